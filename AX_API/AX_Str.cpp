@@ -1,0 +1,124 @@
+#include "AX_API/AX_Str.h"
+
+#include <cstring>
+
+namespace {
+
+bool IsTrimmed(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\b';
+}
+
+}  // namespace
+
+char* AX_StrTrim(char* text)
+{
+    if (!text)
+        return text;
+    size_t len = strlen(text);
+    size_t start = 0;
+    while (start < len && IsTrimmed(text[start]))
+        ++start;
+    size_t end = len;
+    while (end > start && IsTrimmed(text[end - 1]))
+        --end;
+    if (start > 0)
+        memmove(text, text + start, end - start);
+    text[end - start] = '\0';
+    return text;
+}
+
+int32_t AX_StrCopyUntil(char delimiter, size_t capacity, const char* source, char* destination)
+{
+    if (!destination || capacity == 0)
+        return 0;
+    if (!source) {
+        destination[0] = '\0';
+        return 0;
+    }
+    size_t n = 0;
+    for (; source[n]; ++n) {
+        if (source[n] == delimiter)
+            break;
+        if (source[n] == '\r' && source[n + 1] == '\n')
+            break;
+    }
+    if (n > capacity - 1)
+        n = capacity - 1;
+    memmove(destination, source, n);
+    destination[n] = '\0';
+    return 0;
+}
+
+int32_t AX_StrCopyField(char delimiter, const char* source, int32_t n, char* destination, size_t capacity)
+{
+    if (!source)
+        return AX_StrCopyUntil(delimiter, capacity, source, destination);
+    const char* field = source;
+    for (int32_t i = 1; i < n; ++i) {
+        const char* next = strchr(field, delimiter);
+        if (!next || delimiter == '\0') {
+            field = source;
+            break;
+        }
+        field = next + 1;
+    }
+    return AX_StrCopyUntil(delimiter, capacity, field, destination);
+}
+
+int32_t AX_StrCopyAfter(char character, const char* source, char* destination, size_t capacity)
+{
+    if (!source || !destination || capacity == 0)
+        return 0;
+    const char* found = strchr(source, character);
+    if (!found || character == '\0')
+        return 0;
+    AX_StrCopy(destination, capacity, found + 1);
+    return 0;
+}
+
+int32_t AX_StrToInt(const char* text)
+{
+    if (!text)
+        return 0;
+    // Unsigned arithmetic: long or odd inputs wrap instead of overflowing.
+    uint32_t value = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+        value = value * 10u + static_cast<uint32_t>(static_cast<int32_t>(*p) - '0');
+    return static_cast<int32_t>(value);
+}
+
+int32_t AX_StrCat(char* destination, size_t capacity, const char* source)
+{
+    if (!destination || !source || capacity == 0)
+        return 0;
+    size_t used = strnlen(destination, capacity - 1);
+    if (used == capacity - 1) {
+        destination[used] = '\0';
+        return 0;
+    }
+    size_t n = strnlen(source, capacity - 1 - used);
+    memmove(destination + used, source, n);
+    destination[used + n] = '\0';
+    return static_cast<int32_t>(n);
+}
+
+int32_t AX_StrCopyN(char* destination, size_t capacity, const char* source, size_t count)
+{
+    if (!destination || capacity == 0)
+        return 0;
+    if (!source) {
+        destination[0] = '\0';
+        return 0;
+    }
+    size_t limit = count < capacity - 1 ? count : capacity - 1;
+    size_t n = strnlen(source, limit);
+    memmove(destination, source, n);
+    destination[n] = '\0';
+    return static_cast<int32_t>(n);
+}
+
+int32_t AX_StrCopy(char* destination, size_t capacity, const char* source)
+{
+    return AX_StrCopyN(destination, capacity, source, capacity);
+}

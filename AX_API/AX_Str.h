@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Bounded helpers on zero-terminated 8-bit text, used by the message parsers.
+// A capacity counts the terminating zero; with a capacity of at least 1 the
+// destination is always terminated and nothing is written past it.
+
+// Removes leading and trailing blanks, tabs, CR, LF, FF and BS in place.
+char* AX_StrTrim(char* text);
+// Copies up to the first `delimiter` or "\r\n", whichever comes first.
+int32_t AX_StrCopyUntil(char delimiter, size_t capacity, const char* source, char* destination);
+// Copies the n-th field (from 1), fields separated by `delimiter`; with fewer
+// than n-1 delimiters, the first field.
+int32_t AX_StrCopyField(char delimiter, const char* source, int32_t n, char* destination, size_t capacity);
+// Copies what follows the first `character`; leaves the destination as it was
+// when the character does not occur.
+int32_t AX_StrCopyAfter(char character, const char* source, char* destination, size_t capacity);
+// Every character counts as a digit: (code - '0') * 10^(n-1-i). No sign, no
+// blanks, no check; wraps like 32-bit arithmetic.
+int32_t AX_StrToInt(const char* text);
+// Appends; returns the characters appended.
+int32_t AX_StrCat(char* destination, size_t capacity, const char* source);
+// Copies at most `count` characters; returns the characters copied.
+int32_t AX_StrCopyN(char* destination, size_t capacity, const char* source, size_t count);
+int32_t AX_StrCopy(char* destination, size_t capacity, const char* source);

@@ -1,0 +1,108 @@
+# Helpers shared by every folder: one static library per subsystem, GoogleTest
+# suites, libFuzzer targets run over their corpus, and Google Benchmark programs.
+
+set(KVA_WARNINGS -Wall -Wextra)
+
+if(KVA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(KVA_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# libFuzzer needs clang; elsewhere the fuzz targets are skipped.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT KVA_TSAN)
+  set(KVA_FUZZ ON)
+else()
+  set(KVA_FUZZ OFF)
+endif()
+
+# kva_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+function(kva_library target)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${target} STATIC ${A_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
+  target_compile_options(${target} PRIVATE ${KVA_WARNINGS})
+  if(A_DEPS)
+    target_link_libraries(${target} PUBLIC ${A_DEPS})
+  endif()
+  if(A_PRIVATE_DEPS)
+    target_link_libraries(${target} PRIVATE ${A_PRIVATE_DEPS})
+  endif()
+endfunction()
+
+# The ThreadSanitizer configuration builds only the suites marked TSAN (`ninja tsan_tests`).
+add_custom_target(tsan_tests)
+
+# kva_test(<target> SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [TSAN])
+# One executable per tested library; every TEST becomes its own CTest case.
+function(kva_test target)
+  if(NOT KVA_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "TSAN" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  if(KVA_TSAN AND NOT A_TSAN)
+    return()
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  add_executable(${target} ${A_SOURCES})
+  target_compile_options(${target} PRIVATE ${KVA_WARNINGS})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    KVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KVA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  if(A_TSAN)
+    add_dependencies(tsan_tests ${target})
+  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
+endfunction()
+
+# kva_fuzz(<target> SOURCES ... DEPS ... CORPUS <dir>)
+# Built with clang only. CTest replays the seed corpus and runs a short
+# mutation pass; new inputs go to the build tree, never to the sources.
+function(kva_fuzz target)
+  if(NOT KVA_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "CORPUS;RUNS" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_RUNS)
+    set(A_RUNS 20000)
+  endif()
+  add_executable(${target} ${A_SOURCES})
+  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} -fsanitize=fuzzer)
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${target} PRIVATE ${A_DEPS})
+  if(KVA_BUILD_TESTS)
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/${target}.corpus)
+    file(MAKE_DIRECTORY ${work})
+    add_test(NAME fuzz.${target}
+      COMMAND ${target} -runs=${A_RUNS} -max_total_time=30 -rss_limit_mb=2048 ${work} ${A_CORPUS})
+    set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 120 LABELS fuzz)
+  endif()
+endfunction()
+
+# kva_bench(<target> SOURCES ... [DEPS ...])
+function(kva_bench target)
+  if(NOT KVA_BUILD_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${A_SOURCES})
+  target_compile_options(${target} PRIVATE ${KVA_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${A_DEPS} benchmark::benchmark)
+endfunction()
+
+if(KVA_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(KVA_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
