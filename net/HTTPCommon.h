@@ -1,0 +1,214 @@
+#pragma once
+
+#include <cstdint>
+
+#include "AX_API/AX_IAddRefAble.h"
+
+// Method codes of the request line. Codes without a word (7, 9, -1) write no
+// request line.
+enum HTTPMethodCode : int32_t {
+    HTTP_METHOD_NONE = -1,
+    HTTP_METHOD_GET = 0,
+    HTTP_METHOD_PUT = 1,
+    HTTP_METHOD_POST = 2,
+    HTTP_METHOD_OPTIONS = 5,
+    HTTP_METHOD_UNKNOWN = 7,
+    HTTP_METHOD_UNSUPPORTED = 9,  // DELETE, CONNECT, TRACE
+    HTTP_METHOD_INVITE = 11,
+    HTTP_METHOD_ACK = 12,
+    HTTP_METHOD_BYE = 13,
+    HTTP_METHOD_INFO = 14,
+    HTTP_METHOD_REGISTER = 15,
+    HTTP_METHOD_DESCRIBE = 22,
+    HTTP_METHOD_ANNOUNCE = 23,
+    HTTP_METHOD_SETUP = 24,
+    HTTP_METHOD_PLAY = 25,
+    HTTP_METHOD_PAUSE = 26,
+    HTTP_METHOD_TEARDOWN = 27,
+    HTTP_METHOD_GET_PARAMETER = 28,
+    HTTP_METHOD_SET_PARAMETER = 29,
+    HTTP_METHOD_REDIRECT = 30,
+    HTTP_METHOD_RECORD = 31,
+};
+
+// Content-Type codes; HTTP_CONTENT_NONE writes the free text field instead.
+enum HTTPContentTypeCode : int32_t {
+    HTTP_CONTENT_NONE = -1,
+    HTTP_CONTENT_TEXT_XML = 1,
+    HTTP_CONTENT_SDP = 2,
+    HTTP_CONTENT_HTTP = 3,
+    HTTP_CONTENT_HTML = 4,
+    HTTP_CONTENT_OCTET_STREAM = 5,
+    HTTP_CONTENT_JPEG = 6,
+    HTTP_CONTENT_JSON = 7,
+};
+
+enum HTTPVersionType : int32_t {
+    HTTP_VERSION_HTTP = 1,
+    HTTP_VERSION_SIP = 2,
+    HTTP_VERSION_RTSP = 3,
+};
+
+enum HTTPMessageKind : int32_t {
+    HTTP_MESSAGE_REQUEST = 1,
+    HTTP_MESSAGE_RESPONSE = 2,
+};
+
+// One fixed-size text message of HTTP/1.1, RTSP/1.0 or SIP/2.0. Every known
+// header has a field of its own; unknown headers go to ParseExtraHeader and a
+// derived class adds its own lines in WriteExtraHeaders. Building, parsing and
+// serialising allocate nothing.
+class HTTPCommon : public virtual AX_IAddRefAble {
+public:
+    static constexpr int32_t kBodySize = 8192;
+    static constexpr int32_t kOutputSize = 9216;
+    static constexpr int32_t kHeadCopySize = 2048;
+    static constexpr int32_t kLineSize = 256;
+    // Default cap on a received Content-Length (see SetMaxContentLength).
+    static constexpr int32_t kDefaultMaxContentLength = 64 * 1024 * 1024;
+
+    ~HTTPCommon() override = default;
+
+    // Parses one message from the first `length` bytes of `text`; nothing past
+    // them is read. Returns the bytes the message occupies (head plus the body
+    // bytes taken, at most kBodySize), -100 when the head is not complete, -1
+    // when the start line is refused or Content-Length is not a plain decimal
+    // number within the cap.
+    int32_t ParseMessage(const char* text, int32_t length);
+
+    // Writes the message into m_szOutput and sets m_nOutputLength. A content
+    // length of kBodySize or more is counted in the output length but not
+    // copied: the sender appends that body after the head. Returns nullptr and
+    // sets m_nOutputLength to -1 when the head, or head plus copied body, would
+    // not fit the output buffer, or the content length is negative; nothing
+    // is ever written cut.
+    char* Serialize();
+
+    // Copies `length` bytes into the body; leaves m_nContentLength alone.
+    // -2 when data is missing, -1 when length is negative or above kBodySize.
+    int32_t SetBody(const void* data, int32_t length);
+
+    // Makes a request or a response from the first line of `text` and parses
+    // it. *consumed gets ParseMessage's result whenever an object was made.
+    // Returns nullptr for an unknown first word, a parse error or a body not
+    // yet complete. The object's reference count is 0: the caller takes the
+    // first reference.
+    static HTTPCommon* CreateFromText(const char* text, int32_t length, int32_t* consumed);
+
+    // Process-wide cap on a received Content-Length; values above it make
+    // ParseMessage return -1. Returns the previous cap.
+    static int32_t SetMaxContentLength(int32_t limit);
+    static int32_t MaxContentLength();
+
+    // Parses the start line of the head copy, then its headers.
+    virtual int32_t ParseStartLine(const char* head) = 0;
+    // Appends the start line, then the headers.
+    virtual int32_t WriteStartLine() = 0;
+    // Called with each trimmed head line (at most kLineSize - 1 characters)
+    // whose name is not a known header; the result is ignored.
+    virtual int32_t ParseExtraHeader(const char* line);
+    // Called after the last known header line; may append further lines with
+    // AppendOutput (or bounded to kOutputSize itself); the result is ignored.
+    virtual int32_t WriteExtraHeaders();
+
+    // Appends text to the output buffer, never past kOutputSize - 1
+    // characters. Returns the characters appended, or -1 when the text did
+    // not fit whole (the rest is cut and Serialize then fails).
+    int32_t AppendOutput(const char* text);
+    // Appends "name: value\r\n" the same way.
+    int32_t AppendOutputLine(const char* name, const char* value);
+
+    int32_t m_nMethod = HTTP_METHOD_NONE;
+    char m_szFrom[64] = {};
+    char m_szTo[64] = {};
+    char m_szCSeq[64] = {};
+    char m_szCallID[64] = {};
+    int32_t m_nMaxForwards = -1;
+    char m_szContact[64] = {};
+    int32_t m_nContentType = HTTP_CONTENT_NONE;
+    int32_t m_nContentLength = 0;
+    char m_szRequestURI[1024] = {};
+    char m_szVia[128] = {};
+    char m_szContentType[64] = {};
+    char m_szAccept[128] = {};
+    char m_szUserAgent[64] = {};
+    char m_szHost[64] = {};
+    char m_szClientAddress[64] = {};
+    char m_szTransactionID[64] = {};
+    char m_szSetCookie[64] = {};
+    char m_szDate[64] = {};
+    char m_szServer[64] = {};
+    char m_szCookie[64] = {};
+    char m_szAcceptEncoding[64] = {};
+    char m_szAcceptLanguage[64] = {};
+    char m_szAllow[64] = {};
+    int32_t m_nBandwidth = -1;
+    int32_t m_nBlockSize = -1;
+    char m_szScale[64] = {};
+    char m_szSpeed[64] = {};
+    char m_szConference[64] = {};
+    char m_szConnection[64] = {};
+    char m_szContentBase[64] = {};
+    char m_szContentEncoding[64] = {};
+    char m_szContentLanguage[64] = {};
+    char m_szRange[64] = {};
+    char m_szRTPInfo[64] = {};
+    char m_szSession[64] = {};
+    char m_szTimestamp[64] = {};
+    char m_szTransport[128] = {};
+    char m_szAuthenticate[64] = {};
+    char m_szUnsupported[64] = {};
+    char m_szVary[64] = {};
+    char m_szExpires[64] = {};
+    char m_szLastModified[64] = {};
+    char m_szCacheControl[32] = {};
+    char m_szAcceptRetransmit[32] = {};
+    char m_szAcceptDynamicRate[4] = {};
+    char m_szDynamicRate[16] = {};
+    char m_szPublic[64] = {};
+    int32_t m_nToken = 0;
+    int32_t m_nCompressType = 0;
+    int32_t m_nBeforeCompressLength = 0;
+    int32_t m_nBeforeBase64Length = 0;
+    char m_body[kBodySize] = {};
+    char m_szOutput[kOutputSize] = {};
+    int32_t m_nBodyLength = 0;
+    int32_t m_nOutputLength = 0;
+    int32_t m_nMessageKind;
+    int32_t m_nVersionType = HTTP_VERSION_HTTP;
+
+protected:
+    explicit HTTPCommon(int32_t messageKind) : m_nMessageKind(messageKind) {}
+
+    // Reads the header lines after the start line; -1 for a bad Content-Length.
+    int32_t ParseHeaders(const char* head);
+    // Appends the known header lines in wire order, then WriteExtraHeaders.
+    int32_t WriteHeaders();
+
+    // Copies the first line of text (up to "\r") into line (kLineSize bytes)
+    // and trims it.
+    static void CopyFirstLine(const char* text, char* line);
+
+private:
+    bool m_bOutputCut = false;
+};
+
+class HTTPRequest : public HTTPCommon {
+public:
+    HTTPRequest() : HTTPCommon(HTTP_MESSAGE_REQUEST) {}
+
+    // -101 for an unknown method (code 7), leaving URI and headers untouched.
+    int32_t ParseStartLine(const char* head) override;
+    int32_t WriteStartLine() override;
+};
+
+class HTTPResponse : public HTTPCommon {
+public:
+    HTTPResponse() : HTTPCommon(HTTP_MESSAGE_RESPONSE) {}
+
+    int32_t ParseStartLine(const char* head) override;
+    int32_t WriteStartLine() override;
+
+    int32_t m_nStatusCode = 200;
+    char m_szReason[64] = "OK";
+};

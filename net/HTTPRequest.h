@@ -1,0 +1,4 @@
+#pragma once
+
+// HTTPRequest is declared beside its base.
+#include "net/HTTPCommon.h"
