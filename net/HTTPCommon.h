@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "AX_API/AX_IAddRefAble.h"
@@ -64,6 +65,8 @@ public:
     static constexpr int32_t kOutputSize = 9216;
     static constexpr int32_t kHeadCopySize = 2048;
     static constexpr int32_t kLineSize = 256;
+    static constexpr size_t kMaxNameLength = 128;
+    static constexpr size_t kMaxValueLength = 1024;
     // Default cap on a received Content-Length (see SetMaxContentLength).
     static constexpr int32_t kDefaultMaxContentLength = 64 * 1024 * 1024;
 
@@ -115,7 +118,8 @@ public:
     // characters. Returns the characters appended, or -1 when the text did
     // not fit whole (the rest is cut and Serialize then fails).
     int32_t AppendOutput(const char* text);
-    // Appends "name: value\r\n" the same way.
+    // Appends "name: value\r\n" the same way (name and value cut to
+    // kMaxNameLength and kMaxValueLength characters).
     int32_t AppendOutputLine(const char* name, const char* value);
 
     int32_t m_nMethod = HTTP_METHOD_NONE;
@@ -190,6 +194,8 @@ protected:
     static void CopyFirstLine(const char* text, char* line);
 
 private:
+    int32_t AppendHeaderLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
+
     bool m_bOutputCut = false;
 };
 

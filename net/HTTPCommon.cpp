@@ -1,0 +1,534 @@
+#include "net/HTTPCommon.h"
+
+#include <strings.h>
+
+#include <atomic>
+#include <climits>
+#include <cstring>
+
+#include "AX_API/AX_Str.h"
+#include "net/HTTPCommonTables.h"
+
+namespace http_tables {
+
+#define KVA_METHOD(word, code, version, text, anywhere, request)       \
+    {                                                                  \
+        word, sizeof(word) - 1, code, version, text, anywhere, request \
+    }
+
+const MethodEntry kMethods[] = {
+    KVA_METHOD("POST", HTTP_METHOD_POST, 0, "HTTP/1.1", false, true),
+    KVA_METHOD("GET_PARAMETER", HTTP_METHOD_GET_PARAMETER, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
+    KVA_METHOD("GET", HTTP_METHOD_GET, 0, "HTTP/1.1", false, true),
+    KVA_METHOD("PUT", HTTP_METHOD_PUT, 0, "HTTP/1.1", false, true),
+    KVA_METHOD("DELETE", HTTP_METHOD_UNSUPPORTED, 0, nullptr, false, false),
+    KVA_METHOD("CONNECT", HTTP_METHOD_UNSUPPORTED, 0, nullptr, false, false),
+    KVA_METHOD("TRACE", HTTP_METHOD_UNSUPPORTED, 0, nullptr, false, false),
+    KVA_METHOD("INVITE", HTTP_METHOD_INVITE, HTTP_VERSION_SIP, "SIP/2.0", false, true),
+    KVA_METHOD("ACK", HTTP_METHOD_ACK, HTTP_VERSION_SIP, "SIP/2.0", false, true),
+    KVA_METHOD("BYE", HTTP_METHOD_BYE, HTTP_VERSION_SIP, "SIP/2.0", false, true),
+    KVA_METHOD("INFO", HTTP_METHOD_INFO, HTTP_VERSION_SIP, "SIP/2.0", false, true),
+    // Peers put REGISTER after a prefix of their own, so it is found anywhere.
+    KVA_METHOD("REGISTER", HTTP_METHOD_REGISTER, HTTP_VERSION_SIP, "SIP/2.0", true, true),
+    KVA_METHOD("OPTIONS", HTTP_METHOD_OPTIONS, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
+    KVA_METHOD("DESCRIBE", HTTP_METHOD_DESCRIBE, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
+    KVA_METHOD("ANNOUNCE", HTTP_METHOD_ANNOUNCE, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
+    KVA_METHOD("SETUP", HTTP_METHOD_SETUP, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
+    KVA_METHOD("PLAY", HTTP_METHOD_PLAY, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
+    KVA_METHOD("PAUSE", HTTP_METHOD_PAUSE, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
+    KVA_METHOD("TEARDOWN", HTTP_METHOD_TEARDOWN, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
+    KVA_METHOD("SET_PARAMETER", HTTP_METHOD_SET_PARAMETER, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
+    KVA_METHOD("REDIRECT", HTTP_METHOD_REDIRECT, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
+    KVA_METHOD("RECORD", HTTP_METHOD_RECORD, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
+};
+#undef KVA_METHOD
+
+const size_t kMethodCount = sizeof(kMethods) / sizeof(kMethods[0]);
+
+const MethodEntry* FindMethodByLine(const char* line)
+{
+    for (const MethodEntry& m : kMethods) {
+        if (m.anywhere ? strstr(line, m.word) != nullptr : strncmp(line, m.word, m.wordLength) == 0)
+            return &m;
+    }
+    return nullptr;
+}
+
+const MethodEntry* FindMethodByCode(int32_t code)
+{
+    for (const MethodEntry& m : kMethods) {
+        if (m.code == code && m.versionText)
+            return &m;
+    }
+    return nullptr;
+}
+
+bool StartsRequest(const char* line)
+{
+    for (const MethodEntry& m : kMethods) {
+        if (m.startsRequest && strncmp(line, m.word, m.wordLength) == 0)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+const char* const kContentTypes[] = {
+    "text/xml",   "application/sdp",  "application/http", "text/html", "application/octet-stream",
+    "image/jpeg", "application/json",
+};
+constexpr int32_t kContentTypeCount = sizeof(kContentTypes) / sizeof(kContentTypes[0]);
+}  // namespace
+
+const char* ContentTypeText(int32_t code)
+{
+    return code >= 1 && code <= kContentTypeCount ? kContentTypes[code - 1] : nullptr;
+}
+
+int32_t ContentTypeCode(const char* text)
+{
+    for (int32_t i = 0; i < kContentTypeCount; ++i) {
+        if (strcmp(text, kContentTypes[i]) == 0)
+            return i + 1;
+    }
+    return HTTP_CONTENT_NONE;
+}
+
+}  // namespace http_tables
+
+namespace {
+
+using http_tables::ContentTypeCode;
+using http_tables::ContentTypeText;
+
+enum class HeaderKind : uint8_t { kText, kNumber, kContentLength, kContentType };
+// When a header line is written.
+enum class WriteRule : uint8_t { kAlways, kNotEmpty, kAboveZero, kContentType };
+
+struct HeaderField {
+    const char* name;
+    uint8_t nameLength;
+    HeaderKind kind;
+    WriteRule rule;
+    char* (*text)(HTTPCommon&);
+    int32_t* (*number)(HTTPCommon&);
+    int32_t capacity;
+};
+
+#define KVA_TEXT_HEADER(name, member)                                                            \
+    {                                                                                            \
+        name, sizeof(name) - 1, HeaderKind::kText, WriteRule::kNotEmpty,                         \
+            [](HTTPCommon& m) -> char* { return m.member; }, nullptr, sizeof(HTTPCommon::member) \
+    }
+#define KVA_NUMBER_HEADER(name, member)                                              \
+    {                                                                                \
+        name, sizeof(name) - 1, HeaderKind::kNumber, WriteRule::kAboveZero, nullptr, \
+            [](HTTPCommon& m) -> int32_t* { return &m.member; }, 0                   \
+    }
+
+// Known headers in the order they are written.
+const HeaderField kHeaders[] = {
+    {"Content-Length", 14, HeaderKind::kContentLength, WriteRule::kAlways, nullptr,
+     [](HTTPCommon& m) -> int32_t* { return &m.m_nContentLength; }, 0},
+    {"Content-Type", 12, HeaderKind::kContentType, WriteRule::kContentType,
+     [](HTTPCommon& m) -> char* { return m.m_szContentType; },
+     [](HTTPCommon& m) -> int32_t* { return &m.m_nContentType; }, sizeof(HTTPCommon::m_szContentType)},
+    KVA_NUMBER_HEADER("Content-Compress-TYPE", m_nCompressType),
+    KVA_NUMBER_HEADER("Content-BeforeCompress-Length", m_nBeforeCompressLength),
+    KVA_NUMBER_HEADER("Content-BeforeBase64-Length", m_nBeforeBase64Length),
+    KVA_TEXT_HEADER("From", m_szFrom),
+    KVA_TEXT_HEADER("To", m_szTo),
+    KVA_TEXT_HEADER("Call-ID", m_szCallID),
+    KVA_TEXT_HEADER("Contact", m_szContact),
+    KVA_TEXT_HEADER("CSeq", m_szCSeq),
+    KVA_NUMBER_HEADER("Max-Forwards", m_nMaxForwards),
+    KVA_TEXT_HEADER("Date", m_szDate),
+    KVA_TEXT_HEADER("X-Client-Address", m_szClientAddress),
+    KVA_TEXT_HEADER("X-Transaction-ID", m_szTransactionID),
+    KVA_TEXT_HEADER("Via", m_szVia),
+    KVA_TEXT_HEADER("Server", m_szServer),
+    KVA_TEXT_HEADER("Set-Cookie", m_szSetCookie),
+    KVA_TEXT_HEADER("Cookie", m_szCookie),
+    KVA_TEXT_HEADER("Host", m_szHost),
+    KVA_TEXT_HEADER("Accept", m_szAccept),
+    KVA_TEXT_HEADER("User-Agent", m_szUserAgent),
+    KVA_TEXT_HEADER("Accept-Encoding", m_szAcceptEncoding),
+    KVA_TEXT_HEADER("Accept-Language", m_szAcceptLanguage),
+    KVA_TEXT_HEADER("Allow", m_szAllow),
+    KVA_TEXT_HEADER("Conference", m_szConference),
+    KVA_TEXT_HEADER("Connection", m_szConnection),
+    KVA_TEXT_HEADER("Content-Base", m_szContentBase),
+    KVA_TEXT_HEADER("Content-Encoding", m_szContentEncoding),
+    KVA_TEXT_HEADER("Content-Language", m_szContentLanguage),
+    KVA_TEXT_HEADER("Range", m_szRange),
+    KVA_TEXT_HEADER("RTP-Info", m_szRTPInfo),
+    KVA_TEXT_HEADER("Session", m_szSession),
+    KVA_TEXT_HEADER("Timestamp", m_szTimestamp),
+    KVA_TEXT_HEADER("Transport", m_szTransport),
+    KVA_TEXT_HEADER("WWW-Authenticate", m_szAuthenticate),
+    KVA_TEXT_HEADER("Scale", m_szScale),
+    KVA_TEXT_HEADER("Speed", m_szSpeed),
+    KVA_TEXT_HEADER("Unsupported", m_szUnsupported),
+    KVA_TEXT_HEADER("Last-Modified", m_szLastModified),
+    KVA_TEXT_HEADER("Vary", m_szVary),
+    KVA_TEXT_HEADER("Expires", m_szExpires),
+    KVA_NUMBER_HEADER("Bandwidth", m_nBandwidth),
+    KVA_NUMBER_HEADER("Blocksize", m_nBlockSize),
+    KVA_TEXT_HEADER("Cache-Control", m_szCacheControl),
+    KVA_TEXT_HEADER("x-Accept-Retransmit", m_szAcceptRetransmit),
+    KVA_TEXT_HEADER("x-Accept-Dynamic-Rate", m_szAcceptDynamicRate),
+    KVA_TEXT_HEADER("x-Dynamic-Rate", m_szDynamicRate),
+    KVA_TEXT_HEADER("Public", m_szPublic),
+    KVA_NUMBER_HEADER("Token", m_nToken),
+};
+#undef KVA_TEXT_HEADER
+#undef KVA_NUMBER_HEADER
+
+const HeaderField* FindHeader(const char* name, size_t length)
+{
+    for (const HeaderField& h : kHeaders) {
+        if (h.nameLength == length && strncasecmp(h.name, name, length) == 0)
+            return &h;
+    }
+    return nullptr;
+}
+
+// Name and value fields of a header line, as the wire allows them.
+constexpr size_t kNameSize = 128;
+constexpr size_t kValueSize = 128;
+// Ten digits reach past any cap an int32 can hold.
+constexpr size_t kMaxLengthDigits = 10;
+
+std::atomic<int32_t> g_nMaxContentLength{HTTPCommon::kDefaultMaxContentLength};
+
+// Content-Length is a plain decimal number: no sign, no blanks, no other
+// characters. Returns -1 for anything else or a value above the cap.
+int32_t ParseContentLength(const char* value)
+{
+    size_t n = strlen(value);
+    if (n == 0 || n > kMaxLengthDigits)
+        return -1;
+    int64_t result = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (value[i] < '0' || value[i] > '9')
+            return -1;
+        result = result * 10 + (value[i] - '0');
+    }
+    if (result > g_nMaxContentLength.load(std::memory_order_relaxed))
+        return -1;
+    return static_cast<int32_t>(result);
+}
+
+// Decimal text of a number; returns its length. out holds at least 12 bytes.
+size_t FormatInt(int32_t value, char* out)
+{
+    char digits[12];
+    size_t n = 0;
+    uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    size_t length = 0;
+    if (value < 0)
+        out[length++] = '-';
+    while (n)
+        out[length++] = digits[--n];
+    out[length] = '\0';
+    return length;
+}
+
+}  // namespace
+
+int32_t HTTPCommon::SetMaxContentLength(int32_t limit)
+{
+    return g_nMaxContentLength.exchange(limit < 0 ? 0 : limit);
+}
+
+int32_t HTTPCommon::MaxContentLength()
+{
+    return g_nMaxContentLength.load();
+}
+
+int32_t HTTPCommon::ParseExtraHeader(const char* /*line*/)
+{
+    return 0;
+}
+
+int32_t HTTPCommon::WriteExtraHeaders()
+{
+    return 0;
+}
+
+void HTTPCommon::CopyFirstLine(const char* text, char* line)
+{
+    AX_StrCopyUntil('\r', kLineSize, text, line);
+    AX_StrTrim(line);
+}
+
+int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
+{
+    if (!text || length < 0)
+        return -1;
+    const char* blank = static_cast<const char*>(memmem(text, static_cast<size_t>(length), "\r\n\r\n", 4));
+    if (!blank || blank == text)
+        return -100;
+    int32_t headLength = static_cast<int32_t>(blank - text) + 4;
+
+    char head[kHeadCopySize];
+    int32_t copied = headLength < kHeadCopySize ? headLength : kHeadCopySize - 1;
+    memcpy(head, text, static_cast<size_t>(copied));
+    head[copied] = '\0';
+    if (copied < headLength) {
+        // A line cut at the copy's end would be read with a cut value (a
+        // Content-Length of 12345 as 12): drop the partial line.
+        for (int32_t i = copied - 2; i > 0; --i) {
+            if (head[i] == '\r' && head[i + 1] == '\n') {
+                head[i + 2] = '\0';
+                break;
+            }
+        }
+    }
+
+    if (ParseStartLine(head) != 0)
+        return -1;
+    if (m_nContentLength <= 0)
+        return headLength;
+
+    int32_t available = length - headLength;
+    int32_t take = m_nContentLength < available ? m_nContentLength : available;
+    if (take > kBodySize)
+        take = kBodySize;
+    if (take < 0)
+        take = 0;
+    memcpy(m_body, text + headLength, static_cast<size_t>(take));
+    m_nBodyLength = take;
+    return headLength + take;
+}
+
+int32_t HTTPCommon::ParseHeaders(const char* head)
+{
+    const char* end = strstr(head, "\r\n\r\n");
+    if (!end)
+        end = head + strlen(head);
+    const char* p = strstr(head, "\r\n");
+    if (!p || p >= end)
+        return 0;
+    p += 2;
+
+    int32_t result = 0;
+    char line[kLineSize];
+    char name[kNameSize];
+    char value[kValueSize];
+    while (p < end) {
+        const char* eol = p;
+        while (eol < end && *eol != '\r')
+            ++eol;
+        size_t n = static_cast<size_t>(eol - p);
+        if (n > kLineSize - 1)
+            n = kLineSize - 1;
+        memcpy(line, p, n);
+        line[n] = '\0';
+        AX_StrTrim(line);
+
+        p = eol;
+        if (p < end && *p == '\r')
+            ++p;
+        if (p < end && *p == '\n')
+            ++p;
+
+        const char* colon = strchr(line, ':');
+        const HeaderField* field = nullptr;
+        if (colon) {
+            AX_StrCopyN(name, sizeof(name), line, static_cast<size_t>(colon - line));
+            AX_StrTrim(name);
+            field = FindHeader(name, strlen(name));
+        }
+        if (!field) {
+            ParseExtraHeader(line);
+            continue;
+        }
+        AX_StrCopy(value, sizeof(value), colon + 1);
+        AX_StrTrim(value);
+        switch (field->kind) {
+            case HeaderKind::kText:
+                AX_StrCopy(field->text(*this), static_cast<size_t>(field->capacity), value);
+                break;
+            case HeaderKind::kNumber:
+                *field->number(*this) = AX_StrToInt(value);
+                break;
+            case HeaderKind::kContentLength: {
+                int32_t parsed = ParseContentLength(value);
+                if (parsed < 0)
+                    result = -1;
+                else
+                    m_nContentLength = parsed;
+                break;
+            }
+            case HeaderKind::kContentType:
+                m_nContentType = ContentTypeCode(value);
+                AX_StrCopy(m_szContentType, sizeof(m_szContentType), value);
+                break;
+        }
+    }
+    return result;
+}
+
+int32_t HTTPCommon::AppendOutput(const char* text)
+{
+    if (!text)
+        return 0;
+    // A derived writer may have appended without the cursor: find the end.
+    int32_t at = m_nOutputLength;
+    if (at < 0 || at > kOutputSize - 1)
+        at = static_cast<int32_t>(strnlen(m_szOutput, kOutputSize - 1));
+    else if (m_szOutput[at] != '\0')
+        at += static_cast<int32_t>(strnlen(m_szOutput + at, static_cast<size_t>(kOutputSize - 1 - at)));
+    size_t room = static_cast<size_t>(kOutputSize - 1 - at);
+    size_t n = strlen(text);
+    bool cut = n > room;
+    if (cut)
+        n = room;
+    memcpy(m_szOutput + at, text, n);
+    at += static_cast<int32_t>(n);
+    m_szOutput[at] = '\0';
+    m_nOutputLength = at;
+    if (cut) {
+        m_bOutputCut = true;
+        return -1;
+    }
+    return static_cast<int32_t>(n);
+}
+
+int32_t HTTPCommon::AppendOutputLine(const char* name, const char* value)
+{
+    return AppendHeaderLine(name, strnlen(name, kMaxNameLength), value, strnlen(value, kMaxValueLength));
+}
+
+int32_t HTTPCommon::AppendHeaderLine(const char* name, size_t nameLength, const char* value,
+                                     size_t valueLength)
+{
+    char line[kMaxNameLength + kMaxValueLength + 8];
+    if (nameLength > kMaxNameLength)
+        nameLength = kMaxNameLength;
+    if (valueLength > kMaxValueLength)
+        valueLength = kMaxValueLength;
+    memcpy(line, name, nameLength);
+    line[nameLength] = ':';
+    line[nameLength + 1] = ' ';
+    memcpy(line + nameLength + 2, value, valueLength);
+    size_t n = nameLength + 2 + valueLength;
+    line[n] = '\r';
+    line[n + 1] = '\n';
+    line[n + 2] = '\0';
+    return AppendOutput(line);
+}
+
+int32_t HTTPCommon::WriteHeaders()
+{
+    char number[12];
+    for (const HeaderField& h : kHeaders) {
+        switch (h.rule) {
+            case WriteRule::kAlways:
+                AppendHeaderLine(h.name, h.nameLength, number, FormatInt(*h.number(*this), number));
+                break;
+            case WriteRule::kAboveZero:
+                if (*h.number(*this) > 0)
+                    AppendHeaderLine(h.name, h.nameLength, number, FormatInt(*h.number(*this), number));
+                break;
+            case WriteRule::kNotEmpty: {
+                const char* field = h.text(*this);
+                if (field[0] != '\0')
+                    AppendHeaderLine(h.name, h.nameLength, field,
+                                     strnlen(field, static_cast<size_t>(h.capacity - 1)));
+                break;
+            }
+            case WriteRule::kContentType: {
+                const char* known = ContentTypeText(m_nContentType);
+                if (known)
+                    AppendHeaderLine(h.name, h.nameLength, known, strlen(known));
+                else if (m_nContentType >= 0 || m_szContentType[0] != '\0')
+                    AppendHeaderLine(h.name, h.nameLength, m_szContentType,
+                                     strnlen(m_szContentType, sizeof(m_szContentType) - 1));
+                break;
+            }
+        }
+    }
+    WriteExtraHeaders();
+    return 0;
+}
+
+char* HTTPCommon::Serialize()
+{
+    memset(m_szOutput, 0, sizeof(m_szOutput));
+    m_nOutputLength = 0;
+    m_bOutputCut = false;
+    if (m_nContentLength == 0)
+        m_nContentLength = static_cast<int32_t>(strnlen(m_body, kBodySize));
+
+    bool fits = m_nContentLength >= 0;
+    if (fits) {
+        WriteStartLine();
+        AppendOutput("\r\n");
+        int32_t head = m_nOutputLength;
+        if (m_bOutputCut || m_nContentLength > INT32_MAX - head) {
+            fits = false;
+        } else if (m_nContentLength > 0) {
+            if (m_nContentLength < kBodySize) {
+                if (head + m_nContentLength > kOutputSize - 1)
+                    fits = false;
+                else
+                    memcpy(m_szOutput + head, m_body, static_cast<size_t>(m_nContentLength));
+            }
+            m_nOutputLength = head + m_nContentLength;
+        }
+    }
+    if (!fits) {
+        memset(m_szOutput, 0, sizeof(m_szOutput));
+        m_nOutputLength = -1;
+        return nullptr;
+    }
+    return m_szOutput;
+}
+
+int32_t HTTPCommon::SetBody(const void* data, int32_t length)
+{
+    if (!data)
+        return -2;
+    if (length < 0 || length > kBodySize)
+        return -1;
+    memcpy(m_body, data, static_cast<size_t>(length));
+    m_nBodyLength = length;
+    return 0;
+}
+
+HTTPCommon* HTTPCommon::CreateFromText(const char* text, int32_t length, int32_t* consumed)
+{
+    if (!text || length <= 0)
+        return nullptr;
+    // The first line is read from a bounded, terminated copy.
+    char start[kLineSize];
+    size_t n =
+        static_cast<size_t>(length) < sizeof(start) - 1 ? static_cast<size_t>(length) : sizeof(start) - 1;
+    memcpy(start, text, n);
+    start[n] = '\0';
+    char line[kLineSize];
+    CopyFirstLine(start, line);
+
+    HTTPCommon* message = nullptr;
+    if (http_tables::StartsRequest(line))
+        message = new HTTPRequest();
+    else if (strncmp(line, "HTTP", 4) == 0 || strncmp(line, "SIP", 3) == 0 || strncmp(line, "RTSP", 4) == 0)
+        message = new HTTPResponse();
+    else
+        return nullptr;
+
+    int32_t result = message->ParseMessage(text, length);
+    if (consumed)
+        *consumed = result;
+    if (result < 0 || message->m_nBodyLength < message->m_nContentLength) {
+        delete message;
+        return nullptr;
+    }
+    return message;
+}
