@@ -25,6 +25,9 @@ public:
 
 protected:
     AX_IAddRefAble() = default;
+    // Lowers the count without deleting, for objects that recycle themselves
+    // into a pool; returns the new count.
+    int32_t DecrementRef() { return m_nRefCount.fetch_sub(1, std::memory_order_acq_rel) - 1; }
     AX_IAddRefAble(const AX_IAddRefAble&) : m_nRefCount(0) {}
     AX_IAddRefAble& operator=(const AX_IAddRefAble&) { return *this; }
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <new>
+
+#include "AX_API/AX_Mutex.h"
+
+// First-in first-out store of free objects under a lock. T must offer
+// SetPool(CObjectPool<T>*) and be deletable; an object taken from the pool
+// keeps the pool pointer and comes back by itself on its last Release.
+template <class T>
+class CObjectPool {
+public:
+    static constexpr uint32_t kDefaultLimit = 10000;
+
+    CObjectPool() = default;
+    virtual ~CObjectPool()
+    {
+        AX_Guard<CThreadMutex> guard(m_lock);
+        for (T* object : m_free)
+            delete object;
+        m_free.clear();
+    }
+    CObjectPool(const CObjectPool&) = delete;
+    CObjectPool& operator=(const CObjectPool&) = delete;
+
+    // The oldest free object, or a new one bound to this pool; the count is 0
+    // and the caller takes the first reference. nullptr when allocation fails.
+    T* Take()
+    {
+        AX_Guard<CThreadMutex> guard(m_lock);
+        if (!m_free.empty()) {
+            T* object = m_free.front();
+            m_free.pop_front();
+            return object;
+        }
+        T* object = new (std::nothrow) T();
+        if (object)
+            object->SetPool(this);
+        return object;
+    }
+
+    // Stores the object at the back, or deletes it when limit are stored.
+    int32_t Give(T* object)
+    {
+        if (!object)
+            return 0;
+        AX_Guard<CThreadMutex> guard(m_lock);
+        if (m_free.size() < m_nLimit) {
+            m_free.push_back(object);
+            return 0;
+        }
+        guard.Release();
+        delete object;
+        return 0;
+    }
+
+    void SetLimit(uint32_t limit)
+    {
+        AX_Guard<CThreadMutex> guard(m_lock);
+        m_nLimit = limit;
+    }
+    uint32_t GetLimit()
+    {
+        AX_Guard<CThreadMutex> guard(m_lock);
+        return m_nLimit;
+    }
+    uint32_t FreeCount()
+    {
+        AX_Guard<CThreadMutex> guard(m_lock);
+        return static_cast<uint32_t>(m_free.size());
+    }
+
+private:
+    std::deque<T*> m_free;
+    CThreadMutex m_lock;
+    uint32_t m_nLimit = kDefaultLimit;
+};
