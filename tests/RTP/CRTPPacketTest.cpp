@@ -120,8 +120,9 @@ TEST(CRTPPacket, PayloadBoundsTable)
         SCOPED_TRACE(testing::Message() << c.first << "+" << c.second);
         CRTPPacket p;
         EXPECT_EQ(p.SetPayload(c.first, data.data()), c.setResult);
-        if (c.second >= 0)
+        if (c.second >= 0) {
             EXPECT_EQ(p.AppendPayload(c.second, data.data()), c.appendResult);
+        }
         EXPECT_EQ(p.GetPayloadLength(), c.finalLength);
     }
 }
