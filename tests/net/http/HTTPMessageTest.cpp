@@ -1,0 +1,1001 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/HTTPCommon.h"
+
+namespace {
+
+// Owns a message made by CreateFromText (reference count 0 until taken).
+struct Released {
+    void operator()(HTTPCommon* m) const
+    {
+        m->AddRef();
+        m->Release();
+    }
+};
+using MessagePtr = std::unique_ptr<HTTPCommon, Released>;
+
+MessagePtr Create(const std::string& text, int32_t* consumed)
+{
+    return MessagePtr(HTTPCommon::CreateFromText(text.data(), static_cast<int32_t>(text.size()), consumed));
+}
+
+std::string Output(HTTPCommon& m)
+{
+    char* out = m.Serialize();
+    if (!out)
+        return "<failed>";
+    int32_t n = m.m_nOutputLength;
+    int32_t inBuffer = n < HTTPCommon::kOutputSize ? n : static_cast<int32_t>(strlen(out));
+    return std::string(out, static_cast<size_t>(inBuffer));
+}
+
+std::string FirstLine(const std::string& text)
+{
+    return text.substr(0, text.find("\r\n") + 2);
+}
+
+// Header names of a serialised head, in order.
+std::vector<std::string> HeaderNames(const std::string& head, bool skipStartLine)
+{
+    std::vector<std::string> names;
+    size_t at = skipStartLine ? head.find("\r\n") + 2 : 0;
+    while (at < head.size()) {
+        size_t end = head.find("\r\n", at);
+        if (end == std::string::npos || end == at)
+            break;
+        names.push_back(head.substr(at, head.find(':', at) - at));
+        at = end + 2;
+    }
+    return names;
+}
+
+// Records the hook calls.
+class HookedRequest : public HTTPRequest {
+public:
+    int32_t ParseExtraHeader(const char* line) override
+    {
+        m_lines.push_back(line);
+        return 0;
+    }
+    int32_t WriteExtraHeaders() override
+    {
+        if (!m_extra.empty())
+            AppendOutput(m_extra.c_str());
+        return 0;
+    }
+    std::vector<std::string> m_lines;
+    std::string m_extra;
+};
+
+TEST(HTTPMessage, ConstructorDefaults)
+{
+    HTTPRequest request;
+    EXPECT_EQ(request.m_nMethod, -1);
+    EXPECT_EQ(request.m_nMaxForwards, -1);
+    EXPECT_EQ(request.m_nContentType, -1);
+    EXPECT_EQ(request.m_nContentLength, 0);
+    EXPECT_EQ(request.m_nBandwidth, -1);
+    EXPECT_EQ(request.m_nBlockSize, -1);
+    EXPECT_EQ(request.m_nToken, 0);
+    EXPECT_EQ(request.m_nMessageKind, HTTP_MESSAGE_REQUEST);
+    EXPECT_EQ(request.m_nVersionType, HTTP_VERSION_HTTP);
+    EXPECT_EQ(request.RefCount(), 0);
+    HTTPResponse response;
+    EXPECT_EQ(response.m_nMessageKind, HTTP_MESSAGE_RESPONSE);
+    EXPECT_EQ(response.m_nStatusCode, 200);
+    EXPECT_STREQ(response.m_szReason, "OK");
+}
+
+struct MethodCase {
+    const char* line;
+    int32_t code;
+    int32_t versionType;
+    const char* uri;
+};
+
+TEST(HTTPMessage, RequestLineMethodTable)
+{
+    const MethodCase cases[] = {
+        {"GET /index HTTP/1.1", 0, 1, "/index"},
+        {"PUT /a HTTP/1.1", 1, 1, "/a"},
+        {"POST /cuLogin HTTP/1.1", 2, 1, "/cuLogin"},
+        {"OPTIONS rtsp://h/s RTSP/1.0", 5, 3, "rtsp://h/s"},
+        // A SIP OPTIONS is still read as RTSP.
+        {"OPTIONS sip:alice@h SIP/2.0", 5, 3, "sip:alice@h"},
+        {"DELETE /x HTTP/1.1", 9, 1, "/x"},
+        {"CONNECT h:443 HTTP/1.1", 9, 1, "h:443"},
+        {"TRACE / HTTP/1.1", 9, 1, "/"},
+        {"INVITE sip:bob@h SIP/2.0", 11, 2, "sip:bob@h"},
+        {"ACK sip:bob@h SIP/2.0", 12, 2, "sip:bob@h"},
+        {"BYE sip:bob@h SIP/2.0", 13, 2, "sip:bob@h"},
+        {"INFO sip:bob@h SIP/2.0", 14, 2, "sip:bob@h"},
+        {"REGISTER sip:h SIP/2.0", 15, 2, "sip:h"},
+        {"DESCRIBE rtsp://h/s RTSP/1.0", 22, 3, "rtsp://h/s"},
+        {"ANNOUNCE rtsp://h/s RTSP/1.0", 23, 3, "rtsp://h/s"},
+        {"SETUP rtsp://h/s/track1 RTSP/1.0", 24, 3, "rtsp://h/s/track1"},
+        {"PLAY rtsp://h/s RTSP/1.0", 25, 3, "rtsp://h/s"},
+        {"PAUSE rtsp://h/s RTSP/1.0", 26, 3, "rtsp://h/s"},
+        {"TEARDOWN rtsp://h/s RTSP/1.0", 27, 3, "rtsp://h/s"},
+        {"GET_PARAMETER rtsp://h/s RTSP/1.0", 28, 3, "rtsp://h/s"},
+        {"SET_PARAMETER rtsp://h/s RTSP/1.0", 29, 3, "rtsp://h/s"},
+        {"REDIRECT rtsp://h/s RTSP/1.0", 30, 3, "rtsp://h/s"},
+        {"RECORD rtsp://h/s RTSP/1.0", 31, 3, "rtsp://h/s"},
+        // Prefix matching.
+        {"GETX /a HTTP/1.1", 0, 1, "/a"},
+        {"PLAYBACK rtsp://h/s RTSP/1.0", 25, 3, "rtsp://h/s"},
+        // REGISTER is found anywhere in the line once the words before it
+        // in the table have failed.
+        {"DESCRIBE rtsp://h/REGISTER RTSP/1.0", 15, 2, "rtsp://h/REGISTER"},
+        {"SETUP rtsp://h/REGISTER/t1 RTSP/1.0", 15, 2, "rtsp://h/REGISTER/t1"},
+        {"POST /REGISTER HTTP/1.1", 2, 1, "/REGISTER"},
+        {"  \tGET /trimmed HTTP/1.1  ", 0, 1, "/trimmed"},
+    };
+    for (const MethodCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        HTTPRequest request;
+        std::string text = std::string(c.line) + "\r\nCSeq: 4\r\n\r\n";
+        EXPECT_EQ(request.ParseMessage(text.data(), static_cast<int32_t>(text.size())),
+                  static_cast<int32_t>(text.size()));
+        EXPECT_EQ(request.m_nMethod, c.code);
+        EXPECT_EQ(request.m_nVersionType, c.versionType);
+        EXPECT_STREQ(request.m_szRequestURI, c.uri);
+        EXPECT_STREQ(request.m_szCSeq, "4");
+    }
+}
+
+TEST(HTTPMessage, UnknownMethodIsRefusedAndReadsNothingElse)
+{
+    for (const char* line : {"get / HTTP/1.1", "FOO /x HTTP/1.1", "HTTP/1.1 200 OK"}) {
+        SCOPED_TRACE(line);
+        HTTPRequest request;
+        std::string text = std::string(line) + "\r\nCSeq: 9\r\n\r\n";
+        EXPECT_EQ(request.ParseMessage(text.data(), static_cast<int32_t>(text.size())), -1);
+        EXPECT_EQ(request.m_nMethod, HTTP_METHOD_UNKNOWN);
+        EXPECT_STREQ(request.m_szRequestURI, "");
+        EXPECT_STREQ(request.m_szCSeq, "");
+        EXPECT_EQ(request.ParseStartLine(text.c_str()), -101);
+    }
+}
+
+TEST(HTTPMessage, RequestLineIsWrittenFromTheMethodCodeAlone)
+{
+    struct Case {
+        int32_t code;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, "GET /u HTTP/1.1\r\n"},
+        {1, "PUT /u HTTP/1.1\r\n"},
+        {2, "POST /u HTTP/1.1\r\n"},
+        {5, "OPTIONS /u RTSP/1.0\r\n"},
+        {11, "INVITE /u SIP/2.0\r\n"},
+        {12, "ACK /u SIP/2.0\r\n"},
+        {13, "BYE /u SIP/2.0\r\n"},
+        {14, "INFO /u SIP/2.0\r\n"},
+        {15, "REGISTER /u SIP/2.0\r\n"},
+        {22, "DESCRIBE /u RTSP/1.0\r\n"},
+        {23, "ANNOUNCE /u RTSP/1.0\r\n"},
+        {24, "SETUP /u RTSP/1.0\r\n"},
+        {25, "PLAY /u RTSP/1.0\r\n"},
+        {26, "PAUSE /u RTSP/1.0\r\n"},
+        {27, "TEARDOWN /u RTSP/1.0\r\n"},
+        {28, "GET_PARAMETER /u RTSP/1.0\r\n"},
+        {29, "SET_PARAMETER /u RTSP/1.0\r\n"},
+        {30, "REDIRECT /u RTSP/1.0\r\n"},
+        {31, "RECORD /u RTSP/1.0\r\n"},
+        // No word: the output starts with the first header line.
+        {-1, "Content-Length: 0\r\n"},
+        {3, "Content-Length: 0\r\n"},
+        {7, "Content-Length: 0\r\n"},
+        {9, "Content-Length: 0\r\n"},
+        {32, "Content-Length: 0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        HTTPRequest request;
+        request.m_nMethod = c.code;
+        request.m_nVersionType = HTTP_VERSION_SIP;  // ignored when writing
+        strcpy(request.m_szRequestURI, "/u");
+        EXPECT_EQ(FirstLine(Output(request)), c.line);
+    }
+}
+
+TEST(HTTPMessage, SipOptionsIsWrittenBackAsRtsp)
+{
+    int32_t consumed = 0;
+    MessagePtr m = Create("OPTIONS sip:bob@h SIP/2.0\r\nCSeq: 1 OPTIONS\r\n\r\n", &consumed);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(FirstLine(Output(*m)), "OPTIONS sip:bob@h RTSP/1.0\r\n");
+}
+
+TEST(HTTPMessage, EmptyBodyStillCarriesContentLengthFirst)
+{
+    HTTPRequest request;
+    request.m_nMethod = HTTP_METHOD_GET;
+    strcpy(request.m_szRequestURI, "/");
+    strcpy(request.m_szHost, "h");
+    EXPECT_EQ(Output(request), "GET / HTTP/1.1\r\nContent-Length: 0\r\nHost: h\r\n\r\n");
+    HTTPResponse response;
+    EXPECT_EQ(Output(response), "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+}
+
+TEST(HTTPMessage, ContentTypeParsing)
+{
+    struct Case {
+        const char* value;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"text/xml", 1},
+        {"application/sdp", 2},
+        {"application/http", 3},
+        {"text/html", 4},
+        {"application/octet-stream", 5},
+        {"image/jpeg", 6},
+        {"application/json", 7},
+        // Whole text, case-sensitive.
+        {"application/json; charset=utf-8", -1},
+        {"Text/XML", -1},
+        {"application/x-www-form-urlencoded", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        HTTPResponse response;
+        std::string text = std::string("HTTP/1.1 200 OK\r\ncontent-TYPE:   ") + c.value + "  \r\n\r\n";
+        ASSERT_GT(response.ParseMessage(text.data(), static_cast<int32_t>(text.size())), 0);
+        EXPECT_EQ(response.m_nContentType, c.code);
+        EXPECT_STREQ(response.m_szContentType, c.value);
+        // Written back unchanged either way.
+        EXPECT_NE(Output(response).find(std::string("\r\nContent-Type: ") + c.value + "\r\n"),
+                  std::string::npos);
+    }
+}
+
+TEST(HTTPMessage, ContentTypeWriting)
+{
+    struct Case {
+        int32_t code;
+        const char* text;
+        const char* line;  // nullptr: no Content-Type line
+    };
+    const Case cases[] = {
+        {1, "ignored", "Content-Type: text/xml\r\n"},
+        {2, "", "Content-Type: application/sdp\r\n"},
+        {7, "", "Content-Type: application/json\r\n"},
+        {0, "", "Content-Type: \r\n"},
+        {0, "a/b", "Content-Type: a/b\r\n"},
+        {8, "x/y", "Content-Type: x/y\r\n"},
+        {-1, "", nullptr},
+        {-1, "free/text", "Content-Type: free/text\r\n"},
+        {-5, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        HTTPResponse response;
+        response.m_nContentType = c.code;
+        strcpy(response.m_szContentType, c.text);
+        std::string out = Output(response);
+        if (c.line)
+            EXPECT_EQ(out.substr(out.find("\r\n", 17) + 2, strlen(c.line)), c.line) << out;
+        else
+            EXPECT_EQ(out.find("Content-Type"), std::string::npos) << out;
+    }
+}
+
+// Fills every header field with a value of its own.
+void FillAll(HTTPCommon& m)
+{
+    strcpy(m.m_szFrom, "<sip:a@h>;tag=1");
+    strcpy(m.m_szTo, "<sip:b@h>");
+    strcpy(m.m_szCSeq, "7 INVITE");
+    strcpy(m.m_szCallID, "abc@h");
+    m.m_nMaxForwards = 70;
+    strcpy(m.m_szContact, "<sip:a@10.0.0.1>");
+    m.m_nContentType = HTTP_CONTENT_SDP;
+    strcpy(m.m_szVia, "SIP/2.0/TCP 10.0.0.1:5060;branch=z9hG4bK1");
+    strcpy(m.m_szAccept, "application/sdp");
+    strcpy(m.m_szUserAgent, "ua/1");
+    strcpy(m.m_szHost, "h:80");
+    strcpy(m.m_szClientAddress, "10.0.0.2");
+    strcpy(m.m_szTransactionID, "tx1");
+    strcpy(m.m_szSetCookie, "s=1");
+    strcpy(m.m_szDate, "Mon, 01 Jan 2024 00:00:00 GMT");
+    strcpy(m.m_szServer, "srv/2");
+    strcpy(m.m_szCookie, "c=2");
+    strcpy(m.m_szAcceptEncoding, "gzip");
+    strcpy(m.m_szAcceptLanguage, "en");
+    strcpy(m.m_szAllow, "INVITE, ACK");
+    m.m_nBandwidth = 384000;
+    m.m_nBlockSize = 1400;
+    strcpy(m.m_szScale, "1.0");
+    strcpy(m.m_szSpeed, "2.0");
+    strcpy(m.m_szConference, "conf");
+    strcpy(m.m_szConnection, "keep-alive");
+    strcpy(m.m_szContentBase, "rtsp://h/s/");
+    strcpy(m.m_szContentEncoding, "identity");
+    strcpy(m.m_szContentLanguage, "en");
+    strcpy(m.m_szRange, "npt=0.000-");
+    strcpy(m.m_szRTPInfo, "url=rtsp://h/s/t1;seq=1");
+    strcpy(m.m_szSession, "12345678;timeout=60");
+    strcpy(m.m_szTimestamp, "10");
+    strcpy(m.m_szTransport, "RTP/AVP;unicast;client_port=5000-5001");
+    strcpy(m.m_szAuthenticate, "Digest realm=\"r\"");
+    strcpy(m.m_szUnsupported, "x");
+    strcpy(m.m_szVary, "Accept");
+    strcpy(m.m_szExpires, "3600");
+    strcpy(m.m_szLastModified, "never");
+    strcpy(m.m_szCacheControl, "no-cache");
+    strcpy(m.m_szAcceptRetransmit, "our-retransmit");
+    strcpy(m.m_szAcceptDynamicRate, "1");
+    strcpy(m.m_szDynamicRate, "1");
+    strcpy(m.m_szPublic, "OPTIONS, DESCRIBE");
+    m.m_nToken = 5;
+    m.m_nCompressType = 1;
+    m.m_nBeforeCompressLength = 40000;
+    m.m_nBeforeBase64Length = 30000;
+    strcpy(m.m_body, "v=0\r\n");
+}
+
+TEST(HTTPMessage, HeaderWriteOrder)
+{
+    HookedRequest request;
+    request.m_nMethod = HTTP_METHOD_INVITE;
+    strcpy(request.m_szRequestURI, "sip:b@h");
+    FillAll(request);
+    request.m_extra = "CFL_Asynch:operation=x\r\n";
+    std::string out = Output(request);
+    const std::vector<std::string> expected = {"Content-Length",
+                                               "Content-Type",
+                                               "Content-Compress-TYPE",
+                                               "Content-BeforeCompress-Length",
+                                               "Content-BeforeBase64-Length",
+                                               "From",
+                                               "To",
+                                               "Call-ID",
+                                               "Contact",
+                                               "CSeq",
+                                               "Max-Forwards",
+                                               "Date",
+                                               "X-Client-Address",
+                                               "X-Transaction-ID",
+                                               "Via",
+                                               "Server",
+                                               "Set-Cookie",
+                                               "Cookie",
+                                               "Host",
+                                               "Accept",
+                                               "User-Agent",
+                                               "Accept-Encoding",
+                                               "Accept-Language",
+                                               "Allow",
+                                               "Conference",
+                                               "Connection",
+                                               "Content-Base",
+                                               "Content-Encoding",
+                                               "Content-Language",
+                                               "Range",
+                                               "RTP-Info",
+                                               "Session",
+                                               "Timestamp",
+                                               "Transport",
+                                               "WWW-Authenticate",
+                                               "Scale",
+                                               "Speed",
+                                               "Unsupported",
+                                               "Last-Modified",
+                                               "Vary",
+                                               "Expires",
+                                               "Bandwidth",
+                                               "Blocksize",
+                                               "Cache-Control",
+                                               "x-Accept-Retransmit",
+                                               "x-Accept-Dynamic-Rate",
+                                               "x-Dynamic-Rate",
+                                               "Public",
+                                               "Token",
+                                               "CFL_Asynch"};
+    EXPECT_EQ(HeaderNames(out, true), expected);
+    EXPECT_NE(out.find("\r\nMax-Forwards: 70\r\n"), std::string::npos);
+    EXPECT_NE(out.find("\r\nContent-Length: 5\r\n"), std::string::npos);
+    EXPECT_EQ(out.substr(out.size() - 9), "\r\n\r\nv=0\r\n");
+}
+
+TEST(HTTPMessage, EveryHeaderSurvivesARoundTripInAnyLetterCase)
+{
+    HTTPRequest sent;
+    sent.m_nMethod = HTTP_METHOD_SETUP;
+    strcpy(sent.m_szRequestURI, "rtsp://h/s/t1");
+    FillAll(sent);
+    std::string out = Output(sent);
+
+    // Flip the case of every header name on the way.
+    std::string mixed = out;
+    for (size_t at = mixed.find("\r\n") + 2; at < mixed.size();) {
+        size_t colon = mixed.find(':', at);
+        size_t end = mixed.find("\r\n", at);
+        if (end == at)
+            break;
+        for (size_t i = at; i < colon; i += 2)
+            mixed[i] = static_cast<char>(isupper(mixed[i]) ? tolower(mixed[i]) : toupper(mixed[i]));
+        at = end + 2;
+    }
+
+    HookedRequest got;
+    ASSERT_EQ(got.ParseMessage(mixed.data(), static_cast<int32_t>(mixed.size())),
+              static_cast<int32_t>(mixed.size()));
+    EXPECT_TRUE(got.m_lines.empty());
+    EXPECT_EQ(got.m_nVersionType, HTTP_VERSION_RTSP);
+    EXPECT_EQ(got.m_nBodyLength, 5);
+    // Written back with the names as the table spells them.
+    EXPECT_EQ(Output(got), out);
+}
+
+TEST(HTTPMessage, HeaderLineRules)
+{
+    struct Case {
+        const char* line;
+        const char* cseq;     // m_szCSeq afterwards
+        const char* session;  // m_szSession afterwards
+        const char* extra;    // line handed to the hook, or nullptr
+    };
+    const std::string longValue(200, 'v');
+    const Case cases[] = {
+        {"CSeq: 5", "5", "", nullptr},
+        {"  cseq  :   6  ", "6", "", nullptr},
+        {"CSEQ:7", "7", "", nullptr},
+        // The value ends at the first colon's right; later colons stay in it.
+        {"Session: a:b:c", "", "a:b:c", nullptr},
+        {"CFL_Asynch:operation=cuLogin&session=0", "", "", "CFL_Asynch:operation=cuLogin&session=0"},
+        {"  X-Unknown:  1  ", "", "", "X-Unknown:  1"},
+        {"no colon here", "", "", "no colon here"},
+        {"C Seq: 5", "", "", "C Seq: 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        HookedRequest request;
+        std::string text = std::string("GET / HTTP/1.1\r\n") + c.line + "\r\n\r\n";
+        ASSERT_GT(request.ParseMessage(text.data(), static_cast<int32_t>(text.size())), 0);
+        EXPECT_STREQ(request.m_szCSeq, c.cseq);
+        EXPECT_STREQ(request.m_szSession, c.session);
+        if (c.extra) {
+            ASSERT_EQ(request.m_lines.size(), 1u);
+            EXPECT_EQ(request.m_lines[0], c.extra);
+        } else {
+            EXPECT_TRUE(request.m_lines.empty());
+        }
+    }
+}
+
+TEST(HTTPMessage, ValuesAndLinesAreCutToTheirWidths)
+{
+    const std::string v300(300, 'x');
+    HookedRequest request;
+    std::string text =
+        "GET / HTTP/1.1\r\n"
+        "CSeq: " +
+        v300 +
+        "\r\n"  // text[64]
+        "Transport: " +
+        v300 +
+        "\r\n"                                    // text[128], value at most 127
+        "x-Accept-Dynamic-Rate: 12345\r\n"        // text[4]
+        "x-Dynamic-Rate: 0123456789abcdefgh\r\n"  // text[16]
+        "CSeq: second\r\n"                        // repeated: overwrites
+        "X-Long: " +
+        v300 + "\r\n\r\n";  // hook sees 255 characters
+    ASSERT_EQ(request.ParseMessage(text.data(), static_cast<int32_t>(text.size())),
+              static_cast<int32_t>(text.size()));
+    EXPECT_STREQ(request.m_szCSeq, "second");
+    // The value is cut to 127 characters before it is trimmed, so the blank
+    // after the colon counts.
+    EXPECT_EQ(std::string(request.m_szTransport), std::string(126, 'x'));
+    EXPECT_STREQ(request.m_szAcceptDynamicRate, "123");
+    EXPECT_STREQ(request.m_szDynamicRate, "0123456789abcde");
+    ASSERT_EQ(request.m_lines.size(), 1u);
+    EXPECT_EQ(request.m_lines[0], "X-Long: " + std::string(255 - 8, 'x'));
+
+    HTTPRequest first;
+    std::string one = "GET / HTTP/1.1\r\nCSeq: " + v300 + "\r\n\r\n";
+    first.ParseMessage(one.data(), static_cast<int32_t>(one.size()));
+    EXPECT_EQ(std::string(first.m_szCSeq), std::string(63, 'x'));
+
+    // The request line is read from its first 255 characters.
+    HTTPRequest uri;
+    std::string line = "GET /" + std::string(1500, 'u') + " HTTP/1.1\r\n\r\n";
+    uri.ParseMessage(line.data(), static_cast<int32_t>(line.size()));
+    EXPECT_EQ(std::string(uri.m_szRequestURI), "/" + std::string(255 - 5, 'u'));
+}
+
+TEST(HTTPMessage, NumericHeadersUseThePlainDigitReader)
+{
+    HTTPRequest request;
+    std::string text =
+        "GET / HTTP/1.1\r\nMax-Forwards: 70\r\nBandwidth: 12a\r\nBlocksize: 1400\r\n"
+        "Token: 99\r\nContent-Compress-TYPE: 1\r\nContent-BeforeCompress-Length: 40000\r\n"
+        "Content-BeforeBase64-Length: 30000\r\n\r\n";
+    ASSERT_GT(request.ParseMessage(text.data(), static_cast<int32_t>(text.size())), 0);
+    EXPECT_EQ(request.m_nMaxForwards, 70);
+    EXPECT_EQ(request.m_nBandwidth, 169);  // '1','2','a' as digits 1, 2, 49
+    EXPECT_EQ(request.m_nBlockSize, 1400);
+    EXPECT_EQ(request.m_nToken, 99);
+    EXPECT_EQ(request.m_nCompressType, 1);
+    EXPECT_EQ(request.m_nBeforeCompressLength, 40000);
+    EXPECT_EQ(request.m_nBeforeBase64Length, 30000);
+}
+
+TEST(HTTPMessage, ContentLengthIsStrict)
+{
+    struct Case {
+        const char* value;
+        int32_t contentLength;  // -1: the message is refused
+    };
+    const Case cases[] = {
+        {"0", 0},           {"3", 3},
+        {"003", 3},         {"-1", -1},
+        {"+3", -1},         {"3a", -1},
+        {"0x10", -1},       {"", -1},
+        {"3 4", -1},        {"99999999999", -1},
+        {"4294967299", -1}, {"67108864", 67108864},
+        {"67108865", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        HTTPRequest request;
+        std::string text = std::string("POST / HTTP/1.1\r\nContent-Length: ") + c.value + "\r\n\r\nabc";
+        int32_t head = static_cast<int32_t>(text.size()) - 3;
+        int32_t result = request.ParseMessage(text.data(), static_cast<int32_t>(text.size()));
+        if (c.contentLength < 0) {
+            EXPECT_EQ(result, -1);
+        } else {
+            EXPECT_EQ(request.m_nContentLength, c.contentLength);
+            EXPECT_EQ(result, head + (c.contentLength < 3 ? c.contentLength : 3));
+        }
+    }
+    int32_t previous = HTTPCommon::SetMaxContentLength(100);
+    HTTPRequest capped;
+    std::string over = "POST / HTTP/1.1\r\nContent-Length: 101\r\n\r\n";
+    EXPECT_EQ(capped.ParseMessage(over.data(), static_cast<int32_t>(over.size())), -1);
+    HTTPCommon::SetMaxContentLength(previous);
+    EXPECT_EQ(HTTPCommon::MaxContentLength(), HTTPCommon::kDefaultMaxContentLength);
+}
+
+TEST(HTTPMessage, StatusLines)
+{
+    struct Case {
+        const char* line;
+        int32_t versionType;
+        int32_t status;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"HTTP/1.1 200 OK", 1, 200, "OK"},
+        {"HTTP/1.0 404 Not Found", 1, 404, "Not Found"},
+        {"SIP/2.0 180 Ringing", 2, 180, "Ringing"},
+        {"RTSP/1.0 454 Session Not Found", 3, 454, "Session Not Found"},
+        // No second blank: the reason is the whole line.
+        {"RTSP/1.0 200", 3, 200, "RTSP/1.0 200"},
+        {"HTTP/1.1 200 ", 1, 200, "HTTP/1.1 200"},
+        // Unknown protocol word: the version type stays, no error.
+        {"ICY 200 OK", 1, 200, "OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        HTTPResponse response;
+        std::string text = std::string(c.line) + "\r\nCSeq: 2\r\n\r\n";
+        EXPECT_EQ(response.ParseMessage(text.data(), static_cast<int32_t>(text.size())),
+                  static_cast<int32_t>(text.size()));
+        EXPECT_EQ(response.m_nVersionType, c.versionType);
+        EXPECT_EQ(response.m_nStatusCode, c.status);
+        EXPECT_STREQ(response.m_szReason, c.reason);
+        EXPECT_STREQ(response.m_szCSeq, "2");
+    }
+    HTTPResponse longReason;
+    std::string text = "SIP/2.0 500 " + std::string(100, 'r') + "\r\n\r\n";
+    longReason.ParseMessage(text.data(), static_cast<int32_t>(text.size()));
+    EXPECT_EQ(std::string(longReason.m_szReason), std::string(63, 'r'));
+}
+
+TEST(HTTPMessage, StatusLineIsWrittenFromTheVersionType)
+{
+    struct Case {
+        int32_t versionType;
+        const char* line;
+    };
+    const Case cases[] = {
+        {1, "HTTP/1.1 454 Session Not Found\r\n"},
+        {2, "SIP/2.0 454 Session Not Found\r\n"},
+        {3, "RTSP/1.0 454 Session Not Found\r\n"},
+        {0, "Content-Length: 0\r\n"},
+        {4, "Content-Length: 0\r\n"},
+    };
+    for (const Case& c : cases) {
+        HTTPResponse response;
+        response.m_nVersionType = c.versionType;
+        response.m_nStatusCode = 454;
+        strcpy(response.m_szReason, "Session Not Found");
+        EXPECT_EQ(FirstLine(Output(response)), c.line);
+    }
+}
+
+TEST(HTTPMessage, ParseMessageFraming)
+{
+    const std::string head = "POST /x HTTP/1.1\r\nContent-Length: 100\r\n\r\n";
+    const int32_t headLength = static_cast<int32_t>(head.size());
+    struct Case {
+        const char* name;
+        std::string text;
+        int32_t result;
+        int32_t bodyLength;
+    };
+    const Case cases[] = {
+        {"empty", "", -100, 0},
+        {"no blank line", "GET / HTTP/1.1\r\nHost: h\r\n", -100, 0},
+        {"blank line only at the start", "\r\n\r\nGET / HTTP/1.1\r\n\r\n", -100, 0},
+        {"LF only", "GET / HTTP/1.1\n\n", -100, 0},
+        {"head only", head, headLength, 0},
+        {"40 of 100 body bytes", head + std::string(40, 'b'), headLength + 40, 40},
+        {"whole body", head + std::string(100, 'b'), headLength + 100, 100},
+        {"next message not taken", head + std::string(100, 'b') + "GET / HTTP/1.1\r\n\r\n", headLength + 100,
+         100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HTTPRequest request;
+        EXPECT_EQ(request.ParseMessage(c.text.data(), static_cast<int32_t>(c.text.size())), c.result);
+        EXPECT_EQ(request.m_nBodyLength, c.bodyLength);
+        if (c.result == -100) {
+            EXPECT_EQ(request.m_nMethod, HTTP_METHOD_NONE);  // untouched
+        }
+    }
+
+    int32_t consumed = 0;
+    EXPECT_FALSE(Create(head + std::string(40, 'b'), &consumed));
+    EXPECT_EQ(consumed, headLength + 40);
+}
+
+TEST(HTTPMessage, ReceivedBodyIsCutAt8192)
+{
+    const std::string body(10000, 'z');
+    const std::string text = "HTTP/1.1 200 OK\r\nContent-Length: 10000\r\n\r\n" + body;
+    const int32_t headLength = static_cast<int32_t>(text.size() - body.size());
+    HTTPResponse response;
+    EXPECT_EQ(response.ParseMessage(text.data(), static_cast<int32_t>(text.size())), headLength + 8192);
+    EXPECT_EQ(response.m_nBodyLength, 8192);
+    EXPECT_EQ(response.m_nContentLength, 10000);
+    // Body length below content length: not a whole message to CreateFromText.
+    int32_t consumed = 0;
+    EXPECT_FALSE(Create(text, &consumed));
+    EXPECT_EQ(consumed, headLength + 8192);
+}
+
+// Every parse reads only the caller's bytes: the buffers here end exactly
+// where `length` says, so AddressSanitizer catches any read past them.
+TEST(HTTPMessage, NothingIsReadPastLength)
+{
+    const std::string texts[] = {
+        "POST /x HTTP/1.1\r\nContent-Length: 5\r\n\r\nabcde",
+        "POST /x HTTP/1.1\r\nContent-Length: 50\r\n\r\nabc",
+        "POST /x HTTP/1.1\r\nContent-Length: 5\r\n\r",
+        "RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n",
+        "GET /only-a-start-line-without-an-end",
+    };
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(t);
+        for (size_t cut = 0; cut <= t.size(); ++cut) {
+            std::unique_ptr<char[]> exact(new char[cut ? cut : 1]);
+            memcpy(exact.get(), t.data(), cut);
+            HTTPRequest request;
+            int32_t r = request.ParseMessage(exact.get(), static_cast<int32_t>(cut));
+            EXPECT_LE(r, static_cast<int32_t>(cut));
+            int32_t consumed = 0;
+            MessagePtr m(HTTPCommon::CreateFromText(exact.get(), static_cast<int32_t>(cut), &consumed));
+            if (m) {
+                EXPECT_EQ(consumed, static_cast<int32_t>(cut));
+            }
+        }
+    }
+    HTTPRequest request;
+    EXPECT_EQ(request.ParseMessage(nullptr, 10), -1);
+    EXPECT_EQ(request.ParseMessage("GET / HTTP/1.1\r\n\r\n", -1), -1);
+}
+
+TEST(HTTPMessage, LongHeadIsParsedUpToItsCopy)
+{
+    // Unknown lines pad the head so that the 2047-character copy ends right
+    // after "Content-Length: 1": a cut value must not be read.
+    std::string pad;
+    while (pad.size() < 2012)
+        pad += "X-Pad: " + std::string(60, 'p') + "\r\n";
+    pad.resize(2012);
+    pad.replace(2010, 2, "\r\n");
+    std::string text = "POST /x HTTP/1.1\r\n" + pad + "Content-Length: 12345\r\nCSeq: 3\r\n\r\nbody";
+    HookedRequest request;
+    int32_t head = static_cast<int32_t>(text.size()) - 4;
+    EXPECT_EQ(request.ParseMessage(text.data(), static_cast<int32_t>(text.size())), head);
+    EXPECT_EQ(request.m_nContentLength, 0);
+    EXPECT_STREQ(request.m_szCSeq, "");
+    EXPECT_EQ(request.m_nMethod, HTTP_METHOD_POST);
+    for (const std::string& line : request.m_lines)
+        EXPECT_EQ(line.rfind("X-Pad", 0), 0u) << line;
+}
+
+TEST(HTTPMessage, TextBodyGetsItsLengthOnSerialize)
+{
+    HTTPRequest request;
+    request.m_nMethod = HTTP_METHOD_POST;
+    strcpy(request.m_szRequestURI, "/cuHeartbeat");
+    strcpy(request.m_body, "a=1&b=2");
+    std::string out = Output(request);
+    EXPECT_EQ(request.m_nContentLength, 7);
+    EXPECT_EQ(out, "POST /cuHeartbeat HTTP/1.1\r\nContent-Length: 7\r\n\r\na=1&b=2");
+    EXPECT_EQ(request.m_nOutputLength, static_cast<int32_t>(out.size()));
+
+    // A body without any zero counts 8192 bytes, no more.
+    HTTPRequest full;
+    full.m_nMethod = HTTP_METHOD_POST;
+    memset(full.m_body, 'f', sizeof(full.m_body));
+    ASSERT_NE(full.Serialize(), nullptr);
+    EXPECT_EQ(full.m_nContentLength, 8192);
+}
+
+TEST(HTTPMessage, LongBodyIsCountedButNotCopied)
+{
+    struct Case {
+        int32_t contentLength;
+        bool copied;
+    };
+    for (const Case& c : {Case{8191, true}, Case{8192, false}, Case{20000, false}}) {
+        SCOPED_TRACE(c.contentLength);
+        HTTPRequest request;
+        request.m_nMethod = HTTP_METHOD_POST;
+        strcpy(request.m_szRequestURI, "/f");
+        memset(request.m_body, 'b', sizeof(request.m_body));
+        request.m_nContentLength = c.contentLength;
+        char* out = request.Serialize();
+        ASSERT_NE(out, nullptr);
+        std::string head =
+            "POST /f HTTP/1.1\r\nContent-Length: " + std::to_string(c.contentLength) + "\r\n\r\n";
+        EXPECT_EQ(request.m_nOutputLength, static_cast<int32_t>(head.size()) + c.contentLength);
+        EXPECT_EQ(std::string(out, head.size()), head);
+        EXPECT_EQ(out[head.size()], c.copied ? 'b' : '\0');
+    }
+}
+
+TEST(HTTPMessage, SerializeRefusesWhatDoesNotFit)
+{
+    // Measure the head first: a body of 8192 is never copied.
+    HTTPRequest probe;
+    probe.m_nMethod = HTTP_METHOD_POST;
+    std::string uri = "/" + std::string(1100, 'u');
+    uri.resize(1023);
+    strcpy(probe.m_szRequestURI, uri.c_str());
+    probe.m_nContentLength = 8192;
+    ASSERT_NE(probe.Serialize(), nullptr);
+    const int32_t head = probe.m_nOutputLength - 8192;
+    ASSERT_GT(head, HTTPCommon::kOutputSize - 1 - 8191);
+
+    struct Case {
+        int32_t contentLength;
+        bool fits;
+    };
+    // The copied body and the head must leave room for the terminating zero.
+    const int32_t largest = HTTPCommon::kOutputSize - 1 - head;
+    for (const Case& c : {Case{largest, true}, Case{largest + 1, false}, Case{8191, false}, Case{-1, false},
+                          Case{INT32_MAX, false}}) {
+        SCOPED_TRACE(c.contentLength);
+        HTTPRequest request;
+        request.m_nMethod = HTTP_METHOD_POST;
+        strcpy(request.m_szRequestURI, uri.c_str());
+        memset(request.m_body, 'b', sizeof(request.m_body));
+        request.m_nContentLength = c.contentLength;
+        char* out = request.Serialize();
+        if (c.fits) {
+            ASSERT_NE(out, nullptr);
+            EXPECT_EQ(request.m_nOutputLength, HTTPCommon::kOutputSize - 1);
+            EXPECT_EQ(out[HTTPCommon::kOutputSize - 1], '\0');
+        } else {
+            EXPECT_EQ(out, nullptr);
+            EXPECT_EQ(request.m_nOutputLength, -1);
+            EXPECT_EQ(request.m_szOutput[0], '\0');
+        }
+    }
+
+    // A head that the extra-header hook overflows is refused, not sent cut.
+    HookedRequest hooked;
+    hooked.m_nMethod = HTTP_METHOD_POST;
+    hooked.m_extra = "X-Big: " + std::string(HTTPCommon::kOutputSize, 'x') + "\r\n";
+    EXPECT_EQ(hooked.Serialize(), nullptr);
+    EXPECT_EQ(hooked.m_nOutputLength, -1);
+
+    // The longest request line is written whole.
+    HTTPRequest longest;
+    longest.m_nMethod = HTTP_METHOD_GET_PARAMETER;
+    strcpy(longest.m_szRequestURI, uri.c_str());
+    EXPECT_EQ(FirstLine(Output(longest)), "GET_PARAMETER " + uri + " RTSP/1.0\r\n");
+}
+
+TEST(HTTPMessage, AppendOutputIsBounded)
+{
+    HTTPRequest request;
+    EXPECT_EQ(request.AppendOutput("abc"), 3);
+    EXPECT_EQ(request.AppendOutputLine("Name", "value"), 13);
+    EXPECT_STREQ(request.m_szOutput, "abcName: value\r\n");
+    // Text appended behind the cursor's back is found, not overwritten.
+    strcat(request.m_szOutput, "CFL_Asynch:x\r\n");
+    request.AppendOutput("!");
+    EXPECT_STREQ(request.m_szOutput, "abcName: value\r\nCFL_Asynch:x\r\n!");
+    std::string big(HTTPCommon::kOutputSize, 'y');
+    EXPECT_EQ(request.AppendOutput(big.c_str()), -1);
+    EXPECT_EQ(strlen(request.m_szOutput), static_cast<size_t>(HTTPCommon::kOutputSize - 1));
+    EXPECT_EQ(request.AppendOutput("z"), -1);
+}
+
+TEST(HTTPMessage, SetBody)
+{
+    HTTPRequest request;
+    request.m_nContentLength = 3;
+    const std::string data(HTTPCommon::kBodySize + 1, 'd');
+    EXPECT_EQ(request.SetBody(nullptr, 4), -2);
+    EXPECT_EQ(request.SetBody(data.data(), HTTPCommon::kBodySize + 1), -1);
+    EXPECT_EQ(request.SetBody(data.data(), -1), -1);
+    EXPECT_EQ(request.m_nBodyLength, 0);
+    EXPECT_EQ(request.m_body[0], '\0');
+    EXPECT_EQ(request.SetBody(data.data(), HTTPCommon::kBodySize), 0);
+    EXPECT_EQ(request.m_nBodyLength, HTTPCommon::kBodySize);
+    EXPECT_EQ(request.m_body[HTTPCommon::kBodySize - 1], 'd');
+    EXPECT_EQ(request.m_nContentLength, 3);
+    EXPECT_EQ(request.SetBody("", 0), 0);
+    EXPECT_EQ(request.m_nBodyLength, 0);
+}
+
+TEST(HTTPMessage, CreateFromTextChoosesTheKind)
+{
+    const int32_t kUntouched = -12345;
+    struct Case {
+        std::string text;
+        int32_t kind;  // 0: nothing made
+        int32_t consumed;
+    };
+    const std::string tail = " /x HTTP/1.1\r\n\r\n";
+    const int32_t n = static_cast<int32_t>(tail.size());
+    const Case cases[] = {
+        {"POST" + tail, HTTP_MESSAGE_REQUEST, n + 4},
+        {"GET" + tail, HTTP_MESSAGE_REQUEST, n + 3},
+        {"GETX" + tail, HTTP_MESSAGE_REQUEST, n + 4},
+        {"PUT" + tail, HTTP_MESSAGE_REQUEST, n + 3},
+        {"INVITE" + tail, HTTP_MESSAGE_REQUEST, n + 6},
+        {"REGISTER" + tail, HTTP_MESSAGE_REQUEST, n + 8},
+        {"TEARDOWN" + tail, HTTP_MESSAGE_REQUEST, n + 8},
+        {"SET_PARAMETER" + tail, HTTP_MESSAGE_REQUEST, n + 13},
+        {"  RECORD" + tail, HTTP_MESSAGE_REQUEST, n + 8},
+        {"HTTP/1.1 200 OK\r\n\r\n", HTTP_MESSAGE_RESPONSE, 19},
+        {"SIP/2.0 200 OK\r\n\r\n", HTTP_MESSAGE_RESPONSE, 18},
+        {"RTSP/1.0 200 OK\r\n\r\n", HTTP_MESSAGE_RESPONSE, 19},
+        {"DELETE" + tail, 0, kUntouched},
+        {"CONNECT" + tail, 0, kUntouched},
+        {"TRACE" + tail, 0, kUntouched},
+        {"get" + tail, 0, kUntouched},
+        {"x REGISTER" + tail, 0, kUntouched},
+        {"garbage\r\n\r\n", 0, kUntouched},
+        {"POST /x HTTP/1.1\r\nHost: h\r\n", 0, -100},
+        {"RTSP/1.0 200 OK\r\nContent-Length: 1x\r\n\r\n", 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int32_t consumed = kUntouched;
+        MessagePtr m = Create(c.text, &consumed);
+        EXPECT_EQ(m ? m->m_nMessageKind : 0, c.kind);
+        EXPECT_EQ(consumed, c.consumed);
+        if (m) {
+            EXPECT_EQ(m->RefCount(), 0);
+        }
+    }
+    EXPECT_EQ(HTTPCommon::CreateFromText(nullptr, 5, nullptr), nullptr);
+    MessagePtr noCount(HTTPCommon::CreateFromText("RTSP/1.0 200 OK\r\n\r\n", 19, nullptr));
+    EXPECT_TRUE(noCount);
+}
+
+// Messages as peers send them, with their headers in our write order, so that
+// parsing and writing again gives the same bytes.
+TEST(HTTPMessage, RoundTripsOfHttpRtspAndSip)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int32_t kind;
+        int32_t versionType;
+        int32_t method;
+    };
+    const std::string sdp = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=s\r\nm=video 0 RTP/AVP 96\r\n";
+    const std::string form = "loginType=1&userName=admin&clientType=3";
+    const Case cases[] = {
+        {"CFL request",
+         "POST /cuLogin HTTP/1.1\r\nContent-Length: " + std::to_string(form.size()) +
+             "\r\nHost: 10.0.0.1:9000\r\nConnection: keep-alive\r\n\r\n" + form,
+         1, 1, HTTP_METHOD_POST},
+        {"HTTP answer with XML",
+         "HTTP/1.1 200 OK\r\nContent-Length: 14\r\nContent-Type: text/xml\r\nServer: "
+         "s\r\n\r\n<body></body>\n",
+         2, 1, HTTP_METHOD_NONE},
+        {"HTTP error without body", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", 2, 1,
+         HTTP_METHOD_NONE},
+        {"RTSP OPTIONS", "OPTIONS rtsp://127.0.0.1:554/live RTSP/1.0\r\nContent-Length: 0\r\nCSeq: 1\r\n\r\n",
+         1, 3, HTTP_METHOD_OPTIONS},
+        {"RTSP OPTIONS answer",
+         "RTSP/1.0 200 OK\r\nContent-Length: 0\r\nCSeq: 1\r\nPublic: OPTIONS, DESCRIBE, SETUP, PLAY\r\n\r\n",
+         2, 3, HTTP_METHOD_NONE},
+        {"RTSP DESCRIBE answer",
+         "RTSP/1.0 200 OK\r\nContent-Length: " + std::to_string(sdp.size()) +
+             "\r\nContent-Type: application/sdp\r\nCSeq: 2\r\nContent-Base: rtsp://127.0.0.1/live/\r\n\r\n" +
+             sdp,
+         2, 3, HTTP_METHOD_NONE},
+        {"RTSP SETUP",
+         "SETUP rtsp://127.0.0.1/live/track1 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: 3\r\n"
+         "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n\r\n",
+         1, 3, HTTP_METHOD_SETUP},
+        {"RTSP PLAY",
+         "PLAY rtsp://127.0.0.1/live RTSP/1.0\r\nContent-Length: 0\r\nCSeq: 4\r\nRange: npt=0.000-\r\n"
+         "Session: 66334873\r\nScale: 1.0\r\n\r\n",
+         1, 3, HTTP_METHOD_PLAY},
+        {"RTSP PLAY answer",
+         "RTSP/1.0 200 OK\r\nContent-Length: 0\r\nCSeq: 4\r\nRange: npt=0.000-\r\n"
+         "RTP-Info: url=rtsp://127.0.0.1/live/track1;seq=1;rtptime=0\r\nSession: 66334873;timeout=60\r\n\r\n",
+         2, 3, HTTP_METHOD_NONE},
+        {"SIP INVITE",
+         "INVITE sip:1001@10.0.0.2 SIP/2.0\r\nContent-Length: " + std::to_string(sdp.size()) +
+             "\r\nContent-Type: application/sdp\r\nFrom: <sip:1000@10.0.0.1>;tag=a1\r\nTo: "
+             "<sip:1001@10.0.0.2>\r\n"
+             "Call-ID: c1@10.0.0.1\r\nContact: <sip:1000@10.0.0.1:5060>\r\nCSeq: 1 INVITE\r\nMax-Forwards: "
+             "70\r\n"
+             "Via: SIP/2.0/TCP 10.0.0.1:5060;branch=z9hG4bK1\r\n\r\n" +
+             sdp,
+         1, 2, HTTP_METHOD_INVITE},
+        {"SIP answer",
+         "SIP/2.0 200 OK\r\nContent-Length: 0\r\nFrom: <sip:1000@10.0.0.1>;tag=a1\r\n"
+         "To: <sip:1001@10.0.0.2>;tag=b2\r\nCall-ID: c1@10.0.0.1\r\nCSeq: 1 INVITE\r\n"
+         "Via: SIP/2.0/TCP 10.0.0.1:5060;branch=z9hG4bK1\r\n\r\n",
+         2, 2, HTTP_METHOD_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int32_t consumed = 0;
+        MessagePtr m = Create(c.text, &consumed);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(consumed, static_cast<int32_t>(c.text.size()));
+        EXPECT_EQ(m->m_nMessageKind, c.kind);
+        EXPECT_EQ(m->m_nVersionType, c.versionType);
+        EXPECT_EQ(m->m_nMethod, c.method);
+        EXPECT_EQ(Output(*m), c.text);
+    }
+}
+
+TEST(HTTPMessage, FullBodyRoundTrip)
+{
+    HTTPResponse sent;
+    for (int i = 0; i < HTTPCommon::kBodySize; ++i)
+        sent.m_body[i] = static_cast<char>(i * 7);
+    sent.m_nBodyLength = HTTPCommon::kBodySize;
+    sent.m_nContentLength = HTTPCommon::kBodySize;
+    sent.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
+    char* out = sent.Serialize();
+    ASSERT_NE(out, nullptr);
+    // The sender puts the body right after the head.
+    const int32_t head = sent.m_nOutputLength - HTTPCommon::kBodySize;
+    std::string wire(out, static_cast<size_t>(head));
+    wire.append(sent.m_body, HTTPCommon::kBodySize);
+
+    int32_t consumed = 0;
+    MessagePtr got = Create(wire, &consumed);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(consumed, static_cast<int32_t>(wire.size()));
+    EXPECT_EQ(got->m_nBodyLength, HTTPCommon::kBodySize);
+    EXPECT_EQ(memcmp(got->m_body, sent.m_body, HTTPCommon::kBodySize), 0);
+    EXPECT_EQ(got->m_nContentType, HTTP_CONTENT_OCTET_STREAM);
+}
+
+}  // namespace
