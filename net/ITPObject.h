@@ -92,6 +92,8 @@ public:
     int32_t RecvFrom(char* buffer, int32_t length, sockaddr_storage* from, int32_t* fromLength);
 
     int32_t GetSocket() const { return m_socket; }
+    // Port the socket is bound to (host order), or -1 without a socket.
+    int32_t GetLocalPort();
     int32_t GetObjectId() const { return m_nObjectId; }
     ITPListener* GetListener() const { return m_pListener; }
     CNewMutex* GetLock() const { return m_pLock; }
@@ -134,9 +136,19 @@ protected:
     // Takes a row from the pool, references and fills it; nullptr when none.
     DataRow* MakeRow(int32_t key, const char* data, int32_t length, int32_t socket);
     void ReleaseQueue(TPSendQueue& queue);
-    // Stream send pass over one queue; limitOne stops after the first item.
-    // Returns the number of items that went out whole.
-    int32_t SendPassTcp(TPSendQueue& queue, bool markPartial, bool limitOne);
+    // Stream send pass over one queue, at most maxItems items (-1: until the
+    // queue is empty or a send is partial or fails). Returns the number of
+    // items that went out whole.
+    int32_t SendPassTcp(TPSendQueue& queue, bool markPartial, int32_t maxItems);
+    // Datagram send pass: the head goes out whole (through SendRaw with the
+    // item's key) or stays at the head, at most `attempts` tries. An item
+    // whose peer is gone is dropped. Returns the items sent.
+    int32_t SendPassUdp(TPSendQueue& queue, int32_t attempts);
+    // One stream send with MSG_NOSIGNAL of at most kMaxSendChunk bytes.
+    static int32_t SendStream(int32_t socket, const char* data, int32_t length);
+    // One receive into the object's buffer: bytes (> 0), 0 when the peer closed
+    // or the receive failed, -1 when nothing was there after all.
+    int32_t ReceiveStream(int32_t socket);
     void CheckWatermark(int32_t queueLength);
     // Runs due timers with the lock released; call without holding the lock.
     void ProcessTimers();

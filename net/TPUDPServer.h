@@ -41,7 +41,7 @@ private:
         uint32_t id = 0;
     };
     struct AddressKey {
-        uint8_t bytes[18] = {};  // family-tagged address and port
+        uint8_t bytes[20] = {};  // family, port and address
         bool operator==(const AddressKey& other) const;
     };
     struct AddressKeyHash {

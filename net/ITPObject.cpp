@@ -1,0 +1,493 @@
+#include "net/ITPObject.h"
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "AX_API/ThreadBase.h"
+#include "RTP/DataRow.h"
+
+ITPObject::ITPObject(ITPListener* listener, CNewMutex* lock, int32_t objectId)
+    : m_pListener(listener), m_pLock(lock ? lock : new CNullMutex()), m_nObjectId(objectId)
+{
+    m_pLock->AddRef();
+    m_pBuffer = new char[m_nBufferLength];
+    m_pRowPool = new DataRowPool();
+}
+
+ITPObject::~ITPObject()
+{
+    ReleaseQueue(m_sendQueue);
+    m_timers.clear();
+    delete m_pRowPool;
+    delete[] m_pBuffer;
+    m_pLock->Release();
+}
+
+int32_t ITPObject::Disconnect(int32_t)
+{
+    return TP_ERR_NOT_SUPPORTED;
+}
+
+int32_t ITPObject::Listen(const char*, int32_t, int32_t)
+{
+    return TP_ERR_NOT_SUPPORTED;
+}
+
+int32_t ITPObject::ConnectFrom(const char*, int32_t, const char*, int32_t)
+{
+    return TP_ERR_NOT_SUPPORTED;
+}
+
+int32_t ITPObject::Connect(const char*, int32_t)
+{
+    return TP_ERR_NOT_SUPPORTED;
+}
+
+int32_t ITPObject::Close()
+{
+    return 0;
+}
+
+TPSendQueue* ITPObject::GetSendQueue(int32_t)
+{
+    return &m_sendQueue;
+}
+
+int32_t ITPObject::ClearSendQueue()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    ReleaseQueue(m_sendQueue);
+    return 0;
+}
+
+int32_t ITPObject::AddToSets(int32_t& maxSocket, TPSocketSet& readSet, TPSocketSet& writeSet)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0)
+        return 0;
+    if (readSet.Add(m_socket) == 0 && m_socket > maxSocket)
+        maxSocket = m_socket;
+    if (writeSet.Add(m_socket) == 0 && m_socket > maxSocket)
+        maxSocket = m_socket;
+    return 0;
+}
+
+int32_t ITPObject::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t&)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0)
+        return 0;
+    if (count > 0 && readSet.IsSet(m_socket))
+        --count;
+    if (count > 0 && writeSet.IsSet(m_socket))
+        --count;
+    return 0;
+}
+
+int32_t ITPObject::SetTimeout(int32_t seconds, int32_t microseconds)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (seconds < 0 || microseconds < 0)
+        return -1;
+    m_nTimeoutSec = seconds;
+    m_nTimeoutUsec = microseconds;
+    return 0;
+}
+
+int32_t ITPObject::SetSocketBufferSize(int32_t size, int32_t kind)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (size < 0)
+        return -2;
+    if (kind == TP_BUFFER_SEND)
+        m_nSendSize = size;
+    else if (kind == TP_BUFFER_RECEIVE)
+        m_nReceiveSize = size;
+    else
+        return -1;
+    return 0;
+}
+
+int32_t ITPObject::SetReceiveBufferSize(int32_t length)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (length < 1 || length > 1048575)
+        return -1;
+    char* buffer = new (std::nothrow) char[length];
+    if (!buffer)
+        return -2;
+    delete[] m_pBuffer;
+    m_pBuffer = buffer;
+    m_nBufferLength = length;
+    return 0;
+}
+
+int32_t ITPObject::SetNoDelay()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    m_nNoDelay = 1;
+    return 0;
+}
+
+int32_t ITPObject::SetWatermark(int32_t watermark)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (watermark >= 0)
+        m_nWatermark = watermark;
+    return 0;
+}
+
+int32_t ITPObject::AddTimer(int64_t delayMs, int32_t userValue)
+{
+    if (delayMs < 0)
+        return -1;
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (++m_nNextTimerId > kMaxId)
+        m_nNextTimerId = 1;
+    Timer& timer = m_timers[m_nNextTimerId];
+    timer = Timer();
+    timer.firstDelay = delayMs;
+    timer.userValue = userValue;
+    timer.created = AX_GetTickMs();
+    return m_nNextTimerId;
+}
+
+int32_t ITPObject::AddRepeatTimer(int64_t periodMs, int64_t firstDelayMs, int32_t userValue)
+{
+    if (periodMs < 0 || firstDelayMs < 0)
+        return -1;
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (++m_nNextTimerId > kMaxId)
+        m_nNextTimerId = 1;
+    Timer& timer = m_timers[m_nNextTimerId];
+    timer = Timer();
+    timer.firstDelay = firstDelayMs;
+    timer.period = periodMs;
+    timer.repeat = 1;
+    timer.userValue = userValue;
+    timer.created = AX_GetTickMs();
+    return m_nNextTimerId;
+}
+
+int32_t ITPObject::RemoveTimer(int32_t timerId)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    return m_timers.erase(timerId) ? 0 : -1;
+}
+
+int32_t ITPObject::GetTimerCount()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    return static_cast<int32_t>(m_timers.size());
+}
+
+int32_t ITPObject::GetQueuedCount()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    return static_cast<int32_t>(m_sendQueue.size());
+}
+
+int32_t ITPObject::RecvFrom(char* buffer, int32_t length, sockaddr_storage* from, int32_t* fromLength)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0 || !buffer || length < 1)
+        return -1;
+    socklen_t addressLength = sizeof(sockaddr_storage);
+    ssize_t received;
+    if (from) {
+        received = recvfrom(m_socket, buffer, static_cast<size_t>(length), MSG_DONTWAIT,
+                            reinterpret_cast<sockaddr*>(from), &addressLength);
+    } else {
+        received = recv(m_socket, buffer, static_cast<size_t>(length), MSG_DONTWAIT);
+    }
+    if (received < 0)
+        return -1;
+    if (fromLength)
+        *fromLength = from ? static_cast<int32_t>(addressLength) : 0;
+    return static_cast<int32_t>(received);
+}
+
+int32_t ITPObject::GetLocalPort()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0)
+        return -1;
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    if (getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return -1;
+    int32_t port = 0;
+    char text[kAddressTextSize];
+    if (AddressToText(reinterpret_cast<sockaddr*>(&address), static_cast<int32_t>(length), text, &port) != 0)
+        return -1;
+    return port;
+}
+
+int32_t ITPObject::ResolveAddress(const char* host, int32_t port, sockaddr_storage* address, int32_t* length)
+{
+    if (!host || !address || !length)
+        return -1;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    addrinfo* result = nullptr;
+    int error = getaddrinfo(host, nullptr, &hints, &result);
+    if (error != 0 || !result) {
+        errno = error == EAI_SYSTEM ? errno : EHOSTUNREACH;
+        return -1;
+    }
+    size_t size = result->ai_addrlen;
+    if (size > sizeof(sockaddr_storage)) {
+        freeaddrinfo(result);
+        errno = EAFNOSUPPORT;
+        return -1;
+    }
+    memset(address, 0, sizeof(sockaddr_storage));
+    memcpy(address, result->ai_addr, size);
+    *length = static_cast<int32_t>(size);
+    if (address->ss_family == AF_INET)
+        reinterpret_cast<sockaddr_in*>(address)->sin_port = htons(static_cast<uint16_t>(port));
+    else if (address->ss_family == AF_INET6)
+        reinterpret_cast<sockaddr_in6*>(address)->sin6_port = htons(static_cast<uint16_t>(port));
+    freeaddrinfo(result);
+    return 0;
+}
+
+int32_t ITPObject::AddressToText(const sockaddr* address, int32_t length, char* text, int32_t* port)
+{
+    if (!address || !text || length <= 0)
+        return -1;
+    if (getnameinfo(address, static_cast<socklen_t>(length), text, kAddressTextSize, nullptr, 0,
+                    NI_NUMERICHOST) != 0)
+        return -1;
+    if (port) {
+        if (address->sa_family == AF_INET)
+            *port = ntohs(reinterpret_cast<const sockaddr_in*>(address)->sin_port);
+        else if (address->sa_family == AF_INET6)
+            *port = ntohs(reinterpret_cast<const sockaddr_in6*>(address)->sin6_port);
+        else
+            return -1;
+    }
+    return 0;
+}
+
+int32_t ITPObject::CompareAddress(const sockaddr* a, const sockaddr* b)
+{
+    if (!a || !b || a->sa_family != b->sa_family)
+        return -1;
+    if (a->sa_family == AF_INET) {
+        auto* x = reinterpret_cast<const sockaddr_in*>(a);
+        auto* y = reinterpret_cast<const sockaddr_in*>(b);
+        return x->sin_port == y->sin_port && x->sin_addr.s_addr == y->sin_addr.s_addr ? 0 : -1;
+    }
+    if (a->sa_family == AF_INET6) {
+        auto* x = reinterpret_cast<const sockaddr_in6*>(a);
+        auto* y = reinterpret_cast<const sockaddr_in6*>(b);
+        return x->sin6_port == y->sin6_port && memcmp(&x->sin6_addr, &y->sin6_addr, 16) == 0 ? 0 : -1;
+    }
+    return -1;
+}
+
+int32_t ITPObject::SetNonBlocking(int32_t socket)
+{
+    int flags = fcntl(socket, F_GETFL, 0);
+    if (flags < 0 || fcntl(socket, F_SETFL, flags | O_NONBLOCK) < 0)
+        return -1;
+    return 0;
+}
+
+int32_t ITPObject::ApplyBufferSizes(int32_t socket) const
+{
+    int32_t result = 0;
+    if (m_nReceiveSize > 0) {
+        int value = m_nReceiveSize;
+        if (setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &value, sizeof(value)) != 0)
+            result = -1;
+    }
+    if (m_nSendSize > 0) {
+        int value = m_nSendSize;
+        if (setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &value, sizeof(value)) != 0)
+            result = -1;
+    }
+    return result;
+}
+
+int32_t ITPObject::ApplyNoDelay(int32_t socket) const
+{
+    if (!m_nNoDelay)
+        return 0;
+    int value = 1;
+    return setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &value, sizeof(value)) == 0 ? 0 : -1;
+}
+
+int32_t ITPObject::CloseSocket()
+{
+    if (m_socket < 0)
+        return 0;
+    int result = close(m_socket);
+    m_socket = TP_INVALID_SOCKET;
+    return result;
+}
+
+int32_t ITPObject::NextSendId()
+{
+    if (++m_nNextSendId > kMaxId)
+        m_nNextSendId = 1;
+    return m_nNextSendId;
+}
+
+DataRow* ITPObject::MakeRow(int32_t key, const char* data, int32_t length, int32_t socket)
+{
+    DataRow* row = m_pRowPool->GetRow();
+    if (!row)
+        return nullptr;
+    row->AddRef();
+    row->m_nPartlySent = 0;
+    row->m_nKey = key;
+    row->m_pData = data;
+    row->m_nLength = length;
+    row->m_nSocket = socket;
+    row->m_nSendId = NextSendId();
+    return row;
+}
+
+void ITPObject::ReleaseQueue(TPSendQueue& queue)
+{
+    // Take the items out first: a release may run code that looks at the queue.
+    TPSendQueue items;
+    items.swap(queue);
+    for (DataRow* row : items)
+        row->Release();
+}
+
+int32_t ITPObject::SendStream(int32_t socket, const char* data, int32_t length)
+{
+    if (socket < 0)
+        return -1;
+    if (length <= 0)
+        return 0;
+    if (length > kMaxSendChunk)
+        length = kMaxSendChunk;
+    ssize_t sent = send(socket, data, static_cast<size_t>(length), MSG_NOSIGNAL);
+    return sent < 0 ? -1 : static_cast<int32_t>(sent);
+}
+
+int32_t ITPObject::ReceiveStream(int32_t socket)
+{
+    ssize_t received = recv(socket, m_pBuffer, static_cast<size_t>(m_nBufferLength), 0);
+    if (received > 0)
+        return static_cast<int32_t>(received);
+    // Readiness without data (a spurious wake-up) is not a closed connection.
+    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return -1;
+    return 0;
+}
+
+int32_t ITPObject::SendPassTcp(TPSendQueue& queue, bool markPartial, int32_t maxItems)
+{
+    int32_t limit = maxItems < 0 ? -1 : maxItems;
+    int32_t done = 0;
+    while (!queue.empty() && (limit < 0 || done < limit)) {
+        DataRow* row = queue.front();
+        int32_t sent = SendStream(row->m_nSocket, row->m_pData, row->m_nLength);
+        if (sent < 0)
+            break;
+        if (sent < row->m_nLength) {
+            if (markPartial)
+                row->m_nPartlySent = 1;
+            int32_t answer =
+                m_pListener ? m_pListener->OnSendDone(m_nObjectId, row->m_nKey, row->m_nSendId, sent) : 0;
+            if (answer == 1) {
+                ReleaseQueue(queue);
+            } else if (!queue.empty() && queue.front() == row) {
+                row->m_pData += sent;
+                row->m_nLength -= sent;
+            }
+            break;
+        }
+        queue.pop_front();
+        if (m_pListener)
+            m_pListener->OnSendDone(m_nObjectId, row->m_nKey, row->m_nSendId, 0);
+        row->Release();
+        ++done;
+    }
+    return done;
+}
+
+int32_t ITPObject::SendPassUdp(TPSendQueue& queue, int32_t attempts)
+{
+    int32_t done = 0;
+    while (attempts-- > 0 && !queue.empty()) {
+        DataRow* row = queue.front();
+        int32_t sent = SendRaw(row->m_nKey, row->m_pData, row->m_nLength);
+        if (sent == TP_ERR_UNKNOWN_ID) {
+            // Nobody left to send to: the item would block the queue forever.
+            queue.pop_front();
+            row->Release();
+            continue;
+        }
+        if (sent != row->m_nLength)
+            continue;
+        queue.pop_front();
+        if (m_pListener)
+            m_pListener->OnSendDone(m_nObjectId, row->m_nKey, row->m_nSendId, 0);
+        row->Release();
+        ++done;
+    }
+    return done;
+}
+
+void ITPObject::CheckWatermark(int32_t queueLength)
+{
+    if (m_nWatermark <= 0 || !m_pListener)
+        return;
+    if (std::abs(queueLength - m_nLastReportedQueue) > m_nWatermark) {
+        m_nLastReportedQueue = queueLength;
+        m_pListener->OnSendQueue(m_nObjectId, 0, 0, queueLength);
+    }
+}
+
+void ITPObject::ProcessTimers()
+{
+    if (!m_pListener)
+        return;
+    std::vector<std::pair<int32_t, int32_t>> due;
+    {
+        AX_Guard<CNewMutex> guard(*m_pLock);
+        if (m_timers.empty())
+            return;
+        int64_t now = AX_GetTickMs();
+        for (auto it = m_timers.begin(); it != m_timers.end();) {
+            Timer& timer = it->second;
+            bool isDue = timer.lastFired == 0 ? now - timer.created >= timer.firstDelay
+                                              : now - timer.lastFired >= timer.period;
+            if (!isDue) {
+                ++it;
+                continue;
+            }
+            due.emplace_back(it->first, timer.userValue);
+            if (timer.repeat) {
+                timer.lastFired = now;
+                ++it;
+            } else {
+                it = m_timers.erase(it);
+            }
+        }
+    }
+    for (const auto& [timerId, userValue] : due) {
+        if (m_pListener->OnTimer(timerId, userValue) == 1)
+            RemoveTimer(timerId);
+    }
+}

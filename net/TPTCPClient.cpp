@@ -1,0 +1,188 @@
+#include "net/TPTCPClient.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "RTP/DataRow.h"
+
+TPTCPClient::TPTCPClient(ITPListener* listener) : ITPObject(listener, nullptr, 100) {}
+
+TPTCPClient::TPTCPClient(ITPListener* listener, CNewMutex* lock) : ITPObject(listener, lock, 0) {}
+
+TPTCPClient::~TPTCPClient()
+{
+    Close();
+}
+
+int32_t TPTCPClient::Connect(const char* remoteIp, int32_t remotePort)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    // A failed lookup leaves the old address; the socket calls below then fail.
+    ResolveAddress(remoteIp, remotePort, &m_remoteAddress, &m_nRemoteAddressLength);
+    if (m_socket < 0) {
+        m_socket = socket(m_remoteAddress.ss_family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+        if (m_socket < 0)
+            return TP_ERR_FAILED;
+        if (m_nLocalAddressLength > 0 &&
+            bind(m_socket, reinterpret_cast<sockaddr*>(&m_localAddress), m_nLocalAddressLength) != 0) {
+            CloseSocket();
+            return TP_ERR_BIND_LOCAL;
+        }
+    }
+    if (SetNonBlocking(m_socket) != 0) {
+        CloseSocket();
+        return TP_ERR_NONBLOCK;
+    }
+    ApplyNoDelay(m_socket);
+    ApplyBufferSizes(m_socket);
+
+    if (connect(m_socket, reinterpret_cast<sockaddr*>(&m_remoteAddress), m_nRemoteAddressLength) == 0)
+        return m_socket;
+    if (errno != EINPROGRESS && errno != EINTR) {
+        CloseSocket();
+        return TP_ERR_FAILED;
+    }
+    // Linux reports the outcome of a non-blocking connect as writability
+    // (also on failure), with the result in SO_ERROR.
+    bool readable = false;
+    bool writable = false;
+    if (TPSelectOne(m_socket, true, true, m_nTimeoutSec, m_nTimeoutUsec, &readable, &writable) <= 0) {
+        CloseSocket();
+        return TP_ERR_FAILED;
+    }
+    int error = 0;
+    socklen_t length = sizeof(error);
+    if (getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+        CloseSocket();
+        return TP_ERR_FAILED;
+    }
+    return m_socket;
+}
+
+int32_t TPTCPClient::ConnectFrom(const char* localIp, int32_t localPort, const char* remoteIp,
+                                 int32_t remotePort)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (localPort != 0) {
+        const char* local = localIp;
+        if (!local || !*local) {
+            sockaddr_storage remote{};
+            int32_t remoteLength = 0;
+            bool v6 = ResolveAddress(remoteIp, remotePort, &remote, &remoteLength) == 0 &&
+                      remote.ss_family == AF_INET6;
+            local = v6 ? "::" : "0.0.0.0";
+        }
+        ResolveAddress(local, localPort, &m_localAddress, &m_nLocalAddressLength);
+    }
+    return Connect(remoteIp, remotePort);
+}
+
+int32_t TPTCPClient::Send(int32_t key, const char* data, int32_t length)
+{
+    if (length < 0 || (!data && length > 0))
+        return TP_ERR_FAILED;
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_nQueueLimit != 0 && static_cast<int32_t>(m_sendQueue.size()) >= m_nQueueLimit)
+        return TP_ERR_FAILED;
+    DataRow* row = MakeRow(key, data, length, m_socket);
+    if (!row)
+        return TP_ERR_FAILED;
+    m_sendQueue.push_back(row);
+    return row->m_nSendId;
+}
+
+int32_t TPTCPClient::Close()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    ReleaseQueue(m_sendQueue);
+    return CloseSocket();
+}
+
+int32_t TPTCPClient::SendRaw(int32_t, const char* data, int32_t length)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    return SendStream(m_socket, data, length);
+}
+
+int32_t TPTCPClient::SetQueueLimit(int32_t limit)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    m_nQueueLimit = limit;
+    return 0;
+}
+
+int32_t TPTCPClient::Poll()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0) {
+        guard.Release();
+        ProcessTimers();
+        return TP_ERR_FAILED;
+    }
+    bool readable = false;
+    bool writable = false;
+    int32_t ready = TPSelectOne(m_socket, true, !m_sendQueue.empty(), m_nTimeoutSec, m_nTimeoutUsec,
+                                &readable, &writable);
+    int32_t result = ready < 0 ? -1 : (ready == 0 ? 1 : 0);
+    if (readable) {
+        int32_t received = ReceiveStream(m_socket);
+        if (received == 0) {
+            int32_t closed = m_socket;
+            guard.Release();
+            if (m_pListener)
+                m_pListener->OnClose(m_nObjectId, closed);
+            {
+                AX_Guard<CNewMutex> again(*m_pLock);
+                if (m_socket == closed)
+                    CloseSocket();
+            }
+            ProcessTimers();
+            return 0;
+        }
+        if (received > 0 && m_pListener)
+            m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, received);
+    }
+    if (writable && m_socket >= 0)
+        SendPassTcp(m_sendQueue, false, static_cast<int32_t>(m_sendQueue.size()));
+    CheckWatermark(static_cast<int32_t>(m_sendQueue.size()));
+    guard.Release();
+    ProcessTimers();
+    return result;
+}
+
+int32_t TPTCPClient::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t& changed)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0)
+        return 0;
+    int32_t events = 0;
+    if (count > 0 && readSet.IsSet(m_socket)) {
+        --count;
+        int32_t received = ReceiveStream(m_socket);
+        if (received == 0) {
+            int32_t closed = m_socket;
+            guard.Release();
+            if (m_pListener)
+                m_pListener->OnClose(m_nObjectId, closed);
+            AX_Guard<CNewMutex> again(*m_pLock);
+            if (m_socket == closed)
+                CloseSocket();
+            changed = 1;
+            return events + 1;
+        }
+        if (received > 0) {
+            ++events;
+            if (m_pListener)
+                m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, received);
+        }
+    }
+    if (count > 0 && m_socket >= 0 && writeSet.IsSet(m_socket)) {
+        --count;
+        if (!m_sendQueue.empty() && SendPassTcp(m_sendQueue, false, -1) >= 0)
+            ++events;
+    }
+    return events;
+}

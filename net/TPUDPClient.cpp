@@ -1,0 +1,136 @@
+#include "net/TPUDPClient.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "RTP/DataRow.h"
+
+TPUDPClient::TPUDPClient(ITPListener* listener, int32_t objectId) : ITPObject(listener, nullptr, objectId) {}
+
+TPUDPClient::TPUDPClient(ITPListener* listener, CNewMutex* lock, int32_t objectId)
+    : ITPObject(listener, lock, objectId)
+{
+}
+
+TPUDPClient::~TPUDPClient()
+{
+    Close();
+}
+
+int32_t TPUDPClient::Connect(const char* remoteIp, int32_t remotePort)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    ResolveAddress(remoteIp, remotePort, &m_remoteAddress, &m_nRemoteAddressLength);
+    if (m_socket < 0) {
+        m_socket = socket(m_remoteAddress.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
+        if (m_socket < 0)
+            return TP_ERR_FAILED;
+    }
+    int reuse = 1;
+    if (setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse)) != 0 ||
+        ApplyBufferSizes(m_socket) != 0 || SetNonBlocking(m_socket) != 0 ||
+        (m_nLocalAddressLength > 0 &&
+         bind(m_socket, reinterpret_cast<sockaddr*>(&m_localAddress), m_nLocalAddressLength) != 0)) {
+        CloseSocket();
+        return TP_ERR_FAILED;
+    }
+    return m_socket;
+}
+
+int32_t TPUDPClient::ConnectFrom(const char* localIp, int32_t localPort, const char* remoteIp,
+                                 int32_t remotePort)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (localPort != 0) {
+        const char* local = localIp;
+        if (!local || !*local) {
+            sockaddr_storage remote{};
+            int32_t remoteLength = 0;
+            bool v6 = ResolveAddress(remoteIp, remotePort, &remote, &remoteLength) == 0 &&
+                      remote.ss_family == AF_INET6;
+            local = v6 ? "::" : "0.0.0.0";
+        }
+        ResolveAddress(local, localPort, &m_localAddress, &m_nLocalAddressLength);
+    }
+    return Connect(remoteIp, remotePort);
+}
+
+int32_t TPUDPClient::Send(int32_t key, const char* data, int32_t length)
+{
+    if (length < 0 || (!data && length > 0))
+        return TP_ERR_FAILED;
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    DataRow* row = MakeRow(key, data, length, m_socket);
+    if (!row)
+        return TP_ERR_FAILED;
+    m_sendQueue.push_back(row);
+    return row->m_nSendId;
+}
+
+int32_t TPUDPClient::Close()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    ReleaseQueue(m_sendQueue);
+    return CloseSocket();
+}
+
+int32_t TPUDPClient::SendRaw(int32_t, const char* data, int32_t length)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0)
+        return TP_ERR_FAILED;
+    if (length <= 0)
+        return 0;
+    ssize_t sent = sendto(m_socket, data, static_cast<size_t>(length), MSG_NOSIGNAL,
+                          reinterpret_cast<sockaddr*>(&m_remoteAddress), m_nRemoteAddressLength);
+    return sent < 0 ? TP_ERR_FAILED : static_cast<int32_t>(sent);
+}
+
+int32_t TPUDPClient::Poll()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0) {
+        guard.Release();
+        ProcessTimers();
+        return TP_ERR_FAILED;
+    }
+    bool readable = false;
+    bool writable = false;
+    int32_t ready = TPSelectOne(m_socket, true, !m_sendQueue.empty(), m_nTimeoutSec, m_nTimeoutUsec,
+                                &readable, &writable);
+    int32_t result = ready < 0 ? -1 : (ready == 0 ? 1 : 0);
+    if (readable) {
+        int32_t received = RecvFrom(m_pBuffer, m_nBufferLength, nullptr, nullptr);
+        if (received >= 1 && m_pListener)
+            m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, received);
+    }
+    if (writable) {
+        SendPassUdp(m_sendQueue, static_cast<int32_t>(m_sendQueue.size()));
+    }
+    CheckWatermark(static_cast<int32_t>(m_sendQueue.size()));
+    guard.Release();
+    ProcessTimers();
+    return result;
+}
+
+int32_t TPUDPClient::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t&)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0)
+        return 0;
+    int32_t events = SendPassUdp(m_sendQueue, 1);
+    if (count > 0 && writeSet.IsSet(m_socket))
+        --count;
+    if (count > 0 && readSet.IsSet(m_socket)) {
+        --count;
+        for (;;) {
+            int32_t received = RecvFrom(m_pBuffer, m_nBufferLength, nullptr, nullptr);
+            if (received < 0)
+                break;
+            ++events;
+            if (received >= 1 && m_pListener)
+                m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, received);
+        }
+    }
+    return events;
+}

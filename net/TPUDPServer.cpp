@@ -1,0 +1,299 @@
+#include "net/TPUDPServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "RTP/DataRow.h"
+
+namespace {
+
+// True for text of four decimal numbers whose first is 224..239.
+bool IsMulticastGroupText(const char* text)
+{
+    unsigned parts[4];
+    char tail = 0;
+    if (std::sscanf(text, "%3u.%3u.%3u.%3u%c", &parts[0], &parts[1], &parts[2], &parts[3], &tail) != 4)
+        return false;
+    for (unsigned part : parts) {
+        if (part > 255)
+            return false;
+    }
+    return parts[0] >= 224 && parts[0] <= 239;
+}
+
+}  // namespace
+
+TPUDPServer::TPUDPServer(ITPListener* listener, int32_t objectId) : ITPObject(listener, nullptr, objectId) {}
+
+TPUDPServer::TPUDPServer(ITPListener* listener, CNewMutex* lock, int32_t objectId)
+    : ITPObject(listener, lock, objectId)
+{
+}
+
+TPUDPServer::~TPUDPServer()
+{
+    Close();
+}
+
+bool TPUDPServer::AddressKey::operator==(const AddressKey& other) const
+{
+    return memcmp(bytes, other.bytes, sizeof(bytes)) == 0;
+}
+
+size_t TPUDPServer::AddressKeyHash::operator()(const AddressKey& key) const
+{
+    // FNV-1a over the whole key.
+    uint64_t hash = 1469598103934665603ULL;
+    for (uint8_t byte : key.bytes) {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    }
+    return static_cast<size_t>(hash);
+}
+
+bool TPUDPServer::MakeKey(const sockaddr_storage& address, AddressKey* key)
+{
+    *key = AddressKey();
+    if (address.ss_family == AF_INET) {
+        auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
+        key->bytes[0] = 4;
+        memcpy(key->bytes + 1, &v4->sin_port, 2);
+        memcpy(key->bytes + 3, &v4->sin_addr, 4);
+        return true;
+    }
+    if (address.ss_family == AF_INET6) {
+        auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
+        key->bytes[0] = 6;
+        memcpy(key->bytes + 1, &v6->sin6_port, 2);
+        memcpy(key->bytes + 3, &v6->sin6_addr, 16);
+        return true;
+    }
+    return false;
+}
+
+int32_t TPUDPServer::Disconnect(int32_t connId)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    auto peer = m_peers.find(static_cast<uint32_t>(connId));
+    if (peer == m_peers.end())
+        return TP_ERR_UNKNOWN_ID;
+    AddressKey key;
+    if (MakeKey(peer->second.address, &key))
+        m_peerIds.erase(key);
+    m_peers.erase(peer);
+    return 0;
+}
+
+int32_t TPUDPServer::Listen(const char* ip, int32_t port, int32_t reuse)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    const char* host = ip && *ip ? ip : "0.0.0.0";
+    m_bGroup = false;
+    if (IsMulticastGroupText(host)) {
+        int32_t groupLength = 0;
+        if (ResolveAddress(host, port, &m_groupAddress, &groupLength) == 0 &&
+            m_groupAddress.ss_family == AF_INET) {
+            m_bGroup = true;
+            host = "0.0.0.0";
+        }
+    }
+    ResolveAddress(host, port, &m_remoteAddress, &m_nRemoteAddressLength);
+    if (m_socket < 0) {
+        m_socket = socket(m_remoteAddress.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
+        if (m_socket < 0)
+            return TP_ERR_FAILED;
+    }
+    int value = reuse;
+    if (setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &value, sizeof(value)) != 0 ||
+        SetNonBlocking(m_socket) != 0 ||
+        bind(m_socket, reinterpret_cast<sockaddr*>(&m_remoteAddress), m_nRemoteAddressLength) != 0) {
+        CloseSocket();
+        return TP_ERR_FAILED;
+    }
+    ApplyBufferSizes(m_socket);
+    if (m_bGroup) {
+        ip_mreq request{};
+        request.imr_multiaddr = reinterpret_cast<sockaddr_in*>(&m_groupAddress)->sin_addr;
+        request.imr_interface.s_addr = htonl(INADDR_ANY);
+        // Without membership the socket would hear nothing of the group.
+        if (setsockopt(m_socket, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof(request)) != 0) {
+            CloseSocket();
+            return TP_ERR_FAILED;
+        }
+    }
+    return m_socket;
+}
+
+int32_t TPUDPServer::Send(int32_t key, const char* data, int32_t length)
+{
+    if (length < 0 || (!data && length > 0))
+        return TP_ERR_FAILED;
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (!m_peers.count(static_cast<uint32_t>(key)))
+        return TP_ERR_UNKNOWN_ID;
+    DataRow* row = MakeRow(key, data, length, m_socket);
+    if (!row)
+        return TP_ERR_FAILED;
+    m_sendQueue.push_back(row);
+    return row->m_nSendId;
+}
+
+int32_t TPUDPServer::Close()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    ReleaseQueue(m_sendQueue);
+    return CloseSocket();
+}
+
+int32_t TPUDPServer::SendRaw(int32_t key, const char* data, int32_t length)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    auto peer = m_peers.find(static_cast<uint32_t>(key));
+    if (peer == m_peers.end())
+        return TP_ERR_UNKNOWN_ID;
+    if (m_socket < 0)
+        return TP_ERR_FAILED;
+    if (length <= 0)
+        return 0;
+    ssize_t sent =
+        sendto(m_socket, data, static_cast<size_t>(length), MSG_NOSIGNAL,
+               reinterpret_cast<const sockaddr*>(&peer->second.address), peer->second.addressLength);
+    return sent < 0 ? TP_ERR_FAILED : static_cast<int32_t>(sent);
+}
+
+int32_t TPUDPServer::SetPeerLimit(int32_t limit)
+{
+    if (limit < 1)
+        return -1;
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    m_nPeerLimit = limit;
+    return 0;
+}
+
+int32_t TPUDPServer::GetPeerCount()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    return static_cast<int32_t>(m_peers.size());
+}
+
+int64_t TPUDPServer::GetDroppedCount()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    return m_nDropped;
+}
+
+uint32_t TPUDPServer::NextPeerId()
+{
+    do {
+        if (++m_nNextPeerId > static_cast<uint32_t>(kMaxId))
+            m_nNextPeerId = 1;
+    } while (m_peers.count(m_nNextPeerId));
+    return m_nNextPeerId;
+}
+
+void TPUDPServer::Dispatch(const sockaddr_storage& from, int32_t fromLength, int32_t length,
+                           bool unlockForConnect)
+{
+    if (!m_pListener)
+        return;
+    AddressKey key;
+    if (!MakeKey(from, &key)) {
+        ++m_nDropped;
+        return;
+    }
+    auto known = m_peerIds.find(key);
+    if (known != m_peerIds.end()) {
+        m_pListener->OnData(m_nObjectId, static_cast<int32_t>(known->second), m_pBuffer, length);
+        return;
+    }
+    if (static_cast<int32_t>(m_peers.size()) >= m_nPeerLimit) {
+        ++m_nDropped;
+        return;
+    }
+    uint32_t id = NextPeerId();
+    Peer& peer = m_peers[id];
+    peer.address = from;
+    peer.addressLength = fromLength;
+    peer.id = id;
+    m_peerIds[key] = id;
+    char text[kAddressTextSize] = {};
+    int32_t port = 0;
+    AddressToText(reinterpret_cast<const sockaddr*>(&from), fromLength, text, &port);
+    int32_t answer;
+    if (unlockForConnect) {
+        m_pLock->Unlock();
+        answer = m_pListener->OnConnect(m_nObjectId, static_cast<int32_t>(id), text, port);
+        m_pLock->Lock();
+    } else {
+        answer = m_pListener->OnConnect(m_nObjectId, static_cast<int32_t>(id), text, port);
+    }
+    auto recorded = m_peers.find(id);
+    if (answer != 0) {
+        // A refused sender's datagram goes nowhere; it is asked again next time.
+        if (recorded != m_peers.end()) {
+            m_peers.erase(recorded);
+            m_peerIds.erase(key);
+        }
+        ++m_nDropped;
+        return;
+    }
+    if (recorded == m_peers.end())
+        return;
+    m_pListener->OnData(m_nObjectId, static_cast<int32_t>(id), m_pBuffer, length);
+}
+
+int32_t TPUDPServer::Poll()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0) {
+        guard.Release();
+        ProcessTimers();
+        return TP_ERR_FAILED;
+    }
+    bool readable = false;
+    bool writable = false;
+    int32_t ready = TPSelectOne(m_socket, true, !m_sendQueue.empty(), m_nTimeoutSec, m_nTimeoutUsec,
+                                &readable, &writable);
+    int32_t result = ready < 0 ? -1 : (ready == 0 ? 1 : 0);
+    if (readable) {
+        sockaddr_storage from{};
+        int32_t fromLength = 0;
+        int32_t received = RecvFrom(m_pBuffer, m_nBufferLength, &from, &fromLength);
+        if (received >= 1)
+            Dispatch(from, fromLength, received, true);
+    }
+    if (writable && m_socket >= 0)
+        SendPassUdp(m_sendQueue, static_cast<int32_t>(m_sendQueue.size()));
+    CheckWatermark(static_cast<int32_t>(m_sendQueue.size()));
+    guard.Release();
+    ProcessTimers();
+    return result;
+}
+
+int32_t TPUDPServer::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t&)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0)
+        return 0;
+    int32_t events = SendPassUdp(m_sendQueue, 1);
+    if (count > 0 && writeSet.IsSet(m_socket))
+        --count;
+    if (count > 0 && readSet.IsSet(m_socket)) {
+        --count;
+        for (;;) {
+            sockaddr_storage from{};
+            int32_t fromLength = 0;
+            int32_t received = RecvFrom(m_pBuffer, m_nBufferLength, &from, &fromLength);
+            if (received < 0 || m_socket < 0)
+                break;
+            ++events;
+            if (received >= 1)
+                Dispatch(from, fromLength, received, false);
+        }
+    }
+    return events;
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/ITPListener.h"
+#include "net/ITPObject.h"
+
+namespace socktest {
+
+struct Event {
+    std::string kind;
+    int32_t objectId = 0;
+    int32_t conn = 0;
+    int32_t a = 0;
+    int32_t b = 0;
+    std::string text;
+};
+
+// Records every notice; answers are configurable per test.
+class RecordingListener : public ITPListener {
+public:
+    int32_t OnData(int32_t objectId, int32_t connId, const char* data, int32_t length) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_events.push_back({"data", objectId, connId, length, 0, std::string(data, length)});
+        m_received.append(data, length);
+        return 0;
+    }
+    int32_t OnClose(int32_t objectId, int32_t connId) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_events.push_back({"close", objectId, connId, 0, 0, ""});
+        return 0;
+    }
+    int32_t OnConnect(int32_t objectId, int32_t connId, const char* peerIp, int32_t peerPort) override
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_events.push_back({"connect", objectId, connId, peerPort, 0, peerIp});
+        }
+        return m_connectAnswer;
+    }
+    int32_t OnSendDone(int32_t objectId, int32_t key, int32_t sendId, int32_t sentBytes) override
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_events.push_back({"sent", objectId, key, sendId, sentBytes, ""});
+        }
+        return m_sendDoneAnswer ? m_sendDoneAnswer(key, sendId, sentBytes) : 0;
+    }
+    int32_t OnSendQueue(int32_t objectId, int32_t, int32_t, int32_t queueLength) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_events.push_back({"queue", objectId, 0, queueLength, 0, ""});
+        return 0;
+    }
+    int32_t OnTimer(int32_t timerId, int32_t userValue) override
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_events.push_back({"timer", 0, timerId, userValue, 0, ""});
+        }
+        return m_timerAnswer;
+    }
+
+    std::vector<Event> Events(const std::string& kind = "")
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (kind.empty())
+            return m_events;
+        std::vector<Event> out;
+        for (const Event& event : m_events) {
+            if (event.kind == kind)
+                out.push_back(event);
+        }
+        return out;
+    }
+    size_t Count(const std::string& kind) { return Events(kind).size(); }
+    std::string Received()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_received;
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_events.clear();
+        m_received.clear();
+    }
+
+    int32_t m_connectAnswer = 0;
+    int32_t m_timerAnswer = 0;
+    std::function<int32_t(int32_t key, int32_t sendId, int32_t sentBytes)> m_sendDoneAnswer;
+
+private:
+    std::mutex m_lock;
+    std::vector<Event> m_events;
+    std::string m_received;
+};
+
+// Polls until cond holds or the time is up.
+inline bool PollUntil(const std::function<void()>& poll, const std::function<bool()>& cond,
+                      int timeoutMs = 3000)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (cond())
+            return true;
+        poll();
+    }
+    return cond();
+}
+
+// A free loopback port: bound once and released, so only the test uses it.
+inline int32_t FreePort(int type = SOCK_STREAM)
+{
+    int fd = socket(AF_INET, type, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A plain POSIX socket bound to 127.0.0.1:port (0 = any free port).
+inline int RawSocket(int type, int32_t port = 0, int receiveBuffer = 0)
+{
+    int fd = socket(AF_INET, type, 0);
+    int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    if (receiveBuffer > 0)
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    return fd;
+}
+
+inline int32_t BoundPort(int fd)
+{
+    sockaddr_in address{};
+    socklen_t length = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+inline int RawConnect(int32_t port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+inline void SendTo(int fd, int32_t port, const std::string& bytes)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+}
+
+// Reads what is there within timeoutMs; "" on end of stream or nothing.
+inline std::string ReadSome(int fd, int timeoutMs = 1000)
+{
+    timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+    char buffer[65536];
+    ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
+    return n > 0 ? std::string(buffer, n) : std::string();
+}
+
+}  // namespace socktest

@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "SocketTestUtil.h"
+#include "net/TPTCPClient.h"
+#include "net/TPTCPServer.h"
+
+using namespace socktest;
+
+namespace {
+
+// Reaches the send-id counter, which a test cannot otherwise move near its wrap.
+class ProbeClient : public TPTCPClient {
+public:
+    using TPTCPClient::TPTCPClient;
+    void SetNextSendId(int32_t id) { m_nNextSendId = id; }
+};
+
+struct RawListener {
+    explicit RawListener(int receiveBuffer = 0)
+    {
+        fd = RawSocket(SOCK_STREAM, 0, receiveBuffer);
+        listen(fd, 4);
+        port = BoundPort(fd);
+    }
+    ~RawListener()
+    {
+        if (peer >= 0)
+            close(peer);
+        close(fd);
+    }
+    int Accept()
+    {
+        peer = accept(fd, nullptr, nullptr);
+        return peer;
+    }
+    int fd = -1;
+    int peer = -1;
+    int32_t port = 0;
+};
+
+}  // namespace
+
+TEST(TPTCPClient, ConnectExchangeAndIdlePoll)
+{
+    RawListener server;
+    RecordingListener listener;
+    TPTCPClient client(&listener);
+    EXPECT_EQ(client.GetObjectId(), 100);
+    EXPECT_EQ(client.Poll(), -1);  // no socket yet
+    client.SetTimeout(2, 0);
+    int32_t socket = client.Connect("127.0.0.1", server.port);
+    ASSERT_GE(socket, 0);
+    EXPECT_EQ(client.GetSocket(), socket);
+    ASSERT_GE(server.Accept(), 0);
+
+    client.SetTimeout(0, 1000);
+    EXPECT_EQ(client.Poll(), 1);  // nothing to do
+
+    const std::string hello = "OPTIONS * RTSP/1.0\r\n\r\n";
+    EXPECT_EQ(client.Send(7, hello.data(), static_cast<int32_t>(hello.size())), 1);
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return listener.Count("sent") == 1; }));
+    auto sent = listener.Events("sent");
+    EXPECT_EQ(sent[0].conn, 7);  // key handed back
+    EXPECT_EQ(sent[0].a, 1);     // send id
+    EXPECT_EQ(sent[0].b, 0);     // whole
+    EXPECT_EQ(ReadSome(server.peer), hello);
+
+    ASSERT_EQ(write(server.peer, "RTSP/1.0 200 OK\r\n", 17), 17);
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return listener.Received().size() == 17; }));
+    EXPECT_EQ(listener.Events("data")[0].conn, socket);
+}
+
+TEST(TPTCPClient, RefusedConnectLeavesNoSocket)
+{
+    RecordingListener listener;
+    TPTCPClient client(&listener);
+    client.SetTimeout(2, 0);
+    EXPECT_EQ(client.Connect("127.0.0.1", FreePort()), TP_ERR_FAILED);
+    EXPECT_EQ(client.GetSocket(), TP_INVALID_SOCKET);
+    EXPECT_EQ(client.Poll(), -1);
+    EXPECT_EQ(client.Connect("no.such.host.invalid", 80), TP_ERR_FAILED);
+    EXPECT_EQ(client.Listen("127.0.0.1", 0), TP_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(client.Disconnect(1), TP_ERR_NOT_SUPPORTED);
+}
+
+TEST(TPTCPClient, HalfCloseGivesOneOnClose)
+{
+    RawListener server;
+    RecordingListener listener;
+    TPTCPClient client(&listener);
+    client.SetTimeout(2, 0);
+    int32_t socket = client.Connect("127.0.0.1", server.port);
+    ASSERT_GE(socket, 0);
+    ASSERT_GE(server.Accept(), 0);
+    shutdown(server.peer, SHUT_WR);
+    client.SetTimeout(0, 1000);
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return listener.Count("close") == 1; }));
+    EXPECT_EQ(listener.Events("close")[0].conn, socket);
+    EXPECT_EQ(client.GetSocket(), TP_INVALID_SOCKET);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(client.Poll(), -1);
+    EXPECT_EQ(listener.Count("close"), 1u);
+
+    // After Close the object can connect again.
+    RawListener again;
+    EXPECT_GE(client.Connect("127.0.0.1", again.port), 0);
+}
+
+// A peer that does not read fills its small window; the client resumes
+// from the next unsent byte once it reads again.
+TEST(TPTCPClient, PartialSendResumesFromNextByte)
+{
+    RawListener server(4096);
+    RecordingListener listener;
+    TPTCPClient client(&listener);
+    client.SetSocketBufferSize(4096, TP_BUFFER_SEND);
+    client.SetTimeout(2, 0);
+    ASSERT_GE(client.Connect("127.0.0.1", server.port), 0);
+    ASSERT_GE(server.Accept(), 0);
+    client.SetTimeout(0, 1000);
+
+    std::string big(2 * 1024 * 1024, '\0');
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 131 + i / 7);
+    std::string tail = "tail";
+    ASSERT_EQ(client.Send(1, big.data(), static_cast<int32_t>(big.size())), 1);
+    ASSERT_EQ(client.Send(2, tail.data(), static_cast<int32_t>(tail.size())), 2);
+    for (int i = 0; i < 50; ++i)
+        client.Poll();
+    auto partial = listener.Events("sent");
+    ASSERT_FALSE(partial.empty());
+    EXPECT_GT(partial[0].b, 0);
+    EXPECT_LT(partial[0].b, static_cast<int32_t>(big.size()));
+
+    std::string got;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            client.Poll();
+            got += ReadSome(server.peer, 5);
+        },
+        [&] { return got.size() >= big.size() + tail.size(); }, 10000));
+    EXPECT_TRUE(got == big + tail);
+    auto sent = listener.Events("sent");
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[sent.size() - 2].conn, 1);
+    EXPECT_EQ(sent[sent.size() - 2].b, 0);
+    EXPECT_EQ(sent.back().conn, 2);
+    EXPECT_EQ(client.GetQueuedCount(), 0);
+}
+
+TEST(TPTCPClient, PartialSendAnsweredOneDropsTheQueue)
+{
+    RawListener server(4096);
+    RecordingListener listener;
+    listener.m_sendDoneAnswer = [](int32_t, int32_t, int32_t sent) { return sent > 0 ? 1 : 0; };
+    TPTCPClient client(&listener);
+    client.SetSocketBufferSize(4096, TP_BUFFER_SEND);
+    client.SetTimeout(2, 0);
+    ASSERT_GE(client.Connect("127.0.0.1", server.port), 0);
+    ASSERT_GE(server.Accept(), 0);
+    client.SetTimeout(0, 1000);
+    std::string big(1024 * 1024, 'b');
+    client.Send(1, big.data(), static_cast<int32_t>(big.size()));
+    client.Send(2, "x", 1);
+    client.Send(3, "y", 1);
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return client.GetQueuedCount() == 0; }));
+    EXPECT_EQ(listener.Count("sent"), 1u);
+}
+
+TEST(TPTCPClient, QueueLimitAndSendIdWrap)
+{
+    RecordingListener listener;
+    ProbeClient client(&listener);
+    client.SetQueueLimit(3);
+    EXPECT_EQ(client.Send(0, "a", 1), 1);
+    EXPECT_EQ(client.Send(0, "b", 1), 2);
+    EXPECT_EQ(client.Send(0, "c", 1), 3);
+    EXPECT_EQ(client.Send(0, "d", 1), TP_ERR_FAILED);
+    client.SetQueueLimit(0);
+    client.SetNextSendId(ITPObject::kMaxId - 1);
+    EXPECT_EQ(client.Send(0, "e", 1), ITPObject::kMaxId);
+    EXPECT_EQ(client.Send(0, "f", 1), 1);
+    EXPECT_EQ(client.Send(0, nullptr, 5), TP_ERR_FAILED);
+    EXPECT_EQ(client.Send(0, "g", -1), TP_ERR_FAILED);
+    EXPECT_EQ(client.GetQueuedCount(), 5);
+    EXPECT_EQ(client.Close(), 0);
+    EXPECT_EQ(client.GetQueuedCount(), 0);
+}
+
+TEST(TPTCPClient, WatermarkReportsQueueMoves)
+{
+    RawListener server(4096);
+    RecordingListener listener;
+    TPTCPClient client(&listener);
+    client.SetSocketBufferSize(4096, TP_BUFFER_SEND);
+    client.SetWatermark(2);
+    client.SetTimeout(2, 0);
+    ASSERT_GE(client.Connect("127.0.0.1", server.port), 0);
+    ASSERT_GE(server.Accept(), 0);
+    std::string big(1024 * 1024, 'w');
+    for (int i = 0; i < 5; ++i)
+        client.Send(i, big.data(), static_cast<int32_t>(big.size()));
+    client.SetTimeout(0, 1000);
+    client.Poll();
+    auto reports = listener.Events("queue");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].a, 5);
+    client.Poll();
+    EXPECT_EQ(listener.Count("queue"), 1u);  // unchanged length, no report
+}
+
+TEST(TPTCPClient, TimersFireOnPollAndRemove)
+{
+    RecordingListener listener;
+    TPTCPClient client(&listener);
+    EXPECT_EQ(client.AddTimer(-1, 0), -1);
+    EXPECT_EQ(client.AddRepeatTimer(10, -1, 0), -1);
+    int32_t once = client.AddTimer(0, 7);
+    int32_t repeat = client.AddRepeatTimer(0, 0, 8);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(repeat, 2);
+    int32_t later = client.AddTimer(60000, 9);
+    client.Poll();  // no socket: -1, timers still run
+    client.Poll();
+    auto fired = listener.Events("timer");
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_EQ(fired[0].conn, once);
+    EXPECT_EQ(fired[0].a, 7);
+    EXPECT_EQ(fired[1].conn, repeat);
+    EXPECT_EQ(fired[2].conn, repeat);
+    EXPECT_EQ(client.GetTimerCount(), 2);
+    listener.m_timerAnswer = 1;  // the repeating timer asks to go
+    client.Poll();
+    EXPECT_EQ(client.GetTimerCount(), 1);
+    EXPECT_EQ(client.RemoveTimer(later), 0);
+    EXPECT_EQ(client.RemoveTimer(later), -1);
+}
+
+TEST(TPTCPClient, SettersRefuseBadValues)
+{
+    RecordingListener listener;
+    TPTCPClient client(&listener);
+    EXPECT_EQ(client.SetTimeout(-1, 0), -1);
+    EXPECT_EQ(client.SetTimeout(0, -1), -1);
+    EXPECT_EQ(client.SetSocketBufferSize(-5, TP_BUFFER_SEND), -2);
+    EXPECT_EQ(client.SetSocketBufferSize(100, 3), -1);
+    EXPECT_EQ(client.SetReceiveBufferSize(0), -1);
+    EXPECT_EQ(client.SetReceiveBufferSize(1048576), -1);
+    EXPECT_EQ(client.SetReceiveBufferSize(1048575), 0);
+    EXPECT_EQ(client.GetBufferLength(), 1048575);
+}
+
+// Sends from another thread while the owner polls, as the RTSP client does.
+TEST(TPTCPClient, SendFromAnotherThreadWhilePolling)
+{
+    RawListener server;
+    RecordingListener listener;
+    CThreadMutex* lock = new CThreadMutex();
+    TPTCPClient client(&listener, lock);
+    EXPECT_EQ(client.GetObjectId(), 0);
+    client.SetTimeout(2, 0);
+    ASSERT_GE(client.Connect("127.0.0.1", server.port), 0);
+    ASSERT_GE(server.Accept(), 0);
+    client.SetTimeout(0, 1000);
+    static const char kChunk[] = "0123456789";
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        for (int i = 0; i < 500; ++i)
+            while (client.Send(i, kChunk, 10) < 0) {
+            }
+        done = true;
+    });
+    std::string got;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            client.Poll();
+            got += ReadSome(server.peer, 1);
+        },
+        [&] { return done && got.size() == 5000; }, 10000));
+    sender.join();
+    EXPECT_EQ(listener.Count("sent"), 500u);
+}
+
+TEST(TPTCPServer, AcceptReceiveSendAndDisconnectAtNextPoll)
+{
+    RecordingListener listener;
+    TPTCPServer server(&listener);
+    EXPECT_EQ(server.GetObjectId(), 102);
+    EXPECT_EQ(server.Poll(), -1);
+    EXPECT_EQ(server.Connect("127.0.0.1", 1), TP_ERR_NOT_SUPPORTED);
+    ASSERT_GE(server.Listen("127.0.0.1", 0), 0);
+    int32_t port = server.GetLocalPort();
+    server.SetTimeout(0, 1000);
+
+    uint32_t before = TPTCPServer::LastConnectionId();
+    int peer = RawConnect(port);
+    ASSERT_GE(peer, 0);
+    ASSERT_TRUE(PollUntil([&] { server.Poll(); }, [&] { return listener.Count("connect") == 1; }));
+    auto connect = listener.Events("connect")[0];
+    EXPECT_EQ(static_cast<uint32_t>(connect.conn), before + 1);
+    EXPECT_EQ(connect.text, "127.0.0.1");
+    EXPECT_GT(connect.a, 0);
+    int32_t id = connect.conn;
+
+    ASSERT_EQ(write(peer, "hello", 5), 5);
+    ASSERT_TRUE(PollUntil([&] { server.Poll(); }, [&] { return listener.Received() == "hello"; }));
+    EXPECT_EQ(listener.Events("data")[0].conn, id);
+
+    EXPECT_EQ(server.Send(id + 1000, "x", 1), TP_ERR_UNKNOWN_ID);
+    EXPECT_EQ(server.SendRaw(id + 1000, "x", 1), TP_ERR_UNKNOWN_ID);
+    EXPECT_EQ(server.GetSendQueue(id + 1000), nullptr);
+    EXPECT_GE(server.Send(id, "answer", 6), 1);
+    ASSERT_TRUE(PollUntil([&] { server.Poll(); }, [&] { return listener.Count("sent") == 1; }));
+    EXPECT_EQ(ReadSome(peer), "answer");
+
+    EXPECT_EQ(server.Disconnect(id), 0);
+    EXPECT_EQ(server.GetConnectionCount(), 1);  // only queued
+    server.Poll();
+    EXPECT_EQ(server.GetConnectionCount(), 0);
+    EXPECT_EQ(ReadSome(peer), "");  // end of stream
+    EXPECT_EQ(listener.Count("close"), 0u);
+    close(peer);
+}
+
+TEST(TPTCPServer, RefusedConnectionIsClosedAndPeerCloseReported)
+{
+    RecordingListener listener;
+    listener.m_connectAnswer = 1;
+    TPTCPServer server(&listener, nullptr, 55);
+    ASSERT_GE(server.Listen(nullptr, 0), 0);
+    int32_t port = server.GetLocalPort();
+    server.SetTimeout(0, 1000);
+    int refused = RawConnect(port);
+    ASSERT_TRUE(PollUntil([&] { server.Poll(); }, [&] { return listener.Count("connect") == 1; }));
+    EXPECT_EQ(listener.Events("connect")[0].objectId, 55);
+    EXPECT_EQ(server.GetConnectionCount(), 0);
+    EXPECT_EQ(ReadSome(refused), "");
+    close(refused);
+
+    listener.m_connectAnswer = 0;
+    int peer = RawConnect(port);
+    ASSERT_TRUE(PollUntil([&] { server.Poll(); }, [&] { return server.GetConnectionCount() == 1; }));
+    close(peer);
+    ASSERT_TRUE(PollUntil([&] { server.Poll(); }, [&] { return listener.Count("close") == 1; }));
+    server.Poll();
+    EXPECT_EQ(server.GetConnectionCount(), 0);
+    EXPECT_EQ(listener.Count("close"), 1u);
+}
+
+// A partly sent item survives ClearSendQueue, so the peer never sees half a
+// message followed by the start of another.
+TEST(TPTCPServer, ClearSendQueueKeepsPartlySentItems)
+{
+    RecordingListener listener;
+    TPTCPServer server(&listener);
+    server.SetSocketBufferSize(4096, TP_BUFFER_SEND);
+    ASSERT_GE(server.Listen("127.0.0.1", 0), 0);
+    server.SetTimeout(0, 1000);
+    int small = 4096;
+    int peer = socket(AF_INET, SOCK_STREAM, 0);
+    setsockopt(peer, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(server.GetLocalPort()));
+    ASSERT_EQ(connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_TRUE(PollUntil([&] { server.Poll(); }, [&] { return server.GetConnectionCount() == 1; }));
+    int32_t id = listener.Events("connect")[0].conn;
+    std::string big(1024 * 1024, 'p');
+    server.Send(id, big.data(), static_cast<int32_t>(big.size()));
+    server.Send(id, "q", 1);
+    server.Send(id, "r", 1);
+    ASSERT_TRUE(PollUntil([&] { server.Poll(); }, [&] { return listener.Count("sent") >= 1; }));
+    EXPECT_EQ(server.ClearSendQueue(), 0);
+    EXPECT_EQ(server.GetQueuedCount(), 1);
+    close(peer);
+}
+
+TEST(TPTCPServer, SharedSelectAcceptsReceivesAndReportsClose)
+{
+    RecordingListener listener;
+    TPTCPServer server(&listener);
+    ASSERT_GE(server.Listen("127.0.0.1", 0), 0);
+    RecordingListener clientListener;
+    TPTCPClient client(&clientListener);
+    client.SetTimeout(2, 0);
+    ASSERT_GE(client.Connect("127.0.0.1", server.GetLocalPort()), 0);
+
+    auto pass = [&](int32_t* changed) {
+        TPSocketSet readSet;
+        TPSocketSet writeSet;
+        int32_t maxSocket = 0;
+        server.AddToSets(maxSocket, readSet, writeSet);
+        client.AddToSets(maxSocket, readSet, writeSet);
+        EXPECT_GE(maxSocket, server.GetSocket());
+        int32_t count = TPSelect(&readSet, &writeSet, nullptr, 0, 10000);
+        int32_t events = 0;
+        if (count > 0) {
+            events += server.PollSets(count, readSet, writeSet, *changed);
+            events += client.PollSets(count, readSet, writeSet, *changed);
+            EXPECT_GE(count, 0);
+        }
+        return events;
+    };
+    int32_t changed = 0;
+    ASSERT_TRUE(PollUntil([&] { pass(&changed); }, [&] { return server.GetConnectionCount() == 1; }));
+    EXPECT_EQ(changed, 1);
+
+    client.Send(0, "ping", 4);
+    ASSERT_TRUE(PollUntil([&] { pass(&changed); }, [&] { return listener.Received() == "ping"; }));
+    int32_t id = listener.Events("connect")[0].conn;
+    server.Send(id, "pong", 4);
+    ASSERT_TRUE(PollUntil([&] { pass(&changed); }, [&] { return clientListener.Received() == "pong"; }));
+
+    changed = 0;
+    client.Close();
+    ASSERT_TRUE(PollUntil([&] { pass(&changed); }, [&] { return listener.Count("close") == 1; }));
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(server.GetConnectionCount(), 0);
+}
