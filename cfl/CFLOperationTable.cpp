@@ -1,0 +1,253 @@
+#include "cfl/CFLOperationTable.h"
+
+#include <cstring>
+
+// Packet classes bound into the rows.
+
+namespace {
+
+#define CFL_OPERATION(id, name, request, response) {id, name, request, response},
+const CFLOperationRow kOperations[] = {
+#include "cfl/CFLOperationRows.inc"
+};
+#undef CFL_OPERATION
+
+static_assert(sizeof(kOperations) / sizeof(kOperations[0]) == CFL_OPERATION_COUNT, "operation rows");
+
+const char kUnitNames[CFL_UNIT_COUNT][CFL_UNIT_NAME_SIZE] = {
+    "UnKnown",        // 0
+    "SS",             // 1
+    "MTS",            // 2
+    "BLS",            // 3
+    "DMS",            // 4
+    "WEB",            // 5
+    "VMS",            // 6
+    "OP_CLIENT",      // 7
+    "ARS",            // 8
+    "PCPS",           // 9
+    "MCD",            // 10
+    "PES",            // 11
+    "PCS",            // 12
+    "PTS",            // 13
+    "EAS",            // 14
+    "ASC",            // 15
+    "ADS",            // 16
+    "APP_MAIL",       // 17
+    "APP_SMS",        // 18
+    "APP_SS",         // 19
+    "MMTS",           // 20
+    "ADP",            // 21
+    "MDS",            // 22
+    "VQDS",           // 23
+    "APP_SNAP",       // 24
+    "APP_ALARMOUT",   // 25
+    "APP_ALARMPUSH",  // 26
+    "APP_BS",         // 27
+    "SC",             // 28
+    "IVSFPTS",        // 29
+    "MCDDOOR",        // 30
+    "MCDALARM",       // 31
+    "MCDGATE",        // 32
+    "MCDLED",         // 33
+    "MCDPE",          // 34
+    "UnKnown",        // 35
+    "UnKnown",        // 36
+    "UnKnown",        // 37
+    "UnKnown",        // 38
+    "UnKnown",        // 39
+    "FQS",            // 40
+    "UnKnown",        // 41
+    "UnKnown",        // 42
+    "UnKnown",        // 43
+    "UnKnown",        // 44
+    "UnKnown",        // 45
+    "UnKnown",        // 46
+    "UnKnown",        // 47
+    "UnKnown",        // 48
+    "UnKnown",        // 49
+    "UnKnown",        // 50
+    "UnKnown",        // 51
+    "UnKnown",        // 52
+    "UnKnown",        // 53
+    "UnKnown",        // 54
+    "UnKnown",        // 55
+    "UnKnown",        // 56
+    "UnKnown",        // 57
+    "UnKnown",        // 58
+    "UnKnown",        // 59
+    "UnKnown",        // 60
+    "UnKnown",        // 61
+    "UnKnown",        // 62
+    "UnKnown",        // 63
+    "UnKnown",        // 64
+    "UnKnown",        // 65
+    "UnKnown",        // 66
+    "UnKnown",        // 67
+    "UnKnown",        // 68
+    "UnKnown",        // 69
+    "UnKnown",        // 70
+    "UnKnown",        // 71
+    "UnKnown",        // 72
+    "UnKnown",        // 73
+    "UnKnown",        // 74
+    "UnKnown",        // 75
+    "UnKnown",        // 76
+    "UnKnown",        // 77
+    "UnKnown",        // 78
+    "UnKnown",        // 79
+    "UnKnown",        // 80
+    "UnKnown",        // 81
+    "UnKnown",        // 82
+    "UnKnown",        // 83
+    "UnKnown",        // 84
+    "UnKnown",        // 85
+    "UnKnown",        // 86
+    "UnKnown",        // 87
+    "UnKnown",        // 88
+    "UnKnown",        // 89
+    "UnKnown",        // 90
+    "UnKnown",        // 91
+    "UnKnown",        // 92
+    "UnKnown",        // 93
+    "UnKnown",        // 94
+    "UnKnown",        // 95
+    "UnKnown",        // 96
+    "UnKnown",        // 97
+    "UnKnown",        // 98
+    "UnKnown",        // 99
+    "APP_MATRIX",     // 100
+    "APP_LED",        // 101
+    "APP_RD",         // 102
+    "MGW",            // 103
+    "MCS",            // 104
+    "DGW",            // 105
+    "PATROL",         // 106
+};
+
+uint32_t HashBytes(const char* data, size_t length)
+{
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < length; ++i) {
+        h ^= static_cast<unsigned char>(data[i]);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+uint32_t HashId(uint32_t id)
+{
+    return id * 2654435761u;
+}
+
+// Open addressing with linear probing; a slot holds a row or entry index + 1.
+// 1024 slots keep the load below one half.
+constexpr uint32_t kSlots = 1024;
+
+struct Indexes {
+    uint16_t byName[kSlots] = {};
+    uint16_t byId[kSlots] = {};
+    uint16_t unitByName[kSlots] = {};
+
+    Indexes()
+    {
+        for (int32_t row = 1; row < CFL_OPERATION_COUNT; ++row) {
+            const char* name = kOperations[row].name;
+            Insert(byName, HashBytes(name, strlen(name)), row);
+            Insert(byId, HashId(kOperations[row].id), row);
+        }
+        // Iterating upwards and skipping names already present keeps the first
+        // entry of a repeated name ("UnKnown" maps to 0).
+        for (int32_t unit = 0; unit < CFL_UNIT_COUNT; ++unit) {
+            if (FindUnit(kUnitNames[unit], strlen(kUnitNames[unit])) < 0)
+                Insert(unitByName, HashBytes(kUnitNames[unit], strlen(kUnitNames[unit])), unit);
+        }
+    }
+
+    static void Insert(uint16_t* slots, uint32_t hash, int32_t index)
+    {
+        uint32_t slot = hash & (kSlots - 1);
+        while (slots[slot] != 0)
+            slot = (slot + 1) & (kSlots - 1);
+        slots[slot] = static_cast<uint16_t>(index + 1);
+    }
+
+    int32_t FindName(const char* name, size_t length) const
+    {
+        for (uint32_t slot = HashBytes(name, length) & (kSlots - 1); byName[slot] != 0;
+             slot = (slot + 1) & (kSlots - 1)) {
+            const char* candidate = kOperations[byName[slot] - 1].name;
+            if (strncmp(candidate, name, length) == 0 && candidate[length] == '\0')
+                return byName[slot] - 1;
+        }
+        return -1;
+    }
+
+    int32_t FindId(uint32_t id) const
+    {
+        for (uint32_t slot = HashId(id) & (kSlots - 1); byId[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
+            if (kOperations[byId[slot] - 1].id == id)
+                return byId[slot] - 1;
+        }
+        return -1;
+    }
+
+    int32_t FindUnit(const char* name, size_t length) const
+    {
+        for (uint32_t slot = HashBytes(name, length) & (kSlots - 1); unitByName[slot] != 0;
+             slot = (slot + 1) & (kSlots - 1)) {
+            const char* candidate = kUnitNames[unitByName[slot] - 1];
+            if (strncmp(candidate, name, length) == 0 && candidate[length] == '\0')
+                return unitByName[slot] - 1;
+        }
+        return -1;
+    }
+};
+
+const Indexes& GetIndexes()
+{
+    static const Indexes indexes;
+    return indexes;
+}
+
+}  // namespace
+
+const CFLOperationRow* CFLGetOperationTable(int32_t* count)
+{
+    if (count)
+        *count = CFL_OPERATION_COUNT;
+    return kOperations;
+}
+
+const CFLOperationRow* CFLFindOperationByName(const char* name)
+{
+    if (!name)
+        return nullptr;
+    return CFLFindOperationByName(name, strlen(name));
+}
+
+const CFLOperationRow* CFLFindOperationByName(const char* name, size_t length)
+{
+    if (!name || memchr(name, '\0', length))
+        return nullptr;
+    int32_t row = GetIndexes().FindName(name, length);
+    return row > 0 ? &kOperations[row] : nullptr;
+}
+
+const CFLOperationRow* CFLFindOperationById(uint32_t id)
+{
+    int32_t row = GetIndexes().FindId(id);
+    return row > 0 ? &kOperations[row] : nullptr;
+}
+
+const char* CFLGetUnitName(uint32_t unit)
+{
+    return unit < static_cast<uint32_t>(CFL_UNIT_COUNT) ? kUnitNames[unit] : kUnitNames[0];
+}
+
+uint32_t CFLFindUnitByName(const char* name)
+{
+    if (!name)
+        return 0;
+    int32_t unit = GetIndexes().FindUnit(name, strlen(name));
+    return unit > 0 ? static_cast<uint32_t>(unit) : 0;
+}

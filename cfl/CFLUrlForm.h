@@ -1,0 +1,211 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Table-driven URL-form bodies: "key=value" pairs joined by "&", nothing
+// escaped, keys compared exactly. A packet class describes its pairs once in
+// a field table and its Encode and Decode are one call each.
+//
+// Writing (CFLUrlFormWrite) appends the pairs in table order to the text the
+// body already holds: numbers of 8 to 32 bits with "%u" after widening (with
+// their sign for signed fields, so an int16 of -1 goes out as 4294967295),
+// int64 "%lld", uint64 "%llu", float and double "%f", texts as they are. Each
+// pair but the last ends with "&". A pair is formatted through the class's
+// pair scratch: the last pair (nothing follows it) is cut to the scratch size
+// less one as the peers expect, while any other pair too long for it would
+// lose its "&" and run into the next one, so the write fails instead. The
+// write also fails (-1) when a text value holds "&", CR or LF (peers read
+// every value up to the next "&", so such a value could add pairs), or when
+// the body would pass its capacity less one: nothing is ever sent cut or
+// with a length that differs from the bytes sent.
+//
+// Reading (CFLUrlFormRead) cuts the text at every "&"; an empty piece (two
+// "&" in a row) ends the cutting and the rest of the text becomes one last
+// piece that matches no key. Each piece is cut to the decode buffer size less
+// one, split at its first "=", and key and value are trimmed of blanks, tabs,
+// CR, LF, FF and BS. Numbers of 8 to 32 bits are read as unsigned decimals
+// (wbl::DStr::atoul) and keep the field's low bits, int64 with
+// wbl::DStr::asInt64, uint64 with wbl::DStr::atoull, float and double with
+// strtod; text[N] keeps at most N - 1 characters. Unknown keys and pieces
+// without "=" are ignored, a later pair overwrites an earlier one, absent
+// keys leave the field as it was.
+//
+// Use in a packet class (fields must be public members of the class):
+//
+//   class CFLCUControlOutRequest : public CFLMessageRequest {
+//   public:
+//       int32_t Encode() override { return EncodeUrlForm(kForm, this); }
+//       int32_t Decode(const char* b, int32_t n) override { return DecodeUrlForm(kForm, this, b, n); }
+//       char m_szId[64] = {};
+//       uint32_t m_nChannelNo = 0;
+//       static const CFLUrlForm kForm;
+//   };
+//
+//   static const CFLUrlField kControlOutFields[] = {
+//       CFL_URL_FIELD(CFLCUControlOutRequest, "id", m_szId),
+//       CFL_URL_FIELD(CFLCUControlOutRequest, "channelno", m_nChannelNo),
+//   };
+//   const CFLUrlForm CFLCUControlOutRequest::kForm = CFLMakeUrlForm(kControlOutFields, 128, 128);
+//
+// The object handed to the codec must be of the class the table was written
+// for (pass `this` from that class's own Encode and Decode).
+
+enum class CFLUrlType : uint8_t {
+    UInt8,
+    Int8,
+    UInt16,
+    Int16,
+    UInt32,
+    Int32,
+    UInt64,
+    Int64,
+    Float,
+    Double,
+    Text,    // char[N]: at most N - 1 characters
+    String,  // std::string, unbounded
+    Custom,  // written and read by the field's own functions
+};
+
+// Field flags.
+enum : uint32_t {
+    // Numbers of 8 to 32 bits are written with "%d" (sign kept) instead of "%u".
+    CFL_URL_SIGNED = 1u << 0,
+    // The pair is written whole, without the pair scratch (still within the
+    // body's capacity).
+    CFL_URL_WHOLE = 1u << 1,
+    // Read resets the field to 0 or empty first, so a body without the pair
+    // leaves 0 whatever the field held before.
+    CFL_URL_ZERO_IF_ABSENT = 1u << 2,
+};
+
+// Form flags.
+enum : uint32_t {
+    // Every pair, the last one included, is followed by "&".
+    CFL_FORM_AMP_AFTER_LAST = 1u << 0,
+};
+
+constexpr uint32_t CFL_URL_DEFAULT_BUFFER = 4224;
+
+struct CFLUrlField {
+    const char* key;
+    CFLUrlType type;
+    uint32_t flags;
+    uint32_t width;                 // sizeof the member (text[N]: N)
+    void* (*locate)(void* object);  // the member inside the packet object
+    // Custom fields only. write puts the value text into value and returns 0,
+    // or a negative code that makes the whole write fail; read gets the
+    // trimmed value of the pair.
+    int32_t (*write)(const void* object, std::string& value);
+    void (*read)(void* object, const char* value, size_t length);
+};
+
+struct CFLUrlForm {
+    const CFLUrlField* fields;
+    uint32_t count;
+    uint32_t pairScratch;   // bytes with the terminating zero; 0 writes every pair whole
+    uint32_t decodeBuffer;  // bytes with the terminating zero
+    uint32_t flags;
+};
+
+template <size_t N>
+constexpr CFLUrlForm CFLMakeUrlForm(const CFLUrlField (&fields)[N],
+                                    uint32_t pairScratch = CFL_URL_DEFAULT_BUFFER,
+                                    uint32_t decodeBuffer = CFL_URL_DEFAULT_BUFFER, uint32_t flags = 0)
+{
+    return CFLUrlForm{fields, static_cast<uint32_t>(N), pairScratch, decodeBuffer, flags};
+}
+
+// Appends the pairs of object to the zero-terminated text in body (capacity
+// bytes). Returns the new text length, or -1 (body unchanged) on a refused
+// value, a non-last pair longer than the pair scratch or a full body.
+int32_t CFLUrlFormWrite(const CFLUrlForm& form, const void* object, char* body, size_t capacity);
+
+// Reads the pairs of the first length bytes of text (up to a zero byte) into
+// object. Returns 0.
+int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, size_t length);
+
+// Calls fn for every piece of text as the reader above cuts it (pieces cut to
+// pieceCapacity - 1), with the trimmed key and value of each piece that
+// holds "=".
+using CFLPairFn = void (*)(void* context, const char* key, size_t keyLength, const char* value,
+                           size_t valueLength);
+void CFLForEachPair(const char* text, size_t length, size_t pieceCapacity, CFLPairFn fn, void* context);
+
+// Length of a value whose length the sender states beside it (a "size" or
+// "paramsLen" pair): the stated length when that many bytes remain, else the
+// text up to the next "&" (or all that remains).
+size_t CFLSizedValueLength(const char* value, size_t remaining, int64_t stated);
+
+// Removes blanks, tabs, CR, LF, FF and BS from both ends of (*text, *length).
+void CFLTrimSpan(const char** text, size_t* length);
+
+namespace cfl_url_detail {
+template <class T>
+struct TypeOf;  // only the types below can be fields
+template <>
+struct TypeOf<uint8_t> {
+    static constexpr CFLUrlType kType = CFLUrlType::UInt8;
+};
+template <>
+struct TypeOf<int8_t> {
+    static constexpr CFLUrlType kType = CFLUrlType::Int8;
+};
+template <>
+struct TypeOf<uint16_t> {
+    static constexpr CFLUrlType kType = CFLUrlType::UInt16;
+};
+template <>
+struct TypeOf<int16_t> {
+    static constexpr CFLUrlType kType = CFLUrlType::Int16;
+};
+template <>
+struct TypeOf<uint32_t> {
+    static constexpr CFLUrlType kType = CFLUrlType::UInt32;
+};
+template <>
+struct TypeOf<int32_t> {
+    static constexpr CFLUrlType kType = CFLUrlType::Int32;
+};
+template <>
+struct TypeOf<uint64_t> {
+    static constexpr CFLUrlType kType = CFLUrlType::UInt64;
+};
+template <>
+struct TypeOf<int64_t> {
+    static constexpr CFLUrlType kType = CFLUrlType::Int64;
+};
+template <>
+struct TypeOf<float> {
+    static constexpr CFLUrlType kType = CFLUrlType::Float;
+};
+template <>
+struct TypeOf<double> {
+    static constexpr CFLUrlType kType = CFLUrlType::Double;
+};
+template <size_t N>
+struct TypeOf<char[N]> {
+    static constexpr CFLUrlType kType = CFLUrlType::Text;
+};
+template <>
+struct TypeOf<std::string> {
+    static constexpr CFLUrlType kType = CFLUrlType::String;
+};
+}  // namespace cfl_url_detail
+
+#define CFL_URL_FIELD_F(Class, key, member, flags)                                                       \
+    CFLUrlField                                                                                          \
+    {                                                                                                    \
+        key, cfl_url_detail::TypeOf<decltype(Class::member)>::kType, flags,                              \
+            static_cast<uint32_t>(sizeof(Class::member)),                                                \
+            [](void* object) -> void* { return &static_cast<Class*>(object)->member; }, nullptr, nullptr \
+    }
+#define CFL_URL_FIELD(Class, key, member) CFL_URL_FIELD_F(Class, key, member, 0u)
+// A pair whose value the class writes and reads itself (channel strings,
+// Base64 data); write and read receive the packet object.
+#define CFL_URL_CUSTOM(key, write, read, flags)                  \
+    CFLUrlField                                                  \
+    {                                                            \
+        key, CFLUrlType::Custom, flags, 0u, nullptr, write, read \
+    }
