@@ -1,0 +1,3 @@
+#pragma once
+
+// Every client packet class the operation table binds into its rows.
