@@ -12,4 +12,11 @@ uint32_t DTime::GetTick()
     return static_cast<uint32_t>(ms);
 }
 
+void DTime::SetNow()
+{
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    m_nTime = static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
 }  // namespace wbl

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "wbl/msg/DMessage.h"
+#include "wbl/thread/DThread.h"
+
+namespace wbl {
+
+// A bounded message queue served by its own worker threads. Messages pushed
+// before Start wait for it; Stop ends the workers and drops what is still
+// queued; a stopped queue can be started again.
+class DMessageQueue : public virtual DRefObj {
+public:
+    enum {
+        ERR_NULL_MSG = -1,
+        ERR_QUEUE_FULL = -2,
+        ERR_STOPPED = -3,
+    };
+
+    DMessageQueue(int threadCount, int capacity);
+    ~DMessageQueue() override;
+
+    // Starts the workers; 0, also when they already run.
+    virtual int Start();
+    // Asks the workers to end after the message each one handles; returns at once.
+    virtual void SignalStop();
+    // Ends the workers and waits for them, then releases what is queued.
+    // Harmless on a queue that is not running.
+    virtual int Stop();
+    // Appends a message, taking a reference; 0 or a negative ERR_ code.
+    virtual int PushMsg(DMessage* msg);
+    virtual int QueueSize() const;
+
+    // Names the worker threads; takes effect at the next Start.
+    void SetThreadName(const char* name);
+    std::string GetThreadName() const;
+    // Started and not stopped.
+    bool IsRunning() const;
+    // True on one of this queue's worker threads.
+    bool IsWorkerThread() const;
+
+protected:
+    // Called on a worker thread for every message; the queue releases its
+    // reference afterwards.
+    virtual void DispatchMsg(DMessage* msg);
+
+private:
+    enum class State { Created, Running, Stopping, Stopped };
+
+    void WorkerLoop();
+
+    const int m_nThreadCount;
+    const size_t m_nCapacity;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cond;
+    std::deque<DMessage*> m_queue;
+    int m_nIdleWorkers = 0;
+    State m_state = State::Created;
+    std::string m_threadName;
+    std::vector<std::unique_ptr<DThread>> m_threads;
+    std::mutex m_startStopMutex;
+};
+
+}  // namespace wbl

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "wbl/msg/DMessageQueue.h"
+#include "wbl/msg/DMessageQueueTpl.h"
+#include "wbl/sync/DEvent.h"
+
+using wbl::DMessage;
+using wbl::DMessageQueue;
+using wbl::DRefPtr;
+
+namespace {
+
+std::atomic<int> g_liveMessages{0};
+
+class CountedMsg : public DMessage {
+public:
+    explicit CountedMsg(int type) : DMessage(type) { ++g_liveMessages; }
+    ~CountedMsg() override { --g_liveMessages; }
+};
+
+// Records the types it handles and the name of the thread that handled them.
+class RecordingQueue : public DMessageQueue {
+public:
+    RecordingQueue(int threads = 1, int capacity = 65536) : DMessageQueue(threads, capacity) {}
+    ~RecordingQueue() override { Stop(); }
+
+    std::vector<int> Types()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_types;
+    }
+    std::string ThreadName()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_name;
+    }
+    wbl::DEvent m_handled;
+    std::function<void(DMessage*)> m_onMsg;
+
+protected:
+    void DispatchMsg(DMessage* msg) override
+    {
+        char name[32] = {};
+        pthread_getname_np(pthread_self(), name, sizeof name);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_types.push_back(msg->GetMsgType());
+            m_name = name;
+        }
+        if (m_onMsg)
+            m_onMsg(msg);
+        m_handled.Set();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<int> m_types;
+    std::string m_name;
+};
+
+void WaitForCount(RecordingQueue& q, size_t count)
+{
+    while (q.Types().size() < count)
+        ASSERT_EQ(0, q.m_handled.Wait(5000));
+}
+
+}  // namespace
+
+TEST(DMessageQueue, HandlesInOrderOnItsNamedThreadAndKeepsWhatCameBeforeStart)
+{
+    DRefPtr<RecordingQueue> q(new RecordingQueue());
+    q->SetThreadName("ftpClientCommMdl");  // 16 characters: Linux keeps 15
+    for (int type = 1; type <= 3; ++type) {
+        DRefPtr<CountedMsg> msg(new CountedMsg(type));
+        ASSERT_EQ(0, q->PushMsg(msg.get()));
+    }
+    EXPECT_EQ(3, q->QueueSize());
+    EXPECT_FALSE(q->IsRunning());
+    ASSERT_EQ(0, q->Start());
+    EXPECT_TRUE(q->IsRunning());
+    WaitForCount(*q, 3);
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), q->Types());
+    EXPECT_EQ("ftpClientCommMd", q->ThreadName());
+    q->Stop();
+    EXPECT_EQ(0, g_liveMessages.load());
+}
+
+TEST(DMessageQueue, StopDropsQueuedMessagesRefusesPushesAndCanStartAgain)
+{
+    DRefPtr<RecordingQueue> q(new RecordingQueue());
+    wbl::DEvent release;
+    wbl::DEvent inside;
+    q->m_onMsg = [&](DMessage* msg) {
+        if (msg->GetMsgType() == 1) {
+            inside.Set();
+            release.Wait(5000);
+        }
+    };
+    ASSERT_EQ(0, q->Start());
+    DRefPtr<CountedMsg> first(new CountedMsg(1));
+    ASSERT_EQ(0, q->PushMsg(first.get()));
+    ASSERT_EQ(0, inside.Wait(5000));
+    for (int i = 0; i < 5; ++i) {
+        DRefPtr<CountedMsg> msg(new CountedMsg(2));
+        ASSERT_EQ(0, q->PushMsg(msg.get()));
+    }
+    std::thread stopper([&] { q->Stop(); });
+    while (q->IsRunning())
+        std::this_thread::yield();
+    release.Set();
+    stopper.join();
+    EXPECT_EQ((std::vector<int>{1}), q->Types());
+    first.reset();
+    EXPECT_EQ(0, g_liveMessages.load()) << "dropped messages are released";
+    EXPECT_FALSE(q->IsRunning());
+
+    DRefPtr<CountedMsg> late(new CountedMsg(3));
+    EXPECT_EQ(DMessageQueue::ERR_STOPPED, q->PushMsg(late.get()));
+    EXPECT_EQ(0, q->Stop()) << "stopping a stopped queue is harmless";
+
+    ASSERT_EQ(0, q->Start());
+    ASSERT_EQ(0, q->PushMsg(late.get()));
+    WaitForCount(*q, 2);
+    EXPECT_EQ(3, q->Types().back());
+}
+
+TEST(DMessageQueue, RefusesNullAndPushesBeyondItsCapacity)
+{
+    DRefPtr<RecordingQueue> q(new RecordingQueue(1, 2));
+    DRefPtr<CountedMsg> msg(new CountedMsg(1));
+    EXPECT_EQ(DMessageQueue::ERR_NULL_MSG, q->PushMsg(nullptr));
+    EXPECT_EQ(0, q->PushMsg(msg.get()));
+    EXPECT_EQ(0, q->PushMsg(msg.get()));
+    EXPECT_EQ(DMessageQueue::ERR_QUEUE_FULL, q->PushMsg(msg.get()));
+    EXPECT_EQ(3, msg->refcount()) << "a refused push takes no reference";
+}
+
+TEST(DMessageQueue, AHandlerMayStopItsOwnQueue)
+{
+    DRefPtr<RecordingQueue> q(new RecordingQueue());
+    q->m_onMsg = [&](DMessage*) { q->Stop(); };
+    ASSERT_EQ(0, q->Start());
+    DRefPtr<CountedMsg> msg(new CountedMsg(7));
+    ASSERT_EQ(0, q->PushMsg(msg.get()));
+    WaitForCount(*q, 1);
+    while (q->IsRunning())
+        std::this_thread::yield();
+    EXPECT_EQ(DMessageQueue::ERR_STOPPED, q->PushMsg(msg.get()));
+    ASSERT_EQ(0, q->Start()) << "joins the worker that stopped itself";
+    q->Stop();
+}
+
+TEST(DMessageQueue, ManyProducersLoseNothing)
+{
+    DRefPtr<RecordingQueue> q(new RecordingQueue(2, 65536));
+    ASSERT_EQ(0, q->Start());
+    const int producers = 8, each = 500;
+    std::vector<std::thread> threads;
+    for (int p = 0; p < producers; ++p)
+        threads.emplace_back([&] {
+            for (int i = 0; i < each; ++i) {
+                DRefPtr<CountedMsg> msg(new CountedMsg(i));
+                EXPECT_EQ(0, q->PushMsg(msg.get()));
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    WaitForCount(*q, producers * each);
+    q->Stop();
+    EXPECT_EQ(0, g_liveMessages.load());
+}
+
+namespace {
+class Worker {
+public:
+    void OnMsg(DMessage* msg)
+    {
+        m_last = msg->GetMsgType();
+        m_done.Set();
+    }
+    std::atomic<int> m_last{0};
+    wbl::DEvent m_done;
+};
+}  // namespace
+
+TEST(DMessageQueueTpl, ForwardsToTheWorkersMemberFunction)
+{
+    Worker worker;
+    DRefPtr<wbl::DMessageQueueTpl<Worker>> q(
+        new wbl::DMessageQueueTpl<Worker>(&worker, &Worker::OnMsg, 1, 1024));
+    ASSERT_EQ(0, q->Start());
+    DRefPtr<CountedMsg> msg(new CountedMsg(42));
+    ASSERT_EQ(0, q->PushMsg(msg.get()));
+    ASSERT_EQ(0, worker.m_done.Wait(5000));
+    EXPECT_EQ(42, worker.m_last.load());
+    q->Stop();
+}
