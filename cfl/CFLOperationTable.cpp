@@ -3,6 +3,7 @@
 #include <cstring>
 
 // Packet classes bound into the rows.
+#include "cfl/CFLUnknownPacket.h"
 #include "cfl/client/CFLClientPackets.h"
 
 namespace {

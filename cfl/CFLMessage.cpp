@@ -1,0 +1,428 @@
+#include "cfl/CFLMessage.h"
+
+#include <tinyxml.h>
+
+#include <cstring>
+#include <new>
+
+#include "AX_API/AX_Log.h"
+#include "AX_API/AX_Str.h"
+#include "cfl/CFLUnknownPacket.h"
+#include "wbl/str/DStr.h"
+
+namespace {
+
+constexpr size_t kAsynchBuffer = 128;
+constexpr size_t kCreateHeadCopy = 1024;
+constexpr char kAsynchName[] = "CFL_Asynch";
+
+void ReadAsynchPair(void* context, const char* key, size_t keyLength, const char* value, size_t valueLength)
+{
+    CFLMessage* message = static_cast<CFLMessage*>(context);
+    char text[kAsynchBuffer];
+    memcpy(text, value, valueLength);  // pieces are cut to the buffer already
+    text[valueLength] = '\0';
+    auto is = [&](const char* name) {
+        return keyLength == strlen(name) && memcmp(key, name, keyLength) == 0;
+    };
+    if (is("unit"))
+        message->SetUnitByName(text);
+    else if (is("session"))
+        message->m_nSession = wbl::DStr::atoul(text);
+    else if (is("sequence"))
+        message->m_nSequence = wbl::DStr::atoul(text);
+    else if (is("id"))
+        message->m_nId = wbl::DStr::atoul(text);
+    else if (is("operation"))
+        message->SetOperationByName(text);
+}
+
+}  // namespace
+
+CFLMessage::~CFLMessage() = default;
+
+int32_t CFLMessage::ReadAsynchHeader(const char* line)
+{
+    if (!line || !strstr(line, kAsynchName))
+        return -1;
+    const char* colon = strchr(line, ':');
+    if (!colon || colon == line)
+        return -1;
+    const char* text = colon + 1;
+    CFLForEachPair(text, strlen(text), kAsynchBuffer, ReadAsynchPair, this);
+    return 0;
+}
+
+int32_t CFLMessage::WriteAsynchHeader(char* buffer, size_t size) const
+{
+    char name[32];
+    GetOperationName(name, sizeof(name));
+    char unit[32];
+    wbl::DStr::strcpy_x(unit, sizeof(unit), CFLGetUnitName(m_nUnit));
+    // The longest wire and unit names give a line of 126 characters.
+    char line[256];
+    wbl::DStr::sprintf_x(line, sizeof(line), "%s:operation=%s&session=%u&sequence=%u&unit=%s&id=%u\r\n",
+                         kAsynchName, name, m_nSession, m_nSequence, unit, m_nId);
+    wbl::DStr::strcat_x(buffer, size, line);
+    return 0;
+}
+
+void CFLMessage::GetOperationName(char* buffer, size_t size) const
+{
+    const CFLOperationRow* row = CFLFindOperationById(m_nOperation);
+    wbl::DStr::strcpy_x(buffer, size, row ? row->name : CFL_INVALID_OPERATION_NAME);
+}
+
+void CFLMessage::SetOperationByName(const char* name)
+{
+    const CFLOperationRow* row = CFLFindOperationByName(name);
+    m_nOperation = row ? row->id : 0;
+}
+
+void CFLMessage::SetUnitByName(const char* name)
+{
+    m_nUnit = CFLFindUnitByName(name);
+}
+
+int32_t CFLMessage::SetRawData(const void* bytes, int32_t length)
+{
+    if (!bytes)
+        return -1;
+    if (length < 1)
+        return -2;
+    std::unique_ptr<char[]> copy(new (std::nothrow) char[static_cast<size_t>(length) + 1]);
+    if (!copy)
+        return -1;
+    memcpy(copy.get(), bytes, static_cast<size_t>(length));
+    copy[length] = '\0';
+    m_pRawData = std::move(copy);
+    m_nRawDataLength = length;
+    return 0;
+}
+
+const CFLOperationRow* CFLMessage::GetOperationCount(int32_t* count)
+{
+    return CFLGetOperationTable(count);
+}
+
+CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t* consumed)
+{
+    if (!bytes || length <= 0)
+        return nullptr;
+    const char* blank = static_cast<const char*>(memmem(bytes, static_cast<size_t>(length), "\r\n\r\n", 4));
+    if (!blank || blank == bytes)
+        return nullptr;
+    size_t headLength = static_cast<size_t>(blank - bytes) + 4;
+    char head[kCreateHeadCopy];
+    size_t copied = headLength < kCreateHeadCopy ? headLength : kCreateHeadCopy - 1;
+    memcpy(head, bytes, copied);
+    head[copied] = '\0';
+    AX_StrTrim(head);
+
+    bool response;
+    if (strncmp(head, "HTTP", 4) == 0)
+        response = true;
+    else if (strncmp(head, "GET", 3) == 0 || strncmp(head, "POST", 4) == 0)
+        response = false;
+    else
+        return nullptr;
+
+    CFLMessage* packet = nullptr;
+    if (const char* name = strstr(head, "operation=")) {
+        name += strlen("operation=");
+        if (const char* amp = strchr(name, '&')) {
+            const CFLOperationRow* row = CFLFindOperationByName(name, static_cast<size_t>(amp - name));
+            CFLPacketFactory factory = row ? (response ? row->response : row->request) : nullptr;
+            packet = factory ? factory() : nullptr;
+            // A factory bound to the wrong direction is a table fault: fall back.
+            if (packet && packet->GetDirection() != (response ? 2 : 1)) {
+                delete packet;
+                packet = nullptr;
+            }
+        }
+    }
+    if (!packet) {
+        if (response)
+            packet = new (std::nothrow) CFLUnknownPacketResponse();
+        else
+            packet = new (std::nothrow) CFLUnknownPacketRequest();
+        if (!packet)
+            return nullptr;
+    }
+    int32_t result = packet->Decode(bytes, length);
+    if (consumed)
+        *consumed = result;
+    if (result > 0)
+        return packet;
+    delete packet;
+    return nullptr;
+}
+
+CFLMessageResponse* CFLMessage::CreateResponseFor(const CFLMessage* request, int32_t status,
+                                                  const char* reason)
+{
+    if (!request)
+        return nullptr;
+    const CFLOperationRow* row = CFLFindOperationById(request->m_nOperation);
+    CFLMessage* made = row && row->response ? row->response() : nullptr;
+    CFLMessageResponse* response = dynamic_cast<CFLMessageResponse*>(made);
+    if (made && !response)
+        delete made;
+    if (!response)
+        response = new (std::nothrow) CFLUnknownPacketResponse();
+    if (!response)
+        return nullptr;
+    wbl::DStr::strcpy_x(response->m_szVersion, sizeof(response->m_szVersion), request->m_szVersion);
+    response->m_nUnit = request->m_nUnit;
+    response->m_nOperation = request->m_nOperation;
+    response->m_nSession = request->m_nSession;
+    response->m_nSequence = request->m_nSequence;
+    response->m_nId = request->m_nId;
+    response->m_nStatusCode = status;
+    wbl::DStr::strcpy_x(response->m_szReason, sizeof(response->m_szReason), reason ? reason : "");
+    return response;
+}
+
+int32_t CFLMessage::DecodeHead(const char* bytes, int32_t length, CFLBodyCheck check)
+{
+    HTTPCommon& http = Http();
+    int32_t result = http.ParseMessage(bytes, length);
+    if (result < 0)
+        return -1;
+    if (http.m_nBodyLength < http.m_nContentLength) {
+        bool large = http.m_nContentLength >= kLargeBody;
+        switch (check) {
+            case CFL_BODY_WAIT_SMALL:
+                if (!large)
+                    return -2;
+                break;
+            case CFL_BODY_WHOLE:
+                return -1;
+            case CFL_BODY_WHOLE_SMALL:
+                if (!large)
+                    return -1;
+                break;
+        }
+    }
+    return result;
+}
+
+int32_t CFLMessage::SerializeMessage()
+{
+    return Http().Serialize() ? 0 : -1;
+}
+
+int32_t CFLMessage::WriteUrlFormBody(const CFLUrlForm& form, const void* object)
+{
+    HTTPCommon& http = Http();
+    // The body is a zero-terminated text: one byte stays free for the zero.
+    char text[HTTPCommon::kBodySize];
+    size_t held = strnlen(http.m_body, sizeof(http.m_body));
+    if (held >= sizeof(text))
+        return -1;
+    memcpy(text, http.m_body, held);
+    text[held] = '\0';
+    int32_t length = CFLUrlFormWrite(form, object, text, sizeof(text));
+    if (length < 0)
+        return -1;
+    memcpy(http.m_body, text, static_cast<size_t>(length));
+    if (length < HTTPCommon::kBodySize)
+        http.m_body[length] = '\0';
+    http.m_nBodyLength = length;
+    http.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
+    http.m_nContentLength = length;
+    return 0;
+}
+
+void CFLMessage::ReadUrlFormBody(const CFLUrlForm& form, void* object)
+{
+    const HTTPCommon& http = Http();
+    CFLUrlFormRead(form, object, http.m_body, static_cast<size_t>(http.m_nBodyLength));
+}
+
+TiXmlElement* CFLMessage::StartXmlBody(TiXmlDocument& doc)
+{
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    return doc.LinkEndChild(new TiXmlElement("body"))->ToElement();
+}
+
+int32_t CFLMessage::WriteXmlBody(const TiXmlDocument& doc)
+{
+    TiXmlPrinter printer;
+    printer.SetIndent("  ");
+    printer.SetLineBreak("\n");
+    doc.Accept(&printer);
+    HTTPCommon& http = Http();
+    if (printer.Size() >= static_cast<size_t>(HTTPCommon::kBodySize))
+        return -1;
+    memcpy(http.m_body, printer.CStr(), printer.Size() + 1);
+    http.m_nBodyLength = static_cast<int32_t>(printer.Size());
+    http.m_nContentType = HTTP_CONTENT_TEXT_XML;
+    http.m_nContentLength = static_cast<int32_t>(printer.Size());
+    return 0;
+}
+
+TiXmlElement* CFLMessage::ReadXmlBody(TiXmlDocument& doc)
+{
+    const HTTPCommon& http = Http();
+    std::string text(http.m_body, strnlen(http.m_body, static_cast<size_t>(http.m_nBodyLength)));
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    if (doc.Error()) {
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "Error in %s: %s", doc.Value(), doc.ErrorDesc());
+        return nullptr;
+    }
+    return doc.FirstChildElement("body");
+}
+
+int32_t CFLMessage::WriteEmptyXmlBody()
+{
+    TiXmlDocument doc;
+    TiXmlElement* body = StartXmlBody(doc);
+    TiXmlElement* useless = body->LinkEndChild(new TiXmlElement("useless"))->ToElement();
+    useless->LinkEndChild(new TiXmlText(m_szUseless));
+    return WriteXmlBody(doc);
+}
+
+int32_t CFLMessage::ReadEmptyXmlBody(bool requireUseless)
+{
+    TiXmlDocument doc;
+    TiXmlElement* body = ReadXmlBody(doc);
+    if (!body)
+        return -1;
+    TiXmlElement* useless = body->FirstChildElement("useless");
+    if (!useless)
+        return requireUseless ? -1 : 0;
+    const char* text = useless->GetText();
+    wbl::DStr::strcpy_x(m_szUseless, sizeof(m_szUseless), text ? text : "");
+    return 0;
+}
+
+CFLMessageRequest::CFLMessageRequest()
+{
+    m_nMethod = HTTP_METHOD_POST;
+}
+
+CFLMessageRequest::~CFLMessageRequest() = default;
+
+int32_t CFLMessageRequest::ParseExtraHeader(const char* line)
+{
+    ReadAsynchHeader(line);
+    return 0;
+}
+
+int32_t CFLMessageRequest::WriteExtraHeaders()
+{
+    char line[256] = {};
+    WriteAsynchHeader(line, sizeof(line));
+    AppendOutput(line);
+    return 0;
+}
+
+void CFLMessageRequest::BuildRequestURI()
+{
+    char name[32];
+    GetOperationName(name, sizeof(name));
+    wbl::DStr::sprintf_x(m_szRequestURI, sizeof(m_szRequestURI), "http://%s:%d/%s", m_szServerAddress,
+                         m_nServerPort, name);
+}
+
+int32_t CFLMessageRequest::EncodeUrlForm(const CFLUrlForm& form, const void* object)
+{
+    BuildRequestURI();
+    if (WriteUrlFormBody(form, object) < 0)
+        return -1;
+    return SerializeMessage();
+}
+
+int32_t CFLMessageRequest::DecodeUrlForm(const CFLUrlForm& form, void* object, const char* bytes,
+                                         int32_t length)
+{
+    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+    if (result < 0)
+        return result;
+    ReadUrlFormBody(form, object);
+    return result;
+}
+
+CFLMessageResponse::CFLMessageResponse() = default;
+CFLMessageResponse::~CFLMessageResponse() = default;
+
+int32_t CFLMessageResponse::ParseExtraHeader(const char* line)
+{
+    ReadAsynchHeader(line);
+    return 0;
+}
+
+int32_t CFLMessageResponse::WriteExtraHeaders()
+{
+    char line[256] = {};
+    WriteAsynchHeader(line, sizeof(line));
+    AppendOutput(line);
+    return 0;
+}
+
+int32_t CFLMessageResponse::EncodeUrlForm(const CFLUrlForm& form, const void* object)
+{
+    if (WriteUrlFormBody(form, object) < 0)
+        return -1;
+    return SerializeMessage();
+}
+
+int32_t CFLMessageResponse::DecodeUrlForm(const CFLUrlForm& form, void* object, const char* bytes,
+                                          int32_t length)
+{
+    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+    if (result < 0)
+        return result;
+    ReadUrlFormBody(form, object);
+    return result;
+}
+
+int32_t CFLSplitAddressList(std::string& list, std::string& host, int32_t& port)
+{
+    std::string entry;
+    int32_t result;
+    size_t bar = list.find('|');
+    if (bar != std::string::npos) {
+        entry = list.substr(0, bar);
+        list.erase(0, bar + 1);
+        result = 0;
+    } else {
+        entry = list;
+        result = 1;
+    }
+    if (entry.empty())
+        return result;
+
+    std::string name = entry;
+    int32_t number = 0;
+    size_t first = entry.find(':');
+    size_t last = entry.rfind(':');
+    if (first != std::string::npos && first == last) {
+        name = entry.substr(0, first);
+        number = static_cast<int32_t>(wbl::DStr::atoul(entry.c_str() + first + 1));
+    } else if (first != std::string::npos) {
+        size_t bracket = entry.rfind(']');
+        if (bracket != std::string::npos && last > bracket) {
+            name = entry.substr(0, last);
+            number = static_cast<int32_t>(wbl::DStr::atoul(entry.c_str() + last + 1));
+        }
+    }
+    size_t open = name.find('[');
+    if (open != std::string::npos) {
+        size_t close = name.rfind(']');
+        name = close != std::string::npos && close > open ? name.substr(open + 1, close - open - 1)
+                                                          : name.substr(open + 1);
+    }
+    size_t slash = name.rfind('/');
+    if (slash != std::string::npos)
+        name.erase(slash);
+    host = name;
+    port = number;
+    return result;
+}
+
+const char* CFLGetBanner()
+{
+    return "KVAClient CFL protocol framework 1.0 (" __DATE__ ")";
+}

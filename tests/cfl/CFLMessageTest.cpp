@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "cfl/CFLMessage.h"
+#include "cfl/CFLUnknownPacket.h"
+#include "wbl/str/DStr.h"
+
+namespace {
+
+std::string ClassOf(const CFLMessage& m)
+{
+    return typeid(m).name();
+}
+
+struct Released {
+    void operator()(CFLMessage* m) const { delete m; }
+};
+using PacketPtr = std::unique_ptr<CFLMessage, Released>;
+
+std::string Head(const char* startLine, const char* asynch, const char* body = "")
+{
+    std::string text =
+        std::string(startLine) + "\r\nContent-Length: " + std::to_string(strlen(body)) + "\r\n";
+    if (asynch)
+        text += std::string("CFL_Asynch:") + asynch + "\r\n";
+    return text + "\r\n" + body;
+}
+
+TEST(CFLAsynch, ReadTable)
+{
+    struct Case {
+        const char* line;
+        int32_t result;
+        uint32_t operation, session, sequence, unit, id;
+    } cases[] = {
+        {"CFL_Asynch:operation=cuLogin&session=7&sequence=12&unit=APP_SMS&id=3", 0, 41, 7, 12, 18, 3},
+        {"CFL_Asynch: operation = cuLogin & session = 8 ", 0, 41, 8, 99, 99, 99},  // trimmed
+        {"CFL_Asynch:unit=app_sms&Session=5", 0, 99, 99, 99, 0, 99},               // letter case matters
+        {"CFL_Asynch:session=12abc&sequence=&id=x", 0, 99, 12, 0, 99, 0},
+        {"CFL_Asynch:session=1&&sequence=5", 0, 99, 1, 99, 99, 99},  // "&&" ends the splitting
+        {"CFL_Asynch:session&sequence=4", 0, 99, 99, 4, 99, 99},     // no "=": skipped
+        {"CFL_Asynch:operation=invalidOperation", 0, 0, 99, 99, 99, 99},
+        {"CFL_Asynch:operation=noSuchThing&unit=NOPE", 0, 0, 99, 99, 0, 99},
+        {"CFL_Asynch:session=4294967296", 0, 99, 4294967295u, 99, 99, 99},
+        {"CFL_Asynch=session=1", -1, 99, 99, 99, 99, 99},   // no colon
+        {":CFL_Asynch session=1", -1, 99, 99, 99, 99, 99},  // colon at 0
+        {"X-Other:session=1", -1, 99, 99, 99, 99, 99},
+        {"XCFL_Asynch:session=2", 0, 99, 2, 99, 99, 99},  // contains the name
+    };
+    for (const Case& c : cases) {
+        CFLUnknownPacketRequest m;
+        m.m_nOperation = m.m_nSession = m.m_nSequence = m.m_nUnit = m.m_nId = 99;
+        EXPECT_EQ(m.ReadAsynchHeader(c.line), c.result) << c.line;
+        EXPECT_EQ(m.m_nOperation, c.operation) << c.line;
+        EXPECT_EQ(m.m_nSession, c.session) << c.line;
+        EXPECT_EQ(m.m_nSequence, c.sequence) << c.line;
+        EXPECT_EQ(m.m_nUnit, c.unit) << c.line;
+        EXPECT_EQ(m.m_nId, c.id) << c.line;
+    }
+}
+
+TEST(CFLAsynch, WriteLine)
+{
+    CFLUnknownPacketRequest m;
+    m.m_nOperation = 41;
+    m.m_nSequence = 12;
+    char buffer[256] = "X: 1\r\n";
+    EXPECT_EQ(m.WriteAsynchHeader(buffer, sizeof(buffer)), 0);
+    EXPECT_STREQ(buffer, "X: 1\r\nCFL_Asynch:operation=cuLogin&session=0&sequence=12&unit=UnKnown&id=0\r\n");
+
+    m.m_nOperation = 5000;  // no row
+    m.m_nUnit = 200;
+    m.m_nSession = 4294967295u;
+    buffer[0] = '\0';
+    m.WriteAsynchHeader(buffer, sizeof(buffer));
+    EXPECT_STREQ(
+        buffer, "CFL_Asynch:operation=invalidOperation&session=4294967295&sequence=12&unit=UnKnown&id=0\r\n");
+    char small[16] = {};
+    m.WriteAsynchHeader(small, sizeof(small));
+    EXPECT_EQ(strlen(small), 15u);
+}
+
+// The class the row would make, or the unknown packet of that direction.
+std::string ExpectedClass(const char* name, bool response)
+{
+    const CFLOperationRow* row = CFLFindOperationByName(name);
+    CFLPacketFactory factory = row ? (response ? row->response : row->request) : nullptr;
+    if (!factory)
+        return response ? typeid(CFLUnknownPacketResponse).name() : typeid(CFLUnknownPacketRequest).name();
+    PacketPtr made(factory());
+    return ClassOf(*made);
+}
+
+TEST(CFLCreatePacket, ReceiveFactoryByHead)
+{
+    struct Case {
+        const char* startLine;
+        const char* asynch;
+        bool made;
+        bool response;
+        uint32_t operation;
+        const char* name;  // for the expected class
+    } cases[] = {
+        {"HTTP/1.1 200 OK", "operation=cuLogin&session=1&sequence=2", true, true, 41, "cuLogin"},
+        {"POST http://h:1/cuLogin HTTP/1.1", "operation=cuLogin&sequence=2", true, false, 41, "cuLogin"},
+        {"GET http://h:1/cuLogin HTTP/1.1", "operation=cuLogin&sequence=2", true, false, 41, "cuLogin"},
+        {"PUT http://h:1/cuLogin HTTP/1.1", "operation=cuLogin&sequence=2", false, false, 0, nullptr},
+        {"HTTP/1.1 200 OK", "operation=invalidOperation&session=1", true, true, 0, nullptr},
+        {"POST / HTTP/1.1", "operation=noSuchOperation&session=1", true, false, 0, nullptr},
+        {"HTTP/1.1 200 OK", nullptr, true, true, 0, nullptr},               // no "operation="
+        {"HTTP/1.1 200 OK", "operation=cuLogin", true, true, 41, nullptr},  // no "&": unknown class
+        {"HTTP/1.1 200 OK", "operation=prePoint&id=1", true, true, 79, "prePoint"},
+    };
+    for (const Case& c : cases) {
+        std::string text = Head(c.startLine, c.asynch);
+        int32_t consumed = 12345;
+        PacketPtr packet(CFLMessage::CreatePacket(text.data(), static_cast<int32_t>(text.size()), &consumed));
+        ASSERT_EQ(packet != nullptr, c.made) << text;
+        if (!c.made) {
+            EXPECT_EQ(consumed, 12345);
+            continue;
+        }
+        EXPECT_EQ(consumed, static_cast<int32_t>(text.size()));
+        EXPECT_EQ(packet->GetDirection(), c.response ? 2 : 1);
+        EXPECT_EQ(packet->m_nOperation, c.operation) << text;
+        std::string expected = c.name ? ExpectedClass(c.name, c.response)
+                                      : (c.response ? typeid(CFLUnknownPacketResponse).name()
+                                                    : typeid(CFLUnknownPacketRequest).name());
+        EXPECT_EQ(ClassOf(*packet), expected) << text;
+    }
+}
+
+TEST(CFLCreatePacket, IncompleteAndBadMessages)
+{
+    int32_t consumed = 77;
+    const char noHead[] = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n";
+    EXPECT_EQ(CFLMessage::CreatePacket(noHead, sizeof(noHead) - 1, &consumed), nullptr);
+    EXPECT_EQ(consumed, 77);
+    const char atZero[] = "\r\n\r\nHTTP/1.1 200 OK\r\n\r\n";
+    EXPECT_EQ(CFLMessage::CreatePacket(atZero, sizeof(atZero) - 1, &consumed), nullptr);
+    EXPECT_EQ(consumed, 77);
+
+    std::string text = Head("HTTP/1.1 200 OK", "operation=x&id=1", "0123456789");
+    EXPECT_EQ(CFLMessage::CreatePacket(text.data(), static_cast<int32_t>(text.size()) - 4, &consumed),
+              nullptr);
+    EXPECT_EQ(consumed, -2);  // body not complete yet
+
+    std::string bad = "HTTP/1.1 200 OK\r\nContent-Length: 12x\r\n\r\n";
+    EXPECT_EQ(CFLMessage::CreatePacket(bad.data(), static_cast<int32_t>(bad.size()), &consumed), nullptr);
+    EXPECT_EQ(consumed, -1);
+    EXPECT_EQ(CFLMessage::CreatePacket(nullptr, 10, &consumed), nullptr);
+}
+
+TEST(CFLCreateResponseFor, CopiesTheHeaderValues)
+{
+    CFLUnknownPacketRequest request;
+    wbl::DStr::strcpy_x(request.m_szVersion, sizeof(request.m_szVersion), "2.3.4.5.6.7.8.9.10");
+    request.m_nUnit = 16;
+    request.m_nSession = 5;
+    request.m_nSequence = 6;
+    request.m_nId = 7;
+    PacketPtr response(CFLMessage::CreateResponseFor(&request, 200, "OK"));
+    ASSERT_NE(response, nullptr);
+    EXPECT_EQ(ClassOf(*response), typeid(CFLUnknownPacketResponse).name());
+    EXPECT_STREQ(response->m_szVersion, "2.3.4.5.6.7.8.9");  // 15 characters
+    EXPECT_EQ(response->m_nUnit, 16u);
+    EXPECT_EQ(response->m_nOperation, 0u);
+    EXPECT_EQ(response->m_nSession, 5u);
+    EXPECT_EQ(response->m_nSequence, 6u);
+    EXPECT_EQ(response->m_nId, 7u);
+
+    request.m_nOperation = 79;  // prePoint
+    std::string reason(100, 'r');
+    PacketPtr other(CFLMessage::CreateResponseFor(&request, 443, reason.c_str()));
+    ASSERT_NE(other, nullptr);
+    auto* http = dynamic_cast<CFLMessageResponse*>(other.get());
+    ASSERT_NE(http, nullptr);
+    EXPECT_EQ(http->m_nStatusCode, 443);
+    EXPECT_EQ(strlen(http->m_szReason), 63u);
+    EXPECT_EQ(other->m_nOperation, 79u);
+    EXPECT_EQ(CFLMessage::CreateResponseFor(nullptr, 200, "OK"), nullptr);
+}
+
+TEST(CFLUnknownPacket, EncodesHeadAndDecodesItBack)
+{
+    CFLUnknownPacketRequest request;
+    strcpy(request.m_szServerAddress, "10.0.0.1");
+    request.m_nServerPort = 9000;
+    request.m_nOperation = 43;  // cuHeartbeat
+    request.m_nSequence = 12;
+    ASSERT_EQ(request.Encode(), 0);
+    std::string out(request.m_szOutput, static_cast<size_t>(request.m_nOutputLength));
+    EXPECT_EQ(out,
+              "POST http://10.0.0.1:9000/cuHeartbeat HTTP/1.1\r\nContent-Length: 0\r\n"
+              "CFL_Asynch:operation=cuHeartbeat&session=0&sequence=12&unit=UnKnown&id=0\r\n\r\n");
+    int32_t consumed = 0;
+    PacketPtr back(CFLMessage::CreatePacket(out.data(), static_cast<int32_t>(out.size()), &consumed));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->m_nOperation, 43u);
+    EXPECT_EQ(back->m_nSequence, 12u);
+
+    CFLUnknownPacketResponse response;
+    response.m_nStatusCode = 404;
+    strcpy(response.m_szReason, "Not Found");
+    ASSERT_EQ(response.Encode(), 0);
+    EXPECT_EQ(std::string(response.m_szOutput, static_cast<size_t>(response.m_nOutputLength)),
+              "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"
+              "CFL_Asynch:operation=invalidOperation&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n");
+}
+
+TEST(CFLMessage, SetRawData)
+{
+    CFLUnknownPacketResponse m;
+    EXPECT_EQ(m.SetRawData(nullptr, 3), -1);
+    EXPECT_EQ(m.SetRawData("abc", 0), -2);
+    EXPECT_EQ(m.SetRawData("abc", 3), 0);
+    EXPECT_EQ(m.GetRawDataLength(), 3);
+    EXPECT_STREQ(m.GetRawData(), "abc");
+    EXPECT_NE(std::string(CFLGetBanner()).find("CFL"), std::string::npos);
+}
+
+TEST(CFLSplitAddressList, Table)
+{
+    struct Case {
+        const char* list;
+        int32_t result;
+        const char* host;
+        int32_t port;
+        const char* rest;
+    } cases[] = {
+        {"10.0.0.1:9000|10.0.0.2:9001", 0, "10.0.0.1", 9000, "10.0.0.2:9001"},
+        {"[fe80::1]:8000", 1, "fe80::1", 8000, "[fe80::1]:8000"},
+        {"fe80::1", 1, "fe80::1", 0, "fe80::1"},
+        {"fe80::1:80", 1, "fe80::1:80", 0, "fe80::1:80"},  // no bracket: no port
+        {"[fe80::1]", 1, "fe80::1", 0, "[fe80::1]"},
+        {"host.example", 1, "host.example", 0, "host.example"},
+        {"host/24:80", 1, "host", 80, "host/24:80"},
+        {"a/b/c:1", 1, "a/b", 1, "a/b/c:1"},
+        {"[fe80::2:7", 1, "fe80::2:7", 0, "[fe80::2:7"},  // "[" without "]"
+        {"h:12abc", 1, "h", 12, "h:12abc"},
+        {"", 1, "keep", 42, ""},
+        {"|b:2", 0, "keep", 42, "b:2"},
+    };
+    for (const Case& c : cases) {
+        std::string list = c.list;
+        std::string host = "keep";
+        int32_t port = 42;
+        EXPECT_EQ(CFLSplitAddressList(list, host, port), c.result) << c.list;
+        EXPECT_EQ(host, c.host) << c.list;
+        EXPECT_EQ(port, c.port) << c.list;
+        EXPECT_EQ(list, c.rest) << c.list;
+    }
+}
+
+// A URL-form request and an XML answer written the way packet classes are.
+class TestFormRequest : public CFLMessageRequest {
+public:
+    TestFormRequest() { m_nOperation = 115; }  // cuControlOut
+    int32_t Encode() override { return EncodeUrlForm(kForm, this); }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeUrlForm(kForm, this, bytes, length);
+    }
+
+    char m_szId[64] = {};
+    uint32_t m_nChannelNo = 0;
+    static const CFLUrlForm kForm;
+};
+
+const CFLUrlField kTestFields[] = {
+    CFL_URL_FIELD(TestFormRequest, "id", m_szId),
+    CFL_URL_FIELD(TestFormRequest, "channelno", m_nChannelNo),
+};
+const CFLUrlForm TestFormRequest::kForm = CFLMakeUrlForm(kTestFields, 128, 128);
+
+TEST(CFLMessageRequest, UrlFormRoundTripAndRefusals)
+{
+    TestFormRequest request;
+    strcpy(request.m_szServerAddress, "127.0.0.1");
+    request.m_nServerPort = 8080;
+    strcpy(request.m_szId, "D1");
+    request.m_nChannelNo = 3;
+    ASSERT_EQ(request.Encode(), 0);
+    std::string out(request.m_szOutput, static_cast<size_t>(request.m_nOutputLength));
+    EXPECT_EQ(
+        out,
+        "POST http://127.0.0.1:8080/cuControlOut HTTP/1.1\r\nContent-Length: 17\r\n"
+        "Content-Type: application/octet-stream\r\n"
+        "CFL_Asynch:operation=cuControlOut&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\nid=D1&channelno=3");
+
+    TestFormRequest back;
+    EXPECT_EQ(back.Decode(out.data(), static_cast<int32_t>(out.size())), static_cast<int32_t>(out.size()));
+    EXPECT_STREQ(back.m_szId, "D1");
+    EXPECT_EQ(back.m_nChannelNo, 3u);
+    TestFormRequest partial;
+    EXPECT_EQ(partial.Decode(out.data(), static_cast<int32_t>(out.size()) - 1), -1);
+
+    TestFormRequest refused;
+    strcpy(refused.m_szId, "D1&channelno=9");
+    EXPECT_EQ(refused.Encode(), -1);
+}
+
+class TestXmlResponse : public CFLMessageResponse {
+public:
+    int32_t Encode() override
+    {
+        TiXmlDocument doc;
+        TiXmlElement* body = StartXmlBody(doc);
+        TiXmlElement* name = body->LinkEndChild(new TiXmlElement("name"))->ToElement();
+        name->LinkEndChild(new TiXmlText(m_strName.c_str()));
+        if (WriteXmlBody(doc) < 0)
+            return -1;
+        return SerializeMessage();
+    }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+        if (result < 0)
+            return result;
+        TiXmlDocument doc;
+        TiXmlElement* body = ReadXmlBody(doc);
+        if (!body)
+            return -1;
+        TiXmlElement* name = body->FirstChildElement("name");
+        m_strName = name && name->GetText() ? name->GetText() : "";
+        return result;
+    }
+    std::string m_strName;
+};
+
+TEST(CFLMessageResponse, XmlBodyRoundTripAndOverflow)
+{
+    TestXmlResponse response;
+    response.m_strName = "a&b<c>\"d";
+    ASSERT_EQ(response.Encode(), 0);
+    std::string body(response.m_body, static_cast<size_t>(response.m_nContentLength));
+    EXPECT_EQ(body,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <name>a&amp;b&lt;c&gt;&quot;d</name>\n"
+              "</body>\n");
+    TestXmlResponse back;
+    std::string out(response.m_szOutput, static_cast<size_t>(response.m_nOutputLength));
+    EXPECT_GT(back.Decode(out.data(), static_cast<int32_t>(out.size())), 0);
+    EXPECT_EQ(back.m_strName, response.m_strName);
+
+    TestXmlResponse big;
+    big.m_strName = std::string(8200, 'x');
+    EXPECT_EQ(big.Encode(), -1);
+}
+
+class TestEmptyResponse : public CFLMessageResponse {
+public:
+    int32_t Encode() override { return WriteEmptyXmlBody() < 0 ? -1 : SerializeMessage(); }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+        if (result < 0 || ReadEmptyXmlBody(m_bRequireUseless) < 0)
+            return -1;
+        return result;
+    }
+    bool m_bRequireUseless = true;
+};
+
+TEST(CFLMessageResponse, EmptyXmlBody)
+{
+    TestEmptyResponse response;
+    strcpy(response.m_szUseless, "abc");
+    ASSERT_EQ(response.Encode(), 0);
+    EXPECT_NE(std::string(response.m_body).find("<useless>abc</useless>"), std::string::npos);
+    std::string out(response.m_szOutput, static_cast<size_t>(response.m_nOutputLength));
+    TestEmptyResponse back;
+    EXPECT_GT(back.Decode(out.data(), static_cast<int32_t>(out.size())), 0);
+    EXPECT_STREQ(back.m_szUseless, "abc");
+
+    std::string noUseless = "HTTP/1.1 200 OK\r\nContent-Length: 14\r\n\r\n<body></body>\n";
+    TestEmptyResponse strict;
+    EXPECT_EQ(strict.Decode(noUseless.data(), static_cast<int32_t>(noUseless.size())), -1);
+    TestEmptyResponse lenient;
+    lenient.m_bRequireUseless = false;
+    EXPECT_GT(lenient.Decode(noUseless.data(), static_cast<int32_t>(noUseless.size())), 0);
+}
+
+}  // namespace
