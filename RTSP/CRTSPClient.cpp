@@ -1,0 +1,247 @@
+#include "RTSP/CRTSPClient.h"
+
+#include <cstring>
+#include <vector>
+
+#include "AX_API/AX_Log.h"
+
+namespace {
+
+using Notice = int32_t (IRTSPListener::*)(int32_t, int32_t, CRTSPPdu*);
+
+struct MethodRoute {
+    int32_t method;
+    Notice notice;
+};
+
+// Requests from the server by method; everything else goes to OnMessage.
+const MethodRoute kRoutes[] = {
+    {HTTP_METHOD_OPTIONS, &IRTSPListener::OnOptions},
+    {HTTP_METHOD_DESCRIBE, &IRTSPListener::OnDescribe},
+    {HTTP_METHOD_ANNOUNCE, &IRTSPListener::OnAnnounce},
+    {HTTP_METHOD_SETUP, &IRTSPListener::OnSetup},
+    {HTTP_METHOD_PLAY, &IRTSPListener::OnPlay},
+    {HTTP_METHOD_PAUSE, &IRTSPListener::OnPause},
+    {HTTP_METHOD_TEARDOWN, &IRTSPListener::OnTeardown},
+    {HTTP_METHOD_GET_PARAMETER, &IRTSPListener::OnGetParameter},
+    {HTTP_METHOD_SET_PARAMETER, &IRTSPListener::OnSetParameter},
+    {HTTP_METHOD_RECORD, &IRTSPListener::OnRecord},
+};
+
+// Offset just past the first "\r\n\r\n" of the first length bytes, or -1.
+int32_t HeadEnd(const char* text, int32_t length)
+{
+    const void* found = memmem(text, static_cast<size_t>(length), "\r\n\r\n", 4);
+    if (!found)
+        return -1;
+    return static_cast<int32_t>(static_cast<const char*>(found) - text) + 4;
+}
+
+}  // namespace
+
+CRTSPClient::CRTSPClient(IRTSPListener* listener)
+    : m_pTransport(new TPTCPClient(this, new CThreadMutex())),
+      m_pListener(listener),
+      m_pPendingLock(new CThreadMutex())
+{
+    m_pPendingLock->AddRef();
+}
+
+CRTSPClient::~CRTSPClient()
+{
+    delete m_pTransport;
+    m_pTransport = nullptr;
+    {
+        AX_Guard<CNewMutex> guard(*m_pPendingLock);
+        for (auto& entry : m_pending)
+            entry.second->Release();
+        m_pending.clear();
+    }
+    m_pPendingLock->Release();
+}
+
+int32_t CRTSPClient::QueueWithHolder(int32_t key, const char* data, int32_t length, AX_IAddRefAble* holder)
+{
+    // Holding the transport lock across Send and the record means the
+    // polling thread cannot finish this send before its holder is recorded,
+    // in the same lock order as OnSendDone (transport, then pending).
+    AX_Guard<CNewMutex> transportGuard(*m_pTransport->GetLock());
+    int32_t sendId = m_pTransport->Send(key, data, length);
+    if (sendId < 0)
+        return sendId;
+    AX_Guard<CNewMutex> pendingGuard(*m_pPendingLock);
+    holder->AddRef();
+    auto [slot, inserted] = m_pending.emplace(sendId, holder);
+    if (!inserted) {
+        // An id reused after wrapping whose old send never completed.
+        slot->second->Release();
+        slot->second = holder;
+    }
+    return sendId;
+}
+
+int32_t CRTSPClient::SendRequest(int32_t key, CRTSPPdu* unit)
+{
+    if (!unit)
+        return -1;
+    HTTPCommon* message = unit->GetMessage();
+    if (!message)
+        return -2;
+    // A body of kBodySize or more is not in the output buffer; sending the
+    // counted length would read past it.
+    if (message->m_nContentLength >= HTTPCommon::kBodySize)
+        return -3;
+    const char* text = message->Serialize();
+    if (!text || message->m_nOutputLength <= 0 || message->m_nOutputLength > HTTPCommon::kOutputSize)
+        return -3;
+    return QueueWithHolder(key, text, message->m_nOutputLength, unit);
+}
+
+int32_t CRTSPClient::SendData(int32_t, const char*, int32_t, AX_IAddRefAble*)
+{
+    return 0;
+}
+
+int32_t CRTSPClient::Connect(const char* ip, int32_t port)
+{
+    return m_pTransport->Connect(ip, port);
+}
+
+int32_t CRTSPClient::Connect(const char* ip, int32_t port, int32_t)
+{
+    return m_pTransport->Connect(ip, port);
+}
+
+int32_t CRTSPClient::Close()
+{
+    return m_pTransport->Close();
+}
+
+int32_t CRTSPClient::Close(int32_t)
+{
+    return m_pTransport->Close();
+}
+
+int32_t CRTSPClient::Poll()
+{
+    return m_pTransport->Poll();
+}
+
+int32_t CRTSPClient::SetTimeout(int32_t seconds, int32_t microseconds)
+{
+    if (seconds < 0 || microseconds < 0)
+        return -1;
+    return m_pTransport->SetTimeout(seconds, microseconds);
+}
+
+int32_t CRTSPClient::GetPendingCount()
+{
+    AX_Guard<CNewMutex> guard(*m_pPendingLock);
+    return static_cast<int32_t>(m_pending.size());
+}
+
+int32_t CRTSPClient::OnData(int32_t objectId, int32_t socket, const char* data, int32_t length)
+{
+    if (m_buffer.Append(data, length) != 0) {
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtsp pdu len too large, drop!");
+        return 0;
+    }
+    return DispatchMessages(objectId, socket, false);
+}
+
+int32_t CRTSPClient::DispatchMessages(int32_t objectId, int32_t socket, bool stopAtInterleave)
+{
+    while (m_buffer.Available() > 0) {
+        const char* text = m_buffer.ReadPointer();
+        int32_t available = m_buffer.Available();
+        if (stopAtInterleave && text[0] == '$')
+            return 0;
+        int32_t consumed = 0;
+        HTTPCommon* message = HTTPCommon::CreateFromText(text, available, &consumed);
+        if (!message || consumed <= 0) {
+            if (message) {
+                message->AddRef();
+                message->Release();
+            }
+            // Incomplete: wait. A complete head that makes no message would
+            // otherwise hold the connection until the buffer overflows.
+            int32_t headEnd = HeadEnd(text, available);
+            if (consumed == -100 || headEnd < 0 || (!message && consumed > 0))
+                return 0;
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+                        "rtsp: dropped %d bytes of an unreadable message head", headEnd);
+            m_buffer.Consume(headEnd);
+            continue;
+        }
+        m_buffer.Consume(consumed);
+        int32_t result = Dispatch(objectId, socket, message);
+        if (result < 0)
+            return result;
+    }
+    return 0;
+}
+
+int32_t CRTSPClient::Dispatch(int32_t objectId, int32_t socket, HTTPCommon* message)
+{
+    CRTSPPdu* unit = nullptr;
+    if (message->m_nMessageKind == HTTP_MESSAGE_REQUEST)
+        unit = new CRTSPRequestPdu(static_cast<HTTPRequest*>(message));
+    else if (message->m_nMessageKind == HTTP_MESSAGE_RESPONSE)
+        unit = new CRTSPResponsePdu(static_cast<HTTPResponse*>(message));
+    if (!unit) {
+        message->AddRef();
+        message->Release();
+        return -1;
+    }
+    unit->AddRef();
+    if (m_pListener) {
+        Notice notice = &IRTSPListener::OnMessage;
+        if (message->m_nMessageKind == HTTP_MESSAGE_REQUEST) {
+            for (const MethodRoute& route : kRoutes) {
+                if (route.method == message->m_nMethod) {
+                    notice = route.notice;
+                    break;
+                }
+            }
+        }
+        (m_pListener->*notice)(objectId, socket, unit);
+    }
+    unit->Release();
+    return 0;
+}
+
+int32_t CRTSPClient::OnClose(int32_t objectId, int32_t socket)
+{
+    return m_pListener ? m_pListener->OnDisconnect(objectId, socket) : 0;
+}
+
+int32_t CRTSPClient::OnConnect(int32_t objectId, int32_t connId, const char* peerIp, int32_t peerPort)
+{
+    return m_pListener ? m_pListener->OnConnect(objectId, connId, peerIp, peerPort) : 0;
+}
+
+int32_t CRTSPClient::OnSendDone(int32_t, int32_t, int32_t sendId, int32_t sentBytes)
+{
+    // A partial send still points into the holder's bytes.
+    if (sentBytes != 0)
+        return 0;
+    std::vector<AX_IAddRefAble*> done;
+    {
+        AX_Guard<CNewMutex> guard(*m_pPendingLock);
+        // The queue is first in, first out: when sendId is out, every send
+        // queued before it has left the queue too (sent or dropped). Ids more
+        // than 1000 below are taken for ids from before the counter wrapped.
+        auto end = m_pending.upper_bound(sendId);
+        for (auto it = m_pending.begin(); it != end;) {
+            if (it->first == sendId || it->first >= sendId - 1000) {
+                done.push_back(it->second);
+                it = m_pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (AX_IAddRefAble* holder : done)
+        holder->Release();
+    return 0;
+}
