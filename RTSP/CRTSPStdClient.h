@@ -20,7 +20,14 @@ public:
     // Queues bytes owned by holder, which is kept until they are out. The send
     // id, -1 without a holder, or the transport's negative code.
     int32_t SendData(int32_t key, const char* data, int32_t length, AX_IAddRefAble* holder) override;
+    // Bytes received inside Poll are only collected here and cut after the
+    // transport has released its lock (see Poll); bytes given from outside a
+    // poll are cut at once.
     int32_t OnData(int32_t objectId, int32_t socket, const char* data, int32_t length) override;
+    // The transport's poll, then the cutting of what it received, so that
+    // the bound session is entered without the transport lock held: the
+    // session sends through this client under its own lock.
+    int32_t Poll() override;
 
     // Binds (or with nullptr clears) the session that receives channel-0
     // frames; returns once no frame is being handed to the old one.
@@ -37,8 +44,17 @@ private:
     // After a reset, skips to the next plausible frame or response start.
     // True when the head of the buffer is usable again.
     bool Resync();
+    // Cuts frames and messages at the head of the buffer.
+    int32_t ProcessReceived(int32_t objectId, int32_t socket);
 
     CRTPSessStdTcp* m_pSink = nullptr;
+    ITPListener* m_pSinkListener = nullptr;  // the same session
+    // Held while received bytes are cut and handed on; guards the sink.
+    AX_Mutex m_deliverLock;
+    bool m_bInPoll = false;
+    bool m_bReceived = false;
+    int32_t m_nLastObjectId = 0;
+    int32_t m_nLastSocket = -1;
     bool m_bResync = false;
     int64_t m_nResets = 0;
 };

@@ -1,0 +1,159 @@
+#include "RTSP/CRTSPStdClient.h"
+
+#include <cstring>
+
+#include "AX_API/AX_Log.h"
+
+namespace {
+
+constexpr char kInterleaveMark = '$';
+constexpr int32_t kFrameHeader = 4;
+
+uint32_t FrameLength(const char* frame)
+{
+    return (static_cast<uint32_t>(static_cast<uint8_t>(frame[2])) << 8) | static_cast<uint8_t>(frame[3]);
+}
+
+// RTP frames must fit a packet block and hold at least a fixed header; a
+// length of 0 is never a frame on any channel.
+bool FrameLengthValid(uint8_t channel, uint32_t length)
+{
+    if (length == 0)
+        return false;
+    if (channel == 0)
+        return length >= static_cast<uint32_t>(CRTSPStdClient::kMinRtpFrame) &&
+               length <= static_cast<uint32_t>(CRTSPStdClient::kMaxRtpFrame);
+    return true;
+}
+
+}  // namespace
+
+CRTSPStdClient::CRTSPStdClient(IRTSPListener* listener) : CRTSPClient(listener) {}
+
+CRTSPStdClient::~CRTSPStdClient()
+{
+    AX_Guard<AX_Mutex> guard(m_deliverLock);
+    m_pSink = nullptr;
+    m_pSinkListener = nullptr;
+}
+
+int32_t CRTSPStdClient::SendData(int32_t key, const char* data, int32_t length, AX_IAddRefAble* holder)
+{
+    if (!holder)
+        return -1;
+    return QueueWithHolder(key, data, length, holder);
+}
+
+CRTPSessStdTcp* CRTSPStdClient::GetInterleavedSink()
+{
+    AX_Guard<AX_Mutex> guard(m_deliverLock);
+    return m_pSink;
+}
+
+int64_t CRTSPStdClient::GetResetCount()
+{
+    AX_Guard<AX_Mutex> guard(m_deliverLock);
+    return m_nResets;
+}
+
+void CRTSPStdClient::DeliverInterleaved(int32_t objectId, int32_t socket, const char* payload, int32_t length)
+{
+    if (m_pSinkListener)
+        m_pSinkListener->OnData(objectId, socket, payload, length);
+}
+
+bool CRTSPStdClient::Resync()
+{
+    const char* text = m_buffer.ReadPointer();
+    int32_t available = m_buffer.Available();
+    for (int32_t i = 0; i < available; ++i) {
+        const char* at = text + i;
+        int32_t left = available - i;
+        if (*at == kInterleaveMark) {
+            if (left < kFrameHeader + 1)
+                break;  // decide when more has arrived
+            uint8_t channel = static_cast<uint8_t>(at[1]);
+            uint32_t length = FrameLength(at);
+            bool rtpVersion = (static_cast<uint8_t>(at[4]) >> 6) == 2;
+            if (channel <= 1 && FrameLengthValid(channel, length) && (channel != 0 || rtpVersion)) {
+                m_buffer.Consume(i);
+                return true;
+            }
+        } else if (*at == 'R') {
+            if (left < 9)
+                break;
+            if (memcmp(at, "RTSP/1.0 ", 9) == 0) {
+                m_buffer.Consume(i);
+                return true;
+            }
+        }
+    }
+    // Keep a possible start of a frame or status line for the next receive.
+    int32_t keep = available < 8 ? available : 8;
+    m_buffer.Consume(available - keep);
+    return false;
+}
+
+int32_t CRTSPStdClient::Poll()
+{
+    {
+        AX_Guard<AX_Mutex> guard(m_deliverLock);
+        m_bInPoll = true;
+    }
+    int32_t result = CRTSPClient::Poll();
+    AX_Guard<AX_Mutex> guard(m_deliverLock);
+    m_bInPoll = false;
+    if (m_bReceived) {
+        m_bReceived = false;
+        ProcessReceived(m_nLastObjectId, m_nLastSocket);
+    }
+    return result;
+}
+
+int32_t CRTSPStdClient::OnData(int32_t objectId, int32_t socket, const char* data, int32_t length)
+{
+    AX_Guard<AX_Mutex> guard(m_deliverLock);
+    if (m_buffer.Append(data, length) != 0)
+        return -1;
+    if (m_bInPoll) {
+        m_bReceived = true;
+        m_nLastObjectId = objectId;
+        m_nLastSocket = socket;
+        return 0;
+    }
+    return ProcessReceived(objectId, socket);
+}
+
+int32_t CRTSPStdClient::ProcessReceived(int32_t objectId, int32_t socket)
+{
+    if (m_bResync) {
+        if (!Resync())
+            return 0;
+        m_bResync = false;
+    }
+    while (m_buffer.Available() > 0 && m_buffer.ReadPointer()[0] == kInterleaveMark) {
+        if (m_buffer.Available() < kFrameHeader)
+            return 0;
+        const char* frame = m_buffer.ReadPointer();
+        uint8_t channel = static_cast<uint8_t>(frame[1]);
+        uint32_t frameLength = FrameLength(frame);
+        if (!FrameLengthValid(channel, frameLength)) {
+            // The framing is lost: what follows cannot be trusted to start a
+            // frame, so drop it all and look for the next plausible start.
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+                        "rtsp: interleaved frame of channel %u with length %u, stream reset", channel,
+                        frameLength);
+            ++m_nResets;
+            m_buffer.Reset();
+            m_bResync = true;
+            return 0;
+        }
+        if (static_cast<uint32_t>(m_buffer.Available()) < frameLength + kFrameHeader)
+            return 0;
+        if (channel == 0)
+            DeliverInterleaved(objectId, socket, frame + kFrameHeader, static_cast<int32_t>(frameLength));
+        m_buffer.Consume(static_cast<int32_t>(frameLength) + kFrameHeader);
+    }
+    int32_t result = DispatchMessages(objectId, socket, true);
+    return result < 0 ? 0 : result;
+}

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "RTSP/CRTSPStdClient.h"
+#include "RTSPTestUtil.h"
+
+using namespace rtsptest;
+
+namespace {
+
+// Captures what would go to the bound session.
+class CapturingClient : public CRTSPStdClient {
+public:
+    using CRTSPStdClient::CRTSPStdClient;
+    std::vector<std::string> m_frames;
+
+protected:
+    void DeliverInterleaved(int32_t, int32_t, const char* payload, int32_t length) override
+    {
+        m_frames.emplace_back(payload, static_cast<size_t>(length));
+    }
+};
+
+std::string Frame(uint8_t channel, const std::string& payload)
+{
+    std::string frame = "$";
+    frame += static_cast<char>(channel);
+    frame += static_cast<char>((payload.size() >> 8) & 0xff);
+    frame += static_cast<char>(payload.size() & 0xff);
+    return frame + payload;
+}
+
+std::string FrameHeader(uint8_t channel, uint32_t length)
+{
+    std::string frame = "$";
+    frame += static_cast<char>(channel);
+    frame += static_cast<char>((length >> 8) & 0xff);
+    frame += static_cast<char>(length & 0xff);
+    return frame;
+}
+
+// An RTP packet of `size` bytes: version 2, sequence seq.
+std::string Rtp(uint16_t seq, size_t size = 100)
+{
+    std::string packet(size, '\0');
+    packet[0] = static_cast<char>(0x80);
+    packet[1] = 96;
+    packet[2] = static_cast<char>(seq >> 8);
+    packet[3] = static_cast<char>(seq & 0xff);
+    for (size_t i = 12; i < size; ++i)
+        packet[i] = static_cast<char>(i);
+    return packet;
+}
+
+void Feed(CRTSPStdClient& client, const std::string& bytes)
+{
+    client.OnData(0, 9, bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
+const char kOk[] = "RTSP/1.0 200 OK\r\nCSeq: 5\r\n\r\n";
+
+}  // namespace
+
+TEST(CRTSPStdClient, ChannelZeroToSinkOthersSkipped)
+{
+    RecordingRTSPListener listener;
+    CapturingClient client(&listener);
+    Feed(client, Frame(0, Rtp(1)) + Frame(1, std::string(28, 'r')) + Frame(0, Rtp(2)));
+    ASSERT_EQ(client.m_frames.size(), 2u);
+    EXPECT_EQ(client.m_frames[0], Rtp(1));
+    EXPECT_EQ(client.m_frames[1], Rtp(2));
+    EXPECT_EQ(listener.Count(), 0u);
+}
+
+TEST(CRTSPStdClient, IncompleteFrameWaits)
+{
+    RecordingRTSPListener listener;
+    CapturingClient client(&listener);
+    std::string frame = Frame(0, Rtp(3, 1400));
+    Feed(client, frame.substr(0, 2));
+    Feed(client, frame.substr(2, 500));
+    EXPECT_TRUE(client.m_frames.empty());
+    Feed(client, frame.substr(502));
+    ASSERT_EQ(client.m_frames.size(), 1u);
+    EXPECT_EQ(client.m_frames[0].size(), 1400u);
+}
+
+// A frame right behind a message is handed on at the next receive.
+TEST(CRTSPStdClient, FrameAfterMessageWaitsForNextReceive)
+{
+    RecordingRTSPListener listener;
+    CapturingClient client(&listener);
+    Feed(client, Frame(0, Rtp(1)) + kOk + Frame(0, Rtp(2)));
+    EXPECT_EQ(client.m_frames.size(), 1u);
+    EXPECT_EQ(listener.Count(), 1u);
+    Feed(client, Frame(0, Rtp(3)));
+    ASSERT_EQ(client.m_frames.size(), 3u);
+    EXPECT_EQ(client.m_frames[1], Rtp(2));
+    EXPECT_EQ(client.m_frames[2], Rtp(3));
+}
+
+// Lengths that cannot be an RTP packet reset the stream instead of being
+// delivered or waited for; the stream picks up again at the next real frame
+// or response.
+TEST(CRTSPStdClient, BadInterleavedLengthResetsTheStream)
+{
+    struct Case {
+        const char* name;
+        std::string bad;
+    };
+    const Case cases[] = {
+        {"length 0", FrameHeader(0, 0)},
+        {"below the RTP header", FrameHeader(0, 11) + std::string(11, 'x')},
+        {"above the packet block", FrameHeader(0, 5121) + std::string(200, 'x')},
+        {"length 65535", FrameHeader(0, 65535) + std::string(300, 'x')},
+        {"length 0 on channel 1", FrameHeader(1, 0)},
+    };
+    for (const Case& c : cases) {
+        RecordingRTSPListener listener;
+        CapturingClient client(&listener);
+        Feed(client, Frame(0, Rtp(1)) + c.bad);
+        EXPECT_EQ(client.GetResetCount(), 1) << c.name;
+        ASSERT_EQ(client.m_frames.size(), 1u) << c.name;
+        // Leftovers of the broken frame, then a good frame and a response.
+        Feed(client, std::string(40, 'y') + Frame(0, Rtp(2)));
+        Feed(client, std::string(kOk) + Frame(0, Rtp(3)));
+        Feed(client, Frame(0, Rtp(4)));
+        ASSERT_EQ(client.m_frames.size(), 4u) << c.name;
+        EXPECT_EQ(client.m_frames[1], Rtp(2)) << c.name;
+        EXPECT_EQ(client.m_frames[3], Rtp(4)) << c.name;
+        EXPECT_EQ(listener.Count(), 1u) << c.name;
+    }
+}
+
+TEST(CRTSPStdClient, ResyncFindsAResponseToo)
+{
+    RecordingRTSPListener listener;
+    CapturingClient client(&listener);
+    Feed(client, FrameHeader(0, 3) + "abc");
+    Feed(client, std::string("garbage") + kOk);
+    EXPECT_EQ(listener.Count(), 1u);
+}
+
+TEST(CRTSPStdClient, SendDataNeedsAHolder)
+{
+    RecordingRTSPListener listener;
+    CRTSPStdClient client(&listener);
+    EXPECT_EQ(client.SendData(0, "x", 1, nullptr), -1);
+    auto* holder = new CRTSPRequestPdu();
+    holder->AddRef();
+    EXPECT_EQ(client.SendData(0, "$\0\0\1x", 5, holder), 1);
+    EXPECT_EQ(holder->RefCount(), 2);
+    EXPECT_EQ(client.GetPendingCount(), 1);
+    client.OnSendDone(0, 0, 1, 0);
+    EXPECT_EQ(holder->RefCount(), 1);
+    holder->Release();
+    EXPECT_EQ(client.GetInterleavedSink(), nullptr);
+}
+
+// Frames received inside Poll reach the sink after the transport lock is
+// released, and a sender thread may queue through the client meanwhile.
+TEST(CRTSPStdClient, FramesOverLoopbackWhileAnotherThreadSends)
+{
+    RawServer server;
+    RecordingRTSPListener listener;
+    CapturingClient client(&listener);
+    client.SetTimeout(5, 0);
+    ASSERT_GE(client.Connect("127.0.0.1", server.Port()), 0);
+    ASSERT_GE(server.Accept(), 0);
+    client.SetTimeout(0, 1000);
+
+    std::string stream;
+    for (uint16_t i = 0; i < 200; ++i)
+        stream += Frame(0, Rtp(i, 1000 + i));
+    stream += kOk;
+    auto* holder = new CRTSPRequestPdu();
+    holder->AddRef();
+    static const char kUp[] = "$\x00\x00\x0cRTPRTPRTPRTP";
+    std::thread sender([&] {
+        for (int i = 0; i < 100; ++i)
+            while (client.SendData(0, kUp, 16, holder) < 0) {
+            }
+    });
+    server.Write(stream);
+    ASSERT_TRUE(WaitFor([&] { client.Poll(); }, [&] { return client.m_frames.size() == 200; }, 5000));
+    sender.join();
+    std::string up = server.Read(1600);
+    EXPECT_EQ(up.size(), 1600u);
+    for (uint16_t i = 0; i < 200; ++i)
+        ASSERT_EQ(client.m_frames[i], Rtp(i, 1000 + i));
+    server.Write(Frame(0, Rtp(999)));
+    ASSERT_TRUE(WaitFor([&] { client.Poll(); }, [&] { return listener.Count() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { client.Poll(); }, [&] { return client.GetPendingCount() == 0; }));
+    holder->Release();
+}
