@@ -28,7 +28,8 @@ const MethodEntry kMethods[] = {
     KVA_METHOD("ACK", HTTP_METHOD_ACK, HTTP_VERSION_SIP, "SIP/2.0", false, true),
     KVA_METHOD("BYE", HTTP_METHOD_BYE, HTTP_VERSION_SIP, "SIP/2.0", false, true),
     KVA_METHOD("INFO", HTTP_METHOD_INFO, HTTP_VERSION_SIP, "SIP/2.0", false, true),
-    // Peers put REGISTER after a prefix of their own, so it is found anywhere.
+    // Unlike the other words, REGISTER is found anywhere in the line, so it
+    // wins over every word below it.
     KVA_METHOD("REGISTER", HTTP_METHOD_REGISTER, HTTP_VERSION_SIP, "SIP/2.0", true, true),
     KVA_METHOD("OPTIONS", HTTP_METHOD_OPTIONS, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
     KVA_METHOD("DESCRIBE", HTTP_METHOD_DESCRIBE, HTTP_VERSION_RTSP, "RTSP/1.0", false, true),
