@@ -18,6 +18,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT KVA_TSAN)
 else()
   set(KVA_FUZZ OFF)
 endif()
+# In the sanitizer build every library carries coverage instrumentation, so a
+# fuzz target that links a library sees that library's edges.
+if(KVA_FUZZ AND KVA_SANITIZE)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # kva_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 function(kva_library target)
