@@ -1,0 +1,401 @@
+// The RTSP client and the RTP receive paths against GStreamer's RTSP server
+// serving a live H.264 picture on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "H264Depacketizer.h"
+#include "RTSP/CRTSPClient.h"
+#include "RTSP/CRTSPStdClient.h"
+#include "RTSPTestUtil.h"
+#include "net/TPUDPServer.h"
+#include "support/Process.h"
+
+using namespace rtsptest;
+
+namespace {
+
+constexpr int kWidth = 352;
+constexpr int kHeight = 288;
+constexpr size_t kWantedFrames = 50;  // two seconds at 25 frames/s
+
+int32_t FreeTcpPort()
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// An even UDP port whose successor is free too, for RTP and RTCP.
+int32_t FreeUdpPair()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        socklen_t length = sizeof(address);
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        int32_t port = ntohs(address.sin_port) & ~1;
+        close(fd);
+        int probe = socket(AF_INET, SOCK_DGRAM, 0);
+        int probe2 = socket(AF_INET, SOCK_DGRAM, 0);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        bool ok = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        address.sin_port = htons(static_cast<uint16_t>(port + 1));
+        ok = ok && bind(probe2, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        close(probe);
+        close(probe2);
+        if (ok && port > 1024)
+            return port;
+    }
+    return -1;
+}
+
+// GStreamer's RTSP server on a port the test picked; killed on destruction.
+class GstServer {
+public:
+    bool Start()
+    {
+        m_port = FreeTcpPort();
+        std::string script = std::string(KVA_FIXTURES_DIR) + "/rtsp/h264_server.py";
+        if (!m_process.Start({"/usr/bin/python3", script, std::to_string(m_port), std::to_string(kWidth),
+                              std::to_string(kHeight)}))
+            return false;
+        for (int i = 0; i < 300; ++i) {
+            int fd = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<uint16_t>(m_port));
+            bool up = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+            close(fd);
+            if (up)
+                return true;
+            usleep(50000);
+        }
+        return false;
+    }
+    int32_t Port() const { return m_port; }
+    std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + "/test"; }
+
+private:
+    kva_test::Process m_process;
+    int32_t m_port = 0;
+};
+
+// The value of `key=` in a header such as Transport, up to ';'.
+std::string Param(const std::string& header, const std::string& key)
+{
+    size_t at = header.find(key + "=");
+    if (at == std::string::npos)
+        return "";
+    at += key.size() + 1;
+    size_t end = header.find(';', at);
+    return header.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// Acts as the stream owner: builds the requests, numbers them and waits for
+// each answer, polling the client and the media path meanwhile.
+class Owner : public RecordingRTSPListener {
+public:
+    explicit Owner(std::function<void()> pollMedia) : m_pollMedia(std::move(pollMedia)) {}
+    void SetClient(CRTSPClient* client) { m_pClient = client; }
+
+    Notice Request(int32_t method, const std::string& url, const std::string& transport = "")
+    {
+        auto* unit = new CRTSPRequestPdu();
+        unit->AddRef();
+        HTTPRequest* request = unit->GetRequest();
+        request->m_nMethod = method;
+        snprintf(request->m_szRequestURI, sizeof(request->m_szRequestURI), "%s", url.c_str());
+        snprintf(request->m_szCSeq, sizeof(request->m_szCSeq), "%d", ++m_nCSeq);
+        snprintf(request->m_szUserAgent, sizeof(request->m_szUserAgent), "KVAClient test");
+        snprintf(request->m_szSession, sizeof(request->m_szSession), "%s", m_session.c_str());
+        snprintf(request->m_szTransport, sizeof(request->m_szTransport), "%s", transport.c_str());
+        if (method == HTTP_METHOD_DESCRIBE)
+            snprintf(request->m_szAccept, sizeof(request->m_szAccept), "application/sdp");
+        if (method == HTTP_METHOD_PLAY)
+            snprintf(request->m_szRange, sizeof(request->m_szRange), "npt=0.000-");
+        m_sent.push_back(m_nCSeq);
+        EXPECT_GT(m_pClient->SendRequest(0, unit), 0);
+        unit->Release();
+        size_t before = Count();
+        WaitFor(
+            [&] {
+                m_pClient->Poll();
+                m_pollMedia();
+            },
+            [&] { return Count() > before; }, 10000);
+        if (Count() == before)
+            return Notice();
+        Notice answer = Notices().back();
+        if (method == HTTP_METHOD_SETUP)
+            m_session = answer.session.substr(0, answer.session.find(';'));
+        return answer;
+    }
+
+    // Polls for a while or until done() holds.
+    void Run(const std::function<bool()>& done, int timeoutMs)
+    {
+        WaitFor(
+            [&] {
+                m_pClient->Poll();
+                m_pollMedia();
+            },
+            done, timeoutMs);
+    }
+
+    std::vector<int> m_sent;
+    std::string m_session;
+
+private:
+    CRTSPClient* m_pClient = nullptr;
+    std::function<void()> m_pollMedia;
+    int m_nCSeq = 0;
+};
+
+// RTP packets by sequence number, joined into Annex-B in order.
+struct Collected {
+    std::map<uint32_t, std::string> payloads;  // extended sequence -> payload
+    size_t frames = 0;                         // marker bits seen
+    uint32_t last = 0;
+    bool any = false;
+
+    void Add(const uint8_t* rtp, size_t length)
+    {
+        if (length < 12 || (rtp[0] >> 6) != 2)
+            return;
+        size_t header = 12 + 4 * (rtp[0] & 0x0f);
+        if (rtp[0] & 0x10) {
+            if (length < header + 4)
+                return;
+            header += 4 + 4 * ((rtp[header + 2] << 8) | rtp[header + 3]);
+        }
+        if (header > length)
+            return;
+        uint16_t seq = static_cast<uint16_t>((rtp[2] << 8) | rtp[3]);
+        uint32_t extended =
+            any ? last + static_cast<int16_t>(seq - static_cast<uint16_t>(last)) : 0x10000u + seq;
+        any = true;
+        last = extended;
+        payloads[extended].assign(reinterpret_cast<const char*>(rtp + header), length - header);
+        if (rtp[1] & 0x80)
+            ++frames;
+    }
+
+    size_t Gaps() const
+    {
+        if (payloads.empty())
+            return 0;
+        return (payloads.rbegin()->first - payloads.begin()->first + 1) - payloads.size();
+    }
+
+    std::string AnnexB() const
+    {
+        H264Depacketizer depacketizer;
+        for (const auto& entry : payloads)
+            depacketizer.Add(reinterpret_cast<const uint8_t*>(entry.second.data()), entry.second.size());
+        return depacketizer.Stream();
+    }
+};
+
+// ffprobe's view of an Annex-B stream: "codec width height frames".
+std::string Probe(const std::string& annexB)
+{
+    kva_test::TempDir dir;
+    std::string path = dir.File("stream.h264");
+    std::ofstream(path, std::ios::binary) << annexB;
+    std::string output;
+    std::string errors;
+    int rc = kva_test::RunProgram(
+        {"ffprobe", "-v", "error", "-f", "h264", "-count_frames", "-select_streams", "v:0", "-show_entries",
+         "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", path},
+        &output, &errors);
+    if (rc != 0 || !errors.empty())
+        return "ffprobe failed: " + errors;
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
+        output.pop_back();
+    return output;
+}
+
+void CheckProbe(const Collected& media)
+{
+    std::string probe = Probe(media.AnnexB());
+    char codec[32] = {};
+    int width = 0;
+    int height = 0;
+    int frames = 0;
+    ASSERT_EQ(sscanf(probe.c_str(), "%31[^,],%d,%d,%d", codec, &width, &height, &frames), 4) << probe;
+    EXPECT_STREQ(codec, "h264");
+    EXPECT_EQ(width, kWidth);
+    EXPECT_EQ(height, kHeight);
+    EXPECT_GE(frames, static_cast<int>(kWantedFrames) - 5);
+}
+
+void CheckAnswersInOrder(Owner& owner)
+{
+    std::vector<int> answered;
+    for (const Notice& notice : owner.Notices()) {
+        ASSERT_EQ(notice.kind, "message");
+        EXPECT_EQ(notice.status, 200) << "CSeq " << notice.cseq;
+        answered.push_back(std::stoi(notice.cseq));
+    }
+    EXPECT_EQ(answered, owner.m_sent);
+}
+
+bool HaveTools()
+{
+    return !kva_test::FindProgram("ffprobe").empty() && access("/usr/bin/python3", X_OK) == 0;
+}
+
+}  // namespace
+
+TEST(RTSPLive, UdpThroughSocketObjects)
+{
+    ASSERT_TRUE(HaveTools()) << "ffprobe and /usr/bin/python3 are needed";
+    GstServer server;
+    ASSERT_TRUE(server.Start()) << "GStreamer RTSP server did not start";
+
+    Collected media;
+    int32_t serverRtpPort = -1;
+    // Media socket: accepts only the server's RTP port on the loopback host.
+    struct MediaListener : public ITPListener {
+        Collected* media;
+        int32_t* expectedPort;
+        int32_t refused = 0;
+        int32_t OnData(int32_t, int32_t, const char* data, int32_t length) override
+        {
+            media->Add(reinterpret_cast<const uint8_t*>(data), static_cast<size_t>(length));
+            return 0;
+        }
+        int32_t OnClose(int32_t, int32_t) override { return 0; }
+        int32_t OnConnect(int32_t, int32_t, const char* ip, int32_t port) override
+        {
+            bool expected = strcmp(ip, "127.0.0.1") == 0 && port == *expectedPort;
+            refused += expected ? 0 : 1;
+            return expected ? 0 : 1;
+        }
+        int32_t OnSendDone(int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    } mediaListener;
+    mediaListener.media = &media;
+    mediaListener.expectedPort = &serverRtpPort;
+
+    int32_t clientPort = FreeUdpPair();
+    ASSERT_GT(clientPort, 0);
+    TPUDPServer rtp(&mediaListener, 102);
+    TPUDPServer rtcp(&mediaListener, 103);
+    rtp.SetSocketBufferSize(1 << 20, TP_BUFFER_RECEIVE);
+    ASSERT_GE(rtp.Listen("127.0.0.1", clientPort, 1), 0);
+    ASSERT_GE(rtcp.Listen("127.0.0.1", clientPort + 1, 1), 0);
+
+    Owner owner([&] {
+        while (rtp.Poll() == 0) {
+        }
+        rtcp.Poll();
+    });
+    CRTSPClient rtsp(&owner);
+    owner.SetClient(&rtsp);
+
+    ASSERT_EQ(rtsp.SetTimeout(5, 0), 0);
+    ASSERT_GE(rtsp.Connect("127.0.0.1", server.Port()), 0);
+    ASSERT_EQ(rtsp.SetTimeout(0, 2000), 0);
+    rtp.SetTimeout(0, 0);
+    rtcp.SetTimeout(0, 0);
+
+    Notice options = owner.Request(HTTP_METHOD_OPTIONS, server.Url());
+    ASSERT_EQ(options.status, 200);
+    Notice describe = owner.Request(HTTP_METHOD_DESCRIBE, server.Url());
+    ASSERT_EQ(describe.status, 200);
+    ASSERT_NE(describe.body.find("m=video"), std::string::npos) << describe.body;
+    ASSERT_NE(describe.body.find("H264/90000"), std::string::npos) << describe.body;
+    std::string track = server.Url() + "/stream=0";
+
+    Notice setup = owner.Request(
+        HTTP_METHOD_SETUP, track,
+        "RTP/AVP;unicast;client_port=" + std::to_string(clientPort) + "-" + std::to_string(clientPort + 1));
+    ASSERT_EQ(setup.status, 200);
+    ASSERT_FALSE(owner.m_session.empty());
+    std::string serverPorts = Param(setup.transport, "server_port");
+    ASSERT_FALSE(serverPorts.empty()) << setup.transport;
+    serverRtpPort = std::stoi(serverPorts);
+
+    Notice play = owner.Request(HTTP_METHOD_PLAY, server.Url());
+    ASSERT_EQ(play.status, 200);
+    owner.Run([&] { return media.frames >= kWantedFrames; }, 15000);
+    Notice keepAlive = owner.Request(HTTP_METHOD_GET_PARAMETER, server.Url());
+    EXPECT_EQ(keepAlive.status, 200);
+    Notice teardown = owner.Request(HTTP_METHOD_TEARDOWN, server.Url());
+    EXPECT_EQ(teardown.status, 200);
+
+    CheckAnswersInOrder(owner);
+    EXPECT_GE(media.frames, kWantedFrames);
+    EXPECT_EQ(media.Gaps(), 0u);
+    EXPECT_EQ(mediaListener.refused, 0);
+    CheckProbe(media);
+}
+
+namespace {
+
+// Hands channel-0 payloads straight to the test's collection.
+class CollectingStdClient : public CRTSPStdClient {
+public:
+    CollectingStdClient(IRTSPListener* listener, Collected* media) : CRTSPStdClient(listener), m_pMedia(media)
+    {
+    }
+
+protected:
+    void DeliverInterleaved(int32_t, int32_t, const char* payload, int32_t length) override
+    {
+        m_pMedia->Add(reinterpret_cast<const uint8_t*>(payload), static_cast<size_t>(length));
+    }
+
+private:
+    Collected* m_pMedia;
+};
+
+}  // namespace
+
+TEST(RTSPLive, InterleavedFramesReachTheSink)
+{
+    ASSERT_TRUE(HaveTools()) << "ffprobe and /usr/bin/python3 are needed";
+    GstServer server;
+    ASSERT_TRUE(server.Start()) << "GStreamer RTSP server did not start";
+    Collected media;
+    Owner owner([] {});
+    CollectingStdClient rtsp(&owner, &media);
+    owner.SetClient(&rtsp);
+    ASSERT_EQ(rtsp.SetTimeout(5, 0), 0);
+    ASSERT_GE(rtsp.Connect("127.0.0.1", server.Port()), 0);
+    ASSERT_EQ(rtsp.SetTimeout(0, 2000), 0);
+
+    ASSERT_EQ(owner.Request(HTTP_METHOD_OPTIONS, server.Url()).status, 200);
+    ASSERT_EQ(owner.Request(HTTP_METHOD_DESCRIBE, server.Url()).status, 200);
+    Notice setup =
+        owner.Request(HTTP_METHOD_SETUP, server.Url() + "/stream=0", "RTP/AVP/TCP;unicast;interleaved=0-1");
+    ASSERT_EQ(setup.status, 200);
+    EXPECT_EQ(Param(setup.transport, "interleaved"), "0-1") << setup.transport;
+    ASSERT_EQ(owner.Request(HTTP_METHOD_PLAY, server.Url()).status, 200);
+    owner.Run([&] { return media.frames >= kWantedFrames; }, 15000);
+    // The keep-alive answer arrives between interleaved frames.
+    EXPECT_EQ(owner.Request(HTTP_METHOD_GET_PARAMETER, server.Url()).status, 200);
+    EXPECT_EQ(owner.Request(HTTP_METHOD_TEARDOWN, server.Url()).status, 200);
+
+    CheckAnswersInOrder(owner);
+    EXPECT_GE(media.frames, kWantedFrames);
+    EXPECT_EQ(media.Gaps(), 0u);
+    EXPECT_EQ(rtsp.GetResetCount(), 0);
+    CheckProbe(media);
+}
