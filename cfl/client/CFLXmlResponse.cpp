@@ -1,0 +1,131 @@
+#include "cfl/client/CFLXmlResponse.h"
+
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "wbl/str/DStr.h"
+
+namespace {
+
+template <class T>
+T& At(const CFLXmlField& field, void* object)
+{
+    return *static_cast<T*>(field.locate(object));
+}
+
+void AppendElement(TiXmlElement* body, const char* name, const char* text)
+{
+    TiXmlElement* element = body->LinkEndChild(new TiXmlElement(name))->ToElement();
+    element->LinkEndChild(new TiXmlText(text));
+}
+
+}  // namespace
+
+void CFLXmlFormWrite(const CFLXmlForm& form, const void* constObject, TiXmlElement* body)
+{
+    void* object = const_cast<void*>(constObject);
+    for (uint32_t i = 0; i < form.count; ++i) {
+        const CFLXmlField& field = form.fields[i];
+        char number[16];
+        const char* text = number;
+        switch (field.type) {
+            case CFLXmlType::UInt8:
+                snprintf(number, sizeof(number), "%u", static_cast<uint32_t>(At<uint8_t>(field, object)));
+                break;
+            case CFLXmlType::Int16:
+                snprintf(number, sizeof(number), "%u",
+                         static_cast<uint32_t>(static_cast<int32_t>(At<int16_t>(field, object))));
+                break;
+            case CFLXmlType::UInt32:
+                snprintf(number, sizeof(number), "%u", At<uint32_t>(field, object));
+                break;
+            case CFLXmlType::Bool:
+                snprintf(number, sizeof(number), "%u", At<bool>(field, object) ? 1u : 0u);
+                break;
+            case CFLXmlType::Text: {
+                // Fields are always terminated, but never read past the width.
+                const char* value = &At<char>(field, object);
+                std::string copy(value, strnlen(value, field.width));
+                AppendElement(body, field.name, copy.c_str());
+                continue;
+            }
+        }
+        AppendElement(body, field.name, text);
+    }
+}
+
+int32_t CFLXmlFormRead(const CFLXmlForm& form, void* object, const TiXmlElement* body)
+{
+    for (uint32_t i = 0; i < form.count; ++i) {
+        const CFLXmlField& field = form.fields[i];
+        const TiXmlElement* element = body->FirstChildElement(field.name);
+        if (!element) {
+            if (field.flags & CFL_XML_REQUIRED)
+                return -1;
+            continue;
+        }
+        const char* text = element->GetText();
+        if (!text)
+            continue;
+        switch (field.type) {
+            case CFLXmlType::UInt8:
+                At<uint8_t>(field, object) = static_cast<uint8_t>(wbl::DStr::atoul(text));
+                break;
+            case CFLXmlType::Int16:
+                At<int16_t>(field, object) =
+                    static_cast<int16_t>(static_cast<uint16_t>(wbl::DStr::atoul(text)));
+                break;
+            case CFLXmlType::UInt32:
+                At<uint32_t>(field, object) = wbl::DStr::atoul(text);
+                break;
+            case CFLXmlType::Bool:
+                At<bool>(field, object) = wbl::DStr::atoul(text) != 0;
+                break;
+            case CFLXmlType::Text:
+                wbl::DStr::strcpy_x(&At<char>(field, object), field.width, text);
+                break;
+        }
+    }
+    return 0;
+}
+
+int32_t CFLXmlResponse::EncodeXmlFields(const CFLXmlForm& form, const void* object)
+{
+    TiXmlDocument doc;
+    CFLXmlFormWrite(form, object, StartXmlBody(doc));
+    if (WriteXmlBody(doc) < 0)
+        return -1;
+    return SerializeMessage();
+}
+
+int32_t CFLXmlResponse::DecodeXmlFields(const CFLXmlForm& form, void* object, const char* bytes,
+                                        int32_t length, CFLBodyCheck check)
+{
+    int32_t result = DecodeHead(bytes, length, check);
+    if (result < 0)
+        return result;
+    TiXmlDocument doc;
+    TiXmlElement* body = ReadXmlBody(doc);
+    if (!body || CFLXmlFormRead(form, object, body) < 0)
+        return -1;
+    return result;
+}
+
+int32_t CFLXmlResponse::EncodeEmptyXml()
+{
+    if (WriteEmptyXmlBody() < 0)
+        return -1;
+    return SerializeMessage();
+}
+
+int32_t CFLXmlResponse::DecodeEmptyXml(const char* bytes, int32_t length)
+{
+    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+    if (result < 0)
+        return result;
+    if (ReadEmptyXmlBody(true) < 0)
+        return -1;
+    return result;
+}
