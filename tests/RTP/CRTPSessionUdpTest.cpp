@@ -17,13 +17,6 @@ namespace {
 using rtp_test::PlainSocket;
 using rtp_test::Recorder;
 
-// A UDP port that was free a moment ago.
-int32_t FreeUdpPort()
-{
-    PlainSocket probe(SOCK_DGRAM);
-    return probe.Port();
-}
-
 // Reads all datagrams that reach sink within the wait.
 std::vector<std::vector<uint8_t>> Drain(const PlainSocket& sink, int expected, int waitMs = 1000)
 {
@@ -286,7 +279,7 @@ TEST(CRTPSessionUdp, RemoteSocketTakesOnlyTheRemoteHost)
     CRTPSession session(3, RTP_ROLE_RECEIVER, RTP_TRANSPORT_UDP);
     session.SetRTPListener(&recorder);
     // The remote socket binds a known local port so that both can reach it.
-    int32_t local = FreeUdpPort();
+    int32_t local = rtp_test::FreePort(SOCK_DGRAM);
     session.SetLocalAddress("0.0.0.0", local);
     ASSERT_EQ(session.SetRemoteRTPAddress("127.0.0.1", server.Port()), 0);
     PlainSocket stranger(SOCK_DGRAM, "127.0.0.2");

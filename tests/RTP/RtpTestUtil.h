@@ -130,6 +130,13 @@ struct Recorder : IRTPListener, IRTCPListener {
     }
 };
 
+// A port of that type that was free a moment ago.
+inline int32_t FreePort(int type)
+{
+    PlainSocket probe(type);
+    return probe.Port();
+}
+
 // Listen on a free even port pair; returns the RTP port or -1.
 inline int32_t ListenSomewhere(CRTPSession& session, const char* ip = "127.0.0.1")
 {
