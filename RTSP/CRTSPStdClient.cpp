@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "AX_API/AX_Log.h"
+#include "RTP/CRTPSessStdTcp.h"
 
 namespace {
 
@@ -42,6 +43,16 @@ int32_t CRTSPStdClient::SendData(int32_t key, const char* data, int32_t length, 
     if (!holder)
         return -1;
     return QueueWithHolder(key, data, length, holder);
+}
+
+int32_t CRTSPStdClient::SetInterleavedSink(CRTPSessStdTcp* session)
+{
+    // Frames are handed on under this lock, so once it is taken here no
+    // delivery to the old sink is running.
+    AX_Guard<AX_Mutex> guard(m_deliverLock);
+    m_pSink = session;
+    m_pSinkListener = session;
+    return 0;
 }
 
 CRTPSessStdTcp* CRTSPStdClient::GetInterleavedSink()

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "H264Depacketizer.h"
+#include "RTP/CRTPPacket.h"
+#include "RTP/CRTPSessStdTcp.h"
+#include "RTP/CRTPSession.h"
+#include "RTP/IRTPListener.h"
 #include "RTSP/CRTSPClient.h"
 #include "RTSP/CRTSPStdClient.h"
 #include "RTSPTestUtil.h"
-#include "net/TPUDPServer.h"
 #include "support/Process.h"
 
 using namespace rtsptest;
@@ -261,121 +264,102 @@ bool HaveTools()
     return !kva_test::FindProgram("ffprobe").empty() && access("/usr/bin/python3", X_OK) == 0;
 }
 
+// The owner's side of an RTP session: collects what it delivers.
+class MediaListener : public IRTPListener, public IRTCPListener {
+public:
+    int32_t OnRTPPacket(int32_t, int32_t channel, CRTPPacket* packet) override
+    {
+        m_channels[channel]++;
+        m_media.Add(packet->GetRTPData(), static_cast<size_t>(packet->GetPacketLength()));
+        return 0;
+    }
+    int32_t OnPeerAddress(int32_t, int32_t channel, const char* ip, int32_t port) override
+    {
+        m_peers.push_back(std::to_string(channel) + " " + ip + ":" + std::to_string(port));
+        return 0;
+    }
+    int32_t OnRTCPPacket(int32_t, int32_t, CRTCPPacket*) override
+    {
+        ++m_nReports;
+        return 0;
+    }
+
+    Collected m_media;
+    std::map<int32_t, int> m_channels;
+    std::vector<std::string> m_peers;
+    int m_nReports = 0;
+};
+
 }  // namespace
 
-TEST(RTSPLive, UdpThroughSocketObjects)
+TEST(RTSPLive, UdpThroughRtpSession)
 {
     ASSERT_TRUE(HaveTools()) << "ffprobe and /usr/bin/python3 are needed";
     GstServer server;
     ASSERT_TRUE(server.Start()) << "GStreamer RTSP server did not start";
 
-    Collected media;
-    int32_t serverRtpPort = -1;
-    // Media socket: accepts only the server's RTP port on the loopback host.
-    struct MediaListener : public ITPListener {
-        Collected* media;
-        int32_t* expectedPort;
-        int32_t refused = 0;
-        int32_t OnData(int32_t, int32_t, const char* data, int32_t length) override
-        {
-            media->Add(reinterpret_cast<const uint8_t*>(data), static_cast<size_t>(length));
-            return 0;
-        }
-        int32_t OnClose(int32_t, int32_t) override { return 0; }
-        int32_t OnConnect(int32_t, int32_t, const char* ip, int32_t port) override
-        {
-            bool expected = strcmp(ip, "127.0.0.1") == 0 && port == *expectedPort;
-            refused += expected ? 0 : 1;
-            return expected ? 0 : 1;
-        }
-        int32_t OnSendDone(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    } mediaListener;
-    mediaListener.media = &media;
-    mediaListener.expectedPort = &serverRtpPort;
-
+    MediaListener media;
+    CRTPSession session(1, RTP_ROLE_RECEIVER, RTP_TRANSPORT_UDP);
+    session.SetRTPListener(&media);
+    session.SetRTCPListener(&media);
+    session.EnlargeBuffer(2);
     int32_t clientPort = FreeUdpPair();
     ASSERT_GT(clientPort, 0);
-    TPUDPServer rtp(&mediaListener, 102);
-    TPUDPServer rtcp(&mediaListener, 103);
-    rtp.SetSocketBufferSize(1 << 20, TP_BUFFER_RECEIVE);
-    ASSERT_GE(rtp.Listen("127.0.0.1", clientPort, 1), 0);
-    ASSERT_GE(rtcp.Listen("127.0.0.1", clientPort + 1, 1), 0);
+    ASSERT_GE(session.Listen("127.0.0.1", clientPort), 0);
 
     Owner owner([&] {
-        while (rtp.Poll() == 0) {
+        while (session.Poll() == 0) {
         }
-        rtcp.Poll();
     });
     CRTSPClient rtsp(&owner);
     owner.SetClient(&rtsp);
-
     ASSERT_EQ(rtsp.SetTimeout(5, 0), 0);
     ASSERT_GE(rtsp.Connect("127.0.0.1", server.Port()), 0);
     ASSERT_EQ(rtsp.SetTimeout(0, 2000), 0);
-    rtp.SetTimeout(0, 0);
-    rtcp.SetTimeout(0, 0);
 
-    Notice options = owner.Request(HTTP_METHOD_OPTIONS, server.Url());
-    ASSERT_EQ(options.status, 200);
+    ASSERT_EQ(owner.Request(HTTP_METHOD_OPTIONS, server.Url()).status, 200);
     Notice describe = owner.Request(HTTP_METHOD_DESCRIBE, server.Url());
     ASSERT_EQ(describe.status, 200);
     ASSERT_NE(describe.body.find("m=video"), std::string::npos) << describe.body;
     ASSERT_NE(describe.body.find("H264/90000"), std::string::npos) << describe.body;
-    std::string track = server.Url() + "/stream=0";
 
     Notice setup = owner.Request(
-        HTTP_METHOD_SETUP, track,
+        HTTP_METHOD_SETUP, server.Url() + "/stream=0",
         "RTP/AVP;unicast;client_port=" + std::to_string(clientPort) + "-" + std::to_string(clientPort + 1));
     ASSERT_EQ(setup.status, 200);
     ASSERT_FALSE(owner.m_session.empty());
     std::string serverPorts = Param(setup.transport, "server_port");
     ASSERT_FALSE(serverPorts.empty()) << setup.transport;
-    serverRtpPort = std::stoi(serverPorts);
+    int32_t serverRtp = std::stoi(serverPorts);
+    // Media only from the server's host; receiver reports go to its RTCP port.
+    ASSERT_EQ(session.SetExpectedPeer("127.0.0.1", 0), 0);
+    ASSERT_GE(session.SetRemoteAddress("127.0.0.1", serverRtp), 0);
 
-    Notice play = owner.Request(HTTP_METHOD_PLAY, server.Url());
-    ASSERT_EQ(play.status, 200);
-    owner.Run([&] { return media.frames >= kWantedFrames; }, 15000);
-    Notice keepAlive = owner.Request(HTTP_METHOD_GET_PARAMETER, server.Url());
-    EXPECT_EQ(keepAlive.status, 200);
-    Notice teardown = owner.Request(HTTP_METHOD_TEARDOWN, server.Url());
-    EXPECT_EQ(teardown.status, 200);
+    ASSERT_EQ(owner.Request(HTTP_METHOD_PLAY, server.Url()).status, 200);
+    owner.Run([&] { return media.m_media.frames >= kWantedFrames; }, 15000);
+    EXPECT_EQ(owner.Request(HTTP_METHOD_GET_PARAMETER, server.Url()).status, 200);
+    EXPECT_EQ(owner.Request(HTTP_METHOD_TEARDOWN, server.Url()).status, 200);
 
     CheckAnswersInOrder(owner);
-    EXPECT_GE(media.frames, kWantedFrames);
-    EXPECT_EQ(media.Gaps(), 0u);
-    EXPECT_EQ(mediaListener.refused, 0);
-    CheckProbe(media);
+    EXPECT_GE(media.m_media.frames, kWantedFrames);
+    EXPECT_EQ(media.m_media.Gaps(), 0u);
+    EXPECT_EQ(media.m_channels[RTP_CHANNEL_LOCAL_RTP], static_cast<int>(media.m_media.payloads.size()));
+    ASSERT_FALSE(media.m_peers.empty());
+    EXPECT_EQ(media.m_peers[0], "102 127.0.0.1:" + std::to_string(serverRtp));
+    EXPECT_EQ(session.GetRejectedCount(), 0);
+    CheckProbe(media.m_media);
 }
 
-namespace {
-
-// Hands channel-0 payloads straight to the test's collection.
-class CollectingStdClient : public CRTSPStdClient {
-public:
-    CollectingStdClient(IRTSPListener* listener, Collected* media) : CRTSPStdClient(listener), m_pMedia(media)
-    {
-    }
-
-protected:
-    void DeliverInterleaved(int32_t, int32_t, const char* payload, int32_t length) override
-    {
-        m_pMedia->Add(reinterpret_cast<const uint8_t*>(payload), static_cast<size_t>(length));
-    }
-
-private:
-    Collected* m_pMedia;
-};
-
-}  // namespace
-
-TEST(RTSPLive, InterleavedFramesReachTheSink)
+TEST(RTSPLive, InterleavedThroughRtpSession)
 {
     ASSERT_TRUE(HaveTools()) << "ffprobe and /usr/bin/python3 are needed";
     GstServer server;
     ASSERT_TRUE(server.Start()) << "GStreamer RTSP server did not start";
-    Collected media;
+    MediaListener media;
+    CRTPSessStdTcp session(2);
+    session.SetRTPListener(&media);
     Owner owner([] {});
-    CollectingStdClient rtsp(&owner, &media);
+    CRTSPStdClient rtsp(&owner);
     owner.SetClient(&rtsp);
     ASSERT_EQ(rtsp.SetTimeout(5, 0), 0);
     ASSERT_GE(rtsp.Connect("127.0.0.1", server.Port()), 0);
@@ -387,15 +371,22 @@ TEST(RTSPLive, InterleavedFramesReachTheSink)
         owner.Request(HTTP_METHOD_SETUP, server.Url() + "/stream=0", "RTP/AVP/TCP;unicast;interleaved=0-1");
     ASSERT_EQ(setup.status, 200);
     EXPECT_EQ(Param(setup.transport, "interleaved"), "0-1") << setup.transport;
+    // Bound before the media flows, as the owner does.
+    rtsp.SetInterleavedSink(&session);
+    session.SetSender(&rtsp, 0);
     ASSERT_EQ(owner.Request(HTTP_METHOD_PLAY, server.Url()).status, 200);
-    owner.Run([&] { return media.frames >= kWantedFrames; }, 15000);
+    owner.Run([&] { return media.m_media.frames >= kWantedFrames; }, 15000);
     // The keep-alive answer arrives between interleaved frames.
     EXPECT_EQ(owner.Request(HTTP_METHOD_GET_PARAMETER, server.Url()).status, 200);
     EXPECT_EQ(owner.Request(HTTP_METHOD_TEARDOWN, server.Url()).status, 200);
+    rtsp.SetInterleavedSink(nullptr);
+    session.SetSender(nullptr, 0);
 
     CheckAnswersInOrder(owner);
-    EXPECT_GE(media.frames, kWantedFrames);
-    EXPECT_EQ(media.Gaps(), 0u);
+    EXPECT_GE(media.m_media.frames, kWantedFrames);
+    EXPECT_EQ(media.m_media.Gaps(), 0u);
+    EXPECT_EQ(media.m_channels[RTP_CHANNEL_REMOTE_RTP], static_cast<int>(media.m_media.payloads.size()));
     EXPECT_EQ(rtsp.GetResetCount(), 0);
-    CheckProbe(media);
+    EXPECT_EQ(session.GetMalformedCount(), 0);
+    CheckProbe(media.m_media);
 }
