@@ -3,3 +3,8 @@
 // Every client packet class the operation table binds into its rows.
 #include "cfl/client/CFLCUGetAreaInfoRequest.h"
 #include "cfl/client/CFLCUPtzRequest.h"
+#include "cfl/client/CFLCUGetServerList.h"
+#include "cfl/client/CFLCUGetUsergroup.h"
+#include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCULogin.h"
+#include "cfl/client/CFLCULogout.h"

@@ -1,5 +1,8 @@
 #include "cfl/client/CFLServerKind.h"
 
+#include "cfl/CFLMessage.h"
+#include "wbl/str/DStr.h"
+
 namespace {
 
 struct ServerKind {
@@ -24,4 +27,25 @@ const char* CFLServerKindName(uint32_t type)
         }
     }
     return nullptr;
+}
+
+void CFLAppendListenAddresses(const std::string& listenInfo, std::vector<CFLServerAddress>& addresses)
+{
+    std::string list = listenInfo;
+    for (;;) {
+        // The split leaves host and port alone on an empty entry, so each
+        // entry starts from nothing.
+        std::string host;
+        int32_t port = 0;
+        int32_t last = CFLSplitAddressList(list, host, port);
+        if (!host.empty() && port != 0) {
+            CFLServerAddress address{};
+            wbl::DStr::strcpy_x(address.szHost, sizeof(address.szHost), host.c_str());
+            address.nPort = port;
+            addresses.push_back(address);
+        }
+        if (last != 0) {
+            return;
+        }
+    }
 }

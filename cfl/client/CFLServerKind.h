@@ -1,8 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 // Name K of a server kind as the server lists spell it: the list element is
 // K followed by "List" and each server is an element K. Null for a type the
 // lists do not know.
 const char* CFLServerKindName(uint32_t type);
+
+// One listening address of a server.
+struct CFLServerAddress {
+    char szHost[64];
+    int32_t nPort;
+};
+
+// Server id to its listening addresses, in document order.
+using CFLServerAddressMap = std::map<std::string, std::vector<CFLServerAddress>>;
+
+// Appends every entry of a "|"-separated listen list that names a host and a
+// port other than 0 (host cut to 63 characters); other entries are skipped.
+void CFLAppendListenAddresses(const std::string& listenInfo, std::vector<CFLServerAddress>& addresses);

@@ -1,0 +1,222 @@
+#include "cfl/client/CFLCULogin.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cfl/UrlHelper.h"
+#include "cfl/XmlHelper.h"
+#include "wbl/str/DStr.h"
+
+namespace {
+
+template <size_t N>
+std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+// Appends "key=value" and, unless it is the last pair, "&" to the body text
+// at *used; false when the value cannot travel unescaped or the body would be
+// full.
+bool AppendPair(char* body, size_t capacity, size_t* used, const char* key, const char* value, size_t length,
+                bool last)
+{
+    if (!CFLIsSafeUrlValue(value, length))
+        return false;
+    size_t keyLength = strlen(key);
+    size_t need = keyLength + 1 + length + (last ? 0 : 1);
+    if (need > capacity - 1 - *used)
+        return false;
+    char* out = body + *used;
+    memcpy(out, key, keyLength);
+    out[keyLength] = '=';
+    memcpy(out + keyLength + 1, value, length);
+    if (!last)
+        out[keyLength + 1 + length] = '&';
+    *used += need;
+    body[*used] = '\0';
+    return true;
+}
+
+}  // namespace
+
+CFLCULoginRequest::CFLCULoginRequest()
+{
+    m_nMethod = HTTP_METHOD_POST;
+    m_nOperation = 41;
+}
+
+CFLCULoginRequest::~CFLCULoginRequest()
+{
+    wbl::DStr::wipe(m_szPassword, sizeof(m_szPassword));
+    if (!m_strResponse.empty())
+        wbl::DStr::wipe(&m_strResponse[0], m_strResponse.size());
+    wbl::DStr::wipe(m_body, sizeof(m_body));
+    wbl::DStr::wipe(m_szOutput, sizeof(m_szOutput));
+}
+
+int32_t CFLCULoginRequest::Encode()
+{
+    BuildRequestURI();
+    // The pairs go straight into the body, in UrlHelper's form, so that no
+    // copy of the password is left behind in freed memory.
+    char id[16];
+    char role[16];
+    char auth[16];
+    char loginType[16];
+    snprintf(id, sizeof(id), "%u", m_nUserId);
+    snprintf(role, sizeof(role), "%d", m_nRole);
+    snprintf(auth, sizeof(auth), "%d", m_nAuth);
+    snprintf(loginType, sizeof(loginType), "%d", m_nLoginType);
+    struct Pair {
+        const char* key;
+        const char* value;
+        size_t length;
+    };
+    const Pair pairs[] = {
+        {"id", id, strlen(id)},
+        {"username", m_szUsername, strnlen(m_szUsername, sizeof(m_szUsername))},
+        {"password", m_szPassword, strnlen(m_szPassword, sizeof(m_szPassword))},
+        {"_role", role, strlen(role)},
+        {"_macAddr", m_strMacAddr.data(), m_strMacAddr.size()},
+        {"auth", auth, strlen(auth)},
+        {"realm", m_strRealm.data(), m_strRealm.size()},
+        {"nonce", m_strNonce.data(), m_strNonce.size()},
+        {"response", m_strResponse.data(), m_strResponse.size()},
+        {"loginType", loginType, strlen(loginType)},
+    };
+    size_t used = 0;
+    m_body[0] = '\0';
+    for (const Pair& pair : pairs) {
+        bool last = &pair == &pairs[sizeof(pairs) / sizeof(pairs[0]) - 1];
+        if (!AppendPair(m_body, sizeof(m_body), &used, pair.key, pair.value, pair.length, last)) {
+            wbl::DStr::wipe(m_body, sizeof(m_body));
+            m_nBodyLength = 0;
+            m_nContentLength = 0;
+            return -1;
+        }
+    }
+    m_nBodyLength = static_cast<int32_t>(used);
+    m_nContentType = HTTP_CONTENT_OCTET_STREAM;
+    m_nContentLength = m_nBodyLength;
+    return SerializeMessage();
+}
+
+int32_t CFLCULoginRequest::Decode(const char* bytes, int32_t length)
+{
+    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+    if (result < 0)
+        return result;
+    std::string text(m_body, strnlen(m_body, static_cast<size_t>(m_nBodyLength)));
+    UrlHelper helper;
+    helper.Parse(text.c_str());
+    m_nUserId = static_cast<uint32_t>(helper.GetInt("id"));
+    helper.GetString("username", m_szUsername, sizeof(m_szUsername));
+    helper.GetString("password", m_szPassword, sizeof(m_szPassword));
+    m_nRole = helper.GetInt("_role");
+    m_strMacAddr = helper.GetStdString("_macAddr");
+    m_nAuth = helper.GetInt("auth");
+    m_strRealm = helper.GetStdString("realm");
+    m_strNonce = helper.GetStdString("nonce");
+    m_strResponse = helper.GetStdString("response");
+    m_nLoginType = helper.GetInt("loginType");
+    if (!text.empty())
+        wbl::DStr::wipe(&text[0], text.size());
+    return result;
+}
+
+CFLCULoginResponse::CFLCULoginResponse()
+{
+    m_nOperation = 41;
+}
+
+int32_t CFLCULoginResponse::Encode()
+{
+    XmlHelper xml;
+    xml.SetStdString("sessionkey", FieldText(m_szSessionKey));
+    xml.SetInt("time", m_nTime);
+    xml.SetUInt("id", m_nUserId);
+    xml.SetUInt("expires", m_nExpires);
+    xml.SetStdString("addr", FieldText(m_szAddr));
+    xml.SetStdString("alias", FieldText(m_szAlias));
+    xml.SetStdString("version", FieldText(m_szServerVersion));
+    xml.SetInt("level", m_nLevel);
+    xml.SetStdString("userrealname", FieldText(m_szUserRealName));
+    xml.SetStdString("_coding", FieldText(m_szCoding));
+    xml.SetStdString("_codeName", FieldText(m_szCodeName));
+    xml.SetStdString("_clientVersion", FieldText(m_szClientVersion));
+    xml.SetStdString("_platFormVersion", FieldText(m_szPlatFormVersion));
+    xml.SetInt("_customerType", m_nCustomerType);
+    xml.SetStdString("realm", m_strRealm);
+    xml.SetStdString("nonce", m_strNonce);
+    xml.SetInt("hideRecord", m_nHideRecord);
+    xml.SetStdString("webAddrs", m_strWebAddrs);
+    xml.SetInt("taskRight", m_nTaskRight);
+    xml.SetInt("whiteList", m_nWhiteList);
+    xml.SetInt("previewRight", m_nPreviewRight);
+    xml.SetStdString("salesManId", FieldText(m_szSalesManId));
+    xml.SetStdString("rsaKey", FieldText(m_szRsaKey));
+    xml.SetInt("isLeader", m_nIsLeader);
+    xml.SetStdString("callNumber", FieldText(m_szCallNumber));
+    xml.SetInt("singleSupervise", m_nSingleSupervise);
+    int32_t printed = xml.Output(m_body, sizeof(m_body));
+    if (printed < 0)
+        return -1;
+    m_nBodyLength = printed;
+    m_nContentType = HTTP_CONTENT_TEXT_XML;
+    m_nContentLength = printed;
+    return SerializeMessage();
+}
+
+int32_t CFLCULoginResponse::Decode(const char* bytes, int32_t length)
+{
+    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+    if (result < 0)
+        return result;
+    std::string text(m_body, strnlen(m_body, static_cast<size_t>(m_nBodyLength)));
+    // A failed parse leaves the helper's own empty "body": every field then
+    // reads as empty or 0, which is what the peers expect.
+    XmlHelper xml;
+    xml.Parse(text.c_str());
+    xml.GetString("sessionkey", m_szSessionKey, sizeof(m_szSessionKey));
+    m_nTime = xml.GetInt("time");
+    // 64-bit reads keep ids above 2^31 whole; smaller values are unchanged.
+    m_nUserId = static_cast<uint32_t>(xml.GetInt64("id"));
+    m_nExpires = static_cast<uint32_t>(xml.GetInt64("expires"));
+    xml.GetString("addr", m_szAddr, sizeof(m_szAddr));
+    xml.GetString("alias", m_szAlias, sizeof(m_szAlias));
+    xml.GetString("version", m_szServerVersion, sizeof(m_szServerVersion));
+    m_nLevel = xml.GetInt("level");
+    xml.GetString("userrealname", m_szUserRealName, sizeof(m_szUserRealName));
+    xml.GetString("_coding", m_szCoding, sizeof(m_szCoding));
+    xml.GetString("_codeName", m_szCodeName, sizeof(m_szCodeName));
+    xml.GetString("_clientVersion", m_szClientVersion, sizeof(m_szClientVersion));
+    xml.GetString("_platFormVersion", m_szPlatFormVersion, sizeof(m_szPlatFormVersion));
+    m_nCustomerType = xml.GetInt("_customerType");
+    m_strRealm = xml.GetStdString("realm");
+    m_strNonce = xml.GetStdString("nonce");
+    m_nHideRecord = xml.GetInt("hideRecord");
+    m_strWebAddrs = xml.GetStdString("webAddrs");
+    m_nTaskRight = xml.GetInt("taskRight");
+    m_nWhiteList = xml.GetInt("whiteList");
+    m_nPreviewRight = xml.GetInt("previewRight");
+    xml.GetString("salesManId", m_szSalesManId, sizeof(m_szSalesManId));
+    xml.GetString("rsaKey", m_szRsaKey, sizeof(m_szRsaKey));
+    m_nIsLeader = xml.GetInt("isLeader");
+    xml.GetString("callNumber", m_szCallNumber, sizeof(m_szCallNumber));
+    m_nSingleSupervise = xml.GetInt("singleSupervise");
+    return result;
+}
+
+uint32_t CFLCULoginResponse::HeartbeatPeriodMs() const
+{
+    if (m_nExpires == 0)
+        return kDefaultHeartbeatMs;
+    uint64_t period = static_cast<uint64_t>(m_nExpires) * 1000 / 4;
+    if (period < kMinHeartbeatMs)
+        return kMinHeartbeatMs;
+    if (period > UINT32_MAX)
+        return UINT32_MAX;
+    return static_cast<uint32_t>(period);
+}
