@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "RTP/CRTPSessStdTcp.h"
+#include "RTP/IRTPListener.h"
 #include "RTSP/CRTSPStdClient.h"
 #include "RTSPTestUtil.h"
 
@@ -195,4 +198,60 @@ TEST(CRTSPStdClient, FramesOverLoopbackWhileAnotherThreadSends)
     server.Write(Frame(0, Rtp(999)));
     ASSERT_TRUE(WaitFor([&] { client.Poll(); }, [&] { return listener.Count() == 1; }));
     holder->Release();
+}
+
+namespace {
+
+class CountingRTPListener : public IRTPListener {
+public:
+    int32_t OnRTPPacket(int32_t, int32_t, CRTPPacket*) override { return ++m_nPackets, 0; }
+    int32_t OnPeerAddress(int32_t, int32_t, const char*, int32_t) override { return 0; }
+    std::atomic<int> m_nPackets{0};
+};
+
+}  // namespace
+
+// The bound session sends through the client under its own lock while the
+// polling thread hands it received frames: neither may wait on the other.
+TEST(CRTSPStdClient, BoundSessionSendsWhileFramesArrive)
+{
+    RawServer server;
+    RecordingRTSPListener listener;
+    CRTSPStdClient client(&listener);
+    CountingRTPListener rtpListener;
+    CRTPSessStdTcp session(4);
+    session.SetRTPListener(&rtpListener);
+    client.SetTimeout(5, 0);
+    ASSERT_GE(client.Connect("127.0.0.1", server.Port()), 0);
+    ASSERT_GE(server.Accept(), 0);
+    client.SetTimeout(0, 1000);
+    client.SetInterleavedSink(&session);
+    session.SetSender(&client, 0);
+
+    std::string stream;
+    for (uint16_t i = 0; i < 300; ++i)
+        stream += Frame(0, Rtp(i, 200));
+    std::atomic<bool> sending{true};
+    std::thread talker([&] {
+        static const char kAudio[160] = {};
+        for (int i = 0; i < 300; ++i)
+            EXPECT_EQ(session.SendPayload(kAudio, sizeof(kAudio)), 0);
+        sending = false;
+    });
+    server.Write(stream);
+    ASSERT_TRUE(WaitFor(
+        [&] { client.Poll(); },
+        [&] { return !sending && rtpListener.m_nPackets == 300 && client.GetPendingCount() == 0; }, 10000));
+    talker.join();
+    // Each packet goes out as '$', channel 0, length 172, then the RTP bytes.
+    std::string up = server.Read(300 * 176);
+    ASSERT_EQ(up.size(), 300u * 176u);
+    for (size_t i = 0; i < 300; ++i) {
+        ASSERT_EQ(up[i * 176], '$');
+        ASSERT_EQ(up[i * 176 + 1], 0);
+        ASSERT_EQ(static_cast<uint8_t>(up[i * 176 + 2]) * 256 + static_cast<uint8_t>(up[i * 176 + 3]), 172);
+        ASSERT_EQ(static_cast<uint8_t>(up[i * 176 + 4]) >> 6, 2);
+    }
+    client.SetInterleavedSink(nullptr);
+    session.SetSender(nullptr, 0);
 }
