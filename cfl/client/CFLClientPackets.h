@@ -8,3 +8,5 @@
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
+#include "cfl/client/CFLCUQueryAlarmRequest.h"
+#include "cfl/client/CFLCUQueryCarInfoRequest.h"

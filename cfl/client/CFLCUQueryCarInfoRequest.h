@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/client/CFLXmlResponse.h"
+
+// "cuQueryCarInfo" (161): the person record the platform keeps for an id.
+class CFLCUQueryCarInfoRequest : public CFLUrlFormRequest<CFLCUQueryCarInfoRequest, 161> {
+public:
+    char m_szCameraId[64] = {};
+    static const CFLUrlForm kForm;
+};
+
+class CFLCUQueryCarInfoResponse : public CFLXmlResponse {
+public:
+    CFLCUQueryCarInfoResponse() { m_nOperation = 161; }
+    int32_t Encode() override { return EncodeXmlFields(kForm, this); }
+    // -2 while a body under 8192 bytes is incomplete; -1 when one of name to
+    // url is missing (the ones before it already read).
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeXmlFields(kForm, this, bytes, length, CFL_BODY_WAIT_SMALL);
+    }
+
+    char m_szName[64] = {};
+    uint32_t m_nGender = 0;
+    char m_szDepartment[64] = {};
+    char m_szMobile[64] = {};
+    char m_szPhone[64] = {};
+    char m_szRemark[1024] = {};
+    char m_szUrl[1024] = {};
+    char m_szIdentification[64] = {};
+    char m_szAddr[128] = {};
+    char m_szPosition[128] = {};
+    static const CFLXmlForm kForm;
+};
