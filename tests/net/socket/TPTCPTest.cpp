@@ -82,7 +82,7 @@ TEST(TPTCPClient, RefusedConnectLeavesNoSocket)
     EXPECT_EQ(client.Connect("127.0.0.1", FreePort()), TP_ERR_FAILED);
     EXPECT_EQ(client.GetSocket(), TP_INVALID_SOCKET);
     EXPECT_EQ(client.Poll(), -1);
-    EXPECT_EQ(client.Connect("no.such.host.invalid", 80), TP_ERR_FAILED);
+    EXPECT_EQ(client.Connect("", 80), TP_ERR_FAILED);
     EXPECT_EQ(client.Listen("127.0.0.1", 0), TP_ERR_NOT_SUPPORTED);
     EXPECT_EQ(client.Disconnect(1), TP_ERR_NOT_SUPPORTED);
 }
@@ -108,6 +108,27 @@ TEST(TPTCPClient, HalfCloseGivesOneOnClose)
     // After Close the object can connect again.
     RawListener again;
     EXPECT_GE(client.Connect("127.0.0.1", again.port), 0);
+}
+
+// A send to a peer that is gone is an error code, never SIGPIPE.
+TEST(TPTCPClient, SendToClosedPeerIsAnErrorNotASignal)
+{
+    RawListener server;
+    RecordingListener listener;
+    TPTCPClient client(&listener);
+    client.SetTimeout(2, 0);
+    ASSERT_GE(client.Connect("127.0.0.1", server.port), 0);
+    ASSERT_GE(server.Accept(), 0);
+    linger hard{1, 0};  // close with a reset
+    setsockopt(server.peer, SOL_SOCKET, SO_LINGER, &hard, sizeof(hard));
+    close(server.peer);
+    server.peer = -1;
+    int32_t result = 0;
+    for (int i = 0; i < 100 && result >= 0; ++i) {
+        result = client.SendRaw(0, "data", 4);
+        usleep(1000);
+    }
+    EXPECT_EQ(result, TP_ERR_FAILED);
 }
 
 // A peer that does not read fills its small window; the client resumes
