@@ -254,8 +254,9 @@ TEST(AlarmQueryPackets, CountAnswerReadsCountAndPlans)
         std::string wire = ResponseWire("cuQueryAlarmCount", c.body);
         int32_t result = answer.Decode(wire.c_str(), static_cast<int32_t>(wire.size()));
         EXPECT_EQ(result > 0, c.ok) << c.body;
-        if (result < 0)
+        if (result < 0) {
             EXPECT_EQ(result, -1) << c.body;
+        }
         EXPECT_EQ(answer.m_nCount, c.count) << c.body;
         EXPECT_EQ(answer.m_plans, c.plans) << c.body;
     }
