@@ -15,18 +15,6 @@
 
 using Guard = AX_Guard<CNewMutex>;
 
-namespace {
-
-bool IsMulticastText(const char* ip)
-{
-    int a = 0, b = 0, c = 0, d = 0;
-    char tail = 0;
-    if (std::sscanf(ip, "%d.%d.%d.%d%c", &a, &b, &c, &d, &tail) != 4)
-        return false;
-    return a >= 224 && a <= 239;
-}
-
-}  // namespace
 
 CRTPSession::CRTPSession(int32_t sessionId, int32_t role, int32_t transport)
     : m_pLock(new CThreadMutex()), m_nSessionId(sessionId), m_nRole(role), m_nTransport(transport)
@@ -132,17 +120,14 @@ int32_t CRTPSession::Listen(const char* ip, int32_t port)
         int32_t result = server->Listen(ip, port);
         return result < 0 ? result : 0;
     }
-    // Only a group address shares its port with other receivers; a unicast
-    // port is ours alone, so no other local socket can take its media.
-    int32_t reuse = IsMulticastText(ip) ? 1 : 0;
     m_pLocalRTP = new TPUDPServer(this, RTP_CHANNEL_LOCAL_RTP);
     ApplySocketSettings(m_pLocalRTP, m_nSendBufferSize, m_nReceiveBufferSize);
-    int32_t result = m_pLocalRTP->Listen(ip, port, reuse);
+    int32_t result = m_pLocalRTP->Listen(ip, port);
     if (result < 0)
         return result;
     m_pLocalRTCP = new TPUDPServer(this, RTP_CHANNEL_LOCAL_RTCP);
     ApplySocketSettings(m_pLocalRTCP, m_nReceiveBufferSize, m_nReceiveBufferSize);
-    result = m_pLocalRTCP->Listen(ip, port + 1, reuse);
+    result = m_pLocalRTCP->Listen(ip, port + 1);
     return result < 0 ? result : 0;
 }
 

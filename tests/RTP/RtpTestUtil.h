@@ -141,9 +141,20 @@ inline int32_t FreePort(int type)
 inline int32_t ListenSomewhere(CRTPSession& session, const char* ip = "127.0.0.1")
 {
     std::mt19937 random(std::random_device{}());
+    // The session binds with SO_REUSEADDR, which would share a port already
+    // in use: probe the pair without it first.
+    auto freeHere = [](int32_t port) {
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        close(fd);
+        return ok;
+    };
     for (int attempt = 0; attempt < 200; ++attempt) {
-        int32_t port = 20000 + 2 * static_cast<int32_t>(random() % 20000);
-        if (session.Listen(ip, port) == 0)
+        int32_t port = 20000 + 2 * static_cast<int32_t>(random() % 6000);
+        if (freeHere(port) && freeHere(port + 1) && session.Listen(ip, port) == 0)
             return port;
     }
     return -1;
