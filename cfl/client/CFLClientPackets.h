@@ -10,3 +10,6 @@
 #include "cfl/client/CFLCULogout.h"
 #include "cfl/client/CFLCUQueryAlarmRequest.h"
 #include "cfl/client/CFLCUQueryCarInfoRequest.h"
+#include "cfl/client/CFLCUGetDevDms.h"
+#include "cfl/client/CFLCUGetDomainInfo.h"
+#include "cfl/client/CFLCUGetFile.h"

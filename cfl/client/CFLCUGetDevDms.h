@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/client/CFLXmlResponse.h"
+
+// Which media server serves a device, and the state and stream type of a
+// device.
+
+// "cuGetDevDms" (174)
+class CFLCUGetDevDmsRequest : public CFLUrlFormRequest<CFLCUGetDevDmsRequest, 174> {
+public:
+    uint32_t m_nUserId = 0;
+    char m_szDevId[64] = {};
+    uint32_t m_nReserved = 0;
+    static const CFLUrlForm kForm;
+};
+
+// dmsId and dmsAddr are both required.
+class CFLCUGetDevDmsResponse : public CFLXmlResponse {
+public:
+    CFLCUGetDevDmsResponse() { m_nOperation = 174; }
+    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeXmlFields(kXml, this, bytes, length);
+    }
+
+    char m_szDmsId[16] = {};
+    char m_szDmsAddr[512] = {};
+    static const CFLXmlForm kXml;
+};
+
+// "cuGetDeviceStatus" (63): the client only receives it.
+class CFLCUGetDeviceStatusRequest : public CFLUrlFormRequest<CFLCUGetDeviceStatusRequest, 63> {
+public:
+    uint32_t m_nType = 0;
+    char m_szDevId[64] = {};
+    static const CFLUrlForm kForm;
+};
+
+class CFLCUGetDeviceStatusResponse : public CFLXmlResponse {
+public:
+    CFLCUGetDeviceStatusResponse() { m_nOperation = 63; }
+    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeXmlFields(kXml, this, bytes, length);
+    }
+
+    uint32_t m_nStatus = 0;
+    static const CFLXmlForm kXml;
+};
+
+// "cuGetDeviceStreamType" (353): the client only receives it.
+class CFLCUGetDeviceStreamTypeRequest : public CFLUrlFormRequest<CFLCUGetDeviceStreamTypeRequest, 353> {
+public:
+    char m_szDevId[64] = {};
+    static const CFLUrlForm kForm;
+};
+
+class CFLCUGetDeviceStreamTypeResponse : public CFLXmlResponse {
+public:
+    CFLCUGetDeviceStreamTypeResponse() { m_nOperation = 353; }
+    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeXmlFields(kXml, this, bytes, length);
+    }
+
+    uint32_t m_nStreamType = 0;
+    static const CFLXmlForm kXml;
+};
