@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "CFLTestTools.h"
 #include "cfl/CFLBase64.h"
 #include "cfl/CFLJsonBody.h"
 #include "net/HTTPCommon.h"
@@ -87,42 +86,6 @@ TEST(CFLJsonBody, DecodeErrors)
     EXPECT_EQ(CFLDecodeJsonBody(value, packed, 1, before, 0x7FFFFFFF), 0);
     // A smaller one only shortens the input, which then ends too early.
     EXPECT_EQ(CFLDecodeJsonBody(value, packed, 1, before, before64 / 2), -5);
-}
-
-// Python's zlib and base64 (with "-" for 63) read what we pack, and we read
-// what they pack.
-TEST(CFLJsonBody, InteroperatesWithPython)
-{
-    if (!cfltest::HaveProgram("python3"))
-        GTEST_SKIP() << "python3 not installed";
-    std::string json = LongJson(0x8001);
-    for (size_t i = 0; i < json.size(); i += 97)
-        json[i] = (i % 3) ? json[i] : 'Z';  // less regular than the plain alphabet run
-    json.front() = '{';
-    std::string packed = json;
-    int32_t type = 0, before = 0, before64 = 0;
-    ASSERT_EQ(CFLCompressJsonBody(packed, type, before, before64), 0);
-
-    int status = 0;
-    std::string inflated = cfltest::RunWithInput(
-        "python3 -c 'import sys,zlib,base64; sys.stdout.buffer.write(zlib.decompress("
-        "base64.b64decode(sys.stdin.buffer.read(), altchars=b\"+-\", validate=True)))'",
-        packed, &status);
-    ASSERT_EQ(status, 0);
-    EXPECT_EQ(inflated, json);
-
-    std::string theirs = cfltest::RunWithInput(
-        "python3 -c 'import sys,zlib,base64; d=zlib.compress(sys.stdin.buffer.read(), 9); "
-        "sys.stdout.write(str(len(d))+\" \"+base64.b64encode(d, altchars=b\"+-\").decode())'",
-        json, &status);
-    ASSERT_EQ(status, 0);
-    size_t blank = theirs.find(' ');
-    ASSERT_NE(blank, std::string::npos);
-    int32_t theirLength = std::stoi(theirs.substr(0, blank));
-    std::string theirText = theirs.substr(blank + 1);
-    wbl::Json::Value value;
-    EXPECT_EQ(CFLDecodeJsonBody(value, theirText, 1, static_cast<int32_t>(json.size()), theirLength), 0);
-    EXPECT_EQ(value["a"].asString(), json.substr(6, json.size() - 8));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ std::string ExpectedClass(const char* name, bool response)
     return ClassOf(*made);
 }
 
-TEST(CFLCreatePacket, ReceiveFactoryByHead)
+TEST(CFLCreatePacket, UnknownOperationsByHead)
 {
     struct Case {
         const char* startLine;
@@ -105,17 +105,13 @@ TEST(CFLCreatePacket, ReceiveFactoryByHead)
         bool made;
         bool response;
         uint32_t operation;
-        const char* name;  // for the expected class
     } cases[] = {
-        {"HTTP/1.1 200 OK", "operation=cuLogin&session=1&sequence=2", true, true, 41, "cuLogin"},
-        {"POST http://h:1/cuLogin HTTP/1.1", "operation=cuLogin&sequence=2", true, false, 41, "cuLogin"},
-        {"GET http://h:1/cuLogin HTTP/1.1", "operation=cuLogin&sequence=2", true, false, 41, "cuLogin"},
-        {"PUT http://h:1/cuLogin HTTP/1.1", "operation=cuLogin&sequence=2", false, false, 0, nullptr},
-        {"HTTP/1.1 200 OK", "operation=invalidOperation&session=1", true, true, 0, nullptr},
-        {"POST / HTTP/1.1", "operation=noSuchOperation&session=1", true, false, 0, nullptr},
-        {"HTTP/1.1 200 OK", nullptr, true, true, 0, nullptr},               // no "operation="
-        {"HTTP/1.1 200 OK", "operation=cuLogin", true, true, 41, nullptr},  // no "&": unknown class
-        {"HTTP/1.1 200 OK", "operation=prePoint&id=1", true, true, 79, "prePoint"},
+        {"HTTP/1.1 200 OK", "operation=invalidOperation&session=1", true, true, 0},
+        {"POST / HTTP/1.1", "operation=noSuchOperation&session=1", true, false, 0},
+        {"GET / HTTP/1.1", "operation=noSuchOperation&session=1", true, false, 0},
+        {"PUT / HTTP/1.1", "operation=noSuchOperation&session=1", false, false, 0},
+        {"HTTP/1.1 200 OK", nullptr, true, true, 0},                       // no "operation="
+        {"POST / HTTP/1.1", "operation=noSuchOperation", true, false, 0},  // no "&"
     };
     for (const Case& c : cases) {
         std::string text = Head(c.startLine, c.asynch);
@@ -129,10 +125,54 @@ TEST(CFLCreatePacket, ReceiveFactoryByHead)
         EXPECT_EQ(consumed, static_cast<int32_t>(text.size()));
         EXPECT_EQ(packet->GetDirection(), c.response ? 2 : 1);
         EXPECT_EQ(packet->m_nOperation, c.operation) << text;
-        std::string expected = c.name ? ExpectedClass(c.name, c.response)
-                                      : (c.response ? typeid(CFLUnknownPacketResponse).name()
-                                                    : typeid(CFLUnknownPacketRequest).name());
-        EXPECT_EQ(ClassOf(*packet), expected) << text;
+        EXPECT_EQ(ClassOf(*packet), c.response ? typeid(CFLUnknownPacketResponse).name()
+                                               : typeid(CFLUnknownPacketRequest).name());
+    }
+}
+
+// The wire form of a default packet of the row's class (its own Encode), or
+// a bare head naming the operation when the row has no class yet.
+std::string WireOf(const char* name, bool response)
+{
+    const CFLOperationRow* row = CFLFindOperationByName(name);
+    CFLPacketFactory factory = response ? row->response : row->request;
+    if (factory) {
+        PacketPtr packet(factory());
+        packet->m_nOperation = row->id;
+        packet->m_nSequence = 2;
+        if (packet->Encode() == 0 && packet->Http().m_nContentLength < HTTPCommon::kBodySize)
+            return std::string(packet->Http().m_szOutput,
+                               static_cast<size_t>(packet->Http().m_nOutputLength));
+    }
+    std::string asynch = std::string("operation=") + name + "&session=1&sequence=2";
+    return Head(response ? "HTTP/1.1 200 OK" : "POST http://h:1/x HTTP/1.1", asynch.c_str());
+}
+
+TEST(CFLCreatePacket, KnownOperationsByHead)
+{
+    for (const char* name : {"cuLogin", "prePoint", "cuControlOut", "CFL_CU_TRAFFICMSG"}) {
+        for (bool response : {true, false}) {
+            std::string text = WireOf(name, response);
+            int32_t consumed = 0;
+            PacketPtr packet(
+                CFLMessage::CreatePacket(text.data(), static_cast<int32_t>(text.size()), &consumed));
+            ASSERT_NE(packet, nullptr) << text;
+            EXPECT_EQ(packet->GetDirection(), response ? 2 : 1);
+            EXPECT_EQ(ClassOf(*packet), ExpectedClass(name, response)) << name;
+            EXPECT_EQ(packet->m_nOperation, CFLFindOperationByName(name)->id) << name;
+            EXPECT_EQ(packet->m_nSequence, 2u);
+            if (!response) {
+                // The same request head with GET makes the same class; with PUT nothing.
+                std::string get = "GET" + text.substr(text.find(' '));
+                PacketPtr again(
+                    CFLMessage::CreatePacket(get.data(), static_cast<int32_t>(get.size()), &consumed));
+                ASSERT_NE(again, nullptr) << get;
+                EXPECT_EQ(ClassOf(*again), ExpectedClass(name, false));
+                std::string put = "PUT" + text.substr(text.find(' '));
+                EXPECT_EQ(CFLMessage::CreatePacket(put.data(), static_cast<int32_t>(put.size()), &consumed),
+                          nullptr);
+            }
+        }
     }
 }
 

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "cfl/CFLMessage.h"
+
+class CXmlDocument;
+
+// The large body: a Params XML document and raw data bytes in four pairs,
+// "paramsLen=<n>&paramsData=<xml>&size=<n>&data=<bytes>". It is held outside
+// the text message and sent after the head.
+class CFLLargeBody {
+public:
+    using ParamsFn = std::function<int32_t(CXmlDocument&)>;
+
+    // Keeps a copy of the data followed by a zero byte; null or 0 empties it.
+    void SetData(const void* bytes, uint32_t length);
+    // Builds the body from fill (called on the Params element) and the data.
+    // 0, fill's negative result, or -1 when the document fails.
+    int32_t Encode(const ParamsFn& fill);
+    // Splits a received body and calls read on its Params element. 0, -1 for
+    // null bytes, read's negative result, or -2 when the document fails.
+    // "paramsData" is taken by the length "paramsLen" states when that fits,
+    // so a Params text holding "&" (any escaped character) survives.
+    int32_t Decode(const char* bytes, int32_t length, const ParamsFn& read);
+
+    const char* Data() const { return m_pData.get(); }
+    uint32_t DataLength() const { return m_nDataLength; }
+    const char* Body() const { return m_pBody.get(); }
+    int32_t BodyLength() const { return m_nBodyLength; }
+
+private:
+    std::unique_ptr<char[]> m_pData;
+    uint32_t m_nDataLength = 0;
+    std::unique_ptr<char[]> m_pBody;
+    int32_t m_nBodyLength = 0;
+};
+
+// Requests whose parameters travel with a block of binary data. A packet
+// class overrides FillParams and ReadParams, which work under the Params
+// element of the document. Sending: SetData, EncodeBody, then the session's
+// large send (Encode writes the head; the body follows it). Receiving: the
+// reassembler hands the whole body to OnLargeCmd, where DecodeBody splits it.
+class CFLLargeMessageRequest : public CFLMessageRequest {
+public:
+    CFLLargeMessageRequest();
+    ~CFLLargeMessageRequest() override;
+
+    // Request line, Content-Type 5 and the body length as Content-Length; a
+    // body under 8192 bytes is put into the text message and sent with it.
+    int32_t Encode() override;
+    // -1 for a bad head, -2 while a body under 8192 bytes is incomplete.
+    int32_t Decode(const char* bytes, int32_t length) override;
+
+    virtual int32_t FillParams(CXmlDocument& document);
+    virtual int32_t ReadParams(CXmlDocument& document);
+
+    void SetData(const void* bytes, uint32_t length) { m_large.SetData(bytes, length); }
+    int32_t EncodeBody();
+    int32_t DecodeBody(const char* bytes, int32_t length);
+
+    const char* GetData() const { return m_large.Data(); }
+    uint32_t GetDataLength() const { return m_large.DataLength(); }
+    const char* GetBody() const { return m_large.Body(); }
+    int32_t GetBodyLength() const { return m_large.BodyLength(); }
+
+private:
+    CFLLargeBody m_large;
+};
+
+class CFLLargeMessageResponse : public CFLMessageResponse {
+public:
+    CFLLargeMessageResponse();
+    ~CFLLargeMessageResponse() override;
+
+    // The head with Content-Type 5 and the body length as Content-Length
+    // once EncodeBody ran (a body under 8192 bytes goes with it); otherwise
+    // what the sender set.
+    int32_t Encode() override;
+    int32_t Decode(const char* bytes, int32_t length) override;
+
+    virtual int32_t FillParams(CXmlDocument& document);
+    virtual int32_t ReadParams(CXmlDocument& document);
+
+    void SetData(const void* bytes, uint32_t length) { m_large.SetData(bytes, length); }
+    int32_t EncodeBody();
+    int32_t DecodeBody(const char* bytes, int32_t length);
+
+    const char* GetData() const { return m_large.Data(); }
+    uint32_t GetDataLength() const { return m_large.DataLength(); }
+    const char* GetBody() const { return m_large.Body(); }
+    int32_t GetBodyLength() const { return m_large.BodyLength(); }
+
+private:
+    CFLLargeBody m_large;
+    bool m_bEncoded = false;
+};

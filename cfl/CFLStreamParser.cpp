@@ -1,0 +1,333 @@
+#include "cfl/CFLStreamParser.h"
+
+#include <strings.h>
+
+#include <cstring>
+#include <new>
+
+#include "cfl/CFLMessage.h"
+#include "net/HTTPCommon.h"
+#include "wbl/time/DTime.h"
+
+namespace {
+
+constexpr int32_t kMaxHeld = 0x20000;
+constexpr int32_t kStep = 0x4000;
+// Inputs are parsed in pieces no larger than this, so that any input size
+// fits the buffer's limit.
+constexpr int32_t kPiece = 0x10000;
+constexpr int32_t kSmallLimit = 10;
+constexpr uint32_t kIdleMs = 60000;
+
+enum FrameResult { kFramed, kIncompleteHead, kUnframeable };
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\b';
+}
+
+// Finds the extent of the message at bytes the way the text message reads
+// it: the head up to the first empty line, and the last Content-Length line
+// among the first 2047 characters of the head (0 without one).
+FrameResult FrameMessage(const char* bytes, int32_t count, int32_t* headLength, int32_t* contentLength)
+{
+    const char* blank = static_cast<const char*>(memmem(bytes, static_cast<size_t>(count), "\r\n\r\n", 4));
+    if (!blank || blank == bytes)
+        return kIncompleteHead;
+    *headLength = static_cast<int32_t>(blank - bytes) + 4;
+    *contentLength = 0;
+    const char* end =
+        bytes + (*headLength < HTTPCommon::kHeadCopySize ? *headLength : HTTPCommon::kHeadCopySize - 1);
+    const char* p = static_cast<const char*>(memmem(bytes, static_cast<size_t>(end - bytes), "\r\n", 2));
+    if (!p)
+        return kFramed;
+    p += 2;
+    while (p < end) {
+        const char* eol = p;
+        while (eol < end && *eol != '\r')
+            ++eol;
+        if (eol >= end && end < bytes + *headLength)
+            break;  // cut by the head copy: the text message does not see it either
+        const char* colon = static_cast<const char*>(memchr(p, ':', static_cast<size_t>(eol - p)));
+        if (colon) {
+            const char* name = p;
+            const char* nameEnd = colon;
+            while (name < nameEnd && IsBlank(*name))
+                ++name;
+            while (nameEnd > name && IsBlank(nameEnd[-1]))
+                --nameEnd;
+            if (nameEnd - name == 14 && strncasecmp(name, "Content-Length", 14) == 0) {
+                const char* value = colon + 1;
+                const char* valueEnd = eol;
+                while (value < valueEnd && IsBlank(*value))
+                    ++value;
+                while (valueEnd > value && IsBlank(valueEnd[-1]))
+                    --valueEnd;
+                int64_t number = 0;
+                if (value == valueEnd || valueEnd - value > 10)
+                    return kUnframeable;
+                for (const char* digit = value; digit < valueEnd; ++digit) {
+                    if (*digit < '0' || *digit > '9')
+                        return kUnframeable;
+                    number = number * 10 + (*digit - '0');
+                }
+                if (number > HTTPCommon::MaxContentLength())
+                    return kUnframeable;
+                *contentLength = static_cast<int32_t>(number);
+            }
+        }
+        p = eol;
+        if (p < end && *p == '\r')
+            ++p;
+        if (p < end && *p == '\n')
+            ++p;
+    }
+    return kFramed;
+}
+
+}  // namespace
+
+int32_t ICmdListener::onError(int32_t, int32_t, int32_t)
+{
+    return 0;
+}
+
+CFLStreamParser::CFLStreamParser(ICmdListener* listener) : m_pListener(listener) {}
+
+CFLStreamParser::~CFLStreamParser()
+{
+    ReleasePending();
+}
+
+uint32_t CFLStreamParser::Now() const
+{
+    return m_clock ? m_clock() : wbl::DTime::GetTick();
+}
+
+void CFLStreamParser::Error(int32_t code)
+{
+    if (m_pListener)
+        m_pListener->onError(m_nFirstId, m_nConnectionId, code);
+}
+
+void CFLStreamParser::ReleasePending()
+{
+    if (m_pPending)
+        m_pPending->Release();
+    m_pPending = nullptr;
+    m_nCollected = 0;
+    m_nLargeLength = 0;
+}
+
+void CFLStreamParser::Reset()
+{
+    m_nHeld = 0;
+    m_nSkip = 0;
+    ReleasePending();
+    ++m_nGeneration;
+}
+
+int32_t CFLStreamParser::InputData(const char* bytes, int32_t count)
+{
+    if (!bytes || count <= 0)
+        return 0;
+    while (count > 0) {
+        int32_t taken;
+        if (m_pPending) {
+            taken = CollectLarge(bytes, count);
+        } else if (m_nSkip > 0) {
+            taken = m_nSkip < count ? static_cast<int32_t>(m_nSkip) : count;
+            m_nSkip -= taken;
+        } else {
+            taken = count < kPiece ? count : kPiece;
+            ParseBuffer(bytes, taken);
+        }
+        bytes += taken;
+        count -= taken;
+    }
+    return 0;
+}
+
+int32_t CFLStreamParser::CollectLarge(const char* bytes, int32_t count)
+{
+    int32_t want = m_nLargeLength - m_nCollected;
+    int32_t n = want < count ? want : count;
+    memcpy(m_pSide.get() + m_nCollected, bytes, static_cast<size_t>(n));
+    m_nCollected += n;
+    if (m_nCollected == m_nLargeLength) {
+        m_pSide[m_nCollected] = '\0';
+        CFLMessage* packet = m_pPending;
+        m_pPending = nullptr;
+        m_nCollected = 0;
+        m_nLargeLength = 0;
+        if (m_pListener)
+            m_pListener->OnLargeCmd(m_nFirstId, m_nConnectionId, packet, m_pSide.get());
+        packet->Release();
+    }
+    return n;
+}
+
+bool CFLStreamParser::Resize(int32_t count)
+{
+    int32_t need = m_nHeld + count;
+    int32_t capacity = (need / kStep + 1) * kStep;
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[static_cast<size_t>(capacity)]());
+    if (!buffer)
+        return false;
+    if (m_nHeld > 0)
+        memcpy(buffer.get(), m_pBuffer.get(), static_cast<size_t>(m_nHeld));
+    m_pBuffer = std::move(buffer);
+    m_nCapacity = capacity;
+    m_nHalfEmpty = 0;
+    m_nResizeTime = Now();
+    return true;
+}
+
+bool CFLStreamParser::EnsureRoom(int32_t count)
+{
+    if (!m_pBuffer || m_nHeld + count >= m_nCapacity)
+        return Resize(count);
+    if (m_nCapacity <= kStep)
+        return true;
+    uint32_t now = Now();
+    if (m_nHeld + count >= m_nCapacity / 2) {
+        m_nHalfEmpty = 0;
+        m_nResizeTime = now;
+        return true;
+    }
+    ++m_nHalfEmpty;
+    if (now - m_nResizeTime > kIdleMs || m_nHalfEmpty > kSmallLimit)
+        return Resize(count);
+    return true;
+}
+
+void CFLStreamParser::SmallDelivered()
+{
+    if (m_nSmallCount <= kSmallLimit)
+        ++m_nSmallCount;
+    if (m_pSide && (Now() - m_nLargeTime > kIdleMs || m_nSmallCount > kSmallLimit))
+        m_pSide.reset();
+}
+
+bool CFLStreamParser::StartLarge(CFLMessage* packet, int32_t contentLength)
+{
+    if (m_nSideCapacity < contentLength) {
+        m_nSideCapacity = contentLength;
+        m_pSide.reset();
+    }
+    if (!m_pSide) {
+        m_pSide.reset(new (std::nothrow) char[static_cast<size_t>(m_nSideCapacity) + 1]);
+        if (!m_pSide)
+            return false;
+    }
+    m_pPending = packet;
+    m_nLargeLength = contentLength;
+    m_nCollected = 0;
+    m_nSmallCount = 0;
+    m_nLargeTime = Now();
+    return true;
+}
+
+void CFLStreamParser::ParseBuffer(const char* bytes, int32_t count)
+{
+    if (m_nHeld + count >= kMaxHeld) {
+        Error(2);
+        m_nHeld = 0;
+    }
+    if (!EnsureRoom(count)) {
+        Error(4);
+        m_nHeld = 0;
+        // Without a buffer that holds them, the new bytes cannot be kept.
+        if (!m_pBuffer || count >= m_nCapacity)
+            return;
+    }
+    char* buffer = m_pBuffer.get();
+    memcpy(buffer + m_nHeld, bytes, static_cast<size_t>(count));
+    m_nHeld += count;
+    buffer[m_nHeld] = '\0';
+
+    uint32_t generation = m_nGeneration;
+    int32_t pos = 0;
+    int32_t lastConsumed = 0;
+    while (pos < m_nHeld) {
+        char* front = buffer + pos;
+        int32_t remaining = m_nHeld - pos;
+        if (m_pPending) {
+            pos += CollectLarge(front, remaining);
+            if (generation != m_nGeneration)
+                return;
+            continue;
+        }
+        if (m_nSkip > 0) {
+            int32_t n = m_nSkip < remaining ? static_cast<int32_t>(m_nSkip) : remaining;
+            m_nSkip -= n;
+            pos += n;
+            continue;
+        }
+
+        int32_t headLength = 0;
+        int32_t contentLength = 0;
+        FrameResult frame = FrameMessage(front, remaining, &headLength, &contentLength);
+        if (frame == kIncompleteHead) {
+            Error(lastConsumed > 0 ? 1 : 3);
+            break;
+        }
+        if (frame == kUnframeable) {
+            // Where this message ends cannot be known: nothing held can be trusted.
+            Error(4);
+            pos = m_nHeld;
+            break;
+        }
+        if (contentLength < CFLMessage::kLargeBody && remaining - headLength < contentLength) {
+            Error(3);  // the rest of the body is awaited
+            break;
+        }
+
+        int32_t consumed = lastConsumed;
+        CFLMessage* packet = CFLMessage::CreatePacket(front, remaining, &consumed);
+        if (!packet) {
+            // A whole message that cannot be made: consume it and go on.
+            lastConsumed = consumed;
+            int64_t length = static_cast<int64_t>(headLength) + contentLength;
+            int32_t n = length < remaining ? static_cast<int32_t>(length) : remaining;
+            pos += n;
+            m_nSkip = length - n;
+            Error(3);
+            if (generation != m_nGeneration)
+                return;
+            continue;
+        }
+        packet->AddRef();
+        lastConsumed = consumed;
+        int32_t announced = packet->Http().m_nContentLength;
+        if (announced < CFLMessage::kLargeBody) {
+            pos += consumed;
+            SmallDelivered();
+            if (m_pListener)
+                m_pListener->OnCmd(m_nFirstId, m_nConnectionId, packet);
+            packet->Release();
+        } else {
+            int32_t taken = packet->Http().m_nBodyLength;
+            if (!StartLarge(packet, announced)) {
+                packet->Release();
+                Error(4);
+                pos += consumed;
+                m_nSkip = static_cast<int64_t>(announced) - taken;
+                continue;
+            }
+            memcpy(m_pSide.get(), packet->Http().m_body, static_cast<size_t>(taken));
+            m_nCollected = taken;
+            pos += consumed;
+            if (m_nCollected == m_nLargeLength)
+                CollectLarge(front, 0);
+        }
+        if (generation != m_nGeneration)
+            return;
+    }
+    if (pos > m_nHeld)
+        pos = m_nHeld;
+    m_nHeld -= pos;
+    if (m_nHeld > 0 && pos > 0)
+        memmove(buffer, buffer + pos, static_cast<size_t>(m_nHeld));
+    buffer[m_nHeld] = '\0';
+}
