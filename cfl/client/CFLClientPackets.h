@@ -13,3 +13,5 @@
 #include "cfl/client/CFLCUGetDevDms.h"
 #include "cfl/client/CFLCUGetDomainInfo.h"
 #include "cfl/client/CFLCUGetFile.h"
+#include "cfl/client/CFLCUMessageRequest.h"
+#include "cfl/client/CFLCUModifyPathPlanRequest.h"
