@@ -15,3 +15,5 @@
 #include "cfl/client/CFLCUGetFile.h"
 #include "cfl/client/CFLCUMessageRequest.h"
 #include "cfl/client/CFLCUModifyPathPlanRequest.h"
+#include "cfl/client/CFLCUGetRecordStatusRequest.h"
+#include "cfl/client/CFLCUMatrixControlRequest.h"
