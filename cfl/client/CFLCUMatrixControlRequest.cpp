@@ -128,14 +128,6 @@ void CFLMatrixTaskBody::TakeTask(const char* text, size_t length)
     m_nTaskLength = static_cast<int32_t>(length);
 }
 
-void ReadTask(void* object, const char* value, size_t length)
-{
-    struct Access : CFLCUMatrixControlRequest {
-        using CFLMatrixTaskBody::TakeTask;
-    };
-    (static_cast<CFLCUMatrixControlRequest*>(object)->*&Access::TakeTask)(value, length);
-}
-
 int32_t CFLCUMatrixStartRequest::BuildBody()
 {
     if (GetDataLen() != 0 && !GetData())
