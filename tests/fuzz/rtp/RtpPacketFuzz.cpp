@@ -1,10 +1,13 @@
-// Received RTP and RTCP bytes through the packet readers.
+// Received RTP and RTCP bytes through the packet readers and the RTP-over-TCP
+// framing.
 #include <cstddef>
 #include <cstdint>
 
 #include "RTP/CRTCPPacket.h"
 #include "RTP/CRTCPReport.h"
 #include "RTP/CRTPPacket.h"
+#include "RTP/CRTPSession.h"
+#include "RTP/IRTPListener.h"
 
 namespace {
 
@@ -49,6 +52,31 @@ void ReadRtcpPart(CRTCPPacket* part)
     g_sink = sum;
 }
 
+struct Reader : IRTPListener {
+    int32_t OnRTPPacket(int32_t, int32_t, CRTPPacket* packet) override
+    {
+        int32_t length = 0;
+        const uint8_t* payload = packet->GetPayload(&length);
+        if (payload && length > 0)
+            g_sink = payload[length - 1];
+        return 0;
+    }
+    int32_t OnPeerAddress(int32_t, int32_t, const char*, int32_t) override { return 0; }
+};
+
+// The stream in two reads, split where the first byte says.
+void ReadTcpStream(const uint8_t* data, size_t size)
+{
+    Reader reader;
+    CRTPSession session(1, RTP_ROLE_RECEIVER, RTP_TRANSPORT_TCP);
+    session.SetRTPListener(&reader);
+    size_t split = size ? data[0] % (size + 1) : 0;
+    session.OnData(RTP_CHANNEL_REMOTE_RTP, 0, reinterpret_cast<const char*>(data),
+                   static_cast<int32_t>(split));
+    session.OnData(RTP_CHANNEL_REMOTE_RTP, 0, reinterpret_cast<const char*>(data + split),
+                   static_cast<int32_t>(size - split));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -59,5 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CRTCPReport::ForEachPart(data, static_cast<int32_t>(size), [](CRTCPPacket* part) { ReadRtcpPart(part); });
     CRTCPPacket whole(data, static_cast<int32_t>(size));
     ReadRtcpPart(&whole);
+    ReadTcpStream(data, size);
     return 0;
 }
