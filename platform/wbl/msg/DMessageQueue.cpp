@@ -90,8 +90,7 @@ int DMessageQueue::Stop()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         dropped.swap(m_queue);
-        if (m_state == State::Stopping)
-            m_state = State::Stopped;
+        m_state = State::Stopped;
         if (self)
             m_threads.push_back(std::move(self));
     }

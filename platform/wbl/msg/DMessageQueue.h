@@ -30,8 +30,8 @@ public:
     virtual int Start();
     // Asks the workers to end after the message each one handles; returns at once.
     virtual void SignalStop();
-    // Ends the workers and waits for them, then releases what is queued.
-    // Harmless on a queue that is not running.
+    // Ends the workers and waits for them, then releases what is queued; the
+    // queue refuses pushes until started again. Harmless on a stopped queue.
     virtual int Stop();
     // Appends a message, taking a reference; 0 or a negative ERR_ code.
     virtual int PushMsg(DMessage* msg);

@@ -188,4 +188,10 @@ uint64_t DStr::atoull(const char* text)
     return p.negative ? 0u - p.magnitude : p.magnitude;
 }
 
+void DStr::wipe(void* buffer, size_t size)
+{
+    if (buffer && size > 0)
+        explicit_bzero(buffer, size);
+}
+
 }  // namespace wbl

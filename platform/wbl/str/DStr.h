@@ -55,6 +55,8 @@ public:
     // Appends src to the text in dst; returns the characters appended. A dst
     // with no terminating zero within cap - 1 bytes is terminated there first.
     static int strcat_x(char* dst, size_t cap, const char* src);
+    // Clears a buffer that held a secret; never optimised away.
+    static void wipe(void* buffer, size_t size);
 
     // Number readers with the results of the 32-bit C run-time the protocol
     // peers were written against: leading blanks skipped, an optional sign,

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <list>
+#include <set>
+#include <string>
+
+#include "Module/RWSDKModule.h"
+#include "wbl/sync/DMutex.h"
+
+namespace RWSdk {
+
+// The central-server module ("cmsClient"). Here it holds the state the
+// facades read from their callers' threads (the logged-in flag, the local
+// address, the learned server addresses, the follow-up list); the CMS session
+// itself is not built yet, so every request is answered with
+// RWSDK_RET_MSG_INVALID_CMD.
+class CMSClientMdl : public RWSDKModule {
+public:
+    explicit CMSClientMdl(RWSDKEntityImpl* entity);
+    ~CMSClientMdl() override;
+
+    bool IsLogined() const { return m_bLogined.load(std::memory_order_acquire); }
+    // The local address of the CMS connection, cut to size.
+    void GetLocalIp(char* buffer, int size);
+    // Appends the server addresses learned since the last call and forgets them.
+    void TakeServerAddrs(std::list<std::string>& out);
+    // The follow-up list: entries removed by RemoveFollowUp(16), added by AppendFollowUp(4).
+    void RemoveFollowUp(int entry);
+    void AppendFollowUp(int entry);
+    std::list<int> GetFollowUps();
+
+protected:
+    int DealWithOneRequest(RWSDKMessage* msg) override;
+
+    void SetLogined(bool logined) { m_bLogined.store(logined, std::memory_order_release); }
+    void SetLocalIp(const char* ip);
+    void AddServerAddr(const std::string& addr);
+
+private:
+    std::atomic<bool> m_bLogined{false};
+    wbl::DMutex m_mutex;
+    std::string m_strLocalIp;
+    std::set<std::string> m_serverAddrs;
+    std::list<int> m_followUps;
+};
+
+}  // namespace RWSdk

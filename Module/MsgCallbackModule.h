@@ -1,0 +1,64 @@
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <vector>
+
+#include "Module/RWSDKModule.h"
+#include "Src/RWSDKDefine.h"
+#include "wbl/sync/DMutex.h"
+
+namespace RWSdk {
+
+class OrgChangeMsg;
+
+// The reply queue of every facade request ("msgCallBack"): every answer and
+// notification of the SDK ends here, and its thread calls the callbacks
+// registered for the function module that owns the message's type id.
+//
+// A callback may register or unregister callbacks while it runs. Unregistering
+// from another thread returns only when no call of that callback is running,
+// and no message still queued reaches it afterwards.
+class MsgCallbackModule : public RWSDKModule {
+public:
+    explicit MsgCallbackModule(RWSDKEntityImpl* entity);
+    ~MsgCallbackModule() override;
+
+    // 0; -1 for a number without a function module (logged) or when the same
+    // callback with the same user data is registered already.
+    int AddCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, void* userData);
+    // 0 when the first matching registration was removed; -1 when there is
+    // none or the number has no function module (logged).
+    int DelCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, void* userData);
+    int GetCallbackCount(int funcMdl);
+
+    // The function module whose callbacks receive the payload, or -1.
+    static int FuncMdlOf(const RWSDKCBMessage* payload);
+
+protected:
+    int DealWithOneRequest(RWSDKMessage* msg) override;
+    int DealWithOneResponse(RWSDKMessage* msg) override;
+    // Delivers the message to its function module's callbacks.
+    int DealWithOneMsg(RWSDKMessage* msg) override;
+
+private:
+    struct Registration {
+        RWSDKMsgCallBack callback;
+        void* userData;
+        bool removed;
+    };
+    struct FuncList {
+        wbl::DMutex mutex;
+        std::condition_variable_any idle;  // a call ended
+        int count = 0;
+        std::vector<std::shared_ptr<Registration>> registrations;
+        const Registration* running = nullptr;
+    };
+
+    static int FuncIndex(int funcMdl);
+    void ApplyOrgChange(const OrgChangeMsg* notice);
+
+    FuncList m_lists[21];
+};
+
+}  // namespace RWSdk

@@ -1,0 +1,116 @@
+#include "Module/RWSDKModule.h"
+
+#include <vector>
+
+#include "Src/RWSDKLog.h"
+#include "Src/RWSDKTime.h"
+#include "Src/msg/CleanupMsg.h"
+
+namespace RWSdk {
+
+namespace {
+const int kQueueThreads = 1;
+const int kQueueCapacity = 65536;
+}  // namespace
+
+RWSDKModule::RWSDKModule(int kind, RWSDKEntityImpl* entity)
+    : wbl::DMessageQueue(kQueueThreads, kQueueCapacity), m_nKind(kind), m_pEntity(entity)
+{
+}
+
+RWSDKModule::~RWSDKModule()
+{
+    Stop();
+}
+
+int RWSDKModule::PushWaitingMsg(int key, RWSDKMessage* msg)
+{
+    wbl::DRefPtr<RWSDKMessage>& slot = m_waiting[key];
+    if (slot.get() != msg)
+        slot.reset(msg);
+    return 0;
+}
+
+int RWSDKModule::PopWaitingMsg(int key, wbl::DRefPtr<RWSDKMessage>& out)
+{
+    auto it = m_waiting.find(key);
+    if (it == m_waiting.end())
+        return -1;
+    out = std::move(it->second);
+    m_waiting.erase(it);
+    return 0;
+}
+
+void RWSDKModule::DispatchMsg(wbl::DMessage* raw)
+{
+    RWSDKMessage* msg = dynamic_cast<RWSDKMessage*>(raw);
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return;
+    switch (payload->m_nKind) {
+        case RWSDK_MSG_KIND_REQUEST: {
+            int result = DealWithOneRequest(msg);
+            if (result != 0)
+                ReturnMsg(msg, result);
+            break;
+        }
+        case RWSDK_MSG_KIND_RESPONSE:
+            DealWithOneResponse(msg);
+            break;
+        case RWSDK_MSG_KIND_NOTIFY:
+            if (payload->m_nTypeId == RWSDK_CMD_CLEANUP) {
+                if (CleanupMsg* tick = dynamic_cast<CleanupMsg*>(payload))
+                    ExpireWaitingMsgs(tick->m_nSpan);
+            } else {
+                DealWithOneMsg(msg);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+int RWSDKModule::DealWithOneRequest(RWSDKMessage*)
+{
+    return 0;
+}
+
+int RWSDKModule::DealWithOneResponse(RWSDKMessage*)
+{
+    return 0;
+}
+
+int RWSDKModule::DealWithOneMsg(RWSDKMessage*)
+{
+    return 0;
+}
+
+int RWSDKModule::DealWithSendJson(RWSDKMessage*)
+{
+    return -1;
+}
+
+void RWSDKModule::ExpireWaitingMsgs(int64_t spanMs)
+{
+    const int64_t now = RWSDKTime::GetCurrentTime();
+    std::vector<wbl::DRefPtr<RWSDKMessage>> expired;
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+        int64_t deadline = it->second ? it->second->GetCreateTime() + spanMs : now;
+        if (now > deadline || !it->second) {
+            if (it->second)
+                expired.push_back(std::move(it->second));
+            it = m_waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& msg : expired) {
+        RWSDKCBMessage* payload = msg->GetPayload();
+        RWSDK_LOG(RWSDK_LOG_INFO, "request type[%d] seq[%d] expired after %lld ms",
+                  payload ? payload->m_nTypeId : -1, payload ? payload->m_nSequence : -1,
+                  static_cast<long long>(spanMs));
+        ReturnMsg(msg.get(), RWSDK_RET_SENDDATA_FAILED);
+    }
+}
+
+}  // namespace RWSdk

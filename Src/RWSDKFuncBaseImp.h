@@ -1,0 +1,89 @@
+#pragma once
+
+#include <new>
+
+#include "Module/CMSClientMdl.h"
+#include "Module/MsgCallbackModule.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "Src/RWSDKLog.h"
+#include "Src/RWSDKMessage.h"
+
+namespace RWSdk {
+
+// Callback registration of a facade, and the steps every facade request shares.
+template <class Interface>
+class RWSDKFuncBaseImp : public Interface {
+public:
+    explicit RWSDKFuncBaseImp(RWSDKEntityImpl* entity) : m_pEntity(entity) {}
+
+    int AddCallbackInfo(RWSDKMsgCallBack callback, void* userData) override
+    {
+        return m_pEntity->GetCallbackModule()->AddCallbackInfo(this->GetFuncType(), callback, userData);
+    }
+    int DelCallbackInfo(RWSDKMsgCallBack callback, void* userData) override
+    {
+        return m_pEntity->GetCallbackModule()->DelCallbackInfo(this->GetFuncType(), callback, userData);
+    }
+
+protected:
+    // Client type 1 without a log-in: the gated requests are refused. The flag
+    // is advisory; the CMS module tests again.
+    bool LoginGateClosed() const
+    {
+        return m_pEntity->GetClientType() == 1 && !m_pEntity->GetCMSModule()->IsLogined();
+    }
+    bool ClientTypeIsOne() const { return m_pEntity->GetClientType() == 1; }
+    bool CmsLogined() const { return m_pEntity->GetCMSModule()->IsLogined(); }
+
+    // A message of the type id whose payload is of class T, with the type id
+    // written into it; false (msg empty) when it cannot be made.
+    template <class T>
+    bool NewRequest(int typeId, wbl::DRefPtr<RWSDKMessage>& msg, T*& payload)
+    {
+        msg.reset(new (std::nothrow) RWSDKMessage(typeId));
+        payload = msg ? msg->Payload<T>() : nullptr;
+        if (!payload) {
+            msg.reset();
+            return false;
+        }
+        payload->m_nTypeId = typeId;
+        return true;
+    }
+
+    // Posts the request under a new sequence number to target with the
+    // callback module as reply address and returns the number; -1 when target
+    // refuses it, so that no caller waits for an answer that cannot come.
+    int PostRequest(RWSDKMessage* msg, RWSDKModule* target)
+    {
+        int sequence = m_pEntity->NewSequence();
+        return PostRequestAs(msg, target, sequence) == 0 ? sequence : -1;
+    }
+    // The same under a sequence number the caller already holds: 0 or -1.
+    int PostRequestAs(RWSDKMessage* msg, RWSDKModule* target, int sequence)
+    {
+        RWSDKCBMessage* payload = msg->GetPayload();
+        payload->m_nSequence = sequence;
+        payload->m_nKind = RWSDK_MSG_KIND_REQUEST;
+        int result = PostMsg(m_pEntity->GetCallbackModule(), msg, target, false);
+        if (result != 0) {
+            RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] post of type[%d] seq[%d] refused, ret[%d]", payload->m_nTypeId,
+                      payload->m_nSequence, result);
+            return -1;
+        }
+        return 0;
+    }
+
+    // A state error answered at once: the callbacks receive the message with
+    // the result and sequence 0.
+    void AnswerAtOnce(RWSDKMessage* msg, int result)
+    {
+        RWSDKCBMessage* payload = msg->GetPayload();
+        payload->m_nResult = result;
+        payload->m_nKind = RWSDK_MSG_KIND_RESPONSE;
+        m_pEntity->GetCallbackModule()->PushMsg(msg);
+    }
+
+    RWSDKEntityImpl* m_pEntity;
+};
+
+}  // namespace RWSdk

@@ -1,0 +1,254 @@
+#include "Src/RWSDKGeneral.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "Src/msg/LoginMsg.h"
+#include "wbl/str/DStr.h"
+
+namespace RWSdk {
+
+namespace {
+bool FitsField(const char* text, size_t fieldSize)
+{
+    return !text || strnlen(text, fieldSize) < fieldSize;
+}
+}  // namespace
+
+template <class T>
+int RWSDKGeneral::PostPlain(int typeId)
+{
+    wbl::DRefPtr<RWSDKMessage> msg;
+    T* payload;
+    if (!NewRequest(typeId, msg, payload))
+        return -1;
+    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+}
+
+// A password that does not fit its field is refused rather than cut: a cut
+// new password would be set on the server as something the user never typed.
+template <class T>
+int RWSDKGeneral::PostPasswordChange(int typeId, int unitId, const char* oldPassword, const char* newPassword)
+{
+    wbl::DRefPtr<RWSDKMessage> msg;
+    T* payload;
+    if (!NewRequest(typeId, msg, payload))
+        return -1;
+    if (!FitsField(oldPassword, sizeof payload->m_szOldPsw) ||
+        !FitsField(newPassword, sizeof payload->m_szNewPsw)) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] password longer than %d characters refused",
+                  static_cast<int>(sizeof payload->m_szNewPsw) - 1);
+        return -1;
+    }
+    wbl::DStr::strcpy_x(payload->m_szOldPsw, sizeof payload->m_szOldPsw, oldPassword);
+    wbl::DStr::strcpy_x(payload->m_szNewPsw, sizeof payload->m_szNewPsw, newPassword);
+    if constexpr (std::is_base_of<ChangeUserPswMsg, T>::value)
+        payload->m_nUnitId = unitId;
+    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+}
+
+int RWSDKGeneral::PreLogin(const char* serverIp, int port, const char* userName)
+{
+    if (!serverIp || !userName) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "login param error");
+        return -1;
+    }
+    if (CmsLogined()) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "login error, already logined");
+        return -1;
+    }
+    wbl::DRefPtr<RWSDKMessage> msg;
+    LoginMsg* payload;
+    if (!NewRequest(RWSDK_CMD_PRELOGIN, msg, payload))
+        return -1;
+    wbl::DStr::strcpy_x(payload->m_szServerIp, sizeof payload->m_szServerIp, serverIp);
+    payload->m_nPort = port;
+    wbl::DStr::strcpy_x(payload->m_szUserName, sizeof payload->m_szUserName, userName);
+    if (!ClientTypeIsOne())
+        return -1;
+    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+}
+
+int RWSDKGeneral::Login(const char* serverIp, int port, const char* userName, const char* password,
+                        int loginType)
+{
+    if (!serverIp || !userName || !password) {
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] login param error");
+        return -1;
+    }
+    wbl::DRefPtr<RWSDKMessage> msg;
+    LoginMsg* payload;
+    if (!NewRequest(RWSDK_CMD_LOGIN, msg, payload))
+        return -1;
+    wbl::DStr::strcpy_x(payload->m_szServerIp, sizeof payload->m_szServerIp, serverIp);
+    payload->m_nPort = port;
+    wbl::DStr::strcpy_x(payload->m_szUserName, sizeof payload->m_szUserName, userName);
+    wbl::DStr::strcpy_x(payload->m_szPassword, sizeof payload->m_szPassword, password);
+    payload->m_nLoginType = loginType;
+    if (CmsLogined()) {
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] login error, already logined");
+        AnswerAtOnce(msg.get(), RWSDK_RET_ALREADY_LOGIN);
+        return -1;
+    }
+    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+}
+
+int RWSDKGeneral::LoginEx(const char* serverIp, int port, const char* userName, const char* password,
+                          int* sequence)
+{
+    if (!serverIp || !userName || !password || !sequence) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "login param error");
+        return -1;
+    }
+    if (CmsLogined()) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "login error, already logined");
+        return RWSDK_RET_ALREADY_LOGIN;
+    }
+    wbl::DRefPtr<RWSDKMessage> msg;
+    LoginMsg* payload;
+    if (!NewRequest(RWSDK_CMD_LOGIN, msg, payload))
+        return -1;
+    wbl::DStr::strcpy_x(payload->m_szServerIp, sizeof payload->m_szServerIp, serverIp);
+    payload->m_nPort = port;
+    wbl::DStr::strcpy_x(payload->m_szUserName, sizeof payload->m_szUserName, userName);
+    wbl::DStr::strcpy_x(payload->m_szPassword, sizeof payload->m_szPassword, password);
+    // The caller holds the number before the answer can arrive.
+    *sequence = m_pEntity->NewSequence();
+    if (PostRequestAs(msg.get(), m_pEntity->GetCMSModule(), *sequence) != 0) {
+        *sequence = -1;
+        return -1;
+    }
+    return 0;
+}
+
+int RWSDKGeneral::LoginWithEncryption(const char* serverIp, int port, const char* userName,
+                                      const char* password)
+{
+    if (!serverIp || !userName || !password) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "login param error");
+        return -1;
+    }
+    if (CmsLogined()) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "login error, already logined");
+        return -1;
+    }
+    wbl::DRefPtr<RWSDKMessage> msg;
+    LoginMsg* payload;
+    if (!NewRequest(RWSDK_CMD_LOGIN_ENCRYPT, msg, payload))
+        return -1;
+    wbl::DStr::strcpy_x(payload->m_szServerIp, sizeof payload->m_szServerIp, serverIp);
+    payload->m_nPort = port;
+    wbl::DStr::strcpy_x(payload->m_szUserName, sizeof payload->m_szUserName, userName);
+    wbl::DStr::strcpy_x(payload->m_szPassword, sizeof payload->m_szPassword, password);
+    if (!ClientTypeIsOne())
+        return -1;
+    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+}
+
+int RWSDKGeneral::Logout()
+{
+    if (LoginGateClosed())
+        return -1;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    LogoutMsg* payload;
+    if (!NewRequest(RWSDK_CMD_LOGOUT, msg, payload))
+        return -1;
+    if (CmsLogined())
+        return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] loginout error, has no loginer");
+    AnswerAtOnce(msg.get(), RWSDK_RET_ALREADY_LOGOUT);
+    return -1;
+}
+
+int RWSDKGeneral::SetSyncTime(bool enable)
+{
+    wbl::DRefPtr<RWSDKMessage> msg;
+    SetSyncTimeMsg* payload;
+    if (!NewRequest(RWSDK_CMD_SET_SYNC_TIME, msg, payload))
+        return -1;
+    payload->m_bEnable = enable ? 1 : 0;
+    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+}
+
+int RWSDKGeneral::GeneralReserved(int value1, int)
+{
+    return value1 != 0 ? -1 : 0;
+}
+
+int RWSDKGeneral::AskForUserAuthority()
+{
+    return PostPlain<AskForUserAuthorityMsg>(RWSDK_CMD_ASK_USER_AUTHORITY);
+}
+
+int RWSDKGeneral::AskForSystemTime()
+{
+    return PostPlain<AskForSystemTimeMsg>(RWSDK_CMD_ASK_SYSTEM_TIME);
+}
+
+int RWSDKGeneral::ChangeUserPwd(int unitId, const char* oldPassword, const char* newPassword)
+{
+    if (!ClientTypeIsOne())
+        return -1;
+    return PostPasswordChange<ChangeUserPwdMsg>(RWSDK_CMD_CHANGE_USER_PWD, unitId, oldPassword, newPassword);
+}
+
+int RWSDKGeneral::UserClientChangePsw(const char* oldPassword, const char* newPassword)
+{
+    if (LoginGateClosed())
+        return -1;
+    return PostPasswordChange<UserClientChangePswMsg>(RWSDK_CMD_USER_CLIENT_CHANGE_PSW, 0, oldPassword,
+                                                      newPassword);
+}
+
+int RWSDKGeneral::ChangeUserPsw(int unitId, const char* oldPassword, const char* newPassword)
+{
+    return PostPasswordChange<ChangeUserPswMsg>(RWSDK_CMD_CHANGE_USER_PSW, unitId, oldPassword, newPassword);
+}
+
+int RWSDKGeneral::GetSequence()
+{
+    return m_pEntity->NewSequence();
+}
+
+void RWSDKGeneral::GetLocalIp(char* buffer, int size)
+{
+    m_pEntity->GetCMSModule()->GetLocalIp(buffer, size);
+}
+
+int RWSDKGeneral::GetServerInfo(int serverType)
+{
+    if (LoginGateClosed())
+        return -1;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    GetServerInfoMsg* payload;
+    if (!NewRequest(RWSDK_CMD_GET_SERVER_INFO, msg, payload))
+        return -1;
+    payload->m_nServerType = serverType;
+    if (!ClientTypeIsOne())
+        return -1;
+    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+}
+
+int RWSDKGeneral::TakeServerAddrs(std::list<std::string>& addrs)
+{
+    if (LoginGateClosed())
+        return -1;
+    m_pEntity->GetCMSModule()->TakeServerAddrs(addrs);
+    return 0;
+}
+
+int RWSDKGeneral::GetServerSPMConfig()
+{
+    if (LoginGateClosed() || !ClientTypeIsOne())
+        return -1;
+    return PostPlain<GetServerSPMConfigMsg>(RWSDK_CMD_GET_SERVER_SPM_CONFIG);
+}
+
+int RWSDKGeneral::SyncTimeToCms()
+{
+    if (LoginGateClosed())
+        return -1;
+    return PostPlain<SyncTimeToCmsMsg>(RWSDK_CMD_SYNC_TIME_TO_CMS);
+}
+
+}  // namespace RWSdk

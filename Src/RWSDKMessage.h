@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Src/RWSDKCBMessage.h"
+#include "wbl/msg/DMessage.h"
+#include "wbl/msg/DMessageQueue.h"
+
+namespace RWSdk {
+
+class RWSDKModule;
+
+// The envelope every SDK message travels in: the payload, the stack of reply
+// queues it returns along, and when it was made. Owned by one thread at a
+// time (the sender until the push, then the receiving queue's thread), so
+// nothing in it is locked.
+class RWSDKMessage : public wbl::DMessage {
+public:
+    // Creates the payload of the type id's class, when it has one (test the
+    // payload before use).
+    explicit RWSDKMessage(int typeId);
+    ~RWSDKMessage() override;
+
+    RWSDKCBMessage* GetPayload() const { return m_payload.get(); }
+    template <class T>
+    T* Payload() const
+    {
+        return dynamic_cast<T*>(m_payload.get());
+    }
+    // Milliseconds of RWSDKTime::GetCurrentTime at construction (0 for type
+    // ids outside the registry's ranges).
+    int64_t GetCreateTime() const { return m_nCreateTime; }
+    // Only for the expiry tests of the modules.
+    void SetCreateTime(int64_t ms) { m_nCreateTime = ms; }
+
+    // Oldest first; the back receives the next return.
+    std::vector<wbl::DRefPtr<wbl::DMessageQueue>> m_route;
+
+private:
+    wbl::DRefPtr<RWSDKCBMessage> m_payload;
+    int64_t m_nCreateTime = 0;
+};
+
+// Posts msg to target. With clearRoute the route is emptied first; a given
+// reply queue is pushed onto the route (kind 0), none makes the message a
+// notification (kind 2). 0 when target accepted the message; -1 for a null
+// target or payload or when target's filter refuses it; otherwise the push's
+// error. A refused post leaves the route as it was.
+int PostMsg(wbl::DMessageQueue* reply, RWSDKMessage* msg, RWSDKModule* target, bool clearRoute);
+
+// Sends msg back to the last queue on its route with the result (kind 1).
+// A message with an empty route is dropped.
+void ReturnMsg(RWSDKMessage* msg, int result);
+
+}  // namespace RWSdk
