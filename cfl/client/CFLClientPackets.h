@@ -17,3 +17,4 @@
 #include "cfl/client/CFLCUModifyPathPlanRequest.h"
 #include "cfl/client/CFLCUGetRecordStatusRequest.h"
 #include "cfl/client/CFLCUMatrixControlRequest.h"
+#include "cfl/client/CFLIvsAlarmRequest.h"
