@@ -57,12 +57,8 @@ int32_t CRTPSessStdTcp::OnData(int32_t, int32_t, const char* data, int32_t lengt
     // their end.
     if (packet->SetRaw(data, length) != 0) {
         ++m_nMalformed;
-    } else {
-        int32_t sequence = packet->GetSequence();
-        if (sequence > m_nHighestSequence)
-            m_nHighestSequence = sequence;
-        if (m_pRTPListener)
-            DeliverRTP(m_nSessionId, RTP_CHANNEL_REMOTE_RTP, packet);
+    } else if (m_pRTPListener) {
+        DeliverRTP(m_nSessionId, RTP_CHANNEL_REMOTE_RTP, packet);
     }
     packet->Release();
     return 0;

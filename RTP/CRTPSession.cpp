@@ -15,7 +15,6 @@
 
 using Guard = AX_Guard<CNewMutex>;
 
-
 CRTPSession::CRTPSession(int32_t sessionId, int32_t role, int32_t transport)
     : m_pLock(new CThreadMutex()), m_nSessionId(sessionId), m_nRole(role), m_nTransport(transport)
 {
