@@ -170,8 +170,9 @@ TEST(IvsPackets, AlarmPictureHeadBeforeTheHash)
         EXPECT_EQ(request.m_nHeadNumber1, c.first) << c.body;
         EXPECT_EQ(request.m_nHeadNumber2, c.second) << c.body;
         ASSERT_EQ(static_cast<size_t>(request.GetPictureLength()), c.pictureLength) << c.body;
-        if (c.pictureLength)
+        if (c.pictureLength) {
             EXPECT_EQ(std::string(request.GetPicture(), c.pictureLength), picture) << c.body;
+        }
     }
     CFLIvsAlarmPicRequest request;
     EXPECT_EQ(request.ParseBody(nullptr, 1), -1);
