@@ -18,3 +18,7 @@
 #include "cfl/client/CFLCUGetRecordStatusRequest.h"
 #include "cfl/client/CFLCUMatrixControlRequest.h"
 #include "cfl/client/CFLIvsAlarmRequest.h"
+#include "cfl/client/CFLLogin.h"
+#include "cfl/client/CFLQueryAlarm.h"
+#include "cfl/client/CFLReportAlarm.h"
+#include "cfl/client/CFLSetAlarmEnable.h"

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/client/CFLXmlResponse.h"
+
+// Alarm query and alarm close notice of the alarm server. The client only
+// receives these.
+
+// "QueryAlarm" (314)
+class CFLQueryAlarmRequest : public CFLUrlFormRequest<CFLQueryAlarmRequest, 314> {
+public:
+    uint32_t m_nAction = 0;
+    std::string m_strDeviceID;
+    uint32_t m_nChannel = 0;
+    uint32_t m_nType = 0;
+    int64_t m_nStartTime = 0;
+    int64_t m_nEndTime = 0;
+    uint32_t m_nMaxCount = 100;
+    static const CFLUrlForm kForm;
+};
+
+// The answer body: "Count=N&size=S&xml=" and S bytes of data. The data is
+// not copied: after SetData it is the caller's, after ParseBody it points
+// into the parsed text, which must outlive its use.
+class CFLQueryAlarmResponse : public CFLFramedResponse {
+public:
+    CFLQueryAlarmResponse() : CFLFramedResponse(314) {}
+
+    // Holds data and size and writes the head text. -1 when data is null and
+    // size is not 0.
+    int32_t SetData(const char* data, uint32_t size);
+    // Reads Count, size and where the data starts. The data is read by the
+    // stated size when that many bytes follow "xml=" (so data holding "&"
+    // survives), else it runs to the end of the body. -1 without body.
+    int32_t ParseBody(const char* body, int32_t length);
+
+    const char* GetHead() const { return m_szHead; }
+    int32_t GetHeadLength() const { return m_nHeadLength; }
+    const char* GetData() const { return m_pData; }
+    uint32_t GetSize() const { return m_nSize; }
+
+    uint32_t m_nCount = 0;
+
+private:
+    const char* m_pData = nullptr;
+    uint32_t m_nSize = 0;
+    char m_szHead[1024] = {};
+    int32_t m_nHeadLength = 0;
+};
+
+// "NotifyReportAlarmClose" (315): a URL-form request without pairs.
+class CFLNotifyReportAlarmCloseRequest : public CFLMessageRequest {
+public:
+    CFLNotifyReportAlarmCloseRequest() { m_nOperation = 315; }
+    // Content-Type 5 and a content length of 0.
+    int32_t Encode() override;
+    int32_t Decode(const char* bytes, int32_t length) override;
+};
+
+class CFLNotifyReportAlarmCloseResponse : public CFLXmlResponse {
+public:
+    CFLNotifyReportAlarmCloseResponse() { m_nOperation = 315; }
+    int32_t Encode() override { return EncodeEmptyXml(); }
+    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+};
