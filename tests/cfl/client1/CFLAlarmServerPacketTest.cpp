@@ -190,8 +190,9 @@ TEST(CFLAlarmServerPackets, ServerInformationAnswer)
         int32_t result = m.Decode(wire.c_str(), static_cast<int32_t>(wire.size()));
         EXPECT_EQ(result, c.result > 0 ? static_cast<int32_t>(wire.size()) : c.result) << c.what;
         EXPECT_EQ(m.m_mapUnits, c.expected) << c.what;
-        if (c.result > 0)
+        if (c.result > 0) {
             EXPECT_EQ(m.m_nServerType, 16u) << c.what;
+        }
     }
 
     CFLGetServerInfoResponse out;
