@@ -107,31 +107,54 @@ bool CRTSPStdClient::Resync()
 
 int32_t CRTSPStdClient::Poll()
 {
-    {
-        AX_Guard<AX_Mutex> guard(m_deliverLock);
-        m_bInPoll = true;
-    }
+    m_pollThread = std::this_thread::get_id();
     int32_t result = CRTSPClient::Poll();
+    m_pollThread = std::thread::id();
     AX_Guard<AX_Mutex> guard(m_deliverLock);
-    m_bInPoll = false;
-    if (m_bReceived) {
-        m_bReceived = false;
-        ProcessReceived(m_nLastObjectId, m_nLastSocket);
-    }
+    int32_t objectId = 0;
+    int32_t socket = -1;
+    if (TakeStaged(&objectId, &socket))
+        ProcessReceived(objectId, socket);
     return result;
+}
+
+bool CRTSPStdClient::TakeStaged(int32_t* objectId, int32_t* socket)
+{
+    std::lock_guard<std::mutex> stage(m_stageLock);
+    if (m_staged.empty())
+        return false;
+    *objectId = m_nLastObjectId;
+    *socket = m_nLastSocket;
+    if (m_buffer.Append(m_staged.data(), static_cast<int32_t>(m_staged.size())) != 0) {
+        // Nothing after the lost bytes can be trusted to start a frame.
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtsp: receive buffer full, stream reset");
+        ++m_nResets;
+        m_buffer.Reset();
+        m_bResync = true;
+    }
+    m_staged.clear();
+    return true;
 }
 
 int32_t CRTSPStdClient::OnData(int32_t objectId, int32_t socket, const char* data, int32_t length)
 {
-    AX_Guard<AX_Mutex> guard(m_deliverLock);
-    if (m_buffer.Append(data, length) != 0)
+    if (length < 0 || (length > 0 && !data))
         return -1;
-    if (m_bInPoll) {
-        m_bReceived = true;
+    if (m_pollThread.load() == std::this_thread::get_id()) {
+        std::lock_guard<std::mutex> stage(m_stageLock);
+        if (m_staged.size() + static_cast<size_t>(length) > static_cast<size_t>(CRTSPBuffer::kMaxUnread))
+            return -1;
+        m_staged.insert(m_staged.end(), data, data + length);
         m_nLastObjectId = objectId;
         m_nLastSocket = socket;
         return 0;
     }
+    AX_Guard<AX_Mutex> guard(m_deliverLock);
+    int32_t stagedObject = 0;
+    int32_t stagedSocket = -1;
+    TakeStaged(&stagedObject, &stagedSocket);
+    if (m_buffer.Append(data, length) != 0)
+        return -1;
     return ProcessReceived(objectId, socket);
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include "RTSP/CRTSPClient.h"
 
 class CRTPSessStdTcp;
@@ -46,13 +51,21 @@ private:
     bool Resync();
     // Cuts frames and messages at the head of the buffer.
     int32_t ProcessReceived(int32_t objectId, int32_t socket);
+    // Moves the bytes collected during a poll into the buffer (deliver lock
+    // held); true when there were any.
+    bool TakeStaged(int32_t* objectId, int32_t* socket);
 
     CRTPSessStdTcp* m_pSink = nullptr;
     ITPListener* m_pSinkListener = nullptr;  // the same session
     // Held while received bytes are cut and handed on; guards the sink.
     AX_Mutex m_deliverLock;
-    bool m_bInPoll = false;
-    bool m_bReceived = false;
+    // The thread inside Poll. Its OnData calls come with the transport lock
+    // held, so they only stage the bytes under m_stageLock, a leaf lock: the
+    // transport lock is never held while the deliver lock is taken, which
+    // keeps the order session -> transport of the sending side free of cycles.
+    std::atomic<std::thread::id> m_pollThread{};
+    std::mutex m_stageLock;
+    std::vector<char> m_staged;
     int32_t m_nLastObjectId = 0;
     int32_t m_nLastSocket = -1;
     bool m_bResync = false;
