@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "cfl/CFLLargeMessage.h"
 #include "cfl/client/CFLPacketKinds.h"
 #include "cfl/client/CFLXmlResponse.h"
 
@@ -34,4 +35,18 @@ public:
     char m_szAddr[128] = {};
     char m_szPosition[128] = {};
     static const CFLXmlForm kForm;
+};
+
+// "cuQueryACCState" (2227): the single pair "useless".
+class CFLCUQueryACCStateRequest : public CFLMessageRequest {
+public:
+    CFLCUQueryACCStateRequest() { m_nOperation = 2227; }
+    int32_t Encode() override;
+    int32_t Decode(const char* bytes, int32_t length) override;
+    static const CFLUrlForm kForm;
+};
+
+class CFLCUQueryACCStateResponse : public CFLLargeMessageResponse {
+public:
+    CFLCUQueryACCStateResponse() { m_nOperation = 2227; }
 };

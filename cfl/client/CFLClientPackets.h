@@ -22,3 +22,4 @@
 #include "cfl/client/CFLQueryAlarm.h"
 #include "cfl/client/CFLReportAlarm.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
+#include "cfl/client/CFLCUDoorProgramRequest.h"
