@@ -23,3 +23,6 @@
 #include "cfl/client/CFLReportAlarm.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "cfl/client/CFLCUDoorProgramRequest.h"
+#include "cfl/client/CFLCUAlarm.h"
+#include "cfl/client/CFLCUDatetimeTemplateQuery.h"
+#include "cfl/client/CFLCUDoorAuth.h"

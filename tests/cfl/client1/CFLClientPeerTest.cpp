@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ClientPacketTools.h"
+#include "cfl/client/CFLCUDatetimeTemplateQuery.h"
 #include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
@@ -16,10 +17,11 @@ namespace {
 
 // One message of each body kind, as the packets write them.
 struct Messages {
-    CFLCULoginRequest login;           // URL-form
-    CFLCULoginResponse loginAnswer;    // XmlHelper
-    CFLCUHeartBeatResponse heartbeat;  // XML
-    CFLCUGetServerListResponse list;   // custom
+    CFLCULoginRequest login;                       // URL-form
+    CFLCULoginResponse loginAnswer;                // XmlHelper
+    CFLCUHeartBeatResponse heartbeat;              // XML
+    CFLCUGetServerListResponse list;               // custom
+    CFLCUDatetimeTemplateQueryResponse templates;  // large, sent after its head
 
     Messages()
     {
@@ -37,12 +39,19 @@ struct Messages {
         list.SetBody(body, static_cast<int32_t>(strlen(body)));
         list.m_nContentLength = static_cast<int32_t>(strlen(body));
         list.m_nContentType = HTTP_CONTENT_TEXT_XML;
+        Address(templates);
+        for (int i = 0; i < 100; ++i) {
+            DatetimeTemplateItem item{};
+            item.DTIId = i;
+            wbl::DStr::sprintf_x(item.DTIName, sizeof(item.DTIName), "template %d & <more>", i);
+            templates.m_vecItems.push_back(item);
+        }
     }
 
     bool EncodeAll()
     {
         return login.Encode() == 0 && loginAnswer.Encode() == 0 && heartbeat.Encode() == 0 &&
-               list.Encode() == 0;
+               list.Encode() == 0 && templates.EncodeBody() == 0 && templates.Encode() == 0;
     }
 };
 
@@ -54,13 +63,20 @@ TEST(CFLClientPeer, EveryBodyKindIsWellFormedHttp)
     ASSERT_TRUE(m.EncodeAll());
     std::vector<std::string> lengths;
     std::vector<std::string> problems =
-        DissectAsHttp({{&m.login, ""}, {&m.loginAnswer, ""}, {&m.heartbeat, ""}, {&m.list, ""}}, &lengths);
+        DissectAsHttp({{&m.login, ""},
+                       {&m.loginAnswer, ""},
+                       {&m.heartbeat, ""},
+                       {&m.list, ""},
+                       {&m.templates, std::string(m.templates.GetBody(), m.templates.GetBodyLength())}},
+                      &lengths);
     EXPECT_TRUE(problems.empty()) << problems.front();
-    ASSERT_EQ(lengths.size(), 4u);
+    ASSERT_EQ(lengths.size(), 5u);
+    EXPECT_GE(m.templates.m_nContentLength, 8192);
     EXPECT_EQ(lengths[0], std::to_string(m.login.m_nContentLength));
     EXPECT_EQ(lengths[1], std::to_string(m.loginAnswer.m_nContentLength));
     EXPECT_EQ(lengths[2], std::to_string(m.heartbeat.m_nContentLength));
     EXPECT_EQ(lengths[3], std::to_string(m.list.m_nContentLength));
+    EXPECT_EQ(lengths[4], std::to_string(m.templates.m_nContentLength));
 }
 
 TEST(CFLClientPeer, XmlBodiesPassXmllint)
@@ -74,6 +90,11 @@ TEST(CFLClientPeer, XmlBodiesPassXmllint)
         std::string body(http.m_body, static_cast<size_t>(http.m_nBodyLength));
         EXPECT_EQ(XmllintComplaint(body), "") << body;
     }
+    std::string large(m.templates.GetBody(), m.templates.GetBodyLength());
+    size_t from = large.find("&paramsData=") + 12;
+    std::string params = large.substr(from, large.find("&size=") - from);
+    EXPECT_EQ(XmllintComplaint(params), "") << params.substr(0, 200);
+
     // The escaped name reads back whole.
     int32_t result = 0;
     auto back = DecodeInto<CFLCULoginResponse>(std::string(m.loginAnswer.m_szOutput), &result);

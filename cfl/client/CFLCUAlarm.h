@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/client/CFLXmlResponse.h"
+
+// "cuAlarm" (62): the client reports an alarm to a media server.
+class CFLCUAlarmRequest : public CFLUrlFormRequest<CFLCUAlarmRequest, 62> {
+public:
+    uint32_t m_nType = 0;
+    uint8_t m_nStatus = 0;
+    uint32_t m_nChannelNo = 0;
+    uint32_t m_nAlarmLevel = 0;
+    uint32_t m_nAlarmTime = 0;
+    uint32_t m_nDevType = 0;
+    char m_szDevId[64] = {};
+    uint32_t m_nGpsType = 0;
+    char m_szPicPath[256] = {};
+    uint32_t m_nLastTime = 4294967295u;  // the client always sends this
+    char m_szMessage[4096] = {};
+    static const CFLUrlForm kForm;
+};
+
+class CFLCUAlarmResponse : public CFLXmlResponse {
+public:
+    CFLCUAlarmResponse() { m_nOperation = 62; }
+    int32_t Encode() override { return EncodeEmptyXml(); }
+    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+};

@@ -1,0 +1,134 @@
+#include "cfl/client/CFLCUDatetimeTemplateQuery.h"
+
+#include <cstring>
+#include <string>
+
+#include "cfl/CXmlDocument.h"
+#include "wbl/str/DStr.h"
+
+namespace {
+
+const CFLUrlField kDatetimeTemplateFields[] = {
+    CFL_URL_FIELD(CFLCUDatetimeTemplateQueryRequest, "id", m_nUserId),
+};
+
+const CFLUrlField kAlarmTypeFields[] = {
+    CFL_URL_FIELD(CFLCUAlarmTypeQueryRequest, "useless", m_szUseless),
+};
+
+template <size_t N>
+std::string Text(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+}  // namespace
+
+const CFLUrlForm CFLCUDatetimeTemplateQueryRequest::kForm = CFLMakeUrlForm(kDatetimeTemplateFields);
+const CFLUrlForm CFLCUAlarmTypeQueryRequest::kForm = CFLMakeUrlForm(kAlarmTypeFields);
+
+int32_t CFLCUDatetimeTemplateQueryRequest::Decode(const char* bytes, int32_t length)
+{
+    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+    if (result < 0)
+        return result;
+    std::string body(m_body, strnlen(m_body, static_cast<size_t>(m_nBodyLength)));
+    size_t eq = body.find('=');
+    if (body.find("id") == std::string::npos || eq == std::string::npos)
+        return result;
+    const char* value = body.c_str() + eq + 1;
+    size_t valueLength = body.size() - eq - 1;
+    if (valueLength > 63)
+        valueLength = 63;
+    CFLTrimSpan(&value, &valueLength);
+    m_nUserId = wbl::DStr::atoul(std::string(value, valueLength).c_str());
+    return result;
+}
+
+int32_t CFLCUDatetimeTemplateQueryResponse::FillParams(CXmlDocument& document)
+{
+    document.AddNode("DTTList");
+    for (const DatetimeTemplateItem& item : m_vecItems) {
+        document.AddNode("DTT");
+        document.SetItemInt("DTIId", item.DTIId);
+        document.SetItem("DTIName", Text(item.DTIName).c_str());
+        document.SetItem("DTIRemark", Text(item.DTIRemark).c_str());
+        document.SetItem("DTIFlag", Text(item.DTIFlag).c_str());
+        document.LeaveNode();
+    }
+    document.LeaveNode();
+    return 0;
+}
+
+int32_t CFLCUDatetimeTemplateQueryResponse::ReadParams(CXmlDocument& document)
+{
+    document.EnterNode("DTTList");
+    if (document.HasNode("DTT")) {
+        document.EnterNode("DTT");
+        do {
+            DatetimeTemplateItem item{};
+            item.DTIId = document.GetItemInt("DTIId");
+            document.GetItemText("DTIName", item.DTIName, sizeof(item.DTIName));
+            document.GetItemText("DTIRemark", item.DTIRemark, sizeof(item.DTIRemark));
+            document.GetItemText("DTIFlag", item.DTIFlag, sizeof(item.DTIFlag));
+            m_vecItems.push_back(item);
+        } while (document.NextNode("DTT"));
+        document.LeaveNode();
+    }
+    document.LeaveNode();
+    return 0;
+}
+
+int32_t CFLCUAlarmTypeQueryRequest::Encode()
+{
+    return EncodeUrlForm(kForm, this);
+}
+
+int32_t CFLCUAlarmTypeQueryRequest::Decode(const char* bytes, int32_t length)
+{
+    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+    if (result < 0)
+        return result;
+    CFLReadUselessPair(m_body, m_nBodyLength, m_szUseless);
+    return result;
+}
+
+int32_t CFLCUAlarmTypeQueryResponse::FillParams(CXmlDocument& document)
+{
+    document.AddNode("ATList");
+    for (const AlarmTypeItem& item : m_vecItems) {
+        document.AddNode("AlarmType");
+        document.SetItemInt("ATId", item.ATId);
+        document.SetItem("ATName", Text(item.ATName).c_str());
+        document.SetItem("DeviceType", Text(item.DeviceType).c_str());
+        document.SetItemInt("ATCategory", item.ATCategory);
+        document.SetItem("BaseTypes", Text(item.BaseTypes).c_str());
+        document.SetItem("RemarkInfo", Text(item.RemarkInfo).c_str());
+        document.SetItemInt("ATSys", item.ATSys);
+        document.LeaveNode();
+    }
+    document.LeaveNode();
+    return 0;
+}
+
+int32_t CFLCUAlarmTypeQueryResponse::ReadParams(CXmlDocument& document)
+{
+    document.EnterNode("ATList");
+    if (document.HasNode("AlarmType")) {
+        document.EnterNode("AlarmType");
+        do {
+            AlarmTypeItem item{};
+            item.ATId = document.GetItemInt("ATId");
+            document.GetItemText("ATName", item.ATName, sizeof(item.ATName));
+            document.GetItemText("DeviceType", item.DeviceType, sizeof(item.DeviceType));
+            item.ATCategory = document.GetItemInt("ATCategory");
+            document.GetItemText("BaseTypes", item.BaseTypes, sizeof(item.BaseTypes));
+            document.GetItemText("RemarkInfo", item.RemarkInfo, sizeof(item.RemarkInfo));
+            item.ATSys = document.GetItemInt("ATSys");
+            m_vecItems.push_back(item);
+        } while (document.NextNode("AlarmType"));
+        document.LeaveNode();
+    }
+    document.LeaveNode();
+    return 0;
+}

@@ -1,0 +1,77 @@
+#include "cfl/client/CFLCUDoorAuth.h"
+
+#include <cstring>
+#include <string>
+
+#include "cfl/CXmlDocument.h"
+
+namespace {
+
+const CFLUrlField kSetDoorAuthFields[] = {
+    CFL_URL_FIELD(CFLCUSetDoorAuthRequest, "doorID", m_szDoorID),
+    CFL_URL_FIELD(CFLCUSetDoorAuthRequest, "cardID", m_szCardID),
+    CFL_URL_FIELD(CFLCUSetDoorAuthRequest, "tgID", m_nTgID),
+    CFL_URL_FIELD(CFLCUSetDoorAuthRequest, "status", m_nStatus),
+};
+
+const CFLUrlField kGetDoorAuthFields[] = {
+    CFL_URL_FIELD(CFLCUGetDoorAuthRequest, "doorID", m_szDoorID),
+    CFL_URL_FIELD(CFLCUGetDoorAuthRequest, "cardID", m_szCardID),
+};
+
+const CFLUrlField kDelDoorAuthFields[] = {
+    CFL_URL_FIELD(CFLCUDelDoorAuthRequest, "doorID", m_szDoorID),
+    CFL_URL_FIELD(CFLCUDelDoorAuthRequest, "cardID", m_szCardID),
+};
+
+template <size_t N>
+std::string Text(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+}  // namespace
+
+const CFLUrlForm CFLCUSetDoorAuthRequest::kForm = CFLMakeUrlForm(kSetDoorAuthFields, 192, 128);
+const CFLUrlForm CFLCUGetDoorAuthRequest::kForm = CFLMakeUrlForm(kGetDoorAuthFields, 192, 128);
+const CFLUrlForm CFLCUDelDoorAuthRequest::kForm = CFLMakeUrlForm(kDelDoorAuthFields, 192, 128);
+
+int32_t CFLCUGetDoorAuthResponse::FillParams(CXmlDocument& document)
+{
+    document.AddNode("DAList");
+    for (const CFLDoorAuthInfo& info : m_vecAuthInfos) {
+        document.AddNode("DAInfo");
+        document.SetItemInt("tgId", info.tgId);
+        document.SetItem("tgName", Text(info.tgName).c_str());
+        document.SetItem("subName", Text(info.subName).c_str());
+        document.SetItemInt("weekDay", info.weekDay);
+        document.SetItem("BT", Text(info.BT).c_str());
+        document.SetItem("ET", Text(info.ET).c_str());
+        document.SetItemInt("HS", info.HS);
+        document.LeaveNode();
+    }
+    document.LeaveNode();
+    return 0;
+}
+
+int32_t CFLCUGetDoorAuthResponse::ReadParams(CXmlDocument& document)
+{
+    document.EnterNode("DAList");
+    if (document.HasNode("DAInfo")) {
+        document.EnterNode("DAInfo");
+        do {
+            CFLDoorAuthInfo info{};
+            info.tgId = document.GetItemInt("tgId");
+            document.GetItemText("tgName", info.tgName, sizeof(info.tgName));
+            document.GetItemText("subName", info.subName, sizeof(info.subName));
+            info.weekDay = document.GetItemInt("weekDay");
+            document.GetItemText("BT", info.BT, sizeof(info.BT));
+            document.GetItemText("ET", info.ET, sizeof(info.ET));
+            info.HS = document.GetItemInt("HS");
+            m_vecAuthInfos.push_back(info);
+        } while (document.NextNode("DAInfo"));
+        document.LeaveNode();
+    }
+    document.LeaveNode();
+    return 0;
+}
