@@ -116,11 +116,15 @@ std::vector<std::string> DissectAsHttp(const std::vector<const CFLMessage*>& mes
             const HTTPCommon& http = messages[i]->Http();
             kva_test::Direction direction =
                 messages[i]->GetDirection() == 1 ? kva_test::kToServer : kva_test::kToClient;
-            std::string bytes(http.m_szOutput, static_cast<size_t>(http.m_nOutputLength));
-            if (http.m_nContentLength >= HTTPCommon::kBodySize) {
-                bytes.resize(bytes.size() - static_cast<size_t>(http.m_nContentLength));
+            // A body of 8192 bytes or more is counted in the output length
+            // but follows the head apart.
+            size_t head = static_cast<size_t>(http.m_nOutputLength);
+            bool large = http.m_nContentLength >= HTTPCommon::kBodySize;
+            if (large)
+                head -= static_cast<size_t>(http.m_nContentLength);
+            std::string bytes(http.m_szOutput, head);
+            if (large)
                 bytes += i < largeBodies.size() ? largeBodies[i] : std::string();
-            }
             pcap.SendTcp(flow, direction, bytes);
         }
         pcap.CloseTcp(flow);
