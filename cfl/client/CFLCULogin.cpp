@@ -6,6 +6,7 @@
 
 #include "cfl/UrlHelper.h"
 #include "cfl/XmlHelper.h"
+#include "cfl/client/CFLPairWriter.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -14,29 +15,6 @@ template <size_t N>
 std::string FieldText(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N));
-}
-
-// Appends "key=value" and, unless it is the last pair, "&" to the body text
-// at *used; false when the value cannot travel unescaped or the body would be
-// full.
-bool AppendPair(char* body, size_t capacity, size_t* used, const char* key, const char* value, size_t length,
-                bool last)
-{
-    if (!CFLIsSafeUrlValue(value, length))
-        return false;
-    size_t keyLength = strlen(key);
-    size_t need = keyLength + 1 + length + (last ? 0 : 1);
-    if (need > capacity - 1 - *used)
-        return false;
-    char* out = body + *used;
-    memcpy(out, key, keyLength);
-    out[keyLength] = '=';
-    memcpy(out + keyLength + 1, value, length);
-    if (!last)
-        out[keyLength + 1 + length] = '&';
-    *used += need;
-    body[*used] = '\0';
-    return true;
 }
 
 }  // namespace
@@ -90,7 +68,7 @@ int32_t CFLCULoginRequest::Encode()
     m_body[0] = '\0';
     for (const Pair& pair : pairs) {
         bool last = &pair == &pairs[sizeof(pairs) / sizeof(pairs[0]) - 1];
-        if (!AppendPair(m_body, sizeof(m_body), &used, pair.key, pair.value, pair.length, last)) {
+        if (!CFLAppendPair(m_body, sizeof(m_body), &used, pair.key, pair.value, pair.length, last)) {
             wbl::DStr::wipe(m_body, sizeof(m_body));
             m_nBodyLength = 0;
             m_nContentLength = 0;

@@ -26,3 +26,6 @@
 #include "cfl/client/CFLCUAlarm.h"
 #include "cfl/client/CFLCUDatetimeTemplateQuery.h"
 #include "cfl/client/CFLCUDoorAuth.h"
+#include "cfl/client/CFLCUCameraOperation.h"
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUDeviceGrant.h"

@@ -1,0 +1,88 @@
+#include "cfl/client/CFLCUConnectToDMS.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "cfl/client/CFLPairWriter.h"
+#include "wbl/str/DStr.h"
+
+namespace {
+
+const CFLUrlField kConnectToDMSFields[] = {
+    CFL_URL_FIELD(CFLCUConnectToDMSRequest, "clientid", m_nClientId),
+    CFL_URL_FIELD(CFLCUConnectToDMSRequest, "extend", m_nExtend),
+    CFL_URL_FIELD(CFLCUConnectToDMSRequest, "clientname", m_szClientName),
+    CFL_URL_FIELD(CFLCUConnectToDMSRequest, "token", m_nTokenValue),
+};
+
+const CFLXmlField kConnectToDMSXml[] = {
+    CFL_XML_FIELD_F(CFLCUConnectToDMSResponse, "session", m_nSessionNo, CFL_XML_REQUIRED),
+};
+
+const CFLUrlField kCancelGrantFields[] = {
+    CFL_URL_FIELD(CFLCUCancelGrantRequest, "session", m_nSessionNo),
+};
+
+const CFLUrlField kChangePasswordFields[] = {
+    CFL_URL_FIELD(CFLCUChangePasswordRequest, "unitId", m_nUnitId),
+    CFL_URL_FIELD(CFLCUChangePasswordRequest, "newpassword", m_szNewPassword),
+    CFL_URL_FIELD(CFLCUChangePasswordRequest, "oldpassword", m_szOldPassword),
+};
+
+const CFLUrlField kCheckUdiskFields[] = {
+    CFL_URL_FIELD(CFLCUCheckUdiskIdRequest, "id", m_szDiskId),
+};
+
+const CFLXmlField kCheckUdiskXml[] = {
+    CFL_XML_FIELD_F(CFLCUCheckUdiskIdResponse, "status", m_nStatus, CFL_XML_REQUIRED),
+};
+
+}  // namespace
+
+const CFLUrlForm CFLCUConnectToDMSRequest::kForm = CFLMakeUrlForm(kConnectToDMSFields, 128, 128);
+const CFLXmlForm CFLCUConnectToDMSResponse::kXml = CFLMakeXmlForm(kConnectToDMSXml);
+const CFLUrlForm CFLCUCancelGrantRequest::kForm = CFLMakeUrlForm(kCancelGrantFields, 128, 128);
+const CFLUrlForm CFLCUChangePasswordRequest::kForm = CFLMakeUrlForm(kChangePasswordFields, 256, 1024);
+const CFLUrlForm CFLCUCheckUdiskIdRequest::kForm = CFLMakeUrlForm(kCheckUdiskFields, 128, 128);
+const CFLXmlForm CFLCUCheckUdiskIdResponse::kXml = CFLMakeXmlForm(kCheckUdiskXml);
+
+CFLCUChangePasswordRequest::~CFLCUChangePasswordRequest()
+{
+    wbl::DStr::wipe(m_szOldPassword, sizeof(m_szOldPassword));
+    wbl::DStr::wipe(m_szNewPassword, sizeof(m_szNewPassword));
+    wbl::DStr::wipe(m_body, sizeof(m_body));
+    wbl::DStr::wipe(m_szOutput, sizeof(m_szOutput));
+}
+
+int32_t CFLCUChangePasswordRequest::Encode()
+{
+    BuildRequestURI();
+    char unitId[16];
+    snprintf(unitId, sizeof(unitId), "%u", m_nUnitId);
+    size_t used = 0;
+    m_body[0] = '\0';
+    if (!CFLAppendPair(m_body, sizeof(m_body), &used, "unitId", unitId, strlen(unitId), false) ||
+        !CFLAppendPair(m_body, sizeof(m_body), &used, "newpassword", m_szNewPassword,
+                       strnlen(m_szNewPassword, sizeof(m_szNewPassword)), false) ||
+        !CFLAppendPair(m_body, sizeof(m_body), &used, "oldpassword", m_szOldPassword,
+                       strnlen(m_szOldPassword, sizeof(m_szOldPassword)), true)) {
+        wbl::DStr::wipe(m_body, sizeof(m_body));
+        m_nBodyLength = 0;
+        m_nContentLength = 0;
+        return -1;
+    }
+    m_nBodyLength = static_cast<int32_t>(used);
+    m_nContentType = HTTP_CONTENT_OCTET_STREAM;
+    m_nContentLength = m_nBodyLength;
+    return SerializeMessage();
+}
+
+int32_t CFLCUChangePasswordResponse::Decode(const char* bytes, int32_t length)
+{
+    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+    if (result < 0)
+        return result;
+    if (ReadEmptyXmlBody(false) < 0)
+        return -1;
+    return result;
+}

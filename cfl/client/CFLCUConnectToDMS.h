@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/client/CFLXmlResponse.h"
+
+// A client's standing with a server: the session on a media or peripheral
+// server, the password on the CMS, and (received only) the device grants
+// and the USB disk check.
+
+// "cuConnectToDMS" (66)
+class CFLCUConnectToDMSRequest : public CFLUrlFormRequest<CFLCUConnectToDMSRequest, 66> {
+public:
+    uint32_t m_nClientId = 0;
+    uint32_t m_nExtend = 0;
+    char m_szClientName[64] = {};
+    uint32_t m_nTokenValue = 0;  // "token"; no sender sets it
+    static const CFLUrlForm kForm;
+};
+
+// body/session, required.
+class CFLCUConnectToDMSResponse : public CFLXmlResponse {
+public:
+    CFLCUConnectToDMSResponse() { m_nOperation = 66; }
+    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeXmlFields(kXml, this, bytes, length);
+    }
+
+    uint32_t m_nSessionNo = 0;  // the session number the server gives
+    static const CFLXmlForm kXml;
+};
+
+// "cuCancelGrant" (88): the client only receives it.
+class CFLCUCancelGrantRequest : public CFLUrlFormRequest<CFLCUCancelGrantRequest, 88> {
+public:
+    uint32_t m_nSessionNo = 0;
+    static const CFLUrlForm kForm;
+};
+
+class CFLCUCancelGrantResponse : public CFLXmlResponse {
+public:
+    CFLCUCancelGrantResponse() { m_nOperation = 88; }
+    int32_t Encode() override { return EncodeEmptyXml(); }
+    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+};
+
+// "cuChangePassword" (46). The passwords (or their digests) are wiped with
+// the packet.
+class CFLCUChangePasswordRequest : public CFLUrlFormRequest<CFLCUChangePasswordRequest, 46> {
+public:
+    ~CFLCUChangePasswordRequest() override;
+    // Writes the pairs straight into the body; -1 when a password holds "&",
+    // CR or LF.
+    int32_t Encode() override;
+
+    uint32_t m_nUnitId = 0;
+    char m_szOldPassword[64] = {};
+    char m_szNewPassword[64] = {};
+    static const CFLUrlForm kForm;
+};
+
+// An empty XML answer whose useless element may be missing.
+class CFLCUChangePasswordResponse : public CFLXmlResponse {
+public:
+    CFLCUChangePasswordResponse() { m_nOperation = 46; }
+    int32_t Encode() override { return EncodeEmptyXml(); }
+    int32_t Decode(const char* bytes, int32_t length) override;
+};
+
+// "cuCheckUdisk" (159): the client only receives it.
+class CFLCUCheckUdiskIdRequest : public CFLUrlFormRequest<CFLCUCheckUdiskIdRequest, 159> {
+public:
+    char m_szDiskId[128] = {};  // the 128-byte pair scratch lets 124 characters out
+    static const CFLUrlForm kForm;
+};
+
+class CFLCUCheckUdiskIdResponse : public CFLXmlResponse {
+public:
+    CFLCUCheckUdiskIdResponse() { m_nOperation = 159; }
+    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeXmlFields(kXml, this, bytes, length);
+    }
+
+    uint32_t m_nStatus = 4294967295u;
+    static const CFLXmlForm kXml;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cfl/client/CFLPacketKinds.h"
+
+// "cuDeviceGrant" (67): a client's rights on a device. The client only
+// receives it. Each channel list travels as a channel string: "1" or "0" per
+// channel from channel 0 up to the highest granted one ("0" when none is).
+class CFLCUDeviceGrantRequest : public CFLUrlFormRequest<CFLCUDeviceGrantRequest, 67> {
+public:
+    static constexpr size_t kChannels = 2048;
+    static constexpr size_t kAlarmChannels = 256;
+
+    char m_szDevId[64] = {};
+    uint32_t m_nReserved = 0;
+    uint8_t m_nDiskSpace = 0;
+    uint8_t m_nDiskFailed = 0;
+    uint32_t m_nClientId = 0;
+    uint8_t m_nLevel = 0;
+    uint8_t m_nPtzRight = 0;
+    uint8_t m_arrPtzChannel[kChannels] = {};
+    uint8_t m_nConfigRight = 0;
+    uint8_t m_arrConfigChannel[kChannels] = {};
+    uint8_t m_nAlarmRight = 0;
+    uint8_t m_arrAlarmChannel[kAlarmChannels] = {};
+    uint8_t m_nStatusRight = 0;
+    uint8_t m_nVideoRight = 0;
+    uint8_t m_arrVideoChannel[kChannels] = {};
+    static const CFLUrlForm kForm;
+};
+
+// body/session, port, token, ip, devip and devport are required, in that
+// order; ip1 to port4 are optional (there is no ip2).
+class CFLCUDeviceGrantResponse : public CFLMessageResponse {
+public:
+    CFLCUDeviceGrantResponse() { m_nOperation = 67; }
+    // -1 when the document does not fit the body.
+    int32_t Encode() override;
+    // -1 for a short body, a body that does not parse, no body element or a
+    // missing required element (the fields before it keep what they read).
+    int32_t Decode(const char* bytes, int32_t length) override;
+
+    uint32_t m_nSessionNo = 0;
+    uint16_t m_nPort = 0;
+    uint32_t m_nTokenValue = 0;
+    char m_szIp[1024] = {};
+    char m_szDevIp[64] = {};
+    uint32_t m_nDevPort = 0;
+    char m_szIp1[64] = {};
+    uint16_t m_nPort1 = 0;
+    char m_szIp3[64] = {};
+    uint16_t m_nPort3 = 0;
+    char m_szIp4[64] = {};
+    uint16_t m_nPort4 = 0;
+};
