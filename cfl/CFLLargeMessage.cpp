@@ -34,6 +34,7 @@ int32_t EncodeLargeHead(HTTPCommon& http, const CFLLargeBody& large)
 void CFLLargeBody::SetData(const void* bytes, uint32_t length)
 {
     m_pData.reset();
+    m_pDataView = nullptr;
     m_nDataLength = 0;
     if (!bytes || length == 0)
         return;
@@ -43,6 +44,7 @@ void CFLLargeBody::SetData(const void* bytes, uint32_t length)
     memcpy(copy.get(), bytes, length);
     copy[length] = '\0';
     m_pData = std::move(copy);
+    m_pDataView = m_pData.get();
     m_nDataLength = length;
 }
 
@@ -94,12 +96,12 @@ int32_t CFLLargeBody::Decode(const char* bytes, int32_t length, const ParamsFn& 
         return -1;
     size_t n = length > 0 ? static_cast<size_t>(length) : 0;
     m_pData.reset();
+    m_pDataView = nullptr;
     m_pBody.reset();
     m_nDataLength = 0;
     m_nBodyLength = 0;
     std::unique_ptr<char[]> body(new (std::nothrow) char[n + 1]);
-    std::unique_ptr<char[]> data(new (std::nothrow) char[n + 1]());
-    if (!body || !data)
+    if (!body)
         return -1;
     memcpy(body.get(), bytes, n);
     body[n] = '\0';
@@ -109,15 +111,15 @@ int32_t CFLLargeBody::Decode(const char* bytes, int32_t length, const ParamsFn& 
     int64_t statedParams = -1;
     uint32_t size = 0;
     uint32_t copied = 0;
-    bool haveData = false;
+    const char* dataStart = nullptr;
     size_t pos = 0;
     // The first three pairs end at the next "&", the fourth runs to the end
     // of the body, so the data may hold any byte.
     for (int pair = 0; pair < 4 && pos <= n; ++pair) {
         const char* start = text + pos;
         size_t left = n - pos;
-        const char* amp = static_cast<const char*>(memchr(start, '&', left));
-        bool last = pair == 3 || !amp || amp == start;
+        const char* amp = pair == 3 ? nullptr : static_cast<const char*>(memchr(start, '&', left));
+        bool last = !amp || amp == start;
         size_t end = last ? left : static_cast<size_t>(amp - start);
         const char* eq = static_cast<const char*>(memchr(start, '=', end));
         if (eq) {
@@ -145,18 +147,31 @@ int32_t CFLLargeBody::Decode(const char* bytes, int32_t length, const ParamsFn& 
             } else if (KeyIs(key, keyLength, "data")) {
                 size_t available = n - static_cast<size_t>(value - text);
                 copied = size < available ? size : static_cast<uint32_t>(available);
-                memcpy(data.get(), value, copied);
-                haveData = true;
+                dataStart = value;
             }
         }
         if (last)
             break;
         pos += end + 1;
     }
+    // The data holds what was there, never more than the sender's "size".
+    if (!dataStart) {
+        static const char kEmpty[1] = {'\0'};
+        m_pDataView = kEmpty;
+        copied = 0;
+    } else if (dataStart + copied == text + n) {
+        m_pDataView = dataStart;
+    } else {
+        m_pData.reset(new (std::nothrow) char[static_cast<size_t>(copied) + 1]);
+        if (!m_pData)
+            return -1;
+        memcpy(m_pData.get(), dataStart, copied);
+        m_pData[copied] = '\0';
+        m_pDataView = m_pData.get();
+    }
     m_pBody = std::move(body);
     m_nBodyLength = static_cast<int32_t>(n + 1 > INT32_MAX ? INT32_MAX : n + 1);
-    m_pData = std::move(data);
-    m_nDataLength = haveData ? copied : 0;
+    m_nDataLength = copied;
 
     try {
         CXmlDocument doc;

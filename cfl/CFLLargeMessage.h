@@ -26,13 +26,16 @@ public:
     // so a Params text holding "&" (any escaped character) survives.
     int32_t Decode(const char* bytes, int32_t length, const ParamsFn& read);
 
-    const char* Data() const { return m_pData.get(); }
+    const char* Data() const { return m_pDataView; }
     uint32_t DataLength() const { return m_nDataLength; }
     const char* Body() const { return m_pBody.get(); }
     int32_t BodyLength() const { return m_nBodyLength; }
 
 private:
+    // Received data that ends the body is read in place from the body copy,
+    // which has the zero byte after it; one allocation fewer per message.
     std::unique_ptr<char[]> m_pData;
+    const char* m_pDataView = nullptr;
     uint32_t m_nDataLength = 0;
     std::unique_ptr<char[]> m_pBody;
     int32_t m_nBodyLength = 0;

@@ -16,6 +16,11 @@ constexpr size_t kAsynchBuffer = 128;
 constexpr size_t kCreateHeadCopy = 1024;
 constexpr char kAsynchName[] = "CFL_Asynch";
 
+bool IsTrimmed(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\b';
+}
+
 void ReadAsynchPair(void* context, const char* key, size_t keyLength, const char* value, size_t valueLength)
 {
     CFLMessage* message = static_cast<CFLMessage*>(context);
@@ -112,25 +117,27 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
     const char* blank = static_cast<const char*>(memmem(bytes, static_cast<size_t>(length), "\r\n\r\n", 4));
     if (!blank || blank == bytes)
         return nullptr;
+    // The head as a trimmed text of at most 1023 characters, read in place.
     size_t headLength = static_cast<size_t>(blank - bytes) + 4;
-    char head[kCreateHeadCopy];
-    size_t copied = headLength < kCreateHeadCopy ? headLength : kCreateHeadCopy - 1;
-    memcpy(head, bytes, copied);
-    head[copied] = '\0';
-    AX_StrTrim(head);
+    const char* head = bytes;
+    const char* end = bytes + strnlen(bytes, headLength < kCreateHeadCopy ? headLength : kCreateHeadCopy - 1);
+    while (head < end && IsTrimmed(*head))
+        ++head;
+    size_t size = static_cast<size_t>(end - head);
 
     bool response;
-    if (strncmp(head, "HTTP", 4) == 0)
+    if (size >= 4 && memcmp(head, "HTTP", 4) == 0)
         response = true;
-    else if (strncmp(head, "GET", 3) == 0 || strncmp(head, "POST", 4) == 0)
+    else if ((size >= 3 && memcmp(head, "GET", 3) == 0) || (size >= 4 && memcmp(head, "POST", 4) == 0))
         response = false;
     else
         return nullptr;
 
     CFLMessage* packet = nullptr;
-    if (const char* name = strstr(head, "operation=")) {
-        name += strlen("operation=");
-        if (const char* amp = strchr(name, '&')) {
+    static const char kKey[] = "operation=";
+    if (const char* key = static_cast<const char*>(memmem(head, size, kKey, sizeof(kKey) - 1))) {
+        const char* name = key + sizeof(kKey) - 1;
+        if (const char* amp = static_cast<const char*>(memchr(name, '&', static_cast<size_t>(end - name)))) {
             const CFLOperationRow* row = CFLFindOperationByName(name, static_cast<size_t>(amp - name));
             CFLPacketFactory factory = row ? (response ? row->response : row->request) : nullptr;
             packet = factory ? factory() : nullptr;

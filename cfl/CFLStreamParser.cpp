@@ -131,6 +131,8 @@ int32_t CFLStreamParser::InputData(const char* bytes, int32_t count)
 {
     if (!bytes || count <= 0)
         return 0;
+    uint32_t generation = m_nGeneration;
+    m_nLastConsumed = 0;
     while (count > 0) {
         int32_t taken;
         if (m_pPending) {
@@ -139,9 +141,24 @@ int32_t CFLStreamParser::InputData(const char* bytes, int32_t count)
             taken = m_nSkip < count ? static_cast<int32_t>(m_nSkip) : count;
             m_nSkip -= taken;
         } else {
-            taken = count < kPiece ? count : kPiece;
-            ParseBuffer(bytes, taken);
+            int32_t piece = count < kPiece ? count : kPiece;
+            // The buffer keeps the size policy of a copy of every input.
+            if (m_nHeld + piece < kMaxHeld && !EnsureRoom(piece)) {
+                Error(4);
+                m_nHeld = 0;
+            }
+            if (m_nHeld > 0) {
+                taken = FeedHeld(bytes, piece, piece < count);
+            } else {
+                taken = ParseSpan(bytes, piece, piece < count);
+                if (generation == m_nGeneration && !m_pPending && m_nSkip == 0) {
+                    Keep(bytes + taken, piece - taken);
+                    taken = piece;
+                }
+            }
         }
+        if (generation != m_nGeneration)
+            return 0;
         bytes += taken;
         count -= taken;
     }
@@ -205,7 +222,7 @@ void CFLStreamParser::SmallDelivered()
 {
     if (m_nSmallCount <= kSmallLimit)
         ++m_nSmallCount;
-    if (m_pSide && (Now() - m_nLargeTime > kIdleMs || m_nSmallCount > kSmallLimit))
+    if (m_pSide && (m_nSmallCount > kSmallLimit || Now() - m_nLargeTime > kIdleMs))
         m_pSide.reset();
 }
 
@@ -228,34 +245,83 @@ bool CFLStreamParser::StartLarge(CFLMessage* packet, int32_t contentLength)
     return true;
 }
 
-void CFLStreamParser::ParseBuffer(const char* bytes, int32_t count)
+void CFLStreamParser::Keep(const char* bytes, int32_t count)
 {
+    if (count <= 0)
+        return;
     if (m_nHeld + count >= kMaxHeld) {
         Error(2);
         m_nHeld = 0;
     }
-    if (!EnsureRoom(count)) {
+    if (!m_pBuffer || m_nHeld + count >= m_nCapacity) {
+        if (!Resize(count)) {
+            Error(4);
+            m_nHeld = 0;
+            return;
+        }
+    }
+    memcpy(m_pBuffer.get() + m_nHeld, bytes, static_cast<size_t>(count));
+    m_nHeld += count;
+    m_pBuffer[m_nHeld] = '\0';
+}
+
+void CFLStreamParser::Compact(int32_t used)
+{
+    if (used <= 0)
+        return;
+    if (used > m_nHeld)
+        used = m_nHeld;
+    m_nHeld -= used;
+    if (m_nHeld > 0)
+        memmove(m_pBuffer.get(), m_pBuffer.get() + used, static_cast<size_t>(m_nHeld));
+    m_pBuffer[m_nHeld] = '\0';
+}
+
+int32_t CFLStreamParser::FeedHeld(const char* bytes, int32_t count, bool more)
+{
+    if (m_nHeld + count >= kMaxHeld) {
+        Error(2);
+        m_nHeld = 0;
+        return 0;
+    }
+    uint32_t generation = m_nGeneration;
+    int32_t headLength = 0;
+    int32_t contentLength = 0;
+    FrameResult frame = FrameMessage(m_pBuffer.get(), m_nHeld, &headLength, &contentLength);
+    if (frame == kUnframeable) {
         Error(4);
         m_nHeld = 0;
-        // Without a buffer that holds them, the new bytes cannot be kept.
-        if (!m_pBuffer || count >= m_nCapacity)
-            return;
+        return 0;
     }
-    char* buffer = m_pBuffer.get();
-    memcpy(buffer + m_nHeld, bytes, static_cast<size_t>(count));
-    m_nHeld += count;
-    buffer[m_nHeld] = '\0';
+    int32_t taken = count;
+    if (frame == kFramed && contentLength < CFLMessage::kLargeBody) {
+        // Only the bytes that complete the held message are copied.
+        int64_t need = static_cast<int64_t>(headLength) + contentLength - m_nHeld;
+        if (need < count)
+            taken = static_cast<int32_t>(need);
+        more = more || taken < count;
+    } else if (frame == kFramed) {
+        taken = 0;  // the head is there: the body goes to the side buffer
+    }
+    Keep(bytes, taken);
+    int32_t used = ParseSpan(m_pBuffer.get(), m_nHeld, more);
+    if (generation != m_nGeneration)
+        return taken;
+    Compact(used);
+    return taken;
+}
 
+int32_t CFLStreamParser::ParseSpan(const char* bytes, int32_t count, bool more)
+{
     uint32_t generation = m_nGeneration;
     int32_t pos = 0;
-    int32_t lastConsumed = 0;
-    while (pos < m_nHeld) {
-        char* front = buffer + pos;
-        int32_t remaining = m_nHeld - pos;
+    while (pos < count) {
+        const char* front = bytes + pos;
+        int32_t remaining = count - pos;
         if (m_pPending) {
             pos += CollectLarge(front, remaining);
             if (generation != m_nGeneration)
-                return;
+                return count;
             continue;
         }
         if (m_nSkip > 0) {
@@ -265,43 +331,49 @@ void CFLStreamParser::ParseBuffer(const char* bytes, int32_t count)
             continue;
         }
 
-        int32_t headLength = 0;
-        int32_t contentLength = 0;
-        FrameResult frame = FrameMessage(front, remaining, &headLength, &contentLength);
-        if (frame == kIncompleteHead) {
-            Error(lastConsumed > 0 ? 1 : 3);
-            break;
-        }
-        if (frame == kUnframeable) {
-            // Where this message ends cannot be known: nothing held can be trusted.
-            Error(4);
-            pos = m_nHeld;
-            break;
-        }
-        if (contentLength < CFLMessage::kLargeBody && remaining - headLength < contentLength) {
-            Error(3);  // the rest of the body is awaited
-            break;
-        }
-
-        int32_t consumed = lastConsumed;
+        int32_t consumed = m_nLastConsumed;
         CFLMessage* packet = CFLMessage::CreatePacket(front, remaining, &consumed);
+        if (packet && packet->Http().m_nContentLength < CFLMessage::kLargeBody &&
+            packet->Http().m_nBodyLength < packet->Http().m_nContentLength) {
+            // A class that accepted half a body: wait for the rest like any other.
+            delete packet;
+            packet = nullptr;
+            consumed = -2;
+        }
         if (!packet) {
+            int32_t headLength = 0;
+            int32_t contentLength = 0;
+            FrameResult frame = FrameMessage(front, remaining, &headLength, &contentLength);
+            if (frame == kUnframeable) {
+                // Where this message ends cannot be known: nothing held can be trusted.
+                Error(4);
+                m_nLastConsumed = consumed;
+                return count;
+            }
+            bool incomplete = frame == kIncompleteHead || (contentLength < CFLMessage::kLargeBody &&
+                                                           remaining - headLength < contentLength);
+            if (incomplete) {
+                if (!more)
+                    Error(consumed > 0 ? 1 : 3);
+                m_nLastConsumed = consumed;
+                return pos;
+            }
             // A whole message that cannot be made: consume it and go on.
-            lastConsumed = consumed;
+            m_nLastConsumed = consumed;
             int64_t length = static_cast<int64_t>(headLength) + contentLength;
             int32_t n = length < remaining ? static_cast<int32_t>(length) : remaining;
             pos += n;
             m_nSkip = length - n;
             Error(3);
             if (generation != m_nGeneration)
-                return;
+                return count;
             continue;
         }
         packet->AddRef();
-        lastConsumed = consumed;
+        m_nLastConsumed = consumed;
+        pos += consumed;
         int32_t announced = packet->Http().m_nContentLength;
         if (announced < CFLMessage::kLargeBody) {
-            pos += consumed;
             SmallDelivered();
             if (m_pListener)
                 m_pListener->OnCmd(m_nFirstId, m_nConnectionId, packet);
@@ -311,23 +383,16 @@ void CFLStreamParser::ParseBuffer(const char* bytes, int32_t count)
             if (!StartLarge(packet, announced)) {
                 packet->Release();
                 Error(4);
-                pos += consumed;
                 m_nSkip = static_cast<int64_t>(announced) - taken;
                 continue;
             }
             memcpy(m_pSide.get(), packet->Http().m_body, static_cast<size_t>(taken));
             m_nCollected = taken;
-            pos += consumed;
             if (m_nCollected == m_nLargeLength)
                 CollectLarge(front, 0);
         }
         if (generation != m_nGeneration)
-            return;
+            return count;
     }
-    if (pos > m_nHeld)
-        pos = m_nHeld;
-    m_nHeld -= pos;
-    if (m_nHeld > 0 && pos > 0)
-        memmove(buffer, buffer + pos, static_cast<size_t>(m_nHeld));
-    buffer[m_nHeld] = '\0';
+    return pos;
 }

@@ -37,7 +37,9 @@ public:
 //      Content-Length is not a number within the cap); the held bytes were
 //      dropped.
 //
-// Inputs may have any size. Used by one thread; no lock.
+// Inputs may have any size. Complete messages are decoded in place from the
+// input; only an incomplete message is copied and held. A listener may call
+// Reset; the rest of that input is then dropped. Used by one thread; no lock.
 class CFLStreamParser {
 public:
     using Clock = uint32_t (*)();
@@ -62,7 +64,16 @@ public:
     int32_t m_nConnectionId = 0;
 
 private:
-    void ParseBuffer(const char* bytes, int32_t count);
+    // Delivers the complete messages at the front of [bytes, bytes + count),
+    // starting a large message when one begins; returns the bytes used. An
+    // incomplete message is reported (1 or 3) only when no input follows it.
+    int32_t ParseSpan(const char* bytes, int32_t count, bool more);
+    // Adds input to the held bytes of an incomplete message, as few as it
+    // needs, and delivers it once complete; returns the input bytes used.
+    int32_t FeedHeld(const char* bytes, int32_t count, bool more);
+    // Keeps an incomplete tail after the held bytes.
+    void Keep(const char* bytes, int32_t count);
+    void Compact(int32_t used);
     // Copies pending body bytes from bytes; returns how many were taken.
     int32_t CollectLarge(const char* bytes, int32_t count);
     void ReleasePending();
@@ -86,6 +97,8 @@ private:
     uint32_t m_nLargeTime = 0;
     int32_t m_nSmallCount = 0;
     CFLMessage* m_pPending = nullptr;
+    // Result of the last receive factory call in this input (1 or 3).
+    int32_t m_nLastConsumed = 0;
     // Body bytes of a message that was consumed as bad and is still arriving.
     int64_t m_nSkip = 0;
     // Changed by Reset, so that a listener may reset from inside a call.

@@ -1,0 +1,358 @@
+// Reassembly and decoding of a CFL byte stream, fed in 64 KiB chunks, beside
+// Debian's http-parser framing the same bytes (heads parsed, bodies skipped).
+// The counter "ns_per_MB" of each run is what the two are compared by; the
+// "CFLLargeBody" runs show that a large body costs in proportion to its size.
+#include <benchmark/benchmark.h>
+#include <http_parser.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cfl/CFLJsonBody.h"
+#include "cfl/CFLLargeMessage.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/CFLStreamParser.h"
+#include "cfl/CFLUrlForm.h"
+#include "cfl/CXmlDocument.h"
+#include "cfl/XmlHelper.h"
+
+namespace {
+
+constexpr size_t kChunk = 64 * 1024;
+constexpr size_t kStreamBytes = 100u * 1000 * 1000;
+
+std::string Message(const char* start, const char* operation, uint32_t sequence, const std::string& body,
+                    const std::string& extra = "")
+{
+    return std::string(start) + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + extra +
+           "CFL_Asynch:operation=" + operation + "&session=7&sequence=" + std::to_string(sequence) +
+           "&unit=DMS&id=0\r\n\r\n" + body;
+}
+
+// Operations without a row: every message is framed by the unknown packets
+// and its body is read below by the codec, the XML helper or the large body,
+// whatever classes the table binds meanwhile.
+constexpr char kFormOperation[] = "benchForm";
+constexpr char kXmlOperation[] = "benchXml";
+constexpr char kLargeOperation[] = "benchLarge";
+constexpr char kJsonOperation[] = "benchJson";
+
+struct StatusForm {
+    char m_szId[64] = {};
+    uint32_t m_nChannel = 0;
+    uint32_t m_nStatus = 0;
+    uint32_t m_nType = 0;
+    int64_t m_nTime = 0;
+    char m_szMessage[1024] = {};
+};
+const CFLUrlField kStatusFields[] = {
+    CFL_URL_FIELD(StatusForm, "id", m_szId),        CFL_URL_FIELD(StatusForm, "channelno", m_nChannel),
+    CFL_URL_FIELD(StatusForm, "status", m_nStatus), CFL_URL_FIELD(StatusForm, "type", m_nType),
+    CFL_URL_FIELD(StatusForm, "time", m_nTime),     CFL_URL_FIELD(StatusForm, "message", m_szMessage),
+};
+const CFLUrlForm kStatusForm = CFLMakeUrlForm(kStatusFields, 2112, 2048);
+
+// One cycle of the mix, about 60 KB: six short URL-form requests, three XML
+// answers, a 20000-byte large body (a picture) and a packed JSON request.
+std::string Cycle(uint32_t& sequence, std::mt19937& random)
+{
+    std::string out;
+    for (int i = 0; i < 6; ++i) {
+        StatusForm form;
+        snprintf(form.m_szId, sizeof(form.m_szId), "DEV%08u", static_cast<unsigned>(random() % 100000000));
+        form.m_nChannel = random() % 64;
+        form.m_nStatus = random() % 2;
+        form.m_nTime = 1700000000 + random() % 1000000;
+        std::string message(40 + random() % 200, 'm');
+        strcpy(form.m_szMessage, message.c_str());
+        char body[8192] = {};
+        CFLUrlFormWrite(kStatusForm, &form, body, sizeof(body));
+        out += Message("POST http://10.0.0.1:9000/benchForm HTTP/1.1", kFormOperation, ++sequence, body);
+    }
+    for (int i = 0; i < 3; ++i) {
+        XmlHelper xml;
+        for (int item = 0; item < 20; ++item) {
+            xml.SetString("name", ("Channel " + std::to_string(random() % 1000)).c_str());
+            xml.SetUInt("status", random() % 3);
+        }
+        out += Message("HTTP/1.1 200 OK", kXmlOperation, ++sequence, xml.OutputString(),
+                       "Content-Type: text/xml\r\n");
+    }
+    CFLLargeMessageRequest large;
+    std::string picture(20000 - 150, '\0');
+    for (char& c : picture)
+        c = static_cast<char>(random());
+    large.SetData(picture.data(), static_cast<uint32_t>(picture.size()));
+    large.EncodeBody();
+    out += Message("POST http://10.0.0.1:9000/benchLarge HTTP/1.1", kLargeOperation, ++sequence,
+                   std::string(large.GetBody(), static_cast<size_t>(large.GetBodyLength())),
+                   "Content-Type: application/octet-stream\r\n");
+
+    std::string json = "{\"records\":[";
+    while (json.size() < 0x9000)
+        json += "{\"id\":" + std::to_string(random() % 100000) +
+                ",\"state\":" + std::to_string(random() % 4) + "},";
+    json += "{}]}";
+    int32_t type = 0, before = 0, before64 = 0;
+    CFLCompressJsonBody(json, type, before, before64);
+    out += Message(
+        "POST http://10.0.0.1:9000/benchJson HTTP/1.1", kJsonOperation, ++sequence, json,
+        "Content-Type: application/json\r\nContent-Compress-TYPE: 1\r\nContent-BeforeCompress-Length: " +
+            std::to_string(before) + "\r\nContent-BeforeBase64-Length: " + std::to_string(before64) + "\r\n");
+    return out;
+}
+
+struct Stream {
+    std::string bytes;
+    size_t messages = 0;
+};
+
+const Stream& MixedStream()
+{
+    static const Stream stream = [] {
+        Stream s;
+        std::mt19937 random(7);
+        uint32_t sequence = 0;
+        std::string cycle = Cycle(sequence, random);
+        s.bytes.reserve(kStreamBytes + cycle.size());
+        while (s.bytes.size() < kStreamBytes) {
+            s.bytes += Cycle(sequence, random);
+            s.messages += 11;
+        }
+        return s;
+    }();
+    return stream;
+}
+
+// Reads every body the way the receive path's packet classes do.
+class DecodingListener : public ICmdListener {
+public:
+    explicit DecodingListener(bool bodies) : m_bBodies(bodies) {}
+
+    int32_t OnCmd(int32_t, int32_t, CFLMessage* packet) override
+    {
+        ++m_nMessages;
+        if (!m_bBodies)
+            return 0;
+        const HTTPCommon& http = packet->Http();
+        if (http.m_nContentType == HTTP_CONTENT_TEXT_XML) {
+            std::string text(http.m_body, static_cast<size_t>(http.m_nBodyLength));
+            XmlHelper xml;
+            if (xml.Parse(text.c_str()) == 0)
+                m_nChecksum += static_cast<uint32_t>(xml.GetInt("status"));
+        } else if (http.m_nContentType == HTTP_CONTENT_JSON) {
+            Json(http.m_body, static_cast<size_t>(http.m_nBodyLength), http);
+        } else {
+            StatusForm form;
+            CFLUrlFormRead(kStatusForm, &form, http.m_body, static_cast<size_t>(http.m_nBodyLength));
+            m_nChecksum += form.m_nChannel;
+        }
+        return 0;
+    }
+
+    int32_t OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char* body) override
+    {
+        ++m_nMessages;
+        if (!m_bBodies)
+            return 0;
+        const HTTPCommon& http = packet->Http();
+        if (http.m_nContentType == HTTP_CONTENT_JSON) {
+            Json(body, static_cast<size_t>(http.m_nContentLength), http);
+        } else {
+            CFLLargeBody large;
+            large.Decode(body, http.m_nContentLength, nullptr);
+            m_nChecksum += large.DataLength();
+        }
+        return 0;
+    }
+
+    size_t m_nMessages = 0;
+    uint32_t m_nChecksum = 0;
+
+private:
+    void Json(const char* text, size_t length, const HTTPCommon& http)
+    {
+        wbl::Json::Value value;
+        if (CFLDecodeJsonBody(value, text, length, http.m_nCompressType, http.m_nBeforeCompressLength,
+                              http.m_nBeforeBase64Length) == 0)
+            m_nChecksum += value["records"].size();
+    }
+
+    bool m_bBodies;
+};
+
+void Report(benchmark::State& state, size_t bytes, size_t messages)
+{
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+    state.counters["messages"] = static_cast<double>(messages);
+}
+
+// Reassembly with the packet Decode of every message (what a session does
+// before it hands a packet on).
+void BM_CFLStreamParser(benchmark::State& state)
+{
+    const Stream& stream = MixedStream();
+    size_t messages = 0;
+    // One parser for the whole run, as one connection keeps its own.
+    DecodingListener listener(false);
+    CFLStreamParser parser(&listener);
+    for (auto _ : state) {
+        listener.m_nMessages = 0;
+        for (size_t pos = 0; pos < stream.bytes.size(); pos += kChunk) {
+            size_t n = std::min(kChunk, stream.bytes.size() - pos);
+            parser.InputData(stream.bytes.data() + pos, static_cast<int32_t>(n));
+        }
+        messages = listener.m_nMessages;
+    }
+    if (messages != stream.messages)
+        state.SkipWithError("messages lost");
+    Report(state, stream.bytes.size(), messages);
+}
+
+// The same, and every body read: URL-form fields, XML answers, the large
+// body's envelope and Params document, and the packed JSON (Base64, zlib,
+// jsoncpp).
+void BM_CFLStreamParserWithBodies(benchmark::State& state)
+{
+    const Stream& stream = MixedStream();
+    size_t messages = 0;
+    DecodingListener listener(true);
+    CFLStreamParser parser(&listener);
+    for (auto _ : state) {
+        listener.m_nMessages = 0;
+        for (size_t pos = 0; pos < stream.bytes.size(); pos += kChunk) {
+            size_t n = std::min(kChunk, stream.bytes.size() - pos);
+            parser.InputData(stream.bytes.data() + pos, static_cast<int32_t>(n));
+        }
+        messages = listener.m_nMessages;
+        benchmark::DoNotOptimize(listener.m_nChecksum);
+    }
+    if (messages != stream.messages)
+        state.SkipWithError("messages lost");
+    Report(state, stream.bytes.size(), messages);
+}
+
+struct HttpCount {
+    size_t messages = 0;
+    size_t fields = 0;
+};
+
+int OnHeaderField(http_parser* parser, const char*, size_t)
+{
+    ++static_cast<HttpCount*>(parser->data)->fields;
+    return 0;
+}
+
+// A connection carries requests and answers in any order, and http-parser
+// keeps the kind of the first message: it pauses at each message's end and
+// starts again for either kind.
+int OnMessageComplete(http_parser* parser)
+{
+    ++static_cast<HttpCount*>(parser->data)->messages;
+    http_parser_pause(parser, 1);
+    return 0;
+}
+
+void BM_HttpParserFraming(benchmark::State& state)
+{
+    const Stream& stream = MixedStream();
+    http_parser_settings settings;
+    http_parser_settings_init(&settings);
+    settings.on_header_field = OnHeaderField;
+    settings.on_message_complete = OnMessageComplete;
+    size_t messages = 0;
+    for (auto _ : state) {
+        HttpCount count;
+        http_parser parser;
+        http_parser_init(&parser, HTTP_BOTH);
+        parser.data = &count;
+        for (size_t pos = 0; pos < stream.bytes.size(); pos += kChunk) {
+            const char* chunk = stream.bytes.data() + pos;
+            size_t n = std::min(kChunk, stream.bytes.size() - pos);
+            while (n > 0) {
+                size_t used = http_parser_execute(&parser, &settings, chunk, n);
+                if (HTTP_PARSER_ERRNO(&parser) == HPE_PAUSED) {
+                    http_parser_init(&parser, HTTP_BOTH);
+                    parser.data = &count;
+                } else if (used != n) {
+                    state.SkipWithError(http_errno_name(HTTP_PARSER_ERRNO(&parser)));
+                    return;
+                }
+                chunk += used;
+                n -= used;
+            }
+        }
+        messages = count.messages;
+        benchmark::DoNotOptimize(count.fields);
+    }
+    if (messages != stream.messages)
+        state.SkipWithError("http-parser counted other messages");
+    Report(state, stream.bytes.size(), messages);
+}
+
+// Messages with a large body of the given size, reassembled from 64 KiB
+// chunks by one parser (as on one connection) and split by DecodeBody. The
+// messages are taken in turn from copies that together exceed the caches, so
+// that every size reads its bytes from memory, as bytes from the network are
+// new to the cache: the runs compare the work per byte, not the cache size.
+void BM_CFLLargeBody(benchmark::State& state)
+{
+    size_t size = static_cast<size_t>(state.range(0));
+    class Door : public CFLLargeMessageRequest {
+    public:
+        Door() { m_nOperation = 0; }
+        int32_t FillParams(CXmlDocument& doc) override
+        {
+            doc.AddNode("Door");
+            doc.SetAttr("name", "North & South");
+            doc.LeaveNode();
+            return 0;
+        }
+    } door;
+    std::string data(size, '\0');
+    std::mt19937 random(3);
+    for (char& c : data)
+        c = static_cast<char>(random());
+    door.SetData(data.data(), static_cast<uint32_t>(data.size()));
+    door.EncodeBody();
+    std::string wire = Message("POST http://10.0.0.1:9000/benchLarge HTTP/1.1", kLargeOperation, 1,
+                               std::string(door.GetBody(), static_cast<size_t>(door.GetBodyLength())));
+    std::vector<std::string> copies(std::max<size_t>(2, (256u << 20) / wire.size()), wire);
+
+    class Splitter : public ICmdListener {
+    public:
+        int32_t OnCmd(int32_t, int32_t, CFLMessage*) override { return 0; }
+        int32_t OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char* body) override
+        {
+            Door copy;
+            copy.DecodeBody(body, packet->Http().m_nContentLength);
+            m_nData = copy.GetDataLength();
+            return 0;
+        }
+        uint32_t m_nData = 0;
+    } splitter;
+    CFLStreamParser parser(&splitter);
+    size_t turn = 0;
+    for (auto _ : state) {
+        const std::string& bytes = copies[turn++ % copies.size()];
+        for (size_t pos = 0; pos < bytes.size(); pos += kChunk) {
+            size_t n = std::min(kChunk, bytes.size() - pos);
+            parser.InputData(bytes.data() + pos, static_cast<int32_t>(n));
+        }
+    }
+    if (splitter.m_nData != size)
+        state.SkipWithError("large body lost");
+    state.SetBytesProcessed(static_cast<int64_t>(wire.size()) * state.iterations());
+}
+
+BENCHMARK(BM_CFLStreamParser)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CFLStreamParserWithBodies)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HttpParserFraming)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CFLLargeBody)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
