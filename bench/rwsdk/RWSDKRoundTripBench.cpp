@@ -1,0 +1,118 @@
+// Round trip of one facade request: facade call -> CMS module queue -> answer
+// -> callback thread -> back to the caller, against a bare mutex and
+// condition-variable ping-pong between two threads (the floor).
+#include <benchmark/benchmark.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "Module/CMSClientMdl.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "Src/RWSDKMsgType.h"
+
+using namespace RWSdk;
+
+namespace {
+
+// Answers the user-authority request at once, as a CMS module does once the
+// server answered.
+class AnsweringCms : public CMSClientMdl {
+public:
+    explicit AnsweringCms(RWSDKEntityImpl* entity) : CMSClientMdl(entity) {}
+    ~AnsweringCms() override { Stop(); }
+
+protected:
+    int DealWithOneRequest(RWSDKMessage* msg) override
+    {
+        if (msg->GetPayload()->m_nTypeId != RWSDK_CMD_ASK_USER_AUTHORITY)
+            return RWSDK_RET_MSG_INVALID_CMD;
+        ReturnMsg(msg, 0);
+        return 0;
+    }
+};
+
+class Creator : public RWSDKModuleCreator {
+public:
+    CMSClientMdl* CreateCMSClientMdl(RWSDKEntityImpl* entity) override { return new AnsweringCms(entity); }
+};
+
+struct Waiter {
+    std::mutex mutex;
+    std::condition_variable cond;
+    int answered = 0;
+
+    static int OnAnswer(int, RWSDKCBMessage* payload, void* user)
+    {
+        auto* w = static_cast<Waiter*>(user);
+        {
+            std::lock_guard<std::mutex> lock(w->mutex);
+            w->answered = payload->m_nSequence;
+        }
+        w->cond.notify_one();
+        return 0;
+    }
+    void WaitFor(int seq)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        cond.wait(lock, [&] { return answered == seq; });
+    }
+};
+
+void BM_FacadeRoundTrip(benchmark::State& state)
+{
+    Creator creator;
+    RWSDKEntityImpl entity(1, &creator);
+    entity.Init();
+    auto* general = dynamic_cast<IRWSDKGeneral*>(entity.GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
+    Waiter waiter;
+    general->AddCallbackInfo(Waiter::OnAnswer, &waiter);
+    for (auto _ : state) {
+        int seq = general->AskForUserAuthority();
+        if (seq < 0) {
+            state.SkipWithError("request refused");
+            break;
+        }
+        waiter.WaitFor(seq);
+    }
+    general->DelCallbackInfo(Waiter::OnAnswer, &waiter);
+    entity.UnInit();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FacadeRoundTrip)->UseRealTime();
+
+void BM_MutexCvPingPong(benchmark::State& state)
+{
+    std::mutex mutex;
+    std::condition_variable cond;
+    int turn = 0;  // 1: the partner's move, 2: the caller's, -1: stop
+    std::thread partner([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            cond.wait(lock, [&] { return turn != 2 && turn != 0; });
+            if (turn < 0)
+                return;
+            turn = 2;
+            cond.notify_one();
+        }
+    });
+    for (auto _ : state) {
+        std::unique_lock<std::mutex> lock(mutex);
+        turn = 1;
+        cond.notify_one();
+        cond.wait(lock, [&] { return turn == 2; });
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        turn = -1;
+    }
+    cond.notify_one();
+    partner.join();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MutexCvPingPong)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
