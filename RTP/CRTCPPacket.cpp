@@ -4,34 +4,10 @@
 #include <cstring>
 #include <new>
 
+#include "AX_API/AX_ByteOrder.h"
 #include "AX_API/AX_Log.h"
 
 namespace {
-
-uint16_t Read16(const uint8_t* p)
-{
-    return static_cast<uint16_t>((p[0] << 8) | p[1]);
-}
-
-uint32_t Read32(const uint8_t* p)
-{
-    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-           (static_cast<uint32_t>(p[2]) << 8) | p[3];
-}
-
-void Write16(uint8_t* p, uint32_t v)
-{
-    p[0] = static_cast<uint8_t>(v >> 8);
-    p[1] = static_cast<uint8_t>(v);
-}
-
-void Write32(uint8_t* p, uint32_t v)
-{
-    p[0] = static_cast<uint8_t>(v >> 24);
-    p[1] = static_cast<uint8_t>(v >> 16);
-    p[2] = static_cast<uint8_t>(v >> 8);
-    p[3] = static_cast<uint8_t>(v);
-}
 
 // The common header is read from every packet, so even a tiny received part
 // gets a block of at least this many (zeroed) bytes.
@@ -91,12 +67,12 @@ void CRTCPPacket::SetCount(int32_t count)
 
 int32_t CRTCPPacket::GetLength() const
 {
-    return (Read16(m_pBuffer + 2) + 1) * 4;
+    return (AX_ReadBE16(m_pBuffer + 2) + 1) * 4;
 }
 
 void CRTCPPacket::SetLengthBytes(int32_t bytes)
 {
-    Write16(m_pBuffer + 2, static_cast<uint32_t>((bytes + 3) / 4 - 1));
+    AX_WriteBE16(m_pBuffer + 2, static_cast<uint16_t>((bytes + 3) / 4 - 1));
 }
 
 int32_t CRTCPPacket::ReadLimit() const
@@ -111,7 +87,7 @@ int64_t CRTCPPacket::GetRTCPSSRC() const
         return -1;
     if (ReadLimit() < 8)
         return -1;
-    return Read32(m_pBuffer + 4);
+    return AX_ReadBE32(m_pBuffer + 4);
 }
 
 void CRTCPPacket::SetRTCPSSRC(uint32_t ssrc)
@@ -121,8 +97,8 @@ void CRTCPPacket::SetRTCPSSRC(uint32_t ssrc)
         return;
     if (m_nCapacity < 8)
         return;
-    Write32(m_pBuffer + 4, ssrc);
-    Write16(m_pBuffer + 2, 1);
+    AX_WriteBE32(m_pBuffer + 4, ssrc);
+    AX_WriteBE16(m_pBuffer + 2, 1);
 }
 
 int32_t CRTCPPacket::SetSenderInfo(const RTCPSenderInfo& info)
@@ -131,12 +107,12 @@ int32_t CRTCPPacket::SetSenderInfo(const RTCPSenderInfo& info)
         return -1;
     if (m_nCapacity < 28)
         return -2;
-    Write32(m_pBuffer + 8, info.ntpMsw);
-    Write32(m_pBuffer + 12, info.ntpLsw);
-    Write32(m_pBuffer + 16, info.rtpTimestamp);
-    Write32(m_pBuffer + 20, info.packetCount);
-    Write32(m_pBuffer + 24, info.octetCount);
-    Write16(m_pBuffer + 2, 6);
+    AX_WriteBE32(m_pBuffer + 8, info.ntpMsw);
+    AX_WriteBE32(m_pBuffer + 12, info.ntpLsw);
+    AX_WriteBE32(m_pBuffer + 16, info.rtpTimestamp);
+    AX_WriteBE32(m_pBuffer + 20, info.packetCount);
+    AX_WriteBE32(m_pBuffer + 24, info.octetCount);
+    AX_WriteBE16(m_pBuffer + 2, 6);
     return 0;
 }
 
@@ -146,11 +122,11 @@ int32_t CRTCPPacket::GetSenderInfo(RTCPSenderInfo* info) const
         return -1;
     if (!info || ReadLimit() < 28)
         return -2;
-    info->ntpMsw = Read32(m_pBuffer + 8);
-    info->ntpLsw = Read32(m_pBuffer + 12);
-    info->rtpTimestamp = Read32(m_pBuffer + 16);
-    info->packetCount = Read32(m_pBuffer + 20);
-    info->octetCount = Read32(m_pBuffer + 24);
+    info->ntpMsw = AX_ReadBE32(m_pBuffer + 8);
+    info->ntpLsw = AX_ReadBE32(m_pBuffer + 12);
+    info->rtpTimestamp = AX_ReadBE32(m_pBuffer + 16);
+    info->packetCount = AX_ReadBE32(m_pBuffer + 20);
+    info->octetCount = AX_ReadBE32(m_pBuffer + 24);
     return 0;
 }
 
@@ -167,13 +143,13 @@ int32_t CRTCPPacket::AddReportBlock(const RTCPReportBlock& block, int32_t n)
         return -2;
     SetCount(n);
     uint8_t* p = m_pBuffer + offset;
-    Write32(p, block.ssrc);
+    AX_WriteBE32(p, block.ssrc);
     // Wire: fraction lost in the top byte, cumulative lost in the low 24 bits.
-    Write32(p + 4, ((block.lost & 0xff) << 24) | ((block.lost >> 8) & 0xffffff));
-    Write32(p + 8, block.highestSequence);
-    Write32(p + 12, block.jitter);
-    Write32(p + 16, block.lastSR);
-    Write32(p + 20, block.delaySinceLastSR);
+    AX_WriteBE32(p + 4, ((block.lost & 0xff) << 24) | ((block.lost >> 8) & 0xffffff));
+    AX_WriteBE32(p + 8, block.highestSequence);
+    AX_WriteBE32(p + 12, block.jitter);
+    AX_WriteBE32(p + 16, block.lastSR);
+    AX_WriteBE32(p + 20, block.delaySinceLastSR);
     SetLengthBytes(offset + 24);
     return 0;
 }
@@ -188,13 +164,13 @@ int32_t CRTCPPacket::GetReportBlock(int32_t index, RTCPReportBlock* block) const
     if (!block || offset + 24 > ReadLimit())
         return -2;
     const uint8_t* p = m_pBuffer + offset;
-    block->ssrc = Read32(p);
-    uint32_t lost = Read32(p + 4);
+    block->ssrc = AX_ReadBE32(p);
+    uint32_t lost = AX_ReadBE32(p + 4);
     block->lost = ((lost & 0xffffff) << 8) | (lost >> 24);
-    block->highestSequence = Read32(p + 8);
-    block->jitter = Read32(p + 12);
-    block->lastSR = Read32(p + 16);
-    block->delaySinceLastSR = Read32(p + 20);
+    block->highestSequence = AX_ReadBE32(p + 8);
+    block->jitter = AX_ReadBE32(p + 12);
+    block->lastSR = AX_ReadBE32(p + 16);
+    block->delaySinceLastSR = AX_ReadBE32(p + 20);
     return 0;
 }
 
@@ -220,7 +196,7 @@ int32_t CRTCPPacket::AddSDESChunk(int32_t n, const RTCPSDESChunk& chunk)
         return -2;
     SetCount(n);
     uint8_t* p = m_pBuffer + offset;
-    Write32(p, chunk.ssrc);
+    AX_WriteBE32(p, chunk.ssrc);
     p[4] = chunk.type;
     p[5] = static_cast<uint8_t>(textLength);
     std::memset(p + 6, 0, static_cast<size_t>(stored));
@@ -237,9 +213,9 @@ int32_t CRTCPPacket::SetApp(const RTCPApp& app)
         return -2;
     SetCount(kAppSubtype);
     std::memcpy(m_pBuffer + 8, app.name, 4);
-    Write16(m_pBuffer + 12, app.value1);
-    Write16(m_pBuffer + 14, app.value2);
-    Write16(m_pBuffer + 2, 3);
+    AX_WriteBE16(m_pBuffer + 12, app.value1);
+    AX_WriteBE16(m_pBuffer + 14, app.value2);
+    AX_WriteBE16(m_pBuffer + 2, 3);
     return 0;
 }
 
@@ -250,8 +226,8 @@ int32_t CRTCPPacket::GetApp(RTCPApp* app) const
     if (!app || ReadLimit() < 16)
         return -2;
     std::memcpy(app->name, m_pBuffer + 8, 4);
-    app->value1 = Read16(m_pBuffer + 12);
-    app->value2 = Read16(m_pBuffer + 14);
+    app->value1 = AX_ReadBE16(m_pBuffer + 12);
+    app->value2 = AX_ReadBE16(m_pBuffer + 14);
     return 0;
 }
 

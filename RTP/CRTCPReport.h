@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "AX_API/AX_ByteOrder.h"
 #include "RTP/CRTCPPacket.h"
 #include "RTP/CRTCPPacketPool.h"
 
@@ -48,7 +49,7 @@ public:
             packet->SetData(data + offset, length - offset);
             packet->AddRef();
             // A part shorter than its common header still ends the walk.
-            int32_t words = length - offset >= 4 ? ((data[offset + 2] << 8) | data[offset + 3]) : length;
+            int32_t words = length - offset >= 4 ? AX_ReadBE16(data + offset + 2) : length;
             offset += (words + 1) * 4;
             deliver(packet);
             packet->Release();

@@ -2,34 +2,10 @@
 
 #include <cstring>
 
+#include "AX_API/AX_ByteOrder.h"
 #include "AX_API/AX_Log.h"
 
 namespace {
-
-uint16_t Read16(const uint8_t* p)
-{
-    return static_cast<uint16_t>((p[0] << 8) | p[1]);
-}
-
-uint32_t Read32(const uint8_t* p)
-{
-    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-           (static_cast<uint32_t>(p[2]) << 8) | p[3];
-}
-
-void Write16(uint8_t* p, uint16_t v)
-{
-    p[0] = static_cast<uint8_t>(v >> 8);
-    p[1] = static_cast<uint8_t>(v);
-}
-
-void Write32(uint8_t* p, uint32_t v)
-{
-    p[0] = static_cast<uint8_t>(v >> 24);
-    p[1] = static_cast<uint8_t>(v >> 16);
-    p[2] = static_cast<uint8_t>(v >> 8);
-    p[3] = static_cast<uint8_t>(v);
-}
 
 // Header length of the RTP bytes at p, -1 when it cannot be read within
 // length bytes.
@@ -41,7 +17,7 @@ int32_t HeaderLengthIn(const uint8_t* p, int32_t length)
     if (p[0] & 0x10) {
         if (header + 4 > length)
             return -1;
-        header += 4 + 4 * Read16(p + header + 2);
+        header += 4 + 4 * AX_ReadBE16(p + header + 2);
     }
     return header <= length ? header : -1;
 }
@@ -100,53 +76,53 @@ void CRTPPacket::SetPayloadType(int32_t pt)
 
 uint16_t CRTPPacket::GetSequence() const
 {
-    return Read16(Rtp() + 2);
+    return AX_ReadBE16(Rtp() + 2);
 }
 
 void CRTPPacket::SetSequence(uint16_t sequence)
 {
-    Write16(Rtp() + 2, sequence);
+    AX_WriteBE16(Rtp() + 2, sequence);
 }
 
 uint32_t CRTPPacket::GetTimestamp() const
 {
-    return Read32(Rtp() + 4);
+    return AX_ReadBE32(Rtp() + 4);
 }
 
 void CRTPPacket::SetTimestamp(uint32_t timestamp)
 {
-    Write32(Rtp() + 4, timestamp);
+    AX_WriteBE32(Rtp() + 4, timestamp);
 }
 
 uint32_t CRTPPacket::GetSSRC() const
 {
-    return Read32(Rtp() + 8);
+    return AX_ReadBE32(Rtp() + 8);
 }
 
 void CRTPPacket::SetSSRC(uint32_t ssrc)
 {
-    Write32(Rtp() + 8, ssrc);
+    AX_WriteBE32(Rtp() + 8, ssrc);
 }
 
 uint32_t CRTPPacket::GetCSRC(int32_t index) const
 {
     if (index < 0 || index >= GetCSRCCount())
         return 0;
-    return Read32(Rtp() + kFixedHeader + 4 * index);
+    return AX_ReadBE32(Rtp() + kFixedHeader + 4 * index);
 }
 
 void CRTPPacket::SetCSRC(int32_t index, uint32_t value)
 {
     if (index < 0 || index >= GetCSRCCount())
         return;
-    Write32(Rtp() + kFixedHeader + 4 * index, value);
+    AX_WriteBE32(Rtp() + kFixedHeader + 4 * index, value);
 }
 
 int32_t CRTPPacket::GetHeaderLength() const
 {
     int32_t header = ExtensionOffset();
     if (GetExtension())
-        header += 4 + 4 * Read16(Rtp() + header + 2);
+        header += 4 + 4 * AX_ReadBE16(Rtp() + header + 2);
     return header;
 }
 
@@ -154,26 +130,26 @@ int32_t CRTPPacket::GetExtensionProfile() const
 {
     if (!GetExtension())
         return -1;
-    return Read16(Rtp() + ExtensionOffset());
+    return AX_ReadBE16(Rtp() + ExtensionOffset());
 }
 
 void CRTPPacket::SetExtensionProfile(uint16_t profile)
 {
     if (GetExtension())
-        Write16(Rtp() + ExtensionOffset(), profile);
+        AX_WriteBE16(Rtp() + ExtensionOffset(), profile);
 }
 
 int32_t CRTPPacket::GetExtensionLength() const
 {
     if (!GetExtension())
         return 0;
-    return Read16(Rtp() + ExtensionOffset() + 2);
+    return AX_ReadBE16(Rtp() + ExtensionOffset() + 2);
 }
 
 void CRTPPacket::SetExtensionLength(uint16_t words)
 {
     if (GetExtension())
-        Write16(Rtp() + ExtensionOffset() + 2, words);
+        AX_WriteBE16(Rtp() + ExtensionOffset() + 2, words);
 }
 
 uint8_t* CRTPPacket::GetExtensionData()
@@ -263,5 +239,5 @@ void CRTPPacket::BuildTcpPrefix()
 {
     m_block[0] = 0x24;
     m_block[1] = 0;
-    Write16(m_block + 2, static_cast<uint16_t>(GetHeaderLength() + m_nPayloadLength));
+    AX_WriteBE16(m_block + 2, static_cast<uint16_t>(GetHeaderLength() + m_nPayloadLength));
 }

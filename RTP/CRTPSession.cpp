@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "AX_API/AX_ByteOrder.h"
 #include "AX_API/AX_Log.h"
 #include "AX_API/AX_Str.h"
 #include "AX_API/ThreadBase.h"
@@ -476,12 +477,7 @@ int32_t CRTPSession::CutFrame(const uint8_t* data, int32_t length, bool markLast
             packet->SetMarker(1);
         if (tcp) {
             // The peer reads the packet length little-endian.
-            uint32_t total = static_cast<uint32_t>(packet->GetPacketLength());
-            uint8_t* word = packet->GetExtensionData();
-            word[0] = static_cast<uint8_t>(total);
-            word[1] = static_cast<uint8_t>(total >> 8);
-            word[2] = static_cast<uint8_t>(total >> 16);
-            word[3] = static_cast<uint8_t>(total >> 24);
+            AX_WriteLE32(packet->GetExtensionData(), static_cast<uint32_t>(packet->GetPacketLength()));
         }
         m_queue.push_back(packet);
     }

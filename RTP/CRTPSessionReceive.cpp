@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "AX_API/AX_ByteOrder.h"
 #include "AX_API/AX_Log.h"
 #include "AX_API/ThreadBase.h"
 #include "RTP/CRTCPReport.h"
@@ -14,11 +15,6 @@ using Guard = AX_Guard<CNewMutex>;
 
 namespace {
 
-uint16_t Read16(const uint8_t* p)
-{
-    return static_cast<uint16_t>((p[0] << 8) | p[1]);
-}
-
 // Header length of a framed packet at p (fixed header, CSRCs, extension
 // header and its one word), or 0 when the bytes are no framed packet start.
 int32_t FramedHeader(const uint8_t* p)
@@ -26,15 +22,15 @@ int32_t FramedHeader(const uint8_t* p)
     if ((p[0] & 0xC0) != 0x80 || !(p[0] & 0x10))
         return 0;
     int32_t at = CRTPPacket::kFixedHeader + 4 * (p[0] & 0x0f);
-    if (Read16(p + at) != 1 || Read16(p + at + 2) != 1)
+    if (AX_ReadBE16(p + at) != 1 || AX_ReadBE16(p + at + 2) != 1)
         return 0;
     return at + 8;
 }
 
-// Packet length from the extension word, read little-endian.
+// Packet length from the extension word: its low two bytes, little-endian.
 int32_t FramedLength(const uint8_t* p, int32_t header)
 {
-    return p[header - 4] | (p[header - 3] << 8);
+    return AX_ReadLE16(p + header - 4);
 }
 
 bool SameHost(const sockaddr_storage& a, const sockaddr_storage& b)

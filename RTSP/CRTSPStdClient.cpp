@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "AX_API/AX_ByteOrder.h"
 #include "AX_API/AX_Log.h"
 #include "RTP/CRTPSessStdTcp.h"
 
@@ -12,7 +13,7 @@ constexpr int32_t kFrameHeader = 4;
 
 uint32_t FrameLength(const char* frame)
 {
-    return (static_cast<uint32_t>(static_cast<uint8_t>(frame[2])) << 8) | static_cast<uint8_t>(frame[3]);
+    return AX_ReadBE16(reinterpret_cast<const uint8_t*>(frame) + 2);
 }
 
 // RTP frames must fit a packet block and hold at least a fixed header; a
