@@ -87,7 +87,18 @@ int32_t CFLLargeBody::Encode(const ParamsFn& fill)
         memcpy(body.get() + head.size(), m_pData.get(), m_nDataLength);
     m_pBody = std::move(body);
     m_nBodyLength = static_cast<int32_t>(length);
+    m_nPrepared = -1;
     return 0;
+}
+
+char* CFLLargeBody::Prepare(int32_t length)
+{
+    if (length < 0)
+        return nullptr;
+    m_pBody.reset(new (std::nothrow) char[static_cast<size_t>(length) + 1]);
+    m_nBodyLength = 0;
+    m_nPrepared = m_pBody ? length : -1;
+    return m_pBody.get();
 }
 
 int32_t CFLLargeBody::Decode(const char* bytes, int32_t length, const ParamsFn& read)
@@ -95,16 +106,22 @@ int32_t CFLLargeBody::Decode(const char* bytes, int32_t length, const ParamsFn& 
     if (!bytes)
         return -1;
     size_t n = length > 0 ? static_cast<size_t>(length) : 0;
+    std::unique_ptr<char[]> body;
+    if (bytes == m_pBody.get() && length == m_nPrepared) {
+        body = std::move(m_pBody);  // collected into place by the reassembler
+    } else {
+        body.reset(new (std::nothrow) char[n + 1]);
+        if (!body)
+            return -1;
+        memcpy(body.get(), bytes, n);
+    }
+    body[n] = '\0';
     m_pData.reset();
     m_pDataView = nullptr;
     m_pBody.reset();
+    m_nPrepared = -1;
     m_nDataLength = 0;
     m_nBodyLength = 0;
-    std::unique_ptr<char[]> body(new (std::nothrow) char[n + 1]);
-    if (!body)
-        return -1;
-    memcpy(body.get(), bytes, n);
-    body[n] = '\0';
     const char* text = body.get();
 
     std::string params;

@@ -25,6 +25,9 @@ public:
     // "paramsData" is taken by the length "paramsLen" states when that fits,
     // so a Params text holding "&" (any escaped character) survives.
     int32_t Decode(const char* bytes, int32_t length, const ParamsFn& read);
+    // The body buffer (length + 1 bytes) for the reassembler to collect a
+    // received body into; Decode of that buffer then reads it in place.
+    char* Prepare(int32_t length);
 
     const char* Data() const { return m_pDataView; }
     uint32_t DataLength() const { return m_nDataLength; }
@@ -39,6 +42,7 @@ private:
     uint32_t m_nDataLength = 0;
     std::unique_ptr<char[]> m_pBody;
     int32_t m_nBodyLength = 0;
+    int32_t m_nPrepared = -1;
 };
 
 // Requests whose parameters travel with a block of binary data. A packet
@@ -56,6 +60,7 @@ public:
     int32_t Encode() override;
     // -1 for a bad head, -2 while a body under 8192 bytes is incomplete.
     int32_t Decode(const char* bytes, int32_t length) override;
+    char* LargeBodyBuffer(int32_t length) override { return m_large.Prepare(length); }
 
     virtual int32_t FillParams(CXmlDocument& document);
     virtual int32_t ReadParams(CXmlDocument& document);
@@ -83,6 +88,7 @@ public:
     // what the sender set.
     int32_t Encode() override;
     int32_t Decode(const char* bytes, int32_t length) override;
+    char* LargeBodyBuffer(int32_t length) override { return m_large.Prepare(length); }
 
     virtual int32_t FillParams(CXmlDocument& document);
     virtual int32_t ReadParams(CXmlDocument& document);

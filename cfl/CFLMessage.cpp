@@ -46,6 +46,11 @@ void ReadAsynchPair(void* context, const char* key, size_t keyLength, const char
 
 CFLMessage::~CFLMessage() = default;
 
+char* CFLMessage::LargeBodyBuffer(int32_t)
+{
+    return nullptr;
+}
+
 int32_t CFLMessage::ReadAsynchHeader(const char* line)
 {
     if (!line || !strstr(line, kAsynchName))

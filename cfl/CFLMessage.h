@@ -56,6 +56,10 @@ public:
     // The text message under the packet.
     virtual HTTPCommon& Http() = 0;
     const HTTPCommon& Http() const { return const_cast<CFLMessage*>(this)->Http(); }
+    // A buffer of length + 1 bytes of the packet's own into which the
+    // reassembler may collect its large body, so that reading the body later
+    // needs no second copy; null (the default) for the reassembler's buffer.
+    virtual char* LargeBodyBuffer(int32_t length);
 
     // 0 when line is a CFL_Asynch line (its pairs read into the header
     // values), -1 otherwise (nothing changed).

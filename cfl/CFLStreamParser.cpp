@@ -115,6 +115,7 @@ void CFLStreamParser::ReleasePending()
     if (m_pPending)
         m_pPending->Release();
     m_pPending = nullptr;
+    m_pCollect = nullptr;
     m_nCollected = 0;
     m_nLargeLength = 0;
 }
@@ -133,6 +134,8 @@ int32_t CFLStreamParser::InputData(const char* bytes, int32_t count)
         return 0;
     uint32_t generation = m_nGeneration;
     m_nLastConsumed = 0;
+    // One reading of the clock serves the whole input.
+    m_nInputTime = Now();
     while (count > 0) {
         int32_t taken;
         if (m_pPending) {
@@ -169,16 +172,18 @@ int32_t CFLStreamParser::CollectLarge(const char* bytes, int32_t count)
 {
     int32_t want = m_nLargeLength - m_nCollected;
     int32_t n = want < count ? want : count;
-    memcpy(m_pSide.get() + m_nCollected, bytes, static_cast<size_t>(n));
+    memcpy(m_pCollect + m_nCollected, bytes, static_cast<size_t>(n));
     m_nCollected += n;
     if (m_nCollected == m_nLargeLength) {
-        m_pSide[m_nCollected] = '\0';
+        char* body = m_pCollect;
+        body[m_nCollected] = '\0';
+        m_pCollect = nullptr;
         CFLMessage* packet = m_pPending;
         m_pPending = nullptr;
         m_nCollected = 0;
         m_nLargeLength = 0;
         if (m_pListener)
-            m_pListener->OnLargeCmd(m_nFirstId, m_nConnectionId, packet, m_pSide.get());
+            m_pListener->OnLargeCmd(m_nFirstId, m_nConnectionId, packet, body);
         packet->Release();
     }
     return n;
@@ -196,7 +201,7 @@ bool CFLStreamParser::Resize(int32_t count)
     m_pBuffer = std::move(buffer);
     m_nCapacity = capacity;
     m_nHalfEmpty = 0;
-    m_nResizeTime = Now();
+    m_nResizeTime = m_nInputTime;
     return true;
 }
 
@@ -206,7 +211,7 @@ bool CFLStreamParser::EnsureRoom(int32_t count)
         return Resize(count);
     if (m_nCapacity <= kStep)
         return true;
-    uint32_t now = Now();
+    uint32_t now = m_nInputTime;
     if (m_nHeld + count >= m_nCapacity / 2) {
         m_nHalfEmpty = 0;
         m_nResizeTime = now;
@@ -222,26 +227,30 @@ void CFLStreamParser::SmallDelivered()
 {
     if (m_nSmallCount <= kSmallLimit)
         ++m_nSmallCount;
-    if (m_pSide && (m_nSmallCount > kSmallLimit || Now() - m_nLargeTime > kIdleMs))
+    if (m_pSide && (m_nSmallCount > kSmallLimit || m_nInputTime - m_nLargeTime > kIdleMs))
         m_pSide.reset();
 }
 
 bool CFLStreamParser::StartLarge(CFLMessage* packet, int32_t contentLength)
 {
-    if (m_nSideCapacity < contentLength) {
-        m_nSideCapacity = contentLength;
-        m_pSide.reset();
-    }
-    if (!m_pSide) {
-        m_pSide.reset(new (std::nothrow) char[static_cast<size_t>(m_nSideCapacity) + 1]);
-        if (!m_pSide)
-            return false;
+    m_pCollect = packet->LargeBodyBuffer(contentLength);
+    if (!m_pCollect) {
+        if (m_nSideCapacity < contentLength) {
+            m_nSideCapacity = contentLength;
+            m_pSide.reset();
+        }
+        if (!m_pSide) {
+            m_pSide.reset(new (std::nothrow) char[static_cast<size_t>(m_nSideCapacity) + 1]);
+            if (!m_pSide)
+                return false;
+        }
+        m_pCollect = m_pSide.get();
     }
     m_pPending = packet;
     m_nLargeLength = contentLength;
     m_nCollected = 0;
     m_nSmallCount = 0;
-    m_nLargeTime = Now();
+    m_nLargeTime = m_nInputTime;
     return true;
 }
 
@@ -386,7 +395,7 @@ int32_t CFLStreamParser::ParseSpan(const char* bytes, int32_t count, bool more)
                 m_nSkip = static_cast<int64_t>(announced) - taken;
                 continue;
             }
-            memcpy(m_pSide.get(), packet->Http().m_body, static_cast<size_t>(taken));
+            memcpy(m_pCollect, packet->Http().m_body, static_cast<size_t>(taken));
             m_nCollected = taken;
             if (m_nCollected == m_nLargeLength)
                 CollectLarge(front, 0);

@@ -23,7 +23,8 @@ public:
 
 // Cuts the byte stream of one CFL connection into packets. The bytes are held
 // in a buffer that grows and shrinks in 16 KiB steps; a body of 8192 bytes or
-// more is collected in a side buffer and delivered whole with its packet.
+// more is collected in a side buffer (or in the packet's own large-body
+// buffer, CFLMessage::LargeBodyBuffer) and delivered whole with its packet.
 //
 // Codes passed to onError:
 //   1  bytes left after a message delivered in this input do not yet make a
@@ -97,6 +98,9 @@ private:
     uint32_t m_nLargeTime = 0;
     int32_t m_nSmallCount = 0;
     CFLMessage* m_pPending = nullptr;
+    // Where the pending body is collected: the side buffer, or the packet's
+    // own buffer when it offers one.
+    char* m_pCollect = nullptr;
     // Result of the last receive factory call in this input (1 or 3).
     int32_t m_nLastConsumed = 0;
     // Body bytes of a message that was consumed as bad and is still arriving.
@@ -104,4 +108,5 @@ private:
     // Changed by Reset, so that a listener may reset from inside a call.
     uint32_t m_nGeneration = 0;
     Clock m_clock = nullptr;
+    uint32_t m_nInputTime = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -238,12 +239,21 @@ void BM_CFLStreamParserWithBodies(benchmark::State& state)
 struct HttpCount {
     size_t messages = 0;
     size_t fields = 0;
+    size_t headBytes = 0;
 };
 
-int OnHeaderField(http_parser* parser, const char*, size_t)
+// The head's pieces as http-parser hands them over (URL, status, header
+// names and values); bodies are skipped.
+int OnHeadPiece(http_parser* parser, const char*, size_t length)
+{
+    static_cast<HttpCount*>(parser->data)->headBytes += length;
+    return 0;
+}
+
+int OnHeaderField(http_parser* parser, const char*, size_t length)
 {
     ++static_cast<HttpCount*>(parser->data)->fields;
-    return 0;
+    return OnHeadPiece(parser, nullptr, length);
 }
 
 // A connection carries requests and answers in any order, and http-parser
@@ -261,7 +271,10 @@ void BM_HttpParserFraming(benchmark::State& state)
     const Stream& stream = MixedStream();
     http_parser_settings settings;
     http_parser_settings_init(&settings);
+    settings.on_url = OnHeadPiece;
+    settings.on_status = OnHeadPiece;
     settings.on_header_field = OnHeaderField;
+    settings.on_header_value = OnHeadPiece;
     settings.on_message_complete = OnMessageComplete;
     size_t messages = 0;
     for (auto _ : state) {
@@ -287,39 +300,54 @@ void BM_HttpParserFraming(benchmark::State& state)
         }
         messages = count.messages;
         benchmark::DoNotOptimize(count.fields);
+        benchmark::DoNotOptimize(count.headBytes);
     }
     if (messages != stream.messages)
         state.SkipWithError("http-parser counted other messages");
     Report(state, stream.bytes.size(), messages);
 }
 
-// Messages with a large body of the given size, reassembled from 64 KiB
-// chunks by one parser (as on one connection) and split by DecodeBody. The
-// messages are taken in turn from copies that together exceed the caches, so
-// that every size reads its bytes from memory, as bytes from the network are
-// new to the cache: the runs compare the work per byte, not the cache size.
+// The first row whose request class carries a large body, or null.
+const CFLOperationRow* LargeRequestRow()
+{
+    int32_t count = 0;
+    const CFLOperationRow* rows = CFLGetOperationTable(&count);
+    for (int32_t i = 1; i < count; ++i) {
+        if (!rows[i].request)
+            continue;
+        std::unique_ptr<CFLMessage> made(rows[i].request());
+        if (dynamic_cast<CFLLargeMessageRequest*>(made.get()))
+            return &rows[i];
+    }
+    return nullptr;
+}
+
+// Messages with a large body of the given size, of a large request class of
+// the operation table, reassembled from 64 KiB chunks by one parser (as on
+// one connection) and split by the packet's DecodeBody, as a session does.
+// The messages are taken in turn from copies that together exceed the
+// caches, so that every size reads its bytes from memory, as bytes from the
+// network are new to the cache: the runs compare the work per byte, not the
+// cache size.
 void BM_CFLLargeBody(benchmark::State& state)
 {
+    const CFLOperationRow* row = LargeRequestRow();
+    if (!row) {
+        state.SkipWithError("no large request class in the operation table");
+        return;
+    }
     size_t size = static_cast<size_t>(state.range(0));
-    class Door : public CFLLargeMessageRequest {
-    public:
-        Door() { m_nOperation = 0; }
-        int32_t FillParams(CXmlDocument& doc) override
-        {
-            doc.AddNode("Door");
-            doc.SetAttr("name", "North & South");
-            doc.LeaveNode();
-            return 0;
-        }
-    } door;
+    std::unique_ptr<CFLMessage> made(row->request());
+    auto* out = dynamic_cast<CFLLargeMessageRequest*>(made.get());
     std::string data(size, '\0');
     std::mt19937 random(3);
     for (char& c : data)
         c = static_cast<char>(random());
-    door.SetData(data.data(), static_cast<uint32_t>(data.size()));
-    door.EncodeBody();
-    std::string wire = Message("POST http://10.0.0.1:9000/benchLarge HTTP/1.1", kLargeOperation, 1,
-                               std::string(door.GetBody(), static_cast<size_t>(door.GetBodyLength())));
+    out->SetData(data.data(), static_cast<uint32_t>(data.size()));
+    out->EncodeBody();
+    out->Encode();
+    std::string wire(out->m_szOutput, static_cast<size_t>(out->m_nOutputLength - out->GetBodyLength()));
+    wire.append(out->GetBody(), static_cast<size_t>(out->GetBodyLength()));
     std::vector<std::string> copies(std::max<size_t>(2, (256u << 20) / wire.size()), wire);
 
     class Splitter : public ICmdListener {
@@ -327,9 +355,10 @@ void BM_CFLLargeBody(benchmark::State& state)
         int32_t OnCmd(int32_t, int32_t, CFLMessage*) override { return 0; }
         int32_t OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char* body) override
         {
-            Door copy;
-            copy.DecodeBody(body, packet->Http().m_nContentLength);
-            m_nData = copy.GetDataLength();
+            if (auto* large = dynamic_cast<CFLLargeMessageRequest*>(packet)) {
+                large->DecodeBody(body, large->m_nContentLength);
+                m_nData = large->GetDataLength();
+            }
             return 0;
         }
         uint32_t m_nData = 0;
@@ -346,6 +375,7 @@ void BM_CFLLargeBody(benchmark::State& state)
     if (splitter.m_nData != size)
         state.SkipWithError("large body lost");
     state.SetBytesProcessed(static_cast<int64_t>(wire.size()) * state.iterations());
+    state.SetLabel(row->name);
 }
 
 BENCHMARK(BM_CFLStreamParser)->Unit(benchmark::kMillisecond)->MinTime(2.0);

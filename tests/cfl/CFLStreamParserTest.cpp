@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -352,6 +353,61 @@ TEST(CFLStreamParser, UnframeableHeadsDropTheHeldBytes)
         parser.InputData(good.data(), static_cast<int32_t>(good.size()));
         EXPECT_EQ(recorder.m_deliveries.size(), 1u);
     }
+}
+
+// The request class of the first row that binds a large request class.
+const CFLOperationRow* LargeRequestRow()
+{
+    int32_t count = 0;
+    const CFLOperationRow* rows = CFLGetOperationTable(&count);
+    for (int32_t i = 1; i < count; ++i) {
+        if (!rows[i].request)
+            continue;
+        std::unique_ptr<CFLMessage> made(rows[i].request());
+        if (dynamic_cast<CFLLargeMessageRequest*>(made.get()))
+            return &rows[i];
+    }
+    return nullptr;
+}
+
+TEST(CFLStreamParser, LargeClassesCollectIntoTheirOwnBody)
+{
+    const CFLOperationRow* row = LargeRequestRow();
+    if (!row)
+        GTEST_SKIP() << "no large request class is bound yet";
+    std::unique_ptr<CFLMessage> made(row->request());
+    auto* out = dynamic_cast<CFLLargeMessageRequest*>(made.get());
+    std::string data = Pattern(30000, 5);
+    out->SetData(data.data(), static_cast<uint32_t>(data.size()));
+    ASSERT_EQ(out->EncodeBody(), 0);
+    ASSERT_EQ(out->Encode(), 0);
+    std::string wire(out->m_szOutput, static_cast<size_t>(out->m_nOutputLength - out->GetBodyLength()));
+    wire.append(out->GetBody(), static_cast<size_t>(out->GetBodyLength()));
+
+    class Splitter : public ICmdListener {
+    public:
+        int32_t OnCmd(int32_t, int32_t, CFLMessage*) override { return 0; }
+        int32_t OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char* body) override
+        {
+            auto* large = dynamic_cast<CFLLargeMessageRequest*>(packet);
+            if (!large)
+                return 0;
+            m_nResult = large->DecodeBody(body, large->m_nContentLength);
+            m_bInPlace = large->GetBody() == body;
+            m_data.assign(large->GetData(), large->GetDataLength());
+            return 0;
+        }
+        int32_t m_nResult = 99;
+        bool m_bInPlace = false;
+        std::string m_data;
+    } splitter;
+    CFLStreamParser parser(&splitter);
+    for (size_t pos = 0; pos < wire.size(); pos += 1000)
+        parser.InputData(wire.data() + pos, static_cast<int32_t>(std::min<size_t>(1000, wire.size() - pos)));
+    EXPECT_EQ(splitter.m_nResult, 0) << row->name;
+    EXPECT_TRUE(splitter.m_bInPlace);
+    EXPECT_TRUE(splitter.m_data == data);
+    EXPECT_FALSE(parser.HasSideBuffer());
 }
 
 TEST(CFLStreamParser, ResetFromInsideTheListener)
