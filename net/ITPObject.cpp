@@ -56,7 +56,27 @@ int32_t ITPObject::Connect(const char*, int32_t)
 
 int32_t ITPObject::Close()
 {
-    return 0;
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    ReleaseQueue(m_sendQueue);
+    return CloseSocket();
+}
+
+int32_t ITPObject::ConnectFromLocal(const char* localIp, int32_t localPort, const char* remoteIp,
+                                    int32_t remotePort)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (localPort != 0) {
+        const char* local = localIp;
+        if (!local || !*local) {
+            sockaddr_storage remote{};
+            int32_t remoteLength = 0;
+            bool v6 = ResolveAddress(remoteIp, remotePort, &remote, &remoteLength) == 0 &&
+                      remote.ss_family == AF_INET6;
+            local = v6 ? "::" : "0.0.0.0";
+        }
+        ResolveAddress(local, localPort, &m_localAddress, &m_nLocalAddressLength);
+    }
+    return Connect(remoteIp, remotePort);
 }
 
 TPSendQueue* ITPObject::GetSendQueue(int32_t)
@@ -361,6 +381,15 @@ DataRow* ITPObject::MakeRow(int32_t key, const char* data, int32_t length, int32
     row->m_nSocket = socket;
     row->m_nSendId = NextSendId();
     return row;
+}
+
+int32_t ITPObject::QueueRow(TPSendQueue& queue, int32_t key, const char* data, int32_t length, int32_t socket)
+{
+    DataRow* row = MakeRow(key, data, length, socket);
+    if (!row)
+        return TP_ERR_FAILED;
+    queue.push_back(row);
+    return row->m_nSendId;
 }
 
 void ITPObject::ReleaseQueue(TPSendQueue& queue)

@@ -57,6 +57,7 @@ public:
     // their OnSendDone with sentBytes 0 or until the queue is cleared.
     // Returns the send id (1 .. kMaxId, then again from 1) or a negative code.
     virtual int32_t Send(int32_t key, const char* data, int32_t length) = 0;
+    // Drops the queued sends and closes the socket.
     virtual int32_t Close();
     // One wait on this object with its timeout: 0 when something was ready,
     // 1 when idle, -1 without a socket or on a wait error.
@@ -126,6 +127,12 @@ protected:
         int64_t lastFired = 0;
     };
 
+    // ConnectFrom of the clients: records the local address to bind (without
+    // localIp, the any-address of the remote host's family; nothing for port
+    // 0), then connects.
+    int32_t ConnectFromLocal(const char* localIp, int32_t localPort, const char* remoteIp,
+                             int32_t remotePort);
+
     // Socket helpers; -1 on failure.
     static int32_t SetNonBlocking(int32_t socket);
     int32_t ApplyBufferSizes(int32_t socket) const;
@@ -135,6 +142,8 @@ protected:
     int32_t NextSendId();
     // Takes a row from the pool, references and fills it; nullptr when none.
     DataRow* MakeRow(int32_t key, const char* data, int32_t length, int32_t socket);
+    // Queues a row for the bytes; its send id, or TP_ERR_FAILED without a row.
+    int32_t QueueRow(TPSendQueue& queue, int32_t key, const char* data, int32_t length, int32_t socket);
     void ReleaseQueue(TPSendQueue& queue);
     // Stream send pass over one queue, at most maxItems items (-1: until the
     // queue is empty or a send is partial or fails). Returns the number of

@@ -6,8 +6,6 @@
 
 #include <cerrno>
 
-#include "RTP/DataRow.h"
-
 TPTCPClient::TPTCPClient(ITPListener* listener) : ITPObject(listener, nullptr, 100) {}
 
 TPTCPClient::TPTCPClient(ITPListener* listener, CNewMutex* lock) : ITPObject(listener, lock, 0) {}
@@ -65,19 +63,7 @@ int32_t TPTCPClient::Connect(const char* remoteIp, int32_t remotePort)
 int32_t TPTCPClient::ConnectFrom(const char* localIp, int32_t localPort, const char* remoteIp,
                                  int32_t remotePort)
 {
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    if (localPort != 0) {
-        const char* local = localIp;
-        if (!local || !*local) {
-            sockaddr_storage remote{};
-            int32_t remoteLength = 0;
-            bool v6 = ResolveAddress(remoteIp, remotePort, &remote, &remoteLength) == 0 &&
-                      remote.ss_family == AF_INET6;
-            local = v6 ? "::" : "0.0.0.0";
-        }
-        ResolveAddress(local, localPort, &m_localAddress, &m_nLocalAddressLength);
-    }
-    return Connect(remoteIp, remotePort);
+    return ConnectFromLocal(localIp, localPort, remoteIp, remotePort);
 }
 
 int32_t TPTCPClient::Send(int32_t key, const char* data, int32_t length)
@@ -87,18 +73,7 @@ int32_t TPTCPClient::Send(int32_t key, const char* data, int32_t length)
     AX_Guard<CNewMutex> guard(*m_pLock);
     if (m_nQueueLimit != 0 && static_cast<int32_t>(m_sendQueue.size()) >= m_nQueueLimit)
         return TP_ERR_FAILED;
-    DataRow* row = MakeRow(key, data, length, m_socket);
-    if (!row)
-        return TP_ERR_FAILED;
-    m_sendQueue.push_back(row);
-    return row->m_nSendId;
-}
-
-int32_t TPTCPClient::Close()
-{
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    ReleaseQueue(m_sendQueue);
-    return CloseSocket();
+    return QueueRow(m_sendQueue, key, data, length, m_socket);
 }
 
 int32_t TPTCPClient::SendRaw(int32_t, const char* data, int32_t length)

@@ -76,11 +76,7 @@ int32_t TPTCPServer::Send(int32_t key, const char* data, int32_t length)
     TPSendQueue& queue = m_socketQueues[connection->second.socket];
     if (m_nQueueLimit != 0 && static_cast<int32_t>(queue.size()) >= m_nQueueLimit)
         return TP_ERR_FAILED;
-    DataRow* row = MakeRow(key, data, length, connection->second.socket);
-    if (!row)
-        return TP_ERR_FAILED;
-    queue.push_back(row);
-    return row->m_nSendId;
+    return QueueRow(queue, key, data, length, connection->second.socket);
 }
 
 int32_t TPTCPServer::SendRaw(int32_t key, const char* data, int32_t length)

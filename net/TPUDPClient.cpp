@@ -3,8 +3,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include "RTP/DataRow.h"
-
 TPUDPClient::TPUDPClient(ITPListener* listener, int32_t objectId) : ITPObject(listener, nullptr, objectId) {}
 
 TPUDPClient::TPUDPClient(ITPListener* listener, CNewMutex* lock, int32_t objectId)
@@ -40,19 +38,7 @@ int32_t TPUDPClient::Connect(const char* remoteIp, int32_t remotePort)
 int32_t TPUDPClient::ConnectFrom(const char* localIp, int32_t localPort, const char* remoteIp,
                                  int32_t remotePort)
 {
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    if (localPort != 0) {
-        const char* local = localIp;
-        if (!local || !*local) {
-            sockaddr_storage remote{};
-            int32_t remoteLength = 0;
-            bool v6 = ResolveAddress(remoteIp, remotePort, &remote, &remoteLength) == 0 &&
-                      remote.ss_family == AF_INET6;
-            local = v6 ? "::" : "0.0.0.0";
-        }
-        ResolveAddress(local, localPort, &m_localAddress, &m_nLocalAddressLength);
-    }
-    return Connect(remoteIp, remotePort);
+    return ConnectFromLocal(localIp, localPort, remoteIp, remotePort);
 }
 
 int32_t TPUDPClient::Send(int32_t key, const char* data, int32_t length)
@@ -60,18 +46,7 @@ int32_t TPUDPClient::Send(int32_t key, const char* data, int32_t length)
     if (length < 0 || (!data && length > 0))
         return TP_ERR_FAILED;
     AX_Guard<CNewMutex> guard(*m_pLock);
-    DataRow* row = MakeRow(key, data, length, m_socket);
-    if (!row)
-        return TP_ERR_FAILED;
-    m_sendQueue.push_back(row);
-    return row->m_nSendId;
-}
-
-int32_t TPUDPClient::Close()
-{
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    ReleaseQueue(m_sendQueue);
-    return CloseSocket();
+    return QueueRow(m_sendQueue, key, data, length, m_socket);
 }
 
 int32_t TPUDPClient::SendRaw(int32_t, const char* data, int32_t length)

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RTP/DataRow.h"
-
 namespace {
 
 // True for text of four decimal numbers whose first is 224..239.
@@ -135,18 +133,7 @@ int32_t TPUDPServer::Send(int32_t key, const char* data, int32_t length)
     AX_Guard<CNewMutex> guard(*m_pLock);
     if (!m_peers.count(static_cast<uint32_t>(key)))
         return TP_ERR_UNKNOWN_ID;
-    DataRow* row = MakeRow(key, data, length, m_socket);
-    if (!row)
-        return TP_ERR_FAILED;
-    m_sendQueue.push_back(row);
-    return row->m_nSendId;
-}
-
-int32_t TPUDPServer::Close()
-{
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    ReleaseQueue(m_sendQueue);
-    return CloseSocket();
+    return QueueRow(m_sendQueue, key, data, length, m_socket);
 }
 
 int32_t TPUDPServer::SendRaw(int32_t key, const char* data, int32_t length)
