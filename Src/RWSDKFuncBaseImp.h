@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <new>
+#include <type_traits>
 
 #include "Module/CMSClientMdl.h"
 #include "Module/MsgCallbackModule.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "wbl/str/DStr.h"
 
 namespace RWSdk {
 
@@ -48,6 +51,39 @@ protected:
         }
         payload->m_nTypeId = typeId;
         return true;
+    }
+
+    // The whole of a plain request: builds the message of payload class T for
+    // the type id, lets fill set the request fields and posts it to target
+    // (see PostRequest). A fill that returns bool decides whether the built
+    // request goes out at all; false gives -1.
+    template <class T, class Fill>
+    int SendRequest(int typeId, RWSDKModule* target, Fill&& fill)
+    {
+        wbl::DRefPtr<RWSDKMessage> msg;
+        T* payload;
+        if (!NewRequest(typeId, msg, payload))
+            return -1;
+        if constexpr (std::is_same<decltype(fill(*payload)), bool>::value) {
+            if (!fill(*payload))
+                return -1;
+        } else {
+            fill(*payload);
+        }
+        return PostRequest(msg.get(), target);
+    }
+    // A request without fields of its own.
+    template <class T>
+    int SendRequest(int typeId, RWSDKModule* target)
+    {
+        return SendRequest<T>(typeId, target, [](T&) {});
+    }
+
+    // A text argument into a fixed field: cut to fit, always terminated.
+    template <size_t N>
+    static void CopyText(char (&field)[N], const char* text)
+    {
+        wbl::DStr::strcpy_x(field, N, text);
     }
 
     // Posts the request under a new sequence number to target with the

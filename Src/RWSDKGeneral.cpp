@@ -4,7 +4,6 @@
 #include <type_traits>
 
 #include "Src/msg/LoginMsg.h"
-#include "wbl/str/DStr.h"
 
 namespace RWSdk {
 
@@ -15,14 +14,13 @@ bool FitsField(const char* text, size_t fieldSize)
 }
 }  // namespace
 
-template <class T>
-int RWSDKGeneral::PostPlain(int typeId)
+void RWSDKGeneral::FillLogin(LoginMsg& p, const char* serverIp, int port, const char* userName,
+                             const char* password)
 {
-    wbl::DRefPtr<RWSDKMessage> msg;
-    T* payload;
-    if (!NewRequest(typeId, msg, payload))
-        return -1;
-    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    CopyText(p.m_szServerIp, serverIp);
+    p.m_nPort = port;
+    CopyText(p.m_szUserName, userName);
+    CopyText(p.m_szPassword, password);
 }
 
 // A password that does not fit its field is refused rather than cut: a cut
@@ -40,8 +38,8 @@ int RWSDKGeneral::PostPasswordChange(int typeId, int unitId, const char* oldPass
                   static_cast<int>(sizeof payload->m_szNewPsw) - 1);
         return -1;
     }
-    wbl::DStr::strcpy_x(payload->m_szOldPsw, sizeof payload->m_szOldPsw, oldPassword);
-    wbl::DStr::strcpy_x(payload->m_szNewPsw, sizeof payload->m_szNewPsw, newPassword);
+    CopyText(payload->m_szOldPsw, oldPassword);
+    CopyText(payload->m_szNewPsw, newPassword);
     if constexpr (std::is_base_of<ChangeUserPswMsg, T>::value)
         payload->m_nUnitId = unitId;
     return PostRequest(msg.get(), m_pEntity->GetCMSModule());
@@ -57,16 +55,11 @@ int RWSDKGeneral::PreLogin(const char* serverIp, int port, const char* userName)
         RWSDK_LOG(RWSDK_LOG_ERROR, "login error, already logined");
         return -1;
     }
-    wbl::DRefPtr<RWSDKMessage> msg;
-    LoginMsg* payload;
-    if (!NewRequest(RWSDK_CMD_PRELOGIN, msg, payload))
-        return -1;
-    wbl::DStr::strcpy_x(payload->m_szServerIp, sizeof payload->m_szServerIp, serverIp);
-    payload->m_nPort = port;
-    wbl::DStr::strcpy_x(payload->m_szUserName, sizeof payload->m_szUserName, userName);
-    if (!ClientTypeIsOne())
-        return -1;
-    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    auto fill = [&](LoginMsg& p) {
+        FillLogin(p, serverIp, port, userName, nullptr);
+        return ClientTypeIsOne();  // built either way, posted for client type 1 only
+    };
+    return SendRequest<LoginMsg>(RWSDK_CMD_PRELOGIN, m_pEntity->GetCMSModule(), fill);
 }
 
 int RWSDKGeneral::Login(const char* serverIp, int port, const char* userName, const char* password,
@@ -80,10 +73,7 @@ int RWSDKGeneral::Login(const char* serverIp, int port, const char* userName, co
     LoginMsg* payload;
     if (!NewRequest(RWSDK_CMD_LOGIN, msg, payload))
         return -1;
-    wbl::DStr::strcpy_x(payload->m_szServerIp, sizeof payload->m_szServerIp, serverIp);
-    payload->m_nPort = port;
-    wbl::DStr::strcpy_x(payload->m_szUserName, sizeof payload->m_szUserName, userName);
-    wbl::DStr::strcpy_x(payload->m_szPassword, sizeof payload->m_szPassword, password);
+    FillLogin(*payload, serverIp, port, userName, password);
     payload->m_nLoginType = loginType;
     if (CmsLogined()) {
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] login error, already logined");
@@ -108,10 +98,7 @@ int RWSDKGeneral::LoginEx(const char* serverIp, int port, const char* userName, 
     LoginMsg* payload;
     if (!NewRequest(RWSDK_CMD_LOGIN, msg, payload))
         return -1;
-    wbl::DStr::strcpy_x(payload->m_szServerIp, sizeof payload->m_szServerIp, serverIp);
-    payload->m_nPort = port;
-    wbl::DStr::strcpy_x(payload->m_szUserName, sizeof payload->m_szUserName, userName);
-    wbl::DStr::strcpy_x(payload->m_szPassword, sizeof payload->m_szPassword, password);
+    FillLogin(*payload, serverIp, port, userName, password);
     // The caller holds the number before the answer can arrive.
     *sequence = m_pEntity->NewSequence();
     if (PostRequestAs(msg.get(), m_pEntity->GetCMSModule(), *sequence) != 0) {
@@ -132,17 +119,11 @@ int RWSDKGeneral::LoginWithEncryption(const char* serverIp, int port, const char
         RWSDK_LOG(RWSDK_LOG_ERROR, "login error, already logined");
         return -1;
     }
-    wbl::DRefPtr<RWSDKMessage> msg;
-    LoginMsg* payload;
-    if (!NewRequest(RWSDK_CMD_LOGIN_ENCRYPT, msg, payload))
-        return -1;
-    wbl::DStr::strcpy_x(payload->m_szServerIp, sizeof payload->m_szServerIp, serverIp);
-    payload->m_nPort = port;
-    wbl::DStr::strcpy_x(payload->m_szUserName, sizeof payload->m_szUserName, userName);
-    wbl::DStr::strcpy_x(payload->m_szPassword, sizeof payload->m_szPassword, password);
-    if (!ClientTypeIsOne())
-        return -1;
-    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    auto fill = [&](LoginMsg& p) {
+        FillLogin(p, serverIp, port, userName, password);
+        return ClientTypeIsOne();  // built either way, posted for client type 1 only
+    };
+    return SendRequest<LoginMsg>(RWSDK_CMD_LOGIN_ENCRYPT, m_pEntity->GetCMSModule(), fill);
 }
 
 int RWSDKGeneral::Logout()
@@ -162,12 +143,8 @@ int RWSDKGeneral::Logout()
 
 int RWSDKGeneral::SetSyncTime(bool enable)
 {
-    wbl::DRefPtr<RWSDKMessage> msg;
-    SetSyncTimeMsg* payload;
-    if (!NewRequest(RWSDK_CMD_SET_SYNC_TIME, msg, payload))
-        return -1;
-    payload->m_bEnable = enable ? 1 : 0;
-    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    return SendRequest<SetSyncTimeMsg>(RWSDK_CMD_SET_SYNC_TIME, m_pEntity->GetCMSModule(),
+                                       [&](SetSyncTimeMsg& p) { p.m_bEnable = enable ? 1 : 0; });
 }
 
 int RWSDKGeneral::GeneralReserved(int value1, int)
@@ -177,12 +154,12 @@ int RWSDKGeneral::GeneralReserved(int value1, int)
 
 int RWSDKGeneral::AskForUserAuthority()
 {
-    return PostPlain<AskForUserAuthorityMsg>(RWSDK_CMD_ASK_USER_AUTHORITY);
+    return SendRequest<AskForUserAuthorityMsg>(RWSDK_CMD_ASK_USER_AUTHORITY, m_pEntity->GetCMSModule());
 }
 
 int RWSDKGeneral::AskForSystemTime()
 {
-    return PostPlain<AskForSystemTimeMsg>(RWSDK_CMD_ASK_SYSTEM_TIME);
+    return SendRequest<AskForSystemTimeMsg>(RWSDK_CMD_ASK_SYSTEM_TIME, m_pEntity->GetCMSModule());
 }
 
 int RWSDKGeneral::ChangeUserPwd(int unitId, const char* oldPassword, const char* newPassword)
@@ -219,14 +196,11 @@ int RWSDKGeneral::GetServerInfo(int serverType)
 {
     if (LoginGateClosed())
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    GetServerInfoMsg* payload;
-    if (!NewRequest(RWSDK_CMD_GET_SERVER_INFO, msg, payload))
-        return -1;
-    payload->m_nServerType = serverType;
-    if (!ClientTypeIsOne())
-        return -1;
-    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    auto fill = [&](GetServerInfoMsg& p) {
+        p.m_nServerType = serverType;
+        return ClientTypeIsOne();  // posted for client type 1 only
+    };
+    return SendRequest<GetServerInfoMsg>(RWSDK_CMD_GET_SERVER_INFO, m_pEntity->GetCMSModule(), fill);
 }
 
 int RWSDKGeneral::TakeServerAddrs(std::list<std::string>& addrs)
@@ -241,14 +215,14 @@ int RWSDKGeneral::GetServerSPMConfig()
 {
     if (LoginGateClosed() || !ClientTypeIsOne())
         return -1;
-    return PostPlain<GetServerSPMConfigMsg>(RWSDK_CMD_GET_SERVER_SPM_CONFIG);
+    return SendRequest<GetServerSPMConfigMsg>(RWSDK_CMD_GET_SERVER_SPM_CONFIG, m_pEntity->GetCMSModule());
 }
 
 int RWSDKGeneral::SyncTimeToCms()
 {
     if (LoginGateClosed())
         return -1;
-    return PostPlain<SyncTimeToCmsMsg>(RWSDK_CMD_SYNC_TIME_TO_CMS);
+    return SendRequest<SyncTimeToCmsMsg>(RWSDK_CMD_SYNC_TIME_TO_CMS, m_pEntity->GetCMSModule());
 }
 
 }  // namespace RWSdk

@@ -5,6 +5,8 @@
 
 namespace RWSdk {
 
+class LoginMsg;
+
 class RWSDKGeneral : public RWSDKFuncBaseImp<IRWSDKGeneral> {
 public:
     explicit RWSDKGeneral(RWSDKEntityImpl* entity) : RWSDKFuncBaseImp(entity) {}
@@ -34,9 +36,10 @@ public:
     int SyncTimeToCms() override;
 
 private:
-    // A request without fields of its own, to the CMS module.
-    template <class T>
-    int PostPlain(int typeId);
+    // The server and account of a log-in request; a null password (the first
+    // step) leaves the field empty.
+    static void FillLogin(LoginMsg& p, const char* serverIp, int port, const char* userName,
+                          const char* password);
     template <class T>
     int PostPasswordChange(int typeId, int unitId, const char* oldPassword, const char* newPassword);
 };

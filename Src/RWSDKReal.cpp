@@ -1,7 +1,6 @@
 #include "Src/RWSDKReal.h"
 
 #include "Module/TransitModule.h"
-#include "wbl/str/DStr.h"
 
 namespace RWSdk {
 
@@ -16,24 +15,28 @@ int RWSDKReal::NoCheck(int callerFlag) const
     return 0;
 }
 
+void RWSDKReal::FillOpen(OpenVideoMsg& p, const char* cameraId, int streamType, int mediaType,
+                         fMediaDataCallBack callback, void* userData)
+{
+    CopyText(p.m_szCameraId, cameraId);
+    p.m_nStreamType = streamType;
+    p.m_nMediaType = mediaType;
+    p.m_pDataCallback = callback;
+    p.m_pUserData = userData;
+}
+
 int RWSDKReal::OpenVideo(const char* cameraId, int streamType, int mediaType, int transportType,
                          fMediaDataCallBack callback, void* userData, int noCheck, const char* extra)
 {
     if (!cameraId || LoginGateClosed())
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    OpenVideoExMsg* payload;
-    if (!NewRequest(RWSDK_CMD_OPEN_VIDEO, msg, payload))
-        return -1;
-    wbl::DStr::strcpy_x(payload->m_szCameraId, sizeof payload->m_szCameraId, cameraId);
-    payload->m_nStreamType = streamType;
-    payload->m_nMediaType = mediaType;
-    payload->m_nTransportType = transportType;
-    payload->m_pDataCallback = callback;
-    payload->m_pUserData = userData;
-    payload->m_nNoCheck = NoCheck(noCheck);
-    payload->m_strExtra = extra ? extra : "";
-    return PostRequest(msg.get(), m_pEntity->GetTransitModule());
+    auto fill = [&](OpenVideoExMsg& p) {
+        FillOpen(p, cameraId, streamType, mediaType, callback, userData);
+        p.m_nTransportType = transportType;
+        p.m_nNoCheck = NoCheck(noCheck);
+        p.m_strExtra = extra ? extra : "";
+    };
+    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, m_pEntity->GetTransitModule(), fill);
 }
 
 int RWSDKReal::OpenVideoEx(const char* cameraId, int streamType, int mediaType, int transportType,
@@ -41,22 +44,16 @@ int RWSDKReal::OpenVideoEx(const char* cameraId, int streamType, int mediaType, 
 {
     if (!cameraId || !destAddr || LoginGateClosed())
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    OpenVideoExMsgEx* payload;
-    if (!NewRequest(RWSDK_CMD_OPEN_VIDEO_EX, msg, payload))
-        return -1;
-    wbl::DStr::strcpy_x(payload->m_szCameraId, sizeof payload->m_szCameraId, cameraId);
-    payload->m_nStreamType = streamType;
-    payload->m_nMediaType = mediaType;
-    payload->m_nTransportType = transportType;
-    payload->m_strDestAddr = destAddr;
-    payload->m_nDestPort = destPort;
-    payload->m_strUrlSuffix = urlSuffix ? urlSuffix : "";
-    payload->m_nForwardMode = forwardMode;
-    payload->m_pDataCallback = nullptr;
-    payload->m_pUserData = nullptr;
-    payload->m_bForward = 1;
-    return PostRequest(msg.get(), m_pEntity->GetTransitModule());
+    auto fill = [&](OpenVideoExMsgEx& p) {
+        FillOpen(p, cameraId, streamType, mediaType, nullptr, nullptr);
+        p.m_nTransportType = transportType;
+        p.m_strDestAddr = destAddr;
+        p.m_nDestPort = destPort;
+        p.m_strUrlSuffix = urlSuffix ? urlSuffix : "";
+        p.m_nForwardMode = forwardMode;
+        p.m_bForward = 1;
+    };
+    return SendRequest<OpenVideoExMsgEx>(RWSDK_CMD_OPEN_VIDEO_EX, m_pEntity->GetTransitModule(), fill);
 }
 
 int RWSDKReal::OpenVideoByDevice(const char* devCode, int streamType, int mediaType, int transportType,
@@ -64,69 +61,45 @@ int RWSDKReal::OpenVideoByDevice(const char* devCode, int streamType, int mediaT
 {
     if (!devCode || LoginGateClosed())
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    OpenVideoExMsg* payload;
-    if (!NewRequest(RWSDK_CMD_OPEN_VIDEO, msg, payload))
+    auto fill = [&](OpenVideoExMsg& p) {
+        FillOpen(p, devCode, streamType, mediaType, callback, userData);
+        p.m_nTransportType = transportType;
+        p.m_nChannelIndex = channelIndex;
+        p.m_bByDevice = 1;
+        p.m_nNoCheck = NoCheck(noCheck);
+    };
+    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, m_pEntity->GetTransitModule(), fill);
+}
+
+int RWSDKReal::OpenMulticast(const char* id, bool byDevice, int channelIndex, int streamType, int mediaType,
+                             fMediaDataCallBack callback, void* userData, int trackId)
+{
+    if (!id || LoginGateClosed())
         return -1;
-    wbl::DStr::strcpy_x(payload->m_szCameraId, sizeof payload->m_szCameraId, devCode);
-    payload->m_nStreamType = streamType;
-    payload->m_nMediaType = mediaType;
-    payload->m_nTransportType = transportType;
-    payload->m_nChannelIndex = channelIndex;
-    payload->m_pDataCallback = callback;
-    payload->m_pUserData = userData;
-    payload->m_bByDevice = 1;
-    payload->m_nNoCheck = NoCheck(noCheck);
-    return PostRequest(msg.get(), m_pEntity->GetTransitModule());
+    auto fill = [&](OpenVideoExMsg& p) {
+        FillOpen(p, id, streamType, mediaType, callback, userData);
+        p.m_nTrackId = trackId;
+        p.m_nTransportType = 0;
+        p.m_bMulticast = 1;
+        p.m_bByDevice = byDevice ? 1 : 0;
+        p.m_nChannelIndex = channelIndex;
+        p.m_nNoCheck = NoCheck(0);
+        return ClientTypeIsOne();  // built either way, posted for client type 1 only
+    };
+    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, m_pEntity->GetTransitModule(), fill);
 }
 
 int RWSDKReal::OpenVideoMulticast(const char* cameraId, int streamType, int mediaType,
                                   fMediaDataCallBack callback, void* userData, int trackId)
 {
-    if (!cameraId || LoginGateClosed())
-        return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    OpenVideoExMsg* payload;
-    if (!NewRequest(RWSDK_CMD_OPEN_VIDEO, msg, payload))
-        return -1;
-    wbl::DStr::strcpy_x(payload->m_szCameraId, sizeof payload->m_szCameraId, cameraId);
-    payload->m_nStreamType = streamType;
-    payload->m_nMediaType = mediaType;
-    payload->m_pDataCallback = callback;
-    payload->m_pUserData = userData;
-    payload->m_nTrackId = trackId;
-    payload->m_nTransportType = 0;
-    payload->m_bMulticast = 1;
-    payload->m_nNoCheck = NoCheck(0);
-    if (!ClientTypeIsOne())
-        return -1;
-    return PostRequest(msg.get(), m_pEntity->GetTransitModule());
+    return OpenMulticast(cameraId, false, 0, streamType, mediaType, callback, userData, trackId);
 }
 
 int RWSDKReal::OpenVideoMulticastByDevice(const char* devCode, int streamType, int mediaType,
                                           int channelIndex, fMediaDataCallBack callback, void* userData,
                                           int trackId)
 {
-    if (!devCode || LoginGateClosed())
-        return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    OpenVideoExMsg* payload;
-    if (!NewRequest(RWSDK_CMD_OPEN_VIDEO, msg, payload))
-        return -1;
-    wbl::DStr::strcpy_x(payload->m_szCameraId, sizeof payload->m_szCameraId, devCode);
-    payload->m_nStreamType = streamType;
-    payload->m_nMediaType = mediaType;
-    payload->m_pDataCallback = callback;
-    payload->m_pUserData = userData;
-    payload->m_nTrackId = trackId;
-    payload->m_nTransportType = 0;
-    payload->m_bMulticast = 1;
-    payload->m_bByDevice = 1;
-    payload->m_nChannelIndex = channelIndex;
-    payload->m_nNoCheck = NoCheck(0);
-    if (!ClientTypeIsOne())
-        return -1;
-    return PostRequest(msg.get(), m_pEntity->GetTransitModule());
+    return OpenMulticast(devCode, true, channelIndex, streamType, mediaType, callback, userData, trackId);
 }
 
 // No log-in gate: streams can be closed after a log-out. The state is set on
@@ -175,61 +148,52 @@ int RWSDKReal::GetStreamUrl(const char* cameraId, int streamType, int mediaType,
 {
     if (!cameraId || LoginGateClosed())
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    GetStreamUrlMsg* payload;
-    if (!NewRequest(RWSDK_CMD_GET_STREAM_URL, msg, payload))
-        return -1;
-    wbl::DStr::strcpy_x(payload->m_szCameraId, sizeof payload->m_szCameraId, cameraId);
-    payload->m_nStreamType = streamType;
-    payload->m_nMediaType = mediaType;
-    payload->m_nValue = value;
-    return PostRequest(msg.get(), m_pEntity->GetTransitModule());
+    auto fill = [&](GetStreamUrlMsg& p) {
+        CopyText(p.m_szCameraId, cameraId);
+        p.m_nStreamType = streamType;
+        p.m_nMediaType = mediaType;
+        p.m_nValue = value;
+    };
+    return SendRequest<GetStreamUrlMsg>(RWSDK_CMD_GET_STREAM_URL, m_pEntity->GetTransitModule(), fill);
 }
 
 int RWSDKReal::CloseStreamUrl(int sessionId)
 {
     if (LoginGateClosed())
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    CloseStreamUrlMsg* payload;
-    if (!NewRequest(RWSDK_CMD_CLOSE_STREAM_URL, msg, payload))
-        return -1;
-    payload->m_nSessionId = sessionId;
-    return PostRequest(msg.get(), m_pEntity->GetTransitModule());
+    return SendRequest<CloseStreamUrlMsg>(RWSDK_CMD_CLOSE_STREAM_URL, m_pEntity->GetTransitModule(),
+                                          [&](CloseStreamUrlMsg& p) { p.m_nSessionId = sessionId; });
 }
 
 int RWSDKReal::LockVideo(const char* cameraId, int operatorType)
 {
     if (LoginGateClosed())
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    LockVideoMsg* payload;
-    if (!NewRequest(RWSDK_CMD_LOCK_VIDEO, msg, payload))
-        return -1;
-    wbl::DStr::strcpy_x(payload->m_szCameraId, sizeof payload->m_szCameraId, cameraId);
-    payload->m_nOperatorType = operatorType;
-    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    auto fill = [&](LockVideoMsg& p) {
+        CopyText(p.m_szCameraId, cameraId);
+        p.m_nOperatorType = operatorType;
+    };
+    return SendRequest<LockVideoMsg>(RWSDK_CMD_LOCK_VIDEO, m_pEntity->GetCMSModule(), fill);
 }
 
 int RWSDKReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
 {
     if (!param || LoginGateClosed())
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    GetExternalStreamUrlMsg* payload;
-    if (!NewRequest(RWSDK_CMD_GET_EXTERNAL_STREAM_URL, msg, payload))
-        return -1;
-    wbl::DStr::strcpy_x(payload->m_szCameraId, sizeof payload->m_szCameraId, param->szCameraId);
-    payload->m_nSubStream = param->nSubStream;
-    payload->m_nValue1 = param->nValue1;
-    payload->m_nValue2 = param->nValue2;
-    payload->m_nTrackId = param->nTrackId;
-    payload->m_bUseVcs = param->nUseVcs ? 1 : 0;
-    payload->m_nVideoCodec = param->nVideoCodec;
-    payload->m_nResolution = param->nResolution;
-    payload->m_nFrameRate = param->nFrameRate;
-    payload->m_nBitRate = param->nBitRate;
-    return PostRequest(msg.get(), m_pEntity->GetTransitModule());
+    auto fill = [&](GetExternalStreamUrlMsg& p) {
+        CopyText(p.m_szCameraId, param->szCameraId);
+        p.m_nSubStream = param->nSubStream;
+        p.m_nValue1 = param->nValue1;
+        p.m_nValue2 = param->nValue2;
+        p.m_nTrackId = param->nTrackId;
+        p.m_bUseVcs = param->nUseVcs ? 1 : 0;
+        p.m_nVideoCodec = param->nVideoCodec;
+        p.m_nResolution = param->nResolution;
+        p.m_nFrameRate = param->nFrameRate;
+        p.m_nBitRate = param->nBitRate;
+    };
+    return SendRequest<GetExternalStreamUrlMsg>(RWSDK_CMD_GET_EXTERNAL_STREAM_URL,
+                                                m_pEntity->GetTransitModule(), fill);
 }
 
 int RWSDKReal::OpenVideoMgw(const char* cameraId, int streamType, fMediaDataCallBack callback, void* userData,
@@ -237,36 +201,30 @@ int RWSDKReal::OpenVideoMgw(const char* cameraId, int streamType, fMediaDataCall
 {
     if (!cameraId || LoginGateClosed())
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    OpenVideoExMgw* payload;
-    if (!NewRequest(RWSDK_CMD_OPEN_VIDEO_MGW, msg, payload))
-        return -1;
-    wbl::DStr::strcpy_x(payload->m_szCameraId, sizeof payload->m_szCameraId, cameraId);
-    payload->m_nStreamType = streamType;
-    payload->m_pDataCallback = callback;
-    payload->m_pUserData = userData;
-    const int values[5] = {value1, value2, value3, value4, value5};
-    for (int i = 0; i < 5; ++i)
-        payload->m_nMgwParam[i] = values[i];
-    if (!ClientTypeIsOne())
-        return -1;
-    return PostRequest(msg.get(), m_pEntity->GetTransitModule());
+    auto fill = [&](OpenVideoExMgw& p) {
+        CopyText(p.m_szCameraId, cameraId);
+        p.m_nStreamType = streamType;
+        p.m_pDataCallback = callback;
+        p.m_pUserData = userData;
+        const int values[5] = {value1, value2, value3, value4, value5};
+        for (int i = 0; i < 5; ++i)
+            p.m_nMgwParam[i] = values[i];
+        return ClientTypeIsOne();
+    };
+    return SendRequest<OpenVideoExMgw>(RWSDK_CMD_OPEN_VIDEO_MGW, m_pEntity->GetTransitModule(), fill);
 }
 
 int RWSDKReal::VideoRecord(int recordFlag, const char* cameraId, int subStream)
 {
     if (LoginGateClosed())
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg;
-    VideoRecordMsg* payload;
-    if (!NewRequest(RWSDK_CMD_VIDEO_RECORD, msg, payload))
-        return -1;
-    payload->m_nRecordFlag = recordFlag;
-    wbl::DStr::strcpy_x(payload->m_szCameraId, sizeof payload->m_szCameraId, cameraId);
-    payload->m_nSubStream = subStream;
-    if (!ClientTypeIsOne())
-        return -1;
-    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    auto fill = [&](VideoRecordMsg& p) {
+        p.m_nRecordFlag = recordFlag;
+        CopyText(p.m_szCameraId, cameraId);
+        p.m_nSubStream = subStream;
+        return ClientTypeIsOne();
+    };
+    return SendRequest<VideoRecordMsg>(RWSDK_CMD_VIDEO_RECORD, m_pEntity->GetCMSModule(), fill);
 }
 
 }  // namespace RWSdk

@@ -37,6 +37,12 @@ public:
 private:
     // The no-check flag of an open request: the caller's, or the entity's bypass setting.
     int NoCheck(int callerFlag) const;
+    // The fields every open request sets.
+    static void FillOpen(OpenVideoMsg& p, const char* cameraId, int streamType, int mediaType,
+                         fMediaDataCallBack callback, void* userData);
+    // A multicast open, by channel id or (byDevice) by device code and channel index.
+    int OpenMulticast(const char* id, bool byDevice, int channelIndex, int streamType, int mediaType,
+                      fMediaDataCallBack callback, void* userData, int trackId);
     // Sets the live session's play state, then posts the session request:
     // under a new sequence number, returned (or -1); or under the given one,
     // and then 0 (or -1).
