@@ -25,15 +25,6 @@ MsgCallbackModule::~MsgCallbackModule()
     Stop();
 }
 
-int MsgCallbackModule::FuncIndex(int funcMdl)
-{
-    if (funcMdl >= RWSDK_FUNC_MDL_GENERAL && funcMdl <= RWSDK_FUNC_MDL_POWERENERGY)
-        return funcMdl - 1;
-    if (funcMdl == RWSDK_FUNC_MDL_CALL)
-        return 20;
-    return -1;
-}
-
 int MsgCallbackModule::FuncMdlOf(const RWSDKCBMessage* payload)
 {
     if (!payload)
@@ -103,7 +94,7 @@ int MsgCallbackModule::FuncMdlOf(const RWSDKCBMessage* payload)
 
 int MsgCallbackModule::AddCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, void* userData)
 {
-    int index = FuncIndex(funcMdl);
+    int index = FuncMdlIndex(funcMdl);
     if (index < 0) {
         RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] UnDefine CallBack");
         return -1;
@@ -120,7 +111,7 @@ int MsgCallbackModule::AddCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, v
 
 int MsgCallbackModule::DelCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, void* userData)
 {
-    int index = FuncIndex(funcMdl);
+    int index = FuncMdlIndex(funcMdl);
     if (index < 0) {
         RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] UnDefine CallBack");
         return -1;
@@ -145,7 +136,7 @@ int MsgCallbackModule::DelCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, v
 
 int MsgCallbackModule::GetCallbackCount(int funcMdl)
 {
-    int index = FuncIndex(funcMdl);
+    int index = FuncMdlIndex(funcMdl);
     if (index < 0)
         return -1;
     wbl::DMutexGuard guard(m_lists[index].mutex);
@@ -165,7 +156,7 @@ int MsgCallbackModule::DealWithOneResponse(RWSDKMessage* msg)
 int MsgCallbackModule::DealWithOneMsg(RWSDKMessage* msg)
 {
     RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
-    int index = FuncIndex(FuncMdlOf(payload));
+    int index = FuncMdlIndex(FuncMdlOf(payload));
     if (index < 0) {
         RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] UnDefine CallBack");
         return -1;

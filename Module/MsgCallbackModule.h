@@ -55,10 +55,9 @@ private:
         const Registration* running = nullptr;
     };
 
-    static int FuncIndex(int funcMdl);
     void ApplyOrgChange(const OrgChangeMsg* notice);
 
-    FuncList m_lists[21];
+    FuncList m_lists[RWSDK_FUNC_MDL_COUNT];
 };
 
 }  // namespace RWSdk

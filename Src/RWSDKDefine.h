@@ -116,6 +116,20 @@ enum rwsdk_func_mdl_e {
     RWSDK_FUNC_MDL_CALL = 50,
 };
 
+// The facade table has one slot per function module.
+const int RWSDK_FUNC_MDL_COUNT = 21;
+
+// The slot of a function module in the facade table (0 to 20), or -1 for a
+// number without one.
+inline int FuncMdlIndex(int funcMdl)
+{
+    if (funcMdl >= RWSDK_FUNC_MDL_GENERAL && funcMdl <= RWSDK_FUNC_MDL_POWERENERGY)
+        return funcMdl - RWSDK_FUNC_MDL_GENERAL;
+    if (funcMdl == RWSDK_FUNC_MDL_CALL)
+        return RWSDK_FUNC_MDL_COUNT - 1;
+    return -1;
+}
+
 // Payload kinds.
 enum rwsdk_msg_kind_e {
     RWSDK_MSG_KIND_REQUEST = 0,

@@ -14,7 +14,6 @@ namespace RWSdk {
 
 namespace {
 std::atomic<int> g_nLiveEntities{0};
-const int kFuncCount = 21;
 // Facades made with the entity; the others on their first request.
 const int kEagerFuncs[] = {1, 2, 3, 4, 5, 6, 7, 9, 16, 10, 11, 12, 13};
 }  // namespace
@@ -85,15 +84,6 @@ int RWSDKEntityImpl::UnInit()
     return 0;
 }
 
-int RWSDKEntityImpl::FuncIndex(int funcMdl)
-{
-    if (funcMdl >= RWSDK_FUNC_MDL_GENERAL && funcMdl <= RWSDK_FUNC_MDL_POWERENERGY)
-        return funcMdl - 1;
-    if (funcMdl == RWSDK_FUNC_MDL_CALL)
-        return kFuncCount - 1;
-    return -1;
-}
-
 IRWSDKFuncBase* RWSDKEntityImpl::CreateFacade(int funcMdl)
 {
     switch (funcMdl) {
@@ -108,7 +98,7 @@ IRWSDKFuncBase* RWSDKEntityImpl::CreateFacade(int funcMdl)
 
 IRWSDKFuncBase* RWSDKEntityImpl::GetFuncMdl(int funcMdl)
 {
-    int index = FuncIndex(funcMdl);
+    int index = FuncMdlIndex(funcMdl);
     if (index < 0)
         return nullptr;
     IRWSDKFuncBase* facade = m_pFuncs[index].load(std::memory_order_acquire);

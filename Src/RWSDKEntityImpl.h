@@ -69,7 +69,6 @@ public:
 
 private:
     friend class RWSDKEntityTestPeer;
-    static int FuncIndex(int funcMdl);
     IRWSDKFuncBase* CreateFacade(int funcMdl);
 
     DGP::DGroupParser m_groupParser1;
@@ -77,7 +76,7 @@ private:
     wbl::DRefPtr<CMSClientMdl> m_pCMSMdl;
     wbl::DRefPtr<TransitModule> m_pTransitMdl;
     wbl::DRefPtr<MsgCallbackModule> m_pCallbackMdl;
-    std::atomic<IRWSDKFuncBase*> m_pFuncs[21];
+    std::atomic<IRWSDKFuncBase*> m_pFuncs[RWSDK_FUNC_MDL_COUNT];
     wbl::DMutex m_funcMutex;
     wbl::DAtomic m_sequence{0};
     std::unique_ptr<wbl::DTimerMgr> m_pTimerMgr;
