@@ -61,6 +61,22 @@ int32_t ITPObject::Close()
     return CloseSocket();
 }
 
+int32_t ITPObject::Poll()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    int32_t result = m_socket < 0 ? TP_ERR_FAILED : PollSocket(guard);
+    guard.Release();
+    ProcessTimers();
+    return result;
+}
+
+int32_t ITPObject::WaitOnSocket(bool* readable, bool* writable)
+{
+    int32_t ready =
+        TPSelectOne(m_socket, true, !m_sendQueue.empty(), m_nTimeoutSec, m_nTimeoutUsec, readable, writable);
+    return ready < 0 ? -1 : (ready == 0 ? 1 : 0);
+}
+
 int32_t ITPObject::ConnectFromLocal(const char* localIp, int32_t localPort, const char* remoteIp,
                                     int32_t remotePort)
 {

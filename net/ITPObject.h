@@ -60,8 +60,9 @@ public:
     // Drops the queued sends and closes the socket.
     virtual int32_t Close();
     // One wait on this object with its timeout: 0 when something was ready,
-    // 1 when idle, -1 without a socket or on a wait error.
-    virtual int32_t Poll() = 0;
+    // 1 when idle, -1 without a socket or on a wait error. Due timers run
+    // afterwards, with the lock released.
+    virtual int32_t Poll();
     virtual TPSendQueue* GetSendQueue(int32_t key);
     virtual int32_t ClearSendQueue();
     // One system send; bytes sent or -1, 0 for an empty send, -102 for an
@@ -118,6 +119,13 @@ public:
     static int32_t CompareAddress(const sockaddr* a, const sockaddr* b);
 
 protected:
+    // Poll's work on the object's socket, called with the lock held by guard,
+    // which it may release; returns Poll's result.
+    virtual int32_t PollSocket(AX_Guard<CNewMutex>& guard) = 0;
+    // Waits on the socket for reading, and for writing while sends are
+    // queued; Poll's result for that wait.
+    int32_t WaitOnSocket(bool* readable, bool* writable);
+
     struct Timer {
         int64_t firstDelay = 0;
         int64_t period = 0;

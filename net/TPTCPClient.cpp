@@ -89,32 +89,26 @@ int32_t TPTCPClient::SetQueueLimit(int32_t limit)
     return 0;
 }
 
-int32_t TPTCPClient::Poll()
+void TPTCPClient::ReportPeerClosed(AX_Guard<CNewMutex>& guard)
 {
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    if (m_socket < 0) {
-        guard.Release();
-        ProcessTimers();
-        return TP_ERR_FAILED;
-    }
+    int32_t closed = m_socket;
+    guard.Release();
+    if (m_pListener)
+        m_pListener->OnClose(m_nObjectId, closed);
+    AX_Guard<CNewMutex> again(*m_pLock);
+    if (m_socket == closed)
+        CloseSocket();
+}
+
+int32_t TPTCPClient::PollSocket(AX_Guard<CNewMutex>& guard)
+{
     bool readable = false;
     bool writable = false;
-    int32_t ready = TPSelectOne(m_socket, true, !m_sendQueue.empty(), m_nTimeoutSec, m_nTimeoutUsec,
-                                &readable, &writable);
-    int32_t result = ready < 0 ? -1 : (ready == 0 ? 1 : 0);
+    int32_t result = WaitOnSocket(&readable, &writable);
     if (readable) {
         int32_t received = ReceiveStream(m_socket);
         if (received == 0) {
-            int32_t closed = m_socket;
-            guard.Release();
-            if (m_pListener)
-                m_pListener->OnClose(m_nObjectId, closed);
-            {
-                AX_Guard<CNewMutex> again(*m_pLock);
-                if (m_socket == closed)
-                    CloseSocket();
-            }
-            ProcessTimers();
+            ReportPeerClosed(guard);
             return 0;
         }
         if (received > 0 && m_pListener)
@@ -123,8 +117,6 @@ int32_t TPTCPClient::Poll()
     if (writable && m_socket >= 0)
         SendPassTcp(m_sendQueue, false, static_cast<int32_t>(m_sendQueue.size()));
     CheckWatermark(static_cast<int32_t>(m_sendQueue.size()));
-    guard.Release();
-    ProcessTimers();
     return result;
 }
 
@@ -138,13 +130,7 @@ int32_t TPTCPClient::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet&
         --count;
         int32_t received = ReceiveStream(m_socket);
         if (received == 0) {
-            int32_t closed = m_socket;
-            guard.Release();
-            if (m_pListener)
-                m_pListener->OnClose(m_nObjectId, closed);
-            AX_Guard<CNewMutex> again(*m_pLock);
-            if (m_socket == closed)
-                CloseSocket();
+            ReportPeerClosed(guard);
             changed = 1;
             return events + 1;
         }

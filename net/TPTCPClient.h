@@ -16,13 +16,19 @@ public:
     int32_t ConnectFrom(const char* localIp, int32_t localPort, const char* remoteIp,
                         int32_t remotePort) override;
     int32_t Send(int32_t key, const char* data, int32_t length) override;
-    int32_t Poll() override;
     int32_t SendRaw(int32_t key, const char* data, int32_t length) override;
     int32_t PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t& changed) override;
 
     // Refuse sends while this many items are queued; 0: no limit.
     int32_t SetQueueLimit(int32_t limit);
 
+protected:
+    int32_t PollSocket(AX_Guard<CNewMutex>& guard) override;
+
 private:
+    // The peer closed: tells the listener with the lock released, then closes
+    // the socket unless it was replaced meanwhile.
+    void ReportPeerClosed(AX_Guard<CNewMutex>& guard);
+
     int32_t m_nQueueLimit = 0;
 };

@@ -218,14 +218,8 @@ bool TPTCPServer::AcceptOne()
     return true;
 }
 
-int32_t TPTCPServer::Poll()
+int32_t TPTCPServer::PollSocket(AX_Guard<CNewMutex>&)
 {
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    if (m_socket < 0) {
-        guard.Release();
-        ProcessTimers();
-        return TP_ERR_FAILED;
-    }
     ClosePending();
 
     TPSocketSet readSet;
@@ -277,8 +271,6 @@ int32_t TPTCPServer::Poll()
     }
     if (m_pListener)
         CheckWatermark(TotalQueued());
-    guard.Release();
-    ProcessTimers();
     return result;
 }
 

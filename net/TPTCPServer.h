@@ -21,7 +21,6 @@ public:
     // Queues on connection key; -102 for an unknown connection.
     int32_t Send(int32_t key, const char* data, int32_t length) override;
     int32_t Close() override;
-    int32_t Poll() override;
     TPSendQueue* GetSendQueue(int32_t key) override;
     // Keeps items that were partly sent, so no connection gets half a message.
     int32_t ClearSendQueue() override;
@@ -35,6 +34,9 @@ public:
 
     // The last id handed out by the process-wide connection counter.
     static uint32_t LastConnectionId();
+
+protected:
+    int32_t PollSocket(AX_Guard<CNewMutex>& guard) override;
 
 private:
     struct Connection {

@@ -61,30 +61,19 @@ int32_t TPUDPClient::SendRaw(int32_t, const char* data, int32_t length)
     return sent < 0 ? TP_ERR_FAILED : static_cast<int32_t>(sent);
 }
 
-int32_t TPUDPClient::Poll()
+int32_t TPUDPClient::PollSocket(AX_Guard<CNewMutex>&)
 {
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    if (m_socket < 0) {
-        guard.Release();
-        ProcessTimers();
-        return TP_ERR_FAILED;
-    }
     bool readable = false;
     bool writable = false;
-    int32_t ready = TPSelectOne(m_socket, true, !m_sendQueue.empty(), m_nTimeoutSec, m_nTimeoutUsec,
-                                &readable, &writable);
-    int32_t result = ready < 0 ? -1 : (ready == 0 ? 1 : 0);
+    int32_t result = WaitOnSocket(&readable, &writable);
     if (readable) {
         int32_t received = RecvFrom(m_pBuffer, m_nBufferLength, nullptr, nullptr);
         if (received >= 1 && m_pListener)
             m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, received);
     }
-    if (writable) {
+    if (writable)
         SendPassUdp(m_sendQueue, static_cast<int32_t>(m_sendQueue.size()));
-    }
     CheckWatermark(static_cast<int32_t>(m_sendQueue.size()));
-    guard.Release();
-    ProcessTimers();
     return result;
 }
 

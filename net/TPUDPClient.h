@@ -15,7 +15,9 @@ public:
     int32_t ConnectFrom(const char* localIp, int32_t localPort, const char* remoteIp,
                         int32_t remotePort) override;
     int32_t Send(int32_t key, const char* data, int32_t length) override;
-    int32_t Poll() override;
     int32_t SendRaw(int32_t key, const char* data, int32_t length) override;
     int32_t PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t& changed) override;
+
+protected:
+    int32_t PollSocket(AX_Guard<CNewMutex>& guard) override;
 };

@@ -233,19 +233,11 @@ void TPUDPServer::Dispatch(const sockaddr_storage& from, int32_t fromLength, int
     m_pListener->OnData(m_nObjectId, static_cast<int32_t>(id), m_pBuffer, length);
 }
 
-int32_t TPUDPServer::Poll()
+int32_t TPUDPServer::PollSocket(AX_Guard<CNewMutex>&)
 {
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    if (m_socket < 0) {
-        guard.Release();
-        ProcessTimers();
-        return TP_ERR_FAILED;
-    }
     bool readable = false;
     bool writable = false;
-    int32_t ready = TPSelectOne(m_socket, true, !m_sendQueue.empty(), m_nTimeoutSec, m_nTimeoutUsec,
-                                &readable, &writable);
-    int32_t result = ready < 0 ? -1 : (ready == 0 ? 1 : 0);
+    int32_t result = WaitOnSocket(&readable, &writable);
     if (readable) {
         sockaddr_storage from{};
         int32_t fromLength = 0;
@@ -256,8 +248,6 @@ int32_t TPUDPServer::Poll()
     if (writable && m_socket >= 0)
         SendPassUdp(m_sendQueue, static_cast<int32_t>(m_sendQueue.size()));
     CheckWatermark(static_cast<int32_t>(m_sendQueue.size()));
-    guard.Release();
-    ProcessTimers();
     return result;
 }
 

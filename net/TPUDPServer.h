@@ -22,7 +22,6 @@ public:
     int32_t Listen(const char* ip, int32_t port, int32_t reuse = 1) override;
     // Queues a datagram to peer key; -102 for an unknown peer.
     int32_t Send(int32_t key, const char* data, int32_t length) override;
-    int32_t Poll() override;
     int32_t SendRaw(int32_t key, const char* data, int32_t length) override;
     int32_t PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t& changed) override;
 
@@ -31,6 +30,9 @@ public:
     int32_t GetPeerCount();
     // Datagrams dropped because the peer table was full.
     int64_t GetDroppedCount();
+
+protected:
+    int32_t PollSocket(AX_Guard<CNewMutex>& guard) override;
 
 private:
     struct Peer {
