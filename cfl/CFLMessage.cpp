@@ -5,9 +5,9 @@
 #include <cstring>
 #include <new>
 
-#include "AX_API/AX_Log.h"
 #include "AX_API/AX_Str.h"
 #include "cfl/CFLUnknownPacket.h"
+#include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -280,7 +280,7 @@ TiXmlElement* CFLMessage::ReadXmlBody(TiXmlDocument& doc)
     std::string text(http.m_body, strnlen(http.m_body, static_cast<size_t>(http.m_nBodyLength)));
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
     if (doc.Error()) {
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "Error in %s: %s", doc.Value(), doc.ErrorDesc());
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "Error in %s: %s", doc.Value(), doc.ErrorDesc());
         return nullptr;
     }
     return doc.FirstChildElement("body");

@@ -7,6 +7,7 @@
 
 #include "cfl/CFLMessage.h"
 #include "net/HTTPCommon.h"
+#include "wbl/log/DPrintLog.h"
 #include "wbl/time/DTime.h"
 
 namespace {
@@ -355,6 +356,8 @@ int32_t CFLStreamParser::ParseSpan(const char* bytes, int32_t count, bool more)
             FrameResult frame = FrameMessage(front, remaining, &headLength, &contentLength);
             if (frame == kUnframeable) {
                 // Where this message ends cannot be known: nothing held can be trusted.
+                WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR,
+                        "head without a usable Content-Length, %d bytes dropped", remaining);
                 Error(4);
                 m_nLastConsumed = consumed;
                 return count;
@@ -368,6 +371,9 @@ int32_t CFLStreamParser::ParseSpan(const char* bytes, int32_t count, bool more)
                 return pos;
             }
             // A whole message that cannot be made: consume it and go on.
+            WBL_LOG("CFL", wbl::DPrintLog::LEVEL_INFO,
+                    "message of %d head and %d body bytes not decoded (%d), skipped", headLength,
+                    contentLength, consumed);
             m_nLastConsumed = consumed;
             int64_t length = static_cast<int64_t>(headLength) + contentLength;
             int32_t n = length < remaining ? static_cast<int32_t>(length) : remaining;

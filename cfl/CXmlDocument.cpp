@@ -2,8 +2,8 @@
 
 #include <cinttypes>
 
-#include "AX_API/AX_Log.h"
 #include "AX_API/AX_Str.h"
+#include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -54,8 +54,8 @@ void CXmlDocument::LoadString(const char* text)
     m_doc.Parse(text ? text : "", nullptr, TIXML_ENCODING_UNKNOWN);
     if (!text || m_doc.Error()) {
         // TinyXML only keeps its diagnostic; it goes to the log, never stdout.
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "CXmlDocument::LoadString(): %s at row %d column %d",
-                    m_doc.ErrorDesc(), m_doc.ErrorRow(), m_doc.ErrorCol());
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "%s at row %d column %d", m_doc.ErrorDesc(),
+                m_doc.ErrorRow(), m_doc.ErrorCol());
         Fail("loadString parse failed");
     }
     m_bOpen = true;

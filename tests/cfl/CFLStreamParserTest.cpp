@@ -340,6 +340,40 @@ TEST(CFLStreamParser, BadMessagesAreConsumedAndTheNextIsDelivered)
     }
 }
 
+// Whatever class an operation has, a message it cannot decode never holds up
+// the one after it.
+TEST(CFLStreamParser, NoClassStallsTheStream)
+{
+    int32_t count = 0;
+    const CFLOperationRow* rows = CFLGetOperationTable(&count);
+    const std::string good = Message(77, "after");
+    for (int32_t i = 0; i < count; ++i) {
+        for (bool response : {true, false}) {
+            for (size_t size : {size_t(40), size_t(12000)}) {
+                std::string body = "<body><" + std::string(size, '<') + "&&==";
+                std::string start = response ? "HTTP/1.1 200 OK"
+                                             : std::string("POST http://h:1/") + rows[i].name + " HTTP/1.1";
+                std::string bad = start + "\r\nContent-Length: " + std::to_string(body.size()) +
+                                  "\r\nContent-Type: text/xml\r\nCFL_Asynch:operation=" + rows[i].name +
+                                  "&session=0&sequence=5&unit=UnKnown&id=0\r\n\r\n" + body;
+                std::string text = bad + good;
+                for (size_t chunk : {text.size(), size_t(1000)}) {
+                    Recorder recorder;
+                    CFLStreamParser parser(&recorder);
+                    for (size_t pos = 0; pos < text.size(); pos += chunk)
+                        parser.InputData(text.data() + pos,
+                                         static_cast<int32_t>(std::min(chunk, text.size() - pos)));
+                    ASSERT_FALSE(recorder.m_deliveries.empty()) << rows[i].name;
+                    EXPECT_LE(recorder.m_deliveries.size(), 2u) << rows[i].name;
+                    EXPECT_EQ(recorder.m_deliveries.back().sequence, 77u) << rows[i].name << " size " << size;
+                    EXPECT_EQ(recorder.m_deliveries.back().body, "after") << rows[i].name;
+                    EXPECT_EQ(parser.Held(), 0) << rows[i].name;
+                }
+            }
+        }
+    }
+}
+
 TEST(CFLStreamParser, UnframeableHeadsDropTheHeldBytes)
 {
     for (const char* length : {"12x", "-1", "99999999999", "67108865"}) {  // the last is above the 64 MiB cap

@@ -6,9 +6,12 @@
 
 #include "cfl/CFLBase64.h"
 #include "cfl/CFLJsonBody.h"
+#include "wbl/log/DPrintLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Diagnostics of bad input would only slow the run down.
+    wbl::DPrintLog::instance().SetLevel(wbl::DPrintLog::LEVEL_ERROR + 1);
     if (size < 5)
         return 0;
     int32_t type = data[0] % 3;

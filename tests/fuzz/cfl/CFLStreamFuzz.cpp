@@ -7,6 +7,7 @@
 #include "cfl/CFLLargeMessage.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/CFLStreamParser.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Diagnostics of bad input would only slow the run down.
+    wbl::DPrintLog::instance().SetLevel(wbl::DPrintLog::LEVEL_ERROR + 1);
     if (size < 1)
         return 0;
     // A small cap keeps announced bodies from filling the memory limit.

@@ -6,6 +6,7 @@
 
 #include "cfl/CFLLargeMessage.h"
 #include "cfl/CXmlDocument.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Diagnostics of bad input would only slow the run down.
+    wbl::DPrintLog::instance().SetLevel(wbl::DPrintLog::LEVEL_ERROR + 1);
     std::string text(reinterpret_cast<const char*>(data), size);
     CXmlDocument doc;
     try {
