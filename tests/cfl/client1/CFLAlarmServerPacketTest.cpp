@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "ClientPacketTools.h"
 #include "cfl/CFLBase64.h"
 #include "cfl/client/CFLLogin.h"
 #include "cfl/client/CFLQueryAlarm.h"
 #include "cfl/client/CFLReportAlarm.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
-using namespace client1;
+using namespace clienttest;
 
 namespace {
 

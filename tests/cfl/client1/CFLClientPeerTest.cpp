@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "ClientPacketTools.h"
 #include "cfl/client/CFLCUDatetimeTemplateQuery.h"
 #include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 #include "wbl/str/DStr.h"
 
-using namespace client1;
+using namespace clienttest;
 
 namespace {
 

@@ -4,20 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "ClientPacketTools.h"
 #include "cfl/client/CFLCUCameraOperation.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUDeviceGrant.h"
-#include "wbl/str/DStr.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
-using namespace client1;
+using namespace clienttest;
 
 namespace {
-
-void Copy(char* field, size_t size, const char* text)
-{
-    wbl::DStr::strcpy_x(field, size, text);
-}
 
 struct RequestCase {
     const char* what;

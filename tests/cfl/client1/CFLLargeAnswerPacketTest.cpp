@@ -4,20 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "ClientPacketTools.h"
 #include "cfl/client/CFLCUAlarm.h"
 #include "cfl/client/CFLCUDatetimeTemplateQuery.h"
 #include "cfl/client/CFLCUDoorAuth.h"
-#include "wbl/str/DStr.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
-using namespace client1;
+using namespace clienttest;
 
 namespace {
-
-void Copy(char* field, size_t size, const char* text)
-{
-    wbl::DStr::strcpy_x(field, size, text);
-}
 
 // A large body around a Params document as the servers send it.
 std::string LargeBody(const std::string& params)

@@ -4,20 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "ClientPacketTools.h"
 #include "cfl/client/CFLCUGetDevDms.h"
 #include "cfl/client/CFLCUGetDomainInfo.h"
 #include "cfl/client/CFLCUGetFile.h"
-#include "wbl/str/DStr.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
-using namespace client1;
+using namespace clienttest;
 
 namespace {
-
-void Copy(char* field, size_t size, const char* text)
-{
-    wbl::DStr::strcpy_x(field, size, text);
-}
 
 TEST(CFLQueryPackets, RequestsGoOutByteForByte)
 {

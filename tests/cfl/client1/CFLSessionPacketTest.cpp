@@ -4,22 +4,16 @@
 #include <functional>
 #include <string>
 
-#include "ClientPacketTools.h"
 #include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCUGetUsergroup.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
-#include "wbl/str/DStr.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
-using namespace client1;
+using namespace clienttest;
 
 namespace {
-
-void Copy(char* field, size_t size, const char* text)
-{
-    wbl::DStr::strcpy_x(field, size, text);
-}
 
 // The body of a log-in answer with the elements in the order the server
 // writes them.

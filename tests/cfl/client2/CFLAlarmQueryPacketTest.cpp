@@ -9,14 +9,14 @@
 #include "cfl/client/CFLCUQueryAlarmRequest.h"
 #include "cfl/client/CFLCUQueryCarInfoRequest.h"
 #include "cfl/client/RWSdkAlarmInfo.h"
-#include "cfl/client2/PacketTestTools.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
 namespace {
 
-using client2::Encode;
-using client2::Receive;
-using client2::RequestWire;
-using client2::ResponseWire;
+using clienttest::Encode;
+using clienttest::Receive;
+using clienttest::RequestWire;
+using clienttest::ResponseWire;
 
 std::string Le32(uint32_t v)
 {
@@ -79,12 +79,12 @@ TEST(AlarmQueryPackets, RequestsTheClientSends)
     };
     for (const Case& c : cases) {
         std::unique_ptr<CFLMessage> packet(c.make());
-        client2::Address(*packet);
-        client2::Encoded encoded = Encode(*packet);
+        clienttest::Address(*packet);
+        clienttest::Encoded encoded = Encode(*packet);
         ASSERT_EQ(encoded.result, 0) << c.body;
         EXPECT_EQ(encoded.bytes, RequestWire(c.name, c.body)) << c.body;
 
-        client2::PacketPtr back = Receive(encoded.bytes);
+        clienttest::PacketPtr back = Receive(encoded.bytes);
         ASSERT_NE(back, nullptr) << c.body;
         const CFLMessage& made = *back;
         const CFLMessage& sent = *packet;
@@ -116,11 +116,11 @@ TEST(AlarmQueryPackets, LevelFilterGivesLevelAndHandle)
     }
     // handle -1 travels as "-1" and reads back as -1.
     CFLCUQueryAlarmRequest request;
-    client2::Address(request);
-    client2::PacketPtr back = Receive(Encode(request).bytes);
-    ASSERT_NE(client2::As<CFLCUQueryAlarmRequest>(back), nullptr);
-    EXPECT_EQ(client2::As<CFLCUQueryAlarmRequest>(back)->m_nHandle, -1);
-    EXPECT_EQ(client2::As<CFLCUQueryAlarmRequest>(back)->m_nChannelNo, 4294967295u);
+    clienttest::Address(request);
+    clienttest::PacketPtr back = Receive(Encode(request).bytes);
+    ASSERT_NE(clienttest::As<CFLCUQueryAlarmRequest>(back), nullptr);
+    EXPECT_EQ(clienttest::As<CFLCUQueryAlarmRequest>(back)->m_nHandle, -1);
+    EXPECT_EQ(clienttest::As<CFLCUQueryAlarmRequest>(back)->m_nChannelNo, 4294967295u);
 
     // A plan name holding "&" would add pairs: refused.
     strcpy(request.m_szPlanName, "a&count=999");
@@ -140,8 +140,8 @@ TEST(AlarmQueryPackets, AlarmAnswerBodyHoldsWholeRecords)
     // The body is 8192 bytes or more: Decode takes what fits, the session
     // hands over the rest.
     int32_t consumed = 0;
-    client2::PacketPtr packet = Receive(wire, &consumed);
-    ASSERT_NE(client2::As<CFLCUQueryAlarmResponse>(packet), nullptr);
+    clienttest::PacketPtr packet = Receive(wire, &consumed);
+    ASSERT_NE(clienttest::As<CFLCUQueryAlarmResponse>(packet), nullptr);
     EXPECT_EQ(consumed, static_cast<int32_t>(wire.size() - body.size()) + 8192);
     std::vector<RWSdk::AlarmInfo> read;
     EXPECT_EQ(RWSdk::ReadAlarmInfoList(body.data(), body.size(), read), 2);
@@ -151,7 +151,7 @@ TEST(AlarmQueryPackets, AlarmAnswerBodyHoldsWholeRecords)
     EXPECT_EQ(RWSdk::ReadAlarmInfoExList(body.data(), body.size(), readEx), 2);
 
     // An empty answer is no records, not an error.
-    client2::PacketPtr empty = Receive(ResponseWire("cuQueryAlarm", "", nullptr));
+    clienttest::PacketPtr empty = Receive(ResponseWire("cuQueryAlarm", "", nullptr));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(RWSdk::ReadAlarmInfoList(empty->Http().m_body, 0, read), 0);
 
@@ -181,8 +181,8 @@ TEST(AlarmQueryPackets, PictureRecordsTravelLengthPrefixed)
     EXPECT_EQ(answer.m_nContentLength, static_cast<int32_t>(expected.size()));
 
     // Small enough to go with the head: the message alone carries it.
-    client2::Address(answer);
-    client2::Encoded encoded = Encode(answer);
+    clienttest::Address(answer);
+    clienttest::Encoded encoded = Encode(answer);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, ResponseWire("cuQueryAlarmEx", expected, "application/octet-stream"));
 
@@ -262,17 +262,17 @@ TEST(AlarmQueryPackets, CountAnswerReadsCountAndPlans)
     }
 
     CFLCUQueryAlarmCountResponse answer;
-    client2::Address(answer);
+    clienttest::Address(answer);
     answer.m_nCount = 30;
     answer.m_plans = {"1", "2 & 3"};
-    client2::Encoded encoded = Encode(answer);
+    clienttest::Encoded encoded = Encode(answer);
     ASSERT_EQ(encoded.result, 0);
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<result count=\"30\">\n  <plan name=\"1\" />\n"
         "  <plan name=\"2 &amp; 3\" />\n</result>\n";
     EXPECT_EQ(encoded.bytes, ResponseWire("cuQueryAlarmCount", xml));
-    client2::PacketPtr back = Receive(encoded.bytes);
-    auto* decoded = client2::As<CFLCUQueryAlarmCountResponse>(back);
+    clienttest::PacketPtr back = Receive(encoded.bytes);
+    auto* decoded = clienttest::As<CFLCUQueryAlarmCountResponse>(back);
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->m_plans, answer.m_plans);
 
@@ -325,13 +325,13 @@ TEST(AlarmQueryPackets, CarInfoAnswerNeedsItsFirstSevenElements)
     EXPECT_EQ(consumed, -2);
 
     CFLCUQueryCarInfoResponse answer;
-    client2::Address(answer);
+    clienttest::Address(answer);
     strcpy(answer.m_szName, "Wang & Sons");
     answer.m_nGender = 2;
-    client2::Encoded encoded = Encode(answer);
+    clienttest::Encoded encoded = Encode(answer);
     ASSERT_EQ(encoded.result, 0);
-    client2::PacketPtr back = Receive(encoded.bytes);
-    auto* decoded = client2::As<CFLCUQueryCarInfoResponse>(back);
+    clienttest::PacketPtr back = Receive(encoded.bytes);
+    auto* decoded = clienttest::As<CFLCUQueryCarInfoResponse>(back);
     ASSERT_NE(decoded, nullptr);
     EXPECT_STREQ(decoded->m_szName, "Wang & Sons");
     EXPECT_EQ(decoded->m_nGender, 2u);

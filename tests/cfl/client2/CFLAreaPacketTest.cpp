@@ -6,14 +6,14 @@
 #include <string>
 
 #include "cfl/client/CFLCUGetAreaInfoRequest.h"
-#include "cfl/client2/PacketTestTools.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
 namespace {
 
-using client2::Encode;
-using client2::Receive;
-using client2::RequestWire;
-using client2::ResponseWire;
+using clienttest::Encode;
+using clienttest::Receive;
+using clienttest::RequestWire;
+using clienttest::ResponseWire;
 
 TEST(AreaPackets, RequestsTheClientSends)
 {
@@ -42,8 +42,8 @@ TEST(AreaPackets, RequestsTheClientSends)
     };
     for (const Case& c : cases) {
         std::unique_ptr<CFLMessage> packet(c.make());
-        client2::Address(*packet);
-        client2::Encoded encoded = Encode(*packet);
+        clienttest::Address(*packet);
+        clienttest::Encoded encoded = Encode(*packet);
         ASSERT_EQ(encoded.result, 0) << c.name;
         EXPECT_EQ(encoded.bytes, RequestWire(c.name, c.body)) << c.name;
     }
@@ -52,19 +52,19 @@ TEST(AreaPackets, RequestsTheClientSends)
 TEST(AreaPackets, RequestDecodeQuirks)
 {
     // A type pair alone leaves AreaReqType at 0.
-    client2::PacketPtr area = Receive(RequestWire("cuLoadAreaInfo", "type=3"));
-    auto* info = client2::As<CFLCUGetAreaInfoRequest>(area);
+    clienttest::PacketPtr area = Receive(RequestWire("cuLoadAreaInfo", "type=3"));
+    auto* info = clienttest::As<CFLCUGetAreaInfoRequest>(area);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->m_nAreaReqType, 0u);
     EXPECT_EQ(info->m_nType, 3u);
 
     // Six characters of useless keep the first three.
-    client2::PacketPtr relation = Receive(RequestWire("cuGetDeviceAreaRelation", "useless= abcdef "));
-    auto* device = client2::As<CFLCUGetDeviceAreaRequest>(relation);
+    clienttest::PacketPtr relation = Receive(RequestWire("cuGetDeviceAreaRelation", "useless= abcdef "));
+    auto* device = clienttest::As<CFLCUGetDeviceAreaRequest>(relation);
     ASSERT_NE(device, nullptr);
     EXPECT_STREQ(device->m_szUseless, "abc");
-    client2::PacketPtr other = Receive(RequestWire("cuGetDeviceAreaRelation", "other=xyz"));
-    EXPECT_STREQ(client2::As<CFLCUGetDeviceAreaRequest>(other)->m_szUseless, "");
+    clienttest::PacketPtr other = Receive(RequestWire("cuGetDeviceAreaRelation", "other=xyz"));
+    EXPECT_STREQ(clienttest::As<CFLCUGetDeviceAreaRequest>(other)->m_szUseless, "");
 
     // A short body is refused outright.
     std::string cut = RequestWire("cuGetAreaPoints", "id=abcdef");
@@ -77,15 +77,15 @@ TEST(AreaPackets, RequestDecodeQuirks)
 TEST(AreaPackets, DeviceInfoIdIsBoundedByItsBuffers)
 {
     CFLCUGetDeviceInfoRequest request;
-    client2::Address(request);
+    clienttest::Address(request);
     memset(request.m_szId, 'x', 300);
-    client2::Encoded encoded = Encode(request);
+    clienttest::Encoded encoded = Encode(request);
     ASSERT_EQ(encoded.result, 0);
-    std::string body = client2::BodyOf(encoded.bytes);
+    std::string body = clienttest::BodyOf(encoded.bytes);
     EXPECT_EQ(body, "id=" + std::string(252, 'x'));
 
-    client2::PacketPtr back = Receive(encoded.bytes);
-    auto* decoded = client2::As<CFLCUGetDeviceInfoRequest>(back);
+    clienttest::PacketPtr back = Receive(encoded.bytes);
+    auto* decoded = clienttest::As<CFLCUGetDeviceInfoRequest>(back);
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(strlen(decoded->m_szId), 124u);
 }
@@ -96,15 +96,16 @@ TEST(AreaPackets, SizeXmlAnswersDecodeAndParse)
     std::string xml = "<Areas><Area name=\"A &amp; B\"/></Areas>";
     std::string body = "size=" + std::to_string(xml.size()) + "&xml=" + xml;
     for (const char* name : names) {
-        client2::PacketPtr packet = Receive(ResponseWire(name, body, "application/octet-stream"));
-        auto* answer = client2::As<CFLSizeXmlResponse>(packet);
+        clienttest::PacketPtr packet = Receive(ResponseWire(name, body, "application/octet-stream"));
+        auto* answer = clienttest::As<CFLSizeXmlResponse>(packet);
         ASSERT_NE(answer, nullptr) << name;
         ASSERT_EQ(answer->ParseBody(answer->m_body, answer->m_nContentLength), 0) << name;
         EXPECT_EQ(answer->GetSize(), xml.size()) << name;
         EXPECT_EQ(std::string(answer->GetXml()), xml) << name;
     }
-    EXPECT_NE(client2::As<CFLCUGetAreaInfoResponse>(Receive(ResponseWire("cuLoadAreaInfo", body))), nullptr);
-    EXPECT_NE(client2::As<CFLCUGetDeviceInfoResponse>(Receive(ResponseWire("cuGetDeviceInfo", body))),
+    EXPECT_NE(clienttest::As<CFLCUGetAreaInfoResponse>(Receive(ResponseWire("cuLoadAreaInfo", body))),
+              nullptr);
+    EXPECT_NE(clienttest::As<CFLCUGetDeviceInfoResponse>(Receive(ResponseWire("cuGetDeviceInfo", body))),
               nullptr);
 
     // Incomplete below 8192 bytes: wait for the rest.
@@ -123,8 +124,8 @@ TEST(AreaPackets, LargeSizeXmlAnswerArrivesBesideThePacket)
     ASSERT_EQ(sender.BuildBody(), 0);
     std::string large(sender.GetEncodedBody(), static_cast<size_t>(sender.GetEncodedLength()));
     sender.m_nContentLength = sender.GetEncodedLength();
-    client2::Address(sender);
-    client2::Encoded head = Encode(sender);
+    clienttest::Address(sender);
+    clienttest::Encoded head = Encode(sender);
     ASSERT_EQ(head.result, 0);
     std::string whole = ResponseWire("cuLoadAreaInfo", large, nullptr);
     EXPECT_EQ(head.bytes, whole.substr(0, whole.size() - large.size()));
@@ -132,8 +133,8 @@ TEST(AreaPackets, LargeSizeXmlAnswerArrivesBesideThePacket)
     // Decode takes the head and the first 8192 bytes; the reader gets the
     // whole body from the reassembler.
     int32_t consumed = 0;
-    client2::PacketPtr packet = Receive(head.bytes + large, &consumed);
-    auto* answer = client2::As<CFLCUGetAreaInfoResponse>(packet);
+    clienttest::PacketPtr packet = Receive(head.bytes + large, &consumed);
+    auto* answer = clienttest::As<CFLCUGetAreaInfoResponse>(packet);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(consumed, static_cast<int32_t>(head.bytes.size()) + 8192);
     ASSERT_EQ(answer->ParseBody(large.data(), static_cast<int32_t>(large.size())), 0);
@@ -143,15 +144,15 @@ TEST(AreaPackets, LargeSizeXmlAnswerArrivesBesideThePacket)
 TEST(AreaPackets, BusInfoAnswerIsOnlyFramed)
 {
     CFLCUGetBusInfoResponse answer;
-    client2::Address(answer);
+    clienttest::Address(answer);
     answer.SetBody("raw", 3);
     answer.m_nContentLength = 3;
     answer.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
-    client2::Encoded encoded = Encode(answer);
+    clienttest::Encoded encoded = Encode(answer);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, ResponseWire("cuGetBusInfo", "raw", "application/octet-stream"));
-    client2::PacketPtr back = Receive(encoded.bytes);
-    ASSERT_NE(client2::As<CFLCUGetBusInfoResponse>(back), nullptr);
+    clienttest::PacketPtr back = Receive(encoded.bytes);
+    ASSERT_NE(clienttest::As<CFLCUGetBusInfoResponse>(back), nullptr);
     EXPECT_EQ(std::string(back->Http().m_body, 3), "raw");
 }
 

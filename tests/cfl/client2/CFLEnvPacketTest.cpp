@@ -7,14 +7,14 @@
 
 #include "cfl/client/CFLCUDoorProgramRequest.h"
 #include "cfl/client/CFLCUQueryCarInfoRequest.h"
-#include "cfl/client2/PacketTestTools.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
 namespace {
 
-using client2::Encode;
-using client2::Receive;
-using client2::RequestWire;
-using client2::ResponseWire;
+using clienttest::Encode;
+using clienttest::Receive;
+using clienttest::RequestWire;
+using clienttest::ResponseWire;
 
 std::string LargeBody(const std::string& params, const std::string& data = "")
 {
@@ -25,7 +25,7 @@ std::string LargeBody(const std::string& params, const std::string& data = "")
 TEST(EnvPackets, DoorProgramGoesAsALargeBody)
 {
     CFLCUDoorProgramRequest program;
-    client2::Address(program);
+    clienttest::Address(program);
     strcpy(program.m_szDeviceId, "DOOR7$2");
     program.m_nType = 3;
     program.m_nStartTime = 1700000000;
@@ -38,17 +38,16 @@ TEST(EnvPackets, DoorProgramGoesAsALargeBody)
         "  </DoorProgram>\n</Params>\n";
     std::string body = LargeBody(params);
     EXPECT_EQ(std::string(program.GetBody(), static_cast<size_t>(program.GetBodyLength())), body);
-    client2::Encoded encoded = Encode(program);
+    clienttest::Encoded encoded = Encode(program);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, RequestWire("cuDoorProgram", body));
 
-    if (client2::HaveXmllint()) {
-        std::string why;
-        EXPECT_TRUE(client2::XmlWellFormed(params, &why)) << why;
+    if (clienttest::HaveXmllint()) {
+        EXPECT_EQ(clienttest::XmllintComplaint(params), "");
     }
 
-    client2::PacketPtr packet = Receive(encoded.bytes);
-    auto* received = client2::As<CFLCUDoorProgramRequest>(packet);
+    clienttest::PacketPtr packet = Receive(encoded.bytes);
+    auto* received = clienttest::As<CFLCUDoorProgramRequest>(packet);
     ASSERT_NE(received, nullptr);
     ASSERT_EQ(received->DecodeBody(received->m_body, received->m_nContentLength), 0);
     EXPECT_STREQ(received->m_szDeviceId, "DOOR7$2");
@@ -60,19 +59,20 @@ TEST(EnvPackets, DoorProgramGoesAsALargeBody)
     CFLCUDoorProgramRequest reader;
     EXPECT_EQ(reader.DecodeBody(missing.data(), static_cast<int32_t>(missing.size())), -2);
 
-    client2::PacketPtr answer = Receive(ResponseWire("cuDoorProgram", "<body><useless>ok</useless></body>"));
-    ASSERT_NE(client2::As<CFLCUDoorProgramResponse>(answer), nullptr);
+    clienttest::PacketPtr answer =
+        Receive(ResponseWire("cuDoorProgram", "<body><useless>ok</useless></body>"));
+    ASSERT_NE(clienttest::As<CFLCUDoorProgramResponse>(answer), nullptr);
     EXPECT_STREQ(answer->m_szUseless, "ok");
 }
 
 TEST(EnvPackets, EnvQueryAndItsRecords)
 {
     CFLCUEnvQueryRequest query;
-    client2::Address(query);
+    clienttest::Address(query);
     strcpy(query.m_szId, "PE01$1");
     query.m_nDevType = 103;
     query.m_nSubType = 3;
-    client2::Encoded encoded = Encode(query);
+    clienttest::Encoded encoded = Encode(query);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes,
               RequestWire("cuEnvQuery", "userId=0&id=PE01$1&devtype=103&subType=3&startTime=0&endtime=0"));
@@ -117,7 +117,7 @@ TEST(EnvPackets, EnvQueryAndItsRecords)
 TEST(EnvPackets, LargeEnvAnswerRoundTrips)
 {
     CFLCUEnvQueryResponse sender;
-    client2::Address(sender);
+    clienttest::Address(sender);
     for (int i = 0; i < 200; ++i) {
         CFLEnvRecord record;
         record.m_nDataType = i;
@@ -129,14 +129,14 @@ TEST(EnvPackets, LargeEnvAnswerRoundTrips)
     ASSERT_EQ(sender.EncodeBody(), 0);
     std::string large(sender.GetBody(), static_cast<size_t>(sender.GetBodyLength()));
     ASSERT_GE(large.size(), 8192u);
-    client2::Encoded head = Encode(sender);
+    clienttest::Encoded head = Encode(sender);
     ASSERT_EQ(head.result, 0);
     std::string whole = ResponseWire("cuEnvQuery", large, "application/octet-stream");
     EXPECT_EQ(head.bytes, whole.substr(0, whole.size() - large.size()));
 
     int32_t consumed = 0;
-    client2::PacketPtr packet = Receive(head.bytes + large, &consumed);
-    auto* answer = client2::As<CFLCUEnvQueryResponse>(packet);
+    clienttest::PacketPtr packet = Receive(head.bytes + large, &consumed);
+    auto* answer = clienttest::As<CFLCUEnvQueryResponse>(packet);
     ASSERT_NE(answer, nullptr);
     ASSERT_EQ(answer->DecodeBody(large.data(), static_cast<int32_t>(large.size())), 0);
     ASSERT_EQ(answer->GetCount(), 200u);
@@ -147,37 +147,37 @@ TEST(EnvPackets, LargeEnvAnswerRoundTrips)
 TEST(EnvPackets, EnvReportKeepsA64BitTime)
 {
     CFLCUEnvReportRequest report;
-    client2::Address(report);
+    clienttest::Address(report);
     strcpy(report.m_szId, "S1");
     report.m_nDevType = 1;
     report.m_nTime = 4294967296123ll;
     strcpy(report.m_szMessage, "23.5");
-    client2::Encoded encoded = Encode(report);
+    clienttest::Encoded encoded = Encode(report);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes,
               RequestWire("cuEnvReport",
                           "id=S1&devtype=1&subType=0&dataType=0&length=0&time=4294967296123&message=23.5"));
-    client2::PacketPtr packet = Receive(encoded.bytes);
-    auto* read = client2::As<CFLCUEnvReportRequest>(packet);
+    clienttest::PacketPtr packet = Receive(encoded.bytes);
+    auto* read = clienttest::As<CFLCUEnvReportRequest>(packet);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->m_nTime, 4294967296123ll);
     EXPECT_STREQ(read->m_szMessage, "23.5");
 
     CFLCUEnvReportResponse answer;
-    client2::Address(answer);
+    clienttest::Address(answer);
     encoded = Encode(answer);
     ASSERT_EQ(encoded.result, 0);
-    EXPECT_NE(client2::As<CFLCUEnvReportResponse>(Receive(encoded.bytes)), nullptr);
+    EXPECT_NE(clienttest::As<CFLCUEnvReportResponse>(Receive(encoded.bytes)), nullptr);
 }
 
 TEST(EnvPackets, PictureFileDownload)
 {
     CFLCUDownLoadPicFileRequest request;
-    client2::Address(request);
+    clienttest::Address(request);
     strcpy(request.m_szId, "D1");
     strcpy(request.m_szFilePath, "/pic/2024/a.jpg");
     request.m_nHint = 7;
-    client2::Encoded encoded = Encode(request);
+    clienttest::Encoded encoded = Encode(request);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes,
               RequestWire("cuDownLoadPicFile",
@@ -189,8 +189,9 @@ TEST(EnvPackets, PictureFileDownload)
 
     std::string jpeg("\xff\xd8\xff\xe0\0\x10JFIF\0&=", 14);
     std::string body = "count=" + std::to_string(jpeg.size()) + "&data=" + jpeg;
-    client2::PacketPtr packet = Receive(ResponseWire("cuDownLoadPicFile", body, "application/octet-stream"));
-    auto* answer = client2::As<CFLCUDownLoadPicFileResponse>(packet);
+    clienttest::PacketPtr packet =
+        Receive(ResponseWire("cuDownLoadPicFile", body, "application/octet-stream"));
+    auto* answer = clienttest::As<CFLCUDownLoadPicFileResponse>(packet);
     ASSERT_NE(answer, nullptr);
     ASSERT_EQ(answer->ParseBody(answer->m_body, answer->m_nContentLength), 0);
     ASSERT_EQ(answer->GetCount(), jpeg.size());
@@ -200,8 +201,8 @@ TEST(EnvPackets, PictureFileDownload)
 TEST(EnvPackets, AccessControlStateQuery)
 {
     CFLCUQueryACCStateRequest query;
-    client2::Address(query);
-    client2::Encoded encoded = Encode(query);
+    clienttest::Address(query);
+    clienttest::Encoded encoded = Encode(query);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, RequestWire("cuQueryACCState", "useless="));
 
@@ -210,14 +211,14 @@ TEST(EnvPackets, AccessControlStateQuery)
         const char* useless;
     } cases[] = {{"useless=ab", "ab"}, {"useless=abcde", "abc"}, {"other=1", ""}};
     for (const Case& c : cases) {
-        client2::PacketPtr packet = Receive(RequestWire("cuQueryACCState", c.body));
-        ASSERT_NE(client2::As<CFLCUQueryACCStateRequest>(packet), nullptr) << c.body;
+        clienttest::PacketPtr packet = Receive(RequestWire("cuQueryACCState", c.body));
+        ASSERT_NE(clienttest::As<CFLCUQueryACCStateRequest>(packet), nullptr) << c.body;
         EXPECT_STREQ(packet->m_szUseless, c.useless) << c.body;
     }
 
     std::string body = LargeBody("<Params><State on=\"1\"/></Params>", "xyz");
-    client2::PacketPtr packet = Receive(ResponseWire("cuQueryACCState", body, "application/octet-stream"));
-    auto* answer = client2::As<CFLCUQueryACCStateResponse>(packet);
+    clienttest::PacketPtr packet = Receive(ResponseWire("cuQueryACCState", body, "application/octet-stream"));
+    auto* answer = clienttest::As<CFLCUQueryACCStateResponse>(packet);
     ASSERT_NE(answer, nullptr);
     ASSERT_EQ(answer->DecodeBody(answer->m_body, answer->m_nContentLength), 0);
     EXPECT_EQ(std::string(answer->GetData(), answer->GetDataLength()), "xyz");

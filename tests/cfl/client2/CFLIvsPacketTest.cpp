@@ -6,44 +6,45 @@
 
 #include "cfl/CFLBase64.h"
 #include "cfl/client/CFLIvsAlarmRequest.h"
-#include "cfl/client2/PacketTestTools.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
 namespace {
 
-using client2::Encode;
-using client2::Receive;
-using client2::RequestWire;
-using client2::ResponseWire;
+using clienttest::Encode;
+using clienttest::Receive;
+using clienttest::RequestWire;
+using clienttest::ResponseWire;
 
 TEST(IvsPackets, RequestsAndTheirDefaults)
 {
     CFLCUGetIVSRuleRequest rule;
-    client2::Address(rule);
+    clienttest::Address(rule);
     strcpy(rule.m_szId, "DEV01");
     rule.m_nChannelNo = 2;
     rule.m_nClientId = 1001;
-    client2::Encoded encoded = Encode(rule);
+    clienttest::Encoded encoded = Encode(rule);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, RequestWire("cuGetIVSRule", "id=DEV01&channelno=2&clientid=1001&ruleName="));
 
     CFLCUGetPicInfoRequest picInfo;
-    client2::Address(picInfo);
+    clienttest::Address(picInfo);
     encoded = Encode(picInfo);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, RequestWire("cuGetPicInfo", "id=&channelno=4294967295&begintime=0&endtime=0"));
 
     // The url is the last pair: cut to the 128-byte pair scratch.
     CFLGetIvsAlarmPicRequest alarmPic;
-    client2::Address(alarmPic);
+    clienttest::Address(alarmPic);
     strcpy(alarmPic.m_szDeviceId, "D");
     memset(alarmPic.m_szUrl, 'u', 200);
     encoded = Encode(alarmPic);
     ASSERT_EQ(encoded.result, 0);
-    EXPECT_EQ(client2::BodyOf(encoded.bytes), "DeviceID=D&url=" + std::string(123, 'u'));
+    EXPECT_EQ(clienttest::BodyOf(encoded.bytes), "DeviceID=D&url=" + std::string(123, 'u'));
 
     // The rule answer is handed on as bytes.
-    client2::PacketPtr answer = Receive(ResponseWire("cuGetIVSRule", "<rules/>", "application/octet-stream"));
-    ASSERT_NE(client2::As<CFLCUGetIVSRuleResponse>(answer), nullptr);
+    clienttest::PacketPtr answer =
+        Receive(ResponseWire("cuGetIVSRule", "<rules/>", "application/octet-stream"));
+    ASSERT_NE(clienttest::As<CFLCUGetIVSRuleResponse>(answer), nullptr);
     EXPECT_EQ(std::string(answer->Http().m_body, static_cast<size_t>(answer->Http().m_nContentLength)),
               "<rules/>");
 }
@@ -107,11 +108,11 @@ TEST(IvsPackets, AlarmCarriesItsPictureInBase64)
 
     // The answer has no body.
     CFLIvsAlarmResponse answer;
-    client2::Address(answer);
-    client2::Encoded encoded = Encode(answer);
+    clienttest::Address(answer);
+    clienttest::Encoded encoded = Encode(answer);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, ResponseWire("cuIVSAlarm", "", nullptr));
-    EXPECT_NE(client2::As<CFLIvsAlarmResponse>(Receive(encoded.bytes)), nullptr);
+    EXPECT_NE(clienttest::As<CFLIvsAlarmResponse>(Receive(encoded.bytes)), nullptr);
     std::string cut = ResponseWire("cuIVSAlarm", "xy", nullptr);
     cut.pop_back();
     int32_t consumed = 0;
@@ -178,9 +179,9 @@ TEST(IvsPackets, AlarmPictureHeadBeforeTheHash)
     EXPECT_EQ(request.ParseBody(nullptr, 1), -1);
     EXPECT_EQ(request.ParseBody("a#b", -1), -1);
 
-    client2::PacketPtr packet =
+    clienttest::PacketPtr packet =
         Receive(RequestWire("cuIVSAlarmPic", "x:CH1:1:2#pic", "application/octet-stream"));
-    auto* received = client2::As<CFLIvsAlarmPicRequest>(packet);
+    auto* received = clienttest::As<CFLIvsAlarmPicRequest>(packet);
     ASSERT_NE(received, nullptr);
     ASSERT_EQ(received->ParseBody(received->m_body, received->m_nContentLength), 0);
     EXPECT_EQ(std::string(received->GetPicture(), 3), "pic");

@@ -7,14 +7,14 @@
 
 #include "cfl/client/CFLCUGetRecordStatusRequest.h"
 #include "cfl/client/CFLCUMatrixControlRequest.h"
-#include "cfl/client2/PacketTestTools.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
 namespace {
 
-using client2::Encode;
-using client2::Receive;
-using client2::RequestWire;
-using client2::ResponseWire;
+using clienttest::Encode;
+using clienttest::Receive;
+using clienttest::RequestWire;
+using clienttest::ResponseWire;
 
 TEST(MatrixPackets, OutputFlagsTravelAsABitMask)
 {
@@ -23,25 +23,25 @@ TEST(MatrixPackets, OutputFlagsTravelAsABitMask)
     EXPECT_EQ(close.GetOutputMask(), 2147483651u);
     close.m_nClientId = 3;
     strcpy(close.m_szMatrixId, "MX1");
-    client2::Address(close);
-    client2::Encoded encoded = Encode(close);
+    clienttest::Address(close);
+    clienttest::Encoded encoded = Encode(close);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, RequestWire("cuCloseMatrix", "clientid=3&output=2147483651&matrixId=MX1"));
 
-    client2::PacketPtr back = Receive(RequestWire("cuCloseMatrix", "output=5&matrixId=M"));
-    auto* read = client2::As<CFLCUMatrixCloseRequest>(back);
+    clienttest::PacketPtr back = Receive(RequestWire("cuCloseMatrix", "output=5&matrixId=M"));
+    auto* read = clienttest::As<CFLCUMatrixCloseRequest>(back);
     ASSERT_NE(read, nullptr);
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ(read->m_output[i], i == 0 || i == 2 ? 1 : 0) << i;
 
     // The answer of cuCloseMatrix is the answer class of cuStopMatrix.
-    client2::PacketPtr answer = Receive(ResponseWire("cuCloseMatrix", "<body><useless/></body>"));
-    ASSERT_NE(client2::As<CFLCUMatrixStopResponse>(answer), nullptr);
+    clienttest::PacketPtr answer = Receive(ResponseWire("cuCloseMatrix", "<body><useless/></body>"));
+    ASSERT_NE(clienttest::As<CFLCUMatrixStopResponse>(answer), nullptr);
     EXPECT_EQ(answer->m_nOperation, 95u);
 
-    client2::PacketPtr stop =
+    clienttest::PacketPtr stop =
         Receive(RequestWire("cuStopMatrix", "clientid=1&session=77&matrixId=" + std::string(40, 'm')));
-    auto* stopRequest = client2::As<CFLCUMatrixStopRequest>(stop);
+    auto* stopRequest = clienttest::As<CFLCUMatrixStopRequest>(stop);
     ASSERT_NE(stopRequest, nullptr);
     EXPECT_EQ(stopRequest->m_nSessionNumber, 77u);
     EXPECT_EQ(strlen(stopRequest->m_szMatrixId), 31u);
@@ -50,7 +50,7 @@ TEST(MatrixPackets, OutputFlagsTravelAsABitMask)
 TEST(MatrixPackets, ControlBodyIsBuiltWithTheTask)
 {
     CFLCUMatrixControlRequest control;
-    client2::Address(control);
+    clienttest::Address(control);
     control.m_nClientId = 1001;
     strcpy(control.m_szMatrixId, "MX1");
     control.m_nType = 8;
@@ -66,12 +66,12 @@ TEST(MatrixPackets, ControlBodyIsBuiltWithTheTask)
         "task=<task/>&zoder=0";
     EXPECT_EQ(std::string(control.GetBody(), static_cast<size_t>(control.GetBodyLen())), body);
     EXPECT_EQ(control.m_nContentLength, static_cast<int32_t>(body.size()));
-    client2::Encoded encoded = Encode(control);
+    clienttest::Encoded encoded = Encode(control);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, RequestWire("cuControlMatrix", body));
 
-    client2::PacketPtr back = Receive(encoded.bytes);
-    auto* read = client2::As<CFLCUMatrixControlRequest>(back);
+    clienttest::PacketPtr back = Receive(encoded.bytes);
+    auto* read = clienttest::As<CFLCUMatrixControlRequest>(back);
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->ParseBody(read->m_body, read->m_nContentLength), 0);
     EXPECT_FLOAT_EQ(read->m_fLeft, 0.5f);
@@ -125,13 +125,13 @@ TEST(MatrixPackets, StartBodyKeepsATaskWithAmpersands)
 
     // The head frames what the sender placed in the body.
     CFLCUMatrixStartRequest sender;
-    client2::Address(sender);
+    clienttest::Address(sender);
     ASSERT_EQ(sender.BuildBody(), 0);
     std::string built(sender.GetBody(), static_cast<size_t>(sender.GetBodyLen()));
     sender.SetBody(built.data(), static_cast<int32_t>(built.size()));
     sender.m_nContentLength = static_cast<int32_t>(built.size());
     sender.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
-    client2::Encoded encoded = Encode(sender);
+    clienttest::Encoded encoded = Encode(sender);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, RequestWire("cuStartMatrix", "clientid=0&matrixId=&output=0&task="));
 }
@@ -162,9 +162,9 @@ TEST(MatrixPackets, SessionAnswers)
         EXPECT_EQ(isStart ? start.m_nSessionNumber : control.m_nSessionNumber, c.session) << c.body;
     }
     CFLCUMatrixControlResponse answer;
-    client2::Address(answer);
+    clienttest::Address(answer);
     answer.m_nSessionNumber = 4294967295u;
-    client2::Encoded encoded = Encode(answer);
+    clienttest::Encoded encoded = Encode(answer);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, ResponseWire("cuControlMatrix",
                                           "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n"
@@ -209,8 +209,8 @@ TEST(RecordPackets, RequestsTheClientSends)
     };
     for (const Case& c : cases) {
         std::unique_ptr<CFLMessage> packet(c.make());
-        client2::Address(*packet);
-        client2::Encoded encoded = Encode(*packet);
+        clienttest::Address(*packet);
+        clienttest::Encoded encoded = Encode(*packet);
         ASSERT_EQ(encoded.result, 0) << c.body;
         EXPECT_EQ(encoded.bytes, RequestWire(c.name, c.body)) << c.body;
     }
@@ -218,32 +218,34 @@ TEST(RecordPackets, RequestsTheClientSends)
 
 TEST(RecordPackets, RecordStatusAnswer)
 {
-    client2::PacketPtr packet = Receive(ResponseWire("cuGetRecordStatus", "<body><day>0101000</day></body>"));
-    ASSERT_NE(client2::As<CFLCUGetRecordStatusResponse>(packet), nullptr);
-    EXPECT_STREQ(client2::As<CFLCUGetRecordStatusResponse>(packet)->m_szDay, "0101000");
+    clienttest::PacketPtr packet =
+        Receive(ResponseWire("cuGetRecordStatus", "<body><day>0101000</day></body>"));
+    ASSERT_NE(clienttest::As<CFLCUGetRecordStatusResponse>(packet), nullptr);
+    EXPECT_STREQ(clienttest::As<CFLCUGetRecordStatusResponse>(packet)->m_szDay, "0101000");
 
-    client2::PacketPtr empty = Receive(ResponseWire("cuGetRecordStatus", "<body/>"));
-    ASSERT_NE(client2::As<CFLCUGetRecordStatusResponse>(empty), nullptr);
-    EXPECT_STREQ(client2::As<CFLCUGetRecordStatusResponse>(empty)->m_szDay, "");
+    clienttest::PacketPtr empty = Receive(ResponseWire("cuGetRecordStatus", "<body/>"));
+    ASSERT_NE(clienttest::As<CFLCUGetRecordStatusResponse>(empty), nullptr);
+    EXPECT_STREQ(clienttest::As<CFLCUGetRecordStatusResponse>(empty)->m_szDay, "");
     EXPECT_EQ(Receive(ResponseWire("cuGetRecordStatus", "<day>1</day>")), nullptr);
 
     CFLCUGetRecordStatusResponse big;
     memset(big.m_szDay, '1', 127);
-    client2::Address(big);
+    clienttest::Address(big);
     EXPECT_EQ(Encode(big).result, 0);
 }
 
 TEST(RecordPackets, CruiseAnswerHasNoContentType)
 {
     CFLCULoadCruiseResponse answer;
-    client2::Address(answer);
+    clienttest::Address(answer);
     strcpy(answer.m_szXml, "<cruise id=\"1\"/>");
-    client2::Encoded encoded = Encode(answer);
+    clienttest::Encoded encoded = Encode(answer);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, ResponseWire("cuLoadCruise", "xml=<cruise id=\"1\"/>", nullptr));
 
-    client2::PacketPtr back = Receive(ResponseWire("cuLoadCruise", "xml=" + std::string(7300, 'c'), nullptr));
-    auto* read = client2::As<CFLCULoadCruiseResponse>(back);
+    clienttest::PacketPtr back =
+        Receive(ResponseWire("cuLoadCruise", "xml=" + std::string(7300, 'c'), nullptr));
+    auto* read = clienttest::As<CFLCULoadCruiseResponse>(back);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(strlen(read->m_szXml), 7167u);
 
@@ -260,8 +262,8 @@ TEST(RecordPackets, LoadDataAnswer)
     std::string body(sender.GetBody(), static_cast<size_t>(sender.GetBodyLen()));
     EXPECT_EQ(body, "size=19&xml=<rights a=\"&amp;\"/>");
 
-    client2::PacketPtr packet = Receive(ResponseWire("cuLoadData", body, "application/octet-stream"));
-    auto* answer = client2::As<CFLCULoadDataResponse>(packet);
+    clienttest::PacketPtr packet = Receive(ResponseWire("cuLoadData", body, "application/octet-stream"));
+    auto* answer = clienttest::As<CFLCULoadDataResponse>(packet);
     ASSERT_NE(answer, nullptr);
     ASSERT_EQ(answer->ParseBody(answer->m_body, answer->m_nContentLength), 0);
     EXPECT_STREQ(answer->GetData(), text);

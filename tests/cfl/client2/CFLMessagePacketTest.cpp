@@ -7,14 +7,14 @@
 
 #include "cfl/client/CFLCUMessageRequest.h"
 #include "cfl/client/CFLCUModifyPathPlanRequest.h"
-#include "cfl/client2/PacketTestTools.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
 namespace {
 
-using client2::Encode;
-using client2::Receive;
-using client2::RequestWire;
-using client2::ResponseWire;
+using clienttest::Encode;
+using clienttest::Receive;
+using clienttest::RequestWire;
+using clienttest::ResponseWire;
 
 std::string WithId(std::string wire, uint32_t id)
 {
@@ -103,8 +103,8 @@ TEST(MessagePackets, RequestsTheClientSends)
     };
     for (const Case& c : cases) {
         std::unique_ptr<CFLMessage> packet(c.make());
-        client2::Address(*packet);
-        client2::Encoded encoded = Encode(*packet);
+        clienttest::Address(*packet);
+        clienttest::Encoded encoded = Encode(*packet);
         ASSERT_EQ(encoded.result, 0) << c.body;
         EXPECT_EQ(encoded.bytes, WithId(RequestWire(c.name, c.body), c.id)) << c.body;
     }
@@ -112,9 +112,9 @@ TEST(MessagePackets, RequestsTheClientSends)
 
 TEST(MessagePackets, RequestsReadBack)
 {
-    client2::PacketPtr packet =
+    clienttest::PacketPtr packet =
         Receive(RequestWire("cuFunMessage", "code=4294967295&param1=18446744073709551615&msg1=x"));
-    auto* message = client2::As<CFLCUMessageRequest>(packet);
+    auto* message = clienttest::As<CFLCUMessageRequest>(packet);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->m_nCode, -1);
     EXPECT_EQ(message->m_nParam1, 18446744073709551615ull);
@@ -122,19 +122,19 @@ TEST(MessagePackets, RequestsReadBack)
 
     // The alarm server's notice that an alarm was handled.
     const char* dealt = "<DealMessage alarmId=\"88\" dealWith=\"1\" user=\"ann\"/>";
-    client2::PacketPtr notice =
+    clienttest::PacketPtr notice =
         Receive(RequestWire("cuFunMessage", std::string("code=529&fromtype=0&totype=0&msg1=") + dealt));
-    ASSERT_NE(client2::As<CFLCUMessageRequest>(notice), nullptr);
-    EXPECT_EQ(client2::As<CFLCUMessageRequest>(notice)->m_nCode, 529);
-    EXPECT_STREQ(client2::As<CFLCUMessageRequest>(notice)->m_szMsg1, dealt);
+    ASSERT_NE(clienttest::As<CFLCUMessageRequest>(notice), nullptr);
+    EXPECT_EQ(clienttest::As<CFLCUMessageRequest>(notice)->m_nCode, 529);
+    EXPECT_STREQ(clienttest::As<CFLCUMessageRequest>(notice)->m_szMsg1, dealt);
 
-    client2::PacketPtr osd = Receive(RequestWire("cuOsdAlarm", "channelno=300&id=A&message=hi"));
-    ASSERT_NE(client2::As<CFLCUOSDAlarmRequest>(osd), nullptr);
-    EXPECT_EQ(client2::As<CFLCUOSDAlarmRequest>(osd)->m_nChannelNo, 44);
+    clienttest::PacketPtr osd = Receive(RequestWire("cuOsdAlarm", "channelno=300&id=A&message=hi"));
+    ASSERT_NE(clienttest::As<CFLCUOSDAlarmRequest>(osd), nullptr);
+    EXPECT_EQ(clienttest::As<CFLCUOSDAlarmRequest>(osd)->m_nChannelNo, 44);
 
     // Texts that would add pairs are refused.
     CFLCUOSDAlarmRequest unsafe;
-    client2::Address(unsafe);
+    clienttest::Address(unsafe);
     strcpy(unsafe.m_szMessage, "a&channelno=9");
     EXPECT_EQ(unsafe.Encode(), -1);
     strcpy(unsafe.m_szMessage, "line\r\nbreak");
@@ -151,17 +151,17 @@ TEST(MessagePackets, FunMessageAnswerNeedsMsg2)
     EXPECT_STREQ(answer.m_szMsg1, "m1");
 
     CFLCUMessageResponse sender;
-    client2::Address(sender);
+    clienttest::Address(sender);
     sender.m_nCode = -2;
     strcpy(sender.m_szMsg2, "a & b");
-    client2::Encoded encoded = Encode(sender);
+    clienttest::Encoded encoded = Encode(sender);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes,
               ResponseWire("cuFunMessage",
                            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <code>4294967294</code>\n"
                            "  <msg1></msg1>\n  <msg2>a &amp; b</msg2>\n</body>\n"));
-    client2::PacketPtr back = Receive(encoded.bytes);
-    auto* decoded = client2::As<CFLCUMessageResponse>(back);
+    clienttest::PacketPtr back = Receive(encoded.bytes);
+    auto* decoded = clienttest::As<CFLCUMessageResponse>(back);
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->m_nCode, -2);
     EXPECT_STREQ(decoded->m_szMsg2, "a & b");
@@ -171,7 +171,7 @@ TEST(MessagePackets, EmptyXmlAnswers)
 {
     const char* names[] = {"cuOsdAlarm", "cuModifyDevAreaInfos", "cuOperateLog", "cuModifyPathPlan"};
     for (const char* name : names) {
-        client2::PacketPtr answer = Receive(ResponseWire(name, "<body><useless>abcdef</useless></body>"));
+        clienttest::PacketPtr answer = Receive(ResponseWire(name, "<body><useless>abcdef</useless></body>"));
         ASSERT_NE(answer, nullptr) << name;
         EXPECT_STREQ(answer->m_szUseless, "abc") << name;
         EXPECT_EQ(Receive(ResponseWire(name, "<body/>")), nullptr) << name;
@@ -188,16 +188,16 @@ TEST(MessagePackets, AreaRelationBlockTravelsAsCountData)
     EXPECT_EQ(request.GetCount(), 5u);
 
     // The session's large send sets the type and length of the prepared body.
-    client2::Address(request);
+    clienttest::Address(request);
     request.SetBody(body.data(), static_cast<int32_t>(body.size()));
     request.m_nContentLength = static_cast<int32_t>(body.size());
     request.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
-    client2::Encoded encoded = Encode(request);
+    clienttest::Encoded encoded = Encode(request);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, RequestWire("cuModifyDevAreaInfos", body));
 
-    client2::PacketPtr packet = Receive(encoded.bytes);
-    auto* received = client2::As<CFLCUModifyDevAreaRelationRequest>(packet);
+    clienttest::PacketPtr packet = Receive(encoded.bytes);
+    auto* received = clienttest::As<CFLCUModifyDevAreaRelationRequest>(packet);
     ASSERT_NE(received, nullptr);
     ASSERT_EQ(received->ParseBody(received->m_body, received->m_nContentLength), 0);
     EXPECT_EQ(received->GetCount(), 5u);
@@ -213,7 +213,7 @@ TEST(MessagePackets, AreaRelationBlockTravelsAsCountData)
 TEST(MessagePackets, PathPlanCarriesFiveGroupsOfEachKind)
 {
     CFLCUModifyPathPlanRequest plan;
-    client2::Address(plan);
+    clienttest::Address(plan);
     strcpy(plan.m_szId, "P1");
     strcpy(plan.m_szPhoneNum, "13800000000");
     plan.m_nMsgTime = 1700000000;
@@ -223,7 +223,7 @@ TEST(MessagePackets, PathPlanCarriesFiveGroupsOfEachKind)
         plan.m_pass[i].m_dLatitude = 22 + i;
         plan.m_noPass[i].m_nLati = static_cast<int8_t>(-i);
     }
-    client2::Encoded encoded = Encode(plan);
+    clienttest::Encoded encoded = Encode(plan);
     ASSERT_EQ(encoded.result, 0);
     std::string expected =
         "id=P1&phoneNum=13800000000&msgTime=1700000000&msgType=&smsContext=&stLogi=4294967240&"
@@ -237,8 +237,8 @@ TEST(MessagePackets, PathPlanCarriesFiveGroupsOfEachKind)
                     "&nopassLongitude=0.000000&nopassLatitude=0.000000";
     EXPECT_EQ(encoded.bytes, RequestWire("cuModifyPathPlan", expected));
 
-    client2::PacketPtr back = Receive(encoded.bytes);
-    auto* decoded = client2::As<CFLCUModifyPathPlanRequest>(back);
+    clienttest::PacketPtr back = Receive(encoded.bytes);
+    auto* decoded = clienttest::As<CFLCUModifyPathPlanRequest>(back);
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->m_start.m_nLogi, -56);
     EXPECT_DOUBLE_EQ(decoded->m_start.m_dLongitude, 113.5);
@@ -252,8 +252,8 @@ TEST(MessagePackets, PathPlanCarriesFiveGroupsOfEachKind)
     for (int i = 1; i <= 6; ++i)
         six += "passLogi=" + std::to_string(i) + "&passLatitude=" + std::to_string(i) + ".5&";
     six += "nopassLongitude=7.25&nopassLatitude=1";
-    client2::PacketPtr sixGroups = Receive(RequestWire("cuModifyPathPlan", six));
-    auto* read = client2::As<CFLCUModifyPathPlanRequest>(sixGroups);
+    clienttest::PacketPtr sixGroups = Receive(RequestWire("cuModifyPathPlan", six));
+    auto* read = clienttest::As<CFLCUModifyPathPlanRequest>(sixGroups);
     ASSERT_NE(read, nullptr);
     for (int i = 0; i < CFLCUModifyPathPlanRequest::kPoints; ++i) {
         EXPECT_EQ(read->m_pass[i].m_nLogi, i + 1);

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "cfl/client/CFLCUPtzRequest.h"
-#include "cfl/client2/PacketTestTools.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
 namespace {
 
-using client2::Encode;
-using client2::Receive;
-using client2::RequestWire;
-using client2::ResponseWire;
+using clienttest::Encode;
+using clienttest::Receive;
+using clienttest::RequestWire;
+using clienttest::ResponseWire;
 
 TEST(PtzPackets, RequestsTheClientSends)
 {
@@ -88,8 +88,8 @@ TEST(PtzPackets, RequestsTheClientSends)
     };
     for (const Case& c : cases) {
         std::unique_ptr<CFLMessage> packet(c.make());
-        client2::Address(*packet);
-        client2::Encoded encoded = Encode(*packet);
+        clienttest::Address(*packet);
+        clienttest::Encoded encoded = Encode(*packet);
         ASSERT_EQ(encoded.result, 0) << c.body;
         EXPECT_EQ(encoded.bytes, RequestWire(c.name, c.body)) << c.body;
     }
@@ -98,9 +98,9 @@ TEST(PtzPackets, RequestsTheClientSends)
 TEST(PtzPackets, RequestDecodeCutsAndQuirks)
 {
     // Numbers keep their low 8 bits; a pair without "=" is ignored.
-    client2::PacketPtr ptz =
+    clienttest::PacketPtr ptz =
         Receive(RequestWire("cuPtz", "direct=300&stepX=260&stepY=511&stop&id=" + std::string(100, 'i')));
-    auto* request = client2::As<CFLCUPtzRequest>(ptz);
+    auto* request = clienttest::As<CFLCUPtzRequest>(ptz);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->m_nDirect, 44);
     EXPECT_EQ(request->m_nStepX, 4);
@@ -110,8 +110,8 @@ TEST(PtzPackets, RequestDecodeCutsAndQuirks)
 
     // A piece longer than the 128-byte decode buffer is cut before "=" is
     // looked for.
-    client2::PacketPtr cut = Receive(RequestWire("cuPtz", "sn=" + std::string(200, 's') + "&channelno=9"));
-    auto* cutRequest = client2::As<CFLCUPtzRequest>(cut);
+    clienttest::PacketPtr cut = Receive(RequestWire("cuPtz", "sn=" + std::string(200, 's') + "&channelno=9"));
+    auto* cutRequest = clienttest::As<CFLCUPtzRequest>(cut);
     ASSERT_NE(cutRequest, nullptr);
     EXPECT_EQ(strlen(cutRequest->m_szSn), 63u);
     EXPECT_EQ(cutRequest->m_nChannelNo, 9u);
@@ -124,9 +124,9 @@ TEST(PtzPackets, RequestDecodeCutsAndQuirks)
     EXPECT_EQ(arrange.m_nCommand, 0u);
     EXPECT_EQ(arrange.m_nClientId, 5u);
 
-    client2::PacketPtr notice =
+    clienttest::PacketPtr notice =
         Receive(RequestWire("cuPtzNotify", "level=300&channelno=3&id=D1&clientname=ann"));
-    auto* notify = client2::As<CFLCUPtzNotifyRequest>(notice);
+    auto* notify = clienttest::As<CFLCUPtzNotifyRequest>(notice);
     ASSERT_NE(notify, nullptr);
     EXPECT_EQ(notify->m_nMsgType, 0u);
     EXPECT_EQ(notify->m_nLevel, 44);
@@ -168,8 +168,8 @@ TEST(PtzPackets, AnswersReadTheLockHolder)
         EXPECT_EQ(level, c.level) << c.body;
     }
     // The row of prePoint makes the answer class of cuPrePoint.
-    client2::PacketPtr pre = Receive(ResponseWire("prePoint", lockBody));
-    auto* preAnswer = client2::As<CFLCUPointResponse>(pre);
+    clienttest::PacketPtr pre = Receive(ResponseWire("prePoint", lockBody));
+    auto* preAnswer = clienttest::As<CFLCUPointResponse>(pre);
     ASSERT_NE(preAnswer, nullptr);
     EXPECT_EQ(preAnswer->m_nOperation, 79u);
     CFLCUPointResponse fresh;
@@ -195,7 +195,7 @@ TEST(PtzPackets, ArrangeAnswerNeedsIsLocked)
         {"<body><level>2</level><clientname>ann</clientname></body>", false, false},
     };
     for (const Case& c : cases) {
-        client2::PacketPtr packet = Receive(ResponseWire("cuPtzArrange", c.body));
+        clienttest::PacketPtr packet = Receive(ResponseWire("cuPtzArrange", c.body));
         int32_t consumed = 0;
         if (!c.ok) {
             EXPECT_EQ(packet, nullptr);
@@ -207,44 +207,44 @@ TEST(PtzPackets, ArrangeAnswerNeedsIsLocked)
             EXPECT_EQ(answer.m_nLevel, 2);
             continue;
         }
-        auto* answer = client2::As<CFLCUPtzArrangeResponse>(packet);
+        auto* answer = clienttest::As<CFLCUPtzArrangeResponse>(packet);
         ASSERT_NE(answer, nullptr) << c.body;
         EXPECT_EQ(answer->m_bIsLocked, c.locked) << c.body;
     }
 
     CFLCUPtzArrangeResponse answer;
-    client2::Address(answer);
+    clienttest::Address(answer);
     strcpy(answer.m_szClientName, "a<b");
     answer.m_nLevel = 9;
     answer.m_bIsLocked = true;
-    client2::Encoded encoded = Encode(answer);
+    clienttest::Encoded encoded = Encode(answer);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes,
               ResponseWire("cuPtzArrange",
                            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <level>9</level>\n"
                            "  <clientname>a&lt;b</clientname>\n  <isLocked>1</isLocked>\n</body>\n"));
-    client2::PacketPtr back = Receive(encoded.bytes);
-    ASSERT_NE(client2::As<CFLCUPtzArrangeResponse>(back), nullptr);
-    EXPECT_STREQ(client2::As<CFLCUPtzArrangeResponse>(back)->m_szClientName, "a<b");
+    clienttest::PacketPtr back = Receive(encoded.bytes);
+    ASSERT_NE(clienttest::As<CFLCUPtzArrangeResponse>(back), nullptr);
+    EXPECT_STREQ(clienttest::As<CFLCUPtzArrangeResponse>(back)->m_szClientName, "a<b");
 }
 
 TEST(PtzPackets, NoticeIsAnsweredByTheReplyMaker)
 {
-    client2::PacketPtr notice =
+    clienttest::PacketPtr notice =
         Receive(RequestWire("cuPtzNotify", "msgtype=2&level=1&channelno=3&id=D1&clientname=ann"));
     ASSERT_NE(notice, nullptr);
     CFLMessageResponse* reply = CFLMessage::CreateResponseFor(notice.get(), 200, "OK");
-    client2::PacketPtr held(reply);
+    clienttest::PacketPtr held(reply);
     reply->AddRef();
     ASSERT_NE(dynamic_cast<CFLCUPtzNotifyResponse*>(reply), nullptr);
-    client2::Encoded encoded = Encode(*reply);
+    clienttest::Encoded encoded = Encode(*reply);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes,
               ResponseWire(
                   "cuPtzNotify",
                   "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n  <useless></useless>\n</body>\n"));
-    client2::PacketPtr back = Receive(encoded.bytes);
-    EXPECT_NE(client2::As<CFLCUPtzNotifyResponse>(back), nullptr);
+    clienttest::PacketPtr back = Receive(encoded.bytes);
+    EXPECT_NE(clienttest::As<CFLCUPtzNotifyResponse>(back), nullptr);
     EXPECT_EQ(Receive(ResponseWire("cuPtzNotify", "<body/>")), nullptr);
 }
 

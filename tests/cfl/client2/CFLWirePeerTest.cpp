@@ -17,13 +17,13 @@
 #include "cfl/client/CFLCUQueryCarInfoRequest.h"
 #include "cfl/client/CFLIvsAlarmRequest.h"
 #include "cfl/client/RWSdkAlarmInfo.h"
-#include "cfl/client2/PacketTestTools.h"
+#include "cfl/clientcommon/ClientPacketTools.h"
 
 namespace {
 
 TEST(WirePeers, EveryBodyKindDissectsAsHttp)
 {
-    if (!client2::HaveTshark())
+    if (!clienttest::HaveTshark())
         GTEST_SKIP() << "tshark is not installed";
 
     // URL-form request and XML answer.
@@ -51,7 +51,7 @@ TEST(WirePeers, EveryBodyKindDissectsAsHttp)
     std::vector<CFLMessage*> all = {&ptz,  &ptzAnswer, &notifyAnswer, &door, &env,
                                     &area, &relation,  &alarms,       &ivs};
     for (CFLMessage* packet : all)
-        client2::Address(*packet);
+        clienttest::Address(*packet);
     ASSERT_EQ(door.EncodeBody(), 0);
     ASSERT_EQ(env.EncodeBody(), 0);
     std::string envBody(env.GetBody(), static_cast<size_t>(env.GetBodyLength()));
@@ -75,24 +75,22 @@ TEST(WirePeers, EveryBodyKindDissectsAsHttp)
     alarms.m_nContentLength = static_cast<int32_t>(records.size());
     alarms.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
 
-    std::vector<const CFLMessage*> messages;
-    std::vector<std::string> large;
+    std::vector<clienttest::Exchange> messages;
     std::vector<std::string> expected;
     for (CFLMessage* packet : all) {
         ASSERT_EQ(packet->Encode(), 0) << typeid(*packet).name();
-        messages.push_back(packet);
-        large.push_back(packet == &env ? envBody : std::string());
+        messages.push_back({packet, packet == &env ? envBody : std::string()});
         expected.push_back(std::to_string(packet->Http().m_nContentLength));
     }
     std::vector<std::string> lengths;
-    std::vector<std::string> problems = client2::DissectAsHttp(messages, large, &lengths);
+    std::vector<std::string> problems = clienttest::DissectAsHttp(messages, &lengths);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     EXPECT_EQ(lengths, expected);
 }
 
 TEST(WirePeers, XmlBodiesAreWellFormed)
 {
-    if (!client2::HaveXmllint())
+    if (!clienttest::HaveXmllint())
         GTEST_SKIP() << "xmllint is not installed";
     const char* awkward = "<a & \"b\"> 'c'";
 
@@ -122,8 +120,7 @@ TEST(WirePeers, XmlBodiesAreWellFormed)
         ASSERT_EQ(answer->Encode(), 0) << typeid(*answer).name();
         const HTTPCommon& http = answer->Http();
         std::string body(http.m_body, static_cast<size_t>(http.m_nContentLength));
-        std::string why;
-        EXPECT_TRUE(client2::XmlWellFormed(body, &why)) << typeid(*answer).name() << ": " << why << body;
+        EXPECT_EQ(clienttest::XmllintComplaint(body), "") << typeid(*answer).name() << ": " << body;
     }
 
     // And the Params document of a large body.
@@ -134,8 +131,7 @@ TEST(WirePeers, XmlBodiesAreWellFormed)
     std::string body(env.GetBody(), static_cast<size_t>(env.GetBodyLength()));
     size_t from = body.find("&paramsData=") + strlen("&paramsData=");
     size_t end = body.rfind("&size=");
-    std::string why;
-    EXPECT_TRUE(client2::XmlWellFormed(body.substr(from, end - from), &why)) << why;
+    EXPECT_EQ(clienttest::XmllintComplaint(body.substr(from, end - from)), "");
 }
 
 }  // namespace
