@@ -71,52 +71,60 @@ int DGroupParser::GetChannelInfoEx(const char* channelId, ChannelInfo* record, i
     return GetChannelInfo(channelId, *record);
 }
 
-int DGroupParser::GetDeviceStatus(const char* devCode, int& status)
+DGroupParser::Device* DGroupParser::FindDevice(const char* devCode)
 {
     if (!devCode)
-        return -1;
-    wbl::DMutexGuard guard(m_mutex);
+        return nullptr;
     auto it = m_devices.find(devCode);
-    if (it == m_devices.end())
+    return it == m_devices.end() ? nullptr : &it->second;
+}
+
+DGroupParser::DepAttrs* DGroupParser::FindDep(const char* depCode)
+{
+    if (!depCode)
+        return nullptr;
+    auto it = m_deps.find(depCode);
+    return it == m_deps.end() ? nullptr : &it->second;
+}
+
+int DGroupParser::GetDeviceStatus(const char* devCode, int& status)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    Device* device = FindDevice(devCode);
+    if (!device)
         return -1;
-    status = it->second.status;
+    status = device->status;
     return 0;
 }
 
 int DGroupParser::SetDeviceStatus(const char* devCode, int status)
 {
-    if (!devCode)
-        return -1;
     wbl::DMutexGuard guard(m_mutex);
-    auto it = m_devices.find(devCode);
-    if (it == m_devices.end())
+    Device* device = FindDevice(devCode);
+    if (!device)
         return -1;
-    it->second.status = status;
+    device->status = status;
     return 0;
 }
 
 int DGroupParser::SetDepAttr(const char* depCode, int attrKind, const char* value)
 {
-    if (!depCode)
-        return -1;
     wbl::DMutexGuard guard(m_mutex);
-    auto it = m_deps.find(depCode);
-    if (it == m_deps.end())
+    DepAttrs* dep = FindDep(depCode);
+    if (!dep)
         return -1;
-    it->second[attrKind] = value ? value : "";
+    (*dep)[attrKind] = value ? value : "";
     return 0;
 }
 
 int DGroupParser::GetDepAttr(const char* depCode, int attrKind, std::string& value)
 {
-    if (!depCode)
-        return -1;
     wbl::DMutexGuard guard(m_mutex);
-    auto it = m_deps.find(depCode);
-    if (it == m_deps.end())
+    DepAttrs* dep = FindDep(depCode);
+    if (!dep)
         return -1;
-    auto attr = it->second.find(attrKind);
-    if (attr == it->second.end())
+    auto attr = dep->find(attrKind);
+    if (attr == dep->end())
         return -1;
     value = attr->second;
     return 0;

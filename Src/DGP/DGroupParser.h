@@ -49,10 +49,17 @@ private:
     struct Device {
         int status = 0;
     };
+    using DepAttrs = std::map<int, std::string>;  // attribute kind to value
+
+    // The entry of a device or a department, or null (also for a null code).
+    // The caller holds the lock.
+    Device* FindDevice(const char* devCode);
+    DepAttrs* FindDep(const char* depCode);
+
     wbl::DMutex m_mutex;
     bool m_bAllIds = true;
     bool m_bLoaded = false;
-    std::map<std::string, std::map<int, std::string>> m_deps;
+    std::map<std::string, DepAttrs> m_deps;
     std::map<std::string, Device> m_devices;
     std::map<std::string, std::unique_ptr<ChannelInfo>> m_channels;
 };
