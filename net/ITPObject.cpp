@@ -110,13 +110,17 @@ int32_t ITPObject::ClearSendQueue()
 int32_t ITPObject::AddToSets(int32_t& maxSocket, TPSocketSet& readSet, TPSocketSet& writeSet)
 {
     AX_Guard<CNewMutex> guard(*m_pLock);
-    if (m_socket < 0)
-        return 0;
-    if (readSet.Add(m_socket) == 0 && m_socket > maxSocket)
-        maxSocket = m_socket;
-    if (writeSet.Add(m_socket) == 0 && m_socket > maxSocket)
-        maxSocket = m_socket;
+    if (m_socket >= 0)
+        AddToBothSets(m_socket, maxSocket, readSet, writeSet);
     return 0;
+}
+
+void ITPObject::AddToBothSets(int32_t socket, int32_t& maxSocket, TPSocketSet& readSet, TPSocketSet& writeSet)
+{
+    if (readSet.Add(socket) == 0 && socket > maxSocket)
+        maxSocket = socket;
+    if (writeSet.Add(socket) == 0 && socket > maxSocket)
+        maxSocket = socket;
 }
 
 int32_t ITPObject::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t&)
@@ -188,31 +192,32 @@ int32_t ITPObject::AddTimer(int64_t delayMs, int32_t userValue)
 {
     if (delayMs < 0)
         return -1;
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    if (++m_nNextTimerId > kMaxId)
-        m_nNextTimerId = 1;
-    Timer& timer = m_timers[m_nNextTimerId];
-    timer = Timer();
+    Timer timer;
     timer.firstDelay = delayMs;
     timer.userValue = userValue;
-    timer.created = AX_GetTickMs();
-    return m_nNextTimerId;
+    return StoreTimer(timer);
 }
 
 int32_t ITPObject::AddRepeatTimer(int64_t periodMs, int64_t firstDelayMs, int32_t userValue)
 {
     if (periodMs < 0 || firstDelayMs < 0)
         return -1;
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    if (++m_nNextTimerId > kMaxId)
-        m_nNextTimerId = 1;
-    Timer& timer = m_timers[m_nNextTimerId];
-    timer = Timer();
+    Timer timer;
     timer.firstDelay = firstDelayMs;
     timer.period = periodMs;
     timer.repeat = 1;
     timer.userValue = userValue;
-    timer.created = AX_GetTickMs();
+    return StoreTimer(timer);
+}
+
+int32_t ITPObject::StoreTimer(const Timer& timer)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (++m_nNextTimerId > kMaxId)
+        m_nNextTimerId = 1;
+    Timer& stored = m_timers[m_nNextTimerId];
+    stored = timer;
+    stored.created = AX_GetTickMs();
     return m_nNextTimerId;
 }
 
@@ -408,6 +413,15 @@ int32_t ITPObject::QueueRow(TPSendQueue& queue, int32_t key, const char* data, i
     return row->m_nSendId;
 }
 
+void ITPObject::CompleteHead(TPSendQueue& queue)
+{
+    DataRow* row = queue.front();
+    queue.pop_front();
+    if (m_pListener)
+        m_pListener->OnSendDone(m_nObjectId, row->m_nKey, row->m_nSendId, 0);
+    row->Release();
+}
+
 void ITPObject::ReleaseQueue(TPSendQueue& queue)
 {
     // Take the items out first: a release may run code that looks at the queue.
@@ -462,10 +476,7 @@ int32_t ITPObject::SendPassTcp(TPSendQueue& queue, bool markPartial, int32_t max
             }
             break;
         }
-        queue.pop_front();
-        if (m_pListener)
-            m_pListener->OnSendDone(m_nObjectId, row->m_nKey, row->m_nSendId, 0);
-        row->Release();
+        CompleteHead(queue);
         ++done;
     }
     return done;
@@ -485,10 +496,7 @@ int32_t ITPObject::SendPassUdp(TPSendQueue& queue, int32_t attempts)
         }
         if (sent != row->m_nLength)
             continue;
-        queue.pop_front();
-        if (m_pListener)
-            m_pListener->OnSendDone(m_nObjectId, row->m_nKey, row->m_nSendId, 0);
-        row->Release();
+        CompleteHead(queue);
         ++done;
     }
     return done;

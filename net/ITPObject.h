@@ -119,13 +119,6 @@ public:
     static int32_t CompareAddress(const sockaddr* a, const sockaddr* b);
 
 protected:
-    // Poll's work on the object's socket, called with the lock held by guard,
-    // which it may release; returns Poll's result.
-    virtual int32_t PollSocket(AX_Guard<CNewMutex>& guard) = 0;
-    // Waits on the socket for reading, and for writing while sends are
-    // queued; Poll's result for that wait.
-    int32_t WaitOnSocket(bool* readable, bool* writable);
-
     struct Timer {
         int64_t firstDelay = 0;
         int64_t period = 0;
@@ -135,11 +128,20 @@ protected:
         int64_t lastFired = 0;
     };
 
+    // Poll's work on the object's socket, called with the lock held by guard,
+    // which it may release; returns Poll's result.
+    virtual int32_t PollSocket(AX_Guard<CNewMutex>& guard) = 0;
+    // Waits on the socket for reading, and for writing while sends are
+    // queued; Poll's result for that wait.
+    int32_t WaitOnSocket(bool* readable, bool* writable);
     // ConnectFrom of the clients: records the local address to bind (without
     // localIp, the any-address of the remote host's family; nothing for port
     // 0), then connects.
     int32_t ConnectFromLocal(const char* localIp, int32_t localPort, const char* remoteIp,
                              int32_t remotePort);
+    // Adds socket to both sets and raises maxSocket.
+    static void AddToBothSets(int32_t socket, int32_t& maxSocket, TPSocketSet& readSet,
+                              TPSocketSet& writeSet);
 
     // Socket helpers; -1 on failure.
     static int32_t SetNonBlocking(int32_t socket);
@@ -152,6 +154,8 @@ protected:
     DataRow* MakeRow(int32_t key, const char* data, int32_t length, int32_t socket);
     // Queues a row for the bytes; its send id, or TP_ERR_FAILED without a row.
     int32_t QueueRow(TPSendQueue& queue, int32_t key, const char* data, int32_t length, int32_t socket);
+    // The head item went out whole: off the queue, reported and released.
+    void CompleteHead(TPSendQueue& queue);
     void ReleaseQueue(TPSendQueue& queue);
     // Stream send pass over one queue, at most maxItems items (-1: until the
     // queue is empty or a send is partial or fails). Returns the number of
@@ -169,6 +173,8 @@ protected:
     void CheckWatermark(int32_t queueLength);
     // Runs due timers with the lock released; call without holding the lock.
     void ProcessTimers();
+    // Stores the timer under a new id, created now; returns the id.
+    int32_t StoreTimer(const Timer& timer);
 
     int32_t m_socket = TP_INVALID_SOCKET;
     sockaddr_storage m_remoteAddress{};

@@ -279,15 +279,9 @@ int32_t TPTCPServer::AddToSets(int32_t& maxSocket, TPSocketSet& readSet, TPSocke
     AX_Guard<CNewMutex> guard(*m_pLock);
     if (m_socket < 0)
         return 0;
-    auto add = [&](int32_t socket) {
-        if (readSet.Add(socket) == 0 && socket > maxSocket)
-            maxSocket = socket;
-        if (writeSet.Add(socket) == 0 && socket > maxSocket)
-            maxSocket = socket;
-    };
-    add(m_socket);
+    AddToBothSets(m_socket, maxSocket, readSet, writeSet);
     for (const auto& entry : m_connections)
-        add(entry.second.socket);
+        AddToBothSets(entry.second.socket, maxSocket, readSet, writeSet);
     return 0;
 }
 
