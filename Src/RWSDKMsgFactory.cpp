@@ -117,10 +117,4 @@ RWSDKCBMessage* RWSDKMsgFactory::CreatePayload(int typeId)
     return create ? create(typeId) : nullptr;
 }
 
-bool RWSDKMsgFactory::HasClass(int typeId)
-{
-    int slot = Slot(typeId);
-    return slot >= 0 && GetTable().slots[slot] != nullptr;
-}
-
 }  // namespace RWSdk

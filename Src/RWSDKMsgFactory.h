@@ -15,7 +15,6 @@ public:
     // A new payload of the type id's class, or null when it has none (or
     // memory ran out).
     static RWSDKCBMessage* CreatePayload(int typeId);
-    static bool HasClass(int typeId);
 };
 
 }  // namespace RWSdk
