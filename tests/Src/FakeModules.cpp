@@ -25,6 +25,27 @@ int CmsStatus(int status)
 }
 }  // namespace
 
+void SeenLog::Record(const RWSDKCBMessage* payload)
+{
+    std::lock_guard<std::mutex> lock(m_seenMutex);
+    m_seen.push_back(SeenRequest{payload->m_nTypeId, payload->m_nSequence, CurrentThreadName()});
+}
+
+std::vector<SeenRequest> SeenLog::Seen()
+{
+    std::lock_guard<std::mutex> lock(m_seenMutex);
+    return m_seen;
+}
+
+int SeenLog::CountOf(int typeId)
+{
+    std::lock_guard<std::mutex> lock(m_seenMutex);
+    int n = 0;
+    for (const auto& s : m_seen)
+        n += s.typeId == typeId;
+    return n;
+}
+
 FakeCms::FakeCms(RWSDKEntityImpl* entity) : CMSClientMdl(entity) {}
 
 FakeCms::~FakeCms()
@@ -41,28 +62,6 @@ void FakeCms::OnTimer(int timerId)
 {
     m_lastTimerId = timerId;
     ++m_timerCalls;
-}
-
-int FakeCms::Record(RWSDKCBMessage* payload)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_seen.push_back(SeenRequest{payload->m_nTypeId, payload->m_nSequence, CurrentThreadName()});
-    return 0;
-}
-
-std::vector<SeenRequest> FakeCms::Seen()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_seen;
-}
-
-int FakeCms::CountOf(int typeId)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    int n = 0;
-    for (const auto& s : m_seen)
-        n += s.typeId == typeId;
-    return n;
 }
 
 LoginMsg FakeCms::LastLogin()
@@ -306,28 +305,6 @@ FakeTransit::FakeTransit(RWSDKEntityImpl* entity) : TransitModule(entity) {}
 FakeTransit::~FakeTransit()
 {
     Stop();
-}
-
-int FakeTransit::Record(RWSDKCBMessage* payload)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_seen.push_back(SeenRequest{payload->m_nTypeId, payload->m_nSequence, CurrentThreadName()});
-    return 0;
-}
-
-std::vector<SeenRequest> FakeTransit::Seen()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_seen;
-}
-
-int FakeTransit::CountOf(int typeId)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    int n = 0;
-    for (const auto& s : m_seen)
-        n += s.typeId == typeId;
-    return n;
 }
 
 int FakeTransit::DealWithOneRequest(RWSDKMessage* msg)

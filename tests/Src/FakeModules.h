@@ -22,10 +22,24 @@ struct SeenRequest {
     std::string thread;
 };
 
+// The requests a stand-in module saw: noted on its thread, read on the test's.
+class SeenLog {
+public:
+    std::vector<SeenRequest> Seen();
+    int CountOf(int typeId);
+
+protected:
+    void Record(const RWSdk::RWSDKCBMessage* payload);
+
+private:
+    std::mutex m_seenMutex;
+    std::vector<SeenRequest> m_seen;
+};
+
 // Stands in for the central server and the CMS module: takes the log-in,
 // account and live-video requests, checks their fields as the server would
 // and answers them. Everything is checked on the module's own thread.
-class FakeCms : public RWSdk::CMSClientMdl {
+class FakeCms : public RWSdk::CMSClientMdl, public SeenLog {
 public:
     // The server's own failure statuses, answered as the CMS module maps them.
     enum {
@@ -48,10 +62,8 @@ public:
     std::atomic<bool> m_refuseAll{false};     // the admission filter refuses every post
     std::atomic<bool> m_holdRequests{false};  // keep requests waiting instead of answering
 
-    std::vector<SeenRequest> Seen();
     RWSdk::LoginMsg LastLogin();
     RWSdk::OpenVideoExMsg LastOpen();
-    int CountOf(int typeId);
     std::atomic<int> m_timerCalls{0};
     std::atomic<int> m_lastTimerId{0};
 
@@ -67,10 +79,8 @@ protected:
 private:
     int HandleLogin(RWSdk::LoginMsg* login);
     int HandleOpen(RWSdk::RWSDKMessage* msg);
-    int Record(RWSdk::RWSDKCBMessage* payload);
 
-    std::mutex m_mutex;
-    std::vector<SeenRequest> m_seen;
+    std::mutex m_mutex;  // guards the last log-in and open
     RWSdk::LoginMsg m_lastLogin;
     RWSdk::OpenVideoExMsg m_lastOpen;
     std::string m_loggedUser;
@@ -80,25 +90,18 @@ private:
 // Stands in for media transit: checks the channel, opens the session, asks
 // the CMS stand-in for the media URL (the message goes there and comes back
 // along its route), answers, and then sends one frame to the media callback.
-class FakeTransit : public RWSdk::TransitModule {
+class FakeTransit : public RWSdk::TransitModule, public SeenLog {
 public:
     explicit FakeTransit(RWSdk::RWSDKEntityImpl* entity);
     ~FakeTransit() override;
 
     // The frame sent after a stream opened.
     static const unsigned char kFrame[8];
-    std::vector<SeenRequest> Seen();
-    int CountOf(int typeId);
     std::atomic<int> m_responses{0};
 
 protected:
     int DealWithOneRequest(RWSdk::RWSDKMessage* msg) override;
     int DealWithOneResponse(RWSdk::RWSDKMessage* msg) override;
-
-private:
-    int Record(RWSdk::RWSDKCBMessage* payload);
-    std::mutex m_mutex;
-    std::vector<SeenRequest> m_seen;
 };
 
 class FakeCreator : public RWSdk::RWSDKModuleCreator {
