@@ -41,20 +41,15 @@ int AnswerLog::OnMsg(int reserved, RWSDKCBMessage* payload, void* user)
         a.text = ext->m_szUrl;
     if (auto* spm = dynamic_cast<GetServerSPMConfigMsg*>(payload))
         a.text = spm->m_strConfig;
-    {
-        std::lock_guard<std::mutex> lock(log->m_mutex);
-        log->m_answers.push_back(a);
-    }
-    log->m_cond.notify_all();
+    log->Add(std::move(a));
     return 0;
 }
 
 Answer AnswerLog::WaitSeq(int sequence, int typeId)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
     Answer found;
-    bool ok = m_cond.wait_for(lock, std::chrono::seconds(5), [&] {
-        for (const auto& a : m_answers)
+    bool ok = WaitUntil([&](const std::vector<Answer>& answers) {
+        for (const auto& a : answers)
             if (a.sequence == sequence && (typeId == 0 || a.typeId == typeId)) {
                 found = a;
                 return true;
@@ -65,28 +60,9 @@ Answer AnswerLog::WaitSeq(int sequence, int typeId)
     return found;
 }
 
-bool AnswerLog::WaitCount(size_t count)
-{
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_cond.wait_for(lock, std::chrono::seconds(5), [&] { return m_answers.size() >= count; });
-}
-
-std::vector<Answer> AnswerLog::All()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_answers;
-}
-
-size_t AnswerLog::Count()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_answers.size();
-}
-
 bool AnswerLog::Has(int sequence)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const auto& a : m_answers)
+    for (const auto& a : All())
         if (a.sequence == sequence)
             return true;
     return false;
@@ -99,24 +75,8 @@ int FrameLog::OnData(int sessionId, int mediaType, const char* cameraId, int str
     Frame f{sessionId, mediaType, cameraId ? cameraId : "", streamType, {}, CurrentThreadName()};
     if (data && length > 0)
         f.data.assign(data, data + length);
-    {
-        std::lock_guard<std::mutex> lock(log->m_mutex);
-        log->m_frames.push_back(std::move(f));
-    }
-    log->m_cond.notify_all();
+    log->Add(std::move(f));
     return 0;
-}
-
-bool FrameLog::WaitCount(size_t count)
-{
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_cond.wait_for(lock, std::chrono::seconds(5), [&] { return m_frames.size() >= count; });
-}
-
-std::vector<Frame> FrameLog::All()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_frames;
 }
 
 LogCapture::LogCapture() : m_oldLevel(wbl::DPrintLog::instance().GetLevel())

@@ -30,24 +30,56 @@ struct Answer {
     std::string text;
 };
 
+// Items that SDK threads hand to a test, with waits of at most 5 s.
+template <class T>
+class Collected {
+public:
+    void Add(T item)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_items.push_back(std::move(item));
+        }
+        m_cond.notify_all();
+    }
+    // Waits until count items arrived; false after 5 s.
+    bool WaitCount(size_t count)
+    {
+        return WaitUntil([&](const std::vector<T>& items) { return items.size() >= count; });
+    }
+    // Waits until done holds for the items; false after 5 s.
+    template <class Pred>
+    bool WaitUntil(Pred done)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cond.wait_for(lock, std::chrono::seconds(5), [&] { return done(m_items); });
+    }
+    std::vector<T> All()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_items;
+    }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_items.size();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    std::vector<T> m_items;
+};
+
 // Collects what a callback receives.
-class AnswerLog {
+class AnswerLog : public Collected<Answer> {
 public:
     static int OnMsg(int reserved, RWSdk::RWSDKCBMessage* payload, void* user);
 
     // The first answer with that sequence number (and type id when given);
     // fails the test after 5 s.
     Answer WaitSeq(int sequence, int typeId = 0);
-    // Waits until count answers arrived; false after 5 s.
-    bool WaitCount(size_t count);
-    std::vector<Answer> All();
-    size_t Count();
     bool Has(int sequence);
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cond;
-    std::vector<Answer> m_answers;
 };
 
 // Frames that reached the media callback.
@@ -60,17 +92,10 @@ struct Frame {
     std::string thread;
 };
 
-class FrameLog {
+class FrameLog : public Collected<Frame> {
 public:
     static int OnData(int sessionId, int mediaType, const char* cameraId, int streamType,
                       const unsigned char* data, int length, void* user);
-    bool WaitCount(size_t count);
-    std::vector<Frame> All();
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cond;
-    std::vector<Frame> m_frames;
 };
 
 // Captures log lines from the SDK while alive, at every level.
