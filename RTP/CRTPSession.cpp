@@ -138,12 +138,26 @@ int32_t CRTPSession::OpenRemoteUdp(ITPObject*& slot, int32_t channel, const char
     slot = new TPUDPClient(this, channel);
     m_nSocketGeneration.fetch_add(1, std::memory_order_acq_rel);
     ApplySocketSettings(slot, m_nSendBufferSize, m_nReceiveBufferSize);
+    return ConnectRemote(slot, ip, port, localPort);
+}
+
+int32_t CRTPSession::ConnectRemote(ITPObject* object, const char* ip, int32_t port, int32_t localPort)
+{
     int32_t result;
     if (m_szLocalIp[0] && m_nLocalPort >= 1)
-        result = slot->ConnectFrom(m_szLocalIp, localPort, ip, port);
+        result = object->ConnectFrom(m_szLocalIp, localPort, ip, port);
     else
-        result = slot->Connect(ip, port);
+        result = object->Connect(ip, port);
     return result < 0 ? result : 0;
+}
+
+void CRTPSession::StoreRemote(const char* ip, int32_t port)
+{
+    AX_StrCopy(m_szRemoteIp, sizeof m_szRemoteIp, ip);
+    m_nRemotePort = port;
+    Address host;
+    if (ITPObject::ResolveAddress(ip, port, &host.store, &host.length) == 0)
+        m_remoteHost = host;
 }
 
 int32_t CRTPSession::SetRemoteAddress(const char* ip, int32_t port)
@@ -153,11 +167,7 @@ int32_t CRTPSession::SetRemoteAddress(const char* ip, int32_t port)
         return -1;
     if (m_nTransport == RTP_TRANSPORT_INTERLEAVED)
         return 0;
-    AX_StrCopy(m_szRemoteIp, sizeof m_szRemoteIp, ip);
-    m_nRemotePort = port;
-    Address host;
-    if (ITPObject::ResolveAddress(ip, port, &host.store, &host.length) == 0)
-        m_remoteHost = host;
+    StoreRemote(ip, port);
     if (m_nTransport == RTP_TRANSPORT_TCP) {
         if (m_pRemoteRTP)
             return -1;
@@ -168,12 +178,7 @@ int32_t CRTPSession::SetRemoteAddress(const char* ip, int32_t port)
         client->SetReceiveBufferSize(m_nReceiveBufferSize + m_nReceiveBufferSize / 2);
         client->SetNoDelay();
         client->SetQueueLimit(m_nQueueLimit);
-        int32_t result;
-        if (m_szLocalIp[0] && m_nLocalPort >= 1)
-            result = client->ConnectFrom(m_szLocalIp, m_nLocalPort, ip, port);
-        else
-            result = client->Connect(ip, port);
-        return result < 0 ? result : 0;
+        return ConnectRemote(client, ip, port, m_nLocalPort);
     }
     int32_t result = OpenRemoteUdp(m_pRemoteRTP, RTP_CHANNEL_REMOTE_RTP, ip, port, m_nLocalPort);
     if (result < 0)
@@ -199,11 +204,7 @@ int32_t CRTPSession::SetRemoteRTPAddress(const char* ip, int32_t port)
     }
     if (m_nTransport != RTP_TRANSPORT_UDP)
         return -1;
-    AX_StrCopy(m_szRemoteIp, sizeof m_szRemoteIp, ip);
-    m_nRemotePort = port;
-    Address host;
-    if (ITPObject::ResolveAddress(ip, port, &host.store, &host.length) == 0)
-        m_remoteHost = host;
+    StoreRemote(ip, port);
     return OpenRemoteUdp(m_pRemoteRTP, RTP_CHANNEL_REMOTE_RTP, ip, port, m_nLocalPort);
 }
 

@@ -165,6 +165,11 @@ protected:
     void ApplySocketSettings(ITPObject* object, int32_t sendSize, int32_t receiveSize);
     void DropSocket(ITPObject*& object);
     int32_t OpenRemoteUdp(ITPObject*& slot, int32_t channel, const char* ip, int32_t port, int32_t localPort);
+    // Connects from the local address and localPort when one is set; 0 or
+    // the socket object's negative code.
+    int32_t ConnectRemote(ITPObject* object, const char* ip, int32_t port, int32_t localPort);
+    // Records the remote address and, when it resolves, its host.
+    void StoreRemote(const char* ip, int32_t port);
     int32_t SendCompound(const CRTCPPacket* const* parts, int32_t count);
     // One datagram: the bytes received (<= 0 when none); delivered is set
     // when it reached a listener.
