@@ -22,9 +22,7 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUAlarmResponse : public CFLXmlResponse {
+class CFLCUAlarmResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUAlarmResponse() { m_nOperation = 62; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUAlarmResponse() : CFLEmptyXmlResponse(62) {}
 };

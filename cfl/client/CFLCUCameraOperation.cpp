@@ -85,15 +85,15 @@ const CFLXmlField kDeleteAreaInfoXml[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUCameraOperationRequest::kForm = CFLMakeUrlForm(kCameraOperationFields, 256, 128);
-const CFLXmlForm CFLCUCameraOperationResponse::kXml = CFLMakeXmlForm(kCameraOperationXml);
+const CFLXmlForm CFLCUCameraOperationResponse::kForm = CFLMakeXmlForm(kCameraOperationXml);
 const CFLUrlForm CFLCUControlOutRequest::kForm = CFLMakeUrlForm(kControlOutFields, 128, 128);
-const CFLXmlForm CFLCUControlOutResponse::kXml = CFLMakeXmlForm(kControlOutXml);
+const CFLXmlForm CFLCUControlOutResponse::kForm = CFLMakeXmlForm(kControlOutXml);
 const CFLUrlForm CFLCUDeviceSetRequest::kForm = CFLMakeUrlForm(kDeviceSetFields, 192, 1024);
-const CFLXmlForm CFLCUDeviceSetResponse::kXml = CFLMakeXmlForm(kDeviceSetXml);
+const CFLXmlForm CFLCUDeviceSetResponse::kForm = CFLMakeXmlForm(kDeviceSetXml);
 const CFLUrlForm CFLCUDeviceStatusRequest::kForm = CFLMakeUrlForm(kDeviceStatusFields, 128, 128);
 const CFLUrlForm CFLCUAlarmUpdateRequest::kForm = CFLMakeUrlForm(kAlarmUpdateFields, 2112, 2048);
 const CFLUrlForm CFLCUDeleteAreaInfoRequest::kForm = CFLMakeUrlForm(kDeleteAreaInfoFields);
-const CFLXmlForm CFLCUDeleteAreaInfoResponse::kXml = CFLMakeXmlForm(kDeleteAreaInfoXml);
+const CFLXmlForm CFLCUDeleteAreaInfoResponse::kForm = CFLMakeXmlForm(kDeleteAreaInfoXml);
 
 int32_t CFLCUDeviceStatusVolumeRequest::Encode()
 {

@@ -25,18 +25,11 @@ public:
 };
 
 // clientname and level are optional, useless is required.
-class CFLCUCameraOperationResponse : public CFLXmlResponse {
+class CFLCUCameraOperationResponse : public CFLXmlFormResponse<CFLCUCameraOperationResponse, 75> {
 public:
-    CFLCUCameraOperationResponse() { m_nOperation = 75; }
-    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kXml, this, bytes, length);
-    }
-
     char m_szClientName[64] = {};
     uint8_t m_nLevel = 0;
-    static const CFLXmlForm kXml;
+    static const CFLXmlForm kForm;
 };
 
 // "cuControlOut" (115)
@@ -50,18 +43,11 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUControlOutResponse : public CFLXmlResponse {
+class CFLCUControlOutResponse : public CFLXmlFormResponse<CFLCUControlOutResponse, 115> {
 public:
-    CFLCUControlOutResponse() { m_nOperation = 115; }
-    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kXml, this, bytes, length);
-    }
-
     char m_szClientName[64] = {};
     uint32_t m_nLevel = 0;
-    static const CFLXmlForm kXml;
+    static const CFLXmlForm kForm;
 };
 
 // "cuDevSet" (80): the client only receives it.
@@ -81,18 +67,11 @@ public:
 
 // As the camera operation answer, but a short body under 8192 bytes is
 // awaited (-2).
-class CFLCUDeviceSetResponse : public CFLXmlResponse {
+class CFLCUDeviceSetResponse : public CFLXmlFormResponse<CFLCUDeviceSetResponse, 80, CFL_BODY_WAIT_SMALL> {
 public:
-    CFLCUDeviceSetResponse() { m_nOperation = 80; }
-    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kXml, this, bytes, length, CFL_BODY_WAIT_SMALL);
-    }
-
     char m_szClientName[64] = {};
     uint8_t m_nLevel = 0;
-    static const CFLXmlForm kXml;
+    static const CFLXmlForm kForm;
 };
 
 // "cuDeviceStatus" (64): the DMS and the PES report a device's state.
@@ -103,11 +82,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUDeviceStatusResponse : public CFLXmlResponse {
+class CFLCUDeviceStatusResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUDeviceStatusResponse() { m_nOperation = 64; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUDeviceStatusResponse() : CFLEmptyXmlResponse(64) {}
 };
 
 // "cuDeviceStatusVolume" (1009): a request without fields or body; the
@@ -121,11 +98,9 @@ public:
     int32_t Decode(const char* bytes, int32_t length) override;
 };
 
-class CFLCUDeviceStatusVolumeResponse : public CFLXmlResponse {
+class CFLCUDeviceStatusVolumeResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUDeviceStatusVolumeResponse() { m_nOperation = 1009; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUDeviceStatusVolumeResponse() : CFLEmptyXmlResponse(1009) {}
 };
 
 // "cuAlarmUpdate" (108): the handling of an alarm, reported to the ADS.
@@ -146,11 +121,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUAlarmUpdateResponse : public CFLXmlResponse {
+class CFLCUAlarmUpdateResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUAlarmUpdateResponse() { m_nOperation = 108; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUAlarmUpdateResponse() : CFLEmptyXmlResponse(108) {}
 };
 
 // "cuDeleteAreaInfo" (1012): area ids, each followed by "$".
@@ -161,15 +134,8 @@ public:
 };
 
 // useless (first) and id, both optional; only body is required.
-class CFLCUDeleteAreaInfoResponse : public CFLXmlResponse {
+class CFLCUDeleteAreaInfoResponse : public CFLXmlFormResponse<CFLCUDeleteAreaInfoResponse, 1012> {
 public:
-    CFLCUDeleteAreaInfoResponse() { m_nOperation = 1012; }
-    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kXml, this, bytes, length);
-    }
-
     char m_szAreaIds[1024] = {};
-    static const CFLXmlForm kXml;
+    static const CFLXmlForm kForm;
 };

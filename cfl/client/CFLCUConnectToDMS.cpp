@@ -40,11 +40,11 @@ const CFLXmlField kCheckUdiskXml[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUConnectToDMSRequest::kForm = CFLMakeUrlForm(kConnectToDMSFields, 128, 128);
-const CFLXmlForm CFLCUConnectToDMSResponse::kXml = CFLMakeXmlForm(kConnectToDMSXml);
+const CFLXmlForm CFLCUConnectToDMSResponse::kForm = CFLMakeXmlForm(kConnectToDMSXml);
 const CFLUrlForm CFLCUCancelGrantRequest::kForm = CFLMakeUrlForm(kCancelGrantFields, 128, 128);
 const CFLUrlForm CFLCUChangePasswordRequest::kForm = CFLMakeUrlForm(kChangePasswordFields, 256, 1024);
 const CFLUrlForm CFLCUCheckUdiskIdRequest::kForm = CFLMakeUrlForm(kCheckUdiskFields, 128, 128);
-const CFLXmlForm CFLCUCheckUdiskIdResponse::kXml = CFLMakeXmlForm(kCheckUdiskXml);
+const CFLXmlForm CFLCUCheckUdiskIdResponse::kForm = CFLMakeXmlForm(kCheckUdiskXml);
 
 CFLCUChangePasswordRequest::~CFLCUChangePasswordRequest()
 {
@@ -75,14 +75,4 @@ int32_t CFLCUChangePasswordRequest::Encode()
     m_nContentType = HTTP_CONTENT_OCTET_STREAM;
     m_nContentLength = m_nBodyLength;
     return SerializeMessage();
-}
-
-int32_t CFLCUChangePasswordResponse::Decode(const char* bytes, int32_t length)
-{
-    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
-    if (result < 0)
-        return result;
-    if (ReadEmptyXmlBody(false) < 0)
-        return -1;
-    return result;
 }

@@ -20,17 +20,10 @@ public:
 };
 
 // body/session, required.
-class CFLCUConnectToDMSResponse : public CFLXmlResponse {
+class CFLCUConnectToDMSResponse : public CFLXmlFormResponse<CFLCUConnectToDMSResponse, 66> {
 public:
-    CFLCUConnectToDMSResponse() { m_nOperation = 66; }
-    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kXml, this, bytes, length);
-    }
-
     uint32_t m_nSessionNo = 0;  // the session number the server gives
-    static const CFLXmlForm kXml;
+    static const CFLXmlForm kForm;
 };
 
 // "cuCancelGrant" (88): the client only receives it.
@@ -40,11 +33,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUCancelGrantResponse : public CFLXmlResponse {
+class CFLCUCancelGrantResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUCancelGrantResponse() { m_nOperation = 88; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUCancelGrantResponse() : CFLEmptyXmlResponse(88) {}
 };
 
 // "cuChangePassword" (46). The passwords (or their digests) are wiped with
@@ -63,11 +54,13 @@ public:
 };
 
 // An empty XML answer whose useless element may be missing.
-class CFLCUChangePasswordResponse : public CFLXmlResponse {
+class CFLCUChangePasswordResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUChangePasswordResponse() { m_nOperation = 46; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override;
+    CFLCUChangePasswordResponse() : CFLEmptyXmlResponse(46) {}
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeEmptyXml(bytes, length, CFL_BODY_WHOLE, false);
+    }
 };
 
 // "cuCheckUdisk" (159): the client only receives it.
@@ -77,15 +70,8 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUCheckUdiskIdResponse : public CFLXmlResponse {
+class CFLCUCheckUdiskIdResponse : public CFLXmlFormResponse<CFLCUCheckUdiskIdResponse, 159> {
 public:
-    CFLCUCheckUdiskIdResponse() { m_nOperation = 159; }
-    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kXml, this, bytes, length);
-    }
-
     uint32_t m_nStatus = 4294967295u;
-    static const CFLXmlForm kXml;
+    static const CFLXmlForm kForm;
 };

@@ -1,13 +1,6 @@
 #include "cfl/client/CFLCUDeviceGrant.h"
 
-#include <tinyxml.h>
-
-#include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
-
-#include "wbl/str/DStr.h"
 
 namespace {
 
@@ -67,85 +60,24 @@ const CFLUrlField kDeviceGrantFields[] = {
 
 #undef GRANT_CHANNELS
 
-// The answer's elements in wire order.
-struct AnswerField {
-    const char* name;
-    bool required;
-    uint32_t* u32;
-    uint16_t* u16;
-    char* text;
-    size_t width;
-};
+using Answer = CFLCUDeviceGrantResponse;
 
-std::vector<AnswerField> AnswerFields(CFLCUDeviceGrantResponse& m)
-{
-    return {
-        {"session", true, &m.m_nSessionNo, nullptr, nullptr, 0},
-        {"port", true, nullptr, &m.m_nPort, nullptr, 0},
-        {"token", true, &m.m_nTokenValue, nullptr, nullptr, 0},
-        {"ip", true, nullptr, nullptr, m.m_szIp, sizeof(m.m_szIp)},
-        {"devip", true, nullptr, nullptr, m.m_szDevIp, sizeof(m.m_szDevIp)},
-        {"devport", true, &m.m_nDevPort, nullptr, nullptr, 0},
-        {"ip1", false, nullptr, nullptr, m.m_szIp1, sizeof(m.m_szIp1)},
-        {"port1", false, nullptr, &m.m_nPort1, nullptr, 0},
-        {"ip3", false, nullptr, nullptr, m.m_szIp3, sizeof(m.m_szIp3)},
-        {"port3", false, nullptr, &m.m_nPort3, nullptr, 0},
-        {"ip4", false, nullptr, nullptr, m.m_szIp4, sizeof(m.m_szIp4)},
-        {"port4", false, nullptr, &m.m_nPort4, nullptr, 0},
-    };
-}
+const CFLXmlField kDeviceGrantAnswerFields[] = {
+    CFL_XML_FIELD_F(Answer, "session", m_nSessionNo, CFL_XML_REQUIRED),
+    CFL_XML_FIELD_F(Answer, "port", m_nPort, CFL_XML_REQUIRED),
+    CFL_XML_FIELD_F(Answer, "token", m_nTokenValue, CFL_XML_REQUIRED),
+    CFL_XML_FIELD_F(Answer, "ip", m_szIp, CFL_XML_REQUIRED),
+    CFL_XML_FIELD_F(Answer, "devip", m_szDevIp, CFL_XML_REQUIRED),
+    CFL_XML_FIELD_F(Answer, "devport", m_nDevPort, CFL_XML_REQUIRED),
+    CFL_XML_FIELD(Answer, "ip1", m_szIp1),
+    CFL_XML_FIELD(Answer, "port1", m_nPort1),
+    CFL_XML_FIELD(Answer, "ip3", m_szIp3),
+    CFL_XML_FIELD(Answer, "port3", m_nPort3),
+    CFL_XML_FIELD(Answer, "ip4", m_szIp4),
+    CFL_XML_FIELD(Answer, "port4", m_nPort4),
+};
 
 }  // namespace
 
 const CFLUrlForm CFLCUDeviceGrantRequest::kForm = CFLMakeUrlForm(kDeviceGrantFields, 1024, 5120);
-
-int32_t CFLCUDeviceGrantResponse::Encode()
-{
-    TiXmlDocument doc;
-    TiXmlElement* body = StartXmlBody(doc);
-    for (const AnswerField& field : AnswerFields(*this)) {
-        char number[16];
-        std::string text;
-        if (field.text) {
-            text.assign(field.text, strnlen(field.text, field.width));
-        } else {
-            snprintf(number, sizeof(number), "%u",
-                     field.u32 ? *field.u32 : static_cast<uint32_t>(*field.u16));
-            text = number;
-        }
-        TiXmlElement* element = body->LinkEndChild(new TiXmlElement(field.name))->ToElement();
-        element->LinkEndChild(new TiXmlText(text.c_str()));
-    }
-    if (WriteXmlBody(doc) < 0)
-        return -1;
-    return SerializeMessage();
-}
-
-int32_t CFLCUDeviceGrantResponse::Decode(const char* bytes, int32_t length)
-{
-    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
-    if (result < 0)
-        return result;
-    TiXmlDocument doc;
-    TiXmlElement* body = ReadXmlBody(doc);
-    if (!body)
-        return -1;
-    for (const AnswerField& field : AnswerFields(*this)) {
-        const TiXmlElement* element = body->FirstChildElement(field.name);
-        if (!element) {
-            if (field.required)
-                return -1;
-            continue;
-        }
-        const char* text = element->GetText();
-        if (!text)
-            continue;
-        if (field.text)
-            wbl::DStr::strcpy_x(field.text, field.width, text);
-        else if (field.u32)
-            *field.u32 = wbl::DStr::atoul(text);
-        else
-            *field.u16 = static_cast<uint16_t>(wbl::DStr::atoul(text));
-    }
-    return result;
-}
+const CFLXmlForm CFLCUDeviceGrantResponse::kForm = CFLMakeXmlForm(kDeviceGrantAnswerFields);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cfl/client/CFLPacketKinds.h"
+#include "cfl/client/CFLXmlResponse.h"
 
 // "cuDeviceGrant" (67): a client's rights on a device. The client only
 // receives it. Each channel list travels as a channel string: "1" or "0" per
@@ -31,16 +32,10 @@ public:
 };
 
 // body/session, port, token, ip, devip and devport are required, in that
-// order; ip1 to port4 are optional (there is no ip2).
-class CFLCUDeviceGrantResponse : public CFLMessageResponse {
+// order (a missing one fails Decode, the fields before it keep what they
+// read); ip1 to port4 are optional (there is no ip2).
+class CFLCUDeviceGrantResponse : public CFLXmlFormResponse<CFLCUDeviceGrantResponse, 67> {
 public:
-    CFLCUDeviceGrantResponse() { m_nOperation = 67; }
-    // -1 when the document does not fit the body.
-    int32_t Encode() override;
-    // -1 for a short body, a body that does not parse, no body element or a
-    // missing required element (the fields before it keep what they read).
-    int32_t Decode(const char* bytes, int32_t length) override;
-
     uint32_t m_nSessionNo = 0;
     uint16_t m_nPort = 0;
     uint32_t m_nTokenValue = 0;
@@ -53,4 +48,5 @@ public:
     uint16_t m_nPort3 = 0;
     char m_szIp4[64] = {};
     uint16_t m_nPort4 = 0;
+    static const CFLXmlForm kForm;
 };

@@ -29,11 +29,10 @@ public:
     static const CFLUrlForm kForm;
 };
 
-// Its constructor sets no operation id: Decode or the reply maker gives it.
-class CFLCUSetDoorAuthResponse : public CFLXmlResponse {
+// Made with operation id 0: Decode or the reply maker gives it its own.
+class CFLCUSetDoorAuthResponse : public CFLEmptyXmlResponse {
 public:
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUSetDoorAuthResponse() : CFLEmptyXmlResponse(0) {}
 };
 
 // "cuGetDoorAuth" (165)
@@ -66,8 +65,8 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUDelDoorAuthResponse : public CFLXmlResponse {
+// Made with operation id 0 like the set answer.
+class CFLCUDelDoorAuthResponse : public CFLEmptyXmlResponse {
 public:
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUDelDoorAuthResponse() : CFLEmptyXmlResponse(0) {}
 };

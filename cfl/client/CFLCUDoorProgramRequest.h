@@ -27,11 +27,9 @@ public:
     uint32_t m_nEndTime = 0;
 };
 
-class CFLCUDoorProgramResponse : public CFLXmlResponse {
+class CFLCUDoorProgramResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUDoorProgramResponse() { m_nOperation = 135; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUDoorProgramResponse() : CFLEmptyXmlResponse(135) {}
 };
 
 // "cuEnvQuery" (133)
@@ -82,11 +80,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUEnvReportResponse : public CFLXmlResponse {
+class CFLCUEnvReportResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUEnvReportResponse() { m_nOperation = 132; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUEnvReportResponse() : CFLEmptyXmlResponse(132) {}
 };
 
 // "cuDownLoadPicFile" (1023)

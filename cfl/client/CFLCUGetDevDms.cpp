@@ -33,9 +33,9 @@ const CFLXmlField kGetDeviceStreamTypeXml[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUGetDevDmsRequest::kForm = CFLMakeUrlForm(kGetDevDmsFields, 192, 192);
-const CFLXmlForm CFLCUGetDevDmsResponse::kXml = CFLMakeXmlForm(kGetDevDmsXml);
+const CFLXmlForm CFLCUGetDevDmsResponse::kForm = CFLMakeXmlForm(kGetDevDmsXml);
 const CFLUrlForm CFLCUGetDeviceStatusRequest::kForm = CFLMakeUrlForm(kGetDeviceStatusFields, 128, 128);
-const CFLXmlForm CFLCUGetDeviceStatusResponse::kXml = CFLMakeXmlForm(kGetDeviceStatusXml);
+const CFLXmlForm CFLCUGetDeviceStatusResponse::kForm = CFLMakeXmlForm(kGetDeviceStatusXml);
 const CFLUrlForm CFLCUGetDeviceStreamTypeRequest::kForm =
     CFLMakeUrlForm(kGetDeviceStreamTypeFields, 128, 128);
-const CFLXmlForm CFLCUGetDeviceStreamTypeResponse::kXml = CFLMakeXmlForm(kGetDeviceStreamTypeXml);
+const CFLXmlForm CFLCUGetDeviceStreamTypeResponse::kForm = CFLMakeXmlForm(kGetDeviceStreamTypeXml);

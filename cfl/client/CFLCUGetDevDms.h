@@ -18,18 +18,11 @@ public:
 };
 
 // dmsId and dmsAddr are both required.
-class CFLCUGetDevDmsResponse : public CFLXmlResponse {
+class CFLCUGetDevDmsResponse : public CFLXmlFormResponse<CFLCUGetDevDmsResponse, 174> {
 public:
-    CFLCUGetDevDmsResponse() { m_nOperation = 174; }
-    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kXml, this, bytes, length);
-    }
-
     char m_szDmsId[16] = {};
     char m_szDmsAddr[512] = {};
-    static const CFLXmlForm kXml;
+    static const CFLXmlForm kForm;
 };
 
 // "cuGetDeviceStatus" (63): the client only receives it.
@@ -40,17 +33,10 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUGetDeviceStatusResponse : public CFLXmlResponse {
+class CFLCUGetDeviceStatusResponse : public CFLXmlFormResponse<CFLCUGetDeviceStatusResponse, 63> {
 public:
-    CFLCUGetDeviceStatusResponse() { m_nOperation = 63; }
-    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kXml, this, bytes, length);
-    }
-
     uint32_t m_nStatus = 0;
-    static const CFLXmlForm kXml;
+    static const CFLXmlForm kForm;
 };
 
 // "cuGetDeviceStreamType" (353): the client only receives it.
@@ -60,15 +46,8 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUGetDeviceStreamTypeResponse : public CFLXmlResponse {
+class CFLCUGetDeviceStreamTypeResponse : public CFLXmlFormResponse<CFLCUGetDeviceStreamTypeResponse, 353> {
 public:
-    CFLCUGetDeviceStreamTypeResponse() { m_nOperation = 353; }
-    int32_t Encode() override { return EncodeXmlFields(kXml, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kXml, this, bytes, length);
-    }
-
     uint32_t m_nStreamType = 0;
-    static const CFLXmlForm kXml;
+    static const CFLXmlForm kForm;
 };

@@ -22,15 +22,8 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUGetRecordStatusResponse : public CFLXmlResponse {
+class CFLCUGetRecordStatusResponse : public CFLXmlFormResponse<CFLCUGetRecordStatusResponse, 157> {
 public:
-    CFLCUGetRecordStatusResponse() { m_nOperation = 157; }
-    int32_t Encode() override { return EncodeXmlFields(kForm, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kForm, this, bytes, length);
-    }
-
     char m_szDay[128] = {};
     static const CFLXmlForm kForm;
 };

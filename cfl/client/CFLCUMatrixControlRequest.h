@@ -57,15 +57,8 @@ public:
 };
 
 // The session number of a started or controlled task; "session" required.
-class CFLCUMatrixStartResponse : public CFLXmlResponse {
+class CFLCUMatrixStartResponse : public CFLXmlFormResponse<CFLCUMatrixStartResponse, 90> {
 public:
-    CFLCUMatrixStartResponse() { m_nOperation = 90; }
-    int32_t Encode() override { return EncodeXmlFields(kForm, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kForm, this, bytes, length);
-    }
-
     uint32_t m_nSessionNumber = 0;
     static const CFLXmlForm kForm;
 };
@@ -101,15 +94,8 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUMatrixControlResponse : public CFLXmlResponse {
+class CFLCUMatrixControlResponse : public CFLXmlFormResponse<CFLCUMatrixControlResponse, 147> {
 public:
-    CFLCUMatrixControlResponse() { m_nOperation = 147; }
-    int32_t Encode() override { return EncodeXmlFields(kForm, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kForm, this, bytes, length);
-    }
-
     uint32_t m_nSessionNumber = 0;
     static const CFLXmlForm kForm;
 };
@@ -124,11 +110,9 @@ public:
 };
 
 // Also the answer of "cuCloseMatrix".
-class CFLCUMatrixStopResponse : public CFLXmlResponse {
+class CFLCUMatrixStopResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUMatrixStopResponse() { m_nOperation = 89; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUMatrixStopResponse() : CFLEmptyXmlResponse(89) {}
 };
 
 // "cuCloseMatrix" (95)

@@ -23,16 +23,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUMessageResponse : public CFLXmlResponse {
+// Decode gives -1 without msg2 (code and msg1 already read).
+class CFLCUMessageResponse : public CFLXmlFormResponse<CFLCUMessageResponse, 47> {
 public:
-    CFLCUMessageResponse() { m_nOperation = 47; }
-    int32_t Encode() override { return EncodeXmlFields(kForm, this); }
-    // -1 without msg2 (code and msg1 already read).
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kForm, this, bytes, length);
-    }
-
     int16_t m_nCode = 0;
     char m_szMsg1[3072] = {};
     char m_szMsg2[3072] = {};
@@ -48,11 +41,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUOSDAlarmResponse : public CFLXmlResponse {
+class CFLCUOSDAlarmResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUOSDAlarmResponse() { m_nOperation = 1005; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUOSDAlarmResponse() : CFLEmptyXmlResponse(1005) {}
 };
 
 // "cuModifyDevAreaInfos" (1015): the changed relations as one text block in
@@ -67,11 +58,9 @@ public:
     int32_t GetBodyLength() const { return GetEncodedLength(); }
 };
 
-class CFLCUModifyDevAreaRelationResponse : public CFLXmlResponse {
+class CFLCUModifyDevAreaRelationResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUModifyDevAreaRelationResponse() { m_nOperation = 1015; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUModifyDevAreaRelationResponse() : CFLEmptyXmlResponse(1015) {}
 };
 
 // "cuOperateLog" (333): an operation log entry of a user.
@@ -85,9 +74,7 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUOperateLogResponse : public CFLXmlResponse {
+class CFLCUOperateLogResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUOperateLogResponse() { m_nOperation = 333; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUOperateLogResponse() : CFLEmptyXmlResponse(333) {}
 };

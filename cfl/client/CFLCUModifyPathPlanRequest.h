@@ -37,9 +37,7 @@ public:
     CFLPathPoint m_noPass[kPoints];
 };
 
-class CFLCUModifyPathPlanResponse : public CFLXmlResponse {
+class CFLCUModifyPathPlanResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUModifyPathPlanResponse() { m_nOperation = 1007; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUModifyPathPlanResponse() : CFLEmptyXmlResponse(1007) {}
 };

@@ -25,15 +25,8 @@ public:
 
 // Also the answer of "cuPrePoint": who holds the lock when the server
 // refuses the command.
-class CFLCUPtzResponse : public CFLXmlResponse {
+class CFLCUPtzResponse : public CFLXmlFormResponse<CFLCUPtzResponse, 65> {
 public:
-    CFLCUPtzResponse() { m_nOperation = 65; }
-    int32_t Encode() override { return EncodeXmlFields(kForm, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kForm, this, bytes, length);
-    }
-
     char m_szClientName[64] = {};
     uint8_t m_nLevel = 0;
     static const CFLXmlForm kForm;
@@ -54,15 +47,8 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUPtzArrangeResponse : public CFLXmlResponse {
+class CFLCUPtzArrangeResponse : public CFLXmlFormResponse<CFLCUPtzArrangeResponse, 106> {
 public:
-    CFLCUPtzArrangeResponse() { m_nOperation = 106; }
-    int32_t Encode() override { return EncodeXmlFields(kForm, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kForm, this, bytes, length);
-    }
-
     char m_szClientName[64] = {};
     uint8_t m_nLevel = 0;
     bool m_bIsLocked = false;
@@ -87,15 +73,8 @@ public:
 };
 
 // Also made by the row of "prePoint" (79).
-class CFLCUPointResponse : public CFLXmlResponse {
+class CFLCUPointResponse : public CFLXmlFormResponse<CFLCUPointResponse, 78> {
 public:
-    CFLCUPointResponse() { m_nOperation = 78; }
-    int32_t Encode() override { return EncodeXmlFields(kForm, this); }
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kForm, this, bytes, length);
-    }
-
     char m_szClientName[64] = {};
     uint8_t m_nLevel = 0;
     static const CFLXmlForm kForm;
@@ -112,9 +91,7 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUPtzNotifyResponse : public CFLXmlResponse {
+class CFLCUPtzNotifyResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUPtzNotifyResponse() { m_nOperation = 107; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLCUPtzNotifyResponse() : CFLEmptyXmlResponse(107) {}
 };

@@ -13,17 +13,11 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUQueryCarInfoResponse : public CFLXmlResponse {
+// Decode gives -2 while a body under 8192 bytes is incomplete, -1 when one
+// of name to url is missing (the ones before it already read).
+class CFLCUQueryCarInfoResponse
+    : public CFLXmlFormResponse<CFLCUQueryCarInfoResponse, 161, CFL_BODY_WAIT_SMALL> {
 public:
-    CFLCUQueryCarInfoResponse() { m_nOperation = 161; }
-    int32_t Encode() override { return EncodeXmlFields(kForm, this); }
-    // -2 while a body under 8192 bytes is incomplete; -1 when one of name to
-    // url is missing (the ones before it already read).
-    int32_t Decode(const char* bytes, int32_t length) override
-    {
-        return DecodeXmlFields(kForm, this, bytes, length, CFL_BODY_WAIT_SMALL);
-    }
-
     char m_szName[64] = {};
     uint32_t m_nGender = 0;
     char m_szDepartment[64] = {};

@@ -42,16 +42,6 @@ const CFLUrlForm CFLGetServerInfoRequest::kForm = CFLMakeUrlForm(kGetServerInfoF
 const CFLUrlForm CFLNotifyServerInfoChangeRequest::kForm = CFLMakeUrlForm(kNotifyServerInfoChangeFields);
 const CFLUrlForm CFLGetResourceRequest::kForm = CFLMakeUrlForm(kGetResourceFields, 384);
 
-int32_t CFLLoginResponse::Decode(const char* bytes, int32_t length)
-{
-    int32_t result = DecodeHead(bytes, length, CFL_BODY_WAIT_SMALL);
-    if (result < 0)
-        return result;
-    if (ReadEmptyXmlBody(true) < 0)
-        return -1;
-    return result;
-}
-
 int32_t CFLGetServerInfoResponse::Encode()
 {
     TiXmlDocument doc;

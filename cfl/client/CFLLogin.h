@@ -21,11 +21,13 @@ public:
 };
 
 // Empty XML body; -2 while a body under 8192 bytes is incomplete.
-class CFLLoginResponse : public CFLXmlResponse {
+class CFLLoginResponse : public CFLEmptyXmlResponse {
 public:
-    CFLLoginResponse() { m_nOperation = 318; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override;
+    CFLLoginResponse() : CFLEmptyXmlResponse(318) {}
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeEmptyXml(bytes, length, CFL_BODY_WAIT_SMALL);
+    }
 };
 
 // "GetServerInfo" (320): the client only receives it.
@@ -60,11 +62,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLNotifyServerInfoChangeResponse : public CFLXmlResponse {
+class CFLNotifyServerInfoChangeResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyServerInfoChangeResponse() { m_nOperation = 319; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLNotifyServerInfoChangeResponse() : CFLEmptyXmlResponse(319) {}
 };
 
 // "GetResource" (316): the client only receives it.

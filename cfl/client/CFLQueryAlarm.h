@@ -60,9 +60,7 @@ public:
     int32_t Decode(const char* bytes, int32_t length) override;
 };
 
-class CFLNotifyReportAlarmCloseResponse : public CFLXmlResponse {
+class CFLNotifyReportAlarmCloseResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyReportAlarmCloseResponse() { m_nOperation = 315; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLNotifyReportAlarmCloseResponse() : CFLEmptyXmlResponse(315) {}
 };

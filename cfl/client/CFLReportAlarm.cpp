@@ -249,13 +249,3 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
         DecodeBase64(picText, m_picData, m_nPicDataLength);
     return 0;
 }
-
-int32_t CFLReportAlarmResponse::Decode(const char* bytes, int32_t length)
-{
-    int32_t result = DecodeHead(bytes, length, CFL_BODY_WAIT_SMALL);
-    if (result < 0)
-        return result;
-    if (ReadEmptyXmlBody(true) < 0)
-        return -1;
-    return result;
-}

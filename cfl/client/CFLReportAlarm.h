@@ -71,9 +71,11 @@ private:
 };
 
 // Empty XML body; -2 while a body under 8192 bytes is incomplete.
-class CFLReportAlarmResponse : public CFLXmlResponse {
+class CFLReportAlarmResponse : public CFLEmptyXmlResponse {
 public:
-    CFLReportAlarmResponse() { m_nOperation = 313; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override;
+    CFLReportAlarmResponse() : CFLEmptyXmlResponse(313) {}
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeEmptyXml(bytes, length, CFL_BODY_WAIT_SMALL);
+    }
 };

@@ -33,11 +33,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLNotifyAlarmSchemeInfoResponse : public CFLXmlResponse {
+class CFLNotifyAlarmSchemeInfoResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyAlarmSchemeInfoResponse() { m_nOperation = 310; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLNotifyAlarmSchemeInfoResponse() : CFLEmptyXmlResponse(310) {}
 };
 
 // "NotifyAlarmSchemeChange" (311): sent when a scheme is no longer valid,
@@ -50,11 +48,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLNotifyAlarmSchemeChangeResponse : public CFLXmlResponse {
+class CFLNotifyAlarmSchemeChangeResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyAlarmSchemeChangeResponse() { m_nOperation = 311; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLNotifyAlarmSchemeChangeResponse() : CFLEmptyXmlResponse(311) {}
 };
 
 // "SetAlarmEnable" (312): the alarm-enable document in a size-xml body.
@@ -74,9 +70,7 @@ public:
     int32_t SetData(uint32_t size, const void* data);
 };
 
-class CFLSetAlarmEnableResponse : public CFLXmlResponse {
+class CFLSetAlarmEnableResponse : public CFLEmptyXmlResponse {
 public:
-    CFLSetAlarmEnableResponse() { m_nOperation = 312; }
-    int32_t Encode() override { return EncodeEmptyXml(); }
-    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
+    CFLSetAlarmEnableResponse() : CFLEmptyXmlResponse(312) {}
 };

@@ -38,6 +38,9 @@ void CFLXmlFormWrite(const CFLXmlForm& form, const void* constObject, TiXmlEleme
                 snprintf(number, sizeof(number), "%u",
                          static_cast<uint32_t>(static_cast<int32_t>(At<int16_t>(field, object))));
                 break;
+            case CFLXmlType::UInt16:
+                snprintf(number, sizeof(number), "%u", static_cast<uint32_t>(At<uint16_t>(field, object)));
+                break;
             case CFLXmlType::UInt32:
                 snprintf(number, sizeof(number), "%u", At<uint32_t>(field, object));
                 break;
@@ -76,6 +79,9 @@ int32_t CFLXmlFormRead(const CFLXmlForm& form, void* object, const TiXmlElement*
             case CFLXmlType::Int16:
                 At<int16_t>(field, object) =
                     static_cast<int16_t>(static_cast<uint16_t>(wbl::DStr::atoul(text)));
+                break;
+            case CFLXmlType::UInt16:
+                At<uint16_t>(field, object) = static_cast<uint16_t>(wbl::DStr::atoul(text));
                 break;
             case CFLXmlType::UInt32:
                 At<uint32_t>(field, object) = wbl::DStr::atoul(text);
@@ -120,12 +126,13 @@ int32_t CFLXmlResponse::EncodeEmptyXml()
     return SerializeMessage();
 }
 
-int32_t CFLXmlResponse::DecodeEmptyXml(const char* bytes, int32_t length)
+int32_t CFLXmlResponse::DecodeEmptyXml(const char* bytes, int32_t length, CFLBodyCheck check,
+                                       bool requireUseless)
 {
-    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+    int32_t result = DecodeHead(bytes, length, check);
     if (result < 0)
         return result;
-    if (ReadEmptyXmlBody(true) < 0)
+    if (ReadEmptyXmlBody(requireUseless) < 0)
         return -1;
     return result;
 }

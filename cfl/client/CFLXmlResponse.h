@@ -20,6 +20,7 @@
 enum class CFLXmlType : uint8_t {
     UInt8,
     Int16,
+    UInt16,
     UInt32,
     Bool,
     Text,  // char[N]
@@ -64,6 +65,10 @@ struct TypeOf<int16_t> {
     static constexpr CFLXmlType kType = CFLXmlType::Int16;
 };
 template <>
+struct TypeOf<uint16_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::UInt16;
+};
+template <>
 struct TypeOf<uint32_t> {
     static constexpr CFLXmlType kType = CFLXmlType::UInt32;
 };
@@ -99,7 +104,31 @@ protected:
     int32_t DecodeXmlFields(const CFLXmlForm& form, void* object, const char* bytes, int32_t length,
                             CFLBodyCheck check = CFL_BODY_WHOLE);
     int32_t EncodeEmptyXml();
-    // A short body, a body that does not parse, or no body or useless
-    // element gives -1.
-    int32_t DecodeEmptyXml(const char* bytes, int32_t length);
+    // A bad head, a body that does not parse, or no body element (or, when
+    // required, no useless element) gives -1; check says how a short body
+    // counts.
+    int32_t DecodeEmptyXml(const char* bytes, int32_t length, CFLBodyCheck check = CFL_BODY_WHOLE,
+                           bool requireUseless = true);
+};
+
+// An answer whose body is the XML fields of Derived::kForm.
+template <class Derived, uint32_t Operation, CFLBodyCheck Check = CFL_BODY_WHOLE>
+class CFLXmlFormResponse : public CFLXmlResponse {
+public:
+    CFLXmlFormResponse() { m_nOperation = Operation; }
+
+    int32_t Encode() override { return EncodeXmlFields(Derived::kForm, static_cast<const Derived*>(this)); }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeXmlFields(Derived::kForm, static_cast<Derived*>(this), bytes, length, Check);
+    }
+};
+
+// An answer with the empty XML body.
+class CFLEmptyXmlResponse : public CFLXmlResponse {
+public:
+    explicit CFLEmptyXmlResponse(uint32_t operation) { m_nOperation = operation; }
+
+    int32_t Encode() override { return EncodeEmptyXml(); }
+    int32_t Decode(const char* bytes, int32_t length) override { return DecodeEmptyXml(bytes, length); }
 };
