@@ -27,19 +27,21 @@ void ReadAsynchPair(void* context, const char* key, size_t keyLength, const char
     char text[kAsynchBuffer];
     memcpy(text, value, valueLength);  // pieces are cut to the buffer already
     text[valueLength] = '\0';
-    auto is = [&](const char* name) {
-        return keyLength == strlen(name) && memcmp(key, name, keyLength) == 0;
+    auto is = [&](const char* name, size_t length) {
+        return keyLength == length && memcmp(key, name, length) == 0;
     };
-    if (is("unit"))
-        message->SetUnitByName(text);
-    else if (is("session"))
+    if (is("unit", 4)) {
+        message->m_nUnit = CFLFindUnitByName(text);
+    } else if (is("session", 7)) {
         message->m_nSession = wbl::DStr::atoul(text);
-    else if (is("sequence"))
+    } else if (is("sequence", 8)) {
         message->m_nSequence = wbl::DStr::atoul(text);
-    else if (is("id"))
+    } else if (is("id", 2)) {
         message->m_nId = wbl::DStr::atoul(text);
-    else if (is("operation"))
-        message->SetOperationByName(text);
+    } else if (is("operation", 9)) {
+        const CFLOperationRow* row = CFLFindOperationByName(text, valueLength);
+        message->m_nOperation = row ? row->id : 0;
+    }
 }
 
 }  // namespace
@@ -53,7 +55,10 @@ char* CFLMessage::LargeBodyBuffer(int32_t)
 
 int32_t CFLMessage::ReadAsynchHeader(const char* line)
 {
-    if (!line || !strstr(line, kAsynchName))
+    if (!line)
+        return -1;
+    // The line normally starts with the name; anywhere in it counts.
+    if (strncmp(line, kAsynchName, sizeof(kAsynchName) - 1) != 0 && !strstr(line, kAsynchName))
         return -1;
     const char* colon = strchr(line, ':');
     if (!colon || colon == line)
