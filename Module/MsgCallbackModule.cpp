@@ -105,7 +105,6 @@ int MsgCallbackModule::AddCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, v
         if (r->callback == callback && r->userData == userData)
             return -1;
     list.registrations.push_back(std::make_shared<Registration>(Registration{callback, userData, false}));
-    ++list.count;
     return 0;
 }
 
@@ -124,7 +123,6 @@ int MsgCallbackModule::DelCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, v
         std::shared_ptr<Registration> gone = *it;
         gone->removed = true;
         list.registrations.erase(it);
-        --list.count;
         // On the callback thread itself the only call that can be running is
         // the caller's own; waiting there would never end.
         if (!IsWorkerThread())
@@ -140,7 +138,7 @@ int MsgCallbackModule::GetCallbackCount(int funcMdl)
     if (index < 0)
         return -1;
     wbl::DMutexGuard guard(m_lists[index].mutex);
-    return m_lists[index].count;
+    return static_cast<int>(m_lists[index].registrations.size());
 }
 
 int MsgCallbackModule::DealWithOneRequest(RWSDKMessage*)

@@ -50,7 +50,6 @@ private:
     struct FuncList {
         wbl::DMutex mutex;
         std::condition_variable_any idle;  // a call ended
-        int count = 0;
         std::vector<std::shared_ptr<Registration>> registrations;
         const Registration* running = nullptr;
     };
