@@ -95,14 +95,14 @@ void RWSDKModule::ExpireWaitingMsgs(int64_t spanMs)
     const int64_t now = RWSDKTime::GetCurrentTime();
     std::vector<wbl::DRefPtr<RWSDKMessage>> expired;
     for (auto it = m_waiting.begin(); it != m_waiting.end();) {
-        int64_t deadline = it->second ? it->second->GetCreateTime() + spanMs : now;
-        if (now > deadline || !it->second) {
-            if (it->second)
-                expired.push_back(std::move(it->second));
-            it = m_waiting.erase(it);
-        } else {
+        wbl::DRefPtr<RWSDKMessage>& msg = it->second;
+        if (msg && now <= msg->GetCreateTime() + spanMs) {
             ++it;
+            continue;
         }
+        if (msg)
+            expired.push_back(std::move(msg));
+        it = m_waiting.erase(it);  // an empty slot goes too
     }
     for (auto& msg : expired) {
         RWSDKCBMessage* payload = msg->GetPayload();
