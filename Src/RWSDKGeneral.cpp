@@ -198,7 +198,7 @@ int RWSDKGeneral::GetServerInfo(int serverType)
         return -1;
     auto fill = [&](GetServerInfoMsg& p) {
         p.m_nServerType = serverType;
-        return ClientTypeIsOne();  // posted for client type 1 only
+        return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
     return SendRequest<GetServerInfoMsg>(RWSDK_CMD_GET_SERVER_INFO, m_pEntity->GetCMSModule(), fill);
 }

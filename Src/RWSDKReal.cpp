@@ -202,14 +202,11 @@ int RWSDKReal::OpenVideoMgw(const char* cameraId, int streamType, fMediaDataCall
     if (!cameraId || LoginGateClosed())
         return -1;
     auto fill = [&](OpenVideoExMgw& p) {
-        CopyText(p.m_szCameraId, cameraId);
-        p.m_nStreamType = streamType;
-        p.m_pDataCallback = callback;
-        p.m_pUserData = userData;
+        FillOpen(p, cameraId, streamType, 0, callback, userData);  // no media type: it stays 0
         const int values[5] = {value1, value2, value3, value4, value5};
         for (int i = 0; i < 5; ++i)
             p.m_nMgwParam[i] = values[i];
-        return ClientTypeIsOne();
+        return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
     return SendRequest<OpenVideoExMgw>(RWSDK_CMD_OPEN_VIDEO_MGW, m_pEntity->GetTransitModule(), fill);
 }
@@ -222,7 +219,7 @@ int RWSDKReal::VideoRecord(int recordFlag, const char* cameraId, int subStream)
         p.m_nRecordFlag = recordFlag;
         CopyText(p.m_szCameraId, cameraId);
         p.m_nSubStream = subStream;
-        return ClientTypeIsOne();
+        return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
     return SendRequest<VideoRecordMsg>(RWSDK_CMD_VIDEO_RECORD, m_pEntity->GetCMSModule(), fill);
 }
