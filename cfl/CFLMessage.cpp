@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <strings.h>
 #include <cstring>
 #include <new>
 
@@ -240,9 +241,12 @@ int32_t CFLMessage::WriteUrlFormBody(const CFLUrlForm& form, const void* object)
     memcpy(text, http.m_body, held);
     text[held] = '\0';
     int32_t length = CFLUrlFormWrite(form, object, text, sizeof(text));
-    if (length < 0)
+    if (length < 0) {
+        explicit_bzero(text, sizeof(text));
         return -1;
+    }
     memcpy(http.m_body, text, static_cast<size_t>(length));
+    explicit_bzero(text, sizeof(text));  // it may have held a password
     if (length < HTTPCommon::kBodySize)
         http.m_body[length] = '\0';
     http.m_nBodyLength = length;

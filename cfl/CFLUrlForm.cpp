@@ -1,5 +1,6 @@
 #include "cfl/CFLUrlForm.h"
 
+#include <strings.h>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -204,6 +205,29 @@ void CFLForEachPair(const char* text, size_t length, size_t pieceCapacity, CFLPa
     }
 }
 
+namespace {
+
+// Scratch texts may have held a password: they are wiped before they go.
+class Scratch {
+public:
+    ~Scratch()
+    {
+        Wipe(m_value);
+        Wipe(m_pair);
+    }
+    std::string m_value;
+    std::string m_pair;
+
+private:
+    static void Wipe(std::string& text)
+    {
+        if (!text.empty())
+            explicit_bzero(&text[0], text.size());
+    }
+};
+
+}  // namespace
+
 int32_t CFLUrlFormWrite(const CFLUrlForm& form, const void* object, char* body, size_t capacity)
 {
     if (!body || capacity == 0)
@@ -212,8 +236,12 @@ int32_t CFLUrlFormWrite(const CFLUrlForm& form, const void* object, char* body, 
     if (used >= capacity)
         return -1;
     size_t start = used;
-    std::string value;
-    std::string pair;
+    Scratch scratch;
+    std::string& value = scratch.m_value;
+    std::string& pair = scratch.m_pair;
+    // Room for the longest value up front, so that no growth leaves a copy behind.
+    value.reserve(256);
+    pair.reserve(256);
     for (uint32_t i = 0; i < form.count; ++i) {
         const CFLUrlField& field = form.fields[i];
         bool last = i + 1 == form.count && !(form.flags & CFL_FORM_AMP_AFTER_LAST);

@@ -1,5 +1,6 @@
 #include "cfl/UrlHelper.h"
 
+#include <strings.h>
 #include <cinttypes>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,23 @@ bool CFLIsSafeUrlValue(const char* text, size_t length)
             return false;
     }
     return true;
+}
+
+namespace {
+
+void Wipe(wbl::DStr& text)
+{
+    if (!text.empty())
+        explicit_bzero(&text.str()[0], text.length());
+}
+
+}  // namespace
+
+UrlHelper::~UrlHelper()
+{
+    Wipe(m_output);
+    for (auto& pair : m_pairs)
+        Wipe(pair.second);
 }
 
 int32_t UrlHelper::Parse(const char* text)

@@ -12,6 +12,9 @@
 // outside text can add pairs to a message.
 class UrlHelper : public MessageHelper {
 public:
+    UrlHelper() = default;
+    // Wipes the texts, which may hold a password.
+    ~UrlHelper() override;
     // Splits text into pairs: a pair ends at "&" (or the end), its value
     // starts after its last "=". Nothing is trimmed or unescaped; a later pair
     // replaces an earlier one of the same key; pairs without "=" are skipped.
