@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <new>
 
 #include "AX_API/AX_Mutex.h"
@@ -76,4 +78,34 @@ private:
     std::deque<T*> m_free;
     CThreadMutex m_lock;
     uint32_t m_nLimit = kDefaultLimit;
+};
+
+// The process-wide instance of a pool class, made on first use. Delete drops
+// it with every stored object; the next Instance makes a new one.
+template <class Pool>
+class CProcessPool {
+public:
+    static Pool* Instance()
+    {
+        Pool* pool = m_pPool.load(std::memory_order_acquire);
+        if (pool)
+            return pool;
+        std::lock_guard<std::mutex> guard(m_lock);
+        pool = m_pPool.load(std::memory_order_relaxed);
+        if (!pool) {
+            pool = new Pool();
+            m_pPool.store(pool, std::memory_order_release);
+        }
+        return pool;
+    }
+
+    static void Delete()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        delete m_pPool.exchange(nullptr, std::memory_order_acq_rel);
+    }
+
+private:
+    static inline std::atomic<Pool*> m_pPool{nullptr};
+    static inline std::mutex m_lock;
 };

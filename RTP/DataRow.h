@@ -38,6 +38,6 @@ class DataRowPool : public DataRowPoolBase {
 public:
     // A row with count 0 (the caller AddRefs it), or nullptr.
     DataRow* GetRow() { return Take(); }
-    // Called from DataRow::Release only.
+    // Give under another name; a row's last Release stores it by itself.
     int32_t ReturnRow(DataRow* row) { return Give(row); }
 };
