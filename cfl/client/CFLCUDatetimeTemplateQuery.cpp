@@ -12,10 +12,6 @@ const CFLUrlField kDatetimeTemplateFields[] = {
     CFL_URL_FIELD(CFLCUDatetimeTemplateQueryRequest, "id", m_nUserId),
 };
 
-const CFLUrlField kAlarmTypeFields[] = {
-    CFL_URL_FIELD(CFLCUAlarmTypeQueryRequest, "useless", m_szUseless),
-};
-
 template <size_t N>
 std::string Text(const char (&field)[N])
 {
@@ -25,23 +21,15 @@ std::string Text(const char (&field)[N])
 }  // namespace
 
 const CFLUrlForm CFLCUDatetimeTemplateQueryRequest::kForm = CFLMakeUrlForm(kDatetimeTemplateFields);
-const CFLUrlForm CFLCUAlarmTypeQueryRequest::kForm = CFLMakeUrlForm(kAlarmTypeFields);
 
 int32_t CFLCUDatetimeTemplateQueryRequest::Decode(const char* bytes, int32_t length)
 {
     int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
     if (result < 0)
         return result;
-    std::string body(m_body, strnlen(m_body, static_cast<size_t>(m_nBodyLength)));
-    size_t eq = body.find('=');
-    if (body.find("id") == std::string::npos || eq == std::string::npos)
-        return result;
-    const char* value = body.c_str() + eq + 1;
-    size_t valueLength = body.size() - eq - 1;
-    if (valueLength > 63)
-        valueLength = 63;
-    CFLTrimSpan(&value, &valueLength);
-    m_nUserId = wbl::DStr::atoul(std::string(value, valueLength).c_str());
+    std::string value;
+    if (CFLLooseValue(m_body, m_nBodyLength, "id", value))
+        m_nUserId = wbl::DStr::atoul(value.c_str());
     return result;
 }
 
@@ -77,20 +65,6 @@ int32_t CFLCUDatetimeTemplateQueryResponse::ReadParams(CXmlDocument& document)
     }
     document.LeaveNode();
     return 0;
-}
-
-int32_t CFLCUAlarmTypeQueryRequest::Encode()
-{
-    return EncodeUrlForm(kForm, this);
-}
-
-int32_t CFLCUAlarmTypeQueryRequest::Decode(const char* bytes, int32_t length)
-{
-    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
-    if (result < 0)
-        return result;
-    CFLReadUselessPair(m_body, m_nBodyLength, m_szUseless);
-    return result;
 }
 
 int32_t CFLCUAlarmTypeQueryResponse::FillParams(CXmlDocument& document)

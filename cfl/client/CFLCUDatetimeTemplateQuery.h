@@ -49,14 +49,10 @@ public:
     std::vector<DatetimeTemplateItem> m_vecItems;
 };
 
-// "alarmTypeQuery" (168): the client only receives it. The body is the
-// single pair "useless".
-class CFLCUAlarmTypeQueryRequest : public CFLMessageRequest {
+// "alarmTypeQuery" (168): the client only receives it.
+class CFLCUAlarmTypeQueryRequest : public CFLUselessRequest {
 public:
-    CFLCUAlarmTypeQueryRequest() { m_nOperation = 168; }
-    int32_t Encode() override;
-    int32_t Decode(const char* bytes, int32_t length) override;
-    static const CFLUrlForm kForm;
+    CFLCUAlarmTypeQueryRequest() : CFLUselessRequest(168) {}
 };
 
 class CFLCUAlarmTypeQueryResponse : public CFLLargeMessageResponse {

@@ -29,13 +29,10 @@ public:
     CFLCUGetAreaInfoResponse() : CFLSizeXmlResponse(1010) {}
 };
 
-// "cuGetDeviceAreaRelation" (1013): the single pair "useless".
-class CFLCUGetDeviceAreaRequest : public CFLMessageRequest {
+// "cuGetDeviceAreaRelation" (1013)
+class CFLCUGetDeviceAreaRequest : public CFLUselessRequest {
 public:
-    CFLCUGetDeviceAreaRequest() { m_nOperation = 1013; }
-    int32_t Encode() override;
-    int32_t Decode(const char* bytes, int32_t length) override;
-    static const CFLUrlForm kForm;
+    CFLCUGetDeviceAreaRequest() : CFLUselessRequest(1013) {}
 };
 
 class CFLCUGetDeviceAreaResponse : public CFLSizeXmlResponse {

@@ -24,21 +24,6 @@ void Load(wbl::pugi::xml_document& doc, const char* text, int32_t length)
 
 const CFLUrlForm CFLCUGetDomainADSByIdRequest::kForm = CFLMakeUrlForm(kGetDomainADSByIdFields, 192, 1024);
 
-int32_t CFLCUGetDomainInfoRequest::Encode()
-{
-    BuildRequestURI();
-    m_body[0] = '\0';
-    m_nBodyLength = 0;
-    m_nContentType = HTTP_CONTENT_OCTET_STREAM;
-    m_nContentLength = 0;
-    return SerializeMessage();
-}
-
-int32_t CFLCUGetDomainInfoRequest::Decode(const char* bytes, int32_t length)
-{
-    return DecodeHead(bytes, length, CFL_BODY_WHOLE);
-}
-
 int32_t CFLCUGetDomainInfoResponse::DecodeCmsList(const char* text, int32_t length)
 {
     if (!text || length < 0)

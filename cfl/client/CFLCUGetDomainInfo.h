@@ -9,13 +9,10 @@
 // The CMS and alarm-server addresses of a domain. The client only receives
 // these.
 
-// "cuGetDomainADSInfos" (323): a request without pairs.
-class CFLCUGetDomainInfoRequest : public CFLMessageRequest {
+// "cuGetDomainADSInfos" (323)
+class CFLCUGetDomainInfoRequest : public CFLNoPairRequest {
 public:
-    CFLCUGetDomainInfoRequest() { m_nOperation = 323; }
-    // Content-Type 5 and a content length of 0.
-    int32_t Encode() override;
-    int32_t Decode(const char* bytes, int32_t length) override;
+    CFLCUGetDomainInfoRequest() : CFLNoPairRequest(323) {}
 };
 
 class CFLCUGetDomainInfoResponse : public CFLFramedResponse {

@@ -16,36 +16,6 @@ const CFLUrlField kGetServerListFields[] = {
 
 const CFLUrlForm CFLCUGetServerListRequest::kForm = CFLMakeUrlForm(kGetServerListFields, 128, 128);
 
-CFLCUGetServerListRequest::CFLCUGetServerListRequest()
-{
-    m_nOperation = 156;
-}
-
-int32_t CFLCUGetServerListRequest::Encode()
-{
-    return EncodeUrlForm(kForm, this);
-}
-
-int32_t CFLCUGetServerListRequest::Decode(const char* bytes, int32_t length)
-{
-    return DecodeUrlForm(kForm, this, bytes, length);
-}
-
-CFLCUGetServerListResponse::CFLCUGetServerListResponse()
-{
-    m_nOperation = 156;
-}
-
-int32_t CFLCUGetServerListResponse::Encode()
-{
-    return SerializeMessage();
-}
-
-int32_t CFLCUGetServerListResponse::Decode(const char* bytes, int32_t length)
-{
-    return DecodeHead(bytes, length, CFL_BODY_WAIT_SMALL);
-}
-
 int32_t CFLCUGetServerListResponse::DecodeServerList(const char* text, int32_t length, uint32_t type)
 {
     if (!text || length < 0)

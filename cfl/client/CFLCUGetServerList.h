@@ -4,18 +4,13 @@
 #include <map>
 #include <string>
 
-#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLPacketKinds.h"
 #include "cfl/client/CFLServerKind.h"
 
 // "cuGetServerList": the listening addresses of the platform's servers of
 // one kind.
-class CFLCUGetServerListRequest : public CFLMessageRequest {
+class CFLCUGetServerListRequest : public CFLUrlFormRequest<CFLCUGetServerListRequest, 156> {
 public:
-    CFLCUGetServerListRequest();
-
-    int32_t Encode() override;
-    int32_t Decode(const char* bytes, int32_t length) override;
-
     uint32_t m_nType = 0;  // server kind, see CFLServerKindName
 
     static const CFLUrlForm kForm;
@@ -23,14 +18,9 @@ public:
 
 // The answer body is an XML document kept as received (a body of 8192 bytes
 // or more arrives beside the packet); DecodeServerList reads it.
-class CFLCUGetServerListResponse : public CFLMessageResponse {
+class CFLCUGetServerListResponse : public CFLFramedResponse {
 public:
-    CFLCUGetServerListResponse();
-
-    // Frames whatever the body and the content length hold.
-    int32_t Encode() override;
-    // -1 for a bad head, -2 while a body under 8192 bytes is incomplete.
-    int32_t Decode(const char* bytes, int32_t length) override;
+    CFLCUGetServerListResponse() : CFLFramedResponse(156) {}
 
     // Reads the list of servers of the given type from text (at most length
     // bytes, up to a zero byte) into the two maps. 0 when done; -1 without

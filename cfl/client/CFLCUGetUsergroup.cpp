@@ -16,21 +16,6 @@ const CFLUrlField kGetUsergroupFields[] = {
 
 const CFLUrlForm CFLCUGetUsergroupRequest::kForm = CFLMakeUrlForm(kGetUsergroupFields, 128, 128);
 
-CFLCUGetUsergroupRequest::CFLCUGetUsergroupRequest()
-{
-    m_nOperation = 48;
-}
-
-int32_t CFLCUGetUsergroupRequest::Encode()
-{
-    return EncodeUrlForm(kForm, this);
-}
-
-int32_t CFLCUGetUsergroupRequest::Decode(const char* bytes, int32_t length)
-{
-    return DecodeUrlForm(kForm, this, bytes, length);
-}
-
 CFLCUGetUsergroupResponse::CFLCUGetUsergroupResponse()
 {
     m_nOperation = 48;

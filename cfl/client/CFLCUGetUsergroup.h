@@ -2,16 +2,11 @@
 
 #include <cstdint>
 
-#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLPacketKinds.h"
 
 // "cuGetUserGroups": the groups of a user. The client only receives it.
-class CFLCUGetUsergroupRequest : public CFLMessageRequest {
+class CFLCUGetUsergroupRequest : public CFLUrlFormRequest<CFLCUGetUsergroupRequest, 48> {
 public:
-    CFLCUGetUsergroupRequest();
-
-    int32_t Encode() override;
-    int32_t Decode(const char* bytes, int32_t length) override;
-
     uint32_t m_nUserId = 0;
 
     static const CFLUrlForm kForm;

@@ -2,33 +2,25 @@
 
 #include <cstdint>
 
-#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/client/CFLXmlResponse.h"
 
 // "cuHeartbeat": the keep-alive of every server session.
-class CFLCUHeartBeatRequest : public CFLMessageRequest {
+class CFLCUHeartBeatRequest : public CFLUrlFormRequest<CFLCUHeartBeatRequest, 43> {
 public:
-    CFLCUHeartBeatRequest();
-
-    int32_t Encode() override;
-    int32_t Decode(const char* bytes, int32_t length) override;
-
     uint32_t m_nUserId = 0;
     uint32_t m_nExpires = 0;  // seconds since the session's log-in
 
     static const CFLUrlForm kForm;
 };
 
-class CFLCUHeartBeatResponse : public CFLMessageResponse {
+// unit, time and expires are required, in that order: the first one missing
+// fails Decode, the ones before it keep what they read.
+class CFLCUHeartBeatResponse : public CFLXmlFormResponse<CFLCUHeartBeatResponse, 43> {
 public:
-    CFLCUHeartBeatResponse();
-
-    // -1 when the document does not fit the body.
-    int32_t Encode() override;
-    // unit, time and expires are required, in that order: the first one
-    // missing gives -1, the ones before it keep what they read.
-    int32_t Decode(const char* bytes, int32_t length) override;
-
     uint32_t m_nUnitNo = 0;
     uint32_t m_nTime = 0;
     uint32_t m_nExpires = 0;
+
+    static const CFLXmlForm kForm;
 };

@@ -19,26 +19,7 @@ const CFLXmlField kCarInfoAnswerFields[] = {
     CFL_XML_FIELD(CFLCUQueryCarInfoResponse, "position", m_szPosition),
 };
 
-const CFLUrlField kACCStateFields[] = {
-    CFL_URL_FIELD(CFLCUQueryACCStateRequest, "useless", m_szUseless),
-};
-
 }  // namespace
 
 const CFLUrlForm CFLCUQueryCarInfoRequest::kForm = CFLMakeUrlForm(kCarInfoFields, 192, 512);
 const CFLXmlForm CFLCUQueryCarInfoResponse::kForm = CFLMakeXmlForm(kCarInfoAnswerFields);
-const CFLUrlForm CFLCUQueryACCStateRequest::kForm = CFLMakeUrlForm(kACCStateFields);
-
-int32_t CFLCUQueryACCStateRequest::Encode()
-{
-    return EncodeUrlForm(kForm, this);
-}
-
-int32_t CFLCUQueryACCStateRequest::Decode(const char* bytes, int32_t length)
-{
-    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
-    if (result < 0)
-        return result;
-    CFLReadUselessPair(m_body, m_nBodyLength, m_szUseless);
-    return result;
-}

@@ -31,13 +31,10 @@ public:
     static const CFLXmlForm kForm;
 };
 
-// "cuQueryACCState" (2227): the single pair "useless".
-class CFLCUQueryACCStateRequest : public CFLMessageRequest {
+// "cuQueryACCState" (2227)
+class CFLCUQueryACCStateRequest : public CFLUselessRequest {
 public:
-    CFLCUQueryACCStateRequest() { m_nOperation = 2227; }
-    int32_t Encode() override;
-    int32_t Decode(const char* bytes, int32_t length) override;
-    static const CFLUrlForm kForm;
+    CFLCUQueryACCStateRequest() : CFLUselessRequest(2227) {}
 };
 
 class CFLCUQueryACCStateResponse : public CFLLargeMessageResponse {

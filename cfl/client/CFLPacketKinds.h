@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "cfl/CFLMessage.h"
 
@@ -41,6 +42,27 @@ public:
     int32_t Decode(const char* bytes, int32_t length) override;
 };
 
+// A request whose body is the single pair "useless". Decode reads it the way
+// the peers write it: when the body holds "useless" anywhere, the text after
+// its first "=" (at most 63 characters), trimmed, gives at most 3 characters
+// of useless; any other body leaves useless as it was.
+class CFLUselessRequest : public CFLMessageRequest {
+public:
+    explicit CFLUselessRequest(uint32_t operation) { m_nOperation = operation; }
+
+    int32_t Encode() override;
+    int32_t Decode(const char* bytes, int32_t length) override;
+};
+
+// A request without pairs: Content-Type 5 and a content length of 0.
+class CFLNoPairRequest : public CFLMessageRequest {
+public:
+    explicit CFLNoPairRequest(uint32_t operation) { m_nOperation = operation; }
+
+    int32_t Encode() override;
+    int32_t Decode(const char* bytes, int32_t length) override;
+};
+
 // An answer without a body: the head alone with a content length of 0. A
 // received body shorter than its Content-Length gives -1.
 class CFLNoBodyResponse : public CFLMessageResponse {
@@ -51,8 +73,8 @@ public:
     int32_t Decode(const char* bytes, int32_t length) override;
 };
 
-// Reads a body made of the single pair "useless" the way its requests do:
-// when the body holds "useless" anywhere, the text after its first "=" (at
-// most 63 characters), trimmed, gives at most 3 characters of useless; any
-// other body leaves useless as it was.
-void CFLReadUselessPair(const char* body, int32_t length, char (&useless)[4]);
+// The value of a body of one pair as the peers read it: when the first length
+// bytes of body (up to a zero byte) hold key anywhere, the text after the
+// first "=" (at most 63 characters), trimmed. False, value untouched, when
+// there is no key or no "=".
+bool CFLLooseValue(const char* body, int32_t length, const char* key, std::string& value);

@@ -103,18 +103,3 @@ int32_t CFLQueryAlarmResponse::ParseBody(const char* body, int32_t length)
         pos = static_cast<size_t>(amp - body) + 1;
     }
 }
-
-int32_t CFLNotifyReportAlarmCloseRequest::Encode()
-{
-    BuildRequestURI();
-    m_body[0] = '\0';
-    m_nBodyLength = 0;
-    m_nContentType = HTTP_CONTENT_OCTET_STREAM;
-    m_nContentLength = 0;
-    return SerializeMessage();
-}
-
-int32_t CFLNotifyReportAlarmCloseRequest::Decode(const char* bytes, int32_t length)
-{
-    return DecodeHead(bytes, length, CFL_BODY_WHOLE);
-}

@@ -51,13 +51,10 @@ private:
     int32_t m_nHeadLength = 0;
 };
 
-// "NotifyReportAlarmClose" (315): a URL-form request without pairs.
-class CFLNotifyReportAlarmCloseRequest : public CFLMessageRequest {
+// "NotifyReportAlarmClose" (315)
+class CFLNotifyReportAlarmCloseRequest : public CFLNoPairRequest {
 public:
-    CFLNotifyReportAlarmCloseRequest() { m_nOperation = 315; }
-    // Content-Type 5 and a content length of 0.
-    int32_t Encode() override;
-    int32_t Decode(const char* bytes, int32_t length) override;
+    CFLNotifyReportAlarmCloseRequest() : CFLNoPairRequest(315) {}
 };
 
 class CFLNotifyReportAlarmCloseResponse : public CFLEmptyXmlResponse {
