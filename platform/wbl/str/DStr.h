@@ -58,8 +58,8 @@ public:
     // Clears a buffer that held a secret; never optimised away.
     static void wipe(void* buffer, size_t size);
 
-    // Number readers with the results of the 32-bit C run-time the protocol
-    // peers were written against: leading blanks skipped, an optional sign,
+    // Number readers with the results of a 32-bit C run-time's readers, which
+    // the protocol peers expect: leading blanks skipped, an optional sign,
     // decimal digits up to the first other character, 0 when there are none.
     // asInt64 and atoi saturate at the limits of their type; atoul wraps a
     // negative value and saturates at 4294967295.

@@ -4,9 +4,8 @@
 
 namespace wbl {
 
-// Re-entrant for its owning thread, like the critical sections the callers
-// were written against: a handler that walks a map under its lock may erase
-// from the same map through a helper that takes the lock again.
+// Re-entrant for its owning thread: a handler that walks a map under its lock
+// may erase from the same map through a helper that takes the lock again.
 class DMutex {
 public:
     DMutex() = default;
