@@ -26,8 +26,7 @@ int32_t HeaderLengthIn(const uint8_t* p, int32_t length)
 
 CRTPPacket::CRTPPacket()
 {
-    std::memset(m_block, 0, sizeof m_block);
-    m_block[kPrefixSize] = 0x80;
+    Reset();
 }
 
 CRTPPacket::CRTPPacket(const void* data, int32_t length) : CRTPPacket()
