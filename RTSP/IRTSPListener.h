@@ -19,52 +19,19 @@ public:
     // The server closed the connection or a receive failed.
     virtual int32_t OnDisconnect(int32_t objectId, int32_t socket) = 0;
 
-    // Requests received from the server, by method.
-    virtual int32_t OnSetup(int32_t objectId, int32_t socket, CRTSPPdu* unit)
-    {
-        return Ignore(objectId, socket, unit);
-    }
-    virtual int32_t OnAnnounce(int32_t objectId, int32_t socket, CRTSPPdu* unit)
-    {
-        return Ignore(objectId, socket, unit);
-    }
-    virtual int32_t OnTeardown(int32_t objectId, int32_t socket, CRTSPPdu* unit)
-    {
-        return Ignore(objectId, socket, unit);
-    }
-    virtual int32_t OnOptions(int32_t objectId, int32_t socket, CRTSPPdu* unit)
-    {
-        return Ignore(objectId, socket, unit);
-    }
-    virtual int32_t OnDescribe(int32_t objectId, int32_t socket, CRTSPPdu* unit)
-    {
-        return Ignore(objectId, socket, unit);
-    }
-    virtual int32_t OnPlay(int32_t objectId, int32_t socket, CRTSPPdu* unit)
-    {
-        return Ignore(objectId, socket, unit);
-    }
-    virtual int32_t OnPause(int32_t objectId, int32_t socket, CRTSPPdu* unit)
-    {
-        return Ignore(objectId, socket, unit);
-    }
-    virtual int32_t OnRecord(int32_t objectId, int32_t socket, CRTSPPdu* unit)
-    {
-        return Ignore(objectId, socket, unit);
-    }
+    // Requests received from the server, by method: (objectId, socket, unit).
+    virtual int32_t OnSetup(int32_t, int32_t, CRTSPPdu*) { return 0; }
+    virtual int32_t OnAnnounce(int32_t, int32_t, CRTSPPdu*) { return 0; }
+    virtual int32_t OnTeardown(int32_t, int32_t, CRTSPPdu*) { return 0; }
+    virtual int32_t OnOptions(int32_t, int32_t, CRTSPPdu*) { return 0; }
+    virtual int32_t OnDescribe(int32_t, int32_t, CRTSPPdu*) { return 0; }
+    virtual int32_t OnPlay(int32_t, int32_t, CRTSPPdu*) { return 0; }
+    virtual int32_t OnPause(int32_t, int32_t, CRTSPPdu*) { return 0; }
+    virtual int32_t OnRecord(int32_t, int32_t, CRTSPPdu*) { return 0; }
     // Never called by the client.
     virtual int32_t OnReserved(int32_t, int32_t, int32_t, int32_t) { return 0; }
-    virtual int32_t OnGetParameter(int32_t objectId, int32_t socket, CRTSPPdu* unit)
-    {
-        return Ignore(objectId, socket, unit);
-    }
-    virtual int32_t OnSetParameter(int32_t objectId, int32_t socket, CRTSPPdu* unit)
-    {
-        return Ignore(objectId, socket, unit);
-    }
+    virtual int32_t OnGetParameter(int32_t, int32_t, CRTSPPdu*) { return 0; }
+    virtual int32_t OnSetParameter(int32_t, int32_t, CRTSPPdu*) { return 0; }
     // Every response, and every request without an operation of its own.
     virtual int32_t OnMessage(int32_t objectId, int32_t socket, CRTSPPdu* unit) = 0;
-
-private:
-    static int32_t Ignore(int32_t, int32_t, CRTSPPdu*) { return 0; }
 };
