@@ -216,18 +216,18 @@ TEST(CRTSPClient, ExchangeOverLoopback)
     CRTSPRequestPdu* options = MakeRequest(HTTP_METHOD_OPTIONS, "rtsp://127.0.0.1/test", "1");
     ASSERT_EQ(client.SendRequest(0, options), 1);
     options->Release();  // the client keeps its own reference until the send is done
-    ASSERT_TRUE(WaitFor([&] { client.Poll(); }, [&] { return client.GetPendingCount() == 0; }));
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return client.GetPendingCount() == 0; }));
     const std::string expected =
         "OPTIONS rtsp://127.0.0.1/test RTSP/1.0\r\nContent-Length: 0\r\nCSeq: 1\r\n\r\n";
     EXPECT_EQ(server.Read(expected.size()), expected);
 
     server.Write("RTSP/1.0 200 OK\r\nCSeq: 1\r\nPublic: OPTIONS, DESCRIBE\r\n\r\n");
-    ASSERT_TRUE(WaitFor([&] { client.Poll(); }, [&] { return listener.Count() == 1; }));
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return listener.Count() == 1; }));
     EXPECT_EQ(listener.Notices()[0].status, 200);
     EXPECT_EQ(listener.Notices()[0].socket, socket);
 
     server.ClosePeer();
-    ASSERT_TRUE(WaitFor([&] { client.Poll(); }, [&] { return listener.Count() == 2; }));
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return listener.Count() == 2; }));
     EXPECT_EQ(listener.Notices()[1].kind, "disconnect");
     EXPECT_EQ(client.Poll(), -1);
     EXPECT_EQ(client.Close(), 0);
@@ -276,7 +276,7 @@ TEST(CRTSPClient, TsharkReadsOurRequests)
             snprintf(request->m_szRange, sizeof(request->m_szRange), "npt=0.000-");
         ASSERT_GT(client.SendRequest(0, unit), 0);
         unit->Release();
-        ASSERT_TRUE(WaitFor([&] { client.Poll(); }, [&] { return client.GetPendingCount() == 0; }));
+        ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return client.GetPendingCount() == 0; }));
         // Each request ends with the blank line and carries no body.
         std::string bytes = server.Read(1);
         while (bytes.size() < 4 || bytes.compare(bytes.size() - 4, 4, "\r\n\r\n") != 0) {

@@ -188,15 +188,15 @@ TEST(CRTSPStdClient, FramesOverLoopbackWhileAnotherThreadSends)
             }
     });
     server.Write(stream);
-    ASSERT_TRUE(WaitFor([&] { client.Poll(); }, [&] { return client.m_frames.size() == 200; }, 5000));
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return client.m_frames.size() == 200; }, 5000));
     sender.join();
-    ASSERT_TRUE(WaitFor([&] { client.Poll(); }, [&] { return client.GetPendingCount() == 0; }));
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return client.GetPendingCount() == 0; }));
     std::string up = server.Read(1600);
     EXPECT_EQ(up.size(), 1600u);
     for (uint16_t i = 0; i < 200; ++i)
         ASSERT_EQ(client.m_frames[i], Rtp(i, 1000 + i));
     server.Write(Frame(0, Rtp(999)));
-    ASSERT_TRUE(WaitFor([&] { client.Poll(); }, [&] { return listener.Count() == 1; }));
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return listener.Count() == 1; }));
     holder->Release();
 }
 
@@ -239,7 +239,7 @@ TEST(CRTSPStdClient, BoundSessionSendsWhileFramesArrive)
         sending = false;
     });
     server.Write(stream);
-    ASSERT_TRUE(WaitFor(
+    ASSERT_TRUE(PollUntil(
         [&] { client.Poll(); },
         [&] { return !sending && rtpListener.m_nPackets == 300 && client.GetPendingCount() == 0; }, 10000));
     talker.join();

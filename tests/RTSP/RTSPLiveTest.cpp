@@ -27,38 +27,15 @@ constexpr int kWidth = 352;
 constexpr int kHeight = 288;
 constexpr size_t kWantedFrames = 50;  // two seconds at 25 frames/s
 
-int32_t FreeTcpPort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 // An even UDP port whose successor is free too, for RTP and RTCP.
 int32_t FreeUdpPair()
 {
     for (int attempt = 0; attempt < 50; ++attempt) {
-        int fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t length = sizeof(address);
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        int32_t port = ntohs(address.sin_port) & ~1;
-        close(fd);
+        int32_t port = socktest::FreePort(SOCK_DGRAM) & ~1;
         int probe = socket(AF_INET, SOCK_DGRAM, 0);
         int probe2 = socket(AF_INET, SOCK_DGRAM, 0);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        bool ok = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-        address.sin_port = htons(static_cast<uint16_t>(port + 1));
-        ok = ok && bind(probe2, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        bool ok = socktest::BindLoopback(probe, port) == 0;
+        ok = ok && socktest::BindLoopback(probe2, port + 1) == 0;
         close(probe);
         close(probe2);
         if (ok && port > 1024)
@@ -72,21 +49,17 @@ class GstServer {
 public:
     bool Start()
     {
-        m_port = FreeTcpPort();
+        m_port = socktest::FreePort(SOCK_STREAM);
         std::string script = std::string(KVA_FIXTURES_DIR) + "/rtsp/h264_server.py";
         if (!m_process.Start({"/usr/bin/python3", script, std::to_string(m_port), std::to_string(kWidth),
                               std::to_string(kHeight)}))
             return false;
         for (int i = 0; i < 300; ++i) {
-            int fd = socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            address.sin_port = htons(static_cast<uint16_t>(m_port));
-            bool up = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-            close(fd);
-            if (up)
+            int fd = socktest::RawConnect(m_port);
+            if (fd >= 0) {
+                close(fd);
                 return true;
+            }
             usleep(50000);
         }
         return false;
@@ -136,7 +109,7 @@ public:
         EXPECT_GT(m_pClient->SendRequest(0, unit), 0);
         unit->Release();
         size_t before = Count();
-        WaitFor(
+        PollUntil(
             [&] {
                 m_pClient->Poll();
                 m_pollMedia();
@@ -153,7 +126,7 @@ public:
     // Polls for a while or until done() holds.
     void Run(const std::function<bool()>& done, int timeoutMs)
     {
-        WaitFor(
+        PollUntil(
             [&] {
                 m_pClient->Poll();
                 m_pollMedia();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,8 +11,11 @@
 
 #include "RTSP/CRTSPPdu.h"
 #include "RTSP/IRTSPListener.h"
+#include "net/socket/SocketTestUtil.h"
 
 namespace rtsptest {
+
+using socktest::PollUntil;
 
 // One notice of the client, with the message fields a test looks at.
 struct Notice {
@@ -111,32 +112,15 @@ private:
     std::vector<Notice> m_notices;
 };
 
-inline bool WaitFor(const std::function<void()>& poll, const std::function<bool()>& cond,
-                    int timeoutMs = 3000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (cond())
-            return true;
-        poll();
-    }
-    return cond();
-}
-
 // A loopback listening socket standing in for a media server.
 class RawServer {
 public:
     RawServer()
     {
         m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        socktest::BindLoopback(m_fd);
         listen(m_fd, 2);
-        socklen_t length = sizeof(address);
-        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
+        m_port = socktest::BoundPort(m_fd);
     }
     ~RawServer()
     {

@@ -122,34 +122,20 @@ inline bool PollUntil(const std::function<void()>& poll, const std::function<boo
     return cond();
 }
 
-// A free loopback port: bound once and released, so only the test uses it.
-inline int32_t FreePort(int type = SOCK_STREAM)
+// 127.0.0.1:port (0 = any free port when bound).
+inline sockaddr_in Loopback(int32_t port = 0)
 {
-    int fd = socket(AF_INET, type, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
-// A plain POSIX socket bound to 127.0.0.1:port (0 = any free port).
-inline int RawSocket(int type, int32_t port = 0, int receiveBuffer = 0)
-{
-    int fd = socket(AF_INET, type, 0);
-    int one = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-    if (receiveBuffer > 0)
-        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(port));
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    return fd;
+    return address;
+}
+
+inline int BindLoopback(int fd, int32_t port = 0)
+{
+    sockaddr_in address = Loopback(port);
+    return bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
 }
 
 inline int32_t BoundPort(int fd)
@@ -160,13 +146,33 @@ inline int32_t BoundPort(int fd)
     return ntohs(address.sin_port);
 }
 
+// A free loopback port: bound once and released, so only the test uses it.
+inline int32_t FreePort(int type = SOCK_STREAM)
+{
+    int fd = socket(AF_INET, type, 0);
+    BindLoopback(fd);
+    int32_t port = BoundPort(fd);
+    close(fd);
+    return port;
+}
+
+// A plain POSIX socket bound to 127.0.0.1:port (0 = any free port).
+inline int RawSocket(int type, int32_t port = 0, int receiveBuffer = 0)
+{
+    int fd = socket(AF_INET, type, 0);
+    int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    if (receiveBuffer > 0)
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+    BindLoopback(fd, port);
+    return fd;
+}
+
+// A TCP connection to 127.0.0.1:port; -1 when it is refused.
 inline int RawConnect(int32_t port)
 {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
+    sockaddr_in address = Loopback(port);
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
         close(fd);
         return -1;
@@ -176,10 +182,7 @@ inline int RawConnect(int32_t port)
 
 inline void SendTo(int fd, int32_t port, const std::string& bytes)
 {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
+    sockaddr_in address = Loopback(port);
     sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof(address));
 }
 

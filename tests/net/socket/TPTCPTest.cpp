@@ -384,10 +384,7 @@ TEST(TPTCPServer, ClearSendQueueKeepsPartlySentItems)
     int small = 4096;
     int peer = socket(AF_INET, SOCK_STREAM, 0);
     setsockopt(peer, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(server.GetLocalPort()));
+    sockaddr_in address = Loopback(server.GetLocalPort());
     ASSERT_EQ(connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     ASSERT_TRUE(PollUntil([&] { server.Poll(); }, [&] { return server.GetConnectionCount() == 1; }));
     int32_t id = listener.Events("connect")[0].conn;
