@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cfl/client/CFLPairWriter.h"
+#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {

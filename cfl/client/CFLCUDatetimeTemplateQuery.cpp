@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cfl/CXmlDocument.h"
+#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -11,12 +12,6 @@ namespace {
 const CFLUrlField kDatetimeTemplateFields[] = {
     CFL_URL_FIELD(CFLCUDatetimeTemplateQueryRequest, "id", m_nUserId),
 };
-
-template <size_t N>
-std::string Text(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 
 }  // namespace
 
@@ -39,9 +34,9 @@ int32_t CFLCUDatetimeTemplateQueryResponse::FillParams(CXmlDocument& document)
     for (const DatetimeTemplateItem& item : m_vecItems) {
         document.AddNode("DTT");
         document.SetItemInt("DTIId", item.DTIId);
-        document.SetItem("DTIName", Text(item.DTIName).c_str());
-        document.SetItem("DTIRemark", Text(item.DTIRemark).c_str());
-        document.SetItem("DTIFlag", Text(item.DTIFlag).c_str());
+        document.SetItem("DTIName", CFLFieldText(item.DTIName).c_str());
+        document.SetItem("DTIRemark", CFLFieldText(item.DTIRemark).c_str());
+        document.SetItem("DTIFlag", CFLFieldText(item.DTIFlag).c_str());
         document.LeaveNode();
     }
     document.LeaveNode();
@@ -73,11 +68,11 @@ int32_t CFLCUAlarmTypeQueryResponse::FillParams(CXmlDocument& document)
     for (const AlarmTypeItem& item : m_vecItems) {
         document.AddNode("AlarmType");
         document.SetItemInt("ATId", item.ATId);
-        document.SetItem("ATName", Text(item.ATName).c_str());
-        document.SetItem("DeviceType", Text(item.DeviceType).c_str());
+        document.SetItem("ATName", CFLFieldText(item.ATName).c_str());
+        document.SetItem("DeviceType", CFLFieldText(item.DeviceType).c_str());
         document.SetItemInt("ATCategory", item.ATCategory);
-        document.SetItem("BaseTypes", Text(item.BaseTypes).c_str());
-        document.SetItem("RemarkInfo", Text(item.RemarkInfo).c_str());
+        document.SetItem("BaseTypes", CFLFieldText(item.BaseTypes).c_str());
+        document.SetItem("RemarkInfo", CFLFieldText(item.RemarkInfo).c_str());
         document.SetItemInt("ATSys", item.ATSys);
         document.LeaveNode();
     }

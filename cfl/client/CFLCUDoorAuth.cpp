@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cfl/CXmlDocument.h"
+#include "cfl/client/CFLBodyText.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ const CFLUrlField kDelDoorAuthFields[] = {
     CFL_URL_FIELD(CFLCUDelDoorAuthRequest, "cardID", m_szCardID),
 };
 
-template <size_t N>
-std::string Text(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
 }  // namespace
 
 const CFLUrlForm CFLCUSetDoorAuthRequest::kForm = CFLMakeUrlForm(kSetDoorAuthFields, 192, 128);
@@ -42,11 +37,11 @@ int32_t CFLCUGetDoorAuthResponse::FillParams(CXmlDocument& document)
     for (const CFLDoorAuthInfo& info : m_vecAuthInfos) {
         document.AddNode("DAInfo");
         document.SetItemInt("tgId", info.tgId);
-        document.SetItem("tgName", Text(info.tgName).c_str());
-        document.SetItem("subName", Text(info.subName).c_str());
+        document.SetItem("tgName", CFLFieldText(info.tgName).c_str());
+        document.SetItem("subName", CFLFieldText(info.subName).c_str());
         document.SetItemInt("weekDay", info.weekDay);
-        document.SetItem("BT", Text(info.BT).c_str());
-        document.SetItem("ET", Text(info.ET).c_str());
+        document.SetItem("BT", CFLFieldText(info.BT).c_str());
+        document.SetItem("ET", CFLFieldText(info.ET).c_str());
         document.SetItemInt("HS", info.HS);
         document.LeaveNode();
     }

@@ -6,18 +6,8 @@
 
 #include "cfl/UrlHelper.h"
 #include "cfl/XmlHelper.h"
-#include "cfl/client/CFLPairWriter.h"
+#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
-
-namespace {
-
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
-}  // namespace
 
 CFLCULoginRequest::CFLCULoginRequest()
 {
@@ -112,19 +102,19 @@ CFLCULoginResponse::CFLCULoginResponse()
 int32_t CFLCULoginResponse::Encode()
 {
     XmlHelper xml;
-    xml.SetStdString("sessionkey", FieldText(m_szSessionKey));
+    xml.SetStdString("sessionkey", CFLFieldText(m_szSessionKey));
     xml.SetInt("time", m_nTime);
     xml.SetUInt("id", m_nUserId);
     xml.SetUInt("expires", m_nExpires);
-    xml.SetStdString("addr", FieldText(m_szAddr));
-    xml.SetStdString("alias", FieldText(m_szAlias));
-    xml.SetStdString("version", FieldText(m_szServerVersion));
+    xml.SetStdString("addr", CFLFieldText(m_szAddr));
+    xml.SetStdString("alias", CFLFieldText(m_szAlias));
+    xml.SetStdString("version", CFLFieldText(m_szServerVersion));
     xml.SetInt("level", m_nLevel);
-    xml.SetStdString("userrealname", FieldText(m_szUserRealName));
-    xml.SetStdString("_coding", FieldText(m_szCoding));
-    xml.SetStdString("_codeName", FieldText(m_szCodeName));
-    xml.SetStdString("_clientVersion", FieldText(m_szClientVersion));
-    xml.SetStdString("_platFormVersion", FieldText(m_szPlatFormVersion));
+    xml.SetStdString("userrealname", CFLFieldText(m_szUserRealName));
+    xml.SetStdString("_coding", CFLFieldText(m_szCoding));
+    xml.SetStdString("_codeName", CFLFieldText(m_szCodeName));
+    xml.SetStdString("_clientVersion", CFLFieldText(m_szClientVersion));
+    xml.SetStdString("_platFormVersion", CFLFieldText(m_szPlatFormVersion));
     xml.SetInt("_customerType", m_nCustomerType);
     xml.SetStdString("realm", m_strRealm);
     xml.SetStdString("nonce", m_strNonce);
@@ -133,10 +123,10 @@ int32_t CFLCULoginResponse::Encode()
     xml.SetInt("taskRight", m_nTaskRight);
     xml.SetInt("whiteList", m_nWhiteList);
     xml.SetInt("previewRight", m_nPreviewRight);
-    xml.SetStdString("salesManId", FieldText(m_szSalesManId));
-    xml.SetStdString("rsaKey", FieldText(m_szRsaKey));
+    xml.SetStdString("salesManId", CFLFieldText(m_szSalesManId));
+    xml.SetStdString("rsaKey", CFLFieldText(m_szRsaKey));
     xml.SetInt("isLeader", m_nIsLeader);
-    xml.SetStdString("callNumber", FieldText(m_szCallNumber));
+    xml.SetStdString("callNumber", CFLFieldText(m_szCallNumber));
     xml.SetInt("singleSupervise", m_nSingleSupervise);
     int32_t printed = xml.Output(m_body, sizeof(m_body));
     if (printed < 0)

@@ -4,20 +4,13 @@
 #include <string>
 
 #include "cfl/UrlHelper.h"
+#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {
 
-bool KeyIs(const char* key, size_t length, const char* name)
-{
-    return strlen(name) == length && memcmp(key, name, length) == 0;
-}
-
-uint32_t ReadNumber(const char* value, size_t length)
-{
-    std::string number(value, length < 32 ? length : 32);
-    return wbl::DStr::atoul(number.c_str());
-}
+// Numbers of the hand-read bodies are read from at most 32 characters.
+constexpr size_t kNumberLimit = 32;
 
 template <class Class>
 int32_t WriteOutput(const void* object, std::string& value)
@@ -29,7 +22,7 @@ int32_t WriteOutput(const void* object, std::string& value)
 template <class Class>
 void ReadOutput(void* object, const char* value, size_t length)
 {
-    static_cast<Class*>(object)->SetOutputMask(ReadNumber(value, length));
+    static_cast<Class*>(object)->SetOutputMask(CFLPairNumber(value, length, kNumberLimit));
 }
 
 int32_t WriteTask(const void* object, std::string& value)
@@ -151,38 +144,18 @@ int32_t CFLCUMatrixStartRequest::ParseBody(const char* body, int32_t length)
         return -1;
     size_t n = strnlen(body, static_cast<size_t>(length));
     TakeTask("", 0);
-    size_t pos = 0;
-    for (int piece = 0; piece < 4 && pos <= n; ++piece) {
-        const char* start = body + pos;
-        size_t end = n;
-        if (piece < 3) {
-            const char* amp = static_cast<const char*>(memchr(start, '&', n - pos));
-            if (amp)
-                end = static_cast<size_t>(amp - body);
-        }
-        const char* eq = static_cast<const char*>(memchr(start, '=', end - pos));
-        if (eq) {
-            const char* key = start;
-            size_t keyLength = static_cast<size_t>(eq - start);
-            CFLTrimSpan(&key, &keyLength);
-            const char* value = eq + 1;
-            size_t valueLength = end - static_cast<size_t>(value - body);
-            if (KeyIs(key, keyLength, "clientid")) {
-                m_nClientId = ReadNumber(value, valueLength);
-            } else if (KeyIs(key, keyLength, "matrixId")) {
-                size_t copy = valueLength < sizeof(m_szMatrixId) - 1 ? valueLength : sizeof(m_szMatrixId) - 1;
-                memcpy(m_szMatrixId, value, copy);
-                m_szMatrixId[copy] = '\0';
-            } else if (KeyIs(key, keyLength, "output")) {
-                SetOutputMask(ReadNumber(value, valueLength));
-            } else if (KeyIs(key, keyLength, "task")) {
-                TakeTask(value, valueLength);
-            }
-        }
-        if (end == n)
-            break;
-        pos = end + 1;
-    }
+    // The task is the fourth piece and runs to the end, "&" and all.
+    auto read = [this](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+        if (CFLKeyIs(key, keyLength, "clientid"))
+            m_nClientId = CFLPairNumber(value, valueLength, kNumberLimit);
+        else if (CFLKeyIs(key, keyLength, "matrixId"))
+            CFLCopyText(m_szMatrixId, value, valueLength);
+        else if (CFLKeyIs(key, keyLength, "output"))
+            SetOutputMask(CFLPairNumber(value, valueLength, kNumberLimit));
+        else if (CFLKeyIs(key, keyLength, "task"))
+            TakeTask(value, valueLength);
+    };
+    CFLForEachLeadingPair(body, n, 4, read);
     return 0;
 }
 

@@ -3,24 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cfl/CFLUrlForm.h"
-#include "wbl/str/DStr.h"
+#include "cfl/client/CFLBodyText.h"
 
 namespace {
 
-bool KeyIs(const char* key, size_t length, const char* name)
-{
-    return strlen(name) == length && memcmp(key, name, length) == 0;
-}
-
-uint32_t ReadNumber(const char* value, size_t length)
-{
-    char number[32];
-    size_t n = length < sizeof(number) - 1 ? length : sizeof(number) - 1;
-    memcpy(number, value, n);
-    number[n] = '\0';
-    return wbl::DStr::atoul(number);
-}
+// Numbers of these bodies are read from at most 31 characters.
+constexpr size_t kNumberLimit = 31;
 
 }  // namespace
 
@@ -60,38 +48,23 @@ int32_t CFLCountDataBody::ParseBody(const char* body, int32_t length)
     m_encoded.push_back('\0');
     m_nEncodedLength = length + 1;
 
-    const char* amp = static_cast<const char*>(memchr(body, '&', n));
-    size_t firstEnd = amp ? static_cast<size_t>(amp - body) : n;
-    struct Piece {
-        size_t begin;
-        size_t end;
-    } pieces[2] = {{0, firstEnd}, {amp ? firstEnd + 1 : n, n}};
-
     bool countSeen = false;
     uint32_t stated = m_nCount;
     const char* data = nullptr;
     size_t dataLength = 0;
-    for (const Piece& piece : pieces) {
-        const char* start = body + piece.begin;
-        const char* eq = static_cast<const char*>(memchr(start, '=', piece.end - piece.begin));
-        if (!eq)
-            continue;
-        const char* key = start;
-        size_t keyLength = static_cast<size_t>(eq - start);
-        CFLTrimSpan(&key, &keyLength);
-        const char* value = eq + 1;
-        size_t valueLength = piece.end - static_cast<size_t>(value - body);
-        if (KeyIs(key, keyLength, "count")) {
-            stated = ReadNumber(value, valueLength);
+    auto read = [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+        if (CFLKeyIs(key, keyLength, "count")) {
+            stated = CFLPairNumber(value, valueLength, kNumberLimit);
             countSeen = true;
-        } else if (KeyIs(key, keyLength, "data")) {
+        } else if (CFLKeyIs(key, keyLength, "data")) {
             data = value;
             if (countSeen && stated <= valueLength)
                 dataLength = stated;
             else
                 dataLength = strnlen(value, valueLength);
         }
-    }
+    };
+    CFLForEachLeadingPair(body, n, 2, read);
 
     m_data.assign(data, data + dataLength);
     m_data.push_back('\0');

@@ -5,6 +5,7 @@
 
 #include "cfl/CFLBase64.h"
 #include "cfl/UrlHelper.h"
+#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -28,24 +29,8 @@ const CFLUrlField kPicInfoFields[] = {
     CFL_URL_FIELD(CFLCUGetPicInfoRequest, "endtime", m_nEndTime),
 };
 
-bool KeyIs(const char* key, size_t length, const char* name)
-{
-    return strlen(name) == length && memcmp(key, name, length) == 0;
-}
-
-uint32_t ReadNumber(const char* value, size_t length)
-{
-    std::string number(value, length < 32 ? length : 32);
-    return wbl::DStr::atoul(number.c_str());
-}
-
-template <size_t N>
-void CopyText(char (&field)[N], const char* value, size_t length)
-{
-    size_t n = length < N - 1 ? length : N - 1;
-    memcpy(field, value, n);
-    field[n] = '\0';
-}
+// Numbers of the alarm body are read from at most 32 characters.
+constexpr size_t kNumberLimit = 32;
 
 bool IsSafe(const char* text, size_t capacity)
 {
@@ -135,49 +120,32 @@ int32_t CFLIvsAlarmRequest::ParseBody(const char* body, int32_t length)
     uint32_t count = 0;
     const char* data = nullptr;
     size_t dataLength = 0;
-    size_t pos = 0;
-    for (int piece = 0; piece < 11 && pos <= n; ++piece) {
-        const char* start = body + pos;
-        size_t end = n;
-        if (piece < 10) {
-            const char* amp = static_cast<const char*>(memchr(start, '&', n - pos));
-            if (amp)
-                end = static_cast<size_t>(amp - body);
-        }
-        const char* eq = static_cast<const char*>(memchr(start, '=', end - pos));
-        if (eq) {
-            const char* key = start;
-            size_t keyLength = static_cast<size_t>(eq - start);
-            CFLTrimSpan(&key, &keyLength);
-            const char* value = eq + 1;
-            size_t valueLength = end - static_cast<size_t>(value - body);
-            if (KeyIs(key, keyLength, "id")) {
-                CopyText(m_szId, value, valueLength);
-            } else if (KeyIs(key, keyLength, "url")) {
-                CopyText(m_szUrl, value, valueLength);
-            } else if (KeyIs(key, keyLength, "count")) {
-                count = ReadNumber(value, valueLength);
-            } else if (KeyIs(key, keyLength, "data")) {
-                data = value;
-                dataLength = valueLength;
-            } else {
-                struct {
-                    const char* key;
-                    uint32_t* field;
-                } numbers[] = {{"type", &m_nType},           {"status", &m_nStatus},
-                               {"channelno", &m_nChannelNo}, {"alarmLevel", &m_nAlarmLevel},
-                               {"devtype", &m_nDevType},     {"alarmTime", &m_nAlarmTime},
-                               {"alarmSeq", &m_nAlarmSeq}};
-                for (auto& number : numbers) {
-                    if (KeyIs(key, keyLength, number.key))
-                        *number.field = ReadNumber(value, valueLength);
-                }
+    // The Base64 data is the eleventh piece and runs to the end.
+    auto read = [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+        if (CFLKeyIs(key, keyLength, "id")) {
+            CFLCopyText(m_szId, value, valueLength);
+        } else if (CFLKeyIs(key, keyLength, "url")) {
+            CFLCopyText(m_szUrl, value, valueLength);
+        } else if (CFLKeyIs(key, keyLength, "count")) {
+            count = CFLPairNumber(value, valueLength, kNumberLimit);
+        } else if (CFLKeyIs(key, keyLength, "data")) {
+            data = value;
+            dataLength = valueLength;
+        } else {
+            struct {
+                const char* key;
+                uint32_t* field;
+            } numbers[] = {{"type", &m_nType},           {"status", &m_nStatus},
+                           {"channelno", &m_nChannelNo}, {"alarmLevel", &m_nAlarmLevel},
+                           {"devtype", &m_nDevType},     {"alarmTime", &m_nAlarmTime},
+                           {"alarmSeq", &m_nAlarmSeq}};
+            for (auto& number : numbers) {
+                if (CFLKeyIs(key, keyLength, number.key))
+                    *number.field = CFLPairNumber(value, valueLength, kNumberLimit);
             }
         }
-        if (end == n)
-            break;
-        pos = end + 1;
-    }
+    };
+    CFLForEachLeadingPair(body, n, 11, read);
     if (count > 0 && data && dataLength > 0) {
         std::vector<char> decoded(dataLength / 4 * 3 + 1, '\0');
         int32_t bytes = CFLBase64Decode(data, dataLength, reinterpret_cast<unsigned char*>(decoded.data()),
@@ -214,7 +182,7 @@ int32_t CFLIvsAlarmPicRequest::ParseBody(const char* body, int32_t length)
     if (second == std::string::npos)
         return 0;
     std::string id = head.substr(first + 1, second - first - 1);
-    CopyText(m_szId, id.data(), id.size());
+    CFLCopyText(m_szId, id.data(), id.size());
     size_t third = head.find(':', second + 1);
     if (third == std::string::npos)
         return 0;

@@ -1,5 +1,7 @@
 #include "cfl/client/CFLPacketKinds.h"
 
+#include "cfl/client/CFLBodyText.h"
+
 #include <cstring>
 #include <string>
 
@@ -81,21 +83,4 @@ int32_t CFLNoPairRequest::Encode()
 int32_t CFLNoPairRequest::Decode(const char* bytes, int32_t length)
 {
     return DecodeHead(bytes, length, CFL_BODY_WHOLE);
-}
-
-bool CFLLooseValue(const char* body, int32_t length, const char* key, std::string& value)
-{
-    if (!body || length <= 0)
-        return false;
-    std::string text(body, strnlen(body, static_cast<size_t>(length)));
-    size_t eq = text.find('=');
-    if (text.find(key) == std::string::npos || eq == std::string::npos)
-        return false;
-    const char* start = text.c_str() + eq + 1;
-    size_t n = text.size() - eq - 1;
-    if (n > 63)
-        n = 63;
-    CFLTrimSpan(&start, &n);
-    value.assign(start, n);
-    return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "cfl/CFLMessage.h"
 
@@ -72,9 +71,3 @@ public:
     int32_t Encode() override;
     int32_t Decode(const char* bytes, int32_t length) override;
 };
-
-// The value of a body of one pair as the peers read it: when the first length
-// bytes of body (up to a zero byte) hold key anywhere, the text after the
-// first "=" (at most 63 characters), trimmed. False, value untouched, when
-// there is no key or no "=".
-bool CFLLooseValue(const char* body, int32_t length, const char* key, std::string& value);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -15,11 +16,6 @@ const CFLUrlField kQueryAlarmFields[] = {
     CFL_URL_FIELD(CFLQueryAlarmRequest, "EndTime", m_nEndTime),
     CFL_URL_FIELD(CFLQueryAlarmRequest, "MaxCount", m_nMaxCount),
 };
-
-bool KeyIs(const char* key, size_t length, const char* name)
-{
-    return strlen(name) == length && memcmp(key, name, length) == 0;
-}
 
 // Splits a piece (cut to 1023 characters) at its first "=" and trims key
 // and value; false without "=".
@@ -38,11 +34,6 @@ bool Split(const char* piece, size_t length, const char** key, size_t* keyLength
     CFLTrimSpan(key, keyLength);
     CFLTrimSpan(value, valueLength);
     return true;
-}
-
-uint32_t Number(const char* value, size_t length)
-{
-    return wbl::DStr::atoul(std::string(value, length).c_str());
 }
 
 }  // namespace
@@ -77,7 +68,7 @@ int32_t CFLQueryAlarmResponse::ParseBody(const char* body, int32_t length)
         size_t keyLength = 0;
         size_t valueLength = 0;
         if (Split(start, pieceLength, &key, &keyLength, &value, &valueLength)) {
-            if (KeyIs(key, keyLength, "xml")) {
+            if (CFLKeyIs(key, keyLength, "xml")) {
                 // The data follows the "=" directly; the stated size wins
                 // when that many bytes are there.
                 const char* data = static_cast<const char*>(memchr(start, '=', pieceLength)) + 1;
@@ -91,10 +82,10 @@ int32_t CFLQueryAlarmResponse::ParseBody(const char* body, int32_t length)
                     m_nSize = static_cast<uint32_t>(remaining);
                     return 0;
                 }
-            } else if (!last && KeyIs(key, keyLength, "Count")) {
-                m_nCount = Number(value, valueLength);
-            } else if (!last && KeyIs(key, keyLength, "size")) {
-                m_nSize = Number(value, valueLength);
+            } else if (!last && CFLKeyIs(key, keyLength, "Count")) {
+                m_nCount = CFLPairNumber(value, valueLength);
+            } else if (!last && CFLKeyIs(key, keyLength, "size")) {
+                m_nSize = CFLPairNumber(value, valueLength);
                 sizeSeen = true;
             }
         }

@@ -5,6 +5,7 @@
 #include "cfl/CFLBase64.h"
 #include "cfl/CFLUrlForm.h"
 #include "cfl/UrlHelper.h"
+#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -41,11 +42,6 @@ private:
     std::string m_text;
     bool m_bFailed = false;
 };
-
-bool KeyIs(const char* key, size_t length, const char* name)
-{
-    return strlen(name) == length && memcmp(key, name, length) == 0;
-}
 
 // True when key is word, "_" and an index below count written as "%d"
 // writes it; the index goes to *index. One test per key, whatever the count.
@@ -189,45 +185,45 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
             CFLTrimSpan(&key, &keyLength);
             std::string value(eq + 1, start + pieceLength);
             uint32_t index = 0;
-            if (KeyIs(key, keyLength, "AlarmID"))
+            if (CFLKeyIs(key, keyLength, "AlarmID"))
                 m_strAlarmID = value;
-            else if (KeyIs(key, keyLength, "DeviceID"))
+            else if (CFLKeyIs(key, keyLength, "DeviceID"))
                 m_strDeviceID = value;
-            else if (KeyIs(key, keyLength, "DeviceName"))
+            else if (CFLKeyIs(key, keyLength, "DeviceName"))
                 m_strDeviceName = value;
-            else if (KeyIs(key, keyLength, "Channel"))
+            else if (CFLKeyIs(key, keyLength, "Channel"))
                 m_nChannel = Unsigned(value);
-            else if (KeyIs(key, keyLength, "ChannelName"))
+            else if (CFLKeyIs(key, keyLength, "ChannelName"))
                 m_strChannelName = value;
-            else if (KeyIs(key, keyLength, "Coding"))
+            else if (CFLKeyIs(key, keyLength, "Coding"))
                 m_strCoding = value;
-            else if (KeyIs(key, keyLength, "Type"))
+            else if (CFLKeyIs(key, keyLength, "Type"))
                 m_nType = Unsigned(value);
-            else if (KeyIs(key, keyLength, "channelAlarmType"))
+            else if (CFLKeyIs(key, keyLength, "channelAlarmType"))
                 m_nChannelAlarmType = Unsigned(value);
-            else if (KeyIs(key, keyLength, "Status"))
+            else if (CFLKeyIs(key, keyLength, "Status"))
                 m_nStatus = Unsigned(value);
-            else if (KeyIs(key, keyLength, "Time"))
+            else if (CFLKeyIs(key, keyLength, "Time"))
                 m_nTime = wbl::DStr::asInt64(value.c_str());
-            else if (KeyIs(key, keyLength, "DeviceType"))
+            else if (CFLKeyIs(key, keyLength, "DeviceType"))
                 m_nDeviceType = Unsigned(value);
-            else if (KeyIs(key, keyLength, "AlarmLevel"))
+            else if (CFLKeyIs(key, keyLength, "AlarmLevel"))
                 m_nAlarmLevel = Unsigned(value);
-            else if (KeyIs(key, keyLength, "Message"))
+            else if (CFLKeyIs(key, keyLength, "Message"))
                 m_strMessage = value;
-            else if (KeyIs(key, keyLength, "msgExtra"))
+            else if (CFLKeyIs(key, keyLength, "msgExtra"))
                 m_strMsgExtra = value;
-            else if (KeyIs(key, keyLength, "count"))
+            else if (CFLKeyIs(key, keyLength, "count"))
                 dataFlag = Unsigned(value);
-            else if (KeyIs(key, keyLength, "data"))
+            else if (CFLKeyIs(key, keyLength, "data"))
                 dataText = value;
-            else if (KeyIs(key, keyLength, "picDataLen"))
+            else if (CFLKeyIs(key, keyLength, "picDataLen"))
                 picFlag = Unsigned(value);
-            else if (KeyIs(key, keyLength, "Intervention"))
+            else if (CFLKeyIs(key, keyLength, "Intervention"))
                 m_nIntervention = Unsigned(value);
-            else if (KeyIs(key, keyLength, "picData"))
+            else if (CFLKeyIs(key, keyLength, "picData"))
                 picText = value;
-            else if (KeyIs(key, keyLength, "linkVideoCount"))
+            else if (CFLKeyIs(key, keyLength, "linkVideoCount"))
                 linkCount = Unsigned(value);
             else if (LinkKey(key, keyLength, "cameraid", linkCount, &index))
                 current.cameraid = value;

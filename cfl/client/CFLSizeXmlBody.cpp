@@ -3,24 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cfl/CFLUrlForm.h"
-#include "wbl/str/DStr.h"
+#include "cfl/client/CFLBodyText.h"
 
 namespace {
 
-bool KeyIs(const char* key, size_t length, const char* name)
-{
-    return strlen(name) == length && memcmp(key, name, length) == 0;
-}
-
-uint32_t ReadNumber(const char* value, size_t length)
-{
-    char number[32];
-    size_t n = length < sizeof(number) - 1 ? length : sizeof(number) - 1;
-    memcpy(number, value, n);
-    number[n] = '\0';
-    return wbl::DStr::atoul(number);
-}
+// Numbers of these bodies are read from at most 31 characters.
+constexpr size_t kNumberLimit = 31;
 
 }  // namespace
 
@@ -72,7 +60,7 @@ int32_t CFLSizeXmlBody::ParseBody(const char* body, int32_t length)
             size_t keyLength = static_cast<size_t>(eq - start);
             CFLTrimSpan(&key, &keyLength);
             size_t valueStart = static_cast<size_t>(eq - body) + 1;
-            if (KeyIs(key, keyLength, "xml") && sizeSeen && stated <= n - valueStart) {
+            if (CFLKeyIs(key, keyLength, "xml") && sizeSeen && stated <= n - valueStart) {
                 // The stated length fits: the text is exactly that, "&" and all.
                 xml = body + valueStart;
                 xmlLength = stated;
@@ -86,11 +74,11 @@ int32_t CFLSizeXmlBody::ParseBody(const char* body, int32_t length)
             const char* value = body + valueStart;
             size_t valueLength = end - valueStart;
             CFLTrimSpan(&value, &valueLength);
-            if (KeyIs(key, keyLength, "xml")) {
+            if (CFLKeyIs(key, keyLength, "xml")) {
                 xml = value;
                 xmlLength = valueLength;
-            } else if (KeyIs(key, keyLength, "size")) {
-                stated = ReadNumber(value, valueLength);
+            } else if (CFLKeyIs(key, keyLength, "size")) {
+                stated = CFLPairNumber(value, valueLength, kNumberLimit);
                 sizeSeen = true;
             }
         }

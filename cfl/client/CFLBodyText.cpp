@@ -1,0 +1,51 @@
+#include "cfl/client/CFLBodyText.h"
+
+#include "cfl/UrlHelper.h"
+#include "wbl/str/DStr.h"
+
+bool CFLAppendPair(char* body, size_t capacity, size_t* used, const char* key, const char* value,
+                   size_t length, bool last)
+{
+    if (!CFLIsSafeUrlValue(value, length) || *used >= capacity)
+        return false;
+    size_t keyLength = strlen(key);
+    size_t need = keyLength + 1 + length + (last ? 0 : 1);
+    if (need > capacity - 1 - *used)
+        return false;
+    char* out = body + *used;
+    memcpy(out, key, keyLength);
+    out[keyLength] = '=';
+    memcpy(out + keyLength + 1, value, length);
+    if (!last)
+        out[keyLength + 1 + length] = '&';
+    *used += need;
+    body[*used] = '\0';
+    return true;
+}
+
+bool CFLKeyIs(const char* key, size_t length, const char* name)
+{
+    return strlen(name) == length && memcmp(key, name, length) == 0;
+}
+
+uint32_t CFLPairNumber(const char* value, size_t length, size_t limit)
+{
+    return wbl::DStr::atoul(std::string(value, length < limit ? length : limit).c_str());
+}
+
+bool CFLLooseValue(const char* body, int32_t length, const char* key, std::string& value)
+{
+    if (!body || length <= 0)
+        return false;
+    std::string text(body, strnlen(body, static_cast<size_t>(length)));
+    size_t eq = text.find('=');
+    if (text.find(key) == std::string::npos || eq == std::string::npos)
+        return false;
+    const char* start = text.c_str() + eq + 1;
+    size_t n = text.size() - eq - 1;
+    if (n > 63)
+        n = 63;
+    CFLTrimSpan(&start, &n);
+    value.assign(start, n);
+    return true;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "cfl/CFLUrlForm.h"
+
+// Helpers of the bodies that packets write and read by hand, where a field
+// table cannot describe them.
+
+// Appends "key=value" and, unless last, "&" to the zero-terminated text of
+// body (capacity bytes) at *used, with no copy on the way, for bodies that
+// carry passwords or digests (the packet wipes its own buffers afterwards).
+// False, with nothing written, when the value holds "&", CR or LF, or the
+// text would pass capacity - 1 characters.
+bool CFLAppendPair(char* body, size_t capacity, size_t* used, const char* key, const char* value,
+                   size_t length, bool last);
+
+// True when the key of length bytes is exactly name.
+bool CFLKeyIs(const char* key, size_t length, const char* name);
+
+// The first length characters of value, never more than limit, read as an
+// unsigned decimal (wbl::DStr::atoul).
+uint32_t CFLPairNumber(const char* value, size_t length, size_t limit = SIZE_MAX);
+
+// The value of a body of one pair as the peers read it: when the first length
+// bytes of body (up to a zero byte) hold key anywhere, the text after the
+// first "=" (at most 63 characters), trimmed. False, value untouched, when
+// there is no key or no "=".
+bool CFLLooseValue(const char* body, int32_t length, const char* key, std::string& value);
+
+// Copies at most N - 1 bytes of value into field and terminates it.
+template <size_t N>
+void CFLCopyText(char (&field)[N], const char* value, size_t length)
+{
+    size_t n = length < N - 1 ? length : N - 1;
+    memcpy(field, value, n);
+    field[n] = '\0';
+}
+
+// The text of a fixed field, never read past its size.
+template <size_t N>
+std::string CFLFieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+// Cuts the first n bytes of text at "&" into at most `pieces` pieces, the
+// last one running to the end of the text whatever it holds, and calls
+// fn(key, keyLength, value, valueLength) for every piece that holds "=": the
+// key trimmed, the value as it is.
+template <class Fn>
+void CFLForEachLeadingPair(const char* text, size_t n, int pieces, Fn&& fn)
+{
+    size_t pos = 0;
+    for (int piece = 0; piece < pieces && pos <= n; ++piece) {
+        const char* start = text + pos;
+        size_t end = n;
+        if (piece < pieces - 1) {
+            const char* amp = static_cast<const char*>(memchr(start, '&', n - pos));
+            if (amp)
+                end = static_cast<size_t>(amp - text);
+        }
+        const char* eq = static_cast<const char*>(memchr(start, '=', end - pos));
+        if (eq) {
+            const char* key = start;
+            size_t keyLength = static_cast<size_t>(eq - start);
+            CFLTrimSpan(&key, &keyLength);
+            const char* value = eq + 1;
+            fn(key, keyLength, value, end - static_cast<size_t>(value - text));
+        }
+        if (end == n)
+            break;
+        pos = end + 1;
+    }
+}
