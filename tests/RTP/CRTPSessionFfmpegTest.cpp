@@ -66,10 +66,10 @@ TEST(CRTPSessionFfmpeg, H264FromFfmpegArrivesWhole)
 
     ASSERT_GT(recorder.rtp.size(), 50u);
     rtsptest::H264Depacketizer joiner;
-    uint16_t expected = static_cast<uint16_t>((recorder.rtp[0].bytes[2] << 8) | recorder.rtp[0].bytes[3]);
+    uint16_t expected = rtp_test::Seq(recorder.rtp[0].bytes);
     int gaps = 0;
     for (const auto& packet : recorder.rtp) {
-        uint16_t sequence = static_cast<uint16_t>((packet.bytes[2] << 8) | packet.bytes[3]);
+        uint16_t sequence = rtp_test::Seq(packet.bytes);
         gaps += sequence != expected;
         expected = static_cast<uint16_t>(sequence + 1);
         size_t header = packet.bytes.size() - static_cast<size_t>(packet.payloadLength);

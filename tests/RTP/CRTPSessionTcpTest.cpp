@@ -8,11 +8,13 @@
 #include "RTP/CRTPPacketPool.h"
 #include "RTP/CRTPSession.h"
 #include "RtpTestUtil.h"
+#include "net/socket/SocketTestUtil.h"
 
 namespace {
 
 using rtp_test::PlainSocket;
 using rtp_test::Recorder;
+using rtp_test::Seq;
 
 // An RTP-over-TCP packet: one-word extension (profile 1) whose first 16 bits
 // hold the packet length, little-endian.
@@ -51,11 +53,6 @@ int32_t Feed(CRTPSession& session, const std::vector<uint8_t>& bytes, size_t fro
     count = std::min(count, bytes.size() - from);
     return session.OnData(RTP_CHANNEL_REMOTE_RTP, 5, reinterpret_cast<const char*>(bytes.data() + from),
                           static_cast<int32_t>(count));
-}
-
-uint16_t Seq(const std::vector<uint8_t>& d)
-{
-    return static_cast<uint16_t>((d[2] << 8) | d[3]);
 }
 
 TEST(CRTPSessionTcp, PacketSplitOverTwoReadsIsDeliveredOnce)
@@ -244,10 +241,7 @@ TEST_F(TcpPair, MediaFlowsOnlyAfterTheOwnerConfirmsThePeer)
 TEST_F(TcpPair, SecondPeerRefusedAlsoAfterTheFirstLeft)
 {
     int a = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(static_cast<uint16_t>(port));
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in to = socktest::Loopback(port);
     ASSERT_EQ(connect(a, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
     ASSERT_TRUE(
         rtp_test::PollUntil([&] { return receiver.Poll(); }, [&] { return recorder.peers.size() == 1; }));
@@ -282,10 +276,7 @@ TEST_F(TcpPair, PeerFromAnotherHostIsRefused)
 {
     ASSERT_EQ(receiver.SetExpectedPeer("127.0.0.2", 0), 0);
     int a = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(static_cast<uint16_t>(port));
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in to = socktest::Loopback(port);
     ASSERT_EQ(connect(a, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
     ASSERT_TRUE(rtp_test::PollUntil([&] { return receiver.Poll(); },
                                     [&] { return receiver.GetRejectedCount() == 1; }));
@@ -297,10 +288,7 @@ TEST_F(TcpPair, RefusedByTheOwnerLeavesRoomForTheNextPeer)
 {
     recorder.peerAnswer = 1;
     int a = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(static_cast<uint16_t>(port));
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in to = socktest::Loopback(port);
     ASSERT_EQ(connect(a, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
     ASSERT_TRUE(
         rtp_test::PollUntil([&] { return receiver.Poll(); }, [&] { return recorder.peers.size() == 1; }));

@@ -16,6 +16,7 @@ namespace {
 
 using rtp_test::PlainSocket;
 using rtp_test::Recorder;
+using rtp_test::Seq;
 
 // Reads all datagrams that reach sink within the wait.
 std::vector<std::vector<uint8_t>> Drain(const PlainSocket& sink, int expected, int waitMs = 1000)
@@ -28,11 +29,6 @@ std::vector<std::vector<uint8_t>> Drain(const PlainSocket& sink, int expected, i
         got.push_back(d);
     }
     return got;
-}
-
-uint16_t Seq(const std::vector<uint8_t>& d)
-{
-    return static_cast<uint16_t>((d[2] << 8) | d[3]);
 }
 
 uint32_t Ts(const std::vector<uint8_t>& d)

@@ -172,6 +172,12 @@ inline std::vector<uint8_t> RtpBytes(uint16_t sequence, int payload, uint8_t fir
     return v;
 }
 
+// The sequence number of RTP bytes.
+inline uint16_t Seq(const std::vector<uint8_t>& d)
+{
+    return static_cast<uint16_t>((d[2] << 8) | d[3]);
+}
+
 // Polls until done() or the time is up.
 inline bool PollUntil(const std::function<int32_t()>& poll, const std::function<bool()>& done, int ms = 2000)
 {
