@@ -1,42 +1,8 @@
 #include "cfl/client/CFLSizeXmlBody.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "cfl/client/CFLBodyText.h"
-
-namespace {
-
-// Numbers of these bodies are read from at most 31 characters.
-constexpr size_t kNumberLimit = 31;
-
-}  // namespace
-
-void CFLSizeXmlBody::SetData(uint32_t length, const void* bytes)
-{
-    m_xml.clear();
-    m_nSize = 0;
-    if (!bytes || length == 0)
-        return;
-    const char* text = static_cast<const char*>(bytes);
-    m_xml.assign(text, text + length);
-    m_xml.push_back('\0');
-    m_nSize = length;
-}
-
-int32_t CFLSizeXmlBody::BuildBody()
-{
-    if (m_nSize != 0 && m_xml.empty())
-        return -1;
-    char head[1024];
-    int prefix = snprintf(head, sizeof(head), "%s=%u&xml=", "size", m_nSize);
-    m_encoded.assign(static_cast<size_t>(m_nSize) + 1024, '\0');
-    memcpy(m_encoded.data(), head, static_cast<size_t>(prefix));
-    if (m_nSize != 0)
-        memcpy(m_encoded.data() + prefix, m_xml.data(), m_nSize);
-    m_nEncodedLength = prefix + static_cast<int32_t>(m_nSize);
-    return 0;
-}
 
 int32_t CFLSizeXmlBody::ParseBody(const char* body, int32_t length)
 {
@@ -44,7 +10,7 @@ int32_t CFLSizeXmlBody::ParseBody(const char* body, int32_t length)
         return -1;
     size_t n = strnlen(body, static_cast<size_t>(length));
     bool sizeSeen = false;
-    uint32_t stated = m_nSize;
+    uint32_t stated = m_nLength;
     const char* xml = nullptr;
     size_t xmlLength = 0;
 
@@ -87,9 +53,6 @@ int32_t CFLSizeXmlBody::ParseBody(const char* body, int32_t length)
         pos = end + 1;
     }
 
-    m_xml.assign(xml, xml + xmlLength);
-    m_xml.push_back('\0');
-    m_nStatedSize = stated;
-    m_nSize = stated < xmlLength ? stated : static_cast<uint32_t>(xmlLength);
+    Keep(xml, xmlLength, stated);
     return 0;
 }

@@ -11,12 +11,7 @@
 
 namespace {
 
-std::string Encoded(const CFLSizeXmlBody& body)
-{
-    return std::string(body.GetEncodedBody(), static_cast<size_t>(body.GetEncodedLength()));
-}
-
-std::string Encoded(const CFLCountDataBody& body)
+std::string Encoded(const CFLSizedBody& body)
 {
     return std::string(body.GetEncodedBody(), static_cast<size_t>(body.GetEncodedLength()));
 }
