@@ -230,7 +230,8 @@ int32_t CRTSPClient::OnSendDone(int32_t, int32_t, int32_t sendId, int32_t sentBy
         AX_Guard<CNewMutex> guard(*m_pPendingLock);
         // The queue is first in, first out: when sendId is out, every send
         // queued before it has left the queue too (sent or dropped). Ids more
-        // than 1000 below are taken for ids from before the counter wrapped.
+        // than 1000 below it are taken for sends queued after the counter
+        // wrapped, still waiting.
         auto end = m_pending.upper_bound(sendId);
         for (auto it = m_pending.begin(); it != end;) {
             if (it->first == sendId || it->first >= sendId - 1000) {
