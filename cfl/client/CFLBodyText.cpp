@@ -3,8 +3,13 @@
 #include "cfl/UrlHelper.h"
 #include "wbl/str/DStr.h"
 
-bool CFLAppendPair(char* body, size_t capacity, size_t* used, const char* key, const char* value,
-                   size_t length, bool last)
+namespace {
+
+// Appends "key=value" and, unless last, "&" to the text of body (capacity
+// bytes) at *used; false, with nothing written, when it does not fit or the
+// value is refused.
+bool AppendPair(char* body, size_t capacity, size_t* used, const char* key, const char* value, size_t length,
+                bool last)
 {
     if (!CFLIsSafeUrlValue(value, length) || *used >= capacity)
         return false;
@@ -21,6 +26,28 @@ bool CFLAppendPair(char* body, size_t capacity, size_t* used, const char* key, c
     *used += need;
     body[*used] = '\0';
     return true;
+}
+
+}  // namespace
+
+int32_t CFLWritePlainPairs(HTTPCommon& http, const CFLPlainPair* pairs, size_t count)
+{
+    size_t used = 0;
+    http.m_body[0] = '\0';
+    for (size_t i = 0; i < count; ++i) {
+        const CFLPlainPair& pair = pairs[i];
+        if (!AppendPair(http.m_body, sizeof(http.m_body), &used, pair.key, pair.value, pair.length,
+                        i + 1 == count)) {
+            wbl::DStr::wipe(http.m_body, sizeof(http.m_body));
+            http.m_nBodyLength = 0;
+            http.m_nContentLength = 0;
+            return -1;
+        }
+    }
+    http.m_nBodyLength = static_cast<int32_t>(used);
+    http.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
+    http.m_nContentLength = http.m_nBodyLength;
+    return 0;
 }
 
 bool CFLKeyIs(const char* key, size_t length, const char* name)

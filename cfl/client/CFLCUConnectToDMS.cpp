@@ -59,20 +59,12 @@ int32_t CFLCUChangePasswordRequest::Encode()
     BuildRequestURI();
     char unitId[16];
     snprintf(unitId, sizeof(unitId), "%u", m_nUnitId);
-    size_t used = 0;
-    m_body[0] = '\0';
-    if (!CFLAppendPair(m_body, sizeof(m_body), &used, "unitId", unitId, strlen(unitId), false) ||
-        !CFLAppendPair(m_body, sizeof(m_body), &used, "newpassword", m_szNewPassword,
-                       strnlen(m_szNewPassword, sizeof(m_szNewPassword)), false) ||
-        !CFLAppendPair(m_body, sizeof(m_body), &used, "oldpassword", m_szOldPassword,
-                       strnlen(m_szOldPassword, sizeof(m_szOldPassword)), true)) {
-        wbl::DStr::wipe(m_body, sizeof(m_body));
-        m_nBodyLength = 0;
-        m_nContentLength = 0;
+    const CFLPlainPair pairs[] = {
+        {"unitId", unitId, strlen(unitId)},
+        {"newpassword", m_szNewPassword, strnlen(m_szNewPassword, sizeof(m_szNewPassword))},
+        {"oldpassword", m_szOldPassword, strnlen(m_szOldPassword, sizeof(m_szOldPassword))},
+    };
+    if (CFLWritePlainPairs(*this, pairs, sizeof(pairs) / sizeof(pairs[0])) < 0)
         return -1;
-    }
-    m_nBodyLength = static_cast<int32_t>(used);
-    m_nContentType = HTTP_CONTENT_OCTET_STREAM;
-    m_nContentLength = m_nBodyLength;
     return SerializeMessage();
 }

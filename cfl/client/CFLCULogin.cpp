@@ -37,12 +37,7 @@ int32_t CFLCULoginRequest::Encode()
     snprintf(role, sizeof(role), "%d", m_nRole);
     snprintf(auth, sizeof(auth), "%d", m_nAuth);
     snprintf(loginType, sizeof(loginType), "%d", m_nLoginType);
-    struct Pair {
-        const char* key;
-        const char* value;
-        size_t length;
-    };
-    const Pair pairs[] = {
+    const CFLPlainPair pairs[] = {
         {"id", id, strlen(id)},
         {"username", m_szUsername, strnlen(m_szUsername, sizeof(m_szUsername))},
         {"password", m_szPassword, strnlen(m_szPassword, sizeof(m_szPassword))},
@@ -54,20 +49,8 @@ int32_t CFLCULoginRequest::Encode()
         {"response", m_strResponse.data(), m_strResponse.size()},
         {"loginType", loginType, strlen(loginType)},
     };
-    size_t used = 0;
-    m_body[0] = '\0';
-    for (const Pair& pair : pairs) {
-        bool last = &pair == &pairs[sizeof(pairs) / sizeof(pairs[0]) - 1];
-        if (!CFLAppendPair(m_body, sizeof(m_body), &used, pair.key, pair.value, pair.length, last)) {
-            wbl::DStr::wipe(m_body, sizeof(m_body));
-            m_nBodyLength = 0;
-            m_nContentLength = 0;
-            return -1;
-        }
-    }
-    m_nBodyLength = static_cast<int32_t>(used);
-    m_nContentType = HTTP_CONTENT_OCTET_STREAM;
-    m_nContentLength = m_nBodyLength;
+    if (CFLWritePlainPairs(*this, pairs, sizeof(pairs) / sizeof(pairs[0])) < 0)
+        return -1;
     return SerializeMessage();
 }
 
