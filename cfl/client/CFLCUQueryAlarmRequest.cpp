@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "AX_API/AX_ByteOrder.h"
 #include "AX_API/AX_Log.h"
 #include "cfl/CXmlDocument.h"
 
@@ -46,16 +47,12 @@ const CFLUrlField kCountFields[] = {
 
 int32_t GetInt32(const char* bytes)
 {
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(bytes);
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<int32_t>(AX_ReadLE32(reinterpret_cast<const uint8_t*>(bytes)));
 }
 
 void PutInt32(char* bytes, int32_t value)
 {
-    uint32_t v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<char>(v >> (8 * i));
+    AX_WriteLE32(reinterpret_cast<uint8_t*>(bytes), static_cast<uint32_t>(value));
 }
 
 }  // namespace

@@ -2,34 +2,30 @@
 
 #include <cstring>
 
+#include "AX_API/AX_ByteOrder.h"
+
 namespace RWSdk {
 
 namespace {
 
 int32_t GetInt32(const uint8_t* image, size_t offset)
 {
-    const uint8_t* p = image + offset;
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<int32_t>(AX_ReadLE32(image + offset));
 }
 
 uint32_t GetUInt32(const uint8_t* image, size_t offset)
 {
-    return static_cast<uint32_t>(GetInt32(image, offset));
+    return AX_ReadLE32(image + offset);
 }
 
 void PutUInt32(uint8_t* image, size_t offset, uint32_t value)
 {
-    uint8_t* p = image + offset;
-    p[0] = static_cast<uint8_t>(value);
-    p[1] = static_cast<uint8_t>(value >> 8);
-    p[2] = static_cast<uint8_t>(value >> 16);
-    p[3] = static_cast<uint8_t>(value >> 24);
+    AX_WriteLE32(image + offset, value);
 }
 
 void PutInt32(uint8_t* image, size_t offset, int32_t value)
 {
-    PutUInt32(image, offset, static_cast<uint32_t>(value));
+    AX_WriteLE32(image + offset, static_cast<uint32_t>(value));
 }
 
 template <size_t N>
