@@ -25,12 +25,7 @@ void PutBody(CFLSetAlarmEnableRequest& m)
 
 TEST(CFLAlarmServerPackets, RequestsGoOutByteForByte)
 {
-    struct Case {
-        const char* what;
-        std::function<CFLMessage*()> make;
-        const char* name;
-        std::string body;
-    } cases[] = {
+    const RequestCase cases[] = {
         {"log-in with its defaults", [] { return new CFLLoginRequest(); }, "Login",
          "Expires=0&Param=0&userId=&mac="},
         {"scheme no longer valid",
@@ -90,13 +85,8 @@ TEST(CFLAlarmServerPackets, RequestsGoOutByteForByte)
          },
          "SendResource", "res=1"},
     };
-    for (const Case& c : cases) {
-        PacketPtr packet(c.make());
-        Address(*packet);
-        Encoded encoded = Encode(*packet);
-        EXPECT_EQ(encoded.result, 0) << c.what;
-        EXPECT_EQ(encoded.bytes, RequestWire(c.name, c.body)) << c.what;
-    }
+    for (const RequestCase& c : cases)
+        ExpectWire(c);
 }
 
 TEST(CFLAlarmServerPackets, RequestDecodeAndRefusals)

@@ -13,22 +13,6 @@ using namespace clienttest;
 
 namespace {
 
-struct RequestCase {
-    const char* what;
-    std::function<CFLMessage*()> make;
-    const char* name;
-    std::string body;
-};
-
-void ExpectWire(const RequestCase& c)
-{
-    PacketPtr packet(c.make());
-    Address(*packet);
-    Encoded encoded = Encode(*packet);
-    EXPECT_EQ(encoded.result, 0) << c.what;
-    EXPECT_EQ(encoded.bytes, RequestWire(c.name, c.body)) << c.what;
-}
-
 TEST(CFLConnectionPackets, RequestsGoOutByteForByte)
 {
     const RequestCase cases[] = {

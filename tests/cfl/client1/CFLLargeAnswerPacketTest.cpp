@@ -37,12 +37,7 @@ std::string DaInfo(const char* tgName, const char* hs, const std::string& bt = "
 
 TEST(CFLClientAlarmPackets, RequestsGoOutByteForByte)
 {
-    struct Case {
-        const char* what;
-        std::function<CFLMessage*()> make;
-        const char* name;
-        std::string body;
-    } cases[] = {
+    const RequestCase cases[] = {
         {"alarm reported to a media server",
          [] {
              auto* m = new CFLCUAlarmRequest();
@@ -89,13 +84,8 @@ TEST(CFLClientAlarmPackets, RequestsGoOutByteForByte)
         {"delete a door authorisation", [] { return new CFLCUDelDoorAuthRequest(); }, "cuDelDoorAuth",
          "doorID=&cardID="},
     };
-    for (const Case& c : cases) {
-        PacketPtr packet(c.make());
-        Address(*packet);
-        Encoded encoded = Encode(*packet);
-        EXPECT_EQ(encoded.result, 0) << c.what;
-        EXPECT_EQ(encoded.bytes, RequestWire(c.name, c.body)) << c.what;
-    }
+    for (const RequestCase& c : cases)
+        ExpectWire(c);
 }
 
 TEST(CFLClientAlarmPackets, RequestsDecodeAsThePeersWriteThem)

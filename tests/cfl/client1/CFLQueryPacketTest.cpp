@@ -15,12 +15,7 @@ namespace {
 
 TEST(CFLQueryPackets, RequestsGoOutByteForByte)
 {
-    struct Case {
-        const char* what;
-        std::function<CFLMessage*()> make;
-        const char* name;
-        const char* body;
-    } cases[] = {
+    const RequestCase cases[] = {
         {"file of type 10 with the caller's number",
          [] {
              auto* m = new CFLCUGetFileRequest();
@@ -81,13 +76,8 @@ TEST(CFLQueryPackets, RequestsGoOutByteForByte)
          },
          "cuGetDomainADSAddress", "id=5&type=16"},
     };
-    for (const Case& c : cases) {
-        PacketPtr packet(c.make());
-        Address(*packet);
-        Encoded encoded = Encode(*packet);
-        EXPECT_EQ(encoded.result, 0) << c.what;
-        EXPECT_EQ(encoded.bytes, RequestWire(c.name, c.body)) << c.what;
-    }
+    for (const RequestCase& c : cases)
+        ExpectWire(c);
 
     // A code too long for the 256-byte pair scratch would lose its "&".
     CFLCUGetGroupRequest group;

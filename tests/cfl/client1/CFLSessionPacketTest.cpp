@@ -24,12 +24,7 @@ std::string LoginAnswerXml(const std::string& children)
 
 TEST(CFLSessionPackets, RequestsGoOutByteForByte)
 {
-    struct Case {
-        const char* what;
-        std::function<CFLMessage*()> make;
-        const char* name;
-        const char* body;
-    } cases[] = {
+    const RequestCase cases[] = {
         {"plain log-in of the CMS client module",
          [] {
              auto* m = new CFLCULoginRequest();
@@ -100,13 +95,8 @@ TEST(CFLSessionPackets, RequestsGoOutByteForByte)
          },
          "cuGetServerList", "type=12"},
     };
-    for (const Case& c : cases) {
-        PacketPtr packet(c.make());
-        Address(*packet);
-        Encoded encoded = Encode(*packet);
-        EXPECT_EQ(encoded.result, 0) << c.what;
-        EXPECT_EQ(encoded.bytes, RequestWire(c.name, c.body)) << c.what;
-    }
+    for (const RequestCase& c : cases)
+        ExpectWire(c);
 }
 
 TEST(CFLSessionPackets, LogInRequestHeadIsTheDocumentedOne)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +139,26 @@ std::unique_ptr<T> DecodeInto(const std::string& bytes, int32_t* result)
     std::unique_ptr<T> packet(new T());
     *result = packet->Decode(bytes.c_str(), static_cast<int32_t>(bytes.size()));
     return packet;
+}
+
+// One row of a golden request table: the packet filled as a sender fills
+// it, and the name and body it must go out with.
+struct RequestCase {
+    const char* what;
+    std::function<CFLMessage*()> make;
+    const char* name;
+    std::string body;
+};
+
+// Encodes the row's packet with the address above and expects the exact
+// request.
+inline void ExpectWire(const RequestCase& c)
+{
+    PacketPtr packet(c.make());
+    Address(*packet);
+    Encoded encoded = Encode(*packet);
+    EXPECT_EQ(encoded.result, 0) << c.what;
+    EXPECT_EQ(encoded.bytes, RequestWire(c.name, c.body)) << c.what;
 }
 
 // What follows the blank line of a message.
