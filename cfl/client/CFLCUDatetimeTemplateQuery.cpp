@@ -5,6 +5,7 @@
 
 #include "cfl/CXmlDocument.h"
 #include "cfl/client/CFLBodyText.h"
+#include "cfl/client/CFLParamsList.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -30,43 +31,31 @@ int32_t CFLCUDatetimeTemplateQueryRequest::Decode(const char* bytes, int32_t len
 
 int32_t CFLCUDatetimeTemplateQueryResponse::FillParams(CXmlDocument& document)
 {
-    document.AddNode("DTTList");
-    for (const DatetimeTemplateItem& item : m_vecItems) {
-        document.AddNode("DTT");
+    CFLWriteParamsList(document, "DTTList", "DTT", m_vecItems, [&](const DatetimeTemplateItem& item) {
         document.SetItemInt("DTIId", item.DTIId);
         document.SetItem("DTIName", CFLFieldText(item.DTIName).c_str());
         document.SetItem("DTIRemark", CFLFieldText(item.DTIRemark).c_str());
         document.SetItem("DTIFlag", CFLFieldText(item.DTIFlag).c_str());
-        document.LeaveNode();
-    }
-    document.LeaveNode();
+    });
     return 0;
 }
 
 int32_t CFLCUDatetimeTemplateQueryResponse::ReadParams(CXmlDocument& document)
 {
-    document.EnterNode("DTTList");
-    if (document.HasNode("DTT")) {
-        document.EnterNode("DTT");
-        do {
-            DatetimeTemplateItem item{};
-            item.DTIId = document.GetItemInt("DTIId");
-            document.GetItemText("DTIName", item.DTIName, sizeof(item.DTIName));
-            document.GetItemText("DTIRemark", item.DTIRemark, sizeof(item.DTIRemark));
-            document.GetItemText("DTIFlag", item.DTIFlag, sizeof(item.DTIFlag));
-            m_vecItems.push_back(item);
-        } while (document.NextNode("DTT"));
-        document.LeaveNode();
-    }
-    document.LeaveNode();
+    CFLReadParamsList(document, "DTTList", "DTT", [&] {
+        DatetimeTemplateItem item{};
+        item.DTIId = document.GetItemInt("DTIId");
+        document.GetItemText("DTIName", item.DTIName, sizeof(item.DTIName));
+        document.GetItemText("DTIRemark", item.DTIRemark, sizeof(item.DTIRemark));
+        document.GetItemText("DTIFlag", item.DTIFlag, sizeof(item.DTIFlag));
+        m_vecItems.push_back(item);
+    });
     return 0;
 }
 
 int32_t CFLCUAlarmTypeQueryResponse::FillParams(CXmlDocument& document)
 {
-    document.AddNode("ATList");
-    for (const AlarmTypeItem& item : m_vecItems) {
-        document.AddNode("AlarmType");
+    CFLWriteParamsList(document, "ATList", "AlarmType", m_vecItems, [&](const AlarmTypeItem& item) {
         document.SetItemInt("ATId", item.ATId);
         document.SetItem("ATName", CFLFieldText(item.ATName).c_str());
         document.SetItem("DeviceType", CFLFieldText(item.DeviceType).c_str());
@@ -74,30 +63,22 @@ int32_t CFLCUAlarmTypeQueryResponse::FillParams(CXmlDocument& document)
         document.SetItem("BaseTypes", CFLFieldText(item.BaseTypes).c_str());
         document.SetItem("RemarkInfo", CFLFieldText(item.RemarkInfo).c_str());
         document.SetItemInt("ATSys", item.ATSys);
-        document.LeaveNode();
-    }
-    document.LeaveNode();
+    });
     return 0;
 }
 
 int32_t CFLCUAlarmTypeQueryResponse::ReadParams(CXmlDocument& document)
 {
-    document.EnterNode("ATList");
-    if (document.HasNode("AlarmType")) {
-        document.EnterNode("AlarmType");
-        do {
-            AlarmTypeItem item{};
-            item.ATId = document.GetItemInt("ATId");
-            document.GetItemText("ATName", item.ATName, sizeof(item.ATName));
-            document.GetItemText("DeviceType", item.DeviceType, sizeof(item.DeviceType));
-            item.ATCategory = document.GetItemInt("ATCategory");
-            document.GetItemText("BaseTypes", item.BaseTypes, sizeof(item.BaseTypes));
-            document.GetItemText("RemarkInfo", item.RemarkInfo, sizeof(item.RemarkInfo));
-            item.ATSys = document.GetItemInt("ATSys");
-            m_vecItems.push_back(item);
-        } while (document.NextNode("AlarmType"));
-        document.LeaveNode();
-    }
-    document.LeaveNode();
+    CFLReadParamsList(document, "ATList", "AlarmType", [&] {
+        AlarmTypeItem item{};
+        item.ATId = document.GetItemInt("ATId");
+        document.GetItemText("ATName", item.ATName, sizeof(item.ATName));
+        document.GetItemText("DeviceType", item.DeviceType, sizeof(item.DeviceType));
+        item.ATCategory = document.GetItemInt("ATCategory");
+        document.GetItemText("BaseTypes", item.BaseTypes, sizeof(item.BaseTypes));
+        document.GetItemText("RemarkInfo", item.RemarkInfo, sizeof(item.RemarkInfo));
+        item.ATSys = document.GetItemInt("ATSys");
+        m_vecItems.push_back(item);
+    });
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "cfl/CXmlDocument.h"
 #include "cfl/client/CFLBodyText.h"
+#include "cfl/client/CFLParamsList.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ const CFLUrlForm CFLCUDelDoorAuthRequest::kForm = CFLMakeUrlForm(kDelDoorAuthFie
 
 int32_t CFLCUGetDoorAuthResponse::FillParams(CXmlDocument& document)
 {
-    document.AddNode("DAList");
-    for (const CFLDoorAuthInfo& info : m_vecAuthInfos) {
-        document.AddNode("DAInfo");
+    CFLWriteParamsList(document, "DAList", "DAInfo", m_vecAuthInfos, [&](const CFLDoorAuthInfo& info) {
         document.SetItemInt("tgId", info.tgId);
         document.SetItem("tgName", CFLFieldText(info.tgName).c_str());
         document.SetItem("subName", CFLFieldText(info.subName).c_str());
@@ -43,30 +42,22 @@ int32_t CFLCUGetDoorAuthResponse::FillParams(CXmlDocument& document)
         document.SetItem("BT", CFLFieldText(info.BT).c_str());
         document.SetItem("ET", CFLFieldText(info.ET).c_str());
         document.SetItemInt("HS", info.HS);
-        document.LeaveNode();
-    }
-    document.LeaveNode();
+    });
     return 0;
 }
 
 int32_t CFLCUGetDoorAuthResponse::ReadParams(CXmlDocument& document)
 {
-    document.EnterNode("DAList");
-    if (document.HasNode("DAInfo")) {
-        document.EnterNode("DAInfo");
-        do {
-            CFLDoorAuthInfo info{};
-            info.tgId = document.GetItemInt("tgId");
-            document.GetItemText("tgName", info.tgName, sizeof(info.tgName));
-            document.GetItemText("subName", info.subName, sizeof(info.subName));
-            info.weekDay = document.GetItemInt("weekDay");
-            document.GetItemText("BT", info.BT, sizeof(info.BT));
-            document.GetItemText("ET", info.ET, sizeof(info.ET));
-            info.HS = document.GetItemInt("HS");
-            m_vecAuthInfos.push_back(info);
-        } while (document.NextNode("DAInfo"));
-        document.LeaveNode();
-    }
-    document.LeaveNode();
+    CFLReadParamsList(document, "DAList", "DAInfo", [&] {
+        CFLDoorAuthInfo info{};
+        info.tgId = document.GetItemInt("tgId");
+        document.GetItemText("tgName", info.tgName, sizeof(info.tgName));
+        document.GetItemText("subName", info.subName, sizeof(info.subName));
+        info.weekDay = document.GetItemInt("weekDay");
+        document.GetItemText("BT", info.BT, sizeof(info.BT));
+        document.GetItemText("ET", info.ET, sizeof(info.ET));
+        info.HS = document.GetItemInt("HS");
+        m_vecAuthInfos.push_back(info);
+    });
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cfl/CXmlDocument.h"
+#include "cfl/client/CFLParamsList.h"
 
 namespace {
 
@@ -71,38 +72,28 @@ int32_t CFLCUDoorProgramRequest::ReadParams(CXmlDocument& document)
 
 int32_t CFLCUEnvQueryResponse::FillParams(CXmlDocument& document)
 {
-    document.AddNode("EnvList");
-    for (const CFLEnvRecord& record : m_records) {
-        document.AddNode("EnvInfo");
+    CFLWriteParamsList(document, "EnvList", "EnvInfo", m_records, [&](const CFLEnvRecord& record) {
         document.SetItemInt("DataType", record.m_nDataType);
         document.SetItemInt("DataLen", record.m_nDataLen);
         document.SetItem("Data", record.m_szData);
-        document.LeaveNode();
-    }
-    document.LeaveNode();
+    });
     return 0;
 }
 
 int32_t CFLCUEnvQueryResponse::ReadParams(CXmlDocument& document)
 {
-    document.EnterNode("EnvList");
-    if (document.HasNode("EnvInfo")) {
-        document.EnterNode("EnvInfo");
-        do {
-            CFLEnvRecord record;
-            record.m_nDataType = document.GetItemInt("DataType");
-            record.m_nDataLen = document.GetItemInt("DataLen");
-            document.GetItemText("Data", record.m_szData, sizeof(record.m_szData));
-            // Readers take DataLen bytes of Data: keep it within the text.
-            int32_t text = static_cast<int32_t>(strlen(record.m_szData));
-            if (record.m_nDataLen < 0)
-                record.m_nDataLen = 0;
-            else if (record.m_nDataLen > text)
-                record.m_nDataLen = text;
-            m_records.push_back(record);
-        } while (document.NextNode("EnvInfo"));
-        document.LeaveNode();
-    }
-    document.LeaveNode();
+    CFLReadParamsList(document, "EnvList", "EnvInfo", [&] {
+        CFLEnvRecord record;
+        record.m_nDataType = document.GetItemInt("DataType");
+        record.m_nDataLen = document.GetItemInt("DataLen");
+        document.GetItemText("Data", record.m_szData, sizeof(record.m_szData));
+        // Readers take DataLen bytes of Data: keep it within the text.
+        int32_t text = static_cast<int32_t>(strlen(record.m_szData));
+        if (record.m_nDataLen < 0)
+            record.m_nDataLen = 0;
+        else if (record.m_nDataLen > text)
+            record.m_nDataLen = text;
+        m_records.push_back(record);
+    });
     return 0;
 }
