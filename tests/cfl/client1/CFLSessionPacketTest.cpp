@@ -99,7 +99,7 @@ TEST(CFLSessionPackets, RequestsGoOutByteForByte)
         ExpectWire(c);
 }
 
-TEST(CFLSessionPackets, LogInRequestHeadIsTheDocumentedOne)
+TEST(CFLSessionPackets, LogInRequestWholeMessage)
 {
     CFLCULoginRequest m;
     Address(m);

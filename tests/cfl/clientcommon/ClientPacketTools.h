@@ -141,7 +141,7 @@ std::unique_ptr<T> DecodeInto(const std::string& bytes, int32_t* result)
     return packet;
 }
 
-// One row of a golden request table: the packet filled as a sender fills
+// One row of a request table: the packet filled as a sender fills
 // it, and the name and body it must go out with.
 struct RequestCase {
     const char* what;
