@@ -1,5 +1,6 @@
 #include "cfl/client/CFLBodyText.h"
 
+#include "cfl/CFLBase64.h"
 #include "cfl/UrlHelper.h"
 #include "wbl/str/DStr.h"
 
@@ -75,4 +76,16 @@ bool CFLLooseValue(const char* body, int32_t length, const char* key, std::strin
     CFLTrimSpan(&start, &n);
     value.assign(start, n);
     return true;
+}
+
+void CFLHoldBase64(const void* bytes, int32_t count, std::vector<char>& held, int32_t& length)
+{
+    held.clear();
+    length = 0;
+    if (!bytes || count <= 0)
+        return;
+    std::string text = CFLBase64Encode(bytes, static_cast<size_t>(count));
+    held.assign(text.begin(), text.end());
+    held.push_back('\0');
+    length = static_cast<int32_t>(text.size());
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cfl/CFLUrlForm.h"
 #include "net/HTTPCommon.h"
@@ -37,6 +38,11 @@ uint32_t CFLPairNumber(const char* value, size_t length, size_t limit = SIZE_MAX
 // first "=" (at most 63 characters), trimmed. False, value untouched, when
 // there is no key or no "=".
 bool CFLLooseValue(const char* body, int32_t length, const char* key, std::string& value);
+
+// Keeps the Base64 text of count bytes in held, followed by a zero byte, and
+// its character count in length; none (held empty, length 0) for null bytes
+// or a count below 1.
+void CFLHoldBase64(const void* bytes, int32_t count, std::vector<char>& held, int32_t& length);
 
 // Copies at most N - 1 bytes of value into field and terminates it.
 template <size_t N>

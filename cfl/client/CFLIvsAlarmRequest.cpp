@@ -64,14 +64,7 @@ int32_t CFLGetIvsAlarmPicResponse::ParseBody(const char* body, int32_t length)
 
 void CFLIvsAlarmRequest::SetData(const void* bytes, int32_t n)
 {
-    m_data.clear();
-    m_nDataLength = 0;
-    if (!bytes || n <= 0)
-        return;
-    std::string text = CFLBase64Encode(bytes, static_cast<size_t>(n));
-    m_data.assign(text.begin(), text.end());
-    m_data.push_back('\0');
-    m_nDataLength = static_cast<int32_t>(text.size());
+    CFLHoldBase64(bytes, n, m_data, m_nDataLength);
 }
 
 int32_t CFLIvsAlarmRequest::BuildBody()

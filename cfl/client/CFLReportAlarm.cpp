@@ -66,18 +66,6 @@ bool LinkKey(const char* key, size_t length, const char* word, uint32_t count, u
     return true;
 }
 
-void Hold(std::vector<char>& held, int32_t& length, const void* bytes, int32_t count)
-{
-    held.clear();
-    length = 0;
-    if (!bytes || count <= 0)
-        return;
-    std::string text = CFLBase64Encode(bytes, static_cast<size_t>(count));
-    held.assign(text.begin(), text.end());
-    held.push_back('\0');
-    length = static_cast<int32_t>(text.size());
-}
-
 // Decodes a Base64 text into held; a text whose length is not a multiple
 // of 4 gives no bytes.
 void DecodeBase64(const std::string& text, std::vector<char>& held, int32_t& length)
@@ -100,12 +88,12 @@ uint32_t Unsigned(const std::string& value)
 
 void CFLReportAlarmRequest::SetData(const void* bytes, int32_t count)
 {
-    Hold(m_data, m_nDataLength, bytes, count);
+    CFLHoldBase64(bytes, count, m_data, m_nDataLength);
 }
 
 void CFLReportAlarmRequest::SetPicData(const void* bytes, int32_t count)
 {
-    Hold(m_picData, m_nPicDataLength, bytes, count);
+    CFLHoldBase64(bytes, count, m_picData, m_nPicDataLength);
 }
 
 int32_t CFLReportAlarmRequest::BuildBody()
