@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "cfl/client/CFLXmlResponse.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -30,8 +31,7 @@ int32_t CFLCUGetUsergroupResponse::Encode()
     for (uint32_t i = 0; i < count; ++i) {
         char text[16];
         snprintf(text, sizeof(text), "%u", m_arrGroupIds[i]);
-        TiXmlElement* group = groups->LinkEndChild(new TiXmlElement("groupid"))->ToElement();
-        group->LinkEndChild(new TiXmlText(text));
+        CFLAppendXmlText(groups, "groupid", text);
     }
     if (WriteXmlBody(doc) < 0)
         return -1;

@@ -28,13 +28,6 @@ const CFLUrlField kGetResourceFields[] = {
     CFL_URL_FIELD(CFLGetResourceRequest, "ResURL", m_strResURL),
 };
 
-TiXmlElement* AddText(TiXmlElement* parent, const char* name, const char* text)
-{
-    TiXmlElement* element = parent->LinkEndChild(new TiXmlElement(name))->ToElement();
-    element->LinkEndChild(new TiXmlText(text));
-    return element;
-}
-
 }  // namespace
 
 const CFLUrlForm CFLLoginRequest::kForm = CFLMakeUrlForm(kLoginFields);
@@ -48,13 +41,13 @@ int32_t CFLGetServerInfoResponse::Encode()
     TiXmlElement* body = StartXmlBody(doc);
     char text[64];
     snprintf(text, sizeof(text), "%u", m_nServerType);
-    AddText(body, "ServerType", text);
+    CFLAppendXmlText(body, "ServerType", text);
     for (const auto& unit : m_mapUnits) {
         TiXmlElement* info = body->LinkEndChild(new TiXmlElement("ServerInfo"))->ToElement();
         info->SetAttribute("unitID", unit.first);
         for (const auto& address : unit.second) {
             wbl::DStr::sprintf_x(text, sizeof(text), "%s:%d", address.first.c_str(), address.second);
-            AddText(info, "Address", text);
+            CFLAppendXmlText(info, "Address", text);
         }
     }
     if (WriteXmlBody(doc) < 0)

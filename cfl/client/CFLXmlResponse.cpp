@@ -15,13 +15,13 @@ T& At(const CFLXmlField& field, void* object)
     return *static_cast<T*>(field.locate(object));
 }
 
-void AppendElement(TiXmlElement* body, const char* name, const char* text)
+}  // namespace
+
+void CFLAppendXmlText(TiXmlElement* parent, const char* name, const char* text)
 {
-    TiXmlElement* element = body->LinkEndChild(new TiXmlElement(name))->ToElement();
+    TiXmlElement* element = parent->LinkEndChild(new TiXmlElement(name))->ToElement();
     element->LinkEndChild(new TiXmlText(text));
 }
-
-}  // namespace
 
 void CFLXmlFormWrite(const CFLXmlForm& form, const void* constObject, TiXmlElement* body)
 {
@@ -51,11 +51,11 @@ void CFLXmlFormWrite(const CFLXmlForm& form, const void* constObject, TiXmlEleme
                 // Fields are always terminated, but never read past the width.
                 const char* value = &At<char>(field, object);
                 std::string copy(value, strnlen(value, field.width));
-                AppendElement(body, field.name, copy.c_str());
+                CFLAppendXmlText(body, field.name, copy.c_str());
                 continue;
             }
         }
-        AppendElement(body, field.name, text);
+        CFLAppendXmlText(body, field.name, text);
     }
 }
 

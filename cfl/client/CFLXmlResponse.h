@@ -49,6 +49,9 @@ constexpr CFLXmlForm CFLMakeXmlForm(const CFLXmlField (&fields)[N])
     return CFLXmlForm{fields, static_cast<uint32_t>(N)};
 }
 
+// Appends the element name holding text to parent.
+void CFLAppendXmlText(TiXmlElement* parent, const char* name, const char* text);
+
 void CFLXmlFormWrite(const CFLXmlForm& form, const void* object, TiXmlElement* body);
 // 0, or -1 at the first required element that is missing.
 int32_t CFLXmlFormRead(const CFLXmlForm& form, void* object, const TiXmlElement* body);
