@@ -122,3 +122,22 @@ int32_t AX_StrCopy(char* destination, size_t capacity, const char* source)
 {
     return AX_StrCopyN(destination, capacity, source, capacity);
 }
+
+const char* AX_FindBlankLine(const char* text, size_t length)
+{
+    if (!text || length < 4)
+        return nullptr;
+    // Every head line ends in "\r", so jumping between them with memchr is far
+    // cheaper than a general substring search.
+    const char* end = text + length;
+    const char* p = text;
+    while (end - p >= 4) {
+        p = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(end - p - 3)));
+        if (!p)
+            return nullptr;
+        if (p[1] == '\n' && p[2] == '\r' && p[3] == '\n')
+            return p;
+        ++p;
+    }
+    return nullptr;
+}

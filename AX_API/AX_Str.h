@@ -25,3 +25,7 @@ int32_t AX_StrCat(char* destination, size_t capacity, const char* source);
 // Copies at most `count` characters; returns the characters copied.
 int32_t AX_StrCopyN(char* destination, size_t capacity, const char* source, size_t count);
 int32_t AX_StrCopy(char* destination, size_t capacity, const char* source);
+
+// The first "\r\n\r\n" (the end of a message head) within the first length
+// bytes, or null. Reads nothing past them.
+const char* AX_FindBlankLine(const char* text, size_t length);

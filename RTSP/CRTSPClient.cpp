@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AX_API/AX_Log.h"
+#include "AX_API/AX_Str.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ const MethodRoute kRoutes[] = {
 // Offset just past the first "\r\n\r\n" of the first length bytes, or -1.
 int32_t HeadEnd(const char* text, int32_t length)
 {
-    const void* found = memmem(text, static_cast<size_t>(length), "\r\n\r\n", 4);
+    const char* found = AX_FindBlankLine(text, static_cast<size_t>(length));
     if (!found)
         return -1;
-    return static_cast<int32_t>(static_cast<const char*>(found) - text) + 4;
+    return static_cast<int32_t>(found - text) + 4;
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
 {
     if (!bytes || length <= 0)
         return nullptr;
-    const char* blank = static_cast<const char*>(memmem(bytes, static_cast<size_t>(length), "\r\n\r\n", 4));
+    const char* blank = AX_FindBlankLine(bytes, static_cast<size_t>(length));
     if (!blank || blank == bytes)
         return nullptr;
     // The head as a trimmed text of at most 1023 characters, read in place.

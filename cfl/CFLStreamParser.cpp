@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "AX_API/AX_Str.h"
 #include "cfl/CFLMessage.h"
 #include "net/HTTPCommon.h"
 #include "wbl/log/DPrintLog.h"
@@ -32,7 +33,7 @@ bool IsBlank(char c)
 // among the first 2047 characters of the head (0 without one).
 FrameResult FrameMessage(const char* bytes, int32_t count, int32_t* headLength, int32_t* contentLength)
 {
-    const char* blank = static_cast<const char*>(memmem(bytes, static_cast<size_t>(count), "\r\n\r\n", 4));
+    const char* blank = AX_FindBlankLine(bytes, static_cast<size_t>(count));
     if (!blank || blank == bytes)
         return kIncompleteHead;
     *headLength = static_cast<int32_t>(blank - bytes) + 4;

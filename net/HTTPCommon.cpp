@@ -271,7 +271,7 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
 {
     if (!text || length < 0)
         return -1;
-    const char* blank = static_cast<const char*>(memmem(text, static_cast<size_t>(length), "\r\n\r\n", 4));
+    const char* blank = AX_FindBlankLine(text, static_cast<size_t>(length));
     if (!blank || blank == text)
         return -100;
     int32_t headLength = static_cast<int32_t>(blank - text) + 4;

@@ -175,14 +175,16 @@ public:
     int32_t m_nBeforeCompressLength = 0;
     int32_t m_nBeforeBase64Length = 0;
     char m_body[kBodySize] = {};
-    char m_szOutput[kOutputSize] = {};
+    // Serialize zero-fills this before writing, so construction only ends it
+    // at 0: a packet is made for every received message and never sends.
+    char m_szOutput[kOutputSize];
     int32_t m_nBodyLength = 0;
     int32_t m_nOutputLength = 0;
     int32_t m_nMessageKind;
     int32_t m_nVersionType = HTTP_VERSION_HTTP;
 
 protected:
-    explicit HTTPCommon(int32_t messageKind) : m_nMessageKind(messageKind) {}
+    explicit HTTPCommon(int32_t messageKind) : m_nMessageKind(messageKind) { m_szOutput[0] = '\0'; }
 
     // Reads the header lines after the start line; -1 for a bad Content-Length.
     int32_t ParseHeaders(const char* head);

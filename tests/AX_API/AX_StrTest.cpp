@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "AX_API/AX_Str.h"
 
@@ -32,12 +33,9 @@ TEST(AX_Str, StrToIntCountsEveryCharacterAsADigit)
         const char* in;
         int32_t out;
     } cases[] = {
-        {"", 0},
-        {"0", 0},
-        {"123", 123},
-        {"12a", 169},  // 'a' - '0' = 49
-        {"007", 7},
-        {"2147483647", 2147483647},
+        {"", 0},      {"0", 0},
+        {"123", 123}, {"12a", 169},  // 'a' - '0' = 49
+        {"007", 7},   {"2147483647", 2147483647},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.out, AX_StrToInt(c.in)) << c.in;
@@ -124,4 +122,30 @@ TEST(AX_Str, CatAndCopyAreBounded)
     EXPECT_STREQ("", dst);
     EXPECT_EQ(2, AX_StrCopy(dst, sizeof dst, "hi"));
     EXPECT_STREQ("hi", dst);
+}
+
+TEST(AX_Str, FindBlankLineReadsOnlyTheGivenBytes)
+{
+    struct Case {
+        std::string text;
+        size_t length;  // bytes the search may read
+        long at;        // offset of the blank line, -1 for none
+    } cases[] = {
+        {"GET / HTTP/1.1\r\nA: b\r\n\r\nbody", 100, 20},
+        {"\r\n\r\n", 4, 0},
+        {"\r\n\r", 4, -1},
+        {"a\r\r\n\r\n", 7, 2},
+        {"a\r\n\r\n", 4, -1},  // the blank line ends past the given bytes
+        {"\r\n\r\n", 3, -1},
+        {"", 0, -1},
+        {"no blank line\r\nat all\r\n", 100, -1},
+    };
+    for (const Case& c : cases) {
+        size_t n = c.length < c.text.size() ? c.length : c.text.size();
+        std::vector<char> exact(c.text.begin(), c.text.begin() + static_cast<long>(n));
+        const char* found = AX_FindBlankLine(exact.data(), exact.size());
+        long at = found ? static_cast<long>(found - exact.data()) : -1;
+        EXPECT_EQ(c.at, at) << c.text;
+    }
+    EXPECT_EQ(nullptr, AX_FindBlankLine(nullptr, 10));
 }
