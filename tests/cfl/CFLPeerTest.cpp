@@ -2,9 +2,7 @@
 // we send as well-formed HTTP, we must read what curl sends, xmllint must
 // accept every XML body we print, and Python's zlib and base64 must agree
 // with our packed JSON in both directions.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,6 +25,7 @@
 #include "cfl/CFLUnknownPacket.h"
 #include "cfl/CXmlDocument.h"
 #include "cfl/XmlHelper.h"
+#include "support/Listener.h"
 #include "support/PcapWriter.h"
 #include "support/Process.h"
 #include "support/Tshark.h"
@@ -203,38 +202,6 @@ TEST(CFLTshark, EncodedMessagesAreWellFormedHttp)
     EXPECT_EQ(tshark.Problems(), std::vector<std::string>{}) << tshark.Verbose("http");
 }
 
-// A plain listening socket on 127.0.0.1 with a port of the kernel's choice.
-class Listener {
-public:
-    Listener()
-    {
-        m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-            listen(m_fd, 1) != 0 || getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        m_nPort = ntohs(address.sin_port);
-    }
-    ~Listener()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    int Port() const { return m_nPort; }
-    int Accept(int timeoutMs)
-    {
-        pollfd p{m_fd, POLLIN, 0};
-        return poll(&p, 1, timeoutMs) == 1 ? accept(m_fd, nullptr, nullptr) : -1;
-    }
-
-private:
-    int m_fd = -1;
-    int m_nPort = 0;
-};
-
 class Collector : public ICmdListener {
 public:
     int32_t OnCmd(int32_t, int32_t, CFLMessage* packet) override
@@ -259,7 +226,7 @@ TEST(CFLCurl, PostedRequestDecodesToItsOperation)
 {
     if (kva_test::FindProgram("curl").empty())
         GTEST_SKIP() << "curl is not installed";
-    Listener listener;
+    kva_test::Listener listener;
     ASSERT_GT(listener.Port(), 0);
     const std::string url = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/cuControlOut";
     kva_test::Process curl;

@@ -1,8 +1,6 @@
 // Our messages against programs nobody here wrote: tshark must read what we
 // serialise as well-formed HTTP, RTSP and SIP, and we must read what curl sends.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +11,7 @@
 
 #include "net/HTTPCommon.h"
 #include "net/http/HTTPTestUtil.h"
+#include "support/Listener.h"
 #include "support/PcapWriter.h"
 #include "support/Process.h"
 #include "support/Tshark.h"
@@ -306,42 +305,6 @@ TEST_F(TsharkPeer, ProblemsAreReported)
     EXPECT_FALSE(tshark.Problems().empty());
 }
 
-// A listening socket on 127.0.0.1 with a port the kernel picks.
-class Listener {
-public:
-    Listener()
-    {
-        m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(address);
-        if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-            listen(m_fd, 1) != 0 || getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            return;
-        m_nPort = ntohs(address.sin_port);
-    }
-    ~Listener()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    int Port() const { return m_nPort; }
-
-    // The accepted connection, or -1 after `timeoutMs`.
-    int Accept(int timeoutMs)
-    {
-        pollfd p{m_fd, POLLIN, 0};
-        if (poll(&p, 1, timeoutMs) != 1)
-            return -1;
-        return accept(m_fd, nullptr, nullptr);
-    }
-
-private:
-    int m_fd = -1;
-    int m_nPort = 0;
-};
-
 // Reads until the head and Content-Length bytes are in, or the peer stops.
 std::string ReadMessage(int fd, int timeoutMs)
 {
@@ -406,7 +369,7 @@ protected:
         return rc;
     }
 
-    Listener m_listener;
+    kva_test::Listener m_listener;
     std::string m_output;
 };
 
