@@ -261,6 +261,30 @@ void CFLMessage::ReadUrlFormBody(const CFLUrlForm& form, void* object)
     CFLUrlFormRead(form, object, http.m_body, static_cast<size_t>(http.m_nBodyLength));
 }
 
+int32_t CFLMessage::EncodeUrlForm(const CFLUrlForm& form, const void* object)
+{
+    if (WriteUrlFormBody(form, object) < 0)
+        return -1;
+    return SerializeMessage();
+}
+
+int32_t CFLMessage::DecodeUrlForm(const CFLUrlForm& form, void* object, const char* bytes, int32_t length)
+{
+    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+    if (result < 0)
+        return result;
+    ReadUrlFormBody(form, object);
+    return result;
+}
+
+int32_t CFLMessage::AppendAsynchHeader()
+{
+    char line[256] = {};
+    WriteAsynchHeader(line, sizeof(line));
+    Http().AppendOutput(line);
+    return 0;
+}
+
 TiXmlElement* CFLMessage::StartXmlBody(TiXmlDocument& doc)
 {
     doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
@@ -333,10 +357,7 @@ int32_t CFLMessageRequest::ParseExtraHeader(const char* line)
 
 int32_t CFLMessageRequest::WriteExtraHeaders()
 {
-    char line[256] = {};
-    WriteAsynchHeader(line, sizeof(line));
-    AppendOutput(line);
-    return 0;
+    return AppendAsynchHeader();
 }
 
 void CFLMessageRequest::BuildRequestURI()
@@ -350,19 +371,7 @@ void CFLMessageRequest::BuildRequestURI()
 int32_t CFLMessageRequest::EncodeUrlForm(const CFLUrlForm& form, const void* object)
 {
     BuildRequestURI();
-    if (WriteUrlFormBody(form, object) < 0)
-        return -1;
-    return SerializeMessage();
-}
-
-int32_t CFLMessageRequest::DecodeUrlForm(const CFLUrlForm& form, void* object, const char* bytes,
-                                         int32_t length)
-{
-    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
-    if (result < 0)
-        return result;
-    ReadUrlFormBody(form, object);
-    return result;
+    return CFLMessage::EncodeUrlForm(form, object);
 }
 
 CFLMessageResponse::CFLMessageResponse() = default;
@@ -376,27 +385,7 @@ int32_t CFLMessageResponse::ParseExtraHeader(const char* line)
 
 int32_t CFLMessageResponse::WriteExtraHeaders()
 {
-    char line[256] = {};
-    WriteAsynchHeader(line, sizeof(line));
-    AppendOutput(line);
-    return 0;
-}
-
-int32_t CFLMessageResponse::EncodeUrlForm(const CFLUrlForm& form, const void* object)
-{
-    if (WriteUrlFormBody(form, object) < 0)
-        return -1;
-    return SerializeMessage();
-}
-
-int32_t CFLMessageResponse::DecodeUrlForm(const CFLUrlForm& form, void* object, const char* bytes,
-                                          int32_t length)
-{
-    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
-    if (result < 0)
-        return result;
-    ReadUrlFormBody(form, object);
-    return result;
+    return AppendAsynchHeader();
 }
 
 int32_t CFLSplitAddressList(std::string& list, std::string& host, int32_t& port)

@@ -113,6 +113,12 @@ protected:
     int32_t WriteUrlFormBody(const CFLUrlForm& form, const void* object);
     // Reads the URL-form pairs of the decoded body into object.
     void ReadUrlFormBody(const CFLUrlForm& form, void* object);
+    // The whole Encode of a URL-form packet (requests build their URI first).
+    int32_t EncodeUrlForm(const CFLUrlForm& form, const void* object);
+    // The whole Decode of a URL-form packet (a short body gives -1).
+    int32_t DecodeUrlForm(const CFLUrlForm& form, void* object, const char* bytes, int32_t length);
+    // Appends the CFL_Asynch line to the output; 0.
+    int32_t AppendAsynchHeader();
 
     // XML bodies: a declaration (version "1.0", encoding "UTF-8") and the
     // root element "body", printed one node per line with two blanks per
@@ -151,10 +157,8 @@ public:
 protected:
     // "http://%s:%d/%s" with the server address, port and wire name.
     void BuildRequestURI();
-    // The whole Encode of a URL-form request.
+    // The URI, then the URL-form body and the message.
     int32_t EncodeUrlForm(const CFLUrlForm& form, const void* object);
-    // The whole Decode of a URL-form request (a short body gives -1).
-    int32_t DecodeUrlForm(const CFLUrlForm& form, void* object, const char* bytes, int32_t length);
 };
 
 class CFLMessageResponse : public CFLMessage, public HTTPResponse {
@@ -166,10 +170,6 @@ public:
     HTTPCommon& Http() override { return *this; }
     int32_t ParseExtraHeader(const char* line) override;
     int32_t WriteExtraHeaders() override;
-
-protected:
-    int32_t EncodeUrlForm(const CFLUrlForm& form, const void* object);
-    int32_t DecodeUrlForm(const CFLUrlForm& form, void* object, const char* bytes, int32_t length);
 };
 
 // Takes the first entry off a "|"-separated server address list: 0 when more
