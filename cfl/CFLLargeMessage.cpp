@@ -17,18 +17,6 @@ bool KeyIs(const char* key, size_t length, const char* name)
     return length == strlen(name) && memcmp(key, name, length) == 0;
 }
 
-// Encode of both large classes: the head, with the body in the text message
-// when it is short enough to go with it.
-int32_t EncodeLargeHead(HTTPCommon& http, const CFLLargeBody& large)
-{
-    http.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
-    http.m_nContentLength = large.BodyLength();
-    if (large.BodyLength() > 0 && large.BodyLength() < HTTPCommon::kBodySize &&
-        http.SetBody(large.Body(), large.BodyLength()) < 0)
-        return -1;
-    return http.Serialize() ? 0 : -1;
-}
-
 }  // namespace
 
 void CFLLargeBody::SetData(const void* bytes, uint32_t length)
@@ -204,82 +192,62 @@ int32_t CFLLargeBody::Decode(const char* bytes, int32_t length, const ParamsFn& 
     return 0;
 }
 
-CFLLargeMessageRequest::CFLLargeMessageRequest()
+template <class Base>
+int32_t CFLLargeMessageBase<Base>::Decode(const char* bytes, int32_t length)
 {
-    m_nMethod = HTTP_METHOD_POST;
-    m_nOperation = 0;
+    return this->DecodeHead(bytes, length, CFL_BODY_WAIT_SMALL);
 }
 
-CFLLargeMessageRequest::~CFLLargeMessageRequest() = default;
+template <class Base>
+int32_t CFLLargeMessageBase<Base>::FillParams(CXmlDocument&)
+{
+    return 0;
+}
+
+template <class Base>
+int32_t CFLLargeMessageBase<Base>::ReadParams(CXmlDocument&)
+{
+    return 0;
+}
+
+template <class Base>
+int32_t CFLLargeMessageBase<Base>::EncodeBody()
+{
+    int32_t result = m_large.Encode([this](CXmlDocument& doc) { return FillParams(doc); });
+    m_bBodyBuilt = result == 0;
+    return result;
+}
+
+template <class Base>
+int32_t CFLLargeMessageBase<Base>::DecodeBody(const char* bytes, int32_t length)
+{
+    return m_large.Decode(bytes, length, [this](CXmlDocument& doc) { return ReadParams(doc); });
+}
+
+template <class Base>
+int32_t CFLLargeMessageBase<Base>::EncodeLargeHead()
+{
+    HTTPCommon& http = this->Http();
+    http.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
+    http.m_nContentLength = m_large.BodyLength();
+    if (m_large.BodyLength() > 0 && m_large.BodyLength() < HTTPCommon::kBodySize &&
+        http.SetBody(m_large.Body(), m_large.BodyLength()) < 0)
+        return -1;
+    return http.Serialize() ? 0 : -1;
+}
+
+template class CFLLargeMessageBase<CFLMessageRequest>;
+template class CFLLargeMessageBase<CFLMessageResponse>;
 
 int32_t CFLLargeMessageRequest::Encode()
 {
     BuildRequestURI();
-    return EncodeLargeHead(*this, m_large);
+    return EncodeLargeHead();
 }
-
-int32_t CFLLargeMessageRequest::Decode(const char* bytes, int32_t length)
-{
-    return DecodeHead(bytes, length, CFL_BODY_WAIT_SMALL);
-}
-
-int32_t CFLLargeMessageRequest::FillParams(CXmlDocument&)
-{
-    return 0;
-}
-
-int32_t CFLLargeMessageRequest::ReadParams(CXmlDocument&)
-{
-    return 0;
-}
-
-int32_t CFLLargeMessageRequest::EncodeBody()
-{
-    return m_large.Encode([this](CXmlDocument& doc) { return FillParams(doc); });
-}
-
-int32_t CFLLargeMessageRequest::DecodeBody(const char* bytes, int32_t length)
-{
-    return m_large.Decode(bytes, length, [this](CXmlDocument& doc) { return ReadParams(doc); });
-}
-
-CFLLargeMessageResponse::CFLLargeMessageResponse()
-{
-    m_nOperation = 0;
-}
-
-CFLLargeMessageResponse::~CFLLargeMessageResponse() = default;
 
 int32_t CFLLargeMessageResponse::Encode()
 {
-    if (!m_bEncoded)
+    if (!BodyBuilt())
         return SerializeMessage();
-    return EncodeLargeHead(*this, m_large);
-}
-
-int32_t CFLLargeMessageResponse::Decode(const char* bytes, int32_t length)
-{
-    return DecodeHead(bytes, length, CFL_BODY_WAIT_SMALL);
-}
-
-int32_t CFLLargeMessageResponse::FillParams(CXmlDocument&)
-{
-    return 0;
-}
-
-int32_t CFLLargeMessageResponse::ReadParams(CXmlDocument&)
-{
-    return 0;
-}
-
-int32_t CFLLargeMessageResponse::EncodeBody()
-{
-    int32_t result = m_large.Encode([this](CXmlDocument& doc) { return FillParams(doc); });
-    m_bEncoded = result == 0;
-    return result;
-}
-
-int32_t CFLLargeMessageResponse::DecodeBody(const char* bytes, int32_t length)
-{
-    return m_large.Decode(bytes, length, [this](CXmlDocument& doc) { return ReadParams(doc); });
+    return EncodeLargeHead();
 }

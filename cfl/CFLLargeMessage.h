@@ -45,19 +45,15 @@ private:
     int32_t m_nPrepared = -1;
 };
 
-// Requests whose parameters travel with a block of binary data. A packet
+// Packets whose parameters travel with a block of binary data. A packet
 // class overrides FillParams and ReadParams, which work under the Params
 // element of the document. Sending: SetData, EncodeBody, then the session's
 // large send (Encode writes the head; the body follows it). Receiving: the
 // reassembler hands the whole body to OnLargeCmd, where DecodeBody splits it.
-class CFLLargeMessageRequest : public CFLMessageRequest {
+// Base is CFLMessageRequest or CFLMessageResponse.
+template <class Base>
+class CFLLargeMessageBase : public Base {
 public:
-    CFLLargeMessageRequest();
-    ~CFLLargeMessageRequest() override;
-
-    // Request line, Content-Type 5 and the body length as Content-Length; a
-    // body under 8192 bytes is put into the text message and sent with it.
-    int32_t Encode() override;
     // -1 for a bad head, -2 while a body under 8192 bytes is incomplete.
     int32_t Decode(const char* bytes, int32_t length) override;
     char* LargeBodyBuffer(int32_t length) override { return m_large.Prepare(length); }
@@ -74,35 +70,29 @@ public:
     const char* GetBody() const { return m_large.Body(); }
     int32_t GetBodyLength() const { return m_large.BodyLength(); }
 
+protected:
+    // Content-Type 5 and the body length as Content-Length; a body under 8192
+    // bytes is put into the text message and sent with it.
+    int32_t EncodeLargeHead();
+    // True once EncodeBody succeeded.
+    bool BodyBuilt() const { return m_bBodyBuilt; }
+
 private:
     CFLLargeBody m_large;
+    bool m_bBodyBuilt = false;
 };
 
-class CFLLargeMessageResponse : public CFLMessageResponse {
+extern template class CFLLargeMessageBase<CFLMessageRequest>;
+extern template class CFLLargeMessageBase<CFLMessageResponse>;
+
+class CFLLargeMessageRequest : public CFLLargeMessageBase<CFLMessageRequest> {
 public:
-    CFLLargeMessageResponse();
-    ~CFLLargeMessageResponse() override;
-
-    // The head with Content-Type 5 and the body length as Content-Length
-    // once EncodeBody ran (a body under 8192 bytes goes with it); otherwise
-    // what the sender set.
+    // Request line and the large head.
     int32_t Encode() override;
-    int32_t Decode(const char* bytes, int32_t length) override;
-    char* LargeBodyBuffer(int32_t length) override { return m_large.Prepare(length); }
+};
 
-    virtual int32_t FillParams(CXmlDocument& document);
-    virtual int32_t ReadParams(CXmlDocument& document);
-
-    void SetData(const void* bytes, uint32_t length) { m_large.SetData(bytes, length); }
-    int32_t EncodeBody();
-    int32_t DecodeBody(const char* bytes, int32_t length);
-
-    const char* GetData() const { return m_large.Data(); }
-    uint32_t GetDataLength() const { return m_large.DataLength(); }
-    const char* GetBody() const { return m_large.Body(); }
-    int32_t GetBodyLength() const { return m_large.BodyLength(); }
-
-private:
-    CFLLargeBody m_large;
-    bool m_bEncoded = false;
+class CFLLargeMessageResponse : public CFLLargeMessageBase<CFLMessageResponse> {
+public:
+    // The large head once EncodeBody ran; otherwise what the sender set.
+    int32_t Encode() override;
 };
