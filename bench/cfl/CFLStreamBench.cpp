@@ -191,14 +191,13 @@ void Report(benchmark::State& state, size_t bytes, size_t messages)
     state.counters["messages"] = static_cast<double>(messages);
 }
 
-// Reassembly with the packet Decode of every message (what a session does
-// before it hands a packet on).
-void BM_CFLStreamParser(benchmark::State& state)
+// Feeds the mixed stream to one parser for the whole run, as one connection
+// keeps its own; bodies also reads every body.
+void RunStream(benchmark::State& state, bool bodies)
 {
     const Stream& stream = MixedStream();
     size_t messages = 0;
-    // One parser for the whole run, as one connection keeps its own.
-    DecodingListener listener(false);
+    DecodingListener listener(bodies);
     CFLStreamParser parser(&listener);
     for (auto _ : state) {
         listener.m_nMessages = 0;
@@ -207,10 +206,19 @@ void BM_CFLStreamParser(benchmark::State& state)
             parser.InputData(stream.bytes.data() + pos, static_cast<int32_t>(n));
         }
         messages = listener.m_nMessages;
+        if (bodies)
+            benchmark::DoNotOptimize(listener.m_nChecksum);
     }
     if (messages != stream.messages)
         state.SkipWithError("messages lost");
     Report(state, stream.bytes.size(), messages);
+}
+
+// Reassembly with the packet Decode of every message (what a session does
+// before it hands a packet on).
+void BM_CFLStreamParser(benchmark::State& state)
+{
+    RunStream(state, false);
 }
 
 // The same, and every body read: URL-form fields, XML answers, the large
@@ -218,22 +226,7 @@ void BM_CFLStreamParser(benchmark::State& state)
 // jsoncpp).
 void BM_CFLStreamParserWithBodies(benchmark::State& state)
 {
-    const Stream& stream = MixedStream();
-    size_t messages = 0;
-    DecodingListener listener(true);
-    CFLStreamParser parser(&listener);
-    for (auto _ : state) {
-        listener.m_nMessages = 0;
-        for (size_t pos = 0; pos < stream.bytes.size(); pos += kChunk) {
-            size_t n = std::min(kChunk, stream.bytes.size() - pos);
-            parser.InputData(stream.bytes.data() + pos, static_cast<int32_t>(n));
-        }
-        messages = listener.m_nMessages;
-        benchmark::DoNotOptimize(listener.m_nChecksum);
-    }
-    if (messages != stream.messages)
-        state.SkipWithError("messages lost");
-    Report(state, stream.bytes.size(), messages);
+    RunStream(state, true);
 }
 
 struct HttpCount {
