@@ -239,11 +239,15 @@ int32_t CFLLargeMessageBase<Base>::EncodeLargeHead()
 template class CFLLargeMessageBase<CFLMessageRequest>;
 template class CFLLargeMessageBase<CFLMessageResponse>;
 
+CFLLargeMessageRequest::CFLLargeMessageRequest() = default;
+
 int32_t CFLLargeMessageRequest::Encode()
 {
     BuildRequestURI();
     return EncodeLargeHead();
 }
+
+CFLLargeMessageResponse::CFLLargeMessageResponse() = default;
 
 int32_t CFLLargeMessageResponse::Encode()
 {

@@ -85,14 +85,20 @@ private:
 extern template class CFLLargeMessageBase<CFLMessageRequest>;
 extern template class CFLLargeMessageBase<CFLMessageResponse>;
 
+// The constructors are user-provided so that a value-initialized packet
+// (new T()) does not zero its text buffers first.
 class CFLLargeMessageRequest : public CFLLargeMessageBase<CFLMessageRequest> {
 public:
+    CFLLargeMessageRequest();
+
     // Request line and the large head.
     int32_t Encode() override;
 };
 
 class CFLLargeMessageResponse : public CFLLargeMessageBase<CFLMessageResponse> {
 public:
+    CFLLargeMessageResponse();
+
     // The large head once EncodeBody ran; otherwise what the sender set.
     int32_t Encode() override;
 };
