@@ -1,10 +1,7 @@
 #include "cfl/CFLUnknownPacket.h"
 
-CFLUnknownPacketRequest::CFLUnknownPacketRequest()
-{
-    m_nMethod = HTTP_METHOD_POST;
-    m_nOperation = 0;
-}
+// User-provided, so that new T() does not zero the text buffers first.
+CFLUnknownPacketRequest::CFLUnknownPacketRequest() = default;
 
 int32_t CFLUnknownPacketRequest::Encode()
 {
@@ -18,10 +15,7 @@ int32_t CFLUnknownPacketRequest::Decode(const char* bytes, int32_t length)
     return DecodeHead(bytes, length, CFL_BODY_WAIT_SMALL);
 }
 
-CFLUnknownPacketResponse::CFLUnknownPacketResponse()
-{
-    m_nOperation = 0;
-}
+CFLUnknownPacketResponse::CFLUnknownPacketResponse() = default;
 
 int32_t CFLUnknownPacketResponse::Encode()
 {
