@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -179,3 +180,18 @@ TEST(CXmlDocument, SaveRefusesTextsAboveTenMebibytes)
 }
 
 }  // namespace
+
+TEST(CXmlDocument, AUtf8LeadByteAtTheEndNeverReadsPastTheText)
+{
+    // What follows the terminating zero is another message's bytes; a parser
+    // that stepped over the zero would find the closing tags there.
+    static const char memory[] = "<?xml version=\"1.0\"?><a>x\xc3\0<b>seen</b></a>";
+    static const char lead4[] = "<?xml version=\"1.0\"?><a>x\xf0\0\0\0<b>seen</b></a>";
+    for (const char* text : {memory, lead4}) {
+        TiXmlDocument raw;
+        CXmlDocument::ParseText(raw, text, strlen(text));
+        EXPECT_TRUE(raw.Error());
+        CXmlDocument doc;
+        EXPECT_THROW(doc.LoadString(text), std::string);
+    }
+}
