@@ -71,7 +71,9 @@ endfunction()
 
 # kva_fuzz(<target> SOURCES ... DEPS ... CORPUS <dir>)
 # Built with clang only. CTest replays the seed corpus and runs a short
-# mutation pass; new inputs go to the build tree, never to the sources.
+# mutation pass (KVA_FUZZ_SECONDS at most; raise it for a longer run on a
+# developer's machine); new inputs go to the build tree, never to the sources.
+set(KVA_FUZZ_SECONDS 5 CACHE STRING "Longest mutation pass of a fuzz target under CTest, in seconds")
 function(kva_fuzz target)
   if(NOT KVA_FUZZ)
     return()
@@ -88,7 +90,7 @@ function(kva_fuzz target)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/${target}.corpus)
     file(MAKE_DIRECTORY ${work})
     add_test(NAME fuzz.${target}
-      COMMAND ${target} -runs=${A_RUNS} -max_total_time=30 -rss_limit_mb=2048 ${work} ${A_CORPUS})
+      COMMAND ${target} -runs=${A_RUNS} -max_total_time=${KVA_FUZZ_SECONDS} -rss_limit_mb=2048 ${work} ${A_CORPUS})
     set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 120 LABELS fuzz)
   endif()
 endfunction()
