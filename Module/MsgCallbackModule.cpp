@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "Src/DGP/DGroupParser.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/DevStatusNotifyMsg.h"

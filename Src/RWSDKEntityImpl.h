@@ -3,7 +3,7 @@
 #include <atomic>
 #include <memory>
 
-#include "Src/DGP/DGroupParser.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKFuncBase.h"
 #include "wbl/ref/DRefObj.h"

@@ -6,7 +6,7 @@
 
 #include "Module/MsgCallbackModule.h"
 #include "SdkTestEnv.h"
-#include "Src/DGP/DGroupParser.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/LoginMsg.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SdkTestEnv.h"
-#include "Src/DGP/DGroupParser.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "Src/RWSDKFactory.h"
 #include "Src/RWSDKGeneral.h"
 #include "Src/RWSDKReal.h"
@@ -165,19 +165,4 @@ TEST(RWSDKEntity, TimersRunOnTheModulesHandler)
     EXPECT_EQ(0, env.m_entity->RestartTimer(id, 1000));
     EXPECT_EQ(0, env.m_entity->DestroyTimer(id));
     EXPECT_EQ(-1, env.m_entity->DestroyTimer(id));
-}
-
-TEST(DGroupParser, ChannelIdFieldsCountFromTheRight)
-{
-    struct Row {
-        const char* id;
-        int n;
-        int value;
-    } rows[] = {
-        {"DEV$1$0$3", 1, 3}, {"DEV$1$0$3", 2, 0}, {"DEV$1$0$3", 3, 1}, {"DEV$1$0$3", 4, -1},
-        {"A$B$7$2$5", 3, 7}, {"3", 1, -1},        {nullptr, 1, -1},    {"DEV$1$0$3", 0, -1},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(row.value, DGP::GetChnlIdField(row.id, row.n))
-            << (row.id ? row.id : "(null)") << " " << row.n;
 }

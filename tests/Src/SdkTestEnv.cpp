@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Src/DGP/DGroupParser.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "wbl/log/DPrintLog.h"
 
