@@ -42,7 +42,7 @@ int RWSDKGeneral::PostPasswordChange(int typeId, int unitId, const char* oldPass
     CopyText(payload->m_szNewPsw, newPassword);
     if constexpr (std::is_base_of<ChangeUserPswMsg, T>::value)
         payload->m_nUnitId = unitId;
-    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    return PostRequest(msg.get(), Module(RWSDK_MDL_CMS));
 }
 
 int RWSDKGeneral::PreLogin(const char* serverIp, int port, const char* userName)
@@ -59,7 +59,7 @@ int RWSDKGeneral::PreLogin(const char* serverIp, int port, const char* userName)
         FillLogin(p, serverIp, port, userName, nullptr);
         return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
-    return SendRequest<LoginMsg>(RWSDK_CMD_PRELOGIN, m_pEntity->GetCMSModule(), fill);
+    return SendRequest<LoginMsg>(RWSDK_CMD_PRELOGIN, Module(RWSDK_MDL_CMS), fill);
 }
 
 int RWSDKGeneral::Login(const char* serverIp, int port, const char* userName, const char* password,
@@ -80,7 +80,7 @@ int RWSDKGeneral::Login(const char* serverIp, int port, const char* userName, co
         AnswerAtOnce(msg.get(), RWSDK_RET_ALREADY_LOGIN);
         return -1;
     }
-    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    return PostRequest(msg.get(), Module(RWSDK_MDL_CMS));
 }
 
 int RWSDKGeneral::LoginEx(const char* serverIp, int port, const char* userName, const char* password,
@@ -101,7 +101,7 @@ int RWSDKGeneral::LoginEx(const char* serverIp, int port, const char* userName, 
     FillLogin(*payload, serverIp, port, userName, password);
     // The caller holds the number before the answer can arrive.
     *sequence = m_pEntity->NewSequence();
-    if (PostRequestAs(msg.get(), m_pEntity->GetCMSModule(), *sequence) != 0) {
+    if (PostRequestAs(msg.get(), Module(RWSDK_MDL_CMS), *sequence) != 0) {
         *sequence = -1;
         return -1;
     }
@@ -123,7 +123,7 @@ int RWSDKGeneral::LoginWithEncryption(const char* serverIp, int port, const char
         FillLogin(p, serverIp, port, userName, password);
         return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
-    return SendRequest<LoginMsg>(RWSDK_CMD_LOGIN_ENCRYPT, m_pEntity->GetCMSModule(), fill);
+    return SendRequest<LoginMsg>(RWSDK_CMD_LOGIN_ENCRYPT, Module(RWSDK_MDL_CMS), fill);
 }
 
 int RWSDKGeneral::Logout()
@@ -135,7 +135,7 @@ int RWSDKGeneral::Logout()
     if (!NewRequest(RWSDK_CMD_LOGOUT, msg, payload))
         return -1;
     if (CmsLogined())
-        return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+        return PostRequest(msg.get(), Module(RWSDK_MDL_CMS));
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] loginout error, has no loginer");
     AnswerAtOnce(msg.get(), RWSDK_RET_ALREADY_LOGOUT);
     return -1;
@@ -143,7 +143,7 @@ int RWSDKGeneral::Logout()
 
 int RWSDKGeneral::SetSyncTime(bool enable)
 {
-    return SendRequest<SetSyncTimeMsg>(RWSDK_CMD_SET_SYNC_TIME, m_pEntity->GetCMSModule(),
+    return SendRequest<SetSyncTimeMsg>(RWSDK_CMD_SET_SYNC_TIME, Module(RWSDK_MDL_CMS),
                                        [&](SetSyncTimeMsg& p) { p.m_bEnable = enable ? 1 : 0; });
 }
 
@@ -154,12 +154,12 @@ int RWSDKGeneral::GeneralReserved(int value1, int)
 
 int RWSDKGeneral::AskForUserAuthority()
 {
-    return SendRequest<AskForUserAuthorityMsg>(RWSDK_CMD_ASK_USER_AUTHORITY, m_pEntity->GetCMSModule());
+    return SendRequest<AskForUserAuthorityMsg>(RWSDK_CMD_ASK_USER_AUTHORITY, Module(RWSDK_MDL_CMS));
 }
 
 int RWSDKGeneral::AskForSystemTime()
 {
-    return SendRequest<AskForSystemTimeMsg>(RWSDK_CMD_ASK_SYSTEM_TIME, m_pEntity->GetCMSModule());
+    return SendRequest<AskForSystemTimeMsg>(RWSDK_CMD_ASK_SYSTEM_TIME, Module(RWSDK_MDL_CMS));
 }
 
 int RWSDKGeneral::ChangeUserPwd(int unitId, const char* oldPassword, const char* newPassword)
@@ -189,7 +189,10 @@ int RWSDKGeneral::GetSequence()
 
 void RWSDKGeneral::GetLocalIp(char* buffer, int size)
 {
-    m_pEntity->GetCMSModule()->GetLocalIp(buffer, size);
+    if (IRWSDKCmsState* cms = ServiceOf<IRWSDKCmsState>())
+        cms->GetLocalIp(buffer, size);
+    else if (buffer && size > 0)
+        *buffer = '\0';
 }
 
 int RWSDKGeneral::GetServerInfo(int serverType)
@@ -200,14 +203,17 @@ int RWSDKGeneral::GetServerInfo(int serverType)
         p.m_nServerType = serverType;
         return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
-    return SendRequest<GetServerInfoMsg>(RWSDK_CMD_GET_SERVER_INFO, m_pEntity->GetCMSModule(), fill);
+    return SendRequest<GetServerInfoMsg>(RWSDK_CMD_GET_SERVER_INFO, Module(RWSDK_MDL_CMS), fill);
 }
 
 int RWSDKGeneral::TakeServerAddrs(std::list<std::string>& addrs)
 {
     if (LoginGateClosed())
         return -1;
-    m_pEntity->GetCMSModule()->TakeServerAddrs(addrs);
+    IRWSDKCmsState* cms = ServiceOf<IRWSDKCmsState>();
+    if (!cms)
+        return -1;
+    cms->TakeServerAddrs(addrs);
     return 0;
 }
 
@@ -215,14 +221,14 @@ int RWSDKGeneral::GetServerSPMConfig()
 {
     if (LoginGateClosed() || !ClientTypeIsOne())
         return -1;
-    return SendRequest<GetServerSPMConfigMsg>(RWSDK_CMD_GET_SERVER_SPM_CONFIG, m_pEntity->GetCMSModule());
+    return SendRequest<GetServerSPMConfigMsg>(RWSDK_CMD_GET_SERVER_SPM_CONFIG, Module(RWSDK_MDL_CMS));
 }
 
 int RWSDKGeneral::SyncTimeToCms()
 {
     if (LoginGateClosed())
         return -1;
-    return SendRequest<SyncTimeToCmsMsg>(RWSDK_CMD_SYNC_TIME_TO_CMS, m_pEntity->GetCMSModule());
+    return SendRequest<SyncTimeToCmsMsg>(RWSDK_CMD_SYNC_TIME_TO_CMS, Module(RWSDK_MDL_CMS));
 }
 
 }  // namespace RWSdk

@@ -1,7 +1,5 @@
 #include "Src/RWSDKReal.h"
 
-#include "Module/TransitModule.h"
-
 namespace RWSdk {
 
 int RWSDKReal::NoCheck(int callerFlag) const
@@ -36,7 +34,7 @@ int RWSDKReal::OpenVideo(const char* cameraId, int streamType, int mediaType, in
         p.m_nNoCheck = NoCheck(noCheck);
         p.m_strExtra = extra ? extra : "";
     };
-    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, Module(RWSDK_MDL_TRANSIT), fill);
 }
 
 int RWSDKReal::OpenVideoEx(const char* cameraId, int streamType, int mediaType, int transportType,
@@ -53,7 +51,7 @@ int RWSDKReal::OpenVideoEx(const char* cameraId, int streamType, int mediaType, 
         p.m_nForwardMode = forwardMode;
         p.m_bForward = 1;
     };
-    return SendRequest<OpenVideoExMsgEx>(RWSDK_CMD_OPEN_VIDEO_EX, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<OpenVideoExMsgEx>(RWSDK_CMD_OPEN_VIDEO_EX, Module(RWSDK_MDL_TRANSIT), fill);
 }
 
 int RWSDKReal::OpenVideoByDevice(const char* devCode, int streamType, int mediaType, int transportType,
@@ -68,7 +66,7 @@ int RWSDKReal::OpenVideoByDevice(const char* devCode, int streamType, int mediaT
         p.m_bByDevice = 1;
         p.m_nNoCheck = NoCheck(noCheck);
     };
-    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, Module(RWSDK_MDL_TRANSIT), fill);
 }
 
 int RWSDKReal::OpenMulticast(const char* id, bool byDevice, int channelIndex, int streamType, int mediaType,
@@ -86,7 +84,7 @@ int RWSDKReal::OpenMulticast(const char* id, bool byDevice, int channelIndex, in
         p.m_nNoCheck = NoCheck(0);
         return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
-    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, Module(RWSDK_MDL_TRANSIT), fill);
 }
 
 int RWSDKReal::OpenVideoMulticast(const char* cameraId, int streamType, int mediaType,
@@ -107,41 +105,38 @@ int RWSDKReal::OpenVideoMulticastByDevice(const char* devCode, int streamType, i
 template <class T>
 int RWSDKReal::SessionRequest(int typeId, int sessionId, int state, const int* sequence)
 {
-    TransitModule* transit = m_pEntity->GetTransitModule();
     if (ClientTypeIsOne()) {
-        if (wbl::DRefPtr<RealSession> session = transit->GetRealSession(sessionId))
-            session->SetState(state);
+        if (IRWSDKLiveSessions* live = ServiceOf<IRWSDKLiveSessions>())
+            live->SetRealSessionState(sessionId, state);
     }
     wbl::DRefPtr<RWSDKMessage> msg;
     T* payload;
     if (!NewRequest(typeId, msg, payload))
         return -1;
     payload->m_nSessionId = sessionId;
+    IRWSDKModule* transit = Module(RWSDK_MDL_TRANSIT);
     return sequence ? PostRequestAs(msg.get(), transit, *sequence) : PostRequest(msg.get(), transit);
 }
 
 int RWSDKReal::CloseVideoWithSeq(int sessionId, int sequence)
 {
-    return SessionRequest<CloseVideoExMsg>(RWSDK_CMD_CLOSE_VIDEO, sessionId, MediaSession::STATE_STOPPED,
+    return SessionRequest<CloseVideoExMsg>(RWSDK_CMD_CLOSE_VIDEO, sessionId, RWSDK_SESSION_STOPPED,
                                            &sequence);
 }
 
 int RWSDKReal::CloseVideo(int sessionId)
 {
-    return SessionRequest<CloseVideoExMsg>(RWSDK_CMD_CLOSE_VIDEO, sessionId, MediaSession::STATE_STOPPED,
-                                           nullptr);
+    return SessionRequest<CloseVideoExMsg>(RWSDK_CMD_CLOSE_VIDEO, sessionId, RWSDK_SESSION_STOPPED, nullptr);
 }
 
 int RWSDKReal::PauseVideo(int sessionId)
 {
-    return SessionRequest<PauseVideoMsg>(RWSDK_CMD_PAUSE_VIDEO, sessionId, MediaSession::STATE_PAUSED,
-                                         nullptr);
+    return SessionRequest<PauseVideoMsg>(RWSDK_CMD_PAUSE_VIDEO, sessionId, RWSDK_SESSION_PAUSED, nullptr);
 }
 
 int RWSDKReal::ResumeVideo(int sessionId)
 {
-    return SessionRequest<ResumeVideoMsg>(RWSDK_CMD_RESUME_VIDEO, sessionId, MediaSession::STATE_RUNNING,
-                                          nullptr);
+    return SessionRequest<ResumeVideoMsg>(RWSDK_CMD_RESUME_VIDEO, sessionId, RWSDK_SESSION_RUNNING, nullptr);
 }
 
 int RWSDKReal::GetStreamUrl(const char* cameraId, int streamType, int mediaType, int value)
@@ -154,14 +149,14 @@ int RWSDKReal::GetStreamUrl(const char* cameraId, int streamType, int mediaType,
         p.m_nMediaType = mediaType;
         p.m_nValue = value;
     };
-    return SendRequest<GetStreamUrlMsg>(RWSDK_CMD_GET_STREAM_URL, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<GetStreamUrlMsg>(RWSDK_CMD_GET_STREAM_URL, Module(RWSDK_MDL_TRANSIT), fill);
 }
 
 int RWSDKReal::CloseStreamUrl(int sessionId)
 {
     if (LoginGateClosed())
         return -1;
-    return SendRequest<CloseStreamUrlMsg>(RWSDK_CMD_CLOSE_STREAM_URL, m_pEntity->GetTransitModule(),
+    return SendRequest<CloseStreamUrlMsg>(RWSDK_CMD_CLOSE_STREAM_URL, Module(RWSDK_MDL_TRANSIT),
                                           [&](CloseStreamUrlMsg& p) { p.m_nSessionId = sessionId; });
 }
 
@@ -173,7 +168,7 @@ int RWSDKReal::LockVideo(const char* cameraId, int operatorType)
         CopyText(p.m_szCameraId, cameraId);
         p.m_nOperatorType = operatorType;
     };
-    return SendRequest<LockVideoMsg>(RWSDK_CMD_LOCK_VIDEO, m_pEntity->GetCMSModule(), fill);
+    return SendRequest<LockVideoMsg>(RWSDK_CMD_LOCK_VIDEO, Module(RWSDK_MDL_CMS), fill);
 }
 
 int RWSDKReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
@@ -192,8 +187,8 @@ int RWSDKReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
         p.m_nFrameRate = param->nFrameRate;
         p.m_nBitRate = param->nBitRate;
     };
-    return SendRequest<GetExternalStreamUrlMsg>(RWSDK_CMD_GET_EXTERNAL_STREAM_URL,
-                                                m_pEntity->GetTransitModule(), fill);
+    return SendRequest<GetExternalStreamUrlMsg>(RWSDK_CMD_GET_EXTERNAL_STREAM_URL, Module(RWSDK_MDL_TRANSIT),
+                                                fill);
 }
 
 int RWSDKReal::OpenVideoMgw(const char* cameraId, int streamType, fMediaDataCallBack callback, void* userData,
@@ -208,7 +203,7 @@ int RWSDKReal::OpenVideoMgw(const char* cameraId, int streamType, fMediaDataCall
             p.m_nMgwParam[i] = values[i];
         return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
-    return SendRequest<OpenVideoExMgw>(RWSDK_CMD_OPEN_VIDEO_MGW, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<OpenVideoExMgw>(RWSDK_CMD_OPEN_VIDEO_MGW, Module(RWSDK_MDL_TRANSIT), fill);
 }
 
 int RWSDKReal::VideoRecord(int recordFlag, const char* cameraId, int subStream)
@@ -221,7 +216,7 @@ int RWSDKReal::VideoRecord(int recordFlag, const char* cameraId, int subStream)
         p.m_nSubStream = subStream;
         return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
-    return SendRequest<VideoRecordMsg>(RWSDK_CMD_VIDEO_RECORD, m_pEntity->GetCMSModule(), fill);
+    return SendRequest<VideoRecordMsg>(RWSDK_CMD_VIDEO_RECORD, Module(RWSDK_MDL_CMS), fill);
 }
 
 }  // namespace RWSdk

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Module/CMSClientMdl.h"
+#include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKMsgType.h"
@@ -20,7 +21,7 @@ namespace {
 // server answered.
 class AnsweringCms : public CMSClientMdl {
 public:
-    explicit AnsweringCms(RWSDKEntityImpl* entity) : CMSClientMdl(entity) {}
+    explicit AnsweringCms(IRWSDKHost* host) : CMSClientMdl(host) {}
     ~AnsweringCms() override { Stop(); }
 
 protected:
@@ -33,9 +34,15 @@ protected:
     }
 };
 
-class Creator : public RWSDKModuleCreator {
+// The answering CMS module in place of the SDK's own; the other modules as they are.
+class Modules : public IRWSDKModuleFactory {
 public:
-    CMSClientMdl* CreateCMSClientMdl(RWSDKEntityImpl* entity) override { return new AnsweringCms(entity); }
+    IRWSDKModule* CreateModule(int kind, IRWSDKHost* host) override
+    {
+        if (kind == RWSDK_MDL_CMS)
+            return new AnsweringCms(host);
+        return GetDefaultModuleFactory().CreateModule(kind, host);
+    }
 };
 
 struct Waiter {
@@ -62,8 +69,8 @@ struct Waiter {
 
 void BM_FacadeRoundTrip(benchmark::State& state)
 {
-    Creator creator;
-    RWSDKEntityImpl entity(1, &creator);
+    Modules modules;
+    RWSDKEntityImpl entity(1, &modules);
     entity.Init();
     auto* general = dynamic_cast<IRWSDKGeneral*>(entity.GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
     Waiter waiter;

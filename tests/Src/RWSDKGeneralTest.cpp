@@ -3,7 +3,7 @@
 #include <list>
 #include <string>
 
-#include "SdkTestEnv.h"
+#include "Module/SdkEnv.h"
 #include "Src/msg/CleanupMsg.h"
 
 using namespace RWSdk;
