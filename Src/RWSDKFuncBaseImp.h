@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <new>
-#include <type_traits>
 
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKLog.h"
@@ -39,9 +38,28 @@ protected:
         return m_pEntity->template GetService<Service>();
     }
 
-    // Client type 1 without a log-in: the gated requests are refused. The flag
-    // is advisory; the CMS module tests again.
-    bool LoginGateClosed() const { return m_pEntity->GetClientType() == 1 && !CmsLogined(); }
+    // When a request may go out; the gates combine, and a closed one refuses
+    // the request with -1.
+    enum RequestGate : unsigned {
+        GATE_NONE = 0,
+        // Client type 1 only after a log-in. Advisory: the CMS module tests again.
+        GATE_LOGGED_IN = 1u << 0,
+        // Never while logged in (logged as an error).
+        GATE_NOT_LOGGED_IN = 1u << 1,
+        // Posted for client type 1 only; the others build the request and drop it.
+        GATE_CLIENT_TYPE_1 = 1u << 2,
+        GATE_LOGIN_STATE = GATE_LOGGED_IN | GATE_NOT_LOGGED_IN,
+    };
+    bool GateOpen(unsigned gates) const
+    {
+        if ((gates & GATE_NOT_LOGGED_IN) && CmsLogined()) {
+            RWSDK_LOG(RWSDK_LOG_ERROR, "login error, already logined");
+            return false;
+        }
+        if ((gates & GATE_LOGGED_IN) && ClientTypeIsOne() && !CmsLogined())
+            return false;
+        return !(gates & GATE_CLIENT_TYPE_1) || ClientTypeIsOne();
+    }
     bool ClientTypeIsOne() const { return m_pEntity->GetClientType() == 1; }
     bool CmsLogined() const
     {
@@ -64,30 +82,28 @@ protected:
         return true;
     }
 
-    // The whole of a plain request: builds the message of payload class T for
-    // the type id, lets fill set the request fields and posts it to target
-    // (see PostRequest). A fill that returns bool decides whether the built
-    // request goes out at all; false gives -1.
+    // The whole of a plain request: asks the log-in gates, builds the message
+    // of payload class T for the type id, lets fill set the request fields,
+    // asks the client-type gate and posts it to target (see PostRequest).
     template <class T, class Fill>
-    int SendRequest(int typeId, IRWSDKModule* target, Fill&& fill)
+    int SendRequest(int typeId, IRWSDKModule* target, unsigned gates, Fill&& fill)
     {
+        if (!GateOpen(gates & GATE_LOGIN_STATE))
+            return -1;
         wbl::DRefPtr<RWSDKMessage> msg;
         T* payload;
         if (!NewRequest(typeId, msg, payload))
             return -1;
-        if constexpr (std::is_same<decltype(fill(*payload)), bool>::value) {
-            if (!fill(*payload))
-                return -1;
-        } else {
-            fill(*payload);
-        }
+        fill(*payload);
+        if (!GateOpen(gates & GATE_CLIENT_TYPE_1))
+            return -1;
         return PostRequest(msg.get(), target);
     }
     // A request without fields of its own.
     template <class T>
-    int SendRequest(int typeId, IRWSDKModule* target)
+    int SendRequest(int typeId, IRWSDKModule* target, unsigned gates)
     {
-        return SendRequest<T>(typeId, target, [](T&) {});
+        return SendRequest<T>(typeId, target, gates, [](T&) {});
     }
 
     // A text argument into a fixed field: cut to fit, always terminated.
