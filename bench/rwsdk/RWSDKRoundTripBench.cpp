@@ -1,11 +1,17 @@
 // Round trip of one facade request: facade call -> CMS module queue -> answer
 // -> callback thread -> back to the caller, against a bare mutex and
-// condition-variable ping-pong between two threads (the floor).
+// condition-variable ping-pong between two threads (the anchor: the floor of
+// any hand-over between threads). Prints the ratio of the two real times at
+// the end.
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
+#include <cstdio>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
@@ -120,6 +126,34 @@ void BM_MutexCvPingPong(benchmark::State& state)
 }
 BENCHMARK(BM_MutexCvPingPong)->UseRealTime();
 
+// Keeps each benchmark's real time per iteration for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> m_times;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto& t = reporter.m_times;
+    if (t.count("BM_FacadeRoundTrip") && t.count("BM_MutexCvPingPong"))
+        printf("ratio ours/anchor (facade round trip / mutex-cv ping-pong): %.2f\n",
+               t.at("BM_FacadeRoundTrip") / t.at("BM_MutexCvPingPong"));
+    return 0;
+}
