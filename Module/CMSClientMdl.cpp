@@ -4,7 +4,7 @@
 
 namespace RWSdk {
 
-CMSClientMdl::CMSClientMdl(RWSDKEntityImpl* entity) : RWSDKModule(RWSDK_MDL_CMS, entity) {}
+CMSClientMdl::CMSClientMdl(IRWSDKHost* host) : RWSDKModule(RWSDK_MDL_CMS, host) {}
 
 CMSClientMdl::~CMSClientMdl()
 {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Module/RWSDKModule.h"
+#include "Src/RWSDKModuleServices.h"
 #include "wbl/sync/DMutex.h"
 
 namespace RWSdk {
@@ -15,19 +16,17 @@ namespace RWSdk {
 // address, the learned server addresses, the follow-up list); the CMS session
 // itself is not built yet, so every request is answered with
 // RWSDK_RET_MSG_INVALID_CMD.
-class CMSClientMdl : public RWSDKModule {
+class CMSClientMdl : public RWSDKModule, public IRWSDKCmsState {
 public:
-    explicit CMSClientMdl(RWSDKEntityImpl* entity);
+    explicit CMSClientMdl(IRWSDKHost* host);
     ~CMSClientMdl() override;
 
-    bool IsLogined() const { return m_bLogined.load(std::memory_order_acquire); }
-    // The local address of the CMS connection, cut to size.
-    void GetLocalIp(char* buffer, int size);
-    // Appends the server addresses learned since the last call and forgets them.
-    void TakeServerAddrs(std::list<std::string>& out);
+    bool IsLogined() const override { return m_bLogined.load(std::memory_order_acquire); }
+    void GetLocalIp(char* buffer, int size) override;
+    void TakeServerAddrs(std::list<std::string>& out) override;
     // The follow-up list: entries removed by RemoveFollowUp(16), added by AppendFollowUp(4).
-    void RemoveFollowUp(int entry);
-    void AppendFollowUp(int entry);
+    void RemoveFollowUp(int entry) override;
+    void AppendFollowUp(int entry) override;
     std::list<int> GetFollowUps();
 
 protected:

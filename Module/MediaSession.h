@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Src/RWSDKDefine.h"
+#include "Src/RWSDKModuleServices.h"
 #include "wbl/ref/DRefObj.h"
 #include "wbl/sync/DMutex.h"
 
@@ -15,9 +16,9 @@ namespace RWSdk {
 class MediaSession : public wbl::DRefObj {
 public:
     enum {
-        STATE_RUNNING = 0,
-        STATE_PAUSED = 1,
-        STATE_STOPPED = 2,
+        STATE_RUNNING = RWSDK_SESSION_RUNNING,
+        STATE_PAUSED = RWSDK_SESSION_PAUSED,
+        STATE_STOPPED = RWSDK_SESSION_STOPPED,
     };
 
     MediaSession(int sessionId, int mediaType);

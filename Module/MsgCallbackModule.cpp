@@ -4,12 +4,11 @@
 #include <mutex>
 #include <string>
 
-#include "Src/DGP/DGroupParser.h"
-#include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -18,7 +17,7 @@ namespace {
 const size_t kCodeMax = 255;
 }  // namespace
 
-MsgCallbackModule::MsgCallbackModule(RWSDKEntityImpl* entity) : RWSDKModule(RWSDK_MDL_CALLBACK, entity) {}
+MsgCallbackModule::MsgCallbackModule(IRWSDKHost* host) : RWSDKModule(RWSDK_MDL_CALLBACK, host) {}
 
 MsgCallbackModule::~MsgCallbackModule()
 {
@@ -165,7 +164,7 @@ int MsgCallbackModule::DealWithOneMsg(RWSDKMessage* msg)
         if (auto* notice = dynamic_cast<DevStatusNotifyMsg*>(payload)) {
             char code[sizeof notice->m_szDeviceId];
             wbl::DStr::strcpy_x(code, sizeof code, notice->m_szDeviceId);
-            if (DGP::DGroupParser* parser = GetEntity() ? GetEntity()->GetGroupParser(2) : nullptr)
+            if (DGP::DGroupParser* parser = GetHost() ? GetHost()->GetGroupParser(2) : nullptr)
                 parser->SetDeviceStatus(code, notice->m_nStatus);
         }
     }
@@ -203,12 +202,12 @@ int MsgCallbackModule::DealWithOneMsg(RWSDKMessage* msg)
 
 void MsgCallbackModule::ApplyOrgChange(const OrgChangeMsg* notice)
 {
-    RWSDKEntityImpl* entity = GetEntity();
-    if (!entity)
+    IRWSDKHost* host = GetHost();
+    if (!host)
         return;
-    if (DGP::DGroupParser* first = entity->GetGroupParser(1))
+    if (DGP::DGroupParser* first = host->GetGroupParser(1))
         first->Clear();
-    DGP::DGroupParser* second = entity->GetGroupParser(2);
+    DGP::DGroupParser* second = host->GetGroupParser(2);
     if (!second)
         return;
     const char* text = notice->m_szText;

@@ -6,6 +6,7 @@
 
 #include "Module/RWSDKModule.h"
 #include "Src/RWSDKDefine.h"
+#include "Src/RWSDKModuleServices.h"
 #include "wbl/sync/DMutex.h"
 
 namespace RWSdk {
@@ -19,18 +20,14 @@ class OrgChangeMsg;
 // A callback may register or unregister callbacks while it runs. Unregistering
 // from another thread returns only when no call of that callback is running,
 // and no message still queued reaches it afterwards.
-class MsgCallbackModule : public RWSDKModule {
+class MsgCallbackModule : public RWSDKModule, public IRWSDKCallbackRegistry {
 public:
-    explicit MsgCallbackModule(RWSDKEntityImpl* entity);
+    explicit MsgCallbackModule(IRWSDKHost* host);
     ~MsgCallbackModule() override;
 
-    // 0; -1 for a number without a function module (logged) or when the same
-    // callback with the same user data is registered already.
-    int AddCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, void* userData);
-    // 0 when the first matching registration was removed; -1 when there is
-    // none or the number has no function module (logged).
-    int DelCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, void* userData);
-    int GetCallbackCount(int funcMdl);
+    int AddCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, void* userData) override;
+    int DelCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, void* userData) override;
+    int GetCallbackCount(int funcMdl) override;
 
     // The function module whose callbacks receive the payload, or -1.
     static int FuncMdlOf(const RWSDKCBMessage* payload);

@@ -13,8 +13,8 @@ const int kQueueThreads = 1;
 const int kQueueCapacity = 65536;
 }  // namespace
 
-RWSDKModule::RWSDKModule(int kind, RWSDKEntityImpl* entity)
-    : wbl::DMessageQueue(kQueueThreads, kQueueCapacity), m_nKind(kind), m_pEntity(entity)
+RWSDKModule::RWSDKModule(int kind, IRWSDKHost* host)
+    : IRWSDKModule(kQueueThreads, kQueueCapacity), m_nKind(kind), m_pHost(host)
 {
 }
 

@@ -4,43 +4,27 @@
 #include <map>
 
 #include "Module/MsgFiltStrategy.h"
+#include "Src/IRWSDKHost.h"
+#include "Src/IRWSDKModule.h"
 #include "Src/RWSDKMessage.h"
-#include "wbl/msg/DMessageQueue.h"
 #include "wbl/timer/DTimerHandler.h"
 
 namespace RWSdk {
-
-class RWSDKEntityImpl;
-
-// Module kinds (and the thread names the entity gives them).
-enum rwsdk_module_kind_e {
-    RWSDK_MDL_CALLBACK = 0,  // "msgCallBack"
-    RWSDK_MDL_CMS = 1,       // "cmsClient"
-    RWSDK_MDL_PCS = 2,
-    RWSDK_MDL_DMS = 3,
-    RWSDK_MDL_ADS = 4,
-    RWSDK_MDL_TRANSIT = 5,  // "transitMdl"
-    RWSDK_MDL_RTSP = 6,
-    RWSDK_MDL_FTP = 7,
-    RWSDK_MDL_PES = 8,
-    RWSDK_MDL_SERVER_MGR = 9,
-    RWSDK_MDL_EXTRA = 10,
-    RWSDK_MDL_CMS_SNVD = 11,
-    RWSDK_MDL_SCS = 12,
-};
 
 // Base of every SDK module: one message queue with its own thread, a timer
 // handler, an admission filter, and the requests that wait for an answer.
 // Everything but PushMsg and the filter runs on the module's thread. A
 // derived module stops its queue in its own destructor, so that no handler of
 // it runs while it goes.
-class RWSDKModule : public wbl::DMessageQueue, public wbl::DTimerHandler, public MsgFiltStrategy {
+class RWSDKModule : public IRWSDKModule, public wbl::DTimerHandler, public MsgFiltStrategy {
 public:
-    RWSDKModule(int kind, RWSDKEntityImpl* entity);
+    // The host may be null for a module that never asks it for anything.
+    RWSDKModule(int kind, IRWSDKHost* host);
     ~RWSDKModule() override;
 
-    int GetModuleKind() const { return m_nKind; }
-    RWSDKEntityImpl* GetEntity() const { return m_pEntity; }
+    int GetModuleKind() const override { return m_nKind; }
+    bool Accept(RWSDKCBMessage* payload) override { return MsgFiltStrategy::Accept(payload); }
+    IRWSDKHost* GetHost() const { return m_pHost; }
     int GetQueueSize() override { return QueueSize(); }
 
     // Keeps a reference to msg under key, replacing (and releasing) another
@@ -65,7 +49,7 @@ protected:
 
 private:
     const int m_nKind;
-    RWSDKEntityImpl* const m_pEntity;
+    IRWSDKHost* const m_pHost;
     std::map<int, wbl::DRefPtr<RWSDKMessage>> m_waiting;
 };
 

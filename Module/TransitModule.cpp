@@ -2,7 +2,7 @@
 
 namespace RWSdk {
 
-TransitModule::TransitModule(RWSDKEntityImpl* entity) : RWSDKModule(RWSDK_MDL_TRANSIT, entity) {}
+TransitModule::TransitModule(IRWSDKHost* host) : RWSDKModule(RWSDK_MDL_TRANSIT, host) {}
 
 TransitModule::~TransitModule()
 {
@@ -41,6 +41,15 @@ int TransitModule::DelRealSession(int, int sessionId)
 {
     wbl::DMutexGuard guard(m_realMutex);
     return m_realSessions.erase(sessionId) ? 0 : -1;
+}
+
+int TransitModule::SetRealSessionState(int sessionId, int state)
+{
+    wbl::DRefPtr<RealSession> session = GetRealSession(sessionId);
+    if (!session)
+        return -1;
+    session->SetState(state);
+    return 0;
 }
 
 int TransitModule::DealWithOneRequest(RWSDKMessage*)

@@ -4,6 +4,7 @@
 
 #include "Module/MediaSession.h"
 #include "Module/RWSDKModule.h"
+#include "Src/RWSDKModuleServices.h"
 #include "wbl/sync/DMutex.h"
 
 namespace RWSdk {
@@ -12,9 +13,9 @@ namespace RWSdk {
 // the live-session registry that the Real facade reaches from the callers'
 // threads; the stream set-up itself (media URL from the CMS, RTSP, RTP) is
 // not built yet, so every request is answered with RWSDK_RET_MSG_INVALID_CMD.
-class TransitModule : public RWSDKModule {
+class TransitModule : public RWSDKModule, public IRWSDKLiveSessions {
 public:
-    explicit TransitModule(RWSDKEntityImpl* entity);
+    explicit TransitModule(IRWSDKHost* host);
     ~TransitModule() override;
 
     // Empties the session registry, then stops the queue thread.
@@ -26,6 +27,7 @@ public:
     int AddRealSession(RealSession* session);
     // 0, or -1 when the session was not registered.
     int DelRealSession(int rtspMdlId, int sessionId);
+    int SetRealSessionState(int sessionId, int state) override;
 
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;

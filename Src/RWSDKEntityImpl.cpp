@@ -3,11 +3,10 @@
 #include <climits>
 #include <new>
 
-#include "Module/CMSClientMdl.h"
-#include "Module/MsgCallbackModule.h"
-#include "Module/TransitModule.h"
+#include "Src/IRWSDKModuleFactory.h"
 #include "Src/RWSDKGeneral.h"
 #include "Src/RWSDKLog.h"
+#include "Src/RWSDKModuleServices.h"
 #include "Src/RWSDKReal.h"
 
 namespace RWSdk {
@@ -16,31 +15,31 @@ namespace {
 std::atomic<int> g_nLiveEntities{0};
 // Facades made with the entity; the others on their first request.
 const int kEagerFuncs[] = {1, 2, 3, 4, 5, 6, 7, 9, 16, 10, 11, 12, 13};
+
+// The modules the entity owns, in the order they start and stop, with the
+// names of their threads.
+const struct OwnedModule {
+    int kind;
+    const char* threadName;
+} kOwnedModules[] = {
+    {RWSDK_MDL_CALLBACK, "msgCallBack"},
+    {RWSDK_MDL_TRANSIT, "transitMdl"},
+    {RWSDK_MDL_CMS, "cmsClient"},
+};
 }  // namespace
 
-CMSClientMdl* RWSDKModuleCreator::CreateCMSClientMdl(RWSDKEntityImpl* entity)
-{
-    return new CMSClientMdl(entity);
-}
-
-TransitModule* RWSDKModuleCreator::CreateTransitModule(RWSDKEntityImpl* entity)
-{
-    return new TransitModule(entity);
-}
-
-RWSDKEntityImpl::RWSDKEntityImpl(int clientType, RWSDKModuleCreator* creator) : m_nClientType(clientType)
+RWSDKEntityImpl::RWSDKEntityImpl(int clientType, IRWSDKModuleFactory* factory) : m_nClientType(clientType)
 {
     for (auto& f : m_pFuncs)
         f.store(nullptr, std::memory_order_relaxed);
     ++g_nLiveEntities;
 
-    RWSDKModuleCreator defaults;
-    RWSDKModuleCreator* make = creator ? creator : &defaults;
-    m_pCMSMdl = make->CreateCMSClientMdl(this);
-    m_pTransitMdl = make->CreateTransitModule(this);
-    m_pCallbackMdl = new MsgCallbackModule(this);
-
+    // Before the modules, so that one may start a timer as it is made.
     m_pTimerMgr = std::make_unique<wbl::DTimerMgr>();
+    if (factory) {
+        for (const OwnedModule& owned : kOwnedModules)
+            m_modules[owned.kind] = factory->CreateModule(owned.kind, this);
+    }
 
     for (int n : kEagerFuncs)
         GetFuncMdl(n);
@@ -52,9 +51,8 @@ RWSDKEntityImpl::~RWSDKEntityImpl()
     UnInit();
     for (auto& f : m_pFuncs)
         delete f.exchange(nullptr);
-    m_pCMSMdl.reset();
-    m_pTransitMdl.reset();
-    m_pCallbackMdl.reset();
+    for (auto& m : m_modules)
+        m.reset();
     m_pTimerMgr.reset();
 }
 
@@ -66,22 +64,28 @@ int RWSDKEntityImpl::GetLiveCount()
 int RWSDKEntityImpl::Init()
 {
     RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] init");
-    m_pCallbackMdl->SetThreadName("msgCallBack");
-    m_pCallbackMdl->Start();
-    m_pTransitMdl->SetThreadName("transitMdl");
-    m_pTransitMdl->Start();
-    m_pCMSMdl->SetThreadName("cmsClient");
-    m_pCMSMdl->Start();
+    for (const OwnedModule& owned : kOwnedModules) {
+        if (IRWSDKModule* module = GetModule(owned.kind)) {
+            module->SetThreadName(owned.threadName);
+            module->Start();
+        }
+    }
     return 0;
 }
 
 int RWSDKEntityImpl::UnInit()
 {
     RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] uninit");
-    m_pCallbackMdl->Stop();
-    m_pTransitMdl->Stop();
-    m_pCMSMdl->Stop();
+    for (const OwnedModule& owned : kOwnedModules) {
+        if (IRWSDKModule* module = GetModule(owned.kind))
+            module->Stop();
+    }
     return 0;
+}
+
+IRWSDKModule* RWSDKEntityImpl::GetModule(int kind) const
+{
+    return kind >= 0 && kind < RWSDK_MDL_KIND_COUNT ? m_modules[kind].get() : nullptr;
 }
 
 IRWSDKFuncBase* RWSDKEntityImpl::CreateFacade(int funcMdl)
@@ -122,10 +126,12 @@ int RWSDKEntityImpl::SetOptions(int option1, int option2, int option3, int optio
         m_groupParser1.SetAllIds(false);
         m_groupParser2.SetAllIds(false);
     }
-    if (option3 == 1)
-        m_pCMSMdl->RemoveFollowUp(16);
-    if (option4 == 1)
-        m_pCMSMdl->AppendFollowUp(4);
+    if (IRWSDKCmsState* cms = GetService<IRWSDKCmsState>()) {
+        if (option3 == 1)
+            cms->RemoveFollowUp(16);
+        if (option4 == 1)
+            cms->AppendFollowUp(4);
+    }
     return 0;
 }
 
@@ -165,11 +171,11 @@ int RWSDKEntityImpl::NewSequence()
     }
 }
 
-int RWSDKEntityImpl::StartTimer(RWSDKModule* module, int periodMs)
+int RWSDKEntityImpl::StartTimer(wbl::DTimerHandler* handler, int periodMs)
 {
-    if (!module || periodMs < 0 || !m_pTimerMgr)
+    if (!handler || periodMs < 0 || !m_pTimerMgr)
         return -1;
-    int timerId = m_pTimerMgr->CreateTimer(module);
+    int timerId = m_pTimerMgr->CreateTimer(handler);
     if (timerId < 0)
         return -1;
     if (m_pTimerMgr->StartTimer(timerId, periodMs) != 0) {

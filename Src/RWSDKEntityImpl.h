@@ -3,9 +3,11 @@
 #include <atomic>
 #include <memory>
 
-#include "Src/DGP/DGroupParser.h"
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKFuncBase.h"
+#include "Src/IRWSDKHost.h"
+#include "Src/IRWSDKModule.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "wbl/ref/DRefObj.h"
 #include "wbl/sync/DAtomic.h"
 #include "wbl/sync/DMutex.h"
@@ -13,24 +15,14 @@
 
 namespace RWSdk {
 
-class CMSClientMdl;
-class MsgCallbackModule;
-class RWSDKEntityImpl;
-class RWSDKModule;
-class TransitModule;
+class IRWSDKModuleFactory;
 
-// Makes the entity's server modules. The default makes the SDK's own; a host
-// that serves a module itself (tests, benchmarks) derives and makes its own.
-class RWSDKModuleCreator {
+class RWSDKEntityImpl : public IRWSDKEntity, public IRWSDKHost {
 public:
-    virtual ~RWSDKModuleCreator() = default;
-    virtual CMSClientMdl* CreateCMSClientMdl(RWSDKEntityImpl* entity);
-    virtual TransitModule* CreateTransitModule(RWSDKEntityImpl* entity);
-};
-
-class RWSDKEntityImpl : public IRWSDKEntity {
-public:
-    explicit RWSDKEntityImpl(int clientType, RWSDKModuleCreator* creator = nullptr);
+    // Asks the factory for every module kind the entity owns; without a
+    // factory (or for a kind it does not make) that module is missing, and
+    // the facade calls that need it fail with -1.
+    explicit RWSDKEntityImpl(int clientType, IRWSDKModuleFactory* factory = nullptr);
     ~RWSDKEntityImpl() override;
 
     int Init() override;
@@ -44,25 +36,26 @@ public:
     int NewSequence() override;
 
     // Services for the modules.
-    int StartTimer(RWSDKModule* module, int periodMs);
-    int RestartTimer(int timerId, int periodMs);
-    int PauseTimer(int timerId);
-    int DestroyTimer(int timerId);
-    // Checks a channel before media is opened: 0, or 48 (empty id), 9 (unknown
-    // channel), 7 (no right), 10 (device offline).
-    int GetChannelInfo(const char* channelId, int rightMask, bool checkOnline);
+    int StartTimer(wbl::DTimerHandler* handler, int periodMs) override;
+    int RestartTimer(int timerId, int periodMs) override;
+    int PauseTimer(int timerId) override;
+    int DestroyTimer(int timerId) override;
+    IRWSDKModule* GetModule(int kind) const override;
+    IRWSDKModule* GetCallbackQueue() const override { return GetModule(RWSDK_MDL_CALLBACK); }
+    DGP::DGroupParser* GetGroupParser(int n) override;
+    int GetChannelInfo(const char* channelId, int rightMask, bool checkOnline) override;
+    int GetClientType() const override { return m_nClientType; }
+    int GetOption(int n) const override;
+    bool GetFlag() const override { return m_bFlag.load(); }
+    int GetDevInfoCompress() const override { return m_nDevInfoCompress.load(); }
+    int GetPtzLockValue() const override { return m_nPtzLockValue; }
 
-    int GetClientType() const { return m_nClientType; }
-    int GetOption(int n) const;
-    bool GetFlag() const { return m_bFlag.load(); }
-    int GetDevInfoCompress() const { return m_nDevInfoCompress.load(); }
-    int GetPtzLockValue() const { return m_nPtzLockValue; }
-    // Parsers 1 to 4; null for another number.
-    DGP::DGroupParser* GetGroupParser(int n);
-
-    MsgCallbackModule* GetCallbackModule() const { return m_pCallbackMdl.get(); }
-    CMSClientMdl* GetCMSModule() const { return m_pCMSMdl.get(); }
-    TransitModule* GetTransitModule() const { return m_pTransitMdl.get(); }
+    // The module that serves Service (see RWSDKModuleServices.h), or null.
+    template <class Service>
+    Service* GetService() const
+    {
+        return dynamic_cast<Service*>(GetModule(Service::kModuleKind));
+    }
 
     // Entities alive in the process.
     static int GetLiveCount();
@@ -71,15 +64,13 @@ private:
     friend class RWSDKEntityTestPeer;
     IRWSDKFuncBase* CreateFacade(int funcMdl);
 
+    std::unique_ptr<wbl::DTimerMgr> m_pTimerMgr;
     DGP::DGroupParser m_groupParser1;
     const int m_nPtzLockValue = 5;
-    wbl::DRefPtr<CMSClientMdl> m_pCMSMdl;
-    wbl::DRefPtr<TransitModule> m_pTransitMdl;
-    wbl::DRefPtr<MsgCallbackModule> m_pCallbackMdl;
+    wbl::DRefPtr<IRWSDKModule> m_modules[RWSDK_MDL_KIND_COUNT];
     std::atomic<IRWSDKFuncBase*> m_pFuncs[RWSDK_FUNC_MDL_COUNT];
     wbl::DMutex m_funcMutex;
     wbl::DAtomic m_sequence{0};
-    std::unique_ptr<wbl::DTimerMgr> m_pTimerMgr;
     DGP::DGroupParser m_groupParser2;
     DGP::DGroupParser m_groupParser3;
     DGP::DGroupParser m_groupParser4;

@@ -2,13 +2,11 @@
 
 #include <cstddef>
 #include <new>
-#include <type_traits>
 
-#include "Module/CMSClientMdl.h"
-#include "Module/MsgCallbackModule.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/RWSDKModuleServices.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -21,22 +19,53 @@ public:
 
     int AddCallbackInfo(RWSDKMsgCallBack callback, void* userData) override
     {
-        return m_pEntity->GetCallbackModule()->AddCallbackInfo(this->GetFuncType(), callback, userData);
+        IRWSDKCallbackRegistry* registry = ServiceOf<IRWSDKCallbackRegistry>();
+        return registry ? registry->AddCallbackInfo(this->GetFuncType(), callback, userData) : -1;
     }
     int DelCallbackInfo(RWSDKMsgCallBack callback, void* userData) override
     {
-        return m_pEntity->GetCallbackModule()->DelCallbackInfo(this->GetFuncType(), callback, userData);
+        IRWSDKCallbackRegistry* registry = ServiceOf<IRWSDKCallbackRegistry>();
+        return registry ? registry->DelCallbackInfo(this->GetFuncType(), callback, userData) : -1;
     }
 
 protected:
-    // Client type 1 without a log-in: the gated requests are refused. The flag
-    // is advisory; the CMS module tests again.
-    bool LoginGateClosed() const
+    // The entity's module of that kind, to post to; null when it has none.
+    IRWSDKModule* Module(int kind) const { return m_pEntity->GetModule(kind); }
+    // The module that serves a direct call, or null.
+    template <class Service>
+    Service* ServiceOf() const
     {
-        return m_pEntity->GetClientType() == 1 && !m_pEntity->GetCMSModule()->IsLogined();
+        return m_pEntity->template GetService<Service>();
+    }
+
+    // When a request may go out; the gates combine, and a closed one refuses
+    // the request with -1.
+    enum RequestGate : unsigned {
+        GATE_NONE = 0,
+        // Client type 1 only after a log-in. Advisory: the CMS module tests again.
+        GATE_LOGGED_IN = 1u << 0,
+        // Never while logged in (logged as an error).
+        GATE_NOT_LOGGED_IN = 1u << 1,
+        // Posted for client type 1 only; the others build the request and drop it.
+        GATE_CLIENT_TYPE_1 = 1u << 2,
+        GATE_LOGIN_STATE = GATE_LOGGED_IN | GATE_NOT_LOGGED_IN,
+    };
+    bool GateOpen(unsigned gates) const
+    {
+        if ((gates & GATE_NOT_LOGGED_IN) && CmsLogined()) {
+            RWSDK_LOG(RWSDK_LOG_ERROR, "login error, already logined");
+            return false;
+        }
+        if ((gates & GATE_LOGGED_IN) && ClientTypeIsOne() && !CmsLogined())
+            return false;
+        return !(gates & GATE_CLIENT_TYPE_1) || ClientTypeIsOne();
     }
     bool ClientTypeIsOne() const { return m_pEntity->GetClientType() == 1; }
-    bool CmsLogined() const { return m_pEntity->GetCMSModule()->IsLogined(); }
+    bool CmsLogined() const
+    {
+        IRWSDKCmsState* cms = ServiceOf<IRWSDKCmsState>();
+        return cms && cms->IsLogined();
+    }
 
     // A message of the type id whose payload is of class T, with the type id
     // written into it; false (msg empty) when it cannot be made.
@@ -53,30 +82,28 @@ protected:
         return true;
     }
 
-    // The whole of a plain request: builds the message of payload class T for
-    // the type id, lets fill set the request fields and posts it to target
-    // (see PostRequest). A fill that returns bool decides whether the built
-    // request goes out at all; false gives -1.
+    // The whole of a plain request: asks the log-in gates, builds the message
+    // of payload class T for the type id, lets fill set the request fields,
+    // asks the client-type gate and posts it to target (see PostRequest).
     template <class T, class Fill>
-    int SendRequest(int typeId, RWSDKModule* target, Fill&& fill)
+    int SendRequest(int typeId, IRWSDKModule* target, unsigned gates, Fill&& fill)
     {
+        if (!GateOpen(gates & GATE_LOGIN_STATE))
+            return -1;
         wbl::DRefPtr<RWSDKMessage> msg;
         T* payload;
         if (!NewRequest(typeId, msg, payload))
             return -1;
-        if constexpr (std::is_same<decltype(fill(*payload)), bool>::value) {
-            if (!fill(*payload))
-                return -1;
-        } else {
-            fill(*payload);
-        }
+        fill(*payload);
+        if (!GateOpen(gates & GATE_CLIENT_TYPE_1))
+            return -1;
         return PostRequest(msg.get(), target);
     }
     // A request without fields of its own.
     template <class T>
-    int SendRequest(int typeId, RWSDKModule* target)
+    int SendRequest(int typeId, IRWSDKModule* target, unsigned gates)
     {
-        return SendRequest<T>(typeId, target, [](T&) {});
+        return SendRequest<T>(typeId, target, gates, [](T&) {});
     }
 
     // A text argument into a fixed field: cut to fit, always terminated.
@@ -88,19 +115,22 @@ protected:
 
     // Posts the request under a new sequence number to target with the
     // callback module as reply address and returns the number; -1 when target
-    // refuses it, so that no caller waits for an answer that cannot come.
-    int PostRequest(RWSDKMessage* msg, RWSDKModule* target)
+    // refuses it or a module is missing, so that no caller waits for an answer
+    // that cannot come.
+    int PostRequest(RWSDKMessage* msg, IRWSDKModule* target)
     {
         int sequence = m_pEntity->NewSequence();
         return PostRequestAs(msg, target, sequence) == 0 ? sequence : -1;
     }
     // The same under a sequence number the caller already holds: 0 or -1.
-    int PostRequestAs(RWSDKMessage* msg, RWSDKModule* target, int sequence)
+    int PostRequestAs(RWSDKMessage* msg, IRWSDKModule* target, int sequence)
     {
         RWSDKCBMessage* payload = msg->GetPayload();
         payload->m_nSequence = sequence;
         payload->m_nKind = RWSDK_MSG_KIND_REQUEST;
-        int result = PostMsg(m_pEntity->GetCallbackModule(), msg, target, false);
+        IRWSDKModule* reply = m_pEntity->GetCallbackQueue();
+        // Without a reply queue the post would go out as a notification.
+        int result = reply ? PostMsg(reply, msg, target, false) : -1;
         if (result != 0) {
             RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] post of type[%d] seq[%d] refused, ret[%d]", payload->m_nTypeId,
                       payload->m_nSequence, result);
@@ -116,7 +146,8 @@ protected:
         RWSDKCBMessage* payload = msg->GetPayload();
         payload->m_nResult = result;
         payload->m_nKind = RWSDK_MSG_KIND_RESPONSE;
-        m_pEntity->GetCallbackModule()->PushMsg(msg);
+        if (IRWSDKModule* callbacks = m_pEntity->GetCallbackQueue())
+            callbacks->PushMsg(msg);
     }
 
     RWSDKEntityImpl* m_pEntity;

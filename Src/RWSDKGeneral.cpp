@@ -26,8 +26,11 @@ void RWSDKGeneral::FillLogin(LoginMsg& p, const char* serverIp, int port, const 
 // A password that does not fit its field is refused rather than cut: a cut
 // new password would be set on the server as something the user never typed.
 template <class T>
-int RWSDKGeneral::PostPasswordChange(int typeId, int unitId, const char* oldPassword, const char* newPassword)
+int RWSDKGeneral::PostPasswordChange(int typeId, unsigned gates, int unitId, const char* oldPassword,
+                                     const char* newPassword)
 {
+    if (!GateOpen(gates))
+        return -1;
     wbl::DRefPtr<RWSDKMessage> msg;
     T* payload;
     if (!NewRequest(typeId, msg, payload))
@@ -42,7 +45,7 @@ int RWSDKGeneral::PostPasswordChange(int typeId, int unitId, const char* oldPass
     CopyText(payload->m_szNewPsw, newPassword);
     if constexpr (std::is_base_of<ChangeUserPswMsg, T>::value)
         payload->m_nUnitId = unitId;
-    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    return PostRequest(msg.get(), Module(RWSDK_MDL_CMS));
 }
 
 int RWSDKGeneral::PreLogin(const char* serverIp, int port, const char* userName)
@@ -51,15 +54,9 @@ int RWSDKGeneral::PreLogin(const char* serverIp, int port, const char* userName)
         RWSDK_LOG(RWSDK_LOG_ERROR, "login param error");
         return -1;
     }
-    if (CmsLogined()) {
-        RWSDK_LOG(RWSDK_LOG_ERROR, "login error, already logined");
-        return -1;
-    }
-    auto fill = [&](LoginMsg& p) {
-        FillLogin(p, serverIp, port, userName, nullptr);
-        return ClientTypeIsOne();  // built either way, posted for client type 1 only
-    };
-    return SendRequest<LoginMsg>(RWSDK_CMD_PRELOGIN, m_pEntity->GetCMSModule(), fill);
+    auto fill = [&](LoginMsg& p) { FillLogin(p, serverIp, port, userName, nullptr); };
+    return SendRequest<LoginMsg>(RWSDK_CMD_PRELOGIN, Module(RWSDK_MDL_CMS),
+                                 GATE_NOT_LOGGED_IN | GATE_CLIENT_TYPE_1, fill);
 }
 
 int RWSDKGeneral::Login(const char* serverIp, int port, const char* userName, const char* password,
@@ -80,7 +77,7 @@ int RWSDKGeneral::Login(const char* serverIp, int port, const char* userName, co
         AnswerAtOnce(msg.get(), RWSDK_RET_ALREADY_LOGIN);
         return -1;
     }
-    return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+    return PostRequest(msg.get(), Module(RWSDK_MDL_CMS));
 }
 
 int RWSDKGeneral::LoginEx(const char* serverIp, int port, const char* userName, const char* password,
@@ -90,10 +87,8 @@ int RWSDKGeneral::LoginEx(const char* serverIp, int port, const char* userName, 
         RWSDK_LOG(RWSDK_LOG_ERROR, "login param error");
         return -1;
     }
-    if (CmsLogined()) {
-        RWSDK_LOG(RWSDK_LOG_ERROR, "login error, already logined");
+    if (!GateOpen(GATE_NOT_LOGGED_IN))
         return RWSDK_RET_ALREADY_LOGIN;
-    }
     wbl::DRefPtr<RWSDKMessage> msg;
     LoginMsg* payload;
     if (!NewRequest(RWSDK_CMD_LOGIN, msg, payload))
@@ -101,7 +96,7 @@ int RWSDKGeneral::LoginEx(const char* serverIp, int port, const char* userName, 
     FillLogin(*payload, serverIp, port, userName, password);
     // The caller holds the number before the answer can arrive.
     *sequence = m_pEntity->NewSequence();
-    if (PostRequestAs(msg.get(), m_pEntity->GetCMSModule(), *sequence) != 0) {
+    if (PostRequestAs(msg.get(), Module(RWSDK_MDL_CMS), *sequence) != 0) {
         *sequence = -1;
         return -1;
     }
@@ -115,27 +110,21 @@ int RWSDKGeneral::LoginWithEncryption(const char* serverIp, int port, const char
         RWSDK_LOG(RWSDK_LOG_ERROR, "login param error");
         return -1;
     }
-    if (CmsLogined()) {
-        RWSDK_LOG(RWSDK_LOG_ERROR, "login error, already logined");
-        return -1;
-    }
-    auto fill = [&](LoginMsg& p) {
-        FillLogin(p, serverIp, port, userName, password);
-        return ClientTypeIsOne();  // built either way, posted for client type 1 only
-    };
-    return SendRequest<LoginMsg>(RWSDK_CMD_LOGIN_ENCRYPT, m_pEntity->GetCMSModule(), fill);
+    auto fill = [&](LoginMsg& p) { FillLogin(p, serverIp, port, userName, password); };
+    return SendRequest<LoginMsg>(RWSDK_CMD_LOGIN_ENCRYPT, Module(RWSDK_MDL_CMS),
+                                 GATE_NOT_LOGGED_IN | GATE_CLIENT_TYPE_1, fill);
 }
 
 int RWSDKGeneral::Logout()
 {
-    if (LoginGateClosed())
+    if (!GateOpen(GATE_LOGGED_IN))
         return -1;
     wbl::DRefPtr<RWSDKMessage> msg;
     LogoutMsg* payload;
     if (!NewRequest(RWSDK_CMD_LOGOUT, msg, payload))
         return -1;
     if (CmsLogined())
-        return PostRequest(msg.get(), m_pEntity->GetCMSModule());
+        return PostRequest(msg.get(), Module(RWSDK_MDL_CMS));
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] loginout error, has no loginer");
     AnswerAtOnce(msg.get(), RWSDK_RET_ALREADY_LOGOUT);
     return -1;
@@ -143,7 +132,7 @@ int RWSDKGeneral::Logout()
 
 int RWSDKGeneral::SetSyncTime(bool enable)
 {
-    return SendRequest<SetSyncTimeMsg>(RWSDK_CMD_SET_SYNC_TIME, m_pEntity->GetCMSModule(),
+    return SendRequest<SetSyncTimeMsg>(RWSDK_CMD_SET_SYNC_TIME, Module(RWSDK_MDL_CMS), GATE_NONE,
                                        [&](SetSyncTimeMsg& p) { p.m_bEnable = enable ? 1 : 0; });
 }
 
@@ -154,32 +143,31 @@ int RWSDKGeneral::GeneralReserved(int value1, int)
 
 int RWSDKGeneral::AskForUserAuthority()
 {
-    return SendRequest<AskForUserAuthorityMsg>(RWSDK_CMD_ASK_USER_AUTHORITY, m_pEntity->GetCMSModule());
+    return SendRequest<AskForUserAuthorityMsg>(RWSDK_CMD_ASK_USER_AUTHORITY, Module(RWSDK_MDL_CMS),
+                                               GATE_NONE);
 }
 
 int RWSDKGeneral::AskForSystemTime()
 {
-    return SendRequest<AskForSystemTimeMsg>(RWSDK_CMD_ASK_SYSTEM_TIME, m_pEntity->GetCMSModule());
+    return SendRequest<AskForSystemTimeMsg>(RWSDK_CMD_ASK_SYSTEM_TIME, Module(RWSDK_MDL_CMS), GATE_NONE);
 }
 
 int RWSDKGeneral::ChangeUserPwd(int unitId, const char* oldPassword, const char* newPassword)
 {
-    if (!ClientTypeIsOne())
-        return -1;
-    return PostPasswordChange<ChangeUserPwdMsg>(RWSDK_CMD_CHANGE_USER_PWD, unitId, oldPassword, newPassword);
+    return PostPasswordChange<ChangeUserPwdMsg>(RWSDK_CMD_CHANGE_USER_PWD, GATE_CLIENT_TYPE_1, unitId,
+                                                oldPassword, newPassword);
 }
 
 int RWSDKGeneral::UserClientChangePsw(const char* oldPassword, const char* newPassword)
 {
-    if (LoginGateClosed())
-        return -1;
-    return PostPasswordChange<UserClientChangePswMsg>(RWSDK_CMD_USER_CLIENT_CHANGE_PSW, 0, oldPassword,
-                                                      newPassword);
+    return PostPasswordChange<UserClientChangePswMsg>(RWSDK_CMD_USER_CLIENT_CHANGE_PSW, GATE_LOGGED_IN, 0,
+                                                      oldPassword, newPassword);
 }
 
 int RWSDKGeneral::ChangeUserPsw(int unitId, const char* oldPassword, const char* newPassword)
 {
-    return PostPasswordChange<ChangeUserPswMsg>(RWSDK_CMD_CHANGE_USER_PSW, unitId, oldPassword, newPassword);
+    return PostPasswordChange<ChangeUserPswMsg>(RWSDK_CMD_CHANGE_USER_PSW, GATE_NONE, unitId, oldPassword,
+                                                newPassword);
 }
 
 int RWSDKGeneral::GetSequence()
@@ -189,40 +177,39 @@ int RWSDKGeneral::GetSequence()
 
 void RWSDKGeneral::GetLocalIp(char* buffer, int size)
 {
-    m_pEntity->GetCMSModule()->GetLocalIp(buffer, size);
+    if (IRWSDKCmsState* cms = ServiceOf<IRWSDKCmsState>())
+        cms->GetLocalIp(buffer, size);
+    else if (buffer && size > 0)
+        *buffer = '\0';
 }
 
 int RWSDKGeneral::GetServerInfo(int serverType)
 {
-    if (LoginGateClosed())
-        return -1;
-    auto fill = [&](GetServerInfoMsg& p) {
-        p.m_nServerType = serverType;
-        return ClientTypeIsOne();  // built either way, posted for client type 1 only
-    };
-    return SendRequest<GetServerInfoMsg>(RWSDK_CMD_GET_SERVER_INFO, m_pEntity->GetCMSModule(), fill);
+    return SendRequest<GetServerInfoMsg>(RWSDK_CMD_GET_SERVER_INFO, Module(RWSDK_MDL_CMS),
+                                         GATE_LOGGED_IN | GATE_CLIENT_TYPE_1,
+                                         [&](GetServerInfoMsg& p) { p.m_nServerType = serverType; });
 }
 
 int RWSDKGeneral::TakeServerAddrs(std::list<std::string>& addrs)
 {
-    if (LoginGateClosed())
+    if (!GateOpen(GATE_LOGGED_IN))
         return -1;
-    m_pEntity->GetCMSModule()->TakeServerAddrs(addrs);
+    IRWSDKCmsState* cms = ServiceOf<IRWSDKCmsState>();
+    if (!cms)
+        return -1;
+    cms->TakeServerAddrs(addrs);
     return 0;
 }
 
 int RWSDKGeneral::GetServerSPMConfig()
 {
-    if (LoginGateClosed() || !ClientTypeIsOne())
-        return -1;
-    return SendRequest<GetServerSPMConfigMsg>(RWSDK_CMD_GET_SERVER_SPM_CONFIG, m_pEntity->GetCMSModule());
+    return SendRequest<GetServerSPMConfigMsg>(RWSDK_CMD_GET_SERVER_SPM_CONFIG, Module(RWSDK_MDL_CMS),
+                                              GATE_LOGGED_IN | GATE_CLIENT_TYPE_1);
 }
 
 int RWSDKGeneral::SyncTimeToCms()
 {
-    if (LoginGateClosed())
-        return -1;
-    return SendRequest<SyncTimeToCmsMsg>(RWSDK_CMD_SYNC_TIME_TO_CMS, m_pEntity->GetCMSModule());
+    return SendRequest<SyncTimeToCmsMsg>(RWSDK_CMD_SYNC_TIME_TO_CMS, Module(RWSDK_MDL_CMS), GATE_LOGGED_IN);
 }
 
 }  // namespace RWSdk

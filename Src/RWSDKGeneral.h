@@ -41,7 +41,8 @@ private:
     static void FillLogin(LoginMsg& p, const char* serverIp, int port, const char* userName,
                           const char* password);
     template <class T>
-    int PostPasswordChange(int typeId, int unitId, const char* oldPassword, const char* newPassword);
+    int PostPasswordChange(int typeId, unsigned gates, int unitId, const char* oldPassword,
+                           const char* newPassword);
 };
 
 }  // namespace RWSdk

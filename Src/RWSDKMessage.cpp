@@ -1,6 +1,6 @@
 #include "Src/RWSDKMessage.h"
 
-#include "Module/RWSDKModule.h"
+#include "Src/IRWSDKModule.h"
 #include "Src/RWSDKMsgFactory.h"
 #include "Src/RWSDKTime.h"
 
@@ -20,7 +20,7 @@ RWSDKMessage::~RWSDKMessage()
     m_payload.reset();
 }
 
-int PostMsg(wbl::DMessageQueue* reply, RWSDKMessage* msg, RWSDKModule* target, bool clearRoute)
+int PostMsg(wbl::DMessageQueue* reply, RWSDKMessage* msg, IRWSDKModule* target, bool clearRoute)
 {
     if (!msg)
         return -1;

@@ -9,7 +9,7 @@
 
 namespace RWSdk {
 
-class RWSDKModule;
+class IRWSDKModule;
 
 // The envelope every SDK message travels in: the payload, the stack of reply
 // queues it returns along, and when it was made. Owned by one thread at a
@@ -47,7 +47,7 @@ private:
 // notification (kind 2). 0 when target accepted the message; -1 for a null
 // target or payload or when target's filter refuses it; otherwise the push's
 // error. A refused post leaves the route as it was.
-int PostMsg(wbl::DMessageQueue* reply, RWSDKMessage* msg, RWSDKModule* target, bool clearRoute);
+int PostMsg(wbl::DMessageQueue* reply, RWSDKMessage* msg, IRWSDKModule* target, bool clearRoute);
 
 // Sends msg back to the last queue on its route with the result (kind 1).
 // A message with an empty route is dropped.

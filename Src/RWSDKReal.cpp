@@ -1,7 +1,5 @@
 #include "Src/RWSDKReal.h"
 
-#include "Module/TransitModule.h"
-
 namespace RWSdk {
 
 int RWSDKReal::NoCheck(int callerFlag) const
@@ -28,7 +26,7 @@ void RWSDKReal::FillOpen(OpenVideoMsg& p, const char* cameraId, int streamType, 
 int RWSDKReal::OpenVideo(const char* cameraId, int streamType, int mediaType, int transportType,
                          fMediaDataCallBack callback, void* userData, int noCheck, const char* extra)
 {
-    if (!cameraId || LoginGateClosed())
+    if (!cameraId)
         return -1;
     auto fill = [&](OpenVideoExMsg& p) {
         FillOpen(p, cameraId, streamType, mediaType, callback, userData);
@@ -36,13 +34,13 @@ int RWSDKReal::OpenVideo(const char* cameraId, int streamType, int mediaType, in
         p.m_nNoCheck = NoCheck(noCheck);
         p.m_strExtra = extra ? extra : "";
     };
-    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, Module(RWSDK_MDL_TRANSIT), GATE_LOGGED_IN, fill);
 }
 
 int RWSDKReal::OpenVideoEx(const char* cameraId, int streamType, int mediaType, int transportType,
                            const char* destAddr, uint16_t destPort, const char* urlSuffix, int forwardMode)
 {
-    if (!cameraId || !destAddr || LoginGateClosed())
+    if (!cameraId || !destAddr)
         return -1;
     auto fill = [&](OpenVideoExMsgEx& p) {
         FillOpen(p, cameraId, streamType, mediaType, nullptr, nullptr);
@@ -53,13 +51,14 @@ int RWSDKReal::OpenVideoEx(const char* cameraId, int streamType, int mediaType, 
         p.m_nForwardMode = forwardMode;
         p.m_bForward = 1;
     };
-    return SendRequest<OpenVideoExMsgEx>(RWSDK_CMD_OPEN_VIDEO_EX, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<OpenVideoExMsgEx>(RWSDK_CMD_OPEN_VIDEO_EX, Module(RWSDK_MDL_TRANSIT), GATE_LOGGED_IN,
+                                         fill);
 }
 
 int RWSDKReal::OpenVideoByDevice(const char* devCode, int streamType, int mediaType, int transportType,
                                  int channelIndex, fMediaDataCallBack callback, void* userData, int noCheck)
 {
-    if (!devCode || LoginGateClosed())
+    if (!devCode)
         return -1;
     auto fill = [&](OpenVideoExMsg& p) {
         FillOpen(p, devCode, streamType, mediaType, callback, userData);
@@ -68,13 +67,13 @@ int RWSDKReal::OpenVideoByDevice(const char* devCode, int streamType, int mediaT
         p.m_bByDevice = 1;
         p.m_nNoCheck = NoCheck(noCheck);
     };
-    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, Module(RWSDK_MDL_TRANSIT), GATE_LOGGED_IN, fill);
 }
 
 int RWSDKReal::OpenMulticast(const char* id, bool byDevice, int channelIndex, int streamType, int mediaType,
                              fMediaDataCallBack callback, void* userData, int trackId)
 {
-    if (!id || LoginGateClosed())
+    if (!id)
         return -1;
     auto fill = [&](OpenVideoExMsg& p) {
         FillOpen(p, id, streamType, mediaType, callback, userData);
@@ -84,9 +83,9 @@ int RWSDKReal::OpenMulticast(const char* id, bool byDevice, int channelIndex, in
         p.m_bByDevice = byDevice ? 1 : 0;
         p.m_nChannelIndex = channelIndex;
         p.m_nNoCheck = NoCheck(0);
-        return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
-    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, Module(RWSDK_MDL_TRANSIT),
+                                       GATE_LOGGED_IN | GATE_CLIENT_TYPE_1, fill);
 }
 
 int RWSDKReal::OpenVideoMulticast(const char* cameraId, int streamType, int mediaType,
@@ -107,46 +106,43 @@ int RWSDKReal::OpenVideoMulticastByDevice(const char* devCode, int streamType, i
 template <class T>
 int RWSDKReal::SessionRequest(int typeId, int sessionId, int state, const int* sequence)
 {
-    TransitModule* transit = m_pEntity->GetTransitModule();
     if (ClientTypeIsOne()) {
-        if (wbl::DRefPtr<RealSession> session = transit->GetRealSession(sessionId))
-            session->SetState(state);
+        if (IRWSDKLiveSessions* live = ServiceOf<IRWSDKLiveSessions>())
+            live->SetRealSessionState(sessionId, state);
     }
     wbl::DRefPtr<RWSDKMessage> msg;
     T* payload;
     if (!NewRequest(typeId, msg, payload))
         return -1;
     payload->m_nSessionId = sessionId;
+    IRWSDKModule* transit = Module(RWSDK_MDL_TRANSIT);
     return sequence ? PostRequestAs(msg.get(), transit, *sequence) : PostRequest(msg.get(), transit);
 }
 
 int RWSDKReal::CloseVideoWithSeq(int sessionId, int sequence)
 {
-    return SessionRequest<CloseVideoExMsg>(RWSDK_CMD_CLOSE_VIDEO, sessionId, MediaSession::STATE_STOPPED,
+    return SessionRequest<CloseVideoExMsg>(RWSDK_CMD_CLOSE_VIDEO, sessionId, RWSDK_SESSION_STOPPED,
                                            &sequence);
 }
 
 int RWSDKReal::CloseVideo(int sessionId)
 {
-    return SessionRequest<CloseVideoExMsg>(RWSDK_CMD_CLOSE_VIDEO, sessionId, MediaSession::STATE_STOPPED,
-                                           nullptr);
+    return SessionRequest<CloseVideoExMsg>(RWSDK_CMD_CLOSE_VIDEO, sessionId, RWSDK_SESSION_STOPPED, nullptr);
 }
 
 int RWSDKReal::PauseVideo(int sessionId)
 {
-    return SessionRequest<PauseVideoMsg>(RWSDK_CMD_PAUSE_VIDEO, sessionId, MediaSession::STATE_PAUSED,
-                                         nullptr);
+    return SessionRequest<PauseVideoMsg>(RWSDK_CMD_PAUSE_VIDEO, sessionId, RWSDK_SESSION_PAUSED, nullptr);
 }
 
 int RWSDKReal::ResumeVideo(int sessionId)
 {
-    return SessionRequest<ResumeVideoMsg>(RWSDK_CMD_RESUME_VIDEO, sessionId, MediaSession::STATE_RUNNING,
-                                          nullptr);
+    return SessionRequest<ResumeVideoMsg>(RWSDK_CMD_RESUME_VIDEO, sessionId, RWSDK_SESSION_RUNNING, nullptr);
 }
 
 int RWSDKReal::GetStreamUrl(const char* cameraId, int streamType, int mediaType, int value)
 {
-    if (!cameraId || LoginGateClosed())
+    if (!cameraId)
         return -1;
     auto fill = [&](GetStreamUrlMsg& p) {
         CopyText(p.m_szCameraId, cameraId);
@@ -154,31 +150,29 @@ int RWSDKReal::GetStreamUrl(const char* cameraId, int streamType, int mediaType,
         p.m_nMediaType = mediaType;
         p.m_nValue = value;
     };
-    return SendRequest<GetStreamUrlMsg>(RWSDK_CMD_GET_STREAM_URL, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<GetStreamUrlMsg>(RWSDK_CMD_GET_STREAM_URL, Module(RWSDK_MDL_TRANSIT), GATE_LOGGED_IN,
+                                        fill);
 }
 
 int RWSDKReal::CloseStreamUrl(int sessionId)
 {
-    if (LoginGateClosed())
-        return -1;
-    return SendRequest<CloseStreamUrlMsg>(RWSDK_CMD_CLOSE_STREAM_URL, m_pEntity->GetTransitModule(),
+    return SendRequest<CloseStreamUrlMsg>(RWSDK_CMD_CLOSE_STREAM_URL, Module(RWSDK_MDL_TRANSIT),
+                                          GATE_LOGGED_IN,
                                           [&](CloseStreamUrlMsg& p) { p.m_nSessionId = sessionId; });
 }
 
 int RWSDKReal::LockVideo(const char* cameraId, int operatorType)
 {
-    if (LoginGateClosed())
-        return -1;
     auto fill = [&](LockVideoMsg& p) {
         CopyText(p.m_szCameraId, cameraId);
         p.m_nOperatorType = operatorType;
     };
-    return SendRequest<LockVideoMsg>(RWSDK_CMD_LOCK_VIDEO, m_pEntity->GetCMSModule(), fill);
+    return SendRequest<LockVideoMsg>(RWSDK_CMD_LOCK_VIDEO, Module(RWSDK_MDL_CMS), GATE_LOGGED_IN, fill);
 }
 
 int RWSDKReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
 {
-    if (!param || LoginGateClosed())
+    if (!param)
         return -1;
     auto fill = [&](GetExternalStreamUrlMsg& p) {
         CopyText(p.m_szCameraId, param->szCameraId);
@@ -192,36 +186,34 @@ int RWSDKReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
         p.m_nFrameRate = param->nFrameRate;
         p.m_nBitRate = param->nBitRate;
     };
-    return SendRequest<GetExternalStreamUrlMsg>(RWSDK_CMD_GET_EXTERNAL_STREAM_URL,
-                                                m_pEntity->GetTransitModule(), fill);
+    return SendRequest<GetExternalStreamUrlMsg>(RWSDK_CMD_GET_EXTERNAL_STREAM_URL, Module(RWSDK_MDL_TRANSIT),
+                                                GATE_LOGGED_IN, fill);
 }
 
 int RWSDKReal::OpenVideoMgw(const char* cameraId, int streamType, fMediaDataCallBack callback, void* userData,
                             int value1, int value2, int value3, int value4, int value5)
 {
-    if (!cameraId || LoginGateClosed())
+    if (!cameraId)
         return -1;
     auto fill = [&](OpenVideoExMgw& p) {
         FillOpen(p, cameraId, streamType, 0, callback, userData);  // no media type: it stays 0
         const int values[5] = {value1, value2, value3, value4, value5};
         for (int i = 0; i < 5; ++i)
             p.m_nMgwParam[i] = values[i];
-        return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
-    return SendRequest<OpenVideoExMgw>(RWSDK_CMD_OPEN_VIDEO_MGW, m_pEntity->GetTransitModule(), fill);
+    return SendRequest<OpenVideoExMgw>(RWSDK_CMD_OPEN_VIDEO_MGW, Module(RWSDK_MDL_TRANSIT),
+                                       GATE_LOGGED_IN | GATE_CLIENT_TYPE_1, fill);
 }
 
 int RWSDKReal::VideoRecord(int recordFlag, const char* cameraId, int subStream)
 {
-    if (LoginGateClosed())
-        return -1;
     auto fill = [&](VideoRecordMsg& p) {
         p.m_nRecordFlag = recordFlag;
         CopyText(p.m_szCameraId, cameraId);
         p.m_nSubStream = subStream;
-        return ClientTypeIsOne();  // built either way, posted for client type 1 only
     };
-    return SendRequest<VideoRecordMsg>(RWSDK_CMD_VIDEO_RECORD, m_pEntity->GetCMSModule(), fill);
+    return SendRequest<VideoRecordMsg>(RWSDK_CMD_VIDEO_RECORD, Module(RWSDK_MDL_CMS),
+                                       GATE_LOGGED_IN | GATE_CLIENT_TYPE_1, fill);
 }
 
 }  // namespace RWSdk

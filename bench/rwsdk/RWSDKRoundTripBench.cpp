@@ -1,13 +1,20 @@
 // Round trip of one facade request: facade call -> CMS module queue -> answer
 // -> callback thread -> back to the caller, against a bare mutex and
-// condition-variable ping-pong between two threads (the floor).
+// condition-variable ping-pong between two threads (the anchor: the floor of
+// any hand-over between threads). Prints the ratio of the two real times at
+// the end.
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
+#include <cstdio>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Module/CMSClientMdl.h"
+#include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKMsgType.h"
@@ -20,7 +27,7 @@ namespace {
 // server answered.
 class AnsweringCms : public CMSClientMdl {
 public:
-    explicit AnsweringCms(RWSDKEntityImpl* entity) : CMSClientMdl(entity) {}
+    explicit AnsweringCms(IRWSDKHost* host) : CMSClientMdl(host) {}
     ~AnsweringCms() override { Stop(); }
 
 protected:
@@ -33,9 +40,15 @@ protected:
     }
 };
 
-class Creator : public RWSDKModuleCreator {
+// The answering CMS module in place of the SDK's own; the other modules as they are.
+class Modules : public IRWSDKModuleFactory {
 public:
-    CMSClientMdl* CreateCMSClientMdl(RWSDKEntityImpl* entity) override { return new AnsweringCms(entity); }
+    IRWSDKModule* CreateModule(int kind, IRWSDKHost* host) override
+    {
+        if (kind == RWSDK_MDL_CMS)
+            return new AnsweringCms(host);
+        return GetDefaultModuleFactory().CreateModule(kind, host);
+    }
 };
 
 struct Waiter {
@@ -62,8 +75,8 @@ struct Waiter {
 
 void BM_FacadeRoundTrip(benchmark::State& state)
 {
-    Creator creator;
-    RWSDKEntityImpl entity(1, &creator);
+    Modules modules;
+    RWSDKEntityImpl entity(1, &modules);
     entity.Init();
     auto* general = dynamic_cast<IRWSDKGeneral*>(entity.GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
     Waiter waiter;
@@ -113,6 +126,34 @@ void BM_MutexCvPingPong(benchmark::State& state)
 }
 BENCHMARK(BM_MutexCvPingPong)->UseRealTime();
 
+// Keeps each benchmark's real time per iteration for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> m_times;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto& t = reporter.m_times;
+    if (t.count("BM_FacadeRoundTrip") && t.count("BM_MutexCvPingPong"))
+        printf("ratio ours/anchor (facade round trip / mutex-cv ping-pong): %.2f\n",
+               t.at("BM_FacadeRoundTrip") / t.at("BM_MutexCvPingPong"));
+    return 0;
+}

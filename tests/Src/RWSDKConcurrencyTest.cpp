@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "SdkTestEnv.h"
+#include "Module/SdkEnv.h"
 
 using namespace RWSdk;
 using namespace rwsdktest;

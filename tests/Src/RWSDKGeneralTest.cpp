@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <list>
 #include <string>
 
-#include "SdkTestEnv.h"
+#include "Module/SdkEnv.h"
 #include "Src/msg/CleanupMsg.h"
 
 using namespace RWSdk;
@@ -172,6 +174,100 @@ TEST(RWSDKGeneral, TheLogInGate)
     EXPECT_EQ(-1, env.m_general->GeneralReserved(1, 5));
     int a = env.m_general->GetSequence(), b = env.m_general->GetSequence();
     EXPECT_EQ(a + 1, b);
+}
+
+TEST(RWSDKGeneral, EveryRequestGoesOutByClientTypeAndLogInState)
+{
+    // Columns: client type 1 logged out, 1 logged in, 2 logged out, 2 logged in.
+    enum { T1_OUT, T1_IN, T2_OUT, T2_IN, STATES };
+    struct Row {
+        const char* name;
+        bool posted[STATES];
+        std::function<int(IRWSDKGeneral*, IRWSDKReal*)> call;
+    };
+    ExternalStreamUrlParam param = {};
+    std::strcpy(param.szCameraId, "DEV1$1$0$1");
+    const char* cam = "DEV1$1$0$1";
+    const Row rows[] = {
+        {"PreLogin",
+         {true, false, false, false},
+         [](auto g, auto) { return g->PreLogin("127.0.0.1", 9000, "x"); }},
+        {"LoginWithEncryption",
+         {true, false, false, false},
+         [](auto g, auto) { return g->LoginWithEncryption("127.0.0.1", 9000, "x", "y"); }},
+        {"SetSyncTime", {true, true, true, true}, [](auto g, auto) { return g->SetSyncTime(false); }},
+        {"AskForUserAuthority",
+         {true, true, true, true},
+         [](auto g, auto) { return g->AskForUserAuthority(); }},
+        {"AskForSystemTime", {true, true, true, true}, [](auto g, auto) { return g->AskForSystemTime(); }},
+        {"ChangeUserPsw",
+         {true, true, true, true},
+         [](auto g, auto) { return g->ChangeUserPsw(1, "x", "y"); }},
+        {"ChangeUserPwd",
+         {true, true, false, false},
+         [](auto g, auto) { return g->ChangeUserPwd(1, "x", "y"); }},
+        {"UserClientChangePsw",
+         {false, true, true, true},
+         [](auto g, auto) { return g->UserClientChangePsw("x", "y"); }},
+        {"GetServerInfo", {false, true, false, false}, [](auto g, auto) { return g->GetServerInfo(4); }},
+        {"GetServerSPMConfig",
+         {false, true, false, false},
+         [](auto g, auto) { return g->GetServerSPMConfig(); }},
+        {"SyncTimeToCms", {false, true, true, true}, [](auto g, auto) { return g->SyncTimeToCms(); }},
+        {"OpenVideo",
+         {false, true, true, true},
+         [&](auto, auto r) { return r->OpenVideo(cam, 0, 0, 1, nullptr, nullptr, 1, nullptr); }},
+        {"OpenVideoEx",
+         {false, true, true, true},
+         [&](auto, auto r) { return r->OpenVideoEx(cam, 0, 0, 1, "10.0.0.5", 6000, "", 1); }},
+        {"OpenVideoByDevice",
+         {false, true, true, true},
+         [](auto, auto r) { return r->OpenVideoByDevice("DEV1", 0, 0, 1, 1, nullptr, nullptr, 1); }},
+        {"OpenVideoMulticast",
+         {false, true, false, false},
+         [&](auto, auto r) { return r->OpenVideoMulticast(cam, 0, 0, nullptr, nullptr, 701); }},
+        {"OpenVideoMulticastByDevice",
+         {false, true, false, false},
+         [](auto, auto r) { return r->OpenVideoMulticastByDevice("DEV1", 0, 0, 1, nullptr, nullptr, 701); }},
+        {"OpenVideoMgw",
+         {false, true, false, false},
+         [&](auto, auto r) { return r->OpenVideoMgw(cam, 0, nullptr, nullptr, 0, 0, 0, 1, 256); }},
+        {"GetStreamUrl",
+         {false, true, true, true},
+         [&](auto, auto r) { return r->GetStreamUrl(cam, 0, 0, 1); }},
+        {"CloseStreamUrl", {false, true, true, true}, [](auto, auto r) { return r->CloseStreamUrl(5); }},
+        {"GetExternalStreamUrl",
+         {false, true, true, true},
+         [&](auto, auto r) { return r->GetExternalStreamUrl(&param); }},
+        {"LockVideo", {false, true, true, true}, [&](auto, auto r) { return r->LockVideo(cam, 1); }},
+        {"VideoRecord", {false, true, false, false}, [&](auto, auto r) { return r->VideoRecord(1, cam, 0); }},
+        {"PauseVideo", {true, true, true, true}, [](auto, auto r) { return r->PauseVideo(5); }},
+        {"ResumeVideo", {true, true, true, true}, [](auto, auto r) { return r->ResumeVideo(5); }},
+        {"CloseVideo", {true, true, true, true}, [](auto, auto r) { return r->CloseVideo(5); }},
+    };
+    for (int state = 0; state < STATES; ++state) {
+        SdkEnv env(state < T2_OUT ? 1 : 2);
+        if (state == T1_IN || state == T2_IN) {
+            int seq = env.m_general->Login("127.0.0.1", 9000, "admin", "s3cret-Pa55", 1);
+            ASSERT_EQ(0, env.m_generalLog.WaitSeq(seq).result);
+            ASSERT_TRUE(env.Cms()->IsLogined());
+        }
+        for (const Row& row : rows) {
+            int seq = row.call(env.m_general, env.m_real);
+            if (row.posted[state])
+                EXPECT_GT(seq, 0) << row.name << " in state " << state;
+            else
+                EXPECT_EQ(-1, seq) << row.name << " in state " << state;
+        }
+        std::list<std::string> addrs;
+        EXPECT_EQ(state == T1_OUT ? -1 : 0, env.m_general->TakeServerAddrs(addrs)) << state;
+        int out = 0;
+        bool loggedIn = state == T1_IN || state == T2_IN;
+        EXPECT_EQ(loggedIn ? RWSDK_RET_ALREADY_LOGIN : 0,
+                  env.m_general->LoginEx("127.0.0.1", 9000, "x", "y", &out))
+            << state;
+        EXPECT_EQ(loggedIn, env.m_general->Logout() > 0) << state;
+    }
 }
 
 TEST(RWSDKGeneral, ServicesOfTheLoggedInUser)

@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "SdkTestEnv.h"
+#include "Module/SdkEnv.h"
 
 using namespace RWSdk;
 using namespace rwsdktest;

@@ -1,14 +1,36 @@
 #include "SdkTestEnv.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
-#include "Src/DGP/DGroupParser.h"
 #include "Src/msg/SessionNotfiyMsg.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "wbl/log/DPrintLog.h"
 
 using namespace RWSdk;
 
 namespace rwsdktest {
+
+std::string CurrentThreadName()
+{
+    char name[32] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    return name;
+}
+
+void AddOrganisation(DGP::DGroupParser* org)
+{
+    org->AddDepartment("G1");
+    org->AddDevice("DEV1", 1);
+    org->AddDevice("DEV2", 2);
+    DGP::EncChannelInfo enc;
+    enc.m_nRight = 1;
+    org->AddChannel("DEV1$1$0$1", "DEV1", enc);
+    org->AddChannel("DEV2$1$0$1", "DEV2", enc);
+    DGP::EncChannelInfo noRight;
+    noRight.m_nRight = 2;
+    org->AddChannel("DEV1$1$0$2", "DEV1", noRight);
+}
 
 int AnswerLog::OnMsg(int reserved, RWSDKCBMessage* payload, void* user)
 {
@@ -109,48 +131,61 @@ bool LogCapture::Contains(const std::string& text)
     return false;
 }
 
-SdkEnv::SdkEnv(int clientType) : m_entity(new RWSDKEntityImpl(clientType, &m_creator))
+ScriptedModule::ScriptedModule(int kind) : IRWSDKModule(1, 1024), m_nKind(kind) {}
+
+ScriptedModule::~ScriptedModule()
 {
-    m_entity->Init();
-    m_general = dynamic_cast<IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
-    m_real = dynamic_cast<IRWSDKReal*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_REAL));
-    EXPECT_EQ(0, m_general->AddCallbackInfo(AnswerLog::OnMsg, &m_generalLog));
-    EXPECT_EQ(0, m_real->AddCallbackInfo(AnswerLog::OnMsg, &m_realLog));
+    Stop();
 }
 
-SdkEnv::~SdkEnv()
+std::vector<ScriptedModule::Seen> ScriptedModule::Log()
 {
-    m_general->DelCallbackInfo(AnswerLog::OnMsg, &m_generalLog);
-    m_real->DelCallbackInfo(AnswerLog::OnMsg, &m_realLog);
-    m_entity.reset();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_log;
 }
 
-void SdkEnv::LoginAdmin()
+bool ScriptedModule::WaitLog(size_t n)
 {
-    int pre = m_general->PreLogin("127.0.0.1", 9000, "admin");
-    ASSERT_GT(pre, 0);
-    Answer a = m_generalLog.WaitSeq(pre);
-    ASSERT_EQ(RWSDK_RET_CMS_STATUS_BASE + FakeCms::STATUS_PLAIN_LOGIN, a.result);
-    int seq = m_general->Login("127.0.0.1", 9000, "admin", "s3cret-Pa55", 1);
-    ASSERT_GT(seq, 0);
-    a = m_generalLog.WaitSeq(seq);
-    ASSERT_EQ(0, a.result);
-    ASSERT_TRUE(Cms()->IsLogined());
+    while (Log().size() < n)
+        if (m_event.Wait(5000) != 0)
+            return false;
+    return true;
 }
 
-void SdkEnv::AddOrganisation()
+void ScriptedModule::DispatchMsg(wbl::DMessage* raw)
 {
-    DGP::DGroupParser* org = m_entity->GetGroupParser(2);
-    org->AddDepartment("G1");
-    org->AddDevice("DEV1", 1);
-    org->AddDevice("DEV2", 2);
-    DGP::EncChannelInfo enc;
-    enc.m_nRight = 1;
-    org->AddChannel("DEV1$1$0$1", "DEV1", enc);
-    org->AddChannel("DEV2$1$0$1", "DEV2", enc);
-    DGP::EncChannelInfo noRight;
-    noRight.m_nRight = 2;
-    org->AddChannel("DEV1$1$0$2", "DEV1", noRight);
+    auto* msg = dynamic_cast<RWSDKMessage*>(raw);
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return;
+    switch (payload->m_nKind) {
+        case RWSDK_MSG_KIND_REQUEST:
+            Note("request", msg);
+            if (m_forwardTo) {
+                if (PostMsg(this, msg, m_forwardTo, false) != 0)
+                    ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
+            } else if (m_answer) {
+                ReturnMsg(msg, 0);
+            }
+            break;
+        case RWSDK_MSG_KIND_RESPONSE:
+            Note("response", msg);
+            ReturnMsg(msg, m_responseResult);
+            break;
+        default:
+            Note("notify", msg);
+            break;
+    }
+}
+
+void ScriptedModule::Note(const char* handler, RWSDKMessage* msg)
+{
+    RWSDKCBMessage* p = msg->GetPayload();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_log.push_back(Seen{handler, p->m_nTypeId, p->m_nKind, p->m_nResult, msg->m_route.size()});
+    }
+    m_event.Set();
 }
 
 }  // namespace rwsdktest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -8,14 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "FakeModules.h"
-#include "Src/IRWSDKGeneral.h"
-#include "Src/IRWSDKReal.h"
-#include "Src/RWSDKEntityImpl.h"
+#include "Src/IRWSDKModule.h"
+#include "Src/RWSDKMessage.h"
 #include "Src/msg/LoginMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
+#include "wbl/sync/DEvent.h"
+
+// What the SDK tests share below the modules: collectors for what the SDK
+// threads deliver, a log capture, and a bare module to post to.
+namespace DGP {
+class DGroupParser;
+}
 
 namespace rwsdktest {
+
+std::string CurrentThreadName();
+
+// Adds an online device "DEV1" in department "G1" with encoder channel
+// "DEV1$1$0$1" (right 1) and "DEV1$1$0$2" (right 2 only), and an offline
+// device "DEV2" with "DEV2$1$0$1".
+void AddOrganisation(DGP::DGroupParser* org);
 
 // A copy of one delivered payload, as a component keeps it.
 struct Answer {
@@ -112,27 +125,45 @@ private:
     int m_oldLevel;
 };
 
-// An initialised entity with the stand-in modules, its two facades and a
-// callback registered on each.
-class SdkEnv {
+// A module of the SDK core's own view, without the module base: it notes what
+// reaches it by the payload's kind and answers or forwards as it is told.
+class ScriptedModule : public RWSdk::IRWSDKModule {
 public:
-    explicit SdkEnv(int clientType = 1);
-    ~SdkEnv();
+    explicit ScriptedModule(int kind = RWSdk::RWSDK_MDL_EXTRA);
+    ~ScriptedModule() override;
 
-    // PreLogin then Login as the stand-in server expects; asserts on the way.
-    void LoginAdmin();
-    // Adds an online device "DEV1" in department "G1" with encoder channel
-    // "DEV1$1$0$1" (right 1) and an offline device "DEV2" with "DEV2$1$0$1".
-    void AddOrganisation();
+    struct Seen {
+        std::string handler;  // "request", "response" or "notify"
+        int typeId;
+        int kind;
+        int result;
+        size_t routeSize;
+    };
 
-    FakeCreator m_creator;
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    RWSdk::IRWSDKGeneral* m_general = nullptr;
-    RWSdk::IRWSDKReal* m_real = nullptr;
-    AnswerLog m_generalLog;
-    AnswerLog m_realLog;
-    FakeCms* Cms() { return m_creator.m_cms; }
-    FakeTransit* Transit() { return m_creator.m_transit; }
+    // A request is forwarded to m_forwardTo (own queue as reply address) when
+    // set, else answered with 0 when m_answer; an answer is returned on with
+    // m_responseResult.
+    RWSdk::IRWSDKModule* m_forwardTo = nullptr;
+    bool m_answer = true;
+    int m_responseResult = 0;
+    std::atomic<bool> m_refuse{false};
+
+    int GetModuleKind() const override { return m_nKind; }
+    bool Accept(RWSdk::RWSDKCBMessage*) override { return !m_refuse; }
+    std::vector<Seen> Log();
+    // Waits until n messages arrived; false after 5 s.
+    bool WaitLog(size_t n);
+
+protected:
+    void DispatchMsg(wbl::DMessage* raw) override;
+
+private:
+    void Note(const char* handler, RWSdk::RWSDKMessage* msg);
+
+    const int m_nKind;
+    std::mutex m_mutex;
+    std::vector<Seen> m_log;
+    wbl::DEvent m_event;
 };
 
 }  // namespace rwsdktest

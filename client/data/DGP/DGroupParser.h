@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Src/DGP/ChannelInfo.h"
+#include "client/data/DGP/ChannelInfo.h"
 #include "wbl/sync/DMutex.h"
 
 namespace DGP {

@@ -1,4 +1,4 @@
-#include "Src/DGP/DGroupParser.h"
+#include "client/data/DGP/DGroupParser.h"
 
 #include <cstring>
 

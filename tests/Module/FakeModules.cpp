@@ -1,21 +1,26 @@
-#include "FakeModules.h"
-
-#include <pthread.h>
+#include "Module/FakeModules.h"
 
 #include <cstring>
 
+#include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKMsgType.h"
+#include "Src/SdkTestEnv.h"
 #include "wbl/str/DStr.h"
 
 using namespace RWSdk;
 
 namespace rwsdktest {
 
-std::string CurrentThreadName()
+IRWSDKModule* FakeModuleFactory::CreateModule(int kind, IRWSDKHost* host)
 {
-    char name[32] = {};
-    pthread_getname_np(pthread_self(), name, sizeof name);
-    return name;
+    switch (kind) {
+        case RWSDK_MDL_CMS:
+            return m_cms = new FakeCms(host);
+        case RWSDK_MDL_TRANSIT:
+            return m_transit = new FakeTransit(host);
+        default:
+            return GetDefaultModuleFactory().CreateModule(kind, host);
+    }
 }
 
 namespace {
@@ -46,7 +51,7 @@ int SeenLog::CountOf(int typeId)
     return n;
 }
 
-FakeCms::FakeCms(RWSDKEntityImpl* entity) : CMSClientMdl(entity) {}
+FakeCms::FakeCms(IRWSDKHost* host) : CMSClientMdl(host) {}
 
 FakeCms::~FakeCms()
 {
@@ -300,7 +305,7 @@ int FakeCms::HandleOpen(RWSDKMessage* msg)
 
 const unsigned char FakeTransit::kFrame[8] = {0x00, 0x00, 0x00, 0x01, 0x67, 0x42, 0x00, 0x1f};
 
-FakeTransit::FakeTransit(RWSDKEntityImpl* entity) : TransitModule(entity) {}
+FakeTransit::FakeTransit(IRWSDKHost* host) : TransitModule(host) {}
 
 FakeTransit::~FakeTransit()
 {
@@ -318,7 +323,7 @@ int FakeTransit::DealWithOneRequest(RWSDKMessage* msg)
         case RWSDK_CMD_OPEN_VIDEO_MGW: {
             auto* open = msg->Payload<OpenVideoMsg>();
             if (!open->m_nNoCheck && !open->m_bByDevice) {
-                int check = GetEntity()->GetChannelInfo(open->m_szCameraId, 1, true);
+                int check = GetHost()->GetChannelInfo(open->m_szCameraId, 1, true);
                 if (check != 0)
                     return check;
             }
@@ -328,7 +333,7 @@ int FakeTransit::DealWithOneRequest(RWSDKMessage* msg)
             session->SetRealMode(open->m_nStreamType);
             AddRealSession(session.get());
             open->m_nSessionId = seq;
-            if (PostMsg(this, msg, GetEntity()->GetCMSModule(), false) != 0) {
+            if (PostMsg(this, msg, GetHost()->GetModule(RWSDK_MDL_CMS), false) != 0) {
                 DelRealSession(0, seq);
                 return RWSDK_RET_SENDDATA_FAILED;
             }
@@ -352,8 +357,9 @@ int FakeTransit::DealWithOneRequest(RWSDKMessage* msg)
             return 0;
         }
         case RWSDK_CMD_GET_STREAM_URL:
-            return PostMsg(this, msg, GetEntity()->GetCMSModule(), false) == 0 ? 0
-                                                                               : RWSDK_RET_SENDDATA_FAILED;
+            return PostMsg(this, msg, GetHost()->GetModule(RWSDK_MDL_CMS), false) == 0
+                       ? 0
+                       : RWSDK_RET_SENDDATA_FAILED;
         case RWSDK_CMD_CLOSE_STREAM_URL:
             ReturnMsg(msg, 0);
             return 0;

@@ -5,13 +5,14 @@
 #include <thread>
 
 #include "Module/MsgCallbackModule.h"
-#include "SdkTestEnv.h"
-#include "Src/DGP/DGroupParser.h"
+#include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "Src/SdkTestEnv.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/LoginMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "wbl/sync/DEvent.h"
 
 using namespace RWSdk;
@@ -24,9 +25,10 @@ class CallbackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_entity.reset(new RWSDKEntityImpl(1));
+        m_entity.reset(new RWSDKEntityImpl(1, &GetDefaultModuleFactory()));
         m_entity->Init();
-        m_cb = m_entity->GetCallbackModule();
+        m_cb = dynamic_cast<MsgCallbackModule*>(m_entity->GetModule(RWSDK_MDL_CALLBACK));
+        ASSERT_NE(nullptr, m_cb);
     }
     void TearDown() override { m_entity.reset(); }
 

@@ -9,7 +9,7 @@
 
 #include "Module/CMSClientMdl.h"
 #include "Module/TransitModule.h"
-#include "Src/RWSDKEntityImpl.h"
+#include "Src/IRWSDKModuleFactory.h"
 #include "Src/msg/LoginMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
 
@@ -50,7 +50,7 @@ public:
         STATUS_NO_SERVER = 524,
     };
 
-    explicit FakeCms(RWSdk::RWSDKEntityImpl* entity);
+    explicit FakeCms(RWSdk::IRWSDKHost* host);
     ~FakeCms() override;
 
     // Accounts and the server the client must reach.
@@ -92,7 +92,7 @@ private:
 // along its route), answers, and then sends one frame to the media callback.
 class FakeTransit : public RWSdk::TransitModule, public SeenLog {
 public:
-    explicit FakeTransit(RWSdk::RWSDKEntityImpl* entity);
+    explicit FakeTransit(RWSdk::IRWSDKHost* host);
     ~FakeTransit() override;
 
     // The frame sent after a stream opened.
@@ -104,22 +104,13 @@ protected:
     int DealWithOneResponse(RWSdk::RWSDKMessage* msg) override;
 };
 
-class FakeCreator : public RWSdk::RWSDKModuleCreator {
+// Makes the two stand-ins for the CMS module and media transit, and the SDK's
+// own modules for every other kind.
+class FakeModuleFactory : public RWSdk::IRWSDKModuleFactory {
 public:
-    RWSdk::CMSClientMdl* CreateCMSClientMdl(RWSdk::RWSDKEntityImpl* entity) override
-    {
-        m_cms = new FakeCms(entity);
-        return m_cms;
-    }
-    RWSdk::TransitModule* CreateTransitModule(RWSdk::RWSDKEntityImpl* entity) override
-    {
-        m_transit = new FakeTransit(entity);
-        return m_transit;
-    }
+    RWSdk::IRWSDKModule* CreateModule(int kind, RWSdk::IRWSDKHost* host) override;
     FakeCms* m_cms = nullptr;
     FakeTransit* m_transit = nullptr;
 };
-
-std::string CurrentThreadName();
 
 }  // namespace rwsdktest
