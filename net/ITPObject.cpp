@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "AX_API/ThreadBase.h"
-#include "RTP/DataRow.h"
+#include "net/DataRow.h"
 
 ITPObject::ITPObject(ITPListener* listener, CNewMutex* lock, int32_t objectId)
     : m_pListener(listener), m_pLock(lock ? lock : new CNullMutex()), m_nObjectId(objectId)

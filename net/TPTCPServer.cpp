@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "RTP/DataRow.h"
+#include "net/DataRow.h"
 
 namespace {
 std::atomic<uint32_t> g_nConnectionCounter{0};
