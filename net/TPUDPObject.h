@@ -26,6 +26,10 @@ protected:
     virtual void OnDatagram(const sockaddr_storage& from, int32_t fromLength, int32_t length, Pass pass) = 0;
 
 private:
+    // Send pass: the head goes out whole (through SendRaw with the item's
+    // key) or stays at the head, at most `attempts` tries. An item whose peer
+    // is gone is dropped. Returns the items sent.
+    int32_t SendPass(TPSendQueue& queue, int32_t attempts);
     // Returns the receives that did not fail (empty datagrams count, but are
     // not handed on).
     int32_t ReceiveDatagrams(Pass pass);
