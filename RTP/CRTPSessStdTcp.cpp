@@ -79,16 +79,10 @@ int32_t CRTPSessStdTcp::SendPayload(const void* data, int32_t length)
     AdvanceTimestamp();
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     int32_t room = m_nMaxPacketSize - kUdpHeader;
-    CRTPPacketPool* pool = CRTPPacketPool::Instance();
     for (int32_t offset = 0; offset < length;) {
-        CRTPPacket* packet = pool->GetPacket();
+        CRTPPacket* packet = TakeStampedPacket();
         if (!packet)
             return -1;
-        packet->AddRef();
-        packet->SetPayloadType(m_nPayloadType);
-        packet->SetSSRC(m_nSSRC);
-        packet->SetTimestamp(m_nTimestamp);
-        packet->SetSequence(NextSequence());
         int32_t chunk = std::min(room, length - offset);
         packet->SetPayload(chunk, bytes + offset);
         offset += chunk;

@@ -159,6 +159,9 @@ protected:
     };
 
     int32_t CutFrame(const uint8_t* data, int32_t length, bool markLast);
+    // A pool packet, referenced once, with the session's payload type, SSRC
+    // and timestamp and the next sequence number; nullptr when none.
+    CRTPPacket* TakeStampedPacket();
     int32_t CheckQueue();
     void AdvanceTimestamp();
     void ReleaseQueue();
