@@ -5,7 +5,7 @@
 #include "net/ITPObject.h"
 
 // The datagram socket objects' common passes: the poll of their one socket
-// and their share of a shared wait (paced sends, then every waiting
+// and their share of a shared wait (one send attempt, then every waiting
 // datagram). Each received datagram goes to OnDatagram.
 class TPUDPObject : public ITPObject {
 public:
