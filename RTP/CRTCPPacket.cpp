@@ -5,7 +5,6 @@
 #include <new>
 
 #include "AX_API/AX_ByteOrder.h"
-#include "AX_API/AX_Log.h"
 
 namespace {
 
@@ -36,23 +35,6 @@ CRTCPPacket::CRTCPPacket(const void* data, int32_t length)
 CRTCPPacket::~CRTCPPacket()
 {
     delete[] m_pBuffer;
-}
-
-int32_t CRTCPPacket::Release()
-{
-    int32_t count = DecrementRef();
-    if (count > 0)
-        return count;
-    if (count < 0) {
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "error, _ref %d < 0", count);
-        return count;
-    }
-    if (!m_pPool) {
-        delete this;
-        return 0;
-    }
-    m_pPool->Give(this);
-    return 0;
 }
 
 void CRTCPPacket::SetPadding(int32_t flag)

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "AX_API/AX_IAddRefAble.h"
-#include "RTP/CObjectPool.h"
+#include "net/CObjectPool.h"
 
 class CRTCPPacket;
 using CRTCPPacketPoolBase = CObjectPool<CRTCPPacket>;
@@ -49,7 +48,7 @@ struct RTCPApp {
 // One RTCP packet in a byte block: builders for the parts this program sends
 // and readers for received parts. Every read and write is bounded by the
 // block and, for received bytes, by the bytes held.
-class CRTCPPacket : public AX_IAddRefAble {
+class CRTCPPacket : public CPooledObject<CRTCPPacket> {
 public:
     static constexpr int32_t kBlockSize = 200;
     static constexpr int32_t kMaxCount = 31;
@@ -62,9 +61,6 @@ public:
     ~CRTCPPacket() override;
     CRTCPPacket(const CRTCPPacket&) = delete;
     CRTCPPacket& operator=(const CRTCPPacket&) = delete;
-
-    int32_t AddRef() override { return AX_IAddRefAble::AddRef(); }
-    int32_t Release() override;
 
     int32_t GetVersion() const { return m_pBuffer[0] >> 6; }
     void SetVersion() { m_pBuffer[0] = static_cast<uint8_t>((m_pBuffer[0] & 0x3f) | 0x80); }
@@ -108,8 +104,6 @@ public:
     const uint8_t* GetBuffer() const { return m_pBuffer; }
     int32_t GetBlockSize() const { return m_nCapacity; }
     int32_t GetDataLength() const { return m_nLength; }
-    void SetPool(CRTCPPacketPoolBase* pool) { m_pPool = pool; }
-    CRTCPPacketPoolBase* GetPool() const { return m_pPool; }
 
 private:
     // Bytes that readers may look at: those held, or the whole block for a
@@ -121,5 +115,4 @@ private:
     uint8_t* m_pBuffer = nullptr;
     int32_t m_nCapacity = 0;
     int32_t m_nLength = 0;
-    CRTCPPacketPoolBase* m_pPool = nullptr;
 };

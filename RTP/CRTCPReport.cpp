@@ -2,12 +2,22 @@
 
 #include <cstring>
 
+namespace {
+
+// The common header of an SR, RR or SDES part with no blocks or chunks yet.
+void StartPart(CRTCPPacket* packet, int32_t type)
+{
+    packet->SetVersion();
+    packet->SetType(type);
+    packet->SetCount(0);
+}
+
+}  // namespace
+
 int32_t CRTCPReport::BuildSenderReport(CRTCPPacket* packet, uint32_t ssrc, uint32_t rtpTimestamp,
                                        uint32_t packetCount, uint32_t octetCount)
 {
-    packet->SetVersion();
-    packet->SetType(RTCP_SR);
-    packet->SetCount(0);
+    StartPart(packet, RTCP_SR);
     packet->SetRTCPSSRC(ssrc);
     RTCPSenderInfo info;
     info.rtpTimestamp = rtpTimestamp;
@@ -22,9 +32,7 @@ int32_t CRTCPReport::BuildSenderReport(CRTCPPacket* packet, uint32_t ssrc, uint3
 int32_t CRTCPReport::BuildReceiverReport(CRTCPPacket* packet, uint32_t senderSsrc, uint32_t ssrc,
                                          uint32_t highestSequence)
 {
-    packet->SetVersion();
-    packet->SetType(RTCP_RR);
-    packet->SetCount(0);
+    StartPart(packet, RTCP_RR);
     packet->SetRTCPSSRC(senderSsrc);
     RTCPReportBlock block;
     block.ssrc = ssrc;
@@ -34,9 +42,7 @@ int32_t CRTCPReport::BuildReceiverReport(CRTCPPacket* packet, uint32_t senderSsr
 
 int32_t CRTCPReport::BuildSDES(CRTCPPacket* packet, uint32_t sessionId)
 {
-    packet->SetVersion();
-    packet->SetType(RTCP_SDES);
-    packet->SetCount(0);
+    StartPart(packet, RTCP_SDES);
     RTCPSDESChunk chunk;
     chunk.ssrc = sessionId;
     chunk.type = 3;

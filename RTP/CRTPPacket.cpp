@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "AX_API/AX_ByteOrder.h"
-#include "AX_API/AX_Log.h"
 
 namespace {
 
@@ -32,24 +31,6 @@ CRTPPacket::CRTPPacket()
 CRTPPacket::CRTPPacket(const void* data, int32_t length) : CRTPPacket()
 {
     SetRaw(data, length);
-}
-
-int32_t CRTPPacket::Release()
-{
-    int32_t count = DecrementRef();
-    if (count > 0)
-        return count;
-    if (count < 0) {
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "error, _ref %d < 0", count);
-        return count;
-    }
-    if (!m_pPool) {
-        delete this;
-        return 0;
-    }
-    Reset();
-    m_pPool->Give(this);
-    return 0;
 }
 
 void CRTPPacket::Reset()

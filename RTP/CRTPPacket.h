@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "AX_API/AX_IAddRefAble.h"
-#include "RTP/CObjectPool.h"
+#include "net/CObjectPool.h"
 
 class CRTPPacket;
 using CRTPPacketPoolBase = CObjectPool<CRTPPacket>;
@@ -12,7 +11,7 @@ using CRTPPacketPoolBase = CObjectPool<CRTPPacket>;
 // four-byte interleave prefix right in front so that prefix and packet go out
 // on a TCP connection as one block. Reference-counted; a pooled packet goes
 // back to its pool, reset, on its last Release.
-class CRTPPacket : public AX_IAddRefAble {
+class CRTPPacket : public CPooledObject<CRTPPacket> {
 public:
     static constexpr int32_t kMaxSize = 5120;
     static constexpr int32_t kFixedHeader = 12;
@@ -22,9 +21,6 @@ public:
     // Holds a copy of a received packet, as SetRaw; no pool.
     CRTPPacket(const void* data, int32_t length);
     ~CRTPPacket() override = default;
-
-    int32_t AddRef() override { return AX_IAddRefAble::AddRef(); }
-    int32_t Release() override;
 
     int32_t GetVersion() const { return m_block[kPrefixSize] >> 6; }
     void SetVersion() { m_block[kPrefixSize] |= 0x80; }
@@ -88,8 +84,9 @@ public:
 
     // Back to the state of a new packet (pool binding kept).
     void Reset();
-    void SetPool(CRTPPacketPoolBase* pool) { m_pPool = pool; }
-    CRTPPacketPoolBase* GetPool() const { return m_pPool; }
+
+protected:
+    void OnRecycle() override { Reset(); }
 
 private:
     uint8_t* Rtp() { return m_block + kPrefixSize; }
@@ -100,5 +97,4 @@ private:
     int32_t m_nPayloadLength = 0;
     uint8_t m_block[kPrefixSize + kMaxSize];
     int32_t m_nSize = kMaxSize;
-    CRTPPacketPoolBase* m_pPool = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "RTP/CRTPPacketPool.h"
-#include "RTSP/CRTSPStdClient.h"
 
 using Guard = AX_Guard<CNewMutex>;
 
@@ -14,7 +13,7 @@ CRTPSessStdTcp::CRTPSessStdTcp(int32_t sessionId)
 
 CRTPSessStdTcp::~CRTPSessStdTcp() = default;
 
-int32_t CRTPSessStdTcp::SetSender(CRTSPStdClient* sender, int32_t key)
+int32_t CRTPSessStdTcp::SetSender(IRTPInterleavedSender* sender, int32_t key)
 {
     Guard guard(*m_pLock);
     m_pSender = sender;
@@ -22,7 +21,7 @@ int32_t CRTPSessStdTcp::SetSender(CRTSPStdClient* sender, int32_t key)
     return 0;
 }
 
-CRTSPStdClient* CRTPSessStdTcp::GetSender()
+IRTPInterleavedSender* CRTPSessStdTcp::GetSender()
 {
     Guard guard(*m_pLock);
     return m_pSender;
@@ -64,7 +63,7 @@ int32_t CRTPSessStdTcp::OnData(int32_t, int32_t, const char* data, int32_t lengt
     return 0;
 }
 
-int32_t CRTPSessStdTcp::SendThroughClient(CRTPPacket* packet)
+int32_t CRTPSessStdTcp::SendThroughSender(CRTPPacket* packet)
 {
     packet->BuildTcpPrefix();
     int32_t id = m_pSender->SendData(m_nSenderKey, reinterpret_cast<const char*>(packet->GetTcpData()),
@@ -80,21 +79,15 @@ int32_t CRTPSessStdTcp::SendPayload(const void* data, int32_t length)
     AdvanceTimestamp();
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     int32_t room = m_nMaxPacketSize - kUdpHeader;
-    CRTPPacketPool* pool = CRTPPacketPool::Instance();
     for (int32_t offset = 0; offset < length;) {
-        CRTPPacket* packet = pool->GetPacket();
+        CRTPPacket* packet = TakeStampedPacket();
         if (!packet)
             return -1;
-        packet->AddRef();
-        packet->SetPayloadType(m_nPayloadType);
-        packet->SetSSRC(m_nSSRC);
-        packet->SetTimestamp(m_nTimestamp);
-        packet->SetSequence(NextSequence());
         int32_t chunk = std::min(room, length - offset);
         packet->SetPayload(chunk, bytes + offset);
         offset += chunk;
-        // The client holds its own reference until the bytes are out.
-        int32_t result = SendThroughClient(packet);
+        // The sender holds its own reference until the bytes are out.
+        int32_t result = SendThroughSender(packet);
         packet->Release();
         if (result < 0)
             return result;
@@ -107,5 +100,5 @@ int32_t CRTPSessStdTcp::SendPacket(CRTPPacket* packet)
     Guard guard(*m_pLock);
     if (!packet || !m_pSender)
         return -1;
-    return SendThroughClient(packet);
+    return SendThroughSender(packet);
 }

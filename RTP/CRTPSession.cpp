@@ -444,6 +444,19 @@ int32_t CRTPSession::CheckQueue()
     return 0;
 }
 
+CRTPPacket* CRTPSession::TakeStampedPacket()
+{
+    CRTPPacket* packet = CRTPPacketPool::Instance()->GetPacket();
+    if (!packet)
+        return nullptr;
+    packet->AddRef();
+    packet->SetPayloadType(m_nPayloadType);
+    packet->SetSSRC(m_nSSRC);
+    packet->SetTimestamp(m_nTimestamp);
+    packet->SetSequence(NextSequence());
+    return packet;
+}
+
 int32_t CRTPSession::CutFrame(const uint8_t* data, int32_t length, bool markLast)
 {
     int32_t result = CheckQueue();
@@ -454,18 +467,12 @@ int32_t CRTPSession::CutFrame(const uint8_t* data, int32_t length, bool markLast
     AdvanceTimestamp();
     bool tcp = m_nTransport == RTP_TRANSPORT_TCP;
     int32_t room = m_nMaxPacketSize - (tcp ? kTcpHeader : kUdpHeader);
-    CRTPPacketPool* pool = CRTPPacketPool::Instance();
     int32_t offset = 0;
     while (offset < length) {
-        CRTPPacket* packet = pool->GetPacket();
+        CRTPPacket* packet = TakeStampedPacket();
         if (!packet)
             return -1;
-        packet->AddRef();
-        packet->SetPayloadType(m_nPayloadType);
         packet->SetMarker(0);
-        packet->SetSSRC(m_nSSRC);
-        packet->SetTimestamp(m_nTimestamp);
-        packet->SetSequence(NextSequence());
         if (tcp) {
             packet->SetExtension();
             packet->SetExtensionProfile(1);

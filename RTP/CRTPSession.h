@@ -8,10 +8,10 @@
 #include <map>
 
 #include "AX_API/AX_Mutex.h"
-#include "RTP/CFIFOBuffer.h"
 #include "RTP/CRTCPPacket.h"
 #include "RTP/CRTPPacket.h"
 #include "RTP/IRTPListener.h"
+#include "net/CFIFOBuffer.h"
 #include "net/ITPListener.h"
 #include "net/ITPObject.h"
 #include "net/TPSocketSet.h"
@@ -45,6 +45,8 @@ public:
     static constexpr int32_t kUdpHeader = 12;
     static constexpr int32_t kEnlargedBuffer = 716800;
     static constexpr int32_t kReassemblyPiece = 257024;
+    // Each TCP channel's reassembly buffer.
+    static constexpr int32_t kReassemblyCapacity = 262144;
 
     CRTPSession(int32_t sessionId, int32_t role, int32_t transport);
     ~CRTPSession() override;
@@ -157,6 +159,9 @@ protected:
     };
 
     int32_t CutFrame(const uint8_t* data, int32_t length, bool markLast);
+    // A pool packet, referenced once, with the session's payload type, SSRC
+    // and timestamp and the next sequence number; nullptr when none.
+    CRTPPacket* TakeStampedPacket();
     int32_t CheckQueue();
     void AdvanceTimestamp();
     void ReleaseQueue();

@@ -285,7 +285,7 @@ void CRTPSession::Reassemble(int32_t channel, const char* data, int32_t length)
     bool remote = channel == RTP_CHANNEL_REMOTE_RTP;
     CFIFOBuffer*& buffer = remote ? m_pRemoteBuffer : m_pLocalBuffer;
     if (!buffer)
-        buffer = new CFIFOBuffer();
+        buffer = new CFIFOBuffer(kReassemblyCapacity);
     if (buffer->Append(data, length) != 0) {
         AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
                     remote ? "warning: _remoteRTPBuffer->AddData() failed!!\n"
@@ -296,7 +296,7 @@ void CRTPSession::Reassemble(int32_t channel, const char* data, int32_t length)
         return;
     CRTPPacketPool* pool = CRTPPacketPool::Instance();
     while (buffer->Available() >= kTcpHeader) {
-        const uint8_t* p = buffer->ReadPointer();
+        const uint8_t* p = buffer->ReadBytes();
         int32_t available = buffer->Available();
         int32_t needed = CRTPPacket::kFixedHeader + 4 * (p[0] & 0x0f) + 8;
         if (available < needed)
@@ -334,7 +334,7 @@ void CRTPSession::Reassemble(int32_t channel, const char* data, int32_t length)
 
 void CRTPSession::Resync(CFIFOBuffer* buffer)
 {
-    const uint8_t* p = buffer->ReadPointer();
+    const uint8_t* p = buffer->ReadBytes();
     int32_t available = buffer->Available();
     int32_t skip = 1;
     for (; skip < available; ++skip) {

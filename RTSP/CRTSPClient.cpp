@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AX_API/AX_Log.h"
+#include "AX_API/AX_ParseResult.h"
 #include "AX_API/AX_Str.h"
 
 namespace {
@@ -159,7 +160,7 @@ int32_t CRTSPClient::DispatchMessages(int32_t objectId, int32_t socket, bool sto
             return 0;
         int32_t consumed = 0;
         HTTPCommon* message = HTTPCommon::CreateFromText(text, available, &consumed);
-        if (!message || consumed <= 0) {
+        if (!message || !AX_ParseConsumed(consumed)) {
             if (message) {
                 message->AddRef();
                 message->Release();
@@ -167,7 +168,8 @@ int32_t CRTSPClient::DispatchMessages(int32_t objectId, int32_t socket, bool sto
             // Incomplete: wait. A complete head that makes no message would
             // otherwise hold the connection until the buffer overflows.
             int32_t headEnd = HeadEnd(text, available);
-            if (consumed == -100 || headEnd < 0 || (!message && consumed > 0))
+            if (consumed == AX_PARSE_HEAD_INCOMPLETE || headEnd < 0 ||
+                (!message && AX_ParseConsumed(consumed)))
                 return 0;
             AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
                         "rtsp: dropped %d bytes of an unreadable message head", headEnd);

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "RTP/IRTPInterleavedSender.h"
 #include "RTSP/CRTSPClient.h"
 
 class CRTPSessStdTcp;
@@ -13,7 +14,7 @@ class CRTPSessStdTcp;
 // 16-bit length, payload). Channel-0 frames go to the bound RTP session as if
 // it had received them on a socket; that session sends its packets back
 // through SendData.
-class CRTSPStdClient : public CRTSPClient {
+class CRTSPStdClient : public CRTSPClient, public IRTPInterleavedSender {
 public:
     // RTP packets on the interleaved channel are at most this long.
     static constexpr int32_t kMaxRtpFrame = 5120;

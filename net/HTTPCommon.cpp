@@ -270,10 +270,10 @@ void HTTPCommon::CopyFirstLine(const char* text, char* line)
 int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
 {
     if (!text || length < 0)
-        return -1;
+        return AX_PARSE_ERROR;
     const char* blank = AX_FindBlankLine(text, static_cast<size_t>(length));
     if (!blank || blank == text)
-        return -100;
+        return AX_PARSE_HEAD_INCOMPLETE;
     int32_t headLength = static_cast<int32_t>(blank - text) + 4;
 
     char head[kHeadCopySize];
@@ -292,7 +292,7 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
     }
 
     if (ParseStartLine(head) != 0)
-        return -1;
+        return AX_PARSE_ERROR;
     if (m_nContentLength <= 0)
         return headLength;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "AX_API/AX_IAddRefAble.h"
+#include "AX_API/AX_ParseResult.h"
 
 // Method codes of the request line. Codes without a word (7, 9, -1) write no
 // request line.
@@ -74,9 +75,9 @@ public:
 
     // Parses one message from the first `length` bytes of `text`; nothing past
     // them is read. Returns the bytes the message occupies (head plus the body
-    // bytes taken, at most kBodySize), -100 when the head is not complete, -1
-    // when the start line is refused or Content-Length is not a plain decimal
-    // number within the cap.
+    // bytes taken, at most kBodySize), AX_PARSE_HEAD_INCOMPLETE when the head
+    // is not complete, AX_PARSE_ERROR when the start line is refused or
+    // Content-Length is not a plain decimal number within the cap.
     int32_t ParseMessage(const char* text, int32_t length);
 
     // Writes the message into m_szOutput and sets m_nOutputLength. A content
@@ -99,7 +100,7 @@ public:
     static HTTPCommon* CreateFromText(const char* text, int32_t length, int32_t* consumed);
 
     // Process-wide cap on a received Content-Length; values above it make
-    // ParseMessage return -1. Returns the previous cap.
+    // ParseMessage return AX_PARSE_ERROR. Returns the previous cap.
     static int32_t SetMaxContentLength(int32_t limit);
     static int32_t MaxContentLength();
 

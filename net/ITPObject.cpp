@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "AX_API/ThreadBase.h"
-#include "RTP/DataRow.h"
+#include "net/DataRow.h"
 
 ITPObject::ITPObject(ITPListener* listener, CNewMutex* lock, int32_t objectId)
     : m_pListener(listener), m_pLock(lock ? lock : new CNullMutex()), m_nObjectId(objectId)
@@ -429,77 +429,6 @@ void ITPObject::ReleaseQueue(TPSendQueue& queue)
     items.swap(queue);
     for (DataRow* row : items)
         row->Release();
-}
-
-int32_t ITPObject::SendStream(int32_t socket, const char* data, int32_t length)
-{
-    if (socket < 0)
-        return -1;
-    if (length <= 0)
-        return 0;
-    if (length > kMaxSendChunk)
-        length = kMaxSendChunk;
-    ssize_t sent = send(socket, data, static_cast<size_t>(length), MSG_NOSIGNAL);
-    return sent < 0 ? -1 : static_cast<int32_t>(sent);
-}
-
-int32_t ITPObject::ReceiveStream(int32_t socket)
-{
-    ssize_t received = recv(socket, m_pBuffer, static_cast<size_t>(m_nBufferLength), 0);
-    if (received > 0)
-        return static_cast<int32_t>(received);
-    // Readiness without data (a spurious wake-up) is not a closed connection.
-    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-        return -1;
-    return 0;
-}
-
-int32_t ITPObject::SendPassTcp(TPSendQueue& queue, bool markPartial, int32_t maxItems)
-{
-    int32_t limit = maxItems < 0 ? -1 : maxItems;
-    int32_t done = 0;
-    while (!queue.empty() && (limit < 0 || done < limit)) {
-        DataRow* row = queue.front();
-        int32_t sent = SendStream(row->m_nSocket, row->m_pData, row->m_nLength);
-        if (sent < 0)
-            break;
-        if (sent < row->m_nLength) {
-            if (markPartial)
-                row->m_nPartlySent = 1;
-            int32_t answer =
-                m_pListener ? m_pListener->OnSendDone(m_nObjectId, row->m_nKey, row->m_nSendId, sent) : 0;
-            if (answer == 1) {
-                ReleaseQueue(queue);
-            } else if (!queue.empty() && queue.front() == row) {
-                row->m_pData += sent;
-                row->m_nLength -= sent;
-            }
-            break;
-        }
-        CompleteHead(queue);
-        ++done;
-    }
-    return done;
-}
-
-int32_t ITPObject::SendPassUdp(TPSendQueue& queue, int32_t attempts)
-{
-    int32_t done = 0;
-    while (attempts-- > 0 && !queue.empty()) {
-        DataRow* row = queue.front();
-        int32_t sent = SendRaw(row->m_nKey, row->m_pData, row->m_nLength);
-        if (sent == TP_ERR_UNKNOWN_ID) {
-            // Nobody left to send to: the item would block the queue forever.
-            queue.pop_front();
-            row->Release();
-            continue;
-        }
-        if (sent != row->m_nLength)
-            continue;
-        CompleteHead(queue);
-        ++done;
-    }
-    return done;
 }
 
 void ITPObject::CheckWatermark(int32_t queueLength)

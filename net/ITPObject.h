@@ -157,19 +157,6 @@ protected:
     // The head item went out whole: off the queue, reported and released.
     void CompleteHead(TPSendQueue& queue);
     void ReleaseQueue(TPSendQueue& queue);
-    // Stream send pass over one queue, at most maxItems items (-1: until the
-    // queue is empty or a send is partial or fails). Returns the number of
-    // items that went out whole.
-    int32_t SendPassTcp(TPSendQueue& queue, bool markPartial, int32_t maxItems);
-    // Datagram send pass: the head goes out whole (through SendRaw with the
-    // item's key) or stays at the head, at most `attempts` tries. An item
-    // whose peer is gone is dropped. Returns the items sent.
-    int32_t SendPassUdp(TPSendQueue& queue, int32_t attempts);
-    // One stream send with MSG_NOSIGNAL of at most kMaxSendChunk bytes.
-    static int32_t SendStream(int32_t socket, const char* data, int32_t length);
-    // One receive into the object's buffer: bytes (> 0), 0 when the peer closed
-    // or the receive failed, -1 when nothing was there after all.
-    int32_t ReceiveStream(int32_t socket);
     void CheckWatermark(int32_t queueLength);
     // Runs due timers with the lock released; call without holding the lock.
     void ProcessTimers();

@@ -6,9 +6,14 @@
 
 #include <cerrno>
 
-TPTCPClient::TPTCPClient(ITPListener* listener) : ITPObject(listener, nullptr, 100) {}
+TPTCPClient::TPTCPClient(ITPListener* listener) : TPTCPObject(listener, nullptr, 100, PartialSend::UNMARKED)
+{
+}
 
-TPTCPClient::TPTCPClient(ITPListener* listener, CNewMutex* lock) : ITPObject(listener, lock, 0) {}
+TPTCPClient::TPTCPClient(ITPListener* listener, CNewMutex* lock)
+    : TPTCPObject(listener, lock, 0, PartialSend::UNMARKED)
+{
+}
 
 TPTCPClient::~TPTCPClient()
 {
@@ -71,22 +76,13 @@ int32_t TPTCPClient::Send(int32_t key, const char* data, int32_t length)
     if (length < 0 || (!data && length > 0))
         return TP_ERR_FAILED;
     AX_Guard<CNewMutex> guard(*m_pLock);
-    if (m_nQueueLimit != 0 && static_cast<int32_t>(m_sendQueue.size()) >= m_nQueueLimit)
-        return TP_ERR_FAILED;
-    return QueueRow(m_sendQueue, key, data, length, m_socket);
+    return QueueWithinLimit(m_sendQueue, key, data, length, m_socket);
 }
 
 int32_t TPTCPClient::SendRaw(int32_t, const char* data, int32_t length)
 {
     AX_Guard<CNewMutex> guard(*m_pLock);
     return SendStream(m_socket, data, length);
-}
-
-int32_t TPTCPClient::SetQueueLimit(int32_t limit)
-{
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    m_nQueueLimit = limit;
-    return 0;
 }
 
 void TPTCPClient::ReportPeerClosed(AX_Guard<CNewMutex>& guard)
@@ -100,22 +96,25 @@ void TPTCPClient::ReportPeerClosed(AX_Guard<CNewMutex>& guard)
         CloseSocket();
 }
 
+int32_t TPTCPClient::ReceiveOnce(AX_Guard<CNewMutex>& guard)
+{
+    int32_t received = ReceiveStream(m_socket);
+    if (received == 0)
+        ReportPeerClosed(guard);
+    else if (received > 0 && m_pListener)
+        m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, received);
+    return received;
+}
+
 int32_t TPTCPClient::PollSocket(AX_Guard<CNewMutex>& guard)
 {
     bool readable = false;
     bool writable = false;
     int32_t result = WaitOnSocket(&readable, &writable);
-    if (readable) {
-        int32_t received = ReceiveStream(m_socket);
-        if (received == 0) {
-            ReportPeerClosed(guard);
-            return 0;
-        }
-        if (received > 0 && m_pListener)
-            m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, received);
-    }
+    if (readable && ReceiveOnce(guard) == 0)
+        return 0;
     if (writable && m_socket >= 0)
-        SendPassTcp(m_sendQueue, false, static_cast<int32_t>(m_sendQueue.size()));
+        SendPass(m_sendQueue, static_cast<int32_t>(m_sendQueue.size()));
     CheckWatermark(static_cast<int32_t>(m_sendQueue.size()));
     return result;
 }
@@ -128,22 +127,15 @@ int32_t TPTCPClient::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet&
     int32_t events = 0;
     if (count > 0 && readSet.IsSet(m_socket)) {
         --count;
-        int32_t received = ReceiveStream(m_socket);
+        int32_t received = ReceiveOnce(guard);
         if (received == 0) {
-            ReportPeerClosed(guard);
             changed = 1;
-            return events + 1;
+            return 1;
         }
-        if (received > 0) {
-            ++events;
-            if (m_pListener)
-                m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, received);
-        }
-    }
-    if (count > 0 && m_socket >= 0 && writeSet.IsSet(m_socket)) {
-        --count;
-        if (!m_sendQueue.empty() && SendPassTcp(m_sendQueue, false, -1) >= 0)
+        if (received > 0)
             ++events;
     }
+    if (m_socket >= 0)
+        events += SendIfWritable(m_socket, &m_sendQueue, count, writeSet, -1);
     return events;
 }

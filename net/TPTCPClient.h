@@ -1,9 +1,9 @@
 #pragma once
 
-#include "net/ITPObject.h"
+#include "net/TPTCPObject.h"
 
 // Non-blocking TCP connection to one server.
-class TPTCPClient : public ITPObject {
+class TPTCPClient : public TPTCPObject {
 public:
     // Object id 100 and a lock used by one thread only.
     explicit TPTCPClient(ITPListener* listener);
@@ -19,16 +19,15 @@ public:
     int32_t SendRaw(int32_t key, const char* data, int32_t length) override;
     int32_t PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t& changed) override;
 
-    // Refuse sends while this many items are queued; 0: no limit.
-    int32_t SetQueueLimit(int32_t limit);
-
 protected:
     int32_t PollSocket(AX_Guard<CNewMutex>& guard) override;
 
 private:
+    // One receive, handed to the listener; the received bytes, 0 when the
+    // peer closed (reported as ReportPeerClosed does), -1 when nothing was
+    // there.
+    int32_t ReceiveOnce(AX_Guard<CNewMutex>& guard);
     // The peer closed: tells the listener with the lock released, then closes
     // the socket unless it was replaced meanwhile.
     void ReportPeerClosed(AX_Guard<CNewMutex>& guard);
-
-    int32_t m_nQueueLimit = 0;
 };

@@ -10,16 +10,16 @@
 #include <utility>
 #include <vector>
 
-#include "RTP/DataRow.h"
+#include "net/DataRow.h"
 
 namespace {
 std::atomic<uint32_t> g_nConnectionCounter{0};
 }
 
-TPTCPServer::TPTCPServer(ITPListener* listener) : ITPObject(listener, nullptr, 102) {}
+TPTCPServer::TPTCPServer(ITPListener* listener) : TPTCPObject(listener, nullptr, 102, PartialSend::MARKED) {}
 
 TPTCPServer::TPTCPServer(ITPListener* listener, CNewMutex* lock, int32_t objectId)
-    : ITPObject(listener, lock, objectId)
+    : TPTCPObject(listener, lock, objectId, PartialSend::MARKED)
 {
 }
 
@@ -74,9 +74,7 @@ int32_t TPTCPServer::Send(int32_t key, const char* data, int32_t length)
     if (connection == m_connections.end())
         return TP_ERR_UNKNOWN_ID;
     TPSendQueue& queue = m_socketQueues[connection->second.socket];
-    if (m_nQueueLimit != 0 && static_cast<int32_t>(queue.size()) >= m_nQueueLimit)
-        return TP_ERR_FAILED;
-    return QueueRow(queue, key, data, length, connection->second.socket);
+    return QueueWithinLimit(queue, key, data, length, connection->second.socket);
 }
 
 int32_t TPTCPServer::SendRaw(int32_t key, const char* data, int32_t length)
@@ -106,7 +104,12 @@ TPSendQueue* TPTCPServer::GetSendQueue(int32_t key)
     auto connection = m_connections.find(static_cast<uint32_t>(key));
     if (connection == m_connections.end())
         return nullptr;
-    auto queue = m_socketQueues.find(connection->second.socket);
+    return QueueOf(connection->second.socket);
+}
+
+TPSendQueue* TPTCPServer::QueueOf(int32_t socket)
+{
+    auto queue = m_socketQueues.find(socket);
     return queue == m_socketQueues.end() ? nullptr : &queue->second;
 }
 
@@ -121,13 +124,6 @@ int32_t TPTCPServer::ClearSendQueue()
         entry.second.swap(kept);
         ReleaseQueue(dropped);
     }
-    return 0;
-}
-
-int32_t TPTCPServer::SetQueueLimit(int32_t limit)
-{
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    m_nQueueLimit = limit;
     return 0;
 }
 
@@ -218,6 +214,20 @@ bool TPTCPServer::AcceptOne()
     return true;
 }
 
+int32_t TPTCPServer::ReceiveFrom(uint32_t connId, int32_t socket)
+{
+    int32_t received = ReceiveStream(socket);
+    if (received == 0) {
+        m_pLock->Unlock();
+        if (m_pListener)
+            m_pListener->OnClose(m_nObjectId, static_cast<int32_t>(connId));
+        m_pLock->Lock();
+    } else if (received > 0 && m_pListener) {
+        m_pListener->OnData(m_nObjectId, static_cast<int32_t>(connId), m_pBuffer, received);
+    }
+    return received;
+}
+
 int32_t TPTCPServer::PollSocket(AX_Guard<CNewMutex>&)
 {
     ClosePending();
@@ -244,18 +254,11 @@ int32_t TPTCPServer::PollSocket(AX_Guard<CNewMutex>&)
         for (const auto& [id, socket] : connections) {
             if (!readSet.IsSet(socket) || !m_connections.count(id))
                 continue;
-            int32_t received = ReceiveStream(socket);
-            if (received == 0) {
+            if (ReceiveFrom(id, socket) == 0) {
                 closed.insert(socket);
-                m_pLock->Unlock();
-                if (m_pListener)
-                    m_pListener->OnClose(m_nObjectId, static_cast<int32_t>(id));
-                m_pLock->Lock();
                 Disconnect(static_cast<int32_t>(id));
                 break;
             }
-            if (received > 0 && m_pListener)
-                m_pListener->OnData(m_nObjectId, static_cast<int32_t>(id), m_pBuffer, received);
         }
         std::vector<int32_t> writable;
         for (const auto& entry : m_socketQueues) {
@@ -263,10 +266,9 @@ int32_t TPTCPServer::PollSocket(AX_Guard<CNewMutex>&)
                 writable.push_back(entry.first);
         }
         for (int32_t socket : writable) {
-            auto queue = m_socketQueues.find(socket);
-            if (queue == m_socketQueues.end())
-                continue;
-            SendPassTcp(queue->second, true, static_cast<int32_t>(queue->second.size()));
+            TPSendQueue* queue = QueueOf(socket);
+            if (queue)
+                SendPass(*queue, static_cast<int32_t>(queue->size()));
         }
     }
     if (m_pListener)
@@ -313,35 +315,20 @@ int32_t TPTCPServer::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet&
         if (!readSet.IsSet(socket) || !m_connections.count(id))
             continue;
         --count;
-        int32_t received = ReceiveStream(socket);
+        int32_t received = ReceiveFrom(id, socket);
         if (received == 0) {
-            ++events;
             closed.insert(socket);
             closedIds.push_back(id);
             changed = 1;
-            m_pLock->Unlock();
-            if (m_pListener)
-                m_pListener->OnClose(m_nObjectId, static_cast<int32_t>(id));
-            m_pLock->Lock();
-            continue;
         }
-        if (received > 0) {
+        if (received >= 0)
             ++events;
-            if (m_pListener)
-                m_pListener->OnData(m_nObjectId, static_cast<int32_t>(id), m_pBuffer, received);
-        }
     }
     for (const auto& [id, socket] : connections) {
         if (count <= 0)
             break;
-        if (closed.count(socket) || !writeSet.IsSet(socket))
-            continue;
-        --count;
-        auto queue = m_socketQueues.find(socket);
-        if (queue == m_socketQueues.end() || queue->second.empty())
-            continue;
-        SendPassTcp(queue->second, true, 1);
-        ++events;
+        if (!closed.count(socket))
+            events += SendIfWritable(socket, QueueOf(socket), count, writeSet, 1);
     }
     CloseConnections(closedIds);
     return events;

@@ -2,11 +2,11 @@
 
 #include <unordered_map>
 
-#include "net/ITPObject.h"
+#include "net/TPTCPObject.h"
 
 // Listening TCP socket with its accepted connections, each with a send
 // queue of its own. Connection ids come from one process-wide counter.
-class TPTCPServer : public ITPObject {
+class TPTCPServer : public TPTCPObject {
 public:
     // Object id 102 and a lock used by one thread only.
     explicit TPTCPServer(ITPListener* listener);
@@ -29,7 +29,6 @@ public:
     int32_t PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t& changed) override;
     int32_t GetQueuedCount() override;
 
-    int32_t SetQueueLimit(int32_t limit);
     int32_t GetConnectionCount();
 
     // The last id handed out by the process-wide connection counter.
@@ -49,12 +48,16 @@ private:
 
     // Accepts one connection; true when it was kept.
     bool AcceptOne();
+    // One receive on a connection, handed to the listener; OnClose runs with
+    // the lock released. ReceiveStream's result.
+    int32_t ReceiveFrom(uint32_t connId, int32_t socket);
+    // The queue of a connection's socket, or nullptr.
+    TPSendQueue* QueueOf(int32_t socket);
     void DropConnection(uint32_t connId);
     void CloseConnections(const std::deque<uint32_t>& ids);
     void ClosePending();
     int32_t TotalQueued() const;
 
-    int32_t m_nQueueLimit = 0;
     std::unordered_map<uint32_t, Connection> m_connections;
     std::unordered_map<int32_t, TPSendQueue> m_socketQueues;
     std::deque<uint32_t> m_pendingDisconnects;

@@ -3,10 +3,12 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-TPUDPClient::TPUDPClient(ITPListener* listener, int32_t objectId) : ITPObject(listener, nullptr, objectId) {}
+TPUDPClient::TPUDPClient(ITPListener* listener, int32_t objectId) : TPUDPObject(listener, nullptr, objectId)
+{
+}
 
 TPUDPClient::TPUDPClient(ITPListener* listener, CNewMutex* lock, int32_t objectId)
-    : ITPObject(listener, lock, objectId)
+    : TPUDPObject(listener, lock, objectId)
 {
 }
 
@@ -61,40 +63,8 @@ int32_t TPUDPClient::SendRaw(int32_t, const char* data, int32_t length)
     return sent < 0 ? TP_ERR_FAILED : static_cast<int32_t>(sent);
 }
 
-int32_t TPUDPClient::PollSocket(AX_Guard<CNewMutex>&)
+void TPUDPClient::OnDatagram(const sockaddr_storage&, int32_t, int32_t length, Pass)
 {
-    bool readable = false;
-    bool writable = false;
-    int32_t result = WaitOnSocket(&readable, &writable);
-    if (readable) {
-        int32_t received = RecvFrom(m_pBuffer, m_nBufferLength, nullptr, nullptr);
-        if (received >= 1 && m_pListener)
-            m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, received);
-    }
-    if (writable)
-        SendPassUdp(m_sendQueue, static_cast<int32_t>(m_sendQueue.size()));
-    CheckWatermark(static_cast<int32_t>(m_sendQueue.size()));
-    return result;
-}
-
-int32_t TPUDPClient::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t&)
-{
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    if (m_socket < 0)
-        return 0;
-    int32_t events = SendPassUdp(m_sendQueue, 1);
-    if (count > 0 && writeSet.IsSet(m_socket))
-        --count;
-    if (count > 0 && readSet.IsSet(m_socket)) {
-        --count;
-        for (;;) {
-            int32_t received = RecvFrom(m_pBuffer, m_nBufferLength, nullptr, nullptr);
-            if (received < 0)
-                break;
-            ++events;
-            if (received >= 1 && m_pListener)
-                m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, received);
-        }
-    }
-    return events;
+    if (m_pListener)
+        m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, length);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "net/ITPObject.h"
+#include "net/TPUDPObject.h"
 
 // UDP socket that sends to one remote address (nothing is connected) and
 // receives whatever arrives on its port.
-class TPUDPClient : public ITPObject {
+class TPUDPClient : public TPUDPObject {
 public:
     TPUDPClient(ITPListener* listener, int32_t objectId);
     TPUDPClient(ITPListener* listener, CNewMutex* lock, int32_t objectId);
@@ -16,8 +16,8 @@ public:
                         int32_t remotePort) override;
     int32_t Send(int32_t key, const char* data, int32_t length) override;
     int32_t SendRaw(int32_t key, const char* data, int32_t length) override;
-    int32_t PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t& changed) override;
 
 protected:
-    int32_t PollSocket(AX_Guard<CNewMutex>& guard) override;
+    // Hands the datagram on as received on the client's socket.
+    void OnDatagram(const sockaddr_storage& from, int32_t fromLength, int32_t length, Pass pass) override;
 };

@@ -25,10 +25,12 @@ bool IsMulticastGroupText(const char* text)
 
 }  // namespace
 
-TPUDPServer::TPUDPServer(ITPListener* listener, int32_t objectId) : ITPObject(listener, nullptr, objectId) {}
+TPUDPServer::TPUDPServer(ITPListener* listener, int32_t objectId) : TPUDPObject(listener, nullptr, objectId)
+{
+}
 
 TPUDPServer::TPUDPServer(ITPListener* listener, CNewMutex* lock, int32_t objectId)
-    : ITPObject(listener, lock, objectId)
+    : TPUDPObject(listener, lock, objectId)
 {
 }
 
@@ -182,8 +184,7 @@ uint32_t TPUDPServer::NextPeerId()
     return m_nNextPeerId;
 }
 
-void TPUDPServer::Dispatch(const sockaddr_storage& from, int32_t fromLength, int32_t length,
-                           bool unlockForConnect)
+void TPUDPServer::OnDatagram(const sockaddr_storage& from, int32_t fromLength, int32_t length, Pass pass)
 {
     if (!m_pListener)
         return;
@@ -211,7 +212,7 @@ void TPUDPServer::Dispatch(const sockaddr_storage& from, int32_t fromLength, int
     int32_t port = 0;
     AddressToText(reinterpret_cast<const sockaddr*>(&from), fromLength, text, &port);
     int32_t answer;
-    if (unlockForConnect) {
+    if (pass == Pass::OWN) {
         m_pLock->Unlock();
         answer = m_pListener->OnConnect(m_nObjectId, static_cast<int32_t>(id), text, port);
         m_pLock->Lock();
@@ -231,46 +232,4 @@ void TPUDPServer::Dispatch(const sockaddr_storage& from, int32_t fromLength, int
     if (recorded == m_peers.end())
         return;
     m_pListener->OnData(m_nObjectId, static_cast<int32_t>(id), m_pBuffer, length);
-}
-
-int32_t TPUDPServer::PollSocket(AX_Guard<CNewMutex>&)
-{
-    bool readable = false;
-    bool writable = false;
-    int32_t result = WaitOnSocket(&readable, &writable);
-    if (readable) {
-        sockaddr_storage from{};
-        int32_t fromLength = 0;
-        int32_t received = RecvFrom(m_pBuffer, m_nBufferLength, &from, &fromLength);
-        if (received >= 1)
-            Dispatch(from, fromLength, received, true);
-    }
-    if (writable && m_socket >= 0)
-        SendPassUdp(m_sendQueue, static_cast<int32_t>(m_sendQueue.size()));
-    CheckWatermark(static_cast<int32_t>(m_sendQueue.size()));
-    return result;
-}
-
-int32_t TPUDPServer::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t&)
-{
-    AX_Guard<CNewMutex> guard(*m_pLock);
-    if (m_socket < 0)
-        return 0;
-    int32_t events = SendPassUdp(m_sendQueue, 1);
-    if (count > 0 && writeSet.IsSet(m_socket))
-        --count;
-    if (count > 0 && readSet.IsSet(m_socket)) {
-        --count;
-        for (;;) {
-            sockaddr_storage from{};
-            int32_t fromLength = 0;
-            int32_t received = RecvFrom(m_pBuffer, m_nBufferLength, &from, &fromLength);
-            if (received < 0 || m_socket < 0)
-                break;
-            ++events;
-            if (received >= 1)
-                Dispatch(from, fromLength, received, false);
-        }
-    }
-    return events;
 }

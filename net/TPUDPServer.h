@@ -2,12 +2,12 @@
 
 #include <unordered_map>
 
-#include "net/ITPObject.h"
+#include "net/TPUDPObject.h"
 
 // Bound UDP socket (optionally joined to a multicast group) that tells its
 // senders apart. Senders are recorded by their full address, at most
 // peer-limit of them; the peer ids handed to the listener are the object's own.
-class TPUDPServer : public ITPObject {
+class TPUDPServer : public TPUDPObject {
 public:
     static constexpr int32_t kDefaultPeerLimit = 256;
 
@@ -23,7 +23,6 @@ public:
     // Queues a datagram to peer key; -102 for an unknown peer.
     int32_t Send(int32_t key, const char* data, int32_t length) override;
     int32_t SendRaw(int32_t key, const char* data, int32_t length) override;
-    int32_t PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t& changed) override;
 
     // Most senders recorded at once; a new sender beyond it is dropped.
     int32_t SetPeerLimit(int32_t limit);
@@ -32,7 +31,9 @@ public:
     int64_t GetDroppedCount();
 
 protected:
-    int32_t PollSocket(AX_Guard<CNewMutex>& guard) override;
+    // Matches the datagram's sender to a peer and hands the datagram on. In
+    // the own pass a new sender's OnConnect runs with the lock released.
+    void OnDatagram(const sockaddr_storage& from, int32_t fromLength, int32_t length, Pass pass) override;
 
 private:
     struct Peer {
@@ -50,9 +51,6 @@ private:
     };
 
     static bool MakeKey(const sockaddr_storage& address, AddressKey* key);
-    // Matches the datagram's sender to a peer and hands the datagram on.
-    // unlockForConnect: call OnConnect with the lock released.
-    void Dispatch(const sockaddr_storage& from, int32_t fromLength, int32_t length, bool unlockForConnect);
     uint32_t NextPeerId();
     int32_t SendHead();
 

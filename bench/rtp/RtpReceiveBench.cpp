@@ -1,7 +1,8 @@
 // RTP receive in the select server's datagram mode, beside a plain
-// recvmmsg loop over the same sockets (the floor). A generator feeds every
-// session 400 packets/s on loopback; the figures are the receiving thread's
-// CPU time per 1000 packets and the packets lost.
+// recvmmsg loop over the same sockets (the floor, our anchor). A generator
+// feeds every session 400 packets/s on loopback; the figures are the
+// receiving thread's CPU time per 1000 packets and the packets lost. Prints
+// the ratio of our CPU time per packet to the floor's at the end.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -12,7 +13,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <random>
 #include <thread>
@@ -153,6 +157,28 @@ struct Phase {
     int64_t cpuNs = 0;
 };
 
+// Runs pollLoop(stop) on its own thread while the generator feeds every
+// port, and gives it 200 ms more to drain: the packets sent and the poller's
+// CPU time.
+template <class PollLoop>
+Phase RunPhase(const std::vector<int32_t>& ports, PollLoop pollLoop)
+{
+    std::atomic<bool> stop{false};
+    int64_t cpu = 0;
+    std::thread poller([&] {
+        int64_t start = ThreadCpuNs();
+        pollLoop(stop);
+        cpu = ThreadCpuNs() - start;
+    });
+    Phase phase;
+    phase.sent = Generate(ports, kRunMs);
+    usleep(200000);
+    stop = true;
+    poller.join();
+    phase.cpuNs = cpu;
+    return phase;
+}
+
 Phase RunOurs(Sessions& s)
 {
     CRTPServerBase server(new CThreadMutex(), CRTPServerBase::DATAGRAM);
@@ -160,24 +186,14 @@ Phase RunOurs(Sessions& s)
     for (auto& session : s.sessions)
         server.AddSession(session.get());
     int64_t before = s.Received();
-    std::atomic<bool> stop{false};
-    int64_t cpu = 0;
-    std::thread poller([&] {
-        int64_t start = ThreadCpuNs();
+    Phase phase = RunPhase(s.ports, [&](const std::atomic<bool>& stop) {
         while (!stop.load(std::memory_order_relaxed))
             if (server.Poll() != 0)
                 usleep(200);
-        cpu = ThreadCpuNs() - start;
     });
-    Phase phase;
-    phase.sent = Generate(s.ports, kRunMs);
-    usleep(200000);
-    stop = true;
-    poller.join();
     for (int i = 0; i < static_cast<int>(s.sessions.size()); ++i)
         server.RemoveSession(i);
     phase.received = s.Received() - before;
-    phase.cpuNs = cpu;
     return phase;
 }
 
@@ -188,16 +204,13 @@ Phase RunFloor(Sessions& s)
         fds.push_back({session->GetSocket(RTP_CHANNEL_LOCAL_RTP)->GetSocket(), POLLIN, 0});
         fds.push_back({session->GetSocket(RTP_CHANNEL_LOCAL_RTCP)->GetSocket(), POLLIN, 0});
     }
-    std::atomic<bool> stop{false};
-    int64_t cpu = 0;
     int64_t received = 0;
-    std::thread poller([&] {
-        constexpr int kBatch = 16;
-        std::vector<std::vector<uint8_t>> buffers(kBatch, std::vector<uint8_t>(5120));
-        std::vector<iovec> vectors(kBatch);
-        std::vector<mmsghdr> messages(kBatch);
-        std::vector<sockaddr_storage> from(kBatch);
-        int64_t start = ThreadCpuNs();
+    constexpr int kBatch = 16;
+    std::vector<std::vector<uint8_t>> buffers(kBatch, std::vector<uint8_t>(5120));
+    std::vector<iovec> vectors(kBatch);
+    std::vector<mmsghdr> messages(kBatch);
+    std::vector<sockaddr_storage> from(kBatch);
+    Phase phase = RunPhase(s.ports, [&](const std::atomic<bool>& stop) {
         while (!stop.load(std::memory_order_relaxed)) {
             int ready = poll(fds.data(), fds.size(), 10);
             for (size_t i = 0; ready > 0 && i < fds.size(); ++i) {
@@ -222,15 +235,8 @@ Phase RunFloor(Sessions& s)
                 }
             }
         }
-        cpu = ThreadCpuNs() - start;
     });
-    Phase phase;
-    phase.sent = Generate(s.ports, kRunMs);
-    usleep(200000);
-    stop = true;
-    poller.join();
     phase.received = received;
-    phase.cpuNs = cpu;
     return phase;
 }
 
@@ -264,6 +270,36 @@ BENCHMARK(BM_DatagramReceive)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Keeps each run's ratio counter, by its session count, for the summary.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Plain rows with the counters inline, as the default reporter writes to
+    // a file.
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            auto ratio = run.counters.find("ratio");
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && ratio != run.counters.end())
+                m_ratios[std::atoi(run.run_name.args.c_str())] = ratio->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<int, double> m_ratios;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const auto& [sessions, ratio] : reporter.m_ratios)
+        printf("ratio CPU per packet, CRTPServerBase / recvmmsg floor, %d sessions: %.2f\n", sessions, ratio);
+    return 0;
+}

@@ -1,11 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "AX_API/AX_IAddRefAble.h"
 #include "RTP/CRTPSessStdTcp.h"
 #include "RtpTestUtil.h"
 
 namespace {
+
+// Keeps what the session hands over and answers every send with `answer`.
+class RecordingSender : public IRTPInterleavedSender {
+public:
+    int32_t SendData(int32_t key, const char* data, int32_t length, AX_IAddRefAble* holder) override
+    {
+        keys.push_back(key);
+        frames.emplace_back(data, static_cast<size_t>(length));
+        holders.push_back(holder);
+        return answer;
+    }
+    std::vector<int32_t> keys;
+    std::vector<std::string> frames;
+    std::vector<AX_IAddRefAble*> holders;
+    int32_t answer = 1;
+};
 
 TEST(CRTPSessStdTcp, FramesWithoutAWholePacketAreDropped)
 {
@@ -47,6 +65,40 @@ TEST(CRTPSessStdTcp, UnboundSendsNothing)
     EXPECT_EQ(session.Poll(), 1);
     session.SetByteFlag(1);
     EXPECT_EQ(session.GetByteFlag(), 1);
+}
+
+TEST(CRTPSessStdTcp, SendsPrefixedPacketsThroughTheBoundSender)
+{
+    CRTPSessStdTcp session(4);
+    RecordingSender sender;
+    session.SetSender(&sender, 7);
+    EXPECT_EQ(session.GetSender(), &sender);
+    session.SetMaxPacketSize(112);  // 100 payload bytes a packet
+    std::string payload(250, 'p');
+    ASSERT_EQ(session.SendPayload(payload.data(), static_cast<int32_t>(payload.size())), 0);
+    ASSERT_EQ(sender.frames.size(), 3u);
+    const size_t sizes[] = {100, 100, 50};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string& frame = sender.frames[i];
+        EXPECT_EQ(sender.keys[i], 7);
+        EXPECT_NE(sender.holders[i], nullptr);
+        ASSERT_EQ(frame.size(), 4 + 12 + sizes[i]);
+        EXPECT_EQ(frame[0], '$');
+        EXPECT_EQ(frame[1], 0);
+        EXPECT_EQ((static_cast<uint8_t>(frame[2]) << 8) | static_cast<uint8_t>(frame[3]), 12 + sizes[i]);
+        EXPECT_EQ(static_cast<uint8_t>(frame[4]) >> 6, 2);
+    }
+
+    // A refused packet ends the send with the sender's code.
+    RecordingSender refusing;
+    refusing.answer = -5;
+    session.SetSender(&refusing, 7);
+    EXPECT_EQ(session.SendPayload(payload.data(), static_cast<int32_t>(payload.size())), -5);
+    EXPECT_EQ(refusing.frames.size(), 1u);
+
+    session.SetSender(nullptr, 0);
+    EXPECT_EQ(session.SendPayload(payload.data(), 1), -1);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "RTP/CRTPSession.h"
-#include "RTSP/H264Depacketizer.h"
 #include "RtpTestUtil.h"
+#include "support/H264Depacketizer.h"
 #include "support/Process.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "H264Depacketizer.h"
 #include "RTP/CRTPPacket.h"
 #include "RTP/CRTPSessStdTcp.h"
 #include "RTP/CRTPSession.h"
@@ -17,6 +16,7 @@
 #include "RTSP/CRTSPClient.h"
 #include "RTSP/CRTSPStdClient.h"
 #include "RTSPTestUtil.h"
+#include "support/H264Depacketizer.h"
 #include "support/Process.h"
 
 using namespace rtsptest;

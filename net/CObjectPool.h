@@ -6,11 +6,14 @@
 #include <mutex>
 #include <new>
 
+#include "AX_API/AX_IAddRefAble.h"
+#include "AX_API/AX_Log.h"
 #include "AX_API/AX_Mutex.h"
 
 // First-in first-out store of free objects under a lock. T must offer
 // SetPool(CObjectPool<T>*) and be deletable; an object taken from the pool
-// keeps the pool pointer and comes back by itself on its last Release.
+// keeps the pool pointer and comes back by itself on its last Release (see
+// CPooledObject).
 template <class T>
 class CObjectPool {
 public:
@@ -78,6 +81,53 @@ private:
     std::deque<T*> m_free;
     CThreadMutex m_lock;
     uint32_t m_nLimit = kDefaultLimit;
+};
+
+// What a release below zero does: it never deletes or recycles.
+enum class PoolOverRelease { Report, Silent };
+
+// Reference-counted object that a CObjectPool<T> hands out (T derives from
+// CPooledObject<T>). The Release that brings the count to 0 resets the object
+// through OnRecycle and gives it back to its pool, or deletes it when it has
+// none.
+template <class T, PoolOverRelease kOverRelease = PoolOverRelease::Report>
+class CPooledObject : public AX_IAddRefAble {
+public:
+    using Pool = CObjectPool<T>;
+
+    ~CPooledObject() override = default;
+
+    int32_t Release() override
+    {
+        int32_t count = DecrementRef();
+        if (count > 0)
+            return count;
+        if (count < 0) {
+            if (kOverRelease == PoolOverRelease::Report)
+                AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "error, _ref %d < 0", count);
+            return count;
+        }
+        T* self = static_cast<T*>(this);
+        if (!m_pPool) {
+            delete self;
+            return 0;
+        }
+        OnRecycle();
+        m_pPool->Give(self);
+        return 0;
+    }
+
+    void SetPool(Pool* pool) { m_pPool = pool; }
+    Pool* GetPool() const { return m_pPool; }
+
+protected:
+    CPooledObject() = default;
+    // Clears what the next holder must not see; called before the object goes
+    // back to its pool.
+    virtual void OnRecycle() {}
+
+private:
+    Pool* m_pPool = nullptr;
 };
 
 // The process-wide instance of a pool class, made on first use. Delete drops

@@ -2,25 +2,20 @@
 
 #include <cstdint>
 
-#include "AX_API/AX_IAddRefAble.h"
-#include "RTP/CObjectPool.h"
+#include "net/CObjectPool.h"
 
 class DataRow;
 using DataRowPoolBase = CObjectPool<DataRow>;
 
 // Send-queue item of a socket object: a reference to caller-owned bytes
 // still to be sent. A pooled row goes back to its pool on its last Release
-// with the partly-sent flag cleared; the next Send fills the rest again.
-class DataRow : public AX_IAddRefAble {
+// with the partly-sent flag cleared; the next Send fills the rest again. Only
+// the socket object moves a row's count, so a release below zero is not
+// logged.
+class DataRow : public CPooledObject<DataRow, PoolOverRelease::Silent> {
 public:
     DataRow() = default;
     ~DataRow() override = default;
-
-    int32_t AddRef() override { return AX_IAddRefAble::AddRef(); }
-    int32_t Release() override;
-
-    void SetPool(DataRowPoolBase* pool) { m_pPool = pool; }
-    DataRowPoolBase* GetPool() const { return m_pPool; }
 
     int32_t m_nLength = 0;          // bytes still to send
     int32_t m_nKey = 0;             // the caller's key, handed back in OnSendDone
@@ -29,8 +24,8 @@ public:
     int32_t m_nPartlySent = 0;      // set after a partial send
     const char* m_pData = nullptr;  // next byte to send; owned by the caller
 
-private:
-    DataRowPoolBase* m_pPool = nullptr;
+protected:
+    void OnRecycle() override { m_nPartlySent = 0; }
 };
 
 // Store of free send-queue items; one inside every socket object.
