@@ -151,7 +151,10 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
         const char* name = key + sizeof(kKey) - 1;
         if (const char* amp = static_cast<const char*>(memchr(name, '&', static_cast<size_t>(end - name)))) {
             const CFLOperationRow* row = CFLFindOperationByName(name, static_cast<size_t>(amp - name));
-            CFLPacketFactory factory = row ? (response ? row->response : row->request) : nullptr;
+            CFLPacketFactory factory = nullptr;
+            if (row)
+                CFLGetPacketFactories(CFLGetOperationIndex(row), response ? nullptr : &factory,
+                                      response ? &factory : nullptr);
             packet = factory ? factory() : nullptr;
             // A factory bound to the wrong direction is a table fault: fall back.
             if (packet && packet->GetDirection() != (response ? 2 : 1)) {
@@ -183,7 +186,10 @@ CFLMessageResponse* CFLMessage::CreateResponseFor(const CFLMessage* request, int
     if (!request)
         return nullptr;
     const CFLOperationRow* row = CFLFindOperationById(request->m_nOperation);
-    CFLMessage* made = row && row->response ? row->response() : nullptr;
+    CFLPacketFactory factory = nullptr;
+    if (row)
+        CFLGetPacketFactories(CFLGetOperationIndex(row), nullptr, &factory);
+    CFLMessage* made = factory ? factory() : nullptr;
     CFLMessageResponse* response = dynamic_cast<CFLMessageResponse*>(made);
     if (made && !response)
         delete made;

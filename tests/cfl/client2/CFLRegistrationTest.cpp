@@ -67,9 +67,12 @@ TEST(PacketRegistration, RowsMakeTheirClasses)
     for (const Case& c : cases) {
         const CFLOperationRow* row = CFLFindOperationById(c.id);
         ASSERT_NE(row, nullptr) << c.id;
+        CFLPacketFactory requestFactory = nullptr;
+        CFLPacketFactory responseFactory = nullptr;
+        ASSERT_EQ(CFLGetPacketFactories(CFLGetOperationIndex(row), &requestFactory, &responseFactory), 0);
         if (c.request) {
-            ASSERT_NE(row->request, nullptr) << c.id;
-            std::unique_ptr<CFLMessage> request(row->request());
+            ASSERT_NE(requestFactory, nullptr) << c.id;
+            std::unique_ptr<CFLMessage> request(requestFactory());
             ASSERT_NE(request, nullptr) << c.id;
             const CFLMessage& made = *request;
             EXPECT_EQ(typeid(made), *c.request) << c.id;
@@ -85,8 +88,8 @@ TEST(PacketRegistration, RowsMakeTheirClasses)
             EXPECT_EQ(typeid(replied), *c.response) << c.id;
             EXPECT_EQ(reply->m_nOperation, c.id) << c.id;
         }
-        ASSERT_NE(row->response, nullptr) << c.id;
-        std::unique_ptr<CFLMessage> response(row->response());
+        ASSERT_NE(responseFactory, nullptr) << c.id;
+        std::unique_ptr<CFLMessage> response(responseFactory());
         ASSERT_NE(response, nullptr) << c.id;
         const CFLMessage& made = *response;
         EXPECT_EQ(typeid(made), *c.response) << c.id;

@@ -17,6 +17,7 @@
 #include "cfl/client/CFLIvsAlarmRequest.h"
 #include "cfl/client/CFLSizeXmlBody.h"
 #include "cfl/client/RWSdkAlarmInfo.h"
+#include "cfl/registry/CFLCatalogues.h"
 
 namespace {
 
@@ -123,6 +124,13 @@ void Message(const char* bytes, int32_t length)
 }
 
 }  // namespace
+
+// The receive factory makes the real classes, as in the program.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Check(CFLRegisterCatalogues() == 0);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
