@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // "cuAlarm" (62): the client reports an alarm to a media server.
 class CFLCUAlarmRequest : public CFLUrlFormRequest<CFLCUAlarmRequest, 62> {

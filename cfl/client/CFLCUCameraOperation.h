@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // Operating cameras and alarm outputs, device states, the handling of
 // alarms and the deletion of areas.

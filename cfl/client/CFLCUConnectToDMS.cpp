@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cfl/client/CFLBodyText.h"
+#include "cfl/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "cfl/CFLLargeMessage.h"
-#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLUselessRequest.h"
 
 // The time templates and the alarm types of the CMS. Both answers are large
 // messages whose Params hold a list; an empty list reads as no records.

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // "cuDeviceGrant" (67): a client's rights on a device. The client only
 // receives it. Each channel list travels as a channel string: "1" or "0" per

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "cfl/CFLBodyText.h"
+#include "cfl/CFLParamsList.h"
 #include "cfl/CXmlDocument.h"
-#include "cfl/client/CFLBodyText.h"
-#include "cfl/client/CFLParamsList.h"
 
 namespace {
 

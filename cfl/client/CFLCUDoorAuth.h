@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cfl/CFLLargeMessage.h"
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // Authorisations of access cards at doors. The client only receives these.
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "cfl/CFLParamsList.h"
 #include "cfl/CXmlDocument.h"
-#include "cfl/client/CFLParamsList.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "cfl/CFLCountDataBody.h"
+#include "cfl/CFLFramedRequest.h"
 #include "cfl/CFLLargeMessage.h"
-#include "cfl/client/CFLCountDataBody.h"
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // Door and road-gate programs, environment queries and reports exchanged
 // with the peripheral-equipment server, and picture file downloads.

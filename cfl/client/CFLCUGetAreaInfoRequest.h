@@ -2,19 +2,13 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLSizeXmlBody.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLSizeXmlResponse.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLUselessRequest.h"
 
 // Area documents, device-to-area relations, area points, device and bus
 // information: small URL-form queries whose answers carry one opaque text.
-
-// An answer carrying the size-xml body. Encode frames what the message body
-// holds (a sender copies the encoded body there, or sends it after the head
-// when it is 8192 bytes or more); the reader calls ParseBody after Decode.
-class CFLSizeXmlResponse : public CFLFramedResponse, public CFLSizeXmlBody {
-public:
-    explicit CFLSizeXmlResponse(uint32_t operation) : CFLFramedResponse(operation) {}
-};
 
 // "cuLoadAreaInfo" (1010)
 class CFLCUGetAreaInfoRequest : public CFLUrlFormRequest<CFLCUGetAreaInfoRequest, 1010> {

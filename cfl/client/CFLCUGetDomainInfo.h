@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLNoPairRequest.h"
+#include "cfl/CFLUrlFormRequest.h"
 #include "cfl/client/CFLServerKind.h"
 
 // The CMS and alarm-server addresses of a domain. The client only receives

@@ -4,7 +4,8 @@
 #include <map>
 #include <string>
 
-#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLUrlFormRequest.h"
 
 // Group data and stored files of the CMS.
 

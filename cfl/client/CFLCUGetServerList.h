@@ -4,7 +4,8 @@
 #include <map>
 #include <string>
 
-#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLUrlFormRequest.h"
 #include "cfl/client/CFLServerKind.h"
 
 // "cuGetServerList": the listening addresses of the platform's servers of

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLXmlForm.h"
 #include "wbl/str/DStr.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/CFLUrlFormRequest.h"
 
 // "cuGetUserGroups": the groups of a user. The client only receives it.
 class CFLCUGetUsergroupRequest : public CFLUrlFormRequest<CFLCUGetUsergroupRequest, 48> {

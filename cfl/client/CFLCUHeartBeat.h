@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // "cuHeartbeat": the keep-alive of every server session.
 class CFLCUHeartBeatRequest : public CFLUrlFormRequest<CFLCUHeartBeatRequest, 43> {

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "cfl/CFLBodyText.h"
 #include "cfl/UrlHelper.h"
 #include "cfl/XmlHelper.h"
-#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 CFLCULoginRequest::CFLCULoginRequest()

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // "cuLogout": ends the session of a client on the CMS or the PCS.
 class CFLCULogoutRequest : public CFLUrlFormRequest<CFLCULogoutRequest, 42> {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "cfl/CFLBodyText.h"
 #include "cfl/UrlHelper.h"
-#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {

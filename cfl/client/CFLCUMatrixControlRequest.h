@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // Matrix tasks on a video wall behind decoders: start, control, stop and
 // close outputs.

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLCountDataBody.h"
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLCountDataBody.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // Function messages, OSD texts, device-to-area relation changes and
 // operation log entries exchanged with the central server.

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLXmlResponse.h"
 
 struct CFLPathPoint {
     int8_t m_nLogi = 0;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // PTZ commands, the PTZ lock, preset points and lock notices exchanged with
 // the media server of a camera.

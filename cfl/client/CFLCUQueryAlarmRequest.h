@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLUrlFormRequest.h"
 
 // Alarm queries to the alarm server: one page of records, one page of
 // records with picture paths, and the number of matching alarms.

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "cfl/CFLLargeMessage.h"
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLUselessRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // "cuQueryCarInfo" (161): the person record the platform keeps for an id.
 class CFLCUQueryCarInfoRequest : public CFLUrlFormRequest<CFLCUQueryCarInfoRequest, 161> {

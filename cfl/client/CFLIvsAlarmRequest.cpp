@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cfl/CFLBase64.h"
+#include "cfl/CFLBodyText.h"
 #include "cfl/UrlHelper.h"
-#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {

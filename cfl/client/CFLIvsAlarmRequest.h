@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "cfl/client/CFLCountDataBody.h"
-#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/CFLCountDataBody.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLNoBodyResponse.h"
+#include "cfl/CFLUrlFormRequest.h"
 
 // Intelligent video analysis: the rules of a channel, IVS alarms with their
 // pictures, and picture queries.

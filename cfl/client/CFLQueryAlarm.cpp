@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cfl/client/CFLBodyText.h"
+#include "cfl/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLNoPairRequest.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // Alarm query and alarm close notice of the alarm server. The client only
 // receives these.

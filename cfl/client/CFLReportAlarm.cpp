@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "cfl/CFLBase64.h"
+#include "cfl/CFLBodyText.h"
 #include "cfl/CFLUrlForm.h"
 #include "cfl/UrlHelper.h"
-#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // One link-video record of an alarm report.
 struct ReportAlarmLinkVideo {

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLSizeXmlBody.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLSizeXmlBody.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // Alarm schemes and the switching on and off of alarms on the alarm server.
 

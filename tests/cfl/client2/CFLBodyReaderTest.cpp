@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cfl/client/CFLCountDataBody.h"
-#include "cfl/client/CFLSizeXmlBody.h"
+#include "cfl/CFLCountDataBody.h"
+#include "cfl/CFLSizeXmlBody.h"
 #include "cfl/client/RWSdkAlarmInfo.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "cfl/CFLCountDataBody.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/CFLSizeXmlBody.h"
 #include "cfl/client/CFLCUDoorProgramRequest.h"
 #include "cfl/client/CFLCUGetAreaInfoRequest.h"
 #include "cfl/client/CFLCUMatrixControlRequest.h"
 #include "cfl/client/CFLCUMessageRequest.h"
 #include "cfl/client/CFLCUQueryAlarmRequest.h"
-#include "cfl/client/CFLCountDataBody.h"
 #include "cfl/client/CFLIvsAlarmRequest.h"
-#include "cfl/client/CFLSizeXmlBody.h"
 #include "cfl/client/RWSdkAlarmInfo.h"
 #include "cfl/registry/CFLCatalogues.h"
 

@@ -1,8 +1,8 @@
-#include "cfl/client/CFLCountDataBody.h"
+#include "cfl/CFLCountDataBody.h"
 
 #include <cstring>
 
-#include "cfl/client/CFLBodyText.h"
+#include "cfl/CFLBodyText.h"
 
 int32_t CFLCountDataBody::ParseBody(const char* body, int32_t length)
 {

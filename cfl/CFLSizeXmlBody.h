@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLSizedBody.h"
+#include "cfl/CFLSizedBody.h"
 
 // The size-xml body: "size=<length of the text>&xml=<the text>", nothing
 // escaped, nothing after the text. Answers that carry an XML document (or

@@ -1,4 +1,4 @@
-#include "cfl/client/CFLBodyText.h"
+#include "cfl/CFLBodyText.h"
 
 #include "cfl/CFLBase64.h"
 #include "cfl/UrlHelper.h"

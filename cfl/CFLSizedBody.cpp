@@ -1,4 +1,4 @@
-#include "cfl/client/CFLSizedBody.h"
+#include "cfl/CFLSizedBody.h"
 
 #include <cstdio>
 #include <cstring>

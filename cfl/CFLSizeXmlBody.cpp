@@ -1,8 +1,8 @@
-#include "cfl/client/CFLSizeXmlBody.h"
+#include "cfl/CFLSizeXmlBody.h"
 
 #include <cstring>
 
-#include "cfl/client/CFLBodyText.h"
+#include "cfl/CFLBodyText.h"
 
 int32_t CFLSizeXmlBody::ParseBody(const char* body, int32_t length)
 {

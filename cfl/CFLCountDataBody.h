@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLSizedBody.h"
+#include "cfl/CFLSizedBody.h"
 
 // The count-data body: "count=<length of the data>&data=<the data>", nothing
 // escaped, nothing after the data. Only the first "&" separates the pairs,
