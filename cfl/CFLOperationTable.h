@@ -51,6 +51,15 @@ struct CFLPacketDescriptor {
     CFLPacketFactory response;
 };
 
+// The descriptor of an operation whose request class names it (kOperation
+// and kName), with the classes Request and Response.
+template <class Request, class Response>
+constexpr CFLPacketDescriptor CFLDescribe()
+{
+    return CFLPacketDescriptor{Request::kOperation, Request::kName, CFLNewPacket<Request>,
+                               CFLNewPacket<Response>};
+}
+
 // Why a descriptor was refused.
 enum CFLInstallResult : int32_t {
     CFL_INSTALL_OK = 0,

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "cfl/CFLBodyText.h"
 #include "cfl/UrlHelper.h"
@@ -12,7 +11,7 @@
 CFLCULoginRequest::CFLCULoginRequest()
 {
     m_nMethod = HTTP_METHOD_POST;
-    m_nOperation = 41;
+    m_nOperation = kOperation;
 }
 
 CFLCULoginRequest::~CFLCULoginRequest()
@@ -79,7 +78,7 @@ int32_t CFLCULoginRequest::Decode(const char* bytes, int32_t length)
 
 CFLCULoginResponse::CFLCULoginResponse()
 {
-    m_nOperation = 41;
+    m_nOperation = CFLCULoginRequest::kOperation;
 }
 
 int32_t CFLCULoginResponse::Encode()
@@ -171,3 +170,5 @@ uint32_t CFLCULoginResponse::HeartbeatPeriodMs() const
         return UINT32_MAX;
     return static_cast<uint32_t>(period);
 }
+
+const CFLPacketDescriptor CFLCULoginDescriptor = CFLDescribe<CFLCULoginRequest, CFLCULoginResponse>();

@@ -1,123 +1,166 @@
 #include "cfl/client/CFLClientCatalogue.h"
 
-#include "cfl/client/CFLClientPackets.h"
+#include "cfl/client/CFLCUAlarm.h"
+#include "cfl/client/CFLCUAlarmTypeQuery.h"
+#include "cfl/client/CFLCUAlarmUpdate.h"
+#include "cfl/client/CFLCUCameraOperation.h"
+#include "cfl/client/CFLCUCancelGrant.h"
+#include "cfl/client/CFLCUChangePassword.h"
+#include "cfl/client/CFLCUCheckUdiskId.h"
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUControlOut.h"
+#include "cfl/client/CFLCUDatetimeTemplateQuery.h"
+#include "cfl/client/CFLCUDelDoorAuth.h"
+#include "cfl/client/CFLCUDeleteAreaInfo.h"
+#include "cfl/client/CFLCUDeviceGrant.h"
+#include "cfl/client/CFLCUDeviceSet.h"
+#include "cfl/client/CFLCUDeviceStatus.h"
+#include "cfl/client/CFLCUDeviceStatusVolume.h"
+#include "cfl/client/CFLCUDoorProgram.h"
+#include "cfl/client/CFLCUDownLoadPicFile.h"
+#include "cfl/client/CFLCUEnvQuery.h"
+#include "cfl/client/CFLCUEnvReport.h"
+#include "cfl/client/CFLCUGetAreaInfo.h"
+#include "cfl/client/CFLCUGetAreaPoints.h"
+#include "cfl/client/CFLCUGetBusInfo.h"
+#include "cfl/client/CFLCUGetDevDms.h"
+#include "cfl/client/CFLCUGetDeviceArea.h"
+#include "cfl/client/CFLCUGetDeviceInfo.h"
+#include "cfl/client/CFLCUGetDeviceStatus.h"
+#include "cfl/client/CFLCUGetDeviceStreamType.h"
+#include "cfl/client/CFLCUGetDomainADSById.h"
+#include "cfl/client/CFLCUGetDomainInfo.h"
+#include "cfl/client/CFLCUGetDoorAuth.h"
+#include "cfl/client/CFLCUGetFile.h"
+#include "cfl/client/CFLCUGetGroup.h"
+#include "cfl/client/CFLCUGetIVSRule.h"
+#include "cfl/client/CFLCUGetPicInfo.h"
+#include "cfl/client/CFLCUGetRecordStatus.h"
+#include "cfl/client/CFLCUGetServerList.h"
+#include "cfl/client/CFLCUGetUsergroup.h"
+#include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCULoadCruise.h"
+#include "cfl/client/CFLCULoadData.h"
+#include "cfl/client/CFLCULogin.h"
+#include "cfl/client/CFLCULogout.h"
+#include "cfl/client/CFLCUMatrixClose.h"
+#include "cfl/client/CFLCUMatrixControl.h"
+#include "cfl/client/CFLCUMatrixStart.h"
+#include "cfl/client/CFLCUMatrixStop.h"
+#include "cfl/client/CFLCUMessage.h"
+#include "cfl/client/CFLCUModifyDevAreaRelation.h"
+#include "cfl/client/CFLCUModifyPathPlan.h"
+#include "cfl/client/CFLCUOSDAlarm.h"
+#include "cfl/client/CFLCUOperateLog.h"
+#include "cfl/client/CFLCUPoint.h"
+#include "cfl/client/CFLCUPointResponse.h"
+#include "cfl/client/CFLCUPtz.h"
+#include "cfl/client/CFLCUPtzArrange.h"
+#include "cfl/client/CFLCUPtzNotify.h"
+#include "cfl/client/CFLCUQueryACCState.h"
+#include "cfl/client/CFLCUQueryAlarm.h"
+#include "cfl/client/CFLCUQueryAlarmCount.h"
+#include "cfl/client/CFLCUQueryAlarmEx.h"
+#include "cfl/client/CFLCUQueryCarInfo.h"
+#include "cfl/client/CFLCUSetDoorAuth.h"
+#include "cfl/client/CFLGetAlarmScheme.h"
+#include "cfl/client/CFLGetIvsAlarmPic.h"
+#include "cfl/client/CFLGetResource.h"
+#include "cfl/client/CFLGetServerInfo.h"
+#include "cfl/client/CFLIvsAlarm.h"
+#include "cfl/client/CFLIvsAlarmPic.h"
+#include "cfl/client/CFLLogin.h"
+#include "cfl/client/CFLNotifyAlarmSchemeChange.h"
+#include "cfl/client/CFLNotifyAlarmSchemeInfo.h"
+#include "cfl/client/CFLNotifyReportAlarmClose.h"
+#include "cfl/client/CFLNotifyServerInfoChange.h"
+#include "cfl/client/CFLQueryAlarm.h"
+#include "cfl/client/CFLReportAlarm.h"
+#include "cfl/client/CFLSendResource.h"
+#include "cfl/client/CFLSetAlarmEnable.h"
 
 const CFLPacketDescriptor* CFLClientCatalogue(size_t* count)
 {
+    // Copied on first use, after every operation file's own descriptor is set.
     static const CFLPacketDescriptor kDescriptors[] = {
-        {41, "cuLogin", CFLNewPacket<CFLCULoginRequest>, CFLNewPacket<CFLCULoginResponse>},
-        {42, "cuLogout", CFLNewPacket<CFLCULogoutRequest>, CFLNewPacket<CFLCULogoutResponse>},
-        {43, "cuHeartbeat", CFLNewPacket<CFLCUHeartBeatRequest>, CFLNewPacket<CFLCUHeartBeatResponse>},
-        {44, "cuGetFile", CFLNewPacket<CFLCUGetFileRequest>, CFLNewPacket<CFLCUGetFileResponse>},
-        {46, "cuChangePassword", CFLNewPacket<CFLCUChangePasswordRequest>,
-         CFLNewPacket<CFLCUChangePasswordResponse>},
-        {47, "cuFunMessage", CFLNewPacket<CFLCUMessageRequest>, CFLNewPacket<CFLCUMessageResponse>},
-        {48, "cuGetUserGroups", CFLNewPacket<CFLCUGetUsergroupRequest>,
-         CFLNewPacket<CFLCUGetUsergroupResponse>},
-        {62, "cuAlarm", CFLNewPacket<CFLCUAlarmRequest>, CFLNewPacket<CFLCUAlarmResponse>},
-        {63, "cuGetDeviceStatus", CFLNewPacket<CFLCUGetDeviceStatusRequest>,
-         CFLNewPacket<CFLCUGetDeviceStatusResponse>},
-        {64, "cuDeviceStatus", CFLNewPacket<CFLCUDeviceStatusRequest>,
-         CFLNewPacket<CFLCUDeviceStatusResponse>},
-        {65, "cuPtz", CFLNewPacket<CFLCUPtzRequest>, CFLNewPacket<CFLCUPtzResponse>},
-        {66, "cuConnectToDMS", CFLNewPacket<CFLCUConnectToDMSRequest>,
-         CFLNewPacket<CFLCUConnectToDMSResponse>},
-        {67, "cuDeviceGrant", CFLNewPacket<CFLCUDeviceGrantRequest>, CFLNewPacket<CFLCUDeviceGrantResponse>},
-        {75, "cuCameraOperation", CFLNewPacket<CFLCUCameraOperationRequest>,
-         CFLNewPacket<CFLCUCameraOperationResponse>},
-        {76, "cuLoadCruise", CFLNewPacket<CFLCULoadCruiseRequest>, CFLNewPacket<CFLCULoadCruiseResponse>},
-        {78, "cuPrePoint", CFLNewPacket<CFLCUPointRequest>, CFLNewPacket<CFLCUPointResponse>},
-        {79, "prePoint", nullptr, CFLNewPacket<CFLCUPointResponse>},
-        {80, "cuDevSet", CFLNewPacket<CFLCUDeviceSetRequest>, CFLNewPacket<CFLCUDeviceSetResponse>},
-        {87, "cuLoadData", CFLNewPacket<CFLCULoadDataRequest>, CFLNewPacket<CFLCULoadDataResponse>},
-        {88, "cuCancelGrant", CFLNewPacket<CFLCUCancelGrantRequest>, CFLNewPacket<CFLCUCancelGrantResponse>},
-        {89, "cuStopMatrix", CFLNewPacket<CFLCUMatrixStopRequest>, CFLNewPacket<CFLCUMatrixStopResponse>},
-        {90, "cuStartMatrix", CFLNewPacket<CFLCUMatrixStartRequest>, CFLNewPacket<CFLCUMatrixStartResponse>},
-        {95, "cuCloseMatrix", CFLNewPacket<CFLCUMatrixCloseRequest>, CFLNewPacket<CFLCUMatrixStopResponse>},
-        {106, "cuPtzArrange", CFLNewPacket<CFLCUPtzArrangeRequest>, CFLNewPacket<CFLCUPtzArrangeResponse>},
-        {107, "cuPtzNotify", CFLNewPacket<CFLCUPtzNotifyRequest>, CFLNewPacket<CFLCUPtzNotifyResponse>},
-        {109, "cuQueryAlarm", CFLNewPacket<CFLCUQueryAlarmRequest>, CFLNewPacket<CFLCUQueryAlarmResponse>},
-        {2227, "cuQueryACCState", CFLNewPacket<CFLCUQueryACCStateRequest>,
-         CFLNewPacket<CFLCUQueryACCStateResponse>},
-        {2192, "cuQueryAlarmEx", CFLNewPacket<CFLCUQueryAlarmExRequest>,
-         CFLNewPacket<CFLCUQueryAlarmExResponse>},
-        {108, "cuAlarmUpdate", CFLNewPacket<CFLCUAlarmUpdateRequest>, CFLNewPacket<CFLCUAlarmUpdateResponse>},
-        {115, "cuControlOut", CFLNewPacket<CFLCUControlOutRequest>, CFLNewPacket<CFLCUControlOutResponse>},
-        {132, "cuEnvReport", CFLNewPacket<CFLCUEnvReportRequest>, CFLNewPacket<CFLCUEnvReportResponse>},
-        {133, "cuEnvQuery", CFLNewPacket<CFLCUEnvQueryRequest>, CFLNewPacket<CFLCUEnvQueryResponse>},
-        {135, "cuDoorProgram", CFLNewPacket<CFLCUDoorProgramRequest>, CFLNewPacket<CFLCUDoorProgramResponse>},
-        {1005, "cuOsdAlarm", CFLNewPacket<CFLCUOSDAlarmRequest>, CFLNewPacket<CFLCUOSDAlarmResponse>},
-        {1007, "cuModifyPathPlan", CFLNewPacket<CFLCUModifyPathPlanRequest>,
-         CFLNewPacket<CFLCUModifyPathPlanResponse>},
-        {1009, "cuDeviceStatusVolume", CFLNewPacket<CFLCUDeviceStatusVolumeRequest>,
-         CFLNewPacket<CFLCUDeviceStatusVolumeResponse>},
-        {1010, "cuLoadAreaInfo", CFLNewPacket<CFLCUGetAreaInfoRequest>,
-         CFLNewPacket<CFLCUGetAreaInfoResponse>},
-        {1013, "cuGetDeviceAreaRelation", CFLNewPacket<CFLCUGetDeviceAreaRequest>,
-         CFLNewPacket<CFLCUGetDeviceAreaResponse>},
-        {1012, "cuDeleteAreaInfo", CFLNewPacket<CFLCUDeleteAreaInfoRequest>,
-         CFLNewPacket<CFLCUDeleteAreaInfoResponse>},
-        {1016, "cuGetAreaPoints", CFLNewPacket<CFLCUGetAreaPointsRequest>,
-         CFLNewPacket<CFLCUGetAreaPointsResponse>},
-        {1015, "cuModifyDevAreaInfos", CFLNewPacket<CFLCUModifyDevAreaRelationRequest>,
-         CFLNewPacket<CFLCUModifyDevAreaRelationResponse>},
-        {1020, "cuGetBusInfo", CFLNewPacket<CFLCUGetBusInfoRequest>, CFLNewPacket<CFLCUGetBusInfoResponse>},
-        {1022, "cuGetPicInfo", CFLNewPacket<CFLCUGetPicInfoRequest>, CFLNewPacket<CFLCUGetPicInfoResponse>},
-        {1023, "cuDownLoadPicFile", CFLNewPacket<CFLCUDownLoadPicFileRequest>,
-         CFLNewPacket<CFLCUDownLoadPicFileResponse>},
-        {1025, "cuGetDeviceInfo", CFLNewPacket<CFLCUGetDeviceInfoRequest>,
-         CFLNewPacket<CFLCUGetDeviceInfoResponse>},
-        {147, "cuControlMatrix", CFLNewPacket<CFLCUMatrixControlRequest>,
-         CFLNewPacket<CFLCUMatrixControlResponse>},
-        {148, "cuGetIVSRule", CFLNewPacket<CFLCUGetIVSRuleRequest>, CFLNewPacket<CFLCUGetIVSRuleResponse>},
-        {149, "cuIVSAlarm", CFLNewPacket<CFLIvsAlarmRequest>, CFLNewPacket<CFLIvsAlarmResponse>},
-        {151, "cuIVSAlarmPic", CFLNewPacket<CFLIvsAlarmPicRequest>, CFLNewPacket<CFLIvsAlarmPicResponse>},
-        {152, "cuGetIVSAlarmPic", CFLNewPacket<CFLGetIvsAlarmPicRequest>,
-         CFLNewPacket<CFLGetIvsAlarmPicResponse>},
-        {309, "GetAlarmScheme", CFLNewPacket<CFLGetAlarmSchemeRequest>,
-         CFLNewPacket<CFLGetAlarmSchemeResponse>},
-        {310, "NotifyAlarmSchemeInfo", CFLNewPacket<CFLNotifyAlarmSchemeInfoRequest>,
-         CFLNewPacket<CFLNotifyAlarmSchemeInfoResponse>},
-        {311, "NotifyAlarmSchemeChange", CFLNewPacket<CFLNotifyAlarmSchemeChangeRequest>,
-         CFLNewPacket<CFLNotifyAlarmSchemeChangeResponse>},
-        {312, "SetAlarmEnable", CFLNewPacket<CFLSetAlarmEnableRequest>,
-         CFLNewPacket<CFLSetAlarmEnableResponse>},
-        {313, "ReportAlarm", CFLNewPacket<CFLReportAlarmRequest>, CFLNewPacket<CFLReportAlarmResponse>},
-        {314, "QueryAlarm", CFLNewPacket<CFLQueryAlarmRequest>, CFLNewPacket<CFLQueryAlarmResponse>},
-        {315, "NotifyReportAlarmClose", CFLNewPacket<CFLNotifyReportAlarmCloseRequest>,
-         CFLNewPacket<CFLNotifyReportAlarmCloseResponse>},
-        {316, "GetResource", CFLNewPacket<CFLGetResourceRequest>, CFLNewPacket<CFLGetResourceResponse>},
-        {317, "SendResource", CFLNewPacket<CFLSendResourceRequest>, CFLNewPacket<CFLSendResourceResponse>},
-        {318, "Login", CFLNewPacket<CFLLoginRequest>, CFLNewPacket<CFLLoginResponse>},
-        {319, "NotifyServerInfoChange", CFLNewPacket<CFLNotifyServerInfoChangeRequest>,
-         CFLNewPacket<CFLNotifyServerInfoChangeResponse>},
-        {320, "GetServerInfo", CFLNewPacket<CFLGetServerInfoRequest>, CFLNewPacket<CFLGetServerInfoResponse>},
-        {156, "cuGetServerList", CFLNewPacket<CFLCUGetServerListRequest>,
-         CFLNewPacket<CFLCUGetServerListResponse>},
-        {161, "cuQueryCarInfo", CFLNewPacket<CFLCUQueryCarInfoRequest>,
-         CFLNewPacket<CFLCUQueryCarInfoResponse>},
-        {159, "cuCheckUdisk", CFLNewPacket<CFLCUCheckUdiskIdRequest>,
-         CFLNewPacket<CFLCUCheckUdiskIdResponse>},
-        {164, "cuSetDoorAuth", CFLNewPacket<CFLCUSetDoorAuthRequest>, CFLNewPacket<CFLCUSetDoorAuthResponse>},
-        {165, "cuGetDoorAuth", CFLNewPacket<CFLCUGetDoorAuthRequest>, CFLNewPacket<CFLCUGetDoorAuthResponse>},
-        {166, "cuDelDoorAuth", CFLNewPacket<CFLCUDelDoorAuthRequest>, CFLNewPacket<CFLCUDelDoorAuthResponse>},
-        {157, "cuGetRecordStatus", CFLNewPacket<CFLCUGetRecordStatusRequest>,
-         CFLNewPacket<CFLCUGetRecordStatusResponse>},
-        {168, "alarmTypeQuery", CFLNewPacket<CFLCUAlarmTypeQueryRequest>,
-         CFLNewPacket<CFLCUAlarmTypeQueryResponse>},
-        {169, "datetimeTempQuery", CFLNewPacket<CFLCUDatetimeTemplateQueryRequest>,
-         CFLNewPacket<CFLCUDatetimeTemplateQueryResponse>},
-        {171, "cuQueryAlarmCount", CFLNewPacket<CFLCUQueryAlarmCountRequest>,
-         CFLNewPacket<CFLCUQueryAlarmCountResponse>},
-        {173, "cuGetGroup", CFLNewPacket<CFLCUGetGroupRequest>, CFLNewPacket<CFLCUGetGroupResponse>},
-        {174, "cuGetDevDms", CFLNewPacket<CFLCUGetDevDmsRequest>, CFLNewPacket<CFLCUGetDevDmsResponse>},
-        {323, "cuGetDomainADSInfos", CFLNewPacket<CFLCUGetDomainInfoRequest>,
-         CFLNewPacket<CFLCUGetDomainInfoResponse>},
-        {324, "cuGetDomainADSAddress", CFLNewPacket<CFLCUGetDomainADSByIdRequest>,
-         CFLNewPacket<CFLCUGetDomainADSByIdResponse>},
-        {333, "cuOperateLog", CFLNewPacket<CFLCUOperateLogRequest>, CFLNewPacket<CFLCUOperateLogResponse>},
-        {353, "cuGetDeviceStreamType", CFLNewPacket<CFLCUGetDeviceStreamTypeRequest>,
-         CFLNewPacket<CFLCUGetDeviceStreamTypeResponse>},
+        CFLCUAlarmDescriptor,
+        CFLCUAlarmTypeQueryDescriptor,
+        CFLCUAlarmUpdateDescriptor,
+        CFLCUCameraOperationDescriptor,
+        CFLCUCancelGrantDescriptor,
+        CFLCUChangePasswordDescriptor,
+        CFLCUCheckUdiskIdDescriptor,
+        CFLCUConnectToDMSDescriptor,
+        CFLCUControlOutDescriptor,
+        CFLCUDatetimeTemplateQueryDescriptor,
+        CFLCUDelDoorAuthDescriptor,
+        CFLCUDeleteAreaInfoDescriptor,
+        CFLCUDeviceGrantDescriptor,
+        CFLCUDeviceSetDescriptor,
+        CFLCUDeviceStatusDescriptor,
+        CFLCUDeviceStatusVolumeDescriptor,
+        CFLCUDoorProgramDescriptor,
+        CFLCUDownLoadPicFileDescriptor,
+        CFLCUEnvQueryDescriptor,
+        CFLCUEnvReportDescriptor,
+        CFLCUGetAreaInfoDescriptor,
+        CFLCUGetAreaPointsDescriptor,
+        CFLCUGetBusInfoDescriptor,
+        CFLCUGetDevDmsDescriptor,
+        CFLCUGetDeviceAreaDescriptor,
+        CFLCUGetDeviceInfoDescriptor,
+        CFLCUGetDeviceStatusDescriptor,
+        CFLCUGetDeviceStreamTypeDescriptor,
+        CFLCUGetDomainADSByIdDescriptor,
+        CFLCUGetDomainInfoDescriptor,
+        CFLCUGetDoorAuthDescriptor,
+        CFLCUGetFileDescriptor,
+        CFLCUGetGroupDescriptor,
+        CFLCUGetIVSRuleDescriptor,
+        CFLCUGetPicInfoDescriptor,
+        CFLCUGetRecordStatusDescriptor,
+        CFLCUGetServerListDescriptor,
+        CFLCUGetUsergroupDescriptor,
+        CFLCUHeartBeatDescriptor,
+        CFLCULoadCruiseDescriptor,
+        CFLCULoadDataDescriptor,
+        CFLCULoginDescriptor,
+        CFLCULogoutDescriptor,
+        CFLCUMatrixCloseDescriptor,
+        CFLCUMatrixControlDescriptor,
+        CFLCUMatrixStartDescriptor,
+        CFLCUMatrixStopDescriptor,
+        CFLCUMessageDescriptor,
+        CFLCUModifyDevAreaRelationDescriptor,
+        CFLCUModifyPathPlanDescriptor,
+        CFLCUOSDAlarmDescriptor,
+        CFLCUOperateLogDescriptor,
+        CFLCUPointDescriptor,
+        CFLCUPrePointDescriptor,
+        CFLCUPtzDescriptor,
+        CFLCUPtzArrangeDescriptor,
+        CFLCUPtzNotifyDescriptor,
+        CFLCUQueryACCStateDescriptor,
+        CFLCUQueryAlarmDescriptor,
+        CFLCUQueryAlarmCountDescriptor,
+        CFLCUQueryAlarmExDescriptor,
+        CFLCUQueryCarInfoDescriptor,
+        CFLCUSetDoorAuthDescriptor,
+        CFLGetAlarmSchemeDescriptor,
+        CFLGetIvsAlarmPicDescriptor,
+        CFLGetResourceDescriptor,
+        CFLGetServerInfoDescriptor,
+        CFLIvsAlarmDescriptor,
+        CFLIvsAlarmPicDescriptor,
+        CFLLoginDescriptor,
+        CFLNotifyAlarmSchemeChangeDescriptor,
+        CFLNotifyAlarmSchemeInfoDescriptor,
+        CFLNotifyReportAlarmCloseDescriptor,
+        CFLNotifyServerInfoChangeDescriptor,
+        CFLQueryAlarmDescriptor,
+        CFLReportAlarmDescriptor,
+        CFLSendResourceDescriptor,
+        CFLSetAlarmEnableDescriptor,
     };
     if (count)
         *count = sizeof(kDescriptors) / sizeof(kDescriptors[0]);

@@ -233,3 +233,6 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
         DecodeBase64(picText, m_picData, m_nPicDataLength);
     return 0;
 }
+
+const CFLPacketDescriptor CFLReportAlarmDescriptor =
+    CFLDescribe<CFLReportAlarmRequest, CFLReportAlarmResponse>();
