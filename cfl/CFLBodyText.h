@@ -7,24 +7,9 @@
 #include <vector>
 
 #include "cfl/CFLUrlForm.h"
-#include "net/HTTPCommon.h"
 
 // Helpers of the bodies that packets write and read by hand, where a field
 // table cannot describe them.
-
-// A pair that CFLWritePlainPairs writes as it is.
-struct CFLPlainPair {
-    const char* key;
-    const char* value;
-    size_t length;
-};
-
-// Writes the pairs, joined by "&", straight into the body of http with no
-// copy on the way, for bodies that carry passwords or digests (the packet
-// wipes its own buffers afterwards), and sets Content-Type 5 and the content
-// length; 0. -1, with the body wiped and both lengths 0, when a value holds
-// "&", CR or LF or the pairs would pass the body's size less one.
-int32_t CFLWritePlainPairs(HTTPCommon& http, const CFLPlainPair* pairs, size_t count);
 
 // True when the key of length bytes is exactly name.
 bool CFLKeyIs(const char* key, size_t length, const char* name);

@@ -240,6 +240,21 @@ int32_t CFLMessage::SerializeMessage()
 int32_t CFLMessage::WriteUrlFormBody(const CFLUrlForm& form, const void* object)
 {
     HTTPCommon& http = Http();
+    if (CFLUrlFormHasSecret(form)) {
+        // Secrets go straight into the body, which the packet wipes; a body
+        // that cannot be written whole is wiped at once.
+        int32_t length = CFLUrlFormWrite(form, object, http.m_body, sizeof(http.m_body));
+        if (length < 0) {
+            explicit_bzero(http.m_body, sizeof(http.m_body));
+            http.m_nBodyLength = 0;
+            http.m_nContentLength = 0;
+            return -1;
+        }
+        http.m_nBodyLength = length;
+        http.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
+        http.m_nContentLength = length;
+        return 0;
+    }
     // The body is a zero-terminated text: one byte stays free for the zero.
     char text[HTTPCommon::kBodySize];
     size_t held = strnlen(http.m_body, sizeof(http.m_body));

@@ -108,9 +108,10 @@ protected:
     int32_t DecodeHead(const char* bytes, int32_t length, CFLBodyCheck check);
     // Serialize; 0, or -1 when the message does not fit its output buffer.
     int32_t SerializeMessage();
-    // Writes the URL-form pairs of object into the empty body, sets
+    // Appends the URL-form pairs of object to the body's text, sets
     // Content-Type 5 and the content length; -1 when they cannot be written
-    // whole.
+    // whole (the body then as it was, or wiped with both lengths 0 for a form
+    // with secrets).
     int32_t WriteUrlFormBody(const CFLUrlForm& form, const void* object);
     // Reads the URL-form pairs of the decoded body into object.
     void ReadUrlFormBody(const CFLUrlForm& form, void* object);

@@ -1,17 +1,13 @@
 #include "cfl/client/CFLCUChangePassword.h"
 
-#include <cstdio>
-#include <cstring>
-
-#include "cfl/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {
 
 const CFLUrlField kChangePasswordFields[] = {
     CFL_URL_FIELD(CFLCUChangePasswordRequest, "unitId", m_nUnitId),
-    CFL_URL_FIELD(CFLCUChangePasswordRequest, "newpassword", m_szNewPassword),
-    CFL_URL_FIELD(CFLCUChangePasswordRequest, "oldpassword", m_szOldPassword),
+    CFL_URL_FIELD_F(CFLCUChangePasswordRequest, "newpassword", m_szNewPassword, CFL_URL_SECRET),
+    CFL_URL_FIELD_F(CFLCUChangePasswordRequest, "oldpassword", m_szOldPassword, CFL_URL_SECRET),
 };
 
 }  // namespace
@@ -28,17 +24,9 @@ CFLCUChangePasswordRequest::~CFLCUChangePasswordRequest()
 
 int32_t CFLCUChangePasswordRequest::Encode()
 {
-    BuildRequestURI();
-    char unitId[16];
-    snprintf(unitId, sizeof(unitId), "%u", m_nUnitId);
-    const CFLPlainPair pairs[] = {
-        {"unitId", unitId, strlen(unitId)},
-        {"newpassword", m_szNewPassword, strnlen(m_szNewPassword, sizeof(m_szNewPassword))},
-        {"oldpassword", m_szOldPassword, strnlen(m_szOldPassword, sizeof(m_szOldPassword))},
-    };
-    if (CFLWritePlainPairs(*this, pairs, sizeof(pairs) / sizeof(pairs[0])) < 0)
-        return -1;
-    return SerializeMessage();
+    // The pairs replace the body, whatever a decode left in it.
+    m_body[0] = '\0';
+    return EncodeUrlForm(kForm, this);
 }
 
 const CFLPacketDescriptor CFLCUChangePasswordDescriptor =

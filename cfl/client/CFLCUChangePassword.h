@@ -6,7 +6,7 @@
 #include "cfl/CFLUrlFormRequest.h"
 #include "cfl/CFLXmlResponse.h"
 
-// "cuChangePassword". The passwords (or their digests) are wiped with
+// The change of a password. The passwords (or their digests) are wiped with
 // the packet.
 class CFLCUChangePasswordRequest : public CFLUrlFormRequest<CFLCUChangePasswordRequest> {
 public:

@@ -5,6 +5,7 @@
 
 #include "cfl/CFLMessage.h"
 #include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlForm.h"
 
 // "cuLogin": the log-in of a client on the CMS or the PCS. The request goes
 // in one of three forms (plain, pre-log-in, digest); the CMS answers a
@@ -31,6 +32,8 @@ public:
     std::string m_strNonce;
     std::string m_strResponse;  // digest answer, lowercase hexadecimal
     int32_t m_nLoginType = 0;
+
+    static const CFLUrlForm kForm;
 };
 
 class CFLCULoginResponse : public CFLMessageResponse {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "cfl/CFLMessage.h"
 #include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
 #include "cfl/CFLXmlResponse.h"
 
 struct CFLPathPoint {
@@ -14,18 +14,16 @@ struct CFLPathPoint {
 };
 
 // "cuModifyPathPlan": a route plan and the text message carrying it.
-// The body always holds five groups of points to pass and five to avoid;
-// reading moves a cursor per kind at each latitude pair.
-class CFLCUModifyPathPlanRequest : public CFLMessageRequest {
+// The body always holds five groups of points to pass and five to avoid,
+// each group the same keys after "pass" or "nopass"; reading moves on to a
+// kind's next point after each of its latitude pairs, and groups beyond the
+// fifth are skipped.
+class CFLCUModifyPathPlanRequest : public CFLUrlFormRequest<CFLCUModifyPathPlanRequest> {
 public:
     static constexpr uint32_t kOperation = 1007;
     static constexpr const char* kName = "cuModifyPathPlan";
 
     static constexpr int kPoints = 5;
-
-    CFLCUModifyPathPlanRequest() { m_nOperation = kOperation; }
-    int32_t Encode() override;
-    int32_t Decode(const char* bytes, int32_t length) override;
 
     char m_szId[64] = {};
     char m_szPhoneNum[16] = {};
@@ -39,6 +37,7 @@ public:
     char m_szNavigationMode[32] = {};
     CFLPathPoint m_pass[kPoints];
     CFLPathPoint m_noPass[kPoints];
+    static const CFLUrlForm kForm;
 };
 
 class CFLCUModifyPathPlanResponse : public CFLEmptyXmlResponse {

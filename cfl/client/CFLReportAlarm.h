@@ -6,6 +6,7 @@
 
 #include "cfl/CFLFramedRequest.h"
 #include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlForm.h"
 #include "cfl/CFLXmlResponse.h"
 
 // One link-video record of an alarm report.
@@ -65,6 +66,10 @@ public:
     std::vector<ReportAlarmLinkVideo> m_vecLinkVideos;
 
 private:
+    // The pairs of the report body, which reach the private fields.
+    static const CFLUrlField kFields[];
+    static const CFLUrlForm kForm;
+
     uint32_t m_nIntervention = 0;
     std::vector<char> m_data;  // text or bytes, and a zero
     int32_t m_nDataLength = 0;
