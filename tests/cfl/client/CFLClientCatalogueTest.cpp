@@ -1,8 +1,13 @@
-// Every operation of these packets is bound into its row of the operation
-// table: the factories make the right classes with the family defaults.
+// The client catalogue: every descriptor agrees with its row and is
+// installed, and the factories make the right classes with the family
+// defaults.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <typeinfo>
 
 #include "cfl/CFLOperationTable.h"
@@ -39,6 +44,7 @@
 #include "cfl/client/CFLCUQueryAlarmCount.h"
 #include "cfl/client/CFLCUQueryAlarmEx.h"
 #include "cfl/client/CFLCUQueryCarInfo.h"
+#include "cfl/client/CFLClientCatalogue.h"
 #include "cfl/client/CFLGetIvsAlarmPic.h"
 #include "cfl/client/CFLIvsAlarm.h"
 #include "cfl/client/CFLIvsAlarmPic.h"
@@ -122,6 +128,48 @@ TEST(PacketRegistration, RowsMakeTheirClasses)
         EXPECT_EQ(response->m_nOperation, c.responseOperation) << c.id;
         EXPECT_EQ(response->GetDirection(), 2) << c.id;
     }
+}
+
+TEST(ClientCatalogue, EveryDescriptorAgreesWithItsRowAndIsInstalled)
+{
+    size_t count = 0;
+    const CFLPacketDescriptor* table = CFLClientCatalogue(&count);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(count, 78u);
+    EXPECT_EQ(CFLClientCatalogue(nullptr), table);
+    // Answers that carry another operation's id, as the peers expect them.
+    const std::map<uint32_t, uint32_t> answeredAs = {{79, 78}, {95, 89}, {164, 0}, {166, 0}};
+    std::set<uint32_t> seen;
+    for (size_t i = 0; i < count; ++i) {
+        const CFLPacketDescriptor& d = table[i];
+        SCOPED_TRACE(d.name ? d.name : "(no name)");
+        EXPECT_TRUE(seen.insert(d.operation).second) << "twice in the catalogue";
+        const CFLOperationRow* row = CFLFindOperationById(d.operation);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(d.name, nullptr);
+        EXPECT_STREQ(d.name, row->name);
+        CFLPacketFactory request = nullptr;
+        CFLPacketFactory response = nullptr;
+        ASSERT_EQ(CFLGetPacketFactories(CFLGetOperationIndex(row), &request, &response), 0);
+        EXPECT_EQ(request, d.request);
+        EXPECT_EQ(response, d.response);
+        if (d.request) {
+            std::unique_ptr<CFLMessage> made(d.request());
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->GetDirection(), 1);
+            EXPECT_EQ(made->m_nOperation, d.operation);
+        } else {
+            EXPECT_EQ(d.operation, 79u) << "only prePoint has no request class";
+        }
+        ASSERT_NE(d.response, nullptr);
+        std::unique_ptr<CFLMessage> answer(d.response());
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->GetDirection(), 2);
+        auto other = answeredAs.find(d.operation);
+        EXPECT_EQ(answer->m_nOperation, other == answeredAs.end() ? d.operation : other->second);
+    }
+    // Installing the catalogue again changes nothing.
+    EXPECT_EQ(CFLInstallDescriptors(table, count), CFL_INSTALL_OK);
 }
 
 }  // namespace

@@ -96,6 +96,26 @@ TEST(CFLConnectionPackets, RequestsGoOutByteForByte)
     EXPECT_EQ(bad.m_nContentLength, 0);
 }
 
+TEST(CFLConnectionPackets, PasswordChangeLeavesNoSecretBehind)
+{
+    CFLCUChangePasswordRequest m;
+    Address(m);
+    m.m_nUnitId = 3;
+    Copy(m.m_szOldPassword, sizeof(m.m_szOldPassword), "0ld");
+    Copy(m.m_szNewPassword, sizeof(m.m_szNewPassword), "n3w");
+    ASSERT_EQ(m.Encode(), 0);
+    // Encoding again writes the same body, not a second copy of the pairs.
+    EXPECT_EQ(Encode(m).bytes, RequestWire("cuChangePassword", "unitId=3&newpassword=n3w&oldpassword=0ld"));
+
+    // The old password is written last: a refusal there wipes the new one too.
+    for (const char* bad : {"o&unitId=1", "o\r", "o\n"}) {
+        Copy(m.m_szOldPassword, sizeof(m.m_szOldPassword), bad);
+        EXPECT_EQ(m.Encode(), -1) << bad;
+        EXPECT_EQ(m.m_nContentLength, 0) << bad;
+        EXPECT_TRUE(AllZero(m.m_body, sizeof(m.m_body))) << bad;
+    }
+}
+
 TEST(CFLConnectionPackets, RequestsDecodeInAnyOrder)
 {
     int32_t result = 0;

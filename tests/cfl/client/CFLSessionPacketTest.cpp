@@ -148,6 +148,41 @@ TEST(CFLSessionPackets, LogInRefusesWhatCannotTravel)
     EXPECT_EQ(m.m_nContentLength, 8191);
 }
 
+// The password and the digest answer go straight into the body; a refused
+// encode wipes the whole body, and every encode starts from an empty one.
+TEST(CFLSessionPackets, LogInLeavesNoSecretBehind)
+{
+    CFLCULoginRequest m;
+    Address(m);
+    Copy(m.m_szUsername, sizeof(m.m_szUsername), "u");
+    Copy(m.m_szPassword, sizeof(m.m_szPassword), "secret1");
+    m.m_strResponse = "0f1e2d3c";
+    ASSERT_EQ(m.Encode(), 0);
+    std::string first = Encode(m).bytes;
+    EXPECT_EQ(BodyOf(first),
+              "id=0&username=u&password=secret1&_role=0&_macAddr=&auth=0&realm=kva&nonce=&response=0f1e2d3c&"
+              "loginType=0");
+
+    for (const char* bad : {"n&x=1", "n\r", "n\n"}) {
+        m.m_strNonce = bad;
+        EXPECT_EQ(m.Encode(), -1) << bad;
+        EXPECT_EQ(m.m_nBodyLength, 0) << bad;
+        EXPECT_EQ(m.m_nContentLength, 0) << bad;
+        EXPECT_TRUE(AllZero(m.m_body, sizeof(m.m_body))) << bad;
+    }
+
+    // A decoded log-in encodes its own pairs, not the received body and its pairs.
+    int32_t result = 0;
+    auto decoded =
+        DecodeInto<CFLCULoginRequest>(RequestWire("cuLogin", "username=u&password=secret1&x=1"), &result);
+    ASSERT_GT(result, 0);
+    Address(*decoded);
+    decoded->m_strRealm = "kva";
+    EXPECT_EQ(Encode(*decoded).bytes, RequestWire("cuLogin",
+                                                  "id=0&username=u&password=secret1&_role=0&_macAddr=&auth=0&"
+                                                  "realm=kva&nonce=&response=&loginType=0"));
+}
+
 TEST(CFLSessionPackets, LogInRequestDecodesThroughTheKeyMap)
 {
     int32_t result = 0;

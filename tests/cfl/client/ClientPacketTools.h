@@ -161,6 +161,16 @@ inline void ExpectWire(const RequestCase& c)
     EXPECT_EQ(encoded.bytes, RequestWire(c.name, c.body)) << c.what;
 }
 
+// True when no byte of the buffer is set (nothing it held is left).
+inline bool AllZero(const char* bytes, size_t size)
+{
+    for (size_t i = 0; i < size; ++i) {
+        if (bytes[i] != 0)
+            return false;
+    }
+    return true;
+}
+
 // What follows the blank line of a message.
 inline std::string BodyOf(const std::string& message)
 {
