@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "AX_API/AX_ParseResult.h"
 #include "AX_API/AX_Str.h"
 #include "cfl/CFLUnknownPacket.h"
 #include "cfl/CXmlDocument.h"
@@ -174,7 +175,7 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
     int32_t result = packet->Decode(bytes, length);
     if (consumed)
         *consumed = result;
-    if (result > 0)
+    if (AX_ParseConsumed(result))
         return packet;
     delete packet;
     return nullptr;
@@ -213,19 +214,19 @@ int32_t CFLMessage::DecodeHead(const char* bytes, int32_t length, CFLBodyCheck c
     HTTPCommon& http = Http();
     int32_t result = http.ParseMessage(bytes, length);
     if (result < 0)
-        return -1;
+        return AX_PARSE_ERROR;
     if (http.m_nBodyLength < http.m_nContentLength) {
         bool large = http.m_nContentLength >= kLargeBody;
         switch (check) {
             case CFL_BODY_WAIT_SMALL:
                 if (!large)
-                    return -2;
+                    return AX_PARSE_INCOMPLETE;
                 break;
             case CFL_BODY_WHOLE:
-                return -1;
+                return AX_PARSE_ERROR;
             case CFL_BODY_WHOLE_SMALL:
                 if (!large)
-                    return -1;
+                    return AX_PARSE_ERROR;
                 break;
         }
     }
