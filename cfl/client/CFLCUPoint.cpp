@@ -4,7 +4,7 @@
 
 namespace {
 
-const CFLUrlField kPointFields[] = {
+const CFLUrlField kPrePointFields[] = {
     CFL_URL_FIELD(CFLCUPointRequest, "channelno", m_nChannelNo),
     CFL_URL_FIELD(CFLCUPointRequest, "type", m_nType),
     CFL_URL_FIELD(CFLCUPointRequest, "point", m_nPoint),
@@ -19,6 +19,6 @@ const CFLUrlField kPointFields[] = {
 
 }  // namespace
 
-const CFLUrlForm CFLCUPointRequest::kForm = CFLMakeUrlForm(kPointFields, 192, 192);
+const CFLUrlForm CFLCUPointRequest::kForm = CFLMakeUrlForm(kPrePointFields, 192, 192);
 
 const CFLPacketDescriptor CFLCUPointDescriptor = CFLDescribe<CFLCUPointRequest, CFLCUPointResponse>();

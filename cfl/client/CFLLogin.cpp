@@ -2,7 +2,7 @@
 
 namespace {
 
-const CFLUrlField kLoginFields[] = {
+const CFLUrlField kAlarmServerLoginFields[] = {
     CFL_URL_FIELD(CFLLoginRequest, "Expires", m_nExpires),
     CFL_URL_FIELD(CFLLoginRequest, "Param", m_nParam),
     CFL_URL_FIELD(CFLLoginRequest, "userId", m_szUserId),
@@ -11,6 +11,6 @@ const CFLUrlField kLoginFields[] = {
 
 }  // namespace
 
-const CFLUrlForm CFLLoginRequest::kForm = CFLMakeUrlForm(kLoginFields);
+const CFLUrlForm CFLLoginRequest::kForm = CFLMakeUrlForm(kAlarmServerLoginFields);
 
 const CFLPacketDescriptor CFLLoginDescriptor = CFLDescribe<CFLLoginRequest, CFLLoginResponse>();
