@@ -6,6 +6,7 @@
 // large body costs in proportion to its size.
 #include <benchmark/benchmark.h>
 #include <http_parser.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -385,9 +386,12 @@ BENCHMARK(BM_CFLStreamParserWithBodies)->Unit(benchmark::kMillisecond)->MinTime(
 BENCHMARK(BM_HttpParserFraming)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CFLLargeBody)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Keeps each benchmark's CPU time per iteration for the ratios.
+// Keeps each benchmark's CPU time per iteration for the ratios; colours only
+// on a terminal, as the library's own reporter does.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
