@@ -1,6 +1,5 @@
 #include "cfl/client/CFLCULogin.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "cfl/CFLBodyText.h"
