@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "AX_API/AX_ParseResult.h"
 #include "AX_API/AX_Str.h"
 #include "cfl/CFLUnknownPacket.h"
 #include "cfl/CXmlDocument.h"
@@ -151,7 +152,10 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
         const char* name = key + sizeof(kKey) - 1;
         if (const char* amp = static_cast<const char*>(memchr(name, '&', static_cast<size_t>(end - name)))) {
             const CFLOperationRow* row = CFLFindOperationByName(name, static_cast<size_t>(amp - name));
-            CFLPacketFactory factory = row ? (response ? row->response : row->request) : nullptr;
+            CFLPacketFactory factory = nullptr;
+            if (row)
+                CFLGetPacketFactories(CFLGetOperationIndex(row), response ? nullptr : &factory,
+                                      response ? &factory : nullptr);
             packet = factory ? factory() : nullptr;
             // A factory bound to the wrong direction is a table fault: fall back.
             if (packet && packet->GetDirection() != (response ? 2 : 1)) {
@@ -171,7 +175,7 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
     int32_t result = packet->Decode(bytes, length);
     if (consumed)
         *consumed = result;
-    if (result > 0)
+    if (AX_ParseConsumed(result))
         return packet;
     delete packet;
     return nullptr;
@@ -183,7 +187,10 @@ CFLMessageResponse* CFLMessage::CreateResponseFor(const CFLMessage* request, int
     if (!request)
         return nullptr;
     const CFLOperationRow* row = CFLFindOperationById(request->m_nOperation);
-    CFLMessage* made = row && row->response ? row->response() : nullptr;
+    CFLPacketFactory factory = nullptr;
+    if (row)
+        CFLGetPacketFactories(CFLGetOperationIndex(row), nullptr, &factory);
+    CFLMessage* made = factory ? factory() : nullptr;
     CFLMessageResponse* response = dynamic_cast<CFLMessageResponse*>(made);
     if (made && !response)
         delete made;
@@ -207,19 +214,19 @@ int32_t CFLMessage::DecodeHead(const char* bytes, int32_t length, CFLBodyCheck c
     HTTPCommon& http = Http();
     int32_t result = http.ParseMessage(bytes, length);
     if (result < 0)
-        return -1;
+        return AX_PARSE_ERROR;
     if (http.m_nBodyLength < http.m_nContentLength) {
         bool large = http.m_nContentLength >= kLargeBody;
         switch (check) {
             case CFL_BODY_WAIT_SMALL:
                 if (!large)
-                    return -2;
+                    return AX_PARSE_INCOMPLETE;
                 break;
             case CFL_BODY_WHOLE:
-                return -1;
+                return AX_PARSE_ERROR;
             case CFL_BODY_WHOLE_SMALL:
                 if (!large)
-                    return -1;
+                    return AX_PARSE_ERROR;
                 break;
         }
     }
@@ -234,6 +241,21 @@ int32_t CFLMessage::SerializeMessage()
 int32_t CFLMessage::WriteUrlFormBody(const CFLUrlForm& form, const void* object)
 {
     HTTPCommon& http = Http();
+    if (CFLUrlFormHasSecret(form)) {
+        // Secrets go straight into the body, which the packet wipes; a body
+        // that cannot be written whole is wiped at once.
+        int32_t length = CFLUrlFormWrite(form, object, http.m_body, sizeof(http.m_body));
+        if (length < 0) {
+            explicit_bzero(http.m_body, sizeof(http.m_body));
+            http.m_nBodyLength = 0;
+            http.m_nContentLength = 0;
+            return -1;
+        }
+        http.m_nBodyLength = length;
+        http.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
+        http.m_nContentLength = length;
+        return 0;
+    }
     // The body is a zero-terminated text: one byte stays free for the zero.
     char text[HTTPCommon::kBodySize];
     size_t held = strnlen(http.m_body, sizeof(http.m_body));

@@ -82,13 +82,14 @@ public:
     static const CFLOperationRow* GetOperationCount(int32_t* count);
 
     // Receive factory: makes the packet of the message at the start of bytes
-    // (the class of its operation, else the unknown packet of its direction)
+    // (the class installed for its operation, else the unknown packet of its
+    // direction)
     // and decodes it. Null when the head is incomplete, starts with neither
     // "HTTP", "GET" nor "POST", or Decode fails; *consumed then holds the
     // Decode result when Decode ran (-1 or -2), else is unchanged.
     static CFLMessage* CreatePacket(const char* bytes, int32_t length, int32_t* consumed);
-    // Reply maker: the response class of the request's operation (else the
-    // unknown response) with the request's header values, status and reason.
+    // Reply maker: the response class installed for the request's operation
+    // (else the unknown response) with the request's header values, status and reason.
     static CFLMessageResponse* CreateResponseFor(const CFLMessage* request, int32_t status,
                                                  const char* reason);
 
@@ -107,9 +108,10 @@ protected:
     int32_t DecodeHead(const char* bytes, int32_t length, CFLBodyCheck check);
     // Serialize; 0, or -1 when the message does not fit its output buffer.
     int32_t SerializeMessage();
-    // Writes the URL-form pairs of object into the empty body, sets
+    // Appends the URL-form pairs of object to the body's text, sets
     // Content-Type 5 and the content length; -1 when they cannot be written
-    // whole.
+    // whole (the body then as it was, or wiped with both lengths 0 for a form
+    // with secrets).
     int32_t WriteUrlFormBody(const CFLUrlForm& form, const void* object);
     // Reads the URL-form pairs of the decoded body into object.
     void ReadUrlFormBody(const CFLUrlForm& form, void* object);

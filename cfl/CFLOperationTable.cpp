@@ -1,14 +1,15 @@
 #include "cfl/CFLOperationTable.h"
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
 
-// Packet classes bound into the rows.
 #include "cfl/CFLUnknownPacket.h"
-#include "cfl/client/CFLClientPackets.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace {
 
-#define CFL_OPERATION(id, name, request, response) {id, name, request, response},
+#define CFL_OPERATION(id, name) {id, name},
 const CFLOperationRow kOperations[] = {
 #include "cfl/CFLOperationRows.inc"
 };
@@ -211,6 +212,57 @@ const Indexes& GetIndexes()
     return indexes;
 }
 
+// The factory slots of every row. Readers load them without a lock; the
+// installers take the lock so that checking a slot and filling it is one
+// step. Row 0 is the framework's own: the unknown packets.
+using Slot = std::atomic<CFLPacketFactory>;
+static_assert(Slot::is_always_lock_free, "factory slots are read without a lock");
+
+struct Slots {
+    Slot request[CFL_OPERATION_COUNT];
+    Slot response[CFL_OPERATION_COUNT];
+};
+
+Slots g_slots = {{CFLNewPacket<CFLUnknownPacketRequest>}, {CFLNewPacket<CFLUnknownPacketResponse>}};
+std::mutex g_installLock;
+
+// A slot takes a factory when it is empty or holds that factory already.
+bool Fits(const Slot& slot, CFLPacketFactory factory)
+{
+    CFLPacketFactory held = slot.load(std::memory_order_relaxed);
+    return !factory || !held || held == factory;
+}
+
+void Fill(Slot& slot, CFLPacketFactory factory)
+{
+    if (factory)
+        slot.store(factory, std::memory_order_release);
+}
+
+int32_t Install(const CFLPacketDescriptor& descriptor)
+{
+    int32_t row = descriptor.operation != 0 ? GetIndexes().FindId(descriptor.operation) : -1;
+    if (row <= 0) {
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "descriptor of operation %u \"%s\" names no row",
+                descriptor.operation, descriptor.name ? descriptor.name : "");
+        return CFL_INSTALL_UNKNOWN_OPERATION;
+    }
+    if (!descriptor.name || strcmp(descriptor.name, kOperations[row].name) != 0) {
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "descriptor of operation %u is \"%s\", its row \"%s\"",
+                descriptor.operation, descriptor.name ? descriptor.name : "", kOperations[row].name);
+        return CFL_INSTALL_NAME_MISMATCH;
+    }
+    if (!Fits(g_slots.request[row], descriptor.request) ||
+        !Fits(g_slots.response[row], descriptor.response)) {
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "operation %u \"%s\" has other packet classes already",
+                descriptor.operation, descriptor.name);
+        return CFL_INSTALL_SLOT_TAKEN;
+    }
+    Fill(g_slots.request[row], descriptor.request);
+    Fill(g_slots.response[row], descriptor.response);
+    return CFL_INSTALL_OK;
+}
+
 }  // namespace
 
 const CFLOperationRow* CFLGetOperationTable(int32_t* count)
@@ -239,6 +291,45 @@ const CFLOperationRow* CFLFindOperationById(uint32_t id)
 {
     int32_t row = GetIndexes().FindId(id);
     return row > 0 ? &kOperations[row] : nullptr;
+}
+
+int32_t CFLGetOperationIndex(const CFLOperationRow* row)
+{
+    // Compared as addresses, so that a pointer from elsewhere is never taken for a row.
+    auto address = reinterpret_cast<uintptr_t>(row);
+    auto first = reinterpret_cast<uintptr_t>(kOperations);
+    if (address < first || address >= first + sizeof(kOperations) ||
+        (address - first) % sizeof(CFLOperationRow))
+        return -1;
+    return static_cast<int32_t>((address - first) / sizeof(CFLOperationRow));
+}
+
+int32_t CFLInstallDescriptors(const CFLPacketDescriptor* table, size_t count)
+{
+    if (count == 0)
+        return CFL_INSTALL_OK;
+    if (!table) {
+        WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "no descriptor table for %zu descriptors", count);
+        return CFL_INSTALL_NO_TABLE;
+    }
+    std::lock_guard<std::mutex> guard(g_installLock);
+    int32_t result = CFL_INSTALL_OK;
+    for (size_t i = 0; i < count; ++i) {
+        int32_t installed = Install(table[i]);
+        if (installed < 0 && result == CFL_INSTALL_OK)
+            result = installed;
+    }
+    return result;
+}
+
+int32_t CFLGetPacketFactories(int32_t rowIndex, CFLPacketFactory* request, CFLPacketFactory* response)
+{
+    bool inside = rowIndex >= 0 && rowIndex < CFL_OPERATION_COUNT;
+    if (request)
+        *request = inside ? g_slots.request[rowIndex].load(std::memory_order_acquire) : nullptr;
+    if (response)
+        *response = inside ? g_slots.response[rowIndex].load(std::memory_order_acquire) : nullptr;
+    return inside ? 0 : -1;
 }
 
 const char* CFLGetUnitName(uint32_t unit)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "AX_API/AX_ParseResult.h"
 #include "AX_API/AX_Str.h"
 #include "cfl/CFLMessage.h"
 #include "net/HTTPCommon.h"
@@ -349,7 +350,7 @@ int32_t CFLStreamParser::ParseSpan(const char* bytes, int32_t count, bool more)
             // A class that accepted half a body: wait for the rest like any other.
             delete packet;
             packet = nullptr;
-            consumed = -2;
+            consumed = AX_PARSE_INCOMPLETE;
         }
         if (!packet) {
             int32_t headLength = 0;
@@ -367,7 +368,7 @@ int32_t CFLStreamParser::ParseSpan(const char* bytes, int32_t count, bool more)
                                                            remaining - headLength < contentLength);
             if (incomplete) {
                 if (!more)
-                    Error(consumed > 0 ? 1 : 3);
+                    Error(AX_ParseConsumed(consumed) ? 1 : 3);
                 m_nLastConsumed = consumed;
                 return pos;
             }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "cfl/UrlHelper.h"
 #include "wbl/str/DStr.h"
@@ -73,6 +75,8 @@ bool FormatValue(const CFLUrlField& field, const void* constObject, std::string&
             if (!field.write || field.write(constObject, value) < 0)
                 return false;
             return CFLIsSafeUrlValue(value.data(), value.size());
+        case CFLUrlType::List:
+            return false;  // written record by record
     }
     value = number;
     return true;
@@ -85,6 +89,7 @@ void ResetField(const CFLUrlField& field, void* object)
             At<std::string>(field, object).clear();
             break;
         case CFLUrlType::Custom:
+        case CFLUrlType::List:
             break;
         default:
             memset(field.locate(object), 0, field.width);
@@ -143,17 +148,103 @@ void StoreValue(const CFLUrlField& field, void* object, const char* value, size_
     }
 }
 
+bool KeyIs(const char* key, size_t keyLength, const char* name)
+{
+    return strncmp(name, key, keyLength) == 0 && name[keyLength] == '\0';
+}
+
+// The record field whose key is key, or null.
+const CFLUrlField* RecordField(const CFLUrlList& list, const char* key, size_t keyLength, uint32_t* index)
+{
+    for (uint32_t i = 0; i < list.count; ++i) {
+        if (list.fields[i].type != CFLUrlType::List && KeyIs(key, keyLength, list.fields[i].key)) {
+            *index = i;
+            return &list.fields[i];
+        }
+    }
+    return nullptr;
+}
+
+// Splits "<key>_<index>"; false unless the index is decimal without leading
+// zeros and fits 32 bits.
+bool SplitIndexedKey(const char* key, size_t keyLength, size_t* nameLength, uint32_t* index)
+{
+    const char* bar = static_cast<const char*>(memrchr(key, '_', keyLength));
+    if (!bar)
+        return false;
+    const char* digits = bar + 1;
+    size_t count = keyLength - static_cast<size_t>(digits - key);
+    if (count == 0 || count > 10 || (count > 1 && digits[0] == '0'))
+        return false;
+    uint64_t value = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (digits[i] < '0' || digits[i] > '9')
+            return false;
+        value = value * 10 + static_cast<uint64_t>(digits[i] - '0');
+    }
+    if (value > UINT32_MAX)
+        return false;
+    *nameLength = static_cast<size_t>(bar - key);
+    *index = static_cast<uint32_t>(value);
+    return true;
+}
+
 struct ReadContext {
     const CFLUrlForm* form;
     void* object;
+    // Per field of the form: a Repeated list's next record, an Indexed
+    // list's record count.
+    std::vector<uint32_t> lists;
 };
+
+// True when the pair belongs to the list (whether or not a record took it).
+bool ReadListPair(const CFLUrlList& list, void* object, uint32_t& state, const char* key, size_t keyLength,
+                  const char* value, size_t valueLength)
+{
+    uint32_t index = 0;
+    if (list.keys == CFLUrlListKeys::Repeated) {
+        size_t prefix = strlen(list.prefix);
+        if (keyLength < prefix || memcmp(key, list.prefix, prefix) != 0)
+            return false;
+        const CFLUrlField* field = RecordField(list, key + prefix, keyLength - prefix, &index);
+        if (!field)
+            return false;
+        if (void* record = list.take(object, state)) {
+            StoreValue(*field, record, value, valueLength);
+            if (index + 1 == list.count)
+                ++state;
+        }
+        return true;
+    }
+    if (KeyIs(key, keyLength, list.countKey)) {
+        state = wbl::DStr::atoul(std::string(value, valueLength).c_str());
+        return true;
+    }
+    size_t nameLength = 0;
+    uint32_t recordIndex = 0;
+    if (!SplitIndexedKey(key, keyLength, &nameLength, &recordIndex))
+        return false;
+    const CFLUrlField* field = RecordField(list, key, nameLength, &index);
+    if (!field)
+        return false;
+    if (recordIndex < state) {
+        if (void* record = list.take(object, recordIndex))
+            StoreValue(*field, record, value, valueLength);
+    }
+    return true;
+}
 
 void ReadPair(void* context, const char* key, size_t keyLength, const char* value, size_t valueLength)
 {
-    const ReadContext* read = static_cast<const ReadContext*>(context);
+    ReadContext* read = static_cast<ReadContext*>(context);
     for (uint32_t i = 0; i < read->form->count; ++i) {
         const CFLUrlField& field = read->form->fields[i];
-        if (strncmp(field.key, key, keyLength) == 0 && field.key[keyLength] == '\0') {
+        if (field.type == CFLUrlType::List) {
+            if (ReadListPair(*field.list, read->object, read->lists[i], key, keyLength, value, valueLength))
+                return;
+            continue;
+        }
+        if (KeyIs(key, keyLength, field.key)) {
             StoreValue(field, read->object, value, valueLength);
             return;
         }
@@ -226,6 +317,195 @@ private:
     }
 };
 
+// A caller's buffer of fixed capacity, kept zero-terminated.
+class FixedText {
+public:
+    FixedText(char* body, size_t capacity, size_t used) : m_body(body), m_capacity(capacity), m_used(used) {}
+
+    static constexpr bool kTakesSecrets = true;
+    size_t Used() const { return m_used; }
+    bool Fits(size_t n) const { return n <= m_capacity - 1 - m_used; }
+    void Append(const char* bytes, size_t n)
+    {
+        memcpy(m_body + m_used, bytes, n);
+        m_used += n;
+        m_body[m_used] = '\0';
+    }
+    // Back to used bytes, what was written after them wiped.
+    void Rewind(size_t used)
+    {
+        explicit_bzero(m_body + used, m_used - used);
+        m_used = used;
+        m_body[used] = '\0';
+    }
+
+private:
+    char* m_body;
+    size_t m_capacity;
+    size_t m_used;
+};
+
+// A text that grows; secrets stay out of it.
+class GrowingText {
+public:
+    explicit GrowingText(std::string& text) : m_text(text) {}
+
+    static constexpr bool kTakesSecrets = false;
+    size_t Used() const { return m_text.size(); }
+    bool Fits(size_t n) const { return n <= static_cast<size_t>(INT32_MAX) - m_text.size(); }
+    void Append(const char* bytes, size_t n) { m_text.append(bytes, n); }
+    void Rewind(size_t used) { m_text.resize(used); }
+
+private:
+    std::string& m_text;
+};
+
+// One pair to write: a field of the form or of a list record, in its object.
+struct Pair {
+    const CFLUrlField* field;  // null for a list's count pair
+    const void* object;
+    const char* key;
+    const char* keySuffix;  // "_<index>" of an Indexed record, or ""
+    uint32_t number;        // a count pair's value
+};
+
+// Calls fn for every pair of the form in writing order; false as soon as fn
+// does.
+template <class Fn>
+bool ForEachWrittenPair(const CFLUrlForm& form, const void* object, Fn&& fn)
+{
+    for (uint32_t i = 0; i < form.count; ++i) {
+        const CFLUrlField& field = form.fields[i];
+        if (field.type != CFLUrlType::List) {
+            if (!fn(Pair{&field, object, field.key, "", 0}))
+                return false;
+            continue;
+        }
+        const CFLUrlList& list = *field.list;
+        uint32_t size = list.size(object);
+        if (list.keys == CFLUrlListKeys::Indexed && !fn(Pair{nullptr, object, list.countKey, "", size}))
+            return false;
+        for (uint32_t r = 0; r < size; ++r) {
+            const void* record = list.record(object, r);
+            char suffix[16] = "";
+            if (list.keys == CFLUrlListKeys::Indexed)
+                snprintf(suffix, sizeof(suffix), "_%u", r);
+            for (uint32_t f = 0; f < list.count; ++f) {
+                const CFLUrlField& recordField = list.fields[f];
+                if (recordField.type == CFLUrlType::List)
+                    continue;  // records hold no lists
+                std::string key =
+                    list.keys == CFLUrlListKeys::Repeated ? std::string(list.prefix) : std::string();
+                key += recordField.key;
+                if (!fn(Pair{&recordField, record, key.c_str(), suffix, 0}))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The bytes of a secret field, read in place.
+void SecretValue(const CFLUrlField& field, const void* constObject, const char** value, size_t* length)
+{
+    void* object = const_cast<void*>(constObject);
+    if (field.type == CFLUrlType::Text) {
+        *value = &At<char>(field, object);
+        *length = strnlen(*value, field.width);
+    } else {
+        const std::string& text = At<std::string>(field, object);
+        *value = text.data();
+        *length = text.size();
+    }
+}
+
+template <class Text>
+int32_t WritePairs(const CFLUrlForm& form, const void* object, Text& out)
+{
+    size_t start = out.Used();
+    uint32_t total = 0;
+    ForEachWrittenPair(form, object, [&](const Pair&) { return ++total, true; });
+    uint32_t written = 0;
+    Scratch scratch;
+    std::string& value = scratch.m_value;
+    std::string& pair = scratch.m_pair;
+    // Room for the longest value up front, so that no growth leaves a copy behind.
+    value.reserve(256);
+    pair.reserve(256);
+    bool whole = ForEachWrittenPair(form, object, [&](const Pair& p) {
+        bool last = ++written == total && !(form.flags & CFL_FORM_AMP_AFTER_LAST);
+        size_t keyLength = strlen(p.key) + strlen(p.keySuffix);
+        bool scratchCut = form.pairScratch > 0 && !(p.field && (p.field->flags & CFL_URL_WHOLE));
+        if (p.field && (p.field->flags & CFL_URL_SECRET) &&
+            (p.field->type == CFLUrlType::Text || p.field->type == CFLUrlType::String)) {
+            if (!Text::kTakesSecrets)
+                return false;
+            // Straight from the field into the body.
+            const char* secret = nullptr;
+            size_t length = 0;
+            SecretValue(*p.field, p.object, &secret, &length);
+            if (!CFLIsSafeUrlValue(secret, length))
+                return false;
+            size_t need = keyLength + 1 + length + (last ? 0 : 1);
+            if (scratchCut && need > form.pairScratch - 1) {
+                if (!last)
+                    return false;
+                need = form.pairScratch - 1;
+            }
+            if (!out.Fits(need))
+                return false;
+            size_t left = need;
+            auto put = [&](const char* bytes, size_t n) {
+                n = n < left ? n : left;
+                out.Append(bytes, n);
+                left -= n;
+            };
+            put(p.key, strlen(p.key));
+            put(p.keySuffix, strlen(p.keySuffix));
+            put("=", 1);
+            put(secret, length);
+            put("&", last ? 0 : 1);
+            return true;
+        }
+        value.clear();
+        if (!p.field)
+            value = std::to_string(p.number);
+        else if (!FormatValue(*p.field, p.object, value))
+            return false;
+        pair.assign(p.key);
+        pair += p.keySuffix;
+        pair += '=';
+        pair += value;
+        if (!last)
+            pair += '&';
+        if (scratchCut && pair.size() > form.pairScratch - 1) {
+            if (!last)
+                return false;
+            pair.resize(form.pairScratch - 1);
+        }
+        if (!out.Fits(pair.size()))
+            return false;
+        out.Append(pair.data(), pair.size());
+        return true;
+    });
+    if (!whole) {
+        out.Rewind(start);
+        return -1;
+    }
+    return static_cast<int32_t>(out.Used());
+}
+
+bool HasSecret(const CFLUrlField* fields, uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        if (fields[i].flags & CFL_URL_SECRET)
+            return true;
+        if (fields[i].type == CFLUrlType::List && HasSecret(fields[i].list->fields, fields[i].list->count))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int32_t CFLUrlFormWrite(const CFLUrlForm& form, const void* object, char* body, size_t capacity)
@@ -235,51 +515,34 @@ int32_t CFLUrlFormWrite(const CFLUrlForm& form, const void* object, char* body, 
     size_t used = strnlen(body, capacity);
     if (used >= capacity)
         return -1;
-    size_t start = used;
-    Scratch scratch;
-    std::string& value = scratch.m_value;
-    std::string& pair = scratch.m_pair;
-    // Room for the longest value up front, so that no growth leaves a copy behind.
-    value.reserve(256);
-    pair.reserve(256);
-    for (uint32_t i = 0; i < form.count; ++i) {
-        const CFLUrlField& field = form.fields[i];
-        bool last = i + 1 == form.count && !(form.flags & CFL_FORM_AMP_AFTER_LAST);
-        value.clear();
-        if (!FormatValue(field, object, value)) {
-            body[start] = '\0';
-            return -1;
-        }
-        pair.assign(field.key);
-        pair += '=';
-        pair += value;
-        if (!last)
-            pair += '&';
-        if (form.pairScratch > 0 && !(field.flags & CFL_URL_WHOLE) && pair.size() > form.pairScratch - 1) {
-            if (!last) {
-                body[start] = '\0';
-                return -1;
-            }
-            pair.resize(form.pairScratch - 1);
-        }
-        if (pair.size() > capacity - 1 - used) {
-            body[start] = '\0';
-            return -1;
-        }
-        memcpy(body + used, pair.data(), pair.size());
-        used += pair.size();
-        body[used] = '\0';
-    }
-    return static_cast<int32_t>(used);
+    FixedText out(body, capacity, used);
+    return WritePairs(form, object, out);
+}
+
+int32_t CFLUrlFormAppend(const CFLUrlForm& form, const void* object, std::string& text)
+{
+    if (text.size() > static_cast<size_t>(INT32_MAX))
+        return -1;
+    GrowingText out(text);
+    return WritePairs(form, object, out);
+}
+
+bool CFLUrlFormHasSecret(const CFLUrlForm& form)
+{
+    return HasSecret(form.fields, form.count);
 }
 
 int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, size_t length)
 {
+    bool lists = false;
     for (uint32_t i = 0; i < form.count; ++i) {
         if (form.fields[i].flags & CFL_URL_ZERO_IF_ABSENT)
             ResetField(form.fields[i], object);
+        lists = lists || form.fields[i].type == CFLUrlType::List;
     }
-    ReadContext context{&form, object};
+    ReadContext context{&form, object, {}};
+    if (lists)
+        context.lists.assign(form.count, 0);
     CFLForEachPair(text, length, form.decodeBuffer, ReadPair, &context);
     return 0;
 }

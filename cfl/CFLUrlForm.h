@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 // Table-driven URL-form bodies: "key=value" pairs joined by "&", nothing
 // escaped, keys compared exactly. A packet class describes its pairs once in
@@ -51,6 +54,13 @@
 //
 // The object handed to the codec must be of the class the table was written
 // for (pass `this` from that class's own Encode and Decode).
+//
+// Secrets (CFL_URL_SECRET on a text or string field: passwords, digest
+// answers) are copied from the field straight into the body, never through
+// a scratch text, and a write that fails wipes every byte it wrote.
+//
+// Lists (CFL_URL_LIST): a run of records, each written with its own small
+// field table in record order, the pair keys spelt as CFLUrlListKeys says.
 
 enum class CFLUrlType : uint8_t {
     UInt8,
@@ -66,6 +76,7 @@ enum class CFLUrlType : uint8_t {
     Text,    // char[N]: at most N - 1 characters
     String,  // std::string, unbounded
     Custom,  // written and read by the field's own functions
+    List,    // records of a CFLUrlList
 };
 
 // Field flags.
@@ -78,6 +89,8 @@ enum : uint32_t {
     // Read resets the field to 0 or empty first, so a body without the pair
     // leaves 0 whatever the field held before.
     CFL_URL_ZERO_IF_ABSENT = 1u << 2,
+    // A text or string that must leave no copy behind (see above).
+    CFL_URL_SECRET = 1u << 3,
 };
 
 // Form flags.
@@ -87,6 +100,8 @@ enum : uint32_t {
 };
 
 constexpr uint32_t CFL_URL_DEFAULT_BUFFER = 4224;
+
+struct CFLUrlList;
 
 struct CFLUrlField {
     const char* key;
@@ -99,6 +114,33 @@ struct CFLUrlField {
     // trimmed value of the pair.
     int32_t (*write)(const void* object, std::string& value);
     void (*read)(void* object, const char* value, size_t length);
+    const CFLUrlList* list;  // List fields only
+};
+
+// How the pairs of a list's records are keyed.
+enum class CFLUrlListKeys : uint8_t {
+    // Every record has the same keys: the list's prefix and the record
+    // field's key. A reader fills one record after the other and moves on
+    // after the record table's last key.
+    Repeated,
+    // "<key>_<index>", the record's index from 0 in decimal, after the pair
+    // "<count key>=<records>". A reader takes a record's pairs when the count
+    // read before them exceeds its index (decimal without leading zeros).
+    Indexed,
+};
+
+struct CFLUrlList {
+    const CFLUrlField* fields;  // one record's pairs, located in the record
+    uint32_t count;
+    CFLUrlListKeys keys;
+    const char* prefix;    // Repeated
+    const char* countKey;  // Indexed
+    // The records to write and the one at index.
+    uint32_t (*size)(const void* object);
+    const void* (*record)(const void* object, uint32_t index);
+    // The record to read index into, or null when the list takes no such
+    // record (the pair is then skipped).
+    void* (*take)(void* object, uint32_t index);
 };
 
 struct CFLUrlForm {
@@ -118,9 +160,18 @@ constexpr CFLUrlForm CFLMakeUrlForm(const CFLUrlField (&fields)[N],
 }
 
 // Appends the pairs of object to the zero-terminated text in body (capacity
-// bytes). Returns the new text length, or -1 (body unchanged) on a refused
-// value, a non-last pair longer than the pair scratch or a full body.
+// bytes). Returns the new text length, or -1 (the text as it was, what was
+// written past it wiped) on a refused value, a non-last pair longer than the
+// pair scratch or a full body.
 int32_t CFLUrlFormWrite(const CFLUrlForm& form, const void* object, char* body, size_t capacity);
+
+// The same into text, which grows as needed: no capacity but the same
+// refusals, and -1 for a form with secrets, whose copies a growing text
+// could leave behind. Returns the new length of text, or -1 (text as it was).
+int32_t CFLUrlFormAppend(const CFLUrlForm& form, const void* object, std::string& text);
+
+// True when a field of the form (or of one of its lists) is a secret.
+bool CFLUrlFormHasSecret(const CFLUrlForm& form);
 
 // Reads the pairs of the first length bytes of text (up to a zero byte) into
 // object. Returns 0.
@@ -194,18 +245,99 @@ struct TypeOf<std::string> {
 };
 }  // namespace cfl_url_detail
 
-#define CFL_URL_FIELD_F(Class, key, member, flags)                                                       \
-    CFLUrlField                                                                                          \
-    {                                                                                                    \
-        key, cfl_url_detail::TypeOf<decltype(Class::member)>::kType, flags,                              \
-            static_cast<uint32_t>(sizeof(Class::member)),                                                \
-            [](void* object) -> void* { return &static_cast<Class*>(object)->member; }, nullptr, nullptr \
+#define CFL_URL_FIELD_F(Class, key, member, flags)                                                        \
+    CFLUrlField                                                                                           \
+    {                                                                                                     \
+        key, cfl_url_detail::TypeOf<decltype(Class::member)>::kType, flags,                               \
+            static_cast<uint32_t>(sizeof(Class::member)),                                                 \
+            [](void* object) -> void* { return &static_cast<Class*>(object)->member; }, nullptr, nullptr, \
+            nullptr                                                                                       \
     }
 #define CFL_URL_FIELD(Class, key, member) CFL_URL_FIELD_F(Class, key, member, 0u)
 // A pair whose value the class writes and reads itself (channel strings,
 // Base64 data); write and read receive the packet object.
-#define CFL_URL_CUSTOM(key, write, read, flags)                  \
-    CFLUrlField                                                  \
-    {                                                            \
-        key, CFLUrlType::Custom, flags, 0u, nullptr, write, read \
+#define CFL_URL_CUSTOM(key, write, read, flags)                           \
+    CFLUrlField                                                           \
+    {                                                                     \
+        key, CFLUrlType::Custom, flags, 0u, nullptr, write, read, nullptr \
     }
+// The records of a list (a CFLUrlList of static storage).
+#define CFL_URL_LIST(list)                                               \
+    CFLUrlField                                                          \
+    {                                                                    \
+        "", CFLUrlType::List, 0u, 0u, nullptr, nullptr, nullptr, &(list) \
+    }
+
+namespace cfl_url_detail {
+template <class T>
+struct MemberOf;
+template <class Class, class Type>
+struct MemberOf<Type Class::*> {
+    using Owner = Class;
+    using Records = Type;
+};
+template <class T>
+struct IsVector : std::false_type {
+};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {
+};
+
+// The records of a list held in Member, a std::vector or an array member:
+// a vector grows by one record at a time, in index order; an array takes
+// the indexes it has.
+template <auto Member>
+struct Records {
+    using Owner = typename MemberOf<decltype(Member)>::Owner;
+    using List = typename MemberOf<decltype(Member)>::Records;
+
+    static uint32_t Size(const void* object)
+    {
+        size_t size = std::size(static_cast<const Owner*>(object)->*Member);
+        return size < UINT32_MAX ? static_cast<uint32_t>(size) : UINT32_MAX;
+    }
+    static const void* At(const void* object, uint32_t index)
+    {
+        return &(static_cast<const Owner*>(object)->*Member)[index];
+    }
+    static void* Take(void* object, uint32_t index)
+    {
+        List& list = static_cast<Owner*>(object)->*Member;
+        if constexpr (IsVector<List>::value) {
+            if (index == list.size())
+                list.emplace_back();
+        }
+        return index < std::size(list) ? &list[index] : nullptr;
+    }
+};
+}  // namespace cfl_url_detail
+
+// The list of the records held in Member (a std::vector or array member of
+// the packet class), each record written and read with fields.
+template <auto Member, size_t N>
+constexpr CFLUrlList CFLMakeRepeatedList(const CFLUrlField (&fields)[N], const char* prefix)
+{
+    using Records = cfl_url_detail::Records<Member>;
+    return CFLUrlList{fields,
+                      static_cast<uint32_t>(N),
+                      CFLUrlListKeys::Repeated,
+                      prefix,
+                      nullptr,
+                      Records::Size,
+                      Records::At,
+                      Records::Take};
+}
+
+template <auto Member, size_t N>
+constexpr CFLUrlList CFLMakeIndexedList(const CFLUrlField (&fields)[N], const char* countKey)
+{
+    using Records = cfl_url_detail::Records<Member>;
+    return CFLUrlList{fields,
+                      static_cast<uint32_t>(N),
+                      CFLUrlListKeys::Indexed,
+                      nullptr,
+                      countKey,
+                      Records::Size,
+                      Records::At,
+                      Records::Take};
+}

@@ -1,12 +1,17 @@
 // Reassembly and decoding of a CFL byte stream, fed in 64 KiB chunks, beside
 // Debian's http-parser framing the same bytes (heads parsed, bodies skipped).
-// The counter "ns_per_MB" of each run is what the two are compared by; the
-// "CFLLargeBody" runs show that a large body costs in proportion to its size.
+// At the end the program prints "ratio ours/anchor": the CPU time of
+// BM_CFLStreamParser over that of BM_HttpParserFraming over the same stream
+// (and the same with every body read). The "CFLLargeBody" runs show that a
+// large body costs in proportion to its size.
 #include <benchmark/benchmark.h>
 #include <http_parser.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -19,6 +24,7 @@
 #include "cfl/CFLUrlForm.h"
 #include "cfl/CXmlDocument.h"
 #include "cfl/XmlHelper.h"
+#include "cfl/registry/CFLCatalogues.h"
 
 namespace {
 
@@ -306,9 +312,11 @@ const CFLOperationRow* LargeRequestRow()
     int32_t count = 0;
     const CFLOperationRow* rows = CFLGetOperationTable(&count);
     for (int32_t i = 1; i < count; ++i) {
-        if (!rows[i].request)
+        CFLPacketFactory factory = nullptr;
+        CFLGetPacketFactories(i, &factory, nullptr);
+        if (!factory)
             continue;
-        std::unique_ptr<CFLMessage> made(rows[i].request());
+        std::unique_ptr<CFLMessage> made(factory());
         if (dynamic_cast<CFLLargeMessageRequest*>(made.get()))
             return &rows[i];
     }
@@ -330,7 +338,9 @@ void BM_CFLLargeBody(benchmark::State& state)
         return;
     }
     size_t size = static_cast<size_t>(state.range(0));
-    std::unique_ptr<CFLMessage> made(row->request());
+    CFLPacketFactory factory = nullptr;
+    CFLGetPacketFactories(CFLGetOperationIndex(row), &factory, nullptr);
+    std::unique_ptr<CFLMessage> made(factory());
     auto* out = dynamic_cast<CFLLargeMessageRequest*>(made.get());
     std::string data(size, '\0');
     std::mt19937 random(3);
@@ -376,6 +386,43 @@ BENCHMARK(BM_CFLStreamParserWithBodies)->Unit(benchmark::kMillisecond)->MinTime(
 BENCHMARK(BM_HttpParserFraming)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CFLLargeBody)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// Keeps each benchmark's CPU time per iteration for the ratios; colours only
+// on a terminal, as the library's own reporter does.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> m_times;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The large-body runs take a large request class from the operation table.
+    if (CFLRegisterCatalogues() != 0)
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto& t = reporter.m_times;
+    if (t.count("BM_CFLStreamParser") && t.count("BM_HttpParserFraming")) {
+        printf("ratio ours/anchor: %.2f\n", t.at("BM_CFLStreamParser") / t.at("BM_HttpParserFraming"));
+        if (t.count("BM_CFLStreamParserWithBodies"))
+            printf("ratio ours with bodies/anchor: %.2f\n",
+                   t.at("BM_CFLStreamParserWithBodies") / t.at("BM_HttpParserFraming"));
+    }
+    return 0;
+}

@@ -19,3 +19,5 @@ const CFLUrlField kAlarmFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCUAlarmRequest::kForm = CFLMakeUrlForm(kAlarmFields);
+
+const CFLPacketDescriptor CFLCUAlarmDescriptor = CFLDescribe<CFLCUAlarmRequest, CFLCUAlarmResponse>();

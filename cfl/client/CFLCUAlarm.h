@@ -2,12 +2,16 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
-// "cuAlarm" (62): the client reports an alarm to a media server.
-class CFLCUAlarmRequest : public CFLUrlFormRequest<CFLCUAlarmRequest, 62> {
+// "cuAlarm": the client reports an alarm to a media server.
+class CFLCUAlarmRequest : public CFLUrlFormRequest<CFLCUAlarmRequest> {
 public:
+    static constexpr uint32_t kOperation = 62;
+    static constexpr const char* kName = "cuAlarm";
+
     uint32_t m_nType = 0;
     uint8_t m_nStatus = 0;
     uint32_t m_nChannelNo = 0;
@@ -24,5 +28,7 @@ public:
 
 class CFLCUAlarmResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCUAlarmResponse() : CFLEmptyXmlResponse(62) {}
+    CFLCUAlarmResponse() : CFLEmptyXmlResponse(CFLCUAlarmRequest::kOperation) {}
 };
+
+extern const CFLPacketDescriptor CFLCUAlarmDescriptor;

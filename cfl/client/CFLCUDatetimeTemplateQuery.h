@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "cfl/CFLLargeMessage.h"
-#include "cfl/client/CFLPacketKinds.h"
-
-// The time templates and the alarm types of the CMS. Both answers are large
-// messages whose Params hold a list; an empty list reads as no records.
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CXmlDocument.h"
 
 struct DatetimeTemplateItem {
     int32_t DTIId;
@@ -16,19 +15,12 @@ struct DatetimeTemplateItem {
     char DTIFlag[512];
 };
 
-struct AlarmTypeItem {
-    int32_t ATId;
-    char ATName[64];
-    char DeviceType[128];
-    int32_t ATCategory;
-    char BaseTypes[128];
-    char RemarkInfo[256];
-    int32_t ATSys;
-};
-
-// "datetimeTempQuery" (169)
-class CFLCUDatetimeTemplateQueryRequest : public CFLUrlFormRequest<CFLCUDatetimeTemplateQueryRequest, 169> {
+// The time templates of the CMS.
+class CFLCUDatetimeTemplateQueryRequest : public CFLUrlFormRequest<CFLCUDatetimeTemplateQueryRequest> {
 public:
+    static constexpr uint32_t kOperation = 169;
+    static constexpr const char* kName = "datetimeTempQuery";
+
     // Reads the value after the first "=" of the body whenever the body
     // holds "id" anywhere, as the peers write it.
     int32_t Decode(const char* bytes, int32_t length) override;
@@ -39,7 +31,7 @@ public:
 
 class CFLCUDatetimeTemplateQueryResponse : public CFLLargeMessageResponse {
 public:
-    CFLCUDatetimeTemplateQueryResponse() { m_nOperation = 169; }
+    CFLCUDatetimeTemplateQueryResponse() { m_nOperation = CFLCUDatetimeTemplateQueryRequest::kOperation; }
 
     int32_t FillParams(CXmlDocument& document) override;
     // Every item of a DTT is required (the document helper's error ends the
@@ -49,18 +41,4 @@ public:
     std::vector<DatetimeTemplateItem> m_vecItems;
 };
 
-// "alarmTypeQuery" (168): the client only receives it.
-class CFLCUAlarmTypeQueryRequest : public CFLUselessRequest {
-public:
-    CFLCUAlarmTypeQueryRequest() : CFLUselessRequest(168) {}
-};
-
-class CFLCUAlarmTypeQueryResponse : public CFLLargeMessageResponse {
-public:
-    CFLCUAlarmTypeQueryResponse() { m_nOperation = 168; }
-
-    int32_t FillParams(CXmlDocument& document) override;
-    int32_t ReadParams(CXmlDocument& document) override;
-
-    std::vector<AlarmTypeItem> m_vecItems;
-};
+extern const CFLPacketDescriptor CFLCUDatetimeTemplateQueryDescriptor;

@@ -81,3 +81,6 @@ const CFLXmlField kDeviceGrantAnswerFields[] = {
 
 const CFLUrlForm CFLCUDeviceGrantRequest::kForm = CFLMakeUrlForm(kDeviceGrantFields, 1024, 5120);
 const CFLXmlForm CFLCUDeviceGrantResponse::kForm = CFLMakeXmlForm(kDeviceGrantAnswerFields);
+
+const CFLPacketDescriptor CFLCUDeviceGrantDescriptor =
+    CFLDescribe<CFLCUDeviceGrantRequest, CFLCUDeviceGrantResponse>();

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
-// "cuDeviceGrant" (67): a client's rights on a device. The client only
+// "cuDeviceGrant": a client's rights on a device. The client only
 // receives it. Each channel list travels as a channel string: "1" or "0" per
 // channel from channel 0 up to the highest granted one ("0" when none is).
-class CFLCUDeviceGrantRequest : public CFLUrlFormRequest<CFLCUDeviceGrantRequest, 67> {
+class CFLCUDeviceGrantRequest : public CFLUrlFormRequest<CFLCUDeviceGrantRequest> {
 public:
+    static constexpr uint32_t kOperation = 67;
+    static constexpr const char* kName = "cuDeviceGrant";
+
     static constexpr size_t kChannels = 2048;
     static constexpr size_t kAlarmChannels = 256;
 
@@ -34,7 +39,8 @@ public:
 // body/session, port, token, ip, devip and devport are required, in that
 // order (a missing one fails Decode, the fields before it keep what they
 // read); ip1 to port4 are optional (there is no ip2).
-class CFLCUDeviceGrantResponse : public CFLXmlFormResponse<CFLCUDeviceGrantResponse, 67> {
+class CFLCUDeviceGrantResponse
+    : public CFLXmlFormResponse<CFLCUDeviceGrantResponse, CFLCUDeviceGrantRequest::kOperation> {
 public:
     uint32_t m_nSessionNo = 0;
     uint16_t m_nPort = 0;
@@ -50,3 +56,5 @@ public:
     uint16_t m_nPort4 = 0;
     static const CFLXmlForm kForm;
 };
+
+extern const CFLPacketDescriptor CFLCUDeviceGrantDescriptor;

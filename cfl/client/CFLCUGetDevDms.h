@@ -2,15 +2,16 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
-// Which media server serves a device, and the state and stream type of a
-// device.
-
-// "cuGetDevDms" (174)
-class CFLCUGetDevDmsRequest : public CFLUrlFormRequest<CFLCUGetDevDmsRequest, 174> {
+// Which media server serves a device.
+class CFLCUGetDevDmsRequest : public CFLUrlFormRequest<CFLCUGetDevDmsRequest> {
 public:
+    static constexpr uint32_t kOperation = 174;
+    static constexpr const char* kName = "cuGetDevDms";
+
     uint32_t m_nUserId = 0;
     char m_szDevId[64] = {};
     uint32_t m_nReserved = 0;
@@ -18,36 +19,12 @@ public:
 };
 
 // dmsId and dmsAddr are both required.
-class CFLCUGetDevDmsResponse : public CFLXmlFormResponse<CFLCUGetDevDmsResponse, 174> {
+class CFLCUGetDevDmsResponse
+    : public CFLXmlFormResponse<CFLCUGetDevDmsResponse, CFLCUGetDevDmsRequest::kOperation> {
 public:
     char m_szDmsId[16] = {};
     char m_szDmsAddr[512] = {};
     static const CFLXmlForm kForm;
 };
 
-// "cuGetDeviceStatus" (63): the client only receives it.
-class CFLCUGetDeviceStatusRequest : public CFLUrlFormRequest<CFLCUGetDeviceStatusRequest, 63> {
-public:
-    uint32_t m_nType = 0;
-    char m_szDevId[64] = {};
-    static const CFLUrlForm kForm;
-};
-
-class CFLCUGetDeviceStatusResponse : public CFLXmlFormResponse<CFLCUGetDeviceStatusResponse, 63> {
-public:
-    uint32_t m_nStatus = 0;
-    static const CFLXmlForm kForm;
-};
-
-// "cuGetDeviceStreamType" (353): the client only receives it.
-class CFLCUGetDeviceStreamTypeRequest : public CFLUrlFormRequest<CFLCUGetDeviceStreamTypeRequest, 353> {
-public:
-    char m_szDevId[64] = {};
-    static const CFLUrlForm kForm;
-};
-
-class CFLCUGetDeviceStreamTypeResponse : public CFLXmlFormResponse<CFLCUGetDeviceStreamTypeResponse, 353> {
-public:
-    uint32_t m_nStreamType = 0;
-    static const CFLXmlForm kForm;
-};
+extern const CFLPacketDescriptor CFLCUGetDevDmsDescriptor;

@@ -7,14 +7,6 @@
 
 namespace {
 
-const CFLUrlField kGetGroupFields[] = {
-    CFL_URL_FIELD(CFLCUGetGroupRequest, "id", m_nUserId),
-    CFL_URL_FIELD(CFLCUGetGroupRequest, "type", m_nType),
-    CFL_URL_FIELD_F(CFLCUGetGroupRequest, "subType", m_nSubType, CFL_URL_SIGNED),
-    CFL_URL_FIELD(CFLCUGetGroupRequest, "code", m_szCode),
-    CFL_URL_FIELD(CFLCUGetGroupRequest, "reserved", m_nReserved),
-};
-
 const CFLUrlField kGetFileFields[] = {
     CFL_URL_FIELD(CFLCUGetFileRequest, "id", m_nUserId),
     CFL_URL_FIELD(CFLCUGetFileRequest, "type", m_nType),
@@ -25,7 +17,6 @@ const CFLUrlField kGetFileFields[] = {
 
 }  // namespace
 
-const CFLUrlForm CFLCUGetGroupRequest::kForm = CFLMakeUrlForm(kGetGroupFields, 256, 256);
 const CFLUrlForm CFLCUGetFileRequest::kForm = CFLMakeUrlForm(kGetFileFields, 384, 384);
 
 int32_t CFLCUGetFileResponse::DecodeDevStatus(const char* text, int32_t length, uint32_t fileType)
@@ -55,3 +46,5 @@ int32_t CFLCUGetFileResponse::DecodeDevStatus(const char* text, int32_t length, 
     }
     return 0;
 }
+
+const CFLPacketDescriptor CFLCUGetFileDescriptor = CFLDescribe<CFLCUGetFileRequest, CFLCUGetFileResponse>();

@@ -4,30 +4,16 @@
 #include <map>
 #include <string>
 
-#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
 
-// Group data and stored files of the CMS.
-
-// "cuGetGroup" (173): the client only receives it.
-class CFLCUGetGroupRequest : public CFLUrlFormRequest<CFLCUGetGroupRequest, 173> {
+// "cuGetFile": a file of the CMS by type and name.
+class CFLCUGetFileRequest : public CFLUrlFormRequest<CFLCUGetFileRequest> {
 public:
-    uint32_t m_nUserId = 0;
-    uint32_t m_nType = 0;
-    int32_t m_nSubType = 0;  // written signed, read unsigned
-    char m_szCode[256] = {};
-    uint32_t m_nReserved = 0;
-    static const CFLUrlForm kForm;
-};
+    static constexpr uint32_t kOperation = 44;
+    static constexpr const char* kName = "cuGetFile";
 
-// The answer carries its body unread.
-class CFLCUGetGroupResponse : public CFLFramedResponse {
-public:
-    CFLCUGetGroupResponse() : CFLFramedResponse(173) {}
-};
-
-// "cuGetFile" (44): a file of the CMS by type and name.
-class CFLCUGetFileRequest : public CFLUrlFormRequest<CFLCUGetFileRequest, 44> {
-public:
     uint32_t m_nUserId = 0;  // left 0 for the file types 10, 25, 101 and 201
     uint32_t m_nType = 0;
     uint32_t m_nCompressType = 0;
@@ -40,7 +26,7 @@ public:
 // the packet.
 class CFLCUGetFileResponse : public CFLFramedResponse {
 public:
-    CFLCUGetFileResponse() : CFLFramedResponse(44) {}
+    CFLCUGetFileResponse() : CFLFramedResponse(CFLCUGetFileRequest::kOperation) {}
 
     // Reads the device states of a file of type 14 into m_mapDevStatus (any
     // other type: 0, the map untouched). -1 without text, with a negative
@@ -50,3 +36,5 @@ public:
 
     std::map<std::string, int32_t> m_mapDevStatus;
 };
+
+extern const CFLPacketDescriptor CFLCUGetFileDescriptor;

@@ -1,7 +1,7 @@
 #include "cfl/client/CFLCUGetServerList.h"
 
 #include <cstring>
-#include <string>
+#include <vector>
 
 #include "AX_API/AX_Log.h"
 #include "cfl/CXmlDocument.h"
@@ -53,3 +53,6 @@ int32_t CFLCUGetServerListResponse::DecodeServerList(const char* text, int32_t l
     }
     return 0;
 }
+
+const CFLPacketDescriptor CFLCUGetServerListDescriptor =
+    CFLDescribe<CFLCUGetServerListRequest, CFLCUGetServerListResponse>();

@@ -4,13 +4,18 @@
 #include <map>
 #include <string>
 
-#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
 #include "cfl/client/CFLServerKind.h"
 
 // "cuGetServerList": the listening addresses of the platform's servers of
 // one kind.
-class CFLCUGetServerListRequest : public CFLUrlFormRequest<CFLCUGetServerListRequest, 156> {
+class CFLCUGetServerListRequest : public CFLUrlFormRequest<CFLCUGetServerListRequest> {
 public:
+    static constexpr uint32_t kOperation = 156;
+    static constexpr const char* kName = "cuGetServerList";
+
     uint32_t m_nType = 0;  // server kind, see CFLServerKindName
 
     static const CFLUrlForm kForm;
@@ -20,7 +25,7 @@ public:
 // or more arrives beside the packet); DecodeServerList reads it.
 class CFLCUGetServerListResponse : public CFLFramedResponse {
 public:
-    CFLCUGetServerListResponse() : CFLFramedResponse(156) {}
+    CFLCUGetServerListResponse() : CFLFramedResponse(CFLCUGetServerListRequest::kOperation) {}
 
     // Reads the list of servers of the given type from text (at most length
     // bytes, up to a zero byte) into the two maps. 0 when done; -1 without
@@ -33,3 +38,5 @@ public:
     CFLServerAddressMap m_mapAddresses;
     std::map<std::string, std::string> m_mapOrgCodes;
 };
+
+extern const CFLPacketDescriptor CFLCUGetServerListDescriptor;

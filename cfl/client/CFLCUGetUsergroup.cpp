@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLXmlForm.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -19,7 +19,7 @@ const CFLUrlForm CFLCUGetUsergroupRequest::kForm = CFLMakeUrlForm(kGetUsergroupF
 
 CFLCUGetUsergroupResponse::CFLCUGetUsergroupResponse()
 {
-    m_nOperation = 48;
+    m_nOperation = CFLCUGetUsergroupRequest::kOperation;
 }
 
 int32_t CFLCUGetUsergroupResponse::Encode()
@@ -58,3 +58,6 @@ int32_t CFLCUGetUsergroupResponse::Decode(const char* bytes, int32_t length)
     }
     return result;
 }
+
+const CFLPacketDescriptor CFLCUGetUsergroupDescriptor =
+    CFLDescribe<CFLCUGetUsergroupRequest, CFLCUGetUsergroupResponse>();

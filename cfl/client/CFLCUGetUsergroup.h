@@ -2,11 +2,16 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
 
 // "cuGetUserGroups": the groups of a user. The client only receives it.
-class CFLCUGetUsergroupRequest : public CFLUrlFormRequest<CFLCUGetUsergroupRequest, 48> {
+class CFLCUGetUsergroupRequest : public CFLUrlFormRequest<CFLCUGetUsergroupRequest> {
 public:
+    static constexpr uint32_t kOperation = 48;
+    static constexpr const char* kName = "cuGetUserGroups";
+
     uint32_t m_nUserId = 0;
 
     static const CFLUrlForm kForm;
@@ -28,3 +33,5 @@ public:
     uint32_t m_nCount = 0;
     uint32_t m_arrGroupIds[kMaxGroups] = {};
 };
+
+extern const CFLPacketDescriptor CFLCUGetUsergroupDescriptor;

@@ -17,3 +17,6 @@ const CFLXmlField kHeartBeatAnswerFields[] = {
 
 const CFLUrlForm CFLCUHeartBeatRequest::kForm = CFLMakeUrlForm(kHeartBeatFields, 128, 128);
 const CFLXmlForm CFLCUHeartBeatResponse::kForm = CFLMakeXmlForm(kHeartBeatAnswerFields);
+
+const CFLPacketDescriptor CFLCUHeartBeatDescriptor =
+    CFLDescribe<CFLCUHeartBeatRequest, CFLCUHeartBeatResponse>();

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // "cuHeartbeat": the keep-alive of every server session.
-class CFLCUHeartBeatRequest : public CFLUrlFormRequest<CFLCUHeartBeatRequest, 43> {
+class CFLCUHeartBeatRequest : public CFLUrlFormRequest<CFLCUHeartBeatRequest> {
 public:
+    static constexpr uint32_t kOperation = 43;
+    static constexpr const char* kName = "cuHeartbeat";
+
     uint32_t m_nUserId = 0;
     uint32_t m_nExpires = 0;  // seconds since the session's log-in
 
@@ -16,7 +20,8 @@ public:
 
 // unit, time and expires are required, in that order: the first one missing
 // fails Decode, the ones before it keep what they read.
-class CFLCUHeartBeatResponse : public CFLXmlFormResponse<CFLCUHeartBeatResponse, 43> {
+class CFLCUHeartBeatResponse
+    : public CFLXmlFormResponse<CFLCUHeartBeatResponse, CFLCUHeartBeatRequest::kOperation> {
 public:
     uint32_t m_nUnitNo = 0;
     uint32_t m_nTime = 0;
@@ -24,3 +29,5 @@ public:
 
     static const CFLXmlForm kForm;
 };
+
+extern const CFLPacketDescriptor CFLCUHeartBeatDescriptor;

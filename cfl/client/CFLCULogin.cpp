@@ -1,18 +1,36 @@
 #include "cfl/client/CFLCULogin.h"
 
-#include <cstdio>
 #include <cstring>
-#include <string>
 
+#include "cfl/CFLBodyText.h"
 #include "cfl/UrlHelper.h"
 #include "cfl/XmlHelper.h"
-#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
+
+namespace {
+
+// In UrlHelper's form: signed numbers with "%d", every pair whole.
+const CFLUrlField kLoginFields[] = {
+    CFL_URL_FIELD(CFLCULoginRequest, "id", m_nUserId),
+    CFL_URL_FIELD(CFLCULoginRequest, "username", m_szUsername),
+    CFL_URL_FIELD_F(CFLCULoginRequest, "password", m_szPassword, CFL_URL_SECRET),
+    CFL_URL_FIELD_F(CFLCULoginRequest, "_role", m_nRole, CFL_URL_SIGNED),
+    CFL_URL_FIELD(CFLCULoginRequest, "_macAddr", m_strMacAddr),
+    CFL_URL_FIELD_F(CFLCULoginRequest, "auth", m_nAuth, CFL_URL_SIGNED),
+    CFL_URL_FIELD(CFLCULoginRequest, "realm", m_strRealm),
+    CFL_URL_FIELD(CFLCULoginRequest, "nonce", m_strNonce),
+    CFL_URL_FIELD_F(CFLCULoginRequest, "response", m_strResponse, CFL_URL_SECRET),
+    CFL_URL_FIELD_F(CFLCULoginRequest, "loginType", m_nLoginType, CFL_URL_SIGNED),
+};
+
+}  // namespace
+
+const CFLUrlForm CFLCULoginRequest::kForm = CFLMakeUrlForm(kLoginFields, 0);
 
 CFLCULoginRequest::CFLCULoginRequest()
 {
     m_nMethod = HTTP_METHOD_POST;
-    m_nOperation = 41;
+    m_nOperation = kOperation;
 }
 
 CFLCULoginRequest::~CFLCULoginRequest()
@@ -26,32 +44,9 @@ CFLCULoginRequest::~CFLCULoginRequest()
 
 int32_t CFLCULoginRequest::Encode()
 {
-    BuildRequestURI();
-    // The pairs go straight into the body, in UrlHelper's form, so that no
-    // copy of the password is left behind in freed memory.
-    char id[16];
-    char role[16];
-    char auth[16];
-    char loginType[16];
-    snprintf(id, sizeof(id), "%u", m_nUserId);
-    snprintf(role, sizeof(role), "%d", m_nRole);
-    snprintf(auth, sizeof(auth), "%d", m_nAuth);
-    snprintf(loginType, sizeof(loginType), "%d", m_nLoginType);
-    const CFLPlainPair pairs[] = {
-        {"id", id, strlen(id)},
-        {"username", m_szUsername, strnlen(m_szUsername, sizeof(m_szUsername))},
-        {"password", m_szPassword, strnlen(m_szPassword, sizeof(m_szPassword))},
-        {"_role", role, strlen(role)},
-        {"_macAddr", m_strMacAddr.data(), m_strMacAddr.size()},
-        {"auth", auth, strlen(auth)},
-        {"realm", m_strRealm.data(), m_strRealm.size()},
-        {"nonce", m_strNonce.data(), m_strNonce.size()},
-        {"response", m_strResponse.data(), m_strResponse.size()},
-        {"loginType", loginType, strlen(loginType)},
-    };
-    if (CFLWritePlainPairs(*this, pairs, sizeof(pairs) / sizeof(pairs[0])) < 0)
-        return -1;
-    return SerializeMessage();
+    // The pairs replace the body, whatever a decode left in it.
+    m_body[0] = '\0';
+    return EncodeUrlForm(kForm, this);
 }
 
 int32_t CFLCULoginRequest::Decode(const char* bytes, int32_t length)
@@ -79,7 +74,7 @@ int32_t CFLCULoginRequest::Decode(const char* bytes, int32_t length)
 
 CFLCULoginResponse::CFLCULoginResponse()
 {
-    m_nOperation = 41;
+    m_nOperation = CFLCULoginRequest::kOperation;
 }
 
 int32_t CFLCULoginResponse::Encode()
@@ -171,3 +166,5 @@ uint32_t CFLCULoginResponse::HeartbeatPeriodMs() const
         return UINT32_MAX;
     return static_cast<uint32_t>(period);
 }
+
+const CFLPacketDescriptor CFLCULoginDescriptor = CFLDescribe<CFLCULoginRequest, CFLCULoginResponse>();

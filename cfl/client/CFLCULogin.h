@@ -4,12 +4,17 @@
 #include <string>
 
 #include "cfl/CFLMessage.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlForm.h"
 
 // "cuLogin": the log-in of a client on the CMS or the PCS. The request goes
 // in one of three forms (plain, pre-log-in, digest); the CMS answers a
 // pre-log-in with status 443 and the digest challenge (realm, nonce).
 class CFLCULoginRequest : public CFLMessageRequest {
 public:
+    static constexpr uint32_t kOperation = 41;
+    static constexpr const char* kName = "cuLogin";
+
     CFLCULoginRequest();
     ~CFLCULoginRequest() override;
 
@@ -27,6 +32,8 @@ public:
     std::string m_strNonce;
     std::string m_strResponse;  // digest answer, lowercase hexadecimal
     int32_t m_nLoginType = 0;
+
+    static const CFLUrlForm kForm;
 };
 
 class CFLCULoginResponse : public CFLMessageResponse {
@@ -74,3 +81,5 @@ public:
     char m_szCallNumber[64] = {};
     int32_t m_nSingleSupervise = 0;
 };
+
+extern const CFLPacketDescriptor CFLCULoginDescriptor;

@@ -9,3 +9,5 @@ const CFLUrlField kLogoutFields[] = {
 }  // namespace
 
 const CFLUrlForm CFLCULogoutRequest::kForm = CFLMakeUrlForm(kLogoutFields, 128, 128);
+
+const CFLPacketDescriptor CFLCULogoutDescriptor = CFLDescribe<CFLCULogoutRequest, CFLCULogoutResponse>();

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/CFLXmlResponse.h"
 
 // "cuLogout": ends the session of a client on the CMS or the PCS.
-class CFLCULogoutRequest : public CFLUrlFormRequest<CFLCULogoutRequest, 42> {
+class CFLCULogoutRequest : public CFLUrlFormRequest<CFLCULogoutRequest> {
 public:
+    static constexpr uint32_t kOperation = 42;
+    static constexpr const char* kName = "cuLogout";
+
     uint32_t m_nUserId = 0;  // the log-in answer's "id"
 
     static const CFLUrlForm kForm;
@@ -15,5 +19,7 @@ public:
 
 class CFLCULogoutResponse : public CFLEmptyXmlResponse {
 public:
-    CFLCULogoutResponse() : CFLEmptyXmlResponse(42) {}
+    CFLCULogoutResponse() : CFLEmptyXmlResponse(CFLCULogoutRequest::kOperation) {}
 };
+
+extern const CFLPacketDescriptor CFLCULogoutDescriptor;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cfl/client/CFLBodyText.h"
+#include "cfl/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -94,3 +94,6 @@ int32_t CFLQueryAlarmResponse::ParseBody(const char* body, int32_t length)
         pos = static_cast<size_t>(amp - body) + 1;
     }
 }
+
+const CFLPacketDescriptor CFLQueryAlarmDescriptor =
+    CFLDescribe<CFLQueryAlarmRequest, CFLQueryAlarmResponse>();

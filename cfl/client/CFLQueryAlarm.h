@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
 
-// Alarm query and alarm close notice of the alarm server. The client only
-// receives these.
-
-// "QueryAlarm" (314)
-class CFLQueryAlarmRequest : public CFLUrlFormRequest<CFLQueryAlarmRequest, 314> {
+// An alarm query of the alarm server. The client only receives it.
+class CFLQueryAlarmRequest : public CFLUrlFormRequest<CFLQueryAlarmRequest> {
 public:
+    static constexpr uint32_t kOperation = 314;
+    static constexpr const char* kName = "QueryAlarm";
+
     uint32_t m_nAction = 0;
     std::string m_strDeviceID;
     uint32_t m_nChannel = 0;
@@ -27,7 +28,7 @@ public:
 // into the parsed text, which must outlive its use.
 class CFLQueryAlarmResponse : public CFLFramedResponse {
 public:
-    CFLQueryAlarmResponse() : CFLFramedResponse(314) {}
+    CFLQueryAlarmResponse() : CFLFramedResponse(CFLQueryAlarmRequest::kOperation) {}
 
     // Holds data and size and writes the head text. -1 when data is null and
     // size is not 0.
@@ -51,13 +52,4 @@ private:
     int32_t m_nHeadLength = 0;
 };
 
-// "NotifyReportAlarmClose" (315)
-class CFLNotifyReportAlarmCloseRequest : public CFLNoPairRequest {
-public:
-    CFLNotifyReportAlarmCloseRequest() : CFLNoPairRequest(315) {}
-};
-
-class CFLNotifyReportAlarmCloseResponse : public CFLEmptyXmlResponse {
-public:
-    CFLNotifyReportAlarmCloseResponse() : CFLEmptyXmlResponse(315) {}
-};
+extern const CFLPacketDescriptor CFLQueryAlarmDescriptor;

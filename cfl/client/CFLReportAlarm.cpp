@@ -3,45 +3,21 @@
 #include <cstring>
 
 #include "cfl/CFLBase64.h"
+#include "cfl/CFLBodyText.h"
 #include "cfl/CFLUrlForm.h"
-#include "cfl/UrlHelper.h"
-#include "cfl/client/CFLBodyText.h"
 #include "wbl/str/DStr.h"
 
 namespace {
 
-// Text and number pairs go through a 1024-byte scratch.
-constexpr size_t kPairScratch = 1024;
-
-// Writes the report body pair by pair; a value that would add pairs, or a
-// scratch pair that would lose its "&", fails the whole body.
-class ReportWriter {
-public:
-    void Scratch(const std::string& key, const std::string& value)
-    {
-        if (key.size() + 1 + value.size() + 1 > kPairScratch - 1)
-            m_bFailed = true;
-        Whole(key, value);
-    }
-    void Whole(const std::string& key, const std::string& value)
-    {
-        if (!CFLIsSafeUrlValue(value.data(), value.size()))
-            m_bFailed = true;
-        m_text += key;
-        m_text += '=';
-        m_text += value;
-        m_text += '&';
-    }
-    void Number(const std::string& key, uint64_t value) { Scratch(key, std::to_string(value)); }
-    void Signed(const std::string& key, int64_t value) { Scratch(key, std::to_string(value)); }
-
-    bool Failed() const { return m_bFailed; }
-    const std::string& Text() const { return m_text; }
-
-private:
-    std::string m_text;
-    bool m_bFailed = false;
+// One link-video record: "<key>_<index>" after "linkVideoCount".
+const CFLUrlField kLinkVideoFields[] = {
+    CFL_URL_FIELD(ReportAlarmLinkVideo, "cameraid", cameraid),
+    CFL_URL_FIELD(ReportAlarmLinkVideo, "alarmTime", alarmTime),
+    CFL_URL_FIELD(ReportAlarmLinkVideo, "lastTime", lastTime),
 };
+
+const CFLUrlList kLinkVideos =
+    CFLMakeIndexedList<&CFLReportAlarmRequest::m_vecLinkVideos>(kLinkVideoFields, "linkVideoCount");
 
 // True when key is word, "_" and an index below count written as "%d"
 // writes it; the index goes to *index. One test per key, whatever the count.
@@ -86,6 +62,50 @@ uint32_t Unsigned(const std::string& value)
 
 }  // namespace
 
+// Every pair is followed by "&". Texts and numbers go through a 1024-byte
+// pair scratch; the free texts and the Base64 data are written whole.
+const CFLUrlField CFLReportAlarmRequest::kFields[] = {
+    CFL_URL_FIELD(CFLReportAlarmRequest, "AlarmID", m_strAlarmID),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "DeviceID", m_strDeviceID),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "DeviceName", m_strDeviceName),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "Channel", m_nChannel),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "ChannelName", m_strChannelName),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "Coding", m_strCoding),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "Type", m_nType),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "channelAlarmType", m_nChannelAlarmType),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "Status", m_nStatus),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "Time", m_nTime),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "DeviceType", m_nDeviceType),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "AlarmLevel", m_nAlarmLevel),
+    CFL_URL_FIELD_F(CFLReportAlarmRequest, "Message", m_strMessage, CFL_URL_WHOLE),
+    CFL_URL_FIELD_F(CFLReportAlarmRequest, "msgExtra", m_strMsgExtra, CFL_URL_WHOLE),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "count", m_nDataLength),
+    CFL_URL_CUSTOM(
+        "data",
+        [](const void* object, std::string& value) -> int32_t {
+            const auto* report = static_cast<const CFLReportAlarmRequest*>(object);
+            if (!report->m_data.empty())
+                value.assign(report->m_data.data(), static_cast<size_t>(report->m_nDataLength));
+            return 0;
+        },
+        nullptr, CFL_URL_WHOLE),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "picDataLen", m_nPicDataLength),
+    CFL_URL_FIELD(CFLReportAlarmRequest, "Intervention", m_nIntervention),
+    CFL_URL_CUSTOM(
+        "picData",
+        [](const void* object, std::string& value) -> int32_t {
+            const auto* report = static_cast<const CFLReportAlarmRequest*>(object);
+            if (!report->m_picData.empty())
+                value.assign(report->m_picData.data(), static_cast<size_t>(report->m_nPicDataLength));
+            return 0;
+        },
+        nullptr, CFL_URL_WHOLE),
+    CFL_URL_LIST(kLinkVideos),
+};
+
+const CFLUrlForm CFLReportAlarmRequest::kForm =
+    CFLMakeUrlForm(CFLReportAlarmRequest::kFields, 1024, CFL_URL_DEFAULT_BUFFER, CFL_FORM_AMP_AFTER_LAST);
+
 void CFLReportAlarmRequest::SetData(const void* bytes, int32_t count)
 {
     CFLHoldBase64(bytes, count, m_data, m_nDataLength);
@@ -100,40 +120,12 @@ int32_t CFLReportAlarmRequest::BuildBody()
 {
     if ((m_data.empty() && m_nDataLength != 0) || (m_picData.empty() && m_nPicDataLength != 0))
         return -1;
-    ReportWriter out;
-    out.Scratch("AlarmID", m_strAlarmID);
-    out.Scratch("DeviceID", m_strDeviceID);
-    out.Scratch("DeviceName", m_strDeviceName);
-    out.Number("Channel", m_nChannel);
-    out.Scratch("ChannelName", m_strChannelName);
-    out.Scratch("Coding", m_strCoding);
-    out.Number("Type", m_nType);
-    out.Number("channelAlarmType", m_nChannelAlarmType);
-    out.Number("Status", m_nStatus);
-    out.Signed("Time", m_nTime);
-    out.Number("DeviceType", m_nDeviceType);
-    out.Number("AlarmLevel", m_nAlarmLevel);
-    out.Whole("Message", m_strMessage);
-    out.Whole("msgExtra", m_strMsgExtra);
-    out.Number("count", static_cast<uint32_t>(m_nDataLength));
-    out.Whole("data", m_data.empty() ? std::string() : std::string(m_data.data(), size_t(m_nDataLength)));
-    out.Number("picDataLen", static_cast<uint32_t>(m_nPicDataLength));
-    out.Number("Intervention", m_nIntervention);
-    out.Whole("picData",
-              m_picData.empty() ? std::string() : std::string(m_picData.data(), size_t(m_nPicDataLength)));
-    out.Number("linkVideoCount", m_vecLinkVideos.size());
-    for (size_t i = 0; i < m_vecLinkVideos.size(); ++i) {
-        const ReportAlarmLinkVideo& link = m_vecLinkVideos[i];
-        std::string index = "_" + std::to_string(i);
-        out.Scratch("cameraid" + index, link.cameraid);
-        out.Signed("alarmTime" + index, link.alarmTime);
-        out.Number("lastTime" + index, link.lastTime);
-    }
-    if (out.Failed())
+    std::string text;
+    if (CFLUrlFormAppend(kForm, this, text) < 0)
         return -1;
-    m_reportBody.assign(out.Text().begin(), out.Text().end());
+    m_reportBody.assign(text.begin(), text.end());
     m_reportBody.push_back('\0');
-    m_nReportBodyLength = static_cast<int32_t>(out.Text().size());
+    m_nReportBodyLength = static_cast<int32_t>(text.size());
     return 0;
 }
 
@@ -233,3 +225,6 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
         DecodeBase64(picText, m_picData, m_nPicDataLength);
     return 0;
 }
+
+const CFLPacketDescriptor CFLReportAlarmDescriptor =
+    CFLDescribe<CFLReportAlarmRequest, CFLReportAlarmResponse>();

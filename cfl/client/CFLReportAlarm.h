@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLFramedRequest.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlForm.h"
+#include "cfl/CFLXmlResponse.h"
 
 // One link-video record of an alarm report.
 struct ReportAlarmLinkVideo {
@@ -14,12 +16,15 @@ struct ReportAlarmLinkVideo {
     uint32_t lastTime = 0;
 };
 
-// "ReportAlarm" (313): the alarm server pushes one alarm. The report body
+// "ReportAlarm": the alarm server pushes one alarm. The report body
 // is text, every pair followed by "&"; "data" and "picData" travel as
 // Base64. BuildBody writes it, ParseBody reads a received one.
 class CFLReportAlarmRequest : public CFLFramedRequest {
 public:
-    CFLReportAlarmRequest() : CFLFramedRequest(313) {}
+    static constexpr uint32_t kOperation = 313;
+    static constexpr const char* kName = "ReportAlarm";
+
+    CFLReportAlarmRequest() : CFLFramedRequest(kOperation) {}
 
     // -1 when the data or the picture has a length but no bytes, a text
     // holds "&", CR or LF, or a text pair does not fit the 1024-byte pair
@@ -61,6 +66,10 @@ public:
     std::vector<ReportAlarmLinkVideo> m_vecLinkVideos;
 
 private:
+    // The pairs of the report body, which reach the private fields.
+    static const CFLUrlField kFields[];
+    static const CFLUrlForm kForm;
+
     uint32_t m_nIntervention = 0;
     std::vector<char> m_data;  // text or bytes, and a zero
     int32_t m_nDataLength = 0;
@@ -73,9 +82,11 @@ private:
 // Empty XML body; -2 while a body under 8192 bytes is incomplete.
 class CFLReportAlarmResponse : public CFLEmptyXmlResponse {
 public:
-    CFLReportAlarmResponse() : CFLEmptyXmlResponse(313) {}
+    CFLReportAlarmResponse() : CFLEmptyXmlResponse(CFLReportAlarmRequest::kOperation) {}
     int32_t Decode(const char* bytes, int32_t length) override
     {
         return DecodeEmptyXml(bytes, length, CFL_BODY_WAIT_SMALL);
     }
 };
+
+extern const CFLPacketDescriptor CFLReportAlarmDescriptor;

@@ -1,5 +1,7 @@
 #include "cfl/client/CFLServerKind.h"
 
+#include <cstring>
+
 #include "cfl/CFLMessage.h"
 #include "wbl/str/DStr.h"
 
@@ -48,4 +50,10 @@ void CFLAppendListenAddresses(const std::string& listenInfo, std::vector<CFLServ
             return;
         }
     }
+}
+
+void CFLLoadServerList(wbl::pugi::xml_document& doc, const char* text, int32_t length)
+{
+    std::string document(text, strnlen(text, static_cast<size_t>(length)));
+    doc.load_string(document.c_str(), wbl::pugi::parse_default);
 }

@@ -1,31 +1,5 @@
 #include "cfl/client/CFLSetAlarmEnable.h"
 
-namespace {
-
-const CFLUrlField kGetAlarmSchemeFields[] = {
-    CFL_URL_FIELD(CFLGetAlarmSchemeRequest, "Time", m_nTime),
-    CFL_URL_FIELD(CFLGetAlarmSchemeRequest, "SchemeID", m_nSchemeID),
-    CFL_URL_FIELD(CFLGetAlarmSchemeRequest, "Type", m_nType),
-};
-
-const CFLUrlField kNotifyAlarmSchemeInfoFields[] = {
-    CFL_URL_FIELD(CFLNotifyAlarmSchemeInfoRequest, "SchemeID", m_nSchemeID),
-    CFL_URL_FIELD(CFLNotifyAlarmSchemeInfoRequest, "NotifyType", m_strNotifyType),
-    CFL_URL_FIELD(CFLNotifyAlarmSchemeInfoRequest, "State", m_nState),
-};
-
-const CFLUrlField kNotifyAlarmSchemeChangeFields[] = {
-    CFL_URL_FIELD(CFLNotifyAlarmSchemeChangeRequest, "SchemeID", m_nSchemeID),
-    CFL_URL_FIELD(CFLNotifyAlarmSchemeChangeRequest, "NotifyType", m_nNotifyType),
-    CFL_URL_FIELD(CFLNotifyAlarmSchemeChangeRequest, "State", m_nState),
-};
-
-}  // namespace
-
-const CFLUrlForm CFLGetAlarmSchemeRequest::kForm = CFLMakeUrlForm(kGetAlarmSchemeFields);
-const CFLUrlForm CFLNotifyAlarmSchemeInfoRequest::kForm = CFLMakeUrlForm(kNotifyAlarmSchemeInfoFields);
-const CFLUrlForm CFLNotifyAlarmSchemeChangeRequest::kForm = CFLMakeUrlForm(kNotifyAlarmSchemeChangeFields);
-
 int32_t CFLSetAlarmEnableRequest::Encode()
 {
     BuildRequestURI();
@@ -45,3 +19,6 @@ int32_t CFLSetAlarmEnableRequest::SetData(uint32_t size, const void* data)
     CFLSizeXmlBody::SetData(size, data);
     return BuildBody();
 }
+
+const CFLPacketDescriptor CFLSetAlarmEnableDescriptor =
+    CFLDescribe<CFLSetAlarmEnableRequest, CFLSetAlarmEnableResponse>();

@@ -1,65 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "cfl/client/CFLPacketKinds.h"
-#include "cfl/client/CFLSizeXmlBody.h"
-#include "cfl/client/CFLXmlResponse.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLSizeXmlBody.h"
+#include "cfl/CFLXmlResponse.h"
 
-// Alarm schemes and the switching on and off of alarms on the alarm server.
-
-// "GetAlarmScheme" (309): the client only receives it.
-class CFLGetAlarmSchemeRequest : public CFLUrlFormRequest<CFLGetAlarmSchemeRequest, 309> {
-public:
-    int64_t m_nTime = 0;
-    uint32_t m_nSchemeID = 0;
-    uint32_t m_nType = 0;
-    static const CFLUrlForm kForm;
-};
-
-// No body of its own.
-class CFLGetAlarmSchemeResponse : public CFLFramedResponse {
-public:
-    CFLGetAlarmSchemeResponse() : CFLFramedResponse(309) {}
-};
-
-// "NotifyAlarmSchemeInfo" (310): the client only receives it.
-class CFLNotifyAlarmSchemeInfoRequest : public CFLUrlFormRequest<CFLNotifyAlarmSchemeInfoRequest, 310> {
-public:
-    uint32_t m_nSchemeID = 0;
-    std::string m_strNotifyType;
-    uint32_t m_nState = 0;
-    static const CFLUrlForm kForm;
-};
-
-class CFLNotifyAlarmSchemeInfoResponse : public CFLEmptyXmlResponse {
-public:
-    CFLNotifyAlarmSchemeInfoResponse() : CFLEmptyXmlResponse(310) {}
-};
-
-// "NotifyAlarmSchemeChange" (311): sent when a scheme is no longer valid,
-// always with State 2.
-class CFLNotifyAlarmSchemeChangeRequest : public CFLUrlFormRequest<CFLNotifyAlarmSchemeChangeRequest, 311> {
-public:
-    int64_t m_nSchemeID = 0;
-    uint32_t m_nNotifyType = 0;
-    uint32_t m_nState = 0;
-    static const CFLUrlForm kForm;
-};
-
-class CFLNotifyAlarmSchemeChangeResponse : public CFLEmptyXmlResponse {
-public:
-    CFLNotifyAlarmSchemeChangeResponse() : CFLEmptyXmlResponse(311) {}
-};
-
-// "SetAlarmEnable" (312): the alarm-enable document in a size-xml body.
+// "SetAlarmEnable": the alarm-enable document in a size-xml body.
 // SetData builds the body ("size=N&xml=" and the N bytes); the sender puts
 // GetEncodedBody into the message body (or sends it after the head when it
 // is 8192 bytes or more) with GetEncodedLength as the content length.
 class CFLSetAlarmEnableRequest : public CFLMessageRequest, public CFLSizeXmlBody {
 public:
-    CFLSetAlarmEnableRequest() { m_nOperation = 312; }
+    static constexpr uint32_t kOperation = 312;
+    static constexpr const char* kName = "SetAlarmEnable";
+
+    CFLSetAlarmEnableRequest() { m_nOperation = kOperation; }
 
     // The head with Content-Type 5 and the body the sender set.
     int32_t Encode() override;
@@ -72,5 +29,7 @@ public:
 
 class CFLSetAlarmEnableResponse : public CFLEmptyXmlResponse {
 public:
-    CFLSetAlarmEnableResponse() : CFLEmptyXmlResponse(312) {}
+    CFLSetAlarmEnableResponse() : CFLEmptyXmlResponse(CFLSetAlarmEnableRequest::kOperation) {}
 };
+
+extern const CFLPacketDescriptor CFLSetAlarmEnableDescriptor;

@@ -86,11 +86,20 @@ TEST(CFLAsynch, WriteLine)
     EXPECT_EQ(strlen(small), 15u);
 }
 
+// The factory installed for the row in that direction, or null.
+CFLPacketFactory FactoryOf(const CFLOperationRow* row, bool response)
+{
+    CFLPacketFactory request = nullptr;
+    CFLPacketFactory answer = nullptr;
+    if (row)
+        CFLGetPacketFactories(CFLGetOperationIndex(row), &request, &answer);
+    return response ? answer : request;
+}
+
 // The class the row would make, or the unknown packet of that direction.
 std::string ExpectedClass(const char* name, bool response)
 {
-    const CFLOperationRow* row = CFLFindOperationByName(name);
-    CFLPacketFactory factory = row ? (response ? row->response : row->request) : nullptr;
+    CFLPacketFactory factory = FactoryOf(CFLFindOperationByName(name), response);
     if (!factory)
         return response ? typeid(CFLUnknownPacketResponse).name() : typeid(CFLUnknownPacketRequest).name();
     PacketPtr made(factory());
@@ -135,7 +144,7 @@ TEST(CFLCreatePacket, UnknownOperationsByHead)
 std::string WireOf(const char* name, bool response)
 {
     const CFLOperationRow* row = CFLFindOperationByName(name);
-    CFLPacketFactory factory = response ? row->response : row->request;
+    CFLPacketFactory factory = FactoryOf(row, response);
     if (factory) {
         PacketPtr packet(factory());
         packet->m_nOperation = row->id;

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
+#include <typeinfo>
+#include <vector>
 
+#include "cfl/CFLMessage.h"
 #include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUnknownPacket.h"
 
 namespace {
 
@@ -118,6 +124,146 @@ TEST(CFLUnitTable, NamesAndLookups)
         EXPECT_EQ(CFLGetUnitName(found), std::string(CFLGetUnitName(unit)));
         EXPECT_LT(strlen(CFLGetUnitName(unit)), 16u);
     }
+}
+
+// Classes of no catalogue, installed into rows no catalogue binds.
+class InstalledRequest : public CFLUnknownPacketRequest {};
+class InstalledResponse : public CFLUnknownPacketResponse {};
+class OtherRequest : public CFLUnknownPacketRequest {};
+
+struct Factories {
+    int32_t result;
+    CFLPacketFactory request;
+    CFLPacketFactory response;
+};
+
+Factories FactoriesOf(const char* name)
+{
+    Factories f{0, nullptr, nullptr};
+    f.result =
+        CFLGetPacketFactories(CFLGetOperationIndex(CFLFindOperationByName(name)), &f.request, &f.response);
+    return f;
+}
+
+TEST(CFLPacketDescriptors, RefusedDescriptorsLeaveTheirRowsAndTheRestInstall)
+{
+    const CFLPacketDescriptor table[] = {
+        {9, "deleteClient", CFLNewPacket<InstalledRequest>, nullptr},  // installs
+        {8, "deleteClient", CFLNewPacket<InstalledRequest>, nullptr},  // the name of another row
+        {8, "addclient", CFLNewPacket<InstalledRequest>, nullptr},     // letter case
+        {8, nullptr, CFLNewPacket<InstalledRequest>, nullptr},
+        {6, "addCamera6", CFLNewPacket<InstalledRequest>, nullptr},        // no row has id 6
+        {0, "invalidOperation", CFLNewPacket<InstalledRequest>, nullptr},  // the framework's row
+        {14, "startRecord", nullptr, CFLNewPacket<InstalledResponse>},     // installs
+    };
+    EXPECT_EQ(CFLInstallDescriptors(table, sizeof(table) / sizeof(table[0])), CFL_INSTALL_NAME_MISMATCH);
+    struct Case {
+        const char* name;
+        CFLPacketFactory request;
+        CFLPacketFactory response;
+    } cases[] = {
+        {"deleteClient", CFLNewPacket<InstalledRequest>, nullptr},
+        {"addClient", nullptr, nullptr},
+        {"startRecord", nullptr, CFLNewPacket<InstalledResponse>},
+    };
+    for (const Case& c : cases) {
+        Factories f = FactoriesOf(c.name);
+        EXPECT_EQ(f.result, 0) << c.name;
+        EXPECT_EQ(f.request, c.request) << c.name;
+        EXPECT_EQ(f.response, c.response) << c.name;
+    }
+    CFLPacketFactory request = nullptr;
+    CFLPacketFactory response = nullptr;
+    ASSERT_EQ(CFLGetPacketFactories(0, &request, &response), 0);
+    EXPECT_EQ(request, CFLNewPacket<CFLUnknownPacketRequest>);
+    EXPECT_EQ(response, CFLNewPacket<CFLUnknownPacketResponse>);
+
+    struct Refusal {
+        CFLPacketDescriptor descriptor;
+        int32_t result;
+    } refusals[] = {
+        {{5000, "noSuchThing", CFLNewPacket<InstalledRequest>, nullptr}, CFL_INSTALL_UNKNOWN_OPERATION},
+        {{0, "invalidOperation", nullptr, nullptr}, CFL_INSTALL_UNKNOWN_OPERATION},
+        {{8, "addClient8", nullptr, nullptr}, CFL_INSTALL_NAME_MISMATCH},
+        {{9, "deleteClient", CFLNewPacket<OtherRequest>, nullptr}, CFL_INSTALL_SLOT_TAKEN},
+        {{14, "startRecord", CFLNewPacket<InstalledRequest>, CFLNewPacket<CFLUnknownPacketResponse>},
+         CFL_INSTALL_SLOT_TAKEN},
+    };
+    for (const Refusal& r : refusals)
+        EXPECT_EQ(CFLInstallDescriptors(&r.descriptor, 1), r.result) << r.descriptor.operation;
+    // The row refused as taken keeps both its slots as they were.
+    Factories record = FactoriesOf("startRecord");
+    EXPECT_EQ(record.request, nullptr);
+    EXPECT_EQ(record.response, CFLNewPacket<InstalledResponse>);
+    EXPECT_EQ(CFLInstallDescriptors(nullptr, 1), CFL_INSTALL_NO_TABLE);
+    EXPECT_EQ(CFLInstallDescriptors(nullptr, 0), CFL_INSTALL_OK);
+}
+
+TEST(CFLPacketDescriptors, InstallingAgainChangesNothing)
+{
+    const CFLPacketDescriptor table[] = {
+        {20, "startPlayback", CFLNewPacket<InstalledRequest>, CFLNewPacket<InstalledResponse>},
+        {21, "deleteRecord", nullptr, CFLNewPacket<InstalledResponse>},
+    };
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(CFLInstallDescriptors(table, 2), CFL_INSTALL_OK) << round;
+    // A slot left empty takes a factory later; a filled one keeps its own.
+    const CFLPacketDescriptor later = {21, "deleteRecord", CFLNewPacket<InstalledRequest>, nullptr};
+    EXPECT_EQ(CFLInstallDescriptors(&later, 1), CFL_INSTALL_OK);
+    Factories f = FactoriesOf("deleteRecord");
+    EXPECT_EQ(f.request, CFLNewPacket<InstalledRequest>);
+    EXPECT_EQ(f.response, CFLNewPacket<InstalledResponse>);
+
+    // The receive factory makes the installed class.
+    std::string head =
+        "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nCFL_Asynch:operation=startPlayback&session=1\r\n\r\n";
+    int32_t consumed = 0;
+    std::unique_ptr<CFLMessage> packet(
+        CFLMessage::CreatePacket(head.data(), static_cast<int32_t>(head.size()), &consumed));
+    ASSERT_NE(packet, nullptr);
+    const CFLMessage& made = *packet;
+    EXPECT_EQ(typeid(made), typeid(InstalledResponse));
+}
+
+TEST(CFLPacketDescriptors, ConcurrentInstallersAgree)
+{
+    const CFLPacketDescriptor table[] = {
+        {28, "timeSync", CFLNewPacket<InstalledRequest>, CFLNewPacket<InstalledResponse>},
+    };
+    std::vector<int32_t> results(8, 99);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < results.size(); ++i)
+        threads.emplace_back([&, i] { results[i] = CFLInstallDescriptors(table, 1); });
+    for (std::thread& t : threads)
+        t.join();
+    for (int32_t result : results)
+        EXPECT_EQ(result, CFL_INSTALL_OK);
+    Factories f = FactoriesOf("timeSync");
+    EXPECT_EQ(f.request, CFLNewPacket<InstalledRequest>);
+    EXPECT_EQ(f.response, CFLNewPacket<InstalledResponse>);
+}
+
+TEST(CFLPacketDescriptors, LookupsOutsideTheTable)
+{
+    int32_t count = 0;
+    const CFLOperationRow* rows = CFLGetOperationTable(&count);
+    for (int32_t index : {-1, count, INT32_MAX, INT32_MIN}) {
+        CFLPacketFactory request = CFLNewPacket<InstalledRequest>;
+        CFLPacketFactory response = CFLNewPacket<InstalledResponse>;
+        EXPECT_EQ(CFLGetPacketFactories(index, &request, &response), -1) << index;
+        EXPECT_EQ(request, nullptr);
+        EXPECT_EQ(response, nullptr);
+    }
+    EXPECT_EQ(CFLGetPacketFactories(1, nullptr, nullptr), 0);
+    EXPECT_EQ(CFLGetOperationIndex(&rows[0]), 0);
+    EXPECT_EQ(CFLGetOperationIndex(&rows[count - 1]), count - 1);
+    EXPECT_EQ(CFLGetOperationIndex(nullptr), -1);
+    EXPECT_EQ(CFLGetOperationIndex(rows + count), -1);
+    EXPECT_EQ(CFLGetOperationIndex(
+                  reinterpret_cast<const CFLOperationRow*>(reinterpret_cast<const char*>(rows) + 4)),
+              -1);
+    CFLOperationRow copy = rows[5];
+    EXPECT_EQ(CFLGetOperationIndex(&copy), -1);
 }
 
 }  // namespace

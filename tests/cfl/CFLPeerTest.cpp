@@ -254,8 +254,10 @@ TEST(CFLCurl, PostedRequestDecodesToItsOperation)
     EXPECT_EQ(packet->GetDirection(), 1);
     const CFLOperationRow* row = CFLFindOperationByName("cuControlOut");
     ASSERT_NE(row, nullptr);
-    if (row->request) {
-        std::unique_ptr<CFLMessage> made(row->request());
+    CFLPacketFactory factory = nullptr;
+    CFLGetPacketFactories(CFLGetOperationIndex(row), &factory, nullptr);
+    if (factory) {
+        std::unique_ptr<CFLMessage> made(factory());
         CFLMessage& expected = *made;
         EXPECT_EQ(std::string(typeid(*packet).name()), typeid(expected).name());
     } else {

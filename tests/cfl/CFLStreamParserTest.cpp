@@ -389,15 +389,23 @@ TEST(CFLStreamParser, UnframeableHeadsDropTheHeldBytes)
     }
 }
 
-// The request class of the first row that binds a large request class.
+// The request factory installed for row i, or null.
+CFLPacketFactory RequestFactory(int32_t i)
+{
+    CFLPacketFactory factory = nullptr;
+    CFLGetPacketFactories(i, &factory, nullptr);
+    return factory;
+}
+
+// The first row whose request class is a large request class.
 const CFLOperationRow* LargeRequestRow()
 {
     int32_t count = 0;
     const CFLOperationRow* rows = CFLGetOperationTable(&count);
     for (int32_t i = 1; i < count; ++i) {
-        if (!rows[i].request)
+        if (!RequestFactory(i))
             continue;
-        std::unique_ptr<CFLMessage> made(rows[i].request());
+        std::unique_ptr<CFLMessage> made(RequestFactory(i)());
         if (dynamic_cast<CFLLargeMessageRequest*>(made.get()))
             return &rows[i];
     }
@@ -409,7 +417,7 @@ TEST(CFLStreamParser, LargeClassesCollectIntoTheirOwnBody)
     const CFLOperationRow* row = LargeRequestRow();
     if (!row)
         GTEST_SKIP() << "no large request class is bound yet";
-    std::unique_ptr<CFLMessage> made(row->request());
+    std::unique_ptr<CFLMessage> made(RequestFactory(CFLGetOperationIndex(row))());
     auto* out = dynamic_cast<CFLLargeMessageRequest*>(made.get());
     std::string data = Pattern(30000, 5);
     out->SetData(data.data(), static_cast<uint32_t>(data.size()));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cfl/CFLUrlForm.h"
 
@@ -240,6 +242,209 @@ TEST(CFLUrlForm, CustomFields)
 
     const CFLUrlField refused[] = {CFL_URL_CUSTOM("ptz", RefuseFlags, ReadFlags, 0u)};
     EXPECT_EQ(Write(CFLMakeUrlForm(refused), &g), "<failed>");
+}
+
+// A log-in of sorts: a plain name, then a password and a digest kept secret.
+struct Credentials {
+    char m_szUser[16] = {};
+    char m_szPassword[16] = {};
+    std::string m_strDigest;
+    std::string m_strNote;
+};
+const CFLUrlField kCredentialFields[] = {
+    CFL_URL_FIELD(Credentials, "user", m_szUser),
+    CFL_URL_FIELD_F(Credentials, "password", m_szPassword, CFL_URL_SECRET),
+    CFL_URL_FIELD_F(Credentials, "digest", m_strDigest, CFL_URL_SECRET),
+    CFL_URL_FIELD(Credentials, "note", m_strNote),
+};
+
+bool Holds(const char* bytes, size_t size, const std::string& text)
+{
+    return std::search(bytes, bytes + size, text.begin(), text.end()) != bytes + size;
+}
+
+TEST(CFLUrlFormSecret, WritesTheValueAsAnyOtherPair)
+{
+    Credentials c;
+    strcpy(c.m_szUser, "admin");
+    strcpy(c.m_szPassword, "s3cr=t");
+    c.m_strDigest = "0f1e2d";
+    EXPECT_TRUE(CFLUrlFormHasSecret(CFLMakeUrlForm(kCredentialFields)));
+    EXPECT_FALSE(CFLUrlFormHasSecret(kSample));
+    EXPECT_EQ(Write(CFLMakeUrlForm(kCredentialFields, 0), &c),
+              "user=admin&password=s3cr=t&digest=0f1e2d&note=");
+    // A field of 16 bytes is read no further, terminated or not.
+    memset(c.m_szPassword, 'p', sizeof(c.m_szPassword));
+    EXPECT_EQ(Write(CFLMakeUrlForm(kCredentialFields, 0), &c),
+              "user=admin&password=" + std::string(16, 'p') + "&digest=0f1e2d&note=");
+    // The pair scratch treats a secret pair like any other: a last one is cut,
+    // one with pairs after it fails the write.
+    const CFLUrlField lastSecret[] = {CFL_URL_FIELD_F(Credentials, "digest", m_strDigest, CFL_URL_SECRET)};
+    c.m_strDigest = std::string(40, 'd');
+    EXPECT_EQ(Write(CFLMakeUrlForm(lastSecret, 16), &c), "digest=" + std::string(8, 'd'));
+    EXPECT_EQ(Write(CFLMakeUrlForm(kCredentialFields, 32), &c), "<failed>");
+}
+
+TEST(CFLUrlFormSecret, RefusalsLeaveNoSecretInTheBody)
+{
+    struct Case {
+        const char* what;
+        const char* password;
+        const char* digest;
+        std::string note;
+        size_t capacity;
+    } cases[] = {
+        {"password with &", "a&b=1", "d1g3st", "", 256},
+        {"password with CR", "pass\r", "d1g3st", "", 256},
+        {"digest with LF", "pass", "d1g\n3st", "", 256},
+        {"a later pair refused", "pass", "d1g3st", "x&user=root", 256},
+        {"a later pair past the body", "pass", "d1g3st", std::string(300, 'n'), 256},
+        {"the secret itself past the body", "pass", "d1g3st", "", 30},
+    };
+    for (const Case& c : cases) {
+        Credentials in;
+        strcpy(in.m_szUser, "admin");
+        strcpy(in.m_szPassword, c.password);
+        in.m_strDigest = c.digest;
+        in.m_strNote = c.note;
+        std::vector<char> body(c.capacity, '\0');
+        strcpy(body.data(), "keep=1&");
+        EXPECT_EQ(CFLUrlFormWrite(CFLMakeUrlForm(kCredentialFields, 0), &in, body.data(), body.size()), -1)
+            << c.what;
+        EXPECT_STREQ(body.data(), "keep=1&") << c.what;
+        // Every byte past the text is wiped, so neither secret is left behind.
+        EXPECT_EQ(std::count(body.begin() + 7, body.end(), '\0'), static_cast<long>(body.size() - 7))
+            << c.what;
+        EXPECT_FALSE(Holds(body.data(), body.size(), "pass")) << c.what;
+        EXPECT_FALSE(Holds(body.data(), body.size(), "d1g")) << c.what;
+    }
+}
+
+TEST(CFLUrlFormSecret, GrowingTextsTakeNoSecrets)
+{
+    Credentials c;
+    strcpy(c.m_szPassword, "pass");
+    std::string text = "pre&";
+    EXPECT_EQ(CFLUrlFormAppend(CFLMakeUrlForm(kCredentialFields), &c, text), -1);
+    EXPECT_EQ(text, "pre&");
+    // Without secrets it writes what the fixed writer writes, past any size.
+    const CFLUrlForm whole = CFLMakeUrlForm(kSampleFields, 0);
+    Sample s;
+    s.m_strText = std::string(10000, 't');
+    EXPECT_EQ(CFLUrlFormAppend(whole, &s, text), static_cast<int32_t>(text.size()));
+    EXPECT_EQ(text, "pre&" + Write(whole, &s, 20000));
+    EXPECT_GT(text.size(), 10000u);
+    std::string bad = "keep";
+    s.m_strText = "a\nb";
+    EXPECT_EQ(CFLUrlFormAppend(kSample, &s, bad), -1);
+    EXPECT_EQ(bad, "keep");
+}
+
+// Records of a list: a fixed array keyed by prefix, a vector keyed by index.
+struct Point {
+    int32_t m_nX = 0;
+    char m_szName[8] = {};
+};
+const CFLUrlField kPointFields[] = {
+    CFL_URL_FIELD_F(Point, "X", m_nX, CFL_URL_SIGNED),
+    CFL_URL_FIELD(Point, "Name", m_szName),
+};
+
+struct Route {
+    uint32_t m_nId = 0;
+    Point m_stops[2];
+    std::vector<Point> m_points;
+    uint32_t m_nTail = 0;
+};
+const CFLUrlList kStops = CFLMakeRepeatedList<&Route::m_stops>(kPointFields, "stop");
+const CFLUrlList kPoints = CFLMakeIndexedList<&Route::m_points>(kPointFields, "points");
+const CFLUrlField kRouteFields[] = {
+    CFL_URL_FIELD(Route, "id", m_nId),
+    CFL_URL_LIST(kStops),
+    CFL_URL_LIST(kPoints),
+    CFL_URL_FIELD(Route, "tail", m_nTail),
+};
+const CFLUrlForm kRoute = CFLMakeUrlForm(kRouteFields);
+
+TEST(CFLUrlFormList, WritesEveryRecordInItsKeyPattern)
+{
+    Route r;
+    r.m_nId = 7;
+    r.m_stops[0].m_nX = -1;
+    strcpy(r.m_stops[1].m_szName, "end");
+    r.m_points.resize(2);
+    r.m_points[1].m_nX = 12;
+    strcpy(r.m_points[1].m_szName, "p1");
+    EXPECT_EQ(Write(kRoute, &r),
+              "id=7&stopX=-1&stopName=&stopX=0&stopName=end&points=2&X_0=0&Name_0=&X_1=12&Name_1=p1&tail=0");
+
+    // A list at the end ends the body; an empty one leaves its count last.
+    const CFLUrlField listLast[] = {CFL_URL_FIELD(Route, "id", m_nId), CFL_URL_LIST(kPoints)};
+    EXPECT_EQ(Write(CFLMakeUrlForm(listLast), &r), "id=7&points=2&X_0=0&Name_0=&X_1=12&Name_1=p1");
+    r.m_points.clear();
+    EXPECT_EQ(Write(CFLMakeUrlForm(listLast), &r), "id=7&points=0");
+    EXPECT_EQ(Write(CFLMakeUrlForm(listLast, 4224, 4224, CFL_FORM_AMP_AFTER_LAST), &r), "id=7&points=0&");
+
+    // Record pairs go through the pair scratch and the refusals of any pair.
+    strcpy(r.m_stops[0].m_szName, "toolong");
+    EXPECT_EQ(Write(CFLMakeUrlForm(kRouteFields, 12), &r), "<failed>");
+    strcpy(r.m_stops[0].m_szName, "a&b");
+    EXPECT_EQ(Write(kRoute, &r), "<failed>");
+}
+
+TEST(CFLUrlFormList, ReadsRecordsAsTheirKeysSay)
+{
+    struct Case {
+        const char* what;
+        const char* body;
+        std::vector<int32_t> stops;   // X of each stop
+        std::vector<int32_t> points;  // X of each point read
+        uint32_t tail;
+    } cases[] = {
+        {"written form",
+         "stopX=1&stopName=a&stopX=2&stopName=b&points=2&X_0=3&X_1=4&tail=9",
+         {1, 2},
+         {3, 4},
+         9},
+        {"a stop moves on at its last key only", "stopX=1&stopX=2&stopName=a&stopX=3", {2, 3}, {}, 0},
+        {"stops beyond the array are skipped", "stopName=a&stopName=b&stopName=c&stopX=5", {0, 0}, {}, 0},
+        {"points before their count are skipped", "X_0=1&points=1&X_0=2", {0, 0}, {2}, 0},
+        {"indexes at or past the count are skipped", "points=1&X_1=5&X_0=6", {0, 0}, {6}, 0},
+        {"points come in index order", "points=3&X_1=5&X_0=6&X_1=7", {0, 0}, {6, 7}, 0},
+        {"leading zeros and other suffixes are no index",
+         "points=9&X_00=1&X_01=1&X_=1&X_1x=1&X_-1=1",
+         {0, 0},
+         {},
+         0},
+        {"a huge count takes no room ahead", "points=4294967295&X_4000000000=1&X_0=2", {0, 0}, {2}, 0},
+        {"keys of no record are ignored", "stopY=1&Y_0=1&points=1&Name_0=n&tail=1", {0, 0}, {0}, 1},
+    };
+    for (const Case& c : cases) {
+        Route r;
+        EXPECT_EQ(CFLUrlFormRead(kRoute, &r, c.body, strlen(c.body)), 0);
+        EXPECT_EQ(r.m_stops[0].m_nX, c.stops[0]) << c.what;
+        EXPECT_EQ(r.m_stops[1].m_nX, c.stops[1]) << c.what;
+        std::vector<int32_t> points;
+        for (const Point& p : r.m_points)
+            points.push_back(p.m_nX);
+        EXPECT_EQ(points, c.points) << c.what;
+        EXPECT_EQ(r.m_nTail, c.tail) << c.what;
+    }
+    // What the writer writes reads back.
+    Route in;
+    in.m_stops[1].m_nX = -4;
+    strcpy(in.m_stops[0].m_szName, "s0");
+    in.m_points.resize(3);
+    in.m_points[2].m_nX = 8;
+    strcpy(in.m_points[1].m_szName, "p1");
+    std::string body = Write(kRoute, &in);
+    Route out;
+    CFLUrlFormRead(kRoute, &out, body.data(), body.size());
+    EXPECT_EQ(out.m_stops[1].m_nX, -4);
+    EXPECT_STREQ(out.m_stops[0].m_szName, "s0");
+    ASSERT_EQ(out.m_points.size(), 3u);
+    EXPECT_EQ(out.m_points[2].m_nX, 8);
+    EXPECT_STREQ(out.m_points[1].m_szName, "p1");
 }
 
 TEST(CFLUrlForm, SizedValueLength)

@@ -7,6 +7,7 @@
 #include "cfl/CFLLargeMessage.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/CFLStreamParser.h"
+#include "cfl/registry/CFLCatalogues.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace {
@@ -41,6 +42,14 @@ private:
 };
 
 }  // namespace
+
+// The reassembler hands on the packets of the real classes, as in the program.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    if (CFLRegisterCatalogues() != 0)
+        __builtin_trap();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

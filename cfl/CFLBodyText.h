@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cfl/CFLUrlForm.h"
+
+// Helpers of the bodies that packets write and read by hand, where a field
+// table cannot describe them.
+
+// True when the key of length bytes is exactly name.
+bool CFLKeyIs(const char* key, size_t length, const char* name);
+
+// The first length characters of value, never more than limit, read as an
+// unsigned decimal (wbl::DStr::atoul).
+uint32_t CFLPairNumber(const char* value, size_t length, size_t limit = SIZE_MAX);
+
+// The value of a body of one pair as the peers read it: when the first length
+// bytes of body (up to a zero byte) hold key anywhere, the text after the
+// first "=" (at most 63 characters), trimmed. False, value untouched, when
+// there is no key or no "=".
+bool CFLLooseValue(const char* body, int32_t length, const char* key, std::string& value);
+
+// Keeps the Base64 text of count bytes in held, followed by a zero byte, and
+// its character count in length; none (held empty, length 0) for null bytes
+// or a count below 1.
+void CFLHoldBase64(const void* bytes, int32_t count, std::vector<char>& held, int32_t& length);
+
+// Copies at most N - 1 bytes of value into field and terminates it.
+template <size_t N>
+void CFLCopyText(char (&field)[N], const char* value, size_t length)
+{
+    size_t n = length < N - 1 ? length : N - 1;
+    memcpy(field, value, n);
+    field[n] = '\0';
+}
+
+// The text of a fixed field, never read past its size.
+template <size_t N>
+std::string CFLFieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+// Cuts the first n bytes of text at "&" into at most `pieces` pieces, the
+// last one running to the end of the text whatever it holds, and calls
+// fn(key, keyLength, value, valueLength) for every piece that holds "=": the
+// key trimmed, the value as it is.
+template <class Fn>
+void CFLForEachLeadingPair(const char* text, size_t n, int pieces, Fn&& fn)
+{
+    size_t pos = 0;
+    for (int piece = 0; piece < pieces && pos <= n; ++piece) {
+        const char* start = text + pos;
+        size_t end = n;
+        if (piece < pieces - 1) {
+            const char* amp = static_cast<const char*>(memchr(start, '&', n - pos));
+            if (amp)
+                end = static_cast<size_t>(amp - text);
+        }
+        const char* eq = static_cast<const char*>(memchr(start, '=', end - pos));
+        if (eq) {
+            const char* key = start;
+            size_t keyLength = static_cast<size_t>(eq - start);
+            CFLTrimSpan(&key, &keyLength);
+            const char* value = eq + 1;
+            fn(key, keyLength, value, end - static_cast<size_t>(value - text));
+        }
+        if (end == n)
+            break;
+        pos = end + 1;
+    }
+}

@@ -1,0 +1,4 @@
+#include "cfl/client/CFLCUGetDeviceArea.h"
+
+const CFLPacketDescriptor CFLCUGetDeviceAreaDescriptor =
+    CFLDescribe<CFLCUGetDeviceAreaRequest, CFLCUGetDeviceAreaResponse>();

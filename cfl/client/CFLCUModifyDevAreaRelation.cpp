@@ -1,0 +1,4 @@
+#include "cfl/client/CFLCUModifyDevAreaRelation.h"
+
+const CFLPacketDescriptor CFLCUModifyDevAreaRelationDescriptor =
+    CFLDescribe<CFLCUModifyDevAreaRelationRequest, CFLCUModifyDevAreaRelationResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/client/CFLCUQueryACCState.h"
+
+const CFLPacketDescriptor CFLCUQueryACCStateDescriptor =
+    CFLDescribe<CFLCUQueryACCStateRequest, CFLCUQueryACCStateResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/client/CFLNotifyReportAlarmClose.h"
+
+const CFLPacketDescriptor CFLNotifyReportAlarmCloseDescriptor =
+    CFLDescribe<CFLNotifyReportAlarmCloseRequest, CFLNotifyReportAlarmCloseResponse>();
