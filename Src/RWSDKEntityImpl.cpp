@@ -8,6 +8,7 @@
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKModuleServices.h"
 #include "Src/RWSDKReal.h"
+#include "cfl/registry/CFLCatalogues.h"
 
 namespace RWSdk {
 
@@ -33,6 +34,10 @@ RWSDKEntityImpl::RWSDKEntityImpl(int clientType, IRWSDKModuleFactory* factory) :
     for (auto& f : m_pFuncs)
         f.store(nullptr, std::memory_order_relaxed);
     ++g_nLiveEntities;
+
+    // The modules decode what their servers send through the receive factory.
+    if (CFLRegisterCatalogues() != 0)
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] a packet catalogue disagrees with the operation rows");
 
     // Before the modules, so that one may start a timer as it is made.
     m_pTimerMgr = std::make_unique<wbl::DTimerMgr>();

@@ -12,7 +12,7 @@ CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 TABLE = """\
 # a small stack
 base       base
-low        low            uses base
+low        low            uses base   tests-use top
 mid        mid            uses low
 side       side           uses base
 top        top            uses mid side
@@ -84,18 +84,22 @@ class CheckLayersTest(unittest.TestCase):
              ["side/s2.cpp:3: includes '../low/l.h' of layer 'low'"]),
             ({"files": {"mid/w.cpp": "#include <QtWidgets/QLabel>\n"}},
              ["mid/w.cpp:1: includes Qt header <QtWidgets/QLabel>"]),
-            ({"files": {"tests/low/ltest.cpp": '#include "top/t.h"\n'}},
-             ["tests/low/ltest.cpp:1: includes 'top/t.h' of layer 'top'"]),
+            ({"files": {"tests/mid/m2test.cpp": '#include "top/t.h"\n'}},
+             ["tests/mid/m2test.cpp:1: includes 'top/t.h' of layer 'top'"]),
+            ({"files": {"tests/low/ltest.cpp": '#include "top/t.h"\n#include "gui/g.h"\n', "gui/g.h": ""}},
+             ["tests/low/ltest.cpp:2: includes 'gui/g.h' of layer 'gui'"]),
             ({"files": {"mid/m3.cpp": '#include "support/helper.h"\n'}},
              []),  # "support/helper.h" names no file from mid/: not a project include
             ({"files": {"mid/m4.cpp": '#include "tests/support/helper.h"\n'}},
              ["mid/m4.cpp:1: includes test support 'tests/support/helper.h'"]),
-            ({"files": {"tests/low/l3test.cpp": '#include "mid/mtest.h"\n', "tests/mid/mtest.h": "#pragma once\n"}},
-             ["tests/low/l3test.cpp:1: includes 'mid/mtest.h' of layer 'mid'"]),
+            ({"files": {"tests/side/s3test.cpp": '#include "mid/mtest.h"\n', "tests/mid/mtest.h": "#pragma once\n"}},
+             ["tests/side/s3test.cpp:1: includes 'mid/mtest.h' of layer 'mid'"]),
             ({"lists": {"low": "kva_library(low\n  SOURCES l.cpp\n  DEPS base\n       mid)\n"}},
              ["low/CMakeLists.txt:4: low links 'mid' of layer 'mid', which layer 'low' may not use"]),
+            ({"lists": {"tests/mid": "kva_test(mid_tests SOURCES mtest.cpp DEPS mid top)\n"}},
+             ["tests/mid/CMakeLists.txt:1: mid_tests links 'top' of layer 'top'"]),
             ({"lists": {"tests/low": "kva_test(low_tests SOURCES ltest.cpp DEPS low top)\n"}},
-             ["tests/low/CMakeLists.txt:1: low_tests links 'top' of layer 'top'"]),
+             []),
             ({"lists": {"side": "kva_library(side SOURCES s.cpp)\ntarget_link_libraries(side PUBLIC low)\n"}},
              ["side/CMakeLists.txt:2: side links 'low' of layer 'low'"]),
         ]
