@@ -12,6 +12,14 @@ if(KVA_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# lld links the many sanitizer test programs several times faster than bfd.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  find_program(KVA_LLD ld.lld)
+  if(KVA_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 # libFuzzer needs clang; elsewhere the fuzz targets are skipped.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT KVA_TSAN)
   set(KVA_FUZZ ON)
@@ -21,7 +29,12 @@ endif()
 # In the sanitizer build every library carries coverage instrumentation, so a
 # fuzz target that links a library sees that library's edges.
 if(KVA_FUZZ AND KVA_SANITIZE)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(KVA_LIBRARY_OPTIONS -fsanitize=fuzzer-no-link)
+endif()
+# The suites' own code compiles without optimisation in the sanitizer build:
+# it is most of the compile time and little of the run time.
+if(KVA_SANITIZE)
+  set(KVA_TEST_OPTIONS -O0)
 endif()
 
 # kva_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
@@ -29,7 +42,7 @@ function(kva_library target)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${target} STATIC ${A_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
-  target_compile_options(${target} PRIVATE ${KVA_WARNINGS})
+  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_LIBRARY_OPTIONS})
   if(A_DEPS)
     target_link_libraries(${target} PUBLIC ${A_DEPS})
   endif()
@@ -55,8 +68,12 @@ function(kva_test target)
     set(A_TIMEOUT 120)
   endif()
   add_executable(${target} ${A_SOURCES})
-  target_compile_options(${target} PRIVATE ${KVA_WARNINGS})
+  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_TEST_OPTIONS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # Every suite reuses one precompiled GoogleTest and standard library header.
+  if(TARGET kva_test_pch)
+    target_precompile_headers(${target} REUSE_FROM kva_test_pch)
+  endif()
   target_link_libraries(${target} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     KVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -67,6 +84,16 @@ function(kva_test target)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
+endfunction()
+
+# kva_optimized_test_sources(<files>...)
+# Test sources whose own loops are the work (a stream fed split at every
+# byte): compiled with -O1 like the libraries, without the shared header.
+function(kva_optimized_test_sources)
+  if(KVA_TEST_OPTIONS)
+    set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+      PROPERTIES COMPILE_OPTIONS "-O1" SKIP_PRECOMPILE_HEADERS ON)
+  endif()
 endfunction()
 
 # kva_fuzz(<target> SOURCES ... DEPS ... CORPUS <dir>)
@@ -109,6 +136,20 @@ endfunction()
 if(KVA_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # The precompiled header the suites share: built once, from a target that
+  # has the suites' own flags and definitions.
+  # An executable, so that its code model (PIE) matches the suites'.
+  file(WRITE ${CMAKE_BINARY_DIR}/kva_test_pch.cpp "int main() { return 0; }\n")
+  add_executable(kva_test_pch ${CMAKE_BINARY_DIR}/kva_test_pch.cpp)
+  target_compile_options(kva_test_pch PRIVATE ${KVA_WARNINGS} ${KVA_TEST_OPTIONS})
+  target_link_libraries(kva_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_compile_definitions(kva_test_pch PRIVATE
+    KVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KVA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_precompile_headers(kva_test_pch PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h>
+    <algorithm> <atomic> <chrono> <condition_variable> <cstdint> <cstring> <functional>
+    <map> <memory> <mutex> <set> <string> <thread> <vector>)
 endif()
 if(KVA_BUILD_BENCH)
   find_package(benchmark REQUIRED)

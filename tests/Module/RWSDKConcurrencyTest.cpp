@@ -33,7 +33,7 @@ public:
     bool Wait(int seq)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cond.wait_for(lock, std::chrono::seconds(10), [&] { return m_counts.count(seq) > 0; });
+        return m_cond.wait_for(lock, std::chrono::seconds(30), [&] { return m_counts.count(seq) > 0; });
     }
     std::map<int, int> Counts()
     {

@@ -60,12 +60,13 @@ public:
     {
         return WaitUntil([&](const std::vector<T>& items) { return items.size() >= count; });
     }
-    // Waits until done holds for the items; false after 5 s.
+    // Waits until done holds for the items; false after 30 s (sanitizers on a
+    // loaded machine are slow; a passing test never waits that long).
     template <class Pred>
     bool WaitUntil(Pred done)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cond.wait_for(lock, std::chrono::seconds(5), [&] { return done(m_items); });
+        return m_cond.wait_for(lock, std::chrono::seconds(30), [&] { return done(m_items); });
     }
     std::vector<T> All()
     {
