@@ -101,14 +101,15 @@ void CPresenter::Stop()
     m_bAnchored = false;
 }
 
-bool CPresenter::Push(DecodedFrame&& frame, const std::atomic<bool>* abort)
+bool CPresenter::Push(DecodedFrame&& frame, const IInterrupt* interrupt)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     auto full = [&] {
         return frame.bVideo ? int(m_video.size()) >= m_nDisplayBuf : int(m_audio.size()) >= kMaxAudioQueued;
     };
-    m_room.wait(lock, [&] { return !full() || m_bStop || (abort != nullptr && abort->load()); });
-    if (m_bStop || (abort != nullptr && abort->load())) {
+    auto interrupted = [&] { return interrupt != nullptr && interrupt->IsInterrupted(); };
+    m_room.wait(lock, [&] { return !full() || m_bStop || interrupted(); });
+    if (m_bStop || interrupted()) {
         return false;
     }
     if (frame.bVideo || frame.bEnd) {

@@ -12,6 +12,7 @@
 
 #include "player/ZepPicture.h"
 #include "player/ZepSoundOut.h"
+#include "player/ZepSource.h"
 #include "player/ZepTypes.h"
 
 extern "C" {
@@ -74,8 +75,9 @@ public:
     void Start();
     void Stop();
 
-    // Waits for room in the queue; false (the frame dropped) once stopped or once *abort is set.
-    bool Push(DecodedFrame&& frame, const std::atomic<bool>* abort);
+    // Waits for room in the queue; false (the frame dropped) once stopped or once the producer is
+    // interrupted.
+    bool Push(DecodedFrame&& frame, const IInterrupt* interrupt);
     // Wakes a waiting Push so that it looks at its abort flag again.
     void WakeProducer();
     // Drops every queued frame and the end mark; the next frame starts the clock again.

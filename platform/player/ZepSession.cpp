@@ -227,7 +227,7 @@ void CSession::Run()
             Decode(m_audio, nullptr, nullptr);
             DecodedFrame end;
             end.bEnd = true;
-            m_presenter.Push(std::move(end), &m_bCommand);
+            m_presenter.Push(std::move(end), this);
             if (!WaitForCommand()) {
                 break;
             }
@@ -474,7 +474,7 @@ bool CSession::Deliver(Decoder& decoder, AVFrame* frame, const Packet* meta)
         out.bShowNow = true;
         m_bShowNextNow = false;
     }
-    m_presenter.Push(std::move(out), &m_bCommand);
+    m_presenter.Push(std::move(out), this);
     return !m_bStop;
 }
 
@@ -651,7 +651,7 @@ void CSession::DoStepBack(int64_t currentMs)
     m_collected.clear();
     int64_t shownMs = shown.nPtsMs;
     shown.bShowNow = true;
-    m_presenter.Push(std::move(shown), &m_bCommand);
+    m_presenter.Push(std::move(shown), this);
     m_pSource->SeekMs(shownMs);
     FlushDecoders();
     m_nDiscardUpToMs = shownMs;
@@ -662,7 +662,7 @@ void CSession::RunReverseSegment()
     if (m_nReverseEndMs == AV_NOPTS_VALUE || m_nReverseEndMs <= 0) {
         DecodedFrame end;
         end.bEnd = true;
-        m_presenter.Push(std::move(end), &m_bCommand);
+        m_presenter.Push(std::move(end), this);
         m_nReverseEndMs = AV_NOPTS_VALUE;
         WaitForCommand();
         return;
@@ -698,7 +698,7 @@ void CSession::RunReverseSegment()
     int64_t earliest = m_collected.front().nPtsMs;
     for (auto it = m_collected.rbegin(); it != m_collected.rend(); ++it) {
         CallDecCallBack(it->pFrame, true, it->nPtsMs);
-        if (!m_presenter.Push(std::move(*it), &m_bCommand)) {
+        if (!m_presenter.Push(std::move(*it), this)) {
             break;
         }
     }
