@@ -35,6 +35,10 @@ int CRecorder::Stop()
         return -1;
     }
     m_bRequested = false;
+    for (auto& pending : m_pending) {
+        av_packet_free(&pending.first);
+    }
+    m_pending.clear();
     bool wrote = m_pOut != nullptr && !m_bFailed;
     if (m_pOut != nullptr) {
         if (av_write_trailer(m_pOut) < 0) {
@@ -76,7 +80,8 @@ int CRecorder::OpenFile(const AVCodecContext* video, AVRational frameRate, const
         if (st == nullptr || avcodec_parameters_from_context(st->codecpar, video) < 0) {
             return -1;
         }
-        st->codecpar->codec_tag = 0;
+        // The AVI muxer has no tag of its own for H.265; "HEVC" is the one readers know.
+        st->codecpar->codec_tag = video->codec_id == AV_CODEC_ID_HEVC ? MKTAG('H', 'E', 'V', 'C') : 0;
         // AVI counts frames: one tick of the stream's rate per picture.
         st->time_base = frameRate.num > 0 ? av_inv_q(frameRate) : AVRational{1, 25};
         st->avg_frame_rate = av_inv_q(st->time_base);
@@ -102,30 +107,54 @@ int CRecorder::OpenFile(const AVCodecContext* video, AVRational frameRate, const
 
 void CRecorder::Write(const AVPacket* packet, bool isVideo, const AVCodecContext* video,
                       AVRational videoTimeBase, AVRational frameRate, const AVCodecContext* audio,
-                      AVRational audioTimeBase)
+                      AVRational audioTimeBase, bool expectAudio)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bRequested || m_bFailed || packet == nullptr || packet->size <= 0) {
         return;
     }
     if (m_pOut == nullptr) {
-        // The file begins with a picture that decodes alone, or with sound when there is no picture.
-        bool canStart = isVideo ? (packet->flags & AV_PKT_FLAG_KEY) && video != nullptr && video->width > 0
+        if (m_pending.empty()) {
+            // The file begins with a picture that decodes alone, or with sound when there is no picture.
+            bool canStart = isVideo
+                                ? (packet->flags & AV_PKT_FLAG_KEY) && video != nullptr && video->width > 0
                                 : video == nullptr && audio != nullptr;
-        if (!canStart) {
+            if (!canStart) {
+                return;
+            }
+        }
+        if (AVPacket* copy = av_packet_clone(packet)) {
+            m_pending.emplace_back(copy, isVideo);
+        }
+        bool audioKnown = audio != nullptr && audio->sample_rate > 0;
+        // About ten seconds of pictures is as long as the file waits for its sound.
+        if (expectAudio && !audioKnown && m_pending.size() < 250) {
             return;
         }
-        if (OpenFile(video, frameRate, audio, audioTimeBase) != 0) {
+        if (OpenFile(video, frameRate, audioKnown ? audio : nullptr, audioTimeBase) != 0) {
             WBL_LOG("ZEPPLAYER", wbl::DPrintLog::LEVEL_ERROR, "cannot record into %s", m_strPath.c_str());
             CloseFile();
             m_bFailed = true;
-            return;
+        } else {
+            m_videoInBase = videoTimeBase;
+            m_audioInBase = audioTimeBase;
+            for (auto& pending : m_pending) {
+                WritePacket(pending.first, pending.second);
+            }
         }
-        m_videoInBase = videoTimeBase;
-        m_audioInBase = audioTimeBase;
+        for (auto& pending : m_pending) {
+            av_packet_free(&pending.first);
+        }
+        m_pending.clear();
+        return;
     }
+    WritePacket(packet, isVideo);
+}
+
+void CRecorder::WritePacket(const AVPacket* packet, bool isVideo)
+{
     int outIndex = isVideo ? m_nVideoOut : m_nAudioOut;
-    if (outIndex < 0) {
+    if (outIndex < 0 || m_bFailed) {
         return;
     }
     AVPacket* out = av_packet_clone(packet);

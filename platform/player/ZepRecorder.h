@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -31,14 +33,17 @@ public:
     bool IsRecording() const;
 
     // Called on the decoding thread for every packet after it was decoded.
-    // video/audio: the codec contexts that decoded the streams (null when none).
+    // video/audio: the codec contexts that decoded the streams (null when
+    // none); expectAudio: the stream has sound, so the file waits (a little)
+    // for the sound's format before it begins.
     void Write(const AVPacket* packet, bool isVideo, const AVCodecContext* video, AVRational videoTimeBase,
-               AVRational frameRate, const AVCodecContext* audio, AVRational audioTimeBase);
+               AVRational frameRate, const AVCodecContext* audio, AVRational audioTimeBase, bool expectAudio);
 
 private:
     int OpenFile(const AVCodecContext* video, AVRational frameRate, const AVCodecContext* audio,
                  AVRational audioTimeBase);
     void CloseFile();
+    void WritePacket(const AVPacket* packet, bool isVideo);
 
     mutable std::mutex m_mutex;
     std::string m_strPath;
@@ -52,6 +57,8 @@ private:
     int64_t m_nVideoFrames = 0;
     int64_t m_nAudioStart = AV_NOPTS_VALUE;
     int64_t m_nLastAudioDts = AV_NOPTS_VALUE;
+    // Packets from the first key frame while the sound's format is not known yet.
+    std::vector<std::pair<AVPacket*, bool>> m_pending;
 };
 
 }  // namespace zep

@@ -269,8 +269,13 @@ void CSession::Run()
                 break;
             }
             AVRational rate = info.frameRate.num > 0 ? info.frameRate : AVRational{FrameRate(), 1};
+            bool expectAudio = false;
+            for (const StreamInfo& stream : m_pSource->Streams()) {
+                expectAudio = expectAudio || (stream.eMedia == EMedia::kAudio && !m_audio.bFailed &&
+                                              stream.pParams->codec_id != AV_CODEC_ID_NONE);
+            }
             m_recorder.Write(packet.pPacket, video, m_video.pCtx, m_video.timeBase, rate, m_audio.pCtx,
-                             m_audio.timeBase);
+                             m_audio.timeBase, expectAudio);
         }
         av_packet_unref(packet.pPacket);
     }
