@@ -304,12 +304,20 @@ int CZepPlayer::OpenAudioRecord(ZepAudioRecordCallBack fn, int bitsPerSample, in
     format.nChannels = 1;
     format.nBitsPerSample = bitsPerSample;
     auto capture = std::make_unique<zaudio::CAudioCapture>();
-    // The capture layer's callback takes const data; the library's hands out a plain pointer.
-    if (capture->Open(format, frameLength, reinterpret_cast<zaudio::AudioCaptureFn>(fn), user) != 0) {
+    m_fnCaptured = fn;
+    m_pCapturedUser = user;
+    if (capture->Open(format, frameLength, &CZepPlayer::OnCaptured, this) != 0) {
         return 0;
     }
     m_pCapture = std::move(capture);
     return 1;
+}
+
+void CZepPlayer::OnCaptured(const uint8_t* data, unsigned long length, void* self)
+{
+    // The library's callback takes a plain pointer; the block is the capture's own copy.
+    auto* player = static_cast<CZepPlayer*>(self);
+    player->m_fnCaptured(const_cast<uint8_t*>(data), length, player->m_pCapturedUser);
 }
 
 int CZepPlayer::CloseAudioRecord()

@@ -110,6 +110,7 @@ public:
     int FisheyeEptzUpdate(const EPTZPARAM* params);
 
 private:
+    static void OnCaptured(const uint8_t* data, unsigned long length, void* self);
     std::shared_ptr<zep::CSession> NewSession();
     void ApplySettings(zep::CSession& session);
 
@@ -153,4 +154,6 @@ private:
     EPTZPARAM m_eptz{0, 0, 0, 0, 0, 0, 0};
 
     std::unique_ptr<zaudio::CAudioCapture> m_pCapture;
+    ZepAudioRecordCallBack m_fnCaptured = nullptr;
+    void* m_pCapturedUser = nullptr;
 };

@@ -55,7 +55,8 @@ struct EPTZPARAM {
     int32_t nSpeed;
 };
 
-enum tZepPicFormats {
+// A fixed width, so that any number a caller passes is a value of the type (and refused when unknown).
+enum tZepPicFormats : int32_t {
     ZEP_PIC_BMP = 0,
     ZEP_PIC_JPEG = 1,
 };

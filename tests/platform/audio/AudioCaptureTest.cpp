@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "AudioTestUtil.h"
 #include "audio/SilentBackend.h"
@@ -63,8 +64,12 @@ TEST_F(AudioCaptureTest, FileBackendDeliversExactBlocks)
         ASSERT_EQ(capture.Open(Format(8000, 16), frameLength, Collector::OnBlock, &collector), 0);
         size_t whole = expected.size() / size_t(frameLength);
         ASSERT_TRUE(collector.WaitFor(whole, 10000));
-        capture.Close();
+        // The end of the file ends the capture by itself.
+        for (int i = 0; i < 1000 && !capture.IsEnded(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         EXPECT_TRUE(capture.IsEnded());
+        capture.Close();
         ASSERT_EQ(collector.blocks.size(), whole);
         std::vector<uint8_t> joined;
         for (auto& b : collector.blocks) {

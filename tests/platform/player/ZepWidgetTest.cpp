@@ -1,5 +1,6 @@
 // A live stream drawn into a real widget: the way the GUI's video cell will
 // take the player's pictures, here through a small adapter of the test's own.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -7,12 +8,17 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
 #include "PlayerTestUtil.h"
+
+// Fontconfig keeps caches for the life of the process; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 
 namespace {
 
@@ -41,7 +47,8 @@ public:
             m_image = copy;
         }
         ++m_nFrames;
-        QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { update(); }, Qt::QueuedConnection);
     }
 
 protected:
@@ -72,10 +79,13 @@ private:
 TEST(ZepWidget, LiveStreamShowsTheColourBars)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "player_widget_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    static int argc = 1;
+    static char name[] = "player_widget_tests";
+    static char* argv[] = {name, nullptr};
+    // Kept to the end of the process: the offscreen platform does not free its screen when the application
+    // goes.
+    static QApplication* application = new QApplication(argc, argv);
+    QApplication& app = *application;
     CellWidget cell;
     cell.show();
 
