@@ -19,7 +19,10 @@ bool InColorRange(int v)
 
 }  // namespace
 
-CZepPlayer::CZepPlayer(long port, int providerType) : m_nPort(port), m_nProviderType(providerType) {}
+CZepPlayer::CZepPlayer(long port, int providerType)
+    : m_nPort(port), m_nProviderType(providerType), m_pFisheye(std::make_shared<zep::FisheyeState>())
+{
+}
 
 CZepPlayer::~CZepPlayer()
 {
@@ -52,6 +55,7 @@ void CZepPlayer::ApplySettings(zep::CSession& session)
     }
     p.SetDrawCallBack(m_fnDraw, m_pDrawUser);
     p.SetFileEndCallBack(m_fnFileEnd, m_pFileEndUser);
+    p.SetFisheye(m_pFisheye);
     if (m_bSoundOpen) {
         p.OpenSound(!m_bSoundShared);
     }
@@ -682,27 +686,47 @@ int CZepPlayer::EnableLargePicAdjustment(bool on)
     return 1;
 }
 
+void CZepPlayer::ShowFisheyeChange()
+{
+    // A paused picture shows the new view at once.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pSession) {
+        m_pSession->Presenter().Refresh();
+    }
+}
+
 int CZepPlayer::StartFisheye()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bFisheye = true;
+    {
+        std::lock_guard<std::mutex> lock(m_pFisheye->mutex);
+        m_pFisheye->bEnabled = true;
+    }
+    ShowFisheyeChange();
     return 1;
 }
 
 int CZepPlayer::StopFisheye()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bFisheye = false;
+    {
+        std::lock_guard<std::mutex> lock(m_pFisheye->mutex);
+        m_pFisheye->bEnabled = false;
+    }
+    ShowFisheyeChange();
     return 1;
 }
 
 int CZepPlayer::SetFisheyeParams(const FISHEYEPARAM* params)
 {
-    if (params == nullptr || params->nRadius <= 0 || params->nCenterX < 0 || params->nCenterY < 0) {
+    if (params == nullptr) {
         return 0;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_fisheye = *params;
+    {
+        std::lock_guard<std::mutex> lock(m_pFisheye->mutex);
+        if (m_pFisheye->fisheye.SetParams(*params) != 0) {
+            return 0;
+        }
+    }
+    ShowFisheyeChange();
     return 1;
 }
 
@@ -711,7 +735,12 @@ int CZepPlayer::FisheyeEptzUpdate(const EPTZPARAM* params)
     if (params == nullptr) {
         return 0;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_eptz = *params;
+    {
+        std::lock_guard<std::mutex> lock(m_pFisheye->mutex);
+        if (m_pFisheye->fisheye.Update(*params) != 0) {
+            return 0;
+        }
+    }
+    ShowFisheyeChange();
     return 1;
 }

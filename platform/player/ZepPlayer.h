@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "player/ZepFisheye.h"
 #include "player/ZepPicture.h"
 #include "player/ZepTypes.h"
 
@@ -104,6 +105,7 @@ public:
     // On: large pictures are scaled with the fast filter; off: with the better one.
     int EnableLargePicAdjustment(bool on);
 
+    // The main window shows the view of the fish-eye mode (see CFisheye) while started.
     int StartFisheye();
     int StopFisheye();
     int SetFisheyeParams(const FISHEYEPARAM* params);
@@ -111,6 +113,7 @@ public:
 
 private:
     static void OnCaptured(const uint8_t* data, unsigned long length, void* self);
+    void ShowFisheyeChange();
     std::shared_ptr<zep::CSession> NewSession();
     void ApplySettings(zep::CSession& session);
 
@@ -149,9 +152,7 @@ private:
     ZepDecCallBack m_fnDec = nullptr;
     void* m_pDecUser = nullptr;
 
-    bool m_bFisheye = false;
-    FISHEYEPARAM m_fisheye{0, 0, 0, 0, 0};
-    EPTZPARAM m_eptz{0, 0, 0, 0, 0, 0, 0};
+    std::shared_ptr<zep::FisheyeState> m_pFisheye;
 
     std::unique_ptr<zaudio::CAudioCapture> m_pCapture;
     ZepAudioRecordCallBack m_fnCaptured = nullptr;

@@ -279,6 +279,14 @@ void CPresenter::SetFileEndCallBack(ZepFileEndCallBack fn, void* user)
     m_pFileEndUser = user;
 }
 
+void CPresenter::SetFisheye(std::shared_ptr<FisheyeState> state)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pFisheye = std::move(state);
+    m_bRefresh = m_bPaused;
+    m_cond.notify_all();
+}
+
 void CPresenter::SetPaused(bool paused)
 {
     {
@@ -648,10 +656,29 @@ void CPresenter::ShowInTarget(const AVFrame* frame, int region, std::array<Regio
         width = crop != nullptr ? std::max(2, rect[2] - rect[0]) : frame->width;
         height = crop != nullptr ? std::max(2, rect[3] - rect[1]) : frame->height;
     }
+    AVFrame* dewarped = nullptr;
+    if (region == 0) {
+        std::shared_ptr<FisheyeState> fisheye;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            fisheye = m_pFisheye;
+        }
+        if (fisheye) {
+            std::lock_guard<std::mutex> lock(fisheye->mutex);
+            if (fisheye->bEnabled) {
+                dewarped = fisheye->fisheye.Apply(frame, width, height);
+            }
+        }
+        if (dewarped != nullptr) {
+            frame = dewarped;
+            crop = nullptr;
+        }
+    }
     AVFrame* turned = r.color.nHue != 64 ? RotateHue(frame, r.color.nHue) : nullptr;
     CScaler& scaler = m_scalers[size_t(region)];
     int result = scaler.Scale(turned != nullptr ? turned : frame, crop, width, height, r.color, fast);
     av_frame_free(&turned);
+    av_frame_free(&dewarped);
     if (result != 0) {
         return;
     }

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "player/ZepFisheye.h"
 #include "player/ZepPicture.h"
 #include "player/ZepSoundOut.h"
 #include "player/ZepSource.h"
@@ -99,6 +100,8 @@ public:
     void SetFastScaling(bool fast);
     void SetDrawCallBack(ZepDrawCallBack fn, void* user);
     void SetFileEndCallBack(ZepFileEndCallBack fn, void* user);
+    // The main window shows the fish-eye view while the state says so.
+    void SetFisheye(std::shared_ptr<FisheyeState> state);
 
     void SetPaused(bool paused);
     bool IsPaused() const;
@@ -179,6 +182,7 @@ private:
     void* m_pDrawUser = nullptr;
     ZepFileEndCallBack m_fnFileEnd = nullptr;
     void* m_pFileEndUser = nullptr;
+    std::shared_ptr<FisheyeState> m_pFisheye;
 
     AVFrame* m_pCurrent = nullptr;
     int64_t m_nCurrentPts = 0;
