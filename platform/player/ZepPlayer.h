@@ -20,8 +20,9 @@ class CSession;
 // The player library: one instance per play port decodes a fed stream or a
 // local file with FFmpeg and shows it in the video surface registered under
 // its window handle. Every call returns at once (a stop waits a bounded
-// time for its decoding thread); callbacks come on the player's threads.
-// Results: 1 success, 0 failure, unless a call says otherwise.
+// time for its decoding thread); callbacks come on the player's threads,
+// never under a lock of the player, and must not stop or close the player
+// that calls them. Results: 1 success, 0 failure, unless a call says otherwise.
 class CZepPlayer {
 public:
     enum { kStreamMode = 0, kFileMode = 1 };

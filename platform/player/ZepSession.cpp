@@ -164,11 +164,14 @@ void CSession::Stop()
     m_cmdCond.notify_all();
     {
         std::unique_lock<std::mutex> lock(m_threadMutex);
-        if (m_thread.joinable()) {
+        if (m_thread.joinable() && m_thread.get_id() == std::this_thread::get_id()) {
+            // The decoding thread let go of the last reference: it ends by itself.
+            m_thread.detach();
+        } else if (m_thread.joinable()) {
             if (m_threadDone.wait_for(lock, std::chrono::milliseconds(kStopTimeoutMs),
                                       [this] { return !m_bThreadRunning; })) {
                 m_thread.join();
-            } else if (m_thread.get_id() != std::this_thread::get_id()) {
+            } else {
                 // A decoder call that does not return must not hold up the caller:
                 // the thread keeps this session alive until it ends.
                 WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
