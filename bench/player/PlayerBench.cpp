@@ -1,0 +1,331 @@
+// Decode and draw of 16 live 1080p25 H.264 streams for 10 s, each fed in
+// network-sized blocks at its real rate and drawn into a 480x270 surface that
+// copies every picture (a 4 x 4 grid on a 1080p screen), beside
+// `ffmpeg -threads 1 -i ... -f null -` decoding the same streams (the floor).
+// The figures are the CPU time of both, their ratio and the time from a
+// stream's first block to its first picture drawn.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "player/ZepPlayer.h"
+#include "player/ZepVideoSurface.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kStreams = 16;
+constexpr int kSeconds = 10;
+constexpr int kFrames = kSeconds * 25;
+constexpr int kBlockBytes = 1400;
+constexpr int kCellWidth = 480;
+constexpr int kCellHeight = 270;
+
+int64_t NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double CpuSeconds(clockid_t clock)
+{
+    timespec t;
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double ChildrenCpuSeconds()
+{
+    rusage u;
+    getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Starts every command at once and waits for all; true when each exited with 0.
+bool RunAll(const std::vector<std::vector<std::string>>& commands)
+{
+    std::vector<pid_t> pids;
+    for (const auto& command : commands) {
+        std::vector<char*> argv;
+        for (const std::string& a : command) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid;
+        int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (r != 0) {
+            return false;
+        }
+        pids.push_back(pid);
+    }
+    bool ok = true;
+    for (pid_t pid : pids) {
+        int status = 0;
+        ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
+    }
+    return ok;
+}
+
+// 10 s of 1080p25 H.264 as a camera sends it: main profile, no B pictures,
+// a key picture every 2 s, 4 Mbit/s; made once and kept beside the program.
+std::string Media()
+{
+    std::string dir = KVA_BENCH_MEDIA_DIR;
+    std::string path = dir + "/live1080p25.h264";
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && st.st_size > 0) {
+        return path;
+    }
+    mkdir(dir.c_str(), 0755);
+    std::string tmp = path + ".part";
+    bool made = RunAll(
+        {{"ffmpeg",   "-nostdin",   "-v",
+          "error",    "-y",         "-f",
+          "lavfi",    "-i",         "testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(kSeconds),
+          "-c:v",     "libx264",    "-preset",
+          "veryfast", "-profile:v", "main",
+          "-bf",      "0",          "-g",
+          "50",       "-b:v",       "4M",
+          "-maxrate", "4M",         "-bufsize",
+          "4M",       "-pix_fmt",   "yuv420p",
+          "-f",       "h264",       tmp}});
+    if (!made || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        return "";
+    }
+    return path;
+}
+
+std::vector<uint8_t> ReadAll(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        uint8_t buf[1 << 16];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+            bytes.insert(bytes.end(), buf, buf + n);
+        }
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// A video cell stand-in: copies every picture, as the GUI's widget will.
+class CopySurface : public IZepVideoSurface {
+public:
+    CopySurface() : m_pixels(size_t(kCellWidth) * kCellHeight * 4) { ZepRegisterSurface(Handle(), this); }
+    ~CopySurface() override { ZepUnregisterSurface(Handle()); }
+    PlayWnd Handle() const { return reinterpret_cast<PlayWnd>(this); }
+    void GetTargetSize(int* width, int* height) override
+    {
+        *width = kCellWidth;
+        *height = kCellHeight;
+    }
+    void PresentFrame(const uint8_t* pixels, int width, int height, int stride) override
+    {
+        int rows = std::min(height, kCellHeight);
+        size_t rowBytes = size_t(std::min(width, kCellWidth)) * 4;
+        for (int y = 0; y < rows; ++y) {
+            std::memcpy(m_pixels.data() + size_t(y) * kCellWidth * 4, pixels + size_t(y) * stride, rowBytes);
+        }
+        if (m_nFrames.fetch_add(1) == 0) {
+            m_nFirstNs = NowNs();
+        }
+    }
+    int Frames() const { return m_nFrames.load(); }
+    int64_t FirstNs() const { return m_nFirstNs.load(); }
+
+private:
+    std::vector<uint8_t> m_pixels;
+    std::atomic<int> m_nFrames{0};
+    std::atomic<int64_t> m_nFirstNs{0};
+};
+
+struct OursResult {
+    double cpuSeconds = 0;
+    int minFrames = 0;
+    double firstMeanMs = 0;
+    double firstMaxMs = 0;
+};
+
+OursResult RunOurs(const std::vector<uint8_t>& stream)
+{
+    std::vector<std::unique_ptr<CopySurface>> surfaces;
+    std::vector<std::unique_ptr<CZepPlayer>> players;
+    for (int i = 0; i < kStreams; ++i) {
+        surfaces.push_back(std::make_unique<CopySurface>());
+        players.push_back(std::make_unique<CZepPlayer>(101 + i, 1));
+        players.back()->setStreamOpenMode(0);
+        players.back()->openStream(nullptr, 40, 2097152);
+        players.back()->SetDelayTime(40, 80);
+        players.back()->play(surfaces.back()->Handle());
+    }
+    std::vector<int64_t> firstInputNs(kStreams, 0);
+    double feederCpu = 0;
+    double cpu0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    // The network side: every 10 ms each stream gets what arrived by then.
+    std::thread feeder([&] {
+        double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        std::vector<size_t> fed(kStreams, 0);
+        auto t0 = std::chrono::steady_clock::now();
+        for (int tick = 1;; ++tick) {
+            auto due = t0 + std::chrono::milliseconds(10 * tick);
+            std::this_thread::sleep_until(due);
+            double elapsed = std::chrono::duration<double>(due - t0).count();
+            size_t target = std::min(stream.size(), size_t(double(stream.size()) * elapsed / kSeconds));
+            bool done = true;
+            for (int i = 0; i < kStreams; ++i) {
+                while (fed[size_t(i)] < target) {
+                    size_t n = std::min<size_t>(kBlockBytes, stream.size() - fed[size_t(i)]);
+                    if (fed[size_t(i)] == 0) {
+                        firstInputNs[size_t(i)] = NowNs();
+                    }
+                    if (players[size_t(i)]->inputData(stream.data() + fed[size_t(i)], int(n)) != 1) {
+                        break;
+                    }
+                    fed[size_t(i)] += n;
+                }
+                done = done && fed[size_t(i)] == stream.size();
+            }
+            if (done) {
+                break;
+            }
+        }
+        feederCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
+    });
+    feeder.join();
+    // The last pictures are shown within the jitter delay of the last block.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto allShown = [&] {
+        for (auto& s : surfaces) {
+            if (s->Frames() < kFrames - 1) {
+                return false;
+            }
+        }
+        return true;
+    };
+    while (!allShown() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    OursResult r;
+    r.cpuSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0 - feederCpu;
+    r.minFrames = kFrames;
+    for (int i = 0; i < kStreams; ++i) {
+        r.minFrames = std::min(r.minFrames, surfaces[size_t(i)]->Frames());
+        double ms = double(surfaces[size_t(i)]->FirstNs() - firstInputNs[size_t(i)]) / 1e6;
+        r.firstMeanMs += ms / kStreams;
+        r.firstMaxMs = std::max(r.firstMaxMs, ms);
+    }
+    for (auto& p : players) {
+        p->stop();
+        p->closeStream();
+    }
+    return r;
+}
+
+double RunFloor(const std::string& path)
+{
+    std::vector<std::vector<std::string>> commands(
+        kStreams, {"ffmpeg", "-nostdin", "-v", "error", "-threads", "1", "-i", path, "-f", "null", "-"});
+    double before = ChildrenCpuSeconds();
+    if (!RunAll(commands)) {
+        return -1;
+    }
+    return ChildrenCpuSeconds() - before;
+}
+
+void BM_DecodeAndDraw16x1080p(benchmark::State& state)
+{
+    std::string path = Media();
+    std::vector<uint8_t> stream = ReadAll(path);
+    if (stream.empty()) {
+        state.SkipWithError("cannot make the 1080p stream with ffmpeg");
+        return;
+    }
+    OursResult ours;
+    double floor = 0;
+    for (auto _ : state) {
+        ours = RunOurs(stream);
+        floor = RunFloor(path);
+        state.SetIterationTime(kSeconds);
+    }
+    if (floor <= 0) {
+        state.SkipWithError("ffmpeg did not decode the streams");
+        return;
+    }
+    state.counters["ours_cpu_s"] = ours.cpuSeconds;
+    state.counters["floor_cpu_s"] = floor;
+    state.counters["ratio"] = ours.cpuSeconds / floor;
+    state.counters["min_frames_drawn"] = ours.minFrames;
+    state.counters["first_frame_mean_ms"] = ours.firstMeanMs;
+    state.counters["first_frame_max_ms"] = ours.firstMaxMs;
+}
+
+BENCHMARK(BM_DecodeAndDraw16x1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// Keeps the figures of the run for the summary lines.
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    FigureReporter() : ConsoleReporter(OO_None) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                for (const auto& [name, counter] : run.counters) {
+                    m_figures.emplace_back(name, counter.value);
+                }
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Figure(const std::string& name) const
+    {
+        for (const auto& [n, v] : m_figures) {
+            if (n == name) {
+                return v;
+            }
+        }
+        return -1;
+    }
+    std::vector<std::pair<std::string, double>> m_figures;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (reporter.Figure("ratio") >= 0) {
+        printf("ratio CPU, decode and draw of 16 x 1080p25 H.264 / ffmpeg -threads 1 floor: %.3f\n",
+               reporter.Figure("ratio"));
+        printf("first block to first picture drawn: mean %.1f ms, max %.1f ms\n",
+               reporter.Figure("first_frame_mean_ms"), reporter.Figure("first_frame_max_ms"));
+    }
+    return 0;
+}

@@ -1,0 +1,702 @@
+#include "player/ZepPresenter.h"
+
+#include <algorithm>
+
+#include "player/ZepVideoSurface.h"
+#include "wbl/thread/DThread.h"
+
+namespace zep {
+
+bool CCallbackGate::Enter()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bOpen) {
+        return false;
+    }
+    ++m_nInside;
+    return true;
+}
+
+void CCallbackGate::Leave()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (--m_nInside == 0) {
+        m_idle.notify_all();
+    }
+}
+
+void CCallbackGate::Open()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bOpen = true;
+}
+
+void CCallbackGate::Close()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_bOpen = false;
+    m_idle.wait(lock, [this] { return m_nInside == 0; });
+}
+
+DecodedFrame::DecodedFrame(DecodedFrame&& o) noexcept
+{
+    *this = std::move(o);
+}
+
+DecodedFrame& DecodedFrame::operator=(DecodedFrame&& o) noexcept
+{
+    if (this != &o) {
+        av_frame_free(&pFrame);
+        pFrame = o.pFrame;
+        o.pFrame = nullptr;
+        bVideo = o.bVideo;
+        bEnd = o.bEnd;
+        bShowNow = o.bShowNow;
+        nPtsMs = o.nPtsMs;
+        bHasClock = o.bHasClock;
+        std::copy(o.clock, o.clock + 6, clock);
+    }
+    return *this;
+}
+
+CPresenter::CPresenter(long port, CCallbackGate* gate) : m_nPort(port), m_pGate(gate) {}
+
+CPresenter::~CPresenter()
+{
+    Stop();
+    av_frame_free(&m_pCurrent);
+    av_frame_free(&m_pShowFromHistory);
+    for (AVFrame*& f : m_history) {
+        av_frame_free(&f);
+    }
+}
+
+void CPresenter::Start()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bRunning) {
+        return;
+    }
+    m_bStop = false;
+    m_bRunning = true;
+    m_thread = std::thread([this] { Run(); });
+}
+
+void CPresenter::Stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bRunning) {
+            return;
+        }
+        m_bStop = true;
+    }
+    m_cond.notify_all();
+    m_room.notify_all();
+    m_thread.join();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bRunning = false;
+    m_video.clear();
+    m_audio.clear();
+    m_bAnchored = false;
+}
+
+bool CPresenter::Push(DecodedFrame&& frame, const IInterrupt* interrupt)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    auto full = [&] {
+        return frame.bVideo ? int(m_video.size()) >= m_nDisplayBuf : int(m_audio.size()) >= kMaxAudioQueued;
+    };
+    auto interrupted = [&] { return interrupt != nullptr && interrupt->IsInterrupted(); };
+    m_room.wait(lock, [&] { return !full() || m_bStop || interrupted(); });
+    if (m_bStop || interrupted()) {
+        return false;
+    }
+    if (frame.bVideo || frame.bEnd) {
+        m_video.push_back(std::move(frame));
+    } else {
+        m_audio.push_back(std::move(frame));
+    }
+    lock.unlock();
+    m_cond.notify_all();
+    return true;
+}
+
+void CPresenter::WakeProducer()
+{
+    m_room.notify_all();
+}
+
+void CPresenter::Flush()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_video.clear();
+        m_audio.clear();
+        m_bAnchored = false;
+        m_bEnded = false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_soundMutex);
+        m_sound.Clear();
+    }
+    m_room.notify_all();
+    m_cond.notify_all();
+}
+
+void CPresenter::ClearVideo()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_video.erase(
+        std::remove_if(m_video.begin(), m_video.end(), [](const DecodedFrame& f) { return !f.bEnd; }),
+        m_video.end());
+    m_room.notify_all();
+}
+
+void CPresenter::ClearAudio()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_audio.clear();
+    m_room.notify_all();
+}
+
+int CPresenter::VideoQueued() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int(std::count_if(m_video.begin(), m_video.end(), [](const DecodedFrame& f) { return !f.bEnd; }));
+}
+
+int CPresenter::AudioQueued() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int(m_audio.size());
+}
+
+void CPresenter::SetLive(bool live)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bLive = live;
+}
+
+void CPresenter::SetDelay(int minMs, int maxMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nMinDelayMs = std::clamp(minMs, 0, 10000);
+    m_nMaxDelayMs = std::clamp(maxMs, m_nMinDelayMs, 20000);
+}
+
+void CPresenter::SetDisplayBuf(int frames)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nDisplayBuf = std::clamp(frames, 1, 100);
+    }
+    m_room.notify_all();
+}
+
+void CPresenter::SetWindow(PlayWnd wnd)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_wnd = wnd;
+        m_bAnchored = false;
+    }
+    m_cond.notify_all();
+}
+
+PlayWnd CPresenter::Window() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_wnd;
+}
+
+int CPresenter::SetRegion(int region, const ZEPRECT* rect, PlayWnd wnd, bool enable)
+{
+    if (region < 0 || region >= kRegions) {
+        return -1;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Region& r = m_regions[size_t(region)];
+    if (region == 0) {
+        r.bEnabled = enable && rect != nullptr;
+        r.bHasRect = r.bEnabled;
+        if (r.bHasRect) {
+            r.rect = *rect;
+        }
+        return 0;
+    }
+    if (enable && wnd == 0) {
+        return -1;
+    }
+    r.bEnabled = enable;
+    r.wnd = enable ? wnd : 0;
+    r.bHasRect = enable && rect != nullptr;
+    if (r.bHasRect) {
+        r.rect = *rect;
+    }
+    return 0;
+}
+
+int CPresenter::SetColor(int region, const ColorSettings& color)
+{
+    if (region < 0 || region >= kRegions) {
+        return -1;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_regions[size_t(region)].color = color;
+    m_bRefresh = m_bPaused;
+    m_cond.notify_all();
+    return 0;
+}
+
+int CPresenter::GetColor(int region, ColorSettings* color) const
+{
+    if (region < 0 || region >= kRegions || color == nullptr) {
+        return -1;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    *color = m_regions[size_t(region)].color;
+    return 0;
+}
+
+void CPresenter::SetFastScaling(bool fast)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bFastScaling = fast;
+}
+
+void CPresenter::SetDrawCallBack(ZepDrawCallBack fn, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fnDraw = fn;
+    m_pDrawUser = user;
+}
+
+void CPresenter::SetFileEndCallBack(ZepFileEndCallBack fn, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fnFileEnd = fn;
+    m_pFileEndUser = user;
+}
+
+void CPresenter::SetFisheye(std::shared_ptr<FisheyeState> state)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pFisheye = std::move(state);
+    m_bRefresh = m_bPaused;
+    m_cond.notify_all();
+}
+
+void CPresenter::SetPaused(bool paused)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bPaused == paused) {
+            return;
+        }
+        m_bPaused = paused;
+        m_bAnchored = false;
+        m_nStepRequests = 0;
+        for (AVFrame*& f : m_history) {
+            av_frame_free(&f);
+        }
+        m_history.clear();
+        m_nHistoryPos = 0;
+        if (paused && m_pCurrent != nullptr) {
+            m_history.push_back(av_frame_clone(m_pCurrent));
+        }
+    }
+    m_cond.notify_all();
+}
+
+bool CPresenter::IsPaused() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bPaused;
+}
+
+void CPresenter::SetSpeed(double speed)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_fSpeed = std::clamp(speed, 1.0 / 16, 16.0);
+        m_bAnchored = false;
+    }
+    m_cond.notify_all();
+}
+
+double CPresenter::Speed() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_fSpeed;
+}
+
+void CPresenter::SetReverse(bool reverse)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bReverse = reverse;
+        m_bAnchored = false;
+    }
+    m_cond.notify_all();
+}
+
+void CPresenter::StepForward()
+{
+    AVFrame* fromHistory = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bPaused) {
+            m_bPaused = true;
+            m_bAnchored = false;
+            for (AVFrame*& f : m_history) {
+                av_frame_free(&f);
+            }
+            m_history.clear();
+            if (m_pCurrent != nullptr) {
+                m_history.push_back(av_frame_clone(m_pCurrent));
+            }
+            m_nHistoryPos = m_history.empty() ? 0 : m_history.size() - 1;
+        }
+        if (!m_history.empty() && m_nHistoryPos + 1 < m_history.size()) {
+            ++m_nHistoryPos;
+            fromHistory = av_frame_clone(m_history[m_nHistoryPos]);
+        } else {
+            ++m_nStepRequests;
+        }
+    }
+    if (fromHistory != nullptr) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        av_frame_free(&m_pShowFromHistory);
+        m_pShowFromHistory = fromHistory;
+    }
+    m_cond.notify_all();
+}
+
+int CPresenter::StepBackInHistory()
+{
+    AVFrame* frame;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bPaused || m_history.empty() || m_nHistoryPos == 0) {
+            return -1;
+        }
+        --m_nHistoryPos;
+        frame = av_frame_clone(m_history[m_nHistoryPos]);
+        av_frame_free(&m_pShowFromHistory);
+        m_pShowFromHistory = frame;
+    }
+    m_cond.notify_all();
+    return 0;
+}
+
+void CPresenter::Refresh()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bRefresh = true;
+    }
+    m_cond.notify_all();
+}
+
+void CPresenter::OpenSound(bool exclusive)
+{
+    std::lock_guard<std::mutex> lock(m_soundMutex);
+    m_sound.Open(exclusive);
+}
+
+void CPresenter::CloseSound(bool exclusive)
+{
+    std::lock_guard<std::mutex> lock(m_soundMutex);
+    if (m_sound.IsOpen() && m_sound.IsExclusive() == exclusive) {
+        m_sound.Close();
+    }
+}
+
+bool CPresenter::IsSoundOpen() const
+{
+    std::lock_guard<std::mutex> lock(m_soundMutex);
+    return m_sound.IsOpen();
+}
+
+AVFrame* CPresenter::CurrentFrame() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pCurrent != nullptr ? av_frame_clone(m_pCurrent) : nullptr;
+}
+
+int64_t CPresenter::CurrentPtsMs() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nCurrentPts;
+}
+
+bool CPresenter::CurrentClock(int32_t clock[6]) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bCurrentHasClock) {
+        return false;
+    }
+    std::copy(m_currentClock, m_currentClock + 6, clock);
+    return true;
+}
+
+int64_t CPresenter::PresentedFrames() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nPresented;
+}
+
+bool CPresenter::IsEnded() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bEnded;
+}
+
+bool CPresenter::IsPaced() const
+{
+    if (m_wnd != 0) {
+        return true;
+    }
+    for (size_t i = 1; i < m_regions.size(); ++i) {
+        if (m_regions[i].bEnabled) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CPresenter::Clock::time_point CPresenter::DueTime(int64_t ptsMs) const
+{
+    int64_t delta = m_bReverse ? m_nAnchorPts - ptsMs : ptsMs - m_nAnchorPts;
+    return m_anchorWall + std::chrono::microseconds(int64_t(double(delta) * 1000.0 / m_fSpeed));
+}
+
+void CPresenter::Anchor(Clock::time_point wall, int64_t ptsMs)
+{
+    m_anchorWall = wall;
+    m_nAnchorPts = ptsMs;
+    m_bAnchored = true;
+}
+
+void CPresenter::Run()
+{
+    wbl::DThread::SetCurrentName("zep-present");
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_bStop) {
+        if (m_pShowFromHistory != nullptr) {
+            AVFrame* frame = m_pShowFromHistory;
+            m_pShowFromHistory = nullptr;
+            lock.unlock();
+            ShowPicture(frame, EShow::kFromHistory);
+            av_frame_free(&frame);
+            lock.lock();
+            continue;
+        }
+        if (m_bRefresh) {
+            m_bRefresh = false;
+            AVFrame* current = m_pCurrent != nullptr ? av_frame_clone(m_pCurrent) : nullptr;
+            if (current != nullptr) {
+                lock.unlock();
+                ShowPicture(current, EShow::kAgain);
+                av_frame_free(&current);
+                lock.lock();
+            }
+            continue;
+        }
+        bool haveVideo = !m_video.empty();
+        bool haveAudio = !m_audio.empty();
+        bool showNow = haveVideo && m_video.front().bShowNow;
+        bool stepping = m_bPaused && m_nStepRequests > 0 && haveVideo && !m_video.front().bEnd;
+        if ((!haveVideo && !haveAudio) || (m_bPaused && !showNow && !stepping)) {
+            m_cond.wait(lock);
+            continue;
+        }
+        // The earlier of the two heads goes first; the end mark waits for the sound before it.
+        bool takeVideo;
+        if (showNow || stepping) {
+            takeVideo = true;
+        } else if (haveVideo && m_video.front().bEnd) {
+            takeVideo = !haveAudio;
+        } else if (haveVideo && haveAudio) {
+            takeVideo = m_bReverse || m_video.front().nPtsMs <= m_audio.front().nPtsMs;
+        } else {
+            takeVideo = haveVideo;
+        }
+        std::deque<DecodedFrame>& queue = takeVideo ? m_video : m_audio;
+        DecodedFrame& head = queue.front();
+        if (head.bEnd) {
+            queue.pop_front();
+            m_bEnded = true;
+            ZepFileEndCallBack fn = m_fnFileEnd;
+            void* user = m_pFileEndUser;
+            lock.unlock();
+            if (fn != nullptr && m_pGate->Enter()) {
+                fn(static_cast<unsigned long>(m_nPort), user);
+                m_pGate->Leave();
+            }
+            lock.lock();
+            continue;
+        }
+        if (!showNow && !stepping && IsPaced()) {
+            Clock::time_point now = Clock::now();
+            if (!m_bAnchored) {
+                Anchor(now + std::chrono::milliseconds(m_bLive ? m_nMinDelayMs : 0), head.nPtsMs);
+            }
+            Clock::time_point due = DueTime(head.nPtsMs);
+            if (m_bLive && due > now + std::chrono::milliseconds(m_nMaxDelayMs)) {
+                // More than the largest delay waits: catch up to keep a live view live.
+                Anchor(now, head.nPtsMs);
+                due = now;
+            } else if (due < now - std::chrono::milliseconds(m_bLive ? m_nMaxDelayMs : 500)) {
+                // Far behind (after a stall): start the clock again rather than rush.
+                Anchor(now, head.nPtsMs);
+                due = now;
+            }
+            if (due > now) {
+                m_cond.wait_until(lock, due);
+                continue;
+            }
+        }
+        DecodedFrame frame = std::move(head);
+        queue.pop_front();
+        if (stepping) {
+            --m_nStepRequests;
+        }
+        m_room.notify_all();
+        bool normalPace = m_fSpeed == 1.0 && !m_bReverse && !m_bPaused;
+        lock.unlock();
+        if (frame.bVideo) {
+            {
+                std::lock_guard<std::mutex> stateLock(m_mutex);
+                m_bCurrentHasClock = frame.bHasClock;
+                std::copy(frame.clock, frame.clock + 6, m_currentClock);
+            }
+            ShowPicture(frame.pFrame, EShow::kNew);
+        } else if (normalPace) {
+            std::lock_guard<std::mutex> soundLock(m_soundMutex);
+            m_sound.Play(frame.pFrame);
+        }
+        lock.lock();
+    }
+}
+
+void CPresenter::KeepInHistory(const AVFrame* frame)
+{
+    if (!m_bPaused) {
+        return;
+    }
+    // A new frame after a step back replaces the frames that followed it.
+    while (!m_history.empty() && m_nHistoryPos + 1 < m_history.size()) {
+        av_frame_free(&m_history.back());
+        m_history.pop_back();
+    }
+    m_history.push_back(av_frame_clone(frame));
+    if (m_history.size() > size_t(kHistory)) {
+        av_frame_free(&m_history.front());
+        m_history.erase(m_history.begin());
+    }
+    m_nHistoryPos = m_history.size() - 1;
+}
+
+void CPresenter::ShowPicture(const AVFrame* frame, EShow how)
+{
+    if (frame == nullptr) {
+        return;
+    }
+    std::array<Region, kRegions> regions;
+    bool fast;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (how != EShow::kAgain) {
+            AVFrame* previous = m_pCurrent;
+            m_pCurrent = av_frame_clone(frame);
+            av_frame_free(&previous);
+            // Frames carry their time in ms in their pts.
+            m_nCurrentPts = frame->pts;
+            ++m_nPresented;
+        }
+        if (how == EShow::kNew) {
+            KeepInHistory(frame);
+        }
+        regions = m_regions;
+        regions[0].wnd = m_wnd;
+        regions[0].bEnabled = m_wnd != 0;
+        fast = m_bFastScaling;
+    }
+    for (int i = 0; i < kRegions; ++i) {
+        if (regions[size_t(i)].bEnabled && regions[size_t(i)].wnd != 0) {
+            ShowInTarget(frame, i, regions, fast);
+        }
+    }
+}
+
+void CPresenter::ShowInTarget(const AVFrame* frame, int region, std::array<Region, kRegions>& regions,
+                              bool fast)
+{
+    Region& r = regions[size_t(region)];
+    CSurfaceUse use(r.wnd);
+    IZepVideoSurface* surface = use.Get();
+    if (surface == nullptr) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    surface->GetTargetSize(&width, &height);
+    const int32_t* crop = nullptr;
+    int32_t rect[4];
+    if (r.bHasRect) {
+        rect[0] = r.rect.left;
+        rect[1] = r.rect.top;
+        rect[2] = r.rect.right;
+        rect[3] = r.rect.bottom;
+        crop = rect;
+    }
+    if (width <= 0 || height <= 0) {
+        width = crop != nullptr ? std::max(2, rect[2] - rect[0]) : frame->width;
+        height = crop != nullptr ? std::max(2, rect[3] - rect[1]) : frame->height;
+    }
+    AVFrame* dewarped = nullptr;
+    if (region == 0) {
+        std::shared_ptr<FisheyeState> fisheye;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            fisheye = m_pFisheye;
+        }
+        if (fisheye) {
+            std::lock_guard<std::mutex> lock(fisheye->mutex);
+            if (fisheye->bEnabled) {
+                dewarped = fisheye->fisheye.Apply(frame, width, height);
+            }
+        }
+        if (dewarped != nullptr) {
+            frame = dewarped;
+            crop = nullptr;
+        }
+    }
+    AVFrame* turned = r.color.nHue != 64 ? RotateHue(frame, r.color.nHue) : nullptr;
+    CScaler& scaler = m_scalers[size_t(region)];
+    int result = scaler.Scale(turned != nullptr ? turned : frame, crop, width, height, r.color, fast);
+    av_frame_free(&turned);
+    av_frame_free(&dewarped);
+    if (result != 0) {
+        return;
+    }
+    if (region == 0) {
+        ZepDrawCallBack fn;
+        void* user;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            fn = m_fnDraw;
+            user = m_pDrawUser;
+        }
+        if (fn != nullptr && m_pGate->Enter()) {
+            ZepDrawContext dc{scaler.Pixels(), scaler.Width(), scaler.Height(), scaler.Stride()};
+            fn(m_nPort, &dc, user);
+            m_pGate->Leave();
+        }
+    }
+    surface->PresentFrame(scaler.Pixels(), scaler.Width(), scaler.Height(), scaler.Stride());
+}
+
+}  // namespace zep

@@ -1,0 +1,202 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "player/ZepFisheye.h"
+#include "player/ZepPicture.h"
+#include "player/ZepSoundOut.h"
+#include "player/ZepSource.h"
+#include "player/ZepTypes.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+namespace zep {
+
+// Lets user callbacks run only while a player is open, and lets it close
+// only once no callback runs.
+class CCallbackGate {
+public:
+    bool Enter();
+    void Leave();
+    void Open();
+    // Refuses new callbacks and waits for running ones. Not from inside a callback.
+    void Close();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
+    bool m_bOpen = true;
+    int m_nInside = 0;
+};
+
+// One decoded picture or block of sound on its way to the screen or the
+// speaker, or the mark that the input has ended.
+struct DecodedFrame {
+    AVFrame* pFrame = nullptr;
+    bool bVideo = true;
+    bool bEnd = false;
+    // A frame asked for by a step or a seek while paused: shown at once.
+    bool bShowNow = false;
+    int64_t nPtsMs = 0;
+    bool bHasClock = false;
+    int32_t clock[6] = {0, 0, 0, 0, 0, 0};
+
+    DecodedFrame() = default;
+    ~DecodedFrame() { av_frame_free(&pFrame); }
+    DecodedFrame(DecodedFrame&& o) noexcept;
+    DecodedFrame& operator=(DecodedFrame&& o) noexcept;
+    DecodedFrame(const DecodedFrame&) = delete;
+    DecodedFrame& operator=(const DecodedFrame&) = delete;
+};
+
+// What is shown, where and when: the queue of decoded frames and the thread
+// that presents each at its time (or at once where no window waits for it),
+// scaled once for each target.
+class CPresenter {
+public:
+    static constexpr int kRegions = 4;
+    static constexpr int kMaxAudioQueued = 64;
+    static constexpr int kHistory = 25;
+
+    CPresenter(long port, CCallbackGate* gate);
+    ~CPresenter();
+    CPresenter(const CPresenter&) = delete;
+    CPresenter& operator=(const CPresenter&) = delete;
+
+    void Start();
+    void Stop();
+
+    // Waits for room in the queue; false (the frame dropped) once stopped or once the producer is
+    // interrupted.
+    bool Push(DecodedFrame&& frame, const IInterrupt* interrupt);
+    // Wakes a waiting Push so that it looks at its abort flag again.
+    void WakeProducer();
+    // Drops every queued frame and the end mark; the next frame starts the clock again.
+    void Flush();
+    void ClearVideo();
+    void ClearAudio();
+    int VideoQueued() const;
+    int AudioQueued() const;
+
+    void SetLive(bool live);
+    void SetDelay(int minMs, int maxMs);
+    void SetDisplayBuf(int frames);
+    void SetWindow(PlayWnd wnd);
+    PlayWnd Window() const;
+    // Region 0 is the main window's part of the picture; 1 to 3 are further windows.
+    int SetRegion(int region, const ZEPRECT* rect, PlayWnd wnd, bool enable);
+    int SetColor(int region, const ColorSettings& color);
+    int GetColor(int region, ColorSettings* color) const;
+    void SetFastScaling(bool fast);
+    void SetDrawCallBack(ZepDrawCallBack fn, void* user);
+    void SetFileEndCallBack(ZepFileEndCallBack fn, void* user);
+    // The main window shows the fish-eye view while the state says so.
+    void SetFisheye(std::shared_ptr<FisheyeState> state);
+
+    void SetPaused(bool paused);
+    bool IsPaused() const;
+    void SetSpeed(double speed);
+    double Speed() const;
+    void SetReverse(bool reverse);
+    // Shows the next frame and stays paused.
+    void StepForward();
+    // Shows the frame before the one on screen from the frames kept while
+    // stepping; -1 when none is kept.
+    int StepBackInHistory();
+    void Refresh();
+
+    void OpenSound(bool exclusive);
+    void CloseSound(bool exclusive);
+    bool IsSoundOpen() const;
+
+    // The picture on screen (a new reference, null when none), its time and its wall-clock time.
+    AVFrame* CurrentFrame() const;
+    int64_t CurrentPtsMs() const;
+    bool CurrentClock(int32_t clock[6]) const;
+    int64_t PresentedFrames() const;
+    bool IsEnded() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Region {
+        PlayWnd wnd = 0;
+        bool bEnabled = false;
+        bool bHasRect = false;
+        ZEPRECT rect{0, 0, 0, 0};
+        ColorSettings color;
+    };
+
+    void Run();
+    bool IsPaced() const;
+    Clock::time_point DueTime(int64_t ptsMs) const;
+    void Anchor(Clock::time_point wall, int64_t ptsMs);
+    enum class EShow { kNew, kFromHistory, kAgain };
+    // Shows a picture; called on the presenting thread without the lock.
+    void ShowPicture(const AVFrame* frame, EShow how);
+    void ShowInTarget(const AVFrame* frame, int region, std::array<Region, kRegions>& regions, bool fast);
+    void KeepInHistory(const AVFrame* frame);
+
+    const long m_nPort;
+    CCallbackGate* m_pGate;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cond;
+    std::condition_variable m_room;
+    std::thread m_thread;
+    bool m_bRunning = false;
+    bool m_bStop = false;
+
+    std::deque<DecodedFrame> m_video;
+    std::deque<DecodedFrame> m_audio;
+    int m_nDisplayBuf = 15;
+
+    bool m_bLive = true;
+    int m_nMinDelayMs = 120;
+    int m_nMaxDelayMs = 240;
+    bool m_bPaused = false;
+    double m_fSpeed = 1.0;
+    bool m_bReverse = false;
+    int m_nStepRequests = 0;
+    bool m_bRefresh = false;
+    // A kept frame a step asked for, shown by the presenting thread.
+    AVFrame* m_pShowFromHistory = nullptr;
+    bool m_bAnchored = false;
+    Clock::time_point m_anchorWall;
+    int64_t m_nAnchorPts = 0;
+
+    std::array<Region, kRegions> m_regions;
+    PlayWnd m_wnd = 0;
+    bool m_bFastScaling = true;
+    ZepDrawCallBack m_fnDraw = nullptr;
+    void* m_pDrawUser = nullptr;
+    ZepFileEndCallBack m_fnFileEnd = nullptr;
+    void* m_pFileEndUser = nullptr;
+    std::shared_ptr<FisheyeState> m_pFisheye;
+
+    AVFrame* m_pCurrent = nullptr;
+    int64_t m_nCurrentPts = 0;
+    bool m_bCurrentHasClock = false;
+    int32_t m_currentClock[6] = {0, 0, 0, 0, 0, 0};
+    int64_t m_nPresented = 0;
+    bool m_bEnded = false;
+    std::vector<AVFrame*> m_history;
+    size_t m_nHistoryPos = 0;
+
+    // Used only on the presenting thread, or with the presenter stopped.
+    CSoundOut m_sound;
+    mutable std::mutex m_soundMutex;
+    std::array<CScaler, kRegions> m_scalers;
+};
+
+}  // namespace zep

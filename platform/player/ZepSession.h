@@ -1,0 +1,164 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "player/ZepPresenter.h"
+#include "player/ZepRecorder.h"
+#include "player/ZepSource.h"
+#include "player/ZepSourceBuffer.h"
+#include "player/ZepTypes.h"
+
+struct SwrContext;
+
+namespace zep {
+
+// One open stream or file of a player: the source buffer, the decoding
+// thread (demux, decode, record, decode callback) and the presenter. Held by
+// shared pointer, so that a decoding thread that does not stop in time can
+// be let go and still finish on state that lives on.
+class CSession : public IInterrupt, public std::enable_shared_from_this<CSession> {
+public:
+    // How long Stop waits for the decoding thread before letting it go.
+    static constexpr int kStopTimeoutMs = 3000;
+
+    CSession(long port, int providerType);
+    ~CSession() override;
+    CSession(const CSession&) = delete;
+    CSession& operator=(const CSession&) = delete;
+
+    // Stream: bytes come through Input. live: real-time stream (jitter buffer), else a file's stream.
+    int OpenStream(bool live, const uint8_t* header, int headerLength, size_t bufferSize);
+    int OpenFile(const char* path);
+    bool IsFile() const { return m_bFile; }
+
+    // Never waits: false when the bytes do not fit in the source buffer.
+    bool Input(const uint8_t* data, int length);
+    // Bytes fed that are not decoded yet.
+    uint64_t SourceRemain() const;
+    void ResetSource();
+
+    // Starts decoding and presenting (again after Stop). 0, or -1.
+    int Start();
+    // Stops both threads and drops decoded frames; the source stays open.
+    void Stop();
+
+    CPresenter& Presenter() { return m_presenter; }
+    CCallbackGate& Gate() { return m_gate; }
+
+    // Files: position 0..1, seek, played time.
+    float Position() const;
+    int SeekPosition(float pos);
+    int64_t PlayedMs() const;
+    int StepBack();
+    void SetReverse(bool reverse);
+
+    void SetDecCallBack(ZepDecCallBack fn, void* user);
+    void SetIVSCallBack(ZepIVSCallBack fn, void* user);
+    void SetFileRefCallBack(ZepFileRefCallBack fn, void* user);
+
+    int StartRecord(const std::string& path) { return m_recorder.Start(path); }
+    int StopRecord() { return m_recorder.Stop(); }
+
+    int FrameRate() const;
+    bool PictureSize(int* width, int* height) const;
+    double BitRateKbps() const;
+
+    bool IsInterrupted() const override { return m_bStop.load() || m_bCommand.load(); }
+
+private:
+    enum class ECommand { kSeek, kStepBack, kReverse };
+    struct Command {
+        ECommand eType;
+        int64_t nValue;
+    };
+    struct Decoder {
+        AVCodecContext* pCtx = nullptr;
+        int nStream = -1;
+        AVRational timeBase{1, 1000};
+        int64_t nLastMs = AV_NOPTS_VALUE;
+        bool bFailed = false;
+    };
+
+    void Run();
+    bool OpenSource();
+    // Opens the decoder of a stream on its first packet; null when it cannot be decoded.
+    Decoder* DecoderFor(const Packet& packet);
+    // Decodes one packet (null: drain); queues or collects the frames. false once the thread should stop.
+    bool Decode(Decoder& decoder, const AVPacket* packet, const Packet* meta);
+    bool Deliver(Decoder& decoder, AVFrame* frame, const Packet* meta);
+    void CallDecCallBack(const AVFrame* frame, bool video, int64_t ms);
+    void CloseDecoders();
+    void FlushDecoders();
+    void HandleCommands();
+    void DoSeek(int64_t ms, bool showNow);
+    void DoStepBack(int64_t currentMs);
+    void RunReverseSegment();
+    bool WaitForCommand();
+    int64_t ToMs(const Decoder& decoder, int64_t ts) const;
+    void CountBytes(int size);
+
+    const long m_nPort;
+    const int m_nProviderType;
+    CCallbackGate m_gate;
+    CPresenter m_presenter;
+    CRecorder m_recorder;
+
+    bool m_bFile = false;
+    bool m_bLive = true;
+    std::string m_strPath;
+    std::vector<uint8_t> m_header;
+    std::unique_ptr<CSourceBuffer> m_pInput;
+    std::unique_ptr<ISource> m_pSource;
+    std::atomic<uint64_t> m_nConsumed{0};
+    std::atomic<bool> m_bSourceOpen{false};
+    std::atomic<bool> m_bResetRequested{false};
+
+    std::thread m_thread;
+    std::mutex m_threadMutex;
+    std::condition_variable m_threadDone;
+    bool m_bThreadRunning = false;
+    bool m_bThreadLost = false;
+    std::atomic<bool> m_bStop{false};
+
+    std::mutex m_cmdMutex;
+    std::condition_variable m_cmdCond;
+    std::deque<Command> m_commands;
+    std::atomic<bool> m_bCommand{false};
+
+    // Decoding-thread state.
+    Decoder m_video;
+    Decoder m_audio;
+    int64_t m_nBaseMs = AV_NOPTS_VALUE;
+    int64_t m_nDiscardUpToMs = AV_NOPTS_VALUE;
+    bool m_bShowNextNow = false;
+    bool m_bReverse = false;
+    int64_t m_nReverseEndMs = AV_NOPTS_VALUE;
+    bool m_bCollect = false;
+    std::vector<DecodedFrame> m_collected;
+    SwrContext* m_pDecSwr = nullptr;
+    std::vector<uint8_t> m_decBuffer;
+    bool m_bFileRefSent = false;
+
+    mutable std::mutex m_infoMutex;
+    ZepDecCallBack m_fnDec = nullptr;
+    void* m_pDecUser = nullptr;
+    ZepIVSCallBack m_fnIVS = nullptr;
+    void* m_pIVSUser = nullptr;
+    ZepFileRefCallBack m_fnFileRef = nullptr;
+    void* m_pFileRefUser = nullptr;
+    int m_nFrameRate = 0;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int64_t m_nDurationMs = -1;
+    std::deque<std::pair<int64_t, int>> m_byteWindow;
+};
+
+}  // namespace zep

@@ -1,0 +1,130 @@
+#include "player/ZepSourceBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zep {
+
+CSourceBuffer::CSourceBuffer(size_t capacity) : m_ring(capacity) {}
+
+bool CSourceBuffer::Write(const uint8_t* data, size_t n)
+{
+    if (data == nullptr || n == 0) {
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (n > m_ring.size() - m_nSize || m_bEnded) {
+            return false;
+        }
+        size_t tail = (m_nHead + m_nSize) % m_ring.size();
+        size_t first = std::min(n, m_ring.size() - tail);
+        std::memcpy(&m_ring[tail], data, first);
+        std::memcpy(&m_ring[0], data + first, n - first);
+        m_nSize += n;
+        m_nWritten += n;
+    }
+    m_cond.notify_all();
+    return true;
+}
+
+size_t CSourceBuffer::Read(uint8_t* data, size_t n)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_nSize == 0) {
+        m_bReaderWaiting = true;
+        m_cond.wait(lock, [&] { return m_nSize > 0 || m_bInterrupted || m_bEnded; });
+        m_bReaderWaiting = false;
+    }
+    if (m_bInterrupted) {
+        return 0;
+    }
+    size_t take = std::min(n, m_nSize);
+    size_t first = std::min(take, m_ring.size() - m_nHead);
+    std::memcpy(data, &m_ring[m_nHead], first);
+    std::memcpy(data + first, &m_ring[0], take - first);
+    m_nHead = (m_nHead + take) % m_ring.size();
+    m_nSize -= take;
+    m_nRead += take;
+    return take;
+}
+
+size_t CSourceBuffer::Peek(uint8_t* data, size_t n) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    size_t take = std::min(n, m_nSize);
+    size_t first = std::min(take, m_ring.size() - m_nHead);
+    std::memcpy(data, &m_ring[m_nHead], first);
+    std::memcpy(data + first, &m_ring[0], take - first);
+    return take;
+}
+
+size_t CSourceBuffer::WaitFor(size_t n)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_cond.wait(lock, [&] { return m_nSize >= n || m_bInterrupted || m_bEnded; });
+    return m_nSize;
+}
+
+void CSourceBuffer::Interrupt()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bInterrupted = true;
+    }
+    m_cond.notify_all();
+}
+
+void CSourceBuffer::ClearInterrupt()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bInterrupted = false;
+}
+
+void CSourceBuffer::SetEnd()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bEnded = true;
+    }
+    m_cond.notify_all();
+}
+
+bool CSourceBuffer::IsEnded() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bEnded;
+}
+
+void CSourceBuffer::Reset()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nHead = 0;
+        m_nSize = 0;
+        m_nWritten = 0;
+        m_nRead = 0;
+        m_bEnded = false;
+    }
+    m_cond.notify_all();
+}
+
+size_t CSourceBuffer::Size() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nSize;
+}
+
+uint64_t CSourceBuffer::TotalWritten() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nWritten;
+}
+
+uint64_t CSourceBuffer::TotalRead() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nRead;
+}
+
+}  // namespace zep

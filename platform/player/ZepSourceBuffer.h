@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace zep {
+
+// The player's source buffer: the fed bytes waiting for the demuxer. Writing
+// never waits (a block that does not fit is refused whole); reading waits
+// for bytes until it is interrupted.
+class CSourceBuffer {
+public:
+    explicit CSourceBuffer(size_t capacity);
+
+    // True when all n bytes were taken.
+    bool Write(const uint8_t* data, size_t n);
+    // Up to n bytes; waits while empty. 0 once interrupted (Interrupt, Reset) or ended (SetEnd).
+    size_t Read(uint8_t* data, size_t n);
+    // Copies up to n bytes from the front without taking them; never waits.
+    size_t Peek(uint8_t* data, size_t n) const;
+    // Waits until at least n bytes wait, the input ends, or it is interrupted; the bytes waiting.
+    size_t WaitFor(size_t n);
+
+    // Makes waiting reads return 0 until ClearInterrupt.
+    void Interrupt();
+    void ClearInterrupt();
+    // No more input: reads return what is left, then 0.
+    void SetEnd();
+    bool IsEnded() const;
+    // Drops every waiting byte.
+    void Reset();
+
+    size_t Size() const;
+    // True while a Read waits on an empty buffer.
+    bool IsReaderWaiting() const { return m_bReaderWaiting.load(); }
+    size_t Capacity() const { return m_ring.size(); }
+    // Bytes accepted since creation or the last Reset.
+    uint64_t TotalWritten() const;
+    // Bytes read since creation or the last Reset.
+    uint64_t TotalRead() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cond;
+    std::vector<uint8_t> m_ring;
+    size_t m_nHead = 0;
+    size_t m_nSize = 0;
+    uint64_t m_nWritten = 0;
+    uint64_t m_nRead = 0;
+    bool m_bInterrupted = false;
+    bool m_bEnded = false;
+    std::atomic<bool> m_bReaderWaiting{false};
+};
+
+}  // namespace zep
