@@ -70,8 +70,13 @@ function(kva_test target)
   add_executable(${target} ${A_SOURCES})
   target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_TEST_OPTIONS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  # Every suite reuses one precompiled GoogleTest and standard library header.
-  if(TARGET kva_test_pch)
+  # Every suite reuses one precompiled header: GoogleTest and the standard
+  # library, and Qt for the suites that link it (Qt makes its users -fPIC,
+  # which a header precompiled for -fPIE code does not fit).
+  if(A_DEPS MATCHES "Qt5::")
+    kva_qt_test_pch()
+    target_precompile_headers(${target} REUSE_FROM kva_test_qt_pch)
+  elseif(TARGET kva_test_pch)
     target_precompile_headers(${target} REUSE_FROM kva_test_pch)
   endif()
   target_link_libraries(${target} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -146,11 +151,30 @@ if(KVA_BUILD_TESTS)
   target_compile_definitions(kva_test_pch PRIVATE
     KVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KVA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  target_precompile_headers(kva_test_pch PRIVATE
+  set(KVA_TEST_PCH_HEADERS
     <gtest/gtest.h> <gmock/gmock.h>
     <algorithm> <atomic> <chrono> <condition_variable> <cstdint> <cstring> <functional>
     <map> <memory> <mutex> <set> <string> <thread> <vector>)
+  target_precompile_headers(kva_test_pch PRIVATE ${KVA_TEST_PCH_HEADERS})
 endif()
+
+# The Qt suites' shared precompiled header, made the first time a suite links Qt.
+function(kva_qt_test_pch)
+  if(TARGET kva_test_qt_pch)
+    return()
+  endif()
+  find_package(Qt5 REQUIRED COMPONENTS Widgets Test)
+  set(source ${CMAKE_BINARY_DIR}/kva_test_qt_pch.cpp)
+  file(WRITE ${source} "int main() { return 0; }\n")
+  add_executable(kva_test_qt_pch ${source})
+  target_compile_options(kva_test_qt_pch PRIVATE ${KVA_WARNINGS} ${KVA_TEST_OPTIONS})
+  target_link_libraries(kva_test_qt_pch PRIVATE GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
+  target_compile_definitions(kva_test_qt_pch PRIVATE
+    KVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KVA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_precompile_headers(kva_test_qt_pch PRIVATE ${KVA_TEST_PCH_HEADERS}
+    <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtTest/QtTest>)
+endfunction()
 if(KVA_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
