@@ -32,7 +32,8 @@ void StandInModule::DispatchMsg(wbl::DMessage* raw)
     if (!payload)
         return;
     Received r;
-    r.msg.reset(msg);
+    if (m_keepMessages)
+        r.msg.reset(msg);
     r.typeId = payload->m_nTypeId;
     r.kind = payload->m_nKind;
     r.sequence = payload->m_nSequence;

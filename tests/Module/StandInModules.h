@@ -62,6 +62,8 @@ public:
 
     std::atomic<int> m_answer{0};
     std::atomic<bool> m_refuse{false};
+    // Whether what arrives is kept (a real module lets go of what it answered).
+    std::atomic<bool> m_keepMessages{true};
     // Called on the module's thread for a request before it is answered;
     // true when the hook took care of the message itself.
     std::function<bool(RWSdk::RWSDKMessage*)> m_onRequest;
