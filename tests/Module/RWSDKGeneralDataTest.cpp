@@ -363,3 +363,27 @@ TEST(GeneralFacadeCalls, AnswersAtOnceAndCuts)
     ASSERT_NE(nullptr, d);
     EXPECT_EQ(std::string(63, 'c'), d->m_codes[0].szCode);
 }
+
+TEST(GeneralFacadeCalls, PasswordsNeverReachTheLog)
+{
+    LogCapture log;
+    for (bool loggedIn : {false, true}) {
+        FacadeEnv env;
+        env.SetLoggedIn(loggedIn);
+        auto* g = env.Facade<IRWSDKGeneral>(RWSDK_FUNC_MDL_GENERAL);
+        int seq = g->GetFunRight("operator", "right-secret", 4);
+        if (loggedIn)
+            env.Log(RWSDK_FUNC_MDL_GENERAL).WaitSeq(seq);
+        seq = g->OperatorFtpFile("/tmp/a.jpg", "ftp://10.0.0.1/a.jpg", "ftp-user", "ftp-secret", 1);
+        env.Log(RWSDK_FUNC_MDL_GENERAL).WaitSeq(seq);
+        char user[64] = {};
+        char password[64] = {};
+        g->GetFtpAccount(user, sizeof(user), password, sizeof(password));
+        EXPECT_STRNE("", password);
+        for (const std::string& line : log.Lines()) {
+            EXPECT_EQ(std::string::npos, line.find("right-secret")) << line;
+            EXPECT_EQ(std::string::npos, line.find("ftp-secret")) << line;
+            EXPECT_EQ(std::string::npos, line.find(password)) << line;
+        }
+    }
+}
