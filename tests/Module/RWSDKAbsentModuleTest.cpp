@@ -21,6 +21,7 @@ using namespace rwsdktest;
 // entity a module that refuses every request, so a caller is always answered.
 TEST(RWSDKAbsentModule, EveryRequestIsAnsweredWithAFailureOnTheCallbackThread)
 {
+    AnswerLog logs[5];  // outlive the callback thread
     RWSDKEntityImpl entity(1, &GetDefaultModuleFactory());
     ASSERT_EQ(0, entity.Init());
     auto* general = dynamic_cast<IRWSDKGeneral*>(entity.GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
@@ -29,7 +30,6 @@ TEST(RWSDKAbsentModule, EveryRequestIsAnsweredWithAFailureOnTheCallbackThread)
     auto* extra = dynamic_cast<IRWSDKExtra_M*>(entity.GetFuncMdl(RWSDK_FUNC_MDL_EXTRA_M));
     auto* snvd = dynamic_cast<IRWSDKSnvd*>(entity.GetFuncMdl(RWSDK_FUNC_MDL_SNVD));
     ASSERT_TRUE(general && bay && pec && extra && snvd);
-    AnswerLog logs[5];
     IRWSDKFuncBase* facades[5] = {general, bay, pec, extra, snvd};
     for (int i = 0; i < 5; ++i)
         ASSERT_EQ(0, facades[i]->AddCallbackInfo(AnswerLog::OnMsg, &logs[i]));

@@ -192,11 +192,11 @@ void ExpectNoticesBeforeTheirAnswers(NoticeLog& log, const std::vector<int>& not
 
 TEST(RWSDKNotifyRouting, PtzAndBayNoticesReachTheirOwnCallbacksWhileManyThreadsCall)
 {
+    NoticeLog ptz, bay;  // outlive the callback thread
     FacadeEnv env;
     env.SetLoggedIn(true);
     auto* z = env.Facade<IRWSDKPtz>(RWSDK_FUNC_MDL_PTZ);
     auto* b = env.Facade<IRWSDKBay>(RWSDK_FUNC_MDL_BAY);
-    NoticeLog ptz, bay;
     ASSERT_EQ(0, z->AddCallbackInfo(NoticeLog::OnMsg, &ptz));
     ASSERT_EQ(0, b->AddCallbackInfo(NoticeLog::OnMsg, &bay));
 
@@ -231,9 +231,9 @@ TEST(RWSDKNotifyRouting, PtzAndBayNoticesReachTheirOwnCallbacksWhileManyThreadsC
 
 TEST(RWSDKNotifyRouting, ARemovedCallbackSeesNoLaterNotice)
 {
+    NoticeLog ptz;
     FacadeEnv env;
     auto* z = env.Facade<IRWSDKPtz>(RWSDK_FUNC_MDL_PTZ);
-    NoticeLog ptz;
     ASSERT_EQ(0, z->AddCallbackInfo(NoticeLog::OnMsg, &ptz));
     IRWSDKModule* callbacks = env.m_entity->GetCallbackQueue();
     wbl::DRefPtr<RWSDKMessage> first(new RWSDKMessage(RWSDK_CMD_PTZ_NOTIFY));
