@@ -1,5 +1,4 @@
 #include <memory>
-#include <sstream>
 
 #include "Src/RWSDKFacadeServices.h"
 #include "Src/RWSDKGeneral.h"

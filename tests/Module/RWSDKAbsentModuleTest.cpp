@@ -59,8 +59,9 @@ TEST(RWSDKAbsentModule, EveryRequestIsAnsweredWithAFailureOnTheCallbackThread)
         IRWSDKModule* module = entity.GetModule(row.kind);
         ASSERT_NE(nullptr, dynamic_cast<RWSDKAbsentModule*>(module)) << row.kind;
         EXPECT_TRUE(module->IsRunning()) << row.kind;
-        if (row.threadName)
+        if (row.threadName) {
             EXPECT_EQ(row.threadName, module->GetThreadName());
+        }
         // A notice is dropped; the module goes on answering.
         wbl::DRefPtr<RWSDKMessage> tick(new RWSDKMessage(RWSDK_CMD_CHECK_HB));
         EXPECT_EQ(0, PostMsg(nullptr, tick.get(), module, false));

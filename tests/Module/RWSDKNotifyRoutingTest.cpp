@@ -224,9 +224,11 @@ TEST(RWSDKNotifyRouting, PtzAndBayNoticesReachTheirOwnCallbacksWhileManyThreadsC
     ExpectNoticesBeforeTheirAnswers(bay, bayNotices, RWSDK_CMD_PARKING_STATUS_QUERY, requests);
     EXPECT_EQ(requests * (kPtzCount + 1), env.Log(RWSDK_FUNC_MDL_PTZ).Count());
     EXPECT_EQ(requests * (kBayCount + 1), env.Log(RWSDK_FUNC_MDL_BAY).Count());
-    for (int f = 1; f <= 50; ++f)
-        if (f != RWSDK_FUNC_MDL_PTZ && f != RWSDK_FUNC_MDL_BAY && FuncMdlIndex(f) >= 0)
+    for (int f = 1; f <= 50; ++f) {
+        if (f != RWSDK_FUNC_MDL_PTZ && f != RWSDK_FUNC_MDL_BAY && FuncMdlIndex(f) >= 0) {
             EXPECT_EQ(0u, env.Log(f).Count()) << "function module " << f;
+        }
+    }
 }
 
 TEST(RWSDKNotifyRouting, ARemovedCallbackSeesNoLaterNotice)

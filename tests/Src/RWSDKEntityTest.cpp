@@ -113,10 +113,12 @@ TEST(RWSDKFactory, EntitiesTakeTheirModulesFromTheInstalledOrTheGivenFactory)
     EXPECT_EQ(std::set<IRWSDKHost*>{impl}, modules.m_hosts);
     for (int kind : owned)
         EXPECT_EQ(modules.m_made[kind], impl->GetModule(kind)) << kind;
-    for (int kind : owned)
-        if (!modules.m_makes.count(kind))
+    for (int kind : owned) {
+        if (!modules.m_makes.count(kind)) {
             EXPECT_EQ(nullptr, impl->GetModule(kind))
                 << "a kind the factory does not make stays empty: " << kind;
+        }
+    }
     for (int kind : {int(RWSDK_MDL_DMS), int(RWSDK_MDL_RTSP), -1, RWSDK_MDL_KIND_COUNT})
         EXPECT_EQ(nullptr, impl->GetModule(kind)) << "the entity does not own kind " << kind;
     EXPECT_EQ(modules.m_made[RWSDK_MDL_CALLBACK], impl->GetCallbackQueue());
