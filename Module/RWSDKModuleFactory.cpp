@@ -4,6 +4,7 @@
 
 #include "Module/CMSClientMdl.h"
 #include "Module/MsgCallbackModule.h"
+#include "Module/RWSDKAbsentModule.h"
 #include "Module/TransitModule.h"
 #include "Src/RWSDKFactory.h"
 
@@ -17,13 +18,22 @@ IRWSDKModule* Make(IRWSDKHost* host)
     return new (std::nothrow) M(host);
 }
 
+// A kind whose module is not built yet answers every request with a failure.
+template <int Kind>
+IRWSDKModule* MakeAbsent(IRWSDKHost* host)
+{
+    return new (std::nothrow) RWSDKAbsentModule(Kind, host);
+}
+
 const struct Maker {
     int kind;
     IRWSDKModule* (*make)(IRWSDKHost* host);
 } kMakers[] = {
-    {RWSDK_MDL_CALLBACK, Make<MsgCallbackModule>},
-    {RWSDK_MDL_CMS, Make<CMSClientMdl>},
-    {RWSDK_MDL_TRANSIT, Make<TransitModule>},
+    {RWSDK_MDL_CALLBACK, Make<MsgCallbackModule>},  {RWSDK_MDL_CMS, Make<CMSClientMdl>},
+    {RWSDK_MDL_TRANSIT, Make<TransitModule>},       {RWSDK_MDL_FTP, MakeAbsent<RWSDK_MDL_FTP>},
+    {RWSDK_MDL_PCS, MakeAbsent<RWSDK_MDL_PCS>},     {RWSDK_MDL_SERVER_MGR, MakeAbsent<RWSDK_MDL_SERVER_MGR>},
+    {RWSDK_MDL_EXTRA, MakeAbsent<RWSDK_MDL_EXTRA>}, {RWSDK_MDL_CMS_SNVD, MakeAbsent<RWSDK_MDL_CMS_SNVD>},
+    {RWSDK_MDL_SCS, MakeAbsent<RWSDK_MDL_SCS>},
 };
 
 }  // namespace

@@ -4,10 +4,29 @@
 #include <new>
 
 #include "Src/IRWSDKModuleFactory.h"
+#include "Src/RWSDKAlarm.h"
+#include "Src/RWSDKAlarmBusiness.h"
+#include "Src/RWSDKBay.h"
+#include "Src/RWSDKCall.h"
+#include "Src/RWSDKDiagnose.h"
+#include "Src/RWSDKExtra_A.h"
+#include "Src/RWSDKExtra_M.h"
+#include "Src/RWSDKGbt28181.h"
 #include "Src/RWSDKGeneral.h"
+#include "Src/RWSDKIntelligent.h"
+#include "Src/RWSDKIvspcStat.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKModuleServices.h"
+#include "Src/RWSDKPec.h"
+#include "Src/RWSDKPlayback.h"
+#include "Src/RWSDKPowerEnergy.h"
+#include "Src/RWSDKPrison.h"
+#include "Src/RWSDKPtz.h"
 #include "Src/RWSDKReal.h"
+#include "Src/RWSDKServerInfo.h"
+#include "Src/RWSDKSnvd.h"
+#include "Src/RWSDKTalk.h"
+#include "Src/RWSDKTvWall.h"
 #include "cfl/registry/CFLCatalogues.h"
 
 namespace RWSdk {
@@ -17,15 +36,29 @@ std::atomic<int> g_nLiveEntities{0};
 // Facades made with the entity; the others on their first request.
 const int kEagerFuncs[] = {1, 2, 3, 4, 5, 6, 7, 9, 16, 10, 11, 12, 13};
 
-// The modules the entity owns, in the order they start and stop, with the
-// names of their threads.
-const struct OwnedModule {
+// The modules the entity owns, in the order they are made.
+const int kOwnedModules[] = {
+    RWSDK_MDL_FTP,      RWSDK_MDL_CMS,   RWSDK_MDL_PCS,      RWSDK_MDL_SERVER_MGR, RWSDK_MDL_TRANSIT,
+    RWSDK_MDL_CALLBACK, RWSDK_MDL_EXTRA, RWSDK_MDL_CMS_SNVD, RWSDK_MDL_SCS,
+};
+
+// The order they start in, with the names of their threads (the extra
+// module's stays unnamed).
+const struct StartedModule {
     int kind;
     const char* threadName;
-} kOwnedModules[] = {
-    {RWSDK_MDL_CALLBACK, "msgCallBack"},
-    {RWSDK_MDL_TRANSIT, "transitMdl"},
-    {RWSDK_MDL_CMS, "cmsClient"},
+} kStartOrder[] = {
+    {RWSDK_MDL_CALLBACK, "msgCallBack"}, {RWSDK_MDL_TRANSIT, "transitMdl"},
+    {RWSDK_MDL_CMS, "cmsClient"},        {RWSDK_MDL_FTP, "ftpClientCommMdl"},
+    {RWSDK_MDL_PCS, "pcsClient"},        {RWSDK_MDL_SERVER_MGR, "serverMgr"},
+    {RWSDK_MDL_EXTRA, nullptr},          {RWSDK_MDL_CMS_SNVD, "cmsForSnvd"},
+    {RWSDK_MDL_SCS, "scsmdl"},
+};
+
+// The order they stop in.
+const int kStopOrder[] = {
+    RWSDK_MDL_PCS, RWSDK_MDL_SERVER_MGR, RWSDK_MDL_CALLBACK, RWSDK_MDL_TRANSIT,  RWSDK_MDL_CMS,
+    RWSDK_MDL_FTP, RWSDK_MDL_SCS,        RWSDK_MDL_EXTRA,    RWSDK_MDL_CMS_SNVD,
 };
 }  // namespace
 
@@ -42,8 +75,8 @@ RWSDKEntityImpl::RWSDKEntityImpl(int clientType, IRWSDKModuleFactory* factory) :
     // Before the modules, so that one may start a timer as it is made.
     m_pTimerMgr = std::make_unique<wbl::DTimerMgr>();
     if (factory) {
-        for (const OwnedModule& owned : kOwnedModules)
-            m_modules[owned.kind] = factory->CreateModule(owned.kind, this);
+        for (int kind : kOwnedModules)
+            m_modules[kind] = factory->CreateModule(kind, this);
     }
 
     for (int n : kEagerFuncs)
@@ -69,9 +102,10 @@ int RWSDKEntityImpl::GetLiveCount()
 int RWSDKEntityImpl::Init()
 {
     RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] init");
-    for (const OwnedModule& owned : kOwnedModules) {
-        if (IRWSDKModule* module = GetModule(owned.kind)) {
-            module->SetThreadName(owned.threadName);
+    for (const StartedModule& started : kStartOrder) {
+        if (IRWSDKModule* module = GetModule(started.kind)) {
+            if (started.threadName)
+                module->SetThreadName(started.threadName);
             module->Start();
         }
     }
@@ -81,8 +115,8 @@ int RWSDKEntityImpl::Init()
 int RWSDKEntityImpl::UnInit()
 {
     RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] uninit");
-    for (const OwnedModule& owned : kOwnedModules) {
-        if (IRWSDKModule* module = GetModule(owned.kind))
+    for (int kind : kStopOrder) {
+        if (IRWSDKModule* module = GetModule(kind))
             module->Stop();
     }
     return 0;
@@ -93,16 +127,48 @@ IRWSDKModule* RWSDKEntityImpl::GetModule(int kind) const
     return kind >= 0 && kind < RWSDK_MDL_KIND_COUNT ? m_modules[kind].get() : nullptr;
 }
 
+namespace {
+template <class F>
+IRWSDKFuncBase* MakeFacade(RWSDKEntityImpl* entity)
+{
+    return new (std::nothrow) F(entity);
+}
+
+// One row per function module.
+const struct FacadeMaker {
+    int funcMdl;
+    IRWSDKFuncBase* (*make)(RWSDKEntityImpl* entity);
+} kFacadeMakers[] = {
+    {RWSDK_FUNC_MDL_GENERAL, MakeFacade<RWSDKGeneral>},
+    {RWSDK_FUNC_MDL_REAL, MakeFacade<RWSDKReal>},
+    {RWSDK_FUNC_MDL_PTZ, MakeFacade<RWSDKPtz>},
+    {RWSDK_FUNC_MDL_PLAYBACK, MakeFacade<RWSDKPlayback>},
+    {RWSDK_FUNC_MDL_TALK, MakeFacade<RWSDKTalk>},
+    {RWSDK_FUNC_MDL_INTELLIGENT, MakeFacade<RWSDKIntelligent>},
+    {RWSDK_FUNC_MDL_ALARM, MakeFacade<RWSDKAlarm>},
+    {RWSDK_FUNC_MDL_BAY, MakeFacade<RWSDKBay>},
+    {RWSDK_FUNC_MDL_TVWALL, MakeFacade<RWSDKTvWall>},
+    {RWSDK_FUNC_MDL_EXTRA_M, MakeFacade<RWSDKExtra_M>},
+    {RWSDK_FUNC_MDL_PEC, MakeFacade<RWSDKPec>},
+    {RWSDK_FUNC_MDL_GBT28181, MakeFacade<RWSDKGbt28181>},
+    {RWSDK_FUNC_MDL_SERVERINFO, MakeFacade<RWSDKServerInfo>},
+    {RWSDK_FUNC_MDL_SNVD, MakeFacade<RWSDKSnvd>},
+    {RWSDK_FUNC_MDL_PRISON, MakeFacade<RWSDKPrison>},
+    {RWSDK_FUNC_MDL_EXTRA_A, MakeFacade<RWSDKExtra_A>},
+    {RWSDK_FUNC_MDL_ALARMBUSINESS, MakeFacade<RWSDKAlarmBusiness>},
+    {RWSDK_FUNC_MDL_DIAGNOSE, MakeFacade<RWSDKDiagnose>},
+    {RWSDK_FUNC_MDL_IVSPCSTAT, MakeFacade<RWSDKIvspcStat>},
+    {RWSDK_FUNC_MDL_POWERENERGY, MakeFacade<RWSDKPowerEnergy>},
+    {RWSDK_FUNC_MDL_CALL, MakeFacade<RWSDKCall>},
+};
+}  // namespace
+
 IRWSDKFuncBase* RWSDKEntityImpl::CreateFacade(int funcMdl)
 {
-    switch (funcMdl) {
-        case RWSDK_FUNC_MDL_GENERAL:
-            return new (std::nothrow) RWSDKGeneral(this);
-        case RWSDK_FUNC_MDL_REAL:
-            return new (std::nothrow) RWSDKReal(this);
-        default:
-            return nullptr;  // that facade is not built yet
-    }
+    for (const FacadeMaker& maker : kFacadeMakers)
+        if (maker.funcMdl == funcMdl)
+            return maker.make(this);
+    return nullptr;
 }
 
 IRWSDKFuncBase* RWSDKEntityImpl::GetFuncMdl(int funcMdl)

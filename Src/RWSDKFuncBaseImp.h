@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <new>
+#include <string>
+#include <type_traits>
 
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKLog.h"
@@ -48,7 +51,9 @@ protected:
         GATE_NOT_LOGGED_IN = 1u << 1,
         // Posted for client type 1 only; the others build the request and drop it.
         GATE_CLIENT_TYPE_1 = 1u << 2,
-        GATE_LOGIN_STATE = GATE_LOGGED_IN | GATE_NOT_LOGGED_IN,
+        // Only after a log-in, whatever the client type.
+        GATE_CMS_LOGGED_IN = 1u << 3,
+        GATE_LOGIN_STATE = GATE_LOGGED_IN | GATE_NOT_LOGGED_IN | GATE_CMS_LOGGED_IN,
     };
     bool GateOpen(unsigned gates) const
     {
@@ -58,7 +63,21 @@ protected:
         }
         if ((gates & GATE_LOGGED_IN) && ClientTypeIsOne() && !CmsLogined())
             return false;
+        if ((gates & GATE_CMS_LOGGED_IN) && !CmsLogined())
+            return false;
         return !(gates & GATE_CLIENT_TYPE_1) || ClientTypeIsOne();
+    }
+    // A request's channel-check bypass: the caller's flag, or the entity's
+    // bypass setting (option 2), whose use is logged.
+    int ChannelCheckBypass(int callerFlag) const
+    {
+        if (callerFlag)
+            return callerFlag;
+        if (m_pEntity->GetOption(2) != 0) {
+            RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] channel check bypassed by the entity's setting");
+            return 1;
+        }
+        return 0;
     }
     bool ClientTypeIsOne() const { return m_pEntity->GetClientType() == 1; }
     bool CmsLogined() const
@@ -94,7 +113,8 @@ protected:
         T* payload;
         if (!NewRequest(typeId, msg, payload))
             return -1;
-        fill(*payload);
+        if (!ApplyFill(fill, *payload))
+            return -1;
         if (!GateOpen(gates & GATE_CLIENT_TYPE_1))
             return -1;
         return PostRequest(msg.get(), target);
@@ -104,6 +124,63 @@ protected:
     int SendRequest(int typeId, IRWSDKModule* target, unsigned gates)
     {
         return SendRequest<T>(typeId, target, gates, [](T&) {});
+    }
+
+    // A message that no module handles: built, filled and dropped. 0, or -1
+    // when it cannot be made.
+    template <class T, class Fill>
+    int BuildAndDrop(int typeId, Fill&& fill)
+    {
+        wbl::DRefPtr<RWSDKMessage> msg;
+        T* payload;
+        if (!NewRequest(typeId, msg, payload))
+            return -1;
+        return ApplyFill(fill, *payload) ? 0 : -1;
+    }
+
+    // A fill may refuse the request by returning false.
+    template <class F, class T>
+    static bool ApplyFill(F& fill, T& payload)
+    {
+        if constexpr (std::is_same<decltype(fill(payload)), bool>::value) {
+            return fill(payload);
+        } else {
+            fill(payload);
+            return true;
+        }
+    }
+
+    // An answer given without the module: result 0 under a new sequence
+    // number, delivered as a notice when the callback module admits it. The
+    // sequence number, or -1 when it cannot be delivered.
+    int NotifyAtOnce(RWSDKMessage* msg)
+    {
+        RWSDKCBMessage* payload = msg->GetPayload();
+        IRWSDKModule* callbacks = m_pEntity->GetCallbackQueue();
+        if (!callbacks)
+            return -1;
+        payload->m_nResult = 0;
+        payload->m_nSequence = m_pEntity->NewSequence();
+        payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+        if (!callbacks->Accept(payload) || callbacks->PushMsg(msg) != 0)
+            return -1;
+        return payload->m_nSequence;
+    }
+
+    // A copy of the caller's bytes, or an empty one for none.
+    static std::string CopyBytes(const void* data, int length)
+    {
+        if (!data || length <= 0)
+            return std::string();
+        return std::string(static_cast<const char*>(data), static_cast<size_t>(length));
+    }
+    static std::string TextOf(const char* text) { return text ? text : ""; }
+    // A text of at most length characters, cut at its first NUL.
+    static std::string CopyText(const char* text, int length)
+    {
+        if (!text || length <= 0)
+            return std::string();
+        return std::string(text, strnlen(text, static_cast<size_t>(length)));
     }
 
     // A text argument into a fixed field: cut to fit, always terminated.

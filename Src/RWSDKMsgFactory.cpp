@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Src/RWSDKMsgRow.h"
 #include "Src/RWSDKTime.h"
 #include "Src/msg/CleanupMsg.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
@@ -22,18 +23,13 @@ namespace {
 typedef RWSDKCBMessage* (*Creator)(int typeId);
 
 template <class T>
-RWSDKCBMessage* Create(int)
+RWSDKCBMessage* Create(int typeId)
 {
-    return new (std::nothrow) T();
+    return CreatePayloadOf<T>(typeId);
 }
 
-struct Entry {
-    int typeId;
-    Creator create;
-};
-
 // One row per type id; a class that serves several ids has a row for each.
-const Entry kEntries[] = {
+const RWSDKMsgRow kEntries[] = {
     {RWSDK_CMD_PRELOGIN, Create<LoginMsg>},
     {RWSDK_CMD_LOGIN, Create<LoginMsg>},
     {RWSDK_CMD_LOGIN_ENCRYPT, Create<LoginMsg>},
@@ -95,8 +91,10 @@ struct Table {
     Creator slots[kSlots] = {};
     Table()
     {
-        for (const Entry& e : kEntries)
+        for (const RWSDKMsgRow& e : kEntries)
             slots[Slot(e.typeId)] = e.create;
+        for (size_t i = 0; i < kFamilyRowCount; ++i)
+            slots[Slot(kFamilyRows[i].typeId)] = kFamilyRows[i].create;
     }
 };
 

@@ -2,17 +2,6 @@
 
 namespace RWSdk {
 
-int RWSDKReal::NoCheck(int callerFlag) const
-{
-    if (callerFlag)
-        return callerFlag;
-    if (m_pEntity->GetOption(2) != 0) {
-        RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] channel check bypassed by the entity's setting");
-        return 1;
-    }
-    return 0;
-}
-
 void RWSDKReal::FillOpen(OpenVideoMsg& p, const char* cameraId, int streamType, int mediaType,
                          fMediaDataCallBack callback, void* userData)
 {
@@ -31,7 +20,7 @@ int RWSDKReal::OpenVideo(const char* cameraId, int streamType, int mediaType, in
     auto fill = [&](OpenVideoExMsg& p) {
         FillOpen(p, cameraId, streamType, mediaType, callback, userData);
         p.m_nTransportType = transportType;
-        p.m_nNoCheck = NoCheck(noCheck);
+        p.m_nNoCheck = ChannelCheckBypass(noCheck);
         p.m_strExtra = extra ? extra : "";
     };
     return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, Module(RWSDK_MDL_TRANSIT), GATE_LOGGED_IN, fill);
@@ -65,7 +54,7 @@ int RWSDKReal::OpenVideoByDevice(const char* devCode, int streamType, int mediaT
         p.m_nTransportType = transportType;
         p.m_nChannelIndex = channelIndex;
         p.m_bByDevice = 1;
-        p.m_nNoCheck = NoCheck(noCheck);
+        p.m_nNoCheck = ChannelCheckBypass(noCheck);
     };
     return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, Module(RWSDK_MDL_TRANSIT), GATE_LOGGED_IN, fill);
 }
@@ -82,7 +71,7 @@ int RWSDKReal::OpenMulticast(const char* id, bool byDevice, int channelIndex, in
         p.m_bMulticast = 1;
         p.m_bByDevice = byDevice ? 1 : 0;
         p.m_nChannelIndex = channelIndex;
-        p.m_nNoCheck = NoCheck(0);
+        p.m_nNoCheck = ChannelCheckBypass(0);
     };
     return SendRequest<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, Module(RWSDK_MDL_TRANSIT),
                                        GATE_LOGGED_IN | GATE_CLIENT_TYPE_1, fill);

@@ -35,8 +35,6 @@ public:
     int VideoRecord(int recordFlag, const char* cameraId, int subStream) override;
 
 private:
-    // The no-check flag of an open request: the caller's, or the entity's bypass setting.
-    int NoCheck(int callerFlag) const;
     // The fields every open request sets.
     static void FillOpen(OpenVideoMsg& p, const char* cameraId, int streamType, int mediaType,
                          fMediaDataCallBack callback, void* userData);

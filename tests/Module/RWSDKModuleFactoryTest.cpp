@@ -2,6 +2,7 @@
 
 #include "Module/CMSClientMdl.h"
 #include "Module/MsgCallbackModule.h"
+#include "Module/RWSDKAbsentModule.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Module/TransitModule.h"
 #include "Src/IRWSDKGeneral.h"
@@ -34,7 +35,15 @@ TEST(RWSDKModuleFactory, MakesTheSdksOwnModulesAndNothingElse)
     EXPECT_NE(nullptr, dynamic_cast<IRWSDKCallbackRegistry*>(callback.get()));
     EXPECT_NE(nullptr, dynamic_cast<IRWSDKCmsState*>(cms.get()));
     EXPECT_NE(nullptr, dynamic_cast<IRWSDKLiveSessions*>(transit.get()));
-    for (int kind : {int(RWSDK_MDL_PCS), int(RWSDK_MDL_DMS), int(RWSDK_MDL_RTSP), int(RWSDK_MDL_SCS), -1,
+    // Kinds the entity owns whose modules are not built yet answer with a failure.
+    for (int kind : {int(RWSDK_MDL_FTP), int(RWSDK_MDL_PCS), int(RWSDK_MDL_SERVER_MGR), int(RWSDK_MDL_EXTRA),
+                     int(RWSDK_MDL_CMS_SNVD), int(RWSDK_MDL_SCS)}) {
+        DRefPtr<IRWSDKModule> absent(factory.CreateModule(kind, &host));
+        ASSERT_NE(nullptr, dynamic_cast<RWSDKAbsentModule*>(absent.get())) << kind;
+        EXPECT_EQ(kind, absent->GetModuleKind());
+    }
+    // The per-server and per-stream modules are made by their owners, not here.
+    for (int kind : {int(RWSDK_MDL_DMS), int(RWSDK_MDL_ADS), int(RWSDK_MDL_PES), int(RWSDK_MDL_RTSP), -1,
                      RWSDK_MDL_KIND_COUNT})
         EXPECT_EQ(nullptr, factory.CreateModule(kind, &host)) << kind;
 }

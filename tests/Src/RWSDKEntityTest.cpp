@@ -98,8 +98,11 @@ TEST(RWSDKFactory, CreatesAndReleasesWithTheirLogLines)
 
 TEST(RWSDKFactory, EntitiesTakeTheirModulesFromTheInstalledOrTheGivenFactory)
 {
-    const std::multiset<int> owned{RWSDK_MDL_CALLBACK, RWSDK_MDL_CMS, RWSDK_MDL_TRANSIT};
-    RecordingFactory modules({RWSDK_MDL_CALLBACK, RWSDK_MDL_CMS, RWSDK_MDL_TRANSIT, RWSDK_MDL_PCS});
+    const std::multiset<int> owned{RWSDK_MDL_FTP,        RWSDK_MDL_CMS,      RWSDK_MDL_PCS,
+                                   RWSDK_MDL_SERVER_MGR, RWSDK_MDL_TRANSIT,  RWSDK_MDL_CALLBACK,
+                                   RWSDK_MDL_EXTRA,      RWSDK_MDL_CMS_SNVD, RWSDK_MDL_SCS};
+    RecordingFactory modules(
+        {RWSDK_MDL_CALLBACK, RWSDK_MDL_CMS, RWSDK_MDL_TRANSIT, RWSDK_MDL_PCS, RWSDK_MDL_DMS});
     InstalledFactory installed(&modules);
     ASSERT_EQ(&modules, RWSDKFactory::GetModuleFactory());
     IRWSDKEntity* entity = RWSDKFactory::CreateSDKEntity(1);
@@ -110,13 +113,21 @@ TEST(RWSDKFactory, EntitiesTakeTheirModulesFromTheInstalledOrTheGivenFactory)
     EXPECT_EQ(std::set<IRWSDKHost*>{impl}, modules.m_hosts);
     for (int kind : owned)
         EXPECT_EQ(modules.m_made[kind], impl->GetModule(kind)) << kind;
-    for (int kind : {int(RWSDK_MDL_PCS), int(RWSDK_MDL_DMS), -1, RWSDK_MDL_KIND_COUNT})
-        EXPECT_EQ(nullptr, impl->GetModule(kind)) << kind;
+    for (int kind : owned) {
+        if (!modules.m_makes.count(kind)) {
+            EXPECT_EQ(nullptr, impl->GetModule(kind))
+                << "a kind the factory does not make stays empty: " << kind;
+        }
+    }
+    for (int kind : {int(RWSDK_MDL_DMS), int(RWSDK_MDL_RTSP), -1, RWSDK_MDL_KIND_COUNT})
+        EXPECT_EQ(nullptr, impl->GetModule(kind)) << "the entity does not own kind " << kind;
     EXPECT_EQ(modules.m_made[RWSDK_MDL_CALLBACK], impl->GetCallbackQueue());
 
     ASSERT_EQ(0, entity->Init());
-    const std::pair<int, const char*> names[] = {
-        {RWSDK_MDL_CALLBACK, "msgCallBack"}, {RWSDK_MDL_CMS, "cmsClient"}, {RWSDK_MDL_TRANSIT, "transitMdl"}};
+    const std::pair<int, const char*> names[] = {{RWSDK_MDL_CALLBACK, "msgCallBack"},
+                                                 {RWSDK_MDL_CMS, "cmsClient"},
+                                                 {RWSDK_MDL_TRANSIT, "transitMdl"},
+                                                 {RWSDK_MDL_PCS, "pcsClient"}};
     for (const auto& n : names) {
         EXPECT_TRUE(modules.m_made[n.first]->IsRunning()) << n.second;
         EXPECT_EQ(n.second, modules.m_made[n.first]->GetThreadName());

@@ -1,0 +1,533 @@
+#include "Src/RWSDKMsgRow.h"
+#include "Src/RWSDKMsgType.h"
+#include "Src/msg/ADSLoginMsg.h"
+#include "Src/msg/AlarmBusinessMsg.h"
+#include "Src/msg/AlarmQueryMsg.h"
+#include "Src/msg/AlarmReportMsg.h"
+#include "Src/msg/AlarmSchemeMsg.h"
+#include "Src/msg/BayMsg.h"
+#include "Src/msg/BayNotifyMsg.h"
+#include "Src/msg/CallMsg.h"
+#include "Src/msg/CheckConnMsg.h"
+#include "Src/msg/CheckHBMsg.h"
+#include "Src/msg/CheckNetMsg.h"
+#include "Src/msg/ConnectToDmsMsg.h"
+#include "Src/msg/CustomerInfoNotifyMsg.h"
+#include "Src/msg/DiagnoseMsg.h"
+#include "Src/msg/DisConnectToDmsMsg.h"
+#include "Src/msg/ExtraAMsg.h"
+#include "Src/msg/ExtraMAreaMsg.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
+#include "Src/msg/ExtraMLineMsg.h"
+#include "Src/msg/FaceMsg.h"
+#include "Src/msg/FtpServerInfoMsg.h"
+#include "Src/msg/GbtMsg.h"
+#include "Src/msg/GeneralFileMsg.h"
+#include "Src/msg/GeneralJsonTransportMsg.h"
+#include "Src/msg/GeneralOrgMsg.h"
+#include "Src/msg/GeneralRightMsg.h"
+#include "Src/msg/GeneralServiceMsg.h"
+#include "Src/msg/GeneralTransferMsg.h"
+#include "Src/msg/GetDevicesInfoMsg.h"
+#include "Src/msg/GetGroupMsg.h"
+#include "Src/msg/GetPbByTimeUrlMsg.h"
+#include "Src/msg/GetServerListMsg.h"
+#include "Src/msg/IMRefChangeNotifyMsg.h"
+#include "Src/msg/IntelligentMsg.h"
+#include "Src/msg/IvspcStatMsg.h"
+#include "Src/msg/NetCloseMsg.h"
+#include "Src/msg/NetPduMsg.h"
+#include "Src/msg/NetSessionOnPduMsg.h"
+#include "Src/msg/NetSipPduMsg.h"
+#include "Src/msg/NotifyMediaTalkMsg.h"
+#include "Src/msg/PcsCloseMsg.h"
+#include "Src/msg/PcsLoginMsg.h"
+#include "Src/msg/PcsLoginOutMsg.h"
+#include "Src/msg/PecMsg.h"
+#include "Src/msg/PlaybackControlMsg.h"
+#include "Src/msg/PlaybackQueryMsg.h"
+#include "Src/msg/PowerEnergyMsg.h"
+#include "Src/msg/PrisonDeviceMsg.h"
+#include "Src/msg/PrisonMsg.h"
+#include "Src/msg/PtzMsg.h"
+#include "Src/msg/PtzStatusNotifyMsg.h"
+#include "Src/msg/QueryDevServerMsg.h"
+#include "Src/msg/ReconServerMsg.h"
+#include "Src/msg/RtstMsg.h"
+#include "Src/msg/ServerDisConnectMsg.h"
+#include "Src/msg/ServerInfoMsg.h"
+#include "Src/msg/ServerLoginMsg.h"
+#include "Src/msg/ServiceTimeOutNotifyMsg.h"
+#include "Src/msg/SeverChangeNotifyMsg.h"
+#include "Src/msg/SnvdMsg.h"
+#include "Src/msg/StartPbByFileMsg.h"
+#include "Src/msg/StartPbByTimeMsg.h"
+#include "Src/msg/TalkMsg.h"
+#include "Src/msg/TvWallMsg.h"
+#include "Src/msg/UserOrgChangedNotifyMsg.h"
+
+namespace RWSdk {
+
+// One block per facade family, then the modules' own messages.
+const RWSDKMsgRow kFamilyRows[] = {
+    // General
+    {RWSDK_CMD_GENERAL_JSON_TRANSPORT, CreatePayloadOf<GeneralJsonTransportMsg>},
+    {RWSDK_CMD_GET_GROUP, CreatePayloadOf<GetGroupMsg>},
+    {RWSDK_CMD_PARKING_LOT_CHANGE, CreatePayloadOf<ParkingLotChangeMsg>},
+    {RWSDK_CMD_GET_OWNER_FILE, CreatePayloadOf<GetOwnerFileMsg>},
+    {RWSDK_CMD_SAVE_OWNER_FILE, CreatePayloadOf<SaveOwnerFileMsg>},
+    {RWSDK_CMD_GET_CONFIG_INFO, CreatePayloadOf<GetConfigInfoMsg>},
+    {RWSDK_CMD_SAVE_OPT_LOG, CreatePayloadOf<SaveOptLogMsg>},
+    {RWSDK_CMD_GET_MENU_RIGHT, CreatePayloadOf<GetMenuRightMsg>},
+    {RWSDK_CMD_GET_FUN_RIGHT, CreatePayloadOf<GetFunRightMsg>},
+    {RWSDK_CMD_LOAD_MCALI_INFO, CreatePayloadOf<LoadMCaliInfoMsg>},
+    {RWSDK_CMD_SAVE_MCALI_INFO, CreatePayloadOf<SaveMCaliInfoMsg>},
+    {RWSDK_CMD_MCALI_INFO_CHANGE, CreatePayloadOf<MCaliInfoChangeMsg>},
+    {RWSDK_CMD_OPERATOR_FTP_FILE, CreatePayloadOf<OperatorFtpFileMsg>},
+    {RWSDK_CMD_USER_ORG_INFO, CreatePayloadOf<UserOrgInfoMsg>},
+    {RWSDK_CMD_SHARE_VIDEO, CreatePayloadOf<ShareVideoMsg>},
+    {RWSDK_CMD_SHARE_VIDEO_NOTIFY, CreatePayloadOf<ShareVideoNotifyMsg>},
+    {RWSDK_CMD_SAVE_UPLOAD_PICTURE_INFO, CreatePayloadOf<SaveUploadPictureInfoMsg>},
+    {RWSDK_CMD_HD_DEV_INFO, CreatePayloadOf<HDDevInfoMsg>},
+    {RWSDK_CMD_HD_DEV_STATUS, CreatePayloadOf<HDDevStatusMsg>},
+    {RWSDK_CMD_HD_PLATFORM_FLOW, CreatePayloadOf<HDPlatformFlowMsg>},
+    {RWSDK_CMD_UPDATA_SLEEP, CreatePayloadOf<UpdataSleepMsg>},
+    {RWSDK_CMD_SLEEP, CreatePayloadOf<SleepMsg>},
+    {RWSDK_CMD_SAVE_SLEEP, CreatePayloadOf<SaveSleepMsg>},
+    {RWSDK_CMD_GET_MEMBER_BELOG_TO_LEADER, CreatePayloadOf<GetMemberBelogToLeaderMsg>},
+    {RWSDK_CMD_NOIFY_MODIFY_LEADER, CreatePayloadOf<NoifyModifyLeaderMsg>},
+    {RWSDK_CMD_DIR_SEARCH, CreatePayloadOf<DirSearchMsg>},
+    {RWSDK_CMD_GET_GROUP_BY_TYPE, CreatePayloadOf<GetGroupByTypeMsg>},
+    {RWSDK_CMD_KVAT_GROUP_CHANGED, CreatePayloadOf<KVATGroupChangedMsg>},
+    {RWSDK_CMD_ISSUE_INFO, CreatePayloadOf<IssueInfoMsg>},
+    {RWSDK_CMD_QUERY_REQU_FTP_PIC, CreatePayloadOf<QueryRequFtpPicMsg>},
+    {RWSDK_CMD_QUERY_RESP_FTP_PIC, CreatePayloadOf<QueryRespFtpPicMsg>},
+    {RWSDK_CMD_GET_DEVICE_LIST, CreatePayloadOf<GetDeviceListMsg>},
+    {RWSDK_CMD_GET_DEVICES_INFO, CreatePayloadOf<GetDevicesInfoMsg>},
+    {RWSDK_CMD_SOCIAL_ALARM, CreatePayloadOf<SocialAlarmMsg>},
+    {RWSDK_CMD_SET_POLICE_STATUS, CreatePayloadOf<SetPoliceStatusMsg>},
+    {RWSDK_CMD_IM_REF_CHANGE_NOTIFY, CreatePayloadOf<IMRefChangeNotifyMsg>},
+    {RWSDK_CMD_USER_ORG_CHANGED_NOTIFY, CreatePayloadOf<UserOrgChangedNotifyMsg>},
+    {RWSDK_CMD_SAVE_ROUTING_FILE, CreatePayloadOf<SaveRoutingFileMsg>},
+    {RWSDK_CMD_SAVE_UPLOAD_FILE_INFO, CreatePayloadOf<SaveUploadFileInfoMsg>},
+    {RWSDK_CMD_OPERATOR_REMOTE_FILE, CreatePayloadOf<OperatorRemoteFileMsg>},
+    {RWSDK_CMD_CUSTOM_CASE_NOTIFY, CreatePayloadOf<CustomCaseNotifyMsg>},
+    {RWSDK_CMD_REPORT_PEOPLE_NUM, CreatePayloadOf<ReportPeopleNumMsg>},
+    {RWSDK_CMD_GET_EMAP_CAR_ICON_TYPE, CreatePayloadOf<GetEmapCarIconTypeMSg>},
+
+    // Ptz and its status notices
+    {RWSDK_CMD_PTZ_DIRECTION, CreatePayloadOf<PtzDirectionMsg>},
+    {RWSDK_CMD_PTZ_POINT_QUERY, CreatePayloadOf<PtzPointQueryMsg>},
+    {RWSDK_CMD_TIME_PTZ_POINT_QUERY, CreatePayloadOf<TimePtzPointQueryMsg>},
+    {RWSDK_CMD_PTZ_TIME_TASK_SET, CreatePayloadOf<PtzTimeTaskSetMsg>},
+    {RWSDK_CMD_PTZ_TIME_TASK_QUERY, CreatePayloadOf<PtzTimeTaskQueryMsg>},
+    {RWSDK_CMD_PTZ_CRUISE_QUERY, CreatePayloadOf<PtzCruiseQueryMsg>},
+    {RWSDK_CMD_PTZ_SAVE_CRUISE, CreatePayloadOf<PtzSaveCruiseMsg>},
+    {RWSDK_CMD_PTZ_SAVE_CRUISE_EX, CreatePayloadOf<PtzSaveCruiseMsg>},
+    {RWSDK_CMD_PTZ_CAMERA_OPERATION, CreatePayloadOf<PtzCameraOperationMsg>},
+    {RWSDK_CMD_PTZ_SIT, CreatePayloadOf<PtzSitMsg>},
+    {RWSDK_CMD_PTZ_LOCK_CAMERA, CreatePayloadOf<PtzLockCameraMsg>},
+    {RWSDK_CMD_PTZ_OPEN_OPER, CreatePayloadOf<PtzOpenOperMsg>},
+    {RWSDK_CMD_PTZ_PRE_POINT_OPER, CreatePayloadOf<PtzPrePointOperMsg>},
+    {RWSDK_CMD_PTZ_TIME_PRE_POINT_OPER, CreatePayloadOf<PtzTimePrePointOperMsg>},
+    {RWSDK_CMD_SET_PRE_POINT_TIME, CreatePayloadOf<SetPrePointTimeMsg>},
+    {RWSDK_CMD_PTZ_CTRL_OUT, CreatePayloadOf<PtzCtrlOutMsg>},
+    {RWSDK_CMD_QUERY_ALARM_OUT, CreatePayloadOf<QueryAlarmOutMsg>},
+    {RWSDK_CMD_QUERY_ALARM_IN, CreatePayloadOf<QueryAlarmInMsg>},
+    {RWSDK_CMD_ALARM_IN_ENABLE, CreatePayloadOf<AlarmInEnableMsg>},
+    {RWSDK_CMD_ALARM_IN_REPORT, CreatePayloadOf<AlarmInReportMsg>},
+    {RWSDK_CMD_QUERY_PTZ_SIT_INFO, CreatePayloadOf<QueryPtzSitInfoMsg>},
+    {RWSDK_CMD_ALARM_OUT_REPORT, CreatePayloadOf<AlarmOutReportMsg>},
+    {RWSDK_CMD_FOCUSE_CONTROL, CreatePayloadOf<FocuseControlMsg>},
+    {RWSDK_CMD_QUERY_FOCUS_CONTROL_STATUE, CreatePayloadOf<QueryFocusControlStatue>},
+    {RWSDK_CMD_PTZ_SIT_ALARM_INFO, CreatePayloadOf<PtzSitAlarmInfoMsg>},
+    {RWSDK_CMD_PTZ_STATUS_QUERY, CreatePayloadOf<PtzStatusQueryMsg>},
+    {RWSDK_CMD_SUB_PTZ_SIT_INFO, CreatePayloadOf<SubPtzSitInfoMsg>},
+    {RWSDK_CMD_PTZ_CTRL_OUT_RESULT, CreatePayloadOf<PtzCtrlOutResultMsg>},
+    {RWSDK_CMD_QUERY_DEVICE_CLUSTER_STATUS, CreatePayloadOf<QueryDeviceClusterStatusMsg>},
+    {RWSDK_CMD_FISH_EYE_SET_INFO, CreatePayloadOf<FishEyeSetInfoMsg>},
+    {RWSDK_CMD_FISH_EYE_CONTROL, CreatePayloadOf<FishEyeControlMsg>},
+    {RWSDK_CMD_DIS_CONNECT_TO_DMS, CreatePayloadOf<DisConnectToDmsMsg>},
+    {RWSDK_CMD_CONNECT_TO_DMS, CreatePayloadOf<ConnectToDmsMsg>},
+    {RWSDK_CMD_PTZ_NOTIFY, CreatePayloadOf<PtzNotifyMsg>},
+    {RWSDK_CMD_QUERY_NVR_CHNL_STATUS_INFO, CreatePayloadOf<QueryNVRChnlStatusInfoMsg>},
+    {RWSDK_CMD_CHNL_STATUS_NOTIFY, CreatePayloadOf<ChnlStatusNotifyMsg>},
+    {RWSDK_CMD_QUERY_NVR_CHNL_STATUS_INFO_COPY, CreatePayloadOf<QueryNVRChnlStatusInfoMsg>},
+    {RWSDK_CMD_QUERY_DEVICE_VIEW_INFO, CreatePayloadOf<QueryDeviceViewInfoMsg>},
+    {RWSDK_CMD_QUERY_CHANNEL_VIEW_INFO, CreatePayloadOf<QueryChannelViewInfoMsg>},
+    {RWSDK_CMD_SET_CHANNEL_VIEW_INFO, CreatePayloadOf<SetChannelViewInfoMsg>},
+    {RWSDK_CMD_CHANNEL_VIEW_INFO_REPORT, CreatePayloadOf<ChannelViewInfoReport>},
+    {RWSDK_CMD_LOT_POINTS_QUERY, CreatePayloadOf<LotPointsQueryMsg>},
+
+    // Playback
+    {RWSDK_CMD_QUERY_RECORD, CreatePayloadOf<QueryRecordMsg>},
+    {RWSDK_CMD_QUERY_DATE_HAS_RECORD, CreatePayloadOf<QueryDateHasRecordMsg>},
+    {RWSDK_CMD_START_PB_BY_FILE_EX, CreatePayloadOf<StartPbByFileExMsg>},
+    {RWSDK_CMD_START_PB_BY_TIME_EX, CreatePayloadOf<StartPbByTimeExMsg>},
+    {RWSDK_CMD_STOP_PLAYBACK_EX, CreatePayloadOf<StopPlaybackExMsg>},
+    {RWSDK_CMD_SEEK_PLAYBACK, CreatePayloadOf<SeekPlaybackMsg>},
+    {RWSDK_CMD_PAUSE_PLAYBACK, CreatePayloadOf<PausePlaybackMsg>},
+    {RWSDK_CMD_RESUME_PLAYBACK, CreatePayloadOf<ResumePlaybackMsg>},
+    {RWSDK_CMD_SET_SPEED_PLAYBACK, CreatePayloadOf<SetSpeedPlaybackMsg>},
+    {RWSDK_CMD_DATA_OVER, CreatePayloadOf<DataOverMsg>},
+    {RWSDK_CMD_QUERY_ALARM_RECORD, CreatePayloadOf<QueryAlarmRecordMsg>},
+    {RWSDK_CMD_QUERY_TAG_INFO, CreatePayloadOf<QueryTagInfoMsg>},
+    {RWSDK_CMD_OPERATOR_TAG_INFO, CreatePayloadOf<OperatorTagInfoMsg>},
+    {RWSDK_CMD_OPERATOR_TAG_IMAGE, CreatePayloadOf<OperatorTagImageMsg>},
+    {RWSDK_CMD_SS_EXPCTION, CreatePayloadOf<SSExpctionMsg>},
+    {RWSDK_CMD_OPTION_PLAYBACK, CreatePayloadOf<OptionPlaybackMsg>},
+    {RWSDK_CMD_FIRST_RECORD, CreatePayloadOf<FirstRecordMsg>},
+    {RWSDK_CMD_DELETE_RECORD, CreatePayloadOf<DeleteRecordMsg>},
+    {RWSDK_CMD_GET_PB_BY_TIME_URL, CreatePayloadOf<GetPbByTimeUrlMsg>},
+    {RWSDK_CMD_CLOSE_PB_BY_TIME_URL, CreatePayloadOf<ClosePbByTimeUrlMsg>},
+    {RWSDK_CMD_START_PB_BY_FILE_EX_EX, CreatePayloadOf<StartPbByFileExMsgEx>},
+    {RWSDK_CMD_START_PB_BY_TIME_EX_EX, CreatePayloadOf<StartPbByTimeExMsgEx>},
+
+    // Talk
+    {RWSDK_CMD_START_TALK_EX, CreatePayloadOf<StartTalkExMsg>},
+    {RWSDK_CMD_STOP_TALK_EX, CreatePayloadOf<StopTalkExMsg>},
+    {RWSDK_CMD_PAUSE_TALK, CreatePayloadOf<PauseTalkMsg>},
+    {RWSDK_CMD_RESUME_TALK, CreatePayloadOf<ResumeTalkMsg>},
+    {RWSDK_CMD_TALK_EXPCTION, CreatePayloadOf<TalkExpctionMsg>},
+    {RWSDK_CMD_OPER_TALK_FILE, CreatePayloadOf<OperTalkFileMsg>},
+    {RWSDK_CMD_SAVE_TALK_FILE_INFO, CreatePayloadOf<SaveTalkFileInfoMsg>},
+    {RWSDK_CMD_QUERY_TALK_FILE_INFO, CreatePayloadOf<QueryTalkFileInfoMsg>},
+
+    // Alarm
+    {RWSDK_CMD_GET_SCHEME_LIST, CreatePayloadOf<GetSchemeListMsg>},
+    {RWSDK_CMD_GET_SCHEME_FILE, CreatePayloadOf<GetSchemeFileMsg>},
+    {RWSDK_CMD_SAVE_SCHEME_FILE, CreatePayloadOf<SaveSchemeFileMsg>},
+    {RWSDK_CMD_DEL_SCHEME_FILE, CreatePayloadOf<DelSchemeFileMsg>},
+    {RWSDK_CMD_TIME_TEMPLATE, CreatePayloadOf<TimeTemplateMsg>},
+    {RWSDK_CMD_ADS_LOGIN, CreatePayloadOf<ADSLoginMsg>},
+    {RWSDK_CMD_ADS_COMM_STATUS, CreatePayloadOf<ADSCommStatusMsg>},
+    {RWSDK_CMD_ADS_REPORT_ALARM, CreatePayloadOf<ADSReportAlarmMsg>},
+    {RWSDK_CMD_SET_ALARM_ENABLE, CreatePayloadOf<SetAlarmEnableMsg>},
+    {RWSDK_CMD_QUERY_ALARM_COUNT, CreatePayloadOf<QueryAlarmCountMsg>},
+    {RWSDK_CMD_QUERY_ALARM, CreatePayloadOf<QueryAlarmMsg>},
+    {RWSDK_CMD_NOTIFY_SCHEME_INVALIDATE, CreatePayloadOf<NotifySchemeInvalidateMsg>},
+    {RWSDK_CMD_CONFIRM_ALARM, CreatePayloadOf<ConfirmAlarmMsg>},
+    {RWSDK_CMD_CMS_ALARM_NOTIFY, CreatePayloadOf<CMSAlarmNotifyMsg>},
+    {RWSDK_CMD_QUERY_IVSB_ALARM_PIC, CreatePayloadOf<QueryIvsbAlarmPicMsg>},
+    {RWSDK_CMD_ADS_PECCANCY_ALARM, CreatePayloadOf<ADSPeccancyAlarmMsg>},
+    {RWSDK_CMD_REQUEST_ALARM, CreatePayloadOf<RequestAlarmMsg>},
+    {RWSDK_CMD_QUERY_DOOR_IN_AND_OUT, CreatePayloadOf<QueryDoorInAndOutMsg>},
+    {RWSDK_CMD_ADS_TRANSFER_ALARM, CreatePayloadOf<ADSTransferAlarmMsg>},
+    {RWSDK_CMD_CLIENT_ALARM_TO_SERVER, CreatePayloadOf<ClientAlarmToServerMsg>},
+    {RWSDK_CMD_QUERY_ZH_ALARM, CreatePayloadOf<QueryZhAlarmMsg>},
+    {RWSDK_CMD_ALARM_PIC_PATH, CreatePayloadOf<AlarmPicPathMsg>},
+    {RWSDK_CMD_SET_ALARM_ACCEPT_CAPACITY, CreatePayloadOf<SetAlarmAcceptCapacityMsg>},
+    {RWSDK_CMD_SHOW_LEVEL_ALARM_TYPE, CreatePayloadOf<ShowLevelAlarmTypeMsg>},
+    {RWSDK_CMD_CUSTOM_ALARM_TYPE, CreatePayloadOf<CustomAlarmTypeMsg>},
+
+    // Intelligent
+    {RWSDK_CMD_GET_IVS_RULE, CreatePayloadOf<GetIvsRuleMsg>},
+    {RWSDK_CMD_QUERY_PERSON_COUNT, CreatePayloadOf<QueryPersonCountMsg>},
+    {RWSDK_CMD_QUERY_PERSON_COUNT_BY_PAGE, CreatePayloadOf<QueryPersonCountByPageMsg>},
+    {RWSDK_CMD_STOP_QUERY_PERSON_COUNT, CreatePayloadOf<StopQueryPersonCountMsg>},
+    {RWSDK_CMD_INTELLIGENT_MANUAL_TRACK, CreatePayloadOf<IntelligentManualTrackMsg>},
+    {RWSDK_CMD_INTELLIGENT_MASTER_SLAVE_TRACK, CreatePayloadOf<IntelligentMasterSlaveTrackMsg>},
+    {RWSDK_CMD_INTELLIGENT_FIXED_POINT_TRACK, CreatePayloadOf<IntelligentFixedPointTrackMsg>},
+
+    // Pec
+    {RWSDK_CMD_SET_DOOR_CMD, CreatePayloadOf<SetDoorCmdMsg>},
+    {RWSDK_CMD_SET_AHOST, CreatePayloadOf<SetAHostMsg>},
+    {RWSDK_CMD_QUERY_AHOST_ABILITY, CreatePayloadOf<QueryAHostAbilityMsg>},
+    {RWSDK_CMD_QUERY_DEF_INFO, CreatePayloadOf<QueryDefInfoMsg>},
+    {RWSDK_CMD_QUERY_DOOR_INFO, CreatePayloadOf<QueryDoorInfoMsg>},
+    {RWSDK_CMD_POWER_GRID_CONTROL, CreatePayloadOf<PowerGridControlMsg>},
+    {RWSDK_CMD_POWER_GRID_REPORT, CreatePayloadOf<PowerGridReportMsg>},
+    {RWSDK_CMD_SAVE_DOOR_INFO, CreatePayloadOf<SaveDoorInfoMsg>},
+    {RWSDK_CMD_QUERY_CARD_INFO, CreatePayloadOf<QueryCardInfoMsg>},
+    {RWSDK_CMD_PEC_DEV_STATUS_NOTIFY, CreatePayloadOf<PecDevStatusNotifyMsg>},
+    {RWSDK_CMD_AHOST_REPORT, CreatePayloadOf<AHostReportMsg>},
+    {RWSDK_CMD_DCTRL_REPORT, CreatePayloadOf<DCtrlReportMsg>},
+    {RWSDK_CMD_SAVE_PIC_URL, CreatePayloadOf<SavePicUrlMsg>},
+    {RWSDK_CMD_GET_LINK_RESOURCE, CreatePayloadOf<GetLinkResourceMsg>},
+    {RWSDK_CMD_LINK_RES_NOTIFY, CreatePayloadOf<LinkResNotifyMsg>},
+    {RWSDK_CMD_GET_LINK_CHANGE_RESOURCE, CreatePayloadOf<GetLinkChangeResourceMsg>},
+    {RWSDK_CMD_SAVE_ROAD_GATE_INFO, CreatePayloadOf<SaveRoadGateInfoMsg>},
+    {RWSDK_CMD_QUERY_CAR_INFO, CreatePayloadOf<QueryCarInfoMsg>},
+    {RWSDK_CMD_SET_ROAD_GATE_CMD, CreatePayloadOf<SetRoadGateCmdMsg>},
+    {RWSDK_CMD_SCS_DATA_REPORT, CreatePayloadOf<SCSDataReportMsg>},
+
+    // TvWall
+    {RWSDK_CMD_GET_TVWALL_LIST, CreatePayloadOf<GetTvWallListMsg>},
+    {RWSDK_CMD_GET_TVWALL_INFO, CreatePayloadOf<GetTvWallInfoMsg>},
+    {RWSDK_CMD_MAP_TO_TVWALL, CreatePayloadOf<MapToTvWallMsg>},
+    {RWSDK_CMD_DECODER_CONFIG, CreatePayloadOf<DecoderConfigMsg>},
+    {RWSDK_CMD_TVWALL_SCHEME_CONFIG, CreatePayloadOf<TvWallSchemeConfigMsg>},
+    {RWSDK_CMD_TVWALL_GET_RUN_TASK, CreatePayloadOf<TvWallGetRunTaskMsg>},
+    {RWSDK_CMD_TVWALL_POWER_CONTROL, CreatePayloadOf<TvWallPowerControlMsg>},
+    {RWSDK_CMD_TVWALL_SIGNAL_ADJUST, CreatePayloadWithId<TvWallSignalAdjustMsg>},
+    {RWSDK_CMD_GET_TVWALL_SIGNAL_ADJUST, CreatePayloadWithId<TvWallSignalAdjustMsg>},
+    {RWSDK_CMD_TVWALL_NOTIFY, CreatePayloadOf<TvWallNotifyMsg>},
+    {RWSDK_CMD_GET_TVWALL_SCHEME_LIST, CreatePayloadOf<GetTvWallSchemeListMsg>},
+    {RWSDK_CMD_GET_TVWALL_SCHEME_INFO, CreatePayloadOf<GetTvWallSchemeInfoMsg>},
+    {RWSDK_CMD_DEL_TVWALL_TASK, CreatePayloadOf<DelTvWallTaskMsg>},
+    {RWSDK_CMD_MODIFY_SCHEME_BASE_INFO, CreatePayloadOf<ModifySchemeBaseInfoMsg>},
+    {RWSDK_CMD_TVWALL_LAYOUT_CFG, CreatePayloadOf<TvWallLayoutCfgMsg>},
+    {RWSDK_CMD_TVWALL_SNVD_PLAY_PORT, CreatePayloadOf<TvWallSNVDPlayPortMsg>},
+    {RWSDK_CMD_PIP_MAP_TO_TVWALL, CreatePayloadOf<PIPMapToTvWallMsg>},
+    {RWSDK_CMD_TVWALL_LOCK, CreatePayloadOf<TvWallLockMsg>},
+    {RWSDK_CMD_NOTIFY_LOCK_TVWALL, CreatePayloadOf<NotifyLockTvwallMsg>},
+    {RWSDK_CMD_TVWALL_PROJ_RUN_INFO, CreatePayloadOf<TvWallProjRunInfoMsg>},
+    {RWSDK_CMD_TVWALL_RUN_INFO_NOTIFY, CreatePayloadOf<TvWallRunInfoNotify>},
+    {RWSDK_CMD_TVWALL_SCREEN_ADD_FRAME, CreatePayloadOf<TvWallScreenAddFrameMsg>},
+    {RWSDK_CMD_TVWALL_CURRENT_TASK, CreatePayloadOf<TvWallCurrentTaskMsg>},
+
+    // Bay
+    {RWSDK_CMD_PCS_LOGIN, CreatePayloadOf<PcsLoginMsg>},
+    {RWSDK_CMD_PCS_LOGIN_OUT, CreatePayloadOf<PcsLoginOutMsg>},
+    {RWSDK_CMD_PCS_CLOSE, CreatePayloadOf<PcsCloseMsg>},
+    {RWSDK_CMD_START_PIC_MONITOR_EX, CreatePayloadOf<StartPicMonitorExMsg>},
+    {RWSDK_CMD_STOP_PIC_MONITOR_EX, CreatePayloadOf<StopPicMonitorExMsg>},
+    {RWSDK_CMD_PIC_RTP_CLOSE, CreatePayloadOf<PicRtpCloseMsg>},
+    {RWSDK_CMD_PIC_RW_ALARM, CreatePayloadOf<PicRwAlarmMsg>},
+    {RWSDK_CMD_PIC_WANTED_ALARM, CreatePayloadOf<PicWantedAlarmMsg>},
+    {RWSDK_CMD_POLICE_SURVEY, CreatePayloadOf<PoliceSurveyMsg>},
+    {RWSDK_CMD_PARKING_STATUS_QUERY, CreatePayloadOf<ParkingStatusQueryMsg>},
+    {RWSDK_CMD_PARKING_STATUS_NOTIFY, CreatePayloadOf<ParkingStatusNotifyMsg>},
+    {RWSDK_CMD_SUBSCRIBE_TRAFFIC_FLOW, CreatePayloadOf<SubscribeTrafficFlowMsg>},
+    {RWSDK_CMD_REPORT_TRAFFIC_FLOW, CreatePayloadOf<ReportTrafficFlowMsg>},
+    {RWSDK_CMD_REPORT_DEV_TRAFFIC_FLOW, CreatePayloadOf<ReportDevTrafficFlowMsg>},
+    {RWSDK_CMD_SUBSCRIBE_AREA_SPEED_DETECT, CreatePayloadOf<SubscribeAreaSpeedDetectMsg>},
+    {RWSDK_CMD_WRITE_TRAFFIC_VIOLATION, CreatePayloadOf<WriteTrafficViolationMsg>},
+    {RWSDK_CMD_QUERY_TRAFFIC_VIOLATION, CreatePayloadOf<QueryTrafficViolationMsg>},
+    {RWSDK_CMD_REPORT_SPAN_TEST, CreatePayloadOf<ReportSpanTestMsg>},
+    {RWSDK_CMD_BAY_CAR_INFO_NOTIFY, CreatePayloadOf<BayCarInfoNotifyMsg>},
+    {RWSDK_CMD_QUERY_ALL_WINDING, CreatePayloadOf<QueryAllWindingMsg>},
+    {RWSDK_CMD_MF_ALARM, CreatePayloadOf<MfAlarmMsg>},
+    {RWSDK_CMD_PIC_ABNORMAL_NOTIFY, CreatePayloadOf<PicAbnormalNotifyMsg>},
+    {RWSDK_CMD_FACE_ALARM, CreatePayloadOf<FaceAlarmMsg>},
+    {RWSDK_CMD_FACE_DATA_OPT, CreatePayloadOf<FaceDataOptMsg>},
+    {RWSDK_CMD_BAY_GENERAL_JSON_NOTIFY, CreatePayloadOf<BayGeneralJsonNotifyMsg>},
+
+    // Extra_M
+    {RWSDK_CMD_ASK_FOR_AREA_INFO, CreatePayloadOf<AskForAreaInfoMsg>},
+    {RWSDK_CMD_ASK_FOR_DEV_AREA_RELATION, CreatePayloadOf<AskForDevAreaRelationMsg>},
+    {RWSDK_CMD_ASK_FOR_AREA_POINTS, CreatePayloadOf<AskForAreaPointsMsg>},
+    {RWSDK_CMD_ASK_FOR_AREA_RIGHTS, CreatePayloadOf<AskForAreaRightsMsg>},
+    {RWSDK_CMD_ASK_FOR_LAST_GPS_STATUS, CreatePayloadOf<AskForLastGpsStatusMsg>},
+    {RWSDK_CMD_ASK_FOR_LAST_DEV_STATUS, CreatePayloadOf<AskForLastDevStatusMsg>},
+    {RWSDK_CMD_ASK_FOR_LAST_GAS_STATUS, CreatePayloadOf<AskForLastGasStatusMsg>},
+    {RWSDK_CMD_ADD_AREA, CreatePayloadOf<AddAreaMsg>},
+    {RWSDK_CMD_DEL_AREA, CreatePayloadOf<DelAreaMsg>},
+    {RWSDK_CMD_MOD_AREA, CreatePayloadOf<ModAreaMsg>},
+    {RWSDK_CMD_UPLOAD_RELATION, CreatePayloadOf<UploadRelationMsg>},
+    {RWSDK_CMD_ADD_AREA_IN_DEV, CreatePayloadOf<AddAreaInDevMsg>},
+    {RWSDK_CMD_DEL_AREA_IN_DEV, CreatePayloadOf<DelAreaInDevMsg>},
+    {RWSDK_CMD_NOTIFY_AREA_CHANGE, CreatePayloadOf<NotifyAreaChangeMsg>},
+    {RWSDK_CMD_NOTIFY_RELATION_CHANGE, CreatePayloadOf<NotifyRelationChangeMsg>},
+    {RWSDK_CMD_SET_DEVICE_OSD_INFO, CreatePayloadOf<SetDeviceOsdInfoMsg>},
+    {RWSDK_CMD_START_RECORD, CreatePayloadOf<StartRecordMsg>},
+    {RWSDK_CMD_STOP_RECORD, CreatePayloadOf<StopRecordMsg>},
+    {RWSDK_CMD_SET_DEVICE_CFG_INFO, CreatePayloadOf<SetDeviceCfgInfoMsg>},
+    {RWSDK_CMD_REMOTE_DEVICE_SNAP, CreatePayloadOf<RemoteDeviceSnapMsg>},
+    {RWSDK_CMD_DEVICE_SNAP_NOTIFY, CreatePayloadOf<DeviceSnapNotifyMsg>},
+    {RWSDK_CMD_DEVICE_RECORD_TO_PLATFORM, CreatePayloadOf<DeviceRecord2PlatformMsg>},
+    {RWSDK_CMD_SET_DEVICE_OSD_INFO_EX, CreatePayloadOf<SetDeviceOsdInfoMsgEx>},
+    {RWSDK_CMD_DEVICE_GPS_TO_CMS, CreatePayloadOf<DeviceGps2CmsMsg>},
+    {RWSDK_CMD_DEV_CONFIG_INFO, CreatePayloadOf<DevConfigInfoMsg>},
+    {RWSDK_CMD_DEV_VERSION_INFO, CreatePayloadOf<DevVersionInfoMsg>},
+    {RWSDK_CMD_DEV_HARD_DISK_INFO, CreatePayloadOf<DevHardDiskInfoMsg>},
+    {RWSDK_CMD_DEV_STREAM_CONFIG_INFO, CreatePayloadOf<DevStreamConfigInfoMsg>},
+    {RWSDK_CMD_DEV_SNAP_PIC_CONFIG_INFO, CreatePayloadOf<DevSnapPicConfigInfoMsg>},
+    {RWSDK_CMD_SAVE_DEV_ALL_CONFIG_INFO, CreatePayloadOf<SaveDevAllConfigInfoMsg>},
+    {RWSDK_CMD_CLEAR_DEV_ALARM, CreatePayloadOf<ClearDevAlarmMsg>},
+    {RWSDK_CMD_GET_ALL_DEV_THIRD_STREAM, CreatePayloadOf<GetAllDevThirdStreamMsg>},
+    {RWSDK_CMD_DEV_3G_FLOW_INFO, CreatePayloadOf<Dev3GFlowInfoMsg>},
+    {RWSDK_CMD_GET_DEV_INFO_BY_REG_DEV_ID, CreatePayloadOf<GetDevInfoByRegDevIdMsg>},
+    {RWSDK_CMD_GET_USER_INFO_LIST, CreatePayloadOf<GetUserInfoListMsg>},
+    {RWSDK_CMD_GET_CLASS_CHANGE_INFO, CreatePayloadOf<GetClassChangeInfoMsg>},
+    {RWSDK_CMD_NOTIFY_USER_INFO_CHANGE, CreatePayloadOf<NotifyUserInfoChange>},
+    {RWSDK_CMD_SAVE_CLASS_CHANGE, CreatePayloadOf<SaveClassChangeMsg>},
+    {RWSDK_CMD_DEVICE_RECORD_UPLOAD_RESULT, CreatePayloadOf<DeviceRecordUploadResultMsg>},
+    {RWSDK_CMD_OPERATE_OSD_TEMPLAT, CreatePayloadOf<OperateOSDTemplatMsg>},
+    {RWSDK_CMD_GET_OSD_TEMPLAT, CreatePayloadOf<GetOSDTemplatMsg>},
+    {RWSDK_CMD_GET_HISTORY_OSD_INFO, CreatePayloadOf<GetHistoryOSDInfoMsg>},
+    {RWSDK_CMD_SEND_SMS, CreatePayloadOf<SendSMSMsg>},
+    {RWSDK_CMD_AREA_TIME_RANGE, CreatePayloadOf<AreaTimeRangeMsg>},
+    {RWSDK_CMD_SET_AREA_TIME_RANGE, CreatePayloadOf<SetAreaTimeRangeMsg>},
+    {RWSDK_CMD_GET_DATA_BASE_TYPE, CreatePayloadOf<GetDataBaseTypeMsg>},
+    {RWSDK_CMD_DEV_AUTO_CHECK_INFO, CreatePayloadOf<DevAutoCheckInfoMsg>},
+    {RWSDK_CMD_DEV_RECORD_TIME_RANGE, CreatePayloadOf<DevRecordTimeRangeMsg>},
+    {RWSDK_CMD_GET_OWN_LINE_INFO, CreatePayloadOf<GetOwnLineInfoMsg>},
+    {RWSDK_CMD_GET_BUS_SCHEDULE, CreatePayloadOf<GetBusScheduleMsg>},
+    {RWSDK_CMD_GET_LAST_STATIONS, CreatePayloadOf<GetLastStationsMsg>},
+    {RWSDK_CMD_NOTIFY_SCHEDULE_CHANGE, CreatePayloadOf<NotifyScheduleChangeMsg>},
+    {RWSDK_CMD_NOTIFY_SCHEDULE_STATE_CHANGE, CreatePayloadOf<NotifyScheduleStateChangeMsg>},
+
+    // Gbt28181
+    {RWSDK_CMD_ADJUST_TIME, CreatePayloadOf<AdjustTimeMsg>},
+    {RWSDK_CMD_GET_DEVICE_STATUS_INFO_EX, CreatePayloadOf<GetDeviceStatusInfoExMsg>},
+    {RWSDK_CMD_GET_DEVICE_INFO_EX, CreatePayloadOf<GetDeviceInfoExMsg>},
+    {RWSDK_CMD_START_MANUAL_RECORD, CreatePayloadOf<StartManualRecordMsg>},
+    {RWSDK_CMD_STOP_MANUAL_RECORD, CreatePayloadOf<StopManualRecordMsg>},
+    {RWSDK_CMD_DEVICE_RECOVERY, CreatePayloadOf<DeviceRecoveryMsg>},
+    {RWSDK_CMD_STOP_RECOVERY, CreatePayloadOf<StopRecoveryMsg>},
+    {RWSDK_CMD_DEVICE_ALARM_RESET, CreatePayloadOf<DeviceAlarmResetMsg>},
+    {RWSDK_CMD_DEVICE_REBOOT, CreatePayloadOf<DeviceRebootMsg>},
+    {RWSDK_CMD_GBT_DEVICE_ALARM_NOTIFY, CreatePayloadOf<GbtDeviceAlarmNotifyMsg>},
+    {RWSDK_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX, CreatePayloadOf<GetDecorderDeviceStatusInfoExMsg>},
+    {RWSDK_CMD_GET_DECORDER_DEVICE_INFO_EX, CreatePayloadOf<GetDecorderDeviceInfoExMsg>},
+    {RWSDK_CMD_DECORDER_DEVICE_REBOOT, CreatePayloadOf<DecorderDeviceRebootMsg>},
+
+    // ServerInfo
+    {RWSDK_CMD_QUERY_SERVER_LIST, CreatePayloadOf<QueryServerListMsg>},
+    {RWSDK_CMD_QUERY_CMS_INFO, CreatePayloadOf<QueryCMSInfoMsg>},
+    {RWSDK_CMD_QUERY_DMS_INFO, CreatePayloadOf<QueryDMSInfoMsg>},
+    {RWSDK_CMD_QUERY_ADS_INFO, CreatePayloadOf<QueryADSInfoMsg>},
+    {RWSDK_CMD_QUERY_MTS_INFO, CreatePayloadOf<QueryMTSInfoMsg>},
+    {RWSDK_CMD_QUERY_SS_INFO, CreatePayloadOf<QuerySSInfoMsg>},
+    {RWSDK_CMD_QUERY_VMS_INFO, CreatePayloadOf<QueryVMSInfoMsg>},
+    {RWSDK_CMD_QUERY_PTS_INFO, CreatePayloadOf<QueryPTSInfoMsg>},
+    {RWSDK_CMD_QUERY_PCS_INFO, CreatePayloadOf<QueryPCSInfoMsg>},
+    {RWSDK_CMD_RESTART_SERVER, CreatePayloadOf<RestartServerMsg>},
+    {RWSDK_CMD_SERVER_STATUS_NOTIFY, CreatePayloadOf<ServerStatusNotifyMsg>},
+
+    // Snvd
+    {RWSDK_CMD_REGISTER_TO_CMS, CreatePayloadOf<RegisterToCmsMsg>},
+    {RWSDK_CMD_SNVD_CMS_CLOSE, CreatePayloadOf<SnvdCmsCloseMsg>},
+    {RWSDK_CMD_MATRIX_CONTROL, CreatePayloadOf<MatrixControlMsg>},
+    {RWSDK_CMD_MATRIX_PLAYBACK_CONTROL, CreatePayloadOf<MatrixPlaybackControlMsg>},
+
+    // Prison
+    {RWSDK_CMD_SYNC_TIME, CreatePayloadOf<SyncTimeMsg>},
+    {RWSDK_CMD_INTERROGATION_PERSON_INFO, CreatePayloadOf<InterrogationPersonInfoMsg>},
+    {RWSDK_CMD_INTERROGATION_CASE_INFO, CreatePayloadOf<InterrogationCaseInfoMsg>},
+    {RWSDK_CMD_SAVE_INTERROGATION_PERSON_INFO, CreatePayloadOf<SaveInterrogationPersonInfoMsg>},
+    {RWSDK_CMD_SAVE_INTERROGATION_INFO, CreatePayloadOf<SaveInterrogationInfoMsg>},
+    {RWSDK_CMD_SAVE_INTERROGATION_CASE_INFO, CreatePayloadOf<SaveInterrogationCaseInfoMsg>},
+    {RWSDK_CMD_DOWN_LOAD_NOTE, CreatePayloadOf<DownLoadNoteMsg>},
+    {RWSDK_CMD_GENERAL_MESSAGE, CreatePayloadOf<GeneralMessageMsg>},
+    {RWSDK_CMD_GET_INTERROGATE_LABEL_INFO, CreatePayloadOf<GetInterrogateLabelInfoMsg>},
+    {RWSDK_CMD_GET_INTERROGATION_USER_GROUPS, CreatePayloadOf<GetInterrogationUserGroupsMsg>},
+    {RWSDK_CMD_GET_SINGLE_CASE_INFO, CreatePayloadOf<GetSingleCaseInfoMsg>},
+    {RWSDK_CMD_INTERROGATION_SEQ, CreatePayloadOf<InterrogationSeqMsg>},
+    {RWSDK_CMD_NOTE_TEMPLATE, CreatePayloadOf<NoteTemplateMsg>},
+    {RWSDK_CMD_COMMON_SENTENCE, CreatePayloadOf<CommonSentenceMsg>},
+    {RWSDK_CMD_NOTIFY_ALL, CreatePayloadOf<NotifyAllMsg>},
+    {RWSDK_CMD_LOGIN_INTERROGATION, CreatePayloadOf<LoginInterrogationMsg>},
+    {RWSDK_CMD_GET_TEMPLATE_LIST, CreatePayloadOf<GetTemplateListMsg>},
+    {RWSDK_CMD_QUERY_TAG, CreatePayloadOf<QueryTagMsg>},
+    {RWSDK_CMD_ADD_TRIAL_TAG, CreatePayloadOf<AddTrialTagMsg>},
+    {RWSDK_CMD_FTP_SX, CreatePayloadOf<FtpSxMsg>},
+    {RWSDK_CMD_GET_DEV_BURNER_INFO, CreatePayloadOf<GetDevBurnerInfoMsg>},
+    {RWSDK_CMD_SET_DEV_BURNER_HEADER, CreatePayloadOf<SetDevBurnerHeaderMsg>},
+    {RWSDK_CMD_CONTROL_DEV_BURNER, CreatePayloadOf<ControlDevBurnerMsg>},
+    {RWSDK_CMD_GET_DEV_BURNER_CD_STATE, CreatePayloadOf<GetDevBurnerCDStateMsg>},
+    {RWSDK_CMD_GET_ENCODE_PLAN, CreatePayloadOf<GetEncodePlanMsg>},
+    {RWSDK_CMD_SET_ENCODE_PLAN, CreatePayloadOf<SetEncodePlanMsg>},
+    {RWSDK_CMD_SET_BURN_RECORD_FORMAT, CreatePayloadOf<SetBurnRecordFormatMsg>},
+    {RWSDK_CMD_GET_BURN_STATUS_NOTIFY, CreatePayloadOf<GetBurnStatusNotifyMsg>},
+    {RWSDK_CMD_SAVE_BURN_PARAM, CreatePayloadOf<SaveBurnParamMsg>},
+    {RWSDK_CMD_QUERY_BURN_PARAM, CreatePayloadOf<QueryBurnParamMsg>},
+    {RWSDK_CMD_VOICE_IMPEL, CreatePayloadOf<VoiceImpelMsg>},
+    {RWSDK_CMD_DVD_CONTROL, CreatePayloadOf<DVDControlMsg>},
+    {RWSDK_CMD_SET_COMBINED_SCREEN, CreatePayloadOf<SetCombinedScreenMsg>},
+    {RWSDK_CMD_GET_COMBINED_SCREEN, CreatePayloadOf<GetCombinedScreenMsg>},
+    {RWSDK_CMD_MANAGE_BROADCAST_NOTIFY, CreatePayloadOf<ManageBroadcastNotifyMsg>},
+
+    // Extra_A
+    {RWSDK_CMD_GET_ORG_TREE, CreatePayloadOf<GetOrgTreeMsg>},
+    {RWSDK_CMD_NOTIFY_ORG_TREE, CreatePayloadOf<NotifyOrgTreeMsg>},
+    {RWSDK_CMD_GET_ALL_DOMAIN_INFO, CreatePayloadOf<GetAllDomainInfoMsg>},
+    {RWSDK_CMD_NOTIFY_ALL_DOMAIN_INFO, CreatePayloadOf<NotifyAllDomainInfoMsg>},
+    {RWSDK_CMD_NOTIFY_DOMAIN_STATUS, CreatePayloadOf<NotifyDomainStatusMsg>},
+    {RWSDK_CMD_GET_USER_CAMERA_ID, CreatePayloadOf<GetUserCameraIdMsg>},
+    {RWSDK_CMD_NOTIFY_RELATION, CreatePayloadOf<NotifyRelationMsg>},
+    {RWSDK_CMD_TO_CU, CreatePayloadOf<ToCUMsg>},
+    {RWSDK_CMD_TALK_LOG, CreatePayloadOf<TalkLogMsg>},
+    {RWSDK_CMD_SHARE_RTSP_URL, CreatePayloadOf<ShareRtspUrlMsg>},
+    {RWSDK_CMD_NOTIFY_RTSP_URL, CreatePayloadOf<NotifyRtspUrlMsg>},
+    {RWSDK_CMD_PLAY_RTSP_URL, CreatePayloadOf<PlayRtspUrlMsg>},
+    {RWSDK_CMD_TEARDOWN_RTSP_URL, CreatePayloadOf<TeardownRtspUrlMsg>},
+    {RWSDK_CMD_GET_MENU_TOOL, CreatePayloadOf<GetMenuToolMsg>},
+    {RWSDK_CMD_GET_NEWS, CreatePayloadOf<GetNewsMsg>},
+    {RWSDK_CMD_NOTIFY_NEWS, CreatePayloadOf<NotifyNewsMsg>},
+    {RWSDK_CMD_NOTIFY_MOD_NAVIGATION, CreatePayloadOf<NotifyModNavigation>},
+
+    // AlarmBusiness
+    {RWSDK_CMD_CHN_ALARM_TYPE_QUERY, CreatePayloadOf<ChnAlarmTypeQueryMsg>},
+    {RWSDK_CMD_CONTROL_ALARM_HOST, CreatePayloadOf<ControlAlarmHostMsg>},
+    {RWSDK_CMD_CUSTOMER_INFO_EX, CreatePayloadOf<CustomerInfoMsgEx>},
+    {RWSDK_CMD_CUSTOMER_INFO_NOTIFY, CreatePayloadOf<CustomerInfoNotifyMsg>},
+    {RWSDK_CMD_VIDEO_ALARM_HOST, CreatePayloadOf<VideoAlarmHostMsg>},
+    {RWSDK_CMD_TODAY_VIDEO_ALARM, CreatePayloadOf<TodayVideoAlarmMsg>},
+    {RWSDK_CMD_REPORT_ALARM_HOST_STATUS, CreatePayloadOf<ReportAlarmHostStatusMsg>},
+    {RWSDK_CMD_DEFEND_CUSTOMER_INFO, CreatePayloadOf<DefendCustomerInfoMsg>},
+    {RWSDK_CMD_ONLINE_CUSTOMER_INFO, CreatePayloadOf<OnlineCustomerInfoMsg>},
+    {RWSDK_CMD_SERVICE_TIME_OUT_NOTIFY, CreatePayloadOf<ServiceTimeOutNotifyMsg>},
+    {RWSDK_CMD_VIDEO_ALARM_COUNT, CreatePayloadOf<VideoAlarmCountMsg>},
+    {RWSDK_CMD_GET_ALARM_RE_DEAL_TIME, CreatePayloadOf<GetAlarmReDealTimeMsg>},
+    {RWSDK_CMD_SMS_SEND_MESSAGE, CreatePayloadOf<SmSSendMessageMsg>},
+    {RWSDK_CMD_ONLINE_USERS_BY_ROLE, CreatePayloadOf<OnlineUsersByRoleMsg>},
+    {RWSDK_CMD_WRITE_CASE_INFO, CreatePayloadOf<WriteCaseInfoMsg>},
+    {RWSDK_CMD_GET_110_ONLINE_USER_ROLE, CreatePayloadOf<Get110OnlineUserRole>},
+    {RWSDK_CMD_GET_ALL_USERS, CreatePayloadOf<GetAllUsers>},
+
+    // Alarm: face and IVSF
+    {RWSDK_CMD_EXTRACT_FACE_PIC, CreatePayloadOf<ExtractFacePicMsg>},
+    {RWSDK_CMD_OPERATE_FACE_LIB, CreatePayloadOf<OperateFaceLibMsg>},
+    {RWSDK_CMD_QUERY_FACE_COUNT, CreatePayloadOf<QueryFaceCountMsg>},
+    {RWSDK_CMD_QUERY_FACE_DATA, CreatePayloadOf<QueryFaceDataMsg>},
+    {RWSDK_CMD_STOP_FACE_QUERY, CreatePayloadOf<StopFaceQueryMsg>},
+    {RWSDK_CMD_QUERY_IVSF_ALARM_COUNT, CreatePayloadOf<QueryIvsfAlarmCountMsg>},
+    {RWSDK_CMD_QUERY_IVSF_ALARM_DATA, CreatePayloadOf<QueryIvsfAlarmDataMsg>},
+    {RWSDK_CMD_STOP_IVSF_ALARM_QUERY, CreatePayloadOf<StopIvsfAlarmQueryMsg>},
+    {RWSDK_CMD_GET_IVSF_ALARM_PIC, CreatePayloadOf<GetIvsfAlarmPicMsg>},
+
+    // Diagnose
+    {RWSDK_CMD_QUERY_DIAGNOSE_COUNT, CreatePayloadOf<QueryDiagnoseCountMsg>},
+    {RWSDK_CMD_GET_DIAGNOSE_DATE, CreatePayloadOf<GetDiagnoseDateMsg>},
+    {RWSDK_CMD_STOP_DIAGNOSE, CreatePayloadOf<StopDiagnoseMsg>},
+    {RWSDK_CMD_QUERY_CHN_LIST_DIAGNOSE_DATE, CreatePayloadOf<QueryChnListDiagnoseDateMsg>},
+    {RWSDK_CMD_QUERY_CHN_DIAGNOSE_COUNT, CreatePayloadOf<QueryChnDiagnoseCountMsg>},
+    {RWSDK_CMD_GET_CHN_DIAGNOSE_DATE, CreatePayloadOf<GetChnDiagnoseDateMsg>},
+    {RWSDK_CMD_STOP_CHN_DIAGNOSE, CreatePayloadOf<StopChnDiagnoseMsg>},
+
+    // IvspcStat
+    {RWSDK_CMD_REPORT_PEOPLE_COUNT, CreatePayloadOf<ReportPeopleCountMsg>},
+    {RWSDK_CMD_GET_PEOPLE_COUNT, CreatePayloadOf<GetPeopleCountMsg>},
+
+    // PowerEnergy
+    {RWSDK_CMD_POWER_ENERGY_DATA_REPORT, CreatePayloadOf<PowerEnergyDataReportMsg>},
+    {RWSDK_CMD_POWER_ENERGY_CTRL, CreatePayloadOf<PowerEnergyCtrlMsg>},
+    {RWSDK_CMD_POWER_ENERGY_GET_STATUS, CreatePayloadOf<PowerEnergyGetStatusMsg>},
+    {RWSDK_CMD_QUERY_PE_PIC, CreatePayloadOf<QueryPEPicMsg>},
+    {RWSDK_CMD_QUERY_PE_DATA_COUNT, CreatePayloadOf<QueryPEDataCountMsg>},
+    {RWSDK_CMD_QUERY_PE_DATA, CreatePayloadOf<QueryPEDataMsg>},
+
+    // Call
+    {RWSDK_CMD_SCS_LOGIN, CreatePayloadOf<ScsLoginMsg>},
+    {RWSDK_CMD_START_CALL, CreatePayloadOf<StartCallMsg>},
+    {RWSDK_CMD_STOP_CALL, CreatePayloadOf<StopCallMsg>},
+    {RWSDK_CMD_INVITE_CALL, CreatePayloadOf<InviteCallMsg>},
+    {RWSDK_CMD_BYE_CALL, CreatePayloadOf<ByeCallMsg>},
+    {RWSDK_CMD_MODIFY_CALL_STATUS, CreatePayloadOf<ModifyCallStatusMsg>},
+    {RWSDK_CMD_CALL_INVITE_NOTIFY, CreatePayloadOf<CallInviteNotifyMsg>},
+    {RWSDK_CMD_SCS_MESSAGE_NOTIFY, CreatePayloadOf<SCSMessageNotifyMsg>},
+
+    // Module-internal messages
+    {RWSDK_CMD_NET_PDU, CreatePayloadOf<NetPduMsg>},
+    {RWSDK_CMD_RTST, CreatePayloadOf<RtstMsg>},
+    {RWSDK_CMD_CHECK_NET, CreatePayloadOf<CheckNetMsg>},
+    {RWSDK_CMD_CHECK_HB, CreatePayloadOf<CheckHBMsg>},
+    {RWSDK_CMD_RECON_SERVER, CreatePayloadOf<ReconServerMsg>},
+    {RWSDK_CMD_NET_SESSION_ON_PDU, CreatePayloadOf<NetSessionOnPduMsg>},
+    {RWSDK_CMD_GET_SERVER_LIST, CreatePayloadOf<GetServerListMsg>},
+    {RWSDK_CMD_QUERY_DEV_SERVER, CreatePayloadOf<QueryDevServerMsg>},
+    {RWSDK_CMD_SEVER_CHANGE_NOTIFY, CreatePayloadOf<SeverChangeNotifyMsg>},
+    {RWSDK_CMD_SERVER_DIS_CONNECT, CreatePayloadOf<ServerDisConnectMsg>},
+    {RWSDK_CMD_FTP_SERVER_INFO, CreatePayloadOf<FtpServerInfoMsg>},
+    {RWSDK_CMD_SERVER_LOGIN, CreatePayloadOf<ServerLoginMsg>},
+    {RWSDK_CMD_CHECK_CONN, CreatePayloadOf<CheckConnMsg>},
+    {RWSDK_CMD_NOTIFY_MEDIA_TALK, CreatePayloadOf<NotifyMediaTalkMsg>},
+    {RWSDK_CMD_NET_CLOSE, CreatePayloadOf<NetCloseMsg>},
+    {RWSDK_CMD_NET_SIP_PDU, CreatePayloadOf<NetSipPduMsg>},
+};
+
+const size_t kFamilyRowCount = sizeof kFamilyRows / sizeof kFamilyRows[0];
+
+}  // namespace RWSdk
