@@ -331,7 +331,8 @@ TEST(CFLUrlFormSecret, GrowingTextsTakeNoSecrets)
     const CFLUrlForm whole = CFLMakeUrlForm(kSampleFields, 0);
     Sample s;
     s.m_strText = std::string(10000, 't');
-    EXPECT_EQ(CFLUrlFormAppend(whole, &s, text), static_cast<int32_t>(text.size()));
+    int32_t appended = CFLUrlFormAppend(whole, &s, text);
+    EXPECT_EQ(appended, static_cast<int32_t>(text.size()));
     EXPECT_EQ(text, "pre&" + Write(whole, &s, 20000));
     EXPECT_GT(text.size(), 10000u);
     std::string bad = "keep";

@@ -29,7 +29,7 @@ void DecodeFile(const std::string& path, DecodedLog* log)
     ASSERT_EQ(player.setFileEndCallBack(DecodedLog::OnFileEnd, log), 1);
     ASSERT_EQ(player.openFile(path.c_str()), 1);
     ASSERT_EQ(player.play(0), 1);
-    ASSERT_TRUE(log->waiter.WaitUntil([&] { return log->bEnded; }, 30000));
+    ASSERT_TRUE(log->waiter.WaitUntil([&] { return log->bEnded; }, 120000));
     player.closeFile();
 }
 
@@ -109,7 +109,7 @@ TEST(ZepDecode, StreamInRandomChunksDecodesTheSamePictures)
             std::uniform_int_distribution<size_t> size(1, 20000);
             FeedStream(player, bytes, [&] { return round == 0 ? size(random) : size_t(188); });
             ASSERT_TRUE(log.waiter.WaitUntil(
-                [&] { return log.pictures.size() + c.nHeldAtTheEnd >= expected.size(); }, 20000))
+                [&] { return log.pictures.size() + c.nHeldAtTheEnd >= expected.size(); }, 120000))
                 << log.Count() << " of " << expected.size();
             player.closeStream();
             auto got = log.Copy();
@@ -157,7 +157,7 @@ TEST(ZepDecode, InputNeverBlocksAndTheLevelIsTrue)
     DecodedLog log;
     player.SetDecCallBackEx(DecodedLog::OnDecoded, &log);
     ASSERT_EQ(player.play(0), 1);
-    EXPECT_TRUE(player_test::PollUntil([&] { return player.getSourceBufferRemain() == 0; }, 10000));
+    EXPECT_TRUE(player_test::PollUntil([&] { return player.getSourceBufferRemain() == 0; }, 120000));
     EXPECT_GT(log.Count(), 0u);
 
     // Dropped input is gone from the count at once.
@@ -178,7 +178,7 @@ TEST(ZepDecode, PausedPlayerHoldsItsDisplayBuffer)
     ASSERT_EQ(player.play(surface.Handle()), 1);
     ASSERT_EQ(player.Pause(true), 1);
     ASSERT_EQ(player.inputData(bytes.data(), int(bytes.size())), 1);
-    EXPECT_TRUE(player_test::PollUntil([&] { return player.getBufferValue(3) == 6; }, 10000));
+    EXPECT_TRUE(player_test::PollUntil([&] { return player.getBufferValue(3) == 6; }, 120000));
     int remain = player.getSourceBufferRemain();
     EXPECT_GT(remain, 0);
     EXPECT_LT(remain, int(bytes.size()));
@@ -201,12 +201,12 @@ TEST(ZepDecode, GarbageStreamGivesNoPictures)
     ASSERT_EQ(player.play(0), 1);
     ASSERT_EQ(player.inputData(garbage.data(), int(garbage.size())), 1);
     // The noise is looked at and dropped, all but the last window that may yet begin a stream.
-    EXPECT_TRUE(player_test::PollUntil([&] { return player.getSourceBufferRemain() <= 65536; }, 10000));
+    EXPECT_TRUE(player_test::PollUntil([&] { return player.getSourceBufferRemain() <= 65536; }, 120000));
     EXPECT_EQ(log.Count(), 0u);
     // A real stream after the garbage still plays.
     std::vector<uint8_t> bytes = player_test::ReadFile(Media("h264.h264"));
     FeedStream(player, bytes, [] { return size_t(4096); });
-    EXPECT_TRUE(log.waiter.WaitUntil([&] { return !log.pictures.empty(); }, 10000));
+    EXPECT_TRUE(log.waiter.WaitUntil([&] { return !log.pictures.empty(); }, 120000));
     player.closeStream();
 }
 

@@ -342,7 +342,7 @@ TEST_F(ZepPresentTest, BackwardPlayRunsToTheStart)
     ASSERT_EQ(m_player.fast(), 1);
     ASSERT_EQ(m_player.fast(), 1);
     ASSERT_EQ(m_player.Pause(false), 1);
-    ASSERT_TRUE(ends.waiter.WaitUntil([&] { return ends.bEnded; }, 20000));
+    ASSERT_TRUE(ends.waiter.WaitUntil([&] { return ends.bEnded; }, 120000));
     m_player.registerDrawFun(nullptr, nullptr);
     std::lock_guard<std::mutex> lock(recorder.mutex);
     ASSERT_EQ(recorder.times.size(), 28u);

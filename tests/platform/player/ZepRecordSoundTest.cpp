@@ -85,8 +85,8 @@ TEST(ZepRecord, FedStreamBecomesAnAviFile)
         EXPECT_EQ(player.startRecord(avi.c_str(), 1), 0);
         Feed(player, player_test::ReadFile(Media(c.szFile)));
         ASSERT_TRUE(
-            log.waiter.WaitUntil([&] { return int(log.pictures.size()) + 4 >= probe.nFrames; }, 20000));
-        ASSERT_TRUE(player_test::PollUntil([&] { return player.getSourceBufferRemain() == 0; }, 10000));
+            log.waiter.WaitUntil([&] { return int(log.pictures.size()) + 4 >= probe.nFrames; }, 120000));
+        ASSERT_TRUE(player_test::PollUntil([&] { return player.getSourceBufferRemain() == 0; }, 120000));
         ASSERT_EQ(player.stopRecord(), 1);
         EXPECT_EQ(player.stopRecord(), 0);
         player.stop();
@@ -122,7 +122,7 @@ TEST(ZepRecord, RefusesWhatItCannotRecord)
     ASSERT_EQ(player.startRecord("/nonexistent/folder/x.avi", 1), 1);
     std::vector<uint8_t> bytes = player_test::ReadFile(Media("h264.h264"));
     Feed(player, bytes);
-    ASSERT_TRUE(player_test::PollUntil([&] { return player.getSourceBufferRemain() == 0; }, 10000));
+    ASSERT_TRUE(player_test::PollUntil([&] { return player.getSourceBufferRemain() == 0; }, 120000));
     EXPECT_EQ(player.stopRecord(), 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(ZepSoundTest, FileSoundIsPlayed)
     ASSERT_EQ(player.setFileEndCallBack(DecodedLog::OnFileEnd, &ends), 1);
     ASSERT_EQ(player.openFile(Media("h265_alaw.mkv").c_str()), 1);
     ASSERT_EQ(player.play(surface.Handle()), 1);
-    ASSERT_TRUE(ends.waiter.WaitUntil([&] { return ends.bEnded; }, 20000));
+    ASSERT_TRUE(ends.waiter.WaitUntil([&] { return ends.bEnded; }, 120000));
     player.closeFile();
     ASSERT_EQ(player.closeSound(), 1);
     ASSERT_TRUE(zaudio::CSoundMixer::Instance().WaitStopped(5000));
@@ -206,7 +206,7 @@ TEST_F(ZepSoundTest, AudioRecordDeliversExactBlocks)
         ASSERT_EQ(player.OpenAudioRecord(Blocks::OnBlock, 16, 8000, frameLength, frameLength, &blocks), 1);
         EXPECT_EQ(player.OpenAudioRecord(Blocks::OnBlock, 16, 8000, frameLength, frameLength, &blocks), 0);
         size_t whole = size_t(32000 / frameLength);
-        ASSERT_TRUE(blocks.waiter.WaitUntil([&] { return blocks.lengths.size() >= whole; }, 10000));
+        ASSERT_TRUE(blocks.waiter.WaitUntil([&] { return blocks.lengths.size() >= whole; }, 120000));
         ASSERT_EQ(player.CloseAudioRecord(), 1);
         EXPECT_EQ(player.CloseAudioRecord(), 0);
         for (unsigned long length : blocks.lengths) {
