@@ -65,10 +65,8 @@ int32_t CFLCUQueryPointExResponse::Encode()
     }
     wbl::Json::Value root(wbl::Json::objectValue);
     root["params"]["QueryPointList"] = list;
-    // The styled layout: three blanks a level.
-    wbl::Json::StreamWriterBuilder builder;
-    builder["indentation"] = "   ";
-    std::string text = wbl::Json::writeString(builder, root);
+    wbl::Json::StyledWriter writer;
+    std::string text = writer.write(root);
     if (text.size() >= static_cast<size_t>(HTTPCommon::kBodySize))
         return -1;
     memcpy(m_body, text.c_str(), text.size() + 1);

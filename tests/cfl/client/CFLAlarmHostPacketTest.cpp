@@ -194,8 +194,9 @@ TEST(AlarmHostPackets, PowerGridCommand)
         reader.m_nChnlId = 6;
         EXPECT_EQ(reader.DecodeBody(large.data(), static_cast<int32_t>(large.size())), c.result) << c.what;
         EXPECT_EQ(reader.m_nChnlId, c.channel) << c.what;
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_STREQ(reader.m_szDeviceId, "PG<1>&2") << c.what;
+        }
     }
 }
 

@@ -130,14 +130,16 @@ TEST(AreaSavePackets, SaveAreaParse)
         CFLCUSaveAreaInfoRequest area;
         area.m_nType = 3;
         ASSERT_EQ(area.ParseBody(c.body.c_str(), static_cast<int32_t>(c.body.size())), 0) << c.what;
-        if (c.name)
+        if (c.name) {
             EXPECT_STREQ(area.m_szName, c.name) << c.what;
-        else if (c.body.size() > 70)
+        } else if (c.body.size() > 70) {
             EXPECT_EQ(strlen(area.m_szName), 63u) << c.what;
-        if (c.data)
+        }
+        if (c.data) {
             EXPECT_STREQ(area.GetData(), c.data) << c.what;
-        else
+        } else {
             EXPECT_EQ(area.GetData(), nullptr) << c.what;
+        }
         EXPECT_EQ(area.GetDataLen(), c.length) << c.what;
         EXPECT_EQ(area.m_nType, 3u) << c.what;
     }

@@ -211,8 +211,8 @@ TEST(PresetPointPackets, JsonAnswerRoundTrip)
     clienttest::Encoded encoded = clienttest::Encode(empty);
     ASSERT_EQ(encoded.result, 0);
     std::string body = clienttest::BodyOf(encoded.bytes);
-    // The styled layout: an object's brace on a line of its own.
-    EXPECT_EQ(body, "{\n   \"params\" : \n   {\n      \"QueryPointList\" : null\n   }\n}");
+    // The styled writer's layout: three blanks a level, a line feed at the end.
+    EXPECT_EQ(body, "{\n   \"params\" : {\n      \"QueryPointList\" : null\n   }\n}\n");
     EXPECT_EQ(encoded.bytes, JsonAnswer(body));
     clienttest::PacketPtr packet = Receive(encoded.bytes);
     ASSERT_NE(clienttest::As<CFLCUQueryPointExResponse>(packet), nullptr);

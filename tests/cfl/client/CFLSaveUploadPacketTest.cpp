@@ -146,10 +146,11 @@ TEST(SaveUploadPackets, SaveDataParse)
     for (const Case& c : cases) {
         CFLCUSaveDataRequest save;
         ASSERT_EQ(save.ParseBody(c.body.c_str(), static_cast<int32_t>(c.body.size())), 0) << c.what;
-        if (c.data)
+        if (c.data) {
             EXPECT_STREQ(save.GetData(), c.data) << c.what;
-        else
+        } else {
             EXPECT_EQ(save.GetData(), nullptr) << c.what;
+        }
         EXPECT_EQ(save.GetDataLen(), c.length) << c.what;
         EXPECT_STREQ(save.m_szDevId, c.devId) << c.what;
         EXPECT_EQ(save.m_nRemainTime, c.remain) << c.what;
