@@ -24,8 +24,36 @@ T& At(const CFLUrlField& field, void* object)
     return *static_cast<T*>(field.locate(object));
 }
 
-// The value text of one field; false when it cannot travel unescaped.
-bool FormatValue(const CFLUrlField& field, const void* constObject, std::string& value)
+bool IsTextKind(const CFLUrlField& field)
+{
+    return field.type == CFLUrlType::Text || field.type == CFLUrlType::String ||
+           field.type == CFLUrlType::Custom;
+}
+
+// The value of a number field, for a CFL_URL_SIZE count.
+uint64_t NumberOf(const CFLUrlField& field, const void* constObject)
+{
+    void* object = const_cast<void*>(constObject);
+    switch (field.type) {
+        case CFLUrlType::UInt8:
+        case CFLUrlType::Int8:
+            return At<uint8_t>(field, object);
+        case CFLUrlType::UInt16:
+        case CFLUrlType::Int16:
+            return At<uint16_t>(field, object);
+        case CFLUrlType::UInt32:
+        case CFLUrlType::Int32:
+            return At<uint32_t>(field, object);
+        case CFLUrlType::UInt64:
+        case CFLUrlType::Int64:
+            return At<uint64_t>(field, object);
+        default:
+            return 0;
+    }
+}
+
+// The value text of one field, unchecked; false when the field cannot give one.
+bool FormatRawValue(const CFLUrlField& field, const void* constObject, std::string& value)
 {
     void* object = const_cast<void*>(constObject);
     char number[512];  // "%f" of the largest double takes 316 characters
@@ -52,10 +80,13 @@ bool FormatValue(const CFLUrlField& field, const void* constObject, std::string&
             break;
         }
         case CFLUrlType::UInt64:
-            snprintf(number, sizeof(number), "%" PRIu64, At<uint64_t>(field, object));
-            break;
         case CFLUrlType::Int64:
-            snprintf(number, sizeof(number), "%" PRId64, At<int64_t>(field, object));
+            if (field.flags & CFL_URL_LOW32)
+                snprintf(number, sizeof(number), "%u", static_cast<uint32_t>(At<uint64_t>(field, object)));
+            else if (field.type == CFLUrlType::UInt64)
+                snprintf(number, sizeof(number), "%" PRIu64, At<uint64_t>(field, object));
+            else
+                snprintf(number, sizeof(number), "%" PRId64, At<int64_t>(field, object));
             break;
         case CFLUrlType::Float:
             snprintf(number, sizeof(number), "%f", static_cast<double>(At<float>(field, object)));
@@ -63,23 +94,33 @@ bool FormatValue(const CFLUrlField& field, const void* constObject, std::string&
         case CFLUrlType::Double:
             snprintf(number, sizeof(number), "%f", At<double>(field, object));
             break;
+        case CFLUrlType::Bool:
+            snprintf(number, sizeof(number), "%u", At<bool>(field, object) ? 1u : 0u);
+            break;
         case CFLUrlType::Text: {
             const char* text = &At<char>(field, object);
             value.assign(text, strnlen(text, field.width));
-            return CFLIsSafeUrlValue(value.data(), value.size());
+            return true;
         }
         case CFLUrlType::String:
             value = At<std::string>(field, object);
-            return CFLIsSafeUrlValue(value.data(), value.size());
+            return true;
         case CFLUrlType::Custom:
-            if (!field.write || field.write(constObject, value) < 0)
-                return false;
-            return CFLIsSafeUrlValue(value.data(), value.size());
+            return field.write && field.write(constObject, value) >= 0;
         case CFLUrlType::List:
             return false;  // written record by record
     }
     value = number;
     return true;
+}
+
+// A raw last pair, or a value of the length stated before it, is read
+// without looking for "&" and may hold anything.
+bool TravelsAsItIs(const CFLUrlField& field, size_t length, bool last, int64_t stated)
+{
+    if ((field.flags & CFL_URL_RAW) && last)
+        return true;
+    return (field.flags & CFL_URL_SIZED) && stated >= 0 && static_cast<uint64_t>(stated) == length;
 }
 
 void ResetField(const CFLUrlField& field, void* object)
@@ -118,6 +159,11 @@ void StoreValue(const CFLUrlField& field, void* object, const char* value, size_
     // The number readers want a terminated text.
     std::string number(value, length);
     const char* s = number.c_str();
+    if ((field.flags & CFL_URL_LOW32) &&
+        (field.type == CFLUrlType::UInt64 || field.type == CFLUrlType::Int64)) {
+        At<uint64_t>(field, object) = wbl::DStr::atoul(s);
+        return;
+    }
     switch (field.type) {
         case CFLUrlType::UInt8:
         case CFLUrlType::Int8:
@@ -142,6 +188,9 @@ void StoreValue(const CFLUrlField& field, void* object, const char* value, size_
             break;
         case CFLUrlType::Double:
             At<double>(field, object) = strtod(s, nullptr);
+            break;
+        case CFLUrlType::Bool:
+            At<bool>(field, object) = wbl::DStr::atoul(s) != 0;
             break;
         default:
             break;
@@ -195,6 +244,8 @@ struct ReadContext {
     // Per field of the form: a Repeated list's next record, an Indexed
     // list's record count.
     std::vector<uint32_t> lists;
+    // The last CFL_URL_SIZE count read, -1 before one.
+    int64_t stated = -1;
 };
 
 // True when the pair belongs to the list (whether or not a record took it).
@@ -246,8 +297,80 @@ void ReadPair(void* context, const char* key, size_t keyLength, const char* valu
         }
         if (KeyIs(key, keyLength, field.key)) {
             StoreValue(field, read->object, value, valueLength);
+            if (field.flags & CFL_URL_SIZE)
+                read->stated = static_cast<int64_t>(NumberOf(field, read->object));
             return;
         }
+    }
+}
+
+// The stated byte count of the value of key when key is a CFL_URL_SIZED field
+// whose count was read; -1 otherwise.
+int64_t StatedLength(void* context, const char* key, size_t keyLength)
+{
+    const ReadContext* read = static_cast<const ReadContext*>(context);
+    for (uint32_t i = 0; i < read->form->count; ++i) {
+        const CFLUrlField& field = read->form->fields[i];
+        if (field.type != CFLUrlType::List && (field.flags & CFL_URL_SIZED) &&
+            KeyIs(key, keyLength, field.key))
+            return read->stated;
+    }
+    return -1;
+}
+
+// How a text is cut into pieces.
+struct PieceRules {
+    size_t capacity;  // pieces are cut to capacity - 1 bytes
+    uint32_t pieces;  // the piece with this number runs to the end; 0 for no limit
+    bool trimValues;
+    // A value's stated byte count (see StatedLength), or null.
+    int64_t (*stated)(void* context, const char* key, size_t keyLength);
+};
+
+void ForEachPiece(const char* text, size_t length, const PieceRules& rules, CFLPairFn fn, void* context)
+{
+    if (!text || rules.capacity == 0)
+        return;
+    length = strnlen(text, length);
+    size_t pos = 0;
+    for (uint32_t number = 1;; ++number) {
+        const char* start = text + pos;
+        size_t rest = length - pos;
+        const char* amp = static_cast<const char*>(memchr(start, '&', rest));
+        bool last = !amp || amp == start || number == rules.pieces;
+        size_t piece = last ? rest : static_cast<size_t>(amp - start);
+        const char* eq = static_cast<const char*>(memchr(start, '=', piece));
+        if (eq && rules.stated) {
+            // A value of stated length may hold "&": the piece ends after it.
+            const char* key = start;
+            size_t keyLength = static_cast<size_t>(eq - start);
+            CFLTrimSpan(&key, &keyLength);
+            int64_t stated = rules.stated(context, key, keyLength);
+            size_t room = rest - static_cast<size_t>(eq + 1 - start);
+            if (stated >= 0 && static_cast<uint64_t>(stated) <= room) {
+                const char* after = eq + 1 + stated;
+                if (last || static_cast<uint64_t>(stated) == room || *after == '&') {
+                    piece = static_cast<size_t>(after - start);
+                    last = last || static_cast<uint64_t>(stated) == room;
+                    amp = last ? nullptr : after;
+                }
+            }
+        }
+        if (piece > rules.capacity - 1)
+            piece = rules.capacity - 1;
+        if (eq && eq < start + piece) {
+            const char* key = start;
+            size_t keyLength = static_cast<size_t>(eq - start);
+            const char* value = eq + 1;
+            size_t valueLength = piece - keyLength - 1;
+            CFLTrimSpan(&key, &keyLength);
+            if (rules.trimValues)
+                CFLTrimSpan(&value, &valueLength);
+            fn(context, key, keyLength, value, valueLength);
+        }
+        if (last)
+            return;
+        pos = static_cast<size_t>(amp - text) + 1;
     }
 }
 
@@ -269,31 +392,7 @@ void CFLTrimSpan(const char** text, size_t* length)
 
 void CFLForEachPair(const char* text, size_t length, size_t pieceCapacity, CFLPairFn fn, void* context)
 {
-    if (!text || pieceCapacity == 0)
-        return;
-    length = strnlen(text, length);
-    size_t pos = 0;
-    for (;;) {
-        const char* start = text + pos;
-        const char* amp = static_cast<const char*>(memchr(start, '&', length - pos));
-        bool last = !amp || amp == start;
-        size_t piece = last ? length - pos : static_cast<size_t>(amp - start);
-        if (piece > pieceCapacity - 1)
-            piece = pieceCapacity - 1;
-        const char* eq = static_cast<const char*>(memchr(start, '=', piece));
-        if (eq) {
-            const char* key = start;
-            size_t keyLength = static_cast<size_t>(eq - start);
-            const char* value = eq + 1;
-            size_t valueLength = piece - keyLength - 1;
-            CFLTrimSpan(&key, &keyLength);
-            CFLTrimSpan(&value, &valueLength);
-            fn(context, key, keyLength, value, valueLength);
-        }
-        if (last)
-            return;
-        pos = static_cast<size_t>(amp - text) + 1;
-    }
+    ForEachPiece(text, length, PieceRules{pieceCapacity, 0, true, nullptr}, fn, context);
 }
 
 namespace {
@@ -432,6 +531,7 @@ int32_t WritePairs(const CFLUrlForm& form, const void* object, Text& out)
     // Room for the longest value up front, so that no growth leaves a copy behind.
     value.reserve(256);
     pair.reserve(256);
+    int64_t stated = -1;  // the last CFL_URL_SIZE count written
     bool whole = ForEachWrittenPair(form, object, [&](const Pair& p) {
         bool last = ++written == total && !(form.flags & CFL_FORM_AMP_AFTER_LAST);
         size_t keyLength = strlen(p.key) + strlen(p.keySuffix);
@@ -468,10 +568,17 @@ int32_t WritePairs(const CFLUrlForm& form, const void* object, Text& out)
             return true;
         }
         value.clear();
-        if (!p.field)
+        if (!p.field) {
             value = std::to_string(p.number);
-        else if (!FormatValue(*p.field, p.object, value))
-            return false;
+        } else {
+            if (!FormatRawValue(*p.field, p.object, value))
+                return false;
+            if (IsTextKind(*p.field) && !TravelsAsItIs(*p.field, value.size(), last, stated) &&
+                !CFLIsSafeUrlValue(value.data(), value.size()))
+                return false;
+            if (p.field->flags & CFL_URL_SIZE)
+                stated = static_cast<int64_t>(NumberOf(*p.field, p.object));
+        }
         pair.assign(p.key);
         pair += p.keySuffix;
         pair += '=';
@@ -532,7 +639,10 @@ bool CFLUrlFormHasSecret(const CFLUrlForm& form)
     return HasSecret(form.fields, form.count);
 }
 
-int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, size_t length)
+namespace {
+
+// The fields reset before a read, and the context it runs in.
+ReadContext StartRead(const CFLUrlForm& form, void* object)
 {
     bool lists = false;
     for (uint32_t i = 0; i < form.count; ++i) {
@@ -543,7 +653,23 @@ int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, s
     ReadContext context{&form, object, {}};
     if (lists)
         context.lists.assign(form.count, 0);
+    return context;
+}
+
+}  // namespace
+
+int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, size_t length)
+{
+    ReadContext context = StartRead(form, object);
     CFLForEachPair(text, length, form.decodeBuffer, ReadPair, &context);
+    return 0;
+}
+
+int32_t CFLUrlFormReadLeading(const CFLUrlForm& form, void* object, const char* text, size_t length,
+                              uint32_t pieces)
+{
+    ReadContext context = StartRead(form, object);
+    ForEachPiece(text, length, PieceRules{SIZE_MAX, pieces, false, StatedLength}, ReadPair, &context);
     return 0;
 }
 

@@ -61,6 +61,13 @@
 //
 // Lists (CFL_URL_LIST): a run of records, each written with its own small
 // field table in record order, the pair keys spelt as CFLUrlListKeys says.
+//
+// Bodies whose last pair carries raw data (CFLUrlFormReadLeading): at most a
+// given number of pieces, the last one running to the end of the text, keys
+// trimmed and values taken as they are. Such a raw pair (CFL_URL_RAW), and a
+// value whose byte count an earlier pair states (CFL_URL_SIZE before
+// CFL_URL_SIZED), may hold "&", CR and LF, since the reader never looks for
+// "&" inside them.
 
 enum class CFLUrlType : uint8_t {
     UInt8,
@@ -77,6 +84,7 @@ enum class CFLUrlType : uint8_t {
     String,  // std::string, unbounded
     Custom,  // written and read by the field's own functions
     List,    // records of a CFLUrlList
+    Bool,    // "%u" of 0 or 1; any number but 0 reads as true
 };
 
 // Field flags.
@@ -91,6 +99,19 @@ enum : uint32_t {
     CFL_URL_ZERO_IF_ABSENT = 1u << 2,
     // A text or string that must leave no copy behind (see above).
     CFL_URL_SECRET = 1u << 3,
+    // A 64-bit field that travels as its low 32 bits ("%u"); reading it
+    // clears the high half.
+    CFL_URL_LOW32 = 1u << 4,
+    // A number that states the byte count of the CFL_URL_SIZED value after it.
+    CFL_URL_SIZE = 1u << 5,
+    // Written as it is when its length is the one stated before it. The
+    // leading reader takes the stated count of bytes when they are there and
+    // followed by "&" or the end (or the piece is the last one); otherwise
+    // the value ends at the next "&" like any other.
+    CFL_URL_SIZED = 1u << 6,
+    // The last pair, which the reader takes to the end of the text: written
+    // as it is when it is the last pair written.
+    CFL_URL_RAW = 1u << 7,
 };
 
 // Form flags.
@@ -184,6 +205,13 @@ using CFLPairFn = void (*)(void* context, const char* key, size_t keyLength, con
                            size_t valueLength);
 void CFLForEachPair(const char* text, size_t length, size_t pieceCapacity, CFLPairFn fn, void* context);
 
+// Reads a body of at most pieces pieces (0: no limit) into object: the
+// pieces end at "&" except the last one, which runs to the end of the text
+// (an empty piece or no further "&" makes the piece the last); nothing is cut
+// to a work buffer. Keys are trimmed, values are not. Returns 0.
+int32_t CFLUrlFormReadLeading(const CFLUrlForm& form, void* object, const char* text, size_t length,
+                              uint32_t pieces);
+
 // Length of a value whose length the sender states beside it (a "size" or
 // "paramsLen" pair): the stated length when that many bytes remain, else the
 // text up to the next "&" (or all that remains).
@@ -238,6 +266,10 @@ struct TypeOf<double> {
 template <size_t N>
 struct TypeOf<char[N]> {
     static constexpr CFLUrlType kType = CFLUrlType::Text;
+};
+template <>
+struct TypeOf<bool> {
+    static constexpr CFLUrlType kType = CFLUrlType::Bool;
 };
 template <>
 struct TypeOf<std::string> {

@@ -62,7 +62,37 @@
 #include "cfl/client/CFLCUQueryAlarmCount.h"
 #include "cfl/client/CFLCUQueryAlarmEx.h"
 #include "cfl/client/CFLCUQueryCarInfo.h"
+#include "cfl/client/CFLCUQueryDeviceSetting.h"
+#include "cfl/client/CFLCUQueryDiagnosisCount.h"
+#include "cfl/client/CFLCUQueryDiagnosisId.h"
+#include "cfl/client/CFLCUQueryDiagnosisInfo.h"
+#include "cfl/client/CFLCUQueryDoorCamera.h"
+#include "cfl/client/CFLCUQueryFile.h"
+#include "cfl/client/CFLCUQueryIscsiRecord.h"
+#include "cfl/client/CFLCUQueryPersonCount.h"
+#include "cfl/client/CFLCUQueryPersons.h"
+#include "cfl/client/CFLCUQueryPoint.h"
+#include "cfl/client/CFLCUQueryPointEx.h"
+#include "cfl/client/CFLCUQueryRecord.h"
+#include "cfl/client/CFLCUQueryRecordByAlarm.h"
+#include "cfl/client/CFLCUQueryVideoTag.h"
+#include "cfl/client/CFLCUQueryVideoTagType.h"
+#include "cfl/client/CFLCURealVideoDiagnosisAlarm.h"
+#include "cfl/client/CFLCUSaveAreaInfo.h"
+#include "cfl/client/CFLCUSaveCarInfo.h"
+#include "cfl/client/CFLCUSaveConfig.h"
+#include "cfl/client/CFLCUSaveCruise.h"
+#include "cfl/client/CFLCUSaveData.h"
+#include "cfl/client/CFLCUSaveDevAreaRelation.h"
+#include "cfl/client/CFLCUSaveVideoTag.h"
+#include "cfl/client/CFLCUSetAlarmHost.h"
 #include "cfl/client/CFLCUSetDoorAuth.h"
+#include "cfl/client/CFLCUSetElectricNet.h"
+#include "cfl/client/CFLCUStartQueryPersonCount.h"
+#include "cfl/client/CFLCUStopQueryDiagnosisInfo.h"
+#include "cfl/client/CFLCUStopQueryPersonCount.h"
+#include "cfl/client/CFLCUSystemAlarm.h"
+#include "cfl/client/CFLCUUploadMonitor.h"
 #include "cfl/client/CFLGetAlarmScheme.h"
 #include "cfl/client/CFLGetIvsAlarmPic.h"
 #include "cfl/client/CFLGetResource.h"
@@ -74,6 +104,7 @@
 #include "cfl/client/CFLNotifyAlarmSchemeInfo.h"
 #include "cfl/client/CFLNotifyReportAlarmClose.h"
 #include "cfl/client/CFLNotifyServerInfoChange.h"
+#include "cfl/client/CFLPeccancyAlarm.h"
 #include "cfl/client/CFLQueryAlarm.h"
 #include "cfl/client/CFLReportAlarm.h"
 #include "cfl/client/CFLSendResource.h"
@@ -145,7 +176,37 @@ const CFLPacketDescriptor* CFLClientCatalogue(size_t* count)
         CFLCUQueryAlarmCountDescriptor,
         CFLCUQueryAlarmExDescriptor,
         CFLCUQueryCarInfoDescriptor,
+        CFLCUQueryDeviceSettingDescriptor,
+        CFLCUQueryDiagnosisCountDescriptor,
+        CFLCUQueryDiagnosisIdDescriptor,
+        CFLCUQueryDiagnosisInfoDescriptor,
+        CFLCUQueryDoorCameraDescriptor,
+        CFLCUQueryFileDescriptor,
+        CFLCUQueryIscsiRecordDescriptor,
+        CFLCUQueryPersonCountDescriptor,
+        CFLCUQueryPersonsDescriptor,
+        CFLCUQueryPointDescriptor,
+        CFLCUQueryPointExDescriptor,
+        CFLCUQueryRecordDescriptor,
+        CFLCUQueryRecordByAlarmDescriptor,
+        CFLCUQueryVideoTagDescriptor,
+        CFLCUQueryVideoTagTypeDescriptor,
+        CFLCURealVideoDiagnosisAlarmDescriptor,
+        CFLCUSaveAreaInfoDescriptor,
+        CFLCUSaveCarInfoDescriptor,
+        CFLCUSaveConfigDescriptor,
+        CFLCUSaveCruiseDescriptor,
+        CFLCUSaveDataDescriptor,
+        CFLCUSaveDevAreaRelationDescriptor,
+        CFLCUSaveVideoTagDescriptor,
+        CFLCUSetAlarmHostDescriptor,
         CFLCUSetDoorAuthDescriptor,
+        CFLCUSetElectricNetDescriptor,
+        CFLCUStartQueryPersonCountDescriptor,
+        CFLCUStopQueryDiagnosisInfoDescriptor,
+        CFLCUStopQueryPersonCountDescriptor,
+        CFLCUSystemAlarmDescriptor,
+        CFLCUUploadMonitorDescriptor,
         CFLGetAlarmSchemeDescriptor,
         CFLGetIvsAlarmPicDescriptor,
         CFLGetResourceDescriptor,
@@ -157,6 +218,7 @@ const CFLPacketDescriptor* CFLClientCatalogue(size_t* count)
         CFLNotifyAlarmSchemeInfoDescriptor,
         CFLNotifyReportAlarmCloseDescriptor,
         CFLNotifyServerInfoChangeDescriptor,
+        CFLPeccancyAlarmDescriptor,
         CFLQueryAlarmDescriptor,
         CFLReportAlarmDescriptor,
         CFLSendResourceDescriptor,

@@ -1,0 +1,4 @@
+#include "cfl/client/CFLCUQueryVideoTagType.h"
+
+const CFLPacketDescriptor CFLCUQueryVideoTagTypeDescriptor =
+    CFLDescribe<CFLCUQueryVideoTagTypeRequest, CFLCUQueryVideoTagTypeResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/client/CFLCUSaveDevAreaRelation.h"
+
+const CFLPacketDescriptor CFLCUSaveDevAreaRelationDescriptor =
+    CFLDescribe<CFLCUSaveDevAreaRelationRequest, CFLCUSaveDevAreaRelationResponse>();
