@@ -4,15 +4,19 @@
 
 #include "cfl/CFLOperationTable.h"
 #include "cfl/client/CFLClientCatalogue.h"
+#include "cfl/further/CFLFurtherCatalogue.h"
+#include "cfl/server/CFLServerCatalogue.h"
 
 namespace {
 
 using Catalogue = const CFLPacketDescriptor* (*)(size_t* count);
 
-// One line per catalogue (the further and the server catalogues join here,
-// each with its header above).
+// One line per catalogue, each with its header above.
 const Catalogue kCatalogues[] = {
     CFLClientCatalogue,
+    CFLFurtherCatalogueA,
+    CFLFurtherCatalogueB,
+    CFLServerCatalogue,
 };
 
 int32_t InstallAll()
