@@ -1,16 +1,39 @@
+#include "cfl/further/CFLCUBatchGetStatus.h"
+#include "cfl/further/CFLCUDeleteUserfile.h"
 #include "cfl/further/CFLCUGetDeviceTree.h"
 #include "cfl/further/CFLCUGetDeviceTreeEx.h"
+#include "cfl/further/CFLCUGetEmapInfo.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
+#include "cfl/further/CFLCUGetTVWallConfig.h"
+#include "cfl/further/CFLCUGetTVWallTaskInfo.h"
+#include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
+#include "cfl/further/CFLCUQueryTVWallTaskList.h"
+#include "cfl/further/CFLCUTVWallTaskUpdate.h"
+#include "cfl/further/CFLCuGetTVWallList.h"
+#include "cfl/further/CFLFunGetTVWallConfig.h"
 #include "cfl/further/CFLFurtherCatalogue.h"
+#include "cfl/further/CFLGetChnRight.h"
 #include "cfl/further/CFLOption.h"
 
 const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
 {
     // Copied on first use, after every operation file's own descriptor is set.
     static const CFLPacketDescriptor kDescriptors[] = {
+        CFLCUBatchGetStatusDescriptor,
+        CFLCUDeleteUserfileDescriptor,
         CFLCUGetDeviceTreeDescriptor,
         CFLCUGetDeviceTreeExDescriptor,
+        CFLCUGetEmapInfoDescriptor,
         CFLCUGetOrgTreeDescriptor,
+        CFLCUGetTVWallConfigDescriptor,
+        CFLCUGetTVWallTaskInfoDescriptor,
+        CFLCUQueryRecordByAlarmInfoDescriptor,
+        CFLCUQueryTVWallTaskListDescriptor,
+        CFLCUTVWallTaskUpdateDescriptor,
+        CFLCuGetTVWallListDescriptor,
+        CFLFunGetTVWallConfigDescriptor,
+        CFLFunGetTVWallTaskInfoDescriptor,
+        CFLGetChnRightDescriptor,
         CFLOptionDescriptor,
     };
     if (count)
