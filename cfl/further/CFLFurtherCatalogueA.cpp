@@ -1,14 +1,18 @@
 #include "cfl/further/CFLCUBatchGetStatus.h"
+#include "cfl/further/CFLCUDeleteSchemeInfo.h"
 #include "cfl/further/CFLCUDeleteUserfile.h"
 #include "cfl/further/CFLCUGetDeviceTree.h"
 #include "cfl/further/CFLCUGetDeviceTreeEx.h"
 #include "cfl/further/CFLCUGetEmapInfo.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
+#include "cfl/further/CFLCUGetSchemeInfo.h"
 #include "cfl/further/CFLCUGetTVWallConfig.h"
 #include "cfl/further/CFLCUGetTVWallTaskInfo.h"
 #include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
 #include "cfl/further/CFLCUQueryTVWallTaskList.h"
+#include "cfl/further/CFLCUSaveSchemeFile.h"
 #include "cfl/further/CFLCUTVWallTaskUpdate.h"
+#include "cfl/further/CFLCuGetSchemeList.h"
 #include "cfl/further/CFLCuGetTVWallList.h"
 #include "cfl/further/CFLFunGetTVWallConfig.h"
 #include "cfl/further/CFLFurtherCatalogue.h"
@@ -20,16 +24,20 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
     // Copied on first use, after every operation file's own descriptor is set.
     static const CFLPacketDescriptor kDescriptors[] = {
         CFLCUBatchGetStatusDescriptor,
+        CFLCUDeleteSchemeInfoDescriptor,
         CFLCUDeleteUserfileDescriptor,
         CFLCUGetDeviceTreeDescriptor,
         CFLCUGetDeviceTreeExDescriptor,
         CFLCUGetEmapInfoDescriptor,
         CFLCUGetOrgTreeDescriptor,
+        CFLCUGetSchemeInfoDescriptor,
         CFLCUGetTVWallConfigDescriptor,
         CFLCUGetTVWallTaskInfoDescriptor,
         CFLCUQueryRecordByAlarmInfoDescriptor,
         CFLCUQueryTVWallTaskListDescriptor,
+        CFLCUSaveSchemeFileDescriptor,
         CFLCUTVWallTaskUpdateDescriptor,
+        CFLCuGetSchemeListDescriptor,
         CFLCuGetTVWallListDescriptor,
         CFLFunGetTVWallConfigDescriptor,
         CFLFunGetTVWallTaskInfoDescriptor,
