@@ -1,6 +1,7 @@
 #include "cfl/further/CFLCUBatchGetStatus.h"
 #include "cfl/further/CFLCUDeleteSchemeInfo.h"
 #include "cfl/further/CFLCUDeleteUserfile.h"
+#include "cfl/further/CFLCUGeneralMessage.h"
 #include "cfl/further/CFLCUGetDeviceTree.h"
 #include "cfl/further/CFLCUGetDeviceTreeEx.h"
 #include "cfl/further/CFLCUGetEmapInfo.h"
@@ -11,13 +12,17 @@
 #include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
 #include "cfl/further/CFLCUQueryTVWallTaskList.h"
 #include "cfl/further/CFLCUSaveSchemeFile.h"
+#include "cfl/further/CFLCUShareVideo.h"
 #include "cfl/further/CFLCUTVWallTaskUpdate.h"
+#include "cfl/further/CFLCUToCU.h"
+#include "cfl/further/CFLCU_VideoShare.h"
 #include "cfl/further/CFLCuGetSchemeList.h"
 #include "cfl/further/CFLCuGetTVWallList.h"
 #include "cfl/further/CFLFunGetTVWallConfig.h"
 #include "cfl/further/CFLFurtherCatalogue.h"
 #include "cfl/further/CFLGetChnRight.h"
 #include "cfl/further/CFLOption.h"
+#include "cfl/further/CFLShareRtspUrl.h"
 
 const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
 {
@@ -26,6 +31,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUBatchGetStatusDescriptor,
         CFLCUDeleteSchemeInfoDescriptor,
         CFLCUDeleteUserfileDescriptor,
+        CFLCUGeneralMessageDescriptor,
         CFLCUGetDeviceTreeDescriptor,
         CFLCUGetDeviceTreeExDescriptor,
         CFLCUGetEmapInfoDescriptor,
@@ -36,13 +42,18 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUQueryRecordByAlarmInfoDescriptor,
         CFLCUQueryTVWallTaskListDescriptor,
         CFLCUSaveSchemeFileDescriptor,
+        CFLCUShareVideoDescriptor,
         CFLCUTVWallTaskUpdateDescriptor,
+        CFLCUToCUDescriptor,
+        CFLCU_VideoShareDescriptor,
         CFLCuGetSchemeListDescriptor,
         CFLCuGetTVWallListDescriptor,
         CFLFunGetTVWallConfigDescriptor,
         CFLFunGetTVWallTaskInfoDescriptor,
+        CFLFunShareVideoDescriptor,
         CFLGetChnRightDescriptor,
         CFLOptionDescriptor,
+        CFLShareRtspUrlDescriptor,
     };
     if (count)
         *count = sizeof(kDescriptors) / sizeof(kDescriptors[0]);
