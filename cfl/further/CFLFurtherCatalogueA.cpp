@@ -1,4 +1,5 @@
 #include "cfl/further/CFLCUBatchGetStatus.h"
+#include "cfl/further/CFLCUCarInfo.h"
 #include "cfl/further/CFLCUDeleteSchemeInfo.h"
 #include "cfl/further/CFLCUDeleteUserfile.h"
 #include "cfl/further/CFLCUGeneralMessage.h"
@@ -9,12 +10,16 @@
 #include "cfl/further/CFLCUGetSchemeInfo.h"
 #include "cfl/further/CFLCUGetTVWallConfig.h"
 #include "cfl/further/CFLCUGetTVWallTaskInfo.h"
+#include "cfl/further/CFLCUMfAlarm.h"
 #include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
 #include "cfl/further/CFLCUQueryTVWallTaskList.h"
+#include "cfl/further/CFLCURwAlarm.h"
 #include "cfl/further/CFLCUSaveSchemeFile.h"
 #include "cfl/further/CFLCUShareVideo.h"
+#include "cfl/further/CFLCUStopCarInfo.h"
 #include "cfl/further/CFLCUTVWallTaskUpdate.h"
 #include "cfl/further/CFLCUToCU.h"
+#include "cfl/further/CFLCUWantedAlarm.h"
 #include "cfl/further/CFLCU_VideoShare.h"
 #include "cfl/further/CFLCuGetSchemeList.h"
 #include "cfl/further/CFLCuGetTVWallList.h"
@@ -29,6 +34,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
     // Copied on first use, after every operation file's own descriptor is set.
     static const CFLPacketDescriptor kDescriptors[] = {
         CFLCUBatchGetStatusDescriptor,
+        CFLCUCarInfoDescriptor,
         CFLCUDeleteSchemeInfoDescriptor,
         CFLCUDeleteUserfileDescriptor,
         CFLCUGeneralMessageDescriptor,
@@ -39,12 +45,16 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUGetSchemeInfoDescriptor,
         CFLCUGetTVWallConfigDescriptor,
         CFLCUGetTVWallTaskInfoDescriptor,
+        CFLCUMfAlarmDescriptor,
         CFLCUQueryRecordByAlarmInfoDescriptor,
         CFLCUQueryTVWallTaskListDescriptor,
+        CFLCURwAlarmDescriptor,
         CFLCUSaveSchemeFileDescriptor,
         CFLCUShareVideoDescriptor,
+        CFLCUStopCarInfoDescriptor,
         CFLCUTVWallTaskUpdateDescriptor,
         CFLCUToCUDescriptor,
+        CFLCUWantedAlarmDescriptor,
         CFLCU_VideoShareDescriptor,
         CFLCuGetSchemeListDescriptor,
         CFLCuGetTVWallListDescriptor,

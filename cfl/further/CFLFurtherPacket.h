@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "cfl/CFLMessage.h"
 #include "cfl/CFLUrlForm.h"
@@ -175,3 +177,23 @@ class CFLEmptyXmlResponseOf : public CFLFurtherEmptyXmlResponse {
 public:
     CFLEmptyXmlResponseOf() : CFLFurtherEmptyXmlResponse(Operation, Flags, RequireUseless) {}
 };
+
+// A text field of which a reader keeps at most kept bytes, fewer than the
+// field holds (the writer still sends it whole).
+#define CFL_URL_TEXT_KEPT(Class, key, member, kept)                            \
+    CFLUrlField                                                                \
+    {                                                                          \
+        key, CFLUrlType::Custom, 0u, 0u, nullptr,                              \
+            [](const void* object, std::string& value) -> int32_t {            \
+                const auto& field = static_cast<const Class*>(object)->member; \
+                value.assign(field, strnlen(field, sizeof(field)));            \
+                return 0;                                                      \
+            },                                                                 \
+            [](void* object, const char* value, size_t length) {               \
+                auto& field = static_cast<Class*>(object)->member;             \
+                size_t n = length < (kept) ? length : (kept);                  \
+                memcpy(field, value, n);                                       \
+                field[n] = '\0';                                               \
+            },                                                                 \
+            nullptr                                                            \
+    }
