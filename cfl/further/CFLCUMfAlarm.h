@@ -24,6 +24,7 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUMfAlarmResponse : public CFLEmptyXmlResponseOf<CFLCUMfAlarmRequest::kOperation> {};
+class CFLCUMfAlarmResponse : public CFLEmptyXmlResponseOf<CFLCUMfAlarmRequest::kOperation> {
+};
 
 extern const CFLPacketDescriptor CFLCUMfAlarmDescriptor;

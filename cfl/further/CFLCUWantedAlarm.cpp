@@ -62,5 +62,4 @@ const CFLUrlField kCFLCUWantedAlarmFields[] = {
 
 const CFLUrlForm CFLCUWantedAlarmRequest::kForm = CFLMakeUrlForm(kCFLCUWantedAlarmFields, 4224, 4224);
 
-const CFLPacketDescriptor CFLCUWantedAlarmDescriptor =
-    CFLDescribe<CFLCUWantedAlarmRequest, CFLCUWantedAlarmResponse>();
+const CFLPacketDescriptor CFLCUWantedAlarmDescriptor = CFLDescribe<CFLCUWantedAlarmRequest, CFLCUWantedAlarmResponse>();

@@ -66,6 +66,7 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUWantedAlarmResponse : public CFLEmptyXmlResponseOf<CFLCUWantedAlarmRequest::kOperation> {};
+class CFLCUWantedAlarmResponse : public CFLEmptyXmlResponseOf<CFLCUWantedAlarmRequest::kOperation> {
+};
 
 extern const CFLPacketDescriptor CFLCUWantedAlarmDescriptor;

@@ -23,11 +23,16 @@
 #include "cfl/further/CFLCU_VideoShare.h"
 #include "cfl/further/CFLCuGetSchemeList.h"
 #include "cfl/further/CFLCuGetTVWallList.h"
+#include "cfl/further/CFLFUNBatchSurvey.h"
+#include "cfl/further/CFLFUNSingleSurAdd.h"
+#include "cfl/further/CFLFUNSingleSurMod.h"
+#include "cfl/further/CFLFUNSurveyComplete.h"
 #include "cfl/further/CFLFunGetTVWallConfig.h"
 #include "cfl/further/CFLFurtherCatalogue.h"
 #include "cfl/further/CFLGetChnRight.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLShareRtspUrl.h"
+#include "cfl/further/CFL_NotifyPoliceSurvery.h"
 
 const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
 {
@@ -58,12 +63,17 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCU_VideoShareDescriptor,
         CFLCuGetSchemeListDescriptor,
         CFLCuGetTVWallListDescriptor,
+        CFLFUNBatchSurveyDescriptor,
+        CFLFUNSingleSurAddDescriptor,
+        CFLFUNSingleSurModDescriptor,
+        CFLFUNSurveyCompleteDescriptor,
         CFLFunGetTVWallConfigDescriptor,
         CFLFunGetTVWallTaskInfoDescriptor,
         CFLFunShareVideoDescriptor,
         CFLGetChnRightDescriptor,
         CFLOptionDescriptor,
         CFLShareRtspUrlDescriptor,
+        CFL_NotifyPoliceSurveryDescriptor,
     };
     if (count)
         *count = sizeof(kDescriptors) / sizeof(kDescriptors[0]);
