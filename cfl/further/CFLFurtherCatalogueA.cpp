@@ -11,7 +11,11 @@
 #include "cfl/further/CFLCUGetTVWallConfig.h"
 #include "cfl/further/CFLCUGetTVWallTaskInfo.h"
 #include "cfl/further/CFLCUMfAlarm.h"
+#include "cfl/further/CFLCUOperateRecordTag.h"
+#include "cfl/further/CFLCUOptNotify.h"
+#include "cfl/further/CFLCUQueryFTPConfig.h"
 #include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
+#include "cfl/further/CFLCUQueryRecordTag.h"
 #include "cfl/further/CFLCUQueryTVWallTaskList.h"
 #include "cfl/further/CFLCURwAlarm.h"
 #include "cfl/further/CFLCUSaveSchemeFile.h"
@@ -27,10 +31,13 @@
 #include "cfl/further/CFLFUNSingleSurAdd.h"
 #include "cfl/further/CFLFUNSingleSurMod.h"
 #include "cfl/further/CFLFUNSurveyComplete.h"
+#include "cfl/further/CFLFunGetServerList.h"
 #include "cfl/further/CFLFunGetTVWallConfig.h"
 #include "cfl/further/CFLFurtherCatalogue.h"
 #include "cfl/further/CFLGetChnRight.h"
 #include "cfl/further/CFLOption.h"
+#include "cfl/further/CFLRedirect.h"
+#include "cfl/further/CFLServerStatus.h"
 #include "cfl/further/CFLShareRtspUrl.h"
 #include "cfl/further/CFL_NotifyPoliceSurvery.h"
 
@@ -51,7 +58,11 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUGetTVWallConfigDescriptor,
         CFLCUGetTVWallTaskInfoDescriptor,
         CFLCUMfAlarmDescriptor,
+        CFLCUOperateRecordTagDescriptor,
+        CFLCUOptNotifyDescriptor,
+        CFLCUQueryFTPConfigDescriptor,
         CFLCUQueryRecordByAlarmInfoDescriptor,
+        CFLCUQueryRecordTagDescriptor,
         CFLCUQueryTVWallTaskListDescriptor,
         CFLCURwAlarmDescriptor,
         CFLCUSaveSchemeFileDescriptor,
@@ -67,11 +78,18 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLFUNSingleSurAddDescriptor,
         CFLFUNSingleSurModDescriptor,
         CFLFUNSurveyCompleteDescriptor,
+        CFLFunGetServerListDescriptor,
         CFLFunGetTVWallConfigDescriptor,
         CFLFunGetTVWallTaskInfoDescriptor,
         CFLFunShareVideoDescriptor,
         CFLGetChnRightDescriptor,
+        CFLGetServerDescDescriptor,
+        CFLGetServersStatusDescriptor,
+        CFLNotifyDescriptor,
         CFLOptionDescriptor,
+        CFLRedirectDescriptor,
+        CFLReportServerStatusDescriptor,
+        CFLRestartServerDescriptor,
         CFLShareRtspUrlDescriptor,
         CFL_NotifyPoliceSurveryDescriptor,
     };
