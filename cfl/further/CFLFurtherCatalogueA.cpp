@@ -25,6 +25,7 @@
 #include "cfl/further/CFLCUToCU.h"
 #include "cfl/further/CFLCUWantedAlarm.h"
 #include "cfl/further/CFLCU_VideoShare.h"
+#include "cfl/further/CFLCalibration.h"
 #include "cfl/further/CFLCuGetSchemeList.h"
 #include "cfl/further/CFLCuGetTVWallList.h"
 #include "cfl/further/CFLFUNBatchSurvey.h"
@@ -35,6 +36,7 @@
 #include "cfl/further/CFLFunGetTVWallConfig.h"
 #include "cfl/further/CFLFurtherCatalogue.h"
 #include "cfl/further/CFLGetChnRight.h"
+#include "cfl/further/CFLLinkedResource.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLRedirect.h"
 #include "cfl/further/CFLServerStatus.h"
@@ -45,6 +47,8 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
 {
     // Copied on first use, after every operation file's own descriptor is set.
     static const CFLPacketDescriptor kDescriptors[] = {
+        CFLAllCardInfoDescriptor,
+        CFLAllUserExtInfoDescriptor,
         CFLCUBatchGetStatusDescriptor,
         CFLCUCarInfoDescriptor,
         CFLCUDeleteSchemeInfoDescriptor,
@@ -53,6 +57,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUGetDeviceTreeDescriptor,
         CFLCUGetDeviceTreeExDescriptor,
         CFLCUGetEmapInfoDescriptor,
+        CFLCUGetMenuRightDescriptor,
         CFLCUGetOrgTreeDescriptor,
         CFLCUGetSchemeInfoDescriptor,
         CFLCUGetTVWallConfigDescriptor,
@@ -64,6 +69,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUQueryRecordByAlarmInfoDescriptor,
         CFLCUQueryRecordTagDescriptor,
         CFLCUQueryTVWallTaskListDescriptor,
+        CFLCUResetDeviceDescriptor,
         CFLCURwAlarmDescriptor,
         CFLCUSaveSchemeFileDescriptor,
         CFLCUShareVideoDescriptor,
@@ -74,6 +80,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCU_VideoShareDescriptor,
         CFLCuGetSchemeListDescriptor,
         CFLCuGetTVWallListDescriptor,
+        CFLDoorOvertimeRuleDescriptor,
         CFLFUNBatchSurveyDescriptor,
         CFLFUNSingleSurAddDescriptor,
         CFLFUNSingleSurModDescriptor,
@@ -83,13 +90,18 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLFunGetTVWallTaskInfoDescriptor,
         CFLFunShareVideoDescriptor,
         CFLGetChnRightDescriptor,
+        CFLGetLinkedResourceDescriptor,
         CFLGetServerDescDescriptor,
         CFLGetServersStatusDescriptor,
+        CFLLoadMCaliInfoDescriptor,
+        CFLMCaliInfoNotifyDescriptor,
         CFLNotifyDescriptor,
         CFLOptionDescriptor,
         CFLRedirectDescriptor,
         CFLReportServerStatusDescriptor,
         CFLRestartServerDescriptor,
+        CFLSafeLoginDescriptor,
+        CFLSaveMCaliInfoDescriptor,
         CFLShareRtspUrlDescriptor,
         CFL_NotifyPoliceSurveryDescriptor,
     };

@@ -23,6 +23,7 @@ void CFLFurtherRequest::StartEncode()
     if (m_nPacketFlags & CFL_PACKET_CLEAR_BODY) {
         m_body[0] = '\0';
         m_nBodyLength = 0;
+        m_nContentLength = 0;
     }
 }
 

@@ -20,7 +20,8 @@ enum : uint32_t {
     CFL_PACKET_QUERY_URL = 1u << 1,
     // No URL at all: the start line carries an empty URI.
     CFL_PACKET_NO_URL = 1u << 2,
-    // Encode starts from an empty body instead of appending to it.
+    // Encode starts from an empty body (and a content length of 0) instead
+    // of appending to it.
     CFL_PACKET_CLEAR_BODY = 1u << 3,
     // Large-tolerant Decode: -2 while a body under 8192 bytes is missing
     // bytes, a longer one passes with what arrived.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "cfl/further/CFLFurtherPacket.h"
 
@@ -76,12 +77,12 @@ struct TypeOf<std::string> {
 };
 }  // namespace cfl_helper_detail
 
-#define CFL_HELPER_FIELD(Class, key, member)                                           \
-    CFLHelperField                                                                     \
-    {                                                                                  \
-        key, cfl_helper_detail::TypeOf<decltype(Class::member)>::kType,                \
-            static_cast<uint32_t>(sizeof(Class::member)),                              \
-            [](void* object) -> void* { return &static_cast<Class*>(object)->member; } \
+#define CFL_HELPER_FIELD(Class, key, member)                                                     \
+    CFLHelperField                                                                               \
+    {                                                                                            \
+        key, cfl_helper_detail::TypeOf<std::remove_reference_t<decltype(Class::member)>>::kType, \
+            static_cast<uint32_t>(sizeof(Class::member)),                                        \
+            [](void* object) -> void* { return &static_cast<Class*>(object)->member; }           \
     }
 
 // A request whose body is the UrlHelper table Derived::kForm.
