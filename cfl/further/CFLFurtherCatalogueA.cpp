@@ -28,6 +28,8 @@
 #include "cfl/further/CFLCalibration.h"
 #include "cfl/further/CFLCuGetSchemeList.h"
 #include "cfl/further/CFLCuGetTVWallList.h"
+#include "cfl/further/CFLDevBurner.h"
+#include "cfl/further/CFLEncodePlan.h"
 #include "cfl/further/CFLFUNBatchSurvey.h"
 #include "cfl/further/CFLFUNSingleSurAdd.h"
 #include "cfl/further/CFLFUNSingleSurMod.h"
@@ -51,12 +53,16 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLAllUserExtInfoDescriptor,
         CFLCUBatchGetStatusDescriptor,
         CFLCUCarInfoDescriptor,
+        CFLCUControlDevBurnerDescriptor,
         CFLCUDeleteSchemeInfoDescriptor,
         CFLCUDeleteUserfileDescriptor,
         CFLCUGeneralMessageDescriptor,
+        CFLCUGetDevBurnerCDStateDescriptor,
+        CFLCUGetDevBurnerInfoDescriptor,
         CFLCUGetDeviceTreeDescriptor,
         CFLCUGetDeviceTreeExDescriptor,
         CFLCUGetEmapInfoDescriptor,
+        CFLCUGetEncodePlanDescriptor,
         CFLCUGetMenuRightDescriptor,
         CFLCUGetOrgTreeDescriptor,
         CFLCUGetSchemeInfoDescriptor,
@@ -72,6 +78,8 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUResetDeviceDescriptor,
         CFLCURwAlarmDescriptor,
         CFLCUSaveSchemeFileDescriptor,
+        CFLCUSetDevBurnerInfoDescriptor,
+        CFLCUSetEncodePlanDescriptor,
         CFLCUShareVideoDescriptor,
         CFLCUStopCarInfoDescriptor,
         CFLCUTVWallTaskUpdateDescriptor,
