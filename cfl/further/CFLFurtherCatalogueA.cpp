@@ -38,6 +38,9 @@
 #include "cfl/further/CFLFunGetTVWallConfig.h"
 #include "cfl/further/CFLFurtherCatalogue.h"
 #include "cfl/further/CFLGetChnRight.h"
+#include "cfl/further/CFLInterrogationCase.h"
+#include "cfl/further/CFLInterrogationRecord.h"
+#include "cfl/further/CFLInterrogationSession.h"
 #include "cfl/further/CFLLinkedResource.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLRedirect.h"
@@ -53,9 +56,11 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLAllUserExtInfoDescriptor,
         CFLCUBatchGetStatusDescriptor,
         CFLCUCarInfoDescriptor,
+        CFLCUCommonSentenceDescriptor,
         CFLCUControlDevBurnerDescriptor,
         CFLCUDeleteSchemeInfoDescriptor,
         CFLCUDeleteUserfileDescriptor,
+        CFLCUDownLoadNoteDescriptor,
         CFLCUGeneralMessageDescriptor,
         CFLCUGetDevBurnerCDStateDescriptor,
         CFLCUGetDevBurnerInfoDescriptor,
@@ -63,20 +68,35 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUGetDeviceTreeExDescriptor,
         CFLCUGetEmapInfoDescriptor,
         CFLCUGetEncodePlanDescriptor,
+        CFLCUGetInterrogateLabelInfoDescriptor,
+        CFLCUGetInterrogationUserGroupsDescriptor,
         CFLCUGetMenuRightDescriptor,
         CFLCUGetOrgTreeDescriptor,
         CFLCUGetSchemeInfoDescriptor,
+        CFLCUGetSingleCaseInfoDescriptor,
         CFLCUGetTVWallConfigDescriptor,
         CFLCUGetTVWallTaskInfoDescriptor,
+        CFLCUGetTemplateListDescriptor,
+        CFLCUInterrogationSeqDescriptor,
+        CFLCULoginInterrogationDescriptor,
         CFLCUMfAlarmDescriptor,
+        CFLCUNoteTemplateDescriptor,
+        CFLCUNotifyAllDescriptor,
         CFLCUOperateRecordTagDescriptor,
         CFLCUOptNotifyDescriptor,
         CFLCUQueryFTPConfigDescriptor,
+        CFLCUQueryInterrogationCaseInfoDescriptor,
+        CFLCUQueryInterrogationPersonInfoDescriptor,
+        CFLCUQueryInterrogationPersonInfoExDescriptor,
         CFLCUQueryRecordByAlarmInfoDescriptor,
         CFLCUQueryRecordTagDescriptor,
         CFLCUQueryTVWallTaskListDescriptor,
         CFLCUResetDeviceDescriptor,
         CFLCURwAlarmDescriptor,
+        CFLCUSaveAllInterrogationInfoExDescriptor,
+        CFLCUSaveInterrogationCaseInfoDescriptor,
+        CFLCUSaveInterrogationInfoDescriptor,
+        CFLCUSaveInterrogationPersonInfoDescriptor,
         CFLCUSaveSchemeFileDescriptor,
         CFLCUSetDevBurnerInfoDescriptor,
         CFLCUSetEncodePlanDescriptor,
