@@ -42,10 +42,14 @@
 #include "cfl/further/CFLInterrogationRecord.h"
 #include "cfl/further/CFLInterrogationSession.h"
 #include "cfl/further/CFLLinkedResource.h"
+#include "cfl/further/CFLMenuToolNews.h"
 #include "cfl/further/CFLOption.h"
+#include "cfl/further/CFLRecordStatusPlus.h"
 #include "cfl/further/CFLRedirect.h"
 #include "cfl/further/CFLServerStatus.h"
 #include "cfl/further/CFLShareRtspUrl.h"
+#include "cfl/further/CFLTalkLogPicture.h"
+#include "cfl/further/CFLUserCameraDomain.h"
 #include "cfl/further/CFL_NotifyPoliceSurvery.h"
 
 const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
@@ -54,6 +58,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
     static const CFLPacketDescriptor kDescriptors[] = {
         CFLAllCardInfoDescriptor,
         CFLAllUserExtInfoDescriptor,
+        CFLAppAlarmDescriptor,
         CFLCUBatchGetStatusDescriptor,
         CFLCUCarInfoDescriptor,
         CFLCUCommonSentenceDescriptor,
@@ -62,6 +67,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUDeleteUserfileDescriptor,
         CFLCUDownLoadNoteDescriptor,
         CFLCUGeneralMessageDescriptor,
+        CFLCUGetAllDomainInfoDescriptor,
         CFLCUGetDevBurnerCDStateDescriptor,
         CFLCUGetDevBurnerInfoDescriptor,
         CFLCUGetDeviceTreeDescriptor,
@@ -72,6 +78,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUGetInterrogationUserGroupsDescriptor,
         CFLCUGetMenuRightDescriptor,
         CFLCUGetOrgTreeDescriptor,
+        CFLCUGetRecordStatusPlusDescriptor,
         CFLCUGetSchemeInfoDescriptor,
         CFLCUGetSingleCaseInfoDescriptor,
         CFLCUGetTVWallConfigDescriptor,
@@ -104,7 +111,15 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUStopCarInfoDescriptor,
         CFLCUTVWallTaskUpdateDescriptor,
         CFLCUToCUDescriptor,
+        CFLCUUserStatDescriptor,
         CFLCUWantedAlarmDescriptor,
+        CFLCU_GetMenuToolDescriptor,
+        CFLCU_GetNewsDescriptor,
+        CFLCU_GetUserCameraIdDescriptor,
+        CFLCU_NotifyDomainStatusDescriptor,
+        CFLCU_NotifyNewsRequestDescriptor,
+        CFLCU_NotifyRelationDescriptor,
+        CFLCU_TalkLogDescriptor,
         CFLCU_VideoShareDescriptor,
         CFLCuGetSchemeListDescriptor,
         CFLCuGetTVWallListDescriptor,
@@ -113,6 +128,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLFUNSingleSurAddDescriptor,
         CFLFUNSingleSurModDescriptor,
         CFLFUNSurveyCompleteDescriptor,
+        CFLFunGetRecordStatusPlusDescriptor,
         CFLFunGetServerListDescriptor,
         CFLFunGetTVWallConfigDescriptor,
         CFLFunGetTVWallTaskInfoDescriptor,
@@ -124,6 +140,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLLoadMCaliInfoDescriptor,
         CFLMCaliInfoNotifyDescriptor,
         CFLNotifyDescriptor,
+        CFLOilFieldInfoDescriptor,
         CFLOptionDescriptor,
         CFLRedirectDescriptor,
         CFLReportServerStatusDescriptor,
@@ -131,6 +148,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLSafeLoginDescriptor,
         CFLSaveMCaliInfoDescriptor,
         CFLShareRtspUrlDescriptor,
+        CFLUploadPictureDescriptor,
         CFL_NotifyPoliceSurveryDescriptor,
     };
     if (count)
