@@ -2,6 +2,7 @@
 #include "cfl/further/CFLCUCarInfo.h"
 #include "cfl/further/CFLCUDeleteSchemeInfo.h"
 #include "cfl/further/CFLCUDeleteUserfile.h"
+#include "cfl/further/CFLCUDeviceModifyMessage.h"
 #include "cfl/further/CFLCUGeneralMessage.h"
 #include "cfl/further/CFLCUGetDeviceTree.h"
 #include "cfl/further/CFLCUGetDeviceTreeEx.h"
@@ -41,9 +42,11 @@
 #include "cfl/further/CFLInterrogationCase.h"
 #include "cfl/further/CFLInterrogationRecord.h"
 #include "cfl/further/CFLInterrogationSession.h"
+#include "cfl/further/CFLIvsAlarmWithPic.h"
 #include "cfl/further/CFLLinkedResource.h"
 #include "cfl/further/CFLMenuToolNews.h"
 #include "cfl/further/CFLOption.h"
+#include "cfl/further/CFLOrgMessages.h"
 #include "cfl/further/CFLRecordStatusPlus.h"
 #include "cfl/further/CFLRedirect.h"
 #include "cfl/further/CFLServerStatus.h"
@@ -65,18 +68,22 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUControlDevBurnerDescriptor,
         CFLCUDeleteSchemeInfoDescriptor,
         CFLCUDeleteUserfileDescriptor,
+        CFLCUDeviceModifyMessageDescriptor,
         CFLCUDownLoadNoteDescriptor,
         CFLCUGeneralMessageDescriptor,
         CFLCUGetAllDomainInfoDescriptor,
         CFLCUGetDevBurnerCDStateDescriptor,
         CFLCUGetDevBurnerInfoDescriptor,
+        CFLCUGetDeviceByChannelIDDescriptor,
         CFLCUGetDeviceTreeDescriptor,
         CFLCUGetDeviceTreeExDescriptor,
         CFLCUGetEmapInfoDescriptor,
         CFLCUGetEncodePlanDescriptor,
         CFLCUGetInterrogateLabelInfoDescriptor,
         CFLCUGetInterrogationUserGroupsDescriptor,
+        CFLCUGetManuFacByIDDescriptor,
         CFLCUGetMenuRightDescriptor,
+        CFLCUGetOrgByIDDescriptor,
         CFLCUGetOrgTreeDescriptor,
         CFLCUGetRecordStatusPlusDescriptor,
         CFLCUGetSchemeInfoDescriptor,
@@ -90,7 +97,9 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUNoteTemplateDescriptor,
         CFLCUNotifyAllDescriptor,
         CFLCUOperateRecordTagDescriptor,
+        CFLCUOperationReportDescriptor,
         CFLCUOptNotifyDescriptor,
+        CFLCUOrgMessageDescriptor,
         CFLCUQueryFTPConfigDescriptor,
         CFLCUQueryInterrogationCaseInfoDescriptor,
         CFLCUQueryInterrogationPersonInfoDescriptor,
@@ -137,6 +146,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLGetLinkedResourceDescriptor,
         CFLGetServerDescDescriptor,
         CFLGetServersStatusDescriptor,
+        CFLIvsAlarmWithPicDescriptor,
         CFLLoadMCaliInfoDescriptor,
         CFLMCaliInfoNotifyDescriptor,
         CFLNotifyDescriptor,
