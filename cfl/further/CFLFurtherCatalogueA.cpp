@@ -52,6 +52,7 @@
 #include "cfl/further/CFLServerStatus.h"
 #include "cfl/further/CFLShareRtspUrl.h"
 #include "cfl/further/CFLTalkLogPicture.h"
+#include "cfl/further/CFLTrafficDevice.h"
 #include "cfl/further/CFLUserCameraDomain.h"
 #include "cfl/further/CFL_NotifyPoliceSurvery.h"
 
@@ -59,6 +60,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
 {
     // Copied on first use, after every operation file's own descriptor is set.
     static const CFLPacketDescriptor kDescriptors[] = {
+        CFLAddPBNDeviceDescriptor,
         CFLAllCardInfoDescriptor,
         CFLAllUserExtInfoDescriptor,
         CFLAppAlarmDescriptor,
@@ -132,8 +134,11 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCU_VideoShareDescriptor,
         CFLCuGetSchemeListDescriptor,
         CFLCuGetTVWallListDescriptor,
+        CFLDeletePbnDeviceDescriptor,
         CFLDoorOvertimeRuleDescriptor,
         CFLFUNBatchSurveyDescriptor,
+        CFLFUNPtsWorkNotifyDescriptor,
+        CFLFUNRegDevCompleteDescriptor,
         CFLFUNSingleSurAddDescriptor,
         CFLFUNSingleSurModDescriptor,
         CFLFUNSurveyCompleteDescriptor,
@@ -156,10 +161,13 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLReportServerStatusDescriptor,
         CFLRestartServerDescriptor,
         CFLSafeLoginDescriptor,
+        CFLSaveDomainFileDescriptor,
         CFLSaveMCaliInfoDescriptor,
         CFLShareRtspUrlDescriptor,
         CFLUploadPictureDescriptor,
+        CFL_FUN_WayDescriptor,
         CFL_NotifyPoliceSurveryDescriptor,
+        CPtsRtpToPtsDescriptor,
     };
     if (count)
         *count = sizeof(kDescriptors) / sizeof(kDescriptors[0]);
