@@ -1,3 +1,4 @@
+#include "cfl/further/CFLAlarmRecordExtend.h"
 #include "cfl/further/CFLCUBatchGetStatus.h"
 #include "cfl/further/CFLCUCarInfo.h"
 #include "cfl/further/CFLCUDeleteSchemeInfo.h"
@@ -30,6 +31,7 @@
 #include "cfl/further/CFLCuGetSchemeList.h"
 #include "cfl/further/CFLCuGetTVWallList.h"
 #include "cfl/further/CFLDevBurner.h"
+#include "cfl/further/CFLDevStateDisk.h"
 #include "cfl/further/CFLEncodePlan.h"
 #include "cfl/further/CFLFUNBatchSurvey.h"
 #include "cfl/further/CFLFUNSingleSurAdd.h"
@@ -47,6 +49,8 @@
 #include "cfl/further/CFLMenuToolNews.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLOrgMessages.h"
+#include "cfl/further/CFLPatrolPayload.h"
+#include "cfl/further/CFLPatrolRegister.h"
 #include "cfl/further/CFLRecordStatusPlus.h"
 #include "cfl/further/CFLRedirect.h"
 #include "cfl/further/CFLServerStatus.h"
@@ -61,13 +65,17 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
     // Copied on first use, after every operation file's own descriptor is set.
     static const CFLPacketDescriptor kDescriptors[] = {
         CFLAddPBNDeviceDescriptor,
+        CFLAlarmRecordExtendDescriptor,
         CFLAllCardInfoDescriptor,
         CFLAllUserExtInfoDescriptor,
         CFLAppAlarmDescriptor,
+        CFLCUAddSignDescriptor,
         CFLCUBatchGetStatusDescriptor,
         CFLCUCarInfoDescriptor,
         CFLCUCommonSentenceDescriptor,
         CFLCUControlDevBurnerDescriptor,
+        CFLCUControlDevStateDescriptor,
+        CFLCUControlDiskDescriptor,
         CFLCUDeleteSchemeInfoDescriptor,
         CFLCUDeleteUserfileDescriptor,
         CFLCUDeviceModifyMessageDescriptor,
@@ -79,6 +87,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUGetDeviceByChannelIDDescriptor,
         CFLCUGetDeviceTreeDescriptor,
         CFLCUGetDeviceTreeExDescriptor,
+        CFLCUGetDiskInfoDescriptor,
         CFLCUGetEmapInfoDescriptor,
         CFLCUGetEncodePlanDescriptor,
         CFLCUGetInterrogateLabelInfoDescriptor,
@@ -102,6 +111,16 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLCUOperationReportDescriptor,
         CFLCUOptNotifyDescriptor,
         CFLCUOrgMessageDescriptor,
+        CFLCUPatrolAddressDescriptor,
+        CFLCUPatrolAddressGroupsDescriptor,
+        CFLCUPatrolCallRecordDescriptor,
+        CFLCUPatrolEventDescriptor,
+        CFLCUPatrolLineDescriptor,
+        CFLCUPatrolLinePlanDescriptor,
+        CFLCUPatrolMapGroupsDescriptor,
+        CFLCUPatrolPersonDescriptor,
+        CFLCUPatrolRecordDescriptor,
+        CFLCUPatrolStickDescriptor,
         CFLCUQueryFTPConfigDescriptor,
         CFLCUQueryInterrogationCaseInfoDescriptor,
         CFLCUQueryInterrogationPersonInfoDescriptor,
@@ -165,6 +184,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLSaveMCaliInfoDescriptor,
         CFLShareRtspUrlDescriptor,
         CFLUploadPictureDescriptor,
+        CFLWebPatrolMsgUpdateDescriptor,
         CFL_FUN_WayDescriptor,
         CFL_NotifyPoliceSurveryDescriptor,
         CPtsRtpToPtsDescriptor,

@@ -34,7 +34,6 @@ public:
     // body held is left as it was. -1 for a null text or a negative length.
     int32_t ParseAllPairs(const char* text, int32_t length);
 
-protected:
     // The two-pair reading over pieces pieces, the last to the end; extra
     // gets the pairs whose key is neither "count" nor "data".
     template <class Extra>
