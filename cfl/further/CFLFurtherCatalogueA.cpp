@@ -58,6 +58,8 @@
 #include "cfl/further/CFLTalkLogPicture.h"
 #include "cfl/further/CFLTrafficDevice.h"
 #include "cfl/further/CFLUserCameraDomain.h"
+#include "cfl/further/CFLWebCascadeLinked.h"
+#include "cfl/further/CFLWebCascadeOrg.h"
 #include "cfl/further/CFL_NotifyPoliceSurvery.h"
 
 const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
@@ -184,7 +186,25 @@ const CFLPacketDescriptor* CFLFurtherCatalogueA(size_t* count)
         CFLSaveMCaliInfoDescriptor,
         CFLShareRtspUrlDescriptor,
         CFLUploadPictureDescriptor,
+        CFLWebAddALLOrganizationDescriptor,
+        CFLWebAddAllDeviceDescriptor,
+        CFLWebAddAllLinkedDeviceDescriptor,
+        CFLWebAddDeviceDescriptor,
+        CFLWebAddLinkedDeviceDescriptor,
+        CFLWebAddOrganizationDescriptor,
+        CFLWebChangeChnOwerDescriptor,
+        CFLWebDeleteDeviceDescriptor,
+        CFLWebDeleteLinkedDeviceDescriptor,
+        CFLWebDeleteOrganizationDescriptor,
+        CFLWebLinkedResourceDescriptor,
+        CFLWebModifyDeviceDescriptor,
+        CFLWebModifyLinkedDeviceDescriptor,
+        CFLWebModifyOrganizationDescriptor,
         CFLWebPatrolMsgUpdateDescriptor,
+        CFLWeb_AddAllUserChnDescriptor,
+        CFLWeb_AddUserChnDescriptor,
+        CFLWeb_DeleteUserChnDescriptor,
+        CFLWeb_ModifyUserChnDescriptor,
         CFL_FUN_WayDescriptor,
         CFL_NotifyPoliceSurveryDescriptor,
         CPtsRtpToPtsDescriptor,
