@@ -24,7 +24,6 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUMfAlarmResponse : public CFLEmptyXmlResponseOf<CFLCUMfAlarmRequest::kOperation> {
-};
+class CFLCUMfAlarmResponse : public CFLEmptyXmlResponseOf<CFLCUMfAlarmRequest::kOperation> {};
 
 extern const CFLPacketDescriptor CFLCUMfAlarmDescriptor;

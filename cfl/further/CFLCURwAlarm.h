@@ -52,7 +52,6 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCURwAlarmResponse : public CFLEmptyXmlResponseOf<CFLCURwAlarmRequest::kOperation> {
-};
+class CFLCURwAlarmResponse : public CFLEmptyXmlResponseOf<CFLCURwAlarmRequest::kOperation> {};
 
 extern const CFLPacketDescriptor CFLCURwAlarmDescriptor;

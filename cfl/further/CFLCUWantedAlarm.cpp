@@ -62,4 +62,5 @@ const CFLUrlField kCFLCUWantedAlarmFields[] = {
 
 const CFLUrlForm CFLCUWantedAlarmRequest::kForm = CFLMakeUrlForm(kCFLCUWantedAlarmFields, 4224, 4224);
 
-const CFLPacketDescriptor CFLCUWantedAlarmDescriptor = CFLDescribe<CFLCUWantedAlarmRequest, CFLCUWantedAlarmResponse>();
+const CFLPacketDescriptor CFLCUWantedAlarmDescriptor =
+    CFLDescribe<CFLCUWantedAlarmRequest, CFLCUWantedAlarmResponse>();

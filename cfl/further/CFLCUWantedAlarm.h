@@ -66,7 +66,6 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUWantedAlarmResponse : public CFLEmptyXmlResponseOf<CFLCUWantedAlarmRequest::kOperation> {
-};
+class CFLCUWantedAlarmResponse : public CFLEmptyXmlResponseOf<CFLCUWantedAlarmRequest::kOperation> {};
 
 extern const CFLPacketDescriptor CFLCUWantedAlarmDescriptor;

@@ -1,6 +1,9 @@
 // Patrol payload bodies (fixed-count readers) and register requests.
 #include "FuzzCommon.h"
-#include "cfl/further/CFLPatrolPayload.h"
+#include "cfl/further/CFLCUPatrolLine.h"
+#include "cfl/further/CFLCUPatrolLinePlan.h"
+#include "cfl/further/CFLCUPatrolMapGroups.h"
+#include "cfl/further/CFLCUPatrolRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,18 +3,23 @@
 // record tags, shared videos, record status, device states, organisation
 // answers, device modifications).
 #include "FuzzCommon.h"
+#include "cfl/further/CFLCUAddSign.h"
+#include "cfl/further/CFLCUControlDevState.h"
+#include "cfl/further/CFLCUControlDisk.h"
 #include "cfl/further/CFLCUDeviceModifyMessage.h"
 #include "cfl/further/CFLCUGetDeviceTree.h"
+#include "cfl/further/CFLCUGetDiskInfo.h"
+#include "cfl/further/CFLCUGetRecordStatusPlus.h"
 #include "cfl/further/CFLCUQueryRecordTag.h"
 #include "cfl/further/CFLCUQueryTVWallTaskList.h"
 #include "cfl/further/CFLCUShareVideo.h"
+#include "cfl/further/CFLCUUserStat.h"
 #include "cfl/further/CFLCuGetSchemeList.h"
 #include "cfl/further/CFLCuGetTVWallList.h"
 #include "cfl/further/CFLDevBurner.h"
-#include "cfl/further/CFLDevStateDisk.h"
+#include "cfl/further/CFLFunGetRecordStatusPlus.h"
 #include "cfl/further/CFLFunGetServerList.h"
 #include "cfl/further/CFLOrgMessages.h"
-#include "cfl/further/CFLRecordStatusPlus.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

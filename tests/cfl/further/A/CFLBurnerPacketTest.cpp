@@ -3,8 +3,9 @@
 #include <string>
 
 #include "cfl/client/ClientPacketTools.h"
+#include "cfl/further/CFLCUGetEncodePlan.h"
+#include "cfl/further/CFLCUSetEncodePlan.h"
 #include "cfl/further/CFLDevBurner.h"
-#include "cfl/further/CFLEncodePlan.h"
 
 namespace {
 

@@ -3,8 +3,15 @@
 #include <string>
 
 #include "cfl/client/ClientPacketTools.h"
-#include "cfl/further/CFLInterrogationCase.h"
-#include "cfl/further/CFLInterrogationRecord.h"
+#include "cfl/further/CFLCUCommonSentence.h"
+#include "cfl/further/CFLCUNoteTemplate.h"
+#include "cfl/further/CFLCUQueryInterrogationCaseInfo.h"
+#include "cfl/further/CFLCUQueryInterrogationPersonInfo.h"
+#include "cfl/further/CFLCUQueryInterrogationPersonInfoEx.h"
+#include "cfl/further/CFLCUSaveAllInterrogationInfoEx.h"
+#include "cfl/further/CFLCUSaveInterrogationCaseInfo.h"
+#include "cfl/further/CFLCUSaveInterrogationInfo.h"
+#include "cfl/further/CFLCUSaveInterrogationPersonInfo.h"
 #include "cfl/further/CFLInterrogationSession.h"
 
 namespace {

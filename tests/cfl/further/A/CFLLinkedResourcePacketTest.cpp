@@ -3,8 +3,10 @@
 #include <string>
 
 #include "cfl/client/ClientPacketTools.h"
-#include "cfl/further/CFLCalibration.h"
 #include "cfl/further/CFLLinkedResource.h"
+#include "cfl/further/CFLLoadMCaliInfo.h"
+#include "cfl/further/CFLMCaliInfoNotify.h"
+#include "cfl/further/CFLSaveMCaliInfo.h"
 
 namespace {
 

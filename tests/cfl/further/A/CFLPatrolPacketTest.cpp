@@ -4,9 +4,21 @@
 
 #include "cfl/client/ClientPacketTools.h"
 #include "cfl/further/CFLAlarmRecordExtend.h"
-#include "cfl/further/CFLDevStateDisk.h"
-#include "cfl/further/CFLPatrolPayload.h"
-#include "cfl/further/CFLPatrolRegister.h"
+#include "cfl/further/CFLCUAddSign.h"
+#include "cfl/further/CFLCUControlDevState.h"
+#include "cfl/further/CFLCUControlDisk.h"
+#include "cfl/further/CFLCUGetDiskInfo.h"
+#include "cfl/further/CFLCUPatrolAddress.h"
+#include "cfl/further/CFLCUPatrolAddressGroups.h"
+#include "cfl/further/CFLCUPatrolCallRecord.h"
+#include "cfl/further/CFLCUPatrolEvent.h"
+#include "cfl/further/CFLCUPatrolLine.h"
+#include "cfl/further/CFLCUPatrolLinePlan.h"
+#include "cfl/further/CFLCUPatrolMapGroups.h"
+#include "cfl/further/CFLCUPatrolPerson.h"
+#include "cfl/further/CFLCUPatrolRecord.h"
+#include "cfl/further/CFLCUPatrolStick.h"
+#include "cfl/further/CFLWebPatrolMsgUpdate.h"
 
 namespace {
 

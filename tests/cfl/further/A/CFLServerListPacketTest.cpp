@@ -4,8 +4,12 @@
 
 #include "cfl/client/ClientPacketTools.h"
 #include "cfl/further/CFLFunGetServerList.h"
+#include "cfl/further/CFLGetServerDesc.h"
+#include "cfl/further/CFLGetServersStatus.h"
+#include "cfl/further/CFLNotify.h"
 #include "cfl/further/CFLRedirect.h"
-#include "cfl/further/CFLServerStatus.h"
+#include "cfl/further/CFLReportServerStatus.h"
+#include "cfl/further/CFLRestartServer.h"
 
 namespace {
 

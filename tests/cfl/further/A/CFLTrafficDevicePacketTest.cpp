@@ -3,7 +3,13 @@
 #include <string>
 
 #include "cfl/client/ClientPacketTools.h"
-#include "cfl/further/CFLTrafficDevice.h"
+#include "cfl/further/CFLAddPBNDevice.h"
+#include "cfl/further/CFLDeletePbnDevice.h"
+#include "cfl/further/CFLFUNPtsWorkNotify.h"
+#include "cfl/further/CFLFUNRegDevComplete.h"
+#include "cfl/further/CFLSaveDomainFile.h"
+#include "cfl/further/CFL_FUN_Way.h"
+#include "cfl/further/CPtsRtpToPts.h"
 
 namespace {
 

@@ -3,10 +3,20 @@
 #include <string>
 
 #include "cfl/client/ClientPacketTools.h"
-#include "cfl/further/CFLMenuToolNews.h"
-#include "cfl/further/CFLRecordStatusPlus.h"
-#include "cfl/further/CFLTalkLogPicture.h"
-#include "cfl/further/CFLUserCameraDomain.h"
+#include "cfl/further/CFLAppAlarm.h"
+#include "cfl/further/CFLCUGetAllDomainInfo.h"
+#include "cfl/further/CFLCUGetRecordStatusPlus.h"
+#include "cfl/further/CFLCUUserStat.h"
+#include "cfl/further/CFLCU_GetMenuTool.h"
+#include "cfl/further/CFLCU_GetNews.h"
+#include "cfl/further/CFLCU_GetUserCameraId.h"
+#include "cfl/further/CFLCU_NotifyDomainStatus.h"
+#include "cfl/further/CFLCU_NotifyNewsRequest.h"
+#include "cfl/further/CFLCU_NotifyRelation.h"
+#include "cfl/further/CFLCU_TalkLog.h"
+#include "cfl/further/CFLFunGetRecordStatusPlus.h"
+#include "cfl/further/CFLOilFieldInfo.h"
+#include "cfl/further/CFLUploadPicture.h"
 
 namespace {
 

@@ -3,8 +3,24 @@
 #include <string>
 
 #include "cfl/client/ClientPacketTools.h"
-#include "cfl/further/CFLWebCascadeLinked.h"
-#include "cfl/further/CFLWebCascadeOrg.h"
+#include "cfl/further/CFLWebAddALLOrganization.h"
+#include "cfl/further/CFLWebAddAllDevice.h"
+#include "cfl/further/CFLWebAddAllLinkedDevice.h"
+#include "cfl/further/CFLWebAddDevice.h"
+#include "cfl/further/CFLWebAddLinkedDevice.h"
+#include "cfl/further/CFLWebAddOrganization.h"
+#include "cfl/further/CFLWebChangeChnOwer.h"
+#include "cfl/further/CFLWebDeleteDevice.h"
+#include "cfl/further/CFLWebDeleteLinkedDevice.h"
+#include "cfl/further/CFLWebDeleteOrganization.h"
+#include "cfl/further/CFLWebLinkedResource.h"
+#include "cfl/further/CFLWebModifyDevice.h"
+#include "cfl/further/CFLWebModifyLinkedDevice.h"
+#include "cfl/further/CFLWebModifyOrganization.h"
+#include "cfl/further/CFLWeb_AddAllUserChn.h"
+#include "cfl/further/CFLWeb_AddUserChn.h"
+#include "cfl/further/CFLWeb_DeleteUserChn.h"
+#include "cfl/further/CFLWeb_ModifyUserChn.h"
 
 namespace {
 
