@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+
 #include "cfl/further/CFLHelperForm.h"
 
 // A text the CMS sends on as an SMS, carried as the body.

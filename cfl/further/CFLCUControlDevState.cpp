@@ -1,6 +1,7 @@
 #include "cfl/further/CFLCUControlDevState.h"
 
 #include <cstring>
+
 #include "cfl/CFLParamsList.h"
 #include "cfl/CXmlDocument.h"
 

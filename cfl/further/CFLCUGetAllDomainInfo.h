@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "cfl/further/CFLHelperForm.h"
 
 // The platform's domains; the request goes without a body.

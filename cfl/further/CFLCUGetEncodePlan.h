@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
 #include "cfl/further/CFLFurtherPacket.h"
 
 // The encode plan of a device channel, through the DMS.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
 #include "cfl/CFLHeapUrlBody.h"
 #include "cfl/CFLLargeMessage.h"
 #include "cfl/further/CFLFurtherPacket.h"

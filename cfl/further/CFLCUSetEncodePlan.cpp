@@ -1,6 +1,7 @@
 #include "cfl/further/CFLCUSetEncodePlan.h"
 
 #include <cstring>
+
 #include "cfl/CFLBodyText.h"
 #include "cfl/CXmlDocument.h"
 

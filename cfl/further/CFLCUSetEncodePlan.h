@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
 #include "cfl/further/CFLFurtherPacket.h"
 
 class CFLCUSetEncodePlanRequest : public CFLFurtherUrlRequest<CFLCUSetEncodePlanRequest> {

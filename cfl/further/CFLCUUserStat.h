@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "cfl/further/CFLFurtherPacket.h"
 #include "cfl/further/CFLRecordStatusList.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "cfl/further/CFLHelperForm.h"
 
 // News items; "_type" -1 with "_new" -1 asks for all.

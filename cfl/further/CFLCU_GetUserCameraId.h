@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "cfl/further/CFLHelperForm.h"
 
 // The cameras bound to a user, and the CMS's notice that user relations

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "cfl/further/CFLHelperForm.h"
 
 // The CMS's notice that news items changed.

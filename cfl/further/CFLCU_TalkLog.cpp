@@ -1,6 +1,7 @@
 #include "cfl/further/CFLCU_TalkLog.h"
 
 #include <sstream>
+
 #include "wbl/doc/pugi.h"
 
 std::string CFLCU_TalkLogRequest::MakeTalkLog(const Talk& talk)

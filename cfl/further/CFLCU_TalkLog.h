@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+
 #include "cfl/further/CFLHelperForm.h"
 
 // The record of a finished talk; the sender places the TalkLog document

@@ -1,6 +1,7 @@
 #include "cfl/further/CFLFunGetRecordStatusPlus.h"
 
 #include <cstring>
+
 #include "cfl/CFLBodyText.h"
 #include "cfl/CXmlDocument.h"
 

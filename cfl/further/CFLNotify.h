@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+
 #include "cfl/further/CFLHelperForm.h"
 
 // Organisation-data notices of the CMS, framed without a URL.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "cfl/further/CFLHelperForm.h"
 
 class CFLOilFieldInfoRequest : public CFLHelperUrlRequest<CFLOilFieldInfoRequest> {

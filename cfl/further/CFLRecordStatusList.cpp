@@ -1,6 +1,7 @@
 #include "cfl/further/CFLRecordStatusList.h"
 
 #include <cstring>
+
 #include "cfl/CFLBodyText.h"
 #include "cfl/CXmlDocument.h"
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "cfl/further/CFLFurtherPacket.h"
 
 // The record status of a list of cameras on one day: a "Record" document

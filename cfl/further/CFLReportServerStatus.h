@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+
 #include "cfl/further/CFLHelperForm.h"
 
 // A server's report of its state; the body is read by the receiver.

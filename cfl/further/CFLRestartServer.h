@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+
 #include "cfl/further/CFLHelperForm.h"
 
 class CFLRestartServerRequest : public CFLHelperUrlRequest<CFLRestartServerRequest, CFL_PACKET_WAIT_SMALL> {

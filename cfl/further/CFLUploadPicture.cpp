@@ -1,6 +1,7 @@
 #include "cfl/further/CFLUploadPicture.h"
 
 #include <sstream>
+
 #include "wbl/doc/pugi.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "cfl/further/CFLWebCascadeForm.h"
 
 CFL_WEB_REQUEST(CFLWebAddAllLinkedDeviceRequest, CFLWebXmlRequest, 2017, "webAddAllLinkedDev",

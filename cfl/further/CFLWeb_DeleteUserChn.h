@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "cfl/further/CFLWebCascadeForm.h"
 
 // Form 5: "domainId" and "sessionId" as signed decimals, then "userids".

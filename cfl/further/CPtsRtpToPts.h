@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "cfl/CFLHeapUrlBody.h"
 #include "cfl/further/CFLFurtherPacket.h"
 

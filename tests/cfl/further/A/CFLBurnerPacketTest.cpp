@@ -3,9 +3,12 @@
 #include <string>
 
 #include "cfl/client/ClientPacketTools.h"
+#include "cfl/further/CFLCUControlDevBurner.h"
+#include "cfl/further/CFLCUGetDevBurnerCDState.h"
+#include "cfl/further/CFLCUGetDevBurnerInfo.h"
 #include "cfl/further/CFLCUGetEncodePlan.h"
+#include "cfl/further/CFLCUSetDevBurnerInfo.h"
 #include "cfl/further/CFLCUSetEncodePlan.h"
-#include "cfl/further/CFLDevBurner.h"
 
 namespace {
 

@@ -5,10 +5,17 @@
 
 #include "cfl/client/ClientPacketTools.h"
 #include "cfl/further/CFLCUBatchGetStatus.h"
+#include "cfl/further/CFLCUDownLoadNote.h"
 #include "cfl/further/CFLCUGeneralMessage.h"
+#include "cfl/further/CFLCUGetInterrogateLabelInfo.h"
+#include "cfl/further/CFLCUGetInterrogationUserGroups.h"
+#include "cfl/further/CFLCUGetSingleCaseInfo.h"
+#include "cfl/further/CFLCUGetTemplateList.h"
+#include "cfl/further/CFLCUInterrogationSeq.h"
+#include "cfl/further/CFLCULoginInterrogation.h"
+#include "cfl/further/CFLCUNotifyAll.h"
 #include "cfl/further/CFLCuGetTVWallList.h"
 #include "cfl/further/CFLGetChnRight.h"
-#include "cfl/further/CFLInterrogationSession.h"
 #include "cfl/further/CFLOption.h"
 
 namespace {

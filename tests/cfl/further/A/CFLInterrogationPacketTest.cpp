@@ -4,7 +4,15 @@
 
 #include "cfl/client/ClientPacketTools.h"
 #include "cfl/further/CFLCUCommonSentence.h"
+#include "cfl/further/CFLCUDownLoadNote.h"
+#include "cfl/further/CFLCUGetInterrogateLabelInfo.h"
+#include "cfl/further/CFLCUGetInterrogationUserGroups.h"
+#include "cfl/further/CFLCUGetSingleCaseInfo.h"
+#include "cfl/further/CFLCUGetTemplateList.h"
+#include "cfl/further/CFLCUInterrogationSeq.h"
+#include "cfl/further/CFLCULoginInterrogation.h"
 #include "cfl/further/CFLCUNoteTemplate.h"
+#include "cfl/further/CFLCUNotifyAll.h"
 #include "cfl/further/CFLCUQueryInterrogationCaseInfo.h"
 #include "cfl/further/CFLCUQueryInterrogationPersonInfo.h"
 #include "cfl/further/CFLCUQueryInterrogationPersonInfoEx.h"
@@ -12,7 +20,6 @@
 #include "cfl/further/CFLCUSaveInterrogationCaseInfo.h"
 #include "cfl/further/CFLCUSaveInterrogationInfo.h"
 #include "cfl/further/CFLCUSaveInterrogationPersonInfo.h"
-#include "cfl/further/CFLInterrogationSession.h"
 
 namespace {
 

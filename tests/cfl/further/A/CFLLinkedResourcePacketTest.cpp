@@ -3,9 +3,15 @@
 #include <string>
 
 #include "cfl/client/ClientPacketTools.h"
-#include "cfl/further/CFLLinkedResource.h"
+#include "cfl/further/CFLAllCardInfo.h"
+#include "cfl/further/CFLAllUserExtInfo.h"
+#include "cfl/further/CFLCUGetMenuRight.h"
+#include "cfl/further/CFLCUResetDevice.h"
+#include "cfl/further/CFLDoorOvertimeRule.h"
+#include "cfl/further/CFLGetLinkedResource.h"
 #include "cfl/further/CFLLoadMCaliInfo.h"
 #include "cfl/further/CFLMCaliInfoNotify.h"
+#include "cfl/further/CFLSafeLogin.h"
 #include "cfl/further/CFLSaveMCaliInfo.h"
 
 namespace {

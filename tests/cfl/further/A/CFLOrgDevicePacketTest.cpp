@@ -4,8 +4,12 @@
 
 #include "cfl/client/ClientPacketTools.h"
 #include "cfl/further/CFLCUDeviceModifyMessage.h"
+#include "cfl/further/CFLCUGetDeviceByChannelID.h"
+#include "cfl/further/CFLCUGetManuFacByID.h"
+#include "cfl/further/CFLCUGetOrgByID.h"
+#include "cfl/further/CFLCUOperationReport.h"
+#include "cfl/further/CFLCUOrgMessage.h"
 #include "cfl/further/CFLIvsAlarmWithPic.h"
-#include "cfl/further/CFLOrgMessages.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "cfl/further/CFLCUBatchGetStatus.h"
 #include "cfl/further/CFLCUGetTVWallConfig.h"
 #include "cfl/further/CFLCUGetTVWallTaskInfo.h"
+#include "cfl/further/CFLFunGetTVWallTaskInfo.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "cfl/client/ClientPacketTools.h"
 #include "cfl/further/CFLCUShareVideo.h"
+#include "cfl/further/CFLFunShareVideo.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "cfl/further/CFLCUGetTVWallTaskInfo.h"
 #include "cfl/further/CFLCUQueryTVWallTaskList.h"
 #include "cfl/further/CFLCUTVWallTaskUpdate.h"
+#include "cfl/further/CFLFunGetTVWallTaskInfo.h"
 
 namespace {
 
