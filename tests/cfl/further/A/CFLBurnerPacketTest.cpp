@@ -83,8 +83,9 @@ TEST(CFLBurnerPacket, BurnerList)
               "driverType=\"1\" "
               "busType=\"0\" totalSpace=\"-1\" remainSpace=\"0\" driverName=\"DVD &lt;A&gt;\" />\n"
               "</DevBurnerInfo>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(text), "");
+    }
 
     const char* b = "driverType=\"1\" busType=\"0\" totalSpace=\"0\" remainSpace=\"0\" driverName=\"x\"";
     struct Case {
@@ -123,8 +124,9 @@ TEST(CFLBurnerPacket, BurnerHeader)
     EXPECT_NE(text.find("<CustomCase customCase=\"0\" />"), std::string::npos);
     EXPECT_NE(text.find("<CustomCases count=\"0\" />"), std::string::npos);
     EXPECT_NE(text.find("<channelNum channelNum=\"1\" />"), std::string::npos);
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(text), "");
+    }
 
     CFLCUSetDevBurnerInfoRequest sent;
     strcpy(sent.m_szDeviceId, "D1");
@@ -183,8 +185,9 @@ TEST(CFLBurnerPacket, Answers)
     strcpy(plan.m_szDevId, "D1");
     Encoded encoded = Encode(plan);
     ASSERT_EQ(encoded.result, 0);
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(BodyOf(encoded.bytes)), "");
+    }
     PacketPtr packet = Receive(encoded.bytes, &result);
     auto* got = As<CFLCUGetEncodePlanResponse>(packet);
     ASSERT_TRUE(got);

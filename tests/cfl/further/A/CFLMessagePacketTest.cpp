@@ -82,8 +82,9 @@ TEST(CFLCUToCUPacket, OptionWithSenderAndReceiver)
                           "<?xml version=\"1.0\"?>\n<Chat>\n\t<Text>hi &amp; bye</Text>\n"
                           "\t<from>alice</from>\n\t<grade>-2</grade>\n\t<to>bob</to>\n</Chat>\n",
                           "text/xml"));
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(BodyOf(encoded.bytes)), "");
+    }
     int32_t result = 0;
     PacketPtr packet = Receive(encoded.bytes, &result);
     auto* got = As<CFLCUToCURequest>(packet);

@@ -107,8 +107,9 @@ TEST(CFLDeviceModifyPacket, Document)
     EXPECT_NE(body.find("serverId=\"4294967295\""), std::string::npos);
     EXPECT_LT(body.find("channelno=\"1\""), body.find("channelno=\"2\""));
     EXPECT_LT(body.find("channelno=\"2\""), body.find("channelno=\"3\""));
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(body.substr(4)), "");
+    }
 
     std::string text =
         "a=1&xml=<device op=\"5\" id=\"X\"><channel channelno=\"1\" gps=\"g1\"/>"

@@ -77,8 +77,9 @@ TEST(CFLDevStatePacket, DiskDocument)
     response.m_disks = {disk};
     ASSERT_EQ(response.BuildBody(), 0);
     std::string text(response.GetBody(), response.GetBodyLen());
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(text), "");
+    }
     CFLCUGetDiskInfoResponse got;
     ASSERT_EQ(got.ParseBody(text.c_str(), static_cast<int32_t>(text.size())), 0);
     EXPECT_EQ(got.m_disks.at(0).freeSpace, 4000000000u);

@@ -65,8 +65,9 @@ TEST(CFLRecordTagPacket, TagDocument)
             "subject=\"a&amp;b\"",
             0),
         0u);
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint("<w>" + text + "</w>"), "");
+    }
     CFLCUQueryRecordTagResponse got;
     ASSERT_EQ(got.ParseRecordTagXml(text.c_str()), 0);
     ASSERT_EQ(got.m_list.size(), 2u);

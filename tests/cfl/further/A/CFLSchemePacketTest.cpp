@@ -112,8 +112,9 @@ TEST(CFLSchemePacket, ListDocument)
     EXPECT_EQ(text,
               "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Scheme>\n  <SchemeList dbid=\"7\" "
               "schemename=\"Fire &amp; smoke\" templateid=\"2\" desc=\"\" status=\"1\" />\n</Scheme>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(text), "");
+    }
 
     struct Case {
         std::string text;

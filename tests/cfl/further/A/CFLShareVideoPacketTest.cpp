@@ -31,8 +31,9 @@ TEST(CFLShareVideoPacket, DocumentBothWays)
               "  </VideoList>\n</Video>\n<userId>\n  <userIdList id=\"5\" />\n  <userIdList id=\"6\" />\n"
               "</userId>\n");
     // Two top-level elements: xmllint checks it inside a wrapper.
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint("<w>" + text.substr(text.find('\n') + 1) + "</w>"), "");
+    }
 
     CFLCUShareVideoRequest got;
     ASSERT_EQ(got.ParseBody(text.c_str(), static_cast<int32_t>(text.size())), 0);

@@ -57,8 +57,9 @@ TEST(CFLTVWallConfigPacket, ListDocument)
                   "orgCode=\"001\" stat=\"-1\" right=\"3\" version=\"9\" />\n"
                   "  <TVWallInfo dbid=\"0\" name=\"\" orgCode=\"\" stat=\"0\" right=\"0\" version=\"0\" />\n"
                   "</TVWallList>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(text), "");
+    }
 
     CFLCuGetTVWallListResponse got;
     got.m_list.push_back(TVWallInfo());  // reading appends

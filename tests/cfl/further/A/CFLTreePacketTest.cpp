@@ -131,8 +131,9 @@ TEST(CFLTreePacket, DeviceTreeDocument)
     EXPECT_EQ(listed,
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceTree userId=\"7\" compressType=\"0\">\n"
               "\t<Device id=\"D1\" />\n\t<Device id=\"D&amp;2\" />\n</DeviceTree>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(listed), "");
+    }
 
     CFLCUGetDeviceTreeExRequest request;
     Address(request);

@@ -122,8 +122,9 @@ TEST(CFLUserNewsPacket, Documents)
               "_starttime=\"18446744073709551615\" "
               "_endtime=\"0\" _nUserId=\"0\" _nTalkCount=\"1\" _nAudioType=\"0\" _nResult=\"0\" "
               "_message=\"a &amp; &lt;b> &quot;c&quot;\">\n\t<_camera>C1</_camera>\n</TalkLog>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(log), "");
+    }
     CFLCU_TalkLogRequest request;
     Address(request);
     memcpy(request.m_body, log.c_str(), log.size() + 1);
@@ -139,8 +140,9 @@ TEST(CFLUserNewsPacket, Documents)
         doc,
         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Record type=\"2\" day=\"20240101\" count=\"2\">\n"
         "  <list camaraID=\"C1\" />\n  <list camaraID=\"C&amp;2\" />\n</Record>\n");
-    if (HaveXmllint())
+    if (HaveXmllint()) {
         EXPECT_EQ(XmllintComplaint(doc), "");
+    }
     CFLFunGetRecordStatusPlusRequest got;
     ASSERT_EQ(got.ParseBody(doc.c_str()), 0);
     EXPECT_EQ(got.m_cameras, status.m_cameras);
