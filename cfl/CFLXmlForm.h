@@ -23,7 +23,11 @@ enum class CFLXmlType : uint8_t {
     UInt16,
     UInt32,
     Bool,
-    Text,  // char[N]
+    Text,    // char[N]
+    Int32,   // "%u" after widening; read back keeping the low 32 bits
+    UInt64,  // "%llu"; read as unsigned 64-bit, every bit kept
+    Int64,   // "%lld"; read as unsigned 64-bit, every bit kept
+    Float,   // "%f"; read with strtod and narrowed
 };
 
 enum : uint32_t {
@@ -82,6 +86,22 @@ struct TypeOf<bool> {
 template <size_t N>
 struct TypeOf<char[N]> {
     static constexpr CFLXmlType kType = CFLXmlType::Text;
+};
+template <>
+struct TypeOf<int32_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::Int32;
+};
+template <>
+struct TypeOf<uint64_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::UInt64;
+};
+template <>
+struct TypeOf<int64_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::Int64;
+};
+template <>
+struct TypeOf<float> {
+    static constexpr CFLXmlType kType = CFLXmlType::Float;
 };
 }  // namespace cfl_xml_detail
 
