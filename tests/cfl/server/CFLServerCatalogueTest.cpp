@@ -54,112 +54,92 @@ TEST(ServerCatalogue, EveryDescriptorMakesItsClasses)
 // id. Rows leave this list as catalogues gain their classes; after merging
 // other catalogues, run the test and update it from its message.
 const std::set<uint32_t> kStillUnknown = {
-    1,     // loginSvr
-    2,     // logoutSvr
-    4,     // addCamera
-    5,     // deleteCamera
-    8,     // addClient
-    9,     // deleteClient
-    14,    // startRecord
-    17,    // stopRecord
-    20,    // startPlayback
-    21,    // deleteRecord
-    28,    // timeSync
-    29,    // msgSubscribe
-    30,    // msgNotify
-    39,    // unregister
-    45,    // cuRequestVideo
-    50,    // cuStopVideo
+    14,  // startRecord
+    17,  // stopRecord
+    20,  // startPlayback
+    21,  // deleteRecord
+    45,  // cuRequestVideo
+    50,  // cuStopVideo
     2145,  // cuQueryBackupRecord
     2144,  // cuWriteBackupRecord
-    52,    // cuStartPlayBack
-    53,    // cuStopPlayBack
-    54,    // addDvr
-    55,    // deleteDvr
-    58,    // dmsDeleteClient
-    59,    // dmsAddClient
-    60,    // dmsCancelGrant
-    61,    // dmsGrantClient
-    69,    // internalDeviceStatus
-    71,    // stopPlayback
-    72,    // queryRecord
-    84,    // cuStartTimePlayback
-    85,    // startTimePlayback
-    93,    // dnsNotify
-    94,    // cuSit
-    98,    // cuStartTalk
-    99,    // cuStopTalk
-    100,   // startTalk
-    101,   // stopTalk
-    105,   // recordPlanAdd
-    110,   // startDomainPlayback
-    111,   // funRecordFileNotify
-    112,   // funDevRecordStatus
-    200,   // cuStartCarInfo
-    201,   // cuStopCarInfo
-    117,   // recordPlanStop
-    126,   // funReportRunningStat
+    52,  // cuStartPlayBack
+    53,  // cuStopPlayBack
+    58,  // dmsDeleteClient
+    59,  // dmsAddClient
+    60,  // dmsCancelGrant
+    61,  // dmsGrantClient
+    71,  // stopPlayback
+    72,  // queryRecord
+    84,  // cuStartTimePlayback
+    85,  // startTimePlayback
+    94,  // cuSit
+    98,  // cuStartTalk
+    99,  // cuStopTalk
+    100,  // startTalk
+    101,  // stopTalk
+    105,  // recordPlanAdd
+    110,  // startDomainPlayback
+    111,  // funRecordFileNotify
+    112,  // funDevRecordStatus
+    200,  // cuStartCarInfo
+    201,  // cuStopCarInfo
+    117,  // recordPlanStop
     1000,  // cuSnapPic
     1001,  // cuSnapPicBak
     1002,  // cuStartRecord
     1003,  // cuStopRecord
     1006,  // funModifyPathPlan
-    1008,  // addDvrVolume
     1017,  // funGetDeviceAreaInfos
     1018,  // funAreasNotify
     1021,  // funPicInfo
     1024,  // funDeletePicInfo
-    354,   // funNotifyDevFrameType
-    153,   // LockRecord
-    154,   // UnlockRecord
-    204,   // funAddPbnDevice
-    205,   // fundelPbnDevice
-    211,   // funPtsRtpToPts
-    212,   // funPicStoragePlan
-    213,   // funConfigWay
-    214,   // funUpdateStoragePlan
-    215,   // funDeleteStoragePlan
-    202,   // cuRwAlarm
-    203,   // cuWantedAlarm
-    218,   // cuMfAlarm
-    207,   // funBatchSurvey
-    208,   // funSurveyComplete
-    209,   // funSingleSurAdd
-    210,   // funSingleSurMod
-    206,   // funPtsWorkNotify
-    216,   // funRegDevComplete
-    217,   // funSaveDomainFile
-    250,   // funLoginPts
-    251,   // funNotifyPtsList
-    252,   // funNotifyPtsPictureInfo
-    308,   // easHeartbeat
-    163,   // timingDvr
-    158,   // getRecordStatus
-    172,   // StartAlarmRecord
-    175,   // checkGrant
-    177,   // allCardInfo
-    178,   // allUserExtInfo
-    322,   // funGetDevStat
-    334,   // setMdsCfg
-    336,   // deleteIscsiRecord
-    337,   // addIscsiRecord
-    338,   // getEssInfo
-    339,   // essInfoNotify
-    340,   // cuIssciTimePlayback
-    341,   // issciTimePlayback
-    343,   // queryIscsiRunningRecord
-    345,   // getDevStream
-    346,   // devStreamNotify
-    347,   // getMdsInfo
-    344,   // getBlockInfo
-    348,   // cuStopIscsiPlayback
-    349,   // stopIscsiPlayback
-    335,   // notifyDevMdsCfg
-    350,   // getIscsiStorePlan
-    351,   // iscsiStorePlanNotify
+    153,  // LockRecord
+    154,  // UnlockRecord
+    204,  // funAddPbnDevice
+    205,  // fundelPbnDevice
+    211,  // funPtsRtpToPts
+    212,  // funPicStoragePlan
+    213,  // funConfigWay
+    214,  // funUpdateStoragePlan
+    215,  // funDeleteStoragePlan
+    202,  // cuRwAlarm
+    203,  // cuWantedAlarm
+    218,  // cuMfAlarm
+    207,  // funBatchSurvey
+    208,  // funSurveyComplete
+    209,  // funSingleSurAdd
+    210,  // funSingleSurMod
+    206,  // funPtsWorkNotify
+    216,  // funRegDevComplete
+    217,  // funSaveDomainFile
+    250,  // funLoginPts
+    251,  // funNotifyPtsList
+    252,  // funNotifyPtsPictureInfo
+    158,  // getRecordStatus
+    172,  // StartAlarmRecord
+    175,  // checkGrant
+    177,  // allCardInfo
+    178,  // allUserExtInfo
+    334,  // setMdsCfg
+    336,  // deleteIscsiRecord
+    337,  // addIscsiRecord
+    338,  // getEssInfo
+    339,  // essInfoNotify
+    340,  // cuIssciTimePlayback
+    341,  // issciTimePlayback
+    343,  // queryIscsiRunningRecord
+    345,  // getDevStream
+    346,  // devStreamNotify
+    347,  // getMdsInfo
+    344,  // getBlockInfo
+    348,  // cuStopIscsiPlayback
+    349,  // stopIscsiPlayback
+    335,  // notifyDevMdsCfg
+    350,  // getIscsiStorePlan
+    351,  // iscsiStorePlanNotify
     2000,  // GetDactylogram
     2001,  // CheckDactylogram
-    352,   // cuIVSAlarmWithPic
+    352,  // cuIVSAlarmWithPic
     1031,  // cuGetManuFacByID
     1030,  // cuGetOrgByID
     1028,  // cuOrgMessage
@@ -178,32 +158,32 @@ const std::set<uint32_t> kStillUnknown = {
     2006,  // interrogationPerson
     2008,  // getChnRight
     2009,  // batchGetStatus
-    355,   // getEmapInfo
-    356,   // getTVWallConfigInfo
-    357,   // getTVWallConfigInfoVMS
-    358,   // getTVWallConfigList
-    359,   // queryRecordByAlarmInfo
-    360,   // addAllOrganization
-    361,   // addOrganization
-    362,   // addAllDevice
-    363,   // addDevice
-    364,   // modifyOrganization
-    365,   // deleteOrganization
-    366,   // modifyDevice
-    367,   // deleteDevice
-    368,   // changeChannelOwer
+    355,  // getEmapInfo
+    356,  // getTVWallConfigInfo
+    357,  // getTVWallConfigInfoVMS
+    358,  // getTVWallConfigList
+    359,  // queryRecordByAlarmInfo
+    360,  // addAllOrganization
+    361,  // addOrganization
+    362,  // addAllDevice
+    363,  // addDevice
+    364,  // modifyOrganization
+    365,  // deleteOrganization
+    366,  // modifyDevice
+    367,  // deleteDevice
+    368,  // changeChannelOwer
     2010,  // cuOptNotify
-    369,   // queryRecordTag
-    370,   // operateRecordTag
-    371,   // queryFTPConfig
+    369,  // queryRecordTag
+    370,  // operateRecordTag
+    371,  // queryFTPConfig
     2011,  // redirect
     2012,  // notify
     2154,  // cuQueryLogPoints
-    372,   // querytvwalltasklist
-    373,   // gettvwalltaskinfo
-    374,   // gettvwalltaskinfocms
-    375,   // deletuserfile
-    376,   // updatetvwalltask
+    372,  // querytvwalltasklist
+    373,  // gettvwalltaskinfo
+    374,  // gettvwalltaskinfocms
+    375,  // deletuserfile
+    376,  // updatetvwalltask
     2013,  // linkedResource
     2014,  // doorOvertimeRule
     2015,  // getMenuRight
