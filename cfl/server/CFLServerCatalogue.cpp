@@ -11,11 +11,18 @@
 #include "cfl/server/CFLDeleteCamera.h"
 #include "cfl/server/CFLDeleteClient.h"
 #include "cfl/server/CFLDeleteDvr.h"
+#include "cfl/server/CFLDeleteRecord.h"
+#include "cfl/server/CFLDeviceRecordStatus.h"
 #include "cfl/server/CFLDeviceStatus.h"
+#include "cfl/server/CFLDomainPlay.h"
 #include "cfl/server/CFLEASHeartBeat.h"
+#include "cfl/server/CFLFUNStartAlarmRecord.h"
 #include "cfl/server/CFLFUNSystemAlarm.h"
+#include "cfl/server/CFLFunRecordFileNotify.h"
 #include "cfl/server/CFLGetDevState.h"
+#include "cfl/server/CFLGetRecordStatus.h"
 #include "cfl/server/CFLHeartBeat.h"
+#include "cfl/server/CFLLockRecord.h"
 #include "cfl/server/CFLLoginFunServer.h"
 #include "cfl/server/CFLLogoutFunServer.h"
 #include "cfl/server/CFLMatrixClose.h"
@@ -26,13 +33,22 @@
 #include "cfl/server/CFLMessageSubscribe.h"
 #include "cfl/server/CFLNotifyDevFrameType.h"
 #include "cfl/server/CFLPtz.h"
+#include "cfl/server/CFLQueryRecord.h"
 #include "cfl/server/CFLRegisterToBls.h"
 #include "cfl/server/CFLReportRunningStat.h"
 #include "cfl/server/CFLSnap.h"
+#include "cfl/server/CFLStartPlayback.h"
+#include "cfl/server/CFLStartRecord.h"
 #include "cfl/server/CFLStartSnapTask.h"
+#include "cfl/server/CFLStartTalk.h"
+#include "cfl/server/CFLStopPlayback.h"
+#include "cfl/server/CFLStopRecord.h"
+#include "cfl/server/CFLStopTalk.h"
 #include "cfl/server/CFLSyncTime.h"
+#include "cfl/server/CFLTimePlay.h"
 #include "cfl/server/CFLTimeSync.h"
 #include "cfl/server/CFLTimingDvr.h"
+#include "cfl/server/CFLUnLockRecord.h"
 #include "cfl/server/CFLUnregisterFromBls.h"
 
 namespace {
@@ -52,11 +68,18 @@ const CFLPacketDescriptor* Table(size_t* count)
         CFLDeleteCameraDescriptor,
         CFLDeleteClientDescriptor,
         CFLDeleteDvrDescriptor,
+        CFLDeleteRecordDescriptor,
+        CFLDeviceRecordStatusDescriptor,
         CFLDeviceStatusDescriptor,
+        CFLDomainPlayDescriptor,
         CFLEASHeartBeatDescriptor,
+        CFLFUNStartAlarmRecordDescriptor,
         CFLFUNSystemAlarmDescriptor,
+        CFLFunRecordFileNotifyDescriptor,
         CFLGetDevStateDescriptor,
+        CFLGetRecordStatusDescriptor,
         CFLHeartBeatDescriptor,
+        CFLLockRecordDescriptor,
         CFLLoginFunServerDescriptor,
         CFLLogoutFunServerDescriptor,
         CFLMatrixCloseDescriptor,
@@ -67,13 +90,22 @@ const CFLPacketDescriptor* Table(size_t* count)
         CFLMessageSubscribeDescriptor,
         CFLNotifyDevFrameTypeDescriptor,
         CFLPtzDescriptor,
+        CFLQueryRecordDescriptor,
         CFLRegisterToBlsDescriptor,
         CFLReportRunningStatDescriptor,
         CFLSnapDescriptor,
+        CFLStartPlaybackDescriptor,
+        CFLStartRecordDescriptor,
         CFLStartSnapTaskDescriptor,
+        CFLStartTalkDescriptor,
+        CFLStopPlaybackDescriptor,
+        CFLStopRecordDescriptor,
+        CFLStopTalkDescriptor,
         CFLSyncTimeDescriptor,
+        CFLTimePlayDescriptor,
         CFLTimeSyncDescriptor,
         CFLTimingDvrDescriptor,
+        CFLUnLockRecordDescriptor,
         CFLUnregisterFromBlsDescriptor,
     };
     *count = sizeof(kTable) / sizeof(kTable[0]);

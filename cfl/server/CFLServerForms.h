@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "cfl/CFLMessage.h"
 #include "cfl/CFLUrlForm.h"
@@ -16,6 +18,17 @@ constexpr CFLUrlForm CFLServerForm(const CFLUrlField (&fields)[N], uint32_t enco
 {
     return CFLMakeUrlForm(fields, encodeScratch, decodeScratch, flags | CFL_FORM_REFUSE_CUT);
 }
+
+// A "useless" pair that is written with the packet's useless text but
+// never read back (Packet is the class of the form).
+template <class Packet>
+int32_t CFLWriteUselessOnly(const void* packet, std::string& value)
+{
+    const char* useless = static_cast<const Packet*>(packet)->m_szUseless;
+    value.assign(useless, strnlen(useless, sizeof(static_cast<const Packet*>(packet)->m_szUseless)));
+    return 0;
+}
+inline void CFLSkipUseless(void*, const char*, size_t) {}
 
 // An answer with the empty XML body; RequireUseless says whether Decode
 // refuses a body without the "useless" element.

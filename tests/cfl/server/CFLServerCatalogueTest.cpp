@@ -54,10 +54,6 @@ TEST(ServerCatalogue, EveryDescriptorMakesItsClasses)
 // id. Rows leave this list as catalogues gain their classes; after merging
 // other catalogues, run the test and update it from its message.
 const std::set<uint32_t> kStillUnknown = {
-    14,  // startRecord
-    17,  // stopRecord
-    20,  // startPlayback
-    21,  // deleteRecord
     45,  // cuRequestVideo
     50,  // cuStopVideo
     2145,  // cuQueryBackupRecord
@@ -68,19 +64,11 @@ const std::set<uint32_t> kStillUnknown = {
     59,  // dmsAddClient
     60,  // dmsCancelGrant
     61,  // dmsGrantClient
-    71,  // stopPlayback
-    72,  // queryRecord
     84,  // cuStartTimePlayback
-    85,  // startTimePlayback
     94,  // cuSit
     98,  // cuStartTalk
     99,  // cuStopTalk
-    100,  // startTalk
-    101,  // stopTalk
     105,  // recordPlanAdd
-    110,  // startDomainPlayback
-    111,  // funRecordFileNotify
-    112,  // funDevRecordStatus
     200,  // cuStartCarInfo
     201,  // cuStopCarInfo
     117,  // recordPlanStop
@@ -93,8 +81,6 @@ const std::set<uint32_t> kStillUnknown = {
     1018,  // funAreasNotify
     1021,  // funPicInfo
     1024,  // funDeletePicInfo
-    153,  // LockRecord
-    154,  // UnlockRecord
     204,  // funAddPbnDevice
     205,  // fundelPbnDevice
     211,  // funPtsRtpToPts
@@ -115,8 +101,6 @@ const std::set<uint32_t> kStillUnknown = {
     250,  // funLoginPts
     251,  // funNotifyPtsList
     252,  // funNotifyPtsPictureInfo
-    158,  // getRecordStatus
-    172,  // StartAlarmRecord
     175,  // checkGrant
     177,  // allCardInfo
     178,  // allUserExtInfo
