@@ -2,15 +2,21 @@
 
 #include "cfl/server/CFLAddCamera.h"
 #include "cfl/server/CFLAddClient.h"
+#include "cfl/server/CFLAddDMSClient.h"
 #include "cfl/server/CFLAddDvr.h"
 #include "cfl/server/CFLAddDvrVolume.h"
+#include "cfl/server/CFLAddRecordPlan.h"
 #include "cfl/server/CFLAlarm.h"
 #include "cfl/server/CFLCUConIntelliTracler.h"
+#include "cfl/server/CFLCancelGrant.h"
+#include "cfl/server/CFLCheckGrant.h"
 #include "cfl/server/CFLDdnsConfigNotify.h"
 #include "cfl/server/CFLDecoderPrint.h"
 #include "cfl/server/CFLDeleteCamera.h"
 #include "cfl/server/CFLDeleteClient.h"
+#include "cfl/server/CFLDeleteDMSClient.h"
 #include "cfl/server/CFLDeleteDvr.h"
+#include "cfl/server/CFLDeletePlanStorage.h"
 #include "cfl/server/CFLDeleteRecord.h"
 #include "cfl/server/CFLDeviceRecordStatus.h"
 #include "cfl/server/CFLDeviceStatus.h"
@@ -21,6 +27,7 @@
 #include "cfl/server/CFLFunRecordFileNotify.h"
 #include "cfl/server/CFLGetDevState.h"
 #include "cfl/server/CFLGetRecordStatus.h"
+#include "cfl/server/CFLGrantClient.h"
 #include "cfl/server/CFLHeartBeat.h"
 #include "cfl/server/CFLLockRecord.h"
 #include "cfl/server/CFLLoginFunServer.h"
@@ -31,7 +38,9 @@
 #include "cfl/server/CFLMatrixStop.h"
 #include "cfl/server/CFLMessageNotify.h"
 #include "cfl/server/CFLMessageSubscribe.h"
+#include "cfl/server/CFLModifyPathPlan.h"
 #include "cfl/server/CFLNotifyDevFrameType.h"
+#include "cfl/server/CFLPlanStorage.h"
 #include "cfl/server/CFLPtz.h"
 #include "cfl/server/CFLQueryRecord.h"
 #include "cfl/server/CFLRegisterToBls.h"
@@ -43,6 +52,7 @@
 #include "cfl/server/CFLStartTalk.h"
 #include "cfl/server/CFLStopPlayback.h"
 #include "cfl/server/CFLStopRecord.h"
+#include "cfl/server/CFLStopRecordPlan.h"
 #include "cfl/server/CFLStopTalk.h"
 #include "cfl/server/CFLSyncTime.h"
 #include "cfl/server/CFLTimePlay.h"
@@ -50,6 +60,7 @@
 #include "cfl/server/CFLTimingDvr.h"
 #include "cfl/server/CFLUnLockRecord.h"
 #include "cfl/server/CFLUnregisterFromBls.h"
+#include "cfl/server/CFLUpdatePlanStorage.h"
 
 namespace {
 
@@ -59,15 +70,21 @@ const CFLPacketDescriptor* Table(size_t* count)
     static const CFLPacketDescriptor kTable[] = {
         CFLAddCameraDescriptor,
         CFLAddClientDescriptor,
+        CFLAddDMSClientDescriptor,
         CFLAddDvrDescriptor,
         CFLAddDvrVolumeDescriptor,
+        CFLAddRecordPlanDescriptor,
         CFLAlarmDescriptor,
         CFLCUConIntelliTraclerDescriptor,
+        CFLCancelGrantDescriptor,
+        CFLCheckGrantDescriptor,
         CFLDdnsConfigNotifyDescriptor,
         CFLDecoderPrintDescriptor,
         CFLDeleteCameraDescriptor,
         CFLDeleteClientDescriptor,
+        CFLDeleteDMSClientDescriptor,
         CFLDeleteDvrDescriptor,
+        CFLDeletePlanStorageDescriptor,
         CFLDeleteRecordDescriptor,
         CFLDeviceRecordStatusDescriptor,
         CFLDeviceStatusDescriptor,
@@ -78,6 +95,7 @@ const CFLPacketDescriptor* Table(size_t* count)
         CFLFunRecordFileNotifyDescriptor,
         CFLGetDevStateDescriptor,
         CFLGetRecordStatusDescriptor,
+        CFLGrantClientDescriptor,
         CFLHeartBeatDescriptor,
         CFLLockRecordDescriptor,
         CFLLoginFunServerDescriptor,
@@ -88,7 +106,9 @@ const CFLPacketDescriptor* Table(size_t* count)
         CFLMatrixStopDescriptor,
         CFLMessageNotifyDescriptor,
         CFLMessageSubscribeDescriptor,
+        CFLModifyPathPlanDescriptor,
         CFLNotifyDevFrameTypeDescriptor,
+        CFLPlanStorageDescriptor,
         CFLPtzDescriptor,
         CFLQueryRecordDescriptor,
         CFLRegisterToBlsDescriptor,
@@ -100,6 +120,7 @@ const CFLPacketDescriptor* Table(size_t* count)
         CFLStartTalkDescriptor,
         CFLStopPlaybackDescriptor,
         CFLStopRecordDescriptor,
+        CFLStopRecordPlanDescriptor,
         CFLStopTalkDescriptor,
         CFLSyncTimeDescriptor,
         CFLTimePlayDescriptor,
@@ -107,6 +128,7 @@ const CFLPacketDescriptor* Table(size_t* count)
         CFLTimingDvrDescriptor,
         CFLUnLockRecordDescriptor,
         CFLUnregisterFromBlsDescriptor,
+        CFLUpdatePlanStorageDescriptor,
     };
     *count = sizeof(kTable) / sizeof(kTable[0]);
     return kTable;

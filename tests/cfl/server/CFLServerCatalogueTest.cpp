@@ -60,23 +60,16 @@ const std::set<uint32_t> kStillUnknown = {
     2144,  // cuWriteBackupRecord
     52,  // cuStartPlayBack
     53,  // cuStopPlayBack
-    58,  // dmsDeleteClient
-    59,  // dmsAddClient
-    60,  // dmsCancelGrant
-    61,  // dmsGrantClient
     84,  // cuStartTimePlayback
     94,  // cuSit
     98,  // cuStartTalk
     99,  // cuStopTalk
-    105,  // recordPlanAdd
     200,  // cuStartCarInfo
     201,  // cuStopCarInfo
-    117,  // recordPlanStop
     1000,  // cuSnapPic
     1001,  // cuSnapPicBak
     1002,  // cuStartRecord
     1003,  // cuStopRecord
-    1006,  // funModifyPathPlan
     1017,  // funGetDeviceAreaInfos
     1018,  // funAreasNotify
     1021,  // funPicInfo
@@ -84,10 +77,7 @@ const std::set<uint32_t> kStillUnknown = {
     204,  // funAddPbnDevice
     205,  // fundelPbnDevice
     211,  // funPtsRtpToPts
-    212,  // funPicStoragePlan
     213,  // funConfigWay
-    214,  // funUpdateStoragePlan
-    215,  // funDeleteStoragePlan
     202,  // cuRwAlarm
     203,  // cuWantedAlarm
     218,  // cuMfAlarm
@@ -101,7 +91,6 @@ const std::set<uint32_t> kStillUnknown = {
     250,  // funLoginPts
     251,  // funNotifyPtsList
     252,  // funNotifyPtsPictureInfo
-    175,  // checkGrant
     177,  // allCardInfo
     178,  // allUserExtInfo
     334,  // setMdsCfg
