@@ -62,6 +62,9 @@ void CFLXmlFormWrite(const CFLXmlForm& form, const void* constObject, TiXmlEleme
             case CFLXmlType::Float:
                 snprintf(number, sizeof(number), "%.6f", static_cast<double>(At<float>(field, object)));
                 break;
+            case CFLXmlType::String:
+                CFLAppendXmlText(body, field.name, At<std::string>(field, object).c_str());
+                continue;
             case CFLXmlType::Text: {
                 // Fields are always terminated, but never read past the width.
                 const char* value = &At<char>(field, object);
@@ -118,6 +121,9 @@ int32_t CFLXmlFormRead(const CFLXmlForm& form, void* object, const TiXmlElement*
                 break;
             case CFLXmlType::Float:
                 At<float>(field, object) = static_cast<float>(strtod(text, nullptr));
+                break;
+            case CFLXmlType::String:
+                At<std::string>(field, object) = text;
                 break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class TiXmlElement;
 
@@ -28,6 +29,7 @@ enum class CFLXmlType : uint8_t {
     UInt64,  // "%llu"; read as unsigned 64-bit, every bit kept
     Int64,   // "%lld"; read as unsigned 64-bit, every bit kept
     Float,   // "%f"; read with strtod and narrowed
+    String,  // std::string, unbounded
 };
 
 enum : uint32_t {
@@ -102,6 +104,10 @@ struct TypeOf<int64_t> {
 template <>
 struct TypeOf<float> {
     static constexpr CFLXmlType kType = CFLXmlType::Float;
+};
+template <>
+struct TypeOf<std::string> {
+    static constexpr CFLXmlType kType = CFLXmlType::String;
 };
 }  // namespace cfl_xml_detail
 

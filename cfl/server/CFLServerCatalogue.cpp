@@ -5,32 +5,51 @@
 #include "cfl/server/CFLAddDMSClient.h"
 #include "cfl/server/CFLAddDvr.h"
 #include "cfl/server/CFLAddDvrVolume.h"
+#include "cfl/server/CFLAddISCSIRecordNotify.h"
 #include "cfl/server/CFLAddRecordPlan.h"
 #include "cfl/server/CFLAlarm.h"
 #include "cfl/server/CFLCUConIntelliTracler.h"
 #include "cfl/server/CFLCancelGrant.h"
+#include "cfl/server/CFLCheckDactylogram.h"
 #include "cfl/server/CFLCheckGrant.h"
 #include "cfl/server/CFLDdnsConfigNotify.h"
 #include "cfl/server/CFLDecoderPrint.h"
+#include "cfl/server/CFLDelISCSIRecordNotify.h"
 #include "cfl/server/CFLDeleteCamera.h"
 #include "cfl/server/CFLDeleteClient.h"
 #include "cfl/server/CFLDeleteDMSClient.h"
 #include "cfl/server/CFLDeleteDvr.h"
 #include "cfl/server/CFLDeletePlanStorage.h"
 #include "cfl/server/CFLDeleteRecord.h"
+#include "cfl/server/CFLDevDMSCFGNotify.h"
+#include "cfl/server/CFLDevStreamInfoNotify.h"
 #include "cfl/server/CFLDeviceRecordStatus.h"
 #include "cfl/server/CFLDeviceStatus.h"
 #include "cfl/server/CFLDomainPlay.h"
 #include "cfl/server/CFLEASHeartBeat.h"
+#include "cfl/server/CFLEssInfoNotify.h"
 #include "cfl/server/CFLFUNStartAlarmRecord.h"
 #include "cfl/server/CFLFUNSystemAlarm.h"
+#include "cfl/server/CFLFunDeletePicInfo.h"
 #include "cfl/server/CFLFunRecordFileNotify.h"
+#include "cfl/server/CFLFunSavePicInfo.h"
+#include "cfl/server/CFLGetBlockInfo.h"
+#include "cfl/server/CFLGetDactylogram.h"
+#include "cfl/server/CFLGetDevMdsCfg.h"
 #include "cfl/server/CFLGetDevState.h"
+#include "cfl/server/CFLGetDevStreamInfo.h"
+#include "cfl/server/CFLGetDeviceAreaInfos.h"
+#include "cfl/server/CFLGetEssInfo.h"
+#include "cfl/server/CFLGetIscsiStorePlan.h"
+#include "cfl/server/CFLGetMdsInfo.h"
 #include "cfl/server/CFLGetRecordStatus.h"
 #include "cfl/server/CFLGrantClient.h"
 #include "cfl/server/CFLHeartBeat.h"
+#include "cfl/server/CFLIscsiPlaybackByTime.h"
+#include "cfl/server/CFLIscsiStorePlanNotify.h"
 #include "cfl/server/CFLLockRecord.h"
 #include "cfl/server/CFLLoginFunServer.h"
+#include "cfl/server/CFLLoginPts.h"
 #include "cfl/server/CFLLogoutFunServer.h"
 #include "cfl/server/CFLMatrixClose.h"
 #include "cfl/server/CFLMatrixControl.h"
@@ -39,9 +58,13 @@
 #include "cfl/server/CFLMessageNotify.h"
 #include "cfl/server/CFLMessageSubscribe.h"
 #include "cfl/server/CFLModifyPathPlan.h"
+#include "cfl/server/CFLNotifyAreas.h"
 #include "cfl/server/CFLNotifyDevFrameType.h"
+#include "cfl/server/CFLNotifyPtsList.h"
+#include "cfl/server/CFLNotifyPtsPictureInfo.h"
 #include "cfl/server/CFLPlanStorage.h"
 #include "cfl/server/CFLPtz.h"
+#include "cfl/server/CFLQueryIscsiRunningRecord.h"
 #include "cfl/server/CFLQueryRecord.h"
 #include "cfl/server/CFLRegisterToBls.h"
 #include "cfl/server/CFLReportRunningStat.h"
@@ -50,6 +73,7 @@
 #include "cfl/server/CFLStartRecord.h"
 #include "cfl/server/CFLStartSnapTask.h"
 #include "cfl/server/CFLStartTalk.h"
+#include "cfl/server/CFLStopIscsiPlayback.h"
 #include "cfl/server/CFLStopPlayback.h"
 #include "cfl/server/CFLStopRecord.h"
 #include "cfl/server/CFLStopRecordPlan.h"
@@ -73,32 +97,51 @@ const CFLPacketDescriptor* Table(size_t* count)
         CFLAddDMSClientDescriptor,
         CFLAddDvrDescriptor,
         CFLAddDvrVolumeDescriptor,
+        CFLAddISCSIRecordNotifyDescriptor,
         CFLAddRecordPlanDescriptor,
         CFLAlarmDescriptor,
         CFLCUConIntelliTraclerDescriptor,
         CFLCancelGrantDescriptor,
+        CFLCheckDactylogramDescriptor,
         CFLCheckGrantDescriptor,
         CFLDdnsConfigNotifyDescriptor,
         CFLDecoderPrintDescriptor,
+        CFLDelISCSIRecordNotifyDescriptor,
         CFLDeleteCameraDescriptor,
         CFLDeleteClientDescriptor,
         CFLDeleteDMSClientDescriptor,
         CFLDeleteDvrDescriptor,
         CFLDeletePlanStorageDescriptor,
         CFLDeleteRecordDescriptor,
+        CFLDevDMSCFGNotifyDescriptor,
+        CFLDevStreamInfoNotifyDescriptor,
         CFLDeviceRecordStatusDescriptor,
         CFLDeviceStatusDescriptor,
         CFLDomainPlayDescriptor,
         CFLEASHeartBeatDescriptor,
+        CFLEssInfoNotifyDescriptor,
         CFLFUNStartAlarmRecordDescriptor,
         CFLFUNSystemAlarmDescriptor,
+        CFLFunDeletePicInfoDescriptor,
         CFLFunRecordFileNotifyDescriptor,
+        CFLFunSavePicInfoDescriptor,
+        CFLGetBlockInfoDescriptor,
+        CFLGetDactylogramDescriptor,
+        CFLGetDevMdsCfgDescriptor,
         CFLGetDevStateDescriptor,
+        CFLGetDevStreamInfoDescriptor,
+        CFLGetDeviceAreaInfosDescriptor,
+        CFLGetEssInfoDescriptor,
+        CFLGetIscsiStorePlanDescriptor,
+        CFLGetMdsInfoDescriptor,
         CFLGetRecordStatusDescriptor,
         CFLGrantClientDescriptor,
         CFLHeartBeatDescriptor,
+        CFLIscsiPlaybackByTimeDescriptor,
+        CFLIscsiStorePlanNotifyDescriptor,
         CFLLockRecordDescriptor,
         CFLLoginFunServerDescriptor,
+        CFLLoginPtsDescriptor,
         CFLLogoutFunServerDescriptor,
         CFLMatrixCloseDescriptor,
         CFLMatrixControlDescriptor,
@@ -107,9 +150,13 @@ const CFLPacketDescriptor* Table(size_t* count)
         CFLMessageNotifyDescriptor,
         CFLMessageSubscribeDescriptor,
         CFLModifyPathPlanDescriptor,
+        CFLNotifyAreasDescriptor,
         CFLNotifyDevFrameTypeDescriptor,
+        CFLNotifyPtsListDescriptor,
+        CFLNotifyPtsPictureInfoDescriptor,
         CFLPlanStorageDescriptor,
         CFLPtzDescriptor,
+        CFLQueryIscsiRunningRecordDescriptor,
         CFLQueryRecordDescriptor,
         CFLRegisterToBlsDescriptor,
         CFLReportRunningStatDescriptor,
@@ -118,6 +165,7 @@ const CFLPacketDescriptor* Table(size_t* count)
         CFLStartRecordDescriptor,
         CFLStartSnapTaskDescriptor,
         CFLStartTalkDescriptor,
+        CFLStopIscsiPlaybackDescriptor,
         CFLStopPlaybackDescriptor,
         CFLStopRecordDescriptor,
         CFLStopRecordPlanDescriptor,

@@ -44,6 +44,29 @@ public:
     }
 };
 
+// A request with the empty XML body (Content-Type 1). It writes no URL: the
+// request line carries whatever URL the packet holds.
+template <uint32_t Operation>
+class CFLServerEmptyXmlRequest : public CFLMessageRequest {
+public:
+    CFLServerEmptyXmlRequest() { m_nOperation = Operation; }
+
+    int32_t Encode() override
+    {
+        if (WriteEmptyXmlBody() < 0)
+            return -1;
+        return SerializeMessage();
+    }
+    // -1 unless "body" holds "useless".
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+        if (result < 0)
+            return result;
+        return ReadEmptyXmlBody(true) < 0 ? -1 : result;
+    }
+};
+
 // An answer whose XML fields are written in the order of Derived::kForm and
 // looked up in the order of Derived::kReadForm (which carries the required
 // flags).

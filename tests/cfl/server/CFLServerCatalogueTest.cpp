@@ -70,10 +70,6 @@ const std::set<uint32_t> kStillUnknown = {
     1001,  // cuSnapPicBak
     1002,  // cuStartRecord
     1003,  // cuStopRecord
-    1017,  // funGetDeviceAreaInfos
-    1018,  // funAreasNotify
-    1021,  // funPicInfo
-    1024,  // funDeletePicInfo
     204,  // funAddPbnDevice
     205,  // fundelPbnDevice
     211,  // funPtsRtpToPts
@@ -88,30 +84,10 @@ const std::set<uint32_t> kStillUnknown = {
     206,  // funPtsWorkNotify
     216,  // funRegDevComplete
     217,  // funSaveDomainFile
-    250,  // funLoginPts
-    251,  // funNotifyPtsList
-    252,  // funNotifyPtsPictureInfo
     177,  // allCardInfo
     178,  // allUserExtInfo
-    334,  // setMdsCfg
-    336,  // deleteIscsiRecord
-    337,  // addIscsiRecord
-    338,  // getEssInfo
-    339,  // essInfoNotify
     340,  // cuIssciTimePlayback
-    341,  // issciTimePlayback
-    343,  // queryIscsiRunningRecord
-    345,  // getDevStream
-    346,  // devStreamNotify
-    347,  // getMdsInfo
-    344,  // getBlockInfo
     348,  // cuStopIscsiPlayback
-    349,  // stopIscsiPlayback
-    335,  // notifyDevMdsCfg
-    350,  // getIscsiStorePlan
-    351,  // iscsiStorePlanNotify
-    2000,  // GetDactylogram
-    2001,  // CheckDactylogram
     352,  // cuIVSAlarmWithPic
     1031,  // cuGetManuFacByID
     1030,  // cuGetOrgByID
