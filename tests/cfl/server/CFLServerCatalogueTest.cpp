@@ -54,41 +54,41 @@ TEST(ServerCatalogue, EveryDescriptorMakesItsClasses)
 // id. Rows leave this list as catalogues gain their classes; after merging
 // other catalogues, run the test and update it from its message.
 const std::set<uint32_t> kStillUnknown = {
-    45,  // cuRequestVideo
-    50,  // cuStopVideo
+    45,    // cuRequestVideo
+    50,    // cuStopVideo
     2145,  // cuQueryBackupRecord
     2144,  // cuWriteBackupRecord
-    52,  // cuStartPlayBack
-    53,  // cuStopPlayBack
-    84,  // cuStartTimePlayback
-    94,  // cuSit
-    98,  // cuStartTalk
-    99,  // cuStopTalk
-    200,  // cuStartCarInfo
-    201,  // cuStopCarInfo
+    52,    // cuStartPlayBack
+    53,    // cuStopPlayBack
+    84,    // cuStartTimePlayback
+    94,    // cuSit
+    98,    // cuStartTalk
+    99,    // cuStopTalk
+    200,   // cuStartCarInfo
+    201,   // cuStopCarInfo
     1000,  // cuSnapPic
     1001,  // cuSnapPicBak
     1002,  // cuStartRecord
     1003,  // cuStopRecord
-    204,  // funAddPbnDevice
-    205,  // fundelPbnDevice
-    211,  // funPtsRtpToPts
-    213,  // funConfigWay
-    202,  // cuRwAlarm
-    203,  // cuWantedAlarm
-    218,  // cuMfAlarm
-    207,  // funBatchSurvey
-    208,  // funSurveyComplete
-    209,  // funSingleSurAdd
-    210,  // funSingleSurMod
-    206,  // funPtsWorkNotify
-    216,  // funRegDevComplete
-    217,  // funSaveDomainFile
-    177,  // allCardInfo
-    178,  // allUserExtInfo
-    340,  // cuIssciTimePlayback
-    348,  // cuStopIscsiPlayback
-    352,  // cuIVSAlarmWithPic
+    204,   // funAddPbnDevice
+    205,   // fundelPbnDevice
+    211,   // funPtsRtpToPts
+    213,   // funConfigWay
+    202,   // cuRwAlarm
+    203,   // cuWantedAlarm
+    218,   // cuMfAlarm
+    207,   // funBatchSurvey
+    208,   // funSurveyComplete
+    209,   // funSingleSurAdd
+    210,   // funSingleSurMod
+    206,   // funPtsWorkNotify
+    216,   // funRegDevComplete
+    217,   // funSaveDomainFile
+    177,   // allCardInfo
+    178,   // allUserExtInfo
+    340,   // cuIssciTimePlayback
+    348,   // cuStopIscsiPlayback
+    352,   // cuIVSAlarmWithPic
     1031,  // cuGetManuFacByID
     1030,  // cuGetOrgByID
     1028,  // cuOrgMessage
@@ -107,32 +107,32 @@ const std::set<uint32_t> kStillUnknown = {
     2006,  // interrogationPerson
     2008,  // getChnRight
     2009,  // batchGetStatus
-    355,  // getEmapInfo
-    356,  // getTVWallConfigInfo
-    357,  // getTVWallConfigInfoVMS
-    358,  // getTVWallConfigList
-    359,  // queryRecordByAlarmInfo
-    360,  // addAllOrganization
-    361,  // addOrganization
-    362,  // addAllDevice
-    363,  // addDevice
-    364,  // modifyOrganization
-    365,  // deleteOrganization
-    366,  // modifyDevice
-    367,  // deleteDevice
-    368,  // changeChannelOwer
+    355,   // getEmapInfo
+    356,   // getTVWallConfigInfo
+    357,   // getTVWallConfigInfoVMS
+    358,   // getTVWallConfigList
+    359,   // queryRecordByAlarmInfo
+    360,   // addAllOrganization
+    361,   // addOrganization
+    362,   // addAllDevice
+    363,   // addDevice
+    364,   // modifyOrganization
+    365,   // deleteOrganization
+    366,   // modifyDevice
+    367,   // deleteDevice
+    368,   // changeChannelOwer
     2010,  // cuOptNotify
-    369,  // queryRecordTag
-    370,  // operateRecordTag
-    371,  // queryFTPConfig
+    369,   // queryRecordTag
+    370,   // operateRecordTag
+    371,   // queryFTPConfig
     2011,  // redirect
     2012,  // notify
     2154,  // cuQueryLogPoints
-    372,  // querytvwalltasklist
-    373,  // gettvwalltaskinfo
-    374,  // gettvwalltaskinfocms
-    375,  // deletuserfile
-    376,  // updatetvwalltask
+    372,   // querytvwalltasklist
+    373,   // gettvwalltaskinfo
+    374,   // gettvwalltaskinfocms
+    375,   // deletuserfile
+    376,   // updatetvwalltask
     2013,  // linkedResource
     2014,  // doorOvertimeRule
     2015,  // getMenuRight
