@@ -2,6 +2,7 @@
 // rows that still have no class fall back to the unknown packet.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,6 +48,58 @@ TEST(ServerCatalogue, EveryDescriptorMakesItsClasses)
         // A default object encodes.
         EXPECT_EQ(made->Encode(), 0) << d.name;
         EXPECT_EQ(answer->Encode(), 0) << d.name;
+    }
+}
+
+// Every class of the catalogue against messages that are short, oversized,
+// malformed or cut: a negative result or the bytes consumed, never a read
+// past the bytes given (the copies carry no zero byte after them).
+TEST(ServerCatalogue, EveryClassSurvivesBadMessages)
+{
+    size_t count = 0;
+    const CFLPacketDescriptor* table = CFLServerCatalogue(&count);
+    for (size_t i = 0; i < count; ++i) {
+        const CFLPacketDescriptor& d = table[i];
+        const std::string bodies[] = {
+            "",
+            "&",
+            "&=&=&",
+            "=",
+            "<body>",
+            "<body><useless>",
+            std::string(8192, '&'),
+            std::string(8192, 'a'),
+            "<?xml version=\"1.0\"?><body><a>&#x0;</a></body>",
+            std::string("a=\0b&c=d", 8),
+        };
+        for (const std::string& body : bodies) {
+            for (bool response : {false, true}) {
+                std::string wire = response ? clienttest::ResponseWire(d.name, body)
+                                            : clienttest::RequestWire(d.name, body);
+                for (size_t cut : {wire.size(), wire.size() - body.size() / 2, wire.size() - body.size()}) {
+                    std::unique_ptr<char[]> bytes(new char[cut]);
+                    memcpy(bytes.get(), wire.data(), cut);
+                    std::unique_ptr<CFLMessage> packet(response ? d.response() : d.request());
+                    ASSERT_NE(packet, nullptr);
+                    int32_t result = packet->Decode(bytes.get(), static_cast<int32_t>(cut));
+                    EXPECT_TRUE(result == -1 || result == -2 || (result > 0 && result <= static_cast<int32_t>(cut)))
+                        << d.name << " " << result;
+                    packet->Encode();
+                }
+            }
+        }
+        // A Content-Length above the body: strict classes refuse (-1), waiting
+        // ones wait (-2) while it is below 8192 and take what came above it.
+        for (bool response : {false, true}) {
+            std::string wire = response ? clienttest::ResponseWire(d.name, "", "text/xml", 200, "OK", 20)
+                                        : clienttest::RequestWire(d.name, "");
+            if (!response)
+                wire.replace(wire.find("Content-Length: 0"), 17, "Content-Length: 20");
+            wire += std::string(10, 'x');
+            std::unique_ptr<CFLMessage> packet(response ? d.response() : d.request());
+            int32_t result = packet->Decode(wire.data(), static_cast<int32_t>(wire.size()));
+            EXPECT_TRUE(result == -1 || result == -2) << d.name << " " << result;
+        }
     }
 }
 
