@@ -74,15 +74,16 @@ TEST(ServerCatalogue, EveryClassSurvivesBadMessages)
         };
         for (const std::string& body : bodies) {
             for (bool response : {false, true}) {
-                std::string wire = response ? clienttest::ResponseWire(d.name, body)
-                                            : clienttest::RequestWire(d.name, body);
+                std::string wire =
+                    response ? clienttest::ResponseWire(d.name, body) : clienttest::RequestWire(d.name, body);
                 for (size_t cut : {wire.size(), wire.size() - body.size() / 2, wire.size() - body.size()}) {
                     std::unique_ptr<char[]> bytes(new char[cut]);
                     memcpy(bytes.get(), wire.data(), cut);
                     std::unique_ptr<CFLMessage> packet(response ? d.response() : d.request());
                     ASSERT_NE(packet, nullptr);
                     int32_t result = packet->Decode(bytes.get(), static_cast<int32_t>(cut));
-                    EXPECT_TRUE(result == -1 || result == -2 || (result > 0 && result <= static_cast<int32_t>(cut)))
+                    EXPECT_TRUE(result == -1 || result == -2 ||
+                                (result > 0 && result <= static_cast<int32_t>(cut)))
                         << d.name << " " << result;
                     packet->Encode();
                 }

@@ -123,6 +123,31 @@ TEST(ServerSessionPackets, AnswersNeedTheirRequiredElements)
     EXPECT_EQ(answer->m_nIdValue, 7u);
 }
 
+TEST(ServerSessionPackets, StrictBodiesNeverTakeAnOversizedBody)
+{
+    // Under the strict check a body above 8192 bytes never decodes; one of
+    // exactly 8192 does once it is whole.
+    std::string pad(8192 - 47, ' ');
+    std::string exact = "<body><expires>1</expires><time>2</time></body>" + pad;
+    ASSERT_EQ(exact.size(), 8192u);
+    int32_t consumed = 0;
+    EXPECT_NE(Receive(ResponseWire("heartbeat", exact), &consumed), nullptr);
+    std::string over = exact + " ";
+    EXPECT_EQ(Receive(ResponseWire("heartbeat", over), &consumed), nullptr);
+    EXPECT_EQ(consumed, -1);
+    // A URL-form request the same.
+    EXPECT_EQ(Receive(RequestWire("register", std::string(9000, 'a')), &consumed), nullptr);
+    EXPECT_EQ(consumed, -1);
+    // Pairs that are not the packet's keys, or have no "=", set nothing.
+    clienttest::PacketPtr packet = Receive(RequestWire("heartbeat", "&expires=5"));
+    ASSERT_NE(clienttest::As<CFLHeartBeatRequest>(packet), nullptr);
+    EXPECT_EQ(clienttest::As<CFLHeartBeatRequest>(packet)->m_nExpires, 0u);
+    packet = Receive(RequestWire("heartbeat", "count&expires = 7 &Expires=9&expires=8"));
+    ASSERT_NE(clienttest::As<CFLHeartBeatRequest>(packet), nullptr);
+    EXPECT_EQ(clienttest::As<CFLHeartBeatRequest>(packet)->m_nExpires, 8u);
+    EXPECT_EQ(clienttest::As<CFLHeartBeatRequest>(packet)->m_nCount, 0u);
+}
+
 TEST(ServerSessionPackets, AnswersEncodeTheirElements)
 {
     CFLRegisterToBlsResponse reg;
