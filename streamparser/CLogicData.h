@@ -30,6 +30,8 @@ public:
     void GetFramePos(int64_t* payloadAbs, int64_t* frameAbs) const;
     int GetKept(uint8_t** data, int* length);
     int64_t GetBase() const { return m_nBase; }
+    // What the data can hold without growing: the head's capacity and the block.
+    int64_t GetCapacity() const { return static_cast<int64_t>(m_head.Capacity()) + m_nBlockLength; }
     void Reset();
 
 private:

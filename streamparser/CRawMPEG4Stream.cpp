@@ -67,7 +67,7 @@ bool CRawMPEG4Stream::ParseHeader(CLogicData* data, int pos, SP_FrameInfo* recor
     }
 }
 
-void CRawMPEG4Stream::ReadVolFrameRate(const uint8_t* b, SP_FrameInfo* record, bool* fromVol)
+void SPReadVolFrameRate(const uint8_t* b, SP_FrameInfo* record, bool* fromVol)
 {
     if (b[1] == 0xC8 && b[2] == 0x88) {
         uint32_t a = ((b[3] & 0x7Fu) << 9) | (static_cast<uint32_t>(b[4]) << 1) | (b[5] >> 7);
@@ -127,7 +127,7 @@ bool CRawMPEG4Stream::ParseConfigFrame(CLogicData* data, int pos, SP_FrameInfo* 
             if (b == nullptr) {
                 return false;
             }
-            ReadVolFrameRate(b, record, &fromVol);
+            SPReadVolFrameRate(b, record, &fromVol);
         } else if (window == 0x000001B2) {
             if (!fromVol) {
                 const uint8_t* b = data->GetPtr(k + 1, 7);

@@ -25,7 +25,6 @@ private:
     // Position of the first byte of the next sync code whose last byte lies at `from` or later; -1
     // when the data end first.
     int FindSync(CLogicData* data, int from);
-    void ReadVolFrameRate(const uint8_t* b, SP_FrameInfo* record, bool* fromVol);
 
     CMPEG4ESParser m_es;
     int m_nVideoCounter = 1;
@@ -39,5 +38,9 @@ protected:
     bool IsSyncAfter(CLogicData* /*data*/, int /*pos*/, int /*length*/) override { return true; }
     int AudioHeaderSize() const override { return 16; }
 };
+
+// The frame rate from the 11 bytes after a video object layer start code, in the byte layouts of the
+// encoders that write one there; `fromVol` is set where the layout is taken as the final word.
+void SPReadVolFrameRate(const uint8_t* b, SP_FrameInfo* record, bool* fromVol);
 
 extern const SPFormat g_RawMPEG4Format;

@@ -2,7 +2,10 @@
 
 #include <new>
 
+#include "streamparser/CHBStream.h"
+#include "streamparser/CNewStream.h"
 #include "streamparser/CZRAVStream.h"
+#include "streamparser/CZRPTStream.h"
 #include "streamparser/SPTypes.h"
 
 bool SPIsDirectStreamType(int streamType)
@@ -22,11 +25,17 @@ bool SPIsDirectStreamType(int streamType)
     }
 }
 
-IStreamAnalzyer* SPMakeStreamParser(int streamType, int /*bufferSize*/)
+IStreamAnalzyer* SPMakeStreamParser(int streamType, int bufferSize)
 {
     switch (streamType) {
         case SP_STREAM_ZRAV:
             return new (std::nothrow) CZRAVStream();
+        case SP_STREAM_ZRPT:
+            return new (std::nothrow) CZRPTStream();
+        case SP_STREAM_NEW:
+            return new (std::nothrow) CNewStream();
+        case SP_STREAM_HB:
+            return new (std::nothrow) CHBStream(bufferSize);
         default:
             return nullptr;
     }
