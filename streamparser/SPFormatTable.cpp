@@ -2,7 +2,9 @@
 
 #include "streamparser/CHBStream.h"
 #include "streamparser/CNewStream.h"
+#include "streamparser/CPSStream.h"
 #include "streamparser/CRawMPEG4Stream.h"
+#include "streamparser/CTSStream.h"
 #include "streamparser/CWavStream.h"
 #include "streamparser/CZRAVStream.h"
 #include "streamparser/CZROldStream.h"
@@ -15,6 +17,8 @@ const std::vector<const SPFormat*>& SPFormatTable()
         &g_HBFormat,
         &g_ZRPTFormat,
         &g_WavFormat,
+        &g_PSFormat,
+        &g_TSFormat,
         &g_ZRAVFormat,
         &g_ZRAVTailFormat,
         &g_ZRIIFormat,

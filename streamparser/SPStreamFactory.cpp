@@ -4,10 +4,13 @@
 
 #include "streamparser/CHBStream.h"
 #include "streamparser/CNewStream.h"
+#include "streamparser/CPSStream.h"
+#include "streamparser/CTSStream.h"
 #include "streamparser/CZRAVStream.h"
 #include "streamparser/CZRPTStream.h"
 #include "streamparser/SPTypes.h"
 
+// clang-format off
 bool SPIsDirectStreamType(int streamType)
 {
     switch (streamType) {
@@ -18,25 +21,21 @@ bool SPIsDirectStreamType(int streamType)
         case SP_STREAM_ZRAV:
         case SP_STREAM_TS:
         case SP_STREAM_AVI:
-        case SP_STREAM_FLV:
-            return true;
-        default:
-            return false;
+        case SP_STREAM_FLV: return true;
+        default: return false;
     }
 }
 
 IStreamAnalzyer* SPMakeStreamParser(int streamType, int bufferSize)
 {
     switch (streamType) {
-        case SP_STREAM_ZRAV:
-            return new (std::nothrow) CZRAVStream();
-        case SP_STREAM_ZRPT:
-            return new (std::nothrow) CZRPTStream();
-        case SP_STREAM_NEW:
-            return new (std::nothrow) CNewStream();
-        case SP_STREAM_HB:
-            return new (std::nothrow) CHBStream(bufferSize);
-        default:
-            return nullptr;
+        case SP_STREAM_ZRAV: return new (std::nothrow) CZRAVStream();
+        case SP_STREAM_ZRPT: return new (std::nothrow) CZRPTStream();
+        case SP_STREAM_NEW: return new (std::nothrow) CNewStream();
+        case SP_STREAM_HB: return new (std::nothrow) CHBStream(bufferSize);
+        case SP_STREAM_PS: return new (std::nothrow) CPSStream(bufferSize);
+        case SP_STREAM_TS: return new (std::nothrow) CTSStream(bufferSize);
+        default: return nullptr;
     }
 }
+// clang-format on

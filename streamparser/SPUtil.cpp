@@ -99,3 +99,45 @@ void SPApplyReference(SP_FrameInfo* record, SP_FrameInfo* reference)
     record->nCodecDetail = reference->nCodecDetail;
     record->nFrameRate = reference->nFrameRate;
 }
+
+bool SPReadPesPts(const uint8_t* pes, int length, int32_t* pts)
+{
+    if (length < 14) {
+        return false;
+    }
+    int flags = pes[7] >> 6;
+    if (flags != 2 && flags != 3) {
+        return false;
+    }
+    uint32_t value = 0;
+    if (pes[9] & 1) {
+        value |= static_cast<uint32_t>((pes[9] >> 1) & 7) << 30;
+    }
+    if (pes[11] & 1) {
+        value |= (static_cast<uint32_t>(pes[10]) << 22) | (static_cast<uint32_t>(pes[11] >> 1) << 15);
+    }
+    if (pes[13] & 1) {
+        value |= (static_cast<uint32_t>(pes[12]) << 7) | static_cast<uint32_t>(pes[13] >> 1);
+    }
+    *pts = static_cast<int32_t>(value);
+    return true;
+}
+
+int SPPtsStep(const uint8_t* pes, int length, int32_t* lastPts)
+{
+    int32_t pts = 0;
+    if (!SPReadPesPts(pes, length, &pts)) {
+        return -1;
+    }
+    if (*lastPts == 0) {
+        *lastPts = pts;
+        return -1;
+    }
+    if (pts == *lastPts) {
+        return -1;
+    }
+    int32_t diff = static_cast<int32_t>(static_cast<uint32_t>(pts) - static_cast<uint32_t>(*lastPts));
+    *lastPts = pts;
+    // INT32_MIN has no positive counterpart; its estimate is 0 like any huge step.
+    return diff == INT32_MIN ? 0 : 90000 / diff;
+}

@@ -54,3 +54,11 @@ void SPApplyReference(SP_FrameInfo* record, SP_FrameInfo* reference);
 
 // Largest frame, packet or join a parser buffers from a length the data states.
 constexpr int kSPMaxFrameLength = 16 * 1024 * 1024;
+
+// The PTS of a PES header (its first bytes from the 00 00 01 start code), as the low 32 bits of the
+// 33-bit value; false when the header carries none or is too short.
+bool SPReadPesPts(const uint8_t* pes, int length, int32_t* pts);
+
+// The frame-rate estimate from one PES header against the last PTS seen (0 none): -1, or
+// 90000 / (PTS - last PTS) when the PTS differs from a remembered one.
+int SPPtsStep(const uint8_t* pes, int length, int32_t* lastPts);
