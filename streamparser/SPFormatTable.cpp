@@ -1,5 +1,6 @@
 #include "streamparser/SPFormatTable.h"
 
+#include "streamparser/CFlvStream.h"
 #include "streamparser/CHBStream.h"
 #include "streamparser/CNewStream.h"
 #include "streamparser/CPSStream.h"
@@ -28,6 +29,7 @@ const std::vector<const SPFormat*>& SPFormatTable()
         &g_NewFormats[3],
         &g_RawMPEG4Format,
         &g_ZROldFormat,
+        &g_FLVFormat,
     };
     return table;
 }

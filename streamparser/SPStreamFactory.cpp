@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "streamparser/CFlvStream.h"
 #include "streamparser/CHBStream.h"
 #include "streamparser/CNewStream.h"
 #include "streamparser/CPSStream.h"
@@ -35,6 +36,7 @@ IStreamAnalzyer* SPMakeStreamParser(int streamType, int bufferSize)
         case SP_STREAM_HB: return new (std::nothrow) CHBStream(bufferSize);
         case SP_STREAM_PS: return new (std::nothrow) CPSStream(bufferSize);
         case SP_STREAM_TS: return new (std::nothrow) CTSStream(bufferSize);
+        case SP_STREAM_FLV: return new (std::nothrow) CFlvStream();
         default: return nullptr;
     }
 }
