@@ -2,6 +2,7 @@
 
 #include "streamparser/CFlvStream.h"
 #include "streamparser/CHBStream.h"
+#include "streamparser/CMP4File.h"
 #include "streamparser/CNewStream.h"
 #include "streamparser/CPSStream.h"
 #include "streamparser/CRawMPEG4Stream.h"
@@ -30,6 +31,7 @@ const std::vector<const SPFormat*>& SPFormatTable()
         &g_RawMPEG4Format,
         &g_ZROldFormat,
         &g_FLVFormat,
+        &g_MP4Format,
     };
     return table;
 }
