@@ -1,5 +1,6 @@
 #include "streamparser/SPFormatTable.h"
 
+#include "streamparser/CAVIStream.h"
 #include "streamparser/CFlvStream.h"
 #include "streamparser/CHBStream.h"
 #include "streamparser/CMP4File.h"
@@ -18,6 +19,7 @@ const std::vector<const SPFormat*>& SPFormatTable()
     static const std::vector<const SPFormat*> table = {
         &g_HBFormat,
         &g_ZRPTFormat,
+        &g_AVIFormat,
         &g_WavFormat,
         &g_PSFormat,
         &g_TSFormat,
