@@ -45,14 +45,16 @@ int CFileAnalyzer::Open(const char* fileName, SP_IndexCallback callback, void* u
     if (rc == SP_OK && !m_reader) {
         rc = SP_ERR_STREAM_TYPE;
     }
+    // Stored before the thread starts: the thread's own result must not be overwritten.
+    m_nLastError = rc;
     if (rc == SP_OK) {
         try {
             m_thread = std::thread([this] { Run(); });
         } catch (const std::system_error&) {
             rc = SP_ERR_CREATE_THREAD;
+            m_nLastError = rc;
         }
     }
-    m_nLastError = rc;
     return rc;
 }
 
