@@ -1,5 +1,6 @@
 #include "streamparser/SPFormatTable.h"
 
+#include "streamparser/CASFFile.h"
 #include "streamparser/CAVIStream.h"
 #include "streamparser/CFlvStream.h"
 #include "streamparser/CHBStream.h"
@@ -32,6 +33,7 @@ const std::vector<const SPFormat*>& SPFormatTable()
         &g_NewFormats[3],
         &g_RawMPEG4Format,
         &g_ZROldFormat,
+        &g_ASFFormat,
         &g_FLVFormat,
         &g_MP4Format,
     };

@@ -210,3 +210,51 @@ TEST(SPContainerTest, AviStreamAgreesWithFfprobe)
         }
     }
 }
+
+TEST(SPContainerTest, AsfAgreesWithFfprobe)
+{
+    std::string path = SPMediaPath("h264_wma.asf");
+    auto packets = ProbePackets(path);
+    int h = 0;
+    Indexed index = IndexFile(path, &h);
+    ASSERT_GT(h, 0);
+    std::vector<ProbePacket> video;
+    std::vector<ProbePacket> audio;
+    for (const auto& p : packets) {
+        (p.codecType == "video" ? video : audio).push_back(p);
+    }
+    std::vector<size_t> pictures;
+    std::vector<size_t> sounds;
+    for (size_t k = 0; k < index.records.size(); ++k) {
+        (index.records[k].nType == 1 ? pictures : sounds).push_back(k);
+    }
+    ASSERT_EQ(pictures.size(), video.size());
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        SP_FrameInfo r = index.records[pictures[k]];
+        EXPECT_EQ(r.nStreamType, 9);
+        EXPECT_EQ(r.nEncodeType, 4);
+        EXPECT_EQ(r.nWidth, 320);
+        EXPECT_EQ(r.nHeight, 240);
+        EXPECT_EQ(r.nSubType == 0, video[k].key) << k;
+        EXPECT_EQ(r.nFrameLength, video[k].size) << k;
+        if (k > 0) {
+            EXPECT_EQ(r.nFrameRate, 25) << k;
+        }
+        const int64_t length = r.nFrameLength;
+        ASSERT_EQ(SP_ReadFrameData(h, &index.entries[pictures[k]], &r), 0);
+        EXPECT_EQ(r.nFrameLength, length);
+    }
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(index.records[sounds[0]].nSampleRate, 48000);
+    int64_t ours = 0;
+    int64_t theirs = 0;
+    for (size_t k : sounds) {
+        ours += index.records[k].nFrameLength;
+    }
+    for (const auto& p : audio) {
+        theirs += p.size;
+    }
+    // The audio payloads carry the same bytes as ffprobe's packets, however they are cut.
+    EXPECT_EQ(ours, theirs);
+    SP_Close(h);
+}
