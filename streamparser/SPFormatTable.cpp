@@ -4,6 +4,7 @@
 #include "streamparser/CAVIStream.h"
 #include "streamparser/CFlvStream.h"
 #include "streamparser/CHBStream.h"
+#include "streamparser/CMKVFile.h"
 #include "streamparser/CMP4File.h"
 #include "streamparser/CNewStream.h"
 #include "streamparser/CPSStream.h"
@@ -34,6 +35,7 @@ const std::vector<const SPFormat*>& SPFormatTable()
         &g_RawMPEG4Format,
         &g_ZROldFormat,
         &g_ASFFormat,
+        &g_MKVFormat,
         &g_FLVFormat,
         &g_MP4Format,
     };

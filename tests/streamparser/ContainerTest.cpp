@@ -39,10 +39,11 @@ Indexed IndexFile(const std::string& path, int* handle)
 // Compares one file's index with ffprobe's packets of each kind: count, key frames, file positions
 // and sizes (a key frame's size may grow by its parameter-set prefix, audio by its ADTS header).
 struct Layout {
-    int videoExtra;         // bytes a record adds to ffprobe's packet (a chunk header, say)
-    int audioExtra;         // the same for audio (an ADTS header, a chunk header)
-    bool keyGrows;          // key frames may grow by a parameter-set prefix
-    bool payloadPositions;  // ffprobe names the payload's position, not the frame's
+    int videoExtra;              // bytes a record adds to ffprobe's packet (a chunk header, say)
+    int audioExtra;              // the same for audio (an ADTS header, a chunk header)
+    bool keyGrows;               // key frames may grow by a parameter-set prefix
+    bool payloadPositions;       // ffprobe names the payload's position, not the frame's
+    bool checkPositions = true;  // false where ffprobe names the block, not the frame
 };
 
 void ExpectAgreement(const std::string& file, const Layout& layout)
@@ -72,8 +73,12 @@ void ExpectAgreement(const std::string& file, const Layout& layout)
         for (size_t k = 0; k < ours.size(); ++k) {
             const SP_FrameInfo& r = index.records[ours[k]];
             const SP_IndexEntry& e = index.entries[ours[k]];
-            EXPECT_EQ(layout.payloadPositions ? e.nPayloadOffset : e.nFrameOffset, theirs[k].pos)
-                << file << " " << k;
+            if (layout.checkPositions) {
+                EXPECT_EQ(layout.payloadPositions ? e.nPayloadOffset : e.nFrameOffset, theirs[k].pos)
+                    << file << " " << k;
+            } else {
+                EXPECT_GT(e.nFrameOffset, theirs[k].pos) << file << " " << k;
+            }
             if (type == 1) {
                 EXPECT_EQ(r.nSubType == 0, theirs[k].key) << file << " " << k;
                 if (r.nSubType == 0 && layout.keyGrows) {
@@ -256,5 +261,28 @@ TEST(SPContainerTest, AsfAgreesWithFfprobe)
     }
     // The audio payloads carry the same bytes as ffprobe's packets, however they are cut.
     EXPECT_EQ(ours, theirs);
+    SP_Close(h);
+}
+
+TEST(SPContainerTest, MkvAgreesWithFfprobe)
+{
+    ExpectAgreement("h264_aac.mkv", {0, 7, true, false, false});
+    int h = 0;
+    Indexed index = IndexFile(SPMediaPath("h264_aac.mkv"), &h);
+    ASSERT_FALSE(index.records.empty());
+    for (const auto& r : index.records) {
+        EXPECT_EQ(r.nStreamType, 19);
+        if (r.nType == 1) {
+            EXPECT_EQ(r.nEncodeType, 4);
+            EXPECT_EQ(r.nWidth, 320);
+            EXPECT_EQ(r.nHeight, 240);
+            EXPECT_EQ(r.nFrameRate, 25);
+        } else {
+            EXPECT_EQ(r.nEncodeType, 26);
+            EXPECT_EQ(r.nSampleRate, 48000);
+        }
+    }
+    // The Segment ends at the end of the file.
+    EXPECT_EQ(SP_GetLastError(h), 0);
     SP_Close(h);
 }
