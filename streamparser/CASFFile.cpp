@@ -1,5 +1,6 @@
 #include "streamparser/CASFFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -114,17 +115,17 @@ int CASFFile::Index(CSPSmartPtr* file, IIndexCallBack* sink)
     ParseHeader(header.data(), header.size());
     m_data.SetListener(this);
     int rc = m_data.ParseDataObject(m_cursor.get(), m_header.packetSize);
-    m_nPosition = m_cursor->Position();
-    if (rc != SP_OK) {
-        return rc;
+    if (rc == SP_OK) {
+        FlushVideoFrame();
     }
-    FlushVideoFrame();
-    return SP_OK;
+    // Progress reaches 100 only once the last frame is in the index.
+    m_nPosition = m_cursor->Position();
+    return rc;
 }
 
 int CASFFile::OnPayload(const ASFPayloadInfo& p)
 {
-    m_nPosition = m_cursor->Position();
+    m_nPosition = std::min(m_cursor->Position(), m_nFileLength.load() - 1);
     if (p.streamNumber == m_header.audioStream) {
         SP_FrameInfo record;
         std::memset(&record, 0, sizeof(record));
