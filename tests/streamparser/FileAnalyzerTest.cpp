@@ -167,3 +167,22 @@ TEST(SPFileAnalyzerTest, StorageUrls)
     EXPECT_STREQ(file->GetName(), "Null");
     EXPECT_EQ(file->GetSize(), 1);
 }
+
+TEST(SPFileAnalyzerTest, FrameThatCannotBeReadIsAnError)
+{
+    TempFile file("shrinking.zav");
+    std::vector<std::vector<uint8_t>> frames = {MakeZravFrame(Frame(0xFD, 1, 500)),
+                                                MakeZravFrame(Frame(0xFC, 2, 500))};
+    file.Write(frames);
+    IndexWatcher watcher;
+    int h = SP_CreateFileParser(file.Path().c_str(), IndexWatcher::Callback, &watcher);
+    ASSERT_GT(h, 0);
+    ASSERT_TRUE(watcher.WaitDone());
+    SP_IndexEntry entry;
+    SP_FrameInfo record;
+    ASSERT_EQ(SP_GetIndexInfo(h, 1, &entry, &record), 0);
+    // The file loses its second frame after indexing: the read is refused, not handed out.
+    file.Write({frames[0]});
+    EXPECT_EQ(SP_ReadFrameData(h, &entry, &record), 10);
+    SP_Close(h);
+}
