@@ -195,6 +195,15 @@ void ShowToolTipEx(const QPoint& pos, const QString& strText, const QColor& colo
     QToolTip::showText(pos, strText, nullptr);
 }
 
+void ShowTipText(const QPoint& pos, const QString& strText, const QColor& color)
+{
+    if (strText.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    ShowToolTipEx(pos, strText, color);
+}
+
 void AnsiToQString(const char* pszText, QString& strResult)
 {
     if (pszText == nullptr) {

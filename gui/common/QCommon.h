@@ -38,6 +38,8 @@ bool LoadModuleStyleSheet(QWidget* pWidget, const QString& strModule, const QStr
 void ElideText(const QFontMetrics& metrics, int nWidth, const QString& strText, QString& strResult);
 void ElideTextRight(const QFontMetrics& metrics, int nWidth, const QString& strText, QString& strResult);
 void ShowToolTipEx(const QPoint& pos, const QString& strText, const QColor& color);
+// As ShowToolTipEx; an empty text takes a shown tip away.
+void ShowTipText(const QPoint& pos, const QString& strText, const QColor& color);
 void AnsiToQString(const char* pszText, QString& strResult);
 int IsDigitString(const QString& strText);
 int IntegerLog(int nBase, int nValue);

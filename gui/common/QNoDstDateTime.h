@@ -40,6 +40,7 @@ public:
     QString toString(Qt::DateFormat format = Qt::TextDate) const;
     QNoDstDateTime addSecs(int nSeconds) const;
     QNoDstDateTime addDays(int nDays) const;
+    qint64 secsTo(const QNoDstDateTime& other) const { return m_dateTime.secsTo(other.m_dateTime); }
     QDate date() const { return m_dateTime.date(); }
     QTime time() const { return m_dateTime.time(); }
     bool isNull() const { return m_dateTime.isNull(); }
@@ -49,6 +50,7 @@ public:
     bool operator==(const QNoDstDateTime& other) const { return m_dateTime == other.m_dateTime; }
     bool operator!=(const QNoDstDateTime& other) const { return m_dateTime != other.m_dateTime; }
     bool operator<(const QNoDstDateTime& other) const { return m_dateTime < other.m_dateTime; }
+    bool operator<=(const QNoDstDateTime& other) const { return m_dateTime <= other.m_dateTime; }
 
     // Registers the type for queued signals under the name "QNoDstDateTime".
     static void RegisterMetaType();
