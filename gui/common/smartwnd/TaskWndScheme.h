@@ -30,6 +30,11 @@ struct TaskWndScheme {
     bool IsValid() const;
     // A layout of single cells.
     static TaskWndScheme Uniform(int nRows, int nCols);
+    // The layout of a preset window count (1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 49, 64) in unit cells;
+    // an empty layout for other counts.
+    static TaskWndScheme Preset(int nCount);
+    // Makes the rectangle (grid units, exclusive right and bottom) one window.
+    void Merge(int x1, int y1, int x2, int y2);
     // Recomputes count from the enable flags.
     int CountWindows() const;
 };
