@@ -26,8 +26,10 @@ void CopyTree(const QString& strFrom, const QString& strTo)
 ProgramDir::ProgramDir(bool bWithSkins)
 {
     m_strOldCurrent = QDir::currentPath();
-    if (bWithSkins)
+    if (bWithSkins) {
         CopyTree(QStringLiteral(KVA_SOURCE_DIR "/gui/common/skin"), m_dir.path() + "/skin");
+        CopyTree(QStringLiteral(KVA_SOURCE_DIR "/gui/common/data"), m_dir.path());
+    }
     QDir::setCurrent(m_dir.path());
     GXM::QAppPaths::SetProgramDir(QString());
 }
