@@ -35,6 +35,10 @@ public:
     bool IsFirstSet() const { return m_bFirstSet; }
     void ResizeToPixmap();
 
+    void SetTextPosition(int nPosition) { m_nTextPos = nPosition; }
+    void SetKeepSelectedOnHover(bool bKeep) { m_bKeepSelectedLook = bKeep; }
+    void SetTextColor(const QColor& color) { m_normalTextColor = color; }
+
     int VisualState() const { return m_nState; }
     // The picture that paints the current state, null when it paints as a plain button.
     QPixmap CurrentPixmap() const;

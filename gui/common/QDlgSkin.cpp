@@ -220,6 +220,16 @@ void QDlgSkin::ShowCentered()
     show();
 }
 
+void QDlgSkin::ShowSkinWindow()
+{
+    if (!m_bMaximised) {
+        if (m_normalPos.isNull())
+            m_normalPos = CenteredPos();
+        setGeometry(QRect(m_normalPos, FitSize()));
+    }
+    show();
+}
+
 void QDlgSkin::SwitchSize()
 {
     if (m_bMaximised)

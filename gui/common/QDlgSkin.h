@@ -42,6 +42,12 @@ public:
     void ShowCentered();
     virtual void SwitchSize();
     bool IsMaximised() const { return m_bMaximised; }
+    // The names the shell's windows use for the show modes.
+    bool IsMaximized() const { return m_bMaximised; }
+    void Maximize() { ShowFull(); }
+    void Restore() { ShowNormal(); }
+    // Back at the remembered normal place and size unless maximised, then shown.
+    void ShowSkinWindow();
     const QPixmap& Background() const { return m_background; }
 
     static void SetRoundMask(QWidget* pWidget, int nRoundX, int nRoundY);

@@ -103,12 +103,12 @@ void QMessageBoxEx::BuildForm()
     setTabOrder(m_btnOk, m_btnClose);
     setTabOrder(m_btnClose, m_btnCancel);
 
-    setWindowTitle(Tr("QMessageBoxEx"));
-    m_labelTitle->setText(Tr("Notice"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "QMessageBoxEx")));
+    m_labelTitle->setText(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "Notice")));
     m_labelTitle->adjustSize();
     m_labelTitle->setFixedHeight(21);
-    m_btnOk->setText(Tr("Ok"));
-    m_btnCancel->setText(Tr("Cancel"));
+    m_btnOk->setText(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "Ok")));
+    m_btnCancel->setText(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "Cancel")));
     m_btnOk->setDefault(true);
 }
 

@@ -64,10 +64,10 @@ QCustomSplitDlg::QCustomSplitDlg(CWndSplitStore* pStore, QWidget* pParent, int n
 void QCustomSplitDlg::BuildForm()
 {
     resize(652, 497);
-    const auto tr = [](const char* pszText) {
+    const auto Text = [](const char* pszText) {
         return QCoreApplication::translate("QCustomSplitDlg", pszText);
     };
-    setWindowTitle(tr("QCustomSplitDlg"));
+    setWindowTitle(Text(QT_TRANSLATE_NOOP("QCustomSplitDlg", "QCustomSplitDlg")));
     auto* pMain = new QVBoxLayout(Background());
     pMain->setContentsMargins(1, 0, 1, 8);
     pMain->setSpacing(6);
@@ -92,14 +92,14 @@ void QCustomSplitDlg::BuildForm()
 
     auto* pSpins = new QHBoxLayout;
     pSpins->setContentsMargins(12, 0, 12, 0);
-    auto* pRowLabel = new QLabel(tr("Row"), Background());
+    auto* pRowLabel = new QLabel(Text(QT_TRANSLATE_NOOP("QCustomSplitDlg", "Row")), Background());
     pRowLabel->setObjectName(QStringLiteral("lblRow"));
     pRowLabel->setFixedWidth(30);
     m_spinRow = new QSpinBox(Background());
     m_spinRow->setObjectName(QStringLiteral("spinRow"));
     m_spinRow->setFixedWidth(65);
     m_spinRow->setRange(0, 9);
-    auto* pColLabel = new QLabel(tr("Col"), Background());
+    auto* pColLabel = new QLabel(Text(QT_TRANSLATE_NOOP("QCustomSplitDlg", "Col")), Background());
     pColLabel->setObjectName(QStringLiteral("lblCol"));
     pColLabel->setFixedWidth(30);
     m_spinCol = new QSpinBox(Background());
@@ -141,10 +141,10 @@ void QCustomSplitDlg::BuildForm()
     auto* pBottom = new QHBoxLayout;
     pBottom->setContentsMargins(12, 0, 12, 0);
     pBottom->addStretch();
-    m_btnOK = new QPushButton(tr("OK"), Background());
+    m_btnOK = new QPushButton(Text(QT_TRANSLATE_NOOP("QCustomSplitDlg", "OK")), Background());
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btnOK->setFixedSize(70, 24);
-    m_btnCancel = new QPushButton(tr("Cancel"), Background());
+    m_btnCancel = new QPushButton(Text(QT_TRANSLATE_NOOP("QCustomSplitDlg", "Cancel")), Background());
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     m_btnCancel->setFixedSize(70, 24);
     pBottom->addWidget(m_btnOK);

@@ -190,3 +190,26 @@ TEST(QCommonHelpersTest, IpcShowOneDefaultsToTrue)
     guitest::ProgramDir dir(false);
     EXPECT_TRUE(GXM::IsIpcShowOne());
 }
+
+TEST(QCommonNamesTest, TranslationsHoldEveryTableKeyAndAreCompiled)
+{
+    QFile ts(QStringLiteral(KVA_SOURCE_DIR "/gui/common/translations/guicommon_zh_CN.ts"));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    const QString strTs = QString::fromUtf8(ts.readAll());
+    const int nObject = strTs.indexOf("<name>QObject</name>");
+    ASSERT_GE(nObject, 0);
+    const QString strObject = strTs.mid(nObject, strTs.indexOf("</context>", nObject) - nObject);
+    for (int i = 0; i < GXM::kAlarmNameRowCount; ++i)
+        EXPECT_TRUE(strObject.contains(QString("<source>%1</source>").arg(GXM::kAlarmNameRows[i].pszKey)))
+            << GXM::kAlarmNameRows[i].pszKey;
+    for (int i = 0; i < GXM::kErrorNameRowCount; ++i)
+        EXPECT_TRUE(strObject.contains(QString("<source>%1</source>").arg(GXM::kErrorNameRows[i].pszKey)))
+            << GXM::kErrorNameRows[i].pszKey;
+    EXPECT_TRUE(strTs.contains("<name>QMessageBoxEx</name>"));
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(KVA_TRANSLATIONS_DIR "/guicommon_zh_CN.qm")));
+    EXPECT_EQ(chinese.translate("QMessageBoxEx", "Notice"), QString::fromUtf8("\xe6\x8f\x90\xe7\xa4\xba"));
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(KVA_TRANSLATIONS_DIR "/guicommon_en.qm")));
+    EXPECT_EQ(english.translate("QObject", "STR_ALARM_SCS_SMOKE"), "Smoke");
+}

@@ -133,6 +133,15 @@ TEST(QDlgSkinTest, ShowModes)
     dialog.OnSwitchSize();
     EXPECT_FALSE(dialog.IsMaximised());
     EXPECT_EQ(dialog.size(), QSize(300, 200));
+    dialog.move(dialog.pos() + QPoint(20, 0));
+    dialog.Maximize();
+    EXPECT_TRUE(dialog.IsMaximized());
+    dialog.Restore();
+    EXPECT_EQ(dialog.size(), QSize(300, 200));
+    dialog.hide();
+    dialog.ShowSkinWindow();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.IsMaximized());
 
     // A work area smaller than the minimum size: the minimum size at the corner.
     QDlgSkin huge;
