@@ -1,6 +1,120 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en">
 <context>
+    <name>QAbsoluteTimeCtrl</name>
+    <message>
+        <location filename="../QCommonCtrl/QAbsoluteTimeCtrl.cpp" line="80" />
+        <source>row%1</source>
+        <translation>Row %1</translation>
+    </message>
+</context>
+<context>
+    <name>QBtnMgr</name>
+    <message>
+        <location filename="../QCommonCtrl/QBtnMgr.cpp" line="19" />
+        <source>QBtnMgr</source>
+        <translation>QBtnMgr</translation>
+    </message>
+</context>
+<context>
+    <name>QCalendarCtrl</name>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="118" />
+        <source>Sun</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="119" />
+        <source>Mon</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="120" />
+        <source>Tue</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="121" />
+        <source>Wed</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="122" />
+        <source>Thu</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="123" />
+        <source>Fri</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="124" />
+        <source>Sat</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="155" />
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="155" />
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="156" />
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="156" />
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="157" />
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="157" />
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="158" />
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="158" />
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="159" />
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="159" />
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="160" />
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="160" />
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+</context>
+<context>
     <name>QCustomSplitDlg</name>
     <message>
         <location filename="../smartwnd/QCustomSplitDlg.cpp" line="70" />
@@ -2126,6 +2240,14 @@
         <location filename="../smartwnd/QCustomSplitDlg.cpp" line="59" />
         <source>Custom Layout</source>
         <translation>Custom Layout</translation>
+    </message>
+</context>
+<context>
+    <name>QThumbContainer</name>
+    <message>
+        <location filename="../QCommonCtrl/QThumbContainer.cpp" line="17" />
+        <source>QThumbContainer</source>
+        <translation>QThumbContainer</translation>
     </message>
 </context>
 <context>

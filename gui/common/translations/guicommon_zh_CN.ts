@@ -1,11 +1,125 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>QAbsoluteTimeCtrl</name>
+    <message>
+        <location filename="../QCommonCtrl/QAbsoluteTimeCtrl.cpp" line="80" />
+        <source>row%1</source>
+        <translation>第%1行</translation>
+    </message>
+</context>
+<context>
+    <name>QBtnMgr</name>
+    <message>
+        <location filename="../QCommonCtrl/QBtnMgr.cpp" line="19" />
+        <source>QBtnMgr</source>
+        <translation>按钮栏</translation>
+    </message>
+</context>
+<context>
+    <name>QCalendarCtrl</name>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="118" />
+        <source>Sun</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="119" />
+        <source>Mon</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="120" />
+        <source>Tue</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="121" />
+        <source>Wed</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="122" />
+        <source>Thu</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="123" />
+        <source>Fri</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="124" />
+        <source>Sat</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="155" />
+        <source>Jan</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="155" />
+        <source>Feb</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="156" />
+        <source>Mar</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="156" />
+        <source>Apr</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="157" />
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="157" />
+        <source>Jun</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="158" />
+        <source>Jul</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="158" />
+        <source>Aug</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="159" />
+        <source>Sep</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="159" />
+        <source>Oct</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="160" />
+        <source>Nov</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QCalendarCtrl.cpp" line="160" />
+        <source>Dec</source>
+        <translation>12月</translation>
+    </message>
+</context>
+<context>
     <name>QCustomSplitDlg</name>
     <message>
         <location filename="../smartwnd/QCustomSplitDlg.cpp" line="70" />
         <source>QCustomSplitDlg</source>
-        <translation type="unfinished" />
+        <translation>自定义布局</translation>
     </message>
     <message>
         <location filename="../smartwnd/QCustomSplitDlg.cpp" line="95" />
@@ -38,7 +152,7 @@
     <message>
         <location filename="../QMessageBoxEx.cpp" line="106" />
         <source>QMessageBoxEx</source>
-        <translation type="unfinished" />
+        <translation>提示</translation>
     </message>
     <message>
         <location filename="../QMessageBoxEx.cpp" line="107" />
@@ -2129,11 +2243,19 @@
     </message>
 </context>
 <context>
+    <name>QThumbContainer</name>
+    <message>
+        <location filename="../QCommonCtrl/QThumbContainer.cpp" line="17" />
+        <source>QThumbContainer</source>
+        <translation>缩略图</translation>
+    </message>
+</context>
+<context>
     <name>qtimeinputdlg</name>
     <message>
         <location filename="../QCommonCtrl/QTimeInputDlg.cpp" line="33" />
         <source>QTimeInputDlg</source>
-        <translation type="unfinished" />
+        <translation>时间段</translation>
     </message>
 </context>
 </TS>
