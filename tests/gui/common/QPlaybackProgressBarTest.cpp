@@ -72,8 +72,9 @@ TEST_F(QPlaybackProgressBarTest, ClicksMapToTimesAtEveryZoomLevel)
 {
     QSignalSpy chosen(&m_bar, &QPlaybackProgressBar::doubleclickSignal);
     for (int nLevel = 1; nLevel <= 96; ++nLevel) {
-        if (nLevel > 1)
+        if (nLevel > 1) {
             ASSERT_EQ(m_bar.Zoom(1, float(L + W / 2)), 0);
+        }
         ASSERT_EQ(m_bar.GetZoomLevel(), nLevel);
         const double fSpan = (97 - nLevel) * 900.0;
         EXPECT_NEAR(86400.0 / m_bar.GetZoom(), fSpan, 0.5) << nLevel;

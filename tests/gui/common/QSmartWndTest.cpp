@@ -93,8 +93,9 @@ TEST_F(QSmartWndTest, EverySplitFromOneToAHundredFitsWithoutOverlap)
             ASSERT_TRUE(m_grid.rect().contains(r)) << k << "/" << i;
             ASSERT_FALSE(r.isEmpty()) << k << "/" << i;
             // Uniform grids place each cell once; cells beyond R x C wrap (the layouts' own rule).
-            if (QSmartWnd::IsPresetCount(k) || k == 2 || k == 3)
+            if (QSmartWnd::IsPresetCount(k) || k == 2 || k == 3) {
                 ASSERT_FALSE(covered.intersects(r)) << k << "/" << i;
+            }
             covered += r;
             QRect geometry;
             QPoint pos;
