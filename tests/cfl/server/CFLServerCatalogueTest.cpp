@@ -118,152 +118,13 @@ const std::set<uint32_t> kStillUnknown = {
     94,    // cuSit
     98,    // cuStartTalk
     99,    // cuStopTalk
-    200,   // cuStartCarInfo
-    201,   // cuStopCarInfo
     1000,  // cuSnapPic
     1001,  // cuSnapPicBak
     1002,  // cuStartRecord
     1003,  // cuStopRecord
-    204,   // funAddPbnDevice
-    205,   // fundelPbnDevice
-    211,   // funPtsRtpToPts
-    213,   // funConfigWay
-    202,   // cuRwAlarm
-    203,   // cuWantedAlarm
-    218,   // cuMfAlarm
-    207,   // funBatchSurvey
-    208,   // funSurveyComplete
-    209,   // funSingleSurAdd
-    210,   // funSingleSurMod
-    206,   // funPtsWorkNotify
-    216,   // funRegDevComplete
-    217,   // funSaveDomainFile
-    177,   // allCardInfo
-    178,   // allUserExtInfo
     340,   // cuIssciTimePlayback
     348,   // cuStopIscsiPlayback
-    352,   // cuIVSAlarmWithPic
-    1031,  // cuGetManuFacByID
-    1030,  // cuGetOrgByID
-    1028,  // cuOrgMessage
-    1027,  // cuDeviceModifyMessage
-    1026,  // cuOperationReport
-    1029,  // cuGetDeviceByChannelID
-    2002,  // cuGetDevTree
-    2003,  // cuGetOrgTree
-    1032,  // cuGetSchemeList
-    1033,  // cuGetSchemeInfo
-    1034,  // saveSchemeFile
-    1035,  // deleteSchemeInfo
-    2004,  // queryInterrogationCase
-    2005,  // interrogationCase
-    2007,  // interrogationInfo
-    2006,  // interrogationPerson
-    2008,  // getChnRight
-    2009,  // batchGetStatus
-    355,   // getEmapInfo
-    356,   // getTVWallConfigInfo
-    357,   // getTVWallConfigInfoVMS
-    358,   // getTVWallConfigList
-    359,   // queryRecordByAlarmInfo
-    360,   // addAllOrganization
-    361,   // addOrganization
-    362,   // addAllDevice
-    363,   // addDevice
-    364,   // modifyOrganization
-    365,   // deleteOrganization
-    366,   // modifyDevice
-    367,   // deleteDevice
-    368,   // changeChannelOwer
-    2010,  // cuOptNotify
-    369,   // queryRecordTag
-    370,   // operateRecordTag
-    371,   // queryFTPConfig
-    2011,  // redirect
-    2012,  // notify
     2154,  // cuQueryLogPoints
-    372,   // querytvwalltasklist
-    373,   // gettvwalltaskinfo
-    374,   // gettvwalltaskinfocms
-    375,   // deletuserfile
-    376,   // updatetvwalltask
-    2013,  // linkedResource
-    2014,  // doorOvertimeRule
-    2015,  // getMenuRight
-    2016,  // webLinkedResource
-    2017,  // webAddAllLinkedDev
-    2018,  // webAddLinkedDev
-    2019,  // webModifyLinkedDev
-    2020,  // webDeleteLinkedDev
-    2021,  // cuResetDevice
-    2022,  // cuGetDevTreeEx
-    2023,  // cuOption
-    2024,  // GetServerDesc
-    2025,  // GetServersStatus
-    2026,  // ReportServerStatus
-    2027,  // RestartServer
-    2028,  // GetRedirectServerList
-    2029,  // AlarmRecordExtend
-    2041,  // SafeLogin
-    2030,  // cuPatrolPerson
-    2031,  // cuPatrolAddress
-    2032,  // cuPatrolEvent
-    2033,  // cuPatrolStick
-    2034,  // cuPatrolAddressGroups
-    2035,  // cuPatrolMapGroups
-    2036,  // cuPatrolLinePlan
-    2037,  // cuPatrolRecord
-    2038,  // cuPatrolLine
-    2039,  // cuPatrolCallRecord
-    2040,  // cuPatrolMsgUpdate
-    2042,  // SaveMCaliInfo
-    2043,  // LoadMCaliInfo
-    2044,  // MCaliInfoNotify
-    2045,  // cuGetRecordStatusPlus
-    2046,  // funGetRecordStatusPlus
-    2050,  // AppAlarm
-    2047,  // userStat
-    2048,  // shareVideo
-    2049,  // funShareVideo
-    2051,  // CU_NotifyRelation
-    2052,  // CU_GetUserCameraId
-    2053,  // CU_CUToCU
-    2054,  // CU_TalkLog
-    2055,  // CU_VideoShare
-    2056,  // CU_GetMenuTool
-    2057,  // CU_GetNews
-    2058,  // CU_NotifyNewsRequest
-    2059,  // OilFieldInfoRequest
-    2060,  // ShareRtspUrl
-    2061,  // Web_AddAllUserChn
-    2062,  // Web_AddUserChn
-    2063,  // Web_ModifyUserChn
-    2064,  // Web_DeleteUserChn
-    2065,  // UploadPicture
-    2066,  // CUGetAllDomainInfo
-    2067,  // CU_NotifyDomainStatus
-    2069,  // CU_GetDevBurnerInfo
-    2068,  // CU_SetDevBurnerInfo
-    2071,  // CU_ControlDevBurner
-    2070,  // CU_GetDevBurnerCDState
-    2072,  // CU_ControlDevState
-    2073,  // CU_AddSign
-    2074,  // CU_GetEncodePlan
-    2075,  // CU_SetEncodePlan
-    2076,  // CU_GetDiskInfo
-    2077,  // CU_ControlDisk
-    2079,  // CU_CommonSentence
-    2080,  // CU_DownLoadNote
-    2081,  // CU_GeneralMessage
-    2087,  // CU_GetInterrogateLabelInfo
-    2082,  // CU_GetInterrogationUserGroups
-    2083,  // CU_GetSingleCaseInfo
-    2084,  // CU_InterrogationSeq
-    2085,  // CU_LoginInterrogation
-    2086,  // CU_NoteTemplate
-    2088,  // CU_GetTemplateList
-    2089,  // CU_NotifyAll
-    2078,  // CU_QueryInterrogationPersonInfo
     2090,  // CU_SyncTime
     2091,  // CU_GetUserInfo
     2092,  // CU_AllInterrogationInfo
@@ -297,7 +158,6 @@ const std::set<uint32_t> kStillUnknown = {
     2120,  // GetUserAuthority
     2121,  // UserNotifyMsg
     2193,  // CFL_CU_TRAFFICMSG
-    2122,  // NotifyPoliceSurvery
     2124,  // VQDSDiagReport
     2123,  // VQDSTask
     2171,  // cuGetChnDiagResultCount
@@ -397,8 +257,6 @@ const std::set<uint32_t> kStillUnknown = {
     2233,  // pcsAddDevice
     2234,  // pcsModifyDevice
     2235,  // pcsDeleteDevice
-    2236,  // saveInterrogationEx
-    2237,  // QueryInterrogationEx
     2250,  // TyreAlarm
     2255,  // QueryDoorInAndOut
     2256,  // PCaseGeneral
