@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "cfl/CFLMessage.h"
+#include "cfl/CFLUrlForm.h"
+#include "cfl/CFLXmlForm.h"
+#include "cfl/CFLXmlResponse.h"
+
+// Bases of the later packets that a field table describes whole.
+
+// A URL-form request whose URL ends with "?" ("http://%s:%d/%s?").
+template <class Derived>
+class CFLQueryUrlFormRequest : public CFLMessageRequest {
+public:
+    CFLQueryUrlFormRequest() { m_nOperation = Derived::kOperation; }
+
+    int32_t Encode() override
+    {
+        BuildRequestURI();
+        size_t n = strnlen(m_szRequestURI, sizeof(m_szRequestURI));
+        if (n + 1 < sizeof(m_szRequestURI)) {
+            m_szRequestURI[n] = '?';
+            m_szRequestURI[n + 1] = '\0';
+        }
+        return CFLMessage::EncodeUrlForm(Derived::kForm, static_cast<const Derived*>(this));
+    }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeUrlForm(Derived::kForm, static_cast<Derived*>(this), bytes, length);
+    }
+};
+
+// An answer whose body is a URL-form table (Derived::kForm).
+template <class Derived, uint32_t Operation>
+class CFLUrlFormResponse : public CFLMessageResponse {
+public:
+    CFLUrlFormResponse() { m_nOperation = Operation; }
+
+    int32_t Encode() override { return EncodeUrlForm(Derived::kForm, static_cast<const Derived*>(this)); }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        return DecodeUrlForm(Derived::kForm, static_cast<Derived*>(this), bytes, length);
+    }
+};
+
+// A packet that sends its head alone (Content-Length 0, the Content-Type of
+// ContentType or none) and reads no body; Check is its length rule.
+template <uint32_t Operation, CFLBodyCheck Check = CFL_BODY_WHOLE, int32_t ContentType = HTTP_CONTENT_NONE>
+class CFLHeadOnlyResponse : public CFLMessageResponse {
+public:
+    CFLHeadOnlyResponse() { m_nOperation = Operation; }
+
+    int32_t Encode() override
+    {
+        m_body[0] = '\0';
+        m_nBodyLength = 0;
+        m_nContentLength = 0;
+        m_nContentType = ContentType;
+        m_szContentType[0] = '\0';
+        return SerializeMessage();
+    }
+    int32_t Decode(const char* bytes, int32_t length) override { return DecodeHead(bytes, length, Check); }
+};
+
+template <uint32_t Operation, CFLBodyCheck Check = CFL_BODY_WHOLE, int32_t ContentType = HTTP_CONTENT_NONE>
+class CFLHeadOnlyRequest : public CFLMessageRequest {
+public:
+    CFLHeadOnlyRequest() { m_nOperation = Operation; }
+
+    int32_t Encode() override
+    {
+        BuildRequestURI();
+        m_body[0] = '\0';
+        m_nBodyLength = 0;
+        m_nContentLength = 0;
+        m_nContentType = ContentType;
+        m_szContentType[0] = '\0';
+        return SerializeMessage();
+    }
+    int32_t Decode(const char* bytes, int32_t length) override { return DecodeHead(bytes, length, Check); }
+};
+
+// Fields of the UrlHelper form: a key absent from the body reads as 0 or
+// empty.
+constexpr uint32_t CFL_URL_HELPER = CFL_URL_ZERO_IF_ABSENT;
+// Pieces of a UrlHelper-form body are never cut below the body buffer.
+constexpr uint32_t CFL_URL_HELPER_BUFFER = 8193;
