@@ -3,9 +3,19 @@
 #include <iterator>
 
 #include "cfl/further/CFLAllDeviceStatus.h"
+#include "cfl/further/CFLCUAlarmUpdateConfirm.h"
+#include "cfl/further/CFLCUControlAlarmHost.h"
 #include "cfl/further/CFLCUGetMenuRightEx.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
+#include "cfl/further/CFLCUQueryAllAlarm.h"
+#include "cfl/further/CFLCUQueryAllAlarmCount.h"
+#include "cfl/further/CFLCUQueryContact.h"
+#include "cfl/further/CFLCUQueryCustomer.h"
+#include "cfl/further/CFLCUQueryDefendCustomer.h"
 #include "cfl/further/CFLCUQueryDoorInAndOut.h"
+#include "cfl/further/CFLCUQueryOnlineCustomer.h"
+#include "cfl/further/CFLCUQueryVideoAlarmDevice.h"
+#include "cfl/further/CFLCUReportAlarmHostStatus.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUSyncTime.h"
 #include "cfl/further/CFLCU_CMSDirSearch.h"
@@ -18,19 +28,39 @@
 #include "cfl/further/CFLQueryPlatformFlow.h"
 #include "cfl/further/CFLTransportJsonStream.h"
 #include "cfl/further/CFLVideoLockNotify.h"
+#include "cfl/further/CFLVqdsAlarm.h"
 
 const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
 {
     // Copied on first use, after every operation file's own descriptor is set.
     static const CFLPacketDescriptor kDescriptors[] = {
-        CFLAllDeviceStatusDescriptor,      CFLCUGetMenuRightExDescriptor,
-        CFLCUGetPtzCfgDescriptor,          CFLCUQueryDoorInAndOutDescriptor,
-        CFLCUSetPtzCfgDescriptor,          CFLCUSyncTimeDescriptor,
-        CFLCU_CMSDirSearchDescriptor,      CFLCU_VideoLockDescriptor,
-        CFLClientAlarmDescriptor,          CFLDMSGeneralJsonDescriptor,
-        CFLGeneralJsonTransportDescriptor, CFLGeneralJsonWithBinaryDescriptor,
-        CFLLoginWithVersionDescriptor,     CFLQueryPlatformFlowDescriptor,
-        CFLTransportJsonStreamDescriptor,  CFLVideoLockNotifyDescriptor,
+        CFLAllDeviceStatusDescriptor,
+        CFLCUAlarmUpdateConfirmDescriptor,
+        CFLCUControlAlarmHostDescriptor,
+        CFLCUGetMenuRightExDescriptor,
+        CFLCUGetPtzCfgDescriptor,
+        CFLCUQueryAllAlarmDescriptor,
+        CFLCUQueryAllAlarmCountDescriptor,
+        CFLCUQueryContactDescriptor,
+        CFLCUQueryCustomerDescriptor,
+        CFLCUQueryDefendCustomerDescriptor,
+        CFLCUQueryDoorInAndOutDescriptor,
+        CFLCUQueryOnlineCustomerDescriptor,
+        CFLCUQueryVideoAlarmDeviceDescriptor,
+        CFLCUReportAlarmHostStatusDescriptor,
+        CFLCUSetPtzCfgDescriptor,
+        CFLCUSyncTimeDescriptor,
+        CFLCU_CMSDirSearchDescriptor,
+        CFLCU_VideoLockDescriptor,
+        CFLClientAlarmDescriptor,
+        CFLDMSGeneralJsonDescriptor,
+        CFLGeneralJsonTransportDescriptor,
+        CFLGeneralJsonWithBinaryDescriptor,
+        CFLLoginWithVersionDescriptor,
+        CFLQueryPlatformFlowDescriptor,
+        CFLTransportJsonStreamDescriptor,
+        CFLVideoLockNotifyDescriptor,
+        CFLVqdsAlarmDescriptor,
     };
     if (count)
         *count = std::size(kDescriptors);
