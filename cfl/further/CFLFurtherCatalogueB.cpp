@@ -5,8 +5,13 @@
 #include "cfl/further/CFLAllDeviceStatus.h"
 #include "cfl/further/CFLCUAlarmUpdateConfirm.h"
 #include "cfl/further/CFLCUControlAlarmHost.h"
+#include "cfl/further/CFLCUGetChnDiagResultCount.h"
+#include "cfl/further/CFLCUGetChnDiagResultData.h"
+#include "cfl/further/CFLCUGetDiagReportCount.h"
+#include "cfl/further/CFLCUGetDiagReportData.h"
 #include "cfl/further/CFLCUGetMenuRightEx.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
+#include "cfl/further/CFLCUGetVqdChnList.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
 #include "cfl/further/CFLCUQueryAllAlarmCount.h"
 #include "cfl/further/CFLCUQueryContact.h"
@@ -17,6 +22,8 @@
 #include "cfl/further/CFLCUQueryVideoAlarmDevice.h"
 #include "cfl/further/CFLCUReportAlarmHostStatus.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
+#include "cfl/further/CFLCUStopGetChnDiagResult.h"
+#include "cfl/further/CFLCUStopGetDiagReport.h"
 #include "cfl/further/CFLCUSyncTime.h"
 #include "cfl/further/CFLCU_CMSDirSearch.h"
 #include "cfl/further/CFLCU_VideoLock.h"
@@ -37,8 +44,13 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLAllDeviceStatusDescriptor,
         CFLCUAlarmUpdateConfirmDescriptor,
         CFLCUControlAlarmHostDescriptor,
+        CFLCUGetChnDiagResultCountDescriptor,
+        CFLCUGetChnDiagResultDataDescriptor,
+        CFLCUGetDiagReportCountDescriptor,
+        CFLCUGetDiagReportDataDescriptor,
         CFLCUGetMenuRightExDescriptor,
         CFLCUGetPtzCfgDescriptor,
+        CFLCUGetVqdChnListDescriptor,
         CFLCUQueryAllAlarmDescriptor,
         CFLCUQueryAllAlarmCountDescriptor,
         CFLCUQueryContactDescriptor,
@@ -49,6 +61,8 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUQueryVideoAlarmDeviceDescriptor,
         CFLCUReportAlarmHostStatusDescriptor,
         CFLCUSetPtzCfgDescriptor,
+        CFLCUStopGetChnDiagResultDescriptor,
+        CFLCUStopGetDiagReportDescriptor,
         CFLCUSyncTimeDescriptor,
         CFLCU_CMSDirSearchDescriptor,
         CFLCU_VideoLockDescriptor,

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "cfl/CFLMessage.h"
 #include "cfl/CFLUrlForm.h"
 #include "cfl/CFLXmlForm.h"
 #include "cfl/CFLXmlResponse.h"
+#include "wbl/str/DStr.h"
 
 // Bases of the later packets that a field table describes whole.
 
@@ -87,3 +89,24 @@ public:
 constexpr uint32_t CFL_URL_HELPER = CFL_URL_ZERO_IF_ABSENT;
 // Pieces of a UrlHelper-form body are never cut below the body buffer.
 constexpr uint32_t CFL_URL_HELPER_BUFFER = 8193;
+
+// A 64-bit time that travels as the signed decimal of its low 32 bits and is
+// read as a signed 32-bit number widened with its sign.
+template <class Class, int64_t Class::*Member>
+int32_t CFLWriteSignedLow32(const void* object, std::string& value)
+{
+    int64_t time = static_cast<const Class*>(object)->*Member;
+    value = std::to_string(static_cast<int32_t>(static_cast<uint32_t>(time)));
+    return 0;
+}
+
+template <class Class, int64_t Class::*Member>
+void CFLReadSigned32(void* object, const char* value, size_t length)
+{
+    std::string text(value, length);
+    static_cast<Class*>(object)->*Member = wbl::DStr::atoi(text.c_str());
+}
+
+#define CFL_URL_SIGNED_LOW32(Class, key, member)                      \
+    CFL_URL_CUSTOM(key, (CFLWriteSignedLow32<Class, &Class::member>), \
+                   (CFLReadSigned32<Class, &Class::member>), CFL_URL_HELPER)
