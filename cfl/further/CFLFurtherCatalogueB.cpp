@@ -9,7 +9,10 @@
 #include "cfl/further/CFLCUGetChnDiagResultData.h"
 #include "cfl/further/CFLCUGetDiagReportCount.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
+#include "cfl/further/CFLCUGetDynRelChn.h"
 #include "cfl/further/CFLCUGetMenuRightEx.h"
+#include "cfl/further/CFLCUGetPeData.h"
+#include "cfl/further/CFLCUGetPeDataCount.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
@@ -32,6 +35,9 @@
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
 #include "cfl/further/CFLLoginWithVersion.h"
+#include "cfl/further/CFLMCDDevControl.h"
+#include "cfl/further/CFLMCDReportDevData.h"
+#include "cfl/further/CFLMCDReportDevList.h"
 #include "cfl/further/CFLQueryPlatformFlow.h"
 #include "cfl/further/CFLTransportJsonStream.h"
 #include "cfl/further/CFLVideoLockNotify.h"
@@ -48,7 +54,10 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetChnDiagResultDataDescriptor,
         CFLCUGetDiagReportCountDescriptor,
         CFLCUGetDiagReportDataDescriptor,
+        CFLCUGetDynRelChnDescriptor,
         CFLCUGetMenuRightExDescriptor,
+        CFLCUGetPeDataDescriptor,
+        CFLCUGetPeDataCountDescriptor,
         CFLCUGetPtzCfgDescriptor,
         CFLCUGetVqdChnListDescriptor,
         CFLCUQueryAllAlarmDescriptor,
@@ -71,6 +80,9 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLGeneralJsonTransportDescriptor,
         CFLGeneralJsonWithBinaryDescriptor,
         CFLLoginWithVersionDescriptor,
+        CFLMCDDevControlDescriptor,
+        CFLMCDReportDevDataDescriptor,
+        CFLMCDReportDevListDescriptor,
         CFLQueryPlatformFlowDescriptor,
         CFLTransportJsonStreamDescriptor,
         CFLVideoLockNotifyDescriptor,

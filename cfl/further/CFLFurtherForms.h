@@ -47,8 +47,10 @@ public:
     }
 };
 
-// A packet that sends its head alone (Content-Length 0, the Content-Type of
-// ContentType or none) and reads no body; Check is its length rule.
+// A packet framed only: Encode writes no body of its own (the URL for a
+// request, the Content-Type of ContentType when it names one) and frames
+// what the sender placed, the head alone for a fresh packet; Decode reads no
+// body, Check is its length rule.
 template <uint32_t Operation, CFLBodyCheck Check = CFL_BODY_WHOLE, int32_t ContentType = HTTP_CONTENT_NONE>
 class CFLHeadOnlyResponse : public CFLMessageResponse {
 public:
@@ -56,11 +58,8 @@ public:
 
     int32_t Encode() override
     {
-        m_body[0] = '\0';
-        m_nBodyLength = 0;
-        m_nContentLength = 0;
-        m_nContentType = ContentType;
-        m_szContentType[0] = '\0';
+        if (ContentType != HTTP_CONTENT_NONE)
+            m_nContentType = ContentType;
         return SerializeMessage();
     }
     int32_t Decode(const char* bytes, int32_t length) override { return DecodeHead(bytes, length, Check); }
@@ -74,14 +73,42 @@ public:
     int32_t Encode() override
     {
         BuildRequestURI();
-        m_body[0] = '\0';
-        m_nBodyLength = 0;
-        m_nContentLength = 0;
-        m_nContentType = ContentType;
-        m_szContentType[0] = '\0';
+        if (ContentType != HTTP_CONTENT_NONE)
+            m_nContentType = ContentType;
         return SerializeMessage();
     }
     int32_t Decode(const char* bytes, int32_t length) override { return DecodeHead(bytes, length, Check); }
+};
+
+// A URL-form request or answer whose Decode takes the length rule Check.
+template <class Derived, CFLBodyCheck Check>
+class CFLCheckedUrlFormRequest : public CFLMessageRequest {
+public:
+    CFLCheckedUrlFormRequest() { m_nOperation = Derived::kOperation; }
+
+    int32_t Encode() override { return EncodeUrlForm(Derived::kForm, static_cast<const Derived*>(this)); }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        int32_t result = DecodeHead(bytes, length, Check);
+        if (result >= 0)
+            ReadUrlFormBody(Derived::kForm, static_cast<Derived*>(this));
+        return result;
+    }
+};
+
+template <class Derived, uint32_t Operation, CFLBodyCheck Check>
+class CFLCheckedUrlFormResponse : public CFLMessageResponse {
+public:
+    CFLCheckedUrlFormResponse() { m_nOperation = Operation; }
+
+    int32_t Encode() override { return EncodeUrlForm(Derived::kForm, static_cast<const Derived*>(this)); }
+    int32_t Decode(const char* bytes, int32_t length) override
+    {
+        int32_t result = DecodeHead(bytes, length, Check);
+        if (result >= 0)
+            ReadUrlFormBody(Derived::kForm, static_cast<Derived*>(this));
+        return result;
+    }
 };
 
 // Fields of the UrlHelper form: a key absent from the body reads as 0 or

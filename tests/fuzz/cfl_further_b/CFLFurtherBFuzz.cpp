@@ -6,10 +6,22 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cfl/CFLMessage.h"
+#include "cfl/further/CFLAllDeviceStatus.h"
+#include "cfl/further/CFLCUGetChnDiagResultData.h"
+#include "cfl/further/CFLCUGetDiagReportData.h"
+#include "cfl/further/CFLCUGetDynRelChn.h"
+#include "cfl/further/CFLCUGetMenuRightEx.h"
+#include "cfl/further/CFLCUGetPeData.h"
+#include "cfl/further/CFLCUGetVqdChnList.h"
+#include "cfl/further/CFLCUQueryAllAlarm.h"
+#include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
+#include "cfl/further/CFLMCDReportDevData.h"
+#include "cfl/further/CFLMCDReportDevList.h"
 #include "cfl/further/MultipartReader.h"
 #include "cfl/registry/CFLCatalogues.h"
 #include "wbl/log/DPrintLog.h"
@@ -44,6 +56,35 @@ void Multipart(const char* bytes, int32_t length)
         held += part.nLength - 1;
     }
     FurtherCheck(held <= bodyLength);
+}
+
+// The document readers over the text, each read twice (some append).
+void Documents(const char* text, int32_t length)
+{
+    CFLCUGetMenuRightExResponse menu;
+    FurtherCheck(menu.FromXml(text) == 0);
+    CFLCUSetPtzCfgRequest ptz;
+    ptz.FromXml(text);
+    CFLCUGetVqdChnListResponse list;
+    list.FromXml(text);
+    list.FromXml(text);
+    CFLCUGetChnDiagResultDataResponse results;
+    results.FromXml(text);
+    CFLCUGetDiagReportDataResponse report;
+    report.FromXml(text);
+    CFLMCDReportDevListRequest devices;
+    devices.FromXml(text);
+    for (const MCDDevInfoRecord& device : devices.m_vecDevices)
+        FurtherCheck(strlen(device.szDesc) < sizeof(device.szDesc));
+    CFLMCDReportDevDataRequest data;
+    data.FromXml(text);
+    CFLCUGetPeDataResponse stored;
+    stored.FromXml(text);
+    CFLCUGetDynRelChnResponse related;
+    related.FromXml(text);
+    std::vector<AllAlarmRecord> records;
+    FurtherCheck(ReadAllAlarmRecords(text, static_cast<size_t>(length), records) ==
+                 static_cast<size_t>(length) / AllAlarmRecord::kSize);
 }
 
 // A whole message: the packet of its operation, its own body reader, and
@@ -87,12 +128,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     const char* text = bytes.c_str();
     int32_t length = static_cast<int32_t>(bytes.size());
-    switch (data[0] % 2) {
+    switch (data[0] % 3) {
         case 0:
             FurtherMessage(text, length);
             break;
         case 1:
             Multipart(text, length);
+            break;
+        case 2:
+            Documents(text, length);
             break;
     }
     return 0;
