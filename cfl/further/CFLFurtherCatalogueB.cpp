@@ -5,6 +5,10 @@
 #include "cfl/further/CFLAllDeviceStatus.h"
 #include "cfl/further/CFLCUAlarmUpdateConfirm.h"
 #include "cfl/further/CFLCUControlAlarmHost.h"
+#include "cfl/further/CFLCUDetectFace.h"
+#include "cfl/further/CFLCUDoFindFace.h"
+#include "cfl/further/CFLCUFaceCongnitionReg.h"
+#include "cfl/further/CFLCUFaceRecognitionAlarm.h"
 #include "cfl/further/CFLCUGetChnDiagResultCount.h"
 #include "cfl/further/CFLCUGetChnDiagResultData.h"
 #include "cfl/further/CFLCUGetDiagReportCount.h"
@@ -25,6 +29,8 @@
 #include "cfl/further/CFLCUQueryVideoAlarmDevice.h"
 #include "cfl/further/CFLCUReportAlarmHostStatus.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
+#include "cfl/further/CFLCUStartFindFace.h"
+#include "cfl/further/CFLCUStopFindFace.h"
 #include "cfl/further/CFLCUStopGetChnDiagResult.h"
 #include "cfl/further/CFLCUStopGetDiagReport.h"
 #include "cfl/further/CFLCUSyncTime.h"
@@ -50,6 +56,10 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLAllDeviceStatusDescriptor,
         CFLCUAlarmUpdateConfirmDescriptor,
         CFLCUControlAlarmHostDescriptor,
+        CFLCUDetectFaceDescriptor,
+        CFLCUDoFindFaceDescriptor,
+        CFLCUFaceCongnitionRegDescriptor,
+        CFLCUFaceRecognitionAlarmDescriptor,
         CFLCUGetChnDiagResultCountDescriptor,
         CFLCUGetChnDiagResultDataDescriptor,
         CFLCUGetDiagReportCountDescriptor,
@@ -70,6 +80,8 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUQueryVideoAlarmDeviceDescriptor,
         CFLCUReportAlarmHostStatusDescriptor,
         CFLCUSetPtzCfgDescriptor,
+        CFLCUStartFindFaceDescriptor,
+        CFLCUStopFindFaceDescriptor,
         CFLCUStopGetChnDiagResultDescriptor,
         CFLCUStopGetDiagReportDescriptor,
         CFLCUSyncTimeDescriptor,

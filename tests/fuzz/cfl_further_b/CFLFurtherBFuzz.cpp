@@ -10,6 +10,10 @@
 
 #include "cfl/CFLMessage.h"
 #include "cfl/further/CFLAllDeviceStatus.h"
+#include "cfl/further/CFLCUDetectFace.h"
+#include "cfl/further/CFLCUDoFindFace.h"
+#include "cfl/further/CFLCUFaceCongnitionReg.h"
+#include "cfl/further/CFLCUFaceRecognitionAlarm.h"
 #include "cfl/further/CFLCUGetChnDiagResultData.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
 #include "cfl/further/CFLCUGetDynRelChn.h"
@@ -87,6 +91,25 @@ void Documents(const char* text, int32_t length)
                  static_cast<size_t>(length) / AllAlarmRecord::kSize);
 }
 
+// The built-body readers: the data length never passes the data held.
+void BuiltBodies(const char* text, int32_t length)
+{
+    CFLCUFaceCongnitionRegRequest reg;
+    FurtherCheck(reg.ParseBody(text, length) == 0);
+    FurtherCheck(reg.GetDataLen() <= static_cast<uint32_t>(length));
+    reg.BuildBody();
+    CFLCUDoFindFaceResponse page;
+    FurtherCheck(page.ParseBody(text, length) == 0);
+    FurtherCheck(page.GetDataLen() <= static_cast<uint32_t>(length));
+    CFLCUDetectFaceRequest detect;
+    FurtherCheck(detect.ParseBody(text, length) == 0);
+    FurtherCheck(detect.GetDataLength() <= static_cast<uint32_t>(length));
+    CFLCUFaceRecognitionAlarmRequest alarm;
+    FurtherCheck(alarm.ParseBody(text, length) == 0);
+    FurtherCheck(alarm.GetDataLen() <= static_cast<uint32_t>(length));
+    FurtherCheck(strlen(alarm.m_szPtsIp) < sizeof(alarm.m_szPtsIp));
+}
+
 // A whole message: the packet of its operation, its own body reader, and
 // the packet written back.
 void FurtherMessage(const char* bytes, int32_t length)
@@ -128,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     const char* text = bytes.c_str();
     int32_t length = static_cast<int32_t>(bytes.size());
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
         case 0:
             FurtherMessage(text, length);
             break;
@@ -137,6 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         case 2:
             Documents(text, length);
+            break;
+        case 3:
+            BuiltBodies(text, length);
             break;
     }
     return 0;
