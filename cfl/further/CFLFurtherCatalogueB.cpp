@@ -17,8 +17,10 @@
 #include "cfl/further/CFLCUGetMenuRightEx.h"
 #include "cfl/further/CFLCUGetPeData.h"
 #include "cfl/further/CFLCUGetPeDataCount.h"
+#include "cfl/further/CFLCUGetPeopleCount.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
+#include "cfl/further/CFLCUPatrolTask.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
 #include "cfl/further/CFLCUQueryAllAlarmCount.h"
 #include "cfl/further/CFLCUQueryContact.h"
@@ -28,6 +30,7 @@
 #include "cfl/further/CFLCUQueryOnlineCustomer.h"
 #include "cfl/further/CFLCUQueryVideoAlarmDevice.h"
 #include "cfl/further/CFLCUReportAlarmHostStatus.h"
+#include "cfl/further/CFLCUReportPeopleCount.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUStartFindFace.h"
 #include "cfl/further/CFLCUStopFindFace.h"
@@ -45,7 +48,9 @@
 #include "cfl/further/CFLMCDReportDevData.h"
 #include "cfl/further/CFLMCDReportDevList.h"
 #include "cfl/further/CFLQueryPlatformFlow.h"
+#include "cfl/further/CFLReportSpanTestInfo.h"
 #include "cfl/further/CFLTransportJsonStream.h"
+#include "cfl/further/CFLVMSReportError.h"
 #include "cfl/further/CFLVideoLockNotify.h"
 #include "cfl/further/CFLVqdsAlarm.h"
 
@@ -68,8 +73,10 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetMenuRightExDescriptor,
         CFLCUGetPeDataDescriptor,
         CFLCUGetPeDataCountDescriptor,
+        CFLCUGetPeopleCountDescriptor,
         CFLCUGetPtzCfgDescriptor,
         CFLCUGetVqdChnListDescriptor,
+        CFLCUPatrolTaskDescriptor,
         CFLCUQueryAllAlarmDescriptor,
         CFLCUQueryAllAlarmCountDescriptor,
         CFLCUQueryContactDescriptor,
@@ -79,6 +86,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUQueryOnlineCustomerDescriptor,
         CFLCUQueryVideoAlarmDeviceDescriptor,
         CFLCUReportAlarmHostStatusDescriptor,
+        CFLCUReportPeopleCountDescriptor,
         CFLCUSetPtzCfgDescriptor,
         CFLCUStartFindFaceDescriptor,
         CFLCUStopFindFaceDescriptor,
@@ -96,7 +104,9 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLMCDReportDevDataDescriptor,
         CFLMCDReportDevListDescriptor,
         CFLQueryPlatformFlowDescriptor,
+        CFLReportSpanTestInfoDescriptor,
         CFLTransportJsonStreamDescriptor,
+        CFLVMSReportErrorDescriptor,
         CFLVideoLockNotifyDescriptor,
         CFLVqdsAlarmDescriptor,
     };
