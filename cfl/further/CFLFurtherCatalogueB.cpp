@@ -19,8 +19,10 @@
 #include "cfl/further/CFLCUGetPeDataCount.h"
 #include "cfl/further/CFLCUGetPeopleCount.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
+#include "cfl/further/CFLCUGetSCSChnState.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
 #include "cfl/further/CFLCUPatrolTask.h"
+#include "cfl/further/CFLCUPhoneSubscribe.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
 #include "cfl/further/CFLCUQueryAllAlarmCount.h"
 #include "cfl/further/CFLCUQueryContact.h"
@@ -28,10 +30,13 @@
 #include "cfl/further/CFLCUQueryDefendCustomer.h"
 #include "cfl/further/CFLCUQueryDoorInAndOut.h"
 #include "cfl/further/CFLCUQueryOnlineCustomer.h"
+#include "cfl/further/CFLCUQueryTalkRecord.h"
 #include "cfl/further/CFLCUQueryVideoAlarmDevice.h"
 #include "cfl/further/CFLCUReportAlarmHostStatus.h"
 #include "cfl/further/CFLCUReportPeopleCount.h"
+#include "cfl/further/CFLCUSaveTalkRecord.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
+#include "cfl/further/CFLCUSignStatus.h"
 #include "cfl/further/CFLCUStartFindFace.h"
 #include "cfl/further/CFLCUStopFindFace.h"
 #include "cfl/further/CFLCUStopGetChnDiagResult.h"
@@ -75,8 +80,10 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetPeDataCountDescriptor,
         CFLCUGetPeopleCountDescriptor,
         CFLCUGetPtzCfgDescriptor,
+        CFLCUGetSCSChnStateDescriptor,
         CFLCUGetVqdChnListDescriptor,
         CFLCUPatrolTaskDescriptor,
+        CFLCUPhoneSubscribeDescriptor,
         CFLCUQueryAllAlarmDescriptor,
         CFLCUQueryAllAlarmCountDescriptor,
         CFLCUQueryContactDescriptor,
@@ -84,10 +91,13 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUQueryDefendCustomerDescriptor,
         CFLCUQueryDoorInAndOutDescriptor,
         CFLCUQueryOnlineCustomerDescriptor,
+        CFLCUQueryTalkRecordDescriptor,
         CFLCUQueryVideoAlarmDeviceDescriptor,
         CFLCUReportAlarmHostStatusDescriptor,
         CFLCUReportPeopleCountDescriptor,
+        CFLCUSaveTalkRecordDescriptor,
         CFLCUSetPtzCfgDescriptor,
+        CFLCUSignStatusDescriptor,
         CFLCUStartFindFaceDescriptor,
         CFLCUStopFindFaceDescriptor,
         CFLCUStopGetChnDiagResultDescriptor,
