@@ -14,6 +14,8 @@
 #include "cfl/further/CFLCUGetDiagReportCount.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
 #include "cfl/further/CFLCUGetDynRelChn.h"
+#include "cfl/further/CFLCUGetFunRight.h"
+#include "cfl/further/CFLCUGetLeaderIds.h"
 #include "cfl/further/CFLCUGetMenuRightEx.h"
 #include "cfl/further/CFLCUGetPeData.h"
 #include "cfl/further/CFLCUGetPeDataCount.h"
@@ -42,6 +44,7 @@
 #include "cfl/further/CFLCUStopGetChnDiagResult.h"
 #include "cfl/further/CFLCUStopGetDiagReport.h"
 #include "cfl/further/CFLCUSyncTime.h"
+#include "cfl/further/CFLCUVideoWallRecord.h"
 #include "cfl/further/CFLCU_CMSDirSearch.h"
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLClientAlarm.h"
@@ -54,6 +57,7 @@
 #include "cfl/further/CFLMCDReportDevList.h"
 #include "cfl/further/CFLQueryPlatformFlow.h"
 #include "cfl/further/CFLReportSpanTestInfo.h"
+#include "cfl/further/CFLTransferAlarm.h"
 #include "cfl/further/CFLTransportJsonStream.h"
 #include "cfl/further/CFLVMSReportError.h"
 #include "cfl/further/CFLVideoLockNotify.h"
@@ -75,6 +79,8 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetDiagReportCountDescriptor,
         CFLCUGetDiagReportDataDescriptor,
         CFLCUGetDynRelChnDescriptor,
+        CFLCUGetFunRightDescriptor,
+        CFLCUGetLeaderIdsDescriptor,
         CFLCUGetMenuRightExDescriptor,
         CFLCUGetPeDataDescriptor,
         CFLCUGetPeDataCountDescriptor,
@@ -103,6 +109,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUStopGetChnDiagResultDescriptor,
         CFLCUStopGetDiagReportDescriptor,
         CFLCUSyncTimeDescriptor,
+        CFLCUVideoWallRecordDescriptor,
         CFLCU_CMSDirSearchDescriptor,
         CFLCU_VideoLockDescriptor,
         CFLClientAlarmDescriptor,
@@ -115,6 +122,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLMCDReportDevListDescriptor,
         CFLQueryPlatformFlowDescriptor,
         CFLReportSpanTestInfoDescriptor,
+        CFLTransferAlarmDescriptor,
         CFLTransportJsonStreamDescriptor,
         CFLVMSReportErrorDescriptor,
         CFLVideoLockNotifyDescriptor,

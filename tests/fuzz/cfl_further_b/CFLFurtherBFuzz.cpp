@@ -20,12 +20,14 @@
 #include "cfl/further/CFLCUGetMenuRightEx.h"
 #include "cfl/further/CFLCUGetPeData.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
+#include "cfl/further/CFLCUPatrolTask.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
 #include "cfl/further/CFLMCDReportDevData.h"
 #include "cfl/further/CFLMCDReportDevList.h"
+#include "cfl/further/CFLTransferAlarm.h"
 #include "cfl/further/MultipartReader.h"
 #include "cfl/registry/CFLCatalogues.h"
 #include "wbl/log/DPrintLog.h"
@@ -108,6 +110,15 @@ void BuiltBodies(const char* text, int32_t length)
     FurtherCheck(alarm.ParseBody(text, length) == 0);
     FurtherCheck(alarm.GetDataLen() <= static_cast<uint32_t>(length));
     FurtherCheck(strlen(alarm.m_szPtsIp) < sizeof(alarm.m_szPtsIp));
+    CFLTransferAlarmRequest transfer;
+    FurtherCheck(transfer.ParseTransferAlarmBody(text, length) == 0);
+    FurtherCheck(transfer.GetAlarmDataLength() <= static_cast<uint32_t>(length));
+    FurtherCheck(transfer.GetPictureDataLength() <= static_cast<uint32_t>(length));
+    FurtherCheck(transfer.m_vecRetransNames.size() <= static_cast<size_t>(length));
+    transfer.BuildTransferAlarmBody();
+    CFLCUPatrolTaskRequest patrol;
+    FurtherCheck(patrol.ParseBody(text, length) == 0);
+    FurtherCheck(patrol.GetDataLength() <= static_cast<uint32_t>(length));
 }
 
 // A whole message: the packet of its operation, its own body reader, and
