@@ -7,14 +7,18 @@
 #include "cfl/further/CFLCUControlAlarmHost.h"
 #include "cfl/further/CFLCUDetectFace.h"
 #include "cfl/further/CFLCUDoFindFace.h"
+#include "cfl/further/CFLCUDoFindIvsfAlarm.h"
 #include "cfl/further/CFLCUFaceCongnitionReg.h"
 #include "cfl/further/CFLCUFaceRecognitionAlarm.h"
+#include "cfl/further/CFLCUFocuseControl.h"
 #include "cfl/further/CFLCUGetChnDiagResultCount.h"
 #include "cfl/further/CFLCUGetChnDiagResultData.h"
 #include "cfl/further/CFLCUGetDiagReportCount.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
 #include "cfl/further/CFLCUGetDynRelChn.h"
+#include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "cfl/further/CFLCUGetFunRight.h"
+#include "cfl/further/CFLCUGetIvsfAlarmPic.h"
 #include "cfl/further/CFLCUGetLeaderIds.h"
 #include "cfl/further/CFLCUGetMenuRightEx.h"
 #include "cfl/further/CFLCUGetPeData.h"
@@ -23,6 +27,8 @@
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUGetSCSChnState.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
+#include "cfl/further/CFLCUNotifyOSDChanged.h"
+#include "cfl/further/CFLCUOSDOperation.h"
 #include "cfl/further/CFLCUPatrolTask.h"
 #include "cfl/further/CFLCUPhoneSubscribe.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
@@ -32,6 +38,7 @@
 #include "cfl/further/CFLCUQueryDefendCustomer.h"
 #include "cfl/further/CFLCUQueryDoorInAndOut.h"
 #include "cfl/further/CFLCUQueryOnlineCustomer.h"
+#include "cfl/further/CFLCUQuerySMS.h"
 #include "cfl/further/CFLCUQueryTalkRecord.h"
 #include "cfl/further/CFLCUQueryVideoAlarmDevice.h"
 #include "cfl/further/CFLCUReportAlarmHostStatus.h"
@@ -40,10 +47,13 @@
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUSignStatus.h"
 #include "cfl/further/CFLCUStartFindFace.h"
+#include "cfl/further/CFLCUStartFindIvsfAlarm.h"
 #include "cfl/further/CFLCUStopFindFace.h"
+#include "cfl/further/CFLCUStopFindIvsfAlarm.h"
 #include "cfl/further/CFLCUStopGetChnDiagResult.h"
 #include "cfl/further/CFLCUStopGetDiagReport.h"
 #include "cfl/further/CFLCUSyncTime.h"
+#include "cfl/further/CFLCUUserPwdUpdate.h"
 #include "cfl/further/CFLCUVideoWallRecord.h"
 #include "cfl/further/CFLCU_CMSDirSearch.h"
 #include "cfl/further/CFLCU_VideoLock.h"
@@ -72,14 +82,18 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUControlAlarmHostDescriptor,
         CFLCUDetectFaceDescriptor,
         CFLCUDoFindFaceDescriptor,
+        CFLCUDoFindIvsfAlarmDescriptor,
         CFLCUFaceCongnitionRegDescriptor,
         CFLCUFaceRecognitionAlarmDescriptor,
+        CFLCUFocuseControlDescriptor,
         CFLCUGetChnDiagResultCountDescriptor,
         CFLCUGetChnDiagResultDataDescriptor,
         CFLCUGetDiagReportCountDescriptor,
         CFLCUGetDiagReportDataDescriptor,
         CFLCUGetDynRelChnDescriptor,
+        CFLCUGetFocuseControlValueDescriptor,
         CFLCUGetFunRightDescriptor,
+        CFLCUGetIvsfAlarmPicDescriptor,
         CFLCUGetLeaderIdsDescriptor,
         CFLCUGetMenuRightExDescriptor,
         CFLCUGetPeDataDescriptor,
@@ -88,6 +102,8 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetPtzCfgDescriptor,
         CFLCUGetSCSChnStateDescriptor,
         CFLCUGetVqdChnListDescriptor,
+        CFLCUNotifyOSDChangedDescriptor,
+        CFLCUOSDOperationDescriptor,
         CFLCUPatrolTaskDescriptor,
         CFLCUPhoneSubscribeDescriptor,
         CFLCUQueryAllAlarmDescriptor,
@@ -97,6 +113,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUQueryDefendCustomerDescriptor,
         CFLCUQueryDoorInAndOutDescriptor,
         CFLCUQueryOnlineCustomerDescriptor,
+        CFLCUQuerySMSDescriptor,
         CFLCUQueryTalkRecordDescriptor,
         CFLCUQueryVideoAlarmDeviceDescriptor,
         CFLCUReportAlarmHostStatusDescriptor,
@@ -105,10 +122,13 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUSetPtzCfgDescriptor,
         CFLCUSignStatusDescriptor,
         CFLCUStartFindFaceDescriptor,
+        CFLCUStartFindIvsfAlarmDescriptor,
         CFLCUStopFindFaceDescriptor,
+        CFLCUStopFindIvsfAlarmDescriptor,
         CFLCUStopGetChnDiagResultDescriptor,
         CFLCUStopGetDiagReportDescriptor,
         CFLCUSyncTimeDescriptor,
+        CFLCUUserPwdUpdateDescriptor,
         CFLCUVideoWallRecordDescriptor,
         CFLCU_CMSDirSearchDescriptor,
         CFLCU_VideoLockDescriptor,
