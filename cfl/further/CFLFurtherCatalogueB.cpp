@@ -59,6 +59,7 @@
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLClientAlarm.h"
 #include "cfl/further/CFLDMSGeneralJson.h"
+#include "cfl/further/CFLDevTrafficFlow.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
 #include "cfl/further/CFLLoginWithVersion.h"
@@ -66,12 +67,16 @@
 #include "cfl/further/CFLMCDReportDevData.h"
 #include "cfl/further/CFLMCDReportDevList.h"
 #include "cfl/further/CFLQueryPlatformFlow.h"
+#include "cfl/further/CFLQueryTrafficViolation.h"
 #include "cfl/further/CFLReportSpanTestInfo.h"
+#include "cfl/further/CFLSubscribeTrafficFlow.h"
+#include "cfl/further/CFLTrafficFlow.h"
 #include "cfl/further/CFLTransferAlarm.h"
 #include "cfl/further/CFLTransportJsonStream.h"
 #include "cfl/further/CFLVMSReportError.h"
 #include "cfl/further/CFLVideoLockNotify.h"
 #include "cfl/further/CFLVqdsAlarm.h"
+#include "cfl/further/CFLWriteTrafficViolation.h"
 
 const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
 {
@@ -134,6 +139,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCU_VideoLockDescriptor,
         CFLClientAlarmDescriptor,
         CFLDMSGeneralJsonDescriptor,
+        CFLDevTrafficFlowDescriptor,
         CFLGeneralJsonTransportDescriptor,
         CFLGeneralJsonWithBinaryDescriptor,
         CFLLoginWithVersionDescriptor,
@@ -141,12 +147,16 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLMCDReportDevDataDescriptor,
         CFLMCDReportDevListDescriptor,
         CFLQueryPlatformFlowDescriptor,
+        CFLQueryTrafficViolationDescriptor,
         CFLReportSpanTestInfoDescriptor,
+        CFLSubscribeTrafficFlowDescriptor,
+        CFLTrafficFlowDescriptor,
         CFLTransferAlarmDescriptor,
         CFLTransportJsonStreamDescriptor,
         CFLVMSReportErrorDescriptor,
         CFLVideoLockNotifyDescriptor,
         CFLVqdsAlarmDescriptor,
+        CFLWriteTrafficViolationDescriptor,
     };
     if (count)
         *count = std::size(kDescriptors);
