@@ -27,6 +27,7 @@
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUGetSCSChnState.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
+#include "cfl/further/CFLCUNotifyInformation.h"
 #include "cfl/further/CFLCUNotifyOSDChanged.h"
 #include "cfl/further/CFLCUOSDOperation.h"
 #include "cfl/further/CFLCUPatrolTask.h"
@@ -37,6 +38,7 @@
 #include "cfl/further/CFLCUQueryCustomer.h"
 #include "cfl/further/CFLCUQueryDefendCustomer.h"
 #include "cfl/further/CFLCUQueryDoorInAndOut.h"
+#include "cfl/further/CFLCUQueryInformation.h"
 #include "cfl/further/CFLCUQueryOnlineCustomer.h"
 #include "cfl/further/CFLCUQuerySMS.h"
 #include "cfl/further/CFLCUQueryTalkRecord.h"
@@ -58,6 +60,7 @@
 #include "cfl/further/CFLCU_CMSDirSearch.h"
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLClientAlarm.h"
+#include "cfl/further/CFLCuQueryLotPoints.h"
 #include "cfl/further/CFLDMSGeneralJson.h"
 #include "cfl/further/CFLDevTrafficFlow.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
@@ -107,6 +110,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetPtzCfgDescriptor,
         CFLCUGetSCSChnStateDescriptor,
         CFLCUGetVqdChnListDescriptor,
+        CFLCUNotifyInformationDescriptor,
         CFLCUNotifyOSDChangedDescriptor,
         CFLCUOSDOperationDescriptor,
         CFLCUPatrolTaskDescriptor,
@@ -117,6 +121,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUQueryCustomerDescriptor,
         CFLCUQueryDefendCustomerDescriptor,
         CFLCUQueryDoorInAndOutDescriptor,
+        CFLCUQueryInformationDescriptor,
         CFLCUQueryOnlineCustomerDescriptor,
         CFLCUQuerySMSDescriptor,
         CFLCUQueryTalkRecordDescriptor,
@@ -138,6 +143,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCU_CMSDirSearchDescriptor,
         CFLCU_VideoLockDescriptor,
         CFLClientAlarmDescriptor,
+        CFLCuQueryLotPointsDescriptor,
         CFLDMSGeneralJsonDescriptor,
         CFLDevTrafficFlowDescriptor,
         CFLGeneralJsonTransportDescriptor,

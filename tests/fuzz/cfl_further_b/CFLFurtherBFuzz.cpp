@@ -20,8 +20,10 @@
 #include "cfl/further/CFLCUGetMenuRightEx.h"
 #include "cfl/further/CFLCUGetPeData.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
+#include "cfl/further/CFLCUNotifyInformation.h"
 #include "cfl/further/CFLCUPatrolTask.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
+#include "cfl/further/CFLCUQueryInformation.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
@@ -116,6 +118,12 @@ void BuiltBodies(const char* text, int32_t length)
     FurtherCheck(transfer.GetPictureDataLength() <= static_cast<uint32_t>(length));
     FurtherCheck(transfer.m_vecRetransNames.size() <= static_cast<size_t>(length));
     transfer.BuildTransferAlarmBody();
+    CFLCUNotifyInformationRequest notice;
+    FurtherCheck(notice.ParseBody(text, length) == 0);
+    FurtherCheck(notice.GetDataLength() <= static_cast<uint32_t>(length));
+    CFLCUQueryInformationResponse information;
+    FurtherCheck(information.ParseBody(text, length) == 0);
+    FurtherCheck(information.GetDataLen() <= static_cast<uint32_t>(length));
     CFLCUPatrolTaskRequest patrol;
     FurtherCheck(patrol.ParseBody(text, length) == 0);
     FurtherCheck(patrol.GetDataLength() <= static_cast<uint32_t>(length));
