@@ -28,6 +28,7 @@
 #include "cfl/further/CFLCUGetSCSChnState.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
 #include "cfl/further/CFLCUNotifyInformation.h"
+#include "cfl/further/CFLCUNotifyMessage.h"
 #include "cfl/further/CFLCUNotifyOSDChanged.h"
 #include "cfl/further/CFLCUOSDOperation.h"
 #include "cfl/further/CFLCUPatrolTask.h"
@@ -40,11 +41,13 @@
 #include "cfl/further/CFLCUQueryDoorInAndOut.h"
 #include "cfl/further/CFLCUQueryInformation.h"
 #include "cfl/further/CFLCUQueryOnlineCustomer.h"
+#include "cfl/further/CFLCUQueryPointTime.h"
 #include "cfl/further/CFLCUQuerySMS.h"
 #include "cfl/further/CFLCUQueryTalkRecord.h"
 #include "cfl/further/CFLCUQueryVideoAlarmDevice.h"
 #include "cfl/further/CFLCUReportAlarmHostStatus.h"
 #include "cfl/further/CFLCUReportPeopleCount.h"
+#include "cfl/further/CFLCUSaveSMS.h"
 #include "cfl/further/CFLCUSaveTalkRecord.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUSignStatus.h"
@@ -111,6 +114,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetSCSChnStateDescriptor,
         CFLCUGetVqdChnListDescriptor,
         CFLCUNotifyInformationDescriptor,
+        CFLCUNotifyMessageDescriptor,
         CFLCUNotifyOSDChangedDescriptor,
         CFLCUOSDOperationDescriptor,
         CFLCUPatrolTaskDescriptor,
@@ -123,11 +127,13 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUQueryDoorInAndOutDescriptor,
         CFLCUQueryInformationDescriptor,
         CFLCUQueryOnlineCustomerDescriptor,
+        CFLCUQueryPointTimeDescriptor,
         CFLCUQuerySMSDescriptor,
         CFLCUQueryTalkRecordDescriptor,
         CFLCUQueryVideoAlarmDeviceDescriptor,
         CFLCUReportAlarmHostStatusDescriptor,
         CFLCUReportPeopleCountDescriptor,
+        CFLCUSaveSMSDescriptor,
         CFLCUSaveTalkRecordDescriptor,
         CFLCUSetPtzCfgDescriptor,
         CFLCUSignStatusDescriptor,
