@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "cfl/further/CFLAllDeviceStatus.h"
+#include "cfl/further/CFLBatchSetDevProp.h"
 #include "cfl/further/CFLCUAlarmUpdateConfirm.h"
 #include "cfl/further/CFLCUControlAlarmHost.h"
 #include "cfl/further/CFLCUDetectFace.h"
@@ -58,6 +59,7 @@
 #include "cfl/further/CFLCUStopGetChnDiagResult.h"
 #include "cfl/further/CFLCUStopGetDiagReport.h"
 #include "cfl/further/CFLCUSyncTime.h"
+#include "cfl/further/CFLCUTrafficMessage.h"
 #include "cfl/further/CFLCUUserPwdUpdate.h"
 #include "cfl/further/CFLCUVideoWallRecord.h"
 #include "cfl/further/CFLCU_CMSDirSearch.h"
@@ -66,6 +68,8 @@
 #include "cfl/further/CFLCuQueryLotPoints.h"
 #include "cfl/further/CFLDMSGeneralJson.h"
 #include "cfl/further/CFLDevTrafficFlow.h"
+#include "cfl/further/CFLFUNBatchSurveyBinary.h"
+#include "cfl/further/CFLFlowState.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
 #include "cfl/further/CFLLoginWithVersion.h"
@@ -77,6 +81,7 @@
 #include "cfl/further/CFLReportSpanTestInfo.h"
 #include "cfl/further/CFLSubscribeTrafficFlow.h"
 #include "cfl/further/CFLTrafficFlow.h"
+#include "cfl/further/CFLTrafficMsg.h"
 #include "cfl/further/CFLTransferAlarm.h"
 #include "cfl/further/CFLTransportJsonStream.h"
 #include "cfl/further/CFLVMSReportError.h"
@@ -89,6 +94,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
     // Copied on first use, after every operation file's own descriptor is set.
     static const CFLPacketDescriptor kDescriptors[] = {
         CFLAllDeviceStatusDescriptor,
+        CFLBatchSetDevPropDescriptor,
         CFLCUAlarmUpdateConfirmDescriptor,
         CFLCUControlAlarmHostDescriptor,
         CFLCUDetectFaceDescriptor,
@@ -144,6 +150,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUStopGetChnDiagResultDescriptor,
         CFLCUStopGetDiagReportDescriptor,
         CFLCUSyncTimeDescriptor,
+        CFLCUTrafficMessageDescriptor,
         CFLCUUserPwdUpdateDescriptor,
         CFLCUVideoWallRecordDescriptor,
         CFLCU_CMSDirSearchDescriptor,
@@ -152,6 +159,8 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCuQueryLotPointsDescriptor,
         CFLDMSGeneralJsonDescriptor,
         CFLDevTrafficFlowDescriptor,
+        CFLFUNBatchSurveyBinaryDescriptor,
+        CFLFlowStateDescriptor,
         CFLGeneralJsonTransportDescriptor,
         CFLGeneralJsonWithBinaryDescriptor,
         CFLLoginWithVersionDescriptor,
@@ -163,6 +172,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLReportSpanTestInfoDescriptor,
         CFLSubscribeTrafficFlowDescriptor,
         CFLTrafficFlowDescriptor,
+        CFLTrafficMsgDescriptor,
         CFLTransferAlarmDescriptor,
         CFLTransportJsonStreamDescriptor,
         CFLVMSReportErrorDescriptor,

@@ -25,10 +25,12 @@
 #include "cfl/further/CFLCUQueryAllAlarm.h"
 #include "cfl/further/CFLCUQueryInformation.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
+#include "cfl/further/CFLFUNBatchSurveyBinary.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
 #include "cfl/further/CFLMCDReportDevData.h"
 #include "cfl/further/CFLMCDReportDevList.h"
+#include "cfl/further/CFLTrafficMsg.h"
 #include "cfl/further/CFLTransferAlarm.h"
 #include "cfl/further/MultipartReader.h"
 #include "cfl/registry/CFLCatalogues.h"
@@ -124,6 +126,13 @@ void BuiltBodies(const char* text, int32_t length)
     CFLCUQueryInformationResponse information;
     FurtherCheck(information.ParseBody(text, length) == 0);
     FurtherCheck(information.GetDataLen() <= static_cast<uint32_t>(length));
+    CFLFUNBatchSurveyBinaryRequest survey;
+    FurtherCheck(survey.ParseBody(text, length) == 0);
+    FurtherCheck(survey.GetDataLength() <= static_cast<uint32_t>(length));
+    survey.BuildBody();
+    CFLTrafficMsgRequest traffic;
+    FurtherCheck(traffic.ParseBody(text, length) == 0);
+    FurtherCheck(traffic.GetDataLength() <= static_cast<uint32_t>(length));
     CFLCUPatrolTaskRequest patrol;
     FurtherCheck(patrol.ParseBody(text, length) == 0);
     FurtherCheck(patrol.GetDataLength() <= static_cast<uint32_t>(length));
