@@ -7,6 +7,7 @@
 #include "cfl/further/CFLCUAlarmUpdateConfirm.h"
 #include "cfl/further/CFLCUControlAlarmHost.h"
 #include "cfl/further/CFLCUDetectFace.h"
+#include "cfl/further/CFLCUDevInterrogationCaseInfo.h"
 #include "cfl/further/CFLCUDoFindFace.h"
 #include "cfl/further/CFLCUDoFindIvsfAlarm.h"
 #include "cfl/further/CFLCUFaceCongnitionReg.h"
@@ -27,11 +28,14 @@
 #include "cfl/further/CFLCUGetPeopleCount.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUGetSCSChnState.h"
+#include "cfl/further/CFLCUGetUserInfo.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
+#include "cfl/further/CFLCUKvapOperateRecordTag.h"
 #include "cfl/further/CFLCUNotifyInformation.h"
 #include "cfl/further/CFLCUNotifyMessage.h"
 #include "cfl/further/CFLCUNotifyOSDChanged.h"
 #include "cfl/further/CFLCUOSDOperation.h"
+#include "cfl/further/CFLCUPCaseGeneral.h"
 #include "cfl/further/CFLCUPatrolTask.h"
 #include "cfl/further/CFLCUPhoneSubscribe.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
@@ -48,6 +52,8 @@
 #include "cfl/further/CFLCUQueryVideoAlarmDevice.h"
 #include "cfl/further/CFLCUReportAlarmHostStatus.h"
 #include "cfl/further/CFLCUReportPeopleCount.h"
+#include "cfl/further/CFLCUSaveAllInterrogationInfo.h"
+#include "cfl/further/CFLCUSavePartInterrogationInfo.h"
 #include "cfl/further/CFLCUSaveSMS.h"
 #include "cfl/further/CFLCUSaveTalkRecord.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
@@ -98,6 +104,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUAlarmUpdateConfirmDescriptor,
         CFLCUControlAlarmHostDescriptor,
         CFLCUDetectFaceDescriptor,
+        CFLCUDevInterrogationCaseInfoDescriptor,
         CFLCUDoFindFaceDescriptor,
         CFLCUDoFindIvsfAlarmDescriptor,
         CFLCUFaceCongnitionRegDescriptor,
@@ -118,11 +125,14 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetPeopleCountDescriptor,
         CFLCUGetPtzCfgDescriptor,
         CFLCUGetSCSChnStateDescriptor,
+        CFLCUGetUserInfoDescriptor,
         CFLCUGetVqdChnListDescriptor,
+        CFLCUKvapOperateRecordTagDescriptor,
         CFLCUNotifyInformationDescriptor,
         CFLCUNotifyMessageDescriptor,
         CFLCUNotifyOSDChangedDescriptor,
         CFLCUOSDOperationDescriptor,
+        CFLCUPCaseGeneralDescriptor,
         CFLCUPatrolTaskDescriptor,
         CFLCUPhoneSubscribeDescriptor,
         CFLCUQueryAllAlarmDescriptor,
@@ -139,6 +149,8 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUQueryVideoAlarmDeviceDescriptor,
         CFLCUReportAlarmHostStatusDescriptor,
         CFLCUReportPeopleCountDescriptor,
+        CFLCUSaveAllInterrogationInfoDescriptor,
+        CFLCUSavePartInterrogationInfoDescriptor,
         CFLCUSaveSMSDescriptor,
         CFLCUSaveTalkRecordDescriptor,
         CFLCUSetPtzCfgDescriptor,
