@@ -8,8 +8,10 @@
 #include "cfl/further/CFLCUControlAlarmHost.h"
 #include "cfl/further/CFLCUDetectFace.h"
 #include "cfl/further/CFLCUDevInterrogationCaseInfo.h"
+#include "cfl/further/CFLCUDiskRecordParam.h"
 #include "cfl/further/CFLCUDoFindFace.h"
 #include "cfl/further/CFLCUDoFindIvsfAlarm.h"
+#include "cfl/further/CFLCUDownLoadLogoPic.h"
 #include "cfl/further/CFLCUFaceCongnitionReg.h"
 #include "cfl/further/CFLCUFaceRecognitionAlarm.h"
 #include "cfl/further/CFLCUFocuseControl.h"
@@ -31,9 +33,11 @@
 #include "cfl/further/CFLCUGetUserInfo.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
 #include "cfl/further/CFLCUKvapOperateRecordTag.h"
+#include "cfl/further/CFLCUNotifyBurnerDataCheckStatus.h"
 #include "cfl/further/CFLCUNotifyInformation.h"
 #include "cfl/further/CFLCUNotifyMessage.h"
 #include "cfl/further/CFLCUNotifyOSDChanged.h"
+#include "cfl/further/CFLCUNotifyUploadFileBurnedStatus.h"
 #include "cfl/further/CFLCUOSDOperation.h"
 #include "cfl/further/CFLCUPCaseGeneral.h"
 #include "cfl/further/CFLCUPatrolTask.h"
@@ -56,6 +60,9 @@
 #include "cfl/further/CFLCUSavePartInterrogationInfo.h"
 #include "cfl/further/CFLCUSaveSMS.h"
 #include "cfl/further/CFLCUSaveTalkRecord.h"
+#include "cfl/further/CFLCUSetBurnRecordFormat.h"
+#include "cfl/further/CFLCUSetBurnRecordStatus.h"
+#include "cfl/further/CFLCUSetBurnerFullConfig.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUSignStatus.h"
 #include "cfl/further/CFLCUStartFindFace.h"
@@ -66,6 +73,7 @@
 #include "cfl/further/CFLCUStopGetDiagReport.h"
 #include "cfl/further/CFLCUSyncTime.h"
 #include "cfl/further/CFLCUTrafficMessage.h"
+#include "cfl/further/CFLCUUploadFileBurned.h"
 #include "cfl/further/CFLCUUserPwdUpdate.h"
 #include "cfl/further/CFLCUVideoWallRecord.h"
 #include "cfl/further/CFLCU_CMSDirSearch.h"
@@ -105,8 +113,10 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUControlAlarmHostDescriptor,
         CFLCUDetectFaceDescriptor,
         CFLCUDevInterrogationCaseInfoDescriptor,
+        CFLCUDiskRecordParamDescriptor,
         CFLCUDoFindFaceDescriptor,
         CFLCUDoFindIvsfAlarmDescriptor,
+        CFLCUDownLoadLogoPicDescriptor,
         CFLCUFaceCongnitionRegDescriptor,
         CFLCUFaceRecognitionAlarmDescriptor,
         CFLCUFocuseControlDescriptor,
@@ -128,9 +138,11 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetUserInfoDescriptor,
         CFLCUGetVqdChnListDescriptor,
         CFLCUKvapOperateRecordTagDescriptor,
+        CFLCUNotifyBurnerDataCheckStatusDescriptor,
         CFLCUNotifyInformationDescriptor,
         CFLCUNotifyMessageDescriptor,
         CFLCUNotifyOSDChangedDescriptor,
+        CFLCUNotifyUploadFileBurnedStatusDescriptor,
         CFLCUOSDOperationDescriptor,
         CFLCUPCaseGeneralDescriptor,
         CFLCUPatrolTaskDescriptor,
@@ -153,6 +165,9 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUSavePartInterrogationInfoDescriptor,
         CFLCUSaveSMSDescriptor,
         CFLCUSaveTalkRecordDescriptor,
+        CFLCUSetBurnRecordFormatDescriptor,
+        CFLCUSetBurnRecordStatusDescriptor,
+        CFLCUSetBurnerFullConfigDescriptor,
         CFLCUSetPtzCfgDescriptor,
         CFLCUSignStatusDescriptor,
         CFLCUStartFindFaceDescriptor,
@@ -163,6 +178,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUStopGetDiagReportDescriptor,
         CFLCUSyncTimeDescriptor,
         CFLCUTrafficMessageDescriptor,
+        CFLCUUploadFileBurnedDescriptor,
         CFLCUUserPwdUpdateDescriptor,
         CFLCUVideoWallRecordDescriptor,
         CFLCU_CMSDirSearchDescriptor,

@@ -24,7 +24,9 @@
 #include "cfl/further/CFLCUPatrolTask.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
 #include "cfl/further/CFLCUQueryInformation.h"
+#include "cfl/further/CFLCUSaveAllInterrogationInfo.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
+#include "cfl/further/CFLCUUploadFileBurned.h"
 #include "cfl/further/CFLFUNBatchSurveyBinary.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
@@ -133,6 +135,13 @@ void BuiltBodies(const char* text, int32_t length)
     CFLTrafficMsgRequest traffic;
     FurtherCheck(traffic.ParseBody(text, length) == 0);
     FurtherCheck(traffic.GetDataLength() <= static_cast<uint32_t>(length));
+    CFLCUUploadFileBurnedRequest upload;
+    if (length > 0)
+        FurtherCheck(upload.ParseBody(text, length) == 0);
+    FurtherCheck(upload.GetDataLength() <= 2 * static_cast<uint32_t>(length));
+    CFLCUSaveAllInterrogationInfoRequest interrogation;
+    FurtherCheck(interrogation.ParseBody(text, length) == 0);
+    FurtherCheck(interrogation.GetDataLength() <= static_cast<uint32_t>(length));
     CFLCUPatrolTaskRequest patrol;
     FurtherCheck(patrol.ParseBody(text, length) == 0);
     FurtherCheck(patrol.GetDataLength() <= static_cast<uint32_t>(length));
