@@ -33,6 +33,7 @@
 #include "cfl/further/CFLCUGetUserInfo.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
 #include "cfl/further/CFLCUKvapOperateRecordTag.h"
+#include "cfl/further/CFLCUMatrixPlaybackControl.h"
 #include "cfl/further/CFLCUNotifyBurnerDataCheckStatus.h"
 #include "cfl/further/CFLCUNotifyInformation.h"
 #include "cfl/further/CFLCUNotifyMessage.h"
@@ -44,6 +45,7 @@
 #include "cfl/further/CFLCUPhoneSubscribe.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
 #include "cfl/further/CFLCUQueryAllAlarmCount.h"
+#include "cfl/further/CFLCUQueryBackupRecord.h"
 #include "cfl/further/CFLCUQueryContact.h"
 #include "cfl/further/CFLCUQueryCustomer.h"
 #include "cfl/further/CFLCUQueryDefendCustomer.h"
@@ -51,6 +53,7 @@
 #include "cfl/further/CFLCUQueryInformation.h"
 #include "cfl/further/CFLCUQueryOnlineCustomer.h"
 #include "cfl/further/CFLCUQueryPointTime.h"
+#include "cfl/further/CFLCUQueryRecordStatus.h"
 #include "cfl/further/CFLCUQuerySMS.h"
 #include "cfl/further/CFLCUQueryTalkRecord.h"
 #include "cfl/further/CFLCUQueryVideoAlarmDevice.h"
@@ -76,6 +79,7 @@
 #include "cfl/further/CFLCUUploadFileBurned.h"
 #include "cfl/further/CFLCUUserPwdUpdate.h"
 #include "cfl/further/CFLCUVideoWallRecord.h"
+#include "cfl/further/CFLCUWriteBackupRecord.h"
 #include "cfl/further/CFLCU_CMSDirSearch.h"
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLClientAlarm.h"
@@ -138,6 +142,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetUserInfoDescriptor,
         CFLCUGetVqdChnListDescriptor,
         CFLCUKvapOperateRecordTagDescriptor,
+        CFLCUMatrixPlaybackControlDescriptor,
         CFLCUNotifyBurnerDataCheckStatusDescriptor,
         CFLCUNotifyInformationDescriptor,
         CFLCUNotifyMessageDescriptor,
@@ -149,6 +154,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUPhoneSubscribeDescriptor,
         CFLCUQueryAllAlarmDescriptor,
         CFLCUQueryAllAlarmCountDescriptor,
+        CFLCUQueryBackupRecordDescriptor,
         CFLCUQueryContactDescriptor,
         CFLCUQueryCustomerDescriptor,
         CFLCUQueryDefendCustomerDescriptor,
@@ -156,6 +162,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUQueryInformationDescriptor,
         CFLCUQueryOnlineCustomerDescriptor,
         CFLCUQueryPointTimeDescriptor,
+        CFLCUQueryRecordStatusDescriptor,
         CFLCUQuerySMSDescriptor,
         CFLCUQueryTalkRecordDescriptor,
         CFLCUQueryVideoAlarmDeviceDescriptor,
@@ -181,6 +188,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUUploadFileBurnedDescriptor,
         CFLCUUserPwdUpdateDescriptor,
         CFLCUVideoWallRecordDescriptor,
+        CFLCUWriteBackupRecordDescriptor,
         CFLCU_CMSDirSearchDescriptor,
         CFLCU_VideoLockDescriptor,
         CFLClientAlarmDescriptor,
