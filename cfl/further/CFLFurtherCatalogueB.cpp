@@ -5,6 +5,7 @@
 #include "cfl/further/CFLAllDeviceStatus.h"
 #include "cfl/further/CFLBatchSetDevProp.h"
 #include "cfl/further/CFLCUAlarmUpdateConfirm.h"
+#include "cfl/further/CFLCUChnAlarmTypeQuery.h"
 #include "cfl/further/CFLCUControlAlarmHost.h"
 #include "cfl/further/CFLCUDetectFace.h"
 #include "cfl/further/CFLCUDevInterrogationCaseInfo.h"
@@ -41,6 +42,7 @@
 #include "cfl/further/CFLCUNotifyUploadFileBurnedStatus.h"
 #include "cfl/further/CFLCUOSDOperation.h"
 #include "cfl/further/CFLCUPCaseGeneral.h"
+#include "cfl/further/CFLCUPElecNoteTemplate.h"
 #include "cfl/further/CFLCUPatrolTask.h"
 #include "cfl/further/CFLCUPhoneSubscribe.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
@@ -83,6 +85,7 @@
 #include "cfl/further/CFLCU_CMSDirSearch.h"
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLClientAlarm.h"
+#include "cfl/further/CFLCuDelRecord.h"
 #include "cfl/further/CFLCuQueryLotPoints.h"
 #include "cfl/further/CFLDMSGeneralJson.h"
 #include "cfl/further/CFLDevTrafficFlow.h"
@@ -114,6 +117,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLAllDeviceStatusDescriptor,
         CFLBatchSetDevPropDescriptor,
         CFLCUAlarmUpdateConfirmDescriptor,
+        CFLCUChnAlarmTypeQueryDescriptor,
         CFLCUControlAlarmHostDescriptor,
         CFLCUDetectFaceDescriptor,
         CFLCUDevInterrogationCaseInfoDescriptor,
@@ -150,6 +154,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUNotifyUploadFileBurnedStatusDescriptor,
         CFLCUOSDOperationDescriptor,
         CFLCUPCaseGeneralDescriptor,
+        CFLCUPElecNoteTemplateDescriptor,
         CFLCUPatrolTaskDescriptor,
         CFLCUPhoneSubscribeDescriptor,
         CFLCUQueryAllAlarmDescriptor,
@@ -192,6 +197,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCU_CMSDirSearchDescriptor,
         CFLCU_VideoLockDescriptor,
         CFLClientAlarmDescriptor,
+        CFLCuDelRecordDescriptor,
         CFLCuQueryLotPointsDescriptor,
         CFLDMSGeneralJsonDescriptor,
         CFLDevTrafficFlowDescriptor,
