@@ -93,10 +93,12 @@
 #include "cfl/further/CFLFlowState.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
+#include "cfl/further/CFLGetPowerControlerInfo.h"
 #include "cfl/further/CFLLoginWithVersion.h"
 #include "cfl/further/CFLMCDDevControl.h"
 #include "cfl/further/CFLMCDReportDevData.h"
 #include "cfl/further/CFLMCDReportDevList.h"
+#include "cfl/further/CFLPESGetChnlId.h"
 #include "cfl/further/CFLQueryPlatformFlow.h"
 #include "cfl/further/CFLQueryTrafficViolation.h"
 #include "cfl/further/CFLReportSpanTestInfo.h"
@@ -109,6 +111,7 @@
 #include "cfl/further/CFLVideoLockNotify.h"
 #include "cfl/further/CFLVqdsAlarm.h"
 #include "cfl/further/CFLWriteTrafficViolation.h"
+#include "cfl/further/CFLZevIdidPicInPic.h"
 
 const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
 {
@@ -205,10 +208,12 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLFlowStateDescriptor,
         CFLGeneralJsonTransportDescriptor,
         CFLGeneralJsonWithBinaryDescriptor,
+        CFLGetPowerControlerInfoDescriptor,
         CFLLoginWithVersionDescriptor,
         CFLMCDDevControlDescriptor,
         CFLMCDReportDevDataDescriptor,
         CFLMCDReportDevListDescriptor,
+        CFLPESGetChnlIdDescriptor,
         CFLQueryPlatformFlowDescriptor,
         CFLQueryTrafficViolationDescriptor,
         CFLReportSpanTestInfoDescriptor,
@@ -221,6 +226,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLVideoLockNotifyDescriptor,
         CFLVqdsAlarmDescriptor,
         CFLWriteTrafficViolationDescriptor,
+        CFLZevIdidPicInPicDescriptor,
     };
     if (count)
         *count = std::size(kDescriptors);
