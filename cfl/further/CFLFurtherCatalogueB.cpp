@@ -29,6 +29,8 @@
 #include "cfl/further/CFLCUGetPeData.h"
 #include "cfl/further/CFLCUGetPeDataCount.h"
 #include "cfl/further/CFLCUGetPeopleCount.h"
+#include "cfl/further/CFLCUGetPicInPic.h"
+#include "cfl/further/CFLCUGetPicInPicCap.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUGetSCSChnState.h"
 #include "cfl/further/CFLCUGetUserInfo.h"
@@ -68,6 +70,7 @@
 #include "cfl/further/CFLCUSetBurnRecordFormat.h"
 #include "cfl/further/CFLCUSetBurnRecordStatus.h"
 #include "cfl/further/CFLCUSetBurnerFullConfig.h"
+#include "cfl/further/CFLCUSetPicInPic.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUSignStatus.h"
 #include "cfl/further/CFLCUStartFindFace.h"
@@ -144,6 +147,8 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetPeDataDescriptor,
         CFLCUGetPeDataCountDescriptor,
         CFLCUGetPeopleCountDescriptor,
+        CFLCUGetPicInPicDescriptor,
+        CFLCUGetPicInPicCapDescriptor,
         CFLCUGetPtzCfgDescriptor,
         CFLCUGetSCSChnStateDescriptor,
         CFLCUGetUserInfoDescriptor,
@@ -183,6 +188,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUSetBurnRecordFormatDescriptor,
         CFLCUSetBurnRecordStatusDescriptor,
         CFLCUSetBurnerFullConfigDescriptor,
+        CFLCUSetPicInPicDescriptor,
         CFLCUSetPtzCfgDescriptor,
         CFLCUSignStatusDescriptor,
         CFLCUStartFindFaceDescriptor,

@@ -32,8 +32,11 @@
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
 #include "cfl/further/CFLMCDReportDevData.h"
 #include "cfl/further/CFLMCDReportDevList.h"
+#include "cfl/further/CFLPESGetChnlId.h"
+#include "cfl/further/CFLPicInPicLayout.h"
 #include "cfl/further/CFLTrafficMsg.h"
 #include "cfl/further/CFLTransferAlarm.h"
+#include "cfl/further/CFLZevIdidPicInPic.h"
 #include "cfl/further/MultipartReader.h"
 #include "cfl/registry/CFLCatalogues.h"
 #include "wbl/log/DPrintLog.h"
@@ -94,6 +97,14 @@ void Documents(const char* text, int32_t length)
     stored.FromXml(text);
     CFLCUGetDynRelChnResponse related;
     related.FromXml(text);
+    CFLPicInPicLayout layout;
+    layout.FromXml(text, length);
+    CFLSplitModeCap cap;
+    cap.FromXml(text, length);
+    PicInPicScreenRecord screens[CFLZevIdidPicInPicRequest::kScreens];
+    CFLZevIdidPicInPicRequest::FromXml(text, screens);
+    CFLPESGetChnlIdResponse channels;
+    channels.FromXml(text);
     std::vector<AllAlarmRecord> records;
     FurtherCheck(ReadAllAlarmRecords(text, static_cast<size_t>(length), records) ==
                  static_cast<size_t>(length) / AllAlarmRecord::kSize);
