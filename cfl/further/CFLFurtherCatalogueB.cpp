@@ -94,6 +94,8 @@
 #include "cfl/further/CFLDevTrafficFlow.h"
 #include "cfl/further/CFLFUNBatchSurveyBinary.h"
 #include "cfl/further/CFLFlowState.h"
+#include "cfl/further/CFLFunVQDSDiagReport.h"
+#include "cfl/further/CFLFunVQDSTask.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
 #include "cfl/further/CFLGetPowerControlerInfo.h"
@@ -212,6 +214,8 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLDevTrafficFlowDescriptor,
         CFLFUNBatchSurveyBinaryDescriptor,
         CFLFlowStateDescriptor,
+        CFLFunVQDSDiagReportDescriptor,
+        CFLFunVQDSTaskDescriptor,
         CFLGeneralJsonTransportDescriptor,
         CFLGeneralJsonWithBinaryDescriptor,
         CFLGetPowerControlerInfoDescriptor,
