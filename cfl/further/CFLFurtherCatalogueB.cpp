@@ -93,16 +93,22 @@
 #include "cfl/further/CFLDMSGeneralJson.h"
 #include "cfl/further/CFLDevTrafficFlow.h"
 #include "cfl/further/CFLFUNBatchSurveyBinary.h"
+#include "cfl/further/CFLFiveUnionListAbandon.h"
 #include "cfl/further/CFLFlowState.h"
 #include "cfl/further/CFLFunVQDSDiagReport.h"
 #include "cfl/further/CFLFunVQDSTask.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/further/CFLGeneralJsonWithBinary.h"
+#include "cfl/further/CFLGetFiveUnionInfo.h"
+#include "cfl/further/CFLGetLabelByFormCode.h"
 #include "cfl/further/CFLGetPowerControlerInfo.h"
+#include "cfl/further/CFLGetScanBeamBandInfo.h"
+#include "cfl/further/CFLGetWasteLabel.h"
 #include "cfl/further/CFLLoginWithVersion.h"
 #include "cfl/further/CFLMCDDevControl.h"
 #include "cfl/further/CFLMCDReportDevData.h"
 #include "cfl/further/CFLMCDReportDevList.h"
+#include "cfl/further/CFLNotifyScanBeamChange.h"
 #include "cfl/further/CFLPESGetChnlId.h"
 #include "cfl/further/CFLQueryPlatformFlow.h"
 #include "cfl/further/CFLQueryTrafficViolation.h"
@@ -213,16 +219,22 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLDMSGeneralJsonDescriptor,
         CFLDevTrafficFlowDescriptor,
         CFLFUNBatchSurveyBinaryDescriptor,
+        CFLFiveUnionListAbandonDescriptor,
         CFLFlowStateDescriptor,
         CFLFunVQDSDiagReportDescriptor,
         CFLFunVQDSTaskDescriptor,
         CFLGeneralJsonTransportDescriptor,
         CFLGeneralJsonWithBinaryDescriptor,
+        CFLGetFiveUnionInfoDescriptor,
+        CFLGetLabelByFormCodeDescriptor,
         CFLGetPowerControlerInfoDescriptor,
+        CFLGetScanBeamBandInfoDescriptor,
+        CFLGetWasteLabelDescriptor,
         CFLLoginWithVersionDescriptor,
         CFLMCDDevControlDescriptor,
         CFLMCDReportDevDataDescriptor,
         CFLMCDReportDevListDescriptor,
+        CFLNotifyScanBeamChangeDescriptor,
         CFLPESGetChnlIdDescriptor,
         CFLQueryPlatformFlowDescriptor,
         CFLQueryTrafficViolationDescriptor,
