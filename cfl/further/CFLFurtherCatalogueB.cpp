@@ -26,6 +26,7 @@
 #include "cfl/further/CFLCUGetIvsfAlarmPic.h"
 #include "cfl/further/CFLCUGetLeaderIds.h"
 #include "cfl/further/CFLCUGetMenuRightEx.h"
+#include "cfl/further/CFLCUGetMeterStatus.h"
 #include "cfl/further/CFLCUGetPeData.h"
 #include "cfl/further/CFLCUGetPeDataCount.h"
 #include "cfl/further/CFLCUGetPeopleCount.h"
@@ -75,10 +76,12 @@
 #include "cfl/further/CFLCUSignStatus.h"
 #include "cfl/further/CFLCUStartFindFace.h"
 #include "cfl/further/CFLCUStartFindIvsfAlarm.h"
+#include "cfl/further/CFLCUStartGetMeterStatus.h"
 #include "cfl/further/CFLCUStopFindFace.h"
 #include "cfl/further/CFLCUStopFindIvsfAlarm.h"
 #include "cfl/further/CFLCUStopGetChnDiagResult.h"
 #include "cfl/further/CFLCUStopGetDiagReport.h"
+#include "cfl/further/CFLCUStopGetMeterStatus.h"
 #include "cfl/further/CFLCUSyncTime.h"
 #include "cfl/further/CFLCUTrafficMessage.h"
 #include "cfl/further/CFLCUUploadFileBurned.h"
@@ -95,6 +98,7 @@
 #include "cfl/further/CFLFUNBatchSurveyBinary.h"
 #include "cfl/further/CFLFiveUnionListAbandon.h"
 #include "cfl/further/CFLFlowState.h"
+#include "cfl/further/CFLFunUpdateThreshold.h"
 #include "cfl/further/CFLFunVQDSDiagReport.h"
 #include "cfl/further/CFLFunVQDSTask.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
@@ -112,6 +116,7 @@
 #include "cfl/further/CFLPESGetChnlId.h"
 #include "cfl/further/CFLQueryPlatformFlow.h"
 #include "cfl/further/CFLQueryTrafficViolation.h"
+#include "cfl/further/CFLReportMeterStatus.h"
 #include "cfl/further/CFLReportSpanTestInfo.h"
 #include "cfl/further/CFLSubscribeTrafficFlow.h"
 #include "cfl/further/CFLTrafficFlow.h"
@@ -152,6 +157,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUGetIvsfAlarmPicDescriptor,
         CFLCUGetLeaderIdsDescriptor,
         CFLCUGetMenuRightExDescriptor,
+        CFLCUGetMeterStatusDescriptor,
         CFLCUGetPeDataDescriptor,
         CFLCUGetPeDataCountDescriptor,
         CFLCUGetPeopleCountDescriptor,
@@ -201,10 +207,12 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUSignStatusDescriptor,
         CFLCUStartFindFaceDescriptor,
         CFLCUStartFindIvsfAlarmDescriptor,
+        CFLCUStartGetMeterStatusDescriptor,
         CFLCUStopFindFaceDescriptor,
         CFLCUStopFindIvsfAlarmDescriptor,
         CFLCUStopGetChnDiagResultDescriptor,
         CFLCUStopGetDiagReportDescriptor,
+        CFLCUStopGetMeterStatusDescriptor,
         CFLCUSyncTimeDescriptor,
         CFLCUTrafficMessageDescriptor,
         CFLCUUploadFileBurnedDescriptor,
@@ -221,6 +229,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLFUNBatchSurveyBinaryDescriptor,
         CFLFiveUnionListAbandonDescriptor,
         CFLFlowStateDescriptor,
+        CFLFunUpdateThresholdDescriptor,
         CFLFunVQDSDiagReportDescriptor,
         CFLFunVQDSTaskDescriptor,
         CFLGeneralJsonTransportDescriptor,
@@ -238,6 +247,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLPESGetChnlIdDescriptor,
         CFLQueryPlatformFlowDescriptor,
         CFLQueryTrafficViolationDescriptor,
+        CFLReportMeterStatusDescriptor,
         CFLReportSpanTestInfoDescriptor,
         CFLSubscribeTrafficFlowDescriptor,
         CFLTrafficFlowDescriptor,
