@@ -123,9 +123,17 @@
 #include "cfl/further/CFLTrafficMsg.h"
 #include "cfl/further/CFLTransferAlarm.h"
 #include "cfl/further/CFLTransportJsonStream.h"
+#include "cfl/further/CFLTyreAlarm.h"
 #include "cfl/further/CFLVMSReportError.h"
 #include "cfl/further/CFLVideoLockNotify.h"
 #include "cfl/further/CFLVqdsAlarm.h"
+#include "cfl/further/CFLWebPcsAddALLOrganization.h"
+#include "cfl/further/CFLWebPcsAddDevice.h"
+#include "cfl/further/CFLWebPcsAddOrganization.h"
+#include "cfl/further/CFLWebPcsDeleteDevice.h"
+#include "cfl/further/CFLWebPcsDeleteOrganization.h"
+#include "cfl/further/CFLWebPcsModifyDevice.h"
+#include "cfl/further/CFLWebPcsModifyOrganization.h"
 #include "cfl/further/CFLWriteTrafficViolation.h"
 #include "cfl/further/CFLZevIdidPicInPic.h"
 
@@ -254,9 +262,17 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLTrafficMsgDescriptor,
         CFLTransferAlarmDescriptor,
         CFLTransportJsonStreamDescriptor,
+        CFLTyreAlarmDescriptor,
         CFLVMSReportErrorDescriptor,
         CFLVideoLockNotifyDescriptor,
         CFLVqdsAlarmDescriptor,
+        CFLWebPcsAddALLOrganizationDescriptor,
+        CFLWebPcsAddDeviceDescriptor,
+        CFLWebPcsAddOrganizationDescriptor,
+        CFLWebPcsDeleteDeviceDescriptor,
+        CFLWebPcsDeleteOrganizationDescriptor,
+        CFLWebPcsModifyDeviceDescriptor,
+        CFLWebPcsModifyOrganizationDescriptor,
         CFLWriteTrafficViolationDescriptor,
         CFLZevIdidPicInPicDescriptor,
     };
