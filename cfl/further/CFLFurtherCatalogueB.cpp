@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "cfl/further/CFLAddPBNDeviceEx.h"
 #include "cfl/further/CFLAllDeviceStatus.h"
 #include "cfl/further/CFLBatchSetDevProp.h"
 #include "cfl/further/CFLCUAlarmUpdateConfirm.h"
@@ -71,6 +72,7 @@
 #include "cfl/further/CFLCUSetBurnRecordFormat.h"
 #include "cfl/further/CFLCUSetBurnRecordStatus.h"
 #include "cfl/further/CFLCUSetBurnerFullConfig.h"
+#include "cfl/further/CFLCUSetFiberNet.h"
 #include "cfl/further/CFLCUSetPicInPic.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUSignStatus.h"
@@ -93,7 +95,9 @@
 #include "cfl/further/CFLClientAlarm.h"
 #include "cfl/further/CFLCuDelRecord.h"
 #include "cfl/further/CFLCuQueryLotPoints.h"
+#include "cfl/further/CFLDMSDevSelfCheckNotify.h"
 #include "cfl/further/CFLDMSGeneralJson.h"
+#include "cfl/further/CFLDMSStartCatchPic.h"
 #include "cfl/further/CFLDevTrafficFlow.h"
 #include "cfl/further/CFLFUNBatchSurveyBinary.h"
 #include "cfl/further/CFLFiveUnionListAbandon.h"
@@ -141,6 +145,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
 {
     // Copied on first use, after every operation file's own descriptor is set.
     static const CFLPacketDescriptor kDescriptors[] = {
+        CFLAddPBNDeviceExDescriptor,
         CFLAllDeviceStatusDescriptor,
         CFLBatchSetDevPropDescriptor,
         CFLCUAlarmUpdateConfirmDescriptor,
@@ -210,6 +215,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUSetBurnRecordFormatDescriptor,
         CFLCUSetBurnRecordStatusDescriptor,
         CFLCUSetBurnerFullConfigDescriptor,
+        CFLCUSetFiberNetDescriptor,
         CFLCUSetPicInPicDescriptor,
         CFLCUSetPtzCfgDescriptor,
         CFLCUSignStatusDescriptor,
@@ -232,7 +238,9 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLClientAlarmDescriptor,
         CFLCuDelRecordDescriptor,
         CFLCuQueryLotPointsDescriptor,
+        CFLDMSDevSelfCheckNotifyDescriptor,
         CFLDMSGeneralJsonDescriptor,
+        CFLDMSStartCatchPicDescriptor,
         CFLDevTrafficFlowDescriptor,
         CFLFUNBatchSurveyBinaryDescriptor,
         CFLFiveUnionListAbandonDescriptor,
