@@ -17,6 +17,7 @@
 #include "cfl/further/CFLCUFaceCongnitionReg.h"
 #include "cfl/further/CFLCUFaceRecognitionAlarm.h"
 #include "cfl/further/CFLCUFocuseControl.h"
+#include "cfl/further/CFLCUGetAuthority.h"
 #include "cfl/further/CFLCUGetChnDiagResultCount.h"
 #include "cfl/further/CFLCUGetChnDiagResultData.h"
 #include "cfl/further/CFLCUGetDiagReportCount.h"
@@ -92,6 +93,7 @@
 #include "cfl/further/CFLCUWriteBackupRecord.h"
 #include "cfl/further/CFLCU_CMSDirSearch.h"
 #include "cfl/further/CFLCU_VideoLock.h"
+#include "cfl/further/CFLCarWifiState.h"
 #include "cfl/further/CFLClientAlarm.h"
 #include "cfl/further/CFLCuDelRecord.h"
 #include "cfl/further/CFLCuQueryLotPoints.h"
@@ -101,6 +103,7 @@
 #include "cfl/further/CFLDevTrafficFlow.h"
 #include "cfl/further/CFLFUNBatchSurveyBinary.h"
 #include "cfl/further/CFLFiveUnionListAbandon.h"
+#include "cfl/further/CFLFiveUnionListIn.h"
 #include "cfl/further/CFLFlowState.h"
 #include "cfl/further/CFLFunUpdateThreshold.h"
 #include "cfl/further/CFLFunVQDSDiagReport.h"
@@ -123,6 +126,7 @@
 #include "cfl/further/CFLReportMeterStatus.h"
 #include "cfl/further/CFLReportSpanTestInfo.h"
 #include "cfl/further/CFLSubscribeTrafficFlow.h"
+#include "cfl/further/CFLTrafficConfig.h"
 #include "cfl/further/CFLTrafficFlow.h"
 #include "cfl/further/CFLTrafficMsg.h"
 #include "cfl/further/CFLTransferAlarm.h"
@@ -160,6 +164,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUFaceCongnitionRegDescriptor,
         CFLCUFaceRecognitionAlarmDescriptor,
         CFLCUFocuseControlDescriptor,
+        CFLCUGetAuthorityDescriptor,
         CFLCUGetChnDiagResultCountDescriptor,
         CFLCUGetChnDiagResultDataDescriptor,
         CFLCUGetDiagReportCountDescriptor,
@@ -235,6 +240,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLCUWriteBackupRecordDescriptor,
         CFLCU_CMSDirSearchDescriptor,
         CFLCU_VideoLockDescriptor,
+        CFLCarWifiStateDescriptor,
         CFLClientAlarmDescriptor,
         CFLCuDelRecordDescriptor,
         CFLCuQueryLotPointsDescriptor,
@@ -244,6 +250,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLDevTrafficFlowDescriptor,
         CFLFUNBatchSurveyBinaryDescriptor,
         CFLFiveUnionListAbandonDescriptor,
+        CFLFiveUnionListInDescriptor,
         CFLFlowStateDescriptor,
         CFLFunUpdateThresholdDescriptor,
         CFLFunVQDSDiagReportDescriptor,
@@ -266,6 +273,7 @@ const CFLPacketDescriptor* CFLFurtherCatalogueB(size_t* count)
         CFLReportMeterStatusDescriptor,
         CFLReportSpanTestInfoDescriptor,
         CFLSubscribeTrafficFlowDescriptor,
+        CFLTrafficConfigDescriptor,
         CFLTrafficFlowDescriptor,
         CFLTrafficMsgDescriptor,
         CFLTransferAlarmDescriptor,
