@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "cfl/further/B/FurtherBTools.h"
 #include "cfl/further/CFLFurtherCatalogue.h"
@@ -61,6 +62,36 @@ TEST(CFLFurtherCatalogueBTest, EveryRowMakesItsClasses)
         EXPECT_EQ(request->Encode(), 0);
         EXPECT_EQ(response->Encode(), 0);
     }
+}
+
+TEST(CFLFurtherCatalogueBTest, TsharkReadsEveryFreshMessage)
+{
+    if (!HaveTshark())
+        GTEST_SKIP() << "tshark is not installed";
+    size_t count = 0;
+    const CFLPacketDescriptor* table = CFLFurtherCatalogueB(&count);
+    std::vector<PacketPtr> held;
+    std::vector<Exchange> messages;
+    for (size_t i = 0; i < count; ++i) {
+        PacketPtr request(table[i].request());
+        PacketPtr response(table[i].response());
+        request->AddRef();
+        response->AddRef();
+        Address(*request);
+        response->m_nSequence = kSequence;
+        // Requests without a URL are known to the peer by their CFL_Asynch
+        // line only; an HTTP dissector rightly finds no URL in them.
+        if (request->Encode() == 0 && request->Http().m_szRequestURI[0] != '\0')
+            messages.push_back({request.get(), ""});
+        if (response->Encode() == 0 && response->Http().m_nOutputLength > 0)
+            messages.push_back({response.get(), ""});
+        held.push_back(std::move(request));
+        held.push_back(std::move(response));
+    }
+    ASSERT_GT(messages.size(), 200u);
+    std::vector<std::string> lengths;
+    EXPECT_EQ(DissectAsHttp(messages, &lengths), std::vector<std::string>{});
+    EXPECT_EQ(lengths.size(), messages.size());
 }
 
 }  // namespace
