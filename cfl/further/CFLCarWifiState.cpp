@@ -1,0 +1,4 @@
+#include "cfl/further/CFLCarWifiState.h"
+
+const CFLPacketDescriptor CFLCarWifiStateDescriptor =
+    CFLDescribe<CFLCarWifiStateRequest, CFLCarWifiStateResponse>();

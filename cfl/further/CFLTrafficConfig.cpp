@@ -1,0 +1,4 @@
+#include "cfl/further/CFLTrafficConfig.h"
+
+const CFLPacketDescriptor CFLTrafficConfigDescriptor =
+    CFLDescribe<CFLTrafficConfigRequest, CFLTrafficConfigResponse>();
