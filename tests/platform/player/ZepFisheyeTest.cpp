@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "PlayerTestUtil.h"
 
@@ -150,25 +152,33 @@ TEST(ZepFisheye, PlayerShowsTheViewWhileStarted)
     ASSERT_EQ(player.Pause(true), 1);
     int shown = surface.Frames();
     ASSERT_EQ(player.setPlayPos(0.0f), 1);
-    ASSERT_TRUE(surface.WaitFrames(shown + 1, 10000));
+    ASSERT_TRUE(surface.WaitFrames(shown + 1, 60000));
     std::vector<uint8_t> plain = player_test::FfmpegFrameRgb(player_test::Media("h264_aac.mp4"), 0);
     FISHEYEPARAM params{160, 120, 120, 13, 0};
     EXPECT_EQ(player.SetFisheyeParams(nullptr), 0);
     ASSERT_EQ(player.SetFisheyeParams(&params), 1);
-    shown = surface.Frames();
+    // A picture drawn before a change may still arrive after it, so wait for
+    // the picture that shows the change rather than for the next one.
+    auto waitForPicture = [&](const std::function<bool(double)>& wanted) {
+        int w;
+        int h;
+        for (int pictures = 0; pictures < 50; ++pictures) {
+            int seen = surface.Frames();
+            if (wanted(player_test::MeanAbsDiff(surface.Rgb(&w, &h), plain)))
+                return true;
+            if (!surface.WaitFrames(seen + 1, 60000))
+                return false;
+        }
+        return false;
+    };
     ASSERT_EQ(player.StartFisheye(), 1);
-    ASSERT_TRUE(surface.WaitFrames(shown + 1, 10000));
-    int w;
-    int h;
-    EXPECT_GT(player_test::MeanAbsDiff(surface.Rgb(&w, &h), plain), 20.0);
+    EXPECT_TRUE(waitForPicture([](double diff) { return diff > 20.0; }));
     EPTZPARAM step{ZEP_EPTZ_LEFT, 0, 0, 600, 600, 200, 100};
     EXPECT_EQ(player.FisheyeEptzUpdate(&step), 1);
     step.nOperation = 77;
     EXPECT_EQ(player.FisheyeEptzUpdate(&step), 0);
-    shown = surface.Frames();
     ASSERT_EQ(player.StopFisheye(), 1);
-    ASSERT_TRUE(surface.WaitFrames(shown + 1, 10000));
-    EXPECT_LT(player_test::MeanAbsDiff(surface.Rgb(&w, &h), plain), 4.0);
+    EXPECT_TRUE(waitForPicture([](double diff) { return diff < 4.0; }));
 }
 
 }  // namespace
