@@ -313,6 +313,9 @@ int CMSClientMdl::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, int* sequen
     PacketRef<CFLMessage> hold(packet);
     if (!packet)
         return RWSDK_RET_SENDDATA_EMPTY;
+    // Between a loss and the next log-in nothing but the log-in may go out.
+    if (!IsLogined())
+        return RWSDK_RET_ALREADY_LOGOUT;
     const int seq = GetHost() ? GetHost()->NewSequence() : 1;
     FillRequestLine(packet, seq);
     int result = SendPacket(packet);

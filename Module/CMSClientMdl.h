@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 
@@ -113,6 +114,16 @@ private:
     void StartHeartbeat(int periodMs);
     void PostSelfLogin(int typeId);
 
+    // Server lists, server addresses, the device's DMS (CMSServerLists.cpp).
+    int HandleGetServerList(RWSDKMessage* msg);
+    int HandleGetServerInfo(RWSDKMessage* msg);
+    int HandleQueryDevServer(RWSDKMessage* msg);
+    int HandleSetSyncTime(RWSDKMessage* msg);
+    int OnServerListResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnDevDmsResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // Asks for the lists of the server-list kinds, each for its module.
+    void RequestServerLists();
+
     // Connection loss and the watch tick.
     void HandleNetClose();
     void OnWatch();
@@ -145,6 +156,13 @@ private:
     std::string m_strUserName;
     std::string m_strPassword;
     bool m_bOrgReceived = false;
+    bool m_bSyncTime = false;
+    struct KnownServer {
+        std::string ip;
+        int port = 0;
+    };
+    KnownServer m_mgw;
+    std::map<int, KnownServer> m_serversByKind;
 };
 
 }  // namespace RWSdk

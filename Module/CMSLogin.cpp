@@ -9,6 +9,8 @@
 #include "Module/PacketRef.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/LoginMsg.h"
+#include "cfl/client/CFLCUGetDevDms.h"
+#include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
 #include "wbl/md5/DMD5.h"
@@ -30,10 +32,16 @@ const CMSClientMdl::RequestRow CMSClientMdl::kRequestRows[] = {
     {RWSDK_CMD_LOGIN_ENCRYPT, &CMSClientMdl::HandleLoginWithEncryption},
     {RWSDK_CMD_LOGOUT, &CMSClientMdl::HandleLogout},
     {RWSDK_CMD_PARKING_LOT_CHANGE, &CMSClientMdl::HandleParkingLotChange},
+    {RWSDK_CMD_SET_SYNC_TIME, &CMSClientMdl::HandleSetSyncTime},
+    {RWSDK_CMD_GET_SERVER_INFO, &CMSClientMdl::HandleGetServerInfo},
+    {RWSDK_CMD_GET_SERVER_LIST, &CMSClientMdl::HandleGetServerList},
+    {RWSDK_CMD_QUERY_DEV_SERVER, &CMSClientMdl::HandleQueryDevServer},
 };
 
 const CMSClientMdl::AnswerRow CMSClientMdl::kAnswerRows[] = {
     {CFLCULoginRequest::kOperation, &CMSClientMdl::OnLoginResponse},
+    {CFLCUGetServerListRequest::kOperation, &CMSClientMdl::OnServerListResponse},
+    {CFLCUGetDevDmsRequest::kOperation, &CMSClientMdl::OnDevDmsResponse},
 };
 
 CMSClientMdl::RequestHandler CMSClientMdl::FindHandler(int typeId)
@@ -277,6 +285,7 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting, con
             }
         }
     }
+    RequestServerLists();
     return 0;
 }
 

@@ -2,8 +2,12 @@
 // the platform simulator playing the central server.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <list>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "Module/CMSClientMdl.h"
@@ -11,6 +15,10 @@
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
+#include "Src/msg/GetServerListMsg.h"
+#include "Src/msg/QueryDevServerMsg.h"
+#include "cfl/client/CFLCUGetDevDms.h"
+#include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
@@ -23,6 +31,65 @@ using rwsdktest::AnswerLog;
 namespace {
 
 const uint32_t kLoginOp = CFLCULoginRequest::kOperation;
+const uint32_t kServerListOp = CFLCUGetServerListRequest::kOperation;
+const uint32_t kDevDmsOp = CFLCUGetDevDmsRequest::kOperation;
+
+// A reply queue that counts the answers it gets per payload sequence number.
+class ReplyCollector : public IRWSDKModule {
+public:
+    ReplyCollector() : IRWSDKModule(1, 65536) { Start(); }
+    ~ReplyCollector() override { Stop(); }
+    int GetModuleKind() const override { return RWSDK_MDL_EXTRA; }
+    bool Accept(RWSDKCBMessage*) override { return true; }
+    struct Got {
+        int count = 0;
+        int result = 0;
+        std::string dmsId;
+    };
+    std::map<int, Got> Answers()
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_answers;
+    }
+    bool WaitTotal(size_t total, int ms = 120000)
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        return m_cond.wait_for(l, std::chrono::milliseconds(ms), [&] { return m_total >= total; });
+    }
+
+protected:
+    void DispatchMsg(wbl::DMessage* raw) override
+    {
+        auto* msg = dynamic_cast<RWSDKMessage*>(raw);
+        RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+        if (!payload)
+            return;
+        std::lock_guard<std::mutex> g(m_mutex);
+        Got& got = m_answers[payload->m_nSequence];
+        ++got.count;
+        got.result = payload->m_nResult;
+        if (auto* q = dynamic_cast<QueryDevServerMsg*>(payload))
+            got.dmsId = q->m_szServerId;
+        ++m_total;
+        m_cond.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    std::map<int, Got> m_answers;
+    size_t m_total = 0;
+};
+
+// Posts a "which DMS serves the device" question to the CMS module.
+int AskDevDms(IRWSDKModule* cms, IRWSDKModule* reply, int sequence, const char* device)
+{
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_QUERY_DEV_SERVER));
+    auto* query = msg->Payload<QueryDevServerMsg>();
+    query->m_nSequence = sequence;
+    snprintf(query->m_szDeviceId, sizeof query->m_szDeviceId, "%s", device);
+    return PostMsg(reply, msg.get(), cms, true);
+}
 const uint32_t kHeartbeatOp = CFLCUHeartBeatRequest::kOperation;
 
 class CmsEndToEnd : public ::testing::Test {
@@ -227,6 +294,99 @@ TEST_F(CmsEndToEnd, AnUnansweredLogInIsGivenUp)
     int pre = m_general->PreLogin("127.0.0.1", m_sim.Port(), "admin");
     ASSERT_GT(pre, 0);
     EXPECT_EQ(RWSDK_RET_NET_CONNECT_FAILED, m_log.WaitSeq(pre).result);
+}
+
+TEST_F(CmsEndToEnd, ServerListsAreFetchedAfterTheLogInAndFeedTheAddressQuestions)
+{
+    m_sim.SetServers(103, {{"mgw-1", "127.0.0.1:7100"}});
+    m_sim.SetServers(16, {{"ads-1", "127.0.0.2:7200|127.0.0.3:7201"}});
+    m_sim.SetServers(105, {{"dgw-1", "127.0.0.4:7300"}});
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    ASSERT_TRUE(m_sim.WaitForCount(kServerListOp, 6));
+    std::vector<std::string> types;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.operation == kServerListOp)
+            types.push_back(r.fields.at("type"));
+    EXPECT_EQ((std::vector<std::string>{"16", "12", "11", "103", "28", "105"}), types);
+    // The gateway list also reaches the caller.
+    ASSERT_TRUE(WaitType(RWSDK_CMD_SPM_SERVER_LIST, 1));
+
+    int info = m_general->GetServerInfo(103);
+    ASSERT_GT(info, 0);
+    EXPECT_EQ(0, m_log.WaitSeq(info).result);
+    info = m_general->GetServerInfo(4);  // never listed
+    ASSERT_GT(info, 0);
+    EXPECT_EQ(RWSDK_RET_CMS_STATUS_BASE + 524, m_log.WaitSeq(info).result);
+    std::list<std::string> seen;
+    EXPECT_TRUE(Eventually([&] {
+        m_cms->TakeServerAddrs(seen);
+        return seen.size() >= 2;
+    }));
+    EXPECT_EQ((std::list<std::string>{"127.0.0.2", "127.0.0.3"}), seen);
+}
+
+TEST_F(CmsEndToEnd, TheDeviceServerQuestionIsAnsweredOrMappedToItsError)
+{
+    m_sim.SetDeviceDms("DEV1", "dms-7", "127.0.0.1:9100");
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    wbl::DRefPtr<ReplyCollector> reply(new ReplyCollector);
+    ASSERT_EQ(0, AskDevDms(m_cms, reply.get(), 1, "DEV1"));
+    ASSERT_EQ(0, AskDevDms(m_cms, reply.get(), 2, "DEV2"));
+    ASSERT_TRUE(reply->WaitTotal(2));
+    auto answers = reply->Answers();
+    EXPECT_EQ(0, answers[1].result);
+    EXPECT_EQ("dms-7", answers[1].dmsId);
+    EXPECT_EQ(RWSDK_RET_CMS_STATUS_BASE + 524, answers[2].result);
+}
+
+// 10,000 requests from 8 threads while the server drops the connection at
+// random requests: each gets exactly one answer, and the session comes back.
+TEST_F(CmsEndToEnd, DropsDuringManyRequestsGiveEachRequestExactlyOneResult)
+{
+    const int kThreads = 8;
+    const int kPerThread = 1250;
+    m_sim.SetDeviceDms("DEV1", "dms-7", "127.0.0.1:9100");
+    m_cms->SetReconnectPeriodMs(200);
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    m_sim.SetDropProbability(0.002, 7);
+    wbl::DRefPtr<ReplyCollector> reply(new ReplyCollector);
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kPerThread; ++i) {
+                int seq = t * kPerThread + i + 1;
+                if (AskDevDms(m_cms, reply.get(), seq, "DEV1") != 0)
+                    ++refused;
+                if (i % 50 == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(0, refused.load());
+    ASSERT_TRUE(reply->WaitTotal(kThreads * kPerThread));
+    auto answers = reply->Answers();
+    EXPECT_EQ(static_cast<size_t>(kThreads * kPerThread), answers.size());
+    int ok = 0;
+    int failed = 0;
+    for (const auto& a : answers) {
+        EXPECT_EQ(1, a.second.count) << "sequence " << a.first;
+        if (a.second.result == 0)
+            ++ok;
+        else
+            ++failed;
+    }
+    EXPECT_GT(m_sim.DroppedCount(), 0);
+    EXPECT_GT(ok, 0);
+    m_sim.SetDropProbability(0);
+    // Back within one reconnect period (and the log-in's own time).
+    EXPECT_TRUE(Eventually([&] { return m_cms->IsLogined(); }, 30000));
+    ASSERT_EQ(0, AskDevDms(m_cms, reply.get(), 999999, "DEV1"));
+    ASSERT_TRUE(reply->WaitTotal(kThreads * kPerThread + 1));
+    EXPECT_EQ(0, reply->Answers()[999999].result);
+    RecordProperty("failed", failed);
+    RecordProperty("drops", m_sim.DroppedCount());
 }
 
 }  // namespace
