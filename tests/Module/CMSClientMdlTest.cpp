@@ -23,6 +23,9 @@
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
 #include "platformsim/PlatformSim.h"
+#include "support/PcapWriter.h"
+#include "support/Process.h"
+#include "support/Tshark.h"
 
 using namespace RWSdk;
 using rwsdktest::Answer;
@@ -294,6 +297,46 @@ TEST_F(CmsEndToEnd, AnUnansweredLogInIsGivenUp)
     int pre = m_general->PreLogin("127.0.0.1", m_sim.Port(), "admin");
     ASSERT_GT(pre, 0);
     EXPECT_EQ(RWSDK_RET_NET_CONNECT_FAILED, m_log.WaitSeq(pre).result);
+}
+
+// tshark reads the log-in exchange as well-formed HTTP, and no password or
+// digest of it crosses in the clear.
+TEST_F(CmsEndToEnd, TheLogInExchangeDissectsAsHttp)
+{
+    if (!kva_test::Tshark::Available())
+        GTEST_SKIP() << "tshark is not installed";
+    m_sim.SetCapture(true);
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    m_sim.SetCapture(false);
+    kva_test::TempDir dir;
+    const std::string pcap = dir.File("login.pcap");
+    kva_test::PcapWriter writer;
+    ASSERT_TRUE(writer.Open(pcap));
+    std::map<int, int> flows;
+    const uint16_t port = static_cast<uint16_t>(m_sim.Port());
+    for (const platformsim::Chunk& c : m_sim.Captured()) {
+        EXPECT_EQ(std::string::npos, c.bytes.find("s3cret-Pa55"));
+        if (!flows.count(c.connection))
+            flows[c.connection] = writer.OpenTcp(static_cast<uint16_t>(40000 + c.connection), port);
+        ASSERT_TRUE(writer.SendTcp(flows[c.connection],
+                                   c.toServer ? kva_test::kToServer : kva_test::kToClient, c.bytes));
+    }
+    for (const auto& f : flows)
+        writer.CloseTcp(f.second);
+    ASSERT_TRUE(writer.Close());
+    kva_test::Tshark tshark(pcap);
+    tshark.DecodeAs("tcp.port==" + std::to_string(port) + ",http");
+    auto requests = tshark.Fields("http.request", {"http.request.method", "http.request.uri"});
+    ASSERT_EQ(2u, requests.size()) << tshark.Error();
+    for (const auto& r : requests) {
+        EXPECT_EQ("POST", r.at(0));
+        EXPECT_NE(std::string::npos, r.at(1).find("/cuLogin")) << r.at(1);
+    }
+    auto answers = tshark.Fields("http.response", {"http.response.code"});
+    ASSERT_EQ(2u, answers.size());
+    EXPECT_EQ("443", answers[0].at(0));
+    EXPECT_EQ("200", answers[1].at(0));
+    EXPECT_EQ(std::vector<std::string>{}, tshark.Problems());
 }
 
 TEST_F(CmsEndToEnd, ServerListsAreFetchedAfterTheLogInAndFeedTheAddressQuestions)
