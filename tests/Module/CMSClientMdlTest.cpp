@@ -276,6 +276,26 @@ TEST_F(CmsEndToEnd, ALostConnectionIsReportedOnceAndTheSessionComesBack)
     EXPECT_TRUE(Eventually([&] { return m_sim.LoginCount() == 3 && m_cms->IsLogined(); }));
 }
 
+TEST_F(CmsEndToEnd, ACloseReportOfAnOldSocketLeavesTheConnectionAlone)
+{
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    const int current = m_cms->GetSocketId();
+    {
+        wbl::DMutexGuard guard(m_cms->m_sessionMutex);
+        m_cms->DealWithNetClose(current - 1, 104);  // the pre-log-in's socket
+    }
+    wbl::DRefPtr<ReplyCollector> reply(new ReplyCollector);
+    m_sim.SetDeviceDms("DEV1", "dms-7", "127.0.0.1:9100");
+    ASSERT_EQ(0, AskDevDms(m_cms, reply.get(), 1, "DEV1"));
+    ASSERT_TRUE(reply->WaitTotal(1));
+    EXPECT_EQ(0, reply->Answers()[1].result);
+    EXPECT_TRUE(m_cms->IsLogined());
+    EXPECT_TRUE(m_cms->IsConnected());
+    EXPECT_EQ(current, m_cms->GetSocketId());
+    for (const Answer& a : m_log.All())
+        EXPECT_NE(RWSDK_CMD_CMS_CLOSE, a.typeId);
+}
+
 TEST_F(CmsEndToEnd, AnExpiredSessionAndASilentServerEndInAReconnect)
 {
     m_sim.SetExpires(4);
@@ -371,11 +391,14 @@ TEST_F(CmsEndToEnd, ServerListsAreFetchedAfterTheLogInAndFeedTheAddressQuestions
 TEST_F(CmsEndToEnd, TheDeviceServerQuestionIsAnsweredOrMappedToItsError)
 {
     m_sim.SetDeviceDms("DEV1", "dms-7", "127.0.0.1:9100");
-    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
     wbl::DRefPtr<ReplyCollector> reply(new ReplyCollector);
+    ASSERT_EQ(0, AskDevDms(m_cms, reply.get(), 3, "DEV1"));  // before the log-in
+    ASSERT_TRUE(reply->WaitTotal(1));
+    EXPECT_EQ(RWSDK_RET_ALREADY_LOGOUT, reply->Answers()[3].result);
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
     ASSERT_EQ(0, AskDevDms(m_cms, reply.get(), 1, "DEV1"));
     ASSERT_EQ(0, AskDevDms(m_cms, reply.get(), 2, "DEV2"));
-    ASSERT_TRUE(reply->WaitTotal(2));
+    ASSERT_TRUE(reply->WaitTotal(3));
     auto answers = reply->Answers();
     EXPECT_EQ(0, answers[1].result);
     EXPECT_EQ("dms-7", answers[1].dmsId);
