@@ -355,7 +355,11 @@ int CMSClientMdl::MapErrorStatus(uint32_t operation, int status)
 
 void CMSClientMdl::DealWithPush(CFLMessage* packet, const char*)
 {
-    // Pushed notices of the server are not handled yet; they are dropped.
+    if (packet->m_nOperation == 47) {
+        OnMessageRequest(packet);
+        return;
+    }
+    // The other notices of the server are not handled yet.
     RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] CMSClientMdl push of operation %u dropped", packet->m_nOperation);
 }
 

@@ -13,6 +13,7 @@
 #include "wbl/sync/DMutex.h"
 
 class CFLMessage;
+class CFLCUMessageRequest;
 
 namespace RWSdk {
 
@@ -123,6 +124,34 @@ private:
     int OnDevDmsResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
     // Asks for the lists of the server-list kinds, each for its module.
     void RequestServerLists();
+
+    // Pushed "cuFunMessage" notices (CMSPushes.cpp): one row per code range.
+    using PushHandler = int (CMSClientMdl::*)(const CFLCUMessageRequest& push, int code);
+    struct PushRow {
+        int first;
+        int last;
+        PushHandler handler;
+    };
+    static const PushRow kPushRows[];
+    int OnMessageRequest(CFLMessage* packet);
+    // Offers a notification to the callback module (to the caller) or to
+    // the module of that kind; 0, or -1 when it was not taken.
+    int Notify(RWSDKMessage* msg, int moduleKind = RWSDK_MDL_CALLBACK);
+    int PushTransitText(const CFLCUMessageRequest& push, int code);
+    int PushTransitCoded(const CFLCUMessageRequest& push, int code);
+    int PushDecoderStatus(const CFLCUMessageRequest& push, int code);
+    int PushUserData(const CFLCUMessageRequest& push, int code);
+    int PushAreaOrRelation(const CFLCUMessageRequest& push, int code);
+    int PushFtpChange(const CFLCUMessageRequest& push, int code);
+    int PushServerRegister(const CFLCUMessageRequest& push, int code);
+    int PushLinkedResource(const CFLCUMessageRequest& push, int code);
+    int PushUserState(const CFLCUMessageRequest& push, int code);
+    int PushOrgChanged(const CFLCUMessageRequest& push, int code);
+    int PushCustomerRemoved(const CFLCUMessageRequest& push, int code);
+    int PushServiceTimeout(const CFLCUMessageRequest& push, int code);
+    int PushReDealTime(const CFLCUMessageRequest& push, int code);
+    int PushMaxPlayWindows(const CFLCUMessageRequest& push, int code);
+    int PushCustomCase(const CFLCUMessageRequest& push, int code);
 
     // Connection loss and the watch tick.
     void HandleNetClose();

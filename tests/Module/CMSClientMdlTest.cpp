@@ -22,6 +22,7 @@
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
+#include "cfl/client/CFLCUMessage.h"
 #include "platformsim/PlatformSim.h"
 #include "support/PcapWriter.h"
 #include "support/Process.h"
@@ -357,6 +358,41 @@ TEST_F(CmsEndToEnd, TheLogInExchangeDissectsAsHttp)
     EXPECT_EQ("443", answers[0].at(0));
     EXPECT_EQ("200", answers[1].at(0));
     EXPECT_EQ(std::vector<std::string>{}, tshark.Problems());
+}
+
+// Pushed notices reach the caller, or make the module ask for what changed.
+TEST_F(CmsEndToEnd, PushedMessagesBecomeNotices)
+{
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    ASSERT_TRUE(m_sim.WaitForCount(kServerListOp, 6));
+    auto push = [&](int code, uint64_t param1, const char* msg1) {
+        auto* packet = new CFLCUMessageRequest;
+        packet->AddRef();
+        packet->m_nCode = static_cast<int16_t>(code);
+        packet->m_nParam1 = param1;
+        snprintf(packet->m_szMsg1, sizeof packet->m_szMsg1, "%s", msg1);
+        snprintf(packet->m_szMsg2, sizeof packet->m_szMsg2, "%s", "name");
+        packet->m_nSequence = 1;
+        EXPECT_EQ(1, m_sim.Push(packet));
+        packet->Release();
+    };
+    push(1000, 0, "");  // no handler: nothing
+    push(400, 77, "");
+    push(401, 77, "");
+    push(9, 0, "ORG-1");
+    push(90, 4, "");   // a new DMS: its list is fetched for the server manager
+    push(90, 12, "");  // nothing for that kind
+    ASSERT_TRUE(WaitType(RWSDK_CMD_USER_STATE_NOTIFY, 2));
+    ASSERT_TRUE(WaitType(RWSDK_CMD_USER_ORG_CHANGED_NOTIFY, 1));
+    ASSERT_TRUE(m_sim.WaitForCount(kServerListOp, 7));
+    std::vector<int> states;
+    for (const Answer& a : m_log.All())
+        if (a.typeId == RWSDK_CMD_USER_STATE_NOTIFY)
+            states.push_back(a.kind);
+    EXPECT_EQ(2u, states.size());
+    std::vector<platformsim::Received> seen = m_sim.Requests();
+    EXPECT_EQ("4", seen.back().fields["type"]);
+    EXPECT_EQ(7, m_sim.CountOf(kServerListOp));
 }
 
 TEST_F(CmsEndToEnd, ServerListsAreFetchedAfterTheLogInAndFeedTheAddressQuestions)
