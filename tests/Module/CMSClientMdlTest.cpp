@@ -137,6 +137,16 @@ protected:
         return m_last.result;
     }
 
+    // The log-in requests the simulator received.
+    std::vector<platformsim::Received> LogIns()
+    {
+        std::vector<platformsim::Received> out;
+        for (const platformsim::Received& r : m_sim.Requests())
+            if (r.operation == kLoginOp)
+                out.push_back(r);
+        return out;
+    }
+
     // Waits until the callback saw count messages of the type.
     bool WaitType(int typeId, size_t count)
     {
@@ -183,7 +193,7 @@ TEST_F(CmsEndToEnd, DigestLogInSendsTheChallengeAnswerAndNoPassword)
     m_cms->GetLocalIp(local, sizeof local);
     EXPECT_STREQ("127.0.0.1", local);
 
-    std::vector<platformsim::Received> seen = m_sim.Requests();
+    std::vector<platformsim::Received> seen = LogIns();
     ASSERT_EQ(2u, seen.size());
     EXPECT_EQ("1", seen[0].fields["auth"]);
     EXPECT_EQ("0", seen[0].fields["password set"]);
@@ -201,7 +211,7 @@ TEST_F(CmsEndToEnd, PlainLogInAndLogOut)
     m_sim.SetDigest(false);
     ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
     EXPECT_EQ(RWSDK_CMD_LOGIN, m_last.typeId);
-    std::vector<platformsim::Received> seen = m_sim.Requests();
+    std::vector<platformsim::Received> seen = LogIns();
     ASSERT_EQ(2u, seen.size());
     EXPECT_EQ("0", seen[1].fields["auth"]);
     EXPECT_EQ("1", seen[1].fields["password set"]);
@@ -347,14 +357,16 @@ TEST_F(CmsEndToEnd, TheLogInExchangeDissectsAsHttp)
     ASSERT_TRUE(writer.Close());
     kva_test::Tshark tshark(pcap);
     tshark.DecodeAs("tcp.port==" + std::to_string(port) + ",http");
-    auto requests = tshark.Fields("http.request", {"http.request.method", "http.request.uri"});
+    // The server lists follow the log-in at once; only the log-in is checked here.
+    auto requests =
+        tshark.Fields("http.request.uri contains \"cuLogin\"", {"http.request.method", "http.request.uri"});
     ASSERT_EQ(2u, requests.size()) << tshark.Error();
     for (const auto& r : requests) {
         EXPECT_EQ("POST", r.at(0));
         EXPECT_NE(std::string::npos, r.at(1).find("/cuLogin")) << r.at(1);
     }
     auto answers = tshark.Fields("http.response", {"http.response.code"});
-    ASSERT_EQ(2u, answers.size());
+    ASSERT_GE(answers.size(), 2u);
     EXPECT_EQ("443", answers[0].at(0));
     EXPECT_EQ("200", answers[1].at(0));
     EXPECT_EQ(std::vector<std::string>{}, tshark.Problems());
