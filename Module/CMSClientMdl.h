@@ -125,6 +125,10 @@ private:
     // Asks for the lists of the server-list kinds, each for its module.
     void RequestServerLists();
 
+    // Record requests (CMSRecords.cpp).
+    int HandleQueryDateHasRecord(RWSDKMessage* msg);
+    int OnRecordStatusResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+
     // Pushed "cuFunMessage" notices (CMSPushes.cpp): one row per code range.
     using PushHandler = int (CMSClientMdl::*)(const CFLCUMessageRequest& push, int code);
     struct PushRow {

@@ -10,6 +10,7 @@
 #include "Src/RWSDKLog.h"
 #include "Src/msg/LoginMsg.h"
 #include "cfl/client/CFLCUGetDevDms.h"
+#include "cfl/client/CFLCUGetRecordStatus.h"
 #include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
@@ -36,12 +37,14 @@ const CMSClientMdl::RequestRow CMSClientMdl::kRequestRows[] = {
     {RWSDK_CMD_GET_SERVER_INFO, &CMSClientMdl::HandleGetServerInfo},
     {RWSDK_CMD_GET_SERVER_LIST, &CMSClientMdl::HandleGetServerList},
     {RWSDK_CMD_QUERY_DEV_SERVER, &CMSClientMdl::HandleQueryDevServer},
+    {RWSDK_CMD_QUERY_DATE_HAS_RECORD, &CMSClientMdl::HandleQueryDateHasRecord},
 };
 
 const CMSClientMdl::AnswerRow CMSClientMdl::kAnswerRows[] = {
     {CFLCULoginRequest::kOperation, &CMSClientMdl::OnLoginResponse},
     {CFLCUGetServerListRequest::kOperation, &CMSClientMdl::OnServerListResponse},
     {CFLCUGetDevDmsRequest::kOperation, &CMSClientMdl::OnDevDmsResponse},
+    {CFLCUGetRecordStatusRequest::kOperation, &CMSClientMdl::OnRecordStatusResponse},
 };
 
 CMSClientMdl::RequestHandler CMSClientMdl::FindHandler(int typeId)

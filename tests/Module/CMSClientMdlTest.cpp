@@ -13,11 +13,13 @@
 #include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
+#include "Src/IRWSDKPlayback.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
 #include "Src/msg/GetServerListMsg.h"
 #include "Src/msg/QueryDevServerMsg.h"
 #include "cfl/client/CFLCUGetDevDms.h"
+#include "cfl/client/CFLCUGetRecordStatus.h"
 #include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
@@ -405,6 +407,34 @@ TEST_F(CmsEndToEnd, PushedMessagesBecomeNotices)
     std::vector<platformsim::Received> seen = m_sim.Requests();
     EXPECT_EQ("4", seen.back().fields["type"]);
     EXPECT_EQ(7, m_sim.CountOf(kServerListOp));
+}
+
+TEST_F(CmsEndToEnd, TheMonthMapOfRecordsIsAskedForTheChannelsDevice)
+{
+    rwsdktest::AddOrganisation(m_entity->GetGroupParser(2));
+    m_sim.SetRecordDays("1,2,17");
+    auto* playback = dynamic_cast<IRWSDKPlayback*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_PLAYBACK));
+    ASSERT_NE(nullptr, playback);
+    AnswerLog log;
+    ASSERT_EQ(0, playback->AddCallbackInfo(AnswerLog::OnMsg, &log));
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    const int64_t march2026 = 1773900000;  // 2026-03-19, any zone
+    int seq = playback->QueryDateHasRecord("DEV1$1$0$2", 2, 0, march2026, march2026 + 86400);
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, log.WaitSeq(seq).result);
+    seq = playback->QueryDateHasRecord("NOPE$1$0$1", 1, 0, march2026, march2026 + 86400);
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, log.WaitSeq(seq).result);
+    EXPECT_EQ(0, playback->DelCallbackInfo(AnswerLog::OnMsg, &log));
+    std::vector<platformsim::Received> asked;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.operation == CFLCUGetRecordStatusRequest::kOperation)
+            asked.push_back(r);
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ("DEV1", asked[0].fields["id"]);
+    EXPECT_EQ("2", asked[0].fields["channelno"]);
+    EXPECT_EQ("2", asked[0].fields["type"]);
+    EXPECT_EQ("202603", asked[0].fields["data"]);
 }
 
 TEST_F(CmsEndToEnd, ServerListsAreFetchedAfterTheLogInAndFeedTheAddressQuestions)
