@@ -127,6 +127,11 @@ private:
 
     // Record requests (CMSRecords.cpp).
     int HandleQueryDateHasRecord(RWSDKMessage* msg);
+    int HandleQueryRecord(RWSDKMessage* msg);
+    int OnQueryRecordResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // The two-part camera id "device$channel" of a channel id: 0, or 9 for a
+    // channel the organisation does not hold.
+    int CameraIdOf(const char* channelId, bool fromId, char* cameraId, size_t size);
     int OnRecordStatusResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
 
     // Pushed "cuFunMessage" notices (CMSPushes.cpp): one row per code range.

@@ -14,6 +14,7 @@
 #include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
+#include "cfl/client/CFLCUQueryRecord.h"
 #include "wbl/md5/DMD5.h"
 #include "wbl/str/DStr.h"
 
@@ -38,6 +39,7 @@ const CMSClientMdl::RequestRow CMSClientMdl::kRequestRows[] = {
     {RWSDK_CMD_GET_SERVER_LIST, &CMSClientMdl::HandleGetServerList},
     {RWSDK_CMD_QUERY_DEV_SERVER, &CMSClientMdl::HandleQueryDevServer},
     {RWSDK_CMD_QUERY_DATE_HAS_RECORD, &CMSClientMdl::HandleQueryDateHasRecord},
+    {RWSDK_CMD_QUERY_RECORD, &CMSClientMdl::HandleQueryRecord},
 };
 
 const CMSClientMdl::AnswerRow CMSClientMdl::kAnswerRows[] = {
@@ -45,6 +47,7 @@ const CMSClientMdl::AnswerRow CMSClientMdl::kAnswerRows[] = {
     {CFLCUGetServerListRequest::kOperation, &CMSClientMdl::OnServerListResponse},
     {CFLCUGetDevDmsRequest::kOperation, &CMSClientMdl::OnDevDmsResponse},
     {CFLCUGetRecordStatusRequest::kOperation, &CMSClientMdl::OnRecordStatusResponse},
+    {CFLCUQueryRecordRequest::kOperation, &CMSClientMdl::OnQueryRecordResponse},
 };
 
 CMSClientMdl::RequestHandler CMSClientMdl::FindHandler(int typeId)

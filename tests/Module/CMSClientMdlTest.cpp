@@ -17,6 +17,7 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
 #include "Src/msg/GetServerListMsg.h"
+#include "Src/msg/PlaybackQueryMsg.h"
 #include "Src/msg/QueryDevServerMsg.h"
 #include "cfl/client/CFLCUGetDevDms.h"
 #include "cfl/client/CFLCUGetRecordStatus.h"
@@ -25,6 +26,7 @@
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
 #include "cfl/client/CFLCUMessage.h"
+#include "cfl/client/CFLCUQueryRecord.h"
 #include "platformsim/PlatformSim.h"
 #include "support/PcapWriter.h"
 #include "support/Process.h"
@@ -435,6 +437,135 @@ TEST_F(CmsEndToEnd, TheMonthMapOfRecordsIsAskedForTheChannelsDevice)
     EXPECT_EQ("2", asked[0].fields["channelno"]);
     EXPECT_EQ("2", asked[0].fields["type"]);
     EXPECT_EQ("202603", asked[0].fields["data"]);
+}
+
+// A server record of the 240-byte (plain) or 264-byte (extended) layout.
+std::string WireRecord(bool extended, int i)
+{
+    std::string r(extended ? 264 : 240, '\0');
+    auto put = [&](size_t at, int32_t v) {
+        for (int b = 0; b < 4; ++b)
+            r[at + b] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xff);
+    };
+    auto text = [&](size_t at, const std::string& t) { r.replace(at, t.size(), t); };
+    put(12, 1000 + i);  // begin
+    put(16, 2000 + i);  // end
+    put(88, 8);
+    put(92, 9);
+    put(96, 10 + i);  // storage id
+    text(168, "text" + std::to_string(i));
+    put(232, 14);
+    if (extended) {
+        r[4] = 2;
+        put(8, 7);
+        put(20, 6);
+        text(24, "file" + std::to_string(i));
+        put(100, 300 + i);  // handle
+        text(104, "disk" + std::to_string(i));
+        put(236, i % 2);  // locked
+    } else {
+        r[0] = 2;
+        put(4, 7);
+        text(20, "file" + std::to_string(i));
+        put(84, 6);
+        text(100, "disk" + std::to_string(i));
+        put(164, 300 + i);
+        text(236, "42x");
+    }
+    return r;
+}
+
+// Keeps the records of the record query answers.
+struct RecordLog {
+    static int OnMsg(int, RWSDKCBMessage* payload, void* user)
+    {
+        auto* log = static_cast<RecordLog*>(user);
+        if (auto* q = dynamic_cast<QueryRecordMsg*>(payload)) {
+            std::lock_guard<std::mutex> g(log->mutex);
+            log->answers[q->m_nSequence] = {q->m_nResult, q->m_records};
+            log->cond.notify_all();
+        }
+        return 0;
+    }
+    std::pair<int, std::vector<RecordQueryItem>> Wait(int seq)
+    {
+        std::unique_lock<std::mutex> l(mutex);
+        EXPECT_TRUE(cond.wait_for(l, std::chrono::seconds(30), [&] { return answers.count(seq) > 0; }));
+        return answers[seq];
+    }
+    std::mutex mutex;
+    std::condition_variable cond;
+    std::map<int, std::pair<int, std::vector<RecordQueryItem>>> answers;
+};
+
+TEST_F(CmsEndToEnd, RecordQueriesReadTheServersRecordLayouts)
+{
+    rwsdktest::AddOrganisation(m_entity->GetGroupParser(2));
+    auto* playback = dynamic_cast<IRWSDKPlayback*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_PLAYBACK));
+    RecordLog log;
+    ASSERT_EQ(0, playback->AddCallbackInfo(RecordLog::OnMsg, &log));
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+
+    // Plain layout, 500 bytes: two records, the last 20 bytes ignored.
+    m_sim.SetRecordQueryBody(WireRecord(false, 0) + WireRecord(false, 1) + std::string(20, 'z'));
+    int seq = playback->QueryRecord("D1$1$0$7", 1, 3, 100, 200, 1, 0, "", 0, {1, 5, 9});
+    ASSERT_GT(seq, 0);
+    auto plain = log.Wait(seq);
+    EXPECT_EQ(0, plain.first);
+    ASSERT_EQ(2u, plain.second.size());
+    const RecordQueryItem& p1 = plain.second[1];
+    EXPECT_EQ(2, p1.nSource);
+    EXPECT_EQ(7, p1.nValue1);
+    EXPECT_EQ(1001, p1.nBeginTime);
+    EXPECT_EQ(2001, p1.nEndTime);
+    EXPECT_STREQ("file1", p1.szFileName);
+    EXPECT_EQ(6, p1.nValue2);
+    EXPECT_EQ(42, p1.nValue3);
+    EXPECT_EQ(11, p1.nSsId);
+    EXPECT_STREQ("disk1", p1.szDiskId);
+    EXPECT_EQ(301, p1.nHandle);
+    EXPECT_STREQ("text1", p1.szText);
+    EXPECT_EQ(14, p1.nValue6);
+    EXPECT_EQ(0, p1.bLock);
+
+    // Extended layout, 40 records: a body above 8192 bytes, apart from the head.
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        many += WireRecord(true, i);
+    m_sim.SetRecordQueryBody(many);
+    seq = playback->QueryRecord("DEV1$1$0$2", 2, 0, 100, 200, 0, 1, "", 1, {});
+    ASSERT_GT(seq, 0);
+    auto extended = log.Wait(seq);
+    EXPECT_EQ(0, extended.first);
+    ASSERT_EQ(40u, extended.second.size());
+    const RecordQueryItem& e = extended.second[39];
+    EXPECT_EQ(2, e.nSource);
+    EXPECT_EQ(1039, e.nBeginTime);
+    EXPECT_STREQ("file39", e.szFileName);
+    EXPECT_EQ(6, e.nValue2);
+    EXPECT_EQ(0, e.nValue3);
+    EXPECT_STREQ("disk39", e.szDiskId);
+    EXPECT_EQ(339, e.nHandle);
+    EXPECT_EQ(1, e.bLock);
+    EXPECT_EQ(0, extended.second[38].bLock);
+
+    // Without the direct-id flag the channel must be known.
+    seq = playback->QueryRecord("D1$1$0$7", 1, 0, 100, 200, 0, 0, "", 0, {});
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, log.Wait(seq).first);
+    EXPECT_EQ(0, playback->DelCallbackInfo(RecordLog::OnMsg, &log));
+
+    std::vector<platformsim::Received> asked;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.operation == CFLCUQueryRecordRequest::kOperation)
+            asked.push_back(r);
+    ASSERT_EQ(2u, asked.size());
+    EXPECT_EQ("D1$7", asked[0].fields["cameraid"]);
+    EXPECT_EQ("1,5,9,", asked[0].fields["recordTypeList"]);
+    EXPECT_EQ("0", asked[0].fields["flag"]);
+    EXPECT_EQ("DEV1$2", asked[1].fields["cameraid"]);
+    EXPECT_EQ("1", asked[1].fields["flag"]);
+    EXPECT_EQ("100", asked[1].fields["id"]);
 }
 
 TEST_F(CmsEndToEnd, ServerListsAreFetchedAfterTheLogInAndFeedTheAddressQuestions)

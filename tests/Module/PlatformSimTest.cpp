@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cfl/CFLMessage.h"
-#include "cfl/client/CFLCUGetRecordStatus.h"
+#include "cfl/client/CFLCUGetFile.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "platformsim/PlatformSim.h"
 
@@ -48,7 +48,7 @@ TEST(PlatformSim, RequestsBeforeALogInAndUnknownOperationsAreFailures)
     platformsim::PlatformSim sim;
     ASSERT_EQ(0, sim.Start());
     int fd = Connect(sim.Port());
-    auto* unknown = new CFLCUGetRecordStatusRequest;
+    auto* unknown = new CFLCUGetFileRequest;
     unknown->m_nUnit = 7;
     unknown->m_nSequence = 5;
     std::string bytes = Encode(unknown);
@@ -64,10 +64,10 @@ TEST(PlatformSim, RequestsBeforeALogInAndUnknownOperationsAreFailures)
     EXPECT_EQ(0, strncmp(answer, "HTTP/1.1 400", 12)) << answer;
     ::close(fd);
     sim.Stop();
-    EXPECT_TRUE(SimFailed(sim, "operation 157 seq 5: sent before a log-in"));
-    EXPECT_TRUE(SimFailed(sim, "operation 157 seq 5: unknown operation"));
+    EXPECT_TRUE(SimFailed(sim, "operation 44 seq 5: sent before a log-in"));
+    EXPECT_TRUE(SimFailed(sim, "operation 44 seq 5: unknown operation"));
     EXPECT_TRUE(SimFailed(sim, "operation 43 seq 6: unit 3"));
-    EXPECT_EQ(1, sim.CountOf(CFLCUGetRecordStatusRequest::kOperation));
+    EXPECT_EQ(1, sim.CountOf(CFLCUGetFileRequest::kOperation));
 }
 
 }  // namespace
