@@ -1,12 +1,15 @@
 // The CMS module's request and answer tables, and the log-in.
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <list>
 #include <new>
 
 #include "Module/CMSClientMdl.h"
 #include "Module/PacketRef.h"
+#include "Module/SplitText.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/LoginMsg.h"
 #include "cfl/client/CFLCUGetDevDms.h"
@@ -82,22 +85,11 @@ std::string CMSClientMdl::DigestResponse(const std::string& ha1, const std::stri
 
 int CMSClientMdl::WebPortFor(const std::string& webAddrs, const std::string& host)
 {
-    size_t start = 0;
-    while (start <= webAddrs.size()) {
-        size_t end = webAddrs.find('|', start);
-        if (end == std::string::npos)
-            end = webAddrs.size();
-        std::string entry = webAddrs.substr(start, end - start);
-        start = end + 1;
-        if (entry.empty())
+    for (const wbl::DStr& entry : SplitText(webAddrs, "|")) {
+        std::list<wbl::DStr> parts = SplitText(entry, ":");
+        if (parts.empty() || parts.front().str() != host)
             continue;
-        size_t colon = entry.rfind(':');
-        std::string name = colon == std::string::npos ? entry : entry.substr(0, colon);
-        if (name != host)
-            continue;
-        if (colon == std::string::npos || colon + 1 == entry.size())
-            return 80;
-        return atoi(entry.c_str() + colon + 1);
+        return parts.size() < 2 ? 80 : atoi((++parts.begin())->c_str());
     }
     return -1;
 }

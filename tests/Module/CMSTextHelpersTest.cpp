@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Module/CMSTextHelpers.h"
+#include "Module/SplitText.h"
 #include "Src/RWSDKTime.h"
 
 using namespace RWSdk;
@@ -202,6 +204,44 @@ TEST(CMSTextHelpers, TheClockOffsetStaysInTheSdk)
     EXPECT_EQ(104000, RWSDKTime::GetClockOffset());
     EXPECT_EQ(1, SetLocalClock(0));
     EXPECT_GE(time(nullptr), before);  // the system clock is left alone
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Pieces(const char* text, const char* separator)
+{
+    std::vector<std::string> out;
+    for (const wbl::DStr& piece : RWSdk::SplitText(text, separator))
+        out.push_back(piece.str());
+    return out;
+}
+
+TEST(SplitText, EmptyPiecesAreLeftOut)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ((V{"a", "b"}), Pieces("a|b", "|"));
+    EXPECT_EQ((V{"a", "b"}), Pieces("|a||b|", "|"));
+    EXPECT_EQ((V{"whole"}), Pieces("whole", "|"));
+    EXPECT_EQ(V{}, Pieces("", "|"));
+    EXPECT_EQ((V{"10.0.0.1", "8080"}), Pieces("10.0.0.1:8080", ":"));
+    EXPECT_EQ((V{"a", "b"}), Pieces("a<>b<>", "<>"));
+}
+
+TEST(SplitText, FindAndSubText)
+{
+    EXPECT_EQ(1, RWSdk::FindText("a|b", "|", 0));
+    EXPECT_EQ(-1, RWSdk::FindText("a|b", "|", 2));
+    EXPECT_EQ(1, RWSdk::FindText("a|b", "|", -2));
+    EXPECT_EQ(2, RWSdk::FindText("abc", "", 2));
+    EXPECT_EQ(-1, RWSdk::FindText("", "|", 0));
+    EXPECT_EQ(-1, RWSdk::FindText("ab", "abc", 0));
+    EXPECT_EQ("bc", RWSdk::SubText("abc", -1, 1).str());
+    EXPECT_EQ("ab", RWSdk::SubText("abc", 2, 0).str());
+    EXPECT_EQ("abc", RWSdk::SubText("abc", 10, 0).str());
+    EXPECT_EQ("", RWSdk::SubText("abc", 1, 3).str());
+    EXPECT_EQ("a", RWSdk::SubText("abc", 2, -1).str());
 }
 
 }  // namespace
