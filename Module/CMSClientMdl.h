@@ -161,6 +161,9 @@ private:
     int PushReDealTime(const CFLCUMessageRequest& push, int code);
     int PushMaxPlayWindows(const CFLCUMessageRequest& push, int code);
     int PushCustomCase(const CFLCUMessageRequest& push, int code);
+    int PushOrgChange(const CFLCUMessageRequest& push, int code);
+    int PushGroupChanged(const CFLCUMessageRequest& push, int code);
+    int PushParkingLot(const CFLCUMessageRequest& push, int code);
 
     // Connection loss and the watch tick.
     void HandleNetClose();

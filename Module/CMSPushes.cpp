@@ -2,16 +2,21 @@
 // turning the notice into SDK messages for the caller or another module.
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "Module/CMSClientMdl.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/CustomerInfoNotifyMsg.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
+#include "Src/msg/ExtraAMsg.h"
 #include "Src/msg/ExtraMAreaMsg.h"
 #include "Src/msg/FtpServerInfoMsg.h"
+#include "Src/msg/GeneralOrgMsg.h"
 #include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/GetServerListMsg.h"
+#include "Src/msg/IMRefChangeNotifyMsg.h"
 #include "Src/msg/LoginMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/PecMsg.h"
@@ -40,7 +45,12 @@ T* NewNotice(wbl::DRefPtr<RWSDKMessage>& msg, int typeId)
 }  // namespace
 
 const CMSClientMdl::PushRow CMSClientMdl::kPushRows[] = {
-    {9, 9, &CMSClientMdl::PushOrgChanged},         {72, 73, &CMSClientMdl::PushTransitText},
+    {1, 10, &CMSClientMdl::PushOrgChange},         {17, 17, &CMSClientMdl::PushOrgChange},
+    {29, 29, &CMSClientMdl::PushOrgChange},        {142, 142, &CMSClientMdl::PushOrgChange},
+    {158, 158, &CMSClientMdl::PushGroupChanged},   {161, 161, &CMSClientMdl::PushGroupChanged},
+    {164, 164, &CMSClientMdl::PushGroupChanged},   {168, 168, &CMSClientMdl::PushOrgChange},
+    {232, 234, &CMSClientMdl::PushOrgChange},      {538, 538, &CMSClientMdl::PushOrgChange},
+    {540, 542, &CMSClientMdl::PushParkingLot},     {72, 73, &CMSClientMdl::PushTransitText},
     {76, 76, &CMSClientMdl::PushDecoderStatus},    {79, 79, &CMSClientMdl::PushUserData},
     {84, 86, &CMSClientMdl::PushAreaOrRelation},   {90, 90, &CMSClientMdl::PushServerRegister},
     {91, 92, &CMSClientMdl::PushFtpChange},        {167, 167, &CMSClientMdl::PushServerRegister},
@@ -222,6 +232,87 @@ int CMSClientMdl::PushUserState(const CFLCUMessageRequest& push, int code)
               code == 400 ? "CU_USER_LOGIN" : "CU_USER_LOGOUT", notice->m_nUserId, notice->m_nState,
               notice->m_nTypeId);
     Notify(msg.get());
+    return 0;
+}
+
+int CMSClientMdl::PushOrgChange(const CFLCUMessageRequest& push, int code)
+{
+    const int change = code >= 232 && code <= 234 ? code - 227 : code;  // 232-234 are 5-7
+    if (change == 1) {
+        wbl::DRefPtr<RWSDKMessage> leader(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NOIFY_MODIFY_LEADER));
+        if (leader && leader->GetPayload()) {
+            leader->GetPayload()->m_nTypeId = RWSDK_CMD_NOIFY_MODIFY_LEADER;
+            Notify(leader.get());
+        }
+        if (push.m_nParam2 == m_nId) {
+            wbl::DRefPtr<RWSDKMessage> msg;
+            if (auto* im = NewNotice<IMRefChangeNotifyMsg>(msg, RWSDK_CMD_IM_REF_CHANGE_NOTIFY)) {
+                im->m_nUserId = static_cast<int64_t>(push.m_nParam2);
+                im->m_strText1 = push.m_szMsg1;
+                im->m_strText2 = push.m_szMsg2;
+                RWSDK_LOG(RWSDK_LOG_INFO, "IM_Notify: pRequest->_code = %d", code);
+                Notify(msg.get());
+            }
+        }
+    }
+    // Items of the "004" group name organisation nodes the caller redraws.
+    std::vector<std::string> group;
+    std::string items = push.m_szMsg1;
+    size_t start = 0;
+    while (start < items.size()) {
+        size_t comma = items.find(',', start);
+        std::string item =
+            items.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (item.compare(0, 3, "004") == 0)
+            group.push_back(item.substr(0, 255));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (!group.empty()) {
+        wbl::DRefPtr<RWSDKMessage> msg;
+        auto* tree = NewNotice<NotifyOrgTreeMsg>(msg, RWSDK_CMD_NOTIFY_ORG_TREE);
+        if (!tree)
+            return -1;
+        tree->m_nChange = change == 8 ? 1 : change == 9 ? 3 : change == 10 ? 2 : 0;
+        tree->m_nCount = static_cast<int32_t>(group.size());
+        tree->m_codes = group;
+        Notify(msg.get());
+    } else {
+        // Reloading the organisation for the other changes belongs to the
+        // organisation download, which this module does not carry yet.
+        RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] organisation change %d not reloaded", change);
+    }
+    if (change != 9)
+        return 0;
+    return PushOrgChanged(push, code);
+}
+
+int CMSClientMdl::PushGroupChanged(const CFLCUMessageRequest& push, int code)
+{
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* notice = NewNotice<KVATGroupChangedMsg>(msg, RWSDK_CMD_KVAT_GROUP_CHANGED);
+    if (!notice)
+        return -1;
+    notice->m_nValue1 = code == 158 ? 3 : code == 161 ? 5 : 9;
+    wbl::DStr::strcpy_x(notice->m_szText, sizeof notice->m_szText, push.m_szMsg1);
+    Notify(msg.get());
+    return 0;
+}
+
+int CMSClientMdl::PushParkingLot(const CFLCUMessageRequest& push, int code)
+{
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PARKING_LOT_CHANGE));
+    auto* lot = msg ? msg->Payload<ParkingLotChangeMsg>() : nullptr;
+    IRWSDKHost* host = GetHost();
+    if (!lot || !host || !host->GetCallbackQueue())
+        return -1;
+    lot->m_nValue = code - 539;
+    std::string text = std::string(push.m_szMsg1) + push.m_szMsg2;
+    wbl::DStr::strcpy_x(lot->m_szText, sizeof lot->m_szText, text.c_str());
+    // Posted to this module, which answers it at once towards the caller.
+    IRWSDKModule* self = this;
+    PostMsg(host->GetCallbackQueue(), msg.get(), self, true);
     return 0;
 }
 

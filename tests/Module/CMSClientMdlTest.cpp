@@ -398,7 +398,18 @@ TEST_F(CmsEndToEnd, PushedMessagesBecomeNotices)
     push(9, 0, "ORG-1");
     push(90, 4, "");   // a new DMS: its list is fetched for the server manager
     push(90, 12, "");  // nothing for that kind
+    push(158, 0, "G-1");
+    push(541, 0, "lot-");
+    push(1, 0, "");  // a leader change
     ASSERT_TRUE(WaitType(RWSDK_CMD_USER_STATE_NOTIFY, 2));
+    ASSERT_TRUE(WaitType(RWSDK_CMD_KVAT_GROUP_CHANGED, 1));
+    ASSERT_TRUE(WaitType(RWSDK_CMD_PARKING_LOT_CHANGE, 1));
+    ASSERT_TRUE(WaitType(RWSDK_CMD_NOIFY_MODIFY_LEADER, 1));
+    for (const Answer& a : m_log.All())
+        if (a.typeId == RWSDK_CMD_PARKING_LOT_CHANGE) {
+            EXPECT_EQ(RWSDK_MSG_KIND_RESPONSE, a.kind);  // answered by the module itself
+            EXPECT_EQ(0, a.result);
+        }
     ASSERT_TRUE(WaitType(RWSDK_CMD_USER_ORG_CHANGED_NOTIFY, 1));
     ASSERT_TRUE(m_sim.WaitForCount(kServerListOp, 7));
     std::vector<int> states;
