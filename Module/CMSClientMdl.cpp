@@ -288,8 +288,13 @@ int CMSClientMdl::DealWithOneResponse(RWSDKMessage* msg)
         return -1;
     switch (payload->m_nTypeId) {
         case RWSDK_CMD_PRELOGIN:
-            // The automatic pre-log-in answered: the log-in of the form it asked for.
-            if (m_nReconnectTimer.load() != -1 && !IsLogined())
+            // The automatic pre-log-in answered: the log-in of the form the
+            // server asked for. Any other result (no connection, a log-in
+            // already under way) waits for the next reconnect tick, so no
+            // stale challenge is ever answered.
+            if (m_nReconnectTimer.load() != -1 && !IsLogined() &&
+                (payload->m_nResult == RWSDK_RET_CMS_STATUS_BASE + 443 ||
+                 payload->m_nResult == RWSDK_RET_CMS_STATUS_BASE + 424))
                 PostSelfLogin(m_bEncrypted ? RWSDK_CMD_LOGIN_ENCRYPT : RWSDK_CMD_LOGIN);
             break;
         default:

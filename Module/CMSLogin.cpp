@@ -134,6 +134,8 @@ int CMSClientMdl::HandleLoginWithEncryption(RWSDKMessage* msg)
 
 int CMSClientMdl::StartLogin(LoginMsg* login, RWSDKMessage* msg, int auth, bool withPassword, bool digest)
 {
+    if (m_nLoginSeq != 0)
+        return RWSDK_RET_ALREADY_LOGIN;  // one log-in at a time
     if (!GetNetEngine() && GetHost())
         SetNetEngine(GetHost()->GetNetEngine());
     login->m_szServerIp[sizeof login->m_szServerIp - 1] = '\0';
@@ -167,6 +169,7 @@ int CMSClientMdl::StartLogin(LoginMsg* login, RWSDKMessage* msg, int auth, bool 
         std::string ha1 = DigestHa1(m_strUserName, request->m_strRealm, m_strPassword);
         request->m_strResponse = DigestResponse(ha1, m_strNonce);
         wbl::DStr::wipe(&ha1[0], ha1.size());
+        m_strNonce.clear();  // a challenge answers one log-in only
     }
     const int seq = GetHost() ? GetHost()->NewSequence() : 1;
     FillRequestLine(request, seq);
