@@ -49,10 +49,7 @@ int CMSClientMdl::Start()
 {
     if (GetHost() && !GetNetEngine())
         SetNetEngine(GetHost()->GetNetEngine());
-    int result = RWSDKModule::Start();
-    if (GetHost() && m_nWatchTimer.load() == -1)
-        m_nWatchTimer = GetHost()->StartTimer(this, kWatchMs);
-    return result;
+    return RWSDKModule::Start();
 }
 
 int CMSClientMdl::Stop()

@@ -138,6 +138,9 @@ int CMSClientMdl::StartLogin(LoginMsg* login, RWSDKMessage* msg, int auth, bool 
         return RWSDK_RET_ALREADY_LOGIN;  // one log-in at a time
     if (!GetNetEngine() && GetHost())
         SetNetEngine(GetHost()->GetNetEngine());
+    // The watch (log-in time-out, silence, expiry) runs from the first log-in on.
+    if (GetHost() && m_nWatchTimer.load() == -1)
+        m_nWatchTimer = GetHost()->StartTimer(this, kWatchMs);
     login->m_szServerIp[sizeof login->m_szServerIp - 1] = '\0';
     login->m_szUserName[sizeof login->m_szUserName - 1] = '\0';
     login->m_szPassword[sizeof login->m_szPassword - 1] = '\0';
