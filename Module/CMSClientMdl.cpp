@@ -99,6 +99,13 @@ void CMSClientMdl::RemoveFollowUp(int entry)
 {
     wbl::DMutexGuard guard(m_mutex);
     m_followUps.remove(entry);
+    m_serverListKinds.remove(entry);
+}
+
+std::list<int> CMSClientMdl::GetServerListKinds()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    return m_serverListKinds;
 }
 
 void CMSClientMdl::AppendFollowUp(int entry)

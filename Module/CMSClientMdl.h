@@ -49,6 +49,7 @@ public:
     void RemoveFollowUp(int entry) override;
     void AppendFollowUp(int entry) override;
     std::list<int> GetFollowUps();
+    std::list<int> GetServerListKinds();
 
     void OnTimer(int timerId) override;
     int OnData(int socketId, const char* data, int length) override;
@@ -177,6 +178,8 @@ private:
     std::string m_strLocalIp;
     std::set<std::string> m_serverAddrs;
     std::list<int> m_followUps;
+    // Kinds whose server lists follow every log-in; entity option 3 takes 16 out.
+    std::list<int> m_serverListKinds{16, 12, 11, 103, 28, 105};
 
     // Timers (ids of the host's manager).
     std::atomic<int> m_nReconnectTimer{-1};

@@ -15,9 +15,6 @@
 namespace RWSdk {
 
 namespace {
-// Fetched after every log-in, in this order.
-const int kServerListKinds[] = {16, 12, 11, 103, 28, 105};
-
 const char* AnswerBody(CFLMessage* packet, const char* body, int32_t* length)
 {
     HTTPCommon& http = packet->Http();
@@ -35,7 +32,7 @@ void CMSClientMdl::RequestServerLists()
     IRWSDKHost* host = GetHost();
     if (!host)
         return;
-    for (int kind : kServerListKinds) {
+    for (int kind : GetServerListKinds()) {
         int replyKind = kind == 12 ? RWSDK_MDL_PCS : kind == 28 ? RWSDK_MDL_SCS : RWSDK_MDL_SERVER_MGR;
         IRWSDKModule* reply = host->GetModule(replyKind);
         if (!reply)

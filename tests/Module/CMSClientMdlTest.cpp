@@ -608,6 +608,18 @@ TEST_F(CmsEndToEnd, ServerListsAreFetchedAfterTheLogInAndFeedTheAddressQuestions
     EXPECT_EQ((std::list<std::string>{"127.0.0.2", "127.0.0.3"}), seen);
 }
 
+TEST_F(CmsEndToEnd, TheThirdEntityOptionLeavesTheAlarmServerListOut)
+{
+    ASSERT_EQ(0, m_entity->SetOptions(0, 0, 1, 0));
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    ASSERT_TRUE(m_sim.WaitForCount(kServerListOp, 5));
+    std::vector<std::string> types;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.operation == kServerListOp)
+            types.push_back(r.fields.at("type"));
+    EXPECT_EQ((std::vector<std::string>{"12", "11", "103", "28", "105"}), types);
+}
+
 TEST_F(CmsEndToEnd, TheDeviceServerQuestionIsAnsweredOrMappedToItsError)
 {
     m_sim.SetDeviceDms("DEV1", "dms-7", "127.0.0.1:9100");
