@@ -270,6 +270,13 @@ TEST_F(CmsEndToEnd, HeartbeatsCarryTheSessionAndGrowingSeconds)
         }
 }
 
+TEST_F(CmsEndToEnd, AKeepAliveOfZeroGivesTheDefaultHeartbeat)
+{
+    m_sim.SetExpires(0);
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    EXPECT_TRUE(Eventually([&] { return m_cms->GetHeartbeatPeriodMs() == 30000; }));
+}
+
 TEST_F(CmsEndToEnd, ALostConnectionIsReportedOnceAndTheSessionComesBack)
 {
     m_cms->SetReconnectPeriodMs(300);
