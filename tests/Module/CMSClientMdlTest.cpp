@@ -210,6 +210,31 @@ TEST_F(CmsEndToEnd, DigestLogInSendsTheChallengeAnswerAndNoPassword)
     EXPECT_NE(seen[0].connection, seen[1].connection);  // the refusal closed the first one
 }
 
+TEST_F(CmsEndToEnd, NoPasswordOrDigestReachesTheLog)
+{
+    rwsdktest::LogCapture capture;
+    m_sim.SetCapture(true);
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    int out = m_general->Logout();
+    ASSERT_GT(out, 0);
+    EXPECT_EQ(0, m_log.WaitSeq(out).result);
+    m_sim.SetDigest(false);
+    EXPECT_EQ(RWSDK_RET_CMS_STATUS_BASE + 424, LogIn("admin", "wr0ng-Secret"));
+    std::string response;
+    for (const platformsim::Chunk& c : m_sim.Captured()) {
+        size_t at = c.bytes.find("response=");
+        if (c.toServer && at != std::string::npos && c.bytes.compare(at + 9, 1, "&") != 0)
+            response = c.bytes.substr(at + 9, 32);
+    }
+    ASSERT_EQ(32u, response.size());
+    EXPECT_FALSE(capture.Lines().empty());
+    for (const std::string& line : capture.Lines()) {
+        EXPECT_EQ(std::string::npos, line.find("s3cret-Pa55")) << line;
+        EXPECT_EQ(std::string::npos, line.find("wr0ng-Secret")) << line;
+        EXPECT_EQ(std::string::npos, line.find(response)) << line;
+    }
+}
+
 TEST_F(CmsEndToEnd, PlainLogInAndLogOut)
 {
     m_sim.SetDigest(false);
