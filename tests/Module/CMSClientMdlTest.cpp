@@ -343,6 +343,30 @@ TEST_F(CmsEndToEnd, ACloseReportOfAnOldSocketLeavesTheConnectionAlone)
         EXPECT_NE(RWSDK_CMD_CMS_CLOSE, a.typeId);
 }
 
+TEST_F(CmsEndToEnd, ReconnectKeepsTryingWhileTheServerIsGone)
+{
+    m_cms->SetReconnectPeriodMs(200);
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    rwsdktest::LogCapture capture;
+    const int port = m_sim.Port();
+    m_sim.Stop();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_CMS_CLOSE, 1));
+    // Several reconnects are refused first.
+    EXPECT_TRUE(Eventually([&] {
+        int refused = 0;
+        for (const std::string& line : capture.Lines())
+            refused += line.find("StartTcpClient failed") != std::string::npos ? 1 : 0;
+        return refused >= 3;
+    }));
+    EXPECT_FALSE(m_cms->IsLogined());
+    platformsim::PlatformSim back;
+    back.SetUser("admin", "s3cret-Pa55");
+    ASSERT_EQ(0, back.Start(port));
+    EXPECT_TRUE(Eventually([&] { return back.LoginCount() == 1 && m_cms->IsLogined(); }));
+    back.Stop();
+    EXPECT_EQ(std::vector<std::string>{}, back.Failures());
+}
+
 TEST_F(CmsEndToEnd, AnExpiredSessionAndASilentServerEndInAReconnect)
 {
     m_sim.SetExpires(4);
