@@ -225,7 +225,7 @@ void CMSClientMdl::OnWatch()
                   static_cast<long long>(now - m_nLastHeardMs));
         HandleNetClose();
     }
-    ExpireWaitingMsgs(kRequestSpanMs);
+    ExpireWaitingMsgs(m_nRequestSpanMs.load());
 }
 
 void CMSClientMdl::StartOrRestartReconnect()

@@ -67,8 +67,9 @@ public:
     // host (80 without a port); -1 when none is.
     static int WebPortFor(const std::string& webAddrs, const std::string& host);
 
-    // The reconnect period; tests shorten it.
+    // The reconnect period and the longest wait for an answer; tests shorten them.
     void SetReconnectPeriodMs(int ms) { m_nReconnectMs = ms; }
+    void SetRequestSpanMs(int64_t ms) { m_nRequestSpanMs = ms; }
     int GetHeartbeatPeriodMs() const { return m_nHeartbeatMs.load(); }
     uint32_t GetSessionId() const { return m_nId; }
 
@@ -187,6 +188,7 @@ private:
     std::atomic<int> m_nHeartbeatTimerId{-1};
     std::atomic<int> m_nHeartbeatMs{0};
     int m_nReconnectMs = kReconnectMs;
+    std::atomic<int64_t> m_nRequestSpanMs{kRequestSpanMs};
 
     // Module thread only.
     int m_nLoginSeq = 0;

@@ -343,6 +343,19 @@ TEST_F(CmsEndToEnd, ACloseReportOfAnOldSocketLeavesTheConnectionAlone)
         EXPECT_NE(RWSDK_CMD_CMS_CLOSE, a.typeId);
 }
 
+TEST_F(CmsEndToEnd, ARequestWithoutAnswerFailsAfterItsSpan)
+{
+    m_sim.SetDeviceDms("DEV1", "dms-7", "127.0.0.1:9100");
+    m_sim.SetNoAnswer(kDevDmsOp, true);
+    m_cms->SetRequestSpanMs(1000);
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    wbl::DRefPtr<ReplyCollector> reply(new ReplyCollector);
+    ASSERT_EQ(0, AskDevDms(m_cms, reply.get(), 1, "DEV1"));
+    ASSERT_TRUE(reply->WaitTotal(1));
+    EXPECT_EQ(RWSDK_RET_SENDDATA_FAILED, reply->Answers()[1].result);
+    EXPECT_TRUE(m_cms->IsLogined());  // the session itself stays
+}
+
 TEST_F(CmsEndToEnd, ReconnectKeepsTryingWhileTheServerIsGone)
 {
     m_cms->SetReconnectPeriodMs(200);
