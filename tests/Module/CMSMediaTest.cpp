@@ -17,12 +17,22 @@
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
+#include "Src/msg/GetPbByTimeUrlMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
+#include "Src/msg/PlaybackControlMsg.h"
+#include "Src/msg/PlaybackQueryMsg.h"
+#include "Src/msg/StartPbByFileMsg.h"
+#include "Src/msg/StartPbByTimeMsg.h"
 #include "Src/msg/TalkMsg.h"
+#include "cfl/client/CFLCUStartPlayBack.h"
 #include "cfl/client/CFLCUStartTalk.h"
+#include "cfl/client/CFLCUStopPlayBack.h"
 #include "cfl/client/CFLCUStopTalk.h"
 #include "cfl/client/CFLCUStopVideo.h"
+#include "cfl/client/CFLCUTimePlay.h"
 #include "cfl/client/CFLCUVideo.h"
+#include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
+#include "cfl/further/CFLCuDelRecord.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -289,6 +299,151 @@ TEST_F(CmsMedia, TalksToADeviceOrToAChannel)
     EXPECT_EQ("DEV1", sent["cameraid"]);
     EXPECT_EQ("2", sent["channelno"]);
     EXPECT_EQ("55", sent["session"]);
+}
+
+TEST_F(CmsMedia, PlaybackByFileCutsFourPartIdsAndLooksTheOthersUp)
+{
+    const uint32_t op = CFLCUStartPlayBackRequest::kOperation;
+    int seq = Post<StartPbByFileExMsg>(RWSDK_CMD_START_PB_BY_FILE_EX, [](StartPbByFileExMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "D7$1$0$3");
+        p.m_nDirectId = 1;
+        p.m_nSource = 3;
+        p.m_nSsId = 12;
+        p.m_nHandle = 34;
+        snprintf(p.m_szDiskId, sizeof p.m_szDiskId, "disk-a");
+        snprintf(p.m_szFileName, sizeof p.m_szFileName, "f0001.mp4");
+    });
+    auto* pb = m_replies->Wait<StartPbByFileExMsg>(seq);
+    ASSERT_NE(nullptr, pb);
+    ASSERT_EQ(0, pb->m_nResult);
+    EXPECT_EQ("rtsp://127.0.0.1:8554/live/playback", pb->m_strUrl);
+    EXPECT_EQ(pb->m_nCmsSession + 1, pb->m_nToken);
+    auto sent = Last(op);
+    EXPECT_EQ("D7$3", sent["cameraid"]);
+    EXPECT_EQ("3", sent["source"]);
+    EXPECT_EQ("12", sent["ssId"]);
+    EXPECT_EQ("34", sent["handle"]);
+    EXPECT_EQ("disk-a", sent["diskid"]);
+    EXPECT_EQ("f0001.mp4", sent["filename"]);
+    EXPECT_EQ("", sent["nvrId"]);
+    EXPECT_EQ("0", sent["playbackMode"]);
+
+    // The forwarded form looks the channel up whatever the flag says.
+    seq = Post<StartPbByFileExMsgEx>(RWSDK_CMD_START_PB_BY_FILE_EX_EX, [](StartPbByFileExMsgEx& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "D7$1$0$3");
+        p.m_nDirectId = 1;
+        snprintf(p.m_szFileName, sizeof p.m_szFileName, "f0002.mp4");
+    });
+    auto* pbEx = m_replies->Wait<StartPbByFileExMsgEx>(seq);
+    ASSERT_NE(nullptr, pbEx);
+    EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, pbEx->m_nResult);
+    seq = Post<StartPbByFileExMsgEx>(RWSDK_CMD_START_PB_BY_FILE_EX_EX, [](StartPbByFileExMsgEx& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "DEV2$1$0$1");
+        snprintf(p.m_szFileName, sizeof p.m_szFileName, "f0003.mp4");
+    });
+    pbEx = m_replies->Wait<StartPbByFileExMsgEx>(seq);
+    ASSERT_NE(nullptr, pbEx);
+    EXPECT_EQ(0, pbEx->m_nResult);
+    EXPECT_FALSE(pbEx->m_strUrl.empty());
+    EXPECT_EQ("DEV2$1", Last(op)["cameraid"]);
+    EXPECT_EQ(2, m_sim.CountOf(op));
+}
+
+TEST_F(CmsMedia, PlaybackByTimeAndItsCloses)
+{
+    const uint32_t op = CFLCUTimePlayRequest::kOperation;
+    const uint32_t stop = CFLCUStopPlayBackRequest::kOperation;
+    int seq = Post<StartPbByTimeExMsg>(RWSDK_CMD_START_PB_BY_TIME_EX, [](StartPbByTimeExMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "DEV1$1$0$2");
+        p.m_nSource = 2;
+        p.m_nStreamType = 1;
+        p.m_nBeginTime = 1773900000;
+        p.m_nEndTime = 1773903600;
+    });
+    auto* pb = m_replies->Wait<StartPbByTimeExMsg>(seq);
+    ASSERT_NE(nullptr, pb);
+    ASSERT_EQ(0, pb->m_nResult);
+    EXPECT_EQ("rtsp://127.0.0.1:8554/live/playback", pb->m_strUrl);
+    auto sent = Last(op);
+    EXPECT_EQ("DEV1$2", sent["cameraid"]);
+    EXPECT_EQ("2", sent["source"]);
+    EXPECT_EQ("1", sent["streamtype"]);
+    EXPECT_EQ("0", sent["recordType"]);
+    EXPECT_EQ("1773900000", sent["begintime"]);
+    EXPECT_EQ("1773903600", sent["endtime"]);
+
+    // A four-part id without "$" serves whole: device and channel alike.
+    seq = Post<GetPbByTimeUrlMsg>(RWSDK_CMD_GET_PB_BY_TIME_URL, [](GetPbByTimeUrlMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "42");
+        p.m_nDirectId = 1;
+        p.m_nBeginTime = 100;
+        p.m_nEndTime = 200;
+    });
+    auto* url = m_replies->Wait<GetPbByTimeUrlMsg>(seq);
+    ASSERT_NE(nullptr, url);
+    ASSERT_EQ(0, url->m_nResult);
+    EXPECT_EQ("rtsp://127.0.0.1:8554/live/playback", std::string(url->m_szUrl));  // no token added
+    EXPECT_EQ(url->m_nCmsSession + 1, url->m_nToken);
+    sent = Last(op);
+    EXPECT_EQ("42$42", sent["cameraid"]);
+    EXPECT_EQ("3", sent["source"]);
+    EXPECT_EQ("0", sent["streamtype"]);
+
+    seq = Post<ClosePbByTimeUrlMsg>(RWSDK_CMD_CLOSE_PB_BY_TIME_URL,
+                                    [&](ClosePbByTimeUrlMsg& p) { p.m_nCmsSession = url->m_nCmsSession; });
+    auto* closed = m_replies->Wait<ClosePbByTimeUrlMsg>(seq);
+    ASSERT_NE(nullptr, closed);
+    EXPECT_EQ(0, closed->m_nResult);
+    EXPECT_EQ(std::to_string(url->m_nCmsSession), Last(stop)["session"]);
+
+    PostOneWay<StopPlaybackExMsg>(RWSDK_CMD_STOP_PLAYBACK_EX,
+                                  [&](StopPlaybackExMsg& p) { p.m_nCmsSession = pb->m_nCmsSession; });
+    ASSERT_TRUE(m_sim.WaitForCount(stop, 2));
+    EXPECT_EQ(std::to_string(pb->m_nCmsSession), Last(stop)["session"]);
+}
+
+TEST_F(CmsMedia, AlarmRecordsAreReadAsPlainRecordsAndADeletionNamesNoHost)
+{
+    std::string body;
+    for (int i = 0; i < 3; ++i) {
+        std::string r(240, '\0');
+        const uint32_t begin = 1000 + static_cast<uint32_t>(i);
+        for (int b = 0; b < 4; ++b)
+            r[12 + b] = static_cast<char>((begin >> (8 * b)) & 0xff);
+        r.replace(20, 5, "file" + std::to_string(i));
+        body += r;
+    }
+    body += std::string(100, 'x');  // a cut tail is no record
+    m_sim.SetRecordQueryBody(body);
+    int seq = Post<QueryAlarmRecordMsg>(RWSDK_CMD_QUERY_ALARM_RECORD, [](QueryAlarmRecordMsg& p) {
+        snprintf(p.m_szAlarmId, sizeof p.m_szAlarmId, "ALARM-9");
+    });
+    auto* records = m_replies->Wait<QueryAlarmRecordMsg>(seq);
+    ASSERT_NE(nullptr, records);
+    ASSERT_EQ(0, records->m_nResult);
+    ASSERT_EQ(3, records->m_nCount);
+    ASSERT_EQ(3u, records->m_records.size());
+    EXPECT_EQ(1002, records->m_records[2].nBeginTime);
+    EXPECT_STREQ("file2", records->m_records[2].szFileName);
+    auto sent = Last(CFLCUQueryRecordByAlarmInfoRequest::kOperation);
+    EXPECT_EQ("ALARM-9", sent["AlarmID"]);
+    EXPECT_EQ("", sent["DeviceID"]);
+
+    seq = Post<DeleteRecordMsg>(RWSDK_CMD_DELETE_RECORD, [](DeleteRecordMsg& p) {
+        p.m_nSsId = 5;
+        p.m_nHandle = 6;
+        snprintf(p.m_szDiskId, sizeof p.m_szDiskId, "disk-b");
+        snprintf(p.m_szFileName, sizeof p.m_szFileName, "old.mp4");
+    });
+    auto* deleted = m_replies->Wait<DeleteRecordMsg>(seq);
+    ASSERT_NE(nullptr, deleted);
+    EXPECT_EQ(0, deleted->m_nResult);
+    sent = Last(CFLCuDelRecordRequest::kOperation);
+    EXPECT_EQ("5", sent["ssId"]);
+    EXPECT_EQ("6", sent["handle"]);
+    EXPECT_EQ("disk-b", sent["diskid"]);
+    EXPECT_EQ("old.mp4", sent["name"]);
+    EXPECT_EQ("http://:0/cuDeleteRecord", sent["uri"]);
 }
 
 // GStreamer's RTSP server on a free port, serving "/test"; killed on destruction.
