@@ -149,6 +149,11 @@ private:
     void SendStopPlayback(RWSDKMessage* msg);
     int OnStartPlayBackResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
     int OnTimePlayResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // Record tags (CMSTags.cpp).
+    int HandleQueryTagInfo(RWSDKMessage* msg);
+    int HandleOperatorTagInfo(RWSDKMessage* msg);
+    int OnQueryTagResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnOperateTagResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
     // The camera id of a playback's channel: four-part ids are cut without a
     // lookup (an id without "$" serves whole), others are looked up (9).
     int PlaybackCameraIdOf(char* channelId, size_t channelSize, bool fourPart, char* cameraId, size_t size);

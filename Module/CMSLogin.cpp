@@ -22,7 +22,9 @@
 #include "cfl/client/CFLCUVideo.h"
 #include "cfl/client/CFLCUStartPlayBack.h"
 #include "cfl/client/CFLCUTimePlay.h"
+#include "cfl/further/CFLCUOperateRecordTag.h"
 #include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
+#include "cfl/further/CFLCUQueryRecordTag.h"
 #include "wbl/md5/DMD5.h"
 #include "wbl/str/DStr.h"
 
@@ -61,6 +63,8 @@ const CMSClientMdl::RequestRow CMSClientMdl::kRequestRows[] = {
     {RWSDK_CMD_GET_PB_BY_TIME_URL, &CMSClientMdl::HandleGetPbByTimeUrl},
     {RWSDK_CMD_CLOSE_PB_BY_TIME_URL, &CMSClientMdl::HandleClosePbByTimeUrl},
     {RWSDK_CMD_DELETE_RECORD, &CMSClientMdl::HandleDeleteRecord},
+    {RWSDK_CMD_QUERY_TAG_INFO, &CMSClientMdl::HandleQueryTagInfo},
+    {RWSDK_CMD_OPERATOR_TAG_INFO, &CMSClientMdl::HandleOperatorTagInfo},
 };
 
 const CMSClientMdl::AnswerRow CMSClientMdl::kAnswerRows[] = {
@@ -74,6 +78,8 @@ const CMSClientMdl::AnswerRow CMSClientMdl::kAnswerRows[] = {
     {CFLCUQueryRecordByAlarmInfoRequest::kOperation, &CMSClientMdl::OnAlarmRecordResponse},
     {CFLCUStartPlayBackRequest::kOperation, &CMSClientMdl::OnStartPlayBackResponse},
     {CFLCUTimePlayRequest::kOperation, &CMSClientMdl::OnTimePlayResponse},
+    {CFLCUQueryRecordTagRequest::kOperation, &CMSClientMdl::OnQueryTagResponse},
+    {CFLCUOperateRecordTagRequest::kOperation, &CMSClientMdl::OnOperateTagResponse},
 };
 
 CMSClientMdl::RequestHandler CMSClientMdl::FindHandler(int typeId)

@@ -31,7 +31,9 @@
 #include "cfl/client/CFLCUStopVideo.h"
 #include "cfl/client/CFLCUTimePlay.h"
 #include "cfl/client/CFLCUVideo.h"
+#include "cfl/further/CFLCUOperateRecordTag.h"
 #include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
+#include "cfl/further/CFLCUQueryRecordTag.h"
 #include "cfl/further/CFLCuDelRecord.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
@@ -444,6 +446,76 @@ TEST_F(CmsMedia, AlarmRecordsAreReadAsPlainRecordsAndADeletionNamesNoHost)
     EXPECT_EQ("disk-b", sent["diskid"]);
     EXPECT_EQ("old.mp4", sent["name"]);
     EXPECT_EQ("http://:0/cuDeleteRecord", sent["uri"]);
+}
+
+TEST_F(CmsMedia, RecordTagsMapTheirSourcesBothWays)
+{
+    CFLCUQueryRecordTagResponse built;
+    for (int wire : {1, 2, 0}) {
+        CFLRecordTag tag;
+        tag.tagid = 10 + wire;
+        snprintf(tag.cameraId, sizeof tag.cameraId, "DEV1$%d", wire);
+        tag.source = wire;
+        tag.tagtime = 5000000000LL + wire;  // past 32 bits
+        snprintf(tag.subject, sizeof tag.subject, "s%d", wire);
+        snprintf(tag.picURL, sizeof tag.picURL, "ftp://pics/%d.jpg", wire);
+        built.m_list.push_back(tag);
+    }
+    ASSERT_EQ(0, built.BuildRecordTagXml());
+    m_sim.SetRecordTagBody(std::string(built.GetBody(), static_cast<size_t>(built.GetBodyLen())));
+
+    struct Case {
+        int sdk;
+        const char* query;
+        const char* operate;
+    } cases[] = {{1, "3", "0"}, {2, "1", "1"}, {3, "2", "2"}, {7, "0", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sdk);
+        int seq = Post<QueryTagInfoMsg>(RWSDK_CMD_QUERY_TAG_INFO, [&](QueryTagInfoMsg& p) {
+            p.m_nSource = c.sdk;
+            snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "DEV1$1$0$1");
+            p.m_nBeginTime = 1;
+            p.m_nEndTime = 6000000000LL;
+            p.m_nOwner = 100;
+        });
+        auto* tags = m_replies->Wait<QueryTagInfoMsg>(seq);
+        ASSERT_NE(nullptr, tags);
+        ASSERT_EQ(0, tags->m_nResult);
+        ASSERT_EQ(3, tags->m_nCount);
+        EXPECT_EQ(2, tags->m_tags[0].nSource);
+        EXPECT_EQ(3, tags->m_tags[1].nSource);
+        EXPECT_EQ(1, tags->m_tags[2].nSource);
+        EXPECT_EQ(5000000002LL, tags->m_tags[1].nTagTime);
+        EXPECT_STREQ("ftp://pics/2.jpg", tags->m_tags[1].szPicUrl);
+        auto sent = Last(CFLCUQueryRecordTagRequest::kOperation);
+        EXPECT_EQ(c.query, sent["source"]);
+        EXPECT_EQ("DEV1$1$0$1", sent["cameraid"]);  // the channel id as it is
+        EXPECT_EQ("6000000000", sent["endtime"]);
+
+        seq = Post<OperatorTagInfoMsg>(RWSDK_CMD_OPERATOR_TAG_INFO, [&](OperatorTagInfoMsg& p) {
+            p.m_nOperation = 1;
+            p.m_tag.nSource = c.sdk;
+            snprintf(p.m_tag.szCameraId, sizeof p.m_tag.szCameraId, "DEV1$1");
+            p.m_tag.nTagTime = -5;
+            snprintf(p.m_tag.szSubject, sizeof p.m_tag.szSubject, "door");
+        });
+        auto* op = m_replies->Wait<OperatorTagInfoMsg>(seq);
+        ASSERT_NE(nullptr, op);
+        ASSERT_EQ(0, op->m_nResult);
+        EXPECT_GT(op->m_tag.nTagId, 500);
+        sent = Last(CFLCUOperateRecordTagRequest::kOperation);
+        EXPECT_EQ(c.operate, sent["source"]);
+        EXPECT_EQ("-5", sent["time"]);
+        EXPECT_EQ("0", sent["endtime"]);
+        EXPECT_EQ("door", sent["subject"]);
+    }
+
+    m_sim.SetRecordTagBody("<RecordTag tagid=");  // does not parse
+    int seq = Post<QueryTagInfoMsg>(RWSDK_CMD_QUERY_TAG_INFO, [](QueryTagInfoMsg& p) { p.m_nSource = 1; });
+    auto* tags = m_replies->Wait<QueryTagInfoMsg>(seq);
+    ASSERT_NE(nullptr, tags);
+    EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED, tags->m_nResult);
+    EXPECT_EQ(0, tags->m_nCount);
 }
 
 // GStreamer's RTSP server on a free port, serving "/test"; killed on destruction.
