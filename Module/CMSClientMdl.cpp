@@ -377,6 +377,10 @@ void CMSClientMdl::DealWithPush(CFLMessage* packet, const char*)
         OnMessageRequest(packet);
         return;
     }
+    if (packet->m_nOperation == 2096) {
+        OnVideoLockNotify(packet);
+        return;
+    }
     // The other notices of the server are not handled yet.
     RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] CMSClientMdl push of operation %u dropped", packet->m_nOperation);
 }

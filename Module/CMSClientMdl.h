@@ -175,6 +175,14 @@ private:
     // The device code and channel number of a talk's id: 0, or 9 when the
     // channel talk's channel is not in the organisation.
     int TalkTargetOf(const char* id, int talkType, std::string& device, int& channelNo);
+    // Video lock, video-wall recording, talk records (CMSLockAndTalkRecords.cpp).
+    int HandleLockVideo(RWSDKMessage* msg);
+    int HandleVideoRecord(RWSDKMessage* msg);
+    int HandleSaveTalkFileInfo(RWSDKMessage* msg);
+    int HandleQueryTalkFileInfo(RWSDKMessage* msg);
+    int OnQueryTalkRecordResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // The server's lock notice: 0, or -1 when its channel is unknown.
+    int OnVideoLockNotify(CFLMessage* packet);
     // Sends packet without waiting for its answer; false when it did not go.
     bool SendOneWay(CFLMessage* packet);
 
