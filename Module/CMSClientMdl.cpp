@@ -209,6 +209,9 @@ int CMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
         case RWSDK_CMD_STOP_PLAYBACK_EX:
             SendStopPlayback(msg);
             break;
+        case RWSDK_CMD_FTP_SERVER_INFO:
+            SendFtpQuery(msg);
+            break;
         default:
             break;
     }
@@ -379,6 +382,10 @@ void CMSClientMdl::DealWithPush(CFLMessage* packet, const char*)
     }
     if (packet->m_nOperation == 2096) {
         OnVideoLockNotify(packet);
+        return;
+    }
+    if (packet->m_nOperation == 137) {
+        OnSyncTimeRequest(packet);
         return;
     }
     // The other notices of the server are not handled yet.
