@@ -396,6 +396,10 @@ void CMSClientMdl::DealWithCmd(CFLMessage* packet, const char* body)
 {
     if (!packet)
         return;
+    if (packet->m_nOperation == 2215) {
+        OnJsonResponse(packet, body);
+        return;
+    }
     if (packet->GetDirection() != 2) {
         DealWithPush(packet, body);
         return;

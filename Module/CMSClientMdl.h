@@ -81,6 +81,7 @@ protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
     int DealWithOneResponse(RWSDKMessage* msg) override;
     int DealWithOneMsg(RWSDKMessage* msg) override;
+    int DealWithSendJson(RWSDKMessage* msg) override;
 
     void SetLogined(bool logined) { m_bLogined.store(logined, std::memory_order_release); }
     void SetLocalIp(const char* ip);
@@ -186,6 +187,8 @@ private:
     int OnQueryTalkRecordResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
     // The server's lock notice: 0, or -1 when its channel is unknown.
     int OnVideoLockNotify(CFLMessage* packet);
+    // A "generalJsonTransport" answer or notice of the CMS (CMSJson.cpp).
+    int OnJsonResponse(CFLMessage* packet, const char* body);
     // Time synchronisation and FTP configurations (CMSTimeAndFtp.cpp).
     int HandleSyncTimeToCms(RWSDKMessage* msg);
     int OnSyncTimeResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);

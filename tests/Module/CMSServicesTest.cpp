@@ -1,6 +1,7 @@
-// The CMS module's time synchronisation and FTP configuration queries against
-// the platform simulator.
+// The CMS module's time synchronisation, FTP configuration queries and JSON
+// channel against the platform simulator.
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -18,8 +19,10 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKTime.h"
 #include "Src/SdkTestEnv.h"
+#include "Src/msg/GeneralJsonTransportMsg.h"
 #include "Src/msg/LoginMsg.h"
 #include "cfl/further/CFLCUQueryFTPConfig.h"
+#include "cfl/further/CFLGeneralJsonTransport.h"
 #include "cfl/server/CFLSyncTime.h"
 #include "platformsim/PlatformSim.h"
 
@@ -42,6 +45,12 @@ public:
         m_cond.wait_for(l, std::chrono::seconds(60), [&] { return m_results.count(seq) > 0; });
         return m_results.count(seq) ? m_results[seq] : -999;
     }
+    // The compact answer JSON of a JSON request answered under seq.
+    std::string AnswerOf(int seq)
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_answers[seq];
+    }
 
 protected:
     void DispatchMsg(wbl::DMessage* raw) override
@@ -51,6 +60,11 @@ protected:
             return;
         std::lock_guard<std::mutex> g(m_mutex);
         m_results[msg->GetPayload()->m_nSequence] = msg->GetPayload()->m_nResult;
+        if (auto* json = msg->Payload<GeneralJsonTransportMsg>()) {
+            wbl::Json::StreamWriterBuilder compact;
+            compact["indentation"] = "";
+            m_answers[json->m_nSequence] = wbl::Json::writeString(compact, json->m_answer);
+        }
         m_cond.notify_all();
     }
 
@@ -58,6 +72,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cond;
     std::map<int, int> m_results;
+    std::map<int, std::string> m_answers;
 };
 
 TEST(CmsSyncOffset, HalvesTheRoundTripAndRoundsTowardZero)
@@ -68,7 +83,7 @@ TEST(CmsSyncOffset, HalvesTheRoundTripAndRoundsTowardZero)
     EXPECT_EQ(-1, CMSClientMdl::SyncOffset(100, 101, 101, 103));
 }
 
-class CmsTimeAndFtp : public ::testing::Test {
+class CmsServices : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -132,7 +147,7 @@ protected:
     AnswerLog m_log;
 };
 
-TEST_F(CmsTimeAndFtp, TheFiveFtpKindsAreAskedAfterTheLogIn)
+TEST_F(CmsServices, TheFiveFtpKindsAreAskedAfterTheLogIn)
 {
     const uint32_t op = CFLCUQueryFTPConfigRequest::kOperation;
     ASSERT_TRUE(m_sim.WaitForCount(op, 5));
@@ -143,7 +158,7 @@ TEST_F(CmsTimeAndFtp, TheFiveFtpKindsAreAskedAfterTheLogIn)
     EXPECT_EQ((std::vector<std::string>{"1", "2", "3", "6", "47"}), kinds);
 }
 
-TEST_F(CmsTimeAndFtp, TheClientsSynchronisationRunsBothSteps)
+TEST_F(CmsServices, TheClientsSynchronisationRunsBothSteps)
 {
     wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_SYNC_TIME_TO_CMS));
     auto* sync = msg->Payload<SyncTimeToCmsMsg>();
@@ -159,7 +174,7 @@ TEST_F(CmsTimeAndFtp, TheClientsSynchronisationRunsBothSteps)
     EXPECT_EQ((std::vector<std::string>{"1", "3"}), steps);
 }
 
-TEST_F(CmsTimeAndFtp, TheCmsSynchronisationMovesTheSdkClockOnlyWhenEnabled)
+TEST_F(CmsServices, TheCmsSynchronisationMovesTheSdkClockOnlyWhenEnabled)
 {
     const uint32_t now = static_cast<uint32_t>(time(nullptr));
     EXPECT_EQ("4", CmsStep(1, now + 1000, 0));
@@ -174,6 +189,40 @@ TEST_F(CmsTimeAndFtp, TheCmsSynchronisationMovesTheSdkClockOnlyWhenEnabled)
     while (RWSDKTime::GetClockOffset() == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_NEAR(1000000, RWSDKTime::GetClockOffset(), 10000);
+}
+
+TEST_F(CmsServices, JsonRequestsCarryTheirSequenceAsIdAndGetTheAnswer)
+{
+    wbl::DRefPtr<ResultQueue> reply(new ResultQueue);
+    auto post = [&](int seq, int kind) {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_GENERAL_JSON_TRANSPORT));
+        auto* json = msg->Payload<GeneralJsonTransportMsg>();
+        json->m_nSequence = seq;
+        json->m_nTransportType = kind;
+        json->m_request["method"] = "echo";
+        json->m_request["params"]["a"] = seq;
+        EXPECT_EQ(0, PostMsg(reply.get(), msg.get(), m_cms, true));
+    };
+    post(5151, RWSDK_JSON_REQUEST);
+    ASSERT_EQ(0, reply->Wait(5151));
+    EXPECT_EQ("{\"id\":5151,\"params\":{\"a\":5151},\"result\":true}", reply->AnswerOf(5151));
+    auto last = [&] {
+        std::map<std::string, std::string> out;
+        for (const platformsim::Received& r : m_sim.Requests())
+            if (r.operation == CFLGeneralJsonTransportRequest::kOperation)
+                out = r.fields;
+        return out;
+    };
+    EXPECT_EQ("echo", last()["method"]);
+    EXPECT_EQ("5151", last()["id"]);
+
+    // Without an answer wanted the request goes out and nothing waits; a kind
+    // the channel does not know fails at once.
+    post(5252, RWSDK_JSON_NO_ANSWER);
+    ASSERT_TRUE(m_sim.WaitForCount(CFLGeneralJsonTransportRequest::kOperation, 2));
+    post(5353, 9);
+    EXPECT_EQ(-1, reply->Wait(5353));
+    EXPECT_EQ(2, m_sim.CountOf(CFLGeneralJsonTransportRequest::kOperation));
 }
 
 }  // namespace
