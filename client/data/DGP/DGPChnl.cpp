@@ -20,26 +20,55 @@ int DGPChnl::ReadXml(wbl::pugi::xml_node element)
     ResetOwnOnRead();
     for (wbl::pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
         const char* name = a.name();
-        if (!strcmp(name, "id"))
-            m_strId = a.value();
-        else if (!strcmp(name, "name"))
-            m_strName = a.value();
-        else if (!strcmp(name, "desc"))
-            m_strDesc = a.value();
-        else if (!strcmp(name, "status"))
-            m_nStatus = a.as_int();
-        else if (!strcmp(name, "channelType"))
-            m_nChannelType = a.as_int();
-        else if (!strcmp(name, "channelSN"))
-            m_strChannelSN = a.value();
-        else if (!strcmp(name, "rights"))
-            m_rights.m_nRights = ReadBase2(a.value());
-        else if (!strcmp(name, "cmsXmlExt")) {
-            if (*a.value())
-                m_strExt = Base64Decode(a.value());
-        } else {
-            ReadOwnAttr(name, a);
+        // Dispatched on the first letter: a channel element has many attributes.
+        bool base = true;
+        switch (name[0]) {
+            case 'i':
+                if (!strcmp(name, "id"))
+                    m_strId = a.value();
+                else
+                    base = false;
+                break;
+            case 'n':
+                if (!strcmp(name, "name"))
+                    m_strName = a.value();
+                else
+                    base = false;
+                break;
+            case 'd':
+                if (!strcmp(name, "desc"))
+                    m_strDesc = a.value();
+                else
+                    base = false;
+                break;
+            case 's':
+                if (!strcmp(name, "status"))
+                    m_nStatus = a.as_int();
+                else
+                    base = false;
+                break;
+            case 'r':
+                if (!strcmp(name, "rights"))
+                    m_rights.m_nRights = ReadBase2(a.value());
+                else
+                    base = false;
+                break;
+            case 'c':
+                if (!strcmp(name, "channelType"))
+                    m_nChannelType = a.as_int();
+                else if (!strcmp(name, "channelSN"))
+                    m_strChannelSN = a.value();
+                else if (!strcmp(name, "cmsXmlExt")) {
+                    if (*a.value())
+                        m_strExt = Base64Decode(a.value());
+                } else
+                    base = false;
+                break;
+            default:
+                base = false;
         }
+        if (!base)
+            ReadOwnAttr(name, a);
     }
     // A sortInfo without coding or sort keeps the previous child's value.
     std::string coding;

@@ -30,33 +30,59 @@ bool Is(const char* a, const char* b)
 
 bool DGPEncChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
 {
-    if (Is(n, "cameraType"))
-        m_strCameraType = a.value();
-    else if (Is(n, "CtrlId"))
-        m_strCtrlId = a.value();
-    else if (Is(n, "latitude"))
-        m_strLatitude = a.value();
-    else if (Is(n, "longitude"))
-        m_strLongitude = a.value();
-    else if (Is(n, "viewDomain"))
-        m_strViewDomain = a.value();
-    else if (Is(n, "cameraFunctions"))
-        m_strCameraFunctions = a.value();
-    else if (Is(n, "multicastIp"))
-        m_strMulticastIp = a.value();
-    else if (Is(n, "multicastPort"))
-        m_nMulticastPort = a.as_int();
-    else if (Is(n, "NvrChnlIp"))
-        m_strNvrChnlIp = a.value();
-    else if (Is(n, "channelRemoteType"))
-        m_strChannelRemoteType = a.value();
-    else if (Is(n, "subMulticastIp"))
-        m_strSubMulticastIp = a.value();
-    else if (Is(n, "subMulticastPort"))
-        m_nSubMulticastPort = a.as_int();
-    else
-        return false;
-    return true;
+    switch (n[0]) {
+        case 'c':
+            if (Is(n, "cameraType"))
+                m_strCameraType = a.value();
+            else if (Is(n, "cameraFunctions"))
+                m_strCameraFunctions = a.value();
+            else if (Is(n, "channelRemoteType"))
+                m_strChannelRemoteType = a.value();
+            else
+                return false;
+            return true;
+        case 'C':
+            if (!Is(n, "CtrlId"))
+                return false;
+            m_strCtrlId = a.value();
+            return true;
+        case 'l':
+            if (Is(n, "latitude"))
+                m_strLatitude = a.value();
+            else if (Is(n, "longitude"))
+                m_strLongitude = a.value();
+            else
+                return false;
+            return true;
+        case 'v':
+            if (!Is(n, "viewDomain"))
+                return false;
+            m_strViewDomain = a.value();
+            return true;
+        case 'm':
+            if (Is(n, "multicastIp"))
+                m_strMulticastIp = a.value();
+            else if (Is(n, "multicastPort"))
+                m_nMulticastPort = a.as_int();
+            else
+                return false;
+            return true;
+        case 'N':
+            if (!Is(n, "NvrChnlIp"))
+                return false;
+            m_strNvrChnlIp = a.value();
+            return true;
+        case 's':
+            if (Is(n, "subMulticastIp"))
+                m_strSubMulticastIp = a.value();
+            else if (Is(n, "subMulticastPort"))
+                m_nSubMulticastPort = a.as_int();
+            else
+                return false;
+            return true;
+        default:
+            return false;
+    }
 }
 
 void DGPEncChnl::WriteOwn(wbl::pugi::xml_node e)

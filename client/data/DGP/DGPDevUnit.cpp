@@ -8,9 +8,12 @@ namespace DGP {
 namespace {
 
 // Filing never replaces: a map that has the id keeps its channel.
-void File(ChannelMap& map, const std::string& id, DGPChnl* channel)
+void File(ChannelMap& map, std::string id, DGPChnl* channel)
 {
-    map.emplace(id, wbl::DRefPtr<DGPChnl>(channel));
+    if (map.empty() || CodeLess()(map.rbegin()->first, id))
+        map.emplace_hint(map.end(), std::move(id), wbl::DRefPtr<DGPChnl>(channel));
+    else
+        map.emplace(std::move(id), wbl::DRefPtr<DGPChnl>(channel));
 }
 
 wbl::DRefPtr<DGPChnl> Find(const ChannelMap& map, const std::string& id)
@@ -78,15 +81,20 @@ int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
     std::string id = element.attribute("id").value();
     int channelType = element.attribute("channelType").as_int();
 
+    // Documents list a unit's channels in code order, so a new id usually
+    // sorts after the last one filed and needs no search.
     DGPChnl* first = nullptr;
     DGPChnl* second = nullptr;
-    auto main = m_mainChannels.find(id);
+    CodeLess less;
+    bool pastMain = m_mainChannels.empty() || less(m_mainChannels.rbegin()->first, id);
+    bool pastBay = m_bayChannels.empty() || less(m_bayChannels.rbegin()->first, id);
+    auto main = pastMain ? m_mainChannels.end() : m_mainChannels.find(id);
     if (main != m_mainChannels.end()) {
         first = main->second.get();
-        auto bay = m_bayChannels.find(id);
+        auto bay = pastBay ? m_bayChannels.end() : m_bayChannels.find(id);
         if (bay != m_bayChannels.end())
             second = bay->second.get();
-    } else {
+    } else if (!pastBay) {
         auto bay = m_bayChannels.find(id);
         if (bay != m_bayChannels.end())
             first = bay->second.get();
@@ -107,7 +115,7 @@ int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
             plain->ReadXml(element);
             File(m_mainChannels, id, plain);
         } else {
-            File(m_mainChannels, id, created);
+            File(m_mainChannels, std::move(id), created);
         }
         return 0;
     }

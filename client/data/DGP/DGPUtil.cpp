@@ -328,6 +328,36 @@ size_t LeadingRun(const std::string& s)
 
 }  // namespace
 
+namespace {
+
+bool IsBlank(unsigned char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A 32-bit number as the base library's atoi reads it: blanks, a sign, then
+// digits, saturating at the 32-bit range.
+int32_t ReadInt32(const char* p)
+{
+    while (IsBlank(static_cast<unsigned char>(*p)))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        ++p;
+    }
+    uint64_t v = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (v < (1ull << 32))
+            v = v * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    if (negative)
+        return v >= 2147483648ull ? INT32_MIN : -static_cast<int32_t>(v);
+    return v > 2147483647ull ? INT32_MAX : static_cast<int32_t>(v);
+}
+
+}  // namespace
+
 bool CodeLess::operator()(const std::string& a, const std::string& b) const
 {
     size_t ra = LeadingRun(a);
@@ -340,39 +370,44 @@ bool CodeLess::operator()(const std::string& a, const std::string& b) const
 
     // "@" passes: a code that runs out of "@" reads 0 and starts over, so the
     // passes end when both run out in the same pass.
-    size_t pa = ra, pb = rb;
+    const char* sa = a.c_str();
+    const char* sb = b.c_str();
+    const char* pa = sa + ra;
+    const char* pb = sb + rb;
     for (;;) {
-        size_t fa = a.find('@', pa);
-        size_t fb = b.find('@', pb);
-        if (fa == std::string::npos && fb == std::string::npos)
+        const char* fa = strchr(pa, '@');
+        const char* fb = strchr(pb, '@');
+        if (!fa && !fb)
             break;
         int32_t na = 0, nb = 0;
-        if (fa != std::string::npos) {
+        if (fa) {
             pa = fa + 1;
-            na = wbl::DStr::atoi(a.c_str() + pa);
+            na = ReadInt32(pa);
         } else {
-            pa = 0;
+            pa = sa;
         }
-        if (fb != std::string::npos) {
+        if (fb) {
             pb = fb + 1;
-            nb = wbl::DStr::atoi(b.c_str() + pb);
+            nb = ReadInt32(pb);
         } else {
-            pb = 0;
+            pb = sb;
         }
         if (na != nb)
             return na < nb;
     }
 
-    pa = pb = 0;
+    // "$" passes; the leading runs hold no "$", so the search starts after them.
+    pa = sa + ra;
+    pb = sb + rb;
     for (;;) {
-        size_t fa = a.find('$', pa);
-        size_t fb = b.find('$', pb);
-        if (fa == std::string::npos || fb == std::string::npos)
+        pa = strchr(pa, '$');
+        pb = strchr(pb, '$');
+        if (!pa || !pb)
             return false;
-        pa = fa + 1;
-        pb = fb + 1;
-        int32_t na = wbl::DStr::atoi(a.c_str() + pa);
-        int32_t nb = wbl::DStr::atoi(b.c_str() + pb);
+        ++pa;
+        ++pb;
+        int32_t na = ReadInt32(pa);
+        int32_t nb = ReadInt32(pb);
         if (na != nb)
             return na < nb;
     }
