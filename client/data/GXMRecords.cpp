@@ -129,6 +129,79 @@ EncChannelInfo::EncChannelInfo(const DGP::EncChannelInfo& f)
     }
 }
 
+namespace {
+
+// The base part without the sort-info map.
+void Base(const DGP::ChannelInfo& f, ChannelInfo& t)
+{
+    t = ChannelInfo(f);
+    t.m_sortInfo.clear();
+}
+
+}  // namespace
+
+void ToClient(const DGP::DecChannelInfo& f, DecChannelInfo& t)
+{
+    Base(f, t);
+    t.m_nMaxSplitScreen = f.m_nMaxSplitScreen;
+}
+
+void ToClient(const DGP::AlarmInChannelInfo& f, AlarmInChannelInfo& t)
+{
+    Base(f, t);
+    t.m_nAlarmType = f.m_nAlarmType;
+    t.m_nAlarmLevel = f.m_nAlarmLevel;
+}
+
+void ToClient(const DGP::AlarmOutChannelInfo& f, AlarmOutChannelInfo& t)
+{
+    Base(f, t);
+    t.m_nAlarmType = f.m_nAlarmType;
+}
+
+void ToClient(const DGP::TvWallInChannelInfo& f, TvWallInChannelInfo& t)
+{
+    Base(f, t);
+    t.m_strChannelRemoteType = f.m_strChannelRemoteType;
+}
+
+void ToClient(const DGP::TvWallOutChannelInfo& f, TvWallOutChannelInfo& t)
+{
+    Base(f, t);
+}
+
+void ToClient(const DGP::DoorCtrlChannelInfo& f, DoorCtrlChannelInfo& t)
+{
+    Base(f, t);
+    t.m_strDoorType = f.m_strDoorType;
+}
+
+void ToClient(const DGP::VoiceChannelInfo& f, VoiceChannelInfo& t)
+{
+    Base(f, t);
+    t.m_strVoiceChannelCn = f.m_strVoiceChannelCn;
+}
+
+void ToClient(const DGP::DynChannelInfo& f, DynChannelInfo& t)
+{
+    Base(f, t);
+    t.m_strCode = f.m_strCode;
+    t.m_strMapId = f.m_strMapId;
+    t.m_strLatitude = f.m_strLatitude;
+    t.m_strLongitude = f.m_strLongitude;
+}
+
+void ToClient(const DGP::RoadGateChannelInfo& f, RoadGateChannelInfo& t)
+{
+    Base(f, t);
+    t.m_strSluiceType = f.m_strSluiceType;
+}
+
+void ToClient(const DGP::EncChannelInfo& f, EncChannelInfo& t)
+{
+    t = EncChannelInfo(f);
+}
+
 void InitClientInfo(ClientInfo& info)
 {
     memset(&info, 0, sizeof info);

@@ -132,6 +132,76 @@ struct EncChannelInfo : ChannelInfo {
     std::string m_strRecordLocation;
 };
 
+// The client records of the other channel kinds, each a ChannelInfo with
+// the fields of its kind.
+struct DecChannelInfo : ChannelInfo {
+    static constexpr int kUnitType = 2;
+    int32_t m_nMaxSplitScreen = 0;
+};
+
+struct AlarmInChannelInfo : ChannelInfo {
+    static constexpr int kUnitType = 3;
+    int32_t m_nAlarmType = 0;
+    int32_t m_nAlarmLevel = 0;
+};
+
+struct AlarmOutChannelInfo : ChannelInfo {
+    static constexpr int kUnitType = 4;
+    int32_t m_nAlarmType = 0;
+};
+
+struct TvWallInChannelInfo : ChannelInfo {
+    static constexpr int kUnitType = 5;
+    std::string m_strChannelRemoteType;
+};
+
+struct TvWallOutChannelInfo : ChannelInfo {
+    static constexpr int kUnitType = 6;
+};
+
+struct DoorCtrlChannelInfo : ChannelInfo {
+    static constexpr int kUnitType = 7;
+    std::string m_strDoorType;
+};
+
+struct VoiceChannelInfo : ChannelInfo {
+    static constexpr int kUnitType = 8;
+    std::string m_strVoiceChannelCn;
+};
+
+struct DynChannelInfo : ChannelInfo {
+    static constexpr int kUnitType = 10;
+    std::string m_strCode;
+    std::string m_strMapId;
+    std::string m_strLatitude;
+    std::string m_strLongitude;
+};
+
+struct RoadGateChannelInfo : ChannelInfo {
+    static constexpr int kUnitType = 14;
+    std::string m_strSluiceType;
+};
+
+// A client department.
+struct DepInfo {
+    std::string m_strCoding;
+    std::string m_strName;
+    int32_t m_nChargeBooth = 0;
+};
+
+// Conversions of the parser's records into the client's. Only cameras (and
+// checkpoint cameras) carry the sort-info map.
+void ToClient(const DGP::DecChannelInfo& from, DecChannelInfo& to);
+void ToClient(const DGP::AlarmInChannelInfo& from, AlarmInChannelInfo& to);
+void ToClient(const DGP::AlarmOutChannelInfo& from, AlarmOutChannelInfo& to);
+void ToClient(const DGP::TvWallInChannelInfo& from, TvWallInChannelInfo& to);
+void ToClient(const DGP::TvWallOutChannelInfo& from, TvWallOutChannelInfo& to);
+void ToClient(const DGP::DoorCtrlChannelInfo& from, DoorCtrlChannelInfo& to);
+void ToClient(const DGP::VoiceChannelInfo& from, VoiceChannelInfo& to);
+void ToClient(const DGP::DynChannelInfo& from, DynChannelInfo& to);
+void ToClient(const DGP::RoadGateChannelInfo& from, RoadGateChannelInfo& to);
+void ToClient(const DGP::EncChannelInfo& from, EncChannelInfo& to);
+
 // The facts of the current log-in.
 struct ClientInfo {
     int32_t m_nUserId;
