@@ -31,7 +31,21 @@ public:
     // the device code and "$", never ids that merely contain it.
     int EraseDeviceChannels(const std::string& devCode);
 
+    // The activity update of a session notice type (102, 103, 106, 304, 305,
+    // 306, 316, 704, 705): the live or playback count after it, or -1 for a
+    // channel without record.
+    int UpdateActivity(const std::string& channelId, int type);
+    // Sets or clears the offline bit 0x08 (the record created when absent);
+    // true with the new bits when they changed.
+    bool SetChannelOnline(const std::string& channelId, bool online, int& bits);
+
     bool GetDeviceState(const std::string& id, int& state) const;
+    // Sets bits in the entry (created with them).
+    void AddDeviceBits(const std::string& id, int bits);
+    // The talk bit 0x04 cleared; an entry that held only it goes.
+    void ClearTalkBit(const std::string& id);
+    // The first entry whose id starts with prefix goes.
+    void EraseFirstDeviceStateWithPrefix(const std::string& prefix);
     void SetDeviceState(const std::string& id, int state);
     void EraseDeviceState(const std::string& id);
 
