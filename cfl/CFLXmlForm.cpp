@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -41,6 +42,16 @@ void CFLXmlFormWrite(const CFLXmlForm& form, const void* constObject, TiXmlEleme
                 break;
             case CFLXmlType::UInt16:
                 snprintf(number, sizeof(number), "%u", static_cast<uint32_t>(At<uint16_t>(field, object)));
+                break;
+            case CFLXmlType::Int8:
+                snprintf(number, sizeof(number), "%u",
+                         static_cast<uint32_t>(static_cast<int32_t>(At<int8_t>(field, object))));
+                break;
+            case CFLXmlType::Int32:
+                snprintf(number, sizeof(number), "%u", static_cast<uint32_t>(At<int32_t>(field, object)));
+                break;
+            case CFLXmlType::UInt64:
+                snprintf(number, sizeof(number), "%" PRIu64, At<uint64_t>(field, object));
                 break;
             case CFLXmlType::UInt32:
                 snprintf(number, sizeof(number), "%u", At<uint32_t>(field, object));
@@ -83,6 +94,15 @@ int32_t CFLXmlFormRead(const CFLXmlForm& form, void* object, const TiXmlElement*
                 break;
             case CFLXmlType::UInt16:
                 At<uint16_t>(field, object) = static_cast<uint16_t>(wbl::DStr::atoul(text));
+                break;
+            case CFLXmlType::Int8:
+                At<int8_t>(field, object) = static_cast<int8_t>(static_cast<uint8_t>(wbl::DStr::atoul(text)));
+                break;
+            case CFLXmlType::Int32:
+                At<int32_t>(field, object) = static_cast<int32_t>(wbl::DStr::atoul(text));
+                break;
+            case CFLXmlType::UInt64:
+                At<uint64_t>(field, object) = wbl::DStr::atoull(text);
                 break;
             case CFLXmlType::UInt32:
                 At<uint32_t>(field, object) = wbl::DStr::atoul(text);

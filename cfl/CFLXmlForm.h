@@ -24,6 +24,9 @@ enum class CFLXmlType : uint8_t {
     UInt32,
     Bool,
     Text,  // char[N]
+    Int8,
+    Int32,
+    UInt64,  // "%llu", read back with all 64 bits
 };
 
 enum : uint32_t {
@@ -82,6 +85,18 @@ struct TypeOf<bool> {
 template <size_t N>
 struct TypeOf<char[N]> {
     static constexpr CFLXmlType kType = CFLXmlType::Text;
+};
+template <>
+struct TypeOf<int8_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::Int8;
+};
+template <>
+struct TypeOf<int32_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::Int32;
+};
+template <>
+struct TypeOf<uint64_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::UInt64;
 };
 }  // namespace cfl_xml_detail
 
