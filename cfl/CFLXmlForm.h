@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class TiXmlElement;
 
@@ -23,10 +24,13 @@ enum class CFLXmlType : uint8_t {
     UInt16,
     UInt32,
     Bool,
-    Text,  // char[N]
-    Int8,
-    Int32,
-    UInt64,  // "%llu", read back with all 64 bits
+    Text,    // char[N]
+    Int8,    // "%u" after widening, as the 32-bit fields
+    Int32,   // "%u" after widening; read back keeping the low 32 bits
+    UInt64,  // "%llu"; read as unsigned 64-bit, every bit kept
+    Int64,   // "%lld"; read as unsigned 64-bit, every bit kept
+    Float,   // "%f"; read with strtod and narrowed
+    String,  // std::string, unbounded
 };
 
 enum : uint32_t {
@@ -97,6 +101,18 @@ struct TypeOf<int32_t> {
 template <>
 struct TypeOf<uint64_t> {
     static constexpr CFLXmlType kType = CFLXmlType::UInt64;
+};
+template <>
+struct TypeOf<int64_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::Int64;
+};
+template <>
+struct TypeOf<float> {
+    static constexpr CFLXmlType kType = CFLXmlType::Float;
+};
+template <>
+struct TypeOf<std::string> {
+    static constexpr CFLXmlType kType = CFLXmlType::String;
 };
 }  // namespace cfl_xml_detail
 
