@@ -25,6 +25,21 @@ bool SafeHeaderText(const char* text)
     return true;
 }
 
+// The address of the route to the peer in place of the placeholder the
+// builder used: on the top Via and, for a new Call-ID, its host.
+void SetLocalAddress(osip_message_t* m, const std::string& local)
+{
+    osip_via_t* via = static_cast<osip_via_t*>(osip_list_get(&m->vias, 0));
+    if (via) {
+        osip_free(via->host);
+        via->host = osip_strdup(local.c_str());
+    }
+    if (m->call_id && m->call_id->host && strcmp(m->call_id->host, "0.0.0.0") == 0) {
+        osip_free(m->call_id->host);
+        m->call_id->host = osip_strdup(local.c_str());
+    }
+}
+
 }  // namespace
 
 int SipStack::ClearAuthenticationInfo()
@@ -72,9 +87,7 @@ int SipStack::RegisterBuildInitial(const char* from, const char* proxy, const ch
     std::string host;
     int port = 0;
     SipMessageFactory::NextHop(m, host, port);
-    osip_via_t* via = static_cast<osip_via_t*>(osip_list_get(&m->vias, 0));
-    osip_free(via->host);
-    via->host = osip_strdup(LocalAddressFor(host, port).c_str());
+    SetLocalAddress(m, LocalAddressFor(host, port));
     Registration r;
     r.from = from;
     r.proxy = proxy;
@@ -122,9 +135,7 @@ int SipStack::CallBuildInitialInvite(osip_message_t** out, const char* to, const
     int port = 0;
     SipMessageFactory::NextHop(m, host, port);
     const std::string local = LocalAddressFor(host, port);
-    osip_via_t* via = static_cast<osip_via_t*>(osip_list_get(&m->vias, 0));
-    osip_free(via->host);
-    via->host = osip_strdup(local.c_str());
+    SetLocalAddress(m, local);
     const char* user = m->from->url->username;
     std::string contact = "<sip:";
     if (user && *user)
@@ -277,9 +288,7 @@ int SipStack::CallBuildRequest(int did, const char* method, osip_message_t** out
     std::string host;
     int port = 0;
     SipMessageFactory::NextHop(*out, host, port);
-    osip_via_t* via = static_cast<osip_via_t*>(osip_list_get(&(*out)->vias, 0));
-    osip_free(via->host);
-    via->host = osip_strdup(LocalAddressFor(host, port).c_str());
+    SetLocalAddress(*out, LocalAddressFor(host, port));
     return 0;
 }
 
@@ -351,9 +360,7 @@ int SipStack::MessageBuildRequest(osip_message_t** out, const char* method, cons
     std::string host;
     int port = 0;
     SipMessageFactory::NextHop(*out, host, port);
-    osip_via_t* via = static_cast<osip_via_t*>(osip_list_get(&(*out)->vias, 0));
-    osip_free(via->host);
-    via->host = osip_strdup(LocalAddressFor(host, port).c_str());
+    SetLocalAddress(*out, LocalAddressFor(host, port));
     return 0;
 }
 

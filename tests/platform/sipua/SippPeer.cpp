@@ -51,10 +51,11 @@ std::string SippPeer::Scenario(const std::string& name)
     return std::string(KVA_FIXTURES_DIR) + "/sip/" + name;
 }
 
-bool SippPeer::Start(std::vector<std::string> args, int port, const std::string& ip)
+bool SippPeer::Start(std::vector<std::string> args, int port, const std::string& ip, bool once)
 {
-    args.insert(args.end(), {"-i", ip, "-p", std::to_string(port), "-m", "1", "-nostdin", "-timeout", "60s",
-                             "-timeout_error"});
+    args.insert(args.end(), {"-i", ip, "-p", std::to_string(port), "-nostdin"});
+    if (once)
+        args.insert(args.end(), {"-m", "1", "-timeout", "60s", "-timeout_error"});
     if (!m_process.Start(args))
         return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -69,6 +70,13 @@ bool SippPeer::Start(std::vector<std::string> args, int port, const std::string&
 bool SippPeer::StartServer(const std::string& scenario, int port, const std::string& ip)
 {
     return Start({"sipp", "-sf", Scenario(scenario)}, port, ip);
+}
+
+bool SippPeer::StartService(const std::string& scenario, int port, const std::string& messageFile,
+                            const std::string& ip)
+{
+    return Start({"sipp", "-sf", Scenario(scenario), "-trace_msg", "-message_file", messageFile}, port, ip,
+                 false);
 }
 
 bool SippPeer::StartClient(const std::string& scenario, const std::string& target, int port,

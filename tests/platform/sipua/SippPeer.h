@@ -17,6 +17,10 @@ public:
 
     // As a server on ip:port; returns once sipp holds the port.
     bool StartServer(const std::string& scenario, int port, const std::string& ip = "127.0.0.1");
+    // As a server for any number of calls until it is stopped, every
+    // message it sends and receives written to messageFile.
+    bool StartService(const std::string& scenario, int port, const std::string& messageFile,
+                      const std::string& ip = "127.0.0.1");
     // As a client calling target ("ip:port") from ip:port.
     bool StartClient(const std::string& scenario, const std::string& target, int port,
                      const std::string& ip = "127.0.0.1", const std::string& service = "7001");
@@ -25,7 +29,7 @@ public:
     std::string Log() const { return m_process.Output() + m_process.Errors(); }
 
 private:
-    bool Start(std::vector<std::string> args, int port, const std::string& ip);
+    bool Start(std::vector<std::string> args, int port, const std::string& ip, bool once = true);
     Process m_process;
 };
 
