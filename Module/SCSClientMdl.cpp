@@ -57,6 +57,9 @@ SCSClientMdl::SCSClientMdl(IRWSDKHost* host) : SipSession(), RWSDKModule(RWSDK_M
 
 SCSClientMdl::~SCSClientMdl()
 {
+    // No packet may reach this module while it goes.
+    if (m_pSip)
+        m_pSip->Stop();
     Stop();
     m_lstScsServer.clear();
     m_strScsIp.clear();

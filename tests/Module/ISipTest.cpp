@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include "Module/CSIPRegRequest.h"
 #include "Module/CSIPRegResponse.h"
@@ -120,6 +121,13 @@ TEST_F(ISipTest, SendRefusesWhatItCannotSend)
 
 TEST_F(ISipTest, RegistrationResultCarriesTheRequestAndTheServerDate)
 {
+    // The local time conversion runs before the agent's, not beside it.
+    struct tm t;
+    ASSERT_TRUE(ISip::ParseDate("2026-12-17 08:09:10", t));
+    const int64_t expected =
+        static_cast<int64_t>(mktime(&t)) * 1000 - std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                      std::chrono::system_clock::now().time_since_epoch())
+                                                      .count();
     ASSERT_TRUE(sipp.StartServer("uas_register_auth.xml", peerPort));
     auto* reg = Packet<CSIPRegRequest>(SIP_METHOD_REGISTER);
     CSIPPacket::CopyText(reg->m_szAuthUser, "alice");
@@ -146,12 +154,10 @@ TEST_F(ISipTest, RegistrationResultCarriesTheRequestAndTheServerDate)
     EXPECT_EQ(this, sink.LastContext());
     EXPECT_EQ(0u, sip.PendingCount());
 
-    struct tm t;
-    ASSERT_TRUE(ISip::ParseDate("2026-12-17 08:09:10", t));
-    const int64_t expected =
-        static_cast<int64_t>(mktime(&t)) * 1000 - std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                      std::chrono::system_clock::now().time_since_epoch())
-                                                      .count();
+    // The clock offset follows the delivery of the packet.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ISip::ServerClockOffsetMs() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_NEAR(static_cast<double>(expected), static_cast<double>(ISip::ServerClockOffsetMs()), 60000.0);
     EXPECT_EQ(0, sipp.Wait()) << sipp.Log();
 }

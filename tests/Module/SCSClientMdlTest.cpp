@@ -13,6 +13,7 @@
 #include "Src/msg/GeneralJsonTransportMsg.h"
 #include "Src/msg/GetServerListMsg.h"
 #include "platform/sipua/SippPeer.h"
+#include "sipua/SipStack.h"
 #include "support/Process.h"
 
 namespace {
@@ -203,6 +204,32 @@ TEST_F(SCSClientMdlTest, RegistersCarriesJsonAndPlacesAndTakesCalls)
     EXPECT_NE(std::string::npos, wire.find("\"method\":\"User.subscribeUserStatus\""));
     EXPECT_NE(std::string::npos, wire.find("a=CallType: IndividualCall"));
     EXPECT_NE(std::string::npos, wire.find("Expires: 15"));
+}
+
+TEST_F(SCSClientMdlTest, BusyCalleeAndUnansweredRequestsGiveTheirSipCodes)
+{
+    if (!SippPeer::Available())
+        GTEST_SKIP() << "sipp is not installed";
+    ISip::Stack().SetTransactionTimeout(2000);
+    kva_test::TempDir dir;
+    const int scsPort = SippPeer::FreeUdpPort();
+    SippPeer scs;
+    ASSERT_TRUE(scs.StartService("scs_server.xml", scsPort, dir.File("scs.log")));
+    GiveServers({{"127.0.0.1", scsPort}});
+    ASSERT_TRUE(WaitStatus(0)) << scs.Log();
+
+    EXPECT_EQ(1008500 + 408, Json("Test.Silent"));
+    wbl::DRefPtr<RWSDKMessage> start(new RWSDKMessage(RWSDK_CMD_START_CALL));
+    auto* call = start->Payload<StartCallMsg>();
+    call->m_nSequence = host.NewSequence();
+    snprintf(call->m_szGroupId, sizeof call->m_szGroupId, "busy");
+    const int seq = call->m_nSequence;
+    ASSERT_EQ(0, PostMsg(&host.Callback(), start.get(), module.get(), true));
+    auto back = host.Callback().Take([&](RWSDKMessage& m) {
+        return m.GetPayload()->m_nTypeId == RWSDK_CMD_START_CALL && m.GetPayload()->m_nSequence == seq;
+    });
+    ASSERT_TRUE(back);
+    EXPECT_EQ(1008500 + 486, back->GetPayload()->m_nResult);
 }
 
 TEST_F(SCSClientMdlTest, BecomesUnreachableWhenTheScsGoesQuiet)
