@@ -259,7 +259,13 @@ void CFtpClientCommMdl::RegisterServer(RWSDKMessage* msg)
     record->transfer.reset(new CFTPCurlOpt);
     record->transfer->SetLogin(record->user, record->password);
     m_servers[info->m_nFtpKind] = std::move(record);
-    RWSDK_LOG(RWSDK_LOG_INFO, "FTP server of kind %d: %s", info->m_nFtpKind, chosen.c_str());
+    // Only the host: a URL may carry a login.
+    const size_t scheme = chosen.find("ftp://");
+    std::string host = scheme == std::string::npos ? std::string() : chosen.substr(scheme + 6);
+    host = host.substr(0, host.find('/'));
+    if (host.find('@') != std::string::npos)
+        host = host.substr(host.rfind('@') + 1);
+    RWSDK_LOG(RWSDK_LOG_INFO, "FTP server of kind %d on %s", info->m_nFtpKind, host.c_str());
 }
 
 int CFtpClientCommMdl::Run(CFTPCurlOpt& transfer, int operation, const std::string& local,

@@ -10,6 +10,7 @@ namespace RWSdk {
 namespace {
 
 const int kListenTries = 8;
+const char kNobody[] = "0.0.0.0";
 
 }  // namespace
 
@@ -33,6 +34,8 @@ SipSession::SipSession() : ServerSession(kUnit)
         }
     }
     RWSDK_LOG(RWSDK_LOG_INFO, "SCSClientMdl Listen port:%d", m_nSipPort);
+    // Nothing is heard before the first REGISTER names the SCS.
+    ISip::Stack().SetTrustedPeer(kNobody);
     m_pSip->Start("sipAgent");
 }
 

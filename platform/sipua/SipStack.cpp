@@ -42,8 +42,8 @@ void OsipTrace(const char* file, int line, osip_trace_level_t level, const char*
         return;
     char text[512];
     vsnprintf(text, sizeof text, format, args);
-    WBL_LOG("SIPUA", wbl::DPrintLog::LEVEL_DEBUG, "osip %s:%d [%d] %s", file ? file : "", line, static_cast<int>(level),
-            text);
+    WBL_LOG("SIPUA", wbl::DPrintLog::LEVEL_DEBUG, "osip %s:%d [%d] %s", file ? file : "", line,
+            static_cast<int>(level), text);
 }
 
 bool WellFormed(osip_message_t* m)
@@ -424,6 +424,27 @@ void SipStack::ExpireClientTransactions()
         auto tr = m_transactions.find(tid);
         if (tr != m_transactions.end())
             KillCallback(0, tr->second);
+    }
+    // A request our user never answers goes after the same time, without an
+    // answer, so that it holds nothing for ever.
+    std::vector<osip_transaction_t*> unanswered;
+    for (auto& t : m_transactions) {
+        if (t.second->ctx_type != IST && t.second->ctx_type != NIST)
+            continue;
+        auto info = m_trInfo.find(t.first);
+        if (info == m_trInfo.end() || info->second.finished)
+            continue;
+        if (info->second.answerBy == 0)
+            info->second.answerBy = now + m_nTimeoutMs;
+        else if (now > info->second.answerBy)
+            unanswered.push_back(t.second);
+    }
+    for (osip_transaction_t* tr : unanswered) {
+        const int cid = m_trInfo[tr->transactionid].cid;
+        Call* c = FindCall(cid);
+        if (c && !c->uac && !c->final && c->inviteTid == tr->transactionid)
+            FreeCall(cid);
+        KillTransaction(tr);
     }
 }
 

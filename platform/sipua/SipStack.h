@@ -105,6 +105,7 @@ private:
         int rid = 0;
         bool finished = false;
         int64_t deadline = 0;  // client transactions only
+        int64_t answerBy = 0;  // server transactions: dropped unanswered after this
     };
     struct Registration {
         std::string from, proxy, contact;

@@ -2,8 +2,10 @@
 // becomes an event, and the messages it builds.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "sipua/SipMessageFactory.h"
 #include "sipua/SipStack.h"
@@ -119,6 +121,26 @@ TEST_F(SipStackTest, AnswerToAServerTransactionGoesOnce)
     stack.MessageSendAnswer(e->tid, 200, answer);
     EXPECT_EQ(-1, stack.MessageSendAnswer(e->tid, 200, nullptr));
     EXPECT_EQ(-1, stack.MessageSendAnswer(9999, 200, nullptr));
+}
+
+TEST_F(SipStackTest, RequestNeverAnsweredIsDroppedAfterTheTimeout)
+{
+    stack.SetTransactionTimeout(100);
+    Feed(kMessage);
+    auto e = stack.WaitEvent(0, 0);
+    ASSERT_TRUE(e);
+    osip_message_t* answer = nullptr;
+    ASSERT_EQ(0, stack.MessageBuildAnswer(e->tid, 200, &answer));
+    osip_message_free(answer);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (stack.MessageBuildAnswer(e->tid, 200, &answer) == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        osip_message_free(answer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stack.Pump();
+    }
+    EXPECT_EQ(nullptr, answer);
+    EXPECT_EQ(-1, stack.MessageSendAnswer(e->tid, 200, nullptr));
 }
 
 TEST_F(SipStackTest, RequestsCarryTheGivenUrisRouteAndSubject)
