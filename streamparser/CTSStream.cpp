@@ -1,0 +1,267 @@
+#include "streamparser/CTSStream.h"
+
+#include <cstring>
+#include <new>
+
+#include "streamparser/CH264ESParser.h"
+#include "streamparser/CH265ESParser.h"
+#include "streamparser/CLogicData.h"
+#include "streamparser/CMPEG4ESParser.h"
+#include "streamparser/SPUtil.h"
+
+namespace {
+constexpr int kPacket = 188;
+}  // namespace
+
+CTSStream::CTSStream(int /*bufferSize*/)
+{
+    std::memset(&m_lastI, 0, sizeof(m_lastI));
+}
+
+int CTSStream::Init()
+{
+    if (m_video.Init() != SP_OK || m_audio.Init() != SP_OK) {
+        return SP_ERR_NO_MEMORY;
+    }
+    return SP_OK;
+}
+
+bool CTSStream::IsFrameStart(uint32_t window)
+{
+    if ((window >> 24) == 0x47) {
+        m_nStartCode = window;
+        return true;
+    }
+    return false;
+}
+
+bool CTSStream::IsSyncCode(uint32_t window)
+{
+    return (window >> 24) == 0x47;
+}
+
+bool CTSStream::ParseHeader(CLogicData* data, int pos, SP_FrameInfo* record)
+{
+    if (data->GetSize() - pos < kPacket + 4) {
+        return false;
+    }
+    record->pFrame = record->pPayload = data->GetPtr(pos, kPacket);
+    record->nFrameLength = record->nPayloadLength = kPacket;
+    record->nStreamType = SP_STREAM_TS;
+    return true;
+}
+
+void CTSStream::Verify(CLogicData* data, int pos, SP_FrameInfo* record)
+{
+    if (data->GetByte(pos + kPacket) != 0x47) {
+        record->nCheckResult = SP_CHECK_NOT_DELIMITED;
+    }
+}
+
+void CTSStream::Emit(SP_FrameInfo* record)
+{
+    if (record->nStreamType == SP_STREAM_TS && record->nCheckResult == SP_CHECK_OK) {
+        HandlePacket(record);
+    }
+}
+
+void CTSStream::ReadPat(const uint8_t* s, int length)
+{
+    if (length < 8) {
+        return;
+    }
+    int sectionLength = ((s[1] & 0x0F) << 8) | s[2];
+    int entries = (sectionLength - 9) / 4;
+    std::vector<Program> programs;
+    for (int k = 0; k < entries && 8 + 4 * k + 4 <= length; ++k) {
+        const uint8_t* e = s + 8 + 4 * k;
+        programs.push_back({SPReadBE16(e), static_cast<uint16_t>(SPReadBE16(e + 2) & 0x1FFF)});
+    }
+    m_programs.swap(programs);
+}
+
+void CTSStream::ReadPmt(const uint8_t* s, int length)
+{
+    if (length < 12 || s[0] != 2) {
+        return;
+    }
+    m_streams.clear();
+    int sectionLength = ((s[1] & 0x0F) << 8) | s[2];
+    int end = 3 + sectionLength - 4;
+    if (end > length) {
+        end = length;
+    }
+    int at = 12 + (((s[10] & 0x0F) << 8) | s[11]);
+    while (at + 5 <= end) {
+        uint8_t type = s[at];
+        uint16_t pid = SPReadBE16(s + at + 1) & 0x1FFF;
+        int infoLength = ((s[at + 3] & 0x0F) << 8) | s[at + 4];
+        m_streams.emplace(pid, type);
+        switch (type) {
+            case 0x06:
+                m_nVideoEncoding = 12;
+                break;
+            case 0x10:
+                m_nVideoEncoding = 1;
+                break;
+            case 0x1B:
+                m_nVideoEncoding = 4;
+                break;
+            case 0x03:
+            case 0x04:
+                m_nAudioEncoding = 31;
+                break;
+            case 0x0F:
+                m_nAudioEncoding = 26;
+                break;
+            default:
+                break;
+        }
+        at += 5 + infoLength;
+    }
+}
+
+int CTSStream::HandlePacket(SP_FrameInfo* record)
+{
+    const uint8_t* p = record->pFrame;
+    uint16_t pid = SPReadBE16(p + 1) & 0x1FFF;
+    bool pusi = (p[1] & 0x40) != 0;
+    int control = (p[3] >> 4) & 3;
+    int at = 4;
+    if (control == 2 || control == 0) {
+        return SP_OK;
+    }
+    if (control == 3) {
+        at = 5 + p[4];
+    }
+    if (at >= kPacket) {
+        return SP_OK;
+    }
+    bool psi = pid == 0;
+    for (const Program& program : m_programs) {
+        psi = psi || program.pmtPid == pid;
+    }
+    if (psi) {
+        if (pusi) {
+            at += p[at] + 1;
+        }
+        if (at >= kPacket) {
+            return SP_OK;
+        }
+        if (pid == 0) {
+            ReadPat(p + at, kPacket - at);
+        } else {
+            ReadPmt(p + at, kPacket - at);
+        }
+        return SP_OK;
+    }
+    auto stream = m_streams.find(pid);
+    if (stream == m_streams.end()) {
+        return SP_OK;
+    }
+    uint8_t type = stream->second;
+    bool video = type == 0x06 || type == 0x10 || type == 0x1B;
+    bool audio = !video && (type == 0x03 || type == 0x04 || type == 0x0F || type >= 0x80);
+    if (!video && !audio) {
+        return SP_OK;
+    }
+    const uint8_t* payload = p + at;
+    int length = kPacket - at;
+    // Only a payload that starts a PES packet has a PES header to read a PTS from.
+    if (pusi) {
+        m_nRateEstimate = SPPtsStep(payload, length, &m_nLastPts);
+        int header = length >= 9 ? 9 + payload[8] : length;
+        if (header > length) {
+            header = length;
+        }
+        payload += header;
+        length -= header;
+    }
+    CByteArray& buffer = video ? m_video : m_audio;
+    if (pusi && buffer.Size() > 0) {
+        int rc = EmitJoined(record, buffer, video);
+        buffer.Clear();
+        if (rc != SP_OK) {
+            return rc;
+        }
+    }
+    if (buffer.Size() + static_cast<size_t>(length) > static_cast<size_t>(kSPMaxFrameLength)) {
+        // A PES that never ends is dropped rather than joined without bound.
+        buffer.Clear();
+        return SP_OK;
+    }
+    return buffer.Append(payload, static_cast<size_t>(length));
+}
+
+int CTSStream::EmitJoined(SP_FrameInfo* record, CByteArray& buffer, bool video)
+{
+    size_t n = buffer.Size();
+    std::unique_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[n]);
+    if (!copy) {
+        return SP_ERR_NO_MEMORY;
+    }
+    std::memcpy(copy.get(), buffer.Data(), n);
+    SP_FrameInfo out = *record;
+    out.pFrame = out.pPayload = copy.get();
+    out.nFrameLength = out.nPayloadLength = static_cast<int32_t>(n);
+    if (!video) {
+        out.nType = SP_FRAME_AUDIO;
+        out.nSequence = m_nAudioCounter++;
+        out.nChannels = 1;
+        out.nBitsPerSample = 16;
+        out.nSampleRate = 16000;
+        out.nEncodeType = m_nAudioEncoding;
+    } else {
+        out.nType = SP_FRAME_VIDEO;
+        out.nSequence = m_nVideoCounter++;
+        out.nVideoMode = 2;
+        if (m_nParserKind < 0) {
+            m_nParserKind = m_nVideoEncoding;
+            switch (m_nVideoEncoding) {
+                case 4:
+                    m_es.reset(new (std::nothrow) CH264ESParser());
+                    break;
+                case 1:
+                    m_es.reset(new (std::nothrow) CMPEG4ESParser());
+                    break;
+                case 12:
+                    m_es.reset(new (std::nothrow) CH265ESParser());
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (m_es) {
+            int length = static_cast<int>(n);
+            m_es->ParseFrameInfo(copy.get(), length, &out);
+            out.nSubType = m_es->GetFrameType(copy.get(), length);
+            out.nEncodeType = m_es->GetEncoding();
+            if (m_nRateEstimate > 0) {
+                out.nFrameRate = m_nRateEstimate;
+            }
+            if (out.nFrameRate == 0) {
+                out.nFrameRate = 25;
+            }
+        }
+        SPApplyReference(&out, &m_lastI);
+    }
+    out.nStreamType = SP_STREAM_TS;
+    try {
+        m_pool.push_back(std::move(copy));
+    } catch (const std::bad_alloc&) {
+        return SP_ERR_NO_MEMORY;
+    }
+    if (m_pSink != nullptr) {
+        return m_pSink->OnFrame(&out);
+    }
+    return SP_OK;
+}
+
+namespace {
+IStreamAnalzyer* MakeStream(int option)
+{
+    return new (std::nothrow) CTSStream(option);
+}
+}  // namespace
+
+const SPFormat g_TSFormat = {"MPEG-2 TS", SP_MATCH_TS_SYNC, 0x47000000, MakeStream, nullptr};

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PsWriter.h"
+#include "SPMedia.h"
+#include "SPTestUtil.h"
+#include "SPUnits.h"
+
+namespace {
+
+std::vector<ProbePacket> OfType(const std::vector<ProbePacket>& packets, const std::string& type)
+{
+    std::vector<ProbePacket> out;
+    for (const auto& p : packets) {
+        if (p.codecType == type) {
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+std::vector<CollectedFrame> OfKind(const std::vector<CollectedFrame>& frames, int type)
+{
+    std::vector<CollectedFrame> out;
+    for (const auto& f : frames) {
+        if (f.info.nType == type) {
+            out.push_back(f);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(SPMpegStreamTest, TransportStreamsAgreeWithFfprobe)
+{
+    struct Case {
+        const char* file;
+        int videoEncoding;
+        int audioEncoding;
+        int frameRate;  // 0: not checked (audio disturbs the estimate)
+    } cases[] = {{"h264_aac.ts", 4, 26, 0}, {"h264_only.ts", 4, 0, 25}, {"mpeg4_mp2.ts", 1, 31, 0}};
+    for (const Case& c : cases) {
+        std::string path = SPMediaPath(c.file);
+        auto bytes = ReadWholeFile(path);
+        auto video = OfType(ProbePackets(path), "video");
+        ASSERT_GT(video.size(), 10u) << c.file;
+        for (size_t block : {0u, 1316u, 1000u}) {
+            auto frames = SoundFrames(ParseInBlocks(bytes, block, block == 1000u ? 12 : 0));
+            auto pictures = OfKind(frames, 1);
+            // The last picture waits for the next PES of its kind, and the last packet for the bytes
+            // of a next one: one or two pictures stay behind.
+            ASSERT_LE(pictures.size(), video.size() - 1) << c.file << " " << block;
+            ASSERT_GE(pictures.size(), video.size() - 2) << c.file << " " << block;
+            for (size_t k = 0; k < pictures.size(); ++k) {
+                const SP_FrameInfo& f = pictures[k].info;
+                EXPECT_EQ(f.nStreamType, 12);
+                EXPECT_EQ(f.nEncodeType, c.videoEncoding) << c.file;
+                EXPECT_EQ(f.nWidth, 320) << c.file << " " << k;
+                EXPECT_EQ(f.nHeight, 240) << c.file << " " << k;
+                EXPECT_EQ(f.nSubType == 0, video[k].key) << c.file << " " << k;
+                EXPECT_EQ(f.nFrameLength, video[k].size) << c.file << " " << k;
+                EXPECT_EQ(f.nSequence, static_cast<int>(k + 1));
+                if (c.frameRate != 0) {
+                    EXPECT_EQ(f.nFrameRate, c.frameRate) << c.file << " " << k;
+                }
+            }
+            auto sounds = OfKind(frames, 2);
+            if (c.audioEncoding != 0) {
+                ASSERT_FALSE(sounds.empty()) << c.file;
+                EXPECT_EQ(sounds[0].info.nEncodeType, c.audioEncoding);
+                EXPECT_EQ(sounds[0].info.nSampleRate, 16000);
+            } else {
+                EXPECT_TRUE(sounds.empty());
+            }
+        }
+    }
+}
+
+TEST(SPMpegStreamTest, ProgramStreamAgreesWithFfprobe)
+{
+    // A stream laid out as devices send it, made from ffmpeg's pictures, then read by ffprobe too.
+    auto es = ReadWholeFile(SPMediaPath("main_b.h264"));
+    auto units = SplitAccessUnits(es);
+    std::vector<std::vector<uint8_t>> pictures;
+    for (const auto& u : units) {
+        pictures.emplace_back(es.begin() + static_cast<long>(u.begin), es.begin() + static_cast<long>(u.end));
+    }
+    auto bytes = MakeProgramStream(pictures, 3600);
+    std::string path = std::string(KVA_SP_MEDIA_DIR) + "/made_ps_test.mpg";
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    auto video = OfType(ProbePackets(path), "video");
+    ASSERT_EQ(video.size(), pictures.size());
+    for (size_t block : {0u, 2048u, 1500u}) {
+        auto frames = SoundFrames(ParseInBlocks(bytes, block, block == 1500u ? 7 : 0, true));
+        auto shown = OfKind(frames, 1);
+        // The flush releases the last picture.
+        ASSERT_EQ(shown.size(), video.size()) << block;
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const SP_FrameInfo& f = shown[k].info;
+            EXPECT_EQ(f.nStreamType, 7);
+            EXPECT_EQ(f.nEncodeType, 4);
+            EXPECT_EQ(f.nWidth, 320) << k;
+            EXPECT_EQ(f.nHeight, 240) << k;
+            EXPECT_EQ(f.nFrameRate, 25) << k;
+            EXPECT_EQ(f.nSubType == 0, video[k].key) << k;
+            EXPECT_EQ(f.nFrameLength, video[k].size) << k;
+            EXPECT_EQ(shown[k].frame, pictures[k]) << k;
+        }
+        auto sounds = OfKind(frames, 2);
+        ASSERT_EQ(sounds.size(), pictures.size()) << block;
+        // The stream map names G.711 A-law.
+        EXPECT_EQ(sounds[0].info.nEncodeType, 14);
+        EXPECT_EQ(sounds[0].info.nSampleRate, 8000);
+        EXPECT_EQ(sounds[0].info.nTimeStamp, 1000);
+        EXPECT_EQ(sounds[0].info.nPayloadLength, 320);
+    }
+    // A second flush emits one more, empty, picture.
+    int h = SP_CreateStreamParser(1048576);
+    SP_ParseData(h, bytes.data(), static_cast<int>(bytes.size()));
+    std::vector<CollectedFrame> frames;
+    DrainFrames(h, &frames);
+    SP_Flush(h);
+    DrainFrames(h, &frames);
+    size_t before = frames.size();
+    SP_Flush(h);
+    DrainFrames(h, &frames);
+    ASSERT_EQ(frames.size(), before + 1);
+    EXPECT_EQ(frames.back().info.nType, 1);
+    EXPECT_EQ(frames.back().info.nFrameLength, 0);
+    SP_Close(h);
+}
+
+TEST(SPMpegStreamTest, FfmpegProgramStreamWithoutMap)
+{
+    // ffmpeg puts several pictures into one PES and gives H.264 the id 0xE2, which without a stream
+    // map is not video: only its audio comes out, with the encoding unknown.
+    auto bytes = ReadWholeFile(SPMediaPath("h264_mp2.ps"));
+    auto frames = SoundFrames(ParseInBlocks(bytes, 2048, 0, true));
+    auto sounds = OfKind(frames, 2);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds[0].info.nEncodeType, -1);
+    EXPECT_EQ(sounds[0].info.nSampleRate, 16000);
+    EXPECT_EQ(OfKind(frames, 1).size(), 1u);
+}
