@@ -70,6 +70,8 @@ public:
     void SetReconnectPeriodMs(int ms) { m_nReconnectMs = ms; }
     int GetHeartbeatPeriodMs() const { return m_nHeartbeatMs.load(); }
     uint32_t GetSessionId() const { return m_nId; }
+    // The user of the last log-in, for the server modules.
+    const std::string& GetLoginUserName() const { return m_strUserName; }
 
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;

@@ -1,0 +1,374 @@
+#include "Module/DMSClientMdl.h"
+
+#include <ctime>
+#include <new>
+
+#include "Module/PacketRef.h"
+#include "Src/IRWSDKHost.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/RWSDKLog.h"
+#include "Src/RWSDKMessage.h"
+#include "Src/msg/ConnectToDmsMsg.h"
+#include "Src/msg/DevStatusNotifyMsg.h"
+#include "Src/msg/DisConnectToDmsMsg.h"
+#include "Src/msg/NetPduMsg.h"
+#include "Src/msg/NetSessionOnPduMsg.h"
+#include "Src/msg/PtzMsg.h"
+#include "Src/msg/PtzStatusNotifyMsg.h"
+#include "Src/msg/SeverChangeNotifyMsg.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUDeviceStatus.h"
+#include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCUPtz.h"
+#include "cfl/client/CFLCUPtzArrange.h"
+#include "cfl/client/CFLCUPtzNotify.h"
+#include "wbl/str/DStr.h"
+
+namespace RWSdk {
+
+DMSClientMdl::DMSClientMdl(IRWSDKHost* host, wbl::DNetEngine* engine, uint32_t userId)
+    : RWSDKModule(RWSDK_MDL_DMS, host), m_pEngine(engine), m_nUserId(userId)
+{
+}
+
+DMSClientMdl::~DMSClientMdl()
+{
+    StopMdl();
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::~DMSClientMdl sessionid[%d]", m_nSessionNo);
+}
+
+int DMSClientMdl::StartMdl()
+{
+    SetThreadName("pDmsMdl");
+    Start();
+    return 0;
+}
+
+int DMSClientMdl::StopMdl()
+{
+    Stop();
+    IRWSDKHost* host = GetHost();
+    if (host && m_timerReconnect != -1)
+        host->DestroyTimer(m_timerReconnect);
+    if (host && m_timerHeartBeat != -1)
+        host->DestroyTimer(m_timerHeartBeat);
+    m_timerReconnect = -1;
+    m_timerHeartBeat = -1;
+    for (SessionMap* map : {&m_all, &m_online, &m_pending})
+        for (auto& entry : *map)
+            entry.second->StopSession();
+    // Requests sent on the stopped sessions can get no answer now.
+    FailWaitingMsgs(RWSDK_RET_DMSSESSION_NOT_FOUND);
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StopMdl");
+    return 0;
+}
+
+void DMSClientMdl::OnTimer(int timerId)
+{
+    int type = 0;
+    if (timerId == m_timerHeartBeat)
+        type = RWSDK_CMD_CHECK_HB;
+    else if (timerId == m_timerReconnect)
+        type = RWSDK_CMD_RECON_SERVER;
+    else
+        return;
+    wbl::DRefPtr<RWSDKMessage> tick(new (std::nothrow) RWSDKMessage(type));
+    RWSDKCBMessage* payload = tick ? tick->GetPayload() : nullptr;
+    if (!payload)
+        return;
+    payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+    if (Accept(payload))
+        PushMsg(tick.get());
+}
+
+void DMSClientMdl::StartHBTimer()
+{
+    if (m_timerHeartBeat != -1 || !GetHost())
+        return;
+    m_timerHeartBeat = GetHost()->StartTimer(this, m_nHeartbeatMs);
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
+              m_timerHeartBeat, m_nHeartbeatMs);
+}
+
+void DMSClientMdl::StartReconTimer()
+{
+    if (m_timerReconnect == -1 && GetHost())
+        m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d",
+              m_timerReconnect);
+}
+
+DMSClientMdl::SessionRef DMSClientMdl::GetOnlineSession(const std::string& serverId)
+{
+    auto it = m_online.find(serverId);
+    return it == m_online.end() ? SessionRef() : it->second;
+}
+
+void DMSClientMdl::Notify(RWSDKMessage* msg, int kind)
+{
+    IRWSDKHost* host = GetHost();
+    IRWSDKModule* target = !host ? nullptr : kind < 0 ? host->GetCallbackQueue() : host->GetModule(kind);
+    if (target)
+        PostMsg(nullptr, msg, target, true);
+}
+
+int DMSClientMdl::MapErrorStatus(int status)
+{
+    if (status == 401 || status == 421 || (status >= 521 && status <= 545))
+        return RWSDK_RET_DMS_STATUS_BASE + status;
+    return RWSDK_RET_DMS_RET_ERROR;
+}
+
+// ---- servers ----
+
+void DMSClientMdl::AddDmsServer(const char* serverId, const std::vector<ServerAddress>& addrs)
+{
+    SessionRef session(
+        new (std::nothrow) DMSClientSession(GetHost(), this, addrs, serverId, m_nUserId, m_pEngine));
+    if (!session)
+        return;
+    const std::string id = session->GetServerId();
+    m_all[id] = session;
+    if (session->ConnectToDmsServer())
+        session->SendConnectToDms(id.c_str(), m_strUserName);
+    m_pending[id] = session;
+    StartReconTimer();
+}
+
+void DMSClientMdl::ModifyDmsServer(const char* serverId, const std::vector<ServerAddress>& addrs)
+{
+    char id[32] = {};
+    wbl::DStr::strcpy_x(id, sizeof id, serverId);
+    for (SessionMap* map : {&m_all, &m_online, &m_pending}) {
+        auto it = map->find(id);
+        if (it == map->end())
+            continue;
+        it->second->StopSession();
+        map->erase(it);
+    }
+    AddDmsServer(id, addrs);
+}
+
+void DMSClientMdl::OnHeartbeat()
+{
+    for (auto& entry : m_online)
+        entry.second->SendHeartBeat(GetHost() ? GetHost()->NewSequence() : 1);
+}
+
+void DMSClientMdl::OnDmsReconnect(RWSDKMessage* tick)
+{
+    if (m_pending.empty()) {
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::OnDmsReconnect(), m_timerReconnect->KillTimer, id=%d",
+                  m_timerReconnect);
+        if (GetHost() && m_timerReconnect != -1)
+            GetHost()->DestroyTimer(m_timerReconnect);
+        m_timerReconnect = -1;
+        return;
+    }
+    SessionMap pending = m_pending;  // a send failure may report a close
+    for (auto& entry : pending) {
+        if (!entry.second->ConnectToDmsServer())
+            continue;
+        entry.second->SendConnectToDms(entry.first.c_str(), m_strUserName);
+        Notify(tick);
+    }
+}
+
+void DMSClientMdl::OnDmsNetClose(RWSDKMessage* msg)
+{
+    auto* lost = msg->Payload<DisConnectToDmsMsg>();
+    if (!lost)
+        return;
+    const std::string id = lost->m_szServerId;
+    m_online.erase(id);
+    auto it = m_all.find(id);
+    if (it != m_all.end()) {
+        it->second->CloseSocket();
+        m_pending[id] = it->second;
+    }
+    StartReconTimer();
+    Notify(msg, RWSDK_MDL_SERVER_MGR);
+}
+
+void DMSClientMdl::OnConnectToDmsResponse(CFLMessage* packet, RWSDKMessage* waiting)
+{
+    auto* login = waiting->Payload<ConnectToDmsMsg>();
+    if (!login)
+        return;
+    const std::string id = login->m_szServerId;
+    auto pending = m_pending.find(id);
+    if (pending != m_pending.end()) {
+        m_online[id] = pending->second;
+        StartHBTimer();
+        m_pending.erase(pending);
+    }
+    SessionRef session = GetOnlineSession(id);
+    if (session) {
+        auto* answer = dynamic_cast<CFLCUConnectToDMSResponse*>(packet);
+        session->SetSessionNumber(answer ? answer->m_nSessionNo : 0);
+        session->SetLoginTime(static_cast<int64_t>(time(nullptr)));
+    }
+    ReturnMsg(waiting, 0);
+}
+
+// ---- the module thread ----
+
+int DMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return -1;
+    switch (payload->m_nTypeId) {
+        case RWSDK_CMD_SEVER_CHANGE_NOTIFY: {
+            auto* change = msg->Payload<SeverChangeNotifyMsg>();
+            if (!change)
+                break;
+            if (change->m_nChange == SeverChangeNotifyMsg::CHANGE_ADDED)
+                AddDmsServer(change->m_szServerId, change->m_addrs);
+            else if (change->m_nChange == SeverChangeNotifyMsg::CHANGE_ADDRESSES)
+                ModifyDmsServer(change->m_szServerId, change->m_addrs);
+            break;
+        }
+        case RWSDK_CMD_NET_PDU: {
+            auto* pdu = msg->Payload<NetPduMsg>();
+            auto it = pdu ? m_all.find(pdu->m_szServerId) : m_all.end();
+            if (it != m_all.end() && pdu->GetData())
+                it->second->Input(pdu->GetData(), pdu->GetLength());
+            break;
+        }
+        case RWSDK_CMD_NET_SESSION_ON_PDU:
+            if (auto* pdu = msg->Payload<NetSessionOnPduMsg>())
+                HandlePduDataNotify(pdu);
+            break;
+        case RWSDK_CMD_CHECK_HB:
+            OnHeartbeat();
+            break;
+        case RWSDK_CMD_RECON_SERVER:
+            OnDmsReconnect(msg);
+            break;
+        case RWSDK_CMD_DIS_CONNECT_TO_DMS:
+            OnDmsNetClose(msg);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return RWSDK_RET_MSG_EMPTY;
+    if (!DMSClientSession::Handles(payload->m_nTypeId))
+        return RWSDK_RET_MSG_INVALID_CMD;
+    auto* routed = dynamic_cast<ServerBaseMsg*>(payload);
+    if (!routed)
+        return RWSDK_RET_MSG_INVALID_CMD;
+    SessionRef session = GetOnlineSession(routed->m_szServerId);
+    if (!session)
+        return RWSDK_RET_DMSSESSION_NOT_FOUND;
+    return session->HandleRequest(msg);
+}
+
+void DMSClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
+{
+    CFLMessage* packet = pdu->GetPacket();
+    if (!packet)
+        return;
+    if (packet->GetDirection() == 2)
+        HandleAnswer(packet, pdu->GetBody());
+    else
+        HandleServerRequest(packet, pdu);
+}
+
+void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>&)
+{
+    if (packet->m_nOperation == CFLCUHeartBeatRequest::kOperation)
+        return;
+    wbl::DRefPtr<RWSDKMessage> waiting;
+    if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
+        return;
+    auto* response = dynamic_cast<CFLMessageResponse*>(packet);
+    const int status = response ? response->m_nStatusCode : 0;
+    if (status >= 200 && status <= 299) {
+        if (packet->m_nOperation == CFLCUConnectToDMSRequest::kOperation)
+            OnConnectToDmsResponse(packet, waiting.get());
+        else
+            ReturnMsg(waiting.get(), 0);
+        return;
+    }
+    // A refused PTZ command names who holds the lock.
+    if (packet->m_nOperation == CFLCUPtzArrangeRequest::kOperation || status == 524) {
+        if (auto* lock = waiting->Payload<PtzLockUserInfoMsg>()) {
+            if (auto* arrange = dynamic_cast<CFLCUPtzArrangeResponse*>(packet)) {
+                wbl::DStr::strcpy_x(lock->m_szLockUser, sizeof lock->m_szLockUser, arrange->m_szClientName);
+                lock->m_nLockLevel = arrange->m_nLevel;
+            } else if (auto* ptz = dynamic_cast<CFLCUPtzResponse*>(packet)) {
+                wbl::DStr::strcpy_x(lock->m_szLockUser, sizeof lock->m_szLockUser, ptz->m_szClientName);
+                lock->m_nLockLevel = ptz->m_nLevel;
+            }
+        }
+        ReturnMsg(waiting.get(), RWSDK_RET_DMS_STATUS_BASE + status);
+        return;
+    }
+    ReturnMsg(waiting.get(), MapErrorStatus(status));
+}
+
+void DMSClientMdl::HandleServerRequest(CFLMessage* packet, NetSessionOnPduMsg* pdu)
+{
+    switch (packet->m_nOperation) {
+        case CFLCUDeviceStatusRequest::kOperation: {
+            auto* report = dynamic_cast<CFLCUDeviceStatusRequest*>(packet);
+            wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_DEV_STATUS_NOTIFY));
+            auto* notice = msg ? msg->Payload<DevStatusNotifyMsg>() : nullptr;
+            if (!report || !notice)
+                return;
+            wbl::DStr::strcpy_x(notice->m_szDeviceId, sizeof notice->m_szDeviceId, report->m_szDevId);
+            notice->m_nStatus = report->m_nStatus == 1 ? 1 : 2;
+            notice->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
+            RWSDK_LOG(RWSDK_LOG_DEBUG, "dms report device(%s) status: %d", notice->m_szDeviceId, notice->m_nStatus);
+            Notify(msg.get());
+            return;
+        }
+        case CFLCUPtzNotifyRequest::kOperation: {
+            auto* push = dynamic_cast<CFLCUPtzNotifyRequest*>(packet);
+            wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PTZ_NOTIFY));
+            auto* notice = msg ? msg->Payload<PtzNotifyMsg>() : nullptr;
+            if (!push || !notice)
+                return;
+            notice->m_nMsgType = static_cast<int32_t>(push->m_nMsgType);
+            wbl::DStr::strcpy_x(notice->m_szDeviceId, sizeof notice->m_szDeviceId, push->m_szId);
+            notice->m_nChannel = static_cast<int32_t>(push->m_nChannelNo);
+            wbl::DStr::strcpy_x(notice->m_szClientName, sizeof notice->m_szClientName, push->m_szClientName);
+            notice->m_nLevel = push->m_nLevel;
+            Notify(msg.get());
+            // Answered only on the connection the push came on.
+            for (auto& entry : m_all) {
+                if (entry.second->GetSocketId() != pdu->m_nSocketId)
+                    continue;
+                if (CFLMessageResponse* reply = CFLMessage::CreateResponseFor(packet, 200, "OK")) {
+                    PacketRef<CFLMessage> hold(reply);
+                    entry.second->SendPacket(reply);
+                }
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+int DMSClientMdl::HandleJsonPacket(CFLMessage* packet)
+{
+    if (packet->GetDirection() != 2)
+        return 0;
+    wbl::DRefPtr<RWSDKMessage> waiting;
+    if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
+        return -1;
+    ReturnMsg(waiting.get(), 0);
+    return 0;
+}
+
+}  // namespace RWSdk

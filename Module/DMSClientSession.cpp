@@ -1,0 +1,345 @@
+#include "Module/DMSClientSession.h"
+
+#include <ctime>
+#include <memory>
+#include <new>
+
+#include "Module/CMSTextHelpers.h"
+#include "Module/DMSClientMdl.h"
+#include "Module/PacketRef.h"
+#include "Src/IRWSDKHost.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/RWSDKLog.h"
+#include "Src/RWSDKMessage.h"
+#include "Src/msg/ConnectToDmsMsg.h"
+#include "Src/msg/DisConnectToDmsMsg.h"
+#include "Src/msg/NetPduMsg.h"
+#include "Src/msg/NetSessionOnPduMsg.h"
+#include "Src/msg/PtzMsg.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUCameraOperation.h"
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUPtz.h"
+#include "cfl/client/CFLCUPtzArrange.h"
+#include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGroupParser.h"
+#include "wbl/net/DNetUtil.h"
+#include "wbl/str/DStr.h"
+
+namespace RWSdk {
+
+namespace {
+const uint32_t kJsonTransportOp = 2215;  // "generalJsonTransport"
+}  // namespace
+
+DMSClientSession::DMSClientSession(IRWSDKHost* host, DMSClientMdl* owner, const std::vector<ServerAddress>& addrs,
+                                   const char* serverId, uint32_t userId, wbl::DNetEngine* engine)
+    : ServerSession(kUnit), m_pOwner(owner), m_addrs(addrs), m_pHost(host)
+{
+    char id[32] = {};
+    wbl::DStr::strcpy_x(id, sizeof id, serverId ? serverId : "");
+    m_strServerId = id;
+    m_nId = userId;
+    SetNetEngine(engine);
+}
+
+DMSClientSession::~DMSClientSession()
+{
+    DetachSocketHandler();
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientSession::~DMSClientSession serveId[%s]", m_strServerId.c_str());
+    CloseSocket();
+}
+
+int DMSClientSession::StopSession()
+{
+    CloseSocket();
+    wbl::DMutexGuard guard(m_mutex);
+    m_pOwner = nullptr;
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientSession::StopSession serveId[%s]", m_strServerId.c_str());
+    return 0;
+}
+
+bool DMSClientSession::ConnectToDmsServer()
+{
+    std::vector<wbl::RemoteAddrStat> probes;
+    for (size_t i = 0; i < m_addrs.size(); ++i) {
+        wbl::RemoteAddrStat probe;
+        wbl::DStr::strcpy_x(probe.szIp, sizeof probe.szIp, m_addrs[i].szIp);
+        probe.nPort = m_addrs[i].nPort;
+        RWSDK_LOG(RWSDK_LOG_INFO, "Dms Server ip list(%d)=>%s:%d", static_cast<int>(i), probe.szIp, probe.nPort);
+        probes.push_back(probe);
+    }
+    if (probes.empty())
+        return false;
+    wbl::DNetUtil::CheckTcpConnect(probes, kProbeMs);
+    for (const wbl::RemoteAddrStat& probe : probes) {
+        if (!probe.bReachable)
+            continue;
+        if (ConnectServer(probe.szIp, probe.nPort) == 0) {
+            m_strServerIp = probe.szIp;
+            m_nPort = probe.nPort;
+            RWSDK_LOG(RWSDK_LOG_INFO, "Dms ConnectServer=>%s:%d", probe.szIp, probe.nPort);
+            return true;
+        }
+    }
+    return false;
+}
+
+int DMSClientSession::SendConnectToDms(const char* serverId, const std::string& userName)
+{
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_CONNECT_TO_DMS));
+    auto* login = msg ? msg->Payload<ConnectToDmsMsg>() : nullptr;
+    if (!login)
+        return -1;
+    wbl::DStr::strcpy_x(login->m_szServerId, sizeof login->m_szServerId, serverId ? serverId : "");
+    wbl::DStr::strcpy_x(login->m_szIpAddr, sizeof login->m_szIpAddr, m_strServerIp.c_str());
+    auto* request = new (std::nothrow) CFLCUConnectToDMSRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    request->m_nClientId = m_nId;
+    request->m_nExtend = 1;
+    wbl::DStr::strcpy_x(request->m_szClientName, sizeof request->m_szClientName, userName.c_str());
+    return SendAndWait(request, msg.get(), true);
+}
+
+int DMSClientSession::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, bool addressed)
+{
+    PacketRef<CFLMessage> hold(packet);
+    const int seq = m_pHost ? m_pHost->NewSequence() : 1;
+    packet->m_nSequence = static_cast<uint32_t>(seq);
+    if (addressed)
+        if (auto* request = dynamic_cast<CFLMessageRequest*>(packet)) {
+            wbl::DStr::strcpy_x(request->m_szServerAddress, sizeof request->m_szServerAddress,
+                                m_strServerIp.c_str());
+            request->m_nServerPort = m_nPort;
+        }
+    int result = SendPacket(packet);
+    if (result == 0) {
+        wbl::DMutexGuard guard(m_mutex);
+        if (m_pOwner)
+            m_pOwner->PushWaitingMsg(seq, msg);
+    }
+    return result;
+}
+
+int32_t DMSClientSession::OnCmd(int32_t, int32_t, CFLMessage* packet)
+{
+    return Relay(packet, nullptr);
+}
+
+int32_t DMSClientSession::OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char* body)
+{
+    return Relay(packet, body);
+}
+
+int DMSClientSession::Relay(CFLMessage* packet, const char* body)
+{
+    if (!packet)
+        return 0;
+    wbl::DMutexGuard guard(m_mutex);
+    if (!m_pOwner)
+        return 0;
+    // JSON answers carry their own id; the body apart is not handed on.
+    if (packet->m_nOperation == kJsonTransportOp)
+        return m_pOwner->HandleJsonPacket(packet);
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_SESSION_ON_PDU));
+    auto* pdu = msg ? msg->Payload<NetSessionOnPduMsg>() : nullptr;
+    if (!pdu)
+        return -1;
+    pdu->SetPacket(packet);
+    if (body)
+        pdu->SetBody(body, packet->Http().m_nContentLength);
+    pdu->m_nSocketId = GetSocketId();
+    wbl::DStr::strcpy_x(pdu->m_szReserved, sizeof pdu->m_szReserved, m_strServerId.c_str());
+    m_pOwner->PushMsg(msg.get());
+    return 0;
+}
+
+int DMSClientSession::OnData(int, const char* data, int length)
+{
+    if (!data || length <= 0)
+        return 0;
+    wbl::DMutexGuard guard(m_mutex);
+    if (!m_pOwner)
+        return 0;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_PDU));
+    auto* pdu = msg ? msg->Payload<NetPduMsg>() : nullptr;
+    if (!pdu)
+        return -1;
+    pdu->SetData(data, length);
+    wbl::DStr::strcpy_x(pdu->m_szServerId, sizeof pdu->m_szServerId, m_strServerId.c_str());
+    m_pOwner->PushMsg(msg.get());
+    return 0;
+}
+
+int DMSClientSession::DealWithNetClose(int socketId, int)
+{
+    if (socketId != GetSocketId())
+        return 0;
+    const bool wasConnected = IsConnected();
+    int result = 0;
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_DIS_CONNECT_TO_DMS));
+        auto* lost = msg ? msg->Payload<DisConnectToDmsMsg>() : nullptr;
+        if (!lost) {
+            result = -1;
+        } else {
+            wbl::DStr::strcpy_x(lost->m_szServerId, sizeof lost->m_szServerId, m_strServerId.c_str());
+            wbl::DStr::strcpy_x(lost->m_szIpAddr, sizeof lost->m_szIpAddr, m_strServerIp.c_str());
+            if (wasConnected && m_pOwner)
+                m_pOwner->PushMsg(msg.get());
+        }
+    }
+    CloseSocket();
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientSession::DealWithNetClose serveId[%s]", m_strServerId.c_str());
+    return result;
+}
+
+int DMSClientSession::LookupChannel(const char* channelId, std::string& deviceId, int& channelNo)
+{
+    DGP::DGroupParser* org = m_pHost ? m_pHost->GetGroupParser(2) : nullptr;
+    if (!org || !channelId || !*channelId)
+        return RWSDK_RET_UNKNOW_CHANNEL;
+    DGP::EncChannelInfo record;
+    if (org->GetChannelInfo(channelId, record) != 0)
+        return RWSDK_RET_UNKNOW_CHANNEL;
+    deviceId = record.m_strDevCode;
+    channelNo = record.m_nChannelIndex;
+    return 0;
+}
+
+int DMSClientSession::LookupPtzChannel(const char* channelId, std::string& deviceId, int& channelNo)
+{
+    if (!m_pHost || m_pHost->GetOption(4) != 1)
+        return LookupChannel(channelId, deviceId, channelNo);
+    const std::string id = channelId ? channelId : "";
+    ChnlIdToDevId(id, deviceId);
+    channelNo = GetLastFieldDigit(id);
+    return channelNo == -1 ? RWSDK_RET_UNKNOW_CHANNEL : 0;
+}
+
+bool DMSClientSession::Handles(int typeId)
+{
+    switch (typeId) {
+        case RWSDK_CMD_PTZ_DIRECTION:
+        case RWSDK_CMD_PTZ_OPEN_OPER:
+        case RWSDK_CMD_PTZ_CAMERA_OPERATION:
+        case RWSDK_CMD_PTZ_LOCK_CAMERA:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int DMSClientSession::HandleRequest(RWSDKMessage* msg)
+{
+    switch (msg->GetPayload()->m_nTypeId) {
+        case RWSDK_CMD_PTZ_DIRECTION:
+            return HandlePtzDirection(msg);
+        case RWSDK_CMD_PTZ_OPEN_OPER:
+            return HandlePtzOpenOper(msg);
+        case RWSDK_CMD_PTZ_CAMERA_OPERATION:
+            return HandleCameraOperation(msg);
+        case RWSDK_CMD_PTZ_LOCK_CAMERA:
+            return HandleLockCamera(msg);
+        default:
+            return RWSDK_RET_MSG_INVALID_CMD;
+    }
+}
+
+int DMSClientSession::HandlePtzDirection(RWSDKMessage* msg)
+{
+    auto* ptz = msg->Payload<PtzDirectionMsg>();
+    if (!ptz)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupPtzChannel(ptz->m_szChannelId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUPtzRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nDirect = static_cast<uint8_t>(ptz->m_nCommand);
+    request->m_nStepX = static_cast<uint8_t>(ptz->m_nStep);
+    request->m_nStepY = static_cast<uint8_t>(ptz->m_nStep);
+    request->m_nStop = ptz->m_bStop;
+    request->m_nClientId = m_nId;
+    request->m_nExtend = 1;
+    wbl::DStr::strcpy_x(request->m_szSn, sizeof request->m_szSn, ptz->m_szSn);
+    return SendAndWait(request, msg, true);
+}
+
+int DMSClientSession::HandlePtzOpenOper(RWSDKMessage* msg)
+{
+    auto* oper = msg->Payload<PtzOpenOperMsg>();
+    if (!oper)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(oper->m_szChannelId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUPtzRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nDirect = static_cast<uint8_t>(oper->m_nCommand);
+    request->m_nStop = oper->m_bOn == 1 ? 0 : 1;
+    if (oper->m_nCommand == PtzOpenOperMsg::INFRARED) {
+        request->m_nDirect = oper->m_bOn == 1 ? 21 : 22;
+        request->m_nStepY = 27;
+    }
+    request->m_nClientId = m_nId;
+    request->m_nExtend = 1;
+    return SendAndWait(request, msg, true);
+}
+
+int DMSClientSession::HandleCameraOperation(RWSDKMessage* msg)
+{
+    auto* op = msg->Payload<PtzCameraOperationMsg>();
+    if (!op)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupPtzChannel(op->m_szChannelId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUCameraOperationRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nCameraOperation = op->m_nOperation;
+    request->m_nType = op->m_nType;
+    request->m_nStep = static_cast<uint8_t>(op->m_nStep);
+    request->m_nStop = op->m_bStop;
+    request->m_nClientId = m_nId;
+    request->m_nExtend = 1;
+    wbl::DStr::strcpy_x(request->m_szSn, sizeof request->m_szSn, op->m_szSn);
+    return SendAndWait(request, msg, true);
+}
+
+int DMSClientSession::HandleLockCamera(RWSDKMessage* msg)
+{
+    auto* lock = msg->Payload<PtzLockCameraMsg>();
+    if (!lock)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(lock->m_szChannelId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUPtzArrangeRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nCommand = static_cast<uint32_t>(lock->m_nLockCommand);
+    request->m_nClientId = m_nId;
+    request->m_nTimeLen = 0;
+    request->m_nExtend = 1;
+    return SendAndWait(request, msg, true);
+}
+
+}  // namespace RWSdk

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+
+#include "Module/RWSDKModule.h"
+#include "wbl/sync/DMutex.h"
+
+namespace RWSdk {
+
+class DMSClientMdl;
+class GetServerListMsg;
+class QueryDevServerMsg;
+
+// The server manager ("serverMgr"): makes one module per DMS server the CMS
+// lists, keeps which server serves which device, and forwards each device
+// request to its server's module with the callback module as the reply
+// address. A request for a device it does not know yet waits until the CMS
+// names the device's server.
+class ServerMgrMdl : public RWSDKModule {
+public:
+    explicit ServerMgrMdl(IRWSDKHost* host);
+    ~ServerMgrMdl() override;
+
+    int Start() override;
+    // Stops the manager and every server module and forgets them; 0.
+    int StopMdlMgr();
+    int Stop() override;
+
+    // The logged-in user the server modules present.
+    void SetUser(const std::string& name, uint32_t id);
+    // Heartbeat and reconnect periods of the modules made from now on.
+    void SetDmsPeriods(int heartbeatMs, int reconnectMs);
+
+    // Module-thread state, for tests once the manager is quiet.
+    size_t DmsModuleCount() const { return m_DMSClientMdlMap.size(); }
+    size_t ParkedCount();
+
+protected:
+    int DealWithOneRequest(RWSDKMessage* msg) override;
+    int DealWithOneResponse(RWSDKMessage* msg) override;
+    int DealWithOneMsg(RWSDKMessage* msg) override;
+
+private:
+    using DmsRef = wbl::DRefPtr<DMSClientMdl>;
+
+    DmsRef GetDMSMdlByDevId(const std::string& devId, std::string* serverId = nullptr);
+    DmsRef GetDMSMdlByServerId(const std::string& serverId);
+    bool AddWaitingMsg(const std::string& id, RWSDKMessage* msg);
+    int QueryDevServer(const std::string& id, RWSDKMessage* msg);
+    void SendWaitingMsgs(const std::string& id, const std::string& serverId, DMSClientMdl* module);
+    void FailWaitingMsgs(const std::string& id, int result);
+    void ClearWaitingMsgs();
+    int OnDMSServerList(GetServerListMsg* list);
+    void OnDevServerAnswer(QueryDevServerMsg* answer);
+    void Forward(RWSDKMessage* msg, IRWSDKModule* module);
+    // The device id of a channel id as the organisation data knows it.
+    std::string ResolveDevice(const std::string& id, bool withOption);
+    void TakeUserFromCms();
+
+    std::map<std::string, int> m_DMSServerIndexMap;
+    std::map<std::string, std::string> m_devServerMap;
+    wbl::DMutex m_waitMutex;
+    std::map<std::string, std::list<wbl::DRefPtr<RWSDKMessage>>> m_waitDevServerMap;
+    std::map<int, DmsRef> m_DMSClientMdlMap;
+    std::string m_userName;
+    uint32_t m_userId = 0;
+    bool m_bUserSet = false;
+    const int m_serversPerDMSMdl = 1;
+    int m_nDmsHeartbeatMs = 0;
+    int m_nDmsReconnectMs = 0;
+};
+
+}  // namespace RWSdk
