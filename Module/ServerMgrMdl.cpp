@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Module/ADSClientMdl.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/CMSTextHelpers.h"
 #include "Module/DMSClientMdl.h"
@@ -9,6 +10,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
 #include "Src/msg/FaceMsg.h"
@@ -29,6 +31,7 @@ namespace {
 
 const int kDmsServerType = 4;
 const int kPesServerType = 11;
+const int kAdsServerType = 16;
 
 // Where a routed request names its device and where the chosen server's id
 // goes.
@@ -134,6 +137,9 @@ int ServerMgrMdl::StopMdlMgr()
     m_DMSServerIndexMap.clear();
     m_devServerMap.clear();
     ClearWaitingMsgs();
+    for (auto& entry : m_ADSClientMdlMap)
+        entry.second->StopMdl();
+    m_ADSClientMdlMap.clear();
     m_bUserSet = false;
     return 0;
 }
@@ -298,13 +304,21 @@ int ServerMgrMdl::DealWithOneRequest(RWSDKMessage* msg)
         }
         return 0;
     }
-    if (type == 1607 || type == 1612) {
-        // No alarm-server module is made yet.
-        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] RWSDK_CMD_VIDEOALARM_QUERY m_ADSClientMdlMap is Empty!");
-        return RWSDK_RET_ADSSESSION_NOT_FOUND;
+    if (type == RWSDK_CMD_SET_ALARM_ENABLE || type == RWSDK_CMD_NOTIFY_SCHEME_INVALIDATE) {
+        CopyToAdsModules(msg);
+        return 0;
     }
-    if (InRange(type, 452, 499) && type != RWSDK_CMD_REQUEST_ALARM)
+    if (type == 1607 || type == 1612 || (InRange(type, 452, 499) && type != RWSDK_CMD_REQUEST_ALARM)) {
+        if (!m_ADSClientMdlMap.empty()) {
+            Forward(msg, m_ADSClientMdlMap.begin()->second.get());
+            return 0;
+        }
+        if (type == 1607 || type == 1612) {
+            RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] RWSDK_CMD_VIDEOALARM_QUERY m_ADSClientMdlMap is Empty!");
+            return RWSDK_RET_ADSSESSION_NOT_FOUND;
+        }
         return 0;  // no alarm server: no answer
+    }
     if (InRange(type, 553, 559) || InRange(type, 2003, 2004))
         return RWSDK_RET_PESSESSION_NOT_FOUND;
 
@@ -336,6 +350,8 @@ int ServerMgrMdl::DealWithOneResponse(RWSDKMessage* msg)
     if (auto* list = msg->Payload<GetServerListMsg>()) {
         if (list->m_nServerType == kDmsServerType)
             OnDMSServerList(list);
+        else if (list->m_nServerType == kAdsServerType)
+            OnADSServerList(list);
         return 0;
     }
     if (auto* answer = msg->Payload<QueryDevServerMsg>()) {
@@ -405,6 +421,59 @@ int ServerMgrMdl::OnDMSServerList(GetServerListMsg* list)
         ++n;
     }
     return 0;
+}
+
+int ServerMgrMdl::OnADSServerList(GetServerListMsg* list)
+{
+    TakeUserFromCms();
+    IRWSDKHost* host = GetHost();
+    if (!host)
+        return -1;
+    for (const auto& server : list->m_addrs) {
+        if (m_ADSClientMdlMap.count(server.first))
+            continue;
+        AdsRef module(new (std::nothrow) ADSClientMdl(host, host->GetNetEngine(), m_userId));
+        if (!module)
+            return -1;
+        module->SetUserName(m_userName);
+        if (m_nDmsHeartbeatMs > 0 && m_nDmsReconnectMs > 0)
+            module->SetPeriods(m_nDmsHeartbeatMs, m_nDmsReconnectMs);
+        m_ADSClientMdlMap[server.first] = module;
+        module->StartMdl();
+        wbl::DRefPtr<RWSDKMessage> change(new (std::nothrow) RWSDKMessage(RWSDK_CMD_SEVER_CHANGE_NOTIFY));
+        auto* notice = change ? change->Payload<SeverChangeNotifyMsg>() : nullptr;
+        if (!notice)
+            return -1;
+        notice->m_nChange = SeverChangeNotifyMsg::CHANGE_ADDED;
+        notice->m_addrs = server.second;
+        notice->m_nServerType = kAdsServerType;
+        wbl::DStr::strcpy_x(notice->m_szServerId, sizeof notice->m_szServerId, server.first.c_str());
+        PostMsg(nullptr, change.get(), module.get(), false);
+    }
+    return 0;
+}
+
+void ServerMgrMdl::CopyToAdsModules(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg->GetPayload();
+    for (auto& entry : m_ADSClientMdlMap) {
+        wbl::DRefPtr<RWSDKMessage> copy(new (std::nothrow) RWSDKMessage(payload->m_nTypeId));
+        RWSDKCBMessage* target = copy ? copy->GetPayload() : nullptr;
+        if (!target)
+            continue;
+        if (auto* from = msg->Payload<SetAlarmEnableMsg>()) {
+            auto* to = copy->Payload<SetAlarmEnableMsg>();
+            to->m_strDocument = from->m_strDocument;
+            to->m_nLength = from->m_nLength;
+        } else if (auto* from = msg->Payload<NotifySchemeInvalidateMsg>()) {
+            auto* to = copy->Payload<NotifySchemeInvalidateMsg>();
+            to->m_nSchemeId = from->m_nSchemeId;
+            to->m_nNotifyType = from->m_nNotifyType;
+        }
+        target->m_nSequence = payload->m_nSequence;
+        target->m_nResult = payload->m_nResult;
+        Forward(copy.get(), entry.second.get());
+    }
 }
 
 int ServerMgrMdl::DealWithOneMsg(RWSDKMessage* msg)

@@ -9,6 +9,7 @@
 
 namespace RWSdk {
 
+class ADSClientMdl;
 class DMSClientMdl;
 class GetServerListMsg;
 class QueryDevServerMsg;
@@ -35,6 +36,7 @@ public:
 
     // Module-thread state, for tests once the manager is quiet.
     size_t DmsModuleCount() const { return m_DMSClientMdlMap.size(); }
+    size_t AdsModuleCount() const { return m_ADSClientMdlMap.size(); }
     size_t ParkedCount();
 
 protected:
@@ -44,6 +46,7 @@ protected:
 
 private:
     using DmsRef = wbl::DRefPtr<DMSClientMdl>;
+    using AdsRef = wbl::DRefPtr<ADSClientMdl>;
 
     DmsRef GetDMSMdlByDevId(const std::string& devId, std::string* serverId = nullptr);
     DmsRef GetDMSMdlByServerId(const std::string& serverId);
@@ -53,6 +56,9 @@ private:
     void FailWaitingMsgs(const std::string& id, int result);
     void ClearWaitingMsgs();
     int OnDMSServerList(GetServerListMsg* list);
+    int OnADSServerList(GetServerListMsg* list);
+    // A copy of an alarm-enable or scheme request for every alarm server.
+    void CopyToAdsModules(RWSDKMessage* msg);
     void OnDevServerAnswer(QueryDevServerMsg* answer);
     void Forward(RWSDKMessage* msg, IRWSDKModule* module);
     // The device id of a channel id as the organisation data knows it.
@@ -64,6 +70,7 @@ private:
     wbl::DMutex m_waitMutex;
     std::map<std::string, std::list<wbl::DRefPtr<RWSDKMessage>>> m_waitDevServerMap;
     std::map<int, DmsRef> m_DMSClientMdlMap;
+    std::map<std::string, AdsRef> m_ADSClientMdlMap;
     std::string m_userName;
     uint32_t m_userId = 0;
     bool m_bUserSet = false;

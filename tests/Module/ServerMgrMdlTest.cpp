@@ -10,18 +10,24 @@
 #include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Module/ServerMgrMdl.h"
+#include "Src/IRWSDKAlarm.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/IRWSDKPtz.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
+#include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/GetServerListMsg.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUAlarmUpdate.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUDeviceStatus.h"
 #include "cfl/client/CFLCUGetDevDms.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCUPtz.h"
 #include "cfl/client/CFLCUPtzNotify.h"
+#include "cfl/client/CFLLogin.h"
+#include "cfl/client/CFLReportAlarm.h"
+#include "cfl/client/CFLSetAlarmEnable.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
 
@@ -36,6 +42,9 @@ const uint32_t kPtzOp = CFLCUPtzRequest::kOperation;
 const uint32_t kDevDmsOp = CFLCUGetDevDmsRequest::kOperation;
 const uint32_t kHeartbeatOp = CFLCUHeartBeatRequest::kOperation;
 const uint32_t kDmsSession = 7001;
+const uint32_t kAdsLoginOp = CFLLoginRequest::kOperation;
+const uint32_t kAlarmEnableOp = CFLSetAlarmEnableRequest::kOperation;
+const uint32_t kAdsSession = 8001;
 
 class DmsEndToEnd : public ::testing::Test {
 protected:
@@ -43,6 +52,7 @@ protected:
     {
         ASSERT_EQ(0, m_cmsSim.Start());
         ASSERT_EQ(0, m_dmsSim.Start());
+        ASSERT_EQ(0, m_adsSim.Start());
         m_cmsSim.SetUser("admin", "s3cret-Pa55");
         m_entity.reset(new RWSDKEntityImpl(1, &GetDefaultModuleFactory()));
         ASSERT_EQ(0, m_entity->Init());
@@ -50,26 +60,34 @@ protected:
         m_ptz = dynamic_cast<IRWSDKPtz*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_PTZ));
         ASSERT_NE(nullptr, m_general);
         ASSERT_NE(nullptr, m_ptz);
+        m_alarm = dynamic_cast<IRWSDKAlarm*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_ALARM));
+        ASSERT_NE(nullptr, m_alarm);
         ASSERT_EQ(0, m_general->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
         ASSERT_EQ(0, m_ptz->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
+        ASSERT_EQ(0, m_alarm->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
         m_mgr = dynamic_cast<ServerMgrMdl*>(m_entity->GetModule(RWSDK_MDL_SERVER_MGR));
         ASSERT_NE(nullptr, m_mgr);
         m_mgr->SetDmsPeriods(200, 200);
         rwsdktest::AddOrganisation(m_entity->GetGroupParser(2));
         m_cmsSim.SetServers(4, {{"dms-1", m_dmsSim.Address()}});
+        m_cmsSim.SetServers(16, {{"ads-1", m_adsSim.Address()}});
         m_cmsSim.SetDeviceDms("DEV1", "dms-1", m_dmsSim.Address());
     }
     void TearDown() override
     {
         m_general->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
         m_ptz->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+        m_alarm->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
         m_entity.reset();
         m_dmsSim.Stop();
+        m_adsSim.Stop();
         m_cmsSim.Stop();
         for (const std::string& failure : m_cmsSim.Failures())
             ADD_FAILURE() << "CMS simulator: " << failure;
         for (const std::string& failure : m_dmsSim.Failures())
             ADD_FAILURE() << "DMS simulator: " << failure;
+        for (const std::string& failure : m_adsSim.Failures())
+            ADD_FAILURE() << "ADS simulator: " << failure;
     }
 
     // Logs in to the CMS and has it fetch the DMS list for the server
@@ -86,6 +104,8 @@ protected:
         list->Payload<GetServerListMsg>()->m_nServerType = 4;
         ASSERT_EQ(0, PostMsg(m_mgr, list.get(), m_entity->GetModule(RWSDK_MDL_CMS), false));
         ASSERT_TRUE(m_dmsSim.WaitForCount(kLoginOp, 1));
+        // Heartbeats go only to a session whose log-in answer has arrived.
+        ASSERT_TRUE(m_dmsSim.WaitForCount(kHeartbeatOp, 1));
     }
 
     // The result of the answer with that sequence number; -999 after 30 s.
@@ -125,9 +145,11 @@ protected:
 
     platformsim::PlatformSim m_cmsSim;
     platformsim::ServerRoleSim m_dmsSim{kLoginOp, kDmsSession};
+    platformsim::ServerRoleSim m_adsSim{kAdsLoginOp, kAdsSession};
     std::unique_ptr<RWSDKEntityImpl> m_entity;
     IRWSDKGeneral* m_general = nullptr;
     IRWSDKPtz* m_ptz = nullptr;
+    IRWSDKAlarm* m_alarm = nullptr;
     ServerMgrMdl* m_mgr = nullptr;
     AnswerLog m_log;
 };
@@ -264,6 +286,109 @@ TEST_F(DmsEndToEnd, StoppingTheManagerAnswersWaitingRequests)
     m_mgr->StopMdlMgr();
     EXPECT_EQ(RWSDK_RET_DMSSESSION_NOT_FOUND, WaitResult(seq));
     EXPECT_EQ(0u, m_mgr->DmsModuleCount());
+}
+
+using AdsEndToEnd = DmsEndToEnd;
+
+TEST_F(AdsEndToEnd, TheAlarmServerIsLoggedInAndGetsTheEmptyAlarmDocument)
+{
+    LogInAndListDms();
+    ASSERT_TRUE(m_adsSim.WaitForCount(kAdsLoginOp, 1));
+    ASSERT_TRUE(m_adsSim.WaitForCount(kAlarmEnableOp, 1));
+    Answer status;
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1, &status));
+    EXPECT_EQ(RWSDK_MSG_KIND_NOTIFY, status.kind);
+    ASSERT_TRUE(m_adsSim.WaitForCount(kHeartbeatOp, 1));
+    for (const auto& seen : m_adsSim.Requests())
+        if (seen.operation != kAdsLoginOp)
+            EXPECT_EQ(kAdsSession, seen.session) << seen.operation;
+    EXPECT_EQ(1u, m_mgr->AdsModuleCount());
+}
+
+TEST_F(AdsEndToEnd, AlarmEnableAndConfirmationAreAnswered)
+{
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    const char doc[] = "<Alarm />";
+    int enable = m_alarm->SetAlarmEnable(doc, sizeof doc - 1);
+    ASSERT_GT(enable, 0);
+    EXPECT_EQ(0, WaitResult(enable));
+    EXPECT_EQ(2, m_adsSim.CountOf(kAlarmEnableOp));
+
+    m_adsSim.SetHandler(CFLCUAlarmUpdateRequest::kOperation, [](CFLMessage* request) {
+        auto* update = dynamic_cast<CFLCUAlarmUpdateRequest*>(request);
+        EXPECT_NE(nullptr, update);
+        if (update) {
+            EXPECT_STREQ("DEV1", update->m_szDevId);
+            EXPECT_EQ(1u, update->m_nChannelNo);
+            EXPECT_STREQ("admin", update->m_szUserName);  // the session's user replaces the caller's
+        }
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    AlarmConfirmInfo info;
+    snprintf(info.szChannelId, sizeof info.szChannelId, "DEV1$1$0$1");
+    info.nAlarmType = 1;
+    snprintf(info.szUserName, sizeof info.szUserName, "someone");
+    int confirm = m_alarm->ConfirmAlarm(&info);
+    ASSERT_GT(confirm, 0);
+    EXPECT_EQ(0, WaitResult(confirm));
+    // A refused confirmation is the confirmation failure.
+    m_adsSim.SetStatus(CFLCUAlarmUpdateRequest::kOperation, 500);
+    confirm = m_alarm->ConfirmAlarm(&info);
+    EXPECT_EQ(RWSDK_RET_ADSCOMFIRM_FAIL, WaitResult(confirm));
+    // An alarm source the organisation lacks is refused before sending.
+    snprintf(info.szChannelId, sizeof info.szChannelId, "DEV1$1$0$7");
+    confirm = m_alarm->ConfirmAlarm(&info);
+    EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, WaitResult(confirm));
+}
+
+TEST_F(AdsEndToEnd, PushedAlarmsReachTheAlarmCallbackWithTheirChannel)
+{
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    const struct {
+        uint32_t type;
+        const char* source;  // null: dropped
+    } cases[] = {{1, "DEV1$1$0$1"}, {110, nullptr}, {5, "DEV1"}};
+    size_t expected = 0;
+    for (const auto& c : cases) {
+        auto* report = new CFLReportAlarmRequest;
+        report->AddRef();
+        report->m_strDeviceID = "DEV1";
+        report->m_nChannel = 1;
+        report->m_nType = c.type;
+        report->m_strAlarmID = "A-" + std::to_string(c.type);
+        report->m_strMessage = "3-7";
+        ASSERT_EQ(0, report->BuildBody());
+        report->Http().SetBody(report->GetBody(), report->GetBodyLength());
+        report->Http().m_nContentLength = report->GetBodyLength();
+        ASSERT_EQ(1, m_adsSim.Push(report));
+        report->Release();
+        if (c.source)
+            ++expected;
+    }
+    Answer last;
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_REPORT_ALARM, expected, &last));
+    // Pushes are handled in order: the alarm-input alarm (110), whose channel
+    // the organisation lacks, was dropped before the last one arrived.
+    size_t n = 0;
+    for (const Answer& a : m_log.All())
+        n += a.typeId == RWSDK_CMD_ADS_REPORT_ALARM ? 1 : 0;
+    EXPECT_EQ(expected, n);
+    EXPECT_EQ(RWSDK_MSG_KIND_NOTIFY, last.kind);
+    // The server never gets a reply to a push.
+    for (const auto& seen : m_adsSim.Requests())
+        EXPECT_NE(CFLReportAlarmRequest::kOperation, seen.operation);
+}
+
+TEST_F(AdsEndToEnd, ALostAlarmServerIsReportedAndLoggedInAgainWhileTheDmsKeepsWorking)
+{
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    m_adsSim.DropConnections();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 3));  // up, lost, up again
+    EXPECT_GE(m_adsSim.CountOf(kAdsLoginOp), 2);
+    EXPECT_EQ(0, Ptz("DEV1$1$0$1"));
 }
 
 }  // namespace
