@@ -6,6 +6,7 @@
 #include "Module/CMSClientMdl.h"
 #include "Module/CMSTextHelpers.h"
 #include "Module/DMSClientMdl.h"
+#include "Module/PESClientMdl.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
@@ -18,6 +19,7 @@
 #include "Src/msg/GetServerListMsg.h"
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
+#include "Src/msg/PecMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/QueryDevServerMsg.h"
 #include "Src/msg/ServerBaseMsg.h"
@@ -136,6 +138,9 @@ int ServerMgrMdl::StopMdlMgr()
     m_DMSClientMdlMap.clear();
     m_DMSServerIndexMap.clear();
     m_devServerMap.clear();
+    for (auto& entry : m_PESClientMdlMap)
+        entry.second->StopMdl();
+    m_PESClientMdlMap.clear();
     ClearWaitingMsgs();
     for (auto& entry : m_ADSClientMdlMap)
         entry.second->StopMdl();
@@ -155,6 +160,13 @@ void ServerMgrMdl::SetDmsPeriods(int heartbeatMs, int reconnectMs)
 {
     m_nDmsHeartbeatMs = heartbeatMs;
     m_nDmsReconnectMs = reconnectMs;
+}
+
+void ServerMgrMdl::SetPesPeriods(int heartbeatMs, int reconnectMs, int pauseMs)
+{
+    m_nPesHeartbeatMs = heartbeatMs;
+    m_nPesReconnectMs = reconnectMs;
+    m_nPesPauseMs = pauseMs;
 }
 
 size_t ServerMgrMdl::ParkedCount()
@@ -212,6 +224,28 @@ ServerMgrMdl::DmsRef ServerMgrMdl::GetDMSMdlByDevId(const std::string& devId, st
     return module;
 }
 
+ServerMgrMdl::PesRef ServerMgrMdl::GetPESMdlByDevId(const std::string& devId)
+{
+    auto server = m_devServerMap.find(devId);
+    if (server == m_devServerMap.end())
+        return PesRef();
+    auto module = m_PESClientMdlMap.find(server->second);
+    return module == m_PESClientMdlMap.end() ? PesRef() : module->second;
+}
+
+int ServerMgrMdl::RoutePes(RWSDKMessage* msg, const char* id)
+{
+    char idText[64] = {};
+    wbl::DStr::strcpy_x(idText, sizeof idText, id);
+    if (PesRef module = GetPESMdlByDevId(ResolveDevice(idText, false))) {
+        Forward(msg, module.get());
+        return 0;
+    }
+    if (AddWaitingMsg(idText, msg))
+        QueryDevServer(idText, msg);
+    return 0;
+}
+
 void ServerMgrMdl::Forward(RWSDKMessage* msg, IRWSDKModule* module)
 {
     IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
@@ -251,7 +285,8 @@ int ServerMgrMdl::QueryDevServer(const std::string& id, RWSDKMessage* request)
     return query->m_nSequence;
 }
 
-void ServerMgrMdl::SendWaitingMsgs(const std::string& id, const std::string& serverId, DMSClientMdl* module)
+void ServerMgrMdl::SendWaitingMsgs(const std::string& id, const std::string& serverId, DMSClientMdl* dms,
+                                   IRWSDKModule* module)
 {
     wbl::DMutexGuard guard(m_waitMutex);
     auto it = m_waitDevServerMap.find(id);
@@ -259,7 +294,7 @@ void ServerMgrMdl::SendWaitingMsgs(const std::string& id, const std::string& ser
         return;
     for (auto& msg : it->second) {
         Route route;
-        if (DmsRoute(msg->GetPayload(), route) && route.serverId)
+        if (dms && DmsRoute(msg->GetPayload(), route) && route.serverId)
             wbl::DStr::strcpy_x(route.serverId, 32, serverId.c_str());
         Forward(msg.get(), module);
     }
@@ -319,6 +354,12 @@ int ServerMgrMdl::DealWithOneRequest(RWSDKMessage* msg)
         }
         return 0;  // no alarm server: no answer
     }
+    if (auto* door = msg->Payload<SetDoorCmdMsg>())
+        return RoutePes(msg, door->m_szChannelId);
+    if (auto* areas = msg->Payload<QueryDefInfoMsg>())
+        return RoutePes(msg, areas->m_szHostId);
+    if (auto* doors = msg->Payload<QueryDoorInfoMsg>())
+        return RoutePes(msg, doors->m_szDeviceId);
     if (InRange(type, 553, 559) || InRange(type, 2003, 2004))
         return RWSDK_RET_PESSESSION_NOT_FOUND;
 
@@ -352,6 +393,8 @@ int ServerMgrMdl::DealWithOneResponse(RWSDKMessage* msg)
             OnDMSServerList(list);
         else if (list->m_nServerType == kAdsServerType)
             OnADSServerList(list);
+        else if (list->m_nServerType == kPesServerType)
+            OnPESServerList(list);
         return 0;
     }
     if (auto* answer = msg->Payload<QueryDevServerMsg>()) {
@@ -374,12 +417,15 @@ void ServerMgrMdl::OnDevServerAnswer(QueryDevServerMsg* answer)
         std::string serverId;
         DmsRef module = GetDMSMdlByDevId(answer->m_szDeviceId, &serverId);
         if (module)
-            SendWaitingMsgs(answer->m_szChannelId, serverId, module.get());
+            SendWaitingMsgs(answer->m_szChannelId, serverId, module.get(), module.get());
         else
             FailWaitingMsgs(answer->m_szChannelId, RWSDK_RET_DMSSESSION_NOT_FOUND);
         return;
     }
-    FailWaitingMsgs(answer->m_szChannelId, RWSDK_RET_PESSESSION_NOT_FOUND);
+    if (PesRef module = GetPESMdlByDevId(answer->m_szDeviceId))
+        SendWaitingMsgs(answer->m_szChannelId, answer->m_szServerId, nullptr, module.get());
+    else
+        FailWaitingMsgs(answer->m_szChannelId, RWSDK_RET_PESSESSION_NOT_FOUND);
 }
 
 int ServerMgrMdl::OnDMSServerList(GetServerListMsg* list)
@@ -447,6 +493,35 @@ int ServerMgrMdl::OnADSServerList(GetServerListMsg* list)
         notice->m_nChange = SeverChangeNotifyMsg::CHANGE_ADDED;
         notice->m_addrs = server.second;
         notice->m_nServerType = kAdsServerType;
+        wbl::DStr::strcpy_x(notice->m_szServerId, sizeof notice->m_szServerId, server.first.c_str());
+        PostMsg(nullptr, change.get(), module.get(), false);
+    }
+    return 0;
+}
+
+int ServerMgrMdl::OnPESServerList(GetServerListMsg* list)
+{
+    TakeUserFromCms();
+    IRWSDKHost* host = GetHost();
+    if (!host)
+        return -1;
+    for (const auto& server : list->m_addrs) {
+        if (m_PESClientMdlMap.count(server.first))
+            continue;
+        PesRef module(new (std::nothrow) PESClientMdl(host, host->GetNetEngine(), m_userId));
+        if (!module)
+            return -1;
+        if (m_nPesPauseMs >= 0)
+            module->SetPeriods(m_nPesHeartbeatMs, m_nPesReconnectMs, m_nPesPauseMs);
+        m_PESClientMdlMap[server.first] = module;
+        module->StartMdl();
+        wbl::DRefPtr<RWSDKMessage> change(new (std::nothrow) RWSDKMessage(RWSDK_CMD_SEVER_CHANGE_NOTIFY));
+        auto* notice = change ? change->Payload<SeverChangeNotifyMsg>() : nullptr;
+        if (!notice)
+            return -1;
+        notice->m_nChange = SeverChangeNotifyMsg::CHANGE_ADDED;
+        notice->m_addrs = server.second;
+        notice->m_nServerType = kPesServerType;
         wbl::DStr::strcpy_x(notice->m_szServerId, sizeof notice->m_szServerId, server.first.c_str());
         PostMsg(nullptr, change.get(), module.get(), false);
     }
