@@ -18,6 +18,7 @@
 #include "Src/msg/SeverChangeNotifyMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUControlOut.h"
 #include "cfl/client/CFLCUDeviceStatus.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCUPtz.h"
@@ -212,6 +213,18 @@ void DMSClientMdl::OnConnectToDmsResponse(CFLMessage* packet, RWSDKMessage* wait
     ReturnMsg(waiting, 0);
 }
 
+void DMSClientMdl::OnControlOutResponse(RWSDKMessage* waiting)
+{
+    auto* out = waiting->Payload<PtzCtrlOutMsg>();
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PTZ_CTRL_OUT_RESULT));
+    auto* result = msg ? msg->Payload<PtzCtrlOutResultMsg>() : nullptr;
+    if (!out || !result)
+        return;
+    result->m_nResult = out->m_nResult;
+    wbl::DStr::strcpy_x(result->m_szChannelId, sizeof result->m_szChannelId, out->m_szChannelId);
+    Notify(msg.get());
+}
+
 // ---- the module thread ----
 
 int DMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
@@ -295,6 +308,8 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>&)
     if (status >= 200 && status <= 299) {
         if (packet->m_nOperation == CFLCUConnectToDMSRequest::kOperation)
             OnConnectToDmsResponse(packet, waiting.get());
+        else if (packet->m_nOperation == CFLCUControlOutRequest::kOperation)
+            OnControlOutResponse(waiting.get());
         else
             ReturnMsg(waiting.get(), 0);
         return;

@@ -68,6 +68,8 @@ private:
     void HandleAnswer(CFLMessage* packet, const std::vector<char>& body);
     void HandleServerRequest(CFLMessage* packet, NetSessionOnPduMsg* pdu);
     void OnConnectToDmsResponse(CFLMessage* packet, RWSDKMessage* waiting);
+    // A switched alarm output is told as a notice; the request gets no answer.
+    void OnControlOutResponse(RWSDKMessage* waiting);
     void StartHBTimer();
     void StartReconTimer();
     SessionRef GetOnlineSession(const std::string& serverId);

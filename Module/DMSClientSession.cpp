@@ -19,6 +19,8 @@
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUCameraOperation.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUControlOut.h"
+#include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
 #include "cfl/client/CFLCUPtzArrange.h"
 #include "client/data/DGP/ChannelInfo.h"
@@ -226,6 +228,10 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_PTZ_OPEN_OPER:
         case RWSDK_CMD_PTZ_CAMERA_OPERATION:
         case RWSDK_CMD_PTZ_LOCK_CAMERA:
+        case RWSDK_CMD_PTZ_PRE_POINT_OPER:
+        case RWSDK_CMD_PTZ_TIME_PRE_POINT_OPER:
+        case RWSDK_CMD_SET_PRE_POINT_TIME:
+        case RWSDK_CMD_PTZ_CTRL_OUT:
             return true;
         default:
             return false;
@@ -243,6 +249,13 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandleCameraOperation(msg);
         case RWSDK_CMD_PTZ_LOCK_CAMERA:
             return HandleLockCamera(msg);
+        case RWSDK_CMD_PTZ_PRE_POINT_OPER:
+            return HandlePrePoint(msg);
+        case RWSDK_CMD_PTZ_TIME_PRE_POINT_OPER:
+        case RWSDK_CMD_SET_PRE_POINT_TIME:
+            return HandleTimePrePoint(msg);
+        case RWSDK_CMD_PTZ_CTRL_OUT:
+            return HandleControlOut(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -339,6 +352,109 @@ int DMSClientSession::HandleLockCamera(RWSDKMessage* msg)
     request->m_nClientId = m_nId;
     request->m_nTimeLen = 0;
     request->m_nExtend = 1;
+    return SendAndWait(request, msg, true);
+}
+
+int DMSClientSession::HandlePrePoint(RWSDKMessage* msg)
+{
+    auto* point = msg->Payload<PtzPrePointOperMsg>();
+    if (!point)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(point->m_szChannelId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUPointRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nPoint = static_cast<uint8_t>(point->m_nPoint);
+    wbl::DStr::strcpy_x(request->m_szFileName, sizeof request->m_szFileName, point->m_szName);
+    request->m_nType = static_cast<uint8_t>(point->m_nOperation);
+    request->m_nClientId = m_nId;
+    request->m_nExtend = 1;
+    return SendAndWait(request, msg, true);
+}
+
+int DMSClientSession::HandleTimePrePoint(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg->GetPayload();
+    const bool timeSpan = payload->m_nTypeId == RWSDK_CMD_SET_PRE_POINT_TIME;
+    const char* channelId = nullptr;
+    int32_t pointNo = 0;
+    const char* name = "";
+    const char* begin = "";
+    const char* end = "";
+    int32_t operation = 4;
+    if (auto* timed = msg->Payload<PtzTimePrePointOperMsg>()) {
+        channelId = timed->m_szChannelId;
+        pointNo = timed->m_nPoint;
+        name = timed->m_szName;
+        begin = timed->m_szBeginTime;
+        end = timed->m_szEndTime;
+        operation = timed->m_nOperation;
+    } else if (auto* span = msg->Payload<SetPrePointTimeMsg>()) {
+        channelId = span->m_szChannelId;
+        pointNo = span->m_nPoint;
+        name = span->m_szName;
+        begin = span->m_szBeginTime;
+        end = span->m_szEndTime;
+    } else {
+        return RWSDK_RET_MSG_EMPTY;
+    }
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(channelId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUPointRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nPoint = static_cast<uint8_t>(pointNo);
+    wbl::DStr::strcpy_x(request->m_szFileName, sizeof request->m_szFileName, name);
+    wbl::DStr::strcpy_x(request->m_szBeginTime, sizeof request->m_szBeginTime, begin);
+    wbl::DStr::strcpy_x(request->m_szEndTime, sizeof request->m_szEndTime, end);
+    request->m_nType = static_cast<uint8_t>(operation);
+    request->m_nClientId = m_nId;
+    if (!timeSpan)
+        request->m_nExtend = 0xFFFFFFFFu;  // -1
+    return SendAndWait(request, msg, true);
+}
+
+int DMSClientSession::HandleControlOut(RWSDKMessage* msg)
+{
+    auto* out = msg->Payload<PtzCtrlOutMsg>();
+    if (!out)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (out->m_szChannelId[0]) {
+        DGP::DGroupParser* org = m_pHost ? m_pHost->GetGroupParser(2) : nullptr;
+        DGP::AlarmOutChannelInfo record;
+        if (!org || org->GetChannelInfo(out->m_szChannelId, record) != 0)
+            return RWSDK_RET_UNKNOW_CHANNEL;
+        device = record.m_strDevCode;
+        channel = record.m_nChannelIndex;
+    } else if (out->m_szDeviceId[0]) {
+        device = out->m_szDeviceId;
+        channel = out->m_nOutput;
+    } else {
+        return 0;  // nothing to switch: no packet, no answer
+    }
+    auto* request = new (std::nothrow) CFLCUControlOutRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nClientId = m_nId;
+    if (out->m_nCommandType == 2) {
+        request->m_nCommand = static_cast<uint32_t>(out->m_nCommand2);
+        request->m_nType = 2;
+    } else {
+        request->m_nCommand = static_cast<uint32_t>(out->m_nCommand);
+    }
     return SendAndWait(request, msg, true);
 }
 

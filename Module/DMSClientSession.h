@@ -61,6 +61,9 @@ private:
     int HandlePtzOpenOper(RWSDKMessage* msg);
     int HandleCameraOperation(RWSDKMessage* msg);
     int HandleLockCamera(RWSDKMessage* msg);
+    int HandlePrePoint(RWSDKMessage* msg);
+    int HandleTimePrePoint(RWSDKMessage* msg);
+    int HandleControlOut(RWSDKMessage* msg);
 
     wbl::DMutex m_mutex;
     DMSClientMdl* m_pOwner;

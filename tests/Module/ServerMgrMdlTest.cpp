@@ -20,6 +20,8 @@
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUAlarmUpdate.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUControlOut.h"
+#include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUDeviceStatus.h"
 #include "cfl/client/CFLCUGetDevDms.h"
 #include "cfl/client/CFLCUHeartBeat.h"
@@ -213,6 +215,33 @@ TEST_F(DmsEndToEnd, ErrorStatusesAreMappedAndUnknownChannelsSendNothing)
     // A channel of the device that the organisation does not hold.
     EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, Ptz("DEV1$1$0$9"));
     EXPECT_EQ(sent, m_dmsSim.CountOf(kPtzOp));
+}
+
+TEST_F(DmsEndToEnd, PresetsCarryTheirPointAndAnAlarmOutputIsToldAsANotice)
+{
+    std::vector<std::string> points;
+    m_dmsSim.SetHandler(CFLCUPointRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* p = dynamic_cast<CFLCUPointRequest*>(request))
+            points.push_back(std::string(p->m_szDevId) + "/" + std::to_string(p->m_nPoint) + "/" +
+                             std::to_string(p->m_nType) + "/" + std::to_string(p->m_nExtend));
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    LogInAndListDms();
+    int seq = m_ptz->PtzPrePointOper(2, "DEV1$1$0$1", 7, "gate");
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, WaitResult(seq));
+    seq = m_ptz->PtzTimePrePointOper(1, "DEV1$1$0$1", 3, "08:00", "09:00", "morning");
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, WaitResult(seq));
+    EXPECT_EQ((std::vector<std::string>{"DEV1/7/2/1", "DEV1/3/1/4294967295"}), points);
+
+    // An output named by device and number is switched; its answer is a notice.
+    seq = m_ptz->PtzCtrlOutByDevice("DEV1", 2, 1);
+    ASSERT_GT(seq, 0);
+    ASSERT_TRUE(WaitType(RWSDK_CMD_PTZ_CTRL_OUT_RESULT, 1));
+    ASSERT_EQ(1, m_dmsSim.CountOf(CFLCUControlOutRequest::kOperation));
+    for (const Answer& a : m_log.All())
+        EXPECT_FALSE(a.sequence == seq && a.typeId == RWSDK_CMD_PTZ_CTRL_OUT) << "the request itself is not answered";
 }
 
 TEST_F(DmsEndToEnd, ADeviceWithoutAServerFailsWithNoSession)
