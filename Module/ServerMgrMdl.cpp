@@ -16,6 +16,7 @@
 #include "Src/msg/DisConnectToDmsMsg.h"
 #include "Src/msg/FaceMsg.h"
 #include "Src/msg/GbtMsg.h"
+#include "Src/msg/GeneralJsonTransportMsg.h"
 #include "Src/msg/GetServerListMsg.h"
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
@@ -271,10 +272,18 @@ int ServerMgrMdl::QueryDevServer(const std::string& id, RWSDKMessage* request)
     const int type = request->GetPayload()->m_nTypeId;
     wbl::DStr::strcpy_x(query->m_szChannelId, sizeof query->m_szChannelId, id.c_str());
     wbl::DStr::strcpy_x(query->m_szDeviceId, sizeof query->m_szDeviceId, ResolveDevice(id, true).c_str());
-    if (InRange(type, 552, 599) || InRange(type, 2003, 2004))
+    if (InRange(type, 552, 599) || InRange(type, 2003, 2004)) {
         query->m_nServerType = kPesServerType;
-    else
+    } else if (type == RWSDK_CMD_GENERAL_JSON_TRANSPORT) {
+        // A JSON request goes to the PES of a peripheral device, else to a DMS.
+        DGP::DGroupParser* org = host->GetGroupParser(2);
+        DGP::DeviceInfo info;
+        const int devType = org && org->GetDeviceInfo(query->m_szDeviceId, &info) == 0 ? info.m_nDevType : 0;
+        const bool pes = devType == 601 || devType == 701 || devType == 1401 || InRange(devType, 1201, 1203);
+        query->m_nServerType = pes ? kPesServerType : kDmsServerType;
+    } else {
         query->m_nServerType = kDmsServerType;
+    }
     if (type == 218 || type == 219)
         query->m_nSubKind = 4;
     else if (type == 220 || type == 221)
@@ -549,6 +558,46 @@ void ServerMgrMdl::CopyToAdsModules(RWSDKMessage* msg)
         target->m_nResult = payload->m_nResult;
         Forward(copy.get(), entry.second.get());
     }
+}
+
+int ServerMgrMdl::DealWithSendJson(RWSDKMessage* msg)
+{
+    auto* json = msg ? msg->Payload<GeneralJsonTransportMsg>() : nullptr;
+    if (!json)
+        return RWSDK_RET_MSG_EMPTY;
+    const wbl::Json::Value& request = json->m_request;
+    const std::string method = request["method"].isString() ? request["method"].asString() : std::string();
+    const wbl::Json::Value& params = request["params"];
+    std::string device = params.isObject() && params["DevID"].isString() ? params["DevID"].asString() : "";
+    if (device.size() > 63)
+        device.resize(63);
+    if (method == "pesSluice.controlSluice" || method == "pesLED.controlLED" || method == "pesCharge.cuSendCarConsume") {
+        if (method == "pesCharge.cuSendCarConsume") {
+            const std::string channel = params.isObject() && params["OutSluiceChannelID"].isString()
+                                            ? params["OutSluiceChannelID"].asString()
+                                            : std::string();
+            const size_t cut = channel.find('$');
+            device = cut == std::string::npos ? std::string() : channel.substr(0, cut);
+        }
+        if (PesRef module = GetPESMdlByDevId(device)) {
+            Forward(msg, module.get());
+        } else if (AddWaitingMsg(device, msg)) {
+            QueryDevServer(device, msg);
+        }
+        return 0;
+    }
+    if (method == "dmsPolice.getPoliceInfo" || method == "Message.cuSendTaskInfo") {
+        std::string serverId;
+        if (DmsRef module = GetDMSMdlByDevId(device, &serverId)) {
+            // The JSON request's own server id names the DMS.
+            if (auto* base = dynamic_cast<ServerBaseMsg*>(json))
+                wbl::DStr::strcpy_x(base->m_szServerId, sizeof base->m_szServerId, serverId.c_str());
+            Forward(msg, module.get());
+        } else if (AddWaitingMsg(device, msg)) {
+            QueryDevServer(device, msg);
+        }
+    }
+    return 0;
 }
 
 int ServerMgrMdl::DealWithOneMsg(RWSDKMessage* msg)

@@ -47,6 +47,8 @@ protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
     int DealWithOneResponse(RWSDKMessage* msg) override;
     int DealWithOneMsg(RWSDKMessage* msg) override;
+    // JSON requests by their "method": to the PES or DMS of their device.
+    int DealWithSendJson(RWSDKMessage* msg) override;
 
 private:
     using DmsRef = wbl::DRefPtr<DMSClientMdl>;

@@ -11,7 +11,9 @@
 #include "Src/IRWSDKPec.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
+#include "Src/msg/GeneralJsonTransportMsg.h"
 #include "Src/msg/PecMsg.h"
+#include "cfl/client/CFLCUGetDevDms.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUDeviceStatus.h"
@@ -204,6 +206,31 @@ TEST_F(PesEndToEnd, StatusAndEnvironmentReportsBecomeDeviceStatusNotices)
     std::lock_guard<std::mutex> g(m_seen.mutex);
     EXPECT_EQ(std::make_pair(std::string("DOOR1"), 2), m_seen.statuses[0]);
     EXPECT_EQ(std::make_pair(std::string("GRID1"), 1792), m_seen.statuses[1]);
+}
+
+TEST_F(PesEndToEnd, JsonRequestsAreRoutedByTheirMethodAndDevice)
+{
+    LogIn();
+    auto post = [&](const char* method, const char* key, const char* value) {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_GENERAL_JSON_TRANSPORT));
+        auto* json = msg->Payload<GeneralJsonTransportMsg>();
+        json->m_nTransportType = RWSDK_JSON_REQUEST;
+        json->m_request["method"] = method;
+        json->m_request["params"][key] = value;
+        return PostMsg(m_entity->GetCallbackQueue(), msg.get(), m_mgr, true);
+    };
+    const uint32_t devDms = CFLCUGetDevDmsRequest::kOperation;
+    // Another method is neither sent nor asked about.
+    ASSERT_EQ(0, post("pesOther.method", "DevID", "OTHER1"));
+    // A car-consume request is routed by the part of its sluice channel before "$".
+    ASSERT_EQ(0, post("pesCharge.cuSendCarConsume", "OutSluiceChannelID", "DOOR1$7$0$1"));
+    ASSERT_TRUE(m_cmsSim.WaitForCount(devDms, 1));
+    std::vector<std::string> asked;
+    for (const auto& r : m_cmsSim.Requests())
+        if (r.operation == devDms)
+            asked.push_back(r.fields.at("devid"));
+    // Requests are routed in order, so the other method's question would have come first.
+    EXPECT_EQ(std::vector<std::string>{"DOOR1"}, asked);
 }
 
 TEST_F(PesEndToEnd, ALostServerIsLoggedInAgain)
