@@ -97,7 +97,7 @@ void ADSClientMdl::StartHBTimer()
         return;
     m_timerHeartBeat = GetHost()->StartTimer(this, m_nHeartbeatMs);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id=%d, ms=%d",
-              m_timerHeartBeat, m_nHeartbeatMs);
+              m_timerHeartBeat.load(), m_nHeartbeatMs);
 }
 
 void ADSClientMdl::StartReconTimer()
@@ -106,7 +106,7 @@ void ADSClientMdl::StartReconTimer()
         return;
     m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms=%d",
-              m_timerReconnect, m_nReconnectMs);
+              m_timerReconnect.load(), m_nReconnectMs);
 }
 
 void ADSClientMdl::SendCommStatus(const std::string& serverId, const std::string& ip, int state)
@@ -166,7 +166,7 @@ void ADSClientMdl::OnAdsReconnect()
     if (m_pending.empty()) {
         if (GetHost() && m_timerReconnect != -1)
             GetHost()->DestroyTimer(m_timerReconnect);
-        RWSDK_LOG(RWSDK_LOG_INFO, "ADSClientMdl::OnAdsReconnect(), m_timerReconnect->KILL, id=%d", m_timerReconnect);
+        RWSDK_LOG(RWSDK_LOG_INFO, "ADSClientMdl::OnAdsReconnect(), m_timerReconnect->KILL, id=%d", m_timerReconnect.load());
         m_timerReconnect = -1;
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] no ads server to reconnect.");
         return;
@@ -281,6 +281,8 @@ void ADSClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
     if (packet->GetDirection() == 1) {
         if (auto* report = dynamic_cast<CFLReportAlarmRequest*>(packet))
             OnAlarmReportRequest(report, pdu->GetBody());
+        else if (auto* transfer = dynamic_cast<CFLTransferAlarmRequest*>(packet))
+            OnTransferAlarmRequest(transfer, pdu->GetBody());
         return;
     }
     if (packet->m_nOperation == CFLCUHeartBeatRequest::kOperation)
@@ -363,10 +365,40 @@ bool ADSClientMdl::ResolveSource(IRWSDKHost* host, const std::string& device, ui
     return byUnit(record, DGP::UNIT_ENC, 0);
 }
 
+namespace {
+// The record fields that a report and a transfer share.
+template <class Packet>
+void FillAlarm(ADSReportAlarmMsg* alarm, const Packet* packet, const std::string& source)
+{
+    wbl::DStr::strcpy_x(alarm->m_szChannelId, sizeof alarm->m_szChannelId, source.c_str());
+    wbl::DStr::strcpy_x(alarm->m_szDeviceName, sizeof alarm->m_szDeviceName, packet->m_strDeviceName.c_str());
+    wbl::DStr::strcpy_x(alarm->m_szChannelName, sizeof alarm->m_szChannelName, packet->m_strChannelName.c_str());
+    alarm->m_nAlarmType = static_cast<int32_t>(packet->m_nType);
+    alarm->m_nChannelAlarmType = static_cast<int32_t>(packet->m_nChannelAlarmType);
+    alarm->m_nStatus = static_cast<int32_t>(packet->m_nStatus);
+    alarm->m_nAlarmTime = packet->m_nTime;
+    alarm->m_nDeviceType = static_cast<int32_t>(packet->m_nDeviceType);
+    wbl::DStr::strcpy_x(alarm->m_szCoding, sizeof alarm->m_szCoding, packet->m_strCoding.c_str());
+    alarm->m_nAlarmLevel = static_cast<int32_t>(packet->m_nAlarmLevel);
+    wbl::DStr::strcpy_x(alarm->m_szMessage, sizeof alarm->m_szMessage, packet->m_strMessage.c_str());
+    wbl::DStr::strcpy_x(alarm->m_szAlarmId, sizeof alarm->m_szAlarmId, packet->m_strAlarmID.c_str());
+    if (!packet->m_strMessage.empty() && InRange(packet->m_nType, 109, 113))
+        sscanf(packet->m_strMessage.c_str(), "%d-%d", &alarm->m_nSecondNumber, &alarm->m_nFirstNumber);
+}
+
+template <class Packet>
+void BodyOf(Packet* packet, const std::vector<char>& body, const char** text, int32_t* length)
+{
+    *text = body.empty() ? packet->Http().m_body : body.data();
+    *length = body.empty() ? packet->Http().m_nBodyLength : static_cast<int32_t>(body.size());
+}
+}  // namespace
+
 int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std::vector<char>& body)
 {
-    const char* text = body.empty() ? report->Http().m_body : body.data();
-    const int32_t length = body.empty() ? report->Http().m_nBodyLength : static_cast<int32_t>(body.size());
+    const char* text = nullptr;
+    int32_t length = 0;
+    BodyOf(report, body, &text, &length);
     int ret = report->ParseBody(text, length);
     if (ret < 0) {
         RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::OnAlarmReportRequest : decode failed! nRet[%d].", ret);
@@ -381,21 +413,8 @@ int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std:
     if (!alarm || !callback)
         return RWSDK_RET_ALARMREPORT_NEW_FAILED;
     alarm->m_nSequence = GetHost()->NewSequence();
-    wbl::DStr::strcpy_x(alarm->m_szChannelId, sizeof alarm->m_szChannelId, source.c_str());
-    wbl::DStr::strcpy_x(alarm->m_szDeviceName, sizeof alarm->m_szDeviceName, report->m_strDeviceName.c_str());
-    wbl::DStr::strcpy_x(alarm->m_szChannelName, sizeof alarm->m_szChannelName, report->m_strChannelName.c_str());
-    alarm->m_nAlarmType = static_cast<int32_t>(report->m_nType);
-    alarm->m_nChannelAlarmType = static_cast<int32_t>(report->m_nChannelAlarmType);
-    alarm->m_nStatus = static_cast<int32_t>(report->m_nStatus);
-    alarm->m_nAlarmTime = report->m_nTime;
-    alarm->m_nDeviceType = static_cast<int32_t>(report->m_nDeviceType);
-    wbl::DStr::strcpy_x(alarm->m_szCoding, sizeof alarm->m_szCoding, report->m_strCoding.c_str());
-    alarm->m_nAlarmLevel = static_cast<int32_t>(report->m_nAlarmLevel);
-    wbl::DStr::strcpy_x(alarm->m_szMessage, sizeof alarm->m_szMessage, report->m_strMessage.c_str());
+    FillAlarm(alarm, report, source);
     wbl::DStr::strcpy_x(alarm->m_szMsgExtra, sizeof alarm->m_szMsgExtra, report->m_strMsgExtra.c_str());
-    wbl::DStr::strcpy_x(alarm->m_szAlarmId, sizeof alarm->m_szAlarmId, report->m_strAlarmID.c_str());
-    if (!report->m_strMessage.empty() && InRange(report->m_nType, 109, 113))
-        sscanf(report->m_strMessage.c_str(), "%d-%d", &alarm->m_nSecondNumber, &alarm->m_nFirstNumber);
     if (report->GetDataLength() > 0 && report->GetData()) {
         alarm->m_strData.assign(report->GetData(), static_cast<size_t>(report->GetDataLength()));
         alarm->m_nDataLength = report->GetDataLength();
@@ -404,6 +423,41 @@ int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std:
         alarm->m_strPicture.assign(report->GetPicData(), static_cast<size_t>(report->GetPicDataLength()));
         alarm->m_nPictureLength = report->GetPicDataLength();
     }
+    PostMsg(nullptr, msg.get(), callback, true);
+    return 0;
+}
+
+int ADSClientMdl::OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, const std::vector<char>& body)
+{
+    const char* text = nullptr;
+    int32_t length = 0;
+    BodyOf(transfer, body, &text, &length);
+    int ret = transfer->ParseTransferAlarmBody(text, length);
+    if (ret < 0) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::OnTransferAlarmRequest : decode failed! nRet[%d].", ret);
+        return -1;
+    }
+    std::string source;
+    if (!ResolveSource(GetHost(), transfer->m_strDeviceID, transfer->m_nChannel, transfer->m_nType, true, source))
+        return -1;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_TRANSFER_ALARM));
+    auto* alarm = msg ? msg->Payload<ADSTransferAlarmMsg>() : nullptr;
+    IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
+    if (!alarm || !callback)
+        return RWSDK_RET_ALARMREPORT_NEW_FAILED;
+    alarm->m_nSequence = GetHost()->NewSequence();
+    FillAlarm(alarm, transfer, source);
+    if (transfer->GetAlarmDataLength() > 0 && transfer->GetAlarmData()) {
+        alarm->m_strData.assign(transfer->GetAlarmData(), transfer->GetAlarmDataLength());
+        alarm->m_nDataLength = static_cast<int32_t>(transfer->GetAlarmDataLength());
+    }
+    if (transfer->GetPictureDataLength() > 0 && transfer->GetPictureData()) {
+        alarm->m_strPicture.assign(transfer->GetPictureData(), transfer->GetPictureDataLength());
+        alarm->m_nPictureLength = static_cast<int32_t>(transfer->GetPictureDataLength());
+    }
+    wbl::DStr::strcpy_x(alarm->m_szUserName, sizeof alarm->m_szUserName, transfer->m_szUserName);
+    alarm->m_nHandle = transfer->m_nHandle;
+    wbl::DStr::strcpy_x(alarm->m_szCheckMessage, sizeof alarm->m_szCheckMessage, transfer->m_szAlarmChkMessage);
     PostMsg(nullptr, msg.get(), callback, true);
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 class CFLMessage;
 class CFLReportAlarmRequest;
+class CFLTransferAlarmRequest;
 
 namespace RWSdk {
 
@@ -58,6 +60,7 @@ private:
     void HandleAnswer(CFLMessage* packet);
     void OnLoginAdsResponse(CFLMessage* packet, RWSDKMessage* waiting);
     int OnAlarmReportRequest(CFLReportAlarmRequest* report, const std::vector<char>& body);
+    int OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, const std::vector<char>& body);
     void SendCommStatus(const std::string& serverId, const std::string& ip, int state);
     void StartHBTimer();
     void StartReconTimer();
@@ -69,8 +72,9 @@ private:
     const int m_nSessionNo = 0;
     const uint32_t m_nUserId;
     std::string m_strUserName;
-    int m_timerHeartBeat = -1;
-    int m_timerReconnect = -1;
+    // Read by OnTimer on the timer manager's thread.
+    std::atomic<int> m_timerHeartBeat{-1};
+    std::atomic<int> m_timerReconnect{-1};
     int m_nHeartbeatMs = kHeartbeatMs;
     int m_nReconnectMs = kReconnectMs;
 };

@@ -89,7 +89,7 @@ void DMSClientMdl::StartHBTimer()
         return;
     m_timerHeartBeat = GetHost()->StartTimer(this, m_nHeartbeatMs);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
-              m_timerHeartBeat, m_nHeartbeatMs);
+              m_timerHeartBeat.load(), m_nHeartbeatMs);
 }
 
 void DMSClientMdl::StartReconTimer()
@@ -97,7 +97,7 @@ void DMSClientMdl::StartReconTimer()
     if (m_timerReconnect == -1 && GetHost())
         m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d",
-              m_timerReconnect);
+              m_timerReconnect.load());
 }
 
 DMSClientMdl::SessionRef DMSClientMdl::GetOnlineSession(const std::string& serverId)
@@ -161,7 +161,7 @@ void DMSClientMdl::OnDmsReconnect(RWSDKMessage* tick)
 {
     if (m_pending.empty()) {
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::OnDmsReconnect(), m_timerReconnect->KillTimer, id=%d",
-                  m_timerReconnect);
+                  m_timerReconnect.load());
         if (GetHost() && m_timerReconnect != -1)
             GetHost()->DestroyTimer(m_timerReconnect);
         m_timerReconnect = -1;

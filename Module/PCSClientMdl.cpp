@@ -50,10 +50,10 @@ int PCSClientMdl::Stop()
     IRWSDKHost* host = GetHost();
     if (host && m_timerReconnect != -1)
         host->DestroyTimer(m_timerReconnect);
-    if (host && m_nHeartbeatTimer != -1)
-        host->DestroyTimer(m_nHeartbeatTimer);
+    if (host && m_timerHeartBeat != -1)
+        host->DestroyTimer(m_timerHeartBeat);
     m_timerReconnect = -1;
-    m_nHeartbeatTimer = -1;
+    m_timerHeartBeat = -1;
     CloseSocket();
     RWSDKModule::Stop();
     ResetConnection();
@@ -91,7 +91,7 @@ int PCSClientMdl::MapErrorStatus(int status)
 void PCSClientMdl::OnTimer(int timerId)
 {
     int type = 0;
-    if (timerId == m_nHeartbeatTimer)
+    if (timerId == m_timerHeartBeat)
         type = RWSDK_CMD_CHECK_HB;
     else if (timerId == m_timerReconnect)
         type = RWSDK_CMD_RECON_SERVER;
@@ -111,7 +111,7 @@ void PCSClientMdl::StartReconTimer()
     if (m_timerReconnect == -1 && GetHost())
         m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms = %d",
-              m_timerReconnect, m_nReconnectMs);
+              m_timerReconnect.load(), m_nReconnectMs);
 }
 
 void PCSClientMdl::Notify(RWSDKMessage* msg)
@@ -246,7 +246,7 @@ int PCSClientMdl::DealWithOneResponse(RWSDKMessage* msg)
     if (auto* login = msg->Payload<PcsLoginMsg>()) {
         if (login->m_nReconnect == 1 && m_timerReconnect != -1) {
             RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::DealWithOneResponse(), m_timerReconnect->KillTimer, id=%d",
-                      m_timerReconnect);
+                      m_timerReconnect.load());
             if (GetHost())
                 GetHost()->DestroyTimer(m_timerReconnect);
             m_timerReconnect = -1;
@@ -367,15 +367,15 @@ void PCSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting)
     m_nLoginTime = static_cast<int64_t>(time(nullptr));
     m_bLogined = true;
     ReturnMsg(waiting, 0);
-    if (m_nHeartbeatTimer == -1 && GetHost()) {
+    if (m_timerHeartBeat == -1 && GetHost()) {
         const uint32_t expires = answer ? answer->m_nExpires : 0;
         int period = static_cast<int>((static_cast<uint64_t>(expires) * 1000) >> 2);
         // No "expires": keep the packet's own default rather than a zero period.
         if (period <= 0 && answer)
             period = static_cast<int>(answer->HeartbeatPeriodMs());
-        m_nHeartbeatTimer = GetHost()->StartTimer(this, period);
+        m_timerHeartBeat = GetHost()->StartTimer(this, period);
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::OnLoginResponse(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
-                  m_nHeartbeatTimer, period);
+                  m_timerHeartBeat.load(), period);
     }
 }
 

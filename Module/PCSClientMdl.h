@@ -63,7 +63,9 @@ private:
     std::string m_strPassword;
     std::atomic<bool> m_bLogined{false};
     std::atomic<bool> m_bConfigured{false};
-    int m_timerReconnect = -1;
+    // Read by OnTimer on the timer manager's thread.
+    std::atomic<int> m_timerReconnect{-1};
+    std::atomic<int> m_timerHeartBeat{-1};
     int m_nLogoutId = 0;
     int m_nReconnectMs = kReconnectMs;
 };

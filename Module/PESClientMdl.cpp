@@ -105,7 +105,7 @@ void PESClientMdl::StartHBTimer()
         return;
     m_timerHeartBeat = GetHost()->StartTimer(this, m_nHeartbeatMs);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PESClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
-              m_timerHeartBeat, m_nHeartbeatMs);
+              m_timerHeartBeat.load(), m_nHeartbeatMs);
 }
 
 void PESClientMdl::StartReconTimer()
@@ -113,7 +113,7 @@ void PESClientMdl::StartReconTimer()
     if (m_timerReconnect == -1 && GetHost())
         m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PESClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms=%d",
-              m_timerReconnect, m_nReconnectMs);
+              m_timerReconnect.load(), m_nReconnectMs);
 }
 
 void PESClientMdl::PauseMs(int ms)
@@ -153,7 +153,7 @@ void PESClientMdl::OnPESReconnect()
     if (m_pSession->IsLoggedIn()) {
         if (m_timerReconnect != -1) {
             RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PESClientMdl::OnPESReconnect(), m_timerReconnect->kill, id=%d",
-                      m_timerReconnect);
+                      m_timerReconnect.load());
             if (GetHost())
                 GetHost()->DestroyTimer(m_timerReconnect);
             m_timerReconnect = -1;

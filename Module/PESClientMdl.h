@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,9 @@ private:
     wbl::DNetEngine* m_pEngine;
     const int m_nSessionNo = 0;
     const uint32_t m_nUserId;
-    int m_timerHeartBeat = -1;
-    int m_timerReconnect = -1;
+    // Read by OnTimer on the timer manager's thread.
+    std::atomic<int> m_timerHeartBeat{-1};
+    std::atomic<int> m_timerReconnect{-1};
     int m_nHeartbeatMs = kHeartbeatMs;
     int m_nReconnectMs = kReconnectMs;
     int m_nLoginPauseMs = kLoginPauseMs;

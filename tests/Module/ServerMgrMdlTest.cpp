@@ -30,6 +30,7 @@
 #include "cfl/client/CFLLogin.h"
 #include "cfl/client/CFLReportAlarm.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
+#include "cfl/further/CFLTransferAlarm.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
 
@@ -408,6 +409,32 @@ TEST_F(AdsEndToEnd, PushedAlarmsReachTheAlarmCallbackWithTheirChannel)
     // The server never gets a reply to a push.
     for (const auto& seen : m_adsSim.Requests())
         EXPECT_NE(CFLReportAlarmRequest::kOperation, seen.operation);
+}
+
+TEST_F(AdsEndToEnd, ATransferredAlarmNeedsAnEncoderChannelEvenForADeviceType)
+{
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    // Type 5 names the device in a report, but a transfer needs its encoder channel.
+    for (uint32_t channel : {9u, 1u}) {
+        auto* transfer = new CFLTransferAlarmRequest;
+        transfer->AddRef();
+        transfer->m_strDeviceID = "DEV1";
+        transfer->m_nChannel = channel;
+        transfer->m_nType = 5;
+        transfer->m_strAlarmID = "T-" + std::to_string(channel);
+        snprintf(transfer->m_szUserName, sizeof transfer->m_szUserName, "operator");
+        ASSERT_EQ(0, transfer->BuildTransferAlarmBody());
+        transfer->Http().SetBody(transfer->GetBody(), transfer->GetBodyLength());
+        transfer->Http().m_nContentLength = transfer->GetBodyLength();
+        ASSERT_EQ(1, m_adsSim.Push(transfer));
+        transfer->Release();
+    }
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_TRANSFER_ALARM, 1));
+    size_t n = 0;
+    for (const Answer& a : m_log.All())
+        n += a.typeId == RWSDK_CMD_ADS_TRANSFER_ALARM ? 1 : 0;
+    EXPECT_EQ(1u, n);  // channel 9 is not in the organisation: dropped before channel 1 came
 }
 
 TEST_F(AdsEndToEnd, ALostAlarmServerIsReportedAndLoggedInAgainWhileTheDmsKeepsWorking)
