@@ -1,6 +1,8 @@
 #include "Module/ADSClientMdl.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <new>
 
@@ -9,6 +11,8 @@
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
 #include "Src/msg/ADSLoginMsg.h"
+#include "Src/msg/AlarmQueryMsg.h"
+#include "Src/msg/AlarmRecords.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/NetPduMsg.h"
 #include "Src/msg/NetSessionOnPduMsg.h"
@@ -17,6 +21,7 @@
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUAlarmUpdate.h"
 #include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCUQueryAlarmCount.h"
 #include "cfl/client/CFLLogin.h"
 #include "cfl/client/CFLReportAlarm.h"
 #include "cfl/further/CFLTransferAlarm.h"
@@ -287,10 +292,10 @@ void ADSClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
     }
     if (packet->m_nOperation == CFLCUHeartBeatRequest::kOperation)
         return;
-    HandleAnswer(packet);
+    HandleAnswer(packet, pdu->GetBody());
 }
 
-void ADSClientMdl::HandleAnswer(CFLMessage* packet)
+void ADSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& body)
 {
     wbl::DRefPtr<RWSDKMessage> waiting;
     if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
@@ -301,6 +306,10 @@ void ADSClientMdl::HandleAnswer(CFLMessage* packet)
     if (status >= 200 && status <= 299) {
         if (op == CFLLoginRequest::kOperation)
             OnLoginAdsResponse(packet, waiting.get());
+        else if (op == kQueryAlarmOp)
+            OnQueryAlarmAnswer(packet, body, waiting.get());
+        else if (op == kQueryAlarmCountOp)
+            OnQueryAlarmCountAnswer(packet, waiting.get());
         else
             ReturnMsg(waiting.get(), 0);
         return;
@@ -319,6 +328,47 @@ void ADSClientMdl::HandleAnswer(CFLMessage* packet)
                                  : RWSDK_RET_ALARM_TRANSFER_FAILED;
     }
     ReturnMsg(waiting.get(), result);
+}
+
+void ADSClientMdl::OnQueryAlarmAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
+{
+    auto* query = waiting->Payload<QueryAlarmMsg>();
+    if (!query) {
+        ReturnMsg(waiting, 0);
+        return;
+    }
+    HTTPCommon& http = packet->Http();
+    const char* bytes = body.empty() ? http.m_body : body.data();
+    const size_t length = body.empty() ? static_cast<size_t>(http.m_nBodyLength > 0 ? http.m_nBodyLength : 0)
+                                       : body.size();
+    // Fixed records, copied as they stand; a remainder is ignored.
+    if (InRange(static_cast<uint32_t>(query->m_condition.nAlarmType), 201, 299)) {
+        const size_t n = bytes ? length / sizeof(AlarmInfoEx) : 0;
+        query->m_trafficAlarms.resize(n);
+        if (n)
+            memcpy(query->m_trafficAlarms.data(), bytes, n * sizeof(AlarmInfoEx));
+        query->m_nRecordCount = static_cast<int32_t>(n);
+    } else {
+        const size_t n = bytes ? length / sizeof(AlarmInfo) : 0;
+        query->m_alarms.resize(n);
+        if (n)
+            memcpy(query->m_alarms.data(), bytes, n * sizeof(AlarmInfo));
+        query->m_nRecordCount = static_cast<int32_t>(n);
+    }
+    ReturnMsg(waiting, 0);
+}
+
+void ADSClientMdl::OnQueryAlarmCountAnswer(CFLMessage* packet, RWSDKMessage* waiting)
+{
+    auto* query = waiting->Payload<QueryAlarmCountMsg>();
+    auto* answer = dynamic_cast<CFLCUQueryAlarmCountResponse*>(packet);
+    if (query && answer) {
+        query->m_nTotal = answer->m_nCount;
+        if (query->m_condition.bAllChannels)
+            for (size_t i = 0; i < 7 && i < answer->m_plans.size(); ++i)
+                query->m_nLevelCounts[i] = atoi(answer->m_plans[i].c_str());
+    }
+    ReturnMsg(waiting, 0);
 }
 
 bool ADSClientMdl::ResolveSource(IRWSDKHost* host, const std::string& device, uint32_t channel, uint32_t type,

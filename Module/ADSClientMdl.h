@@ -57,7 +57,9 @@ private:
     void OnAdsReconnect();
     void OnAdsNetClose(RWSDKMessage* msg);
     void HandlePduDataNotify(NetSessionOnPduMsg* pdu);
-    void HandleAnswer(CFLMessage* packet);
+    void HandleAnswer(CFLMessage* packet, const std::vector<char>& body);
+    void OnQueryAlarmAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
+    void OnQueryAlarmCountAnswer(CFLMessage* packet, RWSDKMessage* waiting);
     void OnLoginAdsResponse(CFLMessage* packet, RWSDKMessage* waiting);
     int OnAlarmReportRequest(CFLReportAlarmRequest* report, const std::vector<char>& body);
     int OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, const std::vector<char>& body);

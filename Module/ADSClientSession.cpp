@@ -15,11 +15,14 @@
 #include "Src/msg/ServerDisConnectMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUAlarmUpdate.h"
+#include "cfl/client/CFLCUQueryAlarm.h"
+#include "cfl/client/CFLCUQueryAlarmCount.h"
 #include "cfl/client/CFLLogin.h"
 #include "cfl/client/CFLNotifyAlarmSchemeChange.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "cfl/further/CFLCUAlarmUpdateConfirm.h"
 #include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGPUtil.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "wbl/net/DNetUtil.h"
 #include "wbl/str/DStr.h"
@@ -218,7 +221,8 @@ int ADSClientSession::DealWithNetClose(int socketId, int)
 bool ADSClientSession::Handles(int typeId)
 {
     return typeId == RWSDK_CMD_SET_ALARM_ENABLE || typeId == RWSDK_CMD_NOTIFY_SCHEME_INVALIDATE ||
-           typeId == RWSDK_CMD_CONFIRM_ALARM;
+           typeId == RWSDK_CMD_CONFIRM_ALARM || typeId == RWSDK_CMD_QUERY_ALARM ||
+           typeId == RWSDK_CMD_QUERY_ALARM_COUNT;
 }
 
 int ADSClientSession::HandleRequest(RWSDKMessage* msg)
@@ -230,6 +234,10 @@ int ADSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandleSchemeInvalidate(msg);
         case RWSDK_CMD_CONFIRM_ALARM:
             return HandleConfirmAlarm(msg);
+        case RWSDK_CMD_QUERY_ALARM:
+            return HandleQueryAlarm(msg);
+        case RWSDK_CMD_QUERY_ALARM_COUNT:
+            return HandleQueryAlarmCount(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -322,6 +330,123 @@ int ADSClientSession::HandleConfirmAlarm(RWSDKMessage* msg)
     request->m_nAlarmNewLevel = static_cast<uint32_t>(info.nNewLevel);
     wbl::DStr::strcpy_x(request->m_szAlarmId, sizeof request->m_szAlarmId, info.szAlarmId);
     wbl::DStr::strcpy_x(request->m_szMessage, sizeof request->m_szMessage, info.szMessage);
+    return SendAndWait(request, msg);
+}
+
+int ADSClientSession::CheckSource(IRWSDKHost* host, const char* channelId, int type, SourceRules rules,
+                                  std::string& device, int& channel)
+{
+    DGP::DGroupParser* org = host ? host->GetGroupParser(2) : nullptr;
+    if (!org || !channelId || !*channelId)
+        return RWSDK_RET_UNKNOW_CHANNEL;
+    std::unique_ptr<DGP::ChannelInfo> record;
+    bool fits = false;
+    switch (DGP::GetChnlIdField(channelId, 3)) {
+        case DGP::UNIT_ENC:
+            record.reset(new DGP::EncChannelInfo);
+            fits = type != 2;
+            break;
+        case DGP::UNIT_ALARM_IN: {
+            record.reset(new DGP::AlarmInChannelInfo);
+            const bool common = type == 0 || type == 2;
+            if (rules == RULES_QUERY)
+                fits = common || InRange(type, 17, 19) || InRange(type, 81, 89) || InRange(type, 109, 113) ||
+                       InRange(type, 2602, 2699);
+            else if (rules == RULES_QUERY_EX)
+                fits = common || InRange(type, 17, 19) || InRange(type, 81, 84);
+            else if (rules == RULES_COUNT)
+                fits = common || InRange(type, 17, 19) || InRange(type, 81, 89);
+            else
+                fits = common || InRange(type, 81, 89) || InRange(type, 109, 113);
+            break;
+        }
+        case DGP::UNIT_DOOR_CTRL:
+            record.reset(new DGP::DoorCtrlChannelInfo);
+            fits = InRange(type, 40, 70);
+            break;
+        case DGP::UNIT_VOICE:
+            if (rules != RULES_QUERY)
+                return RWSDK_RET_UNKNOW_CHANNEL;
+            record.reset(new DGP::VoiceChannelInfo);
+            fits = type == 1907;
+            break;
+        case DGP::UNIT_DYN:
+            if (rules == RULES_TRANSFER)
+                return RWSDK_RET_UNKNOW_CHANNEL;
+            record.reset(new DGP::DynChannelInfo);
+            fits = InRange(type, 20, 25) || InRange(type, 1800, 1905) || InRange(type, 2000, 2400);
+            break;
+        default:
+            return RWSDK_RET_UNKNOW_CHANNEL;
+    }
+    if (org->GetChannelInfo(channelId, *record) != 0)
+        return RWSDK_RET_UNKNOW_CHANNEL;
+    if (!fits)
+        return RWSDK_RET_ALARMTYPE_NOT_MATCH;
+    device = record->m_strDevCode;
+    channel = record->m_nChannelIndex;
+    return 0;
+}
+
+int ADSClientSession::HandleQueryAlarm(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<QueryAlarmMsg>();
+    if (!query)
+        return RWSDK_RET_MSG_EMPTY;
+    const AlarmQueryCondition& c = query->m_condition;
+    if (c.nExtended)
+        return RWSDK_RET_MSG_INVALID_CMD;  // the extended query is not served here
+    std::string device;
+    int channel = 0;
+    if (int r = CheckSource(m_pHost, c.szChannelId, c.nAlarmType, RULES_QUERY, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUQueryAlarmRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nStartTime = static_cast<uint32_t>(c.nStartTime);
+    request->m_nEndTime = static_cast<uint32_t>(c.nEndTime);
+    request->SetLevelFilter(static_cast<uint64_t>(c.nAlarmLevel));
+    request->m_nSource = static_cast<uint32_t>(c.nSource);
+    request->m_nType = static_cast<uint32_t>(c.nAlarmType);
+    request->m_nDevType = static_cast<uint32_t>(c.nDevType);
+    request->m_nFirstNo = static_cast<uint32_t>(query->m_nFirstNo);
+    request->m_nCount = static_cast<uint32_t>(query->m_nCount);
+    request->m_nUserId = m_nId;
+    wbl::DStr::strcpy_x(request->m_szPlanName, sizeof request->m_szPlanName, query->m_szPlanName);
+    return SendAndWait(request, msg);
+}
+
+int ADSClientSession::HandleQueryAlarmCount(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<QueryAlarmCountMsg>();
+    if (!query)
+        return RWSDK_RET_MSG_EMPTY;
+    const AlarmQueryCondition& c = query->m_condition;
+    auto* request = new (std::nothrow) CFLCUQueryAlarmCountRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    if (c.bAllChannels) {
+        request->m_nAlarmType = 4294967295u;
+    } else {
+        std::string device;
+        int channel = 0;
+        if (int r = CheckSource(m_pHost, c.szChannelId, c.nAlarmType, RULES_COUNT, device, channel))
+            return r;
+        wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+        request->m_nChannelNo = static_cast<uint32_t>(channel);
+        request->m_nAlarmType = static_cast<uint32_t>(c.nAlarmType);
+    }
+    request->m_nStartTime = static_cast<uint32_t>(c.nStartTime);
+    request->m_nEndTime = static_cast<uint32_t>(c.nEndTime);
+    request->m_nAlarmLevel = static_cast<uint32_t>(c.nAlarmLevel);
+    request->m_nSource = static_cast<uint32_t>(c.nSource);
+    request->m_nDevType = static_cast<uint32_t>(c.nDevType);
+    request->m_nType = static_cast<uint32_t>(query->m_nCountType);
+    request->m_nUserId = m_nId;
+    wbl::DStr::strcpy_x(request->m_szPlanName, sizeof request->m_szPlanName, query->m_szPlanName);
     return SendAndWait(request, msg);
 }
 

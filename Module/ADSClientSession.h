@@ -54,6 +54,18 @@ private:
     int HandleSetAlarmEnable(RWSDKMessage* msg);
     int HandleSchemeInvalidate(RWSDKMessage* msg);
     int HandleConfirmAlarm(RWSDKMessage* msg);
+    int HandleQueryAlarm(RWSDKMessage* msg);
+    int HandleQueryAlarmCount(RWSDKMessage* msg);
+public:
+    // Which request's alarm-type rules a source check applies.
+    enum SourceRules { RULES_QUERY = 0, RULES_QUERY_EX = 1, RULES_COUNT = 2, RULES_TRANSFER = 3 };
+    // The device and channel of an alarm query's source channel: 0, 9 for a
+    // channel of another unit type or one the organisation lacks, 23 for an
+    // alarm type the channel's unit cannot raise.
+    static int CheckSource(IRWSDKHost* host, const char* channelId, int alarmType, SourceRules rules,
+                           std::string& device, int& channel);
+
+private:
     // The device code and channel index of the confirmed alarm's source.
     int ConfirmSource(const char* channelId, int alarmType, std::string& device, int& channel);
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "Module/CMSClientMdl.h"
@@ -22,6 +24,9 @@
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUControlOut.h"
 #include "cfl/client/CFLCUPoint.h"
+#include "cfl/client/CFLCUQueryAlarm.h"
+#include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "cfl/client/CFLCUDeviceStatus.h"
 #include "cfl/client/CFLCUGetDevDms.h"
 #include "cfl/client/CFLCUHeartBeat.h"
@@ -435,6 +440,71 @@ TEST_F(AdsEndToEnd, ATransferredAlarmNeedsAnEncoderChannelEvenForADeviceType)
     for (const Answer& a : m_log.All())
         n += a.typeId == RWSDK_CMD_ADS_TRANSFER_ALARM ? 1 : 0;
     EXPECT_EQ(1u, n);  // channel 9 is not in the organisation: dropped before channel 1 came
+}
+
+// Keeps the record counts of alarm query answers.
+struct QuerySeen {
+    std::mutex mutex;
+    std::map<int, std::pair<int, size_t>> bySeq;  // records, traffic records
+    static int OnMsg(int, RWSDKCBMessage* payload, void* user)
+    {
+        auto* self = static_cast<QuerySeen*>(user);
+        if (auto* q = dynamic_cast<QueryAlarmMsg*>(payload)) {
+            std::lock_guard<std::mutex> g(self->mutex);
+            self->bySeq[q->m_nSequence] = {q->m_nRecordCount, q->m_trafficAlarms.size()};
+        }
+        return 0;
+    }
+};
+
+TEST_F(AdsEndToEnd, AlarmQueriesCheckTheirSourceAndCopyTheFixedRecords)
+{
+    QuerySeen seen;
+    m_alarm->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+    ASSERT_EQ(0, m_alarm->AddCallbackInfo(QuerySeen::OnMsg, &seen));
+    ASSERT_EQ(0, m_alarm->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
+    DGP::AlarmInChannelInfo input;
+    input.m_nChannelIndex = 4;
+    m_entity->GetGroupParser(2)->AddChannel("DEV1$3$0$4", "DEV1", input);
+    // One 4776-byte record: one alarm record, or one traffic record and a remainder.
+    m_adsSim.SetHandler(109, [](CFLMessage* request) {
+        auto* answer = dynamic_cast<CFLFramedResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
+        if (answer) {
+            std::string record(4776, 'r');
+            answer->Http().SetBody(record.data(), static_cast<int32_t>(record.size()));
+            answer->Http().m_nContentLength = static_cast<int32_t>(record.size());
+        }
+        return static_cast<CFLMessageResponse*>(answer);
+    });
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    const struct {
+        const char* channel;
+        int type;
+        int result;
+        int records;
+        size_t traffic;
+    } cases[] = {
+        {"DEV1$3$0$4", 85, 0, 1, 0},                          // an alarm-input type
+        {"DEV1$1$0$1", 250, 0, 1, 1},                         // a traffic type: 4544-byte records
+        {"DEV1$3$0$4", 1, RWSDK_RET_ALARMTYPE_NOT_MATCH, 0, 0},  // not an alarm-input type
+        {"DEV1$1$0$1", 2, RWSDK_RET_ALARMTYPE_NOT_MATCH, 0, 0},
+        {"DEV1$5$0$1", 0, RWSDK_RET_UNKNOW_CHANNEL, 0, 0},       // a unit type without alarms
+        {"DEV1$3$0$9", 85, RWSDK_RET_UNKNOW_CHANNEL, 0, 0},      // not in the organisation
+    };
+    for (const auto& c : cases) {
+        AlarmQueryCondition condition = AlarmQueryCondition::Zero();
+        snprintf(condition.szChannelId, sizeof condition.szChannelId, "%s", c.channel);
+        condition.nAlarmType = c.type;
+        int seq = m_alarm->QueryAlarm(&condition, 0, 20, "");
+        ASSERT_GT(seq, 0);
+        EXPECT_EQ(c.result, WaitResult(seq)) << c.channel << " " << c.type;
+        std::lock_guard<std::mutex> g(seen.mutex);
+        EXPECT_EQ(c.records, seen.bySeq[seq].first) << c.channel << " " << c.type;
+        EXPECT_EQ(c.traffic, seen.bySeq[seq].second) << c.channel << " " << c.type;
+    }
+    EXPECT_EQ(2, m_adsSim.CountOf(109));
+    m_alarm->DelCallbackInfo(QuerySeen::OnMsg, &seen);
 }
 
 TEST_F(AdsEndToEnd, ALostAlarmServerIsReportedAndLoggedInAgainWhileTheDmsKeepsWorking)
