@@ -1,5 +1,6 @@
 #include "Module/ADSClientSession.h"
 
+#include <cstring>
 #include <new>
 
 #include "Module/ADSClientMdl.h"
@@ -21,6 +22,7 @@
 #include "cfl/client/CFLNotifyAlarmSchemeChange.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "cfl/further/CFLCUAlarmUpdateConfirm.h"
+#include "cfl/further/CFLOption.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGPUtil.h"
 #include "client/data/DGP/DGroupParser.h"
@@ -222,7 +224,8 @@ bool ADSClientSession::Handles(int typeId)
 {
     return typeId == RWSDK_CMD_SET_ALARM_ENABLE || typeId == RWSDK_CMD_NOTIFY_SCHEME_INVALIDATE ||
            typeId == RWSDK_CMD_CONFIRM_ALARM || typeId == RWSDK_CMD_QUERY_ALARM ||
-           typeId == RWSDK_CMD_QUERY_ALARM_COUNT;
+           typeId == RWSDK_CMD_QUERY_ALARM_COUNT || typeId == RWSDK_CMD_ALARM_PIC_PATH ||
+           typeId == RWSDK_CMD_SET_ALARM_ACCEPT_CAPACITY;
 }
 
 int ADSClientSession::HandleRequest(RWSDKMessage* msg)
@@ -238,6 +241,9 @@ int ADSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandleQueryAlarm(msg);
         case RWSDK_CMD_QUERY_ALARM_COUNT:
             return HandleQueryAlarmCount(msg);
+        case RWSDK_CMD_ALARM_PIC_PATH:
+        case RWSDK_CMD_SET_ALARM_ACCEPT_CAPACITY:
+            return HandleOption(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -330,6 +336,26 @@ int ADSClientSession::HandleConfirmAlarm(RWSDKMessage* msg)
     request->m_nAlarmNewLevel = static_cast<uint32_t>(info.nNewLevel);
     wbl::DStr::strcpy_x(request->m_szAlarmId, sizeof request->m_szAlarmId, info.szAlarmId);
     wbl::DStr::strcpy_x(request->m_szMessage, sizeof request->m_szMessage, info.szMessage);
+    return SendAndWait(request, msg);
+}
+
+int ADSClientSession::HandleOption(RWSDKMessage* msg)
+{
+    auto* request = new (std::nothrow) CFLOptionRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    if (auto* path = msg->Payload<AlarmPicPathMsg>()) {
+        request->SetOptionName("UpdateAlarmPicPath");
+        request->SetParam("AlarmId", std::string(path->m_szAlarmId, strnlen(path->m_szAlarmId, sizeof path->m_szAlarmId)));
+        request->SetParam("PicPath", std::string(path->m_szPicPath, strnlen(path->m_szPicPath, sizeof path->m_szPicPath)));
+    } else if (auto* capacity = msg->Payload<SetAlarmAcceptCapacityMsg>()) {
+        request->SetOptionName("AlarmCapacity");
+        request->SetParam("Accept", capacity->m_nCount != 0 ? "1" : "0");
+        request->SetParam("Count", std::to_string(capacity->m_nCount));
+    } else {
+        return RWSDK_RET_MSG_EMPTY;
+    }
     return SendAndWait(request, msg);
 }
 

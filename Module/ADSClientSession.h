@@ -56,6 +56,7 @@ private:
     int HandleConfirmAlarm(RWSDKMessage* msg);
     int HandleQueryAlarm(RWSDKMessage* msg);
     int HandleQueryAlarmCount(RWSDKMessage* msg);
+    int HandleOption(RWSDKMessage* msg);
 public:
     // Which request's alarm-type rules a source check applies.
     enum SourceRules { RULES_QUERY = 0, RULES_QUERY_EX = 1, RULES_COUNT = 2, RULES_TRANSFER = 3 };

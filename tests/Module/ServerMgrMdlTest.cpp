@@ -35,6 +35,7 @@
 #include "cfl/client/CFLLogin.h"
 #include "cfl/client/CFLReportAlarm.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
+#include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLTransferAlarm.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
@@ -505,6 +506,25 @@ TEST_F(AdsEndToEnd, AlarmQueriesCheckTheirSourceAndCopyTheFixedRecords)
     }
     EXPECT_EQ(2, m_adsSim.CountOf(109));
     m_alarm->DelCallbackInfo(QuerySeen::OnMsg, &seen);
+}
+
+TEST_F(AdsEndToEnd, TheAcceptCapacityTravelsAsAnOption)
+{
+    std::vector<std::string> options;
+    m_adsSim.SetHandler(CFLOptionRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* option = dynamic_cast<CFLOptionRequest*>(request))
+            options.push_back(option->GetOptionName() + " " + option->GetParam("Accept") + " " +
+                              option->GetParam("Count"));
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    for (int count : {0, 25}) {
+        int seq = m_alarm->SetAlarmAcceptCapacity(count);
+        ASSERT_GT(seq, 0);
+        EXPECT_EQ(0, WaitResult(seq));
+    }
+    EXPECT_EQ((std::vector<std::string>{"AlarmCapacity 0 0", "AlarmCapacity 1 25"}), options);
 }
 
 TEST_F(AdsEndToEnd, ALostAlarmServerIsReportedAndLoggedInAgainWhileTheDmsKeepsWorking)
