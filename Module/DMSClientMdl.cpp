@@ -24,6 +24,7 @@
 #include "cfl/client/CFLCUPtz.h"
 #include "cfl/client/CFLCUPtzArrange.h"
 #include "cfl/client/CFLCUPtzNotify.h"
+#include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -213,6 +214,16 @@ void DMSClientMdl::OnConnectToDmsResponse(CFLMessage* packet, RWSDKMessage* wait
     ReturnMsg(waiting, 0);
 }
 
+void DMSClientMdl::OnFocusValueResponse(CFLCUGetFocuseControlValueResponse* answer, RWSDKMessage* waiting)
+{
+    if (auto* query = waiting->Payload<QueryFocusControlStatue>()) {
+        query->m_fZoom = answer->m_fZoom;
+        query->m_fFocus = answer->m_fFocus;
+        query->m_nStatus = static_cast<int32_t>(answer->m_nStatue);
+    }
+    ReturnMsg(waiting, 0);
+}
+
 void DMSClientMdl::OnControlOutResponse(RWSDKMessage* waiting)
 {
     auto* out = waiting->Payload<PtzCtrlOutMsg>();
@@ -310,6 +321,8 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>&)
             OnConnectToDmsResponse(packet, waiting.get());
         else if (packet->m_nOperation == CFLCUControlOutRequest::kOperation)
             OnControlOutResponse(waiting.get());
+        else if (auto* values = dynamic_cast<CFLCUGetFocuseControlValueResponse*>(packet))
+            OnFocusValueResponse(values, waiting.get());
         else
             ReturnMsg(waiting.get(), 0);
         return;

@@ -10,6 +10,7 @@
 #include "Src/msg/GetServerListMsg.h"
 
 class CFLMessage;
+class CFLCUGetFocuseControlValueResponse;
 
 namespace RWSdk {
 
@@ -71,6 +72,7 @@ private:
     void OnConnectToDmsResponse(CFLMessage* packet, RWSDKMessage* waiting);
     // A switched alarm output is told as a notice; the request gets no answer.
     void OnControlOutResponse(RWSDKMessage* waiting);
+    void OnFocusValueResponse(CFLCUGetFocuseControlValueResponse* answer, RWSDKMessage* waiting);
     void StartHBTimer();
     void StartReconTimer();
     SessionRef GetOnlineSession(const std::string& serverId);

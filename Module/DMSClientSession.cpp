@@ -23,6 +23,8 @@
 #include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
 #include "cfl/client/CFLCUPtzArrange.h"
+#include "cfl/further/CFLCUFocuseControl.h"
+#include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "wbl/net/DNetUtil.h"
@@ -232,6 +234,8 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_PTZ_TIME_PRE_POINT_OPER:
         case RWSDK_CMD_SET_PRE_POINT_TIME:
         case RWSDK_CMD_PTZ_CTRL_OUT:
+        case RWSDK_CMD_FOCUSE_CONTROL:
+        case RWSDK_CMD_QUERY_FOCUS_CONTROL_STATUE:
             return true;
         default:
             return false;
@@ -256,6 +260,10 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandleTimePrePoint(msg);
         case RWSDK_CMD_PTZ_CTRL_OUT:
             return HandleControlOut(msg);
+        case RWSDK_CMD_FOCUSE_CONTROL:
+            return HandleFocuseControl(msg);
+        case RWSDK_CMD_QUERY_FOCUS_CONTROL_STATUE:
+            return HandleQueryFocusControl(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -455,6 +463,43 @@ int DMSClientSession::HandleControlOut(RWSDKMessage* msg)
     } else {
         request->m_nCommand = static_cast<uint32_t>(out->m_nCommand);
     }
+    return SendAndWait(request, msg, true);
+}
+
+int DMSClientSession::HandleFocuseControl(RWSDKMessage* msg)
+{
+    auto* focus = msg->Payload<FocuseControlMsg>();
+    if (!focus)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(focus->m_szChannelId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUFocuseControlRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nFocuseControl = static_cast<uint32_t>(focus->m_nMode);
+    request->m_fZoom = focus->m_fZoom;
+    request->m_fFocus = focus->m_fFocus;
+    return SendAndWait(request, msg, true);
+}
+
+int DMSClientSession::HandleQueryFocusControl(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<QueryFocusControlStatue>();
+    if (!query)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(query->m_szChannelId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUGetFocuseControlValueRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
     return SendAndWait(request, msg, true);
 }
 

@@ -64,6 +64,8 @@ private:
     int HandlePrePoint(RWSDKMessage* msg);
     int HandleTimePrePoint(RWSDKMessage* msg);
     int HandleControlOut(RWSDKMessage* msg);
+    int HandleFocuseControl(RWSDKMessage* msg);
+    int HandleQueryFocusControl(RWSDKMessage* msg);
 
     wbl::DMutex m_mutex;
     DMSClientMdl* m_pOwner;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include "Src/SdkTestEnv.h"
 #include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/GetServerListMsg.h"
+#include "Src/msg/PtzMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUAlarmUpdate.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
@@ -35,6 +37,8 @@
 #include "cfl/client/CFLLogin.h"
 #include "cfl/client/CFLReportAlarm.h"
 #include "cfl/client/CFLSetAlarmEnable.h"
+#include "cfl/further/CFLCUFocuseControl.h"
+#include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLTransferAlarm.h"
 #include "platformsim/PlatformSim.h"
@@ -249,6 +253,89 @@ TEST_F(DmsEndToEnd, PresetsCarryTheirPointAndAnAlarmOutputIsToldAsANotice)
     ASSERT_EQ(1, m_dmsSim.CountOf(CFLCUControlOutRequest::kOperation));
     for (const Answer& a : m_log.All())
         EXPECT_FALSE(a.sequence == seq && a.typeId == RWSDK_CMD_PTZ_CTRL_OUT) << "the request itself is not answered";
+}
+
+// The focus values of a query's answer, as the callback sees them.
+struct FocusSeen {
+    std::mutex mutex;
+    std::condition_variable cond;
+    bool seen = false;
+    float zoom = 0, focus = 0;
+    int status = 0;
+    static int OnMsg(int, RWSDKCBMessage* payload, void* user)
+    {
+        auto* self = static_cast<FocusSeen*>(user);
+        if (auto* q = dynamic_cast<QueryFocusControlStatue*>(payload)) {
+            std::lock_guard<std::mutex> lock(self->mutex);
+            self->zoom = q->m_fZoom;
+            self->focus = q->m_fFocus;
+            self->status = q->m_nStatus;
+            self->seen = true;
+            self->cond.notify_all();
+        }
+        return 0;
+    }
+};
+
+TEST_F(DmsEndToEnd, FocusIsSetAndItsValuesAreReadBack)
+{
+    std::string sent;
+    m_dmsSim.SetHandler(CFLCUFocuseControlRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* f = dynamic_cast<CFLCUFocuseControlRequest*>(request))
+            sent = std::string(f->m_szId) + "/" + std::to_string(f->m_nChannelNo) + "/" +
+                   std::to_string(f->m_nFocuseControl) + "/" + std::to_string(f->m_fZoom) + "/" +
+                   std::to_string(f->m_fFocus);
+        // Our answer class of this operation writes nothing; a server's
+        // answer is the bare head.
+        auto* answer = new CFLHeadOnlyResponse<CFLCUFocuseControlRequest::kOperation>;
+        answer->m_nUnit = request->m_nUnit;
+        answer->m_nSession = request->m_nSession;
+        answer->m_nSequence = request->m_nSequence;
+        answer->m_nId = request->m_nId;
+        answer->m_nStatusCode = 200;
+        return answer;
+    });
+    m_dmsSim.SetHandler(CFLCUGetFocuseControlValueRequest::kOperation, [](CFLMessage* request) {
+        auto* q = dynamic_cast<CFLCUGetFocuseControlValueRequest*>(request);
+        EXPECT_NE(nullptr, q);
+        if (q) {
+            EXPECT_STREQ("DEV1", q->m_szId);
+            EXPECT_EQ(1u, q->m_nChannelNo);
+        }
+        CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+        if (auto* values = dynamic_cast<CFLCUGetFocuseControlValueResponse*>(answer)) {
+            values->m_fZoom = 2.5f;
+            values->m_fFocus = 0.75f;
+            values->m_nStatue = 3;
+            values->m_nChannelNo = 1;
+        } else {
+            ADD_FAILURE() << "no focus value answer class";
+        }
+        return answer;
+    });
+    FocusSeen values;
+    ASSERT_EQ(0, m_ptz->AddCallbackInfo(FocusSeen::OnMsg, &values));
+    LogInAndListDms();
+    int seq = m_ptz->FocuseControl("DEV1$1$0$1", 2, 1.5f, 0.25f);
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, WaitResult(seq));
+    EXPECT_EQ("DEV1/1/2/1.500000/0.250000", sent);
+
+    seq = m_ptz->QueryFocusControlStatue("DEV1$1$0$1");
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, WaitResult(seq));
+    {
+        std::unique_lock<std::mutex> lock(values.mutex);
+        ASSERT_TRUE(values.cond.wait_for(lock, std::chrono::seconds(30), [&] { return values.seen; }));
+        EXPECT_FLOAT_EQ(2.5f, values.zoom);
+        EXPECT_FLOAT_EQ(0.75f, values.focus);
+        EXPECT_EQ(3, values.status);
+    }
+    // An unknown channel sends nothing.
+    const int queries = m_dmsSim.CountOf(CFLCUGetFocuseControlValueRequest::kOperation);
+    EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, WaitResult(m_ptz->QueryFocusControlStatue("DEV1$1$0$9")));
+    EXPECT_EQ(queries, m_dmsSim.CountOf(CFLCUGetFocuseControlValueRequest::kOperation));
+    m_ptz->DelCallbackInfo(FocusSeen::OnMsg, &values);
 }
 
 TEST_F(DmsEndToEnd, ADeviceWithoutAServerFailsWithNoSession)
