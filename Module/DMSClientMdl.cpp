@@ -1,5 +1,6 @@
 #include "Module/DMSClientMdl.h"
 
+#include <cstring>
 #include <ctime>
 #include <new>
 
@@ -25,6 +26,7 @@
 #include "cfl/client/CFLCUPtzArrange.h"
 #include "cfl/client/CFLCUPtzNotify.h"
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
+#include "cfl/further/CFLCUGetPtzCfg.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -224,6 +226,21 @@ void DMSClientMdl::OnFocusValueResponse(CFLCUGetFocuseControlValueResponse* answ
     ReturnMsg(waiting, 0);
 }
 
+void DMSClientMdl::OnPtzCfgResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
+{
+    if (auto* query = waiting->Payload<PtzTimeTaskQueryMsg>()) {
+        const HTTPCommon& http = packet->Http();
+        const char* text = body.empty() ? http.m_body : body.data();
+        const size_t length = body.empty() ? static_cast<size_t>(http.m_nBodyLength > 0 ? http.m_nBodyLength : 0)
+                                           : body.size();
+        // Copied as text: it ends at its first zero.
+        query->m_strTask.assign(text, strnlen(text, length));
+        if (query->m_strTask.size() > PtzTimeTaskQueryMsg::MAX_TASK_LENGTH)
+            query->m_strTask.resize(PtzTimeTaskQueryMsg::MAX_TASK_LENGTH);
+    }
+    ReturnMsg(waiting, 0);
+}
+
 void DMSClientMdl::OnControlOutResponse(RWSDKMessage* waiting)
 {
     auto* out = waiting->Payload<PtzCtrlOutMsg>();
@@ -307,7 +324,7 @@ void DMSClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
         HandleServerRequest(packet, pdu);
 }
 
-void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>&)
+void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& body)
 {
     if (packet->m_nOperation == CFLCUHeartBeatRequest::kOperation)
         return;
@@ -323,6 +340,8 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>&)
             OnControlOutResponse(waiting.get());
         else if (auto* values = dynamic_cast<CFLCUGetFocuseControlValueResponse*>(packet))
             OnFocusValueResponse(values, waiting.get());
+        else if (packet->m_nOperation == CFLCUGetPtzCfgRequset::kOperation)
+            OnPtzCfgResponse(packet, body, waiting.get());
         else
             ReturnMsg(waiting.get(), 0);
         return;

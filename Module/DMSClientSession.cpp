@@ -1,5 +1,6 @@
 #include "Module/DMSClientSession.h"
 
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <new>
@@ -23,6 +24,9 @@
 #include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
 #include "cfl/client/CFLCUPtzArrange.h"
+#include "cfl/client/CFLCUSaveCruise.h"
+#include "cfl/further/CFLCUGetPtzCfg.h"
+#include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUFocuseControl.h"
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "client/data/DGP/ChannelInfo.h"
@@ -106,7 +110,8 @@ int DMSClientSession::SendConnectToDms(const char* serverId, const std::string& 
     return SendAndWait(request, msg.get(), true);
 }
 
-int DMSClientSession::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, bool addressed)
+int DMSClientSession::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, bool addressed, const char* body,
+                                  int length)
 {
     PacketRef<CFLMessage> hold(packet);
     const int seq = m_pHost ? m_pHost->NewSequence() : 1;
@@ -117,7 +122,7 @@ int DMSClientSession::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, bool ad
                                 m_strServerIp.c_str());
             request->m_nServerPort = m_nPort;
         }
-    int result = SendPacket(packet);
+    int result = body ? SendLargePacket(packet, body, length) : SendPacket(packet);
     if (result == 0) {
         wbl::DMutexGuard guard(m_mutex);
         if (m_pOwner)
@@ -236,6 +241,9 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_PTZ_CTRL_OUT:
         case RWSDK_CMD_FOCUSE_CONTROL:
         case RWSDK_CMD_QUERY_FOCUS_CONTROL_STATUE:
+        case RWSDK_CMD_PTZ_TIME_TASK_SET:
+        case RWSDK_CMD_PTZ_TIME_TASK_QUERY:
+        case RWSDK_CMD_PTZ_SAVE_CRUISE_EX:
             return true;
         default:
             return false;
@@ -264,6 +272,12 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandleFocuseControl(msg);
         case RWSDK_CMD_QUERY_FOCUS_CONTROL_STATUE:
             return HandleQueryFocusControl(msg);
+        case RWSDK_CMD_PTZ_TIME_TASK_SET:
+            return HandlePtzTaskSet(msg);
+        case RWSDK_CMD_PTZ_TIME_TASK_QUERY:
+            return HandlePtzTaskQuery(msg);
+        case RWSDK_CMD_PTZ_SAVE_CRUISE_EX:
+            return HandleSaveCruise(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -500,6 +514,64 @@ int DMSClientSession::HandleQueryFocusControl(RWSDKMessage* msg)
         return RWSDK_RET_SENDDATA_EMPTY;
     wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, device.c_str());
     request->m_nChannelNo = static_cast<uint32_t>(channel);
+    return SendAndWait(request, msg, true);
+}
+
+int DMSClientSession::HandlePtzTaskSet(RWSDKMessage* msg)
+{
+    auto* task = msg->Payload<PtzTimeTaskSetMsg>();
+    if (!task)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(task->m_szChannelId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUSetPtzCfgRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    request->m_strDevCode = device;
+    request->m_nChannelNo = channel;
+    request->m_strCfg = task->m_strTask;
+    request->ToXml();
+    const std::string body = request->m_strXml;
+    return SendAndWait(request, msg, true, body.data(), static_cast<int>(body.size()));
+}
+
+int DMSClientSession::HandlePtzTaskQuery(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<PtzTimeTaskQueryMsg>();
+    if (!query)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(query->m_szChannelId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUGetPtzCfgRequset;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    request->m_strDevCode = device;
+    request->m_nChannelNo = channel;
+    return SendAndWait(request, msg, true);
+}
+
+int DMSClientSession::HandleSaveCruise(RWSDKMessage* msg)
+{
+    auto* cruise = msg->Payload<PtzSaveCruiseMsg>();
+    if (!cruise)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(cruise->m_szChannelId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUSaveCruiseRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    snprintf(request->m_szCameraId, sizeof request->m_szCameraId, "%s$%d", device.c_str(), channel);
+    wbl::DStr::strcpy_x(request->m_szXml, sizeof request->m_szXml, cruise->m_strXml.c_str());
+    request->m_nClientId = 0;
+    request->m_nCruiseId = 0;
     return SendAndWait(request, msg, true);
 }
 

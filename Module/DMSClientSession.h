@@ -50,7 +50,9 @@ public:
 private:
     int Relay(CFLMessage* packet, const char* body);
     // Sends with a new sequence number; on 0 the request waits in the module.
-    int SendAndWait(CFLMessage* packet, RWSDKMessage* msg, bool addressed);
+    // A body given goes as a large packet.
+    int SendAndWait(CFLMessage* packet, RWSDKMessage* msg, bool addressed, const char* body = nullptr,
+                    int length = 0);
     // The device id and channel index of a channel id in the organisation
     // data; 9 when it is not there.
     int LookupChannel(const char* channelId, std::string& deviceId, int& channelNo);
@@ -65,6 +67,9 @@ private:
     int HandleTimePrePoint(RWSDKMessage* msg);
     int HandleControlOut(RWSDKMessage* msg);
     int HandleFocuseControl(RWSDKMessage* msg);
+    int HandlePtzTaskSet(RWSDKMessage* msg);
+    int HandlePtzTaskQuery(RWSDKMessage* msg);
+    int HandleSaveCruise(RWSDKMessage* msg);
     int HandleQueryFocusControl(RWSDKMessage* msg);
 
     wbl::DMutex m_mutex;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -39,6 +40,9 @@
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "cfl/further/CFLCUFocuseControl.h"
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
+#include "cfl/further/CFLCUGetPtzCfg.h"
+#include "cfl/further/CFLCUSetPtzCfg.h"
+#include "cfl/client/CFLCUSaveCruise.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLTransferAlarm.h"
 #include "platformsim/PlatformSim.h"
@@ -255,25 +259,35 @@ TEST_F(DmsEndToEnd, PresetsCarryTheirPointAndAnAlarmOutputIsToldAsANotice)
         EXPECT_FALSE(a.sequence == seq && a.typeId == RWSDK_CMD_PTZ_CTRL_OUT) << "the request itself is not answered";
 }
 
-// The focus values of a query's answer, as the callback sees them.
+// The values of query answers, as the callback sees them.
 struct FocusSeen {
     std::mutex mutex;
     std::condition_variable cond;
     bool seen = false;
     float zoom = 0, focus = 0;
     int status = 0;
+    bool taskSeen = false;
+    std::string task;
     static int OnMsg(int, RWSDKCBMessage* payload, void* user)
     {
         auto* self = static_cast<FocusSeen*>(user);
+        std::lock_guard<std::mutex> lock(self->mutex);
         if (auto* q = dynamic_cast<QueryFocusControlStatue*>(payload)) {
-            std::lock_guard<std::mutex> lock(self->mutex);
             self->zoom = q->m_fZoom;
             self->focus = q->m_fFocus;
             self->status = q->m_nStatus;
             self->seen = true;
-            self->cond.notify_all();
+        } else if (auto* t = dynamic_cast<PtzTimeTaskQueryMsg*>(payload)) {
+            self->task = t->m_strTask;
+            self->taskSeen = true;
         }
+        self->cond.notify_all();
         return 0;
+    }
+    bool WaitTask()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return cond.wait_for(lock, std::chrono::seconds(30), [&] { return taskSeen; });
     }
 };
 
@@ -335,6 +349,69 @@ TEST_F(DmsEndToEnd, FocusIsSetAndItsValuesAreReadBack)
     const int queries = m_dmsSim.CountOf(CFLCUGetFocuseControlValueRequest::kOperation);
     EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, WaitResult(m_ptz->QueryFocusControlStatue("DEV1$1$0$9")));
     EXPECT_EQ(queries, m_dmsSim.CountOf(CFLCUGetFocuseControlValueRequest::kOperation));
+    m_ptz->DelCallbackInfo(FocusSeen::OnMsg, &values);
+}
+
+TEST_F(DmsEndToEnd, PtzConfigurationsTravelAsBodiesAndACruiseIsSavedThroughTheDevice)
+{
+    // A task above the packet's own body size goes behind the head.
+    const std::string task = "<task>" + std::string(9000, 'x') + "</task>";
+    std::string setSeen;
+    m_dmsSim.SetHandler(CFLCUSetPtzCfgRequest::kOperation, [&](CFLMessage* request) {
+        EXPECT_NE(nullptr, dynamic_cast<CFLCUSetPtzCfgRequest*>(request));
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    m_dmsSim.SetHandler(CFLCUGetPtzCfgRequset::kOperation, [](CFLMessage* request) {
+        auto* get = dynamic_cast<CFLCUGetPtzCfgRequset*>(request);
+        EXPECT_NE(nullptr, get);
+        if (get) {
+            EXPECT_EQ("DEV1", get->m_strDevCode);
+            EXPECT_EQ(1, get->m_nChannelNo);
+        }
+        CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+        HTTPCommon& http = answer->Http();
+        const char cfg[] = "<cfg>night</cfg>";
+        memcpy(http.m_body, cfg, sizeof cfg - 1);
+        http.m_nBodyLength = sizeof cfg - 1;
+        http.m_nContentLength = sizeof cfg - 1;
+        return answer;
+    });
+    std::string cruiseSeen;
+    m_dmsSim.SetHandler(CFLCUSaveCruiseRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* c = dynamic_cast<CFLCUSaveCruiseRequest*>(request))
+            cruiseSeen = std::string(c->m_szDevId) + "/" + std::to_string(c->m_nChannelNo) + "/" + c->m_szCameraId +
+                         "/" + c->m_szXml + "/" + std::to_string(c->m_nClientId);
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    FocusSeen values;
+    ASSERT_EQ(0, m_ptz->AddCallbackInfo(FocusSeen::OnMsg, &values));
+    LogInAndListDms();
+    int seq = m_ptz->PtzTimeTaskSet("DEV1$1$0$1", task.c_str());
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, WaitResult(seq));
+    for (const auto& seen : m_dmsSim.Requests())
+        if (seen.operation == CFLCUSetPtzCfgRequest::kOperation) {
+            CFLCUSetPtzCfgRequest read;
+            EXPECT_EQ(0, read.FromXml(seen.body.c_str()));
+            setSeen = read.m_strDevCode + "/" + std::to_string(read.m_nChannelNo) + "/" + read.m_strCfg;
+        }
+    EXPECT_EQ("DEV1/1/" + task, setSeen);
+
+    seq = m_ptz->PtzTimeTaskQuery("DEV1$1$0$1");
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, WaitResult(seq));
+    ASSERT_TRUE(values.WaitTask());
+    {
+        std::lock_guard<std::mutex> lock(values.mutex);
+        EXPECT_EQ("<cfg>night</cfg>", values.task);
+    }
+
+    const std::string cruise = "<Cruise><Point>1</Point></Cruise>";
+    seq = m_ptz->PtzSaveCruiseEx("DEV1$1$0$1", cruise.c_str(), static_cast<int>(cruise.size()));
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, WaitResult(seq));
+    EXPECT_EQ("DEV1/1/DEV1$1/" + cruise + "/0", cruiseSeen);
+    EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, WaitResult(m_ptz->PtzTimeTaskQuery("DEV1$1$0$9")));
     m_ptz->DelCallbackInfo(FocusSeen::OnMsg, &values);
 }
 
