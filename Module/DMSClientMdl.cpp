@@ -14,6 +14,7 @@
 #include "Src/msg/DisConnectToDmsMsg.h"
 #include "Src/msg/NetPduMsg.h"
 #include "Src/msg/NetSessionOnPduMsg.h"
+#include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "Src/msg/PtzStatusNotifyMsg.h"
 #include "Src/msg/SeverChangeNotifyMsg.h"
@@ -25,6 +26,8 @@
 #include "cfl/client/CFLCUPtz.h"
 #include "cfl/client/CFLCUPtzArrange.h"
 #include "cfl/client/CFLCUPtzNotify.h"
+#include "cfl/client/CFLCUQueryPersonCount.h"
+#include "cfl/client/CFLCUStartQueryPersonCount.h"
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "wbl/str/DStr.h"
@@ -226,15 +229,61 @@ void DMSClientMdl::OnFocusValueResponse(CFLCUGetFocuseControlValueResponse* answ
     ReturnMsg(waiting, 0);
 }
 
+namespace {
+
+// The answer's body: the separate large body when there is one.
+std::string BodyText(CFLMessage* packet, const std::vector<char>& body)
+{
+    const HTTPCommon& http = packet->Http();
+    const char* text = body.empty() ? http.m_body : body.data();
+    const size_t length =
+        body.empty() ? static_cast<size_t>(http.m_nBodyLength > 0 ? http.m_nBodyLength : 0) : body.size();
+    // Copied as text: it ends at its first zero.
+    return std::string(text, strnlen(text, length));
+}
+
+}  // namespace
+
+void DMSClientMdl::OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
+{
+    if (auto* rule = waiting->Payload<GetIvsRuleMsg>()) {
+        rule->m_strRules = BodyText(packet, body);
+        rule->m_nRulesLength = static_cast<int32_t>(rule->m_strRules.size());
+    } else if (auto* count = waiting->Payload<QueryPersonCountMsg>()) {
+        if (auto* answer = dynamic_cast<CFLCUStartQueryPersonCountResponse*>(packet)) {
+            count->m_nCount = static_cast<int32_t>(answer->m_nCount);
+            count->m_nQuerySession = static_cast<int32_t>(answer->m_nQuerySession);
+        }
+    } else if (auto* page = waiting->Payload<QueryPersonCountByPageMsg>()) {
+        auto* answer = dynamic_cast<CFLCUQueryPersonCountResponse*>(packet);
+        const std::string text = BodyText(packet, body);
+        if (!answer || answer->ParseBody(text.c_str(), static_cast<int32_t>(text.size())) < 0) {
+            // The caller learns of the bad page rather than waiting for ever.
+            ReturnMsg(waiting, -1);
+            return;
+        }
+        page->m_records.clear();
+        for (const CFLPersonRecord& in : answer->m_records) {
+            PersonCountInfo out;
+            out.nChannel = in.m_nChannel;
+            wbl::DStr::strcpy_x(out.szRuleName, sizeof out.szRuleName, in.m_szRuleName);
+            out.nStartTime = static_cast<int32_t>(in.m_nStartTime);
+            out.nEndTime = static_cast<int32_t>(in.m_nEndTime);
+            out.nEnteredSubTotal = in.m_nEnteredSubTotal;
+            out.nExitedSubtotal = in.m_nExitedSubtotal;
+            out.nAvgInside = in.m_nAvgInside;
+            out.nMaxInside = in.m_nMaxInside;
+            page->m_records.push_back(out);
+        }
+        page->m_nRecordCount = static_cast<int32_t>(page->m_records.size());
+    }
+    ReturnMsg(waiting, 0);
+}
+
 void DMSClientMdl::OnPtzCfgResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
 {
     if (auto* query = waiting->Payload<PtzTimeTaskQueryMsg>()) {
-        const HTTPCommon& http = packet->Http();
-        const char* text = body.empty() ? http.m_body : body.data();
-        const size_t length = body.empty() ? static_cast<size_t>(http.m_nBodyLength > 0 ? http.m_nBodyLength : 0)
-                                           : body.size();
-        // Copied as text: it ends at its first zero.
-        query->m_strTask.assign(text, strnlen(text, length));
+        query->m_strTask = BodyText(packet, body);
         if (query->m_strTask.size() > PtzTimeTaskQueryMsg::MAX_TASK_LENGTH)
             query->m_strTask.resize(PtzTimeTaskQueryMsg::MAX_TASK_LENGTH);
     }
@@ -304,10 +353,14 @@ int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
         return RWSDK_RET_MSG_EMPTY;
     if (!DMSClientSession::Handles(payload->m_nTypeId))
         return RWSDK_RET_MSG_INVALID_CMD;
-    auto* routed = dynamic_cast<ServerBaseMsg*>(payload);
-    if (!routed)
+    const char* serverId = nullptr;
+    if (auto* routed = dynamic_cast<ServerBaseMsg*>(payload))
+        serverId = routed->m_szServerId;
+    else if (auto* analysis = dynamic_cast<IntelligentBaseMsg*>(payload))
+        serverId = analysis->m_szServerId;
+    if (!serverId)
         return RWSDK_RET_MSG_INVALID_CMD;
-    SessionRef session = GetOnlineSession(routed->m_szServerId);
+    SessionRef session = GetOnlineSession(serverId);
     if (!session)
         return RWSDK_RET_DMSSESSION_NOT_FOUND;
     return session->HandleRequest(msg);
@@ -342,6 +395,10 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
             OnFocusValueResponse(values, waiting.get());
         else if (packet->m_nOperation == CFLCUGetPtzCfgRequset::kOperation)
             OnPtzCfgResponse(packet, body, waiting.get());
+        else if (waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_IVS_RULE ||
+                 waiting->GetPayload()->m_nTypeId == RWSDK_CMD_QUERY_PERSON_COUNT ||
+                 waiting->GetPayload()->m_nTypeId == RWSDK_CMD_QUERY_PERSON_COUNT_BY_PAGE)
+            OnIntelligentResponse(packet, body, waiting.get());
         else
             ReturnMsg(waiting.get(), 0);
         return;

@@ -72,6 +72,7 @@ private:
     void OnConnectToDmsResponse(CFLMessage* packet, RWSDKMessage* waiting);
     // A switched alarm output is told as a notice; the request gets no answer.
     void OnControlOutResponse(RWSDKMessage* waiting);
+    void OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnPtzCfgResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnFocusValueResponse(CFLCUGetFocuseControlValueResponse* answer, RWSDKMessage* waiting);
     void StartHBTimer();

@@ -16,6 +16,7 @@
 #include "Src/msg/DisConnectToDmsMsg.h"
 #include "Src/msg/NetPduMsg.h"
 #include "Src/msg/NetSessionOnPduMsg.h"
+#include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUCameraOperation.h"
@@ -24,7 +25,12 @@
 #include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
 #include "cfl/client/CFLCUPtzArrange.h"
+#include "cfl/client/CFLCUGetIVSRule.h"
+#include "cfl/client/CFLCUQueryPersonCount.h"
 #include "cfl/client/CFLCUSaveCruise.h"
+#include "cfl/client/CFLCUStartQueryPersonCount.h"
+#include "cfl/client/CFLCUStopQueryPersonCount.h"
+#include "cfl/server/CFLCUConIntelliTracler.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUFocuseControl.h"
@@ -244,6 +250,11 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_PTZ_TIME_TASK_SET:
         case RWSDK_CMD_PTZ_TIME_TASK_QUERY:
         case RWSDK_CMD_PTZ_SAVE_CRUISE_EX:
+        case RWSDK_CMD_GET_IVS_RULE:
+        case RWSDK_CMD_QUERY_PERSON_COUNT:
+        case RWSDK_CMD_QUERY_PERSON_COUNT_BY_PAGE:
+        case RWSDK_CMD_STOP_QUERY_PERSON_COUNT:
+        case RWSDK_CMD_INTELLIGENT_MANUAL_TRACK:
             return true;
         default:
             return false;
@@ -278,6 +289,16 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandlePtzTaskQuery(msg);
         case RWSDK_CMD_PTZ_SAVE_CRUISE_EX:
             return HandleSaveCruise(msg);
+        case RWSDK_CMD_GET_IVS_RULE:
+            return HandleGetIvsRule(msg);
+        case RWSDK_CMD_QUERY_PERSON_COUNT:
+            return HandlePersonCount(msg);
+        case RWSDK_CMD_QUERY_PERSON_COUNT_BY_PAGE:
+            return HandlePersonCountPage(msg);
+        case RWSDK_CMD_STOP_QUERY_PERSON_COUNT:
+            return HandleStopPersonCount(msg);
+        case RWSDK_CMD_INTELLIGENT_MANUAL_TRACK:
+            return HandleManualTrack(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -573,6 +594,102 @@ int DMSClientSession::HandleSaveCruise(RWSDKMessage* msg)
     request->m_nClientId = 0;
     request->m_nCruiseId = 0;
     return SendAndWait(request, msg, true);
+}
+
+int DMSClientSession::HandleGetIvsRule(RWSDKMessage* msg)
+{
+    auto* rule = msg->Payload<GetIvsRuleMsg>();
+    if (!rule)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(rule->m_szCameraId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUGetIVSRuleRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nClientId = m_nId;
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandlePersonCount(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<QueryPersonCountMsg>();
+    if (!query)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(query->m_szCameraId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUStartQueryPersonCountRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nStartTime = static_cast<uint32_t>(query->m_nStartTime);
+    request->m_nEndTime = static_cast<uint32_t>(query->m_nEndTime);
+    request->m_nGranularity = static_cast<uint32_t>(query->m_nGranularity);
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandlePersonCountPage(RWSDKMessage* msg)
+{
+    auto* page = msg->Payload<QueryPersonCountByPageMsg>();
+    if (!page)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(page->m_szCameraId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUQueryPersonCountRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, device.c_str());
+    request->m_nQuerySession = static_cast<uint32_t>(page->m_nQuerySession);
+    request->m_nBeginNum = static_cast<uint32_t>(page->m_nBeginNum);
+    request->m_nCount = static_cast<uint32_t>(page->m_nPageCount);
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandleStopPersonCount(RWSDKMessage* msg)
+{
+    auto* stop = msg->Payload<StopQueryPersonCountMsg>();
+    if (!stop)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(stop->m_szCameraId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUStopQueryPersonCountRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, device.c_str());
+    request->m_nQuerySession = static_cast<uint32_t>(stop->m_nQuerySession);
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandleManualTrack(RWSDKMessage* msg)
+{
+    auto* track = msg->Payload<IntelligentManualTrackMsg>();
+    if (!track)
+        return RWSDK_RET_MSG_EMPTY;
+    std::string device;
+    int channel = 0;
+    if (int r = LookupChannel(track->m_szCameraId, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUConIntelliTraclerRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nObject = static_cast<uint32_t>(track->m_nObject);
+    request->m_nLeft = static_cast<uint32_t>(track->m_nLeft);
+    request->m_nTop = static_cast<uint32_t>(track->m_nTop);
+    request->m_nRight = static_cast<uint32_t>(track->m_nRight);
+    request->m_nBottom = static_cast<uint32_t>(track->m_nBottom);
+    return SendAndWait(request, msg, false);
 }
 
 }  // namespace RWSdk

@@ -70,6 +70,11 @@ private:
     int HandlePtzTaskSet(RWSDKMessage* msg);
     int HandlePtzTaskQuery(RWSDKMessage* msg);
     int HandleSaveCruise(RWSDKMessage* msg);
+    int HandleGetIvsRule(RWSDKMessage* msg);
+    int HandlePersonCount(RWSDKMessage* msg);
+    int HandlePersonCountPage(RWSDKMessage* msg);
+    int HandleStopPersonCount(RWSDKMessage* msg);
+    int HandleManualTrack(RWSDKMessage* msg);
     int HandleQueryFocusControl(RWSDKMessage* msg);
 
     wbl::DMutex m_mutex;

@@ -3,6 +3,7 @@
 // and a second simulator playing the device management server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <condition_variable>
@@ -16,11 +17,13 @@
 #include "Module/ServerMgrMdl.h"
 #include "Src/IRWSDKAlarm.h"
 #include "Src/IRWSDKGeneral.h"
+#include "Src/IRWSDKIntelligent.h"
 #include "Src/IRWSDKPtz.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
 #include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/GetServerListMsg.h"
+#include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUAlarmUpdate.h"
@@ -42,7 +45,12 @@
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
+#include "cfl/client/CFLCUGetIVSRule.h"
+#include "cfl/client/CFLCUQueryPersonCount.h"
 #include "cfl/client/CFLCUSaveCruise.h"
+#include "cfl/client/CFLCUStartQueryPersonCount.h"
+#include "cfl/client/CFLCUStopQueryPersonCount.h"
+#include "cfl/server/CFLCUConIntelliTracler.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLTransferAlarm.h"
 #include "platformsim/PlatformSim.h"
@@ -268,6 +276,7 @@ struct FocusSeen {
     int status = 0;
     bool taskSeen = false;
     std::string task;
+    std::vector<std::string> texts;  // the intelligent answers in order
     static int OnMsg(int, RWSDKCBMessage* payload, void* user)
     {
         auto* self = static_cast<FocusSeen*>(user);
@@ -280,6 +289,17 @@ struct FocusSeen {
         } else if (auto* t = dynamic_cast<PtzTimeTaskQueryMsg*>(payload)) {
             self->task = t->m_strTask;
             self->taskSeen = true;
+        } else if (auto* r = dynamic_cast<GetIvsRuleMsg*>(payload)) {
+            self->texts.push_back(r->m_strRules + "#" + std::to_string(r->m_nRulesLength));
+        } else if (auto* c = dynamic_cast<QueryPersonCountMsg*>(payload)) {
+            self->texts.push_back("count " + std::to_string(c->m_nCount) + " session " +
+                                  std::to_string(c->m_nQuerySession));
+        } else if (auto* p = dynamic_cast<QueryPersonCountByPageMsg*>(payload)) {
+            std::string rows = "rows " + std::to_string(p->m_nRecordCount);
+            for (const PersonCountInfo& i : p->m_records)
+                rows += " " + std::to_string(i.nChannel) + ":" + i.szRuleName + ":" + std::to_string(i.nEnteredSubTotal) +
+                        ":" + std::to_string(i.nMaxInside);
+            self->texts.push_back(rows);
         }
         self->cond.notify_all();
         return 0;
@@ -413,6 +433,86 @@ TEST_F(DmsEndToEnd, PtzConfigurationsTravelAsBodiesAndACruiseIsSavedThroughTheDe
     EXPECT_EQ("DEV1/1/DEV1$1/" + cruise + "/0", cruiseSeen);
     EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, WaitResult(m_ptz->PtzTimeTaskQuery("DEV1$1$0$9")));
     m_ptz->DelCallbackInfo(FocusSeen::OnMsg, &values);
+}
+
+TEST_F(DmsEndToEnd, AnalysisRequestsCarryTheirValuesAndTheAnswersFillTheMessages)
+{
+    auto* intelligent = dynamic_cast<IRWSDKIntelligent*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_INTELLIGENT));
+    ASSERT_NE(nullptr, intelligent);
+    m_dmsSim.SetHandler(CFLCUGetIVSRuleRequest::kOperation, [](CFLMessage* request) {
+        auto* get = dynamic_cast<CFLCUGetIVSRuleRequest*>(request);
+        EXPECT_TRUE(get && std::string(get->m_szId) == "DEV1" && get->m_nChannelNo == 1u);
+        CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+        const char rules[] = "<Rules><Rule name=\"line\"/></Rules>";
+        memcpy(answer->Http().m_body, rules, sizeof rules - 1);
+        answer->Http().m_nBodyLength = sizeof rules - 1;
+        answer->Http().m_nContentLength = sizeof rules - 1;
+        return answer;
+    });
+    m_dmsSim.SetHandler(CFLCUStartQueryPersonCountRequest::kOperation, [](CFLMessage* request) {
+        auto* start = dynamic_cast<CFLCUStartQueryPersonCountRequest*>(request);
+        EXPECT_TRUE(start && start->m_nStartTime == 100u && start->m_nEndTime == 200u && start->m_nGranularity == 3u);
+        CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+        if (auto* a = dynamic_cast<CFLCUStartQueryPersonCountResponse*>(answer)) {
+            a->m_nCount = 2;
+            a->m_nQuerySession = 77;
+        }
+        return answer;
+    });
+    bool badPage = false;
+    m_dmsSim.SetHandler(CFLCUQueryPersonCountRequest::kOperation, [&](CFLMessage* request) {
+        auto* page = dynamic_cast<CFLCUQueryPersonCountRequest*>(request);
+        EXPECT_TRUE(page && page->m_nQuerySession == 77u && page->m_nBeginNum == 0u && page->m_nCount == 10u);
+        CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+        auto* a = dynamic_cast<CFLCUQueryPersonCountResponse*>(answer);
+        if (!a)
+            return answer;
+        std::string text = "<not xml";
+        if (!badPage) {
+            CFLPersonRecord row;
+            row.m_nChannel = 1;
+            wbl::DStr::strcpy_x(row.m_szRuleName, sizeof row.m_szRuleName, "door");
+            row.m_nEnteredSubTotal = 12;
+            row.m_nMaxInside = 5;
+            a->m_records = {row, row};
+            EXPECT_EQ(0, a->BuildBody());
+            text.assign(a->GetBody(), static_cast<size_t>(a->GetBodyLen()));
+        }
+        memcpy(a->Http().m_body, text.data(), text.size());
+        a->Http().m_nBodyLength = static_cast<int32_t>(text.size());
+        a->Http().m_nContentLength = static_cast<int32_t>(text.size());
+        return answer;
+    });
+    std::string track;
+    m_dmsSim.SetHandler(CFLCUConIntelliTraclerRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* t = dynamic_cast<CFLCUConIntelliTraclerRequest*>(request))
+            track = std::string(t->m_szDevId) + "/" + std::to_string(t->m_nChannelNo) + "/" +
+                    std::to_string(t->m_nObject) + "/" + std::to_string(t->m_nLeft) + "," +
+                    std::to_string(t->m_nTop) + "," + std::to_string(t->m_nRight) + "," + std::to_string(t->m_nBottom);
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    FocusSeen seen;
+    ASSERT_EQ(0, intelligent->AddCallbackInfo(FocusSeen::OnMsg, &seen));
+    ASSERT_EQ(0, intelligent->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
+    LogInAndListDms();
+    EXPECT_EQ(0, WaitResult(intelligent->GetIvsRule("DEV1$1$0$1", 5)));
+    EXPECT_EQ(0, WaitResult(intelligent->QueryPersonCount("DEV1$1$0$1", 100, 200, 3)));
+    EXPECT_EQ(0, WaitResult(intelligent->QueryPersonCountBypage("DEV1$1$0$1", 77, 0, 10)));
+    badPage = true;
+    EXPECT_EQ(-1, WaitResult(intelligent->QueryPersonCountBypage("DEV1$1$0$1", 77, 0, 10)));
+    EXPECT_EQ(0, WaitResult(intelligent->StopQueryPersonCount("DEV1$1$0$1", 77)));
+    EXPECT_EQ(0, WaitResult(intelligent->IntelligentManualTrack("DEV1$1$0$1", 4, 10, 20, 30, 40)));
+    EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, WaitResult(intelligent->GetIvsRule("DEV1$1$0$9", 5)));
+    {
+        std::lock_guard<std::mutex> lock(seen.mutex);
+        EXPECT_EQ((std::vector<std::string>{"<Rules><Rule name=\"line\"/></Rules>#34", "count 2 session 77",
+                                            "rows 2 1:door:12:5 1:door:12:5"}),
+                  std::vector<std::string>(seen.texts.begin(), seen.texts.begin() + std::min<size_t>(3, seen.texts.size())));
+    }
+    EXPECT_EQ("DEV1/1/4/10,20,30,40", track);
+    EXPECT_EQ(1, m_dmsSim.CountOf(CFLCUStopQueryPersonCountRequest::kOperation));
+    intelligent->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+    intelligent->DelCallbackInfo(FocusSeen::OnMsg, &seen);
 }
 
 TEST_F(DmsEndToEnd, ADeviceWithoutAServerFailsWithNoSession)
