@@ -15,6 +15,7 @@
 #include "Src/msg/NetPduMsg.h"
 #include "Src/msg/NetSessionOnPduMsg.h"
 #include "Src/msg/IntelligentMsg.h"
+#include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "Src/msg/PtzStatusNotifyMsg.h"
 #include "Src/msg/SeverChangeNotifyMsg.h"
@@ -30,6 +31,7 @@
 #include "cfl/client/CFLCUStartQueryPersonCount.h"
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
+#include "cfl/further/CFLDevBurner.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -280,6 +282,39 @@ void DMSClientMdl::OnIntelligentResponse(CFLMessage* packet, const std::vector<c
     ReturnMsg(waiting, 0);
 }
 
+void DMSClientMdl::OnBurnerResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
+{
+    if (auto* info = waiting->Payload<GetDevBurnerInfoMsg>()) {
+        info->m_burners.clear();
+        auto* answer = dynamic_cast<CFLCUGetDevBurnerInfoResponse*>(packet);
+        const std::string text = BodyText(packet, body);
+        if (!answer || answer->ParseBody(text.c_str(), static_cast<int32_t>(text.size()) + 1) != 0) {
+            ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+            return;
+        }
+        for (const CFLBurnerRecord& in : answer->m_burners) {
+            BurnerInfo out;
+            out.nDriverType = in.driverType;
+            out.nBusType = in.busType;
+            out.nTotalSpace = in.totalSpace;
+            out.nRemainSpace = in.remainSpace;
+            wbl::DStr::strcpy_x(out.szDriverName, sizeof out.szDriverName, in.driverName);
+            wbl::DStr::strcpy_x(out.szDeviceId, sizeof out.szDeviceId, info->m_szDeviceId);
+            info->m_burners.push_back(out);
+        }
+    } else if (auto* state = waiting->Payload<GetDevBurnerCDStateMsg>()) {
+        if (auto* a = dynamic_cast<CFLCUGetDevBurnerCDStateResponse*>(packet)) {
+            const uint32_t values[13] = {a->m_nBurnerId,    a->m_nBurnerState, a->m_nRomType,     a->m_nOperateType,
+                                         a->m_nProcessState, a->m_nStartTime,  a->m_nElapseTime,  a->m_nTotalSpace,
+                                         a->m_nRemainSpace, a->m_nBurned,      a->m_nChannelMask, a->m_nEmMode,
+                                         a->m_nEmPack};
+            for (int i = 0; i < 13; ++i)
+                state->m_nState[i] = static_cast<int32_t>(values[i]);
+        }
+    }
+    ReturnMsg(waiting, 0);
+}
+
 void DMSClientMdl::OnPtzCfgResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
 {
     if (auto* query = waiting->Payload<PtzTimeTaskQueryMsg>()) {
@@ -358,6 +393,8 @@ int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
         serverId = routed->m_szServerId;
     else if (auto* analysis = dynamic_cast<IntelligentBaseMsg*>(payload))
         serverId = analysis->m_szServerId;
+    else if (auto* device = dynamic_cast<PrisonBaseMsg*>(payload))
+        serverId = device->m_szServerId;
     if (!serverId)
         return RWSDK_RET_MSG_INVALID_CMD;
     SessionRef session = GetOnlineSession(serverId);
@@ -399,6 +436,9 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
                  waiting->GetPayload()->m_nTypeId == RWSDK_CMD_QUERY_PERSON_COUNT ||
                  waiting->GetPayload()->m_nTypeId == RWSDK_CMD_QUERY_PERSON_COUNT_BY_PAGE)
             OnIntelligentResponse(packet, body, waiting.get());
+        else if (waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_INFO ||
+                 waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_CD_STATE)
+            OnBurnerResponse(packet, body, waiting.get());
         else
             ReturnMsg(waiting.get(), 0);
         return;

@@ -73,6 +73,7 @@ private:
     // A switched alarm output is told as a notice; the request gets no answer.
     void OnControlOutResponse(RWSDKMessage* waiting);
     void OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
+    void OnBurnerResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnPtzCfgResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnFocusValueResponse(CFLCUGetFocuseControlValueResponse* answer, RWSDKMessage* waiting);
     void StartHBTimer();

@@ -17,6 +17,7 @@
 #include "Src/msg/NetPduMsg.h"
 #include "Src/msg/NetSessionOnPduMsg.h"
 #include "Src/msg/IntelligentMsg.h"
+#include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUCameraOperation.h"
@@ -34,6 +35,7 @@
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUFocuseControl.h"
+#include "cfl/further/CFLDevBurner.h"
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
@@ -255,6 +257,9 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_QUERY_PERSON_COUNT_BY_PAGE:
         case RWSDK_CMD_STOP_QUERY_PERSON_COUNT:
         case RWSDK_CMD_INTELLIGENT_MANUAL_TRACK:
+        case RWSDK_CMD_GET_DEV_BURNER_INFO:
+        case RWSDK_CMD_CONTROL_DEV_BURNER:
+        case RWSDK_CMD_GET_DEV_BURNER_CD_STATE:
             return true;
         default:
             return false;
@@ -299,6 +304,12 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandleStopPersonCount(msg);
         case RWSDK_CMD_INTELLIGENT_MANUAL_TRACK:
             return HandleManualTrack(msg);
+        case RWSDK_CMD_GET_DEV_BURNER_INFO:
+            return HandleBurnerInfo(msg);
+        case RWSDK_CMD_CONTROL_DEV_BURNER:
+            return HandleControlBurner(msg);
+        case RWSDK_CMD_GET_DEV_BURNER_CD_STATE:
+            return HandleBurnerDiscState(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -689,6 +700,48 @@ int DMSClientSession::HandleManualTrack(RWSDKMessage* msg)
     request->m_nTop = static_cast<uint32_t>(track->m_nTop);
     request->m_nRight = static_cast<uint32_t>(track->m_nRight);
     request->m_nBottom = static_cast<uint32_t>(track->m_nBottom);
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandleBurnerInfo(RWSDKMessage* msg)
+{
+    auto* info = msg->Payload<GetDevBurnerInfoMsg>();
+    if (!info)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLCUGetDevBurnerInfoRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDeviceId, sizeof request->m_szDeviceId, info->m_szDeviceId);
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandleControlBurner(RWSDKMessage* msg)
+{
+    auto* control = msg->Payload<ControlDevBurnerMsg>();
+    if (!control)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLCUControlDevBurnerRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDeviceId, sizeof request->m_szDeviceId, control->m_szDeviceId);
+    request->m_nControlType = static_cast<uint32_t>(control->m_nControlType);
+    request->m_nChannelMask = static_cast<uint32_t>(control->m_nChannelMask);
+    request->m_nBurnerMask = static_cast<uint32_t>(control->m_nBurnerMask);
+    request->m_nEmMode = static_cast<uint32_t>(control->m_nEmMode);
+    request->m_nEmPack = static_cast<uint32_t>(control->m_nEmPack);
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandleBurnerDiscState(RWSDKMessage* msg)
+{
+    auto* state = msg->Payload<GetDevBurnerCDStateMsg>();
+    if (!state)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLCUGetDevBurnerCDStateRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDeviceId, sizeof request->m_szDeviceId, state->m_szDeviceId);
+    request->m_nBurnerId = static_cast<uint32_t>(state->m_nBurnerId);
     return SendAndWait(request, msg, false);
 }
 

@@ -75,6 +75,9 @@ private:
     int HandlePersonCountPage(RWSDKMessage* msg);
     int HandleStopPersonCount(RWSDKMessage* msg);
     int HandleManualTrack(RWSDKMessage* msg);
+    int HandleBurnerInfo(RWSDKMessage* msg);
+    int HandleControlBurner(RWSDKMessage* msg);
+    int HandleBurnerDiscState(RWSDKMessage* msg);
     int HandleQueryFocusControl(RWSDKMessage* msg);
 
     wbl::DMutex m_mutex;

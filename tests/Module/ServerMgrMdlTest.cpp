@@ -18,12 +18,14 @@
 #include "Src/IRWSDKAlarm.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/IRWSDKIntelligent.h"
+#include "Src/IRWSDKPrison.h"
 #include "Src/IRWSDKPtz.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
 #include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/GetServerListMsg.h"
 #include "Src/msg/IntelligentMsg.h"
+#include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUAlarmUpdate.h"
@@ -51,6 +53,7 @@
 #include "cfl/client/CFLCUStartQueryPersonCount.h"
 #include "cfl/client/CFLCUStopQueryPersonCount.h"
 #include "cfl/server/CFLCUConIntelliTracler.h"
+#include "cfl/further/CFLDevBurner.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLTransferAlarm.h"
 #include "platformsim/PlatformSim.h"
@@ -300,6 +303,16 @@ struct FocusSeen {
                 rows += " " + std::to_string(i.nChannel) + ":" + i.szRuleName + ":" + std::to_string(i.nEnteredSubTotal) +
                         ":" + std::to_string(i.nMaxInside);
             self->texts.push_back(rows);
+        } else if (auto* b = dynamic_cast<GetDevBurnerInfoMsg*>(payload)) {
+            std::string rows = "burners";
+            for (const BurnerInfo& i : b->m_burners)
+                rows += std::string(" ") + i.szDriverName + "@" + i.szDeviceId + ":" + std::to_string(i.nTotalSpace);
+            self->texts.push_back(rows);
+        } else if (auto* d = dynamic_cast<GetDevBurnerCDStateMsg*>(payload)) {
+            std::string values = "disc";
+            for (int v : d->m_nState)
+                values += " " + std::to_string(v);
+            self->texts.push_back(values);
         }
         self->cond.notify_all();
         return 0;
@@ -513,6 +526,72 @@ TEST_F(DmsEndToEnd, AnalysisRequestsCarryTheirValuesAndTheAnswersFillTheMessages
     EXPECT_EQ(1, m_dmsSim.CountOf(CFLCUStopQueryPersonCountRequest::kOperation));
     intelligent->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
     intelligent->DelCallbackInfo(FocusSeen::OnMsg, &seen);
+}
+
+TEST_F(DmsEndToEnd, BurnersAreListedControlledAndTheirDiscStateRead)
+{
+    auto* prison = dynamic_cast<IRWSDKPrison*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_PRISON));
+    ASSERT_NE(nullptr, prison);
+    bool badList = false;
+    m_dmsSim.SetHandler(CFLCUGetDevBurnerInfoRequest::kOperation, [&](CFLMessage* request) {
+        auto* get = dynamic_cast<CFLCUGetDevBurnerInfoRequest*>(request);
+        EXPECT_TRUE(get && std::string(get->m_szDeviceId) == "DEV1");
+        CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+        auto* list = dynamic_cast<CFLCUGetDevBurnerInfoResponse*>(answer);
+        if (!list)
+            return answer;
+        std::string text = "<DevBurnerInfo";
+        if (!badList) {
+            CFLBurnerRecord one;
+            wbl::DStr::strcpy_x(one.driverName, sizeof one.driverName, "dvd-a");
+            one.totalSpace = 4700;
+            list->m_burners = {one};
+            EXPECT_EQ(0, list->BuildBody());
+            text.assign(list->GetBody());
+        }
+        memcpy(answer->Http().m_body, text.data(), text.size());
+        answer->Http().m_nBodyLength = static_cast<int32_t>(text.size());
+        answer->Http().m_nContentLength = static_cast<int32_t>(text.size());
+        return answer;
+    });
+    std::string control;
+    m_dmsSim.SetHandler(CFLCUControlDevBurnerRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* c = dynamic_cast<CFLCUControlDevBurnerRequest*>(request))
+            control = std::string(c->m_szDeviceId) + "/" + std::to_string(c->m_nControlType) + "/" +
+                      std::to_string(c->m_nChannelMask) + "/" + std::to_string(c->m_nBurnerMask) + "/" +
+                      std::to_string(c->m_nEmMode) + "/" + std::to_string(c->m_nEmPack);
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    m_dmsSim.SetHandler(CFLCUGetDevBurnerCDStateRequest::kOperation, [](CFLMessage* request) {
+        auto* get = dynamic_cast<CFLCUGetDevBurnerCDStateRequest*>(request);
+        EXPECT_TRUE(get && get->m_nBurnerId == 2u);
+        CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+        if (auto* a = dynamic_cast<CFLCUGetDevBurnerCDStateResponse*>(answer)) {
+            a->m_nBurnerId = 2;
+            a->m_nBurnerState = 1;
+            a->m_nTotalSpace = 4700;
+            a->m_nEmPack = 9;
+        }
+        return answer;
+    });
+    FocusSeen seen;
+    ASSERT_EQ(0, prison->AddCallbackInfo(FocusSeen::OnMsg, &seen));
+    ASSERT_EQ(0, prison->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
+    LogInAndListDms();
+    EXPECT_EQ(0, WaitResult(prison->GetDevBurnerInfo("DEV1")));
+    EXPECT_EQ(0, WaitResult(prison->ControlDevBurner("DEV1", 1, 3, 2, 0, 1)));
+    EXPECT_EQ("DEV1/1/3/2/0/1", control);
+    EXPECT_EQ(0, WaitResult(prison->GetDevBurnerCDState("DEV1", 2)));
+    badList = true;
+    EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED, WaitResult(prison->GetDevBurnerInfo("DEV1")));
+    {
+        std::lock_guard<std::mutex> lock(seen.mutex);
+        ASSERT_LE(2u, seen.texts.size());
+        EXPECT_EQ("burners dvd-a@DEV1:4700", seen.texts[0]);
+        EXPECT_EQ("disc 2 1 0 0 0 0 0 4700 0 0 0 0 9", seen.texts[1]);
+    }
+    prison->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+    prison->DelCallbackInfo(FocusSeen::OnMsg, &seen);
 }
 
 TEST_F(DmsEndToEnd, ADeviceWithoutAServerFailsWithNoSession)
