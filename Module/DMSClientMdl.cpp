@@ -9,6 +9,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/ConnectToDmsMsg.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
@@ -395,6 +396,8 @@ int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
         serverId = analysis->m_szServerId;
     else if (auto* device = dynamic_cast<PrisonBaseMsg*>(payload))
         serverId = device->m_szServerId;
+    else if (auto* host = dynamic_cast<AlarmBusinessBaseMsg*>(payload))
+        serverId = host->m_szServerId;
     if (!serverId)
         return RWSDK_RET_MSG_INVALID_CMD;
     SessionRef session = GetOnlineSession(serverId);
@@ -436,7 +439,13 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
                  waiting->GetPayload()->m_nTypeId == RWSDK_CMD_QUERY_PERSON_COUNT ||
                  waiting->GetPayload()->m_nTypeId == RWSDK_CMD_QUERY_PERSON_COUNT_BY_PAGE)
             OnIntelligentResponse(packet, body, waiting.get());
-        else if (waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_INFO ||
+        else if (auto* host = waiting->Payload<ControlAlarmHostMsg>()) {
+            // Told to the callback as a notice; the request itself gets no answer.
+            host->m_nResult = 0;
+            host->m_nAnswered = 0;
+            host->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+            Notify(waiting.get());
+        } else if (waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_INFO ||
                  waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_CD_STATE)
             OnBurnerResponse(packet, body, waiting.get());
         else

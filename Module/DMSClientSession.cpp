@@ -12,6 +12,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/ConnectToDmsMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
 #include "Src/msg/NetPduMsg.h"
@@ -34,6 +35,7 @@
 #include "cfl/server/CFLCUConIntelliTracler.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUSetPtzCfg.h"
+#include "cfl/further/CFLCUControlAlarmHost.h"
 #include "cfl/further/CFLCUFocuseControl.h"
 #include "cfl/further/CFLDevBurner.h"
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
@@ -260,6 +262,7 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_GET_DEV_BURNER_INFO:
         case RWSDK_CMD_CONTROL_DEV_BURNER:
         case RWSDK_CMD_GET_DEV_BURNER_CD_STATE:
+        case RWSDK_CMD_CONTROL_ALARM_HOST:
             return true;
         default:
             return false;
@@ -310,6 +313,8 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandleControlBurner(msg);
         case RWSDK_CMD_GET_DEV_BURNER_CD_STATE:
             return HandleBurnerDiscState(msg);
+        case RWSDK_CMD_CONTROL_ALARM_HOST:
+            return HandleControlAlarmHost(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -742,6 +747,20 @@ int DMSClientSession::HandleBurnerDiscState(RWSDKMessage* msg)
         return RWSDK_RET_SENDDATA_EMPTY;
     wbl::DStr::strcpy_x(request->m_szDeviceId, sizeof request->m_szDeviceId, state->m_szDeviceId);
     request->m_nBurnerId = static_cast<uint32_t>(state->m_nBurnerId);
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandleControlAlarmHost(RWSDKMessage* msg)
+{
+    auto* control = msg->Payload<ControlAlarmHostMsg>();
+    if (!control)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLCUControlAlarmHostRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDeviceId, sizeof request->m_szDeviceId, control->m_szDeviceId);
+    request->m_nChannel = control->m_nChannel;
+    request->m_nControlType = control->m_nControlType;
     return SendAndWait(request, msg, false);
 }
 

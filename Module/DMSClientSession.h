@@ -78,6 +78,7 @@ private:
     int HandleBurnerInfo(RWSDKMessage* msg);
     int HandleControlBurner(RWSDKMessage* msg);
     int HandleBurnerDiscState(RWSDKMessage* msg);
+    int HandleControlAlarmHost(RWSDKMessage* msg);
     int HandleQueryFocusControl(RWSDKMessage* msg);
 
     wbl::DMutex m_mutex;

@@ -11,6 +11,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
@@ -96,6 +97,14 @@ bool DmsRoute(RWSDKCBMessage* payload, Route& route)
         route.id = base->m_szChannelId;
         route.serverId = base->m_szServerId;
         route.deviceOut = base->m_szDeviceId;
+        return true;
+    }
+    if (type == RWSDK_CMD_CONTROL_ALARM_HOST) {
+        auto* host = dynamic_cast<AlarmBusinessBaseMsg*>(payload);
+        if (!host)
+            return false;
+        route.id = host->m_szDeviceId;
+        route.serverId = host->m_szServerId;
         return true;
     }
     if (InRange(type, 1402, 1499)) {

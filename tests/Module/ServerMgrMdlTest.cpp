@@ -16,6 +16,7 @@
 #include "Module/RWSDKModuleFactory.h"
 #include "Module/ServerMgrMdl.h"
 #include "Src/IRWSDKAlarm.h"
+#include "Src/IRWSDKAlarmBusiness.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/IRWSDKIntelligent.h"
 #include "Src/IRWSDKPrison.h"
@@ -53,6 +54,7 @@
 #include "cfl/client/CFLCUStartQueryPersonCount.h"
 #include "cfl/client/CFLCUStopQueryPersonCount.h"
 #include "cfl/server/CFLCUConIntelliTracler.h"
+#include "cfl/further/CFLCUControlAlarmHost.h"
 #include "cfl/further/CFLDevBurner.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLTransferAlarm.h"
@@ -592,6 +594,30 @@ TEST_F(DmsEndToEnd, BurnersAreListedControlledAndTheirDiscStateRead)
     }
     prison->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
     prison->DelCallbackInfo(FocusSeen::OnMsg, &seen);
+}
+
+TEST_F(DmsEndToEnd, AnAlarmHostCommandIsToldAsANotice)
+{
+    auto* business = dynamic_cast<IRWSDKAlarmBusiness*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_ALARMBUSINESS));
+    ASSERT_NE(nullptr, business);
+    std::string sent;
+    m_dmsSim.SetHandler(CFLCUControlAlarmHostRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* c = dynamic_cast<CFLCUControlAlarmHostRequest*>(request))
+            sent = std::string(c->m_szDeviceId) + "/" + std::to_string(c->m_nChannel) + "/" +
+                   std::to_string(c->m_nControlType);
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    ASSERT_EQ(0, business->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
+    LogInAndListDms();
+    int seq = business->ControlAlarmHost("DEV1", 2, 1);
+    ASSERT_GT(seq, 0);
+    Answer notice;
+    ASSERT_TRUE(WaitType(RWSDK_CMD_CONTROL_ALARM_HOST, 1, &notice));
+    EXPECT_EQ(RWSDK_MSG_KIND_NOTIFY, notice.kind);
+    EXPECT_EQ(0, notice.result);
+    EXPECT_EQ(seq, notice.sequence);
+    EXPECT_EQ("DEV1/2/1", sent);
+    business->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
 }
 
 TEST_F(DmsEndToEnd, ADeviceWithoutAServerFailsWithNoSession)
