@@ -33,6 +33,7 @@
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLDevBurner.h"
+#include "cfl/further/CFLEncodePlan.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -445,6 +446,14 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
             host->m_nAnswered = 0;
             host->m_nKind = RWSDK_MSG_KIND_NOTIFY;
             Notify(waiting.get());
+        } else if (auto* plan = dynamic_cast<CFLCUGetEncodePlanResponse*>(packet)) {
+            if (auto* get = waiting->Payload<GetEncodePlanMsg>()) {
+                get->m_answerList.insert(get->m_answerList.end(), plan->m_encodeTypes.begin(),
+                                         plan->m_encodeTypes.end());
+                get->m_strAnswer = plan->m_strCommEncode;
+                get->m_nAnswer = static_cast<int32_t>(plan->m_nBitRate);
+            }
+            ReturnMsg(waiting.get(), 0);
         } else if (waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_INFO ||
                  waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_CD_STATE)
             OnBurnerResponse(packet, body, waiting.get());

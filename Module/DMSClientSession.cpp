@@ -38,6 +38,7 @@
 #include "cfl/further/CFLCUControlAlarmHost.h"
 #include "cfl/further/CFLCUFocuseControl.h"
 #include "cfl/further/CFLDevBurner.h"
+#include "cfl/further/CFLEncodePlan.h"
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
@@ -263,6 +264,8 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_CONTROL_DEV_BURNER:
         case RWSDK_CMD_GET_DEV_BURNER_CD_STATE:
         case RWSDK_CMD_CONTROL_ALARM_HOST:
+        case RWSDK_CMD_GET_ENCODE_PLAN:
+        case RWSDK_CMD_SET_ENCODE_PLAN:
             return true;
         default:
             return false;
@@ -315,6 +318,10 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandleBurnerDiscState(msg);
         case RWSDK_CMD_CONTROL_ALARM_HOST:
             return HandleControlAlarmHost(msg);
+        case RWSDK_CMD_GET_ENCODE_PLAN:
+            return HandleGetEncodePlan(msg);
+        case RWSDK_CMD_SET_ENCODE_PLAN:
+            return HandleSetEncodePlan(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -761,6 +768,37 @@ int DMSClientSession::HandleControlAlarmHost(RWSDKMessage* msg)
     wbl::DStr::strcpy_x(request->m_szDeviceId, sizeof request->m_szDeviceId, control->m_szDeviceId);
     request->m_nChannel = control->m_nChannel;
     request->m_nControlType = control->m_nControlType;
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandleGetEncodePlan(RWSDKMessage* msg)
+{
+    auto* get = msg->Payload<GetEncodePlanMsg>();
+    if (!get)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLCUGetEncodePlanRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, get->m_szDeviceId);
+    request->m_nChannel = static_cast<uint32_t>(get->m_plan.nChannel);
+    request->m_nExpectTime = static_cast<uint32_t>(get->m_plan.nExpectTime);
+    request->m_nCapacity = static_cast<uint32_t>(get->m_plan.nCapacity);
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandleSetEncodePlan(RWSDKMessage* msg)
+{
+    auto* set = msg->Payload<SetEncodePlanMsg>();
+    if (!set)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLCUSetEncodePlanRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, set->m_szDeviceId);
+    request->m_nChannel = static_cast<uint32_t>(set->m_plan.nChannel);
+    request->m_nExpectTime = static_cast<uint32_t>(set->m_plan.nExpectTime);
+    request->m_strEncodeType = set->m_plan.strEncodeType;
+    request->m_nBitRate = static_cast<uint32_t>(set->m_plan.nBitRate);
     return SendAndWait(request, msg, false);
 }
 

@@ -79,6 +79,8 @@ private:
     int HandleControlBurner(RWSDKMessage* msg);
     int HandleBurnerDiscState(RWSDKMessage* msg);
     int HandleControlAlarmHost(RWSDKMessage* msg);
+    int HandleGetEncodePlan(RWSDKMessage* msg);
+    int HandleSetEncodePlan(RWSDKMessage* msg);
     int HandleQueryFocusControl(RWSDKMessage* msg);
 
     wbl::DMutex m_mutex;

@@ -56,6 +56,7 @@
 #include "cfl/server/CFLCUConIntelliTracler.h"
 #include "cfl/further/CFLCUControlAlarmHost.h"
 #include "cfl/further/CFLDevBurner.h"
+#include "cfl/further/CFLEncodePlan.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLTransferAlarm.h"
 #include "platformsim/PlatformSim.h"
@@ -310,6 +311,11 @@ struct FocusSeen {
             for (const BurnerInfo& i : b->m_burners)
                 rows += std::string(" ") + i.szDriverName + "@" + i.szDeviceId + ":" + std::to_string(i.nTotalSpace);
             self->texts.push_back(rows);
+        } else if (auto* e = dynamic_cast<GetEncodePlanMsg*>(payload)) {
+            std::string plan = "plan";
+            for (const std::string& t : e->m_answerList)
+                plan += " " + t;
+            self->texts.push_back(plan + " " + e->m_strAnswer + " " + std::to_string(e->m_nAnswer));
         } else if (auto* d = dynamic_cast<GetDevBurnerCDStateMsg*>(payload)) {
             std::string values = "disc";
             for (int v : d->m_nState)
@@ -591,6 +597,53 @@ TEST_F(DmsEndToEnd, BurnersAreListedControlledAndTheirDiscStateRead)
         ASSERT_LE(2u, seen.texts.size());
         EXPECT_EQ("burners dvd-a@DEV1:4700", seen.texts[0]);
         EXPECT_EQ("disc 2 1 0 0 0 0 0 4700 0 0 0 0 9", seen.texts[1]);
+    }
+    prison->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+    prison->DelCallbackInfo(FocusSeen::OnMsg, &seen);
+}
+
+TEST_F(DmsEndToEnd, EncodePlansAreReadAndWritten)
+{
+    auto* prison = dynamic_cast<IRWSDKPrison*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_PRISON));
+    ASSERT_NE(nullptr, prison);
+    m_dmsSim.SetHandler(CFLCUGetEncodePlanRequest::kOperation, [](CFLMessage* request) {
+        auto* get = dynamic_cast<CFLCUGetEncodePlanRequest*>(request);
+        EXPECT_TRUE(get && std::string(get->m_szDevId) == "DEV1" && get->m_nChannel == 1u &&
+                    get->m_nExpectTime == 60u && get->m_nCapacity == 500u);
+        CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+        if (auto* a = dynamic_cast<CFLCUGetEncodePlanResponse*>(answer)) {
+            wbl::DStr::strcpy_x(a->m_szDevId, sizeof a->m_szDevId, "DEV1");
+            a->m_encodeTypes = {"H264", "H265"};
+            a->m_strCommEncode = "H264";
+            a->m_nBitRate = 2048;
+        }
+        return answer;
+    });
+    std::string set;
+    m_dmsSim.SetHandler(CFLCUSetEncodePlanRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* s = dynamic_cast<CFLCUSetEncodePlanRequest*>(request))
+            set = std::string(s->m_szDevId) + "/" + std::to_string(s->m_nChannel) + "/" + s->m_strEncodeType + "/" +
+                  std::to_string(s->m_nBitRate);
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    FocusSeen seen;
+    ASSERT_EQ(0, prison->AddCallbackInfo(FocusSeen::OnMsg, &seen));
+    ASSERT_EQ(0, prison->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
+    LogInAndListDms();
+    EncodePlanRecord plan;
+    wbl::DStr::strcpy_x(plan.szDeviceId, sizeof plan.szDeviceId, "DEV1");
+    plan.nChannel = 1;
+    plan.nExpectTime = 60;
+    plan.nCapacity = 500;
+    plan.strEncodeType = "H265";
+    plan.nBitRate = 1024;
+    EXPECT_EQ(0, WaitResult(prison->GetEncodePlan(plan)));
+    EXPECT_EQ(0, WaitResult(prison->SetEncodePlan(plan)));
+    EXPECT_EQ("DEV1/1/H265/1024", set);
+    {
+        std::lock_guard<std::mutex> lock(seen.mutex);
+        ASSERT_LE(1u, seen.texts.size());
+        EXPECT_EQ("plan H264 H265 H264 2048", seen.texts[0]);
     }
     prison->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
     prison->DelCallbackInfo(FocusSeen::OnMsg, &seen);
