@@ -10,6 +10,7 @@
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
 #include "Src/msg/AlarmBusinessMsg.h"
+#include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/ConnectToDmsMsg.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
@@ -399,6 +400,8 @@ int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
         serverId = device->m_szServerId;
     else if (auto* host = dynamic_cast<AlarmBusinessBaseMsg*>(payload))
         serverId = host->m_szServerId;
+    else if (auto* alarm = dynamic_cast<RequestAlarmMsg*>(payload))
+        serverId = alarm->m_szServerId;
     if (!serverId)
         return RWSDK_RET_MSG_INVALID_CMD;
     SessionRef session = GetOnlineSession(serverId);

@@ -13,6 +13,7 @@
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
 #include "Src/msg/AlarmBusinessMsg.h"
+#include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/ConnectToDmsMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
 #include "Src/msg/NetPduMsg.h"
@@ -21,6 +22,7 @@
 #include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUAlarm.h"
 #include "cfl/client/CFLCUCameraOperation.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUControlOut.h"
@@ -266,6 +268,7 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_CONTROL_ALARM_HOST:
         case RWSDK_CMD_GET_ENCODE_PLAN:
         case RWSDK_CMD_SET_ENCODE_PLAN:
+        case RWSDK_CMD_REQUEST_ALARM:
             return true;
         default:
             return false;
@@ -322,6 +325,8 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandleGetEncodePlan(msg);
         case RWSDK_CMD_SET_ENCODE_PLAN:
             return HandleSetEncodePlan(msg);
+        case RWSDK_CMD_REQUEST_ALARM:
+            return HandleRequestAlarm(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -799,6 +804,30 @@ int DMSClientSession::HandleSetEncodePlan(RWSDKMessage* msg)
     request->m_nExpectTime = static_cast<uint32_t>(set->m_plan.nExpectTime);
     request->m_strEncodeType = set->m_plan.strEncodeType;
     request->m_nBitRate = static_cast<uint32_t>(set->m_plan.nBitRate);
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandleRequestAlarm(RWSDKMessage* msg)
+{
+    auto* alarm = msg->Payload<RequestAlarmMsg>();
+    if (!alarm)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLCUAlarmRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    request->m_nChannelNo = static_cast<uint32_t>(alarm->m_nChannel);
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, alarm->m_szSendId);
+    request->m_nType = static_cast<uint32_t>(alarm->m_nAlarmType);
+    request->m_nStatus = alarm->m_nStatus;
+    request->m_nAlarmLevel = static_cast<uint32_t>(alarm->m_nAlarmLevel);
+    request->m_nAlarmTime = static_cast<uint32_t>(alarm->m_nAlarmTime);
+    request->m_nDevType = static_cast<uint32_t>(alarm->m_nDevType);
+    // The message goes as its first 63 characters.
+    char message[64] = {};
+    wbl::DStr::strcpy_x(message, sizeof message, alarm->m_szMessage);
+    wbl::DStr::strcpy_x(request->m_szMessage, sizeof request->m_szMessage, message);
+    request->m_nGpsType = static_cast<uint32_t>(alarm->m_nGpsType);
+    wbl::DStr::strcpy_x(request->m_szPicPath, sizeof request->m_szPicPath, alarm->m_szPicPath);
     return SendAndWait(request, msg, false);
 }
 

@@ -80,6 +80,7 @@ private:
     int HandleBurnerDiscState(RWSDKMessage* msg);
     int HandleControlAlarmHost(RWSDKMessage* msg);
     int HandleGetEncodePlan(RWSDKMessage* msg);
+    int HandleRequestAlarm(RWSDKMessage* msg);
     int HandleSetEncodePlan(RWSDKMessage* msg);
     int HandleQueryFocusControl(RWSDKMessage* msg);
 

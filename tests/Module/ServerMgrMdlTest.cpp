@@ -29,6 +29,7 @@
 #include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUAlarm.h"
 #include "cfl/client/CFLCUAlarmUpdate.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUControlOut.h"
@@ -647,6 +648,31 @@ TEST_F(DmsEndToEnd, EncodePlansAreReadAndWritten)
     }
     prison->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
     prison->DelCallbackInfo(FocusSeen::OnMsg, &seen);
+}
+
+TEST_F(DmsEndToEnd, ARaisedAlarmGoesToTheDeviceServerWithItsMessageCut)
+{
+    std::string sent;
+    m_dmsSim.SetHandler(CFLCUAlarmRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* a = dynamic_cast<CFLCUAlarmRequest*>(request))
+            sent = std::string(a->m_szDevId) + "/" + std::to_string(a->m_nChannelNo) + "/" + std::to_string(a->m_nType) +
+                   "/" + std::to_string(a->m_nStatus) + "/" + std::to_string(a->m_nAlarmLevel) + "/" +
+                   std::to_string(a->m_nDevType) + "/" + a->m_szPicPath + "/" + std::to_string(strlen(a->m_szMessage));
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    LogInAndListDms();
+    AlarmRequestInfo info;
+    info.nChannel = 2;
+    wbl::DStr::strcpy_x(info.szId, sizeof info.szId, "DEV1$1$0$2");
+    wbl::DStr::strcpy_x(info.szDeviceId, sizeof info.szDeviceId, "DEV1");
+    info.nAlarmType = 5;
+    info.nStatus = 1;
+    info.nAlarmLevel = 3;
+    info.nDevType = 1;
+    std::memset(info.szMessage, 'm', 200);
+    wbl::DStr::strcpy_x(info.szPicPath, sizeof info.szPicPath, "/pics/a.jpg");
+    EXPECT_EQ(0, WaitResult(m_alarm->RequestAlarm(&info)));
+    EXPECT_EQ("DEV1$1$0$2/2/5/1/3/1//pics/a.jpg/63", sent);
 }
 
 TEST_F(DmsEndToEnd, AnAlarmHostCommandIsToldAsANotice)
