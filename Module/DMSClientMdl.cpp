@@ -12,6 +12,7 @@
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/ConnectToDmsMsg.h"
+#include "Src/msg/GbtMsg.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
 #include "Src/msg/NetPduMsg.h"
@@ -35,6 +36,7 @@
 #include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLDevBurner.h"
 #include "cfl/further/CFLEncodePlan.h"
+#include "cfl/further/CFLOption.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -402,6 +404,8 @@ int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
         serverId = host->m_szServerId;
     else if (auto* alarm = dynamic_cast<RequestAlarmMsg*>(payload))
         serverId = alarm->m_szServerId;
+    else if (auto* gbt = dynamic_cast<GBTBaseMsg*>(payload))
+        serverId = gbt->m_szServerId;
     if (!serverId)
         return RWSDK_RET_MSG_INVALID_CMD;
     SessionRef session = GetOnlineSession(serverId);
@@ -462,6 +466,14 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
             OnBurnerResponse(packet, body, waiting.get());
         else
             ReturnMsg(waiting.get(), 0);
+        return;
+    }
+    if (packet->m_nOperation == CFLOptionRequest::kOperation) {
+        const int type = waiting->GetPayload()->m_nTypeId;
+        auto* gbt = waiting->Payload<GBTBaseMsg>();
+        if (gbt && type >= 1102 && type <= 1199 && response)
+            wbl::DStr::strcpy_x(gbt->m_szError, sizeof gbt->m_szError, response->m_szReason);
+        ReturnMsg(waiting.get(), RWSDK_RET_DMS_STATUS_BASE + status);
         return;
     }
     // A refused PTZ command names who holds the lock.

@@ -1,6 +1,7 @@
 #include "Module/DMSClientSession.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <new>
@@ -15,6 +16,7 @@
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/ConnectToDmsMsg.h"
+#include "Src/msg/GbtMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
 #include "Src/msg/NetPduMsg.h"
 #include "Src/msg/NetSessionOnPduMsg.h"
@@ -41,6 +43,7 @@
 #include "cfl/further/CFLCUFocuseControl.h"
 #include "cfl/further/CFLDevBurner.h"
 #include "cfl/further/CFLEncodePlan.h"
+#include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
@@ -269,6 +272,8 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_GET_ENCODE_PLAN:
         case RWSDK_CMD_SET_ENCODE_PLAN:
         case RWSDK_CMD_REQUEST_ALARM:
+        case RWSDK_CMD_ADJUST_TIME:
+        case RWSDK_CMD_DEVICE_REBOOT:
             return true;
         default:
             return false;
@@ -327,6 +332,9 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandleSetEncodePlan(msg);
         case RWSDK_CMD_REQUEST_ALARM:
             return HandleRequestAlarm(msg);
+        case RWSDK_CMD_ADJUST_TIME:
+        case RWSDK_CMD_DEVICE_REBOOT:
+            return HandleDeviceOption(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -828,6 +836,27 @@ int DMSClientSession::HandleRequestAlarm(RWSDKMessage* msg)
     wbl::DStr::strcpy_x(request->m_szMessage, sizeof request->m_szMessage, message);
     request->m_nGpsType = static_cast<uint32_t>(alarm->m_nGpsType);
     wbl::DStr::strcpy_x(request->m_szPicPath, sizeof request->m_szPicPath, alarm->m_szPicPath);
+    return SendAndWait(request, msg, false);
+}
+
+int DMSClientSession::HandleDeviceOption(RWSDKMessage* msg)
+{
+    auto* base = msg->Payload<GBTBaseMsg>();
+    if (!base)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLOptionRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    const std::string device(base->m_szDeviceId, strnlen(base->m_szDeviceId, sizeof base->m_szDeviceId));
+    if (auto* adjust = msg->Payload<AdjustTimeMsg>()) {
+        request->SetOptionName("AdjustTime");
+        request->SetParam("DevId", device);
+        request->SetParam("Time", std::string(adjust->m_szTime, strnlen(adjust->m_szTime, sizeof adjust->m_szTime)));
+    } else if (auto* reboot = msg->Payload<DeviceRebootMsg>()) {
+        request->SetOptionName("DeviceReboot");
+        request->SetParam("DevId", device);
+        request->SetParam("SN", std::string(reboot->m_szSn, strnlen(reboot->m_szSn, sizeof reboot->m_szSn)));
+    }
     return SendAndWait(request, msg, false);
 }
 

@@ -81,6 +81,7 @@ private:
     int HandleControlAlarmHost(RWSDKMessage* msg);
     int HandleGetEncodePlan(RWSDKMessage* msg);
     int HandleRequestAlarm(RWSDKMessage* msg);
+    int HandleDeviceOption(RWSDKMessage* msg);
     int HandleSetEncodePlan(RWSDKMessage* msg);
     int HandleQueryFocusControl(RWSDKMessage* msg);
 

@@ -17,6 +17,7 @@
 #include "Module/ServerMgrMdl.h"
 #include "Src/IRWSDKAlarm.h"
 #include "Src/IRWSDKAlarmBusiness.h"
+#include "Src/IRWSDKGbt28181.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/IRWSDKIntelligent.h"
 #include "Src/IRWSDKPrison.h"
@@ -24,6 +25,7 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
 #include "Src/msg/AlarmQueryMsg.h"
+#include "Src/msg/GbtMsg.h"
 #include "Src/msg/GetServerListMsg.h"
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
@@ -312,6 +314,8 @@ struct FocusSeen {
             for (const BurnerInfo& i : b->m_burners)
                 rows += std::string(" ") + i.szDriverName + "@" + i.szDeviceId + ":" + std::to_string(i.nTotalSpace);
             self->texts.push_back(rows);
+        } else if (auto* g = dynamic_cast<AdjustTimeMsg*>(payload)) {
+            self->texts.push_back(std::string("adjust ") + g->m_szError);
         } else if (auto* e = dynamic_cast<GetEncodePlanMsg*>(payload)) {
             std::string plan = "plan";
             for (const std::string& t : e->m_answerList)
@@ -673,6 +677,36 @@ TEST_F(DmsEndToEnd, ARaisedAlarmGoesToTheDeviceServerWithItsMessageCut)
     wbl::DStr::strcpy_x(info.szPicPath, sizeof info.szPicPath, "/pics/a.jpg");
     EXPECT_EQ(0, WaitResult(m_alarm->RequestAlarm(&info)));
     EXPECT_EQ("DEV1$1$0$2/2/5/1/3/1//pics/a.jpg/63", sent);
+}
+
+TEST_F(DmsEndToEnd, DeviceOptionsCarryTheirParametersAndARefusalItsReason)
+{
+    auto* gbt = dynamic_cast<IRWSDKGbt28181*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_GBT28181));
+    ASSERT_NE(nullptr, gbt);
+    std::vector<std::string> sent;
+    m_dmsSim.SetHandler(CFLOptionRequest::kOperation, [&](CFLMessage* request) {
+        auto* option = dynamic_cast<CFLOptionRequest*>(request);
+        if (!option)
+            return CFLMessage::CreateResponseFor(request, 400, "Bad");
+        sent.push_back(option->GetOptionName() + " " + option->GetParam("DevId") + " " + option->GetParam("Time") +
+                       option->GetParam("SN"));
+        if (option->GetOptionName() == "AdjustTime")
+            return CFLMessage::CreateResponseFor(request, 500, "clock locked");
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    FocusSeen seen;
+    ASSERT_EQ(0, gbt->AddCallbackInfo(FocusSeen::OnMsg, &seen));
+    ASSERT_EQ(0, gbt->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
+    LogInAndListDms();
+    EXPECT_EQ(0, WaitResult(gbt->DeviceReboot("DEV1", "SN-9")));
+    EXPECT_EQ(RWSDK_RET_DMS_STATUS_BASE + 500, WaitResult(gbt->AdjustTime("DEV1", "2026-12-17 08:00:00")));
+    EXPECT_EQ((std::vector<std::string>{"DeviceReboot DEV1 SN-9", "AdjustTime DEV1 2026-12-17 08:00:00"}), sent);
+    {
+        std::lock_guard<std::mutex> lock(seen.mutex);
+        EXPECT_EQ(std::vector<std::string>{"adjust clock locked"}, seen.texts);
+    }
+    gbt->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+    gbt->DelCallbackInfo(FocusSeen::OnMsg, &seen);
 }
 
 TEST_F(DmsEndToEnd, AnAlarmHostCommandIsToldAsANotice)
