@@ -274,6 +274,11 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_REQUEST_ALARM:
         case RWSDK_CMD_ADJUST_TIME:
         case RWSDK_CMD_DEVICE_REBOOT:
+        case RWSDK_CMD_START_MANUAL_RECORD:
+        case RWSDK_CMD_STOP_MANUAL_RECORD:
+        case RWSDK_CMD_DEVICE_RECOVERY:
+        case RWSDK_CMD_STOP_RECOVERY:
+        case RWSDK_CMD_DEVICE_ALARM_RESET:
             return true;
         default:
             return false;
@@ -334,6 +339,11 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
             return HandleRequestAlarm(msg);
         case RWSDK_CMD_ADJUST_TIME:
         case RWSDK_CMD_DEVICE_REBOOT:
+        case RWSDK_CMD_START_MANUAL_RECORD:
+        case RWSDK_CMD_STOP_MANUAL_RECORD:
+        case RWSDK_CMD_DEVICE_RECOVERY:
+        case RWSDK_CMD_STOP_RECOVERY:
+        case RWSDK_CMD_DEVICE_ALARM_RESET:
             return HandleDeviceOption(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
@@ -852,10 +862,27 @@ int DMSClientSession::HandleDeviceOption(RWSDKMessage* msg)
         request->SetOptionName("AdjustTime");
         request->SetParam("DevId", device);
         request->SetParam("Time", std::string(adjust->m_szTime, strnlen(adjust->m_szTime, sizeof adjust->m_szTime)));
-    } else if (auto* reboot = msg->Payload<DeviceRebootMsg>()) {
-        request->SetOptionName("DeviceReboot");
+    } else if (auto* command = msg->Payload<GbtSnCommandMsg>()) {
+        const int type = base->m_nTypeId;
+        const char* name = type == RWSDK_CMD_DEVICE_REBOOT          ? "DeviceReboot"
+                           : type == RWSDK_CMD_START_MANUAL_RECORD  ? "DeviceManuRecord"
+                           : type == RWSDK_CMD_STOP_MANUAL_RECORD   ? "StopManuRecord"
+                           : type == RWSDK_CMD_DEVICE_RECOVERY      ? "DeviceRecovery"
+                           : type == RWSDK_CMD_STOP_RECOVERY        ? "StopRecovery"
+                           : type == RWSDK_CMD_DEVICE_ALARM_RESET   ? "DeviceAlarmReset"
+                                                                    : nullptr;
+        if (!name) {
+            PacketRef<CFLMessage> drop(request);
+            return RWSDK_RET_MSG_INVALID_CMD;
+        }
+        request->SetOptionName(name);
         request->SetParam("DevId", device);
-        request->SetParam("SN", std::string(reboot->m_szSn, strnlen(reboot->m_szSn, sizeof reboot->m_szSn)));
+        request->SetParam("SN", std::string(command->m_szSn, strnlen(command->m_szSn, sizeof command->m_szSn)));
+        if (auto* typed = msg->Payload<GbtTypedCommandMsg>()) {
+            request->SetParam(type == RWSDK_CMD_DEVICE_ALARM_RESET ? "ResetType" : "RecoveryType",
+                              std::to_string(typed->m_nType));
+            request->SetParam("Channel", std::to_string(typed->m_nChannel));
+        }
     }
     return SendAndWait(request, msg, false);
 }

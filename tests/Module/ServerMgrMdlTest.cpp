@@ -689,7 +689,8 @@ TEST_F(DmsEndToEnd, DeviceOptionsCarryTheirParametersAndARefusalItsReason)
         if (!option)
             return CFLMessage::CreateResponseFor(request, 400, "Bad");
         sent.push_back(option->GetOptionName() + " " + option->GetParam("DevId") + " " + option->GetParam("Time") +
-                       option->GetParam("SN"));
+                       option->GetParam("SN") + option->GetParam("RecoveryType") + option->GetParam("ResetType") +
+                       option->GetParam("Channel"));
         if (option->GetOptionName() == "AdjustTime")
             return CFLMessage::CreateResponseFor(request, 500, "clock locked");
         return CFLMessage::CreateResponseFor(request, 200, "OK");
@@ -700,7 +701,15 @@ TEST_F(DmsEndToEnd, DeviceOptionsCarryTheirParametersAndARefusalItsReason)
     LogInAndListDms();
     EXPECT_EQ(0, WaitResult(gbt->DeviceReboot("DEV1", "SN-9")));
     EXPECT_EQ(RWSDK_RET_DMS_STATUS_BASE + 500, WaitResult(gbt->AdjustTime("DEV1", "2026-12-17 08:00:00")));
-    EXPECT_EQ((std::vector<std::string>{"DeviceReboot DEV1 SN-9", "AdjustTime DEV1 2026-12-17 08:00:00"}), sent);
+    EXPECT_EQ(0, WaitResult(gbt->StartManualRecording("DEV1", "S")));
+    EXPECT_EQ(0, WaitResult(gbt->StopManualRecording("DEV1", "S")));
+    EXPECT_EQ(0, WaitResult(gbt->DeviceRecovery("DEV1", "S", 2, 3)));
+    EXPECT_EQ(0, WaitResult(gbt->StopRecovery("DEV1", "S", 2, 3)));
+    EXPECT_EQ(0, WaitResult(gbt->DeviceAlarmReset("DEV1", "S", 4, 5)));
+    EXPECT_EQ((std::vector<std::string>{"DeviceReboot DEV1 SN-9", "AdjustTime DEV1 2026-12-17 08:00:00",
+                                        "DeviceManuRecord DEV1 S", "StopManuRecord DEV1 S", "DeviceRecovery DEV1 S23",
+                                        "StopRecovery DEV1 S23", "DeviceAlarmReset DEV1 S45"}),
+              sent);
     {
         std::lock_guard<std::mutex> lock(seen.mutex);
         EXPECT_EQ(std::vector<std::string>{"adjust clock locked"}, seen.texts);
