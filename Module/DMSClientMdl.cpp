@@ -287,6 +287,32 @@ void DMSClientMdl::OnIntelligentResponse(CFLMessage* packet, const std::vector<c
     ReturnMsg(waiting, 0);
 }
 
+void DMSClientMdl::OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiting)
+{
+    auto copy = [option](char* to, size_t size, const char* name) {
+        wbl::DStr::strcpy_x(to, size, option->GetParam(name).c_str());
+    };
+    if (option->GetOptionName() == "DeviceInfo") {
+        if (auto* info = waiting->Payload<GetDeviceInfoMsg>()) {
+            copy(info->m_szSnAnswer, sizeof info->m_szSnAnswer, "SN");
+            copy(info->m_szDevId, sizeof info->m_szDevId, "DevId");
+            copy(info->m_szDevType, sizeof info->m_szDevType, "DevType");
+            copy(info->m_szManu, sizeof info->m_szManu, "Manu");
+            copy(info->m_szModel, sizeof info->m_szModel, "Model");
+            copy(info->m_szFirmware, sizeof info->m_szFirmware, "Firmware");
+            copy(info->m_szMaxCamera, sizeof info->m_szMaxCamera, "MaxCamera");
+            copy(info->m_szMaxAlarm, sizeof info->m_szMaxAlarm, "MaxAlarm");
+            copy(info->m_szDiskNum, sizeof info->m_szDiskNum, "DiskNum");
+            copy(info->m_szDiskTotal, sizeof info->m_szDiskTotal, "DiskTotal");
+            copy(info->m_szDiskUsed, sizeof info->m_szDiskUsed, "DiskUsed");
+            copy(info->m_szDiskRemained, sizeof info->m_szDiskRemained, "DiskRemained");
+            copy(info->m_szEncode, sizeof info->m_szEncode, "Encode");
+            copy(info->m_szRecord, sizeof info->m_szRecord, "Record");
+        }
+    }
+    ReturnMsg(waiting, 0);
+}
+
 void DMSClientMdl::OnBurnerResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
 {
     if (auto* info = waiting->Payload<GetDevBurnerInfoMsg>()) {
@@ -453,6 +479,8 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
             host->m_nAnswered = 0;
             host->m_nKind = RWSDK_MSG_KIND_NOTIFY;
             Notify(waiting.get());
+        } else if (auto* option = dynamic_cast<CFLOptionResponse*>(packet)) {
+            OnOptionAnswer(option, waiting.get());
         } else if (auto* plan = dynamic_cast<CFLCUGetEncodePlanResponse*>(packet)) {
             if (auto* get = waiting->Payload<GetEncodePlanMsg>()) {
                 get->m_answerList.insert(get->m_answerList.end(), plan->m_encodeTypes.begin(),

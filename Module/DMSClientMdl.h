@@ -11,6 +11,7 @@
 
 class CFLMessage;
 class CFLCUGetFocuseControlValueResponse;
+class CFLOptionResponse;
 
 namespace RWSdk {
 
@@ -73,6 +74,7 @@ private:
     // A switched alarm output is told as a notice; the request gets no answer.
     void OnControlOutResponse(RWSDKMessage* waiting);
     void OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
+    void OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiting);
     void OnBurnerResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnPtzCfgResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnFocusValueResponse(CFLCUGetFocuseControlValueResponse* answer, RWSDKMessage* waiting);

@@ -279,6 +279,7 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_DEVICE_RECOVERY:
         case RWSDK_CMD_STOP_RECOVERY:
         case RWSDK_CMD_DEVICE_ALARM_RESET:
+        case RWSDK_CMD_GET_DEVICE_INFO_EX:
             return true;
         default:
             return false;
@@ -344,6 +345,7 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
         case RWSDK_CMD_DEVICE_RECOVERY:
         case RWSDK_CMD_STOP_RECOVERY:
         case RWSDK_CMD_DEVICE_ALARM_RESET:
+        case RWSDK_CMD_GET_DEVICE_INFO_EX:
             return HandleDeviceOption(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
@@ -862,6 +864,10 @@ int DMSClientSession::HandleDeviceOption(RWSDKMessage* msg)
         request->SetOptionName("AdjustTime");
         request->SetParam("DevId", device);
         request->SetParam("Time", std::string(adjust->m_szTime, strnlen(adjust->m_szTime, sizeof adjust->m_szTime)));
+    } else if (auto* info = msg->Payload<GetDeviceInfoExMsg>()) {
+        request->SetOptionName("DeviceInfo");
+        request->SetParam("DevId", device);
+        request->SetParam("SN", std::string(info->m_szSn, strnlen(info->m_szSn, sizeof info->m_szSn)));
     } else if (auto* command = msg->Payload<GbtSnCommandMsg>()) {
         const int type = base->m_nTypeId;
         const char* name = type == RWSDK_CMD_DEVICE_REBOOT          ? "DeviceReboot"

@@ -314,6 +314,9 @@ struct FocusSeen {
             for (const BurnerInfo& i : b->m_burners)
                 rows += std::string(" ") + i.szDriverName + "@" + i.szDeviceId + ":" + std::to_string(i.nTotalSpace);
             self->texts.push_back(rows);
+        } else if (auto* di = dynamic_cast<GetDeviceInfoExMsg*>(payload)) {
+            self->texts.push_back(std::string("info ") + di->m_szDevId + " " + di->m_szManu + " [" + di->m_szModel +
+                                  "] " + di->m_szDiskNum);
         } else if (auto* g = dynamic_cast<AdjustTimeMsg*>(payload)) {
             self->texts.push_back(std::string("adjust ") + g->m_szError);
         } else if (auto* e = dynamic_cast<GetEncodePlanMsg*>(payload)) {
@@ -693,6 +696,17 @@ TEST_F(DmsEndToEnd, DeviceOptionsCarryTheirParametersAndARefusalItsReason)
                        option->GetParam("Channel"));
         if (option->GetOptionName() == "AdjustTime")
             return CFLMessage::CreateResponseFor(request, 500, "clock locked");
+        if (option->GetOptionName() == "DeviceInfo") {
+            CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+            if (auto* info = dynamic_cast<CFLOptionResponse*>(answer)) {
+                // No "Model": the text stays empty.
+                info->SetOptionName("DeviceInfo");
+                info->SetParam("DevId", "DEV1");
+                info->SetParam("Manu", "acme");
+                info->SetParam("DiskNum", "2");
+            }
+            return answer;
+        }
         return CFLMessage::CreateResponseFor(request, 200, "OK");
     });
     FocusSeen seen;
@@ -706,13 +720,15 @@ TEST_F(DmsEndToEnd, DeviceOptionsCarryTheirParametersAndARefusalItsReason)
     EXPECT_EQ(0, WaitResult(gbt->DeviceRecovery("DEV1", "S", 2, 3)));
     EXPECT_EQ(0, WaitResult(gbt->StopRecovery("DEV1", "S", 2, 3)));
     EXPECT_EQ(0, WaitResult(gbt->DeviceAlarmReset("DEV1", "S", 4, 5)));
+    EXPECT_EQ(0, WaitResult(gbt->GetDeviceInfo("DEV1", "S")));
     EXPECT_EQ((std::vector<std::string>{"DeviceReboot DEV1 SN-9", "AdjustTime DEV1 2026-12-17 08:00:00",
                                         "DeviceManuRecord DEV1 S", "StopManuRecord DEV1 S", "DeviceRecovery DEV1 S23",
-                                        "StopRecovery DEV1 S23", "DeviceAlarmReset DEV1 S45"}),
+                                        "StopRecovery DEV1 S23", "DeviceAlarmReset DEV1 S45",
+                                        "DeviceInfo DEV1 S"}),
               sent);
     {
         std::lock_guard<std::mutex> lock(seen.mutex);
-        EXPECT_EQ(std::vector<std::string>{"adjust clock locked"}, seen.texts);
+        EXPECT_EQ((std::vector<std::string>{"adjust clock locked", "info DEV1 acme [] 2"}), seen.texts);
     }
     gbt->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
     gbt->DelCallbackInfo(FocusSeen::OnMsg, &seen);
