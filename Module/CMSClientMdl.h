@@ -76,6 +76,8 @@ public:
     void SetRequestSpanMs(int64_t ms) { m_nRequestSpanMs = ms; }
     int GetHeartbeatPeriodMs() const { return m_nHeartbeatMs.load(); }
     uint32_t GetSessionId() const { return m_nId; }
+    // The user of the last log-in, for the server modules.
+    const std::string& GetLoginUserName() const { return m_strUserName; }
 
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;

@@ -2,9 +2,13 @@
 
 #include <new>
 
+#include "Module/CFtpClientCommMdl.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/MsgCallbackModule.h"
+#include "Module/PCSClientMdl.h"
 #include "Module/RWSDKAbsentModule.h"
+#include "Module/SCSClientMdl.h"
+#include "Module/ServerMgrMdl.h"
 #include "Module/TransitModule.h"
 #include "Src/RWSDKFactory.h"
 
@@ -30,10 +34,10 @@ const struct Maker {
     IRWSDKModule* (*make)(IRWSDKHost* host);
 } kMakers[] = {
     {RWSDK_MDL_CALLBACK, Make<MsgCallbackModule>},  {RWSDK_MDL_CMS, Make<CMSClientMdl>},
-    {RWSDK_MDL_TRANSIT, Make<TransitModule>},       {RWSDK_MDL_FTP, MakeAbsent<RWSDK_MDL_FTP>},
-    {RWSDK_MDL_PCS, MakeAbsent<RWSDK_MDL_PCS>},     {RWSDK_MDL_SERVER_MGR, MakeAbsent<RWSDK_MDL_SERVER_MGR>},
+    {RWSDK_MDL_TRANSIT, Make<TransitModule>},       {RWSDK_MDL_FTP, Make<CFtpClientCommMdl>},
+    {RWSDK_MDL_PCS, Make<PCSClientMdl>},     {RWSDK_MDL_SERVER_MGR, Make<ServerMgrMdl>},
     {RWSDK_MDL_EXTRA, MakeAbsent<RWSDK_MDL_EXTRA>}, {RWSDK_MDL_CMS_SNVD, MakeAbsent<RWSDK_MDL_CMS_SNVD>},
-    {RWSDK_MDL_SCS, MakeAbsent<RWSDK_MDL_SCS>},
+    {RWSDK_MDL_SCS, Make<SCSClientMdl>},
 };
 
 }  // namespace

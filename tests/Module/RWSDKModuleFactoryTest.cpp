@@ -36,11 +36,17 @@ TEST(RWSDKModuleFactory, MakesTheSdksOwnModulesAndNothingElse)
     EXPECT_NE(nullptr, dynamic_cast<IRWSDKCmsState*>(cms.get()));
     EXPECT_NE(nullptr, dynamic_cast<IRWSDKLiveSessions*>(transit.get()));
     // Kinds the entity owns whose modules are not built yet answer with a failure.
-    for (int kind : {int(RWSDK_MDL_FTP), int(RWSDK_MDL_PCS), int(RWSDK_MDL_SERVER_MGR), int(RWSDK_MDL_EXTRA),
-                     int(RWSDK_MDL_CMS_SNVD), int(RWSDK_MDL_SCS)}) {
+    for (int kind : {int(RWSDK_MDL_EXTRA), int(RWSDK_MDL_CMS_SNVD)}) {
         DRefPtr<IRWSDKModule> absent(factory.CreateModule(kind, &host));
         ASSERT_NE(nullptr, dynamic_cast<RWSDKAbsentModule*>(absent.get())) << kind;
         EXPECT_EQ(kind, absent->GetModuleKind());
+    }
+    // The FTP, checkpoint, call-server and server-manager modules are the real ones.
+    for (int kind : {int(RWSDK_MDL_FTP), int(RWSDK_MDL_PCS), int(RWSDK_MDL_SERVER_MGR), int(RWSDK_MDL_SCS)}) {
+        DRefPtr<IRWSDKModule> made(factory.CreateModule(kind, &host));
+        ASSERT_NE(nullptr, made.get()) << kind;
+        EXPECT_EQ(nullptr, dynamic_cast<RWSDKAbsentModule*>(made.get())) << kind;
+        EXPECT_EQ(kind, made->GetModuleKind());
     }
     // The per-server and per-stream modules are made by their owners, not here.
     for (int kind : {int(RWSDK_MDL_DMS), int(RWSDK_MDL_ADS), int(RWSDK_MDL_PES), int(RWSDK_MDL_RTSP), -1,

@@ -1,0 +1,515 @@
+#include "Module/ADSClientMdl.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <new>
+
+#include "Src/IRWSDKHost.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/RWSDKLog.h"
+#include "Src/RWSDKMessage.h"
+#include "Src/msg/ADSLoginMsg.h"
+#include "Src/msg/AlarmQueryMsg.h"
+#include "Src/msg/AlarmRecords.h"
+#include "Src/msg/AlarmReportMsg.h"
+#include "Src/msg/NetPduMsg.h"
+#include "Src/msg/NetSessionOnPduMsg.h"
+#include "Src/msg/ServerDisConnectMsg.h"
+#include "Src/msg/SeverChangeNotifyMsg.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUAlarmUpdate.h"
+#include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCUQueryAlarmCount.h"
+#include "cfl/client/CFLLogin.h"
+#include "cfl/client/CFLReportAlarm.h"
+#include "cfl/further/CFLTransferAlarm.h"
+#include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGroupParser.h"
+#include "wbl/str/DStr.h"
+
+namespace RWSdk {
+
+namespace {
+const uint32_t kQueryAlarmOp = 109;
+const uint32_t kQueryAlarmCountOp = 171;
+
+bool InRange(uint32_t v, uint32_t first, uint32_t last)
+{
+    return v >= first && v <= last;
+}
+}  // namespace
+
+ADSClientMdl::ADSClientMdl(IRWSDKHost* host, wbl::DNetEngine* engine, uint32_t userId)
+    : RWSDKModule(RWSDK_MDL_ADS, host), m_pEngine(engine), m_nUserId(userId)
+{
+}
+
+ADSClientMdl::~ADSClientMdl()
+{
+    StopMdl();
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientMdl::~ADSClientMdl sessionId[%d]", m_nSessionNo);
+}
+
+int ADSClientMdl::StartMdl()
+{
+    SetThreadName("adsMdl");
+    Start();
+    return 0;
+}
+
+int ADSClientMdl::StopMdl()
+{
+    Stop();
+    IRWSDKHost* host = GetHost();
+    if (host && m_timerHeartBeat != -1)
+        host->DestroyTimer(m_timerHeartBeat);
+    if (host && m_timerReconnect != -1)
+        host->DestroyTimer(m_timerReconnect);
+    m_timerHeartBeat = -1;
+    m_timerReconnect = -1;
+    for (SessionMap* map : {&m_all, &m_loggedIn, &m_pending})
+        for (auto& entry : *map)
+            entry.second->StopSession();
+    // Requests sent on the stopped sessions can get no answer now.
+    FailWaitingMsgs(RWSDK_RET_ADSSESSION_NOT_FOUND);
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientMdl::StopMdl sessionId[%d]", m_nSessionNo);
+    return 0;
+}
+
+void ADSClientMdl::OnTimer(int timerId)
+{
+    int type = 0;
+    if (timerId == m_timerHeartBeat)
+        type = RWSDK_CMD_CHECK_HB;
+    else if (timerId == m_timerReconnect)
+        type = RWSDK_CMD_RECON_SERVER;
+    else
+        return;
+    wbl::DRefPtr<RWSDKMessage> tick(new (std::nothrow) RWSDKMessage(type));
+    RWSDKCBMessage* payload = tick ? tick->GetPayload() : nullptr;
+    if (!payload)
+        return;
+    payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+    if (Accept(payload))
+        PushMsg(tick.get());
+}
+
+void ADSClientMdl::StartHBTimer()
+{
+    if (m_timerHeartBeat != -1 || !GetHost())
+        return;
+    m_timerHeartBeat = GetHost()->StartTimer(this, m_nHeartbeatMs);
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id=%d, ms=%d",
+              m_timerHeartBeat.load(), m_nHeartbeatMs);
+}
+
+void ADSClientMdl::StartReconTimer()
+{
+    if (m_timerReconnect != -1 || !GetHost())
+        return;
+    m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms=%d",
+              m_timerReconnect.load(), m_nReconnectMs);
+}
+
+void ADSClientMdl::SendCommStatus(const std::string& serverId, const std::string& ip, int state)
+{
+    IRWSDKHost* host = GetHost();
+    IRWSDKModule* callback = host ? host->GetCallbackQueue() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_COMM_STATUS));
+    auto* status = msg ? msg->Payload<ADSCommStatusMsg>() : nullptr;
+    if (!status || !callback)
+        return;
+    status->m_nSequence = host->NewSequence();
+    wbl::DStr::strcpy_x(status->m_szServerId, sizeof status->m_szServerId, serverId.c_str());
+    wbl::DStr::strcpy_x(status->m_szServerAddr, sizeof status->m_szServerAddr, ip.c_str());
+    status->m_nState = state;
+    PostMsg(nullptr, msg.get(), callback, true);
+}
+
+void ADSClientMdl::AddAdsServer(const char* serverId, const std::vector<ServerAddress>& addrs)
+{
+    SessionRef session(new (std::nothrow) ADSClientSession(this, GetHost(), addrs, serverId, m_nUserId, m_pEngine));
+    if (!session)
+        return;
+    session->SetUserName(m_strUserName);
+    const std::string id = session->GetServerId();
+    if (m_all.count(id))
+        m_all[id]->StopSession();
+    m_all[id] = session;
+    m_pending[id] = session;
+    if (session->ConnectToAdsServer())
+        session->SendLoginADSPdu(id.c_str());
+    else
+        StartReconTimer();
+}
+
+void ADSClientMdl::RemoveAdsServer(const char* serverId)
+{
+    char id[32] = {};
+    wbl::DStr::strcpy_x(id, sizeof id, serverId);
+    for (SessionMap* map : {&m_all, &m_loggedIn, &m_pending}) {
+        auto it = map->find(id);
+        if (it == map->end())
+            continue;
+        it->second->StopSession();
+        map->erase(it);
+    }
+}
+
+void ADSClientMdl::OnHeartbeat()
+{
+    for (auto& entry : m_loggedIn)
+        entry.second->SendHeartBeat(GetHost() ? GetHost()->NewSequence() : 1);
+}
+
+void ADSClientMdl::OnAdsReconnect()
+{
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ads reconnect begin.");
+    if (m_pending.empty()) {
+        if (GetHost() && m_timerReconnect != -1)
+            GetHost()->DestroyTimer(m_timerReconnect);
+        RWSDK_LOG(RWSDK_LOG_INFO, "ADSClientMdl::OnAdsReconnect(), m_timerReconnect->KILL, id=%d", m_timerReconnect.load());
+        m_timerReconnect = -1;
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] no ads server to reconnect.");
+        return;
+    }
+    SessionMap pending = m_pending;
+    for (auto& entry : pending)
+        if (entry.second->ConnectToAdsServer())
+            entry.second->SendLoginADSPdu(entry.first.c_str());
+}
+
+void ADSClientMdl::OnAdsNetClose(RWSDKMessage* msg)
+{
+    auto* lost = msg->Payload<ServerDisConnectMsg>();
+    if (!lost)
+        return;
+    const std::string id = lost->m_szServerId;
+    m_loggedIn.erase(id);
+    auto it = m_all.find(id);
+    if (it != m_all.end())
+        m_pending[id] = it->second;
+    StartReconTimer();
+    SendCommStatus(id, lost->m_szIpAddr, ADSCommStatusMsg::STATE_DISCONNECTED);
+}
+
+void ADSClientMdl::OnLoginAdsResponse(CFLMessage* packet, RWSDKMessage* waiting)
+{
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] login ads server success.");
+    auto* login = waiting->Payload<ADSLoginMsg>();
+    if (!login)
+        return;
+    const std::string id = login->m_szServerId;
+    auto pending = m_pending.find(id);
+    if (pending == m_pending.end())
+        return;
+    SessionRef session = pending->second;
+    m_loggedIn[id] = session;
+    StartHBTimer();
+    session->SetLoggedIn(true);
+    session->SetSessionNumber(packet->m_nSession);
+    session->SetLoginTime(static_cast<int64_t>(time(nullptr)));
+    session->HandleSendEmptyXml();
+    SendCommStatus(id, session->GetServerIp(), ADSCommStatusMsg::STATE_LOGGED_IN);
+    m_pending.erase(id);
+}
+
+int ADSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return RWSDK_RET_MSG_EMPTY;
+    if (m_loggedIn.empty())
+        return RWSDK_RET_ADSSESSION_NOT_FOUND;
+    SessionRef session = m_loggedIn.begin()->second;
+    if (!session->IsLoggedIn())
+        return RWSDK_RET_ADSSESSION_NOT_LOGIN;
+    if (!ADSClientSession::Handles(payload->m_nTypeId))
+        return RWSDK_RET_MSG_INVALID_CMD;
+    return session->HandleRequest(msg);
+}
+
+int ADSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return -1;
+    switch (payload->m_nTypeId) {
+        case RWSDK_CMD_SEVER_CHANGE_NOTIFY: {
+            auto* change = msg->Payload<SeverChangeNotifyMsg>();
+            if (!change)
+                break;
+            if (change->m_nChange == SeverChangeNotifyMsg::CHANGE_ADDED) {
+                AddAdsServer(change->m_szServerId, change->m_addrs);
+            } else if (change->m_nChange == SeverChangeNotifyMsg::CHANGE_REMOVED) {
+                RemoveAdsServer(change->m_szServerId);
+            } else if (change->m_nChange == SeverChangeNotifyMsg::CHANGE_ADDRESSES) {
+                RemoveAdsServer(change->m_szServerId);
+                AddAdsServer(change->m_szServerId, change->m_addrs);
+            }
+            break;
+        }
+        case RWSDK_CMD_NET_PDU: {
+            auto* pdu = msg->Payload<NetPduMsg>();
+            auto it = pdu ? m_all.find(pdu->m_szServerId) : m_all.end();
+            if (it != m_all.end() && pdu->GetData())
+                it->second->Input(pdu->GetData(), pdu->GetLength());
+            break;
+        }
+        case RWSDK_CMD_NET_SESSION_ON_PDU:
+            if (auto* pdu = msg->Payload<NetSessionOnPduMsg>())
+                HandlePduDataNotify(pdu);
+            break;
+        case RWSDK_CMD_CHECK_HB:
+            OnHeartbeat();
+            break;
+        case RWSDK_CMD_RECON_SERVER:
+            OnAdsReconnect();
+            break;
+        case RWSDK_CMD_SERVER_DIS_CONNECT:
+            OnAdsNetClose(msg);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void ADSClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
+{
+    CFLMessage* packet = pdu->GetPacket();
+    if (!packet)
+        return;
+    if (packet->GetDirection() == 1) {
+        if (auto* report = dynamic_cast<CFLReportAlarmRequest*>(packet))
+            OnAlarmReportRequest(report, pdu->GetBody());
+        else if (auto* transfer = dynamic_cast<CFLTransferAlarmRequest*>(packet))
+            OnTransferAlarmRequest(transfer, pdu->GetBody());
+        return;
+    }
+    if (packet->m_nOperation == CFLCUHeartBeatRequest::kOperation)
+        return;
+    HandleAnswer(packet, pdu->GetBody());
+}
+
+void ADSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& body)
+{
+    wbl::DRefPtr<RWSDKMessage> waiting;
+    if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
+        return;
+    auto* response = dynamic_cast<CFLMessageResponse*>(packet);
+    const int status = response ? response->m_nStatusCode : 0;
+    const uint32_t op = packet->m_nOperation;
+    if (status >= 200 && status <= 299) {
+        if (op == CFLLoginRequest::kOperation)
+            OnLoginAdsResponse(packet, waiting.get());
+        else if (op == kQueryAlarmOp)
+            OnQueryAlarmAnswer(packet, body, waiting.get());
+        else if (op == kQueryAlarmCountOp)
+            OnQueryAlarmCountAnswer(packet, waiting.get());
+        else
+            ReturnMsg(waiting.get(), 0);
+        return;
+    }
+    int result = 0;
+    if (op == CFLCUAlarmUpdateRequest::kOperation) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::HandlePduDataNotify(), CFL_CU_ALARM_UPDATE fail[%d]", status);
+        result = RWSDK_RET_ADSCOMFIRM_FAIL;
+    } else if (op == kQueryAlarmOp || op == kQueryAlarmCountOp) {
+        result = RWSDK_RET_CMS_STATUS_BASE + 556;
+    } else if (op == CFLTransferAlarmRequest::kOperation) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::HandlePduDataNotify(), CFL_TRANSFER_ALARM fail[%d]", status);
+        result = status == 421   ? 1004728
+                 : status == 436 ? 1004729
+                 : status == 428 ? 1004730
+                                 : RWSDK_RET_ALARM_TRANSFER_FAILED;
+    }
+    ReturnMsg(waiting.get(), result);
+}
+
+void ADSClientMdl::OnQueryAlarmAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
+{
+    auto* query = waiting->Payload<QueryAlarmMsg>();
+    if (!query) {
+        ReturnMsg(waiting, 0);
+        return;
+    }
+    HTTPCommon& http = packet->Http();
+    const char* bytes = body.empty() ? http.m_body : body.data();
+    const size_t length = body.empty() ? static_cast<size_t>(http.m_nBodyLength > 0 ? http.m_nBodyLength : 0)
+                                       : body.size();
+    // Fixed records, copied as they stand; a remainder is ignored.
+    if (InRange(static_cast<uint32_t>(query->m_condition.nAlarmType), 201, 299)) {
+        const size_t n = bytes ? length / sizeof(AlarmInfoEx) : 0;
+        query->m_trafficAlarms.resize(n);
+        if (n)
+            memcpy(query->m_trafficAlarms.data(), bytes, n * sizeof(AlarmInfoEx));
+        query->m_nRecordCount = static_cast<int32_t>(n);
+    } else {
+        const size_t n = bytes ? length / sizeof(AlarmInfo) : 0;
+        query->m_alarms.resize(n);
+        if (n)
+            memcpy(query->m_alarms.data(), bytes, n * sizeof(AlarmInfo));
+        query->m_nRecordCount = static_cast<int32_t>(n);
+    }
+    ReturnMsg(waiting, 0);
+}
+
+void ADSClientMdl::OnQueryAlarmCountAnswer(CFLMessage* packet, RWSDKMessage* waiting)
+{
+    auto* query = waiting->Payload<QueryAlarmCountMsg>();
+    auto* answer = dynamic_cast<CFLCUQueryAlarmCountResponse*>(packet);
+    if (query && answer) {
+        query->m_nTotal = answer->m_nCount;
+        if (query->m_condition.bAllChannels)
+            for (size_t i = 0; i < 7 && i < answer->m_plans.size(); ++i)
+                query->m_nLevelCounts[i] = atoi(answer->m_plans[i].c_str());
+    }
+    ReturnMsg(waiting, 0);
+}
+
+bool ADSClientMdl::ResolveSource(IRWSDKHost* host, const std::string& device, uint32_t channel, uint32_t type,
+                                 bool transfer, std::string& source)
+{
+    DGP::DGroupParser* org = host ? host->GetGroupParser(2) : nullptr;
+    if (!org)
+        return false;
+    const int index = static_cast<int>(channel);
+    auto byUnit = [&](DGP::ChannelInfo& record, int unitType, int unitIndex) {
+        if (org->GetChannelInfoByUnit(device.c_str(), unitType, unitIndex, index, record) != 0)
+            return false;
+        source = record.m_strChannelId;
+        return true;
+    };
+    const bool alarmIn = type == 2 || InRange(type, 81, 89) || InRange(type, 109, 112) || type == 220 || type == 229;
+    const bool alarmInReport = InRange(type, 17, 19) || InRange(type, 2602, 2699);
+    const bool deviceOnly = type == 5 || type == 6 || type == 16 || InRange(type, 1201, 1299);
+    const bool dyn = InRange(type, 20, 25) || InRange(type, 1800, 1868) || InRange(type, 1880, 1905) ||
+                     InRange(type, 2000, 2400);
+    if (alarmIn || (!transfer && alarmInReport)) {
+        DGP::AlarmInChannelInfo record;
+        return byUnit(record, DGP::UNIT_ALARM_IN, 0);
+    }
+    if (!transfer && deviceOnly) {
+        source = device;
+        return true;
+    }
+    if (!transfer && dyn) {
+        int units = 0;
+        org->GetUnitCount(device.c_str(), DGP::UNIT_DYN, units);
+        for (int unit = 0; unit < units; ++unit) {
+            DGP::DynChannelInfo record;
+            if (byUnit(record, DGP::UNIT_DYN, unit))
+                return true;
+        }
+        return false;
+    }
+    if (InRange(type, 40, 70)) {
+        DGP::DoorCtrlChannelInfo record;
+        return byUnit(record, DGP::UNIT_DOOR_CTRL, 0);
+    }
+    DGP::EncChannelInfo record;
+    return byUnit(record, DGP::UNIT_ENC, 0);
+}
+
+namespace {
+// The record fields that a report and a transfer share.
+template <class Packet>
+void FillAlarm(ADSReportAlarmMsg* alarm, const Packet* packet, const std::string& source)
+{
+    wbl::DStr::strcpy_x(alarm->m_szChannelId, sizeof alarm->m_szChannelId, source.c_str());
+    wbl::DStr::strcpy_x(alarm->m_szDeviceName, sizeof alarm->m_szDeviceName, packet->m_strDeviceName.c_str());
+    wbl::DStr::strcpy_x(alarm->m_szChannelName, sizeof alarm->m_szChannelName, packet->m_strChannelName.c_str());
+    alarm->m_nAlarmType = static_cast<int32_t>(packet->m_nType);
+    alarm->m_nChannelAlarmType = static_cast<int32_t>(packet->m_nChannelAlarmType);
+    alarm->m_nStatus = static_cast<int32_t>(packet->m_nStatus);
+    alarm->m_nAlarmTime = packet->m_nTime;
+    alarm->m_nDeviceType = static_cast<int32_t>(packet->m_nDeviceType);
+    wbl::DStr::strcpy_x(alarm->m_szCoding, sizeof alarm->m_szCoding, packet->m_strCoding.c_str());
+    alarm->m_nAlarmLevel = static_cast<int32_t>(packet->m_nAlarmLevel);
+    wbl::DStr::strcpy_x(alarm->m_szMessage, sizeof alarm->m_szMessage, packet->m_strMessage.c_str());
+    wbl::DStr::strcpy_x(alarm->m_szAlarmId, sizeof alarm->m_szAlarmId, packet->m_strAlarmID.c_str());
+    if (!packet->m_strMessage.empty() && InRange(packet->m_nType, 109, 113))
+        sscanf(packet->m_strMessage.c_str(), "%d-%d", &alarm->m_nSecondNumber, &alarm->m_nFirstNumber);
+}
+
+template <class Packet>
+void BodyOf(Packet* packet, const std::vector<char>& body, const char** text, int32_t* length)
+{
+    *text = body.empty() ? packet->Http().m_body : body.data();
+    *length = body.empty() ? packet->Http().m_nBodyLength : static_cast<int32_t>(body.size());
+}
+}  // namespace
+
+int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std::vector<char>& body)
+{
+    const char* text = nullptr;
+    int32_t length = 0;
+    BodyOf(report, body, &text, &length);
+    int ret = report->ParseBody(text, length);
+    if (ret < 0) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::OnAlarmReportRequest : decode failed! nRet[%d].", ret);
+        return -1;
+    }
+    std::string source;
+    if (!ResolveSource(GetHost(), report->m_strDeviceID, report->m_nChannel, report->m_nType, false, source))
+        return -1;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM));
+    auto* alarm = msg ? msg->Payload<ADSReportAlarmMsg>() : nullptr;
+    IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
+    if (!alarm || !callback)
+        return RWSDK_RET_ALARMREPORT_NEW_FAILED;
+    alarm->m_nSequence = GetHost()->NewSequence();
+    FillAlarm(alarm, report, source);
+    wbl::DStr::strcpy_x(alarm->m_szMsgExtra, sizeof alarm->m_szMsgExtra, report->m_strMsgExtra.c_str());
+    if (report->GetDataLength() > 0 && report->GetData()) {
+        alarm->m_strData.assign(report->GetData(), static_cast<size_t>(report->GetDataLength()));
+        alarm->m_nDataLength = report->GetDataLength();
+    }
+    if (report->GetPicDataLength() > 0 && report->GetPicData()) {
+        alarm->m_strPicture.assign(report->GetPicData(), static_cast<size_t>(report->GetPicDataLength()));
+        alarm->m_nPictureLength = report->GetPicDataLength();
+    }
+    PostMsg(nullptr, msg.get(), callback, true);
+    return 0;
+}
+
+int ADSClientMdl::OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, const std::vector<char>& body)
+{
+    const char* text = nullptr;
+    int32_t length = 0;
+    BodyOf(transfer, body, &text, &length);
+    int ret = transfer->ParseTransferAlarmBody(text, length);
+    if (ret < 0) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::OnTransferAlarmRequest : decode failed! nRet[%d].", ret);
+        return -1;
+    }
+    std::string source;
+    if (!ResolveSource(GetHost(), transfer->m_strDeviceID, transfer->m_nChannel, transfer->m_nType, true, source))
+        return -1;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_TRANSFER_ALARM));
+    auto* alarm = msg ? msg->Payload<ADSTransferAlarmMsg>() : nullptr;
+    IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
+    if (!alarm || !callback)
+        return RWSDK_RET_ALARMREPORT_NEW_FAILED;
+    alarm->m_nSequence = GetHost()->NewSequence();
+    FillAlarm(alarm, transfer, source);
+    if (transfer->GetAlarmDataLength() > 0 && transfer->GetAlarmData()) {
+        alarm->m_strData.assign(transfer->GetAlarmData(), transfer->GetAlarmDataLength());
+        alarm->m_nDataLength = static_cast<int32_t>(transfer->GetAlarmDataLength());
+    }
+    if (transfer->GetPictureDataLength() > 0 && transfer->GetPictureData()) {
+        alarm->m_strPicture.assign(transfer->GetPictureData(), transfer->GetPictureDataLength());
+        alarm->m_nPictureLength = static_cast<int32_t>(transfer->GetPictureDataLength());
+    }
+    wbl::DStr::strcpy_x(alarm->m_szUserName, sizeof alarm->m_szUserName, transfer->m_szUserName);
+    alarm->m_nHandle = transfer->m_nHandle;
+    wbl::DStr::strcpy_x(alarm->m_szCheckMessage, sizeof alarm->m_szCheckMessage, transfer->m_szAlarmChkMessage);
+    PostMsg(nullptr, msg.get(), callback, true);
+    return 0;
+}
+
+}  // namespace RWSdk

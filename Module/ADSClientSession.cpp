@@ -1,0 +1,479 @@
+#include "Module/ADSClientSession.h"
+
+#include <cstring>
+#include <new>
+
+#include "Module/ADSClientMdl.h"
+#include "Module/PacketRef.h"
+#include "Src/IRWSDKHost.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/RWSDKLog.h"
+#include "Src/RWSDKMessage.h"
+#include "Src/msg/ADSLoginMsg.h"
+#include "Src/msg/AlarmQueryMsg.h"
+#include "Src/msg/NetPduMsg.h"
+#include "Src/msg/NetSessionOnPduMsg.h"
+#include "Src/msg/ServerDisConnectMsg.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUAlarmUpdate.h"
+#include "cfl/client/CFLCUQueryAlarm.h"
+#include "cfl/client/CFLCUQueryAlarmCount.h"
+#include "cfl/client/CFLLogin.h"
+#include "cfl/client/CFLNotifyAlarmSchemeChange.h"
+#include "cfl/client/CFLSetAlarmEnable.h"
+#include "cfl/further/CFLCUAlarmUpdateConfirm.h"
+#include "cfl/further/CFLOption.h"
+#include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGPUtil.h"
+#include "client/data/DGP/DGroupParser.h"
+#include "wbl/net/DNetUtil.h"
+#include "wbl/str/DStr.h"
+
+namespace RWSdk {
+
+namespace {
+// The alarm-enable document of a scheme with no entries.
+const char kEmptyAlarmDocument[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Alarm option=\"15\" />\n";
+
+bool InRange(int v, int first, int last)
+{
+    return v >= first && v <= last;
+}
+}  // namespace
+
+ADSClientSession::ADSClientSession(ADSClientMdl* owner, IRWSDKHost* host, const std::vector<ServerAddress>& addrs,
+                                   const char* serverId, uint32_t userId, wbl::DNetEngine* engine)
+    : ServerSession(kUnit), m_pOwner(owner), m_addrs(addrs), m_pHost(host)
+{
+    char id[32] = {};
+    wbl::DStr::strcpy_x(id, sizeof id, serverId ? serverId : "");
+    m_strServerId = id;
+    m_nId = userId;
+    SetNetEngine(engine);
+}
+
+ADSClientSession::~ADSClientSession()
+{
+    DetachSocketHandler();
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::~ADSClientSession serverId[%s]", m_strServerId.c_str());
+    CloseSocket();
+}
+
+int ADSClientSession::StopSession()
+{
+    CloseSocket();
+    wbl::DMutexGuard guard(m_mutex);
+    m_pOwner = nullptr;
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::StopSession serverId[%s]", m_strServerId.c_str());
+    return 0;
+}
+
+bool ADSClientSession::ConnectToAdsServer()
+{
+    std::vector<wbl::RemoteAddrStat> probes;
+    for (const ServerAddress& a : m_addrs) {
+        wbl::RemoteAddrStat probe;
+        wbl::DStr::strcpy_x(probe.szIp, sizeof probe.szIp, a.szIp);
+        probe.nPort = a.nPort;
+        probes.push_back(probe);
+    }
+    if (probes.empty())
+        return false;
+    wbl::DNetUtil::CheckTcpConnect(probes, kProbeMs);
+    for (const wbl::RemoteAddrStat& probe : probes)
+        if (probe.bReachable && ConnectServer(probe.szIp, probe.nPort) == 0) {
+            m_strServerIp = probe.szIp;
+            m_nPort = probe.nPort;
+            return true;
+        }
+    return false;
+}
+
+int ADSClientSession::SendAndWait(CFLMessage* packet, RWSDKMessage* msg)
+{
+    PacketRef<CFLMessage> hold(packet);
+    const int seq = m_pHost ? m_pHost->NewSequence() : 1;
+    packet->m_nSequence = static_cast<uint32_t>(seq);
+    if (auto* request = dynamic_cast<CFLMessageRequest*>(packet)) {
+        wbl::DStr::strcpy_x(request->m_szServerAddress, sizeof request->m_szServerAddress, m_strServerIp.c_str());
+        request->m_nServerPort = m_nPort;
+    }
+    int result = SendPacket(packet);
+    if (result == 0 && msg) {
+        wbl::DMutexGuard guard(m_mutex);
+        if (m_pOwner)
+            m_pOwner->PushWaitingMsg(seq, msg);
+    }
+    return result;
+}
+
+int ADSClientSession::SendLoginADSPdu(const char* serverId)
+{
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_LOGIN));
+    auto* login = msg ? msg->Payload<ADSLoginMsg>() : nullptr;
+    if (!login)
+        return -1;
+    wbl::DStr::strcpy_x(login->m_szServerId, sizeof login->m_szServerId, serverId ? serverId : "");
+    auto* request = new (std::nothrow) CFLLoginRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::SendLoginADSPdu serverId[%s] ip[%s]", login->m_szServerId,
+              m_strServerIp.c_str());
+    return SendAndWait(request, msg.get());
+}
+
+int ADSClientSession::SendAlarmEnable(const std::string& document, RWSDKMessage* waiting)
+{
+    auto* request = new (std::nothrow) CFLSetAlarmEnableRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    if (request->SetData(static_cast<uint32_t>(document.size()), document.data()) != 0)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    int result = SendAndWait(request, waiting);
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::HandleSetAlarmEnable sequence[%d] serverId[%s] ip[%s]",
+              static_cast<int>(request->m_nSequence), m_strServerId.c_str(), m_strServerIp.c_str());
+    return result;
+}
+
+int ADSClientSession::HandleSendEmptyXml()
+{
+    return SendAlarmEnable(kEmptyAlarmDocument, nullptr);
+}
+
+int32_t ADSClientSession::OnCmd(int32_t, int32_t, CFLMessage* packet)
+{
+    return Relay(packet, nullptr);
+}
+
+int32_t ADSClientSession::OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char* body)
+{
+    return Relay(packet, body);
+}
+
+int32_t ADSClientSession::onError(int32_t connectionId, int32_t, int32_t code)
+{
+    if (code == 2)
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientSession:onError<<  connId[%d], error[%d]", connectionId, code);
+    return 0;
+}
+
+int ADSClientSession::Relay(CFLMessage* packet, const char* body)
+{
+    if (!packet)
+        return 0;
+    wbl::DMutexGuard guard(m_mutex);
+    if (!m_pOwner)
+        return 0;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_SESSION_ON_PDU));
+    auto* pdu = msg ? msg->Payload<NetSessionOnPduMsg>() : nullptr;
+    if (!pdu)
+        return -1;
+    pdu->SetPacket(packet);
+    if (body)
+        pdu->SetBody(body, packet->Http().m_nContentLength);
+    pdu->m_nSocketId = GetSocketId();
+    wbl::DStr::strcpy_x(pdu->m_szReserved, sizeof pdu->m_szReserved, m_strServerId.c_str());
+    m_pOwner->PushMsg(msg.get());
+    return 0;
+}
+
+int ADSClientSession::OnData(int, const char* data, int length)
+{
+    if (!data || length <= 0)
+        return 0;
+    wbl::DMutexGuard guard(m_mutex);
+    if (!m_pOwner)
+        return 0;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_PDU));
+    auto* pdu = msg ? msg->Payload<NetPduMsg>() : nullptr;
+    if (!pdu)
+        return -1;
+    pdu->SetData(data, length);
+    wbl::DStr::strcpy_x(pdu->m_szServerId, sizeof pdu->m_szServerId, m_strServerId.c_str());
+    m_pOwner->PushMsg(msg.get());
+    return 0;
+}
+
+int ADSClientSession::DealWithNetClose(int socketId, int)
+{
+    if (socketId != GetSocketId())
+        return 0;
+    m_bLoggedIn = false;
+    const bool wasConnected = IsConnected();
+    int result = 0;
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_SERVER_DIS_CONNECT));
+        auto* lost = msg ? msg->Payload<ServerDisConnectMsg>() : nullptr;
+        if (!lost) {
+            result = -1;
+        } else {
+            wbl::DStr::strcpy_x(lost->m_szServerId, sizeof lost->m_szServerId, m_strServerId.c_str());
+            wbl::DStr::strcpy_x(lost->m_szIpAddr, sizeof lost->m_szIpAddr, m_strServerIp.c_str());
+            if (wasConnected && m_pOwner)
+                m_pOwner->PushMsg(msg.get());
+        }
+    }
+    CloseSocket();
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::DealWithNetClose serverId[%s]", m_strServerId.c_str());
+    return result;
+}
+
+bool ADSClientSession::Handles(int typeId)
+{
+    return typeId == RWSDK_CMD_SET_ALARM_ENABLE || typeId == RWSDK_CMD_NOTIFY_SCHEME_INVALIDATE ||
+           typeId == RWSDK_CMD_CONFIRM_ALARM || typeId == RWSDK_CMD_QUERY_ALARM ||
+           typeId == RWSDK_CMD_QUERY_ALARM_COUNT || typeId == RWSDK_CMD_ALARM_PIC_PATH ||
+           typeId == RWSDK_CMD_SET_ALARM_ACCEPT_CAPACITY;
+}
+
+int ADSClientSession::HandleRequest(RWSDKMessage* msg)
+{
+    switch (msg->GetPayload()->m_nTypeId) {
+        case RWSDK_CMD_SET_ALARM_ENABLE:
+            return HandleSetAlarmEnable(msg);
+        case RWSDK_CMD_NOTIFY_SCHEME_INVALIDATE:
+            return HandleSchemeInvalidate(msg);
+        case RWSDK_CMD_CONFIRM_ALARM:
+            return HandleConfirmAlarm(msg);
+        case RWSDK_CMD_QUERY_ALARM:
+            return HandleQueryAlarm(msg);
+        case RWSDK_CMD_QUERY_ALARM_COUNT:
+            return HandleQueryAlarmCount(msg);
+        case RWSDK_CMD_ALARM_PIC_PATH:
+        case RWSDK_CMD_SET_ALARM_ACCEPT_CAPACITY:
+            return HandleOption(msg);
+        default:
+            return RWSDK_RET_MSG_INVALID_CMD;
+    }
+}
+
+int ADSClientSession::HandleSetAlarmEnable(RWSDKMessage* msg)
+{
+    auto* enable = msg->Payload<SetAlarmEnableMsg>();
+    if (!enable)
+        return RWSDK_RET_MSG_EMPTY;
+    return SendAlarmEnable(enable->m_strDocument, msg);
+}
+
+int ADSClientSession::HandleSchemeInvalidate(RWSDKMessage* msg)
+{
+    auto* scheme = msg->Payload<NotifySchemeInvalidateMsg>();
+    if (!scheme)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLNotifyAlarmSchemeChangeRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    request->m_nSchemeID = scheme->m_nSchemeId;
+    request->m_nNotifyType = static_cast<uint32_t>(scheme->m_nNotifyType);
+    request->m_nState = 2;
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::HandleSchemeInvalidate serverId[%s] schemeID[%d]",
+              m_strServerId.c_str(), static_cast<int>(scheme->m_nSchemeId));
+    return SendAndWait(request, msg);
+}
+
+int ADSClientSession::ConfirmSource(const char* channelId, int type, std::string& device, int& channel)
+{
+    DGP::DGroupParser* org = m_pHost ? m_pHost->GetGroupParser(2) : nullptr;
+    if (!org || !channelId || !*channelId)
+        return RWSDK_RET_UNKNOW_CHANNEL;
+    std::unique_ptr<DGP::ChannelInfo> record;
+    if (type == 2 || InRange(type, 17, 19) || InRange(type, 81, 89) || InRange(type, 109, 113) || type == 220 ||
+        type == 229 || InRange(type, 2602, 2699))
+        record.reset(new DGP::AlarmInChannelInfo);
+    else if (InRange(type, 20, 25) || InRange(type, 1800, 1905) || InRange(type, 2000, 2400))
+        record.reset(new DGP::DynChannelInfo);
+    else if (InRange(type, 40, 70))
+        record.reset(new DGP::DoorCtrlChannelInfo);
+    else
+        record.reset(new DGP::EncChannelInfo);
+    if (org->GetChannelInfo(channelId, *record) != 0)
+        return RWSDK_RET_UNKNOW_CHANNEL;
+    device = record->m_strDevCode;
+    channel = record->m_nChannelIndex;
+    return 0;
+}
+
+int ADSClientSession::HandleConfirmAlarm(RWSDKMessage* msg)
+{
+    auto* confirm = msg->Payload<ConfirmAlarmMsg>();
+    if (!confirm)
+        return RWSDK_RET_MSG_EMPTY;
+    const AlarmConfirmInfo& info = confirm->m_info;
+    std::string device;
+    int channel = 0;
+    if (int r = ConfirmSource(info.szChannelId, info.nAlarmType, device, channel))
+        return r;
+    if (info.bConfirmForm) {
+        auto* request = new (std::nothrow) CFLCUAlarmUpdateConfirmRequest;
+        if (!request)
+            return RWSDK_RET_SENDDATA_EMPTY;
+        wbl::DStr::strcpy_x(request->m_szDeviceId, sizeof request->m_szDeviceId, device.c_str());
+        request->m_nChannel = static_cast<uint32_t>(channel);
+        request->m_nType = static_cast<uint32_t>(info.nAlarmType);
+        request->m_nStatus = static_cast<uint32_t>(info.nStatus);
+        request->m_nAlarmLevel = static_cast<uint32_t>(info.nAlarmLevel);
+        request->m_nAlarmTime = static_cast<uint32_t>(info.nAlarmTime);
+        request->m_nConfirmTime = static_cast<uint32_t>(info.nConfirmTime);
+        request->m_nUserId = m_nId;
+        wbl::DStr::strcpy_x(request->m_szMessage, sizeof request->m_szMessage, info.szMessage);
+        return SendAndWait(request, msg);
+    }
+    auto* request = new (std::nothrow) CFLCUAlarmUpdateRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+    request->m_nType = static_cast<uint32_t>(info.nAlarmType);
+    request->m_nStatus = static_cast<uint8_t>(info.nStatus);
+    request->m_nAlarmLevel = static_cast<uint32_t>(info.nAlarmLevel);
+    request->m_nAlarmTime = static_cast<uint32_t>(info.nAlarmTime);
+    request->m_nUserId = m_nId;
+    const char* user = m_strUserName.empty() ? info.szUserName : m_strUserName.c_str();
+    wbl::DStr::strcpy_x(request->m_szUserName, sizeof request->m_szUserName, user);
+    request->m_nConfirmTime = static_cast<uint32_t>(info.nConfirmTime);
+    request->m_nAlarmNewLevel = static_cast<uint32_t>(info.nNewLevel);
+    wbl::DStr::strcpy_x(request->m_szAlarmId, sizeof request->m_szAlarmId, info.szAlarmId);
+    wbl::DStr::strcpy_x(request->m_szMessage, sizeof request->m_szMessage, info.szMessage);
+    return SendAndWait(request, msg);
+}
+
+int ADSClientSession::HandleOption(RWSDKMessage* msg)
+{
+    auto* request = new (std::nothrow) CFLOptionRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    if (auto* path = msg->Payload<AlarmPicPathMsg>()) {
+        request->SetOptionName("UpdateAlarmPicPath");
+        request->SetParam("AlarmId", std::string(path->m_szAlarmId, strnlen(path->m_szAlarmId, sizeof path->m_szAlarmId)));
+        request->SetParam("PicPath", std::string(path->m_szPicPath, strnlen(path->m_szPicPath, sizeof path->m_szPicPath)));
+    } else if (auto* capacity = msg->Payload<SetAlarmAcceptCapacityMsg>()) {
+        request->SetOptionName("AlarmCapacity");
+        request->SetParam("Accept", capacity->m_nCount != 0 ? "1" : "0");
+        request->SetParam("Count", std::to_string(capacity->m_nCount));
+    } else {
+        return RWSDK_RET_MSG_EMPTY;
+    }
+    return SendAndWait(request, msg);
+}
+
+int ADSClientSession::CheckSource(IRWSDKHost* host, const char* channelId, int type, SourceRules rules,
+                                  std::string& device, int& channel)
+{
+    DGP::DGroupParser* org = host ? host->GetGroupParser(2) : nullptr;
+    if (!org || !channelId || !*channelId)
+        return RWSDK_RET_UNKNOW_CHANNEL;
+    std::unique_ptr<DGP::ChannelInfo> record;
+    bool fits = false;
+    switch (DGP::GetChnlIdField(channelId, 3)) {
+        case DGP::UNIT_ENC:
+            record.reset(new DGP::EncChannelInfo);
+            fits = type != 2;
+            break;
+        case DGP::UNIT_ALARM_IN: {
+            record.reset(new DGP::AlarmInChannelInfo);
+            const bool common = type == 0 || type == 2;
+            if (rules == RULES_QUERY)
+                fits = common || InRange(type, 17, 19) || InRange(type, 81, 89) || InRange(type, 109, 113) ||
+                       InRange(type, 2602, 2699);
+            else if (rules == RULES_QUERY_EX)
+                fits = common || InRange(type, 17, 19) || InRange(type, 81, 84);
+            else if (rules == RULES_COUNT)
+                fits = common || InRange(type, 17, 19) || InRange(type, 81, 89);
+            else
+                fits = common || InRange(type, 81, 89) || InRange(type, 109, 113);
+            break;
+        }
+        case DGP::UNIT_DOOR_CTRL:
+            record.reset(new DGP::DoorCtrlChannelInfo);
+            fits = InRange(type, 40, 70);
+            break;
+        case DGP::UNIT_VOICE:
+            if (rules != RULES_QUERY)
+                return RWSDK_RET_UNKNOW_CHANNEL;
+            record.reset(new DGP::VoiceChannelInfo);
+            fits = type == 1907;
+            break;
+        case DGP::UNIT_DYN:
+            if (rules == RULES_TRANSFER)
+                return RWSDK_RET_UNKNOW_CHANNEL;
+            record.reset(new DGP::DynChannelInfo);
+            fits = InRange(type, 20, 25) || InRange(type, 1800, 1905) || InRange(type, 2000, 2400);
+            break;
+        default:
+            return RWSDK_RET_UNKNOW_CHANNEL;
+    }
+    if (org->GetChannelInfo(channelId, *record) != 0)
+        return RWSDK_RET_UNKNOW_CHANNEL;
+    if (!fits)
+        return RWSDK_RET_ALARMTYPE_NOT_MATCH;
+    device = record->m_strDevCode;
+    channel = record->m_nChannelIndex;
+    return 0;
+}
+
+int ADSClientSession::HandleQueryAlarm(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<QueryAlarmMsg>();
+    if (!query)
+        return RWSDK_RET_MSG_EMPTY;
+    const AlarmQueryCondition& c = query->m_condition;
+    if (c.nExtended)
+        return RWSDK_RET_MSG_INVALID_CMD;  // the extended query is not served here
+    std::string device;
+    int channel = 0;
+    if (int r = CheckSource(m_pHost, c.szChannelId, c.nAlarmType, RULES_QUERY, device, channel))
+        return r;
+    auto* request = new (std::nothrow) CFLCUQueryAlarmRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+    request->m_nChannelNo = static_cast<uint32_t>(channel);
+    request->m_nStartTime = static_cast<uint32_t>(c.nStartTime);
+    request->m_nEndTime = static_cast<uint32_t>(c.nEndTime);
+    request->SetLevelFilter(static_cast<uint64_t>(c.nAlarmLevel));
+    request->m_nSource = static_cast<uint32_t>(c.nSource);
+    request->m_nType = static_cast<uint32_t>(c.nAlarmType);
+    request->m_nDevType = static_cast<uint32_t>(c.nDevType);
+    request->m_nFirstNo = static_cast<uint32_t>(query->m_nFirstNo);
+    request->m_nCount = static_cast<uint32_t>(query->m_nCount);
+    request->m_nUserId = m_nId;
+    wbl::DStr::strcpy_x(request->m_szPlanName, sizeof request->m_szPlanName, query->m_szPlanName);
+    return SendAndWait(request, msg);
+}
+
+int ADSClientSession::HandleQueryAlarmCount(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<QueryAlarmCountMsg>();
+    if (!query)
+        return RWSDK_RET_MSG_EMPTY;
+    const AlarmQueryCondition& c = query->m_condition;
+    auto* request = new (std::nothrow) CFLCUQueryAlarmCountRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    if (c.bAllChannels) {
+        request->m_nAlarmType = 4294967295u;
+    } else {
+        std::string device;
+        int channel = 0;
+        if (int r = CheckSource(m_pHost, c.szChannelId, c.nAlarmType, RULES_COUNT, device, channel))
+            return r;
+        wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+        request->m_nChannelNo = static_cast<uint32_t>(channel);
+        request->m_nAlarmType = static_cast<uint32_t>(c.nAlarmType);
+    }
+    request->m_nStartTime = static_cast<uint32_t>(c.nStartTime);
+    request->m_nEndTime = static_cast<uint32_t>(c.nEndTime);
+    request->m_nAlarmLevel = static_cast<uint32_t>(c.nAlarmLevel);
+    request->m_nSource = static_cast<uint32_t>(c.nSource);
+    request->m_nDevType = static_cast<uint32_t>(c.nDevType);
+    request->m_nType = static_cast<uint32_t>(query->m_nCountType);
+    request->m_nUserId = m_nId;
+    wbl::DStr::strcpy_x(request->m_szPlanName, sizeof request->m_szPlanName, query->m_szPlanName);
+    return SendAndWait(request, msg);
+}
+
+}  // namespace RWSdk

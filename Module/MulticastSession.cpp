@@ -1,0 +1,149 @@
+#include "Module/MulticastSession.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/select.h>
+#include <sys/socket.h>
+
+#include <cstring>
+
+#include "net/TPUDPServer.h"
+#include "wbl/str/DStr.h"
+
+namespace RWSdk {
+
+MulticastSession::MulticastSession(int sessionId) : m_nSessionId(sessionId), m_buffer(kDatagramSize, 0) {}
+
+MulticastSession::~MulticastSession()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    m_pSocket.reset();
+    m_pListener = nullptr;
+}
+
+void MulticastSession::SetDataListener(IMulticastSessionListener* listener)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    m_pListener = listener;
+}
+
+void MulticastSession::RemoveDataListener()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    m_pListener = nullptr;
+}
+
+void MulticastSession::SetLargeSockBuf(bool sendSide)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    (sendSide ? m_nSendBufSize : m_nRecvBufSize) = kLargeBuffer;
+}
+
+int MulticastSession::SetNoWait()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    m_nWaitSec = 0;
+    m_nWaitUsec = 0;
+    if (m_pSocket)
+        m_pSocket->SetTimeout(0, 0);
+    return 0;
+}
+
+void MulticastSession::SetSource(const std::string& sourceIp)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    m_strSource = sourceIp;
+}
+
+int MulticastSession::StartMulticast(const char* groupIp, int port)
+{
+    if (!groupIp || !*groupIp || port <= 0)
+        return -1;
+    wbl::DMutexGuard guard(m_mutex);
+    wbl::DStr::strcpy_x(m_szGroup, sizeof m_szGroup, groupIp);
+    m_nPort = port;
+    if (m_pSocket) {
+        m_pSocket->Close();
+        m_pSocket.reset();
+    }
+    m_pSocket.reset(new TPUDPServer(this, m_nSessionId));
+    m_pSocket->SetSocketBufferSize(m_nRecvBufSize, TP_BUFFER_RECEIVE);
+    m_pSocket->SetSocketBufferSize(m_nSendBufSize, TP_BUFFER_SEND);
+    m_pSocket->SetTimeout(m_nWaitSec, m_nWaitUsec);
+    return m_pSocket->Listen(m_szGroup, m_nPort, 1);
+}
+
+int MulticastSession::GetSocket()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    return m_pSocket ? m_pSocket->GetSocket() : -1;
+}
+
+int MulticastSession::OnRecvData(const char* data, int length)
+{
+    IMulticastSessionListener* listener = m_pListener;
+    return listener ? listener->OnMulticastData(m_nSessionId, data, length) : -1;
+}
+
+bool MulticastSession::FromSource(const void* from, int fromLength)
+{
+    if (m_strSource.empty())
+        return true;
+    char text[INET6_ADDRSTRLEN] = {};
+    const auto* address = static_cast<const sockaddr*>(from);
+    if (address->sa_family == AF_INET && fromLength >= static_cast<int>(sizeof(sockaddr_in)))
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(from)->sin_addr, text, sizeof text);
+    else if (address->sa_family == AF_INET6 && fromLength >= static_cast<int>(sizeof(sockaddr_in6)))
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(from)->sin6_addr, text, sizeof text);
+    return m_strSource == text;
+}
+
+int MulticastSession::PollRecv()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    const int fd = m_pSocket ? m_pSocket->GetSocket() : -1;
+    if (fd < 0 || fd >= FD_SETSIZE)
+        return 1;
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(fd, &readable);
+    timeval wait{m_nWaitSec, m_nWaitUsec};
+    if (select(fd + 1, &readable, nullptr, nullptr, &wait) <= 0 || !FD_ISSET(fd, &readable))
+        return 1;
+    std::memset(m_buffer.data(), 0, m_buffer.size());
+    sockaddr_storage from{};
+    int32_t fromLength = sizeof from;
+    m_nLastLength = m_pSocket->RecvFrom(m_buffer.data(), kDatagramSize, &from, &fromLength);
+    if (m_nLastLength < 0)
+        return 1;
+    if (!FromSource(&from, fromLength)) {
+        ++m_nDropped;
+        return 1;
+    }
+    if (!m_pListener)
+        return 1;
+    m_pListener->OnMulticastData(m_nSessionId, m_buffer.data(), m_nLastLength);
+    return 0;
+}
+
+int32_t MulticastSession::OnData(int32_t, int32_t, const char*, int32_t)
+{
+    return 0;
+}
+
+int32_t MulticastSession::OnClose(int32_t, int32_t)
+{
+    return 0;
+}
+
+int32_t MulticastSession::OnConnect(int32_t, int32_t, const char*, int32_t)
+{
+    return 0;
+}
+
+int32_t MulticastSession::OnSendDone(int32_t, int32_t, int32_t, int32_t)
+{
+    return 0;
+}
+
+}  // namespace RWSdk

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/ITPListener.h"
+#include "wbl/sync/DMutex.h"
+
+class TPUDPServer;
+
+namespace RWSdk {
+
+// Receives the datagrams of one live stream.
+class IMulticastSessionListener {
+public:
+    virtual ~IMulticastSessionListener() = default;
+    virtual int OnMulticastData(int sessionId, const char* data, int length) = 0;
+};
+
+// One multicast live stream: joins the group of the stream's set-up answer
+// and hands every datagram, tagged with the session id, to its listener.
+// Once the announced source is set, datagrams from any other sender are
+// dropped and counted.
+class MulticastSession : public ITPListener {
+public:
+    static constexpr int kDatagramSize = 5120;
+    static constexpr int kLargeBuffer = 2097152;
+
+    explicit MulticastSession(int sessionId);
+    ~MulticastSession() override;
+    MulticastSession(const MulticastSession&) = delete;
+    MulticastSession& operator=(const MulticastSession&) = delete;
+
+    void SetDataListener(IMulticastSessionListener* listener);
+    void RemoveDataListener();
+    // 2 MiB for the send side (true) or the receive side, from the next start.
+    void SetLargeSockBuf(bool sendSide);
+    int SetNoWait();
+    // The only sender accepted from now on (numeric IPv4 or IPv6 text); an
+    // empty text accepts every sender.
+    void SetSource(const std::string& sourceIp);
+    // Opens (or reopens) the group socket: the socket, or a negative value
+    // (-1 for a missing address or a port of 0 or less).
+    int StartMulticast(const char* groupIp, int port);
+    // Hands data straight to the listener; -1 without one.
+    int OnRecvData(const char* data, int length);
+    // One wait for a datagram: 0 when one reached the listener, 1 otherwise.
+    int PollRecv();
+
+    int GetSocket();
+    int64_t GetDroppedCount() const { return m_nDropped.load(); }
+    int GetLastLength() const { return m_nLastLength; }
+
+    int32_t OnData(int32_t objectId, int32_t connId, const char* data, int32_t length) override;
+    int32_t OnClose(int32_t objectId, int32_t connId) override;
+    int32_t OnConnect(int32_t objectId, int32_t connId, const char* peerIp, int32_t peerPort) override;
+    int32_t OnSendDone(int32_t objectId, int32_t key, int32_t sendId, int32_t sentBytes) override;
+
+private:
+    bool FromSource(const void* from, int fromLength);
+
+    wbl::DMutex m_mutex;
+    std::unique_ptr<TPUDPServer> m_pSocket;
+    const int m_nSessionId;
+    char m_szGroup[46] = {};
+    int m_nPort = 0;
+    IMulticastSessionListener* m_pListener = nullptr;
+    int m_nWaitSec = 1;
+    int m_nWaitUsec = 0;
+    int m_nRecvBufSize = 32768;
+    int m_nSendBufSize = 32768;
+    std::vector<char> m_buffer;
+    int m_nLastLength = 0;
+    std::string m_strSource;
+    std::atomic<int64_t> m_nDropped{0};
+};
+
+}  // namespace RWSdk

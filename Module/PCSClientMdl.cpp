@@ -1,0 +1,403 @@
+#include "Module/PCSClientMdl.h"
+
+#include <ctime>
+#include <new>
+
+#include "Module/PacketRef.h"
+#include "Src/IRWSDKHost.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/RWSDKLog.h"
+#include "Src/RWSDKMessage.h"
+#include "Src/msg/DevStatusNotifyMsg.h"
+#include "Src/msg/NetPduMsg.h"
+#include "Src/msg/PcsCloseMsg.h"
+#include "Src/msg/PcsLoginMsg.h"
+#include "Src/msg/PcsLoginOutMsg.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCULogin.h"
+#include "cfl/client/CFLCULogout.h"
+#include "cfl/server/CFLDeviceStatus.h"
+#include "client/data/DGP/DGroupParser.h"
+#include "wbl/net/DNetUtil.h"
+#include "wbl/str/DStr.h"
+
+namespace RWSdk {
+
+PCSClientMdl::PCSClientMdl(IRWSDKHost* host) : ServerSession(kUnit), RWSDKModule(RWSDK_MDL_PCS, host)
+{
+    if (host)
+        SetNetEngine(host->GetNetEngine());
+}
+
+PCSClientMdl::~PCSClientMdl()
+{
+    DetachSocketHandler();
+    Stop();
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::~PCSClientMdl");
+}
+
+int PCSClientMdl::Start()
+{
+    if (!GetNetEngine() && GetHost())
+        SetNetEngine(GetHost()->GetNetEngine());
+    SetThreadName("pcsClient");
+    return RWSDKModule::Start();
+}
+
+int PCSClientMdl::Stop()
+{
+    IRWSDKHost* host = GetHost();
+    if (host && m_timerReconnect != -1)
+        host->DestroyTimer(m_timerReconnect);
+    if (host && m_timerHeartBeat != -1)
+        host->DestroyTimer(m_timerHeartBeat);
+    m_timerReconnect = -1;
+    m_timerHeartBeat = -1;
+    CloseSocket();
+    RWSDKModule::Stop();
+    ResetConnection();
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::Stop");
+    return 0;
+}
+
+void PCSClientMdl::ResetConnection()
+{
+    m_bLogined = false;
+    m_bConnected = false;
+    m_nSocketId = -1;
+    m_strServerIp.clear();
+    m_nPort = 0;
+    m_strUserName.clear();
+    wbl::DStr::wipe(&m_strPassword[0], m_strPassword.size());
+    m_strPassword.clear();
+}
+
+int PCSClientMdl::MapErrorStatus(int status)
+{
+    switch (status) {
+        case 404:
+        case 406:
+        case 710:
+        case 713:
+        case 714:
+        case 715:
+            return RWSDK_RET_PCS_STATUS_BASE + status;
+        default:
+            return RWSDK_RET_PCS_RET_ERROR;
+    }
+}
+
+void PCSClientMdl::OnTimer(int timerId)
+{
+    int type = 0;
+    if (timerId == m_timerHeartBeat)
+        type = RWSDK_CMD_CHECK_HB;
+    else if (timerId == m_timerReconnect)
+        type = RWSDK_CMD_RECON_SERVER;
+    else
+        return;
+    wbl::DRefPtr<RWSDKMessage> tick(new (std::nothrow) RWSDKMessage(type));
+    RWSDKCBMessage* payload = tick ? tick->GetPayload() : nullptr;
+    if (!payload)
+        return;
+    payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+    if (Accept(payload))
+        PushMsg(tick.get());
+}
+
+void PCSClientMdl::StartReconTimer()
+{
+    if (m_timerReconnect == -1 && GetHost())
+        m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms = %d",
+              m_timerReconnect.load(), m_nReconnectMs);
+}
+
+void PCSClientMdl::Notify(RWSDKMessage* msg)
+{
+    IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
+    if (callback)
+        PostMsg(nullptr, msg, callback, true);
+}
+
+bool PCSClientMdl::ConnectToPcsServer(bool relogin)
+{
+    std::vector<wbl::RemoteAddrStat> probes;
+    for (const ServerAddress& a : m_addrs) {
+        wbl::RemoteAddrStat probe;
+        wbl::DStr::strcpy_x(probe.szIp, sizeof probe.szIp, a.szIp);
+        probe.nPort = a.nPort;
+        RWSDK_LOG(RWSDK_LOG_INFO, "CheckTcpConnect ip[%s] port[%d]", probe.szIp, probe.nPort);
+        probes.push_back(probe);
+    }
+    if (probes.empty())
+        return false;
+    wbl::DNetUtil::CheckTcpConnect(probes, kProbeMs);
+    for (const wbl::RemoteAddrStat& probe : probes) {
+        if (!probe.bReachable || ConnectServer(probe.szIp, probe.nPort) != 0)
+            continue;
+        m_strServerIp = probe.szIp;
+        m_nPort = probe.nPort;
+        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PCS_LOGIN));
+        auto* login = msg ? msg->Payload<PcsLoginMsg>() : nullptr;
+        if (!login)
+            return false;
+        wbl::DStr::strcpy_x(login->m_szIpAddr, sizeof login->m_szIpAddr, probe.szIp);
+        login->m_nPort = probe.nPort;
+        login->m_nReconnect = relogin ? 1 : 0;
+        PostMsg(this, msg.get(), this, false);
+        return true;
+    }
+    return false;
+}
+
+int PCSClientMdl::SendAndWait(CFLMessage* packet, RWSDKMessage* msg)
+{
+    PacketRef<CFLMessage> hold(packet);
+    const int seq = GetHost() ? GetHost()->NewSequence() : 1;
+    packet->m_nSequence = static_cast<uint32_t>(seq);
+    if (auto* request = dynamic_cast<CFLMessageRequest*>(packet)) {
+        wbl::DStr::strcpy_x(request->m_szServerAddress, sizeof request->m_szServerAddress, m_strServerIp.c_str());
+        request->m_nServerPort = m_nPort;
+    }
+    int result = SendPacket(packet);
+    if (result == 0)
+        PushWaitingMsg(seq, msg);
+    return result;
+}
+
+int PCSClientMdl::HandleLogin(RWSDKMessage* msg)
+{
+    auto* login = msg->Payload<PcsLoginMsg>();
+    if (!login)
+        return RWSDK_RET_MSG_EMPTY;
+    if (IsPcsLogined())
+        return RWSDK_RET_ALREADY_LOGIN;
+    if (m_strServerIp != login->m_szIpAddr || m_nPort != login->m_nPort)
+        CloseSocket();
+    if (!IsConnected() && ConnectServer(login->m_szIpAddr, login->m_nPort) < 0)
+        return RWSDK_RET_NET_CONNECT_FAILED;
+    m_strServerIp = login->m_szIpAddr;
+    m_nPort = login->m_nPort;
+    m_strUserName = login->m_szUserName;
+    m_strPassword = login->m_szPassword;
+    auto* request = new (std::nothrow) CFLCULoginRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szUsername, sizeof request->m_szUsername, login->m_szUserName);
+    wbl::DStr::strcpy_x(request->m_szPassword, sizeof request->m_szPassword, login->m_szPassword);
+    return SendAndWait(request, msg);
+}
+
+int PCSClientMdl::HandleLogout(RWSDKMessage* msg)
+{
+    if (!IsPcsLogined())
+        return RWSDK_RET_ALREADY_LOGOUT;
+    auto* request = new (std::nothrow) CFLCULogoutRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    request->m_nUserId = static_cast<uint32_t>(m_nLogoutId);
+    int result = SendAndWait(request, msg);
+    if (result == 0)
+        m_bLogined = false;
+    return result;
+}
+
+int PCSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return RWSDK_RET_MSG_EMPTY;
+    switch (payload->m_nTypeId) {
+        case RWSDK_CMD_PCS_LOGIN:
+            return HandleLogin(msg);
+        case RWSDK_CMD_PCS_LOGIN_OUT:
+            return HandleLogout(msg);
+        default:
+            return RWSDK_RET_MSG_INVALID_CMD;
+    }
+}
+
+int PCSClientMdl::DealWithOneResponse(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return RWSDK_RET_MSG_EMPTY;
+    if (auto* list = msg->Payload<GetServerListMsg>()) {
+        if (payload->m_nResult != 0)
+            return 0;
+        if (!list->m_addrs.empty())
+            m_bConfigured = true;
+        std::string cmsIp;
+        if (auto* cms = GetHost() ? dynamic_cast<ServerSession*>(GetHost()->GetModule(RWSDK_MDL_CMS)) : nullptr)
+            cmsIp = cms->GetServerIp();
+        for (const auto& server : list->m_addrs) {
+            m_addrs = server.second;
+            // A PCS that names the loopback address runs on the CMS's host.
+            for (ServerAddress& a : m_addrs)
+                if (std::string(a.szIp) == "127.0.0.1" && !cmsIp.empty())
+                    wbl::DStr::strcpy_x(a.szIp, sizeof a.szIp, cmsIp.c_str());
+            if (!ConnectToPcsServer(false))
+                StartReconTimer();
+        }
+        return 0;
+    }
+    if (auto* login = msg->Payload<PcsLoginMsg>()) {
+        if (login->m_nReconnect == 1 && m_timerReconnect != -1) {
+            RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::DealWithOneResponse(), m_timerReconnect->KillTimer, id=%d",
+                      m_timerReconnect.load());
+            if (GetHost())
+                GetHost()->DestroyTimer(m_timerReconnect);
+            m_timerReconnect = -1;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+int PCSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return -1;
+    switch (payload->m_nTypeId) {
+        case RWSDK_CMD_NET_PDU: {
+            auto* pdu = msg->Payload<NetPduMsg>();
+            if (pdu && pdu->GetData())
+                InputData(pdu->GetData(), pdu->GetLength());
+            break;
+        }
+        case RWSDK_CMD_CHECK_HB:
+            if (IsPcsLogined())
+                SendHeartBeat(GetHost() ? GetHost()->NewSequence() : 1);
+            break;
+        case RWSDK_CMD_RECON_SERVER:
+            ConnectToPcsServer(true);
+            break;
+        case RWSDK_CMD_PCS_CLOSE:
+            StartReconTimer();
+            Notify(msg);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+int PCSClientMdl::OnData(int, const char* data, int length)
+{
+    if (!data || length <= 0)
+        return 0;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_PDU));
+    auto* pdu = msg ? msg->Payload<NetPduMsg>() : nullptr;
+    if (!pdu)
+        return -1;
+    pdu->SetData(data, length);
+    PushMsg(msg.get());
+    return 0;
+}
+
+int PCSClientMdl::DealWithNetClose(int socketId, int)
+{
+    if (socketId != GetSocketId())
+        return 0;
+    CloseSocket();
+    m_bLogined = false;
+    m_bConnected = false;
+    m_nSocketId = -1;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PCS_CLOSE));
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return -1;
+    payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+    if (Accept(payload))
+        PushMsg(msg.get());
+    return 0;
+}
+
+int32_t PCSClientMdl::OnCmd(int32_t, int32_t, CFLMessage* packet)
+{
+    if (packet)
+        HandlePacket(packet);
+    return 0;
+}
+
+int32_t PCSClientMdl::OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char*)
+{
+    if (packet)
+        HandlePacket(packet);
+    return 0;
+}
+
+void PCSClientMdl::HandlePacket(CFLMessage* packet)
+{
+    if (packet->GetDirection() == 1) {
+        if (packet->m_nOperation == CFLDeviceStatusRequest::kOperation)
+            OnDeviceStatus(packet);
+        return;
+    }
+    if (packet->m_nOperation == CFLCUHeartBeatRequest::kOperation)
+        return;
+    wbl::DRefPtr<RWSDKMessage> waiting;
+    if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
+        return;
+    auto* response = dynamic_cast<CFLMessageResponse*>(packet);
+    const int status = response ? response->m_nStatusCode : 0;
+    if (status < 200 || status > 299) {
+        ReturnMsg(waiting.get(), MapErrorStatus(status));
+        return;
+    }
+    switch (packet->m_nOperation) {
+        case CFLCULoginRequest::kOperation:
+            OnLoginResponse(packet, waiting.get());
+            return;
+        case CFLCULogoutRequest::kOperation:
+            return;  // consumed
+        default:
+            ReturnMsg(waiting.get(), 0);
+            return;
+    }
+}
+
+void PCSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting)
+{
+    auto* answer = dynamic_cast<CFLCULoginResponse*>(packet);
+    m_nSession = packet->m_nSession;
+    m_nLoginTime = static_cast<int64_t>(time(nullptr));
+    m_bLogined = true;
+    ReturnMsg(waiting, 0);
+    if (m_timerHeartBeat == -1 && GetHost()) {
+        const uint32_t expires = answer ? answer->m_nExpires : 0;
+        int period = static_cast<int>((static_cast<uint64_t>(expires) * 1000) >> 2);
+        // No "expires": keep the packet's own default rather than a zero period.
+        if (period <= 0 && answer)
+            period = static_cast<int>(answer->HeartbeatPeriodMs());
+        m_timerHeartBeat = GetHost()->StartTimer(this, period);
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::OnLoginResponse(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
+                  m_timerHeartBeat.load(), period);
+    }
+}
+
+void PCSClientMdl::OnDeviceStatus(CFLMessage* packet)
+{
+    auto* push = dynamic_cast<CFLDeviceStatusRequest*>(packet);
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_DEV_STATUS_NOTIFY));
+    auto* notice = msg ? msg->Payload<DevStatusNotifyMsg>() : nullptr;
+    if (!push || !notice)
+        return;
+    wbl::DStr::strcpy_x(notice->m_szDeviceId, sizeof notice->m_szDeviceId, push->m_szDevId);
+    notice->m_nStatus = push->m_nStatus;
+    notice->m_nReporter = 2;
+    const int status = push->m_nStatus == 1 ? 1 : 2;
+    if (DGP::DGroupParser* org = GetHost() ? GetHost()->GetGroupParser(2) : nullptr) {
+        if (org->IsExist(push->m_szDevId, true))
+            org->SetDeviceStatus(push->m_szDevId, status);
+        else
+            org->SetChannelStatus(push->m_szDevId, status);
+    }
+    RWSDK_LOG(RWSDK_LOG_DEBUG, "pes report alarmhost/pe(%s) status: %d", push->m_szDevId, push->m_nStatus);
+    Notify(msg.get());
+}
+
+}  // namespace RWSdk

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "client/data/DGP/DGroupParser.h"
+#include "client/data/DeviceInfo/CDeviceStatusCache.h"
+#include "client/data/DeviceInfo/IDeviceInfoListener.h"
+#include "client/data/DeviceInfo/StatusNotice.h"
+
+namespace GXM {
+
+// The status rules of the device information component: media and talk
+// sessions, channel activity and device states kept from the servers'
+// notices, and the listeners told of every change. OnStatusNotify runs on
+// the worker thread; the caches are read from any thread. Locks nest only
+// as session, then activity or device state, then listeners.
+class CDeviceStatus {
+public:
+    explicit CDeviceStatus(CDeviceStatusCache& cache) : m_cache(cache) {}
+
+    void SetGroupParser(DGP::DGroupParser* parser) { m_pParser = parser; }
+    // -7001 for none (or, on removal, not registered).
+    int AddListener(IDeviceInfoListener* listener);
+    int RemoveListener(IDeviceInfoListener* listener);
+
+    void OnStatusNotify(const StatusNotice& notice);
+    // The activity update of a session notice; -1 for a channel without record.
+    int UpdateActivity(const std::string& channelId, int type);
+    void ClearStatus();
+
+    size_t SessionCount() const;
+
+private:
+    void Notify(const std::string& id, int kind, int value);
+    void OnDeviceStatus(const StatusNotice& n);
+    void OnChannelStatus(const StatusNotice& n);
+    void OnOpened(const StatusNotice& n, std::map<int, std::string>& sessions);
+    void OnClosed(int sessionId, int type, std::map<int, std::string>& sessions, bool log);
+    void OnVideoBroken(const StatusNotice& n);
+    void OnTalkStarted(const StatusNotice& n);
+    void OnTalkStopped(int sessionId);
+    void OnTalkBroken(const StatusNotice& n);
+    void ClearTalkBit(const std::string& id);
+    std::vector<IDeviceInfoListener*> Listeners();
+
+    CDeviceStatusCache& m_cache;
+    DGP::DGroupParser* m_pParser = nullptr;
+    mutable std::mutex m_sessionLock;
+    std::map<int, std::string> m_videoSessions;
+    std::map<int, std::string> m_playbackSessions;
+    std::map<int, std::string> m_talkSessions;
+    std::mutex m_listenerLock;
+    std::vector<IDeviceInfoListener*> m_listeners;
+};
+
+}  // namespace GXM

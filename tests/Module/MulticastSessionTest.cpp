@@ -1,0 +1,164 @@
+// The multicast receive session: its guards on a plain socket, and a group
+// in a private network namespace with the announced source and a stranger.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Module/MulticastSession.h"
+
+using RWSdk::IMulticastSessionListener;
+using RWSdk::MulticastSession;
+
+namespace {
+
+class Recorder : public IMulticastSessionListener {
+public:
+    int OnMulticastData(int sessionId, const char* data, int length) override
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_got.emplace_back(std::to_string(sessionId) + ":" + std::string(data, static_cast<size_t>(length)));
+        return 0;
+    }
+    std::vector<std::string> Got()
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_got;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_got;
+};
+
+int FreeUdpPort()
+{
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    close(fd);
+    return ntohs(a.sin_port);
+}
+
+// Sends one datagram from the local address `from` to ip:port.
+void SendFrom(const char* from, const char* ip, int port, const std::string& text)
+{
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
+    ASSERT_EQ(0, bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local));
+    in_addr iface{};
+    inet_pton(AF_INET, "127.0.0.1", &iface);
+    setsockopt(fd, IPPROTO_IP, IP_MULTICAST_IF, &iface, sizeof iface);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, ip, &to.sin_addr);
+    ASSERT_EQ(static_cast<ssize_t>(text.size()),
+              sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to));
+    close(fd);
+}
+
+// Polls until pred holds or 30 s pass.
+template <class Pred>
+bool PollUntil(MulticastSession& session, Pred pred)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        session.PollRecv();
+    }
+    return true;
+}
+
+int RunInNamespace(const char* filter)
+{
+    std::string self = "/proc/" + std::to_string(getpid()) + "/exe";
+    char exe[4096] = {};
+    ssize_t n = readlink(self.c_str(), exe, sizeof(exe) - 1);
+    if (n <= 0)
+        return -1;
+    std::string command =
+        "unshare -n sh -c 'ip link set lo up && ip route add 224.0.0.0/4 dev lo && "
+        "KVA_IN_NETNS=1 exec \"" +
+        std::string(exe) + "\" --gtest_filter=" + filter + "' >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(MulticastSession, BadAddressesKeepTheOpenSocketAndNoListenerDropsData)
+{
+    MulticastSession session(3);
+    EXPECT_EQ(-1, session.OnRecvData("x", 1));
+    const int port = FreeUdpPort();
+    ASSERT_GE(session.StartMulticast("127.0.0.1", port), 0);
+    const int fd = session.GetSocket();
+    EXPECT_EQ(-1, session.StartMulticast("127.0.0.1", 0));
+    EXPECT_EQ(-1, session.StartMulticast("", port));
+    EXPECT_EQ(-1, session.StartMulticast(nullptr, port));
+    EXPECT_EQ(fd, session.GetSocket());
+    session.SetNoWait();
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(1, session.PollRecv());  // nothing pending: at once
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(MulticastSession, AUnicastAddressIsBoundDirectlyAndItsDatagramsReachTheListener)
+{
+    MulticastSession session(9);
+    Recorder recorder;
+    session.SetDataListener(&recorder);
+    session.SetLargeSockBuf(true);
+    session.SetLargeSockBuf(false);
+    const int port = FreeUdpPort();
+    ASSERT_GE(session.StartMulticast("127.0.0.1", port), 0);
+    SendFrom("127.0.0.1", "127.0.0.1", port, "frame");
+    ASSERT_TRUE(PollUntil(session, [&] { return !recorder.Got().empty(); }));
+    EXPECT_EQ("9:frame", recorder.Got()[0]);
+    EXPECT_EQ(5, session.GetLastLength());
+    // A second start replaces the socket.
+    const int port2 = FreeUdpPort();
+    ASSERT_GE(session.StartMulticast("127.0.0.1", port2), 0);
+    SendFrom("127.0.0.1", "127.0.0.1", port2, "again");
+    ASSERT_TRUE(PollUntil(session, [&] { return recorder.Got().size() == 2; }));
+    EXPECT_EQ("9:again", recorder.Got()[1]);
+}
+
+TEST(MulticastSession, OnlyTheAnnouncedSourceOfTheGroupIsHeard)
+{
+    if (!getenv("KVA_IN_NETNS")) {
+        if (geteuid() != 0 || std::system("command -v unshare >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "needs root and unshare for a private network namespace";
+        EXPECT_EQ(0, RunInNamespace("MulticastSession.OnlyTheAnnouncedSourceOfTheGroupIsHeard"));
+        return;
+    }
+    MulticastSession session(4);
+    Recorder recorder;
+    session.SetDataListener(&recorder);
+    session.SetNoWait();
+    session.SetSource("127.0.0.1");
+    const int port = FreeUdpPort();
+    ASSERT_GE(session.StartMulticast("239.7.7.7", port), 0);
+    SendFrom("127.0.0.2", "239.7.7.7", port, "stranger");
+    SendFrom("127.0.0.1", "239.7.7.7", port, "stream");
+    ASSERT_TRUE(PollUntil(session, [&] { return !recorder.Got().empty() && session.GetDroppedCount() == 1; }));
+    EXPECT_EQ(std::vector<std::string>{"4:stream"}, recorder.Got());
+    EXPECT_EQ(1, session.GetDroppedCount());
+}
+
+}  // namespace

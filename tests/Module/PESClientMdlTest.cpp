@@ -1,0 +1,250 @@
+// The PES module end to end: the peripheral facade, the server manager, the
+// CMS naming the device's server, and a simulator playing the PES server.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+
+#include "Module/RWSDKModuleFactory.h"
+#include "Module/ServerMgrMdl.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/IRWSDKPec.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "Src/SdkTestEnv.h"
+#include "Src/msg/GeneralJsonTransportMsg.h"
+#include "Src/msg/PecMsg.h"
+#include "cfl/client/CFLCUGetDevDms.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUDeviceStatus.h"
+#include "cfl/client/CFLCUDoorProgram.h"
+#include "cfl/client/CFLCUEnvQuery.h"
+#include "cfl/client/CFLCUEnvReport.h"
+#include "cfl/client/CFLCUHeartBeat.h"
+#include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGroupParser.h"
+#include "platformsim/PlatformSim.h"
+#include "platformsim/ServerRoleSim.h"
+
+using namespace RWSdk;
+using rwsdktest::Answer;
+using rwsdktest::AnswerLog;
+
+namespace {
+
+const uint32_t kLoginOp = CFLCUConnectToDMSRequest::kOperation;
+const uint32_t kPesSession = 9001;
+
+// What the callbacks received of the peripheral notices and answers.
+struct PecSeen {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, int>> statuses;  // device, status
+    std::vector<DoorStateInfo> doors;
+    static int OnMsg(int, RWSDKCBMessage* payload, void* user)
+    {
+        auto* self = static_cast<PecSeen*>(user);
+        std::lock_guard<std::mutex> g(self->mutex);
+        if (auto* s = dynamic_cast<PecDevStatusNotifyMsg*>(payload))
+            self->statuses.emplace_back(s->m_szDeviceId, s->m_nStatus);
+        if (auto* d = dynamic_cast<QueryDoorInfoMsg*>(payload))
+            self->doors = d->m_doors;
+        return 0;
+    }
+};
+
+class PesEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, m_cmsSim.Start());
+        ASSERT_EQ(0, m_pesSim.Start());
+        m_cmsSim.SetUser("admin", "s3cret-Pa55");
+        m_cmsSim.SetServers(11, {{"pes-1", m_pesSim.Address()}});
+        m_cmsSim.SetDeviceDms("DOOR1", "pes-1", m_pesSim.Address());
+        m_entity.reset(new RWSDKEntityImpl(1, &GetDefaultModuleFactory()));
+        ASSERT_EQ(0, m_entity->Init());
+        m_general = dynamic_cast<IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
+        m_pec = dynamic_cast<IRWSDKPec*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_PEC));
+        ASSERT_NE(nullptr, m_general);
+        ASSERT_NE(nullptr, m_pec);
+        ASSERT_EQ(0, m_general->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
+        // Before the answer log, so that a wait on the log sees what this one kept.
+        ASSERT_EQ(0, m_pec->AddCallbackInfo(PecSeen::OnMsg, &m_seen));
+        ASSERT_EQ(0, m_pec->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
+        m_mgr = dynamic_cast<ServerMgrMdl*>(m_entity->GetModule(RWSDK_MDL_SERVER_MGR));
+        ASSERT_NE(nullptr, m_mgr);
+        m_mgr->SetPesPeriods(200, 200, 0);
+        DGP::DGroupParser* org = m_entity->GetGroupParser(2);
+        org->AddDepartment("G1");
+        org->AddDevice("DOOR1", 1);
+        DGP::DoorCtrlChannelInfo door;
+        door.m_nChannelIndex = 1;
+        org->AddChannel("DOOR1$7$0$1", "DOOR1", door);
+    }
+    void TearDown() override
+    {
+        m_general->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+        m_pec->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
+        m_pec->DelCallbackInfo(PecSeen::OnMsg, &m_seen);
+        m_entity.reset();
+        m_pesSim.Stop();
+        m_cmsSim.Stop();
+        for (const std::string& failure : m_cmsSim.Failures())
+            ADD_FAILURE() << "CMS simulator: " << failure;
+        for (const std::string& failure : m_pesSim.Failures())
+            ADD_FAILURE() << "PES simulator: " << failure;
+    }
+    void LogIn()
+    {
+        int pre = m_general->PreLogin("127.0.0.1", m_cmsSim.Port(), "admin");
+        ASSERT_GT(pre, 0);
+        m_log.WaitSeq(pre);
+        int seq = m_general->LoginWithEncryption("127.0.0.1", m_cmsSim.Port(), "admin", "s3cret-Pa55");
+        ASSERT_GT(seq, 0);
+        ASSERT_EQ(0, WaitResult(seq));
+        ASSERT_TRUE(m_pesSim.WaitForCount(kLoginOp, 1));
+        // Heartbeats go only to a logged-in session.
+        ASSERT_TRUE(m_pesSim.WaitForCount(CFLCUHeartBeatRequest::kOperation, 1));
+    }
+    int WaitResult(int seq)
+    {
+        int result = -999;
+        m_log.WaitUntil([&](const std::vector<Answer>& all) {
+            for (const Answer& a : all)
+                if (a.sequence == seq) {
+                    result = a.result;
+                    return true;
+                }
+            return false;
+        });
+        return result;
+    }
+    template <class Pred>
+    bool WaitSeen(Pred pred)
+    {
+        return m_log.WaitUntil([&](const std::vector<Answer>&) {
+            std::lock_guard<std::mutex> g(m_seen.mutex);
+            return pred();
+        });
+    }
+
+    platformsim::PlatformSim m_cmsSim;
+    platformsim::ServerRoleSim m_pesSim{kLoginOp, kPesSession};
+    std::unique_ptr<RWSDKEntityImpl> m_entity;
+    IRWSDKGeneral* m_general = nullptr;
+    IRWSDKPec* m_pec = nullptr;
+    ServerMgrMdl* m_mgr = nullptr;
+    AnswerLog m_log;
+    PecSeen m_seen;
+};
+
+TEST_F(PesEndToEnd, ADoorCommandFindsItsServerAndCarriesTheDoorOfTheChannel)
+{
+    std::string sentDevice;
+    m_pesSim.SetHandler(CFLCUDoorProgramRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* door = dynamic_cast<CFLCUDoorProgramRequest*>(request))
+            sentDevice = door->m_szDeviceId;
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    LogIn();
+    int seq = m_pec->SetDoorCmd("DOOR1$7$0$1", 1, 0, 0);
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, WaitResult(seq));
+    EXPECT_EQ("DOOR1$1", sentDevice);
+    m_pesSim.SetStatus(CFLCUDoorProgramRequest::kOperation, 500);
+    seq = m_pec->SetDoorCmd("DOOR1$7$0$1", 2, 0, 0);
+    EXPECT_EQ(RWSDK_RET_PES_ERROR, WaitResult(seq));
+    EXPECT_EQ(1u, m_mgr->PesModuleCount());
+}
+
+TEST_F(PesEndToEnd, DoorStatesComeBackWithTheirChannelsAndEmptyEntriesZeroed)
+{
+    m_pesSim.SetHandler(CFLCUEnvQueryRequest::kOperation, [](CFLMessage* request) {
+        auto* answer = dynamic_cast<CFLCUEnvQueryResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
+        if (!answer)
+            return static_cast<CFLMessageResponse*>(nullptr);
+        const char* texts[] = {"DOOR1$1^1", "", "DOOR9$4^0"};
+        for (const char* t : texts) {
+            CFLEnvRecord r;
+            snprintf(r.m_szData, sizeof r.m_szData, "%s", t);
+            r.m_nDataLen = static_cast<int32_t>(strlen(t));
+            answer->m_records.push_back(r);
+        }
+        answer->EncodeBody();
+        return static_cast<CFLMessageResponse*>(answer);
+    });
+    LogIn();
+    int seq = m_pec->QueryDoorInfo("DOOR1");
+    ASSERT_GT(seq, 0);
+    ASSERT_EQ(0, WaitResult(seq));
+    std::lock_guard<std::mutex> g(m_seen.mutex);
+    ASSERT_EQ(3u, m_seen.doors.size());
+    EXPECT_STREQ("DOOR1$7$0$1", m_seen.doors[0].szChannelId);
+    EXPECT_EQ(1, m_seen.doors[0].nState);
+    EXPECT_STREQ("", m_seen.doors[1].szChannelId);
+    EXPECT_EQ(0, m_seen.doors[1].nState);
+    EXPECT_STREQ("", m_seen.doors[2].szChannelId);  // a door the organisation lacks
+}
+
+TEST_F(PesEndToEnd, StatusAndEnvironmentReportsBecomeDeviceStatusNotices)
+{
+    LogIn();
+    auto* status = new CFLCUDeviceStatusRequest;
+    status->AddRef();
+    snprintf(status->m_szDevId, sizeof status->m_szDevId, "DOOR1");
+    status->m_nStatus = 0;
+    ASSERT_EQ(1, m_pesSim.Push(status));
+    status->Release();
+    auto* env = new CFLCUEnvReportRequest;
+    env->AddRef();
+    snprintf(env->m_szId, sizeof env->m_szId, "GRID1");
+    env->m_nDevType = 4;
+    env->m_nSubType = 7;
+    ASSERT_EQ(1, m_pesSim.Push(env));
+    env->Release();
+    ASSERT_TRUE(WaitSeen([&] { return m_seen.statuses.size() >= 2; }));
+    std::lock_guard<std::mutex> g(m_seen.mutex);
+    EXPECT_EQ(std::make_pair(std::string("DOOR1"), 2), m_seen.statuses[0]);
+    EXPECT_EQ(std::make_pair(std::string("GRID1"), 1792), m_seen.statuses[1]);
+}
+
+TEST_F(PesEndToEnd, JsonRequestsAreRoutedByTheirMethodAndDevice)
+{
+    LogIn();
+    auto post = [&](const char* method, const char* key, const char* value) {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_GENERAL_JSON_TRANSPORT));
+        auto* json = msg->Payload<GeneralJsonTransportMsg>();
+        json->m_nTransportType = RWSDK_JSON_REQUEST;
+        json->m_request["method"] = method;
+        json->m_request["params"][key] = value;
+        return PostMsg(m_entity->GetCallbackQueue(), msg.get(), m_mgr, true);
+    };
+    const uint32_t devDms = CFLCUGetDevDmsRequest::kOperation;
+    // Another method is neither sent nor asked about.
+    ASSERT_EQ(0, post("pesOther.method", "DevID", "OTHER1"));
+    // A car-consume request is routed by the part of its sluice channel before "$".
+    ASSERT_EQ(0, post("pesCharge.cuSendCarConsume", "OutSluiceChannelID", "DOOR1$7$0$1"));
+    ASSERT_TRUE(m_cmsSim.WaitForCount(devDms, 1));
+    std::vector<std::string> asked;
+    for (const auto& r : m_cmsSim.Requests())
+        if (r.operation == devDms)
+            asked.push_back(r.fields.at("devid"));
+    // Requests are routed in order, so the other method's question would have come first.
+    EXPECT_EQ(std::vector<std::string>{"DOOR1"}, asked);
+}
+
+TEST_F(PesEndToEnd, ALostServerIsLoggedInAgain)
+{
+    LogIn();
+    m_pesSim.DropConnections();
+    ASSERT_TRUE(m_pesSim.WaitForCount(kLoginOp, 2));
+    int seq = -1;
+    int result = -1;
+    for (int i = 0; i < 100 && result != 0; ++i) {
+        seq = m_pec->SetDoorCmd("DOOR1$7$0$1", 1, 0, 0);
+        result = WaitResult(seq);
+    }
+    EXPECT_EQ(0, result);
+}
+
+}  // namespace
