@@ -36,6 +36,8 @@ public:
     void ClearStatus();
 
     size_t SessionCount() const;
+    // A copy of the listeners, called with no cache lock held.
+    std::vector<IDeviceInfoListener*> Listeners();
     // -7001 for no id or a source without linked resources.
     int GetLinkResource(const char* sourceId, std::list<std::string>& resources);
     // What a power-and-environment device coming online asks (the zone and
@@ -64,7 +66,6 @@ private:
     void OnAlarmReport(const StatusNotice& n);
     void OnLinkResources(const StatusNotice& n);
     bool HasActiveAlarms(const std::string& channelId) const;
-    std::vector<IDeviceInfoListener*> Listeners();
 
     CDeviceStatusCache& m_cache;
     DGP::DGroupParser* m_pParser = nullptr;

@@ -190,6 +190,20 @@ void CDeviceStatusCache::RemovePendingOnline(const std::string& devId)
     m_pendingOnline.erase(devId);
 }
 
+std::set<std::string> CDeviceStatusCache::TakePendingOnline()
+{
+    std::lock_guard<std::mutex> guard(m_deviceLock);
+    std::set<std::string> ids;
+    ids.swap(m_pendingOnline);
+    return ids;
+}
+
+size_t CDeviceStatusCache::PendingOnlineCount() const
+{
+    std::lock_guard<std::mutex> guard(m_deviceLock);
+    return m_pendingOnline.size();
+}
+
 void CDeviceStatusCache::Clear()
 {
     {

@@ -68,6 +68,9 @@ public:
     void AddPendingOnline(const std::string& devId);
     bool IsPendingOnline(const std::string& devId) const;
     void RemovePendingOnline(const std::string& devId);
+    // Every pending id, in text order; the set is left empty.
+    std::set<std::string> TakePendingOnline();
+    size_t PendingOnlineCount() const;
 
     void Clear();
 
