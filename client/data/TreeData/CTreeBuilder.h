@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "client/data/DGP/DGroupParser.h"
 #include "client/data/HistoryFile.h"
@@ -57,6 +58,10 @@ public:
 
     const std::map<TreeDataNode*, std::string>& NodeIds() const { return m_nodeToId; }
     const std::multimap<std::string, TreeDataNode*>& IdNodes() const { return m_idToNode; }
+    // Every node registered under an id, channels included, in registration order.
+    std::vector<TreeDataNode*> NodesOf(const std::string& id) const;
+    // Forgets the nodes of a tree that is cleared.
+    void Forget() { ResetMaps(); }
     int NextFolderId() const { return m_nNextFolderId; }
     uint64_t Mask() const { return m_nMask; }
 
@@ -80,6 +85,7 @@ private:
     int m_nNextFolderId = 0;
     std::map<TreeDataNode*, std::string> m_nodeToId;
     std::multimap<std::string, TreeDataNode*> m_idToNode;
+    std::multimap<std::string, TreeDataNode*> m_allByid;  // the reverse of m_nodeToId
 };
 
 }  // namespace GXM

@@ -1,0 +1,353 @@
+#include "client/data/TreeData/CTreeDataManager.h"
+
+#include <pthread.h>
+
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+
+const char* kModule = "TreeDataManager";
+
+constexpr uint64_t Bit(int n)
+{
+    return 1ull << n;
+}
+
+}  // namespace
+
+CTreeDataManager::CTreeDataManager()
+{
+    m_thread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "TreeDataManager");
+        Run();
+    });
+}
+
+CTreeDataManager::~CTreeDataManager()
+{
+    Uninitialize();
+}
+
+void CTreeDataManager::SetDataMgrModule(CDeviceInfoQueries* info)
+{
+    wbl::DMutexGuard guard(m_treeLock);
+    m_pInfo = info;
+    m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
+}
+
+void CTreeDataManager::SetGroupParser(DGP::DGroupParser* parser)
+{
+    wbl::DMutexGuard guard(m_treeLock);
+    m_pParser = parser;
+    m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
+}
+
+TreeDataNode* CTreeDataManager::GetDevice(uint32_t maskLow, uint32_t maskHigh, int purpose)
+{
+    wbl::DMutexGuard guard(m_treeLock);
+    m_nMask = (static_cast<uint64_t>(maskHigh) << 32) | maskLow;
+    m_nPurpose = purpose;
+    if (!m_pBuilder)
+        m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
+    if (!m_pTree)
+        m_pTree.reset(new CTreeData);
+    return m_pBuilder->GetDevice(*m_pTree, m_nMask.load(), purpose);
+}
+
+void CTreeDataManager::Uninitialize()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_eventLock);
+        m_bStop = true;
+        m_events.clear();
+        m_eventSignal.notify_all();
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    m_pListener = nullptr;
+    m_pInfo = nullptr;
+}
+
+void CTreeDataManager::WaitIdle()
+{
+    std::unique_lock<std::mutex> lock(m_eventLock);
+    m_eventSignal.wait(lock, [this] { return m_bStop || (m_events.empty() && !m_bBusy); });
+}
+
+void CTreeDataManager::Queue(TreeDataEvent event)
+{
+    std::lock_guard<std::mutex> guard(m_eventLock);
+    if (m_bStop)
+        return;
+    m_events.push_back(std::move(event));
+    m_eventSignal.notify_all();
+}
+
+// Waits for events instead of polling an empty list; the list keeps their order.
+void CTreeDataManager::Run()
+{
+    std::unique_lock<std::mutex> lock(m_eventLock);
+    for (;;) {
+        m_eventSignal.wait(lock, [this] { return m_bStop || !m_events.empty(); });
+        if (m_bStop)
+            return;
+        TreeDataEvent event = std::move(m_events.front());
+        m_events.pop_front();
+        m_bBusy = true;
+        lock.unlock();
+        Apply(event);
+        lock.lock();
+        m_bBusy = false;
+        m_eventSignal.notify_all();
+    }
+}
+
+int CTreeDataManager::OnStatusChange(const std::string& id, int statusKind, int status)
+{
+    if (statusKind == 1 || statusKind == 2) {
+        DeviceInfo device;
+        CDeviceInfoQueries* info = m_pInfo;
+        int result = !info             ? -1
+                     : statusKind == 2 ? info->GetDeviceInfoByChnlId(id.c_str(), device)
+                                       : info->GetDeviceInfo(id.c_str(), device);
+        if (result != 0)
+            return -7001;
+        uint64_t mask = m_nMask;
+        if ((device.m_nDevType == 601 && !(mask & Bit(41))) ||
+            (device.m_nDevType == 701 && !(mask & Bit(42))) ||
+            (device.m_nDevType == 1201 && !(mask & Bit(52))))
+            return 0;
+    }
+    TreeDataEvent event;
+    event.m_nType = 0;
+    event.m_nKind = statusKind;
+    event.m_nValue = status;
+    event.m_strText2 = id;
+    Queue(std::move(event));
+    return 0;
+}
+
+int CTreeDataManager::OnGroupChange(int changeKind, const std::string& depCode)
+{
+    TreeDataEvent event;
+    event.m_nType = 1;
+    event.m_nKind = changeKind;
+    event.m_strText1 = depCode;
+    Queue(std::move(event));
+    return 0;
+}
+
+int CTreeDataManager::OnGrantChange()
+{
+    TreeDataEvent event;
+    event.m_nType = 3;
+    Queue(std::move(event));
+    return 0;
+}
+
+int CTreeDataManager::OnBayBatDevStatusNotify()
+{
+    if (m_nMask & (Bit(37) | Bit(38) | Bit(39) | Bit(40))) {
+        TreeDataEvent event;
+        event.m_nType = 8;
+        Queue(std::move(event));
+    }
+    return 0;
+}
+
+void CTreeDataManager::Apply(const TreeDataEvent& e)
+{
+    switch (e.m_nType) {
+        case 0:
+            if (!m_pInfo || !m_pParser)
+                return;
+            if (e.m_nKind == 1)
+                ChangeDeviceState(e.m_nValue, e.m_strText2);
+            else if (e.m_nKind == 2)
+                ChangeChnlState(e.m_strText2);
+            return;
+        case 1:
+            if (e.m_nKind == 3) {
+                Reset();
+            } else if (e.m_nKind == 4) {
+                WBL_LOG(kModule, 4, "重新获取组织结构通知");
+                if (ITreeDataListener* l = m_pListener)
+                    l->OnOrgRefetch();
+            }
+            return;
+        case 3:
+        case 7:
+        case 8:
+            Reset();
+            return;
+        default:
+            return;
+    }
+}
+
+void CTreeDataManager::Notify(TreeDataNode* node, bool changed)
+{
+    if (ITreeDataListener* l = m_pListener)
+        l->OnNodeStatusChanged(node, changed ? 1 : 0);
+}
+
+void CTreeDataManager::Reset()
+{
+    {
+        wbl::DMutexGuard guard(m_treeLock);
+        m_pTree.reset();
+        if (m_pBuilder)
+            m_pBuilder->Forget();
+    }
+    if (ITreeDataListener* l = m_pListener)
+        l->OnTreeReset(1, 1);
+}
+
+void CTreeDataManager::ChangeDeviceState(int state, const std::string& devId)
+{
+    wbl::DMutexGuard guard(m_treeLock);
+    CDeviceInfoQueries* info = m_pInfo;
+    DGP::DGroupParser* parser = m_pParser;
+    if (!info) {
+        WBL_LOG(kModule, 6, "ChangeDeviceState:: m_pDataMgrModule is NULL");
+        return;
+    }
+    if (!m_pTree || !m_pBuilder)
+        return;
+    std::vector<TreeDataNode*> nodes = m_pBuilder->NodesOf(devId);
+    if (state == 1) {
+        int talk = 1;
+        if (info->GetDevTalkStatusEx(devId.c_str(), talk) == 0)
+            state = talk;
+    }
+    int v = 1;
+    switch (state) {
+        case 1:
+        case 4:
+            v = 0;
+            break;
+        case 8:
+            v = 2;
+            break;
+        case 16:
+            v = 4;
+            break;
+        default:
+            v = 1;
+    }
+    bool changed = false;
+    if (!nodes.empty()) {
+        TreeDataNode* node = nodes.front();
+        if (!node->m_pItem) {
+            WBL_LOG(kModule, 6, "ChangeDeviceState:: tree item node is NULL");
+            return;
+        }
+        Device_Tree_Item& item = *node->m_pItem;
+        auto* dev = dynamic_cast<Device_Tree_Item_Dev*>(&item);
+        int status = -1;
+        int second = -1;
+        switch (state) {
+            case 1:
+                status = 1;
+                changed = true;
+                break;
+            case 2:
+                status = 0;
+                changed = true;
+                break;
+            case 4:
+            case 8:
+                status = 2;
+                break;
+            case 16:
+                status = 3;
+                break;
+            case 17:
+                second = 1;
+                break;
+            case 18:
+                second = 0;
+                break;
+            default:
+                break;
+        }
+        if (status >= 0) {
+            if (item.m_nStatus == status)
+                return;
+            item.m_nStatus = status;
+            Notify(node, changed);
+        } else if (second >= 0 && dev) {
+            if (dev->m_bFlag == second)
+                return;
+            dev->m_bFlag = static_cast<uint8_t>(second);
+            Notify(node, changed);
+        }
+    }
+    if (!(m_nMask & Bit(3)) || !parser)
+        return;
+    // In the favourites tree every channel of the device carries its state.
+    for (const auto& entry : m_pBuilder->NodeIds()) {
+        std::string dev;
+        if (parser->GetDevIdByChnlId(entry.second.c_str(), dev) != 0 && dev != entry.second)
+            continue;
+        if (dev != devId)
+            continue;
+        TreeDataNode* node = entry.first;
+        if (!node->m_pItem) {
+            WBL_LOG(kModule, 6, "ChangeDeviceState:: tree item node is NULL");
+            return;
+        }
+        int s = node->m_pItem->m_nStatus;
+        int next;
+        bool flag = changed;
+        if ((s & 1) != (v & 1)) {
+            flag = true;
+            next = (s & 1) && state != 8 && state != 16 ? s & ~1 : v;
+        } else {
+            next = state == 8 || state == 16 ? v : s | v;
+        }
+        if (v == 2 && (s & 8))
+            continue;
+        node->m_pItem->m_nStatus = next;
+        Notify(node, flag);
+    }
+}
+
+void CTreeDataManager::ChangeChnlState(const std::string& channelId)
+{
+    wbl::DMutexGuard guard(m_treeLock);
+    CDeviceInfoQueries* info = m_pInfo;
+    if (!info) {
+        WBL_LOG(kModule, 6, "ChangeChnlState:: m_pDataMgrModule is NULL");
+        return;
+    }
+    if (!m_pTree || !m_pBuilder)
+        return;
+    std::vector<TreeDataNode*> nodes = m_pBuilder->NodesOf(channelId);
+    if (!(m_nMask & Bit(3)) && nodes.size() > 1)
+        nodes.resize(1);
+    for (TreeDataNode* node : nodes) {
+        if (!node->m_pItem) {
+            WBL_LOG(kModule, 6, "ChangeChnlState:: tree item node is NULL");
+            return;
+        }
+        int status = 1;
+        if (info->GetChannelState(channelId.c_str(), status) != 0) {
+            WBL_LOG(kModule, 6, "ChangeChnlState:: get camera = %s status failed", channelId.c_str());
+            return;
+        }
+        DeviceInfo device;
+        int deviceStatus = 0;
+        if (info->GetChnlDeviceInfo(channelId.c_str(), device) == 0 &&
+            info->GetDeviceState(device.m_strId.c_str(), deviceStatus) == 0 && deviceStatus != 1 &&
+            deviceStatus != 4 && deviceStatus != 8 && deviceStatus != 16)
+            status |= 1;
+        int old = node->m_pItem->m_nStatus;
+        node->m_pItem->m_nStatus = status;
+        Notify(node, ((old ^ status) & 0x9) != 0);
+    }
+}
+
+}  // namespace GXM

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/data/DeviceInfo/CDeviceInfoQueries.h"
+#include "client/data/DeviceInfo/IDeviceInfoListener.h"
+#include "client/data/TreeData/CTreeBuilder.h"
+#include "client/data/TreeData/CTreeData.h"
+#include "client/data/TreeData/ITreeDataListener.h"
+#include "wbl/sync/DMutex.h"
+
+namespace GXM {
+
+// One queued change for the tree.
+struct TreeDataEvent {
+    int m_nType = 0;
+    int m_nResult = 0;
+    int m_nKind = 0;
+    int m_nValue = 0;
+    std::string m_strText1;
+    std::string m_strText2;
+    std::string m_strText3;
+    std::vector<std::string> m_ids;
+};
+
+// The device tree kept up to date: the device information component's
+// notices are queued on its thread and applied in order on the
+// "TreeDataManager" thread under the tree mutex.
+class CTreeDataManager : public IDeviceInfoListener {
+public:
+    CTreeDataManager();
+    ~CTreeDataManager() override;
+
+    void SetDataMgrModule(CDeviceInfoQueries* info);
+    void SetGroupParser(DGP::DGroupParser* parser);
+    void SetListener(ITreeDataListener* listener) { m_pListener = listener; }
+    // The organisation tree under a filter mask (low and high words) and a purpose.
+    TreeDataNode* GetDevice(uint32_t maskLow, uint32_t maskHigh, int purpose);
+    void LockTree() { m_treeLock.Lock(); }
+    void UnlockTree() { m_treeLock.Unlock(); }
+    void Uninitialize();
+    // Blocks until every event queued before the call has been applied.
+    void WaitIdle();
+
+    int OnStatusChange(const std::string& id, int statusKind, int status) override;
+    int OnGroupChange(int changeKind, const std::string& depCode) override;
+    int OnGrantChange() override;
+    int OnBayBatDevStatusNotify() override;
+
+private:
+    void Queue(TreeDataEvent event);
+    void Run();
+    void Apply(const TreeDataEvent& event);
+    void ChangeDeviceState(int state, const std::string& devId);
+    void ChangeChnlState(const std::string& channelId);
+    void Reset();
+    void Notify(TreeDataNode* node, bool changed);
+
+    std::atomic<CDeviceInfoQueries*> m_pInfo{nullptr};  // read by the notifying thread
+    std::atomic<DGP::DGroupParser*> m_pParser{nullptr};
+    std::atomic<ITreeDataListener*> m_pListener{nullptr};
+    wbl::DMutex m_treeLock;
+    std::unique_ptr<CTreeData> m_pTree;
+    std::unique_ptr<CTreeBuilder> m_pBuilder;
+    std::atomic<uint64_t> m_nMask{0};
+    int m_nPurpose = 0;
+
+    std::mutex m_eventLock;
+    std::condition_variable m_eventSignal;
+    std::deque<TreeDataEvent> m_events;
+    bool m_bStop = false;
+    bool m_bBusy = false;
+    std::thread m_thread;
+};
+
+}  // namespace GXM

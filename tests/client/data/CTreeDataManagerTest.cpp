@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/data/DeviceInfo/CDeviceStatus.h"
+#include "client/data/TreeData/CTreeDataManager.h"
+
+using namespace GXM;
+
+namespace {
+
+struct TreeRecorder : ITreeDataListener {
+    int OnNodeStatusChanged(TreeDataNode* node, uint8_t changed) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        calls.push_back(node->m_pItem->m_strName + " " + std::to_string(node->m_pItem->m_nStatus) + " " +
+                        std::to_string(changed));
+        return 0;
+    }
+    int OnTreeReset(int a, int b) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        calls.push_back("reset " + std::to_string(a) + std::to_string(b));
+        return 0;
+    }
+    std::mutex lock;
+    std::vector<std::string> calls;
+};
+
+std::string Organisation(int devices)
+{
+    std::string text = "<Organization><Department coding=\"001\">";
+    for (int d = 0; d < devices; ++d)
+        text += "<Device id=\"D" + std::to_string(d) + "\"/>";
+    text += "</Department><Devices>";
+    for (int d = 0; d < devices; ++d) {
+        std::string id = "D" + std::to_string(d);
+        text += "<Device id=\"" + id + "\" name=\"dev" + std::to_string(d) +
+                "\" type=\"65537\" status=\"1\">" + "<UnitNodes type=\"1\"><Channel id=\"" + id +
+                "$1$0$0\" name=\"cam" + std::to_string(d) +
+                "\" channelType=\"1\" rights=\"1\"/></UnitNodes></Device>";
+    }
+    return text + "</Devices></Organization>";
+}
+
+class Manager : public ::testing::Test {
+protected:
+    void Load(int devices)
+    {
+        std::string text = Organisation(devices);
+        ASSERT_EQ(0, parser.LoadBuffer(text.data(), text.size(), 0));
+        queries.SetGroupParser(&parser);
+        status.SetGroupParser(&parser);
+        manager.SetGroupParser(&parser);
+        manager.SetDataMgrModule(&queries);
+        manager.SetListener(&recorder);
+        status.AddListener(&manager);
+        ASSERT_NE(nullptr, manager.GetDevice(0x7, 0, 1));
+    }
+    StatusNotice Channel(const std::string& id, int online)
+    {
+        StatusNotice n;
+        n.m_nType = 240;
+        n.m_strId = id;
+        n.m_nStatus = online;
+        return n;
+    }
+    DGP::DGroupParser parser;
+    CDeviceStatusCache cache;
+    CDeviceInfoQueries queries{cache};
+    CDeviceStatus status{cache};
+    CTreeDataManager manager;
+    TreeRecorder recorder;
+};
+
+}  // namespace
+
+TEST_F(Manager, ChannelAndDeviceStatesReachTheTree)
+{
+    Load(2);
+    status.OnStatusNotify(Channel("D0$1$0$0", 2));
+    manager.WaitIdle();
+    ASSERT_EQ(1u, recorder.calls.size());
+    EXPECT_EQ("cam0 8 1", recorder.calls.back()) << "offline bit, changed";
+
+    StatusNotice device;
+    device.m_nType = 238;
+    device.m_strId = "D1";
+    device.m_nStatus = 2;
+    parser.SetDeviceStatus("D1", 2);
+    status.OnStatusNotify(device);
+    manager.WaitIdle();
+    EXPECT_EQ("dev1 0 1", recorder.calls.back());
+    status.OnStatusNotify(device);
+    manager.WaitIdle();
+    EXPECT_EQ(2u, recorder.calls.size()) << "the same state again changes nothing";
+
+    manager.OnGrantChange();
+    manager.WaitIdle();
+    EXPECT_EQ("reset 11", recorder.calls.back());
+    EXPECT_EQ(-7001, manager.OnStatusChange("nope", 1, 1)) << "a device the organisation does not know";
+}
+
+TEST_F(Manager, AStormOfStatusNoticesWhileTheTreeIsRead)
+{
+    Load(200);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 2; ++t) {
+        readers.emplace_back([&] {
+            while (!stop) {
+                manager.LockTree();
+                DGP::EncChannelInfo camera;
+                parser.GetChannelInfo("D5$1$0$0", camera);
+                manager.UnlockTree();
+            }
+        });
+    }
+    std::thread worker([&] {
+        for (int i = 0; i < 10000; ++i)
+            status.OnStatusNotify(Channel("D" + std::to_string(i % 200) + "$1$0$0", (i / 200) % 2 ? 1 : 2));
+    });
+    worker.join();
+    manager.WaitIdle();
+    stop = true;
+    for (std::thread& t : readers)
+        t.join();
+    // Notice i = 9800..9999 is the last of each channel: (i / 200) % 2 == 1, online.
+    manager.LockTree();
+    TreeDataNode* root = manager.GetDevice(0x7, 0, 1);
+    int checked = 0;
+    for (TreeDataNode* dev = root->m_pFirstChild; dev; dev = dev->m_pNext) {
+        ASSERT_NE(nullptr, dev->m_pFirstChild);
+        EXPECT_EQ(0, dev->m_pFirstChild->m_pItem->m_nStatus) << dev->m_pItem->m_strName;
+        ++checked;
+    }
+    manager.UnlockTree();
+    EXPECT_EQ(200, checked);
+}
