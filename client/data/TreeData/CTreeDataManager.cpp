@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include "Src/IRWSDKGeneral.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -348,6 +349,158 @@ void CTreeDataManager::ChangeChnlState(const std::string& channelId)
         node->m_pItem->m_nStatus = status;
         Notify(node, ((old ^ status) & 0x9) != 0);
     }
+}
+
+}  // namespace GXM
+
+// Favourites and history, on the caller's thread.
+
+namespace GXM {
+
+TreeDataNode* CTreeDataManager::GetFavoriteTree(uint32_t maskLow, uint32_t maskHigh, int purpose)
+{
+    wbl::DMutexGuard tree(m_treeLock);
+    wbl::DMutexGuard fav(m_favLock);
+    m_nMask = (static_cast<uint64_t>(maskHigh) << 32) | maskLow;
+    m_nPurpose = purpose;
+    m_bHistoryTree = false;
+    if (!m_pBuilder)
+        m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
+    if (!m_pTree)
+        m_pTree.reset(new CTreeData);
+    return m_pBuilder->GetFavoriteTree(*m_pTree, &m_favorites, m_nMask.load(), purpose);
+}
+
+TreeDataNode* CTreeDataManager::GetHistoryTree(uint32_t maskLow, uint32_t maskHigh, int purpose)
+{
+    wbl::DMutexGuard tree(m_treeLock);
+    m_nMask = (static_cast<uint64_t>(maskHigh) << 32) | maskLow;
+    m_nPurpose = purpose;
+    m_bHistoryTree = true;
+    if (!m_pBuilder)
+        m_pBuilder.reset(new CTreeBuilder(m_pParser.load(), m_pInfo.load()));
+    m_pTree.reset(new CTreeData);
+    return m_pBuilder->GetHistoryTree(*m_pTree, m_history, m_nMask.load(), purpose);
+}
+
+int CTreeDataManager::LoadFavorites(const std::string& text)
+{
+    wbl::DMutexGuard fav(m_favLock);
+    m_favorites.Clear();
+    int result = m_favorites.LoadFromText(text.c_str());
+    if (ITreeDataListener* l = m_pListener)
+        l->OnFavouriteReloaded();
+    return result;
+}
+
+void CTreeDataManager::WriteNodeToFavourite(TreeDataNode* node, RWSdkToolKit::XMLDirectory* dir, int depth)
+{
+    if (!node || depth > 256)
+        return;
+    const Device_Tree_Item& item = *node->m_pItem;
+    RWSdkToolKit::XMLDirectory* made = nullptr;
+    if (item.m_eKind == NODE_DIRECTORY) {
+        auto* d = dynamic_cast<const Device_Tree_Item_Dir*>(&item);
+        const char* id = d ? d->m_strId.c_str() : "";
+        made = dir ? dir->AddDirectory(item.m_strName.c_str(), 1, id)
+                   : m_favorites.AddDirectory(item.m_strName.c_str(), 1, id);
+    } else if (IsChannelNode(item.m_eKind)) {
+        auto* c = dynamic_cast<const Device_Tree_Item_Chnl*>(&item);
+        const char* id = c ? c->m_strChannelId.c_str() : "";
+        int index = c ? c->m_nChannelIndex : 0;
+        if (dir)
+            dir->AddFavorite(item.m_strName.c_str(), 2, id, item.m_eKind, index);
+        else
+            m_favorites.AddFavorite(item.m_strName.c_str(), 2, id, item.m_eKind, index);
+    }
+    // Children of a node that made no folder have nowhere to go.
+    if (!made)
+        return;
+    for (TreeDataNode* child = node->m_pFirstChild; child; child = child->m_pNext)
+        WriteNodeToFavourite(child, made, depth + 1);
+}
+
+int CTreeDataManager::RebuildFavorites()
+{
+    wbl::DMutexGuard tree(m_treeLock);
+    if (!m_pTree) {
+        WBL_LOG(kModule, 6, "SaveOwnerTempFile:: m_pTreeData is NULL");
+        return -7002;
+    }
+    wbl::DMutexGuard fav(m_favLock);
+    m_favorites.Clear();
+    if (TreeDataNode* root = m_pTree->Root()) {
+        for (TreeDataNode* node = root->m_pFirstChild; node; node = node->m_pNext)
+            WriteNodeToFavourite(node, nullptr, 0);
+    }
+    return 0;
+}
+
+int CTreeDataManager::SaveOwnerTempFile()
+{
+    return RebuildFavorites();
+}
+
+int CTreeDataManager::SaveOwnerFile()
+{
+    if (!m_pGeneral) {
+        WBL_LOG(kModule, 6, "SaveOwnerFile:: m_pIRWSDKGeneral is NULL");
+        return -7002;
+    }
+    {
+        wbl::DMutexGuard tree(m_treeLock);
+        if (!m_pTree) {
+            WBL_LOG(kModule, 6, "SaveOwnerFile:: m_pTreeData is NULL");
+            return -7002;
+        }
+    }
+    if (RebuildFavorites() != 0)
+        return -7002;
+    // Printed whole: a document of any size is uploaded, never an empty or cut one.
+    std::string text = FavoriteText();
+    m_pGeneral->SaveOwnerFile("favorite.xml", text.c_str(), static_cast<int>(text.size()), 0, 0, 0, "", -1);
+    return 0;
+}
+
+std::string CTreeDataManager::FavoriteText()
+{
+    wbl::DMutexGuard fav(m_favLock);
+    std::string text;
+    m_favorites.SaveToString(text);
+    return text;
+}
+
+int CTreeDataManager::UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& items)
+{
+    if (items.empty()) {
+        WBL_LOG(kModule, 6, "UpdateHistory:: pChInfoVec size is 0");
+        return -7001;
+    }
+    std::vector<HistoryRecord> records;
+    for (const Device_Tree_Item_Chnl& item : items)
+        records.push_back({item.m_strName, item.m_strChannelId, item.m_eKind, item.m_nChannelIndex});
+    int result = m_history.Update(records);
+    if (ITreeDataListener* l = m_pListener)
+        l->OnTreeReset(1, 1);
+    return result;
+}
+
+// The history tree's channels in their order, oldest first; another tree
+// leaves the file alone.
+int CTreeDataManager::SaveHistory()
+{
+    if (m_history.Path().empty())
+        return 0;
+    wbl::DMutexGuard tree(m_treeLock);
+    if (!m_pTree || !m_bHistoryTree || !m_pTree->Root())
+        return 0;
+    std::vector<HistoryRecord> records;
+    for (TreeDataNode* node = m_pTree->Root()->m_pFirstChild; node; node = node->m_pNext) {
+        auto* c = dynamic_cast<const Device_Tree_Item_Chnl*>(node->m_pItem.get());
+        if (c && c->m_eKind >= NODE_CAMERA_0 && c->m_eKind <= NODE_CHANNEL_LAST)
+            records.push_back({c->m_strName, c->m_strChannelId, c->m_eKind, c->m_nChannelIndex});
+    }
+    return m_history.Rewrite(records);
 }
 
 }  // namespace GXM

@@ -12,10 +12,16 @@
 
 #include "client/data/DeviceInfo/CDeviceInfoQueries.h"
 #include "client/data/DeviceInfo/IDeviceInfoListener.h"
+#include "client/data/HistoryFile.h"
+#include "client/data/ToolKit/XMLFavoriteDoc.h"
 #include "client/data/TreeData/CTreeBuilder.h"
 #include "client/data/TreeData/CTreeData.h"
 #include "client/data/TreeData/ITreeDataListener.h"
 #include "wbl/sync/DMutex.h"
+
+namespace RWSdk {
+class IRWSDKGeneral;
+}
 
 namespace GXM {
 
@@ -47,6 +53,25 @@ public:
     void LockTree() { m_treeLock.Lock(); }
     void UnlockTree() { m_treeLock.Unlock(); }
     void Uninitialize();
+
+    void SetGeneral(RWSdk::IRWSDKGeneral* general) { m_pGeneral = general; }
+    // The favourites tree from the favourites document.
+    TreeDataNode* GetFavoriteTree(uint32_t maskLow, uint32_t maskHigh, int purpose);
+    // The history tree from the history file.
+    TreeDataNode* GetHistoryTree(uint32_t maskLow, uint32_t maskHigh, int purpose);
+    // The text of "favorite.xml" as the server sent it: the document is read again.
+    int LoadFavorites(const std::string& text);
+    // The favourites tree written into the document and uploaded as
+    // "favorite.xml"; -7002 without facade, tree or document.
+    int SaveOwnerFile();
+    int SaveOwnerTempFile();
+    std::string FavoriteText();
+    // History: the file of this log-in, the channels opened, and the history
+    // tree written back.
+    void SetHistoryPath(const std::string& path) { m_history.SetPath(path); }
+    int UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& items);
+    int SaveHistory();
+    const HistoryFile& History() const { return m_history; }
     // Blocks until every event queued before the call has been applied.
     void WaitIdle();
 
@@ -63,6 +88,8 @@ private:
     void ChangeChnlState(const std::string& channelId);
     void Reset();
     void Notify(TreeDataNode* node, bool changed);
+    int RebuildFavorites();
+    void WriteNodeToFavourite(TreeDataNode* node, RWSdkToolKit::XMLDirectory* dir, int depth);
 
     std::atomic<CDeviceInfoQueries*> m_pInfo{nullptr};  // read by the notifying thread
     std::atomic<DGP::DGroupParser*> m_pParser{nullptr};
@@ -71,6 +98,11 @@ private:
     std::unique_ptr<CTreeData> m_pTree;
     std::unique_ptr<CTreeBuilder> m_pBuilder;
     std::atomic<uint64_t> m_nMask{0};
+    bool m_bHistoryTree = false;
+    RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
+    wbl::DMutex m_favLock;  // re-entrant: a top-level node takes it again
+    RWSdkToolKit::XMLFavoriteDoc m_favorites;
+    HistoryFile m_history;
     int m_nPurpose = 0;
 
     std::mutex m_eventLock;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -140,4 +142,50 @@ TEST_F(Manager, AStormOfStatusNoticesWhileTheTreeIsRead)
     }
     manager.UnlockTree();
     EXPECT_EQ(200, checked);
+}
+
+TEST(TreeDataManagerFiles, FavouritesRoundTripAndTheOwnerFile)
+{
+    CTreeDataManager manager;
+    EXPECT_EQ(-7002, manager.SaveOwnerFile()) << "no facade";
+    EXPECT_EQ(-7002, manager.SaveOwnerTempFile()) << "no tree";
+    const char* text = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<history>
+    <favorite name="site" xmltype="1" id="3">
+        <favorite name="cam" xmltype="2" id="D$1$0$1" favtype="44" chlnum="1" />
+    </favorite>
+    <favorite name="top" xmltype="2" id="D$1$0$2" favtype="45" chlnum="2" />
+</history>
+)";
+    ASSERT_EQ(0, manager.LoadFavorites(text));
+    TreeDataNode* root = manager.GetFavoriteTree(0xC, 0, 1);
+    ASSERT_NE(nullptr, root);
+    ASSERT_EQ(0, manager.SaveOwnerTempFile());
+    EXPECT_EQ(text, manager.FavoriteText()) << "the tree writes back the document it was built from";
+}
+
+TEST(TreeDataManagerFiles, HistoryKeepsItsOrder)
+{
+    std::string path = testing::TempDir() + "/" + std::to_string(getpid()) + "-mgr-History.record";
+    remove(path.c_str());
+    CTreeDataManager manager;
+    manager.SetHistoryPath(path);
+    EXPECT_EQ(-7001, manager.UpdateHistory({}));
+    std::vector<Device_Tree_Item_Chnl> items;
+    for (int i = 0; i < 3; ++i) {
+        Device_Tree_Item_Chnl c(NODE_CAMERA_0);
+        c.m_strName = "c" + std::to_string(i);
+        c.m_strChannelId = "D$1$0$" + std::to_string(i);
+        items.push_back(c);
+    }
+    ASSERT_EQ(0, manager.UpdateHistory(items));
+    TreeDataNode* root = manager.GetHistoryTree(0x4, 0, 1);
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ("History", root->m_pItem->m_strName);
+    ASSERT_EQ(0, manager.SaveHistory());
+    std::vector<HistoryRecord> file = HistoryFile::ReadFile(path);
+    ASSERT_EQ(3u, file.size());
+    EXPECT_EQ("c0", file.front().m_strName) << "oldest first, in the tree's order";
+    EXPECT_EQ("c2", file.back().m_strName);
+    remove(path.c_str());
 }
