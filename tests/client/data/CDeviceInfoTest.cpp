@@ -22,7 +22,7 @@ using namespace GXM;
 namespace {
 
 struct Recorder : IDeviceInfoListener, IInitCallback {
-    int OnStatusChange(const std::string& id, int kind, int status) override
+    int OnStatusChange(const std::string& id, int, int status) override
     {
         std::lock_guard<std::mutex> guard(lock);
         last[id] = status;
