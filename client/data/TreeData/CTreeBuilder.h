@@ -63,6 +63,10 @@ public:
     // Forgets the nodes of a tree that is cleared.
     void Forget() { ResetMaps(); }
     int NextFolderId() const { return m_nNextFolderId; }
+    // Registration of a node under its id: in both maps (departments,
+    // devices, folders) or in the node map only (channels).
+    void Register(TreeDataNode* node, const std::string& id, bool both);
+    void Unregister(TreeDataNode* node);
     uint64_t Mask() const { return m_nMask; }
 
 private:
@@ -74,8 +78,6 @@ private:
     void RecycleDirToTree(CTreeData& tree, RWSdkToolKit::XMLDirectory* dir, TreeDataNode* parent, int depth);
     void ReadFavCameraToTree(CTreeData& tree, const RWSdkToolKit::XMLFavorite& fav, TreeDataNode* parent);
     int MarkedChannelState(const std::string& channelId);
-    void Register(TreeDataNode* node, const std::string& id, bool both);
-    void Unregister(TreeDataNode* node);
     void ResetMaps();
 
     DGP::DGroupParser* m_pParser;

@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+
 #include "Src/IRWSDKGeneral.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -148,6 +150,33 @@ int CTreeDataManager::OnGrantChange()
     return 0;
 }
 
+int CTreeDataManager::OnDeviceChange(int change, const std::string& depCode, const std::string& devId,
+                                     const std::string&, const std::string& channels)
+{
+    if (!m_pInfo) {
+        WBL_LOG(kModule, 6, "OnDeviceChange:: m_pDataMgrModule is NULL");
+        return -7001;
+    }
+    TreeDataEvent event;
+    event.m_nType = 2;
+    event.m_nKind = change;
+    event.m_strText1 = depCode;
+    event.m_strText2 = devId;
+    if (change == 1) {
+        size_t start = 0;
+        for (;;) {
+            size_t end = channels.find(',', start);
+            event.m_ids.push_back(
+                channels.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    Queue(std::move(event));
+    return 0;
+}
+
 int CTreeDataManager::OnBayBatDevStatusNotify()
 {
     if (m_nMask & (Bit(37) | Bit(38) | Bit(39) | Bit(40))) {
@@ -170,13 +199,10 @@ void CTreeDataManager::Apply(const TreeDataEvent& e)
                 ChangeChnlState(e.m_strText2);
             return;
         case 1:
-            if (e.m_nKind == 3) {
-                Reset();
-            } else if (e.m_nKind == 4) {
-                WBL_LOG(kModule, 4, "重新获取组织结构通知");
-                if (ITreeDataListener* l = m_pListener)
-                    l->OnOrgRefetch();
-            }
+            HandleGroupChange(e);
+            return;
+        case 2:
+            HandleDeviceChange(e);
             return;
         case 3:
         case 7:
@@ -348,6 +374,185 @@ void CTreeDataManager::ChangeChnlState(const std::string& channelId)
         int old = node->m_pItem->m_nStatus;
         node->m_pItem->m_nStatus = status;
         Notify(node, ((old ^ status) & 0x9) != 0);
+    }
+}
+
+}  // namespace GXM
+
+// Department and device changes, on the manager's thread.
+
+namespace GXM {
+
+TreeDataNode* CTreeDataManager::FirstNode(const std::string& id)
+{
+    if (!m_pBuilder)
+        return nullptr;
+    std::vector<TreeDataNode*> nodes = m_pBuilder->NodesOf(id);
+    return nodes.empty() ? nullptr : nodes.front();
+}
+
+TreeDataNode* CTreeDataManager::InsertNode(TreeDataNode* parent, const Device_Tree_Item& item, bool notify)
+{
+    if (!m_pTree || !m_pBuilder)
+        return nullptr;
+    std::string id;
+    bool both = true;
+    if (auto* dep = dynamic_cast<const Device_Tree_Item_Dep*>(&item)) {
+        id = dep->m_strCoding;
+    } else if (auto* dir = dynamic_cast<const Device_Tree_Item_Dir*>(&item)) {
+        id = dir->m_strId;
+    } else if (auto* dev = dynamic_cast<const Device_Tree_Item_Dev*>(&item)) {
+        if (!m_pBuilder->IsDeviceVisible(dev->m_strDevId.c_str(), m_nPurpose))
+            return nullptr;
+        id = dev->m_strDevId;
+    } else if (auto* c = dynamic_cast<const Device_Tree_Item_Chnl*>(&item)) {
+        if (!m_pBuilder->IsChannelVisible(c->m_strChannelId.c_str(), c->m_eKind, m_nPurpose))
+            return nullptr;
+        id = c->m_strChannelId;
+        both = false;
+    } else {
+        return nullptr;
+    }
+    TreeDataNode* node = m_pTree->AddChild(parent, item);
+    if (!node)
+        return nullptr;
+    m_pBuilder->Register(node, id, both);
+    if (notify) {
+        if (ITreeDataListener* l = m_pListener)
+            l->OnNodeInserted(node, parent, node->m_pPrev);
+    }
+    return node;
+}
+
+void CTreeDataManager::RemoveItemNode(TreeDataNode* node)
+{
+    if (!node || !m_pTree)
+        return;
+    if (ITreeDataListener* l = m_pListener)
+        l->OnNodeRemoving(node);
+    std::vector<TreeDataNode*> all{node};
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (TreeDataNode* c = all[i]->m_pFirstChild; c; c = c->m_pNext)
+            all.push_back(c);
+    }
+    for (TreeDataNode* n : all)
+        m_pBuilder->Unregister(n);
+    m_pTree->RemoveNode(node);
+}
+
+int CTreeDataManager::ModifyItemNodeName(TreeDataNode* node, const std::string& name)
+{
+    if (!node) {
+        WBL_LOG(kModule, 6, "ModifyItemNodeName:: pNode is NULL");
+        return -7001;
+    }
+    wbl::DMutexGuard guard(m_treeLock);
+    if (!m_pBuilder || !m_pBuilder->NodeIds().count(node)) {
+        WBL_LOG(kModule, 6, "ModifyItemNodeName:: tree item node is not find");
+        return -7004;
+    }
+    node->m_pItem->m_strName = name;
+    if (ITreeDataListener* l = m_pListener)
+        return l->OnNodeChanged(node);
+    return 0;
+}
+
+void CTreeDataManager::HandleGroupChange(const TreeDataEvent& e)
+{
+    DGP::DGroupParser* parser = m_pParser;
+    if (!m_pInfo || !parser || (m_nMask & Bit(3)))
+        return;
+    switch (e.m_nKind) {
+        case 0: {
+            if (!(m_nMask & Bit(0)))
+                return;
+            DGP::DepInfo dep;
+            if (parser->GetDepInfo(e.m_strText1.c_str(), dep) != 0)
+                return;
+            wbl::DMutexGuard guard(m_treeLock);
+            if (m_pBuilder && m_pBuilder->IdNodes().count(dep.m_strCoding)) {
+                WBL_LOG(kModule, 6, "Dep has already been added");
+                return;
+            }
+            std::string parentCode;
+            if (parser->GetParentDepCode(dep.m_strCoding.c_str(), parentCode) != 0 || parentCode.empty())
+                return;
+            if (TreeDataNode* parent = FirstNode(parentCode)) {
+                Device_Tree_Item_Dep item;
+                item.m_strName = dep.m_strName;
+                item.m_strCoding = dep.m_strCoding;
+                InsertNode(parent, item, true);
+            }
+            return;
+        }
+        case 1: {
+            wbl::DMutexGuard guard(m_treeLock);
+            RemoveItemNode(FirstNode(e.m_strText1));
+            return;
+        }
+        case 2: {
+            DGP::DepInfo dep;
+            if (parser->GetDepInfo(e.m_strText1.c_str(), dep) != 0)
+                return;
+            wbl::DMutexGuard guard(m_treeLock);
+            if (TreeDataNode* node = FirstNode(e.m_strText1)) {
+                node->m_pItem->m_strName = dep.m_strName;
+                if (ITreeDataListener* l = m_pListener)
+                    l->OnNodeChanged(node);
+            }
+            return;
+        }
+        case 3:
+            Reset();
+            return;
+        case 4:
+            WBL_LOG(kModule, 4, "重新获取组织结构通知");
+            if (ITreeDataListener* l = m_pListener)
+                l->OnOrgRefetch();
+            return;
+        default:
+            return;
+    }
+}
+
+void CTreeDataManager::HandleDeviceChange(const TreeDataEvent& e)
+{
+    if (!m_pInfo || !m_pParser)
+        return;
+    bool favourites = (m_nMask & Bit(3)) != 0;
+    wbl::DMutexGuard guard(m_treeLock);
+    if (e.m_nKind == 1) {
+        if (m_nMask & Bit(1)) {
+            RemoveItemNode(FirstNode(e.m_strText2));
+        } else if ((m_nMask & Bit(2)) && !e.m_ids.empty()) {
+            std::vector<TreeDataNode*> gone;
+            for (const std::string& id : e.m_ids) {
+                std::vector<TreeDataNode*> nodes =
+                    m_pBuilder ? m_pBuilder->NodesOf(id) : std::vector<TreeDataNode*>();
+                if (!favourites && nodes.size() > 1)
+                    nodes.resize(1);
+                for (TreeDataNode* n : nodes) {
+                    if (std::find(gone.begin(), gone.end(), n) == gone.end())
+                        gone.push_back(n);
+                }
+            }
+            for (TreeDataNode* n : gone)
+                RemoveItemNode(n);
+        }
+        return;
+    }
+    if (!favourites && (e.m_nKind == 0 || e.m_nKind == 2)) {
+        // Devices added or changed are placed when the tree is built again.
+        WBL_LOG(kModule, 4, "device %s changed; the tree shows it when built again", e.m_strText2.c_str());
+        return;
+    }
+    TreeDataNode* dep = FirstNode(e.m_strText1);
+    TreeDataNode* dev = dep ? FirstNode(e.m_strText2) : nullptr;
+    if (dep && dev && m_pTree) {
+        TreeDataNode* after = nullptr;
+        m_pTree->MoveNode(dev, after, dep);
+        if (ITreeDataListener* l = m_pListener)
+            l->OnNodeMoved(dev, dep, after);
     }
 }
 

@@ -78,6 +78,10 @@ public:
     int OnStatusChange(const std::string& id, int statusKind, int status) override;
     int OnGroupChange(int changeKind, const std::string& depCode) override;
     int OnGrantChange() override;
+    int OnDeviceChange(int change, const std::string& depCode, const std::string& devId,
+                       const std::string& name, const std::string& channels) override;
+    // -7001 for no node, -7004 for a node the maps do not hold.
+    int ModifyItemNodeName(TreeDataNode* node, const std::string& name);
     int OnBayBatDevStatusNotify() override;
 
 private:
@@ -87,6 +91,12 @@ private:
     void ChangeDeviceState(int state, const std::string& devId);
     void ChangeChnlState(const std::string& channelId);
     void Reset();
+    void HandleGroupChange(const TreeDataEvent& event);
+    void HandleDeviceChange(const TreeDataEvent& event);
+    // The change handlers' insertion and removal, with the maps kept.
+    TreeDataNode* InsertNode(TreeDataNode* parent, const Device_Tree_Item& item, bool notify);
+    void RemoveItemNode(TreeDataNode* node);
+    TreeDataNode* FirstNode(const std::string& id);
     void Notify(TreeDataNode* node, bool changed);
     int RebuildFavorites();
     void WriteNodeToFavourite(TreeDataNode* node, RWSdkToolKit::XMLDirectory* dir, int depth);

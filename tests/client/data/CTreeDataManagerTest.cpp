@@ -189,3 +189,78 @@ TEST(TreeDataManagerFiles, HistoryKeepsItsOrder)
     EXPECT_EQ("c2", file.back().m_strName);
     remove(path.c_str());
 }
+
+namespace {
+
+struct ChangeRecorder : ITreeDataListener {
+    int OnNodeStatusChanged(TreeDataNode*, uint8_t) override { return 0; }
+    int OnNodeRemoving(TreeDataNode* node) override
+    {
+        calls.push_back("removing " + node->m_pItem->m_strName);
+        return 0;
+    }
+    int OnNodeInserted(TreeDataNode* node, TreeDataNode* parent, TreeDataNode*) override
+    {
+        calls.push_back("inserted " + node->m_pItem->m_strName + " under " + parent->m_pItem->m_strName);
+        return 0;
+    }
+    int OnNodeChanged(TreeDataNode* node) override
+    {
+        calls.push_back("changed " + node->m_pItem->m_strName);
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
+}  // namespace
+
+TEST(TreeDataManagerChanges, DepartmentsAndDeletedDevices)
+{
+    const char* org = R"(<Organization><Department coding="001" name="root">
+      <Department coding="001001" name="a"><Device id="D"/></Department></Department><Devices>
+      <Device id="D" name="dev" type="65537" status="1"><UnitNodes type="1"><Channel id="D$1$0$0" name="cam" channelType="1" rights="1"/></UnitNodes></Device>
+    </Devices></Organization>)";
+    DGP::DGroupParser parser;
+    std::string text = org;
+    ASSERT_EQ(0, parser.LoadBuffer(text.data(), text.size(), 0));
+    CDeviceStatusCache cache;
+    CDeviceInfoQueries queries{cache};
+    queries.SetGroupParser(&parser);
+    CTreeDataManager manager;
+    ChangeRecorder recorder;
+    manager.SetGroupParser(&parser);
+    manager.SetDataMgrModule(&queries);
+    manager.SetListener(&recorder);
+    TreeDataNode* root = manager.GetDevice(0x7, 0, 1);
+    ASSERT_NE(nullptr, root);
+
+    // A department the server added, then renamed, then removed.
+    parser.AddDepMember("001", 0, "001002");
+    DGP::DepInfo renamed;
+    renamed.m_strName = "b";
+    parser.SetDepName("001002", renamed);
+    manager.OnGroupChange(0, "001002");
+    manager.OnGroupChange(0, "001002");
+    manager.WaitIdle();
+    renamed.m_strName = "b2";
+    parser.SetDepName("001002", renamed);
+    manager.OnGroupChange(2, "001002");
+    manager.WaitIdle();
+    EXPECT_EQ((std::vector<std::string>{"inserted b under root", "changed b2"}), recorder.calls)
+        << "added once, then renamed";
+
+    EXPECT_EQ(0, manager.OnDeviceChange(1, "001001", "D", "dev", "D$1$0$0"));
+    manager.OnGroupChange(1, "001002");
+    manager.WaitIdle();
+    EXPECT_EQ("removing dev", recorder.calls[2]);
+    EXPECT_EQ("removing b2", recorder.calls[3]);
+    manager.LockTree();
+    EXPECT_EQ(nullptr, root->m_pFirstChild->m_pFirstChild) << "the device left department a";
+    TreeDataNode stray;
+    stray.m_pItem = std::make_unique<Device_Tree_Item>(NODE_DEPARTMENT);
+    EXPECT_EQ(-7004, manager.ModifyItemNodeName(&stray, "x"));
+    manager.UnlockTree();
+    EXPECT_EQ(0, manager.ModifyItemNodeName(root->m_pFirstChild, "a2"));
+    EXPECT_EQ("changed a2", recorder.calls.back());
+    EXPECT_EQ(-7001, manager.ModifyItemNodeName(nullptr, "x"));
+}
