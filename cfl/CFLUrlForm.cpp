@@ -468,6 +468,34 @@ struct Pair {
     uint32_t number;        // a count pair's value
 };
 
+// False when a conditional field's condition fails, so that its pair is
+// left out.
+bool IsWritten(const CFLUrlField& field, const void* constObject)
+{
+    void* object = const_cast<void*>(constObject);
+    if (field.flags & CFL_URL_IF_POSITIVE) {
+        switch (field.type) {
+            case CFLUrlType::Int8:
+                return At<int8_t>(field, object) > 0;
+            case CFLUrlType::Int16:
+                return At<int16_t>(field, object) > 0;
+            case CFLUrlType::Int32:
+                return At<int32_t>(field, object) > 0;
+            case CFLUrlType::Int64:
+                return At<int64_t>(field, object) > 0;
+            default:
+                return NumberOf(field, object) > 0;
+        }
+    }
+    if (field.flags & CFL_URL_IF_NOT_EMPTY) {
+        if (field.type == CFLUrlType::Text)
+            return At<char>(field, object) != '\0';
+        if (field.type == CFLUrlType::String)
+            return !At<std::string>(field, object).empty();
+    }
+    return true;
+}
+
 // Calls fn for every pair of the form in writing order; false as soon as fn
 // does.
 template <class Fn>
@@ -475,6 +503,8 @@ bool ForEachWrittenPair(const CFLUrlForm& form, const void* object, Fn&& fn)
 {
     for (uint32_t i = 0; i < form.count; ++i) {
         const CFLUrlField& field = form.fields[i];
+        if (!IsWritten(field, object))
+            continue;
         if (field.type != CFLUrlType::List) {
             if (!fn(Pair{&field, object, field.key, "", 0}))
                 return false;
@@ -548,7 +578,7 @@ int32_t WritePairs(const CFLUrlForm& form, const void* object, Text& out)
                 return false;
             size_t need = keyLength + 1 + length + (last ? 0 : 1);
             if (scratchCut && need > form.pairScratch - 1) {
-                if (!last)
+                if (!last || (form.flags & CFL_FORM_REFUSE_CUT))
                     return false;
                 need = form.pairScratch - 1;
             }
@@ -586,7 +616,7 @@ int32_t WritePairs(const CFLUrlForm& form, const void* object, Text& out)
         if (!last)
             pair += '&';
         if (scratchCut && pair.size() > form.pairScratch - 1) {
-            if (!last)
+            if (!last || (form.flags & CFL_FORM_REFUSE_CUT))
                 return false;
             pair.resize(form.pairScratch - 1);
         }

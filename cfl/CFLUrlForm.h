@@ -112,12 +112,20 @@ enum : uint32_t {
     // The last pair, which the reader takes to the end of the text: written
     // as it is when it is the last pair written.
     CFL_URL_RAW = 1u << 7,
+    // Written only when the number, taken with its sign, is above 0 (pair
+    // and "&" left out together).
+    CFL_URL_IF_POSITIVE = 1u << 8,
+    // Written only when the text is not empty.
+    CFL_URL_IF_NOT_EMPTY = 1u << 9,
 };
 
 // Form flags.
 enum : uint32_t {
     // Every pair, the last one included, is followed by "&".
     CFL_FORM_AMP_AFTER_LAST = 1u << 0,
+    // The last pair too is refused, not cut, when it does not fit the pair
+    // scratch: nothing of such a form is ever sent cut.
+    CFL_FORM_REFUSE_CUT = 1u << 1,
 };
 
 constexpr uint32_t CFL_URL_DEFAULT_BUFFER = 4224;

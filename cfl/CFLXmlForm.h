@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class TiXmlElement;
 
@@ -23,7 +24,13 @@ enum class CFLXmlType : uint8_t {
     UInt16,
     UInt32,
     Bool,
-    Text,  // char[N]
+    Text,    // char[N]
+    Int8,
+    Int32,   // "%u" after widening; read back keeping the low 32 bits
+    UInt64,  // "%llu"; read as unsigned 64-bit, every bit kept
+    Int64,   // "%lld"; read as unsigned 64-bit, every bit kept
+    Float,   // "%f"; read with strtod and narrowed
+    String,  // std::string, unbounded
 };
 
 enum : uint32_t {
@@ -82,6 +89,30 @@ struct TypeOf<bool> {
 template <size_t N>
 struct TypeOf<char[N]> {
     static constexpr CFLXmlType kType = CFLXmlType::Text;
+};
+template <>
+struct TypeOf<int8_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::Int8;
+};
+template <>
+struct TypeOf<int32_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::Int32;
+};
+template <>
+struct TypeOf<uint64_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::UInt64;
+};
+template <>
+struct TypeOf<int64_t> {
+    static constexpr CFLXmlType kType = CFLXmlType::Int64;
+};
+template <>
+struct TypeOf<float> {
+    static constexpr CFLXmlType kType = CFLXmlType::Float;
+};
+template <>
+struct TypeOf<std::string> {
+    static constexpr CFLXmlType kType = CFLXmlType::String;
 };
 }  // namespace cfl_xml_detail
 

@@ -39,7 +39,10 @@ int32_t UrlHelper::Parse(const char* text)
     const char* value = nullptr;
     for (const char* p = text;; ++p) {
         if (*p == '=') {
-            value = p + 1;
+            // Keys never hold "=": the first one splits, so values such as
+            // URLs with a query survive.
+            if (!value)
+                value = p + 1;
         } else if (*p == '&' || *p == '\0') {
             if (value)
                 m_pairs[wbl::DStr(pair, value - 1 - pair)] = wbl::DStr(value, p - value);

@@ -16,7 +16,7 @@ public:
     // Wipes the texts, which may hold a password.
     ~UrlHelper() override;
     // Splits text into pairs: a pair ends at "&" (or the end), its value
-    // starts after its last "=". Nothing is trimmed or unescaped; a later pair
+    // starts after its first "=". Nothing is trimmed or unescaped; a later pair
     // replaces an earlier one of the same key; pairs without "=" are skipped.
     int32_t Parse(const char* text) override;
     // Copies the pairs (without the "&" after the last one) into buffer.

@@ -1,5 +1,7 @@
 #include "cfl/client/CFLCUPointResponse.h"
 
+#include "cfl/client/CFLPoint.h"
+
 namespace {
 
 const CFLXmlField kPointAnswerFields[] = {
@@ -12,5 +14,5 @@ const CFLXmlField kPointAnswerFields[] = {
 
 const CFLXmlForm CFLCUPointResponse::kForm = CFLMakeXmlForm(kPointAnswerFields);
 
-const CFLPacketDescriptor CFLCUPrePointDescriptor = {79, "prePoint", nullptr,
+const CFLPacketDescriptor CFLCUPrePointDescriptor = {79, "prePoint", CFLNewPacket<CFLPointRequest>,
                                                      CFLNewPacket<CFLCUPointResponse>};

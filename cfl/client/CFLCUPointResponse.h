@@ -7,7 +7,7 @@
 #include "cfl/client/CFLCUPoint.h"
 
 // The answer of "cuPrePoint": who holds the lock when the server refuses
-// the command. "prePoint", which has no request class, is answered with it
+// the command. "prePoint" (request CFLPointRequest) is answered with it
 // too.
 class CFLCUPointResponse : public CFLXmlFormResponse<CFLCUPointResponse, CFLCUPointRequest::kOperation> {
 public:

@@ -18,8 +18,9 @@ TEST(UrlHelper, ParseTable)
     } cases[] = {
         {"a=1&b=2&a=3", "a", "3"},
         {"a=1&b=2&a=3", "b", "2"},
-        {"a=b=c", "a=b", "c"},  // the last "=" splits
-        {"a=b=c", "a", nullptr},
+        {"a=b=c", "a", "b=c"},  // the first "=" splits
+        {"a=b=c", "a=b", nullptr},
+        {"url=rtsp://h/p?token=1", "url", "rtsp://h/p?token=1"},
         {"a=1&", "a", "1"},
         {"a=1&xyz&b=2", "xyz", nullptr},  // no "=": skipped
         {"a=1&xyz&b=2", "b", "2"},

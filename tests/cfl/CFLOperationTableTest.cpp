@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -145,16 +146,41 @@ Factories FactoriesOf(const char* name)
     return f;
 }
 
+// Rows that no catalogue binds, found as the tests start: the catalogues
+// fill more rows as they grow, so none is named here. Each test takes its
+// own rows, in the order the tests run.
+const CFLOperationRow* FreeRow()
+{
+    static int32_t next = 1;
+    int32_t count = 0;
+    const CFLOperationRow* rows = CFLGetOperationTable(&count);
+    for (; next < count; ++next) {
+        CFLPacketFactory request = nullptr;
+        CFLPacketFactory response = nullptr;
+        if (CFLGetPacketFactories(next, &request, &response) == 0 && !request && !response)
+            return &rows[next++];
+    }
+    return nullptr;
+}
+
 TEST(CFLPacketDescriptors, RefusedDescriptorsLeaveTheirRowsAndTheRestInstall)
 {
+    const CFLOperationRow* first = FreeRow();
+    const CFLOperationRow* second = FreeRow();
+    const CFLOperationRow* third = FreeRow();
+    ASSERT_TRUE(first && second && third);
+    std::string otherCase = second->name;
+    otherCase[0] = static_cast<char>(
+        isupper(static_cast<unsigned char>(otherCase[0])) ? tolower(otherCase[0]) : toupper(otherCase[0]));
+    ASSERT_EQ(CFLFindOperationByName(otherCase.c_str()), nullptr);
     const CFLPacketDescriptor table[] = {
-        {9, "deleteClient", CFLNewPacket<InstalledRequest>, nullptr},  // installs
-        {8, "deleteClient", CFLNewPacket<InstalledRequest>, nullptr},  // the name of another row
-        {8, "addclient", CFLNewPacket<InstalledRequest>, nullptr},     // letter case
-        {8, nullptr, CFLNewPacket<InstalledRequest>, nullptr},
-        {6, "addCamera6", CFLNewPacket<InstalledRequest>, nullptr},        // no row has id 6
-        {0, "invalidOperation", CFLNewPacket<InstalledRequest>, nullptr},  // the framework's row
-        {14, "startRecord", nullptr, CFLNewPacket<InstalledResponse>},     // installs
+        {first->id, first->name, CFLNewPacket<InstalledRequest>, nullptr},         // installs
+        {second->id, first->name, CFLNewPacket<InstalledRequest>, nullptr},        // the name of another row
+        {second->id, otherCase.c_str(), CFLNewPacket<InstalledRequest>, nullptr},  // letter case
+        {second->id, nullptr, CFLNewPacket<InstalledRequest>, nullptr},
+        {6, "addCamera6", CFLNewPacket<InstalledRequest>, nullptr},          // no row has id 6
+        {0, "invalidOperation", CFLNewPacket<InstalledRequest>, nullptr},    // the framework's row
+        {third->id, third->name, nullptr, CFLNewPacket<InstalledResponse>},  // installs
     };
     EXPECT_EQ(CFLInstallDescriptors(table, sizeof(table) / sizeof(table[0])), CFL_INSTALL_NAME_MISMATCH);
     struct Case {
@@ -162,9 +188,9 @@ TEST(CFLPacketDescriptors, RefusedDescriptorsLeaveTheirRowsAndTheRestInstall)
         CFLPacketFactory request;
         CFLPacketFactory response;
     } cases[] = {
-        {"deleteClient", CFLNewPacket<InstalledRequest>, nullptr},
-        {"addClient", nullptr, nullptr},
-        {"startRecord", nullptr, CFLNewPacket<InstalledResponse>},
+        {first->name, CFLNewPacket<InstalledRequest>, nullptr},
+        {second->name, nullptr, nullptr},
+        {third->name, nullptr, CFLNewPacket<InstalledResponse>},
     };
     for (const Case& c : cases) {
         Factories f = FactoriesOf(c.name);
@@ -178,21 +204,22 @@ TEST(CFLPacketDescriptors, RefusedDescriptorsLeaveTheirRowsAndTheRestInstall)
     EXPECT_EQ(request, CFLNewPacket<CFLUnknownPacketRequest>);
     EXPECT_EQ(response, CFLNewPacket<CFLUnknownPacketResponse>);
 
+    std::string suffixed = std::string(second->name) + "8";
     struct Refusal {
         CFLPacketDescriptor descriptor;
         int32_t result;
     } refusals[] = {
         {{5000, "noSuchThing", CFLNewPacket<InstalledRequest>, nullptr}, CFL_INSTALL_UNKNOWN_OPERATION},
         {{0, "invalidOperation", nullptr, nullptr}, CFL_INSTALL_UNKNOWN_OPERATION},
-        {{8, "addClient8", nullptr, nullptr}, CFL_INSTALL_NAME_MISMATCH},
-        {{9, "deleteClient", CFLNewPacket<OtherRequest>, nullptr}, CFL_INSTALL_SLOT_TAKEN},
-        {{14, "startRecord", CFLNewPacket<InstalledRequest>, CFLNewPacket<CFLUnknownPacketResponse>},
+        {{second->id, suffixed.c_str(), nullptr, nullptr}, CFL_INSTALL_NAME_MISMATCH},
+        {{first->id, first->name, CFLNewPacket<OtherRequest>, nullptr}, CFL_INSTALL_SLOT_TAKEN},
+        {{third->id, third->name, CFLNewPacket<InstalledRequest>, CFLNewPacket<CFLUnknownPacketResponse>},
          CFL_INSTALL_SLOT_TAKEN},
     };
     for (const Refusal& r : refusals)
         EXPECT_EQ(CFLInstallDescriptors(&r.descriptor, 1), r.result) << r.descriptor.operation;
     // The row refused as taken keeps both its slots as they were.
-    Factories record = FactoriesOf("startRecord");
+    Factories record = FactoriesOf(third->name);
     EXPECT_EQ(record.request, nullptr);
     EXPECT_EQ(record.response, CFLNewPacket<InstalledResponse>);
     EXPECT_EQ(CFLInstallDescriptors(nullptr, 1), CFL_INSTALL_NO_TABLE);
@@ -201,22 +228,25 @@ TEST(CFLPacketDescriptors, RefusedDescriptorsLeaveTheirRowsAndTheRestInstall)
 
 TEST(CFLPacketDescriptors, InstallingAgainChangesNothing)
 {
+    const CFLOperationRow* play = FreeRow();
+    const CFLOperationRow* record = FreeRow();
+    ASSERT_TRUE(play && record);
     const CFLPacketDescriptor table[] = {
-        {20, "startPlayback", CFLNewPacket<InstalledRequest>, CFLNewPacket<InstalledResponse>},
-        {21, "deleteRecord", nullptr, CFLNewPacket<InstalledResponse>},
+        {play->id, play->name, CFLNewPacket<InstalledRequest>, CFLNewPacket<InstalledResponse>},
+        {record->id, record->name, nullptr, CFLNewPacket<InstalledResponse>},
     };
     for (int round = 0; round < 3; ++round)
         EXPECT_EQ(CFLInstallDescriptors(table, 2), CFL_INSTALL_OK) << round;
     // A slot left empty takes a factory later; a filled one keeps its own.
-    const CFLPacketDescriptor later = {21, "deleteRecord", CFLNewPacket<InstalledRequest>, nullptr};
+    const CFLPacketDescriptor later = {record->id, record->name, CFLNewPacket<InstalledRequest>, nullptr};
     EXPECT_EQ(CFLInstallDescriptors(&later, 1), CFL_INSTALL_OK);
-    Factories f = FactoriesOf("deleteRecord");
+    Factories f = FactoriesOf(record->name);
     EXPECT_EQ(f.request, CFLNewPacket<InstalledRequest>);
     EXPECT_EQ(f.response, CFLNewPacket<InstalledResponse>);
 
     // The receive factory makes the installed class.
-    std::string head =
-        "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nCFL_Asynch:operation=startPlayback&session=1\r\n\r\n";
+    std::string head = std::string("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nCFL_Asynch:operation=") +
+                       play->name + "&session=1\r\n\r\n";
     int32_t consumed = 0;
     std::unique_ptr<CFLMessage> packet(
         CFLMessage::CreatePacket(head.data(), static_cast<int32_t>(head.size()), &consumed));
@@ -227,8 +257,10 @@ TEST(CFLPacketDescriptors, InstallingAgainChangesNothing)
 
 TEST(CFLPacketDescriptors, ConcurrentInstallersAgree)
 {
+    const CFLOperationRow* row = FreeRow();
+    ASSERT_NE(row, nullptr);
     const CFLPacketDescriptor table[] = {
-        {28, "timeSync", CFLNewPacket<InstalledRequest>, CFLNewPacket<InstalledResponse>},
+        {row->id, row->name, CFLNewPacket<InstalledRequest>, CFLNewPacket<InstalledResponse>},
     };
     std::vector<int32_t> results(8, 99);
     std::vector<std::thread> threads;
@@ -238,7 +270,7 @@ TEST(CFLPacketDescriptors, ConcurrentInstallersAgree)
         t.join();
     for (int32_t result : results)
         EXPECT_EQ(result, CFL_INSTALL_OK);
-    Factories f = FactoriesOf("timeSync");
+    Factories f = FactoriesOf(row->name);
     EXPECT_EQ(f.request, CFLNewPacket<InstalledRequest>);
     EXPECT_EQ(f.response, CFLNewPacket<InstalledResponse>);
 }

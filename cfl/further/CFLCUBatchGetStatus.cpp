@@ -1,0 +1,4 @@
+#include "cfl/further/CFLCUBatchGetStatus.h"
+
+const CFLPacketDescriptor CFLCUBatchGetStatusDescriptor =
+    CFLDescribe<CFLCUBatchGetStatusRequest, CFLCUBatchGetStatusResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/further/CFLFunGetTVWallConfig.h"
+
+const CFLPacketDescriptor CFLFunGetTVWallConfigDescriptor =
+    CFLDescribe<CFLFunGetTVWallConfigRequest, CFLFunGetTVWallConfigResponse>();

@@ -1,0 +1,3 @@
+#include "cfl/further/CFLNotify.h"
+
+const CFLPacketDescriptor CFLNotifyDescriptor = CFLDescribe<CFLNotifyRequest, CFLNotifyResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/further/CFLReportServerStatus.h"
+
+const CFLPacketDescriptor CFLReportServerStatusDescriptor =
+    CFLDescribe<CFLReportServerStatusRequest, CFLReportServerStatusResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/further/CFLWebAddALLOrganization.h"
+
+const CFLPacketDescriptor CFLWebAddALLOrganizationDescriptor =
+    CFLDescribe<CFLWebAddALLOrganizationRequest, CFLWebAddALLOrganizationResponse>();

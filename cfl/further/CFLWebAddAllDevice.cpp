@@ -1,0 +1,4 @@
+#include "cfl/further/CFLWebAddAllDevice.h"
+
+const CFLPacketDescriptor CFLWebAddAllDeviceDescriptor =
+    CFLDescribe<CFLWebAddAllDeviceRequest, CFLWebAddAllDeviceResponse>();

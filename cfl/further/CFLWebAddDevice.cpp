@@ -1,0 +1,4 @@
+#include "cfl/further/CFLWebAddDevice.h"
+
+const CFLPacketDescriptor CFLWebAddDeviceDescriptor =
+    CFLDescribe<CFLWebAddDeviceRequest, CFLWebAddDeviceResponse>();

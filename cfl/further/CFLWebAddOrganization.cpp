@@ -1,0 +1,4 @@
+#include "cfl/further/CFLWebAddOrganization.h"
+
+const CFLPacketDescriptor CFLWebAddOrganizationDescriptor =
+    CFLDescribe<CFLWebAddOrganizationRequest, CFLWebAddOrganizationResponse>();

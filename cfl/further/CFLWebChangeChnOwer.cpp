@@ -1,0 +1,4 @@
+#include "cfl/further/CFLWebChangeChnOwer.h"
+
+const CFLPacketDescriptor CFLWebChangeChnOwerDescriptor =
+    CFLDescribe<CFLWebChangeChnOwerRequest, CFLWebChangeChnOwerResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/further/CFLWebDeleteDevice.h"
+
+const CFLPacketDescriptor CFLWebDeleteDeviceDescriptor =
+    CFLDescribe<CFLWebDeleteDeviceRequest, CFLWebDeleteDeviceResponse>();

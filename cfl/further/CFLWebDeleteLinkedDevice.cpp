@@ -1,0 +1,7 @@
+#include "cfl/further/CFLWebDeleteLinkedDevice.h"
+
+#include "cfl/CFLBodyText.h"
+#include "cfl/UrlHelper.h"
+
+const CFLPacketDescriptor CFLWebDeleteLinkedDeviceDescriptor =
+    CFLDescribe<CFLWebDeleteLinkedDeviceRequest, CFLWebDeleteLinkedDeviceResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/further/CFLWebDeleteOrganization.h"
+
+const CFLPacketDescriptor CFLWebDeleteOrganizationDescriptor =
+    CFLDescribe<CFLWebDeleteOrganizationRequest, CFLWebDeleteOrganizationResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/further/CFLWebLinkedResource.h"
+
+const CFLPacketDescriptor CFLWebLinkedResourceDescriptor =
+    CFLDescribe<CFLWebLinkedResourceRequest, CFLWebLinkedResourceResponse>();

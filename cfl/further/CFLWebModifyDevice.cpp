@@ -1,0 +1,4 @@
+#include "cfl/further/CFLWebModifyDevice.h"
+
+const CFLPacketDescriptor CFLWebModifyDeviceDescriptor =
+    CFLDescribe<CFLWebModifyDeviceRequest, CFLWebModifyDeviceResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/further/CFLWebModifyOrganization.h"
+
+const CFLPacketDescriptor CFLWebModifyOrganizationDescriptor =
+    CFLDescribe<CFLWebModifyOrganizationRequest, CFLWebModifyOrganizationResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/server/CFLLogoutFunServer.h"
+
+const CFLPacketDescriptor CFLLogoutFunServerDescriptor =
+    CFLDescribe<CFLLogoutFunServerRequest, CFLLogoutFunServerResponse>();

@@ -1,0 +1,4 @@
+#include "cfl/server/CFLNotifyDevFrameType.h"
+
+const CFLPacketDescriptor CFLNotifyDevFrameTypeDescriptor =
+    CFLDescribe<CFLNotifyDevFrameTypeRequest, CFLotifyDevFrameTypeResponse>();
