@@ -200,6 +200,12 @@ int CMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
         case RWSDK_CMD_CHECK_CONN:
             OnWatch();
             break;
+        case RWSDK_CMD_CLOSE_VIDEO:
+            SendCloseVideo(msg);
+            break;
+        case RWSDK_CMD_STOP_TALK_EX:
+            SendStopTalk(msg);
+            break;
         default:
             break;
     }

@@ -136,6 +136,23 @@ private:
     int CameraIdOf(const char* channelId, bool fromId, char* cameraId, size_t size);
     int OnRecordStatusResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
 
+    // Live video, stream addresses and talks (CMSMedia.cpp).
+    int HandleOpenVideo(RWSDKMessage* msg);
+    int HandleOpenVideoEx(RWSDKMessage* msg);
+    int HandleGetStreamUrl(RWSDKMessage* msg);
+    int HandleCloseStreamUrl(RWSDKMessage* msg);
+    int HandleStartTalk(RWSDKMessage* msg);
+    // The one-way closes of a stream and a talk: no result travels back.
+    void SendCloseVideo(RWSDKMessage* msg);
+    void SendStopTalk(RWSDKMessage* msg);
+    int OnVideoResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnStartTalkResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // The device code and channel number of a talk's id: 0, or 9 when the
+    // channel talk's channel is not in the organisation.
+    int TalkTargetOf(const char* id, int talkType, std::string& device, int& channelNo);
+    // Sends packet without waiting for its answer; false when it did not go.
+    bool SendOneWay(CFLMessage* packet);
+
     // Pushed "cuFunMessage" notices (CMSPushes.cpp): one row per code range.
     using PushHandler = int (CMSClientMdl::*)(const CFLCUMessageRequest& push, int code);
     struct PushRow {

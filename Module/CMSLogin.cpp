@@ -18,6 +18,8 @@
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
 #include "cfl/client/CFLCUQueryRecord.h"
+#include "cfl/client/CFLCUStartTalk.h"
+#include "cfl/client/CFLCUVideo.h"
 #include "wbl/md5/DMD5.h"
 #include "wbl/str/DStr.h"
 
@@ -43,6 +45,11 @@ const CMSClientMdl::RequestRow CMSClientMdl::kRequestRows[] = {
     {RWSDK_CMD_QUERY_DEV_SERVER, &CMSClientMdl::HandleQueryDevServer},
     {RWSDK_CMD_QUERY_DATE_HAS_RECORD, &CMSClientMdl::HandleQueryDateHasRecord},
     {RWSDK_CMD_QUERY_RECORD, &CMSClientMdl::HandleQueryRecord},
+    {RWSDK_CMD_OPEN_VIDEO, &CMSClientMdl::HandleOpenVideo},
+    {RWSDK_CMD_OPEN_VIDEO_EX, &CMSClientMdl::HandleOpenVideoEx},
+    {RWSDK_CMD_GET_STREAM_URL, &CMSClientMdl::HandleGetStreamUrl},
+    {RWSDK_CMD_CLOSE_STREAM_URL, &CMSClientMdl::HandleCloseStreamUrl},
+    {RWSDK_CMD_START_TALK_EX, &CMSClientMdl::HandleStartTalk},
 };
 
 const CMSClientMdl::AnswerRow CMSClientMdl::kAnswerRows[] = {
@@ -51,6 +58,8 @@ const CMSClientMdl::AnswerRow CMSClientMdl::kAnswerRows[] = {
     {CFLCUGetDevDmsRequest::kOperation, &CMSClientMdl::OnDevDmsResponse},
     {CFLCUGetRecordStatusRequest::kOperation, &CMSClientMdl::OnRecordStatusResponse},
     {CFLCUQueryRecordRequest::kOperation, &CMSClientMdl::OnQueryRecordResponse},
+    {CFLCUVideoRequest::kOperation, &CMSClientMdl::OnVideoResponse},
+    {CFLCUStartTalkRequest::kOperation, &CMSClientMdl::OnStartTalkResponse},
 };
 
 CMSClientMdl::RequestHandler CMSClientMdl::FindHandler(int typeId)
