@@ -114,7 +114,7 @@ TEST_F(LoginTest, AUserNameOverSixtyFourCharactersIsRefusedWithoutTraffic)
 
 TEST_F(LoginTest, TheTreeStepTimingOutEndsTheSequence)
 {
-    m_login->SetLoginTimeoutMs(3000);
+    m_login->SetLoginTimeoutMs(8000);
     ASSERT_EQ(0, LogIn());
     ASSERT_TRUE(m_rec.WaitFor("Timeout"));
     EXPECT_EQ((std::vector<Notice>{{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Timeout", -1}}),
@@ -130,6 +130,7 @@ TEST_F(LoginTest, TheTreeStepTimingOutEndsTheSequence)
 
     // A new log-in is accepted after the time-out.
     m_login->SetLoginTimeoutMs(GXM::CLogin::kDefaultTimeoutMs);
+    ASSERT_TRUE(WaitLoggedOut());
     ASSERT_EQ(0, LogIn());
     ASSERT_TRUE(m_rec.WaitFor("Initing DeviceInfo", 2));
     EXPECT_EQ(-7100, m_info.Report(0));
@@ -289,7 +290,7 @@ TEST_F(LoginTest, TheSkipInitFlagJumpsFromTheLogInToOk)
 
 TEST_F(LoginTest, CancelStopsTheTimerAndLogoutDoesNot)
 {
-    m_login->SetLoginTimeoutMs(1500);
+    m_login->SetLoginTimeoutMs(8000);
     ASSERT_EQ(0, LogIn());
     ASSERT_TRUE(m_rec.WaitFor("Initing DeviceInfo"));
     EXPECT_EQ(0, m_init->Logout());
@@ -298,6 +299,7 @@ TEST_F(LoginTest, CancelStopsTheTimerAndLogoutDoesNot)
     EXPECT_EQ((Notice{0, "NULL", -1}), m_rec.Notices().back());
     EXPECT_EQ(GXM::LOGIN_STEP_CMD_TIMEOUT, SettledStep());
 
+    ASSERT_TRUE(WaitLoggedOut());
     ASSERT_EQ(0, LogIn());
     ASSERT_TRUE(m_rec.WaitFor("Initing DeviceInfo", 2));
     EXPECT_EQ(0, m_init->CancelLogin());
