@@ -40,6 +40,9 @@
 #include "cfl/client/CFLCUStopTalk.h"
 #include "cfl/client/CFLCUStopVideo.h"
 #include "cfl/client/CFLCUVideo.h"
+#include "cfl/client/CFLCUStartPlayBack.h"
+#include "cfl/client/CFLCUStopPlayBack.h"
+#include "cfl/client/CFLCUTimePlay.h"
 #include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCUGetUsergroup.h"
 #include "cfl/client/CFLCUHeartBeat.h"
@@ -158,6 +161,9 @@ const CFLPacketDescriptor* CFLClientCatalogue(size_t* count)
         CFLCUStopTalkDescriptor,
         CFLCUStopVideoDescriptor,
         CFLCUVideoDescriptor,
+        CFLCUStartPlayBackDescriptor,
+        CFLCUStopPlayBackDescriptor,
+        CFLCUTimePlayDescriptor,
         CFLCUGetServerListDescriptor,
         CFLCUGetUsergroupDescriptor,
         CFLCUHeartBeatDescriptor,

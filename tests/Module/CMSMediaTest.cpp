@@ -11,18 +11,37 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
+#include "Src/IRWSDKReal.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
+#include "Src/msg/GetPbByTimeUrlMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
+#include "Src/msg/PlaybackControlMsg.h"
+#include "Src/msg/PlaybackQueryMsg.h"
+#include "Src/msg/StartPbByFileMsg.h"
+#include "Src/msg/StartPbByTimeMsg.h"
 #include "Src/msg/TalkMsg.h"
+#include "cfl/client/CFLCUStartPlayBack.h"
 #include "cfl/client/CFLCUStartTalk.h"
+#include "cfl/client/CFLCUStopPlayBack.h"
 #include "cfl/client/CFLCUStopTalk.h"
 #include "cfl/client/CFLCUStopVideo.h"
+#include "cfl/client/CFLCUTimePlay.h"
 #include "cfl/client/CFLCUVideo.h"
+#include "cfl/further/CFLCUOperateRecordTag.h"
+#include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
+#include "cfl/further/CFLCUQueryRecordTag.h"
+#include "cfl/further/CFLCUQueryTalkRecord.h"
+#include "cfl/further/CFLCUSaveTalkRecord.h"
+#include "cfl/further/CFLCUVideoWallRecord.h"
+#include "cfl/further/CFLCU_VideoLock.h"
+#include "cfl/further/CFLCuDelRecord.h"
+#include "cfl/further/CFLVideoLockNotify.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -289,6 +308,332 @@ TEST_F(CmsMedia, TalksToADeviceOrToAChannel)
     EXPECT_EQ("DEV1", sent["cameraid"]);
     EXPECT_EQ("2", sent["channelno"]);
     EXPECT_EQ("55", sent["session"]);
+}
+
+TEST_F(CmsMedia, PlaybackByFileCutsFourPartIdsAndLooksTheOthersUp)
+{
+    const uint32_t op = CFLCUStartPlayBackRequest::kOperation;
+    int seq = Post<StartPbByFileExMsg>(RWSDK_CMD_START_PB_BY_FILE_EX, [](StartPbByFileExMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "D7$1$0$3");
+        p.m_nDirectId = 1;
+        p.m_nSource = 3;
+        p.m_nSsId = 12;
+        p.m_nHandle = 34;
+        snprintf(p.m_szDiskId, sizeof p.m_szDiskId, "disk-a");
+        snprintf(p.m_szFileName, sizeof p.m_szFileName, "f0001.mp4");
+    });
+    auto* pb = m_replies->Wait<StartPbByFileExMsg>(seq);
+    ASSERT_NE(nullptr, pb);
+    ASSERT_EQ(0, pb->m_nResult);
+    EXPECT_EQ("rtsp://127.0.0.1:8554/live/playback", pb->m_strUrl);
+    EXPECT_EQ(pb->m_nCmsSession + 1, pb->m_nToken);
+    auto sent = Last(op);
+    EXPECT_EQ("D7$3", sent["cameraid"]);
+    EXPECT_EQ("3", sent["source"]);
+    EXPECT_EQ("12", sent["ssId"]);
+    EXPECT_EQ("34", sent["handle"]);
+    EXPECT_EQ("disk-a", sent["diskid"]);
+    EXPECT_EQ("f0001.mp4", sent["filename"]);
+    EXPECT_EQ("", sent["nvrId"]);
+    EXPECT_EQ("0", sent["playbackMode"]);
+
+    // The forwarded form looks the channel up whatever the flag says.
+    seq = Post<StartPbByFileExMsgEx>(RWSDK_CMD_START_PB_BY_FILE_EX_EX, [](StartPbByFileExMsgEx& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "D7$1$0$3");
+        p.m_nDirectId = 1;
+        snprintf(p.m_szFileName, sizeof p.m_szFileName, "f0002.mp4");
+    });
+    auto* pbEx = m_replies->Wait<StartPbByFileExMsgEx>(seq);
+    ASSERT_NE(nullptr, pbEx);
+    EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, pbEx->m_nResult);
+    seq = Post<StartPbByFileExMsgEx>(RWSDK_CMD_START_PB_BY_FILE_EX_EX, [](StartPbByFileExMsgEx& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "DEV2$1$0$1");
+        snprintf(p.m_szFileName, sizeof p.m_szFileName, "f0003.mp4");
+    });
+    pbEx = m_replies->Wait<StartPbByFileExMsgEx>(seq);
+    ASSERT_NE(nullptr, pbEx);
+    EXPECT_EQ(0, pbEx->m_nResult);
+    EXPECT_FALSE(pbEx->m_strUrl.empty());
+    EXPECT_EQ("DEV2$1", Last(op)["cameraid"]);
+    EXPECT_EQ(2, m_sim.CountOf(op));
+}
+
+TEST_F(CmsMedia, PlaybackByTimeAndItsCloses)
+{
+    const uint32_t op = CFLCUTimePlayRequest::kOperation;
+    const uint32_t stop = CFLCUStopPlayBackRequest::kOperation;
+    int seq = Post<StartPbByTimeExMsg>(RWSDK_CMD_START_PB_BY_TIME_EX, [](StartPbByTimeExMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "DEV1$1$0$2");
+        p.m_nSource = 2;
+        p.m_nStreamType = 1;
+        p.m_nBeginTime = 1773900000;
+        p.m_nEndTime = 1773903600;
+    });
+    auto* pb = m_replies->Wait<StartPbByTimeExMsg>(seq);
+    ASSERT_NE(nullptr, pb);
+    ASSERT_EQ(0, pb->m_nResult);
+    EXPECT_EQ("rtsp://127.0.0.1:8554/live/playback", pb->m_strUrl);
+    auto sent = Last(op);
+    EXPECT_EQ("DEV1$2", sent["cameraid"]);
+    EXPECT_EQ("2", sent["source"]);
+    EXPECT_EQ("1", sent["streamtype"]);
+    EXPECT_EQ("0", sent["recordType"]);
+    EXPECT_EQ("1773900000", sent["begintime"]);
+    EXPECT_EQ("1773903600", sent["endtime"]);
+
+    // A four-part id without "$" serves whole: device and channel alike.
+    seq = Post<GetPbByTimeUrlMsg>(RWSDK_CMD_GET_PB_BY_TIME_URL, [](GetPbByTimeUrlMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "42");
+        p.m_nDirectId = 1;
+        p.m_nBeginTime = 100;
+        p.m_nEndTime = 200;
+    });
+    auto* url = m_replies->Wait<GetPbByTimeUrlMsg>(seq);
+    ASSERT_NE(nullptr, url);
+    ASSERT_EQ(0, url->m_nResult);
+    EXPECT_EQ("rtsp://127.0.0.1:8554/live/playback", std::string(url->m_szUrl));  // no token added
+    EXPECT_EQ(url->m_nCmsSession + 1, url->m_nToken);
+    sent = Last(op);
+    EXPECT_EQ("42$42", sent["cameraid"]);
+    EXPECT_EQ("3", sent["source"]);
+    EXPECT_EQ("0", sent["streamtype"]);
+
+    seq = Post<ClosePbByTimeUrlMsg>(RWSDK_CMD_CLOSE_PB_BY_TIME_URL,
+                                    [&](ClosePbByTimeUrlMsg& p) { p.m_nCmsSession = url->m_nCmsSession; });
+    auto* closed = m_replies->Wait<ClosePbByTimeUrlMsg>(seq);
+    ASSERT_NE(nullptr, closed);
+    EXPECT_EQ(0, closed->m_nResult);
+    EXPECT_EQ(std::to_string(url->m_nCmsSession), Last(stop)["session"]);
+
+    PostOneWay<StopPlaybackExMsg>(RWSDK_CMD_STOP_PLAYBACK_EX,
+                                  [&](StopPlaybackExMsg& p) { p.m_nCmsSession = pb->m_nCmsSession; });
+    ASSERT_TRUE(m_sim.WaitForCount(stop, 2));
+    EXPECT_EQ(std::to_string(pb->m_nCmsSession), Last(stop)["session"]);
+}
+
+TEST_F(CmsMedia, AlarmRecordsAreReadAsPlainRecordsAndADeletionNamesNoHost)
+{
+    std::string body;
+    for (int i = 0; i < 3; ++i) {
+        std::string r(240, '\0');
+        const uint32_t begin = 1000 + static_cast<uint32_t>(i);
+        for (int b = 0; b < 4; ++b)
+            r[12 + b] = static_cast<char>((begin >> (8 * b)) & 0xff);
+        r.replace(20, 5, "file" + std::to_string(i));
+        body += r;
+    }
+    body += std::string(100, 'x');  // a cut tail is no record
+    m_sim.SetRecordQueryBody(body);
+    int seq = Post<QueryAlarmRecordMsg>(RWSDK_CMD_QUERY_ALARM_RECORD, [](QueryAlarmRecordMsg& p) {
+        snprintf(p.m_szAlarmId, sizeof p.m_szAlarmId, "ALARM-9");
+    });
+    auto* records = m_replies->Wait<QueryAlarmRecordMsg>(seq);
+    ASSERT_NE(nullptr, records);
+    ASSERT_EQ(0, records->m_nResult);
+    ASSERT_EQ(3, records->m_nCount);
+    ASSERT_EQ(3u, records->m_records.size());
+    EXPECT_EQ(1002, records->m_records[2].nBeginTime);
+    EXPECT_STREQ("file2", records->m_records[2].szFileName);
+    auto sent = Last(CFLCUQueryRecordByAlarmInfoRequest::kOperation);
+    EXPECT_EQ("ALARM-9", sent["AlarmID"]);
+    EXPECT_EQ("", sent["DeviceID"]);
+
+    seq = Post<DeleteRecordMsg>(RWSDK_CMD_DELETE_RECORD, [](DeleteRecordMsg& p) {
+        p.m_nSsId = 5;
+        p.m_nHandle = 6;
+        snprintf(p.m_szDiskId, sizeof p.m_szDiskId, "disk-b");
+        snprintf(p.m_szFileName, sizeof p.m_szFileName, "old.mp4");
+    });
+    auto* deleted = m_replies->Wait<DeleteRecordMsg>(seq);
+    ASSERT_NE(nullptr, deleted);
+    EXPECT_EQ(0, deleted->m_nResult);
+    sent = Last(CFLCuDelRecordRequest::kOperation);
+    EXPECT_EQ("5", sent["ssId"]);
+    EXPECT_EQ("6", sent["handle"]);
+    EXPECT_EQ("disk-b", sent["diskid"]);
+    EXPECT_EQ("old.mp4", sent["name"]);
+    EXPECT_EQ("http://:0/cuDeleteRecord", sent["uri"]);
+}
+
+TEST_F(CmsMedia, RecordTagsMapTheirSourcesBothWays)
+{
+    CFLCUQueryRecordTagResponse built;
+    for (int wire : {1, 2, 0}) {
+        CFLRecordTag tag;
+        tag.tagid = 10 + wire;
+        snprintf(tag.cameraId, sizeof tag.cameraId, "DEV1$%d", wire);
+        tag.source = wire;
+        tag.tagtime = 5000000000LL + wire;  // past 32 bits
+        snprintf(tag.subject, sizeof tag.subject, "s%d", wire);
+        snprintf(tag.picURL, sizeof tag.picURL, "ftp://pics/%d.jpg", wire);
+        built.m_list.push_back(tag);
+    }
+    ASSERT_EQ(0, built.BuildRecordTagXml());
+    m_sim.SetRecordTagBody(std::string(built.GetBody(), static_cast<size_t>(built.GetBodyLen())));
+
+    struct Case {
+        int sdk;
+        const char* query;
+        const char* operate;
+    } cases[] = {{1, "3", "0"}, {2, "1", "1"}, {3, "2", "2"}, {7, "0", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sdk);
+        int seq = Post<QueryTagInfoMsg>(RWSDK_CMD_QUERY_TAG_INFO, [&](QueryTagInfoMsg& p) {
+            p.m_nSource = c.sdk;
+            snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "DEV1$1$0$1");
+            p.m_nBeginTime = 1;
+            p.m_nEndTime = 6000000000LL;
+            p.m_nOwner = 100;
+        });
+        auto* tags = m_replies->Wait<QueryTagInfoMsg>(seq);
+        ASSERT_NE(nullptr, tags);
+        ASSERT_EQ(0, tags->m_nResult);
+        ASSERT_EQ(3, tags->m_nCount);
+        EXPECT_EQ(2, tags->m_tags[0].nSource);
+        EXPECT_EQ(3, tags->m_tags[1].nSource);
+        EXPECT_EQ(1, tags->m_tags[2].nSource);
+        EXPECT_EQ(5000000002LL, tags->m_tags[1].nTagTime);
+        EXPECT_STREQ("ftp://pics/2.jpg", tags->m_tags[1].szPicUrl);
+        auto sent = Last(CFLCUQueryRecordTagRequest::kOperation);
+        EXPECT_EQ(c.query, sent["source"]);
+        EXPECT_EQ("DEV1$1$0$1", sent["cameraid"]);  // the channel id as it is
+        EXPECT_EQ("6000000000", sent["endtime"]);
+
+        seq = Post<OperatorTagInfoMsg>(RWSDK_CMD_OPERATOR_TAG_INFO, [&](OperatorTagInfoMsg& p) {
+            p.m_nOperation = 1;
+            p.m_tag.nSource = c.sdk;
+            snprintf(p.m_tag.szCameraId, sizeof p.m_tag.szCameraId, "DEV1$1");
+            p.m_tag.nTagTime = -5;
+            snprintf(p.m_tag.szSubject, sizeof p.m_tag.szSubject, "door");
+        });
+        auto* op = m_replies->Wait<OperatorTagInfoMsg>(seq);
+        ASSERT_NE(nullptr, op);
+        ASSERT_EQ(0, op->m_nResult);
+        EXPECT_GT(op->m_tag.nTagId, 500);
+        sent = Last(CFLCUOperateRecordTagRequest::kOperation);
+        EXPECT_EQ(c.operate, sent["source"]);
+        EXPECT_EQ("-5", sent["time"]);
+        EXPECT_EQ("0", sent["endtime"]);
+        EXPECT_EQ("door", sent["subject"]);
+    }
+
+    m_sim.SetRecordTagBody("<RecordTag tagid=");  // does not parse
+    int seq = Post<QueryTagInfoMsg>(RWSDK_CMD_QUERY_TAG_INFO, [](QueryTagInfoMsg& p) { p.m_nSource = 1; });
+    auto* tags = m_replies->Wait<QueryTagInfoMsg>(seq);
+    ASSERT_NE(nullptr, tags);
+    EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED, tags->m_nResult);
+    EXPECT_EQ(0, tags->m_nCount);
+}
+
+// Keeps the lock notices that reach the callbacks.
+struct LockLog {
+    static int OnMsg(int, RWSDKCBMessage* payload, void* user)
+    {
+        auto* log = static_cast<LockLog*>(user);
+        if (auto* lock = dynamic_cast<LockVideoNotifyMsg*>(payload)) {
+            std::lock_guard<std::mutex> g(log->mutex);
+            log->got.emplace_back(lock->m_szCameraId, lock->m_nLockState);
+            log->cond.notify_all();
+        }
+        return 0;
+    }
+    std::mutex mutex;
+    std::condition_variable cond;
+    std::vector<std::pair<std::string, int>> got;
+};
+
+TEST_F(CmsMedia, VideoLockAndWallRecordingAndTheLockNotice)
+{
+    int seq = Post<LockVideoMsg>(RWSDK_CMD_LOCK_VIDEO, [](LockVideoMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "DEV1$1$0$2");
+        p.m_nOperatorType = 0;
+    });
+    auto* lock = m_replies->Wait<LockVideoMsg>(seq);
+    ASSERT_NE(nullptr, lock);
+    EXPECT_EQ(0, lock->m_nResult);
+    auto sent = Last(CFLCU_VideoLockRequest::kOperation);
+    EXPECT_EQ("DEV1$2", sent["cameraId"]);
+    EXPECT_EQ("0", sent["opratorType"]);
+
+    seq = Post<VideoRecordMsg>(RWSDK_CMD_VIDEO_RECORD, [](VideoRecordMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "DEV2$1$0$1");
+        p.m_nSubStream = 1;
+    });
+    auto* record = m_replies->Wait<VideoRecordMsg>(seq);
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(0, record->m_nResult);
+    sent = Last(CFLCUVideoWallRecordRequest::kOperation);
+    EXPECT_EQ("1", sent["recordFlag"]);
+    EXPECT_EQ("DEV2$1", sent["cameraId"]);
+    EXPECT_EQ("DEV2", sent["devId"]);
+    EXPECT_EQ("1", sent["subStream"]);
+    EXPECT_EQ("0", sent["duration"]);
+    EXPECT_EQ("1", sent["type"]);
+    seq = Post<VideoRecordMsg>(RWSDK_CMD_VIDEO_RECORD, [](VideoRecordMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "NOPE$1$0$1");
+    });
+    record = m_replies->Wait<VideoRecordMsg>(seq);
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, record->m_nResult);
+
+    // The notice reaches the callbacks of the live-video facade.
+    auto* real = dynamic_cast<IRWSDKReal*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_REAL));
+    ASSERT_NE(nullptr, real);
+    LockLog log;
+    ASSERT_EQ(0, real->AddCallbackInfo(LockLog::OnMsg, &log));
+    for (const char* camera : {"DEV9$4", "DEV1$2"}) {  // only the second is in the organisation
+        auto* push = new CFLVideoLockNotifyRequest;
+        push->AddRef();
+        snprintf(push->m_szCameraId, sizeof push->m_szCameraId, "%s", camera);
+        push->m_nOpratorType = 1;
+        push->m_nSequence = 3;
+        EXPECT_EQ(1, m_sim.Push(push));
+        push->Release();
+    }
+    {
+        std::unique_lock<std::mutex> l(log.mutex);
+        ASSERT_TRUE(log.cond.wait_for(l, std::chrono::seconds(30), [&] { return !log.got.empty(); }));
+        ASSERT_EQ(1u, log.got.size());
+        EXPECT_EQ("DEV1$1$0$2", log.got[0].first);
+        EXPECT_EQ(1, log.got[0].second);
+    }
+    EXPECT_EQ(0, real->DelCallbackInfo(LockLog::OnMsg, &log));
+}
+
+TEST_F(CmsMedia, TalkRecordsAreStoredAndQueriedBack)
+{
+    for (int i = 0; i < 3; ++i) {
+        int seq = Post<SaveTalkFileInfoMsg>(RWSDK_CMD_SAVE_TALK_FILE_INFO, [&](SaveTalkFileInfoMsg& p) {
+            p.m_record.strTalkRecId = "T" + std::to_string(i);
+            p.m_record.strChnlId = "DEV1$1$0$1";
+            p.m_record.strFileName = "talk" + std::to_string(i) + ".wav";
+            p.m_record.nRecStartTime = 5000000000LL + i;
+            p.m_record.nRecEndTime = 5000000100LL + i;
+            p.m_record.nUserId = 100;
+            p.m_record.strDeviceName = "gate";
+        });
+        auto* saved = m_replies->Wait<SaveTalkFileInfoMsg>(seq);
+        ASSERT_NE(nullptr, saved);
+        ASSERT_EQ(0, saved->m_nResult);
+    }
+    int seq = Post<QueryTalkFileInfoMsg>(RWSDK_CMD_QUERY_TALK_FILE_INFO, [](QueryTalkFileInfoMsg& p) {
+        p.m_nStartTime = 4000000000LL;
+        p.m_nEndTime = 6000000000LL;
+        p.m_strChannelId = "DEV1$1$0$1";
+    });
+    auto* query = m_replies->Wait<QueryTalkFileInfoMsg>(seq);
+    ASSERT_NE(nullptr, query);
+    ASSERT_EQ(0, query->m_nResult);
+    ASSERT_EQ(3u, query->m_records.size());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ("T" + std::to_string(i), query->m_records[i].strTalkRecId);  // document order
+        EXPECT_EQ(5000000000LL + i, query->m_records[i].nRecStartTime);
+        EXPECT_EQ("gate", query->m_records[i].strDeviceName);
+    }
+    auto sent = Last(CFLCUQueryTalkRecordRequest::kOperation);
+    EXPECT_EQ("4000000000", sent["startTime"]);
+    EXPECT_EQ("6000000000", sent["endTime"]);
+    EXPECT_EQ("DEV1$1$0$1", sent["chnlId"]);
 }
 
 // GStreamer's RTSP server on a free port, serving "/test"; killed on destruction.
