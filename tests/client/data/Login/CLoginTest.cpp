@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "LoginFixture.h"
+#include "Src/msg/OrgChangeMsg.h"
 #include "cfl/client/CFLCULogin.h"
 #include "client/data/Login/DLoginStepMessage.h"
 
@@ -277,6 +278,28 @@ TEST_F(LoginTest, APasswordChangeIsRefusedBeforeTheLogInAndReportedAfter)
     if (ret != 0)
         GTEST_SKIP() << "the CMS module does not change passwords yet: " << ret;
     EXPECT_TRUE(m_rec.WaitPsw(1, 30000));
+}
+
+TEST_F(LoginTest, ALevelChangeSetsTheUserLevelWithoutANotice)
+{
+    m_init->SetSkipInit(1);
+    ASSERT_EQ(0, LogIn());
+    ASSERT_TRUE(m_rec.WaitFor("Client Init OK"));
+    size_t told = m_rec.Notices().size();
+    RWSdk::OrgChangeMsg other;
+    other.m_nChangeKind = 14;
+    snprintf(other.m_szText, sizeof other.m_szText, "9");
+    RWSdk::OrgChangeMsg level;
+    level.m_nChangeKind = 15;
+    snprintf(level.m_szText, sizeof level.m_szText, "7 and more");
+    // As the SDK's callback thread hands them over.
+    GXM::CLogin::OnRWSDKCallback(0, &other, m_login);
+    GXM::CLogin::OnRWSDKCallback(0, &level, m_login);
+    ASSERT_TRUE(WaitResultsHandled());
+    GXM::ClientInfo info{};
+    ASSERT_EQ(0, m_init->GetClientInfo(&info));
+    EXPECT_EQ(7, info.m_nUserLevel);
+    EXPECT_EQ(told, m_rec.Notices().size());
 }
 
 TEST_F(LoginTest, TheSkipInitFlagJumpsFromTheLogInToOk)
