@@ -209,6 +209,9 @@ int CMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
         case RWSDK_CMD_STOP_PLAYBACK_EX:
             SendStopPlayback(msg);
             break;
+        case RWSDK_CMD_FTP_SERVER_INFO:
+            SendFtpQuery(msg);
+            break;
         default:
             break;
     }
@@ -381,6 +384,10 @@ void CMSClientMdl::DealWithPush(CFLMessage* packet, const char*)
         OnVideoLockNotify(packet);
         return;
     }
+    if (packet->m_nOperation == 137) {
+        OnSyncTimeRequest(packet);
+        return;
+    }
     // The other notices of the server are not handled yet.
     RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] CMSClientMdl push of operation %u dropped", packet->m_nOperation);
 }
@@ -389,6 +396,10 @@ void CMSClientMdl::DealWithCmd(CFLMessage* packet, const char* body)
 {
     if (!packet)
         return;
+    if (packet->m_nOperation == 2215) {
+        OnJsonResponse(packet, body);
+        return;
+    }
     if (packet->GetDirection() != 2) {
         DealWithPush(packet, body);
         return;
