@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "client/data/DGP/DGroupParser.h"
 #include "client/data/HistoryFile.h"
@@ -49,6 +50,13 @@ public:
                                   int purpose);
     TreeDataNode* GetHistoryTree(CTreeData& tree, HistoryFile& history, uint64_t mask, int purpose);
 
+    // A device that a change notice added, placed under its department as
+    // the build places devices (mask and purpose of the last build): the
+    // device node left in the tree or null; channels counts what was created
+    // (under the department when the tree shows no devices).
+    TreeDataNode* AddDevice(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* dep, int& channels);
+    // The channels of a device created again under its node; their number.
+    int AddChannels(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* node);
     bool IsDeviceVisible(const char* devId, int purpose);
     bool IsChannelVisible(const char* channelId, int nodeKind, int purpose);
 
@@ -57,20 +65,28 @@ public:
 
     const std::map<TreeDataNode*, std::string>& NodeIds() const { return m_nodeToId; }
     const std::multimap<std::string, TreeDataNode*>& IdNodes() const { return m_idToNode; }
+    // Every node registered under an id, channels included, in registration order.
+    std::vector<TreeDataNode*> NodesOf(const std::string& id) const;
+    // Forgets the nodes of a tree that is cleared.
+    void Forget() { ResetMaps(); }
     int NextFolderId() const { return m_nNextFolderId; }
+    // Registration of a node under its id: in both maps (departments,
+    // devices, folders) or in the node map only (channels).
+    void Register(TreeDataNode* node, const std::string& id, bool both);
+    void Unregister(TreeDataNode* node);
     uint64_t Mask() const { return m_nMask; }
 
 private:
     bool ReadNodeToTree(CTreeData& tree, const DGP::DepInfo& dep, TreeDataNode* parent, int depth);
     bool ReadDeviceToTree(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* parent);
+    TreeDataNode* PlaceDevice(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* parent,
+                              int& count);
     int ReadChannels(CTreeData& tree, const DGP::DeviceInfo& device, int32_t code, TreeDataNode* node);
     bool AddEncChannelToTree(CTreeData& tree, const DGP::EncChannelInfo& record, int deviceStatus,
                              TreeDataNode* parent, int unitIndex);
     void RecycleDirToTree(CTreeData& tree, RWSdkToolKit::XMLDirectory* dir, TreeDataNode* parent, int depth);
     void ReadFavCameraToTree(CTreeData& tree, const RWSdkToolKit::XMLFavorite& fav, TreeDataNode* parent);
     int MarkedChannelState(const std::string& channelId);
-    void Register(TreeDataNode* node, const std::string& id, bool both);
-    void Unregister(TreeDataNode* node);
     void ResetMaps();
 
     DGP::DGroupParser* m_pParser;
@@ -80,6 +96,7 @@ private:
     int m_nNextFolderId = 0;
     std::map<TreeDataNode*, std::string> m_nodeToId;
     std::multimap<std::string, TreeDataNode*> m_idToNode;
+    std::multimap<std::string, TreeDataNode*> m_allByid;  // the reverse of m_nodeToId
 };
 
 }  // namespace GXM
