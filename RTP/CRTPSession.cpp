@@ -741,6 +741,12 @@ int64_t CRTPSession::GetResetCount()
     return m_nResets;
 }
 
+int64_t CRTPSession::GetOversizedCount()
+{
+    Guard guard(*m_pLock);
+    return m_nOversized;
+}
+
 ITPObject* CRTPSession::GetSocket(int32_t channel)
 {
     Guard guard(*m_pLock);

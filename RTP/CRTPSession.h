@@ -150,6 +150,8 @@ public:
     // reset for a bad length.
     int64_t GetRejectedCount();
     int64_t GetResetCount();
+    // Packets dropped whole for being longer than a packet block.
+    int64_t GetOversizedCount();
     ITPObject* GetSocket(int32_t channel);
 
 protected:
@@ -243,4 +245,5 @@ protected:
     TPSocketSet m_readSet;
     int64_t m_nRejected = 0;
     int64_t m_nResets = 0;
+    int64_t m_nOversized = 0;
 };
