@@ -66,6 +66,8 @@ public:
     int32_t SetRTPListener(IRTPListener* listener);
     int32_t SetRTCPListener(IRTCPListener* listener);
     int32_t SetSelectTimeout(int32_t seconds);
+    // Socket buffer sizes for the sockets made afterwards; -1 below 1.
+    int32_t SetSocketBufferSizes(int32_t sendSize, int32_t receiveSize);
     int32_t SetLocalAddress(const char* ip, int32_t port);
     int32_t Listen(const char* ip, int32_t port);
     int32_t SetRemoteAddress(const char* ip, int32_t port);

@@ -11,6 +11,7 @@
 
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ScsTestHost.h"
+#include "Module/TransitGstServer.h"
 #include "RTP/CRTPPacket.h"
 #include "RTP/CRTPSessStdTcp.h"
 #include "RTP/IRTPListener.h"
@@ -27,34 +28,7 @@ using namespace RWSdk;
 
 const char kLongMount[] = "/media/site-0001/region-north/building-a/floor-3/camera-0042/main-stream/live";
 
-// GStreamer's RTSP server on a port the test picked; killed on destruction.
-class GstServer {
-public:
-    bool Start(const std::string& mount, const std::string& codec = "h264")
-    {
-        m_port = socktest::FreePort(SOCK_STREAM);
-        m_mount = mount;
-        std::string script = std::string(KVA_SOURCE_DIR) + "/tests/Module/transit_rtsp_server.py";
-        if (!m_process.Start({"/usr/bin/python3", script, std::to_string(m_port), mount, codec}))
-            return false;
-        for (int i = 0; i < 600; ++i) {
-            int fd = socktest::RawConnect(m_port);
-            if (fd >= 0) {
-                close(fd);
-                return true;
-            }
-            usleep(50000);
-        }
-        return false;
-    }
-    int Port() const { return m_port; }
-    std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + m_mount; }
-
-private:
-    kva_test::Process m_process;
-    int m_port = 0;
-    std::string m_mount;
-};
+using transittest::GstServer;
 
 class Counter : public IRTPListener {
 public:

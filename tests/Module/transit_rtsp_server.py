@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """A live test picture over RTSP on 127.0.0.1 for the media transit tests.
 
-    transit_rtsp_server.py PORT MOUNT CODEC [MTU]
+    transit_rtsp_server.py PORT MOUNT CODEC [MTU [SEQ]]
 
-CODEC is h264 or h265; MTU is the payloader's (default 1400). RTP over UDP
+CODEC is h264 or h265; MTU is the payloader's (default 1400); SEQ the first
+RTP sequence number (default: random). RTP over UDP
 and interleaved TCP are both offered. Prints "listening PORT", runs until
 killed.
 """
@@ -19,6 +20,7 @@ from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
 def main():
     port, mount, codec = sys.argv[1], sys.argv[2], sys.argv[3]
     mtu = int(sys.argv[4]) if len(sys.argv) > 4 else 1400
+    seq = f" seqnum-offset={int(sys.argv[5])}" if len(sys.argv) > 5 else ""
     Gst.init(None)
     if codec == "h265":
         enc = "x265enc tune=zerolatency speed-preset=ultrafast key-int-max=25 ! rtph265pay"
@@ -30,7 +32,7 @@ def main():
     factory = GstRtspServer.RTSPMediaFactory()
     factory.set_launch(
         "( videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=25/1 "
-        f"! {enc} name=pay0 pt=96 config-interval=1 mtu={mtu} )"
+        f"! {enc} name=pay0 pt=96 config-interval=1 mtu={mtu}{seq} )"
     )
     factory.set_shared(False)
     server.get_mount_points().add_factory(mount, factory)
