@@ -1,40 +1,92 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
+#include "Module/IRTPCommListener.h"
 #include "Module/MediaSession.h"
 #include "Module/RWSDKModule.h"
 #include "Src/RWSDKModuleServices.h"
 #include "wbl/sync/DMutex.h"
 
+class CRTPServerBase;
+
 namespace RWSdk {
 
-// Media transit ("transitMdl"): opens and controls live streams. Here it holds
-// the live-session registry that the Real facade reaches from the callers'
-// threads; the stream set-up itself (media URL from the CMS, RTSP, RTP) is
-// not built yet, so every request is answered with RWSDK_RET_MSG_INVALID_CMD.
-class TransitModule : public RWSDKModule, public IRWSDKLiveSessions {
+class CRTPCommUnit;
+class CRTPThread;
+class CRTSPClientCommMdl;
+class RtstMsg;
+
+// Media transit ("transitMdl"): carries the live streams. It asks the CMS
+// module for a channel's media URL, makes a session and an RTSP module per
+// stream, receives RTP on its shared poll threads and answers the caller once
+// the stream plays. Requests it does not serve are answered with
+// RWSDK_RET_MSG_INVALID_CMD.
+class TransitModule : public RWSDKModule, public IRWSDKLiveSessions, public IMediaSessListener {
 public:
     explicit TransitModule(IRWSDKHost* host);
     ~TransitModule() override;
 
-    // Empties the session registry, then stops the queue thread.
+    // The poll threads, the RTSP modules, then the queue thread.
+    int Start() override;
+    // Stops the poll threads and RTSP modules, empties the maps, then stops
+    // the queue thread. 0.
     int Stop() override;
 
     // The live session with that id, with a reference, or none.
     wbl::DRefPtr<RealSession> GetRealSession(int sessionId);
     // Registers a session under its id (replacing one registered there).
     int AddRealSession(RealSession* session);
-    // 0, or -1 when the session was not registered.
+    // Removes the RTSP module of that id, then the session: 0, or -1 when the
+    // session was not registered.
     int DelRealSession(int rtspMdlId, int sessionId);
     int SetRealSessionState(int sessionId, int state) override;
 
+    // A new RTSP module under the next id, not yet started.
+    wbl::DRefPtr<CRTSPClientCommMdl> AddRtspMdl(int transport, bool oneConnPerStream, bool multicast);
+    // Without a reference: modules live until DelRtspMdl or Stop.
+    CRTSPClientCommMdl* GetRtspMdl(int moduleId);
+    int DelRtspMdl(int moduleId);
+    size_t GetRtspMdlCount();
+
+    // Enters a receive unit in its poll server: the slot, or -1.
+    int RegisterRtp(CRTPCommUnit* unit);
+    int UnregisterRtp(CRTPCommUnit* unit);
+    // Ends one stream (see the close paths); 0, or -1 without a session.
+    int CloseSession(MediaSession* session);
+
+    int OnMediaSessNotify(int kind, MediaSession* session) override;
+
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
+    int DealWithOneResponse(RWSDKMessage* msg) override;
+    int DealWithOneMsg(RWSDKMessage* msg) override;
 
 private:
+    int HandleOpenVideo(RWSDKMessage* msg);
+    int HandleCloseVideo(RWSDKMessage* msg);
+    int HandlePauseResume(RWSDKMessage* msg, bool pause);
+    void OnOpenVideoResponse(RWSDKMessage* msg);
+    void OnRtstResponse(RWSDKMessage* msg);
+    void OnRealSetupResponse(RWSDKMessage* step);
+    void OnRealPlayResponse(RWSDKMessage* step);
+    int HandleVideoRtspDisconnect(RWSDKMessage* msg);
+    // Tells the CMS module to end its media session, while logged in.
+    void CloseCmsSession(int sessionForCms);
+    bool CmsLogined();
+    // Posts a notification to the callback queue through its filter.
+    void PushCallback(RWSDKMessage* msg);
+
     wbl::DMutex m_realMutex;  // re-entrant: a walk of the map may close a session of it
     std::map<int, wbl::DRefPtr<RealSession>> m_realSessions;
+    wbl::DMutex m_rtspMutex;
+    std::map<int, wbl::DRefPtr<CRTSPClientCommMdl>> m_rtspMdls;
+    std::unique_ptr<CRTPServerBase> m_tcpServer;
+    std::unique_ptr<CRTPServerBase> m_udpServer;
+    std::unique_ptr<CRTPThread> m_tcpThread;
+    std::unique_ptr<CRTPThread> m_udpThread;
+    const bool m_bOneConnPerStream = true;
 };
 
 }  // namespace RWSdk

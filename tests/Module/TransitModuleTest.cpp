@@ -1,0 +1,188 @@
+// Media transit's live road against GStreamer's RTSP server: the test plays
+// the CMS queue, answering the media-URL request with the server's URL.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "Module/RTSPClientCommMdl.h"
+#include "Module/ScsTestHost.h"
+#include "Module/TransitGstServer.h"
+#include "Module/TransitModule.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/msg/OpenVideoMsg.h"
+#include "Src/msg/SessionNotfiyMsg.h"
+
+namespace {
+
+using namespace RWSdk;
+
+class TransitHost : public rwsdktest::ScsTestHost {
+public:
+    IRWSDKModule* GetModule(int kind) const override
+    {
+        if (kind == RWSDK_MDL_CMS)
+            return cms.get();
+        if (kind == RWSDK_MDL_TRANSIT)
+            return transit;
+        return nullptr;
+    }
+    wbl::DRefPtr<rwsdktest::CollectingModule> cms{new rwsdktest::CollectingModule};
+    IRWSDKModule* transit = nullptr;
+};
+
+std::atomic<int> g_payloads{0};
+std::atomic<int> g_wrongSession{0};
+int OnData(int sessionId, int mediaType, const char* channel, int, const unsigned char* data, int length,
+           void* user)
+{
+    if (mediaType != RWSDK_MEDIA_REAL || std::string(channel) != "dev1$1$0$0" ||
+        sessionId != *static_cast<int*>(user))
+        ++g_wrongSession;
+    if (data && length > 0)
+        ++g_payloads;
+    return 0;
+}
+
+class TransitModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CRTSPClientCommMdl::ClearReachableCache();
+        transit.reset(new TransitModule(&host));
+        host.transit = transit.get();
+        transit->SetThreadName("transitMdl");
+        ASSERT_EQ(0, transit->Start());
+        g_payloads = 0;
+        g_wrongSession = 0;
+    }
+    void TearDown() override
+    {
+        transit->Stop();
+        host.transit = nullptr;
+        transit.reset();
+    }
+
+    // Opens live video; the CMS answers with url (or result when not 0).
+    int Open(int transport, const std::string& url, int cmsResult = 0)
+    {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_OPEN_VIDEO));
+        auto* p = msg->Payload<OpenVideoExMsg>();
+        seq = host.NewSequence();
+        p->m_nSequence = seq;
+        snprintf(p->m_szCameraId, sizeof p->m_szCameraId, "dev1$1$0$0");
+        p->m_nTransportType = transport;
+        p->m_pDataCallback = OnData;
+        p->m_pUserData = &seq;
+        EXPECT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
+        auto asked = host.cms->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == seq; });
+        if (!asked)
+            return -900;
+        auto* q = asked->Payload<OpenVideoExMsg>();
+        q->m_strUrl = url;
+        q->m_nCmsSession = 4242;
+        q->m_nToken = -1;
+        ReturnMsg(asked.get(), cmsResult);
+        auto back = host.Callback().Take([&](RWSDKMessage& m) {
+            return m.GetPayload()->m_nTypeId == RWSDK_CMD_OPEN_VIDEO && m.GetPayload()->m_nSequence == seq;
+        });
+        return back ? back->GetPayload()->m_nResult : -901;
+    }
+
+    int Close()
+    {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_CLOSE_VIDEO));
+        auto* p = msg->Payload<CloseVideoMsg>();
+        const int s = host.NewSequence();
+        p->m_nSequence = s;
+        p->m_nSessionId = seq;
+        EXPECT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
+        auto back = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+        return back ? back->GetPayload()->m_nResult : -902;
+    }
+
+    bool WaitPayloads(int count)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (g_payloads < count && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return g_payloads >= count;
+    }
+
+    TransitHost host;
+    wbl::DRefPtr<TransitModule> transit;
+    int seq = 0;
+};
+
+TEST_F(TransitModuleTest, LiveOverEachTransportPlaysAndCloses)
+{
+    transittest::GstServer server;
+    ASSERT_TRUE(
+        server.Start("/media/site-0001/region-north/building-a/floor-3/camera-0042/main-stream/live"));
+    // 0 RTP over UDP, 1 (carried interleaved), 2 interleaved.
+    for (int transport : {0, 1, 2}) {
+        SCOPED_TRACE(transport);
+        g_payloads = 0;
+        ASSERT_EQ(0, Open(transport, server.Url()));
+        wbl::DRefPtr<RealSession> session = transit->GetRealSession(seq);
+        ASSERT_TRUE(session);
+        EXPECT_EQ(session->m_mediaStep, MediaSession::MEDIA_STEP_PLAY);
+        EXPECT_EQ(transit->GetRtspMdlCount(), 1u);
+        EXPECT_TRUE(WaitPayloads(100));
+        auto first = host.Callback().Take(
+            [&](RWSDKMessage& m) { return m.GetPayload()->m_nTypeId == RWSDK_CMD_VIDEO_FIRST_DATA; });
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->Payload<VideoReceiveFirstDataMsg>()->m_nSessionId, seq);
+        EXPECT_EQ(0, Close());
+        EXPECT_FALSE(transit->GetRealSession(seq));
+        EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+    }
+    EXPECT_EQ(g_wrongSession.load(), 0);
+}
+
+TEST_F(TransitModuleTest, FailuresAnswerTheCallerAndLeaveNothingOpen)
+{
+    transittest::GstServer server;
+    ASSERT_TRUE(server.Start("/live"));
+    // The CMS refuses: its code.
+    EXPECT_EQ(9, Open(0, server.Url(), 9));
+    EXPECT_FALSE(transit->GetRealSession(seq));
+    // An unknown mount: SETUP's 404.
+    std::string missing = "rtsp://127.0.0.1:" + std::to_string(server.Port()) + "/none";
+    EXPECT_EQ(1003404, Open(2, missing));
+    EXPECT_FALSE(transit->GetRealSession(seq));
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+    // No server on the port: 11.
+    int port = socktest::FreePort(SOCK_STREAM);
+    EXPECT_EQ(RWSDK_RET_RTSP_CONNECT_FAILED, Open(0, "rtsp://127.0.0.1:" + std::to_string(port) + "/x"));
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+    // Requests it does not serve.
+    wbl::DRefPtr<RWSDKMessage> odd(new RWSDKMessage(RWSDK_CMD_RESUME_VIDEO));
+    odd->GetPayload()->m_nSequence = host.NewSequence();
+    const int s = odd->GetPayload()->m_nSequence;
+    ASSERT_EQ(0, PostMsg(&host.Callback(), odd.get(), transit.get(), true));
+    auto back = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetPayload()->m_nResult, RWSDK_RET_UNKNOWN_SESSION);
+}
+
+// The server goes away mid-stream: the session ends and the caller hears a
+// disconnect notice with its session id.
+TEST_F(TransitModuleTest, ServerGoneMidStreamEndsTheSession)
+{
+    auto server = std::make_unique<transittest::GstServer>();
+    ASSERT_TRUE(server->Start("/live"));
+    ASSERT_EQ(0, Open(2, server->Url()));
+    ASSERT_TRUE(WaitPayloads(20));
+    server.reset();
+    auto notice = host.Callback().Take(
+        [](RWSDKMessage& m) { return m.GetPayload()->m_nTypeId == RWSDK_CMD_VIDEO_RTSP_DISCONNECT; }, 60000);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Payload<VideoRtspDisconnectMsg>()->m_nSessionId, seq);
+    EXPECT_EQ(notice->Payload<VideoRtspDisconnectMsg>()->m_nSessionKind, 1);
+    EXPECT_FALSE(transit->GetRealSession(seq));
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+}
+
+}  // namespace
