@@ -264,6 +264,12 @@ int CRTSPClientCommMdl::UnlinkTcpSession()
     return 0;
 }
 
+int64_t CRTSPClientCommMdl::GetOversizedCount()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    return m_pClient ? m_pClient->GetOversizedCount() : 0;
+}
+
 void CRTSPClientCommMdl::SetLastKeepAlive(int64_t seconds)
 {
     wbl::DMutexGuard guard(m_mutex);

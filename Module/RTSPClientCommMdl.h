@@ -61,6 +61,8 @@ public:
     int BuildRequest(const RtstMsg& step, int cseq, HTTPRequest* out);
     // Sets the keep-alive clock back, for tests of the keep-alive rule.
     void SetLastKeepAlive(int64_t seconds);
+    // Interleaved frames skipped whole for being longer than a packet block.
+    int64_t GetOversizedCount();
     // Keep-alive OPTIONS sent so far.
     int GetKeepAliveCount() const { return m_nKeepAlives.load(); }
 

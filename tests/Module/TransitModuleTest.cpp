@@ -10,6 +10,7 @@
 #include "Module/ScsTestHost.h"
 #include "Module/TransitGstServer.h"
 #include "Module/TransitModule.h"
+#include "RTP/CRTPSession.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
@@ -165,6 +166,36 @@ TEST_F(TransitModuleTest, FailuresAnswerTheCallerAndLeaveNothingOpen)
     auto back = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetPayload()->m_nResult, RWSDK_RET_UNKNOWN_SESSION);
+}
+
+// A payloader MTU of 8000: packets above the 5120-byte packet block are
+// dropped (UDP) or skipped whole (interleaved) and counted; the stream goes
+// on with the packets that fit.
+TEST_F(TransitModuleTest, PacketsOverThePacketBlockAreCountedAndTheStreamGoesOn)
+{
+    transittest::GstServer server;
+    ASSERT_TRUE(server.Start("/live", "h264", 8000));
+    for (int transport : {0, 2}) {
+        SCOPED_TRACE(transport);
+        g_payloads = 0;
+        ASSERT_EQ(0, Open(transport, server.Url()));
+        wbl::DRefPtr<RealSession> session = transit->GetRealSession(seq);
+        ASSERT_TRUE(session);
+        CRTSPClientCommMdl* rtsp = transit->GetRtspMdl(session->m_rtspMdlId);
+        ASSERT_NE(rtsp, nullptr);
+        auto oversized = [&] {
+            return transport == 0 ? session->GetRtpUnit()->GetRtpSession()->GetOversizedCount()
+                                  : rtsp->GetOversizedCount();
+        };
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((g_payloads < 30 || oversized() < 3) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_GE(g_payloads.load(), 30);
+        EXPECT_GE(oversized(), 3);
+        if (transport == 2)
+            EXPECT_EQ(transit->GetRtspMdlCount(), 1u) << "no reset, no disconnect";
+        EXPECT_EQ(0, Close());
+    }
 }
 
 // The server goes away mid-stream: the session ends and the caller hears a
