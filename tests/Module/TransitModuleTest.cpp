@@ -4,7 +4,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ScsTestHost.h"
@@ -14,6 +18,8 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
+#include "support/H264Depacketizer.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -35,15 +41,46 @@ public:
 
 std::atomic<int> g_payloads{0};
 std::atomic<int> g_wrongSession{0};
+std::mutex g_collectMutex;
+std::vector<std::string> g_collected;
 int OnData(int sessionId, int mediaType, const char* channel, int, const unsigned char* data, int length,
            void* user)
 {
     if (mediaType != RWSDK_MEDIA_REAL || std::string(channel) != "dev1$1$0$0" ||
         sessionId != *static_cast<int*>(user))
         ++g_wrongSession;
-    if (data && length > 0)
+    if (data && length > 0) {
+        std::lock_guard<std::mutex> guard(g_collectMutex);
+        g_collected.emplace_back(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
         ++g_payloads;
+    }
     return 0;
+}
+
+// ffprobe's reading of the collected H.264 payloads: "codec,width,height,frames".
+std::string ProbeCollected()
+{
+    rtsptest::H264Depacketizer depacketizer;
+    {
+        std::lock_guard<std::mutex> guard(g_collectMutex);
+        for (const std::string& p : g_collected)
+            depacketizer.Add(reinterpret_cast<const uint8_t*>(p.data()), p.size());
+        g_collected.clear();
+    }
+    kva_test::TempDir dir;
+    std::string path = dir.File("live.h264");
+    std::ofstream(path, std::ios::binary) << depacketizer.Stream();
+    std::string output;
+    std::string errors;
+    int rc = kva_test::RunProgram(
+        {"ffprobe", "-v", "error", "-f", "h264", "-count_frames", "-select_streams", "v:0", "-show_entries",
+         "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", path},
+        &output, &errors);
+    if (rc != 0)
+        return "ffprobe failed: " + errors;
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
+        output.pop_back();
+    return output;
 }
 
 class TransitModuleTest : public ::testing::Test {
@@ -125,6 +162,10 @@ TEST_F(TransitModuleTest, LiveOverEachTransportPlaysAndCloses)
     for (int transport : {0, 1, 2}) {
         SCOPED_TRACE(transport);
         g_payloads = 0;
+        {
+            std::lock_guard<std::mutex> guard(g_collectMutex);
+            g_collected.clear();
+        }
         ASSERT_EQ(0, Open(transport, server.Url()));
         wbl::DRefPtr<RealSession> session = transit->GetRealSession(seq);
         ASSERT_TRUE(session);
@@ -138,6 +179,15 @@ TEST_F(TransitModuleTest, LiveOverEachTransportPlaysAndCloses)
         EXPECT_EQ(0, Close());
         EXPECT_FALSE(transit->GetRealSession(seq));
         EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+        // What reached the callback decodes as the served picture.
+        std::string probe = ProbeCollected();
+        char codec[16] = {};
+        int width = 0, height = 0, frames = 0;
+        ASSERT_EQ(4, sscanf(probe.c_str(), "%15[^,],%d,%d,%d", codec, &width, &height, &frames)) << probe;
+        EXPECT_STREQ(codec, "h264");
+        EXPECT_EQ(width, 320);
+        EXPECT_EQ(height, 240);
+        EXPECT_GE(frames, 10) << probe;
     }
     EXPECT_EQ(g_wrongSession.load(), 0);
 }
