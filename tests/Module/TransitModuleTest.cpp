@@ -248,6 +248,44 @@ TEST_F(TransitModuleTest, PacketsOverThePacketBlockAreCountedAndTheStreamGoesOn)
     }
 }
 
+// Pause sends PAUSE, and the server stops; resume sends PLAY and the
+// payloads come again.
+TEST_F(TransitModuleTest, PauseAndResumeLive)
+{
+    transittest::GstServer server;
+    ASSERT_TRUE(server.Start("/live"));
+    ASSERT_EQ(0, Open(2, server.Url()));
+    ASSERT_TRUE(WaitPayloads(20));
+    auto control = [&](int type) {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(type));
+        const int s = host.NewSequence();
+        msg->GetPayload()->m_nSequence = s;
+        if (auto* p = msg->Payload<PauseVideoMsg>())
+            p->m_nSessionId = seq;
+        if (auto* p = msg->Payload<ResumeVideoMsg>())
+            p->m_nSessionId = seq;
+        EXPECT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
+        auto back = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+        return back ? back->GetPayload()->m_nResult : -903;
+    };
+    EXPECT_EQ(0, control(RWSDK_CMD_PAUSE_VIDEO));
+    // Quiet once the PAUSE is through: no payload for a whole second.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int before = -1;
+    while (std::chrono::steady_clock::now() < deadline) {
+        before = g_payloads.load();
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (g_payloads.load() == before)
+            break;
+    }
+    ASSERT_EQ(g_payloads.load(), before) << "the stream did not pause";
+    EXPECT_EQ(0, control(RWSDK_CMD_RESUME_VIDEO));
+    EXPECT_TRUE(WaitPayloads(before + 20));
+    EXPECT_EQ(0, Close());
+}
+
 // The server goes away mid-stream: the session ends and the caller hears a
 // disconnect notice with its session id.
 TEST_F(TransitModuleTest, ServerGoneMidStreamEndsTheSession)
