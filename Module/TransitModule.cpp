@@ -10,51 +10,23 @@
 #include "Module/CRTPCommUnit.h"
 #include "Module/CRTPThread.h"
 #include "Module/RTSPClientCommMdl.h"
+#include "Module/ServerAddrs.h"
 #include "RTP/CRTPServerBase.h"
 #include "RTP/CRTPSessStdTcp.h"
 #include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/OpenVideoMsg.h"
+#include "Src/msg/PlaybackControlMsg.h"
 #include "Src/msg/RtstMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
+#include "Src/msg/StartPbByFileMsg.h"
+#include "Src/msg/StartPbByTimeMsg.h"
 
 namespace RWSdk {
 
 namespace {
 
 std::atomic<int> g_rtspMdlId{0};
-
-constexpr int kMaxUrls = 4;
-constexpr size_t kHostBytes = 47;
-
-struct ServerAddrs {
-    std::string hosts[kMaxUrls];
-    int ports[kMaxUrls] = {};
-    bool ipv6 = false;
-};
-
-ServerAddrs ParseUrlList(const std::string& list)
-{
-    ServerAddrs out;
-    size_t from = 0;
-    for (int i = 0; i < kMaxUrls; ++i) {
-        size_t bar = list.find('|', from);
-        std::string url = list.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
-        char host[kHostBytes] = {};
-        int port = 0;
-        int kind = ParseUrl(url.c_str(), host, &port);
-        if (i == 0)
-            out.ipv6 = kind != 0;
-        if (kind >= 0) {
-            out.hosts[i] = host;
-            out.ports[i] = port;
-        }
-        if (bar == std::string::npos)
-            break;
-        from = bar + 1;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -104,6 +76,13 @@ int TransitModule::Stop()
         UnregisterRtp(s.second->GetRtpUnit());
         s.second->SetState(MediaSession::STATE_STOPPED);
     }
+    std::map<int, wbl::DRefPtr<PlaybackSession>> playbacks;
+    {
+        wbl::DMutexGuard guard(m_pbMutex);
+        playbacks.swap(m_pbSessions);
+    }
+    for (auto& s : playbacks)
+        UnregisterRtp(s.second->GetRtpUnit());
     return RWSDKModule::Stop();
 }
 
@@ -240,12 +219,18 @@ int TransitModule::CloseSession(MediaSession* session)
         return -1;
     if (CRTPCommUnit* unit = session->GetRtpUnit())
         UnregisterRtp(unit);
-    if (CmsLogined() && session->m_sessionForCMS != 0)
-        CloseCmsSession(session->m_sessionForCMS);
+    if (CmsLogined() && session->m_sessionForCMS != 0) {
+        if (session->GetMediaType() == RWSDK_MEDIA_PLAYBACK)
+            CloseCmsPlayback(session->m_sessionForCMS);
+        else
+            CloseCmsSession(session->m_sessionForCMS);
+    }
     if (CRTSPClientCommMdl* module = GetRtspMdl(session->m_rtspMdlId))
         module->UnlinkTcpSession();
     if (session->GetMediaType() == RWSDK_MEDIA_REAL)
         DelRealSession(session->m_rtspMdlId, session->GetSessionId());
+    else if (session->GetMediaType() == RWSDK_MEDIA_PLAYBACK)
+        DelPbSession(session->m_rtspMdlId, session->GetSessionId());
     return 0;
 }
 
@@ -278,6 +263,17 @@ int TransitModule::DealWithOneRequest(RWSDKMessage* msg)
             return HandlePauseResume(msg, true);
         case RWSDK_CMD_RESUME_VIDEO:
             return HandlePauseResume(msg, false);
+        case RWSDK_CMD_START_PB_BY_FILE_EX:
+            return HandleStartPlayback<StartPbByFileExMsg>(msg, false);
+        case RWSDK_CMD_START_PB_BY_TIME_EX:
+            return HandleStartPlayback<StartPbByTimeExMsg>(msg, true);
+        case RWSDK_CMD_STOP_PLAYBACK_EX:
+            return HandleStopPlayback(msg);
+        case RWSDK_CMD_SEEK_PLAYBACK:
+        case RWSDK_CMD_PAUSE_PLAYBACK:
+        case RWSDK_CMD_RESUME_PLAYBACK:
+        case RWSDK_CMD_SET_SPEED_PLAYBACK:
+            return HandlePlaybackControl(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -292,6 +288,12 @@ int TransitModule::DealWithOneResponse(RWSDKMessage* msg)
         case RWSDK_CMD_OPEN_VIDEO:
             OnOpenVideoResponse(msg);
             return 0;
+        case RWSDK_CMD_START_PB_BY_FILE_EX:
+            OnStartPlaybackResponse<StartPbByFileExMsg>(msg);
+            return 0;
+        case RWSDK_CMD_START_PB_BY_TIME_EX:
+            OnStartPlaybackResponse<StartPbByTimeExMsg>(msg);
+            return 0;
         case RWSDK_CMD_RTST:
             OnRtstResponse(msg);
             return 0;
@@ -305,6 +307,8 @@ int TransitModule::DealWithOneMsg(RWSDKMessage* msg)
     RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
     if (payload && payload->m_nTypeId == RWSDK_CMD_VIDEO_RTSP_DISCONNECT)
         return HandleVideoRtspDisconnect(msg);
+    if (payload && payload->m_nTypeId == RWSDK_CMD_DATA_OVER)
+        NotifyPlaybackOver(msg);
     return 0;
 }
 
@@ -391,13 +395,13 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
         ReturnMsg(msg, RWSDK_RET_MSG_INVALID_CMD);
         return;
     }
-    ServerAddrs addrs = ParseUrlList(open->m_strUrl);
+    ServerAddrs addrs = ServerAddrs::Parse(open->m_strUrl);
     const int transport = open->m_nTransportType == RTP_TRANSPORT_TCP && m_bOneConnPerStream
                               ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
                               : open->m_nTransportType;
     wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(transport, m_bOneConnPerStream, false);
-    const char* hosts[kMaxUrls];
-    for (int i = 0; i < kMaxUrls; ++i)
+    const char* hosts[ServerAddrs::kMaxUrls];
+    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
         hosts[i] = addrs.hosts[i].c_str();
     rtsp->SetServerAddrs(hosts, addrs.ports);
     rtsp->SetThreadName("realRtspMdl");
@@ -454,7 +458,18 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
 void TransitModule::OnRtstResponse(RWSDKMessage* msg)
 {
     auto* step = msg->Payload<RtstMsg>();
-    if (!step || step->m_bExtended || step->m_nStreamKind != RWSDK_MEDIA_REAL)
+    if (!step || step->m_bExtended)
+        return;
+    if (step->m_nStreamKind == RWSDK_MEDIA_PLAYBACK) {
+        if (step->m_nStep == RtstMsg::STEP_SETUP)
+            OnPlaybackSetupResponse(msg);
+        else if (step->m_nStep == RtstMsg::STEP_PLAY)
+            OnPlaybackPlayResponse(msg);
+        else if (step->m_nStep == RtstMsg::STEP_PAUSE)
+            OnPlaybackPauseResponse(msg);
+        return;
+    }
+    if (step->m_nStreamKind != RWSDK_MEDIA_REAL)
         return;
     if (step->m_nStep == RtstMsg::STEP_SETUP)
         OnRealSetupResponse(msg);
@@ -637,11 +652,22 @@ int TransitModule::HandleVideoRtspDisconnect(RWSDKMessage* msg)
             }
         }
     }
-    if (!found)
+    wbl::DRefPtr<PlaybackSession> playback;
+    if (!found) {
+        wbl::DMutexGuard guard(m_pbMutex);
+        for (auto& s : m_pbSessions) {
+            if (s.second->m_rtspMdlId == moduleId) {
+                playback = s.second;
+                break;
+            }
+        }
+    }
+    MediaSession* session = found ? static_cast<MediaSession*>(found.get()) : playback.get();
+    if (!session)
         return -1;
-    CloseSession(found.get());
-    notice->m_nSessionId = found->GetSessionId();
-    notice->m_nSessionKind = SessionNotfiyMsg::SESSION_REAL;
+    CloseSession(session);
+    notice->m_nSessionId = session->GetSessionId();
+    notice->m_nSessionKind = session->GetMediaType();
     PushCallback(msg);
     RWSDK_LOG(RWSDK_LOG_INFO, "TransitModule::HandleVideoRtspDisconnect Real: sessionId[%d]",
               found->GetSessionId());

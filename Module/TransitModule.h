@@ -43,6 +43,9 @@ public:
     int DelRealSession(int rtspMdlId, int sessionId);
     int SetRealSessionState(int sessionId, int state) override;
 
+    wbl::DRefPtr<PlaybackSession> GetPbSession(int sessionId);
+    int DelPbSession(int rtspMdlId, int sessionId);
+
     // A new RTSP module under the next id, not yet started.
     wbl::DRefPtr<CRTSPClientCommMdl> AddRtspMdl(int transport, bool oneConnPerStream, bool multicast);
     // Without a reference: modules live until DelRtspMdl or Stop.
@@ -72,6 +75,21 @@ private:
     void OnRealSetupResponse(RWSDKMessage* step);
     void OnRealPlayResponse(RWSDKMessage* step);
     int HandleVideoRtspDisconnect(RWSDKMessage* msg);
+
+    // Playback and download (TransitModulePlayback.cpp).
+    template <class Start>
+    int HandleStartPlayback(RWSDKMessage* msg, bool byTime);
+    template <class Start>
+    void OnStartPlaybackResponse(RWSDKMessage* msg);
+    void OnPlaybackSetupResponse(RWSDKMessage* step);
+    void OnPlaybackPlayResponse(RWSDKMessage* step);
+    void OnPlaybackPauseResponse(RWSDKMessage* step);
+    int HandleStopPlayback(RWSDKMessage* msg);
+    int HandlePlaybackControl(RWSDKMessage* msg);
+    void NotifyPlaybackOver(RWSDKMessage* msg);
+    // A step of a playback session's stream, filled from the session.
+    wbl::DRefPtr<RWSDKMessage> PlaybackStep(PlaybackSession& session, int step);
+    void CloseCmsPlayback(int sessionForCms);
     // Tells the CMS module to end its media session, while logged in.
     void CloseCmsSession(int sessionForCms);
     bool CmsLogined();
@@ -80,6 +98,8 @@ private:
 
     wbl::DMutex m_realMutex;  // re-entrant: a walk of the map may close a session of it
     std::map<int, wbl::DRefPtr<RealSession>> m_realSessions;
+    wbl::DMutex m_pbMutex;
+    std::map<int, wbl::DRefPtr<PlaybackSession>> m_pbSessions;
     wbl::DMutex m_rtspMutex;
     std::map<int, wbl::DRefPtr<CRTSPClientCommMdl>> m_rtspMdls;
     std::unique_ptr<CRTPServerBase> m_tcpServer;

@@ -17,7 +17,9 @@
 #include "RTP/CRTPSession.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/OpenVideoMsg.h"
+#include "Src/msg/PlaybackControlMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
+#include "Src/msg/StartPbByFileMsg.h"
 #include "support/H264Depacketizer.h"
 #include "support/Process.h"
 
@@ -41,12 +43,13 @@ public:
 
 std::atomic<int> g_payloads{0};
 std::atomic<int> g_wrongSession{0};
+std::atomic<int> g_mediaType{RWSDK_MEDIA_REAL};
 std::mutex g_collectMutex;
 std::vector<std::string> g_collected;
 int OnData(int sessionId, int mediaType, const char* channel, int, const unsigned char* data, int length,
            void* user)
 {
-    if (mediaType != RWSDK_MEDIA_REAL || std::string(channel) != "dev1$1$0$0" ||
+    if (mediaType != g_mediaType || std::string(channel) != "dev1$1$0$0" ||
         sessionId != *static_cast<int*>(user))
         ++g_wrongSession;
     if (data && length > 0) {
@@ -94,6 +97,7 @@ protected:
         ASSERT_EQ(0, transit->Start());
         g_payloads = 0;
         g_wrongSession = 0;
+        g_mediaType = RWSDK_MEDIA_REAL;
     }
     void TearDown() override
     {
@@ -284,6 +288,91 @@ TEST_F(TransitModuleTest, PauseAndResumeLive)
     EXPECT_EQ(0, control(RWSDK_CMD_RESUME_VIDEO));
     EXPECT_TRUE(WaitPayloads(before + 20));
     EXPECT_EQ(0, Close());
+}
+
+// Playback from a file-backed mount: PLAY with a clock range, pause,
+// resume, a speed change while playing (PAUSE, then PLAY), seek and stop.
+TEST_F(TransitModuleTest, PlaybackByFileWithControls)
+{
+    kva_test::TempDir dir;
+    std::string clip = dir.File("rec.mp4");
+    ASSERT_EQ(0, kva_test::RunProgram({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                       "testsrc=size=320x240:rate=25", "-t", "20", "-c:v", "libx264", "-g",
+                                       "25", "-pix_fmt", "yuv420p", clip},
+                                      nullptr));
+    transittest::GstServer server;
+    ASSERT_TRUE(server.Start("/rec", "file=" + clip));
+    g_mediaType = RWSDK_MEDIA_PLAYBACK;
+
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_START_PB_BY_FILE_EX));
+    auto* p = msg->Payload<StartPbByFileExMsg>();
+    seq = host.NewSequence();
+    p->m_nSequence = seq;
+    snprintf(p->m_szCameraId, sizeof p->m_szCameraId, "dev1$1$0$0");
+    p->m_nBeginTime = 1797490000;
+    p->m_nEndTime = 1797490020;
+    p->m_nImmediate = 2;
+    p->m_pDataCallback = OnData;
+    p->m_pUserData = &seq;
+    ASSERT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
+    auto asked = host.cms->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == seq; });
+    ASSERT_TRUE(asked);
+    asked->Payload<StartPbByFileExMsg>()->m_strUrl = server.Url();
+    asked->Payload<StartPbByFileExMsg>()->m_nToken = -1;
+    ReturnMsg(asked.get(), 0);
+    auto back = host.Callback().Take([&](RWSDKMessage& m) {
+        return m.GetPayload()->m_nTypeId == RWSDK_CMD_START_PB_BY_FILE_EX &&
+               m.GetPayload()->m_nSequence == seq;
+    });
+    ASSERT_TRUE(back);
+    ASSERT_EQ(0, back->GetPayload()->m_nResult);
+    ASSERT_TRUE(WaitPayloads(20));
+
+    auto control = [&](int type, float speed = 1.0f) {
+        wbl::DRefPtr<RWSDKMessage> m(new RWSDKMessage(type));
+        const int s = host.NewSequence();
+        m->GetPayload()->m_nSequence = s;
+        if (auto* q = m->Payload<PausePlaybackMsg>())
+            q->m_nSessionId = seq;
+        if (auto* q = m->Payload<ResumePlaybackMsg>())
+            q->m_nSessionId = seq, q->m_fSpeed = speed;
+        if (auto* q = m->Payload<SetSpeedPlaybackMsg>())
+            q->m_nSessionId = seq, q->m_fSpeed = speed;
+        if (auto* q = m->Payload<SeekPlaybackMsg>())
+            q->m_nSessionId = seq, q->m_nSeekBegin = 1797490005, q->m_nSeekEnd = 1797490020;
+        if (auto* q = m->Payload<StopPlaybackExMsg>())
+            q->m_nSessionId = seq;
+        EXPECT_EQ(0, PostMsg(&host.Callback(), m.get(), transit.get(), true));
+        auto r = host.Callback().Take([&](RWSDKMessage& x) { return x.GetPayload()->m_nSequence == s; });
+        return r ? r->GetPayload()->m_nResult : -904;
+    };
+    EXPECT_EQ(0, control(RWSDK_CMD_PAUSE_PLAYBACK));
+    // Quiet once the PAUSE is through.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int before = -1;
+    while (std::chrono::steady_clock::now() < deadline) {
+        before = g_payloads.load();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        if (g_payloads.load() == before)
+            break;
+    }
+    ASSERT_EQ(g_payloads.load(), before) << "the stream did not pause";
+    wbl::DRefPtr<PlaybackSession> session = transit->GetPbSession(seq);
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->GetState(), MediaSession::STATE_PAUSED);
+    // Seek: PLAY with the new span as a clock range; the stream comes again.
+    EXPECT_EQ(0, control(RWSDK_CMD_SEEK_PLAYBACK));
+    EXPECT_TRUE(WaitPayloads(before + 20));
+    // Resume and speed are answered at once; their PLAY carries "Range: 0",
+    // which this server refuses, so only the session state is looked at.
+    EXPECT_EQ(0, control(RWSDK_CMD_RESUME_PLAYBACK));
+    EXPECT_EQ(session->GetState(), MediaSession::STATE_RUNNING);
+    EXPECT_EQ(0, control(RWSDK_CMD_SET_SPEED_PLAYBACK, 2.0f));
+    EXPECT_EQ(0, control(RWSDK_CMD_STOP_PLAYBACK_EX));
+    EXPECT_FALSE(transit->GetPbSession(seq));
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+    EXPECT_EQ(RWSDK_RET_UNKNOWN_SESSION, control(RWSDK_CMD_PAUSE_PLAYBACK));
+    EXPECT_EQ(g_wrongSession.load(), 0);
 }
 
 // The server goes away mid-stream: the session ends and the caller hears a

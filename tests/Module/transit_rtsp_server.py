@@ -3,7 +3,8 @@
 
     transit_rtsp_server.py PORT MOUNT CODEC [MTU [SEQ]]
 
-CODEC is h264 or h265; MTU is the payloader's (default 1400); SEQ the first
+CODEC is h264 or h265 for a live picture, or file=PATH for an H.264 MP4
+file played from its start; MTU is the payloader's (default 1400); SEQ the first
 RTP sequence number (default: random). RTP over UDP
 and interleaved TCP are both offered. Prints "listening PORT", runs until
 killed.
@@ -30,10 +31,16 @@ def main():
     server.set_address("127.0.0.1")
     server.set_service(port)
     factory = GstRtspServer.RTSPMediaFactory()
-    factory.set_launch(
-        "( videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=25/1 "
-        f"! {enc} name=pay0 pt=96 config-interval=1 mtu={mtu}{seq} )"
-    )
+    if codec.startswith("file="):
+        factory.set_launch(
+            f"( filesrc location={codec[5:]} ! qtdemux ! h264parse "
+            f"! rtph264pay name=pay0 pt=96 config-interval=1 mtu={mtu}{seq} )"
+        )
+    else:
+        factory.set_launch(
+            "( videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=25/1 "
+            f"! {enc} name=pay0 pt=96 config-interval=1 mtu={mtu}{seq} )"
+        )
     factory.set_shared(False)
     server.get_mount_points().add_factory(mount, factory)
     if server.attach(None) == 0:
