@@ -1,5 +1,8 @@
 #include "Module/MediaSession.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "RTP/CRTPPacket.h"
 #include "Src/RWSDKLog.h"
 
@@ -123,6 +126,43 @@ int PlaybackSession::onRTPData(int, const unsigned char* payload, int length, CR
 {
     RWSDK_LOG(RWSDK_LOG_DEBUG, "PlaybackSession::OnRtpData:%d", length);
     return DeliverOrHold(payload, length, packet, m_direct, false);
+}
+
+TalkSession::TalkSession(int sessionId) : MediaSession(sessionId, RWSDK_MEDIA_TALK) {}
+
+int TalkSession::onRTPData(int, const unsigned char* payload, int length, CRTPPacket*)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    if (m_state != STATE_RUNNING || !payload || length <= 0)
+        return 0;
+    if (!m_firstData) {
+        if (m_listener)
+            m_listener->OnMediaSessNotify(0, this);
+        m_firstData = true;
+    }
+    if (m_preBuffering && m_preCount < kPreMin) {
+        const int n = std::min(length, kPreMax - m_preCount);
+        memcpy(m_preBuffer + m_preCount, payload, static_cast<size_t>(n));
+        m_preCount += n;
+        return 0;
+    }
+    // Audio type 0 arrives offset by 128 from what the caller plays.
+    auto shift = [](unsigned char* data, int n) {
+        for (int i = 0; i < n; ++i)
+            data[i] = static_cast<unsigned char>(data[i] + 128);
+    };
+    if (m_preBuffering) {
+        if (m_audioType == 0)
+            shift(m_preBuffer, m_preCount);
+        Deliver(m_preBuffer, m_preCount);
+        m_preBuffering = false;
+        m_preCount = 0;
+        // The packet that let the block go is delivered too, not lost.
+    }
+    if (m_audioType == 0)
+        shift(const_cast<unsigned char*>(payload), length);
+    Deliver(payload, length);
+    return 0;
 }
 
 }  // namespace RWSdk

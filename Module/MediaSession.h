@@ -115,4 +115,22 @@ public:
     bool m_reverse = false;
 };
 
+// A talk session: the device's audio, gathered at first into one block.
+class TalkSession : public MediaSession {
+public:
+    static constexpr int kPreMin = 1200;
+    static constexpr int kPreMax = 3000;
+
+    explicit TalkSession(int sessionId);
+    int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
+
+    int m_audioType = 1;
+    int m_talkType = 1;
+    int m_bitsPerSample = 0;
+    int m_samplesPerSecond = 0;
+    bool m_preBuffering = true;
+    int m_preCount = 0;
+    unsigned char m_preBuffer[kPreMax] = {};
+};
+
 }  // namespace RWSdk

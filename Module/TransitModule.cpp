@@ -21,6 +21,7 @@
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "Src/msg/StartPbByFileMsg.h"
 #include "Src/msg/StartPbByTimeMsg.h"
+#include "Src/msg/TalkMsg.h"
 
 namespace RWSdk {
 
@@ -82,6 +83,13 @@ int TransitModule::Stop()
         playbacks.swap(m_pbSessions);
     }
     for (auto& s : playbacks)
+        UnregisterRtp(s.second->GetRtpUnit());
+    std::map<int, wbl::DRefPtr<TalkSession>> talks;
+    {
+        wbl::DMutexGuard guard(m_talkMutex);
+        talks.swap(m_talkSessions);
+    }
+    for (auto& s : talks)
         UnregisterRtp(s.second->GetRtpUnit());
     return RWSDKModule::Stop();
 }
@@ -219,7 +227,10 @@ int TransitModule::CloseSession(MediaSession* session)
         return -1;
     if (CRTPCommUnit* unit = session->GetRtpUnit())
         UnregisterRtp(unit);
-    if (CmsLogined() && session->m_sessionForCMS != 0) {
+    if (session->GetMediaType() == RWSDK_MEDIA_TALK) {
+        auto* talk = static_cast<TalkSession*>(session);
+        StopTalkAtCms(talk->m_cameraId.c_str(), talk->m_talkType, talk->m_sessionForCMS);
+    } else if (CmsLogined() && session->m_sessionForCMS != 0) {
         if (session->GetMediaType() == RWSDK_MEDIA_PLAYBACK)
             CloseCmsPlayback(session->m_sessionForCMS);
         else
@@ -231,6 +242,8 @@ int TransitModule::CloseSession(MediaSession* session)
         DelRealSession(session->m_rtspMdlId, session->GetSessionId());
     else if (session->GetMediaType() == RWSDK_MEDIA_PLAYBACK)
         DelPbSession(session->m_rtspMdlId, session->GetSessionId());
+    else if (session->GetMediaType() == RWSDK_MEDIA_TALK)
+        DelTalkSession(session->m_rtspMdlId, session->GetSessionId());
     return 0;
 }
 
@@ -269,6 +282,14 @@ int TransitModule::DealWithOneRequest(RWSDKMessage* msg)
             return HandleStartPlayback<StartPbByTimeExMsg>(msg, true);
         case RWSDK_CMD_STOP_PLAYBACK_EX:
             return HandleStopPlayback(msg);
+        case RWSDK_CMD_START_TALK_EX:
+            return HandleStartTalk(msg);
+        case RWSDK_CMD_STOP_TALK_EX:
+            return HandleStopTalk(msg);
+        case RWSDK_CMD_PAUSE_TALK:
+            return HandlePauseResumeTalk(msg, true);
+        case RWSDK_CMD_RESUME_TALK:
+            return HandlePauseResumeTalk(msg, false);
         case RWSDK_CMD_SEEK_PLAYBACK:
         case RWSDK_CMD_PAUSE_PLAYBACK:
         case RWSDK_CMD_RESUME_PLAYBACK:
@@ -294,6 +315,9 @@ int TransitModule::DealWithOneResponse(RWSDKMessage* msg)
         case RWSDK_CMD_START_PB_BY_TIME_EX:
             OnStartPlaybackResponse<StartPbByTimeExMsg>(msg);
             return 0;
+        case RWSDK_CMD_START_TALK_EX:
+            OnStartTalkResponse(msg);
+            return 0;
         case RWSDK_CMD_RTST:
             OnRtstResponse(msg);
             return 0;
@@ -307,6 +331,8 @@ int TransitModule::DealWithOneMsg(RWSDKMessage* msg)
     RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
     if (payload && payload->m_nTypeId == RWSDK_CMD_VIDEO_RTSP_DISCONNECT)
         return HandleVideoRtspDisconnect(msg);
+    if (payload && payload->m_nTypeId == RWSDK_CMD_TALK_EXPCTION)
+        return HandleTalkStoppedByServer(msg);
     if (payload && payload->m_nTypeId == RWSDK_CMD_DATA_OVER)
         NotifyPlaybackOver(msg);
     return 0;
@@ -467,6 +493,15 @@ void TransitModule::OnRtstResponse(RWSDKMessage* msg)
             OnPlaybackPlayResponse(msg);
         else if (step->m_nStep == RtstMsg::STEP_PAUSE)
             OnPlaybackPauseResponse(msg);
+        return;
+    }
+    if (step->m_nStreamKind == RWSDK_MEDIA_TALK) {
+        if (step->m_nStep == RtstMsg::STEP_SETUP)
+            OnTalkSetupResponse(msg);
+        else if (step->m_nStep == RtstMsg::STEP_PLAY)
+            OnTalkPlayResponse(msg);
+        else if (step->m_nStep == RtstMsg::STEP_PAUSE)
+            OnTalkPauseResponse(msg);
         return;
     }
     if (step->m_nStreamKind != RWSDK_MEDIA_REAL)
@@ -670,7 +705,7 @@ int TransitModule::HandleVideoRtspDisconnect(RWSDKMessage* msg)
     notice->m_nSessionKind = session->GetMediaType();
     PushCallback(msg);
     RWSDK_LOG(RWSDK_LOG_INFO, "TransitModule::HandleVideoRtspDisconnect Real: sessionId[%d]",
-              found->GetSessionId());
+              session->GetSessionId());
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "Module/IRTPCommListener.h"
 #include "Module/MediaSession.h"
 #include "Module/RWSDKModule.h"
+#include "Src/RWSDKFacadeServices.h"
 #include "Src/RWSDKModuleServices.h"
 #include "wbl/sync/DMutex.h"
 
@@ -23,7 +24,10 @@ class RtstMsg;
 // stream, receives RTP on its shared poll threads and answers the caller once
 // the stream plays. Requests it does not serve are answered with
 // RWSDK_RET_MSG_INVALID_CMD.
-class TransitModule : public RWSDKModule, public IRWSDKLiveSessions, public IMediaSessListener {
+class TransitModule : public RWSDKModule,
+                      public IRWSDKLiveSessions,
+                      public IRWSDKTalkSessions,
+                      public IMediaSessListener {
 public:
     explicit TransitModule(IRWSDKHost* host);
     ~TransitModule() override;
@@ -45,6 +49,13 @@ public:
 
     wbl::DRefPtr<PlaybackSession> GetPbSession(int sessionId);
     int DelPbSession(int rtspMdlId, int sessionId);
+
+    wbl::DRefPtr<TalkSession> GetTalkSession(int sessionId);
+    int DelTalkSession(int rtspMdlId, int sessionId);
+    int SetTalkSessionState(int sessionId, int state) override;
+    // Sends the audio on every talking session: 0, or -1 at the first one
+    // whose RTSP connection is missing or down.
+    int SendAudioData(const unsigned char* data, int length) override;
 
     // A new RTSP module under the next id, not yet started.
     wbl::DRefPtr<CRTSPClientCommMdl> AddRtspMdl(int transport, bool oneConnPerStream, bool multicast);
@@ -76,6 +87,17 @@ private:
     void OnRealPlayResponse(RWSDKMessage* step);
     int HandleVideoRtspDisconnect(RWSDKMessage* msg);
 
+    // Talk (TransitModuleTalk.cpp).
+    int HandleStartTalk(RWSDKMessage* msg);
+    int HandleStopTalk(RWSDKMessage* msg);
+    int HandlePauseResumeTalk(RWSDKMessage* msg, bool pause);
+    void OnStartTalkResponse(RWSDKMessage* msg);
+    void OnTalkSetupResponse(RWSDKMessage* step);
+    void OnTalkPlayResponse(RWSDKMessage* step);
+    void OnTalkPauseResponse(RWSDKMessage* step);
+    int HandleTalkStoppedByServer(RWSDKMessage* msg);
+    void StopTalkAtCms(const char* channelId, int talkType, int sessionForCms);
+
     // Playback and download (TransitModulePlayback.cpp).
     template <class Start>
     int HandleStartPlayback(RWSDKMessage* msg, bool byTime);
@@ -100,6 +122,8 @@ private:
     std::map<int, wbl::DRefPtr<RealSession>> m_realSessions;
     wbl::DMutex m_pbMutex;
     std::map<int, wbl::DRefPtr<PlaybackSession>> m_pbSessions;
+    wbl::DMutex m_talkMutex;
+    std::map<int, wbl::DRefPtr<TalkSession>> m_talkSessions;
     wbl::DMutex m_rtspMutex;
     std::map<int, wbl::DRefPtr<CRTSPClientCommMdl>> m_rtspMdls;
     std::unique_ptr<CRTPServerBase> m_tcpServer;
