@@ -282,6 +282,12 @@ int TransitModule::DealWithOneRequest(RWSDKMessage* msg)
             return HandleStartPlayback<StartPbByTimeExMsg>(msg, true);
         case RWSDK_CMD_STOP_PLAYBACK_EX:
             return HandleStopPlayback(msg);
+        case RWSDK_CMD_GET_EXTERNAL_STREAM_URL:
+            return HandelGetExternalStreamUrl(msg);
+        case RWSDK_CMD_GET_STREAM_URL:
+            return HandelGetStreamUrl(msg);
+        case RWSDK_CMD_CLOSE_STREAM_URL:
+            return HandelCloseStreamUrl(msg);
         case RWSDK_CMD_START_TALK_EX:
             return HandleStartTalk(msg);
         case RWSDK_CMD_STOP_TALK_EX:
@@ -317,6 +323,12 @@ int TransitModule::DealWithOneResponse(RWSDKMessage* msg)
             return 0;
         case RWSDK_CMD_START_TALK_EX:
             OnStartTalkResponse(msg);
+            return 0;
+        case RWSDK_CMD_GET_STREAM_URL:
+            OnGetStreamUrlResponse(msg);
+            return 0;
+        case RWSDK_CMD_CLOSE_STREAM_URL:
+            ReturnMsg(msg, msg->GetPayload()->m_nResult);
             return 0;
         case RWSDK_CMD_RTST:
             OnRtstResponse(msg);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Module/IRTPCommListener.h"
 #include "Module/MediaSession.h"
@@ -11,6 +12,10 @@
 #include "wbl/sync/DMutex.h"
 
 class CRTPServerBase;
+
+namespace RWSdk {
+class IMediaGatewayAddrs;
+}
 
 namespace RWSdk {
 
@@ -72,6 +77,10 @@ public:
 
     int OnMediaSessNotify(int kind, MediaSession* session) override;
 
+    // The gateway's form of a channel id: "<device code>$<channel index>",
+    // at signs and "$" escaped.
+    static std::string GatewayCameraId(const std::string& channelId);
+
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
     int DealWithOneResponse(RWSDKMessage* msg) override;
@@ -97,6 +106,13 @@ private:
     void OnTalkPauseResponse(RWSDKMessage* step);
     int HandleTalkStoppedByServer(RWSDKMessage* msg);
     void StopTalkAtCms(const char* channelId, int talkType, int sessionForCms);
+
+    // Stream URLs (TransitModuleUrls.cpp).
+    int HandelGetExternalStreamUrl(RWSDKMessage* msg);
+    int HandelGetStreamUrl(RWSDKMessage* msg);
+    void OnGetStreamUrlResponse(RWSDKMessage* msg);
+    int HandelCloseStreamUrl(RWSDKMessage* msg);
+    IMediaGatewayAddrs* GatewayAddrs();
 
     // Playback and download (TransitModulePlayback.cpp).
     template <class Start>

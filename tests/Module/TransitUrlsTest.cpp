@@ -1,0 +1,137 @@
+// Media transit's stream URLs: built for other players, asked of the CMS and
+// given back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Module/IMediaGatewayAddrs.h"
+#include "Module/ScsTestHost.h"
+#include "Module/TransitModule.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/msg/OpenVideoMsg.h"
+
+namespace {
+
+using namespace RWSdk;
+
+class GatewayCms : public rwsdktest::CollectingModule, public IMediaGatewayAddrs {
+public:
+    int GetModuleKind() const override { return RWSDK_MDL_CMS; }
+    std::string GetCmsServerHost() override { return cmsHost; }
+    std::string GetGatewayHost() override { return gatewayHost; }
+    int GetGatewayPort() override { return 9554; }
+    std::string cmsHost = "10.1.2.3";
+    std::string gatewayHost = "10.1.2.9";
+};
+
+class UrlHost : public rwsdktest::ScsTestHost {
+public:
+    IRWSDKModule* GetModule(int kind) const override { return kind == RWSDK_MDL_CMS ? cms.get() : nullptr; }
+    wbl::DRefPtr<GatewayCms> cms{new GatewayCms};
+};
+
+class TransitUrlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        transit.reset(new TransitModule(&host));
+        ASSERT_EQ(0, transit->Start());
+    }
+    void TearDown() override { transit->Stop(); }
+
+    // Posts a request and waits for its answer.
+    wbl::DRefPtr<RWSDKMessage> Ask(wbl::DRefPtr<RWSDKMessage> msg)
+    {
+        const int s = host.NewSequence();
+        msg->GetPayload()->m_nSequence = s;
+        EXPECT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
+        return host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+    }
+
+    UrlHost host;
+    wbl::DRefPtr<TransitModule> transit;
+};
+
+TEST(TransitCameraIdTest, GatewayFormOfChannelIds)
+{
+    EXPECT_EQ(TransitModule::GatewayCameraId("1001$1$0$2"), "1001%242");
+    EXPECT_EQ(TransitModule::GatewayCameraId("dev@site$1$0$13"), "dev%40site%2413");
+}
+
+TEST_F(TransitUrlsTest, ExternalStreamUrls)
+{
+    struct Case {
+        const char* channel;
+        bool vcs;
+        int codec, resolution;
+        int result;
+        const char* url;
+    } cases[] = {
+        {"1001$1$0$2", false, 1, 1, 0,
+         "rtsp://10.1.2.3:9554/kva/monitor/param?cameraid=1001%242&substream=0&trackID=701"},
+        {"dev@a$1$0$3", true, 2, 0, 0,
+         "rtsp://10.1.2.3:9554/kva/monitor/param?cameraid=dev%40a%243&substream=0&vcsvideocodec=mpeg4"
+         "&vcsresolution=CIF&vcsfps=25&vcsbps=512000&usedvcs=1&trackID=701"},
+        {"1001", false, 1, 1, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_GET_EXTERNAL_STREAM_URL));
+        auto* p = msg->Payload<GetExternalStreamUrlMsg>();
+        snprintf(p->m_szCameraId, sizeof p->m_szCameraId, "%s", c.channel);
+        p->m_bUseVcs = c.vcs;
+        p->m_nVideoCodec = c.codec;
+        p->m_nResolution = c.resolution;
+        p->m_nFrameRate = 25;
+        p->m_nBitRate = 512000;
+        auto back = Ask(msg);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->GetPayload()->m_nResult, c.result);
+        if (c.result == 0)
+            EXPECT_STREQ(back->Payload<GetExternalStreamUrlMsg>()->m_szUrl, c.url);
+    }
+    host.cms->cmsHost.clear();
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_GET_EXTERNAL_STREAM_URL));
+    snprintf(msg->Payload<GetExternalStreamUrlMsg>()->m_szCameraId, 64, "1001$1$0$2");
+    auto back = Ask(msg);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetPayload()->m_nResult, RWSDK_RET_NO_FOUND_MGW);
+}
+
+TEST_F(TransitUrlsTest, StreamUrlAskedThenGivenBackOnce)
+{
+    wbl::DRefPtr<RWSDKMessage> get(new RWSDKMessage(RWSDK_CMD_GET_STREAM_URL));
+    snprintf(get->Payload<GetStreamUrlMsg>()->m_szCameraId, 64, "1001$1$0$2");
+    const int s = host.NewSequence();
+    get->GetPayload()->m_nSequence = s;
+    ASSERT_EQ(0, PostMsg(&host.Callback(), get.get(), transit.get(), true));
+    auto asked = host.cms->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+    ASSERT_TRUE(asked);
+    asked->Payload<GetStreamUrlMsg>()->m_nCmsSession = 777;
+    ReturnMsg(asked.get(), 0);
+    auto back = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetPayload()->m_nResult, 0);
+    ASSERT_TRUE(transit->GetRealSession(s));
+
+    // The first give-back carries the CMS number and removes the session;
+    // a second one carries the session id unchanged.
+    for (int expected : {777, s}) {
+        wbl::DRefPtr<RWSDKMessage> close(new RWSDKMessage(RWSDK_CMD_CLOSE_STREAM_URL));
+        close->Payload<CloseStreamUrlMsg>()->m_nSessionId = s;
+        const int c = host.NewSequence();
+        close->GetPayload()->m_nSequence = c;
+        ASSERT_EQ(0, PostMsg(&host.Callback(), close.get(), transit.get(), true));
+        auto posted = host.cms->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == c; });
+        ASSERT_TRUE(posted);
+        EXPECT_EQ(posted->Payload<CloseStreamUrlMsg>()->m_nSessionId, expected);
+        EXPECT_FALSE(transit->GetRealSession(s));
+        ReturnMsg(posted.get(), 0);
+        auto answer = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == c; });
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->GetPayload()->m_nResult, 0);
+    }
+}
+
+}  // namespace
