@@ -286,6 +286,10 @@ int TransitModule::DealWithOneRequest(RWSDKMessage* msg)
             return HandelGetExternalStreamUrl(msg);
         case RWSDK_CMD_GET_STREAM_URL:
             return HandelGetStreamUrl(msg);
+        case RWSDK_CMD_PLAY_RTSP_URL:
+            return HandlePlayRtspUrl(msg);
+        case RWSDK_CMD_TEARDOWN_RTSP_URL:
+            return HandleTeardownRtspUrl(msg);
         case RWSDK_CMD_CLOSE_STREAM_URL:
             return HandelCloseStreamUrl(msg);
         case RWSDK_CMD_START_TALK_EX:
@@ -498,6 +502,11 @@ void TransitModule::OnRtstResponse(RWSDKMessage* msg)
     auto* step = msg->Payload<RtstMsg>();
     if (!step || step->m_bExtended)
         return;
+    if (step->m_bCallerUrl && step->m_nStreamKind == RWSDK_MEDIA_REAL &&
+        (step->m_nStep == RtstMsg::STEP_SETUP || step->m_nStep == RtstMsg::STEP_PLAY)) {
+        OnRtspUrlResponse(msg);
+        return;
+    }
     if (step->m_nStreamKind == RWSDK_MEDIA_PLAYBACK) {
         if (step->m_nStep == RtstMsg::STEP_SETUP)
             OnPlaybackSetupResponse(msg);

@@ -113,6 +113,11 @@ private:
     void OnGetStreamUrlResponse(RWSDKMessage* msg);
     int HandelCloseStreamUrl(RWSDKMessage* msg);
     IMediaGatewayAddrs* GatewayAddrs();
+    // Shared RTSP URLs, by the central server's handle.
+    int HandlePlayRtspUrl(RWSDKMessage* msg);
+    void OnRtspUrlResponse(RWSDKMessage* step);
+    int HandleTeardownRtspUrl(RWSDKMessage* msg);
+    void DropUrlStream(int sessionId);
 
     // Playback and download (TransitModulePlayback.cpp).
     template <class Start>
@@ -140,6 +145,8 @@ private:
     std::map<int, wbl::DRefPtr<PlaybackSession>> m_pbSessions;
     wbl::DMutex m_talkMutex;
     std::map<int, wbl::DRefPtr<TalkSession>> m_talkSessions;
+    wbl::DMutex m_urlMutex;
+    std::map<int, int> m_urlStreams;  // handle -> live session id
     wbl::DMutex m_rtspMutex;
     std::map<int, wbl::DRefPtr<CRTSPClientCommMdl>> m_rtspMdls;
     std::unique_ptr<CRTPServerBase> m_tcpServer;

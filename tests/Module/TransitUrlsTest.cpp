@@ -2,13 +2,18 @@
 // given back.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "Module/IMediaGatewayAddrs.h"
 #include "Module/ScsTestHost.h"
+#include "Module/TransitGstServer.h"
 #include "Module/TransitModule.h"
 #include "Src/RWSDKDefine.h"
+#include "Src/msg/ExtraAMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
 
 namespace {
@@ -131,6 +136,51 @@ TEST_F(TransitUrlsTest, StreamUrlAskedThenGivenBackOnce)
         auto answer = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == c; });
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->GetPayload()->m_nResult, 0);
+    }
+}
+
+std::atomic<int> g_payloads{0};
+int OnData(int, int, const char*, int, const unsigned char* data, int length, void*)
+{
+    if (data && length > 0)
+        ++g_payloads;
+    return 0;
+}
+
+TEST_F(TransitUrlsTest, SharedRtspUrlPlaysAndIsTornDown)
+{
+    transittest::GstServer server;
+    ASSERT_TRUE(server.Start("/shared/camera-7?profile=main"));
+    g_payloads = 0;
+    wbl::DRefPtr<RWSDKMessage> play(new RWSDKMessage(RWSDK_CMD_PLAY_RTSP_URL));
+    auto* p = play->Payload<PlayRtspUrlMsg>();
+    p->m_nValue1 = 31;  // the central server's handle
+    snprintf(p->m_szUrl, sizeof p->m_szUrl, "%s", server.Url().c_str());
+    p->m_nToken = -1;
+    p->m_pDataCallback = OnData;
+    const int s = host.NewSequence();
+    p->m_nSequence = s;
+    ASSERT_EQ(0, PostMsg(&host.Callback(), play.get(), transit.get(), true));
+    // Once it plays, the request goes to the CMS module, which reports it.
+    auto playing = host.cms->Take([&](RWSDKMessage& m) {
+        return m.GetPayload()->m_nTypeId == RWSDK_CMD_PLAY_RTSP_URL && m.GetPayload()->m_nSequence == s;
+    });
+    ASSERT_TRUE(playing);
+    EXPECT_EQ(playing->Payload<PlayRtspUrlMsg>()->m_nSessionId, s);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (g_payloads < 50 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(g_payloads.load(), 50);
+
+    for (int pass = 0; pass < 2; ++pass) {  // the second: a handle no longer known
+        wbl::DRefPtr<RWSDKMessage> down(new RWSDKMessage(RWSDK_CMD_TEARDOWN_RTSP_URL));
+        down->Payload<TeardownRtspUrlMsg>()->m_nValue1 = 31;
+        const int t = host.NewSequence();
+        down->GetPayload()->m_nSequence = t;
+        ASSERT_EQ(0, PostMsg(&host.Callback(), down.get(), transit.get(), true));
+        ASSERT_TRUE(host.cms->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == t; }));
+        EXPECT_FALSE(transit->GetRealSession(s));
+        EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
     }
 }
 
