@@ -288,6 +288,8 @@ int TransitModule::DealWithOneRequest(RWSDKMessage* msg)
             return HandelGetStreamUrl(msg);
         case RWSDK_CMD_PLAY_RTSP_URL:
             return HandlePlayRtspUrl(msg);
+        case RWSDK_CMD_OPEN_VIDEO_MGW:
+            return HandleOpenVideoExMgw(msg);
         case RWSDK_CMD_TEARDOWN_RTSP_URL:
             return HandleTeardownRtspUrl(msg);
         case RWSDK_CMD_CLOSE_STREAM_URL:
@@ -527,7 +529,9 @@ void TransitModule::OnRtstResponse(RWSDKMessage* msg)
     }
     if (step->m_nStreamKind != RWSDK_MEDIA_REAL)
         return;
-    if (step->m_nStep == RtstMsg::STEP_SETUP)
+    if (step->m_nStep == RtstMsg::STEP_SETUP_TRACK)
+        OnOpenVideoReDirectResponse(msg);
+    else if (step->m_nStep == RtstMsg::STEP_SETUP)
         OnRealSetupResponse(msg);
     else if (step->m_nStep == RtstMsg::STEP_PLAY)
         OnRealPlayResponse(msg);

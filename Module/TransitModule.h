@@ -23,6 +23,7 @@ class CRTPCommUnit;
 class CRTPThread;
 class CRTSPClientCommMdl;
 class RtstMsg;
+class OpenVideoExMsg;
 
 // Media transit ("transitMdl"): carries the live streams. It asks the CMS
 // module for a channel's media URL, makes a session and an RTSP module per
@@ -113,6 +114,13 @@ private:
     void OnGetStreamUrlResponse(RWSDKMessage* msg);
     int HandelCloseStreamUrl(RWSDKMessage* msg);
     IMediaGatewayAddrs* GatewayAddrs();
+    // The media gateway (TransitModuleGateway.cpp).
+    int HandleOpenVideoExMgw(RWSDKMessage* msg);
+    void OnOpenVideoReDirectResponse(RWSDKMessage* step);
+    wbl::DRefPtr<RealSession> NewGatewaySession(OpenVideoExMsg& open);
+    // The RTSP module, receiver and first step of a live stream at url.
+    void StartRealRtsp(RWSDKMessage* msg, RealSession& session, const std::string& url, uint32_t token,
+                       int stepNo);
     // Shared RTSP URLs, by the central server's handle.
     int HandlePlayRtspUrl(RWSDKMessage* msg);
     void OnRtspUrlResponse(RWSDKMessage* step);

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -15,6 +17,8 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/ExtraAMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
+#include "net/socket/SocketTestUtil.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -25,7 +29,8 @@ public:
     int GetModuleKind() const override { return RWSDK_MDL_CMS; }
     std::string GetCmsServerHost() override { return cmsHost; }
     std::string GetGatewayHost() override { return gatewayHost; }
-    int GetGatewayPort() override { return 9554; }
+    int GetGatewayPort() override { return gatewayPort; }
+    int gatewayPort = 9554;
     std::string cmsHost = "10.1.2.3";
     std::string gatewayHost = "10.1.2.9";
 };
@@ -182,6 +187,74 @@ TEST_F(TransitUrlsTest, SharedRtspUrlPlaysAndIsTornDown)
         EXPECT_FALSE(transit->GetRealSession(s));
         EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
     }
+}
+
+TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
+{
+    transittest::GstServer server;
+    // The media server sees the token the gateway's SETUP carried.
+    ASSERT_TRUE(server.Start("/real/stream?token=0"));
+    const std::string target = "rtsp://127.0.0.1:" + std::to_string(server.Port()) + "/real/stream";
+    kva_test::TempDir dir;
+    const std::string log = dir.File("gateway.log");
+    kva_test::Process gateway;
+    const int port = socktest::FreePort(SOCK_STREAM);
+    ASSERT_TRUE(
+        gateway.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/rtsp_redirector.py",
+                       std::to_string(port), target, log}));
+    for (int i = 0; i < 600; ++i) {
+        int fd = socktest::RawConnect(port);
+        if (fd >= 0) {
+            close(fd);
+            break;
+        }
+        usleep(50000);
+    }
+    host.cms->gatewayHost = "127.0.0.1";
+    host.cms->gatewayPort = port;
+    for (int transport : {0, 2}) {
+        SCOPED_TRACE(transport);
+        g_payloads = 0;
+        wbl::DRefPtr<RWSDKMessage> open(new RWSDKMessage(RWSDK_CMD_OPEN_VIDEO_MGW));
+        auto* p = open->Payload<OpenVideoExMgw>();
+        snprintf(p->m_szCameraId, sizeof p->m_szCameraId, "1001$1$0$2");
+        p->m_nNoCheck = 1;
+        p->m_nStreamType = 0;
+        p->m_nTransportType = transport;
+        p->m_pDataCallback = OnData;
+        auto back = Ask(open);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->GetPayload()->m_nResult, 0);
+        const int s = back->GetPayload()->m_nSequence;
+        wbl::DRefPtr<RealSession> session = transit->GetRealSession(s);
+        ASSERT_TRUE(session);
+        EXPECT_TRUE(session->m_redirected);
+        EXPECT_EQ(session->m_rtspUrl, target);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (g_payloads < 50 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_GE(g_payloads.load(), 50);
+        wbl::DRefPtr<RWSDKMessage> close(new RWSDKMessage(RWSDK_CMD_CLOSE_VIDEO));
+        close->Payload<CloseVideoMsg>()->m_nSessionId = s;
+        ASSERT_TRUE(Ask(close));
+        EXPECT_FALSE(transit->GetRealSession(s));
+    }
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("SETUP rtsp://127.0.0.1:" + std::to_string(port) +
+                              "/kva/monitor/param?cameraid=1001%242&substream=0?token=0&trackID= RTSP/1.0"),
+              std::string::npos)
+        << text.str();
+
+    host.cms->gatewayHost.clear();
+    wbl::DRefPtr<RWSDKMessage> open(new RWSDKMessage(RWSDK_CMD_OPEN_VIDEO_MGW));
+    snprintf(open->Payload<OpenVideoExMgw>()->m_szCameraId, 64, "1001$1$0$2");
+    open->Payload<OpenVideoExMgw>()->m_nNoCheck = 1;
+    auto back = Ask(open);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetPayload()->m_nResult, RWSDK_RET_NO_FOUND_MGW);
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
 }
 
 }  // namespace
