@@ -5,6 +5,7 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "AX_API/AX_Log.h"
 #include "AX_API/AX_Str.h"
@@ -286,22 +287,9 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
         return AX_PARSE_HEAD_INCOMPLETE;
     int32_t headLength = static_cast<int32_t>(blank - text) + 4;
 
-    char head[kHeadCopySize];
-    int32_t copied = headLength < kHeadCopySize ? headLength : kHeadCopySize - 1;
-    memcpy(head, text, static_cast<size_t>(copied));
-    head[copied] = '\0';
-    if (copied < headLength) {
-        // A line cut at the copy's end would be read with a cut value (a
-        // Content-Length of 12345 as 12): drop the partial line.
-        for (int32_t i = copied - 2; i > 0; --i) {
-            if (head[i] == '\r' && head[i + 1] == '\n') {
-                head[i + 2] = '\0';
-                break;
-            }
-        }
-    }
-
-    if (ParseStartLine(head) != 0)
+    // The whole head is read, however long: a fixed copy lost its last lines.
+    std::string head(text, static_cast<size_t>(headLength));
+    if (ParseStartLine(head.c_str()) != 0)
         return AX_PARSE_ERROR;
     if (m_nContentLength <= 0)
         return headLength;

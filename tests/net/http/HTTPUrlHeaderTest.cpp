@@ -84,4 +84,20 @@ TEST(HTTPUrlHeader, LongUrlsAreWrittenWholeAndReadBack)
     EXPECT_EQ(strstr(bare.m_szOutput, "Location"), nullptr);
 }
 
+// A head well over 2 KiB: the lines after the long URLs are read too.
+TEST(HTTPUrlHeader, LinesAfterALongHeadAreRead)
+{
+    std::string text = "RTSP/1.0 200 OK\r\nCSeq: 6\r\nContent-Base: " + Url(1000) +
+                       "\r\nRTP-Info: url=" + Url(900) + ";seq=1;rtptime=2\r\nLocation: " + Url(600) +
+                       "\r\nTransport: RTP/AVP/UDP;unicast;client_port=4588-4589;server_port=6970-6971"
+                       "\r\nSession: 12345678;timeout=60\r\n\r\n";
+    ASSERT_GT(text.size(), 2600u);
+    HTTPResponse response;
+    ASSERT_EQ(response.ParseMessage(text.data(), static_cast<int32_t>(text.size())),
+              static_cast<int32_t>(text.size()));
+    EXPECT_STREQ(response.m_szSession, "12345678;timeout=60");
+    EXPECT_NE(strstr(response.m_szTransport, "server_port=6970-6971"), nullptr);
+    EXPECT_EQ(std::string(response.m_szLocation), Url(600));
+}
+
 }  // namespace
