@@ -56,6 +56,22 @@ int CRTPCommUnit::CreateRtpSession(int transport)
     return 0;
 }
 
+int CRTPCommUnit::CreateMulticastSession()
+{
+    DeleteRtpSession();
+    m_multicast.reset(new MulticastSession(m_sessionId));
+    m_multicast->SetListener(this);
+    m_multicast->SetBufferSizes(kUnicastBufferSize, kUnicastBufferSize);
+    m_isMulticast = true;
+    m_transport = RTP_TRANSPORT_UDP;
+    return 0;
+}
+
+int CRTPCommUnit::OnMulticastData(int sessionId, const unsigned char* data, int length)
+{
+    return m_session ? m_session->onMulticastData(sessionId, data, length) : 0;
+}
+
 int CRTPCommUnit::CreateCallRtpSession()
 {
     DeleteRtpSession();

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include <memory>
+
 #include "AX_API/ThreadBase.h"
+#include "Module/MulticastSession.h"
 #include "RTP/IRTPListener.h"
 #include "wbl/sync/DMutex.h"
 
@@ -16,7 +19,10 @@ class IRTPCommListener;
 // transport the set-up chose, opens it towards the server and hands every
 // packet to the session. Its thread polls the RTP session itself (calls); the
 // other streams are polled by media transit's poll servers.
-class CRTPCommUnit : public IRTPListener, public IRTCPListener, public ThreadBase {
+class CRTPCommUnit : public IRTPListener,
+                     public IRTCPListener,
+                     public IMulticastSessionListener,
+                     public ThreadBase {
 public:
     static constexpr int32_t kUnicastBufferSize = 716800;
     static constexpr int kFirstRtpPort = 4588;
@@ -28,6 +34,10 @@ public:
     // A fresh RTP session: interleaved for transport 2, else of that
     // transport; receiver reports, 716800-byte socket buffers. 0.
     int CreateRtpSession(int transport);
+    // A multicast receiver in place of an RTP session. 0.
+    int CreateMulticastSession();
+    MulticastSession* GetMulticastSession() const { return m_multicast.get(); }
+    int OnMulticastData(int sessionId, const unsigned char* data, int length) override;
     // A UDP session that sends sender reports, for calls. 0.
     int CreateCallRtpSession();
     // Transport 1: connects to the RTP port. Otherwise opens the senders
@@ -66,6 +76,7 @@ private:
     int SendOpening();
 
     CRTPSession* m_rtpSession = nullptr;
+    std::unique_ptr<MulticastSession> m_multicast;
     int m_pollSlot = -1;
     int m_transport = 0;
     bool m_isMulticast = false;

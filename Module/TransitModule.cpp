@@ -1,6 +1,7 @@
 #include "Module/TransitModule.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Module/CMSTextHelpers.h"
 #include "Module/CRTPCommUnit.h"
 #include "Module/CRTPThread.h"
+#include "Module/MulticastServerbase.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ServerAddrs.h"
 #include "RTP/CRTPServerBase.h"
@@ -36,7 +38,8 @@ TransitModule::TransitModule(IRWSDKHost* host)
       m_tcpServer(new CRTPServerBase(new CThreadMutex(), CRTPServerBase::SOCKET_OBJECT)),
       m_udpServer(new CRTPServerBase(new CThreadMutex(), CRTPServerBase::DATAGRAM)),
       m_tcpThread(new CRTPThread(m_tcpServer.get())),
-      m_udpThread(new CRTPThread(m_udpServer.get()))
+      m_udpThread(new CRTPThread(m_udpServer.get())),
+      m_mcastServer(new MulticastServerbase())
 {
 }
 
@@ -49,6 +52,14 @@ int TransitModule::Start()
 {
     m_tcpThread->Start();
     m_udpThread->Start();
+    if (!m_mcastRun.exchange(true)) {
+        m_mcastThread = std::thread([this] {
+            while (m_mcastRun) {
+                if (m_mcastServer->Poll() != 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
     {
         wbl::DMutexGuard guard(m_rtspMutex);
         for (auto& m : m_rtspMdls)
@@ -61,6 +72,8 @@ int TransitModule::Stop()
 {
     m_tcpThread->Stop();
     m_udpThread->Stop();
+    if (m_mcastRun.exchange(false) && m_mcastThread.joinable())
+        m_mcastThread.join();
     std::map<int, wbl::DRefPtr<CRTSPClientCommMdl>> modules;
     {
         wbl::DMutexGuard guard(m_rtspMutex);
@@ -169,6 +182,11 @@ size_t TransitModule::GetRtspMdlCount()
 
 int TransitModule::RegisterRtp(CRTPCommUnit* unit)
 {
+    if (unit && unit->IsMulticast() && unit->GetMulticastSession()) {
+        int slot = m_mcastServer->AddSession(unit->GetMulticastSession());
+        unit->SetPollSlot(slot);
+        return slot;
+    }
     if (!unit || !unit->GetRtpSession())
         return -1;
     CRTPServerBase* server = nullptr;
@@ -187,6 +205,11 @@ int TransitModule::UnregisterRtp(CRTPCommUnit* unit)
 {
     if (!unit || unit->GetPollSlot() < 0)
         return -1;
+    if (unit->IsMulticast()) {
+        m_mcastServer->RemoveSession(unit->GetPollSlot());
+        unit->SetPollSlot(-1);
+        return 0;
+    }
     CRTPServerBase* server =
         unit->GetTransport() == RTP_TRANSPORT_TCP ? m_tcpServer.get() : m_udpServer.get();
     server->RemoveSession(unit->GetPollSlot());
@@ -433,17 +456,13 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
         return;
     }
     session->m_sessionForCMS = open->m_nCmsSession;
-    if (open->m_bMulticast) {
-        // Multicast reception is not carried yet: refuse it, leaving nothing open.
-        CloseSession(session.get());
-        ReturnMsg(msg, RWSDK_RET_MSG_INVALID_CMD);
-        return;
-    }
     ServerAddrs addrs = ServerAddrs::Parse(open->m_strUrl);
     const int transport = open->m_nTransportType == RTP_TRANSPORT_TCP && m_bOneConnPerStream
                               ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
                               : open->m_nTransportType;
-    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(transport, m_bOneConnPerStream, false);
+    const bool multicast = open->m_bMulticast != 0;
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(
+        multicast ? static_cast<int>(RTP_TRANSPORT_UDP) : transport, m_bOneConnPerStream, multicast);
     const char* hosts[ServerAddrs::kMaxUrls];
     for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
         hosts[i] = addrs.hosts[i].c_str();
@@ -453,9 +472,14 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
     session->m_rtspMdlId = rtsp->GetModuleId();
 
     CRTPCommUnit* unit = session->GetRtpUnit();
-    unit->CreateRtpSession(transport);
+    if (multicast)
+        unit->CreateMulticastSession();
+    else
+        unit->CreateRtpSession(transport);
     int localPort = 0;
-    if (transport == RTP_TRANSPORT_INTERLEAVED) {
+    if (multicast) {
+        // The group and port come with the SETUP answer.
+    } else if (transport == RTP_TRANSPORT_INTERLEAVED) {
         rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
     } else if (transport == RTP_TRANSPORT_UDP) {
         int last = 0;
@@ -570,7 +594,21 @@ void TransitModule::OnRealSetupResponse(RWSDKMessage* stepMsg)
         session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
         session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
         CRTPCommUnit* unit = session->GetRtpUnit();
-        if (rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED) {
+        if (rtsp->IsMulticast()) {
+            int port = 0;
+            int second = 0;
+            std::string group;
+            if (ParseMulticastTransport(step->m_strTransport.c_str(), &port, &second, &group) < 0) {
+                result = RWSDK_RET_PARSE_TRANSPORT_FAILED;
+            } else if (!unit->GetMulticastSession() ||
+                       unit->GetMulticastSession()->Open(group.c_str(), port) != 0 || RegisterRtp(unit) < 0) {
+                RWSDK_LOG(RWSDK_LOG_ERROR,
+                          "TransitModule::OnRealSetupResponse Multicast listen failed : "
+                          "sessionId[%d],rtspMdlId[%d], MulticastPort[%d]",
+                          seq, session->m_rtspMdlId, port);
+                result = RWSDK_RET_RTP_LISTEN_FAILED;
+            }
+        } else if (rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED) {
             int rtpPort = 0;
             int rtcpPort = 0;
             if (ParseServerPort(step->m_strTransport.c_str(), &rtpPort, &rtcpPort) != 0) {
@@ -581,7 +619,8 @@ void TransitModule::OnRealSetupResponse(RWSDKMessage* stepMsg)
                     result = RWSDK_RET_RTP_CONNECT_FAILED;
             }
         }
-        if (result == 0 && rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED && RegisterRtp(unit) < 0)
+        if (result == 0 && !rtsp->IsMulticast() && rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED &&
+            RegisterRtp(unit) < 0)
             result = RWSDK_RET_RTP_CONNECT_FAILED;
     }
     if (result != 0) {

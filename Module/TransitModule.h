@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Module/IRTPCommListener.h"
 #include "Module/MediaSession.h"
@@ -21,6 +23,7 @@ namespace RWSdk {
 
 class CRTPCommUnit;
 class CRTPThread;
+class MulticastServerbase;
 class CRTSPClientCommMdl;
 class RtstMsg;
 class OpenVideoExMsg;
@@ -161,6 +164,9 @@ private:
     std::unique_ptr<CRTPServerBase> m_udpServer;
     std::unique_ptr<CRTPThread> m_tcpThread;
     std::unique_ptr<CRTPThread> m_udpThread;
+    std::unique_ptr<MulticastServerbase> m_mcastServer;
+    std::thread m_mcastThread;
+    std::atomic<bool> m_mcastRun{false};
     const bool m_bOneConnPerStream = true;
 };
 

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """A talking device for the media transit tests.
 
-    talk_rtsp_peer.py PORT RECV_PORT OUT
+    talk_rtsp_peer.py PORT RECV_PORT OUT [GROUP:GPORT]
 
 Answers RTSP on 127.0.0.1:PORT; SETUP offers server_port RECV_PORT, where a
 GStreamer pipeline depayloads PCMU, decodes it and appends the 16-bit samples
 to OUT. PLAY starts a GStreamer PCMU tone towards the client port; PAUSE
-holds it. Prints "listening PORT", runs until killed.
+holds it. With GROUP:GPORT it is a camera offering multicast instead:
+SETUP answers with the group and PLAY sends a live H.264 picture to it.
+Prints "listening PORT", runs until killed.
 """
 import re
 import socket
@@ -20,6 +22,7 @@ from gi.repository import Gst  # noqa: E402
 
 def main():
     port, recv_port, out = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+    group, gport = (sys.argv[4].split(":") + [""])[:2] if len(sys.argv) > 4 else ("", "")
     Gst.init(None)
     receiver = Gst.parse_launch(
         f"udpsrc address=127.0.0.1 port={recv_port} "
@@ -53,9 +56,19 @@ def main():
                     client_port = int(m.group(1)) if m else 0
                     extra = (f"Transport: RTP/AVP/UDP;unicast;client_port={client_port}-{client_port + 1};"
                              f"server_port={recv_port}-{recv_port + 1}\r\n")
+                    if group:
+                        client_port = 1
+                        extra = f"Transport: RTP/AVP;multicast;destination={group};ttl=1;port={gport}-{int(gport) + 1}\r\n"
                 if method in ("SETUP", "PLAY", "PAUSE", "TEARDOWN", "GET_PARAMETER"):
                     extra += "Session: 7788;timeout=60\r\n"
                 if method == "PLAY" and sender is not None:
+                    sender.set_state(Gst.State.PLAYING)
+                if method == "PLAY" and group and sender is None:
+                    sender = Gst.parse_launch(
+                        "videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=25/1 "
+                        "! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=25 ! rtph264pay "
+                        f"! udpsink host={group} port={gport} auto-multicast=true ttl-mc=1"
+                    )
                     sender.set_state(Gst.State.PLAYING)
                 if method == "PLAY" and client_port and sender is None:
                     sender = Gst.parse_launch(
