@@ -1,8 +1,25 @@
 #include "Module/MediaSession.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "RTP/CRTPPacket.h"
+#include "Src/RWSDKLog.h"
+
 namespace RWSdk {
 
-MediaSession::MediaSession(int sessionId, int mediaType) : m_mediaType(mediaType), m_sessionId(sessionId) {}
+MediaSession::MediaSession(int sessionId, int mediaType)
+    : m_mediaType(mediaType), m_sessionId(sessionId), m_rtpUnit(new CRTPCommUnit(sessionId, this))
+{
+}
+
+MediaSession::~MediaSession()
+{
+    // The unit goes first: no delivery may reach a half-destroyed session.
+    m_rtpUnit.reset();
+    wbl::DMutexGuard guard(m_mutex);
+    m_packets.Clear();
+}
 
 void MediaSession::SetDataCallback(fMediaDataCallBack callback, void* userData)
 {
@@ -23,8 +40,52 @@ int MediaSession::GetState()
     return m_state;
 }
 
+void MediaSession::Deliver(const unsigned char* data, int length)
+{
+    if (m_dataCallback)
+        m_dataCallback(m_sessionId, m_mediaType, m_cameraId.c_str(), m_streamType, data, length, m_userData);
+}
+
+int MediaSession::onRTPData(int, const unsigned char*, int, CRTPPacket*)
+{
+    return 0;
+}
+
+int MediaSession::onRTPStop(int)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    m_packets.Clear();
+    return 0;
+}
+
 int MediaSession::onMulticastData(int, const unsigned char*, int)
 {
+    return 0;
+}
+
+int MediaSession::DeliverOrHold(const unsigned char* payload, int length, CRTPPacket* packet, bool direct,
+                                bool liveNotices)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    if (m_state == STATE_STOPPED)
+        return 0;
+    if (liveNotices && length == 0) {
+        if (m_listener)
+            m_listener->OnMediaSessNotify(1, this);
+    } else if (!m_firstData && payload && length > 0) {
+        if (m_listener)
+            m_listener->OnMediaSessNotify(0, this);
+        m_firstData = true;
+    }
+    if (direct || !packet) {
+        Deliver(payload, length);
+        return 0;
+    }
+    m_packets.Add(packet, [this](CRTPPacket* oldest) {
+        int32_t n = 0;
+        uint8_t* data = oldest->GetPayload(&n);
+        Deliver(data, n);
+    });
     return 0;
 }
 
@@ -39,15 +100,68 @@ void RealSession::SetRealMode(int mode)
     m_streamType = mode;
 }
 
-int RealSession::onMulticastData(int sessionId, const unsigned char* data, int length)
+int RealSession::onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet)
+{
+    RWSDK_LOG(RWSDK_LOG_DEBUG, "RealSession::onRTPData : sessionId[%d],nLen[%d]", sessionId, length);
+    return DeliverOrHold(payload, length, packet, m_direct, true);
+}
+
+int RealSession::onMulticastData(int, const unsigned char* data, int length)
 {
     wbl::DMutexGuard guard(m_mutex);
     if (m_state == STATE_STOPPED)
         return 0;
-    if (!m_firstData && data && length > 0)
+    if (!m_firstData && data && length > 0) {
+        if (m_listener)
+            m_listener->OnMediaSessNotify(0, this);
         m_firstData = true;
-    if (m_dataCallback)
-        m_dataCallback(sessionId, m_mediaType, m_cameraId.c_str(), m_streamType, data, length, m_userData);
+    }
+    Deliver(data, length);
+    return 0;
+}
+
+PlaybackSession::PlaybackSession(int sessionId) : MediaSession(sessionId, RWSDK_MEDIA_PLAYBACK) {}
+
+int PlaybackSession::onRTPData(int, const unsigned char* payload, int length, CRTPPacket* packet)
+{
+    RWSDK_LOG(RWSDK_LOG_DEBUG, "PlaybackSession::OnRtpData:%d", length);
+    return DeliverOrHold(payload, length, packet, m_direct, false);
+}
+
+TalkSession::TalkSession(int sessionId) : MediaSession(sessionId, RWSDK_MEDIA_TALK) {}
+
+int TalkSession::onRTPData(int, const unsigned char* payload, int length, CRTPPacket*)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    if (m_state != STATE_RUNNING || !payload || length <= 0)
+        return 0;
+    if (!m_firstData) {
+        if (m_listener)
+            m_listener->OnMediaSessNotify(0, this);
+        m_firstData = true;
+    }
+    if (m_preBuffering && m_preCount < kPreMin) {
+        const int n = std::min(length, kPreMax - m_preCount);
+        memcpy(m_preBuffer + m_preCount, payload, static_cast<size_t>(n));
+        m_preCount += n;
+        return 0;
+    }
+    // Audio type 0 arrives offset by 128 from what the caller plays.
+    auto shift = [](unsigned char* data, int n) {
+        for (int i = 0; i < n; ++i)
+            data[i] = static_cast<unsigned char>(data[i] + 128);
+    };
+    if (m_preBuffering) {
+        if (m_audioType == 0)
+            shift(m_preBuffer, m_preCount);
+        Deliver(m_preBuffer, m_preCount);
+        m_preBuffering = false;
+        m_preCount = 0;
+        // The packet that let the block go is delivered too, not lost.
+    }
+    if (m_audioType == 0)
+        shift(const_cast<unsigned char*>(payload), length);
+    Deliver(payload, length);
     return 0;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "Module/CRTPCommUnit.h"
+#include "Module/IRTPCommListener.h"
+#include "Module/RtpReorderList.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKModuleServices.h"
 #include "wbl/ref/DRefObj.h"
@@ -12,25 +16,39 @@ namespace RWSdk {
 
 // One media stream of media transit, keyed by the sequence number of the
 // request that opened it. Its lock guards the callback pair, the state and
-// delivery, so that a state set by a caller takes effect before the next frame.
-class MediaSession : public wbl::DRefObj {
+// delivery, so that a state set by a caller takes effect before the next
+// frame. The session owns its RTP receive unit.
+class MediaSession : public wbl::DRefObj, public IRTPCommListener {
 public:
     enum {
         STATE_RUNNING = RWSDK_SESSION_RUNNING,
         STATE_PAUSED = RWSDK_SESSION_PAUSED,
         STATE_STOPPED = RWSDK_SESSION_STOPPED,
     };
+    enum {
+        MEDIA_STEP_REQTOCMS = 1,
+        MEDIA_STEP_RTSP = 2,
+        MEDIA_STEP_SETUP = 3,
+        MEDIA_STEP_PLAY = 4,
+    };
 
     MediaSession(int sessionId, int mediaType);
+    ~MediaSession() override;
 
     void SetDataCallback(fMediaDataCallBack callback, void* userData);
     void SetState(int state);
     int GetState();
     int GetSessionId() const { return m_sessionId; }
     int GetMediaType() const { return m_mediaType; }
+    void SetListener(IMediaSessListener* listener) { m_listener = listener; }
+    CRTPCommUnit* GetRtpUnit() const { return m_rtpUnit.get(); }
+    // The packets held for reordering, oldest first; m_mutex held.
+    const std::list<CRTPPacket*>& GetHeld() const { return m_packets.Packets(); }
 
+    int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
+    int onRTPStop(int sessionId) override;
     // One datagram of the stream; the kinds that take it deliver it.
-    virtual int onMulticastData(int sessionId, const unsigned char* data, int length);
+    int onMulticastData(int sessionId, const unsigned char* data, int length) override;
 
     wbl::DMutex m_mutex;
     fMediaDataCallBack m_dataCallback = nullptr;
@@ -38,9 +56,32 @@ public:
     int m_state = STATE_RUNNING;
     int m_streamType = 0;
     const int m_mediaType;
+    int m_mediaStep = 0;
     const int m_sessionId;
     std::string m_cameraId;
+    int m_rtspMdlId = 0;
+    int m_sessionForCMS = 0;
+    std::string m_rtspUrl;
+    uint32_t m_token = 0;
+    std::string m_rtspSession;
     bool m_firstData = false;
+    IMediaSessListener* m_listener = nullptr;
+    bool m_redirect = false;
+    std::string m_trackId;
+    bool m_redirected = false;
+
+protected:
+    // Calls the callback with one payload; m_mutex held.
+    void Deliver(const unsigned char* data, int length);
+    // Delivery of live and playback sessions: direct, or through the
+    // reorder list; liveNotices raises kind 1 on an empty payload.
+    int DeliverOrHold(const unsigned char* payload, int length, CRTPPacket* packet, bool direct,
+                      bool liveNotices);
+
+    RtpReorderList m_packets;
+
+private:
+    std::unique_ptr<CRTPCommUnit> m_rtpUnit;
 };
 
 // A live-video session.
@@ -48,10 +89,48 @@ class RealSession : public MediaSession {
 public:
     explicit RealSession(int sessionId);
     void SetRealMode(int mode);
+    void SetDirect(bool direct) { m_direct = direct; }
+    void SetRealOption(int option) { m_realOption = option; }
+    int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
     // Delivers unless the session is stopped; a paused session still delivers.
     int onMulticastData(int sessionId, const unsigned char* data, int length) override;
 
     int m_realMode = 1;
+    bool m_direct = false;
+    int m_realOption = 0;
+};
+
+// A playback or download session.
+class PlaybackSession : public MediaSession {
+public:
+    explicit PlaybackSession(int sessionId);
+    void SetDirect(bool direct) { m_direct = direct; }
+    int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
+
+    int m_byTime = 0;
+    int m_playMode = 1;
+    uint64_t m_rangeStart = 0;
+    uint64_t m_rangeEnd = 0;
+    bool m_direct = true;
+    bool m_reverse = false;
+};
+
+// A talk session: the device's audio, gathered at first into one block.
+class TalkSession : public MediaSession {
+public:
+    static constexpr int kPreMin = 1200;
+    static constexpr int kPreMax = 3000;
+
+    explicit TalkSession(int sessionId);
+    int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
+
+    int m_audioType = 1;
+    int m_talkType = 1;
+    int m_bitsPerSample = 0;
+    int m_samplesPerSecond = 0;
+    bool m_preBuffering = true;
+    int m_preCount = 0;
+    unsigned char m_preBuffer[kPreMax] = {};
 };
 
 }  // namespace RWSdk

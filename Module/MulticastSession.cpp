@@ -39,6 +39,15 @@ void MulticastSession::SetLargeSockBuf(bool sendSide)
     (sendSide ? m_nSendBufSize : m_nRecvBufSize) = kLargeBuffer;
 }
 
+void MulticastSession::SetBufferSizes(int sendSize, int receiveSize)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    if (sendSize > 0)
+        m_nSendBufSize = sendSize;
+    if (receiveSize > 0)
+        m_nRecvBufSize = receiveSize;
+}
+
 int MulticastSession::SetNoWait()
 {
     wbl::DMutexGuard guard(m_mutex);

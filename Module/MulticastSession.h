@@ -50,6 +50,16 @@ public:
     // One wait for a datagram: 0 when one reached the listener, 1 otherwise.
     int PollRecv();
 
+    // Media transit's calls: a fresh group socket (0 or -1), the listener, the
+    // buffer sizes for the next open, and a datagram read by its poll thread.
+    int Open(const char* group, int port) { return StartMulticast(group, port) >= 0 ? 0 : -1; }
+    void SetListener(IMulticastSessionListener* listener) { SetDataListener(listener); }
+    void SetBufferSizes(int sendSize, int receiveSize);
+    int OnData(const unsigned char* data, int length)
+    {
+        return OnRecvData(reinterpret_cast<const char*>(data), length);
+    }
+
     int GetSocket();
     int64_t GetDroppedCount() const { return m_nDropped.load(); }
     int GetLastLength() const { return m_nLastLength; }

@@ -1,23 +1,109 @@
 #include "Module/TransitModule.h"
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "AX_API/AX_Mutex.h"
+#include "Module/CMSTextHelpers.h"
+#include "Module/CRTPCommUnit.h"
+#include "Module/CRTPThread.h"
+#include "Module/MulticastServerbase.h"
+#include "Module/RTSPClientCommMdl.h"
+#include "Module/ServerAddrs.h"
+#include "RTP/CRTPServerBase.h"
+#include "RTP/CRTPSessStdTcp.h"
+#include "RTP/CRTPSession.h"
+#include "Src/RWSDKLog.h"
+#include "Src/msg/OpenVideoMsg.h"
+#include "Src/msg/PlaybackControlMsg.h"
+#include "Src/msg/RtstMsg.h"
+#include "Src/msg/SessionNotfiyMsg.h"
+#include "Src/msg/StartPbByFileMsg.h"
+#include "Src/msg/StartPbByTimeMsg.h"
+#include "Src/msg/TalkMsg.h"
+
 namespace RWSdk {
 
-TransitModule::TransitModule(IRWSDKHost* host) : RWSDKModule(RWSDK_MDL_TRANSIT, host) {}
+namespace {
+
+std::atomic<int> g_rtspMdlId{0};
+
+}  // namespace
+
+TransitModule::TransitModule(IRWSDKHost* host)
+    : RWSDKModule(RWSDK_MDL_TRANSIT, host),
+      m_tcpServer(new CRTPServerBase(new CThreadMutex(), CRTPServerBase::SOCKET_OBJECT)),
+      m_udpServer(new CRTPServerBase(new CThreadMutex(), CRTPServerBase::DATAGRAM)),
+      m_tcpThread(new CRTPThread(m_tcpServer.get())),
+      m_udpThread(new CRTPThread(m_udpServer.get())),
+      m_mcastServer(new MulticastServerbase())
+{
+}
 
 TransitModule::~TransitModule()
 {
     Stop();
 }
 
+int TransitModule::Start()
+{
+    m_tcpThread->Start();
+    m_udpThread->Start();
+    if (!m_mcastRun.exchange(true)) {
+        m_mcastThread = std::thread([this] {
+            while (m_mcastRun) {
+                if (m_mcastServer->Poll() != 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    {
+        wbl::DMutexGuard guard(m_rtspMutex);
+        for (auto& m : m_rtspMdls)
+            m.second->Start();
+    }
+    return RWSDKModule::Start();
+}
+
 int TransitModule::Stop()
 {
+    m_tcpThread->Stop();
+    m_udpThread->Stop();
+    if (m_mcastRun.exchange(false) && m_mcastThread.joinable())
+        m_mcastThread.join();
+    std::map<int, wbl::DRefPtr<CRTSPClientCommMdl>> modules;
+    {
+        wbl::DMutexGuard guard(m_rtspMutex);
+        modules.swap(m_rtspMdls);
+    }
+    for (auto& m : modules)
+        m.second->Stop();
     std::map<int, wbl::DRefPtr<RealSession>> sessions;
     {
         wbl::DMutexGuard guard(m_realMutex);
         sessions.swap(m_realSessions);
     }
-    for (auto& s : sessions)
+    for (auto& s : sessions) {
+        UnregisterRtp(s.second->GetRtpUnit());
         s.second->SetState(MediaSession::STATE_STOPPED);
+    }
+    std::map<int, wbl::DRefPtr<PlaybackSession>> playbacks;
+    {
+        wbl::DMutexGuard guard(m_pbMutex);
+        playbacks.swap(m_pbSessions);
+    }
+    for (auto& s : playbacks)
+        UnregisterRtp(s.second->GetRtpUnit());
+    std::map<int, wbl::DRefPtr<TalkSession>> talks;
+    {
+        wbl::DMutexGuard guard(m_talkMutex);
+        talks.swap(m_talkSessions);
+    }
+    for (auto& s : talks)
+        UnregisterRtp(s.second->GetRtpUnit());
     return RWSDKModule::Stop();
 }
 
@@ -37,8 +123,11 @@ int TransitModule::AddRealSession(RealSession* session)
     return 0;
 }
 
-int TransitModule::DelRealSession(int, int sessionId)
+int TransitModule::DelRealSession(int rtspMdlId, int sessionId)
 {
+    CRTSPClientCommMdl* module = GetRtspMdl(rtspMdlId);
+    if (module && module->IsOneConnPerStream())
+        DelRtspMdl(rtspMdlId);
     wbl::DMutexGuard guard(m_realMutex);
     return m_realSessions.erase(sessionId) ? 0 : -1;
 }
@@ -52,9 +141,636 @@ int TransitModule::SetRealSessionState(int sessionId, int state)
     return 0;
 }
 
-int TransitModule::DealWithOneRequest(RWSDKMessage*)
+wbl::DRefPtr<CRTSPClientCommMdl> TransitModule::AddRtspMdl(int transport, bool oneConnPerStream,
+                                                           bool multicast)
 {
-    return RWSDK_RET_MSG_INVALID_CMD;
+    const int id = ++g_rtspMdlId;
+    wbl::DRefPtr<CRTSPClientCommMdl> module(
+        new CRTSPClientCommMdl(GetHost(), id, transport, oneConnPerStream, multicast));
+    wbl::DMutexGuard guard(m_rtspMutex);
+    m_rtspMdls[id] = module;
+    return module;
+}
+
+CRTSPClientCommMdl* TransitModule::GetRtspMdl(int moduleId)
+{
+    wbl::DMutexGuard guard(m_rtspMutex);
+    auto it = m_rtspMdls.find(moduleId);
+    return it == m_rtspMdls.end() ? nullptr : it->second.get();
+}
+
+int TransitModule::DelRtspMdl(int moduleId)
+{
+    wbl::DRefPtr<CRTSPClientCommMdl> module;
+    {
+        wbl::DMutexGuard guard(m_rtspMutex);
+        auto it = m_rtspMdls.find(moduleId);
+        if (it == m_rtspMdls.end())
+            return 0;
+        module = it->second;
+        m_rtspMdls.erase(it);
+    }
+    module->Stop();
+    return 0;
+}
+
+size_t TransitModule::GetRtspMdlCount()
+{
+    wbl::DMutexGuard guard(m_rtspMutex);
+    return m_rtspMdls.size();
+}
+
+int TransitModule::RegisterRtp(CRTPCommUnit* unit)
+{
+    if (unit && unit->IsMulticast() && unit->GetMulticastSession()) {
+        int slot = m_mcastServer->AddSession(unit->GetMulticastSession());
+        unit->SetPollSlot(slot);
+        return slot;
+    }
+    if (!unit || !unit->GetRtpSession())
+        return -1;
+    CRTPServerBase* server = nullptr;
+    if (unit->GetTransport() == RTP_TRANSPORT_TCP)
+        server = m_tcpServer.get();
+    else if (unit->GetTransport() == RTP_TRANSPORT_UDP)
+        server = m_udpServer.get();
+    if (!server)
+        return -1;  // interleaved: read by the RTSP connection
+    int slot = server->AddSession(unit->GetRtpSession());
+    unit->SetPollSlot(slot);
+    return slot;
+}
+
+int TransitModule::UnregisterRtp(CRTPCommUnit* unit)
+{
+    if (!unit || unit->GetPollSlot() < 0)
+        return -1;
+    if (unit->IsMulticast()) {
+        m_mcastServer->RemoveSession(unit->GetPollSlot());
+        unit->SetPollSlot(-1);
+        return 0;
+    }
+    CRTPServerBase* server =
+        unit->GetTransport() == RTP_TRANSPORT_TCP ? m_tcpServer.get() : m_udpServer.get();
+    server->RemoveSession(unit->GetPollSlot());
+    unit->SetPollSlot(-1);
+    return 0;
+}
+
+bool TransitModule::CmsLogined()
+{
+    auto* cms = dynamic_cast<IRWSDKCmsState*>(GetHost() ? GetHost()->GetModule(RWSDK_MDL_CMS) : nullptr);
+    return cms && cms->IsLogined();
+}
+
+void TransitModule::CloseCmsSession(int sessionForCms)
+{
+    IRWSDKModule* cms = GetHost() ? GetHost()->GetModule(RWSDK_MDL_CMS) : nullptr;
+    if (!cms || sessionForCms == 0)
+        return;
+    wbl::DRefPtr<RWSDKMessage> close(new RWSDKMessage(RWSDK_CMD_CLOSE_VIDEO));
+    auto* p = close->Payload<CloseVideoMsg>();
+    if (!p)
+        return;
+    // The notice carries the CMS's own media session number.
+    p->m_nSessionId = sessionForCms;
+    PostMsg(nullptr, close.get(), cms, true);
+}
+
+void TransitModule::PushCallback(RWSDKMessage* msg)
+{
+    IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
+    if (callback)
+        PostMsg(nullptr, msg, callback, true);
+}
+
+int TransitModule::CloseSession(MediaSession* session)
+{
+    if (!session)
+        return -1;
+    if (CRTPCommUnit* unit = session->GetRtpUnit())
+        UnregisterRtp(unit);
+    if (session->GetMediaType() == RWSDK_MEDIA_TALK) {
+        auto* talk = static_cast<TalkSession*>(session);
+        StopTalkAtCms(talk->m_cameraId.c_str(), talk->m_talkType, talk->m_sessionForCMS);
+    } else if (CmsLogined() && session->m_sessionForCMS != 0) {
+        if (session->GetMediaType() == RWSDK_MEDIA_PLAYBACK)
+            CloseCmsPlayback(session->m_sessionForCMS);
+        else
+            CloseCmsSession(session->m_sessionForCMS);
+    }
+    if (CRTSPClientCommMdl* module = GetRtspMdl(session->m_rtspMdlId))
+        module->UnlinkTcpSession();
+    if (session->GetMediaType() == RWSDK_MEDIA_REAL)
+        DelRealSession(session->m_rtspMdlId, session->GetSessionId());
+    else if (session->GetMediaType() == RWSDK_MEDIA_PLAYBACK)
+        DelPbSession(session->m_rtspMdlId, session->GetSessionId());
+    else if (session->GetMediaType() == RWSDK_MEDIA_TALK)
+        DelTalkSession(session->m_rtspMdlId, session->GetSessionId());
+    return 0;
+}
+
+int TransitModule::OnMediaSessNotify(int kind, MediaSession* session)
+{
+    if (!session)
+        return -1;
+    if (kind == 0) {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_VIDEO_FIRST_DATA));
+        if (auto* p = msg->Payload<VideoReceiveFirstDataMsg>()) {
+            p->m_nSessionId = session->GetSessionId();
+            p->m_nSessionKind = session->GetMediaType();
+            PushCallback(msg.get());
+        }
+    }
+    return 0;
+}
+
+int TransitModule::DealWithOneRequest(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return RWSDK_RET_MSG_EMPTY;
+    switch (payload->m_nTypeId) {
+        case RWSDK_CMD_OPEN_VIDEO:
+            return HandleOpenVideo(msg);
+        case RWSDK_CMD_CLOSE_VIDEO:
+            return HandleCloseVideo(msg);
+        case RWSDK_CMD_PAUSE_VIDEO:
+            return HandlePauseResume(msg, true);
+        case RWSDK_CMD_RESUME_VIDEO:
+            return HandlePauseResume(msg, false);
+        case RWSDK_CMD_START_PB_BY_FILE_EX:
+            return HandleStartPlayback<StartPbByFileExMsg>(msg, false);
+        case RWSDK_CMD_START_PB_BY_TIME_EX:
+            return HandleStartPlayback<StartPbByTimeExMsg>(msg, true);
+        case RWSDK_CMD_STOP_PLAYBACK_EX:
+            return HandleStopPlayback(msg);
+        case RWSDK_CMD_GET_EXTERNAL_STREAM_URL:
+            return HandelGetExternalStreamUrl(msg);
+        case RWSDK_CMD_GET_STREAM_URL:
+            return HandelGetStreamUrl(msg);
+        case RWSDK_CMD_PLAY_RTSP_URL:
+            return HandlePlayRtspUrl(msg);
+        case RWSDK_CMD_OPEN_VIDEO_MGW:
+            return HandleOpenVideoExMgw(msg);
+        case RWSDK_CMD_TEARDOWN_RTSP_URL:
+            return HandleTeardownRtspUrl(msg);
+        case RWSDK_CMD_CLOSE_STREAM_URL:
+            return HandelCloseStreamUrl(msg);
+        case RWSDK_CMD_START_TALK_EX:
+            return HandleStartTalk(msg);
+        case RWSDK_CMD_STOP_TALK_EX:
+            return HandleStopTalk(msg);
+        case RWSDK_CMD_PAUSE_TALK:
+            return HandlePauseResumeTalk(msg, true);
+        case RWSDK_CMD_RESUME_TALK:
+            return HandlePauseResumeTalk(msg, false);
+        case RWSDK_CMD_SEEK_PLAYBACK:
+        case RWSDK_CMD_PAUSE_PLAYBACK:
+        case RWSDK_CMD_RESUME_PLAYBACK:
+        case RWSDK_CMD_SET_SPEED_PLAYBACK:
+            return HandlePlaybackControl(msg);
+        default:
+            return RWSDK_RET_MSG_INVALID_CMD;
+    }
+}
+
+int TransitModule::DealWithOneResponse(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return -1;
+    switch (payload->m_nTypeId) {
+        case RWSDK_CMD_OPEN_VIDEO:
+            OnOpenVideoResponse(msg);
+            return 0;
+        case RWSDK_CMD_START_PB_BY_FILE_EX:
+            OnStartPlaybackResponse<StartPbByFileExMsg>(msg);
+            return 0;
+        case RWSDK_CMD_START_PB_BY_TIME_EX:
+            OnStartPlaybackResponse<StartPbByTimeExMsg>(msg);
+            return 0;
+        case RWSDK_CMD_START_TALK_EX:
+            OnStartTalkResponse(msg);
+            return 0;
+        case RWSDK_CMD_GET_STREAM_URL:
+            OnGetStreamUrlResponse(msg);
+            return 0;
+        case RWSDK_CMD_CLOSE_STREAM_URL:
+            ReturnMsg(msg, msg->GetPayload()->m_nResult);
+            return 0;
+        case RWSDK_CMD_RTST:
+            OnRtstResponse(msg);
+            return 0;
+        default:
+            return -1;
+    }
+}
+
+int TransitModule::DealWithOneMsg(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (payload && payload->m_nTypeId == RWSDK_CMD_VIDEO_RTSP_DISCONNECT)
+        return HandleVideoRtspDisconnect(msg);
+    if (payload && payload->m_nTypeId == RWSDK_CMD_TALK_EXPCTION)
+        return HandleTalkStoppedByServer(msg);
+    if (payload && payload->m_nTypeId == RWSDK_CMD_DATA_OVER)
+        NotifyPlaybackOver(msg);
+    return 0;
+}
+
+int TransitModule::HandleOpenVideo(RWSDKMessage* msg)
+{
+    auto* open = msg->Payload<OpenVideoExMsg>();
+    if (!open)
+        return RWSDK_RET_MSG_EMPTY;
+    if (open->m_nNoCheck != 1 && !open->m_bByDevice && GetHost()) {
+        int check = GetHost()->GetChannelInfo(open->m_szCameraId, 1, true);
+        if (check != 0)
+            return check;
+    }
+    const int seq = open->m_nSequence;
+    wbl::DRefPtr<RealSession> session(new RealSession(seq));
+    session->SetListener(this);
+    session->SetDataCallback(open->m_pDataCallback, open->m_pUserData);
+    session->m_cameraId = open->m_szCameraId;
+    session->SetRealMode(open->m_nStreamType);
+    session->SetDirect(open->m_nTransportType != RTP_TRANSPORT_UDP);
+    session->SetRealOption(open->m_bMulticast);
+    session->m_mediaStep = MediaSession::MEDIA_STEP_REQTOCMS;
+    AddRealSession(session.get());
+    open->m_nSessionId = seq;
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::HandleOpenVideo: sessionId[%d],cameraId[%s]", seq,
+              open->m_szCameraId);
+    IRWSDKModule* cms = GetHost() ? GetHost()->GetModule(RWSDK_MDL_CMS) : nullptr;
+    if (!cms || PostMsg(this, msg, cms, false) != 0) {
+        // Nobody would answer: the session goes and the caller hears it.
+        DelRealSession(0, seq);
+        return RWSDK_RET_SENDDATA_FAILED;
+    }
+    return 0;
+}
+
+void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
+{
+    auto* open = msg->Payload<OpenVideoExMsg>();
+    const int seq = open->m_nSequence;
+    const int result = open->m_nResult;
+    wbl::DRefPtr<RealSession> session = GetRealSession(seq);
+    if (!session || session->GetState() == MediaSession::STATE_STOPPED) {
+        if (result == 0) {
+            CloseCmsSession(open->m_nCmsSession);
+            RWSDK_LOG(
+                RWSDK_LOG_INFO,
+                "[WSDK] TransitModule::OnOpenVideoResponse StopRealPlay: sequence[%d],sessionForCMS[%d]", seq,
+                open->m_nCmsSession);
+        }
+        if (session) {
+            DelRealSession(session->m_rtspMdlId, seq);
+            RWSDK_LOG(RWSDK_LOG_INFO,
+                      "[WSDK] TransitModule::OnOpenVideoResponse DelRealSession: sequence[%d], RtspMdlID[%d]",
+                      seq, session->m_rtspMdlId);
+        } else {
+            RWSDK_LOG(
+                RWSDK_LOG_INFO,
+                "[WSDK] TransitModule::OnOpenVideoResponse DelRealSession Session is NULL: sequence[%d]",
+                seq);
+        }
+        ReturnMsg(msg, RWSDK_RET_ALREADY_CANCELED);
+        return;
+    }
+    if (result != 0) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnOpenVideoResponse failed : sequence[%d], step[%d], retVal[%d]",
+                  seq, session->m_mediaStep, result);
+        if (session->m_mediaStep == MediaSession::MEDIA_STEP_REQTOCMS) {
+            DelRealSession(session->m_rtspMdlId, seq);
+            ReturnMsg(msg, result);
+        }
+        return;
+    }
+    if (session->m_mediaStep >= MediaSession::MEDIA_STEP_RTSP) {
+        CloseCmsSession(open->m_nCmsSession);
+        DelRealSession(session->m_rtspMdlId, seq);
+        ReturnMsg(msg, 0);
+        return;
+    }
+    session->m_sessionForCMS = open->m_nCmsSession;
+    ServerAddrs addrs = ServerAddrs::Parse(open->m_strUrl);
+    const int transport = open->m_nTransportType == RTP_TRANSPORT_TCP && m_bOneConnPerStream
+                              ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
+                              : open->m_nTransportType;
+    const bool multicast = open->m_bMulticast != 0;
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(
+        multicast ? static_cast<int>(RTP_TRANSPORT_UDP) : transport, m_bOneConnPerStream, multicast);
+    const char* hosts[ServerAddrs::kMaxUrls];
+    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
+        hosts[i] = addrs.hosts[i].c_str();
+    rtsp->SetServerAddrs(hosts, addrs.ports);
+    rtsp->SetThreadName("realRtspMdl");
+    rtsp->Start();
+    session->m_rtspMdlId = rtsp->GetModuleId();
+
+    CRTPCommUnit* unit = session->GetRtpUnit();
+    if (multicast)
+        unit->CreateMulticastSession();
+    else
+        unit->CreateRtpSession(transport);
+    int localPort = 0;
+    if (multicast) {
+        // The group and port come with the SETUP answer.
+    } else if (transport == RTP_TRANSPORT_INTERLEAVED) {
+        rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
+    } else if (transport == RTP_TRANSPORT_UDP) {
+        int last = 0;
+        localPort = CRTPCommUnit::ListenRtpPort(unit, addrs.ipv6, &last);
+        if (localPort < 0) {
+            CloseCmsSession(open->m_nCmsSession);
+            DelRealSession(session->m_rtspMdlId, seq);
+            RWSDK_LOG(RWSDK_LOG_ERROR,
+                      "[WSDK] TransitModule::OnOpenVideoResponse rtp listen failed : "
+                      "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
+                      seq, open->m_nCmsSession, session->m_rtspMdlId, last);
+            ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
+            return;
+        }
+    }
+    session->m_rtspUrl = open->m_strUrl;
+    session->m_token = static_cast<uint32_t>(open->m_nToken);
+    session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
+
+    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
+    auto* p = step->Payload<RtstMsg>();
+    const int stepSeq = GetHost() ? GetHost()->NewSequence() : seq;
+    p->m_nSequence = stepSeq;
+    p->m_nStreamKind = RWSDK_MEDIA_REAL;
+    p->m_nSessionId = seq;
+    p->m_nStep = RtstMsg::STEP_SETUP;
+    p->m_strUrl = open->m_strUrl;
+    p->m_nToken = session->m_token;
+    p->m_strUrlSuffix = std::to_string(open->m_nTrackId);
+    p->m_nLocalRtpPort = localPort;
+    PushWaitingMsg(stepSeq, msg);
+    RWSDK_LOG(RWSDK_LOG_INFO,
+              "[WSDK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : "
+              "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
+              seq, open->m_nCmsSession, stepSeq);
+    if (PostMsg(this, step.get(), rtsp.get(), true) != 0) {
+        wbl::DRefPtr<RWSDKMessage> waiting;
+        PopWaitingMsg(stepSeq, waiting);
+        CloseSession(session.get());
+        ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
+    }
+}
+
+void TransitModule::OnRtstResponse(RWSDKMessage* msg)
+{
+    auto* step = msg->Payload<RtstMsg>();
+    if (!step || step->m_bExtended)
+        return;
+    if (step->m_bCallerUrl && step->m_nStreamKind == RWSDK_MEDIA_REAL &&
+        (step->m_nStep == RtstMsg::STEP_SETUP || step->m_nStep == RtstMsg::STEP_PLAY)) {
+        OnRtspUrlResponse(msg);
+        return;
+    }
+    if (step->m_nStreamKind == RWSDK_MEDIA_PLAYBACK) {
+        if (step->m_nStep == RtstMsg::STEP_SETUP)
+            OnPlaybackSetupResponse(msg);
+        else if (step->m_nStep == RtstMsg::STEP_PLAY)
+            OnPlaybackPlayResponse(msg);
+        else if (step->m_nStep == RtstMsg::STEP_PAUSE)
+            OnPlaybackPauseResponse(msg);
+        return;
+    }
+    if (step->m_nStreamKind == RWSDK_MEDIA_TALK) {
+        if (step->m_nStep == RtstMsg::STEP_SETUP)
+            OnTalkSetupResponse(msg);
+        else if (step->m_nStep == RtstMsg::STEP_PLAY)
+            OnTalkPlayResponse(msg);
+        else if (step->m_nStep == RtstMsg::STEP_PAUSE)
+            OnTalkPauseResponse(msg);
+        return;
+    }
+    if (step->m_nStreamKind != RWSDK_MEDIA_REAL)
+        return;
+    if (step->m_nStep == RtstMsg::STEP_SETUP_TRACK)
+        OnOpenVideoReDirectResponse(msg);
+    else if (step->m_nStep == RtstMsg::STEP_SETUP)
+        OnRealSetupResponse(msg);
+    else if (step->m_nStep == RtstMsg::STEP_PLAY)
+        OnRealPlayResponse(msg);
+}
+
+void TransitModule::OnRealSetupResponse(RWSDKMessage* stepMsg)
+{
+    auto* step = stepMsg->Payload<RtstMsg>();
+    wbl::DRefPtr<RWSDKMessage> request;
+    if (PopWaitingMsg(step->m_nSequence, request) != 0 || !request) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnRealSetupResponse PopWaitingMsg not found: sequence[%d]",
+                  step->m_nSequence);
+        return;
+    }
+    const int seq = request->GetPayload()->m_nSequence;
+    wbl::DRefPtr<RealSession> session = GetRealSession(seq);
+    if (!session) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnRealSetupResponse pRealSession is NULL: sequence[%d]", seq);
+        ReturnMsg(request.get(), RWSDK_RET_ALREADY_CANCELED);
+        return;
+    }
+    CRTSPClientCommMdl* rtsp = GetRtspMdl(session->m_rtspMdlId);
+    if (!rtsp) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnRealSetupResponse  rtsp not Find: sequence[%d], RtspMdlId[%d]",
+                  seq, session->m_rtspMdlId);
+        // Answered, so that no caller waits for a stream that cannot come.
+        CloseSession(session.get());
+        ReturnMsg(request.get(), RWSDK_RET_RTSPMDL_NOT_FIND);
+        return;
+    }
+    int result = step->m_nResult;
+    if (result == 0) {
+        session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
+        session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
+        CRTPCommUnit* unit = session->GetRtpUnit();
+        if (rtsp->IsMulticast()) {
+            int port = 0;
+            int second = 0;
+            std::string group;
+            if (ParseMulticastTransport(step->m_strTransport.c_str(), &port, &second, &group) < 0) {
+                result = RWSDK_RET_PARSE_TRANSPORT_FAILED;
+            } else if (!unit->GetMulticastSession() ||
+                       unit->GetMulticastSession()->Open(group.c_str(), port) != 0 || RegisterRtp(unit) < 0) {
+                RWSDK_LOG(RWSDK_LOG_ERROR,
+                          "TransitModule::OnRealSetupResponse Multicast listen failed : "
+                          "sessionId[%d],rtspMdlId[%d], MulticastPort[%d]",
+                          seq, session->m_rtspMdlId, port);
+                result = RWSDK_RET_RTP_LISTEN_FAILED;
+            }
+        } else if (rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED) {
+            int rtpPort = 0;
+            int rtcpPort = 0;
+            if (ParseServerPort(step->m_strTransport.c_str(), &rtpPort, &rtcpPort) != 0) {
+                result = RWSDK_RET_PARSE_TRANSPORT_FAILED;
+            } else {
+                std::string host = rtsp->GetServerHost(rtsp->GetConnectedIndex());
+                if (unit->Open(host.c_str(), rtpPort, rtcpPort > 0 ? rtcpPort : rtpPort + 1) < 0)
+                    result = RWSDK_RET_RTP_CONNECT_FAILED;
+            }
+        }
+        if (result == 0 && !rtsp->IsMulticast() && rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED &&
+            RegisterRtp(unit) < 0)
+            result = RWSDK_RET_RTP_CONNECT_FAILED;
+    }
+    if (result != 0) {
+        CloseSession(session.get());
+        ReturnMsg(request.get(), result);
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "TransitModule::OnRealSetupResponse Failed : sessionId[%d],cameraId[%s],result[%d]", seq,
+                  session->m_cameraId.c_str(), result);
+        return;
+    }
+    if (session->GetState() == MediaSession::STATE_PAUSED) {
+        // No PLAY while paused; the caller still gets an answer.
+        ReturnMsg(request.get(), 0);
+        return;
+    }
+    PushWaitingMsg(step->m_nSequence, request.get());
+    step->m_nStep = RtstMsg::STEP_PLAY;
+    step->m_strSession = session->m_rtspSession;
+    RWSDK_LOG(
+        RWSDK_LOG_INFO,
+        "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : sessionId[%d],cameraId[%s],rtspMdlId[%d]",
+        seq, session->m_cameraId.c_str(), step->m_nSequence);
+    if (PostMsg(this, stepMsg, rtsp, true) != 0) {
+        wbl::DRefPtr<RWSDKMessage> again;
+        PopWaitingMsg(step->m_nSequence, again);
+        CloseSession(session.get());
+        ReturnMsg(request.get(), RWSDK_RET_SENDDATA_FAILED);
+    }
+}
+
+void TransitModule::OnRealPlayResponse(RWSDKMessage* stepMsg)
+{
+    auto* step = stepMsg->Payload<RtstMsg>();
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::OnRealPlayResponse Receive Response: sequence[%d]",
+              step->m_nSequence);
+    wbl::DRefPtr<RWSDKMessage> request;
+    if (PopWaitingMsg(step->m_nSequence, request) != 0 || !request) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnRealPlayResponse PopWaitingMsg not found: sequence[%d]",
+                  step->m_nSequence);
+        return;
+    }
+    const int seq = request->GetPayload()->m_nSequence;
+    wbl::DRefPtr<RealSession> session = GetRealSession(seq);
+    if (!session) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnRealPlayResponse pRealSession is NULL: sequence[%d]", seq);
+        ReturnMsg(request.get(), RWSDK_RET_ALREADY_CANCELED);
+        return;
+    }
+    if (step->m_nResult != 0) {
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::OnRealPlayResponse failed: sequence[%d], retVal[%d]",
+                  seq, step->m_nResult);
+        CloseSession(session.get());
+        ReturnMsg(request.get(), step->m_nResult);
+        return;
+    }
+    session->m_mediaStep = MediaSession::MEDIA_STEP_PLAY;
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::OnRealPlayResponse succeeded and go back: sequence[%d]",
+              seq);
+    ReturnMsg(request.get(), 0);
+}
+
+int TransitModule::HandleCloseVideo(RWSDKMessage* msg)
+{
+    auto* close = msg->Payload<CloseVideoMsg>();
+    if (!close)
+        return RWSDK_RET_MSG_EMPTY;
+    wbl::DRefPtr<RealSession> session = GetRealSession(close->m_nSessionId);
+    if (session) {
+        CloseSession(session.get());
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::HandleCloseVideo: sessionId[%d],sessionForCMS[%d]",
+                  close->m_nSessionId, session->m_sessionForCMS);
+    }
+    ReturnMsg(msg, 0);
+    return 0;
+}
+
+int TransitModule::HandlePauseResume(RWSDKMessage* msg, bool pause)
+{
+    int sessionId = 0;
+    if (auto* p = msg->Payload<PauseVideoMsg>())
+        sessionId = p->m_nSessionId;
+    else if (auto* r = msg->Payload<ResumeVideoMsg>())
+        sessionId = r->m_nSessionId;
+    wbl::DRefPtr<RealSession> session = GetRealSession(sessionId);
+    if (!session) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  pause ? "[WSDK] TransitModule::HandlePauseVideo pRealSession is NULL: sessionId[%d]"
+                        : "[WSDK] TransitModule::HandleResumeVideo pRealSession is NULL: sessionId[%d]",
+                  sessionId);
+        return RWSDK_RET_UNKNOWN_SESSION;
+    }
+    CRTSPClientCommMdl* rtsp = GetRtspMdl(session->m_rtspMdlId);
+    if (!rtsp) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  pause ? "[WSDK] TransitModule::HandlePauseVideo RtspMdl not found: MdlId[%d]"
+                        : "[WSDK] TransitModule::HandleResumeVideo RtspMdl not found: MdlId[%d]",
+                  session->m_rtspMdlId);
+        return RWSDK_RET_RTSPMDL_NOT_FIND;
+    }
+    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
+    auto* p = step->Payload<RtstMsg>();
+    p->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
+    p->m_nStreamKind = RWSDK_MEDIA_REAL;
+    p->m_nRtspMdlId = session->m_rtspMdlId;
+    p->m_nSessionId = sessionId;
+    p->m_nStep = pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY;
+    p->m_strUrl = session->m_rtspUrl;
+    p->m_strSession = session->m_rtspSession;
+    p->m_nToken = session->m_token;
+    PostMsg(this, step.get(), rtsp, true);
+    ReturnMsg(msg, 0);
+    return 0;
+}
+
+int TransitModule::HandleVideoRtspDisconnect(RWSDKMessage* msg)
+{
+    auto* notice = msg->Payload<VideoRtspDisconnectMsg>();
+    const int moduleId = notice->m_nSequence;  // the RTSP module's id
+    wbl::DRefPtr<RealSession> found;
+    {
+        wbl::DMutexGuard guard(m_realMutex);
+        for (auto& s : m_realSessions) {
+            if (s.second->m_rtspMdlId == moduleId) {
+                found = s.second;
+                break;
+            }
+        }
+    }
+    wbl::DRefPtr<PlaybackSession> playback;
+    if (!found) {
+        wbl::DMutexGuard guard(m_pbMutex);
+        for (auto& s : m_pbSessions) {
+            if (s.second->m_rtspMdlId == moduleId) {
+                playback = s.second;
+                break;
+            }
+        }
+    }
+    MediaSession* session = found ? static_cast<MediaSession*>(found.get()) : playback.get();
+    if (!session)
+        return -1;
+    CloseSession(session);
+    notice->m_nSessionId = session->GetSessionId();
+    notice->m_nSessionKind = session->GetMediaType();
+    PushCallback(msg);
+    RWSDK_LOG(RWSDK_LOG_INFO, "TransitModule::HandleVideoRtspDisconnect Real: sessionId[%d]",
+              session->GetSessionId());
+    return 0;
 }
 
 }  // namespace RWSdk

@@ -1,40 +1,173 @@
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <memory>
+#include <string>
+#include <thread>
 
+#include "Module/IRTPCommListener.h"
 #include "Module/MediaSession.h"
 #include "Module/RWSDKModule.h"
+#include "Src/RWSDKFacadeServices.h"
 #include "Src/RWSDKModuleServices.h"
 #include "wbl/sync/DMutex.h"
 
+class CRTPServerBase;
+
+namespace RWSdk {
+class IMediaGatewayAddrs;
+}
+
 namespace RWSdk {
 
-// Media transit ("transitMdl"): opens and controls live streams. Here it holds
-// the live-session registry that the Real facade reaches from the callers'
-// threads; the stream set-up itself (media URL from the CMS, RTSP, RTP) is
-// not built yet, so every request is answered with RWSDK_RET_MSG_INVALID_CMD.
-class TransitModule : public RWSDKModule, public IRWSDKLiveSessions {
+class CRTPCommUnit;
+class CRTPThread;
+class MulticastServerbase;
+class CRTSPClientCommMdl;
+class RtstMsg;
+class OpenVideoExMsg;
+
+// Media transit ("transitMdl"): carries the live streams. It asks the CMS
+// module for a channel's media URL, makes a session and an RTSP module per
+// stream, receives RTP on its shared poll threads and answers the caller once
+// the stream plays. Requests it does not serve are answered with
+// RWSDK_RET_MSG_INVALID_CMD.
+class TransitModule : public RWSDKModule,
+                      public IRWSDKLiveSessions,
+                      public IRWSDKTalkSessions,
+                      public IMediaSessListener {
 public:
     explicit TransitModule(IRWSDKHost* host);
     ~TransitModule() override;
 
-    // Empties the session registry, then stops the queue thread.
+    // The poll threads, the RTSP modules, then the queue thread.
+    int Start() override;
+    // Stops the poll threads and RTSP modules, empties the maps, then stops
+    // the queue thread. 0.
     int Stop() override;
 
     // The live session with that id, with a reference, or none.
     wbl::DRefPtr<RealSession> GetRealSession(int sessionId);
     // Registers a session under its id (replacing one registered there).
     int AddRealSession(RealSession* session);
-    // 0, or -1 when the session was not registered.
+    // Removes the RTSP module of that id, then the session: 0, or -1 when the
+    // session was not registered.
     int DelRealSession(int rtspMdlId, int sessionId);
     int SetRealSessionState(int sessionId, int state) override;
 
+    wbl::DRefPtr<PlaybackSession> GetPbSession(int sessionId);
+    int DelPbSession(int rtspMdlId, int sessionId);
+
+    wbl::DRefPtr<TalkSession> GetTalkSession(int sessionId);
+    int DelTalkSession(int rtspMdlId, int sessionId);
+    int SetTalkSessionState(int sessionId, int state) override;
+    // Sends the audio on every talking session: 0, or -1 at the first one
+    // whose RTSP connection is missing or down.
+    int SendAudioData(const unsigned char* data, int length) override;
+
+    // A new RTSP module under the next id, not yet started.
+    wbl::DRefPtr<CRTSPClientCommMdl> AddRtspMdl(int transport, bool oneConnPerStream, bool multicast);
+    // Without a reference: modules live until DelRtspMdl or Stop.
+    CRTSPClientCommMdl* GetRtspMdl(int moduleId);
+    int DelRtspMdl(int moduleId);
+    size_t GetRtspMdlCount();
+
+    // Enters a receive unit in its poll server: the slot, or -1.
+    int RegisterRtp(CRTPCommUnit* unit);
+    int UnregisterRtp(CRTPCommUnit* unit);
+    // Ends one stream (see the close paths); 0, or -1 without a session.
+    int CloseSession(MediaSession* session);
+
+    int OnMediaSessNotify(int kind, MediaSession* session) override;
+
+    // The gateway's form of a channel id: "<device code>$<channel index>",
+    // at signs and "$" escaped.
+    static std::string GatewayCameraId(const std::string& channelId);
+
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
+    int DealWithOneResponse(RWSDKMessage* msg) override;
+    int DealWithOneMsg(RWSDKMessage* msg) override;
 
 private:
+    int HandleOpenVideo(RWSDKMessage* msg);
+    int HandleCloseVideo(RWSDKMessage* msg);
+    int HandlePauseResume(RWSDKMessage* msg, bool pause);
+    void OnOpenVideoResponse(RWSDKMessage* msg);
+    void OnRtstResponse(RWSDKMessage* msg);
+    void OnRealSetupResponse(RWSDKMessage* step);
+    void OnRealPlayResponse(RWSDKMessage* step);
+    int HandleVideoRtspDisconnect(RWSDKMessage* msg);
+
+    // Talk (TransitModuleTalk.cpp).
+    int HandleStartTalk(RWSDKMessage* msg);
+    int HandleStopTalk(RWSDKMessage* msg);
+    int HandlePauseResumeTalk(RWSDKMessage* msg, bool pause);
+    void OnStartTalkResponse(RWSDKMessage* msg);
+    void OnTalkSetupResponse(RWSDKMessage* step);
+    void OnTalkPlayResponse(RWSDKMessage* step);
+    void OnTalkPauseResponse(RWSDKMessage* step);
+    int HandleTalkStoppedByServer(RWSDKMessage* msg);
+    void StopTalkAtCms(const char* channelId, int talkType, int sessionForCms);
+
+    // Stream URLs (TransitModuleUrls.cpp).
+    int HandelGetExternalStreamUrl(RWSDKMessage* msg);
+    int HandelGetStreamUrl(RWSDKMessage* msg);
+    void OnGetStreamUrlResponse(RWSDKMessage* msg);
+    int HandelCloseStreamUrl(RWSDKMessage* msg);
+    IMediaGatewayAddrs* GatewayAddrs();
+    // The media gateway (TransitModuleGateway.cpp).
+    int HandleOpenVideoExMgw(RWSDKMessage* msg);
+    void OnOpenVideoReDirectResponse(RWSDKMessage* step);
+    wbl::DRefPtr<RealSession> NewGatewaySession(OpenVideoExMsg& open);
+    // The RTSP module, receiver and first step of a live stream at url.
+    void StartRealRtsp(RWSDKMessage* msg, RealSession& session, const std::string& url, uint32_t token,
+                       int stepNo);
+    // Shared RTSP URLs, by the central server's handle.
+    int HandlePlayRtspUrl(RWSDKMessage* msg);
+    void OnRtspUrlResponse(RWSDKMessage* step);
+    int HandleTeardownRtspUrl(RWSDKMessage* msg);
+    void DropUrlStream(int sessionId);
+
+    // Playback and download (TransitModulePlayback.cpp).
+    template <class Start>
+    int HandleStartPlayback(RWSDKMessage* msg, bool byTime);
+    template <class Start>
+    void OnStartPlaybackResponse(RWSDKMessage* msg);
+    void OnPlaybackSetupResponse(RWSDKMessage* step);
+    void OnPlaybackPlayResponse(RWSDKMessage* step);
+    void OnPlaybackPauseResponse(RWSDKMessage* step);
+    int HandleStopPlayback(RWSDKMessage* msg);
+    int HandlePlaybackControl(RWSDKMessage* msg);
+    void NotifyPlaybackOver(RWSDKMessage* msg);
+    // A step of a playback session's stream, filled from the session.
+    wbl::DRefPtr<RWSDKMessage> PlaybackStep(PlaybackSession& session, int step);
+    void CloseCmsPlayback(int sessionForCms);
+    // Tells the CMS module to end its media session, while logged in.
+    void CloseCmsSession(int sessionForCms);
+    bool CmsLogined();
+    // Posts a notification to the callback queue through its filter.
+    void PushCallback(RWSDKMessage* msg);
+
     wbl::DMutex m_realMutex;  // re-entrant: a walk of the map may close a session of it
     std::map<int, wbl::DRefPtr<RealSession>> m_realSessions;
+    wbl::DMutex m_pbMutex;
+    std::map<int, wbl::DRefPtr<PlaybackSession>> m_pbSessions;
+    wbl::DMutex m_talkMutex;
+    std::map<int, wbl::DRefPtr<TalkSession>> m_talkSessions;
+    wbl::DMutex m_urlMutex;
+    std::map<int, int> m_urlStreams;  // handle -> live session id
+    wbl::DMutex m_rtspMutex;
+    std::map<int, wbl::DRefPtr<CRTSPClientCommMdl>> m_rtspMdls;
+    std::unique_ptr<CRTPServerBase> m_tcpServer;
+    std::unique_ptr<CRTPServerBase> m_udpServer;
+    std::unique_ptr<CRTPThread> m_tcpThread;
+    std::unique_ptr<CRTPThread> m_udpThread;
+    std::unique_ptr<MulticastServerbase> m_mcastServer;
+    std::thread m_mcastThread;
+    std::atomic<bool> m_mcastRun{false};
+    const bool m_bOneConnPerStream = true;
 };
 
 }  // namespace RWSdk

@@ -741,6 +741,22 @@ int64_t CRTPSession::GetResetCount()
     return m_nResets;
 }
 
+int32_t CRTPSession::SetSocketBufferSizes(int32_t sendSize, int32_t receiveSize)
+{
+    Guard guard(*m_pLock);
+    if (sendSize < 1 || receiveSize < 1)
+        return -1;
+    m_nSendBufferSize = sendSize;
+    m_nReceiveBufferSize = receiveSize;
+    return 0;
+}
+
+int64_t CRTPSession::GetOversizedCount()
+{
+    Guard guard(*m_pLock);
+    return m_nOversized;
+}
+
 ITPObject* CRTPSession::GetSocket(int32_t channel)
 {
     Guard guard(*m_pLock);

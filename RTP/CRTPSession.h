@@ -66,6 +66,8 @@ public:
     int32_t SetRTPListener(IRTPListener* listener);
     int32_t SetRTCPListener(IRTCPListener* listener);
     int32_t SetSelectTimeout(int32_t seconds);
+    // Socket buffer sizes for the sockets made afterwards; -1 below 1.
+    int32_t SetSocketBufferSizes(int32_t sendSize, int32_t receiveSize);
     int32_t SetLocalAddress(const char* ip, int32_t port);
     int32_t Listen(const char* ip, int32_t port);
     int32_t SetRemoteAddress(const char* ip, int32_t port);
@@ -150,6 +152,8 @@ public:
     // reset for a bad length.
     int64_t GetRejectedCount();
     int64_t GetResetCount();
+    // Packets dropped whole for being longer than a packet block.
+    int64_t GetOversizedCount();
     ITPObject* GetSocket(int32_t channel);
 
 protected:
@@ -243,4 +247,5 @@ protected:
     TPSocketSet m_readSet;
     int64_t m_nRejected = 0;
     int64_t m_nResets = 0;
+    int64_t m_nOversized = 0;
 };

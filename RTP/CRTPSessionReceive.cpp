@@ -113,6 +113,12 @@ int32_t CRTPSession::ReceiveRTP(int32_t channel, ITPObject* socket, bool* delive
     int32_t fromLength = 0;
     int32_t received = socket->RecvFrom(reinterpret_cast<char*>(packet->GetRTPData()), CRTPPacket::kMaxSize,
                                         &from, &fromLength);
+    if (received == ITPObject::kRecvTruncated) {
+        // Longer than a packet block: dropped whole, and the drain goes on.
+        ++m_nOversized;
+        packet->Release();
+        return 1;
+    }
     // A datagram whose header runs past its end is dropped.
     if (received > 0 && m_pRTPListener && packet->SetReceived(received) == 0 &&
         AcceptSender(channel, from, fromLength)) {
@@ -310,9 +316,9 @@ void CRTPSession::Reassemble(int32_t channel, const char* data, int32_t length)
             continue;
         }
         int32_t length = FramedLength(p, header);
-        // A length that cannot hold the header, or more than a packet block,
-        // is no packet: reset the stream instead of spinning on it.
-        if (length < header || length > CRTPPacket::kMaxSize) {
+        // A length that cannot hold the header is no packet: reset the
+        // stream instead of spinning on it.
+        if (length < header) {
             AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtp over tcp: bad packet length %d, stream reset",
                         length);
             ++m_nResets;
@@ -321,6 +327,14 @@ void CRTPSession::Reassemble(int32_t channel, const char* data, int32_t length)
         }
         if (available < length)
             break;
+        if (length > CRTPPacket::kMaxSize) {
+            // A whole frame too long for a packet block: skip it, the
+            // framing stays intact.
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtp over tcp: packet of %d bytes skipped", length);
+            ++m_nOversized;
+            buffer->Consume(length);
+            continue;
+        }
         CRTPPacket* packet = pool->GetPacket();
         if (!packet)
             break;

@@ -16,16 +16,24 @@ uint32_t FrameLength(const char* frame)
     return AX_ReadBE16(reinterpret_cast<const uint8_t*>(frame) + 2);
 }
 
-// RTP frames must fit a packet block and hold at least a fixed header; a
-// length of 0 is never a frame on any channel.
+// RTP frames hold at least a fixed header; a length of 0 is never a frame on
+// any channel. A frame longer than a packet block is still a frame: it is
+// skipped whole, not taken as lost framing.
 bool FrameLengthValid(uint8_t channel, uint32_t length)
 {
     if (length == 0)
         return false;
     if (channel == 0)
-        return length >= static_cast<uint32_t>(CRTSPStdClient::kMinRtpFrame) &&
-               length <= static_cast<uint32_t>(CRTSPStdClient::kMaxRtpFrame);
+        return length >= static_cast<uint32_t>(CRTSPStdClient::kMinRtpFrame);
     return true;
+}
+
+// A plausible frame start when looking for one after a reset: its length
+// also fits a packet block.
+bool FrameStartPlausible(uint8_t channel, uint32_t length)
+{
+    return FrameLengthValid(channel, length) &&
+           (channel != 0 || length <= static_cast<uint32_t>(CRTSPStdClient::kMaxRtpFrame));
 }
 
 }  // namespace
@@ -68,6 +76,12 @@ int64_t CRTSPStdClient::GetResetCount()
     return m_nResets;
 }
 
+int64_t CRTSPStdClient::GetOversizedCount()
+{
+    AX_Guard<AX_Mutex> guard(m_deliverLock);
+    return m_nOversized;
+}
+
 void CRTSPStdClient::DeliverInterleaved(int32_t objectId, int32_t socket, const char* payload, int32_t length)
 {
     if (m_pSinkListener)
@@ -87,7 +101,7 @@ bool CRTSPStdClient::Resync()
             uint8_t channel = static_cast<uint8_t>(at[1]);
             uint32_t length = FrameLength(at);
             bool rtpVersion = (static_cast<uint8_t>(at[4]) >> 6) == 2;
-            if (channel <= 1 && FrameLengthValid(channel, length) && (channel != 0 || rtpVersion)) {
+            if (channel <= 1 && FrameStartPlausible(channel, length) && (channel != 0 || rtpVersion)) {
                 m_buffer.Consume(i);
                 return true;
             }
@@ -185,8 +199,13 @@ int32_t CRTSPStdClient::ProcessReceived(int32_t objectId, int32_t socket)
         }
         if (static_cast<uint32_t>(m_buffer.Available()) < frameLength + kFrameHeader)
             return 0;
-        if (channel == 0)
+        if (channel == 0 && frameLength > static_cast<uint32_t>(kMaxRtpFrame)) {
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtsp: interleaved frame of %u bytes skipped",
+                        frameLength);
+            ++m_nOversized;
+        } else if (channel == 0) {
             DeliverInterleaved(objectId, socket, frame + kFrameHeader, static_cast<int32_t>(frameLength));
+        }
         m_buffer.Consume(static_cast<int32_t>(frameLength) + kFrameHeader);
     }
     int32_t result = DispatchMessages(objectId, socket, true);

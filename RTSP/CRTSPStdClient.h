@@ -41,6 +41,8 @@ public:
     CRTPSessStdTcp* GetInterleavedSink();
     // Interleaved frames refused for a bad length (the stream was reset).
     int64_t GetResetCount();
+    // Channel-0 frames longer than kMaxRtpFrame, skipped whole.
+    int64_t GetOversizedCount();
 
 protected:
     // Hands one channel-0 payload to the sink.
@@ -71,4 +73,5 @@ private:
     int32_t m_nLastSocket = -1;
     bool m_bResync = false;
     int64_t m_nResets = 0;
+    int64_t m_nOversized = 0;
 };

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <string>
 
+#include "AX_API/AX_Log.h"
 #include "AX_API/AX_Str.h"
 #include "net/HTTPCommonTables.h"
 
@@ -102,7 +104,7 @@ namespace {
 using http_tables::ContentTypeCode;
 using http_tables::ContentTypeText;
 
-enum class HeaderKind : uint8_t { kText, kNumber, kContentLength, kContentType };
+enum class HeaderKind : uint8_t { kText, kUrl, kNumber, kContentLength, kContentType };
 // When a header line is written.
 enum class WriteRule : uint8_t { kAlways, kNotEmpty, kAboveZero, kContentType };
 
@@ -119,6 +121,11 @@ struct HeaderField {
 #define KVA_TEXT_HEADER(name, member)                                                            \
     {                                                                                            \
         name, sizeof(name) - 1, HeaderKind::kText, WriteRule::kNotEmpty,                         \
+            [](HTTPCommon& m) -> char* { return m.member; }, nullptr, sizeof(HTTPCommon::member) \
+    }
+#define KVA_URL_HEADER(name, member)                                                             \
+    {                                                                                            \
+        name, sizeof(name) - 1, HeaderKind::kUrl, WriteRule::kNotEmpty,                          \
             [](HTTPCommon& m) -> char* { return m.member; }, nullptr, sizeof(HTTPCommon::member) \
     }
 #define KVA_NUMBER_HEADER(name, member)                                              \
@@ -158,11 +165,11 @@ const HeaderField kHeaders[] = {
     KVA_TEXT_HEADER("Allow", m_szAllow),
     KVA_TEXT_HEADER("Conference", m_szConference),
     KVA_TEXT_HEADER("Connection", m_szConnection),
-    KVA_TEXT_HEADER("Content-Base", m_szContentBase),
+    KVA_URL_HEADER("Content-Base", m_szContentBase),
     KVA_TEXT_HEADER("Content-Encoding", m_szContentEncoding),
     KVA_TEXT_HEADER("Content-Language", m_szContentLanguage),
     KVA_TEXT_HEADER("Range", m_szRange),
-    KVA_TEXT_HEADER("RTP-Info", m_szRTPInfo),
+    KVA_URL_HEADER("RTP-Info", m_szRTPInfo),
     KVA_TEXT_HEADER("Session", m_szSession),
     KVA_TEXT_HEADER("Timestamp", m_szTimestamp),
     KVA_TEXT_HEADER("Transport", m_szTransport),
@@ -181,8 +188,10 @@ const HeaderField kHeaders[] = {
     KVA_TEXT_HEADER("x-Dynamic-Rate", m_szDynamicRate),
     KVA_TEXT_HEADER("Public", m_szPublic),
     KVA_NUMBER_HEADER("Token", m_nToken),
+    KVA_URL_HEADER("Location", m_szLocation),
 };
 #undef KVA_TEXT_HEADER
+#undef KVA_URL_HEADER
 #undef KVA_NUMBER_HEADER
 
 const HeaderField* FindHeader(const char* name, size_t length)
@@ -197,6 +206,8 @@ const HeaderField* FindHeader(const char* name, size_t length)
 // Name and value fields of a header line, as the wire allows them.
 constexpr size_t kNameSize = 128;
 constexpr size_t kValueSize = 128;
+// A URL header line: its name, ": " and a value of a full URL.
+constexpr size_t kLongLineSize = kNameSize + HTTPCommon::kUrlSize + 8;
 // Ten digits reach past any cap an int32 can hold.
 constexpr size_t kMaxLengthDigits = 10;
 
@@ -276,22 +287,9 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
         return AX_PARSE_HEAD_INCOMPLETE;
     int32_t headLength = static_cast<int32_t>(blank - text) + 4;
 
-    char head[kHeadCopySize];
-    int32_t copied = headLength < kHeadCopySize ? headLength : kHeadCopySize - 1;
-    memcpy(head, text, static_cast<size_t>(copied));
-    head[copied] = '\0';
-    if (copied < headLength) {
-        // A line cut at the copy's end would be read with a cut value (a
-        // Content-Length of 12345 as 12): drop the partial line.
-        for (int32_t i = copied - 2; i > 0; --i) {
-            if (head[i] == '\r' && head[i + 1] == '\n') {
-                head[i + 2] = '\0';
-                break;
-            }
-        }
-    }
-
-    if (ParseStartLine(head) != 0)
+    // The whole head is read, however long: a fixed copy lost its last lines.
+    std::string head(text, static_cast<size_t>(headLength));
+    if (ParseStartLine(head.c_str()) != 0)
         return AX_PARSE_ERROR;
     if (m_nContentLength <= 0)
         return headLength;
@@ -321,22 +319,54 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
     char line[kLineSize];
     char name[kNameSize];
     char value[kValueSize];
+    char longLine[kLongLineSize];
     while (p < end) {
         const char* eol = p;
         while (eol < end && *eol != '\r')
             ++eol;
-        size_t n = static_cast<size_t>(eol - p);
-        if (n > kLineSize - 1)
-            n = kLineSize - 1;
-        memcpy(line, p, n);
-        line[n] = '\0';
-        AX_StrTrim(line);
+        const char* start = p;
+        size_t full = static_cast<size_t>(eol - p);
 
         p = eol;
         if (p < end && *p == '\r')
             ++p;
         if (p < end && *p == '\n')
             ++p;
+
+        // URL values are read from a copy of the whole line; every other
+        // header from the line cut to kLineSize - 1 as before.
+        size_t longCopy = full < kLongLineSize - 1 ? full : kLongLineSize - 1;
+        memcpy(longLine, start, longCopy);
+        longLine[longCopy] = '\0';
+        AX_StrTrim(longLine);
+        const char* longColon = strchr(longLine, ':');
+        if (longColon && static_cast<size_t>(longColon - longLine) < kNameSize) {
+            AX_StrCopyN(name, sizeof(name), longLine, static_cast<size_t>(longColon - longLine));
+            AX_StrTrim(name);
+            const HeaderField* urlField = FindHeader(name, strlen(name));
+            if (urlField && urlField->kind == HeaderKind::kUrl) {
+                const char* v = longColon + 1;
+                while (*v == ' ' || *v == '\t')
+                    ++v;
+                size_t valueLength = strlen(v);
+                if (full > kLongLineSize - 1 || valueLength > static_cast<size_t>(urlField->capacity - 1)) {
+                    AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+                                "http: %s value longer than %d characters, message refused", urlField->name,
+                                urlField->capacity - 1);
+                    result = -1;
+                    continue;
+                }
+                memcpy(urlField->text(*this), v, valueLength + 1);
+                continue;
+            }
+        }
+
+        size_t n = full;
+        if (n > kLineSize - 1)
+            n = kLineSize - 1;
+        memcpy(line, start, n);
+        line[n] = '\0';
+        AX_StrTrim(line);
 
         const char* colon = strchr(line, ':');
         const HeaderField* field = nullptr;
@@ -353,6 +383,7 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
         AX_StrTrim(value);
         switch (field->kind) {
             case HeaderKind::kText:
+            case HeaderKind::kUrl:
                 AX_StrCopy(field->text(*this), static_cast<size_t>(field->capacity), value);
                 break;
             case HeaderKind::kNumber:

@@ -68,6 +68,10 @@ public:
     static constexpr int32_t kLineSize = 256;
     static constexpr size_t kMaxNameLength = 128;
     static constexpr size_t kMaxValueLength = 1024;
+    // Header values that hold URLs (Content-Base, RTP-Info, Location) are
+    // kept whole up to the size of the request URI; a longer one makes the
+    // message refused, never read cut.
+    static constexpr int32_t kUrlSize = 1024;
     // Default cap on a received Content-Length (see SetMaxContentLength).
     static constexpr int32_t kDefaultMaxContentLength = 64 * 1024 * 1024;
 
@@ -132,7 +136,7 @@ public:
     char m_szContact[64] = {};
     int32_t m_nContentType = HTTP_CONTENT_NONE;
     int32_t m_nContentLength = 0;
-    char m_szRequestURI[1024] = {};
+    char m_szRequestURI[kUrlSize] = {};
     char m_szVia[128] = {};
     char m_szContentType[64] = {};
     char m_szAccept[128] = {};
@@ -153,11 +157,11 @@ public:
     char m_szSpeed[64] = {};
     char m_szConference[64] = {};
     char m_szConnection[64] = {};
-    char m_szContentBase[64] = {};
+    char m_szContentBase[kUrlSize] = {};
     char m_szContentEncoding[64] = {};
     char m_szContentLanguage[64] = {};
     char m_szRange[64] = {};
-    char m_szRTPInfo[64] = {};
+    char m_szRTPInfo[kUrlSize] = {};
     char m_szSession[64] = {};
     char m_szTimestamp[64] = {};
     char m_szTransport[128] = {};
@@ -171,6 +175,7 @@ public:
     char m_szAcceptDynamicRate[4] = {};
     char m_szDynamicRate[16] = {};
     char m_szPublic[64] = {};
+    char m_szLocation[kUrlSize] = {};
     int32_t m_nToken = 0;
     int32_t m_nCompressType = 0;
     int32_t m_nBeforeCompressLength = 0;

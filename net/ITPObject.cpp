@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "AX_API/AX_Log.h"
 #include "AX_API/ThreadBase.h"
 #include "net/DataRow.h"
 
@@ -245,18 +246,34 @@ int32_t ITPObject::RecvFrom(char* buffer, int32_t length, sockaddr_storage* from
     if (m_socket < 0 || !buffer || length < 1)
         return -1;
     socklen_t addressLength = sizeof(sockaddr_storage);
+    // With MSG_TRUNC a datagram socket returns the datagram's real length,
+    // so one longer than the buffer is seen (on a stream socket the flag
+    // would discard bytes, so it is kept to datagrams).
+    int flags = MSG_DONTWAIT | (m_bDatagram ? MSG_TRUNC : 0);
     ssize_t received;
     if (from) {
-        received = recvfrom(m_socket, buffer, static_cast<size_t>(length), MSG_DONTWAIT,
+        received = recvfrom(m_socket, buffer, static_cast<size_t>(length), flags,
                             reinterpret_cast<sockaddr*>(from), &addressLength);
     } else {
-        received = recv(m_socket, buffer, static_cast<size_t>(length), MSG_DONTWAIT);
+        received = recv(m_socket, buffer, static_cast<size_t>(length), flags);
     }
     if (received < 0)
         return -1;
     if (fromLength)
         *fromLength = from ? static_cast<int32_t>(addressLength) : 0;
+    if (received > length) {
+        ++m_nTruncated;
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+                    "udp: datagram of %zd bytes over a %d-byte buffer dropped", received, length);
+        return kRecvTruncated;
+    }
     return static_cast<int32_t>(received);
+}
+
+int64_t ITPObject::GetTruncatedCount()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    return m_nTruncated;
 }
 
 int32_t ITPObject::GetLocalPort()

@@ -88,10 +88,17 @@ public:
     int32_t AddRepeatTimer(int64_t periodMs, int64_t firstDelayMs, int32_t userValue);
     int32_t RemoveTimer(int32_t timerId);
 
+    // Result of RecvFrom for a datagram longer than the caller's buffer: the
+    // datagram is consumed and dropped, never handed on cut.
+    static constexpr int32_t kRecvTruncated = -2;
+
     // One non-blocking receive of a datagram (or stream bytes) into the
     // caller's buffer, with the sender's address when asked; bytes received,
-    // or -1 when nothing was there or the receive failed.
+    // kRecvTruncated for a datagram that did not fit (counted), or -1 when
+    // nothing was there or the receive failed.
     int32_t RecvFrom(char* buffer, int32_t length, sockaddr_storage* from, int32_t* fromLength);
+    // Datagrams dropped for not fitting the receive buffer.
+    int64_t GetTruncatedCount();
 
     int32_t GetSocket() const { return m_socket; }
     // Port the socket is bound to (host order), or -1 without a socket.
@@ -164,6 +171,9 @@ protected:
     int32_t StoreTimer(const Timer& timer);
 
     int32_t m_socket = TP_INVALID_SOCKET;
+    // Set by the datagram objects: their receives detect cut datagrams.
+    bool m_bDatagram = false;
+    int64_t m_nTruncated = 0;
     sockaddr_storage m_remoteAddress{};
     int32_t m_nRemoteAddressLength = 0;
     int32_t m_nNextTimerId = 0;

@@ -5,6 +5,7 @@
 TPUDPObject::TPUDPObject(ITPListener* listener, CNewMutex* lock, int32_t objectId)
     : ITPObject(listener, lock, objectId)
 {
+    m_bDatagram = true;
 }
 
 int32_t TPUDPObject::ReceiveDatagrams(Pass pass)
@@ -14,6 +15,8 @@ int32_t TPUDPObject::ReceiveDatagrams(Pass pass)
         sockaddr_storage from{};
         int32_t fromLength = 0;
         int32_t length = RecvFrom(m_pBuffer, m_nBufferLength, &from, &fromLength);
+        if (length == kRecvTruncated)
+            continue;  // dropped and counted; the next datagram may be whole
         if (length < 0)
             break;
         ++received;

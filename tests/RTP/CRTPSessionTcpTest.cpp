@@ -80,9 +80,10 @@ TEST(CRTPSessionTcp, BadLengthsResetTheStreamAndResync)
     std::vector<uint8_t> noExtension = Framed(1, 30);
     noExtension[0] = 0x80;
     const Case cases[] = {
-        {"length 0", Framed(1, 30, 0)},         {"length below the header", Framed(1, 30, 19)},
-        {"length 65535", Framed(1, 30, 65535)}, {"length above the block", Framed(1, 30, 5121)},
-        {"no extension", noExtension},          {"random bytes", std::vector<uint8_t>(300, 0x5A)},
+        {"length 0", Framed(1, 30, 0)},
+        {"length below the header", Framed(1, 30, 19)},
+        {"no extension", noExtension},
+        {"random bytes", std::vector<uint8_t>(300, 0x5A)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,6 +96,26 @@ TEST(CRTPSessionTcp, BadLengthsResetTheStreamAndResync)
         ASSERT_EQ(recorder.rtp.size(), 2u);
         EXPECT_EQ(Seq(recorder.rtp[0].bytes), 2);
         EXPECT_EQ(Seq(recorder.rtp[1].bytes), 3);
+    }
+}
+
+// A packet whose length is valid but longer than a packet block is skipped
+// whole; the framing stays, so the packets after it are delivered.
+TEST(CRTPSessionTcp, OversizedPacketIsSkippedWholeAndCounted)
+{
+    for (int total : {5121, 8000, 65535}) {
+        SCOPED_TRACE(total);
+        Recorder recorder;
+        CRTPSession session(1, RTP_ROLE_RECEIVER, RTP_TRANSPORT_TCP);
+        session.SetRTPListener(&recorder);
+        auto stream = Join({Framed(1, 40), Framed(2, total - 20), Framed(3, 10)});
+        for (size_t at = 0; at < stream.size(); at += 3000)
+            Feed(session, stream, at, 3000);
+        ASSERT_EQ(recorder.rtp.size(), 2u);
+        EXPECT_EQ(Seq(recorder.rtp[0].bytes), 1);
+        EXPECT_EQ(Seq(recorder.rtp[1].bytes), 3);
+        EXPECT_EQ(session.GetOversizedCount(), 1);
+        EXPECT_EQ(session.GetResetCount(), 0);
     }
 }
 

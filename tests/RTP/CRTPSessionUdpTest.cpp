@@ -325,6 +325,32 @@ TEST(CRTPSessionUdp, MalformedDatagramsAreDropped)
     ASSERT_EQ(recorder.rtcp.size(), 2u);  // both reach the listener, whose readers stay in bounds
 }
 
+// A datagram longer than a packet block is dropped and counted, never
+// delivered cut; the datagrams around it arrive whole.
+TEST(CRTPSessionUdp, DatagramOverThePacketBlockIsDroppedNotCut)
+{
+    Recorder recorder;
+    CRTPSession session(3, RTP_ROLE_RECEIVER, RTP_TRANSPORT_UDP);
+    session.SetRTPListener(&recorder);
+    int32_t port = rtp_test::ListenSomewhere(session);
+    ASSERT_GT(port, 0);
+    PlainSocket peer(SOCK_DGRAM);
+    ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(1, 100), port));
+    ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(2, 8000 - 12), port));
+    ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(3, CRTPPacket::kMaxSize - 12), port));
+    ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(4, CRTPPacket::kMaxSize - 11), port));
+    ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(5, 50), port));
+    ASSERT_TRUE(
+        rtp_test::PollUntil([&] { return session.Poll(); }, [&] { return recorder.rtp.size() >= 3; }));
+    ASSERT_EQ(recorder.rtp.size(), 3u);
+    EXPECT_EQ(Seq(recorder.rtp[0].bytes), 1);
+    EXPECT_EQ(Seq(recorder.rtp[1].bytes), 3);
+    EXPECT_EQ(recorder.rtp[1].payloadLength, CRTPPacket::kMaxSize - 12);
+    EXPECT_EQ(Seq(recorder.rtp[2].bytes), 5);
+    EXPECT_EQ(session.GetOversizedCount(), 2);
+    EXPECT_EQ(session.GetSocket(RTP_CHANNEL_LOCAL_RTP)->GetTruncatedCount(), 2);
+}
+
 TEST(CRTPSessionUdp, SenderReportCountsWholeSendsThenResets)
 {
     PlainSocket sink(SOCK_DGRAM);

@@ -117,8 +117,6 @@ TEST(CRTSPStdClient, BadInterleavedLengthResetsTheStream)
     const Case cases[] = {
         {"length 0", FrameHeader(0, 0)},
         {"below the RTP header", FrameHeader(0, 11) + std::string(11, 'x')},
-        {"above the packet block", FrameHeader(0, 5121) + std::string(200, 'x')},
-        {"length 65535", FrameHeader(0, 65535) + std::string(300, 'x')},
         {"length 0 on channel 1", FrameHeader(1, 0)},
     };
     for (const Case& c : cases) {
@@ -135,6 +133,27 @@ TEST(CRTSPStdClient, BadInterleavedLengthResetsTheStream)
         EXPECT_EQ(client.m_frames[1], Rtp(2)) << c.name;
         EXPECT_EQ(client.m_frames[3], Rtp(4)) << c.name;
         EXPECT_EQ(listener.Count(), 1u) << c.name;
+    }
+}
+
+// A whole frame longer than a packet block is skipped and counted; the
+// framing holds, so the frames and answers after it go on.
+TEST(CRTSPStdClient, OversizedFrameIsSkippedWholeAndCounted)
+{
+    for (size_t size : {size_t{5121}, size_t{8000}, size_t{65535}}) {
+        SCOPED_TRACE(size);
+        RecordingRTSPListener listener;
+        CapturingClient client(&listener);
+        std::string bytes = Frame(0, Rtp(1)) + Frame(0, Rtp(2, size)) + Frame(0, Rtp(3)) + kOk;
+        // In uneven pieces, so the big frame waits across receives.
+        for (size_t at = 0; at < bytes.size(); at += 1999)
+            Feed(client, bytes.substr(at, 1999));
+        ASSERT_EQ(client.m_frames.size(), 2u);
+        EXPECT_EQ(client.m_frames[0], Rtp(1));
+        EXPECT_EQ(client.m_frames[1], Rtp(3));
+        EXPECT_EQ(client.GetOversizedCount(), 1);
+        EXPECT_EQ(client.GetResetCount(), 0);
+        EXPECT_EQ(listener.Count(), 1u);
     }
 }
 

@@ -129,10 +129,10 @@ TEST(HTTPMessage, NothingIsReadPastLength)
     EXPECT_EQ(request.ParseMessage("GET / HTTP/1.1\r\n\r\n", -1), -1);
 }
 
-TEST(HTTPMessage, LongHeadIsParsedUpToItsCopy)
+TEST(HTTPMessage, LongHeadIsParsedWhole)
 {
-    // Unknown lines pad the head so that the 2047-character copy ends right
-    // after "Content-Length: 1": a cut value must not be read.
+    // Unknown lines pad the head past 2047 characters: the lines after them,
+    // "Content-Length: 12345" among them, are read whole, never cut.
     std::string pad;
     while (pad.size() < 2012)
         pad += "X-Pad: " + std::string(60, 'p') + "\r\n";
@@ -140,10 +140,10 @@ TEST(HTTPMessage, LongHeadIsParsedUpToItsCopy)
     pad.replace(2010, 2, "\r\n");
     std::string text = "POST /x HTTP/1.1\r\n" + pad + "Content-Length: 12345\r\nCSeq: 3\r\n\r\nbody";
     HookedRequest request;
-    int32_t head = static_cast<int32_t>(text.size()) - 4;
-    EXPECT_EQ(request.ParseMessage(text.data(), static_cast<int32_t>(text.size())), head);
-    EXPECT_EQ(request.m_nContentLength, 0);
-    EXPECT_STREQ(request.m_szCSeq, "");
+    EXPECT_EQ(request.ParseMessage(text.data(), static_cast<int32_t>(text.size())),
+              static_cast<int32_t>(text.size()));
+    EXPECT_EQ(request.m_nContentLength, 12345);
+    EXPECT_STREQ(request.m_szCSeq, "3");
     EXPECT_EQ(request.m_nMethod, HTTP_METHOD_POST);
     for (const std::string& line : request.m_lines)
         EXPECT_EQ(line.rfind("X-Pad", 0), 0u) << line;

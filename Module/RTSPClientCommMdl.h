@@ -1,0 +1,113 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "Module/RWSDKModule.h"
+#include "RTSP/CRTSPStdClient.h"
+#include "RTSP/IRTSPListener.h"
+#include "wbl/sync/DMutex.h"
+
+class CRTPSessStdTcp;
+
+namespace RWSdk {
+
+class RtstMsg;
+
+// The RTSP conversation of one stream: a module thread of its own that runs
+// the steps media transit posts (RtstMsg), matches the answers by CSeq and
+// answers the steps; a 10 ms tick reads the connection and keeps it alive.
+class CRTSPClientCommMdl : public RWSDKModule, public IRTSPListener {
+public:
+    static constexpr int kTickMs = 10;
+    static constexpr int kKeepAliveSeconds = 40;
+    static constexpr int kProbeMs = 3000;
+    static constexpr int kConnectSeconds = 5;
+    static constexpr int kAddrCount = 4;
+    // An answer status outside 2xx reaches the caller as this plus the status.
+    static constexpr int kStatusBase = 1003000;
+
+    CRTSPClientCommMdl(IRWSDKHost* host, int moduleId, int transport, bool oneConnPerStream, bool multicast);
+    ~CRTSPClientCommMdl() override;
+
+    // Stores up to four server addresses (hosts cut to 45 characters).
+    void SetServerAddrs(const char* const hosts[kAddrCount], const int ports[kAddrCount]);
+    // The queue thread and the tick timer; 0.
+    int Start() override;
+    // -1 when not started, else 0.
+    int Stop() override;
+
+    // Links the client and the stream's interleaved session (transport 2
+    // without multicast); 0, or -1 when the transport has no such link.
+    int LinkTcpSession(CRTPSessStdTcp* session);
+    int UnlinkTcpSession();
+    // 0 when connected, -1 otherwise.
+    int CheckConnection();
+
+    int GetModuleId() const { return m_nModuleId; }
+    int GetTransport() const { return m_nTransport; }
+    bool IsMulticast() const { return m_bMulticast; }
+    bool IsOneConnPerStream() const { return m_bOneConn; }
+    // Host and port of address index i ("" / 0 when unset).
+    std::string GetServerHost(int i) const;
+    int GetServerPort(int i) const;
+    // The index of the connected address, -1 before a connection.
+    int GetConnectedIndex();
+    bool IsConnected();
+
+    // Builds the request of a step as it would be sent: 0, the step's reply
+    // code otherwise (57 for an unknown step or text no request may carry).
+    int BuildRequest(const RtstMsg& step, int cseq, HTTPRequest* out);
+    // Sets the keep-alive clock back, for tests of the keep-alive rule.
+    void SetLastKeepAlive(int64_t seconds);
+    // Interleaved frames skipped whole for being longer than a packet block.
+    int64_t GetOversizedCount();
+    // Keep-alive OPTIONS sent so far.
+    int GetKeepAliveCount() const { return m_nKeepAlives.load(); }
+
+    // Empties the process-wide cache of reachable media server addresses.
+    static void ClearReachableCache();
+
+    // IRTSPListener
+    int32_t OnDisconnect(int32_t objectId, int32_t socket) override;
+    int32_t OnSetParameter(int32_t objectId, int32_t socket, CRTSPPdu* unit) override;
+    int32_t OnMessage(int32_t objectId, int32_t socket, CRTSPPdu* unit) override;
+
+    void OnTimer(int timerId) override;
+
+protected:
+    int DealWithOneRequest(RWSDKMessage* msg) override;
+    int DealWithOneMsg(RWSDKMessage* msg) override;
+
+private:
+    int ConnectTo(const std::string& host, int port);
+    // One poll pass and the keep-alive; under m_mutex.
+    void Tick();
+    // Pushes a notification to media transit.
+    void NotifyTransit(RWSDKCBMessage* payload, RWSDKMessage* msg);
+
+    const int m_nModuleId;
+    const int m_nTransport;
+    const bool m_bOneConn;
+    const bool m_bMulticast;
+    wbl::DMutex m_mutex;  // connection state, the client and the interleaved link
+    CRTSPStdClient* m_pClient;
+    CRTPSessStdTcp* m_pLinked = nullptr;
+    std::string m_hosts[kAddrCount];
+    int m_ports[kAddrCount] = {};
+    std::string m_connectedHost;
+    int m_nConnectedPort = 0;
+    int m_nConnectedIndex = -1;
+    bool m_bConnected = false;
+    bool m_bStarted = false;
+    bool m_bDataOverSent = false;
+    int m_nTimerId = -1;
+    int64_t m_nLastKeepAlive = 0;
+    std::atomic<int> m_nKeepAlives{0};
+    // The session of the last step, carried by the notices.
+    int m_nSessionId = 0;
+    int m_nStreamKind = 1;
+};
+
+}  // namespace RWSdk

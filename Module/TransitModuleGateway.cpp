@@ -1,0 +1,163 @@
+// Media transit: live video through the media gateway, which answers the
+// first SETUP with the stream's real address.
+#include <cstdio>
+#include <string>
+
+#include "Module/CRTPCommUnit.h"
+#include "Module/IMediaGatewayAddrs.h"
+#include "Module/RTSPClientCommMdl.h"
+#include "Module/ServerAddrs.h"
+#include "Module/TransitModule.h"
+#include "RTP/CRTPSessStdTcp.h"
+#include "Src/RWSDKLog.h"
+#include "Src/msg/OpenVideoMsg.h"
+#include "Src/msg/RtstMsg.h"
+
+namespace RWSdk {
+
+wbl::DRefPtr<RealSession> TransitModule::NewGatewaySession(OpenVideoExMsg& open)
+{
+    open.m_szCameraId[sizeof open.m_szCameraId - 1] = '\0';
+    const int seq = open.m_nSequence;
+    wbl::DRefPtr<RealSession> session(new RealSession(seq));
+    session->SetListener(this);
+    session->SetDataCallback(open.m_pDataCallback, open.m_pUserData);
+    session->m_cameraId = open.m_szCameraId;
+    session->SetRealMode(open.m_nStreamType);
+    session->SetDirect(open.m_nTransportType != RTP_TRANSPORT_UDP);
+    session->m_mediaStep = MediaSession::MEDIA_STEP_REQTOCMS;
+    AddRealSession(session.get());
+    open.m_nSessionId = seq;
+    return session;
+}
+
+int TransitModule::HandleOpenVideoExMgw(RWSDKMessage* msg)
+{
+    auto* open = msg->Payload<OpenVideoExMgw>();
+    if (!open)
+        return RWSDK_RET_MSG_EMPTY;
+    if (open->m_nNoCheck != 1 && !open->m_bByDevice && GetHost()) {
+        int check = GetHost()->GetChannelInfo(open->m_szCameraId, 1, true);
+        if (check != 0)
+            return check;
+    }
+    wbl::DRefPtr<RealSession> session = NewGatewaySession(*open);
+    IMediaGatewayAddrs* addrs = GatewayAddrs();
+    const std::string host = addrs ? addrs->GetGatewayHost().substr(0, 45) : "";
+    if (host.empty()) {
+        DelRealSession(0, session->GetSessionId());
+        return RWSDK_RET_NO_FOUND_MGW;
+    }
+    char url[1024];
+    snprintf(url, sizeof url, "rtsp://%s:%d/kva/monitor/param?cameraid=%s&substream=%d", host.c_str(),
+             addrs->GetGatewayPort(), GatewayCameraId(open->m_szCameraId).c_str(), open->m_nStreamType);
+    open->m_strUrl = url;
+    const uint32_t token = open->m_nToken == -1 ? 0u : static_cast<uint32_t>(open->m_nToken);
+    StartRealRtsp(msg, *session, open->m_strUrl, token, RtstMsg::STEP_SETUP_TRACK);
+    return 0;
+}
+
+void TransitModule::StartRealRtsp(RWSDKMessage* msg, RealSession& session, const std::string& url,
+                                  uint32_t token, int stepNo)
+{
+    auto* open = msg->Payload<OpenVideoExMsg>();
+    const int seq = session.GetSessionId();
+    ServerAddrs addrs = ServerAddrs::Parse(url);
+    const int transport = open->m_nTransportType == RTP_TRANSPORT_TCP && m_bOneConnPerStream
+                              ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
+                              : open->m_nTransportType;
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(transport, m_bOneConnPerStream, false);
+    const char* hosts[ServerAddrs::kMaxUrls];
+    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
+        hosts[i] = addrs.hosts[i].c_str();
+    rtsp->SetServerAddrs(hosts, addrs.ports);
+    rtsp->SetThreadName("realRtspMdl");
+    rtsp->Start();
+    session.m_rtspMdlId = rtsp->GetModuleId();
+    CRTPCommUnit* unit = session.GetRtpUnit();
+    unit->CreateRtpSession(transport);
+    int localPort = 0;
+    if (transport == RTP_TRANSPORT_INTERLEAVED) {
+        rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
+    } else if (transport == RTP_TRANSPORT_UDP) {
+        int last = 0;
+        localPort = CRTPCommUnit::ListenRtpPort(unit, addrs.ipv6, &last);
+        if (localPort < 0) {
+            RWSDK_LOG(RWSDK_LOG_ERROR,
+                      "TransitModule::OnOpenVideoResponse rtp listen failed : "
+                      "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
+                      seq, session.m_sessionForCMS, session.m_rtspMdlId, last);
+            DelRealSession(session.m_rtspMdlId, seq);
+            ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
+            return;
+        }
+    }
+    session.m_rtspUrl = url;
+    session.m_token = token;
+    session.m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
+    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
+    auto* p = step->Payload<RtstMsg>();
+    const int stepSeq = GetHost() ? GetHost()->NewSequence() : seq;
+    p->m_nSequence = stepSeq;
+    p->m_nStreamKind = RWSDK_MEDIA_REAL;
+    p->m_nSessionId = seq;
+    p->m_nStep = stepNo;
+    p->m_strUrl = url;
+    p->m_nToken = token;
+    p->m_nLocalRtpPort = localPort;
+    PushWaitingMsg(stepSeq, msg);
+    RWSDK_LOG(RWSDK_LOG_INFO,
+              "TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : "
+              "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
+              seq, session.m_sessionForCMS, session.m_rtspMdlId);
+    if (PostMsg(this, step.get(), rtsp.get(), true) != 0) {
+        wbl::DRefPtr<RWSDKMessage> waiting;
+        PopWaitingMsg(stepSeq, waiting);
+        CloseSession(&session);
+        ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
+    }
+}
+
+void TransitModule::OnOpenVideoReDirectResponse(RWSDKMessage* stepMsg)
+{
+    auto* step = stepMsg->Payload<RtstMsg>();
+    wbl::DRefPtr<RWSDKMessage> request;
+    if (PopWaitingMsg(step->m_nSequence, request) != 0 || !request) {
+        RWSDK_LOG(RWSDK_LOG_INFO, "TransitModule::OnRealPlayResponse PopWaitingMsg not found: sequence[%d]",
+                  step->m_nSequence);
+        return;
+    }
+    auto* open = request->Payload<OpenVideoExMsg>();
+    const int seq = open->m_nSequence;
+    if (wbl::DRefPtr<RealSession> old = GetRealSession(seq)) {
+        if (CRTSPClientCommMdl* rtsp = GetRtspMdl(old->m_rtspMdlId)) {
+            wbl::DRefPtr<RWSDKMessage> down(new RWSDKMessage(RWSDK_CMD_RTST));
+            auto* p = down->Payload<RtstMsg>();
+            p->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
+            p->m_nStreamKind = RWSDK_MEDIA_REAL;
+            p->m_nRtspMdlId = old->m_rtspMdlId;
+            p->m_nSessionId = seq;
+            p->m_nStep = RtstMsg::STEP_TEARDOWN;
+            p->m_strUrl = old->m_rtspUrl;
+            p->m_strSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
+            p->m_nToken = old->m_token;
+            PostMsg(nullptr, down.get(), rtsp, true);
+        }
+        DelRealSession(old->m_rtspMdlId, seq);
+    }
+    // The redirected stream gets a session of its own under the same id.
+    wbl::DRefPtr<RealSession> session = NewGatewaySession(*open);
+    session->m_redirected = true;
+    if (step->m_nResult != 0) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "TransitModule::OnOpenVideoResponse failed : sequence[%d], step[%d], retVal[%d]", seq, 1,
+                  step->m_nResult);
+        DelRealSession(0, seq);
+        ReturnMsg(request.get(), step->m_nResult);
+        return;
+    }
+    open->m_strUrl = step->m_strUrl;
+    StartRealRtsp(request.get(), *session, step->m_strUrl, step->m_nToken, RtstMsg::STEP_SETUP);
+}
+
+}  // namespace RWSdk

@@ -1,0 +1,388 @@
+// Playback and download through media transit: start by file or by time,
+// stop, pause, resume, speed, seek and the end-of-stream notice.
+#include <string>
+
+#include "Module/CRTPCommUnit.h"
+#include "Module/RTSPClientCommMdl.h"
+#include "Module/ServerAddrs.h"
+#include "Module/TransitModule.h"
+#include "RTP/CRTPSessStdTcp.h"
+#include "RTP/CRTPSession.h"
+#include "Src/RWSDKLog.h"
+#include "Src/msg/PlaybackControlMsg.h"
+#include "Src/msg/RtstMsg.h"
+#include "Src/msg/StartPbByFileMsg.h"
+#include "Src/msg/StartPbByTimeMsg.h"
+
+namespace RWSdk {
+
+// ---- playback and download ------------------------------------------------
+
+wbl::DRefPtr<PlaybackSession> TransitModule::GetPbSession(int sessionId)
+{
+    wbl::DMutexGuard guard(m_pbMutex);
+    auto it = m_pbSessions.find(sessionId);
+    return it == m_pbSessions.end() ? wbl::DRefPtr<PlaybackSession>() : it->second;
+}
+
+int TransitModule::DelPbSession(int rtspMdlId, int sessionId)
+{
+    CRTSPClientCommMdl* module = GetRtspMdl(rtspMdlId);
+    if (module && module->IsOneConnPerStream())
+        DelRtspMdl(rtspMdlId);
+    wbl::DMutexGuard guard(m_pbMutex);
+    return m_pbSessions.erase(sessionId) ? 0 : -1;
+}
+
+void TransitModule::CloseCmsPlayback(int sessionForCms)
+{
+    IRWSDKModule* cms = GetHost() ? GetHost()->GetModule(RWSDK_MDL_CMS) : nullptr;
+    if (!cms || sessionForCms == 0)
+        return;
+    wbl::DRefPtr<RWSDKMessage> stop(new RWSDKMessage(RWSDK_CMD_STOP_PLAYBACK_EX));
+    if (auto* p = stop->Payload<StopPlaybackExMsg>()) {
+        p->m_nCmsSession = sessionForCms;
+        PostMsg(nullptr, stop.get(), cms, true);
+    }
+}
+
+template <class Start>
+int TransitModule::HandleStartPlayback(RWSDKMessage* msg, bool byTime)
+{
+    auto* start = msg->Payload<Start>();
+    if (!start)
+        return -1;
+    if (!start->m_nDirectId && GetHost()) {
+        const bool force = byTime && reinterpret_cast<StartPbByTimeMsg*>(start)->m_bPlaybackRight;
+        const int right = start->m_nPlayType == RWSDK_PLAY_PLAYBACK || force ? 2 : 4;
+        int check = GetHost()->GetChannelInfo(start->m_szCameraId, right, start->m_nSource == 2);
+        if (check != 0)
+            return check;
+    }
+    const int seq = start->m_nSequence;
+    wbl::DRefPtr<PlaybackSession> session(new PlaybackSession(seq));
+    session->SetListener(this);
+    session->SetDataCallback(start->m_pDataCallback, start->m_pUserData);
+    session->m_cameraId = start->m_szCameraId;
+    session->m_mediaStep = MediaSession::MEDIA_STEP_REQTOCMS;
+    session->m_byTime = byTime ? 1 : 0;
+    session->m_playMode = start->m_nPlayType;
+    if (!byTime || start->m_nSource == 3) {
+        session->m_rangeStart = static_cast<uint64_t>(start->m_nBeginTime);
+        session->m_rangeEnd = static_cast<uint64_t>(start->m_nEndTime);
+    }
+    session->SetDirect(start->m_nImmediate != RTP_TRANSPORT_UDP);
+    session->m_reverse = start->m_bReverse != 0;
+    {
+        wbl::DMutexGuard guard(m_pbMutex);
+        m_pbSessions[seq] = session;
+    }
+    start->m_nSessionId = seq;
+    RWSDK_LOG(RWSDK_LOG_INFO,
+              byTime ? "[WSDK] TransitModule::HandleStartPlaybackByTime: sessionId[%d],cameraId[%s]"
+                     : "[WSDK] TransitModule::HandleStartPlaybackByFile: sessionId[%d],cameraId[%s]",
+              seq, start->m_szCameraId);
+    IRWSDKModule* cms = GetHost() ? GetHost()->GetModule(RWSDK_MDL_CMS) : nullptr;
+    if (!cms || PostMsg(this, msg, cms, false) != 0) {
+        DelPbSession(0, seq);
+        return RWSDK_RET_SENDDATA_FAILED;
+    }
+    return 0;
+}
+
+template <class Start>
+void TransitModule::OnStartPlaybackResponse(RWSDKMessage* msg)
+{
+    auto* start = msg->Payload<Start>();
+    if (!start)
+        return;
+    const int seq = start->m_nSequence;
+    const int result = start->m_nResult;
+    wbl::DRefPtr<PlaybackSession> session = GetPbSession(seq);
+    if (!session || session->GetState() == MediaSession::STATE_STOPPED) {
+        if (result == 0)
+            CloseCmsPlayback(start->m_nCmsSession);
+        if (session)
+            DelPbSession(session->m_rtspMdlId, seq);
+        ReturnMsg(msg, RWSDK_RET_ALREADY_CANCELED);
+        return;
+    }
+    if (result != 0) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnStartPlaybackResonse failed : sequence[%d], step[%d], retVal[%d]",
+                  seq, session->m_mediaStep, result);
+        DelPbSession(session->m_rtspMdlId, seq);
+        ReturnMsg(msg, result);
+        return;
+    }
+    if (session->m_mediaStep > MediaSession::MEDIA_STEP_REQTOCMS) {
+        CloseCmsPlayback(start->m_nCmsSession);
+        DelPbSession(session->m_rtspMdlId, seq);
+        ReturnMsg(msg, 0);
+        return;
+    }
+    session->m_sessionForCMS = start->m_nCmsSession;
+    ServerAddrs addrs = ServerAddrs::Parse(start->m_strUrl);
+    const int transport = start->m_nImmediate == RTP_TRANSPORT_TCP && m_bOneConnPerStream
+                              ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
+                              : start->m_nImmediate;
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(transport, m_bOneConnPerStream, false);
+    const char* hosts[ServerAddrs::kMaxUrls];
+    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
+        hosts[i] = addrs.hosts[i].c_str();
+    rtsp->SetServerAddrs(hosts, addrs.ports);
+    rtsp->SetThreadName("pbRtspMdl");
+    rtsp->Start();
+    session->m_rtspMdlId = rtsp->GetModuleId();
+    CRTPCommUnit* unit = session->GetRtpUnit();
+    unit->CreateRtpSession(transport);
+    int localPort = 0;
+    if (transport == RTP_TRANSPORT_INTERLEAVED) {
+        rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
+    } else if (transport == RTP_TRANSPORT_UDP) {
+        int last = 0;
+        localPort = CRTPCommUnit::ListenRtpPort(unit, addrs.ipv6, &last);
+        if (localPort < 0) {
+            CloseCmsPlayback(start->m_nCmsSession);
+            DelPbSession(session->m_rtspMdlId, seq);
+            ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
+            return;
+        }
+    }
+    session->m_rtspUrl = start->m_strUrl;
+    session->m_token = static_cast<uint32_t>(start->m_nToken);
+    session->m_trackId = start->m_strUrlSuffix;
+    session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
+    wbl::DRefPtr<RWSDKMessage> step = PlaybackStep(*session, RtstMsg::STEP_SETUP);
+    auto* p = step->Payload<RtstMsg>();
+    p->m_nLocalRtpPort = localPort;
+    PushWaitingMsg(p->m_nSequence, msg);
+    if (PostMsg(this, step.get(), rtsp.get(), true) != 0) {
+        wbl::DRefPtr<RWSDKMessage> again;
+        PopWaitingMsg(p->m_nSequence, again);
+        CloseSession(session.get());
+        ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
+    }
+}
+
+wbl::DRefPtr<RWSDKMessage> TransitModule::PlaybackStep(PlaybackSession& session, int stepNo)
+{
+    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
+    auto* p = step->Payload<RtstMsg>();
+    p->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
+    p->m_nStreamKind = RWSDK_MEDIA_PLAYBACK;
+    p->m_nRtspMdlId = session.m_rtspMdlId;
+    p->m_nSessionId = session.GetSessionId();
+    p->m_nStep = stepNo;
+    p->m_strUrl = session.m_rtspUrl;
+    p->m_strSession = session.m_rtspSession;
+    p->m_nToken = session.m_token;
+    p->m_nPlayMode = session.m_playMode;
+    p->m_nPlaySetting = session.m_byTime;
+    p->m_nStart = session.m_rangeStart;
+    p->m_nEnd = session.m_rangeEnd;
+    p->m_bReverse = session.m_reverse ? 1 : 0;
+    return step;
+}
+
+void TransitModule::OnPlaybackSetupResponse(RWSDKMessage* stepMsg)
+{
+    auto* step = stepMsg->Payload<RtstMsg>();
+    wbl::DRefPtr<RWSDKMessage> request;
+    if (PopWaitingMsg(step->m_nSequence, request) != 0 || !request)
+        return;
+    const int seq = request->GetPayload()->m_nSequence;
+    wbl::DRefPtr<PlaybackSession> session = GetPbSession(seq);
+    if (!session) {
+        ReturnMsg(request.get(), RWSDK_RET_ALREADY_CANCELED);
+        return;
+    }
+    CRTSPClientCommMdl* rtsp = GetRtspMdl(session->m_rtspMdlId);
+    if (!rtsp) {
+        CloseSession(session.get());
+        ReturnMsg(request.get(), RWSDK_RET_RTSPMDL_NOT_FIND);
+        return;
+    }
+    if (step->m_nResult != 0) {
+        CloseSession(session.get());
+        ReturnMsg(request.get(), step->m_nResult);
+        return;
+    }
+    session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
+    session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
+    CRTPCommUnit* unit = session->GetRtpUnit();
+    if (rtsp->GetTransport() == RTP_TRANSPORT_UDP) {
+        // Media is taken only from the server the exchange named.
+        std::string host = rtsp->GetServerHost(rtsp->GetConnectedIndex());
+        unit->GetRtpSession()->SetExpectedPeer(host.c_str(), 0);
+        if (RegisterRtp(unit) < 0) {
+            CloseSession(session.get());
+            ReturnMsg(request.get(), RWSDK_RET_RTP_CONNECT_FAILED);
+            return;
+        }
+    }
+    if (session->GetState() == MediaSession::STATE_PAUSED) {
+        ReturnMsg(request.get(), 0);
+        return;
+    }
+    PushWaitingMsg(step->m_nSequence, request.get());
+    step->m_nStep = RtstMsg::STEP_PLAY;
+    step->m_strSession = session->m_rtspSession;
+    step->m_bReverse = session->m_reverse ? 1 : 0;
+    if (PostMsg(this, stepMsg, rtsp, true) != 0) {
+        wbl::DRefPtr<RWSDKMessage> again;
+        PopWaitingMsg(step->m_nSequence, again);
+        CloseSession(session.get());
+        ReturnMsg(request.get(), RWSDK_RET_SENDDATA_FAILED);
+    }
+}
+
+void TransitModule::OnPlaybackPlayResponse(RWSDKMessage* stepMsg)
+{
+    auto* step = stepMsg->Payload<RtstMsg>();
+    wbl::DRefPtr<RWSDKMessage> request;
+    if (PopWaitingMsg(step->m_nSequence, request) != 0 || !request) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnPlaybackPlayResponse PopWaitingMsg not found: mediaSessId[%d], "
+                  "sequence[%d]",
+                  step->m_nSessionId, step->m_nSequence);
+        return;
+    }
+    wbl::DRefPtr<PlaybackSession> session = GetPbSession(request->GetPayload()->m_nSequence);
+    if (!session) {
+        ReturnMsg(request.get(), RWSDK_RET_ALREADY_CANCELED);
+        return;
+    }
+    if (step->m_nResult != 0) {
+        CloseSession(session.get());
+        ReturnMsg(request.get(), step->m_nResult);
+        return;
+    }
+    session->m_mediaStep = MediaSession::MEDIA_STEP_PLAY;
+    ReturnMsg(request.get(), 0);
+}
+
+void TransitModule::OnPlaybackPauseResponse(RWSDKMessage* stepMsg)
+{
+    auto* step = stepMsg->Payload<RtstMsg>();
+    wbl::DRefPtr<PlaybackSession> session = GetPbSession(step->m_nSessionId);
+    if (!session)
+        return;
+    session->SetState(MediaSession::STATE_PAUSED);
+    if (!step->m_nPauseResumeMark)
+        return;
+    CRTSPClientCommMdl* rtsp = GetRtspMdl(session->m_rtspMdlId);
+    if (!rtsp)
+        return;
+    wbl::DRefPtr<RWSDKMessage> play = PlaybackStep(*session, RtstMsg::STEP_PLAY);
+    auto* p = play->Payload<RtstMsg>();
+    p->m_fSpeed = step->m_fSpeed;
+    p->m_nStart = 0;
+    p->m_nEnd = 0;
+    session->SetState(MediaSession::STATE_RUNNING);
+    PostMsg(this, play.get(), rtsp, true);
+}
+
+int TransitModule::HandleStopPlayback(RWSDKMessage* msg)
+{
+    auto* stop = msg->Payload<StopPlaybackExMsg>();
+    const int sessionId = stop ? stop->m_nSessionId : 0;
+    wbl::DRefPtr<PlaybackSession> session = GetPbSession(sessionId);
+    if (!session) {
+        RWSDK_LOG(RWSDK_LOG_ERROR,
+                  "[WSDK] TransitModule::HandleStopPlayback pRealSession is NULL: sessionId[%d]", sessionId);
+        return RWSDK_RET_UNKNOWN_SESSION;
+    }
+    stop->m_nCmsSession = session->m_sessionForCMS;
+    CloseSession(session.get());
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::HandleStopPlayback: sessionId[%d],sessionForCMS[%d]",
+              sessionId, session->m_sessionForCMS);
+    ReturnMsg(msg, 0);
+    return 0;
+}
+
+int TransitModule::HandlePlaybackControl(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg->GetPayload();
+    int sessionId = 0;
+    int playType = 0;
+    float speed = 1.0f;
+    if (auto* p = msg->Payload<PausePlaybackMsg>())
+        sessionId = p->m_nSessionId, playType = p->m_nPlayType;
+    else if (auto* r = msg->Payload<ResumePlaybackMsg>())
+        sessionId = r->m_nSessionId, playType = r->m_nPlayType, speed = r->m_fSpeed;
+    else if (auto* v = msg->Payload<SetSpeedPlaybackMsg>())
+        sessionId = v->m_nSessionId, playType = v->m_nPlayType, speed = v->m_fSpeed;
+    else if (auto* k = msg->Payload<SeekPlaybackMsg>())
+        sessionId = k->m_nSessionId;
+    else
+        return -1;
+    wbl::DRefPtr<PlaybackSession> session = GetPbSession(sessionId);
+    const int type = payload->m_nTypeId;
+    if (!session ||
+        (type == RWSDK_CMD_PAUSE_PLAYBACK && session->m_mediaStep != MediaSession::MEDIA_STEP_PLAY)) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule playback control pbSession is NULL: sessionId[%d], mediaStep[%d]",
+                  sessionId, session ? session->m_mediaStep : -1);
+        return RWSDK_RET_UNKNOWN_SESSION;
+    }
+    CRTSPClientCommMdl* rtsp = GetRtspMdl(session->m_rtspMdlId);
+    if (!rtsp)
+        return RWSDK_RET_RTSPMDL_NOT_FIND;
+    wbl::DRefPtr<RWSDKMessage> step;
+    if (type == RWSDK_CMD_SEEK_PLAYBACK) {
+        auto* k = msg->Payload<SeekPlaybackMsg>();
+        step = PlaybackStep(*session, RtstMsg::STEP_PLAY_RANGE);
+        step->Payload<RtstMsg>()->m_nStart = static_cast<uint64_t>(k->m_nSeekBegin);
+        step->Payload<RtstMsg>()->m_nEnd = static_cast<uint64_t>(k->m_nSeekEnd);
+    } else if (type == RWSDK_CMD_PAUSE_PLAYBACK) {
+        step = PlaybackStep(*session, RtstMsg::STEP_PAUSE);
+        session->SetState(MediaSession::STATE_PAUSED);
+    } else if (type == RWSDK_CMD_RESUME_PLAYBACK ||
+               (type == RWSDK_CMD_SET_SPEED_PLAYBACK && session->GetState() != MediaSession::STATE_RUNNING)) {
+        step = PlaybackStep(*session, RtstMsg::STEP_PLAY);
+        step->Payload<RtstMsg>()->m_fSpeed = speed;
+        step->Payload<RtstMsg>()->m_nStart = 0;
+        step->Payload<RtstMsg>()->m_nEnd = 0;
+        session->SetState(MediaSession::STATE_RUNNING);
+    } else {
+        // A speed change while playing: PAUSE, whose answer sends the PLAY.
+        step = PlaybackStep(*session, RtstMsg::STEP_PAUSE);
+        step->Payload<RtstMsg>()->m_fSpeed = speed;
+        step->Payload<RtstMsg>()->m_nPauseResumeMark = 1;
+        session->SetState(MediaSession::STATE_PAUSED);
+    }
+    if (playType == RWSDK_PLAY_DOWNLOAD)
+        step->Payload<RtstMsg>()->m_nPlayMode = RWSDK_PLAY_DOWNLOAD;
+    PostMsg(this, step.get(), rtsp, true);
+    ReturnMsg(msg, 0);
+    return 0;
+}
+
+void TransitModule::NotifyPlaybackOver(RWSDKMessage* msg)
+{
+    auto* over = msg->Payload<DataOverMsg>();
+    const int moduleId = over->m_nSequence;  // the RTSP module's id
+    wbl::DRefPtr<PlaybackSession> found;
+    {
+        wbl::DMutexGuard guard(m_pbMutex);
+        for (auto& s : m_pbSessions) {
+            if (s.second->m_rtspMdlId == moduleId) {
+                found = s.second;
+                break;
+            }
+        }
+    }
+    if (!found)
+        return;
+    over->m_nSessionId = found->GetSessionId();
+    over->m_nPlayType = found->m_byTime;
+    PushCallback(msg);
+}
+
+template int TransitModule::HandleStartPlayback<StartPbByFileExMsg>(RWSDKMessage*, bool);
+template int TransitModule::HandleStartPlayback<StartPbByTimeExMsg>(RWSDKMessage*, bool);
+template void TransitModule::OnStartPlaybackResponse<StartPbByFileExMsg>(RWSDKMessage*);
+template void TransitModule::OnStartPlaybackResponse<StartPbByTimeExMsg>(RWSDKMessage*);
+
+}  // namespace RWSdk

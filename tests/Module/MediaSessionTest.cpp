@@ -1,0 +1,293 @@
+// Media sessions, their receive units and the reorder list; the receive path
+// against GStreamer's RTSP server.
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Module/CRTPCommUnit.h"
+#include "Module/MediaSession.h"
+#include "Module/RTSPClientCommMdl.h"
+#include "Module/RtpReorderList.h"
+#include "Module/ScsTestHost.h"
+#include "Module/TransitGstServer.h"
+#include "RTP/CRTPPacket.h"
+#include "RTP/CRTPPacketPool.h"
+#include "RTP/CRTPSession.h"
+#include "Src/msg/RtstMsg.h"
+#include "net/socket/SocketTestUtil.h"
+
+namespace {
+
+using namespace RWSdk;
+
+// A pooled packet with sequence seq, timestamp ts and payload bytes.
+CRTPPacket* Packet(uint16_t seq, uint32_t ts, int payload = 4)
+{
+    std::vector<uint8_t> raw(12 + static_cast<size_t>(payload), 0x11);
+    raw[0] = 0x80;
+    raw[1] = 96;
+    raw[2] = static_cast<uint8_t>(seq >> 8);
+    raw[3] = static_cast<uint8_t>(seq);
+    for (int i = 0; i < 4; ++i)
+        raw[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(ts >> (24 - 8 * i));
+    CRTPPacket* p = CRTPPacketPool::Instance()->GetPacket();
+    p->AddRef();
+    EXPECT_EQ(0, p->SetRaw(raw.data(), static_cast<int32_t>(raw.size())));
+    return p;
+}
+
+std::vector<uint16_t> Order(const RtpReorderList& list)
+{
+    std::vector<uint16_t> out;
+    for (CRTPPacket* p : list.Packets())
+        out.push_back(p->GetSequence());
+    return out;
+}
+
+void Feed(RtpReorderList& list, uint16_t seq, uint32_t ts, std::vector<uint16_t>* out = nullptr)
+{
+    CRTPPacket* p = Packet(seq, ts);
+    list.Add(p, [&](CRTPPacket* oldest) {
+        if (out)
+            out->push_back(oldest->GetSequence());
+    });
+    p->Release();
+}
+
+TEST(RtpReorderList, PlacesLatePacketsAndHoldsTwoHundred)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<uint16_t, uint32_t>> in;
+        std::vector<uint16_t> order;
+    };
+    const Case cases[] = {
+        {"late packet", {{10, 100}, {20, 200}, {30, 300}, {15, 150}}, {10, 15, 20, 30}},
+        {"in order", {{1, 9}, {2, 9}, {3, 9}}, {1, 2, 3}},
+        {"before the oldest", {{10, 100}, {20, 200}, {5, 50}}, {5, 10, 20}},
+        // Sequence and timestamp wrap: 0 and 1 come after 65535.
+        {"across the wrap",
+         {{65534, 4294967000u}, {65535, 4294967100u}, {1, 60}, {0, 10}},
+         {65534, 65535, 0, 1}},
+        {"late across the wrap",
+         {{65533, 4294967000u}, {0, 10}, {65535, 4294967200u}, {1, 20}},
+         {65533, 65535, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RtpReorderList list;
+        for (auto& [seq, ts] : c.in)
+            Feed(list, seq, ts);
+        EXPECT_EQ(Order(list), c.order);
+    }
+
+    RtpReorderList list;
+    std::vector<uint16_t> out;
+    for (uint16_t i = 0; i < 200; ++i)
+        Feed(list, static_cast<uint16_t>(65436 + i), 1000u * i, &out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(list.Size(), 200u);
+    Feed(list, 100, 200000, &out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0], 65436);
+    EXPECT_EQ(list.Size(), 200u);
+}
+
+TEST(CRTPCommUnit, PortsWrapAndListenGivesUpAfterFour)
+{
+    CRTPCommUnit::SetNextRtpPort(65530);
+    EXPECT_EQ(CRTPCommUnit::AllocRtpPort(), 65530);
+    EXPECT_EQ(CRTPCommUnit::AllocRtpPort(), 65532);
+    EXPECT_EQ(CRTPCommUnit::AllocRtpPort(), 4588);
+    EXPECT_EQ(CRTPCommUnit::AllocRtpPort(), 4590);
+
+    // Four ports held by others: four attempts, then failure.
+    int base = 0;
+    std::vector<int> held;
+    for (int attempt = 0; attempt < 100 && held.empty(); ++attempt) {
+        base = (socktest::FreePort(SOCK_DGRAM) & ~1);
+        if (base < 5000 || base > 65000)
+            continue;
+        for (int i = 0; i < 8; ++i) {
+            int fd = socket(AF_INET, SOCK_DGRAM, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(static_cast<uint16_t>(base + i));
+            if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+                close(fd);
+                for (int h : held)
+                    close(h);
+                held.clear();
+                break;
+            }
+            held.push_back(fd);
+        }
+    }
+    ASSERT_EQ(held.size(), 8u);
+    CRTPCommUnit unit(1, nullptr);
+    unit.CreateRtpSession(RTP_TRANSPORT_UDP);
+    CRTPCommUnit::SetNextRtpPort(base);
+    int last = 0;
+    EXPECT_EQ(-1, CRTPCommUnit::ListenRtpPort(&unit, false, &last));
+    EXPECT_EQ(last, base + 6);
+    for (int h : held)
+        close(h);
+    CRTPCommUnit::SetNextRtpPort(base);
+    EXPECT_EQ(base, CRTPCommUnit::ListenRtpPort(&unit, false, &last));
+}
+
+TEST(CRTPCommUnit, OpenSendsTheTunnelPacketToTheServer)
+{
+    int server = socktest::RawSocket(SOCK_DGRAM, 0);
+    int serverPort = socktest::BoundPort(server);
+    int rtcp = socktest::RawSocket(SOCK_DGRAM, 0);
+    CRTPCommUnit unit(1, nullptr);
+    EXPECT_EQ(-1, unit.Open("127.0.0.1", serverPort, socktest::BoundPort(rtcp)));  // no RTP session
+    unit.CreateRtpSession(RTP_TRANSPORT_UDP);
+    ASSERT_GE(CRTPCommUnit::ListenRtpPort(&unit, false), 0);
+    ASSERT_GE(unit.Open("127.0.0.1", serverPort, socktest::BoundPort(rtcp)), 0);
+    EXPECT_TRUE(unit.IsReceiving());
+    EXPECT_EQ(unit.GetRtpSession()->GetPacketsSent(), 1) << unit.GetRtpSession()->GetQueueLength();
+    char buffer[64] = {};
+    pollfd p{server, POLLIN, 0};
+    ASSERT_GT(poll(&p, 1, 30000), 0);
+    ssize_t n = recv(server, buffer, sizeof buffer, 0);
+    ASSERT_EQ(n, 18);
+    EXPECT_EQ(static_cast<uint8_t>(buffer[0]) >> 6, 2);
+    EXPECT_EQ(static_cast<uint8_t>(buffer[1]), 0x80);
+    EXPECT_EQ(std::string(buffer + 12, 6), "tunnel");
+    // A non-positive RTCP port fails and drops the RTP session.
+    EXPECT_LT(unit.Open("127.0.0.1", serverPort, 0), 0);
+    EXPECT_EQ(unit.GetRtpSession(), nullptr);
+    close(server);
+    close(rtcp);
+}
+
+class Notices : public IMediaSessListener {
+public:
+    int OnMediaSessNotify(int kind, MediaSession*) override
+    {
+        kinds.push_back(kind);
+        return 0;
+    }
+    std::vector<int> kinds;
+};
+
+std::atomic<int> g_delivered{0};
+int CountCallback(int, int, const char*, int, const unsigned char*, int length, void*)
+{
+    if (length > 0)
+        ++g_delivered;
+    return 0;
+}
+
+TEST(RealSession, EmptyFirstPacketIsEndNotFirstDataAndStoppedDeliversNothing)
+{
+    Notices notices;
+    wbl::DRefPtr<RealSession> session(new RealSession(5));
+    session->SetListener(&notices);
+    session->SetDirect(true);
+    g_delivered = 0;
+    session->SetDataCallback(CountCallback, nullptr);
+    CRTPPacket* empty = Packet(1, 1, 0);
+    session->onRTPData(5, empty->GetRTPData() + 12, 0, empty);
+    EXPECT_EQ(notices.kinds, std::vector<int>({1}));
+    CRTPPacket* data = Packet(2, 2, 10);
+    int32_t n = 0;
+    uint8_t* payload = data->GetPayload(&n);
+    session->onRTPData(5, payload, n, data);
+    session->onRTPData(5, payload, n, data);
+    EXPECT_EQ(notices.kinds, std::vector<int>({1, 0}));
+    EXPECT_EQ(g_delivered.load(), 2);
+    session->SetState(MediaSession::STATE_PAUSED);
+    session->onRTPData(5, payload, n, data);
+    EXPECT_EQ(g_delivered.load(), 3);
+    session->SetState(MediaSession::STATE_STOPPED);
+    session->onRTPData(5, payload, n, data);
+    EXPECT_EQ(g_delivered.load(), 3);
+    empty->Release();
+    data->Release();
+}
+
+// Live H.264 over UDP from GStreamer whose sequence starts just below the
+// wrap, through the RTSP module's steps into a reordering live session.
+TEST(RealSession, UdpStreamAcrossTheSequenceWrapArrivesInOrder)
+{
+    transittest::GstServer server;
+    ASSERT_TRUE(server.Start("/live", "h264", 1400, 65500));
+    rwsdktest::ScsTestHost host;
+    CRTSPClientCommMdl::ClearReachableCache();
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp(new CRTSPClientCommMdl(&host, 1, 0, true, false));
+    const char* hosts[4] = {"127.0.0.1", "", "", ""};
+    int ports[4] = {server.Port(), 0, 0, 0};
+    rtsp->SetServerAddrs(hosts, ports);
+    ASSERT_EQ(0, rtsp->Start());
+
+    Notices notices;
+    wbl::DRefPtr<RealSession> session(new RealSession(9));
+    session->SetListener(&notices);
+    g_delivered = 0;
+    session->SetDataCallback(CountCallback, nullptr);
+    CRTPCommUnit* unit = session->GetRtpUnit();
+    unit->CreateRtpSession(RTP_TRANSPORT_UDP);
+    int port = CRTPCommUnit::ListenRtpPort(unit, false);
+    ASSERT_GT(port, 0);
+
+    auto step = [&](int number, std::function<void(RtstMsg&)> fill) {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_RTST));
+        auto* p = msg->Payload<RtstMsg>();
+        const int seq = host.NewSequence();
+        p->m_nSequence = seq;
+        p->m_nStep = number;
+        p->m_strUrl = server.Url();
+        p->m_nToken = RtstMsg::NO_TOKEN;
+        if (fill)
+            fill(*p);
+        EXPECT_EQ(0, PostMsg(&host.Callback(), msg.get(), rtsp.get(), true));
+        return host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == seq; });
+    };
+    auto setup = step(3, [&](RtstMsg& s) { s.m_nLocalRtpPort = port; });
+    ASSERT_TRUE(setup);
+    ASSERT_EQ(0, setup->GetPayload()->m_nResult);
+    std::string transport = setup->Payload<RtstMsg>()->m_strTransport;
+    std::string value = setup->Payload<RtstMsg>()->m_strSession;
+    size_t at = transport.find("server_port=");
+    ASSERT_NE(at, std::string::npos);
+    int serverRtp = atoi(transport.c_str() + at + 12);
+    ASSERT_GE(unit->Open("127.0.0.1", serverRtp, serverRtp + 1), 0);
+    ASSERT_TRUE(unit->Start());
+    auto play = step(4, [&](RtstMsg& s) { s.m_strSession = value.substr(0, value.find(';')); });
+    ASSERT_TRUE(play);
+    ASSERT_EQ(0, play->GetPayload()->m_nResult);
+
+    // Past the wrap: more than 200 held and 100 handed out.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (g_delivered < 100 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    unit->Stop();
+    EXPECT_GE(g_delivered.load(), 100);
+    EXPECT_EQ(notices.kinds.size(), 1u);
+    {
+        wbl::DMutexGuard guard(session->m_mutex);
+        uint16_t previous = 0;
+        bool first = true;
+        // What is still held runs in order.
+        for (CRTPPacket* p : session->GetHeld()) {
+            if (!first) {
+                EXPECT_TRUE(RtpReorderList::SequenceBefore(previous, p->GetSequence()))
+                    << previous << " then " << p->GetSequence();
+            }
+            previous = p->GetSequence();
+            first = false;
+        }
+        EXPECT_EQ(session->GetHeld().size(), RtpReorderList::kHoldLimit);
+    }
+    rtsp->Stop();
+}
+
+}  // namespace

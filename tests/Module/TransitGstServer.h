@@ -1,0 +1,49 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "net/socket/SocketTestUtil.h"
+#include "support/Process.h"
+
+namespace transittest {
+
+// GStreamer's RTSP server on a port the test picked, serving a live test
+// picture at one mount; killed on destruction.
+class GstServer {
+public:
+    // codec "h264" or "h265"; mtu and a first sequence number when above 0.
+    bool Start(const std::string& mount, const std::string& codec = "h264", int mtu = 0, int firstSeq = -1)
+    {
+        m_port = socktest::FreePort(SOCK_STREAM);
+        m_mount = mount;
+        std::string script = std::string(KVA_SOURCE_DIR) + "/tests/Module/transit_rtsp_server.py";
+        std::vector<std::string> argv = {"/usr/bin/python3", script, std::to_string(m_port), mount, codec};
+        if (mtu > 0 || firstSeq >= 0)
+            argv.push_back(std::to_string(mtu > 0 ? mtu : 1400));
+        if (firstSeq >= 0)
+            argv.push_back(std::to_string(firstSeq));
+        if (!m_process.Start(argv))
+            return false;
+        for (int i = 0; i < 600; ++i) {
+            int fd = socktest::RawConnect(m_port);
+            if (fd >= 0) {
+                close(fd);
+                return true;
+            }
+            usleep(50000);
+        }
+        return false;
+    }
+    int Port() const { return m_port; }
+    std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + m_mount; }
+
+private:
+    kva_test::Process m_process;
+    int m_port = 0;
+    std::string m_mount;
+};
+
+}  // namespace transittest

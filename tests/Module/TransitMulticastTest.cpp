@@ -1,0 +1,148 @@
+// Media transit's multicast reception, in a private network namespace where
+// GStreamer's RTSP server offers its stream to a group on the loopback.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "Module/MulticastServerbase.h"
+#include "Module/MulticastSession.h"
+#include "Module/RTSPClientCommMdl.h"
+#include "Module/ScsTestHost.h"
+#include "Module/TransitModule.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/msg/OpenVideoMsg.h"
+#include "net/socket/SocketTestUtil.h"
+#include "support/Process.h"
+
+namespace {
+
+using namespace RWSdk;
+
+int RunInNamespace(const std::string& filter)
+{
+    char exe[4096] = {};
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    if (n <= 0)
+        return -1;
+    std::string command =
+        "unshare -n sh -c 'ip link set lo up && ip route add 224.0.0.0/4 dev lo && "
+        "KVA_IN_NETNS=1 exec \"" +
+        std::string(exe) + "\" --gtest_filter=" + filter + "'";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class McastHost : public rwsdktest::ScsTestHost {
+public:
+    IRWSDKModule* GetModule(int kind) const override
+    {
+        if (kind == RWSDK_MDL_CMS)
+            return cms.get();
+        return nullptr;
+    }
+    wbl::DRefPtr<rwsdktest::CollectingModule> cms{new rwsdktest::CollectingModule};
+};
+
+std::atomic<int> g_datagrams{0};
+std::atomic<int> g_notRtp{0};
+int OnData(int, int, const char*, int, const unsigned char* data, int length, void*)
+{
+    if (!data || length < 12)
+        return 0;
+    if ((data[0] & 0xC0) != 0x80)
+        ++g_notRtp;
+    ++g_datagrams;
+    return 0;
+}
+
+TEST(TransitMulticastTest, LiveMulticastArrivesWholeAndCloses)
+{
+    if (!getenv("KVA_IN_NETNS")) {
+        if (geteuid() != 0 || std::system("command -v unshare >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "needs root and unshare for a private network namespace";
+        EXPECT_EQ(RunInNamespace("TransitMulticastTest.LiveMulticastArrivesWholeAndCloses"), 0);
+        return;
+    }
+    // A camera whose SETUP answer names the group; GStreamer sends to it.
+    kva_test::TempDir dir;
+    kva_test::Process camera;
+    const int port = socktest::FreePort(SOCK_STREAM);
+    ASSERT_TRUE(
+        camera.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
+                      std::to_string(port), std::to_string(socktest::FreePort(SOCK_DGRAM)),
+                      dir.File("unused.raw"), "239.7.7.1:25000"}));
+    for (int i = 0; i < 600; ++i) {
+        int fd = socktest::RawConnect(port);
+        if (fd >= 0) {
+            ::close(fd);
+            break;
+        }
+        usleep(50000);
+    }
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/live/multicast";
+    CRTSPClientCommMdl::ClearReachableCache();
+    McastHost host;
+    wbl::DRefPtr<TransitModule> transit(new TransitModule(&host));
+    ASSERT_EQ(0, transit->Start());
+
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_OPEN_VIDEO));
+    auto* p = msg->Payload<OpenVideoExMsg>();
+    const int seq = host.NewSequence();
+    p->m_nSequence = seq;
+    snprintf(p->m_szCameraId, sizeof p->m_szCameraId, "dev1$1$0$0");
+    p->m_nNoCheck = 1;
+    p->m_nTransportType = 0;
+    p->m_bMulticast = 1;
+    p->m_pDataCallback = OnData;
+    ASSERT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
+    auto asked = host.cms->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == seq; });
+    ASSERT_TRUE(asked);
+    asked->Payload<OpenVideoExMsg>()->m_strUrl = url;
+    asked->Payload<OpenVideoExMsg>()->m_nCmsSession = 99;
+    ReturnMsg(asked.get(), 0);
+    auto back = host.Callback().Take([&](RWSDKMessage& m) {
+        return m.GetPayload()->m_nTypeId == RWSDK_CMD_OPEN_VIDEO && m.GetPayload()->m_nSequence == seq;
+    });
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->GetPayload()->m_nResult, 0);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (g_datagrams < 100 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(g_datagrams.load(), 100);
+    EXPECT_EQ(g_notRtp.load(), 0);  // handed on as they came: whole RTP packets
+
+    wbl::DRefPtr<RWSDKMessage> close(new RWSDKMessage(RWSDK_CMD_CLOSE_VIDEO));
+    close->Payload<CloseVideoMsg>()->m_nSessionId = seq;
+    const int c = host.NewSequence();
+    close->GetPayload()->m_nSequence = c;
+    ASSERT_EQ(0, PostMsg(&host.Callback(), close.get(), transit.get(), true));
+    ASSERT_TRUE(host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == c; }));
+    EXPECT_FALSE(transit->GetRealSession(seq));
+    transit->Stop();
+}
+
+TEST(MulticastServerbaseTest, SlotsFillAndFreeAndAnEmptyTablePollsNothing)
+{
+    MulticastServerbase server;
+    EXPECT_EQ(server.Poll(), 1);
+    MulticastSession session(1);
+    for (int i = 0; i < MulticastServerbase::kMaxSessions; ++i)
+        ASSERT_EQ(server.AddSession(&session), i);
+    EXPECT_EQ(server.AddSession(&session), -1);
+    EXPECT_EQ(server.RemoveSession(10), 0);
+    EXPECT_EQ(server.RemoveSession(10), -1);
+    EXPECT_EQ(server.RemoveSession(1024), -1);
+    EXPECT_EQ(server.RemoveSession(-1), -1);
+    EXPECT_EQ(server.AddSession(&session), 10);
+    EXPECT_EQ(session.Open("", 5000), -1);
+    EXPECT_EQ(session.Open("239.1.1.1", 0), -1);
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+// Media transit's talk against a talking device played by GStreamer: its tone
+// reaches the callback, and the audio we send is decoded by its receiver.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Module/MediaSession.h"
+#include "Module/RTSPClientCommMdl.h"
+#include "Module/ScsTestHost.h"
+#include "Module/TransitModule.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/msg/TalkMsg.h"
+#include "net/socket/SocketTestUtil.h"
+#include "support/Process.h"
+
+namespace {
+
+using namespace RWSdk;
+
+class TalkHost : public rwsdktest::ScsTestHost {
+public:
+    IRWSDKModule* GetModule(int kind) const override
+    {
+        if (kind == RWSDK_MDL_CMS)
+            return cms.get();
+        if (kind == RWSDK_MDL_TRANSIT)
+            return transit;
+        return nullptr;
+    }
+    wbl::DRefPtr<rwsdktest::CollectingModule> cms{new rwsdktest::CollectingModule};
+    IRWSDKModule* transit = nullptr;
+};
+
+std::mutex g_mutex;
+std::vector<int> g_blocks;  // the length of each delivery
+std::vector<std::string> g_data;
+int OnAudio(int, int mediaType, const char*, int, const unsigned char* data, int length, void*)
+{
+    if (mediaType != RWSDK_MEDIA_TALK || !data || length <= 0)
+        return 0;
+    std::lock_guard<std::mutex> guard(g_mutex);
+    g_blocks.push_back(length);
+    g_data.emplace_back(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
+    return 0;
+}
+
+size_t Blocks()
+{
+    std::lock_guard<std::mutex> guard(g_mutex);
+    return g_blocks.size();
+}
+
+// G.711 mu-law of one 16-bit sample.
+uint8_t MuLaw(int16_t sample)
+{
+    int s = sample;
+    const int sign = s < 0 ? 0x80 : 0;
+    if (s < 0)
+        s = -s;
+    s = std::min(s, 32635) + 132;
+    int exponent = 7;
+    for (int mask = 0x4000; (s & mask) == 0 && exponent > 0; mask >>= 1)
+        --exponent;
+    const int mantissa = (s >> (exponent + 3)) & 0x0F;
+    return static_cast<uint8_t>(~(sign | (exponent << 4) | mantissa));
+}
+
+class TalkPeer {
+public:
+    bool Start()
+    {
+        port = socktest::FreePort(SOCK_STREAM);
+        recvPort = socktest::FreePort(SOCK_DGRAM);
+        out = dir.File("heard.raw");
+        std::string script = std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py";
+        if (!process.Start({"/usr/bin/python3", script, std::to_string(port), std::to_string(recvPort), out}))
+            return false;
+        for (int i = 0; i < 600; ++i) {
+            int fd = socktest::RawConnect(port);
+            if (fd >= 0) {
+                close(fd);
+                return true;
+            }
+            usleep(50000);
+        }
+        return false;
+    }
+    long Heard() const
+    {
+        struct stat st {};
+        return stat(out.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : 0;
+    }
+    std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(port) + "/talk/dev1"; }
+
+    kva_test::TempDir dir;
+    kva_test::Process process;
+    int port = 0;
+    int recvPort = 0;
+    std::string out;
+};
+
+class TransitTalkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CRTSPClientCommMdl::ClearReachableCache();
+        transit.reset(new TransitModule(&host));
+        host.transit = transit.get();
+        transit->SetThreadName("transitMdl");
+        ASSERT_EQ(0, transit->Start());
+        std::lock_guard<std::mutex> guard(g_mutex);
+        g_blocks.clear();
+        g_data.clear();
+    }
+    void TearDown() override
+    {
+        transit->Stop();
+        host.transit = nullptr;
+        transit.reset();
+    }
+
+    // Starts a talk; the CMS answers with url and the audio parameters given.
+    int Start(const std::string& url, int audioType = 1, int bits = 8, int rate = 8000)
+    {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_START_TALK_EX));
+        auto* p = msg->Payload<StartTalkExMsg>();
+        seq = host.NewSequence();
+        p->m_nSequence = seq;
+        snprintf(p->m_szId, sizeof p->m_szId, "dev1");
+        p->m_nAudioType = 1;
+        p->m_nAudioBits = 8;
+        p->m_nSampleRate = 8000;
+        p->m_nTransportType = 0;
+        p->m_pDataCallback = OnAudio;
+        EXPECT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
+        auto asked = host.cms->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == seq; });
+        if (!asked)
+            return -900;
+        auto* q = asked->Payload<StartTalkExMsg>();
+        q->m_strUrl = url;
+        q->m_nCmsSession = 5151;
+        q->m_nToken = -1;
+        q->m_nAudioType = audioType;
+        q->m_nAudioBits = bits;
+        q->m_nSampleRate = rate;
+        ReturnMsg(asked.get(), 0);
+        auto back = host.Callback().Take([&](RWSDKMessage& m) {
+            return m.GetPayload()->m_nTypeId == RWSDK_CMD_START_TALK_EX && m.GetPayload()->m_nSequence == seq;
+        });
+        return back ? back->GetPayload()->m_nResult : -901;
+    }
+
+    template <class T>
+    int Request(int type)
+    {
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(type));
+        auto* p = msg->Payload<T>();
+        const int s = host.NewSequence();
+        p->m_nSequence = s;
+        p->m_nSessionId = seq;
+        EXPECT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
+        auto back = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+        return back ? back->GetPayload()->m_nResult : -902;
+    }
+
+    bool StopAsked()
+    {
+        auto stop = host.cms->Take([](RWSDKMessage& m) {
+            return m.GetPayload()->m_nTypeId == RWSDK_CMD_STOP_TALK_EX &&
+                   m.Payload<StopTalkExMsg>()->m_nSessionId == 5151;
+        });
+        return static_cast<bool>(stop);
+    }
+
+    template <class F>
+    static bool WaitFor(F done)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return done();
+    }
+
+    TalkHost host;
+    wbl::DRefPtr<TransitModule> transit;
+    int seq = 0;
+};
+
+TEST_F(TransitTalkTest, TalkBothWaysPausesResumesAndStops)
+{
+    TalkPeer peer;
+    ASSERT_TRUE(peer.Start());
+    ASSERT_EQ(0, Start(peer.Url()));
+    wbl::DRefPtr<TalkSession> session = transit->GetTalkSession(seq);
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->m_mediaStep, MediaSession::MEDIA_STEP_PLAY);
+
+    // The device's tone: first one block of 1200 to 3000 bytes, then packets.
+    ASSERT_TRUE(WaitFor([] { return Blocks() >= 5; }));
+    {
+        std::lock_guard<std::mutex> guard(g_mutex);
+        EXPECT_GE(g_blocks[0], TalkSession::kPreMin);
+        EXPECT_LE(g_blocks[0], TalkSession::kPreMax);
+    }
+
+    // Our 1 kHz tone in mu-law, 20 ms a frame, decoded by the device.
+    std::vector<uint8_t> frame(160);
+    long sent = 0;
+    for (int i = 0; i < 3000 && peer.Heard() < 2 * 160 * 20; ++i) {
+        for (size_t k = 0; k < frame.size(); ++k)
+            frame[k] = MuLaw(static_cast<int16_t>(8000 * std::sin(2 * M_PI * 1000 * (i * 160 + k) / 8000.0)));
+        ASSERT_EQ(0, transit->SendAudioData(frame.data(), static_cast<int>(frame.size())));
+        sent += 160;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_GE(peer.Heard(), 2 * 160 * 20) << "sent " << sent;
+    {
+        std::ifstream in(peer.out, std::ios::binary);
+        std::vector<int16_t> samples(160 * 20);
+        in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+        int16_t peak = 0;
+        for (int16_t s : samples)
+            peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
+        EXPECT_GT(peak, 6000);
+        EXPECT_LT(peak, 10000);
+    }
+
+    // Pause quiets delivery; resume brings it back.
+    EXPECT_EQ(0, Request<PauseTalkMsg>(RWSDK_CMD_PAUSE_TALK));
+    ASSERT_TRUE(WaitFor([&] { return session->GetState() == MediaSession::STATE_PAUSED; }));
+    const size_t paused = Blocks();
+    EXPECT_EQ(0, Request<ResumeTalkMsg>(RWSDK_CMD_RESUME_TALK));
+    ASSERT_TRUE(WaitFor([&] { return Blocks() > paused + 5; }));
+
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(0, Request<StopTalkExMsg>(RWSDK_CMD_STOP_TALK_EX));
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(300));
+    EXPECT_FALSE(transit->GetTalkSession(seq));
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+    EXPECT_TRUE(StopAsked());
+    // Nobody talking: nothing is sent, and that is no error.
+    EXPECT_EQ(0, transit->SendAudioData(frame.data(), static_cast<int>(frame.size())));
+    EXPECT_EQ(Request<StopTalkExMsg>(RWSDK_CMD_STOP_TALK_EX), RWSDK_RET_UNKNOWN_SESSION);
+}
+
+TEST_F(TransitTalkTest, AudioParametersOtherThanAskedAreRefused)
+{
+    struct Case {
+        int type, bits, rate;
+    } cases[] = {{0, 8, 8000}, {1, 16, 8000}, {1, 8, 16000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type * 100000 + c.bits * 1000 + c.rate);
+        EXPECT_EQ(RWSDK_RET_TALK_INNVALIDPARAM, Start("rtsp://127.0.0.1:9/x", c.type, c.bits, c.rate));
+        EXPECT_FALSE(transit->GetTalkSession(seq));
+        EXPECT_TRUE(StopAsked());
+    }
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+}
+
+TEST(TalkSessionTest, FirstBlockThenPacketsWithTheOffsetForAudioTypeZero)
+{
+    wbl::DRefPtr<TalkSession> session(new TalkSession(7));
+    session->m_audioType = 0;
+    session->SetDataCallback(OnAudio, nullptr);
+    {
+        std::lock_guard<std::mutex> guard(g_mutex);
+        g_blocks.clear();
+        g_data.clear();
+    }
+    std::vector<unsigned char> packet(500, 0x00);
+    for (int i = 0; i < 3; ++i) {  // 1500 bytes gathered, nothing delivered
+        std::vector<unsigned char> p = packet;
+        session->onRTPData(7, p.data(), static_cast<int>(p.size()), nullptr);
+    }
+    EXPECT_EQ(Blocks(), 0u);
+    std::vector<unsigned char> next(100, 0xFF);
+    session->onRTPData(7, next.data(), static_cast<int>(next.size()), nullptr);
+    std::lock_guard<std::mutex> guard(g_mutex);
+    ASSERT_EQ(g_blocks.size(), 2u);
+    EXPECT_EQ(g_data[0], std::string(1500, '\x80'));
+    EXPECT_EQ(g_data[1], std::string(100, '\x7F'));
+}
+
+}  // namespace
