@@ -13,6 +13,7 @@ int CFLVFile::ReadFrame(const SP_IndexEntry* entry, SP_FrameInfo* record)
     if (entry == nullptr || record == nullptr) {
         return SP_ERR_NULL_PARAM;
     }
+    CSFAutoMutexLock lock(m_parseMutex);
     auto* flv = dynamic_cast<CFlvStream*>(m_parser.get());
     if (flv == nullptr || !m_readFile) {
         return SP_ERR_NO_MEMORY;

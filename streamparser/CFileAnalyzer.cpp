@@ -45,14 +45,16 @@ int CFileAnalyzer::Open(const char* fileName, SP_IndexCallback callback, void* u
     if (rc == SP_OK && !m_reader) {
         rc = SP_ERR_STREAM_TYPE;
     }
+    // Stored before the thread starts: the thread's own result must not be overwritten.
+    m_nLastError = rc;
     if (rc == SP_OK) {
         try {
             m_thread = std::thread([this] { Run(); });
         } catch (const std::system_error&) {
             rc = SP_ERR_CREATE_THREAD;
+            m_nLastError = rc;
         }
     }
-    m_nLastError = rc;
     return rc;
 }
 
@@ -94,11 +96,12 @@ void CFileAnalyzer::Run()
     } else if (m_nLength > 0) {
         rc = m_reader->IndexRange(&m_file, this, m_nStart, m_nLength);
     }
+    m_file->Close();
+    m_nLastError = rc;
+    m_bFinished = true;
     if (m_callback != nullptr) {
         m_callback(this, nullptr, nullptr, 100, m_pUser);
     }
-    m_file->Close();
-    m_nLastError = rc;
 }
 
 int CFileAnalyzer::AddIndex(const SP_IndexEntry* entry, const SP_FrameInfo* record)
@@ -128,7 +131,8 @@ int CFileAnalyzer::GetProgress(int* percent)
     if (percent == nullptr) {
         return SP_ERR_NULL_PARAM;
     }
-    if (m_nLastError == SP_ERR_STREAM_TYPE || !m_reader) {
+    // Once indexing has ended, whatever the reader managed, callers polling for 100 see it.
+    if (m_nLastError == SP_ERR_STREAM_TYPE || !m_reader || m_bFinished) {
         *percent = 100;
         return SP_OK;
     }

@@ -49,4 +49,5 @@ private:
     std::map<int64_t, size_t> m_offsets;
     CSFMutex m_mutex;
     std::thread m_thread;
+    std::atomic<bool> m_bFinished{false};
 };

@@ -33,7 +33,10 @@ int CFileParseBase::Run(CSPSmartPtr* file, IIndexCallBack* sink, int64_t start, 
     bool ranged = start >= 0;
     m_nRangeStart = ranged ? start : 0;
     m_nTotal = ranged ? std::min(length, size) : size;
-    m_readFile = SPMakeFile(f->GetName(), 0);
+    {
+        CSFAutoMutexLock lock(m_parseMutex);
+        m_readFile = SPMakeFile(f->GetName(), 0);
+    }
     if (ranged) {
         f->Seek(start, 0);
     }
@@ -55,7 +58,10 @@ int CFileParseBase::Run(CSPSmartPtr* file, IIndexCallBack* sink, int64_t start, 
             rc = SP_ERR_NO_MEMORY;
             break;
         }
-        rc = m_parser->Parse(&m_data, this);
+        {
+            CSFAutoMutexLock lock(m_parseMutex);
+            rc = m_parser->Parse(&m_data, this);
+        }
         m_nRead += n;
         if (ranged) {
             left -= n;
@@ -64,9 +70,11 @@ int CFileParseBase::Run(CSPSmartPtr* file, IIndexCallBack* sink, int64_t start, 
     // A parser that ends a frame only at the next start code sees the last frame end.
     static const uint8_t kEnd[4] = {0xFF, 0xFF, 0xFF, 0xFF};
     if (!m_bStop && m_data.Append(kEnd, 4) == SP_OK) {
+        CSFAutoMutexLock lock(m_parseMutex);
         rc = m_parser->Parse(&m_data, this);
     }
     m_nRead = m_nTotal.load();
+    m_bDone = true;
     return rc;
 }
 
@@ -97,6 +105,7 @@ int CFileParseBase::GetProgress(int* percent)
 
 int CFileParseBase::ReadFrame(const SP_IndexEntry* entry, SP_FrameInfo* record)
 {
+    CSFAutoMutexLock lock(m_parseMutex);
     if (entry == nullptr || record == nullptr || record->nFrameLength <= 0 || !m_readFile) {
         return SP_ERR_NULL_PARAM;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "streamparser/CLogicData.h"
+#include "streamparser/CSFMutex.h"
 #include "streamparser/IFileAnalzyer.h"
 #include "streamparser/ISPInterfaces.h"
 
@@ -31,4 +32,7 @@ protected:
     std::atomic<int64_t> m_nRead{0};
     int64_t m_nRangeStart = 0;
     std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bDone{false};
+    // Held around each parse and each frame read back: readers share the parser's state.
+    CSFMutex m_parseMutex;
 };

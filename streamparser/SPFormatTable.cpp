@@ -1,7 +1,10 @@
 #include "streamparser/SPFormatTable.h"
 
+#include "streamparser/CASFFile.h"
+#include "streamparser/CAVIStream.h"
 #include "streamparser/CFlvStream.h"
 #include "streamparser/CHBStream.h"
+#include "streamparser/CMKVFile.h"
 #include "streamparser/CMP4File.h"
 #include "streamparser/CNewStream.h"
 #include "streamparser/CPSStream.h"
@@ -18,6 +21,7 @@ const std::vector<const SPFormat*>& SPFormatTable()
     static const std::vector<const SPFormat*> table = {
         &g_HBFormat,
         &g_ZRPTFormat,
+        &g_AVIFormat,
         &g_WavFormat,
         &g_PSFormat,
         &g_TSFormat,
@@ -30,6 +34,8 @@ const std::vector<const SPFormat*>& SPFormatTable()
         &g_NewFormats[3],
         &g_RawMPEG4Format,
         &g_ZROldFormat,
+        &g_ASFFormat,
+        &g_MKVFormat,
         &g_FLVFormat,
         &g_MP4Format,
     };

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "streamparser/CAVIStream.h"
 #include "streamparser/CFlvStream.h"
 #include "streamparser/CHBStream.h"
 #include "streamparser/CNewStream.h"
@@ -37,6 +38,7 @@ IStreamAnalzyer* SPMakeStreamParser(int streamType, int bufferSize)
         case SP_STREAM_PS: return new (std::nothrow) CPSStream(bufferSize);
         case SP_STREAM_TS: return new (std::nothrow) CTSStream(bufferSize);
         case SP_STREAM_FLV: return new (std::nothrow) CFlvStream();
+        case SP_STREAM_AVI: return new (std::nothrow) CAVIStream();
         default: return nullptr;
     }
 }

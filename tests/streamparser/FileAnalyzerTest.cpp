@@ -12,6 +12,8 @@
 
 #include "SPFileTestUtil.h"
 #include "ZravWriter.h"
+#include "streamparser/CWyvAdapter.h"
+#include "streamparser/IFileManipulate.h"
 #include "streamparser/SPInterface.h"
 
 namespace {
@@ -129,4 +131,58 @@ TEST(SPFileAnalyzerTest, CloseDuringIndexingReturns)
     int h = SP_CreateFileParser(file.Path().c_str(), nullptr, nullptr);
     ASSERT_GT(h, 0);
     EXPECT_EQ(SP_Close(h), 0);
+}
+
+TEST(SPFileAnalyzerTest, StorageUrls)
+{
+    struct Case {
+        const char* name;
+        bool parses;
+        const char* user;
+        const char* password;
+        const char* host;
+        int port;
+        const char* path;
+    } cases[] = {
+        {"wyv://admin:secret@10.0.0.5:8000/rec/a.zav", true, "admin", "secret", "10.0.0.5", 8000,
+         "rec/a.zav"},
+        {"wyv://u:p@w@host:1/x", true, "u", "p@w", "host", 1, "x"},
+        {"wyv://u:p@host/x", false, "", "", "", 0, ""},
+        {"wyv://:p@host:1/x", false, "", "", "", 0, ""},
+        {"wyv://u:p@host:1", false, "", "", "", 0, ""},
+        {"/local/file.zav", false, "", "", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        WyvUrl url;
+        EXPECT_EQ(CWyvAdapter::ParseUrl(c.name, &url), c.parses) << c.name;
+        EXPECT_EQ(url.user, c.user) << c.name;
+        EXPECT_EQ(url.password, c.password) << c.name;
+        EXPECT_EQ(url.host, c.host) << c.name;
+        EXPECT_EQ(url.port, c.port) << c.name;
+        EXPECT_EQ(url.path, c.path) << c.name;
+    }
+    // Only read mode reaches the adapter; any other mode gives the null file.
+    auto file = SPMakeFile("wyv://u:p@h:1/x", 1);
+    ASSERT_TRUE(file);
+    EXPECT_STREQ(file->GetName(), "Null");
+    EXPECT_EQ(file->GetSize(), 1);
+}
+
+TEST(SPFileAnalyzerTest, FrameThatCannotBeReadIsAnError)
+{
+    TempFile file("shrinking.zav");
+    std::vector<std::vector<uint8_t>> frames = {MakeZravFrame(Frame(0xFD, 1, 500)),
+                                                MakeZravFrame(Frame(0xFC, 2, 500))};
+    file.Write(frames);
+    IndexWatcher watcher;
+    int h = SP_CreateFileParser(file.Path().c_str(), IndexWatcher::Callback, &watcher);
+    ASSERT_GT(h, 0);
+    ASSERT_TRUE(watcher.WaitDone());
+    SP_IndexEntry entry;
+    SP_FrameInfo record;
+    ASSERT_EQ(SP_GetIndexInfo(h, 1, &entry, &record), 0);
+    // The file loses its second frame after indexing: the read is refused, not handed out.
+    file.Write({frames[0]});
+    EXPECT_EQ(SP_ReadFrameData(h, &entry, &record), 10);
+    SP_Close(h);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "streamparser/SPInterface.h"
@@ -86,4 +88,29 @@ TEST(SPHandleTest, RemainDataNeedsBothPointers)
     ASSERT_EQ(length, 4);
     EXPECT_EQ(std::memcmp(data, noise + 4, 4), 0);
     EXPECT_EQ(SP_Close(h), 0);
+}
+
+TEST(SPHandleTest, CloseWhileAnotherThreadParses)
+{
+    int h = SP_CreateStreamParserEx(8, 1048576);
+    ASSERT_GT(h, 0);
+    std::vector<uint8_t> noise(1 << 20, 0x5A);
+    std::atomic<bool> started{false};
+    std::atomic<int> result{-100};
+    std::thread parser([&] {
+        started = true;
+        int rc = 0;
+        // Parse until the handle goes away; every call either works or is refused as invalid.
+        for (int k = 0; k < 200 && rc != 1; ++k) {
+            rc = SP_ParseData(h, noise.data(), static_cast<int>(noise.size()));
+        }
+        result = rc;
+    });
+    while (!started) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(SP_Close(h), 0);
+    parser.join();
+    EXPECT_TRUE(result == 0 || result == 1) << result;
+    EXPECT_EQ(SP_Close(h), 1);
 }

@@ -149,3 +149,37 @@ TEST(SPMpegStreamTest, FfmpegProgramStreamWithoutMap)
     EXPECT_EQ(sounds[0].info.nSampleRate, 16000);
     EXPECT_EQ(OfKind(frames, 1).size(), 1u);
 }
+
+TEST(SPMpegStreamTest, TransportPacketsThatCarryNothing)
+{
+    // PAT naming PMT PID 0x100; PMT naming H.264 on PID 0x101.
+    auto packet = [](uint16_t pid, bool pusi, int control, const std::vector<uint8_t>& payload) {
+        std::vector<uint8_t> p(188, 0xFF);
+        p[0] = 0x47;
+        p[1] = static_cast<uint8_t>((pusi ? 0x40 : 0) | (pid >> 8));
+        p[2] = static_cast<uint8_t>(pid);
+        p[3] = static_cast<uint8_t>(control << 4);
+        std::copy(payload.begin(), payload.end(), p.begin() + 4);
+        return p;
+    };
+    std::vector<uint8_t> pat = {0, 0x00, 0xB0, 13, 0, 1, 0xC1, 0, 0, 0, 1, 0xE1, 0x00, 0, 0, 0, 0};
+    std::vector<uint8_t> pmt = {0,    0x02, 0xB0, 18,   0,    1,    0xC1, 0, 0, 0xE1, 0x01,
+                                0xF0, 0,    0x1B, 0xE1, 0x01, 0xF0, 0,    0, 0, 0,    0};
+    std::vector<uint8_t> pes = {0, 0, 1, 0xE0, 0, 0, 0x80, 0x00, 0, 0, 0, 0, 1, 0x67, 0x42};
+    std::vector<uint8_t> stream;
+    for (const auto& p :
+         {packet(0, true, 1, pat), packet(0x100, true, 1, pmt), packet(0x101, true, 1, pes),
+          packet(0x101, false, 2, {}), packet(0x102, true, 1, pes), packet(0x101, true, 1, pes),
+          packet(0x101, true, 1, pes), packet(0x1FFF, false, 1, {})}) {
+        stream.insert(stream.end(), p.begin(), p.end());
+    }
+    auto frames = SoundFrames(ParseInBlocks(stream, 0, 12));
+    // Three PES of the video PID, the last waiting: two pictures. The packet without payload and the
+    // PID the PMT does not name add nothing.
+    ASSERT_EQ(frames.size(), 2u);
+    for (const auto& f : frames) {
+        EXPECT_EQ(f.info.nType, 1);
+        EXPECT_EQ(f.info.nEncodeType, 4);
+        EXPECT_EQ(f.info.nFrameLength, 188 - 4 - 9);
+    }
+}

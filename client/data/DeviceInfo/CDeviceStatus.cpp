@@ -70,6 +70,14 @@ void CDeviceStatus::Notify(const std::string& id, int kind, int value)
 
 void CDeviceStatus::OnStatusNotify(const StatusNotice& n)
 {
+    if (n.m_nType == 556) {
+        OnZoneAnswer(n);
+        return;
+    }
+    if (n.m_nType == 557) {
+        OnDoorAnswer(n);
+        return;
+    }
     if (n.m_nResult != 0)
         return;
     switch (n.m_nType) {
@@ -119,6 +127,23 @@ void CDeviceStatus::OnStatusNotify(const StatusNotice& n)
                 OnClosed(n.m_nSessionId, 306, m_playbackSessions, false);
             else if (n.m_nSessionKind == 3)
                 OnTalkStopped(n.m_nSessionId);
+            break;
+        case 563:
+            OnPecDeviceStatus(n);
+            break;
+        case 564:
+            OnAlarmHostReport(n);
+            break;
+        case 565:
+            OnDoorReport(n);
+            break;
+        case 459:
+            OnAlarmReport(n);
+            break;
+        case 567:
+        case 568:
+        case 569:
+            OnLinkResources(n);
             break;
         case 27:
             if (n.m_nChangeKind == 4) {

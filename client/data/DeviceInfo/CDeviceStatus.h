@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "client/data/DeviceInfo/CDeviceStatusCache.h"
 #include "client/data/DeviceInfo/IDeviceInfoListener.h"
 #include "client/data/DeviceInfo/StatusNotice.h"
+#include "client/data/ToolKit/XMLLinkResource.h"
 
 namespace GXM {
 
@@ -32,6 +36,16 @@ public:
     void ClearStatus();
 
     size_t SessionCount() const;
+    // A copy of the listeners, called with no cache lock held.
+    std::vector<IDeviceInfoListener*> Listeners();
+    // -7001 for no id or a source without linked resources.
+    int GetLinkResource(const char* sourceId, std::list<std::string>& resources);
+    // What a power-and-environment device coming online asks (the zone and
+    // door queries of the organisation notices).
+    void SetOnDeviceOnlined(std::function<void(const std::string&)> hook)
+    {
+        m_onDeviceOnlined = std::move(hook);
+    }
 
 private:
     void Notify(const std::string& id, int kind, int value);
@@ -44,7 +58,14 @@ private:
     void OnTalkStopped(int sessionId);
     void OnTalkBroken(const StatusNotice& n);
     void ClearTalkBit(const std::string& id);
-    std::vector<IDeviceInfoListener*> Listeners();
+    void OnPecDeviceStatus(const StatusNotice& n);
+    void OnDoorReport(const StatusNotice& n);
+    void OnAlarmHostReport(const StatusNotice& n);
+    void OnZoneAnswer(const StatusNotice& n);
+    void OnDoorAnswer(const StatusNotice& n);
+    void OnAlarmReport(const StatusNotice& n);
+    void OnLinkResources(const StatusNotice& n);
+    bool HasActiveAlarms(const std::string& channelId) const;
 
     CDeviceStatusCache& m_cache;
     DGP::DGroupParser* m_pParser = nullptr;
@@ -52,6 +73,11 @@ private:
     std::map<int, std::string> m_videoSessions;
     std::map<int, std::string> m_playbackSessions;
     std::map<int, std::string> m_talkSessions;
+    std::map<std::string, std::set<int>> m_activeAlarms;  // worker thread only
+    std::mutex m_linkLock;
+    std::map<std::string, std::list<std::string>> m_links;
+    RWSdkToolKit::XMLLinkResource m_linkReader;
+    std::function<void(const std::string&)> m_onDeviceOnlined;
     std::mutex m_listenerLock;
     std::vector<IDeviceInfoListener*> m_listeners;
 };

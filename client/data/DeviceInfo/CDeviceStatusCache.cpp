@@ -172,6 +172,38 @@ void CDeviceStatusCache::EraseDeviceState(const std::string& id)
     m_deviceState.erase(id);
 }
 
+void CDeviceStatusCache::AddPendingOnline(const std::string& devId)
+{
+    std::lock_guard<std::mutex> guard(m_deviceLock);
+    m_pendingOnline.insert(devId);
+}
+
+bool CDeviceStatusCache::IsPendingOnline(const std::string& devId) const
+{
+    std::lock_guard<std::mutex> guard(m_deviceLock);
+    return m_pendingOnline.count(devId) > 0;
+}
+
+void CDeviceStatusCache::RemovePendingOnline(const std::string& devId)
+{
+    std::lock_guard<std::mutex> guard(m_deviceLock);
+    m_pendingOnline.erase(devId);
+}
+
+std::set<std::string> CDeviceStatusCache::TakePendingOnline()
+{
+    std::lock_guard<std::mutex> guard(m_deviceLock);
+    std::set<std::string> ids;
+    ids.swap(m_pendingOnline);
+    return ids;
+}
+
+size_t CDeviceStatusCache::PendingOnlineCount() const
+{
+    std::lock_guard<std::mutex> guard(m_deviceLock);
+    return m_pendingOnline.size();
+}
+
 void CDeviceStatusCache::Clear()
 {
     {
@@ -180,6 +212,7 @@ void CDeviceStatusCache::Clear()
     }
     std::lock_guard<std::mutex> guard(m_deviceLock);
     m_deviceState.clear();
+    m_pendingOnline.clear();
 }
 
 }  // namespace GXM

@@ -39,6 +39,22 @@ public:
     // true with the new bits when they changed.
     bool SetChannelOnline(const std::string& channelId, bool online, int& bits);
 
+    // Runs f(record, existed) under the activity lock on the channel's
+    // record; an absent one is offered as a new record, kept when f returns true.
+    template <class F>
+    void WithChannel(const std::string& channelId, F f)
+    {
+        std::lock_guard<std::mutex> guard(m_activityLock);
+        auto it = m_activity.find(channelId);
+        if (it != m_activity.end()) {
+            f(it->second, true);
+            return;
+        }
+        ChannelActivity fresh;
+        if (f(fresh, false))
+            m_activity[channelId] = fresh;
+    }
+
     bool GetDeviceState(const std::string& id, int& state) const;
     // Sets bits in the entry (created with them).
     void AddDeviceBits(const std::string& id, int bits);
@@ -49,6 +65,13 @@ public:
     void SetDeviceState(const std::string& id, int state);
     void EraseDeviceState(const std::string& id);
 
+    void AddPendingOnline(const std::string& devId);
+    bool IsPendingOnline(const std::string& devId) const;
+    void RemovePendingOnline(const std::string& devId);
+    // Every pending id, in text order; the set is left empty.
+    std::set<std::string> TakePendingOnline();
+    size_t PendingOnlineCount() const;
+
     void Clear();
 
 private:
@@ -56,6 +79,7 @@ private:
     std::map<std::string, ChannelActivity> m_activity;
     mutable std::mutex m_deviceLock;
     std::map<std::string, int> m_deviceState;
+    std::set<std::string> m_pendingOnline;  // under the device-state lock
 };
 
 }  // namespace GXM

@@ -104,9 +104,19 @@ bool CTreeBuilder::DeviceTypeAdmitted(uint64_t mask, int32_t code)
     return false;
 }
 
+std::vector<TreeDataNode*> CTreeBuilder::NodesOf(const std::string& id) const
+{
+    std::vector<TreeDataNode*> nodes;
+    auto range = m_allByid.equal_range(id);
+    for (auto it = range.first; it != range.second; ++it)
+        nodes.push_back(it->second);
+    return nodes;
+}
+
 void CTreeBuilder::Register(TreeDataNode* node, const std::string& id, bool both)
 {
     m_nodeToId[node] = id;
+    m_allByid.emplace(id, node);
     if (both)
         m_idToNode.emplace(id, node);
 }
@@ -116,11 +126,13 @@ void CTreeBuilder::Unregister(TreeDataNode* node)
     auto it = m_nodeToId.find(node);
     if (it == m_nodeToId.end())
         return;
-    auto range = m_idToNode.equal_range(it->second);
-    for (auto i = range.first; i != range.second; ++i) {
-        if (i->second == node) {
-            m_idToNode.erase(i);
-            break;
+    for (auto* index : {&m_idToNode, &m_allByid}) {
+        auto range = index->equal_range(it->second);
+        for (auto i = range.first; i != range.second; ++i) {
+            if (i->second == node) {
+                index->erase(i);
+                break;
+            }
         }
     }
     m_nodeToId.erase(it);
@@ -130,6 +142,7 @@ void CTreeBuilder::ResetMaps()
 {
     m_nodeToId.clear();
     m_idToNode.clear();
+    m_allByid.clear();
 }
 
 TreeDataNode* CTreeBuilder::GetDevice(CTreeData& tree, uint64_t mask, int purpose)

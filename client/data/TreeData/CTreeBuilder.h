@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "client/data/DGP/DGroupParser.h"
 #include "client/data/HistoryFile.h"
@@ -57,7 +58,15 @@ public:
 
     const std::map<TreeDataNode*, std::string>& NodeIds() const { return m_nodeToId; }
     const std::multimap<std::string, TreeDataNode*>& IdNodes() const { return m_idToNode; }
+    // Every node registered under an id, channels included, in registration order.
+    std::vector<TreeDataNode*> NodesOf(const std::string& id) const;
+    // Forgets the nodes of a tree that is cleared.
+    void Forget() { ResetMaps(); }
     int NextFolderId() const { return m_nNextFolderId; }
+    // Registration of a node under its id: in both maps (departments,
+    // devices, folders) or in the node map only (channels).
+    void Register(TreeDataNode* node, const std::string& id, bool both);
+    void Unregister(TreeDataNode* node);
     uint64_t Mask() const { return m_nMask; }
 
 private:
@@ -69,8 +78,6 @@ private:
     void RecycleDirToTree(CTreeData& tree, RWSdkToolKit::XMLDirectory* dir, TreeDataNode* parent, int depth);
     void ReadFavCameraToTree(CTreeData& tree, const RWSdkToolKit::XMLFavorite& fav, TreeDataNode* parent);
     int MarkedChannelState(const std::string& channelId);
-    void Register(TreeDataNode* node, const std::string& id, bool both);
-    void Unregister(TreeDataNode* node);
     void ResetMaps();
 
     DGP::DGroupParser* m_pParser;
@@ -80,6 +87,7 @@ private:
     int m_nNextFolderId = 0;
     std::map<TreeDataNode*, std::string> m_nodeToId;
     std::multimap<std::string, TreeDataNode*> m_idToNode;
+    std::multimap<std::string, TreeDataNode*> m_allByid;  // the reverse of m_nodeToId
 };
 
 }  // namespace GXM

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int h = SP_CreateFileParser(path.c_str(), nullptr, nullptr);
     if (h != 0) {
         int percent = 0;
-        // The reader ends at the end of the file; the file is small.
+        // Progress reaches 100 when indexing ends, whatever the reader made of the file.
         while (SP_GetProcess(h, &percent) == 0 && percent < 100) {
             usleep(100);
         }

@@ -38,8 +38,9 @@ TEST(DGPUtil, DevicePartOfAChannelId)
     for (const Row& r : rows) {
         std::string dev;
         EXPECT_EQ(r.ok, DGP::GetDevIdFromChnlId(dev, r.id)) << r.id;
-        if (r.ok)
+        if (r.ok) {
             EXPECT_EQ(r.dev, dev) << r.id;
+        }
     }
 
     char buffer[48];
@@ -68,8 +69,9 @@ TEST(DGPUtil, ChannelIdFields)
     for (const Row& r : rows) {
         int value = -99;
         EXPECT_EQ(r.ok, DGP::GetChnlIdField(value, r.id, r.n)) << (r.id ? r.id : "(null)") << " " << r.n;
-        if (r.ok)
+        if (r.ok) {
             EXPECT_EQ(r.value, value) << r.id << " " << r.n;
+        }
     }
 }
 

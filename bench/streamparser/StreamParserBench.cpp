@@ -1,0 +1,167 @@
+// Indexing a 1 GiB MP4 file with the file analyzer, and cutting a 1 GiB MPEG-2 transport stream of
+// the same pictures into frames with the stream analyzer (transport streams have no file reader),
+// side by side with `ffprobe -show_packets` on the same files (the anchor). The figures are the wall
+// time of both, their ratio (ours / anchor) and the memory the index takes per indexed frame.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "streamparser/SPInterface.h"
+
+namespace {
+
+constexpr int64_t kTargetBytes = 1024LL * 1024 * 1024;
+
+std::string MediaDir()
+{
+    return KVA_BENCH_MEDIA_DIR;
+}
+
+int64_t FileSize(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
+}
+
+// Makes the two files once: about 44 s of 1080p25 H.264 at 190 Mbit/s with AAC, in MP4 and in TS.
+bool EnsureMedia()
+{
+    std::string dir = MediaDir();
+    std::string mp4 = dir + "/bench_1g.mp4";
+    std::string ts = dir + "/bench_1g.ts";
+    if (FileSize(mp4) >= kTargetBytes * 9 / 10 && FileSize(ts) >= kTargetBytes * 9 / 10) {
+        return true;
+    }
+    std::string make = "mkdir -p '" + dir +
+                       "' && ffmpeg -nostdin -hide_banner -loglevel error -y "
+                       "-f lavfi -i testsrc2=size=1920x1080:rate=25:duration=45 "
+                       "-f lavfi -i sine=frequency=440:sample_rate=48000:duration=45 "
+                       "-c:v libx264 -preset ultrafast -b:v 190M -maxrate 190M -bufsize 20M -g 50 "
+                       "-c:a aac -b:a 128k -f mp4 '" +
+                       mp4 + ".tmp' && mv '" + mp4 + ".tmp' '" + mp4 +
+                       "' && ffmpeg -nostdin -hide_banner -loglevel error -y -i '" + mp4 +
+                       "' -c copy -f mpegts '" + ts + ".tmp' && mv '" + ts + ".tmp' '" + ts + "'";
+    return std::system(make.c_str()) == 0;
+}
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double RunAnchor(const std::string& path)
+{
+    auto start = std::chrono::steady_clock::now();
+    std::string command = "ffprobe -v error -show_packets '" + path + "' > /dev/null";
+    if (std::system(command.c_str()) != 0) {
+        return -1;
+    }
+    return Seconds(start);
+}
+
+struct Done {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool done = false;
+};
+
+int OnIndex(void* /*analyzer*/, const SP_FrameInfo* record, const SP_IndexEntry* entry, int /*percent*/,
+            void* user)
+{
+    if (record == nullptr && entry == nullptr) {
+        auto* d = static_cast<Done*>(user);
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->done = true;
+        d->cv.notify_all();
+    }
+    return 0;
+}
+
+void BM_IndexMp4(benchmark::State& state)
+{
+    if (!EnsureMedia()) {
+        state.SkipWithError("ffmpeg could not make the media");
+        return;
+    }
+    std::string path = MediaDir() + "/bench_1g.mp4";
+    double ours = 0;
+    double anchor = 0;
+    int frames = 0;
+    double bytesPerFrame = 0;
+    for (auto _ : state) {
+        size_t before = mallinfo2().uordblks;
+        auto start = std::chrono::steady_clock::now();
+        Done done;
+        int h = SP_CreateFileParser(path.c_str(), OnIndex, &done);
+        if (h == 0) {
+            state.SkipWithError("the file did not open");
+            return;
+        }
+        {
+            std::unique_lock<std::mutex> lock(done.mutex);
+            done.cv.wait(lock, [&] { return done.done; });
+        }
+        ours += Seconds(start);
+        SP_GetFrameCount(h, -1, &frames);
+        size_t after = mallinfo2().uordblks;
+        bytesPerFrame = frames > 0 ? double(after > before ? after - before : 0) / frames : 0;
+        SP_Close(h);
+        anchor += RunAnchor(path);
+    }
+    state.counters["ours_s"] = ours / state.iterations();
+    state.counters["ffprobe_s"] = anchor / state.iterations();
+    state.counters["ratio"] = anchor > 0 ? ours / anchor : 0;
+    state.counters["frames"] = frames;
+    state.counters["bytes_per_frame"] = bytesPerFrame;
+    state.SetBytesProcessed(state.iterations() * FileSize(path));
+}
+
+void BM_ParseTs(benchmark::State& state)
+{
+    if (!EnsureMedia()) {
+        state.SkipWithError("ffmpeg could not make the media");
+        return;
+    }
+    std::string path = MediaDir() + "/bench_1g.ts";
+    double ours = 0;
+    double anchor = 0;
+    int64_t frames = 0;
+    std::vector<uint8_t> block(1 << 20);
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        int h = SP_CreateStreamParser(1048576);
+        frames = 0;
+        size_t n;
+        SP_FrameInfo record;
+        while ((n = std::fread(block.data(), 1, block.size(), f)) > 0) {
+            SP_ParseData(h, block.data(), static_cast<int>(n));
+            while (SP_GetOneFrame(h, &record) == 0) {
+                ++frames;
+            }
+        }
+        SP_Close(h);
+        std::fclose(f);
+        ours += Seconds(start);
+        anchor += RunAnchor(path);
+    }
+    state.counters["ours_s"] = ours / state.iterations();
+    state.counters["ffprobe_s"] = anchor / state.iterations();
+    state.counters["ratio"] = anchor > 0 ? ours / anchor : 0;
+    state.counters["frames"] = static_cast<double>(frames);
+    state.SetBytesProcessed(state.iterations() * FileSize(path));
+}
+
+}  // namespace
+
+BENCHMARK(BM_IndexMp4)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_ParseTs)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK_MAIN();
