@@ -110,9 +110,11 @@ TEST(CRecordSession, TimeLimitEndsAcceptanceAndStatusesCount)
     ASSERT_EQ(mgr.StartRecordSession(id), 0);
     EXPECT_TRUE(mgr.TimerRunning());
     std::vector<uint8_t> block(1000, 1);
-    ASSERT_TRUE(listen.waiter.WaitUntil(
+    // Data is fed outside the listener's lock: the timer calls the listener under the manager's.
+    ASSERT_TRUE(player_test::PollUntil(
         [&] {
             mgr.OnRecordData(5, block.data(), int(block.size()));
+            std::lock_guard<std::mutex> lock(listen.waiter.Mutex());
             return !listen.results.empty();
         },
         60000));
