@@ -100,9 +100,11 @@ int CHBPlayHandle::SetStreamMode(uint32_t mode)
 void CHBPlayHandle::Close()
 {
     std::shared_ptr<zep::CSession> session;
+    Surfaces surfaces;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         session.swap(m_pSession);
+        surfaces.swap(m_surfaces);
         m_bStarted = false;
     }
     if (session) {
@@ -173,24 +175,33 @@ int CHBPlayHandle::Input(const uint8_t* data, uint32_t length)
 
 int CHBPlayHandle::AddViewport(const HB_VIEWPORT& v)
 {
-    if (v.nSize != sizeof(HB_VIEWPORT) || v.nNumber >= uint32_t(zep::CPresenter::kRegions)) {
+    if (v.nSize != sizeof(HB_VIEWPORT) || v.nNumber >= uint32_t(zep::CPresenter::kRegions) ||
+        (v.nNumber > 0 && v.hWnd == 0)) {
         return HB_ERR_PARAM;
     }
     bool whole = v.rect[0] == 0 && v.rect[1] == 0 && v.rect[2] == 0 && v.rect[3] == 0;
     ZEPRECT rect{v.rect[0], v.rect[1], v.rect[2], v.rect[3]};
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_pSession) {
-        return HB_ERR_STATE;
+    std::unique_ptr<CHBWidgetSurface> surface =
+        v.hWnd != 0 ? std::make_unique<CHBWidgetSurface>(v.hWnd) : nullptr;
+    std::unique_ptr<CHBWidgetSurface> old;
+    int r;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_pSession) {
+            return HB_ERR_STATE;
+        }
+        zep::CPresenter& p = m_pSession->Presenter();
+        if (v.nNumber == 0) {
+            p.SetWindow(v.hWnd);
+            r = p.SetRegion(0, whole ? nullptr : &rect, 0, !whole);
+        } else {
+            r = p.SetRegion(int(v.nNumber), whole ? nullptr : &rect, v.hWnd, true);
+        }
+        std::unique_ptr<CHBWidgetSurface>& slot = m_surfaces[v.nNumber];
+        old = std::move(slot);
+        slot = std::move(surface);
     }
-    zep::CPresenter& p = m_pSession->Presenter();
-    if (v.nNumber == 0) {
-        p.SetWindow(v.hWnd);
-        return p.SetRegion(0, whole ? nullptr : &rect, 0, !whole) == 0 ? HB_OK : HB_ERR_PARAM;
-    }
-    if (v.hWnd == 0) {
-        return HB_ERR_PARAM;
-    }
-    return p.SetRegion(int(v.nNumber), whole ? nullptr : &rect, v.hWnd, true) == 0 ? HB_OK : HB_ERR_PARAM;
+    return r == 0 ? HB_OK : HB_ERR_PARAM;
 }
 
 int CHBPlayHandle::RemoveViewport(uint32_t number)
@@ -198,15 +209,23 @@ int CHBPlayHandle::RemoveViewport(uint32_t number)
     if (number >= uint32_t(zep::CPresenter::kRegions)) {
         return HB_ERR_PARAM;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_pSession) {
-        return HB_ERR_STATE;
+    std::unique_ptr<CHBWidgetSurface> old;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_pSession) {
+            return HB_ERR_STATE;
+        }
+        zep::CPresenter& p = m_pSession->Presenter();
+        if (number == 0) {
+            p.SetWindow(0);
+        }
+        p.SetRegion(int(number), nullptr, 0, false);
+        auto it = m_surfaces.find(number);
+        if (it != m_surfaces.end()) {
+            old = std::move(it->second);
+            m_surfaces.erase(it);
+        }
     }
-    zep::CPresenter& p = m_pSession->Presenter();
-    if (number == 0) {
-        p.SetWindow(0);
-    }
-    p.SetRegion(int(number), nullptr, 0, false);
     return HB_OK;
 }
 

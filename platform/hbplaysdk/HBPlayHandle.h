@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "hbplaysdk/HBPlaySDK.h"
 #include "hbplaysdk/HBSource.h"
+#include "hbplaysdk/HBWidgetSurface.h"
 #include "player/ZepTypes.h"
 
 namespace zep {
@@ -63,6 +65,7 @@ private:
     static void OnFileEnd(unsigned long port, void* user);
     static void OnFileRef(unsigned long port, void* user);
     int Open(bool file, const char* path);
+    using Surfaces = std::map<uint32_t, std::unique_ptr<CHBWidgetSurface>>;
 
     const HB_HANDLE m_id;
     mutable std::mutex m_mutex;
@@ -76,6 +79,8 @@ private:
     uint32_t m_nFlags = 0;
     uint32_t m_nVolume = 0xFFFF;
     int32_t m_color[4] = {64, 64, 64, 64};
+    // What draws into each viewport's window; let go outside the lock (it waits for a picture).
+    Surfaces m_surfaces;
 
     HB_FileIndexCallback m_fnIndex = nullptr;
     void* m_pIndexUser = nullptr;

@@ -106,6 +106,9 @@ bool CHBSource::Init()
 
 void CHBSource::Register()
 {
+    // The parsers' time conversions read the zone on many threads; read it once before any of them starts.
+    static const bool zoneRead = (tzset(), true);
+    (void)zoneRead;
     static const int registered = zep::RegisterSource(Descriptor());
     (void)registered;
 }

@@ -1,4 +1,6 @@
-# Read by CTest after the discovered suite: every case needs the media fixture.
-if(hbadapter_tests_TESTS)
-  set_tests_properties(${hbadapter_tests_TESTS} PROPERTIES FIXTURES_REQUIRED kva_media)
-endif()
+# Read by CTest after the discovered suites: every case needs the media fixture.
+foreach(suite hbadapter_tests hbadapter_widget_tests)
+  if(${suite}_TESTS)
+    set_tests_properties(${${suite}_TESTS} PROPERTIES FIXTURES_REQUIRED kva_media)
+  endif()
+endforeach()

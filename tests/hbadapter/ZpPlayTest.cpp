@@ -225,6 +225,8 @@ TEST_F(ZpPlayTest, SnapshotsAreJpegAndBmpOfThePictureSize)
     head = player_test::ReadFile(bmp);
     EXPECT_EQ(head[0], 'B');
     EXPECT_EQ(head[1], 'M');
+    // Before the callback's log goes.
+    EXPECT_EQ(zp.ZP_CloseFile(port), 1);
 }
 
 TEST_F(ZpPlayTest, ColourVolumeSoundAndRegions)
