@@ -15,8 +15,9 @@ HB_HANDLE g_nNext = 0;
 
 std::map<HB_HANDLE, std::shared_ptr<CHBPlayHandle>>& Handles()
 {
-    static std::map<HB_HANDLE, std::shared_ptr<CHBPlayHandle>> handles;
-    return handles;
+    // Never destroyed: a handle the host never closed keeps its threads to the end of the process.
+    static auto* handles = new std::map<HB_HANDLE, std::shared_ptr<CHBPlayHandle>>();
+    return *handles;
 }
 
 std::shared_ptr<CHBPlayHandle> Find(HB_HANDLE handle)

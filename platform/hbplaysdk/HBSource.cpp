@@ -44,11 +44,16 @@ bool IsHbStart(const uint8_t* p, int n)
     return n >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 1 && (p[3] == 0xF2 || p[3] == 0xF0);
 }
 
+// The parser turns packet times into seconds with mktime, whose zone state the C library guards with a
+// lock the thread checker cannot see; one parse at a time costs little (decoding is the work).
+std::mutex g_parseMutex;
+
 std::mutex g_logMutex;
 std::map<const zep::IInterrupt*, std::shared_ptr<CClockLog>>& Logs()
 {
-    static std::map<const zep::IInterrupt*, std::shared_ptr<CClockLog>> logs;
-    return logs;
+    // Never destroyed: handles still open when the process ends may look here from their destructors.
+    static auto* logs = new std::map<const zep::IInterrupt*, std::shared_ptr<CClockLog>>();
+    return *logs;
 }
 
 std::shared_ptr<CClockLog> LogOf(const zep::IInterrupt* session)
@@ -106,9 +111,6 @@ bool CHBSource::Init()
 
 void CHBSource::Register()
 {
-    // The parsers' time conversions read the zone on many threads; read it once before any of them starts.
-    static const bool zoneRead = (tzset(), true);
-    (void)zoneRead;
     static const int registered = zep::RegisterSource(Descriptor());
     (void)registered;
 }
@@ -202,6 +204,7 @@ bool CHBSource::Scan(const char* path, FileScan* scan)
                 break;
             }
         }
+        std::lock_guard<std::mutex> lock(g_parseMutex);
         SP_ParseData(parser, block.data(), int(n));
         drain();
     }
@@ -280,6 +283,7 @@ bool CHBSource::Fill()
     }
     m_nConsumed += n;
     TrackTime(block, n);
+    std::lock_guard<std::mutex> lock(g_parseMutex);
     SP_ParseData(m_nParser, block, int(n));
     SP_FrameInfo r;
     while (SP_GetOneFrame(m_nParser, &r) == 0) {

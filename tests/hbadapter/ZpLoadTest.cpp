@@ -17,6 +17,33 @@ TEST(ZpLoadTest, EveryExportResolvesByNameFromTheLibraryFolder)
     EXPECT_NE(zp_test::Plugin().Error().find("lacks HB_PLAY2_OpenStream"), std::string::npos);
 }
 
+// The dynamic symbol table as binutils reads it: the 36 names and nothing else of ours.
+TEST(ZpLoadTest, PluginDefinesExactlyTheZpNames)
+{
+    std::string out;
+    ASSERT_EQ(kva_test::RunProgram(
+                  {"nm", "-D", "--defined-only", CZepPlugin::LibraryFolder() + "/libhbadapter.so"}, &out),
+              0);
+    std::set<std::string> names;
+    std::map<std::string, std::string> address;
+    for (const std::string& line : player_test::Lines(out)) {
+        char addr[64], kind[8], name[256];
+        if (std::sscanf(line.c_str(), "%63s %7s %255s", addr, kind, name) != 3 || std::string(kind) != "T") {
+            continue;
+        }
+        names.insert(name);
+        address[name] = addr;
+    }
+    std::set<std::string> expected = {
+#define ZP_NAME(name) #name,
+        ZP_EXPORTS(ZP_NAME)
+#undef ZP_NAME
+    };
+    EXPECT_EQ(expected.size(), 36u);
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(address["ZP_CloseFile"], address["ZP_CloseStream"]);
+}
+
 TEST(ZpLoadTest, MissingOrBrokenPluginIsAClearError)
 {
     kva_test::TempDir dir;

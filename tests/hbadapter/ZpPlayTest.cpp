@@ -17,6 +17,8 @@ protected:
         }
     }
     const zp_test::Zp& zp = zp_test::Load();
+    // Outlives every port's stream: TearDown closes them first.
+    Decoded decoded;
 };
 
 // The first picture of the clip as ffmpeg decodes it, in planar 4:2:0 (Y, U, V).
@@ -131,8 +133,10 @@ TEST_F(ZpPlayTest, FilePlaysPausesStepsSeeksAndChangesSpeed)
     std::string path = zp_test::WriteHbFile(dir, "clip.hav");
     player_test::ProbeResult probe = player_test::Probe(player_test::Media("mpeg4.m4v"));
     const int32_t port = 7;
-    Decoded decoded;
     FileEnd end;
+    FileEnd indexed;
+    // 0 although stored; ZP_Play registers it all the same.
+    ASSERT_EQ(zp.ZP_SetFileRefCallBack(port, &FileEnd::OnEnd, &indexed), 0);
     // Set before the file opens; it reaches the SDK at ZP_Play.
     ASSERT_EQ(zp.ZP_SetFileEndCallBack(port, &FileEnd::OnEnd, &end), 1);
     ASSERT_EQ(zp.ZP_OpenFile(port, path.c_str()), 1);
@@ -161,6 +165,8 @@ TEST_F(ZpPlayTest, FilePlaysPausesStepsSeeksAndChangesSpeed)
 
     ASSERT_EQ(zp.ZP_Play(port, 0), 1);
     ASSERT_TRUE(decoded.WaitPictures(10));
+    ASSERT_TRUE(indexed.waiter.WaitUntil([&] { return indexed.bEnded; }, 30000));
+    EXPECT_EQ(indexed.nPort, port);
     ASSERT_EQ(zp.ZP_Pause(port, 1), 1);
     size_t before = decoded.Pictures();
     ASSERT_EQ(zp.ZP_PlayOneByOne(port), 1);
@@ -193,7 +199,6 @@ TEST_F(ZpPlayTest, SnapshotsAreJpegAndBmpOfThePictureSize)
     kva_test::TempDir dir;
     std::string path = zp_test::WriteHbFile(dir, "clip.hav");
     const int32_t port = 3;
-    Decoded decoded;
     ASSERT_EQ(zp.ZP_OpenFile(port, path.c_str()), 1);
     ASSERT_EQ(zp.ZP_SetDecCallBackEx(port, &Decoded::OnDecoded, &decoded), 1);
     // Nothing shown yet: no picture to take.
@@ -233,6 +238,12 @@ TEST_F(ZpPlayTest, ColourVolumeSoundAndRegions)
 {
     const int32_t port = 9;
     ASSERT_EQ(zp.ZP_OpenStream(port, nullptr, 0, 0), 1);
+    // A stream has no file length: nothing to divide by.
+    EXPECT_EQ(zp.ZP_GetPlayPos(port), 0.0f);
+    EXPECT_EQ(zp.ZP_GetFileTime(port), 0u);
+    EXPECT_EQ(zp.ZP_GetFileTotalFrames(port), 0u);
+    EXPECT_EQ(zp.ZP_SetPlayPos(port, 0.5f), 0);
+    EXPECT_EQ(zp.ZP_InputData(port, nullptr, 10), 0);
     int32_t c[4] = {0, 0, 0, 0};
     EXPECT_EQ(zp.ZP_GetColor(port, 0, &c[0], &c[1], &c[2], &c[3]), 1);
     EXPECT_EQ(c[0], 64);
@@ -257,6 +268,34 @@ TEST_F(ZpPlayTest, ColourVolumeSoundAndRegions)
     EXPECT_EQ(zp.ZP_SetDisplayRegion(port, 1, &rect, reinterpret_cast<uintptr_t>(&other), 1), 1);
     EXPECT_EQ(zp.ZP_SetDisplayRegion(port, 1, nullptr, 0, 0), 1);
     EXPECT_EQ(zp.ZP_SetDisplayRegion(port, 9, &rect, reinterpret_cast<uintptr_t>(&other), 1), 0);
+    EXPECT_EQ(zp.ZP_CloseStream(port), 1);
+}
+
+// ZP_FreePort forgets the handle without closing it: its frames reach no callback any more, and a
+// new stream on the port inherits the callbacks.
+TEST_F(ZpPlayTest, FreedPortRelaysNothingForItsOldHandle)
+{
+    std::vector<uint8_t> stream = zp_test::HbStream(false);
+    const int32_t port = 11;
+    ASSERT_EQ(zp.ZP_OpenStream(port, nullptr, 0, 0), 1);
+    ASSERT_EQ(zp.ZP_SetDecCallBackEx(port, &Decoded::OnDecoded, &decoded), 1);
+    ASSERT_EQ(zp.ZP_Play(port, 0), 1);
+    size_t half = (stream.size() / 2 / 1040) * 1040;
+    ASSERT_EQ(zp.ZP_InputData(port, stream.data(), uint32_t(half)), 1);
+    ASSERT_TRUE(decoded.WaitPictures(5));
+    ASSERT_EQ(zp.ZP_FreePort(port), 1);
+    EXPECT_EQ(zp.ZP_InputData(port, stream.data() + half, uint32_t(stream.size() - half)), 0);
+    size_t before = decoded.Pictures();
+
+    // The same port opened again: the stored decode callback is still there.
+    ASSERT_EQ(zp.ZP_OpenStream(port, nullptr, 0, 0), 1);
+    ASSERT_EQ(zp.ZP_Play(port, 0), 1);
+    ASSERT_EQ(zp.ZP_InputData(port, stream.data(), uint32_t(stream.size())), 1);
+    // Only a new registration with the SDK would bring frames of the new handle.
+    EXPECT_FALSE(decoded.WaitPictures(before + 2, 1000));
+    ASSERT_EQ(zp.ZP_SetDecCallBackEx(port, &Decoded::OnDecoded, &decoded), 1);
+    ASSERT_EQ(zp.ZP_InputData(port, stream.data(), uint32_t(stream.size())), 1);
+    EXPECT_TRUE(decoded.WaitPictures(before + 1));
     EXPECT_EQ(zp.ZP_CloseStream(port), 1);
 }
 

@@ -51,11 +51,27 @@ TEST(ZpWidgetTest, StreamPlaysIntoTheHostsWidget)
     const int32_t port = 2;
     ASSERT_EQ(zp.ZP_OpenStream(port, nullptr, 0, 0), 1);
     ASSERT_EQ(zp.ZP_SetDecCallBackEx(port, &zp_test::Decoded::OnDecoded, &decoded), 1);
+    struct Drawn {
+        std::atomic<int> nCalls{0};
+        std::atomic<int32_t> nPort{-1};
+        std::atomic<int32_t> nWidth{0};
+    } drawn;
+    auto onDraw = [](int32_t p, void* dc, void* user) {
+        auto* d = static_cast<Drawn*>(user);
+        d->nPort = p;
+        // The player's drawing context: the picture about to be shown, 32 bits a pixel.
+        d->nWidth = static_cast<ZepDrawContext*>(dc)->nWidth;
+        ++d->nCalls;
+    };
+    ASSERT_EQ(zp.ZP_RegisterDrawFun(port, onDraw, &drawn), 1);
     ASSERT_EQ(zp.ZP_Play(port, reinterpret_cast<uintptr_t>(&cell)), 1);
     ASSERT_EQ(zp.ZP_InputData(port, stream.data(), uint32_t(stream.size())), 1);
     ASSERT_TRUE(ProcessUntil(
         app, [&] { return decoded.Pictures() >= 30; }, 60000));
     ASSERT_EQ(zp.ZP_Pause(port, 1), 1);
+    EXPECT_GT(drawn.nCalls.load(), 0);
+    EXPECT_EQ(drawn.nPort.load(), port);
+    EXPECT_GT(drawn.nWidth.load(), 0);
     QList<QWidget*> children = cell.findChildren<QWidget*>();
     ASSERT_EQ(children.size(), 1);
 
