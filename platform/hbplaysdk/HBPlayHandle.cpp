@@ -181,8 +181,6 @@ int CHBPlayHandle::AddViewport(const HB_VIEWPORT& v)
     }
     bool whole = v.rect[0] == 0 && v.rect[1] == 0 && v.rect[2] == 0 && v.rect[3] == 0;
     ZEPRECT rect{v.rect[0], v.rect[1], v.rect[2], v.rect[3]};
-    std::unique_ptr<CHBWidgetSurface> surface =
-        v.hWnd != 0 ? std::make_unique<CHBWidgetSurface>(v.hWnd) : nullptr;
     std::unique_ptr<CHBWidgetSurface> old;
     int r;
     {
@@ -198,8 +196,13 @@ int CHBPlayHandle::AddViewport(const HB_VIEWPORT& v)
             r = p.SetRegion(int(v.nNumber), whole ? nullptr : &rect, v.hWnd, true);
         }
         std::unique_ptr<CHBWidgetSurface>& slot = m_surfaces[v.nNumber];
-        old = std::move(slot);
-        slot = std::move(surface);
+        // The same window again keeps its surface; another one gets its own.
+        if (!slot || slot->Window() != v.hWnd) {
+            old = std::move(slot);
+            if (v.hWnd != 0) {
+                slot = std::make_unique<CHBWidgetSurface>(v.hWnd);
+            }
+        }
     }
     return r == 0 ? HB_OK : HB_ERR_PARAM;
 }

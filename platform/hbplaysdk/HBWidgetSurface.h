@@ -24,6 +24,7 @@ public:
 
     // False when the handle already has a surface of this engine.
     bool IsRegistered() const { return m_bRegistered; }
+    uintptr_t Window() const { return m_wnd; }
 
     void GetTargetSize(int* width, int* height) override;
     void PresentFrame(const uint8_t* pixels, int width, int height, int stride) override;

@@ -67,6 +67,10 @@ TEST(ZpWidgetTest, StreamPlaysIntoTheHostsWidget)
     ASSERT_EQ(zp.ZP_Play(port, reinterpret_cast<uintptr_t>(&cell)), 1);
     ASSERT_EQ(zp.ZP_InputData(port, stream.data(), uint32_t(stream.size())), 1);
     ASSERT_TRUE(ProcessUntil(
+        app, [&] { return decoded.Pictures() >= 15; }, 60000));
+    // Playing again into the same widget keeps drawing into it.
+    ASSERT_EQ(zp.ZP_Play(port, reinterpret_cast<uintptr_t>(&cell)), 1);
+    ASSERT_TRUE(ProcessUntil(
         app, [&] { return decoded.Pictures() >= 30; }, 60000));
     ASSERT_EQ(zp.ZP_Pause(port, 1), 1);
     EXPECT_GT(drawn.nCalls.load(), 0);
