@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/SoundMixer.h"
 #include "player/ZepPicture.h"
 #include "player/ZepSession.h"
 
@@ -278,6 +279,8 @@ int CHBPlayHandle::SetEnableFlags(uint32_t flags)
     m_nFlags = flags;
     if (m_pSession && on != wasOn) {
         if (on) {
+            // The port heard last sets the level of the plug-in's sound.
+            zaudio::CSoundMixer::Instance().SetVolume(int(m_nVolume));
             m_pSession->Presenter().OpenSound(true);
         } else {
             m_pSession->Presenter().CloseSound(true);
@@ -299,6 +302,9 @@ int CHBPlayHandle::SetVolume(uint32_t volume)
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_nVolume = volume;
+    if ((m_nFlags & HB_ENABLE_SOUND) != 0) {
+        zaudio::CSoundMixer::Instance().SetVolume(int(volume));
+    }
     return HB_OK;
 }
 
