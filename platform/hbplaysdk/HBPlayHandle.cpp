@@ -44,11 +44,13 @@ int CHBPlayHandle::Open(bool file, const char* path)
         CHBSource::DetachLog(session.get());
         return HB_ERR_OPEN;
     }
-    session->SetDecCallBack(&CHBPlayHandle::OnDecoded, this);
-    session->SetFileRefCallBack(&CHBPlayHandle::OnFileRef, this);
+    // The engine's port is the handle's number: each call finds the handle again, so that a thread the
+    // engine had to let go cannot reach a handle that is gone.
+    session->SetDecCallBack(&CHBPlayHandle::OnDecoded, nullptr);
+    session->SetFileRefCallBack(&CHBPlayHandle::OnFileRef, nullptr);
     zep::CPresenter& p = session->Presenter();
-    p.SetDrawCallBack(&CHBPlayHandle::OnDraw, this);
-    p.SetFileEndCallBack(&CHBPlayHandle::OnFileEnd, this);
+    p.SetDrawCallBack(&CHBPlayHandle::OnDraw, nullptr);
+    p.SetFileEndCallBack(&CHBPlayHandle::OnFileEnd, nullptr);
     m_pSession = session;
     m_bFile = file;
     return HB_OK;
@@ -486,9 +488,13 @@ int CHBPlayHandle::FrameCount(uint32_t* count)
     return HB_OK;
 }
 
-void CHBPlayHandle::OnDecoded(long, char* data, long length, FRAME_INFO* info, void* user, long)
+void CHBPlayHandle::OnDecoded(long port, char* data, long length, FRAME_INFO* info, void*, long)
 {
-    auto* self = static_cast<CHBPlayHandle*>(user);
+    std::shared_ptr<CHBPlayHandle> handle = Lookup(HB_HANDLE(port));
+    if (!handle) {
+        return;
+    }
+    CHBPlayHandle* self = handle.get();
     HB_DecodeCallback fn;
     void* fnUser;
     {
@@ -539,9 +545,13 @@ void CHBPlayHandle::OnDecoded(long, char* data, long length, FRAME_INFO* info, v
     fn(self->m_id, &f, fnUser);
 }
 
-void CHBPlayHandle::OnDraw(long, ZepDrawContext* dc, void* user)
+void CHBPlayHandle::OnDraw(long port, ZepDrawContext* dc, void*)
 {
-    auto* self = static_cast<CHBPlayHandle*>(user);
+    std::shared_ptr<CHBPlayHandle> handle = Lookup(HB_HANDLE(port));
+    if (!handle) {
+        return;
+    }
+    CHBPlayHandle* self = handle.get();
     HB_RenderCallback fn;
     void* fnUser;
     {
@@ -554,9 +564,13 @@ void CHBPlayHandle::OnDraw(long, ZepDrawContext* dc, void* user)
     }
 }
 
-void CHBPlayHandle::OnFileEnd(unsigned long, void* user)
+void CHBPlayHandle::OnFileEnd(unsigned long port, void*)
 {
-    auto* self = static_cast<CHBPlayHandle*>(user);
+    std::shared_ptr<CHBPlayHandle> handle = Lookup(HB_HANDLE(port));
+    if (!handle) {
+        return;
+    }
+    CHBPlayHandle* self = handle.get();
     HB_FileEndCallback fn;
     void* fnUser;
     {
@@ -569,9 +583,13 @@ void CHBPlayHandle::OnFileEnd(unsigned long, void* user)
     }
 }
 
-void CHBPlayHandle::OnFileRef(unsigned long, void* user)
+void CHBPlayHandle::OnFileRef(unsigned long port, void*)
 {
-    auto* self = static_cast<CHBPlayHandle*>(user);
+    std::shared_ptr<CHBPlayHandle> handle = Lookup(HB_HANDLE(port));
+    if (!handle) {
+        return;
+    }
+    CHBPlayHandle* self = handle.get();
     HB_FileIndexCallback fn;
     void* fnUser;
     {

@@ -59,6 +59,9 @@ public:
     int FrameRate(float* rate);
     int FrameCount(uint32_t* count);
 
+    // The open handle of that number, or null once it is closed (defined with the handle table).
+    static std::shared_ptr<CHBPlayHandle> Lookup(HB_HANDLE id);
+
 private:
     static void OnDecoded(long port, char* data, long length, FRAME_INFO* info, void* user, long reserved);
     static void OnDraw(long port, ZepDrawContext* dc, void* user);

@@ -52,6 +52,15 @@ int Open(HB_HANDLE* out, const char* path, bool file)
     return HB_OK;
 }
 
+}  // namespace
+
+std::shared_ptr<CHBPlayHandle> CHBPlayHandle::Lookup(HB_HANDLE id)
+{
+    return Find(id);
+}
+
+namespace {
+
 template <typename F>
 int With(HB_HANDLE handle, F f)
 {
