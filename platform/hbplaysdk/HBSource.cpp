@@ -1,9 +1,11 @@
 #include "hbplaysdk/HBSource.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <mutex>
 
 #include "player/ZepSourceBuffer.h"
 #include "streamparser/SPInterface.h"
@@ -66,27 +68,6 @@ std::shared_ptr<CClockLog> LogOf(const zep::IInterrupt* session)
 const zep::SourceDescriptor* Descriptor();
 
 }  // namespace
-
-void CClockLog::Add(int64_t ms, const std::array<int32_t, 6>& clock)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_entries.emplace_back(ms, clock);
-    if (m_entries.size() > kKept) {
-        m_entries.pop_front();
-    }
-}
-
-bool CClockLog::Find(int64_t ms, std::array<int32_t, 6>* clock) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
-        if (it->first == ms) {
-            *clock = it->second;
-            return true;
-        }
-    }
-    return false;
-}
 
 CHBSource::CHBSource() = default;
 
