@@ -176,6 +176,7 @@ bool CHBSource::Scan(const char* path, FileScan* scan)
             ++scan->nVideoFrames;
         }
     };
+    PacketTrack track;
     size_t n;
     while ((n = std::fread(block.data(), 1, block.size(), f)) > 0) {
         if (first) {
@@ -185,8 +186,15 @@ bool CHBSource::Scan(const char* path, FileScan* scan)
                 break;
             }
         }
+        track.Feed(block.data(), n);
         std::lock_guard<std::mutex> lock(g_parseMutex);
         SP_ParseData(parser, block.data(), int(n));
+        drain();
+    }
+    if (hb) {
+        std::vector<uint8_t> tail = track.Tail();
+        std::lock_guard<std::mutex> lock(g_parseMutex);
+        SP_ParseData(parser, tail.data(), int(tail.size()));
         drain();
     }
     SP_Close(parser);
@@ -223,8 +231,8 @@ int CHBSource::SeekMs(int64_t ms)
     m_nVideoFrames = 0;
     m_nAudioSamples = 0;
     m_nSkipBelowMs = key;
-    m_header.clear();
-    m_nSkipBytes = 0;
+    m_track = PacketTrack();
+    m_bTailFed = false;
     return 0;
 }
 
@@ -258,50 +266,83 @@ bool CHBSource::Fill()
 {
     uint8_t block[kBlock];
     size_t n = m_bFile ? std::fread(block, 1, sizeof block, m_pFile) : m_pInput->Read(block, sizeof block);
+    if (n == 0 && m_bFile && !m_bTailFed) {
+        m_bTailFed = true;
+        std::vector<uint8_t> tail = m_track.Tail();
+        Parse(tail.data(), tail.size());
+        return true;
+    }
     if (n == 0) {
         m_bEnded = m_bFile || m_pInput->IsEnded();
         return false;
     }
     m_nConsumed += n;
-    TrackTime(block, n);
+    m_track.Feed(block, n);
+    Parse(block, n);
+    return true;
+}
+
+void CHBSource::Parse(const uint8_t* data, size_t length)
+{
     std::lock_guard<std::mutex> lock(g_parseMutex);
-    SP_ParseData(m_nParser, block, int(n));
+    SP_ParseData(m_nParser, data, int(length));
     SP_FrameInfo r;
     while (SP_GetOneFrame(m_nParser, &r) == 0) {
         if (r.nCheckResult == SP_CHECK_OK) {
             Take(r);
         }
     }
-    return true;
 }
 
-void CHBSource::TrackTime(const uint8_t* data, size_t length)
+void CHBSource::PacketTrack::Feed(const uint8_t* data, size_t length)
 {
     constexpr size_t kVideoHeader = 16;
     constexpr size_t kAudioHeader = 8;
     for (size_t i = 0; i < length; ++i) {
-        if (m_nSkipBytes > 0) {
-            size_t skip = std::min(m_nSkipBytes, length - i);
-            m_nSkipBytes -= skip;
+        if (nSkip > 0) {
+            size_t skip = std::min(nSkip, length - i);
+            nSkip -= skip;
             i += skip - 1;
             continue;
         }
-        m_header.push_back(data[i]);
-        if (m_header.size() == 4 && !IsHbStart(m_header.data(), 4)) {
-            m_header.erase(m_header.begin());
+        header.push_back(data[i]);
+        if (header.size() == 4 && !IsHbStart(header.data(), 4)) {
+            header.erase(header.begin());
             continue;
         }
-        bool videoPacket = m_header.size() >= 4 && m_header[3] == 0xF2;
-        if (videoPacket && m_header.size() == kVideoHeader) {
-            m_nPacketTime = uint32_t(m_header[8]) | uint32_t(m_header[9]) << 8 |
-                            uint32_t(m_header[10]) << 16 | uint32_t(m_header[11]) << 24;
-            m_nSkipBytes = 1040 - kVideoHeader;
-            m_header.clear();
-        } else if (!videoPacket && m_header.size() == kAudioHeader) {
-            m_nSkipBytes = 16 - kAudioHeader + (size_t(m_header[6]) | size_t(m_header[7]) << 8);
-            m_header.clear();
+        bool videoPacket = header.size() >= 4 && header[3] == 0xF2;
+        if (videoPacket && header.size() == kVideoHeader) {
+            nTime = uint32_t(header[8]) | uint32_t(header[9]) << 8 | uint32_t(header[10]) << 16 |
+                    uint32_t(header[11]) << 24;
+            std::memcpy(lastVideo, header.data(), kVideoHeader);
+            bHaveVideo = true;
+            nSkip = 1040 - kVideoHeader;
+            header.clear();
+        } else if (!videoPacket && header.size() == kAudioHeader) {
+            nSkip = 16 - kAudioHeader + (size_t(header[6]) | size_t(header[7]) << 8);
+            header.clear();
         }
     }
+}
+
+std::vector<uint8_t> CHBSource::PacketTrack::Tail() const
+{
+    std::vector<uint8_t> tail;
+    if (bHaveVideo) {
+        tail.assign(lastVideo, lastVideo + 16);
+        uint32_t sequence = (uint32_t(tail[12]) | uint32_t(tail[13]) << 8 | uint32_t(tail[14]) << 16 |
+                             uint32_t(tail[15]) << 24) +
+                            1;
+        for (int k = 0; k < 4; ++k) {
+            tail[size_t(12 + k)] = uint8_t(sequence >> (8 * k));
+        }
+        // A picture start code and nothing after it: never a picture of its own.
+        const uint8_t vop[4] = {0, 0, 1, 0xB6};
+        tail.insert(tail.end(), vop, vop + 4);
+        tail.resize(1040, 0);
+    }
+    tail.insert(tail.end(), 4, 0xFF);
+    return tail;
 }
 
 int CHBSource::StreamFor(bool video, const SP_FrameInfo& r)
@@ -384,8 +425,8 @@ void CHBSource::Take(const SP_FrameInfo& r)
     }
     p->nStream = stream;
     std::tm tm{};
-    std::time_t t = std::time_t(m_nPacketTime);
-    if (video && m_nPacketTime != 0 && gmtime_r(&t, &tm) != nullptr) {
+    std::time_t t = std::time_t(m_track.nTime);
+    if (video && m_track.nTime != 0 && gmtime_r(&t, &tm) != nullptr) {
         std::array<int32_t, 6> clock = {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                                         tm.tm_hour,        tm.tm_min,     tm.tm_sec};
         p->bHasClock = true;

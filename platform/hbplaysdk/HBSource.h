@@ -55,9 +55,21 @@ private:
     // Reads and parses the next block; false at the end of the input.
     bool Fill();
     void Take(const SP_FrameInfo& record);
-    // Follows the packet headers of the raw bytes for the time of the latest video packet,
-    // which the joined pictures do not carry.
-    void TrackTime(const uint8_t* data, size_t length);
+    // Follows the packet headers of the raw bytes: the time of the latest video packet, which the
+    // joined pictures do not carry, and that packet's header.
+    struct PacketTrack {
+        std::vector<uint8_t> header;
+        size_t nSkip = 0;
+        uint32_t nTime = 0;
+        uint8_t lastVideo[16] = {};
+        bool bHaveVideo = false;
+        void Feed(const uint8_t* data, size_t length);
+        // What ends a file: one more video packet that opens a picture, so that the parser lets go of
+        // the last one, and the end marker after it.
+        std::vector<uint8_t> Tail() const;
+    };
+    // Parses bytes and takes the frames they complete.
+    void Parse(const uint8_t* data, size_t length);
     int StreamFor(bool video, const SP_FrameInfo& record);
 
     int m_nParser = 0;
@@ -77,9 +89,8 @@ private:
     int64_t m_nVideoFrames = 0;
     int64_t m_nAudioSamples = 0;
     int64_t m_nSkipBelowMs = -1;
-    std::vector<uint8_t> m_header;
-    size_t m_nSkipBytes = 0;
-    uint32_t m_nPacketTime = 0;
+    PacketTrack m_track;
+    bool m_bTailFed = false;
     std::deque<std::unique_ptr<zep::Packet>> m_ready;
 };
 

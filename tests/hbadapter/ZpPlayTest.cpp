@@ -141,9 +141,9 @@ TEST_F(ZpPlayTest, FilePlaysPausesStepsSeeksAndChangesSpeed)
     ASSERT_EQ(zp.ZP_SetFileEndCallBack(port, &FileEnd::OnEnd, &end), 1);
     ASSERT_EQ(zp.ZP_OpenFile(port, path.c_str()), 1);
     ASSERT_EQ(zp.ZP_SetDecCallBackEx(port, &Decoded::OnDecoded, &decoded), 1);
+    // A file gives up its last picture too: every picture ffmpeg counts.
     uint32_t frames = zp.ZP_GetFileTotalFrames(port);
-    EXPECT_GE(int(frames), probe.nFrames - 1);
-    EXPECT_LE(int(frames), probe.nFrames);
+    EXPECT_EQ(int(frames), probe.nFrames);
     EXPECT_EQ(zp.ZP_GetFileTime(port), frames * 40 / 1000);
     EXPECT_EQ(zp.ZP_GetCurrentFrameRate(port), zp_test::kRate);
     EXPECT_FLOAT_EQ(zp.ZP_GetPlayPos(port), 0.0f);
