@@ -36,6 +36,10 @@
 #include "cfl/client/CFLCUGetIVSRule.h"
 #include "cfl/client/CFLCUGetPicInfo.h"
 #include "cfl/client/CFLCUGetRecordStatus.h"
+#include "cfl/client/CFLCUStartTalk.h"
+#include "cfl/client/CFLCUStopTalk.h"
+#include "cfl/client/CFLCUStopVideo.h"
+#include "cfl/client/CFLCUVideo.h"
 #include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCUGetUsergroup.h"
 #include "cfl/client/CFLCUHeartBeat.h"
@@ -150,6 +154,10 @@ const CFLPacketDescriptor* CFLClientCatalogue(size_t* count)
         CFLCUGetIVSRuleDescriptor,
         CFLCUGetPicInfoDescriptor,
         CFLCUGetRecordStatusDescriptor,
+        CFLCUStartTalkDescriptor,
+        CFLCUStopTalkDescriptor,
+        CFLCUStopVideoDescriptor,
+        CFLCUVideoDescriptor,
         CFLCUGetServerListDescriptor,
         CFLCUGetUsergroupDescriptor,
         CFLCUHeartBeatDescriptor,
