@@ -1,0 +1,165 @@
+#include "client/media/CDBHandler.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+namespace GXM {
+
+namespace {
+
+// A database name stays a plain file name inside its folder.
+bool SafeName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == ".." || name.find("..") != std::string::npos) {
+        return false;
+    }
+    for (unsigned char c : name) {
+        if (c == '/' || c == '\\' || c < 0x20) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+CDBHandler::CDBHandler() = default;
+
+CDBHandler::~CDBHandler()
+{
+    if (m_db) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}
+
+int CDBHandler::Open(const char* folder, const char* name, int)
+{
+    if (m_bReady) {
+        return 0;
+    }
+    std::string dir;
+    if (folder) {
+        dir = folder;
+    } else {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd)) {
+            return -1;
+        }
+        dir = std::string(cwd) + "/LocalRes/";
+    }
+    std::string base = name ? name : "LocalResDB";
+    if (!SafeName(base)) {
+        return -1;
+    }
+    if (CFileSave::CheckDir(dir) != 0) {
+        return -1;
+    }
+    if (!m_db) {
+        m_path = CFileSave::Join(dir, base + ".db");
+        if (sqlite3_open(m_path.c_str(), &m_db) != SQLITE_OK) {
+            if (m_db) {
+                sqlite3_close(m_db);
+            }
+            m_db = nullptr;
+            return -1;
+        }
+    }
+    if (!m_pFileSave) {
+        m_pFileSave = std::make_unique<CFileSave>();
+        m_pPic = std::make_unique<CTbPicCapture>();
+        m_pRec = std::make_unique<CTbLocalRecord>();
+        m_pAudio = std::make_unique<CTbAudio>();
+        m_pPic->SetFileSave(m_pFileSave.get());
+        m_pRec->SetFileSave(m_pFileSave.get());
+        m_pAudio->SetFileSave(m_pFileSave.get());
+    }
+    m_bReady = m_pPic->AttachDB(m_db, nullptr) == 1 && m_pRec->AttachDB(m_db, nullptr) == 1 &&
+               m_pAudio->AttachDB(m_db, nullptr) == 1;
+    return 0;
+}
+
+#define DB_TABLE(table, call) \
+    if (!(table))             \
+        return -1;            \
+    return (table)->call
+
+int CDBHandler::InsertPicCapture(const PicCaptureInfo& info)
+{
+    DB_TABLE(m_pPic, Insert(info));
+}
+int CDBHandler::QueryPicCapture(const PicCaptureQueryCond& cond, PicCaptureInfoSet& set)
+{
+    DB_TABLE(m_pPic, Query(cond, set));
+}
+int CDBHandler::GetPicCapture(int id, PicCaptureInfo& info)
+{
+    DB_TABLE(m_pPic, Get(id, info));
+}
+int CDBHandler::UpdatePicCapture(const PicCaptureInfo& info)
+{
+    DB_TABLE(m_pPic, Update(info));
+}
+int CDBHandler::DeletePicCapture(int id)
+{
+    DB_TABLE(m_pPic, Delete(id));
+}
+int CDBHandler::InsertLocalRecord(const RecordInfo& info)
+{
+    DB_TABLE(m_pRec, Insert(info));
+}
+int CDBHandler::QueryLocalRecord(const LocalResQueryCond& cond, RecordInfoSet& set)
+{
+    DB_TABLE(m_pRec, Query(cond, set));
+}
+int CDBHandler::GetLocalRecord(int id, RecordInfo& info)
+{
+    DB_TABLE(m_pRec, Get(id, info));
+}
+int CDBHandler::GetLocalRecordByFile(const char* folder, const char* name, RecordInfo& info)
+{
+    DB_TABLE(m_pRec, GetByFile(folder, name, info));
+}
+int CDBHandler::DeleteLocalRecord(int id)
+{
+    DB_TABLE(m_pRec, Delete(id));
+}
+int CDBHandler::UpdateLocalRecordPath(const RecordInfo& info)
+{
+    DB_TABLE(m_pRec, UpdatePath(info));
+}
+int CDBHandler::InsertAudio(const AudioInfo& info)
+{
+    DB_TABLE(m_pAudio, Insert(info));
+}
+int CDBHandler::QueryAudio(const LocalResQueryCond& cond, AudioInfoSet& set)
+{
+    DB_TABLE(m_pAudio, Query(cond, set));
+}
+int CDBHandler::GetAudio(int id, AudioInfo& info)
+{
+    DB_TABLE(m_pAudio, Get(id, info));
+}
+int CDBHandler::DeleteAudio(int id)
+{
+    DB_TABLE(m_pAudio, Delete(id));
+}
+int CDBHandler::UpdateAudioPath(const AudioInfo& info)
+{
+    DB_TABLE(m_pAudio, UpdatePath(info));
+}
+int CDBHandler::CountLocalRecordBySerial(const char* serial)
+{
+    DB_TABLE(m_pRec, CountBySerial(serial));
+}
+int CDBHandler::GetLocalRecordsBySerial(const char* serial, int count, RecordInfo* rows)
+{
+    DB_TABLE(m_pRec, GetBySerial(serial, count, rows));
+}
+int CDBHandler::DeleteLocalRecordsBySerial(const char* serial)
+{
+    DB_TABLE(m_pRec, DeleteBySerial(serial));
+}
+
+}  // namespace GXM

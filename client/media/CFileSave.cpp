@@ -1,0 +1,100 @@
+#include "client/media/CFileSave.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+
+const char* const kLogModule = "media";
+
+bool IsDir(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::string CFileSave::Join(const std::string& folder, const std::string& name)
+{
+    if (folder.empty() || folder.back() == '/' || folder.back() == '\\') {
+        return folder + name;
+    }
+    return folder + "/" + name;
+}
+
+int CFileSave::CheckDir(const std::string& path)
+{
+    if (path.empty() || IsDir(path)) {
+        return 0;
+    }
+    std::string copy = path;
+    if (copy.back() != '/') {
+        copy += '/';
+    }
+    int result = 0;
+    for (size_t i = 1; i < copy.size(); ++i) {
+        if (copy[i] != '/' && copy[i] != '\\') {
+            continue;
+        }
+        std::string prefix = copy.substr(0, i);
+        if (IsDir(prefix)) {
+            continue;
+        }
+        result = ::mkdir(prefix.c_str(), 0755) == 0 || errno == EEXIST ? 0 : -1;
+        WBL_LOG(kLogModule, 4, "CFileSave::CheckDirWithUnicode  fold = %s   ret = %d", prefix.c_str(),
+                result);
+        if (result != 0) {
+            return -1;
+        }
+    }
+    return result;
+}
+
+int CFileSave::PicSaveAs(int format, const void* data, int length, const char* folder, const char* name)
+{
+    if (!folder || !name || !data || length <= 0) {
+        return -1;
+    }
+    WBL_LOG(kLogModule, 4, "PicSaveAs is exist  szFile = %s", name);
+    std::string path = Join(folder, name) + (format == 0 ? ".bmp" : ".jpg");
+    if (CheckDir(folder) != 0) {
+        return -1;
+    }
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        return -1;
+    }
+    size_t items = std::fwrite(data, size_t(length), 1, f);
+    // A picture that could not be flushed is not reported as written.
+    if (std::fclose(f) != 0) {
+        items = 0;
+    }
+    return items == 1 ? 0 : -1;
+}
+
+int CFileSave::DeleteSaveFile(const char* folder, const char* name)
+{
+    if (!folder || !name) {
+        return -1;
+    }
+    return std::remove(Join(folder, name).c_str());
+}
+
+FILE* CFileSave::OpenWriteFile(const char* folder, const char* name)
+{
+    if (!folder || !name) {
+        return nullptr;
+    }
+    if (CheckDir(folder) != 0) {
+        return nullptr;
+    }
+    return std::fopen(Join(folder, name).c_str(), "wb+");
+}
+
+}  // namespace GXM

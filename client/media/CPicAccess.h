@@ -1,0 +1,95 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "client/media/CDBHandler.h"
+#include "client/media/CFileSave.h"
+#include "client/media/IRenderComponent.h"
+#include "client/media/PicAccessTypes.h"
+#include "wbl/timer/DTimerHandler.h"
+#include "wbl/timer/DTimerMgr.h"
+
+namespace GXM {
+
+// Snapshots of play ports: single pictures handed back to the caller, and
+// series of pictures saved to files and indexed in the PicCapture table.
+class CPicAccess : public wbl::DTimerHandler {
+public:
+    enum { kTickMs = 100, kMaxSeries = 100 };
+
+    CPicAccess();
+    ~CPicAccess() override;
+    CPicAccess(const CPicAccess&) = delete;
+    CPicAccess& operator=(const CPicAccess&) = delete;
+
+    // Registers with the render component and opens the database named (no folder: the default).
+    int InitPicAccess(IRenderComponent* render, const char* dbName, const char* dbFolder = nullptr);
+    void SetDBHandler(CDBHandler* db) { m_pDB = db; }
+    void SetFileSave(CFileSave* fileSave) { m_pFileSave = fileSave; }
+    int SetSavePath(const char* folder);
+    int SetContinueParam(int intervalMs, int count);
+    int CaptureSingle(IPicAccessListener* listener, int port, int format);
+    int CaptureMulti(IPicAccessListener* listener, int port, int format, const char* deptId,
+                     const char* devId, const char* chnlId, const char* devName, const char* chnlName);
+    int PicSaveAs(const void* data, int length, int format, const char* folder, const char* name);
+    int InsertPicCapture(const PicCaptureInfo* row);
+    int QueryPicCapture(const PicCaptureQueryCond& cond, PicCaptureInfoSet& set);
+    int GetPicCapture(int id, PicCaptureInfo& row);
+    int UpdatePicCapture(const PicCaptureInfo& row);
+    int DeletePicCapture(int id);
+    int UnInitPicAccess();
+    int GetPicSize(int port, int* width, int* height);
+    int StopMultiCapture();
+    int GetMultiPicInfo(MultiPicInfo* info);
+    std::string SavePath();
+
+    void OnTimer(int timerId) override;
+
+private:
+    struct Request {
+        IPicAccessListener* pListener;
+        int nFormat;
+        std::vector<uint8_t> buffer;
+    };
+    struct Series {
+        IPicAccessListener* pListener = nullptr;
+        int nPort = 0;
+        int nFormat = 0;
+        std::string deptId, devId, chnlId, devName, chnlName;
+        std::vector<int> sequences;
+        int nElapsed = 0;
+        int nRequested = 0;
+        int nOk = -1;  // -1 until the first picture
+    };
+
+    static int OnRenderMsg(int zero, const RenderMsg* msg, void* user);
+    void OnCapResponse(const GetPicBufMsg& msg);
+    int CaptureLocked(IPicAccessListener* listener, int port, int format);
+    int SavePic(const PicBufferInfo& picture, const Series* series, std::string* path);
+    void EndSeries(int index);
+    void ApplyPending();
+
+    std::recursive_mutex m_mutex;
+    IRenderComponent* m_pRender = nullptr;
+    CDBHandler* m_pDB = nullptr;
+    CFileSave* m_pFileSave = nullptr;
+    int m_nInterval = 2000;
+    int m_nCount = 3;
+    int m_nPendingInterval = -1;
+    int m_nPendingCount = -1;
+    std::string m_folder;
+    std::string m_pendingFolder;
+    bool m_bBusy = false;
+    int m_nSeriesCounter = 0;
+    std::map<int, Request> m_requests;
+    std::map<int, Series> m_series;
+    MultiPicInfo m_lastInfo;
+    wbl::DTimerMgr m_timers;
+    int m_nTimer = -1;
+};
+
+}  // namespace GXM

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "client/media/ITableBase.h"
+#include "client/media/LocalResRecords.h"
+
+namespace GXM {
+
+// The LocalRec table: local recordings.
+class CTbLocalRecord : public ITableBase {
+public:
+    int AttachDB(sqlite3* db, const char* suffix) override;
+    int Insert(const RecordInfo& info);
+    int Query(const LocalResQueryCond& cond, RecordInfoSet& set);
+    int Get(int id, RecordInfo& info);
+    int GetByFile(const char* folder, const char* name, RecordInfo& info);
+    int Delete(int id);
+    int UpdatePath(const RecordInfo& info);
+    int CountBySerial(const char* serial);
+    int GetBySerial(const char* serial, int count, RecordInfo* rows);
+    int DeleteBySerial(const char* serial);
+
+private:
+    static void Read(SqlStatement& stmt, RecordInfo& info);
+    std::string Select() const;
+};
+
+}  // namespace GXM

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace GXM {
+
+// Record file types: 1 ".zav" own stream, 2 ".hav", 3 ".ts", 4 ".bav".
+// True when out got the type's extension in place of a different one.
+bool ChangeRecordFileExt(int type, const std::string& name, std::string& out);
+// The record file type of a local file by its extension; 1 when unknown.
+int GetRecordFileType(const char* name);
+
+}  // namespace GXM

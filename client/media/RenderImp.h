@@ -1,0 +1,182 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "client/media/IRenderComponent.h"
+#include "client/media/PlayerAX.h"
+#include "client/media/PortMgr.h"
+#include "client/media/RenderMsg.h"
+#include "wbl/msg/DMessageQueueTpl.h"
+#include "wbl/timer/DTimerHandler.h"
+#include "wbl/timer/DTimerMgr.h"
+
+namespace GXM {
+
+// The render module: all port state under one lock, a message thread that
+// answers picture requests and calls the message listeners, the flow-control
+// and statistics timers.
+class RenderImp : public wbl::DTimerHandler {
+public:
+    enum {
+        kTalkPort = 99,
+        kQueueCapacity = 1024,
+        kFlowTimerMs = 100,
+        kStatsTimerMs = 1000,
+        kParserBufferBytes = 1048576,
+        kFileBufferBytes = 5242880,
+        kMinMaxRtpLen = 2097152,
+        kTsPacket = 188,
+        kMediaPlayback = 2,
+        kMediaTalk = 3,
+    };
+
+    RenderImp();
+    ~RenderImp() override;
+    RenderImp(const RenderImp&) = delete;
+    RenderImp& operator=(const RenderImp&) = delete;
+
+    void Start();
+    void Shutdown();
+
+    // The data callback handed to the SDK; user is the render component (Render).
+    static int fMediaDataCallBack(int session, int mediaType, int value1, int value2, const uint8_t* data,
+                                  int length, void* user);
+    int OnMediaData(int session, int mediaType, const uint8_t* data, int length);
+
+    void OnTimer(int timerId) override;
+
+    int AddSoundListener(IRenderSoundListener* listener);
+    int RemoveSoundListener(IRenderSoundListener* listener);
+    int OpenPortAndBind(int providerType, PlayWnd wnd, int session, int* port, bool rawInput);
+    int OpenPort(int providerType, PlayWnd wnd, int* port, bool rawInput);
+    int OpenTalkPort(int providerType, int* port, bool recordTalk, FILE* receivedFile, FILE* sentFile);
+    int SetPlayWnd(int port, PlayWnd wnd);
+    int ClosePort(int port, bool keepSession);
+    int ChangeSession(int oldSession, int newSession);
+    int BindSession(int port, int session);
+    int GetPortBySession(int session, int* port);
+    int AddMsgListener(RenderMsgCallBack fn, void* user);
+    int RemoveMsgListener(RenderMsgCallBack fn, void* user);
+    int GetPictureSize(int port, int* width, int* height);
+    int GetPicBuf(int port, uint8_t* buffer, int bufferSize, int* length, int format);
+    int SetDisplayRegion(int port, const ZEPRECT* rect, PlayWnd wnd, bool enable);
+    int Fast(int port);
+    int Slow(int port);
+    int Resume(int port);
+    int Play(int port);
+    int Pause(int port);
+    int Stop(int port);
+    int PlayOneByOne(int port);
+    int PlayOneByOneBack(int port);
+    int GetVolume(int port);
+    int SetVolume(int port, int volume);
+    int OpenSound(int port);
+    int CloseSound(int port, bool closeTalkFiles);
+    int OpenSoundShare(int port);
+    int CloseSoundShare(int port);
+    int64_t GetPlayedTime(int port);
+    int64_t GetPlayTime(int port);
+    int OpenFile(int port, const char* path);
+    bool IsFileEnd(int port);
+    float GetPlayPos(int port);
+    int SetPlayPos(int port, float pos);
+    int CloseFile(int port);
+    int SetColor(int port, int brightness, int contrast, int saturation, int hue);
+    int GetColor(int port, int* brightness, int* contrast, int* saturation, int* hue);
+    int SetDelayTime(int port, int ms);
+    int SetSmoothDelayTime(int port, int ms);
+    int SetDelayLevel(int port, int level, int ms);
+    int SetDefaultDelay(int minMs, int maxMs);
+    int SetDisplayBufCount(int streamFrames, int fileFrames);
+    int QueryPlayInfoType2(int port, int* value);
+    int QueryPlayInfoType4(int port, int* value);
+    int ResetBuffer(int port);
+    int GetBitRate(int port, double* kbps);
+    int SetIVSCallBack(int port, RenderIVSCallBack fn, void* user);
+    int AddDrawCallBack(int port, RenderDrawCallBack fn, void* user);
+    int SetFileRefCallBack(int port, FileRefCallBack fn, void* user);
+    int OpenAudioCapture(int port, int format, int bits, int sampleRate);
+    int CloseAudioCapture(int port);
+    int SetTalkDataCallBack(int port, TalkDataCallBack fn, void* user);
+    int RefreshPlay(int port);
+    int ClearFileEnd(int port);
+    int GetSoundPort(int* port);
+    PlayerAX* GetPlayer(int port);
+    void SetPreRecordTime(int seconds);
+    void StartTimeRecord(int port);
+    void StopTimeRecord(int port, const char* path);
+    int GetProviderType(int port);
+    int SetDisplayBuf(int port, int frames);
+    int StartFisheye(int port);
+    int StopFisheye(int port);
+    int FisheyeEptzUpdate(int port, int op, int x, int y);
+    int SetFisheyeMode(int port, int mountType, int viewMode);
+    int StartForward(int port, const char* peer, int peerPort, RenderMsgCallBack fn, void* user, int framing);
+    void StopForward(int port);
+    int SendForwardSpeed(const char* peer, float speed, int port, RenderMsgCallBack fn, void* user);
+    int SetDisplayRegionEx(int port, PlayWnd wnd, bool enable, const ZEPRECT* rect);
+    int SetRenderFlag(bool on);
+    int SetSoundOnOpen(int port, bool on);
+    int SetPlayDirection(int port, bool backward);
+    int SetFileEnd(int port);
+    int EnableLargePicAdjustment(int port, bool on);
+    int GetPreRecordTime(int port);
+
+private:
+    struct Stats {
+        int64_t nLastSecond = 0;
+        int64_t nRunning = 0;
+    };
+    class InnerMsg;
+
+    void Post(const std::shared_ptr<RenderMsg>& msg);
+    void OnMessage(wbl::DMessage* msg);
+    void CheckBufferSize(PlayerAX& player, int dataLength, int port);
+    void CheckDataEnd(PlayerAX& player, int port);
+    void FirstOpen(PlayerAX& player, int port, int session, int mediaType, bool streamMode,
+                   const uint8_t* header, int headerLength);
+    void StartFlowTimer();
+    void FeedParsed(PlayerAX& player, int port, int session, int mediaType, const uint8_t* data, int length,
+                    int* result);
+    void ClosePlayer(std::map<int, std::unique_ptr<PlayerAX>>::iterator it);
+    template <class R, class F>
+    R WithPlayer(int port, R missing, F fn);
+
+    std::mutex m_mutex;
+    std::atomic<int> m_nSequence{0};
+    int m_nFlowTimer = -1;
+    bool m_bFlowRunning = false;
+    int m_nPreRecordTime = 15;
+    std::vector<std::pair<RenderMsgCallBack, void*>> m_listeners;
+    std::recursive_mutex m_listenerCallMutex;
+    int m_nSoundPort = 0;
+    PortMgr m_ports;
+    std::map<int, std::unique_ptr<PlayerAX>> m_players;
+    std::map<int, int> m_sessions;
+    std::mutex m_soundListenerMutex;
+    std::vector<IRenderSoundListener*> m_soundListeners;
+    int m_nDefaultMin = 40;
+    int m_nDefaultMax = 80;
+    int m_nStreamBufFrames = 30;
+    int m_nFileBufFrames = 30;
+    int m_nStatsTimer = -1;
+    std::map<int, Stats> m_stats;
+    bool m_bTalkRecord = false;
+    FILE* m_pTalkRecordFile = nullptr;
+    std::set<int> m_sharedSound;
+    bool m_bRenderFlag = false;
+    bool m_bStarted = false;
+
+    wbl::DTimerMgr m_timers;
+    std::unique_ptr<wbl::DMessageQueueTpl<RenderImp>> m_pQueue;
+};
+
+}  // namespace GXM

@@ -1,0 +1,163 @@
+// Snapshots of a playing port: single pictures and series saved as files with their rows.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include "client/media/CPicAccess.h"
+#include "client/media/Render.h"
+#include "platform/player/PlayerTestUtil.h"
+
+namespace {
+
+using player_test::Media;
+
+struct Listener : GXM::IPicAccessListener {
+    player_test::Waiter waiter;
+    std::vector<int> singles;
+    std::vector<std::vector<uint8_t>> pictures;
+    std::vector<std::pair<int, int>> series;
+    std::vector<std::string> saved;
+
+    int OnCaptureResult(int sequence, const GXM::PicBufferInfo* picture) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(waiter.Mutex());
+            singles.push_back(picture->nStatus == 0 ? sequence : -sequence);
+            pictures.push_back(picture->data);
+        }
+        waiter.Notify();
+        return 0;
+    }
+    int OnMultiCaptureResult(int index, GXM::PicAccess_Ret_e result) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(waiter.Mutex());
+            series.emplace_back(index, int(result));
+        }
+        waiter.Notify();
+        return 0;
+    }
+    int OnPicSaved(int, int, const char* path, int) override
+    {
+        std::lock_guard<std::mutex> lock(waiter.Mutex());
+        saved.emplace_back(path);
+        return 0;
+    }
+};
+
+class Snapshot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_render.Init());
+        m_access.SetDBHandler(&m_db);
+        m_access.SetFileSave(&m_save);
+        ASSERT_EQ(m_access.InitPicAccess(&m_render, "10.0.0.1", (m_dir.Path() + "/res/").c_str()), 0);
+        m_pictures = m_dir.Path() + "/pics/";
+        ASSERT_EQ(m_access.SetSavePath(m_pictures.c_str()), 0);
+        ASSERT_EQ(m_render.OpenPort(1, m_surface.Handle(), &m_port, false), 0);
+        ASSERT_EQ(m_render.OpenFile(m_port, Media("h264_aac.mp4").c_str()), 1);
+        ASSERT_TRUE(m_surface.WaitFrames(1, 60000));
+    }
+    void TearDown() override { m_access.UnInitPicAccess(); }
+
+    kva_test::TempDir m_dir;
+    std::string m_pictures;
+    GXM::Render m_render;
+    GXM::CDBHandler m_db;
+    GXM::CFileSave m_save;
+    GXM::CPicAccess m_access;
+    player_test::TestSurface m_surface{320, 240};
+    Listener m_listener;
+    int m_port = 0;
+};
+
+TEST_F(Snapshot, SingleCaptureHandsBackAJpegOfThePicture)
+{
+    EXPECT_EQ(m_access.CaptureSingle(nullptr, m_port, 1), -1);
+    EXPECT_EQ(m_access.CaptureSingle(&m_listener, m_port, 7), -1);
+    EXPECT_EQ(m_access.CaptureSingle(&m_listener, 444, 1), -1);
+    int sequence = m_access.CaptureSingle(&m_listener, m_port, 1);
+    ASSERT_GT(sequence, 0);
+    ASSERT_TRUE(m_listener.waiter.WaitUntil([&] { return !m_listener.singles.empty(); }, 30000));
+    EXPECT_EQ(m_listener.singles[0], sequence);
+    ASSERT_GT(m_listener.pictures[0].size(), 100u);
+    EXPECT_EQ(m_listener.pictures[0][0], 0xFF);
+    EXPECT_EQ(m_listener.pictures[0][1], 0xD8);
+    int w = 0;
+    int h = 0;
+    EXPECT_EQ(m_access.GetPicSize(m_port, &w, &h), 0);
+    EXPECT_EQ(w, 320);
+}
+
+TEST_F(Snapshot, SeriesSavesEveryPictureWithItsRowAndReportsOnce)
+{
+    ASSERT_EQ(m_access.SetContinueParam(300, 3), 0);
+    int index = m_access.CaptureMulti(&m_listener, m_port, 0, "dept", "dev1", "chn1", "Cam:1", "A/B");
+    ASSERT_GE(index, 1);
+    // Settings given while a series runs wait for its end.
+    EXPECT_EQ(m_access.SetContinueParam(200, 2), 0);
+    ASSERT_TRUE(m_listener.waiter.WaitUntil([&] { return !m_listener.series.empty(); }, 60000));
+    EXPECT_EQ(m_listener.series[0], std::make_pair(index, 0));
+    std::vector<std::string> saved;
+    {
+        std::lock_guard<std::mutex> lock(m_listener.waiter.Mutex());
+        saved = m_listener.saved;
+    }
+    ASSERT_EQ(saved.size(), 3u);
+    for (const std::string& path : saved) {
+        EXPECT_EQ(path.rfind(m_pictures + "Cam_1-A_B-", 0), 0u) << path;
+        int w = 0;
+        int h = 0;
+        EXPECT_FALSE(player_test::FfmpegDecodeImage(path, &w, &h).empty()) << path;
+        EXPECT_EQ(w, 320);
+        EXPECT_EQ(h, 240);
+    }
+    std::string out;
+    kva_test::RunProgram(
+        {"sqlite3", m_dir.Path() + "/res/10.0.0.1.db",
+         "SELECT nID, nType, szDeptID, szDevID, szChnlID, szDevTitle, szChnlTitle, szFilePath FROM "
+         "PicCapture ORDER BY nID;"},
+        &out);
+    std::string row = "|0|dept|dev1|chn1|Cam:1|A/B|" + m_pictures + "\n";
+    EXPECT_EQ(out, "1" + row + "2" + row + "3" + row);
+    GXM::MultiPicInfo info;
+    ASSERT_EQ(m_access.GetMultiPicInfo(&info), 0);
+    EXPECT_TRUE(info.bBmp);
+    EXPECT_EQ(info.files.size(), 3u);
+    EXPECT_EQ(info.szDevName, "Cam:1");
+    ASSERT_EQ(m_access.GetMultiPicInfo(&info), 0);
+    EXPECT_TRUE(info.files.empty());
+
+    // The next series takes the settings given meanwhile.
+    int next = m_access.CaptureMulti(&m_listener, m_port, 1, "d", "v", "c", "n", "m");
+    EXPECT_EQ(next, index + 1);
+    ASSERT_TRUE(m_listener.waiter.WaitUntil([&] { return m_listener.series.size() == 2; }, 60000));
+    std::lock_guard<std::mutex> lock(m_listener.waiter.Mutex());
+    EXPECT_EQ(m_listener.saved.size(), 5u);
+}
+
+TEST_F(Snapshot, SeriesIndexesWrapAfterAHundred)
+{
+    for (int i = 1; i <= 100; ++i) {
+        ASSERT_EQ(m_access.CaptureMulti(&m_listener, 444, 1, "", "", "", "", ""), i);
+    }
+    EXPECT_EQ(m_access.CaptureMulti(&m_listener, 444, 1, nullptr, nullptr, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(m_access.StopMultiCapture(), 0);
+    EXPECT_EQ(m_access.CaptureMulti(nullptr, m_port, 1, "", "", "", "", ""), -1);
+}
+
+TEST(SanitizeFileName, ReplacesSeparatorsAndKeepsNamesShort)
+{
+    EXPECT_EQ(GXM::SanitizeFileName("Cam:1-A/B"), "Cam_1-A_B");
+    EXPECT_EQ(GXM::SanitizeFileName("a\\b*c?d\"e<f>g|h"), "a_b_c_d_e_f_g_h");
+    EXPECT_EQ(GXM::SanitizeFileName("../up"), "___up");
+    std::string chinese;
+    for (int i = 0; i < 100; ++i) {
+        chinese += "\xE4\xB8\xAD";
+    }
+    std::string cut = GXM::SanitizeFileName(chinese, 200);
+    EXPECT_EQ(cut.size(), 198u);
+}
+
+}  // namespace

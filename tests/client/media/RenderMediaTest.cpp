@@ -1,0 +1,188 @@
+// Real media through the render component: fed streams and files, end notices, snapshots.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "client/media/Render.h"
+#include "platform/player/PlayerTestUtil.h"
+
+namespace {
+
+using player_test::Media;
+
+// What the message listener saw, copied.
+struct Messages {
+    player_test::Waiter waiter;
+    std::vector<int> types;
+    std::vector<int> sessions;
+    int nPicResult = -100;
+    int nPicKind = -1;
+    unsigned nPicSize = 0;
+    int nPicSequence = 0;
+
+    static int OnMsg(int, const GXM::RenderMsg* msg, void* user)
+    {
+        auto* self = static_cast<Messages*>(user);
+        {
+            std::lock_guard<std::mutex> lock(self->waiter.Mutex());
+            self->types.push_back(msg->nType);
+            if (msg->nType == GXM::RenderMsg::kPlayerFirstOpen) {
+                self->sessions.push_back(static_cast<const GXM::PlayerFirstOpen*>(msg)->nSession);
+            }
+            if (msg->nType == GXM::RenderMsg::kGetPicBuf) {
+                auto* pic = static_cast<const GXM::GetPicBufMsg*>(msg);
+                self->nPicResult = pic->nResult;
+                self->nPicKind = pic->nKind;
+                self->nPicSize = pic->nCapturedSize;
+                self->nPicSequence = pic->nSequence;
+            }
+        }
+        self->waiter.Notify();
+        return 0;
+    }
+    bool Has(int type) { return std::find(types.begin(), types.end(), type) != types.end(); }
+};
+
+std::atomic<int> g_draws{0};
+void CountDraw(long, ZepDrawContext* dc, void*)
+{
+    if (dc && dc->pPixels && dc->nWidth > 0) {
+        ++g_draws;
+    }
+}
+
+class RenderMedia : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_draws = 0;
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(m_render.AddMsgListener(&Messages::OnMsg, &m_msgs), 0);
+    }
+    void TearDown() override { m_render.RemoveMsgListener(&Messages::OnMsg, &m_msgs); }
+
+    GXM::Render m_render;
+    Messages m_msgs;
+    player_test::TestSurface m_surface{320, 240};
+};
+
+TEST_F(RenderMedia, RawLiveStreamIsDrawnFrameByFrame)
+{
+    const std::string path = Media("h264.h264");
+    player_test::ProbeResult probe = player_test::Probe(path);
+    ASSERT_GT(probe.nFrames, 0);
+    int port = 0;
+    ASSERT_EQ(m_render.OpenPortAndBind(1, m_surface.Handle(), 55, &port, true), 0);
+    ASSERT_EQ(m_render.AddDrawCallBack(port, &CountDraw, nullptr), 0);
+    GXM::MediaDataCallBack cb = m_render.GetDataCallback();
+    std::vector<uint8_t> bytes = player_test::ReadFile(path);
+    for (size_t at = 0; at < bytes.size(); at += 1400) {
+        int n = int(std::min<size_t>(1400, bytes.size() - at));
+        ASSERT_EQ(cb(55, 1, 0, 0, bytes.data() + at, n, &m_render), 0);
+    }
+    // The last pictures wait for data after them (parser and reordering depth).
+    EXPECT_TRUE(player_test::PollUntil([&] { return g_draws >= probe.nFrames - 3; }, 60000)) << g_draws;
+    EXPECT_LE(g_draws, probe.nFrames);
+    int w = 0;
+    int h = 0;
+    EXPECT_EQ(m_render.GetPictureSize(port, &w, &h), 0);
+    EXPECT_EQ(w, probe.nWidth);
+    EXPECT_EQ(h, probe.nHeight);
+    ASSERT_TRUE(m_msgs.waiter.WaitUntil([&] { return !m_msgs.sessions.empty(); }, 30000));
+    EXPECT_EQ(m_msgs.sessions.front(), 55);
+    // Bytes counted by the statistics timer once a whole second has passed.
+    double kbps = 0;
+    EXPECT_TRUE(player_test::PollUntil(
+        [&] {
+            if (m_render.GetBitRate(port, &kbps) != 0 || kbps <= 0) {
+                cb(55, 1, 0, 0, bytes.data(), 1000, &m_render);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                return false;
+            }
+            return true;
+        },
+        30000));
+    EXPECT_EQ(m_render.ClosePort(port, false), 0);
+}
+
+TEST_F(RenderMedia, FilePlaysToItsEndAndTheEndIsNoticedOnce)
+{
+    const std::string path = Media("h264_aac.mp4");
+    player_test::ProbeResult probe = player_test::Probe(path);
+    int port = 0;
+    ASSERT_EQ(m_render.OpenPort(1, m_surface.Handle(), &port, false), 0);
+    ASSERT_EQ(m_render.AddDrawCallBack(port, &CountDraw, nullptr), 0);
+    ASSERT_EQ(m_render.OpenFile(port, path.c_str()), 1);
+    ASSERT_TRUE(m_msgs.waiter.WaitUntil([&] { return m_msgs.Has(GXM::RenderMsg::kDataNotify); }, 120000));
+    EXPECT_TRUE(m_render.IsFileEnd(port));
+    EXPECT_EQ(g_draws, probe.nFrames);
+    EXPECT_EQ(m_surface.Frames(), probe.nFrames);
+
+    // The picture on screen, as JPEG and as BMP, is the file's last frame.
+    for (int format : {int(ZEP_PIC_JPEG), int(ZEP_PIC_BMP)}) {
+        SCOPED_TRACE(format);
+        std::vector<uint8_t> buffer(320 * 240 * 4 + 54);
+        {
+            std::lock_guard<std::mutex> lock(m_msgs.waiter.Mutex());
+            m_msgs.nPicSequence = 0;
+        }
+        int sequence = m_render.GetPicBuf(port, buffer.data(), int(buffer.size()), nullptr, format);
+        ASSERT_TRUE(m_msgs.waiter.WaitUntil([&] { return m_msgs.nPicSequence == sequence; }, 30000));
+        ASSERT_EQ(m_msgs.nPicResult, 0);
+        EXPECT_EQ(m_msgs.nPicKind, GXM::RenderMsg::kAnswer);
+        ASSERT_GT(m_msgs.nPicSize, 0u);
+        kva_test::TempDir dir;
+        std::string file = dir.File(format == ZEP_PIC_JPEG ? "pic.jpg" : "pic.bmp");
+        FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(buffer.data(), 1, m_msgs.nPicSize, f);
+        std::fclose(f);
+        int w = 0;
+        int h = 0;
+        std::vector<uint8_t> got = player_test::FfmpegDecodeImage(file, &w, &h);
+        EXPECT_EQ(w, 320);
+        EXPECT_EQ(h, 240);
+        std::vector<uint8_t> want = player_test::FfmpegFrameRgb(path, probe.nFrames - 1);
+        EXPECT_LT(player_test::MeanAbsDiff(got, want), format == ZEP_PIC_JPEG ? 8.0 : 4.0);
+    }
+    // A buffer too small for the picture is refused, never overrun.
+    std::vector<uint8_t> tiny(64);
+    int sequence = m_render.GetPicBuf(port, tiny.data(), int(tiny.size()), nullptr, ZEP_PIC_BMP);
+    ASSERT_TRUE(m_msgs.waiter.WaitUntil([&] { return m_msgs.nPicSequence == sequence; }, 30000));
+    EXPECT_EQ(m_msgs.nPicResult, 8);
+
+    int notices = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_msgs.waiter.Mutex());
+        notices = int(std::count(m_msgs.types.begin(), m_msgs.types.end(), int(GXM::RenderMsg::kDataNotify)));
+    }
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(m_render.ClearFileEnd(port), 0);
+    EXPECT_FALSE(m_render.IsFileEnd(port));
+    EXPECT_EQ(m_render.CloseFile(port), 0);
+}
+
+TEST_F(RenderMedia, PicBufOfAnUnknownPortAnswersFive)
+{
+    std::vector<uint8_t> buffer(1024);
+    int sequence = m_render.GetPicBuf(321, buffer.data(), int(buffer.size()), nullptr, ZEP_PIC_JPEG);
+    ASSERT_TRUE(m_msgs.waiter.WaitUntil([&] { return m_msgs.nPicSequence == sequence; }, 30000));
+    EXPECT_EQ(m_msgs.nPicResult, 5);
+}
+
+TEST_F(RenderMedia, LargePlaybackBlockRaisesThePauseThreshold)
+{
+    int port = 0;
+    ASSERT_EQ(m_render.OpenPortAndBind(1, 0, 9, &port, true), 0);
+    GXM::MediaDataCallBack cb = m_render.GetDataCallback();
+    std::vector<uint8_t> block(3 * 1024 * 1024, 0);
+    EXPECT_EQ(cb(9, 2, 0, 0, block.data(), 1000, &m_render), 0);
+    GXM::PlayerAX* player = m_render.GetPlayer(port);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->MaxRtpLen(), 2097152);
+    EXPECT_EQ(cb(9, 2, 0, 0, block.data(), int(block.size()), &m_render), 0);
+    EXPECT_EQ(player->MaxRtpLen(), 3 * 1024 * 1024);
+    EXPECT_FALSE(player->FlowPaused());
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Talk capture through the talk port: captured tone packets in PCM, G.711 and AMR-NB, checked by ffmpeg.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "audio/AudioBackend.h"
+#include "audio/WavFileBackend.h"
+#include "client/media/Render.h"
+#include "platform/player/PlayerTestUtil.h"
+
+namespace {
+
+using player_test::Media;
+
+struct Packets {
+    player_test::Waiter waiter;
+    std::vector<std::vector<uint8_t>> packets;
+    static void OnPacket(const uint8_t* data, int length, void* user)
+    {
+        auto* self = static_cast<Packets*>(user);
+        {
+            std::lock_guard<std::mutex> lock(self->waiter.Mutex());
+            self->packets.emplace_back(data, data + length);
+        }
+        self->waiter.Notify();
+    }
+    size_t PayloadBytes()
+    {
+        std::lock_guard<std::mutex> lock(waiter.Mutex());
+        size_t n = 0;
+        for (auto& p : packets) {
+            n += p.size() - 8;
+        }
+        return n;
+    }
+};
+
+// The frequency of a 16-bit mono tone by its zero crossings.
+double ToneHz(const std::vector<uint8_t>& pcm, int rate)
+{
+    size_t samples = pcm.size() / 2;
+    int crossings = 0;
+    int16_t last = 0;
+    // Codec start-up is skipped.
+    size_t start = std::min<size_t>(samples, 800);
+    for (size_t i = start; i < samples; ++i) {
+        int16_t s = int16_t(pcm[2 * i] | (pcm[2 * i + 1] << 8));
+        if ((last < 0 && s >= 0) || (last >= 0 && s < 0)) {
+            ++crossings;
+        }
+        last = s;
+    }
+    return samples > start ? crossings / 2.0 / (double(samples - start) / rate) : 0;
+}
+
+class TalkCapture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>(Media("tone1k_8k.wav"), "", false));
+        ASSERT_TRUE(m_render.Init());
+    }
+    void TearDown() override { zaudio::SetAudioBackend(nullptr); }
+
+    // Captures at least the given payload bytes in the format; returns the packets.
+    void Capture(int format, size_t payloadBytes, FILE* sent)
+    {
+        int port = 0;
+        ASSERT_EQ(m_render.OpenTalkPort(1, &port, sent != nullptr, nullptr, sent), 0);
+        ASSERT_EQ(port, 99);
+        ASSERT_EQ(m_render.SetTalkDataCallBack(99, &Packets::OnPacket, &m_packets), 0);
+        ASSERT_EQ(m_render.OpenAudioCapture(99, format, 16, 8000), 1);
+        EXPECT_TRUE(player_test::PollUntil([&] { return m_packets.PayloadBytes() >= payloadBytes; }, 60000));
+        m_render.CloseAudioCapture(99);
+    }
+
+    GXM::Render m_render;
+    Packets m_packets;
+};
+
+std::vector<uint8_t> Decode(const std::vector<std::string>& input, const std::vector<uint8_t>& bytes)
+{
+    kva_test::TempDir dir;
+    std::string in = dir.File("in.bin");
+    FILE* f = std::fopen(in.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    std::string out = dir.File("out.raw");
+    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-v", "error", "-y"};
+    args.insert(args.end(), input.begin(), input.end());
+    args.insert(args.end(), {"-i", in, "-f", "s16le", "-ac", "1", "-ar", "8000", out});
+    std::string text;
+    kva_test::RunProgram(args, &text);
+    return player_test::ReadFile(out);
+}
+
+TEST_F(TalkCapture, PacketsCarryTheHeaderAndTheToneInEveryCodec)
+{
+    struct Case {
+        int nFormat;
+        uint8_t nCodec;
+        std::vector<std::string> input;
+        const char* szMagic;
+    };
+    const Case cases[] = {
+        {1, 12, {"-f", "s16le", "-ar", "8000", "-ac", "1"}, ""},
+        {2, 14, {"-f", "alaw", "-ar", "8000", "-ac", "1"}, ""},
+        {4, 10, {"-f", "mulaw", "-ar", "8000", "-ac", "1"}, ""},
+        {3, 20, {"-f", "amr"}, "#!AMR\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nFormat);
+        {
+            std::lock_guard<std::mutex> lock(m_packets.waiter.Mutex());
+            m_packets.packets.clear();
+        }
+        Capture(c.nFormat, c.nFormat == 3 ? 1500 : 8000, nullptr);
+        std::vector<uint8_t> payload(c.szMagic, c.szMagic + std::strlen(c.szMagic));
+        std::lock_guard<std::mutex> lock(m_packets.waiter.Mutex());
+        ASSERT_FALSE(m_packets.packets.empty());
+        for (const auto& p : m_packets.packets) {
+            ASSERT_GE(p.size(), 8u);
+            EXPECT_EQ(p[0], 0);
+            EXPECT_EQ(p[1], 0);
+            EXPECT_EQ(p[2], 1);
+            EXPECT_EQ(p[3], 0xF0);
+            EXPECT_EQ(p[4], c.nCodec);
+            EXPECT_EQ(p[5], 2);
+            EXPECT_EQ(size_t(p[6] | (p[7] << 8)), p.size() - 8);
+            payload.insert(payload.end(), p.begin() + 8, p.end());
+        }
+        std::vector<uint8_t> pcm = Decode(c.input, payload);
+        ASSERT_GT(pcm.size(), 4000u);
+        EXPECT_NEAR(ToneHz(pcm, 8000), 1000.0, 25.0);
+    }
+}
+
+TEST_F(TalkCapture, SentPacketsAreAlsoRecorded)
+{
+    kva_test::TempDir dir;
+    std::string path = dir.File("sent.bin");
+    FILE* sent = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(sent, nullptr);
+    Capture(2, 4000, sent);
+    std::vector<uint8_t> all;
+    {
+        std::lock_guard<std::mutex> lock(m_packets.waiter.Mutex());
+        for (auto& p : m_packets.packets) {
+            all.insert(all.end(), p.begin(), p.end());
+        }
+    }
+    // Closing the sound with the flag closes the file.
+    m_render.CloseSound(99, true);
+    EXPECT_EQ(player_test::ReadFile(path), all);
+}
+
+}  // namespace
