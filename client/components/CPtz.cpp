@@ -491,19 +491,22 @@ void CPtz::OnTimer(int timerId)
 {
     if (timerId != m_nTimerId)
         return;
-    wbl::DMutexGuard guard(m_lockListLock);
-    int64_t now = Now();
-    for (const LockedCamera& camera : m_locked) {
-        if (now - camera.nLastUse < LOCK_IDLE_SECONDS)
-            continue;
-        WBL_LOG(kMod, 2, "SetLock: CameraID is %s, LockFlag is %d", camera.szCameraId, 2);
-        if (m_pPtz && m_pPtz->PtzLockCamera(camera.szCameraId, 2, 1) >= 0) {
-            WBL_LOG(kMod, 2, "SetLock: CameraID is %s, Unlock", camera.szCameraId);
-            std::string id = camera.szCameraId;
-            ForEachListener([&](IPtzListener* l) { l->OnPtzAutoUnlock(id.c_str()); });
+    {
+        wbl::DMutexGuard guard(m_lockListLock);
+        int64_t now = Now();
+        for (const LockedCamera& camera : m_locked) {
+            if (now - camera.nLastUse < LOCK_IDLE_SECONDS)
+                continue;
+            WBL_LOG(kMod, 2, "SetLock: CameraID is %s, LockFlag is %d", camera.szCameraId, 2);
+            if (m_pPtz && m_pPtz->PtzLockCamera(camera.szCameraId, 2, 1) >= 0) {
+                WBL_LOG(kMod, 2, "SetLock: CameraID is %s, Unlock", camera.szCameraId);
+                std::string id = camera.szCameraId;
+                ForEachListener([&](IPtzListener* l) { l->OnPtzAutoUnlock(id.c_str()); });
+            }
+            break;  // one camera a tick
         }
-        break;  // one camera a tick
     }
+    CruiseTick();
 }
 
 int CPtz::Queue(RWSDKCBMessage* payload)

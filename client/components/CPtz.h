@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/components/CCruiseConfig.h"
 #include "client/components/PtzRecords.h"
 #include "wbl/msg/DMessageQueueTpl.h"
 #include "wbl/sync/DMutex.h"
@@ -72,6 +73,12 @@ public:
     int GetPrePointList(const char* cameraId, std::vector<PtzPrePoint>& out);
     int QueryAllCruise(const char* cameraId, bool flag);
     int GetCruiseList(const char* cameraId, std::vector<PtzCruise>& out);
+    int SetCruise(const char* cameraId, const PtzCruise* cruise, bool saveType);
+    int DelCruise(const char* cameraId, int number, bool saveType);
+    int EnableCruise(const char* cameraId, bool open, int number, bool onDevice);
+    int StartCruise(const char* cameraId, int number);
+    int StopCruise(const char* cameraId);
+    bool GetRunningCruise(const char* cameraId, int& number);
 
     void OnTimer(int timerId) override;
     int TimerId() const { return m_nTimerId; }
@@ -113,6 +120,9 @@ private:
     void OnPrePointOper(RWSdk::RWSDKCBMessage* msg);
     void OnCruiseQuery(RWSdk::RWSDKCBMessage* msg);
     void OnCruiseSave(RWSdk::RWSDKCBMessage* msg);
+    int SaveCruisetoSDK(bool saveType, CCruiseConfig* model, const char* cameraId);
+    void CallPoint(const std::string& cameraId, const CCruisePoint* point);
+    void CruiseTick();
 
     std::map<int, Handler> m_handlers;
     RWSdk::IRWSDKPtz* m_pPtz = nullptr;
@@ -133,8 +143,19 @@ private:
     std::map<std::string, int> m_steps;
     std::map<std::string, std::vector<PtzPrePoint>> m_presets;
     wbl::DMutex m_presetLock;
-    std::map<std::string, std::vector<PtzCruise>> m_cruises;
+    struct CruiseEntry {
+        std::vector<PtzCruise> cruises;
+        std::unique_ptr<CCruiseConfig> model;
+    };
+    std::map<std::string, CruiseEntry> m_cruises;
     wbl::DMutex m_cruiseLock;
+    struct RunningCruise {
+        int ticks = 0;
+        int stay = 0;
+        std::unique_ptr<CCruise> cruise;
+    };
+    std::map<std::string, RunningCruise> m_running;
+    wbl::DMutex m_runLock;
     std::function<int64_t()> m_clock;
     // Records handed to listeners, kept until the worker goes (worker thread only).
     std::list<std::unique_ptr<DeviceInfoMsg_s>> m_deviceInfos;

@@ -101,17 +101,17 @@ int CPtzOperation::QueryAllCruise(const char* cameraId, bool flag)
     return m_pPtz->QueryAllCruise(cameraId, flag);
 }
 
-int CPtzOperation::DelCruise(const char*, int, bool)
+int CPtzOperation::DelCruise(const char* cameraId, int number, bool saveType)
 {
-    return -1;
+    return m_pPtz->DelCruise(cameraId, number, saveType);
 }
-int CPtzOperation::EnableCruise(const char*, bool, int, bool)
+int CPtzOperation::EnableCruise(const char* cameraId, bool open, int number, bool onDevice)
 {
-    return -1;
+    return m_pPtz->EnableCruise(cameraId, open, number, onDevice);
 }
-int CPtzOperation::SetCruise(const char*, const PtzCruise*, bool)
+int CPtzOperation::SetCruise(const char* cameraId, const PtzCruise* cruise, bool saveType)
 {
-    return -1;
+    return m_pPtz->SetCruise(cameraId, cruise, saveType);
 }
 
 int CPtzOperation::GetPrePointList(const char* cameraId, std::vector<PtzPrePoint>& out)
@@ -124,9 +124,9 @@ int CPtzOperation::GetCruiseList(const char* cameraId, std::vector<PtzCruise>& o
     return m_pPtz->GetCruiseList(cameraId, out);
 }
 
-bool CPtzOperation::GetRunningCruise(const char*, int&)
+bool CPtzOperation::GetRunningCruise(const char* cameraId, int& number)
 {
-    return false;
+    return m_pPtz->GetRunningCruise(cameraId, number);
 }
 
 int CPtzOperation::RecTrack(const char* cameraId, bool record, int number)

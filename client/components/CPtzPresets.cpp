@@ -60,7 +60,7 @@ int CPtz::QueryAllCruise(const char* cameraId, bool flag)
         wbl::DMutexGuard guard(m_cruiseLock);
         auto it = m_cruises.find(cameraId ? cameraId : "");
         if (it != m_cruises.end())
-            it->second.clear();
+            it->second.cruises.clear();
     }
     return m_pPtz->PtzCruiseQuery(cameraId, flag ? 0 : -1);
 }
@@ -71,7 +71,7 @@ int CPtz::GetCruiseList(const char* cameraId, std::vector<PtzCruise>& out)
     auto it = m_cruises.find(cameraId ? cameraId : "");
     if (it == m_cruises.end())
         return -1;
-    out = it->second;
+    out = it->second.cruises;
     return 0;
 }
 
@@ -139,10 +139,188 @@ void CPtz::OnPrePointOper(RWSDKCBMessage* msg)
 
 void CPtz::OnCruiseQuery(RWSDKCBMessage* msg)
 {
-    WBL_LOG(kMod, 2, "OnQueryCruiseAck: m_cmd = %d,m_retVal =%d,cameraId = %s", msg->m_nTypeId,
-            msg->m_nResult,
-            dynamic_cast<PtzCruiseQueryMsg*>(msg) ? static_cast<PtzCruiseQueryMsg*>(msg)->m_szCameraId : "");
+    auto* m = dynamic_cast<PtzCruiseQueryMsg*>(msg);
+    if (!m)
+        return;
+    WBL_LOG(kMod, 2, "OnQueryCruiseAck: m_cmd = %d,m_retVal =%d,cameraId = %s", m->m_nTypeId, m->m_nResult,
+            m->m_szCameraId);
+    if (m->m_nResult == 0) {
+        char text[sizeof(m->m_szCruiseXml) + 1] = {};
+        memcpy(text, m->m_szCruiseXml, sizeof(m->m_szCruiseXml));
+        wbl::DMutexGuard guard(m_cruiseLock);
+        CruiseEntry& entry = m_cruises[m->m_szCameraId];
+        if (entry.model)
+            entry.model->Clear();
+        else
+            entry.model.reset(new CCruiseConfig);
+        entry.model->ParseText(text);  // whatever was read before a fault stays
+        std::vector<PtzCruise> built;
+        for (CCruise* c = entry.model->FirstCruise(); c; c = entry.model->NextCruise()) {
+            PtzCruise cruise;
+            cruise.nNumber = c->Number();
+            CopyField(cruise.szName, c->Name());
+            for (CCruisePoint* p = c->FirstPoint(); p; p = c->NextPoint())
+                cruise.points.push_back({p->id, p->code, p->stay});
+            built.push_back(cruise);
+        }
+        entry.cruises = built;
+    }
     ForEachListener([&](IPtzListener* l) { l->OnQueryCruise(m_pComponent); });
+}
+
+int CPtz::SaveCruisetoSDK(bool saveType, CCruiseConfig* model, const char* cameraId)
+{
+    WBL_LOG(kMod, 2, "SaveCruisetoSDK: CameraID is %s", cameraId);
+    if (!model || !m_pPtz)
+        return -1;
+    std::vector<char> buffer(7168);
+    int length = 0;
+    int ret = model->ToText(buffer.data(), static_cast<int>(buffer.size()), length);
+    if (ret < 0)
+        return ret;
+    return saveType ? m_pPtz->PtzSaveCruiseEx(cameraId, buffer.data(), length)
+                    : m_pPtz->PtzSaveCruise(cameraId, buffer.data(), length);
+}
+
+int CPtz::SetCruise(const char* cameraId, const PtzCruise* cruise, bool saveType)
+{
+    WBL_LOG(kMod, 2, "SetCruise: CameraID is %s", cameraId);
+    if (!cameraId || !cruise || !m_pPtz)
+        return -1;
+    {
+        wbl::DMutexGuard run(m_runLock);
+        if (m_running.count(cameraId))
+            return -2;
+    }
+    wbl::DMutexGuard guard(m_cruiseLock);
+    CruiseEntry& entry = m_cruises[cameraId];
+    std::unique_ptr<CCruise> kept;
+    if (entry.model) {
+        if (CCruise* old = entry.model->FindCruise(cruise->nNumber)) {
+            kept = old->Clone();
+            entry.model->RemoveCruise(cruise->nNumber);
+        }
+    } else {
+        entry.model.reset(new CCruiseConfig);
+    }
+    CCruise* added = entry.model->AddCruise(cruise->nNumber, cruise->szName);
+    if (!added)
+        return -1;
+    for (const PtzCruisePoint& p : cruise->points)
+        added->AddPrePoint(p.nCode, p.nStay);
+    int ret = SaveCruisetoSDK(saveType, entry.model.get(), cameraId);
+    if (ret < 0) {
+        // Put the previous version back, at the end of the list.
+        entry.model->RemoveCruise(cruise->nNumber);
+        if (kept && kept->PointCount() > 0) {
+            CCruise* back = entry.model->AddCruise(kept->Number(), kept->Name());
+            for (CCruisePoint* p = kept->FirstPoint(); back && p; p = kept->NextPoint())
+                back->AddPrePoint(p->code, p->stay);
+        }
+    }
+    return ret;
+}
+
+int CPtz::DelCruise(const char* cameraId, int number, bool saveType)
+{
+    WBL_LOG(kMod, 2, "DelCruise: CameraID is %s, Number is %d", cameraId, number);
+    if (!cameraId)
+        return -1;
+    {
+        wbl::DMutexGuard run(m_runLock);
+        if (m_running.count(cameraId))
+            return -2;
+    }
+    wbl::DMutexGuard guard(m_cruiseLock);
+    if (!m_pPtz)
+        return -1;
+    auto it = m_cruises.find(cameraId);
+    CCruiseConfig* model = it == m_cruises.end() ? nullptr : it->second.model.get();
+    if (model)
+        model->RemoveCruise(number);
+    return SaveCruisetoSDK(saveType, model, cameraId);
+}
+
+int CPtz::EnableCruise(const char* cameraId, bool open, int number, bool onDevice)
+{
+    WBL_LOG(kMod, 2, "EnalbeCrusie: CameraID is %s, bOpen is %d, Number is %d", cameraId, open, number);
+    if (onDevice)
+        return m_pPtz ? m_pPtz->PtzExtendControl(cameraId, number, open ? 0 : 1) : -1;
+    if (!open)
+        return StopCruise(cameraId);
+    StartTimer();
+    return StartCruise(cameraId, number);
+}
+
+int CPtz::StartCruise(const char* cameraId, int number)
+{
+    WBL_LOG(kMod, 2, "StartCruise: CameraID is %s, Cruise is %d", cameraId, number);
+    if (!cameraId)
+        return -1;
+    wbl::DMutexGuard run(m_runLock);
+    if (m_running.count(cameraId))
+        return -1;
+    std::unique_ptr<CCruise> copy;
+    {
+        wbl::DMutexGuard guard(m_cruiseLock);
+        auto it = m_cruises.find(cameraId);
+        CCruise* cruise =
+            it == m_cruises.end() || !it->second.model ? nullptr : it->second.model->FindCruise(number);
+        if (!cruise)
+            return -1;
+        copy = cruise->Clone();
+        RunningCruise& entry = m_running[cameraId];
+        entry.cruise = std::move(copy);
+        CallPoint(cameraId, entry.cruise->FirstRunPoint());
+    }
+    return 0;
+}
+
+void CPtz::CallPoint(const std::string& cameraId, const CCruisePoint* point)
+{
+    if (!point)
+        return;
+    PrePointOper("GotoPrePoint", cameraId.c_str(), point->code, nullptr, 1);
+    auto it = m_running.find(cameraId);
+    if (it != m_running.end()) {
+        it->second.ticks = 0;
+        it->second.stay = point->stay;
+    }
+}
+
+void CPtz::CruiseTick()
+{
+    wbl::DMutexGuard run(m_runLock);
+    for (auto& entry : m_running) {
+        RunningCruise& r = entry.second;
+        if (!r.cruise || r.cruise->PointCount() == 0)
+            continue;
+        if (++r.ticks >= r.stay)
+            CallPoint(entry.first, r.cruise->NextRunPoint());
+    }
+}
+
+int CPtz::StopCruise(const char* cameraId)
+{
+    WBL_LOG(kMod, 2, "StopCruise: CameraID is %s", cameraId);
+    wbl::DMutexGuard run(m_runLock);
+    auto it = m_running.find(cameraId ? cameraId : "");
+    if (it == m_running.end())
+        return -1;
+    m_running.erase(it);
+    return 0;
+}
+
+bool CPtz::GetRunningCruise(const char* cameraId, int& number)
+{
+    if (!cameraId)
+        return false;
+    wbl::DMutexGuard run(m_runLock);
+    auto it = m_running.find(cameraId);
+    if (it == m_running.end() || !it->second.cruise)
+        return false;
+    number = it->second.cruise->Number();
+    return true;
 }
 
 void CPtz::OnCruiseSave(RWSDKCBMessage* msg)
