@@ -177,13 +177,8 @@ int CPtz::UnInit()
         m_pGb->DelCallbackInfo(&CPtz::PtzCallback, this);
     if (m_pGeneral)
         m_pGeneral->DelCallbackInfo(&CPtz::GeneralCallback, this);
-    m_pPtz = nullptr;
-    m_pGb = nullptr;
-    m_pGeneral = nullptr;
-    {
-        wbl::DMutexGuard guard(m_deviceLock);
-        m_pDeviceInfo = nullptr;
-    }
+    // The queue and the timer end before the facades are forgotten: their
+    // handlers send requests too.
     Stop();
     {
         wbl::DMutexGuard guard(m_timerLock);
@@ -191,6 +186,13 @@ int CPtz::UnInit()
             m_timers.DestroyTimer(m_nTimerId);
         m_nTimerId = -1;
         m_bTimerRunning = false;
+    }
+    m_pPtz = nullptr;
+    m_pGb = nullptr;
+    m_pGeneral = nullptr;
+    {
+        wbl::DMutexGuard guard(m_deviceLock);
+        m_pDeviceInfo = nullptr;
     }
     wbl::DMutexGuard guard(m_listenerLock);
     m_listeners.clear();
