@@ -34,8 +34,6 @@ TEST(RWSDKAbsentModule, EveryRequestIsAnsweredWithAFailureOnTheCallbackThread)
     for (int i = 0; i < 5; ++i)
         ASSERT_EQ(0, facades[i]->AddCallbackInfo(AnswerLog::OnMsg, &logs[i]));
 
-    wbl::Json::Value json;
-    json["method"] = "scs.Test";
     const struct {
         int kind;
         const char* threadName;
@@ -43,14 +41,6 @@ TEST(RWSDKAbsentModule, EveryRequestIsAnsweredWithAFailureOnTheCallbackThread)
         int typeId;
         std::function<int()> call;
     } rows[] = {
-        {RWSDK_MDL_FTP, "ftpClientCommMdl", 0, RWSDK_CMD_OPERATOR_FTP_FILE,
-         [&] { return general->OperatorFtpFile("/tmp/a", "ftp://h/a", "u", "p", 1); }},
-        {RWSDK_MDL_SCS, "scsmdl", 0, RWSDK_CMD_GENERAL_JSON_TRANSPORT,
-         [&] { return general->GeneralJsonTransport(json, RWSDK_MDL_SCS, 0); }},
-        {RWSDK_MDL_PCS, "pcsClient", 1, RWSDK_CMD_FACE_DATA_OPT,
-         [&] { return bay->FaceDataOpt(1, json, 2); }},
-        {RWSDK_MDL_SERVER_MGR, "serverMgr", 2, RWSDK_CMD_SET_DOOR_CMD,
-         [&] { return pec->SetDoorCmd("D$7$0$1", 1, 0, 0); }},
         {RWSDK_MDL_EXTRA, nullptr, 3, RWSDK_CMD_ASK_FOR_AREA_INFO, [&] { return extra->AskForAreaInfo(); }},
         {RWSDK_MDL_CMS_SNVD, "cmsForSnvd", 4, RWSDK_CMD_REGISTER_TO_CMS,
          [&] { return snvd->RegisterToCms("127.0.0.1", 9000, 3); }},

@@ -108,14 +108,7 @@ TEST(ServerCatalogue, EveryClassSurvivesBadMessages)
 // id. Rows leave this list as catalogues gain their classes; after merging
 // other catalogues, run the test and update it from its message.
 const std::set<uint32_t> kStillUnknown = {
-    45,    // cuRequestVideo
-    50,    // cuStopVideo
-    52,    // cuStartPlayBack
-    53,    // cuStopPlayBack
-    84,    // cuStartTimePlayback
     94,    // cuSit
-    98,    // cuStartTalk
-    99,    // cuStopTalk
     1000,  // cuSnapPic
     1001,  // cuSnapPicBak
     1002,  // cuStartRecord
