@@ -1,0 +1,173 @@
+#include "gui/common/QMessageBoxEx.h"
+
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QIniSettings.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTextLayout>
+
+namespace {
+QMessageBoxEx::Answerer& AnswererSlot()
+{
+    static QMessageBoxEx::Answerer s_answerer;
+    return s_answerer;
+}
+
+QString Tr(const char* pszText)
+{
+    return QCoreApplication::translate("QMessageBoxEx", pszText);
+}
+}  // namespace
+
+QMessageBoxEx::QMessageBoxEx(QWidget* pParent) : QBmpDialog(pParent)
+{
+    BuildForm();
+    m_txtMsg->installEventFilter(this);
+    setWindowFlags(windowFlags() | Qt::Dialog | Qt::WindowStaysOnTopHint);
+
+    const QString strIni = GXM::QAppPaths::ProgramFile(QStringLiteral("Localcfg.ini"));
+    GXM::QIniSettings settings(strIni);
+    setWindowTitle(
+        settings.ReadString(QStringLiteral("OEM"), QStringLiteral("app"), QStringLiteral("KVA")) +
+        settings.ReadString(QStringLiteral("OEM"), QStringLiteral("version"), QStringLiteral("3.0")));
+
+    connect(m_btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    GXM::LoadModuleStyleSheet(this, QStringLiteral("QCommonCtrl"), objectName());
+}
+
+QMessageBoxEx::~QMessageBoxEx() = default;
+
+void QMessageBoxEx::SetAnswerer(Answerer answerer)
+{
+    AnswererSlot() = std::move(answerer);
+}
+
+void QMessageBoxEx::BuildForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QMessageBoxEx"));
+    resize(389, 202);
+    setFixedSize(389, 202);
+
+    m_labelWarningPic = new QLabel(this);
+    m_labelWarningPic->setObjectName(QStringLiteral("m_labelWarningPic"));
+    m_labelWarningPic->setGeometry(18, 58, 67, 67);
+    m_labelWarningPic->setFixedSize(67, 67);
+
+    m_txtMsg = new QLabel(this);
+    m_txtMsg->setObjectName(QStringLiteral("m_txtMsg"));
+    m_txtMsg->setGeometry(105, 38, 260, 100);
+    m_txtMsg->setFixedSize(260, 100);
+    m_txtMsg->setWordWrap(true);
+    m_txtMsg->setIndent(0);
+    m_txtMsg->setTextFormat(Qt::PlainText);
+
+    m_labelTitle = new QLabel(this);
+    m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
+    m_labelTitle->setGeometry(18, 6, 51, 21);
+    m_labelTitle->setFixedHeight(21);
+
+    m_btnClose = new QPushButton(this);
+    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_btnClose->setGeometry(359, 5, 20, 20);
+    m_btnClose->setFixedSize(20, 20);
+
+    horizontalLayoutWidget = new QWidget(this);
+    horizontalLayoutWidget->setObjectName(QStringLiteral("horizontalLayoutWidget"));
+    horizontalLayoutWidget->setGeometry(10, 150, 371, 31);
+    horizontalLayout = new QHBoxLayout(horizontalLayoutWidget);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(9);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_btnOk = new QPushButton(horizontalLayoutWidget);
+    m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
+    m_btnOk->setFixedSize(75, 23);
+    horizontalLayout->addWidget(m_btnOk);
+    m_btnCancel = new QPushButton(horizontalLayoutWidget);
+    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
+    m_btnCancel->setFixedSize(75, 23);
+    horizontalLayout->addWidget(m_btnCancel);
+
+    setTabOrder(m_btnOk, m_btnClose);
+    setTabOrder(m_btnClose, m_btnCancel);
+
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "QMessageBoxEx")));
+    m_labelTitle->setText(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "Notice")));
+    m_labelTitle->adjustSize();
+    m_labelTitle->setFixedHeight(21);
+    m_btnOk->setText(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "Ok")));
+    m_btnCancel->setText(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "Cancel")));
+    m_btnOk->setDefault(true);
+}
+
+int QMessageBoxEx::ShowMessage(const QString& strText, int nMode)
+{
+    m_txtMsg->setText(strText);
+    m_btnOk->setVisible(nMode == 1 || nMode == 3);
+    m_btnCancel->setVisible(nMode == 2 || nMode == 3);
+    update();
+    if (AnswererSlot()) {
+        show();
+        const int nAnswer = AnswererSlot()(*this);
+        hide();
+        return nAnswer == QDialog::Accepted ? 1 : 0;
+    }
+    return exec() == QDialog::Accepted ? 1 : 0;
+}
+
+bool QMessageBoxEx::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_txtMsg && pEvent->type() == QEvent::Paint) {
+        PaintMessage();
+        return true;
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
+}
+
+void QMessageBoxEx::PaintMessage()
+{
+    const QFontMetrics metrics(m_txtMsg->font());
+    const int nLeading = metrics.leading();
+    QTextLayout layout(m_txtMsg->text(), m_txtMsg->font());
+    QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal fHeight = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(m_txtMsg->width());
+        fHeight += nLeading;
+        line.setPosition(QPointF(0, fHeight));
+        fHeight += line.height();
+    }
+    layout.endLayout();
+    const int nOffset = int((m_txtMsg->height() - fHeight) / 2);
+    QPainter painter(m_txtMsg);
+    painter.setPen(m_txtMsg->palette().color(QPalette::WindowText));
+    layout.draw(&painter, QPointF(0, nOffset));
+}
+
+namespace GXM {
+
+int ShowMessageBoxEx(QWidget* pParent, const QString& strText, int nMode)
+{
+    QMessageBoxEx box(pParent);
+    return box.ShowMessage(strText, nMode) == 1 ? 1 : 2;
+}
+
+}  // namespace GXM

@@ -1,0 +1,86 @@
+#include "gui/common/QSkinPalette.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <vector>
+
+namespace GXM {
+
+namespace {
+struct PaletteRow {
+    const char* pszName;
+    const char* pszColor;
+};
+
+// Longer names first where one is the start of another ("text-disabled" before "text").
+const PaletteRow kPalette[QSkinPalette::RoleCount] = {
+    {"window", "#1e1f22"},         {"panel", "#2b2d31"},         {"border", "#3a3d42"},
+    {"hover", "#34373c"},          {"accent", "#3d8bfd"},        {"text", "#e6e6e6"},
+    {"text-secondary", "#a0a4aa"}, {"text-disabled", "#6b6f76"}, {"alarm", "#e5484d"},
+    {"warning", "#f5a524"},        {"success", "#30a46c"},       {"video", "#000000"},
+};
+}  // namespace
+
+QColor QSkinPalette::Color(Role role)
+{
+    if (role < 0 || role >= RoleCount)
+        return QColor();
+    return QColor(QLatin1String(kPalette[role].pszColor));
+}
+
+const char* QSkinPalette::RoleName(Role role)
+{
+    if (role < 0 || role >= RoleCount)
+        return "";
+    return kPalette[role].pszName;
+}
+
+QString QSkinPalette::Fill(const QString& strSheet)
+{
+    std::vector<int> order(RoleCount);
+    for (int i = 0; i < RoleCount; ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [](int a, int b) { return qstrlen(kPalette[a].pszName) > qstrlen(kPalette[b].pszName); });
+    QString strResult = strSheet;
+    for (int i : order) {
+        strResult.replace(QLatin1Char('@') + QLatin1String(kPalette[i].pszName),
+                          QLatin1String(kPalette[i].pszColor));
+    }
+    return strResult;
+}
+
+QColor QSkinPalette::TintColor(Tint tint)
+{
+    switch (tint) {
+        case TintHover:
+            return Color(Text);
+        case TintActive:
+            return Color(Accent);
+        case TintDisabled:
+            return Color(DisabledText);
+        case TintNormal:
+        default:
+            return Color(SecondaryText);
+    }
+}
+
+QPixmap QSkinPalette::TintedSvg(const QString& strPath, const QSize& size, const QColor& color)
+{
+    QSvgRenderer renderer(strPath);
+    if (!renderer.isValid() || size.isEmpty())
+        return QPixmap();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), color);
+    }
+    return QPixmap::fromImage(image);
+}
+
+}  // namespace GXM

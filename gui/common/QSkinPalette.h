@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace GXM {
+
+// The program's colours, one table. Style sheets name them as "@role"
+// (e.g. "@accent"); Fill puts the colours in as a sheet is loaded.
+class QSkinPalette {
+public:
+    enum Role {
+        Window,
+        Panel,
+        Border,
+        Hover,
+        Accent,
+        Text,
+        SecondaryText,
+        DisabledText,
+        Alarm,
+        Warning,
+        Success,
+        VideoBackground,
+        RoleCount
+    };
+
+    static QColor Color(Role role);
+    static const char* RoleName(Role role);
+    static QString Fill(const QString& strSheet);
+
+    // The four tints of a line icon: normal, hover, active, disabled.
+    enum Tint { TintNormal, TintHover, TintActive, TintDisabled };
+    static QColor TintColor(Tint tint);
+    // Renders a monochrome SVG at the size, every drawn pixel in the colour.
+    // A null picture when the file cannot be read.
+    static QPixmap TintedSvg(const QString& strPath, const QSize& size, const QColor& color);
+};
+
+}  // namespace GXM

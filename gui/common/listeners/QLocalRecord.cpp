@@ -1,0 +1,151 @@
+#include "gui/common/listeners/QLocalRecord.h"
+
+#include "gui/common/listeners/QRealStreamListener.h"
+#include "gui/common/listeners/QRecordAccessListener.h"
+
+namespace GXM {
+
+QLocalRecord::QLocalRecord(QObject* pParent) : QObject(pParent)
+{
+    qRegisterMetaType<Enum_Record_info>("GXM::Enum_Record_info");
+}
+
+QLocalRecord::~QLocalRecord()
+{
+    m_recordings.clear();
+}
+
+bool QLocalRecord::IsOwnState(long nCallbackState) const
+{
+    return m_pStreamAdapter != nullptr &&
+           nCallbackState ==
+               long(reinterpret_cast<intptr_t>(static_cast<IRealStreamListener*>(m_pStreamAdapter)));
+}
+
+int QLocalRecord::SetRealStreamComponent(IRealStreamComponent* pComponent)
+{
+    if (pComponent == nullptr)
+        return -1;
+    m_pStream = pComponent;
+    m_pStreamAdapter = new QRealStreamListener(this);
+    m_pStream->AddListen(m_pStreamAdapter, -1);
+    connect(m_pStreamAdapter, &QRealStreamListener::SgnGetStreamResult, this,
+            &QLocalRecord::OnGetStreamResult);
+    connect(m_pStreamAdapter, &QRealStreamListener::SgnCloseStreamResult, this,
+            &QLocalRecord::OnCloseStreamResult);
+    connect(m_pStreamAdapter, &QRealStreamListener::SgnFirstStreamOccur, this,
+            &QLocalRecord::OnFirstStreamOccur);
+    connect(m_pStreamAdapter, &QRealStreamListener::SgnStreamTimeOut, this, &QLocalRecord::OnStreamTimeOut);
+    return 0;
+}
+
+int QLocalRecord::SetRecordAccessComponent(IRecordAccessComponent* pComponent)
+{
+    if (pComponent == nullptr)
+        return -1;
+    if (m_pRecord != nullptr)
+        return 0;
+    m_pRecord = pComponent;
+    m_pRecordAdapter = new QRecordAccessListener(this);
+    m_pRecord->AddListener(m_pRecordAdapter, -1);
+    qRegisterMetaType<Record_Status_t>("Record_Status_t");
+    qRegisterMetaType<Record_Result_t>("Record_Result_t");
+    qRegisterMetaType<Record_Status_t>("GXM::Record_Status_t");
+    qRegisterMetaType<Record_Result_t>("GXM::Record_Result_t");
+    connect(m_pRecordAdapter, &QRecordAccessListener::SgnRecordStatus, this, &QLocalRecord::OnRecordStatus);
+    connect(m_pRecordAdapter, &QRecordAccessListener::SgnRecordResult, this, &QLocalRecord::OnRecordResult);
+    return 0;
+}
+
+int QLocalRecord::StartRecord(const QString& strCameraId, int nStreamType, int nFileType,
+                              const QString& strFolder, int nFlag)
+{
+    if (m_pRecord == nullptr || m_pStream == nullptr)
+        return 0;
+    const QByteArray camera = strCameraId.toUtf8();
+    const long nState = long(reinterpret_cast<intptr_t>(static_cast<IRealStreamListener*>(m_pStreamAdapter)));
+    const int nSession = m_pStream->GetStream(camera.constData(), nStreamType, m_pRecord->GetDataCallback(),
+                                              m_pRecord, nState, nFlag);
+    if (nSession <= 0)
+        return 0;
+    // The folder stays UTF-8: both ends are this program.
+    const QByteArray folder = strFolder.toUtf8();
+    const int nRecord = m_pRecord->CreateRecordSession(nSession, camera.constData(), folder.constData(), -1,
+                                                       nFileType, nFlag);
+    if (nRecord == 0 || nRecord == -1) {
+        // The stream opened for it is not left running.
+        m_pStream->CloseStream(nSession);
+        return 0;
+    }
+    m_recordings[nSession] = nRecord;
+    return nSession;
+}
+
+int QLocalRecord::StopRecord(int nStreamSession)
+{
+    auto it = m_recordings.find(nStreamSession);
+    if (it == m_recordings.end())
+        return -1;
+    if (m_pStream != nullptr)
+        m_pStream->CloseStream(nStreamSession);
+    if (m_pRecord == nullptr || m_pRecord->StopRecordSession(it->second) == -1) {
+        emit sgnRecordResult(nStreamSession, 3);
+        return -1;
+    }
+    m_recordings.erase(it);
+    emit sgnRecordResult(nStreamSession, 2);
+    return 0;
+}
+
+void QLocalRecord::DetachComponents()
+{
+    if (m_pStream != nullptr && m_pStreamAdapter != nullptr)
+        m_pStream->DeleteListen(m_pStreamAdapter, -1);
+    if (m_pRecord != nullptr && m_pRecordAdapter != nullptr)
+        m_pRecord->DelListener(m_pRecordAdapter);
+    m_pStream = nullptr;
+    m_pRecord = nullptr;
+    m_pStreamAdapter = nullptr;
+    m_pRecordAdapter = nullptr;
+}
+
+void QLocalRecord::OnGetStreamResult(int nResult, long nSession, long nCallbackState)
+{
+    if (IsOwnState(nCallbackState) && nResult != 0)
+        emit sgnRecordResult(int(nSession), 1);
+}
+
+void QLocalRecord::OnCloseStreamResult(int, long, long) {}
+
+void QLocalRecord::OnFirstStreamOccur(int nResult, long nSession, long nCallbackState)
+{
+    if (!IsOwnState(nCallbackState) || nResult != 0 || m_pRecord == nullptr)
+        return;
+    auto it = m_recordings.find(int32_t(nSession));
+    if (it == m_recordings.end())
+        return;
+    if (m_pRecord->StartRecordSession(it->second) == -1) {
+        m_pRecord->StopRecordSession(it->second);
+        emit sgnRecordResult(int(nSession), 1);
+    } else {
+        emit sgnRecordResult(int(nSession), 0);
+    }
+}
+
+void QLocalRecord::OnStreamTimeOut(long, long) {}
+
+void QLocalRecord::OnRecordStatus(uint, GXM::Record_Status_t) {}
+
+void QLocalRecord::OnRecordResult(uint nSessionId, GXM::Record_Result_t result)
+{
+    uint nStream = 0;
+    for (const auto& pair : m_recordings) {
+        if (uint32_t(pair.second) == nSessionId) {
+            nStream = uint(pair.first);
+            break;
+        }
+    }
+    emit sgnStopRecord(nStream, result.eResult);
+}
+
+}  // namespace GXM

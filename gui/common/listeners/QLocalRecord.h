@@ -1,0 +1,57 @@
+#pragma once
+
+#include "gui/common/listeners/MediaInterfaces.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+
+namespace GXM {
+
+class QRealStreamListener;
+class QRecordAccessListener;
+
+// Records the live video of a cell into a local file: a second stream of the
+// camera feeds the recording component, writing starts with its first data.
+class QLocalRecord : public QObject {
+    Q_OBJECT
+public:
+    explicit QLocalRecord(QObject* pParent = nullptr);
+    ~QLocalRecord() override;
+
+    int SetRealStreamComponent(IRealStreamComponent* pComponent);
+    int SetRecordAccessComponent(IRecordAccessComponent* pComponent);
+    // The stream session id of the new recording, 0 when none was started.
+    int StartRecord(const QString& strCameraId, int nStreamType, int nFileType, const QString& strFolder,
+                    int nFlag);
+    int StopRecord(int nStreamSession);
+    void DetachComponents();
+    int RecordingCount() const { return int(m_recordings.size()); }
+    QRealStreamListener* StreamAdapter() const { return m_pStreamAdapter; }
+    QRecordAccessListener* RecordAdapter() const { return m_pRecordAdapter; }
+
+signals:
+    // 0 writing began, 1 failed, 2 stopped, 3 stopping failed.
+    void sgnRecordResult(int nId, int nResult);
+    void sgnStopRecord(uint nSession, GXM::Enum_Record_info recordErr);
+
+public slots:
+    void OnGetStreamResult(int nResult, long nSession, long nCallbackState);
+    void OnCloseStreamResult(int nResult, long nSession, long nCallbackState);
+    void OnFirstStreamOccur(int nResult, long nSession, long nCallbackState);
+    void OnStreamTimeOut(long nSession, long nCallbackState);
+    void OnRecordStatus(uint nSessionId, GXM::Record_Status_t status);
+    void OnRecordResult(uint nSessionId, GXM::Record_Result_t result);
+
+private:
+    bool IsOwnState(long nCallbackState) const;
+
+    IRealStreamComponent* m_pStream = nullptr;
+    IRecordAccessComponent* m_pRecord = nullptr;
+    QRecordAccessListener* m_pRecordAdapter = nullptr;
+    QRealStreamListener* m_pStreamAdapter = nullptr;
+    std::map<int32_t, int32_t> m_recordings;  // stream session -> record session
+};
+
+}  // namespace GXM

@@ -1,0 +1,144 @@
+#include "GuiTestSupport.h"
+
+#include "gui/common/QCommonCtrl/CExcelExporter.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+QByteArray ReadAll(const QString& strPath)
+{
+    QFile file(strPath);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+class ChooserScope {
+public:
+    explicit ChooserScope(CExcelExporter::FileChooser chooser)
+    {
+        CExcelExporter::SetFileChooser(std::move(chooser));
+    }
+    ~ChooserScope() { CExcelExporter::SetFileChooser(nullptr); }
+};
+}  // namespace
+
+TEST(CExcelExporterTest, FileLayout)
+{
+    guitest::ProgramDir dir;
+    dir.WriteFile("xls_head.txt", "");  // an empty template still leaves its line break
+    CExcelExporter exporter;
+    ASSERT_EQ(exporter.Open(dir.File("a.xls").toLocal8Bit().constData()), 0);
+    exporter.WriteColumn(1, 100);
+    exporter.WriteColumn(2, 80);
+    exporter.BeginRow(15);
+    exporter.WriteCellInt("  <td class=xl30>", 7);
+    exporter.WriteCellFloat("  <td class=xl30>", 2.5f);
+    exporter.WriteCellXl41("x");
+    exporter.EndRow();
+    EXPECT_EQ(exporter.EndTable(), 0);
+    EXPECT_FALSE(exporter.IsOpen());
+    EXPECT_EQ(exporter.EndTable(), 4);
+    const QByteArray text = ReadAll(dir.File("a.xls"));
+    EXPECT_TRUE(text.startsWith("<html xmlns:v="));
+    EXPECT_TRUE(text.contains(
+        "xmlns=\"http://www.w3.org/TR/REC-html40\">\n\n\n\n<body link=blue vlink=purple>\n\n<table"));
+    EXPECT_TRUE(text.contains(" <col width=100 style='mso-width-source:userset;mso-width-alt:3200'>\n"));
+    EXPECT_TRUE(
+        text.contains(" <col width=80 span=2 style='mso-width-source:userset;mso-width-alt:2560'>\n"));
+    EXPECT_TRUE(text.contains(" <tr style='mso-height-source:userset;height:15.00pt'>\n"));
+    EXPECT_TRUE(text.contains("  <td class=xl30>7</td>\n  <td class=xl30>2.500000</td>\n"));
+    EXPECT_TRUE(text.endsWith(" </tr>\n</table>\n</body>\n</html>\n"));
+}
+
+TEST(CExcelExporterTest, CellsAreEscaped)
+{
+    EXPECT_EQ(CExcelExporter::Escape("<b>&\"'x"), "&lt;b&gt;&amp;&quot;&#39;x");
+}
+
+TEST(CExcelExporterTest, DialogCancelMissingTemplateAndDestructor)
+{
+    guitest::ProgramDir dir;
+    {
+        ChooserScope chooser(
+            [&](const QString& strCaption, const QString& strProposed, const QString& strFilter) {
+                EXPECT_EQ(strCaption, "Save File");
+                EXPECT_EQ(strFilter, "EXCEL File (*.xls)");
+                EXPECT_TRUE(strProposed.endsWith("excel.xls"));
+                EXPECT_EQ(QFileInfo(strProposed).fileName().size(), 19 + 9);
+                return QString();
+            });
+        CExcelExporter exporter;
+        EXPECT_EQ(exporter.SaveAs(), -1);
+        EXPECT_FALSE(exporter.IsOpen());
+    }
+    EXPECT_TRUE(QDir(dir.Path()).entryList({"*.xls"}).isEmpty());
+    {
+        ChooserScope chooser(
+            [&](const QString&, const QString&, const QString&) { return dir.File("b.xls"); });
+        CExcelExporter exporter;
+        EXPECT_EQ(exporter.SaveAs(), 0);
+        EXPECT_EQ(exporter.SaveAs(), -1);  // already open
+    }
+    EXPECT_TRUE(ReadAll(dir.File("b.xls")).endsWith("</table>\n</body>\n</html>\n"));
+    {
+        ChooserScope chooser(
+            [&](const QString&, const QString&, const QString&) { return dir.File("no/dir/c.xls"); });
+        CExcelExporter exporter;
+        EXPECT_EQ(exporter.SaveAs(), -2);
+    }
+    QFile::remove(dir.File("xls_head.txt"));
+    CExcelExporter exporter;
+    EXPECT_EQ(exporter.Open(dir.File("d.xls").toLocal8Bit().constData()), 2);
+    EXPECT_FALSE(exporter.IsOpen());
+    EXPECT_FALSE(QFile::exists(dir.File("d.xls")));
+}
+
+TEST(CExcelExporterTest, LibreOfficeReadsTheCellsBack)
+{
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    guitest::ProgramDir dir;
+    CExcelExporter exporter;
+    ASSERT_EQ(exporter.Open(dir.File("t.xls").toLocal8Bit().constData()), 0);
+    exporter.WriteColumn(1, 120);
+    exporter.WriteColumn(1, 60);
+    exporter.WriteColumn(1, 160);
+    exporter.BeginRow(18);
+    exporter.WriteCellText("  <td class=xl10>", "Device");
+    exporter.WriteCellText("  <td class=xl10>", "Count");
+    exporter.WriteCellText("  <td class=xl10>", "Note");
+    exporter.EndRow();
+    exporter.BeginRow(15);
+    exporter.WriteCellXl32("<b>&amp; gate");
+    exporter.WriteCellInt("  <td class=xl30>", 42);
+    exporter.WriteCellText(CExcelExporter::kCellXl41,
+                           QString::fromUtf8("\xe5\x8d\x97\xe9\x97\xa8 \"east\" 'a'"));
+    exporter.EndRow();
+    exporter.BeginRow(15);
+    exporter.WriteCellXl32("=1+1");
+    exporter.WriteCellFloat("  <td class=xl30>", 1.25f);
+    exporter.WriteCellXl41("</td></tr><tr><td>x");
+    exporter.EndRow();
+    ASSERT_EQ(exporter.EndTable(), 0);
+
+    QProcess office;
+    office.setWorkingDirectory(dir.Path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir.Path());
+    office.setProcessEnvironment(env);
+    office.start("soffice",
+                 {"--headless", "-env:UserInstallation=file://" + dir.Path() + "/lo-profile",
+                  "--infilter=calc_HTML_WebQuery", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
+                  "--outdir", dir.File("out"), dir.File("t.xls")});
+    ASSERT_TRUE(office.waitForFinished(240000)) << office.errorString().toStdString();
+    const QString strCsv = QString::fromUtf8(ReadAll(dir.File("out/t.csv")));
+    ASSERT_FALSE(strCsv.isEmpty()) << office.readAllStandardError().toStdString();
+    const QStringList lines = strCsv.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3) << strCsv.toStdString();
+    EXPECT_EQ(lines[0].trimmed(), "Device,Count,Note");
+    EXPECT_EQ(lines[1].trimmed(),
+              QString::fromUtf8("<b>&amp; gate,42,\"\xe5\x8d\x97\xe9\x97\xa8 \"\"east\"\" 'a'\""));
+    EXPECT_TRUE(lines[2].startsWith("=1+1,1.25,")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains("</td></tr><tr><td>x")) << lines[2].toStdString();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <functional>
+
+namespace guitest {
+
+// A program folder of its own for one test: the shipped skins copied in,
+// the working folder and the program folder set to it, both restored after.
+class ProgramDir {
+public:
+    explicit ProgramDir(bool bWithSkins = true);
+    ~ProgramDir();
+    QString Path() const { return m_dir.path(); }
+    QString File(const QString& strRelative) const { return m_dir.path() + "/" + strRelative; }
+    void WriteFile(const QString& strRelative, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_strOldCurrent;
+};
+
+// Saves what the widget shows under the suite's artefacts folder and returns it.
+QImage Grab(QWidget* pWidget, const QString& strName);
+// Whether the colour is within the tolerance of the expected one, per channel.
+bool Near(const QColor& actual, const QColor& expected, int nTolerance = 24);
+// Processes events until the condition holds or the deadline (ms) passes.
+bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs = 30000);
+
+}  // namespace guitest

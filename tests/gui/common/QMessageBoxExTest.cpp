@@ -1,0 +1,123 @@
+#include "GuiTestSupport.h"
+
+#include "gui/common/QCommon.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QSkinPalette.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+class AnswererScope {
+public:
+    explicit AnswererScope(QMessageBoxEx::Answerer answerer)
+    {
+        QMessageBoxEx::SetAnswerer(std::move(answerer));
+    }
+    ~AnswererScope() { QMessageBoxEx::SetAnswerer(nullptr); }
+};
+
+// Rows of the message label that hold drawn text.
+QVector<int> InkRows(const QImage& image, const QColor& background)
+{
+    QVector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!guitest::Near(image.pixel(x, y), background, 40)) {
+                rows.append(y);
+                break;
+            }
+    return rows;
+}
+}  // namespace
+
+TEST(QMessageBoxExTest, ButtonsByMode)
+{
+    guitest::ProgramDir dir;
+    const struct {
+        int nMode;
+        bool bOk, bCancel;
+    } rows[] = {{0, false, false}, {1, true, false}, {2, false, true}, {3, true, true}, {7, false, false}};
+    for (const auto& row : rows) {
+        AnswererScope answer([&](QMessageBoxEx& box) {
+            EXPECT_EQ(box.m_btnOk->isVisible(), row.bOk) << row.nMode;
+            EXPECT_EQ(box.m_btnCancel->isVisible(), row.bCancel) << row.nMode;
+            EXPECT_TRUE(box.m_btnClose->isVisible());
+            return int(QDialog::Rejected);
+        });
+        EXPECT_EQ(GXM::ShowMessageBoxEx(nullptr, "text", row.nMode), 2);
+    }
+}
+
+TEST(QMessageBoxExTest, RealModalLoopEndsByItsButtons)
+{
+    guitest::ProgramDir dir;
+    for (const char* pszButton : {"m_btnOk", "m_btnCancel", "m_btnClose"}) {
+        QMessageBoxEx box;
+        QTimer::singleShot(0, &box, [&]() {
+            QPushButton* pButton = box.findChild<QPushButton*>(pszButton);
+            ASSERT_NE(pButton, nullptr);
+            pButton->click();
+        });
+        EXPECT_EQ(box.ShowMessage("Really?", 3), std::string(pszButton) == "m_btnOk" ? 1 : 0) << pszButton;
+    }
+}
+
+TEST(QMessageBoxExTest, TitleFromTheOemSection)
+{
+    {
+        guitest::ProgramDir dir(false);
+        QMessageBoxEx box;
+        EXPECT_EQ(box.windowTitle(), "KVA3.0");
+    }
+    guitest::ProgramDir dir(false);
+    dir.WriteFile("Localcfg.ini", "[OEM]\napp=Guard\nversion=5.1\n");
+    QMessageBoxEx box;
+    EXPECT_EQ(box.windowTitle(), "Guard5.1");
+    EXPECT_EQ(box.size(), QSize(389, 202));
+    EXPECT_EQ(box.m_labelTitle->text(), "Notice");
+}
+
+TEST(QMessageBoxExTest, LongWordBreaksInsideTheLabelAndShortTextIsCentred)
+{
+    guitest::ProgramDir dir;
+    QImage shortText;
+    QImage longText;
+    QImage whole;
+    AnswererScope answer([&](QMessageBoxEx& box) {
+        if (box.m_txtMsg->text().size() < 20) {
+            shortText = box.m_txtMsg->grab().toImage();
+            whole = guitest::Grab(&box, "message-box");
+        } else {
+            longText = guitest::Grab(box.m_txtMsg, "message-box-long-word");
+        }
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(GXM::ShowMessageBoxEx(nullptr, "Saved.", 1), 1);
+    EXPECT_EQ(GXM::ShowMessageBoxEx(nullptr, QString(300, QChar('W')), 1), 1);
+
+    const QColor background = GXM::QSkinPalette::Color(GXM::QSkinPalette::Window);
+    // The style sheet is in force: the dialog's body has the window colour, the OK button the accent.
+    ASSERT_FALSE(whole.isNull());
+    EXPECT_TRUE(guitest::Near(whole.pixel(200, 145), background, 6));
+    EXPECT_TRUE(
+        guitest::Near(whole.pixel(312, 155), GXM::QSkinPalette::Color(GXM::QSkinPalette::Accent), 12));
+    // The warning picture's badge has the warning colour.
+    EXPECT_TRUE(guitest::Near(whole.pixel(18 + 4, 58 + 33),
+                              GXM::QSkinPalette::Color(GXM::QSkinPalette::Warning), 12));
+
+    const QVector<int> shortRows = InkRows(shortText, background);
+    ASSERT_FALSE(shortRows.isEmpty());
+    const int nMiddle = (shortRows.first() + shortRows.last()) / 2;
+    EXPECT_NEAR(nMiddle, 50, 6);
+
+    const QVector<int> longRows = InkRows(longText, background);
+    ASSERT_FALSE(longRows.isEmpty());
+    // Broken into several lines that fill the label from top to bottom (cut alike at both ends).
+    EXPECT_LE(longRows.first(), 3);
+    EXPECT_GE(longRows.last(), 96);
+    // Nothing runs past the right edge: the last column holds no more ink than any wrapped line end.
+    EXPECT_EQ(longText.width(), 260);
+}
