@@ -1,14 +1,71 @@
 #include "Module/CMSClientMdl.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "Module/PacketRef.h"
+#include "Src/RWSDKLog.h"
+#include "Src/msg/CheckConnMsg.h"
+#include "Src/msg/CheckHBMsg.h"
+#include "Src/msg/LoginMsg.h"
+#include "Src/msg/NetCloseMsg.h"
+#include "Src/msg/NetPduMsg.h"
+#include "Src/msg/ReconServerMsg.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCULogin.h"
+#include "wbl/net/DNetUtil.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
 
-CMSClientMdl::CMSClientMdl(IRWSDKHost* host) : RWSDKModule(RWSDK_MDL_CMS, host) {}
+namespace {
+int64_t MonotonicMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+CMSClientMdl::CMSClientMdl(IRWSDKHost* host) : ServerSession(kUnit), RWSDKModule(RWSDK_MDL_CMS, host)
+{
+    for (const std::string& addr : wbl::DNetUtil::GetAdapterAddresses()) {
+        if (!m_strAdapterAddrs.empty())
+            m_strAdapterAddrs += ",";
+        m_strAdapterAddrs += addr;
+    }
+}
 
 CMSClientMdl::~CMSClientMdl()
 {
+    DetachSocketHandler();
     Stop();
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl::~CMSClientMdl");
+    wbl::DStr::wipe(&m_strPassword[0], m_strPassword.size());
+}
+
+int CMSClientMdl::Start()
+{
+    if (GetHost() && !GetNetEngine())
+        SetNetEngine(GetHost()->GetNetEngine());
+    return RWSDKModule::Start();
+}
+
+int CMSClientMdl::Stop()
+{
+    CloseSocket();
+    IRWSDKHost* host = GetHost();
+    // The timers go first, so no tick is posted into a stopped queue.
+    for (std::atomic<int>* timer : {&m_nWatchTimer, &m_nReconnectTimer, &m_nHeartbeatTimerId}) {
+        int id = timer->exchange(-1);
+        if (host && id != -1)
+            host->DestroyTimer(id);
+    }
+    RWSDKModule::Stop();
+    SetLogined(false);
+    RWSDK_LOG(RWSDK_LOG_INFO, "CMSClientMdl::Stop");
+    return 0;
 }
 
 void CMSClientMdl::GetLocalIp(char* buffer, int size)
@@ -42,6 +99,13 @@ void CMSClientMdl::RemoveFollowUp(int entry)
 {
     wbl::DMutexGuard guard(m_mutex);
     m_followUps.remove(entry);
+    m_serverListKinds.remove(entry);
+}
+
+std::list<int> CMSClientMdl::GetServerListKinds()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    return m_serverListKinds;
 }
 
 void CMSClientMdl::AppendFollowUp(int entry)
@@ -56,9 +120,306 @@ std::list<int> CMSClientMdl::GetFollowUps()
     return m_followUps;
 }
 
-int CMSClientMdl::DealWithOneRequest(RWSDKMessage*)
+// ---- events of other threads: they only queue work ----
+
+void CMSClientMdl::OnTimer(int timerId)
 {
-    return RWSDK_RET_MSG_INVALID_CMD;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    if (timerId == m_nHeartbeatTimerId.load()) {
+        if (!IsLogined())
+            return;
+        msg.reset(new (std::nothrow) RWSDKMessage(RWSDK_CMD_CHECK_HB));
+        if (msg && msg->GetPayload())
+            PostMsg(nullptr, msg.get(), this, true);
+    } else if (timerId == m_nReconnectTimer.load()) {
+        msg.reset(new (std::nothrow) RWSDKMessage(RWSDK_CMD_RECON_SERVER));
+        if (msg && msg->GetPayload())
+            PushMsg(msg.get());
+    } else if (timerId == m_nWatchTimer.load()) {
+        msg.reset(new (std::nothrow) RWSDKMessage(RWSDK_CMD_CHECK_CONN));
+        if (msg && msg->GetPayload())
+            PushMsg(msg.get());
+    }
+}
+
+int CMSClientMdl::OnData(int socketId, const char* data, int length)
+{
+    if (!data || length <= 0)
+        return 0;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_PDU));
+    NetPduMsg* pdu = msg ? msg->Payload<NetPduMsg>() : nullptr;
+    if (!pdu)
+        return -1;
+    pdu->SetData(data, length);
+    snprintf(pdu->m_szServerId, sizeof pdu->m_szServerId, "%d", socketId);
+    return PushMsg(msg.get()) == 0 ? 0 : -1;
+}
+
+int CMSClientMdl::DealWithNetClose(int socketId, int error)
+{
+    RWSDK_LOG(RWSDK_LOG_INFO,
+              "[WSDK] CMSClientMdl::DealWithNetClose() sid = %d, error = %d, m_sid = %d, blogin = %s",
+              socketId, error, GetSocketId(), IsLogined() ? "true" : "false");
+    // A report of an old socket leaves the current connection alone.
+    if (socketId != GetSocketId())
+        return 0;
+    m_bConnected = false;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_CLOSE));
+    if (msg && msg->GetPayload())
+        PushMsg(msg.get());
+    return 0;
+}
+
+// ---- the module thread ----
+
+int CMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return -1;
+    switch (payload->m_nTypeId) {
+        case RWSDK_CMD_NET_PDU: {
+            auto* pdu = static_cast<NetPduMsg*>(payload);
+            if (atoi(pdu->m_szServerId) != GetSocketId())
+                break;  // bytes of a socket closed meanwhile
+            m_nLastHeardMs = MonotonicMs();
+            InputData(pdu->GetData(), pdu->GetLength());
+            break;
+        }
+        case RWSDK_CMD_CHECK_HB:
+            if (IsLogined())
+                SendHeartBeat(GetHost() ? GetHost()->NewSequence() : 1);
+            break;
+        case RWSDK_CMD_NET_CLOSE:
+            HandleNetClose();
+            break;
+        case RWSDK_CMD_RECON_SERVER:
+            if (m_nReconnectTimer.load() != -1 && !IsLogined())
+                PostSelfLogin(RWSDK_CMD_PRELOGIN);
+            break;
+        case RWSDK_CMD_CHECK_CONN:
+            OnWatch();
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void CMSClientMdl::OnWatch()
+{
+    const int64_t now = MonotonicMs();
+    if (m_nLoginSeq != 0 && now - m_nLoginSentMs > kLoginTimeoutMs) {
+        // The server took the connection but never answered the log-in.
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl log-in seq[%d] unanswered, given up", m_nLoginSeq);
+        wbl::DRefPtr<RWSDKMessage> waiting;
+        if (PopWaitingMsg(m_nLoginSeq, waiting) == 0 && waiting)
+            ReturnMsg(waiting.get(), RWSDK_RET_NET_CONNECT_FAILED);
+        m_nLoginSeq = 0;
+        CloseSocket();
+    }
+    const int period = m_nHeartbeatMs.load();
+    if (IsLogined() && period > 0 && now - m_nLastHeardMs > static_cast<int64_t>(kSilentPeriods) * period) {
+        // Heartbeats go unanswered: the server is gone though the socket stays.
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl no answer for %lld ms, reconnecting",
+                  static_cast<long long>(now - m_nLastHeardMs));
+        HandleNetClose();
+    }
+    ExpireWaitingMsgs(m_nRequestSpanMs.load());
+}
+
+void CMSClientMdl::StartOrRestartReconnect()
+{
+    IRWSDKHost* host = GetHost();
+    if (!host)
+        return;
+    if (m_nReconnectTimer.load() == -1) {
+        RWSDK_LOG(RWSDK_LOG_INFO, "m_timerReConnet == INVALID_TIMER_ID and m_timerReConnet started first!");
+        m_nReconnectTimer = host->StartTimer(this, m_nReconnectMs);
+    } else {
+        RWSDK_LOG(RWSDK_LOG_INFO, "m_timerReConnet != INVALID_TIMER_ID and m_timerReConnet started !");
+        host->RestartTimer(m_nReconnectTimer.load(), m_nReconnectMs);
+    }
+}
+
+void CMSClientMdl::HandleNetClose()
+{
+    IRWSDKHost* host = GetHost();
+    if (IsLogined()) {
+        StartOrRestartReconnect();
+        SetLogined(false);
+        m_bOrgReceived = false;
+        CloseSocket();
+        ResetParser();
+        wbl::DRefPtr<RWSDKMessage> notice(new (std::nothrow) RWSDKMessage(RWSDK_CMD_CMS_CLOSE));
+        if (notice && notice->GetPayload() && host && host->GetCallbackQueue())
+            PostMsg(nullptr, notice.get(), host->GetCallbackQueue(), true);
+        if (host) {
+            for (int kind : {RWSDK_MDL_PCS, RWSDK_MDL_SERVER_MGR, RWSDK_MDL_SCS})
+                if (IRWSDKModule* module = host->GetModule(kind))
+                    module->Stop();
+            if (m_nHeartbeatTimerId.load() != -1)
+                host->PauseTimer(m_nHeartbeatTimerId.load());
+        }
+        // Requests sent on the lost connection can never be answered now.
+        FailWaitingMsgs(RWSDK_RET_NET_CONNECT_FAILED);
+        return;
+    }
+    CloseSocket();
+    ResetParser();
+    if (m_nLoginSeq == 0)
+        return;
+    wbl::DRefPtr<RWSDKMessage> waiting;
+    if (PopWaitingMsg(m_nLoginSeq, waiting) == 0 && waiting)
+        ReturnMsg(waiting.get(), RWSDK_RET_NET_CONNECT_FAILED);
+    m_nLoginSeq = 0;
+}
+
+int CMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
+{
+    if (!msg || !msg->GetPayload())
+        return RWSDK_RET_MSG_EMPTY;
+    RequestHandler handler = FindHandler(msg->GetPayload()->m_nTypeId);
+    if (!handler)
+        return RWSDK_RET_MSG_INVALID_CMD;
+    return (this->*handler)(msg);
+}
+
+int CMSClientMdl::DealWithOneResponse(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (!payload)
+        return -1;
+    switch (payload->m_nTypeId) {
+        case RWSDK_CMD_PRELOGIN:
+            // The automatic pre-log-in answered: the log-in of the form the
+            // server asked for. Any other result (no connection, a log-in
+            // already under way) waits for the next reconnect tick, so no
+            // stale challenge is ever answered.
+            if (m_nReconnectTimer.load() != -1 && !IsLogined() &&
+                (payload->m_nResult == RWSDK_RET_CMS_STATUS_BASE + 443 ||
+                 payload->m_nResult == RWSDK_RET_CMS_STATUS_BASE + 424))
+                PostSelfLogin(m_bEncrypted ? RWSDK_CMD_LOGIN_ENCRYPT : RWSDK_CMD_LOGIN);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void CMSClientMdl::FillRequestLine(CFLMessage* packet, int sequence)
+{
+    if (auto* request = dynamic_cast<CFLMessageRequest*>(packet)) {
+        wbl::DStr::strcpy_x(request->m_szServerAddress, sizeof request->m_szServerAddress,
+                            m_strServerIp.c_str());
+        request->m_nServerPort = m_nPort;
+    }
+    packet->m_nSequence = static_cast<uint32_t>(sequence);
+}
+
+int CMSClientMdl::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, int* sequence)
+{
+    PacketRef<CFLMessage> hold(packet);
+    if (!packet)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    // Between a loss and the next log-in nothing but the log-in may go out.
+    if (!IsLogined())
+        return RWSDK_RET_ALREADY_LOGOUT;
+    const int seq = GetHost() ? GetHost()->NewSequence() : 1;
+    FillRequestLine(packet, seq);
+    int result = SendPacket(packet);
+    if (result == 0) {
+        PushWaitingMsg(seq, msg);
+        if (sequence)
+            *sequence = seq;
+    }
+    return result;
+}
+
+int32_t CMSClientMdl::OnCmd(int32_t, int32_t, CFLMessage* packet)
+{
+    DealWithCmd(packet, nullptr);
+    return 0;
+}
+
+int32_t CMSClientMdl::OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char* body)
+{
+    DealWithCmd(packet, body);
+    return 0;
+}
+
+int CMSClientMdl::MapErrorStatus(uint32_t operation, int status)
+{
+    if (status == 201 || status == 202 || (status >= 421 && status <= 443) ||
+        (status >= 521 && status <= 572))
+        return RWSDK_RET_CMS_STATUS_BASE + status;
+    if ((operation == 45 || operation == 52 || operation == 98) && status >= 5521 && status <= 5999)
+        return RWSDK_RET_CMS_STATUS_BASE + status;
+    if ((status >= 1002000 && status <= 1003000) || (status >= 1007001 && status <= 1007999))
+        return status;
+    if (status == 400)
+        return RWSDK_RET_CMS_ERR_NOT_FOUND;
+    return RWSDK_RET_CMS_RET_ERROR;
+}
+
+void CMSClientMdl::DealWithPush(CFLMessage* packet, const char*)
+{
+    if (packet->m_nOperation == 47) {
+        OnMessageRequest(packet);
+        return;
+    }
+    // The other notices of the server are not handled yet.
+    RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] CMSClientMdl push of operation %u dropped", packet->m_nOperation);
+}
+
+void CMSClientMdl::DealWithCmd(CFLMessage* packet, const char* body)
+{
+    if (!packet)
+        return;
+    if (packet->GetDirection() != 2) {
+        DealWithPush(packet, body);
+        return;
+    }
+    auto* response = dynamic_cast<CFLMessageResponse*>(packet);
+    const int status = response ? response->m_nStatusCode : 0;
+    const uint32_t operation = packet->m_nOperation;
+    if (operation == 43) {
+        // A heartbeat the server refuses means it no longer knows the session.
+        if ((status < 200 || status > 299) && IsLogined()) {
+            RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl heartbeat refused with %d, reconnecting", status);
+            HandleNetClose();
+        }
+        return;
+    }
+    if (operation == 67 || operation == 88 || operation == 2215)
+        return;
+    wbl::DRefPtr<RWSDKMessage> waiting;
+    if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
+        return;  // nothing waits for it
+    if (status >= 200 && status <= 299) {
+        if (operation == 2096)
+            return;
+        AnswerParser parser = FindParser(operation);
+        if (parser)
+            (this->*parser)(packet, waiting.get(), body);
+        else
+            ReturnMsg(waiting.get(), 0);
+        return;
+    }
+    if (operation == 41) {
+        CloseSocket();
+        if (static_cast<int>(packet->m_nSequence) == m_nLoginSeq)
+            m_nLoginSeq = 0;
+    }
+    if (status == 443 && operation == 41) {
+        // The server wants the digest log-in; its challenge comes with the refusal.
+        if (auto* login = dynamic_cast<CFLCULoginResponse*>(packet)) {
+            m_strRealm = login->m_strRealm;
+            m_strNonce = login->m_strNonce;
+        }
+        m_bEncrypted = true;
+    }
+    ReturnMsg(waiting.get(), MapErrorStatus(operation, status));
 }
 
 }  // namespace RWSdk

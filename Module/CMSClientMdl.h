@@ -1,25 +1,46 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 
 #include "Module/RWSDKModule.h"
+#include "Module/ServerSession.h"
 #include "Src/RWSDKModuleServices.h"
 #include "wbl/sync/DMutex.h"
 
+class CFLMessage;
+class CFLCUMessageRequest;
+
 namespace RWSdk {
 
-// The central-server module ("cmsClient"). Here it holds the state the
-// facades read from their callers' threads (the logged-in flag, the local
-// address, the learned server addresses, the follow-up list); the CMS session
-// itself is not built yet, so every request is answered with
-// RWSDK_RET_MSG_INVALID_CMD.
-class CMSClientMdl : public RWSDKModule, public IRWSDKCmsState {
+class LoginMsg;
+
+// The central-server module ("cmsClient"): the TCP session to the CMS and a
+// module thread at once. It logs in (pre-log-in, plain or digest), keeps the
+// session with heartbeats, reconnects after a loss, and turns SDK requests
+// into CFL requests through its request table (one row per request type) and
+// the answers back through its answer table (one row per operation).
+class CMSClientMdl : public ServerSession, public RWSDKModule, public IRWSDKCmsState {
 public:
+    static constexpr int kUnit = 7;  // "OP_CLIENT"
+    static constexpr int kReconnectMs = 10000;
+    static constexpr int kWatchMs = 1000;
+    // A log-in without an answer for this long is given up (result 3).
+    static constexpr int64_t kLoginTimeoutMs = 15000;
+    // A request without an answer for this long is answered with 2.
+    static constexpr int64_t kRequestSpanMs = 60000;
+    // Silence of this many heartbeat periods ends the connection.
+    static constexpr int kSilentPeriods = 3;
+
     explicit CMSClientMdl(IRWSDKHost* host);
     ~CMSClientMdl() override;
+
+    int Start() override;
+    int Stop() override;
 
     bool IsLogined() const override { return m_bLogined.load(std::memory_order_acquire); }
     void GetLocalIp(char* buffer, int size) override;
@@ -28,20 +49,166 @@ public:
     void RemoveFollowUp(int entry) override;
     void AppendFollowUp(int entry) override;
     std::list<int> GetFollowUps();
+    std::list<int> GetServerListKinds();
+
+    void OnTimer(int timerId) override;
+    int OnData(int socketId, const char* data, int length) override;
+    int DealWithNetClose(int socketId, int error) override;
+    int32_t OnCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet) override;
+    int32_t OnLargeCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet, const char* body) override;
+
+    // The result code of a CMS error status for an operation.
+    static int MapErrorStatus(uint32_t operation, int status);
+    // Lowercase hexadecimal MD5 of "user:realm:password", and of "ha1:nonce".
+    static std::string DigestHa1(const std::string& user, const std::string& realm,
+                                 const std::string& password);
+    static std::string DigestResponse(const std::string& ha1, const std::string& nonce);
+    // The port of the first "host[:port]" entry of a "|" list whose host is
+    // host (80 without a port); -1 when none is.
+    static int WebPortFor(const std::string& webAddrs, const std::string& host);
+
+    // The reconnect period and the longest wait for an answer; tests shorten them.
+    void SetReconnectPeriodMs(int ms) { m_nReconnectMs = ms; }
+    void SetRequestSpanMs(int64_t ms) { m_nRequestSpanMs = ms; }
+    int GetHeartbeatPeriodMs() const { return m_nHeartbeatMs.load(); }
+    uint32_t GetSessionId() const { return m_nId; }
 
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
+    int DealWithOneResponse(RWSDKMessage* msg) override;
+    int DealWithOneMsg(RWSDKMessage* msg) override;
 
     void SetLogined(bool logined) { m_bLogined.store(logined, std::memory_order_release); }
     void SetLocalIp(const char* ip);
     void AddServerAddr(const std::string& addr);
 
 private:
+    using RequestHandler = int (CMSClientMdl::*)(RWSDKMessage* msg);
+    using AnswerParser = int (CMSClientMdl::*)(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // A row of the request table: the SDK type, its handler (which builds
+    // the packet class of the request and sends it).
+    struct RequestRow {
+        int typeId;
+        RequestHandler handler;
+    };
+    // A row of the answer table: the CFL operation and the parser of its
+    // successful answer into the waiting request.
+    struct AnswerRow {
+        uint32_t operation;
+        AnswerParser parser;
+    };
+    static const RequestRow kRequestRows[];
+    static const AnswerRow kAnswerRows[];
+    static RequestHandler FindHandler(int typeId);
+    static AnswerParser FindParser(uint32_t operation);
+
+    // Sends packet with a new sequence number; on 0 the message waits under it.
+    int SendAndWait(CFLMessage* packet, RWSDKMessage* msg, int* sequence = nullptr);
+    void FillRequestLine(CFLMessage* packet, int sequence);
+
+    // The log-in (CMSLogin.cpp).
+    int HandlePreLogin(RWSDKMessage* msg);
+    int HandleLogin(RWSDKMessage* msg);
+    int HandleLoginWithEncryption(RWSDKMessage* msg);
+    int HandleLogout(RWSDKMessage* msg);
+    int HandleParkingLotChange(RWSDKMessage* msg);
+    int StartLogin(LoginMsg* login, RWSDKMessage* msg, int auth, bool withPassword, bool digest);
+    int OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    void StartHeartbeat(int periodMs);
+    void PostSelfLogin(int typeId);
+
+    // Server lists, server addresses, the device's DMS (CMSServerLists.cpp).
+    int HandleGetServerList(RWSDKMessage* msg);
+    int HandleGetServerInfo(RWSDKMessage* msg);
+    int HandleQueryDevServer(RWSDKMessage* msg);
+    int HandleSetSyncTime(RWSDKMessage* msg);
+    int OnServerListResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnDevDmsResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // Asks for the lists of the server-list kinds, each for its module.
+    void RequestServerLists();
+
+    // Record requests (CMSRecords.cpp).
+    int HandleQueryDateHasRecord(RWSDKMessage* msg);
+    int HandleQueryRecord(RWSDKMessage* msg);
+    int OnQueryRecordResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // The two-part camera id "device$channel" of a channel id: 0, or 9 for a
+    // channel the organisation does not hold.
+    int CameraIdOf(const char* channelId, bool fromId, char* cameraId, size_t size);
+    int OnRecordStatusResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+
+    // Pushed "cuFunMessage" notices (CMSPushes.cpp): one row per code range.
+    using PushHandler = int (CMSClientMdl::*)(const CFLCUMessageRequest& push, int code);
+    struct PushRow {
+        int first;
+        int last;
+        PushHandler handler;
+    };
+    static const PushRow kPushRows[];
+    int OnMessageRequest(CFLMessage* packet);
+    // Offers a notification to the callback module (to the caller) or to
+    // the module of that kind; 0, or -1 when it was not taken.
+    int Notify(RWSDKMessage* msg, int moduleKind = RWSDK_MDL_CALLBACK);
+    int PushTransitText(const CFLCUMessageRequest& push, int code);
+    int PushTransitCoded(const CFLCUMessageRequest& push, int code);
+    int PushDecoderStatus(const CFLCUMessageRequest& push, int code);
+    int PushUserData(const CFLCUMessageRequest& push, int code);
+    int PushAreaOrRelation(const CFLCUMessageRequest& push, int code);
+    int PushFtpChange(const CFLCUMessageRequest& push, int code);
+    int PushServerRegister(const CFLCUMessageRequest& push, int code);
+    int PushLinkedResource(const CFLCUMessageRequest& push, int code);
+    int PushUserState(const CFLCUMessageRequest& push, int code);
+    int PushOrgChanged(const CFLCUMessageRequest& push, int code);
+    int PushCustomerRemoved(const CFLCUMessageRequest& push, int code);
+    int PushServiceTimeout(const CFLCUMessageRequest& push, int code);
+    int PushReDealTime(const CFLCUMessageRequest& push, int code);
+    int PushMaxPlayWindows(const CFLCUMessageRequest& push, int code);
+    int PushCustomCase(const CFLCUMessageRequest& push, int code);
+    int PushOrgChange(const CFLCUMessageRequest& push, int code);
+    int PushGroupChanged(const CFLCUMessageRequest& push, int code);
+    int PushParkingLot(const CFLCUMessageRequest& push, int code);
+
+    // Connection loss and the watch tick.
+    void HandleNetClose();
+    void OnWatch();
+    void DealWithCmd(CFLMessage* packet, const char* body);
+    void DealWithPush(CFLMessage* packet, const char* body);
+    void StartOrRestartReconnect();
+
     std::atomic<bool> m_bLogined{false};
-    wbl::DMutex m_mutex;
+    wbl::DMutex m_mutex;  // the state that callers' threads read
     std::string m_strLocalIp;
     std::set<std::string> m_serverAddrs;
     std::list<int> m_followUps;
+    // Kinds whose server lists follow every log-in; entity option 3 takes 16 out.
+    std::list<int> m_serverListKinds{16, 12, 11, 103, 28, 105};
+
+    // Timers (ids of the host's manager).
+    std::atomic<int> m_nReconnectTimer{-1};
+    std::atomic<int> m_nWatchTimer{-1};
+    std::atomic<int> m_nHeartbeatTimerId{-1};
+    std::atomic<int> m_nHeartbeatMs{0};
+    int m_nReconnectMs = kReconnectMs;
+    std::atomic<int64_t> m_nRequestSpanMs{kRequestSpanMs};
+
+    // Module thread only.
+    int m_nLoginSeq = 0;
+    int64_t m_nLoginSentMs = 0;  // monotonic
+    int64_t m_nLastHeardMs = 0;  // monotonic: the last bytes from the server
+    std::string m_strAdapterAddrs;
+    int m_nLoginType = 0;
+    std::string m_strRealm;
+    std::string m_strNonce;
+    bool m_bEncrypted = false;
+    std::string m_strUserName;
+    std::string m_strPassword;
+    bool m_bOrgReceived = false;
+    bool m_bSyncTime = false;
+    struct KnownServer {
+        std::string ip;
+        int port = 0;
+    };
+    KnownServer m_mgw;
+    std::map<int, KnownServer> m_serversByKind;
 };
 
 }  // namespace RWSdk

@@ -13,6 +13,8 @@ public:
     ~RWSDKAbsentModule() override;
 
 protected:
+    // Every request, JSON ones too, is answered at once.
+    void DispatchMsg(wbl::DMessage* msg) override;
     int DealWithOneRequest(RWSDKMessage* msg) override;
 };
 

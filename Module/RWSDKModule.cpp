@@ -4,7 +4,9 @@
 
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKTime.h"
+#include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/CleanupMsg.h"
+#include "Src/msg/GeneralJsonTransportMsg.h"
 
 namespace RWSdk {
 
@@ -16,6 +18,9 @@ const int kQueueCapacity = 65536;
 RWSDKModule::RWSDKModule(int kind, IRWSDKHost* host)
     : IRWSDKModule(kQueueThreads, kQueueCapacity), m_nKind(kind), m_pHost(host)
 {
+    // Alarm floods may not fill a busy module's queue.
+    AddRule<ADSReportAlarmMsg>(RULE_QUEUE_LENGTH, kAlarmQueueLimit);
+    AddRule<ADSPeccancyAlarmMsg>(RULE_QUEUE_LENGTH, kAlarmQueueLimit);
 }
 
 RWSDKModule::~RWSDKModule()
@@ -49,6 +54,10 @@ void RWSDKModule::DispatchMsg(wbl::DMessage* raw)
         return;
     switch (payload->m_nKind) {
         case RWSDK_MSG_KIND_REQUEST: {
+            if (payload->m_nTypeId == RWSDK_CMD_GENERAL_JSON_TRANSPORT) {
+                DispatchJsonRequest(msg);
+                break;
+            }
             int result = DealWithOneRequest(msg);
             if (result != 0)
                 ReturnMsg(msg, result);
@@ -70,6 +79,21 @@ void RWSDKModule::DispatchMsg(wbl::DMessage* raw)
     }
 }
 
+void RWSDKModule::DispatchJsonRequest(RWSDKMessage* msg)
+{
+    int result = DealWithSendJson(msg);
+    if (result < 0) {
+        ReturnMsg(msg, result);
+        return;
+    }
+    auto* json = msg->Payload<GeneralJsonTransportMsg>();
+    if (!json || json->m_nTransportType != RWSDK_JSON_REQUEST)
+        return;
+    const wbl::Json::Value& id = json->m_request["id"];
+    if (id.isIntegral() && id.asInt64() > 0)
+        PushWaitingMsg(static_cast<int>(id.asInt64()), msg);
+}
+
 int RWSDKModule::DealWithOneRequest(RWSDKMessage*)
 {
     return 0;
@@ -88,6 +112,15 @@ int RWSDKModule::DealWithOneMsg(RWSDKMessage*)
 int RWSDKModule::DealWithSendJson(RWSDKMessage*)
 {
     return -1;
+}
+
+void RWSDKModule::FailWaitingMsgs(int result)
+{
+    std::map<int, wbl::DRefPtr<RWSDKMessage>> waiting;
+    waiting.swap(m_waiting);
+    for (auto& entry : waiting)
+        if (entry.second)
+            ReturnMsg(entry.second.get(), result);
 }
 
 void RWSDKModule::ExpireWaitingMsgs(int64_t spanMs)

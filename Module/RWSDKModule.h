@@ -18,6 +18,9 @@ namespace RWSdk {
 // it runs while it goes.
 class RWSDKModule : public IRWSDKModule, public wbl::DTimerHandler, public MsgFiltStrategy {
 public:
+    // Queue length from which alarm reports are refused.
+    static constexpr int kAlarmQueueLimit = 10000;
+
     // The host may be null for a module that never asks it for anything.
     RWSDKModule(int kind, IRWSDKHost* host);
     ~RWSDKModule() override;
@@ -43,9 +46,17 @@ protected:
     virtual int DealWithOneResponse(RWSDKMessage* msg);
     virtual int DealWithOneMsg(RWSDKMessage* msg);
     virtual int DealWithSendJson(RWSDKMessage* msg);
+    // A JSON request (type 2): sent by DealWithSendJson; a negative result is
+    // the caller's answer, a sent request expecting an answer waits under its
+    // "id" when that is above 0.
+    void DispatchJsonRequest(RWSDKMessage* msg);
     // Answers every waiting request older than spanMs with
     // RWSDK_RET_SENDDATA_FAILED, so that no caller waits for ever.
     void ExpireWaitingMsgs(int64_t spanMs);
+
+    // Answers every waiting request with result and empties the map.
+    void FailWaitingMsgs(int result);
+    size_t WaitingCount() const { return m_waiting.size(); }
 
 private:
     const int m_nKind;

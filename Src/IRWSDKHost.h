@@ -4,8 +4,9 @@ namespace DGP {
 class DGroupParser;
 }
 namespace wbl {
+class DNetEngine;
 class DTimerHandler;
-}
+}  // namespace wbl
 
 namespace RWSdk {
 
@@ -42,6 +43,10 @@ public:
     virtual bool GetFlag() const = 0;
     virtual int GetDevInfoCompress() const = 0;
     virtual int GetPtzLockValue() const = 0;
+
+    // The network engine the server sessions connect through, made on first
+    // use; null for a host that offers none.
+    virtual wbl::DNetEngine* GetNetEngine() { return nullptr; }
 
 protected:
     ~IRWSDKHost() = default;

@@ -266,6 +266,14 @@ int RWSDKEntityImpl::PauseTimer(int timerId)
     return m_pTimerMgr ? m_pTimerMgr->PauseTimer(timerId) : 0;
 }
 
+wbl::DNetEngine* RWSDKEntityImpl::GetNetEngine()
+{
+    std::lock_guard<std::mutex> guard(m_engineMutex);
+    if (!m_pNetEngine)
+        m_pNetEngine.reset(new (std::nothrow) wbl::DNetEngine);
+    return m_pNetEngine.get();
+}
+
 int RWSDKEntityImpl::DestroyTimer(int timerId)
 {
     return m_pTimerMgr ? m_pTimerMgr->DestroyTimer(timerId) : 0;

@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKFuncBase.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/IRWSDKModule.h"
 #include "client/data/DGP/DGroupParser.h"
+#include "wbl/net/DNetEngine.h"
 #include "wbl/ref/DRefObj.h"
 #include "wbl/sync/DAtomic.h"
 #include "wbl/sync/DMutex.h"
@@ -49,6 +51,7 @@ public:
     bool GetFlag() const override { return m_bFlag.load(); }
     int GetDevInfoCompress() const override { return m_nDevInfoCompress.load(); }
     int GetPtzLockValue() const override { return m_nPtzLockValue; }
+    wbl::DNetEngine* GetNetEngine() override;
 
     // The module that serves Service (see RWSDKModuleServices.h), or null.
     template <class Service>
@@ -65,6 +68,8 @@ private:
     IRWSDKFuncBase* CreateFacade(int funcMdl);
 
     std::unique_ptr<wbl::DTimerMgr> m_pTimerMgr;
+    std::mutex m_engineMutex;
+    std::unique_ptr<wbl::DNetEngine> m_pNetEngine;  // after the modules' sockets are gone
     DGP::DGroupParser m_groupParser1;
     const int m_nPtzLockValue = 5;
     wbl::DRefPtr<IRWSDKModule> m_modules[RWSDK_MDL_KIND_COUNT];

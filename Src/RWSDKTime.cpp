@@ -59,11 +59,25 @@ void RWSDKTime::SetNow()
     m_pTime->SetNow();
 }
 
+namespace {
+std::atomic<int64_t> g_clockOffsetMs{0};
+}  // namespace
+
+void RWSDKTime::SetClockOffset(int64_t ms)
+{
+    g_clockOffsetMs.store(ms);
+}
+
+int64_t RWSDKTime::GetClockOffset()
+{
+    return g_clockOffsetMs.load();
+}
+
 int64_t RWSDKTime::GetCurrentTime()
 {
     wbl::DTime now;
     now.SetNow();
-    int64_t ms = now.MakeTime();
+    int64_t ms = now.MakeTime() + g_clockOffsetMs.load();
     return CorrectionApplies() ? ms + kCorrectionMs : ms;
 }
 

@@ -43,6 +43,12 @@ public:
 
     static const int64_t kCorrectionMs = 3600000;
 
+    // The offset to the platform's clock that a time synchronisation found
+    // (milliseconds, 0 at start): GetCurrentTime adds it. The system clock
+    // itself is never set.
+    static void SetClockOffset(int64_t ms);
+    static int64_t GetClockOffset();
+
 private:
     wbl::DTime* m_pTime;
 };

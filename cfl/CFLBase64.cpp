@@ -1,22 +1,10 @@
 #include "cfl/CFLBase64.h"
 
+#include "wbl/base64/DBase64.h"
+
 namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";
-
-struct DecodeTable {
-    uint8_t value[256];
-    DecodeTable()
-    {
-        for (int c = 0; c < 256; ++c)
-            value[c] = static_cast<uint8_t>(c);
-        for (int i = 0; i < 64; ++i)
-            value[static_cast<unsigned char>(kAlphabet[i])] = static_cast<uint8_t>(i);
-        value[static_cast<unsigned char>('=')] = 0;
-    }
-};
-
-const DecodeTable kDecode;
 
 }  // namespace
 
@@ -59,28 +47,7 @@ std::string CFLBase64EncodeString(const std::string& text)
 
 int32_t CFLBase64Decode(const char* text, size_t length, unsigned char* out, size_t capacity)
 {
-    if (!text || length == 0 || length % 4 != 0)
-        return 0;
-    size_t bytes = length / 4 * 3;
-    if (!out || capacity < bytes || bytes > INT32_MAX)
-        return -1;
-    const uint8_t* value = kDecode.value;
-    for (size_t i = 0, o = 0; i < length; i += 4, o += 3) {
-        // Values outside the alphabet keep all their 8 bits, as the peers do.
-        uint32_t v = (uint32_t(value[static_cast<unsigned char>(text[i])]) << 18) +
-                     (uint32_t(value[static_cast<unsigned char>(text[i + 1])]) << 12) +
-                     (uint32_t(value[static_cast<unsigned char>(text[i + 2])]) << 6) +
-                     value[static_cast<unsigned char>(text[i + 3])];
-        out[o] = static_cast<unsigned char>(v >> 16);
-        out[o + 1] = static_cast<unsigned char>(v >> 8);
-        out[o + 2] = static_cast<unsigned char>(v);
-    }
-    if (text[length - 1] == '=') {
-        --bytes;
-        if (text[length - 2] == '=')
-            --bytes;
-    }
-    return static_cast<int32_t>(bytes);
+    return wbl::DBase64::DecodeBounded(text, length, out, capacity, '+', '-');
 }
 
 int32_t CFLBase64Decode(const std::string& text, unsigned char* out)

@@ -228,6 +228,8 @@ int32_t CFLMessage::DecodeHead(const char* bytes, int32_t length, CFLBodyCheck c
                 if (!large)
                     return AX_PARSE_ERROR;
                 break;
+            case CFL_BODY_ANY:
+                break;
         }
     }
     return result;

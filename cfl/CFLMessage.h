@@ -26,6 +26,8 @@ enum CFLBodyCheck : int32_t {
     // -1 while a body under 8192 bytes is incomplete; a body of 8192 bytes or
     // more is taken as read. JSON requests.
     CFL_BODY_WHOLE_SMALL = 2,
+    // Only the head is checked: whatever part of the body arrived is read.
+    CFL_BODY_ANY = 3,
 };
 
 // The CFL data of every packet: the header values carried in the CFL_Asynch

@@ -97,4 +97,37 @@ int DBase64::Decode(const char* text, size_t length, std::string& out)
     return static_cast<int>(out.size());
 }
 
+int DBase64::DecodeBounded(const char* text, size_t length, unsigned char* out, size_t capacity, char char62,
+                           char char63)
+{
+    if (!text || length == 0 || length % 4 != 0)
+        return 0;
+    size_t bytes = length / 4 * 3;
+    if (!out || capacity < bytes || bytes > INT32_MAX)
+        return -1;
+    uint8_t value[256];
+    for (int c = 0; c < 256; ++c) {
+        int v = Value(static_cast<char>(c));
+        value[c] = v >= 0 && v < 62 ? static_cast<uint8_t>(v) : static_cast<uint8_t>(c);
+    }
+    value[static_cast<unsigned char>(char62)] = 62;
+    value[static_cast<unsigned char>(char63)] = 63;
+    value[static_cast<unsigned char>('=')] = 0;
+    for (size_t i = 0, o = 0; i < length; i += 4, o += 3) {
+        uint32_t v = (uint32_t(value[static_cast<unsigned char>(text[i])]) << 18) +
+                     (uint32_t(value[static_cast<unsigned char>(text[i + 1])]) << 12) +
+                     (uint32_t(value[static_cast<unsigned char>(text[i + 2])]) << 6) +
+                     value[static_cast<unsigned char>(text[i + 3])];
+        out[o] = static_cast<unsigned char>(v >> 16);
+        out[o + 1] = static_cast<unsigned char>(v >> 8);
+        out[o + 2] = static_cast<unsigned char>(v);
+    }
+    if (text[length - 1] == '=') {
+        --bytes;
+        if (text[length - 2] == '=')
+            --bytes;
+    }
+    return static_cast<int>(bytes);
+}
+
 }  // namespace wbl

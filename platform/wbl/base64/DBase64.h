@@ -19,6 +19,16 @@ public:
     {
         return Decode(text.data(), text.size(), out);
     }
+
+    // The peers' lenient decoding, bounded by the buffer it writes: length
+    // bytes of text (a multiple of four, else 0 and nothing written), char62
+    // and char63 the last two letters of the alphabet, "=" counting as 0 and
+    // any other character outside the alphabet as its own 8-bit code. Writes
+    // length / 4 * 3 bytes into out; -1 (nothing written) when capacity is
+    // smaller. Returns the data bytes: length / 4 * 3, less one per "=" among
+    // the last two characters.
+    static int DecodeBounded(const char* text, size_t length, unsigned char* out, size_t capacity,
+                             char char62 = '+', char char63 = '/');
 };
 
 }  // namespace wbl

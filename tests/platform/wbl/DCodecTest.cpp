@@ -120,6 +120,38 @@ TEST(DBase64, RejectsMalformedText)
     EXPECT_EQ(-1, DBase64::Decode(nullptr, 4, out));
 }
 
+TEST(DBase64, BoundedDecodeNeverWritesPastItsBuffer)
+{
+    struct Row {
+        const char* text;
+        size_t capacity;
+        int result;
+        const char* bytes;  // the first result bytes written
+    } rows[] = {
+        {"Zm9vYmFy", 6, 6, "foobar"},
+        {"Zm9vYg==", 6, 4, "foob"},
+        {"Zm9vYg==", 5, -1, ""},  // the decode writes 6 bytes, padding included
+        {"Zm9", 8, 0, ""},        // not a multiple of four
+        {"", 8, 0, ""},
+        {"-+8=", 3, 2, "\xff\xef"},  // '-' is the 63rd letter of this alphabet
+    };
+    for (const Row& row : rows) {
+        unsigned char out[16];
+        memset(out, 0xAA, sizeof(out));
+        int result = DBase64::DecodeBounded(row.text, strlen(row.text), out, row.capacity, '+', '-');
+        EXPECT_EQ(row.result, result) << row.text;
+        if (result > 0)
+            EXPECT_EQ(0, memcmp(out, row.bytes, static_cast<size_t>(result))) << row.text;
+        for (size_t i = row.capacity; i < sizeof(out); ++i)
+            EXPECT_EQ(0xAA, out[i]) << row.text << " wrote past its buffer at " << i;
+    }
+    // Characters outside the alphabet keep their own 8-bit code, as the peers decode them.
+    unsigned char out[3];
+    EXPECT_EQ(3, DBase64::DecodeBounded("AAA\x01", 4, out, sizeof(out)));
+    EXPECT_EQ(1, out[2]);
+    EXPECT_EQ(-1, DBase64::DecodeBounded("AAAA", 4, nullptr, 3));
+}
+
 TEST(DBase64, AgreesWithPython)
 {
     for (size_t n : {1u, 2u, 3u, 100u, 4097u}) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cfl/CFLHeapUrlBody.h"
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/further/CFLFurtherForms.h"
+
+// One page of an IVSF alarm search.
+class CFLCUDoFindIvsfAlarmRequest
+    : public CFLCheckedUrlFormRequest<CFLCUDoFindIvsfAlarmRequest, CFL_BODY_WAIT_SMALL> {
+public:
+    static constexpr uint32_t kOperation = 2183;
+    static constexpr const char* kName = "CU_DoFindIvsfAlarm";
+
+    char m_szDevId[64] = {};
+    uint32_t m_nQuerySequence = 0;
+    uint32_t m_nBeginNum = 0;
+    uint32_t m_nNeedCount = 0;
+    static const CFLUrlForm kForm;
+};
+
+// The page: "count" and "data", which runs to the end of the body (it may
+// hold "&" and "="). The receiver calls ParseBody.
+class CFLCUDoFindIvsfAlarmResponse
+    : public CFLHeadOnlyResponse<CFLCUDoFindIvsfAlarmRequest::kOperation, CFL_BODY_WAIT_SMALL>,
+      public CFLHeapUrlBody {
+public:
+    int32_t BuildBody() { return Build(kBodyForm, this); }
+    // The data length is "count", never above the data held.
+    int32_t ParseBody(const char* text, int32_t length)
+    {
+        return Parse(kBodyForm, this, text, length, 2, Length::Stated);
+    }
+    int32_t GetBodyLength() const { return GetBodyLen(); }
+
+    static const CFLUrlForm kBodyForm;
+};
+
+extern const CFLPacketDescriptor CFLCUDoFindIvsfAlarmDescriptor;

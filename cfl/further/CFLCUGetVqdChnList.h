@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cfl/CFLOperationTable.h"
+#include "cfl/CFLUrlFormRequest.h"
+#include "cfl/further/CFLFurtherForms.h"
+
+// The diagnosed channels of an organisation with each one's latest result.
+class CFLCUGetVqdChnListRequest : public CFLUrlFormRequest<CFLCUGetVqdChnListRequest> {
+public:
+    static constexpr uint32_t kOperation = 2167;
+    static constexpr const char* kName = "cuGetVqdChnList";
+
+    std::string m_strOrgCode;
+    static const CFLUrlForm kForm;
+};
+
+// One diagnosed channel with its latest result.
+struct VqdChnInfoRecord {
+    std::string cameraId;
+    int32_t loss = 0;
+    int32_t highbright = 0;
+    int32_t lowbright = 0;
+    int32_t clarify = 0;
+    int32_t constract = 0;
+    int32_t color = 0;
+    int64_t diagTime = 0;
+};
+
+// The answer's list document ("VqdChnInfo" of one "ChnInfo" per record) is read by the
+// receiving module with FromXml, from the body buffer or, for a body of 8192
+// bytes or more, from the body collected beside the packet.
+class CFLCUGetVqdChnListResponse
+    : public CFLHeadOnlyResponse<CFLCUGetVqdChnListRequest::kOperation, CFL_BODY_WHOLE_SMALL> {
+public:
+    // The records as the document into the document text. 0.
+    int32_t ToXml();
+    // Appends the records of a document (the list is not cleared first); -1
+    // for a missing or empty text or one that does not parse (nothing
+    // appended), 0 with nothing appended when the root is missing.
+    int32_t FromXml(const char* text);
+
+    std::string m_strXml;
+    std::vector<VqdChnInfoRecord> m_vecRecords;
+};
+
+extern const CFLPacketDescriptor CFLCUGetVqdChnListDescriptor;

@@ -1,0 +1,8 @@
+#include "cfl/further/CFLCUNotifyOSDChanged.h"
+
+namespace {
+
+}  // namespace
+
+const CFLPacketDescriptor CFLCUNotifyOSDChangedDescriptor =
+    CFLDescribe<CFLCUNotifyOSDChangedRequest, CFLCUNotifyOSDChangedResponse>();

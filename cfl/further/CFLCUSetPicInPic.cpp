@@ -1,0 +1,4 @@
+#include "cfl/further/CFLCUSetPicInPic.h"
+
+const CFLPacketDescriptor CFLCUSetPicInPicDescriptor =
+    CFLDescribe<CFLCUSetPicInPicRequest, CFLCUSetPicInPicResponse>();

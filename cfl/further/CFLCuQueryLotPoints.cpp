@@ -1,0 +1,4 @@
+#include "cfl/further/CFLCuQueryLotPoints.h"
+
+const CFLPacketDescriptor CFLCuQueryLotPointsDescriptor =
+    CFLDescribe<CFLCuQueryLotPointsRequest, CFLCuQueryLotPointsResponse>();
