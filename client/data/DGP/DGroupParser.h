@@ -1,72 +1,151 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "client/data/DGP/ChannelInfo.h"
-#include "wbl/sync/DMutex.h"
+#include "client/data/DGP/DGPUtil.h"
+#include "client/data/DGP/DepInfo.h"
+#include "client/data/DGP/DeviceInfo.h"
 
 namespace DGP {
 
-// The organisation document as the SDK core queries and updates it:
-// departments, devices with their status, and channels. Every operation takes
-// the parser's own lock.
+class DGPImp;
+class DGPDep;
+class DGPDevice;
+
+// One organisation document: departments in a main and a second tree,
+// devices with their units and channels, and rights. Every operation takes
+// the parser's re-entrant lock and hands out copies, never nodes; Lock and
+// Unlock hold it across several operations for one consistent view.
+// Results: 0, or -1 for a department, device, unit or channel not found
+// (outputs then unchanged unless said otherwise).
 class DGroupParser {
 public:
-    DGroupParser() = default;
+    DGroupParser();
+    virtual ~DGroupParser();
     DGroupParser(const DGroupParser&) = delete;
     DGroupParser& operator=(const DGroupParser&) = delete;
 
-    // Whether every id of the document is kept (true until cleared by the
-    // entity's first option).
-    void SetAllIds(bool allIds);
-    bool IsAllIds();
-
-    // Drops the whole document.
+    // The document.
     void Clear();
-    bool IsLoaded();
-    // 0, or -1 when the device is not in the document.
-    int DeleteDevice(const char* devCode);
-    // A device (isDevice) or a channel named by its channel id.
+    int LoadFile(const char* path);
+    // Parses the caller's buffer in place (its bytes are overwritten).
+    int LoadBuffer(char* buffer, size_t length, int resetRootCode);
+    int SaveFile(const char* path);
+    int SaveToString(std::string& text);
+    int Lock();
+    int Unlock();
+    bool HasSecondTree();
+    void ClearTrustChnlId() { m_bTrustChnlId = false; }
+
+    // Main tree departments.
+    int GetDepInfo(const char* code, DepInfo& info);
+    int GetRootDepInfo(DepInfo& info);
+    int GetChildDepInfo(const char* code, int index, DepInfo& info);
+    int GetChildDepInfoByOrder(const char* code, int index, DepInfo& info);
+    int GetDepMemberCount(const char* code, int memberType);
+    int GetDepMemberCode(const char* code, int index, int channelFlag, std::string& member);
+    int GetParentDepCode(const char* code, std::string& parent);
+    int GetDepModifyTime(const char* code, std::string& time);
+    int IsPlatformDep(const char* code, int& isPlatform);
+    int SetDepName(const char* code, const DepInfo& info);
+    int NewChildDepCode(const char* code, std::string& childCode);
+    // 1 on success.
+    int AddDepMember(const char* code, int memberType, const char* memberCode);
+    int RemoveDepMember(const char* code, int memberType, const char* memberCode);
+    int GetChannelOptPrePoint(const char* depCode, const char* channelId, int& prePoint);
+    int GetChannelSort(const char* depCode, const char* channelId, int* prePointAndSort);
+    int GetDepCustomer(const char* code, DepCustomerInfo& customer);
+    int GetDepNet(const char* code, DepNetInfo& net);
+    int GetDeviceCount();
+    int GetDeviceCodes(std::string* codes, int n);
+
+    // Second tree departments.
+    int GetDepInfoInSecondTree(const char* code, DepInfo& info);
+    int GetSecondRootDepInfo(DepInfo& info);
+    int GetChildDepInfoInSecondTree(const char* code, int index, DepInfo& info);
+    int GetDepMemberCountInSecondTree(const char* code, int memberType);
+    int GetDepMemberCodeInSecondTree(const char* code, int index, int channelFlag, std::string& member);
+    int GetParentDepCodeInSecondTree(const char* code, std::string& parent);
+    int AddDepInSecondTree(const char* childCode, const char* parentCode);
+    int RemoveDepInSecondTree(const char* childCode, const char* parentCode);
+
+    // Devices.
+    int GetDevIdByChnlId(const char* id, std::string& devCode);
+    static int GetUnitTypeByChnlId(const char* channelId);
     bool IsExist(const char* code, bool isDevice);
-    // Fills record from the channel when it is of record's class: 0, else -1.
+    int GetDeviceInfo(const char* code, DeviceInfo* info);
+    int GetDeviceStatus(const char* code, int* status);
+    int GetDeviceStatus(const char* code, int& status) { return GetDeviceStatus(code, &status); }
+    int SetDeviceStatus(const char* code, int status);
+    int GetDevCodeByAddress(const char* ip, int port, std::string& code);
+    int AddDevice(const DeviceInfo* info, std::string& code);
+    int DeleteDevice(const char* code);
+    int GetUnitCount(const char* code, int unitType, int& count);
+
+    // Units.
+    int GetUnitChannelCount(const char* code, int unitType, int unitIndex);
+    int GetUnitChannelNum(const char* code, int unitType, int unitIndex);
+    int GetUnitStreamType(const char* code, int unitType, int unitIndex);
+    int GetBayChannelCount(const char* code, int unitType);
+    int GetEncUnitSubType(const char* code, int unitIndex, int& subType);
+    int SetEncUnitSubType(const char* code, int unitIndex, int subType);
+    int GetUnitSubType(const char* code, int unitIndex, int& subType, int unitType);
+    int GetZeroChnEncode(const char* code, int unitIndex, int& zeroChnEncode);
+    int GetAssociatedDevCode(const char* code, int unitIndex, std::string& devCode);
+    int GetDoorController(const char* code, int unitIndex, int& doorController);
+    int GetFingerprintValidate(const char* code, int unitIndex, int& validate);
+    int GetVoiceUnitInfo(const char* code, int unitIndex, std::string& voiceIp, int& voicePort,
+                         int& statusPort, std::string& voiceClientIp);
+    int GetDynUnitInfo(const char* code, int unitIndex, DynUnitInfo& info);
+
+    // Channels.
     int GetChannelInfo(const char* channelId, ChannelInfo& record);
-    // The same through a typed record pointer (size is the record's size).
+    int GetChannelInfoByOrder(const char* code, int unitType, int unitIndex, int position,
+                              ChannelInfo& record);
+    int GetChannelInfoByUnit(const char* code, int unitType, int unitIndex, int channelIndex,
+                             ChannelInfo& record);
+    int AddChannel(const char* code, int unitType, int unitIndex, int channelIndex, ChannelInfo& record,
+                   int unused);
+    int GetChannelStatus(const char* channelId, int* status);
+    int SetChannelStatus(const char* channelId, int status);
+    // Checkpoint channels: an encoder record must be a BayChannelInfo (size).
     int GetChannelInfoEx(const char* channelId, ChannelInfo* record, int size);
-    int GetDeviceStatus(const char* devCode, int& status);
-    int SetDeviceStatus(const char* devCode, int status);
+    int GetChannelInfoExByOrder(const char* code, int unitType, int position, ChannelInfo* record, int size);
+    bool IsExistEx(const char* code, bool isDevice);
+    int GetBayChannelStatus(const char* channelId, int* status);
+    int SetBayChannelStatus(const char* channelId, int status);
+
+    // Shorter forms the SDK core uses.
+    // Whether ids of channels the document does not know are still cut.
+    void SetAllIds(bool allIds) { m_bTrustChnlId = allIds; }
+    bool IsAllIds() const { return m_bTrustChnlId; }
+    // Whether the document holds anything.
+    bool IsLoaded();
+    // A top department under the main root.
+    int AddDepartment(const char* depCode);
+    // A device filed under its own code with a status.
+    int AddDevice(const char* devCode, int status);
+    // A channel by its id; the device must exist.
+    int AddChannel(const char* channelId, const char* devCode, const ChannelInfo& record);
+    // Attribute 1 is the last device taken out of the department: setting it
+    // removes that device member.
     int SetDepAttr(const char* depCode, int attrKind, const char* value);
     int GetDepAttr(const char* depCode, int attrKind, std::string& value);
 
-    // Filling, as the organisation loader does.
-    int AddDepartment(const char* depCode);
-    int AddDevice(const char* devCode, int status);
-    // The channel's device must be in the document; the record's device code is set to it.
-    int AddChannel(const char* channelId, const char* devCode, const ChannelInfo& record);
-
 private:
-    struct Device {
-        int status = 0;
-    };
-    using DepAttrs = std::map<int, std::string>;  // attribute kind to value
+    DGPDep* FindMain(const char* code);
+    DGPDep* FindSecond(const char* code);
+    DGPDep* FindEither(const char* code);
+    DGPDevice* FindDevice(const char* code);
 
-    // The entry of a device or a department, or null (also for a null code).
-    // The caller holds the lock.
-    Device* FindDevice(const char* devCode);
-    DepAttrs* FindDep(const char* depCode);
-
-    wbl::DMutex m_mutex;
-    bool m_bAllIds = true;
-    bool m_bLoaded = false;
-    std::map<std::string, DepAttrs> m_deps;
-    std::map<std::string, Device> m_devices;
-    std::map<std::string, std::unique_ptr<ChannelInfo>> m_channels;
+    std::unique_ptr<DGPImp> m_pImp;
+    std::map<std::string, std::map<int, std::string>> m_depAttrs;  // under the lock
+    bool m_bTrustChnlId = true;
 };
-
-// The n-th "$"-separated field of a channel id counted from the right (1
-// channel index, 2 unit index, 3 unit type) read as a decimal number; -1 when
-// the id has no such field right of its device code.
-int GetChnlIdField(const char* channelId, int n);
 
 }  // namespace DGP

@@ -1,0 +1,113 @@
+// Loading a 100,000-channel organisation (2,000 devices, 200 departments),
+// beside pugixml's in-place parse of the same text alone (the floor). Prints
+// the ratio of our load to the floor and the heap bytes per channel.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "client/data/DGP/DGroupParser.h"
+#include "client/data/DGP/OrgDocumentGenerator.h"
+#include "wbl/doc/pugi.h"
+
+namespace {
+
+constexpr int kChannels = 100000;
+
+const std::string& Document()
+{
+    static const std::string text = dgptest::GenerateOrganisation(200, 2000, kChannels / 2000);
+    return text;
+}
+
+void BM_PugixmlParseAlone(benchmark::State& state)
+{
+    const std::string& text = Document();
+    std::vector<char> buffer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        buffer.assign(text.begin(), text.end());
+        state.ResumeTiming();
+        wbl::pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer_inplace(buffer.data(), buffer.size()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_GroupParserLoad(benchmark::State& state)
+{
+    const std::string& text = Document();
+    std::vector<char> buffer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        buffer.assign(text.begin(), text.end());
+        auto* parser = new DGP::DGroupParser;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(parser->LoadBuffer(buffer.data(), buffer.size(), 1));
+        state.PauseTiming();
+        delete parser;
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+BENCHMARK(BM_PugixmlParseAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GroupParserLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Best of several runs each, interleaved, so that a busy machine hurts both.
+double BestMs(bool ours, int runs)
+{
+    const std::string& text = Document();
+    double best = 1e30;
+    std::vector<char> buffer;
+    for (int i = 0; i < runs; ++i) {
+        buffer.assign(text.begin(), text.end());
+        DGP::DGroupParser parser;
+        auto start = std::chrono::steady_clock::now();
+        if (ours) {
+            parser.LoadBuffer(buffer.data(), buffer.size(), 1);
+        } else {
+            wbl::pugi::xml_document doc;
+            doc.load_buffer_inplace(buffer.data(), buffer.size());
+        }
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        best = std::min(best, ms);
+    }
+    return best;
+}
+
+void PrintSummary()
+{
+    double floor = 1e30, ours = 1e30;
+    for (int i = 0; i < 5; ++i) {
+        floor = std::min(floor, BestMs(false, 1));
+        ours = std::min(ours, BestMs(true, 1));
+    }
+    struct mallinfo2 before = mallinfo2();
+    std::vector<char> buffer(Document().begin(), Document().end());
+    auto* parser = new DGP::DGroupParser;
+    parser->LoadBuffer(buffer.data(), buffer.size(), 1);
+    struct mallinfo2 after = mallinfo2();
+    double perChannel = static_cast<double>(after.uordblks - before.uordblks) / kChannels;
+    delete parser;
+    printf("document %.1f MB, %d channels\n", Document().size() / 1e6, kChannels);
+    printf("pugixml parse alone (floor): %.1f ms\n", floor);
+    printf("group parser load:           %.1f ms\n", ours);
+    printf("ours / floor: %.2f (target at or below 2)\n", ours / floor);
+    printf("heap per channel: %.0f bytes\n", perChannel);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    PrintSummary();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,162 @@
+#include "client/data/DGP/DGPChnl.h"
+
+#include <cstring>
+
+#include "client/data/DGP/DGPUtil.h"
+
+namespace DGP {
+
+int DGPRights::ReadXml(wbl::pugi::xml_node element)
+{
+    wbl::pugi::xml_attribute a = element.attribute("rights");
+    if (!a)
+        return -1;
+    m_nRights = ReadBase2(a.value());
+    return 0;
+}
+
+int DGPChnl::ReadXml(wbl::pugi::xml_node element)
+{
+    ResetOwnOnRead();
+    for (wbl::pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
+        // Dispatched on the first letter: a channel element has many attributes.
+        bool base = true;
+        switch (name[0]) {
+            case 'i':
+                if (!strcmp(name, "id"))
+                    m_strId = a.value();
+                else
+                    base = false;
+                break;
+            case 'n':
+                if (!strcmp(name, "name"))
+                    m_strName = a.value();
+                else
+                    base = false;
+                break;
+            case 'd':
+                if (!strcmp(name, "desc"))
+                    m_strDesc = a.value();
+                else
+                    base = false;
+                break;
+            case 's':
+                if (!strcmp(name, "status"))
+                    m_nStatus = a.as_int();
+                else
+                    base = false;
+                break;
+            case 'r':
+                if (!strcmp(name, "rights"))
+                    m_rights.m_nRights = ReadBase2(a.value());
+                else
+                    base = false;
+                break;
+            case 'c':
+                if (!strcmp(name, "channelType"))
+                    m_nChannelType = a.as_int();
+                else if (!strcmp(name, "channelSN"))
+                    m_strChannelSN = a.value();
+                else if (!strcmp(name, "cmsXmlExt")) {
+                    if (*a.value())
+                        m_strExt = Base64Decode(a.value());
+                } else
+                    base = false;
+                break;
+            default:
+                base = false;
+        }
+        if (!base)
+            ReadOwnAttr(name, a);
+    }
+    // A sortInfo without coding or sort keeps the previous child's value.
+    std::string coding;
+    int32_t sort = 0;
+    for (wbl::pugi::xml_node child = element.child("sortInfo"); child;
+         child = child.next_sibling("sortInfo")) {
+        if (wbl::pugi::xml_attribute c = child.attribute("coding"))
+            coding = c.value();
+        if (wbl::pugi::xml_attribute s = child.attribute("sort"))
+            sort = s.as_int();
+        if (sort != 0)
+            m_sortInfo[coding] = sort;
+    }
+    return 0;
+}
+
+int DGPChnl::WriteXml(wbl::pugi::xml_node element)
+{
+    element.append_attribute("id").set_value(m_strId.c_str());
+    element.append_attribute("name").set_value(m_strName.c_str());
+    element.append_attribute("desc").set_value(m_strDesc.c_str());
+    element.append_attribute("status").set_value(m_nStatus);
+    element.append_attribute("channelType").set_value(m_nChannelType);
+    element.append_attribute("channelSN").set_value(m_strChannelSN.c_str());
+    element.append_attribute("rights").set_value(WriteBase2(m_rights.m_nRights).c_str());
+    if (!m_strExt.empty())
+        element.append_attribute("cmsXmlExt").set_value(Base64Encode(m_strExt).c_str());
+    WriteOwn(element);
+    return 0;
+}
+
+int DGPChnl::Copy(const DGPChnl& other)
+{
+    m_strId = other.m_strId;
+    m_strName = other.m_strName;
+    m_strDesc = other.m_strDesc;
+    m_nChannelType = other.m_nChannelType;
+    m_strChannelSN = other.m_strChannelSN;
+    m_strExt = other.m_strExt;
+    CopyOwn(other);
+    return 0;
+}
+
+bool DGPChnl::ToInfo(ChannelInfo* record) const
+{
+    if (!record)
+        return false;
+    record->m_nRight = m_rights.m_nRights;
+    record->m_strDesc = m_strDesc;
+    record->m_strChannelId = m_strId;
+    record->m_strName = m_strName;
+    record->m_nChannelType = m_nChannelType;
+    record->m_nStatus = m_nStatus;
+    record->m_strSN = m_strChannelSN;
+    record->m_strExt = m_strExt.c_str();  // up to the first zero byte
+    record->m_sortInfo = m_sortInfo;
+    char dev[48];
+    int length = sizeof dev;
+    if (GetDevIdFromChnlId(dev, m_strId.c_str(), length))
+        record->m_strDevCode = dev;
+    int value = 0;
+    if (GetChnlIdField(value, m_strId.c_str(), 1))
+        record->m_nChannelIndex = value;
+    if (GetChnlIdField(value, m_strId.c_str(), 2))
+        record->m_nUnitIndex = value;
+    ToInfoOwn(*record);
+    return true;
+}
+
+bool DGPChnl::FromInfo(const ChannelInfo* record)
+{
+    if (!record)
+        return false;
+    m_rights.m_nRights = record->m_nRight;
+    if (!record->m_strDesc.empty())
+        m_strDesc = record->m_strDesc;
+    if (!record->m_strChannelId.empty())
+        m_strId = record->m_strChannelId;
+    if (!record->m_strName.empty())
+        m_strName = record->m_strName;
+    if (!record->m_strSN.empty())
+        m_strChannelSN = record->m_strSN;
+    if (!record->m_strExt.empty())
+        m_strExt = record->m_strExt;
+    m_nChannelType = record->m_nChannelType;
+    m_nStatus = record->m_nStatus;
+    FromInfoOwn(*record);
+    return true;
+}
+
+}  // namespace DGP

@@ -1,0 +1,197 @@
+#pragma once
+
+#include <string>
+
+#include "client/data/DGP/DGPChnl.h"
+
+namespace DGP {
+
+// The channel kinds that the units create. Each keeps the attributes of its
+// own record class and writes them after the base attributes.
+
+class DGPEncChnl : public DGPChnl {
+public:
+    std::string m_strCameraType;
+    std::string m_strCtrlId;
+    std::string m_strLatitude;
+    std::string m_strLongitude;
+    std::string m_strViewDomain;
+    std::string m_strCameraFunctions;
+    std::string m_strMulticastIp;
+    int32_t m_nMulticastPort = 0;
+    std::string m_strNvrChnlIp;
+    std::string m_strChannelRemoteType = "0";
+    std::string m_strSubMulticastIp;
+    int32_t m_nSubMulticastPort = 0;
+
+protected:
+    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    void WriteOwn(wbl::pugi::xml_node element) override;
+    void CopyOwn(const DGPChnl& other) override;
+    void ToInfoOwn(ChannelInfo& record) const override;
+    void FromInfoOwn(const ChannelInfo& record) override;
+};
+
+// A checkpoint camera (channel type 2, or 3 when also kept as a plain camera).
+class DGPBayEncChnl : public DGPEncChnl {
+public:
+    DGPBayEncChnl() { m_nChannelType = 2; }
+    std::string m_strLinkChl[4];
+    std::string m_strDirect;
+    std::string m_strRecordLocation;
+
+protected:
+    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    void WriteOwn(wbl::pugi::xml_node element) override;
+    void CopyOwn(const DGPChnl& other) override;
+    void ToInfoOwn(ChannelInfo& record) const override;
+    void FromInfoOwn(const ChannelInfo& record) override;
+};
+
+// A camera reached through another device (channel type 4).
+class DGPRemoteEncChnl : public DGPEncChnl {
+public:
+    DGPRemoteEncChnl() { m_nChannelType = 4; }
+    ~DGPRemoteEncChnl() override;
+    std::string m_strRemoteName;
+    std::string m_strRemoteIp;
+    int32_t m_nRemotePort = 0;
+    int32_t m_nRemoteChnlNum = 0;
+    std::string m_strRemoteUser;
+    std::string m_strRemotePassword;  // as the document carries it; never logged
+    int32_t m_nRemoteProtocol = 0;
+    int32_t m_nRemoteDefinition = 0;
+    int32_t m_nRemoteVideoChnl = 0;
+    int32_t m_nRemoteAudioChnl = 0;
+
+protected:
+    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    void WriteOwn(wbl::pugi::xml_node element) override;
+    void CopyOwn(const DGPChnl& other) override;
+    void ToInfoOwn(ChannelInfo& record) const override;
+    void FromInfoOwn(const ChannelInfo& record) override;
+};
+
+class DGPDecChnl : public DGPChnl {
+public:
+    int32_t m_nMaxSplitScreen = 0;
+
+protected:
+    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    void WriteOwn(wbl::pugi::xml_node element) override;
+    void CopyOwn(const DGPChnl& other) override;
+    void ToInfoOwn(ChannelInfo& record) const override;
+    void FromInfoOwn(const ChannelInfo& record) override;
+};
+
+class DGPAlarmInChnl : public DGPChnl {
+public:
+    int32_t m_nAlarmType = -1;
+    int32_t m_nAlarmLevel = -1;
+
+protected:
+    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    void WriteOwn(wbl::pugi::xml_node element) override;
+    void CopyOwn(const DGPChnl& other) override;
+    void ToInfoOwn(ChannelInfo& record) const override;
+    void FromInfoOwn(const ChannelInfo& record) override;
+};
+
+class DGPAlarmOutChnl : public DGPChnl {
+public:
+    int32_t m_nAlarmType = -1;
+
+protected:
+    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    void WriteOwn(wbl::pugi::xml_node element) override;
+    void CopyOwn(const DGPChnl& other) override;
+    void ToInfoOwn(ChannelInfo& record) const override;
+    void FromInfoOwn(const ChannelInfo& record) override;
+};
+
+class DGPTvWallInChnl : public DGPChnl {
+public:
+    std::string m_strCameraType;
+    std::string m_strCtrlId;
+    std::string m_strChannelRemoteType = "0";
+
+protected:
+    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    void WriteOwn(wbl::pugi::xml_node element) override;
+    void ToInfoOwn(ChannelInfo& record) const override;
+    void FromInfoOwn(const ChannelInfo& record) override;
+};
+
+class DGPTvWallOutChnl : public DGPChnl {};
+
+// Door, voice and road-gate channels carry one text each.
+class DGPTextChnl : public DGPChnl {
+public:
+    std::string m_strText;
+
+protected:
+    explicit DGPTextChnl(const char* attribute) : m_pAttribute(attribute) {}
+    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    void WriteOwn(wbl::pugi::xml_node element) override;
+    void CopyOwn(const DGPChnl& other) override;
+
+private:
+    const char* m_pAttribute;
+};
+
+class DGPDoorCtrlChnl : public DGPTextChnl {
+public:
+    DGPDoorCtrlChnl() : DGPTextChnl("DoorType") {}
+
+protected:
+    void ToInfoOwn(ChannelInfo& record) const override;
+    void FromInfoOwn(const ChannelInfo& record) override;
+};
+
+class DGPVoiceChnl : public DGPTextChnl {
+public:
+    DGPVoiceChnl() : DGPTextChnl("voicechannelcn") {}
+
+protected:
+    void ToInfoOwn(ChannelInfo& record) const override;
+    void FromInfoOwn(const ChannelInfo& record) override;
+};
+
+class DGPRoadGateChnl : public DGPTextChnl {
+public:
+    DGPRoadGateChnl() : DGPTextChnl("sluiceType") {}
+
+protected:
+    void ToInfoOwn(ChannelInfo& record) const override;
+    void FromInfoOwn(const ChannelInfo& record) override;
+};
+
+class DGPDynChnl : public DGPChnl {
+public:
+    std::string m_strCode;
+    std::string m_strMapId;
+    std::string m_strLatitude;
+    std::string m_strLongitude;
+
+protected:
+    void ResetOwnOnRead() override;
+    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    void WriteOwn(wbl::pugi::xml_node element) override;
+    void CopyOwn(const DGPChnl& other) override;
+    void ToInfoOwn(ChannelInfo& record) const override;
+    void FromInfoOwn(const ChannelInfo& record) override;
+};
+
+// LED panels have no record class of their own.
+class DGPLEDChnl : public DGPChnl {
+public:
+    int32_t m_nFreeParkingSpace = 0;
+    std::string m_strLEDDesc;
+
+protected:
+    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    void WriteOwn(wbl::pugi::xml_node element) override;
+    void CopyOwn(const DGPChnl& other) override;
+};
+
+}  // namespace DGP

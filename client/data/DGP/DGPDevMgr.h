@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "client/data/DGP/DGPDevice.h"
+#include "client/data/DGP/DeviceInfo.h"
+
+namespace DGP {
+
+// The document's Devices element: devices by code in plain text order, and
+// the codes handed out to devices added locally.
+class DGPDevMgr {
+public:
+    virtual ~DGPDevMgr() = default;
+
+    int ReadXml(wbl::pugi::xml_node devices);
+    int ReadRights(wbl::pugi::xml_node channelRight);
+    int WriteXml(wbl::pugi::xml_node parent);
+    // With create set, a missing code gets a new empty device.
+    wbl::DRefPtr<DGPDevice> GetDevice(const std::string& code, bool create);
+    std::string FindDeviceCode(const std::string& ip, int port) const;
+    int RemoveDevice(const std::string& code);
+    int AddDevice(const DeviceInfo* record, std::string& code);
+    void Clear() { m_devices.clear(); }
+
+    const std::map<std::string, wbl::DRefPtr<DGPDevice>>& Devices() const { return m_devices; }
+
+    int32_t m_nMaxDevID = 1000;
+
+private:
+    std::map<std::string, wbl::DRefPtr<DGPDevice>> m_devices;
+};
+
+}  // namespace DGP

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGPBase.h"
+#include "client/data/DGP/DGPChnl.h"
+#include "client/data/DGP/DGPUtil.h"
+#include "wbl/ref/DRefObj.h"
+
+namespace DGP {
+
+using ChannelMap = std::map<std::string, wbl::DRefPtr<DGPChnl>, CodeLess>;
+
+// One UnitNodes element: a unit of a device with its channels. Checkpoint
+// channels live in the bay map; type 3 ones also in the main map.
+class DGPDevUnit : public DGPBase, public wbl::DRefObj {
+public:
+    virtual int UnitType() const = 0;
+    // A channel of the unit's kind, or null (encoder units, for channel
+    // types other than 1 to 4).
+    virtual DGPChnl* NewChannel(int channelType) = 0;
+
+    int ReadXml(wbl::pugi::xml_node element) override;
+    int WriteXml(wbl::pugi::xml_node element) override;
+    // The base and own fields, never the channels.
+    virtual int Copy(const DGPDevUnit& other);
+
+    int ReadChannel(wbl::pugi::xml_node element);
+    // Files or updates the channel of that id; the record's id becomes id.
+    int SetChannel(const std::string& id, ChannelInfo& record);
+
+    wbl::DRefPtr<DGPChnl> GetMainChannel(const std::string& id) const;
+    wbl::DRefPtr<DGPChnl> GetBayChannel(const std::string& id) const;
+    wbl::DRefPtr<DGPChnl> MainChannelAt(size_t n) const;
+    wbl::DRefPtr<DGPChnl> BayChannelAt(size_t n) const;
+    // The first main channel whose id's last field is channelIndex.
+    wbl::DRefPtr<DGPChnl> FindMainChannel(int channelIndex) const;
+    // 0 when either map has the channel, else -1.
+    int SetChannelRights(const std::string& id, uint64_t rights);
+    static int EraseChannel(ChannelMap& map, const std::string& id);
+
+    int32_t m_nIndex = -1;
+    int32_t m_nChannelNum = -1;
+    int32_t m_nStreamType = -1;
+    ChannelMap m_mainChannels;
+    ChannelMap m_bayChannels;
+
+protected:
+    virtual void ReadOwn(wbl::pugi::xml_node) {}
+    virtual void WriteOwn(wbl::pugi::xml_node element);  // "type"
+    virtual void CopyOwn(const DGPDevUnit&) {}
+};
+
+// The unit kind of a unit type, or null for a type without one.
+DGPDevUnit* NewDevUnit(int unitType);
+
+}  // namespace DGP

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace DGP {
+
+// Channel ids are "<device>$<unit type>$<unit index>$<channel index>", fields
+// counted from the right; the device code itself may hold "$".
+
+// The device part of a channel id into buffer (length in: its size; out, on a
+// too small buffer: the size needed). False for fewer than two "$".
+bool GetDevIdFromChnlId(char* buffer, const char* channelId, int& length);
+bool GetDevIdFromChnlId(std::string& devCode, const char* channelId);
+
+// The n-th "$" field from the right (1 channel index, 2 unit index, 3 unit
+// type) read as atoi reads it; false when the id has fewer than n fields.
+bool GetChnlIdField(int& value, const char* channelId, int n);
+// The same as a value: -1 when the field is not right of a "$".
+int GetChnlIdField(const char* channelId, int n);
+
+// Device types: group * 65536 + (number - base of the group's range).
+int32_t DevTypeToCode(int32_t devType);
+int32_t CodeToDevType(const char* code);
+
+int EncSubTypeFromText(const char* text);
+int DecSubTypeFromText(const char* text);
+int CameraTypeFromText(const char* text);
+// Into a buffer of at least 56 bytes.
+void CameraTypeToText(int cameraType, char* buffer, size_t size);
+std::string CameraTypeToText(int cameraType);
+int ManufacturerCode(const char* text);
+
+// Base64 with "-" for 63. A text of a length that is not a multiple of four,
+// or with a symbol outside the alphabet, decodes to nothing.
+std::string Base64Encode(const std::string& bytes);
+std::string Base64Decode(const std::string& text);
+
+int CountNonDigits(const char* text);
+
+// Rights in the document: base 2, reading stops at the first other character.
+uint64_t ReadBase2(const char* text);
+std::string WriteBase2(uint64_t value);
+
+// The order of department members and unit channels: the leading run of
+// code characters (shorter first, then bytewise), then the numbers after each
+// "@", then the numbers after each "$". Codes equal up to the end of the one
+// with fewer "$" fields are equivalent.
+struct CodeLess {
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+
+}  // namespace DGP

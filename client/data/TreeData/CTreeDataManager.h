@@ -1,0 +1,126 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/data/DeviceInfo/CDeviceInfoQueries.h"
+#include "client/data/DeviceInfo/IDeviceInfoListener.h"
+#include "client/data/HistoryFile.h"
+#include "client/data/ToolKit/XMLFavoriteDoc.h"
+#include "client/data/TreeData/CTreeBuilder.h"
+#include "client/data/TreeData/CTreeData.h"
+#include "client/data/TreeData/ITreeDataListener.h"
+#include "wbl/sync/DMutex.h"
+
+namespace RWSdk {
+class IRWSDKGeneral;
+}
+
+namespace GXM {
+
+// One queued change for the tree.
+struct TreeDataEvent {
+    int m_nType = 0;
+    int m_nResult = 0;
+    int m_nKind = 0;
+    int m_nValue = 0;
+    std::string m_strText1;
+    std::string m_strText2;
+    std::string m_strText3;
+    std::vector<std::string> m_ids;
+};
+
+// The device tree kept up to date: the device information component's
+// notices are queued on its thread and applied in order on the
+// "TreeDataManager" thread under the tree mutex.
+class CTreeDataManager : public IDeviceInfoListener {
+public:
+    CTreeDataManager();
+    ~CTreeDataManager() override;
+
+    void SetDataMgrModule(CDeviceInfoQueries* info);
+    void SetGroupParser(DGP::DGroupParser* parser);
+    void SetListener(ITreeDataListener* listener) { m_pListener = listener; }
+    // The organisation tree under a filter mask (low and high words) and a purpose.
+    TreeDataNode* GetDevice(uint32_t maskLow, uint32_t maskHigh, int purpose);
+    void LockTree() { m_treeLock.Lock(); }
+    void UnlockTree() { m_treeLock.Unlock(); }
+    void Uninitialize();
+
+    void SetGeneral(RWSdk::IRWSDKGeneral* general) { m_pGeneral = general; }
+    // The favourites tree from the favourites document.
+    TreeDataNode* GetFavoriteTree(uint32_t maskLow, uint32_t maskHigh, int purpose);
+    // The history tree from the history file.
+    TreeDataNode* GetHistoryTree(uint32_t maskLow, uint32_t maskHigh, int purpose);
+    // The text of "favorite.xml" as the server sent it: the document is read again.
+    int LoadFavorites(const std::string& text);
+    // The favourites tree written into the document and uploaded as
+    // "favorite.xml"; -7002 without facade, tree or document.
+    int SaveOwnerFile();
+    int SaveOwnerTempFile();
+    std::string FavoriteText();
+    // History: the file of this log-in, the channels opened, and the history
+    // tree written back.
+    void SetHistoryPath(const std::string& path) { m_history.SetPath(path); }
+    int UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& items);
+    int SaveHistory();
+    const HistoryFile& History() const { return m_history; }
+    // Blocks until every event queued before the call has been applied.
+    void WaitIdle();
+
+    int OnStatusChange(const std::string& id, int statusKind, int status) override;
+    int OnGroupChange(int changeKind, const std::string& depCode) override;
+    int OnGrantChange() override;
+    int OnDeviceChange(int change, const std::string& depCode, const std::string& devId,
+                       const std::string& name, const std::string& channels) override;
+    // -7001 for no node, -7004 for a node the maps do not hold.
+    int ModifyItemNodeName(TreeDataNode* node, const std::string& name);
+    int OnBayBatDevStatusNotify() override;
+
+private:
+    void Queue(TreeDataEvent event);
+    void Run();
+    void Apply(const TreeDataEvent& event);
+    void ChangeDeviceState(int state, const std::string& devId);
+    void ChangeChnlState(const std::string& channelId);
+    void Reset();
+    void HandleGroupChange(const TreeDataEvent& event);
+    void HandleDeviceChange(const TreeDataEvent& event);
+    // The change handlers' insertion and removal, with the maps kept.
+    TreeDataNode* InsertNode(TreeDataNode* parent, const Device_Tree_Item& item, bool notify);
+    void RemoveItemNode(TreeDataNode* node);
+    TreeDataNode* FirstNode(const std::string& id);
+    void Notify(TreeDataNode* node, bool changed);
+    int RebuildFavorites();
+    void WriteNodeToFavourite(TreeDataNode* node, RWSdkToolKit::XMLDirectory* dir, int depth);
+
+    std::atomic<CDeviceInfoQueries*> m_pInfo{nullptr};  // read by the notifying thread
+    std::atomic<DGP::DGroupParser*> m_pParser{nullptr};
+    std::atomic<ITreeDataListener*> m_pListener{nullptr};
+    wbl::DMutex m_treeLock;
+    std::unique_ptr<CTreeData> m_pTree;
+    std::unique_ptr<CTreeBuilder> m_pBuilder;
+    std::atomic<uint64_t> m_nMask{0};
+    bool m_bHistoryTree = false;
+    RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
+    wbl::DMutex m_favLock;  // re-entrant: a top-level node takes it again
+    RWSdkToolKit::XMLFavoriteDoc m_favorites;
+    HistoryFile m_history;
+    int m_nPurpose = 0;
+
+    std::mutex m_eventLock;
+    std::condition_variable m_eventSignal;
+    std::deque<TreeDataEvent> m_events;
+    bool m_bStop = false;
+    bool m_bBusy = false;
+    std::thread m_thread;
+};
+
+}  // namespace GXM
