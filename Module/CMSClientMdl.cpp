@@ -200,6 +200,15 @@ int CMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
         case RWSDK_CMD_CHECK_CONN:
             OnWatch();
             break;
+        case RWSDK_CMD_CLOSE_VIDEO:
+            SendCloseVideo(msg);
+            break;
+        case RWSDK_CMD_STOP_TALK_EX:
+            SendStopTalk(msg);
+            break;
+        case RWSDK_CMD_STOP_PLAYBACK_EX:
+            SendStopPlayback(msg);
+            break;
         default:
             break;
     }
@@ -307,17 +316,17 @@ int CMSClientMdl::DealWithOneResponse(RWSDKMessage* msg)
     return 0;
 }
 
-void CMSClientMdl::FillRequestLine(CFLMessage* packet, int sequence)
+void CMSClientMdl::FillRequestLine(CFLMessage* packet, int sequence, bool addressed)
 {
     if (auto* request = dynamic_cast<CFLMessageRequest*>(packet)) {
         wbl::DStr::strcpy_x(request->m_szServerAddress, sizeof request->m_szServerAddress,
-                            m_strServerIp.c_str());
-        request->m_nServerPort = m_nPort;
+                            addressed ? m_strServerIp.c_str() : "");
+        request->m_nServerPort = addressed ? m_nPort : 0;
     }
     packet->m_nSequence = static_cast<uint32_t>(sequence);
 }
 
-int CMSClientMdl::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, int* sequence)
+int CMSClientMdl::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, int* sequence, bool addressed)
 {
     PacketRef<CFLMessage> hold(packet);
     if (!packet)
@@ -326,7 +335,7 @@ int CMSClientMdl::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, int* sequen
     if (!IsLogined())
         return RWSDK_RET_ALREADY_LOGOUT;
     const int seq = GetHost() ? GetHost()->NewSequence() : 1;
-    FillRequestLine(packet, seq);
+    FillRequestLine(packet, seq, addressed);
     int result = SendPacket(packet);
     if (result == 0) {
         PushWaitingMsg(seq, msg);

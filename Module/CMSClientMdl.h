@@ -18,6 +18,7 @@ class CFLCUMessageRequest;
 namespace RWSdk {
 
 class LoginMsg;
+class StartPbByFileMsg;
 
 // The central-server module ("cmsClient"): the TCP session to the CMS and a
 // module thread at once. It logs in (pre-log-in, plain or digest), keeps the
@@ -102,9 +103,10 @@ private:
     static RequestHandler FindHandler(int typeId);
     static AnswerParser FindParser(uint32_t operation);
 
-    // Sends packet with a new sequence number; on 0 the message waits under it.
-    int SendAndWait(CFLMessage* packet, RWSDKMessage* msg, int* sequence = nullptr);
-    void FillRequestLine(CFLMessage* packet, int sequence);
+    // Sends packet with a new sequence number; on 0 the message waits under
+    // it. Unaddressed, the request line names no host (address empty, port 0).
+    int SendAndWait(CFLMessage* packet, RWSDKMessage* msg, int* sequence = nullptr, bool addressed = true);
+    void FillRequestLine(CFLMessage* packet, int sequence, bool addressed = true);
 
     // The log-in (CMSLogin.cpp).
     int HandlePreLogin(RWSDKMessage* msg);
@@ -135,6 +137,46 @@ private:
     // channel the organisation does not hold.
     int CameraIdOf(const char* channelId, bool fromId, char* cameraId, size_t size);
     int OnRecordStatusResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int HandleQueryAlarmRecord(RWSDKMessage* msg);
+    int OnAlarmRecordResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+
+    // Playback addresses, their closes, record deletion (CMSPlayback.cpp).
+    int HandleStartPbByFile(RWSDKMessage* msg);
+    int HandleStartPbByTime(RWSDKMessage* msg);
+    int HandleGetPbByTimeUrl(RWSDKMessage* msg);
+    int HandleClosePbByTimeUrl(RWSDKMessage* msg);
+    int HandleDeleteRecord(RWSDKMessage* msg);
+    void SendStopPlayback(RWSDKMessage* msg);
+    int OnStartPlayBackResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnTimePlayResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // Record tags (CMSTags.cpp).
+    int HandleQueryTagInfo(RWSDKMessage* msg);
+    int HandleOperatorTagInfo(RWSDKMessage* msg);
+    int OnQueryTagResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnOperateTagResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // The camera id of a playback's channel: four-part ids are cut without a
+    // lookup (an id without "$" serves whole), others are looked up (9).
+    int PlaybackCameraIdOf(char* channelId, size_t channelSize, bool fourPart, char* cameraId, size_t size);
+    int SendPlaybackByFile(StartPbByFileMsg* pb, bool fourPart, RWSDKMessage* msg);
+    int SendPlaybackByTime(char* channelId, size_t channelSize, bool fourPart, int source, int streamType,
+                           int64_t begin, int64_t end, RWSDKMessage* msg);
+
+    // Live video, stream addresses and talks (CMSMedia.cpp).
+    int HandleOpenVideo(RWSDKMessage* msg);
+    int HandleOpenVideoEx(RWSDKMessage* msg);
+    int HandleGetStreamUrl(RWSDKMessage* msg);
+    int HandleCloseStreamUrl(RWSDKMessage* msg);
+    int HandleStartTalk(RWSDKMessage* msg);
+    // The one-way closes of a stream and a talk: no result travels back.
+    void SendCloseVideo(RWSDKMessage* msg);
+    void SendStopTalk(RWSDKMessage* msg);
+    int OnVideoResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnStartTalkResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // The device code and channel number of a talk's id: 0, or 9 when the
+    // channel talk's channel is not in the organisation.
+    int TalkTargetOf(const char* id, int talkType, std::string& device, int& channelNo);
+    // Sends packet without waiting for its answer; false when it did not go.
+    bool SendOneWay(CFLMessage* packet);
 
     // Pushed "cuFunMessage" notices (CMSPushes.cpp): one row per code range.
     using PushHandler = int (CMSClientMdl::*)(const CFLCUMessageRequest& push, int code);

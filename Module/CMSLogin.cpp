@@ -18,6 +18,13 @@
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
 #include "cfl/client/CFLCUQueryRecord.h"
+#include "cfl/client/CFLCUStartTalk.h"
+#include "cfl/client/CFLCUVideo.h"
+#include "cfl/client/CFLCUStartPlayBack.h"
+#include "cfl/client/CFLCUTimePlay.h"
+#include "cfl/further/CFLCUOperateRecordTag.h"
+#include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
+#include "cfl/further/CFLCUQueryRecordTag.h"
 #include "wbl/md5/DMD5.h"
 #include "wbl/str/DStr.h"
 
@@ -43,6 +50,21 @@ const CMSClientMdl::RequestRow CMSClientMdl::kRequestRows[] = {
     {RWSDK_CMD_QUERY_DEV_SERVER, &CMSClientMdl::HandleQueryDevServer},
     {RWSDK_CMD_QUERY_DATE_HAS_RECORD, &CMSClientMdl::HandleQueryDateHasRecord},
     {RWSDK_CMD_QUERY_RECORD, &CMSClientMdl::HandleQueryRecord},
+    {RWSDK_CMD_OPEN_VIDEO, &CMSClientMdl::HandleOpenVideo},
+    {RWSDK_CMD_OPEN_VIDEO_EX, &CMSClientMdl::HandleOpenVideoEx},
+    {RWSDK_CMD_GET_STREAM_URL, &CMSClientMdl::HandleGetStreamUrl},
+    {RWSDK_CMD_CLOSE_STREAM_URL, &CMSClientMdl::HandleCloseStreamUrl},
+    {RWSDK_CMD_START_TALK_EX, &CMSClientMdl::HandleStartTalk},
+    {RWSDK_CMD_QUERY_ALARM_RECORD, &CMSClientMdl::HandleQueryAlarmRecord},
+    {RWSDK_CMD_START_PB_BY_FILE_EX, &CMSClientMdl::HandleStartPbByFile},
+    {RWSDK_CMD_START_PB_BY_FILE_EX_EX, &CMSClientMdl::HandleStartPbByFile},
+    {RWSDK_CMD_START_PB_BY_TIME_EX, &CMSClientMdl::HandleStartPbByTime},
+    {RWSDK_CMD_START_PB_BY_TIME_EX_EX, &CMSClientMdl::HandleStartPbByTime},
+    {RWSDK_CMD_GET_PB_BY_TIME_URL, &CMSClientMdl::HandleGetPbByTimeUrl},
+    {RWSDK_CMD_CLOSE_PB_BY_TIME_URL, &CMSClientMdl::HandleClosePbByTimeUrl},
+    {RWSDK_CMD_DELETE_RECORD, &CMSClientMdl::HandleDeleteRecord},
+    {RWSDK_CMD_QUERY_TAG_INFO, &CMSClientMdl::HandleQueryTagInfo},
+    {RWSDK_CMD_OPERATOR_TAG_INFO, &CMSClientMdl::HandleOperatorTagInfo},
 };
 
 const CMSClientMdl::AnswerRow CMSClientMdl::kAnswerRows[] = {
@@ -51,6 +73,13 @@ const CMSClientMdl::AnswerRow CMSClientMdl::kAnswerRows[] = {
     {CFLCUGetDevDmsRequest::kOperation, &CMSClientMdl::OnDevDmsResponse},
     {CFLCUGetRecordStatusRequest::kOperation, &CMSClientMdl::OnRecordStatusResponse},
     {CFLCUQueryRecordRequest::kOperation, &CMSClientMdl::OnQueryRecordResponse},
+    {CFLCUVideoRequest::kOperation, &CMSClientMdl::OnVideoResponse},
+    {CFLCUStartTalkRequest::kOperation, &CMSClientMdl::OnStartTalkResponse},
+    {CFLCUQueryRecordByAlarmInfoRequest::kOperation, &CMSClientMdl::OnAlarmRecordResponse},
+    {CFLCUStartPlayBackRequest::kOperation, &CMSClientMdl::OnStartPlayBackResponse},
+    {CFLCUTimePlayRequest::kOperation, &CMSClientMdl::OnTimePlayResponse},
+    {CFLCUQueryRecordTagRequest::kOperation, &CMSClientMdl::OnQueryTagResponse},
+    {CFLCUOperateRecordTagRequest::kOperation, &CMSClientMdl::OnOperateTagResponse},
 };
 
 CMSClientMdl::RequestHandler CMSClientMdl::FindHandler(int typeId)

@@ -9,6 +9,7 @@
 #include "Src/msg/PlaybackQueryMsg.h"
 #include "cfl/client/CFLCUGetRecordStatus.h"
 #include "cfl/client/CFLCUQueryRecord.h"
+#include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
@@ -184,6 +185,40 @@ int CMSClientMdl::OnRecordStatusResponse(CFLMessage* packet, RWSDKMessage* waiti
         return 0;
     }
     wbl::DStr::strcpy_x(query->m_szResult, sizeof query->m_szResult, answer->m_szDay);
+    ReturnMsg(waiting, 0);
+    return 0;
+}
+
+int CMSClientMdl::HandleQueryAlarmRecord(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<QueryAlarmRecordMsg>();
+    if (!query)
+        return RWSDK_RET_MSG_EMPTY;
+    query->m_szAlarmId[sizeof query->m_szAlarmId - 1] = '\0';
+    CFLCUQueryRecordByAlarmInfoRequest* request = new (std::nothrow) CFLCUQueryRecordByAlarmInfoRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    wbl::DStr::strcpy_x(request->m_szAlarmId, sizeof request->m_szAlarmId, query->m_szAlarmId);
+    return SendAndWait(request, msg);
+}
+
+int CMSClientMdl::OnAlarmRecordResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
+{
+    auto* query = waiting->Payload<QueryAlarmRecordMsg>();
+    if (!query) {
+        ReturnMsg(waiting, 0);
+        return 0;
+    }
+    HTTPCommon& http = packet->Http();
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(body ? body : http.m_body);
+    const size_t length = static_cast<size_t>(body ? http.m_nContentLength : http.m_nBodyLength);
+    const size_t count = length / kPlainRecord;  // always the 240-byte form
+    if (count > 0) {
+        query->m_records.assign(count, RecordQueryItem{});
+        for (size_t i = 0; i < count; ++i)
+            ReadRecord(bytes + i * kPlainRecord, false, query->m_records[i]);
+        query->m_nCount = static_cast<int32_t>(count);
+    }
     ReturnMsg(waiting, 0);
     return 0;
 }

@@ -36,6 +36,13 @@
 #include "cfl/client/CFLCUGetIVSRule.h"
 #include "cfl/client/CFLCUGetPicInfo.h"
 #include "cfl/client/CFLCUGetRecordStatus.h"
+#include "cfl/client/CFLCUStartTalk.h"
+#include "cfl/client/CFLCUStopTalk.h"
+#include "cfl/client/CFLCUStopVideo.h"
+#include "cfl/client/CFLCUVideo.h"
+#include "cfl/client/CFLCUStartPlayBack.h"
+#include "cfl/client/CFLCUStopPlayBack.h"
+#include "cfl/client/CFLCUTimePlay.h"
 #include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCUGetUsergroup.h"
 #include "cfl/client/CFLCUHeartBeat.h"
@@ -150,6 +157,13 @@ const CFLPacketDescriptor* CFLClientCatalogue(size_t* count)
         CFLCUGetIVSRuleDescriptor,
         CFLCUGetPicInfoDescriptor,
         CFLCUGetRecordStatusDescriptor,
+        CFLCUStartTalkDescriptor,
+        CFLCUStopTalkDescriptor,
+        CFLCUStopVideoDescriptor,
+        CFLCUVideoDescriptor,
+        CFLCUStartPlayBackDescriptor,
+        CFLCUStopPlayBackDescriptor,
+        CFLCUTimePlayDescriptor,
         CFLCUGetServerListDescriptor,
         CFLCUGetUsergroupDescriptor,
         CFLCUHeartBeatDescriptor,

@@ -1,0 +1,29 @@
+#include "cfl/client/CFLCUTimePlay.h"
+
+namespace {
+
+const CFLUrlField kTimePlayFields[] = {
+    CFL_URL_FIELD(CFLCUTimePlayRequest, "id", m_nId),
+    CFL_URL_FIELD(CFLCUTimePlayRequest, "source", m_nSource),
+    CFL_URL_FIELD(CFLCUTimePlayRequest, "cameraid", m_szCameraId),
+    CFL_URL_FIELD(CFLCUTimePlayRequest, "endtime", m_nEndTime),
+    CFL_URL_FIELD(CFLCUTimePlayRequest, "streamtype", m_nStreamType),
+    CFL_URL_FIELD(CFLCUTimePlayRequest, "recordType", m_nRecordType),
+    CFL_URL_FIELD(CFLCUTimePlayRequest, "begintime", m_nBeginTime),
+    CFL_URL_FIELD(CFLCUTimePlayRequest, "nvrId", m_szNvrId),
+};
+
+const CFLXmlField kTimePlayAnswerFields[] = {
+    CFL_XML_FIELD(CFLCUTimePlayResponse, "session", m_nSession),
+    CFL_XML_FIELD(CFLCUTimePlayResponse, "prot", m_nProt),
+    CFL_XML_FIELD(CFLCUTimePlayResponse, "url", m_szUrl),
+    CFL_XML_FIELD(CFLCUTimePlayResponse, "token", m_nToken),
+};
+
+}  // namespace
+
+const CFLUrlForm CFLCUTimePlayRequest::kForm = CFLMakeUrlForm(kTimePlayFields, 128, 128);
+const CFLXmlForm CFLCUTimePlayResponse::kForm = CFLMakeXmlForm(kTimePlayAnswerFields);
+
+const CFLPacketDescriptor CFLCUTimePlayDescriptor =
+    CFLDescribe<CFLCUTimePlayRequest, CFLCUTimePlayResponse>();
