@@ -47,6 +47,8 @@ public:
     int Rewrite(const std::vector<HistoryRecord>& records);
     // Empties the file and the memory.
     int Clear();
+    // Empties the memory only.
+    void Forget() { m_records.clear(); }
     const std::vector<HistoryRecord>& Records() const { return m_records; }
 
 private:

@@ -225,14 +225,22 @@ bool CTreeBuilder::ReadNodeToTree(CTreeData& tree, const DGP::DepInfo& dep, Tree
 
 bool CTreeBuilder::ReadDeviceToTree(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* parent)
 {
+    int count = 0;
+    return PlaceDevice(tree, device, parent, count) != nullptr;
+}
+
+TreeDataNode* CTreeBuilder::PlaceDevice(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* parent,
+                                        int& count)
+{
+    count = -1;
     if (!(m_nMask & TREE_DEVICES))
-        return false;
+        return nullptr;
     int32_t code = device.m_nDevType;
     if (!DeviceTypeAdmitted(m_nMask, code))
-        return false;
+        return nullptr;
     const char* id = device.m_strId.c_str();
     if ((m_nMask & TREE_CAMERA_3) && IsGateway(code) && m_pParser->GetBayChannelCount(id, 1) <= 0)
-        return false;
+        return nullptr;
 
     auto kind = static_cast<node_type_e>(DeviceNodeKind(code));
     int state = 0;
@@ -253,10 +261,10 @@ bool CTreeBuilder::ReadDeviceToTree(CTreeData& tree, const DGP::DeviceInfo& devi
     item.m_strSN = device.m_strDeviceSN;
     TreeDataNode* node = tree.AddChild(parent, item);
     if (!node)
-        return false;
+        return nullptr;
     Register(node, device.m_strId, true);
 
-    int count = kind == 23 ? 1 : 0;
+    count = kind == 23 ? 1 : 0;
     if (m_nMask & TREE_CHANNELS)
         count += ReadChannels(tree, device, code, node);
     if (count == 0 && !(m_nMask & TREE_KEEP_EMPTY_DEVICES)) {
@@ -268,8 +276,40 @@ bool CTreeBuilder::ReadDeviceToTree(CTreeData& tree, const DGP::DeviceInfo& devi
         for (TreeDataNode* n : gone)
             Unregister(n);
         tree.RemoveNode(node);
+        return nullptr;
     }
-    return true;
+    return node;
+}
+
+TreeDataNode* CTreeBuilder::AddDevice(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* dep,
+                                      int& channels)
+{
+    channels = 0;
+    if (!m_pParser || !dep)
+        return nullptr;
+    m_pParser->Lock();
+    TreeDataNode* node = nullptr;
+    if (m_nMask & TREE_DEVICES) {
+        if (IsDeviceVisible(device.m_strId.c_str(), m_nPurpose)) {
+            int count = 0;
+            node = PlaceDevice(tree, device, dep, count);
+            channels = count > 0 ? count : 0;
+        }
+    } else if (m_nMask & TREE_CHANNELS) {
+        channels = ReadChannels(tree, device, device.m_nDevType, dep);
+    }
+    m_pParser->Unlock();
+    return node;
+}
+
+int CTreeBuilder::AddChannels(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* node)
+{
+    if (!m_pParser || !node || !(m_nMask & TREE_CHANNELS))
+        return 0;
+    m_pParser->Lock();
+    int count = ReadChannels(tree, device, device.m_nDevType, node);
+    m_pParser->Unlock();
+    return count;
 }
 
 int CTreeBuilder::ReadChannels(CTreeData& tree, const DGP::DeviceInfo& device, int32_t code,

@@ -50,6 +50,13 @@ public:
                                   int purpose);
     TreeDataNode* GetHistoryTree(CTreeData& tree, HistoryFile& history, uint64_t mask, int purpose);
 
+    // A device that a change notice added, placed under its department as
+    // the build places devices (mask and purpose of the last build): the
+    // device node left in the tree or null; channels counts what was created
+    // (under the department when the tree shows no devices).
+    TreeDataNode* AddDevice(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* dep, int& channels);
+    // The channels of a device created again under its node; their number.
+    int AddChannels(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* node);
     bool IsDeviceVisible(const char* devId, int purpose);
     bool IsChannelVisible(const char* channelId, int nodeKind, int purpose);
 
@@ -72,6 +79,8 @@ public:
 private:
     bool ReadNodeToTree(CTreeData& tree, const DGP::DepInfo& dep, TreeDataNode* parent, int depth);
     bool ReadDeviceToTree(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* parent);
+    TreeDataNode* PlaceDevice(CTreeData& tree, const DGP::DeviceInfo& device, TreeDataNode* parent,
+                              int& count);
     int ReadChannels(CTreeData& tree, const DGP::DeviceInfo& device, int32_t code, TreeDataNode* node);
     bool AddEncChannelToTree(CTreeData& tree, const DGP::EncChannelInfo& record, int deviceStatus,
                              TreeDataNode* parent, int unitIndex);

@@ -73,6 +73,16 @@ void CTreeDataManager::Uninitialize()
     m_pInfo = nullptr;
 }
 
+int CTreeDataManager::ReleaseTreeData()
+{
+    wbl::DMutexGuard guard(m_treeLock);
+    m_pTree.reset();
+    if (m_pBuilder)
+        m_pBuilder->Forget();
+    m_history.Forget();
+    return 0;
+}
+
 void CTreeDataManager::WaitIdle()
 {
     std::unique_lock<std::mutex> lock(m_eventLock);
@@ -383,6 +393,93 @@ void CTreeDataManager::ChangeChnlState(const std::string& channelId)
 
 namespace GXM {
 
+void CTreeDataManager::AddDeviceNode(const TreeDataEvent& e)
+{
+    DGP::DGroupParser* parser = m_pParser;
+    DGP::DeviceInfo device;
+    if (!parser || parser->GetDeviceInfo(e.m_strText2.c_str(), &device) != 0)
+        return;
+    if (!m_pTree || !m_pBuilder)
+        return;
+    if (m_pBuilder->IdNodes().count(device.m_strId)) {
+        WBL_LOG(kModule, 4, "Device has already been added");
+        return;
+    }
+    TreeDataNode* dep = FirstNode(e.m_strText1);
+    if (!dep)
+        return;
+    int channels = 0;
+    TreeDataNode* node = m_pBuilder->AddDevice(*m_pTree, device, dep, channels);
+    if (node && (channels > 0 || (m_nMask & Bit(16)))) {
+        if (ITreeDataListener* l = m_pListener)
+            l->OnSubtreeInserted(node, dep, node->m_pPrev);
+    }
+}
+
+void CTreeDataManager::ModifyDeviceNode(const TreeDataEvent& e)
+{
+    DGP::DGroupParser* parser = m_pParser;
+    CDeviceInfoQueries* info = m_pInfo;
+    DGP::DeviceInfo device;
+    if (!parser || !info || parser->GetDeviceInfo(e.m_strText2.c_str(), &device) != 0)
+        return;
+    if (!(m_nMask & Bit(1)) || !m_pTree || !m_pBuilder)
+        return;
+    TreeDataNode* node = FirstNode(e.m_strText2);
+    int kind = node && node->m_pItem ? static_cast<int>(node->m_pItem->m_eKind) : -1;
+    if (!node || kind < 5 || kind > 34) {
+        // Not in the tree yet: handled again as an added device.
+        TreeDataEvent again = e;
+        again.m_nKind = 0;
+        Queue(std::move(again));
+        return;
+    }
+    if (!CTreeBuilder::DeviceTypeAdmitted(m_nMask, device.m_nDevType)) {
+        RemoveItemNode(node);
+        return;
+    }
+    int state = 0;
+    if (info->GetDeviceState(device.m_strId.c_str(), state) != 0)
+        state = 0;
+    int status = state == 1 ? 1 : state == 4 ? 2 : 0;
+    if (device.m_nDevType == 601)
+        status = state == 1 ? 1 : (state == 4 || state == 8) ? 2 : state == 16 ? 3 : 0;
+    TreeDataNode* parent = node->m_pParent;
+    std::string parentCode = "001";
+    if (parent && parent->m_pItem && parent->m_pItem->m_eKind != 1) {
+        if (auto* dep = dynamic_cast<Device_Tree_Item_Dep*>(parent->m_pItem.get()))
+            parentCode = dep->m_strCoding;
+    }
+    if (parentCode != e.m_strText1) {
+        // Moved to another department: placed there as an added device.
+        RemoveItemNode(node);
+        TreeDataEvent added;
+        added.m_nType = 2;
+        added.m_nKind = 0;
+        added.m_strText1 = e.m_strText1;
+        added.m_strText2 = e.m_strText2;
+        Queue(std::move(added));
+        return;
+    }
+    if (auto* dev = dynamic_cast<Device_Tree_Item_Dev*>(node->m_pItem.get())) {
+        dev->m_nStatus = status;
+        dev->m_strAddress = device.m_strDeviceIp.empty() ? device.m_strIp : device.m_strDeviceIp;
+        dev->m_strManufacturer = device.m_strManufacturer;
+        dev->m_strName = device.m_strName;
+    }
+    if (ITreeDataListener* l = m_pListener)
+        l->OnNodeChanged(node);
+    while (TreeDataNode* child = node->m_pFirstChild)
+        RemoveItemNode(child);
+    if (m_nMask & Bit(2)) {
+        m_pBuilder->AddChannels(*m_pTree, device, node);
+        if (ITreeDataListener* l = m_pListener) {
+            for (TreeDataNode* c = node->m_pFirstChild; c; c = c->m_pNext)
+                l->OnNodeInserted(c, node, c->m_pPrev);
+        }
+    }
+}
+
 TreeDataNode* CTreeDataManager::FirstNode(const std::string& id)
 {
     if (!m_pBuilder)
@@ -541,9 +638,12 @@ void CTreeDataManager::HandleDeviceChange(const TreeDataEvent& e)
         }
         return;
     }
-    if (!favourites && (e.m_nKind == 0 || e.m_nKind == 2)) {
-        // Devices added or changed are placed when the tree is built again.
-        WBL_LOG(kModule, 4, "device %s changed; the tree shows it when built again", e.m_strText2.c_str());
+    if (!favourites && e.m_nKind == 0) {
+        AddDeviceNode(e);
+        return;
+    }
+    if (!favourites && e.m_nKind == 2) {
+        ModifyDeviceNode(e);
         return;
     }
     TreeDataNode* dep = FirstNode(e.m_strText1);

@@ -50,6 +50,9 @@ public:
     void SetListener(ITreeDataListener* listener) { m_pListener = listener; }
     // The organisation tree under a filter mask (low and high words) and a purpose.
     TreeDataNode* GetDevice(uint32_t maskLow, uint32_t maskHigh, int purpose);
+    // Deletes the tree and empties both node maps and the history records; 0.
+    int ReleaseTreeData();
+    int ClearTreeData() { return ReleaseTreeData(); }
     void LockTree() { m_treeLock.Lock(); }
     void UnlockTree() { m_treeLock.Unlock(); }
     void Uninitialize();
@@ -93,6 +96,8 @@ private:
     void Reset();
     void HandleGroupChange(const TreeDataEvent& event);
     void HandleDeviceChange(const TreeDataEvent& event);
+    void AddDeviceNode(const TreeDataEvent& event);
+    void ModifyDeviceNode(const TreeDataEvent& event);
     // The change handlers' insertion and removal, with the maps kept.
     TreeDataNode* InsertNode(TreeDataNode* parent, const Device_Tree_Item& item, bool notify);
     void RemoveItemNode(TreeDataNode* node);

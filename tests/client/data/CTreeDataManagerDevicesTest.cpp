@@ -1,0 +1,172 @@
+// Devices that change notices add, change or move reach the tree at once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/data/TreeData/CTreeDataManager.h"
+
+using namespace GXM;
+
+namespace {
+
+struct DeviceRecorder : ITreeDataListener {
+    int OnNodeStatusChanged(TreeDataNode*, uint8_t) override { return 0; }
+    int OnNodeRemoving(TreeDataNode* node) override
+    {
+        calls.push_back("removing " + node->m_pItem->m_strName);
+        return 0;
+    }
+    int OnNodeInserted(TreeDataNode* node, TreeDataNode* parent, TreeDataNode*) override
+    {
+        calls.push_back("inserted " + node->m_pItem->m_strName + " under " + parent->m_pItem->m_strName);
+        return 0;
+    }
+    int OnNodeChanged(TreeDataNode* node) override
+    {
+        calls.push_back("changed " + node->m_pItem->m_strName);
+        return 0;
+    }
+    int OnSubtreeInserted(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* prev) override
+    {
+        std::string text = "subtree " + node->m_pItem->m_strName + " under " + parent->m_pItem->m_strName;
+        for (TreeDataNode* c = node->m_pFirstChild; c; c = c->m_pNext)
+            text += " +" + c->m_pItem->m_strName;
+        if (prev)
+            text += " after " + prev->m_pItem->m_strName;
+        calls.push_back(text);
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
+std::string Device(const std::string& id, const std::string& name, const std::string& ip, int rights = 1)
+{
+    return "<Device id=\"" + id + "\" name=\"" + name + "\" ip=\"" + ip +
+           "\" type=\"65537\" status=\"1\"><UnitNodes type=\"1\"><Channel id=\"" + id +
+           "$1$0$0\" name=\"cam" + id + "\" channelType=\"1\" rights=\"" + std::to_string(rights) +
+           "\"/></UnitNodes></Device>";
+}
+
+// Root "001" with department "001001"; members and devices as given.
+std::string Organisation(const std::string& rootMembers, const std::string& members,
+                         const std::string& devices)
+{
+    return "<Organization><Department coding=\"001\" name=\"root\">" + rootMembers +
+           "<Department coding=\"001001\" name=\"a\">" + members + "</Department></Department><Devices>" +
+           devices + "</Devices></Organization>";
+}
+
+class DeviceChanges : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Load(Organisation("", "<Device id=\"D\"/>", Device("D", "dev", "10.0.0.1")));
+        queries.SetGroupParser(&parser);
+        manager.SetGroupParser(&parser);
+        manager.SetDataMgrModule(&queries);
+        manager.SetListener(&recorder);
+    }
+    void Load(std::string text) { ASSERT_EQ(0, parser.LoadBuffer(&text[0], text.size(), 0)); }
+    TreeDataNode* Department(TreeDataNode* root) { return root->m_pFirstChild; }
+    void Change(int kind, const char* dep, const char* dev)
+    {
+        ASSERT_EQ(0, manager.OnDeviceChange(kind, dep, dev, "", ""));
+        manager.WaitIdle();
+    }
+
+    DGP::DGroupParser parser;
+    CDeviceStatusCache cache;
+    CDeviceInfoQueries queries{cache};
+    CTreeDataManager manager;
+    DeviceRecorder recorder;
+};
+
+TEST_F(DeviceChanges, AnAddedDeviceAppearsWithItsChannelsInOneNotice)
+{
+    TreeDataNode* root = manager.GetDevice(0x7, 0, 1);
+    ASSERT_NE(nullptr, root);
+    Load(Organisation("", "<Device id=\"D\"/><Device id=\"E\"/>",
+                      Device("D", "dev", "10.0.0.1") + Device("E", "new", "10.0.0.2")));
+    Change(0, "001001", "E");
+    ASSERT_EQ((std::vector<std::string>{"subtree new under a +camE after dev"}), recorder.calls);
+    manager.LockTree();
+    TreeDataNode* e = Department(root)->m_pFirstChild->m_pNext;
+    ASSERT_NE(nullptr, e);
+    EXPECT_EQ("new", e->m_pItem->m_strName);
+    EXPECT_EQ("10.0.0.2", static_cast<Device_Tree_Item_Dev*>(e->m_pItem.get())->m_strAddress);
+    manager.UnlockTree();
+
+    // Once only; an unknown department or device changes nothing.
+    Change(0, "001001", "E");
+    Change(0, "009", "E");
+    Change(0, "001001", "nobody");
+    EXPECT_EQ(1u, recorder.calls.size());
+}
+
+TEST_F(DeviceChanges, ADeviceWithoutVisibleChannelsStaysOutUnlessEmptyDevicesAreKept)
+{
+    TreeDataNode* root = manager.GetDevice(0x7, 0, 1);
+    ASSERT_NE(nullptr, root);
+    Load(Organisation("", "<Device id=\"D\"/><Device id=\"E\"/>",
+                      Device("D", "dev", "10.0.0.1") + Device("E", "new", "10.0.0.2", 0)));
+    Change(0, "001001", "E");
+    EXPECT_TRUE(recorder.calls.empty());
+    manager.LockTree();
+    EXPECT_EQ(nullptr, Department(root)->m_pFirstChild->m_pNext);
+    manager.UnlockTree();
+
+    // A tree that keeps empty devices and filters no rights, built before
+    // the device came.
+    manager.ReleaseTreeData();
+    ASSERT_NE(nullptr, root = manager.GetDevice(0x7 | (1u << 16), 0, 12));
+    recorder.calls.clear();
+    Load(Organisation("", "<Device id=\"D\"/><Device id=\"E\"/><Device id=\"F\"/>",
+                      Device("D", "dev", "10.0.0.1") + Device("E", "new", "10.0.0.2", 0) +
+                          Device("F", "newer", "10.0.0.3", 0)));
+    Change(0, "001001", "F");
+    EXPECT_EQ((std::vector<std::string>{"subtree newer under a after new"}), recorder.calls);
+}
+
+TEST_F(DeviceChanges, AChangedDeviceIsUpdatedAndItsChannelsMadeAgain)
+{
+    TreeDataNode* root = manager.GetDevice(0x7, 0, 1);
+    ASSERT_NE(nullptr, root);
+    Load(Organisation("", "<Device id=\"D\"/>", Device("D", "dev2", "10.0.0.9")));
+    Change(2, "001001", "D");
+    EXPECT_EQ((std::vector<std::string>{"changed dev2", "removing camD", "inserted camD under dev2"}),
+              recorder.calls);
+    manager.LockTree();
+    TreeDataNode* d = Department(root)->m_pFirstChild;
+    EXPECT_EQ("10.0.0.9", static_cast<Device_Tree_Item_Dev*>(d->m_pItem.get())->m_strAddress);
+    ASSERT_NE(nullptr, d->m_pFirstChild);
+    EXPECT_EQ(nullptr, d->m_pFirstChild->m_pNext);
+    manager.UnlockTree();
+}
+
+TEST_F(DeviceChanges, AChangedDeviceInAnotherDepartmentMovesThere)
+{
+    TreeDataNode* root = manager.GetDevice(0x7, 0, 1);
+    ASSERT_NE(nullptr, root);
+    Load(Organisation("<Device id=\"D\"/>", "", Device("D", "dev", "10.0.0.1")));
+    Change(2, "001", "D");
+    EXPECT_EQ((std::vector<std::string>{"removing dev", "subtree dev under root +camD after a"}),
+              recorder.calls);
+    manager.LockTree();
+    EXPECT_EQ(nullptr, Department(root)->m_pFirstChild);
+    EXPECT_EQ("dev", Department(root)->m_pNext->m_pItem->m_strName);
+    manager.UnlockTree();
+}
+
+TEST_F(DeviceChanges, AChangedDeviceTheTreeLacksIsAdded)
+{
+    TreeDataNode* root = manager.GetDevice(0x7, 0, 1);
+    ASSERT_NE(nullptr, root);
+    Load(Organisation("", "<Device id=\"D\"/><Device id=\"E\"/>",
+                      Device("D", "dev", "10.0.0.1") + Device("E", "new", "10.0.0.2")));
+    Change(2, "001001", "E");
+    manager.WaitIdle();  // the re-queued event
+    EXPECT_EQ((std::vector<std::string>{"subtree new under a +camE after dev"}), recorder.calls);
+}
+
+}  // namespace
