@@ -17,11 +17,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Src/RWSDKDefine.h"
+#include "client/data/Login/IClientInitComponent.h"
 #include "gui/app/QLoginConfig.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/QAppPaths.h"
-#include "gui/common/QCommon.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QSkinPalette.h"
 
@@ -295,8 +294,11 @@ void QClientInitCtrl::OnBtnLogin()
     if (m_bLoggingIn) {
         m_bDirectLogin = false;
         ShowAnyway();
-        if (m_pClientInit && m_pClientInit->IsRunning())
-            return;
+        if (m_pClientInit) {
+            if (m_pClientInit->LoginState() == -1)
+                return;
+            m_pClientInit->Component()->CancelLogin();
+        }
         m_pLogin->setText(Tr("login"));
         ShowTip(QString());
         m_bLoggingIn = false;
@@ -368,24 +370,9 @@ void QClientInitCtrl::OnInitStatus(int nPercent, const QString& strText, int nRe
     }
 }
 
-QString QClientInitCtrl::FailureText(int nCode)
+void QClientInitCtrl::OnLoginFailed(const QString& strText)
 {
-    switch (nCode) {
-        case RWSdk::RWSDK_RET_CMS_STATUS_BASE + 424:
-            return Tr("Login Fail - Invalid Password");
-        case RWSdk::RWSDK_RET_NET_CONNECT_FAILED:
-        case RWSdk::RWSDK_RET_SENDDATA_FAILED:
-            return Tr("Login Fail - Net Close");
-        default:
-            break;
-    }
-    const QString strName = QCommon::CovertErrorNameByType(nCode);
-    return strName.isEmpty() ? Tr("Login Fail - Unknow") : strName;
-}
-
-void QClientInitCtrl::OnLoginFailed(int nCode)
-{
-    ShowTip(FailureText(nCode));
+    ShowTip(Tr(strText.toUtf8().constData()));
     m_bLoggingIn = false;
     m_pLogin->setText(Tr("login"));
     if (result() != QDialog::Accepted && isModal()) {
@@ -399,6 +386,8 @@ void QClientInitCtrl::OnLoginFailed(int nCode)
 void QClientInitCtrl::OnBtnQuit()
 {
     ShowTip(Tr("have quit loginning"));
+    if (m_pClientInit)
+        m_pClientInit->Component()->CancelLogin();
     m_bDirectLogin = false;
     reject();
 }

@@ -34,8 +34,6 @@ public:
     bool IsAutoLoginChecked() const;
     void DetachClientInit();
     QString TipText() const;
-    // The status text shown for an SDK failure code of the log-in.
-    static QString FailureText(int nCode);
 
 signals:
     void sgnInitStatus(int nCode, const QString& strText);
@@ -48,7 +46,7 @@ public slots:
     void OnBtnStretch();
     void OnCheckAutoLogin();
     void OnComChangeServerIp(int nIndex);
-    void OnLoginFailed(int nCode);
+    void OnLoginFailed(const QString& strText);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -138,10 +138,10 @@ bool QKVAClientApp::CreateComponents()
     m_pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!m_pGeneral)
         return false;
-    m_pLogin = new QSdkLogin(m_pGeneral, this);
+    m_pLogin = new QSdkLogin(m_entity.get(), this);
     connect(m_pLogin, &QSdkLogin::sgnDisconnected, this, &QKVAClientApp::OnDisconnected);
     connect(m_pLogin, &QSdkLogin::sgnLoggedIn, this, &QKVAClientApp::OnReloggedIn);
-    connect(m_pLogin, &QSdkLogin::sgnFailed, this, [this](int) {
+    connect(m_pLogin, &QSdkLogin::sgnFailed, this, [this](const QString&) {
         if (m_bStarted)
             emit sgLoginFailed();
     });
@@ -253,8 +253,7 @@ void QKVAClientApp::ShowMainWindow()
     connect(m_pMainWnd, &QSingleMainDlg::sgnLock, this, &QKVAClientApp::OnLock);
     if (m_pLogin) {
         const LoginInfo& info = m_pLogin->Info();
-        const QString strWeb = QString("http://%1:%2").arg(info.strServer).arg(info.nWebPort);
-        m_pHomePage->LoginInfo()->SetLoginInfo(info.strUser, info.strServer, strWeb);
+        m_pHomePage->LoginInfo()->SetLoginInfo(info.strUser, info.strServer, info.strWebUrl);
     }
     m_pHomePage->RefreshTiles();
     if (QScreen* pScreen = QGuiApplication::primaryScreen())

@@ -3,12 +3,16 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 namespace RWSdk {
-class IRWSDKGeneral;
-class RWSDKCBMessage;
-}  // namespace RWSdk
+class IRWSDKEntity;
+}
 
 namespace GXM {
+
+class IClientInitComponent;
+class CLoginOperation;
 
 // What a successful log-in hands to the shell.
 struct LoginInfo {
@@ -18,50 +22,50 @@ struct LoginInfo {
     int nUserId = 0;
     QString strPlatformVersion;
     int nWebPort = 80;
+    QString strWebUrl;
 };
 
-// Runs the log-in over the SDK's general facade: the pre-log-in, then the
-// digest or the plain log-in the server asks for. Progress and the outcome
-// come back as signals on the GUI thread; the SDK answers on its own thread.
+// The log-in component seen from the GUI thread: it starts the component's
+// log-in and re-login and turns its listener calls (made on the component's
+// thread) into queued signals carrying values.
 class QSdkLogin : public QObject {
     Q_OBJECT
 public:
-    explicit QSdkLogin(RWSdk::IRWSDKGeneral* pGeneral, QObject* pParent = nullptr);
+    explicit QSdkLogin(RWSdk::IRWSDKEntity* pEntity, QObject* pParent = nullptr);
     ~QSdkLogin() override;
 
-    // Starts a log-in; 0, or -1 when one runs or the facade refuses it.
+    IClientInitComponent* Component() const;
+    // Starts a log-in; 0, or -1 when one runs or the component refuses it.
     int Start(const QString& strServer, int nPort, const QString& strUser, const QString& strPassword);
-    bool IsRunning() const { return m_nStep != StepIdle; }
+    bool IsRunning() const;
     bool IsLoggedIn() const { return m_bLoggedIn; }
     const LoginInfo& Info() const { return m_info; }
     // Logs in again with the last values (after a lost connection).
     int Relogin();
     void Logout();
+    // -1 logging in, -2 loading the organisation, -3 timed out, 0 done.
+    int LoginState() const;
 
 signals:
-    // percent, status text, result (0 going on, 1 done, -1 failed)
+    // percent, status text as the component says it, result (0 going on, 1 done, -1 failed)
     void sgnStatus(int nPercent, const QString& strText, int nResult);
     void sgnLoggedIn();
-    // The SDK's result code of a failed step.
-    void sgnFailed(int nCode);
+    // The component's failure text.
+    void sgnFailed(const QString& strText);
     // The connection to the central server was lost.
     void sgnDisconnected();
 
 private:
-    enum Step { StepIdle, StepPreLogin, StepLogin };
-    static int OnMsg(int nReserved, RWSdk::RWSDKCBMessage* pPayload, void* pUser);
-    void OnAnswer(int nTypeId, int nSequence, int nResult, const LoginInfo& info);
-    void Fail(int nCode);
-    void WipePassword();
+    class Listener;
+    void OnStatus(int nPercent, const QString& strText, int nResult);
+    void OnDisconnect();
 
-    RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
-    Step m_nStep = StepIdle;
-    int m_nSequence = 0;
+    std::unique_ptr<CLoginOperation> m_component;
+    std::unique_ptr<Listener> m_listener;
     bool m_bLoggedIn = false;
+    bool m_bStarted = false;
     QString m_strServer;
     int m_nPort = 0;
-    QString m_strUser;
-    QByteArray m_password;
     LoginInfo m_info;
 };
 

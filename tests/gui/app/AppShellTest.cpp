@@ -199,10 +199,7 @@ protected:
         m_sim.SetUser("admin", "Adm1n-pass");
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
         ASSERT_EQ(0, m_entity->Init());
-        auto* pGeneral =
-            dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-        ASSERT_NE(nullptr, pGeneral);
-        m_login.reset(new QSdkLogin(pGeneral));
+        m_login.reset(new QSdkLogin(m_entity.get()));
     }
     void TearDown() override
     {
@@ -222,8 +219,7 @@ protected:
         // Closes the dialog when the log-in failed and it showed itself again.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (dlg.isVisible() &&
-                dlg.TipText() == QClientInitCtrl::FailureText(RWSdk::RWSDK_RET_CMS_STATUS_BASE + 424))
+            if (dlg.isVisible() && dlg.TipText().startsWith("Login Fail"))
                 dlg.reject();
         });
         watch.start(50);
