@@ -1,5 +1,6 @@
 #include "gui/app/QSecretStore.h"
 
+#include <gio/gio.h>
 #include <libsecret/secret.h>
 
 #include <QFileInfo>
@@ -41,6 +42,31 @@ bool HaveSessionBus()
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtime) + "/bus");
 }
+// Whether a secret service owns its name on the bus now. Asked without
+// activation: a service started on demand could wait for an unlock prompt
+// nobody answers.
+bool ServiceRuns()
+{
+    GError* pError = nullptr;
+    GDBusConnection* pBus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &pError);
+    if (pError) {
+        g_error_free(pError);
+        return false;
+    }
+    GVariant* pReply = g_dbus_connection_call_sync(
+        pBus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+        g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"),
+        G_DBUS_CALL_FLAGS_NO_AUTO_START, 3000, nullptr, &pError);
+    g_object_unref(pBus);
+    if (pError) {
+        g_error_free(pError);
+        return false;
+    }
+    gboolean bOwned = FALSE;
+    g_variant_get(pReply, "(b)", &bOwned);
+    g_variant_unref(pReply);
+    return bOwned;
+}
 }  // namespace
 
 bool QSecretStore::IsAvailable()
@@ -50,6 +76,8 @@ bool QSecretStore::IsAvailable()
         return nState == 1;
     nState = 0;
     if (!HaveSessionBus())
+        return false;
+    if (!ServiceRuns())
         return false;
     GError* pError = nullptr;
     SecretService* pService = secret_service_get_sync(SECRET_SERVICE_LOAD_COLLECTIONS, nullptr, &pError);
