@@ -1,7 +1,11 @@
 #include "gui/app/QKVAClientApp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSharedMemory>
 #include <QTextStream>
@@ -15,14 +19,17 @@
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "client/data/Login/IClientInitComponent.h"
 #include "gui/app/HomeTile.h"
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QHomeLoginInfo.h"
+#include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QLoadProgressPane.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QSingleMainDlg.h"
+#include "gui/app/QUnlockDlg.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "wbl/log/DPrintLog.h"
@@ -218,6 +225,10 @@ bool QKVAClientApp::InitInstance()
     ShowMainWindow();
     m_pProgress->hide();
     connect(this, &QKVAClientApp::sgLoginFailed, this, &QKVAClientApp::OnLoginFailed);
+    connect(this, &QKVAClientApp::sgnPopShowMsg, this, &QKVAClientApp::OnPopShowMsg, Qt::QueuedConnection);
+    connect(this, &QKVAClientApp::sgnExitClientapp, this, &QKVAClientApp::OnExitClientAppByServer);
+    connect(this, &QKVAClientApp::sgnUserDeleteLock, this, &QKVAClientApp::OnUserDeleteLock,
+            Qt::QueuedConnection);
     m_bStarted = true;
     return true;
 }
@@ -227,11 +238,10 @@ void QKVAClientApp::LoadModules()
     m_pHomePage = new QKVAHomePage;
     connect(m_pHomePage, &QKVAHomePage::sgnOpenModule, this, &QKVAClientApp::OpenModule);
     connect(m_pHomePage, &QKVAHomePage::sgnWant2ExchangeUser, this, [this] {
-        if (m_pLoginDlg)
-            m_pLoginDlg->SaveAutoLogin(false);
-        RequestRestart();
-        OnExitRequested();
+        RequestExchangeUser(true);
+        OnExitClientAppByServer();
     });
+    connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
     // The modules that open at start, when this version has them.
     static const char* const kStartModules[] = {"GXM::QAlarmManageCtrl", "GXM::QAlarmHostCtrl"};
     const int nCount = int(sizeof kStartModules / sizeof kStartModules[0]);
@@ -384,7 +394,144 @@ void QKVAClientApp::OnExitRequested()
         m_pMainWnd->CloseWindow();
 }
 
-void QKVAClientApp::OnLock() {}
+void QKVAClientApp::OnLock()
+{
+    if (m_bLocked || !m_pLogin)
+        return;
+    OnLockDlg(true);
+    {
+        QUnlockDlg dlg(m_pLogin->Component(), m_pMainWnd);
+        dlg.exec();
+    }
+    OnLockDlg(false);
+}
+
+void QKVAClientApp::OnModifyPassword()
+{
+    if (!m_pLogin)
+        return;
+    QInputNewPasswdDlg dlg(m_pLogin->Component(), m_pMainWnd);
+    if (dlg.exec() == QDialog::Accepted)
+        OnExchangePwdFinish();
+}
+
+int QKVAClientApp::OnUserStateNotice(int nCode)
+{
+    switch (nCode) {
+        case 10:
+        case 12:
+            emit sgnUserDeleteLock();
+            break;
+        case 27:
+            RequestRestart();
+            if (m_pLogin)
+                m_pLogin->Component()->ForceLogout();
+            emit sgnPopShowMsg(tr("password changed, app will restart"), 27);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void QKVAClientApp::OnPopShowMsg(const QString& strMsg, int nCmd)
+{
+    if (strMsg.isEmpty())
+        return;
+    ::QMessageBoxEx box(m_pMainWnd);
+    box.ShowMessage(strMsg, 1);
+    if (nCmd == 27) {
+        RequestRestart();
+        emit sgnExitClientapp();
+    }
+}
+
+void QKVAClientApp::OnExitClientAppByServer()
+{
+    if (!m_pMainWnd)
+        return;
+    RequestRestart();
+    if (m_pLoginDlg)
+        m_pLoginDlg->DetachClientInit();
+    m_pMainWnd->CloseWindow();
+}
+
+void QKVAClientApp::OnExchangePwdFinish()
+{
+    OnUserStateNotice(27);
+}
+
+void QKVAClientApp::RequestExchangeUser(bool bValue)
+{
+    m_bRestart.store(bValue);
+    if (m_pLoginDlg)
+        m_pLoginDlg->SaveAutoLogin(false);
+}
+
+void QKVAClientApp::OnUserDeleteLock()
+{
+    if (!m_bLocked)
+        ShowUserRemovedAndExit();
+    else
+        m_bRemovedWhileLocked = true;
+}
+
+void QKVAClientApp::OnLockDlg(bool bLock)
+{
+    m_bLocked = bLock;
+    if (!bLock && m_bRemovedWhileLocked) {
+        if (!m_pExitTimer) {
+            m_pExitTimer = new QTimer(this);
+            connect(m_pExitTimer, &QTimer::timeout, this, &QKVAClientApp::OnExitTimeout);
+        }
+        m_pExitTimer->start(100);
+    }
+}
+
+void QKVAClientApp::OnExitTimeout()
+{
+    if (m_pExitTimer)
+        m_pExitTimer->stop();
+    ShowUserRemovedAndExit();
+}
+
+void QKVAClientApp::ShowUserRemovedAndExit()
+{
+    ::QMessageBoxEx box(m_pMainWnd);
+    box.ShowMessage(tr("User is deleted or locked!"), 1);
+    RequestRestart();
+    emit sgnExitClientapp();
+}
+
+QString QKVAClientApp::AutoStartFile()
+{
+    QString strConfig = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    if (strConfig.isEmpty())
+        strConfig = QDir::homePath() + "/.config";
+    return strConfig + "/autostart/" + QCoreApplication::applicationName() + ".desktop";
+}
+
+bool QKVAClientApp::SetAutoStart(bool bOn)
+{
+    const QString strFile = AutoStartFile();
+    if (!bOn)
+        return !QFile::exists(strFile) || QFile::remove(strFile);
+    if (QFile::exists(strFile))
+        return true;  // written only when absent
+    if (!QDir().mkpath(QFileInfo(strFile).path()))
+        return false;
+    // Exec quoting of the desktop-entry specification.
+    QString strExec = QCoreApplication::applicationFilePath();
+    strExec.replace("\\", "\\\\").replace("\"", "\\\"").replace("`", "\\`").replace("$", "\\$");
+    QSaveFile file(strFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << "[Desktop Entry]\nType=Application\nName=" << QCoreApplication::applicationName() << "\nExec=\""
+        << strExec << "\"\nX-GNOME-Autostart-enabled=true\n";
+    out.flush();
+    return file.commit();
+}
 
 int QKVAClientApp::ExitInstance()
 {

@@ -84,9 +84,21 @@ public:
     void NotifyModules(int nNotice, const QString& strId = QString(), int nValue1 = 0, int nValue2 = 0);
     enum Notice { NoticeDisable, NoticeEnable, NoticeGrant, NoticeDevice, NoticeStatus, NoticeText };
 
+    // The user-state notice of the platform: 10 deleted, 12 locked, 27 password changed.
+    int OnUserStateNotice(int nCode);
+    void RequestExchangeUser(bool bValue);
+    void ShowUserRemovedAndExit();
+    bool IsLocked() const { return m_bLocked; }
+    // Start with the desktop session (an XDG autostart entry); the real result.
+    static bool SetAutoStart(bool bOn);
+    static QString AutoStartFile();
+
 signals:
     void sgReconnectCms();
     void sgLoginFailed();
+    void sgnPopShowMsg(const QString& strMsg, int nCmd);
+    void sgnExitClientapp();
+    void sgnUserDeleteLock();
 
 public slots:
     void OnInitStatus(int nCode, const QString& strText);
@@ -96,6 +108,13 @@ public slots:
     void OnReloggedIn();
     void OnExitRequested();
     void OnLock();
+    void OnPopShowMsg(const QString& strMsg, int nCmd);
+    void OnExitClientAppByServer();
+    void OnExchangePwdFinish();
+    void OnUserDeleteLock();
+    void OnLockDlg(bool bLock);
+    void OnExitTimeout();
+    void OnModifyPassword();
 
 private:
     bool CreateComponents();
@@ -117,6 +136,9 @@ private:
     QStringList m_args;
     std::atomic<bool> m_bRestart{false};
     bool m_bCmsOffline = false;
+    bool m_bLocked = false;
+    bool m_bRemovedWhileLocked = false;
+    QTimer* m_pExitTimer = nullptr;
     bool m_bStarted = false;
     int m_nRelogins = 0;
 };
