@@ -28,6 +28,13 @@ public:
             Qt::QueuedConnection);
         return 0;
     }
+    int OnCmsReconnect() override
+    {
+        QSdkLogin* pOwner = m_pOwner;
+        QMetaObject::invokeMethod(
+            pOwner, [pOwner] { pOwner->OnReconnect(); }, Qt::QueuedConnection);
+        return 0;
+    }
     int OnCmsDisconnect() override
     {
         QSdkLogin* pOwner = m_pOwner;
@@ -57,6 +64,7 @@ QSdkLogin::~QSdkLogin()
     m_component->CancelLogin();
     m_component->DetachComponent();
     m_component.reset();
+    m_password.fill('\0');
 }
 
 IClientInitComponent* QSdkLogin::Component() const
@@ -68,6 +76,9 @@ int QSdkLogin::Start(const QString& strServer, int nPort, const QString& strUser
 {
     m_strServer = strServer;
     m_nPort = nPort;
+    m_strUser = strUser;
+    m_password.fill('\0');
+    m_password = strPassword.toUtf8();
     m_bLoggedIn = false;
     QByteArray server = strServer.toUtf8();
     QByteArray user = strUser.toUtf8();
@@ -93,7 +104,16 @@ int QSdkLogin::LoginState() const
 int QSdkLogin::Relogin()
 {
     m_bLoggedIn = false;
-    return m_component->ReLogin() == 0 ? 0 : -1;
+    if (m_component->ReLogin() == 0)
+        return 0;
+    // The component has no values left to log in with: a fresh log-in.
+    if (m_strServer.isEmpty() || m_strUser.isEmpty() || m_password.isEmpty())
+        return -1;
+    const QByteArray server = m_strServer.toUtf8();
+    const QByteArray user = m_strUser.toUtf8();
+    return m_component->Login(server.constData(), m_nPort, user.constData(), m_password.constData()) == 0
+               ? 0
+               : -1;
 }
 
 void QSdkLogin::Logout()
@@ -103,28 +123,21 @@ void QSdkLogin::Logout()
     m_bLoggedIn = false;
 }
 
+void QSdkLogin::OnReconnect()
+{
+    if (m_bDisconnected)
+        MarkLoggedIn(100, QLatin1String(kDone));
+}
+
 void QSdkLogin::OnStatus(int nPercent, const QString& strText, int nResult)
 {
+    // After a lost connection the server module may log in again by itself.
+    if (m_bDisconnected && nResult == 0 && strText == QLatin1String("Login OK")) {
+        MarkLoggedIn(100, QLatin1String(kDone));
+        return;
+    }
     if (strText == QLatin1String(kDone)) {
-        ClientInfo info;
-        InitClientInfo(info);
-        if (m_component->GetClientInfo(&info) == 0) {
-            m_info.strServer = QString::fromUtf8(info.m_szServerIp);
-            m_info.strUser = QString::fromUtf8(info.m_szUserName);
-            m_info.nUserId = info.m_nUserId;
-            m_info.strPlatformVersion = QString::fromUtf8(info.m_szPlatformVersion);
-            m_info.nWebPort = info.m_nWebPort;
-        }
-        memset(info.m_szPassword, 0, sizeof info.m_szPassword);
-        if (m_info.strServer.isEmpty())
-            m_info.strServer = m_strServer;
-        m_info.nPort = m_nPort;
-        m_info.strWebUrl = QString::fromUtf8(m_component->GetWebUrl().c_str());
-        m_bLoggedIn = true;
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "logged in to %s:%d as %s",
-                m_info.strServer.toUtf8().constData(), m_nPort, m_info.strUser.toUtf8().constData());
-        emit sgnStatus(nPercent, strText, 1);
-        emit sgnLoggedIn();
+        MarkLoggedIn(nPercent, strText);
         return;
     }
     emit sgnStatus(nPercent, strText, nResult);
@@ -135,10 +148,41 @@ void QSdkLogin::OnStatus(int nPercent, const QString& strText, int nResult)
     }
 }
 
+void QSdkLogin::MarkLoggedIn(int nPercent, const QString& strText)
+{
+    {
+        ClientInfo info;
+        InitClientInfo(info);
+        if (m_component->GetClientInfo(&info) == 0) {
+            if (info.m_szServerIp[0])
+                m_info.strServer = QString::fromUtf8(info.m_szServerIp);
+            if (info.m_szUserName[0])
+                m_info.strUser = QString::fromUtf8(info.m_szUserName);
+            m_info.nUserId = info.m_nUserId;
+            m_info.strPlatformVersion = QString::fromUtf8(info.m_szPlatformVersion);
+            m_info.nWebPort = info.m_nWebPort;
+        }
+        memset(info.m_szPassword, 0, sizeof info.m_szPassword);
+        if (m_info.strServer.isEmpty())
+            m_info.strServer = m_strServer;
+        if (m_info.strUser.isEmpty())
+            m_info.strUser = m_strUser;
+        m_info.nPort = m_nPort;
+        m_info.strWebUrl = QString::fromUtf8(m_component->GetWebUrl().c_str());
+        m_bLoggedIn = true;
+        m_bDisconnected = false;
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "logged in to %s:%d as %s",
+                m_info.strServer.toUtf8().constData(), m_nPort, m_info.strUser.toUtf8().constData());
+        emit sgnStatus(nPercent, strText, 1);
+        emit sgnLoggedIn();
+    }
+}
+
 void QSdkLogin::OnDisconnect()
 {
     const bool bWas = m_bLoggedIn;
     m_bLoggedIn = false;
+    m_bDisconnected = true;
     if (bWas) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "connection to the server lost");
         emit sgnDisconnected();

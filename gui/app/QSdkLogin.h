@@ -59,11 +59,16 @@ private:
     class Listener;
     void OnStatus(int nPercent, const QString& strText, int nResult);
     void OnDisconnect();
+    void OnReconnect();
+    void MarkLoggedIn(int nPercent, const QString& strText);
 
     std::unique_ptr<CLoginOperation> m_component;
     std::unique_ptr<Listener> m_listener;
     bool m_bLoggedIn = false;
     bool m_bStarted = false;
+    bool m_bDisconnected = false;
+    QString m_strUser;
+    QByteArray m_password;  // for a fresh log-in when the component lost its values; wiped
     QString m_strServer;
     int m_nPort = 0;
     LoginInfo m_info;

@@ -97,18 +97,24 @@ TEST_F(ClientProgram, VersionOptionPrintsAndEnds)
     EXPECT_TRUE(client.Log().contains("3.11.000.427246"));
 }
 
-TEST_F(ClientProgram, LogsInAgainAfterTheServerDroppedTheConnection)
+TEST_F(ClientProgram, LogsInAgainEveryTenSecondsUntilTheServerIsBack)
 {
     apptest::ProgramDir dir;
     apptest::Client client(dir.Path());
     client.Start(Direct("Adm1n-pass"));
     ASSERT_TRUE(client.WaitLog("main window shown")) << client.Log().toStdString();
     ASSERT_EQ(1, m_sim.LoginCount());
-    m_sim.DropConnections();
+    const int nPort = m_sim.Port();
+    m_sim.Stop();
     ASSERT_TRUE(client.WaitLog("connection to the server lost")) << client.Log().toStdString();
-    ASSERT_TRUE(apptest::WaitFor([&] { return m_sim.LoginCount() >= 2; }, 60000))
+    // Two attempts fail while the server is away, about ten seconds apart.
+    ASSERT_TRUE(client.WaitLog("logging in again (attempt 2)", 90000)) << client.Log().toStdString();
+    ASSERT_EQ(0, m_sim.Start(nPort));
+    m_sim.SetUser("admin", "Adm1n-pass");
+    ASSERT_TRUE(apptest::WaitFor([&] { return m_sim.LoginCount() >= 2; }, 90000))
         << client.Log().toStdString();
-    EXPECT_TRUE(client.WaitLog("logging in again (attempt 1)"));
+    EXPECT_TRUE(apptest::WaitFor([&] { return client.Log().count("logged in to 127.0.0.1") >= 2; }, 30000))
+        << client.Log().toStdString();
 }
 
 }  // namespace
