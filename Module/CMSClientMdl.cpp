@@ -209,6 +209,9 @@ int CMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
         case RWSDK_CMD_STOP_PLAYBACK_EX:
             SendStopPlayback(msg);
             break;
+        case RWSDK_CMD_FTP_SERVER_INFO:
+            SendFtpQuery(msg);
+            break;
         default:
             break;
     }
@@ -377,6 +380,14 @@ void CMSClientMdl::DealWithPush(CFLMessage* packet, const char*)
         OnMessageRequest(packet);
         return;
     }
+    if (packet->m_nOperation == 2096) {
+        OnVideoLockNotify(packet);
+        return;
+    }
+    if (packet->m_nOperation == 137) {
+        OnSyncTimeRequest(packet);
+        return;
+    }
     // The other notices of the server are not handled yet.
     RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] CMSClientMdl push of operation %u dropped", packet->m_nOperation);
 }
@@ -385,6 +396,10 @@ void CMSClientMdl::DealWithCmd(CFLMessage* packet, const char* body)
 {
     if (!packet)
         return;
+    if (packet->m_nOperation == 2215) {
+        OnJsonResponse(packet, body);
+        return;
+    }
     if (packet->GetDirection() != 2) {
         DealWithPush(packet, body);
         return;

@@ -67,6 +67,9 @@ public:
     // The port of the first "host[:port]" entry of a "|" list whose host is
     // host (80 without a port); -1 when none is.
     static int WebPortFor(const std::string& webAddrs, const std::string& host);
+    // The clock offset of a synchronisation by the CMS: its times S1, S3 and
+    // ours L1, L3 (seconds; each division rounded toward zero).
+    static int64_t SyncOffset(int64_t s1, int64_t l1, int64_t s3, int64_t l3);
 
     // The reconnect period and the longest wait for an answer; tests shorten them.
     void SetReconnectPeriodMs(int ms) { m_nReconnectMs = ms; }
@@ -78,6 +81,7 @@ protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
     int DealWithOneResponse(RWSDKMessage* msg) override;
     int DealWithOneMsg(RWSDKMessage* msg) override;
+    int DealWithSendJson(RWSDKMessage* msg) override;
 
     void SetLogined(bool logined) { m_bLogined.store(logined, std::memory_order_release); }
     void SetLocalIp(const char* ip);
@@ -175,6 +179,23 @@ private:
     // The device code and channel number of a talk's id: 0, or 9 when the
     // channel talk's channel is not in the organisation.
     int TalkTargetOf(const char* id, int talkType, std::string& device, int& channelNo);
+    // Video lock, video-wall recording, talk records (CMSLockAndTalkRecords.cpp).
+    int HandleLockVideo(RWSDKMessage* msg);
+    int HandleVideoRecord(RWSDKMessage* msg);
+    int HandleSaveTalkFileInfo(RWSDKMessage* msg);
+    int HandleQueryTalkFileInfo(RWSDKMessage* msg);
+    int OnQueryTalkRecordResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // The server's lock notice: 0, or -1 when its channel is unknown.
+    int OnVideoLockNotify(CFLMessage* packet);
+    // A "generalJsonTransport" answer or notice of the CMS (CMSJson.cpp).
+    int OnJsonResponse(CFLMessage* packet, const char* body);
+    // Time synchronisation and FTP configurations (CMSTimeAndFtp.cpp).
+    int HandleSyncTimeToCms(RWSDKMessage* msg);
+    int OnSyncTimeResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnSyncTimeRequest(CFLMessage* packet);
+    void RequestFtpConfigs();
+    void SendFtpQuery(RWSDKMessage* msg);
+    int OnFtpConfigResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
     // Sends packet without waiting for its answer; false when it did not go.
     bool SendOneWay(CFLMessage* packet);
 
@@ -245,6 +266,8 @@ private:
     std::string m_strPassword;
     bool m_bOrgReceived = false;
     bool m_bSyncTime = false;
+    int64_t m_nSyncS1 = 0;  // the CMS's time and ours at its step 1
+    int64_t m_nSyncL1 = 0;
     struct KnownServer {
         std::string ip;
         int port = 0;

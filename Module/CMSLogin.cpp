@@ -18,13 +18,16 @@
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
 #include "cfl/client/CFLCUQueryRecord.h"
-#include "cfl/client/CFLCUStartTalk.h"
-#include "cfl/client/CFLCUVideo.h"
 #include "cfl/client/CFLCUStartPlayBack.h"
+#include "cfl/client/CFLCUStartTalk.h"
 #include "cfl/client/CFLCUTimePlay.h"
+#include "cfl/client/CFLCUVideo.h"
 #include "cfl/further/CFLCUOperateRecordTag.h"
+#include "cfl/further/CFLCUQueryFTPConfig.h"
 #include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
 #include "cfl/further/CFLCUQueryRecordTag.h"
+#include "cfl/further/CFLCUQueryTalkRecord.h"
+#include "cfl/server/CFLSyncTime.h"
 #include "wbl/md5/DMD5.h"
 #include "wbl/str/DStr.h"
 
@@ -63,6 +66,11 @@ const CMSClientMdl::RequestRow CMSClientMdl::kRequestRows[] = {
     {RWSDK_CMD_GET_PB_BY_TIME_URL, &CMSClientMdl::HandleGetPbByTimeUrl},
     {RWSDK_CMD_CLOSE_PB_BY_TIME_URL, &CMSClientMdl::HandleClosePbByTimeUrl},
     {RWSDK_CMD_DELETE_RECORD, &CMSClientMdl::HandleDeleteRecord},
+    {RWSDK_CMD_SYNC_TIME_TO_CMS, &CMSClientMdl::HandleSyncTimeToCms},
+    {RWSDK_CMD_LOCK_VIDEO, &CMSClientMdl::HandleLockVideo},
+    {RWSDK_CMD_VIDEO_RECORD, &CMSClientMdl::HandleVideoRecord},
+    {RWSDK_CMD_SAVE_TALK_FILE_INFO, &CMSClientMdl::HandleSaveTalkFileInfo},
+    {RWSDK_CMD_QUERY_TALK_FILE_INFO, &CMSClientMdl::HandleQueryTalkFileInfo},
     {RWSDK_CMD_QUERY_TAG_INFO, &CMSClientMdl::HandleQueryTagInfo},
     {RWSDK_CMD_OPERATOR_TAG_INFO, &CMSClientMdl::HandleOperatorTagInfo},
 };
@@ -78,6 +86,9 @@ const CMSClientMdl::AnswerRow CMSClientMdl::kAnswerRows[] = {
     {CFLCUQueryRecordByAlarmInfoRequest::kOperation, &CMSClientMdl::OnAlarmRecordResponse},
     {CFLCUStartPlayBackRequest::kOperation, &CMSClientMdl::OnStartPlayBackResponse},
     {CFLCUTimePlayRequest::kOperation, &CMSClientMdl::OnTimePlayResponse},
+    {CFLCUQueryTalkRecordRequest::kOperation, &CMSClientMdl::OnQueryTalkRecordResponse},
+    {CFLSyncTimeRequest::kOperation, &CMSClientMdl::OnSyncTimeResponse},
+    {CFLCUQueryFTPConfigRequest::kOperation, &CMSClientMdl::OnFtpConfigResponse},
     {CFLCUQueryRecordTagRequest::kOperation, &CMSClientMdl::OnQueryTagResponse},
     {CFLCUOperateRecordTagRequest::kOperation, &CMSClientMdl::OnOperateTagResponse},
 };
@@ -319,6 +330,7 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting, con
         }
     }
     RequestServerLists();
+    RequestFtpConfigs();
     return 0;
 }
 

@@ -11,10 +11,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
+#include "Src/IRWSDKReal.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
 #include "Src/msg/GetPbByTimeUrlMsg.h"
@@ -34,7 +36,12 @@
 #include "cfl/further/CFLCUOperateRecordTag.h"
 #include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
 #include "cfl/further/CFLCUQueryRecordTag.h"
+#include "cfl/further/CFLCUQueryTalkRecord.h"
+#include "cfl/further/CFLCUSaveTalkRecord.h"
+#include "cfl/further/CFLCUVideoWallRecord.h"
+#include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLCuDelRecord.h"
+#include "cfl/further/CFLVideoLockNotify.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -516,6 +523,117 @@ TEST_F(CmsMedia, RecordTagsMapTheirSourcesBothWays)
     ASSERT_NE(nullptr, tags);
     EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED, tags->m_nResult);
     EXPECT_EQ(0, tags->m_nCount);
+}
+
+// Keeps the lock notices that reach the callbacks.
+struct LockLog {
+    static int OnMsg(int, RWSDKCBMessage* payload, void* user)
+    {
+        auto* log = static_cast<LockLog*>(user);
+        if (auto* lock = dynamic_cast<LockVideoNotifyMsg*>(payload)) {
+            std::lock_guard<std::mutex> g(log->mutex);
+            log->got.emplace_back(lock->m_szCameraId, lock->m_nLockState);
+            log->cond.notify_all();
+        }
+        return 0;
+    }
+    std::mutex mutex;
+    std::condition_variable cond;
+    std::vector<std::pair<std::string, int>> got;
+};
+
+TEST_F(CmsMedia, VideoLockAndWallRecordingAndTheLockNotice)
+{
+    int seq = Post<LockVideoMsg>(RWSDK_CMD_LOCK_VIDEO, [](LockVideoMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "DEV1$1$0$2");
+        p.m_nOperatorType = 0;
+    });
+    auto* lock = m_replies->Wait<LockVideoMsg>(seq);
+    ASSERT_NE(nullptr, lock);
+    EXPECT_EQ(0, lock->m_nResult);
+    auto sent = Last(CFLCU_VideoLockRequest::kOperation);
+    EXPECT_EQ("DEV1$2", sent["cameraId"]);
+    EXPECT_EQ("0", sent["opratorType"]);
+
+    seq = Post<VideoRecordMsg>(RWSDK_CMD_VIDEO_RECORD, [](VideoRecordMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "DEV2$1$0$1");
+        p.m_nSubStream = 1;
+    });
+    auto* record = m_replies->Wait<VideoRecordMsg>(seq);
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(0, record->m_nResult);
+    sent = Last(CFLCUVideoWallRecordRequest::kOperation);
+    EXPECT_EQ("1", sent["recordFlag"]);
+    EXPECT_EQ("DEV2$1", sent["cameraId"]);
+    EXPECT_EQ("DEV2", sent["devId"]);
+    EXPECT_EQ("1", sent["subStream"]);
+    EXPECT_EQ("0", sent["duration"]);
+    EXPECT_EQ("1", sent["type"]);
+    seq = Post<VideoRecordMsg>(RWSDK_CMD_VIDEO_RECORD, [](VideoRecordMsg& p) {
+        snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "NOPE$1$0$1");
+    });
+    record = m_replies->Wait<VideoRecordMsg>(seq);
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(RWSDK_RET_UNKNOW_CHANNEL, record->m_nResult);
+
+    // The notice reaches the callbacks of the live-video facade.
+    auto* real = dynamic_cast<IRWSDKReal*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_REAL));
+    ASSERT_NE(nullptr, real);
+    LockLog log;
+    ASSERT_EQ(0, real->AddCallbackInfo(LockLog::OnMsg, &log));
+    for (const char* camera : {"DEV9$4", "DEV1$2"}) {  // only the second is in the organisation
+        auto* push = new CFLVideoLockNotifyRequest;
+        push->AddRef();
+        snprintf(push->m_szCameraId, sizeof push->m_szCameraId, "%s", camera);
+        push->m_nOpratorType = 1;
+        push->m_nSequence = 3;
+        EXPECT_EQ(1, m_sim.Push(push));
+        push->Release();
+    }
+    {
+        std::unique_lock<std::mutex> l(log.mutex);
+        ASSERT_TRUE(log.cond.wait_for(l, std::chrono::seconds(30), [&] { return !log.got.empty(); }));
+        ASSERT_EQ(1u, log.got.size());
+        EXPECT_EQ("DEV1$1$0$2", log.got[0].first);
+        EXPECT_EQ(1, log.got[0].second);
+    }
+    EXPECT_EQ(0, real->DelCallbackInfo(LockLog::OnMsg, &log));
+}
+
+TEST_F(CmsMedia, TalkRecordsAreStoredAndQueriedBack)
+{
+    for (int i = 0; i < 3; ++i) {
+        int seq = Post<SaveTalkFileInfoMsg>(RWSDK_CMD_SAVE_TALK_FILE_INFO, [&](SaveTalkFileInfoMsg& p) {
+            p.m_record.strTalkRecId = "T" + std::to_string(i);
+            p.m_record.strChnlId = "DEV1$1$0$1";
+            p.m_record.strFileName = "talk" + std::to_string(i) + ".wav";
+            p.m_record.nRecStartTime = 5000000000LL + i;
+            p.m_record.nRecEndTime = 5000000100LL + i;
+            p.m_record.nUserId = 100;
+            p.m_record.strDeviceName = "gate";
+        });
+        auto* saved = m_replies->Wait<SaveTalkFileInfoMsg>(seq);
+        ASSERT_NE(nullptr, saved);
+        ASSERT_EQ(0, saved->m_nResult);
+    }
+    int seq = Post<QueryTalkFileInfoMsg>(RWSDK_CMD_QUERY_TALK_FILE_INFO, [](QueryTalkFileInfoMsg& p) {
+        p.m_nStartTime = 4000000000LL;
+        p.m_nEndTime = 6000000000LL;
+        p.m_strChannelId = "DEV1$1$0$1";
+    });
+    auto* query = m_replies->Wait<QueryTalkFileInfoMsg>(seq);
+    ASSERT_NE(nullptr, query);
+    ASSERT_EQ(0, query->m_nResult);
+    ASSERT_EQ(3u, query->m_records.size());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ("T" + std::to_string(i), query->m_records[i].strTalkRecId);  // document order
+        EXPECT_EQ(5000000000LL + i, query->m_records[i].nRecStartTime);
+        EXPECT_EQ("gate", query->m_records[i].strDeviceName);
+    }
+    auto sent = Last(CFLCUQueryTalkRecordRequest::kOperation);
+    EXPECT_EQ("4000000000", sent["startTime"]);
+    EXPECT_EQ("6000000000", sent["endTime"]);
+    EXPECT_EQ("DEV1$1$0$1", sent["chnlId"]);
 }
 
 // GStreamer's RTSP server on a free port, serving "/test"; killed on destruction.
