@@ -30,6 +30,8 @@ CTreeDataManager::CTreeDataManager()
 
 CTreeDataManager::~CTreeDataManager()
 {
+    if (m_pGeneral)
+        m_pGeneral->DelCallbackInfo(RWSDKCallback, this);
     Uninitialize();
 }
 
@@ -218,6 +220,21 @@ void CTreeDataManager::Apply(const TreeDataEvent& e)
         case 7:
         case 8:
             Reset();
+            return;
+        case 4:
+            if (ITreeDataListener* l = m_pListener)
+                l->OnOrgRefetch();
+            return;
+        case 5:
+            LoadFavorites(e.m_strText1);
+            return;
+        case 6:
+            if (ITreeDataListener* l = m_pListener)
+                l->OnReserved5();
+            return;
+        case 9:
+            if (ITreeDataListener* l = m_pListener)
+                l->OnFavouriteChanged();
             return;
         default:
             return;

@@ -17,11 +17,14 @@
 #include "client/data/TreeData/CTreeBuilder.h"
 #include "client/data/TreeData/CTreeData.h"
 #include "client/data/TreeData/ITreeDataListener.h"
+#include "client/data/TreeData/ITreeDataMgrComponent.h"
 #include "wbl/sync/DMutex.h"
 
 namespace RWSdk {
+class IRWSDKEntity;
 class IRWSDKGeneral;
-}
+class RWSDKCBMessage;
+}  // namespace RWSdk
 
 namespace GXM {
 
@@ -40,7 +43,7 @@ struct TreeDataEvent {
 // The device tree kept up to date: the device information component's
 // notices are queued on its thread and applied in order on the
 // "TreeDataManager" thread under the tree mutex.
-class CTreeDataManager : public IDeviceInfoListener {
+class CTreeDataManager : public ITreeDataMgrComponent, public IDeviceInfoListener {
 public:
     CTreeDataManager();
     ~CTreeDataManager() override;
@@ -52,7 +55,19 @@ public:
     TreeDataNode* GetDevice(uint32_t maskLow, uint32_t maskHigh, int purpose);
     // Deletes the tree and empties both node maps and the history records; 0.
     int ReleaseTreeData();
-    int ClearTreeData() { return ReleaseTreeData(); }
+    int ClearTreeData() override { return ReleaseTreeData(); }
+    // Keeps the entity and its General facade and registers for the results
+    // about the user's files; -7001 for no entity, -7003 without the facade.
+    int SetWSDK(RWSdk::IRWSDKEntity* entity) override;
+    // Asks for the user's "favorite.xml": the facade's sequence number or -1.
+    int RequestFavoriteFile();
+    int GetFavFromSvr() override { return RequestFavoriteFile(); }
+    // Order 3 asks for the organisation again and leaves the sort as it is.
+    void SetSortType(int key, int order, int deviceSortMode);
+    void SetDeviceSortMode(int mode);
+    // Whether a change of "favorite.xml" elsewhere is told to the listener.
+    void SetFavoriteNotify(uint8_t notify) { m_bFavoriteNotify = notify != 0; }
+    static int RWSDKCallback(int reserved, RWSdk::RWSDKCBMessage* msg, void* user);
     void LockTree() { m_treeLock.Lock(); }
     void UnlockTree() { m_treeLock.Unlock(); }
     void Uninitialize();
@@ -115,6 +130,8 @@ private:
     std::atomic<uint64_t> m_nMask{0};
     bool m_bHistoryTree = false;
     RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    std::atomic<bool> m_bFavoriteNotify{false};
     wbl::DMutex m_favLock;  // re-entrant: a top-level node takes it again
     RWSdkToolKit::XMLFavoriteDoc m_favorites;
     HistoryFile m_history;

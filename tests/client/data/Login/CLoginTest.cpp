@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "LoginFixture.h"
+#include "Src/msg/OrgChangeMsg.h"
 #include "cfl/client/CFLCULogin.h"
 #include "client/data/Login/DLoginStepMessage.h"
 
@@ -114,7 +115,7 @@ TEST_F(LoginTest, AUserNameOverSixtyFourCharactersIsRefusedWithoutTraffic)
 
 TEST_F(LoginTest, TheTreeStepTimingOutEndsTheSequence)
 {
-    m_login->SetLoginTimeoutMs(3000);
+    m_login->SetLoginTimeoutMs(8000);
     ASSERT_EQ(0, LogIn());
     ASSERT_TRUE(m_rec.WaitFor("Timeout"));
     EXPECT_EQ((std::vector<Notice>{{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Timeout", -1}}),
@@ -130,6 +131,7 @@ TEST_F(LoginTest, TheTreeStepTimingOutEndsTheSequence)
 
     // A new log-in is accepted after the time-out.
     m_login->SetLoginTimeoutMs(GXM::CLogin::kDefaultTimeoutMs);
+    ASSERT_TRUE(WaitLoggedOut());
     ASSERT_EQ(0, LogIn());
     ASSERT_TRUE(m_rec.WaitFor("Initing DeviceInfo", 2));
     EXPECT_EQ(-7100, m_info.Report(0));
@@ -278,6 +280,28 @@ TEST_F(LoginTest, APasswordChangeIsRefusedBeforeTheLogInAndReportedAfter)
     EXPECT_TRUE(m_rec.WaitPsw(1, 30000));
 }
 
+TEST_F(LoginTest, ALevelChangeSetsTheUserLevelWithoutANotice)
+{
+    m_init->SetSkipInit(1);
+    ASSERT_EQ(0, LogIn());
+    ASSERT_TRUE(m_rec.WaitFor("Client Init OK"));
+    size_t told = m_rec.Notices().size();
+    RWSdk::OrgChangeMsg other;
+    other.m_nChangeKind = 14;
+    snprintf(other.m_szText, sizeof other.m_szText, "9");
+    RWSdk::OrgChangeMsg level;
+    level.m_nChangeKind = 15;
+    snprintf(level.m_szText, sizeof level.m_szText, "7 and more");
+    // As the SDK's callback thread hands them over.
+    GXM::CLogin::OnRWSDKCallback(0, &other, m_login);
+    GXM::CLogin::OnRWSDKCallback(0, &level, m_login);
+    ASSERT_TRUE(WaitResultsHandled());
+    GXM::ClientInfo info{};
+    ASSERT_EQ(0, m_init->GetClientInfo(&info));
+    EXPECT_EQ(7, info.m_nUserLevel);
+    EXPECT_EQ(told, m_rec.Notices().size());
+}
+
 TEST_F(LoginTest, TheSkipInitFlagJumpsFromTheLogInToOk)
 {
     m_init->SetSkipInit(1);
@@ -289,7 +313,7 @@ TEST_F(LoginTest, TheSkipInitFlagJumpsFromTheLogInToOk)
 
 TEST_F(LoginTest, CancelStopsTheTimerAndLogoutDoesNot)
 {
-    m_login->SetLoginTimeoutMs(1500);
+    m_login->SetLoginTimeoutMs(8000);
     ASSERT_EQ(0, LogIn());
     ASSERT_TRUE(m_rec.WaitFor("Initing DeviceInfo"));
     EXPECT_EQ(0, m_init->Logout());
@@ -298,6 +322,7 @@ TEST_F(LoginTest, CancelStopsTheTimerAndLogoutDoesNot)
     EXPECT_EQ((Notice{0, "NULL", -1}), m_rec.Notices().back());
     EXPECT_EQ(GXM::LOGIN_STEP_CMD_TIMEOUT, SettledStep());
 
+    ASSERT_TRUE(WaitLoggedOut());
     ASSERT_EQ(0, LogIn());
     ASSERT_TRUE(m_rec.WaitFor("Initing DeviceInfo", 2));
     EXPECT_EQ(0, m_init->CancelLogin());

@@ -16,7 +16,7 @@
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
-#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/data/DeviceInfo/IInitCallback.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/IAlarmAnalyseComponent.h"
@@ -133,7 +133,7 @@ private:
 
 // The loading steps' components: they answer as told, and report when the
 // test says so, on the test's thread.
-class StepDeviceInfo : public GXM::IDeviceInfoComponent {
+class StepDeviceInfo : public GXM::CDeviceInfoOper {
 public:
     int SetIRWSDKEntity(RWSdk::IRWSDKEntity* entity) override
     {

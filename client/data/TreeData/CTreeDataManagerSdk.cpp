@@ -1,0 +1,117 @@
+// The tree data manager's SDK side: set-up, the user-file results, the
+// favourites request and the sort settings.
+#include <cstring>
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/RWSDKMsgType.h"
+#include "Src/msg/GeneralFileMsg.h"
+#include "Src/msg/LoginMsg.h"
+#include "client/data/TreeData/CTreeDataManager.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+
+const char kModule[] = "TreeDataManager";
+const char kFavoriteFile[] = "favorite.xml";
+
+bool IsFavoriteFile(const char* name, size_t width)
+{
+    return strnlen(name, width) == sizeof kFavoriteFile - 1 && strncmp(name, kFavoriteFile, width) == 0;
+}
+
+}  // namespace
+
+int CTreeDataManager::SetWSDK(RWSdk::IRWSDKEntity* entity)
+{
+    if (!entity) {
+        WBL_LOG(kModule, 6, "SetWSDK:: pIRWSDKEntity is NULL");
+        return -7001;
+    }
+    m_pEntity = entity;
+    auto* general = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    if (!general) {
+        WBL_LOG(kModule, 6, "SetWSDK:: get funmdl RWSDK_FUNC_GENERAL failed");
+        return -7003;
+    }
+    if (m_pGeneral)
+        m_pGeneral->DelCallbackInfo(RWSDKCallback, this);
+    m_pGeneral = general;
+    general->AddCallbackInfo(RWSDKCallback, this);
+    return 0;
+}
+
+int CTreeDataManager::RequestFavoriteFile()
+{
+    if (!m_pGeneral)
+        return -1;
+    return m_pGeneral->GetOwnerFile(kFavoriteFile, -1);
+}
+
+int CTreeDataManager::RWSDKCallback(int, RWSdk::RWSDKCBMessage* msg, void* user)
+{
+    if (!msg || !user || msg->m_nResult != 0)
+        return 0;
+    auto* self = static_cast<CTreeDataManager*>(user);
+    TreeDataEvent event;
+    event.m_nResult = msg->m_nResult;
+    if (msg->m_nTypeId == RWSdk::RWSDK_CMD_GET_OWNER_FILE) {
+        auto* file = dynamic_cast<RWSdk::GetOwnerFileMsg*>(msg);
+        if (!file || file->m_strData.empty() ||
+            !IsFavoriteFile(file->m_szFileName, sizeof file->m_szFileName))
+            return 0;
+        event.m_nType = 5;
+        event.m_strText1 = std::string(file->m_strData.c_str());
+    } else if (msg->m_nTypeId == RWSdk::RWSDK_CMD_SAVE_OWNER_FILE) {
+        auto* file = dynamic_cast<RWSdk::SaveOwnerFileMsg*>(msg);
+        if (!file || file->m_strData.empty() ||
+            !IsFavoriteFile(file->m_szFileName, sizeof file->m_szFileName))
+            return 0;
+        event.m_nType = 5;
+        event.m_strText1 = std::string(file->m_strData.c_str());
+    } else if (msg->m_nTypeId == RWSdk::RWSDK_CMD_USER_DATA_CHANGE) {
+        auto* change = dynamic_cast<RWSdk::UserDateChangeMsg*>(msg);
+        if (!change || !self->m_bFavoriteNotify || !IsFavoriteFile(change->m_szMsg1, sizeof change->m_szMsg1))
+            return 0;
+        event.m_nType = 9;
+    } else {
+        return 0;
+    }
+    self->Queue(std::move(event));
+    return 0;
+}
+
+void CTreeDataManager::SetSortType(int key, int order, int deviceSortMode)
+{
+    if (order == 3) {
+        if (ITreeDataListener* l = m_pListener)
+            l->OnOrgRefetch();
+    } else {
+        wbl::DMutexGuard guard(m_treeLock);
+        if (m_pTree) {
+            m_pTree->SetSort(key, order);
+            if (m_pTree->Root())
+                m_pTree->SortAll();
+        }
+    }
+    SetDeviceSortMode(deviceSortMode);
+}
+
+void CTreeDataManager::SetDeviceSortMode(int mode)
+{
+    {
+        wbl::DMutexGuard guard(m_treeLock);
+        if (m_pTree) {
+            m_pTree->SetDeviceSortMode(mode);
+            if (m_pTree->IsSorting() && m_pTree->Root())
+                m_pTree->SortAll();
+        }
+    }
+    if (ITreeDataListener* l = m_pListener)
+        l->OnTreeReset(0, 0);
+}
+
+}  // namespace GXM
