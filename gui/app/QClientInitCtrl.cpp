@@ -23,6 +23,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QSkinPalette.h"
+#include "wbl/log/DPrintLog.h"
 
 namespace GXM {
 
@@ -272,11 +273,14 @@ void QClientInitCtrl::setVisible(bool bVisible)
     if (bVisible && (m_bDirectLogin || m_pAutoLogin->isChecked()))
         return;
     QDialog::setVisible(bVisible);
+    if (bVisible)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "log-in dialog shown");
 }
 
 void QClientInitCtrl::ShowAnyway()
 {
     QDialog::setVisible(true);
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "log-in dialog shown");
 }
 
 void QClientInitCtrl::ShowTip(const QString& strText)
