@@ -181,6 +181,7 @@ int main(int argc, char** argv)
     GXM::QKVAClientApp kva;
     kva.SetArguments(args.mid(1));
     if (kva.CheckSingleInstance()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "another instance runs");
         QMessageBoxEx box;
         box.ShowMessage(QObject::tr("Application had runned!"), 1);
         return 0;

@@ -87,6 +87,26 @@ TEST_F(ClientProgram, SecondStartHandsItsLogLevelToTheFirst)
     EXPECT_TRUE(first.WaitLog("log level set to 4")) << first.Log().toStdString();
 }
 
+TEST_F(ClientProgram, ASecondStartIsRefusedAndAStaleGuardIsNot)
+{
+    apptest::ProgramDir dir;
+    apptest::Client first(dir.Path());
+    first.Start(Direct("Adm1n-pass"));
+    ASSERT_TRUE(first.WaitLog("main window shown")) << first.Log().toStdString();
+    apptest::Client second(dir.Path());
+    second.Start({});
+    EXPECT_TRUE(second.WaitLog("another instance runs")) << second.Log().toStdString();
+    EXPECT_FALSE(second.Log().contains("log-in dialog shown"));
+    second.Stop();
+    // The first ends without releasing its guard; the next start runs.
+    first.Process().kill();
+    ASSERT_TRUE(first.WaitExit());
+    apptest::Client third(dir.Path());
+    third.Start(Direct("Adm1n-pass"));
+    EXPECT_TRUE(third.WaitLog("main window shown")) << third.Log().toStdString();
+    EXPECT_FALSE(third.Log().contains("another instance runs"));
+}
+
 TEST_F(ClientProgram, VersionOptionPrintsAndEnds)
 {
     apptest::ProgramDir dir;
