@@ -1,0 +1,495 @@
+#include "gui/app/QClientInitCtrl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "client/data/Login/IClientInitComponent.h"
+#include "gui/app/QLoginConfig.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/common/QSkinPalette.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+const char kIpv4[] =
+    "^(\\d{1,2}|1\\d\\d|2[0-4]\\d|25[0-5])\\.(\\d{1,2}|1\\d\\d|2[0-4]\\d|25[0-5])\\."
+    "(\\d{1,2}|1\\d\\d|2[0-4]\\d|25[0-5])\\.(\\d{1,2}|1\\d\\d|2[0-4]\\d|25[0-5])$";
+const char kHost[] = "^([0-9A-Za-z\\-_\\.]+)\\.([a-z]{2,3}(\\.[a-z]{2})?)$";
+const int kWidth = 529;
+const int kHeightOpen = 362;
+const int kHeightClosed = 332;
+
+QString Tr(const char* pszText)
+{
+    return QCoreApplication::translate("QClientInitCtrl", pszText);
+}
+
+QLabel* FieldLabel(const QString& strText, QWidget* pParent)
+{
+    auto* pLabel = new QLabel(strText, pParent);
+    pLabel->setFixedWidth(183);
+    pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return pLabel;
+}
+}  // namespace
+
+QClientInitCtrl::QClientInitCtrl(QWidget* pParent) : QDialog(pParent)
+{
+    setObjectName("QClientInitCtrl");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    BuildForm();
+    QIniSettings ini(QAppPaths::ProgramFile("Localcfg.ini"));
+    setWindowTitle(ini.ReadString("OEM", "app", "KVA") + ini.ReadString("OEM", "version", "3.0"));
+    m_pLoginConfig = new QLoginConfig(this);
+    connect(m_pLogin, &QToolButton::clicked, this, &QClientInitCtrl::OnBtnLogin);
+    connect(m_pQuit, &QToolButton::clicked, this, &QClientInitCtrl::OnBtnQuit);
+    connect(m_pStretch, &QToolButton::clicked, this, &QClientInitCtrl::OnBtnStretch);
+    connect(m_pHide, &QToolButton::clicked, this, &QClientInitCtrl::OnBtnStretch);
+    connect(m_pAutoLogin, &QCheckBox::clicked, this, &QClientInitCtrl::OnCheckAutoLogin);
+    connect(m_pServerIP, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QClientInitCtrl::OnComChangeServerIp);
+    m_pServerIP->installEventFilter(this);
+    m_pBg->installEventFilter(this);
+    m_pHide->hide();
+}
+
+QClientInitCtrl::~QClientInitCtrl()
+{
+    m_pUserPwd->clear();
+}
+
+void QClientInitCtrl::BuildForm()
+{
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    m_pBg = new QWidget(this);
+    m_pBg->setObjectName("QClientInitCtrlBg");
+    pOuter->addWidget(m_pBg);
+
+    auto* pLayout = new QVBoxLayout(m_pBg);
+    pLayout->setContentsMargins(0, 0, 0, 8);
+    auto* pBanner = new QLabel(windowTitle(), m_pBg);
+    pBanner->setObjectName("LoginBanner");
+    pBanner->setFixedHeight(133);
+    pBanner->setAlignment(Qt::AlignCenter);
+    pLayout->addWidget(pBanner);
+
+    auto* pGrid = new QGridLayout;
+    pGrid->setHorizontalSpacing(8);
+    pGrid->addWidget(FieldLabel(Tr("username:"), m_pBg), 0, 0);
+    m_pUserName = new QLineEdit(m_pBg);
+    m_pUserName->setObjectName("leUserName");
+    m_pUserName->setFixedSize(167, 24);
+    m_pUserName->setMaxLength(21);
+    pGrid->addWidget(m_pUserName, 0, 1);
+    pGrid->addWidget(FieldLabel(Tr("pwd:"), m_pBg), 1, 0);
+    m_pUserPwd = new QLineEdit(m_pBg);
+    m_pUserPwd->setObjectName("leUserPwd");
+    m_pUserPwd->setFixedSize(167, 24);
+    m_pUserPwd->setEchoMode(QLineEdit::Password);
+    pGrid->addWidget(m_pUserPwd, 1, 1);
+
+    auto* pChecks = new QHBoxLayout;
+    m_pMemorizePwd = new QCheckBox(Tr("remember pwd"), m_pBg);
+    m_pMemorizePwd->setObjectName("cbMemorizePwd");
+    m_pAutoLogin = new QCheckBox(Tr("AutoLogin"), m_pBg);
+    m_pAutoLogin->setObjectName("cbAutoLogin");
+    pChecks->addWidget(m_pMemorizePwd);
+    pChecks->addWidget(m_pAutoLogin);
+    pChecks->addStretch();
+    pGrid->addLayout(pChecks, 2, 1);
+
+    auto* pButtons = new QHBoxLayout;
+    m_pLogin = new QToolButton(m_pBg);
+    m_pLogin->setObjectName("btnLogin");
+    m_pLogin->setText(Tr("login"));
+    m_pLogin->setMinimumWidth(72);
+    m_pQuit = new QToolButton(m_pBg);
+    m_pQuit->setObjectName("btnQuit");
+    m_pQuit->setText(Tr("exit"));
+    m_pQuit->setMinimumWidth(72);
+    pButtons->addWidget(m_pLogin);
+    pButtons->addSpacing(13);
+    pButtons->addWidget(m_pQuit);
+    pButtons->addStretch();
+    pGrid->addLayout(pButtons, 3, 1);
+
+    auto* pTipRow = new QHBoxLayout;
+    m_pTips = new QLabel(m_pBg);
+    m_pTips->setObjectName("lblTips");
+    m_pTips->setTextFormat(Qt::PlainText);
+    m_pTips->setMinimumWidth(200);
+    m_pStretch = new QToolButton(m_pBg);
+    m_pStretch->setObjectName("btnStretch");
+    m_pStretch->setText(Tr("stretch"));
+    m_pHide = new QToolButton(m_pBg);
+    m_pHide->setObjectName("btnHide");
+    m_pHide->setText(Tr("stretch"));
+    pTipRow->addWidget(m_pTips, 1);
+    pTipRow->addWidget(m_pStretch);
+    pTipRow->addWidget(m_pHide);
+    pGrid->addLayout(pTipRow, 4, 1);
+
+    m_pServerRow = new QWidget(m_pBg);
+    m_pServerRow->setObjectName("wgtServer");
+    m_pServerRow->setMinimumHeight(24);
+    auto* pServer = new QHBoxLayout(m_pServerRow);
+    pServer->setContentsMargins(0, 0, 0, 0);
+    pServer->addWidget(FieldLabel(Tr("serverIp:"), m_pServerRow));
+    m_pServerIP = new QComboBox(m_pServerRow);
+    m_pServerIP->setObjectName("cbServerIP");
+    m_pServerIP->setEditable(true);
+    m_pServerIP->setFixedWidth(126);
+    m_pServerIP->lineEdit()->setPlaceholderText(Tr("Please input IP/DNS"));
+    m_pServerIP->setInsertPolicy(QComboBox::NoInsert);
+    auto* pPortLabel = new QLabel(Tr("port:"), m_pServerRow);
+    pPortLabel->setFixedSize(30, 20);
+    m_pServerPort = new QLineEdit(m_pServerRow);
+    m_pServerPort->setObjectName("leServerPort");
+    m_pServerPort->setFixedWidth(60);
+    pServer->addWidget(m_pServerIP);
+    pServer->addWidget(pPortLabel);
+    pServer->addWidget(m_pServerPort);
+    pServer->addStretch();
+    pLayout->addLayout(pGrid);
+    pLayout->addWidget(m_pServerRow);
+    m_pRememberNote = new QLabel(m_pBg);
+    m_pRememberNote->setObjectName("lblRememberNote");
+    m_pRememberNote->setTextFormat(Qt::PlainText);
+    m_pRememberNote->setAlignment(Qt::AlignCenter);
+    m_pRememberNote->hide();
+    pLayout->addWidget(m_pRememberNote);
+    pLayout->addStretch();
+    setFixedSize(kWidth, kHeightOpen);
+    setTabOrder(m_pUserName, m_pUserPwd);
+    setTabOrder(m_pUserPwd, m_pMemorizePwd);
+    setTabOrder(m_pMemorizePwd, m_pAutoLogin);
+    setTabOrder(m_pAutoLogin, m_pLogin);
+    setTabOrder(m_pLogin, m_pQuit);
+    setTabOrder(m_pQuit, m_pHide);
+    setTabOrder(m_pHide, m_pServerIP);
+    setTabOrder(m_pServerIP, m_pServerPort);
+    setTabOrder(m_pServerPort, m_pStretch);
+}
+
+void QClientInitCtrl::InitDialog()
+{
+    ShowTip(QString());
+    m_pServerIP->lineEdit()->blockSignals(true);
+    OnBtnStretch();
+    setModal(true);
+    m_pLoginConfig->Load();
+    m_pServerIP->blockSignals(true);
+    m_pServerIP->clear();
+    for (int i = 0; i < QLoginConfig::kServers && !m_pLoginConfig->m_strServerIP[i].isEmpty(); ++i)
+        m_pServerIP->addItem(m_pLoginConfig->m_strServerIP[i]);
+    if (m_pServerIP->count() == 0)
+        m_pServerIP->addItem(QString());
+    m_pServerIP->blockSignals(false);
+    m_pServerIP->setCurrentIndex(0);
+    OnComChangeServerIp(0);
+    m_pServerPort->setText(m_pLoginConfig->m_strPort);
+    if (m_pServerIP->currentText().isEmpty() || m_pServerPort->text().isEmpty()) {
+        OnBtnStretch();
+        if (!m_pServerIP->currentText().isEmpty())
+            m_pServerPort->setFocus();
+        else
+            m_pUserName->setFocus();
+    }
+    m_pAutoLogin->setChecked(m_pLoginConfig->m_bAutoLogin);
+    if (!QLoginConfig::CanRemember()) {
+        m_pRememberNote->setText(Tr("No secret service runs: passwords will not be remembered."));
+        m_pRememberNote->show();
+    }
+    QFile sheet(QAppPaths::ProgramFile("skin/theme/QClientInitCtrl/QClientInitCtrl.qss"));
+    if (sheet.open(QIODevice::ReadOnly | QIODevice::Text))
+        setStyleSheet(QSkinPalette::Fill(QString::fromUtf8(sheet.readAll())));
+}
+
+int QClientInitCtrl::Init(QSdkLogin* pLogin)
+{
+    if (!pLogin)
+        return -1;
+    if (m_pClientInit != pLogin) {
+        if (m_pClientInit)
+            disconnect(m_pClientInit, nullptr, this, nullptr);
+        m_pClientInit = pLogin;
+        connect(pLogin, &QSdkLogin::sgnStatus, this, &QClientInitCtrl::OnInitStatus);
+        connect(pLogin, &QSdkLogin::sgnFailed, this, &QClientInitCtrl::OnLoginFailed);
+    }
+    return 0;
+}
+
+void QClientInitCtrl::DetachClientInit()
+{
+    if (m_pClientInit)
+        disconnect(m_pClientInit, nullptr, this, nullptr);
+    m_pClientInit = nullptr;
+}
+
+int QClientInitCtrl::LoginDirect(const QString& strServer, const QString& strPort, const QString& strUser,
+                                 const QString& strPassword, bool bRemember, bool bAutoLogin)
+{
+    m_pServerIP->setEditText(strServer);
+    m_pServerPort->setText(strPort);
+    m_pUserName->setText(strUser);
+    m_pUserPwd->setText(strPassword);
+    m_pMemorizePwd->blockSignals(true);
+    m_pAutoLogin->blockSignals(true);
+    m_pMemorizePwd->setChecked(bRemember || bAutoLogin);
+    m_pAutoLogin->setChecked(bAutoLogin);
+    m_pMemorizePwd->blockSignals(false);
+    m_pAutoLogin->blockSignals(false);
+    m_bDirectLogin = true;
+    return ExecLogin();
+}
+
+int QClientInitCtrl::ExecLogin()
+{
+    if (m_bDirectLogin || m_pAutoLogin->isChecked())
+        QTimer::singleShot(1000, this, &QClientInitCtrl::OnBtnLogin);
+    return exec();
+}
+
+void QClientInitCtrl::setVisible(bool bVisible)
+{
+    if (bVisible && (m_bDirectLogin || m_pAutoLogin->isChecked()))
+        return;
+    QDialog::setVisible(bVisible);
+    if (bVisible)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "log-in dialog shown");
+}
+
+void QClientInitCtrl::ShowAnyway()
+{
+    QDialog::setVisible(true);
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "log-in dialog shown");
+}
+
+void QClientInitCtrl::ShowTip(const QString& strText)
+{
+    m_pTips->setText(strText);
+}
+
+QString QClientInitCtrl::TipText() const
+{
+    return m_pTips->text();
+}
+
+void QClientInitCtrl::OnBtnLogin()
+{
+    if (m_bLoggingIn) {
+        m_bDirectLogin = false;
+        ShowAnyway();
+        if (m_pClientInit) {
+            if (m_pClientInit->LoginState() == -1)
+                return;
+            m_pClientInit->Component()->CancelLogin();
+        }
+        m_pLogin->setText(Tr("login"));
+        ShowTip(QString());
+        m_bLoggingIn = false;
+        return;
+    }
+    QString strServer = m_pServerIP->currentText().trimmed();
+    const QString strPort = m_pServerPort->text().trimmed();
+    const QString strUser = m_pUserName->text().trimmed();
+    const QString strPassword = m_pUserPwd->text();
+    auto refuse = [this](const QString& strTip) {
+        ShowTip(strTip);
+        m_bDirectLogin = false;
+        ShowAnyway();
+    };
+    if (strServer.isEmpty() || strPort.isEmpty() || strUser.isEmpty() || strPassword.isEmpty()) {
+        refuse(Tr("login failed,Login info is empty"));
+        return;
+    }
+    QString strAddress = strServer;
+    if (!QRegularExpression(kIpv4).match(strServer).hasMatch()) {
+        if (!QRegularExpression(kHost).match(strServer).hasMatch() &&
+            strServer != QLatin1String("localhost")) {
+            refuse(Tr("server IP/DNS is not right!"));
+            return;
+        }
+        const QHostInfo host = QHostInfo::fromName(strServer);
+        strAddress.clear();
+        for (const QHostAddress& address : host.addresses())
+            if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+                strAddress = address.toString();
+                break;
+            }
+        if (strAddress.isEmpty()) {
+            refuse(Tr("DNS resolve is not right!"));
+            return;
+        }
+    }
+    bool bPortOk = false;
+    const int nPort = strPort.toInt(&bPortOk);
+    if (!bPortOk || nPort <= 0 || nPort > 65535) {
+        refuse(Tr("login failed,Login info is empty"));
+        return;
+    }
+    if (m_pClientInit) {
+        if (m_pClientInit->Start(strAddress, nPort, strUser, strPassword) != 0)
+            ShowTip(Tr("login failed,error call Login func."));
+        else
+            ShowTip(Tr("login..."));
+    }
+    m_pLogin->setText(Tr("Cancel"));
+    m_bLoggingIn = true;
+}
+
+void QClientInitCtrl::OnInitStatus(int nPercent, const QString& strText, int nResult)
+{
+    if (!strText.isEmpty())
+        ShowTip(Tr(strText.toUtf8().constData()));
+    if (nPercent == 100 && nResult == 1) {
+        m_pLoginConfig->PutServerFirst(m_pServerIP->currentText().trimmed());
+        m_pLoginConfig->m_strPort = m_pServerPort->text().trimmed();
+        const bool bRemember = m_pMemorizePwd->isChecked() && QLoginConfig::CanRemember();
+        m_pLoginConfig->PutUserFirst(m_pUserName->text().trimmed(), m_pUserPwd->text(), bRemember);
+        m_pLoginConfig->Save();
+        m_bLoggingIn = false;
+        m_pLogin->setText(Tr("login"));
+        if (isVisible() || result() != QDialog::Accepted)
+            accept();
+        emit sgnInitStatus(100, strText);
+    }
+}
+
+void QClientInitCtrl::OnLoginFailed(const QString& strText)
+{
+    ShowTip(Tr(strText.toUtf8().constData()));
+    m_bLoggingIn = false;
+    m_pLogin->setText(Tr("login"));
+    if (result() != QDialog::Accepted && isModal()) {
+        m_pUserPwd->clear();
+        m_pUserPwd->setFocus();
+        m_bDirectLogin = false;
+        ShowAnyway();
+    }
+}
+
+void QClientInitCtrl::OnBtnQuit()
+{
+    ShowTip(Tr("have quit loginning"));
+    if (m_pClientInit)
+        m_pClientInit->Component()->CancelLogin();
+    m_bDirectLogin = false;
+    reject();
+}
+
+void QClientInitCtrl::OnCheckAutoLogin()
+{
+    if (m_pAutoLogin->isChecked()) {
+        m_pLoginConfig->m_bAutoLogin = true;
+        m_pMemorizePwd->setChecked(true);
+    } else {
+        m_pLoginConfig->m_bAutoLogin = false;
+    }
+}
+
+void QClientInitCtrl::OnComChangeServerIp(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= QLoginConfig::kServers)
+        return;
+    m_pUserName->setText(m_pLoginConfig->m_strUserName[nIndex]);
+    if (m_pLoginConfig->m_bMemorizePwd[nIndex]) {
+        m_pMemorizePwd->setChecked(true);
+        m_pUserPwd->setText(m_pLoginConfig->m_strUserPwd[nIndex]);
+    } else {
+        m_pMemorizePwd->setChecked(false);
+        m_pUserPwd->clear();
+    }
+}
+
+void QClientInitCtrl::OnBtnStretch()
+{
+    if (m_bExpanded) {
+        m_pServerRow->hide();
+        m_pStretch->show();
+        m_pHide->hide();
+        setFixedSize(kWidth, kHeightClosed);
+    } else {
+        m_pServerRow->show();
+        m_pStretch->hide();
+        m_pHide->show();
+        setFixedSize(kWidth, kHeightOpen);
+    }
+    m_bExpanded = !m_bExpanded;
+}
+
+void QClientInitCtrl::SaveAutoLogin(bool bValue)
+{
+    m_pLoginConfig->m_bAutoLogin = bValue;
+    m_pLoginConfig->Save();
+}
+
+bool QClientInitCtrl::IsAutoLoginChecked() const
+{
+    return m_pAutoLogin->isChecked();
+}
+
+void QClientInitCtrl::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
+        OnBtnLogin();
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+bool QClientInitCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    const QEvent::Type type = pEvent->type();
+    if (pWatched == m_pBg && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                              type == QEvent::MouseButtonRelease)) {
+        auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        switch (pEvent->type()) {
+            case QEvent::MouseButtonPress:
+                if (pMouse->button() == Qt::LeftButton) {
+                    m_ptDragLast = pMouse->globalPos();
+                    m_bDragging = true;
+                    return true;
+                }
+                break;
+            case QEvent::MouseMove:
+                if (m_bDragging && (pMouse->buttons() & Qt::LeftButton)) {
+                    move(pos() + pMouse->globalPos() - m_ptDragLast);
+                    m_ptDragLast = pMouse->globalPos();
+                    return true;
+                }
+                break;
+            case QEvent::MouseButtonRelease:
+                if (pMouse->button() == Qt::LeftButton) {
+                    m_bDragging = false;
+                    return true;
+                }
+                break;
+            default:
+                break;
+        }
+    } else if (pWatched == m_pServerIP && pEvent->type() == QEvent::MouseMove) {
+        return true;
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
+}
+
+}  // namespace GXM

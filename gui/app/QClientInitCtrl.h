@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace GXM {
+
+class QSdkLogin;
+class QLoginConfig;
+
+// The log-in dialog every run begins with: server, port, account, the
+// remembered servers, and the progress of the log-in it starts.
+class QClientInitCtrl : public QDialog {
+    Q_OBJECT
+public:
+    explicit QClientInitCtrl(QWidget* pParent = nullptr);
+    ~QClientInitCtrl() override;
+
+    // Fills the fields from the saved log-in settings.
+    void InitDialog();
+    // 0, or -1 for no component.
+    int Init(QSdkLogin* pLogin);
+    int LoginDirect(const QString& strServer, const QString& strPort, const QString& strUser,
+                    const QString& strPassword, bool bRemember, bool bAutoLogin);
+    virtual int ExecLogin();
+    void SaveAutoLogin(bool bValue);
+    bool IsAutoLoginChecked() const;
+    void DetachClientInit();
+    QString TipText() const;
+
+signals:
+    void sgnInitStatus(int nCode, const QString& strText);
+    void setAutoLogin(bool bValue);
+
+public slots:
+    void OnInitStatus(int nPercent, const QString& strText, int nResult);
+    void OnBtnLogin();
+    void OnBtnQuit();
+    void OnBtnStretch();
+    void OnCheckAutoLogin();
+    void OnComChangeServerIp(int nIndex);
+    void OnLoginFailed(const QString& strText);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+public:
+    void setVisible(bool bVisible) override;
+
+private:
+    void BuildForm();
+    void ShowTip(const QString& strText);
+    void ShowAnyway();
+
+    QSdkLogin* m_pClientInit = nullptr;
+    QLoginConfig* m_pLoginConfig = nullptr;
+    bool m_bLoggingIn = false;
+    bool m_bExpanded = true;
+    bool m_bDirectLogin = false;
+    bool m_bDragging = false;
+    QPoint m_ptDragLast;
+
+    QWidget* m_pBg = nullptr;
+    QLineEdit* m_pUserName = nullptr;
+    QLineEdit* m_pUserPwd = nullptr;
+    QCheckBox* m_pMemorizePwd = nullptr;
+    QCheckBox* m_pAutoLogin = nullptr;
+    QToolButton* m_pLogin = nullptr;
+    QToolButton* m_pQuit = nullptr;
+    QLabel* m_pTips = nullptr;
+    QLabel* m_pRememberNote = nullptr;
+    QToolButton* m_pStretch = nullptr;
+    QToolButton* m_pHide = nullptr;
+    QWidget* m_pServerRow = nullptr;
+    QComboBox* m_pServerIP = nullptr;
+    QLineEdit* m_pServerPort = nullptr;
+};
+
+}  // namespace GXM

@@ -1,0 +1,120 @@
+#include "gui/app/QHomeLoginInfo.h"
+
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
+
+namespace GXM {
+
+namespace {
+const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+QString DateText(const QDate& date, int nLanguage)
+{
+    if (nLanguage == 2)
+        return QString("%1 %2, %3")
+            .arg(QLatin1String(kMonths[date.month() - 1]))
+            .arg(date.day())
+            .arg(date.year());
+    return date.toString("yyyy-MM-dd");
+}
+
+QLabel* PlainLabel(const char* pszName, QWidget* pParent)
+{
+    auto* pLabel = new QLabel(pParent);
+    pLabel->setObjectName(pszName);
+    pLabel->setTextFormat(Qt::PlainText);
+    return pLabel;
+}
+}  // namespace
+
+QHomeLoginInfo::QHomeLoginInfo(QWidget* pParent) : QDialog(pParent, Qt::FramelessWindowHint)
+{
+    // A child panel of the home page, not a window of its own.
+    setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+    setObjectName("QHomeLoginInfo");
+    setAttribute(Qt::WA_StyledBackground, true);
+    QIniSettings ini(QAppPaths::ProgramFile("Localcfg.ini"));
+    m_nLanguage = ini.ReadString("Language", "type", "1").toInt();
+    auto* pGrid = new QGridLayout(this);
+    pGrid->setContentsMargins(10, 6, 10, 6);
+    m_pTime = PlainLabel("HomeLoginTime", this);
+    m_pDate = PlainLabel("HomeLoginDate", this);
+    m_pUserName = PlainLabel("lbUserName", this);
+    m_pServerIP = new QPushButton(this);
+    m_pServerIP->setObjectName("btnServerIP");
+    m_pServerIP->setCursor(Qt::PointingHandCursor);
+    m_pServerIP->setFlat(true);
+    m_pLoginDt = PlainLabel("lbLoginDt", this);
+    m_pLoginMonth = PlainLabel("lbLoginMonth", this);
+    m_pChangeUser = new QPushButton(tr("Exchange user"), this);
+    m_pChangeUser->setObjectName("btnChangeUser");
+    m_pModifyPassw = new QPushButton(tr("Change password"), this);
+    m_pModifyPassw->setObjectName("btnModifyPassw");
+    pGrid->addWidget(m_pTime, 0, 0);
+    pGrid->addWidget(m_pDate, 0, 1);
+    pGrid->addWidget(m_pUserName, 1, 0);
+    pGrid->addWidget(m_pServerIP, 1, 1);
+    pGrid->addWidget(m_pLoginDt, 2, 0);
+    pGrid->addWidget(m_pLoginMonth, 2, 1);
+    pGrid->addWidget(m_pChangeUser, 3, 0);
+    pGrid->addWidget(m_pModifyPassw, 3, 1);
+    connect(m_pChangeUser, &QPushButton::clicked, this, &QHomeLoginInfo::sgnWant2ExchangeUser);
+    connect(m_pModifyPassw, &QPushButton::clicked, this, &QHomeLoginInfo::OnBtnModifyPasswClicked);
+    connect(m_pServerIP, &QPushButton::clicked, this, &QHomeLoginInfo::OnBtnServerIPClicked);
+    m_pTimer = new QTimer(this);
+    connect(m_pTimer, &QTimer::timeout, this, &QHomeLoginInfo::OnTimerOut);
+    m_pTimer->start(1000);
+    OnTimerOut();
+}
+
+void QHomeLoginInfo::SetLoginInfo(const QString& strUser, const QString& strServer, const QString& strWebUrl)
+{
+    m_pUserName->setText(strUser);
+    m_pServerIP->setText(strServer);
+    m_strWebUrl = strWebUrl;
+    m_loginTime = QDateTime::currentDateTime();
+    m_pLoginDt->setText(m_loginTime.time().toString("hh:mm:ss"));
+    m_pLoginMonth->setText(DateText(m_loginTime.date(), m_nLanguage));
+}
+
+QString QHomeLoginInfo::UserText() const
+{
+    return m_pUserName->text();
+}
+
+QString QHomeLoginInfo::ServerText() const
+{
+    return m_pServerIP->text();
+}
+
+void QHomeLoginInfo::OnTimerOut()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_pTime->setText(now.time().toString("hh:mm:ss"));
+    m_pDate->setText(DateText(now.date(), m_nLanguage));
+}
+
+void QHomeLoginInfo::OnBtnModifyPasswClicked()
+{
+    emit sgnModifyPassword();
+}
+
+void QHomeLoginInfo::OnBtnServerIPClicked()
+{
+    // Only an http(s) address with a host goes to the browser.
+    const QUrl url(m_strWebUrl);
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https"))
+        return;
+    QDesktopServices::openUrl(url);
+}
+
+}  // namespace GXM

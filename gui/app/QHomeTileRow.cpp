@@ -1,0 +1,284 @@
+#include "gui/app/QHomeTileRow.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVariant>
+
+#include "gui/app/QModuleCreators.h"
+#include "gui/common/PixmapButtonEx.h"
+
+namespace GXM {
+
+namespace {
+const HomeTile kBasic[] = {
+    {QT_TRANSLATE_NOOP("QHomeBasic", "RealPlay"), "BTN_REALPLAY",
+     QT_TRANSLATE_NOOP("QHomeBasic", "RealPlay Detail"), "GXM::QRealMonitorCtrl",
+     QT_TRANSLATE_NOOP("QHomeBasic", "RealPlay"), "BTN_TOOLBAR_REALPLAY",
+     QT_TRANSLATE_NOOP("QHomeBasic", "Showing real monitor...")},
+    {QT_TRANSLATE_NOOP("QHomeBasic", "PlayBack"), "BTN_PLAYBACK",
+     QT_TRANSLATE_NOOP("QHomeBasic", "PlayBack Detail"), "GXM::QTimePlayBackCtrl",
+     QT_TRANSLATE_NOOP("QHomeBasic", "PlayBack"), "BTN_TOOLBAR_PLAYBACK",
+     QT_TRANSLATE_NOOP("QHomeBasic", "Showing playback...")},
+    {QT_TRANSLATE_NOOP("QHomeBasic", "Emap"), "BTN_EMAP", QT_TRANSLATE_NOOP("QHomeBasic", "Emap detail"),
+     "GXM::QEmapCtrl", QT_TRANSLATE_NOOP("QHomeBasic", "Emap"), "BTN_TOOLBAR_EMAP",
+     QT_TRANSLATE_NOOP("QHomeBasic", "Showing emap...")},
+    {QT_TRANSLATE_NOOP("QHomeBasic", "AlarmManage"), "BTN_ALARMMANAGE",
+     QT_TRANSLATE_NOOP("QHomeBasic", "Alarm manage Detail"), "GXM::QAlarmManageCtrl",
+     QT_TRANSLATE_NOOP("QHomeBasic", "AlarmManage"), "BTN_TOOLBAR_ALARMMANAGE", nullptr},
+    {QT_TRANSLATE_NOOP("QHomeBasic", "TVWall"), "BTN_TVWALL",
+     QT_TRANSLATE_NOOP("QHomeBasic", "TVWall Detail"), "GXM::QTVMatrixTaskCtrl",
+     QT_TRANSLATE_NOOP("QHomeBasic", "TVWall"), "BTN_TOOLBAR_TVWALL",
+     QT_TRANSLATE_NOOP("QHomeBasic", "Showing tvwall...")},
+    {QT_TRANSLATE_NOOP("QHomeBasic", "TalkMonitor"), "BTN_TALKMONITOR",
+     QT_TRANSLATE_NOOP("QHomeBasic", "TalkMonitor Detail"), "GXM::QTalkMonitorCtrl",
+     QT_TRANSLATE_NOOP("QHomeBasic", "TalkMonitor"), "BTN_TOOLBAR_TALKMONITOR",
+     QT_TRANSLATE_NOOP("QHomeBasic", "Showing talk monitor...")},
+};
+
+#define EXT(text, name, detail, cls, tab, tabName, caption)                                              \
+    {                                                                                                    \
+        QT_TRANSLATE_NOOP("QHomeExtended", text), name, QT_TRANSLATE_NOOP("QHomeExtended", detail), cls, \
+            QT_TRANSLATE_NOOP("QHomeExtended", tab), tabName, caption                                    \
+    }
+const HomeTile kExtended[] = {
+    EXT("AnprMonitor", "BTN_ANPRMONITOR", "AnprMonitor Detail", "GXM::QANPRMonitorCtrl", "AnprMonitor",
+        "BTN_TOOLBAR_ANPRMONITOR", QT_TRANSLATE_NOOP("QHomeExtended", "Showing AnprMonitor...")),
+    EXT("AnprCarQuery", "BTN_ANPRCARQUERY", "AnprCarQuery Detail", "GXM::QAnprCarQueryCtrl", "AnprCarQuery",
+        "BTN_TOOLBAR_ANPRCARQUERY", QT_TRANSLATE_NOOP("QHomeExtended", "Showing AnprCarQueryCtrl...")),
+    EXT("AlarmHost", "BTN_ALARMHOST", "AlarmHost Detail", "GXM::QAlarmHostCtrl", "AlarmHost",
+        "BTN_TOOLBAR_ALARMHOST", nullptr),
+    EXT("Door", "BTN_DOOR", "Door Detail", "GXM::QDoorCtrl", "Door", "BTN_TOOLBAR_DOOR",
+        QT_TRANSLATE_NOOP("QHomeExtended", "Showing DoorCtrl...")),
+    EXT("IVSB", "BTN_IVSB", "IVSB Detail", "GXM::QRealMonitorIVSB", "IVSB", "BTN_TOOLBAR_IVSB",
+        QT_TRANSLATE_NOOP("QHomeExtended", "Showing IVSB...")),
+    EXT("IVSF", "BTN_IVSF", "IVSF Detail", "GXM::QRealMonitorIVSF", "IVSF", "BTN_TOOLBAR_IVSF",
+        QT_TRANSLATE_NOOP("QHomeExtended", "Showing IVSF...")),
+    EXT("IVSD", "BTN_IVSD", "IVSD Detail", "GXM::QRealMonitorISD", "IVSD", "BTN_TOOLBAR_IVSD",
+        QT_TRANSLATE_NOOP("QHomeExtended", "Showing IVSD...")),
+    EXT("IVSPC", "BTN_IVSPC", "IVSPC Detail", "GXM::QIvsPcCtrl", "IVSPC", "BTN_TOOLBAR_IVSPC",
+        QT_TRANSLATE_NOOP("QHomeExtended", "Showing IVSPC...")),
+    EXT("IVSM", "BTN_IVSM", "IVSMC Detail", "GXM::QRealMonitorIVSM", "IVSM", "BTN_TOOLBAR_IVSM",
+        QT_TRANSLATE_NOOP("QHomeExtended", "Showing IVSM...")),
+    EXT("VideoDiagnose", "BTN_VIDEODIAGNOSE", "VideoDiagnose Detail", "GXM::QVideoDiagnoseCtrl",
+        "VideoDiagnose", "BTN_TOOLBAR_VIDEODIAGNOSE",
+        QT_TRANSLATE_NOOP("QHomeExtended", "Showing VideoDiagnose...")),
+    EXT("QueryTag", "BTN_QUERYTAG", "QueryTag Detail", "GXM::QRecordTagCtrl", "QueryTagCtrl",
+        "BTN_TOOLBAR_QUERYTAG", QT_TRANSLATE_NOOP("QHomeExtended", "Showing QueryTag...")),
+    EXT("RecordLock", "BTN_RECORDLOCK", "RecordLock Detail", "GXM::QReocrdLockCtrl", "RecordLock",
+        "BTN_TOOLBAR_RECORDLOCK", QT_TRANSLATE_NOOP("QHomeExtended", "Showing RecordLock...")),
+    EXT("Environment", "BTN_ENVIRONMENT_MONITOR", "Environment Detail", "GXM::QDynamicEnvironmentCtrl",
+        "DynamicEnv", "BTN_TOOLBAR_DYNAMICENVIRONMENT",
+        QT_TRANSLATE_NOOP("QHomeExtended", "Showing DynamicEnv...")),
+};
+#undef EXT
+
+const HomeTile kSetting[] = {
+    {QT_TRANSLATE_NOOP("QHomeSetting", "LocalConfig"), "BTN_LOCALCONFIG",
+     QT_TRANSLATE_NOOP("QHomeSetting", "LocalConfig Detail"), "GXM::QLocalConfigCtrl",
+     QT_TRANSLATE_NOOP("QHomeSetting", "LocalConfig"), "BTN_TOOLBAR_LOCALCONFIG",
+     QT_TRANSLATE_NOOP("QHomeSetting", "Showing LocalConfig...")},
+    {QT_TRANSLATE_NOOP("QHomeSetting", "AlarmScheme"), "BTN_ALARMSCHEME",
+     QT_TRANSLATE_NOOP("QHomeSetting", "Alarm scheme Detail"), "GXM::QAlarmSchemeMainDlg",
+     QT_TRANSLATE_NOOP("QHomeSetting", "AlarmScheme"), "BTN_TOOLBAR_ALARMSCHEME",
+     QT_TRANSLATE_NOOP("QHomeSetting", "Showing AlarmScheme...")},
+    {QT_TRANSLATE_NOOP("QHomeSetting", "Task"), "BTN_TASK", QT_TRANSLATE_NOOP("QHomeSetting", "Task Detail"),
+     "GXM::QTaskCtrl", QT_TRANSLATE_NOOP("QHomeSetting", "Task"), "BTN_TOOLBAR_TASK",
+     QT_TRANSLATE_NOOP("QHomeSetting", "Showing Task...")},
+    {QT_TRANSLATE_NOOP("QHomeSetting", "LocalResMgr"), "BTN_LOCALRESMGR",
+     QT_TRANSLATE_NOOP("QHomeSetting", "LocalResMgr Detail"), "GXM::QLocalResMgrCtrl",
+     QT_TRANSLATE_NOOP("QHomeSetting", "LocalResMgr"), "BTN_TOOLBAR_LOCALRESMGR",
+     QT_TRANSLATE_NOOP("QHomeSetting", "Showing LocalResMgr...")},
+};
+}  // namespace
+
+const HomeTile* QHomeTileRow::BasicTiles(int* pCount)
+{
+    *pCount = int(sizeof kBasic / sizeof kBasic[0]);
+    return kBasic;
+}
+
+const HomeTile* QHomeTileRow::ExtendedTiles(int* pCount)
+{
+    *pCount = int(sizeof kExtended / sizeof kExtended[0]);
+    return kExtended;
+}
+
+const HomeTile* QHomeTileRow::SettingTiles(int* pCount)
+{
+    *pCount = int(sizeof kSetting / sizeof kSetting[0]);
+    return kSetting;
+}
+
+QHomeTileRow::QHomeTileRow(const char* pszObjectName, const char* pszTitle, const HomeTile* pTiles,
+                           int nCount, QWidget* pParent)
+    : QWidget(pParent), m_pszContext(pszObjectName), m_pTiles(pTiles)
+{
+    setObjectName(pszObjectName);
+    setAttribute(Qt::WA_StyledBackground, true);
+    m_pTitle = new QLabel(TrText(pszTitle), this);
+    m_pTitle->setObjectName("HomeMouduleTitle");
+    m_pTitle->setGeometry(15, 3, 100, 20);
+    m_pTitle->setAlignment(Qt::AlignCenter);
+    m_pDetail = new QLabel(this);
+    m_pDetail->setObjectName("HomeMoudulePrompt");
+    m_pDetail->setTextFormat(Qt::PlainText);
+    for (int i = 0; i < nCount; ++i) {
+        auto* pTile = new PixmapButtonEx(TrText(pTiles[i].pszText), this);
+        pTile->setObjectName(pTiles[i].pszObjectName);
+        pTile->setProperty("homeTile", true);
+        pTile->setFixedSize(kTileWidth, kTileHeight);
+        pTile->setFocusPolicy(Qt::NoFocus);
+        connect(pTile, &PixmapButtonEx::sgnEnter, this, &QHomeTileRow::OnBtnEnter);
+        connect(pTile, &PixmapButtonEx::sgnLeave, this, &QHomeTileRow::OnBtnLeave);
+        connect(pTile, &QPushButton::clicked, this, &QHomeTileRow::OnBtnClicked);
+        m_tiles.append(pTile);
+        m_allowed.append(true);
+    }
+    m_pNext = new QPushButton(this);
+    m_pNext->setObjectName("BTN_NEXTPAGE");
+    m_pNext->setFixedSize(12, 21);
+    m_pNext->setText(QStringLiteral(">"));
+    m_pPrev = new QPushButton(this);
+    m_pPrev->setObjectName("BTN_PREVPAGE");
+    m_pPrev->setFixedSize(12, 21);
+    m_pPrev->setText(QStringLiteral("<"));
+    connect(m_pNext, &QPushButton::clicked, this, &QHomeTileRow::OnNextPage);
+    connect(m_pPrev, &QPushButton::clicked, this, &QHomeTileRow::OnPrevPage);
+    setMinimumHeight(kTop + kTileHeight + 40);
+    RefreshAvailability();
+}
+
+QString QHomeTileRow::TrText(const char* pszText) const
+{
+    return QCoreApplication::translate(m_pszContext, pszText);
+}
+
+void QHomeTileRow::SetTileAllowed(int nIndex, bool bAllowed)
+{
+    if (nIndex >= 0 && nIndex < m_allowed.size())
+        m_allowed[nIndex] = bAllowed;
+}
+
+bool QHomeTileRow::IsTileAllowed(int nIndex) const
+{
+    return m_allowed.value(nIndex, false);
+}
+
+void QHomeTileRow::RefreshAvailability()
+{
+    const QModuleCreators& creators = QModuleCreators::Instance();
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        const bool bHave = creators.Has(QString::fromLatin1(m_pTiles[i].pszModuleClass));
+        m_tiles[i]->setEnabled(bHave);
+        m_tiles[i]->setToolTip(bHave ? QString()
+                                     : QCoreApplication::translate(
+                                           "QHomeTileRow", "This module is not available in this version."));
+    }
+}
+
+int QHomeTileRow::TilesPerPage() const
+{
+    const int nUsable = width() - 2 * kLeft;
+    return qMax(1, (nUsable + kTileGap) / (kTileWidth + kTileGap));
+}
+
+int QHomeTileRow::PageCount() const
+{
+    int nShown = 0;
+    for (bool b : m_allowed)
+        nShown += b ? 1 : 0;
+    const int nPer = TilesPerPage();
+    return qMax(1, (nShown + nPer - 1) / nPer);
+}
+
+void QHomeTileRow::LayoutTiles()
+{
+    const int nPer = TilesPerPage();
+    const int nPages = PageCount();
+    if (m_nPage >= nPages)
+        m_nPage = nPages - 1;
+    int nSlot = 0;
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        if (!m_allowed[i]) {
+            m_tiles[i]->hide();
+            continue;
+        }
+        const int nPage = nSlot / nPer;
+        const int nColumn = nSlot % nPer;
+        ++nSlot;
+        if (nPage != m_nPage) {
+            m_tiles[i]->hide();
+            continue;
+        }
+        m_tiles[i]->move(kLeft + nColumn * (kTileWidth + kTileGap), kTop);
+        m_tiles[i]->show();
+    }
+    m_pPrev->setVisible(nPages > 1);
+    m_pNext->setVisible(nPages > 1);
+    m_pPrev->setEnabled(m_nPage > 0);
+    m_pNext->setEnabled(m_nPage + 1 < nPages);
+    m_pPrev->move(4, kTop + (kTileHeight - 21) / 2);
+    m_pNext->move(width() - 16, kTop + (kTileHeight - 21) / 2);
+}
+
+void QHomeTileRow::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    m_pDetail->setGeometry(kLeft, height() - 32, qMax(0, width() - 110), 20);
+    m_nPage = 0;
+    LayoutTiles();
+}
+
+int QHomeTileRow::IndexOf(const QString& strModuleClass) const
+{
+    for (int i = 0; i < m_tiles.size(); ++i)
+        if (strModuleClass == QLatin1String(m_pTiles[i].pszModuleClass))
+            return i;
+    return -1;
+}
+
+int QHomeTileRow::ClickTile(unsigned int nIndex)
+{
+    if (nIndex >= unsigned(m_tiles.size()) || !m_tiles[int(nIndex)]->isEnabled())
+        return -1;
+    m_tiles[int(nIndex)]->click();
+    return 0;
+}
+
+void QHomeTileRow::OnBtnClicked()
+{
+    const int nIndex = m_tiles.indexOf(qobject_cast<PixmapButtonEx*>(sender()));
+    if (nIndex >= 0)
+        emit sgnTileClicked(nIndex);
+}
+
+void QHomeTileRow::OnBtnEnter()
+{
+    const int nIndex = m_tiles.indexOf(qobject_cast<PixmapButtonEx*>(sender()));
+    if (nIndex >= 0)
+        m_pDetail->setText(TrText(m_pTiles[nIndex].pszDetail));
+}
+
+void QHomeTileRow::OnBtnLeave()
+{
+    m_pDetail->clear();
+}
+
+void QHomeTileRow::OnNextPage()
+{
+    if (m_nPage + 1 < PageCount()) {
+        ++m_nPage;
+        LayoutTiles();
+    }
+}
+
+void QHomeTileRow::OnPrevPage()
+{
+    if (m_nPage > 0) {
+        --m_nPage;
+        LayoutTiles();
+    }
+}
+
+}  // namespace GXM

@@ -1,0 +1,542 @@
+#include "gui/app/QKVAClientApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSharedMemory>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "Module/RWSDKModuleFactory.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "client/data/Login/IClientInitComponent.h"
+#include "gui/app/HomeTile.h"
+#include "gui/app/QClientInitCtrl.h"
+#include "gui/app/QHomeLoginInfo.h"
+#include "gui/app/QInputNewPasswdDlg.h"
+#include "gui/app/QKVAHomePage.h"
+#include "gui/app/QLoadProgressPane.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/app/QSingleMainDlg.h"
+#include "gui/app/QUnlockDlg.h"
+#include "gui/common/IModuleComponent.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+QKVAClientApp* g_pApp = nullptr;
+const int kReloginMs = 10000;
+const char kGuardKey[] = "KVA3.0";
+}  // namespace
+
+QKVAClientApp::QKVAClientApp()
+{
+    g_pApp = this;
+    m_pGuard = new QSharedMemory;
+    m_pGuard->setKey(kGuardKey);
+}
+
+QKVAClientApp::~QKVAClientApp()
+{
+    ReleaseComponents();
+    ReleaseSharedMemory();
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+QKVAClientApp* QKVAClientApp::Get()
+{
+    return g_pApp;
+}
+
+bool QKVAClientApp::CheckSingleInstance()
+{
+    if (!m_pGuard)
+        return false;
+    // Attaching and detaching frees a segment a crashed instance left behind.
+    for (int i = 0; i < 2; ++i)
+        if (m_pGuard->attach(QSharedMemory::ReadOnly))
+            m_pGuard->detach();
+    return !m_pGuard->create(1, QSharedMemory::ReadWrite);
+}
+
+void QKVAClientApp::ReleaseSharedMemory()
+{
+    if (!m_pGuard)
+        return;
+    if (m_pGuard->isAttached())
+        m_pGuard->detach();
+    delete m_pGuard;
+    m_pGuard = nullptr;
+}
+
+bool QKVAClientApp::ParseLoginArgs(const QStringList& args, LoginArgs* pOut)
+{
+    LoginArgs values;
+    bool bResult = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        QString* pTarget = nullptr;
+        if (arg.contains("-i"))
+            pTarget = &values.strServer;
+        else if (arg.contains("-p"))
+            pTarget = &values.strPort;
+        else if (arg.contains("-u"))
+            pTarget = &values.strUser;
+        else if (arg.contains("-w"))
+            pTarget = &values.strPassword;
+        else if (arg.contains("-r")) {
+            values.bRemember = true;
+            continue;
+        } else if (arg.contains("-a")) {
+            values.bAutoLogin = true;
+            continue;
+        } else {
+            return false;
+        }
+        if (i + 1 >= args.size())
+            break;  // a value option without its value ends the walk
+        *pTarget = args[++i];
+        if (pTarget == &values.strPassword)
+            values.bPasswordFromStdin = (*pTarget == QLatin1String("-"));
+        bResult = true;
+    }
+    if (bResult && pOut)
+        *pOut = values;
+    return bResult;
+}
+
+void QKVAClientApp::WipePasswordArgs(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strstr(argv[i], "-i") || std::strstr(argv[i], "-p") || std::strstr(argv[i], "-u")) {
+            ++i;
+            continue;
+        }
+        if (std::strstr(argv[i], "-w")) {
+            char* pValue = argv[i + 1];
+            if (std::strcmp(pValue, "-") != 0)
+                std::memset(pValue, 'x', std::strlen(pValue));
+            ++i;
+        }
+    }
+}
+
+bool QKVAClientApp::CreateComponents()
+{
+    m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+    if (m_entity->Init() != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the SDK entity did not start");
+        return false;
+    }
+    m_pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    if (!m_pGeneral)
+        return false;
+    m_pLogin = new QSdkLogin(m_entity.get(), this);
+    connect(m_pLogin, &QSdkLogin::sgnDisconnected, this, &QKVAClientApp::OnDisconnected);
+    connect(m_pLogin, &QSdkLogin::sgnLoggedIn, this, &QKVAClientApp::OnReloggedIn);
+    connect(m_pLogin, &QSdkLogin::sgnFailed, this, [this](const QString&) {
+        if (m_bStarted)
+            emit sgLoginFailed();
+    });
+    m_pReloginTimer = new QTimer(this);
+    m_pReloginTimer->setSingleShot(true);
+    connect(m_pReloginTimer, &QTimer::timeout, this, &QKVAClientApp::OnRelogin);
+    return true;
+}
+
+void QKVAClientApp::ReleaseComponents()
+{
+    for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
+        if (auto* pComponent = dynamic_cast<IModuleComponent*>(it.value().data()))
+            pComponent->Release();
+    m_modules.clear();
+    if (m_pLoginDlg)
+        m_pLoginDlg->DetachClientInit();
+    delete m_pMainWnd;
+    m_pMainWnd = nullptr;
+    m_pHomePage = nullptr;
+    delete m_pProgress;
+    m_pProgress = nullptr;
+    delete m_pLoginDlg;
+    m_pLoginDlg = nullptr;
+    if (m_pLogin)
+        m_pLogin->Logout();
+    delete m_pLogin;  // unregisters its SDK callback before the entity goes
+    m_pLogin = nullptr;
+    if (m_entity) {
+        m_entity->UnInit();
+        m_entity.reset();
+    }
+    m_pGeneral = nullptr;
+}
+
+bool QKVAClientApp::Login()
+{
+    if (!m_pLoginDlg) {
+        m_pLoginDlg = new QClientInitCtrl;
+        connect(m_pLoginDlg, &QClientInitCtrl::sgnInitStatus, this, &QKVAClientApp::OnInitStatus);
+    }
+    m_pLoginDlg->InitDialog();
+    if (m_pLoginDlg->Init(m_pLogin) < 0)
+        return false;
+    LoginArgs args;
+    int nResult = 0;
+    if (ParseLoginArgs(m_args, &args)) {
+        if (args.bPasswordFromStdin) {
+            std::string line;
+            std::getline(std::cin, line);
+            args.strPassword = QString::fromStdString(line);
+            std::fill(line.begin(), line.end(), '\0');
+        }
+        nResult = m_pLoginDlg->LoginDirect(args.strServer, args.strPort, args.strUser, args.strPassword,
+                                           args.bRemember, args.bAutoLogin);
+        args.strPassword.fill(QChar('\0'));
+    } else {
+        nResult = m_pLoginDlg->ExecLogin();
+    }
+    return nResult != 0;
+}
+
+bool QKVAClientApp::InitInstance()
+{
+    if (!CreateComponents())
+        return false;
+    if (!Login())
+        return false;
+    m_pProgress = new QLoadProgressPane;
+    m_pProgress->SetText(tr("Loading modules..."));
+    m_pProgress->SetPercent(0);
+    m_pProgress->show();
+    LoadModules();
+    ShowMainWindow();
+    m_pProgress->hide();
+    connect(this, &QKVAClientApp::sgLoginFailed, this, &QKVAClientApp::OnLoginFailed);
+    connect(this, &QKVAClientApp::sgnPopShowMsg, this, &QKVAClientApp::OnPopShowMsg, Qt::QueuedConnection);
+    connect(this, &QKVAClientApp::sgnExitClientapp, this, &QKVAClientApp::OnExitClientAppByServer);
+    connect(this, &QKVAClientApp::sgnUserDeleteLock, this, &QKVAClientApp::OnUserDeleteLock,
+            Qt::QueuedConnection);
+    m_bStarted = true;
+    return true;
+}
+
+void QKVAClientApp::LoadModules()
+{
+    m_pHomePage = new QKVAHomePage;
+    connect(m_pHomePage, &QKVAHomePage::sgnOpenModule, this, &QKVAClientApp::OpenModule);
+    connect(m_pHomePage, &QKVAHomePage::sgnWant2ExchangeUser, this, [this] {
+        RequestExchangeUser(true);
+        OnExitClientAppByServer();
+    });
+    connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
+    // The modules that open at start, when this version has them.
+    static const char* const kStartModules[] = {"GXM::QAlarmManageCtrl", "GXM::QAlarmHostCtrl"};
+    const int nCount = int(sizeof kStartModules / sizeof kStartModules[0]);
+    for (int i = 0; i < nCount; ++i) {
+        m_pProgress->SetPercent(10 + 80 * i / nCount);
+        const QString strClass = QString::fromLatin1(kStartModules[i]);
+        if (QWidget* pModule = QModuleCreators::Instance().Create(strClass, this, nullptr))
+            m_modules.insert(strClass, pModule);
+    }
+    m_pProgress->SetPercent(100);
+}
+
+void QKVAClientApp::ShowMainWindow()
+{
+    m_pMainWnd = new QSingleMainDlg(true);
+    m_pMainWnd->setWindowTitle(QApplication::applicationName());
+    m_pMainWnd->AddTab(m_pHomePage, tr("Home Page"), "BTN_TOOLBAR_HOMEPAGE");
+    connect(m_pMainWnd, &QSingleMainDlg::sgnCloseRequested, this, &QKVAClientApp::OnExitRequested);
+    connect(m_pMainWnd, &QSingleMainDlg::sgnLock, this, &QKVAClientApp::OnLock);
+    if (m_pLogin) {
+        const LoginInfo& info = m_pLogin->Info();
+        m_pHomePage->LoginInfo()->SetLoginInfo(info.strUser, info.strServer, info.strWebUrl);
+    }
+    m_pHomePage->RefreshTiles();
+    if (QScreen* pScreen = QGuiApplication::primaryScreen())
+        m_pMainWnd->setGeometry(pScreen->availableGeometry());
+    m_pMainWnd->show();
+    m_pMainWnd->raise();
+    m_pMainWnd->activateWindow();
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "main window shown");
+}
+
+int QKVAClientApp::OpenModule(const HomeTile* pTile)
+{
+    if (!pTile || !m_pMainWnd)
+        return -1;
+    const QString strClass = QString::fromLatin1(pTile->pszModuleClass);
+    QWidget* pModule = m_modules.value(strClass);
+    if (!pModule) {
+        if (!QModuleCreators::Instance().Has(strClass))
+            return -1;
+        if (m_pProgress && pTile->pszCaption) {
+            m_pProgress->SetText(QCoreApplication::translate("QHomeTileRow", pTile->pszCaption));
+            m_pProgress->show();
+            m_pProgress->repaint();
+        }
+        pModule = QModuleCreators::Instance().Create(strClass, this, m_pMainWnd);
+        if (m_pProgress)
+            m_pProgress->hide();
+        if (!pModule)
+            return -1;
+        m_modules.insert(strClass, pModule);
+    }
+    if (m_pMainWnd->IndexOf(pModule) < 0)
+        m_pMainWnd->AddTab(pModule, QCoreApplication::translate("QHomeBasic", pTile->pszTabText),
+                           QString::fromLatin1(pTile->pszTabObjectName));
+    m_pMainWnd->ShowTab(pModule);
+    return 0;
+}
+
+void QKVAClientApp::NotifyModules(int nNotice, const QString& strId, int nValue1, int nValue2)
+{
+    const QByteArray id = strId.toUtf8();
+    for (auto it = m_modules.begin(); it != m_modules.end(); ++it) {
+        auto* pComponent = dynamic_cast<IModuleComponent*>(it.value().data());
+        if (!pComponent)
+            continue;
+        switch (nNotice) {
+            case NoticeDisable:
+                pComponent->Disable();
+                break;
+            case NoticeEnable:
+                pComponent->Enable();
+                break;
+            case NoticeGrant:
+                pComponent->OnGrantChange();
+                break;
+            case NoticeDevice:
+                pComponent->OnDeviceChange(id.constData(), nValue1);
+                break;
+            case NoticeStatus:
+                pComponent->OnStatusChange(id.constData(), nValue1, nValue2);
+                break;
+            case NoticeText:
+                pComponent->HandleText(strId);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void QKVAClientApp::OnInitStatus(int nCode, const QString& strText)
+{
+    (void)strText;
+    if (nCode != 100)
+        return;
+    if (m_pLoginDlg && m_modules.contains("GXM::QLocalConfigCtrl"))
+        emit m_pLoginDlg->setAutoLogin(m_pLoginDlg->IsAutoLoginChecked());
+}
+
+void QKVAClientApp::OnDisconnected()
+{
+    m_bCmsOffline = true;
+    NotifyModules(NoticeDisable);
+    OnLoginFailed();
+}
+
+void QKVAClientApp::OnReloggedIn()
+{
+    if (!m_bStarted)
+        return;
+    m_pReloginTimer->stop();
+    m_reloginMarks.clear();
+    if (m_bCmsOffline) {
+        m_bCmsOffline = false;
+        NotifyModules(NoticeEnable);
+    }
+    emit sgReconnectCms();
+}
+
+void QKVAClientApp::OnLoginFailed()
+{
+    m_reloginMarks.append(1);
+    if (!m_pReloginTimer->isActive())
+        m_pReloginTimer->start(kReloginMs);
+}
+
+void QKVAClientApp::OnRelogin()
+{
+    if (m_reloginMarks.isEmpty() || !m_pLogin)
+        return;
+    m_reloginMarks.clear();
+    ++m_nRelogins;
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "logging in again (attempt %d)", m_nRelogins);
+    if (m_pLogin->Relogin() != 0)
+        OnLoginFailed();
+}
+
+void QKVAClientApp::OnExitRequested()
+{
+    if (!IsRestartRequested()) {
+        ::QMessageBoxEx box(m_pMainWnd);
+        if (box.ShowMessage(tr("Are you sure to exit?"), 3) != QDialog::Accepted)
+            return;
+    }
+    if (m_pLoginDlg)
+        m_pLoginDlg->DetachClientInit();
+    if (m_pMainWnd)
+        m_pMainWnd->CloseWindow();
+}
+
+void QKVAClientApp::OnLock()
+{
+    if (m_bLocked || !m_pLogin)
+        return;
+    OnLockDlg(true);
+    {
+        QUnlockDlg dlg(m_pLogin->Component(), m_pMainWnd);
+        dlg.exec();
+    }
+    OnLockDlg(false);
+}
+
+void QKVAClientApp::OnModifyPassword()
+{
+    if (!m_pLogin)
+        return;
+    QInputNewPasswdDlg dlg(m_pLogin->Component(), m_pMainWnd);
+    if (dlg.exec() == QDialog::Accepted)
+        OnExchangePwdFinish();
+}
+
+int QKVAClientApp::OnUserStateNotice(int nCode)
+{
+    switch (nCode) {
+        case 10:
+        case 12:
+            emit sgnUserDeleteLock();
+            break;
+        case 27:
+            RequestRestart();
+            if (m_pLogin)
+                m_pLogin->Component()->ForceLogout();
+            emit sgnPopShowMsg(tr("password changed, app will restart"), 27);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void QKVAClientApp::OnPopShowMsg(const QString& strMsg, int nCmd)
+{
+    if (strMsg.isEmpty())
+        return;
+    ::QMessageBoxEx box(m_pMainWnd);
+    box.ShowMessage(strMsg, 1);
+    if (nCmd == 27) {
+        RequestRestart();
+        emit sgnExitClientapp();
+    }
+}
+
+void QKVAClientApp::OnExitClientAppByServer()
+{
+    if (!m_pMainWnd)
+        return;
+    RequestRestart();
+    if (m_pLoginDlg)
+        m_pLoginDlg->DetachClientInit();
+    m_pMainWnd->CloseWindow();
+}
+
+void QKVAClientApp::OnExchangePwdFinish()
+{
+    OnUserStateNotice(27);
+}
+
+void QKVAClientApp::RequestExchangeUser(bool bValue)
+{
+    m_bRestart.store(bValue);
+    if (m_pLoginDlg)
+        m_pLoginDlg->SaveAutoLogin(false);
+}
+
+void QKVAClientApp::OnUserDeleteLock()
+{
+    if (!m_bLocked)
+        ShowUserRemovedAndExit();
+    else
+        m_bRemovedWhileLocked = true;
+}
+
+void QKVAClientApp::OnLockDlg(bool bLock)
+{
+    m_bLocked = bLock;
+    if (!bLock && m_bRemovedWhileLocked) {
+        if (!m_pExitTimer) {
+            m_pExitTimer = new QTimer(this);
+            connect(m_pExitTimer, &QTimer::timeout, this, &QKVAClientApp::OnExitTimeout);
+        }
+        m_pExitTimer->start(100);
+    }
+}
+
+void QKVAClientApp::OnExitTimeout()
+{
+    if (m_pExitTimer)
+        m_pExitTimer->stop();
+    ShowUserRemovedAndExit();
+}
+
+void QKVAClientApp::ShowUserRemovedAndExit()
+{
+    ::QMessageBoxEx box(m_pMainWnd);
+    box.ShowMessage(tr("User is deleted or locked!"), 1);
+    RequestRestart();
+    emit sgnExitClientapp();
+}
+
+QString QKVAClientApp::AutoStartFile()
+{
+    QString strConfig = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    if (strConfig.isEmpty())
+        strConfig = QDir::homePath() + "/.config";
+    return strConfig + "/autostart/" + QCoreApplication::applicationName() + ".desktop";
+}
+
+bool QKVAClientApp::SetAutoStart(bool bOn)
+{
+    const QString strFile = AutoStartFile();
+    if (!bOn)
+        return !QFile::exists(strFile) || QFile::remove(strFile);
+    if (QFile::exists(strFile))
+        return true;  // written only when absent
+    if (!QDir().mkpath(QFileInfo(strFile).path()))
+        return false;
+    // Exec quoting of the desktop-entry specification.
+    QString strExec = QCoreApplication::applicationFilePath();
+    strExec.replace("\\", "\\\\").replace("\"", "\\\"").replace("`", "\\`").replace("$", "\\$");
+    QSaveFile file(strFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << "[Desktop Entry]\nType=Application\nName=" << QCoreApplication::applicationName() << "\nExec=\""
+        << strExec << "\"\nX-GNOME-Autostart-enabled=true\n";
+    out.flush();
+    return file.commit();
+}
+
+int QKVAClientApp::ExitInstance()
+{
+    ReleaseComponents();
+    return 0;
+}
+
+}  // namespace GXM

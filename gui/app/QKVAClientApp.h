@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class QSharedMemory;
+class QTimer;
+class QWidget;
+
+namespace RWSdk {
+class IRWSDKGeneral;
+class RWSDKEntityImpl;
+}  // namespace RWSdk
+
+namespace GXM {
+
+class QClientInitCtrl;
+class QKVAHomePage;
+class QLoadProgressPane;
+class QSdkLogin;
+class QSingleMainDlg;
+struct HomeTile;
+
+// Values of a direct log-in from the command line.
+struct LoginArgs {
+    QString strServer;
+    QString strPort;
+    QString strUser;
+    QString strPassword;
+    bool bRemember = false;
+    bool bAutoLogin = false;
+    // "-w -": the password is read as one line from standard input.
+    bool bPasswordFromStdin = false;
+};
+
+// The one application object: the SDK entity, the log-in, the main window
+// with its home page and module tabs, the notices to the modules, lock,
+// exit and restart.
+class QKVAClientApp : public QObject {
+    Q_OBJECT
+public:
+    QKVAClientApp();
+    ~QKVAClientApp() override;
+    static QKVAClientApp* Get();
+
+    // true when another instance runs.
+    bool CheckSingleInstance();
+    void ReleaseSharedMemory();
+
+    // The start-up: components, log-in, modules, the main window; false when
+    // the program should end at once.
+    bool InitInstance();
+    int ExitInstance();
+
+    // The direct log-in values among the arguments (without the program name).
+    static bool ParseLoginArgs(const QStringList& args, LoginArgs* pOut);
+    // Overwrites the value after every "-w" in place, so the process list never shows it.
+    static void WipePasswordArgs(int argc, char** argv);
+    void SetArguments(const QStringList& args) { m_args = args; }
+
+    bool Login();
+    bool IsRestartRequested() const { return m_bRestart.load(); }
+    void RequestRestart() { m_bRestart.store(true); }
+
+    QSingleMainDlg* MainWindow() const { return m_pMainWnd; }
+    QKVAHomePage* HomePage() const { return m_pHomePage; }
+    QClientInitCtrl* LoginDialog() const { return m_pLoginDlg; }
+    QSdkLogin* LoginComponent() const { return m_pLogin; }
+    RWSdk::IRWSDKGeneral* General() const { return m_pGeneral; }
+    // The open module of a class, or null.
+    QWidget* Module(const QString& strClassName) const { return m_modules.value(strClassName); }
+    // Opens (creating when needed) the module of a tile; -1 when it is absent.
+    int OpenModule(const HomeTile* pTile);
+    bool IsCmsOffline() const { return m_bCmsOffline; }
+    int ReloginAttempts() const { return m_nRelogins; }
+
+    // Notices to every open module; a module class without a creator is ignored.
+    void NotifyModules(int nNotice, const QString& strId = QString(), int nValue1 = 0, int nValue2 = 0);
+    enum Notice { NoticeDisable, NoticeEnable, NoticeGrant, NoticeDevice, NoticeStatus, NoticeText };
+
+    // The user-state notice of the platform: 10 deleted, 12 locked, 27 password changed.
+    int OnUserStateNotice(int nCode);
+    void RequestExchangeUser(bool bValue);
+    void ShowUserRemovedAndExit();
+    bool IsLocked() const { return m_bLocked; }
+    // Start with the desktop session (an XDG autostart entry); the real result.
+    static bool SetAutoStart(bool bOn);
+    static QString AutoStartFile();
+
+signals:
+    void sgReconnectCms();
+    void sgLoginFailed();
+    void sgnPopShowMsg(const QString& strMsg, int nCmd);
+    void sgnExitClientapp();
+    void sgnUserDeleteLock();
+
+public slots:
+    void OnInitStatus(int nCode, const QString& strText);
+    void OnLoginFailed();
+    void OnRelogin();
+    void OnDisconnected();
+    void OnReloggedIn();
+    void OnExitRequested();
+    void OnLock();
+    void OnPopShowMsg(const QString& strMsg, int nCmd);
+    void OnExitClientAppByServer();
+    void OnExchangePwdFinish();
+    void OnUserDeleteLock();
+    void OnLockDlg(bool bLock);
+    void OnExitTimeout();
+    void OnModifyPassword();
+
+private:
+    bool CreateComponents();
+    void ReleaseComponents();
+    void LoadModules();
+    void ShowMainWindow();
+
+    QSharedMemory* m_pGuard = nullptr;
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
+    QSdkLogin* m_pLogin = nullptr;
+    QClientInitCtrl* m_pLoginDlg = nullptr;
+    QLoadProgressPane* m_pProgress = nullptr;
+    QSingleMainDlg* m_pMainWnd = nullptr;
+    QKVAHomePage* m_pHomePage = nullptr;
+    QMap<QString, QPointer<QWidget>> m_modules;
+    QList<int> m_reloginMarks;
+    QTimer* m_pReloginTimer = nullptr;
+    QStringList m_args;
+    std::atomic<bool> m_bRestart{false};
+    bool m_bCmsOffline = false;
+    bool m_bLocked = false;
+    bool m_bRemovedWhileLocked = false;
+    QTimer* m_pExitTimer = nullptr;
+    bool m_bStarted = false;
+    int m_nRelogins = 0;
+};
+
+}  // namespace GXM

@@ -1,0 +1,67 @@
+#include "gui/app/QKVAHomePage.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "gui/app/QHomeLoginInfo.h"
+#include "gui/app/QHomeTileRow.h"
+
+namespace GXM {
+
+QKVAHomePage::QKVAHomePage(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName("QKVAHomePage");
+    setAttribute(Qt::WA_StyledBackground, true);
+    int nBasic = 0;
+    int nExtended = 0;
+    int nSetting = 0;
+    const HomeTile* pBasic = QHomeTileRow::BasicTiles(&nBasic);
+    const HomeTile* pExtended = QHomeTileRow::ExtendedTiles(&nExtended);
+    const HomeTile* pSetting = QHomeTileRow::SettingTiles(&nSetting);
+    m_pBasic = new QHomeTileRow("QHomeBasic", QT_TRANSLATE_NOOP("QHomeBasic", "Basic"), pBasic, nBasic, this);
+    m_pExtended = new QHomeTileRow("QHomeExtended", QT_TRANSLATE_NOOP("QHomeExtended", "Extend"), pExtended,
+                                   nExtended, this);
+    m_pSetting = new QHomeTileRow("QHomeSetting", QT_TRANSLATE_NOOP("QHomeSetting", "Config"), pSetting,
+                                  nSetting, this);
+    m_pLoginInfo = new QHomeLoginInfo(this);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(16, 12, 16, 12);
+    pLayout->setSpacing(12);
+    auto* pTop = new QHBoxLayout;
+    pTop->addWidget(m_pBasic, 1);
+    pTop->addWidget(m_pLoginInfo, 0, Qt::AlignTop);
+    pLayout->addLayout(pTop);
+    pLayout->addWidget(m_pExtended);
+    pLayout->addWidget(m_pSetting);
+    pLayout->addStretch(1);
+
+    for (QHomeTileRow* pRow : {m_pBasic, m_pExtended, m_pSetting})
+        connect(pRow, &QHomeTileRow::sgnTileClicked, this,
+                [this, pRow](int nIndex) { emit sgnOpenModule(&pRow->Tile(nIndex)); });
+    connect(m_pLoginInfo, &QHomeLoginInfo::sgnWant2ExchangeUser, this, &QKVAHomePage::sgnWant2ExchangeUser);
+    connect(m_pLoginInfo, &QHomeLoginInfo::sgnModifyPassword, this, &QKVAHomePage::sgnModifyPassword);
+}
+
+bool QKVAHomePage::FindTile(const QString& strModuleClass, QHomeTileRow** ppRow, int* pIndex) const
+{
+    for (QHomeTileRow* pRow : {m_pBasic, m_pExtended, m_pSetting}) {
+        const int nIndex = pRow->IndexOf(strModuleClass);
+        if (nIndex >= 0) {
+            *ppRow = pRow;
+            *pIndex = nIndex;
+            return true;
+        }
+    }
+    return false;
+}
+
+void QKVAHomePage::RefreshTiles()
+{
+    for (QHomeTileRow* pRow : {m_pBasic, m_pExtended, m_pSetting}) {
+        pRow->RefreshAvailability();
+        pRow->LayoutTiles();
+    }
+}
+
+}  // namespace GXM

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+namespace GXM {
+
+class QHomeLoginInfo;
+class QHomeTileRow;
+struct HomeTile;
+
+// The first tab of the main window: the rows of module tiles and the log-in
+// information panel. It relays a tile's click and the panel's requests.
+class QKVAHomePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit QKVAHomePage(QWidget* pParent = nullptr);
+
+    QHomeTileRow* Basic() const { return m_pBasic; }
+    QHomeTileRow* Extended() const { return m_pExtended; }
+    QHomeTileRow* Setting() const { return m_pSetting; }
+    QHomeLoginInfo* LoginInfo() const { return m_pLoginInfo; }
+    // The row and index of the tile that opens the module class; false when none.
+    bool FindTile(const QString& strModuleClass, QHomeTileRow** ppRow, int* pIndex) const;
+    void RefreshTiles();
+
+signals:
+    void sgnOpenModule(const GXM::HomeTile* pTile);
+    void sgnWant2ExchangeUser();
+    void sgnModifyPassword();
+
+private:
+    QHomeTileRow* m_pBasic = nullptr;
+    QHomeTileRow* m_pExtended = nullptr;
+    QHomeTileRow* m_pSetting = nullptr;
+    QHomeLoginInfo* m_pLoginInfo = nullptr;
+};
+
+}  // namespace GXM

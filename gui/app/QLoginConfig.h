@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace GXM {
+
+// What the log-in dialog remembers between runs: eight servers, one port,
+// the account last used on each server and the auto-login flag, in group
+// "Login_Info" of loginconfig.ini. Passwords live in the secret service;
+// the file keeps "UserPwdN" empty.
+class QLoginConfig : public QObject {
+    Q_OBJECT
+public:
+    enum { kServers = 8, kAccounts = 20 };
+
+    explicit QLoginConfig(QObject* pParent = nullptr);
+
+    void Load();
+    // false when the file could not be written.
+    bool Save();
+    void PutServerFirst(const QString& strServer);
+    void PutUserFirst(const QString& strUser, const QString& strPassword, bool bRemember);
+    // Whether remembered passwords survive this run.
+    static bool CanRemember();
+    QString FilePath() const { return m_strFilePath; }
+
+    QString m_strServerIP[kServers];
+    QString m_strUserName[kAccounts];
+    QString m_strUserPwd[kAccounts];
+    bool m_bMemorizePwd[kAccounts] = {};
+    QString m_strPort;
+    bool m_bAutoLogin = false;
+
+private:
+    QString m_strFilePath;
+};
+
+}  // namespace GXM

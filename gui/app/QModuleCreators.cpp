@@ -1,0 +1,43 @@
+#include "gui/app/QModuleCreators.h"
+
+#include <QStringList>
+
+namespace GXM {
+
+QModuleCreators& QModuleCreators::Instance()
+{
+    static QModuleCreators s_creators;
+    return s_creators;
+}
+
+void QModuleCreators::Register(const QString& strClassName, Creator creator)
+{
+    if (strClassName.isEmpty() || !creator)
+        return;
+    m_creators.insert(strClassName, std::move(creator));
+}
+
+void QModuleCreators::Unregister(const QString& strClassName)
+{
+    m_creators.remove(strClassName);
+}
+
+bool QModuleCreators::Has(const QString& strClassName) const
+{
+    return m_creators.contains(strClassName);
+}
+
+QWidget* QModuleCreators::Create(const QString& strClassName, QKVAClientApp* pApp, QWidget* pParent) const
+{
+    auto it = m_creators.constFind(strClassName);
+    if (it == m_creators.constEnd())
+        return nullptr;
+    return it.value()(pApp, pParent);
+}
+
+QStringList QModuleCreators::Names() const
+{
+    return m_creators.keys();
+}
+
+}  // namespace GXM

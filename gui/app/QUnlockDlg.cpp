@@ -1,0 +1,74 @@
+#include "gui/app/QUnlockDlg.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gui/app/QPasswordCheck.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QSkinPalette.h"
+
+namespace GXM {
+
+QUnlockDlg::QUnlockDlg(IClientInitComponent* pComponent, QWidget* pParent)
+    : QDialog(pParent, Qt::Dialog | Qt::FramelessWindowHint), m_pComponent(pComponent)
+{
+    setObjectName("QUnlockDlg");
+    setFixedSize(400, 145);
+    auto* pBg = new QWidget(this);
+    pBg->setObjectName("QUnlockDlgBg");
+    pBg->setGeometry(0, 0, 400, 145);
+    auto* pOk = new QPushButton(QCoreApplication::translate("QObject", "OK"), this);
+    pOk->setObjectName("BTN_OK");
+    pOk->setGeometry(300, 113, 72, 24);
+    const QString strPrompt = tr("Input Unlock Password:");
+    const int nText = fontMetrics().horizontalAdvance(strPrompt);
+    const int nLine = fontMetrics().height();
+    auto* pPrompt = new QLabel(strPrompt, this);
+    pPrompt->setGeometry(23, 70, nText + 1, nLine);
+    m_pPassword = new QLineEdit(this);
+    m_pPassword->setObjectName("LINEEDIT_PWD");
+    m_pPassword->setGeometry(nText + 26, 68, 120, 20);
+    m_pPassword->setEchoMode(QLineEdit::Password);
+    m_pPassword->setFocus();
+    m_pMsg = new QLabel(this);
+    m_pMsg->setObjectName("LABLE_Msg");
+    m_pMsg->setGeometry(nText + 148, 70, 130, nLine);
+    connect(pOk, &QPushButton::clicked, this, &QUnlockDlg::OnBtnClicked);
+    QFile sheet(QAppPaths::ProgramFile("skin/theme/QKVAClient/QUnlockDlg.qss"));
+    if (sheet.open(QIODevice::ReadOnly | QIODevice::Text))
+        setStyleSheet(QSkinPalette::Fill(QString::fromUtf8(sheet.readAll())));
+}
+
+QString QUnlockDlg::Message() const
+{
+    return m_pMsg->text();
+}
+
+void QUnlockDlg::OnBtnClicked()
+{
+    if (MatchesLoginPassword(m_pComponent, m_pPassword->text())) {
+        m_pPassword->clear();
+        accept();
+        return;
+    }
+    m_pMsg->setText(tr("Invalid Password"));
+}
+
+void QUnlockDlg::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter)
+        OnBtnClicked();
+    // Every other key is dropped: Escape does not unlock.
+}
+
+void QUnlockDlg::closeEvent(QCloseEvent* pEvent)
+{
+    pEvent->ignore();
+}
+
+}  // namespace GXM

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+namespace GXM {
+
+class IClientInitComponent;
+
+// The screen lock: a modal dialog that takes all input and closes only when
+// the password of the current log-in is typed.
+class QUnlockDlg : public QDialog {
+    Q_OBJECT
+public:
+    QUnlockDlg(IClientInitComponent* pComponent, QWidget* pParent = nullptr);
+    QString Message() const;
+
+public slots:
+    void OnBtnClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+    IClientInitComponent* m_pComponent;
+    QLineEdit* m_pPassword = nullptr;
+    QLabel* m_pMsg = nullptr;
+};
+
+}  // namespace GXM

@@ -1,0 +1,74 @@
+#include "gui/app/QZrApplication.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+QZrApplication::QZrApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+QZrApplication::~QZrApplication()
+{
+    if (m_pServer)
+        m_pServer->close();
+}
+
+QString QZrApplication::MessageName()
+{
+    return QString("KVA_MSG_SET_LOG_LEVEL-%1").arg(uint(getuid()));
+}
+
+bool QZrApplication::StartLogLevelListener()
+{
+    if (m_pServer)
+        return true;
+    m_pServer = new QLocalServer(this);
+    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+    // This process holds the single-instance guard, so a socket that is
+    // left is a crashed instance's.
+    QLocalServer::removeServer(MessageName());
+    if (!m_pServer->listen(MessageName())) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "log-level socket: %s",
+                m_pServer->errorString().toUtf8().constData());
+        return false;
+    }
+    connect(m_pServer, &QLocalServer::newConnection, this, &QZrApplication::OnConnection);
+    return true;
+}
+
+void QZrApplication::OnConnection()
+{
+    while (QLocalSocket* pSocket = m_pServer->nextPendingConnection()) {
+        connect(pSocket, &QLocalSocket::disconnected, pSocket, &QObject::deleteLater);
+        connect(pSocket, &QLocalSocket::readyRead, this, [this, pSocket] {
+            const QByteArray bytes = pSocket->readAll();
+            for (char c : bytes) {
+                const int nLevel = static_cast<unsigned char>(c);
+                if (nLevel != 2 && nLevel != 4 && nLevel != 6)
+                    continue;
+                wbl::DPrintLog::instance().SetLevel(nLevel);
+                WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "log level set to %d", nLevel);
+                emit sgnLogLevel(nLevel);
+            }
+        });
+    }
+}
+
+bool QZrApplication::PostLogLevel(int nLevel)
+{
+    QLocalSocket socket;
+    socket.connectToServer(MessageName(), QIODevice::WriteOnly);
+    if (!socket.waitForConnected(3000))
+        return false;
+    const char byte = static_cast<char>(nLevel);
+    socket.write(&byte, 1);
+    socket.waitForBytesWritten(3000);
+    socket.disconnectFromServer();
+    return true;
+}
+
+}  // namespace GXM

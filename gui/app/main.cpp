@@ -1,0 +1,198 @@
+// KVAClient: the program's entry.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QIcon>
+#include <QMetaType>
+#include <QProcess>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
+#include "Src/RWSDKTime.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QZrApplication.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QSkinPalette.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace {
+const char kVersion[] = "3.11.000";
+const char kBuild[] = "427246";
+
+QString FullVersion()
+{
+    return QString("%1.%2").arg(kVersion, kBuild);
+}
+
+bool IsVersionArg(const QStringList& args)
+{
+    if (args.size() != 2)
+        return false;
+    const QString a = args[1].toLower();
+    return a == "-v" || a == "--version" || a == "-version" || a == "/v" || a == "/version";
+}
+
+bool IsLogLevelArg(const QStringList& args)
+{
+    if (args.size() != 3)
+        return false;
+    const QString a = args[1].toLower();
+    return a == "-ll" || a == "/ll" || a == "-loglevel" || a == "/loglevel";
+}
+
+int LevelOf(const QString& strText)
+{
+    if (strText == "debug")
+        return 2;
+    if (strText == "info")
+        return 4;
+    if (strText == "error")
+        return 6;
+    const int n = strText.toInt();
+    return (n == 2 || n == 4 || n == 6) ? n : 4;
+}
+
+void LoadTranslationFile(const QString& strPath)
+{
+    if (strPath.isEmpty())
+        return;
+    auto* pTranslator = new QTranslator;
+    if (pTranslator->load(strPath, QString(), QString(), QString()))
+        QCoreApplication::installTranslator(pTranslator);
+    else
+        delete pTranslator;
+}
+
+void LoadTranslations(const QString& strFolder)
+{
+    QDir dir(strFolder);
+    if (!dir.exists())
+        return;
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir())
+            LoadTranslations(entry.absoluteFilePath());
+        else if (entry.fileName().endsWith(".qm"))
+            LoadTranslationFile(entry.absoluteFilePath());
+    }
+}
+
+int g_crashFd = -1;
+void OnCrash(int nSignal)
+{
+    if (g_crashFd >= 0) {
+        const char head[] = "KVAClient crashed, signal ";
+        ssize_t n = write(g_crashFd, head, sizeof head - 1);
+        char digits[4] = {char('0' + (nSignal / 10) % 10), char('0' + nSignal % 10), '\n', 0};
+        n = write(g_crashFd, digits, 3);
+        (void)n;
+        void* frames[64];
+        const int nFrames = backtrace(frames, 64);
+        backtrace_symbols_fd(frames, nFrames, g_crashFd);
+    }
+    signal(nSignal, SIG_DFL);
+    raise(nSignal);
+}
+
+// Backtraces of a crash go to the log folder.
+void StartCrashMonitor(const QString& strLogFolder)
+{
+    const QByteArray path = (strLogFolder + "/KVADump" + FullVersion() + ".txt").toLocal8Bit();
+    g_crashFd = open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    for (int nSignal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+        signal(nSignal, OnCrash);
+}
+
+QString ReadSheet(const QString& strRelative)
+{
+    QFile file(GXM::QAppPaths::ProgramFile(strRelative));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    GXM::QZrApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QStringList args = QCoreApplication::arguments();
+    GXM::QKVAClientApp::WipePasswordArgs(argc, argv);
+    if (IsVersionArg(args)) {
+        printf("KVAClient %s\n", FullVersion().toUtf8().constData());
+        return 0;
+    }
+    if (IsLogLevelArg(args)) {
+        GXM::QZrApplication::PostLogLevel(LevelOf(args[2]));
+        return 0;
+    }
+    QApplication::setFont(QFont("DejaVu Sans", 9));
+    // The program folder; KVACLIENT_HOME names a portable install folder instead.
+    QString strProgramDir = QString::fromLocal8Bit(qgetenv("KVACLIENT_HOME"));
+    if (strProgramDir.isEmpty())
+        strProgramDir = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(strProgramDir);
+    GXM::QAppPaths::SetProgramDir(strProgramDir);
+    QApplication::setWindowIcon(QIcon(GXM::QAppPaths::ProgramFile("skin/theme/QKVAClient/app.svg")));
+
+    QString strLanguage;
+    int nLevel = 4;
+    {
+        GXM::QIniSettings ini(GXM::QAppPaths::ProgramFile("Localcfg.ini"));
+        QCoreApplication::setApplicationName(ini.ReadString("OEM", "app", "KVA") +
+                                             ini.ReadString("OEM", "version", "3.0"));
+        QCoreApplication::setOrganizationName(ini.ReadString("OEM", "company", "tarsel"));
+        strLanguage = ini.ReadString("Language", "type", "1");
+        nLevel = ini.ReadInt("LogLevel", "level", 4);
+    }
+    const int nLanguage = strLanguage.toInt();
+    if (nLanguage == 0 || nLanguage == 1)
+        LoadTranslations(strProgramDir + "/Language/Language_zh/");
+    else if (nLanguage == 2)
+        LoadTranslations(strProgramDir + "/Language/Language_en/");
+    if (nLevel != 2 && nLevel != 4 && nLevel != 6)
+        nLevel = 4;
+
+    const QString strLogFolder =
+        GXM::QAppPaths::ProgramFile("log/" + QDateTime::currentDateTime().toString("yyyy-MM-dd_hh-mm-ss"));
+    QDir().mkpath(strLogFolder);
+    StartCrashMonitor(strLogFolder);
+    QString strSheet = ReadSheet("skin/theme/style.qss") + ReadSheet("skin/theme/QKVAClient/QKVAClient.qss");
+    if (!strSheet.isEmpty())
+        app.setStyleSheet(GXM::QSkinPalette::Fill(strSheet));
+    wbl::DPrintLog::instance().SetLevel(nLevel);
+
+    GXM::QKVAClientApp kva;
+    kva.SetArguments(args.mid(1));
+    if (kva.CheckSingleInstance()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "another instance runs");
+        QMessageBoxEx box;
+        box.ShowMessage(QObject::tr("Application had runned!"), 1);
+        return 0;
+    }
+    app.StartLogLevelListener();
+    RWSdk::RWSDKTime::SetDstSwitch(GXM::IsDstEnabled());
+    qRegisterMetaType<QNoDstDateTime>("QNoDstDateTime");
+    if (kva.InitInstance())
+        app.exec();
+    kva.ReleaseSharedMemory();
+    if (kva.IsRestartRequested())
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), QStringList());
+    return kva.ExitInstance();
+}

@@ -1,0 +1,284 @@
+// The shell's classes in process: the command line, the saved log-in
+// settings, the home tiles and the log-in dialog against the simulator.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTimer>
+
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "Module/RWSDKModuleFactory.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "gui/app/QClientInitCtrl.h"
+#include "gui/app/QHomeTileRow.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QLoginConfig.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/common/PixmapButtonEx.h"
+#include "platformsim/PlatformSim.h"
+
+using namespace GXM;
+
+namespace {
+
+struct ArgsCase {
+    QStringList args;
+    bool bResult;
+    const char* pszServer;
+    const char* pszPort;
+    const char* pszUser;
+    const char* pszPassword;
+    bool bRemember;
+    bool bAuto;
+};
+
+TEST(ParseLoginArgs, Cases)
+{
+    const ArgsCase cases[] = {
+        {{}, false, "", "", "", "", false, false},
+        {{"-i", "10.0.0.1", "-u", "admin"}, true, "10.0.0.1", "", "admin", "", false, false},
+        // A value is never read as an option.
+        {{"-w", "a-i-p-u", "-i", "h"}, true, "h", "", "", "a-i-p-u", false, false},
+        // Something that is no option ends the walk with false.
+        {{"-i", "h", "file.txt"}, false, "", "", "", "", false, false},
+        // Flags alone do not make a direct log-in.
+        {{"-a"}, false, "", "", "", "", false, false},
+        {{"-r", "-i", "h", "-p", "9000", "-a"}, true, "h", "9000", "", "", true, true},
+        // "--ip" contains "-i".
+        {{"--ip", "h"}, true, "h", "", "", "", false, false},
+        // A value option at the end has no value and is not read past.
+        {{"-i", "h", "-w"}, true, "h", "", "", "", false, false},
+        {{"-w"}, false, "", "", "", "", false, false},
+    };
+    for (const ArgsCase& c : cases) {
+        LoginArgs out;
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        EXPECT_EQ(c.bResult, QKVAClientApp::ParseLoginArgs(c.args, &out));
+        EXPECT_EQ(QString(c.pszServer), out.strServer);
+        EXPECT_EQ(QString(c.pszPort), out.strPort);
+        EXPECT_EQ(QString(c.pszUser), out.strUser);
+        EXPECT_EQ(QString(c.pszPassword), out.strPassword);
+        EXPECT_EQ(c.bRemember, out.bRemember);
+        EXPECT_EQ(c.bAuto, out.bAutoLogin);
+    }
+}
+
+TEST(ParseLoginArgs, PasswordFromStdinAndWipe)
+{
+    LoginArgs out;
+    ASSERT_TRUE(QKVAClientApp::ParseLoginArgs({"-i", "h", "-w", "-"}, &out));
+    EXPECT_TRUE(out.bPasswordFromStdin);
+
+    char a0[] = "KVAClient", a1[] = "-u", a2[] = "-wuser", a3[] = "-w", a4[] = "secret", a5[] = "-w",
+         a6[] = "-";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, a6, nullptr};
+    QKVAClientApp::WipePasswordArgs(7, argv);
+    EXPECT_STREQ("-wuser", argv[2]);  // a user name is left alone
+    EXPECT_STREQ("xxxxxx", argv[4]);
+    EXPECT_STREQ("-", argv[6]);
+}
+
+TEST(LoginConfig, RotationAndNoPasswordInFile)
+{
+    apptest::ProgramDir dir;
+    QLoginConfig config;
+    config.Load();
+    EXPECT_EQ("9000", config.m_strPort);
+    for (int i = 0; i < 9; ++i) {
+        config.PutServerFirst(QString("10.0.0.%1").arg(i));
+        config.PutUserFirst(QString("user%1").arg(i), "pw", true);
+    }
+    EXPECT_EQ("10.0.0.8", config.m_strServerIP[0]);
+    EXPECT_EQ("10.0.0.1", config.m_strServerIP[7]);
+    EXPECT_EQ("user8", config.m_strUserName[0]);
+    // A known server brings its account to the front.
+    config.PutServerFirst("10.0.0.3");
+    EXPECT_EQ("10.0.0.3", config.m_strServerIP[0]);
+    EXPECT_EQ("10.0.0.8", config.m_strServerIP[1]);
+    EXPECT_TRUE(config.m_strUserName[0].isEmpty());
+    config.PutUserFirst("op", "secret-pw", true);
+    EXPECT_EQ("op", config.m_strUserName[0]);
+    EXPECT_EQ("user8", config.m_strUserName[1]);
+    ASSERT_TRUE(config.Save());
+
+    const QByteArray bytes = dir.Read("loginconfig.ini");
+    EXPECT_TRUE(bytes.contains("IP1=10.0.0.3"));
+    EXPECT_TRUE(bytes.contains("UserName1=op"));
+    EXPECT_TRUE(bytes.contains("MemorizePwd1=1"));
+    EXPECT_FALSE(bytes.contains("secret-pw"));
+    EXPECT_FALSE(bytes.contains("UserPwd1=0"));
+    EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner,
+              QFile::permissions(dir.File("loginconfig.ini")) &
+                  (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    QLoginConfig again;
+    again.Load();
+    EXPECT_EQ("10.0.0.3", again.m_strServerIP[0]);
+    EXPECT_EQ("op", again.m_strUserName[0]);
+    EXPECT_TRUE(again.m_bMemorizePwd[0]);
+}
+
+TEST(LoginConfig, OldStoredPasswordIsDroppedAndOtherGroupsKept)
+{
+    apptest::ProgramDir dir;
+    {
+        QSettings ini(dir.File("loginconfig.ini"), QSettings::IniFormat);
+        ini.setValue("Login_Info/IP1", "10.1.1.1");
+        ini.setValue("Login_Info/UserName1", "admin");
+        ini.setValue("Login_Info/UserPwd1", "101102103");
+        ini.setValue("DynamicEnv/order", "3,1,2");
+    }
+    QLoginConfig config;
+    config.Load();
+    EXPECT_EQ("admin", config.m_strUserName[0]);
+    EXPECT_TRUE(config.m_strUserPwd[0].isEmpty());
+    QSettings ini(dir.File("loginconfig.ini"), QSettings::IniFormat);
+    EXPECT_TRUE(ini.value("Login_Info/UserPwd1").toString().isEmpty());
+    EXPECT_EQ("3,1,2", ini.value("DynamicEnv/order").toString());
+}
+
+TEST(HomeTiles, AbsentModulesAreDisabledWithTip)
+{
+    apptest::ProgramDir dir;
+    int nCount = 0;
+    const HomeTile* pTiles = QHomeTileRow::BasicTiles(&nCount);
+    ASSERT_EQ(6, nCount);
+    QModuleCreators::Instance().Register(
+        "GXM::QTimePlayBackCtrl", [](QKVAClientApp*, QWidget* pParent) { return new QWidget(pParent); });
+    QHomeTileRow row("QHomeBasic", "Basic", pTiles, nCount);
+    row.resize(1000, 200);
+    row.show();
+    EXPECT_FALSE(row.Button(0)->isEnabled());
+    EXPECT_FALSE(row.Button(0)->toolTip().isEmpty());
+    EXPECT_TRUE(row.Button(1)->isEnabled());
+    EXPECT_TRUE(row.Button(1)->toolTip().isEmpty());
+    EXPECT_EQ(-1, row.ClickTile(0));
+    EXPECT_EQ(-1, row.ClickTile(6));
+    int nClicked = -1;
+    QObject::connect(&row, &QHomeTileRow::sgnTileClicked, [&](int n) { nClicked = n; });
+    EXPECT_EQ(0, row.ClickTile(1));
+    EXPECT_EQ(1, nClicked);
+    EXPECT_EQ(1, row.IndexOf("GXM::QTimePlayBackCtrl"));
+    EXPECT_EQ(-1, row.IndexOf("GXM::QNoSuchCtrl"));
+    QModuleCreators::Instance().Unregister("GXM::QTimePlayBackCtrl");
+    row.RefreshAvailability();
+    EXPECT_FALSE(row.Button(1)->isEnabled());
+    // A creator for a class no tile names is harmless; an unknown class makes nothing.
+    EXPECT_EQ(nullptr, QModuleCreators::Instance().Create("GXM::QNoSuchCtrl", nullptr, nullptr));
+}
+
+TEST(HomeTiles, PagingShowsOnlyAllowedTiles)
+{
+    apptest::ProgramDir dir;
+    int nCount = 0;
+    const HomeTile* pTiles = QHomeTileRow::ExtendedTiles(&nCount);
+    ASSERT_EQ(13, nCount);
+    QHomeTileRow row("QHomeExtended", "Extend", pTiles, nCount);
+    row.resize(2 * QHomeTileRow::kLeft + 4 * (QHomeTileRow::kTileWidth + QHomeTileRow::kTileGap), 200);
+    row.show();
+    EXPECT_EQ(4, row.PageCount());
+    for (int i = 4; i < nCount; ++i)
+        row.SetTileAllowed(i, false);
+    row.LayoutTiles();
+    EXPECT_EQ(1, row.PageCount());
+    EXPECT_TRUE(row.Button(3)->isVisible());
+    EXPECT_FALSE(row.Button(4)->isVisible());
+}
+
+// The dialog and the SDK log-in against the simulator.
+class LoginDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, m_sim.Start());
+        m_sim.SetUser("admin", "Adm1n-pass");
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        ASSERT_EQ(0, m_entity->Init());
+        m_login.reset(new QSdkLogin(m_entity.get()));
+    }
+    void TearDown() override
+    {
+        m_login.reset();
+        m_entity->UnInit();
+        m_entity.reset();
+        m_sim.Stop();
+        for (const std::string& failure : m_sim.Failures())
+            ADD_FAILURE() << "simulator: " << failure;
+    }
+    // Runs a direct log-in and returns the dialog's result; pDlg is left for checks.
+    int Direct(QClientInitCtrl& dlg, const QString& strPassword)
+    {
+        dlg.InitDialog();
+        EXPECT_EQ(0, dlg.Init(m_login.get()));
+        int nResult = -1;
+        // Closes the dialog when the log-in failed and it showed itself again.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (dlg.isVisible() && dlg.TipText().startsWith("Login Fail"))
+                dlg.reject();
+        });
+        watch.start(50);
+        QTimer::singleShot(60000, &dlg, &QDialog::reject);
+        nResult =
+            dlg.LoginDirect("127.0.0.1", QString::number(m_sim.Port()), "admin", strPassword, false, false);
+        return nResult;
+    }
+
+    platformsim::PlatformSim m_sim;
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    std::unique_ptr<QSdkLogin> m_login;
+};
+
+TEST_F(LoginDialogTest, RightPasswordAccepts)
+{
+    apptest::ProgramDir dir;
+    QClientInitCtrl dlg;
+    EXPECT_EQ(1, Direct(dlg, "Adm1n-pass"));
+    EXPECT_TRUE(m_login->IsLoggedIn());
+    EXPECT_EQ("admin", m_login->Info().strUser);
+    EXPECT_EQ(1, m_sim.LoginCount());
+    // The account is remembered, its password never in the file.
+    const QByteArray ini = dir.Read("loginconfig.ini");
+    EXPECT_TRUE(ini.contains("IP1=127.0.0.1"));
+    EXPECT_TRUE(ini.contains("UserName1=admin"));
+    EXPECT_FALSE(ini.contains("Adm1n-pass"));
+}
+
+TEST_F(LoginDialogTest, WrongPasswordShowsMappedText)
+{
+    apptest::ProgramDir dir;
+    QClientInitCtrl dlg;
+    EXPECT_EQ(0, Direct(dlg, "wrong"));
+    EXPECT_FALSE(m_login->IsLoggedIn());
+    EXPECT_EQ(QString("Login Fail - Invalid Password"), dlg.TipText());
+    // The password field is emptied for a new try.
+    auto* pPwd = dlg.findChild<QLineEdit*>("leUserPwd");
+    ASSERT_NE(nullptr, pPwd);
+    EXPECT_TRUE(pPwd->text().isEmpty());
+}
+
+TEST_F(LoginDialogTest, EmptyAndBadServerAreRefusedBeforeAnyRequest)
+{
+    apptest::ProgramDir dir;
+    QClientInitCtrl dlg;
+    dlg.InitDialog();
+    ASSERT_EQ(0, dlg.Init(m_login.get()));
+    dlg.findChild<QComboBox*>("cbServerIP")->setEditText("not a host!");
+    dlg.findChild<QLineEdit*>("leServerPort")->setText("9000");
+    dlg.findChild<QLineEdit*>("leUserName")->setText("admin");
+    dlg.findChild<QLineEdit*>("leUserPwd")->setText("x");
+    dlg.OnBtnLogin();
+    EXPECT_EQ(QString("server IP/DNS is not right!"), dlg.TipText());
+    dlg.findChild<QLineEdit*>("leUserPwd")->clear();
+    dlg.OnBtnLogin();
+    EXPECT_EQ(QString("login failed,Login info is empty"), dlg.TipText());
+    EXPECT_EQ(0, m_sim.CountOf(0) + static_cast<int>(m_sim.Requests().size()));
+    dlg.reject();
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "AppTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+
+#include "gui/common/QAppPaths.h"
+
+namespace apptest {
+
+namespace {
+void CopyTree(const QString& strFrom, const QString& strTo)
+{
+    QDirIterator it(strFrom, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString strFile = it.next();
+        const QString strTarget = strTo + "/" + QDir(strFrom).relativeFilePath(strFile);
+        QDir().mkpath(QFileInfo(strTarget).path());
+        QFile::copy(strFile, strTarget);
+    }
+}
+}  // namespace
+
+ProgramDir::ProgramDir()
+{
+    m_strOldCurrent = QDir::currentPath();
+    CopyTree(QStringLiteral(KVA_CLIENT_DIR "/skin"), m_dir.path() + "/skin");
+    QDir::setCurrent(m_dir.path());
+    GXM::QAppPaths::SetProgramDir(m_dir.path());
+}
+
+ProgramDir::~ProgramDir()
+{
+    GXM::QAppPaths::SetProgramDir(QString());
+    QDir::setCurrent(m_strOldCurrent);
+}
+
+QByteArray ProgramDir::Read(const QString& strRelative) const
+{
+    QFile file(File(strRelative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > nTimeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QImage GrabScreen(const QString& strName)
+{
+    QScreen* pScreen = QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return QImage();
+    const QImage image = pScreen->grabWindow(0).toImage();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    image.save(QStringLiteral(KVA_ARTEFACT_DIR "/") + strName + ".png");
+    return image;
+}
+
+bool Near(const QColor& actual, const QColor& expected, int nTolerance)
+{
+    return qAbs(actual.red() - expected.red()) <= nTolerance &&
+           qAbs(actual.green() - expected.green()) <= nTolerance &&
+           qAbs(actual.blue() - expected.blue()) <= nTolerance;
+}
+
+Client::Client(const QString& strHome) : m_strHome(strHome) {}
+
+Client::~Client()
+{
+    Stop();
+}
+
+void Client::Start(const QStringList& args, const QProcessEnvironment& extra)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KVACLIENT_HOME", m_strHome);
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    // The single-instance guard is keyed through a file in the temporary
+    // folder: each test's program gets its own.
+    env.insert("TMPDIR", m_strHome);
+    for (const QString& key : extra.keys())
+        env.insert(key, extra.value(key));
+    m_process.setProcessEnvironment(env);
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start(QStringLiteral(KVA_CLIENT_EXE), args);
+    m_process.waitForStarted(30000);
+}
+
+QString Client::Log()
+{
+    m_log += m_process.readAllStandardError();
+    m_log += m_process.readAllStandardOutput();
+    return QString::fromUtf8(m_log);
+}
+
+bool Client::WaitLog(const QString& strText, int nTimeoutMs)
+{
+    return WaitFor([&] { return Log().contains(strText); }, nTimeoutMs);
+}
+
+bool Client::WaitExit(int nTimeoutMs)
+{
+    return WaitFor([&] { return m_process.state() == QProcess::NotRunning; }, nTimeoutMs);
+}
+
+int Client::ExitCode() const
+{
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+void Client::Stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(15000)) {
+        m_process.kill();
+        m_process.waitForFinished(15000);
+    }
+}
+
+}  // namespace apptest

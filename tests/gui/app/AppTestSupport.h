@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+
+extern bool g_bHaveX;
+
+namespace apptest {
+
+// A program folder of its own: the program's skins copied in; the program
+// folder of the classes under test set to it.
+class ProgramDir {
+public:
+    ProgramDir();
+    ~ProgramDir();
+    QString Path() const { return m_dir.path(); }
+    QString File(const QString& strRelative) const { return m_dir.path() + "/" + strRelative; }
+    QByteArray Read(const QString& strRelative) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_strOldCurrent;
+};
+
+// Processes events until the condition holds or the deadline (ms) passes.
+bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs = 30000);
+// The whole X screen, saved under the suite's artefacts folder.
+QImage GrabScreen(const QString& strName);
+bool Near(const QColor& actual, const QColor& expected, int nTolerance = 24);
+
+// KVAClient started in a program folder, its errors (the log) collected.
+class Client {
+public:
+    explicit Client(const QString& strHome);
+    ~Client();
+    void Start(const QStringList& args, const QProcessEnvironment& extra = QProcessEnvironment());
+    // Waits until the log holds the text.
+    bool WaitLog(const QString& strText, int nTimeoutMs = 60000);
+    QString Log();
+    bool WaitExit(int nTimeoutMs = 60000);
+    int ExitCode() const;
+    void Stop();
+    QProcess& Process() { return m_process; }
+
+private:
+    QString m_strHome;
+    QProcess m_process;
+    QByteArray m_log;
+};
+
+}  // namespace apptest

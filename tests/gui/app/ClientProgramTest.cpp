@@ -1,0 +1,140 @@
+// The KVAClient program on Xvfb against the platform simulator: start, direct
+// log-in, the main window's pixels, the log-level message of a second start,
+// and the re-login after the server dropped the connection.
+#include <QImage>
+
+#include "AppTestSupport.h"
+#include "gui/common/QSkinPalette.h"
+#include "platformsim/PlatformSim.h"
+
+using GXM::QSkinPalette;
+
+namespace {
+
+class ClientProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!g_bHaveX)
+            GTEST_SKIP() << "no Xvfb";
+        ASSERT_EQ(0, m_sim.Start());
+        m_sim.SetUser("admin", "Adm1n-pass");
+    }
+    void TearDown() override
+    {
+        m_sim.Stop();
+        for (const std::string& failure : m_sim.Failures())
+            ADD_FAILURE() << "simulator: " << failure;
+    }
+    QStringList Direct(const QString& strPassword)
+    {
+        return {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", strPassword};
+    }
+
+    platformsim::PlatformSim m_sim;
+};
+
+TEST_F(ClientProgram, LogsInAndShowsTheHomePage)
+{
+    apptest::ProgramDir dir;
+    apptest::Client client(dir.Path());
+    client.Start(Direct("Adm1n-pass"));
+    ASSERT_TRUE(client.WaitLog("main window shown")) << client.Log().toStdString();
+    EXPECT_EQ(1, m_sim.LoginCount());
+    EXPECT_FALSE(client.Log().contains("Adm1n-pass"));
+
+    // Tool bar, the current (home) tab's accent line, the page background and
+    // the frame of the first tile, sampled once the window is painted.
+    const QColor panel = QSkinPalette::Color(QSkinPalette::Panel);
+    const QColor window = QSkinPalette::Color(QSkinPalette::Window);
+    const QColor accent = QSkinPalette::Color(QSkinPalette::Accent);
+    const QColor border = QSkinPalette::Color(QSkinPalette::Border);
+    QImage shot;
+    const bool bPainted = apptest::WaitFor(
+        [&] {
+            shot = apptest::GrabScreen("main-window");
+            return !shot.isNull() && apptest::Near(shot.pixelColor(640, 12), panel, 6) &&
+                   apptest::Near(shot.pixelColor(48, 38), accent, 12);
+        },
+        30000);
+    ASSERT_TRUE(bPainted) << "see artefacts/main-window.png";
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(640, 1010), window, 6));
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(150, 38), panel, 6));  // a non-current slot has no accent
+    // The first basic tile's frame: left edge at the row's tile origin.
+    const int x = 16 + 20;
+    const int y = 40 + 12 + 30 + 48;
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(x, y), border, 10))
+        << shot.pixelColor(x, y).name().toStdString();
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(x - 4, y), window, 6));
+}
+
+TEST_F(ClientProgram, SecondStartHandsItsLogLevelToTheFirst)
+{
+    apptest::ProgramDir dir;
+    apptest::Client first(dir.Path());
+    first.Start(Direct("Adm1n-pass"));
+    ASSERT_TRUE(first.WaitLog("main window shown")) << first.Log().toStdString();
+    apptest::Client second(dir.Path());
+    second.Start({"-ll", "debug"});
+    ASSERT_TRUE(second.WaitExit());
+    EXPECT_EQ(0, second.ExitCode());
+    EXPECT_TRUE(first.WaitLog("log level set to 2")) << first.Log().toStdString();
+    // "5" is no level: 4 is sent.
+    apptest::Client third(dir.Path());
+    third.Start({"-ll", "5"});
+    ASSERT_TRUE(third.WaitExit());
+    EXPECT_EQ(0, third.ExitCode());
+    EXPECT_TRUE(first.WaitLog("log level set to 4")) << first.Log().toStdString();
+}
+
+TEST_F(ClientProgram, ASecondStartIsRefusedAndAStaleGuardIsNot)
+{
+    apptest::ProgramDir dir;
+    apptest::Client first(dir.Path());
+    first.Start(Direct("Adm1n-pass"));
+    ASSERT_TRUE(first.WaitLog("main window shown")) << first.Log().toStdString();
+    apptest::Client second(dir.Path());
+    second.Start({});
+    EXPECT_TRUE(second.WaitLog("another instance runs")) << second.Log().toStdString();
+    EXPECT_FALSE(second.Log().contains("log-in dialog shown"));
+    second.Stop();
+    // The first ends without releasing its guard; the next start runs.
+    first.Process().kill();
+    ASSERT_TRUE(first.WaitExit());
+    apptest::Client third(dir.Path());
+    third.Start(Direct("Adm1n-pass"));
+    EXPECT_TRUE(third.WaitLog("main window shown")) << third.Log().toStdString();
+    EXPECT_FALSE(third.Log().contains("another instance runs"));
+}
+
+TEST_F(ClientProgram, VersionOptionPrintsAndEnds)
+{
+    apptest::ProgramDir dir;
+    apptest::Client client(dir.Path());
+    client.Start({"--VERSION"});
+    ASSERT_TRUE(client.WaitExit());
+    EXPECT_EQ(0, client.ExitCode());
+    EXPECT_TRUE(client.Log().contains("3.11.000.427246"));
+}
+
+TEST_F(ClientProgram, LogsInAgainEveryTenSecondsUntilTheServerIsBack)
+{
+    apptest::ProgramDir dir;
+    apptest::Client client(dir.Path());
+    client.Start(Direct("Adm1n-pass"));
+    ASSERT_TRUE(client.WaitLog("main window shown")) << client.Log().toStdString();
+    ASSERT_EQ(1, m_sim.LoginCount());
+    const int nPort = m_sim.Port();
+    m_sim.Stop();
+    ASSERT_TRUE(client.WaitLog("connection to the server lost")) << client.Log().toStdString();
+    // Two attempts fail while the server is away, about ten seconds apart.
+    ASSERT_TRUE(client.WaitLog("logging in again (attempt 2)", 90000)) << client.Log().toStdString();
+    ASSERT_EQ(0, m_sim.Start(nPort));
+    m_sim.SetUser("admin", "Adm1n-pass");
+    ASSERT_TRUE(apptest::WaitFor([&] { return m_sim.LoginCount() >= 2; }, 90000))
+        << client.Log().toStdString();
+    EXPECT_TRUE(apptest::WaitFor([&] { return client.Log().count("logged in to 127.0.0.1") >= 2; }, 30000))
+        << client.Log().toStdString();
+}
+
+}  // namespace
