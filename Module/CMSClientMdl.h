@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -77,7 +78,12 @@ public:
     int GetHeartbeatPeriodMs() const { return m_nHeartbeatMs.load(); }
     uint32_t GetSessionId() const { return m_nId; }
     // The user of the last log-in, for the server modules.
-    const std::string& GetLoginUserName() const { return m_strUserName; }
+    // The server manager reads it from its own thread.
+    std::string GetLoginUserName() const
+    {
+        std::lock_guard<std::mutex> guard(m_userNameLock);
+        return m_strUserName;
+    }
 
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
@@ -265,6 +271,7 @@ private:
     std::string m_strNonce;
     bool m_bEncrypted = false;
     std::string m_strUserName;
+    mutable std::mutex m_userNameLock;
     std::string m_strPassword;
     bool m_bOrgReceived = false;
     bool m_bSyncTime = false;

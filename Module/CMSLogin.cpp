@@ -186,9 +186,12 @@ int CMSClientMdl::StartLogin(LoginMsg* login, RWSDKMessage* msg, int auth, bool 
     login->m_szPassword[sizeof login->m_szPassword - 1] = '\0';
     if (ConnectServer(login->m_szServerIp, login->m_nPort) != 0)
         return RWSDK_RET_NET_CONNECT_FAILED;
-    m_strServerIp = login->m_szServerIp;
+    SetServerIp(login->m_szServerIp);
     m_nPort = login->m_nPort;
-    m_strUserName = login->m_szUserName;
+    {
+        std::lock_guard<std::mutex> guard(m_userNameLock);
+        m_strUserName = login->m_szUserName;
+    }
     if (login->m_szPassword[0] || withPassword || digest) {
         wbl::DStr::wipe(&m_strPassword[0], m_strPassword.size());
         m_strPassword = login->m_szPassword;

@@ -104,7 +104,7 @@ bool DMSClientSession::ConnectToDmsServer()
         if (!probe.bReachable)
             continue;
         if (ConnectServer(probe.szIp, probe.nPort) == 0) {
-            m_strServerIp = probe.szIp;
+            SetServerIp(probe.szIp);
             m_nPort = probe.nPort;
             RWSDK_LOG(RWSDK_LOG_INFO, "Dms ConnectServer=>%s:%d", probe.szIp, probe.nPort);
             return true;

@@ -39,6 +39,7 @@ PCSClientMdl::~PCSClientMdl()
 
 int PCSClientMdl::Start()
 {
+    std::lock_guard<std::recursive_mutex> guard(m_startStopLock);
     if (!GetNetEngine() && GetHost())
         SetNetEngine(GetHost()->GetNetEngine());
     SetThreadName("pcsClient");
@@ -47,6 +48,7 @@ int PCSClientMdl::Start()
 
 int PCSClientMdl::Stop()
 {
+    std::lock_guard<std::recursive_mutex> guard(m_startStopLock);
     IRWSDKHost* host = GetHost();
     if (host && m_timerReconnect != -1)
         host->DestroyTimer(m_timerReconnect);
@@ -66,7 +68,7 @@ void PCSClientMdl::ResetConnection()
     m_bLogined = false;
     m_bConnected = false;
     m_nSocketId = -1;
-    m_strServerIp.clear();
+    SetServerIp(std::string());
     m_nPort = 0;
     m_strUserName.clear();
     wbl::DStr::wipe(&m_strPassword[0], m_strPassword.size());
@@ -137,7 +139,7 @@ bool PCSClientMdl::ConnectToPcsServer(bool relogin)
     for (const wbl::RemoteAddrStat& probe : probes) {
         if (!probe.bReachable || ConnectServer(probe.szIp, probe.nPort) != 0)
             continue;
-        m_strServerIp = probe.szIp;
+        SetServerIp(probe.szIp);
         m_nPort = probe.nPort;
         wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PCS_LOGIN));
         auto* login = msg ? msg->Payload<PcsLoginMsg>() : nullptr;
@@ -178,7 +180,7 @@ int PCSClientMdl::HandleLogin(RWSDKMessage* msg)
         CloseSocket();
     if (!IsConnected() && ConnectServer(login->m_szIpAddr, login->m_nPort) < 0)
         return RWSDK_RET_NET_CONNECT_FAILED;
-    m_strServerIp = login->m_szIpAddr;
+    SetServerIp(login->m_szIpAddr);
     m_nPort = login->m_nPort;
     m_strUserName = login->m_szUserName;
     m_strPassword = login->m_szPassword;

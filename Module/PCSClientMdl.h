@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ private:
     // Read by OnTimer on the timer manager's thread.
     std::atomic<int> m_timerReconnect{-1};
     std::atomic<int> m_timerHeartBeat{-1};
+    // The CMS module restarts this module from its own thread after a loss
+    // while the entity may be stopping it: one start or stop at a time.
+    std::recursive_mutex m_startStopLock;
     int m_nLogoutId = 0;
     int m_nReconnectMs = kReconnectMs;
 };

@@ -66,7 +66,7 @@ bool PESClientSession::ConnectToPesServer()
     wbl::DNetUtil::CheckTcpConnect(probes, kProbeMs);
     for (const wbl::RemoteAddrStat& probe : probes)
         if (probe.bReachable && ConnectServer(probe.szIp, probe.nPort) == 0) {
-            m_strServerIp = probe.szIp;
+            SetServerIp(probe.szIp);
             m_nPort = probe.nPort;
             return true;
         }

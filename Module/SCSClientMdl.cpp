@@ -93,6 +93,7 @@ int SCSClientMdl::AddressMask(const std::string& a, const std::string& b)
 
 int SCSClientMdl::Stop()
 {
+    std::lock_guard<std::recursive_mutex> guard(m_startStopLock);
     RWSDK_LOG(RWSDK_LOG_INFO, "SCSClientMdl::Stop start");
     const int timer = m_nTimerId.exchange(-1);
     if (timer >= 0 && GetHost())

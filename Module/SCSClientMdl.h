@@ -54,6 +54,9 @@ protected:
     int DealWithSendJson(RWSDKMessage* msg) override;
 
 private:
+    // The CMS module stops this module from its own thread after a loss while
+    // the entity may be stopping it: one stop at a time.
+    std::recursive_mutex m_startStopLock;
     void OnServerList(RWSDKMessage* msg);
     void PostLogin(const std::string& ip, int port);
     void CheckKeepAlive();

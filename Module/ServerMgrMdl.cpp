@@ -130,12 +130,14 @@ ServerMgrMdl::~ServerMgrMdl()
 
 int ServerMgrMdl::Start()
 {
+    std::lock_guard<std::recursive_mutex> guard(m_startStopLock);
     SetThreadName("serverMgr");
     return RWSDKModule::Start();
 }
 
 int ServerMgrMdl::Stop()
 {
+    std::lock_guard<std::recursive_mutex> guard(m_startStopLock);
     return StopMdlMgr();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include <list>
 #include <map>
 #include <string>
@@ -51,6 +53,9 @@ protected:
     int DealWithSendJson(RWSDKMessage* msg) override;
 
 private:
+    // The CMS module stops this module from its own thread after a loss while
+    // the entity may be stopping it: one start or stop at a time.
+    std::recursive_mutex m_startStopLock;
     using DmsRef = wbl::DRefPtr<DMSClientMdl>;
     using AdsRef = wbl::DRefPtr<ADSClientMdl>;
     using PesRef = wbl::DRefPtr<PESClientMdl>;

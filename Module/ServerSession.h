@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "cfl/CFLStreamParser.h"
@@ -84,7 +85,12 @@ public:
 
     bool IsConnected() const { return m_bConnected.load(); }
     int GetSocketId() const { return m_nSocketId.load(); }
-    const std::string& GetServerIp() const { return m_strServerIp; }
+    // Other modules read the address from their own threads.
+    std::string GetServerIp() const
+    {
+        std::lock_guard<std::mutex> guard(m_serverIpLock);
+        return m_strServerIp;
+    }
     int GetServerPort() const { return m_nPort; }
 
     wbl::DMutex m_sessionMutex;
@@ -99,7 +105,15 @@ protected:
     void InputData(const char* data, int length) { m_parser.InputData(data, length); }
     void ResetParser() { m_parser.Reset(); }
 
+    // Written only through SetServerIp, on the module's own thread.
+    void SetServerIp(const std::string& ip)
+    {
+        std::lock_guard<std::mutex> guard(m_serverIpLock);
+        m_strServerIp = ip;
+    }
+
     std::string m_strServerIp;
+    mutable std::mutex m_serverIpLock;
     int m_nPort = 0;
     const int m_nUnit;
     uint32_t m_nId = 0;
