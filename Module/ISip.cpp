@@ -555,11 +555,14 @@ int ISip::heartbeat()
             DeliverAnswer(*e, true);
             break;
         case SipEventType::CallAnswered: {
+            // Acknowledge before the owner hears of the answer, so a hang-up it sends at once follows the ACK.
+            {
+                StackLock lock;
+                osip_message_t* ack = nullptr;
+                if (Stack().CallBuildAck(e->did, &ack) == 0)
+                    Stack().CallSendAck(e->did, ack);
+            }
             DeliverAnswer(*e, true);
-            StackLock lock;
-            osip_message_t* ack = nullptr;
-            if (Stack().CallBuildAck(e->did, &ack) == 0)
-                Stack().CallSendAck(e->did, ack);
             break;
         }
         case SipEventType::CallRequestFailure:

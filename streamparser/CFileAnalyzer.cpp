@@ -114,7 +114,11 @@ int CFileAnalyzer::AddIndex(const SP_IndexEntry* entry, const SP_FrameInfo* reco
     {
         CSFAutoMutexLock lock(m_mutex);
         try {
-            m_index.push_back(Node{*entry, *record});
+            // The frame's bytes live in the reader's block only for this call; the index keeps no pointer to them.
+            Node node{*entry, *record};
+            node.record.pFrame = nullptr;
+            node.record.pPayload = nullptr;
+            m_index.push_back(node);
             m_offsets[entry->nFrameOffset] = m_index.size() - 1;
         } catch (const std::bad_alloc&) {
             return SP_ERR_NO_MEMORY;

@@ -181,6 +181,9 @@ TEST(SPFileAnalyzerTest, FrameThatCannotBeReadIsAnError)
     SP_IndexEntry entry;
     SP_FrameInfo record;
     ASSERT_EQ(SP_GetIndexInfo(h, 1, &entry, &record), 0);
+    // The indexing block is gone by now: the index hands out no pointer into it.
+    EXPECT_EQ(record.pFrame, nullptr);
+    EXPECT_EQ(record.pPayload, nullptr);
     // The file loses its second frame after indexing: the read is refused, not handed out.
     file.Write({frames[0]});
     EXPECT_EQ(SP_ReadFrameData(h, &entry, &record), 10);
