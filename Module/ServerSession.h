@@ -116,7 +116,7 @@ protected:
     mutable std::mutex m_serverIpLock;
     int m_nPort = 0;
     const int m_nUnit;
-    uint32_t m_nId = 0;
+    std::atomic<uint32_t> m_nId{0};  // the user id of the log-in; other modules read it
     uint32_t m_nSession = 0;
     std::atomic<bool> m_bConnected{false};
     std::atomic<int> m_nSocketId{-1};
