@@ -69,6 +69,10 @@ public:
     // Socket buffer sizes for the sockets made afterwards; -1 below 1.
     int32_t SetSocketBufferSizes(int32_t sendSize, int32_t receiveSize);
     int32_t SetLocalAddress(const char* ip, int32_t port);
+    // Whether the UDP listen sockets made afterwards allow address reuse (on
+    // by default). Without it a port held by another socket fails the listen;
+    // with it, on Linux, the newest socket of a port takes all its datagrams.
+    void SetListenReuse(bool reuse) { m_bListenReuse = reuse; }
     int32_t Listen(const char* ip, int32_t port);
     int32_t SetRemoteAddress(const char* ip, int32_t port);
     int32_t SetRemoteRTPAddress(const char* ip, int32_t port);
@@ -218,6 +222,7 @@ protected:
     int32_t m_nRemotePort = 0;
     char m_szListenIp[64] = {};
     int32_t m_nListenPort = 0;
+    bool m_bListenReuse = true;
     int32_t m_nFrameRate = 25;
     int32_t m_nMaxPacketSize = 1472;
     int32_t m_nPayloadType = 97;

@@ -1,6 +1,9 @@
 // Media transit's live road against GStreamer's RTSP server: the test plays
 // the CMS queue, answering the media-URL request with the server's URL.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -10,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "Module/CRTPCommUnit.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ScsTestHost.h"
 #include "Module/TransitGstServer.h"
@@ -91,6 +95,7 @@ protected:
     void SetUp() override
     {
         CRTSPClientCommMdl::ClearReachableCache();
+        transittest::SpreadRtpPorts();
         transit.reset(new TransitModule(&host));
         host.transit = transit.get();
         transit->SetThreadName("transitMdl");
@@ -194,6 +199,58 @@ TEST_F(TransitModuleTest, LiveOverEachTransportPlaysAndCloses)
         EXPECT_GE(frames, 10) << probe;
     }
     EXPECT_EQ(g_wrongSession.load(), 0);
+}
+
+// True when a socket with address reuse, as another program may open one,
+// binds the UDP port.
+bool ReuseBindSucceeds(int port)
+{
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
+}
+
+// The local RTP and RTCP ports of a UDP stream are the stream's alone: a
+// second socket bound to them with address reuse would take every datagram.
+// A port already held that way is skipped by the listen tries.
+TEST_F(TransitModuleTest, UdpStreamPortsCannotBeTakenByAnotherSocket)
+{
+    transittest::GstServer server;
+    ASSERT_TRUE(server.Start("/live"));
+    int port = 0;
+    const int first = 30000 + 4 * static_cast<int>(getpid() % 400);
+    for (int candidate = first; candidate < first + 1600 && port == 0; candidate += 2) {
+        if (ReuseBindSucceeds(candidate) && ReuseBindSucceeds(candidate + 1) &&
+            ReuseBindSucceeds(candidate + 2) && ReuseBindSucceeds(candidate + 3))
+            port = candidate;
+    }
+    ASSERT_NE(port, 0);
+    // Another program holds the first port with address reuse.
+    int holder = socket(AF_INET, SOCK_DGRAM, 0);
+    int one = 1;
+    setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(0, bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    CRTPCommUnit::SetNextRtpPort(port);
+    ASSERT_EQ(0, Open(0, server.Url()));
+    ASSERT_TRUE(WaitPayloads(20));
+    close(holder);
+    // The stream went to the next pair, which nobody else can bind now.
+    EXPECT_FALSE(ReuseBindSucceeds(port + 2));
+    EXPECT_FALSE(ReuseBindSucceeds(port + 3));
+    const int before = g_payloads.load();
+    EXPECT_TRUE(WaitPayloads(before + 20));
+    EXPECT_EQ(0, Close());
 }
 
 TEST_F(TransitModuleTest, FailuresAnswerTheCallerAndLeaveNothingOpen)

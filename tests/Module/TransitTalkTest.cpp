@@ -16,6 +16,7 @@
 #include "Module/MediaSession.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ScsTestHost.h"
+#include "Module/TransitGstServer.h"
 #include "Module/TransitModule.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/TalkMsg.h"
@@ -113,6 +114,7 @@ protected:
     void SetUp() override
     {
         CRTSPClientCommMdl::ClearReachableCache();
+        transittest::SpreadRtpPorts();
         transit.reset(new TransitModule(&host));
         host.transit = transit.get();
         transit->SetThreadName("transitMdl");

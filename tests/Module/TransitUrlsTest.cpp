@@ -45,6 +45,7 @@ class TransitUrlsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        transittest::SpreadRtpPorts();
         transit.reset(new TransitModule(&host));
         ASSERT_EQ(0, transit->Start());
     }
