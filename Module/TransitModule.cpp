@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "AX_API/AX_Mutex.h"
-#include "Module/CMSTextHelpers.h"
 #include "Module/CRTPCommUnit.h"
 #include "Module/CRTPThread.h"
 #include "Module/MulticastServerbase.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ServerAddrs.h"
 #include "RTP/CRTPServerBase.h"
-#include "RTP/CRTPSessStdTcp.h"
 #include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/OpenVideoMsg.h"
@@ -457,70 +455,36 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
     }
     session->m_sessionForCMS = open->m_nCmsSession;
     ServerAddrs addrs = ServerAddrs::Parse(open->m_strUrl);
-    const int transport = open->m_nTransportType == RTP_TRANSPORT_TCP && m_bOneConnPerStream
-                              ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
-                              : open->m_nTransportType;
     const bool multicast = open->m_bMulticast != 0;
-    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(
-        multicast ? static_cast<int>(RTP_TRANSPORT_UDP) : transport, m_bOneConnPerStream, multicast);
-    const char* hosts[ServerAddrs::kMaxUrls];
-    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
-        hosts[i] = addrs.hosts[i].c_str();
-    rtsp->SetServerAddrs(hosts, addrs.ports);
-    rtsp->SetThreadName("realRtspMdl");
-    rtsp->Start();
-    session->m_rtspMdlId = rtsp->GetModuleId();
-
-    CRTPCommUnit* unit = session->GetRtpUnit();
-    if (multicast)
-        unit->CreateMulticastSession();
-    else
-        unit->CreateRtpSession(transport);
+    const int transport =
+        multicast ? static_cast<int>(RTP_TRANSPORT_UDP) : StreamTransport(open->m_nTransportType);
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp =
+        StartStreamRtsp(*session, addrs, transport, multicast, "realRtspMdl");
     int localPort = 0;
-    if (multicast) {
-        // The group and port come with the SETUP answer.
-    } else if (transport == RTP_TRANSPORT_INTERLEAVED) {
-        rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
-    } else if (transport == RTP_TRANSPORT_UDP) {
-        int last = 0;
-        localPort = CRTPCommUnit::ListenRtpPort(unit, addrs.ipv6, &last);
-        if (localPort < 0) {
-            CloseCmsSession(open->m_nCmsSession);
-            DelRealSession(session->m_rtspMdlId, seq);
-            RWSDK_LOG(RWSDK_LOG_ERROR,
-                      "[WSDK] TransitModule::OnOpenVideoResponse rtp listen failed : "
-                      "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
-                      seq, open->m_nCmsSession, session->m_rtspMdlId, last);
-            ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
-            return;
-        }
+    int last = 0;
+    if (PrepareReceiver(*session, *rtsp, addrs.ipv6, &localPort, &last) != 0) {
+        CloseCmsSession(open->m_nCmsSession);
+        DelRealSession(session->m_rtspMdlId, seq);
+        RWSDK_LOG(RWSDK_LOG_ERROR,
+                  "[WSDK] TransitModule::OnOpenVideoResponse rtp listen failed : "
+                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
+                  seq, open->m_nCmsSession, session->m_rtspMdlId, last);
+        ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
+        return;
     }
     session->m_rtspUrl = open->m_strUrl;
     session->m_token = static_cast<uint32_t>(open->m_nToken);
     session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
 
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, RtstMsg::STEP_SETUP);
     auto* p = step->Payload<RtstMsg>();
-    const int stepSeq = GetHost() ? GetHost()->NewSequence() : seq;
-    p->m_nSequence = stepSeq;
-    p->m_nStreamKind = RWSDK_MEDIA_REAL;
-    p->m_nSessionId = seq;
-    p->m_nStep = RtstMsg::STEP_SETUP;
-    p->m_strUrl = open->m_strUrl;
-    p->m_nToken = session->m_token;
     p->m_strUrlSuffix = std::to_string(open->m_nTrackId);
     p->m_nLocalRtpPort = localPort;
-    PushWaitingMsg(stepSeq, msg);
     RWSDK_LOG(RWSDK_LOG_INFO,
               "[WSDK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : "
               "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
-              seq, open->m_nCmsSession, stepSeq);
-    if (PostMsg(this, step.get(), rtsp.get(), true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> waiting;
-        PopWaitingMsg(stepSeq, waiting);
-        CloseSession(session.get());
-        ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
-    }
+              seq, open->m_nCmsSession, p->m_nSequence);
+    SendStep(msg, step.get(), rtsp.get(), *session);
 }
 
 void TransitModule::OnRtstResponse(RWSDKMessage* msg)
@@ -593,35 +557,7 @@ void TransitModule::OnRealSetupResponse(RWSDKMessage* stepMsg)
     if (result == 0) {
         session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
         session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
-        CRTPCommUnit* unit = session->GetRtpUnit();
-        if (rtsp->IsMulticast()) {
-            int port = 0;
-            int second = 0;
-            std::string group;
-            if (ParseMulticastTransport(step->m_strTransport.c_str(), &port, &second, &group) < 0) {
-                result = RWSDK_RET_PARSE_TRANSPORT_FAILED;
-            } else if (!unit->GetMulticastSession() ||
-                       unit->GetMulticastSession()->Open(group.c_str(), port) != 0 || RegisterRtp(unit) < 0) {
-                RWSDK_LOG(RWSDK_LOG_ERROR,
-                          "TransitModule::OnRealSetupResponse Multicast listen failed : "
-                          "sessionId[%d],rtspMdlId[%d], MulticastPort[%d]",
-                          seq, session->m_rtspMdlId, port);
-                result = RWSDK_RET_RTP_LISTEN_FAILED;
-            }
-        } else if (rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED) {
-            int rtpPort = 0;
-            int rtcpPort = 0;
-            if (ParseServerPort(step->m_strTransport.c_str(), &rtpPort, &rtcpPort) != 0) {
-                result = RWSDK_RET_PARSE_TRANSPORT_FAILED;
-            } else {
-                std::string host = rtsp->GetServerHost(rtsp->GetConnectedIndex());
-                if (unit->Open(host.c_str(), rtpPort, rtcpPort > 0 ? rtcpPort : rtpPort + 1) < 0)
-                    result = RWSDK_RET_RTP_CONNECT_FAILED;
-            }
-        }
-        if (result == 0 && !rtsp->IsMulticast() && rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED &&
-            RegisterRtp(unit) < 0)
-            result = RWSDK_RET_RTP_CONNECT_FAILED;
+        result = ConnectReceiver(*session, *rtsp, *step);
     }
     if (result != 0) {
         CloseSession(session.get());
@@ -631,24 +567,11 @@ void TransitModule::OnRealSetupResponse(RWSDKMessage* stepMsg)
                   session->m_cameraId.c_str(), result);
         return;
     }
-    if (session->GetState() == MediaSession::STATE_PAUSED) {
-        // No PLAY while paused; the caller still gets an answer.
-        ReturnMsg(request.get(), 0);
-        return;
-    }
-    PushWaitingMsg(step->m_nSequence, request.get());
-    step->m_nStep = RtstMsg::STEP_PLAY;
-    step->m_strSession = session->m_rtspSession;
-    RWSDK_LOG(
-        RWSDK_LOG_INFO,
-        "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : sessionId[%d],cameraId[%s],rtspMdlId[%d]",
-        seq, session->m_cameraId.c_str(), step->m_nSequence);
-    if (PostMsg(this, stepMsg, rtsp, true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> again;
-        PopWaitingMsg(step->m_nSequence, again);
-        CloseSession(session.get());
-        ReturnMsg(request.get(), RWSDK_RET_SENDDATA_FAILED);
-    }
+    if (PlayAfterSetup(request.get(), stepMsg, *session, rtsp))
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : "
+                  "sessionId[%d],cameraId[%s],rtspMdlId[%d]",
+                  seq, session->m_cameraId.c_str(), step->m_nSequence);
 }
 
 void TransitModule::OnRealPlayResponse(RWSDKMessage* stepMsg)
@@ -722,16 +645,7 @@ int TransitModule::HandlePauseResume(RWSDKMessage* msg, bool pause)
                   session->m_rtspMdlId);
         return RWSDK_RET_RTSPMDL_NOT_FIND;
     }
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
-    auto* p = step->Payload<RtstMsg>();
-    p->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
-    p->m_nStreamKind = RWSDK_MEDIA_REAL;
-    p->m_nRtspMdlId = session->m_rtspMdlId;
-    p->m_nSessionId = sessionId;
-    p->m_nStep = pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY;
-    p->m_strUrl = session->m_rtspUrl;
-    p->m_strSession = session->m_rtspSession;
-    p->m_nToken = session->m_token;
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY);
     PostMsg(this, step.get(), rtsp, true);
     ReturnMsg(msg, 0);
     return 0;

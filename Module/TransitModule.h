@@ -27,6 +27,7 @@ class MulticastServerbase;
 class CRTSPClientCommMdl;
 class RtstMsg;
 class OpenVideoExMsg;
+struct ServerAddrs;
 
 // Media transit ("transitMdl"): carries the live streams. It asks the CMS
 // module for a channel's media URL, makes a session and an RTSP module per
@@ -99,6 +100,31 @@ private:
     void OnRealSetupResponse(RWSDKMessage* step);
     void OnRealPlayResponse(RWSDKMessage* step);
     int HandleVideoRtspDisconnect(RWSDKMessage* msg);
+
+    // Set-up steps every stream kind shares (TransitModuleSetup.cpp).
+    int StreamTransport(int requested) const;
+    // A started RTSP module for the servers; its id goes into the session.
+    wbl::DRefPtr<CRTSPClientCommMdl> StartStreamRtsp(MediaSession& session, const ServerAddrs& addrs,
+                                                     int transport, bool multicast, const char* threadName);
+    // The session's receiver in the module's transport: a multicast receiver,
+    // one linked to the RTSP connection, or one listening on a fresh local
+    // port (*localPort). 0, or RWSDK_RET_RTP_LISTEN_FAILED.
+    int PrepareReceiver(MediaSession& session, CRTSPClientCommMdl& rtsp, bool ipv6, int* localPort,
+                        int* lastPort);
+    // A step of the session's stream with the session's URL, RTSP session
+    // and token, under a new sequence number.
+    wbl::DRefPtr<RWSDKMessage> NewStep(const MediaSession& session, int stepNo);
+    // Posts the step with the request waiting for its answer. A step that
+    // cannot be posted closes the session and answers the request: false.
+    bool SendStep(RWSDKMessage* request, RWSDKMessage* stepMsg, CRTSPClientCommMdl* rtsp,
+                  MediaSession& session);
+    // On a SETUP answer: the receiver joins the group or opens towards the
+    // server's ports, and is entered in its poll server. 0 or a failure code.
+    int ConnectReceiver(MediaSession& session, CRTSPClientCommMdl& rtsp, const RtstMsg& step);
+    // After a successful SETUP: the answer goes back as PLAY (true), or a
+    // paused session's request is answered at once.
+    bool PlayAfterSetup(RWSDKMessage* request, RWSDKMessage* stepMsg, MediaSession& session,
+                        CRTSPClientCommMdl* rtsp);
 
     // Talk (TransitModuleTalk.cpp).
     int HandleStartTalk(RWSDKMessage* msg);

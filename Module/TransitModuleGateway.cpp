@@ -8,7 +8,7 @@
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ServerAddrs.h"
 #include "Module/TransitModule.h"
-#include "RTP/CRTPSessStdTcp.h"
+#include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/RtstMsg.h"
@@ -63,59 +63,29 @@ void TransitModule::StartRealRtsp(RWSDKMessage* msg, RealSession& session, const
     auto* open = msg->Payload<OpenVideoExMsg>();
     const int seq = session.GetSessionId();
     ServerAddrs addrs = ServerAddrs::Parse(url);
-    const int transport = open->m_nTransportType == RTP_TRANSPORT_TCP && m_bOneConnPerStream
-                              ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
-                              : open->m_nTransportType;
-    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(transport, m_bOneConnPerStream, false);
-    const char* hosts[ServerAddrs::kMaxUrls];
-    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
-        hosts[i] = addrs.hosts[i].c_str();
-    rtsp->SetServerAddrs(hosts, addrs.ports);
-    rtsp->SetThreadName("realRtspMdl");
-    rtsp->Start();
-    session.m_rtspMdlId = rtsp->GetModuleId();
-    CRTPCommUnit* unit = session.GetRtpUnit();
-    unit->CreateRtpSession(transport);
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp =
+        StartStreamRtsp(session, addrs, StreamTransport(open->m_nTransportType), false, "realRtspMdl");
     int localPort = 0;
-    if (transport == RTP_TRANSPORT_INTERLEAVED) {
-        rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
-    } else if (transport == RTP_TRANSPORT_UDP) {
-        int last = 0;
-        localPort = CRTPCommUnit::ListenRtpPort(unit, addrs.ipv6, &last);
-        if (localPort < 0) {
-            RWSDK_LOG(RWSDK_LOG_ERROR,
-                      "TransitModule::OnOpenVideoResponse rtp listen failed : "
-                      "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
-                      seq, session.m_sessionForCMS, session.m_rtspMdlId, last);
-            DelRealSession(session.m_rtspMdlId, seq);
-            ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
-            return;
-        }
+    int last = 0;
+    if (PrepareReceiver(session, *rtsp, addrs.ipv6, &localPort, &last) != 0) {
+        RWSDK_LOG(RWSDK_LOG_ERROR,
+                  "TransitModule::OnOpenVideoResponse rtp listen failed : "
+                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
+                  seq, session.m_sessionForCMS, session.m_rtspMdlId, last);
+        DelRealSession(session.m_rtspMdlId, seq);
+        ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
+        return;
     }
     session.m_rtspUrl = url;
     session.m_token = token;
     session.m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
-    auto* p = step->Payload<RtstMsg>();
-    const int stepSeq = GetHost() ? GetHost()->NewSequence() : seq;
-    p->m_nSequence = stepSeq;
-    p->m_nStreamKind = RWSDK_MEDIA_REAL;
-    p->m_nSessionId = seq;
-    p->m_nStep = stepNo;
-    p->m_strUrl = url;
-    p->m_nToken = token;
-    p->m_nLocalRtpPort = localPort;
-    PushWaitingMsg(stepSeq, msg);
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(session, stepNo);
+    step->Payload<RtstMsg>()->m_nLocalRtpPort = localPort;
     RWSDK_LOG(RWSDK_LOG_INFO,
               "TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : "
               "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
               seq, session.m_sessionForCMS, session.m_rtspMdlId);
-    if (PostMsg(this, step.get(), rtsp.get(), true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> waiting;
-        PopWaitingMsg(stepSeq, waiting);
-        CloseSession(&session);
-        ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
-    }
+    SendStep(msg, step.get(), rtsp.get(), session);
 }
 
 void TransitModule::OnOpenVideoReDirectResponse(RWSDKMessage* stepMsg)

@@ -8,7 +8,6 @@
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ServerAddrs.h"
 #include "Module/TransitModule.h"
-#include "RTP/CRTPSessStdTcp.h"
 #include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/RtstMsg.h"
@@ -152,59 +151,30 @@ void TransitModule::OnStartTalkResponse(RWSDKMessage* msg)
     }
     session->m_sessionForCMS = start->m_nCmsSession;
     ServerAddrs addrs = ServerAddrs::Parse(start->m_strUrl);
-    const int transport = start->m_nTransportType == RTP_TRANSPORT_TCP && m_bOneConnPerStream
-                              ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
-                              : start->m_nTransportType;
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::OnStartTalkResponse CreateRtspClientCommMdl");
-    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(transport, m_bOneConnPerStream, false);
-    const char* hosts[ServerAddrs::kMaxUrls];
-    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
-        hosts[i] = addrs.hosts[i].c_str();
-    rtsp->SetServerAddrs(hosts, addrs.ports);
-    rtsp->SetThreadName("talkRtspMdl");
-    rtsp->Start();
-    session->m_rtspMdlId = rtsp->GetModuleId();
-
-    CRTPCommUnit* unit = session->GetRtpUnit();
-    unit->CreateRtpSession(transport);
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp =
+        StartStreamRtsp(*session, addrs, StreamTransport(start->m_nTransportType), false, "talkRtspMdl");
     int localPort = 0;
-    if (transport == RTP_TRANSPORT_INTERLEAVED) {
-        rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
-    } else if (transport == RTP_TRANSPORT_UDP) {
-        localPort = CRTPCommUnit::ListenRtpPort(unit, addrs.ipv6);
-        if (localPort < 0) {
-            StopTalkAtCms(start->m_szId, session->m_talkType, start->m_nCmsSession);
-            DelTalkSession(session->m_rtspMdlId, seq);
-            RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::RTP listen failed");
-            ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
-            return;
-        }
-        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::RTP listen end");
+    int last = 0;
+    if (PrepareReceiver(*session, *rtsp, addrs.ipv6, &localPort, &last) != 0) {
+        StopTalkAtCms(start->m_szId, session->m_talkType, start->m_nCmsSession);
+        DelTalkSession(session->m_rtspMdlId, seq);
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::RTP listen failed");
+        ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
+        return;
     }
+    if (rtsp->GetTransport() == RTP_TRANSPORT_UDP)
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::RTP listen end");
     session->m_rtspUrl = start->m_strUrl;
     session->m_token = static_cast<uint32_t>(start->m_nToken);
     session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
 
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
-    auto* p = step->Payload<RtstMsg>();
-    const int stepSeq = GetHost() ? GetHost()->NewSequence() : seq;
-    p->m_nSequence = stepSeq;
-    p->m_nStreamKind = RWSDK_MEDIA_TALK;
-    p->m_nSessionId = seq;
-    p->m_nStep = RtstMsg::STEP_SETUP;
-    p->m_strUrl = start->m_strUrl;
-    p->m_nToken = session->m_token;
-    p->m_nLocalRtpPort = localPort;
-    PushWaitingMsg(stepSeq, msg);
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, RtstMsg::STEP_SETUP);
+    step->Payload<RtstMsg>()->m_nLocalRtpPort = localPort;
     RWSDK_LOG(RWSDK_LOG_INFO,
               "[WSDK] TransitModule::OnStartTalkResponse sendMsg to RtspMdl : sessionId[%d],RtspMdl[%d]", seq,
               session->m_rtspMdlId);
-    if (PostMsg(this, step.get(), rtsp.get(), true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> waiting;
-        PopWaitingMsg(stepSeq, waiting);
-        CloseSession(session.get());
-        ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
-    }
+    SendStep(msg, step.get(), rtsp.get(), *session);
 }
 
 void TransitModule::OnTalkSetupResponse(RWSDKMessage* stepMsg)
@@ -240,40 +210,14 @@ void TransitModule::OnTalkSetupResponse(RWSDKMessage* stepMsg)
     if (result == 0) {
         session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
         session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
-        CRTPCommUnit* unit = session->GetRtpUnit();
-        if (rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED) {
-            int rtpPort = 0;
-            int rtcpPort = 0;
-            if (ParseServerPort(step->m_strTransport.c_str(), &rtpPort, &rtcpPort) != 0) {
-                result = RWSDK_RET_PARSE_TRANSPORT_FAILED;
-            } else {
-                std::string host = rtsp->GetServerHost(rtsp->GetConnectedIndex());
-                if (unit->Open(host.c_str(), rtpPort, rtcpPort > 0 ? rtcpPort : rtpPort + 1) < 0)
-                    result = RWSDK_RET_RTP_CONNECT_FAILED;
-            }
-            if (result == 0 && RegisterRtp(unit) < 0)
-                result = RWSDK_RET_RTP_CONNECT_FAILED;
-        }
+        result = ConnectReceiver(*session, *rtsp, *step);
     }
     if (result != 0) {
         CloseSession(session.get());
         ReturnMsg(request.get(), result);
         return;
     }
-    if (session->GetState() == MediaSession::STATE_PAUSED) {
-        // No PLAY while paused; the caller still gets an answer.
-        ReturnMsg(request.get(), 0);
-        return;
-    }
-    PushWaitingMsg(step->m_nSequence, request.get());
-    step->m_nStep = RtstMsg::STEP_PLAY;
-    step->m_strSession = session->m_rtspSession;
-    if (PostMsg(this, stepMsg, rtsp, true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> again;
-        PopWaitingMsg(step->m_nSequence, again);
-        CloseSession(session.get());
-        ReturnMsg(request.get(), RWSDK_RET_SENDDATA_FAILED);
-    }
+    PlayAfterSetup(request.get(), stepMsg, *session, rtsp);
 }
 
 void TransitModule::OnTalkPlayResponse(RWSDKMessage* stepMsg)
@@ -364,16 +308,7 @@ int TransitModule::HandlePauseResumeTalk(RWSDKMessage* msg, bool pause)
     }
     if (!pause)
         session->SetState(MediaSession::STATE_RUNNING);
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
-    auto* p = step->Payload<RtstMsg>();
-    p->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
-    p->m_nStreamKind = RWSDK_MEDIA_TALK;
-    p->m_nRtspMdlId = session->m_rtspMdlId;
-    p->m_nSessionId = sessionId;
-    p->m_nStep = pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY;
-    p->m_strUrl = session->m_rtspUrl;
-    p->m_strSession = session->m_rtspSession;
-    p->m_nToken = session->m_token;
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY);
     PostMsg(this, step.get(), rtsp, true);
     ReturnMsg(msg, 0);
     return 0;
