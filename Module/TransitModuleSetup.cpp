@@ -1,5 +1,10 @@
 // Media transit: the set-up steps that live video, playback, talk and shared
 // URLs have in common (RTSP module, receiver, step messages, SETUP answer).
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <string>
 
 #include "Module/CMSTextHelpers.h"
@@ -36,6 +41,30 @@ std::string TransportValue(const std::string& transport, const char* key)
         from = end + 1;
     }
     return std::string();
+}
+
+// The numeric form of a host (brackets of an IPv6 literal dropped), as
+// datagram senders are compared; a name is resolved.
+std::string NumericHost(std::string host)
+{
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    unsigned char probe[sizeof(in6_addr)];
+    if (host.empty() || inet_pton(AF_INET, host.c_str(), probe) == 1 ||
+        inet_pton(AF_INET6, host.c_str(), probe) == 1)
+        return host;
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found)
+        return host;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (found->ai_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr, text, sizeof text);
+    else if (found->ai_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<sockaddr_in6*>(found->ai_addr)->sin6_addr, text, sizeof text);
+    freeaddrinfo(found);
+    return text[0] ? std::string(text) : host;
 }
 
 }  // namespace
@@ -127,9 +156,7 @@ int TransitModule::ConnectReceiver(MediaSession& session, CRTSPClientCommMdl& rt
             std::string source = TransportValue(step.m_strTransport, "source");
             if (source.empty())
                 source = rtsp.GetServerHost(rtsp.GetConnectedIndex());
-            if (source.size() >= 2 && source.front() == '[' && source.back() == ']')
-                source = source.substr(1, source.size() - 2);
-            receiver->SetSource(source);
+            receiver->SetSource(NumericHost(source));
         }
         if (!receiver || receiver->Open(group.c_str(), port) != 0 || RegisterRtp(unit) < 0) {
             RWSDK_LOG(RWSDK_LOG_ERROR,
