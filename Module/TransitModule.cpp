@@ -18,6 +18,7 @@
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/PlaybackControlMsg.h"
 #include "Src/msg/RtstMsg.h"
+#include "Src/msg/ServerInfoMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "Src/msg/StartPbByFileMsg.h"
 #include "Src/msg/StartPbByTimeMsg.h"
@@ -44,6 +45,9 @@ TransitModule::TransitModule(IRWSDKHost* host)
 TransitModule::~TransitModule()
 {
     Stop();
+    const int timer = m_callTimer.exchange(-1);
+    if (timer >= 0 && GetHost())
+        GetHost()->DestroyTimer(timer);
 }
 
 int TransitModule::Start()
@@ -79,6 +83,12 @@ int TransitModule::Stop()
     }
     for (auto& m : modules)
         m.second->Stop();
+    std::map<int, ClosingRtsp> closing;
+    {
+        wbl::DMutexGuard guard(m_rtspMutex);
+        closing.swap(m_closingRtsp);
+    }
+    closing.clear();
     std::map<int, wbl::DRefPtr<RealSession>> sessions;
     {
         wbl::DMutexGuard guard(m_realMutex);
@@ -315,6 +325,8 @@ int TransitModule::DealWithOneRequest(RWSDKMessage* msg)
             return HandleTeardownRtspUrl(msg);
         case RWSDK_CMD_CLOSE_STREAM_URL:
             return HandelCloseStreamUrl(msg);
+        case RWSDK_CMD_QUERY_SERVER_LIST:
+            return HandleQueryServerList(msg);
         case RWSDK_CMD_START_TALK_EX:
             return HandleStartTalk(msg);
         case RWSDK_CMD_STOP_TALK_EX:
@@ -359,6 +371,9 @@ int TransitModule::DealWithOneResponse(RWSDKMessage* msg)
             return 0;
         case RWSDK_CMD_RTST:
             OnRtstResponse(msg);
+            return 0;
+        case RWSDK_CMD_QUERY_SERVER_LIST:
+            OnQueryServerListResponse(msg);
             return 0;
         default:
             return -1;
@@ -492,6 +507,10 @@ void TransitModule::OnRtstResponse(RWSDKMessage* msg)
     auto* step = msg->Payload<RtstMsg>();
     if (!step || step->m_bExtended)
         return;
+    if (step->m_nStep == RtstMsg::STEP_TEARDOWN) {
+        OnClosingRtspResponse(step->m_nRtspMdlId);
+        return;
+    }
     if (step->m_bCallerUrl && step->m_nStreamKind == RWSDK_MEDIA_REAL &&
         (step->m_nStep == RtstMsg::STEP_SETUP || step->m_nStep == RtstMsg::STEP_PLAY)) {
         OnRtspUrlResponse(msg);
@@ -655,36 +674,77 @@ int TransitModule::HandleVideoRtspDisconnect(RWSDKMessage* msg)
 {
     auto* notice = msg->Payload<VideoRtspDisconnectMsg>();
     const int moduleId = notice->m_nSequence;  // the RTSP module's id
-    wbl::DRefPtr<RealSession> found;
-    {
-        wbl::DMutexGuard guard(m_realMutex);
-        for (auto& s : m_realSessions) {
+    // The first session of that module: live, then playback, then talk.
+    auto find = [moduleId](wbl::DMutex& mutex, auto& sessions) {
+        wbl::DRefPtr<MediaSession> found;
+        wbl::DMutexGuard guard(mutex);
+        for (auto& s : sessions) {
             if (s.second->m_rtspMdlId == moduleId) {
-                found = s.second;
+                found = s.second.get();
                 break;
             }
         }
-    }
-    wbl::DRefPtr<PlaybackSession> playback;
-    if (!found) {
-        wbl::DMutexGuard guard(m_pbMutex);
-        for (auto& s : m_pbSessions) {
-            if (s.second->m_rtspMdlId == moduleId) {
-                playback = s.second;
-                break;
-            }
-        }
-    }
-    MediaSession* session = found ? static_cast<MediaSession*>(found.get()) : playback.get();
+        return found;
+    };
+    wbl::DRefPtr<MediaSession> session = find(m_realMutex, m_realSessions);
+    if (session)
+        DropUrlStream(session->GetSessionId());  // a shared URL's stream ends with it
+    if (!session)
+        session = find(m_pbMutex, m_pbSessions);
+    if (!session)
+        session = find(m_talkMutex, m_talkSessions);
     if (!session)
         return -1;
-    CloseSession(session);
+    CloseSession(session.get());
     notice->m_nSessionId = session->GetSessionId();
     notice->m_nSessionKind = session->GetMediaType();
     PushCallback(msg);
     RWSDK_LOG(RWSDK_LOG_INFO, "TransitModule::HandleVideoRtspDisconnect Real: sessionId[%d]",
               session->GetSessionId());
     return 0;
+}
+
+int TransitModule::HandleQueryServerList(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<QueryServerListMsg>();
+    if (!query)
+        return RWSDK_RET_MSG_EMPTY;
+    query->m_nStage = 0;
+    IRWSDKModule* cms = GetHost() ? GetHost()->GetModule(RWSDK_MDL_CMS) : nullptr;
+    if (!cms || PostMsg(this, msg, cms, false) != 0)
+        return RWSDK_RET_SENDDATA_FAILED;
+    return 0;
+}
+
+void TransitModule::OnQueryServerListResponse(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<QueryServerListMsg>();
+    if (query->m_nStage == 1) {
+        // The PCS's part is a bonus: the caller has the CMS's list either way.
+        ReturnMsg(msg, 0);
+        return;
+    }
+    if (query->m_nStage != 0) {
+        ReturnMsg(msg, -1);
+        return;
+    }
+    if (query->m_nResult != 0) {
+        ReturnMsg(msg, query->m_nResult);
+        return;
+    }
+    query->m_nStage = 1;
+    IRWSDKModule* pcs = GetHost() ? GetHost()->GetModule(RWSDK_MDL_PCS) : nullptr;
+    if (!pcs || PostMsg(this, msg, pcs, false) != 0)
+        ReturnMsg(msg, 0);
+}
+
+void TransitModule::OnTimer(int timerId)
+{
+    if (timerId < 0 || timerId != m_callTimer.load())
+        return;
+    wbl::DRefPtr<RWSDKMessage> tick(new RWSDKMessage(RWSDK_CMD_CHECK_HB));
+    if (tick->GetPayload())
+        PostMsg(nullptr, tick.get(), this, true);
 }
 
 }  // namespace RWSdk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -100,6 +101,11 @@ private:
     void OnRealSetupResponse(RWSDKMessage* step);
     void OnRealPlayResponse(RWSDKMessage* step);
     int HandleVideoRtspDisconnect(RWSDKMessage* msg);
+    // The server list: the CMS's part, then the PCS's.
+    int HandleQueryServerList(RWSDKMessage* msg);
+    void OnQueryServerListResponse(RWSDKMessage* msg);
+    // The call keep-alive timer's tick becomes a CheckHBMsg on the queue.
+    void OnTimer(int timerId) override;
 
     // Set-up steps every stream kind shares (TransitModuleSetup.cpp).
     int StreamTransport(int requested) const;
@@ -147,6 +153,10 @@ private:
     int HandleOpenVideoExMgw(RWSDKMessage* msg);
     void OnOpenVideoReDirectResponse(RWSDKMessage* step);
     wbl::DRefPtr<RealSession> NewGatewaySession(OpenVideoExMsg& open);
+    // The answer of a TEARDOWN sent to a module that goes after it: the
+    // module is removed (true), or it was no such module (false).
+    bool OnClosingRtspResponse(int moduleId);
+    void SweepClosingRtsp();
     // The RTSP module, receiver and first step of a live stream at url.
     void StartRealRtsp(RWSDKMessage* msg, RealSession& session, const std::string& url, uint32_t token,
                        int stepNo);
@@ -186,6 +196,14 @@ private:
     std::map<int, int> m_urlStreams;  // handle -> live session id
     wbl::DMutex m_rtspMutex;
     std::map<int, wbl::DRefPtr<CRTSPClientCommMdl>> m_rtspMdls;
+    // Modules whose TEARDOWN is under way, with the session whose receiver
+    // they may still feed; under m_rtspMutex.
+    struct ClosingRtsp {
+        wbl::DRefPtr<RealSession> session;
+        std::chrono::steady_clock::time_point since;
+    };
+    static constexpr int kClosingRtspSeconds = 10;
+    std::map<int, ClosingRtsp> m_closingRtsp;
     std::unique_ptr<CRTPServerBase> m_tcpServer;
     std::unique_ptr<CRTPServerBase> m_udpServer;
     std::unique_ptr<CRTPThread> m_tcpThread;
@@ -194,6 +212,7 @@ private:
     std::thread m_mcastThread;
     std::atomic<bool> m_mcastRun{false};
     const bool m_bOneConnPerStream = true;
+    std::atomic<int> m_callTimer{-1};
 };
 
 }  // namespace RWSdk

@@ -1,7 +1,9 @@
 // Media transit: live video through the media gateway, which answers the
 // first SETUP with the stream's real address.
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Module/CRTPCommUnit.h"
 #include "Module/IMediaGatewayAddrs.h"
@@ -31,8 +33,41 @@ wbl::DRefPtr<RealSession> TransitModule::NewGatewaySession(OpenVideoExMsg& open)
     return session;
 }
 
+bool TransitModule::OnClosingRtspResponse(int moduleId)
+{
+    ClosingRtsp closing;
+    {
+        wbl::DMutexGuard guard(m_rtspMutex);
+        auto it = m_closingRtsp.find(moduleId);
+        if (it == m_closingRtsp.end())
+            return false;
+        closing = it->second;
+        m_closingRtsp.erase(it);
+    }
+    if (CRTSPClientCommMdl* rtsp = GetRtspMdl(moduleId))
+        rtsp->UnlinkTcpSession();
+    DelRtspMdl(moduleId);
+    return true;
+}
+
+void TransitModule::SweepClosingRtsp()
+{
+    // A gateway that never answers its TEARDOWN keeps no module for long.
+    const auto limit = std::chrono::steady_clock::now() - std::chrono::seconds(kClosingRtspSeconds);
+    std::vector<int> stale;
+    {
+        wbl::DMutexGuard guard(m_rtspMutex);
+        for (auto& c : m_closingRtsp)
+            if (c.second.since < limit)
+                stale.push_back(c.first);
+    }
+    for (int id : stale)
+        OnClosingRtspResponse(id);
+}
+
 int TransitModule::HandleOpenVideoExMgw(RWSDKMessage* msg)
 {
+    SweepClosingRtsp();
     auto* open = msg->Payload<OpenVideoExMgw>();
     if (!open)
         return RWSDK_RET_MSG_EMPTY;
@@ -99,21 +134,29 @@ void TransitModule::OnOpenVideoReDirectResponse(RWSDKMessage* stepMsg)
     }
     auto* open = request->Payload<OpenVideoExMsg>();
     const int seq = open->m_nSequence;
+    SweepClosingRtsp();
     if (wbl::DRefPtr<RealSession> old = GetRealSession(seq)) {
-        if (CRTSPClientCommMdl* rtsp = GetRtspMdl(old->m_rtspMdlId)) {
-            wbl::DRefPtr<RWSDKMessage> down(new RWSDKMessage(RWSDK_CMD_RTST));
-            auto* p = down->Payload<RtstMsg>();
-            p->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
-            p->m_nStreamKind = RWSDK_MEDIA_REAL;
-            p->m_nRtspMdlId = old->m_rtspMdlId;
-            p->m_nSessionId = seq;
-            p->m_nStep = RtstMsg::STEP_TEARDOWN;
-            p->m_strUrl = old->m_rtspUrl;
-            p->m_strSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
-            p->m_nToken = old->m_token;
-            PostMsg(nullptr, down.get(), rtsp, true);
+        CRTSPClientCommMdl* rtsp = GetRtspMdl(old->m_rtspMdlId);
+        bool tearingDown = false;
+        if (rtsp) {
+            wbl::DRefPtr<RWSDKMessage> down = NewStep(*old, RtstMsg::STEP_TEARDOWN);
+            down->Payload<RtstMsg>()->m_strSession =
+                step->m_strSession.substr(0, step->m_strSession.find(';'));
+            old->SetState(MediaSession::STATE_STOPPED);
+            // A request, so that the module sends it; the module goes once the
+            // gateway answered (OnClosingRtspResponse), not before.
+            if (PostMsg(this, down.get(), rtsp, true) == 0) {
+                wbl::DMutexGuard guard(m_rtspMutex);
+                m_closingRtsp[old->m_rtspMdlId] = ClosingRtsp{old, std::chrono::steady_clock::now()};
+                tearingDown = true;
+            }
         }
-        DelRealSession(old->m_rtspMdlId, seq);
+        if (tearingDown) {
+            wbl::DMutexGuard guard(m_realMutex);
+            m_realSessions.erase(seq);
+        } else {
+            DelRealSession(old->m_rtspMdlId, seq);
+        }
     }
     // The redirected stream gets a session of its own under the same id.
     wbl::DRefPtr<RealSession> session = NewGatewaySession(*open);

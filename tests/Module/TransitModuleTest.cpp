@@ -22,6 +22,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/PlaybackControlMsg.h"
+#include "Src/msg/ServerInfoMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "Src/msg/StartPbByFileMsg.h"
 #include "support/H264Depacketizer.h"
@@ -39,9 +40,12 @@ public:
             return cms.get();
         if (kind == RWSDK_MDL_TRANSIT)
             return transit;
+        if (kind == RWSDK_MDL_PCS)
+            return pcs.get();
         return nullptr;
     }
     wbl::DRefPtr<rwsdktest::CollectingModule> cms{new rwsdktest::CollectingModule};
+    wbl::DRefPtr<rwsdktest::CollectingModule> pcs{new rwsdktest::CollectingModule};
     IRWSDKModule* transit = nullptr;
 };
 
@@ -277,6 +281,43 @@ TEST_F(TransitModuleTest, FailuresAnswerTheCallerAndLeaveNothingOpen)
     auto back = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetPayload()->m_nResult, RWSDK_RET_UNKNOWN_SESSION);
+}
+
+// The server list: the CMS's part first; only a CMS success goes on to the
+// PCS, whose own result never reaches the caller.
+TEST_F(TransitModuleTest, ServerListAsksTheCmsThenThePcs)
+{
+    struct Case {
+        int cmsResult;
+        int pcsResult;
+        bool pcsAsked;
+        int answer;
+    } cases[] = {{0, 0, true, 0}, {0, 7, true, 0}, {9, 0, false, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cmsResult * 100 + c.pcsResult);
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_QUERY_SERVER_LIST));
+        const int s = host.NewSequence();
+        msg->GetPayload()->m_nSequence = s;
+        msg->Payload<QueryServerListMsg>()->m_nStage = 5;
+        ASSERT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
+        auto atCms = host.cms->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+        ASSERT_TRUE(atCms);
+        EXPECT_EQ(atCms->Payload<QueryServerListMsg>()->m_nStage, 0);
+        atCms->Payload<QueryServerListMsg>()->m_nServerCount = 3;
+        ReturnMsg(atCms.get(), c.cmsResult);
+        if (c.pcsAsked) {
+            auto atPcs = host.pcs->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+            ASSERT_TRUE(atPcs);
+            EXPECT_EQ(atPcs->Payload<QueryServerListMsg>()->m_nStage, 1);
+            EXPECT_EQ(atPcs->Payload<QueryServerListMsg>()->m_nServerCount, 3);
+            ReturnMsg(atPcs.get(), c.pcsResult);
+        }
+        auto back = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->GetPayload()->m_nResult, c.answer);
+        EXPECT_EQ(back->Payload<QueryServerListMsg>()->m_nServerCount, 3);
+    }
+    EXPECT_EQ(host.pcs->Count(), 0u);
 }
 
 // A payloader MTU of 8000: packets above the 5120-byte packet block are

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Module/TransitGstServer.h"
 #include "Module/TransitModule.h"
 #include "Src/RWSDKDefine.h"
+#include "Src/msg/SessionNotfiyMsg.h"
 #include "Src/msg/TalkMsg.h"
 #include "net/socket/SocketTestUtil.h"
 #include "support/Process.h"
@@ -131,7 +133,7 @@ protected:
     }
 
     // Starts a talk; the CMS answers with url and the audio parameters given.
-    int Start(const std::string& url, int audioType = 1, int bits = 8, int rate = 8000)
+    int Start(const std::string& url, int audioType = 1, int bits = 8, int rate = 8000, int transport = 0)
     {
         wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_START_TALK_EX));
         auto* p = msg->Payload<StartTalkExMsg>();
@@ -154,6 +156,7 @@ protected:
         q->m_nAudioType = audioType;
         q->m_nAudioBits = bits;
         q->m_nSampleRate = rate;
+        q->m_nTransportType = transport;
         ReturnMsg(asked.get(), 0);
         auto back = host.Callback().Take([&](RWSDKMessage& m) {
             return m.GetPayload()->m_nTypeId == RWSDK_CMD_START_TALK_EX && m.GetPayload()->m_nSequence == seq;
@@ -252,6 +255,25 @@ TEST_F(TransitTalkTest, TalkBothWaysPausesResumesAndStops)
     // Nobody talking: nothing is sent, and that is no error.
     EXPECT_EQ(0, transit->SendAudioData(frame.data(), static_cast<int>(frame.size())));
     EXPECT_EQ(Request<StopTalkExMsg>(RWSDK_CMD_STOP_TALK_EX), RWSDK_RET_UNKNOWN_SESSION);
+}
+
+// The device goes away mid-talk: the talk ends, the CMS is told, and the
+// caller hears a disconnect notice for a talk session.
+TEST_F(TransitTalkTest, DeviceGoneMidTalkEndsTheTalk)
+{
+    auto peer = std::make_unique<TalkPeer>();
+    ASSERT_TRUE(peer->Start());
+    ASSERT_EQ(0, Start(peer->Url()));
+    ASSERT_TRUE(WaitFor([] { return Blocks() >= 3; }));
+    peer.reset();
+    auto notice = host.Callback().Take(
+        [](RWSDKMessage& m) { return m.GetPayload()->m_nTypeId == RWSDK_CMD_VIDEO_RTSP_DISCONNECT; }, 60000);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Payload<VideoRtspDisconnectMsg>()->m_nSessionId, seq);
+    EXPECT_EQ(notice->Payload<VideoRtspDisconnectMsg>()->m_nSessionKind, RWSDK_MEDIA_TALK);
+    EXPECT_FALSE(transit->GetTalkSession(seq));
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+    EXPECT_TRUE(StopAsked());
 }
 
 TEST_F(TransitTalkTest, AudioParametersOtherThanAskedAreRefused)

@@ -247,6 +247,18 @@ TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
                               "/kva/monitor/param?cameraid=1001%242&substream=0?token=0&trackID= RTSP/1.0"),
               std::string::npos)
         << text.str();
+    // The gateway's own stream is torn down once per open, before its module goes.
+    const std::string teardown = "TEARDOWN rtsp://127.0.0.1:" + std::to_string(port) +
+                                 "/kva/monitor/param?cameraid=1001%242&substream=0";
+    size_t teardowns = 0;
+    for (size_t at = text.str().find(teardown); at != std::string::npos;
+         at = text.str().find(teardown, at + 1))
+        ++teardowns;
+    EXPECT_EQ(teardowns, 2u) << text.str();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (transit->GetRtspMdlCount() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
 
     host.cms->gatewayHost.clear();
     wbl::DRefPtr<RWSDKMessage> open(new RWSDKMessage(RWSDK_CMD_OPEN_VIDEO_MGW));
