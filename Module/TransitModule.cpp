@@ -110,8 +110,10 @@ int TransitModule::Stop()
         wbl::DMutexGuard guard(m_talkMutex);
         talks.swap(m_talkSessions);
     }
-    for (auto& s : talks)
+    for (auto& s : talks) {
         UnregisterRtp(s.second->GetRtpUnit());
+        s.second->StopRelay();
+    }
     return RWSDKModule::Stop();
 }
 
@@ -389,6 +391,8 @@ int TransitModule::DealWithOneMsg(RWSDKMessage* msg)
         return HandleTalkStoppedByServer(msg);
     if (payload && payload->m_nTypeId == RWSDK_CMD_DATA_OVER)
         NotifyPlaybackOver(msg);
+    if (payload && payload->m_nTypeId == RWSDK_CMD_NOTIFY_MEDIA_TALK)
+        return RelayTalkPacket(msg);
     return 0;
 }
 

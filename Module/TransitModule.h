@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -14,6 +16,7 @@
 #include "Src/RWSDKModuleServices.h"
 #include "wbl/sync/DMutex.h"
 
+class CRTPPacket;
 class CRTPServerBase;
 
 namespace RWSdk {
@@ -38,7 +41,8 @@ struct ServerAddrs;
 class TransitModule : public RWSDKModule,
                       public IRWSDKLiveSessions,
                       public IRWSDKTalkSessions,
-                      public IMediaSessListener {
+                      public IMediaSessListener,
+                      public ITalkRelay {
 public:
     explicit TransitModule(IRWSDKHost* host);
     ~TransitModule() override;
@@ -82,6 +86,15 @@ public:
     int CloseSession(MediaSession* session);
 
     int OnMediaSessNotify(int kind, MediaSession* session) override;
+
+    // Talk relaying (TransitModuleRelay.cpp).
+    void QueueRelayPacket(int sessionId, CRTPPacket* packet) override;
+    // The oldest packet queued for the session, with its reference, or null.
+    CRTPPacket* PopRelayPacket(int sessionId);
+    void PostRelayNotice(int sessionId) override;
+    int RelayFromSession(CRTPPacket* packet, bool speaker, int sessionId, bool group) override;
+    void DropRelayPackets(int sessionId) override;
+    size_t RelayQueuedCount(int sessionId);
 
     // The gateway's form of a channel id: "<device code>$<channel index>",
     // at signs and "$" escaped.
@@ -141,6 +154,8 @@ private:
     void OnTalkPlayResponse(RWSDKMessage* step);
     void OnTalkPauseResponse(RWSDKMessage* step);
     int HandleTalkStoppedByServer(RWSDKMessage* msg);
+    // A relay notice: forwards a packet queued for another relay session.
+    int RelayTalkPacket(RWSDKMessage* msg);
     void StopTalkAtCms(const char* channelId, int talkType, int sessionForCms);
 
     // Stream URLs (TransitModuleUrls.cpp).
@@ -186,6 +201,8 @@ private:
     // Posts a notification to the callback queue through its filter.
     void PushCallback(RWSDKMessage* msg);
 
+    std::mutex m_relayQueueMutex;
+    std::map<int, std::deque<CRTPPacket*>> m_relayQueues;  // each packet with a reference
     wbl::DMutex m_realMutex;  // re-entrant: a walk of the map may close a session of it
     std::map<int, wbl::DRefPtr<RealSession>> m_realSessions;
     wbl::DMutex m_pbMutex;

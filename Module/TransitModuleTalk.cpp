@@ -27,8 +27,18 @@ int TransitModule::DelTalkSession(int rtspMdlId, int sessionId)
     CRTSPClientCommMdl* module = GetRtspMdl(rtspMdlId);
     if (module && module->IsOneConnPerStream())
         DelRtspMdl(rtspMdlId);
-    wbl::DMutexGuard guard(m_talkMutex);
-    return m_talkSessions.erase(sessionId) ? 0 : -1;
+    wbl::DRefPtr<TalkSession> gone;
+    {
+        wbl::DMutexGuard guard(m_talkMutex);
+        auto it = m_talkSessions.find(sessionId);
+        if (it == m_talkSessions.end())
+            return -1;
+        gone = it->second;
+        m_talkSessions.erase(it);
+    }
+    // Outside the map's lock: the relay thread may be waiting for it.
+    gone->StopRelay();
+    return 0;
 }
 
 int TransitModule::SetTalkSessionState(int sessionId, int state)
@@ -87,14 +97,22 @@ int TransitModule::HandleStartTalk(RWSDKMessage* msg)
     start->m_szId[sizeof start->m_szId - 1] = '\0';
     session->m_cameraId = start->m_szId;
     session->m_audioType = start->m_nAudioType;
-    session->m_talkType = start->m_nTalkType == RWSDK_TALK_BROADCAST ? RWSDK_TALK_DEVICE : start->m_nTalkType;
+    const bool relay = start->m_nTalkType == RWSDK_TALK_BROADCAST;
+    session->m_talkType = relay ? RWSDK_TALK_DEVICE : start->m_nTalkType;
     session->m_bitsPerSample = start->m_nAudioBits;
     session->m_samplesPerSecond = start->m_nSampleRate;
     session->m_mediaStep = MediaSession::MEDIA_STEP_REQTOCMS;
+    if (relay)
+        session->StartRelay(this, start->m_bBroadcastOpt1 != 0, start->m_bBroadcastOpt2 != 0);
+    wbl::DRefPtr<TalkSession> replaced;
     {
         wbl::DMutexGuard guard(m_talkMutex);
-        m_talkSessions[seq] = session;
+        wbl::DRefPtr<TalkSession>& slot = m_talkSessions[seq];
+        replaced = slot;
+        slot = session;
     }
+    if (replaced)
+        replaced->StopRelay();
     start->m_nSessionId = seq;
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] RWSDKTalk::HandleStartTalk sessionId[%d] szId[%s]", seq, start->m_szId);
     IRWSDKModule* cms = GetHost() ? GetHost()->GetModule(RWSDK_MDL_CMS) : nullptr;
