@@ -95,6 +95,9 @@ public:
     int RelayFromSession(CRTPPacket* packet, bool speaker, int sessionId, bool group) override;
     void DropRelayPackets(int sessionId) override;
     size_t RelayQueuedCount(int sessionId);
+    // Sends bytes as RTP on the unit's session in its transport; 0 or negative.
+    static int SendOnUnit(CRTPCommUnit* unit, const void* data, int length);
+    static void SendPayload(CRTPCommUnit* unit, CRTPPacket* packet);
 
     // The gateway's form of a channel id: "<device code>$<channel index>",
     // at signs and "$" escaped.

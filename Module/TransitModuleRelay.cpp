@@ -14,16 +14,15 @@ namespace {
 // only when other relay sessions receive.
 constexpr size_t kRelayQueueLimit = 256;
 
-void SendPayload(CRTPCommUnit* unit, CRTPPacket* packet)
+}  // namespace
+
+void TransitModule::SendPayload(CRTPCommUnit* unit, CRTPPacket* packet)
 {
-    CRTPSession* rtp = unit ? unit->GetRtpSession() : nullptr;
     int32_t length = 0;
     uint8_t* payload = packet->GetPayload(&length);
-    if (rtp && payload && length > 0)
-        rtp->SendFrame(payload, length);
+    if (payload && length > 0)
+        SendOnUnit(unit, payload, length);
 }
-
-}  // namespace
 
 void TransitModule::QueueRelayPacket(int sessionId, CRTPPacket* packet)
 {

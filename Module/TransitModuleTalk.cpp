@@ -8,6 +8,7 @@
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ServerAddrs.h"
 #include "Module/TransitModule.h"
+#include "RTP/CRTPSessStdTcp.h"
 #include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/RtstMsg.h"
@@ -64,10 +65,21 @@ int TransitModule::SendAudioData(const unsigned char* data, int length)
             RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] rtsp[%d] is null or unconnect", session.m_rtspMdlId);
             return -1;
         }
-        if (CRTPSession* rtp = session.GetRtpUnit()->GetRtpSession())
-            rtp->SendFrame(data, length);
+        SendOnUnit(session.GetRtpUnit(), data, length);
     }
     return 0;
+}
+
+int TransitModule::SendOnUnit(CRTPCommUnit* unit, const void* data, int length)
+{
+    CRTPSession* rtp = unit ? unit->GetRtpSession() : nullptr;
+    if (!rtp)
+        return -1;
+    // An interleaved session writes through the RTSP connection; the UDP
+    // sending path would find no socket of its own.
+    if (unit->GetTransport() == RTP_TRANSPORT_INTERLEAVED)
+        return static_cast<CRTPSessStdTcp*>(rtp)->SendPayload(data, length);
+    return rtp->SendFrame(data, length);
 }
 
 void TransitModule::StopTalkAtCms(const char* channelId, int talkType, int sessionForCms)

@@ -317,6 +317,64 @@ TEST_F(TransitTalkTest, RelayForwardsOneDevicesAudioToTheOther)
     EXPECT_EQ(0, Request<StopTalkExMsg>(RWSDK_CMD_STOP_TALK_EX));
 }
 
+// Talk over TCP, carried interleaved on the RTSP connection (transport 1 is
+// set up as 2): the device's tone arrives in "$" frames, ours reaches its
+// decoder the same way, and the server's stop notice ends the talk.
+TEST_F(TransitTalkTest, TalkOverTcpBothWaysUntilTheServerStopsIt)
+{
+    for (int transport : {1, 2}) {
+        SCOPED_TRACE(transport);
+        {
+            std::lock_guard<std::mutex> guard(g_mutex);
+            g_blocks.clear();
+            g_data.clear();
+        }
+        TalkPeer peer;
+        ASSERT_TRUE(peer.Start());
+        ASSERT_EQ(0, Start(peer.Url(), 1, 8, 8000, transport));
+        wbl::DRefPtr<TalkSession> session = transit->GetTalkSession(seq);
+        ASSERT_TRUE(session);
+        EXPECT_EQ(session->GetRtpUnit()->GetTransport(), 2);
+        ASSERT_TRUE(WaitFor([] { return Blocks() >= 5; }));
+        {
+            std::lock_guard<std::mutex> guard(g_mutex);
+            EXPECT_GE(g_blocks[0], TalkSession::kPreMin);
+        }
+        std::vector<uint8_t> frame(160);
+        for (int i = 0; i < 3000 && peer.Heard() < 2 * 160 * 20; ++i) {
+            for (size_t k = 0; k < frame.size(); ++k)
+                frame[k] =
+                    MuLaw(static_cast<int16_t>(8000 * std::sin(2 * M_PI * 1000 * (i * 160 + k) / 8000.0)));
+            ASSERT_EQ(0, transit->SendAudioData(frame.data(), static_cast<int>(frame.size())));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_GE(peer.Heard(), 2 * 160 * 20);
+        {
+            std::ifstream in(peer.out, std::ios::binary);
+            std::vector<int16_t> samples(160 * 20);
+            in.read(reinterpret_cast<char*>(samples.data()),
+                    static_cast<std::streamsize>(samples.size() * 2));
+            int16_t peak = 0;
+            for (int16_t v : samples)
+                peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(v)));
+            EXPECT_GT(peak, 6000);
+            EXPECT_LT(peak, 10000);
+        }
+        wbl::DRefPtr<RWSDKMessage> notice(new RWSDKMessage(RWSDK_CMD_TALK_EXPCTION));
+        notice->Payload<TalkExpctionMsg>()->m_nValue1 = 1;
+        notice->Payload<TalkExpctionMsg>()->m_nValue2 = 5151;
+        ASSERT_EQ(0, PostMsg(nullptr, notice.get(), transit.get(), true));
+        auto heard = host.Callback().Take(
+            [](RWSDKMessage& m) { return m.GetPayload()->m_nTypeId == RWSDK_CMD_TALK_EXPCTION; });
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(heard->Payload<TalkExpctionMsg>()->m_nSessionId, seq);
+        EXPECT_STREQ(heard->Payload<TalkExpctionMsg>()->m_szId, "dev1");
+        EXPECT_FALSE(transit->GetTalkSession(seq));
+        EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+        EXPECT_TRUE(StopAsked());
+    }
+}
+
 // The device goes away mid-talk: the talk ends, the CMS is told, and the
 // caller hears a disconnect notice for a talk session.
 TEST_F(TransitTalkTest, DeviceGoneMidTalkEndsTheTalk)
