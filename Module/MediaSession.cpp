@@ -257,4 +257,15 @@ int TalkSession::onRTPData(int, const unsigned char* payload, int length, CRTPPa
     return 0;
 }
 
+CallSession::CallSession(int sessionId, int mediaType) : MediaSession(sessionId, mediaType) {}
+
+int CallSession::onRTPData(int, const unsigned char* payload, int length, CRTPPacket*)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    if (!payload || length < kHeaderSize)
+        return 0;
+    Deliver(payload + kHeaderSize, length - kHeaderSize);
+    return 0;
+}
+
 }  // namespace RWSdk

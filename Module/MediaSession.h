@@ -177,4 +177,27 @@ private:
     std::deque<CRTPPacket*> m_relayPackets;  // each with a reference of its own
 };
 
+// A call with the call server's party: media arrives behind a 16-byte call
+// header, which is cut off before delivery, in every state and without
+// notices.
+class CallSession : public MediaSession {
+public:
+    static constexpr int kHeaderSize = 16;
+    static constexpr size_t kChannelSize = 255;
+
+    // mediaType RWSDK_MEDIA_CALL for started calls, RWSDK_MEDIA_TALK for
+    // invitations.
+    CallSession(int sessionId, int mediaType);
+    int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
+
+    unsigned char m_callData[kHeaderSize] = {};
+    int m_callState = 0;
+    int m_groupCall = 0;
+    std::string m_sendChannel;
+    std::string m_receiveChannel;
+    int m_callParam1 = 0;
+    int m_callParam2 = 0;
+    int m_callParam3 = 0;
+};
+
 }  // namespace RWSdk

@@ -114,6 +114,13 @@ int TransitModule::Stop()
         UnregisterRtp(s.second->GetRtpUnit());
         s.second->StopRelay();
     }
+    std::map<int, wbl::DRefPtr<CallSession>> calls;
+    {
+        wbl::DMutexGuard guard(m_callMutex);
+        calls.swap(m_callSessions);
+    }
+    for (auto& s : calls)
+        s.second->GetRtpUnit()->Stop();
     return RWSDKModule::Stop();
 }
 
@@ -329,6 +336,16 @@ int TransitModule::DealWithOneRequest(RWSDKMessage* msg)
             return HandelCloseStreamUrl(msg);
         case RWSDK_CMD_QUERY_SERVER_LIST:
             return HandleQueryServerList(msg);
+        case RWSDK_CMD_START_CALL:
+            return HandleStartCall(msg);
+        case RWSDK_CMD_STOP_CALL:
+            return HandleStopOrBye(msg, false);
+        case RWSDK_CMD_BYE_CALL:
+            return HandleStopOrBye(msg, true);
+        case RWSDK_CMD_INVITE_CALL:
+            return HandleInviteCall(msg);
+        case RWSDK_CMD_MODIFY_CALL_STATUS:
+            return HandleModifyCallStatus(msg);
         case RWSDK_CMD_START_TALK_EX:
             return HandleStartTalk(msg);
         case RWSDK_CMD_STOP_TALK_EX:
@@ -377,6 +394,12 @@ int TransitModule::DealWithOneResponse(RWSDKMessage* msg)
         case RWSDK_CMD_QUERY_SERVER_LIST:
             OnQueryServerListResponse(msg);
             return 0;
+        case RWSDK_CMD_START_CALL:
+            OnStartCallResponse(msg);
+            return 0;
+        case RWSDK_CMD_GENERAL_JSON_TRANSPORT:
+            OnCallJsonResponse(msg);
+            return 0;
         default:
             return -1;
     }
@@ -393,6 +416,8 @@ int TransitModule::DealWithOneMsg(RWSDKMessage* msg)
         NotifyPlaybackOver(msg);
     if (payload && payload->m_nTypeId == RWSDK_CMD_NOTIFY_MEDIA_TALK)
         return RelayTalkPacket(msg);
+    if (payload && payload->m_nTypeId == RWSDK_CMD_CHECK_HB)
+        SendCallKeepAlives();
     return 0;
 }
 

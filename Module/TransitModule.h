@@ -41,6 +41,7 @@ struct ServerAddrs;
 class TransitModule : public RWSDKModule,
                       public IRWSDKLiveSessions,
                       public IRWSDKTalkSessions,
+                      public IRWSDKCallSessions,
                       public IMediaSessListener,
                       public ITalkRelay {
 public:
@@ -87,6 +88,21 @@ public:
 
     int OnMediaSessNotify(int kind, MediaSession* session) override;
 
+    // Calls (TransitModuleCalls.cpp).
+    wbl::DRefPtr<CallSession> GetCallSession(int sessionId);
+    // Removes the call (its unit's thread stopped): 0, or -1 when unknown.
+    int DelCallSession(int sessionId);
+    // Our audio behind the call header on every call in state 2; 0.
+    int SendCallAudio(const unsigned char* data, int length) override;
+    // The keep-alive of every individual call and every group call in state 3.
+    void SendCallKeepAlives();
+    // The 16-byte call header: 0xFF 0x01, six zero bytes, 128 and the
+    // channel number as 32-bit little-endian values.
+    static void CallHeader(const std::string& channel, unsigned char out[16]);
+    // One RTP packet (second header byte 0x80) carrying the record; nothing
+    // for a record whose first byte is 0.
+    static int SendCallKeepAlive(CRTPCommUnit* unit, const unsigned char record[16]);
+
     // Talk relaying (TransitModuleRelay.cpp).
     void QueueRelayPacket(int sessionId, CRTPPacket* packet) override;
     // The oldest packet queued for the session, with its reference, or null.
@@ -107,6 +123,8 @@ protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
     int DealWithOneResponse(RWSDKMessage* msg) override;
     int DealWithOneMsg(RWSDKMessage* msg) override;
+    // The JSON requests about a call, on their way to the SCS module.
+    int DealWithSendJson(RWSDKMessage* msg) override;
 
 private:
     int HandleOpenVideo(RWSDKMessage* msg);
@@ -157,6 +175,18 @@ private:
     void OnTalkPlayResponse(RWSDKMessage* step);
     void OnTalkPauseResponse(RWSDKMessage* step);
     int HandleTalkStoppedByServer(RWSDKMessage* msg);
+    int HandleStartCall(RWSDKMessage* msg);
+    void OnStartCallResponse(RWSDKMessage* msg);
+    int HandleInviteCall(RWSDKMessage* msg);
+    int HandleStopOrBye(RWSDKMessage* msg, bool bye);
+    int HandleModifyCallStatus(RWSDKMessage* msg);
+    void OnCallJsonResponse(RWSDKMessage* msg);
+    void AddCallSession(CallSession* session);
+    void StopCallAtScs(const char* group, int firstId, int secondId);
+    // Starts the keep-alive timer, or starts it again.
+    void StartCallTimer();
+    // Listens for the call's media on up to four fresh ports; the port or -1.
+    int ListenCall(CallSession& session, const char* failText);
     // A relay notice: forwards a packet queued for another relay session.
     int RelayTalkPacket(RWSDKMessage* msg);
     void StopTalkAtCms(const char* channelId, int talkType, int sessionForCms);
@@ -212,6 +242,8 @@ private:
     std::map<int, wbl::DRefPtr<PlaybackSession>> m_pbSessions;
     wbl::DMutex m_talkMutex;
     std::map<int, wbl::DRefPtr<TalkSession>> m_talkSessions;
+    wbl::DMutex m_callMutex;
+    std::map<int, wbl::DRefPtr<CallSession>> m_callSessions;
     wbl::DMutex m_urlMutex;
     std::map<int, int> m_urlStreams;  // handle -> live session id
     wbl::DMutex m_rtspMutex;
