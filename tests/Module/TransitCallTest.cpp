@@ -1,6 +1,7 @@
 // Media transit's calls: the test plays the SCS module (answering the call
 // set-up as the SIP exchange would) and the far party, a UDP socket that
 // reads what we send and sends media back.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,13 +11,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Module/CRTPCommUnit.h"
 #include "Module/MediaSession.h"
+#include "Module/SCSClientMdl.h"
 #include "Module/ScsTestHost.h"
 #include "Module/TransitGstServer.h"
 #include "Module/TransitModule.h"
@@ -24,6 +28,9 @@
 #include "Src/msg/CallMsg.h"
 #include "Src/msg/CheckHBMsg.h"
 #include "Src/msg/GeneralJsonTransportMsg.h"
+#include "Src/msg/GetServerListMsg.h"
+#include "platform/sipua/SippPeer.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -453,6 +460,112 @@ TEST_F(TransitCallTest, JsonAboutACallPassesThroughTheScs)
     auto first = PostThenMark(wbl::DRefPtr<RWSDKMessage>(new RWSDKMessage(RWSDK_CMD_STOP_CALL)));
     ASSERT_TRUE(first);
     EXPECT_EQ(host.scs->Count(), 0u);
+}
+
+// The whole road with the SCS module itself against sipp as the call server:
+// the call's SDP names the party (127.0.0.2:30002, channels "up01" and
+// "down01", which read as channel 0), our audio reaches it there, and the
+// stop ends the SIP call with a BYE.
+class ScsTransitHost : public rwsdktest::ScsTestHost {
+public:
+    IRWSDKModule* GetModule(int kind) const override { return kind == RWSDK_MDL_SCS ? scs : nullptr; }
+    IRWSDKModule* scs = nullptr;
+};
+
+TEST(TransitCallScsTest, CallPlacedThroughTheScsModuleReachesTheParty)
+{
+    if (!kva_test::SippPeer::Available())
+        GTEST_SKIP() << "sipp is not installed";
+    // The party the call server's SDP names.
+    int partyFd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in partyAddr{};
+    partyAddr.sin_family = AF_INET;
+    partyAddr.sin_port = htons(30002);
+    inet_pton(AF_INET, "127.0.0.2", &partyAddr.sin_addr);
+    ASSERT_EQ(0, bind(partyFd, reinterpret_cast<sockaddr*>(&partyAddr), sizeof partyAddr));
+
+    ScsTransitHost host;
+    wbl::DRefPtr<SCSClientMdl> scs(new SCSClientMdl(&host));
+    scs->SetLoginInfo(5, "127.0.0.1", "127.0.0.1");
+    scs->SetThreadName("scsmdl");
+    ASSERT_EQ(0, scs->Start());
+    host.scs = scs.get();
+    wbl::DRefPtr<TransitModule> transit(new TransitModule(&host));
+    ASSERT_EQ(0, transit->Start());
+
+    kva_test::TempDir dir;
+    const int scsPort = kva_test::SippPeer::FreeUdpPort();
+    kva_test::SippPeer server;
+    ASSERT_TRUE(server.StartService("scs_server.xml", scsPort, dir.File("scs.log")));
+    wbl::DRefPtr<RWSDKMessage> servers(new RWSDKMessage(RWSDK_CMD_GET_SERVER_LIST));
+    auto* list = servers->Payload<GetServerListMsg>();
+    list->m_nKind = RWSDK_MSG_KIND_RESPONSE;
+    list->m_nServerType = 28;
+    ServerAddress address{};
+    snprintf(address.szIp, sizeof address.szIp, "127.0.0.1");
+    address.nPort = scsPort;
+    list->m_addrs["scs0"].push_back(address);
+    ASSERT_EQ(0, scs->PushMsg(servers.get()));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!scs->IsScsReachable() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(scs->IsScsReachable()) << server.Log();
+
+    wbl::DRefPtr<RWSDKMessage> start(new RWSDKMessage(RWSDK_CMD_START_CALL));
+    auto* call = start->Payload<StartCallMsg>();
+    const int seq = host.NewSequence();
+    call->m_nSequence = seq;
+    call->m_nCallType = 0;
+    snprintf(call->m_szGroupId, sizeof call->m_szGroupId, "7001");
+    call->m_pDataCallback = OnMedia;
+    ASSERT_EQ(0, PostMsg(&host.Callback(), start.get(), transit.get(), true));
+    auto placed = host.Callback().Take([&](RWSDKMessage& m) {
+        return m.GetPayload()->m_nTypeId == RWSDK_CMD_START_CALL && m.GetPayload()->m_nSequence == seq;
+    });
+    ASSERT_TRUE(placed) << server.Log();
+    ASSERT_EQ(placed->GetPayload()->m_nResult, 0);
+    wbl::DRefPtr<CallSession> session = transit->GetCallSession(seq);
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->m_sendChannel, "up01");
+    EXPECT_EQ(session->m_receiveChannel, "down01");
+    EXPECT_GT(session->m_callParam1, 0);
+
+    const std::string audio(160, 'v');
+    ASSERT_EQ(0, transit->SendCallAudio(reinterpret_cast<const unsigned char*>(audio.data()), 160));
+    std::string heard;
+    for (int i = 0; i < 20 && heard.empty(); ++i) {
+        pollfd p{partyFd, POLLIN, 0};
+        ASSERT_EQ(1, poll(&p, 1, 30000));
+        unsigned char buffer[2048];
+        ssize_t n = recv(partyFd, buffer, sizeof buffer, 0);
+        if (n > 12 + 16 && buffer[12] == 0xFF)
+            heard.assign(reinterpret_cast<char*>(buffer) + 12, static_cast<size_t>(n) - 12);
+    }
+    std::string header(16, '\0');
+    header[0] = static_cast<char>(0xFF);
+    header[1] = 0x01;
+    header[8] = static_cast<char>(0x80);
+    EXPECT_EQ(heard, header + audio);
+
+    wbl::DRefPtr<RWSDKMessage> stop(new RWSDKMessage(RWSDK_CMD_STOP_CALL));
+    stop->Payload<StopCallMsg>()->m_nSessionId = seq;
+    snprintf(stop->Payload<StopCallMsg>()->m_szGroupId, 64, "7001");
+    ASSERT_EQ(0, PostMsg(&host.Callback(), stop.get(), transit.get(), true));
+    // The call server hears the BYE of that call.
+    auto sawBye = [&] {
+        std::ifstream in(dir.File("scs.log"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str().find("BYE sip:") != std::string::npos;
+    };
+    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!sawBye() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(sawBye()) << server.Log();
+    EXPECT_FALSE(transit->GetCallSession(seq));
+    transit->Stop();
+    scs->Stop();
+    close(partyFd);
 }
 
 }  // namespace
