@@ -53,6 +53,12 @@ int MulticastServerbase::SetTimeout(int seconds, int microseconds)
     return 0;
 }
 
+int MulticastServerbase::GetSessionCount()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    return m_count;
+}
+
 void MulticastServerbase::RebuildSet()
 {
     m_sockets.clear();

@@ -8,10 +8,10 @@
 
 #include "AX_API/AX_Mutex.h"
 #include "Module/CRTPCommUnit.h"
-#include "Module/CRTPThread.h"
 #include "Module/MulticastServerbase.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ServerAddrs.h"
+#include "Module/TransitPollThread.h"
 #include "RTP/CRTPServerBase.h"
 #include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
@@ -36,10 +36,18 @@ TransitModule::TransitModule(IRWSDKHost* host)
     : RWSDKModule(RWSDK_MDL_TRANSIT, host),
       m_tcpServer(new CRTPServerBase(new CThreadMutex(), CRTPServerBase::SOCKET_OBJECT)),
       m_udpServer(new CRTPServerBase(new CThreadMutex(), CRTPServerBase::DATAGRAM)),
-      m_tcpThread(new CRTPThread(m_tcpServer.get())),
-      m_udpThread(new CRTPThread(m_udpServer.get())),
       m_mcastServer(new MulticastServerbase())
 {
+    // Each poll thread waits without wake-ups while its server is empty.
+    CRTPServerBase* tcp = m_tcpServer.get();
+    CRTPServerBase* udp = m_udpServer.get();
+    MulticastServerbase* mcast = m_mcastServer.get();
+    m_tcpThread.reset(
+        new TransitPollThread([tcp] { return tcp->Poll(); }, [tcp] { return tcp->GetSessionCount() == 0; }));
+    m_udpThread.reset(
+        new TransitPollThread([udp] { return udp->Poll(); }, [udp] { return udp->GetSessionCount() == 0; }));
+    m_mcastThread.reset(new TransitPollThread([mcast] { return mcast->Poll(); },
+                                              [mcast] { return mcast->GetSessionCount() == 0; }));
 }
 
 TransitModule::~TransitModule()
@@ -54,14 +62,7 @@ int TransitModule::Start()
 {
     m_tcpThread->Start();
     m_udpThread->Start();
-    if (!m_mcastRun.exchange(true)) {
-        m_mcastThread = std::thread([this] {
-            while (m_mcastRun) {
-                if (m_mcastServer->Poll() != 0)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        });
-    }
+    m_mcastThread->Start();
     {
         wbl::DMutexGuard guard(m_rtspMutex);
         for (auto& m : m_rtspMdls)
@@ -74,8 +75,7 @@ int TransitModule::Stop()
 {
     m_tcpThread->Stop();
     m_udpThread->Stop();
-    if (m_mcastRun.exchange(false) && m_mcastThread.joinable())
-        m_mcastThread.join();
+    m_mcastThread->Stop();
     std::map<int, wbl::DRefPtr<CRTSPClientCommMdl>> modules;
     {
         wbl::DMutexGuard guard(m_rtspMutex);
@@ -202,6 +202,7 @@ int TransitModule::RegisterRtp(CRTPCommUnit* unit)
     if (unit && unit->IsMulticast() && unit->GetMulticastSession()) {
         int slot = m_mcastServer->AddSession(unit->GetMulticastSession());
         unit->SetPollSlot(slot);
+        m_mcastThread->Wake();
         return slot;
     }
     if (!unit || !unit->GetRtpSession())
@@ -215,6 +216,7 @@ int TransitModule::RegisterRtp(CRTPCommUnit* unit)
         return -1;  // interleaved: read by the RTSP connection
     int slot = server->AddSession(unit->GetRtpSession());
     unit->SetPollSlot(slot);
+    (server == m_tcpServer.get() ? m_tcpThread : m_udpThread)->Wake();
     return slot;
 }
 

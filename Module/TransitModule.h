@@ -26,7 +26,7 @@ class IMediaGatewayAddrs;
 namespace RWSdk {
 
 class CRTPCommUnit;
-class CRTPThread;
+class TransitPollThread;
 class MulticastServerbase;
 class CRTSPClientCommMdl;
 class RtstMsg;
@@ -258,11 +258,10 @@ private:
     std::map<int, ClosingRtsp> m_closingRtsp;
     std::unique_ptr<CRTPServerBase> m_tcpServer;
     std::unique_ptr<CRTPServerBase> m_udpServer;
-    std::unique_ptr<CRTPThread> m_tcpThread;
-    std::unique_ptr<CRTPThread> m_udpThread;
     std::unique_ptr<MulticastServerbase> m_mcastServer;
-    std::thread m_mcastThread;
-    std::atomic<bool> m_mcastRun{false};
+    std::unique_ptr<TransitPollThread> m_tcpThread;
+    std::unique_ptr<TransitPollThread> m_udpThread;
+    std::unique_ptr<TransitPollThread> m_mcastThread;
     const bool m_bOneConnPerStream = true;
     std::atomic<int> m_callTimer{-1};
 };
