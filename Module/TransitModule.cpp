@@ -53,9 +53,6 @@ TransitModule::TransitModule(IRWSDKHost* host)
 TransitModule::~TransitModule()
 {
     Stop();
-    const int timer = m_callTimer.exchange(-1);
-    if (timer >= 0 && GetHost())
-        GetHost()->DestroyTimer(timer);
 }
 
 int TransitModule::Start()
@@ -73,6 +70,10 @@ int TransitModule::Start()
 
 int TransitModule::Stop()
 {
+    // The keep-alive timer first: its tick posts to this module.
+    const int timer = m_callTimer.exchange(-1);
+    if (timer >= 0 && GetHost())
+        GetHost()->DestroyTimer(timer);
     m_tcpThread->Stop();
     m_udpThread->Stop();
     m_mcastThread->Stop();
