@@ -17,6 +17,7 @@
 #include "net/TPSocketSet.h"
 
 class CRTCPPacket;
+class CRTPReceiveBatch;
 
 enum RTPTransport : int32_t {
     RTP_TRANSPORT_UDP = 0,
@@ -135,8 +136,9 @@ public:
     // interval has passed; returns the number handed over.
     int32_t HandOverTcp(int64_t now, bool all);
     // Datagram receive of one pass over the ready sockets; returns the number
-    // of receive attempts.
-    int32_t ReceiveReady(const TPSocketSet& ready, int32_t& remaining);
+    // of receive attempts. With a batch, the RTP sockets are read many
+    // datagrams a call into its packets.
+    int32_t ReceiveReady(const TPSocketSet& ready, int32_t& remaining, CRTPReceiveBatch* batch = nullptr);
     // Sends the periodic report when it is due; true when one was sent.
     bool ReportIfDue(int64_t now);
     // PollSets of every socket object; returns the events handled.
@@ -188,6 +190,15 @@ protected:
     // when it reached a listener.
     int32_t ReceiveRTP(int32_t channel, ITPObject* socket, bool* delivered);
     int32_t ReceiveRTCP(int32_t channel, ITPObject* socket, bool* delivered);
+    // One batched receive on an RTP socket; the datagrams read, or <= 0 when
+    // none. full is set when every slot was filled (more may be waiting).
+    // Datagrams still undelivered when a delivery changes the sockets are
+    // dropped with the socket they came from.
+    int32_t ReceiveRTPBatch(int32_t channel, ITPObject* socket, CRTPReceiveBatch& batch, bool* full);
+    // Checks and delivers a received datagram; true when it reached the
+    // listener.
+    bool TakeRTP(int32_t channel, CRTPPacket* packet, int32_t received, const sockaddr_storage& from,
+                 int32_t fromLength);
     // True when a datagram from `from` may be taken on channel; records and
     // reports the peer of a local channel on its first datagram.
     bool AcceptSender(int32_t channel, const sockaddr_storage& from, int32_t fromLength);
