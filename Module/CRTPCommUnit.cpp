@@ -52,6 +52,9 @@ int CRTPCommUnit::CreateRtpSession(int transport)
     m_rtpSession->SetRTCPListener(this);
     m_rtpSession->SetSelectTimeout(0);
     m_rtpSession->SetSocketBufferSizes(kUnicastBufferSize, kUnicastBufferSize);
+    // A local port that another program holds fails the listen, so the next
+    // try takes another port instead of sharing (and losing) the stream.
+    m_rtpSession->SetListenReuse(false);
     m_transport = transport;
     return 0;
 }
@@ -69,7 +72,9 @@ int CRTPCommUnit::CreateMulticastSession()
 
 int CRTPCommUnit::OnMulticastData(int sessionId, const char* data, int length)
 {
-    return m_session ? m_session->onMulticastData(sessionId, reinterpret_cast<const unsigned char*>(data), length) : 0;
+    return m_session
+               ? m_session->onMulticastData(sessionId, reinterpret_cast<const unsigned char*>(data), length)
+               : 0;
 }
 
 int CRTPCommUnit::CreateCallRtpSession()
@@ -80,6 +85,7 @@ int CRTPCommUnit::CreateCallRtpSession()
     m_rtpSession->SetRTCPListener(this);
     m_rtpSession->SetSelectTimeout(0);
     m_rtpSession->SetSocketBufferSizes(kUnicastBufferSize, kUnicastBufferSize);
+    m_rtpSession->SetListenReuse(false);
     m_transport = RTP_TRANSPORT_UDP;
     return 0;
 }

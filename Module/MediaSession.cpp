@@ -1,6 +1,7 @@
 #include "Module/MediaSession.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "RTP/CRTPPacket.h"
@@ -130,7 +131,76 @@ int PlaybackSession::onRTPData(int, const unsigned char* payload, int length, CR
 
 TalkSession::TalkSession(int sessionId) : MediaSession(sessionId, RWSDK_MEDIA_TALK) {}
 
-int TalkSession::onRTPData(int, const unsigned char* payload, int length, CRTPPacket*)
+TalkSession::~TalkSession()
+{
+    StopRelay();
+    std::lock_guard<std::mutex> guard(m_relayMutex);
+    for (CRTPPacket* packet : m_relayPackets)
+        packet->Release();
+    m_relayPackets.clear();
+}
+
+void TalkSession::StartRelay(ITalkRelay* module, bool speaker, bool group)
+{
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        m_relay = true;
+        m_relaySpeaker = speaker;
+        m_relayGroup = group;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_relayMutex);
+        m_relayModule = module;
+    }
+    Start();
+}
+
+void TalkSession::StopRelay()
+{
+    ITalkRelay* module = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_relayMutex);
+        module = m_relayModule;
+        m_relayModule = nullptr;
+    }
+    m_relayWake.notify_all();
+    Stop();
+    if (module)
+        module->DropRelayPackets(GetSessionId());
+}
+
+size_t TalkSession::RelayHeldCount()
+{
+    std::lock_guard<std::mutex> guard(m_relayMutex);
+    return m_relayPackets.size();
+}
+
+int32_t TalkSession::Run()
+{
+    CRTPPacket* packet = nullptr;
+    ITalkRelay* module = nullptr;
+    bool speaker = false;
+    bool group = false;
+    {
+        std::unique_lock<std::mutex> lock(m_relayMutex);
+        if (!m_relayModule)
+            return -1;
+        if (m_relayPackets.empty())
+            m_relayWake.wait_for(lock, std::chrono::milliseconds(10));
+        if (m_relayPackets.empty() || !m_relayModule)
+            return 0;
+        packet = m_relayPackets.front();
+        m_relayPackets.pop_front();
+        module = m_relayModule;
+        speaker = m_relaySpeaker;
+        group = m_relayGroup;
+    }
+    module->RelayFromSession(packet, speaker, GetSessionId(), group);
+    packet->Release();
+    return 0;
+}
+
+int TalkSession::onRTPData(int, const unsigned char* payload, int length, CRTPPacket* packet)
 {
     wbl::DMutexGuard guard(m_mutex);
     if (m_state != STATE_RUNNING || !payload || length <= 0)
@@ -144,6 +214,28 @@ int TalkSession::onRTPData(int, const unsigned char* payload, int length, CRTPPa
         const int n = std::min(length, kPreMax - m_preCount);
         memcpy(m_preBuffer + m_preCount, payload, static_cast<size_t>(n));
         m_preCount += n;
+        return 0;
+    }
+    if (m_relay) {
+        // The device's own bytes go on to the other talks, unconverted.
+        if ((!m_relaySpeaker && m_relayGroup) || !packet)
+            return 0;
+        ITalkRelay* module = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(m_relayMutex);
+            module = m_relayModule;
+            if (!module)
+                return 0;
+            packet->AddRef();
+            m_relayPackets.push_back(packet);
+            if (m_relayPackets.size() > kRelayLimit) {
+                m_relayPackets.front()->Release();
+                m_relayPackets.pop_front();
+            }
+        }
+        m_relayWake.notify_one();
+        module->QueueRelayPacket(GetSessionId(), packet);
+        module->PostRelayNotice(GetSessionId());
         return 0;
     }
     // Audio type 0 arrives offset by 128 from what the caller plays.
@@ -162,6 +254,17 @@ int TalkSession::onRTPData(int, const unsigned char* payload, int length, CRTPPa
     if (m_audioType == 0)
         shift(const_cast<unsigned char*>(payload), length);
     Deliver(payload, length);
+    return 0;
+}
+
+CallSession::CallSession(int sessionId, int mediaType) : MediaSession(sessionId, mediaType) {}
+
+int CallSession::onRTPData(int, const unsigned char* payload, int length, CRTPPacket*)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    if (!payload || length < kHeaderSize)
+        return 0;
+    Deliver(payload + kHeaderSize, length - kHeaderSize);
     return 0;
 }
 

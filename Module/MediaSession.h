@@ -1,8 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
+
+#include "AX_API/ThreadBase.h"
 
 #include "Module/CRTPCommUnit.h"
 #include "Module/IRTPCommListener.h"
@@ -115,14 +120,48 @@ public:
     bool m_reverse = false;
 };
 
-// A talk session: the device's audio, gathered at first into one block.
-class TalkSession : public MediaSession {
+// The module side of talk relaying (media transit): audio that one relay
+// session receives goes on to the other talks.
+class ITalkRelay {
+public:
+    virtual ~ITalkRelay() = default;
+    // Keeps a reference to packet in the module's queue of that session.
+    virtual void QueueRelayPacket(int sessionId, CRTPPacket* packet) = 0;
+    // Tells the module's thread that sessionId received a packet.
+    virtual void PostRelayNotice(int sessionId) = 0;
+    // Sends the packet's payload on the other talks, as the flags say.
+    virtual int RelayFromSession(CRTPPacket* packet, bool speaker, int sessionId, bool group) = 0;
+    // Releases whatever the module still queues for the session.
+    virtual void DropRelayPackets(int sessionId) = 0;
+};
+
+// A talk session: the device's audio, gathered at first into one block. A
+// relay session hands its audio to the other talks instead of the callback;
+// its own thread forwards what it received.
+class TalkSession : public MediaSession, public ThreadBase {
 public:
     static constexpr int kPreMin = 1200;
     static constexpr int kPreMax = 3000;
+    // Packets a relay session holds before the oldest is dropped.
+    static constexpr size_t kRelayLimit = 256;
 
     explicit TalkSession(int sessionId);
+    ~TalkSession() override;
+    using MediaSession::GetState;  // the session's state, not its thread's
     int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
+    // Makes this a relay session of module and starts its relay thread.
+    void StartRelay(ITalkRelay* module, bool speaker, bool group);
+    // Ends relaying: the thread stops and the module is no longer called.
+    void StopRelay();
+    // The relay thread's pass: forwards the oldest packet received, or waits
+    // up to 10 ms for one; -1 for a session that does not relay.
+    int32_t Run() override;
+    size_t RelayHeldCount();
+
+    bool m_relay = false;
+    ITalkRelay* m_relayModule = nullptr;
+    bool m_relaySpeaker = false;
+    bool m_relayGroup = false;
 
     int m_audioType = 1;
     int m_talkType = 1;
@@ -131,6 +170,34 @@ public:
     bool m_preBuffering = true;
     int m_preCount = 0;
     unsigned char m_preBuffer[kPreMax] = {};
+
+private:
+    std::mutex m_relayMutex;
+    std::condition_variable m_relayWake;
+    std::deque<CRTPPacket*> m_relayPackets;  // each with a reference of its own
+};
+
+// A call with the call server's party: media arrives behind a 16-byte call
+// header, which is cut off before delivery, in every state and without
+// notices.
+class CallSession : public MediaSession {
+public:
+    static constexpr int kHeaderSize = 16;
+    static constexpr size_t kChannelSize = 255;
+
+    // mediaType RWSDK_MEDIA_CALL for started calls, RWSDK_MEDIA_TALK for
+    // invitations.
+    CallSession(int sessionId, int mediaType);
+    int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
+
+    unsigned char m_callData[kHeaderSize] = {};
+    int m_callState = 0;
+    int m_groupCall = 0;
+    std::string m_sendChannel;
+    std::string m_receiveChannel;
+    int m_callParam1 = 0;
+    int m_callParam2 = 0;
+    int m_callParam3 = 0;
 };
 
 }  // namespace RWSdk

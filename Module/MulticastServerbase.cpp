@@ -1,7 +1,6 @@
 #include "Module/MulticastServerbase.h"
 
 #include <poll.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstring>
@@ -54,6 +53,12 @@ int MulticastServerbase::SetTimeout(int seconds, int microseconds)
     return 0;
 }
 
+int MulticastServerbase::GetSessionCount()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    return m_count;
+}
+
 void MulticastServerbase::RebuildSet()
 {
     m_sockets.clear();
@@ -92,17 +97,11 @@ int MulticastServerbase::Poll()
             continue;
         it->revents = 0;  // a shared socket is read once
         --ready;
-        for (;;) {
+        // Through the receiver's own read, so that its sender check and the
+        // drop of datagrams longer than the buffer apply here too.
+        do
             memset(m_buffer.data(), 0, m_buffer.size());
-            ssize_t n = recv(fd, m_buffer.data(), m_buffer.size(), MSG_DONTWAIT | MSG_TRUNC);
-            if (n <= 0)
-                break;
-            if (n > static_cast<ssize_t>(m_buffer.size()))
-                continue;  // longer than the buffer: dropped, not handed on cut
-            if (s->GetSocket() < 0)
-                break;
-            s->OnData(m_buffer.data(), static_cast<int>(n));
-        }
+        while (s->ReceiveInto(m_buffer.data(), static_cast<int>(m_buffer.size())) >= 0);
     }
     return 0;
 }

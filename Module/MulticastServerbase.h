@@ -28,6 +28,7 @@ public:
     // 0 when a datagram was handled, else 1 (also with no socket).
     virtual int Poll();
     virtual int SetTimeout(int seconds, int microseconds);
+    int GetSessionCount();
 
 private:
     void RebuildSet();

@@ -135,6 +135,34 @@ int MulticastSession::PollRecv()
     return 0;
 }
 
+int MulticastSession::ReceiveInto(unsigned char* buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return -1;
+    wbl::DMutexGuard guard(m_mutex);
+    const int fd = m_pSocket ? m_pSocket->GetSocket() : -1;
+    if (fd < 0)
+        return -1;
+    sockaddr_storage from{};
+    socklen_t fromLength = sizeof from;
+    const ssize_t n = recvfrom(fd, buffer, static_cast<size_t>(size), MSG_DONTWAIT | MSG_TRUNC,
+                               reinterpret_cast<sockaddr*>(&from), &fromLength);
+    if (n <= 0)
+        return -1;
+    if (n > size) {
+        ++m_nOversized;  // handed on cut it would be a broken packet
+        return 0;
+    }
+    if (!FromSource(&from, static_cast<int>(fromLength))) {
+        ++m_nDropped;
+        return 0;
+    }
+    m_nLastLength = static_cast<int>(n);
+    if (m_pListener)
+        m_pListener->OnMulticastData(m_nSessionId, reinterpret_cast<const char*>(buffer), m_nLastLength);
+    return m_nLastLength;
+}
+
 int32_t MulticastSession::OnData(int32_t, int32_t, const char*, int32_t)
 {
     return 0;

@@ -49,6 +49,10 @@ public:
     int OnRecvData(const char* data, int length);
     // One wait for a datagram: 0 when one reached the listener, 1 otherwise.
     int PollRecv();
+    // One datagram read without waiting into the caller's buffer and handed
+    // to the listener when it is whole and from the announced source: its
+    // length, 0 when it was dropped, -1 when none waits (or no socket).
+    int ReceiveInto(unsigned char* buffer, int size);
 
     // Media transit's calls: a fresh group socket (0 or -1), the listener, the
     // buffer sizes for the next open, and a datagram read by its poll thread.
@@ -62,6 +66,8 @@ public:
 
     int GetSocket();
     int64_t GetDroppedCount() const { return m_nDropped.load(); }
+    // Datagrams longer than the buffer they were read into, dropped whole.
+    int64_t GetOversizedCount() const { return m_nOversized.load(); }
     int GetLastLength() const { return m_nLastLength; }
 
     int32_t OnData(int32_t objectId, int32_t connId, const char* data, int32_t length) override;
@@ -86,6 +92,7 @@ private:
     int m_nLastLength = 0;
     std::string m_strSource;
     std::atomic<int64_t> m_nDropped{0};
+    std::atomic<int64_t> m_nOversized{0};
 };
 
 }  // namespace RWSdk

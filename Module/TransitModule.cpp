@@ -7,19 +7,18 @@
 #include <vector>
 
 #include "AX_API/AX_Mutex.h"
-#include "Module/CMSTextHelpers.h"
 #include "Module/CRTPCommUnit.h"
-#include "Module/CRTPThread.h"
 #include "Module/MulticastServerbase.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ServerAddrs.h"
+#include "Module/TransitPollThread.h"
 #include "RTP/CRTPServerBase.h"
-#include "RTP/CRTPSessStdTcp.h"
 #include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/PlaybackControlMsg.h"
 #include "Src/msg/RtstMsg.h"
+#include "Src/msg/ServerInfoMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "Src/msg/StartPbByFileMsg.h"
 #include "Src/msg/StartPbByTimeMsg.h"
@@ -37,10 +36,18 @@ TransitModule::TransitModule(IRWSDKHost* host)
     : RWSDKModule(RWSDK_MDL_TRANSIT, host),
       m_tcpServer(new CRTPServerBase(new CThreadMutex(), CRTPServerBase::SOCKET_OBJECT)),
       m_udpServer(new CRTPServerBase(new CThreadMutex(), CRTPServerBase::DATAGRAM)),
-      m_tcpThread(new CRTPThread(m_tcpServer.get())),
-      m_udpThread(new CRTPThread(m_udpServer.get())),
       m_mcastServer(new MulticastServerbase())
 {
+    // Each poll thread waits without wake-ups while its server is empty.
+    CRTPServerBase* tcp = m_tcpServer.get();
+    CRTPServerBase* udp = m_udpServer.get();
+    MulticastServerbase* mcast = m_mcastServer.get();
+    m_tcpThread.reset(
+        new TransitPollThread([tcp] { return tcp->Poll(); }, [tcp] { return tcp->GetSessionCount() == 0; }));
+    m_udpThread.reset(
+        new TransitPollThread([udp] { return udp->Poll(); }, [udp] { return udp->GetSessionCount() == 0; }));
+    m_mcastThread.reset(new TransitPollThread([mcast] { return mcast->Poll(); },
+                                              [mcast] { return mcast->GetSessionCount() == 0; }));
 }
 
 TransitModule::~TransitModule()
@@ -52,14 +59,7 @@ int TransitModule::Start()
 {
     m_tcpThread->Start();
     m_udpThread->Start();
-    if (!m_mcastRun.exchange(true)) {
-        m_mcastThread = std::thread([this] {
-            while (m_mcastRun) {
-                if (m_mcastServer->Poll() != 0)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        });
-    }
+    m_mcastThread->Start();
     {
         wbl::DMutexGuard guard(m_rtspMutex);
         for (auto& m : m_rtspMdls)
@@ -70,10 +70,13 @@ int TransitModule::Start()
 
 int TransitModule::Stop()
 {
+    // The keep-alive timer first: its tick posts to this module.
+    const int timer = m_callTimer.exchange(-1);
+    if (timer >= 0 && GetHost())
+        GetHost()->DestroyTimer(timer);
     m_tcpThread->Stop();
     m_udpThread->Stop();
-    if (m_mcastRun.exchange(false) && m_mcastThread.joinable())
-        m_mcastThread.join();
+    m_mcastThread->Stop();
     std::map<int, wbl::DRefPtr<CRTSPClientCommMdl>> modules;
     {
         wbl::DMutexGuard guard(m_rtspMutex);
@@ -81,6 +84,12 @@ int TransitModule::Stop()
     }
     for (auto& m : modules)
         m.second->Stop();
+    std::map<int, ClosingRtsp> closing;
+    {
+        wbl::DMutexGuard guard(m_rtspMutex);
+        closing.swap(m_closingRtsp);
+    }
+    closing.clear();
     std::map<int, wbl::DRefPtr<RealSession>> sessions;
     {
         wbl::DMutexGuard guard(m_realMutex);
@@ -102,8 +111,17 @@ int TransitModule::Stop()
         wbl::DMutexGuard guard(m_talkMutex);
         talks.swap(m_talkSessions);
     }
-    for (auto& s : talks)
+    for (auto& s : talks) {
         UnregisterRtp(s.second->GetRtpUnit());
+        s.second->StopRelay();
+    }
+    std::map<int, wbl::DRefPtr<CallSession>> calls;
+    {
+        wbl::DMutexGuard guard(m_callMutex);
+        calls.swap(m_callSessions);
+    }
+    for (auto& s : calls)
+        s.second->GetRtpUnit()->Stop();
     return RWSDKModule::Stop();
 }
 
@@ -185,6 +203,7 @@ int TransitModule::RegisterRtp(CRTPCommUnit* unit)
     if (unit && unit->IsMulticast() && unit->GetMulticastSession()) {
         int slot = m_mcastServer->AddSession(unit->GetMulticastSession());
         unit->SetPollSlot(slot);
+        m_mcastThread->Wake();
         return slot;
     }
     if (!unit || !unit->GetRtpSession())
@@ -198,6 +217,7 @@ int TransitModule::RegisterRtp(CRTPCommUnit* unit)
         return -1;  // interleaved: read by the RTSP connection
     int slot = server->AddSession(unit->GetRtpSession());
     unit->SetPollSlot(slot);
+    (server == m_tcpServer.get() ? m_tcpThread : m_udpThread)->Wake();
     return slot;
 }
 
@@ -317,6 +337,18 @@ int TransitModule::DealWithOneRequest(RWSDKMessage* msg)
             return HandleTeardownRtspUrl(msg);
         case RWSDK_CMD_CLOSE_STREAM_URL:
             return HandelCloseStreamUrl(msg);
+        case RWSDK_CMD_QUERY_SERVER_LIST:
+            return HandleQueryServerList(msg);
+        case RWSDK_CMD_START_CALL:
+            return HandleStartCall(msg);
+        case RWSDK_CMD_STOP_CALL:
+            return HandleStopOrBye(msg, false);
+        case RWSDK_CMD_BYE_CALL:
+            return HandleStopOrBye(msg, true);
+        case RWSDK_CMD_INVITE_CALL:
+            return HandleInviteCall(msg);
+        case RWSDK_CMD_MODIFY_CALL_STATUS:
+            return HandleModifyCallStatus(msg);
         case RWSDK_CMD_START_TALK_EX:
             return HandleStartTalk(msg);
         case RWSDK_CMD_STOP_TALK_EX:
@@ -362,6 +394,15 @@ int TransitModule::DealWithOneResponse(RWSDKMessage* msg)
         case RWSDK_CMD_RTST:
             OnRtstResponse(msg);
             return 0;
+        case RWSDK_CMD_QUERY_SERVER_LIST:
+            OnQueryServerListResponse(msg);
+            return 0;
+        case RWSDK_CMD_START_CALL:
+            OnStartCallResponse(msg);
+            return 0;
+        case RWSDK_CMD_GENERAL_JSON_TRANSPORT:
+            OnCallJsonResponse(msg);
+            return 0;
         default:
             return -1;
     }
@@ -376,6 +417,10 @@ int TransitModule::DealWithOneMsg(RWSDKMessage* msg)
         return HandleTalkStoppedByServer(msg);
     if (payload && payload->m_nTypeId == RWSDK_CMD_DATA_OVER)
         NotifyPlaybackOver(msg);
+    if (payload && payload->m_nTypeId == RWSDK_CMD_NOTIFY_MEDIA_TALK)
+        return RelayTalkPacket(msg);
+    if (payload && payload->m_nTypeId == RWSDK_CMD_CHECK_HB)
+        SendCallKeepAlives();
     return 0;
 }
 
@@ -457,70 +502,36 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
     }
     session->m_sessionForCMS = open->m_nCmsSession;
     ServerAddrs addrs = ServerAddrs::Parse(open->m_strUrl);
-    const int transport = open->m_nTransportType == RTP_TRANSPORT_TCP && m_bOneConnPerStream
-                              ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
-                              : open->m_nTransportType;
     const bool multicast = open->m_bMulticast != 0;
-    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(
-        multicast ? static_cast<int>(RTP_TRANSPORT_UDP) : transport, m_bOneConnPerStream, multicast);
-    const char* hosts[ServerAddrs::kMaxUrls];
-    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
-        hosts[i] = addrs.hosts[i].c_str();
-    rtsp->SetServerAddrs(hosts, addrs.ports);
-    rtsp->SetThreadName("realRtspMdl");
-    rtsp->Start();
-    session->m_rtspMdlId = rtsp->GetModuleId();
-
-    CRTPCommUnit* unit = session->GetRtpUnit();
-    if (multicast)
-        unit->CreateMulticastSession();
-    else
-        unit->CreateRtpSession(transport);
+    const int transport =
+        multicast ? static_cast<int>(RTP_TRANSPORT_UDP) : StreamTransport(open->m_nTransportType);
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp =
+        StartStreamRtsp(*session, addrs, transport, multicast, "realRtspMdl");
     int localPort = 0;
-    if (multicast) {
-        // The group and port come with the SETUP answer.
-    } else if (transport == RTP_TRANSPORT_INTERLEAVED) {
-        rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
-    } else if (transport == RTP_TRANSPORT_UDP) {
-        int last = 0;
-        localPort = CRTPCommUnit::ListenRtpPort(unit, addrs.ipv6, &last);
-        if (localPort < 0) {
-            CloseCmsSession(open->m_nCmsSession);
-            DelRealSession(session->m_rtspMdlId, seq);
-            RWSDK_LOG(RWSDK_LOG_ERROR,
-                      "[WSDK] TransitModule::OnOpenVideoResponse rtp listen failed : "
-                      "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
-                      seq, open->m_nCmsSession, session->m_rtspMdlId, last);
-            ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
-            return;
-        }
+    int last = 0;
+    if (PrepareReceiver(*session, *rtsp, addrs.ipv6, &localPort, &last) != 0) {
+        CloseCmsSession(open->m_nCmsSession);
+        DelRealSession(session->m_rtspMdlId, seq);
+        RWSDK_LOG(RWSDK_LOG_ERROR,
+                  "[WSDK] TransitModule::OnOpenVideoResponse rtp listen failed : "
+                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
+                  seq, open->m_nCmsSession, session->m_rtspMdlId, last);
+        ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
+        return;
     }
     session->m_rtspUrl = open->m_strUrl;
     session->m_token = static_cast<uint32_t>(open->m_nToken);
     session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
 
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, RtstMsg::STEP_SETUP);
     auto* p = step->Payload<RtstMsg>();
-    const int stepSeq = GetHost() ? GetHost()->NewSequence() : seq;
-    p->m_nSequence = stepSeq;
-    p->m_nStreamKind = RWSDK_MEDIA_REAL;
-    p->m_nSessionId = seq;
-    p->m_nStep = RtstMsg::STEP_SETUP;
-    p->m_strUrl = open->m_strUrl;
-    p->m_nToken = session->m_token;
     p->m_strUrlSuffix = std::to_string(open->m_nTrackId);
     p->m_nLocalRtpPort = localPort;
-    PushWaitingMsg(stepSeq, msg);
     RWSDK_LOG(RWSDK_LOG_INFO,
               "[WSDK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : "
               "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
-              seq, open->m_nCmsSession, stepSeq);
-    if (PostMsg(this, step.get(), rtsp.get(), true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> waiting;
-        PopWaitingMsg(stepSeq, waiting);
-        CloseSession(session.get());
-        ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
-    }
+              seq, open->m_nCmsSession, p->m_nSequence);
+    SendStep(msg, step.get(), rtsp.get(), *session);
 }
 
 void TransitModule::OnRtstResponse(RWSDKMessage* msg)
@@ -528,6 +539,10 @@ void TransitModule::OnRtstResponse(RWSDKMessage* msg)
     auto* step = msg->Payload<RtstMsg>();
     if (!step || step->m_bExtended)
         return;
+    if (step->m_nStep == RtstMsg::STEP_TEARDOWN) {
+        OnClosingRtspResponse(step->m_nRtspMdlId);
+        return;
+    }
     if (step->m_bCallerUrl && step->m_nStreamKind == RWSDK_MEDIA_REAL &&
         (step->m_nStep == RtstMsg::STEP_SETUP || step->m_nStep == RtstMsg::STEP_PLAY)) {
         OnRtspUrlResponse(msg);
@@ -593,35 +608,7 @@ void TransitModule::OnRealSetupResponse(RWSDKMessage* stepMsg)
     if (result == 0) {
         session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
         session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
-        CRTPCommUnit* unit = session->GetRtpUnit();
-        if (rtsp->IsMulticast()) {
-            int port = 0;
-            int second = 0;
-            std::string group;
-            if (ParseMulticastTransport(step->m_strTransport.c_str(), &port, &second, &group) < 0) {
-                result = RWSDK_RET_PARSE_TRANSPORT_FAILED;
-            } else if (!unit->GetMulticastSession() ||
-                       unit->GetMulticastSession()->Open(group.c_str(), port) != 0 || RegisterRtp(unit) < 0) {
-                RWSDK_LOG(RWSDK_LOG_ERROR,
-                          "TransitModule::OnRealSetupResponse Multicast listen failed : "
-                          "sessionId[%d],rtspMdlId[%d], MulticastPort[%d]",
-                          seq, session->m_rtspMdlId, port);
-                result = RWSDK_RET_RTP_LISTEN_FAILED;
-            }
-        } else if (rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED) {
-            int rtpPort = 0;
-            int rtcpPort = 0;
-            if (ParseServerPort(step->m_strTransport.c_str(), &rtpPort, &rtcpPort) != 0) {
-                result = RWSDK_RET_PARSE_TRANSPORT_FAILED;
-            } else {
-                std::string host = rtsp->GetServerHost(rtsp->GetConnectedIndex());
-                if (unit->Open(host.c_str(), rtpPort, rtcpPort > 0 ? rtcpPort : rtpPort + 1) < 0)
-                    result = RWSDK_RET_RTP_CONNECT_FAILED;
-            }
-        }
-        if (result == 0 && !rtsp->IsMulticast() && rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED &&
-            RegisterRtp(unit) < 0)
-            result = RWSDK_RET_RTP_CONNECT_FAILED;
+        result = ConnectReceiver(*session, *rtsp, *step);
     }
     if (result != 0) {
         CloseSession(session.get());
@@ -631,24 +618,11 @@ void TransitModule::OnRealSetupResponse(RWSDKMessage* stepMsg)
                   session->m_cameraId.c_str(), result);
         return;
     }
-    if (session->GetState() == MediaSession::STATE_PAUSED) {
-        // No PLAY while paused; the caller still gets an answer.
-        ReturnMsg(request.get(), 0);
-        return;
-    }
-    PushWaitingMsg(step->m_nSequence, request.get());
-    step->m_nStep = RtstMsg::STEP_PLAY;
-    step->m_strSession = session->m_rtspSession;
-    RWSDK_LOG(
-        RWSDK_LOG_INFO,
-        "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : sessionId[%d],cameraId[%s],rtspMdlId[%d]",
-        seq, session->m_cameraId.c_str(), step->m_nSequence);
-    if (PostMsg(this, stepMsg, rtsp, true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> again;
-        PopWaitingMsg(step->m_nSequence, again);
-        CloseSession(session.get());
-        ReturnMsg(request.get(), RWSDK_RET_SENDDATA_FAILED);
-    }
+    if (PlayAfterSetup(request.get(), stepMsg, *session, rtsp))
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : "
+                  "sessionId[%d],cameraId[%s],rtspMdlId[%d]",
+                  seq, session->m_cameraId.c_str(), step->m_nSequence);
 }
 
 void TransitModule::OnRealPlayResponse(RWSDKMessage* stepMsg)
@@ -722,16 +696,7 @@ int TransitModule::HandlePauseResume(RWSDKMessage* msg, bool pause)
                   session->m_rtspMdlId);
         return RWSDK_RET_RTSPMDL_NOT_FIND;
     }
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
-    auto* p = step->Payload<RtstMsg>();
-    p->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
-    p->m_nStreamKind = RWSDK_MEDIA_REAL;
-    p->m_nRtspMdlId = session->m_rtspMdlId;
-    p->m_nSessionId = sessionId;
-    p->m_nStep = pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY;
-    p->m_strUrl = session->m_rtspUrl;
-    p->m_strSession = session->m_rtspSession;
-    p->m_nToken = session->m_token;
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY);
     PostMsg(this, step.get(), rtsp, true);
     ReturnMsg(msg, 0);
     return 0;
@@ -741,36 +706,77 @@ int TransitModule::HandleVideoRtspDisconnect(RWSDKMessage* msg)
 {
     auto* notice = msg->Payload<VideoRtspDisconnectMsg>();
     const int moduleId = notice->m_nSequence;  // the RTSP module's id
-    wbl::DRefPtr<RealSession> found;
-    {
-        wbl::DMutexGuard guard(m_realMutex);
-        for (auto& s : m_realSessions) {
+    // The first session of that module: live, then playback, then talk.
+    auto find = [moduleId](wbl::DMutex& mutex, auto& sessions) {
+        wbl::DRefPtr<MediaSession> found;
+        wbl::DMutexGuard guard(mutex);
+        for (auto& s : sessions) {
             if (s.second->m_rtspMdlId == moduleId) {
-                found = s.second;
+                found = s.second.get();
                 break;
             }
         }
-    }
-    wbl::DRefPtr<PlaybackSession> playback;
-    if (!found) {
-        wbl::DMutexGuard guard(m_pbMutex);
-        for (auto& s : m_pbSessions) {
-            if (s.second->m_rtspMdlId == moduleId) {
-                playback = s.second;
-                break;
-            }
-        }
-    }
-    MediaSession* session = found ? static_cast<MediaSession*>(found.get()) : playback.get();
+        return found;
+    };
+    wbl::DRefPtr<MediaSession> session = find(m_realMutex, m_realSessions);
+    if (session)
+        DropUrlStream(session->GetSessionId());  // a shared URL's stream ends with it
+    if (!session)
+        session = find(m_pbMutex, m_pbSessions);
+    if (!session)
+        session = find(m_talkMutex, m_talkSessions);
     if (!session)
         return -1;
-    CloseSession(session);
+    CloseSession(session.get());
     notice->m_nSessionId = session->GetSessionId();
     notice->m_nSessionKind = session->GetMediaType();
     PushCallback(msg);
     RWSDK_LOG(RWSDK_LOG_INFO, "TransitModule::HandleVideoRtspDisconnect Real: sessionId[%d]",
               session->GetSessionId());
     return 0;
+}
+
+int TransitModule::HandleQueryServerList(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<QueryServerListMsg>();
+    if (!query)
+        return RWSDK_RET_MSG_EMPTY;
+    query->m_nStage = 0;
+    IRWSDKModule* cms = GetHost() ? GetHost()->GetModule(RWSDK_MDL_CMS) : nullptr;
+    if (!cms || PostMsg(this, msg, cms, false) != 0)
+        return RWSDK_RET_SENDDATA_FAILED;
+    return 0;
+}
+
+void TransitModule::OnQueryServerListResponse(RWSDKMessage* msg)
+{
+    auto* query = msg->Payload<QueryServerListMsg>();
+    if (query->m_nStage == 1) {
+        // The PCS's part is a bonus: the caller has the CMS's list either way.
+        ReturnMsg(msg, 0);
+        return;
+    }
+    if (query->m_nStage != 0) {
+        ReturnMsg(msg, -1);
+        return;
+    }
+    if (query->m_nResult != 0) {
+        ReturnMsg(msg, query->m_nResult);
+        return;
+    }
+    query->m_nStage = 1;
+    IRWSDKModule* pcs = GetHost() ? GetHost()->GetModule(RWSDK_MDL_PCS) : nullptr;
+    if (!pcs || PostMsg(this, msg, pcs, false) != 0)
+        ReturnMsg(msg, 0);
+}
+
+void TransitModule::OnTimer(int timerId)
+{
+    if (timerId < 0 || timerId != m_callTimer.load())
+        return;
+    wbl::DRefPtr<RWSDKMessage> tick(new RWSDKMessage(RWSDK_CMD_CHECK_HB));
+    if (tick->GetPayload())
+        PostMsg(nullptr, tick.get(), this, true);
 }
 
 }  // namespace RWSdk

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -13,6 +16,7 @@
 #include "Src/RWSDKModuleServices.h"
 #include "wbl/sync/DMutex.h"
 
+class CRTPPacket;
 class CRTPServerBase;
 
 namespace RWSdk {
@@ -22,11 +26,12 @@ class IMediaGatewayAddrs;
 namespace RWSdk {
 
 class CRTPCommUnit;
-class CRTPThread;
+class TransitPollThread;
 class MulticastServerbase;
 class CRTSPClientCommMdl;
 class RtstMsg;
 class OpenVideoExMsg;
+struct ServerAddrs;
 
 // Media transit ("transitMdl"): carries the live streams. It asks the CMS
 // module for a channel's media URL, makes a session and an RTSP module per
@@ -36,7 +41,9 @@ class OpenVideoExMsg;
 class TransitModule : public RWSDKModule,
                       public IRWSDKLiveSessions,
                       public IRWSDKTalkSessions,
-                      public IMediaSessListener {
+                      public IRWSDKCallSessions,
+                      public IMediaSessListener,
+                      public ITalkRelay {
 public:
     explicit TransitModule(IRWSDKHost* host);
     ~TransitModule() override;
@@ -81,6 +88,33 @@ public:
 
     int OnMediaSessNotify(int kind, MediaSession* session) override;
 
+    // Calls (TransitModuleCalls.cpp).
+    wbl::DRefPtr<CallSession> GetCallSession(int sessionId);
+    // Removes the call (its unit's thread stopped): 0, or -1 when unknown.
+    int DelCallSession(int sessionId);
+    // Our audio behind the call header on every call in state 2; 0.
+    int SendCallAudio(const unsigned char* data, int length) override;
+    // The keep-alive of every individual call and every group call in state 3.
+    void SendCallKeepAlives();
+    // The 16-byte call header: 0xFF 0x01, six zero bytes, 128 and the
+    // channel number as 32-bit little-endian values.
+    static void CallHeader(const std::string& channel, unsigned char out[16]);
+    // One RTP packet (second header byte 0x80) carrying the record; nothing
+    // for a record whose first byte is 0.
+    static int SendCallKeepAlive(CRTPCommUnit* unit, const unsigned char record[16]);
+
+    // Talk relaying (TransitModuleRelay.cpp).
+    void QueueRelayPacket(int sessionId, CRTPPacket* packet) override;
+    // The oldest packet queued for the session, with its reference, or null.
+    CRTPPacket* PopRelayPacket(int sessionId);
+    void PostRelayNotice(int sessionId) override;
+    int RelayFromSession(CRTPPacket* packet, bool speaker, int sessionId, bool group) override;
+    void DropRelayPackets(int sessionId) override;
+    size_t RelayQueuedCount(int sessionId);
+    // Sends bytes as RTP on the unit's session in its transport; 0 or negative.
+    static int SendOnUnit(CRTPCommUnit* unit, const void* data, int length);
+    static void SendPayload(CRTPCommUnit* unit, CRTPPacket* packet);
+
     // The gateway's form of a channel id: "<device code>$<channel index>",
     // at signs and "$" escaped.
     static std::string GatewayCameraId(const std::string& channelId);
@@ -89,6 +123,8 @@ protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
     int DealWithOneResponse(RWSDKMessage* msg) override;
     int DealWithOneMsg(RWSDKMessage* msg) override;
+    // The JSON requests about a call, on their way to the SCS module.
+    int DealWithSendJson(RWSDKMessage* msg) override;
 
 private:
     int HandleOpenVideo(RWSDKMessage* msg);
@@ -99,6 +135,36 @@ private:
     void OnRealSetupResponse(RWSDKMessage* step);
     void OnRealPlayResponse(RWSDKMessage* step);
     int HandleVideoRtspDisconnect(RWSDKMessage* msg);
+    // The server list: the CMS's part, then the PCS's.
+    int HandleQueryServerList(RWSDKMessage* msg);
+    void OnQueryServerListResponse(RWSDKMessage* msg);
+    // The call keep-alive timer's tick becomes a CheckHBMsg on the queue.
+    void OnTimer(int timerId) override;
+
+    // Set-up steps every stream kind shares (TransitModuleSetup.cpp).
+    int StreamTransport(int requested) const;
+    // A started RTSP module for the servers; its id goes into the session.
+    wbl::DRefPtr<CRTSPClientCommMdl> StartStreamRtsp(MediaSession& session, const ServerAddrs& addrs,
+                                                     int transport, bool multicast, const char* threadName);
+    // The session's receiver in the module's transport: a multicast receiver,
+    // one linked to the RTSP connection, or one listening on a fresh local
+    // port (*localPort). 0, or RWSDK_RET_RTP_LISTEN_FAILED.
+    int PrepareReceiver(MediaSession& session, CRTSPClientCommMdl& rtsp, bool ipv6, int* localPort,
+                        int* lastPort);
+    // A step of the session's stream with the session's URL, RTSP session
+    // and token, under a new sequence number.
+    wbl::DRefPtr<RWSDKMessage> NewStep(const MediaSession& session, int stepNo);
+    // Posts the step with the request waiting for its answer. A step that
+    // cannot be posted closes the session and answers the request: false.
+    bool SendStep(RWSDKMessage* request, RWSDKMessage* stepMsg, CRTSPClientCommMdl* rtsp,
+                  MediaSession& session);
+    // On a SETUP answer: the receiver joins the group or opens towards the
+    // server's ports, and is entered in its poll server. 0 or a failure code.
+    int ConnectReceiver(MediaSession& session, CRTSPClientCommMdl& rtsp, const RtstMsg& step);
+    // After a successful SETUP: the answer goes back as PLAY (true), or a
+    // paused session's request is answered at once.
+    bool PlayAfterSetup(RWSDKMessage* request, RWSDKMessage* stepMsg, MediaSession& session,
+                        CRTSPClientCommMdl* rtsp);
 
     // Talk (TransitModuleTalk.cpp).
     int HandleStartTalk(RWSDKMessage* msg);
@@ -109,6 +175,20 @@ private:
     void OnTalkPlayResponse(RWSDKMessage* step);
     void OnTalkPauseResponse(RWSDKMessage* step);
     int HandleTalkStoppedByServer(RWSDKMessage* msg);
+    int HandleStartCall(RWSDKMessage* msg);
+    void OnStartCallResponse(RWSDKMessage* msg);
+    int HandleInviteCall(RWSDKMessage* msg);
+    int HandleStopOrBye(RWSDKMessage* msg, bool bye);
+    int HandleModifyCallStatus(RWSDKMessage* msg);
+    void OnCallJsonResponse(RWSDKMessage* msg);
+    void AddCallSession(CallSession* session);
+    void StopCallAtScs(const char* group, int firstId, int secondId);
+    // Starts the keep-alive timer, or starts it again.
+    void StartCallTimer();
+    // Listens for the call's media on up to four fresh ports; the port or -1.
+    int ListenCall(CallSession& session, const char* failText);
+    // A relay notice: forwards a packet queued for another relay session.
+    int RelayTalkPacket(RWSDKMessage* msg);
     void StopTalkAtCms(const char* channelId, int talkType, int sessionForCms);
 
     // Stream URLs (TransitModuleUrls.cpp).
@@ -121,6 +201,10 @@ private:
     int HandleOpenVideoExMgw(RWSDKMessage* msg);
     void OnOpenVideoReDirectResponse(RWSDKMessage* step);
     wbl::DRefPtr<RealSession> NewGatewaySession(OpenVideoExMsg& open);
+    // The answer of a TEARDOWN sent to a module that goes after it: the
+    // module is removed (true), or it was no such module (false).
+    bool OnClosingRtspResponse(int moduleId);
+    void SweepClosingRtsp();
     // The RTSP module, receiver and first step of a live stream at url.
     void StartRealRtsp(RWSDKMessage* msg, RealSession& session, const std::string& url, uint32_t token,
                        int stepNo);
@@ -150,24 +234,36 @@ private:
     // Posts a notification to the callback queue through its filter.
     void PushCallback(RWSDKMessage* msg);
 
+    std::mutex m_relayQueueMutex;
+    std::map<int, std::deque<CRTPPacket*>> m_relayQueues;  // each packet with a reference
     wbl::DMutex m_realMutex;  // re-entrant: a walk of the map may close a session of it
     std::map<int, wbl::DRefPtr<RealSession>> m_realSessions;
     wbl::DMutex m_pbMutex;
     std::map<int, wbl::DRefPtr<PlaybackSession>> m_pbSessions;
     wbl::DMutex m_talkMutex;
     std::map<int, wbl::DRefPtr<TalkSession>> m_talkSessions;
+    wbl::DMutex m_callMutex;
+    std::map<int, wbl::DRefPtr<CallSession>> m_callSessions;
     wbl::DMutex m_urlMutex;
     std::map<int, int> m_urlStreams;  // handle -> live session id
     wbl::DMutex m_rtspMutex;
     std::map<int, wbl::DRefPtr<CRTSPClientCommMdl>> m_rtspMdls;
+    // Modules whose TEARDOWN is under way, with the session whose receiver
+    // they may still feed; under m_rtspMutex.
+    struct ClosingRtsp {
+        wbl::DRefPtr<RealSession> session;
+        std::chrono::steady_clock::time_point since;
+    };
+    static constexpr int kClosingRtspSeconds = 10;
+    std::map<int, ClosingRtsp> m_closingRtsp;
     std::unique_ptr<CRTPServerBase> m_tcpServer;
     std::unique_ptr<CRTPServerBase> m_udpServer;
-    std::unique_ptr<CRTPThread> m_tcpThread;
-    std::unique_ptr<CRTPThread> m_udpThread;
     std::unique_ptr<MulticastServerbase> m_mcastServer;
-    std::thread m_mcastThread;
-    std::atomic<bool> m_mcastRun{false};
+    std::unique_ptr<TransitPollThread> m_tcpThread;
+    std::unique_ptr<TransitPollThread> m_udpThread;
+    std::unique_ptr<TransitPollThread> m_mcastThread;
     const bool m_bOneConnPerStream = true;
+    std::atomic<int> m_callTimer{-1};
 };
 
 }  // namespace RWSdk

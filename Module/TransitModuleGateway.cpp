@@ -1,14 +1,16 @@
 // Media transit: live video through the media gateway, which answers the
 // first SETUP with the stream's real address.
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Module/CRTPCommUnit.h"
 #include "Module/IMediaGatewayAddrs.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ServerAddrs.h"
 #include "Module/TransitModule.h"
-#include "RTP/CRTPSessStdTcp.h"
+#include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/RtstMsg.h"
@@ -31,8 +33,41 @@ wbl::DRefPtr<RealSession> TransitModule::NewGatewaySession(OpenVideoExMsg& open)
     return session;
 }
 
+bool TransitModule::OnClosingRtspResponse(int moduleId)
+{
+    ClosingRtsp closing;
+    {
+        wbl::DMutexGuard guard(m_rtspMutex);
+        auto it = m_closingRtsp.find(moduleId);
+        if (it == m_closingRtsp.end())
+            return false;
+        closing = it->second;
+        m_closingRtsp.erase(it);
+    }
+    if (CRTSPClientCommMdl* rtsp = GetRtspMdl(moduleId))
+        rtsp->UnlinkTcpSession();
+    DelRtspMdl(moduleId);
+    return true;
+}
+
+void TransitModule::SweepClosingRtsp()
+{
+    // A gateway that never answers its TEARDOWN keeps no module for long.
+    const auto limit = std::chrono::steady_clock::now() - std::chrono::seconds(kClosingRtspSeconds);
+    std::vector<int> stale;
+    {
+        wbl::DMutexGuard guard(m_rtspMutex);
+        for (auto& c : m_closingRtsp)
+            if (c.second.since < limit)
+                stale.push_back(c.first);
+    }
+    for (int id : stale)
+        OnClosingRtspResponse(id);
+}
+
 int TransitModule::HandleOpenVideoExMgw(RWSDKMessage* msg)
 {
+    SweepClosingRtsp();
     auto* open = msg->Payload<OpenVideoExMgw>();
     if (!open)
         return RWSDK_RET_MSG_EMPTY;
@@ -63,59 +98,29 @@ void TransitModule::StartRealRtsp(RWSDKMessage* msg, RealSession& session, const
     auto* open = msg->Payload<OpenVideoExMsg>();
     const int seq = session.GetSessionId();
     ServerAddrs addrs = ServerAddrs::Parse(url);
-    const int transport = open->m_nTransportType == RTP_TRANSPORT_TCP && m_bOneConnPerStream
-                              ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
-                              : open->m_nTransportType;
-    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(transport, m_bOneConnPerStream, false);
-    const char* hosts[ServerAddrs::kMaxUrls];
-    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
-        hosts[i] = addrs.hosts[i].c_str();
-    rtsp->SetServerAddrs(hosts, addrs.ports);
-    rtsp->SetThreadName("realRtspMdl");
-    rtsp->Start();
-    session.m_rtspMdlId = rtsp->GetModuleId();
-    CRTPCommUnit* unit = session.GetRtpUnit();
-    unit->CreateRtpSession(transport);
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp =
+        StartStreamRtsp(session, addrs, StreamTransport(open->m_nTransportType), false, "realRtspMdl");
     int localPort = 0;
-    if (transport == RTP_TRANSPORT_INTERLEAVED) {
-        rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
-    } else if (transport == RTP_TRANSPORT_UDP) {
-        int last = 0;
-        localPort = CRTPCommUnit::ListenRtpPort(unit, addrs.ipv6, &last);
-        if (localPort < 0) {
-            RWSDK_LOG(RWSDK_LOG_ERROR,
-                      "TransitModule::OnOpenVideoResponse rtp listen failed : "
-                      "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
-                      seq, session.m_sessionForCMS, session.m_rtspMdlId, last);
-            DelRealSession(session.m_rtspMdlId, seq);
-            ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
-            return;
-        }
+    int last = 0;
+    if (PrepareReceiver(session, *rtsp, addrs.ipv6, &localPort, &last) != 0) {
+        RWSDK_LOG(RWSDK_LOG_ERROR,
+                  "TransitModule::OnOpenVideoResponse rtp listen failed : "
+                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
+                  seq, session.m_sessionForCMS, session.m_rtspMdlId, last);
+        DelRealSession(session.m_rtspMdlId, seq);
+        ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
+        return;
     }
     session.m_rtspUrl = url;
     session.m_token = token;
     session.m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
-    auto* p = step->Payload<RtstMsg>();
-    const int stepSeq = GetHost() ? GetHost()->NewSequence() : seq;
-    p->m_nSequence = stepSeq;
-    p->m_nStreamKind = RWSDK_MEDIA_REAL;
-    p->m_nSessionId = seq;
-    p->m_nStep = stepNo;
-    p->m_strUrl = url;
-    p->m_nToken = token;
-    p->m_nLocalRtpPort = localPort;
-    PushWaitingMsg(stepSeq, msg);
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(session, stepNo);
+    step->Payload<RtstMsg>()->m_nLocalRtpPort = localPort;
     RWSDK_LOG(RWSDK_LOG_INFO,
               "TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : "
               "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
               seq, session.m_sessionForCMS, session.m_rtspMdlId);
-    if (PostMsg(this, step.get(), rtsp.get(), true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> waiting;
-        PopWaitingMsg(stepSeq, waiting);
-        CloseSession(&session);
-        ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
-    }
+    SendStep(msg, step.get(), rtsp.get(), session);
 }
 
 void TransitModule::OnOpenVideoReDirectResponse(RWSDKMessage* stepMsg)
@@ -129,21 +134,29 @@ void TransitModule::OnOpenVideoReDirectResponse(RWSDKMessage* stepMsg)
     }
     auto* open = request->Payload<OpenVideoExMsg>();
     const int seq = open->m_nSequence;
+    SweepClosingRtsp();
     if (wbl::DRefPtr<RealSession> old = GetRealSession(seq)) {
-        if (CRTSPClientCommMdl* rtsp = GetRtspMdl(old->m_rtspMdlId)) {
-            wbl::DRefPtr<RWSDKMessage> down(new RWSDKMessage(RWSDK_CMD_RTST));
-            auto* p = down->Payload<RtstMsg>();
-            p->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
-            p->m_nStreamKind = RWSDK_MEDIA_REAL;
-            p->m_nRtspMdlId = old->m_rtspMdlId;
-            p->m_nSessionId = seq;
-            p->m_nStep = RtstMsg::STEP_TEARDOWN;
-            p->m_strUrl = old->m_rtspUrl;
-            p->m_strSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
-            p->m_nToken = old->m_token;
-            PostMsg(nullptr, down.get(), rtsp, true);
+        CRTSPClientCommMdl* rtsp = GetRtspMdl(old->m_rtspMdlId);
+        bool tearingDown = false;
+        if (rtsp) {
+            wbl::DRefPtr<RWSDKMessage> down = NewStep(*old, RtstMsg::STEP_TEARDOWN);
+            down->Payload<RtstMsg>()->m_strSession =
+                step->m_strSession.substr(0, step->m_strSession.find(';'));
+            old->SetState(MediaSession::STATE_STOPPED);
+            // A request, so that the module sends it; the module goes once the
+            // gateway answered (OnClosingRtspResponse), not before.
+            if (PostMsg(this, down.get(), rtsp, true) == 0) {
+                wbl::DMutexGuard guard(m_rtspMutex);
+                m_closingRtsp[old->m_rtspMdlId] = ClosingRtsp{old, std::chrono::steady_clock::now()};
+                tearingDown = true;
+            }
         }
-        DelRealSession(old->m_rtspMdlId, seq);
+        if (tearingDown) {
+            wbl::DMutexGuard guard(m_realMutex);
+            m_realSessions.erase(seq);
+        } else {
+            DelRealSession(old->m_rtspMdlId, seq);
+        }
     }
     // The redirected stream gets a session of its own under the same id.
     wbl::DRefPtr<RealSession> session = NewGatewaySession(*open);

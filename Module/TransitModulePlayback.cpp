@@ -6,7 +6,6 @@
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ServerAddrs.h"
 #include "Module/TransitModule.h"
-#include "RTP/CRTPSessStdTcp.h"
 #include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/PlaybackControlMsg.h"
@@ -123,60 +122,29 @@ void TransitModule::OnStartPlaybackResponse(RWSDKMessage* msg)
     }
     session->m_sessionForCMS = start->m_nCmsSession;
     ServerAddrs addrs = ServerAddrs::Parse(start->m_strUrl);
-    const int transport = start->m_nImmediate == RTP_TRANSPORT_TCP && m_bOneConnPerStream
-                              ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
-                              : start->m_nImmediate;
-    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(transport, m_bOneConnPerStream, false);
-    const char* hosts[ServerAddrs::kMaxUrls];
-    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
-        hosts[i] = addrs.hosts[i].c_str();
-    rtsp->SetServerAddrs(hosts, addrs.ports);
-    rtsp->SetThreadName("pbRtspMdl");
-    rtsp->Start();
-    session->m_rtspMdlId = rtsp->GetModuleId();
-    CRTPCommUnit* unit = session->GetRtpUnit();
-    unit->CreateRtpSession(transport);
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp =
+        StartStreamRtsp(*session, addrs, StreamTransport(start->m_nImmediate), false, "pbRtspMdl");
     int localPort = 0;
-    if (transport == RTP_TRANSPORT_INTERLEAVED) {
-        rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
-    } else if (transport == RTP_TRANSPORT_UDP) {
-        int last = 0;
-        localPort = CRTPCommUnit::ListenRtpPort(unit, addrs.ipv6, &last);
-        if (localPort < 0) {
-            CloseCmsPlayback(start->m_nCmsSession);
-            DelPbSession(session->m_rtspMdlId, seq);
-            ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
-            return;
-        }
+    int last = 0;
+    if (PrepareReceiver(*session, *rtsp, addrs.ipv6, &localPort, &last) != 0) {
+        CloseCmsPlayback(start->m_nCmsSession);
+        DelPbSession(session->m_rtspMdlId, seq);
+        ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
+        return;
     }
     session->m_rtspUrl = start->m_strUrl;
     session->m_token = static_cast<uint32_t>(start->m_nToken);
     session->m_trackId = start->m_strUrlSuffix;
     session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
     wbl::DRefPtr<RWSDKMessage> step = PlaybackStep(*session, RtstMsg::STEP_SETUP);
-    auto* p = step->Payload<RtstMsg>();
-    p->m_nLocalRtpPort = localPort;
-    PushWaitingMsg(p->m_nSequence, msg);
-    if (PostMsg(this, step.get(), rtsp.get(), true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> again;
-        PopWaitingMsg(p->m_nSequence, again);
-        CloseSession(session.get());
-        ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
-    }
+    step->Payload<RtstMsg>()->m_nLocalRtpPort = localPort;
+    SendStep(msg, step.get(), rtsp.get(), *session);
 }
 
 wbl::DRefPtr<RWSDKMessage> TransitModule::PlaybackStep(PlaybackSession& session, int stepNo)
 {
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(session, stepNo);
     auto* p = step->Payload<RtstMsg>();
-    p->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
-    p->m_nStreamKind = RWSDK_MEDIA_PLAYBACK;
-    p->m_nRtspMdlId = session.m_rtspMdlId;
-    p->m_nSessionId = session.GetSessionId();
-    p->m_nStep = stepNo;
-    p->m_strUrl = session.m_rtspUrl;
-    p->m_strSession = session.m_rtspSession;
-    p->m_nToken = session.m_token;
     p->m_nPlayMode = session.m_playMode;
     p->m_nPlaySetting = session.m_byTime;
     p->m_nStart = session.m_rangeStart;
@@ -221,20 +189,8 @@ void TransitModule::OnPlaybackSetupResponse(RWSDKMessage* stepMsg)
             return;
         }
     }
-    if (session->GetState() == MediaSession::STATE_PAUSED) {
-        ReturnMsg(request.get(), 0);
-        return;
-    }
-    PushWaitingMsg(step->m_nSequence, request.get());
-    step->m_nStep = RtstMsg::STEP_PLAY;
-    step->m_strSession = session->m_rtspSession;
     step->m_bReverse = session->m_reverse ? 1 : 0;
-    if (PostMsg(this, stepMsg, rtsp, true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> again;
-        PopWaitingMsg(step->m_nSequence, again);
-        CloseSession(session.get());
-        ReturnMsg(request.get(), RWSDK_RET_SENDDATA_FAILED);
-    }
+    PlayAfterSetup(request.get(), stepMsg, *session, rtsp);
 }
 
 void TransitModule::OnPlaybackPlayResponse(RWSDKMessage* stepMsg)

@@ -28,8 +28,18 @@ int TransitModule::DelTalkSession(int rtspMdlId, int sessionId)
     CRTSPClientCommMdl* module = GetRtspMdl(rtspMdlId);
     if (module && module->IsOneConnPerStream())
         DelRtspMdl(rtspMdlId);
-    wbl::DMutexGuard guard(m_talkMutex);
-    return m_talkSessions.erase(sessionId) ? 0 : -1;
+    wbl::DRefPtr<TalkSession> gone;
+    {
+        wbl::DMutexGuard guard(m_talkMutex);
+        auto it = m_talkSessions.find(sessionId);
+        if (it == m_talkSessions.end())
+            return -1;
+        gone = it->second;
+        m_talkSessions.erase(it);
+    }
+    // Outside the map's lock: the relay thread may be waiting for it.
+    gone->StopRelay();
+    return 0;
 }
 
 int TransitModule::SetTalkSessionState(int sessionId, int state)
@@ -55,10 +65,21 @@ int TransitModule::SendAudioData(const unsigned char* data, int length)
             RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] rtsp[%d] is null or unconnect", session.m_rtspMdlId);
             return -1;
         }
-        if (CRTPSession* rtp = session.GetRtpUnit()->GetRtpSession())
-            rtp->SendFrame(data, length);
+        SendOnUnit(session.GetRtpUnit(), data, length);
     }
     return 0;
+}
+
+int TransitModule::SendOnUnit(CRTPCommUnit* unit, const void* data, int length)
+{
+    CRTPSession* rtp = unit ? unit->GetRtpSession() : nullptr;
+    if (!rtp)
+        return -1;
+    // An interleaved session writes through the RTSP connection; the UDP
+    // sending path would find no socket of its own.
+    if (unit->GetTransport() == RTP_TRANSPORT_INTERLEAVED)
+        return static_cast<CRTPSessStdTcp*>(rtp)->SendPayload(data, length);
+    return rtp->SendFrame(data, length);
 }
 
 void TransitModule::StopTalkAtCms(const char* channelId, int talkType, int sessionForCms)
@@ -88,14 +109,22 @@ int TransitModule::HandleStartTalk(RWSDKMessage* msg)
     start->m_szId[sizeof start->m_szId - 1] = '\0';
     session->m_cameraId = start->m_szId;
     session->m_audioType = start->m_nAudioType;
-    session->m_talkType = start->m_nTalkType == RWSDK_TALK_BROADCAST ? RWSDK_TALK_DEVICE : start->m_nTalkType;
+    const bool relay = start->m_nTalkType == RWSDK_TALK_BROADCAST;
+    session->m_talkType = relay ? RWSDK_TALK_DEVICE : start->m_nTalkType;
     session->m_bitsPerSample = start->m_nAudioBits;
     session->m_samplesPerSecond = start->m_nSampleRate;
     session->m_mediaStep = MediaSession::MEDIA_STEP_REQTOCMS;
+    if (relay)
+        session->StartRelay(this, start->m_bBroadcastOpt1 != 0, start->m_bBroadcastOpt2 != 0);
+    wbl::DRefPtr<TalkSession> replaced;
     {
         wbl::DMutexGuard guard(m_talkMutex);
-        m_talkSessions[seq] = session;
+        wbl::DRefPtr<TalkSession>& slot = m_talkSessions[seq];
+        replaced = slot;
+        slot = session;
     }
+    if (replaced)
+        replaced->StopRelay();
     start->m_nSessionId = seq;
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] RWSDKTalk::HandleStartTalk sessionId[%d] szId[%s]", seq, start->m_szId);
     IRWSDKModule* cms = GetHost() ? GetHost()->GetModule(RWSDK_MDL_CMS) : nullptr;
@@ -152,59 +181,30 @@ void TransitModule::OnStartTalkResponse(RWSDKMessage* msg)
     }
     session->m_sessionForCMS = start->m_nCmsSession;
     ServerAddrs addrs = ServerAddrs::Parse(start->m_strUrl);
-    const int transport = start->m_nTransportType == RTP_TRANSPORT_TCP && m_bOneConnPerStream
-                              ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
-                              : start->m_nTransportType;
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::OnStartTalkResponse CreateRtspClientCommMdl");
-    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(transport, m_bOneConnPerStream, false);
-    const char* hosts[ServerAddrs::kMaxUrls];
-    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
-        hosts[i] = addrs.hosts[i].c_str();
-    rtsp->SetServerAddrs(hosts, addrs.ports);
-    rtsp->SetThreadName("talkRtspMdl");
-    rtsp->Start();
-    session->m_rtspMdlId = rtsp->GetModuleId();
-
-    CRTPCommUnit* unit = session->GetRtpUnit();
-    unit->CreateRtpSession(transport);
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp =
+        StartStreamRtsp(*session, addrs, StreamTransport(start->m_nTransportType), false, "talkRtspMdl");
     int localPort = 0;
-    if (transport == RTP_TRANSPORT_INTERLEAVED) {
-        rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
-    } else if (transport == RTP_TRANSPORT_UDP) {
-        localPort = CRTPCommUnit::ListenRtpPort(unit, addrs.ipv6);
-        if (localPort < 0) {
-            StopTalkAtCms(start->m_szId, session->m_talkType, start->m_nCmsSession);
-            DelTalkSession(session->m_rtspMdlId, seq);
-            RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::RTP listen failed");
-            ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
-            return;
-        }
-        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::RTP listen end");
+    int last = 0;
+    if (PrepareReceiver(*session, *rtsp, addrs.ipv6, &localPort, &last) != 0) {
+        StopTalkAtCms(start->m_szId, session->m_talkType, start->m_nCmsSession);
+        DelTalkSession(session->m_rtspMdlId, seq);
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::RTP listen failed");
+        ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
+        return;
     }
+    if (rtsp->GetTransport() == RTP_TRANSPORT_UDP)
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::RTP listen end");
     session->m_rtspUrl = start->m_strUrl;
     session->m_token = static_cast<uint32_t>(start->m_nToken);
     session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
 
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
-    auto* p = step->Payload<RtstMsg>();
-    const int stepSeq = GetHost() ? GetHost()->NewSequence() : seq;
-    p->m_nSequence = stepSeq;
-    p->m_nStreamKind = RWSDK_MEDIA_TALK;
-    p->m_nSessionId = seq;
-    p->m_nStep = RtstMsg::STEP_SETUP;
-    p->m_strUrl = start->m_strUrl;
-    p->m_nToken = session->m_token;
-    p->m_nLocalRtpPort = localPort;
-    PushWaitingMsg(stepSeq, msg);
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, RtstMsg::STEP_SETUP);
+    step->Payload<RtstMsg>()->m_nLocalRtpPort = localPort;
     RWSDK_LOG(RWSDK_LOG_INFO,
               "[WSDK] TransitModule::OnStartTalkResponse sendMsg to RtspMdl : sessionId[%d],RtspMdl[%d]", seq,
               session->m_rtspMdlId);
-    if (PostMsg(this, step.get(), rtsp.get(), true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> waiting;
-        PopWaitingMsg(stepSeq, waiting);
-        CloseSession(session.get());
-        ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
-    }
+    SendStep(msg, step.get(), rtsp.get(), *session);
 }
 
 void TransitModule::OnTalkSetupResponse(RWSDKMessage* stepMsg)
@@ -240,40 +240,14 @@ void TransitModule::OnTalkSetupResponse(RWSDKMessage* stepMsg)
     if (result == 0) {
         session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
         session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
-        CRTPCommUnit* unit = session->GetRtpUnit();
-        if (rtsp->GetTransport() != RTP_TRANSPORT_INTERLEAVED) {
-            int rtpPort = 0;
-            int rtcpPort = 0;
-            if (ParseServerPort(step->m_strTransport.c_str(), &rtpPort, &rtcpPort) != 0) {
-                result = RWSDK_RET_PARSE_TRANSPORT_FAILED;
-            } else {
-                std::string host = rtsp->GetServerHost(rtsp->GetConnectedIndex());
-                if (unit->Open(host.c_str(), rtpPort, rtcpPort > 0 ? rtcpPort : rtpPort + 1) < 0)
-                    result = RWSDK_RET_RTP_CONNECT_FAILED;
-            }
-            if (result == 0 && RegisterRtp(unit) < 0)
-                result = RWSDK_RET_RTP_CONNECT_FAILED;
-        }
+        result = ConnectReceiver(*session, *rtsp, *step);
     }
     if (result != 0) {
         CloseSession(session.get());
         ReturnMsg(request.get(), result);
         return;
     }
-    if (session->GetState() == MediaSession::STATE_PAUSED) {
-        // No PLAY while paused; the caller still gets an answer.
-        ReturnMsg(request.get(), 0);
-        return;
-    }
-    PushWaitingMsg(step->m_nSequence, request.get());
-    step->m_nStep = RtstMsg::STEP_PLAY;
-    step->m_strSession = session->m_rtspSession;
-    if (PostMsg(this, stepMsg, rtsp, true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> again;
-        PopWaitingMsg(step->m_nSequence, again);
-        CloseSession(session.get());
-        ReturnMsg(request.get(), RWSDK_RET_SENDDATA_FAILED);
-    }
+    PlayAfterSetup(request.get(), stepMsg, *session, rtsp);
 }
 
 void TransitModule::OnTalkPlayResponse(RWSDKMessage* stepMsg)
@@ -364,16 +338,7 @@ int TransitModule::HandlePauseResumeTalk(RWSDKMessage* msg, bool pause)
     }
     if (!pause)
         session->SetState(MediaSession::STATE_RUNNING);
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
-    auto* p = step->Payload<RtstMsg>();
-    p->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
-    p->m_nStreamKind = RWSDK_MEDIA_TALK;
-    p->m_nRtspMdlId = session->m_rtspMdlId;
-    p->m_nSessionId = sessionId;
-    p->m_nStep = pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY;
-    p->m_strUrl = session->m_rtspUrl;
-    p->m_strSession = session->m_rtspSession;
-    p->m_nToken = session->m_token;
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY);
     PostMsg(this, step.get(), rtsp, true);
     ReturnMsg(msg, 0);
     return 0;

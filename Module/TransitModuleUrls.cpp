@@ -7,7 +7,7 @@
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ServerAddrs.h"
 #include "Module/TransitModule.h"
-#include "RTP/CRTPSessStdTcp.h"
+#include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/ExtraAMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
@@ -168,39 +168,17 @@ int TransitModule::HandlePlayRtspUrl(RWSDKMessage* msg)
         m_urlStreams[p->m_nValue1] = seq;
     }
     ServerAddrs addrs = ServerAddrs::Parse(p->m_szUrl);
-    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = AddRtspMdl(RTP_TRANSPORT_INTERLEAVED, m_bOneConnPerStream, false);
-    const char* hosts[ServerAddrs::kMaxUrls];
-    for (int i = 0; i < ServerAddrs::kMaxUrls; ++i)
-        hosts[i] = addrs.hosts[i].c_str();
-    rtsp->SetServerAddrs(hosts, addrs.ports);
-    rtsp->SetThreadName("realRtspMdl");
-    rtsp->Start();
-    CRTPCommUnit* unit = session->GetRtpUnit();
-    unit->CreateRtpSession(RTP_TRANSPORT_INTERLEAVED);
-    rtsp->LinkTcpSession(static_cast<CRTPSessStdTcp*>(unit->GetRtpSession()));
-    session->m_rtspMdlId = rtsp->GetModuleId();
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp =
+        StartStreamRtsp(*session, addrs, RTP_TRANSPORT_INTERLEAVED, false, "realRtspMdl");
+    int localPort = 0;
+    PrepareReceiver(*session, *rtsp, addrs.ipv6, &localPort, nullptr);
     session->m_rtspUrl = p->m_szUrl;
     session->m_token = static_cast<uint32_t>(p->m_nToken);
     session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
-
-    wbl::DRefPtr<RWSDKMessage> step(new RWSDKMessage(RWSDK_CMD_RTST));
-    auto* s = step->Payload<RtstMsg>();
-    const int stepSeq = GetHost() ? GetHost()->NewSequence() : seq;
-    s->m_nSequence = stepSeq;
-    s->m_nStreamKind = RWSDK_MEDIA_REAL;
-    s->m_nSessionId = seq;
-    s->m_nStep = RtstMsg::STEP_SETUP;
-    s->m_strUrl = session->m_rtspUrl;
-    s->m_nToken = session->m_token;
-    s->m_bCallerUrl = 1;
-    PushWaitingMsg(stepSeq, msg);
-    if (PostMsg(this, step.get(), rtsp.get(), true) != 0) {
-        wbl::DRefPtr<RWSDKMessage> waiting;
-        PopWaitingMsg(stepSeq, waiting);
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, RtstMsg::STEP_SETUP);
+    step->Payload<RtstMsg>()->m_bCallerUrl = 1;
+    if (!SendStep(msg, step.get(), rtsp.get(), *session))
         DropUrlStream(seq);
-        CloseSession(session.get());
-        ReturnMsg(msg, RWSDK_RET_SENDDATA_FAILED);
-    }
     return 0;
 }
 
@@ -247,16 +225,10 @@ void TransitModule::OnRtspUrlResponse(RWSDKMessage* stepMsg)
     if (setup) {
         session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
         session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
-        PushWaitingMsg(step->m_nSequence, request.get());
         step->m_nStep = RtstMsg::STEP_PLAY;
         step->m_strSession = session->m_rtspSession;
-        if (PostMsg(this, stepMsg, rtsp, true) != 0) {
-            wbl::DRefPtr<RWSDKMessage> again;
-            PopWaitingMsg(step->m_nSequence, again);
+        if (!SendStep(request.get(), stepMsg, rtsp, *session))
             DropUrlStream(seq);
-            CloseSession(session.get());
-            ReturnMsg(request.get(), RWSDK_RET_SENDDATA_FAILED);
-        }
         return;
     }
     session->m_mediaStep = MediaSession::MEDIA_STEP_PLAY;

@@ -142,7 +142,7 @@ int32_t CRTPServerBase::PollDatagram()
         Guard sessionGuard(*session->GetLock());
         if (session->PacedSendUdp(now) >= 0)
             result = 0;
-        if (ready > 0 && remaining > 0 && session->ReceiveReady(m_readReady, remaining) > 0)
+        if (ready > 0 && remaining > 0 && session->ReceiveReady(m_readReady, remaining, &m_batch) > 0)
             result = 0;
         session->ReportIfDue(now);
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "AX_API/AX_Mutex.h"
+#include "RTP/CRTPReceiveBatch.h"
 #include "net/TPSocketSet.h"
 
 class CRTPSession;
@@ -63,4 +64,6 @@ private:
     int32_t m_nMaxSocket = 0;
     uint8_t m_nMode = DATAGRAM;
     int64_t m_nRebuilds = 0;
+    // Packets the datagram receive reads into, used under the server lock.
+    CRTPReceiveBatch m_batch;
 };

@@ -122,12 +122,12 @@ int32_t CRTPSession::Listen(const char* ip, int32_t port)
     }
     m_pLocalRTP = new TPUDPServer(this, RTP_CHANNEL_LOCAL_RTP);
     ApplySocketSettings(m_pLocalRTP, m_nSendBufferSize, m_nReceiveBufferSize);
-    int32_t result = m_pLocalRTP->Listen(ip, port);
+    int32_t result = m_pLocalRTP->Listen(ip, port, m_bListenReuse ? 1 : 0);
     if (result < 0)
         return result;
     m_pLocalRTCP = new TPUDPServer(this, RTP_CHANNEL_LOCAL_RTCP);
     ApplySocketSettings(m_pLocalRTCP, m_nReceiveBufferSize, m_nReceiveBufferSize);
-    result = m_pLocalRTCP->Listen(ip, port + 1);
+    result = m_pLocalRTCP->Listen(ip, port + 1, m_bListenReuse ? 1 : 0);
     return result < 0 ? result : 0;
 }
 

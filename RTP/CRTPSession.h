@@ -17,6 +17,7 @@
 #include "net/TPSocketSet.h"
 
 class CRTCPPacket;
+class CRTPReceiveBatch;
 
 enum RTPTransport : int32_t {
     RTP_TRANSPORT_UDP = 0,
@@ -69,6 +70,10 @@ public:
     // Socket buffer sizes for the sockets made afterwards; -1 below 1.
     int32_t SetSocketBufferSizes(int32_t sendSize, int32_t receiveSize);
     int32_t SetLocalAddress(const char* ip, int32_t port);
+    // Whether the UDP listen sockets made afterwards allow address reuse (on
+    // by default). Without it a port held by another socket fails the listen;
+    // with it, on Linux, the newest socket of a port takes all its datagrams.
+    void SetListenReuse(bool reuse) { m_bListenReuse = reuse; }
     int32_t Listen(const char* ip, int32_t port);
     int32_t SetRemoteAddress(const char* ip, int32_t port);
     int32_t SetRemoteRTPAddress(const char* ip, int32_t port);
@@ -131,8 +136,9 @@ public:
     // interval has passed; returns the number handed over.
     int32_t HandOverTcp(int64_t now, bool all);
     // Datagram receive of one pass over the ready sockets; returns the number
-    // of receive attempts.
-    int32_t ReceiveReady(const TPSocketSet& ready, int32_t& remaining);
+    // of receive attempts. With a batch, the RTP sockets are read many
+    // datagrams a call into its packets.
+    int32_t ReceiveReady(const TPSocketSet& ready, int32_t& remaining, CRTPReceiveBatch* batch = nullptr);
     // Sends the periodic report when it is due; true when one was sent.
     bool ReportIfDue(int64_t now);
     // PollSets of every socket object; returns the events handled.
@@ -184,6 +190,15 @@ protected:
     // when it reached a listener.
     int32_t ReceiveRTP(int32_t channel, ITPObject* socket, bool* delivered);
     int32_t ReceiveRTCP(int32_t channel, ITPObject* socket, bool* delivered);
+    // One batched receive on an RTP socket; the datagrams read, or <= 0 when
+    // none. full is set when every slot was filled (more may be waiting).
+    // Datagrams still undelivered when a delivery changes the sockets are
+    // dropped with the socket they came from.
+    int32_t ReceiveRTPBatch(int32_t channel, ITPObject* socket, CRTPReceiveBatch& batch, bool* full);
+    // Checks and delivers a received datagram; true when it reached the
+    // listener.
+    bool TakeRTP(int32_t channel, CRTPPacket* packet, int32_t received, const sockaddr_storage& from,
+                 int32_t fromLength);
     // True when a datagram from `from` may be taken on channel; records and
     // reports the peer of a local channel on its first datagram.
     bool AcceptSender(int32_t channel, const sockaddr_storage& from, int32_t fromLength);
@@ -218,6 +233,7 @@ protected:
     int32_t m_nRemotePort = 0;
     char m_szListenIp[64] = {};
     int32_t m_nListenPort = 0;
+    bool m_bListenReuse = true;
     int32_t m_nFrameRate = 25;
     int32_t m_nMaxPacketSize = 1472;
     int32_t m_nPayloadType = 97;

@@ -9,6 +9,7 @@
 #include "AX_API/ThreadBase.h"
 #include "RTP/CRTCPReport.h"
 #include "RTP/CRTPPacketPool.h"
+#include "RTP/CRTPReceiveBatch.h"
 #include "RTP/CRTPSession.h"
 
 using Guard = AX_Guard<CNewMutex>;
@@ -119,17 +120,48 @@ int32_t CRTPSession::ReceiveRTP(int32_t channel, ITPObject* socket, bool* delive
         packet->Release();
         return 1;
     }
-    // A datagram whose header runs past its end is dropped.
-    if (received > 0 && m_pRTPListener && packet->SetReceived(received) == 0 &&
-        AcceptSender(channel, from, fromLength)) {
-        int32_t sequence = packet->GetSequence();
-        if (sequence > m_nHighestSequence)
-            m_nHighestSequence = sequence;
-        DeliverRTP(m_nSessionId, channel, packet);
-        if (delivered)
-            *delivered = true;
-    }
+    if (TakeRTP(channel, packet, received, from, fromLength) && delivered)
+        *delivered = true;
     packet->Release();
+    return received;
+}
+
+bool CRTPSession::TakeRTP(int32_t channel, CRTPPacket* packet, int32_t received, const sockaddr_storage& from,
+                          int32_t fromLength)
+{
+    // A datagram whose header runs past its end is dropped.
+    if (received <= 0 || !m_pRTPListener || packet->SetReceived(received) != 0 ||
+        !AcceptSender(channel, from, fromLength))
+        return false;
+    int32_t sequence = packet->GetSequence();
+    if (sequence > m_nHighestSequence)
+        m_nHighestSequence = sequence;
+    DeliverRTP(m_nSessionId, channel, packet);
+    return true;
+}
+
+int32_t CRTPSession::ReceiveRTPBatch(int32_t channel, ITPObject* socket, CRTPReceiveBatch& batch, bool* full)
+{
+    *full = false;
+    const int32_t slots = batch.Fill();
+    if (slots <= 0)
+        return -1;
+    ITPObject::Datagram* items = batch.Items();
+    const int32_t received = socket->RecvBatch(items, slots);
+    if (received <= 0)
+        return received;
+    const uint32_t generation = GetSocketGeneration();
+    for (int32_t i = 0; i < received; ++i) {
+        CRTPPacket* packet = batch.Take(i);
+        if (GetSocketGeneration() == generation) {
+            if (items[i].length == ITPObject::kRecvTruncated)
+                ++m_nOversized;  // longer than a packet block: dropped whole
+            else
+                TakeRTP(channel, packet, items[i].length, items[i].from, items[i].fromLength);
+        }
+        packet->Release();
+    }
+    *full = received == slots;
     return received;
 }
 
@@ -190,7 +222,7 @@ int32_t CRTPSession::PollObjects(int32_t& count, TPSocketSet& readSet, TPSocketS
     return handled;
 }
 
-int32_t CRTPSession::ReceiveReady(const TPSocketSet& ready, int32_t& remaining)
+int32_t CRTPSession::ReceiveReady(const TPSocketSet& ready, int32_t& remaining, CRTPReceiveBatch* batch)
 {
     int32_t attempts = 0;
     // A listener may drop this session's sockets from inside a delivery; the
@@ -201,13 +233,17 @@ int32_t CRTPSession::ReceiveReady(const TPSocketSet& ready, int32_t& remaining)
         if (remaining <= 0 || !object || !ready.IsSet(object->GetSocket()))
             continue;
         --remaining;
-        // Drain: the sockets are non-blocking.
+        // Drain: the sockets are non-blocking. A batch that came back short
+        // emptied the socket, so no call is spent to learn it.
         for (;;) {
             ++attempts;
-            if (ReceiveRTP(channel, object, nullptr) <= 0)
-                break;
+            bool full = false;
+            int32_t received =
+                batch ? ReceiveRTPBatch(channel, object, *batch, &full) : ReceiveRTP(channel, object, nullptr);
             if (GetSocketGeneration() != generation)
                 return attempts;
+            if (received <= 0 || (batch && !full))
+                break;
         }
     }
     for (int32_t channel : {RTP_CHANNEL_LOCAL_RTCP, RTP_CHANNEL_REMOTE_RTCP}) {

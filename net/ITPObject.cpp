@@ -243,6 +243,11 @@ int32_t ITPObject::GetQueuedCount()
 int32_t ITPObject::RecvFrom(char* buffer, int32_t length, sockaddr_storage* from, int32_t* fromLength)
 {
     AX_Guard<CNewMutex> guard(*m_pLock);
+    return RecvFromLocked(buffer, length, from, fromLength);
+}
+
+int32_t ITPObject::RecvFromLocked(char* buffer, int32_t length, sockaddr_storage* from, int32_t* fromLength)
+{
     if (m_socket < 0 || !buffer || length < 1)
         return -1;
     socklen_t addressLength = sizeof(sockaddr_storage);
@@ -268,6 +273,51 @@ int32_t ITPObject::RecvFrom(char* buffer, int32_t length, sockaddr_storage* from
         return kRecvTruncated;
     }
     return static_cast<int32_t>(received);
+}
+
+int32_t ITPObject::RecvBatch(Datagram* items, int32_t count)
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    if (m_socket < 0 || !items || count < 1)
+        return -1;
+    if (!m_bDatagram) {
+        items[0].length = RecvFromLocked(items[0].buffer, items[0].capacity, &items[0].from, &items[0].fromLength);
+        return items[0].length == -1 ? -1 : 1;
+    }
+    if (count > kMaxBatch)
+        count = kMaxBatch;
+    mmsghdr messages[kMaxBatch];
+    iovec vectors[kMaxBatch];
+    int32_t used = 0;
+    for (; used < count && items[used].buffer && items[used].capacity > 0; ++used) {
+        vectors[used].iov_base = items[used].buffer;
+        vectors[used].iov_len = static_cast<size_t>(items[used].capacity);
+        std::memset(&messages[used], 0, sizeof messages[used]);
+        messages[used].msg_hdr.msg_name = &items[used].from;
+        messages[used].msg_hdr.msg_namelen = sizeof(sockaddr_storage);
+        messages[used].msg_hdr.msg_iov = &vectors[used];
+        messages[used].msg_hdr.msg_iovlen = 1;
+    }
+    if (used == 0)
+        return -1;
+    // MSG_TRUNC: each msg_len is the datagram's real length, as in RecvFrom.
+    int received = recvmmsg(m_socket, messages, static_cast<unsigned>(used), MSG_DONTWAIT | MSG_TRUNC, nullptr);
+    if (received <= 0)
+        return -1;
+    for (int32_t i = 0; i < received; ++i) {
+        Datagram& item = items[i];
+        const size_t length = messages[i].msg_len;
+        item.fromLength = static_cast<int32_t>(messages[i].msg_hdr.msg_namelen);
+        if (length > static_cast<size_t>(item.capacity) || (messages[i].msg_hdr.msg_flags & MSG_TRUNC)) {
+            ++m_nTruncated;
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "udp: datagram of %zu bytes over a %d-byte buffer dropped",
+                        length, item.capacity);
+            item.length = kRecvTruncated;
+        } else {
+            item.length = static_cast<int32_t>(length);
+        }
+    }
+    return received;
 }
 
 int64_t ITPObject::GetTruncatedCount()

@@ -97,6 +97,22 @@ public:
     // kRecvTruncated for a datagram that did not fit (counted), or -1 when
     // nothing was there or the receive failed.
     int32_t RecvFrom(char* buffer, int32_t length, sockaddr_storage* from, int32_t* fromLength);
+
+    // One slot of RecvBatch: the caller's buffer and, after the call, the
+    // datagram's length (or kRecvTruncated) and its sender.
+    struct Datagram {
+        char* buffer = nullptr;
+        int32_t capacity = 0;
+        int32_t length = 0;
+        int32_t fromLength = 0;
+        sockaddr_storage from{};
+    };
+    static constexpr int32_t kMaxBatch = 64;
+    // Non-blocking receive of up to count (at most kMaxBatch) datagrams in
+    // one call, each checked as RecvFrom checks one; the slots filled from
+    // the first, or -1 when nothing was there or the receive failed. A
+    // stream socket fills one slot as RecvFrom would.
+    int32_t RecvBatch(Datagram* items, int32_t count);
     // Datagrams dropped for not fitting the receive buffer.
     int64_t GetTruncatedCount();
 
@@ -172,6 +188,8 @@ protected:
 
     int32_t m_socket = TP_INVALID_SOCKET;
     // Set by the datagram objects: their receives detect cut datagrams.
+    int32_t RecvFromLocked(char* buffer, int32_t length, sockaddr_storage* from, int32_t* fromLength);
+
     bool m_bDatagram = false;
     int64_t m_nTruncated = 0;
     sockaddr_storage m_remoteAddress{};

@@ -5,10 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "Module/CRTPCommUnit.h"
 #include "net/socket/SocketTestUtil.h"
 #include "support/Process.h"
 
 namespace transittest {
+
+// Every test process counts its RTP ports from 4588; suites that run side by
+// side start at a port of their own, so that they do not fight over the same
+// four listen tries.
+inline void SpreadRtpPorts()
+{
+    RWSdk::CRTPCommUnit::SetNextRtpPort(RWSdk::CRTPCommUnit::kFirstRtpPort +
+                                        2 * static_cast<int>((getpid() * 37u) % 10000u));
+}
 
 // GStreamer's RTSP server on a port the test picked, serving a live test
 // picture at one mount; killed on destruction.

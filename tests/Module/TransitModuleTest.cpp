@@ -1,6 +1,9 @@
 // Media transit's live road against GStreamer's RTSP server: the test plays
 // the CMS queue, answering the media-URL request with the server's URL.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -10,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "Module/CRTPCommUnit.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ScsTestHost.h"
 #include "Module/TransitGstServer.h"
@@ -18,6 +22,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/PlaybackControlMsg.h"
+#include "Src/msg/ServerInfoMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "Src/msg/StartPbByFileMsg.h"
 #include "support/H264Depacketizer.h"
@@ -35,9 +40,12 @@ public:
             return cms.get();
         if (kind == RWSDK_MDL_TRANSIT)
             return transit;
+        if (kind == RWSDK_MDL_PCS)
+            return pcs.get();
         return nullptr;
     }
     wbl::DRefPtr<rwsdktest::CollectingModule> cms{new rwsdktest::CollectingModule};
+    wbl::DRefPtr<rwsdktest::CollectingModule> pcs{new rwsdktest::CollectingModule};
     IRWSDKModule* transit = nullptr;
 };
 
@@ -91,6 +99,7 @@ protected:
     void SetUp() override
     {
         CRTSPClientCommMdl::ClearReachableCache();
+        transittest::SpreadRtpPorts();
         transit.reset(new TransitModule(&host));
         host.transit = transit.get();
         transit->SetThreadName("transitMdl");
@@ -196,6 +205,58 @@ TEST_F(TransitModuleTest, LiveOverEachTransportPlaysAndCloses)
     EXPECT_EQ(g_wrongSession.load(), 0);
 }
 
+// True when a socket with address reuse, as another program may open one,
+// binds the UDP port.
+bool ReuseBindSucceeds(int port)
+{
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
+}
+
+// The local RTP and RTCP ports of a UDP stream are the stream's alone: a
+// second socket bound to them with address reuse would take every datagram.
+// A port already held that way is skipped by the listen tries.
+TEST_F(TransitModuleTest, UdpStreamPortsCannotBeTakenByAnotherSocket)
+{
+    transittest::GstServer server;
+    ASSERT_TRUE(server.Start("/live"));
+    int port = 0;
+    const int first = 30000 + 4 * static_cast<int>(getpid() % 400);
+    for (int candidate = first; candidate < first + 1600 && port == 0; candidate += 2) {
+        if (ReuseBindSucceeds(candidate) && ReuseBindSucceeds(candidate + 1) &&
+            ReuseBindSucceeds(candidate + 2) && ReuseBindSucceeds(candidate + 3))
+            port = candidate;
+    }
+    ASSERT_NE(port, 0);
+    // Another program holds the first port with address reuse.
+    int holder = socket(AF_INET, SOCK_DGRAM, 0);
+    int one = 1;
+    setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(0, bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    CRTPCommUnit::SetNextRtpPort(port);
+    ASSERT_EQ(0, Open(0, server.Url()));
+    ASSERT_TRUE(WaitPayloads(20));
+    close(holder);
+    // The stream went to the next pair, which nobody else can bind now.
+    EXPECT_FALSE(ReuseBindSucceeds(port + 2));
+    EXPECT_FALSE(ReuseBindSucceeds(port + 3));
+    const int before = g_payloads.load();
+    EXPECT_TRUE(WaitPayloads(before + 20));
+    EXPECT_EQ(0, Close());
+}
+
 TEST_F(TransitModuleTest, FailuresAnswerTheCallerAndLeaveNothingOpen)
 {
     transittest::GstServer server;
@@ -220,6 +281,43 @@ TEST_F(TransitModuleTest, FailuresAnswerTheCallerAndLeaveNothingOpen)
     auto back = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetPayload()->m_nResult, RWSDK_RET_UNKNOWN_SESSION);
+}
+
+// The server list: the CMS's part first; only a CMS success goes on to the
+// PCS, whose own result never reaches the caller.
+TEST_F(TransitModuleTest, ServerListAsksTheCmsThenThePcs)
+{
+    struct Case {
+        int cmsResult;
+        int pcsResult;
+        bool pcsAsked;
+        int answer;
+    } cases[] = {{0, 0, true, 0}, {0, 7, true, 0}, {9, 0, false, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cmsResult * 100 + c.pcsResult);
+        wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_QUERY_SERVER_LIST));
+        const int s = host.NewSequence();
+        msg->GetPayload()->m_nSequence = s;
+        msg->Payload<QueryServerListMsg>()->m_nStage = 5;
+        ASSERT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
+        auto atCms = host.cms->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+        ASSERT_TRUE(atCms);
+        EXPECT_EQ(atCms->Payload<QueryServerListMsg>()->m_nStage, 0);
+        atCms->Payload<QueryServerListMsg>()->m_nServerCount = 3;
+        ReturnMsg(atCms.get(), c.cmsResult);
+        if (c.pcsAsked) {
+            auto atPcs = host.pcs->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+            ASSERT_TRUE(atPcs);
+            EXPECT_EQ(atPcs->Payload<QueryServerListMsg>()->m_nStage, 1);
+            EXPECT_EQ(atPcs->Payload<QueryServerListMsg>()->m_nServerCount, 3);
+            ReturnMsg(atPcs.get(), c.pcsResult);
+        }
+        auto back = host.Callback().Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == s; });
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->GetPayload()->m_nResult, c.answer);
+        EXPECT_EQ(back->Payload<QueryServerListMsg>()->m_nServerCount, 3);
+    }
+    EXPECT_EQ(host.pcs->Count(), 0u);
 }
 
 // A payloader MTU of 8000: packets above the 5120-byte packet block are

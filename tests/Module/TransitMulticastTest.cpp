@@ -1,6 +1,9 @@
 // Media transit's multicast reception, in a private network namespace where
 // GStreamer's RTSP server offers its stream to a group on the loopback.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "Module/MediaSession.h"
 #include "Module/MulticastServerbase.h"
 #include "Module/MulticastSession.h"
 #include "Module/RTSPClientCommMdl.h"
@@ -32,7 +36,7 @@ int RunInNamespace(const std::string& filter)
     if (n <= 0)
         return -1;
     std::string command =
-        "unshare -n sh -c 'ip link set lo up && ip route add 224.0.0.0/4 dev lo && "
+        "unshare -n sh -c 'ip link set lo up && ip route add 224.0.0.0/4 dev lo src 127.0.0.1 && "
         "KVA_IN_NETNS=1 exec \"" +
         std::string(exe) + "\" --gtest_filter=" + filter + "'";
     int status = std::system(command.c_str());
@@ -117,6 +121,47 @@ TEST(TransitMulticastTest, LiveMulticastArrivesWholeAndCloses)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_GE(g_datagrams.load(), 100);
     EXPECT_EQ(g_notRtp.load(), 0);  // handed on as they came: whole RTP packets
+
+    // Another sender on the group, and a datagram over the poller's buffer
+    // from the camera's own address: both dropped and counted, neither
+    // reaches the callback.
+    wbl::DRefPtr<RealSession> session = transit->GetRealSession(seq);
+    ASSERT_TRUE(session);
+    MulticastSession* receiver = session->GetRtpUnit()->GetMulticastSession();
+    ASSERT_NE(receiver, nullptr);
+    auto sendFrom = [](const char* sourceIp, size_t length) {
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        inet_pton(AF_INET, sourceIp, &local.sin_addr);
+        bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
+        sockaddr_in group{};
+        group.sin_family = AF_INET;
+        group.sin_port = htons(25000);
+        inet_pton(AF_INET, "239.7.7.1", &group.sin_addr);
+        std::string junk(length, 'r');
+        ssize_t sent =
+            sendto(fd, junk.data(), junk.size(), 0, reinterpret_cast<sockaddr*>(&group), sizeof group);
+        close(fd);
+        return sent == static_cast<ssize_t>(length);
+    };
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(sendFrom("127.0.0.2", 200));
+        ASSERT_TRUE(sendFrom("127.0.0.1", MulticastServerbase::kBufferSize + 880));
+    }
+    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((receiver->GetDroppedCount() < 5 || receiver->GetOversizedCount() < 5) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(receiver->GetDroppedCount(), 5);
+    EXPECT_EQ(receiver->GetOversizedCount(), 5);
+    const int before = g_datagrams.load();
+    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (g_datagrams < before + 20 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(g_datagrams.load(), before + 20) << "the camera's stream goes on";
+    EXPECT_EQ(g_notRtp.load(), 0);
+    session.reset();
 
     wbl::DRefPtr<RWSDKMessage> close(new RWSDKMessage(RWSDK_CMD_CLOSE_VIDEO));
     close->Payload<CloseVideoMsg>()->m_nSessionId = seq;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -16,8 +18,12 @@
 #include "Module/MediaSession.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ScsTestHost.h"
+#include "Module/TransitGstServer.h"
 #include "Module/TransitModule.h"
+#include "RTP/CRTPPacket.h"
+#include "RTP/CRTPPacketPool.h"
 #include "Src/RWSDKDefine.h"
+#include "Src/msg/SessionNotfiyMsg.h"
 #include "Src/msg/TalkMsg.h"
 #include "net/socket/SocketTestUtil.h"
 #include "support/Process.h"
@@ -113,6 +119,7 @@ protected:
     void SetUp() override
     {
         CRTSPClientCommMdl::ClearReachableCache();
+        transittest::SpreadRtpPorts();
         transit.reset(new TransitModule(&host));
         host.transit = transit.get();
         transit->SetThreadName("transitMdl");
@@ -129,7 +136,9 @@ protected:
     }
 
     // Starts a talk; the CMS answers with url and the audio parameters given.
-    int Start(const std::string& url, int audioType = 1, int bits = 8, int rate = 8000)
+    int Start(const std::string& url, int audioType = 1, int bits = 8, int rate = 8000, int transport = 0,
+              int talkType = RWSDK_TALK_DEVICE, bool speaker = false, bool group = false,
+              fMediaDataCallBack callback = OnAudio)
     {
         wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_START_TALK_EX));
         auto* p = msg->Payload<StartTalkExMsg>();
@@ -140,7 +149,10 @@ protected:
         p->m_nAudioBits = 8;
         p->m_nSampleRate = 8000;
         p->m_nTransportType = 0;
-        p->m_pDataCallback = OnAudio;
+        p->m_nTalkType = talkType;
+        p->m_bBroadcastOpt1 = speaker ? 1 : 0;
+        p->m_bBroadcastOpt2 = group ? 1 : 0;
+        p->m_pDataCallback = callback;
         EXPECT_EQ(0, PostMsg(&host.Callback(), msg.get(), transit.get(), true));
         auto asked = host.cms->Take([&](RWSDKMessage& m) { return m.GetPayload()->m_nSequence == seq; });
         if (!asked)
@@ -152,6 +164,7 @@ protected:
         q->m_nAudioType = audioType;
         q->m_nAudioBits = bits;
         q->m_nSampleRate = rate;
+        q->m_nTransportType = transport;
         ReturnMsg(asked.get(), 0);
         auto back = host.Callback().Take([&](RWSDKMessage& m) {
             return m.GetPayload()->m_nTypeId == RWSDK_CMD_START_TALK_EX && m.GetPayload()->m_nSequence == seq;
@@ -252,6 +265,135 @@ TEST_F(TransitTalkTest, TalkBothWaysPausesResumesAndStops)
     EXPECT_EQ(Request<StopTalkExMsg>(RWSDK_CMD_STOP_TALK_EX), RWSDK_RET_UNKNOWN_SESSION);
 }
 
+std::mutex g_bySessionMutex;
+std::map<int, int> g_bySession;  // deliveries per session id
+int OnAudioBySession(int sessionId, int, const char*, int, const unsigned char*, int length, void*)
+{
+    std::lock_guard<std::mutex> guard(g_bySessionMutex);
+    if (length > 0)
+        ++g_bySession[sessionId];
+    return 0;
+}
+int DeliveredTo(int sessionId)
+{
+    std::lock_guard<std::mutex> guard(g_bySessionMutex);
+    return g_bySession[sessionId];
+}
+
+// A relay talk: the first device's tone is not handed to the caller but sent
+// on to the other talk, whose device decodes it, with no audio of ours sent.
+TEST_F(TransitTalkTest, RelayForwardsOneDevicesAudioToTheOther)
+{
+    TalkPeer speaker;
+    TalkPeer listener;
+    ASSERT_TRUE(speaker.Start());
+    ASSERT_TRUE(listener.Start());
+    ASSERT_EQ(0, Start(listener.Url(), 1, 8, 8000, 0, RWSDK_TALK_DEVICE, false, false, OnAudioBySession));
+    const int plain = seq;
+    ASSERT_EQ(0, Start(speaker.Url(), 1, 8, 8000, 0, RWSDK_TALK_BROADCAST, true, false, OnAudioBySession));
+    const int relay = seq;
+    wbl::DRefPtr<TalkSession> session = transit->GetTalkSession(relay);
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(session->m_relay);
+    EXPECT_EQ(session->m_talkType, RWSDK_TALK_DEVICE);
+    ASSERT_TRUE(WaitFor([&] { return listener.Heard() >= 2 * 160 * 20; })) << listener.Heard();
+    EXPECT_EQ(DeliveredTo(relay), 0) << "a relay session's audio does not reach the caller";
+    EXPECT_GT(DeliveredTo(plain), 0);
+    // What the listener decoded is the speaker's tone, not silence.
+    std::ifstream in(listener.out, std::ios::binary);
+    std::vector<int16_t> samples(160 * 20);
+    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    int16_t peak = 0;
+    for (int16_t v : samples)
+        peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(v)));
+    EXPECT_GT(peak, 1000);
+    // The module's queue for a relay session with no other relay session is bounded.
+    EXPECT_LE(transit->RelayQueuedCount(relay), 256u);
+    session.reset();
+    seq = relay;
+    EXPECT_EQ(0, Request<StopTalkExMsg>(RWSDK_CMD_STOP_TALK_EX));
+    EXPECT_EQ(transit->RelayQueuedCount(relay), 0u);
+    seq = plain;
+    EXPECT_EQ(0, Request<StopTalkExMsg>(RWSDK_CMD_STOP_TALK_EX));
+}
+
+// Talk over TCP, carried interleaved on the RTSP connection (transport 1 is
+// set up as 2): the device's tone arrives in "$" frames, ours reaches its
+// decoder the same way, and the server's stop notice ends the talk.
+TEST_F(TransitTalkTest, TalkOverTcpBothWaysUntilTheServerStopsIt)
+{
+    for (int transport : {1, 2}) {
+        SCOPED_TRACE(transport);
+        {
+            std::lock_guard<std::mutex> guard(g_mutex);
+            g_blocks.clear();
+            g_data.clear();
+        }
+        TalkPeer peer;
+        ASSERT_TRUE(peer.Start());
+        ASSERT_EQ(0, Start(peer.Url(), 1, 8, 8000, transport));
+        wbl::DRefPtr<TalkSession> session = transit->GetTalkSession(seq);
+        ASSERT_TRUE(session);
+        EXPECT_EQ(session->GetRtpUnit()->GetTransport(), 2);
+        ASSERT_TRUE(WaitFor([] { return Blocks() >= 5; }));
+        {
+            std::lock_guard<std::mutex> guard(g_mutex);
+            EXPECT_GE(g_blocks[0], TalkSession::kPreMin);
+        }
+        std::vector<uint8_t> frame(160);
+        for (int i = 0; i < 3000 && peer.Heard() < 2 * 160 * 20; ++i) {
+            for (size_t k = 0; k < frame.size(); ++k)
+                frame[k] =
+                    MuLaw(static_cast<int16_t>(8000 * std::sin(2 * M_PI * 1000 * (i * 160 + k) / 8000.0)));
+            ASSERT_EQ(0, transit->SendAudioData(frame.data(), static_cast<int>(frame.size())));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_GE(peer.Heard(), 2 * 160 * 20);
+        {
+            std::ifstream in(peer.out, std::ios::binary);
+            std::vector<int16_t> samples(160 * 20);
+            in.read(reinterpret_cast<char*>(samples.data()),
+                    static_cast<std::streamsize>(samples.size() * 2));
+            int16_t peak = 0;
+            for (int16_t v : samples)
+                peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(v)));
+            EXPECT_GT(peak, 6000);
+            EXPECT_LT(peak, 10000);
+        }
+        wbl::DRefPtr<RWSDKMessage> notice(new RWSDKMessage(RWSDK_CMD_TALK_EXPCTION));
+        notice->Payload<TalkExpctionMsg>()->m_nValue1 = 1;
+        notice->Payload<TalkExpctionMsg>()->m_nValue2 = 5151;
+        ASSERT_EQ(0, PostMsg(nullptr, notice.get(), transit.get(), true));
+        auto heard = host.Callback().Take(
+            [](RWSDKMessage& m) { return m.GetPayload()->m_nTypeId == RWSDK_CMD_TALK_EXPCTION; });
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(heard->Payload<TalkExpctionMsg>()->m_nSessionId, seq);
+        EXPECT_STREQ(heard->Payload<TalkExpctionMsg>()->m_szId, "dev1");
+        EXPECT_FALSE(transit->GetTalkSession(seq));
+        EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+        EXPECT_TRUE(StopAsked());
+    }
+}
+
+// The device goes away mid-talk: the talk ends, the CMS is told, and the
+// caller hears a disconnect notice for a talk session.
+TEST_F(TransitTalkTest, DeviceGoneMidTalkEndsTheTalk)
+{
+    auto peer = std::make_unique<TalkPeer>();
+    ASSERT_TRUE(peer->Start());
+    ASSERT_EQ(0, Start(peer->Url()));
+    ASSERT_TRUE(WaitFor([] { return Blocks() >= 3; }));
+    peer.reset();
+    auto notice = host.Callback().Take(
+        [](RWSDKMessage& m) { return m.GetPayload()->m_nTypeId == RWSDK_CMD_VIDEO_RTSP_DISCONNECT; }, 60000);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Payload<VideoRtspDisconnectMsg>()->m_nSessionId, seq);
+    EXPECT_EQ(notice->Payload<VideoRtspDisconnectMsg>()->m_nSessionKind, RWSDK_MEDIA_TALK);
+    EXPECT_FALSE(transit->GetTalkSession(seq));
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+    EXPECT_TRUE(StopAsked());
+}
+
 TEST_F(TransitTalkTest, AudioParametersOtherThanAskedAreRefused)
 {
     struct Case {
@@ -288,6 +430,64 @@ TEST(TalkSessionTest, FirstBlockThenPacketsWithTheOffsetForAudioTypeZero)
     ASSERT_EQ(g_blocks.size(), 2u);
     EXPECT_EQ(g_data[0], std::string(1500, '\x80'));
     EXPECT_EQ(g_data[1], std::string(100, '\x7F'));
+}
+
+// Records what a relay session hands to its module.
+class RecordingRelay : public ITalkRelay {
+public:
+    void QueueRelayPacket(int, CRTPPacket*) override { ++queued; }
+    void PostRelayNotice(int) override { ++notices; }
+    int RelayFromSession(CRTPPacket*, bool, int, bool) override
+    {
+        ++forwarded;
+        return 0;
+    }
+    void DropRelayPackets(int) override { ++drops; }
+    std::atomic<int> queued{0}, notices{0}, forwarded{0}, drops{0};
+};
+
+// Which relay sessions pass their audio on: all but a listener of a group
+// (group set, speaker clear). None of them hands it to the caller.
+TEST(TalkSessionTest, RelayFlagsDecideWhatIsPassedOn)
+{
+    struct Case {
+        bool speaker, group, passed;
+    } cases[] = {{false, false, true}, {true, false, true}, {true, true, true}, {false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speaker * 10 + c.group);
+        RecordingRelay relay;
+        {
+            wbl::DRefPtr<TalkSession> session(new TalkSession(9));
+            session->SetDataCallback(OnAudio, nullptr);
+            session->StartRelay(&relay, c.speaker, c.group);
+            {
+                std::lock_guard<std::mutex> guard(g_mutex);
+                g_blocks.clear();
+            }
+            std::vector<uint8_t> raw(12 + 400, 0x55);
+            raw[0] = 0x80;
+            raw[1] = 0;
+            for (int i = 0; i < 8; ++i) {
+                CRTPPacket* p = CRTPPacketPool::Instance()->GetPacket();
+                p->AddRef();
+                ASSERT_EQ(0, p->SetRaw(raw.data(), static_cast<int32_t>(raw.size())));
+                int32_t length = 0;
+                uint8_t* payload = p->GetPayload(&length);
+                session->onRTPData(9, payload, length, p);
+                p->Release();
+            }
+            // 1200 bytes gathered first (three packets), then five passed on.
+            const int expected = c.passed ? 5 : 0;
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (relay.forwarded < expected && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_EQ(relay.queued.load(), expected);
+            EXPECT_EQ(relay.notices.load(), expected);
+            EXPECT_EQ(relay.forwarded.load(), expected);
+            EXPECT_EQ(Blocks(), 0u);
+        }
+        EXPECT_EQ(relay.drops.load(), 1) << "the module's queue is emptied when the session goes";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/ExtraAMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
+#include "Src/msg/SessionNotfiyMsg.h"
 #include "net/socket/SocketTestUtil.h"
 #include "support/Process.h"
 
@@ -37,18 +39,30 @@ public:
 
 class UrlHost : public rwsdktest::ScsTestHost {
 public:
-    IRWSDKModule* GetModule(int kind) const override { return kind == RWSDK_MDL_CMS ? cms.get() : nullptr; }
+    IRWSDKModule* GetModule(int kind) const override
+    {
+        if (kind == RWSDK_MDL_CMS)
+            return cms.get();
+        return kind == RWSDK_MDL_TRANSIT ? transit : nullptr;
+    }
     wbl::DRefPtr<GatewayCms> cms{new GatewayCms};
+    IRWSDKModule* transit = nullptr;
 };
 
 class TransitUrlsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        transittest::SpreadRtpPorts();
         transit.reset(new TransitModule(&host));
+        host.transit = transit.get();
         ASSERT_EQ(0, transit->Start());
     }
-    void TearDown() override { transit->Stop(); }
+    void TearDown() override
+    {
+        transit->Stop();
+        host.transit = nullptr;
+    }
 
     // Posts a request and waits for its answer.
     wbl::DRefPtr<RWSDKMessage> Ask(wbl::DRefPtr<RWSDKMessage> msg)
@@ -189,6 +203,39 @@ TEST_F(TransitUrlsTest, SharedRtspUrlPlaysAndIsTornDown)
     }
 }
 
+// The server of a shared URL goes away mid-stream: its stream ends and the
+// caller hears a disconnect notice for that live session.
+TEST_F(TransitUrlsTest, SharedRtspUrlServerGoneEndsItsStream)
+{
+    auto server = std::make_unique<transittest::GstServer>();
+    ASSERT_TRUE(server->Start("/shared/camera-8"));
+    g_payloads = 0;
+    wbl::DRefPtr<RWSDKMessage> play(new RWSDKMessage(RWSDK_CMD_PLAY_RTSP_URL));
+    auto* p = play->Payload<PlayRtspUrlMsg>();
+    p->m_nValue1 = 32;
+    snprintf(p->m_szUrl, sizeof p->m_szUrl, "%s", server->Url().c_str());
+    p->m_nToken = -1;
+    p->m_pDataCallback = OnData;
+    const int s = host.NewSequence();
+    p->m_nSequence = s;
+    ASSERT_EQ(0, PostMsg(&host.Callback(), play.get(), transit.get(), true));
+    ASSERT_TRUE(host.cms->Take([&](RWSDKMessage& m) {
+        return m.GetPayload()->m_nTypeId == RWSDK_CMD_PLAY_RTSP_URL && m.GetPayload()->m_nSequence == s;
+    }));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (g_payloads < 20 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_GE(g_payloads.load(), 20);
+    server.reset();
+    auto notice = host.Callback().Take(
+        [](RWSDKMessage& m) { return m.GetPayload()->m_nTypeId == RWSDK_CMD_VIDEO_RTSP_DISCONNECT; }, 60000);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Payload<VideoRtspDisconnectMsg>()->m_nSessionId, s);
+    EXPECT_EQ(notice->Payload<VideoRtspDisconnectMsg>()->m_nSessionKind, RWSDK_MEDIA_REAL);
+    EXPECT_FALSE(transit->GetRealSession(s));
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
+}
+
 TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
 {
     transittest::GstServer server;
@@ -246,6 +293,18 @@ TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
                               "/kva/monitor/param?cameraid=1001%242&substream=0?token=0&trackID= RTSP/1.0"),
               std::string::npos)
         << text.str();
+    // The gateway's own stream is torn down once per open, before its module goes.
+    const std::string teardown = "TEARDOWN rtsp://127.0.0.1:" + std::to_string(port) +
+                                 "/kva/monitor/param?cameraid=1001%242&substream=0";
+    size_t teardowns = 0;
+    for (size_t at = text.str().find(teardown); at != std::string::npos;
+         at = text.str().find(teardown, at + 1))
+        ++teardowns;
+    EXPECT_EQ(teardowns, 2u) << text.str();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (transit->GetRtspMdlCount() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(transit->GetRtspMdlCount(), 0u);
 
     host.cms->gatewayHost.clear();
     wbl::DRefPtr<RWSDKMessage> open(new RWSDKMessage(RWSDK_CMD_OPEN_VIDEO_MGW));

@@ -8,11 +8,16 @@ GStreamer pipeline depayloads PCMU, decodes it and appends the 16-bit samples
 to OUT. PLAY starts a GStreamer PCMU tone towards the client port; PAUSE
 holds it. With GROUP:GPORT it is a camera offering multicast instead:
 SETUP answers with the group and PLAY sends a live H.264 picture to it.
+A SETUP that asks for interleaved transport gets it: the tone goes out in
+"$" frames on the RTSP connection, and the frames the client sends there are
+decoded into OUT the same way.
 Prints "listening PORT", runs until killed.
 """
 import re
 import socket
+import struct
 import sys
+import threading
 
 import gi
 
@@ -40,18 +45,59 @@ def main():
         conn, _ = srv.accept()
         data = b""
         client_port = 0
+        interleaved = False
+        write_lock = threading.Lock()
+        tcp_in = None
+
+        def send_frame(sink, conn=conn, write_lock=write_lock):
+            sample = sink.emit("pull-sample")
+            buf = sample.get_buffer()
+            ok, info = buf.map(Gst.MapFlags.READ)
+            if ok:
+                packet = bytes(info.data)
+                buf.unmap(info)
+                with write_lock:
+                    try:
+                        conn.sendall(b"$\x00" + struct.pack(">H", len(packet)) + packet)
+                    except OSError:
+                        pass
+            return Gst.FlowReturn.OK
+
         while True:
             chunk = conn.recv(4096)
             if not chunk:
                 break
             data += chunk
-            while b"\r\n\r\n" in data:
+            while data:
+                if data[:1] == b"$":
+                    if len(data) < 4:
+                        break
+                    length = struct.unpack(">H", data[2:4])[0]
+                    if len(data) < 4 + length:
+                        break
+                    channel, packet, data = data[1], data[4:4 + length], data[4 + length:]
+                    if channel == 0 and tcp_in is not None:
+                        tcp_in.get_by_name("src").emit("push-buffer", Gst.Buffer.new_wrapped(packet))
+                    continue
+                if b"\r\n\r\n" not in data:
+                    break
                 head, data = data.split(b"\r\n\r\n", 1)
                 text = head.decode("latin-1")
                 method = text.split(" ", 1)[0]
                 cseq = re.search(r"CSeq:\s*(\d+)", text, re.I)
                 extra = ""
-                if method == "SETUP":
+                if method == "SETUP" and "interleaved=" in text:
+                    interleaved = True
+                    client_port = 0
+                    extra = "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n"
+                    receiver.set_state(Gst.State.NULL)
+                    tcp_in = Gst.parse_launch(
+                        'appsrc name=src is-live=true format=time '
+                        'caps="application/x-rtp,media=audio,clock-rate=8000,encoding-name=PCMU,payload=0" '
+                        f"! rtppcmudepay ! mulawdec ! filesink location={out} sync=false buffer-mode=unbuffered"
+                    )
+                    tcp_in.set_state(Gst.State.PLAYING)
+                elif method == "SETUP":
                     m = re.search(r"client_port=(\d+)", text)
                     client_port = int(m.group(1)) if m else 0
                     extra = (f"Transport: RTP/AVP/UDP;unicast;client_port={client_port}-{client_port + 1};"
@@ -70,6 +116,13 @@ def main():
                         f"! udpsink host={group} port={gport} auto-multicast=true ttl-mc=1"
                     )
                     sender.set_state(Gst.State.PLAYING)
+                if method == "PLAY" and interleaved and sender is None:
+                    sender = Gst.parse_launch(
+                        "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! mulawenc "
+                        "! rtppcmupay ! appsink name=sink emit-signals=true sync=false"
+                    )
+                    sender.get_by_name("sink").connect("new-sample", send_frame)
+                    sender.set_state(Gst.State.PLAYING)
                 if method == "PLAY" and client_port and sender is None:
                     sender = Gst.parse_launch(
                         "audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! mulawenc "
@@ -82,7 +135,10 @@ def main():
                     sender.set_state(Gst.State.NULL)
                     sender = None
                 reply = f"RTSP/1.0 200 OK\r\nCSeq: {cseq.group(1) if cseq else 0}\r\n{extra}\r\n"
-                conn.sendall(reply.encode())
+                with write_lock:
+                    conn.sendall(reply.encode())
+        if tcp_in is not None:
+            tcp_in.set_state(Gst.State.NULL)
         conn.close()
         if sender is not None:
             sender.set_state(Gst.State.NULL)

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -76,6 +77,50 @@ TEST(CRTPServerBase, DatagramModeDrainsRtpButReadsOneRtcpPerPass)
     EXPECT_EQ(server.Poll(), 0);
     EXPECT_EQ(recorder.rtcp.size(), 2u);
     server.SetTimeout(0, 0);
+    EXPECT_EQ(server.Poll(), 1);
+    server.RemoveSession(0);
+}
+
+// The poll server reads many datagrams a call; each is still checked on its
+// own: oversized ones (also at the edges of a read) are dropped and counted,
+// a second sender's are refused, and the rest arrive whole and in order.
+TEST(CRTPServerBase, DatagramModeChecksEveryDatagramOfABurst)
+{
+    Recorder recorder;
+    CRTPSession session(3, RTP_ROLE_RECEIVER, RTP_TRANSPORT_UDP);
+    session.SetSocketBufferSizes(1 << 20, 1 << 20);
+    session.SetRTPListener(&recorder);
+    int32_t port = rtp_test::ListenSomewhere(session);
+    ASSERT_GT(port, 0);
+    CRTPServerBase server(new CThreadMutex(), CRTPServerBase::DATAGRAM);
+    server.SetTimeout(0, 1000);
+    ASSERT_EQ(server.AddSession(&session), 0);
+    PlainSocket peer(SOCK_DGRAM);
+    PlainSocket stranger(SOCK_DGRAM);
+    const int kBurst = 41;
+    const std::vector<int> oversized = {1, 15, 16, 31, 40};
+    const std::vector<int> strangerAfter = {3, 16, 39};
+    std::vector<uint16_t> expected;
+    for (int i = 0; i < kBurst; ++i) {
+        const bool big = std::find(oversized.begin(), oversized.end(), i) != oversized.end();
+        const uint16_t sequence = static_cast<uint16_t>(65530 + i);  // across the wrap
+        ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(sequence, big ? CRTPPacket::kMaxSize - 11 : 20 + i), port));
+        if (!big)
+            expected.push_back(sequence);
+        if (std::find(strangerAfter.begin(), strangerAfter.end(), i) != strangerAfter.end())
+            ASSERT_TRUE(stranger.SendTo(rtp_test::RtpBytes(7, 20), port));
+    }
+    ASSERT_TRUE(rtp_test::PollUntil(
+        [&] { return server.Poll(); },
+        [&] { return recorder.rtp.size() >= expected.size() && session.GetRejectedCount() >= 3; }, 30000));
+    ASSERT_EQ(recorder.rtp.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(rtp_test::Seq(recorder.rtp[i].bytes), expected[i]) << i;
+        EXPECT_EQ(recorder.rtp[i].bytes.size(), 12u + 20u + (expected[i] - 65530u) % 65536u) << i;
+    }
+    EXPECT_EQ(session.GetRejectedCount(), 3);
+    EXPECT_EQ(session.GetOversizedCount(), static_cast<int64_t>(oversized.size()));
+    EXPECT_EQ(session.GetSocket(RTP_CHANNEL_LOCAL_RTP)->GetTruncatedCount(), static_cast<int64_t>(oversized.size()));
     EXPECT_EQ(server.Poll(), 1);
     server.RemoveSession(0);
 }

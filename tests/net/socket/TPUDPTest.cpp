@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -216,4 +217,54 @@ TEST(TPUDPServer, ListenOnGroupJoinsIt)
     server.SetTimeout(0, 1000);
     ASSERT_TRUE(PollUntil([&] { server.Poll(); }, [&] { return listener.Received() == "group"; }));
     close(sender);
+}
+
+// A batched receive sizes every datagram on its own: one longer than its
+// slot is dropped and counted, the ones around it come whole, each with its
+// sender; a read with nothing waiting says so.
+TEST(TPUDPServer, BatchedReceiveChecksEachDatagram)
+{
+    RecordingListener listener;
+    TPUDPServer server(&listener, 104);
+    ASSERT_GE(server.Listen("127.0.0.1", 0, 1), 0);
+    const int32_t port = server.GetLocalPort();
+    int sender = RawSocket(SOCK_DGRAM);
+    int other = RawSocket(SOCK_DGRAM);
+    struct Case {
+        int fd;
+        size_t size;
+        int32_t expected;  // length, or kRecvTruncated
+    };
+    const Case cases[] = {
+        {sender, 1, 1},   {sender, 8, 8},   {other, 9, ITPObject::kRecvTruncated},
+        {sender, 3, 3},   {sender, 40, ITPObject::kRecvTruncated}, {other, 5, 5},
+    };
+    for (const Case& c : cases)
+        SendTo(c.fd, port, std::string(c.size, 'x'));
+    char buffers[4][8];
+    ITPObject::Datagram items[4];
+    size_t next = 0;
+    int64_t truncated = 0;
+    while (next < std::size(cases)) {
+        for (int i = 0; i < 4; ++i) {
+            items[i].buffer = buffers[i];
+            items[i].capacity = 8;
+        }
+        const int32_t got = server.RecvBatch(items, 4);
+        ASSERT_GE(got, 1);
+        ASSERT_LE(next + static_cast<size_t>(got), std::size(cases));
+        for (int32_t i = 0; i < got; ++i, ++next) {
+            const Case& c = cases[next];
+            EXPECT_EQ(items[i].length, c.expected) << next;
+            EXPECT_EQ(ntohs(reinterpret_cast<const sockaddr_in&>(items[i].from).sin_port), BoundPort(c.fd)) << next;
+            EXPECT_EQ(items[i].fromLength, static_cast<int32_t>(sizeof(sockaddr_in))) << next;
+            if (c.expected == ITPObject::kRecvTruncated)
+                ++truncated;
+        }
+    }
+    EXPECT_EQ(server.GetTruncatedCount(), truncated);
+    EXPECT_EQ(server.RecvBatch(items, 4), -1);
+    EXPECT_EQ(server.RecvBatch(items, 0), -1);
+    close(sender);
+    close(other);
 }
