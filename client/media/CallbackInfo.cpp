@@ -3,6 +3,7 @@
 #include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
+#include "Src/msg/TalkMsg.h"
 
 namespace GXM {
 
@@ -51,6 +52,15 @@ wbl::DRefPtr<CallbackInfo> CallbackInfo::Copy(const RWSdk::RWSDKCBMessage& m)
             break;
         case RWSDK_CMD_LOCK_VIDEO_NOTIFY:
             copy = CopyAs<LockVideoNotifyMsg>(m);
+            break;
+        case RWSDK_CMD_START_TALK_EX:
+            copy = CopyAs<StartTalkExMsg>(m);
+            break;
+        case RWSDK_CMD_STOP_TALK_EX:
+            copy = CopyAs<StopTalkExMsg>(m);
+            break;
+        case RWSDK_CMD_TALK_EXPCTION:
+            copy = CopyAs<TalkExpctionMsg>(m);
             break;
         default:
             break;

@@ -13,7 +13,7 @@ public:
     RWSdk::RWSDKCBMessage* Get() const { return m_copy.get(); }
 
     // A copy of the payload as its own class when it is one of the live-stream
-    // messages, else a bare copy of the common fields. Never null.
+    // or talk messages, else a bare copy of the common fields. Never null.
     static wbl::DRefPtr<CallbackInfo> Copy(const RWSdk::RWSDKCBMessage& message);
 
 private:
