@@ -406,7 +406,13 @@ int CPlayback::DeleteListen(IPlaybackListener* listener)
     if (!listener)
         return -7001;
     wbl::DRefPtr<PBListenersInfo> msg(new PBListenersInfo(kPbDelListener, listener, false));
-    return m_queue.Post(msg.get()) == 0 ? 0 : -7001;
+    std::future<void> removed = msg->done->get_future();
+    if (m_queue.Post(msg.get()) != 0)
+        return 0;  // a stopped worker calls nobody
+    // Returns once no call to the listener is running or queued.
+    if (!m_queue.IsWorkerThread())
+        removed.wait_for(std::chrono::seconds(30));
+    return 0;
 }
 
 int CPlayback::GetRunStatus()

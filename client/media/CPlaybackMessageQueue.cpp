@@ -21,6 +21,11 @@ int CPlaybackMessageQueue::Start()
     return m_queue.Start();
 }
 
+bool CPlaybackMessageQueue::IsWorkerThread() const
+{
+    return m_queue.IsWorkerThread();
+}
+
 void CPlaybackMessageQueue::Stop()
 {
     m_queue.Stop();
@@ -77,10 +82,14 @@ void CPlaybackMessageQueue::Handle(wbl::DMessage* msg)
         case kPbAddListener:
             if (listener && listener->pListener)
                 m_listeners.emplace(listener->pListener, listener->bAll);  // a present one keeps its flag
+            if (listener)
+                listener->done->set_value();
             return;
         case kPbDelListener:
-            if (listener)
+            if (listener) {
                 m_listeners.erase(listener->pListener);
+                listener->done->set_value();
+            }
             return;
         case kPbConnect:
         case kPbNextFile:

@@ -23,6 +23,7 @@ public:
     // Stops the thread and empties both tables.
     void Stop();
     bool IsRunning() const { return m_queue.IsRunning(); }
+    bool IsWorkerThread() const;
     int Post(wbl::DMessage* msg) { return m_queue.PushMsg(msg); }
 
     // Stream-table lookups.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,8 @@ public:
     PBListenersInfo(int id, IPlaybackListener* l, bool all) : wbl::DMessage(id), pListener(l), bAll(all) {}
     IPlaybackListener* pListener;
     bool bAll;
+    // Set once the worker handled the message.
+    std::shared_ptr<std::promise<void>> done = std::make_shared<std::promise<void>>();
 };
 
 // An SDK answer or notice for the worker.

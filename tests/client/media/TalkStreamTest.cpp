@@ -336,9 +336,10 @@ TEST_F(TalkStreamTest, ExceptionsAndRtspCutsEndTheirTalk)
         }
         if (row.otherSession) {
             // Nothing ends; the talk is stopped by its caller.
+            const size_t stopped = m_all.Of("stop").size();
             EXPECT_EQ(session, m_talk.StopTalk("DEV1$1$0$1", 1));
             ASSERT_TRUE(WaitSent(RWSDK_CMD_STOP_TALK_EX, stops + 1));
-            ASSERT_TRUE(m_all.WaitFor("stop", m_all.Of("stop").size() + 1));
+            ASSERT_TRUE(m_all.WaitFor("stop", stopped + 1));
             EXPECT_EQ(exceptions, m_all.Of("exception").size());
             continue;
         }
