@@ -227,4 +227,41 @@ TEST_F(RealStreamTest, ClosingDuringAReopenClosesTheReplacementToo)
     EXPECT_EQ(1u, m_all.Of("reget").size()) << "the late answer is not a re-open";
 }
 
+TEST_F(RealStreamTest, EachOpenFormUsesItsFacadeCall)
+{
+    struct Row {
+        const char* what;
+        bool preview;
+        bool variant;
+        uint8_t byDevice;
+        uint8_t multicast;
+        int trackId;
+        int channelIndex;
+    } rows[] = {
+        {"plain", false, false, 0, 0, 701, 0},
+        {"variant", false, true, 0, 1, 901, 0},
+        {"preview", true, false, 1, 0, 701, 3},
+        {"preview variant", true, true, 1, 1, 901, 3},
+    };
+    ASSERT_EQ(0, m_stream.SetDefaultMediaTran(0, 2));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int session = row.preview
+                                ? m_stream.GetStreamPreview("DEV1", 1, 3, NoData, nullptr, 11, row.variant)
+                                : m_stream.GetStream("DEV1$1$0$1", 1, NoData, nullptr, 11, row.variant);
+        ASSERT_GT(session, 0);
+        ASSERT_TRUE(m_all.WaitFor("get", [&](const Event& e) { return e.session == session; }));
+        const RWSdk::OpenVideoExMsg open = m_env.Cms()->LastOpen();
+        EXPECT_EQ(session, open.m_nSequence);
+        EXPECT_EQ(row.byDevice, open.m_bByDevice);
+        EXPECT_EQ(row.multicast, open.m_bMulticast);
+        EXPECT_EQ(row.trackId, open.m_nTrackId);
+        EXPECT_EQ(row.channelIndex, open.m_nChannelIndex);
+        EXPECT_EQ(1, open.m_nStreamType);
+        EXPECT_EQ(2, open.m_nMediaType) << "the data type set for every open";
+        EXPECT_GT(m_stream.CloseStream(session), 0);
+        ASSERT_TRUE(m_all.WaitFor("close", [&](const Event& e) { return e.session == session; }));
+    }
+}
+
 }  // namespace
