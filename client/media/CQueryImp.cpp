@@ -105,7 +105,7 @@ int CQueryImp::QueryRecord(const QueryRecordParam* params, int count)
     m_nTicks = 1;
     m_timers.StartTimer(m_nBatchTimer, kTickMs);
     WBL_LOG(kLogModule, 2, "StartTimer:: start a timer, time = %d ms, timerID = %d", int(kTickMs),
-            m_nBatchTimer);
+            m_nBatchTimer.load());
     bool hasFacade;
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);

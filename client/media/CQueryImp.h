@@ -91,8 +91,8 @@ private:
     void CheckTagLockTimeOut();
 
     wbl::DTimerMgr m_timers;
-    int m_nBatchTimer = -1;
-    int m_nCheckTimer = -1;
+    std::atomic<int> m_nBatchTimer{-1};
+    std::atomic<int> m_nCheckTimer{-1};
 
     std::mutex m_facadeMutex;
     RWSdk::IRWSDKPlayback* m_pPlayback = nullptr;

@@ -111,12 +111,15 @@ protected:
     }
     void TearDown() override { m_pb.DetachComponent(); }
     rwsdktest::StandInModule* Transit() { return m_env.Module(RWSdk::RWSDK_MDL_TRANSIT); }
+    // What the transit stand-in received of one type.
     template <class T>
     std::vector<T> Sent(int typeId)
     {
         std::vector<T> out;
+        // Only requests already answered: the answer is written into the
+        // message on the module's thread.
         for (const rwsdktest::Received& r : Transit()->All())
-            if (r.typeId == typeId)
+            if (r.typeId == typeId && m_env.Log(RWSdk::RWSDK_FUNC_MDL_PLAYBACK).Has(r.sequence))
                 if (auto* p = dynamic_cast<T*>(r.Payload()))
                     out.push_back(*p);
         return out;

@@ -109,8 +109,10 @@ protected:
     std::vector<rwsdktest::Received> Sent(int typeId)
     {
         std::vector<rwsdktest::Received> out;
+        // Only requests already answered: the answer is written into the
+        // message on the module's thread.
         for (const rwsdktest::Received& r : Transit()->All())
-            if (r.typeId == typeId)
+            if (r.typeId == typeId && m_env.Log(RWSdk::RWSDK_FUNC_MDL_TALK).Has(r.sequence))
                 out.push_back(r);
         return out;
     }
