@@ -129,7 +129,7 @@ int CQueryImp::QueryRecord(const QueryRecordParam* params, int count)
     if (!hasFacade) {
         // Nothing can be sent: the batch ends at once with an empty set.
         m_nPending = 0;
-        DeliverBatch();
+        DeliverBatch(params[0].pSubscriber);
     }
     return 0;
 }
@@ -226,7 +226,7 @@ int CQueryImp::OnRecordAnswer(const RWSdk::QueryRecordMsg& answer)
     return 0;
 }
 
-void CQueryImp::DeliverBatch()
+void CQueryImp::DeliverBatch(IQuerySubsscriber* fallback)
 {
     m_timers.PauseTimer(m_nBatchTimer);
     m_nTicks = 0;
@@ -244,7 +244,7 @@ void CQueryImp::DeliverBatch()
             set.channels.push_back(it->second);
     }
     set.nChannelCount = int(set.channels.size());
-    IQuerySubsscriber* subscriber = set.channels.empty() ? nullptr : set.channels.back().pSubscriber;
+    IQuerySubsscriber* subscriber = set.channels.empty() ? fallback : set.channels.back().pSubscriber;
     if (subscriber)
         subscriber->OnQueryInfoNotify(&set);
     ClearBatch();
@@ -328,6 +328,8 @@ int CQueryImp::QueryRecordDate(const char* channelId, int source, int recordType
     if (!channelId || !subscriber)
         return -7001;
     int sequence;
+    // Held until the subscriber is stored: its answer waits for it.
+    std::lock_guard<std::mutex> dates(m_dateMutex);
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);
         if (!m_pPlayback)
@@ -335,10 +337,8 @@ int CQueryImp::QueryRecordDate(const char* channelId, int source, int recordType
         sequence = m_pPlayback->QueryDateHasRecord(channelId, source, recordType, begin, end);
     }
     WBL_LOG(kLogModule, 2, "QueryRecordDate:: %s -> %d", channelId, sequence);
-    if (sequence > 0) {
-        std::lock_guard<std::mutex> lock(m_dateMutex);
+    if (sequence > 0)
         m_dates[sequence] = subscriber;
-    }
     return sequence;
 }
 
@@ -376,6 +376,8 @@ int CQueryImp::QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscrib
     if (!alarmId || !*alarmId || !subscriber)
         return -7001;
     int sequence = -1;
+    // Held until the request is stored: its answer waits for it.
+    std::lock_guard<std::mutex> alarm(m_alarmMutex);
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);
         if (m_pPlayback)
@@ -383,7 +385,6 @@ int CQueryImp::QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscrib
     }
     if (sequence <= 0)
         return -7302;
-    std::lock_guard<std::mutex> lock(m_alarmMutex);
     m_nAlarmSequence = sequence;
     m_strAlarmId = alarmId;
     m_pAlarmSubscriber = subscriber;

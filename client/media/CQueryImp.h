@@ -84,7 +84,7 @@ private:
     int SizeByTime(const char* channelId, int64_t begin, int64_t end, bool secondForm, int64_t* bytes);
     void BatchTick();
     // Delivers the record-file set and clears the batch (batch mutex held).
-    void DeliverBatch();
+    void DeliverBatch(IQuerySubsscriber* fallback = nullptr);
     void ClearBatch();
     void DeliverTags();
     void DeliverLocks();

@@ -349,4 +349,22 @@ TEST_F(QueryImpTest, UnansweredBatchesEndAfterSixtySeconds)
     EXPECT_EQ(0, m_query.QueryRecordTag(&tags)) << "the tag batch is free again";
 }
 
+TEST(QueryImpNoFacade, ABatchWithoutTheFacadeEndsAtOnce)
+{
+    GXM::CQueryImp query;
+    Sets sets;
+    GXM::QueryRecordParam p;
+    p.strChannelId = "A$1";
+    p.nBegin = 0;
+    p.nEnd = 10;
+    p.pSubscriber = &sets;
+    ASSERT_EQ(0, query.QueryRecord(&p, 1));
+    ASSERT_TRUE(sets.WaitUntil([&] { return !sets.files.empty(); }, 5000)) << "not after the 60 s";
+    EXPECT_EQ(0, sets.files[0].nChannelCount);
+    EXPECT_EQ(0, query.QueryRecord(&p, 1)) << "and the component is free again";
+    EXPECT_EQ(-7001, query.QueryRecordDate("A$1", 3, 0, 0, 10, &sets));
+    GXM::RecordLockRequest locks;
+    EXPECT_EQ(-7001, query.QueryRecordLock(&locks));
+}
+
 }  // namespace
