@@ -66,6 +66,7 @@ int CDBHandler::Open(const char* folder, const char* name, int)
             return -1;
         }
     }
+    std::unique_lock<std::mutex> folders(m_foldersMutex);
     if (!m_pFileSave) {
         m_pFileSave = std::make_unique<CFileSave>();
         m_pPic = std::make_unique<CTbPicCapture>();
@@ -74,7 +75,11 @@ int CDBHandler::Open(const char* folder, const char* name, int)
         m_pPic->SetFileSave(m_pFileSave.get());
         m_pRec->SetFileSave(m_pFileSave.get());
         m_pAudio->SetFileSave(m_pFileSave.get());
+        for (const std::string& folder : m_deleteFolders) {
+            m_pFileSave->AllowDeletesUnder(folder);
+        }
     }
+    folders.unlock();
     m_bReady = m_pPic->AttachDB(m_db, nullptr) == 1 && m_pRec->AttachDB(m_db, nullptr) == 1 &&
                m_pAudio->AttachDB(m_db, nullptr) == 1;
     return 0;
@@ -157,6 +162,15 @@ int CDBHandler::GetLocalRecordsBySerial(const char* serial, int count, RecordInf
 {
     DB_TABLE(m_pRec, GetBySerial(serial, count, rows));
 }
+void CDBHandler::AllowDeletesUnder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(m_foldersMutex);
+    m_deleteFolders.push_back(folder);
+    if (m_pFileSave) {
+        m_pFileSave->AllowDeletesUnder(folder);
+    }
+}
+
 int CDBHandler::DeleteLocalRecordsBySerial(const char* serial)
 {
     DB_TABLE(m_pRec, DeleteBySerial(serial));

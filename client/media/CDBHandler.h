@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "client/media/CFileSave.h"
 #include "client/media/CTbAudio.h"
@@ -46,6 +48,9 @@ public:
     int CountLocalRecordBySerial(const char* serial);
     int GetLocalRecordsBySerial(const char* serial, int count, RecordInfo* rows);
     int DeleteLocalRecordsBySerial(const char* serial);
+    // The deletes above remove files only below the folders allowed here (the
+    // picture and record folders); a row naming any other file keeps it.
+    void AllowDeletesUnder(const std::string& folder);
 
     CFileSave* FileSave() { return m_pFileSave.get(); }
 
@@ -54,6 +59,8 @@ private:
     sqlite3* m_db = nullptr;
     std::string m_path;
     std::unique_ptr<CFileSave> m_pFileSave;
+    std::mutex m_foldersMutex;
+    std::vector<std::string> m_deleteFolders;  // until the file writer exists
     std::unique_ptr<CTbPicCapture> m_pPic;
     std::unique_ptr<CTbLocalRecord> m_pRec;
     std::unique_ptr<CTbAudio> m_pAudio;

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include "wbl/log/DPrintLog.h"
 
@@ -83,7 +85,54 @@ int CFileSave::DeleteSaveFile(const char* folder, const char* name)
     if (!folder || !name) {
         return -1;
     }
-    return std::remove(Join(folder, name).c_str());
+    const std::string path = Join(folder, name);
+    if (!MayDelete(path)) {
+        WBL_LOG(kLogModule, 6, "DeleteSaveFile refused outside the picture and record folders: %s",
+                path.c_str());
+        return -1;
+    }
+    return std::remove(path.c_str());
+}
+
+void CFileSave::AllowDeletesUnder(const std::string& folder)
+{
+    if (folder.empty()) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_deleteFolders.push_back(folder);
+}
+
+bool CFileSave::MayDelete(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    const std::string leaf = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (leaf.empty() || leaf == "." || leaf == "..") {
+        return false;
+    }
+    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    char resolved[PATH_MAX];
+    if (!::realpath(parent.c_str(), resolved)) {
+        return false;
+    }
+    const std::string dir = resolved;
+    std::vector<std::string> folders;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        folders = m_deleteFolders;
+    }
+    for (const std::string& folder : folders) {
+        char root[PATH_MAX];
+        if (!::realpath(folder.c_str(), root)) {
+            continue;
+        }
+        const std::string r = root;
+        if (dir == r || (dir.size() > r.size() && dir.compare(0, r.size(), r) == 0 &&
+                         (r == "/" || dir[r.size()] == '/'))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 FILE* CFileSave::OpenWriteFile(const char* folder, const char* name)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace GXM {
 
@@ -11,13 +13,22 @@ public:
     virtual ~CFileSave() = default;
     // format 0 ".bmp", any other ".jpg"; 0 written, -1 otherwise.
     virtual int PicSaveAs(int format, const void* data, int length, const char* folder, const char* name);
-    // The remove result; -1 for a null argument.
+    // The remove result; -1 for a null argument or a file outside the
+    // folders deletes are allowed in.
     virtual int DeleteSaveFile(const char* folder, const char* name);
+    // Deletes may remove files below folder (the picture and record folders).
+    void AllowDeletesUnder(const std::string& folder);
+    // The file lies in one of the allowed folders or below, links resolved.
+    bool MayDelete(const std::string& path);
     // Creates missing folders; null when the file cannot be opened.
     virtual FILE* OpenWriteFile(const char* folder, const char* name);
     // Creates every missing folder along the path; 0 or -1.
     static int CheckDir(const std::string& path);
     static std::string Join(const std::string& folder, const std::string& name);
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_deleteFolders;
 };
 
 }  // namespace GXM

@@ -56,6 +56,7 @@ int CPicAccess::InitPicAccess(IRenderComponent* render, const char* dbName, cons
         m_pRender = render;
     }
     render->AddMsgListener(&CPicAccess::OnRenderMsg, this);
+    m_pDB->AllowDeletesUnder(SavePath());
     return m_pDB->Open(dbFolder, dbName);
 }
 
@@ -90,6 +91,9 @@ int CPicAccess::SetSavePath(const char* folder)
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     (m_bBusy ? m_pendingFolder : m_folder) = Cut(folder, 259);
+    if (m_pDB) {
+        m_pDB->AllowDeletesUnder(Cut(folder, 259));
+    }
     return 0;
 }
 

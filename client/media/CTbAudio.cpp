@@ -75,36 +75,12 @@ int CTbAudio::Insert(const AudioInfo& info)
 
 int CTbAudio::Query(const LocalResQueryCond& cond, AudioInfoSet& set)
 {
-    for (const std::string& id : cond.ids) {
-        SqlStatement s(m_db, Select() + " WHERE szDeptID = ? AND nStartTime >= ? AND nEndTime <= ?;");
-        if (!s.Ok()) {
-            continue;
-        }
-        s.Bind(1, id);
-        s.Bind(2, cond.nBegin);
-        s.Bind(3, cond.nEnd);
-        while (s.Step() == SQLITE_ROW) {
-            AudioInfo info;
-            Read(s, info);
-            set[int(set.size())] = info;
-        }
-    }
-    return 0;
+    return QueryRows<AudioInfo>(Select(), "szDeptID", cond, set, &CTbAudio::Read);
 }
 
 int CTbAudio::Get(int id, AudioInfo& info)
 {
-    if (id < 1) {
-        return -1;
-    }
-    SqlStatement s(m_db, Select() + " WHERE nID = " + std::to_string(id) + " ;");
-    if (!s.Ok()) {
-        return -1;
-    }
-    while (s.Step() == SQLITE_ROW) {
-        Read(s, info);
-    }
-    return s.Finalize();
+    return GetRow(Select(), id, info, &CTbAudio::Read);
 }
 
 int CTbAudio::Delete(int id)
@@ -138,16 +114,7 @@ int CTbAudio::Delete(int id)
 
 int CTbAudio::UpdatePath(const AudioInfo& info)
 {
-    if (info.nID <= 0) {
-        return -1;
-    }
-    SqlStatement s(m_db,
-                   "UPDATE " + m_name + " SET szFilePath = ? WHERE nID = " + std::to_string(info.nID) + ";");
-    if (!s.Ok()) {
-        return -1;
-    }
-    s.Bind(1, info.szFilePath);
-    return s.Step() == SQLITE_DONE ? 0 : -2;
+    return UpdateFolder(info.nID, info.szFilePath);
 }
 
 }  // namespace GXM

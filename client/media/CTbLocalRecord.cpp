@@ -86,36 +86,12 @@ int CTbLocalRecord::Insert(const RecordInfo& info)
 
 int CTbLocalRecord::Query(const LocalResQueryCond& cond, RecordInfoSet& set)
 {
-    for (const std::string& id : cond.ids) {
-        SqlStatement s(m_db, Select() + " WHERE szChnlID = ? AND nStartTime >= ? AND nEndTime <= ?;");
-        if (!s.Ok()) {
-            continue;
-        }
-        s.Bind(1, id);
-        s.Bind(2, cond.nBegin);
-        s.Bind(3, cond.nEnd);
-        while (s.Step() == SQLITE_ROW) {
-            RecordInfo info;
-            Read(s, info);
-            set[int(set.size())] = info;
-        }
-    }
-    return 0;
+    return QueryRows<RecordInfo>(Select(), "szChnlID", cond, set, &CTbLocalRecord::Read);
 }
 
 int CTbLocalRecord::Get(int id, RecordInfo& info)
 {
-    if (id < 1) {
-        return -1;
-    }
-    SqlStatement s(m_db, Select() + " WHERE nID = " + std::to_string(id) + " ;");
-    if (!s.Ok()) {
-        return -1;
-    }
-    while (s.Step() == SQLITE_ROW) {
-        Read(s, info);
-    }
-    return s.Finalize();
+    return GetRow(Select(), id, info, &CTbLocalRecord::Read);
 }
 
 int CTbLocalRecord::GetByFile(const char* folder, const char* name, RecordInfo& info)
@@ -162,16 +138,7 @@ int CTbLocalRecord::Delete(int id)
 
 int CTbLocalRecord::UpdatePath(const RecordInfo& info)
 {
-    if (info.nID <= 0) {
-        return -1;
-    }
-    SqlStatement s(m_db,
-                   "UPDATE " + m_name + " SET szFilePath = ? WHERE nID = " + std::to_string(info.nID) + ";");
-    if (!s.Ok()) {
-        return -1;
-    }
-    s.Bind(1, info.szFilePath);
-    return s.Step() == SQLITE_DONE ? 0 : -2;
+    return UpdateFolder(info.nID, info.szFilePath);
 }
 
 int CTbLocalRecord::CountBySerial(const char* serial)

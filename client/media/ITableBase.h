@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "client/media/LocalResRecords.h"
+
 namespace GXM {
 
 class CFileSave;
@@ -93,6 +95,60 @@ protected:
         return out;
     }
     std::string NewId() const { return "(select IFNULL(MAX(nID),0) + 1 from " + m_name + ")"; }
+
+    // The rows of every id of the condition whose times lie in its span, keyed
+    // by column, appended to set in order; read(statement, row) fills a row.
+    template <class Info, class Set, class Read>
+    int QueryRows(const std::string& select, const char* column, const LocalResQueryCond& cond, Set& set,
+                  Read read)
+    {
+        for (const std::string& id : cond.ids) {
+            SqlStatement s(m_db, select + " WHERE " + column + " = ? AND nStartTime >= ? AND nEndTime <= ?;");
+            if (!s.Ok()) {
+                continue;
+            }
+            s.Bind(1, id);
+            s.Bind(2, cond.nBegin);
+            s.Bind(3, cond.nEnd);
+            while (s.Step() == SQLITE_ROW) {
+                Info info;
+                read(s, info);
+                set[int(set.size())] = info;
+            }
+        }
+        return 0;
+    }
+    // The row of an id (the last one read); -1 for an id below 1 or a
+    // statement that cannot be prepared, else the finalize result.
+    template <class Info, class Read>
+    int GetRow(const std::string& select, int id, Info& info, Read read)
+    {
+        if (id < 1) {
+            return -1;
+        }
+        SqlStatement s(m_db, select + " WHERE nID = " + std::to_string(id) + " ;");
+        if (!s.Ok()) {
+            return -1;
+        }
+        while (s.Step() == SQLITE_ROW) {
+            read(s, info);
+        }
+        return s.Finalize();
+    }
+    // Moves a row to another folder: 0, -1 for a bad id or statement, -2 when it fails.
+    int UpdateFolder(int id, const std::string& folder)
+    {
+        if (id <= 0) {
+            return -1;
+        }
+        SqlStatement s(m_db,
+                       "UPDATE " + m_name + " SET szFilePath = ? WHERE nID = " + std::to_string(id) + ";");
+        if (!s.Ok()) {
+            return -1;
+        }
+        s.Bind(1, folder);
+        return s.Step() == SQLITE_DONE ? 0 : -2;
+    }
 
     sqlite3* m_db = nullptr;
     std::string m_name;

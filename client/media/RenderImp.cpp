@@ -292,8 +292,8 @@ void RenderImp::FirstOpen(PlayerAX& player, int port, int session, int mediaType
     Post(msg);
 }
 
-int RenderImp::fMediaDataCallBack(int session, int mediaType, int, int, const uint8_t* data, int length,
-                                  void* user)
+int RenderImp::fMediaDataCallBack(int session, int mediaType, const char*, int, const unsigned char* data,
+                                  int length, void* user)
 {
     if (!user) {
         return -1;
@@ -335,6 +335,7 @@ int RenderImp::OnMediaData(int session, int mediaType, const uint8_t* data, int 
     if (mediaType == kMediaPlayback) {
         CheckBufferSize(player, length, port);
         CheckDataEnd(player, port);
+        m_forwarder.Forward(port, data, length);  // unchanged, before any parsing
     }
     if (player.IsRawInput()) {
         if (player.OpenMode() == 0) {
@@ -1031,14 +1032,20 @@ int RenderImp::SetFisheyeMode(int port, int mountType, int viewMode)
     });
 }
 
-int RenderImp::StartForward(int, const char*, int, RenderMsgCallBack, void*, int)
+int RenderImp::StartForward(int port, const char* peer, int peerPort, RenderMsgCallBack fn, void* user,
+                            int framing)
 {
-    return -1;
+    return m_forwarder.StartForward(port, peer, peerPort, fn, user, framing);
 }
-void RenderImp::StopForward(int) {}
-int RenderImp::SendForwardSpeed(const char*, float, int, RenderMsgCallBack, void*)
+
+void RenderImp::StopForward(int port)
 {
-    return -1;
+    m_forwarder.StopForward(port);
+}
+
+int RenderImp::SendForwardSpeed(const char* peer, float speed, int port, RenderMsgCallBack fn, void* user)
+{
+    return m_forwarder.SendForwardSpeed(peer, speed, port, fn, user);
 }
 
 int RenderImp::SetDisplayRegionEx(int port, PlayWnd wnd, bool enable, const ZEPRECT* rect)

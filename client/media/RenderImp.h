@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/media/CMediaForwarder.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/PlayerAX.h"
 #include "client/media/PortMgr.h"
@@ -47,8 +48,8 @@ public:
     void Shutdown();
 
     // The data callback handed to the SDK; user is the render component (Render).
-    static int fMediaDataCallBack(int session, int mediaType, int value1, int value2, const uint8_t* data,
-                                  int length, void* user);
+    static int fMediaDataCallBack(int session, int mediaType, const char* cameraId, int streamType,
+                                  const unsigned char* data, int length, void* user);
     int OnMediaData(int session, int mediaType, const uint8_t* data, int length);
 
     void OnTimer(int timerId) override;
@@ -122,6 +123,7 @@ public:
     int StartForward(int port, const char* peer, int peerPort, RenderMsgCallBack fn, void* user, int framing);
     void StopForward(int port);
     int SendForwardSpeed(const char* peer, float speed, int port, RenderMsgCallBack fn, void* user);
+    CMediaForwarder& Forwarder() { return m_forwarder; }
     int SetDisplayRegionEx(int port, PlayWnd wnd, bool enable, const ZEPRECT* rect);
     int SetRenderFlag(bool on);
     int SetSoundOnOpen(int port, bool on);
@@ -151,6 +153,7 @@ private:
     R WithPlayer(int port, R missing, F fn);
 
     std::mutex m_mutex;
+    CMediaForwarder m_forwarder;
     std::atomic<int> m_nSequence{0};
     int m_nFlowTimer = -1;
     bool m_bFlowRunning = false;

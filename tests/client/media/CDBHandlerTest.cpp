@@ -49,6 +49,7 @@ protected:
     void SetUp() override
     {
         m_folder = m_dir.Path() + "/res/";
+        m_db.AllowDeletesUnder(m_folder);
         ASSERT_EQ(m_db.Open(m_folder.c_str(), "server1"), 0);
         ASSERT_TRUE(m_db.IsReady());
         m_file = m_folder + "server1.db";
@@ -297,11 +298,65 @@ TEST(CFileSave, PicturesAndRecordingFiles)
     EXPECT_TRUE(Exists(folder + "/two.jpg"));
     EXPECT_EQ(save.PicSaveAs(1, data, 0, folder.c_str(), "three"), -1);
     EXPECT_EQ(save.PicSaveAs(1, data, 6, nullptr, "three"), -1);
+    save.AllowDeletesUnder(dir.Path() + "/r");
     FILE* f = save.OpenWriteFile((dir.Path() + "/r/").c_str(), "x.zav");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
     EXPECT_EQ(save.DeleteSaveFile((dir.Path() + "/r").c_str(), "x.zav"), 0);
     EXPECT_EQ(save.DeleteSaveFile(nullptr, "x"), -1);
+}
+
+TEST(CFileSave, DeletesOnlyBelowTheAllowedFolders)
+{
+    kva_test::TempDir dir;
+    const std::string allowed = dir.Path() + "/pictures";
+    const std::string other = dir.Path() + "/other";
+    ASSERT_EQ(GXM::CFileSave::CheckDir(allowed + "/sub/"), 0);
+    ASSERT_EQ(GXM::CFileSave::CheckDir(other + "/"), 0);
+    ASSERT_EQ(::symlink(other.c_str(), (allowed + "/link").c_str()), 0);
+    struct Row {
+        const char* what;
+        std::string folder;
+        std::string name;
+        std::string file;  // what the delete would remove
+        bool removed;
+    } rows[] = {
+        {"in the folder", allowed, "a.jpg", allowed + "/a.jpg", true},
+        {"below it", allowed + "/sub", "b.jpg", allowed + "/sub/b.jpg", true},
+        {"elsewhere", other, "c.jpg", other + "/c.jpg", false},
+        {"climbing out", allowed + "/..", "other/d.jpg", other + "/d.jpg", false},
+        {"climbing out in the name", allowed, "../other/e.jpg", other + "/e.jpg", false},
+        {"through a link", allowed + "/link", "f.jpg", other + "/f.jpg", false},
+        {"a folder of the same prefix", dir.Path() + "/pictures-old", "g.jpg",
+         dir.Path() + "/pictures-old/g.jpg", false},
+    };
+    GXM::CFileSave save;
+    save.AllowDeletesUnder(allowed);
+    ASSERT_EQ(GXM::CFileSave::CheckDir(dir.Path() + "/pictures-old/"), 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Touch(row.file);
+        EXPECT_EQ(save.DeleteSaveFile(row.folder.c_str(), row.name.c_str()), row.removed ? 0 : -1);
+        EXPECT_EQ(Exists(row.file), !row.removed);
+    }
+    // Without an allowed folder nothing is removed.
+    GXM::CFileSave none;
+    Touch(allowed + "/h.jpg");
+    EXPECT_EQ(none.DeleteSaveFile(allowed.c_str(), "h.jpg"), -1);
+    EXPECT_TRUE(Exists(allowed + "/h.jpg"));
+}
+
+TEST_F(DB, ARowNamingAFileOutsideTheFoldersKeepsTheFile)
+{
+    const std::string outside = m_dir.Path() + "/elsewhere/";
+    ASSERT_EQ(GXM::CFileSave::CheckDir(outside), 0);
+    GXM::PicCaptureInfo info = Picture("DEV1$1$0$1", 1700000000000LL, "r");
+    info.szFilePath = outside;
+    ASSERT_EQ(m_db.InsertPicCapture(info), 0);
+    Touch(outside + info.szFileName);
+    EXPECT_EQ(m_db.DeletePicCapture(1), -1);
+    EXPECT_TRUE(Exists(outside + info.szFileName));
+    EXPECT_EQ(Sql(m_file, "SELECT COUNT(*) FROM PicCapture;"), "0\n") << "the row goes, the file stays";
 }
 
 }  // namespace

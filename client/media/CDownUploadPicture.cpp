@@ -1,0 +1,118 @@
+#include "client/media/CDownUploadPicture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKPlayback.h"
+#include "Src/RWSDKMsgType.h"
+#include "Src/msg/GeneralTransferMsg.h"
+#include "Src/msg/PlaybackQueryMsg.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+
+const char* const kLogModule = "media";
+
+}  // namespace
+
+CDownUploadPicture::~CDownUploadPicture()
+{
+    DetachComponent();
+}
+
+int CDownUploadPicture::Init(RWSdk::IRWSDKEntity* entity)
+{
+    if (!entity) {
+        WBL_LOG(kLogModule, 6, "Init:: pRWSDKInterface is NULL");
+        return -7001;
+    }
+    auto* playback = dynamic_cast<RWSdk::IRWSDKPlayback*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PLAYBACK));
+    if (!playback)
+        return -7003;
+    playback->DelCallbackInfo(&CDownUploadPicture::RWSDKCallback, this);
+    playback->AddCallbackInfo(&CDownUploadPicture::RWSDKCallback, this);
+    m_pPlayback = playback;
+    return 0;
+}
+
+int CDownUploadPicture::DetachComponent()
+{
+    if (RWSdk::IRWSDKPlayback* playback = m_pPlayback.exchange(nullptr))
+        playback->DelCallbackInfo(&CDownUploadPicture::RWSDKCallback, this);
+    return 0;
+}
+
+int CDownUploadPicture::OperatorSinglePicture(int operation, const char* url, const char* path)
+{
+    RWSdk::IRWSDKPlayback* playback = m_pPlayback;
+    if (!playback)
+        return -7001;
+    if (!url) {
+        WBL_LOG(kLogModule, 6, "OperatorTagImages:: url is NULL");
+        return -7001;
+    }
+    if (!path) {
+        WBL_LOG(kLogModule, 6, "OperatorTagImages:: path is NULL");
+        return -7001;
+    }
+    return playback->OperatorTagImage(operation, url, path);
+}
+
+int CDownUploadPicture::OperateMultiPicture(int operation, const std::vector<PicOperateEntry>* entries)
+{
+    if (!m_pPlayback || !entries)
+        return -7001;
+    for (const PicOperateEntry& e : *entries)
+        OperatorSinglePicture(operation, e.strUrl.c_str(), e.strPath.c_str());
+    return 0;
+}
+
+int CDownUploadPicture::AddListener(IDownUploadPicListener* listener)
+{
+    if (!listener)
+        return -7001;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
+        return -7007;
+    m_listeners.push_back(listener);
+    return 0;
+}
+
+int CDownUploadPicture::DelListener(IDownUploadPicListener* listener)
+{
+    if (!listener)
+        return -7001;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);  // waits for a walk in progress
+    auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
+    if (it == m_listeners.end())
+        return -7004;
+    m_listeners.erase(it);
+    return 0;
+}
+
+int CDownUploadPicture::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void* user)
+{
+    auto* self = static_cast<CDownUploadPicture*>(user);
+    if (!message || !self) {
+        WBL_LOG(kLogModule, 6, "RWSDKCallback:: message or user is NULL");
+        return -7001;
+    }
+    auto* answer = dynamic_cast<RWSdk::OperatorTagImageMsg*>(message);
+    if (!answer || answer->m_nTypeId != RWSdk::RWSDK_CMD_OPERATOR_TAG_IMAGE ||
+        answer->m_nOperation != RWSdk::RWSDK_FTP_DOWNLOAD)
+        return 0;
+    const std::string url(answer->m_szRemoteName,
+                          strnlen(answer->m_szRemoteName, sizeof answer->m_szRemoteName));
+    std::lock_guard<std::recursive_mutex> lock(self->m_mutex);
+    const std::vector<IDownUploadPicListener*> listeners = self->m_listeners;
+    for (IDownUploadPicListener* l : listeners)
+        if (std::find(self->m_listeners.begin(), self->m_listeners.end(), l) != self->m_listeners.end())
+            l->OnDownLoadPicNotify(answer->m_nResult, url.c_str());
+    return 0;
+}
+
+}  // namespace GXM

@@ -1,0 +1,373 @@
+#include "client/media/CRecordAccess.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "Src/RWSDKTime.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "client/media/CDBHandler.h"
+#include "client/media/PicAccessTypes.h"
+#include "client/media/RecordFileExt.h"
+#include "client/media/RecordNoticeMsg.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+
+const char* const kLogModule = "media";
+// One path component on Linux.
+const size_t kNameMax = 255;
+
+bool FileSize(const std::string& path, int64_t* size)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    *size = int64_t(st.st_size);
+    return true;
+}
+
+}  // namespace
+
+CRecordAccess::CRecordAccess()
+    : m_sessions(new CRecordSessionMgr(this)),
+      m_pSave(new CFileSave),
+      m_queue(this, &CRecordAccess::OnHandleRecordNotice, 1, 1024)
+{
+    m_queue.SetThreadName("recordAccess");
+    m_queue.Start();
+    WBL_LOG(kLogModule, 4, "CRecordAccess:: Start message thread");
+}
+
+CRecordAccess::~CRecordAccess()
+{
+    m_sessions.reset();  // stops every session before the queue goes
+    DetachComponent();
+}
+
+int CRecordAccess::OpenDB(const char* name)
+{
+    std::lock_guard<std::mutex> lock(m_dbMutex);
+    return m_pDB ? m_pDB->Open(nullptr, name, 0) : -1;
+}
+
+int CRecordAccess::AddListener(IRecordAccessListen* listener, int key)
+{
+    if (!listener) {
+        WBL_LOG(kLogModule, 6, "AddListener:: IRecordAccessListen is NULL");
+        return -1;
+    }
+    wbl::DMutexGuard lock(m_listenerMutex);
+    m_listeners[listener] = key;
+    return 0;
+}
+
+int CRecordAccess::DelListener(IRecordAccessListen* listener)
+{
+    wbl::DMutexGuard lock(m_listenerMutex);  // waits for a call in progress
+    m_listeners.erase(listener);
+    return 0;
+}
+
+int CRecordAccess::SetDBHandler(CDBHandler* handler)
+{
+    std::lock_guard<std::mutex> lock(m_dbMutex);
+    m_pDB = handler;
+    return 0;
+}
+
+int CRecordAccess::SetDevInfoComponent(IDeviceInfoComponent* component)
+{
+    if (!component)
+        return -1;
+    m_pDevInfo = component;
+    return 0;
+}
+
+int CRecordAccess::SetRecordTime(int seconds)
+{
+    if (!m_sessions)
+        return -1;
+    m_sessions->SetRecordTime(seconds);
+    WBL_LOG(kLogModule, 4, "SetRecordTime:: set record time: nRecordTime = %d s", seconds);
+    return 0;
+}
+
+RWSdk::fMediaDataCallBack CRecordAccess::GetRecordDataCallback()
+{
+    return &CRecordAccess::OnRecordData;
+}
+
+int CRecordAccess::OnRecordData(int session, int, const char*, int, const unsigned char* data, int length,
+                                void* user)
+{
+    auto* self = static_cast<CRecordAccess*>(user);
+    if (!self || !self->m_sessions)
+        return -1;
+    return self->m_sessions->OnRecordData(session, data, length);
+}
+
+std::string CRecordAccess::RecordFileName(const std::string& channelName, const std::string& channelId,
+                                          int provider, time_t when)
+{
+    struct tm local {};
+    localtime_r(&when, &local);
+    char stamp[32];
+    snprintf(stamp, sizeof stamp, "%d-%02d-%02d-%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
+             local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    const std::string ext = provider == 2 ? ".hav" : ".zav";
+    // Only the name part is shortened, so the extension always stays.
+    return SanitizeFileName(std::string(stamp) + "_" + channelName + "_" + channelId, kNameMax - ext.size()) +
+           ext;
+}
+
+int CRecordAccess::CreateRecordSession(int playId, const char* channelId, const char* folder, int key,
+                                       int provider, bool raw)
+{
+    if (!m_pSave) {
+        WBL_LOG(kLogModule, 6, "CreateRecordSession:: m_pSaveHandle is NULL");
+        return -1;
+    }
+    if (!m_pDevInfo) {
+        WBL_LOG(kLogModule, 6, "CreateRecordSession:: m_pDevInfo is NULL");
+        return -1;
+    }
+    if (!channelId || !folder || !m_sessions)
+        return -1;
+    ChannelInfo channel;
+    m_pDevInfo->GetChannelBaseInfo(channelId, channel);
+    const std::string name = RecordFileName(channel.m_strName, channelId, provider, time(nullptr));
+    FILE* file = m_pSave->OpenWriteFile(folder, name.c_str());
+    if (!file) {
+        WBL_LOG(kLogModule, 6,
+                "CreateRecordSession:: Open file failed, path = %s, filename = %s, realSessionId = %d",
+                folder, name.c_str(), playId);
+        return -1;
+    }
+    WBL_LOG(kLogModule, 4,
+            "CreateRecordSession:: Open file success, path = %s, filename = %s, fileHandle = %p, "
+            "realSessionId = %d",
+            folder, name.c_str(), static_cast<void*>(file), playId);
+    const int id = m_sessions->CreateSession(playId, file, key, provider, raw);
+    if (id == 0) {
+        // No session took the file: nothing is left behind.
+        std::fclose(file);
+        std::remove(CFileSave::Join(folder, name).c_str());
+        return 0;
+    }
+    RecordInfo row;
+    row.nProvider = provider;
+    row.szChnlID = channelId;
+    row.szFileName = name;
+    row.szFilePath = folder;
+    row.szChnlTitle = channel.m_strName;
+    row.szDevID = channel.m_strDevId;
+    DeviceInfo device;
+    if (m_pDevInfo->GetDeviceInfoByChnlId(channelId, device) == 0)
+        row.szDevTitle = device.m_strName;
+    row.nStartTime = RWSdk::RWSDKTime::GetCurrentTime() / 1000;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_pending[id] = row;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_dbMutex);
+        if (m_pDB)
+            m_pDB->AllowDeletesUnder(folder);  // the rows of this folder may delete their files
+    }
+    return id;
+}
+
+int CRecordAccess::StartRecordSession(int sessionId)
+{
+    if (!m_sessions)
+        return -1;
+    if (m_sessions->StartRecordSession(sessionId) == -1) {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_pending.erase(sessionId);
+        return -1;
+    }
+    return 0;
+}
+
+int CRecordAccess::StopRecordSession(int sessionId)
+{
+    if (!m_sessions)
+        return -1;
+    RecordInfo row;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        auto it = m_pending.find(sessionId);
+        if (it == m_pending.end())
+            return m_sessions->DeleteSession(sessionId);
+        row = it->second;
+        m_pending.erase(it);
+    }
+    row.nEndTime = RWSdk::RWSDKTime::GetCurrentTime() / 1000;
+    int type = 0;
+    m_sessions->GetSessionFileType(sessionId, &type);
+    // The writer drains and closes the file first; then the file is renamed,
+    // measured and only then indexed under the name it really has.
+    const int result = m_sessions->DeleteSession(sessionId);
+    const std::string path = CFileSave::Join(row.szFilePath, row.szFileName);
+    int64_t size = 0;
+    if (!FileSize(path, &size) || size == 0) {
+        WBL_LOG(kLogModule, 6, " ***** CRecordAccess::StopRecordSession RecordFile is 0Kb");
+        std::remove(path.c_str());
+        return result;
+    }
+    std::string renamed;
+    if (ChangeRecordFileExt(type, row.szFileName, renamed) && renamed != row.szFileName) {
+        const std::string target = CFileSave::Join(row.szFilePath, renamed);
+        std::remove(target.c_str());
+        if (std::rename(path.c_str(), target.c_str()) == 0)
+            row.szFileName = renamed;
+        else
+            WBL_LOG(kLogModule, 6, "StopRecordSession:: rename %s failed", path.c_str());
+    }
+    row.nLenth = size;
+    {
+        std::lock_guard<std::mutex> lock(m_dbMutex);
+        if (m_pDB)
+            m_pDB->InsertLocalRecord(row);
+    }
+    return result;
+}
+
+int CRecordAccess::StartRecordStatus(int sessionId)
+{
+    if (m_sessions)
+        m_sessions->SetSessionCallbackFlag(sessionId, true);
+    return 0;
+}
+
+int CRecordAccess::StopRecordStatus(int sessionId)
+{
+    if (m_sessions)
+        m_sessions->SetSessionCallbackFlag(sessionId, false);
+    return 0;
+}
+
+int CRecordAccess::GetRecordStatus(int sessionId, Record_Status_t* status)
+{
+    if (!status || !m_sessions)
+        return -1;
+    return m_sessions->GetRecordSession(sessionId, status);
+}
+
+#define RECORD_DB(call)                          \
+    std::lock_guard<std::mutex> lock(m_dbMutex); \
+    return m_pDB ? m_pDB->call : -1
+
+int CRecordAccess::InsertLocalRecord(const RecordInfo& row)
+{
+    RECORD_DB(InsertLocalRecord(row));
+}
+
+int CRecordAccess::QueryLocalRecord(const LocalResQueryCond& cond, RecordInfoSet& set)
+{
+    RECORD_DB(QueryLocalRecord(cond, set));
+}
+
+int CRecordAccess::GetLocalRecord(int id, RecordInfo& row)
+{
+    RECORD_DB(GetLocalRecord(id, row));
+}
+
+int CRecordAccess::GetLocalRecordByFile(const char* folder, const char* name, RecordInfo& row)
+{
+    RECORD_DB(GetLocalRecordByFile(folder, name, row));
+}
+
+int CRecordAccess::DeleteLocalRecord(int id)
+{
+    RECORD_DB(DeleteLocalRecord(id));
+}
+
+int CRecordAccess::UpdateLocalRecordPath(const RecordInfo& row)
+{
+    RECORD_DB(UpdateLocalRecordPath(row));
+}
+
+int CRecordAccess::CountLocalRecordBySerial(const char* serial)
+{
+    RECORD_DB(CountLocalRecordBySerial(serial));
+}
+
+int CRecordAccess::GetLocalRecordsBySerial(const char* serial, int count, RecordInfo* rows)
+{
+    RECORD_DB(GetLocalRecordsBySerial(serial, count, rows));
+}
+
+int CRecordAccess::DeleteLocalRecordsBySerial(const char* serial)
+{
+    RECORD_DB(DeleteLocalRecordsBySerial(serial));
+}
+
+#undef RECORD_DB
+
+int CRecordAccess::DetachComponent()
+{
+    m_queue.Stop();
+    WBL_LOG(kLogModule, 4, "~CRecordAccess:: Stop message thread");
+    {
+        wbl::DMutexGuard lock(m_listenerMutex);
+        m_listeners.clear();
+        WBL_LOG(kLogModule, 4, "DelAllListener:: Delete all listener");
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_dbMutex);
+        m_pDB = nullptr;
+    }
+    m_pSave.reset();
+    return 0;
+}
+
+void CRecordAccess::OnRecordResult(int, const Record_Result_t& result)
+{
+    wbl::DRefPtr<RecordNoticeMsg> msg(new RecordNoticeMsg);
+    msg->nKind = result.nCode;
+    msg->result = result;
+    m_queue.PushMsg(msg.get());
+}
+
+void CRecordAccess::OnRecordStatus(int, const Record_Status_t& status)
+{
+    wbl::DRefPtr<RecordNoticeMsg> msg(new RecordNoticeMsg);
+    msg->nKind = RecordNoticeMsg::kStatus;
+    msg->status = status;
+    m_queue.PushMsg(msg.get());
+}
+
+void CRecordAccess::OnHandleRecordNotice(wbl::DMessage* msg)
+{
+    auto* notice = dynamic_cast<RecordNoticeMsg*>(msg);
+    if (!notice || notice->nKind < 0)
+        return;
+    const int key = notice->nKind == RecordNoticeMsg::kStatus ? notice->status.nKey : notice->result.nKey;
+    wbl::DMutexGuard lock(m_listenerMutex);
+    const std::map<IRecordAccessListen*, int> listeners = m_listeners;
+    for (const auto& l : listeners) {
+        if (!m_listeners.count(l.first) || (l.second != -1 && l.second != key))
+            continue;
+        if (notice->nKind == RecordNoticeMsg::kStatus) {
+            Record_Status_t copy = notice->status;
+            copy.nKey = 0;
+            l.first->OnRecordStatus(copy.nSessionId, copy);
+        } else {
+            Record_Result_t copy = notice->result;
+            copy.nKey = 0;
+            WBL_LOG(kLogModule, 4,
+                    "OnHandleRecordNotice:: Notify record result: Enum_Record_info = %d, sessionId = %d, "
+                    "playId = %d",
+                    copy.nCode, copy.nSessionId, copy.nPlayId);
+            l.first->OnRecordResult(copy.nSessionId, copy);
+        }
+    }
+}
+
+}  // namespace GXM

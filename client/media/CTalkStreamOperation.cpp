@@ -1,0 +1,269 @@
+#include "client/media/CTalkStreamOperation.h"
+
+#include "client/media/CTalkStream.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+CTalkStreamOperation::CTalkStreamOperation() : m_worker(new CTalkStream) {}
+
+CTalkStreamOperation::~CTalkStreamOperation() = default;
+
+int CTalkStreamOperation::Init(RWSdk::IRWSDKEntity* entity)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "Init:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->Init(entity);
+}
+
+int CTalkStreamOperation::SetReGetStreamTime(int ms)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "SetReGetStreamTime:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->SetReGetStreamTime(ms);
+}
+
+int CTalkStreamOperation::SetDefaultMediaTran(int protocol, int audioType, int bitsPerSample,
+                                              int samplesPerSecond)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "SetDefaultMediaTran:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->SetDefaultMediaTran(protocol, audioType, bitsPerSample, samplesPerSecond);
+}
+
+int CTalkStreamOperation::GetDefaultMediaTran(int* audioType, int* bitsPerSample, int* samplesPerSecond)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "GetDefaultMediaTran:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->GetDefaultMediaTran(audioType, bitsPerSample, samplesPerSecond);
+}
+
+int CTalkStreamOperation::SetAutoAdjust(uint8_t flag)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "SetAutoAdjust:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->SetAutoAdjust(flag);
+}
+
+int CTalkStreamOperation::GetAutoAdjust(uint8_t* flag)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "GetAutoAdjust:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->GetAutoAdjust(flag);
+}
+
+int CTalkStreamOperation::StartTalk(const char* cameraId, int talkType,
+                                    RWSdk::fMediaDataCallBack audioCallback, void* user, int callbackState)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "StartTalk:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->StartTalk(cameraId, talkType, audioCallback, user, callbackState);
+}
+
+int CTalkStreamOperation::StopTalk(const char* cameraId, int talkType)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "StopTalk:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->StopTalk(cameraId, talkType);
+}
+
+int CTalkStreamOperation::AddListen(ITalkStreamListener* listener, int callbackState)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "AddListen:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->AddListen(listener, callbackState);
+}
+
+int CTalkStreamOperation::DeleteListen(ITalkStreamListener* listener, int)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "DeleteListen:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->DeleteListen(listener);
+}
+
+int CTalkStreamOperation::RunStatus()
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "RunStatus:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->RunStatus();
+}
+
+int CTalkStreamOperation::PauseTalk(int session)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "PauseTalk:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->PauseTalk(session);
+}
+
+int CTalkStreamOperation::ResumeTalk(int session)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "ResumeTalk:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->ResumeTalk(session);
+}
+
+std::string CTalkStreamOperation::GetTalkCamID()
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "GetTalkCamID:: m_TalkStream is NULL");
+        return std::string();
+    }
+    return m_worker->GetTalkCamID();
+}
+
+RWSdk::fMediaDataCallBack CTalkStreamOperation::GetSdkAudioCallback()
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "GetSdkAudioCallback:: m_TalkStream is NULL");
+        return nullptr;
+    }
+    return m_worker->GetSdkAudioCallback();
+}
+
+void* CTalkStreamOperation::GetSdkAudioUser()
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "GetSdkAudioUser:: m_TalkStream is NULL");
+        return nullptr;
+    }
+    return m_worker->GetSdkAudioUser();
+}
+
+int CTalkStreamOperation::AddBroadCastCam(const char* cameraId, int talkType)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "AddBroadCastCam:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->AddBroadCastCam(cameraId, talkType);
+}
+
+int CTalkStreamOperation::DelBroadCastCam(const char* cameraId)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "DelBroadCastCam:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->DelBroadCastCam(cameraId);
+}
+
+int CTalkStreamOperation::ClearBroadCastCam()
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "ClearBroadCastCam:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->ClearBroadCastCam();
+}
+
+int CTalkStreamOperation::StartBroadCast(RWSdk::fMediaDataCallBack audioCallback, void* user,
+                                         int callbackState)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "StartBroadCast:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->StartBroadCast(audioCallback, user, callbackState);
+}
+
+int CTalkStreamOperation::StopBroadCast()
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "StopBroadCast:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->StopBroadCast();
+}
+
+int CTalkStreamOperation::DetachComponent()
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "DetachComponent:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->DetachComponent();
+}
+
+int CTalkStreamOperation::StartDevToDevTalk(const char* talkDev, const char* localDev, int* localSession,
+                                            int* talkSession, int callbackState)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "StartDevToDevTalk:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->StartDevToDevTalk(talkDev, localDev, localSession, talkSession, callbackState);
+}
+
+int CTalkStreamOperation::StopDevToDevTalk(const char* talkDev, const char* localDev)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "StopDevToDevTalk:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->StopDevToDevTalk(talkDev, localDev);
+}
+
+int CTalkStreamOperation::SetClientComponent(IClientInitComponent* component)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "SetClientComponent:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->SetClientComponent(component);
+}
+
+int CTalkStreamOperation::UploadTalklog(int result, int talkType, int audioType, int64_t startTime,
+                                        int64_t endTime, const char* cameraId, const char* message)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "UploadTalklog:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->UploadTalklog(result, talkType, audioType, startTime, endTime, cameraId, message);
+}
+
+int CTalkStreamOperation::SetTalkOrBroadCastModule(uint8_t flag)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "SetTalkOrBroadCastModule:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->SetTalkOrBroadCastModule(flag);
+}
+
+int CTalkStreamOperation::GetTalkOrBroadCastModule(uint8_t* flag)
+{
+    if (!m_worker) {
+        WBL_LOG("media", 6, "GetTalkOrBroadCastModule:: m_TalkStream is NULL");
+        return -7001;
+    }
+    return m_worker->GetTalkOrBroadCastModule(flag);
+}
+
+}  // namespace GXM
