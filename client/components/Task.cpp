@@ -1,5 +1,7 @@
 #include "client/components/Task.h"
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "client/components/ITaskListener.h"
@@ -38,10 +40,18 @@ Task::~Task()
 
 void Task::Run()
 {
+    // A step, then the pause; a changed pause counts from the last step.
+    auto last = std::chrono::steady_clock::now();
     while (!m_bStop) {
-        if (heartbeat() > 0)
+        auto due = last + std::chrono::milliseconds(m_nStepMs.load());
+        auto now = std::chrono::steady_clock::now();
+        if (now < due) {
+            auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count();
+            m_wake.Wait(static_cast<int>(std::min<long long>(wait + 1, 1000)));
             continue;
-        m_wake.Wait(m_nStepMs.load());
+        }
+        last = now;
+        heartbeat();
     }
 }
 
