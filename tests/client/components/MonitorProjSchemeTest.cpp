@@ -262,3 +262,23 @@ TEST(TVWallSchemeDocument, ReadingRulesAndDefaults)
     EXPECT_EQ(MonitorProjScheme::ERR_LIBRARY, m.loadFromFile("/nonexistent/x.xml"));
     EXPECT_EQ(MonitorProjScheme::ERR_PARAM, m.toStream(nullptr, nullptr));
 }
+
+TEST(TVWallSchemeDocument, TheFuzzSeedPrintsBackTheSame)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/tests/client/components/fuzz/tvwall_scheme/corpus/one_task.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    MonitorProjScheme s;
+    ASSERT_EQ(0, s.fromStream(text.str().c_str()));
+    std::string first = Print(s);
+    for (const char* d = s.FirstDecoder(); d; d = s.NextDecoder())
+        PrintFor(s, d);
+    // A screen no "Screen" element filled has no window, and gets its one
+    // window when its printed element is read: the second print is final.
+    MonitorProjScheme again;
+    ASSERT_EQ(0, again.fromStream(first.c_str()));
+    std::string second = Print(again);
+    MonitorProjScheme third;
+    ASSERT_EQ(0, third.fromStream(second.c_str()));
+    EXPECT_EQ(second, Print(third));
+}
