@@ -67,6 +67,9 @@ int CANPRMonitor::Init(IRWSDKEntity* entity)
     IRWSDKBay* bay = entity ? dynamic_cast<IRWSDKBay*>(entity->GetFuncMdl(RWSDK_FUNC_MDL_BAY)) : nullptr;
     if (!bay)
         return -1;
+    // The queue runs before anything is asked, so that no answer finds it stopped.
+    DMessageQueue::Stop();
+    Start();
     bay->AddCallbackInfo(&CANPRMonitor::ResultCallback, this);
     m_pBay = bay;
     {
@@ -80,8 +83,6 @@ int CANPRMonitor::Init(IRWSDKEntity* entity)
     general->AddCallbackInfo(&CANPRMonitor::ResultCallback, this);
     m_pGeneral = general;
     general->GetConfigInfo(0);
-    DMessageQueue::Stop();
-    Start();
     return 0;
 }
 

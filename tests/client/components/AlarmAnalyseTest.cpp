@@ -157,13 +157,9 @@ protected:
         ASSERT_EQ(0, m_env.m_entity->GetGroupParser(2)->LoadBuffer(&org[0], org.size(), 0));
         m_device = m_deviceHolder.GetComponent();
         ASSERT_EQ(0, m_device->SetIRWSDKEntity(m_env.m_entity.get()));
+        ASSERT_EQ(0, m_device->SetInitCallback(&m_orgReady));
         PushNotice(new RWSDKMessage(RWSDK_CMD_GET_GROUP), 1);
-        for (int i = 0; i < 3000; ++i) {
-            DepInfo root;
-            if (m_device->GetRootDepInfo(root) == 0)
-                break;
-            usleep(10000);
-        }
+        ASSERT_TRUE(m_orgReady.Wait()) << "the organisation loaded";
         m_cms = m_env.Module(RWSDK_MDL_CMS);
         m_cms->m_onRequest = [this](RWSDKMessage* msg) { return Answer(msg); };
         m_env.Module(RWSDK_MDL_SERVER_MGR)->m_onRequest = [this](RWSDKMessage* msg) { return Answer(msg); };
@@ -313,6 +309,7 @@ protected:
     FacadeEnv m_env;
     CDeviceInfoImp m_deviceHolder;
     IDeviceInfoComponent* m_device = nullptr;
+    tasktest::OrgReady m_orgReady;
     StandInModule* m_cms = nullptr;
     AlarmQueryCondition m_condition;
     CAlarmAnalyseInstance m_holder;

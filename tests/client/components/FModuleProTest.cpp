@@ -58,15 +58,11 @@ protected:
         ASSERT_EQ(0, m_env.m_entity->GetGroupParser(2)->LoadBuffer(&org[0], org.size(), 0));
         m_device = m_deviceHolder.GetComponent();
         ASSERT_EQ(0, m_device->SetIRWSDKEntity(m_env.m_entity.get()));
+        ASSERT_EQ(0, m_device->SetInitCallback(&m_orgReady));
         auto* group = new RWSDKMessage(RWSDK_CMD_GET_GROUP);
         group->GetPayload()->m_nKind = 1;
         m_env.m_entity->GetCallbackQueue()->PushMsg(group);
-        for (int i = 0; i < 3000; ++i) {
-            DepInfo root;
-            if (m_device->GetRootDepInfo(root) == 0)
-                break;
-            usleep(10000);
-        }
+        ASSERT_TRUE(m_orgReady.Wait()) << "the organisation loaded";
         m_door = m_holder.CreateFModuleInstance();
         ASSERT_EQ(m_door, m_holder.CreateFModuleInstance());
         ASSERT_EQ(0, m_door->Init(m_env.m_entity.get(), m_device));
@@ -95,6 +91,7 @@ protected:
     StandInModule* m_cms = nullptr;
     CDeviceInfoImp m_deviceHolder;
     IDeviceInfoComponent* m_device = nullptr;
+    tasktest::OrgReady m_orgReady;
     FModuleInstance m_holder;
     FModuleComponent* m_door = nullptr;
     tasktest::Grid m_lines;

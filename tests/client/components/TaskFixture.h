@@ -14,6 +14,7 @@
 #include "client/components/CTaskInstance.h"
 #include "client/components/ITaskListener.h"
 #include "client/components/Task.h"
+#include "client/data/DeviceInfo/IInitCallback.h"
 #include "client/data/Login/IClientInitComponent.h"
 
 namespace tasktest {
@@ -91,6 +92,29 @@ private:
     std::condition_variable m_cond;
     std::vector<std::string> m_calls;
     std::map<int, bool> m_stopped;
+};
+
+// Told when the device information component has loaded the organisation.
+class OrgReady : public IInitCallback {
+public:
+    int OnInitCallback(int type, int ret) override
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (type == MODULE_INIT_TYPE_DEVICEINFO && ret == 0)
+            m_bReady = true;
+        m_cond.notify_all();
+        return 0;
+    }
+    bool Wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cond.wait_for(lock, std::chrono::seconds(30), [this] { return m_bReady; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    bool m_bReady = false;
 };
 
 // The log-in information as a finished log-in hands it out.
