@@ -177,9 +177,14 @@ public:
     int CopyFrom(const TVWallTask* other);
     std::unique_ptr<TVWallTask> Clone() const;
     void ClearScreens() { m_screens.clear(); }
+    // The task alone as a document with root "Task"; the id is not read.
+    int fromStream(const char* text);
+    int toStream(char* buffer, int capacity, int* length);
+    const char* LastError() const { return m_szError; }
 
 private:
     std::vector<std::unique_ptr<TVWallTaskScreen>> m_screens;
+    char m_szError[1024] = {};
 };
 
 }  // namespace GXM

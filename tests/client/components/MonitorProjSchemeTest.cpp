@@ -282,3 +282,28 @@ TEST(TVWallSchemeDocument, TheFuzzSeedPrintsBackTheSame)
     ASSERT_EQ(0, third.fromStream(second.c_str()));
     EXPECT_EQ(second, Print(third));
 }
+
+TEST(TVWallTaskRecords, ATaskAloneAsADocument)
+{
+    MonitorProjScheme s;
+    Fill(s);
+    TVWallTask* task = s.FindTask(0);
+    std::vector<char> buffer(1 << 16);
+    int length = 0;
+    ASSERT_EQ(0, task->toStream(buffer.data(), static_cast<int>(buffer.size()), &length));
+    std::string text(buffer.data(), static_cast<size_t>(length));
+    EXPECT_EQ(0u, text.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Task id=\"0\""));
+    TVWallTask other(42);
+    ASSERT_EQ(0, other.fromStream(text.c_str()));
+    EXPECT_EQ(42, other.id) << "the id is not read";
+    EXPECT_STREQ("lobby & gate", other.base.name);
+    ASSERT_EQ(2u, other.ScreenCount());
+    EXPECT_STREQ("DEC2", other.ScreenAt(1)->info.decodeId);
+    EXPECT_EQ(1u, other.ScreenAt(1)->WindowAt(1)->ChannelCount());
+    EXPECT_EQ(0, other.fromStream("<Other/>"));
+    EXPECT_EQ(0u, other.ScreenCount()) << "no Task element: nothing read";
+    EXPECT_EQ(MonitorProjScheme::ERR_PARAM, other.fromStream(nullptr));
+    EXPECT_EQ(MonitorProjScheme::ERR_LIBRARY, other.fromStream("<Task"));
+    EXPECT_STREQ("Document Parse Data Failed, Maybe Invalid XML Format", other.LastError());
+    EXPECT_EQ(MonitorProjScheme::ERR_PARAM, other.toStream(nullptr, 10, &length));
+}
