@@ -1,4 +1,6 @@
-// Any text read as a task document; what we print must read back the same.
+// Any text read as a task document; what we print must read back and print
+// the same from the second print on (a read that fails part-way leaves a task
+// whose windows are made only when its print is read).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,10 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (model.toStream(buffer.data(), static_cast<int>(buffer.size()), &length) == 0) {
         std::string first(buffer.data(), static_cast<size_t>(length));
         GXM::MonitorScheme again;
-        if (again.fromStream(first.c_str()) == 0) {
-            int second = 0;
-            if (again.toStream(buffer.data(), static_cast<int>(buffer.size()), &second) == 0 &&
-                std::string(buffer.data(), static_cast<size_t>(second)) != first)
+        int n = 0;
+        if (again.fromStream(first.c_str()) == 0 &&
+            again.toStream(buffer.data(), static_cast<int>(buffer.size()), &n) == 0) {
+            std::string second(buffer.data(), static_cast<size_t>(n));
+            GXM::MonitorScheme third;
+            if (third.fromStream(second.c_str()) != 0)
+                __builtin_trap();
+            if (third.toStream(buffer.data(), static_cast<int>(buffer.size()), &n) == 0 &&
+                std::string(buffer.data(), static_cast<size_t>(n)) != second)
                 __builtin_trap();
         }
     }
