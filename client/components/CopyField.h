@@ -31,4 +31,15 @@ void CopyField(char (&dst)[N], const char* src)
     CopyField(dst, N, src);
 }
 
+// Whether a field holds name as the field would store it (cut to fit).
+template <size_t N>
+bool FieldEquals(const char (&field)[N], const char* name)
+{
+    if (!name)
+        return false;
+    char cut[N];
+    CopyField(cut, N, name);
+    return strncmp(field, cut, N) == 0;
+}
+
 }  // namespace GXM

@@ -1,0 +1,375 @@
+// Editing of the tour task component's tasks, projects and saved layouts.
+#include <cstring>
+
+#include "client/components/CopyField.h"
+#include "client/components/ITaskListener.h"
+#include "client/components/Task.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+const char kMod[] = "";
+
+bool IsBlank(const char* name)
+{
+    for (const char* p = name; *p; ++p) {
+        if (*p != ' ')
+            return false;
+    }
+    return true;
+}
+
+// -7600 too long, -7602 blank, 0 good.
+int CheckName(const char* name)
+{
+    if (strlen(name) >= XMLTASK_NAME_LEN)
+        return -7600;
+    if (IsBlank(name))
+        return -7602;
+    return 0;
+}
+}  // namespace
+
+#define TASK_LOG(...) WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR, __VA_ARGS__)
+
+int Task::AddTask(const char* name, int wndCount, const char* desc, std::list<TaskWndChannels>* windows)
+{
+    TaskInfo info;
+    info.scheme.count = -1;
+    if (windows)
+        info.windows.splice(info.windows.end(), *windows);
+    int rc = AddTaskEx(name, wndCount, desc, &info);
+    if (windows)
+        windows->splice(windows->end(), info.windows);
+    return rc;
+}
+
+int Task::ModifyTask(int taskId, const char* name, int wndCount, const char* desc,
+                     std::list<TaskWndChannels>* windows)
+{
+    TaskInfo info;
+    info.scheme.count = -1;
+    if (windows)
+        info.windows.splice(info.windows.end(), *windows);
+    int rc = ModifyTaskEx(taskId, name, wndCount, desc, &info);
+    if (windows)
+        windows->splice(windows->end(), info.windows);
+    return rc;
+}
+
+int Task::FillTask(SchemeTask* task, int wndCount, TaskInfo* info, const char* failText)
+{
+    const TaskWndScheme& scheme = info->scheme;
+    if (scheme.count >= 1) {
+        SchemeSplit* split = task->CreateSplit(scheme.count, scheme.row, scheme.col);
+        if (split) {
+            split->CreateWnds();
+            for (int i = 0; i < scheme.row * scheme.col && i < TaskWndScheme::kMaxCells; ++i) {
+                SchemeSplitWnd* cell = split->FindWnd(i);
+                if (!cell)
+                    continue;
+                const TaskWndCell& from = scheme.cells[i];
+                cell->Set(from.enable, from.combine, from.x1, from.y1, from.x2, from.y2);
+            }
+        }
+    }
+    task->SetWindowCount(wndCount);
+    for (int i = 0; i < wndCount; ++i) {
+        SchemeWindow* window = task->GetWindow(i);
+        if (i >= SCHEME_MAX_WINDOWS || !window) {
+            TASK_LOG("%s", failText);
+            return -7001;
+        }
+        if (info->windows.empty())
+            continue;
+        for (const TaskChannel& c : info->windows.front().channels) {
+            if (c.id.empty())
+                continue;
+            SchemeChannel* channel = window->AddChannel(c.id.c_str(), c.subStream, static_cast<uint32_t>(c.timeSpan),
+                                                        c.presetPos, c.rotateDegree);
+            CopyField(channel->text, c.name.c_str());
+        }
+        info->windows.pop_front();
+    }
+    return 0;
+}
+
+int Task::AddTaskEx(const char* name, int wndCount, const char* desc, TaskInfo* info)
+{
+    if (!name || !desc || !info) {
+        TASK_LOG("AddTask failed,reason: NULL == szName || NULL == szDesp ");
+        return -7001;
+    }
+    if (strlen(name) >= XMLTASK_NAME_LEN)
+        return -7600;
+    if (strlen(desc) >= XMLTASK_DESCRP_LEN)
+        return -7601;
+    if (IsBlank(name))
+        return -7602;
+    int taskId = 0;
+    {
+        wbl::DMutexGuard doc(m_docLock);
+        if (!m_pMonitorScheme)
+            return -7001;
+        if (m_pMonitorScheme->HasTaskName(name)) {
+            TASK_LOG("AddTask failed,reason: szName have the same name ");
+            return -7603;
+        }
+        SchemeTask* task = m_pMonitorScheme->CreateTask(name, wndCount);
+        if (!task)
+            return -7001;
+        CopyField(task->text, desc);
+        taskId = static_cast<int>(task->id);
+        int rc = FillTask(task, wndCount, info, "AddTask failed,reason: m_pWindow = NULL");
+        if (rc != 0)
+            return rc;
+    }
+    NotifyTask(taskId, 0, nullptr, nullptr);
+    return 0;
+}
+
+int Task::ModifyTaskEx(int taskId, const char* name, int wndCount, const char* desc, TaskInfo* info)
+{
+    if (!info)
+        return -7001;
+    {
+        wbl::DMutexGuard doc(m_docLock);
+        if (!m_pMonitorScheme)
+            return -7001;
+        SchemeTask* same = name ? m_pMonitorScheme->FindTaskByName(name) : nullptr;
+        if (same && same->id != static_cast<uint32_t>(taskId)) {
+            TASK_LOG("AddTask failed,reason: szName have the same name ");
+            return -7603;
+        }
+        SchemeTask* task = m_pMonitorScheme->FindTask(static_cast<uint32_t>(taskId));
+        if (!task) {
+            TASK_LOG("ModifyTask failed,reason: m_pTask = NULL");
+            return -7001;
+        }
+        if (name) {
+            int rc = CheckName(name);
+            if (rc != 0)
+                return rc;
+            CopyField(task->name, name);
+        }
+        if (desc) {
+            if (strlen(desc) >= XMLTASK_DESCRP_LEN)
+                return -7601;
+            CopyField(task->text, desc);
+        }
+        task->ClearWindows();
+        task->DeleteSplit();
+        int rc = FillTask(task, wndCount, info, "ModifyTask failed,reason: m_pWindow = NULL");
+        if (rc != 0)
+            return rc;
+    }
+    NotifyTask(taskId, 1, nullptr, nullptr);
+    return 0;
+}
+
+int Task::LoadTaskToInfoList(int taskId, std::list<TaskWndChannels>* windows)
+{
+    TaskInfo info;
+    int rc = LoadTaskToInfoListEx(taskId, &info);
+    if (windows)
+        windows->splice(windows->end(), info.windows);
+    return rc;
+}
+
+int Task::LoadTaskToInfoListEx(int taskId, TaskInfo* info)
+{
+    if (!info)
+        return -7001;
+    wbl::DMutexGuard doc(m_docLock);
+    SchemeTask* task = m_pMonitorScheme ? m_pMonitorScheme->FindTask(static_cast<uint32_t>(taskId)) : nullptr;
+    if (!task)
+        return -7001;
+    if (SchemeSplit* split = task->GetSplit()) {
+        info->scheme.row = split->Row();
+        info->scheme.col = split->Col();
+        info->scheme.count = split->Count();
+        int i = 0;
+        for (SchemeSplitWnd* cell = split->FirstWnd(); cell && i < TaskWndScheme::kMaxCells;
+             cell = split->NextWnd(), ++i) {
+            TaskWndCell& to = info->scheme.cells[i];
+            to.enable = cell->enable;
+            to.combine = cell->combine;
+            to.x1 = cell->x1;
+            to.y1 = cell->y1;
+            to.x2 = cell->x2;
+            to.y2 = cell->y2;
+        }
+    } else {
+        info->scheme.count = -1;
+    }
+    info->windows.clear();
+    for (int i = 0; i < task->windowCount; ++i) {
+        SchemeWindow* window = task->GetWindow(i);
+        if (i >= SCHEME_MAX_WINDOWS || !window) {
+            TASK_LOG("LoadTaskToInfoList failed,reason: m_pWindow = NULL");
+            return -7001;
+        }
+        TaskWndChannels entry;
+        entry.index = i;
+        for (SchemeChannel* c = window->FirstChannel(); c; c = window->NextChannel()) {
+            TaskChannel channel;
+            channel.name = c->text;
+            channel.id = c->id;
+            channel.subStream = c->subStream;
+            channel.timeSpan = static_cast<int>(c->timeSpan);
+            channel.presetPos = c->presetPos;
+            channel.rotateDegree = c->rotateDegree;
+            entry.channels.push_back(channel);
+        }
+        info->windows.push_back(entry);
+    }
+    return 0;
+}
+
+int Task::StoreItems(SchemeProject* project, std::list<SchemeProjectTask>* items)
+{
+    if (!items)
+        return 0;
+    while (!items->empty()) {
+        SchemeProjectTask item = items->front();
+        items->pop_front();
+        if (project->mode == 0) {
+            if (item.beginTime == 0 && item.endTime == 0)
+                project->AddItem(item.id, 0, 0, 0);
+            else if (!project->HasItem(item.id, item.beginTime))
+                project->AddItem(item.id, item.beginTime, item.endTime, 0);
+        } else if (project->mode == 1) {
+            project->AddItem(item.id, 0, 0, item.runtime);
+        }
+    }
+    return 0;
+}
+
+int Task::AddProject(const char* name, std::list<SchemeProjectTask>* items, int mode)
+{
+    if (!name) {
+        TASK_LOG("AddProject failed,reason: NULL == szName ");
+        return -7001;
+    }
+    int rc = CheckName(name);
+    if (rc != 0)
+        return rc;
+    std::string stored;
+    {
+        wbl::DMutexGuard doc(m_docLock);
+        if (!m_pMonitorScheme)
+            return -7001;
+        if (m_pMonitorScheme->HasProject(name)) {
+            TASK_LOG("AddProject failed,reason: szName have the same name ");
+            return -7603;
+        }
+        SchemeProject* project = m_pMonitorScheme->AddProject(name);
+        if (!project) {
+            TASK_LOG("AddProject failed,reason: pProject = NULL");
+            return -7001;
+        }
+        project->mode = mode;
+        StoreItems(project, items);
+        stored = project->name;
+    }
+    NotifyProj(stored.c_str(), 16, nullptr);
+    return 0;
+}
+
+int Task::ModifyProject(const char* name, std::list<SchemeProjectTask>* items)
+{
+    if (!name)
+        return -7001;
+    bool found = false;
+    {
+        wbl::DMutexGuard doc(m_docLock);
+        SchemeProject* project = m_pMonitorScheme ? m_pMonitorScheme->FindProject(name) : nullptr;
+        if (project) {
+            found = true;
+            project->ClearItems();
+            StoreItems(project, items);
+        }
+    }
+    if (found)
+        NotifyProj(name, 17, nullptr);
+    return 0;
+}
+
+int Task::DelProject(const char* name)
+{
+    if (!name)
+        return -7001;
+    int rc = -1;
+    {
+        wbl::DMutexGuard doc(m_docLock);
+        if (m_pMonitorScheme && m_pMonitorScheme->HasProject(name))
+            rc = m_pMonitorScheme->DeleteProject(name);
+    }
+    if (rc == 0)
+        NotifyProj(name, 18, nullptr);
+    return rc;
+}
+
+int Task::LoadProjToInfoList(const char* name, std::list<SchemeProjectTask>* items, int* mode)
+{
+    if (!name)
+        return -7001;
+    wbl::DMutexGuard doc(m_docLock);
+    SchemeProject* project = m_pMonitorScheme ? m_pMonitorScheme->FindProject(name) : nullptr;
+    if (!project)
+        return 0;
+    if (mode)
+        *mode = project->mode;
+    if (items) {
+        for (SchemeProjectTask* i = project->FirstItem(); i; i = project->NextItem())
+            items->push_back(*i);
+    }
+    return 0;
+}
+
+int Task::SaveRealMonitorTask(const char* path, const char* name, int wndCount, TaskInfo* info)
+{
+    if (!path) {
+        TASK_LOG("SaveRealMonitorTask failed,reason: NULL == szSavePath");
+        return -7001;
+    }
+    if (!name || !info)
+        return -7001;
+    int rc = CheckName(name);
+    if (rc != 0)
+        return rc;
+    wbl::DMutexGuard doc(m_docLock);
+    if (!m_pRealMonitorInfo) {
+        TASK_LOG("AddTask failed,reason: m_pRealMonitorInfo = NULL");
+        return -7001;
+    }
+    if (m_pRealMonitorInfo->HasTaskName(name)) {
+        SchemeTask* task = m_pRealMonitorInfo->FindTaskByName(name);
+        if (!task)
+            return -7001;
+        rc = ModifyRealMonitorTask(static_cast<int>(task->id), wndCount, info);
+    } else {
+        SchemeTask* task = m_pRealMonitorInfo->CreateTask(name, wndCount);
+        rc = task ? FillTask(task, wndCount, info, "AddTask failed,reason: m_pWindow = NULL") : -7001;
+    }
+    if (rc != 0)
+        return rc;
+    m_pRealMonitorInfo->saveToFile(path);
+    return 0;
+}
+
+int Task::ModifyRealMonitorTask(int taskId, int wndCount, TaskInfo* info)
+{
+    if (!info)
+        return -7001;
+    wbl::DMutexGuard doc(m_docLock);
+    SchemeTask* task = m_pRealMonitorInfo ? m_pRealMonitorInfo->FindTask(static_cast<uint32_t>(taskId)) : nullptr;
+    if (!task)
+        return -7001;
+    task->ClearWindows();
+    task->DeleteSplit();
+    return FillTask(task, wndCount, info, "ModifyRealMonitorTask failed,reason: m_pWindow = NULL");
+}
+
+}  // namespace GXM

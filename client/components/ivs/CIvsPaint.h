@@ -1,0 +1,63 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "player/ZepTypes.h"
+
+namespace GXM {
+
+class PlayerAX;
+
+// The counts of a people-counting device.
+struct PeopleCount {
+    std::atomic<int32_t> entered{0};
+    std::atomic<int32_t> left{0};
+    std::atomic<int32_t> height{0};
+    std::atomic<int32_t> width{0};
+};
+
+// How the counts are shown, for the whole process.
+struct PeopleCountStyle {
+    int fontScale = 32;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 48;
+    char first[25] = "进入人数:";
+    char second[25] = "出去人数:";
+    uint32_t rgb = 0x00FFFF;
+};
+
+// The overlays of one bound play port.
+class CIvsPaint {
+public:
+    CIvsPaint(int port, PlayWnd window, PlayerAX* player, int deviceType);
+    ~CIvsPaint();
+    CIvsPaint(const CIvsPaint&) = delete;
+    CIvsPaint& operator=(const CIvsPaint&) = delete;
+
+    int Port() const { return m_nPort; }
+    int DeviceType() const { return m_nDeviceType; }
+    PlayerAX* Player() const { return m_pPlayer; }
+    PlayWnd Window() const { return m_window; }
+    void SetText(const std::string& text);
+    std::string Text();
+    // Made by the data callback on the first people-counting data.
+    PeopleCount* Counts(bool create);
+    void SetIvsShowFlag(int overlayType, int flag);
+    // Closes the overlay port and forgets the binding.
+    void Unbind();
+    // Draws the counts or the free text over a frame of that size.
+    void DrawTexts(ZepDrawContext* dc, const PeopleCountStyle& style);
+
+private:
+    std::mutex m_lock;
+    int m_nPort;
+    PlayWnd m_window;
+    PlayerAX* m_pPlayer;
+    int m_nDeviceType;
+    std::string m_strText;
+    std::unique_ptr<PeopleCount> m_pCounts;
+};
+
+}  // namespace GXM

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include <atomic>
+#include <functional>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/components/ivs/CIvsDraw.h"
+#include "client/components/ivs/IvsEventRecord.h"
+#include "ivsoverlay/IvsOverlay.h"
+
+using namespace GXM;
+
+namespace {
+
+int32_t IntAt(const std::vector<uint8_t>& r, size_t offset)
+{
+    int32_t v;
+    memcpy(&v, &r[offset], 4);
+    return v;
+}
+
+void PutInt(std::vector<uint8_t>& d, size_t offset, int32_t v)
+{
+    memcpy(&d[offset], &v, 4);
+}
+
+// An event as a device sends it: the rule name at 4, objects filled with
+// their index so that copies can be told apart.
+std::vector<uint8_t> Event(const char* rule)
+{
+    std::vector<uint8_t> e(IVS_EVENT_DATA_SIZE, 0);
+    strcpy(reinterpret_cast<char*>(&e[4]), rule);
+    return e;
+}
+
+// The player's numbers, as a stream that plays at 25 frames a second.
+struct Numbers : CIvsDraw::FrameQuery {
+    std::atomic<int> rate{25};
+    std::atomic<int> frame{1};
+    int Rate(PlayerAX*, int* v) override
+    {
+        *v = rate;
+        return 0;
+    }
+    int FrameValue(PlayerAX*, int* v) override
+    {
+        *v = frame;
+        return 0;
+    }
+};
+
+// Records what the component asks of the configuration parser, and answers
+// people-counting data with one record of (in, out) counts.
+struct Parser : IIvsConfigParser {
+    std::string rulesText;
+    int calls = 0;
+    int ParseRules(const char* command, const char* text, void* result, int size, int*) override
+    {
+        EXPECT_STREQ("VideoAnalyseRule", command);
+        EXPECT_EQ(static_cast<int>(sizeof(ivsoverlay::RuleParseResult)), size);
+        rulesText = text;
+        static_cast<ivsoverlay::RuleParseResult*>(result)->count = 2;
+        return 0;
+    }
+    int ParseData(const char*, int, RecordCallback callback, void* user) override
+    {
+        ++calls;
+        std::vector<uint8_t> record(256, 0);
+        int32_t in = 3, out = 1;
+        memcpy(&record[176], &in, 4);
+        memcpy(&record[196], &out, 4);
+        callback(16777216, record.data(), 0, 0, 0, user);
+        callback(5, record.data(), 0, 0, 0, user);
+        return 1;
+    }
+};
+
+struct Frame {
+    Frame(int w, int h) : pixels(static_cast<size_t>(w * h * 4), 0), dc{pixels.data(), w, h, w * 4} {}
+    uint32_t At(int x, int y) const
+    {
+        uint32_t v;
+        memcpy(&v, &pixels[static_cast<size_t>((y * dc.nWidth + x) * 4)], 4);
+        return v & 0xFFFFFF;
+    }
+    // Whether a pixel of the rows [y0, y1) has that colour, give or take the
+    // blending of a glyph's edge with the black frame.
+    bool Any(int y0, int y1, uint32_t rgb) const
+    {
+        auto near = [](uint32_t a, uint32_t b, int shift) {
+            int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+            return d > -80 && d < 80;
+        };
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < dc.nWidth; ++x) {
+                uint32_t p = At(x, y);
+                if (near(p, rgb, 16) && near(p, rgb, 8) && near(p, rgb, 0))
+                    return true;
+            }
+        return false;
+    }
+    std::vector<uint8_t> pixels;
+    ZepDrawContext dc;
+};
+
+class IvsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "ivs";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance())
+            s_app = new QGuiApplication(argc, argv);
+    }
+    void SetUp() override
+    {
+        m_ivs = static_cast<CIvsDraw*>(m_holder.CreateIvsDrawInstance());
+        m_ivs->SetFrameQuery(&m_numbers);
+        m_ivs->SetConfigParser(&m_parser);
+        ASSERT_EQ(0, m_ivs->AttachPort(3, 77, kPlayer, 404));
+    }
+    // Any non-null player: the numbers come from m_numbers.
+    PlayerAX* const kPlayer = reinterpret_cast<PlayerAX*>(uintptr_t(0x1000));
+    static QGuiApplication* s_app;
+    CIvsDrawInstance m_holder;
+    CIvsDraw* m_ivs = nullptr;
+    Numbers m_numbers;
+    Parser m_parser;
+};
+QGuiApplication* IvsTest::s_app = nullptr;
+
+}  // namespace
+
+TEST(IvsEventRecord, ObjectsAndNamesByEventType)
+{
+    struct Case {
+        int type;
+        std::function<void(std::vector<uint8_t>&)> fill;
+        int32_t count;
+        size_t objectFrom;  // 0: no object copied
+        int32_t eventByte;
+    };
+    auto none = [](std::vector<uint8_t>&) {};
+    const Case cases[] = {
+        {302, [](std::vector<uint8_t>& e) { e[1076] = 9; e[184] = 0x11; }, 1, 184, 9},
+        {303, [](std::vector<uint8_t>& e) { PutInt(e, 1888, 0); e[184] = 0x11; }, 1, 184, 0},
+        {303, [](std::vector<uint8_t>& e) { PutInt(e, 1888, 3); e[1892] = 0x22; }, 3, 1892, 0},
+        {303, [](std::vector<uint8_t>& e) { PutInt(e, 1888, 16); }, 16, 0, 0},
+        {307, [](std::vector<uint8_t>& e) { PutInt(e, 232, 0); }, 0, 0, 0},
+        {307, [](std::vector<uint8_t>& e) { PutInt(e, 232, 2); e[236] = 0x33; e[228] = 4; }, 2, 236, 4},
+        {311, [](std::vector<uint8_t>& e) { PutInt(e, 184, 15); e[188] = 0x44; }, 15, 188, 0},
+        {579, [](std::vector<uint8_t>& e) { e[104456] = 200; e[172] = 0x55; }, 1, 172, 200},
+        {999, none, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> e = Event("line A");
+        c.fill(e);
+        std::vector<uint8_t> r;
+        ASSERT_TRUE(BuildIvsEventRecord(c.type, e.data(), static_cast<int>(e.size()), r)) << c.type;
+        ASSERT_EQ(static_cast<size_t>(IVS_EVENT_RECORD_SIZE), r.size());
+        EXPECT_EQ(1, IntAt(r, 0));
+        EXPECT_EQ(c.type, IntAt(r, 292));
+        EXPECT_EQ(c.count, IntAt(r, 296)) << c.type;
+        EXPECT_EQ(c.eventByte, IntAt(r, 288)) << c.type;
+        if (c.type == 999) {
+            EXPECT_EQ(0, r[132]) << "no name for an unknown type";
+            continue;
+        }
+        EXPECT_STREQ("line A", reinterpret_cast<const char*>(&r[132]));
+        if (c.objectFrom)
+            EXPECT_EQ(e[c.objectFrom], r[300]) << c.type;
+        else
+            EXPECT_EQ(0, r[300]) << c.type;
+    }
+    std::vector<uint8_t> r;
+    std::vector<uint8_t> big(IVS_EVENT_DATA_SIZE + 1, 0);
+    EXPECT_FALSE(BuildIvsEventRecord(302, big.data(), static_cast<int>(big.size()), r)) << "longer than an event";
+    std::vector<uint8_t> shortEvent = {0, 0, 0, 0, 'x'};
+    ASSERT_TRUE(BuildIvsEventRecord(302, shortEvent.data(), 5, r)) << "a short event reads zeros past its end";
+    EXPECT_STREQ("x", reinterpret_cast<const char*>(&r[132]));
+}
+
+TEST_F(IvsTest, PortsRulesAndSwitches)
+{
+    EXPECT_EQ(-1, m_ivs->AttachPort(3, 1, kPlayer, 405)) << "bound already";
+    EXPECT_NE(nullptr, m_ivs->GetPortUserData(3));
+    EXPECT_EQ(nullptr, m_ivs->GetPortUserData(4));
+    const char none[] = {0, 'x', 0};
+    EXPECT_EQ(0, m_ivs->SetRuleConfig(3, none, 1));
+    EXPECT_EQ("", m_parser.rulesText) << "no rules: nothing parsed";
+    const char two[] = {2, 'r', 'u', 'l', 'e', 0};
+    EXPECT_EQ(0, m_ivs->SetRuleConfig(3, two, 1));
+    EXPECT_EQ("rule", m_parser.rulesText) << "skip 1 starts after the count byte";
+    EXPECT_EQ(0, m_ivs->SetRuleConfig(3, two, 0));
+    EXPECT_EQ(std::string(two), m_parser.rulesText) << "skip 0 starts at the count byte";
+    const char negative[] = {static_cast<char>(0x90), 0};
+    EXPECT_EQ(-1, m_ivs->SetRuleConfig(3, negative, 0));
+    EXPECT_EQ(-1, m_ivs->SetRuleConfig(3, nullptr, 0));
+    EXPECT_EQ(-1, m_ivs->SetRuleConfig(4, two, 0));
+    EXPECT_EQ(1, m_ivs->QueryOverlay(3, 0, 0)) << "the rules are active";
+
+    struct Case {
+        int type;
+        int flag;
+        int tail;
+    };
+    const Case switches[] = {{3, 7, 25}, {3, 0, 0}, {9, 1, 0}};
+    for (const Case& c : switches) {
+        EXPECT_EQ(0, m_ivs->SetIvsShowFlag(3, c.type, c.flag));
+        ivsoverlay::IvsOverlay::PortState s;
+        ASSERT_TRUE(ivsoverlay::IvsOverlay::Instance().GetPortState(3, s));
+        EXPECT_EQ(c.tail, s.trackTail) << c.type << " " << c.flag;
+    }
+    EXPECT_EQ(-1, m_ivs->SetIvsShowFlag(8, 1, 1));
+    EXPECT_EQ(-1, m_ivs->InputAlarm(3, 302, nullptr, 0));
+    EXPECT_EQ(0, m_ivs->DetachPort(3));
+    EXPECT_EQ(-1, m_ivs->DetachPort(3));
+    EXPECT_EQ(-1, m_ivs->SetOverlayText(3, "x"));
+}
+
+TEST_F(IvsTest, ATextCountAndEventDrawnIntoTheFrame)
+{
+    ASSERT_EQ(0, m_ivs->SetOverlayText(3, "HELLO WORLD"));
+    Frame frame(320, 240);
+    CIvsDraw::DrawCallback(3, &frame.dc, m_ivs);
+    int font = 240 * 40 / 768;
+    EXPECT_TRUE(frame.Any(0, font, 0xFFFFFF)) << "white text in the first line";
+    EXPECT_FALSE(frame.Any(font + 1, 240, 0xFFFFFF)) << "one line of 18 characters";
+    EXPECT_EQ(0u, frame.At(319, 239));
+
+    std::vector<uint8_t> e = Event("gate line");
+    ASSERT_EQ(0, m_ivs->InputAlarm(3, 302, e.data(), static_cast<int>(e.size())));
+    Frame withEvent(320, 240);
+    CIvsDraw::DrawCallback(3, &withEvent.dc, m_ivs);
+    EXPECT_TRUE(withEvent.Any(200, 240, 0xFFFF00)) << "the event's rule name, in yellow, at the foot";
+    ASSERT_EQ(0, m_ivs->SetIvsShowFlag(3, 1, 0));
+    Frame rulesOff(320, 240);
+    CIvsDraw::DrawCallback(3, &rulesOff.dc, m_ivs);
+    EXPECT_FALSE(rulesOff.Any(0, 240, 0xFFFF00)) << "rules switched off";
+    m_numbers.frame = 0;
+    Frame noFrame(320, 240);
+    CIvsDraw::DrawCallback(3, &noFrame.dc, m_ivs);
+    EXPECT_TRUE(noFrame.Any(0, font, 0xFFFFFF)) << "frame value 0 skips the overlay, not the text";
+
+    // A people-counting device draws its counts instead of the text.
+    ASSERT_EQ(0, m_ivs->AttachPort(5, 78, kPlayer, 405));
+    ASSERT_EQ(0, m_ivs->SetOverlayText(5, "not shown"));
+    m_numbers.frame = 1;
+    char data[16] = {};
+    CIvsDraw::IvsInfoCallback(data, 5, sizeof(data), sizeof(data), m_ivs->GetPortUserData(5));
+    CIvsDraw::IvsInfoCallback(data, 5, sizeof(data), sizeof(data), m_ivs->GetPortUserData(5));
+    int in = -1, out = -1;
+    ASSERT_EQ(0, m_ivs->GetPeopleCount(5, &in, &out));
+    EXPECT_EQ(6, in);
+    EXPECT_EQ(2, out);
+    Frame counts(1024, 768);
+    CIvsDraw::DrawCallback(5, &counts.dc, m_ivs);
+    EXPECT_TRUE(counts.Any(0, 32, 0x00FFFF)) << "line 1 at the top";
+    EXPECT_TRUE(counts.Any(48, 80, 0x00FFFF)) << "line 2 at one sixteenth of the height";
+    EXPECT_FALSE(counts.Any(0, 768, 0xFFFFFF)) << "no free text";
+    ivsoverlay::IvsOverlay::PortState s;
+    ASSERT_TRUE(ivsoverlay::IvsOverlay::Instance().GetPortState(5, s));
+    EXPECT_EQ(75, s.frameCount[1]) << "three times the rate";
+
+    in = out = -1;
+    ASSERT_EQ(0, m_ivs->GetPeopleCount(3, &in, &out));
+    EXPECT_EQ(-1, in) << "a device of type 404 has no counts";
+    EXPECT_EQ(-1, m_ivs->GetPeopleCount(3, nullptr, &out));
+}
+
+TEST_F(IvsTest, DetachingWhileFramesAreDrawnIsSafe)
+{
+    std::atomic<bool> stop{false};
+    std::thread player([&] {
+        Frame frame(64, 48);
+        while (!stop) {
+            CIvsDraw::DrawCallback(3, &frame.dc, m_ivs);
+            char data[8] = {};
+            CIvsDraw::IvsInfoCallback(data, 6, 8, 8, m_ivs->GetPortUserData(3));
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        m_ivs->SetOverlayText(3, "text");
+        m_ivs->DetachPort(3);
+        m_ivs->AttachPort(3, 77, kPlayer, 404);
+    }
+    stop = true;
+    player.join();
+}
+
+// Fontconfig keeps its caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
