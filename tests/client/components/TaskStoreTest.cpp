@@ -93,6 +93,8 @@ TEST_F(TaskStoreTest, InitFetchesBothFilesAndTheTaskFileReplacesTheDocument)
     EXPECT_EQ(-7001, m_task->Init(nullptr, m_ptz, m_env.m_entity.get()));
     ASSERT_EQ(0, m_task->Init(&m_login, m_ptz, m_env.m_entity.get()));
     ASSERT_TRUE(m_grid.WaitUntil([](const Lines& l) { return HasLine(l, "task 7 0"); }));
+    // The second request may still be on its way when the first answer is seen.
+    ASSERT_TRUE(m_cms->WaitCount(2));
     auto gets = Requests<GetOwnerFileMsg>(RWSDK_CMD_GET_OWNER_FILE);
     ASSERT_EQ(2u, gets.size());
     EXPECT_STREQ("task.xml", gets[0]->m_szFileName);
