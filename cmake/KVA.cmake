@@ -51,6 +51,46 @@ function(kva_library target)
   endif()
 endfunction()
 
+# kva_unity_build(<target> <batch size>)
+# Compiles the target's .cpp files <batch size> at a time, in their listed
+# order, as CMake's unity build does; but the batch files name each source
+# relative to the checkout, so they read the same in every clone and the
+# compiler cache serves them. Names in anonymous namespaces must not clash.
+function(kva_unity_build target batch)
+  get_target_property(sources ${target} SOURCES)
+  set(members)
+  set(absolute)
+  foreach(src ${sources})
+    if(src MATCHES "\\.cpp$")
+      get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
+      list(APPEND members ${rel})
+      list(APPEND absolute ${abs})
+    endif()
+  endforeach()
+  set_source_files_properties(${absolute} PROPERTIES HEADER_FILE_ONLY ON)
+  set(text "")
+  set(n 0)
+  set(index 0)
+  set(batches)
+  list(LENGTH members count)
+  set(seen 0)
+  foreach(rel ${members})
+    string(APPEND text "#include \"${rel}\"\n")
+    math(EXPR n "${n} + 1")
+    math(EXPR seen "${seen} + 1")
+    if(n EQUAL batch OR seen EQUAL count)
+      set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity_${index}.cpp)
+      file(CONFIGURE OUTPUT ${file} CONTENT "// Generated: sources compiled together.\n${text}" @ONLY)
+      list(APPEND batches ${file})
+      math(EXPR index "${index} + 1")
+      set(text "")
+      set(n 0)
+    endif()
+  endforeach()
+  target_sources(${target} PRIVATE ${batches})
+endfunction()
+
 # The ThreadSanitizer configuration builds only the suites marked TSAN (`ninja tsan_tests`).
 add_custom_target(tsan_tests)
 
@@ -73,16 +113,15 @@ function(kva_test target)
   # Every suite reuses one precompiled header: GoogleTest and the standard
   # library, and Qt for the suites that link it (Qt makes its users -fPIC,
   # which a header precompiled for -fPIE code does not fit).
-  if(A_DEPS MATCHES "Qt5::")
+  # Off by default under ccache: the precompiled header's path and bytes
+  # differ from clone to clone, so every suite using it would miss the cache.
+  if(KVA_TEST_PCH AND A_DEPS MATCHES "Qt5::")
     kva_qt_test_pch()
     target_precompile_headers(${target} REUSE_FROM kva_test_qt_pch)
-  elseif(TARGET kva_test_pch)
+  elseif(KVA_TEST_PCH AND TARGET kva_test_pch)
     target_precompile_headers(${target} REUSE_FROM kva_test_pch)
   endif()
-  target_link_libraries(${target} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE
-    KVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    KVA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_link_libraries(${target} PRIVATE ${A_DEPS} kva_testpaths GTest::gtest GTest::gmock GTest::gtest_main)
   if(A_TSAN)
     add_dependencies(tsan_tests ${target})
   endif()
@@ -144,18 +183,49 @@ if(KVA_BUILD_TESTS)
   # The precompiled header the suites share: built once, from a target that
   # has the suites' own flags and definitions.
   # An executable, so that its code model (PIE) matches the suites'.
-  file(WRITE ${CMAKE_BINARY_DIR}/kva_test_pch.cpp "int main() { return 0; }\n")
-  add_executable(kva_test_pch ${CMAKE_BINARY_DIR}/kva_test_pch.cpp)
-  target_compile_options(kva_test_pch PRIVATE ${KVA_WARNINGS} ${KVA_TEST_OPTIONS})
-  target_link_libraries(kva_test_pch PRIVATE GTest::gtest GTest::gmock)
-  target_compile_definitions(kva_test_pch PRIVATE
-    KVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    KVA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  # The checkout's and build tree's paths, in one generated file rather than
+  # on the suites' compile lines, which then read the same in any clone and
+  # hit the compiler cache. Linking it gives the KVA_*_DIR macros.
+  configure_file(${PROJECT_SOURCE_DIR}/tests/support/KvaTestPaths.cpp.in
+    ${CMAKE_BINARY_DIR}/kva_test_paths.cpp @ONLY)
+  kva_library(kva_testpaths SOURCES ${CMAKE_BINARY_DIR}/kva_test_paths.cpp)
+  target_include_directories(kva_testpaths PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(kva_testpaths PUBLIC -include ${PROJECT_SOURCE_DIR}/tests/support/KvaTestPaths.h)
+  target_compile_definitions(kva_testpaths PUBLIC
+    "KVA_SOURCE_DIR=kva_test_paths::SourceDir()"
+    "KVA_FIXTURES_DIR=kva_test_paths::FixturesDir()"
+    "KVA_MEDIA_DIR=kva_test_paths::MediaDir()"
+    "KVA_SP_MEDIA_DIR=kva_test_paths::StreamParserMediaDir()"
+    "KVA_TRANSLATIONS_DIR=kva_test_paths::TranslationsDir()"
+    "KVA_ARTEFACT_DIR=kva_test_paths::ArtefactDir()"
+    "KVA_CLIENT_DIR=kva_test_paths::ClientDir()"
+    "KVA_CLIENT_EXE=kva_test_paths::ClientExe()")
+  if(CCACHE_PROGRAM)
+    set(kva_pch_default OFF)
+  else()
+    set(kva_pch_default ON)
+  endif()
+  option(KVA_TEST_PCH "Suites share one precompiled header (faster without a compiler cache)" ${kva_pch_default})
   set(KVA_TEST_PCH_HEADERS
     <gtest/gtest.h> <gmock/gmock.h>
     <algorithm> <atomic> <chrono> <condition_variable> <cstdint> <cstring> <functional>
     <map> <memory> <mutex> <set> <string> <thread> <vector>)
-  target_precompile_headers(kva_test_pch PRIVATE ${KVA_TEST_PCH_HEADERS})
+  # Without the precompiled header the suites still see the same headers first.
+  set(prelude "// Generated: the headers every suite sees first.\n")
+  foreach(header ${KVA_TEST_PCH_HEADERS})
+    string(APPEND prelude "#include ${header}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kva_test_prelude.h CONTENT "${prelude}" @ONLY)
+  if(NOT KVA_TEST_PCH)
+    target_compile_options(kva_testpaths PUBLIC -include ${CMAKE_BINARY_DIR}/kva_test_prelude.h)
+  endif()
+  if(KVA_TEST_PCH)
+    file(WRITE ${CMAKE_BINARY_DIR}/kva_test_pch.cpp "int main() { return 0; }\n")
+    add_executable(kva_test_pch ${CMAKE_BINARY_DIR}/kva_test_pch.cpp)
+    target_compile_options(kva_test_pch PRIVATE ${KVA_WARNINGS} ${KVA_TEST_OPTIONS})
+    target_link_libraries(kva_test_pch PRIVATE kva_testpaths GTest::gtest GTest::gmock)
+    target_precompile_headers(kva_test_pch PRIVATE ${KVA_TEST_PCH_HEADERS})
+  endif()
 endif()
 
 # The Qt suites' shared precompiled header, made the first time a suite links Qt.
@@ -168,10 +238,7 @@ function(kva_qt_test_pch)
   file(WRITE ${source} "int main() { return 0; }\n")
   add_executable(kva_test_qt_pch ${source})
   target_compile_options(kva_test_qt_pch PRIVATE ${KVA_WARNINGS} ${KVA_TEST_OPTIONS})
-  target_link_libraries(kva_test_qt_pch PRIVATE GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
-  target_compile_definitions(kva_test_qt_pch PRIVATE
-    KVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    KVA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_link_libraries(kva_test_qt_pch PRIVATE kva_testpaths GTest::gtest GTest::gmock Qt5::Widgets Qt5::Test)
   target_precompile_headers(kva_test_qt_pch PRIVATE ${KVA_TEST_PCH_HEADERS}
     <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtTest/QtTest>)
 endfunction()

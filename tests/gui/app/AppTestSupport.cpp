@@ -30,7 +30,7 @@ void CopyTree(const QString& strFrom, const QString& strTo)
 ProgramDir::ProgramDir()
 {
     m_strOldCurrent = QDir::currentPath();
-    CopyTree(QStringLiteral(KVA_CLIENT_DIR "/skin"), m_dir.path() + "/skin");
+    CopyTree(QString(KVA_CLIENT_DIR) + QStringLiteral("/skin"), m_dir.path() + "/skin");
     QDir::setCurrent(m_dir.path());
     GXM::QAppPaths::SetProgramDir(m_dir.path());
 }
@@ -67,7 +67,7 @@ QImage GrabScreen(const QString& strName)
         return QImage();
     const QImage image = pScreen->grabWindow(0).toImage();
     QDir().mkpath(KVA_ARTEFACT_DIR);
-    image.save(QStringLiteral(KVA_ARTEFACT_DIR "/") + strName + ".png");
+    image.save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/") + strName + ".png");
     return image;
 }
 
@@ -97,7 +97,7 @@ void Client::Start(const QStringList& args, const QProcessEnvironment& extra)
         env.insert(key, extra.value(key));
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(QStringLiteral(KVA_CLIENT_EXE), args);
+    m_process.start(QString(KVA_CLIENT_EXE), args);
     m_process.waitForStarted(30000);
 }
 

@@ -27,8 +27,8 @@ ProgramDir::ProgramDir(bool bWithSkins)
 {
     m_strOldCurrent = QDir::currentPath();
     if (bWithSkins) {
-        CopyTree(QStringLiteral(KVA_SOURCE_DIR "/gui/common/skin"), m_dir.path() + "/skin");
-        CopyTree(QStringLiteral(KVA_SOURCE_DIR "/gui/common/data"), m_dir.path());
+        CopyTree(QString(KVA_SOURCE_DIR) + QStringLiteral("/gui/common/skin"), m_dir.path() + "/skin");
+        CopyTree(QString(KVA_SOURCE_DIR) + QStringLiteral("/gui/common/data"), m_dir.path());
     }
     QDir::setCurrent(m_dir.path());
     GXM::QAppPaths::SetProgramDir(QString());
@@ -51,8 +51,8 @@ void ProgramDir::WriteFile(const QString& strRelative, const QByteArray& bytes) 
 QImage Grab(QWidget* pWidget, const QString& strName)
 {
     QImage image = pWidget->grab().toImage();
-    QDir().mkpath(QStringLiteral(KVA_ARTEFACT_DIR));
-    image.save(QStringLiteral(KVA_ARTEFACT_DIR "/") + strName + ".png");
+    QDir().mkpath(QString(KVA_ARTEFACT_DIR));
+    image.save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/") + strName + ".png");
     return image;
 }
 

@@ -86,7 +86,7 @@ TEST(QCommonNamesTest, TablesKeepTheLanguageOfTheirFirstUse)
     // A translation loaded later does not change the built rows.
     guitest::ProgramDir dir(false);
     QTranslator translator;
-    const QString strQm = QStringLiteral(KVA_TRANSLATIONS_DIR "/guicommon_zh_CN.qm");
+    const QString strQm = QString(KVA_TRANSLATIONS_DIR) + QStringLiteral("/guicommon_zh_CN.qm");
     if (translator.load(strQm)) {
         QCoreApplication::installTranslator(&translator);
         EXPECT_NE(QCoreApplication::translate("QObject", "motion detect"), "motion detect");
@@ -193,7 +193,7 @@ TEST(QCommonHelpersTest, IpcShowOneDefaultsToTrue)
 
 TEST(QCommonNamesTest, TranslationsHoldEveryTableKeyAndAreCompiled)
 {
-    QFile ts(QStringLiteral(KVA_SOURCE_DIR "/gui/common/translations/guicommon_zh_CN.ts"));
+    QFile ts(QString(KVA_SOURCE_DIR) + QStringLiteral("/gui/common/translations/guicommon_zh_CN.ts"));
     ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
     const QString strTs = QString::fromUtf8(ts.readAll());
     const int nObject = strTs.indexOf("<name>QObject</name>");
@@ -207,9 +207,9 @@ TEST(QCommonNamesTest, TranslationsHoldEveryTableKeyAndAreCompiled)
             << GXM::kErrorNameRows[i].pszKey;
     EXPECT_TRUE(strTs.contains("<name>QMessageBoxEx</name>"));
     QTranslator chinese;
-    ASSERT_TRUE(chinese.load(QStringLiteral(KVA_TRANSLATIONS_DIR "/guicommon_zh_CN.qm")));
+    ASSERT_TRUE(chinese.load(QString(KVA_TRANSLATIONS_DIR) + QStringLiteral("/guicommon_zh_CN.qm")));
     EXPECT_EQ(chinese.translate("QMessageBoxEx", "Notice"), QString::fromUtf8("\xe6\x8f\x90\xe7\xa4\xba"));
     QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(KVA_TRANSLATIONS_DIR "/guicommon_en.qm")));
+    ASSERT_TRUE(english.load(QString(KVA_TRANSLATIONS_DIR) + QStringLiteral("/guicommon_en.qm")));
     EXPECT_EQ(english.translate("QObject", "STR_ALARM_SCS_SMOKE"), "Smoke");
 }

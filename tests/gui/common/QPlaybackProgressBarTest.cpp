@@ -189,7 +189,7 @@ TEST_F(QPlaybackProgressBarTest, RangesTagsAndMarkersAreDrawnWhereTheyBelong)
     m_bar.DrawProgress();
     m_bar.update();
     const QImage picture = m_bar.Picture()->toImage();
-    m_bar.grab().save(KVA_ARTEFACT_DIR "/timebar.png");
+    m_bar.grab().save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/timebar.png"));
     const int y = m_bar.BandTop() + 8;
     const auto at = [&](int nSeconds) { return picture.pixel(m_bar.TimeToPos(Noon().addSecs(nSeconds)), y); };
     EXPECT_EQ(QColor(at(-5400)), QColor(Qt::green));

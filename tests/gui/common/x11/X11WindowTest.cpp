@@ -101,7 +101,7 @@ TEST_F(X11WindowTest, MaskedCornersShowWhatIsBehind)
         shot = Screen(QRect(400, 400, 240, 160));
         return guitest::Near(shot.pixel(120, 80), QColor(0xe5, 0x48, 0x4d), 8);
     }));
-    shot.save(KVA_ARTEFACT_DIR "/x11-masked-popup.png");
+    shot.save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/x11-masked-popup.png"));
     // The root window of Xvfb -br is black: the cut corners show it.
     EXPECT_TRUE(guitest::Near(shot.pixel(0, 0), Qt::black, 8));
     EXPECT_TRUE(guitest::Near(shot.pixel(239, 159), Qt::black, 8));
@@ -128,7 +128,7 @@ TEST_F(X11WindowTest, ToastSlidesInFivePixelStepsAndEndsHidden)
     for (int i = 1; i < heights.size(); ++i)
         EXPECT_EQ((heights[i] - heights[i - 1]) % 5 == 0 || heights[i] == 171, true) << heights[i];
     const QImage shot = Screen(toast.frameGeometry());
-    shot.save(KVA_ARTEFACT_DIR "/x11-toast.png");
+    shot.save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/x11-toast.png"));
     EXPECT_TRUE(guitest::Near(shot.pixel(170, 120), QColor("#1e1f22"), 8));
     EXPECT_TRUE(guitest::WaitFor([&]() { return !toast.isVisible(); }, 60000));
     EXPECT_FALSE(toast.IsTimerRunning());
