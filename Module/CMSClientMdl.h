@@ -259,6 +259,13 @@ private:
     // Base64 and zlib: 0 and the document, or 6.
     static int UncompressDocument(const char* text, int32_t length, std::vector<char>& document);
     void AfterDeviceTrees(RWSDKMessage* waiting, uint32_t operation);
+    // An organisation change the module asks of itself, answered to the
+    // caller; 0 or -1.
+    int PostOrgChange(int kind, const std::string& text, int flag);
+    // The organisation change a pushed change code c asks for, and the one
+    // for an item list that ends empty.
+    void PostOrgChangeForPush(const CFLCUMessageRequest& push, int c);
+    void PostTrailingOrgChange(const CFLCUMessageRequest& push, int c);
 
     // Connection loss and the watch tick.
     void HandleNetClose();

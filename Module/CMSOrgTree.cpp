@@ -17,9 +17,11 @@
 #include "Src/msg/GetDevicesInfoMsg.h"
 #include "Src/msg/GetGroupMsg.h"
 #include "Src/msg/GetServerListMsg.h"
+#include "Src/msg/LoginMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "cfl/CFLBase64.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUMessage.h"
 #include "cfl/further/CFLCUGetDeviceTree.h"
 #include "cfl/further/CFLCUGetDeviceTreeEx.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
@@ -535,6 +537,107 @@ int CMSClientMdl::OnGetTreeResponse(CFLMessage* packet, RWSDKMessage* waiting, c
     if (result != 0)
         ReturnMsg(waiting, result);
     return 0;
+}
+
+int CMSClientMdl::PostOrgChange(int kind, const std::string& text, int flag)
+{
+    IRWSDKHost* host = GetHost();
+    IRWSDKModule* callback = host ? host->GetCallbackQueue() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ORG_CHANGE));
+    auto* change = msg ? msg->Payload<OrgChangeMsg>() : nullptr;
+    if (!change || !callback)
+        return -1;
+    change->m_nChangeKind = kind;
+    wbl::DStr::strcpy_x(change->m_szText, sizeof change->m_szText, text.c_str());
+    change->m_nParam[0] = flag;
+    change->m_nSequence = host->NewSequence();
+    return PostMsg(callback, msg.get(), this, false) == 0 ? 0 : -1;
+}
+
+void CMSClientMdl::PostOrgChangeForPush(const CFLCUMessageRequest& push, int c)
+{
+    const std::string msg1(push.m_szMsg1, strnlen(push.m_szMsg1, sizeof push.m_szMsg1));
+    const std::string msg2(push.m_szMsg2, strnlen(push.m_szMsg2, sizeof push.m_szMsg2));
+    std::string text = (msg1 + msg2).substr(0, 4095);
+    int kind = 0;
+    int flag = 0;
+    switch (c) {
+        case 3:
+            if (push.m_nParam1 == 4) {
+                kind = 15;
+                text = msg2.substr(0, 3071);
+            } else {
+                kind = 7;
+                flag = 1;
+            }
+            break;
+        case 5:
+            kind = 1;
+            break;
+        case 6:
+            kind = 2;
+            break;
+        case 7:
+            kind = 3;
+            break;
+        case 8:
+            kind = 4;
+            break;
+        case 9:
+            kind = 5;
+            break;
+        case 10:
+            kind = 6;
+            break;
+        case 168:
+            kind = 11;
+            break;
+        case 538:
+            kind = 14;
+            break;
+        default:
+            break;
+    }
+    PostOrgChange(kind, text, flag);
+}
+
+void CMSClientMdl::PostTrailingOrgChange(const CFLCUMessageRequest& push, int c)
+{
+    const std::string msg1(push.m_szMsg1, strnlen(push.m_szMsg1, sizeof push.m_szMsg1));
+    const std::string msg2(push.m_szMsg2, strnlen(push.m_szMsg2, sizeof push.m_szMsg2));
+    const std::string text = (msg1 + msg2).substr(0, 4095);
+    switch (c) {
+        case 1:
+            if (msg2.empty() && push.m_nParam1 != 0) {
+                PostOrgChange(9, text, 0);
+            } else if (msg2.empty() && !msg1.empty()) {
+                wbl::DRefPtr<RWSDKMessage> notice(new (std::nothrow) RWSDKMessage(RWSDK_CMD_USER_PSW_CHANGE));
+                if (auto* psw = notice ? notice->Payload<UserPswChangeMsg>() : nullptr) {
+                    wbl::DStr::strcpy_x(psw->m_szUserName, sizeof psw->m_szUserName,
+                                        msg1.substr(0, 63).c_str());
+                    Notify(notice.get());
+                }
+            }
+            break;
+        case 2:
+            if (msg2.empty())
+                PostOrgChange(10, text, 0);
+            break;
+        case 4:
+            PostOrgChange(8, text, 1);
+            break;
+        case 17:
+            PostOrgChange(12, text, 0);
+            break;
+        case 29:
+            PostOrgChange(9, text, 0);
+            break;
+        case 142:
+            break;
+        default:
+            PostOrgChange(0, text, 0);
+            break;
+    }
 }
 
 }  // namespace RWSdk

@@ -21,6 +21,7 @@
 #include "Src/msg/GetGroupMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUMessage.h"
 #include "cfl/further/CFLCUGetDeviceTree.h"
 #include "cfl/further/CFLCUGetDeviceTreeEx.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
@@ -67,6 +68,8 @@ struct Delivered {
     int sequence;
     int result;
     int loaded;
+    int changeKind = -1;
+    std::string text;
 };
 
 // What the general facade's callback receives.
@@ -76,9 +79,14 @@ public:
     {
         auto* self = static_cast<Deliveries*>(user);
         auto* group = dynamic_cast<GetGroupMsg*>(payload);
+        Delivered d{payload->m_nTypeId, payload->m_nKind, payload->m_nSequence, payload->m_nResult,
+                    group ? group->m_nLoaded : -1};
+        if (auto* change = dynamic_cast<OrgChangeMsg*>(payload)) {
+            d.changeKind = change->m_nChangeKind;
+            d.text = change->m_szText;
+        }
         std::lock_guard<std::mutex> g(self->m_mutex);
-        self->m_items.push_back({payload->m_nTypeId, payload->m_nKind, payload->m_nSequence,
-                                 payload->m_nResult, group ? group->m_nLoaded : -1});
+        self->m_items.push_back(d);
         self->m_cond.notify_all();
         return 0;
     }
@@ -90,6 +98,21 @@ public:
         m_cond.wait_for(l, std::chrono::seconds(60), [&] {
             for (const Delivered& d : m_items)
                 if (d.sequence == seq && d.kind == RWSDK_MSG_KIND_RESPONSE) {
+                    found = d;
+                    return true;
+                }
+            return false;
+        });
+        return found;
+    }
+    // The first answered organisation change of that kind; result -999 after 60 s.
+    Delivered Change(int changeKind)
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        Delivered found{0, 0, 0, -999, -1};
+        m_cond.wait_for(l, std::chrono::seconds(60), [&] {
+            for (const Delivered& d : m_items)
+                if (d.typeId == RWSDK_CMD_ORG_CHANGE && d.changeKind == changeKind) {
                     found = d;
                     return true;
                 }
@@ -403,6 +426,55 @@ TEST_F(CmsOrgTree, NamedDevicesFillTheDeviceInformationParser)
     }
     // Nothing of it reached the main parser.
     EXPECT_EQ(0, Main()->GetDeviceCount());
+}
+
+TEST_F(CmsOrgTree, PushedChangesAskTheModuleForTheirReloads)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(Organisation(4)));
+    LogIn();
+    ASSERT_EQ(0, m_log.Answer(m_general->GetGroup("001", 0, -1)).result);
+    struct Case {
+        const char* name;
+        int code;
+        uint64_t param1;
+        const char* msg1;
+        const char* msg2;
+        int kind;
+        const char* text;
+        uint32_t request;  // the operation the reload sends, 0 for none
+        const char* field;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"devices added", 5, 0, "DEV0003$001001", "", 1, "DEV0003$001001",
+         CFLCUGetDeviceTreeRequest::kOperation, "devid", "DEV0003"},
+        {"department added", 8, 0, "001002", "", 4, "001002", CFLCUGetOrgTreeRequest::kOperation, "code",
+         "001002"},
+        {"user level", 3, 4, "ignored", "5", 15, "5", 0, nullptr, nullptr},
+        {"devices changed, read as code 7", 234, 0, "DEV0000$001001", "", 3, "DEV0000$001001", 0, nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = c.request ? RequestsOf(c.request).size() : 0;
+        auto* push = new CFLCUMessageRequest;
+        push->AddRef();
+        push->m_nCode = static_cast<int16_t>(c.code);
+        push->m_nParam1 = c.param1;
+        snprintf(push->m_szMsg1, sizeof push->m_szMsg1, "%s", c.msg1);
+        snprintf(push->m_szMsg2, sizeof push->m_szMsg2, "%s", c.msg2);
+        push->m_nSequence = 77;
+        EXPECT_EQ(1, m_sim.Push(push));
+        push->Release();
+        Delivered change = m_log.Change(c.kind);
+        EXPECT_EQ(0, change.result);
+        EXPECT_EQ(c.text, change.text);
+        if (c.request) {
+            auto sent = RequestsOf(c.request);
+            ASSERT_EQ(before + 1, sent.size());
+            EXPECT_EQ(c.value, sent.back().fields[c.field]);
+        }
+    }
 }
 
 }  // namespace
