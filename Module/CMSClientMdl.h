@@ -19,6 +19,7 @@ class CFLCUMessageRequest;
 
 namespace RWSdk {
 
+class GetGroupMsg;
 class LoginMsg;
 class StartPbByFileMsg;
 
@@ -259,6 +260,7 @@ private:
     // Base64 and zlib: 0 and the document, or 6.
     static int UncompressDocument(const char* text, int32_t length, std::vector<char>& document);
     void AfterDeviceTrees(RWSDKMessage* waiting, uint32_t operation);
+    void NotifyTreeLoaded(const GetGroupMsg& group);
     // An organisation change the module asks of itself, answered to the
     // caller; 0 or -1.
     int PostOrgChange(int kind, const std::string& text, int flag);

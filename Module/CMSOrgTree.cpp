@@ -448,6 +448,20 @@ void CMSClientMdl::AfterDeviceTrees(RWSDKMessage* waiting, uint32_t operation)
     ReturnMsg(waiting, 0);
 }
 
+// Told once the tree loaded, so that no one reads a document that failed.
+void CMSClientMdl::NotifyTreeLoaded(const GetGroupMsg& group)
+{
+    wbl::DRefPtr<RWSDKMessage> notice(new (std::nothrow) RWSDKMessage(RWSDK_CMD_GET_GROUP));
+    auto* copy = notice ? notice->Payload<GetGroupMsg>() : nullptr;
+    if (!copy)
+        return;
+    copy->m_nSpare = group.m_nSpare;
+    copy->m_nValue = group.m_nValue;
+    memcpy(copy->m_szOrgCode, group.m_szOrgCode, sizeof copy->m_szOrgCode);
+    copy->m_nLoaded = 1;
+    Notify(notice.get());
+}
+
 int CMSClientMdl::OnGetTreeResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
 {
     IRWSDKHost* host = GetHost();
@@ -478,16 +492,7 @@ int CMSClientMdl::OnGetTreeResponse(CFLMessage* packet, RWSDKMessage* waiting, c
     const size_t size = static_cast<size_t>(length);
     if (operation == CFLCUGetOrgTreeRequest::kOperation) {
         if (payload->m_nTypeId == RWSDK_CMD_GET_GROUP) {
-            auto* group = static_cast<GetGroupMsg*>(payload);
-            group->m_nLoaded = 1;
-            wbl::DRefPtr<RWSDKMessage> notice(new (std::nothrow) RWSDKMessage(RWSDK_CMD_GET_GROUP));
-            if (auto* copy = notice ? notice->Payload<GetGroupMsg>() : nullptr) {
-                copy->m_nSpare = group->m_nSpare;
-                copy->m_nValue = group->m_nValue;
-                memcpy(copy->m_szOrgCode, group->m_szOrgCode, sizeof copy->m_szOrgCode);
-                copy->m_nLoaded = 1;
-                Notify(notice.get());
-            }
+            static_cast<GetGroupMsg*>(payload)->m_nLoaded = 1;
         } else if (payload->m_nTypeId == RWSDK_CMD_ORG_CHANGE) {
             auto* change = static_cast<OrgChangeMsg*>(payload);
             if (change->m_nChangeKind == 9 || change->m_nChangeKind == 14)
@@ -531,6 +536,8 @@ int CMSClientMdl::OnGetTreeResponse(CFLMessage* packet, RWSDKMessage* waiting, c
         AfterDeviceTrees(waiting, operation);
         return 0;
     }
+    if (payload->m_nTypeId == RWSDK_CMD_GET_GROUP)
+        NotifyTreeLoaded(*static_cast<GetGroupMsg*>(payload));
     if (payload->m_nTypeId == RWSDK_CMD_ORG_CHANGE)
         --static_cast<OrgChangeMsg*>(payload)->m_nParam[1];  // this tree arrived
     int result = RequestDeviceTrees(waiting, kUserParser);
