@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Module/IMediaGatewayAddrs.h"
 #include "Module/RWSDKModule.h"
 #include "Module/ServerSession.h"
 #include "Src/RWSDKModuleServices.h"
@@ -28,7 +30,10 @@ class StartPbByFileMsg;
 // session with heartbeats, reconnects after a loss, and turns SDK requests
 // into CFL requests through its request table (one row per request type) and
 // the answers back through its answer table (one row per operation).
-class CMSClientMdl : public ServerSession, public RWSDKModule, public IRWSDKCmsState {
+class CMSClientMdl : public ServerSession,
+                     public RWSDKModule,
+                     public IRWSDKCmsState,
+                     public IMediaGatewayAddrs {
 public:
     static constexpr int kUnit = 7;  // "OP_CLIENT"
     static constexpr int kReconnectMs = 10000;
@@ -79,6 +84,19 @@ public:
     void SetRequestSpanMs(int64_t ms) { m_nRequestSpanMs = ms; }
     int GetHeartbeatPeriodMs() const { return m_nHeartbeatMs.load(); }
     uint32_t GetSessionId() const { return m_nId; }
+    // Runs on the module thread after each log-in, before the server lists
+    // are asked for: the user id, the local address of the connection and
+    // the CMS's address, for the modules that need them. Set before Start.
+    using LoginHook =
+        std::function<void(uint32_t userId, const std::string& localIp, const std::string& cmsIp)>;
+    void AddLoginHook(LoginHook hook) { m_loginHooks.push_back(std::move(hook)); }
+
+    // The addresses gateway URLs are built from (any thread): the CMS's host
+    // of the last log-in, and the first media gateway of the server list.
+    std::string GetCmsServerHost() override;
+    std::string GetGatewayHost() override;
+    int GetGatewayPort() override;
+
     // The user of the last log-in, for the server modules.
     // The server manager reads it from its own thread.
     std::string GetLoginUserName() const
@@ -261,6 +279,12 @@ private:
     static int UncompressDocument(const char* text, int32_t length, std::vector<char>& document);
     void AfterDeviceTrees(RWSDKMessage* waiting, uint32_t operation);
     void NotifyTreeLoaded(const GetGroupMsg& group);
+    // File downloads, organisation information, first records (CMSFileAnswers.cpp).
+    int HandleUserOrgInfo(RWSDKMessage* msg);
+    int HandleFirstRecord(RWSDKMessage* msg);
+    int OnGetFileResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnQueryInformationResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnOrgOptionResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
     // An organisation change the module asks of itself, answered to the
     // caller; 0 or -1.
     int PostOrgChange(int kind, const std::string& text, int flag);
@@ -313,6 +337,10 @@ private:
         int port = 0;
     };
     KnownServer m_mgw;
+    std::vector<LoginHook> m_loginHooks;
+    // Copies for other threads, under m_mutex.
+    std::string m_strCmsHost;
+    KnownServer m_gateway;
     std::map<int, KnownServer> m_serversByKind;
 };
 

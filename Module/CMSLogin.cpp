@@ -297,6 +297,12 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting, con
         SetLocalIp(local);
     memcpy(m_szLocalAddr, local, sizeof m_szLocalAddr);
 
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        m_strCmsHost = m_strServerIp;
+    }
+    for (const LoginHook& hook : m_loginHooks)
+        hook(m_nId, local, m_strServerIp);
     ReturnMsg(waiting, 0);
 
     uint32_t period = answer->HeartbeatPeriodMs();

@@ -21,11 +21,13 @@
 #include "Src/msg/OrgChangeMsg.h"
 #include "cfl/CFLBase64.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUGetFile.h"
 #include "cfl/client/CFLCUMessage.h"
 #include "cfl/further/CFLCUGetDeviceTree.h"
 #include "cfl/further/CFLCUGetDeviceTreeEx.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
 #include "cfl/further/CFLCUQueryInformation.h"
+#include "cfl/further/CFLOption.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
@@ -85,6 +87,8 @@ const CMSClientMdl::RequestRow CMSClientMdl::kOrgRequestRows[] = {
     {RWSDK_CMD_GET_GROUP_BY_TYPE, &CMSClientMdl::HandleGetGroupByType},
     {RWSDK_CMD_GET_DEVICE_LIST, &CMSClientMdl::HandleGetGroup},
     {RWSDK_CMD_GET_DEVICES_INFO, &CMSClientMdl::HandleGetDevicesInfo},
+    {RWSDK_CMD_USER_ORG_INFO, &CMSClientMdl::HandleUserOrgInfo},
+    {RWSDK_CMD_FIRST_RECORD, &CMSClientMdl::HandleFirstRecord},
     {0, nullptr},
 };
 
@@ -92,6 +96,9 @@ const CMSClientMdl::AnswerRow CMSClientMdl::kOrgAnswerRows[] = {
     {CFLCUGetOrgTreeRequest::kOperation, &CMSClientMdl::OnGetTreeResponse},
     {CFLCUGetDeviceTreeRequest::kOperation, &CMSClientMdl::OnGetTreeResponse},
     {CFLCUGetDeviceTreeExRequest::kOperation, &CMSClientMdl::OnGetTreeResponse},
+    {CFLCUGetFileRequest::kOperation, &CMSClientMdl::OnGetFileResponse},
+    {CFLCUQueryInformationRequest::kOperation, &CMSClientMdl::OnQueryInformationResponse},
+    {CFLOptionRequest::kOperation, &CMSClientMdl::OnOrgOptionResponse},
     {0, nullptr},
 };
 

@@ -11,20 +11,28 @@
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Module/IMediaGatewayAddrs.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/msg/GeneralOrgMsg.h"
 #include "Src/msg/GetDevicesInfoMsg.h"
 #include "Src/msg/GetGroupMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
+#include "Src/msg/PlaybackQueryMsg.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUGetFile.h"
+#include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCUMessage.h"
 #include "cfl/further/CFLCUGetDeviceTree.h"
 #include "cfl/further/CFLCUGetDeviceTreeEx.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
+#include "cfl/further/CFLCUQueryInformation.h"
+#include "cfl/further/CFLOption.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "platformsim/PlatformSim.h"
 
@@ -475,6 +483,93 @@ TEST_F(CmsOrgTree, PushedChangesAskTheModuleForTheirReloads)
             EXPECT_EQ(c.value, sent.back().fields[c.field]);
         }
     }
+}
+
+TEST_F(CmsOrgTree, FileInformationAndFirstRecordAnswersReachTheirRequests)
+{
+    m_sim.SetHandler(CFLCUGetFileRequest::kOperation, [](platformsim::Connection& connection,
+                                                         CFLMessage* request, platformsim::Received& seen) {
+        auto* ask = dynamic_cast<CFLCUGetFileRequest*>(request);
+        seen.fields["type"] = ask ? std::to_string(ask->m_nType) : "?";
+        connection.m_strBody = "<UserOrg code=\"001002\"/>";
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    m_sim.SetHandler(
+        CFLCUQueryInformationRequest::kOperation,
+        [](platformsim::Connection& connection, CFLMessage* request, platformsim::Received& seen) {
+            auto* ask = dynamic_cast<CFLCUQueryInformationRequest*>(request);
+            seen.fields["orgCode"] = ask ? ask->m_szOrgCode : "?";
+            // Two records of 1880 bytes and a remainder that is no record.
+            connection.m_strBody = std::string(1880, 'a') + std::string(1880, 'b') + "cc";
+            return CFLMessage::CreateResponseFor(request, 200, "OK");
+        });
+    m_sim.SetHandler(CFLOptionRequest::kOperation,
+                     [](platformsim::Connection&, CFLMessage* request, platformsim::Received& seen) {
+                         auto* ask = dynamic_cast<CFLOptionRequest*>(request);
+                         seen.fields["option"] = ask ? ask->GetOptionName() : "?";
+                         seen.fields["ChnnalID"] = ask ? ask->GetParam("ChnnalID") : "?";
+                         CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
+                         if (auto* option = dynamic_cast<CFLOptionResponse*>(answer)) {
+                             option->SetOptionName("ChnlFirstRecord");
+                             option->SetParam("BeginTime", "-5");
+                         }
+                         return answer;
+                     });
+    LogIn();
+    wbl::DRefPtr<ResultQueue> reply(new ResultQueue);
+
+    wbl::DRefPtr<RWSDKMessage> file(new RWSDKMessage(RWSDK_CMD_USER_ORG_INFO));
+    const int fileSeq = Post(file, reply.get());
+    ASSERT_EQ(0, reply->Wait(fileSeq));
+    EXPECT_EQ("<UserOrg code=\"001002\"/>", file->Payload<UserOrgInfoMsg>()->m_strData);
+    EXPECT_EQ(25, file->Payload<UserOrgInfoMsg>()->m_nLength);
+    EXPECT_EQ("101", RequestsOf(CFLCUGetFileRequest::kOperation).back().fields["type"]);
+
+    wbl::DRefPtr<RWSDKMessage> info(new RWSDKMessage(RWSDK_CMD_GET_GROUP_BY_TYPE));
+    info->Payload<GetGroupByTypeMsg>()->m_nType = 2;
+    snprintf(info->Payload<GetGroupByTypeMsg>()->m_szOrgCode, 256, "001001");
+    const int infoSeq = Post(info, reply.get());
+    ASSERT_EQ(0, reply->Wait(infoSeq));
+    ASSERT_EQ(2, info->Payload<GetGroupByTypeMsg>()->m_nCount);
+    EXPECT_EQ(std::string(1880, 'b'), info->Payload<GetGroupByTypeMsg>()->m_records[1]);
+    EXPECT_EQ("001001", RequestsOf(CFLCUQueryInformationRequest::kOperation).back().fields["orgCode"]);
+
+    wbl::DRefPtr<RWSDKMessage> first(new RWSDKMessage(RWSDK_CMD_FIRST_RECORD));
+    snprintf(first->Payload<FirstRecordMsg>()->m_szChannelId, 64, "DEV0001$1$0$1");
+    const int firstSeq = Post(first, reply.get());
+    ASSERT_EQ(0, reply->Wait(firstSeq));
+    EXPECT_EQ(-5, first->Payload<FirstRecordMsg>()->m_nFirstTime);
+    auto option = RequestsOf(CFLOptionRequest::kOperation).back();
+    EXPECT_EQ("ChnlFirstRecord", option.fields["option"]);
+    EXPECT_EQ("DEV0001$1$0$1", option.fields["ChnnalID"]);
+}
+
+TEST_F(CmsOrgTree, AnEmptyFileAnswersTheRequestWithAFailure)
+{
+    m_sim.SetHandler(CFLCUGetFileRequest::kOperation,
+                     [](platformsim::Connection&, CFLMessage* request, platformsim::Received&) {
+                         return CFLMessage::CreateResponseFor(request, 200, "OK");
+                     });
+    LogIn();
+    wbl::DRefPtr<ResultQueue> reply(new ResultQueue);
+    wbl::DRefPtr<RWSDKMessage> file(new RWSDKMessage(RWSDK_CMD_USER_ORG_INFO));
+    const int seq = Post(file, reply.get());
+    EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED, reply->Wait(seq));
+}
+
+TEST_F(CmsOrgTree, TheGatewayAddressesComeFromTheLogInAndTheServerList)
+{
+    IMediaGatewayAddrs* addrs = dynamic_cast<IMediaGatewayAddrs*>(m_cms);
+    ASSERT_NE(nullptr, addrs);
+    EXPECT_EQ("", addrs->GetGatewayHost());
+    m_sim.SetServers(103, {{"MGW-1", "127.0.0.1:9554|10.1.1.1:9555"}, {"MGW-2", "127.0.0.2:9556"}});
+    LogIn();
+    EXPECT_EQ("127.0.0.1", addrs->GetCmsServerHost());
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUGetServerListRequest::kOperation, 6));
+    for (int i = 0; i < 3000 && addrs->GetGatewayPort() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ("127.0.0.1", addrs->GetGatewayHost());
+    EXPECT_EQ(9554, addrs->GetGatewayPort());
 }
 
 }  // namespace
