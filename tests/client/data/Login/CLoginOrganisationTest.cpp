@@ -97,6 +97,9 @@ TEST_F(LoginOrganisation, AnOrganisationThatDoesNotLoadEndsTheSequence)
     ASSERT_TRUE(m_rec.WaitFor("Init DeviceInfo Fail - Unknow", 1, 20000))
         << ::testing::PrintToString(m_rec.Notices());
     EXPECT_EQ(0, m_rec.Count("Client Init OK"));
+    // The failure leaves the device information step.
+    for (int i = 0; i < 3000 && m_init->GetLoginState() == -2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(-1, m_init->GetLoginState());
 }
 
