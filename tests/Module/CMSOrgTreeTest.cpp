@@ -572,4 +572,58 @@ TEST_F(CmsOrgTree, TheGatewayAddressesComeFromTheLogInAndTheServerList)
     EXPECT_EQ(9554, addrs->GetGatewayPort());
 }
 
+TEST(PlatformSimOrganisation, RefusesDocumentsAndCameraListsItCannotServe)
+{
+    platformsim::PlatformSim sim;
+    struct Case {
+        const char* name;
+        std::string xml;
+        bool ok;
+    };
+    const std::vector<Case> documents = {
+        {"not XML", "<Organization><Department", false},
+        {"no Organization", "<Org/>", false},
+        {"a device twice",
+         "<Organization><Devices><Device id=\"A\"/><Device id=\"A\"/></Devices></Organization>", false},
+        {"a channel of another device",
+         "<Organization><Devices><Device id=\"A\"><UnitNodes type=\"1\"><Channel id=\"B$1$0$0\"/></UnitNodes>"
+         "</Device></Devices></Organization>",
+         false},
+        {"departments only", "<Organization><Department coding=\"001\"/></Organization>", true},
+    };
+    for (const Case& c : documents)
+        EXPECT_EQ(c.ok, sim.SetOrganisation(c.xml)) << c.name;
+
+    const std::string dir = ::testing::TempDir();
+    struct CameraCase {
+        const char* name;
+        const char* text;
+        bool ok;
+    };
+    const CameraCase lists[] = {
+        {"ports with sizes and comments", "# cameras\n18554 640 360\n\n18555\n", true},
+        {"a port out of range", "70000\n", false},
+        {"not a number", "abc 1 2\n", false},
+    };
+    for (const CameraCase& c : lists) {
+        const std::string path = dir + "cameras-" + std::to_string(&c - lists) + ".txt";
+        FILE* f = fopen(path.c_str(), "w");
+        ASSERT_NE(nullptr, f);
+        fputs(c.text, f);
+        fclose(f);
+        EXPECT_EQ(c.ok, sim.LoadCameras(path)) << c.name;
+    }
+    EXPECT_FALSE(sim.LoadCameras(dir + "no-such-cameras.txt"));
+
+    ASSERT_TRUE(sim.SetOrganisation(
+        "<Organization><Devices><Device id=\"A\"><UnitNodes type=\"1\"><Channel id=\"A$1$0$0\"/>"
+        "<Channel id=\"A$1$0$1\"/><Channel id=\"A$1$0$2\"/></UnitNodes></Device></Devices></Organization>"));
+    sim.SetCameraPorts({7001, 7002});
+    sim.SetMediaUrl("rtsp://127.0.0.1:8554/live");
+    EXPECT_EQ("rtsp://127.0.0.1:7001/test", sim.MediaUrlFor("A$0"));
+    EXPECT_EQ("rtsp://127.0.0.1:7002/test", sim.MediaUrlFor("A$1"));
+    EXPECT_EQ("rtsp://127.0.0.1:7001/test", sim.MediaUrlFor("A$2")) << "the cameras are taken in turn";
+    EXPECT_EQ("rtsp://127.0.0.1:8554/live", sim.MediaUrlFor("Z$0")) << "other channels keep the media URL";
+}
+
 }  // namespace
