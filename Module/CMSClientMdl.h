@@ -2,12 +2,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "Module/IMediaGatewayAddrs.h"
 #include "Module/RWSDKModule.h"
 #include "Module/ServerSession.h"
 #include "Src/RWSDKModuleServices.h"
@@ -18,6 +21,7 @@ class CFLCUMessageRequest;
 
 namespace RWSdk {
 
+class GetGroupMsg;
 class LoginMsg;
 class StartPbByFileMsg;
 
@@ -26,7 +30,10 @@ class StartPbByFileMsg;
 // session with heartbeats, reconnects after a loss, and turns SDK requests
 // into CFL requests through its request table (one row per request type) and
 // the answers back through its answer table (one row per operation).
-class CMSClientMdl : public ServerSession, public RWSDKModule, public IRWSDKCmsState {
+class CMSClientMdl : public ServerSession,
+                     public RWSDKModule,
+                     public IRWSDKCmsState,
+                     public IMediaGatewayAddrs {
 public:
     static constexpr int kUnit = 7;  // "OP_CLIENT"
     static constexpr int kReconnectMs = 10000;
@@ -77,6 +84,19 @@ public:
     void SetRequestSpanMs(int64_t ms) { m_nRequestSpanMs = ms; }
     int GetHeartbeatPeriodMs() const { return m_nHeartbeatMs.load(); }
     uint32_t GetSessionId() const { return m_nId; }
+    // Runs on the module thread after each log-in, before the server lists
+    // are asked for: the user id, the local address of the connection and
+    // the CMS's address, for the modules that need them. Set before Start.
+    using LoginHook =
+        std::function<void(uint32_t userId, const std::string& localIp, const std::string& cmsIp)>;
+    void AddLoginHook(LoginHook hook) { m_loginHooks.push_back(std::move(hook)); }
+
+    // The addresses gateway URLs are built from (any thread): the CMS's host
+    // of the last log-in, and the first media gateway of the server list.
+    std::string GetCmsServerHost() override;
+    std::string GetGatewayHost() override;
+    int GetGatewayPort() override;
+
     // The user of the last log-in, for the server modules.
     // The server manager reads it from its own thread.
     std::string GetLoginUserName() const
@@ -112,6 +132,9 @@ private:
     };
     static const RequestRow kRequestRows[];
     static const AnswerRow kAnswerRows[];
+    // The organisation download's rows (CMSOrgTree.cpp), each ending with a null row.
+    static const RequestRow kOrgRequestRows[];
+    static const AnswerRow kOrgAnswerRows[];
     static RequestHandler FindHandler(int typeId);
     static AnswerParser FindParser(uint32_t operation);
 
@@ -238,6 +261,38 @@ private:
     int PushGroupChanged(const CFLCUMessageRequest& push, int code);
     int PushParkingLot(const CFLCUMessageRequest& push, int code);
 
+    // The organisation download (CMSOrgTree.cpp).
+    int HandleGetGroup(RWSDKMessage* msg);
+    int HandleGetGroupByType(RWSDKMessage* msg);
+    int HandleOrgChange(RWSDKMessage* msg);
+    int HandleGetDevicesInfo(RWSDKMessage* msg);
+    // "cuGetOrgTree" of a department code with the request value.
+    int GetOrgTree(const char* code, int value, RWSDKMessage* msg);
+    // The device trees of the devices of parser n, in pages or as one XML
+    // request; the message waits under every page sent.
+    int RequestDeviceTrees(RWSDKMessage* msg, int parserIndex);
+    int SendDevicePage(const std::vector<std::string>& codes, size_t first, size_t count, RWSDKMessage* msg);
+    int SendDeviceTreeEx(const std::string& xml, RWSDKMessage* msg);
+    void NotifyServerManager(int kind, const std::string& text);
+    int OnGetTreeResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // Base64 and zlib: 0 and the document, or 6.
+    static int UncompressDocument(const char* text, int32_t length, std::vector<char>& document);
+    void AfterDeviceTrees(RWSDKMessage* waiting, uint32_t operation);
+    void NotifyTreeLoaded(const GetGroupMsg& group);
+    // File downloads, organisation information, first records (CMSFileAnswers.cpp).
+    int HandleUserOrgInfo(RWSDKMessage* msg);
+    int HandleFirstRecord(RWSDKMessage* msg);
+    int OnGetFileResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnQueryInformationResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    int OnOrgOptionResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // An organisation change the module asks of itself, answered to the
+    // caller; 0 or -1.
+    int PostOrgChange(int kind, const std::string& text, int flag);
+    // The organisation change a pushed change code c asks for, and the one
+    // for an item list that ends empty.
+    void PostOrgChangeForPush(const CFLCUMessageRequest& push, int c);
+    void PostTrailingOrgChange(const CFLCUMessageRequest& push, int c);
+
     // Connection loss and the watch tick.
     void HandleNetClose();
     void OnWatch();
@@ -282,6 +337,10 @@ private:
         int port = 0;
     };
     KnownServer m_mgw;
+    std::vector<LoginHook> m_loginHooks;
+    // Copies for other threads, under m_mutex.
+    std::string m_strCmsHost;
+    KnownServer m_gateway;
     std::map<int, KnownServer> m_serversByKind;
 };
 

@@ -98,6 +98,9 @@ CMSClientMdl::RequestHandler CMSClientMdl::FindHandler(int typeId)
     for (const RequestRow& row : kRequestRows)
         if (row.typeId == typeId)
             return row.handler;
+    for (const RequestRow* row = kOrgRequestRows; row->handler; ++row)
+        if (row->typeId == typeId)
+            return row->handler;
     return nullptr;
 }
 
@@ -106,6 +109,9 @@ CMSClientMdl::AnswerParser CMSClientMdl::FindParser(uint32_t operation)
     for (const AnswerRow& row : kAnswerRows)
         if (row.operation == operation)
             return row.parser;
+    for (const AnswerRow* row = kOrgAnswerRows; row->parser; ++row)
+        if (row->operation == operation)
+            return row->parser;
     return nullptr;
 }
 
@@ -291,6 +297,12 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting, con
         SetLocalIp(local);
     memcpy(m_szLocalAddr, local, sizeof m_szLocalAddr);
 
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        m_strCmsHost = m_strServerIp;
+    }
+    for (const LoginHook& hook : m_loginHooks)
+        hook(m_nId, local, m_strServerIp);
     ReturnMsg(waiting, 0);
 
     uint32_t period = answer->HeartbeatPeriodMs();

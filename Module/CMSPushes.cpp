@@ -279,10 +279,11 @@ int CMSClientMdl::PushOrgChange(const CFLCUMessageRequest& push, int code)
         tree->m_codes = group;
         Notify(msg.get());
     } else {
-        // Reloading the organisation for the other changes belongs to the
-        // organisation download, which this module does not carry yet.
-        RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] organisation change %d not reloaded", change);
+        PostOrgChangeForPush(push, change);
     }
+    // An item list that leaves nothing after its last "," asks for more.
+    if (items.empty() || items.back() == ',')
+        PostTrailingOrgChange(push, change);
     if (change != 9)
         return 0;
     return PushOrgChanged(push, code);

@@ -27,6 +27,24 @@ const char* AnswerBody(CFLMessage* packet, const char* body, int32_t* length)
 }
 }  // namespace
 
+std::string CMSClientMdl::GetCmsServerHost()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    return m_strCmsHost;
+}
+
+std::string CMSClientMdl::GetGatewayHost()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    return m_gateway.ip;
+}
+
+int CMSClientMdl::GetGatewayPort()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    return m_gateway.port;
+}
+
 void CMSClientMdl::RequestServerLists()
 {
     IRWSDKHost* host = GetHost();
@@ -80,9 +98,12 @@ int CMSClientMdl::OnServerListResponse(CFLMessage* packet, RWSDKMessage* waiting
             wbl::DStr::strcpy_x(out.szIp, 46, a.szHost);  // at most 45 characters
             out.nPort = a.nPort;
             addrs.push_back(out);
-            if (kind == 103) {
+            if (kind == 103 && addrs.size() == 1 && list->m_addrs.size() == 1) {
+                // The first address of the first gateway.
                 m_mgw.ip = out.szIp;
                 m_mgw.port = out.nPort;
+                wbl::DMutexGuard guard(m_mutex);
+                m_gateway = m_mgw;
             }
             m_serversByKind[kind] = KnownServer{out.szIp, out.nPort};
             if (kind == 4 || kind == 11 || kind == 16)

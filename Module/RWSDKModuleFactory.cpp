@@ -1,6 +1,7 @@
 #include "Module/RWSDKModuleFactory.h"
 
 #include <new>
+#include <string>
 
 #include "Module/CFtpClientCommMdl.h"
 #include "Module/CMSClientMdl.h"
@@ -22,6 +23,21 @@ IRWSDKModule* Make(IRWSDKHost* host)
     return new (std::nothrow) M(host);
 }
 
+// The CMS module tells the call-server and FTP modules of each log-in.
+IRWSDKModule* MakeCms(IRWSDKHost* host)
+{
+    auto* cms = new (std::nothrow) CMSClientMdl(host);
+    if (!cms)
+        return nullptr;
+    cms->AddLoginHook([host](uint32_t userId, const std::string& localIp, const std::string& cmsIp) {
+        if (auto* scs = dynamic_cast<SCSClientMdl*>(host ? host->GetModule(RWSDK_MDL_SCS) : nullptr))
+            scs->SetLoginInfo(static_cast<int>(userId), localIp.c_str(), cmsIp.c_str());
+        if (auto* ftp = dynamic_cast<CFtpClientCommMdl*>(host ? host->GetModule(RWSDK_MDL_FTP) : nullptr))
+            ftp->SetCmsAddress(cmsIp.c_str());
+    });
+    return cms;
+}
+
 // A kind whose module is not built yet answers every request with a failure.
 template <int Kind>
 IRWSDKModule* MakeAbsent(IRWSDKHost* host)
@@ -33,10 +49,14 @@ const struct Maker {
     int kind;
     IRWSDKModule* (*make)(IRWSDKHost* host);
 } kMakers[] = {
-    {RWSDK_MDL_CALLBACK, Make<MsgCallbackModule>},  {RWSDK_MDL_CMS, Make<CMSClientMdl>},
-    {RWSDK_MDL_TRANSIT, Make<TransitModule>},       {RWSDK_MDL_FTP, Make<CFtpClientCommMdl>},
-    {RWSDK_MDL_PCS, Make<PCSClientMdl>},     {RWSDK_MDL_SERVER_MGR, Make<ServerMgrMdl>},
-    {RWSDK_MDL_EXTRA, MakeAbsent<RWSDK_MDL_EXTRA>}, {RWSDK_MDL_CMS_SNVD, MakeAbsent<RWSDK_MDL_CMS_SNVD>},
+    {RWSDK_MDL_CALLBACK, Make<MsgCallbackModule>},
+    {RWSDK_MDL_CMS, MakeCms},
+    {RWSDK_MDL_TRANSIT, Make<TransitModule>},
+    {RWSDK_MDL_FTP, Make<CFtpClientCommMdl>},
+    {RWSDK_MDL_PCS, Make<PCSClientMdl>},
+    {RWSDK_MDL_SERVER_MGR, Make<ServerMgrMdl>},
+    {RWSDK_MDL_EXTRA, MakeAbsent<RWSDK_MDL_EXTRA>},
+    {RWSDK_MDL_CMS_SNVD, MakeAbsent<RWSDK_MDL_CMS_SNVD>},
     {RWSDK_MDL_SCS, Make<SCSClientMdl>},
 };
 

@@ -52,9 +52,6 @@ QSdkLogin::QSdkLogin(RWSdk::IRWSDKEntity* pEntity, QObject* pParent)
 {
     if (pEntity)
         m_component->SetIRWSDKEntity(pEntity);
-    // No organisation component is built into this version yet: the log-in
-    // goes from the server's answer straight to done.
-    m_component->SetSkipInit(1);
     m_component->SetListener(m_listener.get());
 }
 

@@ -24,100 +24,196 @@ bool Is(const char* a, const char* b)
     return !strcmp(a, b);
 }
 
+// One attribute of a channel kind: its name, the channel's member and the
+// record class's member it fills (none for attributes the record lacks).
+// A kind's table lists them in the order they are written.
+template <class C, class I>
+struct Field {
+    const char* name;
+    std::string C::*text;
+    int32_t C::*number;
+    std::string I::*infoText;
+    int32_t I::*infoNumber;
+    bool keepWhenEmpty;  // a record's empty text leaves the channel's
+
+    static Field Text(const char* n, std::string C::*m, std::string I::*r = nullptr, bool keep = false)
+    {
+        return Field{n, m, nullptr, r, nullptr, keep};
+    }
+    static Field Number(const char* n, int32_t C::*m, int32_t I::*r = nullptr)
+    {
+        return Field{n, nullptr, m, nullptr, r, false};
+    }
+};
+
+template <class C, class I, size_t N>
+bool ReadFields(C& c, const Field<C, I> (&fields)[N], const char* n, wbl::pugi::xml_attribute a)
+{
+    for (const Field<C, I>& f : fields) {
+        if (f.name[0] != n[0] || !Is(f.name, n))
+            continue;
+        if (f.text)
+            c.*f.text = a.value();
+        else
+            c.*f.number = a.as_int();
+        return true;
+    }
+    return false;
+}
+
+template <class C, class I, size_t N>
+void WriteFields(const C& c, const Field<C, I> (&fields)[N], wbl::pugi::xml_node e)
+{
+    for (const Field<C, I>& f : fields) {
+        if (f.text)
+            Put(e, f.name, c.*f.text);
+        else
+            Put(e, f.name, c.*f.number);
+    }
+}
+
+template <class C, class I, size_t N>
+void CopyFields(C& c, const Field<C, I> (&fields)[N], const DGPChnl& other)
+{
+    auto* o = dynamic_cast<const C*>(&other);
+    if (!o)
+        return;
+    for (const Field<C, I>& f : fields) {
+        if (f.text)
+            c.*f.text = o->*f.text;
+        else
+            c.*f.number = o->*f.number;
+    }
+}
+
+template <class C, class I, size_t N>
+void FieldsToInfo(const C& c, const Field<C, I> (&fields)[N], I& r)
+{
+    for (const Field<C, I>& f : fields) {
+        if (f.text && f.infoText)
+            r.*f.infoText = c.*f.text;
+        else if (f.number && f.infoNumber)
+            r.*f.infoNumber = c.*f.number;
+    }
+}
+
+template <class C, class I, size_t N>
+void FieldsFromInfo(C& c, const Field<C, I> (&fields)[N], const I& r)
+{
+    for (const Field<C, I>& f : fields) {
+        if (f.text && f.infoText) {
+            if (!f.keepWhenEmpty || !(r.*f.infoText).empty())
+                c.*f.text = r.*f.infoText;
+        } else if (f.number && f.infoNumber) {
+            c.*f.number = r.*f.infoNumber;
+        }
+    }
+}
+
+using EncField = Field<DGPEncChnl, EncChannelInfo>;
+const EncField kEncFields[] = {
+    EncField::Text("cameraType", &DGPEncChnl::m_strCameraType),  // a number in the record
+    EncField::Text("CtrlId", &DGPEncChnl::m_strCtrlId, &EncChannelInfo::m_strCtrlId),
+    EncField::Text("latitude", &DGPEncChnl::m_strLatitude, &EncChannelInfo::m_strLatitude),
+    EncField::Text("longitude", &DGPEncChnl::m_strLongitude, &EncChannelInfo::m_strLongitude),
+    EncField::Text("viewDomain", &DGPEncChnl::m_strViewDomain, &EncChannelInfo::m_strViewDomain),
+    EncField::Text("cameraFunctions", &DGPEncChnl::m_strCameraFunctions,
+                   &EncChannelInfo::m_strCameraFunctions),
+    EncField::Text("multicastIp", &DGPEncChnl::m_strMulticastIp, &EncChannelInfo::m_strMulticastIp),
+    EncField::Number("multicastPort", &DGPEncChnl::m_nMulticastPort, &EncChannelInfo::m_nMulticastPort),
+    EncField::Text("NvrChnlIp", &DGPEncChnl::m_strNvrChnlIp, &EncChannelInfo::m_strNvrChnlIp),
+    EncField::Text("channelRemoteType", &DGPEncChnl::m_strChannelRemoteType,
+                   &EncChannelInfo::m_strChannelRemoteType),
+    EncField::Text("subMulticastIp", &DGPEncChnl::m_strSubMulticastIp, &EncChannelInfo::m_strSubMulticastIp),
+    EncField::Number("subMulticastPort", &DGPEncChnl::m_nSubMulticastPort,
+                     &EncChannelInfo::m_nSubMulticastPort),
+};
+
+using BayField = Field<DGPBayEncChnl, BayChannelInfo>;
+const BayField kBayFields[] = {
+    BayField::Text("direct", &DGPBayEncChnl::m_strDirect, &BayChannelInfo::m_strDirect),
+    BayField::Text("record_location", &DGPBayEncChnl::m_strRecordLocation,
+                   &BayChannelInfo::m_strRecordLocation),
+};
+
+using RemoteField = Field<DGPRemoteEncChnl, RemoteEncChannelInfo>;
+const RemoteField kRemoteFields[] = {
+    RemoteField::Text("remoteName", &DGPRemoteEncChnl::m_strRemoteName,
+                      &RemoteEncChannelInfo::m_strRemoteName, true),
+    RemoteField::Text("remoteIP", &DGPRemoteEncChnl::m_strRemoteIp, &RemoteEncChannelInfo::m_strRemoteIp,
+                      true),
+    RemoteField::Number("remotePort", &DGPRemoteEncChnl::m_nRemotePort, &RemoteEncChannelInfo::m_nRemotePort),
+    RemoteField::Text("remoteUser", &DGPRemoteEncChnl::m_strRemoteUser,
+                      &RemoteEncChannelInfo::m_strRemoteUser, true),
+    RemoteField::Text("remotePassword", &DGPRemoteEncChnl::m_strRemotePassword,
+                      &RemoteEncChannelInfo::m_strRemotePassword, true),
+    RemoteField::Number("remoteChnlNum", &DGPRemoteEncChnl::m_nRemoteChnlNum,
+                        &RemoteEncChannelInfo::m_nRemoteChnlNum),
+    RemoteField::Number("remoteProtocol", &DGPRemoteEncChnl::m_nRemoteProtocol,
+                        &RemoteEncChannelInfo::m_nRemoteProtocol),
+    RemoteField::Number("remoteDefinition", &DGPRemoteEncChnl::m_nRemoteDefinition,
+                        &RemoteEncChannelInfo::m_nRemoteDefinition),
+    RemoteField::Number("remoteVideoChnl", &DGPRemoteEncChnl::m_nRemoteVideoChnl,
+                        &RemoteEncChannelInfo::m_nRemoteVideoChnl),
+    RemoteField::Number("remoteAudioChnl", &DGPRemoteEncChnl::m_nRemoteAudioChnl,
+                        &RemoteEncChannelInfo::m_nRemoteAudioChnl),
+};
+
+using DecField = Field<DGPDecChnl, DecChannelInfo>;
+const DecField kDecFields[] = {
+    DecField::Number("maxsplitscreen", &DGPDecChnl::m_nMaxSplitScreen, &DecChannelInfo::m_nMaxSplitScreen),
+};
+
+using AlarmInField = Field<DGPAlarmInChnl, AlarmInChannelInfo>;
+const AlarmInField kAlarmInFields[] = {
+    AlarmInField::Number("alarmType", &DGPAlarmInChnl::m_nAlarmType, &AlarmInChannelInfo::m_nAlarmType),
+    AlarmInField::Number("alarmLevel", &DGPAlarmInChnl::m_nAlarmLevel, &AlarmInChannelInfo::m_nAlarmLevel),
+};
+
+using AlarmOutField = Field<DGPAlarmOutChnl, AlarmOutChannelInfo>;
+const AlarmOutField kAlarmOutFields[] = {
+    AlarmOutField::Number("alarmType", &DGPAlarmOutChnl::m_nAlarmType, &AlarmOutChannelInfo::m_nAlarmType),
+};
+
+using TvWallInField = Field<DGPTvWallInChnl, TvWallInChannelInfo>;
+const TvWallInField kTvWallInFields[] = {
+    TvWallInField::Text("cameraType", &DGPTvWallInChnl::m_strCameraType),  // a number in the record
+    TvWallInField::Text("CtrlId", &DGPTvWallInChnl::m_strCtrlId, &TvWallInChannelInfo::m_strCtrlId),
+    TvWallInField::Text("channelRemoteType", &DGPTvWallInChnl::m_strChannelRemoteType,
+                        &TvWallInChannelInfo::m_strChannelRemoteType),
+};
+
+using DynField = Field<DGPDynChnl, DynChannelInfo>;
+const DynField kDynFields[] = {
+    DynField::Text("code", &DGPDynChnl::m_strCode, &DynChannelInfo::m_strCode),
+    DynField::Text("latitude", &DGPDynChnl::m_strLatitude, &DynChannelInfo::m_strLatitude),
+    DynField::Text("mapID", &DGPDynChnl::m_strMapId, &DynChannelInfo::m_strMapId),
+    DynField::Text("longitude", &DGPDynChnl::m_strLongitude, &DynChannelInfo::m_strLongitude),
+};
+
+using LEDField = Field<DGPLEDChnl, ChannelInfo>;
+const LEDField kLEDFields[] = {
+    LEDField::Number("freeParkingSpace", &DGPLEDChnl::m_nFreeParkingSpace),
+    LEDField::Text("LEDDesc", &DGPLEDChnl::m_strLEDDesc),
+};
+
 }  // namespace
 
 // Encoder channels.
 
 bool DGPEncChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
 {
-    switch (n[0]) {
-        case 'c':
-            if (Is(n, "cameraType"))
-                m_strCameraType = a.value();
-            else if (Is(n, "cameraFunctions"))
-                m_strCameraFunctions = a.value();
-            else if (Is(n, "channelRemoteType"))
-                m_strChannelRemoteType = a.value();
-            else
-                return false;
-            return true;
-        case 'C':
-            if (!Is(n, "CtrlId"))
-                return false;
-            m_strCtrlId = a.value();
-            return true;
-        case 'l':
-            if (Is(n, "latitude"))
-                m_strLatitude = a.value();
-            else if (Is(n, "longitude"))
-                m_strLongitude = a.value();
-            else
-                return false;
-            return true;
-        case 'v':
-            if (!Is(n, "viewDomain"))
-                return false;
-            m_strViewDomain = a.value();
-            return true;
-        case 'm':
-            if (Is(n, "multicastIp"))
-                m_strMulticastIp = a.value();
-            else if (Is(n, "multicastPort"))
-                m_nMulticastPort = a.as_int();
-            else
-                return false;
-            return true;
-        case 'N':
-            if (!Is(n, "NvrChnlIp"))
-                return false;
-            m_strNvrChnlIp = a.value();
-            return true;
-        case 's':
-            if (Is(n, "subMulticastIp"))
-                m_strSubMulticastIp = a.value();
-            else if (Is(n, "subMulticastPort"))
-                m_nSubMulticastPort = a.as_int();
-            else
-                return false;
-            return true;
-        default:
-            return false;
-    }
+    return ReadFields(*this, kEncFields, n, a);
 }
 
 void DGPEncChnl::WriteOwn(wbl::pugi::xml_node e)
 {
-    Put(e, "cameraType", m_strCameraType);
-    Put(e, "CtrlId", m_strCtrlId);
-    Put(e, "latitude", m_strLatitude);
-    Put(e, "longitude", m_strLongitude);
-    Put(e, "viewDomain", m_strViewDomain);
-    Put(e, "cameraFunctions", m_strCameraFunctions);
-    Put(e, "multicastIp", m_strMulticastIp);
-    Put(e, "multicastPort", m_nMulticastPort);
-    Put(e, "NvrChnlIp", m_strNvrChnlIp);
-    Put(e, "channelRemoteType", m_strChannelRemoteType);
-    Put(e, "subMulticastIp", m_strSubMulticastIp);
-    Put(e, "subMulticastPort", m_nSubMulticastPort);
+    WriteFields(*this, kEncFields, e);
 }
 
 void DGPEncChnl::CopyOwn(const DGPChnl& other)
 {
-    auto* o = dynamic_cast<const DGPEncChnl*>(&other);
-    if (!o)
-        return;
-    m_strCameraType = o->m_strCameraType;
-    m_strCtrlId = o->m_strCtrlId;
-    m_strLatitude = o->m_strLatitude;
-    m_strLongitude = o->m_strLongitude;
-    m_strViewDomain = o->m_strViewDomain;
-    m_strCameraFunctions = o->m_strCameraFunctions;
-    m_strMulticastIp = o->m_strMulticastIp;
-    m_nMulticastPort = o->m_nMulticastPort;
-    m_strNvrChnlIp = o->m_strNvrChnlIp;
-    m_strChannelRemoteType = o->m_strChannelRemoteType;
-    m_strSubMulticastIp = o->m_strSubMulticastIp;
-    m_nSubMulticastPort = o->m_nSubMulticastPort;
+    CopyFields(*this, kEncFields, other);
 }
 
 void DGPEncChnl::ToInfoOwn(ChannelInfo& record) const
@@ -126,17 +222,7 @@ void DGPEncChnl::ToInfoOwn(ChannelInfo& record) const
     if (!r)
         return;
     r->m_nCameraType = CameraTypeFromText(m_strCameraType.c_str());
-    r->m_strCtrlId = m_strCtrlId;
-    r->m_strLatitude = m_strLatitude;
-    r->m_strLongitude = m_strLongitude;
-    r->m_strViewDomain = m_strViewDomain;
-    r->m_strCameraFunctions = m_strCameraFunctions;
-    r->m_strMulticastIp = m_strMulticastIp;
-    r->m_nMulticastPort = m_nMulticastPort;
-    r->m_strNvrChnlIp = m_strNvrChnlIp;
-    r->m_strChannelRemoteType = m_strChannelRemoteType;
-    r->m_strSubMulticastIp = m_strSubMulticastIp;
-    r->m_nSubMulticastPort = m_nSubMulticastPort;
+    FieldsToInfo(*this, kEncFields, *r);
 }
 
 void DGPEncChnl::FromInfoOwn(const ChannelInfo& record)
@@ -145,57 +231,39 @@ void DGPEncChnl::FromInfoOwn(const ChannelInfo& record)
     if (!r)
         return;
     m_strCameraType = CameraTypeToText(r->m_nCameraType);
-    m_strCtrlId = r->m_strCtrlId;
-    m_strLatitude = r->m_strLatitude;
-    m_strLongitude = r->m_strLongitude;
-    m_strViewDomain = r->m_strViewDomain;
-    m_strCameraFunctions = r->m_strCameraFunctions;
-    m_strMulticastIp = r->m_strMulticastIp;
-    m_nMulticastPort = r->m_nMulticastPort;
-    m_strNvrChnlIp = r->m_strNvrChnlIp;
-    m_strChannelRemoteType = r->m_strChannelRemoteType;
-    m_strSubMulticastIp = r->m_strSubMulticastIp;
-    m_nSubMulticastPort = r->m_nSubMulticastPort;
+    FieldsFromInfo(*this, kEncFields, *r);
 }
 
-// Checkpoint channels.
+// Checkpoint channels: the encoder's attributes, then their own and the four links.
 
 bool DGPBayEncChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
 {
-    if (DGPEncChnl::ReadOwnAttr(n, a))
+    if (DGPEncChnl::ReadOwnAttr(n, a) || ReadFields(*this, kBayFields, n, a))
         return true;
-    if (!strncmp(n, "linkChl", 7) && n[7] >= '1' && n[7] <= '4' && !n[8])
-        m_strLinkChl[n[7] - '1'] = a.value();
-    else if (Is(n, "direct"))
-        m_strDirect = a.value();
-    else if (Is(n, "record_location"))
-        m_strRecordLocation = a.value();
-    else
+    if (strncmp(n, "linkChl", 7) || n[7] < '1' || n[7] > '4' || n[8])
         return false;
+    m_strLinkChl[n[7] - '1'] = a.value();
     return true;
 }
 
 void DGPBayEncChnl::WriteOwn(wbl::pugi::xml_node e)
 {
     DGPEncChnl::WriteOwn(e);
-    Put(e, "direct", m_strDirect);
-    Put(e, "record_location", m_strRecordLocation);
-    Put(e, "linkChl1", m_strLinkChl[0]);
-    Put(e, "linkChl2", m_strLinkChl[1]);
-    Put(e, "linkChl3", m_strLinkChl[2]);
-    Put(e, "linkChl4", m_strLinkChl[3]);
+    WriteFields(*this, kBayFields, e);
+    for (int i = 0; i < 4; ++i) {
+        char name[] = "linkChl1";
+        name[7] = static_cast<char>('1' + i);
+        Put(e, name, m_strLinkChl[i]);
+    }
 }
 
 void DGPBayEncChnl::CopyOwn(const DGPChnl& other)
 {
     DGPEncChnl::CopyOwn(other);
-    auto* o = dynamic_cast<const DGPBayEncChnl*>(&other);
-    if (!o)
-        return;
-    for (int i = 0; i < 4; ++i)
-        m_strLinkChl[i] = o->m_strLinkChl[i];
-    m_strDirect = o->m_strDirect;
-    m_strRecordLocation = o->m_strRecordLocation;
+    CopyFields(*this, kBayFields, other);
+    if (auto* o = dynamic_cast<const DGPBayEncChnl*>(&other))
+        for (int i = 0; i < 4; ++i)
+            m_strLinkChl[i] = o->m_strLinkChl[i];
 }
 
 void DGPBayEncChnl::ToInfoOwn(ChannelInfo& record) const
@@ -204,10 +272,9 @@ void DGPBayEncChnl::ToInfoOwn(ChannelInfo& record) const
     auto* r = dynamic_cast<BayChannelInfo*>(&record);
     if (!r || (m_nChannelType != 2 && m_nChannelType != 3))
         return;
+    FieldsToInfo(*this, kBayFields, *r);
     for (int i = 0; i < 4; ++i)
         r->m_strLinkChl[i] = m_strLinkChl[i];
-    r->m_strDirect = m_strDirect;
-    r->m_strRecordLocation = m_strRecordLocation;
 }
 
 void DGPBayEncChnl::FromInfoOwn(const ChannelInfo& record)
@@ -216,10 +283,9 @@ void DGPBayEncChnl::FromInfoOwn(const ChannelInfo& record)
     auto* r = dynamic_cast<const BayChannelInfo*>(&record);
     if (!r)
         return;
+    FieldsFromInfo(*this, kBayFields, *r);
     for (int i = 0; i < 4; ++i)
         m_strLinkChl[i] = r->m_strLinkChl[i];
-    m_strDirect = r->m_strDirect;
-    m_strRecordLocation = r->m_strRecordLocation;
 }
 
 // Remote cameras.
@@ -236,237 +302,87 @@ RemoteEncChannelInfo::~RemoteEncChannelInfo()
 
 bool DGPRemoteEncChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
 {
-    if (DGPEncChnl::ReadOwnAttr(n, a))
-        return true;
-    if (Is(n, "remoteName"))
-        m_strRemoteName = a.value();
-    else if (Is(n, "remoteIP"))
-        m_strRemoteIp = a.value();
-    else if (Is(n, "remotePort"))
-        m_nRemotePort = a.as_int();
-    else if (Is(n, "remoteChnlNum"))
-        m_nRemoteChnlNum = a.as_int();
-    else if (Is(n, "remoteUser"))
-        m_strRemoteUser = a.value();
-    else if (Is(n, "remotePassword"))
-        m_strRemotePassword = a.value();
-    else if (Is(n, "remoteProtocol"))
-        m_nRemoteProtocol = a.as_int();
-    else if (Is(n, "remoteDefinition"))
-        m_nRemoteDefinition = a.as_int();
-    else if (Is(n, "remoteVideoChnl"))
-        m_nRemoteVideoChnl = a.as_int();
-    else if (Is(n, "remoteAudioChnl"))
-        m_nRemoteAudioChnl = a.as_int();
-    else
-        return false;
-    return true;
+    return DGPEncChnl::ReadOwnAttr(n, a) || ReadFields(*this, kRemoteFields, n, a);
 }
 
 void DGPRemoteEncChnl::WriteOwn(wbl::pugi::xml_node e)
 {
     DGPEncChnl::WriteOwn(e);
-    Put(e, "remoteName", m_strRemoteName);
-    Put(e, "remoteIP", m_strRemoteIp);
-    Put(e, "remotePort", m_nRemotePort);
-    Put(e, "remoteUser", m_strRemoteUser);
-    Put(e, "remotePassword", m_strRemotePassword);
-    Put(e, "remoteChnlNum", m_nRemoteChnlNum);
-    Put(e, "remoteProtocol", m_nRemoteProtocol);
-    Put(e, "remoteDefinition", m_nRemoteDefinition);
-    Put(e, "remoteVideoChnl", m_nRemoteVideoChnl);
-    Put(e, "remoteAudioChnl", m_nRemoteAudioChnl);
+    WriteFields(*this, kRemoteFields, e);
 }
 
 void DGPRemoteEncChnl::CopyOwn(const DGPChnl& other)
 {
     DGPEncChnl::CopyOwn(other);
-    auto* o = dynamic_cast<const DGPRemoteEncChnl*>(&other);
-    if (!o)
-        return;
-    m_strRemoteName = o->m_strRemoteName;
-    m_strRemoteIp = o->m_strRemoteIp;
-    m_nRemotePort = o->m_nRemotePort;
-    m_nRemoteChnlNum = o->m_nRemoteChnlNum;
-    m_strRemoteUser = o->m_strRemoteUser;
-    m_strRemotePassword = o->m_strRemotePassword;
-    m_nRemoteProtocol = o->m_nRemoteProtocol;
-    m_nRemoteDefinition = o->m_nRemoteDefinition;
-    m_nRemoteVideoChnl = o->m_nRemoteVideoChnl;
-    m_nRemoteAudioChnl = o->m_nRemoteAudioChnl;
+    CopyFields(*this, kRemoteFields, other);
 }
 
 void DGPRemoteEncChnl::ToInfoOwn(ChannelInfo& record) const
 {
     DGPEncChnl::ToInfoOwn(record);
     auto* r = dynamic_cast<RemoteEncChannelInfo*>(&record);
-    if (!r || m_nChannelType != 4)
-        return;
-    r->m_strRemoteName = m_strRemoteName;
-    r->m_strRemoteIp = m_strRemoteIp;
-    r->m_nRemotePort = m_nRemotePort;
-    r->m_nRemoteChnlNum = m_nRemoteChnlNum;
-    r->m_strRemoteUser = m_strRemoteUser;
-    r->m_strRemotePassword = m_strRemotePassword;
-    r->m_nRemoteProtocol = m_nRemoteProtocol;
-    r->m_nRemoteDefinition = m_nRemoteDefinition;
-    r->m_nRemoteVideoChnl = m_nRemoteVideoChnl;
-    r->m_nRemoteAudioChnl = m_nRemoteAudioChnl;
+    if (r && m_nChannelType == 4)
+        FieldsToInfo(*this, kRemoteFields, *r);
 }
 
 void DGPRemoteEncChnl::FromInfoOwn(const ChannelInfo& record)
 {
     DGPEncChnl::FromInfoOwn(record);
     auto* r = dynamic_cast<const RemoteEncChannelInfo*>(&record);
-    if (!r || r->m_nChannelType != 4)
-        return;
-    if (!r->m_strRemoteName.empty())
-        m_strRemoteName = r->m_strRemoteName;
-    if (!r->m_strRemoteIp.empty())
-        m_strRemoteIp = r->m_strRemoteIp;
-    if (!r->m_strRemoteUser.empty())
-        m_strRemoteUser = r->m_strRemoteUser;
-    if (!r->m_strRemotePassword.empty())
-        m_strRemotePassword = r->m_strRemotePassword;
-    m_nRemotePort = r->m_nRemotePort;
-    m_nRemoteChnlNum = r->m_nRemoteChnlNum;
-    m_nRemoteProtocol = r->m_nRemoteProtocol;
-    m_nRemoteDefinition = r->m_nRemoteDefinition;
-    m_nRemoteVideoChnl = r->m_nRemoteVideoChnl;
-    m_nRemoteAudioChnl = r->m_nRemoteAudioChnl;
+    if (r && r->m_nChannelType == 4)
+        FieldsFromInfo(*this, kRemoteFields, *r);
 }
 
-// Decoder, alarm and TV-wall channels.
+// The kinds whose attributes are their table alone.
 
-bool DGPDecChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
-{
-    if (!Is(n, "maxsplitscreen"))
-        return false;
-    m_nMaxSplitScreen = a.as_int();
-    return true;
-}
-
-void DGPDecChnl::WriteOwn(wbl::pugi::xml_node e)
-{
-    Put(e, "maxsplitscreen", m_nMaxSplitScreen);
-}
-
-void DGPDecChnl::CopyOwn(const DGPChnl& other)
-{
-    if (auto* o = dynamic_cast<const DGPDecChnl*>(&other))
-        m_nMaxSplitScreen = o->m_nMaxSplitScreen;
-}
-
-void DGPDecChnl::ToInfoOwn(ChannelInfo& record) const
-{
-    if (auto* r = dynamic_cast<DecChannelInfo*>(&record))
-        r->m_nMaxSplitScreen = m_nMaxSplitScreen;
-}
-
-void DGPDecChnl::FromInfoOwn(const ChannelInfo& record)
-{
-    if (auto* r = dynamic_cast<const DecChannelInfo*>(&record))
-        m_nMaxSplitScreen = r->m_nMaxSplitScreen;
-}
-
-bool DGPAlarmInChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
-{
-    if (Is(n, "alarmType"))
-        m_nAlarmType = a.as_int();
-    else if (Is(n, "alarmLevel"))
-        m_nAlarmLevel = a.as_int();
-    else
-        return false;
-    return true;
-}
-
-void DGPAlarmInChnl::WriteOwn(wbl::pugi::xml_node e)
-{
-    Put(e, "alarmType", m_nAlarmType);
-    Put(e, "alarmLevel", m_nAlarmLevel);
-}
-
-void DGPAlarmInChnl::CopyOwn(const DGPChnl& other)
-{
-    if (auto* o = dynamic_cast<const DGPAlarmInChnl*>(&other)) {
-        m_nAlarmType = o->m_nAlarmType;
-        m_nAlarmLevel = o->m_nAlarmLevel;
+#define DGP_TABLE_KIND(Kind, Record, table)                           \
+    bool Kind::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a) \
+    {                                                                 \
+        return ReadFields(*this, table, n, a);                        \
+    }                                                                 \
+    void Kind::WriteOwn(wbl::pugi::xml_node e)                        \
+    {                                                                 \
+        WriteFields(*this, table, e);                                 \
+    }                                                                 \
+    void Kind::CopyOwn(const DGPChnl& other)                          \
+    {                                                                 \
+        CopyFields(*this, table, other);                              \
+    }                                                                 \
+    void Kind::ToInfoOwn(ChannelInfo& record) const                   \
+    {                                                                 \
+        if (auto* r = dynamic_cast<Record*>(&record))                 \
+            FieldsToInfo(*this, table, *r);                           \
+    }                                                                 \
+    void Kind::FromInfoOwn(const ChannelInfo& record)                 \
+    {                                                                 \
+        if (auto* r = dynamic_cast<const Record*>(&record))           \
+            FieldsFromInfo(*this, table, *r);                         \
     }
-}
 
-void DGPAlarmInChnl::ToInfoOwn(ChannelInfo& record) const
-{
-    if (auto* r = dynamic_cast<AlarmInChannelInfo*>(&record)) {
-        r->m_nAlarmType = m_nAlarmType;
-        r->m_nAlarmLevel = m_nAlarmLevel;
-    }
-}
+DGP_TABLE_KIND(DGPDecChnl, DecChannelInfo, kDecFields)
+DGP_TABLE_KIND(DGPAlarmInChnl, AlarmInChannelInfo, kAlarmInFields)
+DGP_TABLE_KIND(DGPAlarmOutChnl, AlarmOutChannelInfo, kAlarmOutFields)
+DGP_TABLE_KIND(DGPDynChnl, DynChannelInfo, kDynFields)
 
-void DGPAlarmInChnl::FromInfoOwn(const ChannelInfo& record)
-{
-    if (auto* r = dynamic_cast<const AlarmInChannelInfo*>(&record)) {
-        m_nAlarmType = r->m_nAlarmType;
-        m_nAlarmLevel = r->m_nAlarmLevel;
-    }
-}
+#undef DGP_TABLE_KIND
 
-bool DGPAlarmOutChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
-{
-    if (!Is(n, "alarmType"))
-        return false;
-    m_nAlarmType = a.as_int();
-    return true;
-}
-
-void DGPAlarmOutChnl::WriteOwn(wbl::pugi::xml_node e)
-{
-    Put(e, "alarmType", m_nAlarmType);
-}
-
-void DGPAlarmOutChnl::CopyOwn(const DGPChnl& other)
-{
-    if (auto* o = dynamic_cast<const DGPAlarmOutChnl*>(&other))
-        m_nAlarmType = o->m_nAlarmType;
-}
-
-void DGPAlarmOutChnl::ToInfoOwn(ChannelInfo& record) const
-{
-    if (auto* r = dynamic_cast<AlarmOutChannelInfo*>(&record))
-        r->m_nAlarmType = m_nAlarmType;
-}
-
-void DGPAlarmOutChnl::FromInfoOwn(const ChannelInfo& record)
-{
-    if (auto* r = dynamic_cast<const AlarmOutChannelInfo*>(&record))
-        m_nAlarmType = r->m_nAlarmType;
-}
+// TV-wall inputs: the camera type is a number in the record; no copy of their own.
 
 bool DGPTvWallInChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
 {
-    if (Is(n, "cameraType"))
-        m_strCameraType = a.value();
-    else if (Is(n, "CtrlId"))
-        m_strCtrlId = a.value();
-    else if (Is(n, "channelRemoteType"))
-        m_strChannelRemoteType = a.value();
-    else
-        return false;
-    return true;
+    return ReadFields(*this, kTvWallInFields, n, a);
 }
 
 void DGPTvWallInChnl::WriteOwn(wbl::pugi::xml_node e)
 {
-    Put(e, "cameraType", m_strCameraType);
-    Put(e, "CtrlId", m_strCtrlId);
-    Put(e, "channelRemoteType", m_strChannelRemoteType);
+    WriteFields(*this, kTvWallInFields, e);
 }
 
 void DGPTvWallInChnl::ToInfoOwn(ChannelInfo& record) const
 {
     if (auto* r = dynamic_cast<TvWallInChannelInfo*>(&record)) {
-        r->m_strCtrlId = m_strCtrlId;
+        FieldsToInfo(*this, kTvWallInFields, *r);
         r->m_nCameraType = CameraTypeFromText(m_strCameraType.c_str());
-        r->m_strChannelRemoteType = m_strChannelRemoteType;
     }
 }
 
@@ -474,12 +390,11 @@ void DGPTvWallInChnl::FromInfoOwn(const ChannelInfo& record)
 {
     if (auto* r = dynamic_cast<const TvWallInChannelInfo*>(&record)) {
         m_strCameraType = CameraTypeToText(r->m_nCameraType);
-        m_strCtrlId = r->m_strCtrlId;
-        m_strChannelRemoteType = r->m_strChannelRemoteType;
+        FieldsFromInfo(*this, kTvWallInFields, *r);
     }
 }
 
-// Door, voice and road-gate channels.
+// Door, voice and road-gate channels: one text each, under the kind's name.
 
 bool DGPTextChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
 {
@@ -500,128 +415,47 @@ void DGPTextChnl::CopyOwn(const DGPChnl& other)
         m_strText = o->m_strText;
 }
 
-void DGPDoorCtrlChnl::ToInfoOwn(ChannelInfo& record) const
-{
-    if (auto* r = dynamic_cast<DoorCtrlChannelInfo*>(&record))
-        r->m_strDoorType = m_strText;
-}
+#define DGP_TEXT_KIND(Kind, Record, member)                 \
+    void Kind::ToInfoOwn(ChannelInfo& record) const         \
+    {                                                       \
+        if (auto* r = dynamic_cast<Record*>(&record))       \
+            r->member = m_strText;                          \
+    }                                                       \
+    void Kind::FromInfoOwn(const ChannelInfo& record)       \
+    {                                                       \
+        if (auto* r = dynamic_cast<const Record*>(&record)) \
+            m_strText = r->member;                          \
+    }
 
-void DGPDoorCtrlChnl::FromInfoOwn(const ChannelInfo& record)
-{
-    if (auto* r = dynamic_cast<const DoorCtrlChannelInfo*>(&record))
-        m_strText = r->m_strDoorType;
-}
+DGP_TEXT_KIND(DGPDoorCtrlChnl, DoorCtrlChannelInfo, m_strDoorType)
+DGP_TEXT_KIND(DGPVoiceChnl, VoiceChannelInfo, m_strVoiceChannelCn)
+DGP_TEXT_KIND(DGPRoadGateChnl, RoadGateChannelInfo, m_strSluiceType)
 
-void DGPVoiceChnl::ToInfoOwn(ChannelInfo& record) const
-{
-    if (auto* r = dynamic_cast<VoiceChannelInfo*>(&record))
-        r->m_strVoiceChannelCn = m_strText;
-}
+#undef DGP_TEXT_KIND
 
-void DGPVoiceChnl::FromInfoOwn(const ChannelInfo& record)
-{
-    if (auto* r = dynamic_cast<const VoiceChannelInfo*>(&record))
-        m_strText = r->m_strVoiceChannelCn;
-}
-
-void DGPRoadGateChnl::ToInfoOwn(ChannelInfo& record) const
-{
-    if (auto* r = dynamic_cast<RoadGateChannelInfo*>(&record))
-        r->m_strSluiceType = m_strText;
-}
-
-void DGPRoadGateChnl::FromInfoOwn(const ChannelInfo& record)
-{
-    if (auto* r = dynamic_cast<const RoadGateChannelInfo*>(&record))
-        m_strText = r->m_strSluiceType;
-}
-
-// Dynamic-environment and LED channels.
+// Dynamic-environment channels forget what an earlier read left.
 
 void DGPDynChnl::ResetOwnOnRead()
 {
-    m_strCode.clear();
-    m_strMapId.clear();
-    m_strLatitude.clear();
-    m_strLongitude.clear();
+    for (const DynField& f : kDynFields)
+        (this->*f.text).clear();
 }
 
-bool DGPDynChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
-{
-    if (Is(n, "code"))
-        m_strCode = a.value();
-    else if (Is(n, "mapID"))
-        m_strMapId = a.value();
-    else if (Is(n, "latitude"))
-        m_strLatitude = a.value();
-    else if (Is(n, "longitude"))
-        m_strLongitude = a.value();
-    else
-        return false;
-    return true;
-}
-
-void DGPDynChnl::WriteOwn(wbl::pugi::xml_node e)
-{
-    Put(e, "code", m_strCode);
-    Put(e, "latitude", m_strLatitude);
-    Put(e, "mapID", m_strMapId);
-    Put(e, "longitude", m_strLongitude);
-}
-
-void DGPDynChnl::CopyOwn(const DGPChnl& other)
-{
-    if (auto* o = dynamic_cast<const DGPDynChnl*>(&other)) {
-        m_strCode = o->m_strCode;
-        m_strMapId = o->m_strMapId;
-        m_strLatitude = o->m_strLatitude;
-        m_strLongitude = o->m_strLongitude;
-    }
-}
-
-void DGPDynChnl::ToInfoOwn(ChannelInfo& record) const
-{
-    if (auto* r = dynamic_cast<DynChannelInfo*>(&record)) {
-        r->m_strCode = m_strCode;
-        r->m_strMapId = m_strMapId;
-        r->m_strLatitude = m_strLatitude;
-        r->m_strLongitude = m_strLongitude;
-    }
-}
-
-void DGPDynChnl::FromInfoOwn(const ChannelInfo& record)
-{
-    if (auto* r = dynamic_cast<const DynChannelInfo*>(&record)) {
-        m_strCode = r->m_strCode;
-        m_strMapId = r->m_strMapId;
-        m_strLatitude = r->m_strLatitude;
-        m_strLongitude = r->m_strLongitude;
-    }
-}
+// LED panels have no record class of their own.
 
 bool DGPLEDChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
 {
-    if (Is(n, "freeParkingSpace"))
-        m_nFreeParkingSpace = a.as_int();
-    else if (Is(n, "LEDDesc"))
-        m_strLEDDesc = a.value();
-    else
-        return false;
-    return true;
+    return ReadFields(*this, kLEDFields, n, a);
 }
 
 void DGPLEDChnl::WriteOwn(wbl::pugi::xml_node e)
 {
-    Put(e, "freeParkingSpace", m_nFreeParkingSpace);
-    Put(e, "LEDDesc", m_strLEDDesc);
+    WriteFields(*this, kLEDFields, e);
 }
 
 void DGPLEDChnl::CopyOwn(const DGPChnl& other)
 {
-    if (auto* o = dynamic_cast<const DGPLEDChnl*>(&other)) {
-        m_nFreeParkingSpace = o->m_nFreeParkingSpace;
-        m_strLEDDesc = o->m_strLEDDesc;
-    }
+    CopyFields(*this, kLEDFields, other);
 }
 
 }  // namespace DGP

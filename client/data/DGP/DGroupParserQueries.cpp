@@ -77,51 +77,75 @@ bool IsRecordUnit(int unitType)
     return (unitType >= 1 && unitType <= 8) || unitType == 10 || unitType == 14 || unitType == 15;
 }
 
+// Under the lock: then on the department found, its result; -1 when none is.
+template <class Find, class Then>
+int WithDep(wbl::DMutex& mutex, Find find, Then then)
+{
+    wbl::DMutexGuard guard(mutex);
+    DGPDep* dep = find();
+    return dep ? then(*dep) : -1;
+}
+
+// Under the lock: then on the device's unit of that kind, its result; -1
+// when the device, the unit or the kind does not match.
+template <class Kind, class Find, class Then>
+int WithUnit(wbl::DMutex& mutex, Find findDevice, int unitType, int unitIndex, Then then)
+{
+    wbl::DMutexGuard guard(mutex);
+    DGPDevice* device = findDevice();
+    Kind* unit = device ? dynamic_cast<Kind*>(device->GetUnit(unitType, unitIndex).get()) : nullptr;
+    return unit ? then(*unit) : -1;
+}
+
+template <class Kind>
+Kind* UnitOf(DGPDevice* device, int unitType, int unitIndex)
+{
+    if (!device)
+        return nullptr;
+    return dynamic_cast<Kind*>(device->GetUnit(unitType, unitIndex).get());
+}
+
 }  // namespace
 
 // Main tree departments.
 
+#define DGP_MAIN_DEP(code) [&] { return FindMain(code); }
+#define DGP_SECOND_DEP(code) [&] { return FindSecond(code); }
+#define DGP_ANY_DEP(code) [&] { return FindEither(code); }
+
 int DGroupParser::GetDepInfo(const char* code, DepInfo& info)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindMain(code);
-    if (!dep)
-        return -1;
-    info = dep->Info();
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_MAIN_DEP(code), [&](DGPDep& dep) {
+        info = dep.Info();
+        return 0;
+    });
 }
 
 int DGroupParser::GetRootDepInfo(DepInfo& info)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindMain("001");
-    if (!dep)
-        return -1;
-    FillShort(*dep, info);
-    info.m_strCoding = "001";
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_MAIN_DEP("001"), [&](DGPDep& dep) {
+        FillShort(dep, info);
+        info.m_strCoding = "001";
+        return 0;
+    });
 }
 
 int DGroupParser::GetChildDepInfo(const char* code, int index, DepInfo& info)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindMain(code);
-    if (!dep)
-        return -1;
-    if (DGPDep* child = index >= 0 ? dep->ChildAt(static_cast<size_t>(index)) : nullptr)
-        FillShort(*child, info);
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_MAIN_DEP(code), [&](DGPDep& dep) {
+        if (DGPDep* child = index >= 0 ? dep.ChildAt(static_cast<size_t>(index)) : nullptr)
+            FillShort(*child, info);
+        return 0;
+    });
 }
 
 int DGroupParser::GetChildDepInfoByOrder(const char* code, int index, DepInfo& info)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindMain(code);
-    if (!dep)
-        return -1;
-    if (DGPDep* child = index >= 0 ? dep->ChildByOrder(static_cast<size_t>(index)) : nullptr)
-        FillShort(*child, info);
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_MAIN_DEP(code), [&](DGPDep& dep) {
+        if (DGPDep* child = index >= 0 ? dep.ChildByOrder(static_cast<size_t>(index)) : nullptr)
+            FillShort(*child, info);
+        return 0;
+    });
 }
 
 int DGroupParser::GetDepMemberCount(const char* code, int memberType)
@@ -144,110 +168,90 @@ int DGroupParser::GetParentDepCode(const char* code, std::string& parent)
 
 int DGroupParser::GetDepModifyTime(const char* code, std::string& time)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindMain(code);
-    if (!dep)
-        return -1;
-    time = dep->m_strModifyTime;
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_MAIN_DEP(code), [&](DGPDep& dep) {
+        time = dep.m_strModifyTime;
+        return 0;
+    });
 }
 
 int DGroupParser::IsPlatformDep(const char* code, int& isPlatform)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindMain(code);
-    if (!dep)
-        return -1;
-    isPlatform = dep->m_nIsPlatform == 1 ? 1 : 0;
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_MAIN_DEP(code), [&](DGPDep& dep) {
+        isPlatform = dep.m_nIsPlatform == 1 ? 1 : 0;
+        return 0;
+    });
 }
 
 int DGroupParser::SetDepName(const char* code, const DepInfo& info)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindMain(code);
-    if (!dep)
-        return -1;
-    dep->m_strName = info.m_strName;
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_MAIN_DEP(code), [&](DGPDep& dep) {
+        dep.m_strName = info.m_strName;
+        return 0;
+    });
 }
 
 int DGroupParser::NewChildDepCode(const char* code, std::string& childCode)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindMain(code);
-    if (!dep)
-        return -1;
-    dep->m_nMaxDepID = static_cast<int32_t>(static_cast<uint32_t>(dep->m_nMaxDepID) + 1u);
-    char number[16];
-    snprintf(number, sizeof number, "%03d", dep->m_nMaxDepID);
-    childCode = dep->m_strCoding + number;  // any length of code
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_MAIN_DEP(code), [&](DGPDep& dep) {
+        dep.m_nMaxDepID = static_cast<int32_t>(static_cast<uint32_t>(dep.m_nMaxDepID) + 1u);
+        char number[16];
+        snprintf(number, sizeof number, "%03d", dep.m_nMaxDepID);
+        childCode = dep.m_strCoding + number;  // any length of code
+        return 0;
+    });
 }
 
 int DGroupParser::AddDepMember(const char* code, int memberType, const char* memberCode)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindMain(code);
-    if (!dep)
-        return -1;
-    dep->AddMember(memberType, memberCode ? memberCode : "");
-    return 1;
+    return WithDep(m_pImp->m_mutex, DGP_MAIN_DEP(code), [&](DGPDep& dep) {
+        dep.AddMember(memberType, memberCode ? memberCode : "");
+        return 1;
+    });
 }
 
 int DGroupParser::RemoveDepMember(const char* code, int memberType, const char* memberCode)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindMain(code);
-    if (!dep)
-        return -1;
-    dep->RemoveMember(memberType, memberCode ? memberCode : "");
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_MAIN_DEP(code), [&](DGPDep& dep) {
+        dep.RemoveMember(memberType, memberCode ? memberCode : "");
+        return 0;
+    });
 }
 
 int DGroupParser::GetChannelOptPrePoint(const char* depCode, const char* channelId, int& prePoint)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindEither(depCode);
-    if (!dep)
-        return -1;
-    auto it = channelId ? dep->m_prePoints.find(channelId) : dep->m_prePoints.end();
-    prePoint = it == dep->m_prePoints.end() ? -1 : it->second;
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_ANY_DEP(depCode), [&](DGPDep& dep) {
+        auto it = channelId ? dep.m_prePoints.find(channelId) : dep.m_prePoints.end();
+        prePoint = it == dep.m_prePoints.end() ? -1 : it->second;
+        return 0;
+    });
 }
 
 int DGroupParser::GetChannelSort(const char* depCode, const char* channelId, int* prePointAndSort)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindEither(depCode);
-    if (!dep)
-        return -1;
-    auto it = channelId ? dep->m_options.find(channelId) : dep->m_options.end();
-    if (it != dep->m_options.end() && prePointAndSort) {
-        prePointAndSort[0] = it->second.first;
-        prePointAndSort[1] = it->second.second;
-    }
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_ANY_DEP(depCode), [&](DGPDep& dep) {
+        auto it = channelId ? dep.m_options.find(channelId) : dep.m_options.end();
+        if (it != dep.m_options.end() && prePointAndSort) {
+            prePointAndSort[0] = it->second.first;
+            prePointAndSort[1] = it->second.second;
+        }
+        return 0;
+    });
 }
 
 int DGroupParser::GetDepCustomer(const char* code, DepCustomerInfo& customer)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindEither(code);
-    if (!dep)
-        return -1;
-    customer = dep->m_customer;
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_ANY_DEP(code), [&](DGPDep& dep) {
+        customer = dep.m_customer;
+        return 0;
+    });
 }
 
 int DGroupParser::GetDepNet(const char* code, DepNetInfo& net)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindEither(code);
-    if (!dep)
-        return -1;
-    net = dep->m_net;
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_ANY_DEP(code), [&](DGPDep& dep) {
+        net = dep.m_net;
+        return 0;
+    });
 }
 
 int DGroupParser::GetDeviceCount()
@@ -271,12 +275,10 @@ int DGroupParser::GetDeviceCodes(std::string* codes, int n)
 
 int DGroupParser::GetDepInfoInSecondTree(const char* code, DepInfo& info)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindSecond(code);
-    if (!dep)
-        return -1;
-    info = dep->Info();
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_SECOND_DEP(code), [&](DGPDep& dep) {
+        info = dep.Info();
+        return 0;
+    });
 }
 
 int DGroupParser::GetSecondRootDepInfo(DepInfo& info)
@@ -288,13 +290,11 @@ int DGroupParser::GetSecondRootDepInfo(DepInfo& info)
 
 int DGroupParser::GetChildDepInfoInSecondTree(const char* code, int index, DepInfo& info)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDep* dep = FindSecond(code);
-    if (!dep)
-        return -1;
-    if (DGPDep* child = index >= 0 ? dep->ChildAt(static_cast<size_t>(index)) : nullptr)
-        FillShort(*child, info);
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_SECOND_DEP(code), [&](DGPDep& dep) {
+        if (DGPDep* child = index >= 0 ? dep.ChildAt(static_cast<size_t>(index)) : nullptr)
+            FillShort(*child, info);
+        return 0;
+    });
 }
 
 int DGroupParser::GetDepMemberCountInSecondTree(const char* code, int memberType)
@@ -320,168 +320,145 @@ int DGroupParser::AddDepInSecondTree(const char* childCode, const char* parentCo
 {
     if (!childCode)
         return -1;
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
     if (std::string(childCode).size() == 3)
         return 0;
-    DGPDep* parent = FindSecond(parentCode);
-    if (!parent)
-        return -1;
-    parent->AddMember(0, childCode);
-    return 1;
+    return WithDep(m_pImp->m_mutex, DGP_SECOND_DEP(parentCode), [&](DGPDep& parent) {
+        parent.AddMember(0, childCode);
+        return 1;
+    });
 }
 
 int DGroupParser::RemoveDepInSecondTree(const char* childCode, const char* parentCode)
 {
     if (!childCode)
         return -1;
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
     if (std::string(childCode).size() == 3) {
+        wbl::DMutexGuard guard(m_pImp->m_mutex);
         m_pImp->SecondRoot().ClearContent();
         return 0;
     }
-    DGPDep* parent = FindSecond(parentCode);
-    if (!parent)
-        return -1;
-    parent->RemoveMember(0, childCode);
-    return 0;
+    return WithDep(m_pImp->m_mutex, DGP_SECOND_DEP(parentCode), [&](DGPDep& parent) {
+        parent.RemoveMember(0, childCode);
+        return 0;
+    });
 }
 
-// Units.
+#undef DGP_MAIN_DEP
+#undef DGP_SECOND_DEP
+#undef DGP_ANY_DEP
 
-namespace {
+// Units: each query is the kind of unit it reads and what it reads of it.
 
-template <class Kind>
-Kind* UnitOf(DGPDevice* device, int unitType, int unitIndex)
-{
-    if (!device)
-        return nullptr;
-    return dynamic_cast<Kind*>(device->GetUnit(unitType, unitIndex).get());
-}
-
-}  // namespace
+#define DGP_DEVICE(code) [&] { return FindDevice(code); }
 
 int DGroupParser::GetUnitChannelCount(const char* code, int unitType, int unitIndex)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDevUnit* unit = UnitOf<DGPDevUnit>(FindDevice(code), unitType, unitIndex);
-    return unit ? static_cast<int>(unit->m_mainChannels.size()) : -1;
+    return WithUnit<DGPDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), unitType, unitIndex,
+                                [](DGPDevUnit& u) { return static_cast<int>(u.m_mainChannels.size()); });
 }
 
 int DGroupParser::GetUnitChannelNum(const char* code, int unitType, int unitIndex)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDevUnit* unit = UnitOf<DGPDevUnit>(FindDevice(code), unitType, unitIndex);
-    return unit ? unit->m_nChannelNum : -1;
+    return WithUnit<DGPDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), unitType, unitIndex,
+                                [](DGPDevUnit& u) { return static_cast<int>(u.m_nChannelNum); });
 }
 
 int DGroupParser::GetUnitStreamType(const char* code, int unitType, int unitIndex)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDevUnit* unit = UnitOf<DGPDevUnit>(FindDevice(code), unitType, unitIndex);
-    return unit ? unit->m_nStreamType : -1;
+    return WithUnit<DGPDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), unitType, unitIndex,
+                                [](DGPDevUnit& u) { return static_cast<int>(u.m_nStreamType); });
 }
 
 int DGroupParser::GetBayChannelCount(const char* code, int unitType)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDevUnit* unit = UnitOf<DGPDevUnit>(FindDevice(code), unitType, 0);
-    return unit ? static_cast<int>(unit->m_bayChannels.size()) : -1;
+    return WithUnit<DGPDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), unitType, 0,
+                                [](DGPDevUnit& u) { return static_cast<int>(u.m_bayChannels.size()); });
 }
 
 int DGroupParser::GetEncUnitSubType(const char* code, int unitIndex, int& subType)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    auto* unit = UnitOf<DGPEncDevUnit>(FindDevice(code), UNIT_ENC, unitIndex);
-    if (!unit)
-        return -1;
-    subType = unit->m_nSubType;
-    return 0;
+    return WithUnit<DGPEncDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), UNIT_ENC, unitIndex,
+                                   [&](DGPEncDevUnit& u) {
+                                       subType = u.m_nSubType;
+                                       return 0;
+                                   });
 }
 
 int DGroupParser::SetEncUnitSubType(const char* code, int unitIndex, int subType)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    auto* unit = UnitOf<DGPEncDevUnit>(FindDevice(code), UNIT_ENC, unitIndex);
-    if (!unit)
-        return -1;
-    unit->m_nSubType = subType;
-    return 0;
+    return WithUnit<DGPEncDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), UNIT_ENC, unitIndex,
+                                   [&](DGPEncDevUnit& u) {
+                                       u.m_nSubType = subType;
+                                       return 0;
+                                   });
 }
 
 int DGroupParser::GetUnitSubType(const char* code, int unitIndex, int& subType, int unitType)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    DGPDevice* device = FindDevice(code);
-    if (!device || !device->GetUnit(unitType, unitIndex))
-        return -1;
     // Only decoder and TV-wall output units have one; others read as 0.
-    auto* unit = UnitOf<DGPSubTypeDevUnit>(device, unitType, unitIndex);
-    subType = unit ? unit->m_nSubType : 0;
-    return 0;
+    return WithUnit<DGPDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), unitType, unitIndex, [&](DGPDevUnit& u) {
+        auto* kind = dynamic_cast<DGPSubTypeDevUnit*>(&u);
+        subType = kind ? kind->m_nSubType : 0;
+        return 0;
+    });
 }
 
 int DGroupParser::GetZeroChnEncode(const char* code, int unitIndex, int& zeroChnEncode)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    auto* unit = UnitOf<DGPEncDevUnit>(FindDevice(code), UNIT_ENC, unitIndex);
-    if (!unit)
-        return -1;
-    zeroChnEncode = unit->m_bZeroChnEncode ? 1 : 0;
-    return 0;
+    return WithUnit<DGPEncDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), UNIT_ENC, unitIndex,
+                                   [&](DGPEncDevUnit& u) {
+                                       zeroChnEncode = u.m_bZeroChnEncode ? 1 : 0;
+                                       return 0;
+                                   });
 }
 
 int DGroupParser::GetAssociatedDevCode(const char* code, int unitIndex, std::string& devCode)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    auto* unit = UnitOf<DGPEncDevUnit>(FindDevice(code), UNIT_ENC, unitIndex);
-    if (!unit)
-        return -1;
-    devCode = unit->m_strAssosiatedDevCode;
-    return 0;
+    return WithUnit<DGPEncDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), UNIT_ENC, unitIndex,
+                                   [&](DGPEncDevUnit& u) {
+                                       devCode = u.m_strAssosiatedDevCode;
+                                       return 0;
+                                   });
 }
 
 int DGroupParser::GetDoorController(const char* code, int unitIndex, int& doorController)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    auto* unit = UnitOf<DGPDoorCtrlDevUnit>(FindDevice(code), UNIT_DOOR_CTRL, unitIndex);
-    if (!unit)
-        return -1;
-    doorController = unit->m_nDoorController;
-    return 0;
+    return WithUnit<DGPDoorCtrlDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), UNIT_DOOR_CTRL, unitIndex,
+                                        [&](DGPDoorCtrlDevUnit& u) {
+                                            doorController = u.m_nDoorController;
+                                            return 0;
+                                        });
 }
 
 int DGroupParser::GetFingerprintValidate(const char* code, int unitIndex, int& validate)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    auto* unit = UnitOf<DGPDoorCtrlDevUnit>(FindDevice(code), UNIT_DOOR_CTRL, unitIndex);
-    if (!unit)
-        return -1;
-    validate = unit->m_nFingerprintValidate;
-    return 0;
+    return WithUnit<DGPDoorCtrlDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), UNIT_DOOR_CTRL, unitIndex,
+                                        [&](DGPDoorCtrlDevUnit& u) {
+                                            validate = u.m_nFingerprintValidate;
+                                            return 0;
+                                        });
 }
 
 int DGroupParser::GetVoiceUnitInfo(const char* code, int unitIndex, std::string& voiceIp, int& voicePort,
                                    int& statusPort, std::string& voiceClientIp)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    auto* unit = UnitOf<DGPVoiceDevUnit>(FindDevice(code), UNIT_VOICE, unitIndex);
-    if (!unit)
-        return -1;
-    voiceIp = unit->m_strVoiceIp;
-    voicePort = unit->m_nVoicePort;
-    statusPort = unit->m_nStatusPort;
-    voiceClientIp = unit->m_strVoiceClientIp;
-    return 0;
+    return WithUnit<DGPVoiceDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), UNIT_VOICE, unitIndex,
+                                     [&](DGPVoiceDevUnit& u) {
+                                         voiceIp = u.m_strVoiceIp;
+                                         voicePort = u.m_nVoicePort;
+                                         statusPort = u.m_nStatusPort;
+                                         voiceClientIp = u.m_strVoiceClientIp;
+                                         return 0;
+                                     });
 }
 
 int DGroupParser::GetDynUnitInfo(const char* code, int unitIndex, DynUnitInfo& info)
 {
-    wbl::DMutexGuard guard(m_pImp->m_mutex);
-    auto* unit = UnitOf<DGPDynDevUnit>(FindDevice(code), UNIT_DYN, unitIndex);
-    if (!unit)
-        return -1;
-    return unit->GetDynInfo(info);
+    return WithUnit<DGPDynDevUnit>(m_pImp->m_mutex, DGP_DEVICE(code), UNIT_DYN, unitIndex,
+                                   [&](DGPDynDevUnit& u) { return u.GetDynInfo(info); });
 }
+
+#undef DGP_DEVICE
 
 // Channels.
 

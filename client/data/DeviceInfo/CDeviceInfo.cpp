@@ -260,6 +260,12 @@ void CDeviceInfo::Accept(const RWSdk::RWSDKCBMessage& payload)
     if (payload.m_nTypeId == 7) {
         int result = payload.m_nResult, kind = payload.m_nKind;
         Push([this, result, kind] {
+            // The queries see the organisation before the loading step is told it is there.
+            if (result == 0) {
+                std::lock_guard<std::mutex> guard(m_facadeLock);
+                if (DGP::DGroupParser* parser = m_pGeneral ? m_pGeneral->GetGroupParser() : nullptr)
+                    m_queries.SetGroupParser(parser);
+            }
             m_org.OnGetGroupXmlResult(result, kind);
             m_queries.SetGroupParser(m_org.GroupParser());
         });

@@ -48,6 +48,36 @@ public:
     int LockOrg() override;
     int UnlockOrg() override;
 
+    int IsPlatformDep(const char* code, uint8_t& isPlatform) override;
+    int GetChannelOptPrePoint(const char* depCode, const char* channelId, int& prePoint) override;
+    int GetDepMemberCountInSecondTree(const char* code, int memberType) override;
+    int GetDepMemberCodeInSecondTree(const char* code, int index, int channelFlag,
+                                     std::string& member) override;
+    int GetDepInfoInSecondTree(const char* code, DepInfo& info) override;
+    int GetEncUnitSubType(const char* devId, int unitIndex, int& subType) override;
+    int GetDecUnitSubType(const char* devId, int unitIndex, int& subType) override;
+    int GetDevTalkStatusEx(const char* devId, int& status) override;
+    int GetTotalChannelNum(const char* devId, int unitType) override;
+    int GetUnitTypeByChnlId(const std::string& channelId) override;
+    int GetChnlDeviceInfo(const std::string& channelId, DeviceInfo& info) override;
+    int GetBayChannelCount(const char* devId, int unitType) override;
+    bool IsExistEx(const char* code, uint8_t isDevice) override;
+    int GetDoorController(const char* devId, int unitIndex, int& doorController) override;
+    int GetVoiceUnitInfo(const char* devId, int unitIndex, std::string& voiceIp, int& voicePort,
+                         int& statusPort, std::string& voiceClientIp) override;
+    int GetUnitStreamType(const char* devId, int unitType, int unitIndex) override;
+    int GetDynUnitInfoByChnlId(const char* channelId, DGP::DynUnitInfo& info) override;
+    int GetDynUnitInfo(const char* devId, int unitIndex, DGP::DynUnitInfo& info) override;
+    int GetChannelInfo(const char* channelId, EncChannelInfo& info) override;
+    int GetChannelInfoByOrder(const char* devId, int unitType, int unitIndex, int position,
+                              EncChannelInfo& info) override;
+    int GetChannelInfoByUnit(const char* devId, int unitType, int unitIndex, int channelIndex,
+                             EncChannelInfo& info) override;
+    int GetBayChannelInfo(const char* channelId, EncChannelInfo& info) override;
+    int GetBayChannelInfoByOrder(const char* devId, int unitType, int position,
+                                 EncChannelInfo& info) override;
+    int GetLinkResource(const char* sourceId, std::list<std::string>& resources) override;
+
     CDeviceInfo& Worker() { return *m_pWorker; }
 
 private:

@@ -18,7 +18,13 @@ class CDeviceInfoQueries : public IDeviceStateSource {
 public:
     explicit CDeviceInfoQueries(CDeviceStatusCache& cache) : m_cache(cache) {}
 
-    void SetGroupParser(DGP::DGroupParser* parser) { m_pParser = parser; }
+    // Written only when it changes, so that readers told of the organisation
+    // never see a write racing with their reads.
+    void SetGroupParser(DGP::DGroupParser* parser)
+    {
+        if (m_pParser != parser)
+            m_pParser = parser;
+    }
     DGP::DGroupParser* GroupParser() const { return m_pParser; }
 
     int GetRootDepInfo(DepInfo& info);

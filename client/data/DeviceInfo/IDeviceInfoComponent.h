@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
 
+#include "client/data/DGP/DepInfo.h"
 #include "client/data/GXMRecords.h"
 
 namespace RWSdk {
@@ -59,6 +61,43 @@ public:
     // The organisation's lock around reads that must agree; -1 when not loaded.
     virtual int LockOrg() = 0;
     virtual int UnlockOrg() = 0;
+
+    // Departments of both trees.
+    virtual int IsPlatformDep(const char* code, uint8_t& isPlatform) = 0;
+    // -1 also for a missing code or id.
+    virtual int GetChannelOptPrePoint(const char* depCode, const char* channelId, int& prePoint) = 0;
+    virtual int GetDepMemberCountInSecondTree(const char* code, int memberType) = 0;
+    virtual int GetDepMemberCodeInSecondTree(const char* code, int index, int channelFlag,
+                                             std::string& member) = 0;
+    virtual int GetDepInfoInSecondTree(const char* code, DepInfo& info) = 0;
+    // Devices and units; outputs are written only on success.
+    virtual int GetEncUnitSubType(const char* devId, int unitIndex, int& subType) = 0;
+    virtual int GetDecUnitSubType(const char* devId, int unitIndex, int& subType) = 0;
+    virtual int GetDevTalkStatusEx(const char* devId, int& status) = 0;
+    virtual int GetTotalChannelNum(const char* devId, int unitType) = 0;
+    virtual int GetUnitTypeByChnlId(const std::string& channelId) = 0;
+    virtual int GetChnlDeviceInfo(const std::string& channelId, DeviceInfo& info) = 0;
+    virtual int GetBayChannelCount(const char* devId, int unitType) = 0;
+    virtual bool IsExistEx(const char* code, uint8_t isDevice) = 0;
+    virtual int GetDoorController(const char* devId, int unitIndex, int& doorController) = 0;
+    // -1 also for a missing id.
+    virtual int GetVoiceUnitInfo(const char* devId, int unitIndex, std::string& voiceIp, int& voicePort,
+                                 int& statusPort, std::string& voiceClientIp) = 0;
+    virtual int GetUnitStreamType(const char* devId, int unitType, int unitIndex) = 0;
+    virtual int GetDynUnitInfoByChnlId(const char* channelId, DGP::DynUnitInfo& info) = 0;
+    virtual int GetDynUnitInfo(const char* devId, int unitIndex, DGP::DynUnitInfo& info) = 0;
+    // Camera channels (unit type 1) by id, by position and by channel index.
+    virtual int GetChannelInfo(const char* channelId, EncChannelInfo& info) = 0;
+    virtual int GetChannelInfoByOrder(const char* devId, int unitType, int unitIndex, int position,
+                                      EncChannelInfo& info) = 0;
+    virtual int GetChannelInfoByUnit(const char* devId, int unitType, int unitIndex, int channelIndex,
+                                     EncChannelInfo& info) = 0;
+    // Checkpoint cameras.
+    virtual int GetBayChannelInfo(const char* channelId, EncChannelInfo& info) = 0;
+    virtual int GetBayChannelInfoByOrder(const char* devId, int unitType, int position,
+                                         EncChannelInfo& info) = 0;
+    // The resources linked to a source, in their order.
+    virtual int GetLinkResource(const char* sourceId, std::list<std::string>& resources) = 0;
 };
 
 }  // namespace GXM

@@ -1,19 +1,75 @@
 #include "client/data/Login/CLoginOperation.h"
 
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "client/data/TreeData/CTreeDataManager.h"
+
 namespace GXM {
 
 CLoginOperation::CLoginOperation() : m_pLogin(new CLogin) {}
 
-CLoginOperation::~CLoginOperation() = default;
+CLoginOperation::~CLoginOperation()
+{
+    // The step machine stops using its components before they go.
+    if (m_pOwnInfo || m_pOwnTree)
+        m_pLogin->DetachComponent();
+    ReleaseOwnComponents();
+}
 
 int CLoginOperation::SetIRWSDKEntity(RWSdk::IRWSDKEntity* entity)
 {
-    return m_pLogin->SetIRWSDKEntity(entity);
+    int result = m_pLogin->SetIRWSDKEntity(entity);
+    if (result == 0)
+        m_pEntity = entity;
+    return result;
 }
 
 int CLoginOperation::SetIDeviceInfoComponent(IDeviceInfoComponent* component)
 {
-    return m_pLogin->SetIDeviceInfoComponent(component);
+    int result = m_pLogin->SetIDeviceInfoComponent(component);
+    if (result == 0)
+        m_bInfoGiven = true;
+    return result;
+}
+
+IDeviceInfoComponent* CLoginOperation::OwnDeviceInfo()
+{
+    return m_pOwnInfo.get();
+}
+
+ITreeDataMgrComponent* CLoginOperation::OwnTreeData()
+{
+    return m_pOwnTree.get();
+}
+
+void CLoginOperation::UseOwnComponents()
+{
+    if (!m_pEntity)
+        return;
+    if (!m_bInfoGiven && !m_pOwnInfo) {
+        m_pOwnInfo.reset(new CDeviceInfoOper);
+        if (m_pLogin->SetIDeviceInfoComponent(m_pOwnInfo.get()) != 0)
+            m_pOwnInfo.reset();
+    }
+    if (!m_bTreeGiven && !m_pOwnTree) {
+        m_pOwnTree.reset(new CTreeDataManager);
+        if (m_pOwnInfo) {
+            m_pOwnTree->SetDataMgrModule(&m_pOwnInfo->Worker().Queries());
+            m_pOwnInfo->AddListener(m_pOwnTree.get());
+        }
+        if (m_pLogin->SetITreeDataMgrComponent(m_pOwnTree.get()) != 0)
+            m_pOwnTree.reset();
+    }
+}
+
+// While the entity is still there: both unregister from its facades.
+void CLoginOperation::ReleaseOwnComponents()
+{
+    if (m_pOwnInfo && m_pOwnTree)
+        m_pOwnInfo->RemoveListener(m_pOwnTree.get());
+    m_pOwnTree.reset();
+    if (m_pOwnInfo)
+        m_pOwnInfo->UnInit();
+    m_pOwnInfo.reset();
 }
 
 int CLoginOperation::SetAlarmAnalyse(IAlarmAnalyseComponent* component)
@@ -23,7 +79,10 @@ int CLoginOperation::SetAlarmAnalyse(IAlarmAnalyseComponent* component)
 
 int CLoginOperation::SetITreeDataMgrComponent(ITreeDataMgrComponent* component)
 {
-    return m_pLogin->SetITreeDataMgrComponent(component);
+    int result = m_pLogin->SetITreeDataMgrComponent(component);
+    if (result == 0)
+        m_bTreeGiven = true;
+    return result;
 }
 
 int CLoginOperation::SetIPtzComponent(IPtzComponent* component)
@@ -48,6 +107,7 @@ int CLoginOperation::SetSkipInit(uint8_t skip)
 
 int CLoginOperation::Login(const char* address, int port, const char* user, const char* password)
 {
+    UseOwnComponents();
     return m_pLogin->Login(address, port, user, password);
 }
 
@@ -78,7 +138,10 @@ int CLoginOperation::GetClientInfo(ClientInfo* info)
 
 int CLoginOperation::DetachComponent()
 {
-    return m_pLogin->DetachComponent();
+    int result = m_pLogin->DetachComponent();
+    ReleaseOwnComponents();
+    m_pEntity = nullptr;
+    return result;
 }
 
 int CLoginOperation::GetLoginState()

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <memory>
+
 #include "client/data/Login/CLogin.h"
 #include "client/data/Login/IClientInitComponent.h"
 #include "wbl/ref/DRefObj.h"
 
 namespace GXM {
 
-// The client-init component: forwards to one log-in step machine.
+class CDeviceInfoOper;
+class CTreeDataManager;
+
+// The client-init component: forwards to one log-in step machine. A host
+// that gives no device information or tree data component has the loading
+// steps run with components of the client-init component's own, made at the
+// first log-in and released by DetachComponent.
 class CLoginOperation : public IClientInitComponent {
 public:
     CLoginOperation();
@@ -36,9 +44,21 @@ public:
 
     // The step machine, for its settings.
     CLogin* Machine() { return m_pLogin.get(); }
+    // The components of its own the loading steps use; null until a log-in
+    // needed them.
+    IDeviceInfoComponent* OwnDeviceInfo();
+    ITreeDataMgrComponent* OwnTreeData();
 
 private:
+    void UseOwnComponents();
+    void ReleaseOwnComponents();
+
     wbl::DRefPtr<CLogin> m_pLogin;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    bool m_bInfoGiven = false;
+    bool m_bTreeGiven = false;
+    std::unique_ptr<CDeviceInfoOper> m_pOwnInfo;
+    std::unique_ptr<CTreeDataManager> m_pOwnTree;
 };
 
 }  // namespace GXM

@@ -2,10 +2,13 @@
 // organisation is loaded.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 
 #include "Src/RWSDKEntityImpl.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "client/data/DeviceInfo/CDeviceInfoImp.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
 
 using namespace GXM;
 
@@ -53,6 +56,79 @@ TEST(DeviceInfoComponent, TheEntitySetUpStartsTheWorker)
     IDeviceInfoComponent* c = holder.GetComponent();
     EXPECT_EQ(0, c->SetIRWSDKEntity(&entity));
     EXPECT_EQ(0, c->UnInit());
+}
+
+// The further slots: -1 (or false) without organisation, the parser's or the
+// queries' answer with it.
+TEST(DeviceInfoComponent, FurtherSlotsReadTheOrganisation)
+{
+    std::string text = R"(<Organization>
+<Department coding="001"><Department coding="001001" name="a" isPlatform="1"/></Department>
+<Department coding="002"><Department coding="002001" name="b"><Device id="D"/></Department></Department>
+<Devices>
+  <Device id="D" name="dev" type="65537" status="1">
+    <UnitNodes type="1" index="0" channelnum="2" subType="3" streamType="2">
+      <Channel id="D$1$0$0" channelType="1" name="first"/><Channel id="D$1$0$1" channelType="1" name="second"/>
+    </UnitNodes>
+    <UnitNodes type="7" index="0" DoorController="5"><Channel id="D$7$0$0" DoorType="d"/></UnitNodes>
+    <UnitNodes type="8" index="0" voiceIp="10.0.0.8" voicePort="9000"><Channel id="D$8$0$0"/></UnitNodes>
+  </Device>
+</Devices></Organization>)";
+    DGP::DGroupParser parser;
+    ASSERT_EQ(0, parser.LoadBuffer(&text[0], text.size(), 0));
+    CDeviceInfoImp holder;
+    auto* c = static_cast<CDeviceInfoOper*>(holder.GetComponent());
+    int value = 42;
+    EncChannelInfo channel;
+    std::string out;
+    EXPECT_EQ(-1, c->GetEncUnitSubType("D", 0, value));
+    EXPECT_EQ(-1, c->GetChannelInfo("D$1$0$0", channel));
+    EXPECT_EQ(-1, c->GetDepMemberCountInSecondTree("002001", 1));
+    EXPECT_FALSE(c->IsExistEx("D", 1));
+    EXPECT_EQ(42, value);
+
+    c->Worker().Queries().SetGroupParser(&parser);
+    EXPECT_EQ(0, c->GetEncUnitSubType("D", 0, value));
+    EXPECT_EQ(parser.GetEncUnitSubType("D", 0, value), 0);
+    EXPECT_EQ(2, c->GetUnitStreamType("D", 1, 0));
+    EXPECT_EQ(-1, c->GetUnitStreamType(nullptr, 1, 0));
+    EXPECT_EQ(1, c->GetUnitTypeByChnlId("D$1$0$1"));
+    EXPECT_EQ(7, c->GetUnitTypeByChnlId("D$7$0$0"));
+    ASSERT_EQ(0, c->GetChannelInfo("D$1$0$1", channel));
+    EXPECT_EQ("second", channel.m_strName);
+    ASSERT_EQ(0, c->GetChannelInfoByUnit("D", 1, 0, 0, channel));
+    EXPECT_EQ("first", channel.m_strName);
+    ASSERT_EQ(0, c->GetChannelInfoByOrder("D", 1, 0, 1, channel));
+    EXPECT_EQ("second", channel.m_strName);
+    EXPECT_EQ(-1, c->GetChannelInfoByOrder("D", 3, 0, 0, channel)) << "cameras only";
+    EXPECT_EQ(-1, c->GetChannelInfo("D$1$0$7", channel));
+    EXPECT_EQ(1, c->GetDepMemberCountInSecondTree("002001", 1));
+    ASSERT_EQ(0, c->GetDepMemberCodeInSecondTree("002001", 0, 0, out));
+    EXPECT_EQ("D", out);
+    DepInfo dep;
+    ASSERT_EQ(0, c->GetDepInfoInSecondTree("002001", dep));
+    EXPECT_EQ("b", dep.m_strName);
+    uint8_t platform = 9;
+    EXPECT_EQ(-1, c->IsPlatformDep("001999", platform));
+    EXPECT_EQ(9, platform);
+    EXPECT_EQ(0, c->IsPlatformDep("001001", platform));
+    int prePoint = 0;
+    EXPECT_EQ(-1, c->GetChannelOptPrePoint(nullptr, "D$1$0$0", prePoint));
+    EXPECT_TRUE(c->IsExistEx("D", 1));
+    int door = 0;
+    EXPECT_EQ(parser.GetDoorController("D", 0, door), c->GetDoorController("D", 0, value));
+    EXPECT_EQ(door, value);
+    std::string ip, client;
+    int port = 0, statusPort = 0;
+    EXPECT_EQ(-1, c->GetVoiceUnitInfo(nullptr, 0, ip, port, statusPort, client));
+    EXPECT_EQ(parser.GetVoiceUnitInfo("D", 0, ip, port, statusPort, client),
+              c->GetVoiceUnitInfo("D", 0, ip, port, statusPort, client));
+    DeviceInfo device;
+    ASSERT_EQ(0, c->GetChnlDeviceInfo("D$1$0$0", device));
+    EXPECT_EQ("dev", device.m_strName);
+    std::list<std::string> linked;
+    EXPECT_EQ(c->Worker().Status().GetLinkResource("D$1$0$0", linked), c->GetLinkResource("D$1$0$0", linked));
+    c->Worker().Queries().SetGroupParser(nullptr);
 }
 
 }  // namespace

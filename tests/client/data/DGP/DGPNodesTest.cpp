@@ -2,8 +2,11 @@
 // group parser's document.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "client/data/DGP/DGPChnlKinds.h"
 #include "client/data/DGP/DGPDep.h"
@@ -397,4 +400,110 @@ TEST(DGPRecords, Defaults)
     DGP::EncChannelInfo copy = e;
     copy.m_sortInfo["a"] = 2;
     EXPECT_EQ(1, e.m_sortInfo["a"]);
+}
+
+namespace {
+
+// The attributes a channel writes after the base ones, as "name=value ".
+std::string OwnAttrs(xml_node e)
+{
+    std::string out;
+    bool own = false;
+    for (auto a = e.first_attribute(); a; a = a.next_attribute()) {
+        const std::string name = a.name();
+        if (own && name != "cmsXmlExt")
+            out += name + "=" + a.value() + " ";
+        own = own || name == "rights";
+    }
+    return out;
+}
+
+struct KindCase {
+    const char* name;
+    std::function<DGP::DGPChnl*()> make;
+    std::function<DGP::ChannelInfo*()> record;
+    const char* channelType;
+    std::string written;  // the kind's own attributes in write order, with the values read
+    std::string copied;   // what a copy writes, when not the same
+};
+
+}  // namespace
+
+// Each kind reads its own attributes, writes them in its order, copies them,
+// and carries them through its record class and back.
+TEST(DGPChnl, EveryKindReadsWritesCopiesAndRecordsItsOwnAttributes)
+{
+    const std::string enc =
+        "cameraType=3 CtrlId=c1 latitude=30.1 longitude=120.2 viewDomain=v cameraFunctions=f "
+        "multicastIp=239.0.0.1 "
+        "multicastPort=5000 NvrChnlIp=10.0.0.9 channelRemoteType=2 subMulticastIp=239.0.0.2 "
+        "subMulticastPort=5002 ";
+    const std::vector<KindCase> cases = {
+        {"encoder", [] { return new DGP::DGPEncChnl; }, [] { return new DGP::EncChannelInfo; }, "1", enc},
+        {"checkpoint", [] { return new DGP::DGPBayEncChnl; }, [] { return new DGP::BayChannelInfo; }, "2",
+         enc + "direct=east record_location=r linkChl1=l1 linkChl2=l2 linkChl3=l3 linkChl4=l4 "},
+        {"remote", [] { return new DGP::DGPRemoteEncChnl; }, [] { return new DGP::RemoteEncChannelInfo; },
+         "4",
+         enc + "remoteName=rn remoteIP=10.1.1.1 remotePort=8000 remoteUser=ru remotePassword=rp "
+               "remoteChnlNum=3 "
+               "remoteProtocol=1 remoteDefinition=2 remoteVideoChnl=4 remoteAudioChnl=5 "},
+        {"decoder", [] { return new DGP::DGPDecChnl; }, [] { return new DGP::DecChannelInfo; }, "1",
+         "maxsplitscreen=16 "},
+        {"alarm in", [] { return new DGP::DGPAlarmInChnl; }, [] { return new DGP::AlarmInChannelInfo; }, "1",
+         "alarmType=7 alarmLevel=2 "},
+        {"alarm out", [] { return new DGP::DGPAlarmOutChnl; }, [] { return new DGP::AlarmOutChannelInfo; },
+         "1", "alarmType=8 "},
+        {"tv-wall in", [] { return new DGP::DGPTvWallInChnl; }, [] { return new DGP::TvWallInChannelInfo; },
+         "1", "cameraType=3 CtrlId=t1 channelRemoteType=1 ",
+         // A copy of a TV-wall input keeps only the base attributes.
+         "cameraType= CtrlId= channelRemoteType=0 "},
+        {"door", [] { return new DGP::DGPDoorCtrlChnl; }, [] { return new DGP::DoorCtrlChannelInfo; }, "1",
+         "DoorType=d2 "},
+        {"voice", [] { return new DGP::DGPVoiceChnl; }, [] { return new DGP::VoiceChannelInfo; }, "1",
+         "voicechannelcn=v3 "},
+        {"road gate", [] { return new DGP::DGPRoadGateChnl; }, [] { return new DGP::RoadGateChannelInfo; },
+         "1", "sluiceType=s4 "},
+        {"environment", [] { return new DGP::DGPDynChnl; }, [] { return new DGP::DynChannelInfo; }, "1",
+         "code=k latitude=1.5 mapID=m7 longitude=2.5 "},
+        {"LED", [] { return new DGP::DGPLEDChnl; }, [] { return new DGP::EncChannelInfo; }, "1",
+         "freeParkingSpace=12 LEDDesc=gate "},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The element lists the attributes in reverse: reading does not depend on order.
+        std::string attrs;
+        std::istringstream pairs(c.written);
+        std::vector<std::string> items;
+        for (std::string item; pairs >> item;)
+            items.insert(items.begin(), item);
+        for (const std::string& item : items) {
+            const size_t eq = item.find('=');
+            attrs += " " + item.substr(0, eq) + "=\"" + item.substr(eq + 1) + "\"";
+        }
+        const std::string text =
+            std::string("<Channel id=\"d$1$0$1\" channelType=\"") + c.channelType + "\"" + attrs + "/>";
+        std::unique_ptr<DGP::DGPChnl> channel(c.make());
+        xml_document in;
+        channel->ReadXml(Parse(in, text.c_str()));
+        xml_document out;
+        xml_node written = out.append_child("Channel");
+        channel->WriteXml(written);
+        EXPECT_EQ(c.written, OwnAttrs(written));
+
+        std::unique_ptr<DGP::DGPChnl> copy(c.make());
+        copy->Copy(*channel);
+        xml_node copied = out.append_child("Channel");
+        copy->WriteXml(copied);
+        EXPECT_EQ(c.copied.empty() ? c.written : c.copied, OwnAttrs(copied));
+
+        std::unique_ptr<DGP::ChannelInfo> record(c.record());
+        channel->ToInfo(record.get());
+        std::unique_ptr<DGP::DGPChnl> back(c.make());
+        back->m_nChannelType = channel->m_nChannelType;
+        back->FromInfo(record.get());
+        xml_node recorded = out.append_child("Channel");
+        back->WriteXml(recorded);
+        if (std::string(c.name) != "LED")  // no record class: nothing travels
+            EXPECT_EQ(c.written, OwnAttrs(recorded));
+    }
 }
