@@ -12,12 +12,11 @@
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/ConnectToDmsMsg.h"
-#include "Src/msg/GbtMsg.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
-#include "Src/msg/NetPduMsg.h"
-#include "Src/msg/NetSessionOnPduMsg.h"
+#include "Src/msg/GbtMsg.h"
 #include "Src/msg/IntelligentMsg.h"
+#include "Src/msg/NetSessionOnPduMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "Src/msg/PtzStatusNotifyMsg.h"
@@ -32,13 +31,13 @@
 #include "cfl/client/CFLCUPtzNotify.h"
 #include "cfl/client/CFLCUQueryPersonCount.h"
 #include "cfl/client/CFLCUStartQueryPersonCount.h"
-#include "cfl/further/CFLCUGetFocuseControlValue.h"
-#include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUControlDevBurner.h"
 #include "cfl/further/CFLCUGetDevBurnerCDState.h"
 #include "cfl/further/CFLCUGetDevBurnerInfo.h"
-#include "cfl/further/CFLCUSetDevBurnerInfo.h"
 #include "cfl/further/CFLCUGetEncodePlan.h"
+#include "cfl/further/CFLCUGetFocuseControlValue.h"
+#include "cfl/further/CFLCUGetPtzCfg.h"
+#include "cfl/further/CFLCUSetDevBurnerInfo.h"
 #include "cfl/further/CFLCUSetEncodePlan.h"
 #include "cfl/further/CFLOption.h"
 #include "wbl/str/DStr.h"
@@ -46,7 +45,9 @@
 namespace RWSdk {
 
 DMSClientMdl::DMSClientMdl(IRWSDKHost* host, wbl::DNetEngine* engine, uint32_t userId)
-    : RWSDKModule(RWSDK_MDL_DMS, host), m_pEngine(engine), m_nUserId(userId)
+    : ServerModuleMdl(RWSDK_MDL_DMS, host, "DMSClientMdl", kHeartbeatMs, kReconnectMs),
+      m_pEngine(engine),
+      m_nUserId(userId)
 {
 }
 
@@ -66,69 +67,12 @@ int DMSClientMdl::StartMdl()
 int DMSClientMdl::StopMdl()
 {
     Stop();
-    IRWSDKHost* host = GetHost();
-    if (host && m_timerReconnect != -1)
-        host->DestroyTimer(m_timerReconnect);
-    if (host && m_timerHeartBeat != -1)
-        host->DestroyTimer(m_timerHeartBeat);
-    m_timerReconnect = -1;
-    m_timerHeartBeat = -1;
-    for (SessionMap* map : {&m_all, &m_online, &m_pending})
-        for (auto& entry : *map)
-            entry.second->StopSession();
+    StopTimers();
+    StopSessions();
     // Requests sent on the stopped sessions can get no answer now.
     FailWaitingMsgs(RWSDK_RET_DMSSESSION_NOT_FOUND);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StopMdl");
     return 0;
-}
-
-void DMSClientMdl::OnTimer(int timerId)
-{
-    int type = 0;
-    if (timerId == m_timerHeartBeat)
-        type = RWSDK_CMD_CHECK_HB;
-    else if (timerId == m_timerReconnect)
-        type = RWSDK_CMD_RECON_SERVER;
-    else
-        return;
-    wbl::DRefPtr<RWSDKMessage> tick(new (std::nothrow) RWSDKMessage(type));
-    RWSDKCBMessage* payload = tick ? tick->GetPayload() : nullptr;
-    if (!payload)
-        return;
-    payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
-    if (Accept(payload))
-        PushMsg(tick.get());
-}
-
-void DMSClientMdl::StartHBTimer()
-{
-    if (m_timerHeartBeat != -1 || !GetHost())
-        return;
-    m_timerHeartBeat = GetHost()->StartTimer(this, m_nHeartbeatMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
-              m_timerHeartBeat.load(), m_nHeartbeatMs);
-}
-
-void DMSClientMdl::StartReconTimer()
-{
-    if (m_timerReconnect == -1 && GetHost())
-        m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d",
-              m_timerReconnect.load());
-}
-
-DMSClientMdl::SessionRef DMSClientMdl::GetOnlineSession(const std::string& serverId)
-{
-    auto it = m_online.find(serverId);
-    return it == m_online.end() ? SessionRef() : it->second;
-}
-
-void DMSClientMdl::Notify(RWSDKMessage* msg, int kind)
-{
-    IRWSDKHost* host = GetHost();
-    IRWSDKModule* target = !host ? nullptr : kind < 0 ? host->GetCallbackQueue() : host->GetModule(kind);
-    if (target)
-        PostMsg(nullptr, msg, target, true);
 }
 
 int DMSClientMdl::MapErrorStatus(int status)
@@ -142,15 +86,14 @@ int DMSClientMdl::MapErrorStatus(int status)
 
 void DMSClientMdl::AddDmsServer(const char* serverId, const std::vector<ServerAddress>& addrs)
 {
-    SessionRef session(
-        new (std::nothrow) DMSClientSession(GetHost(), this, addrs, serverId, m_nUserId, m_pEngine));
+    SessionRef session(new (std::nothrow)
+                           DMSClientSession(GetHost(), this, addrs, serverId, m_nUserId, m_pEngine));
     if (!session)
         return;
-    const std::string id = session->GetServerId();
-    m_all[id] = session;
-    if (session->ConnectToDmsServer())
-        session->SendConnectToDms(id.c_str(), m_strUserName);
-    m_pending[id] = session;
+    session->SetUserName(m_strUserName);
+    AddSession(session);
+    if (session->ConnectToServer())
+        session->SendLogin();
     StartReconTimer();
 }
 
@@ -158,39 +101,18 @@ void DMSClientMdl::ModifyDmsServer(const char* serverId, const std::vector<Serve
 {
     char id[32] = {};
     wbl::DStr::strcpy_x(id, sizeof id, serverId);
-    for (SessionMap* map : {&m_all, &m_online, &m_pending}) {
-        auto it = map->find(id);
-        if (it == map->end())
-            continue;
-        it->second->StopSession();
-        map->erase(it);
-    }
+    RemoveServer(id);
     AddDmsServer(id, addrs);
-}
-
-void DMSClientMdl::OnHeartbeat()
-{
-    for (auto& entry : m_online)
-        entry.second->SendHeartBeat(GetHost() ? GetHost()->NewSequence() : 1);
 }
 
 void DMSClientMdl::OnDmsReconnect(RWSDKMessage* tick)
 {
     if (m_pending.empty()) {
-        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::OnDmsReconnect(), m_timerReconnect->KillTimer, id=%d",
-                  m_timerReconnect.load());
-        if (GetHost() && m_timerReconnect != -1)
-            GetHost()->DestroyTimer(m_timerReconnect);
-        m_timerReconnect = -1;
+        StopReconTimer();
         return;
     }
-    SessionMap pending = m_pending;  // a send failure may report a close
-    for (auto& entry : pending) {
-        if (!entry.second->ConnectToDmsServer())
-            continue;
-        entry.second->SendConnectToDms(entry.first.c_str(), m_strUserName);
+    for (int n = ReconnectPending(); n > 0; --n)
         Notify(tick);
-    }
 }
 
 void DMSClientMdl::OnDmsNetClose(RWSDKMessage* msg)
@@ -198,14 +120,7 @@ void DMSClientMdl::OnDmsNetClose(RWSDKMessage* msg)
     auto* lost = msg->Payload<DisConnectToDmsMsg>();
     if (!lost)
         return;
-    const std::string id = lost->m_szServerId;
-    m_online.erase(id);
-    auto it = m_all.find(id);
-    if (it != m_all.end()) {
-        it->second->CloseSocket();
-        m_pending[id] = it->second;
-    }
-    StartReconTimer();
+    OnServerLost(lost->m_szServerId);
     Notify(msg, RWSDK_MDL_SERVER_MGR);
 }
 
@@ -215,12 +130,7 @@ void DMSClientMdl::OnConnectToDmsResponse(CFLMessage* packet, RWSDKMessage* wait
     if (!login)
         return;
     const std::string id = login->m_szServerId;
-    auto pending = m_pending.find(id);
-    if (pending != m_pending.end()) {
-        m_online[id] = pending->second;
-        StartHBTimer();
-        m_pending.erase(pending);
-    }
+    PromotePending(id);
     SessionRef session = GetOnlineSession(id);
     if (session) {
         auto* answer = dynamic_cast<CFLCUConnectToDMSResponse*>(packet);
@@ -255,7 +165,8 @@ std::string BodyText(CFLMessage* packet, const std::vector<char>& body)
 
 }  // namespace
 
-void DMSClientMdl::OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
+void DMSClientMdl::OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body,
+                                         RWSDKMessage* waiting)
 {
     if (auto* rule = waiting->Payload<GetIvsRuleMsg>()) {
         rule->m_strRules = BodyText(packet, body);
@@ -339,10 +250,10 @@ void DMSClientMdl::OnBurnerResponse(CFLMessage* packet, const std::vector<char>&
         }
     } else if (auto* state = waiting->Payload<GetDevBurnerCDStateMsg>()) {
         if (auto* a = dynamic_cast<CFLCUGetDevBurnerCDStateResponse*>(packet)) {
-            const uint32_t values[13] = {a->m_nBurnerId,    a->m_nBurnerState, a->m_nRomType,     a->m_nOperateType,
-                                         a->m_nProcessState, a->m_nStartTime,  a->m_nElapseTime,  a->m_nTotalSpace,
-                                         a->m_nRemainSpace, a->m_nBurned,      a->m_nChannelMask, a->m_nEmMode,
-                                         a->m_nEmPack};
+            const uint32_t values[13] = {
+                a->m_nBurnerId,    a->m_nBurnerState, a->m_nRomType,    a->m_nOperateType, a->m_nProcessState,
+                a->m_nStartTime,   a->m_nElapseTime,  a->m_nTotalSpace, a->m_nRemainSpace, a->m_nBurned,
+                a->m_nChannelMask, a->m_nEmMode,      a->m_nEmPack};
             for (int i = 0; i < 13; ++i)
                 state->m_nState[i] = static_cast<int32_t>(values[i]);
         }
@@ -390,19 +301,15 @@ int DMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
                 ModifyDmsServer(change->m_szServerId, change->m_addrs);
             break;
         }
-        case RWSDK_CMD_NET_PDU: {
-            auto* pdu = msg->Payload<NetPduMsg>();
-            auto it = pdu ? m_all.find(pdu->m_szServerId) : m_all.end();
-            if (it != m_all.end() && pdu->GetData())
-                it->second->Input(pdu->GetData(), pdu->GetLength());
+        case RWSDK_CMD_NET_PDU:
+            InputPdu(msg);
             break;
-        }
         case RWSDK_CMD_NET_SESSION_ON_PDU:
             if (auto* pdu = msg->Payload<NetSessionOnPduMsg>())
                 HandlePduDataNotify(pdu);
             break;
         case RWSDK_CMD_CHECK_HB:
-            OnHeartbeat();
+            HeartbeatOnline();
             break;
         case RWSDK_CMD_RECON_SERVER:
             OnDmsReconnect(msg);
@@ -494,7 +401,7 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
             }
             ReturnMsg(waiting.get(), 0);
         } else if (waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_INFO ||
-                 waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_CD_STATE)
+                   waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_CD_STATE)
             OnBurnerResponse(packet, body, waiting.get());
         else
             ReturnMsg(waiting.get(), 0);
@@ -537,7 +444,8 @@ void DMSClientMdl::HandleServerRequest(CFLMessage* packet, NetSessionOnPduMsg* p
             wbl::DStr::strcpy_x(notice->m_szDeviceId, sizeof notice->m_szDeviceId, report->m_szDevId);
             notice->m_nStatus = report->m_nStatus == 1 ? 1 : 2;
             notice->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
-            RWSDK_LOG(RWSDK_LOG_DEBUG, "dms report device(%s) status: %d", notice->m_szDeviceId, notice->m_nStatus);
+            RWSDK_LOG(RWSDK_LOG_DEBUG, "dms report device(%s) status: %d", notice->m_szDeviceId,
+                      notice->m_nStatus);
             Notify(msg.get());
             return;
         }

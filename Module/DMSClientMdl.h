@@ -1,12 +1,10 @@
 #pragma once
 
-#include <atomic>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "Module/DMSClientSession.h"
-#include "Module/RWSDKModule.h"
+#include "Module/ServerModuleMdl.h"
 #include "Src/msg/GetServerListMsg.h"
 
 class CFLMessage;
@@ -21,7 +19,7 @@ class NetSessionOnPduMsg;
 // server id, logged in with "cuConnectToDMS", kept with heartbeats every
 // 15 s and retried every 60 s while a server is pending. Device requests go
 // to the online session of the server id the server manager wrote into them.
-class DMSClientMdl : public RWSDKModule {
+class DMSClientMdl : public ServerModuleMdl {
 public:
     static constexpr int kHeartbeatMs = 15000;
     static constexpr int kReconnectMs = 60000;
@@ -35,36 +33,19 @@ public:
 
     // The user name the log-in sends as "clientname" (before StartMdl).
     void SetUserName(const std::string& name) { m_strUserName = name; }
-    // The timer periods; tests shorten them before the first server.
-    void SetPeriods(int heartbeatMs, int reconnectMs)
-    {
-        m_nHeartbeatMs = heartbeatMs;
-        m_nReconnectMs = reconnectMs;
-    }
-
-    void OnTimer(int timerId) override;
     // A received "generalJsonTransport" message (module thread).
     int HandleJsonPacket(CFLMessage* packet);
 
     // The result of a DMS error status.
     static int MapErrorStatus(int status);
 
-    // How many servers are online and pending (module thread, or tests once
-    // the module is quiet).
-    size_t OnlineCount() const { return m_online.size(); }
-    size_t PendingCount() const { return m_pending.size(); }
-
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
     int DealWithOneMsg(RWSDKMessage* msg) override;
 
 private:
-    using SessionRef = wbl::DRefPtr<DMSClientSession>;
-    using SessionMap = std::map<std::string, SessionRef>;
-
     void AddDmsServer(const char* serverId, const std::vector<ServerAddress>& addrs);
     void ModifyDmsServer(const char* serverId, const std::vector<ServerAddress>& addrs);
-    void OnHeartbeat();
     void OnDmsReconnect(RWSDKMessage* tick);
     void OnDmsNetClose(RWSDKMessage* msg);
     void HandlePduDataNotify(NetSessionOnPduMsg* pdu);
@@ -78,24 +59,11 @@ private:
     void OnBurnerResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnPtzCfgResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnFocusValueResponse(CFLCUGetFocuseControlValueResponse* answer, RWSDKMessage* waiting);
-    void StartHBTimer();
-    void StartReconTimer();
-    SessionRef GetOnlineSession(const std::string& serverId);
-    // Offers a notification to the callback module (or the module of kind).
-    void Notify(RWSDKMessage* msg, int kind = -1);
 
-    SessionMap m_all;
-    SessionMap m_online;
-    SessionMap m_pending;
     wbl::DNetEngine* m_pEngine;
     const int m_nSessionNo = 0;
     const uint32_t m_nUserId;
     std::string m_strUserName;
-    // Read by OnTimer on the timer manager's thread.
-    std::atomic<int> m_timerHeartBeat{-1};
-    std::atomic<int> m_timerReconnect{-1};
-    int m_nHeartbeatMs = kHeartbeatMs;
-    int m_nReconnectMs = kReconnectMs;
 };
 
 }  // namespace RWSdk

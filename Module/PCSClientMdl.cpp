@@ -19,12 +19,12 @@
 #include "cfl/client/CFLCULogout.h"
 #include "cfl/server/CFLDeviceStatus.h"
 #include "client/data/DGP/DGroupParser.h"
-#include "wbl/net/DNetUtil.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
 
-PCSClientMdl::PCSClientMdl(IRWSDKHost* host) : ServerSession(kUnit), RWSDKModule(RWSDK_MDL_PCS, host)
+PCSClientMdl::PCSClientMdl(IRWSDKHost* host)
+    : ServerSession(kUnit), ServerModuleMdl(RWSDK_MDL_PCS, host, "PCSClientMdl", 0, kReconnectMs)
 {
     if (host)
         SetNetEngine(host->GetNetEngine());
@@ -49,13 +49,7 @@ int PCSClientMdl::Start()
 int PCSClientMdl::Stop()
 {
     std::lock_guard<std::recursive_mutex> guard(m_startStopLock);
-    IRWSDKHost* host = GetHost();
-    if (host && m_timerReconnect != -1)
-        host->DestroyTimer(m_timerReconnect);
-    if (host && m_timerHeartBeat != -1)
-        host->DestroyTimer(m_timerHeartBeat);
-    m_timerReconnect = -1;
-    m_timerHeartBeat = -1;
+    StopTimers();
     CloseSocket();
     RWSDKModule::Stop();
     ResetConnection();
@@ -90,68 +84,19 @@ int PCSClientMdl::MapErrorStatus(int status)
     }
 }
 
-void PCSClientMdl::OnTimer(int timerId)
-{
-    int type = 0;
-    if (timerId == m_timerHeartBeat)
-        type = RWSDK_CMD_CHECK_HB;
-    else if (timerId == m_timerReconnect)
-        type = RWSDK_CMD_RECON_SERVER;
-    else
-        return;
-    wbl::DRefPtr<RWSDKMessage> tick(new (std::nothrow) RWSDKMessage(type));
-    RWSDKCBMessage* payload = tick ? tick->GetPayload() : nullptr;
-    if (!payload)
-        return;
-    payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
-    if (Accept(payload))
-        PushMsg(tick.get());
-}
-
-void PCSClientMdl::StartReconTimer()
-{
-    if (m_timerReconnect == -1 && GetHost())
-        m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms = %d",
-              m_timerReconnect.load(), m_nReconnectMs);
-}
-
-void PCSClientMdl::Notify(RWSDKMessage* msg)
-{
-    IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
-    if (callback)
-        PostMsg(nullptr, msg, callback, true);
-}
-
 bool PCSClientMdl::ConnectToPcsServer(bool relogin)
 {
-    std::vector<wbl::RemoteAddrStat> probes;
-    for (const ServerAddress& a : m_addrs) {
-        wbl::RemoteAddrStat probe;
-        wbl::DStr::strcpy_x(probe.szIp, sizeof probe.szIp, a.szIp);
-        probe.nPort = a.nPort;
-        RWSDK_LOG(RWSDK_LOG_INFO, "CheckTcpConnect ip[%s] port[%d]", probe.szIp, probe.nPort);
-        probes.push_back(probe);
-    }
-    if (probes.empty())
+    if (!ConnectFirstReachable(m_addrs, kProbeMs, "PCSClientMdl"))
         return false;
-    wbl::DNetUtil::CheckTcpConnect(probes, kProbeMs);
-    for (const wbl::RemoteAddrStat& probe : probes) {
-        if (!probe.bReachable || ConnectServer(probe.szIp, probe.nPort) != 0)
-            continue;
-        SetServerIp(probe.szIp);
-        m_nPort = probe.nPort;
-        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PCS_LOGIN));
-        auto* login = msg ? msg->Payload<PcsLoginMsg>() : nullptr;
-        if (!login)
-            return false;
-        wbl::DStr::strcpy_x(login->m_szIpAddr, sizeof login->m_szIpAddr, probe.szIp);
-        login->m_nPort = probe.nPort;
-        login->m_nReconnect = relogin ? 1 : 0;
-        PostMsg(this, msg.get(), this, false);
-        return true;
-    }
-    return false;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PCS_LOGIN));
+    auto* login = msg ? msg->Payload<PcsLoginMsg>() : nullptr;
+    if (!login)
+        return false;
+    wbl::DStr::strcpy_x(login->m_szIpAddr, sizeof login->m_szIpAddr, m_strServerIp.c_str());
+    login->m_nPort = m_nPort;
+    login->m_nReconnect = relogin ? 1 : 0;
+    PostMsg(this, msg.get(), this, false);
+    return true;
 }
 
 int PCSClientMdl::SendAndWait(CFLMessage* packet, RWSDKMessage* msg)
@@ -160,7 +105,8 @@ int PCSClientMdl::SendAndWait(CFLMessage* packet, RWSDKMessage* msg)
     const int seq = GetHost() ? GetHost()->NewSequence() : 1;
     packet->m_nSequence = static_cast<uint32_t>(seq);
     if (auto* request = dynamic_cast<CFLMessageRequest*>(packet)) {
-        wbl::DStr::strcpy_x(request->m_szServerAddress, sizeof request->m_szServerAddress, m_strServerIp.c_str());
+        wbl::DStr::strcpy_x(request->m_szServerAddress, sizeof request->m_szServerAddress,
+                            m_strServerIp.c_str());
         request->m_nServerPort = m_nPort;
     }
     int result = SendPacket(packet);
@@ -232,7 +178,8 @@ int PCSClientMdl::DealWithOneResponse(RWSDKMessage* msg)
         if (!list->m_addrs.empty())
             m_bConfigured = true;
         std::string cmsIp;
-        if (auto* cms = GetHost() ? dynamic_cast<ServerSession*>(GetHost()->GetModule(RWSDK_MDL_CMS)) : nullptr)
+        if (auto* cms =
+                GetHost() ? dynamic_cast<ServerSession*>(GetHost()->GetModule(RWSDK_MDL_CMS)) : nullptr)
             cmsIp = cms->GetServerIp();
         for (const auto& server : list->m_addrs) {
             m_addrs = server.second;
@@ -246,13 +193,8 @@ int PCSClientMdl::DealWithOneResponse(RWSDKMessage* msg)
         return 0;
     }
     if (auto* login = msg->Payload<PcsLoginMsg>()) {
-        if (login->m_nReconnect == 1 && m_timerReconnect != -1) {
-            RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::DealWithOneResponse(), m_timerReconnect->KillTimer, id=%d",
-                      m_timerReconnect.load());
-            if (GetHost())
-                GetHost()->DestroyTimer(m_timerReconnect);
-            m_timerReconnect = -1;
-        }
+        if (login->m_nReconnect == 1)
+            StopReconTimer();
         return 0;
     }
     return 0;
@@ -376,7 +318,8 @@ void PCSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting)
         if (period <= 0 && answer)
             period = static_cast<int>(answer->HeartbeatPeriodMs());
         m_timerHeartBeat = GetHost()->StartTimer(this, period);
-        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::OnLoginResponse(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] PCSClientMdl::OnLoginResponse(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
                   m_timerHeartBeat.load(), period);
     }
 }
