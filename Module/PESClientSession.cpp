@@ -29,11 +29,6 @@ PESClientSession::PESClientSession(PESClientMdl* owner, IRWSDKHost* host,
 {
 }
 
-PESClientSession::~PESClientSession()
-{
-    DetachSocketHandler();
-}
-
 int PESClientSession::SendLogin()
 {
     wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_SERVER_LOGIN));
@@ -45,12 +40,6 @@ int PESClientSession::SendLogin()
     request->m_nClientId = m_nId;
     request->m_nExtend = 1;
     return SendAndWait(request, msg.get());
-}
-
-int PESClientSession::DealWithNetClose(int socketId, int error)
-{
-    m_bLoggedIn = false;
-    return ServerModuleSession::DealWithNetClose(socketId, error);
 }
 
 std::string PESClientSession::ResolveSource(IRWSDKHost* host, const char* id, int unitType)

@@ -18,7 +18,6 @@ class PESClientSession : public ServerModuleSession {
 public:
     PESClientSession(PESClientMdl* owner, IRWSDKHost* host, const std::vector<ServerAddress>& addrs,
                      const char* serverId, uint32_t userId, wbl::DNetEngine* engine);
-    ~PESClientSession() override;
 
     int SendLogin() override;
     int HandleRequest(RWSDKMessage* msg) override;
@@ -28,8 +27,6 @@ public:
     // alarm input); the text itself when it has another form, empty when the
     // organisation lacks it.
     static std::string ResolveSource(IRWSDKHost* host, const char* id, int unitType);
-
-    int DealWithNetClose(int socketId, int error) override;
 
 private:
     int HandleDoorCmd(RWSDKMessage* msg);
