@@ -14,6 +14,7 @@
 #include "Src/msg/ConnectToDmsMsg.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/GbtMsg.h"
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/NetSessionOnPduMsg.h"
@@ -37,6 +38,8 @@
 #include "cfl/further/CFLCUGetEncodePlan.h"
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
 #include "cfl/further/CFLCUGetPtzCfg.h"
+#include "cfl/further/CFLCUReportAlarmHostStatus.h"
+#include "cfl/further/CFLCUSetBurnRecordStatus.h"
 #include "cfl/further/CFLCUSetDevBurnerInfo.h"
 #include "cfl/further/CFLCUSetEncodePlan.h"
 #include "cfl/further/CFLOption.h"
@@ -136,6 +139,7 @@ void DMSClientMdl::OnConnectToDmsResponse(CFLMessage* packet, RWSDKMessage* wait
         auto* answer = dynamic_cast<CFLCUConnectToDMSResponse*>(packet);
         session->SetSessionNumber(answer ? answer->m_nSessionNo : 0);
         session->SetLoginTime(static_cast<int64_t>(time(nullptr)));
+        static_cast<DMSClientSession*>(session.get())->QueryAllRecorderAlarmStatus();
     }
     ReturnMsg(waiting, 0);
 }
@@ -198,32 +202,6 @@ void DMSClientMdl::OnIntelligentResponse(CFLMessage* packet, const std::vector<c
             page->m_records.push_back(out);
         }
         page->m_nRecordCount = static_cast<int32_t>(page->m_records.size());
-    }
-    ReturnMsg(waiting, 0);
-}
-
-void DMSClientMdl::OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiting)
-{
-    auto copy = [option](char* to, size_t size, const char* name) {
-        wbl::DStr::strcpy_x(to, size, option->GetParam(name).c_str());
-    };
-    if (option->GetOptionName() == "DeviceInfo") {
-        if (auto* info = waiting->Payload<GetDeviceInfoMsg>()) {
-            copy(info->m_szSnAnswer, sizeof info->m_szSnAnswer, "SN");
-            copy(info->m_szDevId, sizeof info->m_szDevId, "DevId");
-            copy(info->m_szDevType, sizeof info->m_szDevType, "DevType");
-            copy(info->m_szManu, sizeof info->m_szManu, "Manu");
-            copy(info->m_szModel, sizeof info->m_szModel, "Model");
-            copy(info->m_szFirmware, sizeof info->m_szFirmware, "Firmware");
-            copy(info->m_szMaxCamera, sizeof info->m_szMaxCamera, "MaxCamera");
-            copy(info->m_szMaxAlarm, sizeof info->m_szMaxAlarm, "MaxAlarm");
-            copy(info->m_szDiskNum, sizeof info->m_szDiskNum, "DiskNum");
-            copy(info->m_szDiskTotal, sizeof info->m_szDiskTotal, "DiskTotal");
-            copy(info->m_szDiskUsed, sizeof info->m_szDiskUsed, "DiskUsed");
-            copy(info->m_szDiskRemained, sizeof info->m_szDiskRemained, "DiskRemained");
-            copy(info->m_szEncode, sizeof info->m_szEncode, "Encode");
-            copy(info->m_szRecord, sizeof info->m_szRecord, "Record");
-        }
     }
     ReturnMsg(waiting, 0);
 }
@@ -317,6 +295,10 @@ int DMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
         case RWSDK_CMD_DIS_CONNECT_TO_DMS:
             OnDmsNetClose(msg);
             break;
+        case RWSDK_CMD_QUERY_NVR_CHNL_STATUS_INFO:
+        case RWSDK_CMD_QUERY_DEVICE_VIEW_INFO:
+            QueryOnlineRecorders(msg);
+            break;
         default:
             break;
     }
@@ -328,6 +310,8 @@ int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
     RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
     if (!payload)
         return RWSDK_RET_MSG_EMPTY;
+    if (payload->m_nTypeId == RWSDK_CMD_QUERY_NVR_CHNL_STATUS_INFO_COPY)
+        return QueryOnlineRecorders(msg);
     if (!DMSClientSession::Handles(payload->m_nTypeId))
         return RWSDK_RET_MSG_INVALID_CMD;
     const char* serverId = nullptr;
@@ -343,6 +327,8 @@ int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
         serverId = alarm->m_szServerId;
     else if (auto* gbt = dynamic_cast<GBTBaseMsg*>(payload))
         serverId = gbt->m_szServerId;
+    else if (auto* extra = dynamic_cast<MServerBaseMsg*>(payload))
+        serverId = extra->m_szServerId;
     if (!serverId)
         return RWSDK_RET_MSG_INVALID_CMD;
     SessionRef session = GetOnlineSession(serverId);
@@ -472,9 +458,61 @@ void DMSClientMdl::HandleServerRequest(CFLMessage* packet, NetSessionOnPduMsg* p
             }
             return;
         }
+        case CFLOptionRequest::kOperation:
+            if (auto* option = dynamic_cast<CFLOptionRequest*>(packet))
+                OnOptionRequest(option);
+            return;
+        case CFLCUSetBurnRecordStatusRequest::kOperation:
+        case CFLCUReportAlarmHostStatusRequest::kOperation:
+            NotifyPushedStatus(packet);
+            return;
         default:
             return;
     }
+}
+
+void DMSClientMdl::NotifyPushedStatus(CFLMessage* packet)
+{
+    if (auto* burn = dynamic_cast<CFLCUSetBurnRecordStatusRequest*>(packet)) {
+        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_GET_BURN_STATUS_NOTIFY));
+        if (auto* notice = msg ? msg->Payload<GetBurnStatusNotifyMsg>() : nullptr) {
+            notice->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
+            wbl::DStr::strcpy_x(notice->m_szBurnDeviceId, sizeof notice->m_szBurnDeviceId,
+                                burn->m_szDeviceId);
+            wbl::DStr::strcpy_x(notice->m_szBurnerName, sizeof notice->m_szBurnerName, burn->m_szBurnerName);
+            wbl::DStr::strcpy_x(notice->m_szStatus, sizeof notice->m_szStatus, burn->m_szStatus);
+            notice->m_nTotalSpace = static_cast<int32_t>(burn->m_nTotalSpace);
+            notice->m_nRemainSpace = static_cast<int32_t>(burn->m_nRemainSpace);
+            Notify(msg.get());
+        }
+    } else if (auto* host = dynamic_cast<CFLCUReportAlarmHostStatusRequest*>(packet)) {
+        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_REPORT_ALARM_HOST_STATUS));
+        if (auto* notice = msg ? msg->Payload<ReportAlarmHostStatusMsg>() : nullptr) {
+            notice->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
+            wbl::DStr::strcpy_x(notice->m_szDeviceId, sizeof notice->m_szDeviceId, host->m_szDeviceId);
+            notice->m_nChannel = host->m_nChannel;
+            notice->m_nStatus = host->m_nStatus;
+            notice->m_nTime = host->m_nTime;
+            Notify(msg.get());
+        }
+    }
+}
+
+int DMSClientMdl::QueryOnlineRecorders(RWSDKMessage* msg)
+{
+    const int type = msg->GetPayload()->m_nTypeId;
+    std::string device;
+    if (auto* nvr = msg->Payload<QueryNVRChnlStatusInfoMsg>())
+        device.assign(nvr->m_szDevIdText, strnlen(nvr->m_szDevIdText, sizeof nvr->m_szDevIdText));
+    else if (auto* view = msg->Payload<QueryDeviceViewInfoMsg>())
+        device.assign(view->m_szDeviceId, strnlen(view->m_szDeviceId, sizeof view->m_szDeviceId));
+    int result = RWSDK_RET_MSG_INVALID_CMD;
+    for (auto& entry : m_online) {
+        auto* session = static_cast<DMSClientSession*>(entry.second.get());
+        result = type == RWSDK_CMD_QUERY_DEVICE_VIEW_INFO ? session->QueryDeviceView(device.c_str())
+                                                          : session->QueryRecorderAlarmStatus(device.c_str());
+    }
+    return result;
 }
 
 int DMSClientMdl::HandleJsonPacket(CFLMessage* packet)

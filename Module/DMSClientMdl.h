@@ -9,6 +9,7 @@
 
 class CFLMessage;
 class CFLCUGetFocuseControlValueResponse;
+class CFLOptionRequest;
 class CFLOptionResponse;
 
 namespace RWSdk {
@@ -56,6 +57,16 @@ private:
     void OnControlOutResponse(RWSDKMessage* waiting);
     void OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiting);
+    // A "cuOption" report the server pushed; the server gets no reply.
+    void OnOptionRequest(CFLOptionRequest* option);
+    // An alarm port of a device switched: told when the organisation knows it.
+    void NotifyPortReport(const std::string& deviceId, const std::string& channel, int unitType, bool enabled,
+                          uint32_t sequence);
+    static bool PortReport(const std::string& name, int& unitType, bool& enabled);
+    // The recorder and view queries of 239, 241 and 242 on every online
+    // server; the result of the last (50 with none online).
+    int QueryOnlineRecorders(RWSDKMessage* msg);
+    void NotifyPushedStatus(CFLMessage* packet);
     void OnBurnerResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnPtzCfgResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnFocusValueResponse(CFLCUGetFocuseControlValueResponse* answer, RWSDKMessage* waiting);

@@ -112,8 +112,35 @@ int DMSClientSession::LookupPtzChannel(const char* channelId, std::string& devic
     return channelNo == -1 ? RWSDK_RET_UNKNOW_CHANNEL : 0;
 }
 
+namespace {
+// The requests that travel as "cuOption" with a handler of their own.
+bool IsOptionType(int typeId)
+{
+    switch (typeId) {
+        case RWSDK_CMD_QUERY_ALARM_OUT:
+        case RWSDK_CMD_QUERY_ALARM_IN:
+        case RWSDK_CMD_ALARM_IN_ENABLE:
+        case RWSDK_CMD_QUERY_PTZ_SIT_INFO:
+        case RWSDK_CMD_PTZ_STATUS_QUERY:
+        case RWSDK_CMD_SUB_PTZ_SIT_INFO:
+        case RWSDK_CMD_QUERY_DEVICE_CLUSTER_STATUS:
+        case RWSDK_CMD_QUERY_CHANNEL_VIEW_INFO:
+        case RWSDK_CMD_SET_CHANNEL_VIEW_INFO:
+        case RWSDK_CMD_INTELLIGENT_MASTER_SLAVE_TRACK:
+        case RWSDK_CMD_INTELLIGENT_FIXED_POINT_TRACK:
+        case RWSDK_CMD_DEV_CONFIG_INFO:
+        case RWSDK_CMD_CLEAR_DEV_ALARM:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
 bool DMSClientSession::Handles(int typeId)
 {
+    if (IsOptionType(typeId))
+        return true;
     switch (typeId) {
         case RWSDK_CMD_PTZ_DIRECTION:
         case RWSDK_CMD_PTZ_OPEN_OPER:
@@ -148,6 +175,7 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_STOP_RECOVERY:
         case RWSDK_CMD_DEVICE_ALARM_RESET:
         case RWSDK_CMD_GET_DEVICE_INFO_EX:
+        case RWSDK_CMD_GET_DEVICE_STATUS_INFO_EX:
             return true;
         default:
             return false;
@@ -156,6 +184,8 @@ bool DMSClientSession::Handles(int typeId)
 
 int DMSClientSession::HandleRequest(RWSDKMessage* msg)
 {
+    if (IsOptionType(msg->GetPayload()->m_nTypeId))
+        return HandleOptionRequest(msg);
     switch (msg->GetPayload()->m_nTypeId) {
         case RWSDK_CMD_PTZ_DIRECTION:
             return HandlePtzDirection(msg);
@@ -214,6 +244,7 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
         case RWSDK_CMD_STOP_RECOVERY:
         case RWSDK_CMD_DEVICE_ALARM_RESET:
         case RWSDK_CMD_GET_DEVICE_INFO_EX:
+        case RWSDK_CMD_GET_DEVICE_STATUS_INFO_EX:
             return HandleDeviceOption(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
@@ -733,6 +764,10 @@ int DMSClientSession::HandleDeviceOption(RWSDKMessage* msg)
         request->SetParam("DevId", device);
         request->SetParam("Time",
                           std::string(adjust->m_szTime, strnlen(adjust->m_szTime, sizeof adjust->m_szTime)));
+    } else if (auto* status = msg->Payload<GetDeviceStatusInfoExMsg>()) {
+        request->SetOptionName("DeviceStatusInfo");
+        request->SetParam("DevId", device);
+        request->SetParam("SN", std::string(status->m_szSn, strnlen(status->m_szSn, sizeof status->m_szSn)));
     } else if (auto* info = msg->Payload<GetDeviceInfoExMsg>()) {
         request->SetOptionName("DeviceInfo");
         request->SetParam("DevId", device);

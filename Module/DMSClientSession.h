@@ -5,8 +5,9 @@
 
 #include "Module/ServerModuleSession.h"
 
-namespace RWSdk {
+class CFLOptionRequest;
 
+namespace RWSdk {
 class DMSClientMdl;
 class IRWSDKHost;
 class RWSDKMessage;
@@ -24,6 +25,13 @@ public:
     int HandleRequest(RWSDKMessage* msg) override;
     // Whether a request type has a handler here.
     static bool Handles(int typeId);
+    // "QueryAlarmIPCStatus" for a recorder (types 6, 10, 14); 8 for another
+    // device. Nothing waits: the answers come as option reports.
+    int QueryRecorderAlarmStatus(const char* deviceId);
+    // The same for every recorder of the organisation.
+    void QueryAllRecorderAlarmStatus();
+    // "DevViewInfoRequest"; nothing waits.
+    int QueryDeviceView(const char* deviceId);
 
 protected:
     // JSON answers carry their own id and go to the module at once.
@@ -35,6 +43,12 @@ private:
     int LookupChannel(const char* channelId, std::string& deviceId, int& channelNo);
     // As LookupChannel, or from the id's own fields with the fourth option.
     int LookupPtzChannel(const char* channelId, std::string& deviceId, int& channelNo);
+    // As LookupChannel, for an alarm-input or alarm-output channel.
+    int LookupUnitChannel(const char* channelId, int unitType, std::string& deviceId, int& channelNo);
+    // A "cuOption" request; one that does not wait answers 0 whatever the send gave.
+    int SendOption(CFLOptionRequest* request, RWSDKMessage* msg, bool wait, bool addressed);
+    int SendRecorderAlarmQuery(const std::string& deviceId);
+    int HandleOptionRequest(RWSDKMessage* msg);
 
     int HandlePtzDirection(RWSDKMessage* msg);
     int HandlePtzOpenOper(RWSDKMessage* msg);

@@ -1,5 +1,6 @@
 #include "Module/ServerMgrMdl.h"
 
+#include <cstring>
 #include <new>
 
 #include "Module/ADSClientMdl.h"
@@ -23,6 +24,7 @@
 #include "Src/msg/OrgChangeMsg.h"
 #include "Src/msg/PecMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
+#include "Src/msg/PtzMsg.h"
 #include "Src/msg/QueryDevServerMsg.h"
 #include "Src/msg/ServerBaseMsg.h"
 #include "Src/msg/SeverChangeNotifyMsg.h"
@@ -40,9 +42,9 @@ const int kAdsServerType = 16;
 // Where a routed request names its device and where the chosen server's id
 // goes.
 struct Route {
-    const char* id = nullptr;  // the id text as the request carries it
-    char* serverId = nullptr;  // 32 bytes
-    char* deviceOut = nullptr; // 64 bytes: the resolved device id, when kept
+    const char* id = nullptr;   // the id text as the request carries it
+    char* serverId = nullptr;   // 32 bytes
+    char* deviceOut = nullptr;  // 64 bytes: the resolved device id, when kept
     bool resolve = true;
     bool withOption = false;
 };
@@ -359,6 +361,19 @@ int ServerMgrMdl::DealWithOneRequest(RWSDKMessage* msg)
         }
         return 0;
     }
+    if (type == RWSDK_CMD_QUERY_NVR_CHNL_STATUS_INFO_COPY) {
+        auto* query = msg->Payload<QueryNVRChnlStatusInfoMsg>();
+        for (auto& entry : m_DMSClientMdlMap) {
+            wbl::DRefPtr<RWSDKMessage> copy(new (std::nothrow) RWSDKMessage(type));
+            auto* each = copy ? copy->Payload<QueryNVRChnlStatusInfoMsg>() : nullptr;
+            if (!each || !query)
+                continue;
+            each->m_nTypeId = type;
+            memcpy(each->m_szDevIdText, query->m_szDevIdText, sizeof each->m_szDevIdText);
+            Forward(copy.get(), entry.second.get());
+        }
+        return 0;
+    }
     if (type == RWSDK_CMD_SET_ALARM_ENABLE || type == RWSDK_CMD_NOTIFY_SCHEME_INVALIDATE) {
         CopyToAdsModules(msg);
         return 0;
@@ -582,7 +597,8 @@ int ServerMgrMdl::DealWithSendJson(RWSDKMessage* msg)
     std::string device = params.isObject() && params["DevID"].isString() ? params["DevID"].asString() : "";
     if (device.size() > 63)
         device.resize(63);
-    if (method == "pesSluice.controlSluice" || method == "pesLED.controlLED" || method == "pesCharge.cuSendCarConsume") {
+    if (method == "pesSluice.controlSluice" || method == "pesLED.controlLED" ||
+        method == "pesCharge.cuSendCarConsume") {
         if (method == "pesCharge.cuSendCarConsume") {
             const std::string channel = params.isObject() && params["OutSluiceChannelID"].isString()
                                             ? params["OutSluiceChannelID"].asString()
