@@ -42,6 +42,7 @@
 #include "cfl/further/CFLCUSetBurnRecordStatus.h"
 #include "cfl/further/CFLCUSetDevBurnerInfo.h"
 #include "cfl/further/CFLCUSetEncodePlan.h"
+#include "cfl/further/CFLDMSGeneralJson.h"
 #include "cfl/further/CFLOption.h"
 #include "wbl/str/DStr.h"
 
@@ -360,6 +361,8 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
     if (status >= 200 && status <= 299) {
         if (packet->m_nOperation == CFLCUConnectToDMSRequest::kOperation)
             OnConnectToDmsResponse(packet, waiting.get());
+        else if (packet->m_nOperation == CFLDMSGeneralJsonRequest::kOperation)
+            OnDmsJsonAnswer(packet, body, waiting.get());
         else if (packet->m_nOperation == CFLCUControlOutRequest::kOperation)
             OnControlOutResponse(waiting.get());
         else if (auto* values = dynamic_cast<CFLCUGetFocuseControlValueResponse*>(packet))
@@ -513,17 +516,6 @@ int DMSClientMdl::QueryOnlineRecorders(RWSDKMessage* msg)
                                                           : session->QueryRecorderAlarmStatus(device.c_str());
     }
     return result;
-}
-
-int DMSClientMdl::HandleJsonPacket(CFLMessage* packet)
-{
-    if (packet->GetDirection() != 2)
-        return 0;
-    wbl::DRefPtr<RWSDKMessage> waiting;
-    if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
-        return -1;
-    ReturnMsg(waiting.get(), 0);
-    return 0;
 }
 
 }  // namespace RWSdk

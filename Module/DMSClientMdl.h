@@ -41,6 +41,9 @@ public:
     static int MapErrorStatus(int status);
 
 protected:
+    // A JSON request routed here goes to the server it names (this module's
+    // own when it names none); 0 whether or not it was sent.
+    int DealWithSendJson(RWSDKMessage* msg) override;
     int DealWithOneRequest(RWSDKMessage* msg) override;
     int DealWithOneMsg(RWSDKMessage* msg) override;
 
@@ -57,6 +60,8 @@ private:
     void OnControlOutResponse(RWSDKMessage* waiting);
     void OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiting);
+    // A "generalJsonForDMS" answer with a 2xx status, by the waiting type.
+    void OnDmsJsonAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     // A "cuOption" report the server pushed; the server gets no reply.
     void OnOptionRequest(CFLOptionRequest* option);
     // An alarm port of a device switched: told when the organisation knows it.

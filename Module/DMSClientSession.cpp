@@ -135,11 +135,17 @@ bool IsOptionType(int typeId)
             return false;
     }
 }
+
+bool IsJsonType(int typeId)
+{
+    return typeId == RWSDK_CMD_FISH_EYE_SET_INFO || typeId == RWSDK_CMD_FISH_EYE_CONTROL ||
+           (typeId >= RWSDK_CMD_VOICE_IMPEL && typeId <= RWSDK_CMD_GET_COMBINED_SCREEN);
+}
 }  // namespace
 
 bool DMSClientSession::Handles(int typeId)
 {
-    if (IsOptionType(typeId))
+    if (IsOptionType(typeId) || IsJsonType(typeId))
         return true;
     switch (typeId) {
         case RWSDK_CMD_PTZ_DIRECTION:
@@ -184,8 +190,13 @@ bool DMSClientSession::Handles(int typeId)
 
 int DMSClientSession::HandleRequest(RWSDKMessage* msg)
 {
-    if (IsOptionType(msg->GetPayload()->m_nTypeId))
+    const int type = msg->GetPayload()->m_nTypeId;
+    if (IsOptionType(type))
         return HandleOptionRequest(msg);
+    if (type == RWSDK_CMD_FISH_EYE_SET_INFO || type == RWSDK_CMD_FISH_EYE_CONTROL)
+        return HandleFishEye(msg);
+    if (IsJsonType(type))
+        return HandleDmsJson(msg);
     switch (msg->GetPayload()->m_nTypeId) {
         case RWSDK_CMD_PTZ_DIRECTION:
             return HandlePtzDirection(msg);

@@ -5,10 +5,12 @@
 
 #include "Module/ServerModuleSession.h"
 
+class CFLJsonPayload;
 class CFLOptionRequest;
 
 namespace RWSdk {
 class DMSClientMdl;
+class GeneralJsonTransportMsg;
 class IRWSDKHost;
 class RWSDKMessage;
 
@@ -32,6 +34,8 @@ public:
     void QueryAllRecorderAlarmStatus();
     // "DevViewInfoRequest"; nothing waits.
     int QueryDeviceView(const char* deviceId);
+    // An SDK JSON request as "generalJsonTransport" with "id" its sequence.
+    int SendJsonTransport(GeneralJsonTransportMsg* json);
 
 protected:
     // JSON answers carry their own id and go to the module at once.
@@ -49,6 +53,11 @@ private:
     int SendOption(CFLOptionRequest* request, RWSDKMessage* msg, bool wait, bool addressed);
     int SendRecorderAlarmQuery(const std::string& deviceId);
     int HandleOptionRequest(RWSDKMessage* msg);
+    // The packet's JSON written by its own writer as the body.
+    int SendWithJson(CFLMessage* packet, CFLJsonPayload* payload, RWSDKMessage* msg, int sequence,
+                     bool addressed);
+    int HandleDmsJson(RWSDKMessage* msg);
+    int HandleFishEye(RWSDKMessage* msg);
 
     int HandlePtzDirection(RWSDKMessage* msg);
     int HandlePtzOpenOper(RWSDKMessage* msg);

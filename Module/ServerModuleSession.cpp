@@ -72,8 +72,13 @@ bool ServerModuleSession::ConnectToServer()
 int ServerModuleSession::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, bool addressed, const char* body,
                                      int length)
 {
+    return SendWithSequence(packet, msg, m_pHost ? m_pHost->NewSequence() : 1, addressed, body, length);
+}
+
+int ServerModuleSession::SendWithSequence(CFLMessage* packet, RWSDKMessage* msg, int seq, bool addressed,
+                                          const char* body, int length)
+{
     PacketRef<CFLMessage> hold(packet);
-    const int seq = m_pHost ? m_pHost->NewSequence() : 1;
     packet->m_nSequence = static_cast<uint32_t>(seq);
     if (addressed)
         if (auto* request = dynamic_cast<CFLMessageRequest*>(packet)) {

@@ -61,6 +61,9 @@ protected:
     // server; a body given goes as a large packet.
     int SendAndWait(CFLMessage* packet, RWSDKMessage* msg, bool addressed = true, const char* body = nullptr,
                     int length = 0);
+    // As SendAndWait, with a sequence number the caller took.
+    int SendWithSequence(CFLMessage* packet, RWSDKMessage* msg, int sequence, bool addressed,
+                         const char* body, int length);
     // A decoded packet the session hands on itself, under the mutex with the
     // owner set; true when it took the packet, with result for the parser.
     virtual bool RelayDirect(CFLMessage* packet, int& result);
