@@ -15,6 +15,7 @@
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
+#include "Src/msg/FaceMsg.h"
 #include "Src/msg/GbtMsg.h"
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/NetSessionOnPduMsg.h"
@@ -330,6 +331,8 @@ int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
         serverId = gbt->m_szServerId;
     else if (auto* extra = dynamic_cast<MServerBaseMsg*>(payload))
         serverId = extra->m_szServerId;
+    else if (auto* face = dynamic_cast<FaceBaseMsg*>(payload))
+        serverId = face->m_szServerId;
     if (!serverId)
         return RWSDK_RET_MSG_INVALID_CMD;
     SessionRef session = GetOnlineSession(serverId);
@@ -363,6 +366,9 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
             OnConnectToDmsResponse(packet, waiting.get());
         else if (packet->m_nOperation == CFLDMSGeneralJsonRequest::kOperation)
             OnDmsJsonAnswer(packet, body, waiting.get());
+        else if (waiting->GetPayload()->m_nTypeId >= RWSDK_CMD_EXTRACT_FACE_PIC &&
+                 waiting->GetPayload()->m_nTypeId <= RWSDK_CMD_GET_IVSF_ALARM_PIC)
+            OnFaceAnswer(packet, body, waiting.get());
         else if (packet->m_nOperation == CFLCUControlOutRequest::kOperation)
             OnControlOutResponse(waiting.get());
         else if (auto* values = dynamic_cast<CFLCUGetFocuseControlValueResponse*>(packet))

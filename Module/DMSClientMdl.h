@@ -61,6 +61,8 @@ private:
     void OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiting);
     // A "generalJsonForDMS" answer with a 2xx status, by the waiting type.
+    // Face and IVS answers: counts, or data blocks (51 when undecodable).
+    void OnFaceAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnDmsJsonAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     // A "cuOption" report the server pushed; the server gets no reply.
     void OnOptionRequest(CFLOptionRequest* option);

@@ -136,6 +136,11 @@ bool IsOptionType(int typeId)
     }
 }
 
+bool IsFaceType(int typeId)
+{
+    return typeId >= RWSDK_CMD_EXTRACT_FACE_PIC && typeId <= RWSDK_CMD_GET_IVSF_ALARM_PIC;
+}
+
 bool IsJsonType(int typeId)
 {
     return typeId == RWSDK_CMD_FISH_EYE_SET_INFO || typeId == RWSDK_CMD_FISH_EYE_CONTROL ||
@@ -145,7 +150,7 @@ bool IsJsonType(int typeId)
 
 bool DMSClientSession::Handles(int typeId)
 {
-    if (IsOptionType(typeId) || IsJsonType(typeId))
+    if (IsOptionType(typeId) || IsJsonType(typeId) || IsFaceType(typeId))
         return true;
     switch (typeId) {
         case RWSDK_CMD_PTZ_DIRECTION:
@@ -197,6 +202,8 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
         return HandleFishEye(msg);
     if (IsJsonType(type))
         return HandleDmsJson(msg);
+    if (IsFaceType(type))
+        return HandleFaceRequest(msg);
     switch (msg->GetPayload()->m_nTypeId) {
         case RWSDK_CMD_PTZ_DIRECTION:
             return HandlePtzDirection(msg);

@@ -58,6 +58,7 @@ private:
                      bool addressed);
     int HandleDmsJson(RWSDKMessage* msg);
     int HandleFishEye(RWSDKMessage* msg);
+    int HandleFaceRequest(RWSDKMessage* msg);
 
     int HandlePtzDirection(RWSDKMessage* msg);
     int HandlePtzOpenOper(RWSDKMessage* msg);
