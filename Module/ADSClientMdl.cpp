@@ -226,12 +226,17 @@ void ADSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
             OnQueryAlarmAnswer(packet, body, waiting.get());
         else if (op == kQueryAlarmCountOp)
             OnQueryAlarmCountAnswer(packet, waiting.get());
-        else
+        else if (!OnMoreAnswer(packet, body, waiting.get()))
             ReturnMsg(waiting.get(), 0);
         return;
     }
-    int result = 0;
-    if (op == CFLCUAlarmUpdateRequest::kOperation) {
+    // Any other refused request is told as the server's status, not as success.
+    int result = RWSDK_RET_CMS_STATUS_BASE + status;
+    if (op == CFLLoginRequest::kOperation) {
+        // The server stays pending; the reconnect ticks log in again.
+        StartReconTimer();
+        result = 0;
+    } else if (op == CFLCUAlarmUpdateRequest::kOperation) {
         RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::HandlePduDataNotify(), CFL_CU_ALARM_UPDATE fail[%d]",
                   status);
         result = RWSDK_RET_ADSCOMFIRM_FAIL;

@@ -47,6 +47,9 @@ private:
     void HandleAnswer(CFLMessage* packet, const std::vector<char>& body);
     void OnQueryAlarmAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnQueryAlarmCountAnswer(CFLMessage* packet, RWSDKMessage* waiting);
+    // The answers of the requests of HandleMoreRequest and of the extended
+    // query; false for another waiting request.
+    bool OnMoreAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnLoginAdsResponse(CFLMessage* packet, RWSDKMessage* waiting);
     int OnAlarmReportRequest(CFLReportAlarmRequest* report, const std::vector<char>& body);
     int OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, const std::vector<char>& body);

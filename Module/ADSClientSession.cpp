@@ -88,16 +88,25 @@ int32_t ADSClientSession::onError(int32_t connectionId, int32_t, int32_t code)
     return 0;
 }
 
+bool ADSClientSession::IsMoreType(int typeId)
+{
+    return typeId == RWSDK_CMD_QUERY_DOOR_IN_AND_OUT || typeId == RWSDK_CMD_CLIENT_ALARM_TO_SERVER ||
+           typeId == RWSDK_CMD_QUERY_ZH_ALARM || typeId == RWSDK_CMD_TODAY_VIDEO_ALARM ||
+           typeId == RWSDK_CMD_VIDEO_ALARM_COUNT;
+}
+
 bool ADSClientSession::Handles(int typeId)
 {
     return typeId == RWSDK_CMD_SET_ALARM_ENABLE || typeId == RWSDK_CMD_NOTIFY_SCHEME_INVALIDATE ||
            typeId == RWSDK_CMD_CONFIRM_ALARM || typeId == RWSDK_CMD_QUERY_ALARM ||
            typeId == RWSDK_CMD_QUERY_ALARM_COUNT || typeId == RWSDK_CMD_ALARM_PIC_PATH ||
-           typeId == RWSDK_CMD_SET_ALARM_ACCEPT_CAPACITY;
+           typeId == RWSDK_CMD_SET_ALARM_ACCEPT_CAPACITY || IsMoreType(typeId);
 }
 
 int ADSClientSession::HandleRequest(RWSDKMessage* msg)
 {
+    if (IsMoreType(msg->GetPayload()->m_nTypeId))
+        return HandleMoreRequest(msg);
     switch (msg->GetPayload()->m_nTypeId) {
         case RWSDK_CMD_SET_ALARM_ENABLE:
             return HandleSetAlarmEnable(msg);
@@ -291,7 +300,7 @@ int ADSClientSession::HandleQueryAlarm(RWSDKMessage* msg)
         return RWSDK_RET_MSG_EMPTY;
     const AlarmQueryCondition& c = query->m_condition;
     if (c.nExtended)
-        return RWSDK_RET_MSG_INVALID_CMD;  // the extended query is not served here
+        return HandleQueryAlarmEx(msg);
     std::string device;
     int channel = 0;
     if (int r = CheckSource(m_pHost, c.szChannelId, c.nAlarmType, RULES_QUERY, device, channel))

@@ -25,6 +25,7 @@ public:
     int HandleSendEmptyXml();
     int HandleRequest(RWSDKMessage* msg) override;
     static bool Handles(int typeId);
+    static bool IsMoreType(int typeId);
 
     int32_t onError(int32_t firstId, int32_t connectionId, int32_t code) override;
 
@@ -35,6 +36,9 @@ private:
     int HandleConfirmAlarm(RWSDKMessage* msg);
     int HandleQueryAlarm(RWSDKMessage* msg);
     int HandleQueryAlarmCount(RWSDKMessage* msg);
+    int HandleQueryAlarmEx(RWSDKMessage* msg);
+    // Door counts, client alarms, combined alarms, today's alarms and their count.
+    int HandleMoreRequest(RWSDKMessage* msg);
     int HandleOption(RWSDKMessage* msg);
 
 public:
