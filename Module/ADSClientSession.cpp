@@ -308,18 +308,7 @@ int ADSClientSession::HandleQueryAlarm(RWSDKMessage* msg)
     auto* request = new (std::nothrow) CFLCUQueryAlarmRequest;
     if (!request)
         return RWSDK_RET_SENDDATA_EMPTY;
-    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
-    request->m_nChannelNo = static_cast<uint32_t>(channel);
-    request->m_nStartTime = static_cast<uint32_t>(c.nStartTime);
-    request->m_nEndTime = static_cast<uint32_t>(c.nEndTime);
-    request->SetLevelFilter(static_cast<uint64_t>(c.nAlarmLevel));
-    request->m_nSource = static_cast<uint32_t>(c.nSource);
-    request->m_nType = static_cast<uint32_t>(c.nAlarmType);
-    request->m_nDevType = static_cast<uint32_t>(c.nDevType);
-    request->m_nFirstNo = static_cast<uint32_t>(query->m_nFirstNo);
-    request->m_nCount = static_cast<uint32_t>(query->m_nCount);
-    request->m_nUserId = m_nId;
-    wbl::DStr::strcpy_x(request->m_szPlanName, sizeof request->m_szPlanName, query->m_szPlanName);
+    FillQuery(*request, *query, device, channel);
     return SendAndWait(request, msg);
 }
 

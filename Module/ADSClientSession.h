@@ -5,10 +5,13 @@
 
 #include "Module/ServerModuleSession.h"
 
+struct CFLAlarmQueryFields;
+
 namespace RWSdk {
 
 class ADSClientMdl;
 class IRWSDKHost;
+class QueryAlarmMsg;
 class RWSDKMessage;
 
 // The connection of an ADS module to one alarm server: the first reachable
@@ -37,6 +40,9 @@ private:
     int HandleQueryAlarm(RWSDKMessage* msg);
     int HandleQueryAlarmCount(RWSDKMessage* msg);
     int HandleQueryAlarmEx(RWSDKMessage* msg);
+    // The filters an alarm query and an extended one share.
+    void FillQuery(CFLAlarmQueryFields& request, const QueryAlarmMsg& query, const std::string& device,
+                   int channel) const;
     // Door counts, client alarms, combined alarms, today's alarms and their count.
     int HandleMoreRequest(RWSDKMessage* msg);
     int HandleOption(RWSDKMessage* msg);

@@ -94,19 +94,26 @@ int ADSClientSession::HandleQueryAlarmEx(RWSDKMessage* msg)
     int channel = 0;
     if (int r = CheckSource(m_pHost, c.szChannelId, c.nAlarmType, RULES_QUERY_EX, device, channel))
         return r;
-    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
-    request->m_nChannelNo = static_cast<uint32_t>(channel);
-    request->m_nStartTime = static_cast<uint32_t>(c.nStartTime);
-    request->m_nEndTime = static_cast<uint32_t>(c.nEndTime);
-    request->SetLevelFilter(static_cast<uint64_t>(c.nAlarmLevel));
-    request->m_nSource = static_cast<uint32_t>(c.nSource);
-    request->m_nType = static_cast<uint32_t>(c.nAlarmType);
-    request->m_nDevType = static_cast<uint32_t>(c.nDevType);
-    request->m_nFirstNo = static_cast<uint32_t>(query->m_nFirstNo);
-    request->m_nCount = static_cast<uint32_t>(query->m_nCount);
-    request->m_nUserId = m_nId;
-    wbl::DStr::strcpy_x(request->m_szPlanName, sizeof request->m_szPlanName, query->m_szPlanName);
+    FillQuery(*request, *query, device, channel);
     return SendAndWait(request, msg);
+}
+
+void ADSClientSession::FillQuery(CFLAlarmQueryFields& request, const QueryAlarmMsg& query,
+                                 const std::string& device, int channel) const
+{
+    const AlarmQueryCondition& c = query.m_condition;
+    wbl::DStr::strcpy_x(request.m_szDevId, sizeof request.m_szDevId, device.c_str());
+    request.m_nChannelNo = static_cast<uint32_t>(channel);
+    request.m_nStartTime = static_cast<uint32_t>(c.nStartTime);
+    request.m_nEndTime = static_cast<uint32_t>(c.nEndTime);
+    request.SetLevelFilter(static_cast<uint64_t>(c.nAlarmLevel));
+    request.m_nSource = static_cast<uint32_t>(c.nSource);
+    request.m_nType = static_cast<uint32_t>(c.nAlarmType);
+    request.m_nDevType = static_cast<uint32_t>(c.nDevType);
+    request.m_nFirstNo = static_cast<uint32_t>(query.m_nFirstNo);
+    request.m_nCount = static_cast<uint32_t>(query.m_nCount);
+    request.m_nUserId = m_nId;
+    wbl::DStr::strcpy_x(request.m_szPlanName, sizeof request.m_szPlanName, query.m_szPlanName);
 }
 
 int ADSClientSession::HandleMoreRequest(RWSDKMessage* msg)
