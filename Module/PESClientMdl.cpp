@@ -21,6 +21,8 @@
 #include "cfl/client/CFLCUEnvReport.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/further/CFLAllDeviceStatus.h"
+#include "cfl/further/CFLCUGetSCSChnState.h"
+#include "cfl/further/CFLMCDReportDevData.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
@@ -170,7 +172,9 @@ void PESClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
     CFLMessage* packet = pdu->GetPacket();
     if (!packet)
         return;
-    if (packet->GetDirection() == 1)
+    if (auto* meter = dynamic_cast<CFLMCDReportDevDataRequest*>(packet))
+        OnMeterData(meter, pdu->GetBody());
+    else if (packet->GetDirection() == 1)
         HandleServerRequest(packet);
     else
         HandleAnswer(packet, pdu->GetBody());
@@ -284,6 +288,9 @@ void PESClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
         case CFLCUEnvQueryRequest::kOperation:
             OnEnvQueryAnswer(packet, body, waiting.get());
             return;
+        case CFLCUGetSCSChnStateRequest::kOperation:
+            OnChannelStateAnswer(packet, waiting.get());
+            return;
         default:
             ReturnMsg(waiting.get(), 0);
             return;
@@ -302,6 +309,14 @@ void PESClientMdl::OnEnvQueryAnswer(CFLMessage* packet, const std::vector<char>&
     const int32_t length = body.empty() ? http.m_nBodyLength : static_cast<int32_t>(body.size());
     if (!text || length <= 0 || answer->DecodeBody(text, length) < 0) {
         ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+        return;
+    }
+    if (waiting->Payload<QueryAHostAbilityMsg>()) {
+        std::vector<std::vector<std::string>> entries;
+        // No entry, or a first entry without text, leaves the ability unset.
+        if (!answer->m_records.empty() && answer->m_records[0].m_nDataLen > 0)
+            entries.push_back(Fields(answer->m_records[0]));
+        OnAbilityAnswer(entries, false, waiting);
         return;
     }
     if (auto* areas = waiting->Payload<QueryDefInfoMsg>()) {

@@ -8,6 +8,7 @@
 #include "Src/msg/GetServerListMsg.h"
 
 class CFLMessage;
+class CFLMCDReportDevDataRequest;
 
 namespace RWSdk {
 
@@ -48,6 +49,12 @@ private:
     void HandlePduDataNotify(NetSessionOnPduMsg* pdu);
     void HandleAnswer(CFLMessage* packet, const std::vector<char>& body);
     void HandleServerRequest(CFLMessage* packet);
+    // The first entry of an alarm-host ability answer; empty: 51.
+    void OnAbilityAnswer(const std::vector<std::vector<std::string>>& entries, bool empty,
+                         RWSDKMessage* waiting);
+    void OnChannelStateAnswer(CFLMessage* packet, RWSDKMessage* waiting);
+    // A meter data report as a notice; -1 when it does not read.
+    int OnMeterData(CFLMCDReportDevDataRequest* report, const std::vector<char>& body);
     void OnEnvQueryAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void NotifyDeviceStatus(const char* deviceId, int status);
     void PauseMs(int ms);

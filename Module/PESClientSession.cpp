@@ -66,11 +66,13 @@ std::string PESClientSession::ResolveSource(IRWSDKHost* host, const char* id, in
 bool PESClientSession::Handles(int typeId)
 {
     return typeId == RWSDK_CMD_SET_DOOR_CMD || typeId == RWSDK_CMD_SET_ROAD_GATE_CMD ||
-           typeId == RWSDK_CMD_QUERY_DEF_INFO || typeId == RWSDK_CMD_QUERY_DOOR_INFO;
+           typeId == RWSDK_CMD_QUERY_DEF_INFO || typeId == RWSDK_CMD_QUERY_DOOR_INFO || IsMoreType(typeId);
 }
 
 int PESClientSession::HandleRequest(RWSDKMessage* msg)
 {
+    if (IsMoreType(msg->GetPayload()->m_nTypeId))
+        return HandleMoreRequest(msg);
     switch (msg->GetPayload()->m_nTypeId) {
         case RWSDK_CMD_SET_DOOR_CMD:
         case RWSDK_CMD_SET_ROAD_GATE_CMD:

@@ -22,6 +22,8 @@ public:
     int SendLogin() override;
     int HandleRequest(RWSDKMessage* msg) override;
     static bool Handles(int typeId);
+    // Alarm hosts, power grids and power-and-environment channels.
+    static bool IsMoreType(int typeId);
 
     // The channel id of a "device$index" source of the kind (7 door, 3
     // alarm input); the text itself when it has another form, empty when the
@@ -30,6 +32,7 @@ public:
 
 private:
     int HandleDoorCmd(RWSDKMessage* msg);
+    int HandleMoreRequest(RWSDKMessage* msg);
     int HandleEnvQuery(RWSDKMessage* msg, const char* id, uint32_t devType, uint32_t subType);
 };
 

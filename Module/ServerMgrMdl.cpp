@@ -23,6 +23,7 @@
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "Src/msg/PecMsg.h"
+#include "Src/msg/PowerEnergyMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "Src/msg/QueryDevServerMsg.h"
@@ -395,6 +396,15 @@ int ServerMgrMdl::DealWithOneRequest(RWSDKMessage* msg)
         return RoutePes(msg, areas->m_szHostId);
     if (auto* doors = msg->Payload<QueryDoorInfoMsg>())
         return RoutePes(msg, doors->m_szDeviceId);
+    if (auto* host = msg->Payload<SetAHostMsg>())
+        return RoutePes(msg, host->m_szTargetId);
+    if (auto* ability = msg->Payload<QueryAHostAbilityMsg>())
+        return RoutePes(msg, ability->m_szHostId);
+    if (auto* grid = msg->Payload<PowerGridControlMsg>())
+        return RoutePes(msg, grid->m_szDeviceId);
+    if (InRange(type, 2003, 2004))
+        if (auto* power = msg->Payload<PowerEnergyPEScmdBaseMsg>())
+            return RoutePes(msg, power->m_szText2);
     if (InRange(type, 553, 559) || InRange(type, 2003, 2004))
         return RWSDK_RET_PESSESSION_NOT_FOUND;
 
