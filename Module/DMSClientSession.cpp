@@ -141,6 +141,12 @@ bool IsFaceType(int typeId)
     return typeId >= RWSDK_CMD_EXTRACT_FACE_PIC && typeId <= RWSDK_CMD_GET_IVSF_ALARM_PIC;
 }
 
+bool IsExtraType(int typeId)
+{
+    return typeId == RWSDK_CMD_SET_DEVICE_OSD_INFO || typeId == RWSDK_CMD_SET_DEVICE_OSD_INFO_EX ||
+           typeId == RWSDK_CMD_SET_DEVICE_CFG_INFO;
+}
+
 bool IsJsonType(int typeId)
 {
     return typeId == RWSDK_CMD_FISH_EYE_SET_INFO || typeId == RWSDK_CMD_FISH_EYE_CONTROL ||
@@ -150,7 +156,7 @@ bool IsJsonType(int typeId)
 
 bool DMSClientSession::Handles(int typeId)
 {
-    if (IsOptionType(typeId) || IsJsonType(typeId) || IsFaceType(typeId))
+    if (IsOptionType(typeId) || IsJsonType(typeId) || IsFaceType(typeId) || IsExtraType(typeId))
         return true;
     switch (typeId) {
         case RWSDK_CMD_PTZ_DIRECTION:
@@ -204,6 +210,8 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
         return HandleDmsJson(msg);
     if (IsFaceType(type))
         return HandleFaceRequest(msg);
+    if (IsExtraType(type))
+        return HandleExtraRequest(msg);
     switch (msg->GetPayload()->m_nTypeId) {
         case RWSDK_CMD_PTZ_DIRECTION:
             return HandlePtzDirection(msg);

@@ -59,6 +59,8 @@ private:
     int HandleDmsJson(RWSDKMessage* msg);
     int HandleFishEye(RWSDKMessage* msg);
     int HandleFaceRequest(RWSDKMessage* msg);
+    // OSD documents and device configuration of the extra module.
+    int HandleExtraRequest(RWSDKMessage* msg);
 
     int HandlePtzDirection(RWSDKMessage* msg);
     int HandlePtzOpenOper(RWSDKMessage* msg);

@@ -4,6 +4,7 @@
 
 #include "Module/CFtpClientCommMdl.h"
 #include "Module/CMSClientMdl.h"
+#include "Module/ExtraModule.h"
 #include "Module/MsgCallbackModule.h"
 #include "Module/PCSClientMdl.h"
 #include "Module/RWSDKAbsentModule.h"
@@ -33,10 +34,10 @@ const struct Maker {
     int kind;
     IRWSDKModule* (*make)(IRWSDKHost* host);
 } kMakers[] = {
-    {RWSDK_MDL_CALLBACK, Make<MsgCallbackModule>},  {RWSDK_MDL_CMS, Make<CMSClientMdl>},
-    {RWSDK_MDL_TRANSIT, Make<TransitModule>},       {RWSDK_MDL_FTP, Make<CFtpClientCommMdl>},
-    {RWSDK_MDL_PCS, Make<PCSClientMdl>},     {RWSDK_MDL_SERVER_MGR, Make<ServerMgrMdl>},
-    {RWSDK_MDL_EXTRA, MakeAbsent<RWSDK_MDL_EXTRA>}, {RWSDK_MDL_CMS_SNVD, MakeAbsent<RWSDK_MDL_CMS_SNVD>},
+    {RWSDK_MDL_CALLBACK, Make<MsgCallbackModule>}, {RWSDK_MDL_CMS, Make<CMSClientMdl>},
+    {RWSDK_MDL_TRANSIT, Make<TransitModule>},      {RWSDK_MDL_FTP, Make<CFtpClientCommMdl>},
+    {RWSDK_MDL_PCS, Make<PCSClientMdl>},           {RWSDK_MDL_SERVER_MGR, Make<ServerMgrMdl>},
+    {RWSDK_MDL_EXTRA, Make<ExtraModule>},          {RWSDK_MDL_CMS_SNVD, MakeAbsent<RWSDK_MDL_CMS_SNVD>},
     {RWSDK_MDL_SCS, Make<SCSClientMdl>},
 };
 

@@ -16,6 +16,7 @@
 #include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/FaceMsg.h"
 #include "Src/msg/GbtMsg.h"
 #include "Src/msg/GeneralJsonTransportMsg.h"
@@ -90,6 +91,14 @@ bool DmsRoute(RWSDKCBMessage* payload, Route& route)
         if (!base)
             return false;
         route.id = base->m_szCameraId;
+        route.serverId = base->m_szServerId;
+        return true;
+    }
+    if (InRange(type, 1002, 1099)) {
+        auto* base = dynamic_cast<MServerBaseMsg*>(payload);
+        if (!base)
+            return false;
+        route.id = base->m_szDeviceId;
         route.serverId = base->m_szServerId;
         return true;
     }
