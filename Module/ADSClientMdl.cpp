@@ -204,6 +204,8 @@ void ADSClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
             OnAlarmReportRequest(report, pdu->GetBody());
         else if (auto* transfer = dynamic_cast<CFLTransferAlarmRequest*>(packet))
             OnTransferAlarmRequest(transfer, pdu->GetBody());
+        else
+            OnPush(packet);
         return;
     }
     if (packet->m_nOperation == CFLCUHeartBeatRequest::kOperation)

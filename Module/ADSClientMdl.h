@@ -10,6 +10,8 @@
 class CFLMessage;
 class CFLReportAlarmRequest;
 class CFLTransferAlarmRequest;
+class CFLPeccancyAlarmRequest;
+class CFLCUMessageRequest;
 
 namespace RWSdk {
 
@@ -50,6 +52,10 @@ private:
     // The answers of the requests of HandleMoreRequest and of the extended
     // query; false for another waiting request.
     bool OnMoreAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
+    // Traffic-violation alarms and handled-alarm messages; false for another packet.
+    bool OnPush(CFLMessage* packet);
+    void OnPeccancyAlarm(CFLPeccancyAlarmRequest* in);
+    void OnHandledAlarm(CFLCUMessageRequest* in);
     void OnLoginAdsResponse(CFLMessage* packet, RWSDKMessage* waiting);
     int OnAlarmReportRequest(CFLReportAlarmRequest* report, const std::vector<char>& body);
     int OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, const std::vector<char>& body);

@@ -9,7 +9,9 @@
 #include "DmsEndToEnd.h"
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/AlarmRecords.h"
+#include "cfl/client/CFLCUMessage.h"
 #include "cfl/client/CFLCUQueryAlarmEx.h"
+#include "cfl/client/CFLPeccancyAlarm.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
 #include "cfl/further/CFLCUQueryAllAlarmCount.h"
 #include "cfl/further/CFLCUQueryDoorInAndOut.h"
@@ -171,6 +173,69 @@ TEST_F(AdsEndToEnd, ARefusedLogInIsTriedAgainUntilTheServerTakesIt)
     Answer status;
     ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1, &status));
     ASSERT_TRUE(m_adsSim.WaitForCount(kAlarmEnableOp, 1));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dmstest;
+using AdsEndToEnd = DmsEndToEnd;
+
+struct PushSeen {
+    rwsdktest::Collected<std::string> texts;
+    static int OnMsg(int, RWSDKCBMessage* p, void* user)
+    {
+        auto* self = static_cast<PushSeen*>(user);
+        if (auto* v = dynamic_cast<ADSPeccancyAlarmMsg*>(p))
+            self->texts.Add(std::string("peccancy ") + v->m_szId + " " + std::to_string(v->m_nCurrentSpeed) +
+                            "/" + std::to_string(v->m_nLimitSpeed) + " " + v->m_szAlarmId + " " +
+                            std::to_string(v->m_nChannel));
+        else if (auto* c = dynamic_cast<ConfirmAlarmMsg*>(p))
+            self->texts.Add(std::string("handled ") + c->m_info.szAlarmId + " " +
+                            std::to_string(c->m_info.nAlarmLevel) + " " + c->m_info.szUser + " [" +
+                            c->m_info.szMemo + "] seq" + std::to_string(p->m_nSequence));
+        return 0;
+    }
+};
+
+TEST_F(AdsEndToEnd, ViolationsAndHandlingsByOthersReachTheAlarmCallback)
+{
+    PushSeen seen;
+    ASSERT_EQ(0, m_alarm->AddCallbackInfo(PushSeen::OnMsg, &seen));
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    auto* violation = new CFLPeccancyAlarmRequest;
+    violation->AddRef();
+    snprintf(violation->m_szId, sizeof violation->m_szId, "CAR-7");
+    violation->m_nCurrentSpeed = 90;
+    violation->m_nLimitSpeed = 60;
+    violation->m_nChnId = 3;
+    snprintf(violation->m_szAlarmID, sizeof violation->m_szAlarmID, "v-1");
+    EXPECT_EQ(1, m_adsSim.Push(violation));
+    violation->Release();
+    const struct {
+        int code;
+        const char* text;
+    } messages[] = {
+        {530, R"(<DealMessage alarmId="ignored"/>)"},  // another code
+        {529, "not xml <"},                            // no notice
+        {529, R"(<Alarm><DealMessage alarmId="a-9" dealWith="4" user="ops" memo="checked"/></Alarm>)"},
+        {529, R"(<Alarm/>)"},  // no handling: empty values
+    };
+    for (const auto& m : messages) {
+        auto* message = new CFLCUMessageRequest;
+        message->AddRef();
+        message->m_nCode = static_cast<int16_t>(m.code);
+        snprintf(message->m_szMsg1, sizeof message->m_szMsg1, "%s", m.text);
+        EXPECT_EQ(1, m_adsSim.Push(message));
+        message->Release();
+    }
+    ASSERT_TRUE(seen.texts.WaitCount(3));
+    EXPECT_EQ((std::vector<std::string>{"peccancy CAR-7 90/60 v-1 3", "handled a-9 4 ops [checked] seq0",
+                                        "handled  0  [] seq0"}),
+              seen.texts.All());
+    m_alarm->DelCallbackInfo(PushSeen::OnMsg, &seen);
 }
 
 }  // namespace
