@@ -49,6 +49,10 @@
 
 namespace RWSdk {
 
+namespace {
+const uint32_t kSnapPicBakOp = 1001;  // "cuSnapPicBak"
+}  // namespace
+
 DMSClientMdl::DMSClientMdl(IRWSDKHost* host, wbl::DNetEngine* engine, uint32_t userId)
     : ServerModuleMdl(RWSDK_MDL_DMS, host, "DMSClientMdl", kHeartbeatMs, kReconnectMs),
       m_pEngine(engine),
@@ -465,6 +469,22 @@ void DMSClientMdl::HandleServerRequest(CFLMessage* packet, NetSessionOnPduMsg* p
                     entry.second->SendPacket(reply);
                 }
             }
+            return;
+        }
+        case kSnapPicBakOp: {
+            // A remote snapshot's picture: the extra module saves it.
+            const std::vector<char>& large = pdu->GetBody();
+            const HTTPCommon& http = packet->Http();
+            wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_DEVICE_SNAP_NOTIFY));
+            auto* snap = msg ? msg->Payload<DeviceSnapNotifyMsg>() : nullptr;
+            if (!snap)
+                return;
+            if (!large.empty())
+                snap->m_strData.assign(large.data(), large.size());
+            else if (http.m_nBodyLength > 0)
+                snap->m_strData.assign(http.m_body, static_cast<size_t>(http.m_nBodyLength));
+            snap->m_nDataLength = static_cast<int32_t>(snap->m_strData.size());
+            Notify(msg.get(), RWSDK_MDL_EXTRA);
             return;
         }
         case CFLOptionRequest::kOperation:

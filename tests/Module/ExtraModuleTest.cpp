@@ -16,6 +16,7 @@
 #include "Module/ExtraModule.h"
 #include "Src/IRWSDKExtra_M.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
+#include "cfl/CFLUnknownPacket.h"
 #include "cfl/client/CFLCUSaveData.h"
 #include "wbl/base64/DBase64.h"
 
@@ -277,6 +278,24 @@ TEST_F(ExtraEndToEnd, SnapshotsAreSavedOnlyOnceAFolderIsNamed)
     std::ifstream in(m_folder + files[0], std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(picture, written);
+}
+
+TEST_F(ExtraEndToEnd, ASnapshotPushedByTheDeviceServerIsSavedThroughTheExtraModule)
+{
+    const std::string picture("\xff\xd8pic\xff\xd9", 7);
+    LogInAndListDms();
+    ASSERT_EQ(0, Ptz("DEV1$1$0$1"));  // the DMS session is online
+    WaitResult(m_extra->RemoteDeviceSnap("DEV1", m_folder.c_str()));
+    auto* push = new CFLUnknownPacketRequest;
+    push->AddRef();
+    push->m_nOperation = 1001;  // "cuSnapPicBak"
+    const std::string body = "gate&1&" + wbl::DBase64::Encode(picture.data(), picture.size());
+    push->Http().SetBody(body.data(), static_cast<int32_t>(body.size()));
+    ASSERT_EQ(1, m_dmsSim.Push(push));
+    push->Release();
+    ASSERT_TRUE(m_snaps.WaitCount(1));
+    EXPECT_EQ(0u, m_snaps.All()[0].find("gate|1|" + m_folder + "gate02_")) << m_snaps.All()[0];
+    ASSERT_EQ(1u, Files().size());
 }
 
 }  // namespace
