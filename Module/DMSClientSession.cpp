@@ -144,7 +144,7 @@ bool IsFaceType(int typeId)
 bool IsExtraType(int typeId)
 {
     return typeId == RWSDK_CMD_SET_DEVICE_OSD_INFO || typeId == RWSDK_CMD_SET_DEVICE_OSD_INFO_EX ||
-           typeId == RWSDK_CMD_SET_DEVICE_CFG_INFO;
+           typeId == RWSDK_CMD_SET_DEVICE_CFG_INFO || typeId == RWSDK_CMD_SET_BURN_RECORD_FORMAT;
 }
 
 bool IsJsonType(int typeId)

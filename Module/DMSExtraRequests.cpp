@@ -1,5 +1,5 @@
-// Device requests of the extra module that a DMS carries: on-screen display
-// documents and device configuration.
+// Device requests that a DMS carries as saves: on-screen display documents,
+// device configuration and the burners' record format.
 #include <new>
 
 #include "Module/DMSClientSession.h"
@@ -7,15 +7,25 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKMessage.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
+#include "Src/msg/PrisonDeviceMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUSaveConfig.h"
 #include "cfl/client/CFLCUSaveData.h"
+#include "cfl/further/CFLCUSetBurnRecordFormat.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
 
 int DMSClientSession::HandleExtraRequest(RWSDKMessage* msg)
 {
+    if (auto* format = msg->Payload<SetBurnRecordFormatMsg>()) {
+        auto* request = new (std::nothrow) CFLCUSetBurnRecordFormatRequest;
+        if (!request)
+            return RWSDK_RET_SENDDATA_EMPTY;
+        wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, format->m_szDeviceId);
+        wbl::DStr::strcpy_x(request->m_szFormat, sizeof request->m_szFormat, format->m_szFormat);
+        return SendAndWait(request, msg, false);
+    }
     if (auto* cfg = msg->Payload<SetDeviceCfgInfoMsg>()) {
         auto* request = new (std::nothrow) CFLCUSaveConfigRequest;
         if (!request)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DmsEndToEnd.h"
+#include "cfl/further/CFLCUSetBurnRecordFormat.h"
 #include "cfl/further/CFLDMSGeneralJson.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 
@@ -176,6 +177,19 @@ TEST_F(DmsJson, FishEyeRequestsCarryTheirSequenceAsIdAndGetTheAnswerJson)
     ASSERT_TRUE(m_seen.texts.WaitCount(2));
     for (const std::string& t : m_seen.texts.All())
         EXPECT_NE(std::string::npos, t.find(R"("result":"done")")) << t;
+}
+
+TEST_F(DmsJson, TheBurnersRecordFormatIsSavedOnTheDevice)
+{
+    std::string sent;
+    m_dmsSim.SetHandler(CFLCUSetBurnRecordFormatRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* f = dynamic_cast<CFLCUSetBurnRecordFormatRequest*>(request))
+            sent = std::string(f->m_szId) + " " + f->m_szFormat;
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    LogInAndListDms();
+    EXPECT_EQ(0, WaitResult(m_prison->SetBurnRecordFormat("DEV1", "mp4")));
+    EXPECT_EQ("DEV1 mp4", sent);
 }
 
 }  // namespace
