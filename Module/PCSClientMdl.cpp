@@ -8,6 +8,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/msg/BayMsg.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/NetPduMsg.h"
 #include "Src/msg/PcsCloseMsg.h"
@@ -17,6 +18,7 @@
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
+#include "cfl/further/CFLSubscribeTrafficFlow.h"
 #include "cfl/server/CFLDeviceStatus.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
@@ -152,6 +154,50 @@ int PCSClientMdl::HandleLogout(RWSDKMessage* msg)
     return result;
 }
 
+int PCSClientMdl::HandleSubscribe(RWSDKMessage* msg)
+{
+    auto* request = new (std::nothrow) CFLSubscribeTrafficFlowRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    if (auto* flow = msg->Payload<SubscribeTrafficFlowMsg>()) {
+        m_nTrafficFlowSub = flow->m_nFlag;
+        request->m_nFlag1 = flow->m_nFlag;
+        request->m_nType = 0;
+    } else if (auto* speed = msg->Payload<SubscribeAreaSpeedDetectMsg>()) {
+        m_nAreaSpeedSub = speed->m_nFlag;
+        request->m_nFlag1 = speed->m_nFlag;
+        request->m_nType = 1;  // the area-speed kind beside the flow's 0
+    } else {
+        return RWSDK_RET_MSG_EMPTY;
+    }
+    return SendAndWait(request, msg);
+}
+
+void PCSClientMdl::RenewSubscriptions()
+{
+    IRWSDKHost* host = GetHost();
+    IRWSDKModule* callback = host ? host->GetCallbackQueue() : nullptr;
+    if (!callback)
+        return;
+    auto post = [&](int type, int flag) {
+        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(type));
+        RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+        if (!payload)
+            return;
+        payload->m_nSequence = host->NewSequence();
+        if (auto* flow = msg->Payload<SubscribeTrafficFlowMsg>())
+            flow->m_nFlag = flag;
+        else if (auto* speed = msg->Payload<SubscribeAreaSpeedDetectMsg>())
+            speed->m_nFlag = flag;
+        PostMsg(callback, msg.get(), this, true);
+    };
+    if (m_nTrafficFlowSub == 1)
+        post(RWSDK_CMD_SUBSCRIBE_TRAFFIC_FLOW, 1);
+    if (m_nAreaSpeedSub != 0)
+        post(RWSDK_CMD_SUBSCRIBE_AREA_SPEED_DETECT, m_nAreaSpeedSub);
+}
+
 int PCSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
 {
     RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
@@ -162,6 +208,9 @@ int PCSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
             return HandleLogin(msg);
         case RWSDK_CMD_PCS_LOGIN_OUT:
             return HandleLogout(msg);
+        case RWSDK_CMD_SUBSCRIBE_TRAFFIC_FLOW:
+        case RWSDK_CMD_SUBSCRIBE_AREA_SPEED_DETECT:
+            return HandleSubscribe(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -298,6 +347,11 @@ void PCSClientMdl::HandlePacket(CFLMessage* packet)
             return;
         case CFLCULogoutRequest::kOperation:
             return;  // consumed
+        case CFLSubscribeTrafficFlowRequest::kOperation: {
+            auto* answer = dynamic_cast<CFLSubscribeTrafficFlowResponse*>(packet);
+            ReturnMsg(waiting.get(), answer && answer->m_nResult == 1 ? 0 : -1);
+            return;
+        }
         default:
             ReturnMsg(waiting.get(), 0);
             return;
@@ -311,6 +365,7 @@ void PCSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting)
     m_nLoginTime = static_cast<int64_t>(time(nullptr));
     m_bLogined = true;
     ReturnMsg(waiting, 0);
+    RenewSubscriptions();
     if (m_timerHeartBeat == -1 && GetHost()) {
         const uint32_t expires = answer ? answer->m_nExpires : 0;
         int period = static_cast<int>((static_cast<uint64_t>(expires) * 1000) >> 2);

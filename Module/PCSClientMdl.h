@@ -51,6 +51,10 @@ private:
     void ResetConnection();
     int HandleLogin(RWSDKMessage* msg);
     int HandleLogout(RWSDKMessage* msg);
+    // Traffic-flow and area-speed subscriptions, kept to be renewed.
+    int HandleSubscribe(RWSDKMessage* msg);
+    // After a log-in: the subscriptions held are sent again.
+    void RenewSubscriptions();
     int SendAndWait(CFLMessage* packet, RWSDKMessage* msg);
     void OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting);
     void OnDeviceStatus(CFLMessage* packet);
@@ -65,6 +69,8 @@ private:
     // while the entity may be stopping it: one start or stop at a time.
     std::recursive_mutex m_startStopLock;
     int m_nLogoutId = 0;
+    int m_nTrafficFlowSub = 0;
+    int m_nAreaSpeedSub = 0;
 };
 
 }  // namespace RWSdk

@@ -3,12 +3,17 @@
 // comes back after a loss.
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "Module/PCSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
+#include "Src/IRWSDKBay.h"
 #include "Src/IRWSDKFuncBase.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
@@ -16,6 +21,7 @@
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
+#include "cfl/further/CFLSubscribeTrafficFlow.h"
 #include "cfl/server/CFLDeviceStatus.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
@@ -40,7 +46,8 @@ protected:
                 std::lock_guard<std::mutex> g(m_mutex);
                 m_users.push_back(std::string(login->m_szUsername) + "/" + login->m_szPassword);
             }
-            auto* answer = dynamic_cast<CFLCULoginResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
+            auto* answer =
+                dynamic_cast<CFLCULoginResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
             if (answer)
                 answer->m_nExpires = 1;  // heartbeats every 250 ms
             return static_cast<CFLMessageResponse*>(answer);
@@ -146,13 +153,47 @@ TEST_F(PcsEndToEnd, ALostConnectionIsReportedOnceAndLoggedInAgain)
     EXPECT_EQ(1u, closes);
 }
 
+TEST_F(PcsEndToEnd, SubscriptionsAreAnsweredByTheirResultAndRenewedAfterEachLogIn)
+{
+    std::vector<std::string> sent;
+    std::mutex sentMutex;
+    m_pcsSim.SetHandler(CFLSubscribeTrafficFlowRequest::kOperation, [&](CFLMessage* request) {
+        CFLMessageResponse* made = CFLMessage::CreateResponseFor(request, 200, "OK");
+        auto* ask = dynamic_cast<CFLSubscribeTrafficFlowRequest*>(request);
+        if (auto* answer = dynamic_cast<CFLSubscribeTrafficFlowResponse*>(made); answer && ask) {
+            // The flow is taken, the area speed refused.
+            answer->m_nResult = ask->m_nType == 0 ? 1 : 0;
+            std::lock_guard<std::mutex> g(sentMutex);
+            sent.push_back(std::to_string(ask->m_nType) + ":" + std::to_string(ask->m_nFlag1));
+        }
+        return made;
+    });
+    LogIn();
+    auto* bay = dynamic_cast<IRWSDKBay*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_BAY));
+    ASSERT_NE(nullptr, bay);
+    EXPECT_EQ(0, m_log.WaitSeq(bay->SubscribeTrafficFlow(1)).result);
+    EXPECT_EQ(-1, m_log.WaitSeq(bay->SubscribeAreaSpeedDetect(5)).result)
+        << "a result other than 1 is a failure";
+    m_pcsSim.DropConnections();
+    ASSERT_TRUE(m_pcsSim.WaitForCount(kLoginOp, 2));
+    ASSERT_TRUE(m_pcsSim.WaitForCount(CFLSubscribeTrafficFlowRequest::kOperation, 4));
+    std::lock_guard<std::mutex> g(sentMutex);
+    EXPECT_EQ((std::vector<std::string>{"0:1", "1:5", "0:1", "1:5"}), sent);
+}
+
 TEST(PCSClientMdl, PcsStatusesMapToTheirCodes)
 {
     const struct {
         int status;
         int result;
-    } cases[] = {{404, 1006404}, {406, 1006406}, {710, 1006710}, {713, 1006713},
-                 {714, 1006714}, {715, 1006715}, {500, RWSDK_RET_PCS_RET_ERROR}, {401, RWSDK_RET_PCS_RET_ERROR}};
+    } cases[] = {{404, 1006404},
+                 {406, 1006406},
+                 {710, 1006710},
+                 {713, 1006713},
+                 {714, 1006714},
+                 {715, 1006715},
+                 {500, RWSDK_RET_PCS_RET_ERROR},
+                 {401, RWSDK_RET_PCS_RET_ERROR}};
     for (const auto& c : cases)
         EXPECT_EQ(c.result, PCSClientMdl::MapErrorStatus(c.status)) << c.status;
 }
