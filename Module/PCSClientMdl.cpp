@@ -18,6 +18,7 @@
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
+#include "cfl/further/CFLCUBatchGetStatus.h"
 #include "cfl/further/CFLSubscribeTrafficFlow.h"
 #include "cfl/server/CFLDeviceStatus.h"
 #include "client/data/DGP/DGroupParser.h"
@@ -211,6 +212,9 @@ int PCSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
         case RWSDK_CMD_SUBSCRIBE_TRAFFIC_FLOW:
         case RWSDK_CMD_SUBSCRIBE_AREA_SPEED_DETECT:
             return HandleSubscribe(msg);
+        case RWSDK_CMD_GET_GROUP:
+        case RWSDK_CMD_ORG_CHANGE:
+            return HandleBatchStatus(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -244,6 +248,11 @@ int PCSClientMdl::DealWithOneResponse(RWSDKMessage* msg)
     if (auto* login = msg->Payload<PcsLoginMsg>()) {
         if (login->m_nReconnect == 1)
             StopReconTimer();
+        AskBatchStatus();
+        return 0;
+    }
+    if (payload->m_nTypeId == RWSDK_CMD_GET_GROUP || payload->m_nTypeId == RWSDK_CMD_ORG_CHANGE) {
+        OnBatchStatusDone(msg);
         return 0;
     }
     return 0;
@@ -312,18 +321,18 @@ int PCSClientMdl::DealWithNetClose(int socketId, int)
 int32_t PCSClientMdl::OnCmd(int32_t, int32_t, CFLMessage* packet)
 {
     if (packet)
-        HandlePacket(packet);
+        HandlePacket(packet, nullptr);
     return 0;
 }
 
-int32_t PCSClientMdl::OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char*)
+int32_t PCSClientMdl::OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char* body)
 {
     if (packet)
-        HandlePacket(packet);
+        HandlePacket(packet, body);
     return 0;
 }
 
-void PCSClientMdl::HandlePacket(CFLMessage* packet)
+void PCSClientMdl::HandlePacket(CFLMessage* packet, const char* body)
 {
     if (packet->GetDirection() == 1) {
         if (packet->m_nOperation == CFLDeviceStatusRequest::kOperation)
@@ -347,6 +356,9 @@ void PCSClientMdl::HandlePacket(CFLMessage* packet)
             return;
         case CFLCULogoutRequest::kOperation:
             return;  // consumed
+        case CFLCUBatchGetStatusRequest::kOperation:
+            OnBatchStatusAnswer(packet, body, waiting.get());
+            return;
         case CFLSubscribeTrafficFlowRequest::kOperation: {
             auto* answer = dynamic_cast<CFLSubscribeTrafficFlowResponse*>(packet);
             ReturnMsg(waiting.get(), answer && answer->m_nResult == 1 ? 0 : -1);

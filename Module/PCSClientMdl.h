@@ -58,7 +58,13 @@ private:
     int SendAndWait(CFLMessage* packet, RWSDKMessage* msg);
     void OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting);
     void OnDeviceStatus(CFLMessage* packet);
-    void HandlePacket(CFLMessage* packet);
+    void HandlePacket(CFLMessage* packet, const char* body);
+    // "batchGetStatus" for every checkpoint device and its channels.
+    int HandleBatchStatus(RWSDKMessage* msg);
+    void OnBatchStatusAnswer(CFLMessage* packet, const char* body, RWSDKMessage* waiting);
+    // Our own batch query came back: the SDK user is told of a refresh.
+    void OnBatchStatusDone(RWSDKMessage* msg);
+    void AskBatchStatus();
 
     std::vector<ServerAddress> m_addrs;
     std::string m_strUserName;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <thread>
 
+#include "Module/CPraserDevStatus.h"
 #include "Module/PCSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKBay.h"
@@ -21,8 +22,12 @@
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
+#include "cfl/further/CFLCUBatchGetStatus.h"
 #include "cfl/further/CFLSubscribeTrafficFlow.h"
 #include "cfl/server/CFLDeviceStatus.h"
+#include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGroupParser.h"
+#include "client/data/DGP/DeviceInfo.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
 
@@ -179,6 +184,65 @@ TEST_F(PcsEndToEnd, SubscriptionsAreAnsweredByTheirResultAndRenewedAfterEachLogI
     ASSERT_TRUE(m_pcsSim.WaitForCount(CFLSubscribeTrafficFlowRequest::kOperation, 4));
     std::lock_guard<std::mutex> g(sentMutex);
     EXPECT_EQ((std::vector<std::string>{"0:1", "1:5", "0:1", "1:5"}), sent);
+}
+
+TEST_F(PcsEndToEnd, CheckpointStatusesAreAskedInOneDocumentAfterTheLogIn)
+{
+    DGP::DGroupParser* org = m_entity->GetGroupParser(2);
+    DGP::DeviceInfo checkpoint;
+    checkpoint.m_nDevType = 501;
+    std::string code;
+    ASSERT_EQ(0, org->AddDevice(&checkpoint, code));
+    ASSERT_GE(org->AddDepMember("G1", 1, code.c_str()), 0);
+    DGP::BayChannelInfo lane;
+    const std::string laneId = code + "$1$0$0";
+    ASSERT_EQ(0, org->AddChannel(laneId.c_str(), code.c_str(), lane));
+    m_pcsSim.SetHandler(CFLCUBatchGetStatusRequest::kOperation, [&](CFLMessage* request) {
+        CFLMessageResponse* made = CFLMessage::CreateResponseFor(request, 200, "OK");
+        auto* answer = dynamic_cast<CFLCUBatchGetStatusResponse*>(made);
+        CPraserDevStatus doc;
+        // The device comes online, its lane goes offline.
+        std::vector<DevStatusRecord> reply(2);
+        snprintf(reply[0].szId, sizeof reply[0].szId, "%s", code.c_str());
+        reply[0].nStatus = 1;
+        snprintf(reply[1].szId, sizeof reply[1].szId, "%s", laneId.c_str());
+        reply[1].nStatus = 0;
+        std::vector<char> text(4096);
+        int length = 0;
+        if (answer && doc.BuildDevStatus(length, reply, text.data(), static_cast<int>(text.size())) == 0) {
+            answer->SetData(static_cast<uint32_t>(length), text.data());
+            if (answer->BuildBody() == 0)
+                answer->Http().SetBody(answer->GetBody(), answer->GetBodyLen());
+        }
+        return made;
+    });
+    org->SetBayChannelStatus(laneId.c_str(), 1);
+    LogIn();
+    ASSERT_TRUE(m_log.WaitUntil([](const std::vector<Answer>& all) {
+        for (const Answer& a : all)
+            if (a.typeId == RWSDK_CMD_ORG_CHANGE)
+                return true;
+        return false;
+    })) << "the refresh is told";
+    // What the server was asked, read back from the body it received.
+    std::vector<std::string> asked;
+    for (const auto& seen : m_pcsSim.Requests()) {
+        CFLCUBatchGetStatusRequest body;
+        std::vector<DevStatusRecord> records;
+        if (seen.operation != CFLCUBatchGetStatusRequest::kOperation ||
+            body.ParseBody(static_cast<int32_t>(seen.body.size()), seen.body.c_str()) < 0)
+            continue;
+        CPraserDevStatus().ParseDevStatus(
+            std::string(body.GetData() ? body.GetData() : "", body.GetCount()).c_str(), records);
+        for (const auto& r : records)
+            asked.push_back(std::string(r.szId) + ":" + std::to_string(r.nStatus));
+    }
+    EXPECT_EQ((std::vector<std::string>{code + ":2", laneId + ":2"}), asked);
+    int status = 0;
+    ASSERT_EQ(0, org->GetDeviceStatus(code.c_str(), &status));
+    EXPECT_EQ(1, status);
+    ASSERT_EQ(0, org->GetBayChannelStatus(laneId.c_str(), &status));
+    EXPECT_EQ(2, status) << "a status 0 marks the lane offline";
 }
 
 TEST(PCSClientMdl, PcsStatusesMapToTheirCodes)
