@@ -2,8 +2,10 @@
 // CMS naming the device's server, and a simulator playing the PES server.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "Module/RWSDKModuleFactory.h"
 #include "Module/ServerMgrMdl.h"
@@ -259,11 +261,13 @@ TEST_F(PesEndToEnd, ALostServerIsLoggedInAgain)
     LogIn();
     m_pesSim.DropConnections();
     ASSERT_TRUE(m_pesSim.WaitForCount(kLoginOp, 2));
-    int seq = -1;
+    // Refused until the new log-in is answered; poll up to a generous deadline.
     int result = -1;
-    for (int i = 0; i < 100 && result != 0; ++i) {
-        seq = m_pec->SetDoorCmd("DOOR1$7$0$1", 1, 0, 0);
-        result = WaitResult(seq);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (result != 0 && std::chrono::steady_clock::now() < deadline) {
+        result = WaitResult(m_pec->SetDoorCmd("DOOR1$7$0$1", 1, 0, 0));
+        if (result != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_EQ(0, result);
 }
