@@ -8,6 +8,7 @@
 
 #include "Module/DMSClientMdl.h"
 #include "Module/DMSClientSession.h"
+#include "Module/OrgDeviceCodes.h"
 #include "Module/PacketRef.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
@@ -234,15 +235,7 @@ void DMSClientSession::QueryAllRecorderAlarmStatus()
     DGP::DGroupParser* org = m_pHost ? m_pHost->GetGroupParser(2) : nullptr;
     if (!org)
         return;
-    std::vector<std::string> codes;
-    org->Lock();
-    const int count = org->GetDeviceCount();
-    if (count > 0) {
-        codes.resize(static_cast<size_t>(count));
-        if (org->GetDeviceCodes(codes.data(), count) != 0)
-            codes.clear();
-    }
-    org->Unlock();
+    const std::vector<std::string> codes = OrgDeviceCodes(*org);
     for (const std::string& code : codes) {
         DGP::DeviceInfo info;
         if (org->GetDeviceInfo(code.c_str(), &info) == 0 && IsRecorderType(info.m_nDevType))

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Module/CPraserDevStatus.h"
+#include "Module/OrgDeviceCodes.h"
 #include "Module/PCSClientMdl.h"
 #include "Module/PacketRef.h"
 #include "Src/IRWSDKHost.h"
@@ -49,15 +50,7 @@ int PCSClientMdl::HandleBatchStatus(RWSDKMessage* msg)
     DGP::DGroupParser* org = GetHost() ? GetHost()->GetGroupParser(2) : nullptr;
     if (!org)
         return 0;
-    std::vector<std::string> codes;
-    org->Lock();
-    const int count = org->GetDeviceCount();
-    if (count > 0) {
-        codes.resize(static_cast<size_t>(count));
-        if (org->GetDeviceCodes(codes.data(), count) != 0)
-            codes.clear();
-    }
-    org->Unlock();
+    const std::vector<std::string> codes = OrgDeviceCodes(*org);
     std::vector<DevStatusRecord> list;
     bool counted = false;
     for (const std::string& code : codes) {
