@@ -92,7 +92,7 @@ bool ADSClientSession::IsMoreType(int typeId)
 {
     return typeId == RWSDK_CMD_QUERY_DOOR_IN_AND_OUT || typeId == RWSDK_CMD_CLIENT_ALARM_TO_SERVER ||
            typeId == RWSDK_CMD_QUERY_ZH_ALARM || typeId == RWSDK_CMD_TODAY_VIDEO_ALARM ||
-           typeId == RWSDK_CMD_VIDEO_ALARM_COUNT;
+           typeId == RWSDK_CMD_VIDEO_ALARM_COUNT || typeId == RWSDK_CMD_ADS_TRANSFER_ALARM;
 }
 
 bool ADSClientSession::Handles(int typeId)

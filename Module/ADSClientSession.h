@@ -45,6 +45,8 @@ private:
                    int channel) const;
     // Door counts, client alarms, combined alarms, today's alarms and their count.
     int HandleMoreRequest(RWSDKMessage* msg);
+    // "cuTransferAlarm": an alarm passed on to another user.
+    int HandleTransferAlarm(RWSDKMessage* msg);
     int HandleOption(RWSDKMessage* msg);
 
 public:

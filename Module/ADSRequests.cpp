@@ -9,10 +9,12 @@
 #include "Module/PacketRef.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
+#include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/AlarmRecords.h"
+#include "Src/msg/AlarmReportMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUQueryAlarmEx.h"
 #include "cfl/further/CFLCUQueryAllAlarm.h"
@@ -20,8 +22,10 @@
 #include "cfl/further/CFLCUQueryDoorInAndOut.h"
 #include "cfl/further/CFLClientAlarm.h"
 #include "cfl/further/CFLOption.h"
+#include "cfl/further/CFLTransferAlarm.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
+#include "client/data/DGP/DeviceInfo.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -116,8 +120,53 @@ void ADSClientSession::FillQuery(CFLAlarmQueryFields& request, const QueryAlarmM
     wbl::DStr::strcpy_x(request.m_szPlanName, sizeof request.m_szPlanName, query.m_szPlanName);
 }
 
+int ADSClientSession::HandleTransferAlarm(RWSDKMessage* msg)
+{
+    auto* alarm = msg->Payload<ADSTransferAlarmMsg>();
+    std::string device;
+    int channel = 0;
+    if (int r =
+            CheckSource(m_pHost, alarm->m_szChannelId, alarm->m_nAlarmType, RULES_TRANSFER, device, channel))
+        return r;
+    DGP::DGroupParser* org = m_pHost ? m_pHost->GetGroupParser(2) : nullptr;
+    DGP::DeviceInfo info;
+    if (org)
+        org->GetDeviceInfo(device.c_str(), &info);
+    auto* request = new (std::nothrow) CFLTransferAlarmRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    request->m_strAlarmID = alarm->m_szAlarmId;
+    request->m_strDeviceID = device;
+    request->m_strDeviceName = info.m_strName;
+    request->m_nChannel = static_cast<uint32_t>(channel);
+    request->m_strChannelName = alarm->m_szChannelName;
+    request->m_strCoding = alarm->m_szCoding;
+    request->m_nType = static_cast<uint32_t>(alarm->m_nAlarmType);
+    request->m_nChannelAlarmType = static_cast<uint32_t>(alarm->m_nChannelAlarmType);
+    request->m_nStatus = static_cast<uint32_t>(alarm->m_nStatus);
+    request->m_nTime = alarm->m_nAlarmTime;
+    request->m_nDeviceType = static_cast<uint32_t>(alarm->m_nDeviceType);
+    request->m_nAlarmLevel = static_cast<uint32_t>(alarm->m_nAlarmLevel);
+    request->m_strMessage = alarm->m_szMessage;
+    request->SetAlarmData(alarm->m_strData.data(), static_cast<uint32_t>(alarm->m_strData.size()));
+    request->SetPictureData(alarm->m_strPicture.data(), static_cast<uint32_t>(alarm->m_strPicture.size()));
+    request->m_nSrcId = m_nId;
+    request->m_nDstId = static_cast<uint32_t>(alarm->m_nDstUserId);
+    wbl::DStr::strcpy_x(request->m_szUserName, sizeof request->m_szUserName, alarm->m_szUserName);
+    request->m_nHandle = alarm->m_nHandle;
+    wbl::DStr::strcpy_x(request->m_szAlarmChkMessage, sizeof request->m_szAlarmChkMessage,
+                        alarm->m_szCheckMessage);
+    if (request->BuildTransferAlarmBody() != 0 || !request->GetBody())
+        return RWSDK_RET_SENDDATA_FAILED;
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::HandleTransferAlarm ");
+    return SendAndWait(request, msg, true, request->GetBody(), request->GetBodyLength());
+}
+
 int ADSClientSession::HandleMoreRequest(RWSDKMessage* msg)
 {
+    if (msg->Payload<ADSTransferAlarmMsg>())
+        return HandleTransferAlarm(msg);
     if (auto* door = msg->Payload<QueryDoorInAndOutMsg>()) {
         auto* request = new (std::nothrow) CFLCUQueryDoorInAndOutRequest;
         if (!request)

@@ -9,6 +9,7 @@
 #include "DmsEndToEnd.h"
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/AlarmRecords.h"
+#include "Src/msg/AlarmReportMsg.h"
 #include "cfl/client/CFLCUMessage.h"
 #include "cfl/client/CFLCUQueryAlarmEx.h"
 #include "cfl/client/CFLPeccancyAlarm.h"
@@ -16,6 +17,7 @@
 #include "cfl/further/CFLCUQueryAllAlarmCount.h"
 #include "cfl/further/CFLCUQueryDoorInAndOut.h"
 #include "cfl/further/CFLClientAlarm.h"
+#include "cfl/further/CFLTransferAlarm.h"
 
 namespace {
 
@@ -236,6 +238,50 @@ TEST_F(AdsEndToEnd, ViolationsAndHandlingsByOthersReachTheAlarmCallback)
                                         "handled  0  [] seq0"}),
               seen.texts.All());
     m_alarm->DelCallbackInfo(PushSeen::OnMsg, &seen);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dmstest;
+using AdsEndToEnd = DmsEndToEnd;
+
+TEST_F(AdsEndToEnd, AnAlarmIsTransferredWithItsBlocksAndARefusalIsMapped)
+{
+    m_adsSim.SetStatus(CFLTransferAlarmRequest::kOperation, 436);
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    ADSTransferAlarmMsg alarm;
+    snprintf(alarm.m_szChannelId, sizeof alarm.m_szChannelId, "DEV1$1$0$1");
+    snprintf(alarm.m_szAlarmId, sizeof alarm.m_szAlarmId, "al-3");
+    alarm.m_nAlarmType = 1;
+    alarm.m_nDstUserId = 42;
+    alarm.m_strData = std::string("\x01\x00\x02", 3);
+    alarm.m_strPicture = "jpeg";
+    alarm.m_nDataLength = 3;
+    alarm.m_nPictureLength = 4;
+    EXPECT_EQ(1004729, WaitResult(m_alarm->TransferAlarm(&alarm))) << "status 436: an unknown type";
+    // An alarm-input type on an encoder channel is refused before sending.
+    alarm.m_nAlarmType = 2;
+    EXPECT_EQ(RWSDK_RET_ALARMTYPE_NOT_MATCH, WaitResult(m_alarm->TransferAlarm(&alarm)));
+    int sent = 0;
+    for (const auto& seen : m_adsSim.Requests()) {
+        if (seen.operation != CFLTransferAlarmRequest::kOperation)
+            continue;
+        ++sent;
+        CFLTransferAlarmRequest body;
+        ASSERT_GE(body.ParseTransferAlarmBody(seen.body.c_str(), static_cast<int32_t>(seen.body.size())), 0);
+        EXPECT_EQ("DEV1", body.m_strDeviceID);
+        EXPECT_EQ(1u, body.m_nChannel);
+        EXPECT_EQ("al-3", body.m_strAlarmID);
+        EXPECT_EQ(42u, body.m_nDstId);
+        EXPECT_EQ(alarm.m_strData,
+                  std::string(body.GetAlarmData() ? body.GetAlarmData() : "", body.GetAlarmDataLength()));
+        EXPECT_EQ("jpeg", std::string(body.GetPictureData() ? body.GetPictureData() : "",
+                                      body.GetPictureDataLength()));
+    }
+    EXPECT_EQ(1, sent);
 }
 
 }  // namespace
