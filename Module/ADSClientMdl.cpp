@@ -14,7 +14,6 @@
 #include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/AlarmRecords.h"
 #include "Src/msg/AlarmReportMsg.h"
-#include "Src/msg/NetPduMsg.h"
 #include "Src/msg/NetSessionOnPduMsg.h"
 #include "Src/msg/ServerDisConnectMsg.h"
 #include "Src/msg/SeverChangeNotifyMsg.h"
@@ -42,7 +41,9 @@ bool InRange(uint32_t v, uint32_t first, uint32_t last)
 }  // namespace
 
 ADSClientMdl::ADSClientMdl(IRWSDKHost* host, wbl::DNetEngine* engine, uint32_t userId)
-    : RWSDKModule(RWSDK_MDL_ADS, host), m_pEngine(engine), m_nUserId(userId)
+    : ServerModuleMdl(RWSDK_MDL_ADS, host, "ADSClientMdl", kHeartbeatMs, kReconnectMs),
+      m_pEngine(engine),
+      m_nUserId(userId)
 {
 }
 
@@ -62,56 +63,12 @@ int ADSClientMdl::StartMdl()
 int ADSClientMdl::StopMdl()
 {
     Stop();
-    IRWSDKHost* host = GetHost();
-    if (host && m_timerHeartBeat != -1)
-        host->DestroyTimer(m_timerHeartBeat);
-    if (host && m_timerReconnect != -1)
-        host->DestroyTimer(m_timerReconnect);
-    m_timerHeartBeat = -1;
-    m_timerReconnect = -1;
-    for (SessionMap* map : {&m_all, &m_loggedIn, &m_pending})
-        for (auto& entry : *map)
-            entry.second->StopSession();
+    StopTimers();
+    StopSessions();
     // Requests sent on the stopped sessions can get no answer now.
     FailWaitingMsgs(RWSDK_RET_ADSSESSION_NOT_FOUND);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientMdl::StopMdl sessionId[%d]", m_nSessionNo);
     return 0;
-}
-
-void ADSClientMdl::OnTimer(int timerId)
-{
-    int type = 0;
-    if (timerId == m_timerHeartBeat)
-        type = RWSDK_CMD_CHECK_HB;
-    else if (timerId == m_timerReconnect)
-        type = RWSDK_CMD_RECON_SERVER;
-    else
-        return;
-    wbl::DRefPtr<RWSDKMessage> tick(new (std::nothrow) RWSDKMessage(type));
-    RWSDKCBMessage* payload = tick ? tick->GetPayload() : nullptr;
-    if (!payload)
-        return;
-    payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
-    if (Accept(payload))
-        PushMsg(tick.get());
-}
-
-void ADSClientMdl::StartHBTimer()
-{
-    if (m_timerHeartBeat != -1 || !GetHost())
-        return;
-    m_timerHeartBeat = GetHost()->StartTimer(this, m_nHeartbeatMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id=%d, ms=%d",
-              m_timerHeartBeat.load(), m_nHeartbeatMs);
-}
-
-void ADSClientMdl::StartReconTimer()
-{
-    if (m_timerReconnect != -1 || !GetHost())
-        return;
-    m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms=%d",
-              m_timerReconnect.load(), m_nReconnectMs);
 }
 
 void ADSClientMdl::SendCommStatus(const std::string& serverId, const std::string& ip, int state)
@@ -131,55 +88,27 @@ void ADSClientMdl::SendCommStatus(const std::string& serverId, const std::string
 
 void ADSClientMdl::AddAdsServer(const char* serverId, const std::vector<ServerAddress>& addrs)
 {
-    SessionRef session(new (std::nothrow) ADSClientSession(this, GetHost(), addrs, serverId, m_nUserId, m_pEngine));
+    SessionRef session(new (std::nothrow)
+                           ADSClientSession(this, GetHost(), addrs, serverId, m_nUserId, m_pEngine));
     if (!session)
         return;
     session->SetUserName(m_strUserName);
-    const std::string id = session->GetServerId();
-    if (m_all.count(id))
-        m_all[id]->StopSession();
-    m_all[id] = session;
-    m_pending[id] = session;
-    if (session->ConnectToAdsServer())
-        session->SendLoginADSPdu(id.c_str());
+    AddSession(session);
+    if (session->ConnectToServer())
+        session->SendLogin();
     else
         StartReconTimer();
-}
-
-void ADSClientMdl::RemoveAdsServer(const char* serverId)
-{
-    char id[32] = {};
-    wbl::DStr::strcpy_x(id, sizeof id, serverId);
-    for (SessionMap* map : {&m_all, &m_loggedIn, &m_pending}) {
-        auto it = map->find(id);
-        if (it == map->end())
-            continue;
-        it->second->StopSession();
-        map->erase(it);
-    }
-}
-
-void ADSClientMdl::OnHeartbeat()
-{
-    for (auto& entry : m_loggedIn)
-        entry.second->SendHeartBeat(GetHost() ? GetHost()->NewSequence() : 1);
 }
 
 void ADSClientMdl::OnAdsReconnect()
 {
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ads reconnect begin.");
     if (m_pending.empty()) {
-        if (GetHost() && m_timerReconnect != -1)
-            GetHost()->DestroyTimer(m_timerReconnect);
-        RWSDK_LOG(RWSDK_LOG_INFO, "ADSClientMdl::OnAdsReconnect(), m_timerReconnect->KILL, id=%d", m_timerReconnect.load());
-        m_timerReconnect = -1;
+        StopReconTimer();
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] no ads server to reconnect.");
         return;
     }
-    SessionMap pending = m_pending;
-    for (auto& entry : pending)
-        if (entry.second->ConnectToAdsServer())
-            entry.second->SendLoginADSPdu(entry.first.c_str());
+    ReconnectPending();
 }
 
 void ADSClientMdl::OnAdsNetClose(RWSDKMessage* msg)
@@ -187,13 +116,8 @@ void ADSClientMdl::OnAdsNetClose(RWSDKMessage* msg)
     auto* lost = msg->Payload<ServerDisConnectMsg>();
     if (!lost)
         return;
-    const std::string id = lost->m_szServerId;
-    m_loggedIn.erase(id);
-    auto it = m_all.find(id);
-    if (it != m_all.end())
-        m_pending[id] = it->second;
-    StartReconTimer();
-    SendCommStatus(id, lost->m_szIpAddr, ADSCommStatusMsg::STATE_DISCONNECTED);
+    OnServerLost(lost->m_szServerId);
+    SendCommStatus(lost->m_szServerId, lost->m_szIpAddr, ADSCommStatusMsg::STATE_DISCONNECTED);
 }
 
 void ADSClientMdl::OnLoginAdsResponse(CFLMessage* packet, RWSDKMessage* waiting)
@@ -203,18 +127,14 @@ void ADSClientMdl::OnLoginAdsResponse(CFLMessage* packet, RWSDKMessage* waiting)
     if (!login)
         return;
     const std::string id = login->m_szServerId;
-    auto pending = m_pending.find(id);
-    if (pending == m_pending.end())
+    SessionRef session = PromotePending(id);
+    if (!session)
         return;
-    SessionRef session = pending->second;
-    m_loggedIn[id] = session;
-    StartHBTimer();
     session->SetLoggedIn(true);
     session->SetSessionNumber(packet->m_nSession);
     session->SetLoginTime(static_cast<int64_t>(time(nullptr)));
-    session->HandleSendEmptyXml();
+    static_cast<ADSClientSession*>(session.get())->HandleSendEmptyXml();
     SendCommStatus(id, session->GetServerIp(), ADSCommStatusMsg::STATE_LOGGED_IN);
-    m_pending.erase(id);
 }
 
 int ADSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
@@ -222,9 +142,9 @@ int ADSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
     RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
     if (!payload)
         return RWSDK_RET_MSG_EMPTY;
-    if (m_loggedIn.empty())
+    if (m_online.empty())
         return RWSDK_RET_ADSSESSION_NOT_FOUND;
-    SessionRef session = m_loggedIn.begin()->second;
+    SessionRef session = m_online.begin()->second;
     if (!session->IsLoggedIn())
         return RWSDK_RET_ADSSESSION_NOT_LOGIN;
     if (!ADSClientSession::Handles(payload->m_nTypeId))
@@ -245,26 +165,22 @@ int ADSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
             if (change->m_nChange == SeverChangeNotifyMsg::CHANGE_ADDED) {
                 AddAdsServer(change->m_szServerId, change->m_addrs);
             } else if (change->m_nChange == SeverChangeNotifyMsg::CHANGE_REMOVED) {
-                RemoveAdsServer(change->m_szServerId);
+                RemoveServer(change->m_szServerId);
             } else if (change->m_nChange == SeverChangeNotifyMsg::CHANGE_ADDRESSES) {
-                RemoveAdsServer(change->m_szServerId);
+                RemoveServer(change->m_szServerId);
                 AddAdsServer(change->m_szServerId, change->m_addrs);
             }
             break;
         }
-        case RWSDK_CMD_NET_PDU: {
-            auto* pdu = msg->Payload<NetPduMsg>();
-            auto it = pdu ? m_all.find(pdu->m_szServerId) : m_all.end();
-            if (it != m_all.end() && pdu->GetData())
-                it->second->Input(pdu->GetData(), pdu->GetLength());
+        case RWSDK_CMD_NET_PDU:
+            InputPdu(msg);
             break;
-        }
         case RWSDK_CMD_NET_SESSION_ON_PDU:
             if (auto* pdu = msg->Payload<NetSessionOnPduMsg>())
                 HandlePduDataNotify(pdu);
             break;
         case RWSDK_CMD_CHECK_HB:
-            OnHeartbeat();
+            HeartbeatOnline();
             break;
         case RWSDK_CMD_RECON_SERVER:
             OnAdsReconnect();
@@ -288,6 +204,8 @@ void ADSClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
             OnAlarmReportRequest(report, pdu->GetBody());
         else if (auto* transfer = dynamic_cast<CFLTransferAlarmRequest*>(packet))
             OnTransferAlarmRequest(transfer, pdu->GetBody());
+        else
+            OnPush(packet);
         return;
     }
     if (packet->m_nOperation == CFLCUHeartBeatRequest::kOperation)
@@ -310,18 +228,25 @@ void ADSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
             OnQueryAlarmAnswer(packet, body, waiting.get());
         else if (op == kQueryAlarmCountOp)
             OnQueryAlarmCountAnswer(packet, waiting.get());
-        else
+        else if (!OnMoreAnswer(packet, body, waiting.get()))
             ReturnMsg(waiting.get(), 0);
         return;
     }
-    int result = 0;
-    if (op == CFLCUAlarmUpdateRequest::kOperation) {
-        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::HandlePduDataNotify(), CFL_CU_ALARM_UPDATE fail[%d]", status);
+    // Any other refused request is told as the server's status, not as success.
+    int result = RWSDK_RET_CMS_STATUS_BASE + status;
+    if (op == CFLLoginRequest::kOperation) {
+        // The server stays pending; the reconnect ticks log in again.
+        StartReconTimer();
+        result = 0;
+    } else if (op == CFLCUAlarmUpdateRequest::kOperation) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::HandlePduDataNotify(), CFL_CU_ALARM_UPDATE fail[%d]",
+                  status);
         result = RWSDK_RET_ADSCOMFIRM_FAIL;
     } else if (op == kQueryAlarmOp || op == kQueryAlarmCountOp) {
         result = RWSDK_RET_CMS_STATUS_BASE + 556;
     } else if (op == CFLTransferAlarmRequest::kOperation) {
-        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::HandlePduDataNotify(), CFL_TRANSFER_ALARM fail[%d]", status);
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::HandlePduDataNotify(), CFL_TRANSFER_ALARM fail[%d]",
+                  status);
         result = status == 421   ? 1004728
                  : status == 436 ? 1004729
                  : status == 428 ? 1004730
@@ -330,7 +255,8 @@ void ADSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
     ReturnMsg(waiting.get(), result);
 }
 
-void ADSClientMdl::OnQueryAlarmAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
+void ADSClientMdl::OnQueryAlarmAnswer(CFLMessage* packet, const std::vector<char>& body,
+                                      RWSDKMessage* waiting)
 {
     auto* query = waiting->Payload<QueryAlarmMsg>();
     if (!query) {
@@ -339,8 +265,8 @@ void ADSClientMdl::OnQueryAlarmAnswer(CFLMessage* packet, const std::vector<char
     }
     HTTPCommon& http = packet->Http();
     const char* bytes = body.empty() ? http.m_body : body.data();
-    const size_t length = body.empty() ? static_cast<size_t>(http.m_nBodyLength > 0 ? http.m_nBodyLength : 0)
-                                       : body.size();
+    const size_t length =
+        body.empty() ? static_cast<size_t>(http.m_nBodyLength > 0 ? http.m_nBodyLength : 0) : body.size();
     // Fixed records, copied as they stand; a remainder is ignored.
     if (InRange(static_cast<uint32_t>(query->m_condition.nAlarmType), 201, 299)) {
         const size_t n = bytes ? length / sizeof(AlarmInfoEx) : 0;
@@ -384,7 +310,8 @@ bool ADSClientMdl::ResolveSource(IRWSDKHost* host, const std::string& device, ui
         source = record.m_strChannelId;
         return true;
     };
-    const bool alarmIn = type == 2 || InRange(type, 81, 89) || InRange(type, 109, 112) || type == 220 || type == 229;
+    const bool alarmIn =
+        type == 2 || InRange(type, 81, 89) || InRange(type, 109, 112) || type == 220 || type == 229;
     const bool alarmInReport = InRange(type, 17, 19) || InRange(type, 2602, 2699);
     const bool deviceOnly = type == 5 || type == 6 || type == 16 || InRange(type, 1201, 1299);
     const bool dyn = InRange(type, 20, 25) || InRange(type, 1800, 1868) || InRange(type, 1880, 1905) ||
@@ -422,7 +349,8 @@ void FillAlarm(ADSReportAlarmMsg* alarm, const Packet* packet, const std::string
 {
     wbl::DStr::strcpy_x(alarm->m_szChannelId, sizeof alarm->m_szChannelId, source.c_str());
     wbl::DStr::strcpy_x(alarm->m_szDeviceName, sizeof alarm->m_szDeviceName, packet->m_strDeviceName.c_str());
-    wbl::DStr::strcpy_x(alarm->m_szChannelName, sizeof alarm->m_szChannelName, packet->m_strChannelName.c_str());
+    wbl::DStr::strcpy_x(alarm->m_szChannelName, sizeof alarm->m_szChannelName,
+                        packet->m_strChannelName.c_str());
     alarm->m_nAlarmType = static_cast<int32_t>(packet->m_nType);
     alarm->m_nChannelAlarmType = static_cast<int32_t>(packet->m_nChannelAlarmType);
     alarm->m_nStatus = static_cast<int32_t>(packet->m_nStatus);
@@ -451,7 +379,8 @@ int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std:
     BodyOf(report, body, &text, &length);
     int ret = report->ParseBody(text, length);
     if (ret < 0) {
-        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::OnAlarmReportRequest : decode failed! nRet[%d].", ret);
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::OnAlarmReportRequest : decode failed! nRet[%d].",
+                  ret);
         return -1;
     }
     std::string source;
@@ -484,11 +413,13 @@ int ADSClientMdl::OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, cons
     BodyOf(transfer, body, &text, &length);
     int ret = transfer->ParseTransferAlarmBody(text, length);
     if (ret < 0) {
-        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::OnTransferAlarmRequest : decode failed! nRet[%d].", ret);
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientMdl::OnTransferAlarmRequest : decode failed! nRet[%d].",
+                  ret);
         return -1;
     }
     std::string source;
-    if (!ResolveSource(GetHost(), transfer->m_strDeviceID, transfer->m_nChannel, transfer->m_nType, true, source))
+    if (!ResolveSource(GetHost(), transfer->m_strDeviceID, transfer->m_nChannel, transfer->m_nType, true,
+                       source))
         return -1;
     wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_TRANSFER_ALARM));
     auto* alarm = msg ? msg->Payload<ADSTransferAlarmMsg>() : nullptr;
@@ -507,7 +438,8 @@ int ADSClientMdl::OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, cons
     }
     wbl::DStr::strcpy_x(alarm->m_szUserName, sizeof alarm->m_szUserName, transfer->m_szUserName);
     alarm->m_nHandle = transfer->m_nHandle;
-    wbl::DStr::strcpy_x(alarm->m_szCheckMessage, sizeof alarm->m_szCheckMessage, transfer->m_szAlarmChkMessage);
+    wbl::DStr::strcpy_x(alarm->m_szCheckMessage, sizeof alarm->m_szCheckMessage,
+                        transfer->m_szAlarmChkMessage);
     PostMsg(nullptr, msg.get(), callback, true);
     return 0;
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <atomic>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "Module/ADSClientSession.h"
-#include "Module/RWSDKModule.h"
+#include "Module/ServerModuleMdl.h"
 #include "Src/msg/GetServerListMsg.h"
 
 class CFLMessage;
 class CFLReportAlarmRequest;
 class CFLTransferAlarmRequest;
+class CFLPeccancyAlarmRequest;
+class CFLCUMessageRequest;
 
 namespace RWSdk {
 
@@ -21,7 +21,7 @@ class NetSessionOnPduMsg;
 // logged in with "Login", kept with heartbeats every 15 s and retried every
 // 60 s while pending. Alarm requests go to the first logged-in server;
 // pushed alarms become notifications for the alarm callbacks.
-class ADSClientMdl : public RWSDKModule {
+class ADSClientMdl : public ServerModuleMdl {
 public:
     static constexpr int kHeartbeatMs = 15000;
     static constexpr int kReconnectMs = 60000;
@@ -32,12 +32,6 @@ public:
     int StartMdl();
     int StopMdl();
     void SetUserName(const std::string& name) { m_strUserName = name; }
-    void SetPeriods(int heartbeatMs, int reconnectMs)
-    {
-        m_nHeartbeatMs = heartbeatMs;
-        m_nReconnectMs = reconnectMs;
-    }
-    void OnTimer(int timerId) override;
 
     // The source channel id of a pushed alarm; false when it cannot be found.
     static bool ResolveSource(IRWSDKHost* host, const std::string& device, uint32_t channel, uint32_t type,
@@ -48,37 +42,29 @@ protected:
     int DealWithOneMsg(RWSDKMessage* msg) override;
 
 private:
-    using SessionRef = wbl::DRefPtr<ADSClientSession>;
-    using SessionMap = std::map<std::string, SessionRef>;
-
     void AddAdsServer(const char* serverId, const std::vector<ServerAddress>& addrs);
-    void RemoveAdsServer(const char* serverId);
-    void OnHeartbeat();
     void OnAdsReconnect();
     void OnAdsNetClose(RWSDKMessage* msg);
     void HandlePduDataNotify(NetSessionOnPduMsg* pdu);
     void HandleAnswer(CFLMessage* packet, const std::vector<char>& body);
     void OnQueryAlarmAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnQueryAlarmCountAnswer(CFLMessage* packet, RWSDKMessage* waiting);
+    // The answers of the requests of HandleMoreRequest and of the extended
+    // query; false for another waiting request.
+    bool OnMoreAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
+    // Traffic-violation alarms and handled-alarm messages; false for another packet.
+    bool OnPush(CFLMessage* packet);
+    void OnPeccancyAlarm(CFLPeccancyAlarmRequest* in);
+    void OnHandledAlarm(CFLCUMessageRequest* in);
     void OnLoginAdsResponse(CFLMessage* packet, RWSDKMessage* waiting);
     int OnAlarmReportRequest(CFLReportAlarmRequest* report, const std::vector<char>& body);
     int OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, const std::vector<char>& body);
     void SendCommStatus(const std::string& serverId, const std::string& ip, int state);
-    void StartHBTimer();
-    void StartReconTimer();
 
-    SessionMap m_all;
-    SessionMap m_loggedIn;
-    SessionMap m_pending;
     wbl::DNetEngine* m_pEngine;
     const int m_nSessionNo = 0;
     const uint32_t m_nUserId;
     std::string m_strUserName;
-    // Read by OnTimer on the timer manager's thread.
-    std::atomic<int> m_timerHeartBeat{-1};
-    std::atomic<int> m_timerReconnect{-1};
-    int m_nHeartbeatMs = kHeartbeatMs;
-    int m_nReconnectMs = kReconnectMs;
 };
 
 }  // namespace RWSdk

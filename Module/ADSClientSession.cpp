@@ -11,9 +11,6 @@
 #include "Src/RWSDKMessage.h"
 #include "Src/msg/ADSLoginMsg.h"
 #include "Src/msg/AlarmQueryMsg.h"
-#include "Src/msg/NetPduMsg.h"
-#include "Src/msg/NetSessionOnPduMsg.h"
-#include "Src/msg/ServerDisConnectMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUAlarmUpdate.h"
 #include "cfl/client/CFLCUQueryAlarm.h"
@@ -26,7 +23,6 @@
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGPUtil.h"
 #include "client/data/DGP/DGroupParser.h"
-#include "wbl/net/DNetUtil.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -41,84 +37,26 @@ bool InRange(int v, int first, int last)
 }
 }  // namespace
 
-ADSClientSession::ADSClientSession(ADSClientMdl* owner, IRWSDKHost* host, const std::vector<ServerAddress>& addrs,
-                                   const char* serverId, uint32_t userId, wbl::DNetEngine* engine)
-    : ServerSession(kUnit), m_pOwner(owner), m_addrs(addrs), m_pHost(host)
+ADSClientSession::ADSClientSession(ADSClientMdl* owner, IRWSDKHost* host,
+                                   const std::vector<ServerAddress>& addrs, const char* serverId,
+                                   uint32_t userId, wbl::DNetEngine* engine)
+    : ServerModuleSession("ADSClientSession", RWSDK_CMD_SERVER_DIS_CONNECT, owner, host, addrs, serverId,
+                          userId, engine)
 {
-    char id[32] = {};
-    wbl::DStr::strcpy_x(id, sizeof id, serverId ? serverId : "");
-    m_strServerId = id;
-    m_nId = userId;
-    SetNetEngine(engine);
 }
 
-ADSClientSession::~ADSClientSession()
-{
-    DetachSocketHandler();
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::~ADSClientSession serverId[%s]", m_strServerId.c_str());
-    CloseSocket();
-}
-
-int ADSClientSession::StopSession()
-{
-    CloseSocket();
-    wbl::DMutexGuard guard(m_mutex);
-    m_pOwner = nullptr;
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::StopSession serverId[%s]", m_strServerId.c_str());
-    return 0;
-}
-
-bool ADSClientSession::ConnectToAdsServer()
-{
-    std::vector<wbl::RemoteAddrStat> probes;
-    for (const ServerAddress& a : m_addrs) {
-        wbl::RemoteAddrStat probe;
-        wbl::DStr::strcpy_x(probe.szIp, sizeof probe.szIp, a.szIp);
-        probe.nPort = a.nPort;
-        probes.push_back(probe);
-    }
-    if (probes.empty())
-        return false;
-    wbl::DNetUtil::CheckTcpConnect(probes, kProbeMs);
-    for (const wbl::RemoteAddrStat& probe : probes)
-        if (probe.bReachable && ConnectServer(probe.szIp, probe.nPort) == 0) {
-            SetServerIp(probe.szIp);
-            m_nPort = probe.nPort;
-            return true;
-        }
-    return false;
-}
-
-int ADSClientSession::SendAndWait(CFLMessage* packet, RWSDKMessage* msg)
-{
-    PacketRef<CFLMessage> hold(packet);
-    const int seq = m_pHost ? m_pHost->NewSequence() : 1;
-    packet->m_nSequence = static_cast<uint32_t>(seq);
-    if (auto* request = dynamic_cast<CFLMessageRequest*>(packet)) {
-        wbl::DStr::strcpy_x(request->m_szServerAddress, sizeof request->m_szServerAddress, m_strServerIp.c_str());
-        request->m_nServerPort = m_nPort;
-    }
-    int result = SendPacket(packet);
-    if (result == 0 && msg) {
-        wbl::DMutexGuard guard(m_mutex);
-        if (m_pOwner)
-            m_pOwner->PushWaitingMsg(seq, msg);
-    }
-    return result;
-}
-
-int ADSClientSession::SendLoginADSPdu(const char* serverId)
+int ADSClientSession::SendLogin()
 {
     wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_LOGIN));
     auto* login = msg ? msg->Payload<ADSLoginMsg>() : nullptr;
     if (!login)
         return -1;
-    wbl::DStr::strcpy_x(login->m_szServerId, sizeof login->m_szServerId, serverId ? serverId : "");
+    wbl::DStr::strcpy_x(login->m_szServerId, sizeof login->m_szServerId, m_strServerId.c_str());
     auto* request = new (std::nothrow) CFLLoginRequest;
     if (!request)
         return RWSDK_RET_SENDDATA_EMPTY;
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::SendLoginADSPdu serverId[%s] ip[%s]", login->m_szServerId,
-              m_strServerIp.c_str());
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::SendLoginADSPdu serverId[%s] ip[%s]",
+              login->m_szServerId, m_strServerIp.c_str());
     return SendAndWait(request, msg.get());
 }
 
@@ -131,7 +69,8 @@ int ADSClientSession::SendAlarmEnable(const std::string& document, RWSDKMessage*
     if (request->SetData(static_cast<uint32_t>(document.size()), document.data()) != 0)
         return RWSDK_RET_SENDDATA_EMPTY;
     int result = SendAndWait(request, waiting);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::HandleSetAlarmEnable sequence[%d] serverId[%s] ip[%s]",
+    RWSDK_LOG(RWSDK_LOG_INFO,
+              "[WSDK] ADSClientSession::HandleSetAlarmEnable sequence[%d] serverId[%s] ip[%s]",
               static_cast<int>(request->m_nSequence), m_strServerId.c_str(), m_strServerIp.c_str());
     return result;
 }
@@ -141,83 +80,19 @@ int ADSClientSession::HandleSendEmptyXml()
     return SendAlarmEnable(kEmptyAlarmDocument, nullptr);
 }
 
-int32_t ADSClientSession::OnCmd(int32_t, int32_t, CFLMessage* packet)
-{
-    return Relay(packet, nullptr);
-}
-
-int32_t ADSClientSession::OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char* body)
-{
-    return Relay(packet, body);
-}
-
 int32_t ADSClientSession::onError(int32_t connectionId, int32_t, int32_t code)
 {
     if (code == 2)
-        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientSession:onError<<  connId[%d], error[%d]", connectionId, code);
+        RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ADSClientSession:onError<<  connId[%d], error[%d]", connectionId,
+                  code);
     return 0;
 }
 
-int ADSClientSession::Relay(CFLMessage* packet, const char* body)
+bool ADSClientSession::IsMoreType(int typeId)
 {
-    if (!packet)
-        return 0;
-    wbl::DMutexGuard guard(m_mutex);
-    if (!m_pOwner)
-        return 0;
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_SESSION_ON_PDU));
-    auto* pdu = msg ? msg->Payload<NetSessionOnPduMsg>() : nullptr;
-    if (!pdu)
-        return -1;
-    pdu->SetPacket(packet);
-    if (body)
-        pdu->SetBody(body, packet->Http().m_nContentLength);
-    pdu->m_nSocketId = GetSocketId();
-    wbl::DStr::strcpy_x(pdu->m_szReserved, sizeof pdu->m_szReserved, m_strServerId.c_str());
-    m_pOwner->PushMsg(msg.get());
-    return 0;
-}
-
-int ADSClientSession::OnData(int, const char* data, int length)
-{
-    if (!data || length <= 0)
-        return 0;
-    wbl::DMutexGuard guard(m_mutex);
-    if (!m_pOwner)
-        return 0;
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_PDU));
-    auto* pdu = msg ? msg->Payload<NetPduMsg>() : nullptr;
-    if (!pdu)
-        return -1;
-    pdu->SetData(data, length);
-    wbl::DStr::strcpy_x(pdu->m_szServerId, sizeof pdu->m_szServerId, m_strServerId.c_str());
-    m_pOwner->PushMsg(msg.get());
-    return 0;
-}
-
-int ADSClientSession::DealWithNetClose(int socketId, int)
-{
-    if (socketId != GetSocketId())
-        return 0;
-    m_bLoggedIn = false;
-    const bool wasConnected = IsConnected();
-    int result = 0;
-    {
-        wbl::DMutexGuard guard(m_mutex);
-        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_SERVER_DIS_CONNECT));
-        auto* lost = msg ? msg->Payload<ServerDisConnectMsg>() : nullptr;
-        if (!lost) {
-            result = -1;
-        } else {
-            wbl::DStr::strcpy_x(lost->m_szServerId, sizeof lost->m_szServerId, m_strServerId.c_str());
-            wbl::DStr::strcpy_x(lost->m_szIpAddr, sizeof lost->m_szIpAddr, m_strServerIp.c_str());
-            if (wasConnected && m_pOwner)
-                m_pOwner->PushMsg(msg.get());
-        }
-    }
-    CloseSocket();
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ADSClientSession::DealWithNetClose serverId[%s]", m_strServerId.c_str());
-    return result;
+    return typeId == RWSDK_CMD_QUERY_DOOR_IN_AND_OUT || typeId == RWSDK_CMD_CLIENT_ALARM_TO_SERVER ||
+           typeId == RWSDK_CMD_QUERY_ZH_ALARM || typeId == RWSDK_CMD_TODAY_VIDEO_ALARM ||
+           typeId == RWSDK_CMD_VIDEO_ALARM_COUNT || typeId == RWSDK_CMD_ADS_TRANSFER_ALARM;
 }
 
 bool ADSClientSession::Handles(int typeId)
@@ -225,11 +100,13 @@ bool ADSClientSession::Handles(int typeId)
     return typeId == RWSDK_CMD_SET_ALARM_ENABLE || typeId == RWSDK_CMD_NOTIFY_SCHEME_INVALIDATE ||
            typeId == RWSDK_CMD_CONFIRM_ALARM || typeId == RWSDK_CMD_QUERY_ALARM ||
            typeId == RWSDK_CMD_QUERY_ALARM_COUNT || typeId == RWSDK_CMD_ALARM_PIC_PATH ||
-           typeId == RWSDK_CMD_SET_ALARM_ACCEPT_CAPACITY;
+           typeId == RWSDK_CMD_SET_ALARM_ACCEPT_CAPACITY || IsMoreType(typeId);
 }
 
 int ADSClientSession::HandleRequest(RWSDKMessage* msg)
 {
+    if (IsMoreType(msg->GetPayload()->m_nTypeId))
+        return HandleMoreRequest(msg);
     switch (msg->GetPayload()->m_nTypeId) {
         case RWSDK_CMD_SET_ALARM_ENABLE:
             return HandleSetAlarmEnable(msg);
@@ -279,8 +156,8 @@ int ADSClientSession::ConfirmSource(const char* channelId, int type, std::string
     if (!org || !channelId || !*channelId)
         return RWSDK_RET_UNKNOW_CHANNEL;
     std::unique_ptr<DGP::ChannelInfo> record;
-    if (type == 2 || InRange(type, 17, 19) || InRange(type, 81, 89) || InRange(type, 109, 113) || type == 220 ||
-        type == 229 || InRange(type, 2602, 2699))
+    if (type == 2 || InRange(type, 17, 19) || InRange(type, 81, 89) || InRange(type, 109, 113) ||
+        type == 220 || type == 229 || InRange(type, 2602, 2699))
         record.reset(new DGP::AlarmInChannelInfo);
     else if (InRange(type, 20, 25) || InRange(type, 1800, 1905) || InRange(type, 2000, 2400))
         record.reset(new DGP::DynChannelInfo);
@@ -347,8 +224,10 @@ int ADSClientSession::HandleOption(RWSDKMessage* msg)
     PacketRef<CFLMessage> hold(request);
     if (auto* path = msg->Payload<AlarmPicPathMsg>()) {
         request->SetOptionName("UpdateAlarmPicPath");
-        request->SetParam("AlarmId", std::string(path->m_szAlarmId, strnlen(path->m_szAlarmId, sizeof path->m_szAlarmId)));
-        request->SetParam("PicPath", std::string(path->m_szPicPath, strnlen(path->m_szPicPath, sizeof path->m_szPicPath)));
+        request->SetParam(
+            "AlarmId", std::string(path->m_szAlarmId, strnlen(path->m_szAlarmId, sizeof path->m_szAlarmId)));
+        request->SetParam(
+            "PicPath", std::string(path->m_szPicPath, strnlen(path->m_szPicPath, sizeof path->m_szPicPath)));
     } else if (auto* capacity = msg->Payload<SetAlarmAcceptCapacityMsg>()) {
         request->SetOptionName("AlarmCapacity");
         request->SetParam("Accept", capacity->m_nCount != 0 ? "1" : "0");
@@ -421,7 +300,7 @@ int ADSClientSession::HandleQueryAlarm(RWSDKMessage* msg)
         return RWSDK_RET_MSG_EMPTY;
     const AlarmQueryCondition& c = query->m_condition;
     if (c.nExtended)
-        return RWSDK_RET_MSG_INVALID_CMD;  // the extended query is not served here
+        return HandleQueryAlarmEx(msg);
     std::string device;
     int channel = 0;
     if (int r = CheckSource(m_pHost, c.szChannelId, c.nAlarmType, RULES_QUERY, device, channel))
@@ -429,18 +308,7 @@ int ADSClientSession::HandleQueryAlarm(RWSDKMessage* msg)
     auto* request = new (std::nothrow) CFLCUQueryAlarmRequest;
     if (!request)
         return RWSDK_RET_SENDDATA_EMPTY;
-    wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
-    request->m_nChannelNo = static_cast<uint32_t>(channel);
-    request->m_nStartTime = static_cast<uint32_t>(c.nStartTime);
-    request->m_nEndTime = static_cast<uint32_t>(c.nEndTime);
-    request->SetLevelFilter(static_cast<uint64_t>(c.nAlarmLevel));
-    request->m_nSource = static_cast<uint32_t>(c.nSource);
-    request->m_nType = static_cast<uint32_t>(c.nAlarmType);
-    request->m_nDevType = static_cast<uint32_t>(c.nDevType);
-    request->m_nFirstNo = static_cast<uint32_t>(query->m_nFirstNo);
-    request->m_nCount = static_cast<uint32_t>(query->m_nCount);
-    request->m_nUserId = m_nId;
-    wbl::DStr::strcpy_x(request->m_szPlanName, sizeof request->m_szPlanName, query->m_szPlanName);
+    FillQuery(*request, *query, device, channel);
     return SendAndWait(request, msg);
 }
 

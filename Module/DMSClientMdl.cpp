@@ -12,12 +12,13 @@
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/ConnectToDmsMsg.h"
-#include "Src/msg/GbtMsg.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
-#include "Src/msg/NetPduMsg.h"
-#include "Src/msg/NetSessionOnPduMsg.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
+#include "Src/msg/FaceMsg.h"
+#include "Src/msg/GbtMsg.h"
 #include "Src/msg/IntelligentMsg.h"
+#include "Src/msg/NetSessionOnPduMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "Src/msg/PtzStatusNotifyMsg.h"
@@ -32,21 +33,30 @@
 #include "cfl/client/CFLCUPtzNotify.h"
 #include "cfl/client/CFLCUQueryPersonCount.h"
 #include "cfl/client/CFLCUStartQueryPersonCount.h"
-#include "cfl/further/CFLCUGetFocuseControlValue.h"
-#include "cfl/further/CFLCUGetPtzCfg.h"
 #include "cfl/further/CFLCUControlDevBurner.h"
 #include "cfl/further/CFLCUGetDevBurnerCDState.h"
 #include "cfl/further/CFLCUGetDevBurnerInfo.h"
-#include "cfl/further/CFLCUSetDevBurnerInfo.h"
 #include "cfl/further/CFLCUGetEncodePlan.h"
+#include "cfl/further/CFLCUGetFocuseControlValue.h"
+#include "cfl/further/CFLCUGetPtzCfg.h"
+#include "cfl/further/CFLCUReportAlarmHostStatus.h"
+#include "cfl/further/CFLCUSetBurnRecordStatus.h"
+#include "cfl/further/CFLCUSetDevBurnerInfo.h"
 #include "cfl/further/CFLCUSetEncodePlan.h"
+#include "cfl/further/CFLDMSGeneralJson.h"
 #include "cfl/further/CFLOption.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
 
+namespace {
+const uint32_t kSnapPicBakOp = 1001;  // "cuSnapPicBak"
+}  // namespace
+
 DMSClientMdl::DMSClientMdl(IRWSDKHost* host, wbl::DNetEngine* engine, uint32_t userId)
-    : RWSDKModule(RWSDK_MDL_DMS, host), m_pEngine(engine), m_nUserId(userId)
+    : ServerModuleMdl(RWSDK_MDL_DMS, host, "DMSClientMdl", kHeartbeatMs, kReconnectMs),
+      m_pEngine(engine),
+      m_nUserId(userId)
 {
 }
 
@@ -66,69 +76,12 @@ int DMSClientMdl::StartMdl()
 int DMSClientMdl::StopMdl()
 {
     Stop();
-    IRWSDKHost* host = GetHost();
-    if (host && m_timerReconnect != -1)
-        host->DestroyTimer(m_timerReconnect);
-    if (host && m_timerHeartBeat != -1)
-        host->DestroyTimer(m_timerHeartBeat);
-    m_timerReconnect = -1;
-    m_timerHeartBeat = -1;
-    for (SessionMap* map : {&m_all, &m_online, &m_pending})
-        for (auto& entry : *map)
-            entry.second->StopSession();
+    StopTimers();
+    StopSessions();
     // Requests sent on the stopped sessions can get no answer now.
     FailWaitingMsgs(RWSDK_RET_DMSSESSION_NOT_FOUND);
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StopMdl");
     return 0;
-}
-
-void DMSClientMdl::OnTimer(int timerId)
-{
-    int type = 0;
-    if (timerId == m_timerHeartBeat)
-        type = RWSDK_CMD_CHECK_HB;
-    else if (timerId == m_timerReconnect)
-        type = RWSDK_CMD_RECON_SERVER;
-    else
-        return;
-    wbl::DRefPtr<RWSDKMessage> tick(new (std::nothrow) RWSDKMessage(type));
-    RWSDKCBMessage* payload = tick ? tick->GetPayload() : nullptr;
-    if (!payload)
-        return;
-    payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
-    if (Accept(payload))
-        PushMsg(tick.get());
-}
-
-void DMSClientMdl::StartHBTimer()
-{
-    if (m_timerHeartBeat != -1 || !GetHost())
-        return;
-    m_timerHeartBeat = GetHost()->StartTimer(this, m_nHeartbeatMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
-              m_timerHeartBeat.load(), m_nHeartbeatMs);
-}
-
-void DMSClientMdl::StartReconTimer()
-{
-    if (m_timerReconnect == -1 && GetHost())
-        m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d",
-              m_timerReconnect.load());
-}
-
-DMSClientMdl::SessionRef DMSClientMdl::GetOnlineSession(const std::string& serverId)
-{
-    auto it = m_online.find(serverId);
-    return it == m_online.end() ? SessionRef() : it->second;
-}
-
-void DMSClientMdl::Notify(RWSDKMessage* msg, int kind)
-{
-    IRWSDKHost* host = GetHost();
-    IRWSDKModule* target = !host ? nullptr : kind < 0 ? host->GetCallbackQueue() : host->GetModule(kind);
-    if (target)
-        PostMsg(nullptr, msg, target, true);
 }
 
 int DMSClientMdl::MapErrorStatus(int status)
@@ -142,15 +95,14 @@ int DMSClientMdl::MapErrorStatus(int status)
 
 void DMSClientMdl::AddDmsServer(const char* serverId, const std::vector<ServerAddress>& addrs)
 {
-    SessionRef session(
-        new (std::nothrow) DMSClientSession(GetHost(), this, addrs, serverId, m_nUserId, m_pEngine));
+    SessionRef session(new (std::nothrow)
+                           DMSClientSession(GetHost(), this, addrs, serverId, m_nUserId, m_pEngine));
     if (!session)
         return;
-    const std::string id = session->GetServerId();
-    m_all[id] = session;
-    if (session->ConnectToDmsServer())
-        session->SendConnectToDms(id.c_str(), m_strUserName);
-    m_pending[id] = session;
+    session->SetUserName(m_strUserName);
+    AddSession(session);
+    if (session->ConnectToServer())
+        session->SendLogin();
     StartReconTimer();
 }
 
@@ -158,39 +110,18 @@ void DMSClientMdl::ModifyDmsServer(const char* serverId, const std::vector<Serve
 {
     char id[32] = {};
     wbl::DStr::strcpy_x(id, sizeof id, serverId);
-    for (SessionMap* map : {&m_all, &m_online, &m_pending}) {
-        auto it = map->find(id);
-        if (it == map->end())
-            continue;
-        it->second->StopSession();
-        map->erase(it);
-    }
+    RemoveServer(id);
     AddDmsServer(id, addrs);
-}
-
-void DMSClientMdl::OnHeartbeat()
-{
-    for (auto& entry : m_online)
-        entry.second->SendHeartBeat(GetHost() ? GetHost()->NewSequence() : 1);
 }
 
 void DMSClientMdl::OnDmsReconnect(RWSDKMessage* tick)
 {
     if (m_pending.empty()) {
-        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientMdl::OnDmsReconnect(), m_timerReconnect->KillTimer, id=%d",
-                  m_timerReconnect.load());
-        if (GetHost() && m_timerReconnect != -1)
-            GetHost()->DestroyTimer(m_timerReconnect);
-        m_timerReconnect = -1;
+        StopReconTimer();
         return;
     }
-    SessionMap pending = m_pending;  // a send failure may report a close
-    for (auto& entry : pending) {
-        if (!entry.second->ConnectToDmsServer())
-            continue;
-        entry.second->SendConnectToDms(entry.first.c_str(), m_strUserName);
+    for (int n = ReconnectPending(); n > 0; --n)
         Notify(tick);
-    }
 }
 
 void DMSClientMdl::OnDmsNetClose(RWSDKMessage* msg)
@@ -198,14 +129,7 @@ void DMSClientMdl::OnDmsNetClose(RWSDKMessage* msg)
     auto* lost = msg->Payload<DisConnectToDmsMsg>();
     if (!lost)
         return;
-    const std::string id = lost->m_szServerId;
-    m_online.erase(id);
-    auto it = m_all.find(id);
-    if (it != m_all.end()) {
-        it->second->CloseSocket();
-        m_pending[id] = it->second;
-    }
-    StartReconTimer();
+    OnServerLost(lost->m_szServerId);
     Notify(msg, RWSDK_MDL_SERVER_MGR);
 }
 
@@ -215,17 +139,13 @@ void DMSClientMdl::OnConnectToDmsResponse(CFLMessage* packet, RWSDKMessage* wait
     if (!login)
         return;
     const std::string id = login->m_szServerId;
-    auto pending = m_pending.find(id);
-    if (pending != m_pending.end()) {
-        m_online[id] = pending->second;
-        StartHBTimer();
-        m_pending.erase(pending);
-    }
+    PromotePending(id);
     SessionRef session = GetOnlineSession(id);
     if (session) {
         auto* answer = dynamic_cast<CFLCUConnectToDMSResponse*>(packet);
         session->SetSessionNumber(answer ? answer->m_nSessionNo : 0);
         session->SetLoginTime(static_cast<int64_t>(time(nullptr)));
+        static_cast<DMSClientSession*>(session.get())->QueryAllRecorderAlarmStatus();
     }
     ReturnMsg(waiting, 0);
 }
@@ -255,7 +175,8 @@ std::string BodyText(CFLMessage* packet, const std::vector<char>& body)
 
 }  // namespace
 
-void DMSClientMdl::OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
+void DMSClientMdl::OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body,
+                                         RWSDKMessage* waiting)
 {
     if (auto* rule = waiting->Payload<GetIvsRuleMsg>()) {
         rule->m_strRules = BodyText(packet, body);
@@ -291,32 +212,6 @@ void DMSClientMdl::OnIntelligentResponse(CFLMessage* packet, const std::vector<c
     ReturnMsg(waiting, 0);
 }
 
-void DMSClientMdl::OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiting)
-{
-    auto copy = [option](char* to, size_t size, const char* name) {
-        wbl::DStr::strcpy_x(to, size, option->GetParam(name).c_str());
-    };
-    if (option->GetOptionName() == "DeviceInfo") {
-        if (auto* info = waiting->Payload<GetDeviceInfoMsg>()) {
-            copy(info->m_szSnAnswer, sizeof info->m_szSnAnswer, "SN");
-            copy(info->m_szDevId, sizeof info->m_szDevId, "DevId");
-            copy(info->m_szDevType, sizeof info->m_szDevType, "DevType");
-            copy(info->m_szManu, sizeof info->m_szManu, "Manu");
-            copy(info->m_szModel, sizeof info->m_szModel, "Model");
-            copy(info->m_szFirmware, sizeof info->m_szFirmware, "Firmware");
-            copy(info->m_szMaxCamera, sizeof info->m_szMaxCamera, "MaxCamera");
-            copy(info->m_szMaxAlarm, sizeof info->m_szMaxAlarm, "MaxAlarm");
-            copy(info->m_szDiskNum, sizeof info->m_szDiskNum, "DiskNum");
-            copy(info->m_szDiskTotal, sizeof info->m_szDiskTotal, "DiskTotal");
-            copy(info->m_szDiskUsed, sizeof info->m_szDiskUsed, "DiskUsed");
-            copy(info->m_szDiskRemained, sizeof info->m_szDiskRemained, "DiskRemained");
-            copy(info->m_szEncode, sizeof info->m_szEncode, "Encode");
-            copy(info->m_szRecord, sizeof info->m_szRecord, "Record");
-        }
-    }
-    ReturnMsg(waiting, 0);
-}
-
 void DMSClientMdl::OnBurnerResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting)
 {
     if (auto* info = waiting->Payload<GetDevBurnerInfoMsg>()) {
@@ -339,10 +234,10 @@ void DMSClientMdl::OnBurnerResponse(CFLMessage* packet, const std::vector<char>&
         }
     } else if (auto* state = waiting->Payload<GetDevBurnerCDStateMsg>()) {
         if (auto* a = dynamic_cast<CFLCUGetDevBurnerCDStateResponse*>(packet)) {
-            const uint32_t values[13] = {a->m_nBurnerId,    a->m_nBurnerState, a->m_nRomType,     a->m_nOperateType,
-                                         a->m_nProcessState, a->m_nStartTime,  a->m_nElapseTime,  a->m_nTotalSpace,
-                                         a->m_nRemainSpace, a->m_nBurned,      a->m_nChannelMask, a->m_nEmMode,
-                                         a->m_nEmPack};
+            const uint32_t values[13] = {
+                a->m_nBurnerId,    a->m_nBurnerState, a->m_nRomType,    a->m_nOperateType, a->m_nProcessState,
+                a->m_nStartTime,   a->m_nElapseTime,  a->m_nTotalSpace, a->m_nRemainSpace, a->m_nBurned,
+                a->m_nChannelMask, a->m_nEmMode,      a->m_nEmPack};
             for (int i = 0; i < 13; ++i)
                 state->m_nState[i] = static_cast<int32_t>(values[i]);
         }
@@ -390,25 +285,25 @@ int DMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
                 ModifyDmsServer(change->m_szServerId, change->m_addrs);
             break;
         }
-        case RWSDK_CMD_NET_PDU: {
-            auto* pdu = msg->Payload<NetPduMsg>();
-            auto it = pdu ? m_all.find(pdu->m_szServerId) : m_all.end();
-            if (it != m_all.end() && pdu->GetData())
-                it->second->Input(pdu->GetData(), pdu->GetLength());
+        case RWSDK_CMD_NET_PDU:
+            InputPdu(msg);
             break;
-        }
         case RWSDK_CMD_NET_SESSION_ON_PDU:
             if (auto* pdu = msg->Payload<NetSessionOnPduMsg>())
                 HandlePduDataNotify(pdu);
             break;
         case RWSDK_CMD_CHECK_HB:
-            OnHeartbeat();
+            HeartbeatOnline();
             break;
         case RWSDK_CMD_RECON_SERVER:
             OnDmsReconnect(msg);
             break;
         case RWSDK_CMD_DIS_CONNECT_TO_DMS:
             OnDmsNetClose(msg);
+            break;
+        case RWSDK_CMD_QUERY_NVR_CHNL_STATUS_INFO:
+        case RWSDK_CMD_QUERY_DEVICE_VIEW_INFO:
+            QueryOnlineRecorders(msg);
             break;
         default:
             break;
@@ -421,6 +316,8 @@ int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
     RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
     if (!payload)
         return RWSDK_RET_MSG_EMPTY;
+    if (payload->m_nTypeId == RWSDK_CMD_QUERY_NVR_CHNL_STATUS_INFO_COPY)
+        return QueryOnlineRecorders(msg);
     if (!DMSClientSession::Handles(payload->m_nTypeId))
         return RWSDK_RET_MSG_INVALID_CMD;
     const char* serverId = nullptr;
@@ -436,6 +333,10 @@ int DMSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
         serverId = alarm->m_szServerId;
     else if (auto* gbt = dynamic_cast<GBTBaseMsg*>(payload))
         serverId = gbt->m_szServerId;
+    else if (auto* extra = dynamic_cast<MServerBaseMsg*>(payload))
+        serverId = extra->m_szServerId;
+    else if (auto* face = dynamic_cast<FaceBaseMsg*>(payload))
+        serverId = face->m_szServerId;
     if (!serverId)
         return RWSDK_RET_MSG_INVALID_CMD;
     SessionRef session = GetOnlineSession(serverId);
@@ -467,6 +368,11 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
     if (status >= 200 && status <= 299) {
         if (packet->m_nOperation == CFLCUConnectToDMSRequest::kOperation)
             OnConnectToDmsResponse(packet, waiting.get());
+        else if (packet->m_nOperation == CFLDMSGeneralJsonRequest::kOperation)
+            OnDmsJsonAnswer(packet, body, waiting.get());
+        else if (waiting->GetPayload()->m_nTypeId >= RWSDK_CMD_EXTRACT_FACE_PIC &&
+                 waiting->GetPayload()->m_nTypeId <= RWSDK_CMD_GET_IVSF_ALARM_PIC)
+            OnFaceAnswer(packet, body, waiting.get());
         else if (packet->m_nOperation == CFLCUControlOutRequest::kOperation)
             OnControlOutResponse(waiting.get());
         else if (auto* values = dynamic_cast<CFLCUGetFocuseControlValueResponse*>(packet))
@@ -494,7 +400,7 @@ void DMSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
             }
             ReturnMsg(waiting.get(), 0);
         } else if (waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_INFO ||
-                 waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_CD_STATE)
+                   waiting->GetPayload()->m_nTypeId == RWSDK_CMD_GET_DEV_BURNER_CD_STATE)
             OnBurnerResponse(packet, body, waiting.get());
         else
             ReturnMsg(waiting.get(), 0);
@@ -537,7 +443,8 @@ void DMSClientMdl::HandleServerRequest(CFLMessage* packet, NetSessionOnPduMsg* p
             wbl::DStr::strcpy_x(notice->m_szDeviceId, sizeof notice->m_szDeviceId, report->m_szDevId);
             notice->m_nStatus = report->m_nStatus == 1 ? 1 : 2;
             notice->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
-            RWSDK_LOG(RWSDK_LOG_DEBUG, "dms report device(%s) status: %d", notice->m_szDeviceId, notice->m_nStatus);
+            RWSDK_LOG(RWSDK_LOG_DEBUG, "dms report device(%s) status: %d", notice->m_szDeviceId,
+                      notice->m_nStatus);
             Notify(msg.get());
             return;
         }
@@ -564,20 +471,77 @@ void DMSClientMdl::HandleServerRequest(CFLMessage* packet, NetSessionOnPduMsg* p
             }
             return;
         }
+        case kSnapPicBakOp: {
+            // A remote snapshot's picture: the extra module saves it.
+            const std::vector<char>& large = pdu->GetBody();
+            const HTTPCommon& http = packet->Http();
+            wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_DEVICE_SNAP_NOTIFY));
+            auto* snap = msg ? msg->Payload<DeviceSnapNotifyMsg>() : nullptr;
+            if (!snap)
+                return;
+            if (!large.empty())
+                snap->m_strData.assign(large.data(), large.size());
+            else if (http.m_nBodyLength > 0)
+                snap->m_strData.assign(http.m_body, static_cast<size_t>(http.m_nBodyLength));
+            snap->m_nDataLength = static_cast<int32_t>(snap->m_strData.size());
+            Notify(msg.get(), RWSDK_MDL_EXTRA);
+            return;
+        }
+        case CFLOptionRequest::kOperation:
+            if (auto* option = dynamic_cast<CFLOptionRequest*>(packet))
+                OnOptionRequest(option);
+            return;
+        case CFLCUSetBurnRecordStatusRequest::kOperation:
+        case CFLCUReportAlarmHostStatusRequest::kOperation:
+            NotifyPushedStatus(packet);
+            return;
         default:
             return;
     }
 }
 
-int DMSClientMdl::HandleJsonPacket(CFLMessage* packet)
+void DMSClientMdl::NotifyPushedStatus(CFLMessage* packet)
 {
-    if (packet->GetDirection() != 2)
-        return 0;
-    wbl::DRefPtr<RWSDKMessage> waiting;
-    if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
-        return -1;
-    ReturnMsg(waiting.get(), 0);
-    return 0;
+    if (auto* burn = dynamic_cast<CFLCUSetBurnRecordStatusRequest*>(packet)) {
+        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_GET_BURN_STATUS_NOTIFY));
+        if (auto* notice = msg ? msg->Payload<GetBurnStatusNotifyMsg>() : nullptr) {
+            notice->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
+            wbl::DStr::strcpy_x(notice->m_szBurnDeviceId, sizeof notice->m_szBurnDeviceId,
+                                burn->m_szDeviceId);
+            wbl::DStr::strcpy_x(notice->m_szBurnerName, sizeof notice->m_szBurnerName, burn->m_szBurnerName);
+            wbl::DStr::strcpy_x(notice->m_szStatus, sizeof notice->m_szStatus, burn->m_szStatus);
+            notice->m_nTotalSpace = static_cast<int32_t>(burn->m_nTotalSpace);
+            notice->m_nRemainSpace = static_cast<int32_t>(burn->m_nRemainSpace);
+            Notify(msg.get());
+        }
+    } else if (auto* host = dynamic_cast<CFLCUReportAlarmHostStatusRequest*>(packet)) {
+        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_REPORT_ALARM_HOST_STATUS));
+        if (auto* notice = msg ? msg->Payload<ReportAlarmHostStatusMsg>() : nullptr) {
+            notice->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
+            wbl::DStr::strcpy_x(notice->m_szDeviceId, sizeof notice->m_szDeviceId, host->m_szDeviceId);
+            notice->m_nChannel = host->m_nChannel;
+            notice->m_nStatus = host->m_nStatus;
+            notice->m_nTime = host->m_nTime;
+            Notify(msg.get());
+        }
+    }
+}
+
+int DMSClientMdl::QueryOnlineRecorders(RWSDKMessage* msg)
+{
+    const int type = msg->GetPayload()->m_nTypeId;
+    std::string device;
+    if (auto* nvr = msg->Payload<QueryNVRChnlStatusInfoMsg>())
+        device.assign(nvr->m_szDevIdText, strnlen(nvr->m_szDevIdText, sizeof nvr->m_szDevIdText));
+    else if (auto* view = msg->Payload<QueryDeviceViewInfoMsg>())
+        device.assign(view->m_szDeviceId, strnlen(view->m_szDeviceId, sizeof view->m_szDeviceId));
+    int result = RWSDK_RET_MSG_INVALID_CMD;
+    for (auto& entry : m_online) {
+        auto* session = static_cast<DMSClientSession*>(entry.second.get());
+        result = type == RWSDK_CMD_QUERY_DEVICE_VIEW_INFO ? session->QueryDeviceView(device.c_str())
+                                                          : session->QueryRecorderAlarmStatus(device.c_str());
+    }
+    return result;
 }
 
 }  // namespace RWSdk

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <atomic>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "Module/DMSClientSession.h"
-#include "Module/RWSDKModule.h"
+#include "Module/ServerModuleMdl.h"
 #include "Src/msg/GetServerListMsg.h"
 
 class CFLMessage;
 class CFLCUGetFocuseControlValueResponse;
+class CFLOptionRequest;
 class CFLOptionResponse;
 
 namespace RWSdk {
@@ -21,7 +20,7 @@ class NetSessionOnPduMsg;
 // server id, logged in with "cuConnectToDMS", kept with heartbeats every
 // 15 s and retried every 60 s while a server is pending. Device requests go
 // to the online session of the server id the server manager wrote into them.
-class DMSClientMdl : public RWSDKModule {
+class DMSClientMdl : public ServerModuleMdl {
 public:
     static constexpr int kHeartbeatMs = 15000;
     static constexpr int kReconnectMs = 60000;
@@ -35,36 +34,22 @@ public:
 
     // The user name the log-in sends as "clientname" (before StartMdl).
     void SetUserName(const std::string& name) { m_strUserName = name; }
-    // The timer periods; tests shorten them before the first server.
-    void SetPeriods(int heartbeatMs, int reconnectMs)
-    {
-        m_nHeartbeatMs = heartbeatMs;
-        m_nReconnectMs = reconnectMs;
-    }
-
-    void OnTimer(int timerId) override;
     // A received "generalJsonTransport" message (module thread).
     int HandleJsonPacket(CFLMessage* packet);
 
     // The result of a DMS error status.
     static int MapErrorStatus(int status);
 
-    // How many servers are online and pending (module thread, or tests once
-    // the module is quiet).
-    size_t OnlineCount() const { return m_online.size(); }
-    size_t PendingCount() const { return m_pending.size(); }
-
 protected:
+    // A JSON request routed here goes to the server it names (this module's
+    // own when it names none); 0 whether or not it was sent.
+    int DealWithSendJson(RWSDKMessage* msg) override;
     int DealWithOneRequest(RWSDKMessage* msg) override;
     int DealWithOneMsg(RWSDKMessage* msg) override;
 
 private:
-    using SessionRef = wbl::DRefPtr<DMSClientSession>;
-    using SessionMap = std::map<std::string, SessionRef>;
-
     void AddDmsServer(const char* serverId, const std::vector<ServerAddress>& addrs);
     void ModifyDmsServer(const char* serverId, const std::vector<ServerAddress>& addrs);
-    void OnHeartbeat();
     void OnDmsReconnect(RWSDKMessage* tick);
     void OnDmsNetClose(RWSDKMessage* msg);
     void HandlePduDataNotify(NetSessionOnPduMsg* pdu);
@@ -75,27 +60,28 @@ private:
     void OnControlOutResponse(RWSDKMessage* waiting);
     void OnIntelligentResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiting);
+    // A "generalJsonForDMS" answer with a 2xx status, by the waiting type.
+    // Face and IVS answers: counts, or data blocks (51 when undecodable).
+    void OnFaceAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
+    void OnDmsJsonAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
+    // A "cuOption" report the server pushed; the server gets no reply.
+    void OnOptionRequest(CFLOptionRequest* option);
+    // An alarm port of a device switched: told when the organisation knows it.
+    void NotifyPortReport(const std::string& deviceId, const std::string& channel, int unitType, bool enabled,
+                          uint32_t sequence);
+    static bool PortReport(const std::string& name, int& unitType, bool& enabled);
+    // The recorder and view queries of 239, 241 and 242 on every online
+    // server; the result of the last (50 with none online).
+    int QueryOnlineRecorders(RWSDKMessage* msg);
+    void NotifyPushedStatus(CFLMessage* packet);
     void OnBurnerResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnPtzCfgResponse(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnFocusValueResponse(CFLCUGetFocuseControlValueResponse* answer, RWSDKMessage* waiting);
-    void StartHBTimer();
-    void StartReconTimer();
-    SessionRef GetOnlineSession(const std::string& serverId);
-    // Offers a notification to the callback module (or the module of kind).
-    void Notify(RWSDKMessage* msg, int kind = -1);
 
-    SessionMap m_all;
-    SessionMap m_online;
-    SessionMap m_pending;
     wbl::DNetEngine* m_pEngine;
     const int m_nSessionNo = 0;
     const uint32_t m_nUserId;
     std::string m_strUserName;
-    // Read by OnTimer on the timer manager's thread.
-    std::atomic<int> m_timerHeartBeat{-1};
-    std::atomic<int> m_timerReconnect{-1};
-    int m_nHeartbeatMs = kHeartbeatMs;
-    int m_nReconnectMs = kReconnectMs;
 };
 
 }  // namespace RWSdk

@@ -17,9 +17,6 @@
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/ConnectToDmsMsg.h"
 #include "Src/msg/GbtMsg.h"
-#include "Src/msg/DisConnectToDmsMsg.h"
-#include "Src/msg/NetPduMsg.h"
-#include "Src/msg/NetSessionOnPduMsg.h"
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/PtzMsg.h"
@@ -28,30 +25,29 @@
 #include "cfl/client/CFLCUCameraOperation.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUControlOut.h"
+#include "cfl/client/CFLCUGetIVSRule.h"
 #include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
 #include "cfl/client/CFLCUPtzArrange.h"
-#include "cfl/client/CFLCUGetIVSRule.h"
 #include "cfl/client/CFLCUQueryPersonCount.h"
 #include "cfl/client/CFLCUSaveCruise.h"
 #include "cfl/client/CFLCUStartQueryPersonCount.h"
 #include "cfl/client/CFLCUStopQueryPersonCount.h"
-#include "cfl/server/CFLCUConIntelliTracler.h"
-#include "cfl/further/CFLCUGetPtzCfg.h"
-#include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLCUControlAlarmHost.h"
-#include "cfl/further/CFLCUFocuseControl.h"
 #include "cfl/further/CFLCUControlDevBurner.h"
+#include "cfl/further/CFLCUFocuseControl.h"
 #include "cfl/further/CFLCUGetDevBurnerCDState.h"
 #include "cfl/further/CFLCUGetDevBurnerInfo.h"
-#include "cfl/further/CFLCUSetDevBurnerInfo.h"
 #include "cfl/further/CFLCUGetEncodePlan.h"
-#include "cfl/further/CFLCUSetEncodePlan.h"
-#include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLCUGetFocuseControlValue.h"
+#include "cfl/further/CFLCUGetPtzCfg.h"
+#include "cfl/further/CFLCUSetDevBurnerInfo.h"
+#include "cfl/further/CFLCUSetEncodePlan.h"
+#include "cfl/further/CFLCUSetPtzCfg.h"
+#include "cfl/further/CFLOption.h"
+#include "cfl/server/CFLCUConIntelliTracler.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
-#include "wbl/net/DNetUtil.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -60,169 +56,37 @@ namespace {
 const uint32_t kJsonTransportOp = 2215;  // "generalJsonTransport"
 }  // namespace
 
-DMSClientSession::DMSClientSession(IRWSDKHost* host, DMSClientMdl* owner, const std::vector<ServerAddress>& addrs,
-                                   const char* serverId, uint32_t userId, wbl::DNetEngine* engine)
-    : ServerSession(kUnit), m_pOwner(owner), m_addrs(addrs), m_pHost(host)
+DMSClientSession::DMSClientSession(IRWSDKHost* host, DMSClientMdl* owner,
+                                   const std::vector<ServerAddress>& addrs, const char* serverId,
+                                   uint32_t userId, wbl::DNetEngine* engine)
+    : ServerModuleSession("DMSClientSession", RWSDK_CMD_DIS_CONNECT_TO_DMS, owner, host, addrs, serverId,
+                          userId, engine)
 {
-    char id[32] = {};
-    wbl::DStr::strcpy_x(id, sizeof id, serverId ? serverId : "");
-    m_strServerId = id;
-    m_nId = userId;
-    SetNetEngine(engine);
 }
 
-DMSClientSession::~DMSClientSession()
-{
-    DetachSocketHandler();
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientSession::~DMSClientSession serveId[%s]", m_strServerId.c_str());
-    CloseSocket();
-}
-
-int DMSClientSession::StopSession()
-{
-    CloseSocket();
-    wbl::DMutexGuard guard(m_mutex);
-    m_pOwner = nullptr;
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientSession::StopSession serveId[%s]", m_strServerId.c_str());
-    return 0;
-}
-
-bool DMSClientSession::ConnectToDmsServer()
-{
-    std::vector<wbl::RemoteAddrStat> probes;
-    for (size_t i = 0; i < m_addrs.size(); ++i) {
-        wbl::RemoteAddrStat probe;
-        wbl::DStr::strcpy_x(probe.szIp, sizeof probe.szIp, m_addrs[i].szIp);
-        probe.nPort = m_addrs[i].nPort;
-        RWSDK_LOG(RWSDK_LOG_INFO, "Dms Server ip list(%d)=>%s:%d", static_cast<int>(i), probe.szIp, probe.nPort);
-        probes.push_back(probe);
-    }
-    if (probes.empty())
-        return false;
-    wbl::DNetUtil::CheckTcpConnect(probes, kProbeMs);
-    for (const wbl::RemoteAddrStat& probe : probes) {
-        if (!probe.bReachable)
-            continue;
-        if (ConnectServer(probe.szIp, probe.nPort) == 0) {
-            SetServerIp(probe.szIp);
-            m_nPort = probe.nPort;
-            RWSDK_LOG(RWSDK_LOG_INFO, "Dms ConnectServer=>%s:%d", probe.szIp, probe.nPort);
-            return true;
-        }
-    }
-    return false;
-}
-
-int DMSClientSession::SendConnectToDms(const char* serverId, const std::string& userName)
+int DMSClientSession::SendLogin()
 {
     wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_CONNECT_TO_DMS));
     auto* login = msg ? msg->Payload<ConnectToDmsMsg>() : nullptr;
     if (!login)
         return -1;
-    wbl::DStr::strcpy_x(login->m_szServerId, sizeof login->m_szServerId, serverId ? serverId : "");
+    wbl::DStr::strcpy_x(login->m_szServerId, sizeof login->m_szServerId, m_strServerId.c_str());
     wbl::DStr::strcpy_x(login->m_szIpAddr, sizeof login->m_szIpAddr, m_strServerIp.c_str());
     auto* request = new (std::nothrow) CFLCUConnectToDMSRequest;
     if (!request)
         return RWSDK_RET_SENDDATA_EMPTY;
     request->m_nClientId = m_nId;
     request->m_nExtend = 1;
-    wbl::DStr::strcpy_x(request->m_szClientName, sizeof request->m_szClientName, userName.c_str());
+    wbl::DStr::strcpy_x(request->m_szClientName, sizeof request->m_szClientName, m_strUserName.c_str());
     return SendAndWait(request, msg.get(), true);
 }
 
-int DMSClientSession::SendAndWait(CFLMessage* packet, RWSDKMessage* msg, bool addressed, const char* body,
-                                  int length)
+bool DMSClientSession::RelayDirect(CFLMessage* packet, int& result)
 {
-    PacketRef<CFLMessage> hold(packet);
-    const int seq = m_pHost ? m_pHost->NewSequence() : 1;
-    packet->m_nSequence = static_cast<uint32_t>(seq);
-    if (addressed)
-        if (auto* request = dynamic_cast<CFLMessageRequest*>(packet)) {
-            wbl::DStr::strcpy_x(request->m_szServerAddress, sizeof request->m_szServerAddress,
-                                m_strServerIp.c_str());
-            request->m_nServerPort = m_nPort;
-        }
-    int result = body ? SendLargePacket(packet, body, length) : SendPacket(packet);
-    if (result == 0) {
-        wbl::DMutexGuard guard(m_mutex);
-        if (m_pOwner)
-            m_pOwner->PushWaitingMsg(seq, msg);
-    }
-    return result;
-}
-
-int32_t DMSClientSession::OnCmd(int32_t, int32_t, CFLMessage* packet)
-{
-    return Relay(packet, nullptr);
-}
-
-int32_t DMSClientSession::OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char* body)
-{
-    return Relay(packet, body);
-}
-
-int DMSClientSession::Relay(CFLMessage* packet, const char* body)
-{
-    if (!packet)
-        return 0;
-    wbl::DMutexGuard guard(m_mutex);
-    if (!m_pOwner)
-        return 0;
-    // JSON answers carry their own id; the body apart is not handed on.
-    if (packet->m_nOperation == kJsonTransportOp)
-        return m_pOwner->HandleJsonPacket(packet);
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_SESSION_ON_PDU));
-    auto* pdu = msg ? msg->Payload<NetSessionOnPduMsg>() : nullptr;
-    if (!pdu)
-        return -1;
-    pdu->SetPacket(packet);
-    if (body)
-        pdu->SetBody(body, packet->Http().m_nContentLength);
-    pdu->m_nSocketId = GetSocketId();
-    wbl::DStr::strcpy_x(pdu->m_szReserved, sizeof pdu->m_szReserved, m_strServerId.c_str());
-    m_pOwner->PushMsg(msg.get());
-    return 0;
-}
-
-int DMSClientSession::OnData(int, const char* data, int length)
-{
-    if (!data || length <= 0)
-        return 0;
-    wbl::DMutexGuard guard(m_mutex);
-    if (!m_pOwner)
-        return 0;
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_PDU));
-    auto* pdu = msg ? msg->Payload<NetPduMsg>() : nullptr;
-    if (!pdu)
-        return -1;
-    pdu->SetData(data, length);
-    wbl::DStr::strcpy_x(pdu->m_szServerId, sizeof pdu->m_szServerId, m_strServerId.c_str());
-    m_pOwner->PushMsg(msg.get());
-    return 0;
-}
-
-int DMSClientSession::DealWithNetClose(int socketId, int)
-{
-    if (socketId != GetSocketId())
-        return 0;
-    const bool wasConnected = IsConnected();
-    int result = 0;
-    {
-        wbl::DMutexGuard guard(m_mutex);
-        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_DIS_CONNECT_TO_DMS));
-        auto* lost = msg ? msg->Payload<DisConnectToDmsMsg>() : nullptr;
-        if (!lost) {
-            result = -1;
-        } else {
-            wbl::DStr::strcpy_x(lost->m_szServerId, sizeof lost->m_szServerId, m_strServerId.c_str());
-            wbl::DStr::strcpy_x(lost->m_szIpAddr, sizeof lost->m_szIpAddr, m_strServerIp.c_str());
-            if (wasConnected && m_pOwner)
-                m_pOwner->PushMsg(msg.get());
-        }
-    }
-    CloseSocket();
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] DMSClientSession::DealWithNetClose serveId[%s]", m_strServerId.c_str());
-    return result;
+    if (packet->m_nOperation != kJsonTransportOp)
+        return false;
+    result = static_cast<DMSClientMdl*>(Owner())->HandleJsonPacket(packet);
+    return true;
 }
 
 int DMSClientSession::LookupChannel(const char* channelId, std::string& deviceId, int& channelNo)
@@ -248,8 +112,52 @@ int DMSClientSession::LookupPtzChannel(const char* channelId, std::string& devic
     return channelNo == -1 ? RWSDK_RET_UNKNOW_CHANNEL : 0;
 }
 
+namespace {
+// The requests that travel as "cuOption" with a handler of their own.
+bool IsOptionType(int typeId)
+{
+    switch (typeId) {
+        case RWSDK_CMD_QUERY_ALARM_OUT:
+        case RWSDK_CMD_QUERY_ALARM_IN:
+        case RWSDK_CMD_ALARM_IN_ENABLE:
+        case RWSDK_CMD_QUERY_PTZ_SIT_INFO:
+        case RWSDK_CMD_PTZ_STATUS_QUERY:
+        case RWSDK_CMD_SUB_PTZ_SIT_INFO:
+        case RWSDK_CMD_QUERY_DEVICE_CLUSTER_STATUS:
+        case RWSDK_CMD_QUERY_CHANNEL_VIEW_INFO:
+        case RWSDK_CMD_SET_CHANNEL_VIEW_INFO:
+        case RWSDK_CMD_INTELLIGENT_MASTER_SLAVE_TRACK:
+        case RWSDK_CMD_INTELLIGENT_FIXED_POINT_TRACK:
+        case RWSDK_CMD_DEV_CONFIG_INFO:
+        case RWSDK_CMD_CLEAR_DEV_ALARM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsFaceType(int typeId)
+{
+    return typeId >= RWSDK_CMD_EXTRACT_FACE_PIC && typeId <= RWSDK_CMD_GET_IVSF_ALARM_PIC;
+}
+
+bool IsExtraType(int typeId)
+{
+    return typeId == RWSDK_CMD_SET_DEVICE_OSD_INFO || typeId == RWSDK_CMD_SET_DEVICE_OSD_INFO_EX ||
+           typeId == RWSDK_CMD_SET_DEVICE_CFG_INFO || typeId == RWSDK_CMD_SET_BURN_RECORD_FORMAT;
+}
+
+bool IsJsonType(int typeId)
+{
+    return typeId == RWSDK_CMD_FISH_EYE_SET_INFO || typeId == RWSDK_CMD_FISH_EYE_CONTROL ||
+           (typeId >= RWSDK_CMD_VOICE_IMPEL && typeId <= RWSDK_CMD_GET_COMBINED_SCREEN);
+}
+}  // namespace
+
 bool DMSClientSession::Handles(int typeId)
 {
+    if (IsOptionType(typeId) || IsJsonType(typeId) || IsFaceType(typeId) || IsExtraType(typeId))
+        return true;
     switch (typeId) {
         case RWSDK_CMD_PTZ_DIRECTION:
         case RWSDK_CMD_PTZ_OPEN_OPER:
@@ -284,6 +192,7 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_STOP_RECOVERY:
         case RWSDK_CMD_DEVICE_ALARM_RESET:
         case RWSDK_CMD_GET_DEVICE_INFO_EX:
+        case RWSDK_CMD_GET_DEVICE_STATUS_INFO_EX:
             return true;
         default:
             return false;
@@ -292,6 +201,17 @@ bool DMSClientSession::Handles(int typeId)
 
 int DMSClientSession::HandleRequest(RWSDKMessage* msg)
 {
+    const int type = msg->GetPayload()->m_nTypeId;
+    if (IsOptionType(type))
+        return HandleOptionRequest(msg);
+    if (type == RWSDK_CMD_FISH_EYE_SET_INFO || type == RWSDK_CMD_FISH_EYE_CONTROL)
+        return HandleFishEye(msg);
+    if (IsJsonType(type))
+        return HandleDmsJson(msg);
+    if (IsFaceType(type))
+        return HandleFaceRequest(msg);
+    if (IsExtraType(type))
+        return HandleExtraRequest(msg);
     switch (msg->GetPayload()->m_nTypeId) {
         case RWSDK_CMD_PTZ_DIRECTION:
             return HandlePtzDirection(msg);
@@ -350,6 +270,7 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
         case RWSDK_CMD_STOP_RECOVERY:
         case RWSDK_CMD_DEVICE_ALARM_RESET:
         case RWSDK_CMD_GET_DEVICE_INFO_EX:
+        case RWSDK_CMD_GET_DEVICE_STATUS_INFO_EX:
             return HandleDeviceOption(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
@@ -867,27 +788,33 @@ int DMSClientSession::HandleDeviceOption(RWSDKMessage* msg)
     if (auto* adjust = msg->Payload<AdjustTimeMsg>()) {
         request->SetOptionName("AdjustTime");
         request->SetParam("DevId", device);
-        request->SetParam("Time", std::string(adjust->m_szTime, strnlen(adjust->m_szTime, sizeof adjust->m_szTime)));
+        request->SetParam("Time",
+                          std::string(adjust->m_szTime, strnlen(adjust->m_szTime, sizeof adjust->m_szTime)));
+    } else if (auto* status = msg->Payload<GetDeviceStatusInfoExMsg>()) {
+        request->SetOptionName("DeviceStatusInfo");
+        request->SetParam("DevId", device);
+        request->SetParam("SN", std::string(status->m_szSn, strnlen(status->m_szSn, sizeof status->m_szSn)));
     } else if (auto* info = msg->Payload<GetDeviceInfoExMsg>()) {
         request->SetOptionName("DeviceInfo");
         request->SetParam("DevId", device);
         request->SetParam("SN", std::string(info->m_szSn, strnlen(info->m_szSn, sizeof info->m_szSn)));
     } else if (auto* command = msg->Payload<GbtSnCommandMsg>()) {
         const int type = base->m_nTypeId;
-        const char* name = type == RWSDK_CMD_DEVICE_REBOOT          ? "DeviceReboot"
-                           : type == RWSDK_CMD_START_MANUAL_RECORD  ? "DeviceManuRecord"
-                           : type == RWSDK_CMD_STOP_MANUAL_RECORD   ? "StopManuRecord"
-                           : type == RWSDK_CMD_DEVICE_RECOVERY      ? "DeviceRecovery"
-                           : type == RWSDK_CMD_STOP_RECOVERY        ? "StopRecovery"
-                           : type == RWSDK_CMD_DEVICE_ALARM_RESET   ? "DeviceAlarmReset"
-                                                                    : nullptr;
+        const char* name = type == RWSDK_CMD_DEVICE_REBOOT         ? "DeviceReboot"
+                           : type == RWSDK_CMD_START_MANUAL_RECORD ? "DeviceManuRecord"
+                           : type == RWSDK_CMD_STOP_MANUAL_RECORD  ? "StopManuRecord"
+                           : type == RWSDK_CMD_DEVICE_RECOVERY     ? "DeviceRecovery"
+                           : type == RWSDK_CMD_STOP_RECOVERY       ? "StopRecovery"
+                           : type == RWSDK_CMD_DEVICE_ALARM_RESET  ? "DeviceAlarmReset"
+                                                                   : nullptr;
         if (!name) {
             PacketRef<CFLMessage> drop(request);
             return RWSDK_RET_MSG_INVALID_CMD;
         }
         request->SetOptionName(name);
         request->SetParam("DevId", device);
-        request->SetParam("SN", std::string(command->m_szSn, strnlen(command->m_szSn, sizeof command->m_szSn)));
+        request->SetParam("SN",
+                          std::string(command->m_szSn, strnlen(command->m_szSn, sizeof command->m_szSn)));
         if (auto* typed = msg->Payload<GbtTypedCommandMsg>()) {
             request->SetParam(type == RWSDK_CMD_DEVICE_ALARM_RESET ? "ResetType" : "RecoveryType",
                               std::to_string(typed->m_nType));

@@ -3,61 +3,64 @@
 #include <string>
 #include <vector>
 
-#include "Module/ServerSession.h"
-#include "Src/msg/GetServerListMsg.h"
+#include "Module/ServerModuleSession.h"
+
+class CFLJsonPayload;
+class CFLOptionRequest;
 
 namespace RWSdk {
-
 class DMSClientMdl;
+class GeneralJsonTransportMsg;
 class IRWSDKHost;
 class RWSDKMessage;
 
 // The connection of a DMS module to one device management server: picks the
 // first reachable address, logs in with "cuConnectToDMS", relays the
 // engine's events to the module's queue and builds the device requests.
-class DMSClientSession : public ServerSession {
+class DMSClientSession : public ServerModuleSession {
 public:
-    static constexpr int kUnit = 7;  // "OP_CLIENT"
-    static constexpr int kProbeMs = 3000;
-
     DMSClientSession(IRWSDKHost* host, DMSClientMdl* owner, const std::vector<ServerAddress>& addrs,
                      const char* serverId, uint32_t userId, wbl::DNetEngine* engine);
-    ~DMSClientSession() override;
 
-    // Closes the socket and cuts the link to the module; 0.
-    int StopSession();
-    // Probes every address at once and connects to the first reachable one in
-    // list order; false when none could be connected.
-    bool ConnectToDmsServer();
-    // The log-in; it waits in the module under its sequence number.
-    int SendConnectToDms(const char* serverId, const std::string& userName);
-    // One handler per request type; the module base answers a non-zero result.
-    int HandleRequest(RWSDKMessage* msg);
+    // "cuConnectToDMS" with the user name of the CMS log-in.
+    int SendLogin() override;
+    int HandleRequest(RWSDKMessage* msg) override;
     // Whether a request type has a handler here.
     static bool Handles(int typeId);
+    // "QueryAlarmIPCStatus" for a recorder (types 6, 10, 14); 8 for another
+    // device. Nothing waits: the answers come as option reports.
+    int QueryRecorderAlarmStatus(const char* deviceId);
+    // The same for every recorder of the organisation.
+    void QueryAllRecorderAlarmStatus();
+    // "DevViewInfoRequest"; nothing waits.
+    int QueryDeviceView(const char* deviceId);
+    // An SDK JSON request as "generalJsonTransport" with "id" its sequence.
+    int SendJsonTransport(GeneralJsonTransportMsg* json);
 
-    const std::string& GetServerId() const { return m_strServerId; }
-    void SetSessionNumber(uint32_t number) { m_nSession = number; }
-    void SetLoginTime(int64_t seconds) { m_nLoginTime = seconds; }
-
-    int32_t OnCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet) override;
-    int32_t OnLargeCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet, const char* body) override;
-    int OnData(int socketId, const char* data, int length) override;
-    int DealWithNetClose(int socketId, int error) override;
-    // Bytes that the module's thread hands back for the reassembly.
-    void Input(const char* data, int length) { InputData(data, length); }
+protected:
+    // JSON answers carry their own id and go to the module at once.
+    bool RelayDirect(CFLMessage* packet, int& result) override;
 
 private:
-    int Relay(CFLMessage* packet, const char* body);
-    // Sends with a new sequence number; on 0 the request waits in the module.
-    // A body given goes as a large packet.
-    int SendAndWait(CFLMessage* packet, RWSDKMessage* msg, bool addressed, const char* body = nullptr,
-                    int length = 0);
     // The device id and channel index of a channel id in the organisation
     // data; 9 when it is not there.
     int LookupChannel(const char* channelId, std::string& deviceId, int& channelNo);
     // As LookupChannel, or from the id's own fields with the fourth option.
     int LookupPtzChannel(const char* channelId, std::string& deviceId, int& channelNo);
+    // As LookupChannel, for an alarm-input or alarm-output channel.
+    int LookupUnitChannel(const char* channelId, int unitType, std::string& deviceId, int& channelNo);
+    // A "cuOption" request; one that does not wait answers 0 whatever the send gave.
+    int SendOption(CFLOptionRequest* request, RWSDKMessage* msg, bool wait, bool addressed);
+    int SendRecorderAlarmQuery(const std::string& deviceId);
+    int HandleOptionRequest(RWSDKMessage* msg);
+    // The packet's JSON written by its own writer as the body.
+    int SendWithJson(CFLMessage* packet, CFLJsonPayload* payload, RWSDKMessage* msg, int sequence,
+                     bool addressed);
+    int HandleDmsJson(RWSDKMessage* msg);
+    int HandleFishEye(RWSDKMessage* msg);
+    int HandleFaceRequest(RWSDKMessage* msg);
+    // OSD documents and device configuration of the extra module.
+    int HandleExtraRequest(RWSDKMessage* msg);
 
     int HandlePtzDirection(RWSDKMessage* msg);
     int HandlePtzOpenOper(RWSDKMessage* msg);
@@ -84,12 +87,6 @@ private:
     int HandleDeviceOption(RWSDKMessage* msg);
     int HandleSetEncodePlan(RWSDKMessage* msg);
     int HandleQueryFocusControl(RWSDKMessage* msg);
-
-    wbl::DMutex m_mutex;
-    DMSClientMdl* m_pOwner;
-    std::vector<ServerAddress> m_addrs;
-    IRWSDKHost* const m_pHost;
-    std::string m_strServerId;
 };
 
 }  // namespace RWSdk

@@ -8,6 +8,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/msg/BayMsg.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/NetPduMsg.h"
 #include "Src/msg/PcsCloseMsg.h"
@@ -17,14 +18,16 @@
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
+#include "cfl/further/CFLCUBatchGetStatus.h"
+#include "cfl/further/CFLSubscribeTrafficFlow.h"
 #include "cfl/server/CFLDeviceStatus.h"
 #include "client/data/DGP/DGroupParser.h"
-#include "wbl/net/DNetUtil.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
 
-PCSClientMdl::PCSClientMdl(IRWSDKHost* host) : ServerSession(kUnit), RWSDKModule(RWSDK_MDL_PCS, host)
+PCSClientMdl::PCSClientMdl(IRWSDKHost* host)
+    : ServerSession(kUnit), ServerModuleMdl(RWSDK_MDL_PCS, host, "PCSClientMdl", 0, kReconnectMs)
 {
     if (host)
         SetNetEngine(host->GetNetEngine());
@@ -49,13 +52,7 @@ int PCSClientMdl::Start()
 int PCSClientMdl::Stop()
 {
     std::lock_guard<std::recursive_mutex> guard(m_startStopLock);
-    IRWSDKHost* host = GetHost();
-    if (host && m_timerReconnect != -1)
-        host->DestroyTimer(m_timerReconnect);
-    if (host && m_timerHeartBeat != -1)
-        host->DestroyTimer(m_timerHeartBeat);
-    m_timerReconnect = -1;
-    m_timerHeartBeat = -1;
+    StopTimers();
     CloseSocket();
     RWSDKModule::Stop();
     ResetConnection();
@@ -90,68 +87,19 @@ int PCSClientMdl::MapErrorStatus(int status)
     }
 }
 
-void PCSClientMdl::OnTimer(int timerId)
-{
-    int type = 0;
-    if (timerId == m_timerHeartBeat)
-        type = RWSDK_CMD_CHECK_HB;
-    else if (timerId == m_timerReconnect)
-        type = RWSDK_CMD_RECON_SERVER;
-    else
-        return;
-    wbl::DRefPtr<RWSDKMessage> tick(new (std::nothrow) RWSDKMessage(type));
-    RWSDKCBMessage* payload = tick ? tick->GetPayload() : nullptr;
-    if (!payload)
-        return;
-    payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
-    if (Accept(payload))
-        PushMsg(tick.get());
-}
-
-void PCSClientMdl::StartReconTimer()
-{
-    if (m_timerReconnect == -1 && GetHost())
-        m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms = %d",
-              m_timerReconnect.load(), m_nReconnectMs);
-}
-
-void PCSClientMdl::Notify(RWSDKMessage* msg)
-{
-    IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
-    if (callback)
-        PostMsg(nullptr, msg, callback, true);
-}
-
 bool PCSClientMdl::ConnectToPcsServer(bool relogin)
 {
-    std::vector<wbl::RemoteAddrStat> probes;
-    for (const ServerAddress& a : m_addrs) {
-        wbl::RemoteAddrStat probe;
-        wbl::DStr::strcpy_x(probe.szIp, sizeof probe.szIp, a.szIp);
-        probe.nPort = a.nPort;
-        RWSDK_LOG(RWSDK_LOG_INFO, "CheckTcpConnect ip[%s] port[%d]", probe.szIp, probe.nPort);
-        probes.push_back(probe);
-    }
-    if (probes.empty())
+    if (!ConnectFirstReachable(m_addrs, kProbeMs, "PCSClientMdl"))
         return false;
-    wbl::DNetUtil::CheckTcpConnect(probes, kProbeMs);
-    for (const wbl::RemoteAddrStat& probe : probes) {
-        if (!probe.bReachable || ConnectServer(probe.szIp, probe.nPort) != 0)
-            continue;
-        SetServerIp(probe.szIp);
-        m_nPort = probe.nPort;
-        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PCS_LOGIN));
-        auto* login = msg ? msg->Payload<PcsLoginMsg>() : nullptr;
-        if (!login)
-            return false;
-        wbl::DStr::strcpy_x(login->m_szIpAddr, sizeof login->m_szIpAddr, probe.szIp);
-        login->m_nPort = probe.nPort;
-        login->m_nReconnect = relogin ? 1 : 0;
-        PostMsg(this, msg.get(), this, false);
-        return true;
-    }
-    return false;
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PCS_LOGIN));
+    auto* login = msg ? msg->Payload<PcsLoginMsg>() : nullptr;
+    if (!login)
+        return false;
+    wbl::DStr::strcpy_x(login->m_szIpAddr, sizeof login->m_szIpAddr, m_strServerIp.c_str());
+    login->m_nPort = m_nPort;
+    login->m_nReconnect = relogin ? 1 : 0;
+    PostMsg(this, msg.get(), this, false);
+    return true;
 }
 
 int PCSClientMdl::SendAndWait(CFLMessage* packet, RWSDKMessage* msg)
@@ -160,7 +108,8 @@ int PCSClientMdl::SendAndWait(CFLMessage* packet, RWSDKMessage* msg)
     const int seq = GetHost() ? GetHost()->NewSequence() : 1;
     packet->m_nSequence = static_cast<uint32_t>(seq);
     if (auto* request = dynamic_cast<CFLMessageRequest*>(packet)) {
-        wbl::DStr::strcpy_x(request->m_szServerAddress, sizeof request->m_szServerAddress, m_strServerIp.c_str());
+        wbl::DStr::strcpy_x(request->m_szServerAddress, sizeof request->m_szServerAddress,
+                            m_strServerIp.c_str());
         request->m_nServerPort = m_nPort;
     }
     int result = SendPacket(packet);
@@ -206,6 +155,50 @@ int PCSClientMdl::HandleLogout(RWSDKMessage* msg)
     return result;
 }
 
+int PCSClientMdl::HandleSubscribe(RWSDKMessage* msg)
+{
+    auto* request = new (std::nothrow) CFLSubscribeTrafficFlowRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    if (auto* flow = msg->Payload<SubscribeTrafficFlowMsg>()) {
+        m_nTrafficFlowSub = flow->m_nFlag;
+        request->m_nFlag1 = flow->m_nFlag;
+        request->m_nType = 0;
+    } else if (auto* speed = msg->Payload<SubscribeAreaSpeedDetectMsg>()) {
+        m_nAreaSpeedSub = speed->m_nFlag;
+        request->m_nFlag1 = speed->m_nFlag;
+        request->m_nType = 1;  // the area-speed kind beside the flow's 0
+    } else {
+        return RWSDK_RET_MSG_EMPTY;
+    }
+    return SendAndWait(request, msg);
+}
+
+void PCSClientMdl::RenewSubscriptions()
+{
+    IRWSDKHost* host = GetHost();
+    IRWSDKModule* callback = host ? host->GetCallbackQueue() : nullptr;
+    if (!callback)
+        return;
+    auto post = [&](int type, int flag) {
+        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(type));
+        RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+        if (!payload)
+            return;
+        payload->m_nSequence = host->NewSequence();
+        if (auto* flow = msg->Payload<SubscribeTrafficFlowMsg>())
+            flow->m_nFlag = flag;
+        else if (auto* speed = msg->Payload<SubscribeAreaSpeedDetectMsg>())
+            speed->m_nFlag = flag;
+        PostMsg(callback, msg.get(), this, true);
+    };
+    if (m_nTrafficFlowSub == 1)
+        post(RWSDK_CMD_SUBSCRIBE_TRAFFIC_FLOW, 1);
+    if (m_nAreaSpeedSub != 0)
+        post(RWSDK_CMD_SUBSCRIBE_AREA_SPEED_DETECT, m_nAreaSpeedSub);
+}
+
 int PCSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
 {
     RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
@@ -216,6 +209,12 @@ int PCSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
             return HandleLogin(msg);
         case RWSDK_CMD_PCS_LOGIN_OUT:
             return HandleLogout(msg);
+        case RWSDK_CMD_SUBSCRIBE_TRAFFIC_FLOW:
+        case RWSDK_CMD_SUBSCRIBE_AREA_SPEED_DETECT:
+            return HandleSubscribe(msg);
+        case RWSDK_CMD_GET_GROUP:
+        case RWSDK_CMD_ORG_CHANGE:
+            return HandleBatchStatus(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -232,7 +231,8 @@ int PCSClientMdl::DealWithOneResponse(RWSDKMessage* msg)
         if (!list->m_addrs.empty())
             m_bConfigured = true;
         std::string cmsIp;
-        if (auto* cms = GetHost() ? dynamic_cast<ServerSession*>(GetHost()->GetModule(RWSDK_MDL_CMS)) : nullptr)
+        if (auto* cms =
+                GetHost() ? dynamic_cast<ServerSession*>(GetHost()->GetModule(RWSDK_MDL_CMS)) : nullptr)
             cmsIp = cms->GetServerIp();
         for (const auto& server : list->m_addrs) {
             m_addrs = server.second;
@@ -246,13 +246,13 @@ int PCSClientMdl::DealWithOneResponse(RWSDKMessage* msg)
         return 0;
     }
     if (auto* login = msg->Payload<PcsLoginMsg>()) {
-        if (login->m_nReconnect == 1 && m_timerReconnect != -1) {
-            RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::DealWithOneResponse(), m_timerReconnect->KillTimer, id=%d",
-                      m_timerReconnect.load());
-            if (GetHost())
-                GetHost()->DestroyTimer(m_timerReconnect);
-            m_timerReconnect = -1;
-        }
+        if (login->m_nReconnect == 1)
+            StopReconTimer();
+        AskBatchStatus();
+        return 0;
+    }
+    if (payload->m_nTypeId == RWSDK_CMD_GET_GROUP || payload->m_nTypeId == RWSDK_CMD_ORG_CHANGE) {
+        OnBatchStatusDone(msg);
         return 0;
     }
     return 0;
@@ -321,18 +321,18 @@ int PCSClientMdl::DealWithNetClose(int socketId, int)
 int32_t PCSClientMdl::OnCmd(int32_t, int32_t, CFLMessage* packet)
 {
     if (packet)
-        HandlePacket(packet);
+        HandlePacket(packet, nullptr);
     return 0;
 }
 
-int32_t PCSClientMdl::OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char*)
+int32_t PCSClientMdl::OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const char* body)
 {
     if (packet)
-        HandlePacket(packet);
+        HandlePacket(packet, body);
     return 0;
 }
 
-void PCSClientMdl::HandlePacket(CFLMessage* packet)
+void PCSClientMdl::HandlePacket(CFLMessage* packet, const char* body)
 {
     if (packet->GetDirection() == 1) {
         if (packet->m_nOperation == CFLDeviceStatusRequest::kOperation)
@@ -356,6 +356,14 @@ void PCSClientMdl::HandlePacket(CFLMessage* packet)
             return;
         case CFLCULogoutRequest::kOperation:
             return;  // consumed
+        case CFLCUBatchGetStatusRequest::kOperation:
+            OnBatchStatusAnswer(packet, body, waiting.get());
+            return;
+        case CFLSubscribeTrafficFlowRequest::kOperation: {
+            auto* answer = dynamic_cast<CFLSubscribeTrafficFlowResponse*>(packet);
+            ReturnMsg(waiting.get(), answer && answer->m_nResult == 1 ? 0 : -1);
+            return;
+        }
         default:
             ReturnMsg(waiting.get(), 0);
             return;
@@ -369,6 +377,7 @@ void PCSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting)
     m_nLoginTime = static_cast<int64_t>(time(nullptr));
     m_bLogined = true;
     ReturnMsg(waiting, 0);
+    RenewSubscriptions();
     if (m_timerHeartBeat == -1 && GetHost()) {
         const uint32_t expires = answer ? answer->m_nExpires : 0;
         int period = static_cast<int>((static_cast<uint64_t>(expires) * 1000) >> 2);
@@ -376,7 +385,8 @@ void PCSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting)
         if (period <= 0 && answer)
             period = static_cast<int>(answer->HeartbeatPeriodMs());
         m_timerHeartBeat = GetHost()->StartTimer(this, period);
-        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::OnLoginResponse(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] PCSClientMdl::OnLoginResponse(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
                   m_timerHeartBeat.load(), period);
     }
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Module/RWSDKModule.h"
+#include "Module/ServerModuleMdl.h"
 #include "Module/ServerSession.h"
 #include "Src/RWSDKFacadeServices.h"
 #include "Src/msg/GetServerListMsg.h"
@@ -18,7 +18,7 @@ namespace RWSdk {
 // one. It finds the PCS from the CMS's list, logs in, keeps the connection
 // with heartbeats of a quarter of the log-in's "expires", reconnects every
 // 60 s after a loss and turns the device status pushes into notifications.
-class PCSClientMdl : public ServerSession, public RWSDKModule, public IRWSDKPcsState {
+class PCSClientMdl : public ServerSession, public ServerModuleMdl, public IRWSDKPcsState {
 public:
     static constexpr int kUnit = 7;  // "OP_CLIENT"
     static constexpr int kReconnectMs = 60000;
@@ -33,7 +33,6 @@ public:
     bool IsPcsConfigured() const { return m_bConfigured.load(); }
     void SetReconnectPeriodMs(int ms) { m_nReconnectMs = ms; }
 
-    void OnTimer(int timerId) override;
     int OnData(int socketId, const char* data, int length) override;
     int DealWithNetClose(int socketId, int error) override;
     int32_t OnCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet) override;
@@ -49,29 +48,35 @@ protected:
 
 private:
     bool ConnectToPcsServer(bool relogin);
-    void StartReconTimer();
     void ResetConnection();
     int HandleLogin(RWSDKMessage* msg);
     int HandleLogout(RWSDKMessage* msg);
+    // Traffic-flow and area-speed subscriptions, kept to be renewed.
+    int HandleSubscribe(RWSDKMessage* msg);
+    // After a log-in: the subscriptions held are sent again.
+    void RenewSubscriptions();
     int SendAndWait(CFLMessage* packet, RWSDKMessage* msg);
     void OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting);
     void OnDeviceStatus(CFLMessage* packet);
-    void HandlePacket(CFLMessage* packet);
-    void Notify(RWSDKMessage* msg);
+    void HandlePacket(CFLMessage* packet, const char* body);
+    // "batchGetStatus" for every checkpoint device and its channels.
+    int HandleBatchStatus(RWSDKMessage* msg);
+    void OnBatchStatusAnswer(CFLMessage* packet, const char* body, RWSDKMessage* waiting);
+    // Our own batch query came back: the SDK user is told of a refresh.
+    void OnBatchStatusDone(RWSDKMessage* msg);
+    void AskBatchStatus();
 
     std::vector<ServerAddress> m_addrs;
     std::string m_strUserName;
     std::string m_strPassword;
     std::atomic<bool> m_bLogined{false};
     std::atomic<bool> m_bConfigured{false};
-    // Read by OnTimer on the timer manager's thread.
-    std::atomic<int> m_timerReconnect{-1};
-    std::atomic<int> m_timerHeartBeat{-1};
     // The CMS module restarts this module from its own thread after a loss
     // while the entity may be stopping it: one start or stop at a time.
     std::recursive_mutex m_startStopLock;
     int m_nLogoutId = 0;
-    int m_nReconnectMs = kReconnectMs;
+    int m_nTrafficFlowSub = 0;
+    int m_nAreaSpeedSub = 0;
 };
 
 }  // namespace RWSdk

@@ -21,6 +21,8 @@
 #include "cfl/client/CFLCUEnvReport.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/further/CFLAllDeviceStatus.h"
+#include "cfl/further/CFLCUGetSCSChnState.h"
+#include "cfl/further/CFLMCDReportDevData.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
@@ -46,7 +48,9 @@ std::vector<std::string> Fields(const CFLEnvRecord& record)
 }  // namespace
 
 PESClientMdl::PESClientMdl(IRWSDKHost* host, wbl::DNetEngine* engine, uint32_t userId)
-    : RWSDKModule(RWSDK_MDL_PES, host), m_pEngine(engine), m_nUserId(userId)
+    : ServerModuleMdl(RWSDK_MDL_PES, host, "PESClientMdl", kHeartbeatMs, kReconnectMs),
+      m_pEngine(engine),
+      m_nUserId(userId)
 {
 }
 
@@ -66,13 +70,7 @@ int PESClientMdl::StartMdl()
 int PESClientMdl::StopMdl()
 {
     Stop();
-    IRWSDKHost* host = GetHost();
-    if (host && m_timerHeartBeat != -1)
-        host->DestroyTimer(m_timerHeartBeat);
-    if (host && m_timerReconnect != -1)
-        host->DestroyTimer(m_timerReconnect);
-    m_timerHeartBeat = -1;
-    m_timerReconnect = -1;
+    StopTimers();
     if (m_pSession)
         m_pSession->StopSession();
     // Requests sent on the stopped session can get no answer now.
@@ -81,52 +79,10 @@ int PESClientMdl::StopMdl()
     return 0;
 }
 
-void PESClientMdl::OnTimer(int timerId)
-{
-    int type = 0;
-    if (timerId == m_timerHeartBeat)
-        type = RWSDK_CMD_CHECK_HB;
-    else if (timerId == m_timerReconnect)
-        type = RWSDK_CMD_RECON_SERVER;
-    else
-        return;
-    wbl::DRefPtr<RWSDKMessage> tick(new (std::nothrow) RWSDKMessage(type));
-    RWSDKCBMessage* payload = tick ? tick->GetPayload() : nullptr;
-    if (!payload)
-        return;
-    payload->m_nKind = RWSDK_MSG_KIND_NOTIFY;
-    if (Accept(payload))
-        PushMsg(tick.get());
-}
-
-void PESClientMdl::StartHBTimer()
-{
-    if (m_timerHeartBeat != -1 || !GetHost())
-        return;
-    m_timerHeartBeat = GetHost()->StartTimer(this, m_nHeartbeatMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PESClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
-              m_timerHeartBeat.load(), m_nHeartbeatMs);
-}
-
-void PESClientMdl::StartReconTimer()
-{
-    if (m_timerReconnect == -1 && GetHost())
-        m_timerReconnect = GetHost()->StartTimer(this, m_nReconnectMs);
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PESClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d, ms=%d",
-              m_timerReconnect.load(), m_nReconnectMs);
-}
-
 void PESClientMdl::PauseMs(int ms)
 {
     if (ms > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-void PESClientMdl::Notify(RWSDKMessage* msg)
-{
-    IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
-    if (callback)
-        PostMsg(nullptr, msg, callback, true);
 }
 
 void PESClientMdl::AddPesServer(const char* serverId, const std::vector<ServerAddress>& addrs)
@@ -138,7 +94,7 @@ void PESClientMdl::AddPesServer(const char* serverId, const std::vector<ServerAd
     if (m_pSession)
         m_pSession->StopSession();
     m_pSession = session;
-    if (session->ConnectToPesServer()) {
+    if (session->ConnectToServer()) {
         PauseMs(m_nLoginPauseMs);
         if (session->GetSocketId() != -1)
             session->SendLogin();
@@ -151,16 +107,10 @@ void PESClientMdl::OnPESReconnect()
     if (!m_pSession)
         return;
     if (m_pSession->IsLoggedIn()) {
-        if (m_timerReconnect != -1) {
-            RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PESClientMdl::OnPESReconnect(), m_timerReconnect->kill, id=%d",
-                      m_timerReconnect.load());
-            if (GetHost())
-                GetHost()->DestroyTimer(m_timerReconnect);
-            m_timerReconnect = -1;
-        }
+        StopReconTimer();
         return;
     }
-    if (m_pSession->ConnectToPesServer()) {
+    if (m_pSession->ConnectToServer()) {
         PauseMs(m_nReloginPauseMs);
         if (m_pSession->GetSocketId() != -1)
             m_pSession->SendLogin();
@@ -222,7 +172,9 @@ void PESClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
     CFLMessage* packet = pdu->GetPacket();
     if (!packet)
         return;
-    if (packet->GetDirection() == 1)
+    if (auto* meter = dynamic_cast<CFLMCDReportDevDataRequest*>(packet))
+        OnMeterData(meter, pdu->GetBody());
+    else if (packet->GetDirection() == 1)
         HandleServerRequest(packet);
     else
         HandleAnswer(packet, pdu->GetBody());
@@ -273,13 +225,15 @@ void PESClientMdl::HandleServerRequest(CFLMessage* packet)
         if (!door)
             return;
         door->m_nSequence = GetHost() ? GetHost()->NewSequence() : 0;
-        const std::string channel = PESClientSession::ResolveSource(GetHost(), report->m_szId, DGP::UNIT_DOOR_CTRL);
+        const std::string channel =
+            PESClientSession::ResolveSource(GetHost(), report->m_szId, DGP::UNIT_DOOR_CTRL);
         wbl::DStr::strcpy_x(door->m_szChannelId, sizeof door->m_szChannelId, channel.c_str());
         door->m_nOpen = atoi(report->m_szMessage) == 1 ? 1 : 0;
         door->m_nTime = report->m_nTime;
         Notify(msg.get());
     } else if (report->m_nDevType == 2 && (sub == 101 || sub == 103)) {
-        const std::string channel = PESClientSession::ResolveSource(GetHost(), report->m_szId, DGP::UNIT_ALARM_IN);
+        const std::string channel =
+            PESClientSession::ResolveSource(GetHost(), report->m_szId, DGP::UNIT_ALARM_IN);
         if (channel.empty())
             return;
         wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_AHOST_REPORT));
@@ -334,6 +288,9 @@ void PESClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& bod
         case CFLCUEnvQueryRequest::kOperation:
             OnEnvQueryAnswer(packet, body, waiting.get());
             return;
+        case CFLCUGetSCSChnStateRequest::kOperation:
+            OnChannelStateAnswer(packet, waiting.get());
+            return;
         default:
             ReturnMsg(waiting.get(), 0);
             return;
@@ -354,6 +311,14 @@ void PESClientMdl::OnEnvQueryAnswer(CFLMessage* packet, const std::vector<char>&
         ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
         return;
     }
+    if (waiting->Payload<QueryAHostAbilityMsg>()) {
+        std::vector<std::vector<std::string>> entries;
+        // No entry, or a first entry without text, leaves the ability unset.
+        if (!answer->m_records.empty() && answer->m_records[0].m_nDataLen > 0)
+            entries.push_back(Fields(answer->m_records[0]));
+        OnAbilityAnswer(entries, false, waiting);
+        return;
+    }
     if (auto* areas = waiting->Payload<QueryDefInfoMsg>()) {
         areas->m_areas.assign(answer->m_records.size(), DefenceAreaInfo{});
         for (size_t i = 0; i < answer->m_records.size(); ++i) {
@@ -365,7 +330,8 @@ void PESClientMdl::OnEnvQueryAnswer(CFLMessage* packet, const std::vector<char>&
             (kind == 83 ? area.nSpecial : area.nValue) = kind;
             area.bFlag1 = f.size() > 2 && atoi(f[2].c_str()) != 0;
             area.bFlag2 = f.size() > 3 && atoi(f[3].c_str()) != 0;
-            const std::string channel = PESClientSession::ResolveSource(GetHost(), f[0].c_str(), DGP::UNIT_ALARM_IN);
+            const std::string channel =
+                PESClientSession::ResolveSource(GetHost(), f[0].c_str(), DGP::UNIT_ALARM_IN);
             wbl::DStr::strcpy_x(area.szChannelId, sizeof area.szChannelId, channel.c_str());
         }
         areas->m_nCount = static_cast<int32_t>(areas->m_areas.size());
@@ -377,7 +343,8 @@ void PESClientMdl::OnEnvQueryAnswer(CFLMessage* packet, const std::vector<char>&
             std::vector<std::string> f = Fields(answer->m_records[i]);
             DoorStateInfo& door = doors->m_doors[i];
             door.nState = f.size() > 1 ? atoi(f[1].c_str()) : 0;
-            const std::string channel = PESClientSession::ResolveSource(GetHost(), f[0].c_str(), DGP::UNIT_DOOR_CTRL);
+            const std::string channel =
+                PESClientSession::ResolveSource(GetHost(), f[0].c_str(), DGP::UNIT_DOOR_CTRL);
             wbl::DStr::strcpy_x(door.szChannelId, sizeof door.szChannelId, channel.c_str());
         }
         doors->m_nCount = static_cast<int32_t>(doors->m_doors.size());

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <atomic>
 #include <string>
 #include <vector>
 
 #include "Module/PESClientSession.h"
-#include "Module/RWSDKModule.h"
+#include "Module/ServerModuleMdl.h"
 #include "Src/msg/GetServerListMsg.h"
 
 class CFLMessage;
+class CFLMCDReportDevDataRequest;
 
 namespace RWSdk {
 
@@ -19,7 +19,7 @@ class NetSessionOnPduMsg;
 // ticks every 60 s until a tick finds it logged in. Door and alarm-host
 // requests go to the server; its status and environment reports become
 // notifications.
-class PESClientMdl : public RWSDKModule {
+class PESClientMdl : public ServerModuleMdl {
 public:
     static constexpr int kHeartbeatMs = 40000;
     static constexpr int kReconnectMs = 60000;
@@ -34,12 +34,10 @@ public:
     // Timer periods and the pauses before a log-in; tests shorten them.
     void SetPeriods(int heartbeatMs, int reconnectMs, int pauseMs)
     {
-        m_nHeartbeatMs = heartbeatMs;
-        m_nReconnectMs = reconnectMs;
+        ServerModuleMdl::SetPeriods(heartbeatMs, reconnectMs);
         m_nLoginPauseMs = pauseMs;
         m_nReloginPauseMs = pauseMs;
     }
-    void OnTimer(int timerId) override;
 
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;
@@ -51,22 +49,20 @@ private:
     void HandlePduDataNotify(NetSessionOnPduMsg* pdu);
     void HandleAnswer(CFLMessage* packet, const std::vector<char>& body);
     void HandleServerRequest(CFLMessage* packet);
+    // The first entry of an alarm-host ability answer; empty: 51.
+    void OnAbilityAnswer(const std::vector<std::vector<std::string>>& entries, bool empty,
+                         RWSDKMessage* waiting);
+    void OnChannelStateAnswer(CFLMessage* packet, RWSDKMessage* waiting);
+    // A meter data report as a notice; -1 when it does not read.
+    int OnMeterData(CFLMCDReportDevDataRequest* report, const std::vector<char>& body);
     void OnEnvQueryAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void NotifyDeviceStatus(const char* deviceId, int status);
-    void Notify(RWSDKMessage* msg);
-    void StartHBTimer();
-    void StartReconTimer();
     void PauseMs(int ms);
 
     wbl::DRefPtr<PESClientSession> m_pSession;
     wbl::DNetEngine* m_pEngine;
     const int m_nSessionNo = 0;
     const uint32_t m_nUserId;
-    // Read by OnTimer on the timer manager's thread.
-    std::atomic<int> m_timerHeartBeat{-1};
-    std::atomic<int> m_timerReconnect{-1};
-    int m_nHeartbeatMs = kHeartbeatMs;
-    int m_nReconnectMs = kReconnectMs;
     int m_nLoginPauseMs = kLoginPauseMs;
     int m_nReloginPauseMs = kReloginPauseMs;
 };

@@ -5,6 +5,7 @@
 
 #include "Module/CFtpClientCommMdl.h"
 #include "Module/CMSClientMdl.h"
+#include "Module/ExtraModule.h"
 #include "Module/MsgCallbackModule.h"
 #include "Module/PCSClientMdl.h"
 #include "Module/RWSDKAbsentModule.h"
@@ -55,7 +56,7 @@ const struct Maker {
     {RWSDK_MDL_FTP, Make<CFtpClientCommMdl>},
     {RWSDK_MDL_PCS, Make<PCSClientMdl>},
     {RWSDK_MDL_SERVER_MGR, Make<ServerMgrMdl>},
-    {RWSDK_MDL_EXTRA, MakeAbsent<RWSDK_MDL_EXTRA>},
+    {RWSDK_MDL_EXTRA, Make<ExtraModule>},
     {RWSDK_MDL_CMS_SNVD, MakeAbsent<RWSDK_MDL_CMS_SNVD>},
     {RWSDK_MDL_SCS, Make<SCSClientMdl>},
 };

@@ -1,5 +1,6 @@
 #include "Module/ServerMgrMdl.h"
 
+#include <cstring>
 #include <new>
 
 #include "Module/ADSClientMdl.h"
@@ -15,6 +16,7 @@
 #include "Src/msg/AlarmQueryMsg.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/DisConnectToDmsMsg.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/FaceMsg.h"
 #include "Src/msg/GbtMsg.h"
 #include "Src/msg/GeneralJsonTransportMsg.h"
@@ -22,7 +24,9 @@
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "Src/msg/PecMsg.h"
+#include "Src/msg/PowerEnergyMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
+#include "Src/msg/PtzMsg.h"
 #include "Src/msg/QueryDevServerMsg.h"
 #include "Src/msg/ServerBaseMsg.h"
 #include "Src/msg/SeverChangeNotifyMsg.h"
@@ -40,9 +44,9 @@ const int kAdsServerType = 16;
 // Where a routed request names its device and where the chosen server's id
 // goes.
 struct Route {
-    const char* id = nullptr;  // the id text as the request carries it
-    char* serverId = nullptr;  // 32 bytes
-    char* deviceOut = nullptr; // 64 bytes: the resolved device id, when kept
+    const char* id = nullptr;   // the id text as the request carries it
+    char* serverId = nullptr;   // 32 bytes
+    char* deviceOut = nullptr;  // 64 bytes: the resolved device id, when kept
     bool resolve = true;
     bool withOption = false;
 };
@@ -87,6 +91,14 @@ bool DmsRoute(RWSDKCBMessage* payload, Route& route)
         if (!base)
             return false;
         route.id = base->m_szCameraId;
+        route.serverId = base->m_szServerId;
+        return true;
+    }
+    if (InRange(type, 1002, 1099)) {
+        auto* base = dynamic_cast<MServerBaseMsg*>(payload);
+        if (!base)
+            return false;
+        route.id = base->m_szDeviceId;
         route.serverId = base->m_szServerId;
         return true;
     }
@@ -359,6 +371,19 @@ int ServerMgrMdl::DealWithOneRequest(RWSDKMessage* msg)
         }
         return 0;
     }
+    if (type == RWSDK_CMD_QUERY_NVR_CHNL_STATUS_INFO_COPY) {
+        auto* query = msg->Payload<QueryNVRChnlStatusInfoMsg>();
+        for (auto& entry : m_DMSClientMdlMap) {
+            wbl::DRefPtr<RWSDKMessage> copy(new (std::nothrow) RWSDKMessage(type));
+            auto* each = copy ? copy->Payload<QueryNVRChnlStatusInfoMsg>() : nullptr;
+            if (!each || !query)
+                continue;
+            each->m_nTypeId = type;
+            memcpy(each->m_szDevIdText, query->m_szDevIdText, sizeof each->m_szDevIdText);
+            Forward(copy.get(), entry.second.get());
+        }
+        return 0;
+    }
     if (type == RWSDK_CMD_SET_ALARM_ENABLE || type == RWSDK_CMD_NOTIFY_SCHEME_INVALIDATE) {
         CopyToAdsModules(msg);
         return 0;
@@ -380,6 +405,15 @@ int ServerMgrMdl::DealWithOneRequest(RWSDKMessage* msg)
         return RoutePes(msg, areas->m_szHostId);
     if (auto* doors = msg->Payload<QueryDoorInfoMsg>())
         return RoutePes(msg, doors->m_szDeviceId);
+    if (auto* host = msg->Payload<SetAHostMsg>())
+        return RoutePes(msg, host->m_szTargetId);
+    if (auto* ability = msg->Payload<QueryAHostAbilityMsg>())
+        return RoutePes(msg, ability->m_szHostId);
+    if (auto* grid = msg->Payload<PowerGridControlMsg>())
+        return RoutePes(msg, grid->m_szDeviceId);
+    if (InRange(type, 2003, 2004))
+        if (auto* power = msg->Payload<PowerEnergyPEScmdBaseMsg>())
+            return RoutePes(msg, power->m_szText2);
     if (InRange(type, 553, 559) || InRange(type, 2003, 2004))
         return RWSDK_RET_PESSESSION_NOT_FOUND;
 
@@ -582,7 +616,8 @@ int ServerMgrMdl::DealWithSendJson(RWSDKMessage* msg)
     std::string device = params.isObject() && params["DevID"].isString() ? params["DevID"].asString() : "";
     if (device.size() > 63)
         device.resize(63);
-    if (method == "pesSluice.controlSluice" || method == "pesLED.controlLED" || method == "pesCharge.cuSendCarConsume") {
+    if (method == "pesSluice.controlSluice" || method == "pesLED.controlLED" ||
+        method == "pesCharge.cuSendCarConsume") {
         if (method == "pesCharge.cuSendCarConsume") {
             const std::string channel = params.isObject() && params["OutSluiceChannelID"].isString()
                                             ? params["OutSluiceChannelID"].asString()

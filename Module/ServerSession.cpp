@@ -9,8 +9,10 @@
 
 #include "Module/PacketRef.h"
 #include "Src/RWSDKLog.h"
+#include "Src/msg/GetServerListMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUHeartBeat.h"
+#include "wbl/net/DNetUtil.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -54,6 +56,32 @@ void ServerSession::DetachSocketHandler()
 {
     if (m_pHandler)
         m_pHandler->Detach();
+}
+
+bool ServerSession::ConnectFirstReachable(const std::vector<ServerAddress>& addrs, int probeMs,
+                                          const char* tag)
+{
+    std::vector<wbl::RemoteAddrStat> probes;
+    for (size_t i = 0; i < addrs.size(); ++i) {
+        wbl::RemoteAddrStat probe;
+        wbl::DStr::strcpy_x(probe.szIp, sizeof probe.szIp, addrs[i].szIp);
+        probe.nPort = addrs[i].nPort;
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s server ip list(%d)=>%s:%d", tag, static_cast<int>(i), probe.szIp,
+                  probe.nPort);
+        probes.push_back(probe);
+    }
+    if (probes.empty())
+        return false;
+    wbl::DNetUtil::CheckTcpConnect(probes, probeMs);
+    for (const wbl::RemoteAddrStat& probe : probes) {
+        if (!probe.bReachable || ConnectServer(probe.szIp, probe.nPort) != 0)
+            continue;
+        SetServerIp(probe.szIp);
+        m_nPort = probe.nPort;
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s ConnectServer=>%s:%d", tag, probe.szIp, probe.nPort);
+        return true;
+    }
+    return false;
 }
 
 int ServerSession::ConnectServer(const char* ip, int port)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "cfl/CFLStreamParser.h"
 #include "wbl/net/DNetEngine.h"
@@ -12,6 +13,10 @@
 #include "wbl/sync/DMutex.h"
 
 class CFLMessage;
+
+namespace RWSdk {
+struct ServerAddress;
+}
 
 namespace RWSdk {
 
@@ -99,6 +104,10 @@ protected:
     // Stops the engine's events reaching this session; derived destructors
     // call it first.
     void DetachSocketHandler();
+    // Probes every address at once and connects to the first reachable one in
+    // list order, which becomes the current address; false when none could
+    // be connected. tag names the caller in log lines.
+    bool ConnectFirstReachable(const std::vector<ServerAddress>& addrs, int probeMs, const char* tag);
     // The pause between send pieces; a test may shorten it.
     virtual void PauseMs(int ms);
     // Feeds received bytes to the reassembly (module thread).

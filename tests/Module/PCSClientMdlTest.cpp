@@ -3,12 +3,18 @@
 // comes back after a loss.
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include <chrono>
 #include <memory>
 #include <thread>
 
+#include "Module/CPraserDevStatus.h"
 #include "Module/PCSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
+#include "Src/IRWSDKBay.h"
 #include "Src/IRWSDKFuncBase.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
@@ -16,7 +22,12 @@
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
+#include "cfl/further/CFLCUBatchGetStatus.h"
+#include "cfl/further/CFLSubscribeTrafficFlow.h"
 #include "cfl/server/CFLDeviceStatus.h"
+#include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGroupParser.h"
+#include "client/data/DGP/DeviceInfo.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
 
@@ -40,7 +51,8 @@ protected:
                 std::lock_guard<std::mutex> g(m_mutex);
                 m_users.push_back(std::string(login->m_szUsername) + "/" + login->m_szPassword);
             }
-            auto* answer = dynamic_cast<CFLCULoginResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
+            auto* answer =
+                dynamic_cast<CFLCULoginResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
             if (answer)
                 answer->m_nExpires = 1;  // heartbeats every 250 ms
             return static_cast<CFLMessageResponse*>(answer);
@@ -146,13 +158,106 @@ TEST_F(PcsEndToEnd, ALostConnectionIsReportedOnceAndLoggedInAgain)
     EXPECT_EQ(1u, closes);
 }
 
+TEST_F(PcsEndToEnd, SubscriptionsAreAnsweredByTheirResultAndRenewedAfterEachLogIn)
+{
+    std::vector<std::string> sent;
+    std::mutex sentMutex;
+    m_pcsSim.SetHandler(CFLSubscribeTrafficFlowRequest::kOperation, [&](CFLMessage* request) {
+        CFLMessageResponse* made = CFLMessage::CreateResponseFor(request, 200, "OK");
+        auto* ask = dynamic_cast<CFLSubscribeTrafficFlowRequest*>(request);
+        if (auto* answer = dynamic_cast<CFLSubscribeTrafficFlowResponse*>(made); answer && ask) {
+            // The flow is taken, the area speed refused.
+            answer->m_nResult = ask->m_nType == 0 ? 1 : 0;
+            std::lock_guard<std::mutex> g(sentMutex);
+            sent.push_back(std::to_string(ask->m_nType) + ":" + std::to_string(ask->m_nFlag1));
+        }
+        return made;
+    });
+    LogIn();
+    auto* bay = dynamic_cast<IRWSDKBay*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_BAY));
+    ASSERT_NE(nullptr, bay);
+    EXPECT_EQ(0, m_log.WaitSeq(bay->SubscribeTrafficFlow(1)).result);
+    EXPECT_EQ(-1, m_log.WaitSeq(bay->SubscribeAreaSpeedDetect(5)).result)
+        << "a result other than 1 is a failure";
+    m_pcsSim.DropConnections();
+    ASSERT_TRUE(m_pcsSim.WaitForCount(kLoginOp, 2));
+    ASSERT_TRUE(m_pcsSim.WaitForCount(CFLSubscribeTrafficFlowRequest::kOperation, 4));
+    std::lock_guard<std::mutex> g(sentMutex);
+    EXPECT_EQ((std::vector<std::string>{"0:1", "1:5", "0:1", "1:5"}), sent);
+}
+
+TEST_F(PcsEndToEnd, CheckpointStatusesAreAskedInOneDocumentAfterTheLogIn)
+{
+    DGP::DGroupParser* org = m_entity->GetGroupParser(2);
+    DGP::DeviceInfo checkpoint;
+    checkpoint.m_nDevType = 501;
+    std::string code;
+    ASSERT_EQ(0, org->AddDevice(&checkpoint, code));
+    ASSERT_GE(org->AddDepMember("G1", 1, code.c_str()), 0);
+    DGP::BayChannelInfo lane;
+    const std::string laneId = code + "$1$0$0";
+    ASSERT_EQ(0, org->AddChannel(laneId.c_str(), code.c_str(), lane));
+    m_pcsSim.SetHandler(CFLCUBatchGetStatusRequest::kOperation, [&](CFLMessage* request) {
+        CFLMessageResponse* made = CFLMessage::CreateResponseFor(request, 200, "OK");
+        auto* answer = dynamic_cast<CFLCUBatchGetStatusResponse*>(made);
+        CPraserDevStatus doc;
+        // The device comes online, its lane goes offline.
+        std::vector<DevStatusRecord> reply(2);
+        snprintf(reply[0].szId, sizeof reply[0].szId, "%s", code.c_str());
+        reply[0].nStatus = 1;
+        snprintf(reply[1].szId, sizeof reply[1].szId, "%s", laneId.c_str());
+        reply[1].nStatus = 0;
+        std::vector<char> text(4096);
+        int length = 0;
+        if (answer && doc.BuildDevStatus(length, reply, text.data(), static_cast<int>(text.size())) == 0) {
+            answer->SetData(static_cast<uint32_t>(length), text.data());
+            if (answer->BuildBody() == 0)
+                answer->Http().SetBody(answer->GetBody(), answer->GetBodyLen());
+        }
+        return made;
+    });
+    org->SetBayChannelStatus(laneId.c_str(), 1);
+    LogIn();
+    ASSERT_TRUE(m_log.WaitUntil([](const std::vector<Answer>& all) {
+        for (const Answer& a : all)
+            if (a.typeId == RWSDK_CMD_ORG_CHANGE)
+                return true;
+        return false;
+    })) << "the refresh is told";
+    // What the server was asked, read back from the body it received.
+    std::vector<std::string> asked;
+    for (const auto& seen : m_pcsSim.Requests()) {
+        CFLCUBatchGetStatusRequest body;
+        std::vector<DevStatusRecord> records;
+        if (seen.operation != CFLCUBatchGetStatusRequest::kOperation ||
+            body.ParseBody(static_cast<int32_t>(seen.body.size()), seen.body.c_str()) < 0)
+            continue;
+        CPraserDevStatus().ParseDevStatus(
+            std::string(body.GetData() ? body.GetData() : "", body.GetCount()).c_str(), records);
+        for (const auto& r : records)
+            asked.push_back(std::string(r.szId) + ":" + std::to_string(r.nStatus));
+    }
+    EXPECT_EQ((std::vector<std::string>{code + ":2", laneId + ":2"}), asked);
+    int status = 0;
+    ASSERT_EQ(0, org->GetDeviceStatus(code.c_str(), &status));
+    EXPECT_EQ(1, status);
+    ASSERT_EQ(0, org->GetBayChannelStatus(laneId.c_str(), &status));
+    EXPECT_EQ(2, status) << "a status 0 marks the lane offline";
+}
+
 TEST(PCSClientMdl, PcsStatusesMapToTheirCodes)
 {
     const struct {
         int status;
         int result;
-    } cases[] = {{404, 1006404}, {406, 1006406}, {710, 1006710}, {713, 1006713},
-                 {714, 1006714}, {715, 1006715}, {500, RWSDK_RET_PCS_RET_ERROR}, {401, RWSDK_RET_PCS_RET_ERROR}};
+    } cases[] = {{404, 1006404},
+                 {406, 1006406},
+                 {710, 1006710},
+                 {713, 1006713},
+                 {714, 1006714},
+                 {715, 1006715},
+                 {500, RWSDK_RET_PCS_RET_ERROR},
+                 {401, RWSDK_RET_PCS_RET_ERROR}};
     for (const auto& c : cases)
         EXPECT_EQ(c.result, PCSClientMdl::MapErrorStatus(c.status)) << c.status;
 }

@@ -2,25 +2,34 @@
 // CMS naming the device's server, and a simulator playing the PES server.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "Module/RWSDKModuleFactory.h"
 #include "Module/ServerMgrMdl.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/IRWSDKPec.h"
+#include "Src/IRWSDKPowerEnergy.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
 #include "Src/msg/GeneralJsonTransportMsg.h"
 #include "Src/msg/PecMsg.h"
-#include "cfl/client/CFLCUGetDevDms.h"
+#include "Src/msg/PowerEnergyMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUDeviceStatus.h"
 #include "cfl/client/CFLCUDoorProgram.h"
 #include "cfl/client/CFLCUEnvQuery.h"
 #include "cfl/client/CFLCUEnvReport.h"
+#include "cfl/client/CFLCUGetDevDms.h"
 #include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCUSetAlarmHost.h"
+#include "cfl/client/CFLCUSetElectricNet.h"
+#include "cfl/further/CFLCUGetSCSChnState.h"
+#include "cfl/further/CFLMCDDevControl.h"
+#include "cfl/further/CFLMCDReportDevData.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "platformsim/PlatformSim.h"
@@ -40,10 +49,23 @@ struct PecSeen {
     std::mutex mutex;
     std::vector<std::pair<std::string, int>> statuses;  // device, status
     std::vector<DoorStateInfo> doors;
+    std::vector<std::string> texts;  // abilities, channel states and meter data
     static int OnMsg(int, RWSDKCBMessage* payload, void* user)
     {
         auto* self = static_cast<PecSeen*>(user);
         std::lock_guard<std::mutex> g(self->mutex);
+        if (auto* a = dynamic_cast<QueryAHostAbilityMsg*>(payload))
+            self->texts.push_back(
+                std::string("ability ") + a->m_ability.szHostId + " " + std::to_string(a->m_ability.nState) +
+                " " + std::to_string(a->m_ability.bFlag) + " " + std::to_string(a->m_ability.nValue));
+        if (auto* c = dynamic_cast<PowerEnergyGetStatusMsg*>(payload))
+            self->texts.push_back("state " + c->m_strState);
+        if (auto* m = dynamic_cast<PowerEnergyDataReportMsg*>(payload)) {
+            std::string t = std::string("meter ") + m->m_szDevice + " " + std::to_string(m->m_nValue1);
+            for (const auto& record : m->m_records)
+                t += " " + record.at("id") + "=" + record.at("val") + record.at("unit");
+            self->texts.push_back(t);
+        }
         if (auto* s = dynamic_cast<PecDevStatusNotifyMsg*>(payload))
             self->statuses.emplace_back(s->m_szDeviceId, s->m_nStatus);
         if (auto* d = dynamic_cast<QueryDoorInfoMsg*>(payload))
@@ -160,7 +182,8 @@ TEST_F(PesEndToEnd, ADoorCommandFindsItsServerAndCarriesTheDoorOfTheChannel)
 TEST_F(PesEndToEnd, DoorStatesComeBackWithTheirChannelsAndEmptyEntriesZeroed)
 {
     m_pesSim.SetHandler(CFLCUEnvQueryRequest::kOperation, [](CFLMessage* request) {
-        auto* answer = dynamic_cast<CFLCUEnvQueryResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
+        auto* answer =
+            dynamic_cast<CFLCUEnvQueryResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
         if (!answer)
             return static_cast<CFLMessageResponse*>(nullptr);
         const char* texts[] = {"DOOR1$1^1", "", "DOOR9$4^0"};
@@ -238,13 +261,91 @@ TEST_F(PesEndToEnd, ALostServerIsLoggedInAgain)
     LogIn();
     m_pesSim.DropConnections();
     ASSERT_TRUE(m_pesSim.WaitForCount(kLoginOp, 2));
-    int seq = -1;
+    // Refused until the new log-in is answered; poll up to a generous deadline.
     int result = -1;
-    for (int i = 0; i < 100 && result != 0; ++i) {
-        seq = m_pec->SetDoorCmd("DOOR1$7$0$1", 1, 0, 0);
-        result = WaitResult(seq);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (result != 0 && std::chrono::steady_clock::now() < deadline) {
+        result = WaitResult(m_pec->SetDoorCmd("DOOR1$7$0$1", 1, 0, 0));
+        if (result != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_EQ(0, result);
+}
+
+TEST_F(PesEndToEnd, AlarmHostGridAndChannelRequestsCarryTheirIdsAndMeterDataIsTold)
+{
+    auto* power = dynamic_cast<IRWSDKPowerEnergy*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_POWERENERGY));
+    ASSERT_NE(nullptr, power);
+    ASSERT_EQ(0, power->AddCallbackInfo(PecSeen::OnMsg, &m_seen));
+    ASSERT_EQ(0, power->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
+    std::vector<std::string> sent;
+    m_pesSim.SetHandler(CFLCUSetAlarmHostRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* host = dynamic_cast<CFLCUSetAlarmHostRequest*>(request))
+            sent.push_back(std::string("host ") + host->m_szDeviceId + " " + std::to_string(host->m_nType));
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    m_pesSim.SetHandler(CFLCUSetElectricNetRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* grid = dynamic_cast<CFLCUSetElectricNetRequest*>(request))
+            sent.push_back(std::string("grid ") + grid->m_szDeviceId + " " + std::to_string(grid->m_nType));
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    m_pesSim.SetHandler(CFLMCDDevControlRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* c = dynamic_cast<CFLMCDDevControlRequest*>(request))
+            sent.push_back(std::string("control ") + c->m_szId + " " + c->m_szCtrID + " " +
+                           std::to_string(c->m_nLabel) + " " + std::to_string(c->m_nOp));
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    m_pesSim.SetHandler(CFLCUGetSCSChnStateRequest::kOperation, [&](CFLMessage* request) {
+        CFLMessageResponse* made = CFLMessage::CreateResponseFor(request, 200, "OK");
+        if (auto* a = dynamic_cast<CFLCUGetSCSChnStateResponse*>(made)) {
+            a->m_nRes = 0;
+            a->m_nVar = 42;
+        }
+        return made;
+    });
+    m_pesSim.SetHandler(CFLCUEnvQueryRequest::kOperation, [](CFLMessage* request) {
+        auto* answer =
+            dynamic_cast<CFLCUEnvQueryResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
+        if (!answer)
+            return static_cast<CFLMessageResponse*>(nullptr);
+        CFLEnvRecord r;
+        snprintf(r.m_szData, sizeof r.m_szData, "%s", "HOST1^3^7^9");
+        r.m_nDataLen = static_cast<int32_t>(strlen(r.m_szData));
+        answer->m_records.push_back(r);
+        answer->EncodeBody();
+        return static_cast<CFLMessageResponse*>(answer);
+    });
+    LogIn();
+    EXPECT_EQ(0, WaitResult(m_pec->SetAHost("DOOR1", 1, 4, 0, 0)));
+    EXPECT_EQ(0, WaitResult(m_pec->PowerGridControl("DOOR1", 2)));
+    EXPECT_EQ(0, WaitResult(m_pec->QueryAHostAbility("DOOR1")));
+    EXPECT_EQ(0, WaitResult(power->ControlChannel("DOOR1", "CH-7", 3, 1)));
+    EXPECT_EQ(0, WaitResult(power->GetChannelStatus("DOOR1", "CH-7", 1)));
+    EXPECT_EQ((std::vector<std::string>{"host DOOR1 4", "grid DOOR1 2", "control DOOR1 CH-7 3 1"}), sent);
+
+    auto* report = new CFLMCDReportDevDataRequest;
+    report->AddRef();
+    report->m_strDevId = "DOOR1";
+    report->m_nDevType = 601;
+    MCDDevDataRecord record;
+    snprintf(record.szId, sizeof record.szId, "t1");
+    snprintf(record.szUnit, sizeof record.szUnit, "C");
+    record.dVal = 21.5;
+    report->m_vecData.push_back(record);
+    report->m_nNum = 1;
+    report->ToXml();
+    report->Http().SetBody(report->m_strXml.data(), static_cast<int32_t>(report->m_strXml.size()));
+    ASSERT_EQ(1, m_pesSim.Push(report));
+    report->Release();
+    EXPECT_TRUE(WaitSeen([&] { return m_seen.texts.size() >= 3; }));
+    {
+        std::lock_guard<std::mutex> g(m_seen.mutex);
+        EXPECT_EQ((std::vector<std::string>{"ability HOST1 3 1 9", "state res=0&devType=0&time=&var=42&des=",
+                                            "meter DOOR1 601 t1=21.500000C"}),
+                  m_seen.texts);
+    }
+    power->DelCallbackInfo(PecSeen::OnMsg, &m_seen);
+    power->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
 }
 
 }  // namespace

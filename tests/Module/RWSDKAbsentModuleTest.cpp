@@ -40,14 +40,17 @@ TEST(RWSDKAbsentModule, EveryRequestIsAnsweredWithAFailureOnTheCallbackThread)
         int log;
         int typeId;
         std::function<int()> call;
+        bool absent;
     } rows[] = {
-        {RWSDK_MDL_EXTRA, nullptr, 3, RWSDK_CMD_ASK_FOR_AREA_INFO, [&] { return extra->AskForAreaInfo(); }},
+        // The extra module is built: it passes on the CMS's refusal of an area request.
+        {RWSDK_MDL_EXTRA, nullptr, 3, RWSDK_CMD_ASK_FOR_AREA_INFO, [&] { return extra->AskForAreaInfo(); },
+         false},
         {RWSDK_MDL_CMS_SNVD, "cmsForSnvd", 4, RWSDK_CMD_REGISTER_TO_CMS,
-         [&] { return snvd->RegisterToCms("127.0.0.1", 9000, 3); }},
+         [&] { return snvd->RegisterToCms("127.0.0.1", 9000, 3); }, true},
     };
     for (const auto& row : rows) {
         IRWSDKModule* module = entity.GetModule(row.kind);
-        ASSERT_NE(nullptr, dynamic_cast<RWSDKAbsentModule*>(module)) << row.kind;
+        EXPECT_EQ(row.absent, dynamic_cast<RWSDKAbsentModule*>(module) != nullptr) << row.kind;
         EXPECT_TRUE(module->IsRunning()) << row.kind;
         if (row.threadName) {
             EXPECT_EQ(row.threadName, module->GetThreadName());

@@ -7,6 +7,7 @@
 #include "Module/TransitModule.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "Src/RWSDKFacadeServices.h"
 #include "Src/RWSDKFactory.h"
 #include "Src/RWSDKModuleServices.h"
 #include "Src/RWSDKMsgType.h"
@@ -36,17 +37,20 @@ TEST(RWSDKModuleFactory, MakesTheSdksOwnModulesAndNothingElse)
     EXPECT_NE(nullptr, dynamic_cast<IRWSDKCmsState*>(cms.get()));
     EXPECT_NE(nullptr, dynamic_cast<IRWSDKLiveSessions*>(transit.get()));
     // Kinds the entity owns whose modules are not built yet answer with a failure.
-    for (int kind : {int(RWSDK_MDL_EXTRA), int(RWSDK_MDL_CMS_SNVD)}) {
+    for (int kind : {int(RWSDK_MDL_CMS_SNVD)}) {
         DRefPtr<IRWSDKModule> absent(factory.CreateModule(kind, &host));
         ASSERT_NE(nullptr, dynamic_cast<RWSDKAbsentModule*>(absent.get())) << kind;
         EXPECT_EQ(kind, absent->GetModuleKind());
     }
-    // The FTP, checkpoint, call-server and server-manager modules are the real ones.
-    for (int kind : {int(RWSDK_MDL_FTP), int(RWSDK_MDL_PCS), int(RWSDK_MDL_SERVER_MGR), int(RWSDK_MDL_SCS)}) {
+    // The FTP, checkpoint, call-server, server-manager and extra modules are the real ones.
+    for (int kind : {int(RWSDK_MDL_FTP), int(RWSDK_MDL_PCS), int(RWSDK_MDL_SERVER_MGR), int(RWSDK_MDL_SCS),
+                     int(RWSDK_MDL_EXTRA)}) {
         DRefPtr<IRWSDKModule> made(factory.CreateModule(kind, &host));
         ASSERT_NE(nullptr, made.get()) << kind;
         EXPECT_EQ(nullptr, dynamic_cast<RWSDKAbsentModule*>(made.get())) << kind;
         EXPECT_EQ(kind, made->GetModuleKind());
+        if (kind == RWSDK_MDL_EXTRA)
+            EXPECT_NE(nullptr, dynamic_cast<IRWSDKAreaCache*>(made.get())) << "the facade reads its areas";
     }
     // The per-server and per-stream modules are made by their owners, not here.
     for (int kind : {int(RWSDK_MDL_DMS), int(RWSDK_MDL_ADS), int(RWSDK_MDL_PES), int(RWSDK_MDL_RTSP), -1,

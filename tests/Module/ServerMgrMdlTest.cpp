@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <condition_variable>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include "DmsEndToEnd.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Module/ServerMgrMdl.h"
@@ -35,37 +36,37 @@
 #include "cfl/client/CFLCUAlarmUpdate.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUControlOut.h"
-#include "cfl/client/CFLCUPoint.h"
-#include "cfl/client/CFLCUQueryAlarm.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "cfl/client/CFLCUDeviceStatus.h"
 #include "cfl/client/CFLCUGetDevDms.h"
+#include "cfl/client/CFLCUGetIVSRule.h"
 #include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
 #include "cfl/client/CFLCUPtzNotify.h"
-#include "cfl/client/CFLLogin.h"
-#include "cfl/client/CFLReportAlarm.h"
-#include "cfl/client/CFLSetAlarmEnable.h"
-#include "cfl/further/CFLCUFocuseControl.h"
-#include "cfl/further/CFLCUGetFocuseControlValue.h"
-#include "cfl/further/CFLCUGetPtzCfg.h"
-#include "cfl/further/CFLCUSetPtzCfg.h"
-#include "cfl/client/CFLCUGetIVSRule.h"
+#include "cfl/client/CFLCUQueryAlarm.h"
 #include "cfl/client/CFLCUQueryPersonCount.h"
 #include "cfl/client/CFLCUSaveCruise.h"
 #include "cfl/client/CFLCUStartQueryPersonCount.h"
 #include "cfl/client/CFLCUStopQueryPersonCount.h"
-#include "cfl/server/CFLCUConIntelliTracler.h"
+#include "cfl/client/CFLLogin.h"
+#include "cfl/client/CFLReportAlarm.h"
+#include "cfl/client/CFLSetAlarmEnable.h"
 #include "cfl/further/CFLCUControlAlarmHost.h"
 #include "cfl/further/CFLCUControlDevBurner.h"
+#include "cfl/further/CFLCUFocuseControl.h"
 #include "cfl/further/CFLCUGetDevBurnerCDState.h"
 #include "cfl/further/CFLCUGetDevBurnerInfo.h"
-#include "cfl/further/CFLCUSetDevBurnerInfo.h"
 #include "cfl/further/CFLCUGetEncodePlan.h"
+#include "cfl/further/CFLCUGetFocuseControlValue.h"
+#include "cfl/further/CFLCUGetPtzCfg.h"
+#include "cfl/further/CFLCUSetDevBurnerInfo.h"
 #include "cfl/further/CFLCUSetEncodePlan.h"
+#include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLTransferAlarm.h"
+#include "cfl/server/CFLCUConIntelliTracler.h"
+#include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
 
@@ -75,122 +76,7 @@ using rwsdktest::AnswerLog;
 
 namespace {
 
-const uint32_t kLoginOp = CFLCUConnectToDMSRequest::kOperation;
-const uint32_t kPtzOp = CFLCUPtzRequest::kOperation;
-const uint32_t kDevDmsOp = CFLCUGetDevDmsRequest::kOperation;
-const uint32_t kHeartbeatOp = CFLCUHeartBeatRequest::kOperation;
-const uint32_t kDmsSession = 7001;
-const uint32_t kAdsLoginOp = CFLLoginRequest::kOperation;
-const uint32_t kAlarmEnableOp = CFLSetAlarmEnableRequest::kOperation;
-const uint32_t kAdsSession = 8001;
-
-class DmsEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(0, m_cmsSim.Start());
-        ASSERT_EQ(0, m_dmsSim.Start());
-        ASSERT_EQ(0, m_adsSim.Start());
-        m_cmsSim.SetUser("admin", "s3cret-Pa55");
-        m_entity.reset(new RWSDKEntityImpl(1, &GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        m_general = dynamic_cast<IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
-        m_ptz = dynamic_cast<IRWSDKPtz*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_PTZ));
-        ASSERT_NE(nullptr, m_general);
-        ASSERT_NE(nullptr, m_ptz);
-        m_alarm = dynamic_cast<IRWSDKAlarm*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_ALARM));
-        ASSERT_NE(nullptr, m_alarm);
-        ASSERT_EQ(0, m_general->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
-        ASSERT_EQ(0, m_ptz->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
-        ASSERT_EQ(0, m_alarm->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
-        m_mgr = dynamic_cast<ServerMgrMdl*>(m_entity->GetModule(RWSDK_MDL_SERVER_MGR));
-        ASSERT_NE(nullptr, m_mgr);
-        m_mgr->SetDmsPeriods(200, 200);
-        rwsdktest::AddOrganisation(m_entity->GetGroupParser(2));
-        m_cmsSim.SetServers(4, {{"dms-1", m_dmsSim.Address()}});
-        m_cmsSim.SetServers(16, {{"ads-1", m_adsSim.Address()}});
-        m_cmsSim.SetDeviceDms("DEV1", "dms-1", m_dmsSim.Address());
-    }
-    void TearDown() override
-    {
-        m_general->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
-        m_ptz->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
-        m_alarm->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
-        m_entity.reset();
-        m_dmsSim.Stop();
-        m_adsSim.Stop();
-        m_cmsSim.Stop();
-        for (const std::string& failure : m_cmsSim.Failures())
-            ADD_FAILURE() << "CMS simulator: " << failure;
-        for (const std::string& failure : m_dmsSim.Failures())
-            ADD_FAILURE() << "DMS simulator: " << failure;
-        for (const std::string& failure : m_adsSim.Failures())
-            ADD_FAILURE() << "ADS simulator: " << failure;
-    }
-
-    // Logs in to the CMS and has it fetch the DMS list for the server
-    // manager, as it does after the first device tree.
-    void LogInAndListDms()
-    {
-        int pre = m_general->PreLogin("127.0.0.1", m_cmsSim.Port(), "admin");
-        ASSERT_GT(pre, 0);
-        ASSERT_EQ(RWSDK_RET_CMS_STATUS_BASE + 443, m_log.WaitSeq(pre).result);
-        int seq = m_general->LoginWithEncryption("127.0.0.1", m_cmsSim.Port(), "admin", "s3cret-Pa55");
-        ASSERT_GT(seq, 0);
-        ASSERT_EQ(0, WaitResult(seq));
-        wbl::DRefPtr<RWSDKMessage> list(new RWSDKMessage(RWSDK_CMD_GET_SERVER_LIST));
-        list->Payload<GetServerListMsg>()->m_nServerType = 4;
-        ASSERT_EQ(0, PostMsg(m_mgr, list.get(), m_entity->GetModule(RWSDK_MDL_CMS), false));
-        ASSERT_TRUE(m_dmsSim.WaitForCount(kLoginOp, 1));
-        // Heartbeats go only to a session whose log-in answer has arrived.
-        ASSERT_TRUE(m_dmsSim.WaitForCount(kHeartbeatOp, 1));
-    }
-
-    // The result of the answer with that sequence number; -999 after 30 s.
-    int WaitResult(int seq, int typeId = 0)
-    {
-        int result = -999;
-        m_log.WaitUntil([&](const std::vector<Answer>& all) {
-            for (const Answer& a : all)
-                if (a.sequence == seq && (typeId == 0 || a.typeId == typeId)) {
-                    result = a.result;
-                    return true;
-                }
-            return false;
-        });
-        return result;
-    }
-    bool WaitType(int typeId, size_t count, Answer* last = nullptr)
-    {
-        return m_log.WaitUntil([&](const std::vector<Answer>& all) {
-            size_t n = 0;
-            for (const Answer& a : all)
-                if (a.typeId == typeId) {
-                    ++n;
-                    if (last)
-                        *last = a;
-                }
-            return n >= count;
-        });
-    }
-    // A PTZ command that the DMS is logged in for; its answer's result.
-    int Ptz(const char* channel)
-    {
-        int seq = m_ptz->PtzDirection(3, channel, 5, 0, "");
-        EXPECT_GT(seq, 0);
-        return WaitResult(seq);
-    }
-
-    platformsim::PlatformSim m_cmsSim;
-    platformsim::ServerRoleSim m_dmsSim{kLoginOp, kDmsSession};
-    platformsim::ServerRoleSim m_adsSim{kAdsLoginOp, kAdsSession};
-    std::unique_ptr<RWSDKEntityImpl> m_entity;
-    IRWSDKGeneral* m_general = nullptr;
-    IRWSDKPtz* m_ptz = nullptr;
-    IRWSDKAlarm* m_alarm = nullptr;
-    ServerMgrMdl* m_mgr = nullptr;
-    AnswerLog m_log;
-};
+using namespace dmstest;
 
 TEST_F(DmsEndToEnd, APtzCommandFindsItsServerLogsInAndIsAnswered)
 {
@@ -277,7 +163,8 @@ TEST_F(DmsEndToEnd, PresetsCarryTheirPointAndAnAlarmOutputIsToldAsANotice)
     ASSERT_TRUE(WaitType(RWSDK_CMD_PTZ_CTRL_OUT_RESULT, 1));
     ASSERT_EQ(1, m_dmsSim.CountOf(CFLCUControlOutRequest::kOperation));
     for (const Answer& a : m_log.All())
-        EXPECT_FALSE(a.sequence == seq && a.typeId == RWSDK_CMD_PTZ_CTRL_OUT) << "the request itself is not answered";
+        EXPECT_FALSE(a.sequence == seq && a.typeId == RWSDK_CMD_PTZ_CTRL_OUT)
+            << "the request itself is not answered";
 }
 
 // The values of query answers, as the callback sees them.
@@ -310,17 +197,18 @@ struct FocusSeen {
         } else if (auto* p = dynamic_cast<QueryPersonCountByPageMsg*>(payload)) {
             std::string rows = "rows " + std::to_string(p->m_nRecordCount);
             for (const PersonCountInfo& i : p->m_records)
-                rows += " " + std::to_string(i.nChannel) + ":" + i.szRuleName + ":" + std::to_string(i.nEnteredSubTotal) +
-                        ":" + std::to_string(i.nMaxInside);
+                rows += " " + std::to_string(i.nChannel) + ":" + i.szRuleName + ":" +
+                        std::to_string(i.nEnteredSubTotal) + ":" + std::to_string(i.nMaxInside);
             self->texts.push_back(rows);
         } else if (auto* b = dynamic_cast<GetDevBurnerInfoMsg*>(payload)) {
             std::string rows = "burners";
             for (const BurnerInfo& i : b->m_burners)
-                rows += std::string(" ") + i.szDriverName + "@" + i.szDeviceId + ":" + std::to_string(i.nTotalSpace);
+                rows += std::string(" ") + i.szDriverName + "@" + i.szDeviceId + ":" +
+                        std::to_string(i.nTotalSpace);
             self->texts.push_back(rows);
         } else if (auto* di = dynamic_cast<GetDeviceInfoExMsg*>(payload)) {
-            self->texts.push_back(std::string("info ") + di->m_szDevId + " " + di->m_szManu + " [" + di->m_szModel +
-                                  "] " + di->m_szDiskNum);
+            self->texts.push_back(std::string("info ") + di->m_szDevId + " " + di->m_szManu + " [" +
+                                  di->m_szModel + "] " + di->m_szDiskNum);
         } else if (auto* g = dynamic_cast<AdjustTimeMsg*>(payload)) {
             self->texts.push_back(std::string("adjust ") + g->m_szError);
         } else if (auto* e = dynamic_cast<GetEncodePlanMsg*>(payload)) {
@@ -432,8 +320,8 @@ TEST_F(DmsEndToEnd, PtzConfigurationsTravelAsBodiesAndACruiseIsSavedThroughTheDe
     std::string cruiseSeen;
     m_dmsSim.SetHandler(CFLCUSaveCruiseRequest::kOperation, [&](CFLMessage* request) {
         if (auto* c = dynamic_cast<CFLCUSaveCruiseRequest*>(request))
-            cruiseSeen = std::string(c->m_szDevId) + "/" + std::to_string(c->m_nChannelNo) + "/" + c->m_szCameraId +
-                         "/" + c->m_szXml + "/" + std::to_string(c->m_nClientId);
+            cruiseSeen = std::string(c->m_szDevId) + "/" + std::to_string(c->m_nChannelNo) + "/" +
+                         c->m_szCameraId + "/" + c->m_szXml + "/" + std::to_string(c->m_nClientId);
         return CFLMessage::CreateResponseFor(request, 200, "OK");
     });
     FocusSeen values;
@@ -484,7 +372,8 @@ TEST_F(DmsEndToEnd, AnalysisRequestsCarryTheirValuesAndTheAnswersFillTheMessages
     });
     m_dmsSim.SetHandler(CFLCUStartQueryPersonCountRequest::kOperation, [](CFLMessage* request) {
         auto* start = dynamic_cast<CFLCUStartQueryPersonCountRequest*>(request);
-        EXPECT_TRUE(start && start->m_nStartTime == 100u && start->m_nEndTime == 200u && start->m_nGranularity == 3u);
+        EXPECT_TRUE(start && start->m_nStartTime == 100u && start->m_nEndTime == 200u &&
+                    start->m_nGranularity == 3u);
         CFLMessageResponse* answer = CFLMessage::CreateResponseFor(request, 200, "OK");
         if (auto* a = dynamic_cast<CFLCUStartQueryPersonCountResponse*>(answer)) {
             a->m_nCount = 2;
@@ -521,7 +410,8 @@ TEST_F(DmsEndToEnd, AnalysisRequestsCarryTheirValuesAndTheAnswersFillTheMessages
         if (auto* t = dynamic_cast<CFLCUConIntelliTraclerRequest*>(request))
             track = std::string(t->m_szDevId) + "/" + std::to_string(t->m_nChannelNo) + "/" +
                     std::to_string(t->m_nObject) + "/" + std::to_string(t->m_nLeft) + "," +
-                    std::to_string(t->m_nTop) + "," + std::to_string(t->m_nRight) + "," + std::to_string(t->m_nBottom);
+                    std::to_string(t->m_nTop) + "," + std::to_string(t->m_nRight) + "," +
+                    std::to_string(t->m_nBottom);
         return CFLMessage::CreateResponseFor(request, 200, "OK");
     });
     FocusSeen seen;
@@ -540,7 +430,8 @@ TEST_F(DmsEndToEnd, AnalysisRequestsCarryTheirValuesAndTheAnswersFillTheMessages
         std::lock_guard<std::mutex> lock(seen.mutex);
         EXPECT_EQ((std::vector<std::string>{"<Rules><Rule name=\"line\"/></Rules>#34", "count 2 session 77",
                                             "rows 2 1:door:12:5 1:door:12:5"}),
-                  std::vector<std::string>(seen.texts.begin(), seen.texts.begin() + std::min<size_t>(3, seen.texts.size())));
+                  std::vector<std::string>(seen.texts.begin(),
+                                           seen.texts.begin() + std::min<size_t>(3, seen.texts.size())));
     }
     EXPECT_EQ("DEV1/1/4/10,20,30,40", track);
     EXPECT_EQ(1, m_dmsSim.CountOf(CFLCUStopQueryPersonCountRequest::kOperation));
@@ -634,8 +525,8 @@ TEST_F(DmsEndToEnd, EncodePlansAreReadAndWritten)
     std::string set;
     m_dmsSim.SetHandler(CFLCUSetEncodePlanRequest::kOperation, [&](CFLMessage* request) {
         if (auto* s = dynamic_cast<CFLCUSetEncodePlanRequest*>(request))
-            set = std::string(s->m_szDevId) + "/" + std::to_string(s->m_nChannel) + "/" + s->m_strEncodeType + "/" +
-                  std::to_string(s->m_nBitRate);
+            set = std::string(s->m_szDevId) + "/" + std::to_string(s->m_nChannel) + "/" + s->m_strEncodeType +
+                  "/" + std::to_string(s->m_nBitRate);
         return CFLMessage::CreateResponseFor(request, 200, "OK");
     });
     FocusSeen seen;
@@ -666,9 +557,10 @@ TEST_F(DmsEndToEnd, ARaisedAlarmGoesToTheDeviceServerWithItsMessageCut)
     std::string sent;
     m_dmsSim.SetHandler(CFLCUAlarmRequest::kOperation, [&](CFLMessage* request) {
         if (auto* a = dynamic_cast<CFLCUAlarmRequest*>(request))
-            sent = std::string(a->m_szDevId) + "/" + std::to_string(a->m_nChannelNo) + "/" + std::to_string(a->m_nType) +
-                   "/" + std::to_string(a->m_nStatus) + "/" + std::to_string(a->m_nAlarmLevel) + "/" +
-                   std::to_string(a->m_nDevType) + "/" + a->m_szPicPath + "/" + std::to_string(strlen(a->m_szMessage));
+            sent = std::string(a->m_szDevId) + "/" + std::to_string(a->m_nChannelNo) + "/" +
+                   std::to_string(a->m_nType) + "/" + std::to_string(a->m_nStatus) + "/" +
+                   std::to_string(a->m_nAlarmLevel) + "/" + std::to_string(a->m_nDevType) + "/" +
+                   a->m_szPicPath + "/" + std::to_string(strlen(a->m_szMessage));
         return CFLMessage::CreateResponseFor(request, 200, "OK");
     });
     LogInAndListDms();
@@ -695,9 +587,9 @@ TEST_F(DmsEndToEnd, DeviceOptionsCarryTheirParametersAndARefusalItsReason)
         auto* option = dynamic_cast<CFLOptionRequest*>(request);
         if (!option)
             return CFLMessage::CreateResponseFor(request, 400, "Bad");
-        sent.push_back(option->GetOptionName() + " " + option->GetParam("DevId") + " " + option->GetParam("Time") +
-                       option->GetParam("SN") + option->GetParam("RecoveryType") + option->GetParam("ResetType") +
-                       option->GetParam("Channel"));
+        sent.push_back(option->GetOptionName() + " " + option->GetParam("DevId") + " " +
+                       option->GetParam("Time") + option->GetParam("SN") + option->GetParam("RecoveryType") +
+                       option->GetParam("ResetType") + option->GetParam("Channel"));
         if (option->GetOptionName() == "AdjustTime")
             return CFLMessage::CreateResponseFor(request, 500, "clock locked");
         if (option->GetOptionName() == "DeviceInfo") {
@@ -726,9 +618,9 @@ TEST_F(DmsEndToEnd, DeviceOptionsCarryTheirParametersAndARefusalItsReason)
     EXPECT_EQ(0, WaitResult(gbt->DeviceAlarmReset("DEV1", "S", 4, 5)));
     EXPECT_EQ(0, WaitResult(gbt->GetDeviceInfo("DEV1", "S")));
     EXPECT_EQ((std::vector<std::string>{"DeviceReboot DEV1 SN-9", "AdjustTime DEV1 2026-12-17 08:00:00",
-                                        "DeviceManuRecord DEV1 S", "StopManuRecord DEV1 S", "DeviceRecovery DEV1 S23",
-                                        "StopRecovery DEV1 S23", "DeviceAlarmReset DEV1 S45",
-                                        "DeviceInfo DEV1 S"}),
+                                        "DeviceManuRecord DEV1 S", "StopManuRecord DEV1 S",
+                                        "DeviceRecovery DEV1 S23", "StopRecovery DEV1 S23",
+                                        "DeviceAlarmReset DEV1 S45", "DeviceInfo DEV1 S"}),
               sent);
     {
         std::lock_guard<std::mutex> lock(seen.mutex);
@@ -997,12 +889,12 @@ TEST_F(AdsEndToEnd, AlarmQueriesCheckTheirSourceAndCopyTheFixedRecords)
         int records;
         size_t traffic;
     } cases[] = {
-        {"DEV1$3$0$4", 85, 0, 1, 0},                          // an alarm-input type
-        {"DEV1$1$0$1", 250, 0, 1, 1},                         // a traffic type: 4544-byte records
+        {"DEV1$3$0$4", 85, 0, 1, 0},                             // an alarm-input type
+        {"DEV1$1$0$1", 250, 0, 1, 1},                            // a traffic type: 4544-byte records
         {"DEV1$3$0$4", 1, RWSDK_RET_ALARMTYPE_NOT_MATCH, 0, 0},  // not an alarm-input type
         {"DEV1$1$0$1", 2, RWSDK_RET_ALARMTYPE_NOT_MATCH, 0, 0},
-        {"DEV1$5$0$1", 0, RWSDK_RET_UNKNOW_CHANNEL, 0, 0},       // a unit type without alarms
-        {"DEV1$3$0$9", 85, RWSDK_RET_UNKNOW_CHANNEL, 0, 0},      // not in the organisation
+        {"DEV1$5$0$1", 0, RWSDK_RET_UNKNOW_CHANNEL, 0, 0},   // a unit type without alarms
+        {"DEV1$3$0$9", 85, RWSDK_RET_UNKNOW_CHANNEL, 0, 0},  // not in the organisation
     };
     for (const auto& c : cases) {
         AlarmQueryCondition condition = AlarmQueryCondition::Zero();
