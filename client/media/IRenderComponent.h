@@ -5,14 +5,15 @@
 
 #include "client/media/PlayerAX.h"
 #include "client/media/RenderMsg.h"
+#include "Src/RWSDKDefine.h"
 #include "player/ZepTypes.h"
 
 namespace GXM {
 
 // The media data callback the SDK calls with each block of a stream opened with it:
-// (session, media type, two unused values, data, length, the render component).
-using MediaDataCallBack = int (*)(int session, int mediaType, int value1, int value2, const uint8_t* data,
-                                  int length, void* user);
+// (session, media type, camera id, stream type, data, length, the render
+// component); the camera id and stream type are not used.
+using MediaDataCallBack = RWSdk::fMediaDataCallBack;
 
 // The client's one owner of play ports: binds stream sessions to ports, feeds
 // their players and runs the play-time controls. Codes: 0 success, 1 no

@@ -292,8 +292,8 @@ void RenderImp::FirstOpen(PlayerAX& player, int port, int session, int mediaType
     Post(msg);
 }
 
-int RenderImp::fMediaDataCallBack(int session, int mediaType, int, int, const uint8_t* data, int length,
-                                  void* user)
+int RenderImp::fMediaDataCallBack(int session, int mediaType, const char*, int, const unsigned char* data,
+                                  int length, void* user)
 {
     if (!user) {
         return -1;

@@ -47,8 +47,8 @@ public:
     void Shutdown();
 
     // The data callback handed to the SDK; user is the render component (Render).
-    static int fMediaDataCallBack(int session, int mediaType, int value1, int value2, const uint8_t* data,
-                                  int length, void* user);
+    static int fMediaDataCallBack(int session, int mediaType, const char* cameraId, int streamType,
+                                  const unsigned char* data, int length, void* user);
     int OnMediaData(int session, int mediaType, const uint8_t* data, int length);
 
     void OnTimer(int timerId) override;

@@ -1,0 +1,692 @@
+#include "client/media/CRealStream.h"
+
+#include <cstring>
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/IRWSDKReal.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/RWSDKMsgType.h"
+#include "Src/RWSDKTime.h"
+#include "Src/msg/GeneralServiceMsg.h"
+#include "Src/msg/OpenVideoMsg.h"
+#include "Src/msg/SessionNotfiyMsg.h"
+#include "client/data/DGP/DGroupParser.h"
+#include "client/media/CallbackInfo.h"
+#include "client/media/IRealStreamListener.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+
+const char* const kLogModule = "media";
+
+// A close asked by a caller; failed when the facade refused it.
+class CloseRequest : public wbl::DMessage {
+public:
+    CloseRequest(int session, bool failed)
+        : wbl::DMessage(CRealStream::kMsgClose), nSession(session), bFailed(failed)
+    {
+    }
+    int nSession;
+    bool bFailed;
+};
+
+int64_t Now()
+{
+    return RWSdk::RWSDKTime::GetCurrentTime();
+}
+
+bool Matches(int filter, int callbackState)
+{
+    return filter == -1 || filter == callbackState;
+}
+
+}  // namespace
+
+CRealStream::CRealStream() : m_queue(this, &CRealStream::HandleMsg, 1, 1024)
+{
+    m_queue.SetThreadName("realStream");
+}
+
+CRealStream::~CRealStream()
+{
+    DetachComponent();
+}
+
+int CRealStream::Init(RWSdk::IRWSDKEntity* entity)
+{
+    std::lock_guard<std::mutex> init(m_initMutex);
+    if (m_bInited)
+        return 0;
+    if (!entity) {
+        WBL_LOG(kLogModule, 6, "CRealStream Init failed,reason: RWSDKInterface = NULL");
+        return -7001;
+    }
+    auto* real = dynamic_cast<RWSdk::IRWSDKReal*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_REAL));
+    if (!real) {
+        WBL_LOG(kLogModule, 6, "CRealStream Init failed,reason: funcmdl = NULL");
+        return -7003;
+    }
+    real->DelCallbackInfo(&CRealStream::RWSDKCallback, this);
+    real->AddCallbackInfo(&CRealStream::RWSDKCallback, this);
+    m_pReal = real;
+    auto* general = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    if (general) {
+        general->DelCallbackInfo(&CRealStream::RWSDKCallback, this);
+        general->AddCallbackInfo(&CRealStream::RWSDKCallback, this);
+    }
+    m_pGeneral = general;
+    m_queue.Stop();
+    m_queue.Start();
+    {
+        std::lock_guard<std::mutex> lock(m_timerMutex);
+        m_nTimerId = m_timers.CreateTimer(this);
+        if (m_nTimerId < 0) {
+            WBL_LOG(kLogModule, 6, "Init failed,reason: m_nRegetStreamtimerID < 0");
+            return -7002;
+        }
+        if (m_timers.StartTimer(m_nTimerId, m_nReGetMs) != 0) {
+            WBL_LOG(kLogModule, 6, "Init failed,reason: StartTimer function failed");
+            return -7002;
+        }
+    }
+    m_bInited = true;
+    WBL_LOG(kLogModule, 4, "CRealStream Init sucessful!");
+    return 0;
+}
+
+int CRealStream::SetReGetStreamTime(int ms)
+{
+    if (ms <= 0) {
+        WBL_LOG(kLogModule, 6, "SetReGetStreamTime failed,reason: time<= 0");
+        return -7002;
+    }
+    m_nReGetMs = ms;
+    std::lock_guard<std::mutex> lock(m_timerMutex);
+    if (m_nTimerId >= 0)
+        m_timers.StartTimer(m_nTimerId, ms);  // restarts with the new period
+    return 0;
+}
+
+int CRealStream::SetFirstDataTimeOut(int ms)
+{
+    if (ms <= 0)
+        return -7002;
+    m_nFirstDataMs = ms;
+    return 0;
+}
+
+int CRealStream::EnableMultiCast(bool enable)
+{
+    std::lock_guard<std::mutex> lock(m_multicastMutex);
+    m_bMultiCast = enable;
+    return 0;
+}
+
+int CRealStream::SetDefaultMediaTran(int protocolType, int dataType)
+{
+    if (protocolType > 1 || protocolType < 0) {
+        WBL_LOG(kLogModule, 6,
+                "SetDefaultMediaTran failed,reason: "
+                "protocoltype>=Media_Protocol_END||protocoltype<Media_Protocol_Auto ");
+        return -7002;
+    }
+    if (dataType < 1 || dataType > 3) {
+        WBL_LOG(kLogModule, 6,
+                "SetDefaultMediaTran failed,reason: datatype>=Media_Data_End||datatype<Media_Data_Video ");
+        return -7002;
+    }
+    m_nProtocolType = protocolType;
+    m_nDataType = dataType;
+    return 0;
+}
+
+int CRealStream::CallOpen(RWSdk::IRWSDKReal* real, const ConnectFields& f)
+{
+    const char* camera = f.strCameraId.c_str();
+    if (f.nPreview) {
+        if (f.bVariant)
+            return real->OpenVideoMulticastByDevice(camera, f.nStreamType, f.nDataType, f.nPreviewArg,
+                                                    f.pCallback, f.pUser, kVariantCode);
+        return real->OpenVideoByDevice(camera, f.nStreamType, f.nDataType, f.nProtocolType, f.nPreviewArg,
+                                       f.pCallback, f.pUser, 0);
+    }
+    if (f.bVariant)
+        return real->OpenVideoMulticast(camera, f.nStreamType, f.nDataType, f.pCallback, f.pUser,
+                                        kVariantCode);
+    return real->OpenVideo(camera, f.nStreamType, f.nDataType, f.nProtocolType, f.pCallback, f.pUser, 0, "");
+}
+
+int CRealStream::Open(const char* cameraId, int streamType, int preview, int previewArg,
+                      RWSdk::fMediaDataCallBack callback, void* user, int callbackState, bool variant)
+{
+    RWSdk::IRWSDKReal* real = m_pReal;
+    if (!real) {
+        WBL_LOG(kLogModule, 6, "GetStream failed,reason: m_rwSDKRealInterface = NULL ");
+        return -7001;
+    }
+    if (!cameraId || !*cameraId || !callback) {
+        WBL_LOG(kLogModule, 6, "GetStream failed,reason: cameraid = NULL||strlen(cameraid) = 0||foo = NULL ");
+        return -7001;
+    }
+    wbl::DRefPtr<ConnectInfo> info(new ConnectInfo);
+    info->nStreamType = streamType;
+    info->nProtocolType = m_nProtocolType;
+    info->nDataType = m_nDataType;
+    info->nCallbackState = callbackState;
+    info->strCameraId = cameraId;
+    info->pCallback = callback;
+    info->pUser = user;
+    info->nPreview = preview;
+    info->nPreviewArg = previewArg;
+    info->bVariant = variant ? 1 : 0;
+    int session = -1;
+    {
+        // Held until the 5001 message is queued, so the open's own result
+        // and first-data notices come after it.
+        std::lock_guard<std::mutex> open(m_openMutex);
+        session = CallOpen(real, *info);
+        if (session >= 0) {
+            info->nSession = session;
+            info->nRequestTime = Now();
+            if (m_queue.PushMsg(info.get()) != 0)
+                WBL_LOG(kLogModule, 6, "GetStream: the worker queue refused session %d", session);
+        }
+    }
+    WBL_LOG(kLogModule, 2, "Leave GetStream, return : sessionid = %d ", session);
+    return session;
+}
+
+int CRealStream::GetStream(const char* cameraId, int streamType, RWSdk::fMediaDataCallBack callback,
+                           void* user, int callbackState, bool variant)
+{
+    return Open(cameraId, streamType, 0, 0, callback, user, callbackState, variant);
+}
+
+int CRealStream::GetStreamPreview(const char* cameraId, int streamType, int previewArg,
+                                  RWSdk::fMediaDataCallBack callback, void* user, int callbackState,
+                                  bool variant)
+{
+    return Open(cameraId, streamType, 1, previewArg, callback, user, callbackState, variant);
+}
+
+int CRealStream::CloseStream(int session)
+{
+    RWSdk::IRWSDKReal* real = m_pReal;
+    if (!real) {
+        WBL_LOG(kLogModule, 6, "CloseStream failed,reason: m_rwSDKRealInterface = NULL ");
+        return -7001;
+    }
+    if (session < 0) {
+        WBL_LOG(kLogModule, 6, "CloseStream failed,reason: sessionid < 0 ");
+        return -7002;
+    }
+    wbl::DRefPtr<CloseRequest> request(new CloseRequest(session, false));
+    m_queue.PushMsg(request.get());
+    int result = real->CloseVideo(session);
+    if (result < 0) {
+        // No close result will come: forget the stream now.
+        wbl::DRefPtr<CloseRequest> failed(new CloseRequest(session, true));
+        m_queue.PushMsg(failed.get());
+    }
+    return result;
+}
+
+int CRealStream::AddListen(IRealStreamListener* listener, int callbackState)
+{
+    if (!listener) {
+        WBL_LOG(kLogModule, 6, "AddListen failed,reason: listener = NULL ");
+        return -7001;
+    }
+    wbl::DMutexGuard lock(m_listenerMutex);
+    if (!m_listeners.emplace(listener, callbackState).second)
+        return -7001;
+    return 0;
+}
+
+int CRealStream::DeleteListen(IRealStreamListener* listener)
+{
+    // Waits for a listener call in progress (the worker holds the lock).
+    wbl::DMutexGuard lock(m_listenerMutex);
+    if (!listener || m_listeners.erase(listener) == 0)
+        return -7001;
+    return 0;
+}
+
+int CRealStream::RunStatus()
+{
+    if (!m_pReal) {
+        WBL_LOG(kLogModule, 6, "RunStatus:: m_rwSDKRealInterface is NULL");
+        return -7002;
+    }
+    if (!m_queue.IsRunning()) {
+        WBL_LOG(kLogModule, 6, "RunStatus:: thread is not running");
+        return -7002;
+    }
+    return 0;
+}
+
+int CRealStream::PauseVideo(int session)
+{
+    RWSdk::IRWSDKReal* real = m_pReal;
+    return real ? real->PauseVideo(session) : -7001;
+}
+
+int CRealStream::ResumeVideo(int session)
+{
+    RWSdk::IRWSDKReal* real = m_pReal;
+    return real ? real->ResumeVideo(session) : -7001;
+}
+
+int CRealStream::LockVideo(const char* cameraId, bool lock)
+{
+    RWSdk::IRWSDKReal* real = m_pReal;
+    if (!real)
+        return -7001;
+    if (!cameraId) {
+        WBL_LOG(kLogModule, 6, "LockVideo failed,reason: szCameraID is null");
+        return -7002;
+    }
+    return real->LockVideo(cameraId, lock ? 1 : 2);
+}
+
+int CRealStream::QueryHDDeviceInfo(const char* deviceId)
+{
+    RWSdk::IRWSDKGeneral* general = m_pGeneral;
+    return deviceId && general ? general->QueryHDDeviceInfo(deviceId) : -1;
+}
+
+int CRealStream::QueryHDDeviceStatus(const char* deviceId)
+{
+    RWSdk::IRWSDKGeneral* general = m_pGeneral;
+    return deviceId && general ? general->QueryHDDeviceStatus(deviceId) : -1;
+}
+
+int CRealStream::QueryHDPlatformFlow(const char* departmentId)
+{
+    RWSdk::IRWSDKGeneral* general = m_pGeneral;
+    return departmentId && general ? general->QueryHDPlatformFlow(departmentId) : -1;
+}
+
+int CRealStream::DetachComponent()
+{
+    if (RWSdk::IRWSDKReal* real = m_pReal.exchange(nullptr))
+        real->DelCallbackInfo(&CRealStream::RWSDKCallback, this);
+    if (RWSdk::IRWSDKGeneral* general = m_pGeneral.exchange(nullptr))
+        general->DelCallbackInfo(&CRealStream::RWSDKCallback, this);
+    {
+        std::lock_guard<std::mutex> lock(m_timerMutex);
+        if (m_nTimerId >= 0)
+            m_timers.DestroyTimer(m_nTimerId);
+        m_nTimerId = -1;
+    }
+    m_queue.Stop();
+    m_connects.clear();
+    m_reconnects.clear();
+    {
+        wbl::DMutexGuard lock(m_listenerMutex);
+        m_listeners.clear();
+    }
+    {
+        std::lock_guard<std::mutex> init(m_initMutex);
+        m_bInited = false;
+    }
+    WBL_LOG(kLogModule, 4, "CRealStream::DetachComponent, this=%p", static_cast<void*>(this));
+    return 0;
+}
+
+int CRealStream::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void* user)
+{
+    auto* self = static_cast<CRealStream*>(user);
+    if (!self || !message)
+        return 0;
+    WBL_LOG(kLogModule, 2, "Enter RWSDKCallback,cbMsg->m_cmd =%d,m_retVal = %d,m_sequence = %d",
+            message->m_nTypeId, message->m_nResult, message->m_nSequence);
+    wbl::DRefPtr<CallbackInfo> copy = CallbackInfo::Copy(*message);
+    if (message->m_nTypeId == RWSdk::RWSDK_CMD_OPEN_VIDEO ||
+        message->m_nTypeId == RWSdk::RWSDK_CMD_VIDEO_FIRST_DATA) {
+        // An open still between its facade call and its 5001 message goes first.
+        std::lock_guard<std::mutex> open(self->m_openMutex);
+    }
+    self->m_queue.PushMsg(copy.get());
+    return 0;
+}
+
+void CRealStream::OnTimer(int)
+{
+    wbl::DRefPtr<wbl::DMessage> reget(new wbl::DMessage(kMsgReGetTick));
+    m_queue.PushMsg(reget.get());
+    wbl::DRefPtr<wbl::DMessage> timeout(new wbl::DMessage(kMsgTimeOutTick));
+    m_queue.PushMsg(timeout.get());
+}
+
+void CRealStream::HandleMsg(wbl::DMessage* msg)
+{
+    switch (msg->GetMsgType()) {
+        case ConnectInfo::kMsgId: {
+            auto* info = dynamic_cast<ConnectInfo*>(msg);
+            if (info)
+                m_connects[info->nSession] = ConnectInfo(static_cast<const ConnectFields&>(*info));
+            return;
+        }
+        case kMsgClose: {
+            auto* close = dynamic_cast<CloseRequest*>(msg);
+            if (close)
+                OnCloseRequest(close->nSession, close->bFailed);
+            return;
+        }
+        case kMsgReGetTick:
+            OnReGetTick();
+            return;
+        case kMsgTimeOutTick:
+            OnTimeOutTick();
+            return;
+        default:
+            break;
+    }
+    auto* info = dynamic_cast<CallbackInfo*>(msg);
+    if (info && info->Get())
+        OnSdkMessage(*info->Get());
+}
+
+void CRealStream::OnSdkMessage(const RWSdk::RWSDKCBMessage& m)
+{
+    using namespace RWSdk;
+    switch (m.m_nTypeId) {
+        case RWSDK_CMD_OPEN_VIDEO:
+            OnOpenResult(m);
+            return;
+        case RWSDK_CMD_VIDEO_FIRST_DATA:
+            if (auto* p = dynamic_cast<const VideoReceiveFirstDataMsg*>(&m))
+                OnFirstData(p->m_nSessionId, m.m_nResult);
+            return;
+        case RWSDK_CMD_VIDEO_RTSP_DISCONNECT:
+            if (auto* p = dynamic_cast<const VideoRtspDisconnectMsg*>(&m))
+                OnCut(p->m_nSessionId, m.m_nResult);
+            return;
+        case RWSDK_CMD_VIDEO_EXCEPTION:
+            if (auto* p = dynamic_cast<const VideoExpctionMsg*>(&m)) {
+                if (p->m_nForm != 0 && p->m_nForm != 1)
+                    return;
+                // The notice names its stream by sequence, else by camera.
+                if (m_connects.count(m.m_nSequence)) {
+                    OnCut(m.m_nSequence, m.m_nResult);
+                } else if (p->m_szCameraId[0]) {
+                    std::string camera(p->m_szCameraId, strnlen(p->m_szCameraId, sizeof p->m_szCameraId));
+                    std::vector<int> cut;
+                    for (const auto& c : m_connects)
+                        if (c.second.strCameraId == camera)
+                            cut.push_back(c.first);
+                    for (int session : cut)
+                        OnCut(session, m.m_nResult);
+                }
+            }
+            return;
+        case RWSDK_CMD_CLOSE_VIDEO:
+            if (auto* p = dynamic_cast<const CloseVideoMsg*>(&m))
+                OnCloseResult(p->m_nSessionId, m.m_nResult);
+            return;
+        case RWSDK_CMD_LOCK_VIDEO:
+            if (auto* p = dynamic_cast<const LockVideoMsg*>(&m)) {
+                const bool locked = p->m_nOperatorType == 1;
+                Notify(-1, true, [&](IRealStreamListener* l, int) {
+                    l->OnVideoLockResult(m.m_nResult, p->m_szCameraId, locked);
+                });
+            }
+            return;
+        case RWSDK_CMD_LOCK_VIDEO_NOTIFY:
+            if (auto* p = dynamic_cast<const LockVideoNotifyMsg*>(&m)) {
+                const bool locked = p->m_nLockState == 1;
+                Notify(-1, true,
+                       [&](IRealStreamListener* l, int) { l->OnVideoLockedNotify(p->m_szCameraId, locked); });
+            }
+            return;
+        case RWSDK_CMD_HD_DEV_INFO:
+            if (auto* p = dynamic_cast<const HDDevInfoMsg*>(&m)) {
+                const std::string texts[7] = {p->m_szDeviceId, p->m_szText1, p->m_szText2, p->m_szText3,
+                                              p->m_szText4,    p->m_szText5, p->m_szText6};
+                Notify(-1, true, [&](IRealStreamListener* l, int) {
+                    l->OnHDDevInfo(texts, m.m_nResult, m.m_nSequence);
+                });
+            }
+            return;
+        case RWSDK_CMD_HD_DEV_STATUS:
+            if (auto* p = dynamic_cast<const HDDevStatusMsg*>(&m)) {
+                const std::string texts[8] = {p->m_szDeviceId, p->m_szText1, p->m_szText2, p->m_szText3,
+                                              p->m_szText4,    p->m_szText5, p->m_szText6, p->m_szText7};
+                Notify(-1, true, [&](IRealStreamListener* l, int) {
+                    l->OnHDDevStatus(texts, m.m_nResult, m.m_nSequence);
+                });
+            }
+            return;
+        case RWSDK_CMD_HD_PLATFORM_FLOW:
+            if (auto* p = dynamic_cast<const HDPlatformFlowMsg*>(&m)) {
+                const std::string texts[6] = {p->m_szOrgCode,  p->m_szFlow,     p->m_szTexts[0],
+                                              p->m_szTexts[1], p->m_szTexts[2], p->m_szTexts[3]};
+                Notify(-1, true, [&](IRealStreamListener* l, int) {
+                    l->OnHDPlatformFlow(texts, m.m_nResult, m.m_nSequence);
+                });
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+ReConnectInfo* CRealStream::FindReConnect(int session, bool byCurrent, bool byOld)
+{
+    auto keyed = m_reconnects.find(session);
+    if (keyed != m_reconnects.end())
+        return &keyed->second;
+    for (auto& r : m_reconnects)
+        if ((byCurrent && r.second.nSession == session) || (byOld && r.second.nOldSession == session))
+            return &r.second;
+    return nullptr;
+}
+
+void CRealStream::OnOpenResult(const RWSdk::RWSDKCBMessage& m)
+{
+    const int session = m.m_nSequence;
+    const int result = m.m_nResult;
+    for (auto it = m_reconnects.begin(); it != m_reconnects.end(); ++it) {
+        ReConnectInfo& r = it->second;
+        if (!r.bInProgress || r.nSession != session)
+            continue;
+        if (result != 0) {
+            r.bInProgress = 0;  // the next tick tries again
+            return;
+        }
+        if (r.bClosing)
+            return;  // its close is on the way
+        const int state = r.nCallbackState;
+        const int old = r.nOldSession;
+        Notify(state, false,
+               [&](IRealStreamListener* l, int) { l->OnReGetStreamResult(result, old, session, state); });
+        m_connects[session] = ConnectInfo(static_cast<const ConnectFields&>(r));
+        m_reconnects.erase(it);
+        return;
+    }
+    auto c = m_connects.find(session);
+    if (c == m_connects.end())
+        return;
+    const int state = c->second.nCallbackState;
+    Notify(state, false, [&](IRealStreamListener* l, int) { l->OnGetStreamResult(result, session, state); });
+    c = m_connects.find(session);  // a listener may have closed it meanwhile
+    if (result != 0 && c != m_connects.end()) {
+        if (!c->second.bClosing) {
+            ReConnectInfo r(c->second);
+            r.nRequestTime = 0;
+            m_reconnects[session] = r;
+        }
+        m_connects.erase(c);
+    }
+}
+
+void CRealStream::OnFirstData(int session, int result)
+{
+    auto c = m_connects.find(session);
+    if (c == m_connects.end())
+        return;
+    c->second.nRequestTime = 0;
+    const int state = c->second.nCallbackState;
+    Notify(state, false, [&](IRealStreamListener* l, int) { l->OnFirstStreamOccur(result, session, state); });
+}
+
+void CRealStream::OnCut(int session, int result)
+{
+    auto c = m_connects.find(session);
+    if (c == m_connects.end() || c->second.bClosing)
+        return;
+    const int state = c->second.nCallbackState;
+    ReConnectInfo r(c->second);
+    m_connects.erase(c);
+    m_reconnects[session] = r;
+    Notify(state, false,
+           [&](IRealStreamListener* l, int filter) { l->OnStreamRunState(result, session, filter); });
+}
+
+void CRealStream::OnCloseResult(int session, int result)
+{
+    int reported = -1;
+    int state = -1;
+    auto c = m_connects.find(session);
+    if (c != m_connects.end()) {
+        reported = c->second.nSession;
+        state = c->second.nCallbackState;
+        m_connects.erase(c);
+    } else {
+        for (auto it = m_reconnects.begin(); it != m_reconnects.end(); ++it) {
+            const ReConnectInfo& r = it->second;
+            if (it->first == session || r.nSession == session || r.nOldSession == session) {
+                reported = r.nOldSession;
+                state = r.nCallbackState;
+                m_reconnects.erase(it);
+                break;
+            }
+        }
+    }
+    if (reported < 0)
+        return;
+    Notify(state, false,
+           [&](IRealStreamListener* l, int filter) { l->OnCloseStreamResult(result, reported, filter); });
+}
+
+void CRealStream::OnCloseRequest(int session, bool failed)
+{
+    auto c = m_connects.find(session);
+    if (c != m_connects.end()) {
+        if (failed)
+            m_connects.erase(c);
+        else
+            c->second.bClosing = true;
+    }
+    for (auto it = m_reconnects.begin(); it != m_reconnects.end();) {
+        ReConnectInfo& r = it->second;
+        const bool current = r.nSession == session;
+        const bool old = r.nOldSession == session || it->first == session;
+        if (!current && !old) {
+            ++it;
+            continue;
+        }
+        if (!r.bClosing && r.bInProgress && !current) {
+            // The replacement being opened goes too.
+            if (RWSdk::IRWSDKReal* real = m_pReal)
+                real->CloseVideo(r.nSession);
+        }
+        r.bClosing = true;
+        if (failed)
+            it = m_reconnects.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool CRealStream::Reachable(const std::string& cameraId)
+{
+    RWSdk::IRWSDKGeneral* general = m_pGeneral;
+    if (!general)
+        return true;
+    DGP::DGroupParser* parser = general->GetGroupParser();
+    if (!parser)
+        return true;
+    DGP::DeviceInfo device;
+    if (parser->IsExist(cameraId.c_str(), true))
+        return parser->GetDeviceInfo(cameraId.c_str(), &device) == 0 && device.m_nStatus == 1;
+    std::string devCode;
+    if (parser->GetDevIdByChnlId(cameraId.c_str(), devCode) != 0)
+        return false;
+    if (parser->GetDeviceInfo(devCode.c_str(), &device) != 0 || device.m_nStatus != 1)
+        return false;
+    if (device.m_nDevType == 6) {
+        int status = 0;
+        if (parser->GetChannelStatus(cameraId.c_str(), &status) == 0 && status != 1)
+            return false;
+    }
+    return true;
+}
+
+void CRealStream::OnReGetTick()
+{
+    RWSdk::IRWSDKReal* real = m_pReal;
+    if (!real)
+        return;
+    for (auto& item : m_reconnects) {
+        ReConnectInfo& r = item.second;
+        if (r.bInProgress || r.bClosing || !Reachable(r.strCameraId))
+            continue;
+        const int old = r.nSession;
+        ConnectFields fields = r;
+        fields.nDataType = m_nDataType;
+        fields.nProtocolType = m_nProtocolType;
+        const int session = CallOpen(real, fields);
+        WBL_LOG(kLogModule, 4, "OnHandleReGetStream, OpenVideo : sessionid = %d ", session);
+        if (session < 0)
+            continue;
+        r.nDataType = fields.nDataType;
+        r.nProtocolType = fields.nProtocolType;
+        r.nOldSession = old;
+        r.nSession = session;
+        r.bInProgress = 1;
+        r.nRequestTime = Now();
+        const int state = r.nCallbackState;
+        Notify(state, false,
+               [&](IRealStreamListener* l, int) { l->OnReGetStreamResult(-1, old, session, state); });
+    }
+}
+
+void CRealStream::OnTimeOutTick()
+{
+    const int64_t now = Now();
+    std::vector<std::pair<int, int>> expired;
+    for (auto& c : m_connects) {
+        ConnectInfo& info = c.second;
+        if (info.bClosing || info.nRequestTime == 0 || now - info.nRequestTime < m_nFirstDataMs)
+            continue;
+        info.nRequestTime = 0;  // reported once
+        expired.emplace_back(c.first, info.nCallbackState);
+    }
+    for (const auto& e : expired) {
+        const int session = e.first;
+        const int state = e.second;
+        Notify(state, false, [&](IRealStreamListener* l, int) { l->OnStreamTimeOut(session, state); });
+        CloseStream(session);
+    }
+}
+
+void CRealStream::Notify(int callbackState, bool every,
+                         const std::function<void(IRealStreamListener*, int)>& fn)
+{
+    wbl::DMutexGuard lock(m_listenerMutex);
+    const std::map<IRealStreamListener*, int> listeners = m_listeners;
+    for (const auto& l : listeners) {
+        auto now = m_listeners.find(l.first);
+        if (now == m_listeners.end())
+            continue;  // removed by an earlier call
+        if (every || Matches(now->second, callbackState))
+            fn(l.first, now->second);
+    }
+}
+
+}  // namespace GXM

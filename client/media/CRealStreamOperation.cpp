@@ -1,0 +1,119 @@
+#include "client/media/CRealStreamOperation.h"
+
+#include "client/media/CRealStream.h"
+
+namespace GXM {
+
+CRealStreamOperation::CRealStreamOperation() : m_worker(new CRealStream) {}
+
+CRealStreamOperation::~CRealStreamOperation() = default;
+
+int CRealStreamOperation::Init(RWSdk::IRWSDKEntity* entity)
+{
+    return m_worker ? m_worker->Init(entity) : -7001;
+}
+
+int CRealStreamOperation::SetReGetStreamTime(int ms)
+{
+    return m_worker ? m_worker->SetReGetStreamTime(ms) : -7001;
+}
+
+int CRealStreamOperation::SetFirstDataTimeOut(int ms)
+{
+    return m_worker ? m_worker->SetFirstDataTimeOut(ms) : -7001;
+}
+
+int CRealStreamOperation::EnableMultiCast(bool enable)
+{
+    return m_worker ? m_worker->EnableMultiCast(enable) : -7001;
+}
+
+int CRealStreamOperation::SetDefaultMediaTran(int protocolType, int dataType)
+{
+    return m_worker ? m_worker->SetDefaultMediaTran(protocolType, dataType) : -7001;
+}
+
+int CRealStreamOperation::GetStream(const char* cameraId, int streamType, RWSdk::fMediaDataCallBack callback,
+                                    void* user, int callbackState, bool variant)
+{
+    return m_worker ? m_worker->GetStream(cameraId, streamType, callback, user, callbackState, variant)
+                    : -7001;
+}
+
+int CRealStreamOperation::GetStreamPreview(const char* cameraId, int streamType, int previewArg,
+                                           RWSdk::fMediaDataCallBack callback, void* user, int callbackState,
+                                           bool variant)
+{
+    return m_worker ? m_worker->GetStreamPreview(cameraId, streamType, previewArg, callback, user,
+                                                 callbackState, variant)
+                    : -7001;
+}
+
+int CRealStreamOperation::CloseStream(int session)
+{
+    return m_worker ? m_worker->CloseStream(session) : -7001;
+}
+
+int CRealStreamOperation::AddListen(IRealStreamListener* listener, int callbackState)
+{
+    return m_worker ? m_worker->AddListen(listener, callbackState) : -7001;
+}
+
+int CRealStreamOperation::DeleteListen(IRealStreamListener* listener, int)
+{
+    return m_worker ? m_worker->DeleteListen(listener) : -7001;
+}
+
+int CRealStreamOperation::RunStatus()
+{
+    return m_worker ? m_worker->RunStatus() : -7002;
+}
+
+int CRealStreamOperation::PauseVideo(int session)
+{
+    return m_worker ? m_worker->PauseVideo(session) : -7001;
+}
+
+int CRealStreamOperation::ResumeVideo(int session)
+{
+    return m_worker ? m_worker->ResumeVideo(session) : -7001;
+}
+
+int CRealStreamOperation::ExchangeStreamType(int oldSession, const char* cameraId, int streamType,
+                                             RWSdk::fMediaDataCallBack callback, void* user,
+                                             int callbackState)
+{
+    if (!m_worker)
+        return -7001;
+    int closed = m_worker->CloseStream(oldSession);
+    if (closed < 0)
+        return closed;
+    return m_worker->GetStream(cameraId, streamType, callback, user, callbackState, false);
+}
+
+int CRealStreamOperation::LockVideo(const char* cameraId, bool lock)
+{
+    return m_worker ? m_worker->LockVideo(cameraId, lock) : -7001;
+}
+
+int CRealStreamOperation::DetachComponent()
+{
+    return m_worker ? m_worker->DetachComponent() : -7001;
+}
+
+int CRealStreamOperation::QueryHDDeviceInfo(const char* deviceId)
+{
+    return m_worker ? m_worker->QueryHDDeviceInfo(deviceId) : -1;
+}
+
+int CRealStreamOperation::QueryHDDeviceStatus(const char* deviceId)
+{
+    return m_worker ? m_worker->QueryHDDeviceStatus(deviceId) : -1;
+}
+
+int CRealStreamOperation::QueryHDPlatformFlow(const char* departmentId)
+{
+    return m_worker ? m_worker->QueryHDPlatformFlow(departmentId) : -1;
+}
+
+}  // namespace GXM
