@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Module/RWSDKModule.h"
 #include "Module/ServerSession.h"
@@ -112,6 +113,9 @@ private:
     };
     static const RequestRow kRequestRows[];
     static const AnswerRow kAnswerRows[];
+    // The organisation download's rows (CMSOrgTree.cpp), each ending with a null row.
+    static const RequestRow kOrgRequestRows[];
+    static const AnswerRow kOrgAnswerRows[];
     static RequestHandler FindHandler(int typeId);
     static AnswerParser FindParser(uint32_t operation);
 
@@ -237,6 +241,24 @@ private:
     int PushOrgChange(const CFLCUMessageRequest& push, int code);
     int PushGroupChanged(const CFLCUMessageRequest& push, int code);
     int PushParkingLot(const CFLCUMessageRequest& push, int code);
+
+    // The organisation download (CMSOrgTree.cpp).
+    int HandleGetGroup(RWSDKMessage* msg);
+    int HandleGetGroupByType(RWSDKMessage* msg);
+    int HandleOrgChange(RWSDKMessage* msg);
+    int HandleGetDevicesInfo(RWSDKMessage* msg);
+    // "cuGetOrgTree" of a department code with the request value.
+    int GetOrgTree(const char* code, int value, RWSDKMessage* msg);
+    // The device trees of the devices of parser n, in pages or as one XML
+    // request; the message waits under every page sent.
+    int RequestDeviceTrees(RWSDKMessage* msg, int parserIndex);
+    int SendDevicePage(const std::vector<std::string>& codes, size_t first, size_t count, RWSDKMessage* msg);
+    int SendDeviceTreeEx(const std::string& xml, RWSDKMessage* msg);
+    void NotifyServerManager(int kind, const std::string& text);
+    int OnGetTreeResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
+    // Base64 and zlib: 0 and the document, or 6.
+    static int UncompressDocument(const char* text, int32_t length, std::vector<char>& document);
+    void AfterDeviceTrees(RWSDKMessage* waiting, uint32_t operation);
 
     // Connection loss and the watch tick.
     void HandleNetClose();

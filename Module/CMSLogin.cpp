@@ -98,6 +98,9 @@ CMSClientMdl::RequestHandler CMSClientMdl::FindHandler(int typeId)
     for (const RequestRow& row : kRequestRows)
         if (row.typeId == typeId)
             return row.handler;
+    for (const RequestRow* row = kOrgRequestRows; row->handler; ++row)
+        if (row->typeId == typeId)
+            return row->handler;
     return nullptr;
 }
 
@@ -106,6 +109,9 @@ CMSClientMdl::AnswerParser CMSClientMdl::FindParser(uint32_t operation)
     for (const AnswerRow& row : kAnswerRows)
         if (row.operation == operation)
             return row.parser;
+    for (const AnswerRow* row = kOrgAnswerRows; row->parser; ++row)
+        if (row->operation == operation)
+            return row->parser;
     return nullptr;
 }
 

@@ -42,6 +42,7 @@
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLCuDelRecord.h"
 #include "cfl/further/CFLVideoLockNotify.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -734,6 +735,50 @@ TEST_F(CmsMedia, TheLiveUrlOpensAtTheRtspServer)
         Exchange(fd, "DESCRIBE " + url + " RTSP/1.0\r\nCSeq: 2\r\nAccept: application/sdp\r\n\r\n");
     EXPECT_EQ(0u, describe.find("RTSP/1.0 200")) << describe;
     EXPECT_NE(std::string::npos, describe.find("m=video"));
+    EXPECT_NE(std::string::npos, describe.find("H264"));
+    close(fd);
+}
+
+// The demo site that scripts/run starts: after the organisation download
+// every channel has a live URL of one of the site's cameras, in turn.
+TEST_F(CmsMedia, TheDemoSitesChannelsPlayAtTheirCameras)
+{
+    const std::string demo = std::string(KVA_FIXTURES_DIR) + "/platformsim/demo";
+    ASSERT_TRUE(m_sim.LoadOrganisation(demo + "/org.xml"));
+    ASSERT_TRUE(m_sim.LoadCameras(demo + "/cameras.txt"));
+    GstRtspServer server;
+    ASSERT_TRUE(server.Start());
+    const std::vector<int> ports = {server.Port(), 1, 2};
+    m_sim.SetCameraPorts(ports);
+
+    const int tree = m_general->GetGroup("001", 0, -1);
+    ASSERT_GT(tree, 0);
+    ASSERT_EQ(0, m_log.WaitSeq(tree, RWSDK_CMD_GET_GROUP).result);
+    DGP::DGroupParser* org = m_entity->GetGroupParser(2);
+    const std::vector<std::string> channels = {
+        "DEMO-NVR-01$1$0$0", "DEMO-NVR-01$1$0$1", "DEMO-NVR-01$1$0$2", "DEMO-NVR-01$1$0$3",
+        "DEMO-IPC-01$1$0$0", "DEMO-IPC-01$1$0$1", "DEMO-IPC-02$1$0$0", "DEMO-IPC-02$1$0$1",
+    };
+    std::string first;
+    for (size_t i = 0; i < channels.size(); ++i) {
+        SCOPED_TRACE(channels[i]);
+        DGP::EncChannelInfo channel;
+        ASSERT_EQ(0, org->GetChannelInfo(channels[i].c_str(), channel));
+        int seq = Post<OpenVideoExMsg>(RWSDK_CMD_OPEN_VIDEO, [&](OpenVideoExMsg& p) {
+            snprintf(p.m_szCameraId, sizeof p.m_szCameraId, "%s", channels[i].c_str());
+        });
+        auto* open = m_replies->Wait<OpenVideoExMsg>(seq);
+        ASSERT_NE(nullptr, open);
+        ASSERT_EQ(0, open->m_nResult);
+        EXPECT_EQ("rtsp://127.0.0.1:" + std::to_string(ports[i % ports.size()]) + "/test", open->m_strUrl);
+        if (i == 0)
+            first = open->m_strUrl;
+    }
+    int fd = server.Connect();
+    ASSERT_GE(fd, 0);
+    std::string describe =
+        Exchange(fd, "DESCRIBE " + first + " RTSP/1.0\r\nCSeq: 1\r\nAccept: application/sdp\r\n\r\n");
+    EXPECT_EQ(0u, describe.find("RTSP/1.0 200")) << describe;
     EXPECT_NE(std::string::npos, describe.find("H264"));
     close(fd);
 }

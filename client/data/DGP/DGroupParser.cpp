@@ -1,5 +1,7 @@
 #include "client/data/DGP/DGroupParser.h"
 
+#include <vector>
+
 #include "client/data/DGP/DGPImp.h"
 
 namespace DGP {
@@ -32,6 +34,16 @@ int DGroupParser::LoadFile(const char* path)
 int DGroupParser::LoadBuffer(char* buffer, size_t length, int resetRootCode)
 {
     return m_pImp->LoadBuffer(buffer, length, resetRootCode);
+}
+
+int LoadDocument(const char* text, DGroupParser* parser, size_t length, int mode)
+{
+    if (!text || !parser)
+        return 154;
+    // The parser reads in place: a zero-terminated copy of its own.
+    std::vector<char> copy(text, text + length);
+    copy.push_back('\0');
+    return parser->LoadBuffer(copy.data(), length, mode == 1 ? 1 : 0) == 0 ? 0 : 154;
 }
 
 int DGroupParser::SaveFile(const char* path)

@@ -148,4 +148,9 @@ private:
     bool m_bTrustChnlId = true;
 };
 
+// Loads length bytes of an organisation document into parser from a copy of
+// its own (mode 1 files the first department under the root "001"): 0, or
+// 154 when the text does not parse or there is no parser.
+int LoadDocument(const char* text, DGroupParser* parser, size_t length, int mode);
+
 }  // namespace DGP
