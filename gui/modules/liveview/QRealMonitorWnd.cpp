@@ -1,17 +1,17 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QBtnMgr.h"
 #include "gui/common/QIniSettings.h"
-#include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/smartwnd/QSmartWndVideo.h"
 #include "gui/modules/liveview/CWndZoomMgr.h"
-#include "gui/modules/liveview/IRealStreamLink.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/modules/liveview/QLiveStreamListener.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 #include "gui/modules/liveview/QSnapPic.h"
@@ -89,7 +89,7 @@ int QRealMonitorWnd::InitWndCount(int n)
     return 0;
 }
 
-int QRealMonitorWnd::SetRealStreamComponent(IRealStreamLink* pStream, IRenderComponent* pRender)
+int QRealMonitorWnd::SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender)
 {
     if (pStream == nullptr || pRender == nullptr)
         return -7001;
@@ -98,21 +98,25 @@ int QRealMonitorWnd::SetRealStreamComponent(IRealStreamLink* pStream, IRenderCom
     m_pRender = pRender;
     SetPlaybackTime(m_nPlaybackTime);
     if (m_pListener == nullptr) {
-        m_pListener = new QRealStreamListener(this);
+        m_pListener = new QLiveStreamListener(this);
         // The component reports on its own thread: the listener lives here, so
         // its signals arrive queued, and at once when emitted on this thread.
-        connect(m_pListener, &QRealStreamListener::SgnGetStreamResult, this,
+        connect(m_pListener, &QLiveStreamListener::SgnGetStreamResult, this,
                 &QRealMonitorWnd::OnGetStreamResult);
-        connect(m_pListener, &QRealStreamListener::SgnReGetStreamResult, this,
+        connect(m_pListener, &QLiveStreamListener::SgnReGetStreamResult, this,
                 &QRealMonitorWnd::OnReGetStreamResult);
-        connect(m_pListener, &QRealStreamListener::SgnFirstStreamOccur, this,
+        connect(m_pListener, &QLiveStreamListener::SgnFirstStreamOccur, this,
                 &QRealMonitorWnd::OnFirstStreamOccur);
-        connect(m_pListener, &QRealStreamListener::SgnCloseStreamResult, this,
+        connect(m_pListener, &QLiveStreamListener::SgnCloseStreamResult, this,
                 &QRealMonitorWnd::OnCloseStreamResult, Qt::QueuedConnection);
-        connect(m_pListener, &QRealStreamListener::SgnStreamRunState, this,
+        connect(m_pListener, &QLiveStreamListener::SgnStreamRunState, this,
                 &QRealMonitorWnd::OnStreamRunState, Qt::QueuedConnection);
-        connect(m_pListener, &QRealStreamListener::SgnStreamTimeOut, this, &QRealMonitorWnd::OnStreamTimeOut,
+        connect(m_pListener, &QLiveStreamListener::SgnStreamTimeOut, this, &QRealMonitorWnd::OnStreamTimeOut,
                 Qt::QueuedConnection);
+        connect(m_pListener, &QLiveStreamListener::SgnVideoLockResult, this,
+                &QRealMonitorWnd::OnVideoLockResult, Qt::QueuedConnection);
+        connect(m_pListener, &QLiveStreamListener::SgnVideoLockedNotify, this,
+                &QRealMonitorWnd::OnVideoLockedNotify, Qt::QueuedConnection);
     }
     m_pStream->AddListen(m_pListener, m_nCallerKey);
     if (auto* pAction = qobject_cast<QRMRClickAction*>(RClickAction()))

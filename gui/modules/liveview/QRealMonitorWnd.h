@@ -17,10 +17,10 @@ namespace GXM {
 
 class CWndZoomMgr;
 class IDeviceInfoComponent;
-class IRealStreamLink;
+class IRealStreamComponent;
 class IRenderComponent;
 class QCellVideoSurface;
-class QRealStreamListener;
+class QLiveStreamListener;
 class QSnapPic;
 
 // The live-video grid: up to 64 cells, each showing one channel's live stream
@@ -36,7 +36,7 @@ public:
     ~QRealMonitorWnd() override;
 
     int InitWndCount(int n);
-    int SetRealStreamComponent(IRealStreamLink* pStream, IRenderComponent* pRender);
+    int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender);
     int SetDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
     int SetSnapPicture(QSnapPic* pSnap);
     void SetStreamFlag(bool bFlag) { m_byStreamFlag = bFlag ? 1 : 0; }
@@ -160,11 +160,11 @@ private:
     void StopReopenTimer();
     void ClearCellPicture(int n);
 
-    IRealStreamLink* m_pStream = nullptr;
+    IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QSnapPic* m_pSnap = nullptr;
-    QRealStreamListener* m_pListener = nullptr;
+    QLiveStreamListener* m_pListener = nullptr;
     CWndZoomMgr* m_pZoomMgr = nullptr;
     QTimer* m_pReopenTimer = nullptr;
     QTimer* m_pSecondTimer = nullptr;

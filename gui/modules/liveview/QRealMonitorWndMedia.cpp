@@ -3,9 +3,9 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/IRealStreamLink.h"
 
 namespace GXM {
 
@@ -111,7 +111,8 @@ int QRealMonitorWnd::SwitchVideoLock()
         return -7001;
     if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
         return -1;
-    return m_pStream->LockVideo(pInfo->strChannelId, pInfo->byVideoLocked == 0) < 0 ? -1 : 0;
+    return m_pStream->LockVideo(pInfo->strChannelId.toStdString().c_str(), pInfo->byVideoLocked == 0) < 0 ? -1
+                                                                                                          : 0;
 }
 
 void QRealMonitorWnd::OnVideoLockResult(int nResult, QString strChannelId, bool bLock)

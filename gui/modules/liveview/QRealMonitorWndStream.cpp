@@ -3,13 +3,13 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QBtnMgr.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/CWndZoomMgr.h"
-#include "gui/modules/liveview/IRealStreamLink.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 
@@ -181,7 +181,7 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
     }
 
     const int nDevType = DeviceTypeOf(strChannelId);
-    const int nSession = m_pStream->GetStream(strChannelId, nStreamType, m_pRender->GetDataCallback(),
+    const int nSession = m_pStream->GetStream(strId.c_str(), nStreamType, m_pRender->GetDataCallback(),
                                               m_pRender, m_nCallerKey, m_byStreamFlag != 0);
     if (nSession <= 0)
         return -1;
@@ -246,8 +246,8 @@ int QRealMonitorWnd::OpenPreviewVideo(const QString& strChannelId, int nPreviewP
         CloseVideoByWnd(nFocus);
     pInfo->nVideoState = Grid::OpenVideo_Requested;
     const int nSession =
-        m_pStream->GetStreamPreview(strChannelId, nStreamType, nPreviewParam, m_pRender->GetDataCallback(),
-                                    m_pRender, m_nCallerKey, false);
+        m_pStream->GetStreamPreview(strChannelId.toStdString().c_str(), nStreamType, nPreviewParam,
+                                    m_pRender->GetDataCallback(), m_pRender, m_nCallerKey, false);
     if (nSession <= 0)
         return -1;
     CellSurface(nFocus);
@@ -543,7 +543,7 @@ void QRealMonitorWnd::UnlockIfLastCell(Grid::WndInfo* pInfo)
             pOther->nVideoState != Grid::OpenVideo_None)
             return;
     }
-    m_pStream->LockVideo(pInfo->strChannelId, false);
+    m_pStream->LockVideo(pInfo->strChannelId.toStdString().c_str(), false);
 }
 
 void QRealMonitorWnd::ReleaseCellMedia(Grid::WndInfo* pInfo)

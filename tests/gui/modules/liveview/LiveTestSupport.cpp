@@ -112,9 +112,10 @@ FeedStreamLink::~FeedStreamLink()
     }
 }
 
-int FeedStreamLink::GetStream(const QString& strChannelId, int nStreamType, GXM::MediaDataCallBack pCallback,
+int FeedStreamLink::GetStream(const char* pszChannelId, int nStreamType, RWSdk::fMediaDataCallBack pCallback,
                               void* pUser, int nCallerKey, bool)
 {
+    const QString strChannelId = QString::fromUtf8(pszChannelId);
     ++m_nRequests;
     auto pSession = std::make_shared<Session>();
     pSession->strChannel = strChannelId;
@@ -140,11 +141,11 @@ int FeedStreamLink::GetStream(const QString& strChannelId, int nStreamType, GXM:
     return nSession;
 }
 
-int FeedStreamLink::GetStreamPreview(const QString& strChannelId, int nStreamType, int,
-                                     GXM::MediaDataCallBack pCallback, void* pUser, int nCallerKey,
+int FeedStreamLink::GetStreamPreview(const char* pszChannelId, int nStreamType, int,
+                                     RWSdk::fMediaDataCallBack pCallback, void* pUser, int nCallerKey,
                                      bool bFlag)
 {
-    return GetStream(strChannelId, nStreamType, pCallback, pUser, nCallerKey, bFlag);
+    return GetStream(pszChannelId, nStreamType, pCallback, pUser, nCallerKey, bFlag);
 }
 
 int FeedStreamLink::CloseStream(int nSession)
@@ -189,7 +190,7 @@ int FeedStreamLink::SetDefaultMediaTran(int nProtocolType, int nDataType)
     return (nProtocolType == 0 || nProtocolType == 1) && nDataType >= 1 && nDataType <= 3 ? 0 : -7002;
 }
 
-int FeedStreamLink::LockVideo(const QString&, bool)
+int FeedStreamLink::LockVideo(const char*, bool)
 {
     return 0;
 }
@@ -259,7 +260,7 @@ void FeedStreamLink::Feed(int nSession, std::shared_ptr<Session> pSession, int n
         }
         lock.unlock();
         const size_t n = std::min(nChunk, m_stream.size() - at);
-        pSession->pCallback(nSession, 1, 0, 0, m_stream.data() + at, int(n), pSession->pUser);
+        pSession->pCallback(nSession, 1, nullptr, 1, m_stream.data() + at, int(n), pSession->pUser);
         at = (at + n) % m_stream.size();
         if (bFirst) {
             bFirst = false;

@@ -4,8 +4,8 @@
 // that serves an ffmpeg-made H.264 stream at its real pace through the render
 // component's data callback and reports like the real one (from its own
 // thread), the wait helpers, and the colour-bar checks of the test pattern.
-#include "gui/common/listeners/MediaInterfaces.h"
-#include "gui/modules/liveview/IRealStreamLink.h"
+#include "client/media/IRealStreamComponent.h"
+#include "client/media/IRealStreamListener.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,20 +35,35 @@ double ChangedShare(const QImage& a, const QImage& b);
 
 // Stands in for the live-stream component: each session feeds the file in a
 // loop, about as fast as it plays, until it is closed or stopped.
-class FeedStreamLink : public GXM::IRealStreamLink {
+class FeedStreamLink : public GXM::IRealStreamComponent {
 public:
     explicit FeedStreamLink(std::vector<uint8_t> stream, int nBytesPerSecond);
     ~FeedStreamLink() override;
 
-    int GetStream(const QString& strChannelId, int nStreamType, GXM::MediaDataCallBack pCallback, void* pUser,
+    int Init(RWSdk::IRWSDKEntity*) override { return 0; }
+    int SetReGetStreamTime(int) override { return 0; }
+    int EnableMultiCast(bool) override { return 0; }
+    int GetStream(const char* pszChannelId, int nStreamType, RWSdk::fMediaDataCallBack pCallback, void* pUser,
                   int nCallerKey, bool bFlag) override;
-    int GetStreamPreview(const QString& strChannelId, int nStreamType, int nPreviewParam,
-                         GXM::MediaDataCallBack pCallback, void* pUser, int nCallerKey, bool bFlag) override;
+    int GetStreamPreview(const char* pszChannelId, int nStreamType, int nPreviewParam,
+                         RWSdk::fMediaDataCallBack pCallback, void* pUser, int nCallerKey,
+                         bool bFlag) override;
     int CloseStream(int nSession) override;
     int AddListen(GXM::IRealStreamListener* pListener, int nCallerKey) override;
     int DeleteListen(GXM::IRealStreamListener* pListener, int nCallerKey) override;
+    int RunStatus() override { return 0; }
+    int PauseVideo(int) override { return 0; }
+    int ResumeVideo(int) override { return 0; }
+    int ExchangeStreamType(int, const char*, int, RWSdk::fMediaDataCallBack, void*, int) override
+    {
+        return -7002;
+    }
+    int DetachComponent() override { return 0; }
+    int QueryHDDeviceInfo(const char*) override { return 0; }
+    int QueryHDDeviceStatus(const char*) override { return 0; }
+    int QueryHDPlatformFlow(const char*) override { return 0; }
     int SetDefaultMediaTran(int nProtocolType, int nDataType) override;
-    int LockVideo(const QString& strChannelId, bool bLock) override;
+    int LockVideo(const char* pszChannelId, bool bLock) override;
 
     // A refused stream result with this code for the channel's next request (0: none).
     void FailNextRequest(const QString& strChannelId, int nCode);
@@ -63,7 +78,7 @@ private:
     struct Session {
         QString strChannel;
         int nKey = 0;
-        GXM::MediaDataCallBack pCallback = nullptr;
+        RWSdk::fMediaDataCallBack pCallback = nullptr;
         void* pUser = nullptr;
         bool bStop = false;
         std::thread worker;
