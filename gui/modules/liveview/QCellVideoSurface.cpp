@@ -1,7 +1,5 @@
 #include "gui/modules/liveview/QCellVideoSurface.h"
 
-#include "gui/common/smartwnd/QSmartWndVideo.h"
-
 #include <QEvent>
 #include <QPainter>
 
@@ -26,6 +24,7 @@ QCellVideoSurface::~QCellVideoSurface()
 
 void QCellVideoSurface::Clear()
 {
+    m_bAccepting = false;
     {
         QMutexLocker lock(&m_mutex);
         m_image = QImage();
@@ -54,7 +53,7 @@ void QCellVideoSurface::GetTargetSize(int* width, int* height)
 
 void QCellVideoSurface::PresentFrame(const uint8_t* pixels, int width, int height, int stride)
 {
-    if (pixels == nullptr || width <= 0 || height <= 0)
+    if (pixels == nullptr || width <= 0 || height <= 0 || !m_bAccepting)
         return;
     QImage copy = QImage(pixels, width, height, stride, QImage::Format_RGB32).copy();
     {
@@ -86,10 +85,8 @@ bool QCellVideoSurface::eventFilter(QObject* pWatched, QEvent* pEvent)
     }
     if (pEvent->type() != QEvent::Paint)
         return false;
-    // A cell text (failure, waiting) is the surface's own painting.
-    auto* pVideo = qobject_cast<QSmartWndVideo*>(m_pSurface.data());
-    if (pVideo != nullptr && !pVideo->GetText().isEmpty())
-        return false;
+    // Pictures cover the cell's own painting as a player drawing into the
+    // window would; the grid drops the last picture when a text must show.
     QImage image;
     {
         QMutexLocker lock(&m_mutex);

@@ -13,7 +13,7 @@
 namespace GXM {
 
 // Takes the player's pictures for one cell surface and paints them over it;
-// with no picture, or while the cell shows a text, the surface paints itself.
+// with no picture the surface paints itself (background, pictures, title).
 class QCellVideoSurface : public QObject, public IZepVideoSurface {
     Q_OBJECT
 public:
@@ -22,8 +22,10 @@ public:
 
     PlayWnd Handle() const { return m_hWnd; }
     bool IsRegistered() const { return m_bRegistered; }
-    // Drops the last picture so the surface shows its background and title.
+    // Drops the last picture so the surface shows its background and title,
+    // and takes no more pictures until Accept: a player may still hold some.
     void Clear();
+    void Accept() { m_bAccepting = true; }
     bool HasFrame() const;
     // A copy of the last picture as the player drew it.
     QImage LastFrame() const;
@@ -45,6 +47,7 @@ private:
     std::atomic<int> m_nWidth{0};
     std::atomic<int> m_nHeight{0};
     std::atomic<bool> m_bUpdatePending{false};
+    std::atomic<bool> m_bAccepting{true};
 };
 
 }  // namespace GXM

@@ -185,7 +185,7 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
                                               m_pRender, m_nCallerKey, m_byStreamFlag != 0);
     if (nSession <= 0)
         return -1;
-    CellSurface(nFocus);
+    CellSurface(nFocus)->Accept();
     int nPort = 0;
     if (m_pRender->OpenPort(nProviderKind, PlayWnd(hWnd), &nPort, m_byStreamFlag != 0) != 0) {
         // Nothing holds the granted session: give it back rather than leak it.
@@ -250,7 +250,7 @@ int QRealMonitorWnd::OpenPreviewVideo(const QString& strChannelId, int nPreviewP
                                     m_pRender->GetDataCallback(), m_pRender, m_nCallerKey, false);
     if (nSession <= 0)
         return -1;
-    CellSurface(nFocus);
+    CellSurface(nFocus)->Accept();
     int nPort = 0;
     if (m_pRender->OpenPort(nProviderKind, PlayWnd(hWnd), &nPort, false) != 0) {
         m_pStream->CloseStream(nSession);
@@ -436,9 +436,9 @@ void QRealMonitorWnd::OnStreamRunState(int nState, long nSession, long)
     m_pZoomMgr->RemoveWnd(pInfo->hWnd);
     if (m_byShowTexts != 0)
         SetTitle(n, tr("Session has been removed"));
+    m_pRender->Stop(pInfo->nPort);
     ResetWndPicture(n, false);
     ClearCellPicture(n);
-    m_pRender->Stop(pInfo->nPort);
     if (pInfo->nVideoState != Grid::OpenVideo_None)
         pInfo->nVideoState = Grid::OpenVideo_Result_Failed;
     pInfo->nFisheyeMode = 3;
@@ -477,7 +477,10 @@ void QRealMonitorWnd::OnReGetStreamResult(int nResult, long nOldSession, long nN
             m_pStream->CloseStream(int(nNewSession));
         } else {
             m_pRender->BindSession(pInfo->nPort, int(nNewSession));
-            m_pRender->RefreshPlay(pInfo->nPort);
+            // The ended session stopped the port's player: it plays again for the new one.
+            m_pRender->Play(pInfo->nPort);
+            if (QCellVideoSurface* pSurface = CellSurface(pInfo->nWndIndex))
+                pSurface->Accept();
             UpdateLockFlag(pInfo);
         }
     } else {
@@ -530,6 +533,7 @@ void QRealMonitorWnd::OnReqstVideoTimeout()
             else
                 OpenVideo(strChannel, nStream, nKind, i, true);
         } else {
+            ClearCellPicture(i);
             SetTitle(i, m_byShowTexts != 0 ? tr("Device is offline") : QString());
         }
     }
@@ -730,6 +734,8 @@ int QRealMonitorWnd::ShowCellText(int nWnd, const QString& strText)
         return -1;
     if (KeepLastFrameNow())
         SmartWnd()->ClearWndInfo(nWnd, true);
+    else
+        ClearCellPicture(nWnd);
     ResetWndPicture(nWnd, false);
     if (m_byShowTexts != 0)
         SetTitle(nWnd, strText);
