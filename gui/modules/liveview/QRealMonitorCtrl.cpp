@@ -3,6 +3,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QChannelListWnd.h"
@@ -136,6 +137,54 @@ void QRealMonitorCtrl::OnAcceptDropEvent(void* pFirst, void*)
     const QString strId = m_pChannelList->ChannelOfToken(reinterpret_cast<quintptr>(pFirst));
     if (!strId.isEmpty())
         OpenChannel(strId);
+}
+
+void QRealMonitorCtrl::OnSplitOrSelWnd(int nValue, bool bSelect)
+{
+    if (m_bDisabled)
+        return;
+    if (!bSelect) {
+        SetSplitNum(nValue);
+        return;
+    }
+    switch (nValue) {
+        case -2:
+            m_pPlayerWnd->MoveSelection(0);
+            return;
+        case -3:
+            m_pPlayerWnd->MoveSelection(1);
+            return;
+        case -1:
+            m_pPlayerWnd->MoveSelection(2);
+            return;
+        case 0:
+            m_pPlayerWnd->MoveSelection(3);
+            return;
+        case -4: {
+            const int nFocus = m_pPlayerWnd->SmartWnd()->GetFocusWnd();
+            if (nFocus >= 0)
+                m_pPlayerWnd->SmartWnd()->on_child_active(m_pPlayerWnd->SmartWnd()->Cell(nFocus),
+                                                          SmartWnd_DBClick, QVariant(QPoint(0, 0)));
+            return;
+        }
+        default:
+            // Cells are numbered from 1 on the keyboard.
+            if (nValue >= 1 && nValue <= m_pPlayerWnd->GetSplitType()) {
+                m_pPlayerWnd->SelectWnd(nValue - 1);
+                emit m_pPlayerWnd->QBasePlayWnd::sgnWndClick(nValue - 1, 0, 0);
+            }
+            return;
+    }
+}
+
+void QRealMonitorCtrl::OnNKBPtzOpr(int nCode, int nSpeed, int nParam)
+{
+    Grid::WndInfo info;
+    const int nFocus = m_pPlayerWnd->SmartWnd()->GetFocusWnd();
+    if (m_bDisabled || !m_pPlayerWnd->CopyCell(nFocus, info) ||
+        info.nVideoState != Grid::OpenVideo_Result_Complete)
+        return;
+    emit sgnPtzOperation(info.strChannelId, nCode, nSpeed, nParam);
 }
 
 void QRealMonitorCtrl::OnSplitChanged(int nCount)

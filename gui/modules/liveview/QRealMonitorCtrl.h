@@ -58,9 +58,14 @@ public slots:
     void OnDoFullScreen();
     void ShowNotifyDlg(QString strText);
     void OnAcceptDropEvent(void* pFirst, void* pSecond);
+    // The network keyboard: a split (bSelect false) or a selection move or cell number.
+    void OnSplitOrSelWnd(int nValue, bool bSelect);
+    void OnNKBPtzOpr(int nCode, int nSpeed, int nParam);
 
 signals:
     void sgnNotice(QString strText);
+    // A keyboard PTZ operation for the focused cell's camera.
+    void sgnPtzOperation(QString strChannelId, int nCode, int nSpeed, int nParam);
 
 private:
     QRealMonitorWnd* m_pPlayerWnd = nullptr;
