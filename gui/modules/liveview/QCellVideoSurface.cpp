@@ -24,13 +24,19 @@ QCellVideoSurface::~QCellVideoSurface()
 
 void QCellVideoSurface::Clear()
 {
-    m_bAccepting = false;
     {
         QMutexLocker lock(&m_mutex);
+        m_bAccepting = false;
         m_image = QImage();
     }
     if (m_pSurface)
         m_pSurface->update();
+}
+
+void QCellVideoSurface::Accept()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bAccepting = true;
 }
 
 bool QCellVideoSurface::HasFrame() const
@@ -57,7 +63,10 @@ void QCellVideoSurface::PresentFrame(const uint8_t* pixels, int width, int heigh
         return;
     QImage copy = QImage(pixels, width, height, stride, QImage::Format_RGB32).copy();
     {
+        // Checked again under the lock: a Clear between the two checks wins.
         QMutexLocker lock(&m_mutex);
+        if (!m_bAccepting)
+            return;
         m_image = std::move(copy);
     }
     ++m_nFrames;

@@ -25,7 +25,7 @@ public:
     // Drops the last picture so the surface shows its background and title,
     // and takes no more pictures until Accept: a player may still hold some.
     void Clear();
-    void Accept() { m_bAccepting = true; }
+    void Accept();
     bool HasFrame() const;
     // A copy of the last picture as the player drew it.
     QImage LastFrame() const;

@@ -274,17 +274,9 @@ void QRealMonitorWnd::InstallBtnMgr(QObject* pBar)
 
 void QRealMonitorWnd::OnWndHover(int nWndIndex, bool bEntered)
 {
-    auto* pBar = qobject_cast<QRealMonitorWndBtnMgr*>(BtnMgr());
-    if (pBar == nullptr)
-        return;
-    Grid::WndInfo* pInfo = Record(nWndIndex);
-    if (!bEntered || pInfo == nullptr || pInfo->nVideoState == Grid::OpenVideo_None) {
-        if (!bEntered)
-            return;
-        pBar->hide();
-        return;
-    }
-    pBar->ShowForCell(nWndIndex);
+    // The strip shows once the mouse has rested on the cell.
+    if (auto* pBar = qobject_cast<QRealMonitorWndBtnMgr*>(BtnMgr()))
+        pBar->OnCellHover(nWndIndex, bEntered);
 }
 
 void QRealMonitorWnd::OnWndMouseWheel(int nWndIndex, int nDelta)

@@ -15,6 +15,9 @@
 #include "gui/modules/liveview/CWndZoomMgr.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+
+#include <QLabel>
 #include "gui/modules/liveview/QSnapPic.h"
 #include "support/Process.h"
 
@@ -380,6 +383,16 @@ TEST_F(LiveGrid, StreamInformationAndPlayingChannels)
     const QString strInfo = m_pWnd->CellInfoText(0);
     EXPECT_TRUE(strInfo.startsWith("Assist Stream(")) << strInfo.toStdString();
     EXPECT_TRUE(strInfo.endsWith("kbps, 320*240)")) << strInfo.toStdString();
+    // The tool strip comes over the playing cell the mouse rests on, with its stream text.
+    auto* pBar = qobject_cast<GXM::QRealMonitorWndBtnMgr*>(m_pWnd->BtnMgr());
+    ASSERT_NE(pBar, nullptr);
+    emit m_pWnd->SmartWnd()->sgnEnterEvent(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isVisible(); }));
+    EXPECT_TRUE(pBar->Btn(GXM::QRealMonitorWndBtnMgr::BtnClose)->isEnabled());
+    EXPECT_TRUE(pBar->Btn(GXM::QRealMonitorWndBtnMgr::BtnPic)->isEnabled());
+    EXPECT_EQ(pBar->TitleLabel()->text().left(6), strInfo.left(6));
+    emit m_pWnd->SmartWnd()->sgnEnterEvent(3);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isHidden(); })) << "no strip over an empty cell";
     std::vector<std::string> channels;
     m_pWnd->GetPlayingChannels(channels, false);
     EXPECT_EQ(channels.size(), 2u);
