@@ -1,0 +1,160 @@
+#include "gui/modules/liveview/QChannelListWnd.h"
+
+#include "client/data/TreeData/CTreeData.h"
+#include "client/data/TreeData/CTreeDataManager.h"
+#include "gui/common/smartwnd/SmartWndTypes.h"
+
+#include <QDrag>
+#include <QHeaderView>
+#include <QMimeData>
+
+namespace GXM {
+
+namespace {
+
+const int kChannelRole = Qt::UserRole + 1;
+// Device and camera kinds of the organisation mask the list shows.
+const uint32_t kMaskLow = 0x7;
+
+bool IsChannelKind(int nKind)
+{
+    return nKind >= NODE_ALARM_IN && nKind <= 56;
+}
+
+bool IsCameraKind(int nKind)
+{
+    return nKind == NODE_CAMERA_0 || nKind == NODE_CAMERA_1 || nKind == NODE_CAMERA_2;
+}
+
+}  // namespace
+
+QChannelListWnd::QChannelListWnd(QWidget* pParent) : QTreeWidget(pParent)
+{
+    setObjectName("QChannelListWnd");
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* pItem, int) {
+        const QString strId = pItem != nullptr ? pItem->data(0, kChannelRole).toString() : QString();
+        if (!strId.isEmpty())
+            emit sgnOpenChannel(strId);
+    });
+}
+
+QChannelListWnd::~QChannelListWnd()
+{
+    if (m_pManager != nullptr)
+        m_pManager->SetListener(nullptr);
+}
+
+void QChannelListWnd::SetTreeDataManager(CTreeDataManager* pManager)
+{
+    m_pManager = pManager;
+    if (pManager != nullptr)
+        pManager->SetListener(this);
+    Reload();
+}
+
+void QChannelListWnd::ClearTree()
+{
+    clear();
+    m_channels.clear();
+}
+
+void QChannelListWnd::Reload()
+{
+    ClearTree();
+    if (m_pManager == nullptr)
+        return;
+    m_pManager->LockTree();
+    TreeDataNode* pRoot = m_pManager->GetDevice(kMaskLow, 0, 1);
+    // Depth first over the organisation: departments and devices as branches, cameras as leaves.
+    struct Step {
+        TreeDataNode* pNode;
+        QTreeWidgetItem* pParent;
+    };
+    std::vector<Step> stack;
+    if (pRoot != nullptr) {
+        for (TreeDataNode* p = pRoot->m_pFirstChild; p != nullptr; p = p->m_pNext)
+            stack.push_back({p, nullptr});
+        std::reverse(stack.begin(), stack.end());
+    }
+    while (!stack.empty()) {
+        Step step = stack.back();
+        stack.pop_back();
+        const Device_Tree_Item* pItem = step.pNode->m_pItem.get();
+        if (pItem == nullptr)
+            continue;
+        if (IsChannelKind(pItem->m_eKind) && !IsCameraKind(pItem->m_eKind))
+            continue;
+        auto* pWidgetItem =
+            step.pParent != nullptr ? new QTreeWidgetItem(step.pParent) : new QTreeWidgetItem(this);
+        pWidgetItem->setText(0, QString::fromStdString(pItem->m_strName));
+        if (IsCameraKind(pItem->m_eKind)) {
+            const auto* pChannel = static_cast<const Device_Tree_Item_Chnl*>(pItem);
+            const QString strId = QString::fromStdString(pChannel->m_strChannelId);
+            pWidgetItem->setData(0, kChannelRole, strId);
+            pWidgetItem->setToolTip(0, strId);
+            m_channels.append(strId);
+        } else {
+            pWidgetItem->setFlags(pWidgetItem->flags() & ~Qt::ItemIsDragEnabled);
+        }
+        if (pItem->m_nStatus == 2)
+            pWidgetItem->setForeground(0, QColor(0x6b, 0x6f, 0x76));
+        std::vector<Step> children;
+        for (TreeDataNode* p = step.pNode->m_pFirstChild; p != nullptr; p = p->m_pNext)
+            children.push_back({p, pWidgetItem});
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    m_pManager->UnlockTree();
+    expandAll();
+    emit sgnTreeChanged();
+}
+
+QString QChannelListWnd::ChannelOfToken(quintptr nToken) const
+{
+    if (nToken < 1 || nToken > quintptr(m_channels.size()))
+        return QString();
+    return m_channels.at(int(nToken - 1));
+}
+
+QTreeWidgetItem* QChannelListWnd::ItemOfChannel(const QString& strChannelId) const
+{
+    QTreeWidgetItemIterator it(const_cast<QChannelListWnd*>(this));
+    for (; *it != nullptr; ++it) {
+        if ((*it)->data(0, kChannelRole).toString() == strChannelId)
+            return *it;
+    }
+    return nullptr;
+}
+
+int QChannelListWnd::OnNodeStatusChanged(TreeDataNode*, uint8_t)
+{
+    // Called on the tree manager's thread, under its tree lock: the list is read again on ours.
+    QMetaObject::invokeMethod(this, &QChannelListWnd::Reload, Qt::QueuedConnection);
+    return 0;
+}
+
+int QChannelListWnd::OnTreeReset(int, int)
+{
+    QMetaObject::invokeMethod(this, &QChannelListWnd::Reload, Qt::QueuedConnection);
+    return 0;
+}
+
+void QChannelListWnd::startDrag(Qt::DropActions)
+{
+    QTreeWidgetItem* pItem = currentItem();
+    const QString strId = pItem != nullptr ? pItem->data(0, kChannelRole).toString() : QString();
+    const int nIndex = m_channels.indexOf(strId);
+    if (nIndex < 0)
+        return;
+    auto* pMime = new QMimeData;
+    pMime->setData(TreeWndDragFormat(), QByteArray::number(qulonglong(nIndex + 1)) + ",0");
+    auto* pDrag = new QDrag(this);
+    pDrag->setMimeData(pMime);
+    pDrag->exec(Qt::CopyAction);
+}
+
+}  // namespace GXM

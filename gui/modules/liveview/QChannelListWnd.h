@@ -1,0 +1,46 @@
+#pragma once
+
+#include "client/data/TreeData/ITreeDataListener.h"
+
+#include <QStringList>
+#include <QTreeWidget>
+
+namespace GXM {
+
+class CTreeDataManager;
+
+// The devices and cameras of the organisation, read from the tree data
+// manager: a double click or a drag of a camera opens it in the grid. Drags
+// carry a token of this list, never an address; the page looks it up here.
+class QChannelListWnd : public QTreeWidget, public ITreeDataListener {
+    Q_OBJECT
+public:
+    explicit QChannelListWnd(QWidget* pParent = nullptr);
+    ~QChannelListWnd() override;
+
+    void SetTreeDataManager(CTreeDataManager* pManager);
+    // Reads the tree again.
+    void Reload();
+    void ClearTree();
+    int ChannelCount() const { return m_channels.size(); }
+    QStringList Channels() const { return m_channels; }
+    // The channel a drag token names; empty for an unknown token.
+    QString ChannelOfToken(quintptr nToken) const;
+    QTreeWidgetItem* ItemOfChannel(const QString& strChannelId) const;
+
+    int OnNodeStatusChanged(TreeDataNode* node, uint8_t changed) override;
+    int OnTreeReset(int, int) override;
+
+signals:
+    void sgnOpenChannel(QString strChannelId);
+    void sgnTreeChanged();
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    CTreeDataManager* m_pManager = nullptr;
+    QStringList m_channels;
+};
+
+}  // namespace GXM

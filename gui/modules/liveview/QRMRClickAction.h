@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gui/common/QCommonCtrl/QWndRClickAction.h"
+#include "gui/modules/liveview/QRealMonitorMenu.h"
+
+class QAction;
+
+namespace GXM {
+
+class IRenderComponent;
+class QRealMonitorWnd;
+
+// Carries out the live cell menu's commands on the live window.
+class QRealMonitorMenuCmd : public QObject {
+    Q_OBJECT
+public:
+    explicit QRealMonitorMenuCmd(QObject* pParent = nullptr) : QObject(pParent) {}
+    int SetRealMonitorWnd(QRealMonitorWnd* pWnd);
+    // Runs the command of a menu id on the focused cell; false for an id without a command.
+    bool Run(int nId, int x, int y);
+
+private:
+    int SelectedCell() const;
+    QRealMonitorWnd* m_pWnd = nullptr;
+};
+
+// A right click on a live cell: the menu built from the cell's state, run at
+// the cursor, and the chosen entry's command.
+class QRMRClickAction : public QWndRClickAction {
+    Q_OBJECT
+public:
+    explicit QRMRClickAction(QRealMonitorWnd* pParent);
+
+    void SetWnd(QRealMonitorWnd* pWnd);
+    void SetRender(IRenderComponent*) {}
+    void SetManualRecordEnabled(bool bEnabled);
+    QRealMonitorMenu* Menu() const { return m_pMenu; }
+    QRealMonitorMenuCmd* Cmd() const { return m_pCmd; }
+    // The state the menu of a cell is built from.
+    RealMonitorMenuState CollectState(int nWnd) const;
+    void ExecCommand(QAction* pAction, int x, int y);
+
+protected slots:
+    int DoAction(int nIndex, int x, int y) override;
+
+private:
+    QRealMonitorWnd* m_pWnd = nullptr;
+    QRealMonitorMenuCmd* m_pCmd = nullptr;
+    QRealMonitorMenu* m_pMenu = nullptr;
+    bool m_bManualRecord = true;
+};
+
+}  // namespace GXM

@@ -1,0 +1,460 @@
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IRealStreamComponent.h"
+#include "client/media/IRenderComponent.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QCommonCtrl/QBtnMgr.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/common/smartwnd/QSmartPlayMgr.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/smartwnd/QSmartWndVideo.h"
+#include "gui/modules/liveview/CWndZoomMgr.h"
+#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/modules/liveview/QLiveStreamListener.h"
+#include "gui/modules/liveview/QRMRClickAction.h"
+#include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "gui/modules/liveview/QSnapPic.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QTimer>
+
+#include <atomic>
+#include <cmath>
+
+namespace GXM {
+
+namespace {
+
+// Every live grid reports under its own key, so two grids on one component never see each other's results.
+int NextCallerKey()
+{
+    static std::atomic<int> s_nKey{1};
+    return s_nKey++;
+}
+
+}  // namespace
+
+QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlayWnd(pParent)
+{
+    m_nCallerKey = NextCallerKey();
+    setObjectName("QRealMonitorWnd");
+    resize(400, 300);
+    setWindowTitle(tr("QRealMonitorWnd"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_strRecordPath = QDir::currentPath() + "/Record/";
+    m_pZoomMgr = new CWndZoomMgr();
+
+    m_pSecondTimer = new QTimer(this);
+    m_pSecondTimer->setInterval(1000);
+    connect(m_pSecondTimer, &QTimer::timeout, this, &QRealMonitorWnd::OnTimerOut);
+    m_pSecondTimer->start();
+
+    connect(this, &QRealMonitorWnd::sgnDealWithStreamResult, this, &QRealMonitorWnd::OnDealWithStreamResult);
+    connect(this, &QRealMonitorWnd::sgnDealWithFirstStreamOccur, this,
+            &QRealMonitorWnd::OnDealWithFirstStreamOccur);
+    connect(this, &QBasePlayWnd::sgnWndClick, this, &QRealMonitorWnd::OnVideoWndClick);
+
+    m_pReopenTimer = new QTimer(this);
+    m_pReopenTimer->setInterval(kReopenPeriodMs);
+    connect(m_pReopenTimer, &QTimer::timeout, this, &QRealMonitorWnd::OnReqstVideoTimeout);
+
+    QIniSettings ini(QAppPaths::ProgramFile("Localcfg.ini"));
+    m_bManualRecordEnabled = ini.ReadBool("ManualRecord_Enable", "enable", true);
+
+    if (pBtnMgr != nullptr)
+        InstallBtnMgr(pBtnMgr);
+}
+
+QRealMonitorWnd::~QRealMonitorWnd()
+{
+    m_pSecondTimer->stop();
+    StopReopenTimer();
+    // Unregistered from the player before the surfaces go with the grid.
+    const QMap<QWidget*, QCellVideoSurface*> surfaces = m_surfaces;
+    m_surfaces.clear();
+    qDeleteAll(surfaces);
+    DestroyWndInfos();
+    delete m_pZoomMgr;
+    m_pZoomMgr = nullptr;
+}
+
+int QRealMonitorWnd::InitWndCount(int n)
+{
+    if (n < 1 || n > kMaxWnd)
+        return -1;
+    CreateWndInfos(n);
+    ResetWndPicture(0, true);
+    return 0;
+}
+
+int QRealMonitorWnd::SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender)
+{
+    if (pStream == nullptr || pRender == nullptr)
+        return -7001;
+    m_pZoomMgr->SetRender(pRender);
+    m_pStream = pStream;
+    m_pRender = pRender;
+    SetPlaybackTime(m_nPlaybackTime);
+    if (m_pListener == nullptr) {
+        m_pListener = new QLiveStreamListener(this);
+        // The component reports on its own thread: the listener lives here, so
+        // its signals arrive queued, and at once when emitted on this thread.
+        connect(m_pListener, &QLiveStreamListener::SgnGetStreamResult, this,
+                &QRealMonitorWnd::OnGetStreamResult);
+        connect(m_pListener, &QLiveStreamListener::SgnReGetStreamResult, this,
+                &QRealMonitorWnd::OnReGetStreamResult);
+        connect(m_pListener, &QLiveStreamListener::SgnFirstStreamOccur, this,
+                &QRealMonitorWnd::OnFirstStreamOccur);
+        connect(m_pListener, &QLiveStreamListener::SgnCloseStreamResult, this,
+                &QRealMonitorWnd::OnCloseStreamResult, Qt::QueuedConnection);
+        connect(m_pListener, &QLiveStreamListener::SgnStreamRunState, this,
+                &QRealMonitorWnd::OnStreamRunState, Qt::QueuedConnection);
+        connect(m_pListener, &QLiveStreamListener::SgnStreamTimeOut, this, &QRealMonitorWnd::OnStreamTimeOut,
+                Qt::QueuedConnection);
+        connect(m_pListener, &QLiveStreamListener::SgnVideoLockResult, this,
+                &QRealMonitorWnd::OnVideoLockResult, Qt::QueuedConnection);
+        connect(m_pListener, &QLiveStreamListener::SgnVideoLockedNotify, this,
+                &QRealMonitorWnd::OnVideoLockedNotify, Qt::QueuedConnection);
+    }
+    m_pStream->AddListen(m_pListener, m_nCallerKey);
+    if (auto* pAction = qobject_cast<QRMRClickAction*>(RClickAction()))
+        pAction->SetRender(pRender);
+    return 0;
+}
+
+int QRealMonitorWnd::SetDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
+{
+    if (pDeviceInfo == nullptr)
+        return -1;
+    m_pDeviceInfo = pDeviceInfo;
+    return 0;
+}
+
+int QRealMonitorWnd::SetSnapPicture(QSnapPic* pSnap)
+{
+    if (pSnap == nullptr)
+        return -1;
+    m_pSnap = pSnap;
+    return 0;
+}
+
+int QRealMonitorWnd::SetStreamParam(int nValue)
+{
+    if (m_pStream == nullptr)
+        return -7001;
+    return m_pStream->SetDefaultMediaTran(nValue, 3);
+}
+
+void QRealMonitorWnd::SetPlaybackTime(int nSeconds)
+{
+    m_nPlaybackTime = nSeconds;
+    if (m_pRender != nullptr)
+        m_pRender->SetPreRecordTime(nSeconds);
+}
+
+int QRealMonitorWnd::SetDelayTime(int nMs)
+{
+    if (nMs < 0)
+        return -1;
+    m_nDelayValue = nMs;
+    if (m_pRender == nullptr)
+        return 0;
+    for (int i = 0; i < kMaxWnd; ++i) {
+        Grid::WndInfo* pInfo = Record(i);
+        if (pInfo == nullptr)
+            break;
+        if (pInfo->nVideoState != Grid::OpenVideo_None && pInfo->nDelayIndex == 1)
+            m_pRender->SetDelayLevel(pInfo->nPort, pInfo->nDelayIndex, nMs);
+    }
+    return 0;
+}
+
+void QRealMonitorWnd::SetRecordPath(const QString& strPath)
+{
+    if (!strPath.isEmpty())
+        m_strRecordPath = strPath;
+}
+
+void QRealMonitorWnd::UnInit()
+{
+    if (m_pStream != nullptr && m_pRender != nullptr)
+        CloseAllVideo(0);
+    if (m_pStream != nullptr && m_pListener != nullptr)
+        m_pStream->DeleteListen(m_pListener, -1);
+    StopReopenTimer();
+    m_pStream = nullptr;
+    m_pRender = nullptr;
+    m_pDeviceInfo = nullptr;
+    m_pSnap = nullptr;
+}
+
+Grid::WndInfo* QRealMonitorWnd::Record(int n) const
+{
+    if (n < 0 || n >= kMaxWnd)
+        return nullptr;
+    return static_cast<Grid::WndInfo*>(GetWndInfoPtr(n));
+}
+
+bool QRealMonitorWnd::CopyCell(int n, Grid::WndInfo& out) const
+{
+    Grid::WndInfo* pInfo = Record(n);
+    if (pInfo == nullptr)
+        return false;
+    out = *pInfo;
+    return true;
+}
+
+Grid::WndInfo* QRealMonitorWnd::FindWndInfoBySession(int nSession) const
+{
+    for (int i = 0; i < WndInfoCount() && i < kMaxWnd; ++i) {
+        Grid::WndInfo* pInfo = Record(i);
+        if (pInfo != nullptr && pInfo->nSession == nSession && nSession != 0)
+            return pInfo;
+    }
+    return nullptr;
+}
+
+BaseWndInfo* QRealMonitorWnd::CreateWndInfo()
+{
+    return new Grid::WndInfo();
+}
+
+int QRealMonitorWnd::DeleteWndInfo(BaseWndInfo* pInfo)
+{
+    if (pInfo == nullptr)
+        return -1;
+    delete static_cast<Grid::WndInfo*>(pInfo);
+    return 0;
+}
+
+int QRealMonitorWnd::CopyWndInfo(BaseWndInfo* pDest, const BaseWndInfo* pSrc)
+{
+    if (pDest == nullptr || pSrc == nullptr)
+        return -1;
+    static_cast<Grid::WndInfo*>(pDest)->CopyFrom(*static_cast<const Grid::WndInfo*>(pSrc));
+    return 0;
+}
+
+int QRealMonitorWnd::SetWndInfo(int n, const Grid::WndInfo* pInfo)
+{
+    if (pInfo == nullptr || n >= kMaxWnd || n < 0)
+        return -1;
+    Grid::WndInfo* pCell = Record(n);
+    if (pCell == nullptr)
+        return -7001;
+    pCell->CopyFrom(*pInfo);
+    return 0;
+}
+
+void QRealMonitorWnd::InstallRClickAction(QObject* pAction)
+{
+    auto* pMine = qobject_cast<QRMRClickAction*>(pAction);
+    if (pMine == nullptr)
+        pMine = new QRMRClickAction(this);
+    pMine->SetWnd(this);
+    pMine->SetManualRecordEnabled(m_bManualRecordEnabled);
+    if (m_pRender != nullptr)
+        pMine->SetRender(m_pRender);
+    SetRClickActionObject(pMine);
+}
+
+void QRealMonitorWnd::InstallBtnMgr(QObject* pBar)
+{
+    if (BtnMgr() != nullptr && pBar == nullptr)
+        return;
+    auto* pMine = qobject_cast<QRealMonitorWndBtnMgr*>(pBar);
+    if (pMine == nullptr)
+        pMine = new QRealMonitorWndBtnMgr(this);
+    pMine->SetWnd(this);
+    SetBtnMgrObject(pMine);
+    SmartWnd()->SetTopBarWnd(pMine);
+}
+
+void QRealMonitorWnd::OnWndHover(int nWndIndex, bool bEntered)
+{
+    // The strip shows once the mouse has rested on the cell.
+    if (auto* pBar = qobject_cast<QRealMonitorWndBtnMgr*>(BtnMgr()))
+        pBar->OnCellHover(nWndIndex, bEntered);
+}
+
+void QRealMonitorWnd::OnWndMouseWheel(int nWndIndex, int nDelta)
+{
+    Grid::WndInfo* pInfo = Record(nWndIndex);
+    if (pInfo == nullptr || pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
+        return;
+    if (pInfo->byFisheyeOn != 0 && (pInfo->nCapability & 1) != 0)
+        return;
+    m_pZoomMgr->Zoom(GetWndHwnd(nWndIndex), nDelta > 0);
+}
+
+void QRealMonitorWnd::OnWndOrderChanged(int nSrcWnd, int nDestWnd)
+{
+    if (m_byTourRunning != 0 || m_byPlanRunning != 0 || nSrcWnd == nDestWnd)
+        return;
+    Grid::WndInfo* pA = Record(nSrcWnd);
+    Grid::WndInfo* pB = Record(nDestWnd);
+    if (pA == nullptr || pB == nullptr)
+        return;
+    SmartWnd()->SwapWnd(nSrcWnd, nDestWnd);
+    m_pZoomMgr->RemoveWnd(pA->hWnd);
+    m_pZoomMgr->RemoveWnd(pB->hWnd);
+    Grid::WndInfo temp;
+    temp.CopyFrom(*pA);
+    pA->CopyFrom(*pB);
+    pB->CopyFrom(temp);
+    pA->nWndIndex = nSrcWnd;
+    pB->nWndIndex = nDestWnd;
+    // The surfaces moved with their cells: each record takes the one now at its place.
+    pA->hWnd = pA->nVideoState != Grid::OpenVideo_None ? GetWndHwnd(nSrcWnd) : nullptr;
+    pB->hWnd = pB->nVideoState != Grid::OpenVideo_None ? GetWndHwnd(nDestWnd) : nullptr;
+    std::swap(m_cellInfoText[nSrcWnd], m_cellInfoText[nDestWnd]);
+    SelectWnd(nDestWnd);
+    if (QWidget* pSurface = GetWndHwnd(nSrcWnd))
+        pSurface->update();
+    for (Grid::WndInfo* pInfo : {pA, pB}) {
+        if (pInfo->nVideoState == Grid::OpenVideo_Result_Complete && pInfo->hWnd != nullptr)
+            m_pZoomMgr->AddWnd(pInfo->hWnd, pInfo->nPort);
+    }
+}
+
+int QRealMonitorWnd::MoveSelection(int nDirection)
+{
+    const int nFocus = SmartWnd()->GetFocusWnd();
+    if (nFocus < 0)
+        return -1;
+    const int nCount = GetSplitType();
+    const int nRoot = int(std::lround(std::sqrt(double(nCount))));
+    const bool bSquare = nRoot * nRoot == nCount;
+    int nTarget = -1;
+    switch (nDirection) {
+        case 0:
+            nTarget = bSquare ? nFocus - nRoot : -1;
+            break;
+        case 1:
+            nTarget = bSquare ? nFocus + nRoot : -1;
+            break;
+        case 2:
+            nTarget = nFocus - 1;
+            break;
+        case 3:
+            nTarget = nFocus + 1;
+            break;
+        default:
+            return -1;
+    }
+    if (nTarget < 0 || nTarget >= nCount)
+        return 0;
+    SelectWnd(nTarget);
+    emit QBasePlayWnd::sgnWndClick(nTarget, 0, 0);
+    return 0;
+}
+
+void QRealMonitorWnd::OnVideoWndClick(int n, int, int)
+{
+    emit sgnSelectWndChanged(n);
+    emit sgnWndClick(n);
+}
+
+void QRealMonitorWnd::GetPlayingChannels(std::vector<std::string>& channels, bool bWithRepeats) const
+{
+    for (int i = 0; i < WndInfoCount() && i < kMaxWnd; ++i) {
+        Grid::WndInfo* pInfo = Record(i);
+        if (pInfo == nullptr || pInfo->nVideoState != Grid::OpenVideo_Result_Complete ||
+            pInfo->nByPreview != 0)
+            continue;
+        const std::string strId = pInfo->strChannelId.toStdString();
+        if (!bWithRepeats && std::find(channels.begin(), channels.end(), strId) != channels.end())
+            continue;
+        channels.push_back(strId);
+    }
+}
+
+int QRealMonitorWnd::CapturePicture(int nWnd)
+{
+    if (nWnd == -1)
+        nWnd = SmartWnd()->GetHoverWnd();
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return -1;
+    Grid::WndInfo* pInfo = Record(nWnd);
+    if (pInfo == nullptr)
+        return -7001;
+    if (pInfo->nVideoState == Grid::OpenVideo_None || pInfo->nVideoState == Grid::OpenVideo_Result_Failed)
+        return -1;
+    SelectWnd(nWnd);
+    if (m_pSnap == nullptr)
+        return -7001;
+    CapturePicInfo info;
+    info.strChannelId = pInfo->strChannelId;
+    if (m_pDeviceInfo != nullptr) {
+        ChannelInfo channel;
+        DeviceInfo device;
+        const std::string strId = pInfo->strChannelId.toStdString();
+        if (m_pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel) != 0 ||
+            m_pDeviceInfo->GetDeviceInfoByChnlId(strId.c_str(), device) != 0)
+            return -1;
+        info.strDeviceName = QString::fromStdString(device.m_strName);
+        info.strChannelName = QString::fromStdString(channel.m_strName);
+    }
+    return m_pSnap->SavePicInfo(info, pInfo->nPort) == 0 ? 0 : -1;
+}
+
+QCellVideoSurface* QRealMonitorWnd::CellSurface(int n)
+{
+    QWidget* pSurface = GetWndHwnd(n);
+    if (pSurface == nullptr)
+        return nullptr;
+    auto it = m_surfaces.find(pSurface);
+    if (it != m_surfaces.end())
+        return it.value();
+    auto* pCell = new QCellVideoSurface(pSurface);
+    m_surfaces.insert(pSurface, pCell);
+    connect(pCell, &QObject::destroyed, this, [this, pSurface] { m_surfaces.remove(pSurface); });
+    return pCell;
+}
+
+QString QRealMonitorWnd::CellTitle(int n) const
+{
+    QSmartPlayMgr* pCell = SmartWnd()->Cell(n);
+    if (pCell == nullptr || pCell->MainVideo() == nullptr)
+        return QString();
+    return pCell->MainVideo()->GetText();
+}
+
+void QRealMonitorWnd::closeEvent(QCloseEvent* pEvent)
+{
+    pEvent->ignore();
+}
+
+void QRealMonitorWnd::OnTimerOut()
+{
+    // The bit rate is known only after a second of data: a text still empty at the first frame follows.
+    for (int i = 0; i < WndInfoCount() && i < kMaxWnd; ++i) {
+        Grid::WndInfo* pInfo = Record(i);
+        if (pInfo != nullptr && pInfo->nVideoState == Grid::OpenVideo_Result_Complete &&
+            m_cellInfoText.value(i).isEmpty())
+            SetInfoText(pInfo, true);
+    }
+}
+
+bool QRealMonitorWnd::ReopenTimerActive() const
+{
+    return m_pReopenTimer->isActive();
+}
+
+void QRealMonitorWnd::StartReopenTimer()
+{
+    if (!m_pReopenTimer->isActive()) {
+        m_pReopenTimer->start();
+        m_nReopenTimerId = m_pReopenTimer->timerId();
+    }
+}
+
+void QRealMonitorWnd::StopReopenTimer()
+{
+    m_pReopenTimer->stop();
+    m_nReopenTimerId = -1;
+}
+
+}  // namespace GXM

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace GXM {
+
+class IRenderComponent;
+
+// What a snapshot is named after.
+struct CapturePicInfo {
+    QString strChannelId;
+    QString strDeviceName;
+    QString strChannelName;
+};
+
+// Takes the picture a play port shows and saves it as a JPEG file.
+class QSnapPic : public QObject {
+    Q_OBJECT
+public:
+    explicit QSnapPic(QObject* pParent = nullptr);
+
+    void SetRender(IRenderComponent* pRender) { m_pRender = pRender; }
+    // An empty path keeps the current one.
+    void SetUploadPath(const QString& strPath);
+    QString UploadPath() const { return m_strPath; }
+    // 0 when the file was written; the file's path is in LastFile().
+    int SavePicInfo(const CapturePicInfo& info, int nPort);
+    QString LastFile() const { return m_strLastFile; }
+
+signals:
+    void sgnPictureSaved(QString strPath);
+    void sgnPictureFailed(QString strChannelId);
+
+private:
+    IRenderComponent* m_pRender = nullptr;
+    QString m_strPath;
+    QString m_strLastFile;
+};
+
+}  // namespace GXM

@@ -1,0 +1,103 @@
+#pragma once
+
+// What the live-view suites share: a live-stream component of the test's own
+// that serves an ffmpeg-made H.264 stream at its real pace through the render
+// component's data callback and reports like the real one (from its own
+// thread), the wait helpers, and the colour-bar checks of the test pattern.
+#include "client/media/IRealStreamComponent.h"
+#include "client/media/IRealStreamListener.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace live_test {
+
+std::string MediaPath(const std::string& name);
+std::vector<uint8_t> ReadFile(const std::string& path);
+// Processes events until done() holds or the time is up.
+bool WaitFor(const std::function<bool()>& done, int ms = 30000);
+// The six vertical bars of the pattern (red, green, yellow, blue, magenta, cyan) are where they belong.
+bool ShowsColourBars(const QImage& image);
+// Share of sampled pixels that differ between two pictures of the same size.
+double ChangedShare(const QImage& a, const QImage& b);
+
+// Stands in for the live-stream component: each session feeds the file in a
+// loop, about as fast as it plays, until it is closed or stopped.
+class FeedStreamLink : public GXM::IRealStreamComponent {
+public:
+    explicit FeedStreamLink(std::vector<uint8_t> stream, int nBytesPerSecond);
+    ~FeedStreamLink() override;
+
+    int Init(RWSdk::IRWSDKEntity*) override { return 0; }
+    int SetReGetStreamTime(int) override { return 0; }
+    int EnableMultiCast(bool) override { return 0; }
+    int GetStream(const char* pszChannelId, int nStreamType, RWSdk::fMediaDataCallBack pCallback, void* pUser,
+                  int nCallerKey, bool bFlag) override;
+    int GetStreamPreview(const char* pszChannelId, int nStreamType, int nPreviewParam,
+                         RWSdk::fMediaDataCallBack pCallback, void* pUser, int nCallerKey,
+                         bool bFlag) override;
+    int CloseStream(int nSession) override;
+    int AddListen(GXM::IRealStreamListener* pListener, int nCallerKey) override;
+    int DeleteListen(GXM::IRealStreamListener* pListener, int nCallerKey) override;
+    int RunStatus() override { return 0; }
+    int PauseVideo(int) override { return 0; }
+    int ResumeVideo(int) override { return 0; }
+    int ExchangeStreamType(int, const char*, int, RWSdk::fMediaDataCallBack, void*, int) override
+    {
+        return -7002;
+    }
+    int DetachComponent() override { return 0; }
+    int QueryHDDeviceInfo(const char*) override { return 0; }
+    int QueryHDDeviceStatus(const char*) override { return 0; }
+    int QueryHDPlatformFlow(const char*) override { return 0; }
+    int SetDefaultMediaTran(int nProtocolType, int nDataType) override;
+    int LockVideo(const char* pszChannelId, bool bLock) override;
+
+    // A refused stream result with this code for the channel's next request (0: none).
+    void FailNextRequest(const QString& strChannelId, int nCode);
+    // The channel's streams stop sending and report a time-out; later requests fail until Resume.
+    void StopChannel(const QString& strChannelId);
+    void ResumeChannel(const QString& strChannelId);
+    int OpenSessions() const;
+    int Requests() const { return m_nRequests.load(); }
+    std::vector<int> StreamTypes() const;
+
+private:
+    struct Session {
+        QString strChannel;
+        int nKey = 0;
+        RWSdk::fMediaDataCallBack pCallback = nullptr;
+        void* pUser = nullptr;
+        bool bStop = false;
+        std::thread worker;
+    };
+    void Feed(int nSession, std::shared_ptr<Session> pSession, int nFailCode);
+    void Report(const std::function<void(GXM::IRealStreamListener*)>& call, int nKey);
+
+    std::vector<uint8_t> m_stream;
+    int m_nBytesPerSecond;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cond;
+    std::map<int, std::shared_ptr<Session>> m_sessions;
+    std::map<int, GXM::IRealStreamListener*> m_listeners;
+    std::map<QString, int> m_failNext;
+    std::map<QString, bool> m_stopped;
+    std::vector<int> m_streamTypes;
+    int m_nNextSession = 100;
+    std::atomic<int> m_nRequests{0};
+    std::mutex m_reportMutex;
+};
+
+}  // namespace live_test

@@ -1,0 +1,461 @@
+// The live grid end to end in process: the render component decodes an
+// ffmpeg-made H.264 test pattern served at its real pace into the cells, the
+// device data come from the real device-information component, and the
+// cells are read back from what they paint.
+#include <gtest/gtest.h>
+
+#include "LiveTestSupport.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "Src/msg/DevStatusNotifyMsg.h"
+#include "Src/msg/GetGroupMsg.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "client/media/Render.h"
+#include "gui/common/smartwnd/QSmartPlayMgr.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/liveview/CWndZoomMgr.h"
+#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+
+#include <QLabel>
+#include "gui/modules/liveview/QSnapPic.h"
+#include "support/Process.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+namespace {
+
+using GXM::QRealMonitorWnd;
+namespace Grid = GXM::Grid;
+
+// Two devices of eight cameras each, all online, every camera with the view right.
+std::string Organisation()
+{
+    std::string devices;
+    std::string members;
+    for (int d = 1; d <= 2; ++d) {
+        const std::string dev = "DEV" + std::to_string(d);
+        members += "<Device id=\"" + dev + "\"/>";
+        devices += "<Device id=\"" + dev + "\" name=\"dev" + std::to_string(d) +
+                   "\" status=\"1\" type=\"1\"><UnitNodes type=\"1\">";
+        for (int c = 0; c < 8; ++c) {
+            devices += "<Channel id=\"" + dev + "$1$0$" + std::to_string(c) + "\" name=\"cam" +
+                       std::to_string(c) + "\" channelType=\"1\" rights=\"1\"/>";
+        }
+        devices += "</UnitNodes></Device>";
+    }
+    return "<Organization><Department coding=\"001\">" + members + "</Department><Devices>" + devices +
+           "</Devices></Organization>";
+}
+
+QString Channel(int n)
+{
+    return QString("DEV%1$1$0$%2").arg(n / 8 + 1).arg(n % 8);
+}
+
+class LiveGrid : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<uint8_t> stream = live_test::ReadFile(live_test::MediaPath("h264_aac.ts"));
+        ASSERT_FALSE(stream.empty()) << "the media fixture makes it";
+        ASSERT_TRUE(m_render.Init());
+        // The file holds 4 s of pictures.
+        const int nRate = int(stream.size() / 4);
+        m_pLink = std::make_unique<live_test::FeedStreamLink>(std::move(stream), nRate);
+        std::string org = Organisation();
+        ASSERT_EQ(0, m_entity.GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
+        ASSERT_EQ(0, m_info.SetIRWSDKEntity(&m_entity));
+        RWSdk::GetGroupMsg answer;
+        answer.m_nKind = 1;
+        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
+        m_info.Worker().WaitIdle();
+
+        m_pWnd = std::make_unique<QRealMonitorWnd>();
+        m_pWnd->SetRecordPath(m_dir.path() + "/Record/");
+        ASSERT_EQ(m_pWnd->InitWndCount(64), 0);
+        ASSERT_EQ(m_pWnd->SetRealStreamComponent(m_pLink.get(), &m_render), 0);
+        ASSERT_EQ(m_pWnd->SetDeviceInfoComponent(&m_info), 0);
+        m_pWnd->resize(1280, 960);
+        m_pWnd->show();
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->isVisible(); }));
+    }
+    void TearDown() override
+    {
+        if (m_pWnd) {
+            m_pWnd->UnInit();
+            m_pWnd.reset();
+        }
+        m_pLink.reset();
+        m_info.UnInit();
+        m_render.UnInit();
+    }
+
+    std::string Describe(int n)
+    {
+        Grid::WndInfo info;
+        m_pWnd->CopyCell(n, info);
+        GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(n);
+        return "state " + std::to_string(info.nVideoState) + " failure " + std::to_string(info.nFailure) +
+               " frames " + std::to_string(pSurface ? pSurface->FrameCount() : -1) + " title '" +
+               m_pWnd->CellTitle(n).toStdString() + "'";
+    }
+    int State(int n)
+    {
+        Grid::WndInfo info;
+        return m_pWnd->CopyCell(n, info) ? info.nVideoState : -1;
+    }
+    // The picture cell n paints now.
+    QImage Grab(int n) { return m_pWnd->GetWndHwnd(n)->grab().toImage(); }
+    bool Playing(int n)
+    {
+        GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(n);
+        return State(n) == Grid::OpenVideo_Result_Complete && pSurface != nullptr && pSurface->HasFrame() &&
+               m_pWnd->CellTitle(n).isEmpty();
+    }
+    // Every cell 0..n-1 draws the pattern, and a second later a changed picture of it.
+    void ExpectMovingPattern(int nCells, const QString& strShot)
+    {
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] {
+                for (int i = 0; i < nCells; ++i) {
+                    if (!Playing(i))
+                        return false;
+                }
+                return true;
+            },
+            120000))
+            << "cells play";
+        std::vector<QImage> first;
+        std::vector<int> counts;
+        for (int i = 0; i < nCells; ++i) {
+            ASSERT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(i)); })) << i;
+            first.push_back(Grab(i));
+            counts.push_back(m_pWnd->CellSurface(i)->FrameCount());
+        }
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        m_pWnd->grab().save(QString(KVA_ARTEFACT_DIR) + "/" + strShot);
+        for (int i = 0; i < nCells; ++i) {
+            // A second of pictures later the moving band stands elsewhere.
+            ASSERT_TRUE(live_test::WaitFor(
+                [&] { return m_pWnd->CellSurface(i)->FrameCount() >= counts[i] + 25; }, 60000))
+                << i;
+            ASSERT_TRUE(live_test::WaitFor([&] { return live_test::ChangedShare(first[i], Grab(i)) > 0.01; }))
+                << i;
+        }
+    }
+
+    QTemporaryDir m_dir;
+    GXM::Render m_render;
+    RWSdk::RWSDKEntityImpl m_entity{1};
+    GXM::CDeviceInfoOper m_info;
+    std::unique_ptr<live_test::FeedStreamLink> m_pLink;
+    std::unique_ptr<QRealMonitorWnd> m_pWnd;
+};
+
+TEST_F(LiveGrid, SixteenCellsShowTheMovingPatternThenSixtyFourSubStreams)
+{
+    ASSERT_EQ(m_pWnd->SetSplitNum(16), 0);
+    for (int i = 0; i < 16; ++i)
+        ASSERT_EQ(m_pWnd->OpenVideo(Channel(i), 1, 1, i, true), 0) << i;
+    EXPECT_EQ(m_pLink->OpenSessions(), 16);
+    ExpectMovingPattern(16, "live-16.png");
+
+    QSignalSpy closed(m_pWnd.get(), &QRealMonitorWnd::sgnRealStreamCloseResult);
+    ASSERT_EQ(m_pWnd->CloseAllVideo(0), 0);
+    EXPECT_EQ(m_pLink->OpenSessions(), 0);
+    EXPECT_EQ(closed.count(), 64) << "every cell reports its close";
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(State(i), Grid::OpenVideo_None) << i;
+        EXPECT_FALSE(m_pWnd->CellSurface(i)->HasFrame()) << i;
+    }
+
+    ASSERT_EQ(m_pWnd->SetSplitNum(64), 0);
+    for (int i = 0; i < 64; ++i)
+        ASSERT_EQ(m_pWnd->OpenVideo(Channel(i % 16), 2, 1, i, true), 0) << i;
+    EXPECT_EQ(m_pLink->StreamTypes().back(), 2);
+    ExpectMovingPattern(64, "live-64.png");
+    ASSERT_EQ(m_pWnd->CloseAllVideo(0), 0);
+    EXPECT_EQ(m_pLink->OpenSessions(), 0);
+}
+
+TEST_F(LiveGrid, AFailedOpenShowsItsTextAndTheCellReopens)
+{
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    m_pLink->FailNextRequest(Channel(0), 7);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
+    const QString strFailed = "No device right, Error Code: 7";
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(0) == strFailed; }))
+        << m_pWnd->CellTitle(0).toStdString();
+    Grid::WndInfo info;
+    ASSERT_TRUE(m_pWnd->CopyCell(0, info));
+    EXPECT_EQ(info.nVideoState, Grid::OpenVideo_Result_Failed);
+    EXPECT_EQ(info.nFailure, Grid::Failure_OpenFailed);
+    EXPECT_TRUE(m_pWnd->ReopenTimerActive());
+    // The reopen timer finds the device online and asks again; this time the stream comes.
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000)) << Describe(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_pWnd->ReopenTimerActive(); }, 30000))
+        << "the timer stops once no cell needs it";
+    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(0)); }));
+}
+
+TEST_F(LiveGrid, AStoppedSourceShowsTheTimeOutAndComesBack)
+{
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(m_pWnd->OpenVideo(Channel(i), 1, 1, i, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(1); }, 60000));
+    m_pLink->StopChannel(Channel(1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(1) == "requset timeout"; }));
+    Grid::WndInfo info;
+    ASSERT_TRUE(m_pWnd->CopyCell(1, info));
+    EXPECT_EQ(info.nFailure, Grid::Failure_TimedOut);
+    EXPECT_FALSE(live_test::ShowsColourBars(Grab(1))) << "the text, not the last picture";
+    EXPECT_TRUE(Playing(0)) << "the other cell plays on";
+    // While the source stays away, each reopen fails and says so.
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] { return m_pWnd->CellTitle(1) == "Device is offline, Error Code: 10"; }, 60000));
+    m_pLink->ResumeChannel(Channel(1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1); }, 60000));
+    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(1)); }));
+}
+
+TEST_F(LiveGrid, AnOfflineDeviceWaitsUntilItIsBack)
+{
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    ASSERT_EQ(m_pWnd->CloseVideoOfDevice("DEV1", 0), 0);
+    EXPECT_EQ(m_pWnd->CellTitle(0), "Device is offline");
+    EXPECT_EQ(m_pLink->OpenSessions(), 0);
+    Grid::WndInfo info;
+    ASSERT_TRUE(m_pWnd->CopyCell(0, info));
+    EXPECT_EQ(info.nVideoState, Grid::OpenVideo_None);
+    EXPECT_EQ(info.nFailure, Grid::Failure_RequestFailed);
+    EXPECT_EQ(info.strChannelId, Channel(0));
+    ASSERT_EQ(m_pWnd->ReOpenVideoOfDevice("DEV1"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+
+    ASSERT_EQ(m_pWnd->CloseVideoOfDevice("DEV1", 1), 0);
+    EXPECT_EQ(m_pWnd->CellTitle(0), "Device has been removed");
+    ASSERT_TRUE(m_pWnd->CopyCell(0, info));
+    EXPECT_TRUE(info.strChannelId.isEmpty());
+}
+
+TEST_F(LiveGrid, CloseAllForReopenBringsBackTheSameStreams)
+{
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(9), 2, 1, 2, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(2); }, 60000));
+    ASSERT_EQ(m_pWnd->CloseAllVideo(1), 0);
+    EXPECT_EQ(m_pLink->OpenSessions(), 0);
+    Grid::WndInfo info;
+    ASSERT_TRUE(m_pWnd->CopyCell(2, info));
+    EXPECT_EQ(info.nFailure, Grid::Failure_ClosedForReopen);
+    EXPECT_EQ(info.nStreamType, 2);
+    ASSERT_TRUE(m_pWnd->CopyCell(1, info));
+    EXPECT_TRUE(info.strChannelId.isEmpty());
+    const int nBefore = m_pLink->Requests();
+    m_pWnd->ReOpenAllVideo(true);
+    EXPECT_EQ(m_pLink->Requests(), nBefore + 2);
+    EXPECT_EQ(m_pLink->StreamTypes().back(), 2);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(2); }, 60000));
+}
+
+TEST_F(LiveGrid, ChannelsWithoutTheViewRightAreNotAsked)
+{
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    QSignalSpy results(m_pWnd.get(), &QRealMonitorWnd::sgnRealStreamResult);
+    EXPECT_EQ(m_pWnd->OpenVideo("NOSUCH$1$0$0", 1, 1, 1, true), -1);
+    EXPECT_EQ(m_pWnd->CellTitle(1), "No device right");
+    EXPECT_EQ(m_pLink->Requests(), 0);
+    EXPECT_EQ(results.count(), 0);
+    EXPECT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 99, true), -7001) << "no such cell";
+}
+
+TEST_F(LiveGrid, DraggingACellOntoAnotherSwapsThemAndBothPlayOn)
+{
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(5), 1, 1, 3, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(3); }, 60000));
+    QWidget* pSurface0 = m_pWnd->GetWndHwnd(0);
+    QWidget* pSurface3 = m_pWnd->GetWndHwnd(3);
+    const QRect rect0 = m_pWnd->SmartWnd()->Cell(0)->geometry();
+
+    m_pWnd->SetTourRunning(true);
+    emit m_pWnd->SmartWnd()->sgnChangeWndOrder(0, 3);
+    Grid::WndInfo info;
+    ASSERT_TRUE(m_pWnd->CopyCell(0, info));
+    EXPECT_EQ(info.strChannelId, Channel(0)) << "no swap while a tour runs";
+    m_pWnd->SetTourRunning(false);
+
+    emit m_pWnd->SmartWnd()->sgnChangeWndOrder(0, 3);
+    ASSERT_TRUE(m_pWnd->CopyCell(0, info));
+    EXPECT_EQ(info.strChannelId, Channel(5));
+    EXPECT_EQ(info.nWndIndex, 0);
+    EXPECT_EQ(info.hWnd, pSurface3) << "the surface moved with its cell";
+    ASSERT_TRUE(m_pWnd->CopyCell(3, info));
+    EXPECT_EQ(info.strChannelId, Channel(0));
+    EXPECT_EQ(m_pWnd->GetWndHwnd(3), pSurface0);
+    EXPECT_EQ(m_pWnd->SmartWnd()->Cell(0)->geometry(), rect0);
+    EXPECT_EQ(m_pWnd->SmartWnd()->GetFocusWnd(), 3);
+    for (int n : {0, 3}) {
+        const int nFrames = m_pWnd->CellSurface(n)->FrameCount();
+        EXPECT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellSurface(n)->FrameCount() > nFrames + 10; }))
+            << n;
+        EXPECT_TRUE(m_pWnd->ZoomMgr()->Has(m_pWnd->GetWndHwnd(n))) << n;
+    }
+}
+
+TEST_F(LiveGrid, WheelZoomDrawsTheRegionUnderTheCursor)
+{
+    ASSERT_EQ(m_pWnd->SetSplitNum(1), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    QWidget* pSurface = m_pWnd->GetWndHwnd(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(0)); }));
+    const QPoint centre = pSurface->mapToGlobal(pSurface->rect().center());
+    GXM::CWndZoomMgr* pZoom = m_pWnd->ZoomMgr();
+    EXPECT_EQ(pZoom->ZoomAt(pSurface, false, centre), 0) << "nothing to zoom out of";
+    ASSERT_EQ(pZoom->ZoomAt(pSurface, true, centre), 0);
+    GXM::WndZoomInfo info;
+    ASSERT_TRUE(pZoom->GetZoomInfo(pSurface, info));
+    EXPECT_EQ(info.nLevel, 1);
+    EXPECT_NEAR(info.rcLeft, 16, 1);
+    EXPECT_NEAR(info.rcTop, 12, 1);
+    EXPECT_EQ(info.rcRight - info.rcLeft, 288);
+    EXPECT_EQ(info.rcBottom - info.rcTop, 216);
+    EXPECT_EQ(pZoom->ZoomAt(pSurface, true, pSurface->mapToGlobal(QPoint(-5, -5))), -1) << "outside the cell";
+
+    // Zoomed far in at the right edge only the cyan bar is left to draw.
+    const QPoint right = pSurface->mapToGlobal(QPoint(pSurface->width() - 2, pSurface->height() / 2));
+    for (int i = 0; i < 9; ++i)
+        pZoom->ZoomAt(pSurface, true, right);
+    ASSERT_TRUE(pZoom->GetZoomInfo(pSurface, info));
+    EXPECT_EQ(info.nLevel, 9);
+    auto cyanAtLeft = [&] {
+        const QColor c = Grab(0).pixelColor(pSurface->width() / 20, pSurface->height() / 3);
+        return c.red() < 100 && c.green() > 150 && c.blue() > 150;
+    };
+    EXPECT_TRUE(live_test::WaitFor(cyanAtLeft));
+    ASSERT_EQ(pZoom->ResetZoom(pSurface), 0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(0)); }))
+        << "whole picture again";
+}
+
+TEST_F(LiveGrid, SnapshotWritesAJpegOfTheStreamSize)
+{
+    GXM::QSnapPic snap;
+    snap.SetRender(&m_render);
+    snap.SetUploadPath(m_dir.path() + "/Picture");
+    ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    EXPECT_EQ(m_pWnd->CapturePicture(0), -1) << "nothing plays";
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(3), 1, 1, 0, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    ASSERT_EQ(m_pWnd->CapturePicture(0), 0);
+    const QString strFile = snap.LastFile();
+    ASSERT_TRUE(strFile.startsWith(m_dir.path() + "/Picture/")) << strFile.toStdString();
+    std::string out;
+    ASSERT_EQ(
+        kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                              "stream=codec_name,width,height", "-of", "csv=p=0", strFile.toStdString()},
+                             &out),
+        0);
+    EXPECT_EQ(out.substr(0, out.find_last_not_of("\r\n") + 1), "mjpeg,320,240");
+}
+
+TEST_F(LiveGrid, StreamInformationAndPlayingChannels)
+{
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 2, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 1, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(1), 1, 1, 2, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(1) && Playing(2); }, 60000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !m_pWnd->CellInfoText(0).isEmpty(); }));
+    const QString strInfo = m_pWnd->CellInfoText(0);
+    EXPECT_TRUE(strInfo.startsWith("Assist Stream(")) << strInfo.toStdString();
+    EXPECT_TRUE(strInfo.endsWith("kbps, 320*240)")) << strInfo.toStdString();
+    // The tool strip comes over the playing cell the mouse rests on, with its stream text.
+    auto* pBar = qobject_cast<GXM::QRealMonitorWndBtnMgr*>(m_pWnd->BtnMgr());
+    ASSERT_NE(pBar, nullptr);
+    emit m_pWnd->SmartWnd()->sgnEnterEvent(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isVisible(); }));
+    EXPECT_TRUE(pBar->Btn(GXM::QRealMonitorWndBtnMgr::BtnClose)->isEnabled());
+    EXPECT_TRUE(pBar->Btn(GXM::QRealMonitorWndBtnMgr::BtnPic)->isEnabled());
+    EXPECT_EQ(pBar->TitleLabel()->text().left(6), strInfo.left(6));
+    emit m_pWnd->SmartWnd()->sgnEnterEvent(3);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isHidden(); })) << "no strip over an empty cell";
+    std::vector<std::string> channels;
+    m_pWnd->GetPlayingChannels(channels, false);
+    EXPECT_EQ(channels.size(), 2u);
+    channels.clear();
+    m_pWnd->GetPlayingChannels(channels, true);
+    EXPECT_EQ(channels.size(), 3u);
+}
+
+TEST(QRealMonitorWndTexts, ErrorTextsFollowTheCodeTable)
+{
+    struct Row {
+        int nCode;
+        int nKind;
+        const char* pszText;
+    };
+    const Row rows[] = {
+        {0, 0, "waitting for video"},
+        {0, 1, ""},
+        {0, 2, "video reconnect successfull"},
+        {0, 7, "video open  successfull"},
+        {1, 0, "Client Exception, Error Code: 1"},
+        {13, 0, "Server Exception, Error Code: 13"},
+        {7, 0, "No device right, Error Code: 7"},
+        {10, 0, "Device is offline, Error Code: 10"},
+        {16, 0, "Unknow Session, Error Code: 16"},
+        {1000555, 0, "video has been locked, Error Code: 1000555"},
+        {99, 0, "Fail to open video, Error Code: 99"},
+        {-3, 0, "Fail to open video, Error Code: -3"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(QRealMonitorWnd::GetErrorText(row.nCode, row.nKind).toStdString(), row.pszText)
+            << row.nCode;
+}
+
+TEST(QRealMonitorWndBasics, SelectionMovesInSquareGridsOnly)
+{
+    QRealMonitorWnd wnd;
+    ASSERT_EQ(wnd.InitWndCount(64), 0);
+    struct Row {
+        int nSplit;
+        int nFrom;
+        int nDirection;
+        int nTo;
+    };
+    const Row rows[] = {{9, 4, 0, 1}, {9, 4, 1, 7}, {9, 7, 1, 7}, {9, 4, 2, 3},  {9, 8, 3, 8},
+                        {6, 3, 0, 3}, {6, 3, 1, 3}, {6, 3, 3, 4}, {16, 5, 1, 9}, {16, 0, 2, 0}};
+    for (const Row& row : rows) {
+        ASSERT_EQ(wnd.SetSplitNum(row.nSplit), 0);
+        wnd.SelectWnd(row.nFrom);
+        wnd.MoveSelection(row.nDirection);
+        EXPECT_EQ(wnd.SmartWnd()->GetFocusWnd(), row.nTo)
+            << row.nSplit << " " << row.nFrom << " " << row.nDirection;
+    }
+    EXPECT_EQ(wnd.SetRealStreamComponent(nullptr, nullptr), -7001);
+    EXPECT_EQ(wnd.OpenVideo("A$1$0$0", 1, 1, 0, true), -7001) << "no components";
+    EXPECT_EQ(wnd.SetWndInfo(64, nullptr), -1);
+    Grid::WndInfo info;
+    EXPECT_EQ(wnd.SetWndInfo(64, &info), -1);
+    EXPECT_EQ(wnd.SetWndInfo(3, &info), 0);
+    wnd.show();
+    ASSERT_TRUE(live_test::WaitFor([&] { return wnd.isVisible(); }));
+    wnd.close();
+    EXPECT_TRUE(wnd.isVisible()) << "a close leaves it open";
+}
+
+}  // namespace
