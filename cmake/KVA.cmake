@@ -190,7 +190,7 @@ if(KVA_BUILD_TESTS)
     ${CMAKE_BINARY_DIR}/kva_test_paths.cpp @ONLY)
   kva_library(kva_testpaths SOURCES ${CMAKE_BINARY_DIR}/kva_test_paths.cpp)
   target_include_directories(kva_testpaths PUBLIC ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_options(kva_testpaths PUBLIC -include ${PROJECT_SOURCE_DIR}/tests/support/KvaTestPaths.h)
+  target_compile_options(kva_testpaths PUBLIC "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/KvaTestPaths.h")
   target_compile_definitions(kva_testpaths PUBLIC
     "KVA_SOURCE_DIR=kva_test_paths::SourceDir()"
     "KVA_FIXTURES_DIR=kva_test_paths::FixturesDir()"
@@ -217,7 +217,7 @@ if(KVA_BUILD_TESTS)
   endforeach()
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kva_test_prelude.h CONTENT "${prelude}" @ONLY)
   if(NOT KVA_TEST_PCH)
-    target_compile_options(kva_testpaths PUBLIC -include ${CMAKE_BINARY_DIR}/kva_test_prelude.h)
+    target_compile_options(kva_testpaths PUBLIC "SHELL:-include ${CMAKE_BINARY_DIR}/kva_test_prelude.h")
   endif()
   if(KVA_TEST_PCH)
     file(WRITE ${CMAKE_BINARY_DIR}/kva_test_pch.cpp "int main() { return 0; }\n")
