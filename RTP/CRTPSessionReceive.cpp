@@ -238,8 +238,8 @@ int32_t CRTPSession::ReceiveReady(const TPSocketSet& ready, int32_t& remaining, 
         for (;;) {
             ++attempts;
             bool full = false;
-            int32_t received =
-                batch ? ReceiveRTPBatch(channel, object, *batch, &full) : ReceiveRTP(channel, object, nullptr);
+            int32_t received = batch ? ReceiveRTPBatch(channel, object, *batch, &full)
+                                     : ReceiveRTP(channel, object, nullptr);
             if (GetSocketGeneration() != generation)
                 return attempts;
             if (received <= 0 || (batch && !full))

@@ -281,7 +281,8 @@ int32_t ITPObject::RecvBatch(Datagram* items, int32_t count)
     if (m_socket < 0 || !items || count < 1)
         return -1;
     if (!m_bDatagram) {
-        items[0].length = RecvFromLocked(items[0].buffer, items[0].capacity, &items[0].from, &items[0].fromLength);
+        items[0].length =
+            RecvFromLocked(items[0].buffer, items[0].capacity, &items[0].from, &items[0].fromLength);
         return items[0].length == -1 ? -1 : 1;
     }
     if (count > kMaxBatch)
@@ -301,7 +302,8 @@ int32_t ITPObject::RecvBatch(Datagram* items, int32_t count)
     if (used == 0)
         return -1;
     // MSG_TRUNC: each msg_len is the datagram's real length, as in RecvFrom.
-    int received = recvmmsg(m_socket, messages, static_cast<unsigned>(used), MSG_DONTWAIT | MSG_TRUNC, nullptr);
+    int received =
+        recvmmsg(m_socket, messages, static_cast<unsigned>(used), MSG_DONTWAIT | MSG_TRUNC, nullptr);
     if (received <= 0)
         return -1;
     for (int32_t i = 0; i < received; ++i) {
@@ -310,8 +312,8 @@ int32_t ITPObject::RecvBatch(Datagram* items, int32_t count)
         item.fromLength = static_cast<int32_t>(messages[i].msg_hdr.msg_namelen);
         if (length > static_cast<size_t>(item.capacity) || (messages[i].msg_hdr.msg_flags & MSG_TRUNC)) {
             ++m_nTruncated;
-            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "udp: datagram of %zu bytes over a %d-byte buffer dropped",
-                        length, item.capacity);
+            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
+                        "udp: datagram of %zu bytes over a %d-byte buffer dropped", length, item.capacity);
             item.length = kRecvTruncated;
         } else {
             item.length = static_cast<int32_t>(length);

@@ -104,7 +104,8 @@ TEST(CRTPServerBase, DatagramModeChecksEveryDatagramOfABurst)
     for (int i = 0; i < kBurst; ++i) {
         const bool big = std::find(oversized.begin(), oversized.end(), i) != oversized.end();
         const uint16_t sequence = static_cast<uint16_t>(65530 + i);  // across the wrap
-        ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(sequence, big ? CRTPPacket::kMaxSize - 11 : 20 + i), port));
+        ASSERT_TRUE(
+            peer.SendTo(rtp_test::RtpBytes(sequence, big ? CRTPPacket::kMaxSize - 11 : 20 + i), port));
         if (!big)
             expected.push_back(sequence);
         if (std::find(strangerAfter.begin(), strangerAfter.end(), i) != strangerAfter.end())
@@ -120,7 +121,8 @@ TEST(CRTPServerBase, DatagramModeChecksEveryDatagramOfABurst)
     }
     EXPECT_EQ(session.GetRejectedCount(), 3);
     EXPECT_EQ(session.GetOversizedCount(), static_cast<int64_t>(oversized.size()));
-    EXPECT_EQ(session.GetSocket(RTP_CHANNEL_LOCAL_RTP)->GetTruncatedCount(), static_cast<int64_t>(oversized.size()));
+    EXPECT_EQ(session.GetSocket(RTP_CHANNEL_LOCAL_RTP)->GetTruncatedCount(),
+              static_cast<int64_t>(oversized.size()));
     EXPECT_EQ(server.Poll(), 1);
     server.RemoveSession(0);
 }

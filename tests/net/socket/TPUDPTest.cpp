@@ -236,8 +236,12 @@ TEST(TPUDPServer, BatchedReceiveChecksEachDatagram)
         int32_t expected;  // length, or kRecvTruncated
     };
     const Case cases[] = {
-        {sender, 1, 1},   {sender, 8, 8},   {other, 9, ITPObject::kRecvTruncated},
-        {sender, 3, 3},   {sender, 40, ITPObject::kRecvTruncated}, {other, 5, 5},
+        {sender, 1, 1},
+        {sender, 8, 8},
+        {other, 9, ITPObject::kRecvTruncated},
+        {sender, 3, 3},
+        {sender, 40, ITPObject::kRecvTruncated},
+        {other, 5, 5},
     };
     for (const Case& c : cases)
         SendTo(c.fd, port, std::string(c.size, 'x'));
@@ -256,7 +260,8 @@ TEST(TPUDPServer, BatchedReceiveChecksEachDatagram)
         for (int32_t i = 0; i < got; ++i, ++next) {
             const Case& c = cases[next];
             EXPECT_EQ(items[i].length, c.expected) << next;
-            EXPECT_EQ(ntohs(reinterpret_cast<const sockaddr_in&>(items[i].from).sin_port), BoundPort(c.fd)) << next;
+            EXPECT_EQ(ntohs(reinterpret_cast<const sockaddr_in&>(items[i].from).sin_port), BoundPort(c.fd))
+                << next;
             EXPECT_EQ(items[i].fromLength, static_cast<int32_t>(sizeof(sockaddr_in))) << next;
             if (c.expected == ITPObject::kRecvTruncated)
                 ++truncated;
