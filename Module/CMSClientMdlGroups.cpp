@@ -9,6 +9,8 @@ namespace RWSdk {
 const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::AlarmSchemeGroup,
     &CMSClientMdl::OptionGroup,
+    &CMSClientMdl::RightsGroup,
+    &CMSClientMdl::StoredDataGroup,
 };
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];
 

@@ -66,6 +66,7 @@ TEST_F(CmsOptions, OptionRequestsCarryTheirParametersWithoutAServerAddress)
         platformsim::Received r = Request(CFLOptionRequest::kOperation, ++n);
         for (const auto& f : c.saw)
             EXPECT_EQ(f.second, r.fields[f.first]) << f.first;
+        EXPECT_EQ(":0", r.fields["host"]);
         Delivered d = m_log.WaitSeq(seq);
         EXPECT_EQ(0, d.result);
         EXPECT_EQ(RWSDK_FUNC_MDL_GENERAL, d.funcMdl);

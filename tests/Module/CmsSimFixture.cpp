@@ -99,15 +99,16 @@ int CmsSimFixture::OnMsg(int, RWSDKCBMessage* payload, void* user)
 void CmsSimFixture::SetUp()
 {
     ASSERT_EQ(0, m_sim.Start());
-    m_sim.SetDigest(false);
+    m_sim.SetDigest(DigestLogin());
     m_entity.reset(new RWSDKEntityImpl(1, &GetDefaultModuleFactory()));
     ASSERT_EQ(0, m_entity->Init());
     auto* general = Facade<IRWSDKGeneral>(RWSDK_FUNC_MDL_GENERAL);
     ASSERT_NE(nullptr, general);
     int pre = general->PreLogin("127.0.0.1", m_sim.Port(), "admin");
     ASSERT_GT(pre, 0);
-    ASSERT_EQ(RWSDK_RET_CMS_STATUS_BASE + 424, m_log.WaitSeq(pre).result);
-    int seq = general->Login("127.0.0.1", m_sim.Port(), "admin", "admin", 1);
+    ASSERT_EQ(RWSDK_RET_CMS_STATUS_BASE + (DigestLogin() ? 443 : 424), m_log.WaitSeq(pre).result);
+    int seq = DigestLogin() ? general->LoginWithEncryption("127.0.0.1", m_sim.Port(), "admin", "admin")
+                            : general->Login("127.0.0.1", m_sim.Port(), "admin", "admin", 1);
     ASSERT_GT(seq, 0);
     ASSERT_EQ(0, m_log.WaitSeq(seq).result);
 }

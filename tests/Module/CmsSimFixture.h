@@ -67,6 +67,8 @@ class CmsSimFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The log-in of SetUp answers the digest challenge when true.
+    virtual bool DigestLogin() const { return false; }
 
     template <class F>
     F* Facade(int funcMdl)
