@@ -11,6 +11,7 @@
 #include "Module/RWSDKModule.h"
 #include "Module/ServerSession.h"
 #include "Src/RWSDKModuleServices.h"
+#include "wbl/doc/Json.h"
 #include "wbl/sync/DMutex.h"
 
 class CFLMessage;

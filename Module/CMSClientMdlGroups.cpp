@@ -3,14 +3,14 @@
 
 #include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
+#include "cfl/further/CFLGeneralJsonTransport.h"
+#include "wbl/doc/Json.h"
 
 namespace RWSdk {
 
 const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
-    &CMSClientMdl::AlarmSchemeGroup,
-    &CMSClientMdl::OptionGroup,
-    &CMSClientMdl::RightsGroup,
-    &CMSClientMdl::StoredDataGroup,
+    &CMSClientMdl::AlarmSchemeGroup, &CMSClientMdl::OptionGroup, &CMSClientMdl::RightsGroup,
+    &CMSClientMdl::StoredDataGroup,  &CMSClientMdl::TvWallGroup,
 };
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];
 
@@ -25,6 +25,31 @@ int CMSClientMdl::SendLargeAndWait(CFLMessage* packet, const char* body, int len
     const int seq = GetHost() ? GetHost()->NewSequence() : 1;
     FillRequestLine(packet, seq, addressed);
     int result = SendLargePacket(packet, body, length);
+    if (result == 0)
+        PushWaitingMsg(seq, msg);
+    return result;
+}
+
+int CMSClientMdl::SendJsonAndWait(const char* method, const wbl::Json::Value& params, int64_t id,
+                                  RWSDKMessage* msg)
+{
+    auto* request = new (std::nothrow) CFLGeneralJsonTransportRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    if (!IsLogined())
+        return RWSDK_RET_ALREADY_LOGOUT;
+    const int seq = GetHost() ? GetHost()->NewSequence() : 1;
+    wbl::Json::Value json(wbl::Json::objectValue);
+    json["method"] = method;
+    json["id"] = static_cast<wbl::Json::Int64>(id != 0 ? id : seq);
+    json["params"] = params;
+    request->m_jsonValue = json;
+    FillRequestLine(request, seq);
+    wbl::Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    const std::string text = wbl::Json::writeString(compact, json);
+    int result = SendLargePacket(request, text.c_str(), static_cast<int>(text.size()));
     if (result == 0)
         PushWaitingMsg(seq, msg);
     return result;

@@ -11,6 +11,7 @@
 #include "Src/msg/GeneralOrgMsg.h"
 #include "Src/msg/GeneralRightMsg.h"
 #include "Src/msg/GeneralServiceMsg.h"
+#include "Src/msg/TvWallMsg.h"
 #include "cfl/client/CFLCUGetFile.h"
 #include "cfl/client/CFLCULoadData.h"
 #include "cfl/client/CFLCUSaveData.h"
@@ -226,6 +227,9 @@ int CMSClientMdl::OnGetFileResponse(CFLMessage* packet, RWSDKMessage* waiting, c
     if (auto* org = dynamic_cast<UserOrgInfoMsg*>(payload)) {
         org->m_strData = bytes;
         org->m_nLength = length + 1;
+    } else if (auto* wall = dynamic_cast<GetTvWallInfoMsg*>(payload)) {
+        wall->m_strConfig = bytes;
+        wall->m_nConfigLength = length + 1;
     } else if (auto* icon = dynamic_cast<GetEmapCarIconTypeMSg*>(payload)) {
         icon->m_nIconType = static_cast<int32_t>(strtol(bytes.c_str(), nullptr, 10));
     }
