@@ -3,15 +3,23 @@
 
 #include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
+#include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "wbl/doc/Json.h"
 
 namespace RWSdk {
 
+// clang-format off
 const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
-    &CMSClientMdl::AlarmSchemeGroup, &CMSClientMdl::OptionGroup, &CMSClientMdl::RightsGroup,
-    &CMSClientMdl::StoredDataGroup,  &CMSClientMdl::TvWallGroup,
+    &CMSClientMdl::AlarmSchemeGroup,
+    &CMSClientMdl::OptionGroup,
+    &CMSClientMdl::RightsGroup,
+    &CMSClientMdl::StoredDataGroup,
+    &CMSClientMdl::TvWallGroup,
+    &CMSClientMdl::PtzAndDoorGroup,
 };
+// clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];
 
 int CMSClientMdl::SendLargeAndWait(CFLMessage* packet, const char* body, int length, RWSDKMessage* msg,
@@ -53,6 +61,20 @@ int CMSClientMdl::SendJsonAndWait(const char* method, const wbl::Json::Value& pa
     if (result == 0)
         PushWaitingMsg(seq, msg);
     return result;
+}
+
+int CMSClientMdl::ChannelOf(const char* channelId, std::string& device, int& channelNo, std::string* sn)
+{
+    const int kMainParser = 2;
+    DGP::DGroupParser* parser = GetHost() ? GetHost()->GetGroupParser(kMainParser) : nullptr;
+    DGP::EncChannelInfo channel;
+    if (!channelId || !parser || parser->GetChannelInfo(channelId, channel) != 0)
+        return RWSDK_RET_UNKNOW_CHANNEL;
+    device = channel.m_strDevCode;
+    channelNo = DGP::GetChnlIdField(channelId, 1);
+    if (sn)
+        *sn = channel.m_strSN;
+    return 0;
 }
 
 void CMSClientMdl::BodyOf(CFLMessage* packet, const char* body, const char** text, int32_t* length)

@@ -11,6 +11,7 @@
 #include "Src/msg/GeneralOrgMsg.h"
 #include "Src/msg/GeneralRightMsg.h"
 #include "Src/msg/GeneralServiceMsg.h"
+#include "Src/msg/PecMsg.h"
 #include "Src/msg/TvWallMsg.h"
 #include "cfl/client/CFLCUGetFile.h"
 #include "cfl/client/CFLCULoadData.h"
@@ -263,6 +264,8 @@ int CMSClientMdl::OnGeneralMessageResponse(CFLMessage* packet, RWSDKMessage* wai
         ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
         return 0;
     }
+    if (auto* car = waiting->Payload<QueryCarInfoMsg>())
+        car->m_nAnswer = static_cast<int32_t>(answer->m_nParam1);
     if (sleep) {
         sleep->m_nValue1 = static_cast<int32_t>(answer->m_nParam1);
         sleep->m_nValue2 = static_cast<int32_t>(answer->m_nParam2);
