@@ -18,6 +18,7 @@ const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::StoredDataGroup,
     &CMSClientMdl::TvWallGroup,
     &CMSClientMdl::PtzAndDoorGroup,
+    &CMSClientMdl::ServerInfoGroup,
 };
 // clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];

@@ -7,6 +7,7 @@
 
 #include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
+#include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/TvWallMsg.h"
 #include "cfl/client/CFLCUGetFile.h"
 #include "cfl/client/CFLCUMatrixControl.h"
@@ -277,8 +278,17 @@ int CMSClientMdl::HandleTvWallLayoutCfg(RWSDKMessage* msg)
     return SendAndWait(request, msg);
 }
 
-int CMSClientMdl::OnFunMessageResponse(CFLMessage*, RWSDKMessage* waiting, const char*)
+int CMSClientMdl::OnFunMessageResponse(CFLMessage* packet, RWSDKMessage* waiting, const char*)
 {
+    auto* answer = dynamic_cast<CFLCUMessageResponse*>(packet);
+    if (auto* report = waiting->Payload<ReportPeopleNumMsg>()) {
+        // Only the CMS's 586 acknowledges a people count.
+        if (!answer || answer->m_nCode != 586) {
+            ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+            return 0;
+        }
+        report->m_nReserved[0] = 1;
+    }
     // The CMS acknowledges a layout notice without fields; the caller still
     // hears that it went through.
     ReturnMsg(waiting, 0);
