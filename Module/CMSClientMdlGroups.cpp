@@ -19,6 +19,7 @@ const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::TvWallGroup,
     &CMSClientMdl::PtzAndDoorGroup,
     &CMSClientMdl::ServerInfoGroup,
+    &CMSClientMdl::JsonGroup,
 };
 // clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];
