@@ -20,6 +20,7 @@ const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::PtzAndDoorGroup,
     &CMSClientMdl::ServerInfoGroup,
     &CMSClientMdl::JsonGroup,
+    &CMSClientMdl::ServerStatusGroup,
 };
 // clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];
