@@ -21,6 +21,7 @@ const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::ServerInfoGroup,
     &CMSClientMdl::JsonGroup,
     &CMSClientMdl::ServerStatusGroup,
+    &CMSClientMdl::BusLineGroup,
 };
 // clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];

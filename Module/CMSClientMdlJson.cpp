@@ -101,6 +101,8 @@ bool CMSClientMdl::OnJsonMethod(CFLMessage* packet, const wbl::Json::Value& json
 {
     if (!json.isObject())
         return false;
+    if (OnBusLineNotice(packet, json))
+        return true;
     const std::string method = json.get("method", "").isString() ? json.get("method", "").asString() : "";
     const wbl::Json::Value& params = json["params"];
     wbl::DRefPtr<RWSDKMessage> msg;
