@@ -22,6 +22,7 @@ const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::JsonGroup,
     &CMSClientMdl::ServerStatusGroup,
     &CMSClientMdl::BusLineGroup,
+    &CMSClientMdl::DiagnosisGroup,
 };
 // clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];
