@@ -112,6 +112,9 @@ const CMSClientMdl::RowGroup& CMSClientMdl::OptionGroup()
         {RWSDK_CMD_DIR_SEARCH, &CMSClientMdl::HandleDirSearch},
         {RWSDK_CMD_SET_POLICE_STATUS, &CMSClientMdl::HandleSetPoliceStatus},
         {RWSDK_CMD_SAVE_UPLOAD_FILE_INFO, &CMSClientMdl::HandleSaveUploadFileInfo},
+        {RWSDK_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX, &CMSClientMdl::HandleDecoderOption},
+        {RWSDK_CMD_GET_DECORDER_DEVICE_INFO_EX, &CMSClientMdl::HandleDecoderOption},
+        {RWSDK_CMD_DECORDER_DEVICE_REBOOT, &CMSClientMdl::HandleDecoderOption},
     };
     static const AnswerRow kAnswers[] = {
         {CFLOptionRequest::kOperation, &CMSClientMdl::OnOptionResponse},
@@ -172,6 +175,19 @@ int CMSClientMdl::HandleSaveUploadFileInfo(RWSDKMessage* msg)
     compact["indentation"] = "";
     return SendOption("SaveFileInfo", {{"Json", wbl::Json::writeString(compact, info->m_fileInfo)}}, msg,
                       false);
+}
+
+int CMSClientMdl::HandleDecoderOption(RWSDKMessage* msg)
+{
+    auto* decoder = msg->Payload<GBTBaseMsg>();
+    if (!decoder)
+        return RWSDK_RET_MSG_EMPTY;
+    decoder->m_szDeviceId[sizeof decoder->m_szDeviceId - 1] = '\0';
+    const int type = decoder->m_nTypeId;
+    const char* name = type == RWSDK_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX ? "QueryDecoderStatus"
+                       : type == RWSDK_CMD_GET_DECORDER_DEVICE_INFO_EX      ? "QueryDecoderSysInfo"
+                                                                            : "ReStartDecoderDevice";
+    return SendOption(name, {{"DevId", decoder->m_szDeviceId}}, msg, false);
 }
 
 int CMSClientMdl::OnOptionResponse(CFLMessage* packet, RWSDKMessage* waiting, const char*)

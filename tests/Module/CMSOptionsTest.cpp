@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Module/CmsSimFixture.h"
+#include "Src/IRWSDKGbt28181.h"
 #include "Src/IRWSDKGeneral.h"
+#include "Src/msg/GbtMsg.h"
 #include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/TvWallMsg.h"
@@ -193,6 +195,49 @@ TEST_F(CmsOptions, PushedOptionsBecomeNoticesOfTheirFacades)
     PushOption("TVWallRunInfoNotify", {{"nTVWallID", "13"}});
     EXPECT_EQ("13::", m_log.WaitNotice(RWSDK_CMD_TVWALL_RUN_INFO_NOTIFY, 1).fields["run"]);
     EXPECT_EQ(before + 1, m_log.Count());
+}
+
+}  // namespace
+
+namespace {
+
+// The decoder queries of the GB/T facade go as options; their answers fill
+// the messages by the option's name.
+TEST_F(CmsOptions, DecoderQueriesAreOptionsAnsweredByName)
+{
+    {
+        std::lock_guard<std::mutex> guard(State().mutex);
+        State().optionAnswers["QueryDecoderStatus"] = {
+            {"DevId", "DEC1"}, {"Statu", "OK"}, {"Record", "ON"}, {"DeviceTime", "2026-01-01 00:00:00"}};
+        State().optionAnswers["QueryDecoderSysInfo"] = {{"SN", "SN-7"}, {"Model", "X9"}, {"DiskNum", "2"}};
+    }
+    auto* gbt = Facade<IRWSDKGbt28181>(RWSDK_FUNC_MDL_GBT28181);
+    ASSERT_NE(nullptr, gbt);
+    m_log.SetReader(
+        RWSDK_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX,
+        ReaderOf<GetDecorderDeviceStatusInfoExMsg>([](GetDecorderDeviceStatusInfoExMsg& m, Fields& f) {
+            f["status"] = std::string(m.m_szDevId) + "|" + m.m_szStatus + "|" + m.m_szRecord + "|" +
+                          m.m_szDeviceTime + "|" + m.m_szOnline;
+        }));
+    m_log.SetReader(RWSDK_CMD_GET_DECORDER_DEVICE_INFO_EX,
+                    ReaderOf<GetDecorderDeviceInfoExMsg>([](GetDecorderDeviceInfoExMsg& m, Fields& f) {
+                        f["info"] = std::string(m.m_szSnAnswer) + "|" + m.m_szModel + "|" + m.m_szDiskNum;
+                    }));
+    int seq = gbt->GetDecorderDeviceStatusInfo("DEC1");
+    ASSERT_GT(seq, 0);
+    Delivered d = m_log.WaitSeq(seq);
+    EXPECT_EQ(0, d.result);
+    EXPECT_EQ("DEC1|OK|ON|2026-01-01 00:00:00|", d.fields["status"]);
+    platformsim::Received r = Request(CFLOptionRequest::kOperation);
+    EXPECT_EQ("QueryDecoderStatus", r.fields["option"]);
+    EXPECT_EQ("DEC1", r.fields["DevId"]);
+    EXPECT_EQ(":0", r.fields["host"]);
+    seq = gbt->GetDecorderDeviceInfo("DEC1");
+    d = m_log.WaitSeq(seq);
+    EXPECT_EQ("SN-7|X9|2", d.fields["info"]);
+    seq = gbt->DecorderDeviceReboot("DEC1");
+    EXPECT_EQ(0, m_log.WaitSeq(seq).result);
+    EXPECT_EQ("ReStartDecoderDevice", Request(CFLOptionRequest::kOperation, 3).fields["option"]);
 }
 
 }  // namespace
