@@ -8,11 +8,14 @@
 
 #include "Module/CMSClientMdlRows.h"
 #include "Src/msg/DiagnoseMsg.h"
+#include "Src/msg/IvspcStatMsg.h"
 #include "cfl/further/CFLCUGetChnDiagResultCount.h"
 #include "cfl/further/CFLCUGetChnDiagResultData.h"
 #include "cfl/further/CFLCUGetDiagReportCount.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
+#include "cfl/further/CFLCUGetPeopleCount.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
+#include "cfl/further/CFLCUReportPeopleCount.h"
 #include "cfl/further/CFLCUStopGetChnDiagResult.h"
 #include "cfl/further/CFLCUStopGetDiagReport.h"
 
@@ -69,6 +72,8 @@ const CMSClientMdl::RowGroup& CMSClientMdl::DiagnosisGroup()
         {RWSDK_CMD_QUERY_CHN_DIAGNOSE_COUNT, &CMSClientMdl::HandleDiagnosis},
         {RWSDK_CMD_GET_CHN_DIAGNOSE_DATE, &CMSClientMdl::HandleDiagnosis},
         {RWSDK_CMD_STOP_CHN_DIAGNOSE, &CMSClientMdl::HandleDiagnosis},
+        {RWSDK_CMD_REPORT_PEOPLE_COUNT, &CMSClientMdl::HandlePeopleCount},
+        {RWSDK_CMD_GET_PEOPLE_COUNT, &CMSClientMdl::HandlePeopleCount},
     };
     static const AnswerRow kAnswers[] = {
         {CFLCUGetDiagReportCountRequest::kOperation, &CMSClientMdl::OnDiagCountResponse},
@@ -78,6 +83,8 @@ const CMSClientMdl::RowGroup& CMSClientMdl::DiagnosisGroup()
         {CFLCUGetChnDiagResultDataRequest::kOperation, &CMSClientMdl::OnChnDiagResultResponse},
         {CFLCUStopGetDiagReportRequest::kOperation, &CMSClientMdl::OnNoFieldsResponse},
         {CFLCUStopGetChnDiagResultRequest::kOperation, &CMSClientMdl::OnNoFieldsResponse},
+        {CFLCUReportPeopleCountRequest::kOperation, &CMSClientMdl::OnNoFieldsResponse},
+        {CFLCUGetPeopleCountRequest::kOperation, &CMSClientMdl::OnPeopleCountResponse},
     };
     static const RowGroup group = {
         kRequests, sizeof kRequests / sizeof kRequests[0],
@@ -207,6 +214,67 @@ int CMSClientMdl::OnChnDiagResultResponse(CFLMessage* packet, RWSDKMessage* wait
     }
     for (const VqdChnResultRecord& r : answer->m_vecRecords)
         page->m_results.push_back(GradesOf(r));
+    ReturnMsg(waiting, 0);
+    return 0;
+}
+
+int CMSClientMdl::HandlePeopleCount(RWSDKMessage* msg)
+{
+    RWSDKCBMessage* payload = msg->GetPayload();
+    if (auto* report = dynamic_cast<ReportPeopleCountMsg*>(payload)) {
+        report->m_szBeginTime[sizeof report->m_szBeginTime - 1] = '\0';
+        report->m_szEndTime[sizeof report->m_szEndTime - 1] = '\0';
+        report->m_szMemo[sizeof report->m_szMemo - 1] = '\0';
+        report->m_szDepartmentCode[sizeof report->m_szDepartmentCode - 1] = '\0';
+        auto* request = new (std::nothrow) CFLCUReportPeopleCountRequest;
+        if (request) {
+            request->m_strBeginTime = report->m_szBeginTime;
+            request->m_strEndTime = report->m_szEndTime;
+            request->m_nCountIn = report->m_nCountIn;
+            request->m_nCountOut = report->m_nCountOut;
+            request->m_strMemo = report->m_szMemo;
+            request->m_strDepartmentCode = report->m_szDepartmentCode;
+        }
+        return SendAndWait(request, msg);
+    }
+    auto* query = dynamic_cast<GetPeopleCountMsg*>(payload);
+    if (!query)
+        return RWSDK_RET_MSG_EMPTY;
+    query->m_szBeginTime[sizeof query->m_szBeginTime - 1] = '\0';
+    query->m_szEndTime[sizeof query->m_szEndTime - 1] = '\0';
+    auto* request = new (std::nothrow) CFLCUGetPeopleCountRequest;
+    if (request) {
+        request->m_strBeginTime = query->m_szBeginTime;
+        request->m_strEndTime = query->m_szEndTime;
+    }
+    return SendAndWait(request, msg);
+}
+
+int CMSClientMdl::OnPeopleCountResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
+{
+    auto* query = waiting->Payload<GetPeopleCountMsg>();
+    auto* answer = dynamic_cast<CFLCUGetPeopleCountResponse*>(packet);
+    if (!query || !answer) {
+        ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    answer->m_vecRecords.clear();
+    answer->FromXml(XmlOf(packet, body).c_str());
+    // No record leaves the message as it was.
+    if (!answer->m_vecRecords.empty()) {
+        query->m_records.clear();
+        for (const PeopleCountRecord& r : answer->m_vecRecords) {
+            GetPeopleCountMsg::Record record;
+            record.strText[0] = r.strBeginTime;
+            record.strText[1] = r.strEndTime;
+            record.strText[2] = r.strMemo;
+            record.strText[3] = r.strDepartmentCode;
+            record.nValue[0] = r.nCountIn;
+            record.nValue[1] = r.nCountOut;
+            query->m_records.push_back(record);
+        }
+        query->m_nCount = static_cast<int32_t>(query->m_records.size());
+    }
     ReturnMsg(waiting, 0);
     return 0;
 }

@@ -4,9 +4,12 @@
 
 #include "Module/CmsSimFixture.h"
 #include "Src/IRWSDKDiagnose.h"
+#include "Src/IRWSDKIvspcStat.h"
 #include "Src/msg/DiagnoseMsg.h"
+#include "Src/msg/IvspcStatMsg.h"
 #include "cfl/further/CFLCUGetChnDiagResultCount.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
+#include "cfl/further/CFLCUReportPeopleCount.h"
 
 using namespace RWSdk;
 using rwsdktest::Delivered;
@@ -93,6 +96,34 @@ TEST_F(CmsDiagnosis, ChannelResultsUseTheTwoPartCameraId)
     d = Call(m_diag->QueryChnListDiagnoseDate("ORG1"));
     EXPECT_EQ(0, d.result);
     EXPECT_EQ("D1$1:1;D1$2:0;", d.fields["channels"]);
+}
+
+TEST_F(CmsDiagnosis, PeopleCountsAreReportedAndQueriedBack)
+{
+    auto* stat = Facade<IRWSDKIvspcStat>(RWSDK_FUNC_MDL_IVSPCSTAT);
+    ASSERT_NE(nullptr, stat);
+    m_log.SetReader(
+        RWSDK_CMD_GET_PEOPLE_COUNT, ReaderOf<GetPeopleCountMsg>([](GetPeopleCountMsg& m, Fields& f) {
+            f["count"] = std::to_string(m.m_nCount);
+            for (const auto& r : m.m_records)
+                f["records"] += r.strText[0] + "|" + r.strText[1] + "|" + r.strText[2] + "|" + r.strText[3] +
+                                "|" + std::to_string(r.nValue[0]) + "|" + std::to_string(r.nValue[1]) + ";";
+        }));
+    int seq = stat->GetPeopleCount("2026-01-01 00:00", "2026-01-02 00:00");
+    ASSERT_GT(seq, 0);
+    Delivered d = m_log.WaitSeq(seq);
+    EXPECT_EQ(0, d.result);
+    EXPECT_EQ("0", d.fields["count"]);  // no record leaves the message as it was
+    seq = stat->ReportPeopleCount("2026-01-01 08:00", "2026-01-01 09:00", "DEP7", "gate", 12, 9);
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(0, m_log.WaitSeq(seq).result);
+    EXPECT_EQ("2026-01-01 08:00|2026-01-01 09:00|12|9|gate|DEP7",
+              Request(CFLCUReportPeopleCountRequest::kOperation).fields["report"]);
+    seq = stat->GetPeopleCount("2026-01-01 00:00", "2026-01-02 00:00");
+    d = m_log.WaitSeq(seq);
+    EXPECT_EQ(RWSDK_FUNC_MDL_IVSPCSTAT, d.funcMdl);
+    EXPECT_EQ("1", d.fields["count"]);
+    EXPECT_EQ("2026-01-01 08:00|2026-01-01 09:00|gate|DEP7|12|9;", d.fields["records"]);
 }
 
 }  // namespace
