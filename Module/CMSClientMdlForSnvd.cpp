@@ -162,6 +162,9 @@ int CMSClientMdlForSnvd::Register(RWSDKMessage* msg)
         return RWSDK_RET_MSG_EMPTY;
     if (m_bRegistered.load())
         return RWSDK_RET_ALREADY_LOGIN;
+    // A reconnect tick while a registration is still answered leaves it be.
+    if (m_nPendingRegister != 0 && IsConnected())
+        return RWSDK_RET_ALREADY_LOGIN;
     reg->m_szCmsIp[sizeof reg->m_szCmsIp - 1] = '\0';
     CloseSocket();
     if (ConnectServer(reg->m_szCmsIp, reg->m_nCmsPort) != 0)
@@ -197,6 +200,11 @@ int CMSClientMdlForSnvd::Register(RWSDKMessage* msg)
 void CMSClientMdlForSnvd::OnRegisterResponse(CFLMessage* packet, RWSDKMessage* waiting)
 {
     auto* answer = dynamic_cast<CFLRegisterToBlsResponse*>(packet);
+    // An "expires" of 0 would tick without pause: the CMS's default of a
+    // minute stands in for it.
+    const uint32_t expires = answer && answer->m_nExpires > 0 ? answer->m_nExpires : 60;
+    const int period = HeartbeatPeriodMs(expires);
+    m_nHeartbeatMs = period;
     m_nSession = packet->m_nSession;
     m_bRegistered = true;
     m_nPendingRegister = 0;
@@ -204,11 +212,6 @@ void CMSClientMdlForSnvd::OnRegisterResponse(CFLMessage* packet, RWSDKMessage* w
     IRWSDKHost* host = GetHost();
     if (!host)
         return;
-    // An "expires" of 0 would tick without pause: the CMS's default of a
-    // minute stands in for it.
-    const uint32_t expires = answer && answer->m_nExpires > 0 ? answer->m_nExpires : 60;
-    const int period = HeartbeatPeriodMs(expires);
-    m_nHeartbeatMs = period;
     if (m_nHeartbeatTimer.load() == -1) {
         if (period >= 0)
             m_nHeartbeatTimer = host->StartTimer(this, period);
