@@ -374,7 +374,7 @@ int CMSClientMdl::MapErrorStatus(uint32_t operation, int status)
     return RWSDK_RET_CMS_RET_ERROR;
 }
 
-void CMSClientMdl::DealWithPush(CFLMessage* packet, const char*)
+void CMSClientMdl::DealWithPush(CFLMessage* packet, const char* body)
 {
     if (packet->m_nOperation == 47) {
         OnMessageRequest(packet);
@@ -386,6 +386,10 @@ void CMSClientMdl::DealWithPush(CFLMessage* packet, const char*)
     }
     if (packet->m_nOperation == 137) {
         OnSyncTimeRequest(packet);
+        return;
+    }
+    if (NoticeHandler handler = FindNoticeHandler(packet->m_nOperation)) {
+        (this->*handler)(packet, body);
         return;
     }
     // The other notices of the server are not handled yet.
@@ -423,7 +427,8 @@ void CMSClientMdl::DealWithCmd(CFLMessage* packet, const char* body)
     if (status >= 200 && status <= 299) {
         if (operation == 2096)
             return;
-        AnswerParser parser = FindParser(operation);
+        AnswerParser parser =
+            FindParser(operation, waiting->GetPayload() ? waiting->GetPayload()->m_nTypeId : 0);
         if (parser)
             (this->*parser)(packet, waiting.get(), body);
         else

@@ -14,6 +14,7 @@
 #include "Module/RWSDKModule.h"
 #include "Module/ServerSession.h"
 #include "Src/RWSDKModuleServices.h"
+#include "wbl/doc/Json.h"
 #include "wbl/sync/DMutex.h"
 
 class CFLMessage;
@@ -129,6 +130,9 @@ private:
     struct AnswerRow {
         uint32_t operation;
         AnswerParser parser;
+        // Set, the row serves only a waiting request of that type, ahead of
+        // the operation's general row.
+        int waitingType = 0;
     };
     static const RequestRow kRequestRows[];
     static const AnswerRow kAnswerRows[];
@@ -137,6 +141,7 @@ private:
     static const AnswerRow kOrgAnswerRows[];
     static RequestHandler FindHandler(int typeId);
     static AnswerParser FindParser(uint32_t operation);
+    static AnswerParser FindParser(uint32_t operation, int waitingType);
 
     // Sends packet with a new sequence number; on 0 the message waits under
     // it. Unaddressed, the request line names no host (address empty, port 0).
@@ -238,6 +243,31 @@ private:
         PushHandler handler;
     };
     static const PushRow kPushRows[];
+
+    // The handler groups (CMSClientMdl<Group>.cpp): each brings its request,
+    // answer and "cuFunMessage" rows, and rows for the other operations the
+    // CMS pushes; they are searched after the tables above.
+    using NoticeHandler = int (CMSClientMdl::*)(CFLMessage* packet, const char* body);
+    struct NoticeRow {
+        uint32_t operation;
+        NoticeHandler handler;
+    };
+    struct RowGroup {
+        const RequestRow* requests;
+        size_t requestCount;
+        const AnswerRow* answers;
+        size_t answerCount;
+        const PushRow* pushes;
+        size_t pushCount;
+        const NoticeRow* notices;
+        size_t noticeCount;
+    };
+    using RowGroupOf = const RowGroup& (*)();
+    static const RowGroupOf kRowGroups[];
+    static const size_t kRowGroupCount;
+    static NoticeHandler FindNoticeHandler(uint32_t operation);
+    static PushHandler FindGroupPushHandler(int code);
+#include "Module/CMSClientMdlGroups.inc"
     int OnMessageRequest(CFLMessage* packet);
     // Offers a notification to the callback module (to the caller) or to
     // the module of that kind; 0, or -1 when it was not taken.

@@ -62,6 +62,8 @@ int CMSClientMdl::OnJsonResponse(CFLMessage* packet, const char* body)
     const char* text = body ? body : http.m_body;
     const size_t length = static_cast<size_t>(body ? http.m_nContentLength : http.m_nBodyLength);
     payload->DecodeJson(text, text ? length : 0);  // a body that does not parse leaves the value null
+    if (OnJsonMethod(packet, payload->m_jsonValue))
+        return 0;
     if (packet->GetDirection() == 2) {
         wbl::DRefPtr<RWSDKMessage> waiting;
         if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)

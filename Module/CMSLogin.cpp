@@ -98,6 +98,10 @@ CMSClientMdl::RequestHandler CMSClientMdl::FindHandler(int typeId)
     for (const RequestRow& row : kRequestRows)
         if (row.typeId == typeId)
             return row.handler;
+    for (size_t g = 0; g < kRowGroupCount; ++g)
+        for (size_t i = 0; i < kRowGroups[g]().requestCount; ++i)
+            if (kRowGroups[g]().requests[i].typeId == typeId)
+                return kRowGroups[g]().requests[i].handler;
     for (const RequestRow* row = kOrgRequestRows; row->handler; ++row)
         if (row->typeId == typeId)
             return row->handler;
@@ -106,12 +110,47 @@ CMSClientMdl::RequestHandler CMSClientMdl::FindHandler(int typeId)
 
 CMSClientMdl::AnswerParser CMSClientMdl::FindParser(uint32_t operation)
 {
-    for (const AnswerRow& row : kAnswerRows)
-        if (row.operation == operation)
-            return row.parser;
-    for (const AnswerRow* row = kOrgAnswerRows; row->parser; ++row)
-        if (row->operation == operation)
-            return row->parser;
+    return FindParser(operation, 0);
+}
+
+CMSClientMdl::AnswerParser CMSClientMdl::FindParser(uint32_t operation, int waitingType)
+{
+    // A row for the waiting type first, then the operation's general row.
+    for (int pass = waitingType != 0 ? 0 : 1; pass < 2; ++pass) {
+        const int wanted = pass == 0 ? waitingType : 0;
+        for (const AnswerRow& row : kAnswerRows)
+            if (row.operation == operation && row.waitingType == wanted)
+                return row.parser;
+        for (size_t g = 0; g < kRowGroupCount; ++g)
+            for (size_t i = 0; i < kRowGroups[g]().answerCount; ++i) {
+                const AnswerRow& row = kRowGroups[g]().answers[i];
+                if (row.operation == operation && row.waitingType == wanted)
+                    return row.parser;
+            }
+        for (const AnswerRow* row = kOrgAnswerRows; row->parser; ++row)
+            if (row->operation == operation && row->waitingType == wanted)
+                return row->parser;
+    }
+    return nullptr;
+}
+
+CMSClientMdl::NoticeHandler CMSClientMdl::FindNoticeHandler(uint32_t operation)
+{
+    for (size_t g = 0; g < kRowGroupCount; ++g)
+        for (size_t i = 0; i < kRowGroups[g]().noticeCount; ++i)
+            if (kRowGroups[g]().notices[i].operation == operation)
+                return kRowGroups[g]().notices[i].handler;
+    return nullptr;
+}
+
+CMSClientMdl::PushHandler CMSClientMdl::FindGroupPushHandler(int code)
+{
+    for (size_t g = 0; g < kRowGroupCount; ++g)
+        for (size_t i = 0; i < kRowGroups[g]().pushCount; ++i) {
+            const PushRow& row = kRowGroups[g]().pushes[i];
+            if (code >= row.first && code <= row.last)
+                return row.handler;
+        }
     return nullptr;
 }
 

@@ -73,6 +73,8 @@ int CMSClientMdl::OnMessageRequest(CFLMessage* packet)
     for (const PushRow& row : kPushRows)
         if (code >= row.first && code <= row.last)
             return (this->*row.handler)(*push, code);
+    if (PushHandler handler = FindGroupPushHandler(code))
+        return (this->*handler)(*push, code);
     return 0;  // a code without a handler here
 }
 

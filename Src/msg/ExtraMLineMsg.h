@@ -58,6 +58,7 @@ public:
     int32_t m_nBlockLength = 0;
     int32_t m_nPlanId = 0;
     wbl::DStr m_strText;
+    int32_t m_nLineType = 0;
 };
 
 }  // namespace RWSdk

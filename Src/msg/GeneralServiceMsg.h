@@ -153,6 +153,37 @@ public:
     std::vector<std::string> m_pictures;
     std::vector<std::string> m_videos;
     std::vector<std::string> m_videoDevices;
+    // The whole report, field by field ("Action" and its "Detail").
+    struct Picture {
+        std::string strType;
+        std::string strByteStream;
+        std::string strUrl;
+    };
+    struct Video {
+        std::string strDeviceId;
+        std::string strBeginTime;
+        std::string strEndTime;
+    };
+    int32_t m_nAlarmStatus = 0;
+    std::string m_strVariable;
+    std::string m_strBeginTime;
+    std::string m_strReporterSex;
+    std::string m_strReporterOrganization;
+    std::string m_strReportTel;
+    int32_t m_nCallPoliceType = 0;
+    int32_t m_nCallPoliceSubType = 0;
+    std::string m_strAlarmPushTime;
+    int32_t m_nCallPoliceClass = 0;
+    std::string m_strCaseTime;
+    std::string m_strPlatformId;
+    std::string m_strPlatformPlaceAddress;
+    std::string m_strPlatformBelongOrganization;
+    std::string m_strPlatformMaintainDepartment;
+    uint8_t m_bHasPicture = 0;
+    uint8_t m_bHasVideo = 0;
+    uint8_t m_bHasCamera = 0;
+    std::vector<Picture> m_pictureList;
+    std::vector<Video> m_videoList;
 };
 
 class SetPoliceStatusMsg : public RWSDKCBMessage {

@@ -68,6 +68,11 @@ public:
     char m_szMessage[256] = {};
     int32_t m_nValue3 = 0;
     char m_szUserName[64] = {};
+    // The videos shared and who shared them (the sender id the CMS stamps;
+    // the name is the one the sender gave).
+    std::vector<ShareVideoInfo> m_videos;
+    int32_t m_nVideoCount = 0;
+    int32_t m_nSenderId = 0;
 };
 
 // The record of a picture upload; callers pass one of the same layout.

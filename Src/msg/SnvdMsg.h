@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Src/RWSDKCBMessage.h"
@@ -34,6 +35,20 @@ public:
     std::vector<int32_t> m_values;
     int32_t m_nCount = 0;
     std::vector<int32_t> m_items;  // count + 1 entries
+    // What a "controlMatrix" or "getTVWallConfigInfo" of the CMS carried.
+    int32_t m_nClientId = 0;
+    char m_szMatrixId[32] = {};
+    int32_t m_nType = 0;
+    int32_t m_nTvIndex = 0;
+    int32_t m_nSubTvIndex = 0;
+    int32_t m_nSplitNum = 0;
+    float m_fLeft = 0.0f;
+    float m_fTop = 0.0f;
+    float m_fWidth = 0.0f;
+    float m_fHeight = 0.0f;
+    int32_t m_nTvType = 0;
+    std::string m_strTask;
+    int32_t m_nTaskLength = 0;  // counting the NUL
 };
 
 class MatrixPlaybackControlMsg : public RWSDKCBMessage {
@@ -44,6 +59,8 @@ public:
     }
     void* m_pValue = nullptr;
     int32_t m_nValue = -1;
+    float m_fSpeed = 0.0f;
+    int32_t m_nPort = 0;
 };
 
 }  // namespace RWSdk

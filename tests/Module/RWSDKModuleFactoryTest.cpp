@@ -73,7 +73,8 @@ TEST(RWSDKModuleFactory, InstalledItGivesEveryNewEntityTheRealModules)
     ASSERT_EQ(0, entity->Init());
     EXPECT_EQ("cmsClient", impl->GetModule(RWSDK_MDL_CMS)->GetThreadName());
 
-    // The CMS module has no session yet: it answers through the callback thread.
+    // The CMS module has no session yet: it refuses the request (not logged
+    // in) and answers through the callback thread.
     auto* general = dynamic_cast<IRWSDKGeneral*>(entity->GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
     AnswerLog answers;
     ASSERT_EQ(0, general->AddCallbackInfo(AnswerLog::OnMsg, &answers));
@@ -81,7 +82,7 @@ TEST(RWSDKModuleFactory, InstalledItGivesEveryNewEntityTheRealModules)
     ASSERT_GT(seq, 0);
     Answer a = answers.WaitSeq(seq);
     EXPECT_EQ(RWSDK_CMD_ASK_USER_AUTHORITY, a.typeId);
-    EXPECT_EQ(RWSDK_RET_MSG_INVALID_CMD, a.result);
+    EXPECT_EQ(RWSDK_RET_ALREADY_LOGOUT, a.result);
     EXPECT_EQ("msgCallBack", a.thread);
     EXPECT_EQ(0, general->DelCallbackInfo(AnswerLog::OnMsg, &answers));
     RWSDKFactory::ReleaseSDKEntity(entity);

@@ -1,0 +1,334 @@
+// The CMS module's stored files: per-user data files, the map calibration
+// file, the operation log, patrol tasks, sleep settings and file downloads.
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "Module/CMSClientMdlRows.h"
+#include "Module/PacketRef.h"
+#include "Src/msg/GeneralFileMsg.h"
+#include "Src/msg/GeneralOrgMsg.h"
+#include "Src/msg/GeneralRightMsg.h"
+#include "Src/msg/GeneralServiceMsg.h"
+#include "Src/msg/PecMsg.h"
+#include "Src/msg/TvWallMsg.h"
+#include "cfl/client/CFLCUGetFile.h"
+#include "cfl/client/CFLCULoadData.h"
+#include "cfl/client/CFLCUSaveData.h"
+#include "cfl/further/CFLCUGeneralMessage.h"
+#include "cfl/further/CFLCUOptNotify.h"
+#include "cfl/further/CFLCUPatrolTask.h"
+#include "cfl/further/CFLLoadMCaliInfo.h"
+#include "cfl/further/CFLMCaliInfoNotify.h"
+#include "cfl/further/CFLSaveMCaliInfo.h"
+#include "wbl/str/DStr.h"
+
+namespace RWSdk {
+
+namespace {
+// The bytes of a message's data block that its length names.
+size_t HeldLength(const std::string& data, int32_t length)
+{
+    return length > 0 ? std::min(data.size(), static_cast<size_t>(length)) : 0;
+}
+}  // namespace
+
+const CMSClientMdl::RowGroup& CMSClientMdl::StoredDataGroup()
+{
+    static const RequestRow kRequests[] = {
+        {RWSDK_CMD_GET_OWNER_FILE, &CMSClientMdl::HandleGetOwnerFile},
+        {RWSDK_CMD_SAVE_OWNER_FILE, &CMSClientMdl::HandleSaveOwnerFile},
+        {RWSDK_CMD_SAVE_OPT_LOG, &CMSClientMdl::HandleSaveOptLog},
+        {RWSDK_CMD_LOAD_MCALI_INFO, &CMSClientMdl::HandleLoadMCaliInfo},
+        {RWSDK_CMD_SAVE_MCALI_INFO, &CMSClientMdl::HandleSaveMCaliInfo},
+        {RWSDK_CMD_USER_ORG_INFO, &CMSClientMdl::HandleGetFileOfType},
+        {RWSDK_CMD_GET_EMAP_CAR_ICON_TYPE, &CMSClientMdl::HandleGetFileOfType},
+        {RWSDK_CMD_SLEEP, &CMSClientMdl::HandleSleep},
+        {RWSDK_CMD_SAVE_SLEEP, &CMSClientMdl::HandleSleep},
+        {RWSDK_CMD_SAVE_ROUTING_FILE, &CMSClientMdl::HandleSaveRoutingFile},
+    };
+    static const AnswerRow kAnswers[] = {
+        {CFLCULoadDataRequest::kOperation, &CMSClientMdl::OnLoadDataResponse},
+        {CFLCUSaveDataRequest::kOperation, &CMSClientMdl::OnNoFieldsResponse},
+        {CFLCUOptNotifyRequest::kOperation, &CMSClientMdl::OnNoFieldsResponse},
+        {CFLLoadMCaliInfoRequest::kOperation, &CMSClientMdl::OnLoadMCaliResponse},
+        {CFLSaveMCaliInfoRequest::kOperation, &CMSClientMdl::OnNoFieldsResponse},
+        {CFLCUPatrolTaskRequest::kOperation, &CMSClientMdl::OnNoFieldsResponse},
+        {CFLCUGetFileRequest::kOperation, &CMSClientMdl::OnGetFileResponse},
+        {CFLCUGeneralMessageRequest::kOperation, &CMSClientMdl::OnGeneralMessageResponse},
+    };
+    static const NoticeRow kNotices[] = {
+        {CFLMCaliInfoNotifyRequest::kOperation, &CMSClientMdl::OnMCaliInfoNotify},
+    };
+    static const RowGroup group = {
+        kRequests, sizeof kRequests / sizeof kRequests[0],
+        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
+        nullptr,   0,
+        kNotices,  sizeof kNotices / sizeof kNotices[0],
+    };
+    return group;
+}
+
+int CMSClientMdl::HandleGetOwnerFile(RWSDKMessage* msg)
+{
+    auto* file = msg->Payload<GetOwnerFileMsg>();
+    if (!file)
+        return RWSDK_RET_MSG_EMPTY;
+    file->m_szFileName[sizeof file->m_szFileName - 1] = '\0';
+    auto* request = new (std::nothrow) CFLCULoadDataRequest;
+    if (request) {
+        request->m_nClientId = static_cast<uint32_t>(file->m_nOwnerId < 0 ? UserId() : file->m_nOwnerId);
+        wbl::DStr::strcpy_x(request->m_szFileName, sizeof request->m_szFileName, file->m_szFileName);
+    }
+    return SendAndWait(request, msg);
+}
+
+int CMSClientMdl::OnLoadDataResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
+{
+    auto* file = waiting->Payload<GetOwnerFileMsg>();
+    auto* answer = dynamic_cast<CFLCULoadDataResponse*>(packet);
+    const char* text = nullptr;
+    int32_t length = 0;
+    if (answer)
+        BodyOf(packet, body, &text, &length);
+    if (!file || !answer || length < 1 || answer->ParseBody(text, length) != 0) {
+        ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    file->m_strData.assign(answer->GetData() ? answer->GetData() : "", answer->GetDataLen());
+    file->m_nLength = static_cast<int32_t>(file->m_strData.size() + 1);
+    ReturnMsg(waiting, 0);
+    return 0;
+}
+
+int CMSClientMdl::HandleSaveOwnerFile(RWSDKMessage* msg)
+{
+    auto* file = msg->Payload<SaveOwnerFileMsg>();
+    if (!file)
+        return RWSDK_RET_MSG_EMPTY;
+    file->m_szFileName[sizeof file->m_szFileName - 1] = '\0';
+    file->m_szDesc[sizeof file->m_szDesc - 1] = '\0';
+    auto* request = new (std::nothrow) CFLCUSaveDataRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    request->m_nClientId = static_cast<uint32_t>(file->m_nOwnerId < 0 ? UserId() : file->m_nOwnerId);
+    wbl::DStr::strcpy_x(request->m_szFileName, sizeof request->m_szFileName, file->m_szFileName);
+    request->m_nTvwallId = static_cast<uint32_t>(file->m_nTvWallId);
+    request->m_nTaskId = static_cast<uint32_t>(file->m_nTaskId);
+    wbl::DStr::strcpy_x(request->m_szDesc, sizeof request->m_szDesc, file->m_szDesc);
+    request->m_nType = static_cast<uint32_t>(file->m_nType);
+    const size_t length = HeldLength(file->m_strData, file->m_nLength);
+    request->SetData(static_cast<uint32_t>(length), length ? file->m_strData.data() : nullptr);
+    if (request->BuildBody() != 0 || !request->GetBody())
+        return RWSDK_RET_SERIALIZE_PDU_FAILED;
+    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+}
+
+int CMSClientMdl::HandleSaveOptLog(RWSDKMessage* msg)
+{
+    auto* log = msg->Payload<SaveOptLogMsg>();
+    if (!log)
+        return RWSDK_RET_MSG_EMPTY;
+    log->m_szChannelId[sizeof log->m_szChannelId - 1] = '\0';
+    log->m_szMessage[sizeof log->m_szMessage - 1] = '\0';
+    auto* request = new (std::nothrow) CFLCUOptNotifyRequest;
+    if (request) {
+        char ip[46] = {};
+        GetLocalAddr(ip);
+        request->m_strUserId = std::to_string(UserId());
+        request->m_strTime = std::to_string(log->m_nTime);
+        request->m_strType = std::to_string(log->m_nType);
+        request->m_strChannelId = log->m_szChannelId;
+        request->m_strIp = ip;
+        request->m_strMsg1 = log->m_szMessage;
+    }
+    return SendAndWait(request, msg);
+}
+
+int CMSClientMdl::HandleLoadMCaliInfo(RWSDKMessage* msg)
+{
+    auto* load = msg->Payload<LoadMCaliInfoMsg>();
+    if (!load)
+        return RWSDK_RET_MSG_EMPTY;
+    load->m_szFileName[sizeof load->m_szFileName - 1] = '\0';
+    auto* request = new (std::nothrow) CFLLoadMCaliInfoRequest;
+    if (request)
+        wbl::DStr::strcpy_x(request->m_szFilename, sizeof request->m_szFilename, load->m_szFileName);
+    return SendAndWait(request, msg);
+}
+
+int CMSClientMdl::OnLoadMCaliResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
+{
+    auto* load = waiting->Payload<LoadMCaliInfoMsg>();
+    auto* answer = dynamic_cast<CFLLoadMCaliInfoResponse*>(packet);
+    const char* text = nullptr;
+    int32_t length = 0;
+    if (answer)
+        BodyOf(packet, body, &text, &length);
+    if (!load || !answer || length < 1 || answer->ParseBody(text, length) != 0) {
+        ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    load->m_strData.assign(answer->GetData() ? answer->GetData() : "", answer->GetDataLen());
+    load->m_nLength = static_cast<int32_t>(load->m_strData.size() + 1);
+    ReturnMsg(waiting, 0);
+    return 0;
+}
+
+int CMSClientMdl::HandleSaveMCaliInfo(RWSDKMessage* msg)
+{
+    auto* save = msg->Payload<SaveMCaliInfoMsg>();
+    if (!save)
+        return RWSDK_RET_MSG_EMPTY;
+    save->m_szFileName[sizeof save->m_szFileName - 1] = '\0';
+    auto* request = new (std::nothrow) CFLSaveMCaliInfoRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    wbl::DStr::strcpy_x(request->m_szFilename, sizeof request->m_szFilename, save->m_szFileName);
+    const size_t length = HeldLength(save->m_strData, save->m_nLength);
+    request->SetData(static_cast<uint32_t>(length), length ? save->m_strData.data() : nullptr);
+    if (request->BuildBody() != 0 || !request->GetBody())
+        return RWSDK_RET_SERIALIZE_PDU_FAILED;
+    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+}
+
+int CMSClientMdl::SendGetFile(uint32_t fileType, const char* fileName, const char* orgCode, RWSDKMessage* msg)
+{
+    auto* request = new (std::nothrow) CFLCUGetFileRequest;
+    if (request) {
+        request->m_nType = fileType;
+        request->m_nCompressType = 0;
+        wbl::DStr::strcpy_x(request->m_szFileName, sizeof request->m_szFileName, fileName ? fileName : "");
+        wbl::DStr::strcpy_x(request->m_szOrgCode, sizeof request->m_szOrgCode, orgCode ? orgCode : "");
+    }
+    return SendAndWait(request, msg);
+}
+
+int CMSClientMdl::HandleGetFileOfType(RWSDKMessage* msg)
+{
+    return SendGetFile(msg->GetPayload()->m_nTypeId == RWSDK_CMD_USER_ORG_INFO ? 101 : 25, "", "", msg);
+}
+
+int CMSClientMdl::OnGetFileResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
+{
+    const char* text = nullptr;
+    int32_t length = 0;
+    BodyOf(packet, body, &text, &length);
+    if (length < 1) {
+        // An empty file still answers the caller, so nobody waits on it.
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] OnGetFileResponse, the length of file is 0 or -1");
+        ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+        return -1;
+    }
+    const std::string bytes(text, static_cast<size_t>(length));
+    RWSDKCBMessage* payload = waiting->GetPayload();
+    if (auto* org = dynamic_cast<UserOrgInfoMsg*>(payload)) {
+        org->m_strData = bytes;
+        org->m_nLength = length + 1;
+    } else if (auto* wall = dynamic_cast<GetTvWallInfoMsg*>(payload)) {
+        wall->m_strConfig = bytes;
+        wall->m_nConfigLength = length + 1;
+    } else if (auto* icon = dynamic_cast<GetEmapCarIconTypeMSg*>(payload)) {
+        icon->m_nIconType = static_cast<int32_t>(strtol(bytes.c_str(), nullptr, 10));
+    }
+    ReturnMsg(waiting, 0);
+    return 0;
+}
+
+int CMSClientMdl::HandleSleep(RWSDKMessage* msg)
+{
+    auto* sleep = msg->Payload<SleepBaseMsg>();
+    if (!sleep)
+        return RWSDK_RET_MSG_EMPTY;
+    sleep->m_szMsg1[sizeof sleep->m_szMsg1 - 1] = '\0';
+    sleep->m_szMsg2[sizeof sleep->m_szMsg2 - 1] = '\0';
+    auto* request = new (std::nothrow) CFLCUGeneralMessageRequest;
+    if (request) {
+        request->m_nParam1 = static_cast<uint32_t>(sleep->m_nParam1);
+        request->m_nParam2 = static_cast<uint32_t>(sleep->m_nParam2);
+        wbl::DStr::strcpy_x(request->m_szMsg1, sizeof request->m_szMsg1, sleep->m_szMsg1);
+        wbl::DStr::strcpy_x(request->m_szMsg2, sizeof request->m_szMsg2, sleep->m_szMsg2);
+        request->m_nSubType = sleep->m_nTypeId == RWSDK_CMD_SLEEP ? 1 : 2;
+    }
+    return SendAndWait(request, msg);
+}
+
+int CMSClientMdl::OnGeneralMessageResponse(CFLMessage* packet, RWSDKMessage* waiting, const char*)
+{
+    auto* answer = dynamic_cast<CFLCUGeneralMessageResponse*>(packet);
+    auto* sleep = waiting->Payload<SleepBaseMsg>();
+    if (!answer) {
+        ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    if (auto* car = waiting->Payload<QueryCarInfoMsg>())
+        car->m_nAnswer = static_cast<int32_t>(answer->m_nParam1);
+    if (sleep) {
+        sleep->m_nValue1 = static_cast<int32_t>(answer->m_nParam1);
+        sleep->m_nValue2 = static_cast<int32_t>(answer->m_nParam2);
+        wbl::DStr::strcpy_x(sleep->m_szText1, sizeof sleep->m_szText1, answer->m_szMsg1);
+        wbl::DStr::strcpy_x(sleep->m_szText2, sizeof sleep->m_szText2, answer->m_szMsg2);
+        if (auto* ranges = dynamic_cast<SleepMsg*>(sleep)) {
+            // Text 2 lists the sleep times "start-end,start-end".
+            ranges->m_ranges.clear();
+            std::string list = answer->m_szMsg2;
+            size_t at = 0;
+            while (at < list.size()) {
+                size_t comma = list.find(',', at);
+                const std::string item =
+                    list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+                const size_t dash = item.find('-');
+                if (dash != std::string::npos)
+                    ranges->m_ranges.push_back(
+                        {static_cast<int32_t>(strtol(item.c_str(), nullptr, 10)),
+                         static_cast<int32_t>(strtol(item.c_str() + dash + 1, nullptr, 10))});
+                if (comma == std::string::npos)
+                    break;
+                at = comma + 1;
+            }
+        }
+    }
+    ReturnMsg(waiting, 0);
+    return 0;
+}
+
+int CMSClientMdl::HandleSaveRoutingFile(RWSDKMessage* msg)
+{
+    auto* routing = msg->Payload<SaveRoutingFileMsg>();
+    if (!routing)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLCUPatrolTaskRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    request->m_nUserId = static_cast<uint32_t>(routing->m_nUserId);
+    request->m_nStartTime = routing->m_nStartTime;
+    request->m_nEndTime = routing->m_nEndTime;
+    request->m_nTotalNum = static_cast<uint32_t>(routing->m_nTotal);
+    request->m_nFinishNum = static_cast<uint32_t>(routing->m_nFinished);
+    request->m_nOfflineNum = static_cast<uint32_t>(routing->m_nOffline);
+    const size_t length = HeldLength(routing->m_strData, routing->m_nLength);
+    request->SetData(static_cast<uint32_t>(length), length ? routing->m_strData.data() : nullptr);
+    if (request->BuildBody() != 0 || !request->GetBody())
+        return RWSDK_RET_SERIALIZE_PDU_FAILED;
+    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+}
+
+int CMSClientMdl::OnMCaliInfoNotify(CFLMessage* packet, const char*)
+{
+    auto* push = dynamic_cast<CFLMCaliInfoNotifyRequest*>(packet);
+    if (!push)
+        return -1;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* notice = NewNoticeOf<MCaliInfoChangeMsg>(msg, RWSDK_CMD_MCALI_INFO_CHANGE);
+    if (!notice)
+        return -1;
+    push->m_szFilename[sizeof push->m_szFilename - 1] = '\0';
+    wbl::DStr::strcpy_x(notice->m_szFileName, sizeof notice->m_szFileName, push->m_szFilename);
+    return Notify(msg.get());
+}
+
+}  // namespace RWSdk
