@@ -20,6 +20,7 @@ public:
     void SetLoginInfo(const QString& strUser, const QString& strServer, const QString& strWebUrl);
     QString UserText() const;
     QString ServerText() const;
+    QString WebUrl() const { return m_strWebUrl; }
 
 signals:
     void sgnWant2ExchangeUser();

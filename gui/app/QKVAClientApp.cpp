@@ -18,7 +18,11 @@
 
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKCBMessage.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "Src/RWSDKMsgType.h"
+#include "Src/msg/GeneralRightMsg.h"
+#include "Src/msg/LoginMsg.h"
 #include "client/data/Login/IClientInitComponent.h"
 #include "gui/app/HomeTile.h"
 #include "gui/app/QClientInitCtrl.h"
@@ -31,6 +35,8 @@
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -47,6 +53,9 @@ QKVAClientApp::QKVAClientApp()
     g_pApp = this;
     m_pGuard = new QSharedMemory;
     m_pGuard->setKey(kGuardKey);
+    m_pMenuRightTimer = new QTimer(this);
+    connect(m_pMenuRightTimer, &QTimer::timeout, this, &QKVAClientApp::OnMenuRightTimeout);
+    connect(this, &QKVAClientApp::sgnUpdateMenuRights, this, &QKVAClientApp::OnUpdateMenuRights);
 }
 
 QKVAClientApp::~QKVAClientApp()
@@ -145,6 +154,9 @@ bool QKVAClientApp::CreateComponents()
     m_pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!m_pGeneral)
         return false;
+    m_pGeneral->DelCallbackInfo(&QKVAClientApp::OnSDKCallback, this);
+    if (m_pGeneral->AddCallbackInfo(&QKVAClientApp::OnSDKCallback, this) != 0)
+        return false;
     m_pLogin = new QSdkLogin(m_entity.get(), this);
     connect(m_pLogin, &QSdkLogin::sgnDisconnected, this, &QKVAClientApp::OnDisconnected);
     connect(m_pLogin, &QSdkLogin::sgnLoggedIn, this, &QKVAClientApp::OnReloggedIn);
@@ -177,6 +189,8 @@ void QKVAClientApp::ReleaseComponents()
         m_pLogin->Logout();
     delete m_pLogin;  // unregisters its SDK callback before the entity goes
     m_pLogin = nullptr;
+    if (m_pGeneral)
+        m_pGeneral->DelCallbackInfo(&QKVAClientApp::OnSDKCallback, this);
     if (m_entity) {
         m_entity->UnInit();
         m_entity.reset();
@@ -217,11 +231,14 @@ bool QKVAClientApp::InitInstance()
         return false;
     if (!Login())
         return false;
+    if (m_pGeneral)
+        m_pGeneral->GetMenuRight();
     m_pProgress = new QLoadProgressPane;
     m_pProgress->SetText(tr("Loading modules..."));
     m_pProgress->SetPercent(0);
     m_pProgress->show();
     LoadModules();
+    m_bModulesCreated = true;
     ShowMainWindow();
     m_pProgress->hide();
     connect(this, &QKVAClientApp::sgLoginFailed, this, &QKVAClientApp::OnLoginFailed);
@@ -266,6 +283,12 @@ void QKVAClientApp::ShowMainWindow()
         m_pHomePage->LoginInfo()->SetLoginInfo(info.strUser, info.strServer, info.strWebUrl);
     }
     m_pHomePage->RefreshTiles();
+    UpdateMenuRights();
+    if (m_nMenuRightTimerId != 0) {
+        m_pMenuRightTimer->stop();
+        m_nMenuRightTimerId = 0;
+    }
+    m_menuRights.ClearReceived();
     if (QScreen* pScreen = QGuiApplication::primaryScreen())
         m_pMainWnd->setGeometry(pScreen->availableGeometry());
     m_pMainWnd->show();
@@ -537,6 +560,94 @@ int QKVAClientApp::ExitInstance()
 {
     ReleaseComponents();
     return 0;
+}
+
+int QKVAClientApp::OnSDKCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
+{
+    (void)nReserved;
+    if (!pMsg || !pUser)
+        return -1;
+    return static_cast<QKVAClientApp*>(pUser)->HandlePlatFormSDKBack(pMsg);
+}
+
+int QKVAClientApp::HandlePlatFormSDKBack(const RWSdk::RWSDKCBMessage* pMsg)
+{
+    if (!pMsg)
+        return -1;
+    switch (pMsg->m_nTypeId) {
+        case RWSdk::RWSDK_CMD_GET_MENU_RIGHT: {
+            // A failed query is no list: the tiles keep what they have.
+            if (pMsg->m_nResult != 0) {
+                WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "menu rights query failed (%d)",
+                        pMsg->m_nResult);
+                return 0;
+            }
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::recieved menurights callback.");
+            const auto* pRights = dynamic_cast<const RWSdk::GetMenuRightMsg*>(pMsg);
+            if (!pRights)
+                return -1;
+            QVector<int> rights;
+            rights.reserve(int(pRights->m_rights.size()));
+            for (const std::string& text : pRights->m_rights)
+                rights.append(std::atoi(text.c_str()));
+            m_menuRights.SetRights(rights);
+            emit sgnUpdateMenuRights();
+            return 0;
+        }
+        case RWSdk::RWSDK_CMD_GET_GROUP:
+            if (pMsg->m_nResult != 0 || pMsg->m_nKind != RWSdk::RWSDK_MSG_KIND_RESPONSE)
+                return -1;
+            emit sgnGetGroup();
+            return 0;
+        case RWSdk::RWSDK_CMD_LOGIN:
+        case RWSdk::RWSDK_CMD_LOGIN_ENCRYPT: {
+            const auto* pLogin = dynamic_cast<const RWSdk::LoginMsg*>(pMsg);
+            if (!pLogin)
+                return -1;
+            const char* pszVersion = pLogin->m_szPlatformVersion;
+            m_menuRights.SetServerVersion(
+                QString::fromUtf8(pszVersion, int(strnlen(pszVersion, sizeof pLogin->m_szPlatformVersion))));
+            return 0;
+        }
+        default:
+            return -1;
+    }
+}
+
+void QKVAClientApp::UpdateMenuRights()
+{
+    if (!m_pHomePage)
+        return;
+    if (m_pLogin) {
+        const LoginInfo& info = m_pLogin->Info();
+        m_pHomePage->SetLoginInfo(info.strUser, info.strServer);
+    }
+    bool bByMenuRight = false;
+    {
+        QIniSettings ini(QAppPaths::ProgramFile("Localcfg.ini"));
+        bByMenuRight = ini.ReadBool("ModuleVisible", "ByMenuRight", false);
+    }
+    m_menuRights.Apply(m_pHomePage, bByMenuRight);
+}
+
+void QKVAClientApp::OnUpdateMenuRights()
+{
+    if (!m_pMenuRightTimer || m_nMenuRightTimerId != 0 || !m_menuRights.IsReceived())
+        return;
+    m_pMenuRightTimer->start(20);
+    m_nMenuRightTimerId = m_pMenuRightTimer->timerId();
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "OnUpdateMenuRights::m_nTimeID=%d", m_nMenuRightTimerId);
+}
+
+void QKVAClientApp::OnMenuRightTimeout()
+{
+    if (m_bModulesCreated)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::OnTimeout:DealWithMenuRightUpdate");
+    UpdateMenuRights();
+    m_pMenuRightTimer->stop();
+    m_nMenuRightTimerId = 0;
+    if (!m_bModulesCreated)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::OnTimeout:m_bModuleCreated==false");
 }
 
 }  // namespace GXM

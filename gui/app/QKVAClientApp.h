@@ -9,12 +9,15 @@
 #include <atomic>
 #include <memory>
 
+#include "gui/app/QMenuRights.h"
+
 class QSharedMemory;
 class QTimer;
 class QWidget;
 
 namespace RWSdk {
 class IRWSDKGeneral;
+class RWSDKCBMessage;
 class RWSDKEntityImpl;
 }  // namespace RWSdk
 
@@ -93,7 +96,18 @@ public:
     static bool SetAutoStart(bool bOn);
     static QString AutoStartFile();
 
+    // The General facade's messages, on the SDK's callback thread: menu rights
+    // (16), the organisation tree (7), log-in answers (4, 5); -1 for others.
+    static int OnSDKCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
+    int HandlePlatFormSDKBack(const RWSdk::RWSDKCBMessage* pMsg);
+    // Enables the home tiles by the current rights and lays the rows out.
+    void UpdateMenuRights();
+    QMenuRights& MenuRights() { return m_menuRights; }
+    bool IsMenuRightUpdatePending() const { return m_nMenuRightTimerId != 0; }
+
 signals:
+    void sgnUpdateMenuRights();
+    void sgnGetGroup();
     void sgReconnectCms();
     void sgLoginFailed();
     void sgnPopShowMsg(const QString& strMsg, int nCmd);
@@ -115,6 +129,8 @@ public slots:
     void OnLockDlg(bool bLock);
     void OnExitTimeout();
     void OnModifyPassword();
+    void OnUpdateMenuRights();
+    void OnMenuRightTimeout();
 
 private:
     bool CreateComponents();
@@ -141,6 +157,10 @@ private:
     QTimer* m_pExitTimer = nullptr;
     bool m_bStarted = false;
     int m_nRelogins = 0;
+    QMenuRights m_menuRights;
+    QTimer* m_pMenuRightTimer = nullptr;
+    int m_nMenuRightTimerId = 0;
+    bool m_bModulesCreated = false;
 };
 
 }  // namespace GXM

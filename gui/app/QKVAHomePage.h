@@ -22,6 +22,12 @@ public:
     // The row and index of the tile that opens the module class; false when none.
     bool FindTile(const QString& strModuleClass, QHomeTileRow** ppRow, int* pIndex) const;
     void RefreshTiles();
+    void SetLoginInfo(const QString& strUser, const QString& strServer);
+    // false only for an English install whose IVSModule/enable is not 1.
+    static bool IsIvsModuleEnabled();
+    // Switches every tile on (the IVS ones as IsIvsModuleEnabled says), when
+    // menu rights do not apply.
+    int EnableAllTiles();
 
 signals:
     void sgnOpenModule(const GXM::HomeTile* pTile);
