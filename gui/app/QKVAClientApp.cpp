@@ -25,6 +25,7 @@
 #include "Src/msg/LoginMsg.h"
 #include "client/data/Login/IClientInitComponent.h"
 #include "gui/app/HomeTile.h"
+#include "gui/app/QAlarmSuspendCtrl.h"
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QInputNewPasswdDlg.h"
@@ -260,7 +261,8 @@ void QKVAClientApp::LoadModules()
     });
     connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
     // The modules that open at start, when this version has them.
-    static const char* const kStartModules[] = {"GXM::QAlarmManageCtrl", "GXM::QAlarmHostCtrl"};
+    static const char* const kStartModules[] = {"GXM::QAlarmLinkCtrl", "GXM::QAlarmManageCtrl",
+                                                "GXM::QAlarmHostCtrl"};
     const int nCount = int(sizeof kStartModules / sizeof kStartModules[0]);
     for (int i = 0; i < nCount; ++i) {
         m_pProgress->SetPercent(10 + 80 * i / nCount);
@@ -294,6 +296,7 @@ void QKVAClientApp::ShowMainWindow()
     m_pMainWnd->show();
     m_pMainWnd->raise();
     m_pMainWnd->activateWindow();
+    OnShowSuspendDlg(m_nAlarmPopAtStart != 0, true);
     WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "main window shown");
 }
 
@@ -354,6 +357,25 @@ void QKVAClientApp::NotifyModules(int nNotice, const QString& strId, int nValue1
             default:
                 break;
         }
+    }
+    switch (nNotice) {
+        case NoticeDisable:
+            m_anprPopups.ForwardDisconnect();
+            break;
+        case NoticeEnable:
+            m_anprPopups.ForwardReconnect();
+            break;
+        case NoticeGrant:
+            m_anprPopups.ForwardGrantChange();
+            break;
+        case NoticeDevice:
+            m_anprPopups.ForwardDeviceChange(strId, nValue1);
+            break;
+        case NoticeStatus:
+            m_anprPopups.ForwardStatus(strId, nValue1, nValue2);
+            break;
+        default:
+            break;
     }
 }
 

@@ -3,12 +3,15 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 
 #include <atomic>
 #include <memory>
 
+#include "gui/app/QAnprPopups.h"
 #include "gui/app/QMenuRights.h"
 
 class QSharedMemory;
@@ -23,6 +26,7 @@ class RWSDKEntityImpl;
 
 namespace GXM {
 
+class QAlarmSuspendCtrl;
 class QClientInitCtrl;
 class QKVAHomePage;
 class QLoadProgressPane;
@@ -105,6 +109,16 @@ public:
     QMenuRights& MenuRights() { return m_menuRights; }
     bool IsMenuRightUpdatePending() const { return m_nMenuRightTimerId != 0; }
 
+    // Where the alarm pop-up goes when it is shown: false when it stays where
+    // it is (an old pop-up still on the screen, unless bLocation asks to place it).
+    static bool PlaceSuspendDlg(const QRect& area, const QRect& mainWnd, const QRect& popup, bool bNew,
+                                bool bLocation, QPoint* pTopLeft);
+    QAlarmSuspendCtrl* SuspendDlg() const;
+    // 1: new alarms show the pop-up (the local setting); system alarms always do.
+    void SetAlarmPopAtStart(int nValue) { m_nAlarmPopAtStart = nValue; }
+    // The ANPR popups the e-map opens; notices reach them with the modules'.
+    QAnprPopups& AnprPopups() { return m_anprPopups; }
+
 signals:
     void sgnUpdateMenuRights();
     void sgnGetGroup();
@@ -131,12 +145,22 @@ public slots:
     void OnModifyPassword();
     void OnUpdateMenuRights();
     void OnMenuRightTimeout();
+    void OnShowSuspendDlg(bool bShowSuspendDlg, bool bLocation = false);
+    void OnChangeAlarmCount(int nAlarmCount);
+    void OnChangeSystemAlarmCount(int nAlarmCount);
+    void OnShowAlarmManage();
+    void OnShowSystemAlarmManage();
+    void OnShowStateAlarmManage();
+    void OnEmapVisible(bool bVisible);
 
 private:
     bool CreateComponents();
     void ReleaseComponents();
     void LoadModules();
     void ShowMainWindow();
+    void ConnectSuspendDlg();
+    // Opens the alarm centre's tab on a page; false without the alarm centre.
+    bool ShowAlarmManagePage(int nPage, bool bCheckSwitch);
 
     QSharedMemory* m_pGuard = nullptr;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
@@ -161,6 +185,9 @@ private:
     QTimer* m_pMenuRightTimer = nullptr;
     int m_nMenuRightTimerId = 0;
     bool m_bModulesCreated = false;
+    QPointer<QAlarmSuspendCtrl> m_pSuspendDlg;
+    int m_nAlarmPopAtStart = 0;
+    QAnprPopups m_anprPopups;
 };
 
 }  // namespace GXM
