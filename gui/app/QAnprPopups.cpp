@@ -1,5 +1,6 @@
 #include "gui/app/QAnprPopups.h"
 
+#include "gui/app/QMetaCall.h"
 #include "gui/common/IModuleComponent.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -183,6 +184,12 @@ void QAnprPopups::ForwardDisconnect()
 void QAnprPopups::ForwardReconnect()
 {
     ForEachMini([](IModuleComponent* p) { p->Enable(); });
+}
+
+void QAnprPopups::ForwardConfig(const QString& strPictureFolder)
+{
+    for (auto& entry : m_mini)
+        CallByName(entry.second.data(), "SetPicturePath", {strPictureFolder});
 }
 
 }  // namespace GXM

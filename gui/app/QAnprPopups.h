@@ -60,6 +60,8 @@ public:
     void ForwardGrantChange();
     void ForwardDisconnect();
     void ForwardReconnect();
+    // The picture folder of the local settings.
+    void ForwardConfig(const QString& strPictureFolder);
 
 public slots:
     // The popup that sent sgnWndClose() goes.

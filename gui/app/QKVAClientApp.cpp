@@ -262,13 +262,15 @@ void QKVAClientApp::LoadModules()
     connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
     // The modules that open at start, when this version has them.
     static const char* const kStartModules[] = {"GXM::QAlarmLinkCtrl", "GXM::QAlarmManageCtrl",
-                                                "GXM::QAlarmHostCtrl"};
+                                                "GXM::QAlarmHostCtrl", "GXM::QLocalConfigCtrl"};
     const int nCount = int(sizeof kStartModules / sizeof kStartModules[0]);
     for (int i = 0; i < nCount; ++i) {
         m_pProgress->SetPercent(10 + 80 * i / nCount);
         const QString strClass = QString::fromLatin1(kStartModules[i]);
-        if (QWidget* pModule = QModuleCreators::Instance().Create(strClass, this, nullptr))
+        if (QWidget* pModule = QModuleCreators::Instance().Create(strClass, this, nullptr)) {
             m_modules.insert(strClass, pModule);
+            OnModuleCreated(strClass, pModule);
+        }
     }
     m_pProgress->SetPercent(100);
 }
@@ -320,6 +322,7 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
         if (!pModule)
             return -1;
         m_modules.insert(strClass, pModule);
+        OnModuleCreated(strClass, pModule);
     }
     if (m_pMainWnd->IndexOf(pModule) < 0)
         m_pMainWnd->AddTab(pModule, QCoreApplication::translate("QHomeBasic", pTile->pszTabText),

@@ -7,12 +7,14 @@
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <QVariant>
 
 #include <atomic>
 #include <memory>
 
 #include "gui/app/QAnprPopups.h"
 #include "gui/app/QMenuRights.h"
+#include "gui/app/QSettingsCache.h"
 
 class QSharedMemory;
 class QTimer;
@@ -119,6 +121,16 @@ public:
     // The ANPR popups the e-map opens; notices reach them with the modules'.
     QAnprPopups& AnprPopups() { return m_anprPopups; }
 
+    // The last applied local settings, for modules made later.
+    const QSettingsCache& SettingsCache() const { return m_settings; }
+    // The live-view modules, in their order.
+    QList<QObject*> LiveViews() const;
+    // Hands the server-time adjustment switch to the SDK; false without one.
+    bool ApplyNetTimeAdjust(bool bOn);
+    // What the shell does with a module it just made: the local settings
+    // module loads and sweeps every setting, a live view takes the cache.
+    void OnModuleCreated(const QString& strClass, QWidget* pModule);
+
 signals:
     void sgnUpdateMenuRights();
     void sgnGetGroup();
@@ -152,6 +164,9 @@ public slots:
     void OnShowSystemAlarmManage();
     void OnShowStateAlarmManage();
     void OnEmapVisible(bool bVisible);
+    // A changed local setting (1 to 49) applied to every module that uses it.
+    void OnConfigChange(int n);
+    void OnSetInitConfigInfo(int n);
 
 private:
     bool CreateComponents();
@@ -161,6 +176,9 @@ private:
     void ConnectSuspendDlg();
     // Opens the alarm centre's tab on a page; false without the alarm centre.
     bool ShowAlarmManagePage(int nPage, bool bCheckSwitch);
+    void ApplySetting(int nTarget, const char* pszMethod, const QVariant& value);
+    void ApplyCachedSettings(QObject* pModule);
+    void RunStartupPreview(int nLastTaskId);
 
     QSharedMemory* m_pGuard = nullptr;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
@@ -188,6 +206,7 @@ private:
     QPointer<QAlarmSuspendCtrl> m_pSuspendDlg;
     int m_nAlarmPopAtStart = 0;
     QAnprPopups m_anprPopups;
+    QSettingsCache m_settings;
 };
 
 }  // namespace GXM

@@ -8,6 +8,7 @@
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
+#include "gui/app/QMetaCall.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -18,20 +19,6 @@ const char kAlarmCentre[] = "GXM::QAlarmManageCtrl";
 const char kAlarmLink[] = "GXM::QAlarmLinkCtrl";
 const int kAlarmManageTile = 3;
 
-// A connection by name: a module of this version may lack the signal or the slot.
-void ConnectByName(QObject* pSender, const char* pszSignal, QObject* pReceiver, const char* pszSlot)
-{
-    if (!pSender || !pReceiver)
-        return;
-    if (pSender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(pszSignal + 1)) < 0)
-        return;
-    const bool bSlot =
-        pszSlot[0] == '2'
-            ? pReceiver->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(pszSlot + 1)) >= 0
-            : pReceiver->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(pszSlot + 1)) >= 0;
-    if (bSlot)
-        QObject::connect(pSender, pszSignal, pReceiver, pszSlot);
-}
 }  // namespace
 
 bool QKVAClientApp::PlaceSuspendDlg(const QRect& area, const QRect& mainWnd, const QRect& popup, bool bNew,

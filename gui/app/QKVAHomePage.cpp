@@ -93,4 +93,18 @@ int QKVAHomePage::EnableAllTiles()
     return 0;
 }
 
+int QKVAHomePage::SetPendingTile(int nIndex)
+{
+    m_nPendingTile = nIndex;
+    return 0;
+}
+
+void QKVAHomePage::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    if (m_nPendingTile >= 0 && m_nPendingTile <= 5)
+        m_pBasic->ClickTile(unsigned(m_nPendingTile));
+    m_nPendingTile = -1;
+}
+
 }  // namespace GXM
