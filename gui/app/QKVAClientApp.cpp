@@ -27,6 +27,7 @@
 #include "gui/app/HomeTile.h"
 #include "gui/app/QAlarmSuspendCtrl.h"
 #include "gui/app/QClientInitCtrl.h"
+#include "gui/app/QContainManager.h"
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/app/QKVAHomePage.h"
@@ -36,6 +37,7 @@
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
@@ -65,6 +67,11 @@ QKVAClientApp::~QKVAClientApp()
     ReleaseSharedMemory();
     if (g_pApp == this)
         g_pApp = nullptr;
+}
+
+QSingleMainDlg* QKVAClientApp::MainWindow() const
+{
+    return m_pMainWnd.data();
 }
 
 QKVAClientApp* QKVAClientApp::Get()
@@ -171,16 +178,30 @@ bool QKVAClientApp::CreateComponents()
     return true;
 }
 
-void QKVAClientApp::ReleaseComponents()
+void QKVAClientApp::ReleaseModules()
 {
+    if (m_bModulesReleased)
+        return;
+    m_bModulesReleased = true;
     for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
         if (auto* pComponent = dynamic_cast<IModuleComponent*>(it.value().data()))
             pComponent->Release();
+}
+
+void QKVAClientApp::ReleaseComponents()
+{
+    ReleaseModules();
+    // Modules outside every window (made at start, never opened) are ours.
+    for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
+        if (it.value() && !it.value()->parentWidget())
+            delete it.value().data();
     m_modules.clear();
     if (m_pLoginDlg)
         m_pLoginDlg->DetachClientInit();
-    delete m_pMainWnd;
+    delete m_pMainWnd.data();  // with it the detached windows and the modules in them
     m_pMainWnd = nullptr;
+    delete m_pContainer;
+    m_pContainer = nullptr;
     m_pHomePage = nullptr;
     delete m_pProgress;
     m_pProgress = nullptr;
@@ -255,10 +276,6 @@ void QKVAClientApp::LoadModules()
 {
     m_pHomePage = new QKVAHomePage;
     connect(m_pHomePage, &QKVAHomePage::sgnOpenModule, this, &QKVAClientApp::OpenModule);
-    connect(m_pHomePage, &QKVAHomePage::sgnWant2ExchangeUser, this, [this] {
-        RequestExchangeUser(true);
-        OnExitClientAppByServer();
-    });
     connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
     // The modules that open at start, when this version has them.
     static const char* const kStartModules[] = {"GXM::QAlarmLinkCtrl", "GXM::QAlarmManageCtrl",
@@ -277,10 +294,25 @@ void QKVAClientApp::LoadModules()
 
 void QKVAClientApp::ShowMainWindow()
 {
-    m_pMainWnd = new QSingleMainDlg(true);
+    if (!m_pContainer) {
+        m_pContainer = new QContainManager(this);
+        QContainManager::Hooks hooks;
+        hooks.isRestartRequested = [this] { return IsRestartRequested(); };
+        hooks.releaseModules = [this] { ReleaseModules(); };
+        hooks.moduleClosed = [](const QString& strClass, QWidget*) {
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "module %s closed",
+                    strClass.toUtf8().constData());
+        };
+        hooks.mainWindowClosed = [this] {
+            if (m_pLoginDlg)
+                m_pLoginDlg->DetachClientInit();
+        };
+        m_pContainer->SetHooks(hooks);
+    }
+    auto* pHomeTab = new PixmapButtonEx(tr("Home Page"), nullptr);
+    pHomeTab->setObjectName("BTN_TOOLBAR_HOMEPAGE");
+    m_pMainWnd = m_pContainer->AddModule(pHomeTab, m_pHomePage);
     m_pMainWnd->setWindowTitle(QApplication::applicationName());
-    m_pMainWnd->AddTab(m_pHomePage, tr("Home Page"), "BTN_TOOLBAR_HOMEPAGE");
-    connect(m_pMainWnd, &QSingleMainDlg::sgnCloseRequested, this, &QKVAClientApp::OnExitRequested);
     connect(m_pMainWnd, &QSingleMainDlg::sgnLock, this, &QKVAClientApp::OnLock);
     if (m_pLogin) {
         const LoginInfo& info = m_pLogin->Info();
@@ -324,10 +356,14 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
         m_modules.insert(strClass, pModule);
         OnModuleCreated(strClass, pModule);
     }
-    if (m_pMainWnd->IndexOf(pModule) < 0)
-        m_pMainWnd->AddTab(pModule, QCoreApplication::translate("QHomeBasic", pTile->pszTabText),
-                           QString::fromLatin1(pTile->pszTabObjectName));
-    m_pMainWnd->ShowTab(pModule);
+    if (m_pContainer->ShowModuleByWidget(pModule) == 0)
+        return 0;
+    auto* pTab = new PixmapButtonEx(QCoreApplication::translate("QHomeBasic", pTile->pszTabText), nullptr);
+    pTab->setObjectName(QString::fromLatin1(pTile->pszTabObjectName));
+    if (m_pContainer->AddTab(m_pMainWnd, pTab, pModule, 0) != 0) {
+        delete pTab;
+        return -1;
+    }
     return 0;
 }
 
@@ -431,15 +467,8 @@ void QKVAClientApp::OnRelogin()
 
 void QKVAClientApp::OnExitRequested()
 {
-    if (!IsRestartRequested()) {
-        ::QMessageBoxEx box(m_pMainWnd);
-        if (box.ShowMessage(tr("Are you sure to exit?"), 3) != QDialog::Accepted)
-            return;
-    }
-    if (m_pLoginDlg)
-        m_pLoginDlg->DetachClientInit();
-    if (m_pMainWnd)
-        m_pMainWnd->CloseWindow();
+    if (m_pContainer && m_pMainWnd)
+        m_pContainer->OnCloseWindow(m_pMainWnd);
 }
 
 void QKVAClientApp::OnLock()
@@ -499,9 +528,8 @@ void QKVAClientApp::OnExitClientAppByServer()
     if (!m_pMainWnd)
         return;
     RequestRestart();
-    if (m_pLoginDlg)
-        m_pLoginDlg->DetachClientInit();
-    m_pMainWnd->CloseWindow();
+    if (m_pContainer)
+        m_pContainer->ExitContainManage(m_pMainWnd);
 }
 
 void QKVAClientApp::OnExchangePwdFinish()

@@ -30,6 +30,7 @@ namespace GXM {
 
 class QAlarmSuspendCtrl;
 class QClientInitCtrl;
+class QContainManager;
 class QKVAHomePage;
 class QLoadProgressPane;
 class QSdkLogin;
@@ -77,7 +78,8 @@ public:
     bool IsRestartRequested() const { return m_bRestart.load(); }
     void RequestRestart() { m_bRestart.store(true); }
 
-    QSingleMainDlg* MainWindow() const { return m_pMainWnd; }
+    QSingleMainDlg* MainWindow() const;
+    QContainManager* Container() const { return m_pContainer; }
     QKVAHomePage* HomePage() const { return m_pHomePage; }
     QClientInitCtrl* LoginDialog() const { return m_pLoginDlg; }
     QSdkLogin* LoginComponent() const { return m_pLogin; }
@@ -173,6 +175,7 @@ private:
     void ReleaseComponents();
     void LoadModules();
     void ShowMainWindow();
+    void ReleaseModules();
     void ConnectSuspendDlg();
     // Opens the alarm centre's tab on a page; false without the alarm centre.
     bool ShowAlarmManagePage(int nPage, bool bCheckSwitch);
@@ -186,7 +189,9 @@ private:
     QSdkLogin* m_pLogin = nullptr;
     QClientInitCtrl* m_pLoginDlg = nullptr;
     QLoadProgressPane* m_pProgress = nullptr;
-    QSingleMainDlg* m_pMainWnd = nullptr;
+    QPointer<QSingleMainDlg> m_pMainWnd;
+    QContainManager* m_pContainer = nullptr;
+    bool m_bModulesReleased = false;
     QKVAHomePage* m_pHomePage = nullptr;
     QMap<QString, QPointer<QWidget>> m_modules;
     QList<int> m_reloginMarks;

@@ -54,15 +54,15 @@ TEST_F(ClientProgram, LogsInAndShowsTheHomePage)
         [&] {
             shot = apptest::GrabScreen("main-window");
             return !shot.isNull() && apptest::Near(shot.pixelColor(640, 12), panel, 6) &&
-                   apptest::Near(shot.pixelColor(48, 38), accent, 12);
+                   apptest::Near(shot.pixelColor(263, 64), accent, 12);
         },
         30000);
     ASSERT_TRUE(bPainted) << "see artefacts/main-window.png";
     EXPECT_TRUE(apptest::Near(shot.pixelColor(640, 1010), window, 6));
-    EXPECT_TRUE(apptest::Near(shot.pixelColor(150, 38), panel, 6));  // a non-current slot has no accent
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(150, 38), panel, 6));  // left of the first tab slot
     // The first basic tile's frame: left edge at the row's tile origin.
     const int x = 16 + 20;
-    const int y = 40 + 12 + 30 + 48;
+    const int y = 66 + 12 + 30 + 48;
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x, y), border, 10))
         << shot.pixelColor(x, y).name().toStdString();
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x - 4, y), window, 6));
