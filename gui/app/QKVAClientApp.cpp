@@ -609,6 +609,23 @@ bool QKVAClientApp::SetAutoStart(bool bOn)
     return file.commit();
 }
 
+void QKVAClientApp::OnTerminate(int nSignal)
+{
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "stopped by signal %d", nSignal);
+    m_bTerminating = true;
+    m_bRestart.store(false);
+    if (m_pReloginTimer)
+        m_pReloginTimer->stop();
+    if (m_pLoginDlg && m_pLoginDlg->isVisible())
+        m_pLoginDlg->reject();
+    if (m_pContainer && m_pMainWnd)
+        m_pContainer->ExitContainManage(m_pMainWnd);
+    if (m_pProgress)
+        m_pProgress->hide();
+    // Ends the main loop and any modal one (a message box, the log-in wait).
+    QCoreApplication::exit(0);
+}
+
 int QKVAClientApp::ExitInstance()
 {
     ReleaseComponents();

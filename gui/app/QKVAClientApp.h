@@ -67,6 +67,10 @@ public:
     // the program should end at once.
     bool InitInstance();
     int ExitInstance();
+    // A stop asked from outside (SIGTERM and the like): every window and
+    // dialog closes without a question, nothing restarts.
+    void OnTerminate(int nSignal);
+    bool IsTerminating() const { return m_bTerminating; }
 
     // The direct log-in values among the arguments (without the program name).
     static bool ParseLoginArgs(const QStringList& args, LoginArgs* pOut);
@@ -192,6 +196,7 @@ private:
     QPointer<QSingleMainDlg> m_pMainWnd;
     QContainManager* m_pContainer = nullptr;
     bool m_bModulesReleased = false;
+    bool m_bTerminating = false;
     QKVAHomePage* m_pHomePage = nullptr;
     QMap<QString, QPointer<QWidget>> m_modules;
     QList<int> m_reloginMarks;

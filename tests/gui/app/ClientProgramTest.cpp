@@ -137,4 +137,37 @@ TEST_F(ClientProgram, LogsInAgainEveryTenSecondsUntilTheServerIsBack)
         << client.Log().toStdString();
 }
 
+// scripts/run stops the program with SIGTERM: it closes and releases
+// everything as on a normal exit, from the main window or the log-in dialog.
+TEST_F(ClientProgram, TermSignalEndsTheProgramCleanly)
+{
+    const struct {
+        const char* pszName;
+        bool bDirect;
+        const char* pszShown;
+    } cases[] = {
+        {"main window", true, "main window shown"},
+        {"log-in dialog", false, "log-in dialog shown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        apptest::ProgramDir dir;
+        apptest::Client client(dir.Path());
+        client.Start(c.bDirect ? Direct("Adm1n-pass") : QStringList());
+        ASSERT_TRUE(client.WaitLog(c.pszShown)) << client.Log().toStdString();
+        client.Process().terminate();
+        ASSERT_TRUE(client.WaitExit()) << client.Log().toStdString();
+        EXPECT_EQ(0, client.ExitCode()) << client.Log().toStdString();
+        EXPECT_TRUE(client.Log().contains("stopped by signal 15")) << client.Log().toStdString();
+        if (c.bDirect)
+            EXPECT_TRUE(client.Log().contains("Exit KVAClient")) << client.Log().toStdString();
+        EXPECT_FALSE(client.Log().contains("ERROR: AddressSanitizer"));
+        // Nothing restarted in its place: the next start gets the single-instance guard.
+        apptest::Client next(dir.Path());
+        next.Start({});
+        EXPECT_TRUE(next.WaitLog("log-in dialog shown")) << next.Log().toStdString();
+        EXPECT_FALSE(next.Log().contains("another instance runs"));
+    }
+}
+
 }  // namespace
