@@ -1,6 +1,6 @@
 #include "gui/app/QAnprPopups.h"
 
-#include "gui/app/QMetaCall.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/common/IModuleComponent.h"
 #include "wbl/log/DPrintLog.h"
 

@@ -8,7 +8,7 @@
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
-#include "gui/app/QMetaCall.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "wbl/log/DPrintLog.h"
 

@@ -7,7 +7,7 @@
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
-#include "gui/app/QMetaCall.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/common/IRealMonitorCtrl.h"
 
 namespace GXM {

@@ -1,4 +1,4 @@
-#include "gui/app/QMetaCall.h"
+#include "gui/common/QMetaCall.h"
 
 #include <QMetaMethod>
 #include <QObject>
