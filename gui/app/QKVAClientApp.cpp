@@ -154,6 +154,8 @@ void QKVAClientApp::WipePasswordArgs(int argc, char** argv)
 
 bool QKVAClientApp::CreateComponents()
 {
+    if (m_entity)
+        return m_pGeneral != nullptr;
     m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
     if (m_entity->Init() != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the SDK entity did not start");
@@ -227,11 +229,11 @@ bool QKVAClientApp::Login()
         connect(m_pLoginDlg, &QClientInitCtrl::sgnInitStatus, this, &QKVAClientApp::OnInitStatus);
     }
     m_pLoginDlg->InitDialog();
-    if (m_pLoginDlg->Init(m_pLogin) < 0)
-        return false;
     LoginArgs args;
     int nResult = 0;
     if (ParseLoginArgs(m_args, &args)) {
+        if (!CreateComponents() || m_pLoginDlg->Init(m_pLogin) < 0)
+            return false;
         if (args.bPasswordFromStdin) {
             std::string line;
             std::getline(std::cin, line);
@@ -241,16 +243,37 @@ bool QKVAClientApp::Login()
         nResult = m_pLoginDlg->LoginDirect(args.strServer, args.strPort, args.strUser, args.strPassword,
                                            args.bRemember, args.bAutoLogin);
         args.strPassword.fill(QChar('\0'));
-    } else {
+    } else if (m_entity) {
+        if (m_pLoginDlg->Init(m_pLogin) < 0)
+            return false;
         nResult = m_pLoginDlg->ExecLogin();
+    } else {
+        // The dialog is on screen first; the SDK starts behind it, before
+        // the operator can ask for a log-in.
+        m_bComponentsFailed = false;
+        connect(m_pLoginDlg, &QClientInitCtrl::sgnShown, this, &QKVAClientApp::StartComponentsBehindDialog,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        nResult = m_pLoginDlg->ExecLogin();
+        disconnect(m_pLoginDlg, &QClientInitCtrl::sgnShown, this,
+                   &QKVAClientApp::StartComponentsBehindDialog);
+        if (m_bComponentsFailed || !m_entity)
+            return false;
     }
     return nResult != 0;
 }
 
+void QKVAClientApp::StartComponentsBehindDialog()
+{
+    if (m_entity || !m_pLoginDlg)
+        return;
+    if (!CreateComponents() || m_pLoginDlg->Init(m_pLogin) < 0) {
+        m_bComponentsFailed = true;
+        m_pLoginDlg->reject();
+    }
+}
+
 bool QKVAClientApp::InitInstance()
 {
-    if (!CreateComponents())
-        return false;
     if (!Login())
         return false;
     if (m_pGeneral)

@@ -180,6 +180,7 @@ private:
     void LoadModules();
     void ShowMainWindow();
     void ReleaseModules();
+    void StartComponentsBehindDialog();
     void ConnectSuspendDlg();
     // Opens the alarm centre's tab on a page; false without the alarm centre.
     bool ShowAlarmManagePage(int nPage, bool bCheckSwitch);
@@ -197,6 +198,7 @@ private:
     QContainManager* m_pContainer = nullptr;
     bool m_bModulesReleased = false;
     bool m_bTerminating = false;
+    bool m_bComponentsFailed = false;
     QKVAHomePage* m_pHomePage = nullptr;
     QMap<QString, QPointer<QWidget>> m_modules;
     QList<int> m_reloginMarks;
