@@ -32,6 +32,7 @@ namespace {
 // The payload of a tab drag, alive only while its drag runs.
 struct ButtonDragRecord {
     QWidget* pModule = nullptr;
+    PixmapButtonEx* pButton = nullptr;
     unsigned char nDropped = 0;
     unsigned char nPlaced = 0xFF;
 };
@@ -41,6 +42,24 @@ QSet<quintptr>& LiveRecords()
 {
     static QSet<quintptr> s_records;
     return s_records;
+}
+
+QKVAToolBar::DragRunner& Runner()
+{
+    static QKVAToolBar::DragRunner s_runner;
+    return s_runner;
+}
+
+// The live record a drag's data names, or null.
+ButtonDragRecord* RecordOf(const QMimeData* pMime)
+{
+    if (!pMime || !pMime->hasFormat(QKVAToolBar::kDragFormat))
+        return nullptr;
+    bool bOk = false;
+    const quintptr address = quintptr(pMime->data(QKVAToolBar::kDragFormat).toULongLong(&bOk));
+    if (!bOk || !LiveRecords().contains(address))
+        return nullptr;
+    return reinterpret_cast<ButtonDragRecord*>(address);
 }
 
 const char* const kModuleTabNames[] = {
@@ -535,10 +554,15 @@ void QKVAToolBar::OnBtnReleased()
         MakeCurrent(nIndex);
 }
 
+void QKVAToolBar::SetDragRunner(DragRunner runner)
+{
+    Runner() = std::move(runner);
+}
+
 void QKVAToolBar::StartButtonDrag(int nIndex)
 {
     QContainManager* pContainer = m_pWindow->Container();
-    if (!pContainer)
+    if (!pContainer || nIndex < 0 || nIndex >= m_tabs.size() || IsHomeModule(Module(nIndex)))
         return;
     PixmapButtonEx* pButton = m_tabs[nIndex].pButton;
     QWidget* pModule = m_tabs[nIndex].module.data();
@@ -550,6 +574,7 @@ void QKVAToolBar::StartButtonDrag(int nIndex)
         pWindow->hide();
     ButtonDragRecord record;
     record.pModule = pModule;
+    record.pButton = pButton;
     LiveRecords().insert(quintptr(&record));
     auto* pDrag = new QDrag(pButton);
     auto* pMime = new QMimeData;
@@ -558,7 +583,11 @@ void QKVAToolBar::StartButtonDrag(int nIndex)
     if (pModule)
         pDrag->setPixmap(pModule->grab().scaled(300, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pDrag->setHotSpot(QPoint(0, -5));
-    pDrag->exec(Qt::MoveAction);
+    if (Runner())
+        Runner()(pDrag);
+    else
+        pDrag->exec(Qt::MoveAction);
+    pDrag->deleteLater();
     LiveRecords().remove(quintptr(&record));
     if (!record.nDropped) {
         if (QSingleMainDlg* pNew = pContainer->AddModule(pButton, pModule)) {
@@ -595,7 +624,7 @@ void QKVAToolBar::RepaintSlotMarker(int nSlot)
 
 void QKVAToolBar::dragEnterEvent(QDragEnterEvent* pEvent)
 {
-    if (!pEvent->mimeData()->hasFormat(kDragFormat) || !pEvent->source()) {
+    if (!RecordOf(pEvent->mimeData())) {
         pEvent->ignore();
         return;
     }
@@ -604,7 +633,7 @@ void QKVAToolBar::dragEnterEvent(QDragEnterEvent* pEvent)
 
 void QKVAToolBar::dragMoveEvent(QDragMoveEvent* pEvent)
 {
-    if (!pEvent->mimeData()->hasFormat(kDragFormat) || !pEvent->source()) {
+    if (!RecordOf(pEvent->mimeData())) {
         pEvent->ignore();
         return;
     }
@@ -628,22 +657,16 @@ void QKVAToolBar::dragLeaveEvent(QDragLeaveEvent* pEvent)
 
 void QKVAToolBar::dropEvent(QDropEvent* pEvent)
 {
-    auto* pButton = qobject_cast<PixmapButtonEx*>(pEvent->source());
-    if (!pEvent->mimeData()->hasFormat(kDragFormat) || !pButton) {
+    // Only a drag of this process names a live record: others are ignored.
+    ButtonDragRecord* pRecord = RecordOf(pEvent->mimeData());
+    if (!pRecord || !pRecord->pButton) {
         pEvent->ignore();
         return;
     }
-    bool bOk = false;
-    const quintptr address = quintptr(pEvent->mimeData()->data(kDragFormat).toULongLong(&bOk));
-    if (!bOk || !LiveRecords().contains(address)) {
-        pEvent->ignore();
-        return;
-    }
-    auto* pRecord = reinterpret_cast<ButtonDragRecord*>(address);
     pRecord->nDropped = 1;
     const int nSlot = m_nDropSlot >= 0 ? m_nDropSlot : DropSlotAt(pEvent->pos().x());
     if (m_pWindow->Container() &&
-        m_pWindow->Container()->AddTab(m_pWindow, pButton, pRecord->pModule, nSlot) == 0)
+        m_pWindow->Container()->AddTab(m_pWindow, pRecord->pButton, pRecord->pModule, nSlot) == 0)
         pRecord->nPlaced = 0;
     pEvent->acceptProposedAction();
     RepaintSlotMarker(m_nDropSlot);

@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class QDrag;
+
 class QPushButton;
 
 namespace GXM {
@@ -54,6 +58,13 @@ public:
     void SetPressX(int nGlobalX) { m_nPressX = nGlobalX; }
     // Moves the tab of the menu action to the front.
     void ChooseMenuAction(QAction* pAction);
+    // Takes the tab out of the bar and runs its drag; where it ends up
+    // depends on the bar it is dropped on, or a new window when none.
+    void StartButtonDrag(int nIndex);
+    // What runs a tab's drag (QDrag::exec by default); scripted runs and
+    // tests replace it.
+    using DragRunner = std::function<void(QDrag* pDrag)>;
+    static void SetDragRunner(DragRunner runner);
 
 signals:
     void sgnWantToClose();
@@ -100,7 +111,6 @@ private:
     QAction* MenuAction(PixmapButtonEx* pButton);
     void RemoveMenuAction(PixmapButtonEx* pButton);
     void SwapEntries(int a, int b);
-    void StartButtonDrag(int nIndex);
     void PlaceButton(PixmapButtonEx* pButton, int x, bool bAnimate);
     void RepaintSlotMarker(int nSlot);
     bool IsHomeModule(const QWidget* pModule) const;
