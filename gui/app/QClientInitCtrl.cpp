@@ -273,14 +273,17 @@ void QClientInitCtrl::setVisible(bool bVisible)
     if (bVisible && (m_bDirectLogin || m_pAutoLogin->isChecked()))
         return;
     QDialog::setVisible(bVisible);
-    if (bVisible)
+    if (bVisible) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "log-in dialog shown");
+        emit sgnShown();
+    }
 }
 
 void QClientInitCtrl::ShowAnyway()
 {
     QDialog::setVisible(true);
     WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "log-in dialog shown");
+    emit sgnShown();
 }
 
 void QClientInitCtrl::ShowTip(const QString& strText)
@@ -346,12 +349,14 @@ void QClientInitCtrl::OnBtnLogin()
         refuse(Tr("login failed,Login info is empty"));
         return;
     }
-    if (m_pClientInit) {
-        if (m_pClientInit->Start(strAddress, nPort, strUser, strPassword) != 0)
-            ShowTip(Tr("login failed,error call Login func."));
-        else
-            ShowTip(Tr("login..."));
+    if (!m_pClientInit) {
+        ShowTip(Tr("login failed,error call Login func."));
+        return;
     }
+    if (m_pClientInit->Start(strAddress, nPort, strUser, strPassword) != 0)
+        ShowTip(Tr("login failed,error call Login func."));
+    else
+        ShowTip(Tr("login..."));
     m_pLogin->setText(Tr("Cancel"));
     m_bLoggingIn = true;
 }

@@ -38,6 +38,8 @@ public:
 signals:
     void sgnInitStatus(int nCode, const QString& strText);
     void setAutoLogin(bool bValue);
+    // The dialog went on screen.
+    void sgnShown();
 
 public slots:
     void OnInitStatus(int nPercent, const QString& strText, int nResult);

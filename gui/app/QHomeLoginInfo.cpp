@@ -81,9 +81,46 @@ void QHomeLoginInfo::SetLoginInfo(const QString& strUser, const QString& strServ
     m_pUserName->setText(strUser);
     m_pServerIP->setText(strServer);
     m_strWebUrl = strWebUrl;
-    m_loginTime = QDateTime::currentDateTime();
-    m_pLoginDt->setText(m_loginTime.time().toString("hh:mm:ss"));
-    m_pLoginMonth->setText(DateText(m_loginTime.date(), m_nLanguage));
+    ShowLoginTime();
+}
+
+void QHomeLoginInfo::ShowLoginTime()
+{
+    // Taken once: rights applied later set the user and server again, not the time.
+    if (!m_loginTime.isValid())
+        m_loginTime = QDateTime::currentDateTime();
+    const bool b12 = m_nTimeFormat == 12;
+    const QTime time = m_loginTime.time();
+    if (m_nLanguage == 2) {
+        m_pLoginDt->setText(time.toString(b12 ? "hh:mm AP" : "hh:mm"));
+        m_pLoginMonth->setText(DateText(m_loginTime.date(), 2));
+        m_pLoginMonth->show();
+    } else if (b12) {
+        m_pLoginDt->setText(time.toString("hh:mm AP"));
+        m_pLoginMonth->setText(m_loginTime.date().toString("yyyy-MM-dd"));
+        m_pLoginMonth->show();
+    } else {
+        m_pLoginDt->setText(m_loginTime.toString("hh:mm yyyy-MM-dd"));
+        m_pLoginMonth->hide();
+    }
+}
+
+void QHomeLoginInfo::SetTimeFormat(int nFormat)
+{
+    m_nTimeFormat = nFormat == 12 ? 12 : 24;
+    if (m_loginTime.isValid())
+        ShowLoginTime();
+    OnTimerOut();
+}
+
+QString QHomeLoginInfo::LoginTimeText() const
+{
+    return m_pLoginDt->text();
+}
+
+QString QHomeLoginInfo::ClockText() const
+{
+    return m_pTime->text();
 }
 
 QString QHomeLoginInfo::UserText() const
@@ -99,8 +136,10 @@ QString QHomeLoginInfo::ServerText() const
 void QHomeLoginInfo::OnTimerOut()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    m_pTime->setText(now.time().toString("hh:mm:ss"));
-    m_pDate->setText(DateText(now.date(), m_nLanguage));
+    m_pTime->setText(now.time().toString(m_nTimeFormat == 12 ? "hh:mm AP" : "hh:mm:ss"));
+    const QString strDate = DateText(now.date(), m_nLanguage);
+    if (m_pDate->text() != strDate)
+        m_pDate->setText(strDate);
 }
 
 void QHomeLoginInfo::OnBtnModifyPasswClicked()

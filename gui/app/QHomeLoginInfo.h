@@ -20,6 +20,12 @@ public:
     void SetLoginInfo(const QString& strUser, const QString& strServer, const QString& strWebUrl);
     QString UserText() const;
     QString ServerText() const;
+    QString WebUrl() const { return m_strWebUrl; }
+    // 12 for the 12-hour display, anything else 24-hour; the texts follow at once.
+    void SetTimeFormat(int nFormat);
+    int TimeFormat() const { return m_nTimeFormat; }
+    QString LoginTimeText() const;
+    QString ClockText() const;
 
 signals:
     void sgnWant2ExchangeUser();
@@ -32,7 +38,10 @@ public slots:
     void OnBtnServerIPClicked();
 
 private:
+    void ShowLoginTime();
+
     QTimer* m_pTimer = nullptr;
+    int m_nTimeFormat = 24;
     QDateTime m_loginTime;
     int m_nLanguage = 1;
     QString m_strWebUrl;

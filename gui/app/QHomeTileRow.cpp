@@ -133,7 +133,7 @@ QHomeTileRow::QHomeTileRow(const char* pszObjectName, const char* pszTitle, cons
         connect(pTile, &PixmapButtonEx::sgnLeave, this, &QHomeTileRow::OnBtnLeave);
         connect(pTile, &QPushButton::clicked, this, &QHomeTileRow::OnBtnClicked);
         m_tiles.append(pTile);
-        m_allowed.append(true);
+        m_allowed.append(false);
     }
     m_pNext = new QPushButton(this);
     m_pNext->setObjectName("BTN_NEXTPAGE");
@@ -154,13 +154,13 @@ QString QHomeTileRow::TrText(const char* pszText) const
     return QCoreApplication::translate(m_pszContext, pszText);
 }
 
-void QHomeTileRow::SetTileAllowed(int nIndex, bool bAllowed)
+void QHomeTileRow::SetTileEnabled(int nIndex, bool bEnabled)
 {
     if (nIndex >= 0 && nIndex < m_allowed.size())
-        m_allowed[nIndex] = bAllowed;
+        m_allowed[nIndex] = bEnabled;
 }
 
-bool QHomeTileRow::IsTileAllowed(int nIndex) const
+bool QHomeTileRow::IsTileEnabled(int nIndex) const
 {
     return m_allowed.value(nIndex, false);
 }

@@ -30,9 +30,10 @@ public:
     int Count() const { return m_tiles.size(); }
     const HomeTile& Tile(int nIndex) const { return m_pTiles[nIndex]; }
     PixmapButtonEx* Button(int nIndex) const { return m_tiles.value(nIndex); }
-    // Whether the menu rights allow the tile (only those are laid out).
-    void SetTileAllowed(int nIndex, bool bAllowed);
-    bool IsTileAllowed(int nIndex) const;
+    // Whether the tile is switched on (by menu right, or all at once); only
+    // those are laid out. Every tile starts off.
+    void SetTileEnabled(int nIndex, bool bEnabled);
+    bool IsTileEnabled(int nIndex) const;
     // Enables the tiles whose module has a creator, disables the others.
     void RefreshAvailability();
     void LayoutTiles();

@@ -18,10 +18,16 @@
 
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKCBMessage.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "Src/RWSDKMsgType.h"
+#include "Src/msg/GeneralRightMsg.h"
+#include "Src/msg/LoginMsg.h"
 #include "client/data/Login/IClientInitComponent.h"
 #include "gui/app/HomeTile.h"
+#include "gui/app/QAlarmSuspendCtrl.h"
 #include "gui/app/QClientInitCtrl.h"
+#include "gui/app/QContainManager.h"
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/app/QKVAHomePage.h"
@@ -31,6 +37,9 @@
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/PixmapButtonEx.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -47,6 +56,9 @@ QKVAClientApp::QKVAClientApp()
     g_pApp = this;
     m_pGuard = new QSharedMemory;
     m_pGuard->setKey(kGuardKey);
+    m_pMenuRightTimer = new QTimer(this);
+    connect(m_pMenuRightTimer, &QTimer::timeout, this, &QKVAClientApp::OnMenuRightTimeout);
+    connect(this, &QKVAClientApp::sgnUpdateMenuRights, this, &QKVAClientApp::OnUpdateMenuRights);
 }
 
 QKVAClientApp::~QKVAClientApp()
@@ -55,6 +67,11 @@ QKVAClientApp::~QKVAClientApp()
     ReleaseSharedMemory();
     if (g_pApp == this)
         g_pApp = nullptr;
+}
+
+QSingleMainDlg* QKVAClientApp::MainWindow() const
+{
+    return m_pMainWnd.data();
 }
 
 QKVAClientApp* QKVAClientApp::Get()
@@ -137,6 +154,8 @@ void QKVAClientApp::WipePasswordArgs(int argc, char** argv)
 
 bool QKVAClientApp::CreateComponents()
 {
+    if (m_entity)
+        return m_pGeneral != nullptr;
     m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
     if (m_entity->Init() != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the SDK entity did not start");
@@ -144,6 +163,9 @@ bool QKVAClientApp::CreateComponents()
     }
     m_pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!m_pGeneral)
+        return false;
+    m_pGeneral->DelCallbackInfo(&QKVAClientApp::OnSDKCallback, this);
+    if (m_pGeneral->AddCallbackInfo(&QKVAClientApp::OnSDKCallback, this) != 0)
         return false;
     m_pLogin = new QSdkLogin(m_entity.get(), this);
     connect(m_pLogin, &QSdkLogin::sgnDisconnected, this, &QKVAClientApp::OnDisconnected);
@@ -158,16 +180,30 @@ bool QKVAClientApp::CreateComponents()
     return true;
 }
 
-void QKVAClientApp::ReleaseComponents()
+void QKVAClientApp::ReleaseModules()
 {
+    if (m_bModulesReleased)
+        return;
+    m_bModulesReleased = true;
     for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
         if (auto* pComponent = dynamic_cast<IModuleComponent*>(it.value().data()))
             pComponent->Release();
+}
+
+void QKVAClientApp::ReleaseComponents()
+{
+    ReleaseModules();
+    // Modules outside every window (made at start, never opened) are ours.
+    for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
+        if (it.value() && !it.value()->parentWidget())
+            delete it.value().data();
     m_modules.clear();
     if (m_pLoginDlg)
         m_pLoginDlg->DetachClientInit();
-    delete m_pMainWnd;
+    delete m_pMainWnd.data();  // with it the detached windows and the modules in them
     m_pMainWnd = nullptr;
+    delete m_pContainer;
+    m_pContainer = nullptr;
     m_pHomePage = nullptr;
     delete m_pProgress;
     m_pProgress = nullptr;
@@ -177,6 +213,8 @@ void QKVAClientApp::ReleaseComponents()
         m_pLogin->Logout();
     delete m_pLogin;  // unregisters its SDK callback before the entity goes
     m_pLogin = nullptr;
+    if (m_pGeneral)
+        m_pGeneral->DelCallbackInfo(&QKVAClientApp::OnSDKCallback, this);
     if (m_entity) {
         m_entity->UnInit();
         m_entity.reset();
@@ -191,11 +229,11 @@ bool QKVAClientApp::Login()
         connect(m_pLoginDlg, &QClientInitCtrl::sgnInitStatus, this, &QKVAClientApp::OnInitStatus);
     }
     m_pLoginDlg->InitDialog();
-    if (m_pLoginDlg->Init(m_pLogin) < 0)
-        return false;
     LoginArgs args;
     int nResult = 0;
     if (ParseLoginArgs(m_args, &args)) {
+        if (!CreateComponents() || m_pLoginDlg->Init(m_pLogin) < 0)
+            return false;
         if (args.bPasswordFromStdin) {
             std::string line;
             std::getline(std::cin, line);
@@ -205,23 +243,47 @@ bool QKVAClientApp::Login()
         nResult = m_pLoginDlg->LoginDirect(args.strServer, args.strPort, args.strUser, args.strPassword,
                                            args.bRemember, args.bAutoLogin);
         args.strPassword.fill(QChar('\0'));
-    } else {
+    } else if (m_entity) {
+        if (m_pLoginDlg->Init(m_pLogin) < 0)
+            return false;
         nResult = m_pLoginDlg->ExecLogin();
+    } else {
+        // The dialog is on screen first; the SDK starts behind it, before
+        // the operator can ask for a log-in.
+        m_bComponentsFailed = false;
+        connect(m_pLoginDlg, &QClientInitCtrl::sgnShown, this, &QKVAClientApp::StartComponentsBehindDialog,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        nResult = m_pLoginDlg->ExecLogin();
+        disconnect(m_pLoginDlg, &QClientInitCtrl::sgnShown, this,
+                   &QKVAClientApp::StartComponentsBehindDialog);
+        if (m_bComponentsFailed || !m_entity)
+            return false;
     }
     return nResult != 0;
 }
 
+void QKVAClientApp::StartComponentsBehindDialog()
+{
+    if (m_entity || !m_pLoginDlg)
+        return;
+    if (!CreateComponents() || m_pLoginDlg->Init(m_pLogin) < 0) {
+        m_bComponentsFailed = true;
+        m_pLoginDlg->reject();
+    }
+}
+
 bool QKVAClientApp::InitInstance()
 {
-    if (!CreateComponents())
-        return false;
     if (!Login())
         return false;
+    if (m_pGeneral)
+        m_pGeneral->GetMenuRight();
     m_pProgress = new QLoadProgressPane;
     m_pProgress->SetText(tr("Loading modules..."));
     m_pProgress->SetPercent(0);
     m_pProgress->show();
     LoadModules();
+    m_bModulesCreated = true;
     ShowMainWindow();
     m_pProgress->hide();
     connect(this, &QKVAClientApp::sgLoginFailed, this, &QKVAClientApp::OnLoginFailed);
@@ -237,40 +299,61 @@ void QKVAClientApp::LoadModules()
 {
     m_pHomePage = new QKVAHomePage;
     connect(m_pHomePage, &QKVAHomePage::sgnOpenModule, this, &QKVAClientApp::OpenModule);
-    connect(m_pHomePage, &QKVAHomePage::sgnWant2ExchangeUser, this, [this] {
-        RequestExchangeUser(true);
-        OnExitClientAppByServer();
-    });
     connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
     // The modules that open at start, when this version has them.
-    static const char* const kStartModules[] = {"GXM::QAlarmManageCtrl", "GXM::QAlarmHostCtrl"};
+    static const char* const kStartModules[] = {"GXM::QAlarmLinkCtrl", "GXM::QAlarmManageCtrl",
+                                                "GXM::QAlarmHostCtrl", "GXM::QLocalConfigCtrl"};
     const int nCount = int(sizeof kStartModules / sizeof kStartModules[0]);
     for (int i = 0; i < nCount; ++i) {
         m_pProgress->SetPercent(10 + 80 * i / nCount);
         const QString strClass = QString::fromLatin1(kStartModules[i]);
-        if (QWidget* pModule = QModuleCreators::Instance().Create(strClass, this, nullptr))
+        if (QWidget* pModule = QModuleCreators::Instance().Create(strClass, this, nullptr)) {
             m_modules.insert(strClass, pModule);
+            OnModuleCreated(strClass, pModule);
+        }
     }
     m_pProgress->SetPercent(100);
 }
 
 void QKVAClientApp::ShowMainWindow()
 {
-    m_pMainWnd = new QSingleMainDlg(true);
+    if (!m_pContainer) {
+        m_pContainer = new QContainManager(this);
+        QContainManager::Hooks hooks;
+        hooks.isRestartRequested = [this] { return IsRestartRequested(); };
+        hooks.releaseModules = [this] { ReleaseModules(); };
+        hooks.moduleClosed = [](const QString& strClass, QWidget*) {
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "module %s closed",
+                    strClass.toUtf8().constData());
+        };
+        hooks.mainWindowClosed = [this] {
+            if (m_pLoginDlg)
+                m_pLoginDlg->DetachClientInit();
+        };
+        m_pContainer->SetHooks(hooks);
+    }
+    auto* pHomeTab = new PixmapButtonEx(tr("Home Page"), nullptr);
+    pHomeTab->setObjectName("BTN_TOOLBAR_HOMEPAGE");
+    m_pMainWnd = m_pContainer->AddModule(pHomeTab, m_pHomePage);
     m_pMainWnd->setWindowTitle(QApplication::applicationName());
-    m_pMainWnd->AddTab(m_pHomePage, tr("Home Page"), "BTN_TOOLBAR_HOMEPAGE");
-    connect(m_pMainWnd, &QSingleMainDlg::sgnCloseRequested, this, &QKVAClientApp::OnExitRequested);
     connect(m_pMainWnd, &QSingleMainDlg::sgnLock, this, &QKVAClientApp::OnLock);
     if (m_pLogin) {
         const LoginInfo& info = m_pLogin->Info();
         m_pHomePage->LoginInfo()->SetLoginInfo(info.strUser, info.strServer, info.strWebUrl);
     }
     m_pHomePage->RefreshTiles();
+    UpdateMenuRights();
+    if (m_nMenuRightTimerId != 0) {
+        m_pMenuRightTimer->stop();
+        m_nMenuRightTimerId = 0;
+    }
+    m_menuRights.ClearReceived();
     if (QScreen* pScreen = QGuiApplication::primaryScreen())
         m_pMainWnd->setGeometry(pScreen->availableGeometry());
     m_pMainWnd->show();
     m_pMainWnd->raise();
     m_pMainWnd->activateWindow();
+    OnShowSuspendDlg(m_nAlarmPopAtStart != 0, true);
     WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "main window shown");
 }
 
@@ -294,11 +377,16 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
         if (!pModule)
             return -1;
         m_modules.insert(strClass, pModule);
+        OnModuleCreated(strClass, pModule);
     }
-    if (m_pMainWnd->IndexOf(pModule) < 0)
-        m_pMainWnd->AddTab(pModule, QCoreApplication::translate("QHomeBasic", pTile->pszTabText),
-                           QString::fromLatin1(pTile->pszTabObjectName));
-    m_pMainWnd->ShowTab(pModule);
+    if (m_pContainer->ShowModuleByWidget(pModule) == 0)
+        return 0;
+    auto* pTab = new PixmapButtonEx(QCoreApplication::translate("QHomeBasic", pTile->pszTabText), nullptr);
+    pTab->setObjectName(QString::fromLatin1(pTile->pszTabObjectName));
+    if (m_pContainer->AddTab(m_pMainWnd, pTab, pModule, 0) != 0) {
+        delete pTab;
+        return -1;
+    }
     return 0;
 }
 
@@ -331,6 +419,25 @@ void QKVAClientApp::NotifyModules(int nNotice, const QString& strId, int nValue1
             default:
                 break;
         }
+    }
+    switch (nNotice) {
+        case NoticeDisable:
+            m_anprPopups.ForwardDisconnect();
+            break;
+        case NoticeEnable:
+            m_anprPopups.ForwardReconnect();
+            break;
+        case NoticeGrant:
+            m_anprPopups.ForwardGrantChange();
+            break;
+        case NoticeDevice:
+            m_anprPopups.ForwardDeviceChange(strId, nValue1);
+            break;
+        case NoticeStatus:
+            m_anprPopups.ForwardStatus(strId, nValue1, nValue2);
+            break;
+        default:
+            break;
     }
 }
 
@@ -383,15 +490,8 @@ void QKVAClientApp::OnRelogin()
 
 void QKVAClientApp::OnExitRequested()
 {
-    if (!IsRestartRequested()) {
-        ::QMessageBoxEx box(m_pMainWnd);
-        if (box.ShowMessage(tr("Are you sure to exit?"), 3) != QDialog::Accepted)
-            return;
-    }
-    if (m_pLoginDlg)
-        m_pLoginDlg->DetachClientInit();
-    if (m_pMainWnd)
-        m_pMainWnd->CloseWindow();
+    if (m_pContainer && m_pMainWnd)
+        m_pContainer->OnCloseWindow(m_pMainWnd);
 }
 
 void QKVAClientApp::OnLock()
@@ -451,9 +551,8 @@ void QKVAClientApp::OnExitClientAppByServer()
     if (!m_pMainWnd)
         return;
     RequestRestart();
-    if (m_pLoginDlg)
-        m_pLoginDlg->DetachClientInit();
-    m_pMainWnd->CloseWindow();
+    if (m_pContainer)
+        m_pContainer->ExitContainManage(m_pMainWnd);
 }
 
 void QKVAClientApp::OnExchangePwdFinish()
@@ -533,10 +632,115 @@ bool QKVAClientApp::SetAutoStart(bool bOn)
     return file.commit();
 }
 
+void QKVAClientApp::OnTerminate(int nSignal)
+{
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "stopped by signal %d", nSignal);
+    m_bTerminating = true;
+    m_bRestart.store(false);
+    if (m_pReloginTimer)
+        m_pReloginTimer->stop();
+    if (m_pLoginDlg && m_pLoginDlg->isVisible())
+        m_pLoginDlg->reject();
+    if (m_pContainer && m_pMainWnd)
+        m_pContainer->ExitContainManage(m_pMainWnd);
+    if (m_pProgress)
+        m_pProgress->hide();
+    // Ends the main loop and any modal one (a message box, the log-in wait).
+    QCoreApplication::exit(0);
+}
+
 int QKVAClientApp::ExitInstance()
 {
     ReleaseComponents();
     return 0;
+}
+
+int QKVAClientApp::OnSDKCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
+{
+    (void)nReserved;
+    if (!pMsg || !pUser)
+        return -1;
+    return static_cast<QKVAClientApp*>(pUser)->HandlePlatFormSDKBack(pMsg);
+}
+
+int QKVAClientApp::HandlePlatFormSDKBack(const RWSdk::RWSDKCBMessage* pMsg)
+{
+    if (!pMsg)
+        return -1;
+    switch (pMsg->m_nTypeId) {
+        case RWSdk::RWSDK_CMD_GET_MENU_RIGHT: {
+            // A failed query is no list: the tiles keep what they have.
+            if (pMsg->m_nResult != 0) {
+                WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "menu rights query failed (%d)",
+                        pMsg->m_nResult);
+                return 0;
+            }
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::recieved menurights callback.");
+            const auto* pRights = dynamic_cast<const RWSdk::GetMenuRightMsg*>(pMsg);
+            if (!pRights)
+                return -1;
+            QVector<int> rights;
+            rights.reserve(int(pRights->m_rights.size()));
+            for (const std::string& text : pRights->m_rights)
+                rights.append(std::atoi(text.c_str()));
+            m_menuRights.SetRights(rights);
+            emit sgnUpdateMenuRights();
+            return 0;
+        }
+        case RWSdk::RWSDK_CMD_GET_GROUP:
+            if (pMsg->m_nResult != 0 || pMsg->m_nKind != RWSdk::RWSDK_MSG_KIND_RESPONSE)
+                return -1;
+            emit sgnGetGroup();
+            return 0;
+        case RWSdk::RWSDK_CMD_LOGIN:
+        case RWSdk::RWSDK_CMD_LOGIN_ENCRYPT: {
+            const auto* pLogin = dynamic_cast<const RWSdk::LoginMsg*>(pMsg);
+            if (!pLogin)
+                return -1;
+            const char* pszVersion = pLogin->m_szPlatformVersion;
+            m_menuRights.SetServerVersion(
+                QString::fromUtf8(pszVersion, int(strnlen(pszVersion, sizeof pLogin->m_szPlatformVersion))));
+            return 0;
+        }
+        default:
+            return -1;
+    }
+}
+
+void QKVAClientApp::UpdateMenuRights()
+{
+    if (!m_pHomePage)
+        return;
+    if (m_pLogin) {
+        const LoginInfo& info = m_pLogin->Info();
+        m_pHomePage->SetLoginInfo(info.strUser, info.strServer);
+    }
+    bool bByMenuRight = false;
+    {
+        QIniSettings ini(QAppPaths::ProgramFile("Localcfg.ini"));
+        bByMenuRight = ini.ReadBool("ModuleVisible", "ByMenuRight", false);
+    }
+    m_menuRights.Apply(m_pHomePage, bByMenuRight);
+}
+
+void QKVAClientApp::OnUpdateMenuRights()
+{
+    if (!m_pMenuRightTimer || m_nMenuRightTimerId != 0 || !m_menuRights.IsReceived())
+        return;
+    m_pMenuRightTimer->start(20);
+    m_nMenuRightTimerId = m_pMenuRightTimer->timerId();
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "OnUpdateMenuRights::m_nTimeID=%d", m_nMenuRightTimerId);
+}
+
+void QKVAClientApp::OnMenuRightTimeout()
+{
+    if (m_bModulesCreated)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::OnTimeout:DealWithMenuRightUpdate");
+    UpdateMenuRights();
+    m_pMenuRightTimer->stop();
+    m_nMenuRightTimerId = 0;
+    if (!m_bModulesCreated)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "QKVAClientApp::OnTimeout:m_bModuleCreated==false");
 }
 
 }  // namespace GXM

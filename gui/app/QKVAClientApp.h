@@ -3,11 +3,18 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
+#include <QVariant>
 
 #include <atomic>
 #include <memory>
+
+#include "gui/app/QAnprPopups.h"
+#include "gui/app/QMenuRights.h"
+#include "gui/app/QSettingsCache.h"
 
 class QSharedMemory;
 class QTimer;
@@ -15,12 +22,15 @@ class QWidget;
 
 namespace RWSdk {
 class IRWSDKGeneral;
+class RWSDKCBMessage;
 class RWSDKEntityImpl;
 }  // namespace RWSdk
 
 namespace GXM {
 
+class QAlarmSuspendCtrl;
 class QClientInitCtrl;
+class QContainManager;
 class QKVAHomePage;
 class QLoadProgressPane;
 class QSdkLogin;
@@ -57,6 +67,10 @@ public:
     // the program should end at once.
     bool InitInstance();
     int ExitInstance();
+    // A stop asked from outside (SIGTERM and the like): every window and
+    // dialog closes without a question, nothing restarts.
+    void OnTerminate(int nSignal);
+    bool IsTerminating() const { return m_bTerminating; }
 
     // The direct log-in values among the arguments (without the program name).
     static bool ParseLoginArgs(const QStringList& args, LoginArgs* pOut);
@@ -68,7 +82,8 @@ public:
     bool IsRestartRequested() const { return m_bRestart.load(); }
     void RequestRestart() { m_bRestart.store(true); }
 
-    QSingleMainDlg* MainWindow() const { return m_pMainWnd; }
+    QSingleMainDlg* MainWindow() const;
+    QContainManager* Container() const { return m_pContainer; }
     QKVAHomePage* HomePage() const { return m_pHomePage; }
     QClientInitCtrl* LoginDialog() const { return m_pLoginDlg; }
     QSdkLogin* LoginComponent() const { return m_pLogin; }
@@ -93,7 +108,38 @@ public:
     static bool SetAutoStart(bool bOn);
     static QString AutoStartFile();
 
+    // The General facade's messages, on the SDK's callback thread: menu rights
+    // (16), the organisation tree (7), log-in answers (4, 5); -1 for others.
+    static int OnSDKCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
+    int HandlePlatFormSDKBack(const RWSdk::RWSDKCBMessage* pMsg);
+    // Enables the home tiles by the current rights and lays the rows out.
+    void UpdateMenuRights();
+    QMenuRights& MenuRights() { return m_menuRights; }
+    bool IsMenuRightUpdatePending() const { return m_nMenuRightTimerId != 0; }
+
+    // Where the alarm pop-up goes when it is shown: false when it stays where
+    // it is (an old pop-up still on the screen, unless bLocation asks to place it).
+    static bool PlaceSuspendDlg(const QRect& area, const QRect& mainWnd, const QRect& popup, bool bNew,
+                                bool bLocation, QPoint* pTopLeft);
+    QAlarmSuspendCtrl* SuspendDlg() const;
+    // 1: new alarms show the pop-up (the local setting); system alarms always do.
+    void SetAlarmPopAtStart(int nValue) { m_nAlarmPopAtStart = nValue; }
+    // The ANPR popups the e-map opens; notices reach them with the modules'.
+    QAnprPopups& AnprPopups() { return m_anprPopups; }
+
+    // The last applied local settings, for modules made later.
+    const QSettingsCache& SettingsCache() const { return m_settings; }
+    // The live-view modules, in their order.
+    QList<QObject*> LiveViews() const;
+    // Hands the server-time adjustment switch to the SDK; false without one.
+    bool ApplyNetTimeAdjust(bool bOn);
+    // What the shell does with a module it just made: the local settings
+    // module loads and sweeps every setting, a live view takes the cache.
+    void OnModuleCreated(const QString& strClass, QWidget* pModule);
+
 signals:
+    void sgnUpdateMenuRights();
+    void sgnGetGroup();
     void sgReconnectCms();
     void sgLoginFailed();
     void sgnPopShowMsg(const QString& strMsg, int nCmd);
@@ -115,12 +161,32 @@ public slots:
     void OnLockDlg(bool bLock);
     void OnExitTimeout();
     void OnModifyPassword();
+    void OnUpdateMenuRights();
+    void OnMenuRightTimeout();
+    void OnShowSuspendDlg(bool bShowSuspendDlg, bool bLocation = false);
+    void OnChangeAlarmCount(int nAlarmCount);
+    void OnChangeSystemAlarmCount(int nAlarmCount);
+    void OnShowAlarmManage();
+    void OnShowSystemAlarmManage();
+    void OnShowStateAlarmManage();
+    void OnEmapVisible(bool bVisible);
+    // A changed local setting (1 to 49) applied to every module that uses it.
+    void OnConfigChange(int n);
+    void OnSetInitConfigInfo(int n);
 
 private:
     bool CreateComponents();
     void ReleaseComponents();
     void LoadModules();
     void ShowMainWindow();
+    void ReleaseModules();
+    void StartComponentsBehindDialog();
+    void ConnectSuspendDlg();
+    // Opens the alarm centre's tab on a page; false without the alarm centre.
+    bool ShowAlarmManagePage(int nPage, bool bCheckSwitch);
+    void ApplySetting(int nTarget, const char* pszMethod, const QVariant& value);
+    void ApplyCachedSettings(QObject* pModule);
+    void RunStartupPreview(int nLastTaskId);
 
     QSharedMemory* m_pGuard = nullptr;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
@@ -128,7 +194,11 @@ private:
     QSdkLogin* m_pLogin = nullptr;
     QClientInitCtrl* m_pLoginDlg = nullptr;
     QLoadProgressPane* m_pProgress = nullptr;
-    QSingleMainDlg* m_pMainWnd = nullptr;
+    QPointer<QSingleMainDlg> m_pMainWnd;
+    QContainManager* m_pContainer = nullptr;
+    bool m_bModulesReleased = false;
+    bool m_bTerminating = false;
+    bool m_bComponentsFailed = false;
     QKVAHomePage* m_pHomePage = nullptr;
     QMap<QString, QPointer<QWidget>> m_modules;
     QList<int> m_reloginMarks;
@@ -141,6 +211,14 @@ private:
     QTimer* m_pExitTimer = nullptr;
     bool m_bStarted = false;
     int m_nRelogins = 0;
+    QMenuRights m_menuRights;
+    QTimer* m_pMenuRightTimer = nullptr;
+    int m_nMenuRightTimerId = 0;
+    bool m_bModulesCreated = false;
+    QPointer<QAlarmSuspendCtrl> m_pSuspendDlg;
+    int m_nAlarmPopAtStart = 0;
+    QAnprPopups m_anprPopups;
+    QSettingsCache m_settings;
 };
 
 }  // namespace GXM

@@ -5,6 +5,8 @@
 
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QHomeTileRow.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
 
 namespace GXM {
 
@@ -62,6 +64,47 @@ void QKVAHomePage::RefreshTiles()
         pRow->RefreshAvailability();
         pRow->LayoutTiles();
     }
+}
+
+void QKVAHomePage::SetLoginInfo(const QString& strUser, const QString& strServer)
+{
+    m_pLoginInfo->SetLoginInfo(strUser, strServer, m_pLoginInfo->WebUrl());
+}
+
+bool QKVAHomePage::IsIvsModuleEnabled()
+{
+    QIniSettings ini(QAppPaths::ProgramFile("Localcfg.ini"));
+    if (ini.ReadInt("Language", "type", 1) != 2)
+        return true;
+    return ini.ReadInt("IVSModule", "enable", 0) == 1;
+}
+
+int QKVAHomePage::EnableAllTiles()
+{
+    for (int i : {0, 2, 4, 3, 5, 1})
+        m_pBasic->SetTileEnabled(i, true);
+    const bool bIvs = IsIvsModuleEnabled();
+    for (int i = 4; i <= 8; ++i)
+        m_pExtended->SetTileEnabled(i, bIvs);
+    for (int i : {9, 10, 2, 12, 11, 3, 0, 1})
+        m_pExtended->SetTileEnabled(i, true);
+    for (int i = 0; i < 4; ++i)
+        m_pSetting->SetTileEnabled(i, true);
+    return 0;
+}
+
+int QKVAHomePage::SetPendingTile(int nIndex)
+{
+    m_nPendingTile = nIndex;
+    return 0;
+}
+
+void QKVAHomePage::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    if (m_nPendingTile >= 0 && m_nPendingTile <= 5)
+        m_pBasic->ClickTile(unsigned(m_nPendingTile));
+    m_nPendingTile = -1;
 }
 
 }  // namespace GXM

@@ -22,6 +22,18 @@ public:
     // The row and index of the tile that opens the module class; false when none.
     bool FindTile(const QString& strModuleClass, QHomeTileRow** ppRow, int* pIndex) const;
     void RefreshTiles();
+    void SetLoginInfo(const QString& strUser, const QString& strServer);
+    // false only for an English install whose IVSModule/enable is not 1.
+    static bool IsIvsModuleEnabled();
+    // Switches every tile on (the IVS ones as IsIvsModuleEnabled says), when
+    // menu rights do not apply.
+    int EnableAllTiles();
+    // A basic tile clicked once, at the next resize (0 opens live view at start).
+    int SetPendingTile(int nIndex);
+    int PendingTile() const { return m_nPendingTile; }
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 signals:
     void sgnOpenModule(const GXM::HomeTile* pTile);
@@ -33,6 +45,7 @@ private:
     QHomeTileRow* m_pExtended = nullptr;
     QHomeTileRow* m_pSetting = nullptr;
     QHomeLoginInfo* m_pLoginInfo = nullptr;
+    int m_nPendingTile = -1;
 };
 
 }  // namespace GXM

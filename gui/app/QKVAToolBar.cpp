@@ -1,94 +1,798 @@
 #include "gui/app/QKVAToolBar.h"
 
-#include <QHBoxLayout>
-#include <QMap>
-#include <QToolButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOption>
+#include <QUrl>
 #include <QVariant>
+
+#include "gui/app/QContainManager.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QSingleMainDlg.h"
+#include "gui/common/PixmapButtonEx.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/common/QMessageBoxEx.h"
 
 namespace GXM {
 
-QKVAToolBar::QKVAToolBar(bool bMainWindow, QWidget* pParent) : QWidget(pParent)
+const char* const QKVAToolBar::kDragFormat = "QKVAToolBar/Button-Drag";
+
+namespace {
+// The payload of a tab drag, alive only while its drag runs.
+struct ButtonDragRecord {
+    QWidget* pModule = nullptr;
+    PixmapButtonEx* pButton = nullptr;
+    unsigned char nDropped = 0;
+    unsigned char nPlaced = 0xFF;
+};
+// Records of the drags running now: a drop names one by its address, and
+// only an address found here is read.
+QSet<quintptr>& LiveRecords()
+{
+    static QSet<quintptr> s_records;
+    return s_records;
+}
+
+QKVAToolBar::DragRunner& Runner()
+{
+    static QKVAToolBar::DragRunner s_runner;
+    return s_runner;
+}
+
+// The live record a drag's data names, or null.
+ButtonDragRecord* RecordOf(const QMimeData* pMime)
+{
+    if (!pMime || !pMime->hasFormat(QKVAToolBar::kDragFormat))
+        return nullptr;
+    bool bOk = false;
+    const quintptr address = quintptr(pMime->data(QKVAToolBar::kDragFormat).toULongLong(&bOk));
+    if (!bOk || !LiveRecords().contains(address))
+        return nullptr;
+    return reinterpret_cast<ButtonDragRecord*>(address);
+}
+
+const char* const kModuleTabNames[] = {
+    "BTN_TOOLBAR_REALPLAY",
+    "BTN_TOOLBAR_PLAYBACK",
+    "BTN_TOOLBAR_TVWALL",
+    "BTN_TOOLBAR_ALARMSCHEME",
+    "BTN_TOOLBAR_ALARMMANAGE",
+    "BTN_TOOLBAR_EMAP",
+    "BTN_TOOLBAR_TASK",
+    "BTN_TOOLBAR_LOCALRESMGR",
+    "BTN_TOOLBAR_QUERYTAG",
+    "BTN_TOOLBAR_RECORDLOCK",
+    "BTN_TOOLBAR_TALKMONITOR",
+    "BTN_TOOLBAR_IVSF",
+    "BTN_TOOLBAR_IVSB",
+    "BTN_TOOLBAR_IVSD",
+    "BTN_TOOLBAR_IVSPC",
+    "BTN_TOOLBAR_IVSM",
+    "BTN_TOOLBAR_ALARMHOST",
+    "BTN_TOOLBAR_DOOR",
+    "BTN_TOOLBAR_ANPRMONITOR",
+    "BTN_TOOLBAR_ANPRCARQUERY",
+    "BTN_TOOLBAR_LOCALCONFIG",
+    "BTN_TOOLBAR_VIDEODIAGNOSE",
+    "BTN_TOOLBAR_DYNAMICENVIRONMENT",
+};
+
+bool IsModuleTabName(const QString& strName)
+{
+    for (const char* pszName : kModuleTabNames)
+        if (strName == QLatin1String(pszName))
+            return true;
+    return false;
+}
+
+void Repolish(QWidget* pWidget)
+{
+    pWidget->style()->unpolish(pWidget);
+    pWidget->style()->polish(pWidget);
+    pWidget->update();
+}
+}  // namespace
+
+QKVAToolBar::QKVAToolBar(QSingleMainDlg* pWindow, bool bMainWindow)
+    : QWidget(pWindow), m_pWindow(pWindow), m_bMainWindow(bMainWindow)
 {
     setObjectName("QKVAToolBar");
     setAttribute(Qt::WA_StyledBackground, true);
+    setAcceptDrops(true);
     setFixedHeight(kHeight);
-    auto* pLayout = new QHBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 4, 0);
-    pLayout->setSpacing(0);
-    m_pTabs = new QHBoxLayout;
-    m_pTabs->setSpacing(0);
-    pLayout->addLayout(m_pTabs);
-    pLayout->addStretch(1);
     if (bMainWindow) {
-        QToolButton* pLock = WindowButton("BTN_LOCK", tr("Lock"));
-        connect(pLock, &QToolButton::clicked, this, &QKVAToolBar::sgnLock);
-        pLayout->addWidget(pLock);
-        QToolButton* pMin = WindowButton("BTN_MIN", tr("Minimize"));
-        connect(pMin, &QToolButton::clicked, this, &QKVAToolBar::sgnMinimize);
-        pLayout->addWidget(pMin);
+        m_pLock = WindowButton("BTN_LOCK", tr("Lock"));
+        connect(m_pLock, &QPushButton::clicked, this, &QKVAToolBar::sgnLock);
+        m_pMini = WindowButton("BTN_MINI", tr("Min"));
+        connect(m_pMini, &QPushButton::clicked, this, &QKVAToolBar::OnBtnMinimize);
+    } else {
+        m_pBack = WindowButton("BTN_BACK", tr("Back2home"));
+        connect(m_pBack, &QPushButton::clicked, this, &QKVAToolBar::OnBtnBack2Home);
     }
-    QToolButton* pMax = WindowButton("BTN_MAX", tr("Maximize"));
-    connect(pMax, &QToolButton::clicked, this, &QKVAToolBar::sgnMaximize);
-    pLayout->addWidget(pMax);
-    QToolButton* pClose = WindowButton("BTN_CLOSE", tr("Close"));
-    connect(pClose, &QToolButton::clicked, this, &QKVAToolBar::sgnClose);
-    pLayout->addWidget(pClose);
+    m_pMax = WindowButton("BTN_MAX", tr("Max"));
+    connect(m_pMax, &QPushButton::clicked, this, &QKVAToolBar::OnBtnMax);
+    m_pClose = WindowButton("BTN_CLOSE", tr("Close"));
+    connect(m_pClose, &QPushButton::clicked, this, &QKVAToolBar::sgnWantToClose);
+    m_pHelp = WindowButton("BTN_HELP", tr("Help"));
+    connect(m_pHelp, &QPushButton::clicked, this, &QKVAToolBar::OnBtnShowHelp);
+    m_pDrop = new QPushButton(QString::fromUtf8("\u00bb"), this);
+    m_pDrop->setObjectName("BTN_DROP");
+    m_pDrop->setFixedSize(18, kTabHeight);
+    m_pDrop->setFocusPolicy(Qt::NoFocus);
+    m_pDrop->hide();
+    connect(m_pDrop, &QPushButton::clicked, this, &QKVAToolBar::OnDropMenuClicked);
 }
 
-QToolButton* QKVAToolBar::WindowButton(const char* pszName, const QString& strTip)
+QKVAToolBar::~QKVAToolBar() = default;
+
+QPushButton* QKVAToolBar::WindowButton(const char* pszName, const QString& strTip)
 {
-    auto* pButton = new QToolButton(this);
+    auto* pButton = new QPushButton(this);
     pButton->setObjectName(pszName);
     pButton->setToolTip(strTip);
-    pButton->setFixedSize(32, 32);
+    pButton->setFixedSize(17, 16);
     pButton->setFocusPolicy(Qt::NoFocus);
-    static const QMap<QString, QString> kGlyphs = {{"BTN_LOCK", QString::fromUtf8("\u2616")},
-                                                   {"BTN_MIN", QStringLiteral("_")},
-                                                   {"BTN_MAX", QString::fromUtf8("\u25A1")},
-                                                   {"BTN_CLOSE", QString::fromUtf8("\u2715")}};
-    pButton->setText(kGlyphs.value(pszName));
+    static const struct {
+        const char* pszName;
+        const char* pszGlyph;
+    } kGlyphs[] = {{"BTN_LOCK", "\u2616"}, {"BTN_MINI", "_"},       {"BTN_BACK", "\u21a9"},
+                   {"BTN_MAX", "\u25a1"},  {"BTN_CLOSE", "\u2715"}, {"BTN_HELP", "?"}};
+    for (const auto& glyph : kGlyphs)
+        if (qstrcmp(glyph.pszName, pszName) == 0)
+            pButton->setText(QString::fromUtf8(glyph.pszGlyph));
     return pButton;
 }
 
-int QKVAToolBar::AddTab(const QString& strText, const QString& strObjectName)
+PixmapButtonEx* QKVAToolBar::Button(int nIndex) const
 {
-    auto* pTab = new QToolButton(this);
-    pTab->setObjectName(strObjectName);
-    pTab->setProperty("moduleTab", true);
-    pTab->setText(strText);
-    pTab->setCheckable(true);
-    pTab->setFixedSize(kSlotWidth, kHeight);
-    pTab->setFocusPolicy(Qt::NoFocus);
-    const int nIndex = m_tabs.size();
-    m_tabs.append(pTab);
-    m_pTabs->addWidget(pTab);
-    connect(pTab, &QToolButton::clicked, this, [this, pTab] {
-        const int n = m_tabs.indexOf(pTab);
-        SetCurrent(n);
-        emit sgnTabClicked(n);
-    });
-    return nIndex;
+    return nIndex >= 0 && nIndex < m_tabs.size() ? m_tabs[nIndex].pButton : nullptr;
 }
 
-void QKVAToolBar::RemoveTab(int nIndex)
+QWidget* QKVAToolBar::Module(int nIndex) const
 {
-    if (nIndex <= 0 || nIndex >= m_tabs.size())
-        return;  // the home tab stays
-    QToolButton* pTab = m_tabs.takeAt(nIndex);
-    m_pTabs->removeWidget(pTab);
-    pTab->deleteLater();
-    if (m_nCurrent >= m_tabs.size())
-        m_nCurrent = m_tabs.size() - 1;
-    SetCurrent(m_nCurrent);
+    return nIndex >= 0 && nIndex < m_tabs.size() ? m_tabs[nIndex].module.data() : nullptr;
 }
 
-void QKVAToolBar::SetCurrent(int nIndex)
+int QKVAToolBar::EntryX(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < m_tabs.size() ? m_tabs[nIndex].x : -1;
+}
+
+int QKVAToolBar::IndexOfButton(const PixmapButtonEx* pButton) const
+{
+    for (int i = 0; i < m_tabs.size(); ++i)
+        if (m_tabs[i].pButton == pButton)
+            return i;
+    return -1;
+}
+
+int QKVAToolBar::IndexOfModule(const QWidget* pModule) const
+{
+    for (int i = 0; i < m_tabs.size(); ++i)
+        if (pModule && m_tabs[i].module == pModule)
+            return i;
+    return -1;
+}
+
+QWidget* QKVAToolBar::CurrentModule() const
+{
+    return Module(IndexOfButton(m_pCurrent));
+}
+
+bool QKVAToolBar::IsHomeModule(const QWidget* pModule) const
+{
+    return pModule && pModule->inherits("GXM::QKVAHomePage");
+}
+
+void QKVAToolBar::ConnectTab(PixmapButtonEx* pButton, bool bConnect)
+{
+    if (!bConnect) {
+        disconnect(pButton, nullptr, this, nullptr);
+        return;
+    }
+    connect(pButton, &PixmapButtonEx::sgnEnter, this, &QKVAToolBar::OnBtnEnter);
+    connect(pButton, &PixmapButtonEx::sgnLeave, this, &QKVAToolBar::OnBtnLeave);
+    connect(pButton, &PixmapButtonEx::sgnLeftClicked, this, &QKVAToolBar::OnBtnPressed);
+    connect(pButton, &PixmapButtonEx::sgnReleased, this, &QKVAToolBar::OnBtnReleased);
+    connect(pButton, &PixmapButtonEx::sgnMove, this, &QKVAToolBar::OnBtnMove);
+}
+
+void QKVAToolBar::ReapplyStyle()
+{
+    for (const Entry& entry : m_tabs)
+        Repolish(entry.pButton);
+}
+
+void QKVAToolBar::MakeCurrent(int nIndex)
 {
     if (nIndex < 0 || nIndex >= m_tabs.size())
         return;
-    m_nCurrent = nIndex;
+    const int nOld = IndexOfButton(m_pCurrent);
+    if (nOld >= 0 && nOld != nIndex) {
+        m_tabs[nOld].pButton->SetSelected(false);
+        m_tabs[nOld].pButton->setProperty("current", false);
+        if (m_tabs[nOld].module)
+            m_tabs[nOld].module->hide();
+    }
+    m_pCurrent = m_tabs[nIndex].pButton;
+    m_pCurrent->SetSelected(true);
+    m_pCurrent->setProperty("current", true);
+    ReapplyStyle();
+    emit sgnCurrentChanged(m_tabs[nIndex].module.data());
+}
+
+QAction* QKVAToolBar::MenuAction(PixmapButtonEx* pButton)
+{
+    auto* pAction = new QAction(pButton->FullText(), &m_menu);
+    pAction->setData(QVariant::fromValue(quintptr(pButton)));
+    QString strName = pButton->objectName();
+    if (IsModuleTabName(strName)) {
+        pAction->setObjectName(strName);
+        strName += "_MENU";
+    }
+    pAction->setIcon(
+        QIcon(QAppPaths::ProgramFile("skin/theme/QKVAClient/public/toolbar/" + strName + ".png")));
+    return pAction;
+}
+
+void QKVAToolBar::RemoveMenuAction(PixmapButtonEx* pButton)
+{
+    for (QAction* pAction : m_menu.actions())
+        if (pAction->data().value<quintptr>() == quintptr(pButton)) {
+            m_menu.removeAction(pAction);
+            delete pAction;
+            return;
+        }
+}
+
+void QKVAToolBar::PlaceButton(PixmapButtonEx* pButton, int x, bool bAnimate)
+{
+    if (!bAnimate || pButton->x() == x || !pButton->isVisible()) {
+        pButton->setGeometry(x, 1, kSlotWidth, kTabHeight);
+        return;
+    }
+    auto* pAnimation = new QPropertyAnimation(pButton, "pos", pButton);
+    pAnimation->setDuration(200);
+    pAnimation->setStartValue(QPoint(pButton->x(), 1));
+    pAnimation->setEndValue(QPoint(x, 1));
+    pAnimation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+int QKVAToolBar::AddButton(PixmapButtonEx* pButton, QWidget* pModule, int nIndex)
+{
+    if (!pButton || !pModule)
+        return -1;
+    pButton->SetKeepSelectedOnHover(false);
+    pButton->SetTextColor(Qt::white);
+    pButton->SetTextPosition(3);
+    pButton->setProperty("moduleTab", true);
+    pButton->setFocusPolicy(Qt::NoFocus);
+    Entry entry;
+    entry.pButton = pButton;
+    entry.module = pModule;
+    if (IsHomeModule(pModule)) {
+        connect(pModule, SIGNAL(sgnWant2ExchangeUser()), this, SLOT(OnExchangeUser()), Qt::UniqueConnection);
+    } else {
+        entry.pClose = new PixmapButtonEx(pButton);
+        entry.pClose->setObjectName("BTN_TOOLBAR_TOP_CLOSE");
+        entry.pClose->setText(QString::fromUtf8("\u2715"));
+        entry.pClose->setGeometry(-13, -13, 13, 13);
+        entry.pClose->setFocusPolicy(Qt::NoFocus);
+        connect(entry.pClose, &QPushButton::clicked, this, &QKVAToolBar::OnCloseSubWidget);
+    }
+    ConnectTab(pButton, true);
+    pButton->setParent(this);
+    if (m_bMainWindow && !m_tabs.isEmpty() && nIndex == 0)
+        nIndex = 1;  // the home tab stays first
+    const int p = qBound(0, nIndex, m_tabs.size());
+    m_tabs.insert(p, entry);
+    MakeCurrent(p);
+    int x = kFirstSlot + kSlotWidth * p;
+    for (int i = p; i < m_tabs.size(); ++i) {
+        Entry& e = m_tabs[i];
+        if (IsSlotUsable(x)) {
+            PlaceButton(e.pButton, x, false);
+            e.pButton->show();
+            e.x = x;
+            x += kSlotWidth;
+            continue;
+        }
+        e.pButton->hide();
+        e.x = x;
+        if (m_pDrop->isHidden()) {
+            m_pDrop->move(x, 1);
+            m_pDrop->show();
+        }
+        m_menu.insertAction(m_menu.actions().value(0), MenuAction(e.pButton));
+        break;
+    }
+    return 0;
+}
+
+int QKVAToolBar::RemoveButton(PixmapButtonEx* pButton, bool bForGood, bool bAnimate)
+{
+    const int nIndex = IndexOfButton(pButton);
+    if (nIndex < 0)
+        return -1;
+    Entry entry = m_tabs[nIndex];
+    int x = entry.x;
+    if (pButton->isHidden())
+        RemoveMenuAction(pButton);
+    QWidget* pMain = m_pWindow->Container() ? m_pWindow->Container()->MainWindow() : nullptr;
+    const QString strClass = entry.module ? entry.module->metaObject()->className() : QString();
+    ConnectTab(pButton, false);
+    if (bForGood && (!m_pWindow->Container() ||
+                     m_pWindow->Container()->KeepForReuse(strClass, pButton, entry.module.data()) != 0)) {
+        // Its own close button may be asking: both go once the click is over.
+        if (entry.pClose)
+            entry.pClose->deleteLater();
+        pButton->hide();
+        pButton->deleteLater();
+    } else {
+        if (entry.pClose)
+            entry.pClose->deleteLater();
+        pButton->hide();
+        pButton->setParent(nullptr);
+    }
+    if (entry.module) {
+        entry.module->hide();
+        if (pMain && pMain != entry.module->parentWidget())
+            entry.module->setParent(pMain);
+    }
+    m_tabs.removeAt(nIndex);
+    const bool bWasCurrent = m_pCurrent == pButton;
+    if (bWasCurrent)
+        m_pCurrent = nullptr;
+    if (m_tabs.isEmpty()) {
+        m_pDrop->hide();
+        return 0;
+    }
+    if (bWasCurrent)
+        MakeCurrent(qMin(nIndex, m_tabs.size() - 1));
+    for (int i = nIndex; i < m_tabs.size(); ++i) {
+        Entry& e = m_tabs[i];
+        if (!e.pButton->isHidden()) {
+            PlaceButton(e.pButton, x, bAnimate);
+            e.x = x;
+            x += kSlotWidth;
+            continue;
+        }
+        if (IsSlotUsable(x)) {
+            // The first tab waiting in the menu comes back.
+            RemoveMenuAction(e.pButton);
+            e.pButton->show();
+            PlaceButton(e.pButton, x, false);
+            e.x = x;
+            x += kSlotWidth;
+            for (int j = i + 1; j < m_tabs.size(); ++j)
+                if (m_tabs[j].pButton->isHidden())
+                    m_tabs[j].x = x;
+            if (!m_menu.isEmpty())
+                m_pDrop->move(x, 1);
+        }
+        break;
+    }
+    if (m_menu.isEmpty())
+        m_pDrop->hide();
+    return m_tabs.size();
+}
+
+void QKVAToolBar::SelectEntry(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_tabs.size())
+        return;
+    Entry entry = m_tabs[nIndex];
+    if (entry.pButton->isHidden()) {
+        if (QContainManager* pContainer = m_pWindow->Container()) {
+            if (pContainer->RemoveTab(m_pWindow, entry.pButton, entry.module.data(), false, false) >= 0)
+                pContainer->AddTab(m_pWindow, entry.pButton, entry.module.data(), 0);
+        }
+        return;
+    }
+    if (entry.pButton != m_pCurrent)
+        MakeCurrent(nIndex);
+}
+
+int QKVAToolBar::SelectByClassName(const QString& strClass)
+{
     for (int i = 0; i < m_tabs.size(); ++i)
-        m_tabs[i]->setChecked(i == nIndex);
+        if (m_tabs[i].module && strClass == QLatin1String(m_tabs[i].module->metaObject()->className())) {
+            SelectEntry(i);
+            return 0;
+        }
+    return -1;
+}
+
+int QKVAToolBar::SelectByWidget(QWidget* pModule)
+{
+    const int nIndex = IndexOfModule(pModule);
+    if (nIndex < 0)
+        return -1;
+    SelectEntry(nIndex);
+    return 0;
+}
+
+void QKVAToolBar::CloseCurrentTab()
+{
+    const int nIndex = IndexOfButton(m_pCurrent);
+    if (nIndex < 0 || IsHomeModule(Module(nIndex)) || !m_pWindow->Container())
+        return;
+    if (m_pWindow->Container()->RemoveTab(m_pWindow, m_pCurrent, Module(nIndex), true, true) == 0)
+        emit sgnWantToClose();
+}
+
+void QKVAToolBar::OnCloseSubWidget()
+{
+    auto* pClose = qobject_cast<QWidget*>(sender());
+    auto* pButton = pClose ? qobject_cast<PixmapButtonEx*>(pClose->parentWidget()) : nullptr;
+    const int nIndex = IndexOfButton(pButton);
+    if (nIndex < 0 || !m_pWindow->Container())
+        return;
+    if (m_pWindow->Container()->RemoveTab(m_pWindow, pButton, Module(nIndex), true, true) == 0)
+        emit sgnWantToClose();
+}
+
+void QKVAToolBar::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    const int w = width();
+    if (m_pLock)
+        m_pLock->move(w - 98, 8);
+    m_pHelp->move(m_pLock ? w - 123 : w - 98, 8);
+    if (m_pMini)
+        m_pMini->move(w - 73, 8);
+    if (m_pBack)
+        m_pBack->move(w - 73, 8);
+    m_pMax->move(w - 48, 8);
+    m_pClose->move(w - 23, 8);
+    qDeleteAll(m_menu.actions());
+    m_menu.clear();
+    m_pDrop->hide();
+    int x = kFirstSlot;
+    for (Entry& e : m_tabs) {
+        if (IsSlotUsable(x)) {
+            e.pButton->move(x, e.pButton->y());
+            e.pButton->resize(kSlotWidth, kTabHeight);
+            e.pButton->show();
+            e.x = x;
+            x += kSlotWidth;
+            continue;
+        }
+        e.pButton->hide();
+        e.x = x;
+        if (m_pDrop->isHidden()) {
+            m_pDrop->move(x, 1);
+            m_pDrop->show();
+        }
+        m_menu.addAction(MenuAction(e.pButton));
+    }
+}
+
+void QKVAToolBar::OnBtnEnter()
+{
+    const int nIndex = IndexOfButton(qobject_cast<PixmapButtonEx*>(sender()));
+    if (nIndex >= 0 && m_tabs[nIndex].pClose)
+        m_tabs[nIndex].pClose->move(m_tabs[nIndex].pButton->width() - 14, 1);
+}
+
+void QKVAToolBar::OnBtnLeave()
+{
+    const int nIndex = IndexOfButton(qobject_cast<PixmapButtonEx*>(sender()));
+    if (nIndex >= 0 && m_tabs[nIndex].pClose)
+        m_tabs[nIndex].pClose->move(-13, -13);
+}
+
+void QKVAToolBar::OnBtnPressed(QMouseEvent* pEvent)
+{
+    if (pEvent)
+        m_nPressX = pEvent->globalPos().x();
+    if (auto* pButton = qobject_cast<QWidget*>(sender()))
+        pButton->raise();
+}
+
+void QKVAToolBar::OnBtnMove(QMouseEvent* pEvent)
+{
+    auto* pButton = qobject_cast<PixmapButtonEx*>(sender());
+    const int nIndex = IndexOfButton(pButton);
+    if (nIndex < 0 || !pEvent || IsHomeModule(Module(nIndex)))
+        return;
+    const int y = pEvent->pos().y();
+    if (y >= 0 && y <= height())
+        MoveButtonInBar(nIndex, pEvent->globalPos().x());
+    else
+        StartButtonDrag(nIndex);
+}
+
+void QKVAToolBar::MoveButtonInBar(int nIndex, int nGlobalX)
+{
+    if (nIndex < 0 || nIndex >= m_tabs.size() || IsHomeModule(Module(nIndex)))
+        return;
+    PixmapButtonEx* pButton = m_tabs[nIndex].pButton;
+    pButton->move(pButton->x() + nGlobalX - m_nPressX, pButton->y());
+    if (m_nPressX < nGlobalX) {
+        if (nIndex + 1 < m_tabs.size() && !m_tabs[nIndex + 1].pButton->isHidden() &&
+            m_tabs[nIndex + 1].x + kSlotWidth / 2 < pButton->x() + pButton->width())
+            SwapEntries(nIndex, nIndex + 1);
+    } else if (nIndex > 0 && !IsHomeModule(Module(nIndex - 1)) &&
+               pButton->x() < m_tabs[nIndex - 1].x + kSlotWidth / 2) {
+        SwapEntries(nIndex, nIndex - 1);
+    }
+    m_nPressX = nGlobalX;
+}
+
+void QKVAToolBar::SwapEntries(int nDragged, int nOther)
+{
+    Entry& a = m_tabs[nDragged];
+    Entry& b = m_tabs[nOther];
+    std::swap(a.pButton, b.pButton);
+    std::swap(a.pClose, b.pClose);
+    std::swap(a.module, b.module);
+    // The neighbour slides into the slot the dragged tab left.
+    PlaceButton(a.pButton, a.x, true);
+}
+
+void QKVAToolBar::OnBtnReleased()
+{
+    const int nIndex = IndexOfButton(qobject_cast<PixmapButtonEx*>(sender()));
+    if (nIndex < 0)
+        return;
+    PixmapButtonEx* pButton = m_tabs[nIndex].pButton;
+    if (pButton->x() != m_tabs[nIndex].x)
+        PlaceButton(pButton, m_tabs[nIndex].x, false);
+    if (pButton != m_pCurrent)
+        MakeCurrent(nIndex);
+}
+
+void QKVAToolBar::SetDragRunner(DragRunner runner)
+{
+    Runner() = std::move(runner);
+}
+
+void QKVAToolBar::StartButtonDrag(int nIndex)
+{
+    QContainManager* pContainer = m_pWindow->Container();
+    if (!pContainer || nIndex < 0 || nIndex >= m_tabs.size() || IsHomeModule(Module(nIndex)))
+        return;
+    PixmapButtonEx* pButton = m_tabs[nIndex].pButton;
+    QWidget* pModule = m_tabs[nIndex].module.data();
+    QSingleMainDlg* pWindow = m_pWindow;
+    const int nLeft = pContainer->RemoveTab(pWindow, pButton, pModule, false, true);
+    if (nLeft < 0)
+        return;
+    if (nLeft == 0)
+        pWindow->hide();
+    ButtonDragRecord record;
+    record.pModule = pModule;
+    record.pButton = pButton;
+    LiveRecords().insert(quintptr(&record));
+    auto* pDrag = new QDrag(pButton);
+    auto* pMime = new QMimeData;
+    pMime->setData(kDragFormat, QByteArray::number(qulonglong(quintptr(&record))));
+    pDrag->setMimeData(pMime);
+    if (pModule)
+        pDrag->setPixmap(pModule->grab().scaled(300, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pDrag->setHotSpot(QPoint(0, -5));
+    if (Runner())
+        Runner()(pDrag);
+    else
+        pDrag->exec(Qt::MoveAction);
+    pDrag->deleteLater();
+    LiveRecords().remove(quintptr(&record));
+    if (!record.nDropped) {
+        if (QSingleMainDlg* pNew = pContainer->AddModule(pButton, pModule)) {
+            record.nPlaced = 0;
+            pNew->move(QCursor::pos());
+        }
+    }
+    if (record.nPlaced == 0xFF) {
+        pContainer->AddTab(pWindow, pButton, pModule, nIndex);
+        pWindow->show();
+    } else if (nLeft == 0) {
+        emit sgnWantToClose();
+    }
+}
+
+int QKVAToolBar::DropSlotAt(int x) const
+{
+    int b = 0;
+    for (const Entry& e : m_tabs)
+        if (!e.pButton->isHidden() && e.x + kSlotWidth / 2 < x)
+            ++b;
+    if (b == 0 && m_bMainWindow)
+        b = 1;
+    if (!IsSlotUsable(kFirstSlot + kSlotWidth * b))
+        --b;
+    return b;
+}
+
+void QKVAToolBar::RepaintSlotMarker(int nSlot)
+{
+    if (nSlot >= 0)
+        update(QRect(kFirstSlot + kSlotWidth * nSlot, 0, 3, height()));
+}
+
+void QKVAToolBar::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    if (!RecordOf(pEvent->mimeData())) {
+        pEvent->ignore();
+        return;
+    }
+    pEvent->acceptProposedAction();
+}
+
+void QKVAToolBar::dragMoveEvent(QDragMoveEvent* pEvent)
+{
+    if (!RecordOf(pEvent->mimeData())) {
+        pEvent->ignore();
+        return;
+    }
+    pEvent->acceptProposedAction();
+    const int b = DropSlotAt(pEvent->pos().x());
+    if (b != m_nDropSlot) {
+        RepaintSlotMarker(m_nDropSlot);
+        RepaintSlotMarker(b);
+        m_nDropSlot = b;
+    }
+}
+
+void QKVAToolBar::dragLeaveEvent(QDragLeaveEvent* pEvent)
+{
+    QWidget::dragLeaveEvent(pEvent);
+    if (m_nDropSlot != -1) {
+        RepaintSlotMarker(m_nDropSlot);
+        m_nDropSlot = -1;
+    }
+}
+
+void QKVAToolBar::dropEvent(QDropEvent* pEvent)
+{
+    // Only a drag of this process names a live record: others are ignored.
+    ButtonDragRecord* pRecord = RecordOf(pEvent->mimeData());
+    if (!pRecord || !pRecord->pButton) {
+        pEvent->ignore();
+        return;
+    }
+    pRecord->nDropped = 1;
+    const int nSlot = m_nDropSlot >= 0 ? m_nDropSlot : DropSlotAt(pEvent->pos().x());
+    if (m_pWindow->Container() &&
+        m_pWindow->Container()->AddTab(m_pWindow, pRecord->pButton, pRecord->pModule, nSlot) == 0)
+        pRecord->nPlaced = 0;
+    pEvent->acceptProposedAction();
+    RepaintSlotMarker(m_nDropSlot);
+    m_nDropSlot = -1;
+}
+
+void QKVAToolBar::paintEvent(QPaintEvent* pEvent)
+{
+    QWidget::paintEvent(pEvent);
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    if (m_nDropSlot != -1)
+        painter.fillRect(QRect(kFirstSlot + kSlotWidth * m_nDropSlot, 0, 3, height()), QColor(84, 217, 255));
+}
+
+void QKVAToolBar::OnDropMenuClicked()
+{
+    QAction* pAction = m_menu.exec(m_pDrop->mapToGlobal(m_pDrop->rect().bottomLeft()));
+    ChooseMenuAction(pAction);
+}
+
+void QKVAToolBar::ChooseMenuAction(QAction* pAction)
+{
+    if (!pAction || !m_pWindow->Container())
+        return;
+    const int nIndex = IndexOfButton(reinterpret_cast<PixmapButtonEx*>(pAction->data().value<quintptr>()));
+    if (nIndex < 0)
+        return;
+    PixmapButtonEx* pButton = m_tabs[nIndex].pButton;
+    QWidget* pModule = m_tabs[nIndex].module.data();
+    if (m_pWindow->Container()->RemoveTab(m_pWindow, pButton, pModule, false, false) >= 1 && pModule)
+        m_pWindow->Container()->AddTab(m_pWindow, pButton, pModule, 0);
+}
+
+void QKVAToolBar::OnBtnMinimize()
+{
+    m_pWindow->showMinimized();
+}
+
+void QKVAToolBar::OnBtnMax()
+{
+    if (m_pWindow->isMaximized()) {
+        m_pWindow->showNormal();
+        m_pMax->setToolTip(tr("Max"));
+    } else {
+        m_pWindow->showMaximized();
+        m_pMax->setToolTip(tr("Normal"));
+    }
+}
+
+void QKVAToolBar::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() != Qt::LeftButton)
+        return;
+    if (m_pWindow->isMaximized())
+        m_pWindow->showNormal();
+    else
+        m_pWindow->showMaximized();
+}
+
+// Pressing and moving on the bar's background moves its window.
+void QKVAToolBar::mousePressEvent(QMouseEvent* pEvent)
+{
+    m_bDraggingWindow = pEvent->button() == Qt::LeftButton && !m_pWindow->isMaximized();
+    m_windowDrag = pEvent->globalPos() - m_pWindow->frameGeometry().topLeft();
+}
+
+void QKVAToolBar::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    if (m_bDraggingWindow && (pEvent->buttons() & Qt::LeftButton))
+        m_pWindow->move(pEvent->globalPos() - m_windowDrag);
+}
+
+void QKVAToolBar::OnBtnBack2Home()
+{
+    QContainManager* pContainer = m_pWindow->Container();
+    QSingleMainDlg* pMain = pContainer ? pContainer->MainWindow() : nullptr;
+    const int nIndex = IndexOfButton(m_pCurrent);
+    if (nIndex < 0 || !pMain || pMain == m_pWindow)
+        return;
+    PixmapButtonEx* pButton = m_pCurrent;
+    QWidget* pModule = Module(nIndex);
+    const int nLeft = pContainer->RemoveTab(m_pWindow, pButton, pModule, false, true);
+    if (nLeft < 0)
+        return;
+    if (nLeft == 0)
+        m_pWindow->hide();
+    pContainer->AddTab(pMain, pButton, pModule, 1);
+    if (nLeft == 0)
+        emit sgnWantToClose();
+}
+
+void QKVAToolBar::OnExchangeUser()
+{
+    ::QMessageBoxEx box(m_pWindow);
+    if (box.ShowMessage(tr("Are you sure to exit the system and exchange user?"), 3) != QDialog::Accepted)
+        return;
+    if (QKVAClientApp* pApp = QKVAClientApp::Get())
+        pApp->RequestExchangeUser(true);
+    emit sgnWantToClose();
+}
+
+void QKVAToolBar::OnBtnShowHelp()
+{
+    QString strLanguage;
+    {
+        QIniSettings ini(QDir::currentPath() + "/Localcfg.ini");
+        strLanguage = ini.ReadString("Language", "type", "1");
+    }
+    QString strFile;
+    switch (strLanguage.toInt()) {
+        case 0:
+        case 1:
+            strFile = "/Help/Language_zh/KVAClient_help.pdf";
+            break;
+        case 2:
+            strFile = "/Help/Language_en/KVAClient_help.pdf";
+            break;
+        default:
+            return;
+    }
+    const QString strPath = QDir::currentPath() + strFile;
+    if (QFile::exists(strPath))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(strPath));
 }
 
 }  // namespace GXM

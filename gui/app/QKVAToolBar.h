@@ -1,43 +1,137 @@
 #pragma once
 
-#include <QVector>
+#include <QList>
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
-class QHBoxLayout;
-class QToolButton;
+#include <functional>
+
+class QDrag;
+
+class QPushButton;
 
 namespace GXM {
 
-// The strip at the top of a module window: one tab button per module widget
-// (the home tab first, never closed), and the window's own buttons.
+class PixmapButtonEx;
+class QSingleMainDlg;
+
+// The strip at the top of a module window: one tab per module widget (the
+// main window's home tab first, never closed or moved), the tabs that do not
+// fit in a drop-down menu, reordering by dragging along the strip, moving a
+// tab to another window by dragging it away; and the window's own buttons.
 class QKVAToolBar : public QWidget {
     Q_OBJECT
 public:
-    enum { kHeight = 40, kSlotWidth = 96 };
+    enum { kHeight = 66, kFirstSlot = 215, kSlotWidth = 96, kTabHeight = 65, kRightReserve = 125 };
+    static const char* const kDragFormat;
 
-    explicit QKVAToolBar(bool bMainWindow, QWidget* pParent = nullptr);
+    QKVAToolBar(QSingleMainDlg* pWindow, bool bMainWindow);
+    ~QKVAToolBar() override;
 
-    // The new tab's index.
-    int AddTab(const QString& strText, const QString& strObjectName);
-    void RemoveTab(int nIndex);
-    void SetCurrent(int nIndex);
-    int Current() const { return m_nCurrent; }
+    int AddButton(PixmapButtonEx* pButton, QWidget* pModule, int nIndex);
+    // The tabs left, or -1 when the button is not in the bar.
+    int RemoveButton(PixmapButtonEx* pButton, bool bForGood, bool bAnimate);
+    int SelectByClassName(const QString& strClass);
+    int SelectByWidget(QWidget* pModule);
+    void CloseCurrentTab();
+
     int Count() const { return m_tabs.size(); }
-    QToolButton* Tab(int nIndex) const { return m_tabs.value(nIndex); }
+    PixmapButtonEx* Button(int nIndex) const;
+    QWidget* Module(int nIndex) const;
+    int EntryX(int nIndex) const;
+    int IndexOfButton(const PixmapButtonEx* pButton) const;
+    int IndexOfModule(const QWidget* pModule) const;
+    PixmapButtonEx* CurrentButton() const { return m_pCurrent; }
+    QWidget* CurrentModule() const;
+    QPushButton* DropButton() const { return m_pDrop; }
+    QMenu* Menu() { return &m_menu; }
+    int DropSlot() const { return m_nDropSlot; }
+    // Whether slot x fits: the bar keeps its right end for the window buttons.
+    bool IsSlotUsable(int x) const { return width() - kRightReserve >= x + kSlotWidth; }
+    // The slot a tab dragged over the bar at x would land in.
+    int DropSlotAt(int x) const;
+
+    // The dragged tab follows the mouse along the bar, swapping with a
+    // neighbour it passes half-way.
+    void MoveButtonInBar(int nIndex, int nGlobalX);
+    void SetPressX(int nGlobalX) { m_nPressX = nGlobalX; }
+    // Moves the tab of the menu action to the front.
+    void ChooseMenuAction(QAction* pAction);
+    // Takes the tab out of the bar and runs its drag; where it ends up
+    // depends on the bar it is dropped on, or a new window when none.
+    void StartButtonDrag(int nIndex);
+    // What runs a tab's drag (QDrag::exec by default); scripted runs and
+    // tests replace it.
+    using DragRunner = std::function<void(QDrag* pDrag)>;
+    static void SetDragRunner(DragRunner runner);
 
 signals:
-    void sgnTabClicked(int nIndex);
+    void sgnWantToClose();
     void sgnLock();
-    void sgnMinimize();
-    void sgnMaximize();
-    void sgnClose();
+    // The current tab's module changed (the window shows it).
+    void sgnCurrentChanged(QWidget* pModule);
+
+public slots:
+    void OnBtnMinimize();
+    void OnBtnMax();
+    void OnBtnEnter();
+    void OnBtnLeave();
+    void OnBtnPressed(QMouseEvent* pEvent);
+    void OnBtnReleased();
+    void OnCloseSubWidget();
+    void OnDropMenuClicked();
+    void OnBtnMove(QMouseEvent* pEvent);
+    void OnExchangeUser();
+    void OnBtnBack2Home();
+    void OnBtnShowHelp();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dragLeaveEvent(QDragLeaveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
 
 private:
-    QToolButton* WindowButton(const char* pszName, const QString& strTip);
+    struct Entry {
+        PixmapButtonEx* pButton = nullptr;
+        PixmapButtonEx* pClose = nullptr;
+        QPointer<QWidget> module;
+        int x = 0;
+    };
+    QPushButton* WindowButton(const char* pszName, const QString& strTip);
+    void MakeCurrent(int nIndex);
+    void SelectEntry(int nIndex);
+    void ConnectTab(PixmapButtonEx* pButton, bool bConnect);
+    QAction* MenuAction(PixmapButtonEx* pButton);
+    void RemoveMenuAction(PixmapButtonEx* pButton);
+    void SwapEntries(int a, int b);
+    void PlaceButton(PixmapButtonEx* pButton, int x, bool bAnimate);
+    void RepaintSlotMarker(int nSlot);
+    bool IsHomeModule(const QWidget* pModule) const;
+    void ReapplyStyle();
 
-    QHBoxLayout* m_pTabs = nullptr;
-    QVector<QToolButton*> m_tabs;
-    int m_nCurrent = -1;
+    QSingleMainDlg* m_pWindow;
+    bool m_bMainWindow;
+    QList<Entry> m_tabs;
+    PixmapButtonEx* m_pCurrent = nullptr;
+    QPushButton* m_pDrop = nullptr;
+    QPushButton* m_pLock = nullptr;
+    QPushButton* m_pMini = nullptr;
+    QPushButton* m_pMax = nullptr;
+    QPushButton* m_pClose = nullptr;
+    QPushButton* m_pBack = nullptr;
+    QPushButton* m_pHelp = nullptr;
+    int m_nPressX = 0;
+    int m_nDropSlot = -1;
+    QMenu m_menu;
+    QPoint m_windowDrag;
+    bool m_bDraggingWindow = false;
 };
 
 }  // namespace GXM

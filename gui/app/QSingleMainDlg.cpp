@@ -1,97 +1,97 @@
 #include "gui/app/QSingleMainDlg.h"
 
 #include <QCloseEvent>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include "gui/app/QKVAToolBar.h"
+#include "gui/common/PixmapButtonEx.h"
 
 namespace GXM {
 
-QSingleMainDlg::QSingleMainDlg(bool bMainWindow, QWidget* pParent)
-    : QWidget(pParent, Qt::Window | Qt::FramelessWindowHint), m_bMainWindow(bMainWindow)
+QSingleMainDlg::QSingleMainDlg(bool bMainWindow, QContainManager* pContainer, QWidget* pParent)
+    : QWidget(pParent, Qt::Window | Qt::FramelessWindowHint),
+      m_bMainWindow(bMainWindow),
+      m_pContainer(pContainer)
 {
     setObjectName(bMainWindow ? "QKVAMainWindow" : "QSingleMainDlg");
     setAttribute(Qt::WA_StyledBackground, true);
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    m_pToolBar = new QKVAToolBar(bMainWindow, this);
-    m_pStack = new QStackedWidget(this);
-    m_pStack->setObjectName("ModuleStack");
-    pLayout->addWidget(m_pToolBar);
-    pLayout->addWidget(m_pStack, 1);
-    connect(m_pToolBar, &QKVAToolBar::sgnTabClicked, this, &QSingleMainDlg::OnTabClicked);
-    connect(m_pToolBar, &QKVAToolBar::sgnClose, this, &QSingleMainDlg::sgnCloseRequested);
+    if (bMainWindow)
+        setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    else
+        setWindowFlags(windowFlags() | Qt::Dialog);
+    setMinimumSize(640, 400);
+    resize(1024, 768);
+    m_pToolBar = new QKVAToolBar(this, bMainWindow);
+    m_pToolBar->setGeometry(0, 0, width(), QKVAToolBar::kHeight);
+    connect(m_pToolBar, &QKVAToolBar::sgnWantToClose, this, &QSingleMainDlg::OnCloseWindow);
     connect(m_pToolBar, &QKVAToolBar::sgnLock, this, &QSingleMainDlg::sgnLock);
-    connect(m_pToolBar, &QKVAToolBar::sgnMinimize, this, &QWidget::showMinimized);
-    connect(m_pToolBar, &QKVAToolBar::sgnMaximize, this, &QSingleMainDlg::OnMaximize);
+    connect(m_pToolBar, &QKVAToolBar::sgnCurrentChanged, this, &QSingleMainDlg::OnCurrentChanged);
 }
 
-int QSingleMainDlg::AddTab(QWidget* pModule, const QString& strText, const QString& strObjectName)
+QRect QSingleMainDlg::ModuleArea() const
 {
-    if (!pModule)
+    return QRect(0, QKVAToolBar::kHeight, width(), qMax(0, height() - QKVAToolBar::kHeight));
+}
+
+int QSingleMainDlg::AddTab(PixmapButtonEx* pButton, QWidget* pModule, int nIndex)
+{
+    if (!pButton || !pModule)
         return -1;
-    int nIndex = m_pStack->indexOf(pModule);
-    if (nIndex < 0) {
-        m_pStack->addWidget(pModule);
-        nIndex = m_pToolBar->AddTab(strText, strObjectName);
-    }
-    ShowTab(pModule);
-    return nIndex;
+    if (pModule->parentWidget() != this)
+        pModule->setParent(this);
+    pModule->setAcceptDrops(true);
+    pModule->setGeometry(ModuleArea());
+    const int nResult = m_pToolBar->AddButton(pButton, pModule, nIndex);
+    if (nResult == 0)
+        pModule->show();
+    return nResult;
 }
 
-void QSingleMainDlg::RemoveTab(QWidget* pModule)
+void QSingleMainDlg::OnCurrentChanged(QWidget* pModule)
 {
-    const int nIndex = m_pStack->indexOf(pModule);
-    if (nIndex <= 0)
+    if (!pModule || pModule->parentWidget() != this)
         return;
-    m_pStack->removeWidget(pModule);
-    m_pToolBar->RemoveTab(nIndex);
-    m_pStack->setCurrentIndex(m_pToolBar->Current());
+    pModule->setGeometry(ModuleArea());
+    pModule->show();
+    pModule->raise();
 }
 
 void QSingleMainDlg::ShowTab(QWidget* pModule)
 {
-    const int nIndex = m_pStack->indexOf(pModule);
-    if (nIndex < 0)
-        return;
-    m_pStack->setCurrentIndex(nIndex);
-    m_pToolBar->SetCurrent(nIndex);
+    m_pToolBar->SelectByWidget(pModule);
 }
 
 int QSingleMainDlg::IndexOf(QWidget* pModule) const
 {
-    return m_pStack->indexOf(pModule);
+    return m_pToolBar->IndexOfModule(pModule);
 }
 
 QWidget* QSingleMainDlg::CurrentModule() const
 {
-    return m_pStack->currentWidget();
+    return m_pToolBar->CurrentModule();
 }
 
 int QSingleMainDlg::TabCount() const
 {
-    return m_pStack->count();
+    return m_pToolBar->Count();
 }
 
-void QSingleMainDlg::OnTabClicked(int nIndex)
+void QSingleMainDlg::OnCloseWindow()
 {
-    m_pStack->setCurrentIndex(nIndex);
-}
-
-void QSingleMainDlg::OnMaximize()
-{
-    if (isMaximized())
-        showNormal();
-    else
-        showMaximized();
+    emit sgnCloseWindow(this);
 }
 
 void QSingleMainDlg::CloseWindow()
 {
     m_bClosing = true;
     close();
+}
+
+void QSingleMainDlg::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    m_pToolBar->setGeometry(0, 0, width(), QKVAToolBar::kHeight);
+    if (QWidget* pModule = CurrentModule())
+        pModule->setGeometry(ModuleArea());
 }
 
 void QSingleMainDlg::closeEvent(QCloseEvent* pEvent)
@@ -101,7 +101,10 @@ void QSingleMainDlg::closeEvent(QCloseEvent* pEvent)
         return;
     }
     pEvent->ignore();
-    emit sgnCloseRequested();
+    emit sgnCloseWindow(this);
+    // The container decided to close it while this close was running.
+    if (m_bClosing)
+        pEvent->accept();
 }
 
 }  // namespace GXM

@@ -20,6 +20,7 @@
 
 #include "Src/RWSDKTime.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QTermSignal.h"
 #include "gui/app/QZrApplication.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
@@ -187,12 +188,14 @@ int main(int argc, char** argv)
         return 0;
     }
     app.StartLogLevelListener();
+    QTermSignal termSignal;
+    QObject::connect(&termSignal, &QTermSignal::sgnTerminate, &kva, &GXM::QKVAClientApp::OnTerminate);
     RWSdk::RWSDKTime::SetDstSwitch(GXM::IsDstEnabled());
     qRegisterMetaType<QNoDstDateTime>("QNoDstDateTime");
-    if (kva.InitInstance())
+    if (kva.InitInstance() && !kva.IsTerminating())
         app.exec();
     kva.ReleaseSharedMemory();
-    if (kva.IsRestartRequested())
+    if (kva.IsRestartRequested() && !kva.IsTerminating())
         QProcess::startDetached(QCoreApplication::applicationFilePath(), QStringList());
     return kva.ExitInstance();
 }

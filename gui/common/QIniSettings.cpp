@@ -37,6 +37,10 @@ QString QIniSettings::ReadString(const QString& strGroup, const QString& strKey,
         return value.toString();
     if (value.type() == QVariant::StringList)
         return value.toStringList().join(QLatin1Char(','));
+    // A number written in this run is still a number in QSettings' shared
+    // cache; from the file it would read as its text.
+    if (value.canConvert<QString>())
+        return value.toString();
     return QString();
 }
 

@@ -16,4 +16,16 @@ int QClientInitListener::OnInitStatus(IClientInitListener*, int nPercent, const 
     return 0;
 }
 
+int QClientInitListener::OnCmsDisconnect()
+{
+    emit sgnCmsDisconnected();
+    return 0;
+}
+
+int QClientInitListener::OnCmsReconnect()
+{
+    emit sgnCmsReConnected();
+    return 0;
+}
+
 }  // namespace GXM

@@ -16,6 +16,8 @@ public:
 
     int OnInitStatus(IClientInitListener* pListener, int nPercent, const char* szStatus,
                      int nResult) override;
+    int OnCmsDisconnect() override;
+    int OnCmsReconnect() override;
 
 signals:
     void sgnInitStatus(int nPercent, QString szStatus, bool bInitOk, int nResult);

@@ -2,36 +2,41 @@
 
 namespace GXM {
 
-int QDeviceInfoListener::OnStatusChange(const char* szId, int nNodeType, int nStatus)
+namespace {
+QString Text(const std::string& strText)
 {
-    emit SgnDevStatusChange(QString::fromUtf8(szId), nNodeType, nStatus);
+    return QString::fromUtf8(strText.data(), int(strText.size()));
+}
+}  // namespace
+
+int QDeviceInfoListener::OnStatusChange(const std::string& strId, int nNodeType, int nStatus)
+{
+    emit SgnDevStatusChange(Text(strId), nNodeType, nStatus);
     return 0;
 }
 
-int QDeviceInfoListener::OnStatusChangeFromPCS(const char* szId, int nNodeType, int nStatus)
+int QDeviceInfoListener::OnStatusChangeFromPCS(const std::string& strId, int nNodeType, int nStatus)
 {
-    // The program's C-string codec is UTF-8.
-    emit sgnStatusChangeFromPCS(QString::fromUtf8(szId), nNodeType, nStatus);
+    emit sgnStatusChangeFromPCS(Text(strId), nNodeType, nStatus);
     return 0;
 }
 
-int QDeviceInfoListener::OnGroupChange(int nType, const char* szDepCode)
+int QDeviceInfoListener::OnGroupChange(int nType, const std::string& strDepCode)
 {
-    emit SgnGroupChange(nType, QString::fromUtf8(szDepCode));
+    emit SgnGroupChange(nType, Text(strDepCode));
     return 0;
 }
 
-int QDeviceInfoListener::OnDeviceChange(int nType, const char* szDepCode, const char* szDevId,
-                                        const char* szDevName, const char* szChannels)
+int QDeviceInfoListener::OnDeviceChange(int nType, const std::string& strDepCode, const std::string& strDevId,
+                                        const std::string& strDevName, const std::string& strChannels)
 {
-    emit SgnDeviceChange(nType, QString::fromUtf8(szDepCode), QString::fromUtf8(szDevId),
-                         QString::fromUtf8(szDevName), QString::fromUtf8(szChannels));
+    emit SgnDeviceChange(nType, Text(strDepCode), Text(strDevId), Text(strDevName), Text(strChannels));
     return 0;
 }
 
-int QDeviceInfoListener::OnDeviceDeleteBatch(const char* szDevNames)
+int QDeviceInfoListener::OnDeviceDeleteBatch(const std::string& strDevNames)
 {
-    emit SgnDeviceDeleteBatch(QString::fromUtf8(szDevNames));
+    emit SgnDeviceDeleteBatch(Text(strDevNames));
     return 0;
 }
 

@@ -14,12 +14,12 @@ class QDeviceInfoListener : public QObject, public IDeviceInfoListener {
 public:
     explicit QDeviceInfoListener(QObject* pParent = nullptr) : QObject(pParent) {}
 
-    int OnStatusChange(const char* szId, int nNodeType, int nStatus) override;
-    int OnStatusChangeFromPCS(const char* szId, int nNodeType, int nStatus) override;
-    int OnGroupChange(int nType, const char* szDepCode) override;
-    int OnDeviceChange(int nType, const char* szDepCode, const char* szDevId, const char* szDevName,
-                       const char* szChannels) override;
-    int OnDeviceDeleteBatch(const char* szDevNames) override;
+    int OnStatusChange(const std::string& strId, int nNodeType, int nStatus) override;
+    int OnStatusChangeFromPCS(const std::string& strId, int nNodeType, int nStatus) override;
+    int OnGroupChange(int nType, const std::string& strDepCode) override;
+    int OnDeviceChange(int nType, const std::string& strDepCode, const std::string& strDevId,
+                       const std::string& strDevName, const std::string& strChannels) override;
+    int OnDeviceDeleteBatch(const std::string& strDevNames) override;
     int OnGrantChange() override;
     int OnUserDelete(int nType) override;
     int OnBayBatDevStatusNotify() override;

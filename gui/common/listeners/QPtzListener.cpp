@@ -78,43 +78,43 @@ int QPtzListener::OnDeviceStatusInfoResult(DeviceStatusInfoMsg_s* pInfo, int nRe
     return 0;
 }
 
-int QPtzListener::OnDeviceOperation1(int nValue)
+int QPtzListener::OnDeviceOperationResult1(int nValue)
 {
     emit sgnDiviceOperationResult(1, nValue);
     return 0;
 }
-int QPtzListener::OnDeviceOperation2(int nValue)
+int QPtzListener::OnDeviceOperationResult2(int nValue)
 {
     emit sgnDiviceOperationResult(2, nValue);
     return 0;
 }
-int QPtzListener::OnDeviceOperation3(int nValue)
+int QPtzListener::OnDeviceOperationResult3(int nValue)
 {
     emit sgnDiviceOperationResult(3, nValue);
     return 0;
 }
-int QPtzListener::OnDeviceOperation4(int nValue)
+int QPtzListener::OnDeviceOperationResult4(int nValue)
 {
     emit sgnDiviceOperationResult(4, nValue);
     return 0;
 }
-int QPtzListener::OnDeviceOperation5(int nValue)
+int QPtzListener::OnDeviceOperationResult5(int nValue)
 {
     emit sgnDiviceOperationResult(5, nValue);
     return 0;
 }
-int QPtzListener::OnDeviceOperation6(int nValue)
+int QPtzListener::OnDeviceOperationResult6(int nValue)
 {
     emit sgnDiviceOperationResult(6, nValue);
     return 0;
 }
-int QPtzListener::OnDeviceOperation7(int nValue)
+int QPtzListener::OnDeviceOperationResult7(int nValue)
 {
     emit sgnDiviceOperationResult(7, nValue);
     return 0;
 }
 
-int QPtzListener::OnQueryFocusStatusResult(const char* szCameraId, float fFocus, float fZoom, int nResult)
+int QPtzListener::OnQueryFocusStatueResult(const char* szCameraId, float fFocus, float fZoom, int nResult)
 {
     emit sgnQueryFocusStatueResult(Text(szCameraId), fFocus, fZoom, nResult);
     return 0;

@@ -181,9 +181,13 @@ TEST(HomeTiles, PagingShowsOnlyAllowedTiles)
     QHomeTileRow row("QHomeExtended", "Extend", pTiles, nCount);
     row.resize(2 * QHomeTileRow::kLeft + 4 * (QHomeTileRow::kTileWidth + QHomeTileRow::kTileGap), 200);
     row.show();
+    EXPECT_EQ(1, row.PageCount());  // every tile starts off
+    for (int i = 0; i < nCount; ++i)
+        row.SetTileEnabled(i, true);
+    row.LayoutTiles();
     EXPECT_EQ(4, row.PageCount());
     for (int i = 4; i < nCount; ++i)
-        row.SetTileAllowed(i, false);
+        row.SetTileEnabled(i, false);
     row.LayoutTiles();
     EXPECT_EQ(1, row.PageCount());
     EXPECT_TRUE(row.Button(3)->isVisible());

@@ -54,15 +54,15 @@ TEST_F(ClientProgram, LogsInAndShowsTheHomePage)
         [&] {
             shot = apptest::GrabScreen("main-window");
             return !shot.isNull() && apptest::Near(shot.pixelColor(640, 12), panel, 6) &&
-                   apptest::Near(shot.pixelColor(48, 38), accent, 12);
+                   apptest::Near(shot.pixelColor(263, 64), accent, 12);
         },
         30000);
     ASSERT_TRUE(bPainted) << "see artefacts/main-window.png";
     EXPECT_TRUE(apptest::Near(shot.pixelColor(640, 1010), window, 6));
-    EXPECT_TRUE(apptest::Near(shot.pixelColor(150, 38), panel, 6));  // a non-current slot has no accent
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(150, 38), panel, 6));  // left of the first tab slot
     // The first basic tile's frame: left edge at the row's tile origin.
     const int x = 16 + 20;
-    const int y = 40 + 12 + 30 + 48;
+    const int y = 66 + 12 + 30 + 48;
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x, y), border, 10))
         << shot.pixelColor(x, y).name().toStdString();
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x - 4, y), window, 6));
@@ -135,6 +135,39 @@ TEST_F(ClientProgram, LogsInAgainEveryTenSecondsUntilTheServerIsBack)
         << client.Log().toStdString();
     EXPECT_TRUE(apptest::WaitFor([&] { return client.Log().count("logged in to 127.0.0.1") >= 2; }, 30000))
         << client.Log().toStdString();
+}
+
+// scripts/run stops the program with SIGTERM: it closes and releases
+// everything as on a normal exit, from the main window or the log-in dialog.
+TEST_F(ClientProgram, TermSignalEndsTheProgramCleanly)
+{
+    const struct {
+        const char* pszName;
+        bool bDirect;
+        const char* pszShown;
+    } cases[] = {
+        {"main window", true, "main window shown"},
+        {"log-in dialog", false, "log-in dialog shown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        apptest::ProgramDir dir;
+        apptest::Client client(dir.Path());
+        client.Start(c.bDirect ? Direct("Adm1n-pass") : QStringList());
+        ASSERT_TRUE(client.WaitLog(c.pszShown)) << client.Log().toStdString();
+        client.Process().terminate();
+        ASSERT_TRUE(client.WaitExit()) << client.Log().toStdString();
+        EXPECT_EQ(0, client.ExitCode()) << client.Log().toStdString();
+        EXPECT_TRUE(client.Log().contains("stopped by signal 15")) << client.Log().toStdString();
+        if (c.bDirect)
+            EXPECT_TRUE(client.Log().contains("Exit KVAClient")) << client.Log().toStdString();
+        EXPECT_FALSE(client.Log().contains("ERROR: AddressSanitizer"));
+        // Nothing restarted in its place: the next start gets the single-instance guard.
+        apptest::Client next(dir.Path());
+        next.Start({});
+        EXPECT_TRUE(next.WaitLog("log-in dialog shown")) << next.Log().toStdString();
+        EXPECT_FALSE(next.Log().contains("another instance runs"));
+    }
 }
 
 }  // namespace

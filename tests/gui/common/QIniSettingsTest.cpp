@@ -49,4 +49,10 @@ TEST(QIniSettingsTest, WritesAreOnDiskAtOnceAndPythonReadsThem)
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
               QString::fromUtf8("1 -5 42 \xe9\x80\x9a\xe9\x81\x93 1"));
     EXPECT_TRUE(ini.ReadBool("DST", "enable", false));
+    // A number written in this run reads back as its text, here and in
+    // another wrapper of the same file, as it would from the file.
+    EXPECT_EQ(ini.ReadString("G", "n", ""), "42");
+    QIniSettings other(dir.File("b.ini"));
+    EXPECT_EQ(other.ReadString("G", "n", ""), "42");
+    EXPECT_EQ(other.ReadString("G", "neg", ""), "-5");
 }

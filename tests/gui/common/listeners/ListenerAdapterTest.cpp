@@ -57,9 +57,14 @@ TEST(ListenerAdapterTest, InitStatusRecognisesTheEndOfInitialisation)
         EXPECT_EQ(args.at(2).toBool(), row.bOk) << (row.pszStatus ? row.pszStatus : "null");
         EXPECT_EQ(args.at(3).toInt(), 7);
     }
-    EXPECT_EQ(adapter.OnCmsDisconnected(), 0);
-    EXPECT_EQ(adapter.OnCmsReconnected(), 0);
-    EXPECT_EQ(adapter.OnPasswordChangeResult(1, 2, 3), 0);
+    // The server's loss and return, as the component tells them.
+    QSignalSpy lost(&adapter, &QClientInitListener::sgnCmsDisconnected);
+    QSignalSpy back(&adapter, &QClientInitListener::sgnCmsReConnected);
+    EXPECT_EQ(adapter.OnCmsDisconnect(), 0);
+    EXPECT_EQ(adapter.OnCmsReconnect(), 0);
+    EXPECT_EQ(1, lost.count());
+    EXPECT_EQ(1, back.count());
+    EXPECT_EQ(adapter.OnChangePswResult(&adapter, 20, 0), 0);
     EXPECT_TRUE(status.isEmpty());
 }
 
@@ -181,13 +186,13 @@ TEST(ListenerAdapterTest, PtzOperationStylesAndPassThrough)
     QPtzListener adapter;
     QSignalSpy operations(&adapter, &QPtzListener::sgnDiviceOperationResult);
     QSignalSpy preset(&adapter, &QPtzListener::sgnPrepointOperResult);
-    adapter.OnDeviceOperation1(10);
-    adapter.OnDeviceOperation2(20);
-    adapter.OnDeviceOperation3(30);
-    adapter.OnDeviceOperation4(40);
-    adapter.OnDeviceOperation5(50);
-    adapter.OnDeviceOperation6(60);
-    adapter.OnDeviceOperation7(70);
+    adapter.OnDeviceOperationResult1(10);
+    adapter.OnDeviceOperationResult2(20);
+    adapter.OnDeviceOperationResult3(30);
+    adapter.OnDeviceOperationResult4(40);
+    adapter.OnDeviceOperationResult5(50);
+    adapter.OnDeviceOperationResult6(60);
+    adapter.OnDeviceOperationResult7(70);
     ASSERT_EQ(operations.count(), 7);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(operations.at(i).at(0).toInt(), i + 1);
@@ -197,8 +202,8 @@ TEST(ListenerAdapterTest, PtzOperationStylesAndPassThrough)
     ASSERT_EQ(preset.count(), 1);
     EXPECT_EQ(preset.at(0).at(1).toString(), "");
     EXPECT_EQ(preset.at(0).at(5).toString(), QString::fromUtf8("\xe5\xbc\xa0"));
-    EXPECT_EQ(adapter.OnDeviceSignal(nullptr, 1, 2, 3), 0);
-    EXPECT_EQ(adapter.OnPtzOther(1, 2, 3), 0);
+    EXPECT_EQ(adapter.OnAlarmInReport(1, "cam", 2, 3), 0);
+    EXPECT_EQ(adapter.OnAlarmInEnableResult(1, "cam", 2), 0);
 
     qRegisterMetaType<uint32_t>("uint32_t");  // the receiver registers what the adapter does not
     QMatrixTaskListener matrix;

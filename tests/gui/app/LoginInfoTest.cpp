@@ -1,0 +1,58 @@
+// The log-in panel's clock and log-in time in the 12- and 24-hour displays.
+#include <QLabel>
+#include <QRegularExpression>
+
+#include "AppTestSupport.h"
+#include "gui/app/QHomeLoginInfo.h"
+#include "gui/common/QIniSettings.h"
+
+using namespace GXM;
+
+namespace {
+
+TEST(LoginInfo, TimeFormats)
+{
+    const struct {
+        int nLanguage;
+        int nFormat;
+        const char* pszLogin;
+        const char* pszMonth;  // null: the date line is hidden
+        const char* pszClock;
+    } cases[] = {
+        {1, 24, "^\\d\\d:\\d\\d \\d{4}-\\d\\d-\\d\\d$", nullptr, "^\\d\\d:\\d\\d:\\d\\d$"},
+        {1, 12, "^\\d\\d:\\d\\d (AM|PM)$", "^\\d{4}-\\d\\d-\\d\\d$", "^\\d\\d:\\d\\d (AM|PM)$"},
+        {2, 24, "^\\d\\d:\\d\\d$", "^[A-Z][a-z]{2} \\d\\d?, \\d{4}$", "^\\d\\d:\\d\\d:\\d\\d$"},
+        {2, 12, "^\\d\\d:\\d\\d (AM|PM)$", "^[A-Z][a-z]{2} \\d\\d?, \\d{4}$", "^\\d\\d:\\d\\d (AM|PM)$"},
+        // Any format but 12 is the 24-hour one.
+        {1, 0, "^\\d\\d:\\d\\d \\d{4}-\\d\\d-\\d\\d$", nullptr, "^\\d\\d:\\d\\d:\\d\\d$"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("language %1, format %2").arg(c.nLanguage).arg(c.nFormat).toStdString());
+        apptest::ProgramDir dir;
+        {
+            QIniSettings ini(dir.File("Localcfg.ini"));
+            ini.WriteString("Language", "type", QString::number(c.nLanguage));
+        }
+        QHomeLoginInfo panel;
+        panel.SetLoginInfo("admin", "10.0.0.1", QString());
+        panel.SetTimeFormat(c.nFormat);
+        EXPECT_EQ(c.nFormat == 12 ? 12 : 24, panel.TimeFormat());
+        EXPECT_TRUE(QRegularExpression(c.pszLogin).match(panel.LoginTimeText()).hasMatch())
+            << panel.LoginTimeText().toStdString();
+        EXPECT_TRUE(QRegularExpression(c.pszClock).match(panel.ClockText()).hasMatch())
+            << panel.ClockText().toStdString();
+        auto* pMonth = panel.findChild<QLabel*>("lbLoginMonth");
+        ASSERT_NE(nullptr, pMonth);
+        EXPECT_EQ(c.pszMonth == nullptr, pMonth->isHidden());
+        if (c.pszMonth)
+            EXPECT_TRUE(QRegularExpression(c.pszMonth).match(pMonth->text()).hasMatch())
+                << pMonth->text().toStdString();
+        // Rights applied later name the user again without a new log-in time.
+        const QString strLogin = panel.LoginTimeText();
+        panel.SetLoginInfo("admin", "10.0.0.1", QString());
+        EXPECT_EQ("admin", panel.UserText());
+        EXPECT_TRUE(QRegularExpression(c.pszLogin).match(strLogin).hasMatch());
+    }
+}
+
+}  // namespace

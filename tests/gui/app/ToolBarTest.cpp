@@ -1,0 +1,322 @@
+// The module windows and their tab bars: overflow into the menu, removing and
+// selecting tabs, reordering, instance numbers, detached windows and the
+// closing questions.
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "gui/app/QContainManager.h"
+#include "gui/app/QKVAHomePage.h"
+#include "gui/app/QKVAToolBar.h"
+#include "gui/app/QSingleMainDlg.h"
+#include "gui/common/PixmapButtonEx.h"
+#include "gui/common/QMessageBoxEx.h"
+
+using namespace GXM;
+
+namespace {
+
+// Modules of different classes: one instance of each may be open.
+QWidget* MakeModule(int n)
+{
+    switch (n % 10) {
+        case 0:
+            return new QLabel;
+        case 1:
+            return new QFrame;
+        case 2:
+            return new QLineEdit;
+        case 3:
+            return new QTextEdit;
+        case 4:
+            return new QListWidget;
+        case 5:
+            return new QTreeWidget;
+        case 6:
+            return new QTableWidget;
+        case 7:
+            return new QPlainTextEdit;
+        case 8:
+            return new QSpinBox;
+        default:
+            return new QCheckBox;
+    }
+}
+
+PixmapButtonEx* Tab(const QString& strText)
+{
+    auto* pButton = new PixmapButtonEx(strText, nullptr);
+    pButton->setObjectName("BTN_TOOLBAR_" + strText.toUpper());
+    return pButton;
+}
+
+class ToolBar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pHome = new QKVAHomePage;
+        m_pMain = m_container.AddModule(Tab("Home"), m_pHome);
+        ASSERT_NE(nullptr, m_pMain);
+        m_pMain->resize(1024, 700);
+        m_pMain->show();
+        m_pBar = m_pMain->ToolBar();
+        ASSERT_EQ(1024, m_pBar->width());
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        delete m_pMain;
+    }
+    QWidget* Add(int n, int nIndex = 1000)
+    {
+        QWidget* pModule = MakeModule(n);
+        EXPECT_EQ(0, m_container.AddTab(m_pMain, Tab(QString("T%1").arg(n)), pModule, nIndex));
+        return pModule;
+    }
+    QStringList Texts() const
+    {
+        QStringList out;
+        for (int i = 0; i < m_pBar->Count(); ++i)
+            out << m_pBar->Button(i)->FullText() + (m_pBar->Button(i)->isHidden() ? "*" : "");
+        return out;
+    }
+
+    QContainManager m_container;
+    QKVAHomePage* m_pHome = nullptr;
+    QSingleMainDlg* m_pMain = nullptr;
+    QKVAToolBar* m_pBar = nullptr;
+};
+
+TEST_F(ToolBar, TabsOverflowIntoTheMenu)
+{
+    EXPECT_EQ(nullptr, m_pBar->Button(0)->findChild<QWidget*>("BTN_TOOLBAR_TOP_CLOSE"));
+    EXPECT_EQ(215, m_pBar->EntryX(0));
+    for (int n = 1; n <= 6; ++n)
+        Add(n);
+    EXPECT_TRUE(m_pBar->DropButton()->isHidden());
+    EXPECT_EQ(215 + 96 * 6, m_pBar->EntryX(6));
+    // The eighth tab does not fit a 1024 px bar.
+    Add(7);
+    EXPECT_EQ(QStringList({"Home", "T1", "T2", "T3", "T4", "T5", "T6", "T7*"}), Texts());
+    EXPECT_FALSE(m_pBar->DropButton()->isHidden());
+    EXPECT_EQ(887, m_pBar->DropButton()->x());
+    ASSERT_EQ(1, m_pBar->Menu()->actions().size());
+    EXPECT_EQ(QString("T7"), m_pBar->Menu()->actions()[0]->text());
+    // A new tab at index 0 goes second, after the home tab, and is current.
+    QWidget* pFront = Add(8, 0);
+    EXPECT_EQ(QStringList({"Home", "T8", "T1", "T2", "T3", "T4", "T5", "T6*", "T7*"}), Texts());
+    EXPECT_EQ(pFront, m_pBar->CurrentModule());
+    EXPECT_TRUE(pFront->isVisible());
+    EXPECT_FALSE(m_pHome->isVisible());
+    EXPECT_NE(nullptr, m_pBar->Button(1)->findChild<QWidget*>("BTN_TOOLBAR_TOP_CLOSE"));
+
+    // Removing a visible tab brings back exactly one from the menu, the first.
+    EXPECT_EQ(8, m_container.RemoveTab(m_pMain, m_pBar->Button(2), m_pBar->Module(2), true, false));
+    EXPECT_EQ(QStringList({"Home", "T8", "T2", "T3", "T4", "T5", "T6", "T7*"}), Texts());
+    EXPECT_EQ(215 + 96 * 6, m_pBar->EntryX(6));
+    EXPECT_EQ(1, m_pBar->Menu()->actions().size());
+    EXPECT_EQ(pFront, m_pBar->CurrentModule());  // a non-current tab leaves the current one
+
+    // Choosing the menu's tab moves it to the front and makes it current.
+    m_pBar->ChooseMenuAction(m_pBar->Menu()->actions()[0]);
+    EXPECT_EQ(QStringList({"Home", "T7", "T8", "T2", "T3", "T4", "T5", "T6*"}), Texts());
+    EXPECT_EQ(QString("T7"), m_pBar->CurrentButton()->FullText());
+
+    // Removing the current last visible tab makes its right neighbour, or the new last, current.
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    m_pBar->SelectByWidget(m_pBar->Module(7));  // from the menu: to the front
+    EXPECT_EQ(QString("T6"), m_pBar->CurrentButton()->FullText());
+    EXPECT_EQ(1, m_pBar->IndexOfButton(m_pBar->CurrentButton())) << Texts().join(' ').toStdString();
+    EXPECT_EQ(QStringList({"Home", "T6", "T7", "T8", "T2", "T3", "T4", "T5*"}), Texts());
+    // Closing the current tab: the one coming into its place is current.
+    m_pBar->SelectByWidget(m_pBar->Module(6));
+    m_pBar->CloseCurrentTab();
+    EXPECT_EQ(QStringList({"Home", "T6", "T7", "T8", "T2", "T3", "T5"}), Texts());
+    EXPECT_EQ(QString("T5"), m_pBar->CurrentButton()->FullText());
+    // Closing the current last tab: its left neighbour.
+    m_pBar->CloseCurrentTab();
+    EXPECT_EQ(QString("T3"), m_pBar->CurrentButton()->FullText());
+    EXPECT_TRUE(m_pBar->DropButton()->isHidden());
+}
+
+TEST_F(ToolBar, ReorderKeepsTheHomeTabFirst)
+{
+    Add(1);
+    Add(2);
+    // T2 dragged left past half of T1's slot: they swap.
+    m_pBar->SetPressX(500);
+    m_pBar->MoveButtonInBar(2, 500 - 60);
+    EXPECT_EQ(QStringList({"Home", "T2", "T1"}), Texts());
+    // Nothing goes in front of the home tab, and the home tab never moves.
+    m_pBar->SetPressX(500);
+    m_pBar->MoveButtonInBar(1, 500 - 90);
+    EXPECT_EQ(QStringList({"Home", "T2", "T1"}), Texts());
+    const int nHomeX = m_pBar->Button(0)->x();
+    m_pBar->MoveButtonInBar(0, 900);
+    EXPECT_EQ(nHomeX, m_pBar->Button(0)->x());
+    // A drop at the far left lands after the home tab.
+    EXPECT_EQ(1, m_pBar->DropSlotAt(0));
+    EXPECT_EQ(3, m_pBar->DropSlotAt(900));
+}
+
+TEST_F(ToolBar, LiveViewInstancesAreNumbered)
+{
+    const QString strClass = "QLabel";
+    m_container.RegisterClass(strClass, 4);
+    QList<QWidget*> views;
+    for (int i = 0; i < 4; ++i) {
+        views << new QLabel;
+        ASSERT_EQ(0, m_container.AddTab(m_pMain, Tab("Live"), views.last(), 1000));
+    }
+    EXPECT_EQ(QStringList({"Home", "Live(1)", "Live(2)", "Live(3)", "Live(4)"}), Texts());
+    EXPECT_EQ(1, m_container.IsModuleFull(strClass));
+    EXPECT_EQ(-1, m_container.NextModuleInstance(strClass));
+    auto fifth = std::make_unique<QLabel>();
+    auto* pFifthTab = Tab("Live");
+    EXPECT_EQ(-1, m_container.AddTab(m_pMain, pFifthTab, fifth.get(), 1000));
+    delete pFifthTab;
+    // Closing the second for good frees its number for the next.
+    ASSERT_EQ(4, m_container.RemoveTab(m_pMain, m_pBar->Button(2), views[1], true, false));
+    EXPECT_EQ(2, m_container.NextModuleInstance(strClass));
+    EXPECT_EQ(0, m_container.AddTab(m_pMain, Tab("Live"), fifth.release(), 1000));
+    EXPECT_EQ(QString("Live(2)"), m_pBar->Button(m_pBar->Count() - 1)->FullText());
+
+    // Any other class: one tab, its text unchanged.
+    auto* pOther = new QFrame;
+    ASSERT_EQ(0, m_container.AddTab(m_pMain, Tab("Frame"), pOther, 1000));
+    EXPECT_EQ(QString("Frame"), m_pBar->CurrentButton()->FullText());
+    EXPECT_EQ(0, m_container.NextModuleInstance("QWidget"));
+    auto second = std::make_unique<QFrame>();
+    auto* pSecondTab = Tab("Frame");
+    EXPECT_EQ(-1, m_container.AddTab(m_pMain, pSecondTab, second.get(), 1000));
+    delete pSecondTab;
+    // Null and unknown arguments change nothing.
+    EXPECT_EQ(-1, m_container.AddTab(nullptr, Tab("x"), pOther, 0) + 0);
+    EXPECT_EQ(-1, m_container.RemoveTab(m_pMain, nullptr, pOther, true, false));
+    EXPECT_EQ(-1, m_container.IsModuleFull(QString()));
+}
+
+TEST_F(ToolBar, ADetachedWindowClosesWithoutAQuestionAndKeepsItsModules)
+{
+    QStringList closed;
+    QContainManager::Hooks hooks;
+    hooks.moduleClosed = [&](const QString& strClass, QWidget*) { closed << strClass; };
+    m_container.SetHooks(hooks);
+    QWidget* pModule = MakeModule(3);
+    QSingleMainDlg* pDetached = m_container.AddModule(Tab("Text"), pModule);
+    ASSERT_NE(nullptr, pDetached);
+    EXPECT_EQ(m_pMain, pDetached->parentWidget());
+    EXPECT_TRUE(pDetached->isVisible());
+    EXPECT_EQ(nullptr, pDetached->ToolBar()->findChild<QPushButton*>("BTN_LOCK"));
+    EXPECT_NE(nullptr, pDetached->ToolBar()->findChild<QPushButton*>("BTN_BACK"));
+    EXPECT_EQ(1, m_container.ShowModuleByWidget(pModule) + 1);
+    int nAsked = 0;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) { return ++nAsked, int(QDialog::Accepted); });
+    QPointer<QSingleMainDlg> watch(pDetached);
+    emit pDetached->ToolBar()->sgnWantToClose();
+    EXPECT_EQ(0, nAsked);
+    EXPECT_EQ(QStringList({"QTextEdit"}), closed);
+    EXPECT_EQ(m_pMain, pModule->parentWidget());
+    EXPECT_FALSE(pModule->isVisible());
+    EXPECT_EQ(1, m_container.Windows().size());
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return watch.isNull();
+    }));
+    // Its class is free again.
+    EXPECT_EQ(0, m_container.IsModuleFull("QTextEdit"));
+}
+
+TEST_F(ToolBar, BackToTheMainWindow)
+{
+    QWidget* pModule = MakeModule(4);
+    QSingleMainDlg* pDetached = m_container.AddModule(Tab("List"), pModule);
+    ASSERT_NE(nullptr, pDetached);
+    QPointer<QSingleMainDlg> watch(pDetached);
+    pDetached->ToolBar()->OnBtnBack2Home();
+    EXPECT_EQ(1, m_pBar->IndexOfModule(pModule));
+    EXPECT_EQ(pModule, m_pBar->CurrentModule());
+    EXPECT_EQ(m_pMain, pModule->parentWidget());
+    // The emptied window closed.
+    EXPECT_EQ(1, m_container.Windows().size());
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return watch.isNull();
+    }));
+}
+
+TEST(ContainManager, ClosingQuestionsOfTheMainWindow)
+{
+    const struct {
+        const char* pszName;
+        bool bFavourites;
+        bool bDownloading;
+        bool bRestart;
+        int nCancelAt;  // the question answered with cancel, 0 for none
+        int nQuestions;
+        bool bClosed;
+        bool bSaved;
+    } cases[] = {
+        {"plain exit", false, false, false, 0, 1, true, false},
+        {"exit cancelled", false, false, false, 1, 1, false, false},
+        {"restart asks nothing", false, false, true, 0, 0, true, false},
+        {"favourites then exit", true, false, false, 0, 2, true, true},
+        {"favourites not saved, exit", true, false, false, 1, 2, true, false},
+        {"download only, not the exit question", false, true, false, 0, 1, true, false},
+        {"download cancelled", true, true, false, 2, 2, false, true},
+        {"restart with a download", false, true, true, 0, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        QContainManager container;
+        bool bSaved = false;
+        bool bReleased = false;
+        QContainManager::Hooks hooks;
+        hooks.isFavoriteChanged = [&] { return c.bFavourites; };
+        hooks.saveFavorites = [&] { bSaved = true; };
+        hooks.isDownloading = [&] { return c.bDownloading; };
+        hooks.isRestartRequested = [&] { return c.bRestart; };
+        hooks.releaseModules = [&] { bReleased = true; };
+        container.SetHooks(hooks);
+        QSingleMainDlg* pMain = container.AddModule(Tab("Home"), new QKVAHomePage);
+        QPointer<QSingleMainDlg> watch(pMain);
+        ASSERT_NE(nullptr, pMain);
+        pMain->show();
+        int nAsked = 0;
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
+            ++nAsked;
+            return nAsked == c.nCancelAt ? int(QDialog::Rejected) : int(QDialog::Accepted);
+        });
+        // The window system's close goes through the same questions.
+        pMain->close();
+        QMessageBoxEx::SetAnswerer(nullptr);
+        EXPECT_EQ(c.nQuestions, nAsked);
+        EXPECT_EQ(c.bClosed, container.Windows().isEmpty());
+        EXPECT_EQ(c.bClosed, bReleased);
+        EXPECT_EQ(c.bSaved, bSaved);
+        if (c.bClosed) {
+            EXPECT_FALSE(pMain->isVisible());
+            ASSERT_TRUE(apptest::WaitFor([&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return watch.isNull();
+            }));
+        } else {
+            EXPECT_TRUE(pMain->isVisible());
+            delete pMain;
+        }
+    }
+}
+
+}  // namespace
