@@ -312,7 +312,6 @@ private:
     // File downloads, organisation information, first records (CMSFileAnswers.cpp).
     int HandleUserOrgInfo(RWSDKMessage* msg);
     int HandleFirstRecord(RWSDKMessage* msg);
-    int OnGetFileResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
     int OnQueryInformationResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
     int OnOrgOptionResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body);
     // An organisation change the module asks of itself, answered to the

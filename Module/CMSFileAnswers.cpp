@@ -38,24 +38,6 @@ int CMSClientMdl::HandleUserOrgInfo(RWSDKMessage* msg)
     return SendAndWait(request, msg);
 }
 
-int CMSClientMdl::OnGetFileResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
-{
-    int32_t length = 0;
-    const char* bytes = AnswerBytes(packet, body, &length);
-    if (!bytes || length <= 0) {
-        // The caller is told the file is empty rather than left waiting.
-        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] OnGetFileResponse, the length of file is 0 or -1");
-        ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
-        return -1;
-    }
-    if (auto* info = waiting->Payload<UserOrgInfoMsg>()) {
-        info->m_strData.assign(bytes, static_cast<size_t>(length));
-        info->m_nLength = length + 1;
-    }
-    ReturnMsg(waiting, 0);
-    return 0;
-}
-
 int CMSClientMdl::OnQueryInformationResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
 {
     auto* query = waiting->Payload<GetGroupByTypeMsg>();

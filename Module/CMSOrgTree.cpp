@@ -96,7 +96,6 @@ const CMSClientMdl::AnswerRow CMSClientMdl::kOrgAnswerRows[] = {
     {CFLCUGetOrgTreeRequest::kOperation, &CMSClientMdl::OnGetTreeResponse},
     {CFLCUGetDeviceTreeRequest::kOperation, &CMSClientMdl::OnGetTreeResponse},
     {CFLCUGetDeviceTreeExRequest::kOperation, &CMSClientMdl::OnGetTreeResponse},
-    {CFLCUGetFileRequest::kOperation, &CMSClientMdl::OnGetFileResponse},
     {CFLCUQueryInformationRequest::kOperation, &CMSClientMdl::OnQueryInformationResponse},
     {CFLOptionRequest::kOperation, &CMSClientMdl::OnOrgOptionResponse},
     {0, nullptr},
