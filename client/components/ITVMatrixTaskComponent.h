@@ -72,6 +72,13 @@ public:
     virtual int NotifyTVWallInfoUpdate(int value, IMatrixTaskListener* origin) = 0;
     virtual int NotifyTaskInfoUpdate(int a, int b, IMatrixTaskListener* origin) = 0;
     virtual int GetBoundScreenIds(std::vector<int>* ids) = 0;
+    // A new task from the editing model; its id, -2 when no screen has a decoder.
+    virtual int CreateTask(const char* name, int tvWallCfgId, const char* desc,
+                           IMatrixTaskListener* origin) = 0;
+    virtual int SaveTask(int taskId) = 0;
+    virtual int LoadTaskEditModel(int taskId) = 0;
+    virtual int BuildScreens() = 0;
+    virtual int GetCachedTaskLayout(int taskId, BandOprTaskMap* bands) = 0;
 };
 
 }  // namespace GXM

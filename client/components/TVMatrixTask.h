@@ -83,6 +83,15 @@ public:
     int NotifyTVWallInfoUpdate(int value, IMatrixTaskListener* origin) override;
     int NotifyTaskInfoUpdate(int a, int b, IMatrixTaskListener* origin) override;
     int GetBoundScreenIds(std::vector<int>* ids) override;
+    int CreateTask(const char* name, int tvWallCfgId, const char* desc, IMatrixTaskListener* origin) override;
+    int SaveTask(int taskId) override;
+    int LoadTaskEditModel(int taskId) override;
+    int BuildScreens() override;
+    int GetCachedTaskLayout(int taskId, BandOprTaskMap* bands) override;
+
+    // Writes the editing model into the task, one screen per bound screen;
+    // -2 without bound screens, -1 for a screen without band.
+    int SaveTVWallTask(TVWallTask* task, MonitorProjScheme* target, bool toDecoder);
 
     // Answers of both facades; null pointers or types not ours do nothing.
     static int SdkCallback(int reserved, RWSdk::RWSDKCBMessage* msg, void* user);
@@ -101,6 +110,14 @@ private:
     void OnCurrentTasks(RWSdk::RWSDKCBMessage* msg);
     int OnOwnerFile(RWSdk::RWSDKCBMessage* msg, bool* notify);
     int OnSchemeInfo(RWSdk::RWSDKCBMessage* msg, bool* notify);
+    bool DecoderOf(const std::string& code, int* type, uint8_t* online);
+    TVWallScreen PlainScreen(const TVWallCfgScreenInfo& info);
+    TVWallScreen CombinedScreen(const TVWallCfgScreen& screen);
+    int ReadTask(const TVWallTask& task, BandOprTaskMap& bands, MatrixWndSourceMap* sources, bool cached);
+    int FillScreen(TVWallTaskScreen& slot, const TVWallScreen& screen, bool toDecoder, bool single,
+                   const BandOprTaskInfo** band);
+    void WriteSource(TVWallTaskWnd& wnd, const MatrixWndSource& src);
+    void CacheWorkingCopy(int taskId);
 
     IClientInitComponent* m_pClientInit = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;

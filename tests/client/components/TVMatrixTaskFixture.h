@@ -39,6 +39,17 @@ inline bool Has(const Lines& lines, const std::string& line)
     return false;
 }
 
+// The task change lines among what a listener got.
+inline Lines Updates(const Lines& lines)
+{
+    Lines out;
+    for (const auto& l : lines) {
+        if (l.compare(0, 7, "update ") == 0)
+            out.push_back(l);
+    }
+    return out;
+}
+
 // Polls until f holds (30 s at most).
 inline bool Eventually(const std::function<bool()>& f)
 {

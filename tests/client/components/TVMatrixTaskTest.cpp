@@ -23,17 +23,6 @@ std::string TaskText(int id, const char* name, int cfg)
            "' screen='0' tvWallCfgId='" + std::to_string(cfg) + "' isOnlineSend='1'/></Tasks></TVWallScheme>";
 }
 
-// The task change lines among what a listener got.
-Lines Updates(const Lines& lines)
-{
-    Lines out;
-    for (const auto& l : lines) {
-        if (l.compare(0, 7, "update ") == 0)
-            out.push_back(l);
-    }
-    return out;
-}
-
 class MatrixWalls : public MatrixTest {};
 
 TEST_F(MatrixWalls, UsableWallsHaveBothRightAndState)
