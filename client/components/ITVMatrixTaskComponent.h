@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +80,13 @@ public:
     virtual int LoadTaskEditModel(int taskId) = 0;
     virtual int BuildScreens() = 0;
     virtual int GetCachedTaskLayout(int taskId, BandOprTaskMap* bands) = 0;
+    // To the wall's decoders: a task, a screen or a window operation.
+    virtual int SendTaskToMatrix(const MatrixSendRequest* request) = 0;
+    // Plans of the current wall; the items handled are taken out of the list.
+    virtual int AddProject(const char* name, std::list<TVWallProjectItem>* items, int mode) = 0;
+    virtual int ModifyProject(const char* name, std::list<TVWallProjectItem>* items, int mode) = 0;
+    virtual int DeleteProject(const char* name) = 0;
+    virtual int RunProject(const MatrixRunRequest* request) = 0;
 };
 
 }  // namespace GXM

@@ -101,3 +101,29 @@ typedef std::map<int, BandOprTaskInfo> BandOprTaskMap;
 typedef std::map<int, TVWallScreen> TVWallScreenMap;
 
 }  // namespace GXM
+
+namespace GXM {
+
+// What SendTaskToMatrix is asked: 32-bit words; word 11 is a task id
+// (operation 0) or a split number (3, 14, 18), words 11 to 14 a window
+// rectangle (4, 6).
+struct MatrixSendRequest {
+    int32_t type = 0;
+    int32_t tvWallId = 0;
+    int32_t screenId = 0;
+    int32_t wndIndex = 0;
+    int32_t reserved[7] = {};
+    union {
+        int32_t value;
+        float rect[4];
+    } arg = {};
+};
+
+// What RunProject is asked.
+struct MatrixRunRequest {
+    int type = 0;
+    int tvWallId = 0;
+    std::string projName;
+};
+
+}  // namespace GXM

@@ -18,6 +18,7 @@ namespace RWSdk {
 class IRWSDKGeneral;
 class IRWSDKTvWall;
 class RWSDKCBMessage;
+struct MapToTvWallInfo;
 }  // namespace RWSdk
 
 namespace GXM {
@@ -89,6 +90,15 @@ public:
     int BuildScreens() override;
     int GetCachedTaskLayout(int taskId, BandOprTaskMap* bands) override;
 
+    int SendTaskToMatrix(const MatrixSendRequest* request) override;
+    int AddProject(const char* name, std::list<TVWallProjectItem>* items, int mode) override;
+    int ModifyProject(const char* name, std::list<TVWallProjectItem>* items, int mode) override;
+    int DeleteProject(const char* name) override;
+    int RunProject(const MatrixRunRequest* request) override;
+
+    // One screen of the editing model with only the window wndId filled.
+    int SaveTVWallTaskSingleScreen(TVWallTask* task, MonitorProjScheme* target, int screenId, int wndId);
+    static std::string WndKey(int screenId, int wndId);
     // Writes the editing model into the task, one screen per bound screen;
     // -2 without bound screens, -1 for a screen without band.
     int SaveTVWallTask(TVWallTask* task, MonitorProjScheme* target, bool toDecoder);
@@ -118,6 +128,10 @@ private:
                    const BandOprTaskInfo** band);
     void WriteSource(TVWallTaskWnd& wnd, const MatrixWndSource& src);
     void CacheWorkingCopy(int taskId);
+    int WallVersion(int tvWallId);
+    int SendToDecoders(MonitorProjScheme* scheme, const RWSdk::MapToTvWallInfo& model);
+    bool FillScreenRecord(int screenId, RWSdk::MapToTvWallInfo& info);
+    int AddItems(TVWallProject* project, std::list<TVWallProjectItem>* items, int mode);
 
     IClientInitComponent* m_pClientInit = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;

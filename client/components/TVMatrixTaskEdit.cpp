@@ -17,13 +17,6 @@ namespace {
 const char kMod[] = "TVMatrixTask";
 const int kTrackDefault = 701;
 
-std::string WndKey(int screenId, int wndId)
-{
-    char key[32];
-    snprintf(key, sizeof(key), "%d-%d", screenId, wndId);
-    return key;
-}
-
 void CopyRect(TVWallScreen& s, const TVWallCfgScreenInfo& info)
 {
     s.decoderChannelId = info.code;
@@ -36,6 +29,13 @@ void CopyRect(TVWallScreen& s, const TVWallCfgScreenInfo& info)
     s.unit = info.unit;
 }
 }  // namespace
+
+std::string TVMatrixTask::WndKey(int screenId, int wndId)
+{
+    char key[32];
+    snprintf(key, sizeof(key), "%d-%d", screenId, wndId);
+    return key;
+}
 
 bool TVMatrixTask::DecoderOf(const std::string& code, int* type, uint8_t* online)
 {
