@@ -247,3 +247,32 @@ TEST_F(MatrixEdit, CreatingAndSavingTasks)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MatrixEdit, ATaskPrintingPastOneMebibyteIsRolledBack)
+{
+    Build();
+    SetModel();
+    MatrixWndSourceMap sources;
+    BandOprTaskMap bands;
+    m_task->GetEditModel(&sources, &bands);
+    MatrixWndSource big = Source("CAM$1$0$9", 1);
+    big.osdText = std::string(250, 'o');
+    sources["1-1"].assign(5000, big);
+    ASSERT_EQ(0, m_task->SetEditModel(&sources, &bands));
+    EXPECT_EQ(-1, m_task->CreateTask("huge", 6, "", &m_gui));
+    std::vector<TVWallTaskItem> items;
+    m_task->GetTaskList(&items);
+    EXPECT_TRUE(items.empty());
+    EXPECT_EQ(-1, m_task->GetTaskTVWallCfgId(1));
+    EXPECT_TRUE(Updates(m_other.Take()).empty());
+
+    SetModel();
+    EXPECT_EQ(1, m_task->CreateTask("small", 6, "", &m_gui)) << "the id was given back";
+    Sync();
+    for (SaveOwnerFileMsg* save : Requests<SaveOwnerFileMsg>(RWSDK_CMD_SAVE_OWNER_FILE))
+        EXPECT_STRNE("huge", save->m_szFileName);
+}
+
+}  // namespace
