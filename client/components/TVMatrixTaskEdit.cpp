@@ -1,0 +1,439 @@
+// The screens of the current wall, and the conversion between a stored task
+// and the editing model (window layouts per screen, sources per window).
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "client/components/IMatrixTaskListener.h"
+#include "client/components/TVMatrixTask.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "wbl/log/DPrintLog.h"
+#include "wbl/str/DStr.h"
+
+namespace GXM {
+
+namespace {
+const char kMod[] = "TVMatrixTask";
+const int kTrackDefault = 701;
+
+void CopyRect(TVWallScreen& s, const TVWallCfgScreenInfo& info)
+{
+    s.decoderChannelId = info.code;
+    s.name = info.name;
+    s.screenId = info.id;
+    s.left = info.left;
+    s.top = info.top;
+    s.width = info.width;
+    s.height = info.height;
+    s.unit = info.unit;
+}
+}  // namespace
+
+std::string TVMatrixTask::WndKey(int screenId, int wndId)
+{
+    char key[32];
+    snprintf(key, sizeof(key), "%d-%d", screenId, wndId);
+    return key;
+}
+
+bool TVMatrixTask::DecoderOf(const std::string& code, int* type, uint8_t* online)
+{
+    if (!m_pDeviceInfo || code.empty())
+        return false;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(code.c_str(), device) != 0)
+        return false;
+    *type = device.m_nDevType;
+    int state = 0;
+    *online = m_pDeviceInfo->GetChannelState(code.c_str(), state) == 0 && state == 1 ? 1 : 0;
+    return true;
+}
+
+TVWallScreen TVMatrixTask::PlainScreen(const TVWallCfgScreenInfo& info)
+{
+    TVWallScreen s;
+    CopyRect(s, info);
+    s.enabled = 1;
+    s.combined = 0;
+    s.maxSplit = 1;
+    s.maxWindows = 0;
+    s.outputIndex = info.seq;
+    if (DecoderOf(s.decoderChannelId, &s.channelType, &s.online)) {
+        bool listed = false;
+        auto range = m_decoderWndTable.equal_range(s.channelType);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second.first == 0) {
+                s.maxWindows = it->second.second;
+                listed = true;
+            }
+        }
+        if (!listed)
+            s.maxWindows = s.channelType == 101 ? 4 : s.channelType == 301 ? 16 : 0;
+    }
+    return s;
+}
+
+TVWallScreen TVMatrixTask::CombinedScreen(const TVWallCfgScreen& screen)
+{
+    TVWallScreen s;
+    CopyRect(s, screen.info);
+    s.enabled = 1;
+    s.combined = 1;
+    s.outputIndex = -1;
+    s.maxWindows = 4;
+    s.maxSplit = 16;
+    for (const auto& c : screen.Children()) {
+        TVWallSubScreen sub;
+        sub.screenId = c.second->info.id;
+        sub.seq = c.second->info.seq;
+        sub.left = c.second->info.left;
+        sub.top = c.second->info.top;
+        sub.width = c.second->info.width;
+        sub.height = c.second->info.height;
+        s.subScreens.push_back(sub);
+    }
+    if (DecoderOf(s.decoderChannelId, &s.channelType, &s.online)) {
+        int children = static_cast<int>(s.subScreens.size());
+        bool wide = s.channelType == 301 || s.channelType == 101;
+        bool listed = false;
+        auto range = m_decoderWndTable.equal_range(s.channelType);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second.first == 1) {
+                s.maxWindows = wide ? children * it->second.second : it->second.second;
+                listed = true;
+            }
+        }
+        if (!listed && wide)
+            s.maxWindows = children * 16;
+        if (s.channelType == 101)
+            s.maxSplit = 0;
+        else if (m_bCompactSplit && s.channelType == 201 && children < 4)
+            s.maxSplit = 4;
+    }
+    return s;
+}
+
+int TVMatrixTask::BuildScreens()
+{
+    m_screens.clear();
+    std::unique_ptr<TVWallCfg> wall;
+    {
+        wbl::DMutexGuard guard(m_taskListLock);
+        wall = m_layout.FirstWall();
+    }
+    if (!wall)
+        return -1;
+    for (auto s = wall->FirstScreen(); s; s = wall->NextScreen())
+        m_screens[s->info.id] = PlainScreen(s->info);
+    for (auto g = wall->FirstGroup(); g; g = wall->NextGroup()) {
+        for (auto s = g->FirstScreen(); s; s = g->NextScreen())
+            m_screens[s->info.id] = CombinedScreen(*s);
+        for (auto s = g->FirstScreen2(); s; s = g->NextScreen2())
+            m_screens[s->info.id] = PlainScreen(s->info);
+    }
+    return 0;
+}
+
+int TVMatrixTask::ReadTask(const TVWallTask& task, BandOprTaskMap& bands, MatrixWndSourceMap* sources,
+                           bool cached)
+{
+    for (size_t i = 0; i < task.ScreenCount(); ++i) {
+        TVWallTaskScreen* screen = task.ScreenAt(i);
+        if (!screen)
+            return -1;
+        const TVWallTaskScreenInfo& info = screen->info;
+        auto it = m_screens.find(info.screenId);
+        if (it == m_screens.end())
+            continue;
+        const TVWallScreen& wallScreen = it->second;
+        if (wallScreen.decoderChannelId.empty() || wallScreen.decoderChannelId != info.decodeId)
+            continue;
+        if (!wallScreen.combined && wallScreen.outputIndex != info.tvIdx)
+            continue;
+        BandOprTaskInfo band;
+        band.windowCount = info.splitNum;
+        band.mode = info.screenMode - 1;
+        if (info.screenMode == 1 && wallScreen.maxSplit < info.splitNum)
+            band.windowCount = wallScreen.maxSplit;
+        size_t take = std::min(screen->WindowCount(), static_cast<size_t>(std::max(0, band.windowCount)));
+        for (size_t w = 0; w < take; ++w) {
+            TVWallTaskWnd* wnd = screen->WindowAt(static_cast<int>(w));
+            if (!wnd)
+                continue;
+            if (!cached || band.mode == 1)
+                band.windows[wnd->id] = wnd->info;
+            if (!sources)
+                continue;
+            std::vector<MatrixWndSource> list;
+            for (const auto& c : wnd->Channels()) {
+                MatrixWndSource src;
+                src.channelId = c->id;
+                src.deviceId = c->deviceId;
+                src.no = c->no;
+                src.subStream = c->subStream;
+                src.timeSpan = c->timeSpan;
+                src.presetPos = c->presetPos;
+                src.manufacturerType = c->manufacturerType;
+                src.osdText = c->OsdText;
+                src.enableOsd = c->enableOsd ? 1 : 0;
+                std::string deviceName;
+                if (m_pDeviceInfo)
+                    m_pDeviceInfo->GetChannelAndDeviceName(c->id, src.name, deviceName);
+                list.push_back(src);
+            }
+            if (!list.empty())
+                (*sources)[WndKey(info.screenId, wnd->id)] = list;
+        }
+        bands[info.screenId] = band;
+    }
+    return 0;
+}
+
+int TVMatrixTask::LoadTaskEditModel(int taskId)
+{
+    wbl::DMutexGuard scheme(m_schemeLock);
+    TVWallTask* task = m_pTaskScheme ? m_pTaskScheme->FindTask(taskId) : nullptr;
+    if (!task)
+        return -1;
+    wbl::DMutexGuard edit(m_editLock);
+    m_wndSources.clear();
+    m_mapBandOprTaskInfo.clear();
+    return ReadTask(*task, m_mapBandOprTaskInfo, &m_wndSources, false);
+}
+
+int TVMatrixTask::GetCachedTaskLayout(int taskId, BandOprTaskMap* bands)
+{
+    if (!bands)
+        return -1;
+    wbl::DMutexGuard guard(m_cacheLock);
+    auto it = m_taskCache.find(taskId);
+    TVWallTask* task = it != m_taskCache.end() && it->second ? it->second->FindTask(taskId) : nullptr;
+    if (!task)
+        return -1;
+    bands->clear();
+    return ReadTask(*task, *bands, nullptr, true);
+}
+
+void TVMatrixTask::WriteSource(TVWallTaskWnd& wnd, const MatrixWndSource& src)
+{
+    TVWallTaskChannelAttrs a;
+    a.id = src.channelId;
+    a.deviceId = src.deviceId;
+    a.no = src.no;
+    a.subStream = src.subStream;
+    a.timeSpan = src.timeSpan;
+    a.presetPos = src.presetPos;
+    a.manufacturerType = src.manufacturerType;
+    a.trackID = kTrackDefault;
+    a.alarmType = 0;
+    a.devType = 1;
+    a.OsdText = src.osdText;
+    a.enableOsd = src.enableOsd != 0;
+    a.connType = m_nConnType;
+    a.patrolMode = 0;
+    wnd.AddChannel(a);
+}
+
+int TVMatrixTask::FillScreen(TVWallTaskScreen& slot, const TVWallScreen& screen, bool toDecoder, bool single,
+                             const BandOprTaskInfo** bandOut)
+{
+    TVWallTaskScreenInfo info;
+    wbl::DStr::strcpy_x(info.decodeId, sizeof(info.decodeId), screen.decoderChannelId.c_str());
+    wbl::DStr::strcpy_x(info.name, sizeof(info.name), screen.name.c_str());
+    info.screenId = screen.screenId;
+    info.left = screen.left;
+    info.top = screen.top;
+    info.width = screen.width;
+    info.height = screen.height;
+    if (screen.outputIndex == -1) {
+        info.tvIdx = screen.screenId;
+        info.isCombined = true;
+    } else {
+        info.tvIdx = screen.outputIndex;
+        info.isCombined = false;
+    }
+    info.screenMode = 1;
+    info.visitorMode = 1;
+    auto band = m_mapBandOprTaskInfo.find(screen.screenId);
+    if (band == m_mapBandOprTaskInfo.end()) {
+        WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR,
+                "cannot find nScreenNo[%d] in m_mapBandOprTaskInfo.size[%d]", screen.screenId,
+                static_cast<int>(m_mapBandOprTaskInfo.size()));
+        return -1;
+    }
+    info.screenMode = band->second.mode + 1;
+    info.splitNum = band->second.windowCount;
+    if ((toDecoder || single) && screen.channelType == 101) {
+        info.screenMode = 2;
+        info.splitNum = static_cast<int>(band->second.windows.size());
+    }
+    slot.ClearWindows();
+    slot.SetInfo(info);
+    if (slot.CreateWindows(std::max(0, info.splitNum)) != 0)
+        return -1;
+    *bandOut = &band->second;
+    return 0;
+}
+
+int TVMatrixTask::SaveTVWallTask(TVWallTask* task, MonitorProjScheme* target, bool toDecoder)
+{
+    (void)target;  // the device access data for external channels is not in the organisation data we read
+    std::vector<int> bound;
+    if (GetBoundScreenIds(&bound) == 0)
+        return -2;
+    if (!task)
+        return -1;
+    wbl::DMutexGuard edit(m_editLock);
+    if (task->CreateScreens(static_cast<int>(bound.size())) != 0)
+        return -1;
+    for (size_t c = 0; c < bound.size(); ++c) {
+        TVWallTaskScreen* slot = task->ScreenAt(c);
+        if (!slot)
+            return -1;
+        const TVWallScreen& screen = m_screens[bound[c]];
+        const BandOprTaskInfo* band = nullptr;
+        if (FillScreen(*slot, screen, toDecoder, false, &band) != 0)
+            return -1;
+        std::vector<int> ids;
+        if (slot->info.screenMode == 2) {
+            for (const auto& w : band->windows)
+                ids.push_back(w.first);
+        } else {
+            for (int i = 0; i < slot->info.splitNum; ++i)
+                ids.push_back(i);
+        }
+        // A free-window band holding more windows than its count leaves the extra ones out.
+        for (size_t m = 0; m < ids.size() && m < slot->WindowCount(); ++m) {
+            TVWallTaskWnd* wnd = slot->WindowAt(static_cast<int>(m));
+            if (!wnd)
+                continue;
+            wnd->id = ids[m];
+            auto w = band->windows.find(ids[m]);
+            if (w != band->windows.end())
+                wnd->SetInfo(w->second);
+            auto s = m_wndSources.find(WndKey(screen.screenId, ids[m]));
+            if (s == m_wndSources.end())
+                continue;
+            for (const MatrixWndSource& src : s->second)
+                WriteSource(*wnd, src);
+        }
+    }
+    return 0;
+}
+
+int TVMatrixTask::CreateTask(const char* name, int tvWallCfgId, const char* desc, IMatrixTaskListener* origin)
+{
+    std::vector<int> bound;
+    int count = GetBoundScreenIds(&bound);
+    if (count == 0)
+        return -2;
+    int newId, oldCurrent;
+    {
+        wbl::DMutexGuard guard(m_taskListLock);
+        newId = m_nNextTaskId;
+        oldCurrent = m_nCurrentTaskId;
+    }
+    {
+        wbl::DMutexGuard scheme(m_schemeLock);
+        if (!m_pTaskScheme)
+            return -1;
+        std::vector<int> oldIds;
+        for (const auto& t : m_pTaskScheme->Tasks())
+            oldIds.push_back(t->id);
+        TVWallTask* task = m_pTaskScheme->CreateTask(name ? name : "", count, tvWallCfgId);
+        if (!task)
+            return -1;
+        task->id = newId;
+        for (int id : oldIds) {
+            if (id != newId)
+                m_pTaskScheme->DeleteTask(id);
+        }
+        wbl::DStr::strcpy_x(task->base.desc, sizeof(task->base.desc), desc ? desc : "");
+        m_pTaskScheme->ClearExternChannels();
+        if (SaveTVWallTask(task, m_pTaskScheme.get(), false) != 0) {
+            m_pTaskScheme->DeleteTask(newId);
+            return -1;
+        }
+    }
+    {
+        wbl::DMutexGuard guard(m_taskListLock);
+        TVWallTaskBrief b;
+        b.id = newId;
+        wbl::DStr::strcpy_x(b.name, sizeof(b.name), name ? name : "");
+        wbl::DStr::strcpy_x(b.desc, sizeof(b.desc), desc ? desc : "");
+        m_taskList.push_back(b);
+        m_nCurrentTaskId = newId;
+        ++m_nNextTaskId;
+    }
+    if (UploadTaskFile() != 0) {
+        {
+            wbl::DMutexGuard scheme(m_schemeLock);
+            m_pTaskScheme->DeleteTask(newId);
+        }
+        wbl::DMutexGuard guard(m_taskListLock);
+        --m_nNextTaskId;
+        m_nCurrentTaskId = oldCurrent;
+        if (!m_taskList.empty() && m_taskList.back().id == newId)
+            m_taskList.pop_back();
+        return -1;
+    }
+    CacheWorkingCopy(newId);
+    ForEachListener(origin, [&](IMatrixTaskListener* l) { l->OnTaskUpdate(0, tvWallCfgId, newId); });
+    return newId;
+}
+
+void TVMatrixTask::CacheWorkingCopy(int taskId)
+{
+    std::unique_ptr<MonitorProjScheme> copy(new MonitorProjScheme);
+    {
+        wbl::DMutexGuard scheme(m_schemeLock);
+        TVWallTask* task = m_pTaskScheme ? m_pTaskScheme->FindTask(taskId) : nullptr;
+        if (!task)
+            return;
+        copy->AppendTask(task->Clone());
+        for (const auto& c : m_pTaskScheme->ExternChannels())
+            copy->CopyExternChannel(*c);
+    }
+    wbl::DMutexGuard guard(m_cacheLock);
+    m_taskCache[taskId] = std::move(copy);
+}
+
+int TVMatrixTask::SaveTask(int taskId)
+{
+    {
+        wbl::DMutexGuard scheme(m_schemeLock);
+        TVWallTask* task = m_pTaskScheme ? m_pTaskScheme->FindTask(taskId) : nullptr;
+        if (!task)
+            return -1;
+        task->ClearScreens();
+        m_pTaskScheme->ClearExternChannels();
+        if (SaveTVWallTask(task, m_pTaskScheme.get(), false) != 0)
+            return -1;
+    }
+    if (UploadTaskFile() != 0)
+        return -1;
+    CacheWorkingCopy(taskId);
+    bool plans = false;
+    {
+        wbl::DMutexGuard project(m_projectLock);
+        if (m_pProjectScheme) {
+            plans = true;
+            wbl::DMutexGuard scheme(m_schemeLock);
+            // Replaced in place, so the plans keep their items of the task.
+            TVWallTask* task = m_pTaskScheme->FindTask(taskId);
+            TVWallTask* held = m_pProjectScheme->FindTask(taskId);
+            if (held)
+                held->CopyFrom(task);
+            else
+                m_pProjectScheme->AppendTask(task->Clone());
+            for (const auto& c : m_pTaskScheme->ExternChannels())
+                m_pProjectScheme->CopyExternChannel(*c);
+        }
+    }
+    if (plans)
+        UploadProjectFile(3, nullptr);
+    return taskId;
+}
+
+}  // namespace GXM
