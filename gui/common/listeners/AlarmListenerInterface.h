@@ -11,6 +11,9 @@
 #include <cstdint>
 
 namespace GXM {
+// The GUI's own copies of interfaces the components also declare: kept apart
+// in the linked program, so the two never share a symbol.
+inline namespace gui_listeners {
 
 struct AlarmLinkInfo;
 
@@ -44,6 +47,7 @@ public:
     virtual int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg* pMsg) = 0;
 };
 
+}  // namespace gui_listeners
 }  // namespace GXM
 
 Q_DECLARE_INTERFACE(GXM::IAlarmListener, "IAlarmListener")

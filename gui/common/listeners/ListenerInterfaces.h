@@ -12,6 +12,9 @@
 #include <cstdint>
 
 namespace GXM {
+// The GUI's own copies of interfaces the components also declare: kept apart
+// in the linked program, so the two never share a symbol.
+inline namespace gui_listeners {
 
 // The window layout handed to the split-screen container: the fields of TaskWndScheme in the same order.
 using SmartWnd_SplitInfo_t = TaskWndScheme;
@@ -64,6 +67,7 @@ public:
     virtual int OnSavedPicPath(int32_t, int32_t, int32_t, int32_t) { return 0; }
 };
 
+}  // namespace gui_listeners
 }  // namespace GXM
 
 #include <QMetaType>

@@ -10,6 +10,9 @@
 #include <cstdint>
 
 namespace GXM {
+// The GUI's own copies of interfaces the components also declare: kept apart
+// in the linked program, so the two never share a symbol.
+inline namespace gui_listeners {
 
 // Result codes of the recording component.
 enum Enum_Record_info : int32_t {
@@ -96,6 +99,7 @@ public:
     virtual int StopRecordSession(int nRecordSession) = 0;
 };
 
+}  // namespace gui_listeners
 }  // namespace GXM
 
 Q_DECLARE_INTERFACE(GXM::IRealStreamListener, "IRealStreamListener")
