@@ -88,6 +88,7 @@ public:
     QClientInitCtrl* LoginDialog() const { return m_pLoginDlg; }
     QSdkLogin* LoginComponent() const { return m_pLogin; }
     RWSdk::IRWSDKGeneral* General() const { return m_pGeneral; }
+    RWSdk::RWSDKEntityImpl* Entity() const { return m_entity.get(); }
     // The open module of a class, or null.
     QWidget* Module(const QString& strClassName) const { return m_modules.value(strClassName); }
     // Opens (creating when needed) the module of a tile; -1 when it is absent.

@@ -20,6 +20,7 @@
 
 #include "Src/RWSDKTime.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QLiveViewModule.h"
 #include "gui/app/QTermSignal.h"
 #include "gui/app/QZrApplication.h"
 #include "gui/common/QAppPaths.h"
@@ -179,6 +180,7 @@ int main(int argc, char** argv)
         app.setStyleSheet(GXM::QSkinPalette::Fill(strSheet));
     wbl::DPrintLog::instance().SetLevel(nLevel);
 
+    GXM::RegisterBuiltInModules();
     GXM::QKVAClientApp kva;
     kva.SetArguments(args.mid(1));
     if (kva.CheckSingleInstance()) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
+#include "gui/common/IModuleComponent.h"
+
+namespace GXM {
+
+class QKVAClientApp;
+class QRealMonitorCtrl;
+
+// The live-view page as a module of the shell. It owns the render and
+// live-stream components the page plays through, made on the shell's SDK
+// entity, and hands the page the log-in's device information and channel tree.
+class QLiveViewModule : public QWidget, public IModuleComponent {
+public:
+    // Null when the shell has no entity or log-in yet, or a component fails.
+    static QWidget* Create(QKVAClientApp* pApp, QWidget* pParent);
+    ~QLiveViewModule() override;
+
+    QRealMonitorCtrl* Page() const { return m_pPage; }
+
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszId, int nValue) override;
+    int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
+    int HandleText(const QString& strText) override;
+
+private:
+    explicit QLiveViewModule(QWidget* pParent);
+
+    Render m_render;
+    CRealStreamOperation m_stream;
+    QRealMonitorCtrl* m_pPage = nullptr;
+    bool m_bRendering = false;
+    bool m_bStreaming = false;
+};
+
+// Enters the modules built into this version in the shell's creator table.
+void RegisterBuiltInModules();
+
+}  // namespace GXM
