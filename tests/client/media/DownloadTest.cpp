@@ -203,6 +203,18 @@ protected:
         return GXM::CDownload::RealDataCallback(session, RWSdk::RWSDK_MEDIA_PLAYBACK, "A$1", 0, block.data(),
                                                 int(block.size()), &m_dl);
     }
+    // The download component hears of a session after the test's listener does.
+    bool JobOnSession(int id, int session)
+    {
+        GXM::DownloadInfoManager* manager = m_dl.GetDownloadInfoManager();
+        return player_test::PollUntil(
+            [&] {
+                std::lock_guard<std::mutex> lock(manager->m_mutex);
+                GXM::DownloadInfoPtr job = manager->Find(id);
+                return job && job->nSessionId == session;
+            },
+            30000);
+    }
     void DataOver(int session)
     {
         RWSdk::DataOverMsg over;
@@ -450,6 +462,7 @@ TEST_F(DownloadTest, APeriodListDownloadOpensEachPeriodInTurnIntoOneFile)
     const int second = m_sessions.Nth(2);  // opened by the next tick
     ASSERT_GT(second, 0);
     ASSERT_NE(first, second);
+    ASSERT_TRUE(JobOnSession(id, second));
     ASSERT_EQ(0, Feed(second, f2));
     DataOver(second);
     ASSERT_TRUE(m_log.WaitDone(id));
@@ -551,14 +564,7 @@ TEST_F(DownloadTest, ACentreDownloadCountsTheSeriesFilesOfItsWindow)
         "three",
         Sent<RWSdk::StartPbByFileExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_FILE_EX).back().m_fileRecord.szFileName);
     EXPECT_TRUE(Exists(GXM::PartName(name))) << "one file for the whole series";
-    GXM::DownloadInfoManager* manager = m_dl.GetDownloadInfoManager();
-    ASSERT_TRUE(player_test::PollUntil(
-        [&] {
-            std::lock_guard<std::mutex> lock(manager->m_mutex);
-            return manager->Find(id)->nSessionId == second;
-        },
-        30000))
-        << "the job follows the series to its new session";
+    ASSERT_TRUE(JobOnSession(id, second)) << "the job follows the series to its new session";
     ASSERT_EQ(0, Feed(second, f2));
     DataOver(second);
     ASSERT_TRUE(m_log.WaitDone(id));
