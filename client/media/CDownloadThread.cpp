@@ -405,6 +405,8 @@ void CDownloadThread::EndOfData(int downloadId)
         const std::string part = PartName(name);
         if (avi && !recorded) {
             remove(part.c_str());  // nothing the recorder could take: no file
+            if (listener)
+                listener->OnDownloadProgressResult(-1, expectedKB, downloadId, listener, fileType);
         } else if (failed || rename(part.c_str(), name.c_str()) != 0) {
             remove(part.c_str());
             if (listener)

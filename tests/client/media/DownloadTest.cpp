@@ -573,4 +573,80 @@ TEST_F(DownloadTest, ACentreDownloadCountsTheSeriesFilesOfItsWindow)
     EXPECT_EQ(want, player_test::ReadFile(name));
 }
 
+// Save as AVI: the player records the maker's own stream; a carried
+// transport stream gives no file.
+TEST_F(DownloadTest, SavedAsAviTheRecordingIsTheFileAndACarriedStreamGivesNone)
+{
+    const std::vector<uint8_t> h264 = player_test::ReadFile(player_test::Media("h264.h264"));
+    ASSERT_FALSE(h264.empty());
+    const player_test::ProbeResult probe = player_test::Probe(player_test::Media("h264.h264"));
+    struct Row {
+        const char* what;
+        uint16_t kind;
+        bool file;
+    } rows[] = {{"own stream", 0, true}, {"carried transport stream", 3, false}};
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string name = m_dir.File("avi" + std::to_string(n) + ".avi");
+        const int id = m_dl.DownloadDeviceStreamByTime("A$1", 1000, 2000, name.c_str(), 0, 0, &m_log, 1,
+                                                       false, "", "", 1);
+        ASSERT_GE(id, 0);
+        const int session = m_sessions.Nth(size_t(++n));
+        uint32_t sequence = 1;
+        for (size_t at = 0; at < h264.size(); at += 4096, ++sequence) {
+            std::vector<uint8_t> piece(h264.begin() + long(at),
+                                       h264.begin() + long(std::min(h264.size(), at + 4096)));
+            ASSERT_EQ(0, Feed(session,
+                              row.kind ? Frame(sequence, 0, piece, row.kind, 0) : Frame(sequence, 0, piece)));
+        }
+        DataOver(session);
+        ASSERT_TRUE(
+            m_log.Wait([&](const DlEvent& e) { return e.kind == "progress" && e.id == id && e.a == -1; }));
+        if (!row.file) {
+            EXPECT_FALSE(Exists(GXM::PartName(name)));
+            EXPECT_FALSE(Exists(name));
+            continue;
+        }
+        EXPECT_FALSE(Exists(GXM::PartName(name)));
+        std::string out, errors;
+        ASSERT_EQ(0,
+                  kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                        "stream=codec_name,width,height", "-of", "csv=p=0", name},
+                                       &out, &errors))
+            << errors;
+        char codec[32] = {0};
+        int width = 0, height = 0;
+        std::sscanf(out.c_str(), "%31[^,],%d,%d", codec, &width, &height);
+        EXPECT_STREQ("h264", codec) << out;
+        EXPECT_EQ(probe.nWidth, width);
+        EXPECT_EQ(probe.nHeight, height);
+    }
+}
+
+// A full backlog pauses every stream; once the workers drained it they go on at normal speed.
+TEST_F(DownloadTest, AFullBacklogPausesTheStreamsUntilTheWorkersDrainedIt)
+{
+    const std::string name = m_dir.File("flow.zav");
+    const int id =
+        m_dl.DownloadDeviceStreamByTime("A$1", 1000, 2000, name.c_str(), 0, 0, &m_log, 1, false, "", "", 0);
+    ASSERT_GE(id, 0);
+    const int session = m_sessions.Nth(1);
+    GXM::DownloadInfoManager* manager = m_dl.GetDownloadInfoManager();
+    {
+        std::lock_guard<std::mutex> lock(manager->m_mutex);
+        EXPECT_EQ(20000, manager->m_nLimit);
+        manager->m_nLimit = 0;  // any block fills it
+    }
+    ASSERT_EQ(0, Feed(session, Frame(1, 0, std::vector<uint8_t>(100, 1))));
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] { return !Sent<RWSdk::PausePlaybackMsg>(RWSdk::RWSDK_CMD_PAUSE_PLAYBACK).empty(); }, 30000));
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] { return !Sent<RWSdk::ResumePlaybackMsg>(RWSdk::RWSDK_CMD_RESUME_PLAYBACK).empty(); }, 30000));
+    EXPECT_FLOAT_EQ(1.0f, Sent<RWSdk::ResumePlaybackMsg>(RWSdk::RWSDK_CMD_RESUME_PLAYBACK)[0].m_fSpeed);
+    std::lock_guard<std::mutex> lock(manager->m_mutex);
+    EXPECT_FALSE(manager->m_bAllPaused);
+    EXPECT_EQ(0, manager->m_nBuffered);
+}
+
 }  // namespace
