@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <mutex>
@@ -23,6 +24,11 @@
 namespace {
 
 struct DlEvent {
+    DlEvent(std::string k, int a_ = 0, int64_t b_ = 0, int id_ = 0, int type_ = 0, std::string n = "",
+            int64_t begin_ = 0, int64_t end_ = 0)
+        : kind(std::move(k)), a(a_), b(b_), id(id_), type(type_), name(std::move(n)), begin(begin_), end(end_)
+    {
+    }
     std::string kind;
     int a = 0;
     int64_t b = 0;
@@ -571,6 +577,64 @@ TEST_F(DownloadTest, ACentreDownloadCountsTheSeriesFilesOfItsWindow)
     std::vector<uint8_t> want = f1;
     want.insert(want.end(), f2.begin(), f2.end());
     EXPECT_EQ(want, player_test::ReadFile(name));
+}
+
+TEST_F(DownloadTest, AFileThatCannotBeWrittenWholeIsNotReportedAsFinished)
+{
+    const std::string name = m_dir.File("full.zav");
+    ASSERT_EQ(0, symlink("/dev/full", GXM::PartName(name).c_str()));  // every write fails: no space
+    const int id =
+        m_dl.DownloadDeviceStreamByTime("A$1", 1000, 2000, name.c_str(), 0, 0, &m_log, 1, false, "", "", 0);
+    ASSERT_GE(id, 0);
+    const int session = m_sessions.Nth(1);
+    ASSERT_EQ(0, Feed(session, Frame(1, 0, std::vector<uint8_t>(200000, 3))));
+    DataOver(session);
+    ASSERT_TRUE(m_log.WaitDone(id));
+    EXPECT_EQ(-1, m_log.Of("result").back().a);
+    EXPECT_EQ(id, m_log.Of("result").back().id);
+    for (const DlEvent& e : m_log.Of("progress"))
+        EXPECT_NE(-1, e.a) << "no end reported";
+    EXPECT_FALSE(Exists(name));
+}
+
+TEST_F(DownloadTest, ARedownloadStartsAgainFromTheKeptRecordAndADeletedListenerEndsItsDownloads)
+{
+    const std::string name = m_dir.File("again.zav");
+    const int first =
+        m_dl.DownloadDeviceStreamByTime("A$1", 1000, 2000, name.c_str(), 0, 0, &m_log, 1, false, "", "", 0);
+    ASSERT_GE(first, 0);
+    auto info = std::make_shared<GXM::PlayBackCtrl_DownLoad_Info>();
+    info->nDownloadId = first;
+    info->nSourceKind = 2;
+    info->strCameraId = "A$1";
+    info->strLocalName = name;
+    info->nBeginMs = 1000000;
+    info->nEndMs = 2000000;
+    {
+        GXM::DownloadInfoManager* manager = m_dl.GetDownloadInfoManager();
+        std::lock_guard<std::mutex> lock(manager->m_infoMutex);
+        manager->m_infos[first] = info;
+    }
+    ASSERT_EQ(-2, m_dl.ReDownload(first + 100, &m_log, 0));
+    const int again = m_dl.ReDownload(first, &m_log, 0);
+    ASSERT_GT(again, first);
+    ASSERT_TRUE(m_log.Wait([&](const DlEvent& e) { return e.kind == "redownload"; }));
+    EXPECT_EQ(first, m_log.Of("redownload")[0].a);
+    EXPECT_EQ(again, m_log.Of("redownload")[0].id);
+    ASSERT_EQ(1u, m_dl.GetDownloadInfoList().count(again));
+    EXPECT_EQ(0u, m_dl.GetDownloadInfoList().count(first));
+    EXPECT_EQ(0u, m_dl.GetDownloadInfos().count(first));
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] { return Sent<RWSdk::StartPbByTimeExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_TIME_EX).size() >= 2u; },
+        30000));
+    EXPECT_EQ(1000, Sent<RWSdk::StartPbByTimeExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_TIME_EX)[1].m_nBeginTime);
+
+    // The listener goes: its download stops, its stream closes, its file goes.
+    ASSERT_EQ(0, m_dl.DeleteListen(&m_log));
+    EXPECT_TRUE(m_dl.GetDownloadInfos().empty());
+    EXPECT_FALSE(Exists(GXM::PartName(name)));
+    ASSERT_TRUE(player_test::PollUntil(
+        [&] { return Sent<RWSdk::StopPlaybackMsg>(RWSdk::RWSDK_CMD_STOP_PLAYBACK_EX).size() >= 2u; }, 30000));
 }
 
 // Save as AVI: the player records the maker's own stream; a carried
