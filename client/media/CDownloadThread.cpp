@@ -49,11 +49,7 @@ std::string LocalStamp(int64_t seconds)
 std::atomic<int64_t> CDownloadThread::s_nCutSize{104857600};
 
 CDownloadThread::CDownloadThread(int index, IDownloadComponent* component, DownloadInfoManager* manager)
-    : m_nIndex(index),
-      m_pComponent(component),
-      m_pManager(manager),
-      m_nPortA(2000 + 2 * index),
-      m_nPortB(2001 + 2 * index)
+    : m_pComponent(component), m_pManager(manager), m_nPortA(2000 + 2 * index), m_nPortB(2001 + 2 * index)
 {
 }
 
@@ -305,11 +301,33 @@ void CDownloadThread::Cut(DownloadInfo& job, int64_t frameTime)
     job.strFileName = next;
 }
 
-void CDownloadThread::OnFrame(DownloadInfo& job, const SP_FrameInfo& r,
-                              std::vector<std::vector<uint8_t>>& aviFrames)
+void CDownloadThread::CutAvi(DownloadInfo& job, int64_t frameTime, std::vector<AviStep>& steps)
 {
-    if (job.bCutFiles && job.nSaveAsAvi == 0 && job.nSinceCut >= s_nCutSize)
-        Cut(job, FrameTime(r));
+    AviStep step;
+    step.cut = true;
+    step.path = PartName(job.strFileName);
+    step.end = std::min(frameTime, job.nFileEnd);
+    step.finished = CutName(job.strFileName, job.strText1, job.strText2, job.nFileBegin, step.end, "avi");
+    step.bytes = job.nSinceCut;
+    step.begin = job.nFileBegin;
+    step.downloadId = job.nDownloadId;
+    step.fileType = job.nFileType;
+    step.listener = job.pListener;
+    steps.push_back(std::move(step));
+    job.bOpenPlayer = true;
+    job.nSinceCut = 0;
+    job.nFileBegin = frameTime;
+    job.strFileName = CutName(job.strFileName, job.strText1, job.strText2, frameTime, job.nFileEnd, "avi");
+}
+
+void CDownloadThread::OnFrame(DownloadInfo& job, const SP_FrameInfo& r, std::vector<AviStep>& steps)
+{
+    if (job.bCutFiles && job.nSinceCut >= s_nCutSize) {
+        if (job.nSaveAsAvi == 0)
+            Cut(job, FrameTime(r));
+        else if (job.nFileType == 1)
+            CutAvi(job, FrameTime(r), steps);
+    }
     const int64_t carried = r.nCarriedHeaderLength;
     if (job.nFileType == 0) {
         WBL_LOG(kLogModule, 4,
@@ -330,27 +348,47 @@ void CDownloadThread::OnFrame(DownloadInfo& job, const SP_FrameInfo& r,
         return;
     }
     // Recorded by the player: only the maker's own stream is taken.
-    if (job.nFileType == 1 && r.nCheckResult < 1 && r.pFrame && r.nFrameLength > 0)
-        aviFrames.emplace_back(r.pFrame, r.pFrame + r.nFrameLength);
+    if (job.nFileType == 1 && r.nCheckResult < 1 && r.pFrame && r.nFrameLength > 0) {
+        AviStep step;
+        step.frame.assign(r.pFrame, r.pFrame + r.nFrameLength);
+        step.path = PartName(job.strFileName);
+        steps.push_back(std::move(step));
+    }
 }
 
-void CDownloadThread::FeedRecorder(const std::string& path, const std::vector<std::vector<uint8_t>>& frames,
-                                   bool open)
+void CDownloadThread::FeedRecorder(const std::vector<AviStep>& steps)
 {
-    for (const std::vector<uint8_t>& f : frames) {
+    for (const AviStep& step : steps) {
+        if (step.cut) {
+            const bool recorded = m_playerA != nullptr;
+            StopDecode(m_playerB, m_nPortB, 2);
+            StopDecode(m_playerA, m_nPortA, 1);
+            if (!recorded)
+                continue;
+            remove(step.finished.c_str());
+            if (rename(step.path.c_str(), step.finished.c_str()) != 0) {
+                remove(step.path.c_str());
+                if (step.listener)
+                    step.listener->OnDownloadResult(-1, 0, step.downloadId, step.listener);
+                continue;
+            }
+            WBL_LOG(kLogModule, 4, "cut record over from %s => %s", step.path.c_str(), step.finished.c_str());
+            if (step.listener)
+                step.listener->OnFileDownloadFinish(0, step.finished.c_str(), step.bytes, step.begin,
+                                                    step.end, step.downloadId, step.listener, step.fileType);
+            continue;
+        }
         if (!m_playerA) {
+            // A new recording from this frame on.
             m_playerA = std::make_unique<CZepPlayer>(m_nPortA, 1);
             m_playerA->setStreamOpenMode(1);
             m_playerA->EnableLargePicAdjustment(false);
-        }
-        if (open) {
-            open = false;
-            m_playerA->openStream(f.data(), 0, kPlayerBuffer);
+            m_playerA->openStream(step.frame.data(), 0, kPlayerBuffer);
             m_playerA->play(PlayWnd());
-            m_playerA->startRecord(path.c_str(), 1);
+            m_playerA->startRecord(step.path.c_str(), 1);
         }
         int tries = 0;
-        while (m_playerA->inputData(f.data(), int(f.size())) != 1) {
+        while (m_playerA->inputData(step.frame.data(), int(step.frame.size())) != 1) {
             if (++tries >= kInputTries || m_bStop) {
                 WBL_LOG(kLogModule, 6, "(m_pZepPlayerZR) InputData Times Try Out,Port:%d", m_nPortA);
                 break;
@@ -430,6 +468,17 @@ void CDownloadThread::EndOfData(int downloadId)
 
 int CDownloadThread::heartbeat()
 {
+    // A pause that came after the backlog had drained is lifted here; one worker claims it.
+    bool drained = false;
+    {
+        std::lock_guard<std::mutex> lock(m_pManager->m_mutex);
+        if (m_pManager->m_bAllPaused && m_pManager->m_nBuffered <= 1) {
+            m_pManager->m_bAllPaused = false;
+            drained = true;
+        }
+    }
+    if (drained)
+        m_pComponent->ContinueAllDownload();
     for (int n = 0; n < kBlocksPerBeat; ++n) {
         const int id = m_nCurDownloadId;
         if (id < 0)
@@ -457,6 +506,8 @@ int CDownloadThread::heartbeat()
             job->blocks.pop_front();
             --m_pManager->m_nBuffered;
             resume = m_pManager->m_nBuffered <= 1 && m_pManager->m_bAllPaused;
+            if (resume)
+                m_pManager->m_bAllPaused = false;  // claimed: the other workers leave it
         }
         if (resume)
             m_pComponent->ContinueAllDownload();
@@ -469,9 +520,7 @@ int CDownloadThread::heartbeat()
         int64_t downloadedKB = 0;
         int fileType = 0;
         std::lock_guard<std::mutex> players(m_playerMutex);
-        std::vector<std::vector<uint8_t>> aviFrames;
-        std::string recordPath;
-        bool open = false;
+        std::vector<AviStep> steps;
         {
             std::lock_guard<std::mutex> lock(m_pManager->m_mutex);
             DownloadInfoPtr job = m_pManager->Find(id);
@@ -481,13 +530,11 @@ int CDownloadThread::heartbeat()
             SP_ParseData(job->nParser, block.data.data(), int(block.data.size()));
             if (job->bCutFiles)
                 job->nSinceCut += int64_t(block.data.size());
-            open = job->bOpenPlayer || job->nFileType == 0;
             SP_FrameInfo record;
             while (std::memset(&record, 0, sizeof record), SP_GetOneFrame(job->nParser, &record) == 0)
-                OnFrame(*job, record, aviFrames);
-            if (!aviFrames.empty())
+                OnFrame(*job, record, steps);
+            if (!steps.empty())
                 job->bOpenPlayer = false;
-            recordPath = PartName(job->strFileName);
             job->nDownloaded += int64_t(block.data.size());
             listener = job->pListener;
             downloadedKB = job->nDownloaded / 1024;
@@ -498,8 +545,7 @@ int CDownloadThread::heartbeat()
         for (auto& notice : m_notices)
             notice();
         m_notices.clear();
-        if (!aviFrames.empty())
-            FeedRecorder(recordPath, aviFrames, open || !m_playerA);
+        FeedRecorder(steps);
         if (listener)
             listener->OnDownloadProgressResult(percent, downloadedKB, id, listener, fileType);
     }

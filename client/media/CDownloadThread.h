@@ -19,6 +19,7 @@ namespace GXM {
 
 class IDownloadComponent;
 class DownloadInfoManager;
+class IDownloadListener;
 
 // One of the download component's workers: takes the buffered blocks of its
 // current task, cuts them into frames and writes the task's file (or feeds
@@ -57,18 +58,29 @@ public:
     static int64_t FrameTime(const SP_FrameInfo& record);
 
 private:
+    // What the recorder is to do with a block: record a frame into path, or
+    // (cut) close the recording and name it.
+    struct AviStep {
+        std::vector<uint8_t> frame;
+        std::string path;
+        bool cut = false;
+        std::string finished;
+        int64_t bytes = 0, begin = 0, end = 0;
+        int downloadId = 0, fileType = 0;
+        IDownloadListener* listener = nullptr;
+    };
     // One frame of the current block (under the job manager's mutex).
-    void OnFrame(DownloadInfo& job, const SP_FrameInfo& record, std::vector<std::vector<uint8_t>>& aviFrames);
+    void OnFrame(DownloadInfo& job, const SP_FrameInfo& record, std::vector<AviStep>& steps);
+    void CutAvi(DownloadInfo& job, int64_t frameTime, std::vector<AviStep>& steps);
     void Cut(DownloadInfo& job, int64_t frameTime);
     void Write(DownloadInfo& job, const uint8_t* data, int64_t length);
-    void FeedRecorder(const std::string& path, const std::vector<std::vector<uint8_t>>& frames, bool open);
+    void FeedRecorder(const std::vector<AviStep>& steps);
     void EndOfData(int downloadId);
     void StopDecode(std::unique_ptr<CZepPlayer>& player, int port, int streamType);
     void ReleasePlayers();
     void MakeFirstActiveCurrent();  // under m_taskMutex
     void Loop();
 
-    int m_nIndex;
     std::atomic<int> m_nCurDownloadId{-1};
     IDownloadComponent* m_pComponent;
     DownloadInfoManager* m_pManager;

@@ -603,6 +603,7 @@ TEST_F(DownloadTest, ARedownloadStartsAgainFromTheKeptRecordAndADeletedListenerE
     const int first =
         m_dl.DownloadDeviceStreamByTime("A$1", 1000, 2000, name.c_str(), 0, 0, &m_log, 1, false, "", "", 0);
     ASSERT_GE(first, 0);
+    ASSERT_TRUE(m_log.Wait([&](const DlEvent& e) { return e.kind == "result" && e.id == first; }));
     auto info = std::make_shared<GXM::PlayBackCtrl_DownLoad_Info>();
     info->nDownloadId = first;
     info->nSourceKind = 2;
@@ -629,6 +630,7 @@ TEST_F(DownloadTest, ARedownloadStartsAgainFromTheKeptRecordAndADeletedListenerE
         30000));
     EXPECT_EQ(1000, Sent<RWSdk::StartPbByTimeExMsg>(RWSdk::RWSDK_CMD_START_PB_BY_TIME_EX)[1].m_nBeginTime);
 
+    ASSERT_TRUE(m_log.Wait([&](const DlEvent& e) { return e.kind == "result" && e.id == again; }));
     // The listener goes: its download stops, its stream closes, its file goes.
     ASSERT_EQ(0, m_dl.DeleteListen(&m_log));
     EXPECT_TRUE(m_dl.GetDownloadInfos().empty());
@@ -686,6 +688,50 @@ TEST_F(DownloadTest, SavedAsAviTheRecordingIsTheFileAndACarriedStreamGivesNone)
         EXPECT_EQ(probe.nWidth, width);
         EXPECT_EQ(probe.nHeight, height);
     }
+}
+
+TEST_F(DownloadTest, ARecordingSavedAsAviIsCutIntoNamedAviFiles)
+{
+    ASSERT_EQ(0, m_dl.SetCutFileSize(1));
+    const std::vector<uint8_t> h264 = player_test::ReadFile(player_test::Media("h264.h264"));
+    ASSERT_FALSE(h264.empty());
+    const int64_t begin = LocalSeconds(2024, 5, 17, 13, 45, 0);
+    const std::string name = m_dir.File("cut.avi");
+    const int id = m_dl.DownloadDeviceStreamByTime("A$1", begin, begin + 600, name.c_str(), 0, 0, &m_log, 1,
+                                                   true, "ch", "dev", 1);
+    ASSERT_GE(id, 0);
+    const int session = m_sessions.Nth(1);
+    // The stream over again until well past 1 MiB, 4 KiB a frame, a second each 64 frames.
+    uint32_t sequence = 1;
+    int64_t fed = 0;
+    for (int round = 0; fed < 1500000; ++round) {
+        for (size_t at = 0; at < h264.size(); at += 4096, ++sequence) {
+            std::vector<uint8_t> piece(h264.begin() + long(at),
+                                       h264.begin() + long(std::min(h264.size(), at + 4096)));
+            std::vector<uint8_t> f = Frame(sequence, int(sequence / 64), piece);
+            fed += int64_t(f.size());
+            ASSERT_EQ(0, Feed(session, f));
+        }
+    }
+    DataOver(session);
+    ASSERT_TRUE(m_log.WaitDone(id));
+    std::vector<DlEvent> finished = m_log.Of("finish");
+    ASSERT_EQ(2u, finished.size());
+    EXPECT_EQ(m_dir.File("dev_ch_20240517134500_" +
+                         finished[0].name.substr(finished[0].name.size() - 19, 14) + "_.avi"),
+              finished[0].name);
+    EXPECT_EQ(m_dir.File("dev_ch_" + finished[0].name.substr(finished[0].name.size() - 19, 14) +
+                         "_20240517135500_.avi"),
+              finished[1].name)
+        << "the second file begins where the first ended";
+    for (const DlEvent& e : finished) {
+        std::string out;
+        kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                              "stream=codec_name", "-of", "csv=p=0", e.name},
+                             &out);
+        EXPECT_EQ("h264", player_test::Lines(out).empty() ? "" : player_test::Lines(out)[0]) << e.name;
+    }
+    EXPECT_EQ(2u, Files(m_dir.Path()).size()) << "no temporary file left";
 }
 
 // A full backlog pauses every stream; once the workers drained it they go on at normal speed.
