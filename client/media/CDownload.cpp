@@ -1,6 +1,7 @@
 #include "client/media/CDownload.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -91,7 +92,8 @@ DownloadInfoPtr CDownload::NewJob(const char* localName, int64_t sizeKB, int dev
     job->nDownloadId = m_nNextId++;
     job->nSequence = m_nNextSequence++;
     job->strFileName = Text(localName);
-    job->nExpectedSize = sizeKB > 0 ? sizeKB * 1024 : 0;
+    // A size past what bytes can count is taken as unknown.
+    job->nExpectedSize = sizeKB > 0 && sizeKB <= INT64_MAX / 1024 ? sizeKB * 1024 : 0;
     job->nDeviceKind = deviceKind;
     job->pListener = listener;
     job->nSaveAsAvi = saveAsAvi;

@@ -346,11 +346,13 @@ TEST_F(DownloadTest, FramesAreWrittenAsTheirStreamKindAsksAndTheFileNamedWhenWho
         int64_t sizeKB;
         int fileType;
         int firstPercent;
+        int64_t endKB;
     } rows[] = {
-        {"own stream, size unknown", 0, 0, 1, -2},
-        {"transport stream carried with its header", 3, 0, 3, -2},
-        {"another maker's stream", 1, 20, 2, 14},
-        {"3 GiB expected: 64-bit sizes", 0, int64_t(3) * 1024 * 1024, 1, 0},
+        {"own stream, size unknown", 0, 0, 1, -2, 0},
+        {"transport stream carried with its header", 3, 0, 3, -2, 0},
+        {"another maker's stream", 1, 20, 2, 14, 20},
+        {"3 GiB expected: 64-bit sizes", 0, int64_t(3) * 1024 * 1024, 1, 0, int64_t(3) * 1024 * 1024},
+        {"a size past what bytes can count is unknown", 0, INT64_MAX, 1, -2, 0},
     };
     int n = 0;
     for (const Row& row : rows) {
@@ -392,7 +394,7 @@ TEST_F(DownloadTest, FramesAreWrittenAsTheirStreamKindAsksAndTheFileNamedWhenWho
         EXPECT_EQ(row.firstPercent, progress.front().a);
         EXPECT_EQ(row.fileType, progress.front().type);
         EXPECT_EQ(-1, progress.back().a);
-        EXPECT_EQ(row.sizeKB, progress.back().b) << "the end reports the expected size";
+        EXPECT_EQ(row.endKB, progress.back().b) << "the end reports the expected size";
         EXPECT_EQ(0, Feed(session, f1)) << "data after the end is dropped";
         GXM::DownloadInfoManager* manager = m_dl.GetDownloadInfoManager();
         std::lock_guard<std::mutex> lock(manager->m_mutex);
