@@ -15,6 +15,7 @@
 #include "Src/msg/PlaybackControlMsg.h"
 #include "Src/msg/StartPbByTimeMsg.h"
 #include "client/media/CDownload.h"
+#include "client/media/CDownloadInstance.h"
 #include "client/media/CPlayback.h"
 #include "client/media/IDownloadListener.h"
 #include "platform/player/PlayerTestUtil.h"
@@ -71,7 +72,7 @@ public:
                 out.push_back(e);
         return out;
     }
-    bool Wait(const std::function<bool(const DlEvent&)>& match)
+    bool Wait(const std::function<bool(const DlEvent&)>& match, int ms = 30000)
     {
         return waiter.WaitUntil(
             [&] {
@@ -80,14 +81,16 @@ public:
                         return true;
                 return false;
             },
-            30000);
+            ms);
     }
-    bool WaitDone(int id)
+    bool WaitDone(int id, int ms = 30000)
     {
-        return Wait([id](const DlEvent& e) {
-            return (e.kind == "progress" && e.a == -1 && e.id == id) ||
-                   (e.kind == "result" && e.id == id && e.a);
-        });
+        return Wait(
+            [id](const DlEvent& e) {
+                return (e.kind == "progress" && e.a == -1 && e.id == id) ||
+                       (e.kind == "result" && e.id == id && e.a);
+            },
+            ms);
     }
     player_test::Waiter waiter;
     std::vector<DlEvent> events;
@@ -271,6 +274,17 @@ TEST(DownloadArgs, RefusalsOfAComponentWithoutPlayback)
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.want, row.got) << row.what;
+}
+
+TEST(DownloadInstance, OneComponentUntilDestroyed)
+{
+    GXM::IDownloadComponent* one = GXM::CDownloadInstance::GetDownloadComponent();
+    ASSERT_NE(nullptr, one);
+    EXPECT_EQ(one, GXM::CDownloadInstance::GetDownloadComponent());
+    EXPECT_EQ(-1, one->DownloadDeviceStreamByTime("A$1", 0, 10, "/tmp/x", 0, 0, nullptr, 1, false, "", "", 0))
+        << "not initialised";
+    GXM::CDownloadInstance::DestroyDownloadComponent();
+    GXM::CDownloadInstance::DestroyDownloadComponent();
 }
 
 TEST(DownloadCutName, TextsAreMadeSafeAndTheFolderKept)
@@ -639,6 +653,20 @@ TEST_F(DownloadTest, ARedownloadStartsAgainFromTheKeptRecordAndADeletedListenerE
     EXPECT_FALSE(Exists(GXM::PartName(name)));
     ASSERT_TRUE(player_test::PollUntil(
         [&] { return Sent<RWSdk::StopPlaybackMsg>(RWSdk::RWSDK_CMD_STOP_PLAYBACK_EX).size() >= 2u; }, 30000));
+}
+
+TEST_F(DownloadTest, AStreamSilentForAMinuteEndsItsDownloadAsIfItsDataWereOver)
+{
+    const std::string name = m_dir.File("silent.zav");
+    const int id =
+        m_dl.DownloadDeviceStreamByTime("A$1", 1000, 2000, name.c_str(), 0, 0, &m_log, 1, false, "", "", 0);
+    ASSERT_GE(id, 0);
+    const int session = m_sessions.Nth(1);
+    const std::vector<uint8_t> f = Frame(1, 0, std::vector<uint8_t>(600, 5));
+    ASSERT_EQ(0, Feed(session, f));
+    ASSERT_TRUE(m_log.WaitDone(id, 180000)) << "ended by the 60 s data time-out";
+    EXPECT_EQ(f, player_test::ReadFile(name));
+    EXPECT_EQ(0, Feed(session, f)) << "later data is dropped";
 }
 
 // Save as AVI: the player records the maker's own stream; a carried
