@@ -1,0 +1,555 @@
+#include "client/media/CDownloadThread.h"
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include "client/media/DownloadInfoManager.h"
+#include "client/media/IDownloadComponent.h"
+#include "client/media/IDownloadListener.h"
+#include "client/media/PicAccessTypes.h"
+#include "client/media/RecordFileExt.h"
+#include "player/ZepPlayer.h"
+#include "streamparser/SPInterface.h"
+#include "streamparser/SPTypes.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+const char* kLogModule = "DownloadThread";
+
+int FileTypeOfKind(int kind)
+{
+    switch (kind) {
+        case 1:
+            return 2;
+        case 2:
+            return 4;
+        case 3:
+            return 3;
+        default:
+            return 1;
+    }
+}
+
+std::string LocalStamp(int64_t seconds)
+{
+    time_t t = time_t(seconds);
+    struct tm tm {};
+    localtime_r(&t, &tm);
+    char out[32];
+    snprintf(out, sizeof out, "%d%02d%02d%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+             tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return out;
+}
+}  // namespace
+
+std::atomic<int64_t> CDownloadThread::s_nCutSize{104857600};
+
+CDownloadThread::CDownloadThread(int index, IDownloadComponent* component, DownloadInfoManager* manager)
+    : m_pComponent(component), m_pManager(manager), m_nPortA(2000 + 2 * index), m_nPortB(2001 + 2 * index)
+{
+}
+
+CDownloadThread::~CDownloadThread()
+{
+    Stop();
+}
+
+int CDownloadThread::Start()
+{
+    if (m_bRunning.exchange(true))
+        return 0;
+    m_bStop = false;
+    return m_thread.Start([this] { Loop(); }, "download") == 0 ? 0 : -1;
+}
+
+int CDownloadThread::Stop()
+{
+    m_bStop = true;
+    if (m_bRunning.exchange(false)) {
+        Wake();
+        m_thread.Join();
+    }
+    std::lock_guard<std::mutex> players(m_playerMutex);
+    ReleasePlayers();
+    return 0;
+}
+
+void CDownloadThread::Wake()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
+        m_bWoken = true;
+    }
+    m_wake.notify_one();
+}
+
+void CDownloadThread::Loop()
+{
+    while (m_bRunning) {
+        heartbeat();
+        std::unique_lock<std::mutex> lock(m_wakeMutex);
+        m_wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_bWoken || !m_bRunning; });
+        m_bWoken = false;
+    }
+}
+
+int CDownloadThread::CurrentTask()
+{
+    return m_nCurDownloadId;
+}
+
+void CDownloadThread::MakeFirstActiveCurrent()
+{
+    for (auto& t : m_tasks) {
+        if (t.second) {
+            m_nCurDownloadId = t.first;
+            return;
+        }
+    }
+}
+
+int CDownloadThread::PushBackDownloadTask(int downloadId)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_taskMutex);
+        m_tasks[downloadId] = true;
+        if (m_nCurDownloadId < 0) {
+            WBL_LOG(kLogModule, 4, "m_nCurDownloadId: %d=>%d", m_nCurDownloadId.load(), downloadId);
+            m_nCurDownloadId = downloadId;
+        }
+        m_bStop = false;
+    }
+    Wake();
+    return 0;
+}
+
+int CDownloadThread::DeleteTask(int downloadId)
+{
+    IDownloadListener* listener = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_pManager->m_mutex);
+        if (DownloadInfoPtr job = m_pManager->Find(downloadId))
+            listener = job->pListener;
+    }
+    // The players are the current task's: the loop holds them while it feeds one.
+    std::lock_guard<std::mutex> players(m_playerMutex);
+    bool had = false;
+    {
+        std::lock_guard<std::mutex> lock(m_taskMutex);
+        had = m_tasks.erase(downloadId) > 0;
+        if (m_nCurDownloadId == downloadId) {
+            m_nCurDownloadId = -1;
+            ReleasePlayers();
+        }
+        if (m_nCurDownloadId < 0)
+            MakeFirstActiveCurrent();
+    }
+    if (had && listener)
+        listener->OnCancelDownload(-1, 0, downloadId, listener);
+    return had ? 0 : -2;
+}
+
+int CDownloadThread::PauseTask(int downloadId)
+{
+    std::lock_guard<std::mutex> lock(m_taskMutex);
+    auto it = m_tasks.find(downloadId);
+    if (it == m_tasks.end())
+        return -2;
+    it->second = false;
+    if (m_nCurDownloadId == downloadId) {
+        m_nCurDownloadId = -1;
+        MakeFirstActiveCurrent();
+    }
+    return 0;
+}
+
+int CDownloadThread::ResumeTask(int downloadId)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_taskMutex);
+        auto it = m_tasks.find(downloadId);
+        if (it == m_tasks.end())
+            return -2;
+        it->second = true;
+        if (m_nCurDownloadId < 0)
+            m_nCurDownloadId = downloadId;
+    }
+    Wake();
+    return 0;
+}
+
+void CDownloadThread::ReleasePlayers()
+{
+    if (m_playerB) {
+        m_playerB->stop();
+        m_playerB->closeStream();
+        m_playerB.reset();
+    }
+    if (m_playerA) {
+        WBL_LOG(kLogModule, 4, "__m_pZepPlayerZR:%d,Stop!", m_nPortA);
+        m_playerA->stopRecord();
+        m_playerA->stop();
+        m_playerA->closeStream();
+        m_playerA.reset();
+    }
+}
+
+void CDownloadThread::StopDecode(std::unique_ptr<CZepPlayer>& player, int port, int streamType)
+{
+    if (!player)
+        return;
+    int zeros = 0;
+    int same = 0;
+    int last = -1;
+    while (!m_bStop) {
+        const int remain = player->getSourceBufferRemain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (remain == 0) {
+            if (++zeros >= 2)
+                break;
+        } else {
+            zeros = 0;
+        }
+        same = remain != 0 && remain == last ? same + 1 : 0;
+        last = remain;
+        if (same >= 200) {
+            WBL_LOG(kLogModule, 4, "Download Buffer Stoped Decode:%d, port:%d, streamtype:%d", remain, port,
+                    streamType);
+            break;
+        }
+    }
+    if (streamType == 1)
+        player->stopRecord();
+    player->stop();
+    player->closeStream();
+    player.reset();
+}
+
+int64_t CDownloadThread::FrameTime(const SP_FrameInfo& r)
+{
+    struct tm tm {};
+    tm.tm_year = r.nYear - 1900;
+    tm.tm_mon = r.nMonth - 1;
+    tm.tm_mday = r.nDay;
+    tm.tm_hour = r.nHour;
+    tm.tm_min = r.nMinute;
+    tm.tm_sec = r.nSecond;
+    tm.tm_isdst = -1;
+    return int64_t(mktime(&tm));
+}
+
+std::string CDownloadThread::CutName(const std::string& jobName, const std::string& text1,
+                                     const std::string& text2, int64_t begin, int64_t end,
+                                     const std::string& ext)
+{
+    size_t slash = jobName.rfind('/');
+    if (slash == std::string::npos)
+        slash = jobName.rfind('\\');
+    const std::string dir = slash == std::string::npos ? "" : jobName.substr(0, slash + 1);
+    // Each text is kept short enough that the whole name fits one path component.
+    return dir + SanitizeFileName(text2, 100) + "_" + SanitizeFileName(text1, 100) + "_" + LocalStamp(begin) +
+           "_" + LocalStamp(end) + "_." + ext;
+}
+
+void CDownloadThread::Write(DownloadInfo& job, const uint8_t* data, int64_t length)
+{
+    if (job.pFile == nullptr || length <= 0)
+        return;
+    if (fwrite(data, 1, size_t(length), job.pFile) != size_t(length)) {
+        if (!job.bWriteFailed)
+            WBL_LOG(kLogModule, 6, "write failed: m_nCurDownloadId(%d)", job.nDownloadId);
+        job.bWriteFailed = true;
+    }
+}
+
+void CDownloadThread::Cut(DownloadInfo& job, int64_t frameTime)
+{
+    const int64_t end = std::min(frameTime, job.nFileEnd);
+    std::string finished = CutName(job.strFileName, job.strText1, job.strText2, job.nFileBegin, end, "zav");
+    std::string changed;
+    if (ChangeRecordFileExt(job.nFileType, finished, changed))
+        finished = changed;
+    const std::string next =
+        CutName(job.strFileName, job.strText1, job.strText2, frameTime, job.nFileEnd, "zav");
+    FILE* nextFile = fopen(PartName(next).c_str(), "wb");
+    if (nextFile == nullptr) {
+        WBL_LOG(kLogModule, 6, "Open file is failed: filename = %s, mode = wb", next.c_str());
+        return;  // everything stays in the current file
+    }
+    const bool closed = fclose(job.pFile) == 0 && !job.bWriteFailed;
+    job.pFile = nextFile;
+    if (!closed || rename(PartName(job.strFileName).c_str(), finished.c_str()) != 0) {
+        // A file that could not be written whole is not handed out as finished.
+        remove(PartName(job.strFileName).c_str());
+        job.bWriteFailed = false;
+        if (IDownloadListener* l = job.pListener)
+            m_notices.push_back([l, id = job.nDownloadId] { l->OnDownloadResult(-1, 0, id, l); });
+    } else {
+        if (IDownloadListener* l = job.pListener)
+            m_notices.push_back([l, finished, bytes = job.nSinceCut, begin = job.nFileBegin, end,
+                                 id = job.nDownloadId, type = job.nFileType] {
+                l->OnFileDownloadFinish(0, finished.c_str(), bytes, begin, end, id, l, type);
+            });
+        WBL_LOG(kLogModule, 4, "cut record over from %s => %s", job.strFileName.c_str(), finished.c_str());
+    }
+    job.nSinceCut = 0;
+    job.nFileBegin = frameTime;
+    job.strFileName = next;
+}
+
+void CDownloadThread::CutAvi(DownloadInfo& job, int64_t frameTime, std::vector<AviStep>& steps)
+{
+    AviStep step;
+    step.cut = true;
+    step.path = PartName(job.strFileName);
+    step.end = std::min(frameTime, job.nFileEnd);
+    step.finished = CutName(job.strFileName, job.strText1, job.strText2, job.nFileBegin, step.end, "avi");
+    step.bytes = job.nSinceCut;
+    step.begin = job.nFileBegin;
+    step.downloadId = job.nDownloadId;
+    step.fileType = job.nFileType;
+    step.listener = job.pListener;
+    steps.push_back(std::move(step));
+    job.bOpenPlayer = true;
+    job.nSinceCut = 0;
+    job.nFileBegin = frameTime;
+    job.strFileName = CutName(job.strFileName, job.strText1, job.strText2, frameTime, job.nFileEnd, "avi");
+}
+
+void CDownloadThread::OnFrame(DownloadInfo& job, const SP_FrameInfo& r, std::vector<AviStep>& steps)
+{
+    if (job.bCutFiles && job.nSinceCut >= s_nCutSize) {
+        if (job.nSaveAsAvi == 0)
+            Cut(job, FrameTime(r));
+        else if (job.nFileType == 1)
+            CutAvi(job, FrameTime(r), steps);
+    }
+    const int64_t carried = r.nCarriedHeaderLength;
+    if (job.nFileType == 0) {
+        WBL_LOG(kLogModule, 4,
+                "SP_GetOneFrame: nType(%d), nSubType(%d)=>m_nCurDownloadId(%d), strFileName(%s)", r.nType,
+                r.nSubType, job.nDownloadId, job.strFileName.c_str());
+        job.bOpenPlayer = true;
+        job.nFileType = FileTypeOfKind(r.nCarriedKind);
+        if (job.nFileType != 1 && carried > 0 && job.nSaveAsAvi == 0 && carried <= r.nPayloadLength)
+            Write(job, r.pPayload, carried);
+    }
+    if (r.nType == 0)
+        return;
+    if (job.nSaveAsAvi == 0) {
+        if (job.nFileType == 1)
+            Write(job, r.pFrame, r.nFrameLength);
+        else if (carried <= r.nPayloadLength)
+            Write(job, r.pPayload + carried, r.nPayloadLength - carried);
+        return;
+    }
+    // Recorded by the player: only the maker's own stream is taken.
+    if (job.nFileType == 1 && r.nCheckResult < 1 && r.pFrame && r.nFrameLength > 0) {
+        AviStep step;
+        step.frame.assign(r.pFrame, r.pFrame + r.nFrameLength);
+        step.path = PartName(job.strFileName);
+        steps.push_back(std::move(step));
+    }
+}
+
+void CDownloadThread::FeedRecorder(const std::vector<AviStep>& steps)
+{
+    for (const AviStep& step : steps) {
+        if (step.cut) {
+            const bool recorded = m_playerA != nullptr;
+            StopDecode(m_playerB, m_nPortB, 2);
+            StopDecode(m_playerA, m_nPortA, 1);
+            if (!recorded)
+                continue;
+            remove(step.finished.c_str());
+            if (rename(step.path.c_str(), step.finished.c_str()) != 0) {
+                remove(step.path.c_str());
+                if (step.listener)
+                    step.listener->OnDownloadResult(-1, 0, step.downloadId, step.listener);
+                continue;
+            }
+            WBL_LOG(kLogModule, 4, "cut record over from %s => %s", step.path.c_str(), step.finished.c_str());
+            if (step.listener)
+                step.listener->OnFileDownloadFinish(0, step.finished.c_str(), step.bytes, step.begin,
+                                                    step.end, step.downloadId, step.listener, step.fileType);
+            continue;
+        }
+        if (!m_playerA) {
+            // A new recording from this frame on.
+            m_playerA = std::make_unique<CZepPlayer>(m_nPortA, 1);
+            m_playerA->setStreamOpenMode(1);
+            m_playerA->EnableLargePicAdjustment(false);
+            m_playerA->openStream(step.frame.data(), 0, kPlayerBuffer);
+            m_playerA->play(PlayWnd());
+            m_playerA->startRecord(step.path.c_str(), 1);
+        }
+        int tries = 0;
+        while (m_playerA->inputData(step.frame.data(), int(step.frame.size())) != 1) {
+            if (++tries >= kInputTries || m_bStop) {
+                WBL_LOG(kLogModule, 6, "(m_pZepPlayerZR) InputData Times Try Out,Port:%d", m_nPortA);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(kInputPauseMs));
+        }
+    }
+}
+
+void CDownloadThread::EndOfData(int downloadId)
+{
+    IDownloadListener* listener = nullptr;
+    int fileType = 0;
+    int64_t expectedKB = 0;
+    bool failed = false;
+    bool finished = false;
+    std::string name;
+    int64_t sinceCut = 0, begin = 0, end = 0;
+    bool cut = false;
+    int avi = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_pManager->m_mutex);
+        DownloadInfoPtr job = m_pManager->Find(downloadId);
+        if (job && job->bFinished) {
+            finished = true;
+            if (job->pFile) {
+                failed = fclose(job->pFile) != 0;
+                job->pFile = nullptr;
+            }
+            failed = failed || job->bWriteFailed;
+            listener = job->pListener;
+            fileType = job->nFileType;
+            expectedKB = job->nExpectedSize / 1024;
+            name = job->strFileName;
+            sinceCut = job->nSinceCut;
+            begin = job->nFileBegin;
+            end = job->nFileEnd;
+            cut = job->bCutFiles;
+            avi = job->nSaveAsAvi;
+            WBL_LOG(kLogModule, 2, "heartbeat:: close file success: fileHandle = %p, m_nCurDownloadId(%d)",
+                    static_cast<void*>(job.get()), downloadId);
+        }
+    }
+    if (finished) {
+        bool recorded = false;
+        {
+            std::lock_guard<std::mutex> players(m_playerMutex);
+            recorded = m_playerA != nullptr;
+            StopDecode(m_playerB, m_nPortB, 2);
+            StopDecode(m_playerA, m_nPortA, 1);
+        }
+        const std::string part = PartName(name);
+        if (avi && !recorded) {
+            remove(part.c_str());  // nothing the recorder could take: no file
+            if (listener)
+                listener->OnDownloadProgressResult(-1, expectedKB, downloadId, listener, fileType);
+        } else if (failed || rename(part.c_str(), name.c_str()) != 0) {
+            remove(part.c_str());
+            if (listener)
+                listener->OnDownloadResult(-1, 0, downloadId, listener);
+        } else if (listener) {
+            if (cut)
+                listener->OnFileDownloadFinish(0, name.c_str(), sinceCut, begin, end, downloadId, listener,
+                                               fileType);
+            listener->OnDownloadProgressResult(-1, expectedKB, downloadId, listener, fileType);
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_taskMutex);
+    if (finished)
+        m_tasks.erase(downloadId);
+    if (m_nCurDownloadId == downloadId) {
+        m_nCurDownloadId = -1;
+        if (finished)
+            MakeFirstActiveCurrent();
+    }
+}
+
+int CDownloadThread::heartbeat()
+{
+    // A pause that came after the backlog had drained is lifted here; one worker claims it.
+    bool drained = false;
+    {
+        std::lock_guard<std::mutex> lock(m_pManager->m_mutex);
+        if (m_pManager->m_bAllPaused && m_pManager->m_nBuffered <= 1) {
+            m_pManager->m_bAllPaused = false;
+            drained = true;
+        }
+    }
+    if (drained)
+        m_pComponent->ContinueAllDownload();
+    for (int n = 0; n < kBlocksPerBeat; ++n) {
+        const int id = m_nCurDownloadId;
+        if (id < 0)
+            return 0;
+        DownloadDataBlock block;
+        bool resume = false;
+        {
+            std::lock_guard<std::mutex> lock(m_pManager->m_mutex);
+            DownloadInfoPtr job = m_pManager->Find(id);
+            if (!job || job->bPaused)
+                return 0;
+            if (job->blocks.empty()) {
+                std::lock_guard<std::mutex> tasks(m_taskMutex);
+                for (auto& t : m_tasks) {
+                    DownloadInfoPtr other = t.second && t.first != id ? m_pManager->Find(t.first) : nullptr;
+                    if (other && !other->blocks.empty()) {
+                        WBL_LOG(kLogModule, 4, "m_nCurDownloadId: %d=>%d", id, t.first);
+                        m_nCurDownloadId = t.first;
+                        break;
+                    }
+                }
+                return 0;
+            }
+            block = std::move(job->blocks.front());
+            job->blocks.pop_front();
+            --m_pManager->m_nBuffered;
+            resume = m_pManager->m_nBuffered <= 1 && m_pManager->m_bAllPaused;
+            if (resume)
+                m_pManager->m_bAllPaused = false;  // claimed: the other workers leave it
+        }
+        if (resume)
+            m_pComponent->ContinueAllDownload();
+        if (block.data.empty()) {
+            EndOfData(id);
+            return 0;
+        }
+        IDownloadListener* listener = nullptr;
+        int percent = -2;
+        int64_t downloadedKB = 0;
+        int fileType = 0;
+        std::lock_guard<std::mutex> players(m_playerMutex);
+        std::vector<AviStep> steps;
+        {
+            std::lock_guard<std::mutex> lock(m_pManager->m_mutex);
+            DownloadInfoPtr job = m_pManager->Find(id);
+            if (!job)
+                continue;
+            // Frames are taken whatever the parser answered; the bytes still count.
+            SP_ParseData(job->nParser, block.data.data(), int(block.data.size()));
+            if (job->bCutFiles)
+                job->nSinceCut += int64_t(block.data.size());
+            SP_FrameInfo record;
+            while (std::memset(&record, 0, sizeof record), SP_GetOneFrame(job->nParser, &record) == 0)
+                OnFrame(*job, record, steps);
+            if (!steps.empty())
+                job->bOpenPlayer = false;
+            job->nDownloaded += int64_t(block.data.size());
+            listener = job->pListener;
+            downloadedKB = job->nDownloaded / 1024;
+            fileType = job->nFileType;
+            if (job->nExpectedSize > 0)
+                percent = int(job->nDownloaded * 100 / job->nExpectedSize);
+        }
+        for (auto& notice : m_notices)
+            notice();
+        m_notices.clear();
+        FeedRecorder(steps);
+        if (listener)
+            listener->OnDownloadProgressResult(percent, downloadedKB, id, listener, fileType);
+    }
+    return 0;
+}
+
+}  // namespace GXM

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "streamparser/SPInterface.h"
+
+namespace GXM {
+
+class IDownloadListener;
+
+// One buffered piece of a download's stream; length 0 marks the end of the data.
+struct DownloadDataBlock {
+    std::vector<uint8_t> data;
+};
+
+// One download job.
+struct DownloadInfo {
+    DownloadInfo() : nParser(SP_CreateStreamParser(1048576)) {}
+    ~DownloadInfo()
+    {
+        if (nParser > 0)
+            SP_Close(nParser);
+        if (pFile)
+            fclose(pFile);
+    }
+    DownloadInfo(const DownloadInfo&) = delete;
+    DownloadInfo& operator=(const DownloadInfo&) = delete;
+
+    int nDownloadId = 0;
+    int nPlaybackId = 0;
+    int nSessionId = 0;
+    int nSourceKind = 2;  // 2 device, 3 centre
+    int nSequence = 0;
+    int nCount = 1;  // periods or files
+    int nIndex = 0;
+    int nQueryId = 0;
+    int nFileType = 0;  // 0 until the first frame, then 1 to 4
+    bool bNextPeriod = false;
+    bool bFinished = false;
+    bool bOpenPlayer = false;
+    std::vector<int64_t> begins;
+    std::vector<int64_t> ends;
+    std::vector<std::string> cameras;
+    std::string strFileName;  // the name the file gets when whole
+    std::string strRemoteName;
+    int64_t nExpectedSize = 0;  // bytes; 0 unknown
+    int64_t nDownloaded = 0;
+    FILE* pFile = nullptr;  // writes go to PartName(strFileName)
+    IDownloadListener* pListener = nullptr;
+    std::list<DownloadDataBlock> blocks;
+    bool bPaused = false;
+    int64_t nLastDataMs = -1;
+    int nDeviceKind = 0;
+    int nParser;  // stream parser handle
+    bool bCutFiles = false;
+    int64_t nFileBegin = 0;
+    int64_t nFileEnd = 0;
+    int64_t nSinceCut = 0;
+    std::string strText1;
+    std::string strText2;
+    int nSaveAsAvi = 0;
+    bool bWriteFailed = false;
+    int nTransport = 1;
+};
+
+// A download started from the playback page, kept for the manager dialog and re-downloads.
+struct PlayBackCtrl_DownLoad_Info {
+    int nDownloadId = 0;
+    int nState = 0;  // 3 done
+    bool bByFile = false;
+    int nSourceKind = 2;
+    std::string strCameraId;
+    std::string strLocalName;
+    std::string strRemoteName;
+    int64_t nBeginMs = 0;
+    int64_t nEndMs = 0;
+    int64_t nSizeKB = 0;
+    int nDeviceKind = 0;
+    int nTransport = 1;
+    int nSsId = 0;
+    std::string strDiskId;
+    int nHandle = 0;
+    int nPlayType = 0;
+};
+
+using DownloadInfoPtr = std::shared_ptr<DownloadInfo>;
+using DownloadInfoMap = std::map<int, DownloadInfoPtr>;
+using PlayBackCtrlDownloadMap = std::map<int, std::shared_ptr<PlayBackCtrl_DownLoad_Info>>;
+
+// The name a download's bytes are written under until the file is whole.
+inline std::string PartName(const std::string& name)
+{
+    return name + ".part";
+}
+
+}  // namespace GXM
