@@ -103,7 +103,7 @@ TEST(AlarmPopup, CountsShowItAndItOpensTheAlarmCentre)
             const QImage shot = pPop->grab().toImage();
             qApp->setStyleSheet(QString());
             QDir().mkpath(KVA_ARTEFACT_DIR);
-            shot.save(KVA_ARTEFACT_DIR "/alarm-popup.png");
+            shot.save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/alarm-popup.png"));
             EXPECT_TRUE(apptest::Near(shot.pixelColor(pPop->width() / 2, 0),
                                       QSkinPalette::Color(QSkinPalette::Alarm), 40))
                 << shot.pixelColor(pPop->width() / 2, 0).name().toStdString();
