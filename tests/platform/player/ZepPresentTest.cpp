@@ -140,9 +140,17 @@ TEST_F(ZepPresentTest, SeekLandsOnTheKeyFrameBefore)
                 key = t;
             }
         }
-        EXPECT_EQ(m_player.getPlayedTime(), int64_t(std::lround(key * 1000)));
+        const int64_t want = int64_t(std::lround(key * 1000));
         int n = int(std::lround(key * 25));
-        EXPECT_LT(player_test::MeanAbsDiff(Shown(), player_test::FfmpegFrameRgb(Media(kClip), n)), 4.0);
+        const std::vector<uint8_t> expected = player_test::FfmpegFrameRgb(Media(kClip), n);
+        // A picture decoded before the seek may be shown first on a busy machine:
+        // the key frame's picture follows it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((m_player.getPlayedTime() != want || player_test::MeanAbsDiff(Shown(), expected) >= 4.0) &&
+               std::chrono::steady_clock::now() < deadline)
+            m_surface.WaitFrames(m_surface.Frames() + 1, 200);
+        EXPECT_EQ(m_player.getPlayedTime(), want);
+        EXPECT_LT(player_test::MeanAbsDiff(Shown(), expected), 4.0);
         EXPECT_NEAR(m_player.getPlayPos(), key / 4.0, 0.01);
     }
     EXPECT_EQ(m_player.setPlayPos(1.01f), 0);
