@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/TreeData/CTreeDataManager.h"
@@ -32,6 +33,9 @@ QWidget* QLiveViewModule::Create(QKVAClientApp* pApp, QWidget* pParent)
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "live view: no device information or channel tree");
         return nullptr;
     }
+    // The channel list is built from the organisation the log-in loaded.
+    if (RWSdk::IRWSDKGeneral* pGeneral = pApp->General())
+        pTree->SetGroupParser(pGeneral->GetGroupParser());
     auto* pModule = new QLiveViewModule(pParent);
     pModule->m_bRendering = pModule->m_render.Init();
     pModule->m_bStreaming = pModule->m_bRendering && pModule->m_stream.Init(pApp->Entity()) == 0;
