@@ -82,6 +82,8 @@ protected:
     void TearDown() override
     {
         m_query.DetachComponent();
+        // The modules' threads stop before the handler that uses the test's locals goes.
+        m_env.m_entity->UnInit();
         Cms()->m_onRequest = nullptr;
     }
     rwsdktest::StandInModule* Cms() { return m_env.Module(RWSdk::RWSDK_MDL_CMS); }
