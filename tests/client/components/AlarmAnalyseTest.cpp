@@ -179,6 +179,10 @@ protected:
         }
         m_alarm->UnInit();
         m_device->UnInit();
+        // The modules' threads stop before the handlers that use this fixture go.
+        m_env.m_entity->UnInit();
+        m_cms->m_onRequest = nullptr;
+        m_env.Module(RWSDK_MDL_SERVER_MGR)->m_onRequest = nullptr;
     }
 
     bool Answer(RWSDKMessage* msg)
