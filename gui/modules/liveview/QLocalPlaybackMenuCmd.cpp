@@ -1,0 +1,19 @@
+#include "gui/modules/liveview/QLocalPlaybackMenuCmd.h"
+
+#include "gui/modules/liveview/QLocalPlayBackWnd.h"
+
+namespace GXM {
+
+void QLocalPlaybackMenuCmd::OnIvsRule()
+{
+    if (m_pWnd != nullptr)
+        m_pWnd->SetIvsRule(-1);
+}
+
+void QLocalPlaybackMenuCmd::OnIvsObject()
+{
+    if (m_pWnd != nullptr)
+        m_pWnd->SetIvsObj(-1);
+}
+
+}  // namespace GXM

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "client/media/IPlaybackListener.h"
+
+#include <QObject>
+
+#include <cstdint>
+
+namespace GXM {
+
+// Turns the playback component's reports into Qt signals; the component calls
+// it on its worker thread, so receivers connect queued.
+class QPlayBackListener : public QObject, public IPlaybackListener {
+    Q_OBJECT
+public:
+    explicit QPlayBackListener(QObject* pParent = nullptr);
+
+    int OnStreamRunState(int result, int type, int playbackId, int session, IPlaybackListener* self) override;
+    int OnCenterNextFilePlay(int playbackId, int session, int64_t begin, IPlaybackListener* owner) override;
+    int OnRecordTagNotify(int result, int value1, int value2, const char* text1, const char* text2,
+                          int sequence, IPlaybackListener* self) override;
+    int OnGeneralJsonTransNotify(int result, int sequence, IPlaybackListener* self) override;
+    int OnPlaybackOver(int playbackId, int session, int kind, IPlaybackListener* self) override;
+
+signals:
+    void SgnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
+    void SgnLastPlaybackOver(uint32_t nPlaybackId, uint32_t nLastSession, int nSource);
+};
+
+}  // namespace GXM
