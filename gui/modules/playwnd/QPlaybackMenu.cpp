@@ -1,4 +1,4 @@
-#include "gui/modules/liveview/QPlaybackMenu.h"
+#include "gui/modules/playwnd/QPlaybackMenu.h"
 
 #include "gui/common/QCommon.h"
 

@@ -1,6 +1,6 @@
-#include "gui/modules/liveview/QPlaybackMenuCmd.h"
+#include "gui/modules/playwnd/QPlaybackMenuCmd.h"
 
-#include "gui/modules/liveview/QTimePlayBackWnd.h"
+#include "gui/modules/playwnd/QTimePlayBackWnd.h"
 
 namespace GXM {
 

@@ -1,6 +1,6 @@
-#include "gui/modules/liveview/QLocalPlaybackMenuCmd.h"
+#include "gui/modules/playwnd/QLocalPlaybackMenuCmd.h"
 
-#include "gui/modules/liveview/QLocalPlayBackWnd.h"
+#include "gui/modules/playwnd/QLocalPlayBackWnd.h"
 
 namespace GXM {
 

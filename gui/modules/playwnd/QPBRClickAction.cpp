@@ -1,8 +1,8 @@
-#include "gui/modules/liveview/QPBRClickAction.h"
+#include "gui/modules/playwnd/QPBRClickAction.h"
 
 #include "gui/modules/liveview/CellRecords.h"
-#include "gui/modules/liveview/QPlaybackMenuCmd.h"
-#include "gui/modules/liveview/QTimePlayBackWnd.h"
+#include "gui/modules/playwnd/QPlaybackMenuCmd.h"
+#include "gui/modules/playwnd/QTimePlayBackWnd.h"
 
 #include <QCursor>
 

@@ -1,4 +1,4 @@
-#include "gui/modules/liveview/QTimePlayBackWnd.h"
+#include "gui/modules/playwnd/QTimePlayBackWnd.h"
 
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/components/IOprLogHandleComponent.h"
@@ -11,9 +11,9 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/CWndZoomMgr.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
-#include "gui/modules/liveview/QPBRClickAction.h"
-#include "gui/modules/liveview/QPlaybackPageCalls.h"
-#include "gui/modules/liveview/QTimePlayBackWndBtnMgr.h"
+#include "gui/modules/playwnd/QPBRClickAction.h"
+#include "gui/modules/playwnd/QPlaybackPageCalls.h"
+#include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
 #include "gui/modules/liveview/QVideoColorAdjustCtrl.h"
 
 #include <QCloseEvent>

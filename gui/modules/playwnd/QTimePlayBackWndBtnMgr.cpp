@@ -1,8 +1,8 @@
-#include "gui/modules/liveview/QTimePlayBackWndBtnMgr.h"
+#include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
 
 #include "gui/common/QCommon.h"
 #include "gui/modules/liveview/CellRecords.h"
-#include "gui/modules/liveview/QTimePlayBackWnd.h"
+#include "gui/modules/playwnd/QTimePlayBackWnd.h"
 
 #include <QCheckBox>
 #include <QPushButton>

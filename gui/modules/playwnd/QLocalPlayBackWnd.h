@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/media/RenderMsg.h"
-#include "gui/modules/liveview/LocalWndInfo.h"
+#include "gui/modules/playwnd/LocalWndInfo.h"
 #include "gui/modules/liveview/QBasePlayWnd.h"
 
 namespace GXM {

@@ -1,10 +1,10 @@
-#include "gui/modules/liveview/QLocalPlayBackWnd.h"
+#include "gui/modules/playwnd/QLocalPlayBackWnd.h"
 
 #include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
-#include "gui/modules/liveview/QLPBRClickAction.h"
+#include "gui/modules/playwnd/QLPBRClickAction.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {

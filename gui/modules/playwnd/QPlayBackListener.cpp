@@ -1,4 +1,4 @@
-#include "gui/modules/liveview/QPlayBackListener.h"
+#include "gui/modules/playwnd/QPlayBackListener.h"
 
 namespace GXM {
 

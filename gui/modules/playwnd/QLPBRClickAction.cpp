@@ -1,8 +1,8 @@
-#include "gui/modules/liveview/QLPBRClickAction.h"
+#include "gui/modules/playwnd/QLPBRClickAction.h"
 
-#include "gui/modules/liveview/QLocalPlayBackWnd.h"
-#include "gui/modules/liveview/QLocalPlaybackMenu.h"
-#include "gui/modules/liveview/QLocalPlaybackMenuCmd.h"
+#include "gui/modules/playwnd/QLocalPlayBackWnd.h"
+#include "gui/modules/playwnd/QLocalPlaybackMenu.h"
+#include "gui/modules/playwnd/QLocalPlaybackMenuCmd.h"
 
 #include <QCursor>
 

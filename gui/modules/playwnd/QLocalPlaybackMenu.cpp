@@ -1,4 +1,4 @@
-#include "gui/modules/liveview/QLocalPlaybackMenu.h"
+#include "gui/modules/playwnd/QLocalPlaybackMenu.h"
 
 #include "gui/common/QCommon.h"
 
