@@ -1,0 +1,293 @@
+// The time playback grid end to end: the playback component asks the
+// platform simulator for a device record, media transit plays it from
+// GStreamer's RTSP server (a file-backed, seekable recording), the render
+// component draws it into the cell, and the grid pauses, resumes, changes
+// speed, seeks by a new start and closes from the cell's button.
+#include <gtest/gtest.h>
+
+#include "LiveTestSupport.h"
+#include "Module/RWSDKModuleFactory.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "Src/SdkTestEnv.h"
+#include "cfl/client/CFLCUStopPlayBack.h"
+#include "cfl/client/CFLCUTimePlay.h"
+#include "client/components/COprLogHandle.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "client/media/CPlayback.h"
+#include "client/media/Render.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/modules/playwnd/QPlayBackListener.h"
+#include "gui/modules/playwnd/QPlaybackPageCalls.h"
+#include "gui/modules/playwnd/QTimePlayBackWnd.h"
+#include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
+#include "net/socket/SocketTestUtil.h"
+#include "platformsim/PlatformSim.h"
+#include "support/Process.h"
+
+#include <QAbstractButton>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+// The organisation's channel with the playback right.
+const char* const kCamera = "DEV1$1$0$2";
+const uint32_t kRecordStart = 1700000000;
+
+// The record server: GStreamer's RTSP server over a 30 s recording whose
+// thirds are red, green and blue, played from the start time in the path the
+// simulator answers; it logs each request it gets.
+class RecordServer {
+public:
+    bool Start()
+    {
+        m_port = socktest::FreePort(SOCK_STREAM);
+        const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/playback_server.py";
+        m_process.reset(new kva_test::Process);
+        if (!m_process->Start({"/usr/bin/python3", script, std::to_string(m_port), std::string(KVA_MEDIA_DIR),
+                               std::to_string(kRecordStart), m_dir.File("requests.log")}))
+            return false;
+        return live_test::WaitFor(
+            [&] {
+                const int fd = socktest::RawConnect(m_port);
+                if (fd < 0)
+                    return false;
+                close(fd);
+                return true;
+            },
+            120000);
+    }
+    int Port() const { return m_port; }
+    std::vector<std::string> Requests() const
+    {
+        std::ifstream in(m_dir.File("requests.log"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    std::string Log() const
+    {
+        std::string text;
+        for (const std::string& line : Requests())
+            text += line + "; ";
+        return text;
+    }
+    bool WaitRequest(const std::string& text, size_t after)
+    {
+        return live_test::WaitFor([&] {
+            const std::vector<std::string> lines = Requests();
+            for (size_t i = after; i < lines.size(); ++i)
+                if (lines[i].find(text) != std::string::npos)
+                    return true;
+            return false;
+        });
+    }
+
+private:
+    kva_test::TempDir m_dir;
+    std::unique_ptr<kva_test::Process> m_process;
+    int m_port = 0;
+};
+
+// The record playback page as far as the grid calls it from the cell buttons.
+class PageCalls : public GXM::QPlaybackPageCalls {
+public:
+    explicit PageCalls(GXM::QTimePlayBackWnd* pGrid) : m_pGrid(pGrid) {}
+    void SelectPlaybackWnd(int n) override { calls.push_back("select " + std::to_string(n)); }
+    void ClosePlayback(int n) override
+    {
+        calls.push_back("close " + std::to_string(n));
+        m_pGrid->StopSinglePlay(unsigned(n));
+    }
+    void CaptureSelectedPicture() override { calls.push_back("pic"); }
+    void OpenDownload(int n) override { calls.push_back("download " + std::to_string(n)); }
+    void AddRecordTag(int n) override { calls.push_back("tag " + std::to_string(n)); }
+    void OpenTagManager() override { calls.push_back("tagmgr"); }
+    void OnBackBtnClicked() override { calls.push_back("back"); }
+    std::vector<std::string> calls;
+
+private:
+    GXM::QTimePlayBackWnd* m_pGrid;
+};
+
+// Which of red, green and blue fills the middle of the picture (0, 1, 2; -1 none).
+int Colour(const QImage& image)
+{
+    if (image.isNull())
+        return -1;
+    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+    const int v[3] = {c.red(), c.green(), c.blue()};
+    for (int i = 0; i < 3; ++i) {
+        bool bOnly = v[i] > 90;
+        for (int k = 0; k < 3; ++k)
+            bOnly = bOnly && (k == i || v[k] < 50);
+        if (bOnly)
+            return i;
+    }
+    return -1;
+}
+
+class TimePlayBackLive : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_server.Start());
+        ASSERT_EQ(0, m_sim.Start());
+        m_sim.SetUser("admin", "admin");
+        m_sim.SetDigest(false);
+        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/{begintime}");
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        ASSERT_EQ(0, m_entity->Init());
+        rwsdktest::AddOrganisation(m_entity->GetGroupParser(2));
+        m_general = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        ASSERT_NE(nullptr, m_general);
+        ASSERT_EQ(0, m_general->AddCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log));
+        const int pre = m_general->PreLogin("127.0.0.1", m_sim.Port(), "admin");
+        ASSERT_GT(pre, 0);
+        m_log.WaitSeq(pre);
+        const int seq = m_general->Login("127.0.0.1", m_sim.Port(), "admin", "admin", 1);
+        ASSERT_GT(seq, 0);
+        ASSERT_EQ(0, m_log.WaitSeq(seq).result);
+
+        ASSERT_EQ(0, m_info.SetIRWSDKEntity(m_entity.get()));
+        ASSERT_EQ(0, m_oprLog.Init(m_entity.get()));
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
+        ASSERT_EQ(0, m_playback.AddListen(&m_listener, true));
+
+        m_pGrid = std::make_unique<GXM::QTimePlayBackWnd>(nullptr, 4);
+        ASSERT_EQ(0, m_pGrid->SetSplitNum(4));
+        ASSERT_EQ(0, m_pGrid->SetPlaybackComponent(&m_playback, &m_render, &m_oprLog, &m_info, nullptr));
+        ASSERT_EQ(0, m_pGrid->SetLastPlaybackListener(&m_listener));
+        m_page = std::make_unique<PageCalls>(m_pGrid.get());
+        m_pGrid->SetPlayBackCtrl(m_page.get());
+        m_pGrid->resize(800, 600);
+        m_pGrid->show();
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pGrid->isVisible(); }));
+    }
+    void TearDown() override
+    {
+        if (m_pGrid) {
+            for (unsigned i = 0; i < 4; ++i)
+                m_pGrid->StopSinglePlay(i);
+            m_pGrid->UnInit();
+            m_pGrid.reset();
+        }
+        m_playback.DeleteListen(&m_listener);
+        m_playback.DetachComponent();
+        m_render.UnInit();
+        m_oprLog.DetachComponent();
+        m_info.UnInit();
+        if (m_general)
+            m_general->DelCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log);
+        m_entity.reset();
+        m_sim.Stop();
+        for (const std::string& failure : m_sim.Failures())
+            ADD_FAILURE() << "simulator: " << failure;
+    }
+    int CellColour(int n) { return Colour(m_pGrid->CellSurface(n)->LastFrame()); }
+    int Frames(int n) { return m_pGrid->CellSurface(n)->FrameCount(); }
+    // As the page starts a cell: its record, then the start; a playing cell keeps its stream fields.
+    int Start(int nFrom)
+    {
+        GXM::Grid::PlayCtrlInfo record;
+        EXPECT_EQ(0, m_pGrid->GetWndInfo(0, &record));
+        record.strCameraId = kCamera;
+        record.nRecordSource = 2;
+        record.nEndTime = int(kRecordStart + 30);
+        EXPECT_EQ(0, m_pGrid->SetWndInfo(0, &record));
+        return m_pGrid->StartSinglePlay(0, QNoDstDateTime::fromTime_t(kRecordStart + uint32_t(nFrom)),
+                                        QNoDstDateTime::fromTime_t(kRecordStart + 30), 0);
+    }
+
+    RecordServer m_server;
+    platformsim::PlatformSim m_sim;
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    RWSdk::IRWSDKGeneral* m_general = nullptr;
+    rwsdktest::AnswerLog m_log;
+    GXM::CDeviceInfoOper m_info;
+    GXM::COprLogHandle m_oprLog;
+    GXM::Render m_render;
+    GXM::CPlayback m_playback;
+    GXM::QPlayBackListener m_listener;
+    std::unique_ptr<GXM::QTimePlayBackWnd> m_pGrid;
+    std::unique_ptr<PageCalls> m_page;
+};
+
+TEST_F(TimePlayBackLive, ARecordPlaysPausesChangesSpeedSeeksAndClosesFromTheCellButton)
+{
+    ASSERT_EQ(0, Start(0));
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 1));
+    const GXM::Grid::PlayCtrlInfo* pCell = m_pGrid->Record(0);
+    EXPECT_EQ(1, pCell->nPlayStatus);
+    EXPECT_GT(pCell->nPort, 0);
+    EXPECT_EQ(int64_t(kRecordStart), pCell->nBeginTime);
+    ASSERT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 0; }, 60000))
+        << "the first third is red; frames " << Frames(0) << "; server saw " << m_server.Log();
+
+    size_t nSeen = m_server.Requests().size();
+    ASSERT_EQ(0, m_pGrid->PauseWnd(0));
+    EXPECT_EQ(2, pCell->nPlayStatus);
+    EXPECT_TRUE(m_server.WaitRequest("PAUSE", nSeen));
+    nSeen = m_server.Requests().size();
+    ASSERT_EQ(0, m_pGrid->ResumeWnd(0));
+    EXPECT_EQ(1, pCell->nPlayStatus);
+    EXPECT_TRUE(m_server.WaitRequest("PLAY", nSeen));
+    int nBefore = Frames(0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return Frames(0) > nBefore + 10; })) << "pictures flow again";
+
+    // Speed goes to the player and, as a new PLAY, to the record server.
+    nSeen = m_server.Requests().size();
+    ASSERT_EQ(0, m_pGrid->SetWndSpeed(0, 512));
+    EXPECT_EQ(512, pCell->nSpeed);
+    EXPECT_TRUE(m_server.WaitRequest("PLAY", nSeen)) << m_server.Log();
+    nBefore = Frames(0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return Frames(0) > nBefore + 10; })) << "slower, still flowing";
+    EXPECT_EQ(-1, m_pGrid->SetWndSpeed(0, 3000)) << "not reachable by doubling and halving";
+    EXPECT_EQ(512, pCell->nSpeed);
+    nSeen = m_server.Requests().size();
+    ASSERT_EQ(0, m_pGrid->SetWndSpeed(0, 1024));
+    EXPECT_EQ(1024, pCell->nSpeed);
+    EXPECT_TRUE(m_server.WaitRequest("PLAY", nSeen)) << m_server.Log();
+
+    // A seek is a new start from the chosen time: the old session goes first.
+    nSeen = m_server.Requests().size();
+    ASSERT_EQ(0, Start(15));
+    EXPECT_EQ(1024, pCell->nSpeed);
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUStopPlayBackRequest::kOperation, 1));
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 2));
+    const std::vector<platformsim::Received> asked = m_sim.Requests();
+    std::vector<std::string> begins;
+    for (const platformsim::Received& r : asked)
+        if (r.operation == CFLCUTimePlayRequest::kOperation)
+            begins.push_back(r.fields.at("begintime"));
+    EXPECT_EQ((std::vector<std::string>{std::to_string(kRecordStart), std::to_string(kRecordStart + 15)}),
+              begins);
+    EXPECT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 1; }, 60000))
+        << "second 15 is in the green third; colour " << CellColour(0);
+
+    // The close button of the hovered cell goes through the page.
+    m_pGrid->OnSmartWndIn(0);
+    m_pGrid->OnHideTimeOut();
+    auto* pBar = qobject_cast<GXM::QTimePlayBackWndBtnMgr*>(m_pGrid->BtnMgr());
+    ASSERT_NE(nullptr, pBar);
+    ASSERT_TRUE(pBar->isVisible());
+    auto* pClose = qobject_cast<QAbstractButton*>(pBar->Btn(GXM::QTimePlayBackWndBtnMgr::BtnClose));
+    ASSERT_NE(nullptr, pClose);
+    ASSERT_TRUE(pClose->isEnabled());
+    pClose->click();
+    EXPECT_EQ((std::vector<std::string>{"select 0", "close 0"}), m_page->calls);
+    EXPECT_EQ(0, pCell->nPlayStatus);
+    EXPECT_EQ(0, pCell->nPort);
+    EXPECT_TRUE(m_sim.WaitForCount(CFLCUStopPlayBackRequest::kOperation, 2));
+    EXPECT_FALSE(m_pGrid->CellSurface(0)->HasFrame()) << "the cell shows its background again";
+    EXPECT_TRUE(m_pGrid->SmartWnd()->GetWndTitle(0).isEmpty());
+}
+
+}  // namespace
