@@ -102,6 +102,7 @@ int QRealMonitorCtrl::Init()
     connect(this, &QRealMonitorCtrl::sgnShowTvWall, this, &QRealMonitorCtrl::OnShowTvWall,
             Qt::QueuedConnection);
     InitCustomSplit();
+    InitDeviceDialogs();
     return 0;
 }
 
@@ -249,6 +250,7 @@ int QRealMonitorCtrl::Release()
         emit sgnSaveLastTaskId(m_nLastTaskId);
     if (m_pPlayerWnd != nullptr)
         m_pPlayerWnd->UnInit();
+    ReleasePtz();
     if (m_pTask != nullptr)
         m_pTask->DeleteListener(m_pTaskListener);
     m_pTask = nullptr;

@@ -19,6 +19,9 @@ namespace GXM {
 
 class CTreeDataManager;
 class IDeviceInfoComponent;
+class IPtzComponent;
+struct DeviceInfoMsg_s;
+struct DeviceStatusInfoMsg_s;
 class IRealStreamComponent;
 class IRenderComponent;
 class ITaskComponent;
@@ -53,6 +56,15 @@ public:
     int UpdateBarTask();
     // The nine components of the TV-wall window, in its order, and its further value.
     int SetTVWallComponents(void* const pCores[9], int nValue);
+    // Device information, status and maintenance commands go through the PTZ component.
+    int SetPtzComponent(IPtzComponent* pPtz);
+    // The device configuration tool (the program folder's "KVADevSystemCfg" unless set).
+    void SetDevConfigTool(const QString& strProgram) { m_strConfigTool = strProgram; }
+    QString DevConfigTool() const { return m_strConfigTool; }
+    // The one argument the configuration tool gets for a device; empty when the device is unknown.
+    QStringList DevConfigArguments(const QString& strDeviceId) const;
+    QAddDevInfoDlg* InfoDlg() const { return m_pInfoDlg; }
+    QMultiVideoPreview* PreviewDlg() const { return m_pPreviewDlg; }
     void SetDblClickMainStream(bool bOn) { m_bDblMainStream = bOn; }
     void SetIntelligentMarker(bool bOn) { m_bIntelligent = bOn; }
     // The stream a channel opened now gets.
@@ -155,6 +167,23 @@ public slots:
     void OnSaveTaskClicked();
     void OnTvWallClicked();
     void OnShowTvWall();
+    // Device and channel information and the maintenance commands of the device menu.
+    void OnShowChnlInfo(QString strChannelId);
+    void OnDeviceReboot(QString strDeviceId, QString strSecond);
+    void OnStartManualRecording(QString strDeviceId, QString strSecond);
+    void OnStopManualRecording(QString strDeviceId, QString strSecond);
+    void OnDeviceRecovery(QString strDeviceId, QString strSecond);
+    void OnStopRecovery(QString strDeviceId, QString strSecond);
+    void OnDeviceAlarmReset(QString strDeviceId, QString strSecond);
+    void OnGetDeviceInfo(QString strDeviceId, QString strSecond);
+    void OnGetDeviceStatus(QString strDeviceId, QString strSecond);
+    void OnShowDeviceInfo(const GXM::DeviceInfoMsg_s& info, int nError);
+    void OnShowDeviceStatus(const GXM::DeviceStatusInfoMsg_s& info, int nError);
+    // nKind: 1 start and 2 stop manual recording, 3 recovery, 4 stop recovery, 5 alarm reset, 6 reboot, 7
+    // further.
+    void OnDealWithDeviceOperResult(int nKind, int nResult);
+    void OnHandleDeviceZeroEncode(QString strDeviceId);
+    void OnOpenSysConfigDlg(QString strDeviceId);
 
 signals:
     void sgnNotice(QString strText);
@@ -187,6 +216,11 @@ private:
     // The cells as the last live view for the task component.
     int SaveLastView();
     void InitCustomSplit();
+    void InitDeviceDialogs();
+    void ReleasePtz();
+    // 0 reboot, 1 and 2 manual recording, 3 and 4 recovery, 5 alarm reset, 6 information, 7 status.
+    void RunDeviceOperation(const QString& strDeviceId, const QString& strSecond, int nOperation);
+    void ShowInfo(const QString& strTitle, const QStringList& pairs);
 
     QRealMonitorWnd* m_pPlayerWnd = nullptr;
     QChannelListWnd* m_pChannelList = nullptr;
@@ -218,6 +252,12 @@ private:
     int m_nSavedCount = 4;
     QVector<int> m_savedLayout;
     QMap<int, int> m_prevStreamType;
+    IPtzComponent* m_pPtz = nullptr;
+    QObject* m_pPtzListener = nullptr;
+    int m_nPtzListenerId = 0;
+    QAddDevInfoDlg* m_pInfoDlg = nullptr;
+    QMultiVideoPreview* m_pPreviewDlg = nullptr;
+    QString m_strConfigTool;
 };
 
 }  // namespace GXM

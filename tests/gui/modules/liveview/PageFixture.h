@@ -4,7 +4,10 @@
 // GStreamer's colour bars (TS over RTP): the real live-stream, render and
 // device-information components, the channel tree of the simulator's
 // organisation, and the tour task component. Device DEV1 offers one stream,
-// DEV2 three; each has eight cameras "DEVn$1$0$c".
+// DEV2 three; each has eight cameras "DEVn$1$0$c", and camera 7 of DEV2 and
+// camera 6 of DEV1 carry extended information. DEV3 (type 10) and DEV4
+// (type 3) have addresses and accounts and no cameras; the organisation
+// writes a type as its group times 65536 plus its index.
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
@@ -64,6 +67,23 @@ private:
     int m_port = 0;
 };
 
+// The extended information of a camera (Base64, as the organisation carries it).
+inline std::string ChannelExt(bool bCascade)
+{
+    const std::string items =
+        "<ResType>1</ResType><ResSubType>3</ResSubType><TargetType>01</TargetType>"
+        "<Status>5</Status><DecoderTag>h264</DecoderTag><Manfac>maker</Manfac>"
+        "<Model>m1</Model><User>viewer</User><Password>secret</Password>"
+        "<IP>10.2.2.2</IP><Port>554</Port><Longitude>120.1</Longitude>";
+    const std::string xml =
+        bCascade
+            ? "<Ext><CascadeExtension><TargetType>1</TargetType><Latitude>30.5</Latitude></CascadeExtension>"
+              "<CascadeExtension>" +
+                  items + "<Latitude>31.5</Latitude></CascadeExtension></Ext>"
+            : "<Ext>" + items + "</Ext>";
+    return QByteArray::fromStdString(xml).toBase64().toStdString();
+}
+
 inline std::string Organisation()
 {
     std::string devices;
@@ -76,11 +96,26 @@ inline std::string Organisation()
             "<Device id=\"" + dev + "\" name=\"dev" + std::to_string(d) +
             "\" status=\"1\" type=\"1\" manufacturer=\"1\"><UnitNodes type=\"1\" index=\"0\" streamType=\"" +
             std::to_string(streams[d - 1]) + "\">";
-        for (int c = 0; c < 8; ++c)
+        for (int c = 0; c < 8; ++c) {
+            std::string ext;
+            if (d == 2 && c == 7)
+                ext = ChannelExt(false);
+            else if (d == 1 && c == 6)
+                ext = ChannelExt(true);
             devices += "<Channel id=\"" + dev + "$1$0$" + std::to_string(c) + "\" name=\"cam" +
-                       std::to_string(d) + std::to_string(c) + "\" channelType=\"1\" rights=\"1\"/>";
+                       std::to_string(d) + std::to_string(c) + "\" channelType=\"1\" rights=\"1\"" +
+                       (ext.empty() ? std::string() : " cmsXmlExt=\"" + ext + "\"") + "/>";
+        }
         devices += "</UnitNodes></Device>";
     }
+    members += "<Device id=\"DEV3\"/><Device id=\"DEV4\"/>";
+    devices +=
+        "<Device id=\"DEV3\" name=\"dev3\" status=\"1\" type=\"65546\" ip=\"10.1.1.3\" "
+        "deviceIp=\"192.168.9.3\" "
+        "port=\"37777\" user=\"op\" password=\"pw3\"/>";
+    devices +=
+        "<Device id=\"DEV4\" name=\"dev4\" status=\"1\" type=\"65539\" ip=\"10.1.1.4\" port=\"8000\" "
+        "user=\"admin\" password=\"pw4\"/>";
     return "<Organization><Department coding=\"001\" name=\"site\">" + members + "</Department><Devices>" +
            devices + "</Devices></Organization>";
 }
