@@ -13,6 +13,9 @@ namespace GXM {
 namespace {
 
 const int kChannelRole = Qt::UserRole + 1;
+const int kDeviceRole = Qt::UserRole + 2;
+const int kOnlineRole = Qt::UserRole + 3;
+const int kDeviceNodeRole = Qt::UserRole + 4;
 // Device and camera kinds of the organisation mask the list shows.
 const uint32_t kMaskLow = 0x7;
 
@@ -40,6 +43,8 @@ QChannelListWnd::QChannelListWnd(QWidget* pParent) : QTreeWidget(pParent)
         const QString strId = pItem != nullptr ? pItem->data(0, kChannelRole).toString() : QString();
         if (!strId.isEmpty())
             emit sgnOpenChannel(strId);
+        if (pItem != nullptr)
+            emit sgnOpenItem(pItem);
     });
 }
 
@@ -98,8 +103,18 @@ void QChannelListWnd::Reload()
             pWidgetItem->setData(0, kChannelRole, strId);
             pWidgetItem->setToolTip(0, strId);
             m_channels.append(strId);
+            if (step.pParent != nullptr) {
+                pWidgetItem->setData(0, kDeviceRole, step.pParent->data(0, kDeviceRole));
+                pWidgetItem->setData(0, kOnlineRole, step.pParent->data(0, kOnlineRole));
+            }
         } else {
             pWidgetItem->setFlags(pWidgetItem->flags() & ~Qt::ItemIsDragEnabled);
+            if (pItem->m_eKind >= NODE_DEVICE_FIRST && pItem->m_eKind <= NODE_DEVICE_LAST) {
+                const auto* pDevice = static_cast<const Device_Tree_Item_Dev*>(pItem);
+                pWidgetItem->setData(0, kDeviceNodeRole, true);
+                pWidgetItem->setData(0, kDeviceRole, QString::fromStdString(pDevice->m_strDevId));
+                pWidgetItem->setData(0, kOnlineRole, pItem->m_nStatus != 2);
+            }
         }
         if (pItem->m_nStatus == 2)
             pWidgetItem->setForeground(0, QColor(0x6b, 0x6f, 0x76));
@@ -128,6 +143,36 @@ QTreeWidgetItem* QChannelListWnd::ItemOfChannel(const QString& strChannelId) con
             return *it;
     }
     return nullptr;
+}
+
+QTreeWidgetItem* QChannelListWnd::ItemOfDevice(const QString& strDeviceId) const
+{
+    QTreeWidgetItemIterator it(const_cast<QChannelListWnd*>(this));
+    for (; *it != nullptr; ++it) {
+        if (IsDeviceItem(*it) && DeviceOf(*it) == strDeviceId)
+            return *it;
+    }
+    return nullptr;
+}
+
+QString QChannelListWnd::ChannelOf(const QTreeWidgetItem* pItem)
+{
+    return pItem != nullptr ? pItem->data(0, kChannelRole).toString() : QString();
+}
+
+QString QChannelListWnd::DeviceOf(const QTreeWidgetItem* pItem)
+{
+    return pItem != nullptr ? pItem->data(0, kDeviceRole).toString() : QString();
+}
+
+bool QChannelListWnd::IsDeviceItem(const QTreeWidgetItem* pItem)
+{
+    return pItem != nullptr && pItem->data(0, kDeviceNodeRole).toBool();
+}
+
+bool QChannelListWnd::IsOnline(const QTreeWidgetItem* pItem)
+{
+    return pItem != nullptr && pItem->data(0, kOnlineRole).toBool();
 }
 
 int QChannelListWnd::OnNodeStatusChanged(TreeDataNode*, uint8_t)

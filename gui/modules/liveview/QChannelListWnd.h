@@ -27,12 +27,21 @@ public:
     // The channel a drag token names; empty for an unknown token.
     QString ChannelOfToken(quintptr nToken) const;
     QTreeWidgetItem* ItemOfChannel(const QString& strChannelId) const;
+    QTreeWidgetItem* ItemOfDevice(const QString& strDeviceId) const;
+    // What an item stands for: its channel id (cameras), its device id (devices
+    // and their cameras) and whether its device is online.
+    static QString ChannelOf(const QTreeWidgetItem* pItem);
+    static QString DeviceOf(const QTreeWidgetItem* pItem);
+    static bool IsDeviceItem(const QTreeWidgetItem* pItem);
+    static bool IsOnline(const QTreeWidgetItem* pItem);
 
     int OnNodeStatusChanged(TreeDataNode* node, uint8_t changed) override;
     int OnTreeReset(int, int) override;
 
 signals:
     void sgnOpenChannel(QString strChannelId);
+    // Any item double clicked: a camera, a device or a department.
+    void sgnOpenItem(QTreeWidgetItem* pItem);
     void sgnTreeChanged();
 
 protected:

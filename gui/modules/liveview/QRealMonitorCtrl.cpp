@@ -1,15 +1,18 @@
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 
+#include "client/components/ITaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QNotifyDlg.h"
-#include "gui/common/smartwnd/QSmartPlayMgr.h"
-#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
+#include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "wbl/log/DPrintLog.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -40,12 +43,15 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QWidget(pParent)
     pTopLayout->addWidget(m_pPlayerWnd, 1);
     pTopLayout->addWidget(pRight);
     m_pBar = new QRealMonitorBar(this);
+    m_pBar->setObjectName("m_pBar");
     pRoot->addWidget(pTop, 1);
     pRoot->addWidget(m_pBar);
+    m_pTaskListener = new QRealMonitorTaskListener(this);
     LoadModuleStyleSheet(this, "QRealMonitorCtrl", objectName());
 }
 
-// The application releases the page (Release) while its components still exist.
+// The application releases the page (Release) while its components still exist;
+// the dialogs and the TV-wall window go with the page as its children.
 QRealMonitorCtrl::~QRealMonitorCtrl() = default;
 
 int QRealMonitorCtrl::Init()
@@ -56,14 +62,47 @@ int QRealMonitorCtrl::Init()
     m_pPlayerWnd->InitWndCount(QRealMonitorWnd::kMaxWnd);
     m_pPlayerWnd->SetRClickMode(true, nullptr);
     m_pPlayerWnd->SetSplitNum(m_nSplitNum);
+    m_pBar->SetOwner(this);
     m_pBar->SetSplitNum(m_nSplitNum);
+    m_nSplitOrigin = -1;
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnChangeVideoScreen, this, &QRealMonitorCtrl::OnDoFullScreen);
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnshowNotify, this, &QRealMonitorCtrl::ShowNotifyDlg);
     connect(m_pPlayerWnd, &QBasePlayWnd::sgnAcceptTreeDropEvent, this, &QRealMonitorCtrl::OnAcceptDropEvent);
+    connect(m_pPlayerWnd, &QBasePlayWnd::sgnSWDbClicked, this, &QRealMonitorCtrl::OnWndDbClick);
+    connect(m_pPlayerWnd, &QRealMonitorWnd::sgnPauseTaskChanged, this, &QRealMonitorCtrl::onPauseTaskChanged);
     connect(m_pBar, &QRealMonitorBar::sgnOnSplitValueChanged, this, &QRealMonitorCtrl::OnSplitChanged);
     connect(m_pBar, &QRealMonitorBar::sgnDoFullScreen, this, &QRealMonitorCtrl::OnDoFullScreen);
-    connect(m_pChannelList, &QChannelListWnd::sgnOpenChannel, this,
-            [this](const QString& strId) { OpenChannel(strId); });
+    connect(m_pBar, &QRealMonitorBar::sgnOnCurrentIndexChanged, this,
+            [this](int nIndex) { m_pPlayerWnd->SetWndScale(nIndex); });
+    connect(m_pBar, &QRealMonitorBar::sgnOnCurrentTaskChanged, this,
+            &QRealMonitorCtrl::OnpBarCurrentTaskChanged);
+    connect(m_pBar, &QRealMonitorBar::sgnOnCurrentProjChanged, this,
+            &QRealMonitorCtrl::OnpBarCurrentProjChanged);
+    connect(m_pBar, &QRealMonitorBar::sgnRealPlaySliderChange, this,
+            &QRealMonitorCtrl::OnRealPlaySliderChange);
+    connect(m_pBar, &QRealMonitorBar::sgnCustomSplit, this, &QRealMonitorCtrl::OnCustomSplitClicked);
+    connect(m_pBar, &QRealMonitorBar::sgnBtnTVWallClicked, this, &QRealMonitorCtrl::OnTvWallClicked);
+    connect(m_pBar, &QRealMonitorBar::sgnBtnSaveTaskClicked, this, &QRealMonitorCtrl::OnSaveTaskClicked);
+    connect(m_pChannelList, &QChannelListWnd::sgnOpenItem, this, &QRealMonitorCtrl::OnListItemOpened);
+    // The tour component calls its listener on its own thread under its lock: always queued.
+    connect(m_pTaskListener, &QRealMonitorTaskListener::sgnOpenVideo, this, &QRealMonitorCtrl::OnOpenVideo,
+            Qt::QueuedConnection);
+    connect(m_pTaskListener, &QRealMonitorTaskListener::sgnSpliteWindow, this,
+            &QRealMonitorCtrl::OnSpliteWindow, Qt::QueuedConnection);
+    connect(m_pTaskListener, &QRealMonitorTaskListener::sgnSpliteLayout, this,
+            &QRealMonitorCtrl::OnSpliteLayout, Qt::QueuedConnection);
+    connect(m_pTaskListener, &QRealMonitorTaskListener::sgnRecoverWindow, this,
+            &QRealMonitorCtrl::OnRecoverWindow, Qt::QueuedConnection);
+    connect(m_pTaskListener, &QRealMonitorTaskListener::sgnCloseAllWnd, this,
+            &QRealMonitorCtrl::OnCloseAllWnd, Qt::QueuedConnection);
+    connect(m_pTaskListener, &QRealMonitorTaskListener::sgnTaskNotify, this,
+            &QRealMonitorCtrl::OnVideoTaskNotify, Qt::QueuedConnection);
+    connect(m_pTaskListener, &QRealMonitorTaskListener::sgnProjNotify, this,
+            &QRealMonitorCtrl::OnVideoProjNotify, Qt::QueuedConnection);
+    connect(this, &QRealMonitorCtrl::sgnShowTvWall, this, &QRealMonitorCtrl::OnShowTvWall,
+            Qt::QueuedConnection);
+    InitCustomSplit();
+    InitDeviceDialogs();
     return 0;
 }
 
@@ -93,103 +132,97 @@ int QRealMonitorCtrl::SetSnapPicture(QSnapPic* pSnap)
     return m_pPlayerWnd->SetSnapPicture(pSnap);
 }
 
-int QRealMonitorCtrl::SetSplitNum(int nCount)
+int QRealMonitorCtrl::SetTVWallComponents(void* const pCores[9], int nValue)
 {
-    if (m_pPlayerWnd->SetSplitNum(nCount) != 0)
+    if (pCores == nullptr)
         return -1;
-    m_nSplitNum = nCount;
-    m_pBar->SetSplitNum(nCount);
+    for (int i = 0; i < 9; ++i)
+        m_tvCores[i] = pCores[i];
+    m_nTVValue = nValue;
     return 0;
 }
 
-int QRealMonitorCtrl::StreamTypeForOpen() const
+int QRealMonitorCtrl::SetSplitNum(int nCount)
 {
-    if (m_bAutoAdapt)
-        return m_pPlayerWnd->GetSplitType() <= 9 ? 1 : 2;
-    return m_nStreamType;
-}
-
-int QRealMonitorCtrl::OpenChannel(const QString& strChannelId)
-{
-    int nCell = -1;
-    if (m_bDisabled || m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) != 0)
-        return -7001;
-    if (nCell >= m_pPlayerWnd->GetSplitType())
+    if (!QBasePlayWnd::IsGridSplitCount(nCount))
         return -1;
-    const int nResult = m_pPlayerWnd->OpenVideo(strChannelId, StreamTypeForOpen(), 1, nCell, true);
-    // The focus moves on to the next free cell of the split, wrapping round.
-    const int nCount = m_pPlayerWnd->GetSplitType();
-    for (int i = 1; i <= nCount; ++i) {
-        const int n = (nCell + i) % nCount;
-        Grid::WndInfo info;
-        if (m_pPlayerWnd->CopyCell(n, info) && info.nVideoState == Grid::OpenVideo_None &&
-            info.nFailure == Grid::Failure_None) {
-            m_pPlayerWnd->SelectWnd(n);
-            break;
-        }
-    }
-    return nResult;
+    m_nSplitNum = nCount;
+    if (m_nSplitOrigin == 1)
+        m_bUserLayout = false;
+    m_pPlayerWnd->SetCustomSplitFlag(false);
+    if (m_pPlayerWnd->SetSplitNum(nCount) != 0)
+        return -1;
+    m_pBar->SetSplitNum(nCount);
+    ApplyStreamChoice();
+    return 0;
 }
 
-void QRealMonitorCtrl::OnAcceptDropEvent(void* pFirst, void*)
+int QRealMonitorCtrl::SetAutoAdapt(bool bAuto)
 {
-    // The drag names a channel of the list by its token, never by an address.
-    const QString strId = m_pChannelList->ChannelOfToken(reinterpret_cast<quintptr>(pFirst));
-    if (!strId.isEmpty())
-        OpenChannel(strId);
+    m_bAutoAdapt = bAuto;
+    SetSplitNum(m_pBar->SplitNum());
+    return 0;
 }
 
-void QRealMonitorCtrl::OnSplitOrSelWnd(int nValue, bool bSelect)
+int QRealMonitorCtrl::SetPlayMode(int nMode)
 {
-    if (m_bDisabled)
-        return;
-    if (!bSelect) {
-        SetSplitNum(nValue);
-        return;
-    }
-    switch (nValue) {
-        case -2:
-            m_pPlayerWnd->MoveSelection(0);
-            return;
-        case -3:
-            m_pPlayerWnd->MoveSelection(1);
-            return;
-        case -1:
-            m_pPlayerWnd->MoveSelection(2);
-            return;
-        case 0:
-            m_pPlayerWnd->MoveSelection(3);
-            return;
-        case -4: {
-            const int nFocus = m_pPlayerWnd->SmartWnd()->GetFocusWnd();
-            if (nFocus >= 0)
-                m_pPlayerWnd->SmartWnd()->on_child_active(m_pPlayerWnd->SmartWnd()->Cell(nFocus),
-                                                          SmartWnd_DBClick, QVariant(QPoint(0, 0)));
-            return;
-        }
-        default:
-            // Cells are numbered from 1 on the keyboard.
-            if (nValue >= 1 && nValue <= m_pPlayerWnd->GetSplitType()) {
-                m_pPlayerWnd->SelectWnd(nValue - 1);
-                emit m_pPlayerWnd->QBasePlayWnd::sgnWndClick(nValue - 1, 0, 0);
-            }
-            return;
-    }
+    m_pPlayerWnd->SetDelayLevel(nMode);
+    return 0;
 }
 
-void QRealMonitorCtrl::OnNKBPtzOpr(int nCode, int nSpeed, int nParam)
+int QRealMonitorCtrl::SetConnectType(int nType)
 {
-    Grid::WndInfo info;
-    const int nFocus = m_pPlayerWnd->SmartWnd()->GetFocusWnd();
-    if (m_bDisabled || !m_pPlayerWnd->CopyCell(nFocus, info) ||
-        info.nVideoState != Grid::OpenVideo_Result_Complete)
-        return;
-    emit sgnPtzOperation(info.strChannelId, nCode, nSpeed, nParam);
+    m_pPlayerWnd->SetStreamParam(nType);
+    return 0;
 }
 
-void QRealMonitorCtrl::OnSplitChanged(int nCount)
+int QRealMonitorCtrl::SetDelayTime(int nDelay)
 {
-    SetSplitNum(nCount);
+    if (nDelay < 0)
+        return -1;
+    return m_pPlayerWnd->SetDelayTime(nDelay);
+}
+
+int QRealMonitorCtrl::SetPtzBtnShow(bool bShow)
+{
+    m_bPtzBtnShow = bShow;
+    return 0;
+}
+
+int QRealMonitorCtrl::SetShowFPS(bool bShow)
+{
+    m_bShowFps = bShow;
+    return 0;
+}
+
+int QRealMonitorCtrl::SetShowErrorInfo(bool bShow)
+{
+    m_pPlayerWnd->SetShowTexts(bShow);
+    return 0;
+}
+
+int QRealMonitorCtrl::SetRecordMaxTime(int nSeconds)
+{
+    m_nRecordMaxTime = nSeconds;
+    return 0;
+}
+
+int QRealMonitorCtrl::SetRecordPath(const QString& strFolder)
+{
+    if (!strFolder.isEmpty())
+        m_pPlayerWnd->SetRecordPath(strFolder);
+    return 0;
+}
+
+int QRealMonitorCtrl::SetMultiCast(bool bMultiCast)
+{
+    m_pPlayerWnd->SetStreamFlag(bMultiCast);
+    return 0;
+}
+
+QString QRealMonitorCtrl::RealMonitorInfoPath()
+{
+    return QDir::currentPath() + "/" + "RealMonitorInfo.xml";
 }
 
 void QRealMonitorCtrl::OnDoFullScreen()
@@ -213,8 +246,16 @@ void QRealMonitorCtrl::ShowNotifyDlg(QString strText)
 
 int QRealMonitorCtrl::Release()
 {
+    if (m_nLastTaskId > 0)
+        emit sgnSaveLastTaskId(m_nLastTaskId);
     if (m_pPlayerWnd != nullptr)
         m_pPlayerWnd->UnInit();
+    ReleasePtz();
+    if (m_pTask != nullptr)
+        m_pTask->DeleteListener(m_pTaskListener);
+    m_pTask = nullptr;
+    if (m_pTVWallWnd != nullptr)
+        m_pTVWallWnd->Release();
     return 0;
 }
 
@@ -226,18 +267,6 @@ int QRealMonitorCtrl::Disable()
     m_pBar->SetControlsEnabled(false);
     m_pChannelList->ClearTree();
     m_pPlayerWnd->CloseAllVideo(1);
-    return 0;
-}
-
-int QRealMonitorCtrl::Enable()
-{
-    if (!m_bDisabled)
-        return 0;
-    m_bDisabled = false;
-    m_pBar->SetControlsEnabled(true);
-    m_pChannelList->Reload();
-    m_pPlayerWnd->ReOpenAllVideo(false);
-    ShowNotifyDlg(tr("Succeed to reconnect CMS"));
     return 0;
 }
 

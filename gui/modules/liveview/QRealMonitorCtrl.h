@@ -1,27 +1,46 @@
 #pragma once
 
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/IRealMonitorCtrl.h"
 
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
+#include <string>
+
+class QProcess;
 class QStackedWidget;
+class QTreeWidgetItem;
 
 namespace GXM {
 
 class CTreeDataManager;
 class IDeviceInfoComponent;
+class IPtzComponent;
+struct DeviceInfoMsg_s;
+struct DeviceStatusInfoMsg_s;
 class IRealStreamComponent;
 class IRenderComponent;
+class ITaskComponent;
+class QAddDevInfoDlg;
 class QChannelListWnd;
+class QCustomSplitDlg;
+class QEmapTVMatrixWnd;
+class QMultiVideoPreview;
 class QNotifyDlg;
 class QRealMonitorBar;
+class QRealMonitorTaskListener;
 class QRealMonitorWnd;
 class QSnapPic;
 
 // The live-view page: the channel list, the live grid and its bar. Channels
 // open by double click or drop into the focused cell with the stream their
-// split calls for; the page follows the central server and the devices.
-class QRealMonitorCtrl : public QWidget, public IModuleComponent {
+// split calls for; tours run on the grid through the tour task component; the
+// page follows the central server and the devices.
+class QRealMonitorCtrl : public QWidget, public IRealMonitorCtrl, public IModuleComponent {
     Q_OBJECT
 public:
     explicit QRealMonitorCtrl(QWidget* pParent = nullptr);
@@ -32,17 +51,80 @@ public:
     int SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
     int SetTreeDataManager(CTreeDataManager* pManager);
     int SetSnapPicture(QSnapPic* pSnap);
-    // The configured stream type and the automatic choice by split.
-    void SetStreamType(int nType) { m_nStreamType = nType; }
-    void SetAutoAdapt(bool bOn) { m_bAutoAdapt = bOn; }
-    int SetSplitNum(int nCount);
+    int SetTaskComponent(ITaskComponent* pTask);
+    // Hands the task component to the bar.
+    int UpdateBarTask();
+    // The nine components of the TV-wall window, in its order, and its further value.
+    int SetTVWallComponents(void* const pCores[9], int nValue);
+    // Device information, status and maintenance commands go through the PTZ component.
+    int SetPtzComponent(IPtzComponent* pPtz);
+    // The device configuration tool (the program folder's "KVADevSystemCfg" unless set).
+    void SetDevConfigTool(const QString& strProgram) { m_strConfigTool = strProgram; }
+    QString DevConfigTool() const { return m_strConfigTool; }
+    // The one argument the configuration tool gets for a device; empty when the device is unknown.
+    QStringList DevConfigArguments(const QString& strDeviceId) const;
+    QAddDevInfoDlg* InfoDlg() const { return m_pInfoDlg; }
+    QMultiVideoPreview* PreviewDlg() const { return m_pPreviewDlg; }
+    void SetDblClickMainStream(bool bOn) { m_bDblMainStream = bOn; }
+    void SetIntelligentMarker(bool bOn) { m_bIntelligent = bOn; }
     // The stream a channel opened now gets.
     int StreamTypeForOpen() const;
+    // Opens one channel into the focused cell; the focus moves on to the next free cell.
     int OpenChannel(const QString& strChannelId);
+    // Opens a list item (a channel, or every channel under a device or department)
+    // from the cell on; the channels opened.
+    QStringList OpenListItem(QTreeWidgetItem* pItem, int& nCell);
+
+    // The live-view settings.
+    int SetSplitNum(int nCount) override;
+    int SetAutoAdapt(bool bAuto) override;
+    int SetStreamType(int nType) override;
+    int SetPlayMode(int nMode) override;
+    int SetConnectType(int nType) override;
+    int SetDelayTime(int nDelay) override;
+    int SetPtzBtnShow(bool bShow) override;
+    int SetShowFPS(bool bShow) override;
+    int SetShowErrorInfo(bool bShow) override;
+    int SetRecordMaxTime(int nSeconds) override;
+    int SetRecordPath(const QString& strFolder) override;
+    int SetMultiCast(bool bMultiCast) override;
+    int StreamType() const { return m_nStreamType; }
+    bool AutoAdapt() const { return m_bAutoAdapt; }
+    bool PtzBtnShow() const { return m_bPtzBtnShow; }
+    int RecordMaxTime() const { return m_nRecordMaxTime; }
+    // Re-chooses the stream of every playing cell after a split or stream-type change.
+    void ApplyStreamChoice();
+
+    // Tours: tasks and plans of the task component on this page's grid.
+    int StartTaskById(int nTaskId);
+    int PauseRunningTask();
+    int ResumeRunningTask();
+    int StopRunningTask();
+    int StartPlan(const std::string& strName);
+    int PausePlan();
+    int ResumePlan();
+    int StopPlan();
+    int SetCellsPaused(bool bPaused);
+    bool IsTourRunning() const;
+    int SetTourRunning(bool bRunning);
+    int SetTourFlag2(bool bFlag);
+    int SetPlanRunning(bool bRunning);
+    int RestoreLastView(int nMode);
+    void StopTaskOrCloseVideo();
+    int TourState() const { return m_nTourState; }
+    int LastTaskId() const { return m_nLastTaskId; }
+    // -1 idle, 0 a tour set the split, 1 the operator or a custom layout did.
+    int SplitOrigin() const { return m_nSplitOrigin; }
+    void SetSplitOrigin(int nOrigin) { m_nSplitOrigin = nOrigin; }
+    QRealMonitorTaskListener* GetTaskListener() const { return m_pTaskListener; }
+    // Where the last live view is kept.
+    static QString RealMonitorInfoPath();
 
     QRealMonitorWnd* PlayerWnd() const { return m_pPlayerWnd; }
     QChannelListWnd* ChannelList() const { return m_pChannelList; }
     QRealMonitorBar* Bar() const { return m_pBar; }
+    QCustomSplitDlg* CustomSplitDlg() const { return m_pCustomSplitDlg; }
+    QEmapTVMatrixWnd* TVWallWnd() const { return m_pTVWallWnd; }
     bool IsDisabled() const { return m_bDisabled; }
 
     int Release() override;
@@ -55,29 +137,127 @@ public:
 
 public slots:
     void OnSplitChanged(int nCount);
+    void OnRealPlaySliderChange();
+    void OnCustomSplitClicked();
+    void OnCustomSplitChanged(int nId);
     void OnDoFullScreen();
     void ShowNotifyDlg(QString strText);
     void OnAcceptDropEvent(void* pFirst, void* pSecond);
+    void OnListItemOpened(QTreeWidgetItem* pItem);
+    void OnWndDbClick(int nWnd, int x, int y);
+    void OnOpenMainStream(QString strChannelId);
+    void OnOpenAssistStream(QString strChannelId);
+    void OnOpenThirdStream(QString strChannelId);
+    virtual void OnOpenVideo(QString strChannelId, int nStreamType, int nWnd);
+    void OnOpenShareVideoByChannelID(QStringList ids, QWidget* pSender);
+    void OnPreviewVideoSelectData(QString strDeviceId, int nSplitCode, int nFirst);
     // The network keyboard: a split (bSelect false) or a selection move or cell number.
     void OnSplitOrSelWnd(int nValue, bool bSelect);
     void OnNKBPtzOpr(int nCode, int nSpeed, int nParam);
+    // The tour task component's requests and notices.
+    virtual void OnSpliteWindow(int nCount);
+    virtual void OnSpliteLayout(QVector<int> packedLayout);
+    virtual void OnRecoverWindow();
+    virtual void OnCloseAllWnd();
+    virtual void OnVideoTaskNotify(int nTaskId, int nKind, void* pSource, QString strText);
+    virtual void OnVideoProjNotify(QString strName, int nKind, void* pSource);
+    void OnpBarCurrentTaskChanged(int nTaskId);
+    void OnpBarCurrentProjChanged(QString strName);
+    void onPauseTaskChanged(int nWnd, bool bPause);
+    void OnSaveTaskClicked();
+    void OnTvWallClicked();
+    void OnShowTvWall();
+    // Device and channel information and the maintenance commands of the device menu.
+    void OnShowChnlInfo(QString strChannelId);
+    void OnDeviceReboot(QString strDeviceId, QString strSecond);
+    void OnStartManualRecording(QString strDeviceId, QString strSecond);
+    void OnStopManualRecording(QString strDeviceId, QString strSecond);
+    void OnDeviceRecovery(QString strDeviceId, QString strSecond);
+    void OnStopRecovery(QString strDeviceId, QString strSecond);
+    void OnDeviceAlarmReset(QString strDeviceId, QString strSecond);
+    void OnGetDeviceInfo(QString strDeviceId, QString strSecond);
+    void OnGetDeviceStatus(QString strDeviceId, QString strSecond);
+    void OnShowDeviceInfo(const GXM::DeviceInfoMsg_s& info, int nError);
+    void OnShowDeviceStatus(const GXM::DeviceStatusInfoMsg_s& info, int nError);
+    // nKind: 1 start and 2 stop manual recording, 3 recovery, 4 stop recovery, 5 alarm reset, 6 reboot, 7
+    // further.
+    void OnDealWithDeviceOperResult(int nKind, int nResult);
+    void OnHandleDeviceZeroEncode(QString strDeviceId);
+    void OnOpenSysConfigDlg(QString strDeviceId);
 
 signals:
     void sgnNotice(QString strText);
     // A keyboard PTZ operation for the focused cell's camera.
     void sgnPtzOperation(QString strChannelId, int nCode, int nSpeed, int nParam);
+    void sgnSaveLastTaskId(int nTaskId);
+    void sgnShowTvWall();
+    void sgnRealSwitchShowCtrl(int nModule, QWidget* pPage);
+    // Save the current cells as a video task (the grid's save-task dialog takes it).
+    void sgnSaveTaskRequested();
 
 private:
+    // Opens one channel into a cell with the stream type rules of the trees; false when not opened.
+    bool OpenChannelAt(const QString& strChannelId, int nCell);
+    // The number of streams of the channel's encoder unit; -1 when the device does not say.
+    int StreamCountOf(const QString& strChannelId, std::string* pDeviceName, std::string* pDeviceId) const;
+    bool ReadDeviceOf(const QString& strChannelId, int* pProviderKind,
+                      std::string* pDeviceId = nullptr) const;
+    QString NoStreamNotice(const std::string& strName, const std::string& strId, int nType) const;
+    // Moves the focus to the first empty cell after nCell, wrapping round.
+    void SelectNextFreeWnd(int nCell);
+    // True (and the message) when a task or plan runs on the page.
+    bool RefuseWhileTour();
+    QStringList PlayingChannels() const;
+    void ApplyLayout(const QVector<int>& packedLayout);
+    // Asks to stop a running task or plan first; false when the operator keeps it.
+    bool AskToStopTour();
+    // A channel opened for a running task: that task is the last one.
+    void NoteTaskOpened();
+    // The cells as the last live view for the task component.
+    int SaveLastView();
+    void InitCustomSplit();
+    void InitDeviceDialogs();
+    void ReleasePtz();
+    // 0 reboot, 1 and 2 manual recording, 3 and 4 recovery, 5 alarm reset, 6 information, 7 status.
+    void RunDeviceOperation(const QString& strDeviceId, const QString& strSecond, int nOperation);
+    void ShowInfo(const QString& strTitle, const QStringList& pairs);
+
     QRealMonitorWnd* m_pPlayerWnd = nullptr;
     QChannelListWnd* m_pChannelList = nullptr;
     QRealMonitorBar* m_pBar = nullptr;
     QNotifyDlg* m_pNotifyDlg = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    ITaskComponent* m_pTask = nullptr;
+    QRealMonitorTaskListener* m_pTaskListener = nullptr;
+    QCustomSplitDlg* m_pCustomSplitDlg = nullptr;
+    QEmapTVMatrixWnd* m_pTVWallWnd = nullptr;
+    void* m_tvCores[9] = {nullptr};
+    int m_nTVValue = 0;
     int m_nStreamType = 1;
     bool m_bAutoAdapt = true;
     int m_nSplitNum = 4;
     bool m_bDisabled = false;
     bool m_bInited = false;
+    bool m_bDblMainStream = false;
+    bool m_bIntelligent = false;
+    bool m_bPtzBtnShow = true;
+    bool m_bShowFps = true;
+    int m_nRecordMaxTime = 0;
+    int m_nTourState = -1;
+    int m_nLastTaskId = 0;
+    std::string m_strLastPlan;
+    int m_nSplitOrigin = -1;
+    bool m_bTourLayout = false;
+    bool m_bUserLayout = false;
+    int m_nSavedCount = 4;
+    QVector<int> m_savedLayout;
+    QMap<int, int> m_prevStreamType;
+    IPtzComponent* m_pPtz = nullptr;
+    QObject* m_pPtzListener = nullptr;
+    int m_nPtzListenerId = 0;
+    QAddDevInfoDlg* m_pInfoDlg = nullptr;
+    QMultiVideoPreview* m_pPreviewDlg = nullptr;
+    QString m_strConfigTool;
 };
 
 }  // namespace GXM

@@ -225,8 +225,7 @@ TEST_F(LivePage, ChannelsOpenByDoubleClickAndPlayInSixteenThenSixtyFourCells)
 {
     GXM::QChannelListWnd* pList = m_pPage->ChannelList();
     ASSERT_EQ(pList->ChannelCount(), 16) << "the list shows the organisation's cameras";
-    m_pPage->Bar()->SplitCombo()->setCurrentIndex(m_pPage->Bar()->SplitCombo()->findData(16));
-    emit m_pPage->Bar()->SplitCombo()->activated(m_pPage->Bar()->SplitCombo()->currentIndex());
+    m_pPage->Bar()->SixteenButton()->click();
     ASSERT_EQ(Grid()->GetSplitType(), 16);
     Grid()->SelectWnd(0);
     for (const QString& strChannel : pList->Channels())

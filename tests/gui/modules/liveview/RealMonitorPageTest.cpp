@@ -1,0 +1,191 @@
+// The live-view page putting channels into cells: devices from the channel
+// list, the stream type rules against what each device offers, sharing,
+// keyboard splits, the last live view and the refusals while a tour runs.
+#include "PageFixture.h"
+
+#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/modules/liveview/QRealMonitorBar.h"
+#include "gui/modules/liveview/QRealMonitorTaskListener.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+
+namespace {
+
+using page_test::Boxes;
+using page_test::PageTest;
+
+TEST_F(PageTest, ADeviceFillsOnlyTheCellsLeftInTheSplit)
+{
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    Grid()->SelectWnd(2);
+    QTreeWidgetItem* pDevice = m_pPage->ChannelList()->ItemOfDevice("DEV2");
+    ASSERT_NE(pDevice, nullptr);
+    EXPECT_TRUE(GXM::QChannelListWnd::IsOnline(pDevice));
+    EXPECT_EQ(pDevice->childCount(), 8);
+    m_pPage->OnListItemOpened(pDevice);
+    EXPECT_EQ(Cell(0), "");
+    EXPECT_EQ(Cell(1), "");
+    EXPECT_EQ(Cell(2), "DEV2$1$0$0 1");
+    EXPECT_EQ(Cell(3), "DEV2$1$0$1 1");
+    EXPECT_EQ(Grid()->GetSplitType(), 4) << "the split is not enlarged";
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(2) && Playing(3); }, 60000));
+}
+
+TEST_F(PageTest, TheStreamTypeFollowsTheSplitAndWhatTheDeviceOffers)
+{
+    QSignalSpy notices(m_pPage.get(), &GXM::QRealMonitorCtrl::sgnNotice);
+    struct Row {
+        int nSplit;
+        bool bAuto;
+        int nConfigured;
+        const char* pszChannel;
+        int nType;
+        const char* pszNotice;
+    };
+    const Row rows[] = {
+        {9, true, 1, "DEV2$1$0$0", 1, nullptr},
+        {16, true, 1, "DEV2$1$0$0", 2, nullptr},
+        {16, true, 1, "DEV1$1$0$0", 1, "Device dev1(ID:DEV1) No AssisStream Right"},
+        {4, false, 3, "DEV2$1$0$2", 3, nullptr},
+        {4, false, 3, "DEV1$1$0$2", 1, "Device dev1(ID:DEV1) No ThirdStream Right"},
+        {16, false, 1, "DEV2$1$0$3", 1, nullptr},
+    };
+    for (const Row& row : rows) {
+        ASSERT_EQ(Grid()->CloseAllVideo(0), 0);
+        m_pPage->SetAutoAdapt(row.bAuto);
+        m_pPage->SetStreamType(row.nConfigured);
+        ASSERT_EQ(m_pPage->SetSplitNum(row.nSplit), 0);
+        Grid()->SelectWnd(0);
+        notices.clear();
+        ASSERT_EQ(m_pPage->OpenChannel(row.pszChannel), 0);
+        EXPECT_EQ(Cell(0), std::string(row.pszChannel) + " " + std::to_string(row.nType))
+            << row.nSplit << " " << row.pszChannel;
+        ASSERT_EQ(notices.count(), row.pszNotice ? 1 : 0) << row.pszChannel;
+        if (row.pszNotice)
+            EXPECT_EQ(notices.at(0).at(0).toString(), row.pszNotice);
+    }
+}
+
+TEST_F(PageTest, AGrowingSplitMovesPlayingCellsToTheAssistStream)
+{
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    Grid()->SelectWnd(0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$0"), 0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$0"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(1); }, 60000));
+    QSignalSpy notices(m_pPage.get(), &GXM::QRealMonitorCtrl::sgnNotice);
+    m_pPage->Bar()->SixteenButton()->click();
+    EXPECT_EQ(Grid()->GetSplitType(), 16);
+    EXPECT_EQ(Cell(0), "DEV2$1$0$0 2") << "the three-stream device changes over";
+    EXPECT_EQ(Cell(1), "DEV1$1$0$0 1") << "the one-stream device keeps its stream";
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.at(0).at(0).toString(), "Device dev1(ID:DEV1) No AssisStream Right");
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    m_pPage->Bar()->FourButton()->click();
+    EXPECT_EQ(Cell(0), "DEV2$1$0$0 1") << "back to the main stream in a small split";
+}
+
+TEST_F(PageTest, SharedChannelsGrowTheSplitFromTheFocusedCell)
+{
+    QSignalSpy shown(m_pPage.get(), &GXM::QRealMonitorCtrl::sgnRealSwitchShowCtrl);
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    Grid()->SelectWnd(2);
+    const QStringList ids = {"DEV1$1$0$0", "DEV1$1$0$1", "DEV2$1$0$0", "DEV2$1$0$1", "DEV2$1$0$2"};
+    m_pPage->OnOpenShareVideoByChannelID(ids, nullptr);
+    EXPECT_EQ(Cell(2), "") << "only the page's own requests";
+    m_pPage->OnOpenShareVideoByChannelID(ids, m_pPage.get());
+    EXPECT_EQ(Grid()->GetSplitType(), 8) << "seven cells needed";
+    EXPECT_EQ(m_pPage->Bar()->GetSplitPos(), 3);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Cell(2 + i), ids.at(i).toStdString() + " 1") << i;
+    EXPECT_EQ(Cell(0), "");
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toInt(), 1);
+
+    ASSERT_EQ(Grid()->CloseAllVideo(0), 0);
+    ASSERT_EQ(m_pPage->SetSplitNum(64), 0);
+    Grid()->SelectWnd(62);
+    m_pPage->OnOpenShareVideoByChannelID(ids.mid(0, 3), m_pPage.get());
+    EXPECT_EQ(Grid()->GetSplitType(), 64);
+    EXPECT_EQ(Cell(62), "DEV1$1$0$0 2");
+    EXPECT_EQ(Cell(63), "DEV1$1$0$1 2");
+    EXPECT_EQ(Cell(0), "DEV2$1$0$0 2") << "the next free cell wraps round";
+    // The first channel the platform does not know ends the opening.
+    ASSERT_EQ(Grid()->CloseAllVideo(0), 0);
+    Grid()->SelectWnd(0);
+    shown.clear();
+    m_pPage->OnOpenShareVideoByChannelID({"DEV2$1$0$5", "GONE$1$0$0", "DEV2$1$0$6"}, m_pPage.get());
+    EXPECT_EQ(Cell(0), "DEV2$1$0$5 2");
+    EXPECT_EQ(Cell(1), "");
+    EXPECT_EQ(shown.count(), 0);
+}
+
+TEST_F(PageTest, KeyboardSplitsAndEmptyGridMessages)
+{
+    {
+        Boxes boxes;
+        m_pPage->OnSplitOrSelWnd(7, false);
+        EXPECT_EQ(boxes.m_texts, QStringList{"Division is not supported!"});
+        EXPECT_EQ(Grid()->GetSplitType(), 4);
+        m_pPage->OnSplitOrSelWnd(9, false);
+        EXPECT_EQ(Grid()->GetSplitType(), 9);
+        EXPECT_EQ(m_pPage->Bar()->GetSplitPos(), 4);
+    }
+    Boxes boxes;
+    m_pPage->OnSaveTaskClicked();
+    m_pPage->OnShowTvWall();
+    EXPECT_EQ(boxes.m_texts,
+              (QStringList{"No camera is playing in all windows!", "No camera is playing in all windows!"}));
+}
+
+TEST_F(PageTest, OpeningIsRefusedWhileATaskRuns)
+{
+    std::list<GXM::TaskWndChannels> windows(1);
+    GXM::TaskChannel channel;
+    channel.id = "DEV1$1$0$7";
+    channel.subStream = 1;
+    windows.front().channels.push_back(channel);
+    ASSERT_EQ(m_task->AddTask("one", 1, "", &windows), 0);
+    std::map<int, std::string> tasks;
+    ASSERT_EQ(m_task->GetTaskList(&tasks), 0);
+    ASSERT_EQ(tasks.size(), 1u);
+    ASSERT_EQ(m_pPage->StartTaskById(tasks.begin()->first), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Grid()->GetSplitType() == 1; }));
+    m_task->heartbeat();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(0) == "DEV1$1$0$7 1"; })) << "the task opens its camera";
+    {
+        Boxes boxes;
+        EXPECT_EQ(m_pPage->OpenChannel("DEV2$1$0$0"), -1);
+        EXPECT_EQ(boxes.m_texts, QStringList{"Task is running"});
+    }
+    EXPECT_EQ(Cell(0), "DEV1$1$0$7 1");
+    // Leaving the page keeps the cells of a running task and only stops it.
+    m_pPage->StopTaskOrCloseVideo();
+    EXPECT_LT(m_task->GetRunningTaskId(m_pPage->GetTaskListener()), 1);
+    EXPECT_EQ(m_pPage->TourState(), -1);
+}
+
+TEST_F(PageTest, TheLastLiveViewIsSavedOnLeavingAndRestored)
+{
+    QTemporaryDir dir;
+    const QString strOld = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    Grid()->SelectWnd(1);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$4"), 0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$3"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1) && Playing(2); }, 60000));
+    m_pPage->StopTaskOrCloseVideo();
+    EXPECT_TRUE(QFile::exists(dir.path() + "/RealMonitorInfo.xml"));
+    EXPECT_EQ(Cell(1), "") << "the cells close";
+    ASSERT_EQ(m_pPage->RestoreLastView(1), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(1) == "DEV2$1$0$4 1" && Cell(2) == "DEV1$1$0$3 1"; }))
+        << Cell(1) << " / " << Cell(2);
+    EXPECT_EQ(Cell(0), "");
+    QDir::setCurrent(strOld);
+}
+
+}  // namespace
