@@ -23,6 +23,7 @@ const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::ServerStatusGroup,
     &CMSClientMdl::BusLineGroup,
     &CMSClientMdl::DiagnosisGroup,
+    &CMSClientMdl::OrgNoticeGroup,
 };
 // clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];
