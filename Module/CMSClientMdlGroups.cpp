@@ -24,6 +24,8 @@ const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::BusLineGroup,
     &CMSClientMdl::DiagnosisGroup,
     &CMSClientMdl::OrgNoticeGroup,
+    &CMSClientMdl::AreaGroup,
+    &CMSClientMdl::UserFileGroup,
 };
 // clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];
