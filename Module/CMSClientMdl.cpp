@@ -15,6 +15,7 @@
 #include "Src/msg/ReconServerMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCULogin.h"
+#include "client/data/DGP/DGroupParser.h"
 #include "wbl/net/DNetUtil.h"
 #include "wbl/str/DStr.h"
 
@@ -263,6 +264,11 @@ void CMSClientMdl::HandleNetClose()
         m_bOrgReceived = false;
         CloseSocket();
         ResetParser();
+        // The organisation comes again with the next log-in: main, user and
+        // device-information parsers.
+        for (int parser : {2, 1, 4})
+            if (DGP::DGroupParser* org = host ? host->GetGroupParser(parser) : nullptr)
+                org->Clear();
         wbl::DRefPtr<RWSDKMessage> notice(new (std::nothrow) RWSDKMessage(RWSDK_CMD_CMS_CLOSE));
         if (notice && notice->GetPayload() && host && host->GetCallbackQueue())
             PostMsg(nullptr, notice.get(), host->GetCallbackQueue(), true);

@@ -84,6 +84,11 @@ public:
     void SetReconnectPeriodMs(int ms) { m_nReconnectMs = ms; }
     void SetRequestSpanMs(int64_t ms) { m_nRequestSpanMs = ms; }
     int GetHeartbeatPeriodMs() const { return m_nHeartbeatMs.load(); }
+    // 1: the organisation changes the CMS pushes are ignored (0 by default).
+    void SetIgnoreOrgPushes(int ignore) { m_nIgnoreOrgPushes.store(ignore); }
+    // The PCS module tells once it has its server: from then on every
+    // organisation load asks it for the checkpoint devices' states.
+    void SetPcsConfigured(bool configured) { m_bPcsConfigured.store(configured); }
     uint32_t GetSessionId() const { return m_nId; }
     // Runs on the module thread after each log-in, before the server lists
     // are asked for: the user id, the local address of the connection and
@@ -308,6 +313,9 @@ private:
     // Base64 and zlib: 0 and the document, or 6.
     static int UncompressDocument(const char* text, int32_t length, std::vector<char>& document);
     void AfterDeviceTrees(RWSDKMessage* waiting, uint32_t operation);
+    // Asks the PCS module, once it knows its server, for the states of the
+    // checkpoint devices just loaded.
+    void AskPcsBatchStatus(RWSDKMessage* waiting);
     void NotifyTreeLoaded(const GetGroupMsg& group);
     // File downloads, organisation information, first records (CMSFileAnswers.cpp).
     int HandleUserOrgInfo(RWSDKMessage* msg);
@@ -344,6 +352,8 @@ private:
     std::atomic<int> m_nHeartbeatMs{0};
     int m_nReconnectMs = kReconnectMs;
     std::atomic<int64_t> m_nRequestSpanMs{kRequestSpanMs};
+    std::atomic<int> m_nIgnoreOrgPushes{0};
+    std::atomic<bool> m_bPcsConfigured{false};
 
     // Module thread only.
     int m_nLoginSeq = 0;

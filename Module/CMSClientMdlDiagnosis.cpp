@@ -2,6 +2,7 @@
 // organisation, the channel list, result counts and pages per channel, and
 // the stops of the paged sessions the CMS holds.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -9,15 +10,19 @@
 #include "Module/CMSClientMdlRows.h"
 #include "Src/msg/DiagnoseMsg.h"
 #include "Src/msg/IvspcStatMsg.h"
+#include "Src/msg/PowerEnergyMsg.h"
 #include "cfl/further/CFLCUGetChnDiagResultCount.h"
 #include "cfl/further/CFLCUGetChnDiagResultData.h"
 #include "cfl/further/CFLCUGetDiagReportCount.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
+#include "cfl/further/CFLCUGetPeData.h"
+#include "cfl/further/CFLCUGetPeDataCount.h"
 #include "cfl/further/CFLCUGetPeopleCount.h"
 #include "cfl/further/CFLCUGetVqdChnList.h"
 #include "cfl/further/CFLCUReportPeopleCount.h"
 #include "cfl/further/CFLCUStopGetChnDiagResult.h"
 #include "cfl/further/CFLCUStopGetDiagReport.h"
+#include "wbl/str/DStr.h"
 
 namespace RWSdk {
 
@@ -74,6 +79,8 @@ const CMSClientMdl::RowGroup& CMSClientMdl::DiagnosisGroup()
         {RWSDK_CMD_STOP_CHN_DIAGNOSE, &CMSClientMdl::HandleDiagnosis},
         {RWSDK_CMD_REPORT_PEOPLE_COUNT, &CMSClientMdl::HandlePeopleCount},
         {RWSDK_CMD_GET_PEOPLE_COUNT, &CMSClientMdl::HandlePeopleCount},
+        {RWSDK_CMD_QUERY_PE_DATA_COUNT, &CMSClientMdl::HandlePeData},
+        {RWSDK_CMD_QUERY_PE_DATA, &CMSClientMdl::HandlePeData},
     };
     static const AnswerRow kAnswers[] = {
         {CFLCUGetDiagReportCountRequest::kOperation, &CMSClientMdl::OnDiagCountResponse},
@@ -85,6 +92,8 @@ const CMSClientMdl::RowGroup& CMSClientMdl::DiagnosisGroup()
         {CFLCUStopGetChnDiagResultRequest::kOperation, &CMSClientMdl::OnNoFieldsResponse},
         {CFLCUReportPeopleCountRequest::kOperation, &CMSClientMdl::OnNoFieldsResponse},
         {CFLCUGetPeopleCountRequest::kOperation, &CMSClientMdl::OnPeopleCountResponse},
+        {CFLCUGetPeDataCountRequest::kOperation, &CMSClientMdl::OnPeDataCountResponse},
+        {CFLCUGetPeDataRequest::kOperation, &CMSClientMdl::OnPeDataResponse},
     };
     static const RowGroup group = {
         kRequests, sizeof kRequests / sizeof kRequests[0],
@@ -274,6 +283,80 @@ int CMSClientMdl::OnPeopleCountResponse(CFLMessage* packet, RWSDKMessage* waitin
             query->m_records.push_back(record);
         }
         query->m_nCount = static_cast<int32_t>(query->m_records.size());
+    }
+    ReturnMsg(waiting, 0);
+    return 0;
+}
+
+int CMSClientMdl::HandlePeData(RWSDKMessage* msg)
+{
+    auto* count = msg->Payload<QueryPEDataCountMsg>();
+    if (!count)
+        return RWSDK_RET_MSG_EMPTY;
+    count->m_szDeviceCode[sizeof count->m_szDeviceCode - 1] = '\0';
+    auto fill = [count](auto* r) {
+        wbl::DStr::strcpy_x(r->m_szDevCode, sizeof r->m_szDevCode, count->m_szDeviceCode);
+        r->m_nUnitSeq = 0;
+        r->m_nChannelSeq = count->m_nChannelSeq;
+        r->m_nBeginDate = count->m_nBeginDate;
+        r->m_nEndDate = count->m_nEndDate;
+        r->m_nType = count->m_nType;
+    };
+    if (auto* page = msg->Payload<QueryPEDataMsg>()) {
+        auto* request = new (std::nothrow) CFLCUGetPeDataRequest;
+        if (request) {
+            fill(request);
+            request->m_nStartIndex = page->m_nStartIndex;
+            request->m_nCount = static_cast<uint32_t>(page->m_nCount);
+        }
+        return SendAndWait(request, msg);
+    }
+    auto* request = new (std::nothrow) CFLCUGetPeDataCountRequest;
+    if (request)
+        fill(request);
+    return SendAndWait(request, msg);
+}
+
+int CMSClientMdl::OnPeDataCountResponse(CFLMessage* packet, RWSDKMessage* waiting, const char*)
+{
+    auto* answer = dynamic_cast<CFLCUGetPeDataCountResponse*>(packet);
+    auto* count = waiting->Payload<QueryPEDataCountMsg>();
+    if (!answer || !count) {
+        ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    count->m_nCount = answer->m_nCount;
+    ReturnMsg(waiting, 0);
+    return 0;
+}
+
+int CMSClientMdl::OnPeDataResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
+{
+    auto* page = waiting->Payload<QueryPEDataMsg>();
+    auto* answer = dynamic_cast<CFLCUGetPeDataResponse*>(packet);
+    if (!page || !answer) {
+        ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    const std::string xml = XmlOf(packet, body);
+    answer->m_vecData.clear();
+    if (!xml.empty() && answer->FromXml(xml.c_str()) != 0) {
+        ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    for (PeDataRecord& r : answer->m_vecData) {
+        r.szDevCode[sizeof r.szDevCode - 1] = '\0';
+        r.szPicUrl[sizeof r.szPicUrl - 1] = '\0';
+        char value[64];
+        snprintf(value, sizeof value, "%g", static_cast<double>(r.fValue));
+        // The unit sequence is not handed on.
+        page->m_records.push_back({{"devCode", r.szDevCode},
+                                   {"channelSeq", std::to_string(r.nChannelSeq)},
+                                   {"type", std::to_string(r.nType)},
+                                   {"value", value},
+                                   {"picUrl", r.szPicUrl},
+                                   {"date", std::to_string(r.nDate)},
+                                   {"dataStatus", std::to_string(r.nDataStatus)}});
     }
     ReturnMsg(waiting, 0);
     return 0;

@@ -23,6 +23,9 @@ const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::ServerStatusGroup,
     &CMSClientMdl::BusLineGroup,
     &CMSClientMdl::DiagnosisGroup,
+    &CMSClientMdl::OrgNoticeGroup,
+    &CMSClientMdl::AreaGroup,
+    &CMSClientMdl::UserFileGroup,
 };
 // clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];

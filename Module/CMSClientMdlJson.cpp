@@ -8,10 +8,12 @@
 #include <string>
 
 #include "Module/CMSClientMdlRows.h"
+#include "Module/PacketRef.h"
 #include "Src/RWSDKTime.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/GeneralTransferMsg.h"
+#include "cfl/further/CFLGeneralJsonTransport.h"
 #include "Src/msg/TvWallMsg.h"
 #include "wbl/str/DStr.h"
 
@@ -52,11 +54,29 @@ const CMSClientMdl::RowGroup& CMSClientMdl::JsonGroup()
 {
     static const RequestRow kRequests[] = {
         {RWSDK_CMD_QUERY_REQU_FTP_PIC, &CMSClientMdl::HandleQueryFtpPictures},
+        {RWSDK_CMD_DEV_CONFIG_INFO, &CMSClientMdl::HandleDevConfigJson},
     };
     static const RowGroup group = {
         kRequests, sizeof kRequests / sizeof kRequests[0], nullptr, 0, nullptr, 0, nullptr, 0,
     };
     return group;
+}
+
+int CMSClientMdl::HandleDevConfigJson(RWSDKMessage* msg)
+{
+    auto* config = msg->Payload<DevConfigInfoMsg>();
+    if (!config)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLGeneralJsonTransportRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    PacketRef<CFLMessage> hold(request);
+    // The document goes as the caller wrote it.
+    request->m_jsonValue = config->m_request;
+    wbl::Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    const std::string text = wbl::Json::writeString(compact, config->m_request);
+    return SendLargeAndWait(request, text.c_str(), static_cast<int>(text.size()), msg);
 }
 
 int CMSClientMdl::HandleQueryFtpPictures(RWSDKMessage* msg)

@@ -7,6 +7,7 @@
 
 #include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/GeneralRightMsg.h"
 #include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/LoginMsg.h"
@@ -130,7 +131,9 @@ int CMSClientMdl::OnAuthorityResponse(CFLMessage* packet, RWSDKMessage* waiting,
     };
     RWSDKCBMessage* payload = waiting->GetPayload();
     // Each message takes only the fields it has.
-    if (answer->GetOptionName() == "CU_GET_DB_TYPE") {
+    if (auto* type = dynamic_cast<GetDataBaseTypeMsg*>(payload)) {
+        type->m_nAnswer = number("DB_TYPE");
+    } else if (answer->GetOptionName() == "CU_GET_DB_TYPE") {
         if (auto* db = dynamic_cast<AskForSystemTimeMsg*>(payload))
             db->m_nDbType = number("DB_TYPE");
     } else if (auto* limits = dynamic_cast<AskForUserAuthorityMsg*>(payload)) {

@@ -233,6 +233,8 @@ int CMSClientMdl::OnGetFileResponse(CFLMessage* packet, RWSDKMessage* waiting, c
         wall->m_nConfigLength = length + 1;
     } else if (auto* icon = dynamic_cast<GetEmapCarIconTypeMSg*>(payload)) {
         icon->m_nIconType = static_cast<int32_t>(strtol(bytes.c_str(), nullptr, 10));
+    } else if (TakeFileAnswer(waiting, bytes)) {
+        return 0;
     }
     ReturnMsg(waiting, 0);
     return 0;

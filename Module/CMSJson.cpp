@@ -8,6 +8,7 @@
 #include "Module/CMSClientMdl.h"
 #include "Module/PacketRef.h"
 #include "Src/RWSDKLog.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/GeneralJsonTransportMsg.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
 #include "wbl/str/DStr.h"
@@ -70,6 +71,8 @@ int CMSClientMdl::OnJsonResponse(CFLMessage* packet, const char* body)
             return -1;
         if (auto* json = waiting->Payload<GeneralJsonTransportMsg>())
             json->m_answer = payload->m_jsonValue;
+        else if (auto* config = waiting->Payload<DevConfigInfoMsg>())
+            config->m_answer = payload->m_jsonValue;
         ReturnMsg(waiting.get(), 0);
         return 0;
     }

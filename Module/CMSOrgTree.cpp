@@ -438,6 +438,7 @@ void CMSClientMdl::AfterDeviceTrees(RWSDKMessage* waiting, uint32_t operation)
         if (--change->m_nParam[1] > 0)
             return;
     }
+    AskPcsBatchStatus(waiting);
     if (!m_bOrgReceived) {
         // The device servers are known once the devices are.
         IRWSDKModule* manager = GetHost() ? GetHost()->GetModule(RWSDK_MDL_SERVER_MGR) : nullptr;
@@ -452,6 +453,31 @@ void CMSClientMdl::AfterDeviceTrees(RWSDKMessage* waiting, uint32_t operation)
         m_bOrgReceived = true;
     }
     ReturnMsg(waiting, 0);
+}
+
+void CMSClientMdl::AskPcsBatchStatus(RWSDKMessage* waiting)
+{
+    IRWSDKModule* pcs = GetHost() ? GetHost()->GetModule(RWSDK_MDL_PCS) : nullptr;
+    if (!pcs || !m_bPcsConfigured.load())
+        return;
+    RWSDKCBMessage* payload = waiting->GetPayload();
+    wbl::DRefPtr<RWSDKMessage> ask(new (std::nothrow) RWSDKMessage(payload->m_nTypeId));
+    if (!ask || !ask->GetPayload())
+        return;
+    if (auto* group = ask->Payload<GetGroupMsg>()) {
+        const auto* from = static_cast<const GetGroupMsg*>(payload);
+        group->m_nSpare = from->m_nSpare;
+        group->m_nValue = from->m_nValue;
+        memcpy(group->m_szOrgCode, from->m_szOrgCode, sizeof group->m_szOrgCode);
+    } else if (auto* change = ask->Payload<OrgChangeMsg>()) {
+        const auto* from = static_cast<const OrgChangeMsg*>(payload);
+        change->m_nChangeKind = from->m_nChangeKind;
+        memcpy(change->m_szText, from->m_szText, sizeof change->m_szText);
+    } else {
+        return;
+    }
+    ask->GetPayload()->m_nSequence = GetHost()->NewSequence();
+    PostMsg(pcs, ask.get(), pcs, false);
 }
 
 // Told once the tree loaded, so that no one reads a document that failed.

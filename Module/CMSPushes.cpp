@@ -257,6 +257,8 @@ int CMSClientMdl::PushOrgChange(const CFLCUMessageRequest& push, int code)
             }
         }
     }
+    if (m_nIgnoreOrgPushes.load() == 1)
+        return change == 9 ? PushOrgChanged(push, code) : 0;
     // Items of the "004" group name organisation nodes the caller redraws.
     std::vector<std::string> group;
     std::string items = push.m_szMsg1;

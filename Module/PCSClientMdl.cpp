@@ -3,6 +3,7 @@
 #include <ctime>
 #include <new>
 
+#include "Module/CMSClientMdl.h"
 #include "Module/PacketRef.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
@@ -228,8 +229,12 @@ int PCSClientMdl::DealWithOneResponse(RWSDKMessage* msg)
     if (auto* list = msg->Payload<GetServerListMsg>()) {
         if (payload->m_nResult != 0)
             return 0;
-        if (!list->m_addrs.empty())
+        if (!list->m_addrs.empty()) {
             m_bConfigured = true;
+            if (auto* cms =
+                    GetHost() ? dynamic_cast<CMSClientMdl*>(GetHost()->GetModule(RWSDK_MDL_CMS)) : nullptr)
+                cms->SetPcsConfigured(true);
+        }
         std::string cmsIp;
         if (auto* cms =
                 GetHost() ? dynamic_cast<ServerSession*>(GetHost()->GetModule(RWSDK_MDL_CMS)) : nullptr)

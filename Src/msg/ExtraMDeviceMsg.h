@@ -7,6 +7,7 @@
 
 #include "Src/RWSDKCBMessage.h"
 #include "Src/RWSDKMsgType.h"
+#include "wbl/doc/Json.h"
 #include "wbl/str/DStr.h"
 #include "wbl/sync/DEvent.h"
 
@@ -158,6 +159,9 @@ public:
     DevConfigInfoMsg() : MServerBaseMsg(RWSDK_CMD_DEV_CONFIG_INFO) {}
     wbl::DStr m_strDeviceId;
     int32_t m_nConfigType = 0;
+    // Sent to the CMS as JSON: the document as it goes, and its answer.
+    wbl::Json::Value m_request;
+    wbl::Json::Value m_answer;
 };
 
 class DevVersionInfoMsg : public RWSDKCBMessage {

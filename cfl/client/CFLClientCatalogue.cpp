@@ -36,6 +36,7 @@
 #include "cfl/client/CFLCUGetIVSRule.h"
 #include "cfl/client/CFLCUGetPicInfo.h"
 #include "cfl/client/CFLCUGetRecordStatus.h"
+#include "cfl/client/CFLCUStartRecord.h"
 #include "cfl/client/CFLCUStartTalk.h"
 #include "cfl/client/CFLCUStopTalk.h"
 #include "cfl/client/CFLCUStopVideo.h"
@@ -157,6 +158,8 @@ const CFLPacketDescriptor* CFLClientCatalogue(size_t* count)
         CFLCUGetIVSRuleDescriptor,
         CFLCUGetPicInfoDescriptor,
         CFLCUGetRecordStatusDescriptor,
+        CFLCUStartRecordDescriptor,
+        CFLCUStopRecordDescriptor,
         CFLCUStartTalkDescriptor,
         CFLCUStopTalkDescriptor,
         CFLCUStopVideoDescriptor,

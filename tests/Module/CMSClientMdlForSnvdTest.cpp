@@ -26,17 +26,6 @@ using Fields = std::map<std::string, std::string>;
 
 namespace {
 
-// The default modules, with the decoder-role connection for its kind.
-class SnvdFactory : public IRWSDKModuleFactory {
-public:
-    IRWSDKModule* CreateModule(int kind, IRWSDKHost* host) override
-    {
-        if (kind == RWSDK_MDL_CMS_SNVD)
-            return new CMSClientMdlForSnvd(host);
-        return GetDefaultModuleFactory().CreateModule(kind, host);
-    }
-};
-
 int Listener(int, RWSDKCBMessage* payload, void* user)
 {
     static_cast<rwsdktest::PayloadLog*>(user)->Deliver(RWSDK_FUNC_MDL_SNVD, payload);
@@ -48,7 +37,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(0, m_sim.Start());
-        m_entity.reset(new RWSDKEntityImpl(1, &m_factory));
+        m_entity.reset(new RWSDKEntityImpl(1, &GetDefaultModuleFactory()));
         ASSERT_EQ(0, m_entity->Init());
         m_snvd = dynamic_cast<IRWSDKSnvd*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_SNVD));
         ASSERT_NE(nullptr, m_snvd);
@@ -91,7 +80,6 @@ protected:
         ASSERT_TRUE(m_module->IsSnvdLogined());
     }
 
-    SnvdFactory m_factory;
     platformsim::DecoderCmsSim m_sim;
     std::unique_ptr<RWSDKEntityImpl> m_entity;
     IRWSDKSnvd* m_snvd = nullptr;

@@ -5,10 +5,14 @@
 #include "Module/CmsSimFixture.h"
 #include "Src/IRWSDKDiagnose.h"
 #include "Src/IRWSDKIvspcStat.h"
+#include "Src/IRWSDKPowerEnergy.h"
 #include "Src/msg/DiagnoseMsg.h"
 #include "Src/msg/IvspcStatMsg.h"
+#include "Src/msg/PowerEnergyMsg.h"
 #include "cfl/further/CFLCUGetChnDiagResultCount.h"
 #include "cfl/further/CFLCUGetDiagReportData.h"
+#include "cfl/further/CFLCUGetPeData.h"
+#include "cfl/further/CFLCUGetPeDataCount.h"
 #include "cfl/further/CFLCUReportPeopleCount.h"
 
 using namespace RWSdk;
@@ -124,6 +128,58 @@ TEST_F(CmsDiagnosis, PeopleCountsAreReportedAndQueriedBack)
     EXPECT_EQ(RWSDK_FUNC_MDL_IVSPCSTAT, d.funcMdl);
     EXPECT_EQ("1", d.fields["count"]);
     EXPECT_EQ("2026-01-01 08:00|2026-01-01 09:00|gate|DEP7|12|9;", d.fields["records"]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CmsDiagnosis, SensorReadingsAreCountedAndPagedWithoutTheirUnit)
+{
+    auto* pe = Facade<IRWSDKPowerEnergy>(RWSDK_FUNC_MDL_POWERENERGY);
+    ASSERT_NE(nullptr, pe);
+    m_log.SetReader(RWSDK_CMD_QUERY_PE_DATA_COUNT,
+                    ReaderOf<QueryPEDataCountMsg>(
+                        [](QueryPEDataCountMsg& m, Fields& f) { f["count"] = std::to_string(m.m_nCount); }));
+    m_log.SetReader(RWSDK_CMD_QUERY_PE_DATA, ReaderOf<QueryPEDataMsg>([](QueryPEDataMsg& m, Fields& f) {
+                        for (const PowerEnergyDataRecord& r : m.m_records) {
+                            for (const auto& kv : r)
+                                f["readings"] += kv.first + "=" + kv.second + ",";
+                            f["readings"] += ";";
+                        }
+                    }));
+    {
+        std::lock_guard<std::mutex> guard(State().mutex);
+        State().peReadings = {{"PE1", 2, 5, 21.5f, 1700000000, 0},
+                              {"PE1", 2, 5, 22.25f, 1700000060, 1},
+                              {"PE1", 2, 5, 23.0f, 1800000000, 0},
+                              {"PE1", 3, 5, 9.0f, 1700000000, 0}};
+    }
+    const int64_t begin = 1699999999;
+    const int64_t end = 1700000100;
+    Delivered d = m_log.WaitSeq(pe->QueryDataCount("PE1", 2, begin, end, 5));
+    EXPECT_EQ(RWSDK_FUNC_MDL_POWERENERGY, d.funcMdl);
+    EXPECT_EQ(0, d.result);
+    EXPECT_EQ("2", d.fields["count"]);
+    EXPECT_EQ("PE1|0|2|1699999999|1700000100|5",
+              Request(CFLCUGetPeDataCountRequest::kOperation).fields["query"]);
+    d = m_log.WaitSeq(pe->QueryData("PE1", 2, begin, end, 10, 0, 5));
+    EXPECT_EQ(0, d.result);
+    EXPECT_EQ(
+        "channelSeq=2,dataStatus=0,date=1700000000,devCode=PE1,picUrl=ftp://pe/0.jpg,type=5,value=21.5,;"
+        "channelSeq=2,dataStatus=1,date=1700000060,devCode=PE1,picUrl=ftp://pe/1.jpg,type=5,value=22.25,;",
+        d.fields["readings"]);
+    EXPECT_EQ("0+10", Request(CFLCUGetPeDataRequest::kOperation).fields["page"]);
+    // A page past the end is empty; an answer that is not XML fails.
+    d = m_log.WaitSeq(pe->QueryData("PE1", 2, begin, end, 10, 5, 5));
+    EXPECT_EQ(0, d.result);
+    EXPECT_EQ("", d.fields["readings"]);
+    {
+        std::lock_guard<std::mutex> guard(State().mutex);
+        State().peDataBody = "<root><Data devCode=";
+    }
+    EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED,
+              m_log.WaitSeq(pe->QueryData("PE1", 2, begin, end, 10, 0, 5)).result);
 }
 
 }  // namespace

@@ -161,3 +161,47 @@ TEST_F(CmsJsonMethods, PushedMethodsBecomeTheirNotices)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CmsJsonMethods, ADeviceConfigurationDocumentGoesAsItIsAndItsAnswerComesBack)
+{
+    Listen(RWSDK_FUNC_MDL_EXTRA_M);
+    m_log.SetReader(RWSDK_CMD_DEV_CONFIG_INFO, ReaderOf<DevConfigInfoMsg>([](DevConfigInfoMsg& m, Fields& f) {
+                        f["answer"] = m.m_answer["params"]["osd"].asString();
+                    }));
+    m_sim.SetJsonMethod("device.getConfig",
+                        [](platformsim::Connection& connection, CFLMessage* request,
+                           platformsim::Received& seen) -> CFLMessageResponse* {
+                            auto* ask = dynamic_cast<CFLGeneralJsonTransportRequest*>(request);
+                            wbl::Json::StreamWriterBuilder compact;
+                            compact["indentation"] = "";
+                            seen.fields["json"] =
+                                ask ? wbl::Json::writeString(compact, ask->m_jsonValue) : "";
+                            CFLGeneralJsonTransportResponse* reply =
+                                CFLGeneralJsonTransportResponse::MakeReply(ask, 200, "OK");
+                            if (!reply)
+                                return CFLMessage::CreateResponseFor(request, 200, "OK");
+                            reply->m_jsonValue["method"] = "device.getConfig";
+                            reply->m_jsonValue["params"]["osd"] = "on";
+                            connection.m_strBody = wbl::Json::writeString(compact, reply->m_jsonValue);
+                            return reply;
+                        });
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_DEV_CONFIG_INFO));
+    auto* config = msg->Payload<DevConfigInfoMsg>();
+    ASSERT_NE(nullptr, config);
+    config->m_request["method"] = "device.getConfig";
+    config->m_request["params"]["devId"] = "DEV1";
+    const int seq = m_entity->NewSequence();
+    config->m_nSequence = seq;
+    ASSERT_EQ(0, PostMsg(m_entity->GetModule(RWSDK_MDL_CALLBACK), msg.get(),
+                         m_entity->GetModule(RWSDK_MDL_CMS), true));
+    Delivered d = m_log.WaitSeq(seq);
+    EXPECT_EQ(0, d.result);
+    EXPECT_EQ("on", d.fields["answer"]);
+    // No id or wrapping is added to the caller's document.
+    EXPECT_EQ(R"({"method":"device.getConfig","params":{"devId":"DEV1"}})",
+              m_sim.Requests().back().fields["json"]);
+}
+
+}  // namespace

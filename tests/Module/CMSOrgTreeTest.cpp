@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "Module/CMSClientMdl.h"
 #include "Module/IMediaGatewayAddrs.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
@@ -27,14 +28,21 @@
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUGetFile.h"
 #include "cfl/client/CFLCUGetServerList.h"
+#include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCUMessage.h"
+#include "cfl/further/CFLCUBatchGetStatus.h"
 #include "cfl/further/CFLCUGetDeviceTree.h"
 #include "cfl/further/CFLCUGetDeviceTreeEx.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
+#include "cfl/further/CFLCUNotifyInformation.h"
 #include "cfl/further/CFLCUQueryInformation.h"
+#include "cfl/further/CFLNotify.h"
 #include "cfl/further/CFLOption.h"
+#include "client/data/DGP/DGPUtil.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "platformsim/PlatformSim.h"
+#include "platformsim/ServerRoleSim.h"
 
 using namespace RWSdk;
 
@@ -78,6 +86,11 @@ struct Delivered {
     int loaded;
     int changeKind = -1;
     std::string text;
+    int flag = -1;
+    // Group information: the record count and the bytes of each layout.
+    int count = -1;
+    std::string recordsA;
+    std::string recordsB;
 };
 
 // What the general facade's callback receives.
@@ -92,6 +105,13 @@ public:
         if (auto* change = dynamic_cast<OrgChangeMsg*>(payload)) {
             d.changeKind = change->m_nChangeKind;
             d.text = change->m_szText;
+            d.flag = change->m_nParam[0];
+        }
+        if (auto* info = dynamic_cast<KVATGroupChangedMsg*>(payload)) {
+            d.changeKind = info->m_nValue1;
+            d.count = info->m_nValue2;
+            d.recordsA = info->m_strBuffer[0];
+            d.recordsB = info->m_strBuffer[1];
         }
         std::lock_guard<std::mutex> g(self->m_mutex);
         self->m_items.push_back(d);
@@ -121,6 +141,22 @@ public:
         m_cond.wait_for(l, std::chrono::seconds(60), [&] {
             for (const Delivered& d : m_items)
                 if (d.typeId == RWSDK_CMD_ORG_CHANGE && d.changeKind == changeKind) {
+                    found = d;
+                    return true;
+                }
+            return false;
+        });
+        return found;
+    }
+    // The n-th delivery of a type (0 first); result -999 after 60 s.
+    Delivered OfType(int typeId, size_t nth = 0)
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        Delivered found{0, 0, 0, -999, -1};
+        m_cond.wait_for(l, std::chrono::seconds(60), [&] {
+            size_t n = 0;
+            for (const Delivered& d : m_items)
+                if (d.typeId == typeId && n++ == nth) {
                     found = d;
                     return true;
                 }
@@ -483,6 +519,208 @@ TEST_F(CmsOrgTree, PushedChangesAskTheModuleForTheirReloads)
             EXPECT_EQ(c.value, sent.back().fields[c.field]);
         }
     }
+}
+
+// A pushed organisation document as the CMS frames it.
+CFLMessage* OrgDocumentPush(const std::string& xml)
+{
+    auto* push = new CFLNotifyRequest;
+    push->AddRef();
+    push->Http().SetBody(xml.data(), static_cast<int32_t>(xml.size()));
+    push->Http().m_nContentLength = static_cast<int32_t>(xml.size());
+    push->m_nSequence = 91;
+    return push;
+}
+
+TEST_F(CmsOrgTree, IgnoredOrganisationPushesPostNothingWhilePushedDocumentsStillLoad)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(Organisation(4)));
+    LogIn();
+    ASSERT_EQ(0, m_log.Answer(m_general->GetGroup("001", 0, -1)).result);
+    const size_t trees = RequestsOf(CFLCUGetDeviceTreeRequest::kOperation).size();
+    auto* cms = dynamic_cast<CMSClientMdl*>(m_cms);
+    ASSERT_NE(nullptr, cms);
+    cms->SetIgnoreOrgPushes(1);
+    for (int code : {5, 8, 9, 234}) {
+        auto* push = new CFLCUMessageRequest;
+        push->AddRef();
+        push->m_nCode = static_cast<int16_t>(code);
+        snprintf(push->m_szMsg1, sizeof push->m_szMsg1, "%s", code == 9 ? "004001" : "DEV0003$001001");
+        push->m_nSequence = 78;
+        EXPECT_EQ(1, m_sim.Push(push));
+        push->Release();
+    }
+    // Pushes are handled in turn: once the document's notice is here, the
+    // ignored changes had their chance.
+    CFLMessage* document = OrgDocumentPush(Organisation(6));
+    EXPECT_EQ(1, m_sim.Push(document));
+    document->Release();
+    Delivered loaded = m_log.Change(7);
+    EXPECT_EQ(RWSDK_MSG_KIND_NOTIFY, loaded.kind);
+    EXPECT_EQ(1, loaded.flag);
+    EXPECT_EQ(6, Main()->GetDeviceCount());
+    for (const Delivered& d : m_log.All()) {
+        EXPECT_NE(RWSDK_CMD_NOTIFY_ORG_TREE, d.typeId);
+        if (d.typeId == RWSDK_CMD_ORG_CHANGE)
+            EXPECT_EQ(7, d.changeKind);
+    }
+    EXPECT_EQ(trees, RequestsOf(CFLCUGetDeviceTreeRequest::kOperation).size());
+}
+
+TEST_F(CmsOrgTree, APushedDocumentThatDoesNotLoadIsDropped)
+{
+    LogIn();
+    for (const char* xml : {"<Organization><Department", ""}) {
+        CFLMessage* push = OrgDocumentPush(xml);
+        EXPECT_EQ(1, m_sim.Push(push));
+        push->Release();
+    }
+    CFLMessage* good = OrgDocumentPush(Organisation(2));
+    EXPECT_EQ(1, m_sim.Push(good));
+    good->Release();
+    ASSERT_EQ(7, m_log.Change(7).changeKind);
+    size_t notices = 0;
+    for (const Delivered& d : m_log.All())
+        notices += d.typeId == RWSDK_CMD_ORG_CHANGE ? 1 : 0;
+    EXPECT_EQ(1u, notices);
+    EXPECT_EQ(2, Main()->GetDeviceCount());
+}
+
+TEST_F(CmsOrgTree, PushedGroupInformationCarriesItsRecordsByType)
+{
+    LogIn();
+    // Records whose first text names them; layout A's integers run 1840 to
+    // 1879, layout B's texts 2, 3 and 5 are filled to their ends.
+    auto layoutA = [](const char* name) {
+        std::string r(1880, '\0');
+        memcpy(&r[0], name, strlen(name));
+        for (size_t at = 1840; at < 1880; at += 4)
+            r[at] = static_cast<char>(at / 4 % 100 + 1);
+        return r;
+    };
+    auto layoutB = [](const char* name) {
+        std::string r(1344, '\0');
+        memcpy(&r[0], name, strlen(name));
+        for (size_t at : {32, 288, 544, 672})
+            std::fill(r.begin() + static_cast<long>(at), r.begin() + static_cast<long>(at) + 100, 'x');
+        return r;
+    };
+    struct Case {
+        const char* name;
+        int16_t type;
+        uint32_t count;
+        std::string data;
+        int kind;
+        int records;  // -1: nothing is posted
+        size_t bytesA, bytesB;
+    };
+    // A case that posts nothing is shown by the next one's notice coming
+    // next, as pushes are handled in turn.
+    const Case cases[] = {
+        {"two records of layout A", 156, 2, layoutA("a1") + layoutA("a2"), 1, 2, 3760, 0},
+        {"no records counted", 156, 0, layoutA("a6"), 0, -1, 0, 0},
+        {"no data", 156, 1, "", 0, -1, 0, 0},
+        {"kind 2 of layout A", 157, 1, layoutA("a3"), 2, 1, 1880, 0},
+        {"layout B", 159, 1, layoutB("b1"), 4, 1, 0, 1344},
+        {"kind 5 of layout B", 160, 1, layoutB("b2"), 5, 1, 0, 1344},
+        {"more counted than sent", 156, 5, layoutA("a4"), 1, 1, 1880, 0},
+        {"another type", 200, 1, layoutA("a5"), 0, 0, 0, 0},
+    };
+    size_t posted = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* push = new CFLCUNotifyInformationRequest;
+        push->AddRef();
+        push->m_nType = c.type;
+        push->m_nCount = c.count;
+        push->SetData(static_cast<uint32_t>(c.data.size()), c.data.empty() ? nullptr : c.data.data());
+        ASSERT_EQ(0, push->BuildBody());
+        push->Http().SetBody(push->GetBody(), push->GetBodyLength());
+        push->Http().m_nContentLength = push->GetBodyLength();
+        push->m_nSequence = 92;
+        EXPECT_EQ(1, m_sim.Push(push));
+        push->Release();
+        if (c.records < 0)
+            continue;
+        Delivered d = m_log.OfType(RWSDK_CMD_KVAT_GROUP_CHANGED, posted++);
+        ASSERT_EQ(RWSDK_MSG_KIND_NOTIFY, d.kind);
+        EXPECT_EQ(c.kind, d.changeKind);
+        EXPECT_EQ(c.records, d.count);
+        ASSERT_EQ(c.bytesA, d.recordsA.size());
+        ASSERT_EQ(c.bytesB, d.recordsB.size());
+        if (c.bytesA > 0) {
+            EXPECT_EQ(c.data.substr(0, 1840 + 20), d.recordsA.substr(0, 1860))
+                << "texts and the first integers";
+            EXPECT_EQ(std::string(4, '\0'), d.recordsA.substr(1860, 4));
+            EXPECT_EQ(c.data.substr(1864, 12), d.recordsA.substr(1864, 12));
+            EXPECT_EQ(std::string(4, '\0'), d.recordsA.substr(1876, 4));
+        }
+        if (c.bytesB > 0) {
+            for (size_t at : {32, 288, 672})
+                EXPECT_EQ(std::string(63, 'x') + std::string(193, '\0'), d.recordsB.substr(at, 256)) << at;
+            EXPECT_EQ(std::string(100, 'x'), d.recordsB.substr(544, 100)) << "the fourth text is kept";
+        }
+    }
+    EXPECT_EQ(posted, [&] {
+        size_t n = 0;
+        for (const Delivered& d : m_log.All())
+            n += d.typeId == RWSDK_CMD_KVAT_GROUP_CHANGED ? 1 : 0;
+        return n;
+    }());
+}
+
+TEST_F(CmsOrgTree, ALostConnectionEmptiesTheOrganisationParsers)
+{
+    ASSERT_TRUE(m_sim.SetOrganisation(Organisation(4)));
+    LogIn();
+    ASSERT_EQ(0, m_log.Answer(m_general->GetGroup("001", 0, -1)).result);
+    ASSERT_EQ(4, Main()->GetDeviceCount());
+    ASSERT_EQ(4, User()->GetDeviceCount());
+    m_sim.DropConnections();
+    ASSERT_EQ(RWSDK_CMD_CMS_CLOSE, m_log.OfType(RWSDK_CMD_CMS_CLOSE).typeId);
+    EXPECT_EQ(0, Main()->GetDeviceCount());
+    EXPECT_EQ(0, User()->GetDeviceCount());
+    EXPECT_EQ(0, m_entity->GetGroupParser(4)->GetDeviceCount());
+}
+
+TEST_F(CmsOrgTree, EveryOrganisationLoadAsksTheListedPcsForItsCheckpoints)
+{
+    platformsim::ServerRoleSim pcs(CFLCULoginRequest::kOperation, 6001);
+    ASSERT_EQ(0, pcs.Start());
+    m_sim.SetServers(12, {{"pcs-1", pcs.Address()}});
+    std::string org = Organisation(2);
+    for (auto [from, to] : {std::pair<std::string, std::string>{
+                                "type=\"65541\"", "type=\"" + std::to_string(DGP::DevTypeToCode(501)) + "\""},
+                            {"channelType=\"1\"", "channelType=\"2\""}})
+        for (size_t at = org.find(from); at != std::string::npos; at = org.find(from, at))
+            org.replace(at, from.size(), to);
+    ASSERT_TRUE(m_sim.SetOrganisation(org));
+    LogIn();
+    ASSERT_TRUE(pcs.WaitForCount(CFLCULoginRequest::kOperation, 1));
+    const uint32_t batch = CFLCUBatchGetStatusRequest::kOperation;
+    ASSERT_EQ(0, m_log.Answer(m_general->GetGroup("001", 0, -1)).result);
+    DGP::DeviceInfo checkpoint;
+    ASSERT_EQ(0, Main()->GetDeviceInfo("DEV0000", &checkpoint));
+    ASSERT_EQ(501, checkpoint.m_nDevType);
+    ASSERT_TRUE(pcs.WaitForCount(batch, 1));
+    // A device change loads the trees again, and the PCS is asked again.
+    const int before = pcs.CountOf(batch);
+    wbl::DRefPtr<ResultQueue> reply(new ResultQueue);
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_ORG_CHANGE));
+    msg->Payload<OrgChangeMsg>()->m_nChangeKind = 7;
+    ASSERT_EQ(0, reply->Wait(Post(msg, reply.get())));
+    EXPECT_TRUE(pcs.WaitForCount(batch, before + 1));
+    std::vector<std::string> asked;
+    for (const auto& seen : pcs.Requests()) {
+        CFLCUBatchGetStatusRequest body;
+        if (seen.operation == batch &&
+            body.ParseBody(static_cast<int32_t>(seen.body.size()), seen.body.c_str()) >= 0)
+            asked.push_back(std::string(body.GetData() ? body.GetData() : "", body.GetCount()));
+    }
+    ASSERT_FALSE(asked.empty());
+    EXPECT_NE(std::string::npos, asked.back().find("DEV0001$1$0$1")) << asked.back();
+    for (const std::string& failure : pcs.Failures())
+        ADD_FAILURE() << "PCS simulator: " << failure;
 }
 
 TEST_F(CmsOrgTree, FileInformationAndFirstRecordAnswersReachTheirRequests)

@@ -4,6 +4,7 @@
 #include "Src/IRWSDKFuncBase.h"
 #include "Src/IRWSDKGeneral.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCULogin.h"
 
 using namespace RWSdk;
@@ -156,7 +157,8 @@ bool CmsSimFixture::Push(CFLMessage* packet)
 
 uint32_t CmsSimFixture::UserId()
 {
-    return Request(CFLCULoginRequest::kOperation).id;
+    // The log-in itself goes without one; the server lists after it carry it.
+    return Request(CFLCUGetServerListRequest::kOperation).id;
 }
 
 }  // namespace rwsdktest

@@ -17,12 +17,29 @@
 using namespace RWSdk;
 using namespace rwsdktest;
 
-// Kinds whose modules are not built yet: the default factory gives the
-// entity a module that refuses every request, so a caller is always answered.
+namespace {
+
+// The default modules, with the stand-in for a kind whose module is missing
+// (the decoder-role link here), which refuses every request.
+class AbsentSnvdFactory : public IRWSDKModuleFactory {
+public:
+    IRWSDKModule* CreateModule(int kind, IRWSDKHost* host) override
+    {
+        if (kind == RWSDK_MDL_CMS_SNVD)
+            return new RWSDKAbsentModule(kind, host);
+        return GetDefaultModuleFactory().CreateModule(kind, host);
+    }
+};
+
+}  // namespace
+
+// A missing module still answers every request, with a failure, so a caller
+// is always answered.
 TEST(RWSDKAbsentModule, EveryRequestIsAnsweredWithAFailureOnTheCallbackThread)
 {
     AnswerLog logs[5];  // outlive the callback thread
-    RWSDKEntityImpl entity(1, &GetDefaultModuleFactory());
+    AbsentSnvdFactory factory;
+    RWSDKEntityImpl entity(1, &factory);
     ASSERT_EQ(0, entity.Init());
     auto* general = dynamic_cast<IRWSDKGeneral*>(entity.GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
     auto* bay = dynamic_cast<IRWSDKBay*>(entity.GetFuncMdl(RWSDK_FUNC_MDL_BAY));
@@ -41,12 +58,14 @@ TEST(RWSDKAbsentModule, EveryRequestIsAnsweredWithAFailureOnTheCallbackThread)
         int typeId;
         std::function<int()> call;
         bool absent;
+        int result;
     } rows[] = {
-        // The extra module is built: it passes on the CMS's refusal of an area request.
+        // The extra module is built: it passes on the CMS's refusal of an area
+        // request without a log-in.
         {RWSDK_MDL_EXTRA, nullptr, 3, RWSDK_CMD_ASK_FOR_AREA_INFO, [&] { return extra->AskForAreaInfo(); },
-         false},
+         false, RWSDK_RET_ALREADY_LOGOUT},
         {RWSDK_MDL_CMS_SNVD, "cmsForSnvd", 4, RWSDK_CMD_REGISTER_TO_CMS,
-         [&] { return snvd->RegisterToCms("127.0.0.1", 9000, 3); }, true},
+         [&] { return snvd->RegisterToCms("127.0.0.1", 9000, 3); }, true, RWSDK_RET_MSG_INVALID_CMD},
     };
     for (const auto& row : rows) {
         IRWSDKModule* module = entity.GetModule(row.kind);
@@ -62,7 +81,7 @@ TEST(RWSDKAbsentModule, EveryRequestIsAnsweredWithAFailureOnTheCallbackThread)
         ASSERT_GT(seq, 0) << row.kind;
         Answer a = logs[row.log].WaitSeq(seq);
         EXPECT_EQ(row.typeId, a.typeId) << row.kind;
-        EXPECT_EQ(RWSDK_RET_MSG_INVALID_CMD, a.result) << row.kind;
+        EXPECT_EQ(row.result, a.result) << row.kind;
         EXPECT_EQ(RWSDK_MSG_KIND_RESPONSE, a.kind);
         EXPECT_EQ("msgCallBack", a.thread);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Module/CMSClientMdl.h"
+#include "Module/CMSClientMdlForSnvd.h"
 #include "Module/MsgCallbackModule.h"
 #include "Module/RWSDKAbsentModule.h"
 #include "Module/RWSDKModuleFactory.h"
@@ -36,12 +37,10 @@ TEST(RWSDKModuleFactory, MakesTheSdksOwnModulesAndNothingElse)
     EXPECT_NE(nullptr, dynamic_cast<IRWSDKCallbackRegistry*>(callback.get()));
     EXPECT_NE(nullptr, dynamic_cast<IRWSDKCmsState*>(cms.get()));
     EXPECT_NE(nullptr, dynamic_cast<IRWSDKLiveSessions*>(transit.get()));
-    // Kinds the entity owns whose modules are not built yet answer with a failure.
-    for (int kind : {int(RWSDK_MDL_CMS_SNVD)}) {
-        DRefPtr<IRWSDKModule> absent(factory.CreateModule(kind, &host));
-        ASSERT_NE(nullptr, dynamic_cast<RWSDKAbsentModule*>(absent.get())) << kind;
-        EXPECT_EQ(kind, absent->GetModuleKind());
-    }
+    // The second CMS connection is the decoder-role link.
+    DRefPtr<IRWSDKModule> snvd(factory.CreateModule(RWSDK_MDL_CMS_SNVD, &host));
+    ASSERT_NE(nullptr, dynamic_cast<CMSClientMdlForSnvd*>(snvd.get()));
+    EXPECT_EQ(RWSDK_MDL_CMS_SNVD, snvd->GetModuleKind());
     // The FTP, checkpoint, call-server, server-manager and extra modules are the real ones.
     for (int kind : {int(RWSDK_MDL_FTP), int(RWSDK_MDL_PCS), int(RWSDK_MDL_SERVER_MGR), int(RWSDK_MDL_SCS),
                      int(RWSDK_MDL_EXTRA)}) {
