@@ -61,6 +61,13 @@ private:
     int HandleFaceRequest(RWSDKMessage* msg);
     // OSD documents and device configuration of the extra module.
     int HandleExtraRequest(RWSDKMessage* msg);
+    int HandlePtzSit(RWSDKMessage* msg);
+    int HandleRemoteSnap(RWSDKMessage* msg);
+    int HandleBurnerHeader(RWSDKMessage* msg);
+    // Record plans over "generalJsonForDMS": read (1052) and written (1031
+    // of sub-kind 1053).
+    int HandleRecordPlan(RWSDKMessage* msg);
+    static constexpr int kRecordPlanKind = 1053;
 
     int HandlePtzDirection(RWSDKMessage* msg);
     int HandlePtzOpenOper(RWSDKMessage* msg);

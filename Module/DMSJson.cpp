@@ -3,6 +3,9 @@
 // over "generalJsonTransport".
 #include <json/json.h>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/GeneralJsonTransportMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/PtzMsg.h"
@@ -74,6 +78,32 @@ int DMSClientSession::HandleDmsJson(RWSDKMessage* msg)
             for (int32_t value : screen->m_details)
                 detail.append(value);
         }
+    } else {
+        return RWSDK_RET_MSG_INVALID_CMD;
+    }
+    auto* request = new (std::nothrow) CFLDMSGeneralJsonRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    request->m_jsonValue = body;
+    return SendWithJson(request, request, msg, m_pHost ? m_pHost->NewSequence() : 1, false);
+}
+
+int DMSClientSession::HandleRecordPlan(RWSDKMessage* msg)
+{
+    wbl::Json::Value body;
+    if (auto* read = msg->Payload<DevRecordTimeRangeMsg>()) {
+        read->m_szDeviceId[sizeof read->m_szDeviceId - 1] = '\0';
+        body = DmsCommand("M_GetRecordPlan", read->m_szDeviceId, &read->m_nValue);
+    } else if (auto* write = msg->Payload<SaveDevAllConfigInfoMsg>()) {
+        write->m_szConfig[sizeof write->m_szConfig - 1] = '\0';
+        wbl::Json::Value plan;
+        wbl::Json::CharReaderBuilder builder;
+        std::unique_ptr<wbl::Json::CharReader> reader(builder.newCharReader());
+        const char* text = write->m_szConfig;
+        if (!reader->parse(text, text + strlen(text), &plan, nullptr))
+            return -1;  // nothing sent
+        body = DmsCommand("M_SetRecordPlan", write->m_strDeviceId.c_str(), &write->m_nValue);
+        body["request"] = plan;
     } else {
         return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -160,8 +190,12 @@ void DMSClientMdl::OnDmsJsonAnswer(CFLMessage* packet, const std::vector<char>& 
 {
     const int type = waiting->GetPayload()->m_nTypeId;
     if (type == RWSDK_CMD_VOICE_IMPEL || type == RWSDK_CMD_DVD_CONTROL ||
-        type == RWSDK_CMD_SET_COMBINED_SCREEN) {
+        type == RWSDK_CMD_SET_COMBINED_SCREEN || type == RWSDK_CMD_SAVE_DEV_ALL_CONFIG_INFO) {
         ReturnMsg(waiting, 0);
+        return;
+    }
+    if (auto* plan = waiting->Payload<DevRecordTimeRangeMsg>()) {
+        OnRecordPlanAnswer(packet, body, plan, waiting);
         return;
     }
     auto* screen = waiting->Payload<GetCombinedScreenMsg>();
@@ -190,6 +224,28 @@ void DMSClientMdl::OnDmsJsonAnswer(CFLMessage* packet, const std::vector<char>& 
             for (const wbl::Json::Value& element : detail)
                 screen->m_details.push_back(element.isIntegral() ? element.asInt() : 0);
     }
+    ReturnMsg(waiting, 0);
+}
+
+void DMSClientMdl::OnRecordPlanAnswer(CFLMessage* packet, const std::vector<char>& body,
+                                      DevRecordTimeRangeMsg* plan, RWSDKMessage* waiting)
+{
+    HTTPCommon& http = packet->Http();
+    const char* text = body.empty() ? http.m_body : body.data();
+    const size_t length = body.empty() ? static_cast<size_t>(std::max(0, http.m_nBodyLength)) : body.size();
+    wbl::Json::Value value;
+    wbl::Json::CharReaderBuilder builder;
+    std::unique_ptr<wbl::Json::CharReader> reader(builder.newCharReader());
+    if (!reader->parse(text, text + length, &value, nullptr) || !value.isObject())
+        return;  // released without an answer
+    wbl::DStr::strcpy_x(plan->m_szDeviceId2, sizeof plan->m_szDeviceId2,
+                        value["_head"]["devId"].asString().c_str());
+    if (value["common"]["chId"].isIntegral())
+        plan->m_nValue = value["common"]["chId"].asInt();
+    wbl::Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    const std::string config = wbl::Json::writeString(compact, value["response"]["sdkcfg"]);
+    wbl::DStr::strcpy_x(plan->m_szAnswer, sizeof plan->m_szAnswer, config.c_str());
     ReturnMsg(waiting, 0);
 }
 
