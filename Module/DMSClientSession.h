@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Module/ServerModuleSession.h"
+#include "wbl/doc/Json.h"
 
 class CFLJsonPayload;
 class CFLOptionRequest;
@@ -57,6 +58,8 @@ private:
     int SendWithJson(CFLMessage* packet, CFLJsonPayload* payload, RWSDKMessage* msg, int sequence,
                      bool addressed);
     int HandleDmsJson(RWSDKMessage* msg);
+    // Sends a "generalJsonForDMS" command; msg waits for its answer.
+    int SendDmsCommand(const wbl::Json::Value& body, RWSDKMessage* msg);
     int HandleFishEye(RWSDKMessage* msg);
     int HandleFaceRequest(RWSDKMessage* msg);
     // OSD documents and device configuration of the extra module.

@@ -41,6 +41,14 @@ wbl::Json::Value DmsCommand(const char* cmd, const char* deviceId, const int* ch
     return body;
 }
 
+// Reads a whole JSON text; false when it is not one.
+bool ParseJsonText(const char* text, size_t length, wbl::Json::Value& value)
+{
+    wbl::Json::CharReaderBuilder builder;
+    std::unique_ptr<wbl::Json::CharReader> reader(builder.newCharReader());
+    return reader->parse(text, text + length, &value, nullptr);
+}
+
 }  // namespace
 
 int DMSClientSession::SendWithJson(CFLMessage* packet, CFLJsonPayload* payload, RWSDKMessage* msg,
@@ -51,6 +59,15 @@ int DMSClientSession::SendWithJson(CFLMessage* packet, CFLJsonPayload* payload, 
         return RWSDK_RET_SERIALIZE_PDU_FAILED;
     return SendWithSequence(packet, msg, sequence, addressed, payload->GetJsonText(),
                             payload->GetJsonLength());
+}
+
+int DMSClientSession::SendDmsCommand(const wbl::Json::Value& body, RWSDKMessage* msg)
+{
+    auto* request = new (std::nothrow) CFLDMSGeneralJsonRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    request->m_jsonValue = body;
+    return SendWithJson(request, request, msg, m_pHost ? m_pHost->NewSequence() : 1, false);
 }
 
 int DMSClientSession::HandleDmsJson(RWSDKMessage* msg)
@@ -81,11 +98,7 @@ int DMSClientSession::HandleDmsJson(RWSDKMessage* msg)
     } else {
         return RWSDK_RET_MSG_INVALID_CMD;
     }
-    auto* request = new (std::nothrow) CFLDMSGeneralJsonRequest;
-    if (!request)
-        return RWSDK_RET_SENDDATA_EMPTY;
-    request->m_jsonValue = body;
-    return SendWithJson(request, request, msg, m_pHost ? m_pHost->NewSequence() : 1, false);
+    return SendDmsCommand(body, msg);
 }
 
 int DMSClientSession::HandleRecordPlan(RWSDKMessage* msg)
@@ -97,21 +110,14 @@ int DMSClientSession::HandleRecordPlan(RWSDKMessage* msg)
     } else if (auto* write = msg->Payload<SaveDevAllConfigInfoMsg>()) {
         write->m_szConfig[sizeof write->m_szConfig - 1] = '\0';
         wbl::Json::Value plan;
-        wbl::Json::CharReaderBuilder builder;
-        std::unique_ptr<wbl::Json::CharReader> reader(builder.newCharReader());
-        const char* text = write->m_szConfig;
-        if (!reader->parse(text, text + strlen(text), &plan, nullptr))
+        if (!ParseJsonText(write->m_szConfig, strlen(write->m_szConfig), plan))
             return -1;  // nothing sent
         body = DmsCommand("M_SetRecordPlan", write->m_strDeviceId.c_str(), &write->m_nValue);
         body["request"] = plan;
     } else {
         return RWSDK_RET_MSG_INVALID_CMD;
     }
-    auto* request = new (std::nothrow) CFLDMSGeneralJsonRequest;
-    if (!request)
-        return RWSDK_RET_SENDDATA_EMPTY;
-    request->m_jsonValue = body;
-    return SendWithJson(request, request, msg, m_pHost ? m_pHost->NewSequence() : 1, false);
+    return SendDmsCommand(body, msg);
 }
 
 int DMSClientSession::HandleFishEye(RWSDKMessage* msg)
@@ -234,9 +240,7 @@ void DMSClientMdl::OnRecordPlanAnswer(CFLMessage* packet, const std::vector<char
     const char* text = body.empty() ? http.m_body : body.data();
     const size_t length = body.empty() ? static_cast<size_t>(std::max(0, http.m_nBodyLength)) : body.size();
     wbl::Json::Value value;
-    wbl::Json::CharReaderBuilder builder;
-    std::unique_ptr<wbl::Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(text, text + length, &value, nullptr) || !value.isObject())
+    if (!ParseJsonText(text, length, value) || !value.isObject())
         return;  // released without an answer
     wbl::DStr::strcpy_x(plan->m_szDeviceId2, sizeof plan->m_szDeviceId2,
                         value["_head"]["devId"].asString().c_str());

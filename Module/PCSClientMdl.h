@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Module/ServerModuleMdl.h"
 #include "Module/ServerSession.h"
 #include "Src/RWSDKFacadeServices.h"
+#include "Src/RWSDKMessage.h"
 #include "Src/msg/GetServerListMsg.h"
 
 class CFLMessage;
@@ -109,6 +111,13 @@ private:
     std::string BayChannelId(const char* deviceId, int channelNo);
     // Notifies with kind 2 set.
     void NotifyNotice(RWSDKMessage* msg);
+    // A new notice message of the type; its payload, or null.
+    template <class T>
+    static T* NewNotice(wbl::DRefPtr<RWSDKMessage>& msg, int type)
+    {
+        msg = wbl::DRefPtr<RWSDKMessage>(new (std::nothrow) RWSDKMessage(type));
+        return msg ? msg->Payload<T>() : nullptr;
+    }
 
     // Traffic, parking and server requests and their answers.
     int HandleTrafficRequest(RWSDKMessage* msg);

@@ -74,6 +74,35 @@ int ToInt(const std::string& text)
     return static_cast<int>(strtol(text.c_str(), nullptr, 10));
 }
 
+void BodyOf(CFLMessage* packet, const char* body, const char** text, int32_t* length)
+{
+    HTTPCommon& http = packet->Http();
+    *text = body ? body : http.m_body;
+    *length = body ? http.m_nContentLength : http.m_nBodyLength;
+    if (!*text || *length < 0)
+        *length = 0;
+}
+
+// The six picture paths of a vehicle push.
+template <class Packet>
+void CopyPaths(char (&to)[6][1024], const Packet& in)
+{
+    const char* paths[6] = {in.m_szImg0Path, in.m_szImg1Path, in.m_szImg2Path,
+                            in.m_szImg3Path, in.m_szImg4Path, in.m_szImg5Path};
+    for (int i = 0; i < 6; ++i)
+        wbl::DStr::strcpy_x(to[i], sizeof to[i], paths[i]);
+}
+
+// A push whose body its packet reads itself: false when it does not parse.
+template <class Packet>
+bool ParsedBody(CFLMessage* packet, const char* body, Packet* in)
+{
+    const char* text = nullptr;
+    int32_t length = 0;
+    BodyOf(packet, body, &text, &length);
+    return in && in->ParseBody(text, length) == 0;
+}
+
 // The option parameter when present.
 bool Param(CFLOptionRequest* option, const char* name, std::string* value)
 {
@@ -83,15 +112,6 @@ bool Param(CFLOptionRequest* option, const char* name, std::string* value)
         return false;
     *value = it->second;
     return true;
-}
-
-void BodyOf(CFLMessage* packet, const char* body, const char** text, int32_t* length)
-{
-    HTTPCommon& http = packet->Http();
-    *text = body ? body : http.m_body;
-    *length = body ? http.m_nContentLength : http.m_nBodyLength;
-    if (!*text || *length < 0)
-        *length = 0;
 }
 
 }  // namespace
@@ -286,8 +306,8 @@ int PCSClientMdl::OnMediaSessNotify(int kind, MediaSession* session)
         return 0;
     if (!session)
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PIC_RTP_CLOSE));
-    auto* notice = msg ? msg->Payload<PicRtpCloseMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* notice = NewNotice<PicRtpCloseMsg>(msg, RWSDK_CMD_PIC_RTP_CLOSE);
     if (!notice)
         return -1;
     notice->m_nSessionId = session->GetSessionId();
@@ -352,8 +372,8 @@ bool PCSClientMdl::OnVehiclePush(CFLMessage* packet, const char* body)
 void PCSClientMdl::OnRwAlarm(CFLMessage* packet)
 {
     auto* in = dynamic_cast<CFLCURwAlarmRequest*>(packet);
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PIC_RW_ALARM));
-    auto* out = msg ? msg->Payload<PicRwAlarmMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* out = NewNotice<PicRwAlarmMsg>(msg, RWSDK_CMD_PIC_RW_ALARM);
     if (!in || !out)
         return;
     in->m_szId[sizeof in->m_szId - 1] = '\0';
@@ -373,10 +393,7 @@ void PCSClientMdl::OnRwAlarm(CFLMessage* packet)
     r.nCarColor = static_cast<int32_t>(in->m_nCarColor);
     r.nLogo = static_cast<int32_t>(in->m_nLogo);
     r.nWayNo = static_cast<int32_t>(in->m_nWayNo);
-    const char* paths[6] = {in->m_szImg0Path, in->m_szImg1Path, in->m_szImg2Path,
-                            in->m_szImg3Path, in->m_szImg4Path, in->m_szImg5Path};
-    for (int i = 0; i < 6; ++i)
-        Copy(r.szImgPath[i], paths[i]);
+    CopyPaths(r.szImgPath, *in);
     r.nPicGroupStoreId = static_cast<int32_t>(in->m_nPicGroupStoreID);
     r.nNeedStore = static_cast<int32_t>(in->m_nIsNeedStore);
     r.nStored = static_cast<int32_t>(in->m_nIsStored);
@@ -400,8 +417,8 @@ void PCSClientMdl::OnRwAlarm(CFLMessage* packet)
 void PCSClientMdl::OnWantedAlarm(CFLMessage* packet)
 {
     auto* in = dynamic_cast<CFLCUWantedAlarmRequest*>(packet);
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PIC_WANTED_ALARM));
-    auto* out = msg ? msg->Payload<PicWantedAlarmMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* out = NewNotice<PicWantedAlarmMsg>(msg, RWSDK_CMD_PIC_WANTED_ALARM);
     if (!in || !out)
         return;
     in->m_szId[sizeof in->m_szId - 1] = '\0';
@@ -444,10 +461,7 @@ void PCSClientMdl::OnWantedAlarm(CFLMessage* packet)
     Copy(r.szLinkMan, in->m_szLinkMan);
     Copy(r.szLinkmanPhone, in->m_szLinkmanPhone);
     Copy(r.szOriUrl, in->m_szOriUrl);
-    const char* paths[6] = {in->m_szImg0Path, in->m_szImg1Path, in->m_szImg2Path,
-                            in->m_szImg3Path, in->m_szImg4Path, in->m_szImg5Path};
-    for (int i = 0; i < 6; ++i)
-        Copy(r.szImgPath[i], paths[i]);
+    CopyPaths(r.szImgPath, *in);
     r.nPicGroupStoreId = static_cast<int32_t>(in->m_nPicGroupStoreID);
     r.nNeedStore = static_cast<int32_t>(in->m_nIsNeedStore);
     r.nStored = static_cast<int32_t>(in->m_nIsStored);
@@ -462,8 +476,8 @@ void PCSClientMdl::OnWantedAlarm(CFLMessage* packet)
 void PCSClientMdl::OnMfAlarm(CFLMessage* packet)
 {
     auto* in = dynamic_cast<CFLCUMfAlarmRequest*>(packet);
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_MF_ALARM));
-    auto* out = msg ? msg->Payload<MfAlarmMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* out = NewNotice<MfAlarmMsg>(msg, RWSDK_CMD_MF_ALARM);
     if (!in || !out)
         return;
     in->m_szId[sizeof in->m_szId - 1] = '\0';
@@ -485,15 +499,10 @@ void PCSClientMdl::OnMfAlarm(CFLMessage* packet)
 void PCSClientMdl::OnPoliceSurvey(CFLMessage* packet, const char* body)
 {
     auto* in = dynamic_cast<CFL_NotifyPoliceSurveryRequest*>(packet);
-    if (!in)
+    if (!ParsedBody(packet, body, in))
         return;
-    const char* text = nullptr;
-    int32_t length = 0;
-    BodyOf(packet, body, &text, &length);
-    if (in->ParseBody(text, length) != 0)
-        return;
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_POLICE_SURVEY));
-    auto* out = msg ? msg->Payload<PoliceSurveyMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* out = NewNotice<PoliceSurveyMsg>(msg, RWSDK_CMD_POLICE_SURVEY);
     if (!out)
         return;
     std::map<unsigned, PoliceSurveyItem> surveys;
@@ -519,8 +528,8 @@ void PCSClientMdl::OnPoliceSurvey(CFLMessage* packet, const char* body)
 void PCSClientMdl::OnSpanTest(CFLMessage* packet)
 {
     auto* in = dynamic_cast<CFLReportSpanTestInfoRequest*>(packet);
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_REPORT_SPAN_TEST));
-    auto* out = msg ? msg->Payload<ReportSpanTestMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* out = NewNotice<ReportSpanTestMsg>(msg, RWSDK_CMD_REPORT_SPAN_TEST);
     if (!in || !out)
         return;
     SpanTestInfo& r = out->m_info;
@@ -570,15 +579,10 @@ void PCSClientMdl::OnSpanTest(CFLMessage* packet)
 void PCSClientMdl::OnFaceAlarm(CFLMessage* packet, const char* body)
 {
     auto* in = dynamic_cast<CFLCUFaceRecognitionAlarmRequest*>(packet);
-    if (!in)
+    if (!ParsedBody(packet, body, in))
         return;
-    const char* text = nullptr;
-    int32_t length = 0;
-    BodyOf(packet, body, &text, &length);
-    if (in->ParseBody(text, length) != 0)
-        return;
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_FACE_ALARM));
-    auto* out = msg ? msg->Payload<FaceAlarmMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* out = NewNotice<FaceAlarmMsg>(msg, RWSDK_CMD_FACE_ALARM);
     if (!out)
         return;
     FaceAlarmInfo& r = out->m_info;
@@ -602,8 +606,8 @@ void PCSClientMdl::OnOptionPush(CFLOptionRequest* option)
     } else if (name == "BayCarInfo") {
         if (!Param(option, "nCount", &v))
             return;
-        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_BAY_CAR_INFO_NOTIFY));
-        auto* out = msg ? msg->Payload<BayCarInfoNotifyMsg>() : nullptr;
+        wbl::DRefPtr<RWSDKMessage> msg;
+        auto* out = NewNotice<BayCarInfoNotifyMsg>(msg, RWSDK_CMD_BAY_CAR_INFO_NOTIFY);
         if (!out)
             return;
         const struct {
@@ -644,8 +648,8 @@ void PCSClientMdl::OnOptionPush(CFLOptionRequest* option)
     } else if (name == "omPicReceiveAbnorm") {
         if (!Param(option, "nCount", &v))
             return;
-        wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PIC_ABNORMAL_NOTIFY));
-        auto* out = msg ? msg->Payload<PicAbnormalNotifyMsg>() : nullptr;
+        wbl::DRefPtr<RWSDKMessage> msg;
+        auto* out = NewNotice<PicAbnormalNotifyMsg>(msg, RWSDK_CMD_PIC_ABNORMAL_NOTIFY);
         if (!out)
             return;
         out->m_nCount = ToInt(v);

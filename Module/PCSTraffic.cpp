@@ -456,8 +456,8 @@ bool PCSClientMdl::OnTrafficAnswer(CFLMessage* packet, const char* body, RWSDKMe
 
 void PCSClientMdl::OnParkingPush(CFLOptionRequest* option)
 {
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_PARKING_STATUS_NOTIFY));
-    auto* out = msg ? msg->Payload<ParkingStatusNotifyMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* out = NewNotice<ParkingStatusNotifyMsg>(msg, RWSDK_CMD_PARKING_STATUS_NOTIFY);
     if (!out)
         return;
     if (ReadParking(option->Option(), &out->m_nCount, out->m_szDeviceId, &out->m_spaces)) {
@@ -475,8 +475,8 @@ void PCSClientMdl::OnParkingPush(CFLOptionRequest* option)
 void PCSClientMdl::OnTrafficFlowPush(CFLMessage* packet)
 {
     auto* in = dynamic_cast<CFLTrafficFlowRequest*>(packet);
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_REPORT_TRAFFIC_FLOW));
-    auto* out = msg ? msg->Payload<ReportTrafficFlowMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* out = NewNotice<ReportTrafficFlowMsg>(msg, RWSDK_CMD_REPORT_TRAFFIC_FLOW);
     if (!in || !out)
         return;
     Copy(out->m_info.szChannelId, in->m_szChannelId);
@@ -490,8 +490,8 @@ void PCSClientMdl::OnTrafficFlowPush(CFLMessage* packet)
 void PCSClientMdl::OnDevTrafficFlowPush(CFLMessage* packet)
 {
     auto* in = dynamic_cast<CFLDevTrafficFlowRequest*>(packet);
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_REPORT_DEV_TRAFFIC_FLOW));
-    auto* out = msg ? msg->Payload<ReportDevTrafficFlowMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* out = NewNotice<ReportDevTrafficFlowMsg>(msg, RWSDK_CMD_REPORT_DEV_TRAFFIC_FLOW);
     if (!in || !out)
         return;
     DevTrafficFlowInfo& r = out->m_info;
@@ -537,8 +537,8 @@ void PCSClientMdl::OnServerStatusPush(CFLMessage* packet, const char* body)
     BodyOf(packet, body, &text, &length);
     if (length < 1)
         return;
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_SERVER_STATUS_NOTIFY));
-    auto* notice = msg ? msg->Payload<ServerStatusNotifyMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* notice = NewNotice<ServerStatusNotifyMsg>(msg, RWSDK_CMD_SERVER_STATUS_NOTIFY);
     if (!notice)
         return;
     StatusDoc doc;
@@ -560,8 +560,8 @@ void PCSClientMdl::OnJsonPush(CFLMessage* packet, const char* body)
     BodyOf(packet, body, &text, &length);
     if (!in || in->DecodeJson(text, static_cast<size_t>(length)) != 0)
         return;
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_BAY_GENERAL_JSON_NOTIFY));
-    auto* notice = msg ? msg->Payload<BayGeneralJsonNotifyMsg>() : nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg;
+    auto* notice = NewNotice<BayGeneralJsonNotifyMsg>(msg, RWSDK_CMD_BAY_GENERAL_JSON_NOTIFY);
     if (!notice)
         return;
     notice->m_value = in->m_jsonValue;
