@@ -14,6 +14,8 @@ class CFLOptionResponse;
 
 namespace RWSdk {
 
+class DevRecordTimeRangeMsg;
+
 class NetSessionOnPduMsg;
 
 // The module of the device management servers ("pDmsMdl"): one session per
@@ -64,6 +66,8 @@ private:
     // Face and IVS answers: counts, or data blocks (51 when undecodable).
     void OnFaceAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
     void OnDmsJsonAnswer(CFLMessage* packet, const std::vector<char>& body, RWSDKMessage* waiting);
+    void OnRecordPlanAnswer(CFLMessage* packet, const std::vector<char>& body, DevRecordTimeRangeMsg* plan,
+                            RWSDKMessage* waiting);
     // A "cuOption" report the server pushed; the server gets no reply.
     void OnOptionRequest(CFLOptionRequest* option);
     // An alarm port of a device switched: told when the organisation knows it.

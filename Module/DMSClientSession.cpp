@@ -16,6 +16,7 @@
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/ConnectToDmsMsg.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/GbtMsg.h"
 #include "Src/msg/IntelligentMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
@@ -193,6 +194,11 @@ bool DMSClientSession::Handles(int typeId)
         case RWSDK_CMD_DEVICE_ALARM_RESET:
         case RWSDK_CMD_GET_DEVICE_INFO_EX:
         case RWSDK_CMD_GET_DEVICE_STATUS_INFO_EX:
+        case RWSDK_CMD_PTZ_SIT:
+        case RWSDK_CMD_REMOTE_DEVICE_SNAP:
+        case RWSDK_CMD_SET_DEV_BURNER_HEADER:
+        case RWSDK_CMD_SAVE_DEV_ALL_CONFIG_INFO:
+        case RWSDK_CMD_DEV_RECORD_TIME_RANGE:
             return true;
         default:
             return false;
@@ -272,6 +278,19 @@ int DMSClientSession::HandleRequest(RWSDKMessage* msg)
         case RWSDK_CMD_GET_DEVICE_INFO_EX:
         case RWSDK_CMD_GET_DEVICE_STATUS_INFO_EX:
             return HandleDeviceOption(msg);
+        case RWSDK_CMD_PTZ_SIT:
+            return HandlePtzSit(msg);
+        case RWSDK_CMD_REMOTE_DEVICE_SNAP:
+            return HandleRemoteSnap(msg);
+        case RWSDK_CMD_SET_DEV_BURNER_HEADER:
+            return HandleBurnerHeader(msg);
+        case RWSDK_CMD_SAVE_DEV_ALL_CONFIG_INFO:
+            if (auto* all = msg->Payload<SaveDevAllConfigInfoMsg>();
+                all && all->m_nConfigType != kRecordPlanKind)
+                return HandleOptionRequest(msg);
+            return HandleRecordPlan(msg);
+        case RWSDK_CMD_DEV_RECORD_TIME_RANGE:
+            return HandleRecordPlan(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }

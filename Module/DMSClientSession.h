@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Module/ServerModuleSession.h"
+#include "wbl/doc/Json.h"
 
 class CFLJsonPayload;
 class CFLOptionRequest;
@@ -57,10 +58,19 @@ private:
     int SendWithJson(CFLMessage* packet, CFLJsonPayload* payload, RWSDKMessage* msg, int sequence,
                      bool addressed);
     int HandleDmsJson(RWSDKMessage* msg);
+    // Sends a "generalJsonForDMS" command; msg waits for its answer.
+    int SendDmsCommand(const wbl::Json::Value& body, RWSDKMessage* msg);
     int HandleFishEye(RWSDKMessage* msg);
     int HandleFaceRequest(RWSDKMessage* msg);
     // OSD documents and device configuration of the extra module.
     int HandleExtraRequest(RWSDKMessage* msg);
+    int HandlePtzSit(RWSDKMessage* msg);
+    int HandleRemoteSnap(RWSDKMessage* msg);
+    int HandleBurnerHeader(RWSDKMessage* msg);
+    // Record plans over "generalJsonForDMS": read (1052) and written (1031
+    // of sub-kind 1053).
+    int HandleRecordPlan(RWSDKMessage* msg);
+    static constexpr int kRecordPlanKind = 1053;
 
     int HandlePtzDirection(RWSDKMessage* msg);
     int HandlePtzOpenOper(RWSDKMessage* msg);

@@ -3,6 +3,9 @@
 // over "generalJsonTransport".
 #include <json/json.h>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKMessage.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/GeneralJsonTransportMsg.h"
 #include "Src/msg/PrisonDeviceMsg.h"
 #include "Src/msg/PtzMsg.h"
@@ -37,6 +41,14 @@ wbl::Json::Value DmsCommand(const char* cmd, const char* deviceId, const int* ch
     return body;
 }
 
+// Reads a whole JSON text; false when it is not one.
+bool ParseJsonText(const char* text, size_t length, wbl::Json::Value& value)
+{
+    wbl::Json::CharReaderBuilder builder;
+    std::unique_ptr<wbl::Json::CharReader> reader(builder.newCharReader());
+    return reader->parse(text, text + length, &value, nullptr);
+}
+
 }  // namespace
 
 int DMSClientSession::SendWithJson(CFLMessage* packet, CFLJsonPayload* payload, RWSDKMessage* msg,
@@ -47,6 +59,15 @@ int DMSClientSession::SendWithJson(CFLMessage* packet, CFLJsonPayload* payload, 
         return RWSDK_RET_SERIALIZE_PDU_FAILED;
     return SendWithSequence(packet, msg, sequence, addressed, payload->GetJsonText(),
                             payload->GetJsonLength());
+}
+
+int DMSClientSession::SendDmsCommand(const wbl::Json::Value& body, RWSDKMessage* msg)
+{
+    auto* request = new (std::nothrow) CFLDMSGeneralJsonRequest;
+    if (!request)
+        return RWSDK_RET_SENDDATA_EMPTY;
+    request->m_jsonValue = body;
+    return SendWithJson(request, request, msg, m_pHost ? m_pHost->NewSequence() : 1, false);
 }
 
 int DMSClientSession::HandleDmsJson(RWSDKMessage* msg)
@@ -77,11 +98,26 @@ int DMSClientSession::HandleDmsJson(RWSDKMessage* msg)
     } else {
         return RWSDK_RET_MSG_INVALID_CMD;
     }
-    auto* request = new (std::nothrow) CFLDMSGeneralJsonRequest;
-    if (!request)
-        return RWSDK_RET_SENDDATA_EMPTY;
-    request->m_jsonValue = body;
-    return SendWithJson(request, request, msg, m_pHost ? m_pHost->NewSequence() : 1, false);
+    return SendDmsCommand(body, msg);
+}
+
+int DMSClientSession::HandleRecordPlan(RWSDKMessage* msg)
+{
+    wbl::Json::Value body;
+    if (auto* read = msg->Payload<DevRecordTimeRangeMsg>()) {
+        read->m_szDeviceId[sizeof read->m_szDeviceId - 1] = '\0';
+        body = DmsCommand("M_GetRecordPlan", read->m_szDeviceId, &read->m_nValue);
+    } else if (auto* write = msg->Payload<SaveDevAllConfigInfoMsg>()) {
+        write->m_szConfig[sizeof write->m_szConfig - 1] = '\0';
+        wbl::Json::Value plan;
+        if (!ParseJsonText(write->m_szConfig, strlen(write->m_szConfig), plan))
+            return -1;  // nothing sent
+        body = DmsCommand("M_SetRecordPlan", write->m_strDeviceId.c_str(), &write->m_nValue);
+        body["request"] = plan;
+    } else {
+        return RWSDK_RET_MSG_INVALID_CMD;
+    }
+    return SendDmsCommand(body, msg);
 }
 
 int DMSClientSession::HandleFishEye(RWSDKMessage* msg)
@@ -160,8 +196,12 @@ void DMSClientMdl::OnDmsJsonAnswer(CFLMessage* packet, const std::vector<char>& 
 {
     const int type = waiting->GetPayload()->m_nTypeId;
     if (type == RWSDK_CMD_VOICE_IMPEL || type == RWSDK_CMD_DVD_CONTROL ||
-        type == RWSDK_CMD_SET_COMBINED_SCREEN) {
+        type == RWSDK_CMD_SET_COMBINED_SCREEN || type == RWSDK_CMD_SAVE_DEV_ALL_CONFIG_INFO) {
         ReturnMsg(waiting, 0);
+        return;
+    }
+    if (auto* plan = waiting->Payload<DevRecordTimeRangeMsg>()) {
+        OnRecordPlanAnswer(packet, body, plan, waiting);
         return;
     }
     auto* screen = waiting->Payload<GetCombinedScreenMsg>();
@@ -190,6 +230,26 @@ void DMSClientMdl::OnDmsJsonAnswer(CFLMessage* packet, const std::vector<char>& 
             for (const wbl::Json::Value& element : detail)
                 screen->m_details.push_back(element.isIntegral() ? element.asInt() : 0);
     }
+    ReturnMsg(waiting, 0);
+}
+
+void DMSClientMdl::OnRecordPlanAnswer(CFLMessage* packet, const std::vector<char>& body,
+                                      DevRecordTimeRangeMsg* plan, RWSDKMessage* waiting)
+{
+    HTTPCommon& http = packet->Http();
+    const char* text = body.empty() ? http.m_body : body.data();
+    const size_t length = body.empty() ? static_cast<size_t>(std::max(0, http.m_nBodyLength)) : body.size();
+    wbl::Json::Value value;
+    if (!ParseJsonText(text, length, value) || !value.isObject())
+        return;  // released without an answer
+    wbl::DStr::strcpy_x(plan->m_szDeviceId2, sizeof plan->m_szDeviceId2,
+                        value["_head"]["devId"].asString().c_str());
+    if (value["common"]["chId"].isIntegral())
+        plan->m_nValue = value["common"]["chId"].asInt();
+    wbl::Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    const std::string config = wbl::Json::writeString(compact, value["response"]["sdkcfg"]);
+    wbl::DStr::strcpy_x(plan->m_szAnswer, sizeof plan->m_szAnswer, config.c_str());
     ReturnMsg(waiting, 0);
 }
 

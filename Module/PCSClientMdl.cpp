@@ -3,8 +3,12 @@
 #include <ctime>
 #include <new>
 
+#include "AX_API/AX_Mutex.h"
+#include "Module/BayPicSession.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/PacketRef.h"
+#include "Module/TransitPollThread.h"
+#include "RTP/CRTPServerBase.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
@@ -20,7 +24,13 @@
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/client/CFLCULogout.h"
 #include "cfl/further/CFLCUBatchGetStatus.h"
+#include "cfl/further/CFLCUCarInfo.h"
+#include "cfl/further/CFLCUStopCarInfo.h"
+#include "cfl/further/CFLDevTrafficFlow.h"
+#include "cfl/further/CFLGeneralJsonTransport.h"
+#include "cfl/further/CFLReportServerStatus.h"
 #include "cfl/further/CFLSubscribeTrafficFlow.h"
+#include "cfl/further/CFLTrafficFlow.h"
 #include "cfl/server/CFLDeviceStatus.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
@@ -28,8 +38,13 @@
 namespace RWSdk {
 
 PCSClientMdl::PCSClientMdl(IRWSDKHost* host)
-    : ServerSession(kUnit), ServerModuleMdl(RWSDK_MDL_PCS, host, "PCSClientMdl", 0, kReconnectMs)
+    : ServerSession(kUnit),
+      ServerModuleMdl(RWSDK_MDL_PCS, host, "PCSClientMdl", 0, kReconnectMs),
+      m_rtpServer(new CRTPServerBase(new CThreadMutex(), CRTPServerBase::SOCKET_OBJECT))
 {
+    CRTPServerBase* server = m_rtpServer.get();
+    m_rtpThread.reset(new TransitPollThread([server] { return server->Poll(); },
+                                            [server] { return server->GetSessionCount() == 0; }));
     if (host)
         SetNetEngine(host->GetNetEngine());
 }
@@ -38,6 +53,14 @@ PCSClientMdl::~PCSClientMdl()
 {
     DetachSocketHandler();
     Stop();
+    // Registered streams leave the poll server before it goes.
+    std::map<int, wbl::DRefPtr<BayPicSession>> sessions;
+    {
+        std::lock_guard<std::mutex> guard(m_picLock);
+        sessions.swap(m_picSessions);
+    }
+    for (auto& s : sessions)
+        UnregisterRtp(s.second->GetRtpUnit());
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::~PCSClientMdl");
 }
 
@@ -47,6 +70,7 @@ int PCSClientMdl::Start()
     if (!GetNetEngine() && GetHost())
         SetNetEngine(GetHost()->GetNetEngine());
     SetThreadName("pcsClient");
+    m_rtpThread->Start();
     return RWSDKModule::Start();
 }
 
@@ -56,6 +80,7 @@ int PCSClientMdl::Stop()
     StopTimers();
     CloseSocket();
     RWSDKModule::Stop();
+    m_rtpThread->Stop();
     ResetConnection();
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] PCSClientMdl::Stop");
     return 0;
@@ -216,6 +241,20 @@ int PCSClientMdl::DealWithOneRequest(RWSDKMessage* msg)
         case RWSDK_CMD_GET_GROUP:
         case RWSDK_CMD_ORG_CHANGE:
             return HandleBatchStatus(msg);
+        case RWSDK_CMD_START_PIC_MONITOR_EX:
+            return HandleStartPicMonitor(msg);
+        case RWSDK_CMD_STOP_PIC_MONITOR_EX:
+            return HandleStopPicMonitor(msg);
+        case RWSDK_CMD_WRITE_TRAFFIC_VIOLATION:
+        case RWSDK_CMD_QUERY_TRAFFIC_VIOLATION:
+        case RWSDK_CMD_PARKING_STATUS_QUERY:
+        case RWSDK_CMD_QUERY_ALL_WINDING:
+        case RWSDK_CMD_FACE_DATA_OPT:
+        case RWSDK_CMD_QUERY_SERVER_LIST:
+        case RWSDK_CMD_QUERY_PTS_INFO:
+        case RWSDK_CMD_QUERY_PCS_INFO:
+        case RWSDK_CMD_RESTART_SERVER:
+            return HandleTrafficRequest(msg);
         default:
             return RWSDK_RET_MSG_INVALID_CMD;
     }
@@ -340,9 +379,26 @@ int32_t PCSClientMdl::OnLargeCmd(int32_t, int32_t, CFLMessage* packet, const cha
 void PCSClientMdl::HandlePacket(CFLMessage* packet, const char* body)
 {
     if (packet->GetDirection() == 1) {
-        if (packet->m_nOperation == CFLDeviceStatusRequest::kOperation)
-            OnDeviceStatus(packet);
-        return;
+        switch (packet->m_nOperation) {
+            case CFLDeviceStatusRequest::kOperation:
+                OnDeviceStatus(packet);
+                return;
+            case CFLTrafficFlowRequest::kOperation:
+                OnTrafficFlowPush(packet);
+                return;
+            case CFLDevTrafficFlowRequest::kOperation:
+                OnDevTrafficFlowPush(packet);
+                return;
+            case CFLReportServerStatusRequest::kOperation:
+                OnServerStatusPush(packet, body);
+                return;
+            case CFLGeneralJsonTransportRequest::kOperation:
+                OnJsonPush(packet, body);
+                return;
+            default:
+                OnVehiclePush(packet, body);
+                return;
+        }
     }
     if (packet->m_nOperation == CFLCUHeartBeatRequest::kOperation)
         return;
@@ -351,6 +407,12 @@ void PCSClientMdl::HandlePacket(CFLMessage* packet, const char* body)
         return;
     auto* response = dynamic_cast<CFLMessageResponse*>(packet);
     const int status = response ? response->m_nStatusCode : 0;
+    if (packet->m_nOperation == CFLCUCarInfoRequest::kOperation) {
+        OnStartCarInfoAnswer(packet, waiting.get(), status);
+        return;
+    }
+    if (packet->m_nOperation == CFLCUStopCarInfoRequest::kOperation)
+        return;  // answered when it was sent
     if (status < 200 || status > 299) {
         ReturnMsg(waiting.get(), MapErrorStatus(status));
         return;
@@ -370,7 +432,8 @@ void PCSClientMdl::HandlePacket(CFLMessage* packet, const char* body)
             return;
         }
         default:
-            ReturnMsg(waiting.get(), 0);
+            if (!OnTrafficAnswer(packet, body, waiting.get()))
+                ReturnMsg(waiting.get(), 0);
             return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Module/HeapTuning.h"
 #include "Src/RWSDKLog.h"
 #include "Src/RWSDKTime.h"
 #include "Src/msg/AlarmReportMsg.h"
@@ -18,6 +19,7 @@ const int kQueueCapacity = 65536;
 RWSDKModule::RWSDKModule(int kind, IRWSDKHost* host)
     : IRWSDKModule(kQueueThreads, kQueueCapacity), m_nKind(kind), m_pHost(host)
 {
+    HeapTuning::KeepFreedHeap();
     // Alarm floods may not fill a busy module's queue.
     AddRule<ADSReportAlarmMsg>(RULE_QUEUE_LENGTH, kAlarmQueueLimit);
     AddRule<ADSPeccancyAlarmMsg>(RULE_QUEUE_LENGTH, kAlarmQueueLimit);

@@ -9,6 +9,8 @@
 #include "cfl/client/CFLCUCheckUdiskId.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUControlOut.h"
+#include "cfl/client/CFLCUSit.h"
+#include "cfl/client/CFLCUSnap.h"
 #include "cfl/client/CFLCUDatetimeTemplateQuery.h"
 #include "cfl/client/CFLCUDelDoorAuth.h"
 #include "cfl/client/CFLCUDeleteAreaInfo.h"
@@ -131,6 +133,8 @@ const CFLPacketDescriptor* CFLClientCatalogue(size_t* count)
         CFLCUCheckUdiskIdDescriptor,
         CFLCUConnectToDMSDescriptor,
         CFLCUControlOutDescriptor,
+        CFLCUSitDescriptor,
+        CFLCUSnapDescriptor,
         CFLCUDatetimeTemplateQueryDescriptor,
         CFLCUDelDoorAuthDescriptor,
         CFLCUDeleteAreaInfoDescriptor,

@@ -14,6 +14,7 @@
 #include "Module/CPraserDevStatus.h"
 #include "Module/PCSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
+#include "PcsEndToEnd.h"
 #include "Src/IRWSDKBay.h"
 #include "Src/IRWSDKFuncBase.h"
 #include "Src/IRWSDKGeneral.h"
@@ -37,86 +38,8 @@ using rwsdktest::AnswerLog;
 
 namespace {
 
-const uint32_t kLoginOp = CFLCULoginRequest::kOperation;
-
-class PcsEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(0, m_cmsSim.Start());
-        ASSERT_EQ(0, m_pcsSim.Start());
-        m_pcsSim.SetHandler(kLoginOp, [this](CFLMessage* request) {
-            auto* login = dynamic_cast<CFLCULoginRequest*>(request);
-            if (login) {
-                std::lock_guard<std::mutex> g(m_mutex);
-                m_users.push_back(std::string(login->m_szUsername) + "/" + login->m_szPassword);
-            }
-            auto* answer =
-                dynamic_cast<CFLCULoginResponse*>(CFLMessage::CreateResponseFor(request, 200, "OK"));
-            if (answer)
-                answer->m_nExpires = 1;  // heartbeats every 250 ms
-            return static_cast<CFLMessageResponse*>(answer);
-        });
-        m_cmsSim.SetUser("admin", "s3cret-Pa55");
-        m_cmsSim.SetServers(12, {{"pcs-1", m_pcsSim.Address()}});
-        m_entity.reset(new RWSDKEntityImpl(1, &GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        m_pcs = dynamic_cast<PCSClientMdl*>(m_entity->GetModule(RWSDK_MDL_PCS));
-        ASSERT_NE(nullptr, m_pcs);
-        m_pcs->SetReconnectPeriodMs(200);
-        m_general = dynamic_cast<IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
-        ASSERT_NE(nullptr, m_general);
-        for (int func : {RWSDK_FUNC_MDL_GENERAL, RWSDK_FUNC_MDL_PTZ, RWSDK_FUNC_MDL_BAY})
-            ASSERT_EQ(0, m_entity->GetFuncMdl(func)->AddCallbackInfo(AnswerLog::OnMsg, &m_log));
-        rwsdktest::AddOrganisation(m_entity->GetGroupParser(2));
-    }
-    void TearDown() override
-    {
-        for (int func : {RWSDK_FUNC_MDL_GENERAL, RWSDK_FUNC_MDL_PTZ, RWSDK_FUNC_MDL_BAY})
-            m_entity->GetFuncMdl(func)->DelCallbackInfo(AnswerLog::OnMsg, &m_log);
-        m_entity.reset();
-        m_pcsSim.Stop();
-        m_cmsSim.Stop();
-        for (const std::string& failure : m_cmsSim.Failures())
-            ADD_FAILURE() << "CMS simulator: " << failure;
-        for (const std::string& failure : m_pcsSim.Failures())
-            ADD_FAILURE() << "PCS simulator: " << failure;
-    }
-    void LogIn()
-    {
-        int pre = m_general->PreLogin("127.0.0.1", m_cmsSim.Port(), "admin");
-        ASSERT_GT(pre, 0);
-        m_log.WaitSeq(pre);
-        int seq = m_general->LoginWithEncryption("127.0.0.1", m_cmsSim.Port(), "admin", "s3cret-Pa55");
-        ASSERT_GT(seq, 0);
-        ASSERT_TRUE(m_log.WaitUntil([&](const std::vector<Answer>& all) {
-            for (const Answer& a : all)
-                if (a.sequence == seq)
-                    return true;
-            return false;
-        }));
-        ASSERT_TRUE(m_pcsSim.WaitForCount(kLoginOp, 1));
-        ASSERT_TRUE(m_pcsSim.WaitForCount(CFLCUHeartBeatRequest::kOperation, 1));
-    }
-    bool WaitType(int typeId, size_t count)
-    {
-        return m_log.WaitUntil([&](const std::vector<Answer>& all) {
-            size_t n = 0;
-            for (const Answer& a : all)
-                n += a.typeId == typeId ? 1 : 0;
-            return n >= count;
-        });
-    }
-
-    platformsim::PlatformSim m_cmsSim;
-    platformsim::ServerRoleSim m_pcsSim{kLoginOp, 6001};
-    std::unique_ptr<RWSDKEntityImpl> m_entity;
-    PCSClientMdl* m_pcs = nullptr;
-    IRWSDKGeneral* m_general = nullptr;
-    AnswerLog m_log;
-    std::mutex m_mutex;
-    std::vector<std::string> m_users;
-};
+using pcstest::kLoginOp;
+using pcstest::PcsEndToEnd;
 
 TEST_F(PcsEndToEnd, TheListedServerIsLoggedInWithoutCredentialsAndKeptAlive)
 {

@@ -45,6 +45,8 @@
 #include "cfl/client/CFLCUQueryAlarmEx.h"
 #include "cfl/client/CFLCUQueryCarInfo.h"
 #include "cfl/client/CFLClientCatalogue.h"
+#include "cfl/client/CFLCUSit.h"
+#include "cfl/client/CFLCUSnap.h"
 #include "cfl/client/CFLGetIvsAlarmPic.h"
 #include "cfl/client/CFLIvsAlarm.h"
 #include "cfl/client/CFLIvsAlarmPic.h"
@@ -95,6 +97,8 @@ TEST(PacketRegistration, RowsMakeTheirClasses)
         {132, &typeid(CFLCUEnvReportRequest), &typeid(CFLCUEnvReportResponse), 132},
         {1023, &typeid(CFLCUDownLoadPicFileRequest), &typeid(CFLCUDownLoadPicFileResponse), 1023},
         {2227, &typeid(CFLCUQueryACCStateRequest), &typeid(CFLCUQueryACCStateResponse), 2227},
+        {94, &typeid(CFLCUSitRequest), &typeid(CFLCUSitResponse), 94},
+        {1000, &typeid(CFLCUSnapRequest), &typeid(CFLCUSnapResponse), 1000},
     };
     for (const Case& c : cases) {
         const CFLOperationRow* row = CFLFindOperationById(c.id);
@@ -135,7 +139,7 @@ TEST(ClientCatalogue, EveryDescriptorAgreesWithItsRowAndIsInstalled)
     size_t count = 0;
     const CFLPacketDescriptor* table = CFLClientCatalogue(&count);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(count, 116u);
+    EXPECT_EQ(count, 118u);
     EXPECT_EQ(CFLClientCatalogue(nullptr), table);
     // Answers that carry another operation's id, as the peers expect them.
     const std::map<uint32_t, uint32_t> answeredAs = {{79, 78}, {95, 89}, {164, 0}, {166, 0}};
