@@ -213,7 +213,13 @@ struct LiveCase {
     const char* szScript;
     const char* szPath;
     std::vector<std::string> args;
+    int nProtocol = 0;  // 0 RTP over UDP, 1 over TCP
 };
+
+void PrintTo(const LiveCase& c, std::ostream* os)
+{
+    *os << c.szName;
+}
 
 class RealStreamLiveKinds : public RealStreamLive, public ::testing::WithParamInterface<LiveCase> {
 protected:
@@ -223,6 +229,7 @@ protected:
 // Pictures keep coming for several seconds and show the bars; the stream is never cut.
 TEST_P(RealStreamLiveKinds, BarsAreDrawnAndTheStreamStaysUp)
 {
+    ASSERT_EQ(0, m_stream.SetDefaultMediaTran(GetParam().nProtocol, 1));
     const int session = m_stream.GetStream(kCamera, 0, m_render.GetDataCallback(), &m_render, 5, false);
     ASSERT_GT(session, 0);
     int port = 0;
@@ -249,6 +256,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "tests/fixtures/rtsp/h264_server.py",
                  "/test",
                  {"--relay", "320", "240", "moving"}},
+        LiveCase{"MovingRawH264Hd",
+                 "tests/fixtures/rtsp/h264_server.py",
+                 "/test",
+                 {"--relay", "1280", "720", "moving"}},
+        LiveCase{"MovingRawH264HdTcp",
+                 "tests/fixtures/rtsp/h264_server.py",
+                 "/test",
+                 {"--relay", "1280", "720", "moving"},
+                 1},
+        LiveCase{
+            "MovingTsHdTcp", "tests/client/media/ts_rtsp_server.py", "/live", {"1280", "720", "moving"}, 1},
+        LiveCase{"MovingTsHd", "tests/client/media/ts_rtsp_server.py", "/live", {"1280", "720", "moving"}},
         LiveCase{"MovingTs", "tests/client/media/ts_rtsp_server.py", "/live", {"320", "240", "moving"}}),
     [](const ::testing::TestParamInfo<LiveCase>& info) { return std::string(info.param.szName); });
 
