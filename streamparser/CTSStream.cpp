@@ -257,6 +257,33 @@ int CTSStream::EmitJoined(SP_FrameInfo* record, CByteArray& buffer, bool video)
     return SP_OK;
 }
 
+int CTSStream::Flush(CLogicData* data, IFrameCallBack* sink)
+{
+    // A null packet after the kept bytes delimits the last packet.
+    static const uint8_t kNullPacketStart[4] = {0x47, 0x1F, 0xFF, 0x10};
+    if (data == nullptr || sink == nullptr) {
+        return SP_ERR_NULL_PARAM;
+    }
+    if (data->Append(kNullPacketStart, 4) == SP_OK) {
+        Parse(data, sink);
+    }
+    m_pSink = sink;
+    SP_FrameInfo record;
+    std::memset(&record, 0, sizeof(record));
+    record.nStreamType = SP_STREAM_TS;
+    int rc = SP_OK;
+    if (m_video.Size() > 0) {
+        rc = EmitJoined(&record, m_video, true);
+        m_video.Clear();
+    }
+    if (m_audio.Size() > 0) {
+        int audio = EmitJoined(&record, m_audio, false);
+        m_audio.Clear();
+        rc = rc != SP_OK ? rc : audio;
+    }
+    return rc;
+}
+
 namespace {
 IStreamAnalzyer* MakeStream(int option)
 {

@@ -15,6 +15,8 @@ public:
     explicit CTSStream(int bufferSize);
     int Init() override;
     int GetStreamType() const override { return SP_STREAM_TS; }
+    // The stream has ended: the last packet and the PES packets still being joined become frames.
+    int Flush(CLogicData* data, IFrameCallBack* sink) override;
 
 protected:
     bool IsFrameStart(uint32_t window) override;

@@ -13,7 +13,9 @@
 #include "player/ZepPlayer.h"
 #include "streamparser/SPInterface.h"
 #include "streamparser/SPTypes.h"
+#include "videnc/VideoEncoder.h"
 #include "wbl/log/DPrintLog.h"
+#include "zrstream/ZrStream.h"
 
 namespace GXM {
 
@@ -189,6 +191,8 @@ void CDownloadThread::ReleasePlayers()
         m_playerB->closeStream();
         m_playerB.reset();
     }
+    std::lock_guard<std::mutex> encode(m_encodeMutex);
+    ReleaseEncoding();
     if (m_playerA) {
         WBL_LOG(kLogModule, 4, "__m_pZepPlayerZR:%d,Stop!", m_nPortA);
         m_playerA->stopRecord();
@@ -325,7 +329,7 @@ void CDownloadThread::OnFrame(DownloadInfo& job, const SP_FrameInfo& r, std::vec
     if (job.bCutFiles && job.nSinceCut >= s_nCutSize) {
         if (job.nSaveAsAvi == 0)
             Cut(job, FrameTime(r));
-        else if (job.nFileType == 1)
+        else if (job.nFileType == 1 || job.nFileType == 2)
             CutAvi(job, FrameTime(r), steps);
     }
     const int64_t carried = r.nCarriedHeaderLength;
@@ -347,22 +351,196 @@ void CDownloadThread::OnFrame(DownloadInfo& job, const SP_FrameInfo& r, std::vec
             Write(job, r.pPayload + carried, r.nPayloadLength - carried);
         return;
     }
-    // Recorded by the player: only the maker's own stream is taken.
+    // Recorded by the player: the maker's own stream as it is, another maker's decoded and encoded again.
     if (job.nFileType == 1 && r.nCheckResult < 1 && r.pFrame && r.nFrameLength > 0) {
         AviStep step;
         step.frame.assign(r.pFrame, r.pFrame + r.nFrameLength);
         step.path = PartName(job.strFileName);
         steps.push_back(std::move(step));
+    } else if (job.nFileType == 2 && r.nCheckResult <= 0 && r.pPayload && r.nPayloadLength > 0 &&
+               carried <= r.nPayloadLength) {
+        AviStep step;
+        step.decode = true;
+        step.frame.assign(r.pPayload, r.pPayload + r.nPayloadLength);
+        step.headerLength = size_t(carried);
+        step.cutEmbeddedHeaders = job.nDeviceKind == 2;
+        step.path = PartName(job.strFileName);
+        step.fileBegin = FrameTime(r);
+        steps.push_back(std::move(step));
     }
+}
+
+void CDownloadThread::StopRecording()
+{
+    // B first: once it has stopped, no callback of it touches player A any more.
+    StopDecode(m_playerB, m_nPortB, 2);
+    std::lock_guard<std::mutex> encode(m_encodeMutex);
+    StopDecode(m_playerA, m_nPortA, 1);
+    ReleaseEncoding();
+}
+
+void CDownloadThread::ReleaseEncoding()
+{
+    if (m_pEncoder != nullptr) {
+        VENC_Close(m_pEncoder);
+        m_pEncoder = nullptr;
+    }
+    if (m_pPacker != nullptr) {
+        ZRS_Release(m_pPacker);
+        m_pPacker = nullptr;
+    }
+    m_bRecordOpen = false;
+}
+
+namespace {
+// Another maker's streams repeat a 40-byte file header inside the data; it is no part of the stream.
+std::vector<uint8_t> WithoutEmbeddedHeaders(const uint8_t* p, size_t n)
+{
+    constexpr size_t kHeader = 40;
+    std::vector<uint8_t> out;
+    out.reserve(n);
+    size_t i = 0;
+    while (i < n) {
+        if (i + kHeader <= n && (std::memcmp(p + i, "IMKH", 4) == 0 || std::memcmp(p + i, "4HKH", 4) == 0)) {
+            i += kHeader;
+            continue;
+        }
+        out.push_back(p[i++]);
+    }
+    return out;
+}
+}  // namespace
+
+void CDownloadThread::FeedDecoder(const AviStep& step)
+{
+    const size_t header = std::min(step.headerLength, step.frame.size());
+    if (!m_playerB) {
+        {
+            std::lock_guard<std::mutex> encode(m_encodeMutex);
+            m_bRecordOpen = false;
+            m_nVideoFrames = 0;
+            m_nAudioFrames = 0;
+            m_strEncodedName = step.path;
+            m_nEncodedBegin = step.fileBegin;
+        }
+        m_playerB = std::make_unique<CZepPlayer>(m_nPortB, 2);
+        m_playerB->setStreamOpenMode(1);
+        m_playerB->EnableLargePicAdjustment(false);
+        m_playerB->SetDecCallBackEx(&CDownloadThread::OnDecoded, this);
+        m_playerB->openStream(header > 0 ? step.frame.data() : nullptr, int(header), kPlayerBuffer);
+        m_playerB->play(PlayWnd());
+    }
+    // The bytes after the header go in, on the frame that opened the player as well.
+    std::vector<uint8_t> body =
+        step.cutEmbeddedHeaders
+            ? WithoutEmbeddedHeaders(step.frame.data() + header, step.frame.size() - header)
+            : std::vector<uint8_t>(step.frame.begin() + long(header), step.frame.end());
+    if (body.empty())
+        return;
+    int tries = 0;
+    while (m_playerB->inputData(body.data(), int(body.size())) != 1) {
+        if (++tries >= kInputTries || m_bStop) {
+            WBL_LOG(kLogModule, 6, "(m_pZepPlayerHik) InputData Times Try Out,Port:%d", m_nPortB);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kInputPauseMs));
+    }
+}
+
+void CDownloadThread::OnDecoded(long, char* data, long length, FRAME_INFO* info, void* user, long)
+{
+    if (data == nullptr || info == nullptr || length <= 0 || user == nullptr)
+        return;
+    static_cast<CDownloadThread*>(user)->Reencode(reinterpret_cast<const uint8_t*>(data), length, *info);
+}
+
+void CDownloadThread::Reencode(const uint8_t* data, long length, const FRAME_INFO& info)
+{
+    std::lock_guard<std::mutex> encode(m_encodeMutex);
+    ZRS_PACK_REQUEST request;
+    std::memset(&request, 0, sizeof request);
+    const bool audio = (info.nWidth == 0 && info.nHeight == 0) || info.nType == ZEP_FRAME_AUDIO8 ||
+                       info.nType == ZEP_FRAME_AUDIO16;
+    if (audio) {
+        // The packed sound is one channel, as the format's sound item says.
+        if (!m_bRecordOpen || info.nChannels > 1)
+            return;
+        request.nKind = ZRS_KIND_AUDIO;
+        request.pIn = data;
+        request.nInLength = int32_t(length);
+        request.nFrameNumber = m_nAudioFrames++;
+        request.nBitsPerSample = info.nType == ZEP_FRAME_AUDIO8 ? 8 : 16;
+        request.nEncodeType = info.nType == ZEP_FRAME_AUDIO8 ? 7 : 16;
+        request.nChannels = 1;
+        request.nSampleRate = info.nFrameRate;
+    } else {
+        const int rate = info.nFrameRate > 0 && info.nFrameRate < 256 ? info.nFrameRate : 25;
+        if (m_pEncoder == nullptr) {
+            const VENC_PARAM param = {info.nWidth, info.nHeight, info.nWidth, info.nHeight, 1048576,
+                                      rate,        rate,         2 * rate,    80,           1};
+            m_pEncoder = VENC_Open(&param);
+            if (m_pEncoder == nullptr)
+                return;  // tried again at the next picture
+        }
+        const VENC_INPUT input = {data};
+        VENC_OUTPUT output = {nullptr, 0, 0};
+        if (VENC_Encode(m_pEncoder, &input, &output) != 0 || output.pData == nullptr || output.nLength <= 0)
+            return;
+        // The picture's time: the recording's first frame and the picture's place after it.
+        const time_t when = time_t(m_nEncodedBegin + info.nStamp / 1000);
+        struct tm tm {};
+        localtime_r(&when, &tm);
+        request.nKind = ZRS_KIND_PICTURE;
+        request.nKey = output.nFrameType != VENC_FRAME_NONKEY ? 1 : 0;
+        request.nEncodeType = 4;
+        request.pIn = output.pData;
+        request.nInLength = output.nLength;
+        request.nFrameNumber = m_nVideoFrames++;
+        request.nFrameRate = uint8_t(rate);
+        request.nWidth = uint16_t(info.nWidth);
+        request.nHeight = uint16_t(info.nHeight);
+        const int fields[6] = {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                               tm.tm_hour,        tm.tm_min,     tm.tm_sec};
+        for (int k = 0; k < 6; ++k)
+            request.time[k] = uint16_t(fields[k]);
+    }
+    if (m_pPacker == nullptr && ZRS_Create(0, 8, &m_pPacker) != 0)
+        m_pPacker = nullptr;
+    if (m_pPacker == nullptr || ZRS_Pack(m_pPacker, &request) != 0)
+        return;
+    if (!m_playerA) {
+        m_playerA = std::make_unique<CZepPlayer>(m_nPortA, 1);
+        m_playerA->setStreamOpenMode(1);
+        m_playerA->EnableLargePicAdjustment(false);
+    }
+    if (!m_bRecordOpen) {
+        // The first picture opens the recording, and is recorded too.
+        m_playerA->openStream(request.pOut, 0, kPlayerBuffer);
+        m_playerA->play(PlayWnd());
+        m_playerA->startRecord(m_strEncodedName.c_str(), 1);
+        m_bRecordOpen = true;
+    }
+    int tries = 0;
+    while (m_playerA->inputData(request.pOut, request.nOutLength) != 1) {
+        if (++tries >= kInputTries || m_bStop)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kInputPauseMs));
+    }
+    if (!audio && m_nVideoFrames % 20 == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void CDownloadThread::FeedRecorder(const std::vector<AviStep>& steps)
 {
     for (const AviStep& step : steps) {
         if (step.cut) {
-            const bool recorded = m_playerA != nullptr;
             StopDecode(m_playerB, m_nPortB, 2);
-            StopDecode(m_playerA, m_nPortA, 1);
+            bool recorded;
+            {
+                std::lock_guard<std::mutex> encode(m_encodeMutex);
+                recorded = m_playerA != nullptr;
+            }
+            StopRecording();
             if (!recorded)
                 continue;
             remove(step.finished.c_str());
@@ -376,6 +554,10 @@ void CDownloadThread::FeedRecorder(const std::vector<AviStep>& steps)
             if (step.listener)
                 step.listener->OnFileDownloadFinish(0, step.finished.c_str(), step.bytes, step.begin,
                                                     step.end, step.downloadId, step.listener, step.fileType);
+            continue;
+        }
+        if (step.decode) {
+            FeedDecoder(step);
             continue;
         }
         if (!m_playerA) {
@@ -436,9 +618,12 @@ void CDownloadThread::EndOfData(int downloadId)
         bool recorded = false;
         {
             std::lock_guard<std::mutex> players(m_playerMutex);
-            recorded = m_playerA != nullptr;
             StopDecode(m_playerB, m_nPortB, 2);
-            StopDecode(m_playerA, m_nPortA, 1);
+            {
+                std::lock_guard<std::mutex> encode(m_encodeMutex);
+                recorded = m_playerA != nullptr;
+            }
+            StopRecording();
         }
         const std::string part = PartName(name);
         if (avi && !recorded) {

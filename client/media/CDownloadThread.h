@@ -13,6 +13,7 @@
 #include "wbl/thread/DThread.h"
 
 class CZepPlayer;
+struct FRAME_INFO;
 struct SP_FrameInfo;
 
 namespace GXM {
@@ -68,6 +69,12 @@ private:
         int64_t bytes = 0, begin = 0, end = 0;
         int downloadId = 0, fileType = 0;
         IDownloadListener* listener = nullptr;
+        // Another maker's stream (file type 2): the payload goes to player B,
+        // whose pictures are encoded again and recorded by player A.
+        bool decode = false;
+        size_t headerLength = 0;  // the carried header at the payload's start
+        bool cutEmbeddedHeaders = false;
+        int64_t fileBegin = 0;
     };
     // One frame of the current block (under the job manager's mutex).
     void OnFrame(DownloadInfo& job, const SP_FrameInfo& record, std::vector<AviStep>& steps);
@@ -77,6 +84,13 @@ private:
     void FeedRecorder(const std::vector<AviStep>& steps);
     void EndOfData(int downloadId);
     void StopDecode(std::unique_ptr<CZepPlayer>& player, int port, int streamType);
+    // Drains and deletes player B, then player A, and ends the encoding of B's pictures.
+    void StopRecording();
+    void FeedDecoder(const AviStep& step);
+    // Player B's decoded pictures and sound, on B's thread.
+    static void OnDecoded(long port, char* data, long length, FRAME_INFO* info, void* user, long reserved);
+    void Reencode(const uint8_t* data, long length, const FRAME_INFO& info);
+    void ReleaseEncoding();  // under m_encodeMutex
     void ReleasePlayers();
     void MakeFirstActiveCurrent();  // under m_taskMutex
     void Loop();
@@ -89,6 +103,16 @@ private:
     std::mutex m_playerMutex;     // the players and the recording state
     std::unique_ptr<CZepPlayer> m_playerA;
     std::unique_ptr<CZepPlayer> m_playerB;
+    // Player A while it records B's pictures, the encoder, the packer and their counters: B's thread
+    // uses them in its callback, the worker only once B has stopped.
+    std::mutex m_encodeMutex;
+    void* m_pEncoder = nullptr;
+    void* m_pPacker = nullptr;
+    int m_nVideoFrames = 0;
+    int m_nAudioFrames = 0;
+    bool m_bRecordOpen = false;
+    std::string m_strEncodedName;
+    int64_t m_nEncodedBegin = 0;
     int m_nPortA;
     int m_nPortB;
     std::atomic<bool> m_bStop{false};

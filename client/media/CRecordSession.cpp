@@ -110,6 +110,17 @@ void CRecordSession::StartRecord()
 
 void CRecordSession::Stop(bool keep)
 {
+    int parser;
+    bool raw;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        parser = m_pFile != nullptr ? m_nParser : 0;
+        raw = m_bRaw;
+    }
+    // The parser holds the stream's last frame until something follows it: the file gets it too.
+    if (parser != 0 && !raw && SP_Flush(parser) == 0) {
+        TakeFrames(parser);
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_nParser != 0) {
@@ -194,6 +205,11 @@ bool CRecordSession::OnHandleNetData(int length, const uint8_t* data)
     if (parser == 0 || SP_ParseData(parser, data, length) != 0) {
         return false;
     }
+    return TakeFrames(parser);
+}
+
+bool CRecordSession::TakeFrames(int parser)
+{
     bool result = false;
     SP_FrameInfo frame{};
     while (SP_GetOneFrame(parser, &frame) == 0) {

@@ -45,6 +45,8 @@ private:
     bool Append(const uint8_t* data, int length);
     void CloseFile();
     void Report(int code);
+    // Queues the frames the parser has cut; the result of the last append.
+    bool TakeFrames(int parser);
 
     IRecordAccessListen* m_pListener;
     std::mutex m_mutex;

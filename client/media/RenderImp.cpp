@@ -337,6 +337,24 @@ int RenderImp::OnMediaData(int session, int mediaType, const uint8_t* data, int 
         CheckDataEnd(player, port);
         m_forwarder.Forward(port, data, length);  // unchanged, before any parsing
     }
+    if (mediaType != kMediaTalk && !player.IsRawInput() &&
+        m_unpackers[session].Unpack(data, length, &m_unpacked)) {
+        // Pictures straight in RTP: their Annex B bytes go to the player as they are.
+        if (player.OpenMode() == 0) {
+            player.SetOpenMode(1);
+            if (player.NeedOpen()) {
+                FirstOpen(player, port, session, mediaType, mediaType != kMediaPlayback, nullptr, 0);
+            }
+        }
+        if (!m_unpacked.empty()) {
+            if (player.IsTimeRecording()) {
+                player.AddTimeRecordData(m_unpacked.data(), int(m_unpacked.size()),
+                                         uint32_t(std::time(nullptr)));
+            }
+            player.InputData(m_unpacked.data(), int(m_unpacked.size()));
+        }
+        return 0;
+    }
     if (player.IsRawInput()) {
         if (player.OpenMode() == 0) {
             player.SetOpenMode(1);
@@ -539,6 +557,7 @@ int RenderImp::ClosePort(int port, bool keepSession)
             m_stats.erase(port);
             return 7;
         }
+        m_unpackers.erase(bound->first);
         m_sessions.erase(bound);
         m_stats.erase(port);
     }
@@ -551,6 +570,7 @@ int RenderImp::ChangeSession(int oldSession, int newSession)
     auto it = m_sessions.find(oldSession);
     if (it != m_sessions.end()) {
         int port = it->second;
+        m_unpackers.erase(oldSession);
         m_sessions.erase(it);
         m_sessions[newSession] = port;
     }
@@ -567,7 +587,12 @@ int RenderImp::BindSession(int port, int session)
         return 6;
     }
     for (auto it = m_sessions.begin(); it != m_sessions.end();) {
-        it = it->second == port ? m_sessions.erase(it) : std::next(it);
+        if (it->second == port) {
+            m_unpackers.erase(it->first);
+            it = m_sessions.erase(it);
+        } else {
+            ++it;
+        }
     }
     m_sessions[session] = port;
     return 0;

@@ -15,6 +15,7 @@
 #include "client/media/PlayerAX.h"
 #include "client/media/PortMgr.h"
 #include "client/media/RenderMsg.h"
+#include "client/media/RtpVideoUnpacker.h"
 #include "wbl/msg/DMessageQueueTpl.h"
 #include "wbl/timer/DTimerHandler.h"
 #include "wbl/timer/DTimerMgr.h"
@@ -164,6 +165,9 @@ private:
     PortMgr m_ports;
     std::map<int, std::unique_ptr<PlayerAX>> m_players;
     std::map<int, int> m_sessions;
+    // By session: streams that carry their pictures straight in RTP, and the bytes of the latest payload.
+    std::map<int, RtpVideoUnpacker> m_unpackers;
+    std::vector<uint8_t> m_unpacked;
     std::mutex m_soundListenerMutex;
     std::vector<IRenderSoundListener*> m_soundListeners;
     int m_nDefaultMin = 40;

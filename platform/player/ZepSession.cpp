@@ -20,6 +20,28 @@ const char* kModule = "ZEPPLAYER";
 constexpr size_t kReverseFrames = 50;
 constexpr int kProbeBytes = 4096;
 
+// Sets the count of input used up when the packet read with it has been
+// handled (decoded, recorded), so the bytes still count as waiting until then.
+class ConsumedMark {
+public:
+    ConsumedMark(std::atomic<uint64_t>* target, uint64_t value) : m_pTarget(target), m_nValue(value) {}
+    ~ConsumedMark() { Commit(); }
+    ConsumedMark(const ConsumedMark&) = delete;
+    ConsumedMark& operator=(const ConsumedMark&) = delete;
+    void Commit()
+    {
+        if (m_pTarget != nullptr) {
+            m_pTarget->store(m_nValue);
+            m_pTarget = nullptr;
+        }
+    }
+    void Cancel() { m_pTarget = nullptr; }
+
+private:
+    std::atomic<uint64_t>* m_pTarget;
+    uint64_t m_nValue;
+};
+
 int64_t NowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -216,9 +238,7 @@ void CSession::Run()
             continue;
         }
         int r = m_pSource->ReadPacket(&packet);
-        if (!m_bFile) {
-            m_nConsumed = m_pSource->ConsumedBytes();
-        }
+        ConsumedMark consumed(m_bFile ? nullptr : &m_nConsumed, m_bFile ? 0 : m_pSource->ConsumedBytes());
         if (m_bStop) {
             break;
         }
@@ -226,6 +246,7 @@ void CSession::Run()
             continue;
         }
         if (r == ISource::kEnd || (r < 0 && m_bFile)) {
+            consumed.Commit();
             Decode(m_video, nullptr, nullptr);
             Decode(m_audio, nullptr, nullptr);
             DecodedFrame end;
@@ -240,6 +261,7 @@ void CSession::Run()
             // A stream the demuxer lost hold of starts again from the bytes that follow.
             WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "port %ld: stream not readable; probing again",
                     m_nPort);
+            consumed.Cancel();
             m_pSource.reset();
             CloseDecoders();
             if (!OpenSource()) {

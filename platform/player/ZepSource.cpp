@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "player/ZepZravSource.h"
+
 namespace zep {
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 std::mutex g_tableMutex;
 std::vector<const SourceDescriptor*>& Table()
 {
-    static std::vector<const SourceDescriptor*> table{&g_ffmpegSource};
+    static std::vector<const SourceDescriptor*> table{&g_ffmpegSource, &g_zravSource};
     return table;
 }
 

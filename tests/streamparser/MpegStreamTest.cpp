@@ -75,6 +75,11 @@ TEST(SPMpegStreamTest, TransportStreamsAgreeWithFfprobe)
                 EXPECT_TRUE(sounds.empty());
             }
         }
+        // At the end of the stream the flush gives the pictures that stayed behind.
+        auto flushed = OfKind(SoundFrames(ParseInBlocks(bytes, 1316, 0, true)), 1);
+        ASSERT_EQ(flushed.size(), video.size()) << c.file;
+        EXPECT_EQ(flushed.back().info.nFrameLength, video.back().size) << c.file;
+        EXPECT_EQ(flushed.back().info.nWidth, 320) << c.file;
     }
 }
 

@@ -720,6 +720,61 @@ TEST_F(DownloadTest, SavedAsAviTheRecordingIsTheFileAndACarriedStreamGivesNone)
     }
 }
 
+// Another maker's stream saved as AVI is decoded, encoded again as H.264 and
+// recorded: ffprobe reads the file with the served pictures' size and count.
+TEST_F(DownloadTest, AnotherMakersStreamSavedAsAviIsEncodedAgain)
+{
+    const std::vector<uint8_t> ts = player_test::ReadFile(player_test::Media("h264_aac.ts"));
+    ASSERT_FALSE(ts.empty());
+    const player_test::ProbeResult probe = player_test::Probe(player_test::Media("h264_aac.ts"));
+    struct Row {
+        const char* what;
+        uint16_t header;  // a private file header before the stream on the first frame
+    } rows[] = {{"no file header", 0}, {"a 40-byte file header", 40}};
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string name = m_dir.File("other" + std::to_string(n) + ".avi");
+        const int id = m_dl.DownloadDeviceStreamByTime("A$1", 1000, 2000, name.c_str(), 0, 0, &m_log, 1,
+                                                       false, "", "", 1);
+        ASSERT_GE(id, 0);
+        const int session = m_sessions.Nth(size_t(++n));
+        uint32_t sequence = 1;
+        for (size_t at = 0; at < ts.size(); at += 4136, ++sequence) {
+            std::vector<uint8_t> piece(ts.begin() + long(at),
+                                       ts.begin() + long(std::min(ts.size(), at + 4136)));
+            uint16_t header = 0;
+            if (at == 0 && row.header > 0) {
+                std::vector<uint8_t> fileHeader(row.header, 0);
+                std::memcpy(fileHeader.data(), "IMKH", 4);
+                piece.insert(piece.begin(), fileHeader.begin(), fileHeader.end());
+                header = row.header;
+            }
+            ASSERT_EQ(0, Feed(session, Frame(sequence, 0, piece, 1, header)));
+        }
+        DataOver(session);
+        ASSERT_TRUE(
+            m_log.Wait([&](const DlEvent& e) { return e.kind == "progress" && e.id == id && e.a == -1; }));
+        EXPECT_FALSE(Exists(GXM::PartName(name)));
+        ASSERT_TRUE(Exists(name));
+        std::string out, errors;
+        ASSERT_EQ(
+            0, kva_test::RunProgram({"ffmpeg", "-v", "error", "-i", name, "-f", "null", "-"}, &out, &errors));
+        EXPECT_EQ("", errors);
+        const player_test::ProbeResult avi = player_test::Probe(name);
+        EXPECT_EQ(probe.nWidth, avi.nWidth);
+        EXPECT_EQ(probe.nHeight, avi.nHeight);
+        // The decoder of the other stream may keep its last few pictures when the data ends.
+        EXPECT_LE(avi.nFrames, probe.nFrames);
+        EXPECT_GE(avi.nFrames, probe.nFrames - 4);
+        out.clear();
+        kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                              "stream=codec_name", "-of", "csv=p=0", name},
+                             &out);
+        EXPECT_EQ("h264\n", out);
+    }
+}
+
 TEST_F(DownloadTest, ARecordingSavedAsAviIsCutIntoNamedAviFiles)
 {
     ASSERT_EQ(0, m_dl.SetCutFileSize(1));

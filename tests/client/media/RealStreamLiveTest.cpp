@@ -25,16 +25,25 @@ using realstream_test::EventLog;
 
 const char* const kCamera = "DEV1$1$0$1";
 
-// GStreamer's RTSP server serving colour bars as TS over RTP on a port of its
-// own; can be stopped and started again on the same port.
-class TsServer {
+// GStreamer's RTSP server serving colour bars, by default as TS over RTP, on
+// a port of its own; can be stopped and started again on the same port.
+class LiveServer {
 public:
+    // script: under the source tree; args: what follows the port.
+    void Use(const std::string& script, const std::string& path, std::vector<std::string> args = {})
+    {
+        m_script = script;
+        m_path = path;
+        m_args = std::move(args);
+    }
     bool Start(int port = 0)
     {
         m_port = port ? port : socktest::FreePort(SOCK_STREAM);
-        std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
+        std::vector<std::string> argv = {"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/" + m_script,
+                                         std::to_string(m_port)};
+        argv.insert(argv.end(), m_args.begin(), m_args.end());
         m_process.reset(new kva_test::Process);
-        if (!m_process->Start({"/usr/bin/python3", script, std::to_string(m_port)}))
+        if (!m_process->Start(argv))
             return false;
         for (int i = 0; i < 1200; ++i) {
             int fd = socktest::RawConnect(m_port);
@@ -48,9 +57,13 @@ public:
     }
     void Stop() { m_process.reset(); }
     int Port() const { return m_port; }
+    std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + m_path; }
 
 private:
     std::unique_ptr<kva_test::Process> m_process;
+    std::string m_script = "tests/client/media/ts_rtsp_server.py";
+    std::string m_path = "/live";
+    std::vector<std::string> m_args;
     int m_port = 0;
 };
 
@@ -85,11 +98,12 @@ class RealStreamLive : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ChooseServer();
         ASSERT_TRUE(m_server.Start());
         ASSERT_EQ(0, m_sim.Start());
         m_sim.SetUser("admin", "admin");
         m_sim.SetDigest(false);
-        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/live");
+        m_sim.SetMediaUrl(m_server.Url());
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
         ASSERT_EQ(0, m_entity->Init());
         rwsdktest::AddOrganisation(m_entity->GetGroupParser(2));
@@ -108,6 +122,7 @@ protected:
         ASSERT_EQ(0, m_stream.RunStatus());
         ASSERT_EQ(0, m_stream.AddListen(&m_events, -1));
     }
+    virtual void ChooseServer() {}
     void TearDown() override
     {
         m_stream.DetachComponent();
@@ -119,7 +134,7 @@ protected:
             ADD_FAILURE() << "simulator: " << failure;
     }
 
-    TsServer m_server;
+    LiveServer m_server;
     platformsim::PlatformSim m_sim;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     RWSdk::IRWSDKGeneral* m_general = nullptr;
@@ -190,5 +205,70 @@ TEST_F(RealStreamLive, ACutStreamIsReopenedWhenTheServerIsBack)
     m_events.onEvent = nullptr;
     EXPECT_EQ(0, m_render.ClosePort(port, false));
 }
+
+// The other servers: H.264 packed straight into RTP, and colour bars that move, so
+// that every picture is new (the stream's rate stays up).
+struct LiveCase {
+    const char* szName;
+    const char* szScript;
+    const char* szPath;
+    std::vector<std::string> args;
+    int nProtocol = 0;  // 0 RTP over UDP, 1 over TCP
+};
+
+void PrintTo(const LiveCase& c, std::ostream* os)
+{
+    *os << c.szName;
+}
+
+class RealStreamLiveKinds : public RealStreamLive, public ::testing::WithParamInterface<LiveCase> {
+protected:
+    void ChooseServer() override { m_server.Use(GetParam().szScript, GetParam().szPath, GetParam().args); }
+};
+
+// Pictures keep coming for several seconds and show the bars; the stream is never cut.
+TEST_P(RealStreamLiveKinds, BarsAreDrawnAndTheStreamStaysUp)
+{
+    ASSERT_EQ(0, m_stream.SetDefaultMediaTran(GetParam().nProtocol, 1));
+    const int session = m_stream.GetStream(kCamera, 0, m_render.GetDataCallback(), &m_render, 5, false);
+    ASSERT_GT(session, 0);
+    int port = 0;
+    ASSERT_EQ(0, m_render.OpenPortAndBind(1, m_surface.Handle(), session, &port, false));
+    ASSERT_TRUE(m_events.WaitFor("first", [&](const Event& e) { return e.session == session; }));
+    ASSERT_TRUE(m_surface.WaitFrames(10, 60000)) << m_surface.Frames();
+    std::string why;
+    EXPECT_TRUE(player_test::PollUntil([&] { return BarsShown(m_surface, &why); }, 30000)) << why;
+    // About five seconds of pictures at 25 a second, well past where a stream used to drop.
+    const int seen = m_surface.Frames();
+    EXPECT_TRUE(m_surface.WaitFrames(seen + 125, 60000)) << m_surface.Frames() - seen;
+    EXPECT_TRUE(m_events.Of("cut").empty());
+    EXPECT_TRUE(m_events.Of("timeout").empty());
+    EXPECT_GT(m_stream.CloseStream(session), 0);
+    ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == session; }));
+    EXPECT_EQ(0, m_render.ClosePort(port, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, RealStreamLiveKinds,
+    ::testing::Values(
+        LiveCase{"RawH264", "tests/fixtures/rtsp/h264_server.py", "/test", {"--relay"}},
+        LiveCase{"MovingRawH264",
+                 "tests/fixtures/rtsp/h264_server.py",
+                 "/test",
+                 {"--relay", "320", "240", "moving"}},
+        LiveCase{"MovingRawH264Hd",
+                 "tests/fixtures/rtsp/h264_server.py",
+                 "/test",
+                 {"--relay", "1280", "720", "moving"}},
+        LiveCase{"MovingRawH264HdTcp",
+                 "tests/fixtures/rtsp/h264_server.py",
+                 "/test",
+                 {"--relay", "1280", "720", "moving"},
+                 1},
+        LiveCase{
+            "MovingTsHdTcp", "tests/client/media/ts_rtsp_server.py", "/live", {"1280", "720", "moving"}, 1},
+        LiveCase{"MovingTsHd", "tests/client/media/ts_rtsp_server.py", "/live", {"1280", "720", "moving"}},
+        LiveCase{"MovingTs", "tests/client/media/ts_rtsp_server.py", "/live", {"320", "240", "moving"}}),
+    [](const ::testing::TestParamInfo<LiveCase>& info) { return std::string(info.param.szName); });
 
 }  // namespace

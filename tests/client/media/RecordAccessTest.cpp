@@ -240,4 +240,23 @@ TEST_F(RecordAccess, NoticesReachTheListenersOfTheirKey)
     EXPECT_TRUE(six.statuses.empty());
 }
 
+// A transport stream that is not carried in the maker's frames is cut into
+// frames by the parser and recorded frame by frame; the frame the parser still
+// holds when the recording stops belongs to the file as well.
+TEST_F(RecordAccess, AParsedStreamKeepsEveryFrameToTheEnd)
+{
+    const int id = m_access.CreateRecordSession(21, "1000001$1$0$0", m_folder.c_str(), 5, 1, false);
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(0, m_access.StartRecordSession(id));
+    Feed(21, player_test::Media("h264_aac.ts"));
+    ASSERT_EQ(0, m_access.StopRecordSession(id));
+    const std::string name = OnlyFile();
+    ASSERT_FALSE(name.empty());
+    const player_test::ProbeResult source = player_test::Probe(player_test::Media("h264_aac.ts"));
+    const player_test::ProbeResult recorded = player_test::Probe(m_folder + name);
+    EXPECT_EQ(source.nFrames, recorded.nFrames);
+    EXPECT_EQ(source.nWidth, recorded.nWidth);
+    EXPECT_EQ(source.nHeight, recorded.nHeight);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A live test picture as an MPEG-2 transport stream over RTP, on 127.0.0.1.
 
-    ts_rtsp_server.py PORT [WIDTH HEIGHT]
+    ts_rtsp_server.py PORT [WIDTH HEIGHT [moving]]
 
 The stream is at rtsp://127.0.0.1:PORT/live (and /test), H.264 in TS packets, SMPTE
 colour bars at 25 fps. A query after the path (the platform's "?token=...")
@@ -26,13 +26,14 @@ def main():
     port = int(sys.argv[1])
     width = int(sys.argv[2]) if len(sys.argv) > 2 else 320
     height = int(sys.argv[3]) if len(sys.argv) > 3 else 240
+    moving = " horizontal-speed=4" if len(sys.argv) > 4 and sys.argv[4] == "moving" else ""
     Gst.init(None)
     server = GstRtspServer.RTSPServer()
     server.set_address("127.0.0.1")
     server.set_service("0")
     factory = GstRtspServer.RTSPMediaFactory()
     factory.set_launch(
-        "( videotestsrc is-live=true pattern=smpte "
+        f"( videotestsrc is-live=true pattern=smpte{moving} "
         f"! video/x-raw,width={width},height={height},framerate=25/1 "
         "! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=25 "
         "! mpegtsmux ! rtpmp2tpay name=pay0 pt=33 )"

@@ -8,6 +8,7 @@
 #include "PlayerTestUtil.h"
 #include "audio/SoundMixer.h"
 #include "audio/WavFileBackend.h"
+#include "streamparser/ZravWriter.h"
 
 namespace {
 
@@ -105,6 +106,94 @@ TEST(ZepRecord, FedStreamBecomesAnAviFile)
         EXPECT_GE(s.nVideoFrames, probe.nFrames - c.nMaxHeld);
         EXPECT_LE(s.nVideoFrames, probe.nFrames);
         EXPECT_EQ(s.nAudioStreams, c.nAudioStreams);
+    }
+}
+
+// The pictures of an elementary stream as ffprobe cuts them, each wrapped in
+// one of the maker's own frames (codec, rate and size items on key frames).
+std::vector<uint8_t> WrapInZravFrames(const std::string& path, uint8_t codec, int* pictures)
+{
+    std::string out;
+    kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                          "packet=size,pos,flags", "-of", "csv=p=0", path},
+                         &out);
+    const std::vector<uint8_t> es = player_test::ReadFile(path);
+    player_test::ProbeResult probe = player_test::Probe(path);
+    std::vector<uint8_t> stream;
+    uint32_t sequence = 1;
+    *pictures = 0;
+    for (const std::string& line : player_test::Lines(out)) {
+        long pos = 0;
+        long size = 0;
+        char flags[8] = {0};
+        if (std::sscanf(line.c_str(), "%ld,%ld,%7s", &size, &pos, flags) != 3 || pos < 0 ||
+            size_t(pos + size) > es.size()) {
+            continue;
+        }
+        const bool key = flags[0] == 'K';
+        ZravFrameSpec frame;
+        frame.type = key ? 0xFD : 0xFC;
+        frame.sequence = sequence++;
+        frame.packedTime = PackZravTime(2024, 5, 17, 13, 45, 30);
+        if (key) {
+            frame.items = {0x81, 0, codec, 25, 0x82, 0, 0, 0};
+            frame.items.push_back(uint8_t(probe.nWidth));
+            frame.items.push_back(uint8_t(probe.nWidth >> 8));
+            frame.items.push_back(uint8_t(probe.nHeight));
+            frame.items.push_back(uint8_t(probe.nHeight >> 8));
+        }
+        frame.payload.assign(es.begin() + pos, es.begin() + pos + size);
+        std::vector<uint8_t> bytes = MakeZravFrame(frame);
+        stream.insert(stream.end(), bytes.begin(), bytes.end());
+        ++*pictures;
+    }
+    return stream;
+}
+
+// The maker's own stream is cut into its frames: the decoders and the AVI get
+// the codec's pictures without the frames' headers and tails.
+TEST(ZepRecord, MakersFramesAreRecordedAsPlainPictures)
+{
+    struct Case {
+        const char* szFile;
+        uint8_t nCodec;
+        const char* szCodec;
+    };
+    const Case cases[] = {{"h264.h264", 8, "h264"}, {"h265.h265", 12, "hevc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szFile);
+        int pictures = 0;
+        const std::vector<uint8_t> stream = WrapInZravFrames(Media(c.szFile), c.nCodec, &pictures);
+        ASSERT_GT(pictures, 10);
+        kva_test::TempDir dir;
+        const std::string avi = dir.File("record.avi");
+        DecodedLog log;
+        CZepPlayer player(2000, 1);
+        ASSERT_EQ(player.setStreamOpenMode(1), 1);
+        ASSERT_EQ(player.openStream(stream.data(), 0, 2097152), 1);
+        ASSERT_EQ(player.SetDecCallBackEx(DecodedLog::OnDecoded, &log), 1);
+        ASSERT_EQ(player.play(0), 1);
+        ASSERT_EQ(player.startRecord(avi.c_str(), 1), 1);
+        Feed(player, stream);
+        // The decoder may hold back a few pictures it has not shown yet; the file gets every one.
+        ASSERT_TRUE(log.waiter.WaitUntil([&] { return int(log.pictures.size()) + 4 >= pictures; }, 120000));
+        ASSERT_TRUE(player_test::PollUntil([&] { return player.getSourceBufferRemain() == 0; }, 120000));
+        ASSERT_EQ(player.stopRecord(), 1);
+        player.stop();
+        player.closeStream();
+        Streams s = ProbeRecording(avi);
+        EXPECT_EQ(s.strVideoCodec, c.szCodec);
+        EXPECT_EQ(s.nVideoFrames, pictures);
+        const std::vector<uint8_t> bytes = player_test::ReadFile(avi);
+        const std::string text(bytes.begin(), bytes.end());
+        EXPECT_EQ(text.find("ZRAV"), std::string::npos);
+        EXPECT_EQ(text.find("zrav"), std::string::npos);
+        std::string errors;
+        std::string output;
+        EXPECT_EQ(
+            kva_test::RunProgram({"ffmpeg", "-v", "error", "-i", avi, "-f", "null", "-"}, &output, &errors),
+            0);
+        EXPECT_EQ(errors, "");
     }
 }
 
