@@ -16,6 +16,7 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLLogin.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
@@ -81,7 +82,8 @@ public:
 
 // The client logged in to the platform simulator through the log-in step
 // machine and the SDK's modules, with its organisation loaded; a DMS and a
-// PES played by role simulators serve DEV1 and DOOR1.
+// PES played by role simulators serve DEV1 and DOOR1, and an alarm server
+// (ADS) is listed.
 class ComponentsSim : public ::testing::Test {
 protected:
     static constexpr uint32_t kRoleLogin = CFLCUConnectToDMSRequest::kOperation;
@@ -95,9 +97,11 @@ protected:
         ASSERT_EQ(0, m_sim.Start());
         ASSERT_EQ(0, m_dms.Start());
         ASSERT_EQ(0, m_pes.Start());
+        ASSERT_EQ(0, m_ads.Start());
         ASSERT_TRUE(m_sim.SetOrganisation(Organisation()));
         m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
         m_sim.SetServers(11, {{"pes-1", m_pes.Address()}});
+        m_sim.SetServers(16, {{"ads-1", m_ads.Address()}});
         m_sim.SetDeviceDms("DEV1", "dms-1", m_dms.Address());
         m_sim.SetDeviceDms("DOOR1", "pes-1", m_pes.Address());
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
@@ -110,6 +114,7 @@ protected:
         m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
         ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
         ASSERT_EQ(0, m_init->SetListener(&m_steps));
+        BeforeLogin();
         ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
         ASSERT_TRUE(m_steps.m_lines.WaitFor("Client Init OK"));
         m_device = m_init->OwnDeviceInfo();
@@ -129,6 +134,7 @@ protected:
         if (m_init)
             m_init->DetachComponent();
         m_entity.reset();
+        m_ads.Stop();
         m_pes.Stop();
         m_dms.Stop();
         m_sim.Stop();
@@ -138,7 +144,11 @@ protected:
             ADD_FAILURE() << "DMS simulator: " << failure;
         for (const std::string& failure : m_pes.Failures())
             ADD_FAILURE() << "PES simulator: " << failure;
+        for (const std::string& failure : m_ads.Failures())
+            ADD_FAILURE() << "ADS simulator: " << failure;
     }
+    // Components that join the log-in (the alarm analysis) are handed over here.
+    virtual void BeforeLogin() {}
     // Ends the components a test made, before the SDK goes.
     virtual void StopComponents() {}
 
@@ -147,6 +157,7 @@ protected:
     platformsim::PlatformSim m_sim;
     platformsim::ServerRoleSim m_dms{kRoleLogin, 7001};
     platformsim::ServerRoleSim m_pes{kRoleLogin, 9001};
+    platformsim::ServerRoleSim m_ads{CFLLoginRequest::kOperation, 8001};
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     GXM::CClientInitInstance m_initHolder;
     GXM::CLoginOperation* m_init = nullptr;
