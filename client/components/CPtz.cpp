@@ -14,6 +14,7 @@
 #include "client/components/CallbackInfoPtz.h"
 #include "client/components/CopyField.h"
 #include "client/components/IPtzListener.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "wbl/log/DPrintLog.h"
 
 using namespace RWSdk;
@@ -235,9 +236,9 @@ int CPtz::RemoveListener(int id)
 int CPtz::HasPtzRight(const char* cameraId)
 {
     wbl::DMutexGuard guard(m_deviceLock);
-    // The device information component offers no right query yet.
-    (void)cameraId;
-    return -1;
+    if (!m_pDeviceInfo || !cameraId)
+        return -1;
+    return m_pDeviceInfo->IsRight(cameraId, 8, 1) ? 1 : -1;
 }
 
 void CPtz::ForEachListener(const std::function<void(IPtzListener*)>& call)

@@ -67,7 +67,6 @@ void SetDouble(pugi::xml_node n, const char* name, float value)
 const int kMaxScreens = TVWallTask::MAX_SCREENS;
 const int kMaxWindows = TVWallTaskScreen::MAX_WINDOWS;
 
-
 // The base attributes of a "Task" element.
 TVWallTaskBase ReadBase(pugi::xml_node t)
 {
@@ -333,8 +332,9 @@ int MonitorProjScheme::Read(pugi::xml_document& doc)
         pugi::xml_attribute id = c.attribute("id");
         if (!id)
             continue;
-        AddExternChannel(id.value(), c.attribute("ip").value(), Int(c, "port", -1), c.attribute("username").value(),
-                         c.attribute("password").value(), Int(c, "no", -1), Int(c, "type"), Int(c, "channelNum"));
+        AddExternChannel(id.value(), c.attribute("ip").value(), Int(c, "port", -1),
+                         c.attribute("username").value(), c.attribute("password").value(), Int(c, "no", -1),
+                         Int(c, "type"), Int(c, "channelNum"));
     }
     return 0;
 }
@@ -402,7 +402,10 @@ int MonitorProjScheme::Print(char* buffer, int* length, const char* decoderId, b
     pugi::xml_document doc;
     Build(doc, decoderId, passwords);
     xml_memory_writer writer(buffer, STREAM_CAPACITY);
-    doc.print(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
+    // A decoder's part travels as one value of a URL form, where a line
+    // break would be refused: it is printed on one line.
+    const bool oneLine = decoderId != nullptr;
+    doc.print(writer, "\t", oneLine ? pugi::format_raw : pugi::format_indent, pugi::encoding_utf8);
     size_t n = writer.Written();
     buffer[std::min(n, static_cast<size_t>(STREAM_CAPACITY) - 1)] = '\0';
     if (length)

@@ -121,12 +121,20 @@ private:
     int OnOwnerFile(RWSdk::RWSDKCBMessage* msg, bool* notify);
     int OnSchemeInfo(RWSdk::RWSDKCBMessage* msg, bool* notify);
     bool DecoderOf(const std::string& code, int* type, uint8_t* online);
+    bool ChannelOnline(const std::string& channelId);
     TVWallScreen PlainScreen(const TVWallCfgScreenInfo& info);
     TVWallScreen CombinedScreen(const TVWallCfgScreen& screen);
     int ReadTask(const TVWallTask& task, BandOprTaskMap& bands, MatrixWndSourceMap* sources, bool cached);
     int FillScreen(TVWallTaskScreen& slot, const TVWallScreen& screen, bool toDecoder, bool single,
                    const BandOprTaskInfo** band);
-    void WriteSource(TVWallTaskWnd& wnd, const MatrixWndSource& src);
+    int VisitorMode(const TVWallScreen& screen);
+    // The stream type the source's device offers (assist and third streams
+    // fall back to the main one) and its track value.
+    int StreamAndTrack(const MatrixWndSource& src, int* stream);
+    // The device access data of a source for decoders that fetch it themselves.
+    void AddSourceAccess(const MatrixWndSource& src, const TVWallScreen& screen, MonitorProjScheme& target);
+    void WriteSource(TVWallTaskWnd& wnd, const MatrixWndSource& src, const TVWallScreen& screen,
+                     const TVWallTaskScreenInfo& info, MonitorProjScheme* target);
     void CacheWorkingCopy(int taskId);
     int WallVersion(int tvWallId);
     int SendToDecoders(MonitorProjScheme* scheme, const RWSdk::MapToTvWallInfo& model);

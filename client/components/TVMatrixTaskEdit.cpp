@@ -16,6 +16,7 @@ namespace GXM {
 namespace {
 const char kMod[] = "TVMatrixTask";
 const int kTrackDefault = 701;
+const int kChannelOffline = 0x08;
 
 void CopyRect(TVWallScreen& s, const TVWallCfgScreenInfo& info)
 {
@@ -45,9 +46,21 @@ bool TVMatrixTask::DecoderOf(const std::string& code, int* type, uint8_t* online
     if (m_pDeviceInfo->GetDeviceInfoByChnlId(code.c_str(), device) != 0)
         return false;
     *type = device.m_nDevType;
-    int state = 0;
-    *online = m_pDeviceInfo->GetChannelState(code.c_str(), state) == 0 && state == 1 ? 1 : 0;
+    *online = ChannelOnline(code) ? 1 : 0;
     return true;
+}
+
+bool TVMatrixTask::ChannelOnline(const std::string& channelId)
+{
+    if (!m_pDeviceInfo)
+        return false;
+    // The status notices' bits win; a channel none has named yet has the
+    // organisation's status.
+    int bits = 0;
+    if (m_pDeviceInfo->GetChannelState(channelId.c_str(), bits) == 0)
+        return (bits & kChannelOffline) == 0;
+    ChannelInfo channel;
+    return m_pDeviceInfo->GetChannelBaseInfo(channelId.c_str(), channel) == 0 && channel.m_nStatus == 1;
 }
 
 TVWallScreen TVMatrixTask::PlainScreen(const TVWallCfgScreenInfo& info)
@@ -60,6 +73,14 @@ TVWallScreen TVMatrixTask::PlainScreen(const TVWallCfgScreenInfo& info)
     s.maxWindows = 0;
     s.outputIndex = info.seq;
     if (DecoderOf(s.decoderChannelId, &s.channelType, &s.online)) {
+        std::string decoderDevice;
+        DecChannelInfo output;
+        if (m_pDeviceInfo->GetDevIdByChnlId(s.decoderChannelId, decoderDevice) == 0 &&
+            m_pDeviceInfo->GetChannelInfoByUnit(decoderDevice.c_str(), DecChannelInfo::kUnitType, s.unit,
+                                                s.outputIndex, output) == 0) {
+            s.maxSplit = output.m_nMaxSplitScreen;
+            s.outputIndex = output.m_nChannelIndex;
+        }
         bool listed = false;
         auto range = m_decoderWndTable.equal_range(s.channelType);
         for (auto it = range.first; it != range.second; ++it) {
@@ -215,17 +236,85 @@ int TVMatrixTask::GetCachedTaskLayout(int taskId, BandOprTaskMap* bands)
     return ReadTask(*task, *bands, nullptr, true);
 }
 
-void TVMatrixTask::WriteSource(TVWallTaskWnd& wnd, const MatrixWndSource& src)
+int TVMatrixTask::StreamAndTrack(const MatrixWndSource& src, int* stream)
+{
+    *stream = src.subStream;
+    int track = kTrackDefault;
+    if (!m_pDeviceInfo)
+        return track;
+    int unitType = m_pDeviceInfo->GetUnitTypeByChnlId(src.channelId);
+    int unitIndex = -1;
+    std::string device;
+    if (unitType == 1) {
+        EncChannelInfo channel;
+        if (m_pDeviceInfo->GetChannelInfo(src.channelId.c_str(), channel) != 0)
+            return track;
+        device = channel.m_strDevId;
+        unitIndex = channel.m_nUnitIndex;
+        int streams = 0;
+        m_pDeviceInfo->GetEncUnitSubType(device.c_str(), unitIndex, streams);
+        bool keep = (*stream == 2 && (streams == 2 || streams == 3)) || (*stream == 3 && streams == 3);
+        if ((*stream == 2 || *stream == 3) && !keep)
+            *stream = 1;
+    } else if (unitType == TvWallInChannelInfo::kUnitType) {
+        TvWallInChannelInfo channel;
+        if (m_pDeviceInfo->GetChannelInfo(src.channelId.c_str(), channel) != 0)
+            return track;
+        device = channel.m_strDevId;
+        unitIndex = channel.m_nUnitIndex;
+    } else {
+        return track;
+    }
+    int code = m_pDeviceInfo->GetUnitStreamType(device.c_str(), 1, unitIndex);
+    return code < 0 ? kTrackDefault : code;
+}
+
+void TVMatrixTask::AddSourceAccess(const MatrixWndSource& src, const TVWallScreen& screen,
+                                   MonitorProjScheme& target)
+{
+    if (target.FindExternChannel(src.channelId.c_str()))
+        return;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetChnlDeviceInfo(src.channelId, device) != 0)
+        return;
+    int unitType = m_pDeviceInfo->GetUnitTypeByChnlId(src.channelId);
+    int channels = m_pDeviceInfo->GetTotalChannelCount(device.m_strId.c_str(), unitType);
+    std::string address = device.m_strAddress;
+    int port = device.m_nPort;
+    if (m_nConnType == 2) {
+        // The channel's own address; a TV-wall input has none and keeps the device's.
+        EncChannelInfo channel;
+        if (unitType == 1 && m_pDeviceInfo->GetChannelInfo(src.channelId.c_str(), channel) == 0) {
+            address = channel.m_strMulticastIp;
+            port = channel.m_nMulticastPort;
+        }
+    } else {
+        DeviceInfo decoder;
+        bool decoderKnown =
+            m_pDeviceInfo->GetDeviceInfoByChnlId(screen.decoderChannelId.c_str(), decoder) == 0;
+        int type = screen.channelType;
+        bool wideDecoder =
+            type == 101 || type == 205 || type == 301 || (decoderKnown && decoder.m_strLoginType == "2");
+        if (wideDecoder && device.m_strLoginType == "2") {
+            address = device.m_strDeviceIp;
+            port = device.m_nDevicePort;
+        }
+    }
+    target.AddExternChannel(src.channelId.c_str(), address.c_str(), port, device.m_strUser.c_str(),
+                            device.m_strPassword.c_str(), src.no, 0, channels);
+}
+
+void TVMatrixTask::WriteSource(TVWallTaskWnd& wnd, const MatrixWndSource& src, const TVWallScreen& screen,
+                               const TVWallTaskScreenInfo& info, MonitorProjScheme* target)
 {
     TVWallTaskChannelAttrs a;
     a.id = src.channelId;
     a.deviceId = src.deviceId;
     a.no = src.no;
-    a.subStream = src.subStream;
+    a.trackID = StreamAndTrack(src, &a.subStream);
     a.timeSpan = src.timeSpan;
     a.presetPos = src.presetPos;
     a.manufacturerType = src.manufacturerType;
-    a.trackID = kTrackDefault;
     a.alarmType = 0;
     a.devType = 1;
     a.OsdText = src.osdText;
@@ -233,6 +322,18 @@ void TVMatrixTask::WriteSource(TVWallTaskWnd& wnd, const MatrixWndSource& src)
     a.connType = m_nConnType;
     a.patrolMode = 0;
     wnd.AddChannel(a);
+    if (target && info.visitorMode == 1 && m_pDeviceInfo)
+        AddSourceAccess(src, screen, *target);
+}
+
+int TVMatrixTask::VisitorMode(const TVWallScreen& screen)
+{
+    // The decoder output unit's value, asked of the decoder's device.
+    int mode = 1;
+    std::string device;
+    if (m_pDeviceInfo && m_pDeviceInfo->GetDevIdByChnlId(screen.decoderChannelId, device) == 0)
+        m_pDeviceInfo->GetDecUnitSubType(device.c_str(), screen.unit, mode);
+    return mode;
 }
 
 int TVMatrixTask::FillScreen(TVWallTaskScreen& slot, const TVWallScreen& screen, bool toDecoder, bool single,
@@ -254,7 +355,7 @@ int TVMatrixTask::FillScreen(TVWallTaskScreen& slot, const TVWallScreen& screen,
         info.isCombined = false;
     }
     info.screenMode = 1;
-    info.visitorMode = 1;
+    info.visitorMode = VisitorMode(screen);
     auto band = m_mapBandOprTaskInfo.find(screen.screenId);
     if (band == m_mapBandOprTaskInfo.end()) {
         WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR,
@@ -278,7 +379,6 @@ int TVMatrixTask::FillScreen(TVWallTaskScreen& slot, const TVWallScreen& screen,
 
 int TVMatrixTask::SaveTVWallTask(TVWallTask* task, MonitorProjScheme* target, bool toDecoder)
 {
-    (void)target;  // the device access data for external channels is not in the organisation data we read
     std::vector<int> bound;
     if (GetBoundScreenIds(&bound) == 0)
         return -2;
@@ -316,7 +416,7 @@ int TVMatrixTask::SaveTVWallTask(TVWallTask* task, MonitorProjScheme* target, bo
             if (s == m_wndSources.end())
                 continue;
             for (const MatrixWndSource& src : s->second)
-                WriteSource(*wnd, src);
+                WriteSource(*wnd, src, screen, slot->info, target);
         }
     }
     return 0;

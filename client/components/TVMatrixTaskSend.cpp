@@ -52,8 +52,7 @@ int TVMatrixTask::SendToDecoders(MonitorProjScheme* scheme, const MapToTvWallInf
     for (const char* d = scheme->FirstDecoder(); d; d = scheme->NextDecoder())
         decoders.push_back(d);
     for (const std::string& decoder : decoders) {
-        int state = 0;
-        if (m_pDeviceInfo->GetChannelState(decoder.c_str(), state) != 0 || state != 1)
+        if (!ChannelOnline(decoder))
             continue;
         std::fill(buffer.begin(), buffer.end(), '\0');
         int length = 0;
@@ -166,7 +165,6 @@ int TVMatrixTask::SendTaskToMatrix(const MatrixSendRequest* request)
 int TVMatrixTask::SaveTVWallTaskSingleScreen(TVWallTask* task, MonitorProjScheme* target, int screenId,
                                              int wndId)
 {
-    (void)target;
     std::vector<int> bound;
     GetBoundScreenIds(&bound);
     if (std::find(bound.begin(), bound.end(), screenId) == bound.end())
@@ -200,9 +198,9 @@ int TVMatrixTask::SaveTVWallTaskSingleScreen(TVWallTask* task, MonitorProjScheme
         auto s = m_wndSources.find(WndKey(screenId, ids[m]));
         if (s == m_wndSources.end() || s->second.empty())
             continue;
-        WriteSource(*wnd, s->second.back());
+        WriteSource(*wnd, s->second.back(), screen, slot->info, target);
         for (size_t i = 0; i + 1 < s->second.size(); ++i)
-            WriteSource(*wnd, s->second[i]);
+            WriteSource(*wnd, s->second[i], screen, slot->info, target);
     }
     return 0;
 }

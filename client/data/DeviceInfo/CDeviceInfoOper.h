@@ -73,6 +73,9 @@ public:
                               EncChannelInfo& info) override;
     int GetChannelInfoByUnit(const char* devId, int unitType, int unitIndex, int channelIndex,
                              EncChannelInfo& info) override;
+    int GetChannelInfo(const char* channelId, TvWallInChannelInfo& info) override;
+    int GetChannelInfoByUnit(const char* devId, int unitType, int unitIndex, int channelIndex,
+                             DecChannelInfo& info) override;
     int GetBayChannelInfo(const char* channelId, EncChannelInfo& info) override;
     int GetBayChannelInfoByOrder(const char* devId, int unitType, int position,
                                  EncChannelInfo& info) override;

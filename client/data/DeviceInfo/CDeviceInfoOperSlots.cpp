@@ -136,6 +136,19 @@ int CDeviceInfoOper::GetChannelInfoByUnit(const char* devId, int unitType, int u
     return m_pWorker->Queries().GetChannelInfoByUnit<EncChannelInfo>(devId, unitIndex, channelIndex, info);
 }
 
+int CDeviceInfoOper::GetChannelInfo(const char* channelId, TvWallInChannelInfo& info)
+{
+    return m_pWorker->Queries().GetChannelInfo(channelId, info);
+}
+
+int CDeviceInfoOper::GetChannelInfoByUnit(const char* devId, int unitType, int unitIndex, int channelIndex,
+                                          DecChannelInfo& info)
+{
+    if (unitType != DecChannelInfo::kUnitType)
+        return -1;
+    return m_pWorker->Queries().GetChannelInfoByUnit<DecChannelInfo>(devId, unitIndex, channelIndex, info);
+}
+
 int CDeviceInfoOper::GetBayChannelInfo(const char* channelId, EncChannelInfo& info)
 {
     return m_pWorker->Queries().GetBayChannelInfo(channelId, info);

@@ -92,6 +92,11 @@ public:
                                       EncChannelInfo& info) = 0;
     virtual int GetChannelInfoByUnit(const char* devId, int unitType, int unitIndex, int channelIndex,
                                      EncChannelInfo& info) = 0;
+    // TV-wall input channels (unit type 5) by id, decoder outputs (unit type 2)
+    // by unit and channel index; -1 for an id or unit type of another kind.
+    virtual int GetChannelInfo(const char* channelId, TvWallInChannelInfo& info) = 0;
+    virtual int GetChannelInfoByUnit(const char* devId, int unitType, int unitIndex, int channelIndex,
+                                     DecChannelInfo& info) = 0;
     // Checkpoint cameras.
     virtual int GetBayChannelInfo(const char* channelId, EncChannelInfo& info) = 0;
     virtual int GetBayChannelInfoByOrder(const char* devId, int unitType, int position,

@@ -188,6 +188,7 @@ TEST(TVWallSchemeDocument, ThePerDecoderPrintHasOnlyThatDecodersScreens)
     EXPECT_EQ(std::string::npos, dec2.find("decodeId=\"DEC1\""));
     EXPECT_NE(std::string::npos, dec2.find("decodeId=\"DEC2\""));
     EXPECT_NE(std::string::npos, dec2.find("password=\"secret\"")) << "the decoder logs in with it";
+    EXPECT_EQ(std::string::npos, dec2.find_first_of("\r\n")) << "it crosses the wire as one form value";
     std::string none = PrintFor(s, "NOPE");
     EXPECT_EQ(std::string::npos, none.find("<Screen"));
     EXPECT_NE(std::string::npos, none.find("<Task id=\"0\" name=\"lobby &amp; gate\" screen=\"2\""));
@@ -209,7 +210,8 @@ TEST(TVWallSchemeDocument, ReadingRulesAndDefaults)
         "<Screen wndNo='5' decodeId='skipped'/><Screen wndNo='1' decodeId='D'/></Task>"
         "<Task id='9'/><Task id='2'/></Tasks>"
         "<Projects><Project name='a' type='3'><ITask id='4' beginTime='1' endTime='2' span='30'/>"
-        "<ITask id='4' beginTime='5'/></Project><Project name='b'><ITask id='9'/></Project><Project/></Projects>"
+        "<ITask id='4' beginTime='5'/></Project><Project name='b'><ITask "
+        "id='9'/></Project><Project/></Projects>"
         "<ChnlExtern><Channel id='c1' port='1'/><Channel ip='no id'/></ChnlExtern></TVWallScheme>";
     MonitorProjScheme s;
     s.AddExternChannel("c1", "held", 99, "", "", -1, 0, 0);
@@ -244,7 +246,8 @@ TEST(TVWallSchemeDocument, ReadingRulesAndDefaults)
     };
     const Case bad[] = {
         {"<Other/>", MonitorProjScheme::ERR_NO_ROOT, "Not Found Root Node"},
-        {"<TVWallScheme>", MonitorProjScheme::ERR_LIBRARY, "Document Parse Data Failed, Maybe Invalid XML Format"},
+        {"<TVWallScheme>", MonitorProjScheme::ERR_LIBRARY,
+         "Document Parse Data Failed, Maybe Invalid XML Format"},
         {"<TVWallScheme><Tasks><Task screen='100000'/></Tasks></TVWallScheme>", MonitorProjScheme::ERR_RECORD,
          nullptr},
         {"<TVWallScheme><Tasks><Task screen='1'><Screen splitNum='999999'/></Task></Tasks></TVWallScheme>",
@@ -265,7 +268,8 @@ TEST(TVWallSchemeDocument, ReadingRulesAndDefaults)
 
 TEST(TVWallSchemeDocument, TheFuzzSeedPrintsBackTheSame)
 {
-    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/tests/client/components/fuzz/tvwall_scheme/corpus/one_task.xml");
+    std::ifstream in(std::string(KVA_SOURCE_DIR) +
+                     "/tests/client/components/fuzz/tvwall_scheme/corpus/one_task.xml");
     std::stringstream text;
     text << in.rdbuf();
     MonitorProjScheme s;

@@ -132,3 +132,35 @@ TEST(DeviceInfoComponent, FurtherSlotsReadTheOrganisation)
 }
 
 }  // namespace
+
+namespace {
+
+// Decoder outputs by unit and TV-wall inputs by id, each only as its own kind.
+TEST(DeviceInfoComponent, DecoderOutputsAndTvWallInputsAsTheirOwnKinds)
+{
+    std::string text = R"(<Organization><Department coding="001"/><Devices>
+  <Device id="D" type="131073" status="1">
+    <UnitNodes type="2" index="1"><Channel id="D$2$1$3" name="out" maxsplitscreen="9"/></UnitNodes>
+    <UnitNodes type="5" index="0"><Channel id="D$5$0$0" name="in" channelRemoteType="r"/></UnitNodes>
+  </Device></Devices></Organization>)";
+    DGP::DGroupParser parser;
+    ASSERT_EQ(0, parser.LoadBuffer(&text[0], text.size(), 0));
+    CDeviceInfoImp holder;
+    auto* c = static_cast<CDeviceInfoOper*>(holder.GetComponent());
+    IDeviceInfoComponent* i = c;
+    DecChannelInfo output;
+    TvWallInChannelInfo input;
+    EXPECT_EQ(-1, i->GetChannelInfoByUnit("D", 2, 1, 3, output)) << "not loaded";
+    c->Worker().Queries().SetGroupParser(&parser);
+    ASSERT_EQ(0, i->GetChannelInfoByUnit("D", 2, 1, 3, output));
+    EXPECT_EQ("out", output.m_strName);
+    EXPECT_EQ(9, output.m_nMaxSplitScreen);
+    EXPECT_EQ(3, output.m_nChannelIndex);
+    EXPECT_EQ(-1, i->GetChannelInfoByUnit("D", 5, 0, 0, output)) << "decoder outputs only";
+    EXPECT_EQ(-1, i->GetChannelInfoByUnit("D", 2, 1, 4, output));
+    ASSERT_EQ(0, i->GetChannelInfo("D$5$0$0", input));
+    EXPECT_EQ("in", input.m_strName);
+    EXPECT_EQ(-1, i->GetChannelInfo("D$2$1$3", input)) << "an output is no TV-wall input";
+}
+
+}  // namespace
