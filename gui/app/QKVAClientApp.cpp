@@ -33,6 +33,7 @@
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QLoadProgressPane.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QModuleTable.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
@@ -272,19 +273,31 @@ void QKVAClientApp::StartComponentsBehindDialog()
     }
 }
 
+namespace {
+QString AppText(const char* pszText)
+{
+    return QCoreApplication::translate("QKVAClientApp", pszText);
+}
+}  // namespace
+
 bool QKVAClientApp::InitInstance()
 {
     if (!Login())
         return false;
     if (m_pGeneral)
         m_pGeneral->GetMenuRight();
-    m_pProgress = new QLoadProgressPane;
-    m_pProgress->SetText(tr("Loading modules..."));
-    m_pProgress->SetPercent(0);
+    if (!m_pProgress)
+        m_pProgress = new QLoadProgressPane;
     m_pProgress->show();
-    LoadModules();
+    CreateMainWindow();
+    SetProgress(1, AppText("Get data") + QStringLiteral("..."));
+    if (!LoadModules()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the start-up modules did not load");
+        return false;
+    }
     m_bModulesCreated = true;
     ShowMainWindow();
+    SetProgress(100, AppText("loading finish!"));
     m_pProgress->hide();
     connect(this, &QKVAClientApp::sgLoginFailed, this, &QKVAClientApp::OnLoginFailed);
     connect(this, &QKVAClientApp::sgnPopShowMsg, this, &QKVAClientApp::OnPopShowMsg, Qt::QueuedConnection);
@@ -295,28 +308,68 @@ bool QKVAClientApp::InitInstance()
     return true;
 }
 
-void QKVAClientApp::LoadModules()
+void QKVAClientApp::SetProgress(int nPercent, const QString& strText)
 {
-    m_pHomePage = new QKVAHomePage;
-    connect(m_pHomePage, &QKVAHomePage::sgnOpenModule, this, &QKVAClientApp::OpenModule);
-    connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
-    // The modules that open at start, when this version has them.
-    static const char* const kStartModules[] = {"GXM::QAlarmLinkCtrl", "GXM::QAlarmManageCtrl",
-                                                "GXM::QAlarmHostCtrl", "GXM::QLocalConfigCtrl"};
-    const int nCount = int(sizeof kStartModules / sizeof kStartModules[0]);
-    for (int i = 0; i < nCount; ++i) {
-        m_pProgress->SetPercent(10 + 80 * i / nCount);
-        const QString strClass = QString::fromLatin1(kStartModules[i]);
-        if (QWidget* pModule = QModuleCreators::Instance().Create(strClass, this, nullptr)) {
-            m_modules.insert(strClass, pModule);
-            OnModuleCreated(strClass, pModule);
-        }
+    if (m_pProgress) {
+        m_pProgress->SetText(strText);
+        m_pProgress->SetPercent(nPercent);
     }
-    m_pProgress->SetPercent(100);
+    emit sgnLoadProgress(nPercent, strText);
 }
 
-void QKVAClientApp::ShowMainWindow()
+QString QKVAClientApp::ModuleTabObjectName(int nNumber) const
 {
+    return (nNumber >= 1 && nNumber <= QModuleTable::kCount) ? m_tabObjectNames[nNumber] : QString();
+}
+
+QString QKVAClientApp::ModuleDisplayName(int nNumber) const
+{
+    return (nNumber >= 1 && nNumber <= QModuleTable::kCount) ? m_displayNames[nNumber] : QString();
+}
+
+bool QKVAClientApp::LoadModules()
+{
+    for (int n = 1; n <= QModuleTable::kCount; ++n) {
+        const ModuleEntry* pEntry = QModuleTable::ByNumber(n);
+        m_tabObjectNames[n] = QString::fromLatin1(pEntry->pszTabObjectName);
+        m_displayNames[n] = AppText(pEntry->pszDisplayName);
+    }
+    SetProgress(QModuleTable::Percent(QModuleTable::kBusinessPosition),
+                AppText("Initialize the business..."));
+    const QModuleCreators& creators = QModuleCreators::Instance();
+    for (int n = 1; n <= QModuleTable::kCount && !IsRestartRequested(); ++n) {
+        const ModuleEntry* pEntry = QModuleTable::ByNumber(n);
+        if (!pEntry->bAtStart)
+            continue;
+        SetProgress(QModuleTable::Percent(pEntry->fPosition),
+                    AppText("Loading ") + m_displayNames[n] + QStringLiteral("..."));
+        const QString strClass = QString::fromLatin1(pEntry->pszClass);
+        // A module this version does not have is skipped; one that fails ends the start.
+        if (!creators.Has(strClass) || m_modules.value(strClass))
+            continue;
+        QWidget* pModule = creators.Create(strClass, this, m_pMainWnd);
+        if (!pModule) {
+            ::QMessageBoxEx box(nullptr);
+            box.ShowMessage(AppText("Loading") + m_displayNames[n] + AppText("error!"), 1);
+            m_pProgress->hide();
+            return false;
+        }
+        pModule->setGeometry(0, 0, 1024, 768);
+        pModule->hide();
+        m_modules.insert(strClass, pModule);
+        OnModuleCreated(strClass, pModule);
+    }
+    if (IsRestartRequested()) {
+        m_pProgress->hide();
+        return false;
+    }
+    return true;
+}
+
+void QKVAClientApp::CreateMainWindow()
+{
+    if (m_pMainWnd)
+        return;
     if (!m_pContainer) {
         m_pContainer = new QContainManager(this);
         QContainManager::Hooks hooks;
@@ -332,11 +385,19 @@ void QKVAClientApp::ShowMainWindow()
         };
         m_pContainer->SetHooks(hooks);
     }
+    m_pHomePage = new QKVAHomePage;
+    connect(m_pHomePage, &QKVAHomePage::sgnOpenModule, this, &QKVAClientApp::OpenModule);
+    connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
     auto* pHomeTab = new PixmapButtonEx(tr("Home Page"), nullptr);
     pHomeTab->setObjectName("BTN_TOOLBAR_HOMEPAGE");
     m_pMainWnd = m_pContainer->AddModule(pHomeTab, m_pHomePage);
     m_pMainWnd->setWindowTitle(QApplication::applicationName());
+    m_pMainWnd->hide();
     connect(m_pMainWnd, &QSingleMainDlg::sgnLock, this, &QKVAClientApp::OnLock);
+}
+
+void QKVAClientApp::ShowMainWindow()
+{
     if (m_pLogin) {
         const LoginInfo& info = m_pLogin->Info();
         m_pHomePage->LoginInfo()->SetLoginInfo(info.strUser, info.strServer, info.strWebUrl);
