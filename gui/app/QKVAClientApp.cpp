@@ -29,6 +29,7 @@
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QContainManager.h"
 #include "gui/app/QHomeLoginInfo.h"
+#include "gui/app/QHomeTileRow.h"
 #include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QLoadProgressPane.h"
@@ -290,14 +291,14 @@ bool QKVAClientApp::InitInstance()
         m_pProgress = new QLoadProgressPane;
     m_pProgress->show();
     CreateMainWindow();
-    SetProgress(1, AppText("Get data") + QStringLiteral("..."));
+    SetProgress(1, AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Get data")) + QStringLiteral("..."));
     if (!LoadModules()) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the start-up modules did not load");
         return false;
     }
     m_bModulesCreated = true;
     ShowMainWindow();
-    SetProgress(100, AppText("loading finish!"));
+    SetProgress(100, AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "loading finish!")));
     m_pProgress->hide();
     connect(this, &QKVAClientApp::sgLoginFailed, this, &QKVAClientApp::OnLoginFailed);
     connect(this, &QKVAClientApp::sgnPopShowMsg, this, &QKVAClientApp::OnPopShowMsg, Qt::QueuedConnection);
@@ -335,14 +336,15 @@ bool QKVAClientApp::LoadModules()
         m_displayNames[n] = AppText(pEntry->pszDisplayName);
     }
     SetProgress(QModuleTable::Percent(QModuleTable::kBusinessPosition),
-                AppText("Initialize the business..."));
+                AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Initialize the business...")));
     const QModuleCreators& creators = QModuleCreators::Instance();
     for (int n = 1; n <= QModuleTable::kCount && !IsRestartRequested(); ++n) {
         const ModuleEntry* pEntry = QModuleTable::ByNumber(n);
         if (!pEntry->bAtStart)
             continue;
         SetProgress(QModuleTable::Percent(pEntry->fPosition),
-                    AppText("Loading ") + m_displayNames[n] + QStringLiteral("..."));
+                    AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Loading ")) + m_displayNames[n] +
+                        QStringLiteral("..."));
         const QString strClass = QString::fromLatin1(pEntry->pszClass);
         // A module this version does not have is skipped; one that fails ends the start.
         if (!creators.Has(strClass) || m_modules.value(strClass))
@@ -350,7 +352,9 @@ bool QKVAClientApp::LoadModules()
         QWidget* pModule = creators.Create(strClass, this, m_pMainWnd);
         if (!pModule) {
             ::QMessageBoxEx box(nullptr);
-            box.ShowMessage(AppText("Loading") + m_displayNames[n] + AppText("error!"), 1);
+            box.ShowMessage(AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Loading")) + m_displayNames[n] +
+                                AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "error!")),
+                            1);
             m_pProgress->hide();
             return false;
         }
@@ -423,12 +427,18 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
     if (!pTile || !m_pMainWnd)
         return -1;
     const QString strClass = QString::fromLatin1(pTile->pszModuleClass);
+    // The tile's texts are translated in the context of its row.
+    const char* pszContext = "QHomeBasic";
+    QHomeTileRow* pRow = nullptr;
+    int nIndex = -1;
+    if (m_pHomePage && m_pHomePage->FindTile(strClass, &pRow, &nIndex))
+        pszContext = pRow->Context();
     QWidget* pModule = m_modules.value(strClass);
     if (!pModule) {
         if (!QModuleCreators::Instance().Has(strClass))
             return -1;
         if (m_pProgress && pTile->pszCaption) {
-            m_pProgress->SetText(QCoreApplication::translate("QHomeTileRow", pTile->pszCaption));
+            m_pProgress->SetText(QCoreApplication::translate(pszContext, pTile->pszCaption));
             m_pProgress->show();
             m_pProgress->repaint();
         }
@@ -442,7 +452,7 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
     }
     if (m_pContainer->ShowModuleByWidget(pModule) == 0)
         return 0;
-    auto* pTab = new PixmapButtonEx(QCoreApplication::translate("QHomeBasic", pTile->pszTabText), nullptr);
+    auto* pTab = new PixmapButtonEx(QCoreApplication::translate(pszContext, pTile->pszTabText), nullptr);
     pTab->setObjectName(QString::fromLatin1(pTile->pszTabObjectName));
     if (m_pContainer->AddTab(m_pMainWnd, pTab, pModule, 0) != 0) {
         delete pTab;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "gui/app/HomeTile.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
@@ -127,6 +128,22 @@ TEST(ModuleTable, NumbersClassesAndPercentages)
         EXPECT_EQ(n, pEntry->nNumber);
         EXPECT_EQ(pEntry->bAtStart, pEntry->fPosition > 0) << n;
         EXPECT_EQ(pEntry, QModuleTable::ByClass(pEntry->pszClass)) << n;
+    }
+}
+
+TEST(ModuleTable, EveryHomeTileNamesAModuleOfTheTable)
+{
+    using Rows = const HomeTile* (*)(int*);
+    for (Rows rows : {Rows(&QHomeTileRow::BasicTiles), Rows(&QHomeTileRow::ExtendedTiles),
+                      Rows(&QHomeTileRow::SettingTiles)}) {
+        int nCount = 0;
+        const HomeTile* pTiles = rows(&nCount);
+        for (int i = 0; i < nCount; ++i) {
+            SCOPED_TRACE(pTiles[i].pszModuleClass);
+            const ModuleEntry* pEntry = QModuleTable::ByClass(pTiles[i].pszModuleClass);
+            ASSERT_NE(nullptr, pEntry);
+            EXPECT_STREQ(pEntry->pszTabObjectName, pTiles[i].pszTabObjectName);
+        }
     }
 }
 
