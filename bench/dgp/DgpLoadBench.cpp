@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/data/DGP/DGPChnlPool.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "client/data/DGP/OrgDocumentGenerator.h"
 #include "wbl/doc/pugi.h"
@@ -87,12 +88,17 @@ void PrintSummary()
         floor = std::min(floor, BestMs(false, 1));
         ours = std::min(ours, BestMs(true, 1));
     }
-    struct mallinfo2 before = mallinfo2();
     std::vector<char> buffer(Document().begin(), Document().end());
+    struct mallinfo2 before = mallinfo2();
+    size_t poolBefore = DGP::DGPChnlPool::BytesInUse();
     auto* parser = new DGP::DGroupParser;
     parser->LoadBuffer(buffer.data(), buffer.size(), 1);
     struct mallinfo2 after = mallinfo2();
-    double perChannel = static_cast<double>(after.uordblks - before.uordblks) / kChannels;
+    size_t poolAfter = DGP::DGPChnlPool::BytesInUse();
+    // The heap and the channel pool together.
+    double perChannel = (static_cast<double>(after.uordblks) - static_cast<double>(before.uordblks) +
+                         static_cast<double>(poolAfter) - static_cast<double>(poolBefore)) /
+                        kChannels;
     delete parser;
     printf("document %.1f MB, %d channels\n", Document().size() / 1e6, kChannels);
     printf("pugixml parse alone (floor): %.1f ms\n", floor);

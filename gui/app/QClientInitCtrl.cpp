@@ -36,6 +36,30 @@ const int kWidth = 529;
 const int kHeightOpen = 362;
 const int kHeightClosed = 332;
 
+// The status texts of the log-in steps, translated when they are shown.
+[[maybe_unused]] const char* const kStatusTexts[] = {
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Client Init OK"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Login OK"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Initing DeviceInfo"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Init DeviceInfo OK"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Init DeviceInfo Fail - Unknow"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Get Fav XML OK"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Get Fav XML Fail - Unknow"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Init AlarmCtrl OK"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Init AlarmCtrl Fail - Unknow"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - Unknow"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - Net Close"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - Invalid Username"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - Invalid Password"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - User Locked"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - User Exist"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - Update Client Version"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - Not within validity"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Login Fail - Invalid MAC address"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "ReLogin"),
+    QT_TRANSLATE_NOOP("QClientInitCtrl", "Timeout"),
+};
+
 QString Tr(const char* pszText)
 {
     return QCoreApplication::translate("QClientInitCtrl", pszText);
@@ -93,13 +117,13 @@ void QClientInitCtrl::BuildForm()
 
     auto* pGrid = new QGridLayout;
     pGrid->setHorizontalSpacing(8);
-    pGrid->addWidget(FieldLabel(Tr("username:"), m_pBg), 0, 0);
+    pGrid->addWidget(FieldLabel(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "username:")), m_pBg), 0, 0);
     m_pUserName = new QLineEdit(m_pBg);
     m_pUserName->setObjectName("leUserName");
     m_pUserName->setFixedSize(167, 24);
     m_pUserName->setMaxLength(21);
     pGrid->addWidget(m_pUserName, 0, 1);
-    pGrid->addWidget(FieldLabel(Tr("pwd:"), m_pBg), 1, 0);
+    pGrid->addWidget(FieldLabel(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "pwd:")), m_pBg), 1, 0);
     m_pUserPwd = new QLineEdit(m_pBg);
     m_pUserPwd->setObjectName("leUserPwd");
     m_pUserPwd->setFixedSize(167, 24);
@@ -107,9 +131,9 @@ void QClientInitCtrl::BuildForm()
     pGrid->addWidget(m_pUserPwd, 1, 1);
 
     auto* pChecks = new QHBoxLayout;
-    m_pMemorizePwd = new QCheckBox(Tr("remember pwd"), m_pBg);
+    m_pMemorizePwd = new QCheckBox(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "remember pwd")), m_pBg);
     m_pMemorizePwd->setObjectName("cbMemorizePwd");
-    m_pAutoLogin = new QCheckBox(Tr("AutoLogin"), m_pBg);
+    m_pAutoLogin = new QCheckBox(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "AutoLogin")), m_pBg);
     m_pAutoLogin->setObjectName("cbAutoLogin");
     pChecks->addWidget(m_pMemorizePwd);
     pChecks->addWidget(m_pAutoLogin);
@@ -119,11 +143,11 @@ void QClientInitCtrl::BuildForm()
     auto* pButtons = new QHBoxLayout;
     m_pLogin = new QToolButton(m_pBg);
     m_pLogin->setObjectName("btnLogin");
-    m_pLogin->setText(Tr("login"));
+    m_pLogin->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login")));
     m_pLogin->setMinimumWidth(72);
     m_pQuit = new QToolButton(m_pBg);
     m_pQuit->setObjectName("btnQuit");
-    m_pQuit->setText(Tr("exit"));
+    m_pQuit->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "exit")));
     m_pQuit->setMinimumWidth(72);
     pButtons->addWidget(m_pLogin);
     pButtons->addSpacing(13);
@@ -138,10 +162,10 @@ void QClientInitCtrl::BuildForm()
     m_pTips->setMinimumWidth(200);
     m_pStretch = new QToolButton(m_pBg);
     m_pStretch->setObjectName("btnStretch");
-    m_pStretch->setText(Tr("stretch"));
+    m_pStretch->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "stretch")));
     m_pHide = new QToolButton(m_pBg);
     m_pHide->setObjectName("btnHide");
-    m_pHide->setText(Tr("stretch"));
+    m_pHide->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "stretch")));
     pTipRow->addWidget(m_pTips, 1);
     pTipRow->addWidget(m_pStretch);
     pTipRow->addWidget(m_pHide);
@@ -152,14 +176,15 @@ void QClientInitCtrl::BuildForm()
     m_pServerRow->setMinimumHeight(24);
     auto* pServer = new QHBoxLayout(m_pServerRow);
     pServer->setContentsMargins(0, 0, 0, 0);
-    pServer->addWidget(FieldLabel(Tr("serverIp:"), m_pServerRow));
+    pServer->addWidget(FieldLabel(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "serverIp:")), m_pServerRow));
     m_pServerIP = new QComboBox(m_pServerRow);
     m_pServerIP->setObjectName("cbServerIP");
     m_pServerIP->setEditable(true);
     m_pServerIP->setFixedWidth(126);
-    m_pServerIP->lineEdit()->setPlaceholderText(Tr("Please input IP/DNS"));
+    m_pServerIP->lineEdit()->setPlaceholderText(
+        Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "Please input IP/DNS")));
     m_pServerIP->setInsertPolicy(QComboBox::NoInsert);
-    auto* pPortLabel = new QLabel(Tr("port:"), m_pServerRow);
+    auto* pPortLabel = new QLabel(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "port:")), m_pServerRow);
     pPortLabel->setFixedSize(30, 20);
     m_pServerPort = new QLineEdit(m_pServerRow);
     m_pServerPort->setObjectName("leServerPort");
@@ -215,7 +240,8 @@ void QClientInitCtrl::InitDialog()
     }
     m_pAutoLogin->setChecked(m_pLoginConfig->m_bAutoLogin);
     if (!QLoginConfig::CanRemember()) {
-        m_pRememberNote->setText(Tr("No secret service runs: passwords will not be remembered."));
+        m_pRememberNote->setText(Tr(QT_TRANSLATE_NOOP(
+            "QClientInitCtrl", "No secret service runs: passwords will not be remembered.")));
         m_pRememberNote->show();
     }
     QFile sheet(QAppPaths::ProgramFile("skin/theme/QClientInitCtrl/QClientInitCtrl.qss"));
@@ -306,7 +332,7 @@ void QClientInitCtrl::OnBtnLogin()
                 return;
             m_pClientInit->Component()->CancelLogin();
         }
-        m_pLogin->setText(Tr("login"));
+        m_pLogin->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login")));
         ShowTip(QString());
         m_bLoggingIn = false;
         return;
@@ -321,14 +347,14 @@ void QClientInitCtrl::OnBtnLogin()
         ShowAnyway();
     };
     if (strServer.isEmpty() || strPort.isEmpty() || strUser.isEmpty() || strPassword.isEmpty()) {
-        refuse(Tr("login failed,Login info is empty"));
+        refuse(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login failed,Login info is empty")));
         return;
     }
     QString strAddress = strServer;
     if (!QRegularExpression(kIpv4).match(strServer).hasMatch()) {
         if (!QRegularExpression(kHost).match(strServer).hasMatch() &&
             strServer != QLatin1String("localhost")) {
-            refuse(Tr("server IP/DNS is not right!"));
+            refuse(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "server IP/DNS is not right!")));
             return;
         }
         const QHostInfo host = QHostInfo::fromName(strServer);
@@ -339,25 +365,25 @@ void QClientInitCtrl::OnBtnLogin()
                 break;
             }
         if (strAddress.isEmpty()) {
-            refuse(Tr("DNS resolve is not right!"));
+            refuse(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "DNS resolve is not right!")));
             return;
         }
     }
     bool bPortOk = false;
     const int nPort = strPort.toInt(&bPortOk);
     if (!bPortOk || nPort <= 0 || nPort > 65535) {
-        refuse(Tr("login failed,Login info is empty"));
+        refuse(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login failed,Login info is empty")));
         return;
     }
     if (!m_pClientInit) {
-        ShowTip(Tr("login failed,error call Login func."));
+        ShowTip(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login failed,error call Login func.")));
         return;
     }
     if (m_pClientInit->Start(strAddress, nPort, strUser, strPassword) != 0)
-        ShowTip(Tr("login failed,error call Login func."));
+        ShowTip(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login failed,error call Login func.")));
     else
-        ShowTip(Tr("login..."));
-    m_pLogin->setText(Tr("Cancel"));
+        ShowTip(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login...")));
+    m_pLogin->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "Cancel")));
     m_bLoggingIn = true;
 }
 
@@ -372,7 +398,7 @@ void QClientInitCtrl::OnInitStatus(int nPercent, const QString& strText, int nRe
         m_pLoginConfig->PutUserFirst(m_pUserName->text().trimmed(), m_pUserPwd->text(), bRemember);
         m_pLoginConfig->Save();
         m_bLoggingIn = false;
-        m_pLogin->setText(Tr("login"));
+        m_pLogin->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login")));
         if (isVisible() || result() != QDialog::Accepted)
             accept();
         emit sgnInitStatus(100, strText);
@@ -383,7 +409,7 @@ void QClientInitCtrl::OnLoginFailed(const QString& strText)
 {
     ShowTip(Tr(strText.toUtf8().constData()));
     m_bLoggingIn = false;
-    m_pLogin->setText(Tr("login"));
+    m_pLogin->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login")));
     if (result() != QDialog::Accepted && isModal()) {
         m_pUserPwd->clear();
         m_pUserPwd->setFocus();
@@ -394,7 +420,7 @@ void QClientInitCtrl::OnLoginFailed(const QString& strText)
 
 void QClientInitCtrl::OnBtnQuit()
 {
-    ShowTip(Tr("have quit loginning"));
+    ShowTip(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "have quit loginning")));
     if (m_pClientInit)
         m_pClientInit->Component()->CancelLogin();
     m_bDirectLogin = false;

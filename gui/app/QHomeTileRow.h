@@ -29,6 +29,8 @@ public:
 
     int Count() const { return m_tiles.size(); }
     const HomeTile& Tile(int nIndex) const { return m_pTiles[nIndex]; }
+    // The translation context of the row's texts ("QHomeBasic").
+    const char* Context() const { return m_pszContext; }
     PixmapButtonEx* Button(int nIndex) const { return m_tiles.value(nIndex); }
     // Whether the tile is switched on (by menu right, or all at once); only
     // those are laid out. Every tile starts off.

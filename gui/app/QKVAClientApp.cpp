@@ -29,10 +29,12 @@
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QContainManager.h"
 #include "gui/app/QHomeLoginInfo.h"
+#include "gui/app/QHomeTileRow.h"
 #include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QLoadProgressPane.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QModuleTable.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
@@ -272,19 +274,31 @@ void QKVAClientApp::StartComponentsBehindDialog()
     }
 }
 
+namespace {
+QString AppText(const char* pszText)
+{
+    return QCoreApplication::translate("QKVAClientApp", pszText);
+}
+}  // namespace
+
 bool QKVAClientApp::InitInstance()
 {
     if (!Login())
         return false;
     if (m_pGeneral)
         m_pGeneral->GetMenuRight();
-    m_pProgress = new QLoadProgressPane;
-    m_pProgress->SetText(tr("Loading modules..."));
-    m_pProgress->SetPercent(0);
+    if (!m_pProgress)
+        m_pProgress = new QLoadProgressPane;
     m_pProgress->show();
-    LoadModules();
+    CreateMainWindow();
+    SetProgress(1, AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Get data")) + QStringLiteral("..."));
+    if (!LoadModules()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the start-up modules did not load");
+        return false;
+    }
     m_bModulesCreated = true;
     ShowMainWindow();
+    SetProgress(100, AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "loading finish!")));
     m_pProgress->hide();
     connect(this, &QKVAClientApp::sgLoginFailed, this, &QKVAClientApp::OnLoginFailed);
     connect(this, &QKVAClientApp::sgnPopShowMsg, this, &QKVAClientApp::OnPopShowMsg, Qt::QueuedConnection);
@@ -295,28 +309,71 @@ bool QKVAClientApp::InitInstance()
     return true;
 }
 
-void QKVAClientApp::LoadModules()
+void QKVAClientApp::SetProgress(int nPercent, const QString& strText)
 {
-    m_pHomePage = new QKVAHomePage;
-    connect(m_pHomePage, &QKVAHomePage::sgnOpenModule, this, &QKVAClientApp::OpenModule);
-    connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
-    // The modules that open at start, when this version has them.
-    static const char* const kStartModules[] = {"GXM::QAlarmLinkCtrl", "GXM::QAlarmManageCtrl",
-                                                "GXM::QAlarmHostCtrl", "GXM::QLocalConfigCtrl"};
-    const int nCount = int(sizeof kStartModules / sizeof kStartModules[0]);
-    for (int i = 0; i < nCount; ++i) {
-        m_pProgress->SetPercent(10 + 80 * i / nCount);
-        const QString strClass = QString::fromLatin1(kStartModules[i]);
-        if (QWidget* pModule = QModuleCreators::Instance().Create(strClass, this, nullptr)) {
-            m_modules.insert(strClass, pModule);
-            OnModuleCreated(strClass, pModule);
-        }
+    if (m_pProgress) {
+        m_pProgress->SetText(strText);
+        m_pProgress->SetPercent(nPercent);
     }
-    m_pProgress->SetPercent(100);
+    emit sgnLoadProgress(nPercent, strText);
 }
 
-void QKVAClientApp::ShowMainWindow()
+QString QKVAClientApp::ModuleTabObjectName(int nNumber) const
 {
+    return (nNumber >= 1 && nNumber <= QModuleTable::kCount) ? m_tabObjectNames[nNumber] : QString();
+}
+
+QString QKVAClientApp::ModuleDisplayName(int nNumber) const
+{
+    return (nNumber >= 1 && nNumber <= QModuleTable::kCount) ? m_displayNames[nNumber] : QString();
+}
+
+bool QKVAClientApp::LoadModules()
+{
+    for (int n = 1; n <= QModuleTable::kCount; ++n) {
+        const ModuleEntry* pEntry = QModuleTable::ByNumber(n);
+        m_tabObjectNames[n] = QString::fromLatin1(pEntry->pszTabObjectName);
+        m_displayNames[n] = AppText(pEntry->pszDisplayName);
+    }
+    SetProgress(QModuleTable::Percent(QModuleTable::kBusinessPosition),
+                AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Initialize the business...")));
+    const QModuleCreators& creators = QModuleCreators::Instance();
+    for (int n = 1; n <= QModuleTable::kCount && !IsRestartRequested(); ++n) {
+        const ModuleEntry* pEntry = QModuleTable::ByNumber(n);
+        if (!pEntry->bAtStart)
+            continue;
+        SetProgress(QModuleTable::Percent(pEntry->fPosition),
+                    AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Loading ")) + m_displayNames[n] +
+                        QStringLiteral("..."));
+        const QString strClass = QString::fromLatin1(pEntry->pszClass);
+        // A module this version does not have is skipped; one that fails ends the start.
+        if (!creators.Has(strClass) || m_modules.value(strClass))
+            continue;
+        QWidget* pModule = creators.Create(strClass, this, m_pMainWnd);
+        if (!pModule) {
+            ::QMessageBoxEx box(nullptr);
+            box.ShowMessage(AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "Loading")) + m_displayNames[n] +
+                                AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "error!")),
+                            1);
+            m_pProgress->hide();
+            return false;
+        }
+        pModule->setGeometry(0, 0, 1024, 768);
+        pModule->hide();
+        m_modules.insert(strClass, pModule);
+        OnModuleCreated(strClass, pModule);
+    }
+    if (IsRestartRequested()) {
+        m_pProgress->hide();
+        return false;
+    }
+    return true;
+}
+
+void QKVAClientApp::CreateMainWindow()
+{
+    if (m_pMainWnd)
+        return;
     if (!m_pContainer) {
         m_pContainer = new QContainManager(this);
         QContainManager::Hooks hooks;
@@ -332,11 +389,19 @@ void QKVAClientApp::ShowMainWindow()
         };
         m_pContainer->SetHooks(hooks);
     }
+    m_pHomePage = new QKVAHomePage;
+    connect(m_pHomePage, &QKVAHomePage::sgnOpenModule, this, &QKVAClientApp::OpenModule);
+    connect(m_pHomePage, &QKVAHomePage::sgnModifyPassword, this, &QKVAClientApp::OnModifyPassword);
     auto* pHomeTab = new PixmapButtonEx(tr("Home Page"), nullptr);
     pHomeTab->setObjectName("BTN_TOOLBAR_HOMEPAGE");
     m_pMainWnd = m_pContainer->AddModule(pHomeTab, m_pHomePage);
     m_pMainWnd->setWindowTitle(QApplication::applicationName());
+    m_pMainWnd->hide();
     connect(m_pMainWnd, &QSingleMainDlg::sgnLock, this, &QKVAClientApp::OnLock);
+}
+
+void QKVAClientApp::ShowMainWindow()
+{
     if (m_pLogin) {
         const LoginInfo& info = m_pLogin->Info();
         m_pHomePage->LoginInfo()->SetLoginInfo(info.strUser, info.strServer, info.strWebUrl);
@@ -362,12 +427,18 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
     if (!pTile || !m_pMainWnd)
         return -1;
     const QString strClass = QString::fromLatin1(pTile->pszModuleClass);
+    // The tile's texts are translated in the context of its row.
+    const char* pszContext = "QHomeBasic";
+    QHomeTileRow* pRow = nullptr;
+    int nIndex = -1;
+    if (m_pHomePage && m_pHomePage->FindTile(strClass, &pRow, &nIndex))
+        pszContext = pRow->Context();
     QWidget* pModule = m_modules.value(strClass);
     if (!pModule) {
         if (!QModuleCreators::Instance().Has(strClass))
             return -1;
         if (m_pProgress && pTile->pszCaption) {
-            m_pProgress->SetText(QCoreApplication::translate("QHomeTileRow", pTile->pszCaption));
+            m_pProgress->SetText(QCoreApplication::translate(pszContext, pTile->pszCaption));
             m_pProgress->show();
             m_pProgress->repaint();
         }
@@ -381,7 +452,7 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
     }
     if (m_pContainer->ShowModuleByWidget(pModule) == 0)
         return 0;
-    auto* pTab = new PixmapButtonEx(QCoreApplication::translate("QHomeBasic", pTile->pszTabText), nullptr);
+    auto* pTab = new PixmapButtonEx(QCoreApplication::translate(pszContext, pTile->pszTabText), nullptr);
     pTab->setObjectName(QString::fromLatin1(pTile->pszTabObjectName));
     if (m_pContainer->AddTab(m_pMainWnd, pTab, pModule, 0) != 0) {
         delete pTab;

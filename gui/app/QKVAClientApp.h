@@ -93,6 +93,10 @@ public:
     QWidget* Module(const QString& strClassName) const { return m_modules.value(strClassName); }
     // Opens (creating when needed) the module of a tile; -1 when it is absent.
     int OpenModule(const HomeTile* pTile);
+    // The tab object name and translated display name of a module number
+    // (1 to 25), filled when the start-up loads the modules.
+    QString ModuleTabObjectName(int nNumber) const;
+    QString ModuleDisplayName(int nNumber) const;
     bool IsCmsOffline() const { return m_bCmsOffline; }
     int ReloginAttempts() const { return m_nRelogins; }
 
@@ -139,6 +143,8 @@ public:
     void OnModuleCreated(const QString& strClass, QWidget* pModule);
 
 signals:
+    // Every step of the start-up's progress window.
+    void sgnLoadProgress(int nPercent, const QString& strText);
     void sgnUpdateMenuRights();
     void sgnGetGroup();
     void sgReconnectCms();
@@ -178,8 +184,11 @@ public slots:
 private:
     bool CreateComponents();
     void ReleaseComponents();
-    void LoadModules();
+    // The start-up modules with their progress; false ends the start.
+    bool LoadModules();
+    void CreateMainWindow();
     void ShowMainWindow();
+    void SetProgress(int nPercent, const QString& strText);
     void ReleaseModules();
     void StartComponentsBehindDialog();
     void ConnectSuspendDlg();
@@ -202,6 +211,8 @@ private:
     bool m_bComponentsFailed = false;
     QKVAHomePage* m_pHomePage = nullptr;
     QMap<QString, QPointer<QWidget>> m_modules;
+    QString m_tabObjectNames[26];
+    QString m_displayNames[26];
     QList<int> m_reloginMarks;
     QTimer* m_pReloginTimer = nullptr;
     QStringList m_args;

@@ -55,7 +55,7 @@ const char* const kTargetClasses[] = {
     "GXM::QTalkMonitorCtrl",
     "GXM::QTVMatrixTaskCtrl",
     "GXM::QEmapCtrl",
-    "GXM::QTaskCtrl",
+    "GXM::QTaskCtrlManager",
     "GXM::QAlarmLinkCtrl",
     "GXM::QAlarmManageCtrl",
     "GXM::QDynamicEnvironmentCtrl",

@@ -6,6 +6,7 @@
 
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGPBase.h"
+#include "client/data/DGP/DGPChnlPool.h"
 #include "client/data/DGP/DGPRights.h"
 #include "wbl/ref/DRefObj.h"
 
@@ -15,6 +16,11 @@ namespace DGP {
 // is read when present and always written, in a fixed order.
 class DGPChnl : public DGPBase, public wbl::DRefObj {
 public:
+    // Every kind lives in the channel pool; deleting through the base passes
+    // the kind's own size.
+    static void* operator new(size_t size) { return DGPChnlPool::Allocate(size); }
+    static void operator delete(void* p, size_t size) noexcept { DGPChnlPool::Release(p, size); }
+
     int ReadXml(wbl::pugi::xml_node element) override;
     int WriteXml(wbl::pugi::xml_node element) override;
     // Takes id, name, desc, channel type, serial and extension and the kind's

@@ -1,5 +1,7 @@
 #include "client/data/DGP/DGPDevUnit.h"
 
+#include <cstring>
+
 #include "client/data/DGP/DGPChnlKinds.h"
 #include "client/data/DGP/DGPDevUnitKinds.h"
 
@@ -7,10 +9,11 @@ namespace DGP {
 
 namespace {
 
-// Filing never replaces: a map that has the id keeps its channel.
-void File(ChannelMap& map, std::string id, DGPChnl* channel)
+// Filing never replaces: a map that has the id keeps its channel. past: the
+// caller knows the id sorts after the map's last one.
+void File(ChannelMap& map, std::string id, DGPChnl* channel, bool past = false)
 {
-    if (map.empty() || CodeLess()(map.rbegin()->first, id))
+    if (past || map.empty() || CodeLess()(map.rbegin()->first, id))
         map.emplace_hint(map.end(), std::move(id), wbl::DRefPtr<DGPChnl>(channel));
     else
         map.emplace(std::move(id), wbl::DRefPtr<DGPChnl>(channel));
@@ -78,8 +81,18 @@ int DGPDevUnit::Copy(const DGPDevUnit& other)
 
 int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
 {
-    std::string id = element.attribute("id").value();
-    int channelType = element.attribute("channelType").as_int();
+    // Both attributes in one walk: a channel element has many.
+    wbl::pugi::xml_attribute idAttr, typeAttr;
+    for (wbl::pugi::xml_attribute a = element.first_attribute(); a && !(idAttr && typeAttr);
+         a = a.next_attribute()) {
+        const char* name = a.name();
+        if (!idAttr && name[0] == 'i' && name[1] == 'd' && name[2] == '\0')
+            idAttr = a;
+        else if (!typeAttr && name[0] == 'c' && !strcmp(name, "channelType"))
+            typeAttr = a;
+    }
+    std::string id = idAttr.value();
+    int channelType = typeAttr.as_int();
 
     // Documents list a unit's channels in code order, so a new id usually
     // sorts after the last one filed and needs no search.
@@ -107,15 +120,15 @@ int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
         wbl::DRefPtr<DGPChnl> hold(created);
         created->ReadXml(element);
         if (created->m_nChannelType == 2) {
-            File(m_bayChannels, id, created);
+            File(m_bayChannels, id, created, pastBay);
         } else if (created->m_nChannelType == 3) {
-            File(m_bayChannels, id, created);
+            File(m_bayChannels, id, created, pastBay);
             auto* plain = new DGPEncChnl;
             wbl::DRefPtr<DGPChnl> holdPlain(plain);
             plain->ReadXml(element);
-            File(m_mainChannels, id, plain);
+            File(m_mainChannels, id, plain, pastMain);
         } else {
-            File(m_mainChannels, std::move(id), created);
+            File(m_mainChannels, std::move(id), created, pastMain);
         }
         return 0;
     }

@@ -1,7 +1,7 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en">
 <context>
-    <name>QAbsoluteTimeCtrl</name>
+    <name>GXM::QAbsoluteTimeCtrl</name>
     <message>
         <location filename="../QCommonCtrl/QAbsoluteTimeCtrl.cpp" line="80" />
         <source>row%1</source>
@@ -2256,6 +2256,57 @@
         <location filename="../QCommonCtrl/QTimeInputDlg.cpp" line="33" />
         <source>QTimeInputDlg</source>
         <translation>QTimeInputDlg</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QEmapTVMatrixWnd</name>
+    <message>
+        <location filename="../QCommonCtrl/QEmapTVMatrixWnd.cpp" line="33" />
+        <source>QEmapTVMatrixWnd</source>
+        <translation>TV wall window</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QEmapTVMatrixWnd.cpp" line="39" />
+        <source>TVMatrix</source>
+        <translation>TV wall</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QEmapTVMatrixWnd.cpp" line="47" />
+        <source>Max</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QEmapTVMatrixWnd.cpp" line="51" />
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QEmapTVMatrixWnd.cpp" line="164" />
+        <source>Normal</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QIvsPicRuleDrawer</name>
+    <message>
+        <location filename="../QCommonCtrl/QIvsPicRuleDrawer.cpp" line="400" />
+        <source>Detect Event</source>
+        <translation>Detected event</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QIvsPicRuleDrawer.cpp" line="471" />
+        <source>In Region</source>
+        <translation>In the region</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QIvsPicRuleDrawer.cpp" line="473" />
+        <source>Enter Region</source>
+        <translation>Entering the region</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QIvsPicRuleDrawer.cpp" line="475" />
+        <source>Leave Region</source>
+        <translation>Leaving the region</translation>
     </message>
 </context>
 </TS>

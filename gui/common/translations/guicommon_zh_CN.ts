@@ -1,7 +1,7 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>QAbsoluteTimeCtrl</name>
+    <name>GXM::QAbsoluteTimeCtrl</name>
     <message>
         <location filename="../QCommonCtrl/QAbsoluteTimeCtrl.cpp" line="80" />
         <source>row%1</source>
@@ -2256,6 +2256,57 @@
         <location filename="../QCommonCtrl/QTimeInputDlg.cpp" line="33" />
         <source>QTimeInputDlg</source>
         <translation>时间段</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QEmapTVMatrixWnd</name>
+    <message>
+        <location filename="../QCommonCtrl/QEmapTVMatrixWnd.cpp" line="33" />
+        <source>QEmapTVMatrixWnd</source>
+        <translation>电视墙窗口</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QEmapTVMatrixWnd.cpp" line="39" />
+        <source>TVMatrix</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QEmapTVMatrixWnd.cpp" line="47" />
+        <source>Max</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QEmapTVMatrixWnd.cpp" line="51" />
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QEmapTVMatrixWnd.cpp" line="164" />
+        <source>Normal</source>
+        <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QIvsPicRuleDrawer</name>
+    <message>
+        <location filename="../QCommonCtrl/QIvsPicRuleDrawer.cpp" line="400" />
+        <source>Detect Event</source>
+        <translation>检测事件</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QIvsPicRuleDrawer.cpp" line="471" />
+        <source>In Region</source>
+        <translation>区域内</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QIvsPicRuleDrawer.cpp" line="473" />
+        <source>Enter Region</source>
+        <translation>进入区域</translation>
+    </message>
+    <message>
+        <location filename="../QCommonCtrl/QIvsPicRuleDrawer.cpp" line="475" />
+        <source>Leave Region</source>
+        <translation>离开区域</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,7 @@ TEST_F(ConfigChange, ChangesReachTheirTargetsOnly)
     ASSERT_TRUE(m_pLive && m_pIvsf && m_pDoor);
     m_pLive->m_settings.clear();
     m_pIvsf->m_settings.clear();
+    m_pDoor->m_settings.clear();  // made at start, it took the sweep
 
     // Minutes become seconds; the door module takes them by its slot; IVSF is not told.
     m_pConfig->Change(33, 7);
@@ -152,8 +153,12 @@ TEST_F(ConfigChange, ChangesReachTheirTargetsOnly)
 
 TEST_F(ConfigChange, StartupPreview)
 {
+    // The live view would load at start: this version has none until later.
+    QModuleCreators::Instance().Unregister("GXM::QRealMonitorCtrl");
     QKVAClientApp app;
     Start(app);
+    Register<FakeLiveView>("GXM::QRealMonitorCtrl", &m_pLive);
+    app.HomePage()->RefreshTiles();
     // Type 2 without a live view: nothing.
     m_pConfig->Change(22, 2);
     m_pConfig->Change(49, 0);

@@ -8,12 +8,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 #include "AppTestSupport.h"
@@ -320,3 +324,86 @@ TEST(ContainManager, ClosingQuestionsOfTheMainWindow)
 }
 
 }  // namespace
+
+// A real pointer on the X server (xdotool) drags a tab out of the bar into a
+// window of its own, then from that window back onto the main window's bar.
+class ToolBarPointer : public ToolBar {
+protected:
+    // Runs one pointer script; a drag still open after 40 s is cancelled, so
+    // that a lost release never keeps the drag's own loop running.
+    bool RunPointer(const QStringList& script, const std::function<bool()>& done)
+    {
+        QProcess xdo;
+        xdo.start("xdotool", script);
+        if (!xdo.waitForStarted(30000))
+            return false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            QProcess::execute("xdotool", {"key", "Escape", "mouseup", "1"});
+        });
+        watchdog.start(40000);
+        const bool bDone =
+            apptest::WaitFor([&] { return xdo.state() == QProcess::NotRunning && done(); }, 60000);
+        watchdog.stop();
+        return bDone && xdo.exitCode() == 0;
+    }
+    static QStringList DragScript(const QPoint& from, const QList<QPoint>& path)
+    {
+        QStringList script = {
+            "mousemove", QString::number(from.x()), QString::number(from.y()), "sleep", "0.3", "mousedown",
+            "1"};
+        for (const QPoint& at : path)
+            script << "sleep"
+                   << "0.2"
+                   << "mousemove" << QString::number(at.x()) << QString::number(at.y());
+        script << "sleep"
+               << "0.3"
+               << "mouseup"
+               << "1";
+        return script;
+    }
+};
+
+TEST_F(ToolBarPointer, ATabDraggedOutGetsItsOwnWindowAndComesBack)
+{
+    if (!g_bHaveX || QStandardPaths::findExecutable("xdotool").isEmpty())
+        GTEST_SKIP() << "no X server or no xdotool";
+    m_pMain->move(0, 0);
+    QWidget* pModule = Add(3);
+    QWidget* pOther = Add(4);
+    ASSERT_TRUE(apptest::WaitFor([&] { return m_pMain->isVisible() && m_pBar->Button(1)->isVisible(); }));
+    m_pMain->activateWindow();
+    const QPoint tab = m_pBar->Button(1)->mapToGlobal(m_pBar->Button(1)->rect().center());
+    const QPoint away(tab.x() + 60, tab.y() + 300);
+
+    ASSERT_TRUE(RunPointer(DragScript(tab, {{tab.x(), tab.y() + 5}, {tab.x() + 20, tab.y() + 120}, away}),
+                           [&] { return m_container.Windows().size() == 2; }));
+    QSingleMainDlg* pDetached = m_container.Windows().value(1);
+    ASSERT_NE(nullptr, pDetached);
+    EXPECT_EQ(pModule, pDetached->CurrentModule());
+    EXPECT_EQ(QStringList({"Home", "T4"}), Texts());
+    EXPECT_EQ(pOther, m_pBar->CurrentModule());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pDetached->isVisible(); }));
+    apptest::GrabScreen("toolbar-drag-out");
+
+    // Its tab dropped on the main bar past the last tab lands at the end.
+    QKVAToolBar* pDetachedBar = pDetached->ToolBar();
+    ASSERT_TRUE(
+        apptest::WaitFor([&] { return pDetachedBar->Button(0) && pDetachedBar->Button(0)->isVisible(); }));
+    const QPoint detachedTab = pDetachedBar->Button(0)->mapToGlobal(pDetachedBar->Button(0)->rect().center());
+    const QPoint onBar = m_pBar->mapToGlobal(
+        QPoint(m_pBar->Button(m_pBar->Count() - 1)->geometry().right() + 40, m_pBar->height() / 2));
+    QPointer<QSingleMainDlg> watch(pDetached);
+    ASSERT_TRUE(RunPointer(DragScript(detachedTab, {{detachedTab.x(), detachedTab.y() + 5},
+                                                    {detachedTab.x(), detachedTab.y() + 120},
+                                                    {onBar.x(), onBar.y() + 40},
+                                                    onBar}),
+                           [&] { return m_container.Windows().size() == 1; }));
+    EXPECT_EQ(QStringList({"Home", "T4", "T3"}), Texts());
+    EXPECT_EQ(m_pMain, pModule->parentWidget());
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return watch.isNull();
+    }));
+}

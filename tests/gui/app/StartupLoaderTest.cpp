@@ -1,0 +1,239 @@
+// The start-up loader against the simulator: the module table, the progress
+// steps, a module that fails to load, and a version that has no modules.
+#include <QLabel>
+#include <QWidget>
+
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "gui/app/HomeTile.h"
+#include "gui/app/QHomeTileRow.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAHomePage.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QModuleTable.h"
+#include "gui/app/QSingleMainDlg.h"
+#include "gui/common/IModuleComponent.h"
+#include "gui/common/PixmapButtonEx.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "platformsim/PlatformSim.h"
+
+using namespace GXM;
+
+namespace {
+
+const char kPassword[] = "L0ader-pass";
+
+class StartModule : public QWidget, public IModuleComponent {
+public:
+    explicit StartModule(QWidget* pParent) : QWidget(pParent) {}
+    int Release() override { return 0; }
+    int Disable() override { return ++m_nNotices, 0; }
+    int Enable() override { return ++m_nNotices, 0; }
+    int OnGrantChange() override { return ++m_nNotices, 0; }
+    int OnDeviceChange(const char*, int) override { return ++m_nNotices, 0; }
+    int OnStatusChange(const char*, int, int) override { return ++m_nNotices, 0; }
+    int HandleText(const QString&) override { return ++m_nNotices, 0; }
+    int m_nNotices = 0;
+};
+
+// Creators for every module number that loads at start; the one named fails.
+class StartLoader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, m_sim.Start());
+        m_sim.SetUser("admin", kPassword);
+    }
+    void TearDown() override
+    {
+        for (const QString& strClass : m_registered)
+            QModuleCreators::Instance().Unregister(strClass);
+        ::QMessageBoxEx::SetAnswerer({});
+        m_sim.Stop();
+        for (const std::string& failure : m_sim.Failures())
+            ADD_FAILURE() << "simulator: " << failure;
+    }
+    void RegisterStartModules(int nFailing)
+    {
+        for (int n = 1; n <= QModuleTable::kCount; ++n) {
+            const ModuleEntry* pEntry = QModuleTable::ByNumber(n);
+            if (!pEntry->bAtStart)
+                continue;
+            const QString strClass = QString::fromLatin1(pEntry->pszClass);
+            m_registered << strClass;
+            QModuleCreators::Instance().Register(
+                strClass, [this, n, nFailing](QKVAClientApp*, QWidget* pParent) {
+                    m_created.push_back(n);
+                    m_parents.push_back(pParent);
+                    return n == nFailing ? nullptr : new StartModule(pParent);
+                });
+        }
+    }
+    void SetArgs(QKVAClientApp& app)
+    {
+        app.SetArguments(
+            {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", kPassword});
+        QObject::connect(&app, &QKVAClientApp::sgnLoadProgress, [this](int nPercent, const QString& strText) {
+            m_percents.push_back(nPercent);
+            m_texts << strText;
+        });
+    }
+
+    apptest::ProgramDir m_dir;
+    platformsim::PlatformSim m_sim;
+    QStringList m_registered;
+    std::vector<int> m_created;
+    std::vector<QWidget*> m_parents;
+    std::vector<int> m_percents;
+    QStringList m_texts;
+};
+
+TEST(ModuleTable, NumbersClassesAndPercentages)
+{
+    struct Case {
+        int nNumber;
+        const char* pszClass;
+        const char* pszTab;
+        bool bAtStart;
+        int nPercent;
+    };
+    const Case cases[] = {
+        {1, "GXM::QRealMonitorCtrl", "BTN_TOOLBAR_REALPLAY", true, 23},
+        {3, "GXM::QQueryRecordCtrl", "", false, 0},
+        {6, "GXM::QAlarmLinkCtrl", "", true, 30},
+        {12, "GXM::QReocrdLockCtrl", "BTN_TOOLBAR_RECORDLOCK", false, 0},
+        {17, "GXM::QIvsPcCtrl", "BTN_TOOLBAR_IVSPC", false, 0},
+        {23, "GXM::QLocalConfigCtrl", "BTN_TOOLBAR_LOCALCONFIG", true, 84},
+        {25, "GXM::QDynamicEnvironmentCtrl", "BTN_TOOLBAR_DYNAMICENVIRONMENT", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nNumber);
+        const ModuleEntry* pEntry = QModuleTable::ByNumber(c.nNumber);
+        ASSERT_NE(nullptr, pEntry);
+        EXPECT_EQ(c.nNumber, pEntry->nNumber);
+        EXPECT_STREQ(c.pszClass, pEntry->pszClass);
+        EXPECT_STREQ(c.pszTab, pEntry->pszTabObjectName);
+        EXPECT_EQ(c.bAtStart, pEntry->bAtStart);
+        EXPECT_EQ(c.nPercent, QModuleTable::Percent(pEntry->fPosition));
+        EXPECT_EQ(pEntry, QModuleTable::ByClass(c.pszClass));
+    }
+    for (int n : {0, -1, 26})
+        EXPECT_EQ(nullptr, QModuleTable::ByNumber(n));
+    EXPECT_EQ(nullptr, QModuleTable::ByClass("GXM::QNoSuchCtrl"));
+    EXPECT_EQ(15, QModuleTable::Percent(QModuleTable::kBusinessPosition));
+    // Every number once, in order; a module loads at start exactly when it has a position.
+    for (int n = 1; n <= QModuleTable::kCount; ++n) {
+        const ModuleEntry* pEntry = QModuleTable::ByNumber(n);
+        EXPECT_EQ(n, pEntry->nNumber);
+        EXPECT_EQ(pEntry->bAtStart, pEntry->fPosition > 0) << n;
+        EXPECT_EQ(pEntry, QModuleTable::ByClass(pEntry->pszClass)) << n;
+    }
+}
+
+TEST(ModuleTable, EveryHomeTileNamesAModuleOfTheTable)
+{
+    using Rows = const HomeTile* (*)(int*);
+    for (Rows rows : {Rows(&QHomeTileRow::BasicTiles), Rows(&QHomeTileRow::ExtendedTiles),
+                      Rows(&QHomeTileRow::SettingTiles)}) {
+        int nCount = 0;
+        const HomeTile* pTiles = rows(&nCount);
+        for (int i = 0; i < nCount; ++i) {
+            SCOPED_TRACE(pTiles[i].pszModuleClass);
+            const ModuleEntry* pEntry = QModuleTable::ByClass(pTiles[i].pszModuleClass);
+            ASSERT_NE(nullptr, pEntry);
+            EXPECT_STREQ(pEntry->pszTabObjectName, pTiles[i].pszTabObjectName);
+        }
+    }
+}
+
+TEST_F(StartLoader, EveryStartModuleLoadsInOrderWithItsProgress)
+{
+    RegisterStartModules(0);
+    QKVAClientApp app;
+    SetArgs(app);
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(nullptr, app.MainWindow());
+    EXPECT_TRUE(app.MainWindow()->isVisible());
+    EXPECT_EQ((std::vector<int>{1, 6, 7, 8, 13, 19, 20, 21, 23}), m_created);
+    for (QWidget* pParent : m_parents)
+        EXPECT_EQ(app.MainWindow(), pParent);
+    EXPECT_EQ((std::vector<int>{1, 15, 23, 30, 38, 46, 53, 61, 69, 76, 84, 100}), m_percents);
+    ASSERT_EQ(12, m_texts.size());
+    EXPECT_EQ("Get data...", m_texts[0]);
+    EXPECT_EQ("Initialize the business...", m_texts[1]);
+    EXPECT_EQ("Loading RealMonitorCtrl...", m_texts[2]);
+    EXPECT_EQ("Loading AnprMonitor...", m_texts[9]);
+    EXPECT_EQ("loading finish!", m_texts[11]);
+    // The modules made at start wait hidden; only the home page is a tab.
+    EXPECT_EQ(1, app.MainWindow()->TabCount());
+    QWidget* pEmap = app.Module("GXM::QEmapCtrl");
+    ASSERT_NE(nullptr, pEmap);
+    EXPECT_FALSE(pEmap->isVisible());
+    // Names are filled for every number, loaded at start or not.
+    EXPECT_EQ("BTN_TOOLBAR_TVWALL", app.ModuleTabObjectName(4));
+    EXPECT_EQ("TVMatrixTaskCtrl", app.ModuleDisplayName(4));
+    EXPECT_EQ("DynamicEnvironment", app.ModuleDisplayName(25));
+    EXPECT_TRUE(app.ModuleTabObjectName(6).isEmpty());
+    EXPECT_TRUE(app.ModuleDisplayName(26).isEmpty());
+    // A tile of a module made at start shows that module in a tab.
+    QHomeTileRow* pRow = nullptr;
+    int nIndex = -1;
+    ASSERT_TRUE(app.HomePage()->FindTile("GXM::QEmapCtrl", &pRow, &nIndex));
+    ASSERT_EQ(0, app.OpenModule(&pRow->Tile(nIndex)));
+    EXPECT_EQ(2, app.MainWindow()->TabCount());
+    EXPECT_EQ(pEmap, app.MainWindow()->CurrentModule());
+    app.NotifyModules(QKVAClientApp::NoticeGrant);
+    EXPECT_EQ(1, static_cast<StartModule*>(pEmap)->m_nNotices);
+    app.ExitInstance();
+}
+
+TEST_F(StartLoader, AFailingModuleStopsTheStartWithItsName)
+{
+    RegisterStartModules(7);
+    QString strShown;
+    ::QMessageBoxEx::SetAnswerer([&](::QMessageBoxEx& box) {
+        strShown = box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    QKVAClientApp app;
+    SetArgs(app);
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ("LoadingAlarmManageCtrlerror!", strShown);
+    EXPECT_EQ((std::vector<int>{1, 6, 7}), m_created);
+    EXPECT_EQ(nullptr, app.Module("GXM::QEmapCtrl"));
+    EXPECT_TRUE(app.MainWindow() == nullptr || !app.MainWindow()->isVisible());
+    EXPECT_EQ(38, m_percents.back());
+}
+
+TEST_F(StartLoader, AVersionWithoutModulesStartsAndIgnoresNoticesNamingThem)
+{
+    // No creator at all: every tile is off with its tool tip, nothing loads.
+    QKVAClientApp app;
+    SetArgs(app);
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(nullptr, app.MainWindow());
+    EXPECT_EQ((std::vector<int>{1, 15, 23, 30, 38, 46, 53, 61, 69, 76, 84, 100}), m_percents);
+    for (QHomeTileRow* pRow :
+         {app.HomePage()->Basic(), app.HomePage()->Extended(), app.HomePage()->Setting()}) {
+        for (int i = 0; pRow->Button(i); ++i) {
+            SCOPED_TRACE(pRow->Tile(i).pszModuleClass);
+            EXPECT_FALSE(pRow->Button(i)->isEnabled());
+            EXPECT_EQ("This module is not available in this version.", pRow->Button(i)->toolTip());
+            EXPECT_EQ(-1, app.OpenModule(&pRow->Tile(i)));
+        }
+    }
+    for (int nNotice : {QKVAClientApp::NoticeDisable, QKVAClientApp::NoticeEnable, QKVAClientApp::NoticeGrant,
+                        QKVAClientApp::NoticeDevice, QKVAClientApp::NoticeStatus, QKVAClientApp::NoticeText})
+        app.NotifyModules(nNotice, "DEV1", 1, 2);
+    for (int n = 1; n <= 49; ++n)
+        app.OnConfigChange(n);
+    app.OnShowAlarmManage();
+    app.OnShowSystemAlarmManage();
+    app.OnShowStateAlarmManage();
+    app.OnEmapVisible(true);
+    EXPECT_EQ(1, app.MainWindow()->TabCount());
+    app.ExitInstance();
+}
+
+}  // namespace

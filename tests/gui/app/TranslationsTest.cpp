@@ -1,0 +1,96 @@
+// The shipped translations: every text of the shell translated in both
+// languages with its place markers kept, and the compiled files in the
+// program folder where the program loads them.
+#include <QCoreApplication>
+#include <QFile>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "AppTestSupport.h"
+
+namespace {
+
+struct Message {
+    QString strContext;
+    QString strSource;
+    QString strTranslation;
+    bool bUnfinished = false;
+};
+
+QList<Message> ReadTs(const QString& strPath)
+{
+    QList<Message> out;
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&file);
+    QString strContext;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            strContext = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            message = Message();
+            message.strContext = strContext;
+        } else if (xml.name() == QLatin1String("source")) {
+            message.strSource = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            message.bUnfinished = xml.attributes().value("type") == QLatin1String("unfinished");
+            message.strTranslation = xml.readElementText();
+            out << message;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << strPath.toStdString() << ": " << xml.errorString().toStdString();
+    return out;
+}
+
+TEST(Translations, EveryShellTextIsTranslatedWithItsMarkers)
+{
+    for (const char* pszFile : {"kvaapp_zh_CN.ts", "kvaapp_en.ts"}) {
+        SCOPED_TRACE(pszFile);
+        const QList<Message> messages = ReadTs(QString(KVA_SOURCE_DIR) + "/gui/app/translations/" + pszFile);
+        ASSERT_GT(messages.size(), 100);
+        for (const Message& m : messages) {
+            SCOPED_TRACE((m.strContext + " / " + m.strSource).toStdString());
+            EXPECT_FALSE(m.bUnfinished);
+            EXPECT_FALSE(m.strTranslation.trimmed().isEmpty());
+            for (const char* pszMarker : {"%1", "%2"})
+                EXPECT_EQ(m.strSource.contains(pszMarker), m.strTranslation.contains(pszMarker));
+        }
+    }
+}
+
+TEST(Translations, CompiledIntoTheProgramFolder)
+{
+    struct Case {
+        const char* pszFile;
+        const char* pszContext;
+        const char* pszSource;
+        const char* pszExpected;
+    };
+    const Case cases[] = {
+        {"Language_zh/kvaapp_zh_CN.qm", "QKVAClientApp", "Initialize the business...", "正在初始化业务..."},
+        {"Language_zh/kvaapp_zh_CN.qm", "QHomeTileRow", "This module is not available in this version.",
+         "此版本不提供该模块。"},
+        {"Language_zh/kvaapp_zh_CN.qm", "QClientInitCtrl", "Login Fail - Invalid Password",
+         "登录失败 - 密码错误"},
+        {"Language_zh/kvaapp_zh_CN.qm", "GXM::QKVAToolBar", "Back2home", "返回主窗口"},
+        {"Language_zh/kvaapp_zh_CN.qm", "QHomeExtended", "Door", "门禁"},
+        {"Language_en/kvaapp_en.qm", "QKVAClientApp", "Loading ", "Loading "},
+        {"Language_en/kvaapp_en.qm", "GXM::QKVAToolBar", "Back2home", "Back to the main window"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszSource);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString(KVA_CLIENT_DIR) + "/Language/" + c.pszFile));
+        EXPECT_EQ(QString::fromUtf8(c.pszExpected), translator.translate(c.pszContext, c.pszSource));
+    }
+    // The foundation's translations sit beside the shell's.
+    for (const char* pszFile : {"Language_zh/guicommon_zh_CN.qm", "Language_en/guicommon_en.qm"})
+        EXPECT_TRUE(QFile::exists(QString(KVA_CLIENT_DIR) + "/Language/" + pszFile)) << pszFile;
+}
+
+}  // namespace
