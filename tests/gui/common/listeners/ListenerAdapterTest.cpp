@@ -208,10 +208,14 @@ TEST(ListenerAdapterTest, PtzOperationStylesAndPassThrough)
     qRegisterMetaType<uint32_t>("uint32_t");  // the receiver registers what the adapter does not
     QMatrixTaskListener matrix;
     QSignalSpy wall(&matrix, &QMatrixTaskListener::SgnNotifyTVWallInfo);
-    matrix.OnNotifyTVWallInfo(2, 4000000000u);
+    matrix.OnNotifyTVWallInfo(2, static_cast<int>(4000000000u));
     ASSERT_EQ(wall.count(), 1);
     EXPECT_EQ(wall.at(0).at(1).value<uint32_t>(), 4000000000u);
-    EXPECT_EQ(matrix.OnMatrixNotify3(1, 2, 3, 4, 5), 0);
+    EXPECT_EQ(matrix.OnLockResult(1, 2, "client", 4, 5), 0);
+    QSignalSpy updates(&matrix, &QMatrixTaskListener::sgnTaskUpdateNotify);
+    matrix.OnTaskUpdate(1, 6, 9);
+    ASSERT_EQ(updates.count(), 1);
+    EXPECT_EQ(updates.at(0).at(2).toInt(), 9);
 
     QDeviceInfoListener devices;
     QSignalSpy changed(&devices, &QDeviceInfoListener::SgnDeviceChange);
