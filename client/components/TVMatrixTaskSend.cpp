@@ -9,6 +9,7 @@
 #include "Src/IRWSDKTvWall.h"
 #include "client/components/TVMatrixTask.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
@@ -46,6 +47,17 @@ int TVMatrixTask::SendToDecoders(MonitorProjScheme* scheme, const MapToTvWallInf
 {
     if (!scheme || !m_pDeviceInfo)
         return -1;
+    // Stored schemes leave the external devices' passwords out: a decoder
+    // that fetches a stream itself gets them from the organisation now.
+    for (const auto& c : scheme->ExternChannels()) {
+        if (!c->password.empty())
+            continue;
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetChnlDeviceInfo(c->id, device) != 0)
+            continue;
+        c->username = device.m_strUser;
+        c->password = device.m_strPassword;
+    }
     int rc = 0;
     std::vector<char> buffer(PRINT_CAPACITY, '\0');
     std::vector<std::string> decoders;

@@ -62,14 +62,14 @@ int Task::FillTask(SchemeTask* task, int wndCount, TaskInfo* info, const char* f
 {
     const TaskWndScheme& scheme = info->scheme;
     if (scheme.count >= 1) {
-        SchemeSplit* split = task->CreateSplit(scheme.count, scheme.row, scheme.col);
+        SchemeSplit* split = task->CreateSplit(scheme.count, scheme.rows, scheme.cols);
         if (split) {
             split->CreateWnds();
-            for (int i = 0; i < scheme.row * scheme.col && i < TaskWndScheme::kMaxCells; ++i) {
+            for (int i = 0; i < scheme.rows * scheme.cols && i < TaskWndScheme::kMaxEntries; ++i) {
                 SchemeSplitWnd* cell = split->FindWnd(i);
                 if (!cell)
                     continue;
-                const TaskWndCell& from = scheme.cells[i];
+                const WndSplitEntry& from = scheme.entries[i];
                 cell->Set(from.enable, from.combine, from.x1, from.y1, from.x2, from.y2);
             }
         }
@@ -86,8 +86,8 @@ int Task::FillTask(SchemeTask* task, int wndCount, TaskInfo* info, const char* f
         for (const TaskChannel& c : info->windows.front().channels) {
             if (c.id.empty())
                 continue;
-            SchemeChannel* channel = window->AddChannel(c.id.c_str(), c.subStream, static_cast<uint32_t>(c.timeSpan),
-                                                        c.presetPos, c.rotateDegree);
+            SchemeChannel* channel = window->AddChannel(
+                c.id.c_str(), c.subStream, static_cast<uint32_t>(c.timeSpan), c.presetPos, c.rotateDegree);
             CopyField(channel->text, c.name.c_str());
         }
         info->windows.pop_front();
@@ -186,13 +186,13 @@ int Task::LoadTaskToInfoListEx(int taskId, TaskInfo* info)
     if (!task)
         return -7001;
     if (SchemeSplit* split = task->GetSplit()) {
-        info->scheme.row = split->Row();
-        info->scheme.col = split->Col();
+        info->scheme.rows = split->Row();
+        info->scheme.cols = split->Col();
         info->scheme.count = split->Count();
         int i = 0;
-        for (SchemeSplitWnd* cell = split->FirstWnd(); cell && i < TaskWndScheme::kMaxCells;
+        for (SchemeSplitWnd* cell = split->FirstWnd(); cell && i < TaskWndScheme::kMaxEntries;
              cell = split->NextWnd(), ++i) {
-            TaskWndCell& to = info->scheme.cells[i];
+            WndSplitEntry& to = info->scheme.entries[i];
             to.enable = cell->enable;
             to.combine = cell->combine;
             to.x1 = cell->x1;
@@ -364,7 +364,8 @@ int Task::ModifyRealMonitorTask(int taskId, int wndCount, TaskInfo* info)
     if (!info)
         return -7001;
     wbl::DMutexGuard doc(m_docLock);
-    SchemeTask* task = m_pRealMonitorInfo ? m_pRealMonitorInfo->FindTask(static_cast<uint32_t>(taskId)) : nullptr;
+    SchemeTask* task =
+        m_pRealMonitorInfo ? m_pRealMonitorInfo->FindTask(static_cast<uint32_t>(taskId)) : nullptr;
     if (!task)
         return -7001;
     task->ClearWindows();

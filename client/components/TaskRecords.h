@@ -5,29 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "client/components/TaskWndScheme.h"
+
 namespace GXM {
-
-// One unit cell of a split layout handed to a video grid.
-struct TaskWndCell {
-    bool enable = false;
-    int32_t combine = 0;
-    int32_t x1 = 0;
-    int32_t y1 = 0;
-    int32_t x2 = 0;
-    int32_t y2 = 0;
-};
-
-// The split layout of a task: row x col unit cells; count below 1 is no layout.
-struct TaskWndScheme {
-    static const int kMaxCells = 64;
-    int32_t row = 0;
-    int32_t col = 0;
-    int32_t count = 0;
-    TaskWndCell cells[kMaxCells];
-};
-
-// The layout record the video grid applies.
-typedef TaskWndScheme SmartWnd_SplitInfo_t;
 
 // One channel of a window as the task editors see it.
 struct TaskChannel {

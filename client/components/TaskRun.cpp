@@ -29,18 +29,18 @@ SmartWnd_SplitInfo_t Task::SplitOf(const SchemeTask& task)
     SchemeSplit* split = task.GetSplit();
     if (!split)
         return info;
-    info.row = split->Row();
-    info.col = split->Col();
+    info.rows = split->Row();
+    info.cols = split->Col();
     info.count = split->Count();
     int i = 0;
-    for (SchemeSplitWnd* cell = split->FirstWnd(); cell && i < TaskWndScheme::kMaxCells;
+    for (SchemeSplitWnd* cell = split->FirstWnd(); cell && i < TaskWndScheme::kMaxEntries;
          cell = split->NextWnd(), ++i) {
-        info.cells[i].enable = cell->enable;
-        info.cells[i].combine = cell->combine;
-        info.cells[i].x1 = cell->x1;
-        info.cells[i].y1 = cell->y1;
-        info.cells[i].x2 = cell->x2;
-        info.cells[i].y2 = cell->y2;
+        info.entries[i].enable = cell->enable;
+        info.entries[i].combine = cell->combine;
+        info.entries[i].x1 = cell->x1;
+        info.entries[i].y1 = cell->y1;
+        info.entries[i].x2 = cell->x2;
+        info.entries[i].y2 = cell->y2;
     }
     return info;
 }
@@ -380,7 +380,8 @@ void Task::StepTask(ITaskListener* listener, ListenerState& state)
     if (SchemeMode(task)) {
         if (m_nActiveStep < 0 || static_cast<size_t>(m_nActiveStep) >= m_activeSteps.size())
             m_nActiveStep = 0;
-        uint64_t span = static_cast<uint64_t>(m_activeSteps[static_cast<size_t>(m_nActiveStep)].timespan) * 1000u;
+        uint64_t span =
+            static_cast<uint64_t>(m_activeSteps[static_cast<size_t>(m_nActiveStep)].timespan) * 1000u;
         if (static_cast<uint64_t>(tick - m_nStepStartTick) >= span) {
             m_nActiveStep = (m_nActiveStep + 1) % static_cast<int>(m_activeSteps.size());
             m_nStepStartTick = tick;
@@ -465,4 +466,3 @@ int Task::StartRealMonitorTask(const char* path, int taskId, ITaskListener* list
 }
 
 }  // namespace GXM
-

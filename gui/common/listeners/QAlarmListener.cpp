@@ -6,6 +6,8 @@ QAlarmListener::QAlarmListener(QObject* pParent) : QObject(pParent)
 {
     qRegisterMetaType<ADSReportAlarmInfoPtr>("ADSReportAlarmInfoPtr");
     qRegisterMetaType<ADSPeccancyAlarmInfoPtr>("ADSPeccancyAlarmInfoPtr");
+    qRegisterMetaType<AlarmLinkInfoPtr>("AlarmLinkInfoPtr");
+    qRegisterMetaType<AlarmLinkInfoPtr>("GXM::AlarmLinkInfoPtr");
     qRegisterMetaType<AlarmCtrl_Notify_MsgType_e>("AlarmCtrl_Notify_MsgType_e");
     qRegisterMetaType<AlarmCtrl_Notify_MsgType_e>("GXM::AlarmCtrl_Notify_MsgType_e");
     qRegisterMetaType<QueryAlarmInfoPtr>("QueryAlarmInfoPtr");
@@ -17,7 +19,9 @@ int QAlarmListener::OnAlarmNotify(AlarmLinkInfo* pInfo)
 {
     if (pInfo == nullptr)
         return -1;
-    emit sgnAlarmNotify(pInfo);
+    const AlarmLinkInfoPtr copy(new AlarmLinkInfo(*pInfo));
+    copy->reserved = nullptr;
+    emit sgnAlarmNotify(copy);
     return 0;
 }
 

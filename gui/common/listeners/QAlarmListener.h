@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/components/AlarmLinkInfo.h"
 #include "gui/common/listeners/ADSPeccancyAlarmInfo.h"
 #include "gui/common/listeners/ADSReportAlarmInfo.h"
 #include "gui/common/listeners/AlarmListenerInterface.h"
@@ -21,8 +22,8 @@ class QAlarmListener : public QObject, public IAlarmListener {
 public:
     explicit QAlarmListener(QObject* pParent = nullptr);
 
-    // The alarm link record belongs to the component: it is passed on as it is,
-    // for direct connections only (null: -1).
+    // The alarm link record belongs to the component and lives for the call
+    // only: a counted copy is emitted (null: -1).
     int OnAlarmNotify(AlarmLinkInfo* pInfo) override;
     int OnSaveAlarmScheme(int nResult, int64_t nSchemeId, const char* szName) override;
     int OnDelAlarmScheme(int nResult, int64_t nSchemeId, const char* szName) override;
@@ -42,7 +43,7 @@ public:
     virtual int OnGpsNotify(RWSdk::ADSReportAlarmMsg* pMsg);
 
 signals:
-    void sgnAlarmNotify(GXM::AlarmLinkInfo* pAlarmLinkInfo);
+    void sgnAlarmNotify(GXM::AlarmLinkInfoPtr pAlarmLinkInfo);
     void sgnSaveAlarmScheme(int nResult, long long nSchemeId, QString strSchemeName);
     void sgnDelAlarmScheme(int nResult, long long nSchemeId, QString strSchemeName);
     void sgnUpdateTimeTemplate(GXM::AlarmCtrl_Notify_MsgType_e nMsgType, int nTemplateId,
@@ -65,3 +66,4 @@ signals:
 }  // namespace GXM
 
 Q_DECLARE_METATYPE(GXM::AlarmCtrl_Notify_MsgType_e)
+Q_DECLARE_METATYPE(GXM::AlarmLinkInfoPtr)

@@ -8,25 +8,25 @@ int QMatrixTaskListener::OnTaskNotify(int nOperator, int nResult, int nSequence,
     return 0;
 }
 
-int QMatrixTaskListener::OnNotifyTVWallInfo(int nOptType, uint32_t nTvWallId)
+int QMatrixTaskListener::OnNotifyTVWallInfo(int nOptType, int nTvWallId)
 {
-    emit SgnNotifyTVWallInfo(nOptType, nTvWallId);
+    emit SgnNotifyTVWallInfo(nOptType, static_cast<uint32_t>(nTvWallId));
     return 0;
 }
 
-int QMatrixTaskListener::OnTaskUpdateNotify(int32_t a, int32_t b, int32_t c)
+int QMatrixTaskListener::OnTaskUpdate(int kind, int id, int taskId)
 {
-    emit sgnTaskUpdateNotify(a, b, c);
+    emit sgnTaskUpdateNotify(kind, id, taskId);
     return 0;
 }
 
-int QMatrixTaskListener::OnUpdateTVWallInfo(int32_t a)
+int QMatrixTaskListener::OnUpdateTVWallInfo(int value)
 {
-    emit sgnUpdateTVWallInfo(a);
+    emit sgnUpdateTVWallInfo(value);
     return 0;
 }
 
-int QMatrixTaskListener::OnUpdateTVTaskInfo(int32_t a, int32_t b)
+int QMatrixTaskListener::OnUpdateTVTaskInfo(int a, int b)
 {
     emit sgnUpdateTVTaskInfo(a, b);
     return 0;

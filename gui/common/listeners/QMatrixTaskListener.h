@@ -16,10 +16,11 @@ public:
     explicit QMatrixTaskListener(QObject* pParent = nullptr) : QObject(pParent) {}
 
     int OnTaskNotify(int nOperator, int nResult, int nSequence, int nCurTVWallId) override;
-    int OnNotifyTVWallInfo(int nOptType, uint32_t nTvWallId) override;
-    int OnTaskUpdateNotify(int32_t a, int32_t b, int32_t c) override;
-    int OnUpdateTVWallInfo(int32_t a) override;
-    int OnUpdateTVTaskInfo(int32_t a, int32_t b) override;
+    // The wall id travels as the unsigned number the platform gives it.
+    int OnNotifyTVWallInfo(int nOptType, int nTvWallId) override;
+    int OnTaskUpdate(int kind, int id, int taskId) override;
+    int OnUpdateTVWallInfo(int value) override;
+    int OnUpdateTVTaskInfo(int a, int b) override;
 
 signals:
     void SgnTaskNotify(int nOperator, int nResult, int nSequence, int nCurTVWallId);

@@ -1,5 +1,8 @@
 #include "gui/common/listeners/QSnapPicListener.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace GXM {
 
 QSnapPicListener::QSnapPicListener(QObject* pParent) : QObject(pParent)
@@ -9,16 +12,19 @@ QSnapPicListener::QSnapPicListener(QObject* pParent) : QObject(pParent)
     qRegisterMetaType<PicAccess_Ret_e>("GXM::PicAccess_Ret_e");
 }
 
-int QSnapPicListener::OnCaptureResult(int nSeq, const PicCaptureRecord* pRecord)
+int QSnapPicListener::OnCaptureResult(int nSeq, const PicBufferInfo* pRecord)
 {
     if (pRecord == nullptr)
         return -1;
     PicCapRetTempInfoPtr carrier(new PicCapRetTempInfo);
-    if (pRecord->nLength > 0 && pRecord->pPicture != nullptr && pRecord->pPicture[0] != 0) {
-        carrier->nResult = pRecord->nResult;
-        carrier->nPicType = pRecord->nPicType;
-        carrier->nLength = pRecord->nLength;
-        carrier->picture.assign(pRecord->pPicture, pRecord->pPicture + pRecord->nLength);
+    // The stated length, within the bytes the record holds.
+    const size_t length = std::min(static_cast<size_t>(std::max(0, pRecord->nLength)), pRecord->data.size());
+    if (length > 0 && pRecord->data[0] != 0) {
+        carrier->nResult = pRecord->nStatus;
+        carrier->nPicType = pRecord->nFormat;
+        carrier->nLength = static_cast<int32_t>(length);
+        carrier->picture.assign(pRecord->data.begin(),
+                                pRecord->data.begin() + static_cast<std::ptrdiff_t>(length));
     }
     emit SgnCaptureResult(nSeq, carrier);
     return 0;

@@ -15,7 +15,7 @@ class QSnapPicListener : public QObject, public IPicAccessListener {
 public:
     explicit QSnapPicListener(QObject* pParent = nullptr);
 
-    int OnCaptureResult(int nSeq, const PicCaptureRecord* pRecord) override;
+    int OnCaptureResult(int nSeq, const PicBufferInfo* pRecord) override;
     int OnMultiCaptureResult(int nIndex, PicAccess_Ret_e eResult) override;
     int OnSavePicResult() override;
 

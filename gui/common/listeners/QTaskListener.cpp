@@ -29,6 +29,12 @@ int QTaskListener::OnGetPlayWndInfo(int nWndIndex, int* pVideoSwitch)
 {
     if (pVideoSwitch == nullptr)
         return -1;
+    {
+        std::lock_guard<std::mutex> guard(m_stateMutex);
+        auto it = m_playStates.find(nWndIndex);
+        if (it != m_playStates.end())
+            *pVideoSwitch = it->second;
+    }
     emit sgnOnGetPlayWndInfo(nWndIndex, *pVideoSwitch);
     return 0;
 }
@@ -49,6 +55,18 @@ int QTaskListener::OnProjNotify(const char* szProjName, int nType, void* pUserDa
 {
     emit sgnOnProjNotify(QString::fromUtf8(szProjName), nType, pUserData);
     return 0;
+}
+
+void QTaskListener::SetPlayState(int nWndIndex, int nState)
+{
+    std::lock_guard<std::mutex> guard(m_stateMutex);
+    m_playStates[nWndIndex] = nState;
+}
+
+void QTaskListener::ClearPlayStates()
+{
+    std::lock_guard<std::mutex> guard(m_stateMutex);
+    m_playStates.clear();
 }
 
 }  // namespace GXM

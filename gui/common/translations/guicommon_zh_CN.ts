@@ -175,7 +175,7 @@
     <message>
         <location filename="../QNotifyDlg.cpp" line="35" />
         <source>QNotifyDlg</source>
-        <translation type="unfinished" />
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -314,37 +314,37 @@
     <message>
         <location filename="../QCommonNames.cpp" line="18" />
         <source>force card opendoor</source>
-        <translation type="unfinished" />
+        <translation>强制刷卡开门</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="19" />
         <source>valid password opendoor</source>
-        <translation type="unfinished" />
+        <translation>合法密码开门</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="20" />
         <source>invalid password opendoor</source>
-        <translation type="unfinished" />
+        <translation>非法密码开门</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="21" />
         <source>force password opendoor</source>
-        <translation type="unfinished" />
+        <translation>胁迫密码开门</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="22" />
         <source>fingerprint opendoor</source>
-        <translation type="unfinished" />
+        <translation>指纹开门</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="23" />
         <source>invalid fingerprint opendoor</source>
-        <translation type="unfinished" />
+        <translation>非法指纹开门</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="24" />
         <source>force fingerprint opendoor</source>
-        <translation type="unfinished" />
+        <translation>胁迫指纹开门</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="25" />
@@ -384,32 +384,32 @@
     <message>
         <location filename="../QCommonNames.cpp" line="32" />
         <source>inspection timeout</source>
-        <translation type="unfinished" />
+        <translation>巡检超时</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="33" />
         <source>door open overtime1</source>
-        <translation type="unfinished" />
+        <translation>开门超时1</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="34" />
         <source>door open overtime2</source>
-        <translation type="unfinished" />
+        <translation>开门超时2</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="35" />
         <source>door open overtime3</source>
-        <translation type="unfinished" />
+        <translation>开门超时3</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="36" />
         <source>door open overtime4</source>
-        <translation type="unfinished" />
+        <translation>开门超时4</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="37" />
         <source>door open overtime5</source>
-        <translation type="unfinished" />
+        <translation>开门超时5</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="38" />
@@ -549,157 +549,157 @@
     <message>
         <location filename="../QCommonNames.cpp" line="65" />
         <source>STR_ALARM_SCS_COMPRESSOR</source>
-        <translation type="unfinished" />
+        <translation>压缩机</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="66" />
         <source>STR_ALARM_SCS_OVERLOAD</source>
-        <translation type="unfinished" />
+        <translation>过载</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="67" />
         <source>STR_ALARM_SCS_BUS_ANOMALY</source>
-        <translation type="unfinished" />
+        <translation>总线异常</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="68" />
         <source>STR_ALARM_SCS_LIFE</source>
-        <translation type="unfinished" />
+        <translation>寿命</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="69" />
         <source>STR_ALARM_SCS_SOUND</source>
-        <translation type="unfinished" />
+        <translation>声音</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="70" />
         <source>STR_ALARM_SCS_TIME</source>
-        <translation type="unfinished" />
+        <translation>时间</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="71" />
         <source>STR_ALARM_SCS_FLOW_LOSS</source>
-        <translation type="unfinished" />
+        <translation>流量丢失</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="72" />
         <source>STR_ALARM_SCS_FUSING</source>
-        <translation type="unfinished" />
+        <translation>熔断</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="73" />
         <source>STR_ALARM_SCS_BROWN_OUT</source>
-        <translation type="unfinished" />
+        <translation>欠压</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="74" />
         <source>STR_ALARM_SCS_LEAKING</source>
-        <translation type="unfinished" />
+        <translation>漏水</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="75" />
         <source>STR_ALARM_SCS_JAM_UP</source>
-        <translation type="unfinished" />
+        <translation>堵塞</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="76" />
         <source>STR_ALARM_SCS_TIME_OUT</source>
-        <translation type="unfinished" />
+        <translation>超时</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="77" />
         <source>STR_ALARM_SCS_REVERSE_ORDER</source>
-        <translation type="unfinished" />
+        <translation>逆序</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="78" />
         <source>STR_ALARM_SCS_NETWROK_FAILURE</source>
-        <translation type="unfinished" />
+        <translation>网络故障</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="79" />
         <source>STR_ALARM_SCS_UNIT_CODE_LOSE</source>
-        <translation type="unfinished" />
+        <translation>单元编码丢失</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="80" />
         <source>STR_ALARM_SCS_UNIT_CODE_DISMATCH</source>
-        <translation type="unfinished" />
+        <translation>单元编码不匹配</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="81" />
         <source>STR_ALARM_SCS_FAULT</source>
-        <translation type="unfinished" />
+        <translation>故障</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="82" />
         <source>STR_ALARM_SCS_UNKNOWN</source>
-        <translation type="unfinished" />
+        <translation>未知</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="83" />
         <source>STR_ALARM_SCS_CUSTOM</source>
-        <translation type="unfinished" />
+        <translation>自定义</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="84" />
         <source>STR_ALARM_SCS_NOPERMISSION</source>
-        <translation type="unfinished" />
+        <translation>无权限</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="85" />
         <source>STR_ALARM_SCS_INFRARED_DOUBLE</source>
-        <translation type="unfinished" />
+        <translation>红外对射</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="86" />
         <source>STR_ALARM_SCS_ELECTRONIC_FENCE</source>
-        <translation type="unfinished" />
+        <translation>电子围栏</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="87" />
         <source>STR_ALARM_SCS_UPS_MAINS</source>
-        <translation type="unfinished" />
+        <translation>UPS市电</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="88" />
         <source>STR_ALARM_SCS_UPS_BATTERY</source>
-        <translation type="unfinished" />
+        <translation>UPS电池</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="89" />
         <source>STR_ALARM_SCS_UPS_POWER_SUPPLY</source>
-        <translation type="unfinished" />
+        <translation>UPS供电</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="90" />
         <source>STR_ALARM_SCS_UPS_RUN_STATE</source>
-        <translation type="unfinished" />
+        <translation>UPS运行状态</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="91" />
         <source>STR_ALARM_SCS_UPS_LINE_STYLE</source>
-        <translation type="unfinished" />
+        <translation>UPS线路方式</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="92" />
         <source>STR_ALARM_SCS_XC</source>
-        <translation type="unfinished" />
+        <translation>XC</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="93" />
         <source>STR_ALARM_SCS_DRQ</source>
-        <translation type="unfinished" />
+        <translation>DRQ</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="94" />
         <source>STR_ALARM_SCS_GLDZ</source>
-        <translation type="unfinished" />
+        <translation>GLDZ</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="95" />
         <source>STR_ALARM_SCS_JDDZ</source>
-        <translation type="unfinished" />
+        <translation>JDDZ</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="96" />
@@ -709,87 +709,87 @@
     <message>
         <location filename="../QCommonNames.cpp" line="97" />
         <source>STR_ALARM_SCS_UPS_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>UPS开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="98" />
         <source>STR_ALARM_SCS_DBCB_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>DBCB开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="99" />
         <source>STR_ALARM_SCS_ACDT_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>ACDT开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="100" />
         <source>STR_ALARM_SCS_DTPW_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>DTPW开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="101" />
         <source>STR_ALARM_SCS_LIGHT_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>灯光开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="102" />
         <source>STR_ALARM_SCS_FAN_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>风机开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="103" />
         <source>STR_ALARM_SCS_PUMP_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>水泵开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="104" />
         <source>STR_ALARM_SCS_BREAKER_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>断路器开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="105" />
         <source>STR_ALARM_SCS_RELAY_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>继电器开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="106" />
         <source>STR_ALARM_SCS_METER_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>电表开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="107" />
         <source>STR_ALARM_SCS_TRANSFORMER_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>变压器开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="108" />
         <source>STR_ALARM_SCS_SENSOR_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>传感器开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="109" />
         <source>STR_ALARM_SCS_RECTIFIER_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>整流器开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="110" />
         <source>STR_ALARM_SCS_INVERTER_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>逆变器开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="111" />
         <source>STR_ALARM_SCS_PRESSURE_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>压力开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="112" />
         <source>STR_ALARM_SCS_SHUTDOWN_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>关机开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="113" />
         <source>STR_ALARM_SCS_WHISTLE_SWITCH</source>
-        <translation type="unfinished" />
+        <translation>警笛开关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="114" />
@@ -804,17 +804,17 @@
     <message>
         <location filename="../QCommonNames.cpp" line="116" />
         <source>STR_ALARM_SCS_CONCENTRATION</source>
-        <translation type="unfinished" />
+        <translation>浓度</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="117" />
         <source>STR_ALARM_SCS_WIND</source>
-        <translation type="unfinished" />
+        <translation>风速</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="118" />
         <source>STR_ALARM_SCS_VOLUME</source>
-        <translation type="unfinished" />
+        <translation>体积</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="119" />
@@ -824,97 +824,97 @@
     <message>
         <location filename="../QCommonNames.cpp" line="120" />
         <source>STR_ALARM_SCS_ELECTRICITY</source>
-        <translation type="unfinished" />
+        <translation>电量</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="121" />
         <source>STR_ALARM_SCS_CAPACITANCE</source>
-        <translation type="unfinished" />
+        <translation>电容</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="122" />
         <source>STR_ALARM_SCS_RESISTANCE</source>
-        <translation type="unfinished" />
+        <translation>电阻</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="123" />
         <source>STR_ALARM_SCS_CONDUCTANCE</source>
-        <translation type="unfinished" />
+        <translation>电导</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="124" />
         <source>STR_ALARM_SCS_INDUCTANCE</source>
-        <translation type="unfinished" />
+        <translation>电感</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="125" />
         <source>STR_ALARM_SCS_CHARGE</source>
-        <translation type="unfinished" />
+        <translation>电荷</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="126" />
         <source>STR_ALARM_SCS_FREQUENCY</source>
-        <translation type="unfinished" />
+        <translation>频率</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="127" />
         <source>STR_ALARM_SCS_LIGHT_INTENSITY</source>
-        <translation type="unfinished" />
+        <translation>光照强度</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="128" />
         <source>STR_ALARM_SCS_PRESS</source>
-        <translation type="unfinished" />
+        <translation>压强</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="129" />
         <source>STR_ALARM_SCS_PRESSURE</source>
-        <translation type="unfinished" />
+        <translation>压力</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="130" />
         <source>STR_ALARM_SCS_HEAT_TRANSFER</source>
-        <translation type="unfinished" />
+        <translation>传热</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="131" />
         <source>STR_ALARM_SCS_THERMAL_CONDUCTIVITY</source>
-        <translation type="unfinished" />
+        <translation>导热系数</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="132" />
         <source>STR_ALARM_SCS_VOLUME_HEAT</source>
-        <translation type="unfinished" />
+        <translation>体积热</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="133" />
         <source>STR_ALARM_SCS_HOT_WORK</source>
-        <translation type="unfinished" />
+        <translation>热功</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="134" />
         <source>STR_ALARM_SCS_POWER</source>
-        <translation type="unfinished" />
+        <translation>功率</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="135" />
         <source>STR_ALARM_SCS_PERMEABILITY</source>
-        <translation type="unfinished" />
+        <translation>渗透率</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="136" />
         <source>STR_ALARM_SCS_PROPERTION</source>
-        <translation type="unfinished" />
+        <translation>比例</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="137" />
         <source>STR_ALARM_SCS_ENERGY</source>
-        <translation type="unfinished" />
+        <translation>能量</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="138" />
         <source>ALARM_VOICE_EXCEPTION</source>
-        <translation type="unfinished" />
+        <translation>音频异常</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="143" />

@@ -195,3 +195,37 @@ TEST_F(MatrixOrg, OnlyOnlineDecodersAreSentTheirPart)
 }
 
 }  // namespace
+
+namespace {
+
+// A plan stored on the platform names an external camera without its
+// password; running it hands the decoder the organisation's account.
+TEST_F(MatrixOrg, APlanFromThePlatformRunsWithTheExternalDevicesAccount)
+{
+    Locked([&] {
+        m_files["tvwallProj_6.xml"] =
+            "<TVWallScheme><Tasks><Task id='3' name='night' screen='1' tvWallCfgId='6'>"
+            "<Screen wndNo='0' decodeId='DEC$2$1$3' tvIdx='3' screenId='1' screenMode='1' splitNum='1' "
+            "visitorMode='1'><SubTv id='0'><Channel id='CAM$1$0$0'/></SubTv></Screen></Task></Tasks>"
+            "<Projects><Project name='p' type='1'><ITask id='3' span='30'/></Project></Projects>"
+            "<ChnlExtern><Channel id='CAM$1$0$0' ip='10.1.1.1' port='37777' username='' password=''/>"
+            "</ChnlExtern></TVWallScheme>";
+    });
+    ASSERT_EQ(0, m_task->DownloadProjects(6));
+    ASSERT_TRUE(Eventually([&] {
+        std::map<std::string, int> names;
+        m_task->GetProjectNames(&names);
+        return names.count("p") == 1;
+    }));
+    MatrixRunRequest run;
+    run.tvWallId = 6;
+    run.projName = "p";
+    ASSERT_GE(m_task->RunProject(&run), 0);
+    Sync();
+    auto sends = Requests<MapToTvWallMsg>(RWSDK_CMD_MAP_TO_TVWALL);
+    ASSERT_EQ(1u, sends.size());
+    std::string task = sends[0]->m_strTask;
+    EXPECT_NE(std::string::npos, task.find("username=\"viewer\" password=\"secret\"")) << task;
+}
+
+}  // namespace

@@ -40,12 +40,13 @@ TEST_F(TaskTest, AddedTaskReadsBackAndEveryListenerHearsOfIt)
     Grid other;
     ASSERT_EQ(0, m_task->SetListener(&other));
     TaskInfo info;
-    info.scheme.row = 2;
-    info.scheme.col = 2;
+    info.scheme.rows = 2;
+    info.scheme.cols = 2;
     info.scheme.count = 3;
-    info.scheme.cells[0] = {true, 0, 0, 0, 1, 2};
-    info.scheme.cells[3] = {true, 3, 1, 1, 2, 2};
-    info.windows = Windows({{Channel("c1", 10, 3, 1), Channel("", 5), Channel("c2", 20)}, {}, {Channel("c3", 7)}});
+    info.scheme.entries[0] = {true, 0, 0, 0, 1, 2};
+    info.scheme.entries[3] = {true, 3, 1, 1, 2, 2};
+    info.windows =
+        Windows({{Channel("c1", 10, 3, 1), Channel("", 5), Channel("c2", 20)}, {}, {Channel("c3", 7)}});
     ASSERT_EQ(0, m_task->AddTaskEx("t", 3, "desc", &info));
     EXPECT_TRUE(info.windows.empty()) << "the windows are consumed";
     EXPECT_EQ((Lines{"task 0 1"}), m_grid.Take());
@@ -57,8 +58,8 @@ TEST_F(TaskTest, AddedTaskReadsBackAndEveryListenerHearsOfIt)
     TaskInfo back;
     ASSERT_EQ(0, m_task->LoadTaskToInfoListEx(1, &back));
     EXPECT_EQ(3, back.scheme.count);
-    EXPECT_TRUE(back.scheme.cells[3].enable);
-    EXPECT_EQ(3, back.scheme.cells[3].combine);
+    EXPECT_TRUE(back.scheme.entries[3].enable);
+    EXPECT_EQ(3, back.scheme.entries[3].combine);
     ASSERT_EQ(3u, back.windows.size());
     const TaskWndChannels& w0 = back.windows.front();
     EXPECT_EQ(0, w0.index);
@@ -109,7 +110,10 @@ TEST_F(TaskTest, ModifyingKeepsOrChecksNameAndDescription)
 TEST_F(TaskTest, ProjectItemsFollowTheMode)
 {
     std::list<SchemeProjectTask> items = {
-        {1, 0, 0, 99}, {2, 100, 200, 5}, {2, 100, 300, 0}, {3, 400, 500, 0},
+        {1, 0, 0, 99},
+        {2, 100, 200, 5},
+        {2, 100, 300, 0},
+        {3, 400, 500, 0},
     };
     ASSERT_EQ(0, m_task->AddProject("abs", &items, 0));
     EXPECT_EQ(-7603, m_task->AddProject("abs", &items, 0));

@@ -30,7 +30,7 @@ public:
     }
     int OnSpliteWindow(SmartWnd_SplitInfo_t split) override
     {
-        return Add("split " + std::to_string(split.row) + "x" + std::to_string(split.col) + " " +
+        return Add("split " + std::to_string(split.rows) + "x" + std::to_string(split.cols) + " " +
                    std::to_string(split.count));
     }
     int OnSpliteWindow(int count) override { return Add("split " + std::to_string(count)); }
@@ -47,7 +47,10 @@ public:
     int OnCloseAllWnd() override { return Add("close"); }
     int OnTaskNotify(int id, int code, void* who, const char* text) override
     {
-        return Add("task " + std::to_string(code) + " " + std::to_string(id) + (who == this ? " me" : who ? " other" : "") +
+        return Add("task " + std::to_string(code) + " " + std::to_string(id) +
+                   (who == this ? " me"
+                    : who       ? " other"
+                                : "") +
                    (text ? std::string(" '") + text + "'" : std::string()));
     }
     int OnProjNotify(const char* name, int code, void* who) override

@@ -25,7 +25,7 @@ TEST_F(TaskTest, ChannelsOfAWindowFollowTheirStayTimes)
         Lines calls;
     };
     const Step steps[] = {
-        {1000, {"open 0 a 0"}}, {10999, {}},  {11000, {"open 0 b 0"}}, {30999, {}},
+        {1000, {"open 0 a 0"}},  {10999, {}}, {11000, {"open 0 b 0"}}, {30999, {}},
         {31000, {"open 0 c 0"}}, {45999, {}}, {46000, {"open 0 a 0"}}, {56000, {"open 0 b 0"}},
     };
     for (const Step& s : steps)
@@ -46,7 +46,8 @@ TEST_F(TaskTest, AOneChannelWindowIsReopenedOnlyWhenItStoppedPlaying)
 
 TEST_F(TaskTest, APausedWindowStopsWhileTheOthersGoOn)
 {
-    int id = AddTask("t", {{Channel("a1", 1), Channel("a2", 1)}, {Channel("b1", 1), Channel("b2", 1)},
+    int id = AddTask("t", {{Channel("a1", 1), Channel("a2", 1)},
+                           {Channel("b1", 1), Channel("b2", 1)},
                            {Channel("c1", 1), Channel("c2", 1)}});
     ASSERT_EQ(0, m_task->StartTask(id, &m_grid, nullptr));
     m_grid.Take();
@@ -106,7 +107,8 @@ TEST_F(TaskTest, AbsoluteProjectRunsItsTimedTaskAndTheDefaultAroundIt)
     EXPECT_EQ(-7001, m_task->GetRunningTaskId(&m_grid)) << "no task before the first step";
 
     Lines early = StepAt(0);
-    EXPECT_EQ(1u, CountOf(early, "task 4 " + std::to_string(b) + " me 'day'")) << ::testing::PrintToString(early);
+    EXPECT_EQ(1u, CountOf(early, "task 4 " + std::to_string(b) + " me 'day'"))
+        << ::testing::PrintToString(early);
     EXPECT_EQ(1u, CountOf(early, "open 0 b 0"));
     EXPECT_EQ(b, m_task->GetProjCurTaskId(&m_grid, "day"));
     EXPECT_EQ(-1, m_task->GetRunningTaskId(&m_grid)) << "run by a project";
@@ -207,16 +209,17 @@ TEST_F(TaskTest, LiveViewLayoutIsSavedAndShownWithoutCycling)
 {
     std::string path = "/tmp/RealMonitorInfo" + std::to_string(getpid()) + ".xml";
     TaskInfo info;
-    info.scheme.row = 1;
-    info.scheme.col = 2;
+    info.scheme.rows = 1;
+    info.scheme.cols = 2;
     info.scheme.count = 2;
-    info.scheme.cells[0].enable = true;
-    info.scheme.cells[1].enable = true;
+    info.scheme.entries[0].enable = true;
+    info.scheme.entries[1].enable = true;
     info.windows = Windows({{Channel("l0", 5, 0, 1), Channel("l0b", 5)}, {}});
     ASSERT_EQ(0, m_task->SaveRealMonitorTask(path.c_str(), "live", 2, &info));
     TaskInfo again;
     again.windows = Windows({{Channel("n0", 5)}, {Channel("n1", 5)}});
-    ASSERT_EQ(0, m_task->SaveRealMonitorTask(path.c_str(), "live", 2, &again)) << "same name: changed in place";
+    ASSERT_EQ(0, m_task->SaveRealMonitorTask(path.c_str(), "live", 2, &again))
+        << "same name: changed in place";
     EXPECT_EQ(-7602, m_task->SaveRealMonitorTask(path.c_str(), "  ", 2, &again));
     EXPECT_EQ(-7001, m_task->SaveRealMonitorTask(nullptr, "x", 2, &again));
     m_grid.Take();
@@ -235,16 +238,17 @@ TEST(TaskWorker, ThreeWindowsCycleOnACompressedClock)
     auto start = std::chrono::steady_clock::now();
     TaskClock fast;
     fast.tick = [start] {
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         return static_cast<uint32_t>(ms.count() * 100);
     };
     fast.secondOfDay = [] { return 0; };
     task->SetClock(fast);
     Grid grid;
     ASSERT_EQ(0, task->SetListener(&grid));
-    std::list<TaskWndChannels> windows =
-        Windows({{Channel("a1", 1), Channel("a2", 2)}, {Channel("b1", 3), Channel("b2", 1), Channel("b3", 1)},
-                 {Channel("c1", 2), Channel("c2", 2)}});
+    std::list<TaskWndChannels> windows = Windows({{Channel("a1", 1), Channel("a2", 2)},
+                                                  {Channel("b1", 3), Channel("b2", 1), Channel("b3", 1)},
+                                                  {Channel("c1", 2), Channel("c2", 2)}});
     ASSERT_EQ(0, task->AddTask("tour", 3, "", &windows));
     ASSERT_EQ(0, task->StartTask(1, &grid, nullptr));
     task->SetStepInterval(5);
@@ -258,7 +262,8 @@ TEST(TaskWorker, ThreeWindowsCycleOnACompressedClock)
         return out;
     };
     ASSERT_TRUE(grid.WaitUntil([&](const Lines& lines) {
-        return opensOf(lines, 0).size() >= 6 && opensOf(lines, 1).size() >= 7 && opensOf(lines, 2).size() >= 6;
+        return opensOf(lines, 0).size() >= 6 && opensOf(lines, 1).size() >= 7 &&
+               opensOf(lines, 2).size() >= 6;
     }));
     task->UnInit();
     Lines all = grid.Peek();

@@ -23,7 +23,8 @@ namespace {
 const char kServerTasks[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<MonitorScheme><Tasks idCreator=\"5\">"
     "<Task id=\"5\" name=\"from server\" windows=\"1\"/></Tasks></MonitorScheme>";
-const char kServerSchemes[] = "<Task id=\"1\" name=\"from server\"><Window wndnum=\"4\" timespan=\"30\"/></Task>";
+const char kServerSchemes[] =
+    "<Task id=\"1\" name=\"from server\"><Window wndnum=\"4\" timespan=\"30\"/></Task>";
 
 std::string ReadFile(const std::string& path)
 {
@@ -163,7 +164,9 @@ TEST_F(TaskStoreTest, SavingSendsTheWholeDocumentEvenPastTheFirstBuffer)
     saves = Requests<SaveOwnerFileMsg>(RWSDK_CMD_SAVE_OWNER_FILE);
     ASSERT_EQ(2u, saves.size());
     EXPECT_STREQ("wndscheme.xml", saves[1]->m_szFileName);
-    EXPECT_NE(std::string::npos, saves[1]->m_strData.find("<Task id=\"1\" name=\"big\">")) << "big sorts before from server"; EXPECT_NE(std::string::npos, saves[1]->m_strData.find("<Task id=\"2\" name=\"from server\">"));
+    EXPECT_NE(std::string::npos, saves[1]->m_strData.find("<Task id=\"1\" name=\"big\">"))
+        << "big sorts before from server";
+    EXPECT_NE(std::string::npos, saves[1]->m_strData.find("<Task id=\"2\" name=\"from server\">"));
 }
 
 TEST_F(TaskStoreTest, WithoutPlatformTheTasksLiveInALocalFile)
@@ -173,7 +176,8 @@ TEST_F(TaskStoreTest, WithoutPlatformTheTasksLiveInALocalFile)
     setenv("KVA_DATA_DIR", dir, 1);
     ASSERT_EQ(0, m_task->Init(&m_login, m_ptz, nullptr));
     std::string file = m_task->LocalTaskFile();
-    EXPECT_EQ(std::string(dir) + "/10.0.0.5-op_1-Task.record", file) << "the user name cannot leave the folder";
+    EXPECT_EQ(std::string(dir) + "/10.0.0.5-op_1-Task.record", file)
+        << "the user name cannot leave the folder";
     std::list<TaskWndChannels> w = Windows({{Channel("a", 5)}});
     ASSERT_EQ(0, m_task->AddTask("kept locally", 1, "", &w));
     ASSERT_EQ(0, m_task->UnInit());

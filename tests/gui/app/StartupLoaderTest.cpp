@@ -206,6 +206,25 @@ TEST_F(StartLoader, AFailingModuleStopsTheStartWithItsName)
     EXPECT_EQ(38, m_percents.back());
 }
 
+TEST_F(StartLoader, ARestartAskedWhileLoadingStopsTheStart)
+{
+    // The e-map's creator runs a nested loop that delivers a server-ordered restart.
+    RegisterStartModules(0);
+    QModuleCreators::Instance().Register("GXM::QEmapCtrl", [this](QKVAClientApp* pApp, QWidget* pParent) {
+        m_created.push_back(8);
+        pApp->RequestRestart();
+        return new StartModule(pParent);
+    });
+    QKVAClientApp app;
+    SetArgs(app);
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ((std::vector<int>{1, 6, 7, 8}), m_created);
+    EXPECT_NE(nullptr, app.Module("GXM::QEmapCtrl"));
+    EXPECT_EQ(nullptr, app.Module("GXM::QTalkMonitorCtrl"));
+    EXPECT_TRUE(app.MainWindow() == nullptr || !app.MainWindow()->isVisible());
+    EXPECT_EQ(46, m_percents.back());
+}
+
 TEST_F(StartLoader, AVersionWithoutModulesStartsAndIgnoresNoticesNamingThem)
 {
     // No creator at all: every tile is off with its tool tip, nothing loads.

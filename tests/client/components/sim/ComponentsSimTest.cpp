@@ -120,6 +120,10 @@ protected:
             m_oprLog->DetachComponent();
     }
 
+    // Listeners outlive the components, which the fixture ends first.
+    PtzLines m_ptzLines;
+    DoorLines m_asked, m_other;
+    LogLines m_logLines;
     GXM::CPtzInstance m_ptzHolder;
     GXM::IPtzComponent* m_ptz = nullptr;
     GXM::FModuleInstance m_doorHolder;
@@ -147,7 +151,7 @@ TEST_F(ComponentsOnSim, PtzCommandsReachTheDeviceServerAndPresetAnswersTheListen
     m_ptz = m_ptzHolder.CreatePtzInstance();
     ASSERT_EQ(0, m_ptz->Init(m_entity.get()));
     ASSERT_EQ(0, m_ptz->SetDeviceInfoComponent(m_device));
-    PtzLines listener;
+    PtzLines& listener = m_ptzLines;
     int id = -1;
     ASSERT_EQ(0, m_ptz->AddListener(&listener, id));
 
@@ -181,7 +185,8 @@ TEST_F(ComponentsOnSim, ADoorCommandAndACardQueryAnswerTheModuleThatAsked)
     });
     m_door = m_doorHolder.CreateFModuleInstance();
     ASSERT_EQ(0, m_door->Init(m_entity.get(), m_device));
-    DoorLines asked, other;
+    DoorLines& asked = m_asked;
+    DoorLines& other = m_other;
     ASSERT_EQ(0, m_door->AddListener(&asked));
     ASSERT_EQ(0, m_door->AddListener(&other));
     ASSERT_GT(m_door->SetDoorCmd("DOOR1$7$0$1", 1, 0, 0, &asked), 0);
@@ -200,7 +205,7 @@ TEST_F(ComponentsOnSim, AnOperatorActionIsUploadedAsALogRecord)
     m_oprLog = m_logHolder.CreateOprLogHandleInstance();
     ASSERT_EQ(0, m_oprLog->Init(m_entity.get()));
     m_oprLog->SetEnable(1);
-    LogLines listener;
+    LogLines& listener = m_logLines;
     ASSERT_EQ(0, m_oprLog->AddListener(&listener, 42));
     int seq = m_oprLog->UploadOprLog(3, 1700000000, "DEV1$1$0$1", "opened the gate camera", 42);
     ASSERT_GT(seq, 0);

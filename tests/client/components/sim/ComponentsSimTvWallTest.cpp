@@ -92,6 +92,8 @@ protected:
         return out;
     }
 
+    // Listeners outlive the components, which the fixture ends first.
+    WallLines m_gui;
     GXM::CTVMatrixTaskInstance m_holder;
     GXM::ITVMatrixTaskComponent* m_wall = nullptr;
 };
@@ -105,7 +107,7 @@ TEST_F(TvWallOnSim, ATaskIsBuiltSavedSentToOnlineDecodersAndItsPlanRun)
     }
     m_wall = m_holder.CreateTVMatrixTaskInstance();
     ASSERT_EQ(0, m_wall->Init(m_init, m_entity.get(), m_device));
-    WallLines gui;
+    WallLines& gui = m_gui;
     ASSERT_EQ(0, m_wall->AddListener(&gui));
     ASSERT_GE(m_wall->QueryTVWallList(), 0);
     ASSERT_TRUE(gui.m_lines.WaitFor("notify 602 0 wall 0") || gui.m_lines.WaitFor("notify 602 0 wall 6"));

@@ -136,3 +136,38 @@ TEST(QAlarmListenerTest, SchemeNoticesAndNullRecords)
     EXPECT_EQ(adapter.OnServerAlarmNotify(nullptr), 0);  // the system alarm keeps its default
     EXPECT_NE(adapter.qt_metacast("IAlarmListener"), nullptr);
 }
+
+TEST(QAlarmListenerTest, AQueuedAlarmIsACopyThatOutlivesTheComponentsRecord)
+{
+    QAlarmListener adapter;
+    QObject receiver;
+    AlarmLinkInfoPtr kept;
+    std::atomic<int> nWrongThread{0};
+    QObject::connect(
+        &adapter, &QAlarmListener::sgnAlarmNotify, &receiver,
+        [&](AlarmLinkInfoPtr info) {
+            nWrongThread += QThread::currentThread() != qApp->thread();
+            kept = info;
+        },
+        Qt::QueuedConnection);
+    std::thread worker([&]() {
+        AlarmLinkInfoPtr record(new AlarmLinkInfo);
+        int marker = 0;
+        record->reserved = &marker;
+        record->sourceId = "DEV1$1$0$1";
+        record->grade = 2;
+        record->schemeName = "gate watch";
+        record->videos["DEV1$1$0$2"].stayTime = 10;
+        EXPECT_EQ(adapter.OnAlarmNotify(record.get()), 0);
+        record->sourceId = "changed after the call";
+    });
+    worker.join();
+    ASSERT_TRUE(guitest::WaitFor([&]() { return bool(kept); }));
+    EXPECT_EQ(nWrongThread.load(), 0);
+    EXPECT_EQ(kept->sourceId, "DEV1$1$0$1");
+    EXPECT_EQ(kept->grade, 2);
+    EXPECT_EQ(kept->schemeName, "gate watch");
+    ASSERT_EQ(kept->videos.size(), 1u);
+    EXPECT_EQ(kept->videos.begin()->second.stayTime, 10);
+    EXPECT_EQ(kept->reserved, nullptr) << "the component's own pointer stays behind";
+}

@@ -16,6 +16,19 @@
 using namespace GXM;
 
 namespace {
+// A capture result as the picture component hands it over.
+PicBufferInfo Picture(int status, int format, const uint8_t* bytes, size_t length)
+{
+    PicBufferInfo info;
+    info.nStatus = status;
+    info.nFormat = format;
+    info.nLength = static_cast<int>(length);
+    info.data.assign(bytes, bytes + length);
+    return info;
+}
+}  // namespace
+
+namespace {
 // Runs the calls on a thread of its own, as a component's worker does, and waits for it.
 void OnWorker(const std::function<void()>& calls)
 {
@@ -137,12 +150,12 @@ TEST(ListenerAdapterTest, SnapshotCarriersAreCountedAndFreedOnce)
             for (int i = 0; i < 50; ++i) {
                 std::vector<uint8_t> picture(1000 + i, uint8_t(0xff));
                 picture[1] = uint8_t(i);
-                const PicCaptureRecord record{0, 2, int32_t(picture.size()), picture.data()};
+                const PicBufferInfo record = Picture(0, 2, picture.data(), picture.size());
                 EXPECT_EQ(adapter.OnCaptureResult(i, &record), 0);
             }
             // A picture that begins with a zero byte is not a picture.
             const uint8_t zero[4] = {0, 1, 2, 3};
-            const PicCaptureRecord empty{0, 2, 4, zero};
+            const PicBufferInfo empty = Picture(0, 2, zero, 4);
             adapter.OnCaptureResult(50, &empty);
             EXPECT_EQ(adapter.OnCaptureResult(51, nullptr), -1);
         });
@@ -167,7 +180,7 @@ TEST(ListenerAdapterTest, UnreceivedCarriersAreFreed)
     const int nBefore = PicCapRetTempInfo::LiveCount();
     QSnapPicListener adapter;
     const uint8_t picture[3] = {1, 2, 3};
-    const PicCaptureRecord record{0, 1, 3, picture};
+    const PicBufferInfo record = Picture(0, 1, picture, 3);
     adapter.OnCaptureResult(1, &record);
     EXPECT_EQ(PicCapRetTempInfo::LiveCount(), nBefore);
     // Queued to a receiver that is destroyed before delivery: the event is dropped and the carrier freed.
@@ -208,10 +221,14 @@ TEST(ListenerAdapterTest, PtzOperationStylesAndPassThrough)
     qRegisterMetaType<uint32_t>("uint32_t");  // the receiver registers what the adapter does not
     QMatrixTaskListener matrix;
     QSignalSpy wall(&matrix, &QMatrixTaskListener::SgnNotifyTVWallInfo);
-    matrix.OnNotifyTVWallInfo(2, 4000000000u);
+    matrix.OnNotifyTVWallInfo(2, static_cast<int>(4000000000u));
     ASSERT_EQ(wall.count(), 1);
     EXPECT_EQ(wall.at(0).at(1).value<uint32_t>(), 4000000000u);
-    EXPECT_EQ(matrix.OnMatrixNotify3(1, 2, 3, 4, 5), 0);
+    EXPECT_EQ(matrix.OnLockResult(1, 2, "client", 4, 5), 0);
+    QSignalSpy updates(&matrix, &QMatrixTaskListener::sgnTaskUpdateNotify);
+    matrix.OnTaskUpdate(1, 6, 9);
+    ASSERT_EQ(updates.count(), 1);
+    EXPECT_EQ(updates.at(0).at(2).toInt(), 9);
 
     QDeviceInfoListener devices;
     QSignalSpy changed(&devices, &QDeviceInfoListener::SgnDeviceChange);

@@ -1,8 +1,48 @@
-#include "gui/common/smartwnd/TaskWndScheme.h"
+#pragma once
+
+#include <cstdint>
+#include <cstring>
 
 namespace GXM {
 
-bool TaskWndScheme::IsValid() const
+// The split layout a tour task hands to a video grid, and the layouts the
+// grid and its editors work with.
+
+// One unit cell of a window layout.
+struct WndSplitEntry {
+    bool enable = false;  // set on the top-left unit cell of each window
+    int32_t combine = 0;  // entry index of the window's top-left unit cell
+    int32_t x1 = 0;       // column and row of the window's top-left unit cell
+    int32_t y1 = 0;
+    int32_t x2 = 0;  // column and row just past its bottom-right unit cell
+    int32_t y2 = 0;
+};
+
+// A grid of rows x cols unit cells with merged windows; entries row-major.
+struct TaskWndScheme {
+    static const int kMaxEntries = 64;
+    static const int kMaxSide = 8;
+
+    int32_t rows = 0;
+    int32_t cols = 0;
+    int32_t count = 0;
+    WndSplitEntry entries[kMaxEntries];
+
+    void Clear() { *this = TaskWndScheme(); }
+    // rows and cols within 1..8 and every used entry's window inside the grid.
+    bool IsValid() const;
+    // A layout of single cells.
+    static TaskWndScheme Uniform(int nRows, int nCols);
+    // The layout of a preset window count (1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 49, 64) in unit cells;
+    // an empty layout for other counts.
+    static TaskWndScheme Preset(int nCount);
+    // Makes the rectangle (grid units, exclusive right and bottom) one window.
+    void Merge(int x1, int y1, int x2, int y2);
+    // Recomputes count from the enable flags.
+    int CountWindows() const;
+};
+
+inline bool TaskWndScheme::IsValid() const
 {
     if (rows < 1 || cols < 1 || rows > kMaxSide || cols > kMaxSide)
         return false;
@@ -16,7 +56,7 @@ bool TaskWndScheme::IsValid() const
     return true;
 }
 
-TaskWndScheme TaskWndScheme::Uniform(int nRows, int nCols)
+inline TaskWndScheme TaskWndScheme::Uniform(int nRows, int nCols)
 {
     TaskWndScheme scheme;
     if (nRows < 1 || nCols < 1 || nRows * nCols > kMaxEntries)
@@ -38,7 +78,7 @@ TaskWndScheme TaskWndScheme::Uniform(int nRows, int nCols)
     return scheme;
 }
 
-void TaskWndScheme::Merge(int x1, int y1, int x2, int y2)
+inline void TaskWndScheme::Merge(int x1, int y1, int x2, int y2)
 {
     if (x1 < 0 || y1 < 0 || x2 > cols || y2 > rows || x1 >= x2 || y1 >= y2)
         return;
@@ -57,7 +97,7 @@ void TaskWndScheme::Merge(int x1, int y1, int x2, int y2)
     count = CountWindows();
 }
 
-TaskWndScheme TaskWndScheme::Preset(int nCount)
+inline TaskWndScheme TaskWndScheme::Preset(int nCount)
 {
     TaskWndScheme scheme;
     switch (nCount) {
@@ -98,7 +138,7 @@ TaskWndScheme TaskWndScheme::Preset(int nCount)
     return scheme;
 }
 
-int TaskWndScheme::CountWindows() const
+inline int TaskWndScheme::CountWindows() const
 {
     int nCount = 0;
     const int nUsed = rows * cols;
@@ -106,5 +146,8 @@ int TaskWndScheme::CountWindows() const
         nCount += entries[i].enable ? 1 : 0;
     return nCount;
 }
+
+// The layout record the video grid applies.
+typedef TaskWndScheme SmartWnd_SplitInfo_t;
 
 }  // namespace GXM
