@@ -131,6 +131,11 @@ function(kva_test target)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
+  # After the discovered suites: costs and locks of the long cases.
+  get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  list(REMOVE_ITEM includes ${PROJECT_SOURCE_DIR}/tests/HeavyCases.cmake)
+  list(APPEND includes ${PROJECT_SOURCE_DIR}/tests/HeavyCases.cmake)
+  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
 endfunction()
 
 # kva_optimized_test_sources(<files>...)

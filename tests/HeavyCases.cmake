@@ -1,0 +1,35 @@
+# Read by CTest in every test folder after the discovered suites. The longest
+# cases start first, so a run on few cores does not end waiting on one of them;
+# the many-cell video cases ask for most of the machine and take one lock, so
+# two of them never share the cores and starve each other's real-time streams.
+# Entries: "<case>|<cost>|<processors>|<lock or ->".
+set(_kva_heavy_cases
+  "LiveGrid.SixteenCellsShowTheMovingPatternThenSixtyFourSubStreams|900|4|kva_many_cells"
+  "LivePage.ChannelsOpenByDoubleClickAndPlayInSixteenThenSixtyFourCells|900|4|kva_many_cells"
+  "CFLStreamParser.RecordedStreamSplitAtEveryByte|500|1|-"
+  "DownloadTest.AStreamSilentForAMinuteEndsItsDownloadAsIfItsDataWereOver|400|1|-"
+  "QueryImpTest.UnansweredBatchesEndAfterSixtySeconds|400|1|-"
+  "ClientProgram.LogsInAgainEveryTenSecondsUntilTheServerIsBack|300|1|-"
+  "SCSClientMdlTest.BecomesUnreachableWhenTheScsGoesQuiet|300|1|-"
+  "LivePage.AStoppedServerShowsTheFailureAndTheCellsComeBack|200|1|-")
+get_cmake_property(_kva_vars VARIABLES)
+set(_kva_known)
+foreach(_kva_var IN LISTS _kva_vars)
+  if(_kva_var MATCHES "_TESTS$")
+    list(APPEND _kva_known ${${_kva_var}})
+  endif()
+endforeach()
+foreach(_kva_entry IN LISTS _kva_heavy_cases)
+  string(REPLACE "|" ";" _kva_fields "${_kva_entry}")
+  list(GET _kva_fields 0 _kva_case)
+  list(GET _kva_fields 1 _kva_cost)
+  list(GET _kva_fields 2 _kva_cpus)
+  list(GET _kva_fields 3 _kva_lock)
+  list(FIND _kva_known "${_kva_case}" _kva_at)
+  if(_kva_at GREATER -1)
+    set_tests_properties("${_kva_case}" PROPERTIES COST ${_kva_cost} PROCESSORS ${_kva_cpus})
+    if(NOT _kva_lock STREQUAL "-")
+      set_tests_properties("${_kva_case}" PROPERTIES RESOURCE_LOCK ${_kva_lock})
+    endif()
+  endif()
+endforeach()
