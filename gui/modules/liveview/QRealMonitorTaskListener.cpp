@@ -9,9 +9,9 @@ QRealMonitorTaskListener::QRealMonitorTaskListener(QObject* pParent) : QObject(p
 
 QVector<int> QRealMonitorTaskListener::Pack(const SmartWnd_SplitInfo_t& layout)
 {
-    QVector<int> packed = {layout.row, layout.col, layout.count};
-    packed.reserve(3 + 6 * TaskWndScheme::kMaxCells);
-    for (const TaskWndCell& cell : layout.cells)
+    QVector<int> packed = {layout.rows, layout.cols, layout.count};
+    packed.reserve(3 + 6 * TaskWndScheme::kMaxEntries);
+    for (const WndSplitEntry& cell : layout.entries)
         packed << (cell.enable ? 1 : 0) << cell.combine << cell.x1 << cell.y1 << cell.x2 << cell.y2;
     return packed;
 }
