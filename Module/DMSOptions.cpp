@@ -195,6 +195,9 @@ int DMSClientSession::HandleOptionRequest(RWSDKMessage* msg)
             request->SetOptionName(name);
             request->SetParam("DevId", config->m_strDeviceId.c_str());
         }
+    } else if (auto* all = msg->Payload<SaveDevAllConfigInfoMsg>()) {
+        // The caller's prepared option document is the body.
+        request->Option().FromXml(all->m_szConfig, strnlen(all->m_szConfig, sizeof all->m_szConfig - 1));
     } else if (auto* clear = msg->Payload<ClearDevAlarmMsg>()) {
         request->SetOptionName("ClearAlarm");
         request->SetParam("DevId", clear->m_strDeviceId.c_str());

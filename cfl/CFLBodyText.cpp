@@ -3,15 +3,6 @@
 #include "cfl/CFLBase64.h"
 #include "wbl/str/DStr.h"
 
-bool CFLKeyIs(const char* key, size_t length, const char* name)
-{
-    // One pass that stops at the end of the shorter text.
-    for (size_t i = 0; i < length; ++i)
-        if (name[i] == '\0' || name[i] != key[i])
-            return false;
-    return name[length] == '\0';
-}
-
 uint32_t CFLPairNumber(const char* value, size_t length, size_t limit)
 {
     return wbl::DStr::atoul(std::string(value, length < limit ? length : limit).c_str());

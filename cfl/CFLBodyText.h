@@ -11,8 +11,16 @@
 // Helpers of the bodies that packets write and read by hand, where a field
 // table cannot describe them.
 
-// True when the key of length bytes is exactly name.
-bool CFLKeyIs(const char* key, size_t length, const char* name);
+// True when the key of length bytes is exactly name. Inline: bodies compare
+// every key against a chain of names.
+inline bool CFLKeyIs(const char* key, size_t length, const char* name)
+{
+    // One pass that stops at the end of the shorter text.
+    for (size_t i = 0; i < length; ++i)
+        if (name[i] == '\0' || name[i] != key[i])
+            return false;
+    return name[length] == '\0';
+}
 
 // The first length characters of value, never more than limit, read as an
 // unsigned decimal (wbl::DStr::atoul).

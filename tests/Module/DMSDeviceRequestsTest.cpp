@@ -170,5 +170,21 @@ TEST_F(DmsDeviceRequests, RecordPlansAreReadAndWrittenAndTheirAnswersReachTheCal
     EXPECT_EQ(3, sent[1]["request"]["week"][0].asInt());
 }
 
+TEST_F(DmsDeviceRequests, OtherConfigurationSavesSendThePreparedOptionDocument)
+{
+    std::vector<std::string> options;
+    m_dmsSim.SetHandler(CFLOptionRequest::kOperation, [&](CFLMessage* request) {
+        if (auto* option = dynamic_cast<CFLOptionRequest*>(request))
+            options.push_back(option->GetOptionName() + " Disk=" + option->GetParam("Disk") +
+                              " Mode=" + option->GetParam("Mode"));
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    LogInAndListDms();
+    EXPECT_EQ(0, WaitResult(m_extra->SaveDevAllConfigInfo(
+                     "DEV1", 2, "<SetDiskCfg><Disk>1</Disk><Mode>raid</Mode></SetDiskCfg>", 0)));
+    EXPECT_EQ(std::vector<std::string>{"SetDiskCfg Disk=1 Mode=raid"}, options);
+    EXPECT_TRUE(JsonSeen().empty()) << "only the record plan kind goes as JSON";
+}
+
 }  // namespace
 }  // namespace dmstest

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -293,6 +294,31 @@ TEST_F(PcsPictures, AnUnreachableAddressFallsBackToTheUrlText)
         if (seen.operation == CFLCUCarInfoRequest::kOperation)
             typeThree = seen.body.find("type=3") != std::string::npos;
     EXPECT_TRUE(typeThree);
+}
+
+TEST_F(PcsPictures, AStartAnsweredAfterItsMonitorWasStoppedIsCancelled)
+{
+    PictureServer server;
+    // The PCS answers only once the monitor is gone on our side.
+    Collected<int> asked;
+    m_pcsSim.SetHandler(CFLCUCarInfoRequest::kOperation, [&](CFLMessage* request) {
+        asked.Add(1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (m_pcs->PicSessionCount() != 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        CFLMessageResponse* made = CFLMessage::CreateResponseFor(request, 200, "OK");
+        if (auto* answer = dynamic_cast<CFLCUCarInfoResponse*>(made)) {
+            snprintf(answer->m_szIp, sizeof answer->m_szIp, "127.0.0.1");
+            answer->m_nPort = static_cast<uint32_t>(server.Port());
+        }
+        return made;
+    });
+    LogIn();
+    int seq = m_bay->StartPicMonitor(m_lane.c_str(), OnPicture, &m_pictures, 1);
+    ASSERT_TRUE(asked.WaitCount(1));
+    EXPECT_EQ(0, m_log.WaitSeq(m_bay->StopPicMonitor(seq)).result);
+    EXPECT_EQ(RWSDK_RET_ALREADY_CANCELED, m_log.WaitSeq(seq).result);
+    EXPECT_EQ(0u, m_pcs->PicSessionCount());
 }
 
 TEST_F(PcsPictures, StoppingAnUnknownMonitorIsAnsweredAndStillToldToThePcs)
