@@ -185,8 +185,9 @@ public:
     static constexpr int kHeaderSize = 16;
     static constexpr size_t kChannelSize = 255;
 
-    // mediaType RWSDK_MEDIA_CALL for started calls, RWSDK_MEDIA_TALK for
-    // invitations.
+    // mediaType 5 for started calls, as the data callback and the stream
+    // notices carry it (the SDK's RWSDK_MEDIA_CALL, 4, is not what goes out),
+    // RWSDK_MEDIA_TALK for invitations.
     CallSession(int sessionId, int mediaType);
     int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
 
