@@ -48,7 +48,7 @@ public:
     void SetListener(IMediaSessListener* listener) { m_listener = listener; }
     CRTPCommUnit* GetRtpUnit() const { return m_rtpUnit.get(); }
     // The packets held for reordering, oldest first; m_mutex held.
-    const std::list<CRTPPacket*>& GetHeld() const { return m_packets.Packets(); }
+    std::vector<CRTPPacket*> GetHeld() const { return m_packets.Packets(); }
 
     int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
     int onRTPStop(int sessionId) override;
