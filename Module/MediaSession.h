@@ -48,7 +48,7 @@ public:
     void SetListener(IMediaSessListener* listener) { m_listener = listener; }
     CRTPCommUnit* GetRtpUnit() const { return m_rtpUnit.get(); }
     // The packets held for reordering, oldest first; m_mutex held.
-    const std::list<CRTPPacket*>& GetHeld() const { return m_packets.Packets(); }
+    std::vector<CRTPPacket*> GetHeld() const { return m_packets.Packets(); }
 
     int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
     int onRTPStop(int sessionId) override;
@@ -185,8 +185,9 @@ public:
     static constexpr int kHeaderSize = 16;
     static constexpr size_t kChannelSize = 255;
 
-    // mediaType RWSDK_MEDIA_CALL for started calls, RWSDK_MEDIA_TALK for
-    // invitations.
+    // mediaType 5 for started calls, as the data callback and the stream
+    // notices carry it (the SDK's RWSDK_MEDIA_CALL, 4, is not what goes out),
+    // RWSDK_MEDIA_TALK for invitations.
     CallSession(int sessionId, int mediaType);
     int onRTPData(int sessionId, const unsigned char* payload, int length, CRTPPacket* packet) override;
 

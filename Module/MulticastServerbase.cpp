@@ -3,13 +3,12 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "Module/MulticastSession.h"
 
 namespace RWSdk {
 
-MulticastServerbase::MulticastServerbase() : m_buffer(kBufferSize) {}
+MulticastServerbase::MulticastServerbase() : m_buffer(size_t(kBatch) * kBufferSize) {}
 
 MulticastServerbase::~MulticastServerbase()
 {
@@ -98,10 +97,17 @@ int MulticastServerbase::Poll()
         it->revents = 0;  // a shared socket is read once
         --ready;
         // Through the receiver's own read, so that its sender check and the
-        // drop of datagrams longer than the buffer apply here too.
-        do
-            memset(m_buffer.data(), 0, m_buffer.size());
-        while (s->ReceiveInto(m_buffer.data(), static_cast<int>(m_buffer.size())) >= 0);
+        // drop of datagrams longer than the buffer apply here too; a full
+        // batch means more may wait.
+        int got;
+        do {
+            for (int k = 0; k < kBatch; ++k) {
+                m_items[k] = ITPObject::Datagram();
+                m_items[k].buffer = m_buffer.data() + size_t(k) * kBufferSize;
+                m_items[k].capacity = kBufferSize;
+            }
+            got = s->ReceiveBatch(m_items, kBatch);
+        } while (got == kBatch);
     }
     return 0;
 }

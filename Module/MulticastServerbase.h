@@ -5,18 +5,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "net/ITPObject.h"
 #include "wbl/sync/DMutex.h"
 
 namespace RWSdk {
 
 class MulticastSession;
 
-// The one poller of every multicast receiver: one select() over all their
-// sockets, each ready socket read dry into one buffer and handed on.
+// The one poller of every multicast receiver: one poll() over all their
+// sockets, each ready socket read dry in batches of datagrams and handed on.
 class MulticastServerbase {
 public:
     static constexpr int kMaxSessions = 1024;
     static constexpr int kBufferSize = 5120;
+    static constexpr int kBatch = 16;
 
     MulticastServerbase();
     virtual ~MulticastServerbase();
@@ -41,7 +43,8 @@ private:
     int m_maxIndex = 0;
     std::vector<int> m_sockets;  // distinct handles of the receivers
     int m_maxSocket = 0;
-    std::vector<unsigned char> m_buffer;
+    std::vector<char> m_buffer;  // kBatch datagrams of kBufferSize
+    ITPObject::Datagram m_items[kBatch];
 };
 
 }  // namespace RWSdk

@@ -163,6 +163,35 @@ int MulticastSession::ReceiveInto(unsigned char* buffer, int size)
     return m_nLastLength;
 }
 
+int MulticastSession::ReceiveBatch(ITPObject::Datagram* items, int count)
+{
+    if (!items || count <= 0)
+        return -1;
+    wbl::DMutexGuard guard(m_mutex);
+    if (!m_pSocket || m_pSocket->GetSocket() < 0)
+        return -1;
+    const int received = m_pSocket->RecvBatch(items, count);
+    if (received <= 0)
+        return -1;
+    for (int i = 0; i < received; ++i) {
+        const ITPObject::Datagram& item = items[i];
+        if (item.length == ITPObject::kRecvTruncated) {
+            ++m_nOversized;  // handed on cut it would be a broken packet
+            continue;
+        }
+        if (item.length <= 0)
+            continue;
+        if (!FromSource(&item.from, item.fromLength)) {
+            ++m_nDropped;
+            continue;
+        }
+        m_nLastLength = item.length;
+        if (m_pListener)
+            m_pListener->OnMulticastData(m_nSessionId, item.buffer, item.length);
+    }
+    return received;
+}
+
 int32_t MulticastSession::OnData(int32_t, int32_t, const char*, int32_t)
 {
     return 0;

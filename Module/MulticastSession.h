@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/ITPListener.h"
+#include "net/ITPObject.h"
 #include "wbl/sync/DMutex.h"
 
 class TPUDPServer;
@@ -53,6 +54,10 @@ public:
     // to the listener when it is whole and from the announced source: its
     // length, 0 when it was dropped, -1 when none waits (or no socket).
     int ReceiveInto(unsigned char* buffer, int size);
+    // Up to count datagrams read without waiting in one call, into the
+    // caller's slots, each checked and handed on as ReceiveInto does: the
+    // slots filled, or -1 when none waits (or no socket).
+    int ReceiveBatch(ITPObject::Datagram* items, int count);
 
     // Media transit's calls: a fresh group socket (0 or -1), the listener, the
     // buffer sizes for the next open, and a datagram read by its poll thread.

@@ -4,48 +4,61 @@
 
 namespace RWSdk {
 
-void RtpReorderList::Add(CRTPPacket* packet, const std::function<void(CRTPPacket*)>& out)
+CRTPPacket* RtpReorderList::PopFront()
 {
-    if (!packet)
-        return;
-    if (m_packets.size() >= kHoldLimit) {
-        CRTPPacket* oldest = m_packets.front();
-        m_packets.pop_front();
-        if (out)
-            out(oldest);
-        oldest->Release();
-    }
+    CRTPPacket* oldest = m_ring[m_head];
+    m_ring[m_head] = nullptr;
+    m_head = (m_head + 1) % kHoldLimit;
+    --m_count;
+    return oldest;
+}
+
+void RtpReorderList::Release(CRTPPacket* packet)
+{
+    packet->Release();
+}
+
+void RtpReorderList::Insert(CRTPPacket* packet)
+{
     packet->AddRef();
-    if (m_packets.empty()) {
-        m_packets.push_back(packet);
-        return;
-    }
-    const uint16_t sequence = packet->GetSequence();
-    const uint32_t timestamp = packet->GetTimestamp();
-    // From the newest towards the oldest; the oldest by sequence only.
-    for (auto it = m_packets.end(); it != m_packets.begin();) {
-        --it;
-        CRTPPacket* held = *it;
-        if (it == m_packets.begin()) {
-            if (SequenceBefore(held->GetSequence(), sequence))
-                m_packets.insert(std::next(it), packet);
-            else
-                m_packets.insert(it, packet);
-            return;
-        }
-        if (SequenceBefore(held->GetSequence(), sequence) ||
-            TimestampBefore(held->GetTimestamp(), timestamp)) {
-            m_packets.insert(std::next(it), packet);
-            return;
+    size_t at = 0;
+    if (m_count > 0) {
+        const uint16_t sequence = packet->GetSequence();
+        const uint32_t timestamp = packet->GetTimestamp();
+        // From the newest towards the oldest; the oldest by sequence only.
+        for (size_t i = m_count; i-- > 0;) {
+            const CRTPPacket* held = At(i);
+            if (i == 0) {
+                at = SequenceBefore(held->GetSequence(), sequence) ? 1 : 0;
+                break;
+            }
+            if (SequenceBefore(held->GetSequence(), sequence) ||
+                TimestampBefore(held->GetTimestamp(), timestamp)) {
+                at = i + 1;
+                break;
+            }
         }
     }
+    for (size_t j = m_count; j > at; --j)
+        At(j) = At(j - 1);
+    At(at) = packet;
+    ++m_count;
+}
+
+std::vector<CRTPPacket*> RtpReorderList::Packets() const
+{
+    std::vector<CRTPPacket*> out;
+    out.reserve(m_count);
+    for (size_t i = 0; i < m_count; ++i)
+        out.push_back(At(i));
+    return out;
 }
 
 void RtpReorderList::Clear()
 {
-    for (CRTPPacket* p : m_packets)
-        p->Release();
-    m_packets.clear();
+    while (m_count > 0)
+        Release(PopFront());
+    m_head = 0;
 }
 
 }  // namespace RWSdk

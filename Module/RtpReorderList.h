@@ -2,8 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <list>
+#include <vector>
 
 class CRTPPacket;
 
@@ -13,27 +12,53 @@ namespace RWSdk {
 // the newest held packet that comes before it by sequence number or by
 // timestamp; both compare in serial arithmetic, so a stream goes on in order
 // across the 16-bit sequence and 32-bit timestamp wrap. Held packets keep a
-// reference until they are handed out.
+// reference until they are handed out. The packets sit in a fixed ring, so a
+// packet in order costs a compare and a store, and no allocation.
 class RtpReorderList {
 public:
     static constexpr size_t kHoldLimit = 200;
 
+    RtpReorderList() = default;
     ~RtpReorderList() { Clear(); }
+    RtpReorderList(const RtpReorderList&) = delete;
+    RtpReorderList& operator=(const RtpReorderList&) = delete;
 
     // Takes a reference on packet and files it. When kHoldLimit packets are
-    // held, the oldest is first handed to out and released.
-    void Add(CRTPPacket* packet, const std::function<void(CRTPPacket*)>& out);
+    // held, the oldest is first handed to out (a callable taking the packet)
+    // and released.
+    template <class Out>
+    void Add(CRTPPacket* packet, Out&& out)
+    {
+        if (!packet)
+            return;
+        if (m_count >= kHoldLimit) {
+            CRTPPacket* oldest = PopFront();
+            out(oldest);
+            Release(oldest);
+        }
+        Insert(packet);
+    }
     // Releases every held packet.
     void Clear();
-    size_t Size() const { return m_packets.size(); }
-    const std::list<CRTPPacket*>& Packets() const { return m_packets; }
+    size_t Size() const { return m_count; }
+    // The held packets, oldest first.
+    std::vector<CRTPPacket*> Packets() const;
 
     // a comes before b (RFC 3550 serial arithmetic).
     static bool SequenceBefore(uint16_t a, uint16_t b) { return static_cast<int16_t>(a - b) < 0; }
     static bool TimestampBefore(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
 
 private:
-    std::list<CRTPPacket*> m_packets;
+    CRTPPacket*& At(size_t i) { return m_ring[(m_head + i) % kHoldLimit]; }
+    CRTPPacket* At(size_t i) const { return m_ring[(m_head + i) % kHoldLimit]; }
+    CRTPPacket* PopFront();
+    // Takes the reference and places the packet (fewer than kHoldLimit held).
+    void Insert(CRTPPacket* packet);
+    static void Release(CRTPPacket* packet);
+
+    CRTPPacket* m_ring[kHoldLimit] = {};
+    size_t m_head = 0;
+    size_t m_count = 0;
 };
 
 }  // namespace RWSdk

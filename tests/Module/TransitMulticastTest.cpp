@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Module/MediaSession.h"
 #include "Module/MulticastServerbase.h"
@@ -188,6 +189,52 @@ TEST(MulticastServerbaseTest, SlotsFillAndFreeAndAnEmptyTablePollsNothing)
     EXPECT_EQ(server.AddSession(&session), 10);
     EXPECT_EQ(session.Open("", 5000), -1);
     EXPECT_EQ(session.Open("239.1.1.1", 0), -1);
+}
+
+// A burst of several batches' worth of datagrams is read dry in one poll, in
+// the order sent; those over the buffer are dropped and counted, the rest go on.
+TEST(MulticastServerbaseTest, ABurstIsReadInBatchesInOrder)
+{
+    struct Collector : IMulticastSessionListener {
+        int OnMulticastData(int, const char* data, int length) override
+        {
+            got.emplace_back(data, size_t(length));
+            return 0;
+        }
+        std::vector<std::string> got;
+    } collector;
+    MulticastSession session(3);
+    session.SetListener(&collector);
+    session.SetLargeSockBuf(false);  // room for the whole burst
+    const int port = socktest::FreePort(SOCK_DGRAM);
+    ASSERT_EQ(0, session.Open("127.0.0.1", port));
+    MulticastServerbase server;
+    ASSERT_EQ(0, server.AddSession(&session));
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    std::vector<std::string> sent;
+    const int kCount = 3 * MulticastServerbase::kBatch + 5;
+    for (int i = 0; i < kCount; ++i) {
+        const bool oversized = i == 7 || i == MulticastServerbase::kBatch;
+        std::string datagram = oversized ? std::string(MulticastServerbase::kBufferSize + 1, 'x')
+                                         : "datagram " + std::to_string(i) + std::string(size_t(i * 7), 'p');
+        ASSERT_EQ(ssize_t(datagram.size()), sendto(fd, datagram.data(), datagram.size(), 0,
+                                                   reinterpret_cast<sockaddr*>(&to), sizeof to));
+        if (!oversized)
+            sent.push_back(datagram);
+    }
+    close(fd);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (collector.got.size() < sent.size() && std::chrono::steady_clock::now() < deadline)
+        server.Poll();
+    ASSERT_EQ(sent.size(), collector.got.size());
+    for (size_t k = 0; k < sent.size(); ++k)
+        EXPECT_EQ(sent[k], collector.got[k]) << k;
+    EXPECT_EQ(2, session.GetOversizedCount());
+    EXPECT_EQ(0, server.RemoveSession(0));
 }
 
 }  // namespace

@@ -274,6 +274,12 @@ int OnAudioBySession(int sessionId, int, const char*, int, const unsigned char*,
         ++g_bySession[sessionId];
     return 0;
 }
+// Session ids start again in every test: counts of an earlier one go first.
+void ForgetDeliveries()
+{
+    std::lock_guard<std::mutex> guard(g_bySessionMutex);
+    g_bySession.clear();
+}
 int DeliveredTo(int sessionId)
 {
     std::lock_guard<std::mutex> guard(g_bySessionMutex);
@@ -315,6 +321,50 @@ TEST_F(TransitTalkTest, RelayForwardsOneDevicesAudioToTheOther)
     EXPECT_EQ(transit->RelayQueuedCount(relay), 0u);
     seq = plain;
     EXPECT_EQ(0, Request<StopTalkExMsg>(RWSDK_CMD_STOP_TALK_EX));
+}
+
+// Two relay sessions at once: each device hears the other's tone, neither
+// relay's audio reaches the caller, and each session's queue stays bounded and
+// goes with its session.
+TEST_F(TransitTalkTest, TwoRelaySessionsCarryEachOthersAudio)
+{
+    ForgetDeliveries();
+    TalkPeer first;
+    TalkPeer second;
+    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(second.Start());
+    ASSERT_EQ(0, Start(first.Url(), 1, 8, 8000, 0, RWSDK_TALK_BROADCAST, true, false, OnAudioBySession));
+    const int one = seq;
+    ASSERT_EQ(0, Start(second.Url(), 1, 8, 8000, 0, RWSDK_TALK_BROADCAST, true, false, OnAudioBySession));
+    const int two = seq;
+    for (int id : {one, two}) {
+        wbl::DRefPtr<TalkSession> session = transit->GetTalkSession(id);
+        ASSERT_TRUE(session);
+        EXPECT_TRUE(session->m_relay);
+    }
+    ASSERT_TRUE(WaitFor([&] { return first.Heard() >= 2 * 160 * 20 && second.Heard() >= 2 * 160 * 20; }))
+        << first.Heard() << " " << second.Heard();
+    EXPECT_EQ(DeliveredTo(one), 0);
+    EXPECT_EQ(DeliveredTo(two), 0);
+    for (TalkPeer* peer : {&first, &second}) {
+        std::ifstream in(peer->out, std::ios::binary);
+        std::vector<int16_t> samples(160 * 20);
+        in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+        int16_t peak = 0;
+        for (int16_t v : samples)
+            peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(v)));
+        EXPECT_GT(peak, 1000) << "a tone, not silence";
+    }
+    EXPECT_LE(transit->RelayQueuedCount(one), 256u);
+    EXPECT_LE(transit->RelayQueuedCount(two), 256u);
+    seq = one;
+    EXPECT_EQ(0, Request<StopTalkExMsg>(RWSDK_CMD_STOP_TALK_EX));
+    EXPECT_EQ(transit->RelayQueuedCount(one), 0u);
+    EXPECT_FALSE(transit->GetTalkSession(one));
+    ASSERT_TRUE(transit->GetTalkSession(two)) << "the other relay goes on";
+    seq = two;
+    EXPECT_EQ(0, Request<StopTalkExMsg>(RWSDK_CMD_STOP_TALK_EX));
+    EXPECT_EQ(transit->RelayQueuedCount(two), 0u);
 }
 
 // Talk over TCP, carried interleaved on the RTSP connection (transport 1 is
