@@ -3,9 +3,9 @@
 
 #include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
+#include "cfl/further/CFLGeneralJsonTransport.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
-#include "cfl/further/CFLGeneralJsonTransport.h"
 #include "wbl/doc/Json.h"
 
 namespace RWSdk {
@@ -26,6 +26,8 @@ const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::OrgNoticeGroup,
     &CMSClientMdl::AreaGroup,
     &CMSClientMdl::UserFileGroup,
+    &CMSClientMdl::DomainGroup,
+    &CMSClientMdl::CustomerGroup,
 };
 // clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];
@@ -47,7 +49,7 @@ int CMSClientMdl::SendLargeAndWait(CFLMessage* packet, const char* body, int len
 }
 
 int CMSClientMdl::SendJsonAndWait(const char* method, const wbl::Json::Value& params, int64_t id,
-                                  RWSDKMessage* msg)
+                                  RWSDKMessage* msg, bool addressed, bool withParams)
 {
     auto* request = new (std::nothrow) CFLGeneralJsonTransportRequest;
     if (!request)
@@ -59,9 +61,10 @@ int CMSClientMdl::SendJsonAndWait(const char* method, const wbl::Json::Value& pa
     wbl::Json::Value json(wbl::Json::objectValue);
     json["method"] = method;
     json["id"] = static_cast<wbl::Json::Int64>(id != 0 ? id : seq);
-    json["params"] = params;
+    if (withParams)
+        json["params"] = params;
     request->m_jsonValue = json;
-    FillRequestLine(request, seq);
+    FillRequestLine(request, seq, addressed);
     wbl::Json::StreamWriterBuilder compact;
     compact["indentation"] = "";
     const std::string text = wbl::Json::writeString(compact, json);

@@ -7,6 +7,7 @@
 
 #include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
+#include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/GeneralFileMsg.h"
 #include "Src/msg/GeneralOrgMsg.h"
 #include "Src/msg/GeneralRightMsg.h"
@@ -268,6 +269,10 @@ int CMSClientMdl::OnGeneralMessageResponse(CFLMessage* packet, RWSDKMessage* wai
     }
     if (auto* car = waiting->Payload<QueryCarInfoMsg>())
         car->m_nAnswer = static_cast<int32_t>(answer->m_nParam1);
+    if (auto* redeal = waiting->Payload<GetAlarmReDealTimeMsg>()) {
+        answer->m_szMsg1[sizeof answer->m_szMsg1 - 1] = '\0';
+        redeal->m_nReDealTime = static_cast<int32_t>(strtol(answer->m_szMsg1, nullptr, 10));
+    }
     if (sleep) {
         sleep->m_nValue1 = static_cast<int32_t>(answer->m_nParam1);
         sleep->m_nValue2 = static_cast<int32_t>(answer->m_nParam2);

@@ -201,7 +201,7 @@ TEST_F(CmsJsonMethods, ADeviceConfigurationDocumentGoesAsItIsAndItsAnswerComesBa
     EXPECT_EQ("on", d.fields["answer"]);
     // No id or wrapping is added to the caller's document.
     EXPECT_EQ(R"({"method":"device.getConfig","params":{"devId":"DEV1"}})",
-              m_sim.Requests().back().fields["json"]);
+              Request(CFLGeneralJsonTransportRequest::kOperation).fields["json"]);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "Module/CMSClientMdl.h"
+#include "Module/CPraserDevStatus.h"
 #include "Module/IMediaGatewayAddrs.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
@@ -163,6 +165,12 @@ public:
             return false;
         });
         return found;
+    }
+    // True once pred holds for the deliveries; false after 60 s.
+    bool WaitFor(const std::function<bool(const std::vector<Delivered>&)>& pred)
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        return m_cond.wait_for(l, std::chrono::seconds(60), [&] { return pred(m_items); });
     }
     std::vector<Delivered> All()
     {
@@ -687,6 +695,23 @@ TEST_F(CmsOrgTree, EveryOrganisationLoadAsksTheListedPcsForItsCheckpoints)
 {
     platformsim::ServerRoleSim pcs(CFLCULoginRequest::kOperation, 6001);
     ASSERT_EQ(0, pcs.Start());
+    // Every batch is answered with a state, so the PCS tells a refresh for it.
+    pcs.SetHandler(CFLCUBatchGetStatusRequest::kOperation, [](CFLMessage* request) {
+        CFLMessageResponse* made = CFLMessage::CreateResponseFor(request, 200, "OK");
+        auto* answer = dynamic_cast<CFLCUBatchGetStatusResponse*>(made);
+        std::vector<DevStatusRecord> reply(1);
+        snprintf(reply[0].szId, sizeof reply[0].szId, "%s", "DEV0000");
+        reply[0].nStatus = 1;
+        std::vector<char> text(4096);
+        int length = 0;
+        if (answer && CPraserDevStatus().BuildDevStatus(length, reply, text.data(),
+                                                        static_cast<int>(text.size())) == 0) {
+            answer->SetData(static_cast<uint32_t>(length), text.data());
+            if (answer->BuildBody() == 0)
+                answer->Http().SetBody(answer->GetBody(), answer->GetBodyLen());
+        }
+        return made;
+    });
     m_sim.SetServers(12, {{"pcs-1", pcs.Address()}});
     std::string org = Organisation(2);
     for (auto [from, to] : {std::pair<std::string, std::string>{
@@ -719,6 +744,14 @@ TEST_F(CmsOrgTree, EveryOrganisationLoadAsksTheListedPcsForItsCheckpoints)
     }
     ASSERT_FALSE(asked.empty());
     EXPECT_NE(std::string::npos, asked.back().find("DEV0001$1$0$1")) << asked.back();
+    // Nothing is left waiting on the PCS when the test ends.
+    const size_t asks = static_cast<size_t>(pcs.CountOf(batch));
+    EXPECT_TRUE(m_log.WaitFor([asks](const std::vector<Delivered>& all) {
+        size_t refreshed = 0;
+        for (const Delivered& d : all)
+            refreshed += d.typeId == RWSDK_CMD_ORG_CHANGE && d.changeKind == 13 ? 1 : 0;
+        return refreshed >= asks;
+    }));
     for (const std::string& failure : pcs.Failures())
         ADD_FAILURE() << "PCS simulator: " << failure;
 }
