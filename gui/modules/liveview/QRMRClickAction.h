@@ -19,8 +19,15 @@ public:
     // Runs the command of a menu id on the focused cell; false for an id without a command.
     bool Run(int nId, int x, int y);
 
+    // The fish-eye and electronic-focus entries, at the right click's point.
+    void SetFishEyeMount(int nMount, int x, int y);
+    void SetFishEyeDisplay(int nMode, int x, int y);
+    void SwitchElcFocus(int x, int y);
+
 private:
     int SelectedCell() const;
+    bool CopySelected(int* pCell, Grid::WndInfo& info) const;
+    void PlayMode(int nMode);
     QRealMonitorWnd* m_pWnd = nullptr;
 };
 

@@ -313,6 +313,8 @@ void QRealMonitorWndBtnMgr::OnBtnRecord()
 
 void QRealMonitorWndBtnMgr::OnBtnTalk()
 {
+    if (m_pWnd != nullptr)
+        m_pWnd->SwitchTalk(-1);
     emit sgnToolBtnClicked(3);
 }
 
@@ -337,6 +339,7 @@ void QRealMonitorWndBtnMgr::OnBtnPlayBackInstance()
     const int n = m_pWnd->GetActiveWndIndex();
     if (n < 0 || n > 64 || m_pWnd->IsTourRunning())
         return;
+    m_pWnd->OpenInstancePlayBack(n);
     emit sgnToolBtnClicked(6);
 }
 
