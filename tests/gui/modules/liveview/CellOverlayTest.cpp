@@ -19,6 +19,7 @@
 #include "gui/modules/liveview/QPtzBtnMgr.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 #include "support/Process.h"
 
 #include <QCheckBox>
@@ -357,10 +358,10 @@ TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
     EXPECT_TRUE(playing.strInstantFile.endsWith(".ts")) << playing.strInstantFile.toStdString();
     // The played file is the stream's own bytes: ffprobe reads its pictures.
     std::string out;
-    ASSERT_EQ(kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
-                                    "stream=codec_name,width,height", "-of", "csv=p=0",
-                                    playing.strInstantFile.toStdString()},
-                                   &out),
+    ASSERT_EQ(kva_test::RunProgram(
+                  {"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                   "stream=codec_name,width,height", "-of", "csv=p=0", playing.strInstantFile.toStdString()},
+                  &out),
               0);
     EXPECT_EQ(out.substr(0, out.find_last_not_of("\r\n") + 1), "h264,320,240");
     // The instant port draws in the cell while the live port waits.
@@ -575,6 +576,41 @@ TEST_F(CellControls, FishEyeMountAndDisplayFromTheMenu)
     EXPECT_EQ(Cell(0).nFisheyeMode, 2);
     pCmd->SwitchElcFocus(5, 5);
     EXPECT_EQ(Cell(0).nFisheyeMode, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CellControls, HoverControlsComeOnAPlayingCellAndGoWhenTheMouseRests)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    MarkPlaying(1, "DEV2$1$0$0");
+    Grid::WndInfo info = Cell(0);
+    info.nCapability |= 0x100000;  // opened with the PTZ right
+    ASSERT_EQ(m_pWnd->SetWndInfo(0, &info), 0);
+    ASSERT_EQ(m_pWnd->InstallPtzBtnMgr(), 0);
+    ASSERT_EQ(m_pWnd->InstallPtzBtnMgr(), 0) << "made once";
+    QWidget* pBar = qobject_cast<GXM::QRealMonitorWndBtnMgr*>(m_pWnd->BtnMgr());
+    ASSERT_NE(pBar, nullptr);
+    QPushButton* pArrow = m_pWnd->PtzBtnMgr()->Btns().at(1);
+
+    Hover(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isVisible() && pArrow->isVisible(); }))
+        << "strip and arrows over the PTZ cell";
+    // The arrows stay inside the cell, below the strip.
+    QRect cell;
+    QPoint origin;
+    ASSERT_EQ(m_pWnd->GetWndRect(0, &cell, &origin), 0);
+    EXPECT_GE(pArrow->y(), origin.y() + pBar->height());
+    EXPECT_LE(m_pWnd->PtzBtnMgr()->Btns().at(7)->geometry().bottom(), origin.y() + cell.height());
+
+    Hover(1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isVisible(); }));
+    EXPECT_FALSE(pArrow->isVisible()) << "no arrows where PTZ is not allowed";
+    // With the mouse still for more than two seconds everything goes.
+    EXPECT_TRUE(live_test::WaitFor([&] { return !pBar->isVisible(); }));
+    EXPECT_FALSE(pArrow->isVisible());
 }
 
 }  // namespace
