@@ -1,6 +1,7 @@
 #include "gui/modules/liveview/QRMRClickAction.h"
 
 #include "gui/common/QCommon.h"
+#include "gui/modules/liveview/QAlarmLinkAction.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QCoreApplication>
@@ -245,6 +246,13 @@ void QRMRClickAction::SetManualRecordEnabled(bool bEnabled)
     m_bManualRecord = bEnabled;
     delete m_pMenu;
     m_pMenu = new QRealMonitorMenu(m_pWnd, bEnabled);
+    m_pMenu->SetDeviceInfoComponent(m_pDeviceInfo);
+}
+
+void QRMRClickAction::SetComponent(IDeviceInfoComponent* pDeviceInfo)
+{
+    m_pDeviceInfo = pDeviceInfo;
+    m_pMenu->SetDeviceInfoComponent(pDeviceInfo);
 }
 
 RealMonitorMenuState QRMRClickAction::CollectState(int nWnd) const
@@ -299,8 +307,14 @@ void QRMRClickAction::ExecCommand(QAction* pAction, int x, int y)
         return;
     bool bOk = false;
     const int nId = pAction->data().toInt(&bOk);
-    if (bOk)
-        m_pCmd->Run(nId, x, y);
+    if (!bOk)
+        return;
+    if (auto* pOutput = qobject_cast<QAlarmLinkAction*>(pAction)) {
+        if (m_pWnd != nullptr && (nId == 36 || nId == 37))
+            m_pWnd->ControlAlarmOutput(pOutput->ChannelId(), nId == 36);
+        return;
+    }
+    m_pCmd->Run(nId, x, y);
 }
 
 }  // namespace GXM

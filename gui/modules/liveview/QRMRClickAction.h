@@ -7,6 +7,7 @@ class QAction;
 
 namespace GXM {
 
+class IDeviceInfoComponent;
 class IRenderComponent;
 class QRealMonitorWnd;
 
@@ -41,6 +42,8 @@ public:
     void SetWnd(QRealMonitorWnd* pWnd);
     void SetRender(IRenderComponent*) {}
     void SetManualRecordEnabled(bool bEnabled);
+    // The device data the menu reads the alarm outputs from.
+    void SetComponent(IDeviceInfoComponent* pDeviceInfo);
     QRealMonitorMenu* Menu() const { return m_pMenu; }
     QRealMonitorMenuCmd* Cmd() const { return m_pCmd; }
     // The state the menu of a cell is built from.
@@ -55,6 +58,7 @@ private:
     QRealMonitorMenuCmd* m_pCmd = nullptr;
     QRealMonitorMenu* m_pMenu = nullptr;
     bool m_bManualRecord = true;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
 };
 
 }  // namespace GXM

@@ -157,6 +157,8 @@ int QRealMonitorWnd::SetDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
     if (pDeviceInfo == nullptr)
         return -1;
     m_pDeviceInfo = pDeviceInfo;
+    if (auto* pAction = qobject_cast<QRMRClickAction*>(RClickAction()))
+        pAction->SetComponent(pDeviceInfo);
     return 0;
 }
 
@@ -284,6 +286,7 @@ void QRealMonitorWnd::InstallRClickAction(QObject* pAction)
         pMine = new QRMRClickAction(this);
     pMine->SetWnd(this);
     pMine->SetManualRecordEnabled(m_bManualRecordEnabled);
+    pMine->SetComponent(m_pDeviceInfo);
     if (m_pRender != nullptr)
         pMine->SetRender(m_pRender);
     SetRClickActionObject(pMine);

@@ -150,6 +150,8 @@ public:
     bool IsChannelPlaying(const QString& strChannelId) const;
     int GetProviderKind(int nWnd, int* pKind) const;
     bool PtzTimerActive() const;
+    // Switches an alarm output of a cell's device, through the platform.
+    int ControlAlarmOutput(const QString& strChannelId, bool bOpen);
     bool CanTalk(const QString& strChannelId) const;
     bool IsTourRunning() const { return m_byTourRunning != 0; }
     bool HasOpenVideo() const;

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPushButton>
-#include <QTimer>
 
 // The icons live in the library's resources, which a static library registers itself.
 static void InitLiveViewResources()
@@ -61,13 +60,6 @@ QIcon TintedIcon(const char* pszName)
 QRealMonitorWndBtnMgr::QRealMonitorWndBtnMgr(QWidget* pParent) : QBtnMgr(pParent)
 {
     InitLiveViewResources();
-    m_pShowTimer = new QTimer(this);
-    m_pShowTimer->setSingleShot(true);
-    m_pShowTimer->setInterval(kShowDelayMs);
-    connect(m_pShowTimer, &QTimer::timeout, this, [this] {
-        if (m_pWnd != nullptr && m_pWnd->GetActiveWndIndex() == m_nPendingWnd)
-            ShowForCell(m_nPendingWnd);
-    });
     InitBtns();
     LoadStyle();
     hide();
@@ -236,17 +228,6 @@ int QRealMonitorWndBtnMgr::UpdateBtnState()
     }
     AdjustBtnPos();
     return 0;
-}
-
-void QRealMonitorWndBtnMgr::OnCellHover(int nWnd, bool bEntered)
-{
-    if (!bEntered) {
-        m_pShowTimer->stop();
-        return;
-    }
-    hide();
-    m_nPendingWnd = nWnd;
-    m_pShowTimer->start();
 }
 
 void QRealMonitorWndBtnMgr::ShowForCell(int nWnd)

@@ -3,6 +3,9 @@
 // from a cell and the play (delay) mode of a cell.
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKPowerEnergy.h"
+#include "Src/IRWSDKPtz.h"
 #include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRenderComponent.h"
@@ -435,6 +438,28 @@ int QRealMonitorWnd::GetProviderKind(int nWnd, int* pKind) const
     if (pKind != nullptr)
         *pKind = pInfo->nPlayerType;
     return 0;
+}
+
+int QRealMonitorWnd::ControlAlarmOutput(const QString& strChannelId, bool bOpen)
+{
+    if (m_pEntity == nullptr || m_pDeviceInfo == nullptr || strChannelId.isEmpty())
+        return -7001;
+    const std::string strChannel = strChannelId.toStdString();
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannel.c_str(), device) != 0)
+        return -1;
+    if (device.m_nDevType == 801) {
+        auto* pPower =
+            dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
+        if (pPower == nullptr)
+            return -7001;
+        return pPower->ControlChannel(device.m_strId.c_str(), strChannel.c_str(), bOpen ? 1 : 0, 1) < 0 ? -1
+                                                                                                        : 0;
+    }
+    auto* pPtz = dynamic_cast<RWSdk::IRWSDKPtz*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PTZ));
+    if (pPtz == nullptr)
+        return -7001;
+    return pPtz->PtzCtrlOut(strChannel.c_str(), bOpen ? 1 : 0, 0, 0) < 0 ? -1 : 0;
 }
 
 }  // namespace GXM

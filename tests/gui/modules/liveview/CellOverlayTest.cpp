@@ -18,6 +18,7 @@
 #include "gui/modules/liveview/QInstantPlaybackBar.h"
 #include "gui/modules/liveview/QPtzBtnMgr.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
+#include "gui/modules/liveview/QRealMonitorMenu.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -207,9 +209,21 @@ const char* kOrg =
   <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
     <Channel id="DEV1$1$0$0" name="cam0" channelType="1" cameraType="1" rights="1001"/>
     <Channel id="DEV1$1$0$1" name="cam1" channelType="1" cameraType="1" rights="1001"/>
+  </UnitNodes><UnitNodes type="4" index="0">
+    <Channel id="DEV1$4$0$0" name="out0" rights="10000000"/>
+    <Channel id="DEV1$4$0$1" name="out1 with a name far too long for the menu's width" rights="10000000"/>
+    <Channel id="DEV1$4$0$2" name="out2" rights="1"/>
+    <Channel id="DEV1$4$0$3" name="out3" rights="10000000"/>
+    <Channel id="DEV1$4$0$4" name="out4" rights="10000000"/>
+    <Channel id="DEV1$4$0$5" name="out5" rights="10000000"/>
+    <Channel id="DEV1$4$0$6" name="out6" rights="10000000"/>
   </UnitNodes></Device>
   <Device id="DEV2" name="dev2" status="1" type="1"><UnitNodes type="1">
     <Channel id="DEV2$1$0$0" name="cam0" channelType="1" rights="1"/>
+  </UnitNodes><UnitNodes type="10" index="0" dynType="5" name="env">
+    <Channel id="DEV2$10$0$0" name="siren" channelType="1850"/>
+    <Channel id="DEV2$10$0$1" name="meter" channelType="1703"/>
+    <Channel id="DEV2$10$0$2" name="fan" channelType="1851"/>
   </UnitNodes></Device>
 </Devices></Organization>)";
 
@@ -598,6 +612,69 @@ TEST_F(CellControls, HoverControlsComeOnAPlayingCellAndGoWhenTheMouseRests)
     // With the mouse still for more than two seconds everything goes.
     EXPECT_TRUE(live_test::WaitFor([&] { return !pBar->isVisible(); }));
     EXPECT_FALSE(pArrow->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The entries of an alarm output's own submenu, by text.
+QStringList OutputEntries(QMenu* pMenu, int nAt)
+{
+    QStringList out;
+    const QList<QAction*> outputs = pMenu->actions();
+    if (nAt >= outputs.size() || outputs[nAt]->menu() == nullptr)
+        return out;
+    for (QAction* pAction : outputs[nAt]->menu()->actions())
+        out << pAction->text();
+    return out;
+}
+
+TEST_F(CellControls, AlarmOutputsOfTheCellsDeviceInTheMenu)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    MarkPlaying(1, "DEV2$1$0$0");
+    m_pWnd->SetRClickMode(true, nullptr);
+    auto* pAction = m_pWnd->findChild<GXM::QRMRClickAction*>();
+    ASSERT_NE(pAction, nullptr);
+    ASSERT_EQ(m_pWnd->SetRWSDKEntity(m_env.m_entity.get()), 0);
+    GXM::QRealMonitorMenu* pMenu = pAction->Menu();
+
+    // Six outputs with the right: five shown, then "More...".
+    pMenu->BuildMenu(pAction->CollectState(0));
+    QMenu* pOutputs = pMenu->AlarmOutMenu();
+    ASSERT_NE(pOutputs, nullptr);
+    const QList<QAction*> entries = pOutputs->actions();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_EQ(entries[0]->text(), "out0");
+    EXPECT_TRUE(entries[1]->text().endsWith(QChar(0x2026))) << "a long name is cut to the menu's width";
+    EXPECT_EQ(entries[2]->text(), "out3") << "an output without the right is left out";
+    EXPECT_EQ(entries[5]->text(), "More...");
+    EXPECT_EQ(OutputEntries(pOutputs, 0), (QStringList{"Open", "Close"}));
+
+    // A dynamic-environment output of the first kind only opens; other kinds are no outputs.
+    pMenu->BuildMenu(pAction->CollectState(1));
+    pOutputs = pMenu->AlarmOutMenu();
+    ASSERT_NE(pOutputs, nullptr);
+    ASSERT_EQ(pOutputs->actions().size(), 2);
+    EXPECT_EQ(OutputEntries(pOutputs, 0), QStringList{"Open"});
+    EXPECT_EQ(OutputEntries(pOutputs, 1), (QStringList{"Open", "Close"}));
+
+    // An empty cell has none.
+    pMenu->BuildMenu(pAction->CollectState(3));
+    EXPECT_EQ(pMenu->AlarmOutMenu(), nullptr);
+
+    // Choosing "Open" switches the output through the platform.
+    pMenu->BuildMenu(pAction->CollectState(0));
+    QAction* pOpen = pMenu->AlarmOutMenu()->actions().at(0)->menu()->actions().at(0);
+    pAction->ExecCommand(pOpen, 0, 0);
+    rwsdktest::StandInModule* pModule = m_env.Module(RWSdk::RWSDK_MDL_SERVER_MGR);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        for (const rwsdktest::Received& r : pModule->All())
+            if (r.typeId == RWSdk::RWSDK_CMD_PTZ_CTRL_OUT)
+                return true;
+        return false;
+    }));
 }
 
 }  // namespace
