@@ -124,6 +124,23 @@ struct WndInfo : PlayCtrlInfo {
     int nFisheyeView = 6;
     uint8_t byTaskPause = 0;
     int nPlayMode = 0;
+    // When the local recording began.
+    QDateTime dtLocalRecordStart;
+    // Instant playback: 0 stopped, 1 playing, 2 paused; speed in 1/1024 units.
+    int nInstantPlayState = 0;
+    int nInstantSpeed = 1024;
+    uint8_t byInstantEnd = 0;
+    QDateTime dtInstantRecordStart;
+    QDateTime dtInstantRangeStart;
+    QDateTime dtInstantRangeEnd;
+    int nInstantLength = 0;
+    int nPrevStreamType = 1;
+    // Click modes, mutually exclusive.
+    uint8_t byManualTrack = 0;
+    uint8_t byPointTrack = 0;
+    int nIvsCoverShow = 1;
+    int nDisplayFlag = 0;
+    uint8_t byOption = 0;
 };
 
 }  // namespace Grid

@@ -7,6 +7,7 @@ class QAction;
 
 namespace GXM {
 
+class IDeviceInfoComponent;
 class IRenderComponent;
 class QRealMonitorWnd;
 
@@ -19,8 +20,15 @@ public:
     // Runs the command of a menu id on the focused cell; false for an id without a command.
     bool Run(int nId, int x, int y);
 
+    // The fish-eye and electronic-focus entries, at the right click's point.
+    void SetFishEyeMount(int nMount, int x, int y);
+    void SetFishEyeDisplay(int nMode, int x, int y);
+    void SwitchElcFocus(int x, int y);
+
 private:
     int SelectedCell() const;
+    bool CopySelected(int* pCell, Grid::WndInfo& info) const;
+    void PlayMode(int nMode);
     QRealMonitorWnd* m_pWnd = nullptr;
 };
 
@@ -34,6 +42,8 @@ public:
     void SetWnd(QRealMonitorWnd* pWnd);
     void SetRender(IRenderComponent*) {}
     void SetManualRecordEnabled(bool bEnabled);
+    // The device data the menu reads the alarm outputs from.
+    void SetComponent(IDeviceInfoComponent* pDeviceInfo);
     QRealMonitorMenu* Menu() const { return m_pMenu; }
     QRealMonitorMenuCmd* Cmd() const { return m_pCmd; }
     // The state the menu of a cell is built from.
@@ -48,6 +58,7 @@ private:
     QRealMonitorMenuCmd* m_pCmd = nullptr;
     QRealMonitorMenu* m_pMenu = nullptr;
     bool m_bManualRecord = true;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
 };
 
 }  // namespace GXM

@@ -1,10 +1,25 @@
 #include "gui/modules/liveview/QRealMonitorMenu.h"
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/modules/liveview/QAlarmLinkAction.h"
+
+#include <QFontMetrics>
+
+#include <string>
+#include <vector>
 
 namespace GXM {
 
 namespace {
+
+const int kUnitAlarmOut = 4;
+const int kUnitDynamic = 10;
+const int kRightAlarmOut = 128;
+// Dynamic-environment outputs; the first kind can only be switched on.
+const int kDynOutputFirst = 1850;
+const int kDynOutputLast = 1867;
+const size_t kAlarmOutShown = 5;
 
 void SetEnabled(QAction* pAction, bool bEnabled)
 {
@@ -113,11 +128,13 @@ void QRealMonitorMenu::BuildMenu(const RealMonitorMenuState& s)
     Add(this, "Save Video Task", 19, "MENU_SAVE_TASK");
     addSeparator();
     QMenu* pAlarmOut = new QMenu(QObject::tr("Alarm output control"), this);
+    m_pAlarmOutMenu = nullptr;
     if (BuildAlarmOutMenu(pAlarmOut, s.strChannelId) < 1) {
         delete pAlarmOut;
         addAction(QObject::tr("Alarm output control"))->setEnabled(false);
     } else {
         addMenu(pAlarmOut);
+        m_pAlarmOutMenu = pAlarmOut;
     }
     addSeparator();
     QMenu* pFavorite = addMenu(QObject::tr("Add To Favorite"));
@@ -202,12 +219,58 @@ void QRealMonitorMenu::BuildMenu(const RealMonitorMenuState& s)
     }
 }
 
-int QRealMonitorMenu::BuildAlarmOutMenu(QMenu*, const QString& strChannelId)
+int QRealMonitorMenu::BuildAlarmOutMenu(QMenu* pSubMenu, const QString& strChannelId)
 {
-    // Alarm outputs of the device are not offered from this menu yet.
-    if (m_pDeviceInfo == nullptr || strChannelId.isEmpty())
+    if (m_pDeviceInfo == nullptr || pSubMenu == nullptr || strChannelId.isEmpty())
         return 0;
-    return 0;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toStdString().c_str(), device) != 0 ||
+        device.m_strId.empty())
+        return 0;
+    const std::string& strDevice = device.m_strId;
+    std::vector<std::string> outputs;
+    const int nOutputs = m_pDeviceInfo->GetUnitChannelCount(strDevice.c_str(), kUnitAlarmOut, 0);
+    for (int i = 0; i < nOutputs; ++i) {
+        const std::string strId = strDevice + "$" + std::to_string(kUnitAlarmOut) + "$0$" + std::to_string(i);
+        ChannelInfo channel;
+        if (m_pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel) == 0 &&
+            m_pDeviceInfo->IsRight(strId.c_str(), kRightAlarmOut, kUnitAlarmOut))
+            outputs.push_back(strId);
+    }
+    int nUnits = 0;
+    m_pDeviceInfo->GetUnitCount(strDevice.c_str(), kUnitDynamic, nUnits);
+    for (int u = 0; u < nUnits; ++u) {
+        const int nChannels = m_pDeviceInfo->GetUnitChannelCount(strDevice.c_str(), kUnitDynamic, u);
+        for (int c = 0; c < nChannels; ++c) {
+            const std::string strId = strDevice + "$" + std::to_string(kUnitDynamic) + "$" +
+                                      std::to_string(u) + "$" + std::to_string(c);
+            ChannelInfo channel;
+            if (m_pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel) == 0 &&
+                channel.m_nChannelType >= kDynOutputFirst && channel.m_nChannelType <= kDynOutputLast)
+                outputs.push_back(strId);
+        }
+    }
+    const QFontMetrics metrics(font());
+    for (size_t i = 0; i < outputs.size() && i < kAlarmOutShown; ++i) {
+        ChannelInfo channel;
+        if (m_pDeviceInfo->GetChannelBaseInfo(outputs[i].c_str(), channel) != 0)
+            continue;
+        const QString strName =
+            metrics.elidedText(QString::fromStdString(channel.m_strName), Qt::ElideRight, 120);
+        QMenu* pOutput = pSubMenu->addMenu(strName);
+        const QString strId = QString::fromStdString(outputs[i]);
+        auto* pOpen = new QAlarmLinkAction(QObject::tr("Open"), strId, this);
+        pOpen->setData(36);
+        pOutput->addAction(pOpen);
+        if (channel.m_nChannelType != kDynOutputFirst) {
+            auto* pClose = new QAlarmLinkAction(QObject::tr("Close"), strId, this);
+            pClose->setData(37);
+            pOutput->addAction(pClose);
+        }
+    }
+    if (outputs.size() > kAlarmOutShown)
+        Add(pSubMenu, "More...", 38);
+    return int(outputs.size());
 }
 
 void QRealMonitorMenu::LoadStyleSheet()

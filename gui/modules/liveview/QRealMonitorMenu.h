@@ -47,6 +47,8 @@ public:
     void LoadStyleSheet();
     // The entry of a command id from the last build; null when it has none.
     QAction* Entry(int nId) const { return m_entries.value(nId, nullptr); }
+    // The alarm outputs' submenu of the last build; null when it has none.
+    QMenu* AlarmOutMenu() const { return m_pAlarmOutMenu; }
     QAction* StreamTypeEntry() const
     {
         return m_pStreamMenu != nullptr ? m_pStreamMenu->menuAction() : nullptr;
@@ -63,6 +65,7 @@ private:
     QMenu* m_pShareMenu = nullptr;
     QMenu* m_pIvsMenu = nullptr;
     QMenu* m_pTrackMenu = nullptr;
+    QMenu* m_pAlarmOutMenu = nullptr;
 };
 
 }  // namespace GXM

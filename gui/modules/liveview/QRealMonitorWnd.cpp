@@ -11,6 +11,8 @@
 #include "gui/common/smartwnd/QSmartWndVideo.h"
 #include "gui/modules/liveview/CWndZoomMgr.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/modules/liveview/QInstantPlaybackBar.h"
+#include "gui/modules/liveview/QLiveRecorder.h"
 #include "gui/modules/liveview/QLiveStreamListener.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
@@ -39,6 +41,7 @@ int NextCallerKey()
 QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlayWnd(pParent)
 {
     m_nCallerKey = NextCallerKey();
+    qRegisterMetaType<QVector<RWSdk::ShareVideoInfo>>("QVector<RWSdk::ShareVideoInfo>");
     setObjectName("QRealMonitorWnd");
     resize(400, 300);
     setWindowTitle(tr("QRealMonitorWnd"));
@@ -56,6 +59,28 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlay
             &QRealMonitorWnd::OnDealWithFirstStreamOccur);
     connect(this, &QBasePlayWnd::sgnWndClick, this, &QRealMonitorWnd::OnVideoWndClick);
 
+    m_pHoverTimer = new QTimer(this);
+    connect(m_pHoverTimer, &QTimer::timeout, this, &QRealMonitorWnd::OnShowTimerOut);
+    m_pPtzTimer = new QTimer(this);
+    connect(m_pPtzTimer, &QTimer::timeout, this, &QRealMonitorWnd::OnPtzTimeOut);
+    m_pWheelTimer = new QTimer(this);
+    connect(m_pWheelTimer, &QTimer::timeout, this, &QRealMonitorWnd::OnPtzMouseWheelTimeOut);
+    m_pInstantBar = new QInstantPlaybackBar(SmartWnd());
+    m_pInstantBar->setGeometry(0, 0, 0, 20);
+    m_pInstantBar->hide();
+    connect(m_pInstantBar, &QInstantPlaybackBar::sgnInstantPlayback, this,
+            &QRealMonitorWnd::OnInstantPlayback);
+    connect(m_pInstantBar, &QInstantPlaybackBar::sgnOnStopPlayback, this,
+            &QRealMonitorWnd::OnStopInstantPlayback);
+    connect(m_pInstantBar, &QInstantPlaybackBar::sgnOnPausePlayback, this,
+            &QRealMonitorWnd::OnPauseInstantPlayback);
+    connect(m_pInstantBar, &QInstantPlaybackBar::sgnOnFastPlayback, this,
+            &QRealMonitorWnd::OnFastInstantPlayback);
+    connect(m_pInstantBar, &QInstantPlaybackBar::sgnOnSlowPlayback, this,
+            &QRealMonitorWnd::OnSlowInstantPlayback);
+    connect(m_pInstantBar, &QInstantPlaybackBar::sgnPlaybackOver, this,
+            &QRealMonitorWnd::OnInstantPlaybackOver);
+
     m_pReopenTimer = new QTimer(this);
     m_pReopenTimer->setInterval(kReopenPeriodMs);
     connect(m_pReopenTimer, &QTimer::timeout, this, &QRealMonitorWnd::OnReqstVideoTimeout);
@@ -69,6 +94,7 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlay
 
 QRealMonitorWnd::~QRealMonitorWnd()
 {
+    DetachSdk();
     m_pSecondTimer->stop();
     StopReopenTimer();
     // Unregistered from the player before the surfaces go with the grid.
@@ -119,6 +145,8 @@ int QRealMonitorWnd::SetRealStreamComponent(IRealStreamComponent* pStream, IRend
                 &QRealMonitorWnd::OnVideoLockedNotify, Qt::QueuedConnection);
     }
     m_pStream->AddListen(m_pListener, m_nCallerKey);
+    if (m_pLocalRecord != nullptr)
+        m_pLocalRecord->SetRealStreamComponent(m_pStream);
     if (auto* pAction = qobject_cast<QRMRClickAction*>(RClickAction()))
         pAction->SetRender(pRender);
     return 0;
@@ -129,6 +157,8 @@ int QRealMonitorWnd::SetDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
     if (pDeviceInfo == nullptr)
         return -1;
     m_pDeviceInfo = pDeviceInfo;
+    if (auto* pAction = qobject_cast<QRMRClickAction*>(RClickAction()))
+        pAction->SetComponent(pDeviceInfo);
     return 0;
 }
 
@@ -184,6 +214,7 @@ void QRealMonitorWnd::UnInit()
     if (m_pStream != nullptr && m_pListener != nullptr)
         m_pStream->DeleteListen(m_pListener, -1);
     StopReopenTimer();
+    DetachSdk();
     m_pStream = nullptr;
     m_pRender = nullptr;
     m_pDeviceInfo = nullptr;
@@ -255,6 +286,7 @@ void QRealMonitorWnd::InstallRClickAction(QObject* pAction)
         pMine = new QRMRClickAction(this);
     pMine->SetWnd(this);
     pMine->SetManualRecordEnabled(m_bManualRecordEnabled);
+    pMine->SetComponent(m_pDeviceInfo);
     if (m_pRender != nullptr)
         pMine->SetRender(m_pRender);
     SetRClickActionObject(pMine);
@@ -270,13 +302,6 @@ void QRealMonitorWnd::InstallBtnMgr(QObject* pBar)
     pMine->SetWnd(this);
     SetBtnMgrObject(pMine);
     SmartWnd()->SetTopBarWnd(pMine);
-}
-
-void QRealMonitorWnd::OnWndHover(int nWndIndex, bool bEntered)
-{
-    // The strip shows once the mouse has rested on the cell.
-    if (auto* pBar = qobject_cast<QRealMonitorWndBtnMgr*>(BtnMgr()))
-        pBar->OnCellHover(nWndIndex, bEntered);
 }
 
 void QRealMonitorWnd::OnWndMouseWheel(int nWndIndex, int nDelta)
@@ -373,6 +398,16 @@ void QRealMonitorWnd::GetPlayingChannels(std::vector<std::string>& channels, boo
 
 int QRealMonitorWnd::CapturePicture(int nWnd)
 {
+    return Capture(nWnd, false);
+}
+
+int QRealMonitorWnd::ContinueCapturePicture(int nWnd)
+{
+    return Capture(nWnd, true);
+}
+
+int QRealMonitorWnd::Capture(int nWnd, bool bSeries)
+{
     if (nWnd == -1)
         nWnd = SmartWnd()->GetHoverWnd();
     if (nWnd < 0 || nWnd >= kMaxWnd)
@@ -382,7 +417,8 @@ int QRealMonitorWnd::CapturePicture(int nWnd)
         return -7001;
     if (pInfo->nVideoState == Grid::OpenVideo_None || pInfo->nVideoState == Grid::OpenVideo_Result_Failed)
         return -1;
-    SelectWnd(nWnd);
+    if (!bSeries)
+        SelectWnd(nWnd);
     if (m_pSnap == nullptr)
         return -7001;
     CapturePicInfo info;
@@ -397,7 +433,9 @@ int QRealMonitorWnd::CapturePicture(int nWnd)
         info.strDeviceName = QString::fromStdString(device.m_strName);
         info.strChannelName = QString::fromStdString(channel.m_strName);
     }
-    return m_pSnap->SavePicInfo(info, pInfo->nPort) == 0 ? 0 : -1;
+    const int nResult =
+        bSeries ? m_pSnap->SaveSeries(info, pInfo->nPort) : m_pSnap->SavePicInfo(info, pInfo->nPort);
+    return nResult == 0 ? 0 : -1;
 }
 
 QCellVideoSurface* QRealMonitorWnd::CellSurface(int n)
@@ -429,6 +467,9 @@ void QRealMonitorWnd::closeEvent(QCloseEvent* pEvent)
 
 void QRealMonitorWnd::OnTimerOut()
 {
+    RefreshHoverText();
+    CheckInstantEnds();
+    UpdateInstantPlaybackBar(m_nHoverWnd);
     // The bit rate is known only after a second of data: a text still empty at the first frame follows.
     for (int i = 0; i < WndInfoCount() && i < kMaxWnd; ++i) {
         Grid::WndInfo* pInfo = Record(i);

@@ -7,21 +7,41 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "Src/msg/GeneralTransferMsg.h"
+
 class QTimer;
+
+namespace RWSdk {
+class IRWSDKEntity;
+class IRWSDKExtra_M;
+class RWSDKCBMessage;
+}  // namespace RWSdk
 
 namespace GXM {
 
 class CWndZoomMgr;
 class IDeviceInfoComponent;
+class IOprLogHandleComponent;
 class IRealStreamComponent;
+class IRecordAccessComponent;
 class IRenderComponent;
+class ITalkStreamComponent;
+class IPtzComponent;
+class ITaskComponent;
 class QCellVideoSurface;
+class QInstantPlaybackBar;
+class QPtzBtnMgr;
 class QLiveStreamListener;
+class QLiveRecorder;
 class QSnapPic;
+class QLiveTalkListener;
 
 // The live-video grid: up to 64 cells, each showing one channel's live stream
 // through a play port of the render component, with its video state, failure
@@ -39,6 +59,12 @@ public:
     int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender);
     int SetDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
     int SetSnapPicture(QSnapPic* pSnap);
+    int SetTalkComponent(ITalkStreamComponent* pTalk);
+    int SetRecordComponent(IRecordAccessComponent* pRecord);
+    // The SDK entity: platform recording goes through its extra facade.
+    int SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity);
+    int SetOprLogComponent(IOprLogHandleComponent* pOprLog);
+    QLiveRecorder* LocalRecorder() const { return m_pLocalRecord; }
     void SetStreamFlag(bool bFlag) { m_byStreamFlag = bFlag ? 1 : 0; }
     void SetTourRunning(bool bRunning) { m_byTourRunning = bRunning ? 1 : 0; }
     void SetTourFlag2(bool bFlag) { m_byTourFlag2 = bFlag ? 1 : 0; }
@@ -70,13 +96,62 @@ public:
     static QString GetErrorText(int nCode, int nKind);
 
     int CapturePicture(int nWnd);
+    int ContinueCapturePicture(int nWnd);
     int SetSound(int nWnd, bool bOn);
     int SwitchSound(int nWnd);
+    int SyncSound(int nWnd);
     int SwitchTalk(int nWnd);
+    int ApplyTalkState(Grid::WndInfo* pInfo);
     int SwitchLocalRecord(int nWnd);
+    int SwitchPlatformRecord(int nWnd);
+    bool IsPlatformRecording(const QString& strChannelId) const;
+    // Answers of the platform's manual recording, on the SDK's callback thread.
+    static int ExtraCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
     int SwitchVideoLock();
     int SwitchTaskPause(int nWnd);
     int ChangeStreamType(int nWnd, int nStreamType);
+    int ExchangeStream(int nWnd, int nStreamType);
+    int ChangeToMainStream(int nWnd);
+    int ChangeToAssistStream(int nWnd);
+    int ChangeToThirdStream(int nWnd);
+
+    // Instant playback of a cell's last seconds, in the cell.
+    int OpenInstancePlayBack(int nWnd);
+    int SetInstantPlayback(int nValue);
+    bool IsInstantPlayback(int nWnd) const;
+    QInstantPlaybackBar* InstantBar() const { return m_pInstantBar; }
+    int UpdateInstantPlaybackBar(int nWnd);
+
+    // Hover controls and selection.
+    void SetShowInfo(bool bShow) { m_byShowInfo = bShow ? 1 : 0; }
+    void SetPtzShow(bool bShow) { m_byPtzShow = bShow ? 1 : 0; }
+    int SelectNextFreeWnd(int nWnd);
+    int SelectWndAt(int x, int y);
+    int EmitWndClick(int nWnd, int a, int b);
+    bool IsFocusedCellPlaying() const;
+    int ShareVideo(bool bAll, int nWnd);
+    QPtzBtnMgr* PtzBtnMgr() const { return m_pPtzBtnMgr; }
+    int InstallPtzBtnMgr();
+
+    // PTZ from a cell, fish-eye, IVS overlay switches, click modes and play modes.
+    int SetPtzComponent(IPtzComponent* pPtz);
+    int PtzDirection(int nDirection, int nAction, int nWnd);
+    int SwitchManualTrack(int nWnd);
+    int SwitchMSPointTrack(int nWnd);
+    int EnableFishEye(bool bOn, int nWnd);
+    int PtzControl(int nWnd, int nCommand, int p1, int p2, int p3);
+    void EmitFisheyeModeChanged(int nWnd, int nMount, int nDisplay);
+    int SetIvsRule(int nWnd);
+    int SetIvsObj(int nWnd);
+    int ChangePlayMode(int nWnd, int nMode);
+    bool IsIvsChannel(const QString& strChannelId) const;
+    bool IsIsdChannel(const QString& strChannelId) const;
+    bool IsMasterSlaveChannel(const QString& strChannelId) const;
+    bool IsChannelPlaying(const QString& strChannelId) const;
+    int GetProviderKind(int nWnd, int* pKind) const;
+    bool PtzTimerActive() const;
+    // Switches an alarm output of a cell's device, through the platform.
+    int ControlAlarmOutput(const QString& strChannelId, bool bOpen);
     bool CanTalk(const QString& strChannelId) const;
     bool IsTourRunning() const { return m_byTourRunning != 0; }
     bool HasOpenVideo() const;
@@ -121,6 +196,18 @@ signals:
     void sgnPauseTaskChanged(int, bool);
     void sgnLockVideoNotify(QString);
     void sgnLockVideoFailed(QString);
+    void sgnStartTalkResult(int, QString, int, long, long, long, long);
+    void sgnStopTalkResult(int, QString, long);
+    void sgnReStartTalkResult(int, long, long, long);
+    void sgnTalkStreamException(int, long, QString, long);
+    void sgnHandleStartTalkResult(int, QString);
+    void sgnHandleStopTalkResult(int, QString);
+    void sgnHandleTalkStreamTimeOut(int, QString);
+    void sgnStopAuto();
+    void sgnPtzDirectStep(int nWnd, int nStep);
+    void sgnFisheyeModeChanged(int nWnd, int nMount, int nDisplay);
+    // The videos to offer in the sharing dialog, one record a channel.
+    void sgnOpenShareVideoDlg(QVector<RWSdk::ShareVideoInfo> records, int nCount);
 
 public slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
@@ -136,9 +223,36 @@ public slots:
     void OnVideoWndClick(int n, int x, int y);
     void OnVideoLockResult(int nResult, QString strChannelId, bool bLock);
     void OnVideoLockedNotify(QString strChannelId, bool bLock);
+    void OnStartTalkResult(int nResult, QString strDeviceId, int nSession, long nAudioType, long nBits,
+                           long nRate, long nState);
+    void OnStopTalkResult(int nResult, QString strDeviceId, long nState);
+    void OnReStartTalkResult(int nResult, long nOldSession, long nNewSession, long nState);
+    void OnTalkStreamTimeOut(int nSession, QString strDeviceId, long nState);
+    void OnTalkStreamException(int nResult, long nSession, QString strDeviceId, long nState);
+    void OnHandleStartTalkResult(int nResult, QString strDeviceId);
+    void OnHandleStopTalkResult(int nResult, QString strDeviceId);
+    void OnHandleTalkStreamTimeOut(int nValue, QString strDeviceId);
+    void OnRecordResult(int nValue, int nKind);
+    void OnStopRecord(uint nHandle, int nInfo);
+    // A platform answer, brought to this thread: the cells of the channel record or not.
+    void UpdatePlatformRecordState(QString strChannelId, bool bRecording);
+    void OnInstantPlayback(int nPosition);
+    void OnStopInstantPlayback();
+    void OnPauseInstantPlayback();
+    void OnFastInstantPlayback();
+    void OnSlowInstantPlayback();
+    void OnInstantPlaybackOver();
+    void OnShowTimerOut();
+    void OnSendPTZBtnCmd(int nDirection, int nAction);
+    int OnMouseSimPtzWndPress(int nWnd, int nDirection, int nStep, int nAction);
+    void OnMouseSimPtzWndWheel(int nWnd, int nDelta);
+    void OnPtzTimeOut();
+    void OnPtzMouseWheelTimeOut();
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    void leaveEvent(QEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
 
 private:
     Grid::WndInfo* Record(int n) const;
@@ -154,6 +268,34 @@ private:
     // Stops what runs in a cell besides its stream (recording, sound, fish-eye) and its port.
     void ReleaseCellMedia(Grid::WndInfo* pInfo);
     void UnlockIfLastCell(Grid::WndInfo* pInfo);
+    // Stops the local recording and asks the platform to stop its recording of the cell.
+    int Capture(int nWnd, bool bSeries);
+    // The cell a stream request goes to (the given one, or the focused one), emptied and marked requested.
+    Grid::WndInfo* RequestCell(int nWnd, int* pCell, QWidget** phWnd);
+    // A port for a granted session on the cell's surface; 0, with the session given back, when none opens.
+    int OpenCellPort(int nCell, QWidget* hWnd, int nSession, int nProviderKind, bool bFlag);
+    void FillRequestedCell(Grid::WndInfo* pInfo, int nCell, QWidget* hWnd, const QString& strChannelId,
+                           int nStreamType, int nProviderKind, int nPort, int nSession);
+    void ShowRequesting(int nCell, QWidget* hWnd);
+    // Ends a cell's instant playback port and plays live again; with bBarTime the bar shows live time.
+    void CloseInstantPort(Grid::WndInfo* pInfo, bool bBarTime);
+    void StopInstantRecording(Grid::WndInfo* pInfo);
+    void CheckInstantEnds();
+    void RefreshHoverText();
+    void HideHoverControls();
+    bool ChannelHasStreams(const QString& strChannelId, int nStreams) const;
+    int ChangeToStream(int nWnd, int nStreamType);
+    int SwitchClickMode(int nWnd, bool bManualTrack);
+    int ToggleIvsShow(int nWnd, bool bRule);
+    void StopCellRecordings(Grid::WndInfo* pInfo);
+    // Lets go of the SDK's callbacks and of the talk and record components.
+    void DetachSdk();
+    void MarkPlatformRecord(Grid::WndInfo* pInfo);
+    void SendPlatformStop(const QString& strChannelId);
+    void WriteOprLog(int nKind, const QString& strChannelId, const QString& strText);
+    bool CellOfDevice(const Grid::WndInfo* pInfo, const std::string& strDeviceId) const;
+    void SetCellsTalk(const QString& strDeviceId, bool bOn);
+    static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
     void UpdateLockFlag(Grid::WndInfo* pInfo);
     bool NeedReopen() const;
     void StartReopenTimer();
@@ -164,6 +306,35 @@ private:
     IRenderComponent* m_pRender = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QSnapPic* m_pSnap = nullptr;
+    ITalkStreamComponent* m_pTalk = nullptr;
+    QLiveTalkListener* m_pTalkListener = nullptr;
+    QLiveRecorder* m_pLocalRecord = nullptr;
+    IRecordAccessComponent* m_pRecordAccess = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    RWSdk::IRWSDKExtra_M* m_pExtra = nullptr;
+    // The SDK's sender of talk audio and the module it needs.
+    int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
+    void* m_pSendAudioCell = nullptr;
+    std::mutex m_requestMutex;
+    std::map<int, QString> m_platformRequests;  // request sequence -> channel id
+    mutable std::mutex m_platformMutex;
+    QStringList m_platformRecording;
+    QInstantPlaybackBar* m_pInstantBar = nullptr;
+    QPtzBtnMgr* m_pPtzBtnMgr = nullptr;
+    IPtzComponent* m_pPtz = nullptr;
+    QTimer* m_pHoverTimer = nullptr;
+    QTimer* m_pPtzTimer = nullptr;
+    QTimer* m_pWheelTimer = nullptr;
+    int m_nPtzDirection = -1;
+    int m_nPtzWnd = -1;
+    int m_nWheelDelta = 0;
+    int m_nHoverWnd = -1;
+    qint64 m_nLastMouseMove = 0;
+    QPoint m_lastCursor;
+    uint8_t m_byShowInfo = 1;
+    uint8_t m_byPtzShow = 1;
+    uint8_t m_byInstantPlayback = 0;
     QLiveStreamListener* m_pListener = nullptr;
     CWndZoomMgr* m_pZoomMgr = nullptr;
     QTimer* m_pReopenTimer = nullptr;
@@ -186,3 +357,6 @@ private:
 };
 
 }  // namespace GXM
+
+Q_DECLARE_METATYPE(RWSdk::ShareVideoInfo)
+Q_DECLARE_METATYPE(QVector<RWSdk::ShareVideoInfo>)

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPushButton>
-#include <QTimer>
 
 // The icons live in the library's resources, which a static library registers itself.
 static void InitLiveViewResources()
@@ -61,13 +60,6 @@ QIcon TintedIcon(const char* pszName)
 QRealMonitorWndBtnMgr::QRealMonitorWndBtnMgr(QWidget* pParent) : QBtnMgr(pParent)
 {
     InitLiveViewResources();
-    m_pShowTimer = new QTimer(this);
-    m_pShowTimer->setSingleShot(true);
-    m_pShowTimer->setInterval(kShowDelayMs);
-    connect(m_pShowTimer, &QTimer::timeout, this, [this] {
-        if (m_pWnd != nullptr && m_pWnd->GetActiveWndIndex() == m_nPendingWnd)
-            ShowForCell(m_nPendingWnd);
-    });
     InitBtns();
     LoadStyle();
     hide();
@@ -238,17 +230,6 @@ int QRealMonitorWndBtnMgr::UpdateBtnState()
     return 0;
 }
 
-void QRealMonitorWndBtnMgr::OnCellHover(int nWnd, bool bEntered)
-{
-    if (!bEntered) {
-        m_pShowTimer->stop();
-        return;
-    }
-    hide();
-    m_nPendingWnd = nWnd;
-    m_pShowTimer->start();
-}
-
 void QRealMonitorWndBtnMgr::ShowForCell(int nWnd)
 {
     Grid::WndInfo info;
@@ -313,6 +294,8 @@ void QRealMonitorWndBtnMgr::OnBtnRecord()
 
 void QRealMonitorWndBtnMgr::OnBtnTalk()
 {
+    if (m_pWnd != nullptr)
+        m_pWnd->SwitchTalk(-1);
     emit sgnToolBtnClicked(3);
 }
 
@@ -337,6 +320,7 @@ void QRealMonitorWndBtnMgr::OnBtnPlayBackInstance()
     const int n = m_pWnd->GetActiveWndIndex();
     if (n < 0 || n > 64 || m_pWnd->IsTourRunning())
         return;
+    m_pWnd->OpenInstancePlayBack(n);
     emit sgnToolBtnClicked(6);
 }
 

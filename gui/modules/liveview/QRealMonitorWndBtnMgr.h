@@ -2,8 +2,6 @@
 
 #include "gui/common/QCommonCtrl/QBtnMgr.h"
 
-class QTimer;
-
 namespace GXM {
 
 class QRealMonitorWnd;
@@ -24,6 +22,7 @@ public:
         BtnPauseTask,
         BtnCount
     };
+    // How long the mouse rests on a cell before the strip shows.
     static const int kShowDelayMs = 500;
 
     explicit QRealMonitorWndBtnMgr(QWidget* pParent = nullptr);
@@ -40,8 +39,6 @@ public:
     int SetQuickPlayEnabled(bool bEnabled);
     QWidget* Btn(int nIndex) const;
 
-    // The mouse entered (true) or left a cell: the strip shows once it rests there.
-    void OnCellHover(int nWnd, bool bEntered);
     // Prepares and shows the strip over a cell, or hides it (the hover timer's work).
     void ShowForCell(int nWnd);
     void OnCellInfoChanged(int nWnd);
@@ -66,8 +63,6 @@ private:
     QRealMonitorWnd* m_pWnd = nullptr;
     bool m_bQuickPlay = false;
     int m_nShownWnd = -1;
-    int m_nPendingWnd = -1;
-    QTimer* m_pShowTimer = nullptr;
 };
 
 }  // namespace GXM

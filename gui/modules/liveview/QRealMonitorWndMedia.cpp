@@ -5,6 +5,8 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "client/media/ITalkStreamComponent.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 
 namespace GXM {
@@ -27,12 +29,6 @@ bool QRealMonitorWnd::HasOpenVideo() const
         if (pInfo != nullptr && (pInfo->nVideoState != Grid::OpenVideo_None || pInfo->nFailure != 0))
             return true;
     }
-    return false;
-}
-
-bool QRealMonitorWnd::CanTalk(const QString&) const
-{
-    // Talk needs the talk component, which this grid is not given.
     return false;
 }
 
@@ -64,6 +60,8 @@ int QRealMonitorWnd::SetSound(int nWnd, bool bOn)
 
 int QRealMonitorWnd::SwitchSound(int nWnd)
 {
+    if (m_pTalk == nullptr)
+        return -7001;
     nWnd = ResolveCell(nWnd);
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
@@ -71,67 +69,20 @@ int QRealMonitorWnd::SwitchSound(int nWnd)
     SelectWnd(nWnd);
     if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
         return -1;
+    switch (m_pTalk->RunStatus()) {
+        case 2:
+            ShowMessageBoxEx(this, tr("Broadcasting,can't open audio"), 1);
+            return -1;
+        case 1:
+            ShowMessageBoxEx(this, tr("SoundTalking,can't open audio"), 1);
+            return -1;
+        default:
+            break;
+    }
     const bool bWasOn = pInfo->bySoundOn != 0;
     if (SetSound(nWnd, !bWasOn) == -1 && !bWasOn)
         emit sgnshowNotify(tr("Open sound failed"));
     return 0;
-}
-
-int QRealMonitorWnd::SwitchTalk(int nWnd)
-{
-    nWnd = ResolveCell(nWnd);
-    if (nWnd < 0 || nWnd >= kMaxWnd)
-        return -1;
-    // No talk component is given to this grid.
-    return -7001;
-}
-
-int QRealMonitorWnd::SwitchLocalRecord(int nWnd)
-{
-    nWnd = ResolveCell(nWnd);
-    if (nWnd < 0 || nWnd >= kMaxWnd)
-        return -1;
-    SelectWnd(nWnd);
-    Grid::WndInfo* pInfo = Record(nWnd);
-    if (pInfo == nullptr)
-        return -7001;
-    if (pInfo->nVideoState == Grid::OpenVideo_None || pInfo->nVideoState == Grid::OpenVideo_Result_Failed)
-        return -1;
-    // The local recorder is not given to this grid.
-    emit sgnshowNotify(tr("Start Record Failed"));
-    pInfo->byLocalRecord = 0;
-    return 0;
-}
-
-int QRealMonitorWnd::SwitchVideoLock()
-{
-    const int nWnd = SmartWnd()->GetHoverWnd();
-    Grid::WndInfo* pInfo = Record(nWnd);
-    if (pInfo == nullptr || m_pStream == nullptr)
-        return -7001;
-    if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
-        return -1;
-    return m_pStream->LockVideo(pInfo->strChannelId.toStdString().c_str(), pInfo->byVideoLocked == 0) < 0 ? -1
-                                                                                                          : 0;
-}
-
-void QRealMonitorWnd::OnVideoLockResult(int nResult, QString strChannelId, bool bLock)
-{
-    if (nResult != 0) {
-        emit sgnLockVideoFailed(strChannelId);
-        return;
-    }
-    for (int i = 0; i < WndInfoCount() && i < kMaxWnd; ++i) {
-        Grid::WndInfo* pInfo = Record(i);
-        if (pInfo != nullptr && pInfo->strChannelId == strChannelId)
-            pInfo->byVideoLocked = bLock ? 1 : 0;
-    }
-}
-
-void QRealMonitorWnd::OnVideoLockedNotify(QString strChannelId, bool bLock)
-{
-    if (bLock)
-        emit sgnLockVideoNotify(strChannelId);
 }
 
 int QRealMonitorWnd::SwitchTaskPause(int nWnd)

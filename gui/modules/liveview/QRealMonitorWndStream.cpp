@@ -139,6 +139,69 @@ int QRealMonitorWnd::DeviceTypeOf(const QString& strChannelId) const
     return device.m_nDevType;
 }
 
+Grid::WndInfo* QRealMonitorWnd::RequestCell(int nWnd, int* pCell, QWidget** phWnd)
+{
+    int nFocus = -1;
+    QWidget* hWnd = nullptr;
+    if (GetSelWndHandle(&nFocus, &hWnd) != 0)
+        return nullptr;
+    if (nWnd >= 0) {
+        nFocus = nWnd;
+        hWnd = GetWndHwnd(nWnd);
+    }
+    Grid::WndInfo* pInfo = Record(nFocus);
+    if (hWnd == nullptr || pInfo == nullptr)
+        return nullptr;
+    if (pInfo->nVideoState != Grid::OpenVideo_None)
+        CloseVideoByWnd(nFocus);
+    pInfo->nVideoState = Grid::OpenVideo_Requested;
+    *pCell = nFocus;
+    *phWnd = hWnd;
+    return pInfo;
+}
+
+int QRealMonitorWnd::OpenCellPort(int nCell, QWidget* hWnd, int nSession, int nProviderKind, bool bFlag)
+{
+    CellSurface(nCell)->Accept();
+    int nPort = 0;
+    if (m_pRender->OpenPort(nProviderKind, PlayWnd(hWnd), &nPort, bFlag) != 0) {
+        // Nothing holds the granted session: give it back rather than leak it.
+        m_pStream->CloseStream(nSession);
+        return 0;
+    }
+    return nPort;
+}
+
+void QRealMonitorWnd::FillRequestedCell(Grid::WndInfo* pInfo, int nCell, QWidget* hWnd,
+                                        const QString& strChannelId, int nStreamType, int nProviderKind,
+                                        int nPort, int nSession)
+{
+    pInfo->strRecordFile = QNoDstDateTime::currentDateTime().toString("yyyy.MM.dd.hh.mm.ss.zzz") +
+                           (nProviderKind == 2 ? ".hav" : ".zav");
+    pInfo->nWndIndex = nCell;
+    pInfo->nPlayerType = nProviderKind;
+    pInfo->hWnd = hWnd;
+    pInfo->strChannelId = strChannelId;
+    pInfo->nStreamType = nStreamType;
+    pInfo->nPort = nPort;
+    pInfo->nSession = nSession;
+    pInfo->byTalkOn = 0;
+    pInfo->bySoundOn = 0;
+    pInfo->byVideoLocked = 0;
+    pInfo->nVideoState = Grid::OpenVideo_Requested;
+    pInfo->nFailure = Grid::Failure_None;
+}
+
+void QRealMonitorWnd::ShowRequesting(int nCell, QWidget* hWnd)
+{
+    if (!KeepLastFrameNow()) {
+        ResetWndPicture(nCell, false);
+        SetTitle(nCell, tr("video requesting..."));
+        SmartWnd()->ClearWndInfo(nCell, true);
+    }
+    hWnd->update();
+}
+
 int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int nProviderKind, int nWnd,
                                bool bCheckRight)
 {
@@ -146,18 +209,9 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
         return -7001;
     int nFocus = -1;
     QWidget* hWnd = nullptr;
-    if (GetSelWndHandle(&nFocus, &hWnd) != 0)
+    Grid::WndInfo* pInfo = RequestCell(nWnd, &nFocus, &hWnd);
+    if (pInfo == nullptr)
         return -7001;
-    if (nWnd >= 0) {
-        nFocus = nWnd;
-        hWnd = GetWndHwnd(nWnd);
-    }
-    Grid::WndInfo* pInfo = Record(nFocus);
-    if (hWnd == nullptr || pInfo == nullptr)
-        return -7001;
-    if (pInfo->nVideoState != Grid::OpenVideo_None)
-        CloseVideoByWnd(nFocus);
-    pInfo->nVideoState = Grid::OpenVideo_Requested;
     const std::string strId = strChannelId.toStdString();
 
     const bool bRight = !(m_pDeviceInfo != nullptr && bCheckRight) ||
@@ -185,44 +239,21 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
                                               m_pRender, m_nCallerKey, m_byStreamFlag != 0);
     if (nSession <= 0)
         return -1;
-    CellSurface(nFocus)->Accept();
-    int nPort = 0;
-    if (m_pRender->OpenPort(nProviderKind, PlayWnd(hWnd), &nPort, m_byStreamFlag != 0) != 0) {
-        // Nothing holds the granted session: give it back rather than leak it.
-        m_pStream->CloseStream(nSession);
+    const int nPort = OpenCellPort(nFocus, hWnd, nSession, nProviderKind, m_byStreamFlag != 0);
+    if (nPort == 0)
         return -1;
-    }
     const int nDelayIndex = DelayIndexForLevel(pInfo->nDelayIndex);
     m_pRender->SetDelayLevel(nPort, m_nDelayLevel - 1, m_nDelayValue);
 
-    pInfo->strRecordFile = QNoDstDateTime::currentDateTime().toString("yyyy.MM.dd.hh.mm.ss.zzz") +
-                           (nProviderKind == 2 ? ".hav" : ".zav");
-    pInfo->nWndIndex = nFocus;
-    pInfo->nPlayerType = nProviderKind;
-    pInfo->hWnd = hWnd;
-    pInfo->strChannelId = strChannelId;
-    pInfo->nStreamType = nStreamType;
-    pInfo->nPort = nPort;
-    pInfo->nSession = nSession;
-    pInfo->byTalkOn = 0;
-    pInfo->bySoundOn = 0;
-    pInfo->byVideoLocked = 0;
+    FillRequestedCell(pInfo, nFocus, hWnd, strChannelId, nStreamType, nProviderKind, nPort, nSession);
     pInfo->nDelayIndex = nDelayIndex;
-    pInfo->nVideoState = Grid::OpenVideo_Requested;
-    pInfo->nFailure = Grid::Failure_None;
     pInfo->byStreamFlag = m_byStreamFlag;
     ReadChannelRecord(pInfo);
     if (m_pDeviceInfo != nullptr && m_pDeviceInfo->IsRight(strId.c_str(), kRightPtz, kUnitVideo))
         pInfo->nCapability |= 0x100000;
     if (nDevType == 12)
         pInfo->nCapability |= 2;
-
-    if (!KeepLastFrameNow()) {
-        ResetWndPicture(nFocus, false);
-        SetTitle(nFocus, tr("video requesting..."));
-        SmartWnd()->ClearWndInfo(nFocus, true);
-    }
-    hWnd->update();
+    ShowRequesting(nFocus, hWnd);
     return 0;
 }
 
@@ -233,52 +264,22 @@ int QRealMonitorWnd::OpenPreviewVideo(const QString& strChannelId, int nPreviewP
         return -7001;
     int nFocus = -1;
     QWidget* hWnd = nullptr;
-    if (GetSelWndHandle(&nFocus, &hWnd) != 0)
+    Grid::WndInfo* pInfo = RequestCell(nWnd, &nFocus, &hWnd);
+    if (pInfo == nullptr)
         return -7001;
-    if (nWnd >= 0) {
-        nFocus = nWnd;
-        hWnd = GetWndHwnd(nWnd);
-    }
-    Grid::WndInfo* pInfo = Record(nFocus);
-    if (hWnd == nullptr || pInfo == nullptr)
-        return -7001;
-    if (pInfo->nVideoState != Grid::OpenVideo_None)
-        CloseVideoByWnd(nFocus);
-    pInfo->nVideoState = Grid::OpenVideo_Requested;
     const int nSession =
         m_pStream->GetStreamPreview(strChannelId.toStdString().c_str(), nStreamType, nPreviewParam,
                                     m_pRender->GetDataCallback(), m_pRender, m_nCallerKey, false);
     if (nSession <= 0)
         return -1;
-    CellSurface(nFocus)->Accept();
-    int nPort = 0;
-    if (m_pRender->OpenPort(nProviderKind, PlayWnd(hWnd), &nPort, false) != 0) {
-        m_pStream->CloseStream(nSession);
+    const int nPort = OpenCellPort(nFocus, hWnd, nSession, nProviderKind, false);
+    if (nPort == 0)
         return -1;
-    }
-    pInfo->strRecordFile = QNoDstDateTime::currentDateTime().toString("yyyy.MM.dd.hh.mm.ss.zzz") +
-                           (nProviderKind == 2 ? ".hav" : ".zav");
-    pInfo->nWndIndex = nFocus;
-    pInfo->nPlayerType = nProviderKind;
-    pInfo->hWnd = hWnd;
-    pInfo->strChannelId = strChannelId;
-    pInfo->nStreamType = nStreamType;
-    pInfo->nPort = nPort;
-    pInfo->nSession = nSession;
-    pInfo->byTalkOn = 0;
-    pInfo->bySoundOn = 0;
-    pInfo->byVideoLocked = 0;
+    FillRequestedCell(pInfo, nFocus, hWnd, strChannelId, nStreamType, nProviderKind, nPort, nSession);
     pInfo->nDelayIndex = 0;
-    pInfo->nVideoState = Grid::OpenVideo_Requested;
-    pInfo->nFailure = Grid::Failure_None;
     pInfo->nByPreview = 1;
     pInfo->nPreviewParam = nPreviewParam;
-    if (!KeepLastFrameNow()) {
-        ResetWndPicture(nFocus, false);
-        SetTitle(nFocus, tr("video requesting..."));
-        SmartWnd()->ClearWndInfo(nFocus, true);
-    }
-    hWnd->update();
+    ShowRequesting(nFocus, hWnd);
     return 0;
 }
 
@@ -368,6 +369,7 @@ void QRealMonitorWnd::OnDealWithFirstStreamOccur(int nResult, long nSession, lon
     }
     m_pZoomMgr->RemoveWnd(pInfo->hWnd);
     m_pZoomMgr->AddWnd(pInfo->hWnd, pInfo->nPort);
+    MarkPlatformRecord(pInfo);
     if (pInfo->nExchangePending != 0) {
         pInfo->nExchangePending = 0;
         if (pInfo->nStreamType == 1)
@@ -442,7 +444,11 @@ void QRealMonitorWnd::OnStreamRunState(int nState, long nSession, long)
     if (pInfo->nVideoState != Grid::OpenVideo_None)
         pInfo->nVideoState = Grid::OpenVideo_Result_Failed;
     pInfo->nFisheyeMode = 3;
-    pInfo->byTalkOn = 0;
+    StopCellRecordings(pInfo);
+    if (pInfo->byTalkOn != 0) {
+        pInfo->byTalkOn = 0;
+        ApplyTalkState(pInfo);
+    }
     if (pInfo->bySoundOn != 0) {
         m_pRender->CloseSound(pInfo->nPort, false);
         pInfo->bySoundOn = 0;
@@ -559,7 +565,11 @@ void QRealMonitorWnd::ReleaseCellMedia(Grid::WndInfo* pInfo)
         pInfo->byFisheyeOn = 0;
         SetOneWndScale(pInfo->nWndIndex, -1);
     }
-    pInfo->byTalkOn = 0;
+    StopCellRecordings(pInfo);
+    if (pInfo->byTalkOn != 0) {
+        pInfo->byTalkOn = 0;
+        ApplyTalkState(pInfo);
+    }
     int nSoundPort = 0;
     if (m_pRender->GetSoundPort(&nSoundPort) == 0 && nSoundPort == pInfo->nPort && pInfo->nPort != 0)
         m_pRender->CloseSound(pInfo->nPort, false);

@@ -5,7 +5,9 @@
 #include "gui/common/QNoDstDateTime.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <vector>
 
@@ -50,6 +52,28 @@ int QSnapPic::SavePicInfo(const CapturePicInfo& info, int nPort)
     }
     m_strLastFile = strFile;
     emit sgnPictureSaved(strFile);
+    return 0;
+}
+
+void QSnapPic::SetSeries(int nCount, int nIntervalMs)
+{
+    if (nCount >= 1)
+        m_nSeriesCount = nCount;
+    if (nIntervalMs >= 1)
+        m_nSeriesIntervalMs = nIntervalMs;
+}
+
+int QSnapPic::SaveSeries(const CapturePicInfo& info, int nPort)
+{
+    if (SavePicInfo(info, nPort) != 0)
+        return -1;
+    QPointer<QSnapPic> self(this);
+    for (int i = 1; i < m_nSeriesCount; ++i) {
+        QTimer::singleShot(i * m_nSeriesIntervalMs, this, [self, info, nPort] {
+            if (self)
+                self->SavePicInfo(info, nPort);
+        });
+    }
     return 0;
 }
 

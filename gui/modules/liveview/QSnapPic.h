@@ -27,6 +27,11 @@ public:
     // 0 when the file was written; the file's path is in LastFile().
     int SavePicInfo(const CapturePicInfo& info, int nPort);
     QString LastFile() const { return m_strLastFile; }
+    // A series: the first picture at once, the others one interval apart.
+    void SetSeries(int nCount, int nIntervalMs);
+    int SeriesCount() const { return m_nSeriesCount; }
+    // 0 when the first picture was written; the others follow on this thread's timer.
+    int SaveSeries(const CapturePicInfo& info, int nPort);
 
 signals:
     void sgnPictureSaved(QString strPath);
@@ -36,6 +41,8 @@ private:
     IRenderComponent* m_pRender = nullptr;
     QString m_strPath;
     QString m_strLastFile;
+    int m_nSeriesCount = 3;
+    int m_nSeriesIntervalMs = 1000;
 };
 
 }  // namespace GXM

@@ -1,0 +1,406 @@
+// A live cell's talk, local recording and platform recording with the real
+// components behind them: the render component plays an ffmpeg-made stream,
+// the talk component and the extra facade speak to the SDK entity whose
+// modules are stand-ins, the record component writes files that ffprobe reads.
+#include <gtest/gtest.h>
+
+#include "LiveTestSupport.h"
+#include "Module/FacadeEnv.h"
+#include "Src/RWSDKMsgType.h"
+#include "Src/msg/ExtraMDeviceMsg.h"
+#include "Src/msg/GetGroupMsg.h"
+#include "Src/msg/TalkMsg.h"
+#include "audio/AudioBackend.h"
+#include "audio/WavFileBackend.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "client/media/CDBHandler.h"
+#include "client/media/CRecordAccess.h"
+#include "client/media/CTalkStreamOperation.h"
+#include "client/media/Render.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QTalkMediaTranDlg.h"
+#include "support/Process.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+using GXM::QRealMonitorWnd;
+namespace Grid = GXM::Grid;
+
+// DEV1's cameras carry the talk right (0x4000), DEV2's do not.
+const char* kOrg =
+    R"(<Organization><Department coding="001"><Device id="DEV1"/><Device id="DEV2"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="100000000000001"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="100000000000001"/>
+  </UnitNodes></Device>
+  <Device id="DEV2" name="dev2" status="1" type="1"><UnitNodes type="1">
+    <Channel id="DEV2$1$0$0" name="cam0" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
+class CellMedia : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>(
+            live_test::MediaPath("tone1k_8k.wav"), m_dir.path().toStdString() + "/played.wav", false));
+        std::vector<uint8_t> stream = live_test::ReadFile(live_test::MediaPath("h264_aac.ts"));
+        ASSERT_FALSE(stream.empty()) << "the media fixture makes it";
+        ASSERT_TRUE(m_render.Init());
+        const int nRate = int(stream.size() / 4);
+        m_pLink = std::make_unique<live_test::FeedStreamLink>(std::move(stream), nRate);
+
+        m_env.SetLoggedIn(true);
+        RWSdk::RWSDKEntityImpl* pEntity = m_env.m_entity.get();
+        std::string org = kOrg;
+        ASSERT_EQ(0, pEntity->GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
+        ASSERT_EQ(0, m_info.SetIRWSDKEntity(pEntity));
+        RWSdk::GetGroupMsg answer;
+        answer.m_nKind = 1;
+        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
+        m_info.Worker().WaitIdle();
+        ASSERT_EQ(0, m_db.Open(m_dir.path().toUtf8().constData(), "server1"));
+        ASSERT_EQ(0, m_access.SetDBHandler(&m_db));
+        ASSERT_EQ(0, m_access.SetDevInfoComponent(&m_info));
+        ASSERT_EQ(0, m_talk.Init(pEntity));
+
+        m_pWnd = std::make_unique<QRealMonitorWnd>();
+        m_pWnd->SetRecordPath(m_dir.path() + "/Record/");
+        ASSERT_EQ(m_pWnd->InitWndCount(4), 0);
+        ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+        ASSERT_EQ(m_pWnd->SetRealStreamComponent(m_pLink.get(), &m_render), 0);
+        ASSERT_EQ(m_pWnd->SetDeviceInfoComponent(&m_info), 0);
+        ASSERT_EQ(m_pWnd->SetRecordComponent(&m_access), 0);
+        ASSERT_EQ(m_pWnd->SetTalkComponent(&m_talk), 0);
+        ASSERT_EQ(m_pWnd->SetRWSDKEntity(pEntity), 0);
+        m_pWnd->resize(640, 480);
+        m_pWnd->show();
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->isVisible(); }));
+        m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes.push_back(box.m_txtMsg->text());
+            return int(QDialog::Accepted);
+        });
+        GXM::QTalkMediaTranDlg::SetAnswerer([this](GXM::QTalkMediaTranDlg&) {
+            ++m_nTransportAsked;
+            return m_bAcceptTransport;
+        });
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
+        if (m_pWnd) {
+            m_pWnd->UnInit();
+            m_pWnd.reset();
+        }
+        m_talk.DetachComponent();
+        m_access.DetachComponent();
+        m_pLink.reset();
+        m_info.UnInit();
+        m_render.UnInit();
+        zaudio::SetAudioBackend(nullptr);
+    }
+
+    Grid::WndInfo Cell(int n)
+    {
+        Grid::WndInfo info;
+        m_pWnd->CopyCell(n, info);
+        return info;
+    }
+    void OpenPlaying(int n, const QString& strChannel)
+    {
+        ASSERT_EQ(m_pWnd->OpenVideo(strChannel, 1, 1, n, true), 0);
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(n);
+            return Cell(n).nVideoState == Grid::OpenVideo_Result_Complete && pSurface != nullptr &&
+                   pSurface->HasFrame();
+        })) << "cell "
+            << n << " plays";
+    }
+    // A cell that holds a channel as playing, without a stream behind it.
+    void MarkPlaying(int n, const QString& strChannel, int nStreamType = 1)
+    {
+        Grid::WndInfo info = Cell(n);
+        info.strChannelId = strChannel;
+        info.nVideoState = Grid::OpenVideo_Result_Complete;
+        info.nStreamType = nStreamType;
+        ASSERT_EQ(m_pWnd->SetWndInfo(n, &info), 0);
+    }
+    QStringList Notices() const
+    {
+        QStringList out;
+        for (const QList<QVariant>& args : *m_pNotices)
+            out << args.at(0).toString();
+        return out;
+    }
+    bool WaitNotice(const QString& strText)
+    {
+        return live_test::WaitFor([&] { return Notices().contains(strText); });
+    }
+    rwsdktest::StandInModule* Cms() { return m_env.Module(RWSdk::RWSDK_MDL_CMS); }
+    rwsdktest::StandInModule* Transit() { return m_env.Module(RWSdk::RWSDK_MDL_TRANSIT); }
+    size_t CountOf(rwsdktest::StandInModule* pModule, int nType)
+    {
+        size_t n = 0;
+        for (const rwsdktest::Received& r : pModule->All())
+            n += r.typeId == nType;
+        return n;
+    }
+    // What reached a stand-in of one type, once the count stops short of nAtLeast no more.
+    size_t SentOf(rwsdktest::StandInModule* pModule, int nType, size_t nAtLeast = 0)
+    {
+        live_test::WaitFor([&] { return CountOf(pModule, nType) >= nAtLeast; }, 5000);
+        return CountOf(pModule, nType);
+    }
+
+    QTemporaryDir m_dir;
+    rwsdktest::FacadeEnv m_env;
+    GXM::Render m_render;
+    std::unique_ptr<live_test::FeedStreamLink> m_pLink;
+    GXM::CDeviceInfoOper m_info;
+    GXM::CDBHandler m_db;
+    GXM::CRecordAccess m_access;
+    GXM::CTalkStreamOperation m_talk;
+    std::unique_ptr<QRealMonitorWnd> m_pWnd;
+    std::unique_ptr<QSignalSpy> m_pNotices;
+    QStringList m_boxes;
+    int m_nTransportAsked = 0;
+    bool m_bAcceptTransport = true;
+};
+
+TEST_F(CellMedia, LocalRecordingWritesAFileThatFfprobeReads)
+{
+    OpenPlaying(0, "DEV1$1$0$0");
+    EXPECT_EQ(m_pWnd->SwitchLocalRecord(3), -1) << "nothing plays in cell 3";
+    ASSERT_EQ(m_pWnd->SwitchLocalRecord(0), 0);
+    ASSERT_EQ(Cell(0).byLocalRecord, 1);
+    ASSERT_NE(Cell(0).nLocalRecordHandle, 0);
+    ASSERT_TRUE(WaitNotice("Start Record Succeed"));
+    // About two seconds of the stream reach the file.
+    const int nBefore = m_pLink->Requests();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        QDirIterator it(m_dir.path() + "/Record", QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            if (it.fileInfo().size() > 150000)
+                return true;
+        }
+        return false;
+    })) << "the recording grows";
+    EXPECT_EQ(nBefore, m_pLink->Requests()) << "the recording has one stream of its own";
+
+    // The second press stops it.
+    ASSERT_EQ(m_pWnd->SwitchLocalRecord(0), 0);
+    EXPECT_EQ(Cell(0).byLocalRecord, 0);
+    EXPECT_EQ(Cell(0).nLocalRecordHandle, 0);
+    ASSERT_TRUE(WaitNotice("Stop Record Succeed"));
+    EXPECT_EQ(m_pLink->OpenSessions(), 1) << "only the cell's own stream is left";
+
+    QStringList files;
+    QDirIterator it(m_dir.path() + "/Record", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    ASSERT_EQ(files.size(), 1) << files.join(", ").toStdString();
+    std::string out;
+    ASSERT_EQ(
+        kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                              "stream=codec_name,width,height", "-of", "csv=p=0", files[0].toStdString()},
+                             &out),
+        0)
+        << files[0].toStdString();
+    EXPECT_EQ(out.substr(0, out.find_last_not_of("\r\n") + 1), "h264,320,240") << files[0].toStdString();
+}
+
+TEST_F(CellMedia, ClosingACellStopsItsRecording)
+{
+    OpenPlaying(1, "DEV1$1$0$1");
+    ASSERT_EQ(m_pWnd->SwitchLocalRecord(1), 0);
+    ASSERT_TRUE(WaitNotice("Start Record Succeed"));
+    EXPECT_EQ(m_pLink->OpenSessions(), 2);
+    ASSERT_EQ(m_pWnd->CloseVideoByWnd(1), 0);
+    EXPECT_EQ(m_pLink->OpenSessions(), 0) << "the cell's stream and its recording's stream are closed";
+    EXPECT_EQ(Cell(1).byLocalRecord, 0);
+    EXPECT_TRUE(WaitNotice("Stop Record Succeed"));
+}
+
+TEST_F(CellMedia, RecorderReportsOfUnknownHandlesChangeNothing)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    Grid::WndInfo info = Cell(0);
+    info.nLocalRecordHandle = 77;
+    info.byLocalRecord = 1;
+    ASSERT_EQ(m_pWnd->SetWndInfo(0, &info), 0);
+    m_pWnd->OnStopRecord(78, 1);
+    EXPECT_EQ(Cell(0).byLocalRecord, 1);
+    EXPECT_TRUE(Notices().isEmpty());
+    m_pWnd->OnStopRecord(77, 1);
+    EXPECT_EQ(Notices().value(0), "Record can not be Written,Please check Disk");
+    EXPECT_EQ(Cell(0).byLocalRecord, 0) << "the report stops the recording";
+}
+
+TEST_F(CellMedia, PlatformRecordingFollowsThePlatformsAnswers)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    MarkPlaying(1, "DEV1$1$0$0");
+    MarkPlaying(2, "DEV1$1$0$1", 3);
+
+    EXPECT_EQ(m_pWnd->SwitchPlatformRecord(2), -1);
+    EXPECT_EQ(Notices().value(0), "not support this stream");
+    EXPECT_EQ(SentOf(Cms(), RWSdk::RWSDK_CMD_START_RECORD), 0u);
+
+    struct Row {
+        const char* pszCase;
+        int nAnswer;
+        int nType;
+        const char* pszNotice;  // null: none
+        bool bRecording;
+    };
+    const Row rows[] = {
+        {"refused start", 1000547, RWSdk::RWSDK_CMD_START_RECORD,
+         "STR_START_M_REC_FAILED_WITH: STR_REC_NO_DISK", false},
+        {"unknown refusal", 42, RWSdk::RWSDK_CMD_START_RECORD, "Start Manual Record Failed", false},
+        {"start", 0, RWSdk::RWSDK_CMD_START_RECORD, "Start Manual Record", true},
+        {"refused stop", 1000565, RWSdk::RWSDK_CMD_STOP_RECORD,
+         "Stop Manual Record Failed, other user record", false},
+        {"start again", 0, RWSdk::RWSDK_CMD_START_RECORD, "Start Manual Record", true},
+        {"stop", 0, RWSdk::RWSDK_CMD_STOP_RECORD, "Stop Manual Record", false},
+    };
+    size_t nSent[2] = {0, 0};
+    for (const Row& row : rows) {
+        m_pNotices->clear();
+        Cms()->m_answer = row.nAnswer;
+        ASSERT_EQ(m_pWnd->SwitchPlatformRecord(0), 0) << row.pszCase;
+        const int nSlot = row.nType == RWSdk::RWSDK_CMD_START_RECORD ? 0 : 1;
+        ++nSent[nSlot];
+        ASSERT_EQ(SentOf(Cms(), row.nType, nSent[nSlot]), nSent[nSlot]) << row.pszCase;
+        ASSERT_TRUE(WaitNotice(row.pszNotice)) << row.pszCase << ": " << Notices().join("|").toStdString();
+        ASSERT_TRUE(live_test::WaitFor([&] { return Cell(0).byPlatformRecord == (row.bRecording ? 1 : 0); }))
+            << row.pszCase;
+        EXPECT_EQ(Cell(1).byPlatformRecord, row.bRecording ? 1 : 0)
+            << row.pszCase << ": every cell of the channel";
+        EXPECT_EQ(m_pWnd->IsPlatformRecording("DEV1$1$0$0"), row.bRecording) << row.pszCase;
+    }
+    const std::vector<rwsdktest::Received> all = Cms()->All();
+    auto* pStart = dynamic_cast<RWSdk::StartRecordMsg*>(all.front().Payload());
+    ASSERT_NE(pStart, nullptr);
+    EXPECT_STREQ(pStart->m_strChannelId.c_str(), "DEV1$1$0$0");
+    EXPECT_EQ(pStart->m_nStreamType, 1);
+}
+
+TEST_F(CellMedia, AFailedStopOfAChannelNotRecordingShowsNothing)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    Grid::WndInfo info = Cell(0);
+    info.byPlatformRecord = 1;
+    ASSERT_EQ(m_pWnd->SetWndInfo(0, &info), 0);
+    Cms()->m_answer = 1000565;
+    ASSERT_EQ(m_pWnd->SwitchPlatformRecord(0), 0);
+    ASSERT_EQ(SentOf(Cms(), RWSdk::RWSDK_CMD_STOP_RECORD, 1), 1u);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(0).byPlatformRecord == 0; }));
+    EXPECT_TRUE(Notices().isEmpty()) << Notices().join("|").toStdString();
+    // An answer nobody asked for is ignored.
+    RWSdk::StartRecordMsg stray;
+    stray.m_nSequence = 99999;
+    EXPECT_EQ(QRealMonitorWnd::ExtraCallback(0, &stray, m_pWnd.get()), -1);
+    EXPECT_EQ(QRealMonitorWnd::ExtraCallback(0, nullptr, m_pWnd.get()), -1);
+}
+
+TEST_F(CellMedia, TalkStartsOnTheCellsDeviceAndRefusesConflicts)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    MarkPlaying(1, "DEV1$1$0$1");
+    MarkPlaying(2, "DEV2$1$0$0");
+    EXPECT_TRUE(m_pWnd->CanTalk("DEV1$1$0$0"));
+    EXPECT_FALSE(m_pWnd->CanTalk(""));
+
+    // The transport dialog turned down: no talk.
+    m_bAcceptTransport = false;
+    ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
+    EXPECT_EQ(m_nTransportAsked, 1) << m_boxes.join("|").toStdString();
+    EXPECT_EQ(Cell(0).byTalkOn, 0);
+    EXPECT_EQ(m_talk.RunStatus(), 0);
+
+    m_bAcceptTransport = true;
+    ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
+    EXPECT_EQ(m_talk.RunStatus(), 1);
+    // The start result marks every cell of the device.
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(1).byTalkOn == 1; }));
+    EXPECT_EQ(m_talk.GetTalkCamID(), "DEV1") << "the talk is with the cell's device";
+    EXPECT_EQ(Cell(0).byTalkOn, 1);
+    EXPECT_EQ(Cell(2).byTalkOn, 0);
+    ASSERT_EQ(SentOf(Transit(), RWSdk::RWSDK_CMD_START_TALK_EX, 1), 1u);
+    auto* pSent = dynamic_cast<RWSdk::StartTalkExMsg*>(Transit()->All().at(0).Payload());
+    ASSERT_NE(pSent, nullptr);
+    EXPECT_STREQ(pSent->m_szId, "DEV1");
+
+    struct Row {
+        const char* pszCase;
+        int nWnd;
+        const char* pszBox;
+    };
+    Grid::WndInfo info = Cell(1);
+    info.byTalkOn = 0;
+    ASSERT_EQ(m_pWnd->SetWndInfo(1, &info), 0);
+    const Row rows[] = {
+        {"another device", 2, "Other device is  talking!"},
+        {"the talking device", 1, "device is talking!"},
+    };
+    for (const Row& row : rows) {
+        m_boxes.clear();
+        ASSERT_EQ(m_pWnd->SwitchTalk(row.nWnd), 0) << row.pszCase;
+        EXPECT_EQ(m_boxes, QStringList{row.pszBox}) << row.pszCase;
+        EXPECT_EQ(Cell(row.nWnd).byTalkOn, 0) << row.pszCase;
+    }
+    m_boxes.clear();
+    EXPECT_EQ(m_pWnd->SwitchSound(0), -1) << "no sound while talking";
+    EXPECT_EQ(m_boxes, QStringList{"SoundTalking,can't open audio"});
+
+    // Pressing talk on the talking cell ends it.
+    ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_talk.RunStatus() == 0; }));
+    EXPECT_EQ(Cell(0).byTalkOn, 0);
+    EXPECT_EQ(SentOf(Transit(), RWSdk::RWSDK_CMD_STOP_TALK_EX, 1), 1u);
+}
+
+TEST_F(CellMedia, TalkNeedsTheRightAndNoOpenSound)
+{
+    MarkPlaying(2, "DEV2$1$0$0");
+    ASSERT_EQ(m_pWnd->SwitchTalk(2), 0);
+    EXPECT_EQ(m_boxes, QStringList{"Device have not talk right!"});
+    EXPECT_EQ(Cell(2).byTalkOn, 0);
+    EXPECT_EQ(m_nTransportAsked, 0);
+
+    OpenPlaying(0, "DEV1$1$0$0");
+    ASSERT_EQ(m_pWnd->SwitchSound(0), 0);
+    ASSERT_EQ(Cell(0).bySoundOn, 1);
+    m_boxes.clear();
+    ASSERT_EQ(m_pWnd->SwitchTalk(0), 0);
+    EXPECT_EQ(m_boxes, QStringList{"Audio is open,can't open soundtalk!"});
+    EXPECT_EQ(Cell(0).byTalkOn, 0);
+    EXPECT_EQ(m_talk.RunStatus(), 0);
+    EXPECT_EQ(SentOf(Transit(), RWSdk::RWSDK_CMD_START_TALK_EX), 0u);
+}
+
+TEST_F(CellMedia, OpeningSoundOnASecondCellClosesTheFirst)
+{
+    OpenPlaying(0, "DEV1$1$0$0");
+    OpenPlaying(1, "DEV1$1$0$1");
+    ASSERT_EQ(m_pWnd->SwitchSound(0), 0);
+    ASSERT_EQ(Cell(0).bySoundOn, 1);
+    ASSERT_EQ(m_pWnd->SwitchSound(1), 0);
+    EXPECT_EQ(Cell(1).bySoundOn, 1);
+    EXPECT_EQ(Cell(0).bySoundOn, 0);
+    int nPort = 0;
+    ASSERT_EQ(m_render.GetSoundPort(&nPort), 0);
+    EXPECT_EQ(nPort, Cell(1).nPort);
+}
+
+}  // namespace

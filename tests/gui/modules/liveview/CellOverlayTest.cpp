@@ -1,0 +1,680 @@
+// What the live grid lays over a cell and the cell controls behind it: the
+// PTZ arrows, the instant playback bar, instant playback itself on a real
+// stream, stream exchange, video lock, sharing, PTZ steering through the PTZ
+// component and play modes through the render component.
+#include <gtest/gtest.h>
+
+#include "LiveTestSupport.h"
+#include "Module/FacadeEnv.h"
+#include "Src/RWSDKMsgType.h"
+#include "Src/msg/GetGroupMsg.h"
+#include "client/components/CPtzOperation.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "client/media/Render.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/smartwnd/QSmartPlayMgr.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/modules/liveview/QInstantPlaybackBar.h"
+#include "gui/modules/liveview/QPtzBtnMgr.h"
+#include "gui/modules/liveview/QRMRClickAction.h"
+#include "gui/modules/liveview/QRealMonitorMenu.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using GXM::QInstantPlaybackBar;
+using GXM::QPtzBtnMgr;
+using GXM::QRealMonitorWnd;
+namespace Grid = GXM::Grid;
+
+TEST(QPtzBtnMgr, ArrowsReportTheirDirectionOnPressAndRelease)
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    QPtzBtnMgr mgr;
+    mgr.SetBtnParent(&parent);
+    mgr.SetBtnParent(nullptr);
+    ASSERT_EQ(mgr.CreateBtns(), 0);
+    ASSERT_EQ(mgr.Btns().size(), 8u);
+    parent.show();
+    ASSERT_TRUE(live_test::WaitFor([&] { return parent.isVisible(); }));
+    for (QPushButton* pButton : mgr.Btns())
+        EXPECT_TRUE(pButton->isHidden()) << "made hidden";
+    mgr.ShowBtns(true);
+    QSignalSpy clicks(&mgr, &QPtzBtnMgr::OnPtzBtnClick);
+    const struct {
+        const char* pszName;
+        int nDirection;
+    } rows[] = {{"BTN_LEFTUP", 4}, {"BTN_UP", 0},       {"BTN_RIGHTUP", 6}, {"BTN_LEFT", 2},
+                {"BTN_RIGHT", 3},  {"BTN_LEFTDOWN", 5}, {"BTN_DOWN", 1},    {"BTN_RIGHTDOWN", 7}};
+    for (size_t i = 0; i < 8; ++i) {
+        QPushButton* pButton = mgr.Btns()[i];
+        EXPECT_EQ(pButton->objectName(), rows[i].pszName);
+        EXPECT_FALSE(pButton->isHidden());
+        clicks.clear();
+        QTest::mousePress(pButton, Qt::LeftButton);
+        QTest::mouseRelease(pButton, Qt::LeftButton);
+        ASSERT_EQ(clicks.count(), 2) << rows[i].pszName;
+        EXPECT_EQ(clicks.at(0).at(0).toInt(), rows[i].nDirection) << rows[i].pszName;
+        EXPECT_EQ(clicks.at(0).at(1).toInt(), 1) << rows[i].pszName;
+        EXPECT_EQ(clicks.at(1).at(0).toInt(), rows[i].nDirection) << rows[i].pszName;
+        EXPECT_EQ(clicks.at(1).at(1).toInt(), 2) << rows[i].pszName;
+    }
+    mgr.ShowBtns(false);
+    for (QPushButton* pButton : mgr.Btns())
+        EXPECT_TRUE(pButton->isHidden());
+}
+
+TEST(QPtzBtnMgr, ArrowsSitOnTheEdgesAboveTheBottomRow)
+{
+    QWidget parent;
+    QPtzBtnMgr mgr;
+    mgr.SetBtnParent(&parent);
+    mgr.CreateBtns();
+    const struct {
+        QRect cell;
+        QPoint origin;
+        QPoint at[8];
+    } rows[] = {
+        {QRect(0, 0, 352, 288),
+         QPoint(0, 0),
+         {{0, 0}, {166, 0}, {332, 0}, {0, 126}, {332, 126}, {0, 252}, {166, 252}, {332, 252}}},
+        {QRect(0, 0, 101, 77),
+         QPoint(10, 20),
+         {{10, 20}, {50, 20}, {91, 20}, {10, 40}, {91, 40}, {10, 61}, {50, 61}, {91, 61}}},
+    };
+    for (const auto& row : rows) {
+        mgr.LayoutBtns(row.cell, row.origin);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(mgr.Btns()[i]->pos(), row.at[i]) << mgr.Btns()[i]->objectName().toStdString();
+    }
+}
+
+class InstantBar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_bar.resize(380, 20);  // a scale 300 pixels wide
+        m_bar.show();
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_bar.isVisible(); }));
+    }
+    // The percentages emitted by double clicks at these places.
+    std::vector<int> Clicks(std::initializer_list<int> xs, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QSignalSpy spy(&m_bar, &QInstantPlaybackBar::sgnInstantPlayback);
+        std::vector<int> out;
+        for (int x : xs) {
+            spy.clear();
+            QTest::mouseDClick(&m_bar, button, Qt::NoModifier, QPoint(x, 10));
+            out.push_back(spy.isEmpty() ? -1 : spy.at(0).at(0).toInt());
+        }
+        return out;
+    }
+    QInstantPlaybackBar m_bar;
+};
+
+TEST_F(InstantBar, ScaleCountsSecondsBackFromNow)
+{
+    EXPECT_EQ(m_bar.objectName(), "QInstantPlaybackBar");
+    const auto labels = m_bar.Labels();
+    ASSERT_EQ(labels.size(), 3u);
+    const char* texts[] = {"15", "10", "5"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(labels[i].second, texts[i]);
+        if (i > 0)
+            EXPECT_GT(labels[i].first, labels[i - 1].first);
+    }
+    m_bar.SetWindow(100);
+    EXPECT_EQ(m_bar.Window(), 15);
+    // A setting of 0 seconds would divide by zero: the scale keeps one second.
+    m_bar.SetLength(0);
+    EXPECT_EQ(m_bar.Length(), 1);
+    m_bar.SetLength(15);
+}
+
+TEST_F(InstantBar, OnlyTheRecordedPartCanBePlayedBack)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_bar.SetBeginTime(now);
+    m_bar.Redraw(true);
+    EXPECT_EQ(m_bar.AvailableLeft(), 0) << "nothing elapsed: the whole scale";
+
+    m_bar.SetBeginTime(now.addSecs(-3));
+    m_bar.Redraw(false);
+    // 3 s of 15 are the right fifth of the 300-pixel scale (4 s when the clock ticked meanwhile).
+    const int x0 = m_bar.AvailableLeft();
+    EXPECT_TRUE(x0 == 240 || x0 == 220) << x0;
+    const QImage& scale = m_bar.ScalePicture();
+    ASSERT_EQ(scale.width(), 360);
+    const QColor left = scale.pixelColor(x0 - 15, 14);
+    const QColor right = scale.pixelColor(x0 + 12, 14);
+    EXPECT_EQ(left, QColor(Qt::gray));
+    EXPECT_NE(right, QColor(Qt::gray)) << "the available part shows the progress picture";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    m_bar.grab().save(QString(KVA_ARTEFACT_DIR) + "/instant-bar.png");
+
+    // Left of the recorded part nothing; inside it playback from its start; the last 1/15 is empty.
+    EXPECT_EQ(Clicks({100, 250, 270, 285, 299}), (std::vector<int>{-1, 0, 0, -1, -1}));
+    EXPECT_EQ(Clicks({270}, Qt::RightButton), (std::vector<int>{-1}));
+    EXPECT_EQ(Clicks({350}), (std::vector<int>{-1})) << "the buttons' place is not the scale";
+}
+
+TEST_F(InstantBar, DuringPlaybackAClickSeeksInThePlayedSpan)
+{
+    const QDateTime begin = QDateTime::currentDateTime();
+    m_bar.BeginPlayback();
+    EXPECT_EQ(m_bar.State(), 1);
+    EXPECT_TRUE(m_bar.StopButton()->isEnabled());
+    m_bar.SetBeginTime(begin);
+    m_bar.SetEndTime(begin.addSecs(15));
+    EXPECT_EQ(Clicks({150, 0, 299}), (std::vector<int>{50, 0, 99}));
+    EXPECT_EQ(m_bar.Window(), 15);
+    m_bar.SetEndTime(begin.addSecs(6));
+    EXPECT_EQ(Clicks({100, 240}), (std::vector<int>{-1, 50})) << "the span starts at 180";
+
+    QSignalSpy stop(&m_bar, &QInstantPlaybackBar::sgnOnStopPlayback);
+    QSignalSpy pause(&m_bar, &QInstantPlaybackBar::sgnOnPausePlayback);
+    QTest::mouseClick(m_bar.StopButton(), Qt::LeftButton);
+    QTest::mouseClick(m_bar.PauseButton(), Qt::LeftButton);
+    EXPECT_EQ(stop.count(), 1);
+    EXPECT_EQ(pause.count(), 1);
+    EXPECT_EQ(m_bar.PauseButton()->toolTip(), "pause");
+
+    m_bar.SetButtonState(true, true, true, 100);
+    EXPECT_EQ(m_bar.Window(), 15);
+    m_bar.EndPlayback();
+    EXPECT_EQ(m_bar.State(), 0);
+    EXPECT_FALSE(m_bar.StopButton()->isEnabled());
+    EXPECT_FALSE(m_bar.FastButton()->isEnabled());
+    EXPECT_FALSE(m_bar.SlowButton()->isEnabled());
+    EXPECT_FALSE(m_bar.PauseButton()->isChecked());
+    EXPECT_EQ(m_bar.PauseButton()->toolTip(), "play");
+}
+
+// Two devices of two cameras; DEV1's cameras may be steered.
+const char* kOrg =
+    R"(<Organization><Department coding="001"><Device id="DEV1"/><Device id="DEV2"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" cameraType="1" rights="1001"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" cameraType="1" rights="1001"/>
+  </UnitNodes><UnitNodes type="4" index="0">
+    <Channel id="DEV1$4$0$0" name="out0" rights="10000000"/>
+    <Channel id="DEV1$4$0$1" name="out1 with a name far too long for the menu's width" rights="10000000"/>
+    <Channel id="DEV1$4$0$2" name="out2" rights="1"/>
+    <Channel id="DEV1$4$0$3" name="out3" rights="10000000"/>
+    <Channel id="DEV1$4$0$4" name="out4" rights="10000000"/>
+    <Channel id="DEV1$4$0$5" name="out5" rights="10000000"/>
+    <Channel id="DEV1$4$0$6" name="out6" rights="10000000"/>
+  </UnitNodes></Device>
+  <Device id="DEV2" name="dev2" status="1" type="1"><UnitNodes type="1">
+    <Channel id="DEV2$1$0$0" name="cam0" channelType="1" rights="1"/>
+  </UnitNodes><UnitNodes type="10" index="0" dynType="5" name="env">
+    <Channel id="DEV2$10$0$0" name="siren" channelType="1850"/>
+    <Channel id="DEV2$10$0$1" name="meter" channelType="1703"/>
+    <Channel id="DEV2$10$0$2" name="fan" channelType="1851"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
+// The live-stream stand-in, also changing a session's stream type as the component does: close, then open.
+class ExchangingLink : public live_test::FeedStreamLink {
+public:
+    using FeedStreamLink::FeedStreamLink;
+    int ExchangeStreamType(int nOld, const char* pszChannelId, int nStreamType,
+                           RWSdk::fMediaDataCallBack pCallback, void* pUser, int nKey) override
+    {
+        CloseStream(nOld);
+        return GetStream(pszChannelId, nStreamType, pCallback, pUser, nKey, false);
+    }
+};
+
+class CellControls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<uint8_t> stream = live_test::ReadFile(live_test::MediaPath("h264_aac.ts"));
+        ASSERT_FALSE(stream.empty()) << "the media fixture makes it";
+        ASSERT_TRUE(m_render.Init());
+        const int nRate = int(stream.size() / 4);
+        m_pLink = std::make_unique<ExchangingLink>(std::move(stream), nRate);
+        m_env.SetLoggedIn(true);
+        RWSdk::RWSDKEntityImpl* pEntity = m_env.m_entity.get();
+        std::string org = kOrg;
+        ASSERT_EQ(0, pEntity->GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
+        ASSERT_EQ(0, m_info.SetIRWSDKEntity(pEntity));
+        RWSdk::GetGroupMsg answer;
+        answer.m_nKind = 1;
+        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
+        m_info.Worker().WaitIdle();
+        ASSERT_EQ(0, m_ptz.Init(pEntity));
+        m_ptz.SetDeviceInfoComponent(&m_info);
+
+        m_pWnd = std::make_unique<QRealMonitorWnd>();
+        m_pWnd->SetRecordPath(m_dir.path() + "/Record/");
+        ASSERT_EQ(m_pWnd->InitWndCount(4), 0);
+        ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+        ASSERT_EQ(m_pWnd->SetRealStreamComponent(m_pLink.get(), &m_render), 0);
+        ASSERT_EQ(m_pWnd->SetDeviceInfoComponent(&m_info), 0);
+        ASSERT_EQ(m_pWnd->SetPtzComponent(&m_ptz), 0);
+        m_pWnd->resize(640, 480);
+        m_pWnd->show();
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->isVisible(); }));
+        m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes.push_back(box.m_txtMsg->text());
+            return int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        if (m_pWnd) {
+            m_pWnd->UnInit();
+            m_pWnd.reset();
+        }
+        m_pLink.reset();
+        m_info.UnInit();
+        m_render.UnInit();
+    }
+    Grid::WndInfo Cell(int n)
+    {
+        Grid::WndInfo info;
+        m_pWnd->CopyCell(n, info);
+        return info;
+    }
+    // Provider kind 3: the stand-in's stream is a transport stream.
+    void OpenPlaying(int n, const QString& strChannel, int nKind = 1)
+    {
+        ASSERT_EQ(m_pWnd->OpenVideo(strChannel, 1, nKind, n, true), 0);
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(n);
+            return Cell(n).nVideoState == Grid::OpenVideo_Result_Complete && pSurface != nullptr &&
+                   pSurface->HasFrame();
+        })) << "cell "
+            << n << " plays";
+    }
+    void MarkPlaying(int n, const QString& strChannel, bool bPreview = false)
+    {
+        Grid::WndInfo info = Cell(n);
+        info.strChannelId = strChannel;
+        info.nVideoState = Grid::OpenVideo_Result_Complete;
+        info.nByPreview = bPreview ? 1 : 0;
+        ASSERT_EQ(m_pWnd->SetWndInfo(n, &info), 0);
+    }
+    // The mouse comes into a cell, as the cell reports it.
+    void Hover(int n)
+    {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(m_pWnd->SmartWnd()->Cell(n), &enter);
+        ASSERT_EQ(m_pWnd->SmartWnd()->GetHoverWnd(), n);
+    }
+    QStringList Notices() const
+    {
+        QStringList out;
+        for (const QList<QVariant>& args : *m_pNotices)
+            out << args.at(0).toString();
+        return out;
+    }
+    size_t PtzSent()
+    {
+        size_t n = 0;
+        for (const rwsdktest::Received& r : m_env.Module(RWSdk::RWSDK_MDL_SERVER_MGR)->All())
+            n += r.typeId == RWSdk::RWSDK_CMD_PTZ_DIRECTION;
+        return n;
+    }
+
+    QTemporaryDir m_dir;
+    rwsdktest::FacadeEnv m_env;
+    GXM::Render m_render;
+    std::unique_ptr<ExchangingLink> m_pLink;
+    GXM::CDeviceInfoOper m_info;
+    GXM::CPtzOperation m_ptz;
+    std::unique_ptr<QRealMonitorWnd> m_pWnd;
+    std::unique_ptr<QSignalSpy> m_pNotices;
+    QStringList m_boxes;
+};
+
+TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
+{
+    OpenPlaying(0, "DEV1$1$0$0", 3);
+    // Pressed twice without playing: recording on, then off again.
+    ASSERT_EQ(m_pWnd->OpenInstancePlayBack(0), 0);
+    EXPECT_TRUE(m_pWnd->IsInstantPlayback(0));
+    ASSERT_EQ(m_pWnd->OpenInstancePlayBack(0), 0);
+    EXPECT_FALSE(m_pWnd->IsInstantPlayback(0));
+
+    ASSERT_EQ(m_pWnd->OpenInstancePlayBack(0), 0);
+    const QDateTime start = Cell(0).dtInstantRecordStart;
+    // Some seconds of live video reach the recording.
+    ASSERT_TRUE(live_test::WaitFor([&] { return start.secsTo(QDateTime::currentDateTime()) >= 6; }));
+    Hover(0);
+    m_pWnd->OnInstantPlayback(50);
+    const Grid::WndInfo playing = Cell(0);
+    ASSERT_NE(playing.nInstantPort, 0);
+    EXPECT_NE(playing.nInstantPort, playing.nPort);
+    EXPECT_EQ(playing.nInstantPlayState, 1);
+    ASSERT_TRUE(QFile::exists(playing.strInstantFile)) << playing.strInstantFile.toStdString();
+    EXPECT_GT(QFile(playing.strInstantFile).size(), 0) << "what was recorded went to the file";
+    EXPECT_TRUE(playing.strInstantFile.startsWith(m_dir.path() + "/Record/"));
+    EXPECT_EQ(m_pWnd->InstantBar()->State(), 1);
+    EXPECT_TRUE(playing.strInstantFile.endsWith(".ts")) << "named for the stream's kind";
+    const struct {
+        int nSpeed;
+        bool bFastEnabled;
+    } steps[] = {{2048, true}, {4096, true}, {8192, true}, {16384, false}};
+    for (const auto& step : steps) {
+        m_pWnd->OnFastInstantPlayback();
+        EXPECT_EQ(Cell(0).nInstantSpeed, step.nSpeed);
+        EXPECT_EQ(m_pWnd->InstantBar()->FastButton()->isEnabled(), step.bFastEnabled) << step.nSpeed;
+    }
+    m_pWnd->OnFastInstantPlayback();
+    EXPECT_EQ(Cell(0).nInstantSpeed, 16384) << "no faster than 16 times";
+    m_pWnd->OnPauseInstantPlayback();
+    EXPECT_EQ(Cell(0).nInstantPlayState, 2);
+    EXPECT_TRUE(m_pWnd->InstantBar()->PauseButton()->isChecked());
+    m_pWnd->OnSlowInstantPlayback();
+    EXPECT_EQ(Cell(0).nInstantPlayState, 1) << "a speed step resumes";
+    EXPECT_EQ(Cell(0).nInstantSpeed, 8192);
+
+    m_pWnd->OnStopInstantPlayback();
+    EXPECT_EQ(Cell(0).nInstantPort, 0);
+    EXPECT_FALSE(QFile::exists(playing.strInstantFile)) << "the played file is removed";
+    EXPECT_TRUE(m_pWnd->IsInstantPlayback(0)) << "live recording goes on";
+    EXPECT_EQ(m_pWnd->InstantBar()->State(), 0);
+    // The live port draws again.
+    GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(0);
+    const int nFrames = pSurface->FrameCount();
+    EXPECT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 10; }));
+    ASSERT_EQ(m_pWnd->SetInstantPlayback(0), 0);
+    EXPECT_FALSE(m_pWnd->IsInstantPlayback(0)) << "switching the feature off ends the recording";
+}
+
+TEST_F(CellControls, StreamExchange)
+{
+    OpenPlaying(0, "DEV1$1$0$0");
+    const int nSession = Cell(0).nSession;
+    EXPECT_EQ(m_pWnd->ExchangeStream(0, 1), 0) << "the stream it has";
+    EXPECT_EQ(Cell(0).nSession, nSession);
+    EXPECT_EQ(m_pWnd->ExchangeStream(3, 2), -7906) << "nothing plays there";
+    ASSERT_EQ(m_pWnd->ChangeToAssistStream(0), 0);
+    EXPECT_EQ(m_boxes, QStringList{"This device has no AssisStream!"});
+    EXPECT_EQ(Cell(0).nStreamType, 1);
+
+    ASSERT_EQ(m_pWnd->ExchangeStream(0, 2), 0);
+    EXPECT_NE(Cell(0).nSession, nSession);
+    EXPECT_EQ(Cell(0).nStreamType, 2);
+    EXPECT_EQ(Cell(0).nPrevStreamType, 1);
+    EXPECT_EQ(m_pLink->StreamTypes().back(), 2);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Notices().contains("Exchange Assist Stream Succeed"); }));
+    GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(0);
+    const int nFrames = pSurface->FrameCount();
+    EXPECT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 10; })) << "plays again";
+    EXPECT_EQ(m_pLink->OpenSessions(), 1);
+}
+
+TEST_F(CellControls, VideoLockFollowsTheChannel)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    MarkPlaying(1, "DEV1$1$0$0");
+    MarkPlaying(2, "DEV1$1$0$1");
+    QSignalSpy failed(m_pWnd.get(), &QRealMonitorWnd::sgnLockVideoFailed);
+    m_pWnd->OnVideoLockResult(1000555, "DEV1$1$0$0", true);
+    EXPECT_EQ(failed.count(), 1);
+    m_pWnd->OnVideoLockResult(0, "DEV1$1$0$0", true);
+    EXPECT_EQ(Cell(0).byVideoLocked, 1);
+    EXPECT_EQ(Cell(1).byVideoLocked, 1);
+    EXPECT_EQ(Cell(2).byVideoLocked, 0);
+    Hover(1);
+    ASSERT_EQ(m_pWnd->SwitchVideoLock(), 0);
+    EXPECT_EQ(Cell(0).byVideoLocked, 0) << "unlocking clears every cell of the channel";
+    EXPECT_EQ(Cell(1).byVideoLocked, 0);
+
+    QSignalSpy locked(m_pWnd.get(), &QRealMonitorWnd::sgnLockVideoNotify);
+    m_pWnd->OnVideoLockedNotify("DEV1$1$0$0", true);
+    EXPECT_EQ(locked.count(), 1);
+    EXPECT_TRUE(Cell(0).strChannelId.isEmpty()) << "another user's lock closes the channel's cells";
+    EXPECT_TRUE(Cell(1).strChannelId.isEmpty());
+    EXPECT_EQ(Cell(2).strChannelId, "DEV1$1$0$1");
+}
+
+TEST_F(CellControls, SharingOffersEachChannelOnce)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    MarkPlaying(1, "DEV1$1$0$0");
+    MarkPlaying(2, "DEV1$1$0$1");
+    MarkPlaying(3, "DEV2$1$0$0", true);
+    QSignalSpy shared(m_pWnd.get(), &QRealMonitorWnd::sgnOpenShareVideoDlg);
+    ASSERT_EQ(m_pWnd->ShareVideo(true, -1), 0);
+    ASSERT_EQ(shared.count(), 1);
+    const auto records = shared.at(0).at(0).value<QVector<RWSdk::ShareVideoInfo>>();
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_STREQ(records[0].szCameraId, "DEV1$1$0$0");
+    EXPECT_STREQ(records[1].szCameraId, "DEV1$1$0$1");
+    EXPECT_EQ(records[0].nSubStream, 1);
+    EXPECT_EQ(Notices(), QStringList{"Can not share multi-frame video."}) << "the preview cell is left out";
+    m_pNotices->clear();
+    EXPECT_EQ(m_pWnd->ShareVideo(false, 3), -1);
+    EXPECT_EQ(Notices(), QStringList{"Can not share multi-frame video."});
+
+    // An id too long for the record's text is not cut into another channel's.
+    MarkPlaying(2, QString(70, 'X'));
+    shared.clear();
+    EXPECT_EQ(m_pWnd->ShareVideo(false, 2), -1);
+    EXPECT_TRUE(shared.isEmpty());
+}
+
+TEST_F(CellControls, HeldPtzArrowRepeatsUntilReleased)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    QSignalSpy stopAuto(m_pWnd.get(), &QRealMonitorWnd::sgnStopAuto);
+    EXPECT_EQ(m_pWnd->PtzDirection(0, 1, 64), -1);
+    ASSERT_EQ(m_pWnd->PtzDirection(3, 1, 0), 0);
+    EXPECT_EQ(stopAuto.count(), 1);
+    EXPECT_TRUE(m_pWnd->PtzTimerActive());
+    // The start goes out again every 200 ms while the arrow is held.
+    ASSERT_TRUE(live_test::WaitFor([&] { return PtzSent() >= 4; }));
+    ASSERT_EQ(m_pWnd->PtzDirection(3, 2, 0), 0);
+    EXPECT_FALSE(m_pWnd->PtzTimerActive());
+    const size_t nSent = PtzSent();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        const auto all = m_env.Module(RWSdk::RWSDK_MDL_SERVER_MGR)->All();
+        return !all.empty() && all.back().typeId == RWSdk::RWSDK_CMD_PTZ_DIRECTION;
+    }));
+    EXPECT_GE(PtzSent(), nSent);
+    EXPECT_EQ(stopAuto.count(), 1) << "a stop does not stop the automatic moves again";
+}
+
+TEST_F(CellControls, PlayModeFromTheMenu)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    m_pWnd->SelectWnd(0);
+    m_pWnd->SetRClickMode(true, nullptr);
+    auto* pAction = m_pWnd->findChild<GXM::QRMRClickAction*>();
+    ASSERT_NE(pAction, nullptr);
+    // The cell has no port: the render component refuses, the mode stays.
+    pAction->Cmd()->Run(25, 0, 0);
+    EXPECT_EQ(Notices(), QStringList{"Exchange Poise Failed"});
+    EXPECT_EQ(Cell(0).nPlayMode, 0);
+    m_pNotices->clear();
+    pAction->Cmd()->Run(8, 0, 0);
+    EXPECT_TRUE(Notices().isEmpty()) << "the mode it has";
+
+    OpenPlaying(1, "DEV1$1$0$1");
+    m_pWnd->SelectWnd(1);
+    const struct {
+        int nId;
+        int nMode;
+        const char* pszNotice;
+    } rows[] = {{9, 1, "Exchange RealModule_File Succeed"},
+                {25, 2, "Exchange Poise Succeed"},
+                {32, 3, "Exchange Userdefine Succeed"},
+                {8, 0, "Exchange Realtime Succeed"}};
+    for (const auto& row : rows) {
+        m_pNotices->clear();
+        pAction->Cmd()->Run(row.nId, 0, 0);
+        EXPECT_EQ(Notices(), QStringList{row.pszNotice});
+        EXPECT_EQ(Cell(1).nPlayMode, row.nMode);
+    }
+    EXPECT_EQ(m_pWnd->ChangePlayMode(1, 0), 0) << "the mode it has";
+    EXPECT_EQ(m_pWnd->ChangePlayMode(64, 1), -7001);
+}
+
+TEST_F(CellControls, OverlaySwitchesAndClickModes)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    EXPECT_EQ(m_pWnd->SetIvsRule(64), -1);
+    EXPECT_EQ(m_pWnd->SetIvsRule(3), -1) << "nothing plays there";
+    ASSERT_EQ(m_pWnd->SetIvsRule(0), 0);
+    EXPECT_EQ(Cell(0).nIvsRuleShow, 0);
+    ASSERT_EQ(m_pWnd->SetIvsObj(0), 0);
+    EXPECT_EQ(Cell(0).nIvsObjShow, 0);
+
+    ASSERT_EQ(m_pWnd->SwitchMSPointTrack(0), 0);
+    EXPECT_EQ(Cell(0).byPointTrack, 1);
+    ASSERT_EQ(m_pWnd->SwitchManualTrack(0), 0);
+    EXPECT_EQ(Cell(0).byManualTrack, 1);
+    EXPECT_EQ(Cell(0).byPointTrack, 0) << "one click mode at a time";
+    EXPECT_EQ(m_pWnd->SwitchManualTrack(2), -1);
+}
+
+TEST_F(CellControls, FishEyeMountAndDisplayFromTheMenu)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    m_pWnd->SelectWnd(0);
+    m_pWnd->SetRClickMode(true, nullptr);
+    auto* pCmd = m_pWnd->findChild<GXM::QRMRClickAction*>()->Cmd();
+    QSignalSpy changed(m_pWnd.get(), &QRealMonitorWnd::sgnFisheyeModeChanged);
+
+    pCmd->SetFishEyeMount(1, 5, 5);
+    EXPECT_EQ(Cell(0).nFisheyeMode, 1);
+    EXPECT_EQ(Cell(0).nFisheyeView, 5) << "correction starts with the raw view";
+    ASSERT_EQ(changed.count(), 1);
+    pCmd->SetFishEyeDisplay(1, 5, 5);
+    EXPECT_EQ(Cell(0).nFisheyeView, 1);
+    // The wall mount has no 2P view: choosing it moves to the raw view, and 2P becomes 1P.
+    pCmd->SetFishEyeMount(0, 5, 5);
+    EXPECT_EQ(Cell(0).nFisheyeMount, 0);
+    EXPECT_EQ(Cell(0).nFisheyeView, 5);
+    pCmd->SetFishEyeDisplay(1, 5, 5);
+    EXPECT_EQ(Cell(0).nFisheyeView, 0);
+    const int nChanges = changed.count();
+    // The active mount again turns correction off, without a new mode.
+    pCmd->SetFishEyeMount(0, 5, 5);
+    EXPECT_EQ(Cell(0).nFisheyeMode, 3);
+    EXPECT_EQ(changed.count(), nChanges);
+    pCmd->SwitchElcFocus(5, 5);
+    EXPECT_EQ(Cell(0).nFisheyeMode, 2);
+    pCmd->SwitchElcFocus(5, 5);
+    EXPECT_EQ(Cell(0).nFisheyeMode, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CellControls, HoverControlsComeOnAPlayingCellAndGoWhenTheMouseRests)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    MarkPlaying(1, "DEV2$1$0$0");
+    Grid::WndInfo info = Cell(0);
+    info.nCapability |= 0x100000;  // opened with the PTZ right
+    ASSERT_EQ(m_pWnd->SetWndInfo(0, &info), 0);
+    ASSERT_EQ(m_pWnd->InstallPtzBtnMgr(), 0);
+    ASSERT_EQ(m_pWnd->InstallPtzBtnMgr(), 0) << "made once";
+    QWidget* pBar = qobject_cast<GXM::QRealMonitorWndBtnMgr*>(m_pWnd->BtnMgr());
+    ASSERT_NE(pBar, nullptr);
+    QPushButton* pArrow = m_pWnd->PtzBtnMgr()->Btns().at(1);
+
+    Hover(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isVisible() && pArrow->isVisible(); }))
+        << "strip and arrows over the PTZ cell";
+    // The arrows stay inside the cell, below the strip.
+    QRect cell;
+    QPoint origin;
+    ASSERT_EQ(m_pWnd->GetWndRect(0, &cell, &origin), 0);
+    EXPECT_GE(pArrow->y(), origin.y() + pBar->height());
+    EXPECT_LE(m_pWnd->PtzBtnMgr()->Btns().at(7)->geometry().bottom(), origin.y() + cell.height());
+
+    Hover(1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isVisible(); }));
+    EXPECT_FALSE(pArrow->isVisible()) << "no arrows where PTZ is not allowed";
+    // With the mouse still for more than two seconds everything goes.
+    EXPECT_TRUE(live_test::WaitFor([&] { return !pBar->isVisible(); }));
+    EXPECT_FALSE(pArrow->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The entries of an alarm output's own submenu, by text.
+QStringList OutputEntries(QMenu* pMenu, int nAt)
+{
+    QStringList out;
+    const QList<QAction*> outputs = pMenu->actions();
+    if (nAt >= outputs.size() || outputs[nAt]->menu() == nullptr)
+        return out;
+    for (QAction* pAction : outputs[nAt]->menu()->actions())
+        out << pAction->text();
+    return out;
+}
+
+TEST_F(CellControls, AlarmOutputsOfTheCellsDeviceInTheMenu)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    MarkPlaying(1, "DEV2$1$0$0");
+    m_pWnd->SetRClickMode(true, nullptr);
+    auto* pAction = m_pWnd->findChild<GXM::QRMRClickAction*>();
+    ASSERT_NE(pAction, nullptr);
+    ASSERT_EQ(m_pWnd->SetRWSDKEntity(m_env.m_entity.get()), 0);
+    GXM::QRealMonitorMenu* pMenu = pAction->Menu();
+
+    // Six outputs with the right: five shown, then "More...".
+    pMenu->BuildMenu(pAction->CollectState(0));
+    QMenu* pOutputs = pMenu->AlarmOutMenu();
+    ASSERT_NE(pOutputs, nullptr);
+    const QList<QAction*> entries = pOutputs->actions();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_EQ(entries[0]->text(), "out0");
+    EXPECT_TRUE(entries[1]->text().endsWith(QChar(0x2026))) << "a long name is cut to the menu's width";
+    EXPECT_EQ(entries[2]->text(), "out3") << "an output without the right is left out";
+    EXPECT_EQ(entries[5]->text(), "More...");
+    EXPECT_EQ(OutputEntries(pOutputs, 0), (QStringList{"Open", "Close"}));
+
+    // A dynamic-environment output of the first kind only opens; other kinds are no outputs.
+    pMenu->BuildMenu(pAction->CollectState(1));
+    pOutputs = pMenu->AlarmOutMenu();
+    ASSERT_NE(pOutputs, nullptr);
+    ASSERT_EQ(pOutputs->actions().size(), 2);
+    EXPECT_EQ(OutputEntries(pOutputs, 0), QStringList{"Open"});
+    EXPECT_EQ(OutputEntries(pOutputs, 1), (QStringList{"Open", "Close"}));
+
+    // An empty cell has none.
+    pMenu->BuildMenu(pAction->CollectState(3));
+    EXPECT_EQ(pMenu->AlarmOutMenu(), nullptr);
+
+    // Choosing "Open" switches the output through the platform.
+    pMenu->BuildMenu(pAction->CollectState(0));
+    QAction* pOpen = pMenu->AlarmOutMenu()->actions().at(0)->menu()->actions().at(0);
+    pAction->ExecCommand(pOpen, 0, 0);
+    rwsdktest::StandInModule* pModule = m_env.Module(RWSdk::RWSDK_MDL_SERVER_MGR);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        for (const rwsdktest::Received& r : pModule->All())
+            if (r.typeId == RWSdk::RWSDK_CMD_PTZ_CTRL_OUT)
+                return true;
+        return false;
+    }));
+}
+
+}  // namespace
