@@ -29,6 +29,8 @@
 
 #include <QAbstractButton>
 
+#include <QSignalSpy>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -288,6 +290,42 @@ TEST_F(TimePlayBackLive, ARecordPlaysPausesChangesSpeedSeeksAndClosesFromTheCell
     EXPECT_TRUE(m_sim.WaitForCount(CFLCUStopPlayBackRequest::kOperation, 2));
     EXPECT_FALSE(m_pGrid->CellSurface(0)->HasFrame()) << "the cell shows its background again";
     EXPECT_TRUE(m_pGrid->SmartWnd()->GetWndTitle(0).isEmpty());
+}
+
+TEST_F(TimePlayBackLive, APreviewPlaysInTheCallersWindowAndCloses)
+{
+    GXM::Grid::PlayCtrlInfo record;
+    ASSERT_EQ(0, m_pGrid->GetWndInfo(1, &record));
+    record.strCameraId = kCamera;
+    record.nRecordSource = 2;
+    record.nEndTime = int(kRecordStart + 30);
+    ASSERT_EQ(0, m_pGrid->SetWndInfo(1, &record));
+    QWidget window;
+    window.resize(160, 120);
+    window.show();
+    GXM::QCellVideoSurface surface(&window);
+    ASSERT_EQ(0, m_pGrid->PlayBackPreview(int64_t(kRecordStart) + 22, 1, &window));
+    EXPECT_GT(m_pGrid->GetPreviewSessionId(), 0);
+    EXPECT_GT(m_pGrid->GetPreviewPort(), 0);
+    EXPECT_EQ(0, m_pGrid->Record(1)->nPlayStatus) << "the cell itself does not play";
+    ASSERT_TRUE(live_test::WaitFor([&] { return Colour(surface.LastFrame()) == 2; }, 60000))
+        << "second 22 is in the blue third; server saw " << m_server.Log();
+    const std::vector<platformsim::Received> asked = m_sim.Requests();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(-1, m_pGrid->CloseBackPreview());
+    EXPECT_EQ(-1, m_pGrid->GetPreviewSessionId());
+    EXPECT_EQ(-1, m_pGrid->GetPreviewPort());
+    EXPECT_TRUE(m_sim.WaitForCount(CFLCUStopPlayBackRequest::kOperation, 1));
+}
+
+TEST_F(TimePlayBackLive, TheEndOfTheRecordStopsTheCell)
+{
+    QSignalSpy finished(m_pGrid.get(), &GXM::QTimePlayBackWnd::sgnPlayFinish);
+    ASSERT_EQ(0, Start(27));
+    ASSERT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 2; }, 60000)) << m_server.Log();
+    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }, 60000)) << m_server.Log();
+    EXPECT_EQ(0, finished[0][0].toInt());
+    EXPECT_EQ(0, m_pGrid->Record(0)->nPlayStatus);
 }
 
 }  // namespace
