@@ -245,12 +245,19 @@ TEST_F(TimePlayBackLive, ARecordPlaysPausesChangesSpeedSeeksAndClosesFromTheCell
     EXPECT_TRUE(live_test::WaitFor([&] { return Frames(0) > nBefore + 10; })) << "pictures flow again";
 
     // Speed goes to the player and, as a new PLAY, to the record server.
-    nSeen = m_server.Requests().size();
-    ASSERT_EQ(0, m_pGrid->SetWndSpeed(0, 512));
-    EXPECT_EQ(512, pCell->nSpeed);
-    EXPECT_TRUE(m_server.WaitRequest("PLAY", nSeen)) << m_server.Log();
-    nBefore = Frames(0);
-    EXPECT_TRUE(live_test::WaitFor([&] { return Frames(0) > nBefore + 10; })) << "slower, still flowing";
+    struct Speed {
+        int value;
+        const char* what;
+    } speeds[] = {{2048, "twice as fast"}, {512, "half as fast"}};
+    for (const Speed& speed : speeds) {
+        nSeen = m_server.Requests().size();
+        ASSERT_EQ(0, m_pGrid->SetWndSpeed(0, speed.value));
+        EXPECT_EQ(speed.value, pCell->nSpeed);
+        EXPECT_TRUE(m_server.WaitRequest("PLAY", nSeen)) << m_server.Log();
+        nBefore = Frames(0);
+        EXPECT_TRUE(live_test::WaitFor([&] { return Frames(0) > nBefore + 10; }))
+            << speed.what << ", still flowing; server saw " << m_server.Log();
+    }
     EXPECT_EQ(-1, m_pGrid->SetWndSpeed(0, 3000)) << "not reachable by doubling and halving";
     EXPECT_EQ(512, pCell->nSpeed);
     nSeen = m_server.Requests().size();
