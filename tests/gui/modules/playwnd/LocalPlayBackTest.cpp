@@ -17,6 +17,7 @@
 #include "gui/modules/playwnd/QTimePlayBackWnd.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHoverEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -70,6 +71,8 @@ TEST_F(LocalPlayBack, RecordingsPlayPauseAndSeek)
         const QImage picture = m_pWnd->Surface()->LastFrame();
         EXPECT_GT(live_test::ChangedShare(picture, QImage(picture.size(), picture.format())), 0.2)
             << "a picture, not a blank cell";
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        EXPECT_TRUE(m_pWnd->grab().save(QString(KVA_ARTEFACT_DIR) + "/local-" + name + ".png"));
         EXPECT_EQ(-1, m_pWnd->PlayFile(strPath, 1)) << "a playing file is not replaced";
 
         ASSERT_EQ(0, m_pWnd->Pause());

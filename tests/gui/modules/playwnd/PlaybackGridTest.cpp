@@ -11,9 +11,11 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/playwnd/QPBRClickAction.h"
 #include "gui/modules/playwnd/QPlaybackMenu.h"
+#include "gui/modules/playwnd/QPlaybackPageCalls.h"
 #include "gui/modules/playwnd/QTimePlayBackWnd.h"
 #include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -226,6 +228,49 @@ TEST_F(PlaybackGrid, TheCellButtonsFollowTheHoveredCell)
     m_pGrid->OnHideTimeOut();
     EXPECT_FALSE(pBar->isVisible());
     EXPECT_EQ(-1, m_pGrid->HoveredWnd());
+}
+
+// The record playback page as far as the cell buttons reach it.
+class ButtonPage : public GXM::QPlaybackPageCalls {
+public:
+    void SelectPlaybackWnd(int n) override { calls.push_back("select " + std::to_string(n)); }
+    void ClosePlayback(int n) override { calls.push_back("close " + std::to_string(n)); }
+    void CaptureSelectedPicture() override { calls.push_back("pic"); }
+    void OpenDownload(int n) override { calls.push_back("download " + std::to_string(n)); }
+    void AddRecordTag(int n) override { calls.push_back("tag " + std::to_string(n)); }
+    void OpenTagManager() override { calls.push_back("tagmgr"); }
+    void OnBackBtnClicked() override { calls.push_back("back"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(PlaybackGrid, EachCellButtonReachesThePageForTheHoveredCell)
+{
+    ButtonPage page;
+    m_pGrid->SetPlayBackCtrl(&page);
+    SetCell(5, "DEV1$1$0$2", 1, 3, 1);
+    m_pGrid->OnSmartWndIn(5);
+    m_pGrid->OnHideTimeOut();
+    GXM::QTimePlayBackWndBtnMgr* pBar = Bar();
+    ASSERT_TRUE(pBar->isVisible());
+    struct Row {
+        int button;
+        const char* call;
+    } rows[] = {{0, "close 5"}, {1, "pic"},    {2, "download 5"},
+                {3, "tag 5"},   {4, "tagmgr"}, {5, "back"}};
+    for (const Row& row : rows) {
+        page.calls.clear();
+        auto* pButton = qobject_cast<QAbstractButton*>(pBar->Btn(row.button));
+        ASSERT_NE(nullptr, pButton);
+        ASSERT_TRUE(pButton->isEnabled()) << row.button;
+        pButton->click();
+        EXPECT_EQ((std::vector<std::string>{"select 5", row.call}), page.calls) << row.button;
+        EXPECT_EQ(5, m_pGrid->SmartWnd()->GetFocusWnd());
+    }
+    // Without a page the buttons only focus the cell.
+    m_pGrid->SetPlayBackCtrl(nullptr);
+    page.calls.clear();
+    qobject_cast<QAbstractButton*>(pBar->Btn(1))->click();
+    EXPECT_TRUE(page.calls.empty());
 }
 
 struct MenuEntry {

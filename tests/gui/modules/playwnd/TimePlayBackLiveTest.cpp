@@ -29,6 +29,7 @@
 
 #include <QAbstractButton>
 
+#include <QDir>
 #include <QSignalSpy>
 
 #include <fstream>
@@ -280,6 +281,8 @@ TEST_F(TimePlayBackLive, ARecordPlaysPausesChangesSpeedSeeksAndClosesFromTheCell
               begins);
     EXPECT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 1; }, 60000))
         << "second 15 is in the green third; colour " << CellColour(0);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_pGrid->grab().save(QString(KVA_ARTEFACT_DIR) + "/time-playback-green.png"));
 
     // The close button of the hovered cell goes through the page.
     m_pGrid->OnSmartWndIn(0);
