@@ -34,6 +34,10 @@ QLocalPlayBackWnd::QLocalPlayBackWnd(QWidget* pParent) : QBasePlayWnd(pParent)
 
 QLocalPlayBackWnd::~QLocalPlayBackWnd()
 {
+    // A port left open would call back into a window that is gone.
+    LocalWndInfo* pInfo = Record();
+    if (m_pRender != nullptr && pInfo != nullptr && pInfo->nPlayStatus != 0)
+        Stop();
     if (m_pRender != nullptr)
         m_pRender->RemoveMsgListener(&QLocalPlayBackWnd::PortEventCallBack, this);
     delete m_pSurface;

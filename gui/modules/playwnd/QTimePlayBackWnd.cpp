@@ -45,6 +45,9 @@ QTimePlayBackWnd::QTimePlayBackWnd(QWidget* pParent, int nWndCount) : QBasePlayW
     connect(this, &QTimePlayBackWnd::sgnRenderDataNotify, this, &QTimePlayBackWnd::OnRenderDataNotify,
             Qt::QueuedConnection);
     connect(SmartWnd(), &QSmartWnd::sgnClick, this, &QTimePlayBackWnd::OnVideoWndClick);
+    // The cells take the mouse from the grid: their moves keep the buttons up too.
+    connect(SmartWnd(), &QSmartWnd::sgnOnMouseMove, this,
+            [this](int, int, int) { m_lastMouseMove = QNoDstDateTime::currentDateTime(); });
     m_pHideTimer = new QTimer(this);
     connect(m_pHideTimer, &QTimer::timeout, this, &QTimePlayBackWnd::OnHideTimeOut);
 }

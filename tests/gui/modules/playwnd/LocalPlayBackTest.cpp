@@ -117,6 +117,18 @@ TEST_F(LocalPlayBack, TheEndOfTheFileStopsTheWindowAndOtherNoticesAreIgnored)
     EXPECT_EQ(1024, Cell()->nSpeed);
 }
 
+TEST_F(LocalPlayBack, AWindowGoneWhilePlayingClosesItsPort)
+{
+    auto pOther = std::make_unique<GXM::QLocalPlayBackWnd>();
+    pOther->show();
+    ASSERT_EQ(0, pOther->SetRenderComponent(&m_render));
+    ASSERT_EQ(0, pOther->PlayFile(QString::fromStdString(live_test::MediaPath("h264_aac.mp4")), 1));
+    const int nPort = pOther->Record()->nPort;
+    ASSERT_NE(nullptr, m_render.GetPlayer(nPort));
+    pOther.reset();
+    EXPECT_EQ(nullptr, m_render.GetPlayer(nPort));
+}
+
 TEST_F(LocalPlayBack, RefusalsOfTheWindow)
 {
     GXM::QLocalPlayBackWnd bare;
