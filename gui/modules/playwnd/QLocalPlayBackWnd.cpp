@@ -158,7 +158,8 @@ int QLocalPlayBackWnd::PlayFile(const QString& strPath, int nPlayerType)
     if (m_pIvsDraw != nullptr) {
         m_pIvsDraw->AttachPort(nPort, hWnd, m_pRender->GetPlayer(nPort), 400);
         m_pRender->AddDrawCallBack(nPort, m_pIvsDraw->GetDrawCallback(), m_pIvsDraw);
-        m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(), m_pIvsDraw->GetPortUserData(nPort));
+        m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(),
+                                  m_pIvsDraw->GetPortUserData(nPort));
     }
     m_pRender->SetFileRefCallBack(nPort, &QLocalPlayBackWnd::FileRefCallBack, this);
     if (m_pSurface != nullptr)

@@ -80,8 +80,8 @@ TEST_F(PlaybackGrid, RefusalsAndResultsOfTheCellOperations)
     } rows[] = {
         {"start without components", bare.StartSinglePlay(0, {}, {}, 0), -1},
         {"speed without components", bare.SetWndSpeed(0, 2048), -1},
-        {"components missing one", bare.SetPlaybackComponent(&m_playback, &m_render, nullptr, &m_info, nullptr),
-         -1},
+        {"components missing one",
+         bare.SetPlaybackComponent(&m_playback, &m_render, nullptr, &m_info, nullptr), -1},
         {"index 37", m_pGrid->PauseWnd(37), -1},
         {"negative index", m_pGrid->ResumeWnd(unsigned(-1)), -1},
         {"record of a cell never made", m_pGrid->SetWndSpeed(20, 2048), -7001},
@@ -217,7 +217,8 @@ TEST_F(PlaybackGrid, TheCellButtonsFollowTheHoveredCell)
     ASSERT_NE(nullptr, pBack);
     EXPECT_TRUE(pBack->isChecked());
     EXPECT_EQ(QString("Pause Back"), pBack->toolTip());
-    const char* const kNames[6] = {"BTN_CLOSE", "BTN_PIC", "BTN_DOWNLOAD", "BTN_TAG", "BTN_TAG_MGR", "BTN_BACK"};
+    const char* const kNames[6] = {"BTN_CLOSE", "BTN_PIC",     "BTN_DOWNLOAD",
+                                   "BTN_TAG",   "BTN_TAG_MGR", "BTN_BACK"};
     for (int b = 0; b < 6; ++b)
         EXPECT_EQ(QString(kNames[b]), pBar->Btn(b)->objectName());
     // The bar shows over a hovered cell with a channel and hides over one without.
@@ -255,8 +256,7 @@ TEST_F(PlaybackGrid, EachCellButtonReachesThePageForTheHoveredCell)
     struct Row {
         int button;
         const char* call;
-    } rows[] = {{0, "close 5"}, {1, "pic"},    {2, "download 5"},
-                {3, "tag 5"},   {4, "tagmgr"}, {5, "back"}};
+    } rows[] = {{0, "close 5"}, {1, "pic"}, {2, "download 5"}, {3, "tag 5"}, {4, "tagmgr"}, {5, "back"}};
     for (const Row& row : rows) {
         page.calls.clear();
         auto* pButton = qobject_cast<QAbstractButton*>(pBar->Btn(row.button));
@@ -295,8 +295,11 @@ TEST_F(PlaybackGrid, TheMenuIsBuiltFromTheClickedCell)
         const char* what;
     } rows[] = {
         {1,
-         {{4, false, "CloseWnd"}, {2, true, "CloseAllWnd"}, {1, false, "VideoAdjust"},
-          {3, false, "PlaybackMatrix"}, {8, true, "Full Screen"}},
+         {{4, false, "CloseWnd"},
+          {2, true, "CloseAllWnd"},
+          {1, false, "VideoAdjust"},
+          {3, false, "PlaybackMatrix"},
+          {8, true, "Full Screen"}},
          "stopped cell while another plays"},
         {2, {{3, false, "PlaybackMatrix"}, {1, true, "VideoAdjust"}}, "paused, not on a decoder"},
         {4, {{3, true, "StopMatrix"}}, "paused on a decoder"},
