@@ -245,6 +245,14 @@ TEST_F(TimePlayBackLive, ARecordPlaysPausesChangesSpeedSeeksAndClosesFromTheCell
     int nBefore = Frames(0);
     EXPECT_TRUE(live_test::WaitFor([&] { return Frames(0) > nBefore + 10; })) << "pictures flow again";
 
+    // A single step holds the picture until play resumes.
+    ASSERT_EQ(0, m_pGrid->StepWnd(0));
+    EXPECT_EQ(3, pCell->nPlayStatus);
+    ASSERT_EQ(0, m_pGrid->ResumeWnd(0));
+    EXPECT_EQ(1, pCell->nPlayStatus);
+    nBefore = Frames(0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return Frames(0) > nBefore + 10; })) << "playing again after a step";
+
     // Speed goes to the player and, as a new PLAY, to the record server.
     struct Speed {
         int value;
