@@ -134,6 +134,33 @@ TEST_F(PlaybackGrid, SpeedStepsVolumeAndStepArithmeticOfAPlayingCell)
     EXPECT_TRUE(m_pGrid->IsAnyWndPlaying());
 }
 
+// The two stops: the user's, and the one for a channel whose playback right went away.
+TEST_F(PlaybackGrid, TheStopForALostRightKeepsTheOverlaysAndSaysWhy)
+{
+    struct Row {
+        bool bNoRight;
+        const char* title;
+        int ivsRule;
+    } rows[] = {{false, "", 1}, {true, "No right to playback", 0}};
+    for (const Row& row : rows) {
+        SetCell(0, "DEV1$1$0$2", 2);
+        PlayCtrlInfo* pCell = m_pGrid->Record(0);
+        pCell->nSessionId = 99;
+        pCell->nSpeed = 4096;
+        pCell->nIvsRuleShow = 0;
+        pCell->nVolume = 30000;
+        pCell->bAudioOpen = false;
+        EXPECT_EQ(0, row.bNoRight ? m_pGrid->StopSinglePlay(0, true) : m_pGrid->StopSinglePlay(0));
+        EXPECT_EQ(0, pCell->nPlayStatus);
+        EXPECT_EQ(0, pCell->nSessionId);
+        EXPECT_EQ(1024, pCell->nSpeed);
+        EXPECT_EQ(30000, pCell->nLastVolume);
+        EXPECT_EQ(row.ivsRule, pCell->nIvsRuleShow) << row.title;
+        EXPECT_EQ(QString(row.title), m_pGrid->SmartWnd()->GetWndTitle(0));
+        EXPECT_EQ(0, m_pGrid->StopSinglePlay(0)) << "a stopped cell stops at once";
+    }
+}
+
 TEST_F(PlaybackGrid, ASwapMovesRecordsAndSurfacesAndFocusesTheTarget)
 {
     SetCell(2, "DEV1$1$0$2", 1);
