@@ -350,6 +350,18 @@ TEST_F(PlaybackGrid, TheMenuIsBuiltFromTheClickedCell)
     }
 }
 
+TEST_F(PlaybackGrid, ThePagesActionIsKeptAndTheDefaultMadeOnlyWhenNoneIsInstalled)
+{
+    auto* pPageAction = new GXM::QPBRClickAction(m_pGrid.get(), nullptr);
+    pPageAction->SetTimePlayBackWnd(m_pGrid.get());
+    EXPECT_EQ(0, m_pGrid->SetRClickMode(true, pPageAction));
+    EXPECT_EQ(0, m_pGrid->SetRClickMode(true, nullptr));
+    EXPECT_EQ(1, m_pGrid->findChildren<GXM::QPBRClickAction*>().size()) << "no default beside the page's";
+    GXM::QTimePlayBackWnd other(nullptr, 1);
+    EXPECT_EQ(0, other.SetRClickMode(true, nullptr));
+    EXPECT_EQ(1, other.findChildren<GXM::QPBRClickAction*>().size());
+}
+
 TEST_F(PlaybackGrid, TheIvsEntriesOfASpecialChannelFollowTheOverlaysAndToggleTheFocusedCell)
 {
     GXM::QPBRClickAction action(m_pGrid.get(), nullptr);
