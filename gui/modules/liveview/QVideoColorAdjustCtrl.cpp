@@ -125,8 +125,8 @@ int QVideoColorAdjustCtrl::ApplyColor()
 {
     if (m_pRender == nullptr)
         return 0;
-    return m_pRender->SetColor(m_nPort, m_pSliders[0]->value(), m_pSliders[1]->value(), m_pSliders[2]->value(),
-                               m_pSliders[3]->value());
+    return m_pRender->SetColor(m_nPort, m_pSliders[0]->value(), m_pSliders[1]->value(),
+                               m_pSliders[2]->value(), m_pSliders[3]->value());
 }
 
 void QVideoColorAdjustCtrl::OnBnClickedDefault()

@@ -34,6 +34,10 @@ QLocalPlayBackWnd::QLocalPlayBackWnd(QWidget* pParent) : QBasePlayWnd(pParent)
 
 QLocalPlayBackWnd::~QLocalPlayBackWnd()
 {
+    // A port left open would call back into a window that is gone.
+    LocalWndInfo* pInfo = Record();
+    if (m_pRender != nullptr && pInfo != nullptr && pInfo->nPlayStatus != 0)
+        Stop();
     if (m_pRender != nullptr)
         m_pRender->RemoveMsgListener(&QLocalPlayBackWnd::PortEventCallBack, this);
     delete m_pSurface;
@@ -154,7 +158,8 @@ int QLocalPlayBackWnd::PlayFile(const QString& strPath, int nPlayerType)
     if (m_pIvsDraw != nullptr) {
         m_pIvsDraw->AttachPort(nPort, hWnd, m_pRender->GetPlayer(nPort), 400);
         m_pRender->AddDrawCallBack(nPort, m_pIvsDraw->GetDrawCallback(), m_pIvsDraw);
-        m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(), m_pIvsDraw->GetPortUserData(nPort));
+        m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(),
+                                  m_pIvsDraw->GetPortUserData(nPort));
     }
     m_pRender->SetFileRefCallBack(nPort, &QLocalPlayBackWnd::FileRefCallBack, this);
     if (m_pSurface != nullptr)

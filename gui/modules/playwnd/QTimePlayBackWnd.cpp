@@ -1,7 +1,7 @@
 #include "gui/modules/playwnd/QTimePlayBackWnd.h"
 
-#include "client/components/ITVMatrixTaskComponent.h"
 #include "client/components/IOprLogHandleComponent.h"
+#include "client/components/ITVMatrixTaskComponent.h"
 #include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IPlaybackComponent.h"
@@ -11,10 +11,10 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/CWndZoomMgr.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/modules/liveview/QVideoColorAdjustCtrl.h"
 #include "gui/modules/playwnd/QPBRClickAction.h"
 #include "gui/modules/playwnd/QPlaybackPageCalls.h"
 #include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
-#include "gui/modules/liveview/QVideoColorAdjustCtrl.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -45,6 +45,9 @@ QTimePlayBackWnd::QTimePlayBackWnd(QWidget* pParent, int nWndCount) : QBasePlayW
     connect(this, &QTimePlayBackWnd::sgnRenderDataNotify, this, &QTimePlayBackWnd::OnRenderDataNotify,
             Qt::QueuedConnection);
     connect(SmartWnd(), &QSmartWnd::sgnClick, this, &QTimePlayBackWnd::OnVideoWndClick);
+    // The cells take the mouse from the grid: their moves keep the buttons up too.
+    connect(SmartWnd(), &QSmartWnd::sgnOnMouseMove, this,
+            [this](int, int, int) { m_lastMouseMove = QNoDstDateTime::currentDateTime(); });
     m_pHideTimer = new QTimer(this);
     connect(m_pHideTimer, &QTimer::timeout, this, &QTimePlayBackWnd::OnHideTimeOut);
 }
@@ -256,7 +259,8 @@ int QTimePlayBackWnd::SdkNotifyCallBack(int, const RenderMsg* pMsg, void* pUser)
     auto* pWnd = static_cast<QTimePlayBackWnd*>(pUser);
     switch (pMsg->nType) {
         case RenderMsg::kRtspCtrl:
-            emit pWnd->sgnRenderControlNotify(static_cast<const RTSPCtrlMsg*>(pMsg)->bPause != 0, pMsg->nPort);
+            emit pWnd->sgnRenderControlNotify(static_cast<const RTSPCtrlMsg*>(pMsg)->bPause != 0,
+                                              pMsg->nPort);
             break;
         case RenderMsg::kDataNotify:
             emit pWnd->sgnRenderDataNotify(static_cast<const DataNotifyMsg*>(pMsg)->nNotice, pMsg->nPort);
@@ -327,10 +331,10 @@ void QTimePlayBackWnd::OnHideTimeOut()
     QBtnMgr* pBar = BtnMgr();
     if (pBar == nullptr)
         return;
-    const qint64 nIdleMs = m_lastMouseMove.toMSecsSinceEpoch() == 0
-                               ? 1 << 30
-                               : QNoDstDateTime::currentDateTime().toMSecsSinceEpoch() -
-                                     m_lastMouseMove.toMSecsSinceEpoch();
+    const qint64 nIdleMs =
+        m_lastMouseMove.toMSecsSinceEpoch() == 0
+            ? 1 << 30
+            : QNoDstDateTime::currentDateTime().toMSecsSinceEpoch() - m_lastMouseMove.toMSecsSinceEpoch();
     if (nIdleMs >= 3000) {
         pBar->hide();
         return;

@@ -35,8 +35,8 @@ int QTimePlayBackWndBtnMgr::CreateBtns()
     // Made right to left, listed by button number.
     QAbstractButton* pBack =
         make(new QCheckBox(this), tr("Back"), "BTN_BACK", &QTimePlayBackWndBtnMgr::OnBackBtnClicked);
-    QAbstractButton* pTagMgr = make(new QPushButton(this), tr("TagMgr"), "BTN_TAG_MGR",
-                                    &QTimePlayBackWndBtnMgr::OnTagMgrBtnClicked);
+    QAbstractButton* pTagMgr =
+        make(new QPushButton(this), tr("TagMgr"), "BTN_TAG_MGR", &QTimePlayBackWndBtnMgr::OnTagMgrBtnClicked);
     QAbstractButton* pTag =
         make(new QPushButton(this), tr("Tag"), "BTN_TAG", &QTimePlayBackWndBtnMgr::OnTagBtnClicked);
     QAbstractButton* pDownload = make(new QPushButton(this), tr("Download"), "BTN_DOWNLOAD",

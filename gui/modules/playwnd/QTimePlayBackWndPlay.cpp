@@ -62,8 +62,8 @@ void QTimePlayBackWnd::ClosePort(int nPort)
 int QTimePlayBackWnd::StartSinglePlay(unsigned nIndex, const QNoDstDateTime& begin, const QNoDstDateTime& end,
                                       int nBack)
 {
-    if (nIndex > unsigned(kMaxWnd) || m_pPlayback == nullptr || m_pRender == nullptr || SmartWnd() == nullptr ||
-        m_pDeviceInfo == nullptr)
+    if (nIndex > unsigned(kMaxWnd) || m_pPlayback == nullptr || m_pRender == nullptr ||
+        SmartWnd() == nullptr || m_pDeviceInfo == nullptr)
         return -1;
     const int n = int(nIndex);
     SmartWnd()->ClearWndInfo(n, true);
@@ -202,8 +202,8 @@ int QTimePlayBackWnd::StopSinglePlay(unsigned nIndex, bool)
 
 int QTimePlayBackWnd::PauseWnd(unsigned nIndex)
 {
-    if (nIndex > unsigned(kMaxWnd) || m_pPlayback == nullptr || m_pRender == nullptr || SmartWnd() == nullptr ||
-        m_pDeviceInfo == nullptr)
+    if (nIndex > unsigned(kMaxWnd) || m_pPlayback == nullptr || m_pRender == nullptr ||
+        SmartWnd() == nullptr || m_pDeviceInfo == nullptr)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
@@ -256,7 +256,8 @@ int QTimePlayBackWnd::StepWnd(unsigned nIndex)
 
 int QTimePlayBackWnd::SetWndSpeed(unsigned nIndex, int nSpeed)
 {
-    if (nIndex > unsigned(kMaxWnd) || m_pRender == nullptr || m_pPlayback == nullptr || m_pDeviceInfo == nullptr)
+    if (nIndex > unsigned(kMaxWnd) || m_pRender == nullptr || m_pPlayback == nullptr ||
+        m_pDeviceInfo == nullptr)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)

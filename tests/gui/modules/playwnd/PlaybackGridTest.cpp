@@ -11,9 +11,11 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/playwnd/QPBRClickAction.h"
 #include "gui/modules/playwnd/QPlaybackMenu.h"
+#include "gui/modules/playwnd/QPlaybackPageCalls.h"
 #include "gui/modules/playwnd/QTimePlayBackWnd.h"
 #include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -78,8 +80,8 @@ TEST_F(PlaybackGrid, RefusalsAndResultsOfTheCellOperations)
     } rows[] = {
         {"start without components", bare.StartSinglePlay(0, {}, {}, 0), -1},
         {"speed without components", bare.SetWndSpeed(0, 2048), -1},
-        {"components missing one", bare.SetPlaybackComponent(&m_playback, &m_render, nullptr, &m_info, nullptr),
-         -1},
+        {"components missing one",
+         bare.SetPlaybackComponent(&m_playback, &m_render, nullptr, &m_info, nullptr), -1},
         {"index 37", m_pGrid->PauseWnd(37), -1},
         {"negative index", m_pGrid->ResumeWnd(unsigned(-1)), -1},
         {"record of a cell never made", m_pGrid->SetWndSpeed(20, 2048), -7001},
@@ -130,6 +132,33 @@ TEST_F(PlaybackGrid, SpeedStepsVolumeAndStepArithmeticOfAPlayingCell)
     }
     EXPECT_EQ(-1, m_pGrid->SetWndVolume(0, 6));
     EXPECT_TRUE(m_pGrid->IsAnyWndPlaying());
+}
+
+// The two stops: the user's, and the one for a channel whose playback right went away.
+TEST_F(PlaybackGrid, TheStopForALostRightKeepsTheOverlaysAndSaysWhy)
+{
+    struct Row {
+        bool bNoRight;
+        const char* title;
+        int ivsRule;
+    } rows[] = {{false, "", 1}, {true, "No right to playback", 0}};
+    for (const Row& row : rows) {
+        SetCell(0, "DEV1$1$0$2", 2);
+        PlayCtrlInfo* pCell = m_pGrid->Record(0);
+        pCell->nSessionId = 99;
+        pCell->nSpeed = 4096;
+        pCell->nIvsRuleShow = 0;
+        pCell->nVolume = 30000;
+        pCell->bAudioOpen = false;
+        EXPECT_EQ(0, row.bNoRight ? m_pGrid->StopSinglePlay(0, true) : m_pGrid->StopSinglePlay(0));
+        EXPECT_EQ(0, pCell->nPlayStatus);
+        EXPECT_EQ(0, pCell->nSessionId);
+        EXPECT_EQ(1024, pCell->nSpeed);
+        EXPECT_EQ(30000, pCell->nLastVolume);
+        EXPECT_EQ(row.ivsRule, pCell->nIvsRuleShow) << row.title;
+        EXPECT_EQ(QString(row.title), m_pGrid->SmartWnd()->GetWndTitle(0));
+        EXPECT_EQ(0, m_pGrid->StopSinglePlay(0)) << "a stopped cell stops at once";
+    }
 }
 
 TEST_F(PlaybackGrid, ASwapMovesRecordsAndSurfacesAndFocusesTheTarget)
@@ -215,7 +244,8 @@ TEST_F(PlaybackGrid, TheCellButtonsFollowTheHoveredCell)
     ASSERT_NE(nullptr, pBack);
     EXPECT_TRUE(pBack->isChecked());
     EXPECT_EQ(QString("Pause Back"), pBack->toolTip());
-    const char* const kNames[6] = {"BTN_CLOSE", "BTN_PIC", "BTN_DOWNLOAD", "BTN_TAG", "BTN_TAG_MGR", "BTN_BACK"};
+    const char* const kNames[6] = {"BTN_CLOSE", "BTN_PIC",     "BTN_DOWNLOAD",
+                                   "BTN_TAG",   "BTN_TAG_MGR", "BTN_BACK"};
     for (int b = 0; b < 6; ++b)
         EXPECT_EQ(QString(kNames[b]), pBar->Btn(b)->objectName());
     // The bar shows over a hovered cell with a channel and hides over one without.
@@ -226,6 +256,48 @@ TEST_F(PlaybackGrid, TheCellButtonsFollowTheHoveredCell)
     m_pGrid->OnHideTimeOut();
     EXPECT_FALSE(pBar->isVisible());
     EXPECT_EQ(-1, m_pGrid->HoveredWnd());
+}
+
+// The record playback page as far as the cell buttons reach it.
+class ButtonPage : public GXM::QPlaybackPageCalls {
+public:
+    void SelectPlaybackWnd(int n) override { calls.push_back("select " + std::to_string(n)); }
+    void ClosePlayback(int n) override { calls.push_back("close " + std::to_string(n)); }
+    void CaptureSelectedPicture() override { calls.push_back("pic"); }
+    void OpenDownload(int n) override { calls.push_back("download " + std::to_string(n)); }
+    void AddRecordTag(int n) override { calls.push_back("tag " + std::to_string(n)); }
+    void OpenTagManager() override { calls.push_back("tagmgr"); }
+    void OnBackBtnClicked() override { calls.push_back("back"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(PlaybackGrid, EachCellButtonReachesThePageForTheHoveredCell)
+{
+    ButtonPage page;
+    m_pGrid->SetPlayBackCtrl(&page);
+    SetCell(5, "DEV1$1$0$2", 1, 3, 1);
+    m_pGrid->OnSmartWndIn(5);
+    m_pGrid->OnHideTimeOut();
+    GXM::QTimePlayBackWndBtnMgr* pBar = Bar();
+    ASSERT_TRUE(pBar->isVisible());
+    struct Row {
+        int button;
+        const char* call;
+    } rows[] = {{0, "close 5"}, {1, "pic"}, {2, "download 5"}, {3, "tag 5"}, {4, "tagmgr"}, {5, "back"}};
+    for (const Row& row : rows) {
+        page.calls.clear();
+        auto* pButton = qobject_cast<QAbstractButton*>(pBar->Btn(row.button));
+        ASSERT_NE(nullptr, pButton);
+        ASSERT_TRUE(pButton->isEnabled()) << row.button;
+        pButton->click();
+        EXPECT_EQ((std::vector<std::string>{"select 5", row.call}), page.calls) << row.button;
+        EXPECT_EQ(5, m_pGrid->SmartWnd()->GetFocusWnd());
+    }
+    // Without a page the buttons only focus the cell.
+    m_pGrid->SetPlayBackCtrl(nullptr);
+    page.calls.clear();
+    qobject_cast<QAbstractButton*>(pBar->Btn(1))->click();
+    EXPECT_TRUE(page.calls.empty());
 }
 
 struct MenuEntry {
@@ -250,8 +322,11 @@ TEST_F(PlaybackGrid, TheMenuIsBuiltFromTheClickedCell)
         const char* what;
     } rows[] = {
         {1,
-         {{4, false, "CloseWnd"}, {2, true, "CloseAllWnd"}, {1, false, "VideoAdjust"},
-          {3, false, "PlaybackMatrix"}, {8, true, "Full Screen"}},
+         {{4, false, "CloseWnd"},
+          {2, true, "CloseAllWnd"},
+          {1, false, "VideoAdjust"},
+          {3, false, "PlaybackMatrix"},
+          {8, true, "Full Screen"}},
          "stopped cell while another plays"},
         {2, {{3, false, "PlaybackMatrix"}, {1, true, "VideoAdjust"}}, "paused, not on a decoder"},
         {4, {{3, true, "StopMatrix"}}, "paused on a decoder"},
@@ -273,6 +348,18 @@ TEST_F(PlaybackGrid, TheMenuIsBuiltFromTheClickedCell)
         ASSERT_NE(nullptr, pIvs);
         EXPECT_FALSE(pIvs->isEnabled()) << row.what;
     }
+}
+
+TEST_F(PlaybackGrid, ThePagesActionIsKeptAndTheDefaultMadeOnlyWhenNoneIsInstalled)
+{
+    auto* pPageAction = new GXM::QPBRClickAction(m_pGrid.get(), nullptr);
+    pPageAction->SetTimePlayBackWnd(m_pGrid.get());
+    EXPECT_EQ(0, m_pGrid->SetRClickMode(true, pPageAction));
+    EXPECT_EQ(0, m_pGrid->SetRClickMode(true, nullptr));
+    EXPECT_EQ(1, m_pGrid->findChildren<GXM::QPBRClickAction*>().size()) << "no default beside the page's";
+    GXM::QTimePlayBackWnd other(nullptr, 1);
+    EXPECT_EQ(0, other.SetRClickMode(true, nullptr));
+    EXPECT_EQ(1, other.findChildren<GXM::QPBRClickAction*>().size());
 }
 
 TEST_F(PlaybackGrid, TheIvsEntriesOfASpecialChannelFollowTheOverlaysAndToggleTheFocusedCell)

@@ -29,6 +29,9 @@
 
 #include <QAbstractButton>
 
+#include <QDir>
+#include <QSignalSpy>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -242,13 +245,28 @@ TEST_F(TimePlayBackLive, ARecordPlaysPausesChangesSpeedSeeksAndClosesFromTheCell
     int nBefore = Frames(0);
     EXPECT_TRUE(live_test::WaitFor([&] { return Frames(0) > nBefore + 10; })) << "pictures flow again";
 
-    // Speed goes to the player and, as a new PLAY, to the record server.
-    nSeen = m_server.Requests().size();
-    ASSERT_EQ(0, m_pGrid->SetWndSpeed(0, 512));
-    EXPECT_EQ(512, pCell->nSpeed);
-    EXPECT_TRUE(m_server.WaitRequest("PLAY", nSeen)) << m_server.Log();
+    // A single step holds the picture until play resumes.
+    ASSERT_EQ(0, m_pGrid->StepWnd(0));
+    EXPECT_EQ(3, pCell->nPlayStatus);
+    ASSERT_EQ(0, m_pGrid->ResumeWnd(0));
+    EXPECT_EQ(1, pCell->nPlayStatus);
     nBefore = Frames(0);
-    EXPECT_TRUE(live_test::WaitFor([&] { return Frames(0) > nBefore + 10; })) << "slower, still flowing";
+    EXPECT_TRUE(live_test::WaitFor([&] { return Frames(0) > nBefore + 10; })) << "playing again after a step";
+
+    // Speed goes to the player and, as a new PLAY, to the record server.
+    struct Speed {
+        int value;
+        const char* what;
+    } speeds[] = {{2048, "twice as fast"}, {512, "half as fast"}};
+    for (const Speed& speed : speeds) {
+        nSeen = m_server.Requests().size();
+        ASSERT_EQ(0, m_pGrid->SetWndSpeed(0, speed.value));
+        EXPECT_EQ(speed.value, pCell->nSpeed);
+        EXPECT_TRUE(m_server.WaitRequest("PLAY", nSeen)) << m_server.Log();
+        nBefore = Frames(0);
+        EXPECT_TRUE(live_test::WaitFor([&] { return Frames(0) > nBefore + 10; }))
+            << speed.what << ", still flowing; server saw " << m_server.Log();
+    }
     EXPECT_EQ(-1, m_pGrid->SetWndSpeed(0, 3000)) << "not reachable by doubling and halving";
     EXPECT_EQ(512, pCell->nSpeed);
     nSeen = m_server.Requests().size();
@@ -271,6 +289,8 @@ TEST_F(TimePlayBackLive, ARecordPlaysPausesChangesSpeedSeeksAndClosesFromTheCell
               begins);
     EXPECT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 1; }, 60000))
         << "second 15 is in the green third; colour " << CellColour(0);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_pGrid->grab().save(QString(KVA_ARTEFACT_DIR) + "/time-playback-green.png"));
 
     // The close button of the hovered cell goes through the page.
     m_pGrid->OnSmartWndIn(0);
@@ -288,6 +308,42 @@ TEST_F(TimePlayBackLive, ARecordPlaysPausesChangesSpeedSeeksAndClosesFromTheCell
     EXPECT_TRUE(m_sim.WaitForCount(CFLCUStopPlayBackRequest::kOperation, 2));
     EXPECT_FALSE(m_pGrid->CellSurface(0)->HasFrame()) << "the cell shows its background again";
     EXPECT_TRUE(m_pGrid->SmartWnd()->GetWndTitle(0).isEmpty());
+}
+
+TEST_F(TimePlayBackLive, APreviewPlaysInTheCallersWindowAndCloses)
+{
+    GXM::Grid::PlayCtrlInfo record;
+    ASSERT_EQ(0, m_pGrid->GetWndInfo(1, &record));
+    record.strCameraId = kCamera;
+    record.nRecordSource = 2;
+    record.nEndTime = int(kRecordStart + 30);
+    ASSERT_EQ(0, m_pGrid->SetWndInfo(1, &record));
+    QWidget window;
+    window.resize(160, 120);
+    window.show();
+    GXM::QCellVideoSurface surface(&window);
+    ASSERT_EQ(0, m_pGrid->PlayBackPreview(int64_t(kRecordStart) + 22, 1, &window));
+    EXPECT_GT(m_pGrid->GetPreviewSessionId(), 0);
+    EXPECT_GT(m_pGrid->GetPreviewPort(), 0);
+    EXPECT_EQ(0, m_pGrid->Record(1)->nPlayStatus) << "the cell itself does not play";
+    ASSERT_TRUE(live_test::WaitFor([&] { return Colour(surface.LastFrame()) == 2; }, 60000))
+        << "second 22 is in the blue third; server saw " << m_server.Log();
+    const std::vector<platformsim::Received> asked = m_sim.Requests();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(-1, m_pGrid->CloseBackPreview());
+    EXPECT_EQ(-1, m_pGrid->GetPreviewSessionId());
+    EXPECT_EQ(-1, m_pGrid->GetPreviewPort());
+    EXPECT_TRUE(m_sim.WaitForCount(CFLCUStopPlayBackRequest::kOperation, 1));
+}
+
+TEST_F(TimePlayBackLive, TheEndOfTheRecordStopsTheCell)
+{
+    QSignalSpy finished(m_pGrid.get(), &GXM::QTimePlayBackWnd::sgnPlayFinish);
+    ASSERT_EQ(0, Start(27));
+    ASSERT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 2; }, 60000)) << m_server.Log();
+    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }, 60000)) << m_server.Log();
+    EXPECT_EQ(0, finished[0][0].toInt());
+    EXPECT_EQ(0, m_pGrid->Record(0)->nPlayStatus);
 }
 
 }  // namespace
