@@ -99,6 +99,66 @@ int QLiveViewModule::HandleText(const QString& strText)
     return m_pPage ? m_pPage->HandleText(strText) : 0;
 }
 
+int QLiveViewModule::SetSplitNum(int nSplit)
+{
+    return m_pPage ? m_pPage->SetSplitNum(nSplit) : -1;
+}
+
+int QLiveViewModule::SetAutoAdapt(bool bAuto)
+{
+    return m_pPage ? m_pPage->SetAutoAdapt(bAuto) : -1;
+}
+
+int QLiveViewModule::SetStreamType(int nType)
+{
+    return m_pPage ? m_pPage->SetStreamType(nType) : -1;
+}
+
+int QLiveViewModule::SetPlayMode(int nMode)
+{
+    return m_pPage ? m_pPage->SetPlayMode(nMode) : -1;
+}
+
+int QLiveViewModule::SetConnectType(int nType)
+{
+    return m_pPage ? m_pPage->SetConnectType(nType) : -1;
+}
+
+int QLiveViewModule::SetDelayTime(int nDelay)
+{
+    return m_pPage ? m_pPage->SetDelayTime(nDelay) : -1;
+}
+
+int QLiveViewModule::SetPtzBtnShow(bool bShow)
+{
+    return m_pPage ? m_pPage->SetPtzBtnShow(bShow) : -1;
+}
+
+int QLiveViewModule::SetShowFPS(bool bShow)
+{
+    return m_pPage ? m_pPage->SetShowFPS(bShow) : -1;
+}
+
+int QLiveViewModule::SetShowErrorInfo(bool bShow)
+{
+    return m_pPage ? m_pPage->SetShowErrorInfo(bShow) : -1;
+}
+
+int QLiveViewModule::SetRecordMaxTime(int nSeconds)
+{
+    return m_pPage ? m_pPage->SetRecordMaxTime(nSeconds) : -1;
+}
+
+int QLiveViewModule::SetRecordPath(const QString& strFolder)
+{
+    return m_pPage ? m_pPage->SetRecordPath(strFolder) : -1;
+}
+
+int QLiveViewModule::SetMultiCast(bool bMultiCast)
+{
+    return m_pPage ? m_pPage->SetMultiCast(bMultiCast) : -1;
+}
+
 void RegisterBuiltInModules()
 {
     QModuleCreators::Instance().Register(QStringLiteral("GXM::QRealMonitorCtrl"), &QLiveViewModule::Create);

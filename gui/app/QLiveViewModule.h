@@ -5,6 +5,7 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/IRealMonitorCtrl.h"
 
 namespace GXM {
 
@@ -14,7 +15,7 @@ class QRealMonitorCtrl;
 // The live-view page as a module of the shell. It owns the render and
 // live-stream components the page plays through, made on the shell's SDK
 // entity, and hands the page the log-in's device information and channel tree.
-class QLiveViewModule : public QWidget, public IModuleComponent {
+class QLiveViewModule : public QWidget, public IRealMonitorCtrl, public IModuleComponent {
 public:
     // Null when the shell has no entity or log-in yet, or a component fails.
     static QWidget* Create(QKVAClientApp* pApp, QWidget* pParent);
@@ -29,6 +30,20 @@ public:
     int OnDeviceChange(const char* pszId, int nValue) override;
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
     int HandleText(const QString& strText) override;
+
+    // The live-view settings go to the page.
+    int SetSplitNum(int nSplit) override;
+    int SetAutoAdapt(bool bAuto) override;
+    int SetStreamType(int nType) override;
+    int SetPlayMode(int nMode) override;
+    int SetConnectType(int nType) override;
+    int SetDelayTime(int nDelay) override;
+    int SetPtzBtnShow(bool bShow) override;
+    int SetShowFPS(bool bShow) override;
+    int SetShowErrorInfo(bool bShow) override;
+    int SetRecordMaxTime(int nSeconds) override;
+    int SetRecordPath(const QString& strFolder) override;
+    int SetMultiCast(bool bMultiCast) override;
 
 private:
     explicit QLiveViewModule(QWidget* pParent);
