@@ -9,20 +9,47 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/modules/liveview/QIvsPcCtrl.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorISD.h"
+#include "gui/modules/liveview/QRealMonitorIVSB.h"
+#include "gui/modules/liveview/QRealMonitorIVSF.h"
+#include "gui/modules/liveview/QRealMonitorIVSM.h"
+#include "gui/modules/liveview/QRealMonitorIVSPC.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
 
-QLiveViewModule::QLiveViewModule(QWidget* pParent) : QWidget(pParent)
+QLiveViewModule::QLiveViewModule(QWidget* pParent, const PageFactory& factory) : QWidget(pParent)
 {
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pPage = new QRealMonitorCtrl(this);
-    pLayout->addWidget(m_pPage);
+    m_pTop = factory(this, &m_pPage);
+    m_pModule = dynamic_cast<IModuleComponent*>(m_pTop);
+    m_pSettings = dynamic_cast<IRealMonitorCtrl*>(m_pTop);
+    pLayout->addWidget(m_pTop);
 }
 
+namespace {
+
+template <class Page>
+QLiveViewModule::PageFactory PageOf()
+{
+    return [](QWidget* pParent, QRealMonitorCtrl** ppPage) {
+        auto* pPage = new Page(pParent);
+        *ppPage = pPage;
+        return static_cast<QWidget*>(pPage);
+    };
+}
+
+}  // namespace
+
 QWidget* QLiveViewModule::Create(QKVAClientApp* pApp, QWidget* pParent)
+{
+    return CreateWith(pApp, pParent, PageOf<QRealMonitorCtrl>());
+}
+
+QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, const PageFactory& factory)
 {
     if (!pApp || !pApp->Entity() || !pApp->LoginComponent())
         return nullptr;
@@ -36,7 +63,7 @@ QWidget* QLiveViewModule::Create(QKVAClientApp* pApp, QWidget* pParent)
     // The channel list is built from the organisation the log-in loaded.
     if (RWSdk::IRWSDKGeneral* pGeneral = pApp->General())
         pTree->SetGroupParser(pGeneral->GetGroupParser());
-    auto* pModule = new QLiveViewModule(pParent);
+    auto* pModule = new QLiveViewModule(pParent, factory);
     pModule->m_bRendering = pModule->m_render.Init();
     pModule->m_bStreaming = pModule->m_bRendering && pModule->m_stream.Init(pApp->Entity()) == 0;
     QRealMonitorCtrl* pPage = pModule->m_pPage;
@@ -47,15 +74,23 @@ QWidget* QLiveViewModule::Create(QKVAClientApp* pApp, QWidget* pParent)
         delete pModule;
         return nullptr;
     }
+    // The intelligent pages narrow their device list; the people-counting page adds its statistics.
+    if (auto* pVariant = dynamic_cast<QRealMonitorVariant*>(pPage))
+        pVariant->SetupVariant();
+    if (auto* pCounting = dynamic_cast<QIvsPcCtrl*>(pModule->m_pTop))
+        pCounting->InitStatistics(pInfo, pApp->Entity(), nullptr);
+    pPage->LoadTrees();
     return pModule;
 }
 
 QLiveViewModule::~QLiveViewModule()
 {
     // The page goes before the components it plays through.
-    if (m_pPage) {
-        m_pPage->Release();
-        delete m_pPage;
+    if (m_pTop) {
+        if (m_pModule)
+            m_pModule->Release();
+        delete m_pTop;
+        m_pTop = nullptr;
         m_pPage = nullptr;
     }
     if (m_bStreaming)
@@ -66,42 +101,117 @@ QLiveViewModule::~QLiveViewModule()
 
 int QLiveViewModule::Release()
 {
-    return m_pPage ? m_pPage->Release() : 0;
+    return m_pModule ? m_pModule->Release() : 0;
 }
 
 int QLiveViewModule::Disable()
 {
-    return m_pPage ? m_pPage->Disable() : 0;
+    return m_pModule ? m_pModule->Disable() : 0;
 }
 
 int QLiveViewModule::Enable()
 {
-    return m_pPage ? m_pPage->Enable() : 0;
+    return m_pModule ? m_pModule->Enable() : 0;
 }
 
 int QLiveViewModule::OnGrantChange()
 {
-    return m_pPage ? m_pPage->OnGrantChange() : 0;
+    return m_pModule ? m_pModule->OnGrantChange() : 0;
 }
 
 int QLiveViewModule::OnDeviceChange(const char* pszId, int nValue)
 {
-    return m_pPage ? m_pPage->OnDeviceChange(pszId, nValue) : 0;
+    return m_pModule ? m_pModule->OnDeviceChange(pszId, nValue) : 0;
 }
 
 int QLiveViewModule::OnStatusChange(const char* pszId, int nValue1, int nValue2)
 {
-    return m_pPage ? m_pPage->OnStatusChange(pszId, nValue1, nValue2) : 0;
+    return m_pModule ? m_pModule->OnStatusChange(pszId, nValue1, nValue2) : 0;
 }
 
 int QLiveViewModule::HandleText(const QString& strText)
 {
-    return m_pPage ? m_pPage->HandleText(strText) : 0;
+    return m_pModule ? m_pModule->HandleText(strText) : 0;
+}
+
+int QLiveViewModule::SetSplitNum(int nSplit)
+{
+    return m_pSettings ? m_pSettings->SetSplitNum(nSplit) : -1;
+}
+
+int QLiveViewModule::SetAutoAdapt(bool bAuto)
+{
+    return m_pSettings ? m_pSettings->SetAutoAdapt(bAuto) : -1;
+}
+
+int QLiveViewModule::SetStreamType(int nType)
+{
+    return m_pSettings ? m_pSettings->SetStreamType(nType) : -1;
+}
+
+int QLiveViewModule::SetPlayMode(int nMode)
+{
+    return m_pSettings ? m_pSettings->SetPlayMode(nMode) : -1;
+}
+
+int QLiveViewModule::SetConnectType(int nType)
+{
+    return m_pSettings ? m_pSettings->SetConnectType(nType) : -1;
+}
+
+int QLiveViewModule::SetDelayTime(int nDelay)
+{
+    return m_pSettings ? m_pSettings->SetDelayTime(nDelay) : -1;
+}
+
+int QLiveViewModule::SetPtzBtnShow(bool bShow)
+{
+    return m_pSettings ? m_pSettings->SetPtzBtnShow(bShow) : -1;
+}
+
+int QLiveViewModule::SetShowFPS(bool bShow)
+{
+    return m_pSettings ? m_pSettings->SetShowFPS(bShow) : -1;
+}
+
+int QLiveViewModule::SetShowErrorInfo(bool bShow)
+{
+    return m_pSettings ? m_pSettings->SetShowErrorInfo(bShow) : -1;
+}
+
+int QLiveViewModule::SetRecordMaxTime(int nSeconds)
+{
+    return m_pSettings ? m_pSettings->SetRecordMaxTime(nSeconds) : -1;
+}
+
+int QLiveViewModule::SetRecordPath(const QString& strFolder)
+{
+    return m_pSettings ? m_pSettings->SetRecordPath(strFolder) : -1;
+}
+
+int QLiveViewModule::SetMultiCast(bool bMultiCast)
+{
+    return m_pSettings ? m_pSettings->SetMultiCast(bMultiCast) : -1;
 }
 
 void RegisterBuiltInModules()
 {
-    QModuleCreators::Instance().Register(QStringLiteral("GXM::QRealMonitorCtrl"), &QLiveViewModule::Create);
+    QModuleCreators& creators = QModuleCreators::Instance();
+    creators.Register(QStringLiteral("GXM::QRealMonitorCtrl"), &QLiveViewModule::Create);
+    auto add = [&creators](const char* pszName, const QLiveViewModule::PageFactory& factory) {
+        creators.Register(QString::fromLatin1(pszName), [factory](QKVAClientApp* pApp, QWidget* pParent) {
+            return QLiveViewModule::CreateWith(pApp, pParent, factory);
+        });
+    };
+    add("GXM::QRealMonitorIVSF", PageOf<QRealMonitorIVSF>());
+    add("GXM::QRealMonitorIVSB", PageOf<QRealMonitorIVSB>());
+    add("GXM::QRealMonitorISD", PageOf<QRealMonitorISD>());
+    add("GXM::QRealMonitorIVSM", PageOf<QRealMonitorIVSM>());
+    add("GXM::QIvsPcCtrl", [](QWidget* pParent, QRealMonitorCtrl** ppPage) {
+        auto* pCounting = new QIvsPcCtrl(pParent);
+        *ppPage = pCounting->RealMonitor();
+        return static_cast<QWidget*>(pCounting);
+    });
 }
 
 }  // namespace GXM

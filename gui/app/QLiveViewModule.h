@@ -2,25 +2,34 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/IModuleComponent.h"
+#include "gui/common/IRealMonitorCtrl.h"
 
 namespace GXM {
 
 class QKVAClientApp;
 class QRealMonitorCtrl;
 
-// The live-view page as a module of the shell. It owns the render and
+// A live-view page as a module of the shell: the live view itself, an
+// intelligent live view or the people-counting page. It owns the render and
 // live-stream components the page plays through, made on the shell's SDK
 // entity, and hands the page the log-in's device information and channel tree.
-class QLiveViewModule : public QWidget, public IModuleComponent {
+class QLiveViewModule : public QWidget, public IRealMonitorCtrl, public IModuleComponent {
 public:
+    // Makes the module's top widget with the parent and names its live-view page.
+    using PageFactory = std::function<QWidget*(QWidget* pParent, QRealMonitorCtrl** ppPage)>;
+
     // Null when the shell has no entity or log-in yet, or a component fails.
     static QWidget* Create(QKVAClientApp* pApp, QWidget* pParent);
+    static QWidget* CreateWith(QKVAClientApp* pApp, QWidget* pParent, const PageFactory& factory);
     ~QLiveViewModule() override;
 
     QRealMonitorCtrl* Page() const { return m_pPage; }
+    QWidget* TopWidget() const { return m_pTop; }
 
     int Release() override;
     int Disable() override;
@@ -30,12 +39,29 @@ public:
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
     int HandleText(const QString& strText) override;
 
+    // The live-view settings go to the page.
+    int SetSplitNum(int nSplit) override;
+    int SetAutoAdapt(bool bAuto) override;
+    int SetStreamType(int nType) override;
+    int SetPlayMode(int nMode) override;
+    int SetConnectType(int nType) override;
+    int SetDelayTime(int nDelay) override;
+    int SetPtzBtnShow(bool bShow) override;
+    int SetShowFPS(bool bShow) override;
+    int SetShowErrorInfo(bool bShow) override;
+    int SetRecordMaxTime(int nSeconds) override;
+    int SetRecordPath(const QString& strFolder) override;
+    int SetMultiCast(bool bMultiCast) override;
+
 private:
-    explicit QLiveViewModule(QWidget* pParent);
+    QLiveViewModule(QWidget* pParent, const PageFactory& factory);
 
     Render m_render;
     CRealStreamOperation m_stream;
     QRealMonitorCtrl* m_pPage = nullptr;
+    QWidget* m_pTop = nullptr;
+    IModuleComponent* m_pModule = nullptr;
+    IRealMonitorCtrl* m_pSettings = nullptr;
     bool m_bRendering = false;
     bool m_bStreaming = false;
 };

@@ -62,6 +62,12 @@ void QChannelListWnd::SetTreeDataManager(CTreeDataManager* pManager)
     Reload();
 }
 
+void QChannelListWnd::SetDeviceFilter(DeviceFilter filter)
+{
+    m_filter = std::move(filter);
+    Reload();
+}
+
 void QChannelListWnd::ClearTree()
 {
     clear();
@@ -124,6 +130,19 @@ void QChannelListWnd::Reload()
         stack.insert(stack.end(), children.rbegin(), children.rend());
     }
     m_pManager->UnlockTree();
+    // The filter asks the device information, never under the tree's lock.
+    if (m_filter) {
+        QList<QTreeWidgetItem*> dropped;
+        for (QTreeWidgetItemIterator it(this); *it != nullptr; ++it) {
+            if (IsDeviceItem(*it) && !m_filter(DeviceOf(*it)))
+                dropped << *it;
+        }
+        for (QTreeWidgetItem* pDevice : dropped) {
+            for (int i = 0; i < pDevice->childCount(); ++i)
+                m_channels.removeAll(ChannelOf(pDevice->child(i)));
+            delete pDevice;
+        }
+    }
     expandAll();
     emit sgnTreeChanged();
 }

@@ -3,7 +3,9 @@
 #include "client/data/TreeData/ITreeDataListener.h"
 
 #include <QStringList>
+
 #include <QTreeWidget>
+#include <functional>
 
 namespace GXM {
 
@@ -19,6 +21,9 @@ public:
     ~QChannelListWnd() override;
 
     void SetTreeDataManager(CTreeDataManager* pManager);
+    // Which devices the list shows (by device id); all when empty. Read again at once.
+    using DeviceFilter = std::function<bool(const QString& strDeviceId)>;
+    void SetDeviceFilter(DeviceFilter filter);
     // Reads the tree again.
     void Reload();
     void ClearTree();
@@ -50,6 +55,7 @@ protected:
 private:
     CTreeDataManager* m_pManager = nullptr;
     QStringList m_channels;
+    DeviceFilter m_filter;
 };
 
 }  // namespace GXM

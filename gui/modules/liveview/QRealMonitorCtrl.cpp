@@ -6,6 +6,7 @@
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/modules/liveview/CellRecords.h"
+#include "gui/modules/liveview/QCellOverlayHook.h"
 #include "gui/modules/liveview/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
@@ -33,7 +34,9 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QWidget(pParent)
     pTopLayout->setSpacing(0);
     m_pPlayerWnd = new QRealMonitorWnd(pTop);
     m_pPlayerWnd->setObjectName("m_pPlayerWnd");
+    m_pTopLayout = pTopLayout;
     auto* pRight = new QWidget(pTop);
+    m_pRightBar = pRight;
     pRight->setObjectName("wgtRightBar");
     pRight->setFixedWidth(186);
     auto* pRightLayout = new QVBoxLayout(pRight);
@@ -47,6 +50,14 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QWidget(pParent)
     pRoot->addWidget(pTop, 1);
     pRoot->addWidget(m_pBar);
     m_pTaskListener = new QRealMonitorTaskListener(this);
+    // The side panel of full screen: the channel list slides in from the right screen edge.
+    m_pFloatPanel = new QWidget(m_pPlayerWnd);
+    m_pFloatPanel->setObjectName("wgtFloatPanel");
+    auto* pFloatLayout = new QVBoxLayout(m_pFloatPanel);
+    pFloatLayout->setContentsMargins(0, 0, 0, 0);
+    pFloatLayout->setSpacing(0);
+    m_pFloatPanel->installEventFilter(this);
+    m_pFloatPanel->hide();
     LoadModuleStyleSheet(this, "QRealMonitorCtrl", objectName());
 }
 
@@ -69,11 +80,14 @@ int QRealMonitorCtrl::Init()
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnshowNotify, this, &QRealMonitorCtrl::ShowNotifyDlg);
     connect(m_pPlayerWnd, &QBasePlayWnd::sgnAcceptTreeDropEvent, this, &QRealMonitorCtrl::OnAcceptDropEvent);
     connect(m_pPlayerWnd, &QBasePlayWnd::sgnSWDbClicked, this, &QRealMonitorCtrl::OnWndDbClick);
+    connect(m_pPlayerWnd, &QBasePlayWnd::sgnKeyPressed, this, &QRealMonitorCtrl::OnkeyPress);
+    connect(m_pPlayerWnd, &QBasePlayWnd::sgnVideoWndIn, this, &QRealMonitorCtrl::OnRealVideoWndIn);
+    connect(m_pPlayerWnd, &QBasePlayWnd::sgnWndClick, this, &QRealMonitorCtrl::OnWndClick);
+    m_pOverlay = new QCellOverlayHook(m_pPlayerWnd);
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnPauseTaskChanged, this, &QRealMonitorCtrl::onPauseTaskChanged);
     connect(m_pBar, &QRealMonitorBar::sgnOnSplitValueChanged, this, &QRealMonitorCtrl::OnSplitChanged);
     connect(m_pBar, &QRealMonitorBar::sgnDoFullScreen, this, &QRealMonitorCtrl::OnDoFullScreen);
-    connect(m_pBar, &QRealMonitorBar::sgnOnCurrentIndexChanged, this,
-            [this](int nIndex) { m_pPlayerWnd->SetWndScale(nIndex); });
+    connect(m_pBar, &QRealMonitorBar::sgnOnCurrentIndexChanged, this, &QRealMonitorCtrl::OnchangeComboxScale);
     connect(m_pBar, &QRealMonitorBar::sgnOnCurrentTaskChanged, this,
             &QRealMonitorCtrl::OnpBarCurrentTaskChanged);
     connect(m_pBar, &QRealMonitorBar::sgnOnCurrentProjChanged, this,
@@ -223,15 +237,6 @@ int QRealMonitorCtrl::SetMultiCast(bool bMultiCast)
 QString QRealMonitorCtrl::RealMonitorInfoPath()
 {
     return QDir::currentPath() + "/" + "RealMonitorInfo.xml";
-}
-
-void QRealMonitorCtrl::OnDoFullScreen()
-{
-    QWidget* pTop = window();
-    if (pTop->isFullScreen())
-        pTop->showNormal();
-    else
-        pTop->showFullScreen();
 }
 
 void QRealMonitorCtrl::ShowNotifyDlg(QString strText)

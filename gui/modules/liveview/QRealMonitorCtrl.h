@@ -3,6 +3,7 @@
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/IRealMonitorCtrl.h"
 
+#include <QKeyEvent>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@
 
 #include <string>
 
-class QProcess;
+class QHBoxLayout;
 class QStackedWidget;
 class QTreeWidgetItem;
 
@@ -26,6 +27,7 @@ class IRealStreamComponent;
 class IRenderComponent;
 class ITaskComponent;
 class QAddDevInfoDlg;
+class QCellOverlayHook;
 class QChannelListWnd;
 class QCustomSplitDlg;
 class QEmapTVMatrixWnd;
@@ -106,7 +108,7 @@ public:
     int StopPlan();
     int SetCellsPaused(bool bPaused);
     bool IsTourRunning() const;
-    int SetTourRunning(bool bRunning);
+    virtual int SetTourRunning(bool bRunning);
     int SetTourFlag2(bool bFlag);
     int SetPlanRunning(bool bRunning);
     int RestoreLastView(int nMode);
@@ -120,12 +122,19 @@ public:
     // Where the last live view is kept.
     static QString RealMonitorInfoPath();
 
+    // Fills the page's device list; the intelligent pages narrow it.
+    virtual int LoadTrees() { return 0; }
+    IDeviceInfoComponent* DeviceInfoComponent() const { return m_pDeviceInfo; }
     QRealMonitorWnd* PlayerWnd() const { return m_pPlayerWnd; }
     QChannelListWnd* ChannelList() const { return m_pChannelList; }
     QRealMonitorBar* Bar() const { return m_pBar; }
     QCustomSplitDlg* CustomSplitDlg() const { return m_pCustomSplitDlg; }
     QEmapTVMatrixWnd* TVWallWnd() const { return m_pTVWallWnd; }
     bool IsDisabled() const { return m_bDisabled; }
+    QWidget* RightBar() const { return m_pRightBar; }
+    QWidget* FloatPanel() const { return m_pFloatPanel; }
+    QCellOverlayHook* Overlay() const { return m_pOverlay; }
+    int LastClickedCell() const { return m_nLastClickedCell; }
 
     int Release() override;
     int Disable() override;
@@ -140,7 +149,11 @@ public slots:
     void OnRealPlaySliderChange();
     void OnCustomSplitClicked();
     void OnCustomSplitChanged(int nId);
-    void OnDoFullScreen();
+    virtual void OnDoFullScreen();
+    virtual void OnkeyPress(QKeyEvent* pEvent);
+    void OnRealVideoWndIn(int nWnd);
+    void OnWndClick(int nWnd, int x, int y);
+    void OnchangeComboxScale(int nMode);
     void ShowNotifyDlg(QString strText);
     void OnAcceptDropEvent(void* pFirst, void* pSecond);
     void OnListItemOpened(QTreeWidgetItem* pItem);
@@ -194,6 +207,9 @@ signals:
     void sgnRealSwitchShowCtrl(int nModule, QWidget* pPage);
     // Save the current cells as a video task (the grid's save-task dialog takes it).
     void sgnSaveTaskRequested();
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     // Opens one channel into a cell with the stream type rules of the trees; false when not opened.
@@ -258,6 +274,11 @@ private:
     QAddDevInfoDlg* m_pInfoDlg = nullptr;
     QMultiVideoPreview* m_pPreviewDlg = nullptr;
     QString m_strConfigTool;
+    QHBoxLayout* m_pTopLayout = nullptr;
+    QWidget* m_pRightBar = nullptr;
+    QWidget* m_pFloatPanel = nullptr;
+    QCellOverlayHook* m_pOverlay = nullptr;
+    int m_nLastClickedCell = -1;
 };
 
 }  // namespace GXM

@@ -6,8 +6,8 @@
 // organisation, and the tour task component. Device DEV1 offers one stream,
 // DEV2 three; each has eight cameras "DEVn$1$0$c", and camera 7 of DEV2 and
 // camera 6 of DEV1 carry extended information. DEV3 (type 10) and DEV4
-// (type 3) have addresses and accounts and no cameras; the organisation
-// writes a type as its group times 65536 plus its index.
+// (type 3) have addresses and accounts and no cameras, DEV5 is a behaviour-analysis device (type 402) with
+// two; the organisation writes a type as its group times 65536 plus its index.
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
@@ -108,7 +108,14 @@ inline std::string Organisation()
         }
         devices += "</UnitNodes></Device>";
     }
-    members += "<Device id=\"DEV3\"/><Device id=\"DEV4\"/>";
+    members += "<Device id=\"DEV3\"/><Device id=\"DEV4\"/><Device id=\"DEV5\"/>";
+    // A behaviour-analysis device (type 402) with two cameras.
+    devices +=
+        "<Device id=\"DEV5\" name=\"dev5\" status=\"1\" type=\"458754\" manufacturer=\"1\">"
+        "<UnitNodes type=\"1\" index=\"0\" streamType=\"2\">"
+        "<Channel id=\"DEV5$1$0$0\" name=\"cam50\" channelType=\"1\" rights=\"1\"/>"
+        "<Channel id=\"DEV5$1$0$1\" name=\"cam51\" channelType=\"1\" rights=\"1\"/>"
+        "</UnitNodes></Device>";
     devices +=
         "<Device id=\"DEV3\" name=\"dev3\" status=\"1\" type=\"65546\" ip=\"10.1.1.3\" "
         "deviceIp=\"192.168.9.3\" "

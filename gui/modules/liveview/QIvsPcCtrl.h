@@ -1,0 +1,71 @@
+#pragma once
+
+#include "gui/common/IModuleComponent.h"
+#include "gui/common/IRealMonitorCtrl.h"
+
+#include <QWidget>
+
+class QStackedWidget;
+class QTabWidget;
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+class QIvsPcStatCtrl;
+class QRealMonitorIVSPC;
+
+// The people-counting page: a "RealMonitor" tab with the people-counting
+// live view and a "PcStat" tab with the statistics. Towards the shell it is a
+// live-view page; nearly everything goes on to the embedded live view.
+class QIvsPcCtrl : public QWidget, public IRealMonitorCtrl, public IModuleComponent {
+    Q_OBJECT
+public:
+    explicit QIvsPcCtrl(QWidget* pParent = nullptr);
+
+    QRealMonitorIVSPC* RealMonitor() const { return m_pReal; }
+    QIvsPcStatCtrl* Statistics() const { return m_pStat; }
+    QTabWidget* Tabs() const { return m_pTabs; }
+    QStackedWidget* Pages() const { return m_pStack; }
+
+    // The live view's set-up and the statistics page's.
+    int Init();
+    int SetupVariant();
+    int InitStatistics(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, void* pTreeWorker);
+    int LoadTrees();
+    void StopTaskOrCloseVideo();
+
+    int SetSplitNum(int nSplit) override;
+    int SetAutoAdapt(bool bAuto) override;
+    int SetStreamType(int nType) override;
+    int SetPlayMode(int nMode) override;
+    int SetConnectType(int nType) override;
+    int SetDelayTime(int nDelay) override;
+    int SetPtzBtnShow(bool bShow) override;
+    int SetShowFPS(bool bShow) override;
+    int SetShowErrorInfo(bool bShow) override;
+    int SetRecordMaxTime(int nSeconds) override;
+    int SetRecordPath(const QString& strFolder) override;
+    int SetMultiCast(bool bMultiCast) override;
+
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszId, int nKind) override;
+    int OnStatusChange(const char* pszId, int nNodeType, int nStatus) override;
+    // Organisation changes are taken and ignored.
+    int HandleText(const QString&) override { return 0; }
+
+private:
+    QWidget* m_pTop = nullptr;
+    QTabWidget* m_pTabs = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    QRealMonitorIVSPC* m_pReal = nullptr;
+    QIvsPcStatCtrl* m_pStat = nullptr;
+};
+
+}  // namespace GXM

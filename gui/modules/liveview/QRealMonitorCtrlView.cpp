@@ -1,0 +1,99 @@
+// The live-view page: full screen with its sliding side panel, cell clicks and the picture scale.
+#include "gui/modules/liveview/CellRecords.h"
+#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QTreeWidgetItem>
+
+namespace GXM {
+
+namespace {
+
+QRect ScreenOf(const QWidget* pWidget)
+{
+    QScreen* pScreen = pWidget->screen();
+    if (pScreen == nullptr)
+        pScreen = QGuiApplication::primaryScreen();
+    return pScreen != nullptr ? pScreen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+void QRealMonitorCtrl::OnDoFullScreen()
+{
+    const QRect screen = ScreenOf(this);
+    if (!m_pPlayerWnd->isWindow()) {
+        m_pPlayerWnd->setWindowFlags(Qt::Window);
+        m_pPlayerWnd->showFullScreen();
+        m_pTopLayout->removeWidget(m_pRightBar);
+        m_pFloatPanel->layout()->addWidget(m_pRightBar);
+        m_pRightBar->show();
+        m_pFloatPanel->setFixedSize(m_pRightBar->width(), screen.height());
+        // The grid fills the screen: only the panel's left 5 pixels show at its right edge.
+        m_pFloatPanel->move(screen.width() - 5, 0);
+        m_pFloatPanel->show();
+        m_pFloatPanel->raise();
+        return;
+    }
+    m_pPlayerWnd->setWindowFlags(Qt::SubWindow);
+    m_pPlayerWnd->showNormal();
+    m_pFloatPanel->layout()->removeWidget(m_pRightBar);
+    m_pRightBar->setParent(m_pTopLayout->parentWidget());
+    m_pTopLayout->addWidget(m_pRightBar);
+    m_pRightBar->show();
+    m_pFloatPanel->hide();
+}
+
+bool QRealMonitorCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pFloatPanel && pEvent->type() == QEvent::Enter) {
+        const QRect screen = ScreenOf(this);
+        m_pFloatPanel->move(screen.width() - m_pFloatPanel->width(), 0);
+        m_pFloatPanel->raise();
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void QRealMonitorCtrl::OnkeyPress(QKeyEvent* pEvent)
+{
+    if (pEvent != nullptr && pEvent->key() == Qt::Key_Escape && m_pPlayerWnd->isWindow())
+        OnDoFullScreen();
+}
+
+void QRealMonitorCtrl::OnRealVideoWndIn(int nWnd)
+{
+    if (nWnd < 0 || nWnd >= QRealMonitorWnd::kMaxWnd)
+        return;
+    if (m_pFloatPanel->isVisible()) {
+        const QRect screen = ScreenOf(this);
+        m_pFloatPanel->move(screen.width() - 5, 0);
+    }
+}
+
+void QRealMonitorCtrl::OnWndClick(int nWnd, int, int)
+{
+    Grid::WndInfo info;
+    if (m_pPlayerWnd->CopyCell(nWnd, info) && info.nVideoState != Grid::OpenVideo_None &&
+        !info.strChannelId.isEmpty()) {
+        // The list shows the camera of the cell.
+        if (QTreeWidgetItem* pItem = m_pChannelList->ItemOfChannel(info.strChannelId)) {
+            m_pChannelList->setCurrentItem(pItem);
+            m_pChannelList->scrollToItem(pItem);
+        }
+    }
+    m_nLastClickedCell = nWnd;
+}
+
+void QRealMonitorCtrl::OnchangeComboxScale(int nMode)
+{
+    m_pPlayerWnd->SetWndScale(nMode);
+}
+
+}  // namespace GXM

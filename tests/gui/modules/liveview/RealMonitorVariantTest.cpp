@@ -1,0 +1,145 @@
+// The intelligent live-view pages and the people-counting page on the
+// simulator's organisation: the narrowed device list, the bar without tours,
+// the clean-up after a device change, the tool strip, and the two tabs of the
+// people-counting page.
+#include "PageFixture.h"
+
+#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/modules/liveview/QIvsPcCtrl.h"
+#include "gui/modules/liveview/QIvsPcStatCtrl.h"
+#include "gui/modules/liveview/QRealMonitorBar.h"
+#include "gui/modules/liveview/QRealMonitorISD.h"
+#include "gui/modules/liveview/QRealMonitorIVSB.h"
+#include "gui/modules/liveview/QRealMonitorIVSF.h"
+#include "gui/modules/liveview/QRealMonitorIVSPC.h"
+#include "gui/modules/liveview/QRealMonitorIVSTOOL.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+using page_test::PageTest;
+
+class VariantTest : public PageTest {
+protected:
+    // A page set up the way the shell sets up an intelligent page.
+    void SetUpVariant(GXM::QRealMonitorVariant& page)
+    {
+        ASSERT_EQ(page.Init(), 0);
+        ASSERT_EQ(page.SetupVariant(), 0);
+        ASSERT_EQ(page.SetRealStreamComponent(&m_stream, &m_render), 0);
+        ASSERT_EQ(page.SetIDeviceInfoComponent(&m_info), 0);
+        ASSERT_EQ(page.SetTreeDataManager(&m_tree), 0);
+        ASSERT_EQ(page.LoadTrees(), 0);
+        page.resize(1000, 700);
+        page.show();
+        ASSERT_TRUE(live_test::WaitFor([&] { return page.isVisible(); }));
+    }
+    std::string Cell(GXM::QRealMonitorCtrl& page, int n)
+    {
+        GXM::Grid::WndInfo info;
+        if (!page.PlayerWnd()->CopyCell(n, info) || info.nVideoState == 0)
+            return "";
+        return info.strChannelId.toStdString();
+    }
+};
+
+TEST_F(VariantTest, TheBehaviourPageListsOnlyItsFamilyAndOffersNoTours)
+{
+    GXM::QRealMonitorIVSB page;
+    SetUpVariant(page);
+    EXPECT_EQ(page.ChannelList()->Channels(), (QStringList{"DEV5$1$0$0", "DEV5$1$0$1"}));
+    EXPECT_EQ(page.ChannelList()->ItemOfDevice("DEV1"), nullptr);
+    EXPECT_NE(page.ChannelList()->ItemOfDevice("DEV5"), nullptr);
+    EXPECT_EQ(page.HistoryTag(), "IVSB");
+    EXPECT_EQ(page.objectName(), "QRealMonitorCtrl") << "the variant keeps the page's style";
+    EXPECT_TRUE(page.Bar()->TaskGroup()->isHidden());
+    EXPECT_TRUE(page.Bar()->TVWallGroup()->isHidden());
+    EXPECT_TRUE(page.Bar()->ShareVideoButton()->isHidden());
+    page.SetTourRunning(true);
+    EXPECT_FALSE(page.PlayerWnd()->IsTourRunning()) << "no tours on these pages";
+
+    // A changed device closes the cells whose device is not of the family.
+    page.PlayerWnd()->SelectWnd(0);
+    ASSERT_EQ(page.OpenChannel("DEV5$1$0$1"), 0);
+    ASSERT_EQ(page.OpenChannel("DEV1$1$0$2"), 0);
+    ASSERT_EQ(Cell(page, 1), "DEV1$1$0$2");
+    EXPECT_EQ(page.OnDeviceChange("DEV1", 3), 0);
+    EXPECT_EQ(Cell(page, 1), "DEV1$1$0$2") << "other kinds add nothing";
+    EXPECT_EQ(page.OnDeviceChange("DEV1", 2), 0);
+    EXPECT_EQ(Cell(page, 1), "");
+    EXPECT_EQ(Cell(page, 0), "DEV5$1$0$1");
+    page.Release();
+}
+
+TEST_F(VariantTest, ToolStripsOfTheFaceAndTrackingPages)
+{
+    GXM::QRealMonitorISD isd;
+    SetUpVariant(isd);
+    ASSERT_NE(isd.ToolStrip(), nullptr);
+    EXPECT_TRUE(isd.ToolStrip()->TrackBox()->isVisible());
+    EXPECT_FALSE(isd.ToolStrip()->TrackBox()->isChecked());
+    EXPECT_FALSE(isd.ToolStrip()->FaceButton()->isVisible());
+    QSignalSpy track(isd.ToolStrip(), &GXM::QRealMonitorIVSTOOL::TrackBtnClicked);
+    isd.ToolStrip()->TrackBox()->click();
+    ASSERT_EQ(track.count(), 1);
+    EXPECT_EQ(isd.ToolStrip()->TrackBox()->checkState(), Qt::Checked);
+    EXPECT_EQ(isd.ToolStrip()->size(), QSize(38, 38));
+    isd.Release();
+
+    GXM::QRealMonitorIVSF face;
+    SetUpVariant(face);
+    ASSERT_NE(face.ToolStrip(), nullptr);
+    EXPECT_TRUE(face.ToolStrip()->FaceButton()->isVisible());
+    EXPECT_FALSE(face.ToolStrip()->TrackBox()->isVisible());
+    QSignalSpy shown(&face, &GXM::QRealMonitorIVSF::sgnShowFacePanel);
+    face.ToolStrip()->FaceButton()->click();
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_TRUE(face.ChannelList()->Channels().isEmpty()) << "no face devices in this organisation";
+    face.Release();
+}
+
+TEST_F(VariantTest, ThePeopleCountingPageSwitchesTabsAndForwardsToItsLiveView)
+{
+    GXM::QIvsPcCtrl page;
+    ASSERT_EQ(page.objectName(), "QIvsPcCtrl");
+    ASSERT_EQ(page.Init(), 0);
+    ASSERT_EQ(page.SetupVariant(), 0);
+    GXM::QRealMonitorIVSPC* pReal = page.RealMonitor();
+    EXPECT_EQ(pReal->objectName(), "QRealMonitorIVSPC");
+    ASSERT_EQ(pReal->SetRealStreamComponent(&m_stream, &m_render), 0);
+    ASSERT_EQ(pReal->SetIDeviceInfoComponent(&m_info), 0);
+    ASSERT_EQ(pReal->SetTreeDataManager(&m_tree), 0);
+    ASSERT_EQ(page.InitStatistics(&m_info, m_entity.get(), nullptr), 0);
+    EXPECT_TRUE(page.Statistics()->IsInited());
+    ASSERT_EQ(page.LoadTrees(), 0);
+    page.resize(1000, 700);
+    page.show();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pReal->isVisible(); }));
+    EXPECT_EQ(page.Tabs()->tabText(0), "RealMonitor");
+    EXPECT_EQ(page.Tabs()->tabText(1), "PcStat");
+
+    EXPECT_EQ(page.SetSplitNum(9), 0);
+    EXPECT_EQ(pReal->PlayerWnd()->GetSplitType(), 9) << "a configured split reaches the live view";
+    pReal->PlayerWnd()->SelectWnd(0);
+    ASSERT_EQ(pReal->OpenChannel("DEV2$1$0$3"), 0);
+    page.Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(page.Pages()->currentIndex(), 1);
+    EXPECT_EQ(Cell(*pReal, 0), "DEV2$1$0$3") << "the statistics tab closes nothing";
+    page.Tabs()->setCurrentIndex(0);
+    EXPECT_EQ(page.Pages()->currentIndex(), 0);
+    EXPECT_EQ(page.HandleText("001002"), 0);
+    EXPECT_EQ(Cell(*pReal, 0), "DEV2$1$0$3") << "an organisation change changes nothing";
+
+    EXPECT_EQ(page.Release(), 0);
+    EXPECT_TRUE(page.Statistics()->IsReleased());
+    EXPECT_EQ(Cell(*pReal, 0), "") << "the live view is released with its cells";
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The live-view page's full screen with its sliding side panel, and the
+// recording text the page draws into the pictures of a playing cell.
+#include "PageFixture.h"
+
+#include "gui/modules/liveview/QCellOverlayHook.h"
+#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/modules/liveview/QChannelListWnd.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+
+using page_test::PageTest;
+
+TEST(RealMonitorFullScreen, TheSidePanelSlidesInAndOutAndEscapeRestores)
+{
+    GXM::QRealMonitorCtrl page;
+    ASSERT_EQ(page.Init(), 0);
+    page.resize(900, 600);
+    page.show();
+    ASSERT_TRUE(live_test::WaitFor([&] { return page.isVisible(); }));
+    QWidget* pTop = page.RightBar()->parentWidget();
+    const int nScreenWidth = page.screen()->geometry().width();
+
+    page.OnDoFullScreen();
+    GXM::QRealMonitorWnd* pGrid = page.PlayerWnd();
+    EXPECT_TRUE(pGrid->isWindow());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->isFullScreen(); }));
+    QWidget* pPanel = page.FloatPanel();
+    EXPECT_EQ(page.RightBar()->parentWidget(), pPanel) << "the channel list rides in the side panel";
+    EXPECT_TRUE(pPanel->isVisible());
+    EXPECT_EQ(pPanel->pos(), QPoint(nScreenWidth - 5, 0));
+    EXPECT_EQ(pPanel->height(), page.screen()->geometry().height());
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(pPanel, &enter);
+    EXPECT_EQ(pPanel->pos(), QPoint(nScreenWidth - pPanel->width(), 0))
+        << "the mouse on the edge slides it in";
+    page.OnRealVideoWndIn(3);
+    EXPECT_EQ(pPanel->pos(), QPoint(nScreenWidth - 5, 0)) << "the mouse in a cell slides it out";
+
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    emit pGrid->sgnKeyPressed(&other);
+    EXPECT_TRUE(pGrid->isWindow());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    emit pGrid->sgnKeyPressed(&escape);
+    EXPECT_FALSE(pGrid->isWindow());
+    EXPECT_EQ(page.RightBar()->parentWidget(), pTop) << "the list is back beside the grid";
+    EXPECT_TRUE(pPanel->isHidden());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pGrid->isVisible() && page.RightBar()->isVisible(); }));
+    EXPECT_LT(pGrid->geometry().right(), page.RightBar()->geometry().left())
+        << "the grid left of the list again";
+}
+
+// Red pixels of the recording text in the upper left of the cell's last picture.
+int RedTextPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height() / 5; ++y) {
+        for (int x = 0; x < image.width() / 3; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(PageTest, ARecordingCellShowsTheRecordingTimeInItsPicture)
+{
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    Grid()->SelectWnd(0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$1"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Grid()->CellSurface(0)->HasFrame(); }, 60000));
+    GXM::QCellVideoSurface* pSurface = Grid()->CellSurface(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > 3; }, 60000));
+    EXPECT_EQ(RedTextPixels(pSurface->LastFrame()), 0) << "no text while the cell does not record";
+    EXPECT_EQ(m_pPage->Overlay()->RecordSeconds(0), -1);
+
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(Grid()->CopyCell(0, info));
+    info.byLocalRecord = 1;
+    ASSERT_EQ(Grid()->SetWndInfo(0, &info), 0);
+    m_pPage->Overlay()->Refresh();
+    ASSERT_TRUE(live_test::WaitFor([&] { return RedTextPixels(pSurface->LastFrame()) > 20; }))
+        << "REC and the time over the picture";
+    EXPECT_GE(m_pPage->Overlay()->RecordSeconds(0), 0);
+
+    ASSERT_TRUE(Grid()->CopyCell(0, info));
+    info.byLocalRecord = 0;
+    ASSERT_EQ(Grid()->SetWndInfo(0, &info), 0);
+    m_pPage->Overlay()->Refresh();
+    const int nFrames = pSurface->FrameCount();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 2; }, 60000));
+    EXPECT_EQ(RedTextPixels(pSurface->LastFrame()), 0) << "the text goes with the recording";
+}
+
+TEST_F(PageTest, ClickingACellShowsItsCameraInTheList)
+{
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    Grid()->SelectWnd(2);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$4"), 0);
+    emit Grid()->GXM::QBasePlayWnd::sgnWndClick(2, 5, 5);
+    ASSERT_NE(m_pPage->ChannelList()->currentItem(), nullptr);
+    EXPECT_EQ(GXM::QChannelListWnd::ChannelOf(m_pPage->ChannelList()->currentItem()), "DEV1$1$0$4");
+    EXPECT_EQ(m_pPage->LastClickedCell(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The tour component's worker calling the page's listener while the page
+// changes what it knows of its cells, and the render thread drawing the
+// cell overlay while the GUI thread reads the cells again.
+#include <gtest/gtest.h>
+
+#include "client/components/CTaskInstance.h"
+#include "client/components/Task.h"
+#include "gui/modules/liveview/CellRecords.h"
+#include "gui/modules/liveview/QCellOverlayHook.h"
+#include "gui/modules/liveview/QRealMonitorTaskListener.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "player/ZepTypes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int ms = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+TEST(LiveViewThreads, TheTourWorkerCallsTheListenerWhileThePageMarksCells)
+{
+    GXM::CTaskInstance holder;
+    auto* pTask = static_cast<GXM::Task*>(holder.CreateTaskInstance());
+    pTask->SetStepInterval(5);
+    GXM::QRealMonitorTaskListener listener;
+    std::atomic<int> opened{0};
+    QObject::connect(
+        &listener, &GXM::QRealMonitorTaskListener::sgnOpenVideo, &listener,
+        [&](QString, int, int) { ++opened; }, Qt::QueuedConnection);
+    ASSERT_EQ(pTask->SetListener(&listener), 0);
+    std::list<GXM::TaskWndChannels> windows(4);
+    int n = 0;
+    for (GXM::TaskWndChannels& window : windows) {
+        for (int c = 0; c < 2; ++c) {
+            GXM::TaskChannel channel;
+            channel.id = "DEV$1$0$" + std::to_string(n++);
+            channel.timeSpan = 1;
+            window.channels.push_back(channel);
+        }
+    }
+    ASSERT_EQ(pTask->AddTask("t", 4, "", &windows), 0);
+    std::map<int, std::string> tasks;
+    ASSERT_EQ(pTask->GetTaskList(&tasks), 0);
+    ASSERT_EQ(pTask->StartTask(tasks.begin()->first, &listener, nullptr), 0);
+    for (int i = 0; i < 2000 && opened.load() < 12; ++i) {
+        listener.SetCellStopped(i % 4, i % 2 == 0);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_TRUE(WaitFor([&] { return opened.load() >= 12; })) << opened.load();
+    ASSERT_EQ(pTask->StopTask(&listener, nullptr), 0);
+    ASSERT_EQ(pTask->DeleteListener(&listener), 0);
+    pTask->UnInit();
+}
+
+TEST(LiveViewThreads, TheOverlayDrawsWhileTheCellsAreReadAgain)
+{
+    GXM::QRealMonitorWnd grid;
+    ASSERT_EQ(grid.InitWndCount(GXM::QRealMonitorWnd::kMaxWnd), 0);
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(grid.CopyCell(0, info));
+    info.nPort = 101;
+    info.nVideoState = GXM::Grid::OpenVideo_Result_Complete;
+    info.strChannelId = "DEV$1$0$0";
+    info.byLocalRecord = 1;
+    ASSERT_EQ(grid.SetWndInfo(0, &info), 0);
+    GXM::QCellOverlayHook hook(&grid);
+    hook.Refresh();
+    std::vector<uint8_t> pixels(320 * 240 * 4, 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> drawn{0};
+    std::thread render([&] {
+        while (!stop.load()) {
+            ZepDrawContext dc{pixels.data(), 320, 240, 320 * 4};
+            hook.Draw(101, &dc);
+            ++drawn;
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(grid.CopyCell(0, info));
+        info.byLocalRecord = i % 3 == 0 ? 0 : 1;
+        grid.SetWndInfo(0, &info);
+        hook.Refresh();
+    }
+    ASSERT_TRUE(WaitFor([&] { return drawn.load() > 50; }));
+    stop = true;
+    render.join();
+    // The last state records: red text somewhere on the picture.
+    ASSERT_TRUE(grid.CopyCell(0, info));
+    info.byLocalRecord = 1;
+    grid.SetWndInfo(0, &info);
+    hook.Refresh();
+    std::fill(pixels.begin(), pixels.end(), 0);
+    ZepDrawContext dc{pixels.data(), 320, 240, 320 * 4};
+    hook.Draw(101, &dc);
+    int nRed = 0;
+    for (size_t p = 0; p + 3 < pixels.size(); p += 4)
+        nRed += pixels[p + 2] > 200 && pixels[p + 1] < 80 ? 1 : 0;
+    EXPECT_GT(nRed, 10);
+    EXPECT_GE(hook.RecordSeconds(0), 0);
+    ZepDrawContext other{pixels.data(), 320, 240, 320 * 4};
+    std::fill(pixels.begin(), pixels.end(), 0);
+    hook.Draw(102, &other);
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0), long(pixels.size()))
+        << "another port gets nothing";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+// What Qt's platform plugin keeps until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen\nleak:libfontconfig.so\nleak:libQt5Gui\nleak:libQt5Core\n";
+}
