@@ -358,5 +358,4 @@ private:
 
 }  // namespace GXM
 
-Q_DECLARE_METATYPE(RWSdk::ShareVideoInfo)
-Q_DECLARE_METATYPE(QVector<RWSdk::ShareVideoInfo>)
+#include "gui/modules/liveview/ShareVideoMetaType.h"

@@ -167,4 +167,4 @@ private:
 
 }  // namespace GXM
 
-Q_DECLARE_METATYPE(RWSdk::ShareVideoInfo)
+#include "gui/modules/liveview/ShareVideoMetaType.h"
