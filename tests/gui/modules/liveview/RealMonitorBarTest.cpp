@@ -348,3 +348,31 @@ TEST_F(BarTours, ReleaseHandsOnTheLastTaskStarted)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BarTours, TheServerComingBackRestartsTheRunningTask)
+{
+    const int nTask = AddTask("back", 4);
+    ASSERT_EQ(m_page.UpdateBarTask(), 0);
+    QSignalSpy notices(&m_page, &GXM::QRealMonitorCtrl::sgnNotice);
+    EXPECT_EQ(m_page.Enable(), 0);
+    EXPECT_EQ(notices.count(), 0) << "not disabled: nothing to do";
+    ASSERT_EQ(m_page.StartTaskById(nTask), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page.PlayerWnd()->IsTourRunning(); }));
+    ASSERT_EQ(m_page.Disable(), 0);
+    ASSERT_EQ(m_page.Disable(), 0);
+    EXPECT_TRUE(m_page.IsDisabled());
+    EXPECT_FALSE(Bar()->SplitSlider()->isEnabled());
+    EXPECT_TRUE(Bar()->FullScreenButton()->isEnabled());
+    // The restart lays the task out again: a split other than the task's shows it.
+    m_page.PlayerWnd()->SetSplitNum(1);
+    EXPECT_EQ(m_page.Enable(), 0);
+    EXPECT_FALSE(m_page.IsDisabled());
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page.PlayerWnd()->GetSplitType() == 4; }));
+    EXPECT_EQ(m_task->GetRunningTaskId(m_page.GetTaskListener()), nTask);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.at(0).at(0).toString(), "Succeed to reconnect CMS");
+}
+
+}  // namespace
