@@ -122,8 +122,13 @@ public:
     // Where the last live view is kept.
     static QString RealMonitorInfoPath();
 
-    // Fills the page's device list; the intelligent pages narrow it.
-    virtual int LoadTrees() { return 0; }
+    // Fills the page's device list (the intelligent pages narrow it) and takes the live-view
+    // keys of the settings file "Config.xml" in the current folder.
+    virtual int LoadTrees();
+    // The live-view keys of a settings file's BaseSettingInfo; false when the file has none.
+    bool ReadBaseSettings(const QString& strPath);
+    bool DblClickMainStream() const { return m_bDblMainStream; }
+    bool InstantPlayback() const { return m_bInstantPlayback; }
     IDeviceInfoComponent* DeviceInfoComponent() const { return m_pDeviceInfo; }
     QRealMonitorWnd* PlayerWnd() const { return m_pPlayerWnd; }
     QChannelListWnd* ChannelList() const { return m_pChannelList; }
@@ -279,6 +284,7 @@ private:
     QWidget* m_pFloatPanel = nullptr;
     QCellOverlayHook* m_pOverlay = nullptr;
     int m_nLastClickedCell = -1;
+    bool m_bInstantPlayback = false;
 };
 
 }  // namespace GXM

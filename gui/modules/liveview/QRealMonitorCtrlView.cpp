@@ -3,6 +3,10 @@
 #include "gui/modules/liveview/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "wbl/doc/pugi.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,6 +15,8 @@
 #include <QLayout>
 #include <QScreen>
 #include <QTreeWidgetItem>
+
+#include <cstring>
 
 namespace GXM {
 
@@ -89,6 +95,45 @@ void QRealMonitorCtrl::OnWndClick(int nWnd, int, int)
         }
     }
     m_nLastClickedCell = nWnd;
+}
+
+int QRealMonitorCtrl::LoadTrees()
+{
+    ReadBaseSettings(QDir::currentPath() + "/Config.xml");
+    return 0;
+}
+
+bool QRealMonitorCtrl::ReadBaseSettings(const QString& strPath)
+{
+    wbl::pugi::xml_document document;
+    if (!document.load_file(QFile::encodeName(strPath).constData()))
+        return false;
+    wbl::pugi::xml_node base = document.find_node(
+        [](wbl::pugi::xml_node node) { return std::strcmp(node.name(), "BaseSettingInfo") == 0; });
+    if (!base)
+        return false;
+    // Six keys at most, in the order the file gives them.
+    int nTaken = 0;
+    for (wbl::pugi::xml_node node = base.first_child(); node && nTaken < 6; node = node.next_sibling()) {
+        const char* pszName = node.name();
+        const int nValue = node.text().as_int();
+        if (std::strcmp(pszName, "DblkChage2MainStream") == 0)
+            m_bDblMainStream = nValue != 0;
+        else if (std::strcmp(pszName, "PtzBtnShow") == 0)
+            SetPtzBtnShow(nValue != 0);
+        else if (std::strcmp(pszName, "AutoAdapt") == 0)
+            SetAutoAdapt(nValue != 0);
+        else if (std::strcmp(pszName, "StreamType") == 0)
+            SetStreamType(nValue);
+        else if (std::strcmp(pszName, "InstantPlayback") == 0)
+            m_bInstantPlayback = nValue != 0;
+        else if (std::strcmp(pszName, "PlaybackTime") == 0)
+            m_pPlayerWnd->SetPlaybackTime(nValue);
+        else
+            continue;
+        ++nTaken;
+    }
+    return true;
 }
 
 void QRealMonitorCtrl::OnchangeComboxScale(int nMode)

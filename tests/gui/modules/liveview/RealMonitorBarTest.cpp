@@ -14,9 +14,11 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -291,6 +293,86 @@ TEST_F(BarTours, EmptyComboAndDisabledControls)
     EXPECT_TRUE(Bar()->TaskGroup()->isHidden());
     EXPECT_TRUE(Bar()->TVWallGroup()->isHidden());
     EXPECT_TRUE(Bar()->ShareVideoButton()->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RealMonitorSettings, BaseSettingsTakeSixKnownKeysInFileOrder)
+{
+    GXM::QRealMonitorCtrl page;
+    ASSERT_EQ(page.Init(), 0);
+    QTemporaryDir dir;
+    const QString strPath = dir.path() + "/Config.xml";
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<Config><BaseSettingInfo><SplitNum>9</SplitNum><AutoAdapt>0</AutoAdapt>"
+        "<StreamType>3</StreamType><DblkChage2MainStream>1</DblkChage2MainStream>"
+        "<PtzBtnShow>0</PtzBtnShow><InstantPlayback>1</InstantPlayback><PlaybackTime>30</PlaybackTime>"
+        "<StreamType>2</StreamType></BaseSettingInfo></Config>");
+    file.close();
+    EXPECT_FALSE(page.ReadBaseSettings(dir.path() + "/none.xml"));
+    EXPECT_TRUE(page.AutoAdapt()) << "a missing file keeps the defaults";
+    ASSERT_TRUE(page.ReadBaseSettings(strPath));
+    EXPECT_FALSE(page.AutoAdapt());
+    EXPECT_EQ(page.StreamType(), 3) << "the seventh known key is not read";
+    EXPECT_TRUE(page.DblClickMainStream());
+    EXPECT_FALSE(page.PtzBtnShow());
+    EXPECT_TRUE(page.InstantPlayback());
+    EXPECT_EQ(page.PlayerWnd()->PlaybackTime(), 30);
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<Config><Other><AutoAdapt>1</AutoAdapt></Other></Config>");
+    file.close();
+    EXPECT_FALSE(page.ReadBaseSettings(strPath));
+    EXPECT_FALSE(page.AutoAdapt());
+}
+
+TEST_F(BarTours, ReleaseHandsOnTheLastTaskStarted)
+{
+    QSignalSpy saved(&m_page, &GXM::QRealMonitorCtrl::sgnSaveLastTaskId);
+    {
+        GXM::QRealMonitorCtrl idle;
+        ASSERT_EQ(idle.Init(), 0);
+        QSignalSpy none(&idle, &GXM::QRealMonitorCtrl::sgnSaveLastTaskId);
+        idle.Release();
+        EXPECT_EQ(none.count(), 0) << "no task started, nothing to keep";
+    }
+    const int nTask = AddTask("kept", 1);
+    ASSERT_EQ(m_page.StartTaskById(nTask), 0);
+    m_page.Release();
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved.at(0).at(0).toInt(), nTask);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BarTours, TheServerComingBackRestartsTheRunningTask)
+{
+    const int nTask = AddTask("back", 4);
+    ASSERT_EQ(m_page.UpdateBarTask(), 0);
+    QSignalSpy notices(&m_page, &GXM::QRealMonitorCtrl::sgnNotice);
+    EXPECT_EQ(m_page.Enable(), 0);
+    EXPECT_EQ(notices.count(), 0) << "not disabled: nothing to do";
+    ASSERT_EQ(m_page.StartTaskById(nTask), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page.PlayerWnd()->IsTourRunning(); }));
+    ASSERT_EQ(m_page.Disable(), 0);
+    ASSERT_EQ(m_page.Disable(), 0);
+    EXPECT_TRUE(m_page.IsDisabled());
+    EXPECT_FALSE(Bar()->SplitSlider()->isEnabled());
+    EXPECT_TRUE(Bar()->FullScreenButton()->isEnabled());
+    // The restart lays the task out again: a split other than the task's shows it.
+    m_page.PlayerWnd()->SetSplitNum(1);
+    EXPECT_EQ(m_page.Enable(), 0);
+    EXPECT_FALSE(m_page.IsDisabled());
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page.PlayerWnd()->GetSplitType() == 4; }));
+    EXPECT_EQ(m_task->GetRunningTaskId(m_page.GetTaskListener()), nTask);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.at(0).at(0).toString(), "Succeed to reconnect CMS");
 }
 
 }  // namespace

@@ -39,9 +39,11 @@ TEST(LiveViewThreads, TheTourWorkerCallsTheListenerWhileThePageMarksCells)
     pTask->SetStepInterval(5);
     GXM::QRealMonitorTaskListener listener;
     std::atomic<int> opened{0};
+    // Counted on the worker's own thread: the hand-over of queued events lies inside Qt,
+    // which the thread checker does not see into.
     QObject::connect(
         &listener, &GXM::QRealMonitorTaskListener::sgnOpenVideo, &listener,
-        [&](QString, int, int) { ++opened; }, Qt::QueuedConnection);
+        [&](QString, int, int) { ++opened; }, Qt::DirectConnection);
     ASSERT_EQ(pTask->SetListener(&listener), 0);
     std::list<GXM::TaskWndChannels> windows(4);
     int n = 0;
