@@ -129,6 +129,9 @@ bool QRealMonitorMenuCmd::Run(int nId, int x, int y)
             if (n >= 0)
                 m_pWnd->SwitchTalk(n);
             return true;
+        case 19:
+            m_pWnd->SaveVideoTask();
+            return true;
         case 20:
             emit m_pWnd->sgnChangeVideoScreen();
             return true;

@@ -35,6 +35,7 @@ class IRenderComponent;
 class ITalkStreamComponent;
 class IPtzComponent;
 class ITaskComponent;
+struct TaskInfo;
 class QCellVideoSurface;
 class QInstantPlaybackBar;
 class QPtzBtnMgr;
@@ -150,6 +151,9 @@ public:
     bool IsChannelPlaying(const QString& strChannelId) const;
     int GetProviderKind(int nWnd, int* pKind) const;
     bool PtzTimerActive() const;
+    // Saving the layout and its channels as a tour task.
+    int SetTaskComponent(ITaskComponent* pTask);
+    int SaveVideoTask();
     // Switches an alarm output of a cell's device, through the platform.
     int ControlAlarmOutput(const QString& strChannelId, bool bOpen);
     bool CanTalk(const QString& strChannelId) const;
@@ -287,6 +291,8 @@ private:
     int ChangeToStream(int nWnd, int nStreamType);
     int SwitchClickMode(int nWnd, bool bManualTrack);
     int ToggleIvsShow(int nWnd, bool bRule);
+    // The cells as task windows; a cell opened by preview stops it (*pByPreview).
+    int BuildTaskInfo(TaskInfo& info, bool* pByPreview) const;
     void StopCellRecordings(Grid::WndInfo* pInfo);
     // Lets go of the SDK's callbacks and of the talk and record components.
     void DetachSdk();
@@ -323,6 +329,7 @@ private:
     QInstantPlaybackBar* m_pInstantBar = nullptr;
     QPtzBtnMgr* m_pPtzBtnMgr = nullptr;
     IPtzComponent* m_pPtz = nullptr;
+    ITaskComponent* m_pTask = nullptr;
     QTimer* m_pHoverTimer = nullptr;
     QTimer* m_pPtzTimer = nullptr;
     QTimer* m_pWheelTimer = nullptr;

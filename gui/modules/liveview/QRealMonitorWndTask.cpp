@@ -1,0 +1,89 @@
+// Saving the live grid's layout and channels as a tour task.
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+
+#include "client/components/ITaskComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/modules/liveview/QSaveTaskCtrl.h"
+
+namespace GXM {
+
+namespace {
+
+// The task file's fields for name and description hold 1024 bytes with their end.
+QByteArray Bounded(const QString& strText)
+{
+    QByteArray bytes = strText.toUtf8();
+    if (bytes.size() < 1024)
+        return bytes;
+    // Cut at a character's first byte, never inside one.
+    int n = 1023;
+    while (n > 0 && (uint8_t(bytes[n]) & 0xC0) == 0x80)
+        --n;
+    return bytes.left(n);
+}
+
+}  // namespace
+
+int QRealMonitorWnd::SetTaskComponent(ITaskComponent* pTask)
+{
+    if (pTask == nullptr)
+        return -1;
+    m_pTask = pTask;
+    return 0;
+}
+
+int QRealMonitorWnd::BuildTaskInfo(TaskInfo& info, bool* pByPreview) const
+{
+    *pByPreview = false;
+    info.scheme.count = -1;
+    const int nCount = GetSplitType();
+    for (int i = 0; i < nCount; ++i) {
+        Grid::WndInfo* pInfo = Record(i);
+        if (pInfo == nullptr)
+            return -7900;
+        if (pInfo->nByPreview != 0) {
+            *pByPreview = true;
+            return 0;
+        }
+        TaskWndChannels window;
+        window.index = i;
+        if (pInfo->nVideoState != Grid::OpenVideo_None && !pInfo->strChannelId.isEmpty()) {
+            TaskChannel channel;
+            channel.id = pInfo->strChannelId.toStdString();
+            ChannelInfo record;
+            if (m_pDeviceInfo != nullptr &&
+                m_pDeviceInfo->GetChannelBaseInfo(channel.id.c_str(), record) == 0)
+                channel.name = record.m_strName;
+            channel.subStream = pInfo->nStreamType;
+            window.channels.push_back(channel);
+        }
+        info.windows.push_back(window);
+    }
+    return 0;
+}
+
+int QRealMonitorWnd::SaveVideoTask()
+{
+    if (m_pTask == nullptr)
+        return -7001;
+    TaskInfo info;
+    bool bByPreview = false;
+    const int nResult = BuildTaskInfo(info, &bByPreview);
+    if (nResult != 0)
+        return nResult;
+    if (bByPreview) {
+        ShowMessageBoxEx(this, tr("Multi-preview, do not save task!"), 1);
+        return 0;
+    }
+    QSaveTaskCtrl dlg(this);
+    if (!dlg.Ask())
+        return 0;
+    const QByteArray name = Bounded(dlg.TaskName());
+    const QByteArray desc = Bounded(dlg.TaskDescription());
+    info.name = name.toStdString();
+    info.description = desc.toStdString();
+    return m_pTask->AddTaskEx(name.constData(), GetSplitType(), desc.constData(), &info) < 0 ? -1 : 0;
+}
+
+}  // namespace GXM

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gui/common/QBmpDialog.h"
+
+#include <functional>
+
+class QLineEdit;
+
+namespace GXM {
+
+// Asks for the name and the description the grid's layout is saved under as a task.
+class QSaveTaskCtrl : public QBmpDialog {
+    Q_OBJECT
+public:
+    explicit QSaveTaskCtrl(QWidget* pParent = nullptr);
+
+    QString TaskName() const;
+    QString TaskDescription() const;
+    QLineEdit* NameEdit() const { return m_pName; }
+    QLineEdit* DescriptionEdit() const { return m_pDesc; }
+    // Runs the dialog, or lets the answerer answer it; true when accepted.
+    bool Ask();
+
+    // Answers the dialog instead of the user (tests, scripted runs); empty to remove.
+    using Answerer = std::function<bool(QSaveTaskCtrl& dlg)>;
+    static void SetAnswerer(Answerer answerer);
+
+private:
+    QLineEdit* m_pName = nullptr;
+    QLineEdit* m_pDesc = nullptr;
+};
+
+}  // namespace GXM

@@ -1,0 +1,119 @@
+// The live grid's layout saved as a tour task by the real task component.
+#include <gtest/gtest.h>
+
+#include "LiveTestSupport.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "Src/msg/GetGroupMsg.h"
+#include "client/components/CPtzOperation.h"
+#include "client/components/CTaskInstance.h"
+#include "client/components/ITaskComponent.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QSaveTaskCtrl.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+using GXM::QRealMonitorWnd;
+namespace Grid = GXM::Grid;
+
+const char* kOrg =
+    R"(<Organization><Department coding="001"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="1"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
+void MarkPlaying(QRealMonitorWnd& wnd, int n, const QString& strChannel, bool bPreview)
+{
+    Grid::WndInfo info;
+    ASSERT_TRUE(wnd.CopyCell(n, info));
+    info.strChannelId = strChannel;
+    info.nVideoState = Grid::OpenVideo_Result_Complete;
+    info.nByPreview = bPreview ? 1 : 0;
+    ASSERT_EQ(wnd.SetWndInfo(n, &info), 0);
+}
+
+TEST(LiveGridTask, TheLayoutIsSavedAsATaskFile)
+{
+    // Nothing of the run reaches the user's own data folder.
+    QTemporaryDir data;
+    qputenv("KVA_DATA_DIR", data.path().toUtf8());
+    RWSdk::RWSDKEntityImpl entity{1};
+    std::string org = kOrg;
+    ASSERT_EQ(0, entity.GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
+    GXM::CDeviceInfoOper info;
+    ASSERT_EQ(0, info.SetIRWSDKEntity(&entity));
+    RWSdk::GetGroupMsg answer;
+    answer.m_nKind = 1;
+    GXM::CDeviceInfo::RWSDKCallback(0, &answer, &info.Worker());
+    info.Worker().WaitIdle();
+    GXM::CLoginOperation login;
+    GXM::CPtzOperation ptz;
+    GXM::CTaskInstance holder;
+    GXM::ITaskComponent* pTask = holder.CreateTaskInstance();
+    ASSERT_NE(pTask, nullptr);
+    ASSERT_EQ(pTask->Init(&login, &ptz, nullptr), 0);
+
+    QRealMonitorWnd wnd;
+    ASSERT_EQ(wnd.InitWndCount(4), 0);
+    ASSERT_EQ(wnd.SetSplitNum(4), 0);
+    ASSERT_EQ(wnd.SetDeviceInfoComponent(&info), 0);
+    EXPECT_EQ(wnd.SaveVideoTask(), -7001) << "no task component yet";
+    ASSERT_EQ(wnd.SetTaskComponent(pTask), 0);
+    MarkPlaying(wnd, 0, "DEV1$1$0$0", false);
+    MarkPlaying(wnd, 2, "DEV1$1$0$1", false);
+    MarkPlaying(wnd, 3, "DEV1$1$0$1", true);
+
+    QStringList boxes;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        boxes.push_back(box.m_txtMsg->text());
+        return int(QDialog::Accepted);
+    });
+    int nAsked = 0;
+    GXM::QSaveTaskCtrl::SetAnswerer([&](GXM::QSaveTaskCtrl& dlg) {
+        ++nAsked;
+        dlg.NameEdit()->setText("front");
+        dlg.DescriptionEdit()->setText("the front gate");
+        return true;
+    });
+    // A cell opened by preview: nothing is saved.
+    ASSERT_EQ(wnd.SaveVideoTask(), 0);
+    EXPECT_EQ(boxes, QStringList{"Multi-preview, do not save task!"});
+    EXPECT_EQ(nAsked, 0);
+    std::map<int, std::string> tasks;
+    pTask->GetTaskList(&tasks);
+    EXPECT_TRUE(tasks.empty());
+
+    Grid::WndInfo empty;
+    ASSERT_TRUE(wnd.CopyCell(3, empty));
+    empty.ResetWndInfo();
+    ASSERT_EQ(wnd.SetWndInfo(3, &empty), 0);
+    ASSERT_EQ(wnd.SaveVideoTask(), 0);
+    EXPECT_EQ(nAsked, 1);
+    QMessageBoxEx::SetAnswerer(nullptr);
+    GXM::QSaveTaskCtrl::SetAnswerer(nullptr);
+    tasks.clear();
+    pTask->GetTaskList(&tasks);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks.begin()->second, "front");
+    GXM::TaskInfo saved;
+    ASSERT_EQ(pTask->LoadTaskToInfoListEx(tasks.begin()->first, &saved), 0);
+    EXPECT_EQ(pTask->GetTaskDesc(tasks.begin()->first), "the front gate");
+    std::vector<std::string> rows;
+    for (const GXM::TaskWndChannels& window : saved.windows) {
+        for (const GXM::TaskChannel& channel : window.channels)
+            rows.push_back(std::to_string(window.index) + " " + channel.id + " " + channel.name);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"0 DEV1$1$0$0 cam0", "2 DEV1$1$0$1 cam1"}));
+    info.UnInit();
+    qunsetenv("KVA_DATA_DIR");
+}
+
+}  // namespace
