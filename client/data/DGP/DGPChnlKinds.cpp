@@ -21,7 +21,7 @@ void Put(wbl::pugi::xml_node e, const char* name, int32_t value)
 
 bool Is(const char* a, const char* b)
 {
-    return !strcmp(a, b);
+    return SameName(a, b);
 }
 
 // One attribute of a channel kind: its name, the channel's member and the
