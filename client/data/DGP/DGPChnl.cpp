@@ -24,41 +24,41 @@ int DGPChnl::ReadXml(wbl::pugi::xml_node element)
         bool base = true;
         switch (name[0]) {
             case 'i':
-                if (!strcmp(name, "id"))
+                if (SameName(name, "id"))
                     m_strId = a.value();
                 else
                     base = false;
                 break;
             case 'n':
-                if (!strcmp(name, "name"))
+                if (SameName(name, "name"))
                     m_strName = a.value();
                 else
                     base = false;
                 break;
             case 'd':
-                if (!strcmp(name, "desc"))
+                if (SameName(name, "desc"))
                     m_strDesc = a.value();
                 else
                     base = false;
                 break;
             case 's':
-                if (!strcmp(name, "status"))
+                if (SameName(name, "status"))
                     m_nStatus = a.as_int();
                 else
                     base = false;
                 break;
             case 'r':
-                if (!strcmp(name, "rights"))
+                if (SameName(name, "rights"))
                     m_rights.m_nRights = ReadBase2(a.value());
                 else
                     base = false;
                 break;
             case 'c':
-                if (!strcmp(name, "channelType"))
+                if (SameName(name, "channelType"))
                     m_nChannelType = a.as_int();
-                else if (!strcmp(name, "channelSN"))
+                else if (SameName(name, "channelSN"))
                     m_strChannelSN = a.value();
-                else if (!strcmp(name, "cmsXmlExt")) {
+                else if (SameName(name, "cmsXmlExt")) {
                     if (*a.value())
                         m_strExt = Base64Decode(a.value());
                 } else

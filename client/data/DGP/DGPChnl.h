@@ -8,6 +8,7 @@
 #include "client/data/DGP/DGPBase.h"
 #include "client/data/DGP/DGPChnlPool.h"
 #include "client/data/DGP/DGPRights.h"
+#include "client/data/DGP/DGPStr.h"
 #include "wbl/ref/DRefObj.h"
 
 namespace DGP {
@@ -32,12 +33,12 @@ public:
 
     std::string m_strId;
     std::string m_strName;
-    std::string m_strDesc;
+    DGPStr m_strDesc;
     DGPRights m_rights;
     int32_t m_nStatus = 0;
     int32_t m_nChannelType = 0;
-    std::string m_strChannelSN;
-    std::string m_strExt;                       // decoded cmsXmlExt
+    DGPStr m_strChannelSN;
+    DGPStr m_strExt;                       // decoded cmsXmlExt
     std::map<std::string, int32_t> m_sortInfo;  // read, never written
 
 protected:

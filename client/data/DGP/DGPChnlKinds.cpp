@@ -9,7 +9,7 @@ namespace DGP {
 
 namespace {
 
-void Put(wbl::pugi::xml_node e, const char* name, const std::string& value)
+void Put(wbl::pugi::xml_node e, const char* name, const DGPStr& value)
 {
     e.append_attribute(name).set_value(value.c_str());
 }
@@ -21,7 +21,7 @@ void Put(wbl::pugi::xml_node e, const char* name, int32_t value)
 
 bool Is(const char* a, const char* b)
 {
-    return !strcmp(a, b);
+    return SameName(a, b);
 }
 
 // One attribute of a channel kind: its name, the channel's member and the
@@ -30,13 +30,13 @@ bool Is(const char* a, const char* b)
 template <class C, class I>
 struct Field {
     const char* name;
-    std::string C::*text;
+    DGPStr C::*text;
     int32_t C::*number;
     std::string I::*infoText;
     int32_t I::*infoNumber;
     bool keepWhenEmpty;  // a record's empty text leaves the channel's
 
-    static Field Text(const char* n, std::string C::*m, std::string I::*r = nullptr, bool keep = false)
+    static Field Text(const char* n, DGPStr C::*m, std::string I::*r = nullptr, bool keep = false)
     {
         return Field{n, m, nullptr, r, nullptr, keep};
     }
@@ -91,7 +91,7 @@ void FieldsToInfo(const C& c, const Field<C, I> (&fields)[N], I& r)
 {
     for (const Field<C, I>& f : fields) {
         if (f.text && f.infoText)
-            r.*f.infoText = c.*f.text;
+            r.*f.infoText = (c.*f.text).str();
         else if (f.number && f.infoNumber)
             r.*f.infoNumber = c.*f.number;
     }

@@ -11,17 +11,17 @@ namespace DGP {
 
 class DGPEncChnl : public DGPChnl {
 public:
-    std::string m_strCameraType;
-    std::string m_strCtrlId;
-    std::string m_strLatitude;
-    std::string m_strLongitude;
-    std::string m_strViewDomain;
-    std::string m_strCameraFunctions;
-    std::string m_strMulticastIp;
+    DGPStr m_strCameraType;
+    DGPStr m_strCtrlId;
+    DGPStr m_strLatitude;
+    DGPStr m_strLongitude;
+    DGPStr m_strViewDomain;
+    DGPStr m_strCameraFunctions;
+    DGPStr m_strMulticastIp;
     int32_t m_nMulticastPort = 0;
-    std::string m_strNvrChnlIp;
-    std::string m_strChannelRemoteType = "0";
-    std::string m_strSubMulticastIp;
+    DGPStr m_strNvrChnlIp;
+    DGPStr m_strChannelRemoteType = "0";
+    DGPStr m_strSubMulticastIp;
     int32_t m_nSubMulticastPort = 0;
 
 protected:
@@ -36,9 +36,9 @@ protected:
 class DGPBayEncChnl : public DGPEncChnl {
 public:
     DGPBayEncChnl() { m_nChannelType = 2; }
-    std::string m_strLinkChl[4];
-    std::string m_strDirect;
-    std::string m_strRecordLocation;
+    DGPStr m_strLinkChl[4];
+    DGPStr m_strDirect;
+    DGPStr m_strRecordLocation;
 
 protected:
     bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
@@ -53,12 +53,12 @@ class DGPRemoteEncChnl : public DGPEncChnl {
 public:
     DGPRemoteEncChnl() { m_nChannelType = 4; }
     ~DGPRemoteEncChnl() override;
-    std::string m_strRemoteName;
-    std::string m_strRemoteIp;
+    DGPStr m_strRemoteName;
+    DGPStr m_strRemoteIp;
     int32_t m_nRemotePort = 0;
     int32_t m_nRemoteChnlNum = 0;
-    std::string m_strRemoteUser;
-    std::string m_strRemotePassword;  // as the document carries it; never logged
+    DGPStr m_strRemoteUser;
+    DGPStr m_strRemotePassword;  // as the document carries it; never logged
     int32_t m_nRemoteProtocol = 0;
     int32_t m_nRemoteDefinition = 0;
     int32_t m_nRemoteVideoChnl = 0;
@@ -111,9 +111,9 @@ protected:
 
 class DGPTvWallInChnl : public DGPChnl {
 public:
-    std::string m_strCameraType;
-    std::string m_strCtrlId;
-    std::string m_strChannelRemoteType = "0";
+    DGPStr m_strCameraType;
+    DGPStr m_strCtrlId;
+    DGPStr m_strChannelRemoteType = "0";
 
 protected:
     bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
@@ -127,7 +127,7 @@ class DGPTvWallOutChnl : public DGPChnl {};
 // Door, voice and road-gate channels carry one text each.
 class DGPTextChnl : public DGPChnl {
 public:
-    std::string m_strText;
+    DGPStr m_strText;
 
 protected:
     explicit DGPTextChnl(const char* attribute) : m_pAttribute(attribute) {}
@@ -168,10 +168,10 @@ protected:
 
 class DGPDynChnl : public DGPChnl {
 public:
-    std::string m_strCode;
-    std::string m_strMapId;
-    std::string m_strLatitude;
-    std::string m_strLongitude;
+    DGPStr m_strCode;
+    DGPStr m_strMapId;
+    DGPStr m_strLatitude;
+    DGPStr m_strLongitude;
 
 protected:
     void ResetOwnOnRead() override;
@@ -186,7 +186,7 @@ protected:
 class DGPLEDChnl : public DGPChnl {
 public:
     int32_t m_nFreeParkingSpace = 0;
-    std::string m_strLEDDesc;
+    DGPStr m_strLEDDesc;
 
 protected:
     bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;

@@ -4,6 +4,7 @@
 
 #include "client/data/DGP/DGPChnlKinds.h"
 #include "client/data/DGP/DGPDevUnitKinds.h"
+#include "client/data/DGP/DGPUtil.h"
 
 namespace DGP {
 
@@ -11,12 +12,12 @@ namespace {
 
 // Filing never replaces: a map that has the id keeps its channel. past: the
 // caller knows the id sorts after the map's last one.
-void File(ChannelMap& map, std::string id, DGPChnl* channel, bool past = false)
+void File(ChannelMap& map, std::string id, wbl::DRefPtr<DGPChnl> channel, bool past = false)
 {
     if (past || map.empty() || CodeLess()(map.rbegin()->first, id))
-        map.emplace_hint(map.end(), std::move(id), wbl::DRefPtr<DGPChnl>(channel));
+        map.emplace_hint(map.end(), std::move(id), std::move(channel));
     else
-        map.emplace(std::move(id), wbl::DRefPtr<DGPChnl>(channel));
+        map.emplace(std::move(id), std::move(channel));
 }
 
 wbl::DRefPtr<DGPChnl> Find(const ChannelMap& map, const std::string& id)
@@ -88,7 +89,7 @@ int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
         const char* name = a.name();
         if (!idAttr && name[0] == 'i' && name[1] == 'd' && name[2] == '\0')
             idAttr = a;
-        else if (!typeAttr && name[0] == 'c' && !strcmp(name, "channelType"))
+        else if (!typeAttr && name[0] == 'c' && SameName(name, "channelType"))
             typeAttr = a;
     }
     std::string id = idAttr.value();
@@ -120,15 +121,15 @@ int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
         wbl::DRefPtr<DGPChnl> hold(created);
         created->ReadXml(element);
         if (created->m_nChannelType == 2) {
-            File(m_bayChannels, id, created, pastBay);
+            File(m_bayChannels, std::move(id), std::move(hold), pastBay);
         } else if (created->m_nChannelType == 3) {
-            File(m_bayChannels, id, created, pastBay);
+            File(m_bayChannels, id, std::move(hold), pastBay);
             auto* plain = new DGPEncChnl;
             wbl::DRefPtr<DGPChnl> holdPlain(plain);
             plain->ReadXml(element);
-            File(m_mainChannels, id, plain, pastMain);
+            File(m_mainChannels, std::move(id), std::move(holdPlain), pastMain);
         } else {
-            File(m_mainChannels, std::move(id), created, pastMain);
+            File(m_mainChannels, std::move(id), std::move(hold), pastMain);
         }
         return 0;
     }

@@ -309,19 +309,22 @@ std::string WriteBase2(uint64_t value)
 namespace {
 
 struct RunTable {
-    bool code[256] = {};
-    RunTable()
+    bool code[256];
+    constexpr RunTable() : code{}
     {
         for (const char* c = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-"; *c; ++c)
             code[static_cast<unsigned char>(*c)] = true;
     }
 };
 
-size_t LeadingRun(const std::string& s)
+constexpr RunTable kRunTable;
+
+inline size_t LeadingRun(const std::string& s)
 {
-    static const RunTable table;
+    const char* p = s.data();
+    const size_t size = s.size();
     size_t n = 0;
-    while (n < s.size() && table.code[static_cast<unsigned char>(s[n])])
+    while (n < size && kRunTable.code[static_cast<unsigned char>(p[n])])
         ++n;
     return n;
 }
@@ -337,7 +340,7 @@ bool IsBlank(unsigned char c)
 
 // A 32-bit number as the base library's atoi reads it: blanks, a sign, then
 // digits, saturating at the 32-bit range.
-int32_t ReadInt32(const char* p)
+inline int32_t ReadInt32(const char* p)
 {
     while (IsBlank(static_cast<unsigned char>(*p)))
         ++p;
@@ -354,6 +357,16 @@ int32_t ReadInt32(const char* p)
     if (negative)
         return v >= 2147483648ull ? INT32_MIN : -static_cast<int32_t>(v);
     return v > 2147483647ull ? INT32_MAX : static_cast<int32_t>(v);
+}
+
+// strchr for the short codes compared here, without a call per field.
+inline const char* FindChar(const char* p, char c)
+{
+    for (; *p; ++p) {
+        if (*p == c)
+            return p;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -375,8 +388,8 @@ bool CodeLess::operator()(const std::string& a, const std::string& b) const
     const char* pa = sa + ra;
     const char* pb = sb + rb;
     for (;;) {
-        const char* fa = strchr(pa, '@');
-        const char* fb = strchr(pb, '@');
+        const char* fa = FindChar(pa, '@');
+        const char* fb = FindChar(pb, '@');
         if (!fa && !fb)
             break;
         int32_t na = 0, nb = 0;
@@ -400,8 +413,8 @@ bool CodeLess::operator()(const std::string& a, const std::string& b) const
     pa = sa + ra;
     pb = sb + rb;
     for (;;) {
-        pa = strchr(pa, '$');
-        pb = strchr(pb, '$');
+        pa = FindChar(pa, '$');
+        pb = FindChar(pb, '$');
         if (!pa || !pb)
             return false;
         ++pa;

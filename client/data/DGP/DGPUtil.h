@@ -51,4 +51,14 @@ struct CodeLess {
     bool operator()(const std::string& a, const std::string& b) const;
 };
 
+// strcmp(a, b) == 0 inline, for the short attribute names of a channel.
+inline bool SameName(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 }  // namespace DGP

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <ostream>
+#include <string>
+
+namespace DGP {
+
+// A channel's text field in 16 bytes: up to 15 bytes live in the object, a
+// longer text in one heap block of its exact size. Most channel texts are
+// short or empty, so a channel with a dozen of them stays small. The length
+// is kept, so a text may hold zero bytes.
+class DGPStr {
+public:
+    DGPStr() { SetInlineSize(0); }
+    DGPStr(const char* s) { Init(s, s ? strlen(s) : 0); }  // NOLINT: reads as a string
+    DGPStr(const std::string& s) { Init(s.data(), s.size()); }  // NOLINT
+    DGPStr(const DGPStr& o) { Init(o.data(), o.size()); }
+    DGPStr(DGPStr&& o) noexcept
+    {
+        memcpy(m_raw, o.m_raw, sizeof m_raw);
+        o.SetInlineSize(0);
+    }
+    ~DGPStr() { Free(); }
+
+    DGPStr& operator=(const DGPStr& o) { return o.IsHeap() || IsHeap() ? Assign(o.data(), o.size()) : Copy(o); }
+    DGPStr& operator=(DGPStr&& o) noexcept
+    {
+        if (this != &o) {
+            Free();
+            memcpy(m_raw, o.m_raw, sizeof m_raw);
+            o.SetInlineSize(0);
+        }
+        return *this;
+    }
+    DGPStr& operator=(const char* s) { return Assign(s, s ? strlen(s) : 0); }
+    DGPStr& operator=(const std::string& s) { return Assign(s.data(), s.size()); }
+
+    const char* c_str() const { return data(); }
+    const char* data() const { return IsHeap() ? m_heap.p : m_raw; }
+    char* data() { return IsHeap() ? m_heap.p : m_raw; }
+    size_t size() const { return IsHeap() ? m_heap.size : kInline - static_cast<unsigned char>(m_raw[kInline]); }
+    size_t length() const { return size(); }
+    bool empty() const { return size() == 0; }
+    void clear() { Assign("", 0); }
+    std::string str() const { return std::string(data(), size()); }
+    operator std::string() const { return str(); }  // NOLINT: hands over like a string
+
+    friend bool operator==(const DGPStr& a, const DGPStr& b)
+    {
+        return a.size() == b.size() && memcmp(a.data(), b.data(), a.size()) == 0;
+    }
+    friend bool operator==(const DGPStr& a, const char* b)
+    {
+        size_t n = b ? strlen(b) : 0;
+        return a.size() == n && memcmp(a.data(), b ? b : "", n) == 0;
+    }
+    friend bool operator==(const char* a, const DGPStr& b) { return b == a; }
+    friend bool operator==(const DGPStr& a, const std::string& b)
+    {
+        return a.size() == b.size() && memcmp(a.data(), b.data(), b.size()) == 0;
+    }
+    friend bool operator==(const std::string& a, const DGPStr& b) { return b == a; }
+    template <class T>
+    friend bool operator!=(const DGPStr& a, const T& b)
+    {
+        return !(a == b);
+    }
+    friend std::ostream& operator<<(std::ostream& os, const DGPStr& s) { return os.write(s.data(), s.size()); }
+
+private:
+    static constexpr size_t kInline = 15;
+    static constexpr unsigned char kHeapTag = 0x80;
+
+    // Inline: the last byte holds 15 minus the length, so a text of 15 bytes
+    // ends on the zero that byte then is. On the heap it holds the tag.
+    struct Heap {
+        char* p;
+        uint32_t size;
+    };
+    union {
+        char m_raw[kInline + 1];
+        Heap m_heap;
+    };
+
+    bool IsHeap() const { return static_cast<unsigned char>(m_raw[kInline]) == kHeapTag; }
+    void SetInlineSize(size_t n)
+    {
+        m_raw[n] = '\0';
+        m_raw[kInline] = static_cast<char>(kInline - n);
+    }
+    void Init(const char* s, size_t n)
+    {
+        if (n <= kInline) {
+            if (n)
+                memcpy(m_raw, s, n);
+            SetInlineSize(n);
+            return;
+        }
+        if (n > UINT32_MAX)
+            throw std::bad_alloc();
+        char* p = static_cast<char*>(malloc(n + 1));
+        if (!p)
+            throw std::bad_alloc();
+        memcpy(p, s, n);
+        p[n] = '\0';
+        m_heap.p = p;
+        m_heap.size = static_cast<uint32_t>(n);
+        m_raw[kInline] = static_cast<char>(kHeapTag);
+    }
+    void Free()
+    {
+        if (IsHeap())
+            free(m_heap.p);
+    }
+    DGPStr& Copy(const DGPStr& o)
+    {
+        memcpy(m_raw, o.m_raw, sizeof m_raw);
+        return *this;
+    }
+    DGPStr& Assign(const char* s, size_t n)
+    {
+        if (IsHeap() && s >= m_heap.p && s <= m_heap.p + m_heap.size) {
+            DGPStr copy;
+            copy.Init(s, n);
+            return *this = std::move(copy);
+        }
+        Free();
+        SetInlineSize(0);
+        Init(s, n);
+        return *this;
+    }
+};
+
+}  // namespace DGP
