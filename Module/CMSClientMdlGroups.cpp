@@ -28,6 +28,7 @@ const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::UserFileGroup,
     &CMSClientMdl::DomainGroup,
     &CMSClientMdl::CustomerGroup,
+    &CMSClientMdl::NewsGroup,
 };
 // clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];

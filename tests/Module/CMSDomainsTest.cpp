@@ -10,9 +10,12 @@
 #include "cfl/client/CFLCUMessage.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
 #include "cfl/further/CFLCUToCU.h"
+#include "cfl/further/CFLCU_GetNews.h"
 #include "cfl/further/CFLCU_GetUserCameraId.h"
 #include "cfl/further/CFLCU_NotifyDomainStatus.h"
+#include "cfl/further/CFLCU_NotifyNewsRequest.h"
 #include "cfl/further/CFLCU_NotifyRelation.h"
+#include "cfl/further/CFLCU_TalkLog.h"
 
 using namespace RWSdk;
 using rwsdktest::Delivered;
@@ -191,6 +194,59 @@ TEST_F(CmsDomains, DomainAndRelationNoticesReachTheCallbacks)
     status->m_nSequence = 660;
     ASSERT_TRUE(Push(status));
     EXPECT_EQ("3/1", m_log.WaitNotice(RWSDK_CMD_NOTIFY_DOMAIN_STATUS).fields["status"]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CmsDomains, TalkLogsAreRecordedAndNewsIsReadSkippingItemsWithoutAnId)
+{
+    m_log.SetReader(RWSDK_CMD_GET_NEWS, ReaderOf<GetNewsMsg>([](GetNewsMsg& m, Fields& f) {
+                        for (const NewsRecord& r : m.m_news)
+                            f["news"] += std::to_string(r.nDbId) + "|" + r.strEffectiveData + "|" +
+                                         r.strTitle + "|" + r.strContent + ";";
+                        f["count"] = std::to_string(m.m_nCount);
+                    }));
+    Delivered d =
+        m_log.WaitSeq(m_extra->SaveTalkLog(12, 0, 2, 1, 1700000000, 1700000060, "D1$1$0$1", "done"));
+    EXPECT_EQ(0, d.result);
+    const std::string body = Request(CFLCU_TalkLogRequest::kOperation).fields["body"];
+    EXPECT_NE(std::string::npos, body.find("<TalkLog _talktype=\"2\" _starttime=\"1700000000\"")) << body;
+    EXPECT_NE(std::string::npos, body.find("<_camera>D1$1$0$1</_camera>")) << body;
+    {
+        std::lock_guard<std::mutex> guard(State().mutex);
+        State().news = R"(<News><N dbid="5" effectivedata="1700000000" title="up" content="all fine"/>)"
+                       R"(<N dbid="0" title="draft"/></News>)";
+    }
+    d = m_log.WaitSeq(m_extra->GetNews(-1));
+    EXPECT_EQ(0, d.result);
+    EXPECT_EQ("5|1700000000|up|all fine;", d.fields["news"]);
+    EXPECT_EQ("-1|-1", Request(CFLCU_GetNewsRequest::kOperation).fields["ask"]);
+    m_log.WaitSeq(m_extra->GetNews(7));
+    EXPECT_EQ("0|7", Request(CFLCU_GetNewsRequest::kOperation, 2).fields["ask"]);
+    {
+        std::lock_guard<std::mutex> guard(State().mutex);
+        State().news = "<Other/>";
+    }
+    EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED, m_log.WaitSeq(m_extra->GetNews(-1)).result);
+}
+
+TEST_F(CmsDomains, NewsAndNavigationNoticesReachTheCallbacks)
+{
+    m_log.SetReader(RWSDK_CMD_NOTIFY_NEWS,
+                    ReaderOf<ExtraAIdNoticeMsg>([](ExtraAIdNoticeMsg& m, Fields& f) { f["ids"] = Ids(m); }));
+    auto* news = new CFLCU_NotifyNewsRequestRequest;
+    news->m_nFlag = 147;
+    snprintf(news->m_szNewsId, sizeof news->m_szNewsId, "%s", "5,6");
+    news->m_nSequence = 800;
+    ASSERT_TRUE(Push(news));
+    EXPECT_EQ("2:5,6,#2", m_log.WaitNotice(RWSDK_CMD_NOTIFY_NEWS).fields["ids"]);
+    auto* push = new CFLCUMessageRequest;
+    push->m_nCode = 588;
+    push->m_nSequence = 801;
+    ASSERT_TRUE(Push(push));
+    EXPECT_NE(-1, m_log.WaitNotice(RWSDK_CMD_NOTIFY_MOD_NAVIGATION).typeId);
 }
 
 }  // namespace
