@@ -186,7 +186,11 @@ bool CRTPServerBase::SendDue(int64_t now)
 int32_t CRTPServerBase::PollDatagram()
 {
     const int64_t now = AX_GetTickMs();
-    if (m_readSet.Count() == 0 || m_nEpoll < 0)
+    if (m_readSet.Count() == 0)
+        return 1;
+    if (m_nEpoll < 0)
+        RebuildEpoll();  // out of descriptors at the last rebuild: try again
+    if (m_nEpoll < 0)
         return 1;
     int32_t result = 1;
     // Sends are paced in whole milliseconds, so one look a tick misses none;
