@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/epoll.h>
+
 #include <cstdint>
 
 #include "AX_API/AX_Mutex.h"
@@ -9,7 +11,9 @@
 class CRTPSession;
 
 // Polls many RTP sessions from one thread with one wait. Datagram mode
-// reads and writes the sessions' UDP sockets itself; socket-object mode
+// reads and writes the sessions' UDP sockets itself, waiting on RTP and RTCP
+// sockets alike in one epoll set and reading only the ready ones; its paced
+// sends and reports are looked at once a millisecond. Socket-object mode
 // waits on the TCP socket objects' sockets and lets each object handle its
 // share. Sessions are not owned and must be removed before they are
 // destroyed. The sets are rebuilt when the table changes, a connection
@@ -49,6 +53,11 @@ private:
     void RebuildIfChanged();
     int32_t PollDatagram();
     int32_t PollObjects();
+    // Registers the read set's sockets, keyed by slot, in a new epoll set.
+    void RebuildEpoll();
+    // Paced sends and due reports of every session; true when one was sent.
+    bool SendDue(int64_t now);
+    int32_t WaitReady();
 
     int32_t m_nTimeoutSec = 0;
     int32_t m_nTimeoutUsec = 0;
@@ -66,4 +75,10 @@ private:
     int64_t m_nRebuilds = 0;
     // Packets the datagram receive reads into, used under the server lock.
     CRTPReceiveBatch m_batch;
+    static constexpr int32_t kEvents = 256;
+    int m_nEpoll = -1;
+    epoll_event m_events[kEvents] = {};
+    // The tick of the last look at paced sends, and whether it sent.
+    int64_t m_nLastSendCheck = -1;
+    bool m_bSentAtLastCheck = false;
 };

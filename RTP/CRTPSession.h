@@ -139,6 +139,9 @@ public:
     // of receive attempts. With a batch, the RTP sockets are read many
     // datagrams a call into its packets.
     int32_t ReceiveReady(const TPSocketSet& ready, int32_t& remaining, CRTPReceiveBatch* batch = nullptr);
+    // The same for one ready socket of this session (RTP drained, one RTCP
+    // report read); a socket the session does not hold is ignored.
+    int32_t ReceiveSocket(int32_t socket, CRTPReceiveBatch* batch = nullptr);
     // Sends the periodic report when it is due; true when one was sent.
     bool ReportIfDue(int64_t now);
     // PollSets of every socket object; returns the events handled.
@@ -190,6 +193,11 @@ protected:
     // when it reached a listener.
     int32_t ReceiveRTP(int32_t channel, ITPObject* socket, bool* delivered);
     int32_t ReceiveRTCP(int32_t channel, ITPObject* socket, bool* delivered);
+    ITPObject* ChannelObject(int32_t channel) const;
+    // Reads a ready socket of channel, adding the calls made to attempts;
+    // true when a delivery changed the sockets since generation.
+    bool ReceiveOn(int32_t channel, ITPObject* object, CRTPReceiveBatch* batch, uint32_t generation,
+                   int32_t& attempts);
     // One batched receive on an RTP socket; the datagrams read, or <= 0 when
     // none. full is set when every slot was filled (more may be waiting).
     // Datagrams still undelivered when a delivery changes the sockets are

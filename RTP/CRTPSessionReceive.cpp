@@ -227,36 +227,72 @@ int32_t CRTPSession::ReceiveReady(const TPSocketSet& ready, int32_t& remaining, 
     int32_t attempts = 0;
     // A listener may drop this session's sockets from inside a delivery; the
     // pass ends then, before any pointer it took goes stale.
-    uint32_t generation = GetSocketGeneration();
-    for (int32_t channel : {RTP_CHANNEL_LOCAL_RTP, RTP_CHANNEL_REMOTE_RTP}) {
-        ITPObject* object = channel == RTP_CHANNEL_LOCAL_RTP ? m_pLocalRTP : m_pRemoteRTP;
+    const uint32_t generation = GetSocketGeneration();
+    for (int32_t channel :
+         {RTP_CHANNEL_LOCAL_RTP, RTP_CHANNEL_REMOTE_RTP, RTP_CHANNEL_LOCAL_RTCP, RTP_CHANNEL_REMOTE_RTCP}) {
+        ITPObject* object = ChannelObject(channel);
         if (remaining <= 0 || !object || !ready.IsSet(object->GetSocket()))
             continue;
         --remaining;
-        // Drain: the sockets are non-blocking. A batch that came back short
-        // emptied the socket, so no call is spent to learn it.
-        for (;;) {
-            ++attempts;
-            bool full = false;
-            int32_t received = batch ? ReceiveRTPBatch(channel, object, *batch, &full)
-                                     : ReceiveRTP(channel, object, nullptr);
-            if (GetSocketGeneration() != generation)
-                return attempts;
-            if (received <= 0 || (batch && !full))
-                break;
-        }
-    }
-    for (int32_t channel : {RTP_CHANNEL_LOCAL_RTCP, RTP_CHANNEL_REMOTE_RTCP}) {
-        ITPObject* object = channel == RTP_CHANNEL_LOCAL_RTCP ? m_pLocalRTCP : m_pRemoteRTCP;
-        if (remaining <= 0 || !object || !ready.IsSet(object->GetSocket()))
-            continue;
-        --remaining;
-        ++attempts;
-        ReceiveRTCP(channel, object, nullptr);
-        if (GetSocketGeneration() != generation)
+        if (ReceiveOn(channel, object, batch, generation, attempts))
             return attempts;
     }
     return attempts;
+}
+
+int32_t CRTPSession::ReceiveSocket(int32_t socket, CRTPReceiveBatch* batch)
+{
+    int32_t attempts = 0;
+    if (socket < 0)
+        return 0;
+    for (int32_t channel :
+         {RTP_CHANNEL_LOCAL_RTP, RTP_CHANNEL_REMOTE_RTP, RTP_CHANNEL_LOCAL_RTCP, RTP_CHANNEL_REMOTE_RTCP}) {
+        ITPObject* object = ChannelObject(channel);
+        if (object && object->GetSocket() == socket) {
+            ReceiveOn(channel, object, batch, GetSocketGeneration(), attempts);
+            break;
+        }
+    }
+    return attempts;
+}
+
+ITPObject* CRTPSession::ChannelObject(int32_t channel) const
+{
+    switch (channel) {
+        case RTP_CHANNEL_LOCAL_RTP:
+            return m_pLocalRTP;
+        case RTP_CHANNEL_REMOTE_RTP:
+            return m_pRemoteRTP;
+        case RTP_CHANNEL_LOCAL_RTCP:
+            return m_pLocalRTCP;
+        case RTP_CHANNEL_REMOTE_RTCP:
+            return m_pRemoteRTCP;
+        default:
+            return nullptr;
+    }
+}
+
+bool CRTPSession::ReceiveOn(int32_t channel, ITPObject* object, CRTPReceiveBatch* batch, uint32_t generation,
+                            int32_t& attempts)
+{
+    if (channel == RTP_CHANNEL_LOCAL_RTCP || channel == RTP_CHANNEL_REMOTE_RTCP) {
+        // One report a pass.
+        ++attempts;
+        ReceiveRTCP(channel, object, nullptr);
+        return GetSocketGeneration() != generation;
+    }
+    // Drain: the sockets are non-blocking. A batch that came back short
+    // emptied the socket, so no call is spent to learn it.
+    for (;;) {
+        ++attempts;
+        bool full = false;
+        int32_t received =
+            batch ? ReceiveRTPBatch(channel, object, *batch, &full) : ReceiveRTP(channel, object, nullptr);
+        if (GetSocketGeneration() != generation)
+            return true;
+        if (received <= 0 || (batch && !full))
+            return false;
+    }
 }
 
 // ---- self-polled pass -----------------------------------------------------

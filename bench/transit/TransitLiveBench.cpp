@@ -312,6 +312,13 @@ void BM_TransitLive64(benchmark::State& state)
     state.counters["ratio"] = floorPerPacket > 0 ? oursPerPacket / floorPerPacket : 0;
     state.counters["ours_lost"] = static_cast<double>(ours.sent - ours.received);
     state.counters["floor_lost"] = static_cast<double>(floor.sent - floor.received);
+    std::fprintf(
+        stderr,
+        "transit: %.0f ns/packet, %lld of %lld packets lost; floor: %.0f ns/packet, %lld of %lld lost; "
+        "ratio %.2f\n",
+        oursPerPacket, static_cast<long long>(ours.sent - ours.received), static_cast<long long>(ours.sent),
+        floorPerPacket, static_cast<long long>(floor.sent - floor.received),
+        static_cast<long long>(floor.sent), floorPerPacket > 0 ? oursPerPacket / floorPerPacket : 0.0);
 }
 
 BENCHMARK(BM_TransitLive64)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -127,6 +127,74 @@ TEST(CRTPServerBase, DatagramModeChecksEveryDatagramOfABurst)
     server.RemoveSession(0);
 }
 
+// Many sessions in one wait: each datagram reaches the session whose socket
+// it came to, RTCP as well as RTP, also after a slot was freed and its
+// descriptors were reused by the session that took it next.
+TEST(CRTPServerBase, DatagramModeDeliversToTheSessionOfEachReadySocket)
+{
+    constexpr int kSessions = 40;
+    std::vector<std::unique_ptr<Recorder>> recorders;
+    std::vector<std::unique_ptr<CRTPSession>> sessions;
+    std::vector<int32_t> ports;
+    CRTPServerBase server(new CThreadMutex(), CRTPServerBase::DATAGRAM);
+    server.SetTimeout(0, 1000);
+    for (int i = 0; i < kSessions; ++i) {
+        recorders.emplace_back(new Recorder);
+        sessions.emplace_back(new CRTPSession(i + 1, RTP_ROLE_RECEIVER, RTP_TRANSPORT_UDP));
+        sessions.back()->SetRTPListener(recorders.back().get());
+        sessions.back()->SetRTCPListener(recorders.back().get());
+        ports.push_back(rtp_test::ListenSomewhere(*sessions.back()));
+        ASSERT_GT(ports.back(), 0);
+        ASSERT_EQ(server.AddSession(sessions.back().get()), i);
+    }
+    EXPECT_EQ(server.GetSocketCount(), 2 * kSessions);
+    // Slot 5 goes; a new session takes it, most likely on the freed descriptors.
+    ASSERT_EQ(server.RemoveSession(5), 0);
+    sessions[5]->CloseLocal();
+    sessions[5].reset(new CRTPSession(99, RTP_ROLE_RECEIVER, RTP_TRANSPORT_UDP));
+    recorders[5].reset(new Recorder);
+    sessions[5]->SetRTPListener(recorders[5].get());
+    sessions[5]->SetRTCPListener(recorders[5].get());
+    ports[5] = rtp_test::ListenSomewhere(*sessions[5]);
+    ASSERT_GT(ports[5], 0);
+    ASSERT_EQ(server.AddSession(sessions[5].get()), 5);
+
+    CRTCPPacket rr;
+    CRTCPReport::BuildReceiverReport(&rr, 1, 2, 3);
+    const std::vector<uint8_t> rrBytes(rr.GetBuffer(), rr.GetBuffer() + rr.GetLength());
+    const std::vector<int> rtpTo = {0, 5, 17, 39};
+    const std::vector<int> rtcpTo = {5, 22};
+    PlainSocket peer(SOCK_DGRAM);
+    for (int i : rtpTo)
+        for (int k = 0; k < 3; ++k)
+            ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(static_cast<uint16_t>(100 * i + k), 10), ports[i]));
+    for (int i : rtcpTo)
+        ASSERT_TRUE(peer.SendTo(rrBytes, ports[i] + 1));
+    auto expectedRtp = [&](int i) {
+        return static_cast<size_t>(std::count(rtpTo.begin(), rtpTo.end(), i)) * 3;
+    };
+    auto expectedRtcp = [&](int i) {
+        return static_cast<size_t>(std::count(rtcpTo.begin(), rtcpTo.end(), i));
+    };
+    ASSERT_TRUE(rtp_test::PollUntil([&] { return server.Poll(); },
+                                    [&] {
+                                        for (int i = 0; i < kSessions; ++i)
+                                            if (recorders[i]->rtp.size() < expectedRtp(i) ||
+                                                recorders[i]->rtcp.size() < expectedRtcp(i))
+                                                return false;
+                                        return true;
+                                    },
+                                    30000));
+    for (int i = 0; i < kSessions; ++i) {
+        ASSERT_EQ(recorders[i]->rtp.size(), expectedRtp(i)) << i;
+        EXPECT_EQ(recorders[i]->rtcp.size(), expectedRtcp(i)) << i;
+        for (size_t k = 0; k < recorders[i]->rtp.size(); ++k)
+            EXPECT_EQ(rtp_test::Seq(recorders[i]->rtp[k].bytes), 100 * i + static_cast<int>(k)) << i;
+    }
+    for (int i = 0; i < kSessions; ++i)
+        server.RemoveSession(i);
+}
+
 TEST(CRTPServerBase, DatagramModePacesSendsAndCountsWholePackets)
 {
     PlainSocket sink(SOCK_DGRAM);
