@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
+#include "Module/FacadeEnv.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/msg/GetGroupMsg.h"
+#include "Src/msg/PtzMsg.h"
 #include "client/components/CPtzInstance.h"
 #include "client/components/CPtzOperation.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
@@ -32,13 +34,16 @@ namespace {
 
 using GXM::QLinkVideoWnd;
 
-// One device of twelve cameras, online, every camera with the view right.
+// One device of twelve cameras, online, every camera with the view right and
+// all but the last with the PTZ right (rights are binary digits; type 2 is a
+// dome camera, the kind that turns).
 std::string Organisation()
 {
     std::string channels;
     for (int c = 0; c < 12; ++c)
         channels += "<Channel id=\"DEV1$1$0$" + std::to_string(c) + "\" name=\"cam" + std::to_string(c) +
-                    "\" channelType=\"1\" rights=\"1\"/>";
+                    "\" channelType=\"1\" cameraType=\"2\" rights=\"" + std::string(c == 11 ? "1" : "1001") +
+                    "\"/>";
     return "<Organization><Department coding=\"001\"><Device id=\"DEV1\"/></Department><Devices>"
            "<Device id=\"DEV1\" name=\"dev1\" status=\"1\" type=\"1\" manufacturer=\"3\"><UnitNodes "
            "type=\"1\">" +
@@ -81,8 +86,12 @@ protected:
         answer.m_nKind = 1;
         GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
         m_info.Worker().WaitIdle();
+        GXM::DeviceInfo device;
+        ASSERT_EQ(0, m_info.GetDeviceInfoByChnlId(Camera(0).c_str(), device)) << "the organisation is loaded";
+        m_env.SetLoggedIn(true);
         m_pPtz = static_cast<GXM::CPtzOperation*>(m_ptzHolder.CreatePtzInstance());
         ASSERT_NE(m_pPtz, nullptr);
+        ASSERT_EQ(0, m_pPtz->Init(&m_entity));
         m_pPtz->SetDeviceInfoComponent(&m_info);
 
         m_pWnd = std::make_unique<QLinkVideoWnd>(nullptr, 7);
@@ -119,7 +128,8 @@ protected:
     }
 
     GXM::Render m_render;
-    RWSdk::RWSDKEntityImpl m_entity{1};
+    rwsdktest::FacadeEnv m_env;
+    RWSdk::RWSDKEntityImpl& m_entity = *m_env.m_entity;
     GXM::CDeviceInfoOper m_info;
     GXM::CPtzInstance m_ptzHolder;
     GXM::CPtzOperation* m_pPtz = nullptr;
@@ -282,6 +292,59 @@ TEST_F(LinkVideoWnd, AClickOnTheStepSliderPicksTheNearestStepRoundingHalvesDown)
         QApplication::sendEvent(pSlider, &release);
         EXPECT_EQ(pSlider->value(), c.nValue) << c.share;
     }
+}
+
+// The iris commands the device server received: (direction, stop) in order.
+std::vector<std::pair<int, int>> IrisCommands(rwsdktest::FacadeEnv& env)
+{
+    std::vector<std::pair<int, int>> out;
+    for (const rwsdktest::Received& r : env.Module(RWSdk::RWSDK_MDL_SERVER_MGR)->All()) {
+        auto* p = dynamic_cast<RWSdk::PtzCameraOperationMsg*>(r.Payload());
+        if (p != nullptr && p->m_nOperation == 3)
+            out.push_back({p->m_nType, p->m_bStop});
+    }
+    return out;
+}
+
+TEST_F(LinkVideoWnd, HeldIrisKeyAlternatesStartAndStopUntilReleased)
+{
+    ASSERT_EQ(Init(), 0);
+    ASSERT_EQ(m_pPtz->HasPtzRight(Camera(0).c_str()), 1);
+    ASSERT_EQ(m_pWnd->OpenLinkVideo({Camera(0)}), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return State(0) == GXM::Grid::OpenVideo_Result_Complete; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->PtzPanel()->isVisible(); }))
+        << "the first picture of a camera with the PTZ right shows the panel";
+    auto* pIris = m_pWnd->findChild<QPushButton*>("m_pBtnApertureOut");
+    ASSERT_NE(pIris, nullptr);
+    emit pIris->pressed();
+    EXPECT_TRUE(m_pWnd->PtzTimerRunning());
+    ASSERT_TRUE(live_test::WaitFor([&] { return IrisCommands(m_env).size() >= 4; })) << "the key repeats";
+    emit pIris->released();
+    EXPECT_FALSE(m_pWnd->PtzTimerRunning());
+    // A command sent after the release arrives after everything the window sent.
+    const int nMarker = m_pPtz->ControlDirection(Camera(0).c_str(), 1, true);
+    ASSERT_GT(nMarker, 0);
+    m_env.Module(RWSdk::RWSDK_MDL_SERVER_MGR)->WaitSeq(nMarker);
+    const std::vector<std::pair<int, int>> sent = IrisCommands(m_env);
+    for (size_t i = 0; i + 1 < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].first, 2) << i;
+        EXPECT_EQ(sent[i].second, int(i % 2)) << "start, stop, start ... at " << i;
+    }
+    EXPECT_EQ(sent.back(), std::make_pair(2, 1)) << "the release stops";
+}
+
+TEST_F(LinkVideoWnd, ACameraWithoutThePtzRightKeepsThePanelHiddenAndSendsNothing)
+{
+    ASSERT_EQ(Init(), 0);
+    ASSERT_EQ(m_pWnd->OpenLinkVideo({Camera(11)}), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return State(0) == GXM::Grid::OpenVideo_Result_Complete; }));
+    EXPECT_FALSE(m_pWnd->PtzPanel()->isVisible());
+    auto* pUp = m_pWnd->findChild<QPushButton*>("m_pBtnUp");
+    emit pUp->pressed();
+    emit pUp->released();
+    EXPECT_FALSE(m_pWnd->PtzTimerRunning());
+    for (const rwsdktest::Received& r : m_env.Module(RWSdk::RWSDK_MDL_SERVER_MGR)->All())
+        EXPECT_EQ(dynamic_cast<RWSdk::PtzDirectionMsg*>(r.Payload()), nullptr);
 }
 
 }  // namespace
