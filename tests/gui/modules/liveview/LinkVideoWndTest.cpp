@@ -294,6 +294,36 @@ TEST_F(LinkVideoWnd, AClickOnTheStepSliderPicksTheNearestStepRoundingHalvesDown)
     }
 }
 
+TEST_F(LinkVideoWnd, ThirteenCellsKeepTheMainStreamWhenTheEncoderOffersNoAssist)
+{
+    ASSERT_EQ(Init(), 0);
+    std::vector<std::string> cameras;
+    for (int i = 0; i < 10; ++i)
+        cameras.push_back(Camera(i));
+    ASSERT_EQ(m_pWnd->OpenLinkVideo(cameras), 0);
+    EXPECT_EQ(m_pWnd->Grid()->GetSplitType(), 13);
+    const std::vector<int> types = m_pLink->StreamTypes();
+    ASSERT_EQ(types.size(), 10u);
+    for (int t : types)
+        EXPECT_EQ(t, 1) << "these encoders report no assist stream";
+}
+
+TEST_F(LinkVideoWnd, ARemovedCameraClosesItsCellsAndOtherNoticesChangeNothing)
+{
+    ASSERT_EQ(Init(), 0);
+    ASSERT_EQ(m_pWnd->OpenLinkVideo({Camera(0), Camera(1), Camera(1)}), 0);
+    QSignalSpy closed(m_pWnd.get(), &QLinkVideoWnd::sgnCloseLinkVideo);
+    EXPECT_EQ(m_pWnd->OnVideoDevChange(Camera(1).c_str(), 2), 0);
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(m_pWnd->OnVideoDevChange(Camera(1).c_str(), 1), 0);
+    EXPECT_EQ(closed.count(), 2) << "both cells of the camera";
+    EXPECT_EQ(Cell(0, QLinkVideoWnd::ColWndNo), "1");
+    EXPECT_EQ(Cell(1, QLinkVideoWnd::ColWndNo), "");
+    EXPECT_EQ(Cell(2, QLinkVideoWnd::ColWndNo), "");
+    EXPECT_EQ(m_pLink->OpenSessions(), 1);
+    EXPECT_EQ(m_pWnd->OnVideoDevChange(nullptr, 1), -1);
+}
+
 // The iris commands the device server received: (direction, stop) in order.
 std::vector<std::pair<int, int>> IrisCommands(rwsdktest::FacadeEnv& env)
 {
