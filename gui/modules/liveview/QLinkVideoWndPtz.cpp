@@ -202,12 +202,14 @@ int QLinkVideoWnd::StartStopLinkRecord(const char* pszCameraId, bool bStart, int
             return 0;
         return m_pStream->CloseStream(m_pairs[nWnd].nSession) == -1 ? -1 : 0;
     }
+    // Asked under the grid's caller key, so that the grid passes on its first-data and close results.
     const int nSession = m_pStream->GetStream(pszCameraId, nStreamType, m_pRecord->GetRecordDataCallback(),
-                                              m_pRecord, 0, false);
+                                              m_pRecord, m_pRealWnd->CallerKey(), false);
     if (nSession <= 0)
         return -1;
     const int nHandle = m_pRecord->CreateRecordSession(nSession, pszCameraId, m_szRecordPath, -1, 1, false);
     if (nHandle == 0 || nHandle == -1) {
+        // Nothing would ever close the stream otherwise.
         m_pStream->CloseStream(nSession);
         return -1;
     }

@@ -324,6 +324,22 @@ TEST_F(LinkVideoWnd, ARemovedCameraClosesItsCellsAndOtherNoticesChangeNothing)
     EXPECT_EQ(m_pWnd->OnVideoDevChange(nullptr, 1), -1);
 }
 
+TEST_F(LinkVideoWnd, ABackgroundRecordingTheRecorderRefusesGivesItsStreamBack)
+{
+    ASSERT_EQ(Init(), 0);
+    ASSERT_EQ(m_pWnd->OpenLinkVideo({Camera(0)}), 0);
+    const int nBefore = m_pLink->Requests();
+    // The record component has no file store here, so it makes no record session.
+    EXPECT_EQ(m_pWnd->StartStopLinkRecord(Camera(0).c_str(), true, 0, 1), -1);
+    EXPECT_EQ(m_pLink->Requests(), nBefore + 1);
+    EXPECT_EQ(m_pLink->OpenSessions(), 1) << "only the cell's own stream stays";
+    EXPECT_EQ(m_pWnd->RecordSession(0), -1);
+    EXPECT_EQ(m_pWnd->RecordHandle(0), -1);
+    EXPECT_EQ(m_pWnd->StartStopLinkRecord(Camera(0).c_str(), false, 0, 1), 0) << "nothing to stop";
+    EXPECT_EQ(m_pWnd->StartStopLinkRecord(nullptr, true, 0, 1), -1);
+    EXPECT_EQ(m_pWnd->StartStopLinkRecord(Camera(0).c_str(), true, 64, 1), -1);
+}
+
 // The iris commands the device server received: (direction, stop) in order.
 std::vector<std::pair<int, int>> IrisCommands(rwsdktest::FacadeEnv& env)
 {
