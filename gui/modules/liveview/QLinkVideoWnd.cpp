@@ -4,8 +4,10 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRecordAccessComponent.h"
+#include "client/media/ITalkStreamComponent.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QPtzListener.h"
+#include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
@@ -243,6 +245,15 @@ int QLinkVideoWnd::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDev
     connect(m_pRealWnd, qOverload<int, int, int>(&QBasePlayWnd::sgnWndClick), this,
             &QLinkVideoWnd::OnClickRealPlayWnd);
 
+    if (m_pTalkListener == nullptr) {
+        m_pTalkListener = new QTalkStreamListener(this);
+        // -1: every talk's reports.
+        m_pTalk->AddListen(m_pTalkListener, -1);
+        connect(m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
+                &QLinkVideoWnd::OnStartTalkResult, Qt::QueuedConnection);
+        connect(m_pTalkListener, &QTalkStreamListener::sgnStopTalkResult, this,
+                &QLinkVideoWnd::OnStopTalkResult, Qt::QueuedConnection);
+    }
     if (m_pPtzListener == nullptr) {
         m_pPtzListener = new QPtzListener(this);
         int nId = -1;
@@ -266,6 +277,8 @@ int QLinkVideoWnd::CloseAll()
 {
     if (m_pRealWnd != nullptr)
         m_pRealWnd->UnInit();
+    if (m_pTalk != nullptr && m_pTalkListener != nullptr)
+        m_pTalk->DeleteListen(m_pTalkListener, -1);
     if (m_pPtz != nullptr && m_nPtzListenerId >= 0)
         m_pPtz->RemoveListener(m_nPtzListenerId);
     m_nPtzListenerId = -1;

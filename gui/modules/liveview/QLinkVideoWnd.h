@@ -34,6 +34,7 @@ class IRenderComponent;
 class ITalkStreamComponent;
 class QNotifyDlg;
 class QPtzListener;
+class QTalkStreamListener;
 class QRealMonitorWnd;
 class QRealMonitorWndBtnMgr;
 
@@ -105,6 +106,8 @@ public slots:
     int OnFirstStreamOccur(int nResult, long nSession, long nState);
     int OnGetStreamResult(QString strCameraId, int nResult, long nSession, long nState);
     int OnShowCapturePicResult(QString strText);
+    int OnStartTalkResult(int, QString, int, long, long, long, long) { return 0; }
+    int OnStopTalkResult(int, QString, long) { return 0; }
     int OnPtzRightGrabed(QString, QString, QString, QString) { return 0; }
     int OnPtzQueryPrePoint(GXM::IPtzComponent*) { return 0; }
     int OnPtzQueryCruise(GXM::IPtzComponent*) { return 0; }
@@ -144,6 +147,7 @@ private:
     qint64 m_nCloseId = 0;
     int32_t m_nPtzStep = 4;
     int32_t m_nRecordUser = 0;
+    QTalkStreamListener* m_pTalkListener = nullptr;
     QPtzListener* m_pPtzListener = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IPtzComponent* m_pPtz = nullptr;
