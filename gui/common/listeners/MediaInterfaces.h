@@ -56,18 +56,6 @@ public:
     virtual int OnStreamOther3(int, long, long) { return 0; }
 };
 
-class ITalkStreamListener {
-public:
-    virtual ~ITalkStreamListener() = default;
-    virtual int OnStartTalkResult(int nResult, const char* szCameraId, int nSession, long nAudioType,
-                                  long nBitsPerSample, long nSamplesPerSecond, long nCallbackState) = 0;
-    virtual int OnStopTalkResult(int nResult, const char* szCameraId, long nCallbackState) = 0;
-    virtual int OnReStartTalkResult(int nResult, long nOldSession, long nNewSession, long nCallbackState) = 0;
-    virtual int OnTalkStreamTimeOut(int nSession, const char* szCameraId, long nCallbackState) = 0;
-    virtual int OnTalkStreamException(int nResult, long nSession, const char* szCameraId,
-                                      long nCallbackState) = 0;
-};
-
 class IRecordAccessListen {
 public:
     virtual ~IRecordAccessListen() = default;
@@ -103,7 +91,6 @@ public:
 }  // namespace GXM
 
 Q_DECLARE_INTERFACE(GXM::IRealStreamListener, "IRealStreamListener")
-Q_DECLARE_INTERFACE(GXM::ITalkStreamListener, "ITalkStreamListener")
 Q_DECLARE_INTERFACE(GXM::IRecordAccessListen, "IRecordAccessListen")
 Q_DECLARE_METATYPE(GXM::Record_Status_t)
 Q_DECLARE_METATYPE(GXM::Record_Result_t)

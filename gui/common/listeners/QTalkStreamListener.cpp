@@ -23,14 +23,14 @@ int QTalkStreamListener::OnReStartTalkResult(int nResult, long nOldSession, long
     return 0;
 }
 
-int QTalkStreamListener::OnTalkStreamTimeOut(int nSession, const char* szCameraId, long nCallbackState)
+int QTalkStreamListener::OnTalkTimeOut(int nSession, const char* szCameraId, long nCallbackState)
 {
     emit sgnTalkStreamTimeOut(nSession, QString::fromUtf8(szCameraId), nCallbackState);
     return 0;
 }
 
-int QTalkStreamListener::OnTalkStreamException(int nResult, long nSession, const char* szCameraId,
-                                               long nCallbackState)
+int QTalkStreamListener::OnTalkException(int nResult, long nSession, const char* szCameraId,
+                                         long nCallbackState)
 {
     emit sgnTalkStreamException(nResult, nSession, QString::fromUtf8(szCameraId), nCallbackState);
     return 0;

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "gui/common/listeners/MediaInterfaces.h"
+#include "client/media/ITalkStreamListener.h"
+
+#include <QObject>
 
 #include <QString>
+
+Q_DECLARE_INTERFACE(GXM::ITalkStreamListener, "ITalkStreamListener")
 
 namespace GXM {
 
@@ -17,9 +21,8 @@ public:
                           long nBitsPerSample, long nSamplesPerSecond, long nCallbackState) override;
     int OnStopTalkResult(int nResult, const char* szCameraId, long nCallbackState) override;
     int OnReStartTalkResult(int nResult, long nOldSession, long nNewSession, long nCallbackState) override;
-    int OnTalkStreamTimeOut(int nSession, const char* szCameraId, long nCallbackState) override;
-    int OnTalkStreamException(int nResult, long nSession, const char* szCameraId,
-                              long nCallbackState) override;
+    int OnTalkTimeOut(int nSession, const char* szCameraId, long nCallbackState) override;
+    int OnTalkException(int nResult, long nSession, const char* szCameraId, long nCallbackState) override;
 
 signals:
     void sgnStartTalkResult(int result, QString camid, int nSessionId, long nAudioType, long nBitsPerSam,

@@ -175,6 +175,25 @@ TEST_F(QLocalRecordTest, FailuresAreReportedAndNothingIsLeftOpen)
     EXPECT_EQ(stopped.at(0).at(1).value<Enum_Record_info>(), Record_Info_FileEnd);
 }
 
+TEST(QTalkStreamListenerTest, TheTalkComponentsInterfaceReachesEverySignal)
+{
+    QTalkStreamListener adapter;
+    GXM::ITalkStreamListener* pListener = &adapter;
+    QSignalSpy timeout(&adapter, &QTalkStreamListener::sgnTalkStreamTimeOut);
+    QSignalSpy failure(&adapter, &QTalkStreamListener::sgnTalkStreamException);
+    QSignalSpy stop(&adapter, &QTalkStreamListener::sgnStopTalkResult);
+    EXPECT_EQ(pListener->OnTalkTimeOut(5, "DEV1$1$0$1", 9), 0);
+    EXPECT_EQ(pListener->OnTalkException(-3, 5, "DEV1$1$0$1", 9), 0);
+    EXPECT_EQ(pListener->OnStopTalkResult(0, nullptr, 9), 0);
+    ASSERT_EQ(timeout.count(), 1);
+    EXPECT_EQ(timeout.at(0).at(1).toString(), "DEV1$1$0$1");
+    ASSERT_EQ(failure.count(), 1);
+    EXPECT_EQ(failure.at(0).at(0).toInt(), -3);
+    EXPECT_EQ(failure.at(0).at(3).value<long>(), 9);
+    ASSERT_EQ(stop.count(), 1);
+    EXPECT_EQ(stop.at(0).at(1).toString(), "");
+}
+
 TEST(QTalkStreamListenerTest, TextsAreConverted)
 {
     QTalkStreamListener adapter;
