@@ -7,12 +7,14 @@
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGPBase.h"
 #include "client/data/DGP/DGPChnl.h"
+#include "client/data/DGP/DGPChnlPool.h"
 #include "client/data/DGP/DGPUtil.h"
 #include "wbl/ref/DRefObj.h"
 
 namespace DGP {
 
-using ChannelMap = std::map<std::string, wbl::DRefPtr<DGPChnl>, CodeLess>;
+using ChannelMap = std::map<std::string, wbl::DRefPtr<DGPChnl>, CodeLess,
+                              DGPPoolAllocator<std::pair<const std::string, wbl::DRefPtr<DGPChnl>>>>;
 
 // One UnitNodes element: a unit of a device with its channels. Checkpoint
 // channels live in the bay map; type 3 ones also in the main map.

@@ -26,7 +26,12 @@ public:
     }
     ~DGPStr() { Free(); }
 
-    DGPStr& operator=(const DGPStr& o) { return o.IsHeap() || IsHeap() ? Assign(o.data(), o.size()) : Copy(o); }
+    DGPStr& operator=(const DGPStr& o)
+    {
+        if (this == &o)
+            return *this;
+        return o.IsHeap() || IsHeap() ? Assign(o.data(), o.size()) : Copy(o);
+    }
     DGPStr& operator=(DGPStr&& o) noexcept
     {
         if (this != &o) {

@@ -11,6 +11,7 @@
 #include "OrgDocumentGenerator.h"
 #include "client/data/DGP/DGPChnlKinds.h"
 #include "client/data/DGP/DGPChnlPool.h"
+#include "client/data/DGP/DGPDevUnit.h"
 #include "client/data/DGP/DGroupParser.h"
 
 namespace {
@@ -18,6 +19,15 @@ namespace {
 size_t Rounded(size_t n)
 {
     return (n + 15) & ~size_t(15);
+}
+
+// The room a unit's map takes for one channel it files, from the pool too.
+size_t MapNodeRoom()
+{
+    const size_t before = DGP::DGPChnlPool::BytesInUse();
+    DGP::ChannelMap map;
+    map.emplace("DEV000000$1$0$0", wbl::DRefPtr<DGP::DGPChnl>());
+    return DGP::DGPChnlPool::BytesInUse() - before;
 }
 
 // Runs the test with the pool on and puts the setting back.
@@ -89,15 +99,17 @@ TEST_F(ChnlPool, AWholeOrganisationLoadsAnswersAndGivesEveryRoomBack)
     {
         DGP::DGroupParser parser;
         std::string text = dgptest::GenerateOrganisation(20, 200, 50);
+        const size_t perChannel = Rounded(sizeof(DGP::DGPEncChnl)) + MapNodeRoom();
+        EXPECT_GT(MapNodeRoom(), 0u);
         ASSERT_EQ(0, parser.LoadBuffer(text.data(), text.size(), 1));
-        EXPECT_EQ(m_nStart + 10000 * Rounded(sizeof(DGP::DGPEncChnl)), DGP::DGPChnlPool::BytesInUse());
+        EXPECT_EQ(m_nStart + 10000 * perChannel, DGP::DGPChnlPool::BytesInUse());
         DGP::EncChannelInfo enc;
         ASSERT_EQ(0, parser.GetChannelInfo("DEV000123$1$0$49", enc));
         EXPECT_EQ("Camera 123-49", enc.m_strName);
         // A second load of the same document merges: no channel more.
         text = dgptest::GenerateOrganisation(20, 200, 50);
         ASSERT_EQ(0, parser.LoadBuffer(text.data(), text.size(), 1));
-        EXPECT_EQ(m_nStart + 10000 * Rounded(sizeof(DGP::DGPEncChnl)), DGP::DGPChnlPool::BytesInUse());
+        EXPECT_EQ(m_nStart + 10000 * perChannel, DGP::DGPChnlPool::BytesInUse());
         parser.Clear();
         EXPECT_EQ(m_nStart, DGP::DGPChnlPool::BytesInUse());
         text = dgptest::GenerateOrganisation(20, 200, 50);  // the parse works in place

@@ -72,10 +72,12 @@ TEST(DGPStr, TakesPartOfItselfAndNullAsEmpty)
     DGPStr s(std::string(40, 'x') + "tail");
     s = s.c_str() + 40;
     EXPECT_EQ(s.str(), "tail");
-    DGPStr self(std::string(20, 'y'));
-    const DGPStr& alias = self;
-    self = alias;
-    EXPECT_EQ(self.str(), std::string(20, 'y'));
+    for (const std::string& text : Texts()) {
+        DGPStr self(text);
+        const DGPStr& alias = self;
+        self = alias;
+        EXPECT_EQ(self.str(), text);
+    }
     s = static_cast<const char*>(nullptr);
     EXPECT_TRUE(s.empty());
     EXPECT_TRUE(s == "");
