@@ -4,33 +4,18 @@
 #include "AppTestSupport.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <clocale>
+
+#include "support/XvfbServer.h"
 
 bool g_bHaveX = false;
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    QProcess xvfb;
-    if (!QStandardPaths::findExecutable("Xvfb").isEmpty()) {
-        xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-br",
-                            "-noreset"});
-        if (xvfb.waitForStarted(30000)) {
-            QByteArray display;
-            for (int i = 0; i < 300 && !display.contains('\n'); ++i) {
-                xvfb.waitForReadyRead(100);
-                display += xvfb.readAllStandardOutput();
-            }
-            if (display.contains('\n')) {
-                qputenv("DISPLAY", ":" + display.trimmed());
-                qputenv("QT_QPA_PLATFORM", "xcb");
-                g_bHaveX = true;
-            }
-        }
-    }
+    kva_test::XvfbServer xvfb;
+    g_bHaveX = xvfb.Start("1280x1024x24");
     if (!g_bHaveX)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int nResult = 0;
@@ -39,11 +24,7 @@ int main(int argc, char** argv)
         std::setlocale(LC_NUMERIC, "C");
         nResult = RUN_ALL_TESTS();
     }
-    if (xvfb.state() != QProcess::NotRunning) {
-        xvfb.terminate();
-        if (!xvfb.waitForFinished(10000))
-            xvfb.kill();
-    }
+    xvfb.Stop();
     return nResult;
 }
 
