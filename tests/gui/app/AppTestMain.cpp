@@ -3,29 +3,13 @@
 // need the X server skip.
 #include "AppTestSupport.h"
 
-#include <QApplication>
-
-#include <clocale>
-
-#include "support/XvfbServer.h"
+#include "support/XvfbTestMain.h"
 
 bool g_bHaveX = false;
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    kva_test::XvfbServer xvfb;
-    g_bHaveX = xvfb.Start("1280x1024x24");
-    if (!g_bHaveX)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int nResult = 0;
-    {
-        QApplication application(argc, argv);
-        std::setlocale(LC_NUMERIC, "C");
-        nResult = RUN_ALL_TESTS();
-    }
-    xvfb.Stop();
-    return nResult;
+    return kva_test::XvfbTestMain::Run(argc, argv, "1280x1024x24", true, &g_bHaveX);
 }
 
 extern "C" const char* __lsan_default_suppressions()
