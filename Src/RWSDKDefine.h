@@ -142,7 +142,7 @@ enum rwsdk_media_kind_e {
     RWSDK_MEDIA_REAL = 1,
     RWSDK_MEDIA_PLAYBACK = 2,
     RWSDK_MEDIA_TALK = 3,
-    RWSDK_MEDIA_CALL = 4,
+    RWSDK_MEDIA_CALL = 4,  // calls travel as type 5 (transit's call sessions)
 };
 
 // An SDK callback: (always 0, the payload, the registration's user data).

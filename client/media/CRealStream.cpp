@@ -14,6 +14,7 @@
 #include "client/data/DGP/DGroupParser.h"
 #include "client/media/CallbackInfo.h"
 #include "client/media/IRealStreamListener.h"
+#include "client/media/StreamWorkerSetup.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -69,29 +70,16 @@ int CRealStream::Init(RWSdk::IRWSDKEntity* entity)
         WBL_LOG(kLogModule, 6, "CRealStream Init failed,reason: funcmdl = NULL");
         return -7003;
     }
-    real->DelCallbackInfo(&CRealStream::RWSDKCallback, this);
-    real->AddCallbackInfo(&CRealStream::RWSDKCallback, this);
+    StreamWorkerSetup::Subscribe(real, &CRealStream::RWSDKCallback, this);
     m_pReal = real;
     auto* general = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-    if (general) {
-        general->DelCallbackInfo(&CRealStream::RWSDKCallback, this);
-        general->AddCallbackInfo(&CRealStream::RWSDKCallback, this);
-    }
+    if (general)
+        StreamWorkerSetup::Subscribe(general, &CRealStream::RWSDKCallback, this);
     m_pGeneral = general;
-    m_queue.Stop();
-    m_queue.Start();
-    {
-        std::lock_guard<std::mutex> lock(m_timerMutex);
-        m_nTimerId = m_timers.CreateTimer(this);
-        if (m_nTimerId < 0) {
-            WBL_LOG(kLogModule, 6, "Init failed,reason: m_nRegetStreamtimerID < 0");
-            return -7002;
-        }
-        if (m_timers.StartTimer(m_nTimerId, m_nReGetMs) != 0) {
-            WBL_LOG(kLogModule, 6, "Init failed,reason: StartTimer function failed");
-            return -7002;
-        }
-    }
+    const int started = StreamWorkerSetup::StartWorker(m_queue, m_timers, this, m_timerMutex, m_nTimerId,
+                                                       m_nReGetMs, kLogModule);
+    if (started != 0)
+        return started;
     m_bInited = true;
     WBL_LOG(kLogModule, 4, "CRealStream Init sucessful!");
     return 0;
@@ -99,15 +87,7 @@ int CRealStream::Init(RWSdk::IRWSDKEntity* entity)
 
 int CRealStream::SetReGetStreamTime(int ms)
 {
-    if (ms <= 0) {
-        WBL_LOG(kLogModule, 6, "SetReGetStreamTime failed,reason: time<= 0");
-        return -7002;
-    }
-    m_nReGetMs = ms;
-    std::lock_guard<std::mutex> lock(m_timerMutex);
-    if (m_nTimerId >= 0)
-        m_timers.StartTimer(m_nTimerId, ms);  // restarts with the new period
-    return 0;
+    return StreamWorkerSetup::SetPeriod(m_timers, m_timerMutex, m_nTimerId, m_nReGetMs, ms, kLogModule);
 }
 
 int CRealStream::SetFirstDataTimeOut(int ms)
@@ -678,15 +658,9 @@ void CRealStream::OnTimeOutTick()
 void CRealStream::Notify(int callbackState, bool every,
                          const std::function<void(IRealStreamListener*, int)>& fn)
 {
-    wbl::DMutexGuard lock(m_listenerMutex);
-    const std::map<IRealStreamListener*, int> listeners = m_listeners;
-    for (const auto& l : listeners) {
-        auto now = m_listeners.find(l.first);
-        if (now == m_listeners.end())
-            continue;  // removed by an earlier call
-        if (every || Matches(now->second, callbackState))
-            fn(l.first, now->second);
-    }
+    StreamWorkerSetup::CallListeners(
+        m_listenerMutex, m_listeners, [&](int filter) { return every || Matches(filter, callbackState); },
+        fn);
 }
 
 }  // namespace GXM

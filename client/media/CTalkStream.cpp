@@ -11,6 +11,7 @@
 #include "client/data/Login/IClientInitComponent.h"
 #include "client/media/CallbackInfo.h"
 #include "client/media/ITalkStreamListener.h"
+#include "client/media/StreamWorkerSetup.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -55,36 +56,16 @@ int CTalkStream::Init(RWSdk::IRWSDKEntity* entity)
         return -7003;
     }
     m_pAudioUser.reset(new int(0));
-    talk->DelCallbackInfo(&CTalkStream::RWSDKCallback, this);
-    talk->AddCallbackInfo(&CTalkStream::RWSDKCallback, this);
+    StreamWorkerSetup::Subscribe(talk, &CTalkStream::RWSDKCallback, this);
     m_pTalk = talk;
     m_pExtra = dynamic_cast<RWSdk::IRWSDKExtra_A*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_EXTRA_A));
-    m_queue.Stop();
-    m_queue.Start();
-    std::lock_guard<std::mutex> lock(m_timerMutex);
-    m_nTimerId = m_timers.CreateTimer(this);
-    if (m_nTimerId < 0) {
-        WBL_LOG(kLogModule, 6, "Init failed,reason: m_nRegetStreamtimerID < 0");
-        return -7002;
-    }
-    if (m_timers.StartTimer(m_nTimerId, m_nCheckMs) != 0) {
-        WBL_LOG(kLogModule, 6, "Init failed,reason: StartTimer function failed");
-        return -7002;
-    }
-    return 0;
+    return StreamWorkerSetup::StartWorker(m_queue, m_timers, this, m_timerMutex, m_nTimerId, m_nCheckMs,
+                                          kLogModule);
 }
 
 int CTalkStream::SetReGetStreamTime(int ms)
 {
-    if (ms <= 0) {
-        WBL_LOG(kLogModule, 6, "SetReGetStreamTime failed,reason: time<= 0");
-        return -7002;
-    }
-    std::lock_guard<std::mutex> lock(m_timerMutex);
-    m_nCheckMs = ms;
-    if (m_nTimerId >= 0)
-        m_timers.StartTimer(m_nTimerId, ms);
-    return 0;
+    return StreamWorkerSetup::SetPeriod(m_timers, m_timerMutex, m_nTimerId, m_nCheckMs, ms, kLogModule);
 }
 
 int CTalkStream::SetDefaultMediaTran(int protocol, int audioType, int bitsPerSample, int samplesPerSecond)
@@ -721,15 +702,9 @@ void CTalkStream::OnCheck()
 
 void CTalkStream::Notify(int callbackState, const std::function<void(ITalkStreamListener*, int)>& fn)
 {
-    wbl::DMutexGuard lock(m_listenerMutex);
-    const std::map<ITalkStreamListener*, int> listeners = m_listeners;
-    for (const auto& l : listeners) {
-        auto now = m_listeners.find(l.first);
-        if (now == m_listeners.end())
-            continue;
-        if (now->second == -1 || now->second == callbackState)
-            fn(l.first, now->second);
-    }
+    StreamWorkerSetup::CallListeners(
+        m_listenerMutex, m_listeners, [&](int filter) { return filter == -1 || filter == callbackState; },
+        fn);
 }
 
 }  // namespace GXM

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+
+#include <clocale>
+
+#include "support/XvfbServer.h"
+
+namespace kva_test {
+
+// The body of a GUI suite's main: the suite runs on Qt's xcb platform against
+// an Xvfb of its own, or offscreen when none came up (or useX is false), and
+// the server is stopped after the application has gone.
+class XvfbTestMain {
+public:
+    static int Run(int argc, char** argv, const QString& screen, bool useX, bool* haveX)
+    {
+        ::testing::InitGoogleTest(&argc, argv);
+        XvfbServer xvfb;
+        const bool onX = useX && xvfb.Start(screen);
+        if (haveX)
+            *haveX = onX;
+        if (!onX)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        int nResult = 0;
+        {
+            QApplication application(argc, argv);
+            std::setlocale(LC_NUMERIC, "C");
+            nResult = RUN_ALL_TESTS();
+        }
+        xvfb.Stop();
+        return nResult;
+    }
+};
+
+}  // namespace kva_test
