@@ -2,7 +2,7 @@
 # cases start first, so a run on few cores does not end waiting on one of them;
 # the many-cell video cases ask for most of the machine and take one lock, so
 # two of them never share the cores and starve each other's real-time streams.
-# Entries: "<case>|<cost>|<processors>|<lock or ->".
+# Entries: "<case, or the start of its name>|<cost>|<processors>|<lock or ->".
 set(_kva_heavy_cases
   "LiveGrid.SixteenCellsShowTheMovingPatternThenSixtyFourSubStreams|900|4|kva_many_cells"
   "LivePage.ChannelsOpenByDoubleClickAndPlayInSixteenThenSixtyFourCells|900|4|kva_many_cells"
@@ -11,7 +11,8 @@ set(_kva_heavy_cases
   "QueryImpTest.UnansweredBatchesEndAfterSixtySeconds|400|1|-"
   "ClientProgram.LogsInAgainEveryTenSecondsUntilTheServerIsBack|300|1|-"
   "SCSClientMdlTest.BecomesUnreachableWhenTheScsGoesQuiet|300|1|-"
-  "LivePage.AStoppedServerShowsTheFailureAndTheCellsComeBack|200|1|-")
+  "LivePage.AStoppedServerShowsTheFailureAndTheCellsComeBack|200|1|-"
+  "Servers/RealStreamLiveKinds.BarsAreDrawnAndTheStreamStaysUp/Moving|300|2|kva_many_cells")
 get_cmake_property(_kva_vars VARIABLES)
 set(_kva_known)
 foreach(_kva_var IN LISTS _kva_vars)
@@ -25,11 +26,13 @@ foreach(_kva_entry IN LISTS _kva_heavy_cases)
   list(GET _kva_fields 1 _kva_cost)
   list(GET _kva_fields 2 _kva_cpus)
   list(GET _kva_fields 3 _kva_lock)
-  list(FIND _kva_known "${_kva_case}" _kva_at)
-  if(_kva_at GREATER -1)
-    set_tests_properties("${_kva_case}" PROPERTIES COST ${_kva_cost} PROCESSORS ${_kva_cpus})
-    if(NOT _kva_lock STREQUAL "-")
-      set_tests_properties("${_kva_case}" PROPERTIES RESOURCE_LOCK ${_kva_lock})
+  foreach(_kva_test IN LISTS _kva_known)
+    string(FIND "${_kva_test}" "${_kva_case}" _kva_at)
+    if(_kva_at EQUAL 0)
+      set_tests_properties("${_kva_test}" PROPERTIES COST ${_kva_cost} PROCESSORS ${_kva_cpus})
+      if(NOT _kva_lock STREQUAL "-")
+        set_tests_properties("${_kva_test}" PROPERTIES RESOURCE_LOCK ${_kva_lock})
+      endif()
     endif()
-  endif()
+  endforeach()
 endforeach()

@@ -139,7 +139,7 @@ TEST(ClientCatalogue, EveryDescriptorAgreesWithItsRowAndIsInstalled)
     size_t count = 0;
     const CFLPacketDescriptor* table = CFLClientCatalogue(&count);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(count, 118u);
+    EXPECT_EQ(count, 120u);
     EXPECT_EQ(CFLClientCatalogue(nullptr), table);
     // Answers that carry another operation's id, as the peers expect them.
     const std::map<uint32_t, uint32_t> answeredAs = {{79, 78}, {95, 89}, {164, 0}, {166, 0}};

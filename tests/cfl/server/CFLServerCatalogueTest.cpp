@@ -108,11 +108,7 @@ TEST(ServerCatalogue, EveryClassSurvivesBadMessages)
 // id. Rows leave this list as catalogues gain their classes; after merging
 // other catalogues, run the test and update it from its message.
 const std::set<uint32_t> kStillUnknown = {
-    94,    // cuSit
-    1000,  // cuSnapPic
     1001,  // cuSnapPicBak
-    1002,  // cuStartRecord
-    1003,  // cuStopRecord
     340,   // cuIssciTimePlayback
     348,   // cuStopIscsiPlayback
 };
