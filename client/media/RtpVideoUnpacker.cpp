@@ -14,9 +14,12 @@ void AppendNal(std::vector<uint8_t>* out, const uint8_t* nal, int n)
     out->insert(out->end(), nal, nal + n);
 }
 
+// A transport stream read in pieces of any size: it starts on a sync byte and, where the
+// piece holds them, every 188th byte is one too. (0x47 also heads an H.264 parameter set,
+// but a parameter set never fills a packet.)
 bool IsTransportStream(const uint8_t* p, int n)
 {
-    if (n < 188 || n % 188 != 0) {
+    if (n < 188) {
         return false;
     }
     for (int at = 0; at < n; at += 188) {

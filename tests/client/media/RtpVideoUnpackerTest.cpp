@@ -15,6 +15,12 @@ TEST(RtpVideoUnpacker, TheFirstPayloadTellsTheKind)
 {
     Bytes ts(376, 0);
     ts[0] = ts[188] = 0x47;
+    // Streams fed in pieces that are not whole packets.
+    Bytes tsPiece(2000, 0);
+    for (size_t at = 0; at < tsPiece.size(); at += 188)
+        tsPiece[at] = 0x47;
+    Bytes tsShortPiece(200, 0);
+    tsShortPiece[0] = tsShortPiece[188] = 0x47;
     struct Row {
         const char* what;
         Bytes payload;
@@ -28,6 +34,9 @@ TEST(RtpVideoUnpacker, TheFirstPayloadTellsTheKind)
         {"H.265 parameter set", {0x40, 0x01, 0x0C}, RtpVideoUnpacker::kH265},
         {"H.265 fragment", {0x62, 0x01, 0x93}, RtpVideoUnpacker::kH265},
         {"transport stream", ts, RtpVideoUnpacker::kOther},
+        {"transport stream in a 2000-byte piece", tsPiece, RtpVideoUnpacker::kOther},
+        {"transport stream in a 200-byte piece", tsShortPiece, RtpVideoUnpacker::kOther},
+        {"H.264 parameter set of reference level 2", {0x47, 0x4D, 0x40, 0x1E}, RtpVideoUnpacker::kH264},
         {"the maker's own frame", {'Z', 'R', 'A', 'V', 0xFD}, RtpVideoUnpacker::kOther},
         {"program stream", {0x00, 0x00, 0x01, 0xBA}, RtpVideoUnpacker::kOther},
         {"one byte", {0x67}, RtpVideoUnpacker::kOther},
