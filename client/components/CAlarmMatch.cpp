@@ -375,9 +375,9 @@ int CAlarmAnalyse::GetLinkVideoChannels(const char* sourceId, int alarmType, int
         }
         if (!matched || s.second->links.empty() || s.second->links.front()->todos.empty())
             continue;
-        const std::string& todo = s.second->links.front()->todos.front();
+        const std::string& linkedAction = s.second->links.front()->todos.front();
         AlarmConfigData fresh;
-        if (fresh.Read(todo.c_str(), todo.size()) != AlarmConfigData::OK)
+        if (fresh.Read(linkedAction.c_str(), linkedAction.size()) != AlarmConfigData::OK)
             continue;
         auto videos = fresh.videos.find(rule);
         if (videos == fresh.videos.end())

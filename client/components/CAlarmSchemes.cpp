@@ -194,14 +194,14 @@ void CAlarmAnalyse::OnSchemeFile(GetSchemeFileMsg& msg)
         return;
     }
     bool hasTodo = false;
-    std::string todo = FirstTodo(*scheme, hasTodo);
+    std::string linkedAction = FirstTodo(*scheme, hasTodo);
     if (!hasTodo) {
         ALARM_LOG(wbl::DPrintLog::LEVEL_ERROR, "the size of alarm action is less than 1, nSchemeId=%d",
                   static_cast<int>(schemeId));
         return;
     }
     std::unique_ptr<AlarmConfigData> config(new AlarmConfigData);
-    if (config->Read(todo.c_str(), todo.size()) != AlarmConfigData::OK) {
+    if (config->Read(linkedAction.c_str(), linkedAction.size()) != AlarmConfigData::OK) {
         ALARM_LOG(wbl::DPrintLog::LEVEL_ERROR, "failed to parse alarm config, nSchemeId=%d", static_cast<int>(schemeId));
         return;
     }
@@ -267,7 +267,7 @@ void CAlarmAnalyse::OnSaveAnswer(SaveSchemeFileMsg& msg)
                     m_mapSchemeInfo.erase(msg.m_szSchemeName);
                 }
                 bool hasTodo = false;
-                std::string todo = FirstTodo(*parsed, hasTodo);
+                std::string linkedAction = FirstTodo(*parsed, hasTodo);
                 m_mapScheme[schemeId] = std::move(parsed);
                 AlarmSchemeInfo info;
                 info.nStatus = msg.m_nStatus;
@@ -278,7 +278,7 @@ void CAlarmAnalyse::OnSaveAnswer(SaveSchemeFileMsg& msg)
                 m_mapSchemeInfo[info.szSchemeName] = info;
                 m_nFileIndex = static_cast<int>(m_mapSchemeInfo.size());
                 std::unique_ptr<AlarmConfigData> config(new AlarmConfigData);
-                if (hasTodo && config->Read(todo.c_str(), todo.size()) == AlarmConfigData::OK)
+                if (hasTodo && config->Read(linkedAction.c_str(), linkedAction.size()) == AlarmConfigData::OK)
                     m_mapAlarmConfig[schemeId] = std::move(config);
                 else
                     code = 3;
