@@ -10,6 +10,7 @@
 #include "gui/modules/liveview/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QCoreApplication>
@@ -26,14 +27,6 @@ int CustomLayoutCount(int nId)
 {
     static const int kCounts[12] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 1, 64};
     return nId >= 100 && nId <= 111 ? kCounts[nId - 100] : 1;
-}
-
-QVector<int> PackLayout(const TaskWndScheme& layout)
-{
-    QVector<int> packed = {layout.rows, layout.cols, layout.count};
-    for (const WndSplitEntry& entry : layout.entries)
-        packed << (entry.enable ? 1 : 0) << entry.combine << entry.x1 << entry.y1 << entry.x2 << entry.y2;
-    return packed;
 }
 
 bool UnpackLayout(const QVector<int>& packed, TaskWndScheme& layout)
@@ -432,7 +425,7 @@ void QRealMonitorCtrl::OnCustomSplitChanged(int nId)
     m_nSavedCount = nCount;
     m_pPlayerWnd->SetCustomSplitFlag(true);
     const int nSlot = nId >= 100 && nId <= 111 ? nId - 100 : 0;
-    m_savedLayout = PackLayout(CWndSplitStore::Instance().m_custom[nSlot]);
+    m_savedLayout = QRealMonitorTaskListener::Pack(CWndSplitStore::Instance().m_custom[nSlot]);
     ApplyLayout(m_savedLayout);
     ApplyStreamChoice();
 }
