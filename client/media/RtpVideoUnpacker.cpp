@@ -14,20 +14,36 @@ void AppendNal(std::vector<uint8_t>* out, const uint8_t* nal, int n)
     out->insert(out->end(), nal, nal + n);
 }
 
-// A transport stream read in pieces of any size: it starts on a sync byte and, where the
-// piece holds them, every 188th byte is one too. (0x47 also heads an H.264 parameter set,
-// but a parameter set never fills a packet.)
-bool IsTransportStream(const uint8_t* p, int n)
+// A transport stream read in pieces of any size. A piece that starts on a sync
+// byte is one when every 188th byte is one too (0x47 also heads an H.264
+// parameter set, but a parameter set never fills a packet). A piece may also
+// start inside a packet, when the first pieces of a stream arrived before its
+// port was bound: then three sync bytes 188 apart from some offset in the
+// first packet tell it, which an RTP payload matches by chance almost never.
+bool SyncEvery188From(const uint8_t* p, int n, int first)
 {
-    if (n < 188) {
-        return false;
-    }
-    for (int at = 0; at < n; at += 188) {
+    for (int at = first; at < n; at += 188) {
         if (p[at] != 0x47) {
             return false;
         }
     }
     return true;
+}
+
+bool IsTransportStream(const uint8_t* p, int n)
+{
+    if (n < 188) {
+        return false;
+    }
+    if (SyncEvery188From(p, n, 0)) {
+        return true;
+    }
+    for (int first = 1; first < 188 && first + 2 * 188 < n; ++first) {
+        if (SyncEvery188From(p, n, first)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace

@@ -21,6 +21,15 @@ TEST(RtpVideoUnpacker, TheFirstPayloadTellsTheKind)
         tsPiece[at] = 0x47;
     Bytes tsShortPiece(200, 0);
     tsShortPiece[0] = tsShortPiece[188] = 0x47;
+    // The first piece seen starts inside a packet (earlier ones came before the port was
+    // bound); its first byte would read as an H.264 unit.
+    Bytes tsLatePiece(2048, 0x05);
+    for (size_t at = 20; at < tsLatePiece.size(); at += 188)
+        tsLatePiece[at] = 0x47;
+    // An H.264 unit with sync bytes here and there, but never three 188 apart.
+    Bytes nalWithSyncBytes(1400, 0x11);
+    nalWithSyncBytes[0] = 0x65;
+    nalWithSyncBytes[30] = nalWithSyncBytes[218] = nalWithSyncBytes[500] = 0x47;
     struct Row {
         const char* what;
         Bytes payload;
@@ -36,6 +45,8 @@ TEST(RtpVideoUnpacker, TheFirstPayloadTellsTheKind)
         {"transport stream", ts, RtpVideoUnpacker::kOther},
         {"transport stream in a 2000-byte piece", tsPiece, RtpVideoUnpacker::kOther},
         {"transport stream in a 200-byte piece", tsShortPiece, RtpVideoUnpacker::kOther},
+        {"transport stream piece starting inside a packet", tsLatePiece, RtpVideoUnpacker::kOther},
+        {"H.264 unit holding sync bytes", nalWithSyncBytes, RtpVideoUnpacker::kH264},
         {"H.264 parameter set of reference level 2", {0x47, 0x4D, 0x40, 0x1E}, RtpVideoUnpacker::kH264},
         {"the maker's own frame", {'Z', 'R', 'A', 'V', 0xFD}, RtpVideoUnpacker::kOther},
         {"program stream", {0x00, 0x00, 0x01, 0xBA}, RtpVideoUnpacker::kOther},

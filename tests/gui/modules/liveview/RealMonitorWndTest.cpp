@@ -121,6 +121,14 @@ protected:
     // Every cell 0..n-1 draws the pattern, and a second later a changed picture of it.
     void ExpectMovingPattern(int nCells, const QString& strShot)
     {
+        auto notPlaying = [&] {
+            std::string cells;
+            for (int i = 0; i < nCells; ++i) {
+                if (!Playing(i))
+                    cells += "\n cell " + std::to_string(i) + ": " + Describe(i);
+            }
+            return cells;
+        };
         ASSERT_TRUE(live_test::WaitFor(
             [&] {
                 for (int i = 0; i < nCells; ++i) {
@@ -130,7 +138,7 @@ protected:
                 return true;
             },
             120000))
-            << "cells play";
+            << "cells play; not playing:" << notPlaying();
         std::vector<QImage> first;
         std::vector<int> counts;
         for (int i = 0; i < nCells; ++i) {
