@@ -795,11 +795,18 @@ void CSession::SetReverse(bool reverse)
     }
     {
         std::lock_guard<std::mutex> lock(m_cmdMutex);
+        if (reverse == m_bReverseAsked) {
+            return;
+        }
+        m_bReverseAsked = reverse;
         m_commands.push_back({ECommand::kReverse, reverse ? 1 : 0});
         m_bCommand = true;
     }
+    // Pictures queued for the old direction go now, not when the decoding
+    // thread gets to the command: a resume in between would show them.
+    // Pushes after this see the command and are refused.
+    m_presenter.Flush();
     m_cmdCond.notify_all();
-    m_presenter.WakeProducer();
 }
 
 void CSession::SetDecCallBack(ZepDecCallBack fn, void* user)

@@ -140,6 +140,7 @@ private:
     int64_t m_nDiscardUpToMs = AV_NOPTS_VALUE;
     bool m_bShowNextNow = false;
     bool m_bReverse = false;
+    bool m_bReverseAsked = false;  // the last direction asked, under m_cmdMutex
     int64_t m_nReverseEndMs = AV_NOPTS_VALUE;
     bool m_bCollect = false;
     std::vector<DecodedFrame> m_collected;
