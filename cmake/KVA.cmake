@@ -130,6 +130,8 @@ function(kva_test target)
   endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    # Listing a sanitizer build's cases can take seconds on a busy machine.
+    DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
   # After the discovered suites: costs and locks of the long cases.
   get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)

@@ -1,18 +1,19 @@
 # Read by CTest in every test folder after the discovered suites. The longest
-# cases start first, so a run on few cores does not end waiting on one of them;
-# the many-cell video cases ask for most of the machine and take one lock, so
-# two of them never share the cores and starve each other's real-time streams.
+# cases start first, so a run on few cores does not end waiting on one of them.
+# The many-cell video cases decode 64 real-time streams: they ask for more
+# processors than any run has, which CTest takes as the whole machine, so
+# no other suite starves their streams.
 # Entries: "<case, or the start of its name>|<cost>|<processors>|<lock or ->".
 set(_kva_heavy_cases
-  "LiveGrid.SixteenCellsShowTheMovingPatternThenSixtyFourSubStreams|900|4|kva_many_cells"
-  "LivePage.ChannelsOpenByDoubleClickAndPlayInSixteenThenSixtyFourCells|900|4|kva_many_cells"
+  "LiveGrid.SixteenCellsShowTheMovingPatternThenSixtyFourSubStreams|900|64|kva_many_cells"
+  "LivePage.ChannelsOpenByDoubleClickAndPlayInSixteenThenSixtyFourCells|900|64|kva_many_cells"
   "CFLStreamParser.RecordedStreamSplitAtEveryByte|500|1|-"
   "DownloadTest.AStreamSilentForAMinuteEndsItsDownloadAsIfItsDataWereOver|400|1|-"
   "QueryImpTest.UnansweredBatchesEndAfterSixtySeconds|400|1|-"
   "ClientProgram.LogsInAgainEveryTenSecondsUntilTheServerIsBack|300|1|-"
   "SCSClientMdlTest.BecomesUnreachableWhenTheScsGoesQuiet|300|1|-"
   "LivePage.AStoppedServerShowsTheFailureAndTheCellsComeBack|200|1|-"
-  "Servers/RealStreamLiveKinds.BarsAreDrawnAndTheStreamStaysUp/Moving|300|2|kva_many_cells")
+  "Servers/RealStreamLiveKinds.BarsAreDrawnAndTheStreamStaysUp/Moving|300|4|kva_many_cells")
 get_cmake_property(_kva_vars VARIABLES)
 set(_kva_known)
 foreach(_kva_var IN LISTS _kva_vars)
