@@ -1,31 +1,47 @@
 #include "gui/common/listeners/QLocalRecord.h"
 
 #include "gui/common/listeners/QRealStreamListener.h"
-#include "gui/common/listeners/QRecordAccessListener.h"
+
+#include <atomic>
 
 namespace GXM {
 
-QLocalRecord::QLocalRecord(QObject* pParent) : QObject(pParent)
+namespace {
+
+// The callback state of a recorder's streams: an integer of the width the
+// component takes, apart from the live grids' and their recorders' keys.
+int NextLocalRecordKey()
+{
+    static std::atomic<int> s_nKey{0x200000};
+    return s_nKey++;
+}
+
+}  // namespace
+
+QLocalRecord::QLocalRecord(QObject* pParent) : QObject(pParent), m_nKey(NextLocalRecordKey())
 {
     qRegisterMetaType<Enum_Record_info>("GXM::Enum_Record_info");
+    qRegisterMetaType<Enum_Record_info>("Enum_Record_info");
 }
 
 QLocalRecord::~QLocalRecord()
 {
+    // The components must not keep the adapters that go with this object.
+    DetachComponents();
     m_recordings.clear();
-}
-
-bool QLocalRecord::IsOwnState(long nCallbackState) const
-{
-    return m_pStreamAdapter != nullptr &&
-           nCallbackState ==
-               long(reinterpret_cast<intptr_t>(static_cast<IRealStreamListener*>(m_pStreamAdapter)));
 }
 
 int QLocalRecord::SetRealStreamComponent(IRealStreamComponent* pComponent)
 {
     if (pComponent == nullptr)
         return -1;
+    if (m_pStreamAdapter != nullptr) {
+        if (m_pStream != nullptr)
+            m_pStream->DeleteListen(m_pStreamAdapter, -1);
+        m_pStream = pComponent;
+        m_pStream->AddListen(m_pStreamAdapter, -1);
+        return 0;
+    }
     m_pStream = pComponent;
     m_pStreamAdapter = new QRealStreamListener(this);
     m_pStream->AddListen(m_pStreamAdapter, -1);
@@ -63,16 +79,15 @@ int QLocalRecord::StartRecord(const QString& strCameraId, int nStreamType, int n
     if (m_pRecord == nullptr || m_pStream == nullptr)
         return 0;
     const QByteArray camera = strCameraId.toUtf8();
-    const long nState = long(reinterpret_cast<intptr_t>(static_cast<IRealStreamListener*>(m_pStreamAdapter)));
-    const int nSession = m_pStream->GetStream(camera.constData(), nStreamType, m_pRecord->GetDataCallback(),
-                                              m_pRecord, nState, nFlag);
+    const int nSession = m_pStream->GetStream(
+        camera.constData(), nStreamType, m_pRecord->GetRecordDataCallback(), m_pRecord, m_nKey, nFlag != 0);
     if (nSession <= 0)
         return 0;
     // The folder stays UTF-8: both ends are this program.
     const QByteArray folder = strFolder.toUtf8();
     const int nRecord = m_pRecord->CreateRecordSession(nSession, camera.constData(), folder.constData(), -1,
-                                                       nFileType, nFlag);
-    if (nRecord == 0 || nRecord == -1) {
+                                                       nFileType, nFlag != 0);
+    if (nRecord <= 0) {
         // The stream opened for it is not left running.
         m_pStream->CloseStream(nSession);
         return 0;
@@ -111,7 +126,7 @@ void QLocalRecord::DetachComponents()
 
 void QLocalRecord::OnGetStreamResult(int nResult, long nSession, long nCallbackState)
 {
-    if (IsOwnState(nCallbackState) && nResult != 0)
+    if (nCallbackState == m_nKey && nResult != 0)
         emit sgnRecordResult(int(nSession), 1);
 }
 
@@ -119,7 +134,7 @@ void QLocalRecord::OnCloseStreamResult(int, long, long) {}
 
 void QLocalRecord::OnFirstStreamOccur(int nResult, long nSession, long nCallbackState)
 {
-    if (!IsOwnState(nCallbackState) || nResult != 0 || m_pRecord == nullptr)
+    if (nCallbackState != m_nKey || nResult != 0 || m_pRecord == nullptr)
         return;
     auto it = m_recordings.find(int32_t(nSession));
     if (it == m_recordings.end())
@@ -145,7 +160,7 @@ void QLocalRecord::OnRecordResult(uint nSessionId, GXM::Record_Result_t result)
             break;
         }
     }
-    emit sgnStopRecord(nStream, result.eResult);
+    emit sgnStopRecord(nStream, Enum_Record_info(result.nCode));
 }
 
 }  // namespace GXM

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "gui/common/listeners/MediaInterfaces.h"
+#include "client/media/IRealStreamComponent.h"
+#include "client/media/IRecordAccessComponent.h"
+#include "gui/common/listeners/QRecordAccessListener.h"
 
 #include <QObject>
 #include <QString>
@@ -10,7 +12,6 @@
 namespace GXM {
 
 class QRealStreamListener;
-class QRecordAccessListener;
 
 // Records the live video of a cell into a local file: a second stream of the
 // camera feeds the recording component, writing starts with its first data.
@@ -28,6 +29,14 @@ public:
     int StopRecord(int nStreamSession);
     void DetachComponents();
     int RecordingCount() const { return int(m_recordings.size()); }
+    // The record session paired with a recording's stream, 0 when there is none.
+    int RecordSessionOf(int nStreamSession) const
+    {
+        auto it = m_recordings.find(nStreamSession);
+        return it == m_recordings.end() ? 0 : it->second;
+    }
+    // The callback state of the streams this recorder opens.
+    int CallbackKey() const { return m_nKey; }
     QRealStreamListener* StreamAdapter() const { return m_pStreamAdapter; }
     QRecordAccessListener* RecordAdapter() const { return m_pRecordAdapter; }
 
@@ -45,12 +54,11 @@ public slots:
     void OnRecordResult(uint nSessionId, GXM::Record_Result_t result);
 
 private:
-    bool IsOwnState(long nCallbackState) const;
-
     IRealStreamComponent* m_pStream = nullptr;
     IRecordAccessComponent* m_pRecord = nullptr;
     QRecordAccessListener* m_pRecordAdapter = nullptr;
     QRealStreamListener* m_pStreamAdapter = nullptr;
+    const int m_nKey;
     std::map<int32_t, int32_t> m_recordings;  // stream session -> record session
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "gui/common/listeners/MediaInterfaces.h"
+#include "client/media/IRealStreamListener.h"
 
+#include <QObject>
 #include <QString>
+
+Q_DECLARE_INTERFACE(GXM::IRealStreamListener, "IRealStreamListener")
 
 namespace GXM {
 

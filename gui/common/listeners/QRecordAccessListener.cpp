@@ -2,20 +2,14 @@
 
 namespace GXM {
 
-int QRecordAccessListener::OnRecordStatus(uint32_t nSession, const Record_Status_t* pStatus)
+void QRecordAccessListener::OnRecordStatus(int nSession, const Record_Status_t& status)
 {
-    if (pStatus == nullptr)
-        return -1;
-    emit SgnRecordStatus(nSession, *pStatus);
-    return 0;
+    emit SgnRecordStatus(uint(nSession), status);
 }
 
-int QRecordAccessListener::OnRecordResult(uint32_t nSession, const Record_Result_t* pResult)
+void QRecordAccessListener::OnRecordResult(int nSession, const Record_Result_t& result)
 {
-    if (pResult == nullptr)
-        return -1;
-    emit SgnRecordResult(nSession, *pResult);
-    return 0;
+    emit SgnRecordResult(uint(nSession), result);
 }
 
 }  // namespace GXM

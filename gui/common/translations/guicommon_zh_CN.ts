@@ -919,12 +919,12 @@
     <message>
         <location filename="../QCommonNames.cpp" line="143" />
         <source>RWSDK_RET_SERIALIZE_PDU_FAILED</source>
-        <translation type="unfinished" />
+        <translation>协议数据单元序列化失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="144" />
         <source>RWSDK_RET_SENDDATA_FAILED</source>
-        <translation type="unfinished" />
+        <translation>发送数据失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="145" />
@@ -934,17 +934,17 @@
     <message>
         <location filename="../QCommonNames.cpp" line="146" />
         <source>RWSDK_RET_ALREADY_LOGIN</source>
-        <translation type="unfinished" />
+        <translation>已登录</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="147" />
         <source>RWSDK_RET_ALREADY_LOGOUT</source>
-        <translation type="unfinished" />
+        <translation>已注销</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="148" />
         <source>RWSDK_RET_SERIALIZE_XML_FAILED</source>
-        <translation type="unfinished" />
+        <translation>XML序列化失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="149" />
@@ -954,12 +954,12 @@
     <message>
         <location filename="../QCommonNames.cpp" line="150" />
         <source>RWSDK_RET_UNKNOW_DEVICE</source>
-        <translation type="unfinished" />
+        <translation>未知设备</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="151" />
         <source>RWSDK_RET_UNKNOW_CHANNEL</source>
-        <translation type="unfinished" />
+        <translation>未知通道</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="152" />
@@ -969,337 +969,337 @@
     <message>
         <location filename="../QCommonNames.cpp" line="153" />
         <source>RWSDK_RET_RTSP_CONNECT_FAILED</source>
-        <translation type="unfinished" />
+        <translation>RTSP连接失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="154" />
         <source>RWSDK_RET_RTP_LISTEN_FAILED</source>
-        <translation type="unfinished" />
+        <translation>RTP监听失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="155" />
         <source>RWSDK_RET_RTP_CONNECT_FAILED</source>
-        <translation type="unfinished" />
+        <translation>RTP连接失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="156" />
         <source>RWSDK_RET_PARSE_TRANSPORT_FAILED</source>
-        <translation type="unfinished" />
+        <translation>解析传输参数失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="157" />
         <source>RWSDK_RET_ALREADY_CANCELED</source>
-        <translation type="unfinished" />
+        <translation>已取消</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="158" />
         <source>RWSDK_RET_UNKNOWN_SESSION</source>
-        <translation type="unfinished" />
+        <translation>未知会话</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="159" />
         <source>RWSDK_RET_TALK_INNVALIDPARAM</source>
-        <translation type="unfinished" />
+        <translation>对讲参数无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="160" />
         <source>RWSDK_RET_TALK_NOT_SUPPORT</source>
-        <translation type="unfinished" />
+        <translation>不支持对讲</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="161" />
         <source>RWSDK_RET_DMSSESSION_NOT_FOUND</source>
-        <translation type="unfinished" />
+        <translation>未找到DMS会话</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="162" />
         <source>RWSDK_RET_ADSSESSION_NOT_FOUND</source>
-        <translation type="unfinished" />
+        <translation>未找到ADS会话</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="163" />
         <source>RWSDK_RET_ADSSESSION_NOT_LOGIN</source>
-        <translation type="unfinished" />
+        <translation>ADS会话未登录</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="164" />
         <source>RWSDK_RET_DATABASE_NO_RECORD</source>
-        <translation type="unfinished" />
+        <translation>数据库中无记录</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="165" />
         <source>RWSDK_RET_ALARMTYPE_NOT_MATCH</source>
-        <translation type="unfinished" />
+        <translation>报警类型不匹配</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="166" />
         <source>RWSDK_RET_PLAYBACK_SESSION_NOT_FOUND</source>
-        <translation type="unfinished" />
+        <translation>未找到回放会话</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="167" />
         <source>RWSDK_RET_PLAYBACK_UNKNOW_PLAYTYPE</source>
-        <translation type="unfinished" />
+        <translation>未知的回放类型</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="168" />
         <source>RWSDK_RET_PLAYBACK_NETSDK_SEEK_FAIL</source>
-        <translation type="unfinished" />
+        <translation>回放时网络SDK定位失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="169" />
         <source>RWSDK_RET_PLAYBACK_SEEK_SIZE_ERROR</source>
-        <translation type="unfinished" />
+        <translation>回放按大小定位出错</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="170" />
         <source>RWSDK_RET_PLAYBACK_SEEK_TIME_ERROR</source>
-        <translation type="unfinished" />
+        <translation>回放按时间定位出错</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="171" />
         <source>RWSDK_RET_PLAYBACK_DEVICE_NOT_FOUND</source>
-        <translation type="unfinished" />
+        <translation>未找到回放设备</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="172" />
         <source>RWSDK_RET_PLAYBACK_PLAY_REPEAT</source>
-        <translation type="unfinished" />
+        <translation>重复回放</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="173" />
         <source>RWSDK_RET_INVALID_CONFIGTYPE</source>
-        <translation type="unfinished" />
+        <translation>配置类型无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="174" />
         <source>RWSDK_RET_UNSUPPORTED_STREAM</source>
-        <translation type="unfinished" />
+        <translation>不支持的码流</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="175" />
         <source>RWSDK_RET_PLAYBACK_NOTFIND_DEV</source>
-        <translation type="unfinished" />
+        <translation>回放时未找到设备</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="176" />
         <source>RWSDK_RET_PLAYBACK_PARAM</source>
-        <translation type="unfinished" />
+        <translation>回放参数错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="177" />
         <source>RWSDK_RET_PLAYBACK_PARAM_CAMERA</source>
-        <translation type="unfinished" />
+        <translation>回放摄像机参数错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="178" />
         <source>RWSDK_RET_FTPSERVER_NOT_FIND</source>
-        <translation type="unfinished" />
+        <translation>未找到FTP服务器</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="179" />
         <source>RWSDK_RET_FTPCURL_ERROR</source>
-        <translation type="unfinished" />
+        <translation>FTP传输出错</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="180" />
         <source>RWSDK_RET_FTPCURL_LOCALFILE_NOT_OPEN</source>
-        <translation type="unfinished" />
+        <translation>FTP传输：无法打开本地文件</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="181" />
         <source>RWSDK_RET_FTPCURL_LOCALFILE_NOT_READ</source>
-        <translation type="unfinished" />
+        <translation>FTP传输：无法读取本地文件</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="182" />
         <source>RWSDK_RET_FTPCURL_FTPFILE_ERROR</source>
-        <translation type="unfinished" />
+        <translation>FTP传输：服务器文件出错</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="183" />
         <source>RWSDK_RET_FTPCURL_FREE_ERROR</source>
-        <translation type="unfinished" />
+        <translation>FTP传输：释放资源出错</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="184" />
         <source>RWSDK_RET_PCS_ERROR</source>
-        <translation type="unfinished" />
+        <translation>PCS错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="185" />
         <source>RWSDK_RET_PES_ERROR</source>
-        <translation type="unfinished" />
+        <translation>PES错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="186" />
         <source>RWSDK_RET_PES_NOT_LOGIN</source>
-        <translation type="unfinished" />
+        <translation>PES未登录</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="187" />
         <source>RWSDK_RET_PES_ENCODE_AHSOTCMD_FAILED</source>
-        <translation type="unfinished" />
+        <translation>PES报警主机命令编码失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="188" />
         <source>RWSDK_RET_PES_ENCODE_DCTRL_FAILED</source>
-        <translation type="unfinished" />
+        <translation>PES门禁控制命令编码失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="189" />
         <source>RWSDK_RET_PES_ENCODE_PGRID_FAILED</source>
-        <translation type="unfinished" />
+        <translation>PES PGRID命令编码失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="190" />
         <source>RWSDK_RET_CHANNEL_EMPTY</source>
-        <translation type="unfinished" />
+        <translation>通道为空</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="191" />
         <source>RWSDK_RET_MSG_EMPTY</source>
-        <translation type="unfinished" />
+        <translation>消息为空</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="192" />
         <source>RWSDK_RET_MSG_INVALID_CMD</source>
-        <translation type="unfinished" />
+        <translation>消息命令无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="193" />
         <source>RWSDK_RET_DECODE_PDU_FAILED</source>
-        <translation type="unfinished" />
+        <translation>协议数据单元解码失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="194" />
         <source>RWSDK_RET_SENDDATA_EMPTY</source>
-        <translation type="unfinished" />
+        <translation>发送数据为空</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="195" />
         <source>RWSDK_RET_PESSESSION_NOT_FOUND</source>
-        <translation type="unfinished" />
+        <translation>未找到PES会话</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="196" />
         <source>RWSDK_RET_ALARMREPORT_NEW_FAILED</source>
-        <translation type="unfinished" />
+        <translation>创建报警上报失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="197" />
         <source>RWSDK_RET_PCS_NOT_LOGIN</source>
-        <translation type="unfinished" />
+        <translation>PCS未登录</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="198" />
         <source>RWSDK_RET_RTSPMDL_NOT_FIND</source>
-        <translation type="unfinished" />
+        <translation>未找到RTSP模块</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="199" />
         <source>RWSDK_RET_RTSPMSG_INVALID_CMD</source>
-        <translation type="unfinished" />
+        <translation>RTSP消息命令无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="200" />
         <source>RWSDK_RET_LOAD_XML</source>
-        <translation type="unfinished" />
+        <translation>加载XML失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="201" />
         <source>RWSDK_RET_CONFIGEX_LOGIN_FAIL</source>
-        <translation type="unfinished" />
+        <translation>扩展配置登录失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="202" />
         <source>RWSDK_RET_CONFIGEX_LOGINOUT_FAIL</source>
-        <translation type="unfinished" />
+        <translation>扩展配置注销失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="203" />
         <source>RWSDK_RET_NETSDK_ERROR</source>
-        <translation type="unfinished" />
+        <translation>网络SDK错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="204" />
         <source>RWSDK_RET_DEVCONFIG_STRUCT_UNABLE_OPERATOR</source>
-        <translation type="unfinished" />
+        <translation>设备配置结构无法操作</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="205" />
         <source>RWSDK_RET_LOCAL_INVALID_USERNAME</source>
-        <translation type="unfinished" />
+        <translation>本地用户名无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="206" />
         <source>RWSDK_RET_LOCAL_INVALID_PASSWORD</source>
-        <translation type="unfinished" />
+        <translation>本地密码无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="207" />
         <source>RWSDK_RET_CMS_RET_ERROR</source>
-        <translation type="unfinished" />
+        <translation>CMS返回错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="208" />
         <source>RWSDK_RET_DMS_RET_ERROR</source>
-        <translation type="unfinished" />
+        <translation>DMS返回错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="209" />
         <source>RWSDK_RET_PCS_RET_ERROR</source>
-        <translation type="unfinished" />
+        <translation>PCS返回错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="210" />
         <source>RWSDK_RET_RTSP_RET_ERROR</source>
-        <translation type="unfinished" />
+        <translation>RTSP返回错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="211" />
         <source>RWSDK_RET_ADSCOMFIRM_FAIL</source>
-        <translation type="unfinished" />
+        <translation>ADS确认失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="212" />
         <source>RWSDK_RET_CMS_ERR_NOT_FOUND</source>
-        <translation type="unfinished" />
+        <translation>CMS未找到</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="213" />
         <source>RWSDK_RET_NO_FOUND_MGW</source>
-        <translation type="unfinished" />
+        <translation>未找到媒体网关</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="214" />
         <source>RWSDK_RET_ALARM_TRANSFER_FAILED</source>
-        <translation type="unfinished" />
+        <translation>报警转发失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="215" />
         <source>SERVER_RET_CMS_ERR_QUERY_PU_SUCCESS</source>
-        <translation type="unfinished" />
+        <translation>CMS：查询前端设备成功</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="216" />
         <source>SERVER_RET_CMS_ERR_QUERY_CENTER_SUCCESS</source>
-        <translation type="unfinished" />
+        <translation>CMS：查询中心成功</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="217" />
         <source>SERVER_RET_CMS_ERR_NO_USER_ID</source>
-        <translation type="unfinished" />
+        <translation>CMS：用户ID不存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="218" />
         <source>SERVER_RET_CMS_ERR_NO_USER_NAME_TO_ID</source>
-        <translation type="unfinished" />
+        <translation>CMS：用户名没有对应的ID</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="219" />
         <source>SERVER_RET_CMS_ERR_NO_USER_NAME</source>
-        <translation type="unfinished" />
+        <translation>CMS：用户名不存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="220" />
@@ -1309,7 +1309,7 @@
     <message>
         <location filename="../QCommonNames.cpp" line="221" />
         <source>SERVER_RET_CMS_ERR_INVALID_USER_ID</source>
-        <translation type="unfinished" />
+        <translation>CMS：用户ID无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="222" />
@@ -1319,257 +1319,257 @@
     <message>
         <location filename="../QCommonNames.cpp" line="223" />
         <source>SERVER_RET_CMS_ERR_SESSION_EXIST</source>
-        <translation type="unfinished" />
+        <translation>CMS：会话已存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="224" />
         <source>SERVER_RET_CMS_ERR_NO_SESSION</source>
-        <translation type="unfinished" />
+        <translation>CMS：会话不存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="225" />
         <source>SERVER_RET_CMS_ERR_REACH_SESSION_LIMIT</source>
-        <translation type="unfinished" />
+        <translation>CMS：会话数已达上限</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="226" />
         <source>SERVER_RET_CMS_ERR_SERVER_REGISTERED</source>
-        <translation type="unfinished" />
+        <translation>CMS：服务器已注册</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="227" />
         <source>SERVER_RET_CMS_ERR_SERVER_NOT_REGISTER</source>
-        <translation type="unfinished" />
+        <translation>CMS：服务器未注册</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="228" />
         <source>SERVER_RET_CMS_ERR_INVALID_CAMERA_ID</source>
-        <translation type="unfinished" />
+        <translation>CMS：摄像机ID无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="229" />
         <source>SERVER_RET_CMS_ERR_NO_DEVICE</source>
-        <translation type="unfinished" />
+        <translation>CMS：设备不存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="230" />
         <source>SERVER_RET_CMS_ERR_MEDIA_SESSION_EXIST</source>
-        <translation type="unfinished" />
+        <translation>CMS：媒体会话已存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="231" />
         <source>SERVER_RET_CMS_ERR_GRANT_SESSION_EXIST</source>
-        <translation type="unfinished" />
+        <translation>CMS：授权会话已存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="232" />
         <source>SERVER_RET_CMS_ERR_NO_CAMERA_ROW</source>
-        <translation type="unfinished" />
+        <translation>CMS：无摄像机记录</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="233" />
         <source>SERVER_RET_CMS_ERR_UNKNOWN_TYPE</source>
-        <translation type="unfinished" />
+        <translation>CMS：未知类型</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="234" />
         <source>SERVER_RET_CMS_ERR_TOO_MANY_GROUP_COUNT</source>
-        <translation type="unfinished" />
+        <translation>CMS：分组数过多</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="235" />
         <source>SERVER_RET_CMS_ERR_TOO_MANY</source>
-        <translation type="unfinished" />
+        <translation>CMS：数量过多</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="236" />
         <source>SERVER_RET_CMS_ERR_EXIST_HIGH_USER</source>
-        <translation type="unfinished" />
+        <translation>CMS：存在更高级别的用户</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="237" />
         <source>SERVER_RET_CMS_ERR_USER_TIMEOUT</source>
-        <translation type="unfinished" />
+        <translation>CMS：用户超时</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="238" />
         <source>SERVER_RET_CMS_ERR_INVALID_MAC_ADDR</source>
-        <translation type="unfinished" />
+        <translation>CMS：MAC地址无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="239" />
         <source>SERVER_RET_CMS_ERR_UNAUTHORIZED</source>
-        <translation type="unfinished" />
+        <translation>CMS：未授权</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="240" />
         <source>SERVER_RET_CMS_ERR_NO_CONNECTION</source>
-        <translation type="unfinished" />
+        <translation>CMS：无连接</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="241" />
         <source>SERVER_RET_CMS_ERR_INVALID_SERVER</source>
-        <translation type="unfinished" />
+        <translation>CMS：服务器无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="242" />
         <source>SERVER_RET_CMS_ERR_NO_DOMAIN</source>
-        <translation type="unfinished" />
+        <translation>CMS：域不存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="243" />
         <source>SERVER_RET_CMS_ERR_NO_SERVER_BEAN</source>
-        <translation type="unfinished" />
+        <translation>CMS：无服务器对象</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="244" />
         <source>SERVER_RET_CMS_ERR_NO_MTS_TO_USE</source>
-        <translation type="unfinished" />
+        <translation>CMS：无可用的MTS</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="245" />
         <source>SERVER_RET_CMS_ERR_SESSION_DELETE</source>
-        <translation type="unfinished" />
+        <translation>CMS：会话已删除</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="246" />
         <source>SERVER_RET_CMS_ERR_SERVER_RECONNECT</source>
-        <translation type="unfinished" />
+        <translation>CMS：服务器重新连接</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="247" />
         <source>SERVER_RET_CMS_ERR_ADD_CAMERA_FAILED</source>
-        <translation type="unfinished" />
+        <translation>CMS：添加摄像机失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="248" />
         <source>SERVER_RET_CMS_ERR_ADD_CLIENT_FAILED</source>
-        <translation type="unfinished" />
+        <translation>CMS：添加客户端失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="249" />
         <source>SERVER_RET_CMS_ERR_DATABASE_ACCESS_FAILED</source>
-        <translation type="unfinished" />
+        <translation>CMS：数据库访问失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="250" />
         <source>SERVER_RET_CMS_ERR_DATABASE_NO_RECORD</source>
-        <translation type="unfinished" />
+        <translation>CMS：数据库中无记录</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="251" />
         <source>SERVER_RET_CMS_ERR_DATA_TOO_LONG</source>
-        <translation type="unfinished" />
+        <translation>CMS：数据过长</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="252" />
         <source>SERVER_RET_CMS_ERR_NO_GROUPS_OF_USER</source>
-        <translation type="unfinished" />
+        <translation>CMS：用户没有分组</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="253" />
         <source>SERVER_RET_CMS_ERR_QUERY_RECORD_FAILED</source>
-        <translation type="unfinished" />
+        <translation>CMS：查询录像失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="254" />
         <source>SERVER_RET_CMS_ERR_OTHER_USER_PLAYBACK</source>
-        <translation type="unfinished" />
+        <translation>CMS：其他用户正在回放</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="255" />
         <source>SERVER_RET_CMS_ERR_REACH_PU_PLAYBACK_LIMIT</source>
-        <translation type="unfinished" />
+        <translation>CMS：前端设备回放路数已达上限</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="256" />
         <source>SERVER_RET_CMS_ERR_NO_DMS_TO_USE</source>
-        <translation type="unfinished" />
+        <translation>CMS：无可用的DMS</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="257" />
         <source>SERVER_RET_CMS_ERR_DEV_GRANT_CHANGED</source>
-        <translation type="unfinished" />
+        <translation>CMS：设备授权已变更</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="258" />
         <source>SERVER_RET_CMS_ERR_ADD_DVR_FAILED</source>
-        <translation type="unfinished" />
+        <translation>CMS：添加DVR失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="259" />
         <source>SERVER_RET_CMS_ERR_GRANT_FAILED</source>
-        <translation type="unfinished" />
+        <translation>CMS：授权失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="260" />
         <source>SERVER_RET_CMS_ERR_SS_PLAYBACK_FAILED</source>
-        <translation type="unfinished" />
+        <translation>CMS：存储服务器回放失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="261" />
         <source>SERVER_RET_CMS_ERR_REACH_SYSTEM_LIMIT</source>
-        <translation type="unfinished" />
+        <translation>CMS：已达系统上限</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="262" />
         <source>SERVER_RET_CMS_ERR_INVALID_DEVICE_PROVIDER</source>
-        <translation type="unfinished" />
+        <translation>CMS：设备厂商无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="263" />
         <source>SERVER_RET_CMS_ERR_NO_URL</source>
-        <translation type="unfinished" />
+        <translation>CMS：无URL</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="264" />
         <source>SERVER_RET_CMS_ERR_NO_SS_TO_USE</source>
-        <translation type="unfinished" />
+        <translation>CMS：无可用的存储服务器</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="265" />
         <source>SERVER_RET_CMS_ERR_PU_QUERY_TIMEOUT</source>
-        <translation type="unfinished" />
+        <translation>CMS：前端设备查询超时</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="266" />
         <source>SERVER_RET_CMS_ERR_PU_QUERY_RECORD_FAILED</source>
-        <translation type="unfinished" />
+        <translation>CMS：前端设备查询录像失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="267" />
         <source>SERVER_RET_CMS_ERR_NO_MTS_FOR_DEVICE</source>
-        <translation type="unfinished" />
+        <translation>CMS：设备没有可用的MTS</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="268" />
         <source>SERVER_RET_CMS_ERR_DEVICE_IN_TALKING</source>
-        <translation type="unfinished" />
+        <translation>CMS：设备正在对讲</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="269" />
         <source>SERVER_RET_CMS_ERR_DEVICE_NOT_TALKING</source>
-        <translation type="unfinished" />
+        <translation>CMS：设备未在对讲</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="270" />
         <source>SERVER_RET_CMS_ERR_ENCODE_PDU</source>
-        <translation type="unfinished" />
+        <translation>CMS：协议数据单元编码失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="271" />
         <source>SERVER_RET_CMS_ERR_DECODE_PDU</source>
-        <translation type="unfinished" />
+        <translation>CMS：协议数据单元解码失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="272" />
         <source>SERVER_RET_CMS_ERR_NOT_FOUND_LOWER_DOMAIN</source>
-        <translation type="unfinished" />
+        <translation>CMS：未找到下级域</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="273" />
         <source>SERVER_RET_CMS_ERR_NOT_LOGIN_LOWER_DOMAIN</source>
-        <translation type="unfinished" />
+        <translation>CMS：未登录下级域</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="274" />
@@ -1579,7 +1579,7 @@
     <message>
         <location filename="../QCommonNames.cpp" line="275" />
         <source>SERVER_RET_CMS_ERR_QUERY_ALARM_FAILED</source>
-        <translation type="unfinished" />
+        <translation>CMS：查询报警失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="276" />
@@ -1589,157 +1589,157 @@
     <message>
         <location filename="../QCommonNames.cpp" line="277" />
         <source>SERVER_RET_CMS_ERR_LOWER_DOMAIN_EXCEPTION</source>
-        <translation type="unfinished" />
+        <translation>CMS：下级域异常</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="278" />
         <source>SERVER_RET_CMS_ERR_ALARM_PRE_RECORD_OPENED</source>
-        <translation type="unfinished" />
+        <translation>CMS：报警预录已开启</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="279" />
         <source>SERVER_RET_CMS_ERR_RECONNECT_DEVICE</source>
-        <translation type="unfinished" />
+        <translation>CMS：正在重连设备</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="280" />
         <source>SERVER_RET_CMS_ERR_SEND_FUN_SVR_REQ_FAIL</source>
-        <translation type="unfinished" />
+        <translation>CMS：向功能服务器发送请求失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="281" />
         <source>SERVER_RET_CMS_ERR_CU_START_RECORD_FAIL</source>
-        <translation type="unfinished" />
+        <translation>CMS：客户端开始录像失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="282" />
         <source>SERVER_RET_CMS_ERR_CU_RECORING_NOW</source>
-        <translation type="unfinished" />
+        <translation>CMS：客户端正在录像</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="283" />
         <source>SERVER_RET_CMS_ERR_CU_STOP_RECORD_FAIL</source>
-        <translation type="unfinished" />
+        <translation>CMS：客户端停止录像失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="284" />
         <source>SERVER_RET_CMS_ERR_CU_OTHERUSER_RECORDING</source>
-        <translation type="unfinished" />
+        <translation>CMS：其他用户正在录像</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="285" />
         <source>SERVER_RET_CMS_ERR_CU_START_RECORD_RUNNING</source>
-        <translation type="unfinished" />
+        <translation>CMS：录像已在进行</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="286" />
         <source>SERVER_RET_CMS_ERR_CU_START_RECORD_LIMITE</source>
-        <translation type="unfinished" />
+        <translation>CMS：录像路数已达上限</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="287" />
         <source>SERVER_RET_CMS_ERR_CU_START_RECORD_NO_SS</source>
-        <translation type="unfinished" />
+        <translation>CMS：开始录像失败：无存储服务器</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="288" />
         <source>SERVER_RET_CMS_ERR_NO_PES_TO_USE</source>
-        <translation type="unfinished" />
+        <translation>CMS：无可用的PES</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="289" />
         <source>SERVER_RET_CMS_ERR_UNKNOWN_PROTOCOL</source>
-        <translation type="unfinished" />
+        <translation>CMS：未知协议</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="290" />
         <source>SERVER_RET_CMS_ERR_CONFIG_FILE_TIMEOUT</source>
-        <translation type="unfinished" />
+        <translation>CMS：配置文件超时</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="291" />
         <source>SERVER_RET_CMS_ERR_NO_BOLCK</source>
-        <translation type="unfinished" />
+        <translation>CMS：无数据块</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="292" />
         <source>SERVER_RET_DMS_ERR_NO_PRIVILEGE</source>
-        <translation type="unfinished" />
+        <translation>DMS：无权限</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="293" />
         <source>SERVER_RET_DMS_ERR_PTZ_FAILED</source>
-        <translation type="unfinished" />
+        <translation>DMS：云台控制失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="294" />
         <source>SERVER_RET_DMS_ERR_CONFIG_SET_FAILED</source>
-        <translation type="unfinished" />
+        <translation>DMS：设置配置失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="295" />
         <source>SERVER_RET_DMS_ERR_CONFIG_GET_FAILED</source>
-        <translation type="unfinished" />
+        <translation>DMS：获取配置失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="296" />
         <source>SERVER_RET_DMS_ERR_CAMERA_OCCUPY</source>
-        <translation type="unfinished" />
+        <translation>DMS：摄像机被占用</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="297" />
         <source>SERVER_RET_DMS_ERR_PTZ_ACCESS_FAILED</source>
-        <translation type="unfinished" />
+        <translation>DMS：云台访问失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="298" />
         <source>SERVER_RET_DMS_ERR_TCP_COMM_NO_CLIENT</source>
-        <translation type="unfinished" />
+        <translation>DMS：TCP通信无客户端</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="299" />
         <source>SERVER_RET_DMS_ERR_CLIENT_UNIT_NOT_FOUND</source>
-        <translation type="unfinished" />
+        <translation>DMS：未找到客户端单元</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="300" />
         <source>SERVER_RET_DMS_ERR_DEVICE_NOT_FOUND</source>
-        <translation type="unfinished" />
+        <translation>DMS：未找到设备</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="301" />
         <source>SERVER_RET_DMS_ERR_PRIVILEGE_NOT_FOUND</source>
-        <translation type="unfinished" />
+        <translation>DMS：未找到权限</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="302" />
         <source>SERVER_RET_DMS_ERR_UNKNOWN_COMMAND</source>
-        <translation type="unfinished" />
+        <translation>DMS：未知命令</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="303" />
         <source>SERVER_RET_DMS_ERR_OCCUPY_BY_HIGHER_USER</source>
-        <translation type="unfinished" />
+        <translation>DMS：被更高级别的用户占用</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="304" />
         <source>SERVER_RET_DMS_ERR_NORMAL_LOCK_FAILED</source>
-        <translation type="unfinished" />
+        <translation>DMS：普通锁定失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="305" />
         <source>SERVER_RET_DMS_ERR_OCCUPY_BY_OTHER_USER</source>
-        <translation type="unfinished" />
+        <translation>DMS：被其他用户占用</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="306" />
         <source>SERVER_RET_DMS_ERR_NORMAL_UNLOCK_FAILED</source>
-        <translation type="unfinished" />
+        <translation>DMS：普通解锁失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="307" />
         <source>SERVER_RET_DMS_ERR_NO_DEVICE</source>
-        <translation type="unfinished" />
+        <translation>DMS：设备不存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="308" />
@@ -1749,437 +1749,437 @@
     <message>
         <location filename="../QCommonNames.cpp" line="309" />
         <source>SERVER_RET_DMS_ERR_NOT_FOUND_LOWER_DOMAIN</source>
-        <translation type="unfinished" />
+        <translation>DMS：未找到下级域</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="310" />
         <source>SERVER_RET_DMS_ERR_NOT_LOGIN_LOWER_DOMAIN</source>
-        <translation type="unfinished" />
+        <translation>DMS：未登录下级域</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="311" />
         <source>SERVER_RET_DMS_ERR_QUERY_DIAGNOSIS_ID</source>
-        <translation type="unfinished" />
+        <translation>DMS：查询诊断ID失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="312" />
         <source>SERVER_RET_DMS_ERR_QUERY_DIAGNOSIS_TYPE_COUNT</source>
-        <translation type="unfinished" />
+        <translation>DMS：查询诊断类型数失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="313" />
         <source>SERVER_RET_DMS_ERR_QUERY_DIAGNOSIS_INFO</source>
-        <translation type="unfinished" />
+        <translation>DMS：查询诊断信息失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="314" />
         <source>SERVER_RET_DMS_ERR_STOP_QUERY_DIAGNOSIS_INFO</source>
-        <translation type="unfinished" />
+        <translation>DMS：停止查询诊断信息失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="315" />
         <source>SERVER_RET_DMS_ERR_START_QUERY_PERSON_COUNT</source>
-        <translation type="unfinished" />
+        <translation>DMS：开始查询人数统计失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="316" />
         <source>SERVER_RET_DMS_ERR_QUERY_PERSON_COUNT</source>
-        <translation type="unfinished" />
+        <translation>DMS：查询人数统计失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="317" />
         <source>SERVER_RET_DMS_ERR_STOP_QUERY_PERSON_COUNT</source>
-        <translation type="unfinished" />
+        <translation>DMS：停止查询人数统计失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="318" />
         <source>SERVER_RET_VMS_ERR_ID_ALREADY_EXIST</source>
-        <translation type="unfinished" />
+        <translation>VMS：ID已存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="319" />
         <source>SERVER_RET_VMS_ERR_INVALID_ID</source>
-        <translation type="unfinished" />
+        <translation>VMS：ID无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="320" />
         <source>SERVER_RET_VMS_ERR_REACH_LIMIT</source>
-        <translation type="unfinished" />
+        <translation>VMS：已达上限</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="321" />
         <source>SERVER_RET_VMS_ERR_DEVICE_NOT_SUPPORT</source>
-        <translation type="unfinished" />
+        <translation>VMS：设备不支持</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="322" />
         <source>SERVER_RET_VMS_ERR_CONFIG_TVWALL_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：配置电视墙失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="323" />
         <source>SERVER_RET_VMS_ERR_GET_VIRTUAL_CHANNEL_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：获取虚拟通道失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="324" />
         <source>SERVER_RET_VMS_ERR_SCREEN_SPLIT_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：屏幕分割失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="325" />
         <source>SERVER_RET_VMS_ERR_OPEN_WINDOW_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：开窗失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="326" />
         <source>SERVER_RET_VMS_ERR_MOVE_WINDOW_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：移动窗口失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="327" />
         <source>SERVER_RET_VMS_ERR_SET_WINDOW_TOP_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：窗口置顶失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="328" />
         <source>SERVER_RET_VMS_ERR_CLOSE_WINDOW_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：关闭窗口失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="329" />
         <source>SERVER_RET_VMS_ERR_SET_SOURCE_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：设置信号源失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="330" />
         <source>SERVER_RET_VMS_ERR_CLOSE_SOURCE_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：关闭信号源失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="331" />
         <source>SERVER_RET_VMS_ERR_GET_SCENE_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：获取场景失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="332" />
         <source>SERVER_RET_VMS_ERR_SET_SCENE_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：设置场景失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="333" />
         <source>SERVER_RET_VMS_ERR_NETSDK_PACKET_DATA_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：网络SDK打包数据失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="334" />
         <source>SERVER_RET_VMS_ERR_ALARM_OUT_CONTROL_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：报警输出控制失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="335" />
         <source>SERVER_RET_VMS_ERR_RESTART_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：重启失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="336" />
         <source>SERVER_RET_VMS_ERR_QUERY_STATUS_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：查询状态失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="337" />
         <source>SERVER_RET_VMS_ERR_QUERY_SYS_INFO_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：查询系统信息失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="338" />
         <source>SERVER_RET_VMS_ERR_TVWALL_LOCKED</source>
-        <translation type="unfinished" />
+        <translation>VMS：电视墙已锁定</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="339" />
         <source>SERVER_RET_VMS_ERR_LOCK_FAILED</source>
-        <translation type="unfinished" />
+        <translation>VMS：锁定失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="340" />
         <source>SERVER_RET_RTSP_ERR_RECONNECT_DEVICE</source>
-        <translation type="unfinished" />
+        <translation>RTSP：正在重连设备</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="341" />
         <source>SERVER_RET_ALARM_ERR_URL</source>
-        <translation type="unfinished" />
+        <translation>ALARM：URL错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="342" />
         <source>SERVER_RET_ALARM_ERR_RES</source>
-        <translation type="unfinished" />
+        <translation>ALARM：资源错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="343" />
         <source>SERVER_RET_ALARM_ERR_MDL_TYPE</source>
-        <translation type="unfinished" />
+        <translation>ALARM：模块类型错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="344" />
         <source>SERVER_RET_ALARM_ERR_SCHEME_INDEX</source>
-        <translation type="unfinished" />
+        <translation>ALARM：预案索引错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="345" />
         <source>SERVER_RET_ALARM_ERR_SCHEME_TYPE</source>
-        <translation type="unfinished" />
+        <translation>ALARM：预案类型错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="346" />
         <source>SERVER_RET_ALARM_ERR_SCHEME_STRING</source>
-        <translation type="unfinished" />
+        <translation>ALARM：预案字符串错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="347" />
         <source>SERVER_RET_ALARM_ERR_ALARM_NODE</source>
-        <translation type="unfinished" />
+        <translation>ALARM：报警节点错误</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="348" />
         <source>SERVER_RET_ALARM_ERR_TRANSFER_LEADER_OFFLINE</source>
-        <translation type="unfinished" />
+        <translation>ALARM：报警转发：上级用户离线</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="349" />
         <source>SERVER_RET_ALARM_ERR_TRANSFER_UNKNOW_TYPE</source>
-        <translation type="unfinished" />
+        <translation>ALARM：报警转发：未知类型</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="350" />
         <source>SERVER_RET_ALARM_ERR_TRANSFER_NO_SESSION</source>
-        <translation type="unfinished" />
+        <translation>ALARM：报警转发：无会话</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="351" />
         <source>SERVER_RET_MS_ERR_ALREADY_LOGIN</source>
-        <translation type="unfinished" />
+        <translation>MS：已登录</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="352" />
         <source>SERVER_RET_MS_ERR_INVALID_SESSION_ID</source>
-        <translation type="unfinished" />
+        <translation>MS：会话ID无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="353" />
         <source>SERVER_RET_MS_ERR_NOT_LOGIN</source>
-        <translation type="unfinished" />
+        <translation>MS：未登录</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="354" />
         <source>SERVER_RET_MS_ERR_INVALID_CONNECTION</source>
-        <translation type="unfinished" />
+        <translation>MS：连接无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="355" />
         <source>SERVER_RET_MS_ERR_INVALID_DEV_TYPE</source>
-        <translation type="unfinished" />
+        <translation>MS：设备类型无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="356" />
         <source>SERVER_RET_MS_ERR_INVALID_CAMERA_ID</source>
-        <translation type="unfinished" />
+        <translation>MS：摄像机ID无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="357" />
         <source>SERVER_RET_MS_ERR_CAMERA_SESSION_EXIST</source>
-        <translation type="unfinished" />
+        <translation>MS：摄像机会话已存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="358" />
         <source>SERVER_RET_MS_ERR_NO_CAMERA_SESSION</source>
-        <translation type="unfinished" />
+        <translation>MS：无摄像机会话</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="359" />
         <source>SERVER_RET_MS_ERR_FIND_SAME_TOKEN</source>
-        <translation type="unfinished" />
+        <translation>MS：发现相同的令牌</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="360" />
         <source>SERVER_RET_MS_ERR_UNKNOWN_RECORD_TYPE</source>
-        <translation type="unfinished" />
+        <translation>MS：未知的录像类型</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="361" />
         <source>SERVER_RET_MS_ERR_INVALID_FILE_NAME</source>
-        <translation type="unfinished" />
+        <translation>MS：文件名无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="362" />
         <source>SERVER_RET_MS_ERR_INVALID_TIME_VALUE</source>
-        <translation type="unfinished" />
+        <translation>MS：时间值无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="363" />
         <source>SERVER_RET_MS_ERR_NOT_FOUND_SESSION</source>
-        <translation type="unfinished" />
+        <translation>MS：未找到会话</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="364" />
         <source>SERVER_RET_MS_ERR_INVALID_RTSP_URL</source>
-        <translation type="unfinished" />
+        <translation>MS：RTSP地址无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="365" />
         <source>SERVER_RET_MS_ERR_PLAN_EXIST</source>
-        <translation type="unfinished" />
+        <translation>MS：计划已存在</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="366" />
         <source>SERVER_RET_MS_ERR_DEV_NOT_LOGIN</source>
-        <translation type="unfinished" />
+        <translation>MS：设备未登录</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="367" />
         <source>SERVER_RET_MS_ERR_SDK_OPERATE_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：SDK操作失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="368" />
         <source>SERVER_RET_MS_ERR_SESSION_USE_OUT</source>
-        <translation type="unfinished" />
+        <translation>MS：会话已用尽</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="369" />
         <source>SERVER_RET_MS_ERR_RTSP_CONNECT_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：RTSP连接失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="370" />
         <source>SERVER_RET_MS_ERR_RTP_LISTEN_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：RTP监听失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="371" />
         <source>SERVER_RET_MS_ERR_RTSP_SETUP_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：RTSP建立会话失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="372" />
         <source>SERVER_RET_MS_ERR_RTSP_PLAY_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：RTSP播放失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="373" />
         <source>SERVER_RET_MS_ERR_ADD_RTP_SESSION_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：添加RTP会话失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="374" />
         <source>SERVER_RET_MS_ERR_DISK_SPACE_NOT_ENOUGH</source>
-        <translation type="unfinished" />
+        <translation>MS：磁盘空间不足</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="375" />
         <source>SERVER_RET_MS_ERR_OPEN_FILE_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：打开文件失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="376" />
         <source>SERVER_RET_MS_ERR_NOT_FOUND_RTSP_CLIENT</source>
-        <translation type="unfinished" />
+        <translation>MS：未找到RTSP客户端</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="377" />
         <source>SERVER_RET_MS_ERR_RTSP_DISCONNECTED</source>
-        <translation type="unfinished" />
+        <translation>MS：RTSP连接已断开</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="378" />
         <source>SERVER_RET_MS_ERR_RECORD_QUERY_TIMEOUT</source>
-        <translation type="unfinished" />
+        <translation>MS：录像查询超时</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="379" />
         <source>SERVER_RET_MS_ERR_SDK_CALLBACK_INVALID_DATA</source>
-        <translation type="unfinished" />
+        <translation>MS：SDK回调数据无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="380" />
         <source>SERVER_RET_MS_ERR_SNAP_STORE_PATH_INVALID</source>
-        <translation type="unfinished" />
+        <translation>MS：抓图存储路径无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="381" />
         <source>SERVER_RET_MS_ERR_SNAP_STORE_FILE_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：抓图文件存储失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="382" />
         <source>SERVER_RET_MS_ERR_SNAP_ENCODE_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：抓图编码失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="383" />
         <source>SERVER_RET_MS_ERR_IFRAME_2_BMP</source>
-        <translation type="unfinished" />
+        <translation>MS：I帧转BMP失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="384" />
         <source>SERVER_RET_MS_ERR_DUPLICATE_PLAN_FOUND</source>
-        <translation type="unfinished" />
+        <translation>MS：发现重复的计划</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="385" />
         <source>SERVER_RET_MS_ERR_SDK_CALLBACK_TIMEOUT</source>
-        <translation type="unfinished" />
+        <translation>MS：SDK回调超时</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="386" />
         <source>SERVER_RET_MS_ERR_NOT_FOUND_SESSION_ID</source>
-        <translation type="unfinished" />
+        <translation>MS：未找到会话ID</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="387" />
         <source>SERVER_RET_MS_ERR_INVALID_STREAM_TYPE</source>
-        <translation type="unfinished" />
+        <translation>MS：码流类型无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="388" />
         <source>SERVER_RET_MS_ERR_ADD_LIVECHANNEL_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：添加实时通道失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="389" />
         <source>SERVER_RET_MS_ERR_GET_TALKDECODE_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：获取对讲解码器失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="390" />
         <source>SERVER_RET_MS_ERR_LOGIN_DEV_FAILED</source>
-        <translation type="unfinished" />
+        <translation>MS：登录设备失败</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="391" />
         <source>SERVER_RET_MS_ERR_NOT_MATCH_AUDIO_TYPE</source>
-        <translation type="unfinished" />
+        <translation>MS：音频类型不匹配</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="392" />
         <source>SERVER_RET_MS_ERR_NOT_FOUND_DISK</source>
-        <translation type="unfinished" />
+        <translation>MS：未找到磁盘</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="393" />
         <source>SERVER_RET_MS_ERR_NOT_FOUND_RECORD_PLAN</source>
-        <translation type="unfinished" />
+        <translation>MS：未找到录像计划</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="394" />
         <source>SERVER_RET_PCS_ERR_NOT_FOUND</source>
-        <translation type="unfinished" />
+        <translation>PCS：未找到</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="395" />
         <source>SERVER_RET_PCS_ERR_NOT_ACCEPTABLE</source>
-        <translation type="unfinished" />
+        <translation>PCS：不可接受</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="396" />
@@ -2189,47 +2189,47 @@
     <message>
         <location filename="../QCommonNames.cpp" line="397" />
         <source>SERVER_RET_PCS_ERR_DOMIAN_OFFLINE</source>
-        <translation type="unfinished" />
+        <translation>PCS：域离线</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="398" />
         <source>SERVER_RET_PCS_ERR_PTS_CANNOT_PING</source>
-        <translation type="unfinished" />
+        <translation>PCS：无法ping通PTS</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="399" />
         <source>SERVER_RET_PCS_ERR_NO_ACK</source>
-        <translation type="unfinished" />
+        <translation>PCS：无应答</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="400" />
         <source>SERVER_RET_CUTOCU_ERR_INVALID_CAMERA_USER_RELATION</source>
-        <translation type="unfinished" />
+        <translation>CUTOCU：摄像机与用户的关联无效</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="401" />
         <source>SERVER_RET_CUTOCU_ERR_USER_NOT_ONLINE</source>
-        <translation type="unfinished" />
+        <translation>CUTOCU：用户不在线</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="402" />
         <source>SERVER_RET_CUTOCU_ERR_GRADE_IS_LOWER</source>
-        <translation type="unfinished" />
+        <translation>CUTOCU：级别较低</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="403" />
         <source>SERVER_RET_CUTOCU_ERR_TIMEOUT</source>
-        <translation type="unfinished" />
+        <translation>CUTOCU：超时</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="404" />
         <source>RWSDK_RET_PSS_NOT_SUPPORT_DEV_VERSION</source>
-        <translation type="unfinished" />
+        <translation>PSS不支持该设备版本</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="405" />
         <source>SERVER_RET_SCS_ERR_SIP_ERROR</source>
-        <translation type="unfinished" />
+        <translation>SCS：SIP错误</translation>
     </message>
     <message>
         <location filename="../QNotifyDlg.cpp" line="49" />

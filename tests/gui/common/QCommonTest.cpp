@@ -6,7 +6,9 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <set>
 
@@ -212,4 +214,47 @@ TEST(QCommonNamesTest, TranslationsHoldEveryTableKeyAndAreCompiled)
     QTranslator english;
     ASSERT_TRUE(english.load(QString(KVA_TRANSLATIONS_DIR) + QStringLiteral("/guicommon_en.qm")));
     EXPECT_EQ(english.translate("QObject", "STR_ALARM_SCS_SMOKE"), "Smoke");
+}
+
+TEST(QCommonNamesTest, EveryChineseEntryHasATranslationWithTheSourcesPlaceholders)
+{
+    QFile ts(QString(KVA_SOURCE_DIR) + QStringLiteral("/gui/common/translations/guicommon_zh_CN.ts"));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+    auto placeholders = [&](const QString& strText) {
+        std::multiset<QString> out;
+        for (auto it = placeholder.globalMatch(strText); it.hasNext();)
+            out.insert(it.next().captured());
+        return out;
+    };
+    QString strContext;
+    QString strSource;
+    int nMessages = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            strContext = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            strSource = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            ++nMessages;
+            const QString strKind = xml.attributes().value("type").toString();
+            const QString strText = xml.readElementText();
+            const std::string strWhere = (strContext + " / " + strSource).toStdString();
+            EXPECT_TRUE(strKind.isEmpty()) << strWhere << " is " << strKind.toStdString();
+            EXPECT_FALSE(strText.trimmed().isEmpty()) << strWhere;
+            EXPECT_NE(strText, strSource) << strWhere << " is left in the source's words";
+            EXPECT_EQ(placeholders(strText), placeholders(strSource)) << strWhere;
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(nMessages, 400);
+    // The compiled file carries them: an SDK code and a server code.
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QString(KVA_TRANSLATIONS_DIR) + QStringLiteral("/guicommon_zh_CN.qm")));
+    EXPECT_EQ(chinese.translate("QObject", "RWSDK_RET_SENDDATA_FAILED"), QString::fromUtf8("发送数据失败"));
+    EXPECT_EQ(chinese.translate("QObject", "SERVER_RET_MS_ERR_DISK_SPACE_NOT_ENOUGH"),
+              QString::fromUtf8("MS：磁盘空间不足"));
 }

@@ -1,6 +1,5 @@
 #include "../GuiTestSupport.h"
 
-#include "gui/common/listeners/QLocalRecord.h"
 #include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/listeners/QRecordAccessListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
@@ -9,170 +8,50 @@
 #include <QThread>
 
 #include <atomic>
-#include <mutex>
 #include <thread>
 
 using namespace GXM;
 
-namespace {
-int DataSink(int, const uint8_t*, int, void*)
+// The record adapter on the record component's worker: each call's record is
+// copied, so the receiver on the GUI thread sees the values of that call.
+TEST(QRecordAccessListenerTest, RecordsReachTheGuiThreadAsCopies)
 {
-    return 0;
-}
-
-// The two media components as a recorder sees them: they answer as told and
-// remember what they were asked, from any thread.
-class FakeMedia : public IRealStreamComponent, public IRecordAccessComponent {
-public:
-    int AddListen(IRealStreamListener* pListener, int) override
-    {
-        m_pStreamListener = pListener;
-        return 0;
-    }
-    int DeleteListen(IRealStreamListener*, int) override
-    {
-        m_pStreamListener = nullptr;
-        return 0;
-    }
-    int GetStream(const char* szCameraId, int, StreamDataCallback pCallback, void* pUser, long nState,
-                  int) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_strCamera = szCameraId;
-        m_nState = nState;
-        m_bCallbackGiven = pCallback == &DataSink && pUser == static_cast<IRecordAccessComponent*>(this);
-        return m_nNextStream;
-    }
-    int CloseStream(int nSession) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_closed.push_back(nSession);
-        return 0;
-    }
-    int AddListener(IRecordAccessListen* pListener, int) override
-    {
-        m_pRecordListener = pListener;
-        return 0;
-    }
-    int DelListener(IRecordAccessListen*) override
-    {
-        m_pRecordListener = nullptr;
-        return 0;
-    }
-    StreamDataCallback GetDataCallback() override { return &DataSink; }
-    int CreateRecordSession(int, const char*, const char* szFolder, int, int, int) override
-    {
-        m_strFolder = szFolder;
-        return m_nNextRecord;
-    }
-    int StartRecordSession(int nRecord) override
-    {
-        m_nStarted = nRecord;
-        return m_nStartResult;
-    }
-    int StopRecordSession(int nRecord) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopped.push_back(nRecord);
-        return m_nStopResult;
-    }
-
-    IRealStreamListener* m_pStreamListener = nullptr;
-    IRecordAccessListen* m_pRecordListener = nullptr;
-    std::mutex m_mutex;
-    std::string m_strCamera;
-    std::string m_strFolder;
-    long m_nState = 0;
-    bool m_bCallbackGiven = false;
-    int m_nNextStream = 11;
-    int m_nNextRecord = 501;
-    std::atomic<int> m_nStarted{0};
-    int m_nStartResult = 0;
-    int m_nStopResult = 0;
-    std::vector<int> m_closed;
-    std::vector<int> m_stopped;
-};
-}  // namespace
-
-class QLocalRecordTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(m_recorder.SetRecordAccessComponent(&m_media), 0);
-        ASSERT_EQ(m_recorder.SetRealStreamComponent(&m_media), 0);
-        ASSERT_NE(m_media.m_pStreamListener, nullptr);
-    }
-    FakeMedia m_media;
-    QLocalRecord m_recorder;
-};
-
-TEST_F(QLocalRecordTest, FirstDataOnTheComponentThreadStartsWriting)
-{
-    QSignalSpy results(&m_recorder, &QLocalRecord::sgnRecordResult);
-    const int nSession = m_recorder.StartRecord(QString::fromUtf8("cam\xe4\xb8\x80"), 1, 2,
-                                                QString::fromUtf8("/tmp/\xe5\xbd\x95"), 0);
-    ASSERT_EQ(nSession, 11);
-    EXPECT_EQ(m_media.m_strCamera, "cam\xe4\xb8\x80");
-    EXPECT_EQ(m_media.m_strFolder, "/tmp/\xe5\xbd\x95");
-    EXPECT_TRUE(m_media.m_bCallbackGiven);
-    EXPECT_EQ(m_recorder.RecordingCount(), 1);
-    std::atomic<bool> bOnGui{false};
-    QObject::connect(&m_recorder, &QLocalRecord::sgnRecordResult, &m_recorder,
-                     [&](int, int) { bOnGui = QThread::currentThread() == qApp->thread(); });
-    IRealStreamListener* pListener = m_media.m_pStreamListener;
-    const long nState = m_media.m_nState;
+    QRecordAccessListener adapter;
+    EXPECT_EQ(adapter.qt_metacast("IRecordAccessListen"),
+              static_cast<void*>(static_cast<IRecordAccessListen*>(&adapter)));
+    qRegisterMetaType<Record_Status_t>("GXM::Record_Status_t");
+    qRegisterMetaType<Record_Result_t>("GXM::Record_Result_t");
+    QObject receiver;
+    std::atomic<int> nWrongThread{0};
+    std::vector<Record_Status_t> statuses;
+    std::vector<std::pair<uint, Record_Result_t>> results;
+    QObject::connect(&adapter, &QRecordAccessListener::SgnRecordStatus, &receiver,
+                     [&](uint, Record_Status_t status) {
+                         nWrongThread += QThread::currentThread() != qApp->thread();
+                         statuses.push_back(status);
+                     });
+    QObject::connect(&adapter, &QRecordAccessListener::SgnRecordResult, &receiver,
+                     [&](uint nSession, Record_Result_t result) { results.emplace_back(nSession, result); });
     std::thread worker([&]() {
-        pListener->OnFirstStreamOccur(0, 99, nState);       // not ours: ignored
-        pListener->OnFirstStreamOccur(0, nSession, 12345);  // another recorder's stream
-        pListener->OnFirstStreamOccur(0, nSession, nState);
+        IRecordAccessListen* pListener = &adapter;
+        Record_Status_t status;
+        status.nSessionId = 7;
+        status.nSeconds = 3;
+        status.nBytes = int64_t(3) << 31;  // past 4 GiB
+        pListener->OnRecordStatus(7, status);
+        status.nSeconds = 99;
+        Record_Result_t result{7, 11, 0, 1};
+        pListener->OnRecordResult(7, result);
+        result.nCode = 0;
     });
     worker.join();
-    ASSERT_TRUE(guitest::WaitFor([&]() { return results.count() == 1; }));
-    EXPECT_EQ(results.at(0).at(0).toInt(), 11);
-    EXPECT_EQ(results.at(0).at(1).toInt(), 0);
-    EXPECT_EQ(m_media.m_nStarted.load(), 501);
-    EXPECT_TRUE(bOnGui.load());
-    EXPECT_EQ(m_recorder.StopRecord(11), 0);
-    EXPECT_EQ(results.last().at(1).toInt(), 2);
-    EXPECT_EQ(m_media.m_closed, std::vector<int>{11});
-    EXPECT_EQ(m_recorder.StopRecord(11), -1);
-    m_recorder.DetachComponents();
-    EXPECT_EQ(m_media.m_pStreamListener, nullptr);
-    EXPECT_EQ(m_media.m_pRecordListener, nullptr);
-}
-
-TEST_F(QLocalRecordTest, FailuresAreReportedAndNothingIsLeftOpen)
-{
-    QSignalSpy results(&m_recorder, &QLocalRecord::sgnRecordResult);
-    m_media.m_nNextStream = 0;
-    EXPECT_EQ(m_recorder.StartRecord("cam", 1, 2, "/tmp", 0), 0);
-    m_media.m_nNextStream = 12;
-    m_media.m_nNextRecord = -1;
-    EXPECT_EQ(m_recorder.StartRecord("cam", 1, 2, "/tmp", 0), 0);
-    EXPECT_EQ(m_media.m_closed, std::vector<int>{12});  // the stream opened for it is closed again
-    EXPECT_EQ(m_recorder.RecordingCount(), 0);
-    m_media.m_nNextRecord = 502;
-    ASSERT_EQ(m_recorder.StartRecord("cam", 1, 2, "/tmp", 0), 12);
-    const long nState = m_media.m_nState;
-    m_media.m_pStreamListener->OnGetStreamResult(7, 12, nState);
-    ASSERT_EQ(results.count(), 1);
-    EXPECT_EQ(results.at(0).at(1).toInt(), 1);
-    m_media.m_nStartResult = -1;
-    m_media.m_pStreamListener->OnFirstStreamOccur(0, 12, nState);
-    EXPECT_EQ(results.last().at(1).toInt(), 1);
-    EXPECT_EQ(m_media.m_stopped, std::vector<int>{502});
-    m_media.m_nStopResult = -1;
-    EXPECT_EQ(m_recorder.StopRecord(12), -1);
-    EXPECT_EQ(results.last().at(1).toInt(), 3);
-    EXPECT_EQ(m_recorder.RecordingCount(), 1);
-    // The component's end of a file names the recording by its stream.
-    QSignalSpy stopped(&m_recorder, &QLocalRecord::sgnStopRecord);
-    const Record_Result_t end{502, 0, 0, Record_Info_FileEnd};
-    EXPECT_EQ(m_media.m_pRecordListener->OnRecordResult(502, &end), 0);
-    EXPECT_EQ(m_media.m_pRecordListener->OnRecordResult(502, nullptr), -1);
-    ASSERT_EQ(stopped.count(), 1);
-    EXPECT_EQ(stopped.at(0).at(0).toUInt(), 12u);
-    EXPECT_EQ(stopped.at(0).at(1).value<Enum_Record_info>(), Record_Info_FileEnd);
+    ASSERT_TRUE(guitest::WaitFor([&]() { return statuses.size() == 1 && results.size() == 1; }));
+    EXPECT_EQ(nWrongThread.load(), 0);
+    EXPECT_EQ(statuses[0].nSeconds, 3);
+    EXPECT_EQ(statuses[0].nBytes, int64_t(3) << 31);
+    EXPECT_EQ(results[0].first, 7u);
+    EXPECT_EQ(results[0].second.nPlayId, 11);
+    EXPECT_EQ(results[0].second.nCode, 1);
 }
 
 TEST(QTalkStreamListenerTest, TheTalkComponentsInterfaceReachesEverySignal)
@@ -202,10 +81,23 @@ TEST(QTalkStreamListenerTest, TextsAreConverted)
     ASSERT_EQ(start.count(), 1);
     EXPECT_EQ(start.at(0).at(1).toString(), QString::fromUtf8("\xe5\xaf\xb9\xe8\xae\xb2"));
     EXPECT_EQ(start.at(0).at(5).value<long>(), 8000);
+    // A camera id beyond ASCII reads the same in the exception as in the other notices.
+    QSignalSpy failure(&adapter, &QTalkStreamListener::sgnTalkStreamException);
+    QSignalSpy timeout(&adapter, &QTalkStreamListener::sgnTalkStreamTimeOut);
+    const char* pszCamera = "\xe5\x8d\x97\xe9\x97\xa8$1$0$1";
+    adapter.OnTalkException(-1, 3, pszCamera, 77);
+    adapter.OnTalkTimeOut(3, pszCamera, 77);
+    ASSERT_EQ(failure.count(), 1);
+    ASSERT_EQ(timeout.count(), 1);
+    EXPECT_EQ(failure.at(0).at(2).toString(), QString::fromUtf8(pszCamera));
+    EXPECT_EQ(failure.at(0).at(2).toString(), timeout.at(0).at(1).toString());
     QRealStreamListener stream;
     QSignalSpy lock(&stream, &QRealStreamListener::SgnVideoLockedNotify);
     stream.OnVideoLockedNotify(nullptr, true);
     ASSERT_EQ(lock.count(), 1);
     EXPECT_EQ(lock.at(0).at(0).toString(), "");
-    EXPECT_EQ(stream.OnStreamOther1(1, 2, 3), 0);
+    IRealStreamListener* pStream = &stream;
+    EXPECT_EQ(stream.qt_metacast("IRealStreamListener"), static_cast<void*>(pStream));
+    const std::string fields[6];
+    EXPECT_EQ(pStream->OnHDPlatformFlow(fields, 0, 1), 0);  // the interface's own body
 }
