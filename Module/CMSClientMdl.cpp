@@ -204,6 +204,11 @@ int CMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
         case RWSDK_CMD_CLOSE_VIDEO:
             SendCloseVideo(msg);
             break;
+        case RWSDK_CMD_PLAY_RTSP_URL:
+        case RWSDK_CMD_TEARDOWN_RTSP_URL:
+            // A shared stream played or torn down: media transit passes it on.
+            HandleAnswerRtspUrl(msg);
+            break;
         case RWSDK_CMD_STOP_TALK_EX:
             SendStopTalk(msg);
             break;

@@ -20,6 +20,7 @@
 #include "cfl/client/CFLCULoadData.h"
 #include "cfl/client/CFLCUMessage.h"
 #include "cfl/client/CFLCUModifyDevAreaRelation.h"
+#include "cfl/client/CFLCUOSDAlarm.h"
 #include "cfl/client/CFLCUSaveAreaInfo.h"
 #include "cfl/client/CFLCUStartRecord.h"
 #include "cfl/further/CFLCUTrafficMessage.h"
@@ -82,6 +83,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::AreaGroup()
         {RWSDK_CMD_UPLOAD_RELATION, &CMSClientMdl::HandleUploadRelation},
         {RWSDK_CMD_START_RECORD, &CMSClientMdl::HandleRecordOnChannel},
         {RWSDK_CMD_STOP_RECORD, &CMSClientMdl::HandleRecordOnChannel},
+        {RWSDK_CMD_SET_DEVICE_CFG_INFO, &CMSClientMdl::HandleOsdAlarm},
         {RWSDK_CMD_SAVE_UPLOAD_PICTURE_INFO, &CMSClientMdl::HandleUploadPicture},
         {RWSDK_CMD_DEVICE_RECORD_TO_PLATFORM, &CMSClientMdl::HandleDeviceRecordReport},
         {RWSDK_CMD_DEVICE_GPS_TO_CMS, &CMSClientMdl::HandleTrafficData},
@@ -294,6 +296,20 @@ int CMSClientMdl::HandleRecordOnChannel(RWSDKMessage* msg)
     if (request) {
         request->m_nChannelNo = static_cast<uint32_t>(channelNo);
         wbl::DStr::strcpy_x(request->m_szDevId, sizeof request->m_szDevId, device.c_str());
+    }
+    return SendAndWait(request, msg);
+}
+
+int CMSClientMdl::HandleOsdAlarm(RWSDKMessage* msg)
+{
+    auto* cfg = msg->Payload<SetDeviceCfgInfoMsg>();
+    if (!cfg)
+        return RWSDK_RET_MSG_EMPTY;
+    auto* request = new (std::nothrow) CFLCUOSDAlarmRequest;
+    if (request) {
+        request->m_nChannelNo = 0;
+        wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, cfg->m_strDeviceId.c_str());
+        wbl::DStr::strcpy_x(request->m_szMessage, sizeof request->m_szMessage, cfg->m_strConfig.c_str());
     }
     return SendAndWait(request, msg);
 }

@@ -12,6 +12,7 @@
 #include "Src/msg/AlarmBusinessMsg.h"
 #include "Src/msg/CustomerInfoNotifyMsg.h"
 #include "Src/msg/LoginMsg.h"
+#include "cfl/client/CFLCUMessage.h"
 #include "cfl/further/CFLAppAlarm.h"
 #include "cfl/further/CFLCUChnAlarmTypeQuery.h"
 #include "cfl/further/CFLCUGeneralMessage.h"
@@ -73,11 +74,13 @@ const CMSClientMdl::RowGroup& CMSClientMdl::CustomerGroup()
         {CFLCUQueryCustomerRequest::kOperation, &CMSClientMdl::OnCustomerResponse},
         {CFLCUQueryContactRequest::kOperation, &CMSClientMdl::OnContactResponse},
     };
+    static const PushRow kPushes[] = {
+        {523, 523, &CMSClientMdl::PushCustomerQuery},
+        {525, 525, &CMSClientMdl::PushCustomerQuery},
+    };
     static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        nullptr,   0,
+        kRequests, sizeof kRequests / sizeof kRequests[0], kAnswers, sizeof kAnswers / sizeof kAnswers[0],
+        kPushes,   sizeof kPushes / sizeof kPushes[0],     nullptr,  0,
     };
     return group;
 }
@@ -169,6 +172,28 @@ int CMSClientMdl::OnContactResponse(CFLMessage* packet, RWSDKMessage* waiting, c
     notice->m_strBody = text;
     notice->m_strText = query->m_strCustomer;
     return Notify(msg.get());
+}
+
+int CMSClientMdl::PushCustomerQuery(const CFLCUMessageRequest& push, int code)
+{
+    if (!push.m_szMsg1[0]) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "OnMessageRequest code[%d] pRequest->_strMsg1 is empty", code);
+        return 0;
+    }
+    IRWSDKHost* host = GetHost();
+    if (!host || !host->GetCallbackQueue())
+        return -1;
+    // The customer named by the notice is asked for as if by the caller;
+    // its contacts come back as a notice.
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_CUSTOMER_INFO_EX));
+    auto* query = msg ? msg->Payload<CustomerInfoMsgEx>() : nullptr;
+    if (!query)
+        return -1;
+    wbl::DStr::strcpy_x(query->m_szId, sizeof query->m_szId, push.m_szMsg1);
+    query->m_nSequence = host->NewSequence();
+    IRWSDKModule* self = this;
+    PostMsg(host->GetCallbackQueue(), msg.get(), self, true);
+    return query->m_nSequence;
 }
 
 int CMSClientMdl::HandleVideoAlarmHost(RWSDKMessage* msg)

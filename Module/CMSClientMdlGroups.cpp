@@ -29,6 +29,7 @@ const CMSClientMdl::RowGroupOf CMSClientMdl::kRowGroups[] = {
     &CMSClientMdl::DomainGroup,
     &CMSClientMdl::CustomerGroup,
     &CMSClientMdl::NewsGroup,
+    &CMSClientMdl::InterrogationGroup,
 };
 // clang-format on
 const size_t CMSClientMdl::kRowGroupCount = sizeof kRowGroups / sizeof kRowGroups[0];

@@ -13,6 +13,7 @@
 #include "Src/msg/GeneralRightMsg.h"
 #include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/PecMsg.h"
+#include "Src/msg/PrisonMsg.h"
 #include "Src/msg/TvWallMsg.h"
 #include "cfl/client/CFLCUGetFile.h"
 #include "cfl/client/CFLCULoadData.h"
@@ -269,6 +270,12 @@ int CMSClientMdl::OnGeneralMessageResponse(CFLMessage* packet, RWSDKMessage* wai
     }
     if (auto* car = waiting->Payload<QueryCarInfoMsg>())
         car->m_nAnswer = static_cast<int32_t>(answer->m_nParam1);
+    if (auto* general = waiting->Payload<GeneralMessageMsg>()) {
+        general->m_nAnswer1 = static_cast<int32_t>(answer->m_nParam1);
+        general->m_nAnswer2 = static_cast<int32_t>(answer->m_nParam2);
+        wbl::DStr::strcpy_x(general->m_szAnswer1, sizeof general->m_szAnswer1, answer->m_szMsg1);
+        wbl::DStr::strcpy_x(general->m_szAnswer2, sizeof general->m_szAnswer2, answer->m_szMsg2);
+    }
     if (auto* redeal = waiting->Payload<GetAlarmReDealTimeMsg>()) {
         answer->m_szMsg1[sizeof answer->m_szMsg1 - 1] = '\0';
         redeal->m_nReDealTime = static_cast<int32_t>(strtol(answer->m_szMsg1, nullptr, 10));

@@ -166,7 +166,10 @@ public:
 class GetMenuToolMsg : public RWSDKCBMessage {
 public:
     GetMenuToolMsg() : RWSDKCBMessage(RWSDK_CMD_GET_MENU_TOOL, RWSDK_MSG_KIND_RESPONSE, 0, 0) {}
-    int32_t m_nCount = 0;  // answer
+    // Answer: the menu entries and the navigation entries, each one text
+    // "id<TAB>name<TAB>order<TAB>icon" (id at most 63 characters, name 127).
+    int32_t m_nCount = 0;
+    int32_t m_nNavigationCount = 0;
     std::vector<std::string> m_menus;
     std::vector<std::string> m_texts;
 };

@@ -242,6 +242,7 @@ public:
         char szText2[46] = {};
         char szText3[32] = {};
         char szText4[32] = {};
+        int32_t nStatus = 0;
     };
     NotifyAllMsg() : RWSDKCBMessage(RWSDK_CMD_NOTIFY_ALL, RWSDK_MSG_KIND_RESPONSE, 0, 0) {}
     NotifyAllRecord m_record;
@@ -258,6 +259,8 @@ public:
         char szText4[32] = {};
         char szText5[32] = {};
         char szText6[16] = {};
+        int32_t nRoomId = 0;
+        int32_t nDevPort = 0;
     };
     LoginInterrogationMsg() : RWSDKCBMessage(RWSDK_CMD_LOGIN_INTERROGATION, RWSDK_MSG_KIND_RESPONSE, 0, 0) {}
     char m_szUserName[32] = {};
@@ -292,6 +295,7 @@ public:
     std::string m_strCaseId;
     int32_t m_nTrialSeq = 0;
     std::string m_strDepCode;
+    std::string m_strAnswer;  // answer: the server's body text
 };
 
 class AddTrialTagMsg : public RWSDKCBMessage {
@@ -302,6 +306,7 @@ public:
     int64_t m_nTagTime = 0;
     std::string m_strContent;
     std::string m_strDepCode;
+    uint8_t m_bDone = 0;  // answer
 };
 
 // A note file moved by the FTP module (rwsdk_ftp_op_e).
@@ -324,6 +329,10 @@ struct BurnParamRecord {
 class BurnParamMsg : public RWSDKCBMessage {
 public:
     BurnParamRecord m_record;
+    // Answer: the done flag of a save; the password and append switch of a query.
+    uint8_t m_bDone = 0;
+    char m_szPassword[64] = {};  // never logged
+    uint8_t m_bAppendFile = 0;
 
 protected:
     explicit BurnParamMsg(int typeId) : RWSDKCBMessage(typeId, RWSDK_MSG_KIND_RESPONSE, 0, 0) {}

@@ -19,6 +19,7 @@
 #include "cfl/client/CFLCUGetFile.h"
 #include "cfl/client/CFLCULoadData.h"
 #include "cfl/client/CFLCUMessage.h"
+#include "cfl/client/CFLCUOSDAlarm.h"
 #include "cfl/client/CFLCUSaveAreaInfo.h"
 #include "cfl/client/CFLCUStartRecord.h"
 #include "cfl/further/CFLCUTrafficMessage.h"
@@ -205,6 +206,13 @@ TEST_F(CmsAreas, RequestsReachTheSimulatorAndTheirAnswersTheCaller)
         for (const auto& f : c.sent)
             EXPECT_EQ(f.second, r.fields[f.first]) << f.first;
     }
+}
+
+TEST_F(CmsAreas, ADeviceConfigurationAlsoReachesTheCmsAsAnOsdText)
+{
+    // The extra module sends the device its document and the CMS the text.
+    ASSERT_GT(m_extra->SetDeviceCfgInfo("DEV1", "gate 3 open"), 0);
+    EXPECT_EQ("0|DEV1|gate 3 open", Request(CFLCUOSDAlarmRequest::kOperation).fields["ask"]);
 }
 
 TEST_F(CmsAreas, ARegistrationIdLooksUpItsDeviceForAWaitingCaller)

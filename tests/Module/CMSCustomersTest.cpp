@@ -9,6 +9,8 @@
 #include "Src/IRWSDKAlarmBusiness.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/msg/AlarmBusinessMsg.h"
+#include "Src/msg/CustomerInfoNotifyMsg.h"
+#include "cfl/client/CFLCUMessage.h"
 #include "cfl/further/CFLAppAlarm.h"
 #include "cfl/further/CFLCUGeneralMessage.h"
 #include "cfl/further/CFLCUQueryContact.h"
@@ -182,6 +184,36 @@ TEST_F(CmsCustomers, TheUsersOwnPasswordChangesOnlyFromTheRightOne)
     }
     EXPECT_EQ(RWSDK_RET_CMS_STATUS_BASE + 432,
               m_log.WaitSeq(general->UserClientChangePsw("admin", "x")).result);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CmsCustomers, ACustomerTheCmsNamesEndsWithAContactNoticeAndNoAnswer)
+{
+    m_log.SetReader(RWSDK_CMD_CUSTOMER_INFO_NOTIFY,
+                    ReaderOf<CustomerInfoNotifyMsg>([](CustomerInfoNotifyMsg& m, Fields& f) {
+                        f["answer"] = m.m_strText + "+" + m.m_strBody;
+                    }));
+    const std::string user = std::to_string(UserId());
+    size_t nth = 0;
+    for (int code : {523, 525}) {
+        SCOPED_TRACE(code);
+        const std::string id = "K" + std::to_string(code);
+        const int before = m_sim.CountOf(CFLCUQueryContactRequest::kOperation);
+        auto* push = new CFLCUMessageRequest;
+        push->m_nCode = static_cast<int16_t>(code);
+        snprintf(push->m_szMsg1, sizeof push->m_szMsg1, "%s", id.c_str());
+        ASSERT_TRUE(Push(push));
+        EXPECT_EQ(id + "||" + user, Request(CFLCUQueryCustomerRequest::kOperation, before + 1).fields["ask"]);
+        EXPECT_EQ(id + "||" + user, Request(CFLCUQueryContactRequest::kOperation, before + 1).fields["ask"]);
+        Delivered d = m_log.WaitType(RWSDK_CMD_CUSTOMER_INFO_NOTIFY, nth++);
+        EXPECT_EQ(RWSDK_FUNC_MDL_ALARMBUSINESS, d.funcMdl);
+        EXPECT_EQ("<Customer code=\"\"/>+<Contacts of=\"\"/>", d.fields["answer"]);
+    }
+    // The query the notice started is never answered as a request.
+    EXPECT_EQ(0u, m_log.CountOfType(RWSDK_CMD_CUSTOMER_INFO_EX));
 }
 
 }  // namespace

@@ -8,14 +8,18 @@
 #include "Src/IRWSDKExtra_A.h"
 #include "Src/msg/ExtraAMsg.h"
 #include "cfl/client/CFLCUMessage.h"
+#include "cfl/client/CFLCUStopVideo.h"
+#include "cfl/client/CFLCUVideo.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
 #include "cfl/further/CFLCUToCU.h"
+#include "cfl/further/CFLCU_GetMenuTool.h"
 #include "cfl/further/CFLCU_GetNews.h"
 #include "cfl/further/CFLCU_GetUserCameraId.h"
 #include "cfl/further/CFLCU_NotifyDomainStatus.h"
 #include "cfl/further/CFLCU_NotifyNewsRequest.h"
 #include "cfl/further/CFLCU_NotifyRelation.h"
 #include "cfl/further/CFLCU_TalkLog.h"
+#include "cfl/further/CFLShareRtspUrl.h"
 
 using namespace RWSdk;
 using rwsdktest::Delivered;
@@ -247,6 +251,106 @@ TEST_F(CmsDomains, NewsAndNavigationNoticesReachTheCallbacks)
     push->m_nSequence = 801;
     ASSERT_TRUE(Push(push));
     EXPECT_NE(-1, m_log.WaitNotice(RWSDK_CMD_NOTIFY_MOD_NAVIGATION).typeId);
+}
+
+TEST_F(CmsDomains, AShareAsksForTheStreamOffersItAndItsStopClosesTheStream)
+{
+    m_log.SetReader(RWSDK_CMD_SHARE_RTSP_URL, ReaderOf<ShareRtspUrlMsg>([](ShareRtspUrlMsg& m, Fields& f) {
+                        f["share"] = std::to_string(m.m_nAnsweredSeq);
+                    }));
+    const int seq = m_extra->ShareRtspUrl(3, "FROM1", "TO1", "DEV1$1$0$5");
+    ASSERT_GT(seq, 0);
+    Delivered started = m_log.WaitSeq(seq);
+    EXPECT_EQ(0, started.result);
+    platformsim::Received video = Request(CFLCUVideoRequest::kOperation);
+    EXPECT_EQ("DEV1$5", video.fields["cameraid"]);
+    EXPECT_EQ("1", video.fields["type"]);
+    EXPECT_EQ("1", video.fields["streamtype"]);
+    // The share is named by the video request's sequence.
+    const std::string share = std::to_string(video.sequence);
+    EXPECT_EQ(share, started.fields["share"]);
+    const std::string url = m_sim.MediaUrlFor("DEV1$5");
+    const std::string offer = Request(CFLShareRtspUrlRequest::kOperation).fields["ask"];
+    EXPECT_EQ(0u, offer.find("1|FROM1|TO1|DEV1$1$0$5|" + url + "|")) << offer;
+    EXPECT_NE(std::string::npos, offer.find("|3|" + share)) << offer;
+
+    const int shareId = static_cast<int>(video.sequence);
+    const int stop = m_extra->AnswerShareRtspUrl(shareId, 3, "FROM1", "TO1", "DEV1$1$0$5");
+    EXPECT_EQ(0, m_log.WaitSeq(stop).result);
+    EXPECT_EQ(
+        0u,
+        Request(CFLShareRtspUrlRequest::kOperation, 2).fields["ask"].find("2|FROM1|TO1|DEV1$1$0$5|" + url));
+    EXPECT_NE("0", Request(CFLCUStopVideoRequest::kOperation).fields["session"]);
+    // The share is gone: a second stop and a stop of a share never made send nothing.
+    for (int id : {shareId, 424242})
+        EXPECT_EQ(-1, m_log.WaitSeq(m_extra->AnswerShareRtspUrl(id, 3, "FROM1", "TO1", "DEV1$1$0$5")).result);
+    EXPECT_EQ(2, m_sim.CountOf(CFLShareRtspUrlRequest::kOperation));
+    EXPECT_EQ(1, m_sim.CountOf(CFLCUStopVideoRequest::kOperation));
+    // A shared camera id without its three parts cannot name a stream.
+    EXPECT_EQ(-1, m_log.WaitSeq(m_extra->ShareRtspUrl(3, "FROM1", "TO1", "DEV1$5")).result);
+    EXPECT_EQ(1, m_sim.CountOf(CFLCUVideoRequest::kOperation));
+}
+
+TEST_F(CmsDomains, AnOfferedStreamIsToldAndItsTeardownAnsweredUnderTheOffersSequence)
+{
+    m_log.SetReader(RWSDK_CMD_NOTIFY_RTSP_URL, ReaderOf<NotifyRtspUrlMsg>([](NotifyRtspUrlMsg& m, Fields& f) {
+                        f["offer"] = std::to_string(m.m_nOperateCode) + "|" + std::to_string(m.m_nSequence) +
+                                     "|" + std::to_string(m.m_nValue1) + "|" + m.m_szUrl + "|" +
+                                     std::to_string(m.m_nValue2);
+                    }));
+    auto* offer = new CFLShareRtspUrlRequest;
+    offer->m_nOperateCode = 1;
+    snprintf(offer->m_szRtspUrl, sizeof offer->m_szRtspUrl, "%s", "rtsp://127.0.0.1:8554/shared");
+    offer->m_nSessionId = 9;
+    offer->m_nToken = 12;
+    offer->m_nSequence = 555;
+    ASSERT_TRUE(Push(offer));
+    Delivered told = m_log.WaitNotice(RWSDK_CMD_NOTIFY_RTSP_URL);
+    EXPECT_EQ(RWSDK_FUNC_MDL_EXTRA_A, told.funcMdl);
+    EXPECT_EQ(0, told.sequence);
+    EXPECT_EQ("1|555|9|rtsp://127.0.0.1:8554/shared|12", told.fields["offer"]);
+
+    // Torn down, the offer is answered with code 2 and the caller is told.
+    ASSERT_GT(m_extra->TeardownRtspUrl(555, 0), 0);
+    EXPECT_NE(-1, m_log.WaitNotice(RWSDK_CMD_TEARDOWN_RTSP_URL).typeId);
+    ASSERT_TRUE(m_sim.WaitForPushAnswers(1));
+    platformsim::Received answer = m_sim.PushAnswers()[0];
+    EXPECT_EQ(555u, answer.sequence);
+    EXPECT_EQ("2", answer.fields["_operateCode"]);
+    EXPECT_EQ("0", answer.fields["_sessionId"]);
+    EXPECT_EQ("", answer.fields["_fromCameraID"]);
+}
+
+TEST_F(CmsDomains, TheMenuToolGivesMenusAndNavigationsAsBoundedLines)
+{
+    m_log.SetReader(RWSDK_CMD_GET_MENU_TOOL, ReaderOf<GetMenuToolMsg>([](GetMenuToolMsg& m, Fields& f) {
+                        f["counts"] = std::to_string(m.m_nCount) + "," + std::to_string(m.m_nNavigationCount);
+                        for (const std::string& e : m.m_menus)
+                            f["menus"] += e + ";";
+                        for (const std::string& e : m.m_texts)
+                            f["navigations"] += e + ";";
+                    }));
+    {
+        std::lock_guard<std::mutex> guard(State().mutex);
+        State().menuTool =
+            "<MenuToolInfo><Menu><M id=\"m1\" name=\"Live\" Order=\"2\" icon=\"5\"/>"
+            "<M id=\"m2\" name=\"a&#9;b\"/></Menu><Skip><X id=\"x\"/></Skip>"
+            "<Navigate><N id=\"n1\" name=\"" +
+            std::string(200, 'n') + "\" Order=\"1\" icon=\"0\"/></Navigate></MenuToolInfo>";
+    }
+    Delivered d = m_log.WaitSeq(m_extra->GetMenuTool());
+    EXPECT_EQ(0, d.result);
+    EXPECT_EQ("2,1", d.fields["counts"]);
+    EXPECT_EQ("m1\tLive\t2\t5;m2\ta b\t0\t0;", d.fields["menus"]);
+    EXPECT_EQ("n1\t" + std::string(127, 'n') + "\t1\t0;", d.fields["navigations"]);
+    for (const char* broken : {"<News/>", "not xml <"}) {
+        SCOPED_TRACE(broken);
+        {
+            std::lock_guard<std::mutex> guard(State().mutex);
+            State().menuTool = broken;
+        }
+        EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED, m_log.WaitSeq(m_extra->GetMenuTool()).result);
+    }
 }
 
 }  // namespace
