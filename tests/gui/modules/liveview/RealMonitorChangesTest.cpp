@@ -139,6 +139,12 @@ TEST_F(PageChanges, ChangedRightsReopenOnlyTheChannelsStillGranted)
     EXPECT_FALSE(Playing(1)) << "the right is gone";
     EXPECT_EQ(0, Info(1).nSession) << "no stream is asked for";
     EXPECT_EQ(Grid()->CellTitle(1), "No device right");
+
+    // The right given back brings the cell back at the next change.
+    Reload({});
+    ASSERT_EQ(0, m_pPage->OnGrantChange());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(1); }));
+    EXPECT_EQ(Cell(1), "DEV1$1$0$1 1");
 }
 
 const char kMulticastOrg[] =
