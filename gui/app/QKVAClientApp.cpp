@@ -23,6 +23,7 @@
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GeneralRightMsg.h"
 #include "Src/msg/LoginMsg.h"
+#include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitComponent.h"
 #include "gui/app/HomeTile.h"
 #include "gui/app/QAlarmSuspendCtrl.h"
@@ -31,6 +32,7 @@
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QInputNewPasswdDlg.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QLoadProgressPane.h"
 #include "gui/app/QModuleCreators.h"
@@ -179,7 +181,8 @@ bool QKVAClientApp::CreateComponents()
     m_pReloginTimer = new QTimer(this);
     m_pReloginTimer->setSingleShot(true);
     connect(m_pReloginTimer, &QTimer::timeout, this, &QKVAClientApp::OnRelogin);
-    return true;
+    m_components.reset(new QKVAClientAppComponents);
+    return m_components->Create(m_entity.get(), dynamic_cast<CLoginOperation*>(m_pLogin->Component()));
 }
 
 void QKVAClientApp::ReleaseModules()
@@ -211,10 +214,15 @@ void QKVAClientApp::ReleaseComponents()
     m_pProgress = nullptr;
     delete m_pLoginDlg;
     m_pLoginDlg = nullptr;
+    // The components stop before the log-in that knows them goes, and are
+    // freed after it, while the entity they registered with still exists.
+    if (m_components)
+        m_components->Stop();
     if (m_pLogin)
         m_pLogin->Logout();
     delete m_pLogin;  // unregisters its SDK callback before the entity goes
     m_pLogin = nullptr;
+    m_components.reset();
     if (m_pGeneral)
         m_pGeneral->DelCallbackInfo(&QKVAClientApp::OnSDKCallback, this);
     if (m_entity) {
@@ -517,6 +525,9 @@ void QKVAClientApp::OnInitStatus(int nCode, const QString& strText)
     (void)strText;
     if (nCode != 100)
         return;
+    if (m_components && m_pLogin)
+        m_components->OnLoggedIn(m_entity.get(), dynamic_cast<CLoginOperation*>(m_pLogin->Component()),
+                                 m_pLogin->Info().strServer);
     if (m_pLoginDlg && m_modules.contains("GXM::QLocalConfigCtrl"))
         emit m_pLoginDlg->setAutoLogin(m_pLoginDlg->IsAutoLoginChecked());
 }

@@ -30,6 +30,7 @@ namespace GXM {
 
 class QAlarmSuspendCtrl;
 class QClientInitCtrl;
+class QKVAClientAppComponents;
 class QContainManager;
 class QKVAHomePage;
 class QLoadProgressPane;
@@ -89,6 +90,8 @@ public:
     QSdkLogin* LoginComponent() const { return m_pLogin; }
     RWSdk::IRWSDKGeneral* General() const { return m_pGeneral; }
     RWSdk::RWSDKEntityImpl* Entity() const { return m_entity.get(); }
+    // The business components every module shares; null before the chain ran.
+    QKVAClientAppComponents* Components() const { return m_components.get(); }
     // The open module of a class, or null.
     QWidget* Module(const QString& strClassName) const { return m_modules.value(strClassName); }
     // Opens (creating when needed) the module of a tile; -1 when it is absent.
@@ -202,6 +205,7 @@ private:
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
     QSdkLogin* m_pLogin = nullptr;
+    std::unique_ptr<QKVAClientAppComponents> m_components;
     QClientInitCtrl* m_pLoginDlg = nullptr;
     QLoadProgressPane* m_pProgress = nullptr;
     QPointer<QSingleMainDlg> m_pMainWnd;

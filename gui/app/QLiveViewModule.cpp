@@ -4,9 +4,12 @@
 
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "client/components/IAlarmAnalyse.h"
+#include "client/components/ITaskComponent.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 #include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
@@ -46,6 +49,10 @@ QLiveViewModule::PageFactory PageOf()
 
 QWidget* QLiveViewModule::Create(QKVAClientApp* pApp, QWidget* pParent)
 {
+    // Every new live view has the tour tasks read again from the platform.
+    QKVAClientAppComponents* pShared = pApp ? pApp->Components() : nullptr;
+    if (pShared && pShared->Task() && pApp->LoginComponent())
+        pShared->Task()->Init(pApp->LoginComponent()->Component(), pShared->Ptz(), pApp->Entity());
     return CreateWith(pApp, pParent, PageOf<QRealMonitorCtrl>());
 }
 
@@ -67,13 +74,31 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
     pModule->m_bRendering = pModule->m_render.Init();
     pModule->m_bStreaming = pModule->m_bRendering && pModule->m_stream.Init(pApp->Entity()) == 0;
     QRealMonitorCtrl* pPage = pModule->m_pPage;
+    QKVAClientAppComponents* pShared = pApp->Components();
+    IOprLogHandleComponent* pOprLog = pShared ? pShared->OprLog() : nullptr;
     if (!pModule->m_bStreaming || pPage->Init() != 0 ||
-        pPage->SetRealStreamComponent(&pModule->m_stream, &pModule->m_render) != 0 ||
+        pPage->SetRealStreamComponent(&pModule->m_stream, &pModule->m_render, pOprLog) != 0 ||
         pPage->SetIDeviceInfoComponent(pInfo) != 0 || pPage->SetTreeDataManager(pTree) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "live view: the page did not start");
         delete pModule;
         return nullptr;
     }
+    // The shared components; a missing one leaves only its own functions out.
+    pPage->SetRWSDKEntity(pApp->Entity());
+    if (pShared) {
+        pPage->SetIvsDrawComponent(pShared->IvsDraw());
+        pPage->SetTalkComponent(pShared->Talk());
+        pPage->SetTaskComponent(pShared->Task());
+        pPage->SetAlarmComponent(pShared->AlarmAnalyse());
+        pPage->SetRecordComponent(pShared->RecordAccess());
+        pPage->SetPtzComponent(pShared->Ptz(), pOprLog);
+        pPage->UpdateBarTask();
+    }
+    // The TV wall is the plain live view's alone.
+    const bool bPlain = dynamic_cast<QRealMonitorVariant*>(pPage) == nullptr &&
+                        dynamic_cast<QIvsPcCtrl*>(pModule->m_pTop) == nullptr;
+    if (pShared && bPlain)
+        pPage->SetTvWallComponent(pShared->TVMatrixTask());
     // The intelligent pages narrow their device list; the people-counting page adds its statistics.
     if (auto* pVariant = dynamic_cast<QRealMonitorVariant*>(pPage))
         pVariant->SetupVariant();

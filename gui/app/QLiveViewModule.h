@@ -17,7 +17,9 @@ class QRealMonitorCtrl;
 // A live-view page as a module of the shell: the live view itself, an
 // intelligent live view or the people-counting page. It owns the render and
 // live-stream components the page plays through, made on the shell's SDK
-// entity, and hands the page the log-in's device information and channel tree.
+// entity, and hands the page the log-in's device information and channel tree
+// and the shell's shared components (talk, local records, PTZ, tours, alarms,
+// TV wall, IVS drawing, operation log).
 class QLiveViewModule : public QWidget, public IRealMonitorCtrl, public IModuleComponent {
 public:
     // Makes the module's top widget with the parent and names its live-view page.

@@ -1,10 +1,12 @@
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 
+#include "client/components/IAlarmAnalyse.h"
 #include "client/components/ITaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/listeners/QAlarmListener.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QCellOverlayHook.h"
 #include "gui/modules/liveview/QChannelListWnd.h"
@@ -115,16 +117,70 @@ int QRealMonitorCtrl::Init()
             &QRealMonitorCtrl::OnVideoProjNotify, Qt::QueuedConnection);
     connect(this, &QRealMonitorCtrl::sgnShowTvWall, this, &QRealMonitorCtrl::OnShowTvWall,
             Qt::QueuedConnection);
+    connect(
+        m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamResult, this,
+        [this](QString strChannelId, int nResult, long, long) { NoteStreamGranted(strChannelId, nResult); });
     InitCustomSplit();
     InitDeviceDialogs();
     return 0;
 }
 
-int QRealMonitorCtrl::SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender)
+int QRealMonitorCtrl::SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity)
+{
+    if (pEntity == nullptr)
+        return -1;
+    m_pEntity = pEntity;
+    return m_pPlayerWnd->SetRWSDKEntity(pEntity);
+}
+
+int QRealMonitorCtrl::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    if (pIvsDraw == nullptr)
+        return -1;
+    m_pIvsDraw = pIvsDraw;
+    return 0;
+}
+
+int QRealMonitorCtrl::SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                             IOprLogHandleComponent* pOprLog)
 {
     if (pStream == nullptr || pRender == nullptr)
         return -1;
+    if (pOprLog != nullptr) {
+        m_pOprLog = pOprLog;
+        m_pPlayerWnd->SetOprLogComponent(pOprLog);
+    }
     return m_pPlayerWnd->SetRealStreamComponent(pStream, pRender);
+}
+
+int QRealMonitorCtrl::SetTalkComponent(ITalkStreamComponent* pTalk)
+{
+    return pTalk != nullptr ? m_pPlayerWnd->SetTalkComponent(pTalk) : -1;
+}
+
+int QRealMonitorCtrl::SetRecordComponent(IRecordAccessComponent* pRecord)
+{
+    return pRecord != nullptr ? m_pPlayerWnd->SetRecordComponent(pRecord) : -1;
+}
+
+int QRealMonitorCtrl::SetAlarmComponent(IAlarmAnalyse* pAlarm)
+{
+    if (pAlarm == nullptr)
+        return -1;
+    if (m_pAlarm != nullptr && m_pAlarm != pAlarm && m_pAlarmListener != nullptr)
+        m_pAlarm->RemoveListener(m_pAlarmListener);
+    m_pAlarm = pAlarm;
+    if (m_pAlarmListener == nullptr)
+        m_pAlarmListener = new QAlarmListener(this);
+    m_pAlarm->AddListener(m_pAlarmListener);
+    return 0;
+}
+
+int QRealMonitorCtrl::SetTvWallComponent(ITVMatrixTaskComponent* pTvWall)
+{
+    if (pTvWall != nullptr)
+        m_pTvWall = pTvWall;
+    return 0;
 }
 
 int QRealMonitorCtrl::SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
@@ -259,8 +315,15 @@ int QRealMonitorCtrl::Release()
     if (m_pTask != nullptr)
         m_pTask->DeleteListener(m_pTaskListener);
     m_pTask = nullptr;
+    if (m_pAlarm != nullptr && m_pAlarmListener != nullptr)
+        m_pAlarm->RemoveListener(m_pAlarmListener);
+    if (m_pAlarmListener != nullptr)
+        m_pAlarmListener->deleteLater();
+    m_pAlarmListener = nullptr;
+    m_pAlarm = nullptr;
     if (m_pTVWallWnd != nullptr)
         m_pTVWallWnd->Release();
+    m_pTvWall = nullptr;
     return 0;
 }
 
@@ -288,8 +351,14 @@ int QRealMonitorCtrl::OnDeviceChange(const char* pszId, int nKind)
 {
     if (m_pDeviceInfo == nullptr || pszId == nullptr)
         return -1;
+    if (nKind != 1 && nKind != 2)
+        return 0;
+    // A removed device takes every cell of its channels, also those still
+    // waiting or failed, which would otherwise ask for it again and again.
     if (nKind == 1)
         m_pPlayerWnd->CloseVideoOfDevice(pszId, 1);
+    else
+        ReexamineCells();
     m_pChannelList->Reload();
     return 0;
 }

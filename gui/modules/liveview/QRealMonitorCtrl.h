@@ -16,11 +16,22 @@ class QHBoxLayout;
 class QStackedWidget;
 class QTreeWidgetItem;
 
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
 namespace GXM {
 
 class CTreeDataManager;
+class IAlarmAnalyse;
 class IDeviceInfoComponent;
+class IIvsDrawComponent;
+class IOprLogHandleComponent;
 class IPtzComponent;
+class IRecordAccessComponent;
+class ITVMatrixTaskComponent;
+class ITalkStreamComponent;
+class QAlarmListener;
 struct DeviceInfoMsg_s;
 struct DeviceStatusInfoMsg_s;
 class IRealStreamComponent;
@@ -49,7 +60,18 @@ public:
     ~QRealMonitorCtrl() override;
 
     int Init();
-    int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender);
+    // Platform recording of the cells goes through the entity's extra facade.
+    int SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity);
+    // Kept for the IVS overlays of the cells.
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
+    // The operation log, when given, records the cells' manual recordings.
+    int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                               IOprLogHandleComponent* pOprLog = nullptr);
+    int SetTalkComponent(ITalkStreamComponent* pTalk);
+    int SetRecordComponent(IRecordAccessComponent* pRecord);
+    // Alarm notices reach the page through its alarm listener, registered on the first call.
+    int SetAlarmComponent(IAlarmAnalyse* pAlarm);
+    int SetTvWallComponent(ITVMatrixTaskComponent* pTvWall);
     int SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
     int SetTreeDataManager(CTreeDataManager* pManager);
     int SetSnapPicture(QSnapPic* pSnap);
@@ -58,8 +80,9 @@ public:
     int UpdateBarTask();
     // The nine components of the TV-wall window, in its order, and its further value.
     int SetTVWallComponents(void* const pCores[9], int nValue);
-    // Device information, status and maintenance commands go through the PTZ component.
-    int SetPtzComponent(IPtzComponent* pPtz);
+    // Device information, status and maintenance commands go through the PTZ
+    // component; the grid steers cameras with it.
+    int SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog = nullptr);
     // The device configuration tool (the program folder's "KVADevSystemCfg" unless set).
     void SetDevConfigTool(const QString& strProgram) { m_strConfigTool = strProgram; }
     QString DevConfigTool() const { return m_strConfigTool; }
@@ -130,6 +153,14 @@ public:
     bool DblClickMainStream() const { return m_bDblMainStream; }
     bool InstantPlayback() const { return m_bInstantPlayback; }
     IDeviceInfoComponent* DeviceInfoComponent() const { return m_pDeviceInfo; }
+    RWSdk::IRWSDKEntity* Entity() const { return m_pEntity; }
+    IIvsDrawComponent* IvsDrawComponent() const { return m_pIvsDraw; }
+    IOprLogHandleComponent* OprLogComponent() const { return m_pOprLog; }
+    IPtzComponent* PtzComponent() const { return m_pPtz; }
+    ITaskComponent* TaskComponent() const { return m_pTask; }
+    IAlarmAnalyse* AlarmComponent() const { return m_pAlarm; }
+    QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
+    ITVMatrixTaskComponent* TvWallComponent() const { return m_pTvWall; }
     QRealMonitorWnd* PlayerWnd() const { return m_pPlayerWnd; }
     QChannelListWnd* ChannelList() const { return m_pChannelList; }
     QRealMonitorBar* Bar() const { return m_pBar; }
@@ -224,6 +255,10 @@ private:
     bool ReadDeviceOf(const QString& strChannelId, int* pProviderKind,
                       std::string* pDeviceId = nullptr) const;
     QString NoStreamNotice(const std::string& strName, const std::string& strId, int nType) const;
+    // A changed device: each cell of a channel is checked against the device's new records.
+    void ReexamineCells();
+    // The multicast address and port a channel's record named when its stream was granted.
+    void NoteStreamGranted(const QString& strChannelId, int nResult);
     // Moves the focus to the first empty cell after nCell, wrapping round.
     void SelectNextFreeWnd(int nCell);
     // True (and the message) when a task or plan runs on the page.
@@ -273,6 +308,13 @@ private:
     int m_nSavedCount = 4;
     QVector<int> m_savedLayout;
     QMap<int, int> m_prevStreamType;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    IAlarmAnalyse* m_pAlarm = nullptr;
+    QAlarmListener* m_pAlarmListener = nullptr;
+    ITVMatrixTaskComponent* m_pTvWall = nullptr;
+    QMap<QString, QPair<QString, int>> m_grantedMulticast;
     IPtzComponent* m_pPtz = nullptr;
     QObject* m_pPtzListener = nullptr;
     int m_nPtzListenerId = 0;

@@ -4,6 +4,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/listeners/QPtzListener.h"
+#include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
@@ -82,10 +83,12 @@ void QRealMonitorCtrl::InitDeviceDialogs()
         m_strConfigTool = QDir::currentPath() + "/KVADevSystemCfg";
 }
 
-int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* pPtz)
+int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog)
 {
     if (pPtz == nullptr)
         return -1;
+    if (pOprLog != nullptr)
+        m_pOprLog = pOprLog;
     if (m_pPtz != nullptr && m_pPtzListener != nullptr)
         m_pPtz->RemoveListener(m_nPtzListenerId);
     m_pPtz = pPtz;
@@ -117,7 +120,57 @@ int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* pPtz)
                 &QRealMonitorCtrl::OnDealWithDeviceOperResult, Qt::QueuedConnection);
     }
     m_pPtz->AddListener(static_cast<QPtzListener*>(m_pPtzListener), m_nPtzListenerId);
+    m_pPlayerWnd->SetPtzComponent(pPtz);
     return 0;
+}
+
+void QRealMonitorCtrl::NoteStreamGranted(const QString& strChannelId, int nResult)
+{
+    if (nResult != 0 || m_pDeviceInfo == nullptr || strChannelId.isEmpty())
+        return;
+    EncChannelInfo channel;
+    const QByteArray id = strChannelId.toUtf8();
+    if (m_pDeviceInfo->GetChannelInfo(id.constData(), channel) == 0)
+        m_grantedMulticast[strChannelId] =
+            qMakePair(QString::fromStdString(channel.m_strMulticastIp), int(channel.m_nMulticastPort));
+}
+
+void QRealMonitorCtrl::ReexamineCells()
+{
+    for (int n = 0; n < QRealMonitorWnd::kMaxWnd; ++n) {
+        Grid::WndInfo info;
+        if (!m_pPlayerWnd->CopyCell(n, info) || info.strChannelId.isEmpty())
+            continue;
+        const QByteArray id = info.strChannelId.toUtf8();
+        DeviceInfo device;
+        // A preview cell holds the device's own id.
+        if (info.nByPreview != 0) {
+            if (m_pDeviceInfo->GetDeviceInfo(id.constData(), device) != 0)
+                m_pPlayerWnd->CloseVideoByWnd(n);
+            continue;
+        }
+        EncChannelInfo channel;
+        // A channel the device no longer has goes like one of a device that is gone.
+        if (m_pDeviceInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0 ||
+            m_pDeviceInfo->GetChannelInfo(id.constData(), channel) != 0) {
+            m_pPlayerWnd->CloseVideoByWnd(n);
+            continue;
+        }
+        // A unit that does not state its streams is taken at its word, as when opening.
+        const int nStreams =
+            m_pDeviceInfo->GetUnitStreamType(device.m_strId.c_str(), 1, channel.m_nUnitIndex);
+        bool bReopen = nStreams >= 0 &&
+                       ((info.nStreamType == 2 && nStreams < 2) || (info.nStreamType == 3 && nStreams < 3));
+        const auto granted = m_grantedMulticast.constFind(info.strChannelId);
+        if (info.byStreamFlag != 0 && granted != m_grantedMulticast.constEnd() &&
+            (granted->first != QString::fromStdString(channel.m_strMulticastIp) ||
+             granted->second != channel.m_nMulticastPort))
+            bReopen = true;
+        if (!bReopen)
+            continue;
+        m_pPlayerWnd->CloseVideoByWnd(n);
+        m_pPlayerWnd->OpenVideo(info.strChannelId, 1, info.nPlayerType, n, true);
+    }
 }
 
 void QRealMonitorCtrl::ReleasePtz()

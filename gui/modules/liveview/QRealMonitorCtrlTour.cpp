@@ -22,6 +22,7 @@ int QRealMonitorCtrl::SetTaskComponent(ITaskComponent* pTask)
         m_pTask->DeleteListener(m_pTaskListener);
     m_pTask = pTask;
     m_pTask->SetListener(m_pTaskListener);
+    m_pPlayerWnd->SetTaskComponent(pTask);
     return 0;
 }
 

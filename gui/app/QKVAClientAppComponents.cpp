@@ -1,0 +1,190 @@
+#include "gui/app/QKVAClientAppComponents.h"
+
+#include <QCoreApplication>
+
+#include "client/components/CAlarmAnalyseInstance.h"
+#include "client/components/COprLogHandle.h"
+#include "client/components/CPtzInstance.h"
+#include "client/components/CTVMatrixTaskInstance.h"
+#include "client/components/CTaskInstance.h"
+#include "client/components/IAlarmAnalyse.h"
+#include "client/components/IPtzComponent.h"
+#include "client/components/ITVMatrixTaskComponent.h"
+#include "client/components/ITaskComponent.h"
+#include "client/components/ivs/CIvsDraw.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "client/media/CRecordAccessInstance.h"
+#include "client/media/CTalkStreamInstance.h"
+#include "client/media/IRecordAccessComponent.h"
+#include "client/media/ITalkStreamComponent.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+
+const int kTaskWndCount = 64;
+
+bool Failed(const char* pszStep)
+{
+    WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "component chain: %s could not be had", pszStep);
+    return false;
+}
+
+}  // namespace
+
+QKVAClientAppComponents::QKVAClientAppComponents() = default;
+
+QKVAClientAppComponents::~QKVAClientAppComponents()
+{
+    Stop();
+    Destroy();
+}
+
+bool QKVAClientAppComponents::Create(RWSdk::IRWSDKEntity* pEntity, CLoginOperation* pLogin)
+{
+    if (pEntity == nullptr || pLogin == nullptr)
+        return false;
+    m_bStopped = false;
+
+    if (m_pPtz == nullptr) {
+        m_ptzHolder = std::make_unique<CPtzInstance>();
+        m_pPtz = m_ptzHolder->CreatePtzInstance();
+        if (m_pPtz == nullptr) {
+            m_ptzHolder.reset();
+            return Failed("PTZ");
+        }
+        m_pPtz->Init(pEntity);
+        pLogin->SetIPtzComponent(m_pPtz);
+    }
+    if (m_pRecord == nullptr) {
+        m_pRecord = CRecordAccessInstance::CreateRecordAccessInstance();
+        if (m_pRecord == nullptr)
+            return Failed("record access");
+    }
+    if (m_pTVMatrix == nullptr) {
+        m_tvMatrixHolder = std::make_unique<CTVMatrixTaskInstance>();
+        m_pTVMatrix = m_tvMatrixHolder->CreateTVMatrixTaskInstance();
+        if (m_pTVMatrix == nullptr) {
+            m_tvMatrixHolder.reset();
+            return Failed("TV-wall task");
+        }
+    }
+    if (m_pAlarm == nullptr) {
+        m_alarmHolder = std::make_unique<CAlarmAnalyseInstance>();
+        m_pAlarm = m_alarmHolder->CreateAlarmAnalyseInstance();
+        if (m_pAlarm == nullptr) {
+            m_alarmHolder.reset();
+            return Failed("alarm analysis");
+        }
+        m_pAlarm->SetAnalyseEnable(1);
+        pLogin->SetAlarmAnalyse(m_pAlarm);
+    }
+    if (m_pIvsDraw == nullptr) {
+        m_ivsDrawHolder = std::make_unique<CIvsDrawInstance>();
+        m_pIvsDraw = m_ivsDrawHolder->CreateIvsDrawInstance();
+        if (m_pIvsDraw == nullptr) {
+            m_ivsDrawHolder.reset();
+            return Failed("IVS drawing");
+        }
+        const QByteArray in = QCoreApplication::translate("QKVAClientApp", "people in").left(255).toUtf8();
+        const QByteArray out = QCoreApplication::translate("QKVAClientApp", "people out").left(255).toUtf8();
+        m_pIvsDraw->SetPeopleCountLabels(in.constData(), out.constData());
+    }
+    if (m_pOprLog == nullptr) {
+        m_oprLogHolder = std::make_unique<COprLogHandleInstance>();
+        m_pOprLog = m_oprLogHolder->CreateOprLogHandleInstance();
+        if (m_pOprLog == nullptr) {
+            m_oprLogHolder.reset();
+            return Failed("operation log");
+        }
+        m_pOprLog->Init(pEntity);
+    }
+    if (m_pTask == nullptr) {
+        m_taskHolder = std::make_unique<CTaskInstance>();
+        m_pTask = m_taskHolder->CreateTaskInstance();
+        if (m_pTask == nullptr) {
+            m_taskHolder.reset();
+            return Failed("tour tasks");
+        }
+        m_pTask->SetWndCount(kTaskWndCount);
+    }
+    if (m_pTalk == nullptr) {
+        m_pTalk = CTalkStreamInstance::CreateTalkStreamInstance();
+        if (m_pTalk == nullptr)
+            return Failed("talk stream");
+        m_pTalk->Init(pEntity);
+    }
+    return true;
+}
+
+int QKVAClientAppComponents::OnLoggedIn(RWSdk::IRWSDKEntity* pEntity, CLoginOperation* pLogin,
+                                        const QString& strServer)
+{
+    if (pEntity == nullptr || pLogin == nullptr || m_pRecord == nullptr)
+        return -7001;
+    // The log-in makes its device information when it first runs.
+    IDeviceInfoComponent* pInfo = pLogin->OwnDeviceInfo();
+    if (pInfo == nullptr) {
+        Failed("device information");
+        return -7001;
+    }
+    if (pInfo != m_pInfo) {
+        m_pInfo = pInfo;
+        m_pPtz->SetDeviceInfoComponent(pInfo);
+        m_pRecord->SetDevInfoComponent(pInfo);
+        m_pTVMatrix->Init(pLogin, pEntity, pInfo);
+    }
+    const QByteArray name = strServer.toUtf8();
+    const int nResult = m_pRecord->OpenDB(name.isEmpty() ? nullptr : name.constData());
+    if (nResult != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the local record database did not open (%d)",
+                nResult);
+    return nResult;
+}
+
+void QKVAClientAppComponents::Stop()
+{
+    if (m_bStopped)
+        return;
+    m_bStopped = true;
+    if (m_pPtz != nullptr)
+        m_pPtz->UnInit();
+    if (m_pTask != nullptr)
+        m_pTask->UnInit();
+    if (m_pTalk != nullptr)
+        m_pTalk->DetachComponent();
+    if (m_pRecord != nullptr)
+        m_pRecord->DetachComponent();
+    if (m_pTVMatrix != nullptr)
+        m_pTVMatrix->UnInit();
+    if (m_pAlarm != nullptr)
+        m_pAlarm->Stop();
+    if (m_pOprLog != nullptr)
+        m_pOprLog->DetachComponent();
+}
+
+void QKVAClientAppComponents::Destroy()
+{
+    m_pInfo = nullptr;
+    m_ptzHolder.reset();
+    m_pPtz = nullptr;
+    m_taskHolder.reset();
+    m_pTask = nullptr;
+    if (m_pTalk != nullptr)
+        CTalkStreamInstance::DestroyTalkStreamInstance();
+    m_pTalk = nullptr;
+    if (m_pRecord != nullptr)
+        CRecordAccessInstance::DestroyRecordAccessInstance();
+    m_pRecord = nullptr;
+    m_tvMatrixHolder.reset();
+    m_pTVMatrix = nullptr;
+    m_alarmHolder.reset();
+    m_pAlarm = nullptr;
+    m_ivsDrawHolder.reset();
+    m_pIvsDraw = nullptr;
+    m_oprLogHolder.reset();
+    m_pOprLog = nullptr;
+}
+
+}  // namespace GXM

@@ -1,0 +1,197 @@
+// The live view as the shell makes it: logged in to the simulator, whose
+// cameras are GStreamer's colour bars, the page has the shell's shared
+// components, so a cell's sound, local recording and tours work.
+#include <QDirIterator>
+
+#include <memory>
+#include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "AppTestSupport.h"
+#include "client/components/IAlarmAnalyse.h"
+#include "client/components/IPtzComponent.h"
+#include "client/components/ITaskComponent.h"
+#include "gui/app/QHomeTileRow.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
+#include "gui/app/QKVAHomePage.h"
+#include "gui/app/QLiveViewModule.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/modules/liveview/CellRecords.h"
+#include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "platformsim/PlatformSim.h"
+#include "support/Process.h"
+
+using namespace GXM;
+
+namespace {
+
+int FreeLoopbackPort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    int nPort = 0;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+        nPort = ntohs(addr.sin_port);
+    if (fd >= 0)
+        close(fd);
+    return nPort;
+}
+
+bool Accepts(int nPort)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(uint16_t(nPort));
+    const bool bOk = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    if (fd >= 0)
+        close(fd);
+    return bOk;
+}
+
+const char kOrganisation[] =
+    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="1"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
+class LiveViewShell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!g_bHaveX)
+            GTEST_SKIP() << "no Xvfb";
+        m_nBarsPort = FreeLoopbackPort();
+        ASSERT_GT(m_nBarsPort, 0);
+        const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
+        ASSERT_TRUE(m_bars.Start({"/usr/bin/python3", script, std::to_string(m_nBarsPort)}));
+        ASSERT_TRUE(apptest::WaitFor([&] { return Accepts(m_nBarsPort); }, 60000)) << "the test camera runs";
+        ASSERT_EQ(0, m_sim.Start());
+        m_sim.SetUser("admin", "L1ve-pass");
+        ASSERT_TRUE(m_sim.SetOrganisation(kOrganisation));
+        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_nBarsPort) + "/live");
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx&) {
+            ++m_nBoxes;
+            return int(QDialog::Accepted);
+        });
+        RegisterBuiltInModules();
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        for (const char* pszClass :
+             {"GXM::QRealMonitorCtrl", "GXM::QRealMonitorIVSF", "GXM::QRealMonitorIVSB",
+              "GXM::QRealMonitorISD", "GXM::QRealMonitorIVSM", "GXM::QIvsPcCtrl"})
+            QModuleCreators::Instance().Unregister(pszClass);
+        m_sim.Stop();
+        for (const std::string& failure : m_sim.Failures())
+            ADD_FAILURE() << "simulator: " << failure;
+    }
+
+    apptest::ProgramDir m_dir;
+    kva_test::Process m_bars;
+    int m_nBarsPort = 0;
+    platformsim::PlatformSim m_sim;
+    int m_nBoxes = 0;
+};
+
+bool Playing(QRealMonitorWnd* pGrid, int n)
+{
+    Grid::WndInfo info;
+    return pGrid->CopyCell(n, info) && info.nVideoState == Grid::OpenVideo_Result_Complete;
+}
+
+QStringList RecordFiles(const QString& strFolder)
+{
+    QStringList files;
+    QDirIterator it(strFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
+{
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
+    ASSERT_TRUE(app.InitInstance());
+    QKVAClientAppComponents* pShared = app.Components();
+    ASSERT_NE(nullptr, pShared);
+    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0)) << "the RealPlay tile opens the live view";
+    auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+    ASSERT_NE(nullptr, pModule);
+    QRealMonitorCtrl* pPage = pModule->Page();
+    ASSERT_NE(nullptr, pPage);
+
+    // What the shell made once, every live view shares.
+    EXPECT_EQ(app.Entity(), static_cast<void*>(pPage->Entity()));
+    EXPECT_NE(nullptr, pPage->IvsDrawComponent());
+    EXPECT_EQ(pShared->IvsDraw(), pPage->IvsDrawComponent());
+    EXPECT_EQ(pShared->OprLog(), pPage->OprLogComponent());
+    EXPECT_EQ(pShared->Ptz(), pPage->PtzComponent());
+    EXPECT_EQ(pShared->Task(), pPage->TaskComponent());
+    EXPECT_EQ(pShared->AlarmAnalyse(), pPage->AlarmComponent());
+    EXPECT_NE(nullptr, pPage->AlarmListener());
+    EXPECT_EQ(pShared->TVMatrixTask(), pPage->TvWallComponent());
+
+    QRealMonitorWnd* pGrid = pPage->PlayerWnd();
+    ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Playing(pGrid, 0); }, 60000)) << "the camera plays";
+
+    // The sound button answers through the talk component now; the test camera has no sound.
+    EXPECT_NE(-7001, pGrid->SwitchSound(0));
+
+    // Local recording writes a file into the program's record folder and a row into
+    // the local database named after the server.
+    const QString strRecords = m_dir.File("Record");
+    ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
+    Grid::WndInfo info;
+    ASSERT_TRUE(pGrid->CopyCell(0, info));
+    EXPECT_EQ(1, info.byLocalRecord);
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] {
+            for (const QString& strFile : RecordFiles(strRecords))
+                if (QFileInfo(strFile).size() > 100000)
+                    return true;
+            return false;
+        },
+        60000))
+        << "the recording grows";
+    ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
+    ASSERT_TRUE(pGrid->CopyCell(0, info));
+    EXPECT_EQ(0, info.byLocalRecord);
+    const QStringList files = RecordFiles(strRecords);
+    ASSERT_EQ(1, files.size()) << files.join(", ").toStdString();
+    std::string out;
+    ASSERT_EQ(0, kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                       "stream=codec_name", "-of", "csv=p=0", files[0].toStdString()},
+                                      &out));
+    EXPECT_EQ("h264", out.substr(0, out.find_last_not_of("\r\n") + 1));
+    const QString strDb = m_dir.File("LocalRes/127.0.0.1.db");
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        std::string rows;
+        return kva_test::RunProgram({"sqlite3", strDb.toStdString(), "SELECT szChnlID FROM LocalRec;"},
+                                    &rows) == 0 &&
+               rows.find("DEV1$1$0$0") != std::string::npos;
+    })) << "the recording is listed in "
+        << strDb.toStdString();
+
+    app.ExitInstance();
+}
+
+}  // namespace
