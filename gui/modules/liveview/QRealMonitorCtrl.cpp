@@ -13,10 +13,12 @@
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/ptz/QPtzCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace GXM {
@@ -43,8 +45,19 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QWidget(pParent)
     pRight->setFixedWidth(186);
     auto* pRightLayout = new QVBoxLayout(pRight);
     pRightLayout->setContentsMargins(2, 0, 0, 3);
-    m_pChannelList = new QChannelListWnd(pRight);
-    pRightLayout->addWidget(m_pChannelList);
+    m_pStkTreePtz = new QStackedWidget(pRight);
+    m_pStkTreePtz->setObjectName("stkTreePtz");
+    auto* pTreePage = new QWidget(m_pStkTreePtz);
+    pTreePage->setObjectName("pgTree");
+    auto* pTreeLayout = new QVBoxLayout(pTreePage);
+    pTreeLayout->setContentsMargins(0, 0, 0, 0);
+    pTreeLayout->setSpacing(0);
+    m_pChannelList = new QChannelListWnd(pTreePage);
+    pTreeLayout->addWidget(m_pChannelList, 1);
+    InitCameraFun(pTreePage);
+    m_pStkTreePtz->addWidget(pTreePage);
+    m_pStkTreePtz->setCurrentIndex(0);
+    pRightLayout->addWidget(m_pStkTreePtz);
     pTopLayout->addWidget(m_pPlayerWnd, 1);
     pTopLayout->addWidget(pRight);
     m_pBar = new QRealMonitorBar(this);
@@ -309,9 +322,9 @@ int QRealMonitorCtrl::Release()
 {
     if (m_nLastTaskId > 0)
         emit sgnSaveLastTaskId(m_nLastTaskId);
+    ReleasePtz();
     if (m_pPlayerWnd != nullptr)
         m_pPlayerWnd->UnInit();
-    ReleasePtz();
     if (m_pTask != nullptr)
         m_pTask->DeleteListener(m_pTaskListener);
     m_pTask = nullptr;
@@ -333,6 +346,7 @@ int QRealMonitorCtrl::Disable()
         return 0;
     m_bDisabled = true;
     m_pBar->SetControlsEnabled(false);
+    m_pPtzCtrl->OnCmsStateChanged(true);
     m_pChannelList->ClearTree();
     m_pPlayerWnd->CloseAllVideo(1);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/IRealMonitorCtrl.h"
+#include "gui/modules/ptz/QFishEyeCtrl.h"
 
 #include <QKeyEvent>
 #include <QMap>
@@ -27,6 +28,7 @@ class IAlarmAnalyse;
 class IDeviceInfoComponent;
 class IIvsDrawComponent;
 class IOprLogHandleComponent;
+class IPtzCellSource;
 class IPtzComponent;
 class IRecordAccessComponent;
 class ITVMatrixTaskComponent;
@@ -42,6 +44,8 @@ class QCellOverlayHook;
 class QChannelListWnd;
 class QCustomSplitDlg;
 class QEmapTVMatrixWnd;
+class QFocusControlCtrl;
+class QPtzCtrl;
 class QMultiVideoPreview;
 class QNotifyDlg;
 class QRealMonitorBar;
@@ -80,8 +84,8 @@ public:
     int UpdateBarTask();
     // The nine components of the TV-wall window, in its order, and its further value.
     int SetTVWallComponents(void* const pCores[9], int nValue);
-    // Device information, status and maintenance commands go through the PTZ
-    // component; the grid steers cameras with it.
+    // The PTZ panel and the grid steer with the component; device information,
+    // status and maintenance commands go through the panel as well.
     int SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog = nullptr);
     // The device configuration tool (the program folder's "KVADevSystemCfg" unless set).
     void SetDevConfigTool(const QString& strProgram) { m_strConfigTool = strProgram; }
@@ -171,6 +175,17 @@ public:
     QWidget* FloatPanel() const { return m_pFloatPanel; }
     QCellOverlayHook* Overlay() const { return m_pOverlay; }
     int LastClickedCell() const { return m_nLastClickedCell; }
+    // The camera-function area below the list: kind 0 PTZ, 1 fish-eye, 2 focus control, 3 none.
+    QPtzCtrl* PtzCtrl() const { return m_pPtzCtrl; }
+    QFishEyeCtrl* FishEyeCtrl() const { return m_pFishEyeCtrl; }
+    QFocusControlCtrl* FocusControlCtrl() const { return m_pFocusControlCtrl; }
+    QWidget* CameraFunArea() const { return m_pCameraFun; }
+    QStackedWidget* CameraFunPages() const { return m_pStkCameraFun; }
+    QStackedWidget* TreePtzStack() const { return m_pStkTreePtz; }
+    void SwitchCameraFunPage(int nKind);
+    void ResizeCameraFunPanel();
+    void UpdateCameraFunPanel(const QString& strChannelId);
+    void SetFishEyeOfFocusedCell(bool bOn);
 
     int Release() override;
     int Disable() override;
@@ -203,6 +218,16 @@ public slots:
     // The network keyboard: a split (bSelect false) or a selection move or cell number.
     void OnSplitOrSelWnd(int nValue, bool bSelect);
     void OnNKBPtzOpr(int nCode, int nSpeed, int nParam);
+    // The grid's cells and the camera-function panels.
+    void OnSelectWndChanged(int nWnd);
+    void OnScreenFoucsChanged(int nOld, int nWnd);
+    void OnRealStreamClose(QString strChannelId, int nWnd, int nFlag);
+    void OnWndRangeSelect(int nWnd, int nLeft, int nTop, int nRight, int nBottom);
+    virtual void PtzRangeSelect(int nWnd, int nLeft, int nTop, int nRight, int nBottom);
+    void onMoreFunPanelExpand(bool bExpanded);
+    void OnControlFisheye(GXM::Fisheye_FuncBtnType nButton, int nValue);
+    void onFisheyeModeChanged(int nWnd, int nMount, int nDisplay);
+    void onStopAuto();
     // The tour task component's requests and notices.
     virtual void OnSpliteWindow(int nCount);
     virtual void OnSpliteLayout(QVector<int> packedLayout);
@@ -236,8 +261,6 @@ public slots:
 
 signals:
     void sgnNotice(QString strText);
-    // A keyboard PTZ operation for the focused cell's camera.
-    void sgnPtzOperation(QString strChannelId, int nCode, int nSpeed, int nParam);
     void sgnSaveLastTaskId(int nTaskId);
     void sgnShowTvWall();
     void sgnRealSwitchShowCtrl(int nModule, QWidget* pPage);
@@ -274,6 +297,7 @@ private:
     void InitCustomSplit();
     void InitDeviceDialogs();
     void ReleasePtz();
+    void InitCameraFun(QWidget* pPage);
     // 0 reboot, 1 and 2 manual recording, 3 and 4 recovery, 5 alarm reset, 6 information, 7 status.
     void RunDeviceOperation(const QString& strDeviceId, const QString& strSecond, int nOperation);
     void ShowInfo(const QString& strTitle, const QStringList& pairs);
@@ -316,8 +340,14 @@ private:
     ITVMatrixTaskComponent* m_pTvWall = nullptr;
     QMap<QString, QPair<QString, int>> m_grantedMulticast;
     IPtzComponent* m_pPtz = nullptr;
-    QObject* m_pPtzListener = nullptr;
-    int m_nPtzListenerId = 0;
+    QStackedWidget* m_pStkTreePtz = nullptr;
+    QWidget* m_pCameraFun = nullptr;
+    QStackedWidget* m_pStkCameraFun = nullptr;
+    QPtzCtrl* m_pPtzCtrl = nullptr;
+    QFishEyeCtrl* m_pFishEyeCtrl = nullptr;
+    QFocusControlCtrl* m_pFocusControlCtrl = nullptr;
+    // The grid as the panels read it.
+    IPtzCellSource* m_pPtzCells = nullptr;
     QAddDevInfoDlg* m_pInfoDlg = nullptr;
     QMultiVideoPreview* m_pPreviewDlg = nullptr;
     QString m_strConfigTool;

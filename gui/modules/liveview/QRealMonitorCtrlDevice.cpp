@@ -1,14 +1,14 @@
 // The live-view page: device and channel information, maintenance commands,
 // the multi-video preview of a device and the device configuration tool.
-#include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
-#include "gui/common/listeners/QPtzListener.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/ptz/QFocusControlCtrl.h"
+#include "gui/modules/ptz/QPtzCtrl.h"
 #include "wbl/doc/pugi.h"
 
 #include <QCoreApplication>
@@ -87,39 +87,12 @@ int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponen
 {
     if (pPtz == nullptr)
         return -1;
+    m_pPtz = pPtz;
     if (pOprLog != nullptr)
         m_pOprLog = pOprLog;
-    if (m_pPtz != nullptr && m_pPtzListener != nullptr)
-        m_pPtz->RemoveListener(m_nPtzListenerId);
-    m_pPtz = pPtz;
-    if (m_pPtzListener == nullptr) {
-        auto* pListener = new QPtzListener(this);
-        m_pPtzListener = pListener;
-        // The component answers on its own thread and keeps its records: the page takes copies.
-        connect(
-            pListener, &QPtzListener::sgnDeviceInfoResult, this,
-            [this](DeviceInfoMsg_s* pInfo, int nError) {
-                DeviceInfoMsg_s copy{};
-                if (pInfo != nullptr)
-                    copy = *pInfo;
-                QMetaObject::invokeMethod(
-                    this, [this, copy, nError] { OnShowDeviceInfo(copy, nError); }, Qt::QueuedConnection);
-            },
-            Qt::DirectConnection);
-        connect(
-            pListener, &QPtzListener::sgnDeviceStatusInfoResult, this,
-            [this](DeviceStatusInfoMsg_s* pInfo, int nError) {
-                DeviceStatusInfoMsg_s copy{};
-                if (pInfo != nullptr)
-                    copy = *pInfo;
-                QMetaObject::invokeMethod(
-                    this, [this, copy, nError] { OnShowDeviceStatus(copy, nError); }, Qt::QueuedConnection);
-            },
-            Qt::DirectConnection);
-        connect(pListener, &QPtzListener::sgnDiviceOperationResult, this,
-                &QRealMonitorCtrl::OnDealWithDeviceOperResult, Qt::QueuedConnection);
-    }
-    m_pPtz->AddListener(static_cast<QPtzListener*>(m_pPtzListener), m_nPtzListenerId);
+    m_pPtzCtrl->SetPtzComponent(pPtz, m_pOprLog);
+    m_pFocusControlCtrl->SetPtzComponent(pPtz, 0);
+    m_pFishEyeCtrl->SetPtzComponent(pPtz);
     m_pPlayerWnd->SetPtzComponent(pPtz);
     return 0;
 }
@@ -175,9 +148,11 @@ void QRealMonitorCtrl::ReexamineCells()
 
 void QRealMonitorCtrl::ReleasePtz()
 {
-    if (m_pPtz != nullptr && m_pPtzListener != nullptr)
-        m_pPtz->RemoveListener(m_nPtzListenerId);
+    m_pPtzCtrl->ReleasePtz();
+    m_pFishEyeCtrl->ReleasePtzComponent();
+    m_pFocusControlCtrl->ReleasePtzComponent();
     m_pPtz = nullptr;
+    m_pOprLog = nullptr;
 }
 
 void QRealMonitorCtrl::RunDeviceOperation(const QString& strDeviceId, const QString& strSecond,
@@ -189,41 +164,16 @@ void QRealMonitorCtrl::RunDeviceOperation(const QString& strDeviceId, const QStr
                                             "StopManualRecording failed", "DeviceRecovery failed",
                                             "StopRecovery failed",        "DeviceAlarmReset failed",
                                             "GetDeviceInfo failed",       "GetDeviceStatusInfo failed"};
+    typedef int (QPtzCtrl::*Operation)(const char*, const char*);
+    static const Operation kOperations[] = {&QPtzCtrl::DeviceReboot,        &QPtzCtrl::StartManualRecording,
+                                            &QPtzCtrl::StopManualRecording, &QPtzCtrl::DeviceRecovery,
+                                            &QPtzCtrl::StopRecovery,        &QPtzCtrl::DeviceAlarmReset,
+                                            &QPtzCtrl::GetDeviceInfo,       &QPtzCtrl::GetDeviceStatusInfo};
+    const int n = qBound(0, nOperation, 7);
     const QByteArray device = strDeviceId.toUtf8();
     const QByteArray second = strSecond.toUtf8();
-    int nResult = -1;
-    if (m_pPtz != nullptr) {
-        const char* d = device.constData();
-        const char* s = second.constData();
-        switch (nOperation) {
-            case 0:
-                nResult = m_pPtz->DeviceReboot(d, s);
-                break;
-            case 1:
-                nResult = m_pPtz->StartManualRecording(d, s);
-                break;
-            case 2:
-                nResult = m_pPtz->StopManualRecording(d, s);
-                break;
-            case 3:
-                nResult = m_pPtz->DeviceRecovery(d, s);
-                break;
-            case 4:
-                nResult = m_pPtz->StopRecovery(d, s);
-                break;
-            case 5:
-                nResult = m_pPtz->DeviceAlarmReset(d, s);
-                break;
-            case 6:
-                nResult = m_pPtz->GetDeviceInfo(d, s);
-                break;
-            default:
-                nResult = m_pPtz->GetDeviceStatusInfo(d, s);
-                break;
-        }
-    }
-    if (nResult == -1)
-        ShowMessageBoxEx(this, Translated(kFailures[qBound(0, nOperation, 7)]), 1);
+    if ((m_pPtzCtrl->*kOperations[n])(device.constData(), second.constData()) == -1)
+        ShowMessageBoxEx(this, Translated(kFailures[n]), 1);
 }
 
 void QRealMonitorCtrl::OnDeviceReboot(QString strDeviceId, QString strSecond)

@@ -478,16 +478,6 @@ void QRealMonitorCtrl::OnSplitOrSelWnd(int nValue, bool bSelect)
     }
 }
 
-void QRealMonitorCtrl::OnNKBPtzOpr(int nCode, int nSpeed, int nParam)
-{
-    Grid::WndInfo info;
-    const int nFocus = m_pPlayerWnd->SmartWnd()->GetFocusWnd();
-    if (m_bDisabled || !m_pPlayerWnd->CopyCell(nFocus, info) ||
-        info.nVideoState != Grid::OpenVideo_Result_Complete)
-        return;
-    emit sgnPtzOperation(info.strChannelId, nCode, nSpeed, nParam);
-}
-
 // A tour's split: the slider follows without reporting back.
 void QRealMonitorCtrl::OnSpliteWindow(int nCount)
 {

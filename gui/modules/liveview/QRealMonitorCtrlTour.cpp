@@ -8,6 +8,7 @@
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/ptz/QPtzCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QFile>
@@ -373,6 +374,7 @@ int QRealMonitorCtrl::Enable()
         return 0;
     m_bDisabled = false;
     m_pBar->SetControlsEnabled(true);
+    m_pPtzCtrl->OnCmsStateChanged(false);
     m_pChannelList->Reload();
     m_pPlayerWnd->ReOpenAllVideo(false);
     if (m_pTask != nullptr && m_pPlayerWnd->IsTourRunning()) {

@@ -1,8 +1,10 @@
 // The live-view page: full screen with its sliding side panel, cell clicks and the picture scale.
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/ptz/QPtzCtrl.h"
 #include "wbl/doc/pugi.h"
 
 #include <QDir>
@@ -81,19 +83,31 @@ void QRealMonitorCtrl::OnRealVideoWndIn(int nWnd)
         const QRect screen = ScreenOf(this);
         m_pFloatPanel->move(screen.width() - 5, 0);
     }
+    Grid::WndInfo info;
+    if (m_pPlayerWnd->CopyCell(nWnd, info) && !info.strChannelId.isEmpty())
+        m_pPtzCtrl->ApplyCameraStep(info.strChannelId);
 }
 
-void QRealMonitorCtrl::OnWndClick(int nWnd, int, int)
+void QRealMonitorCtrl::OnWndClick(int nWnd, int x, int y)
 {
     Grid::WndInfo info;
-    if (m_pPlayerWnd->CopyCell(nWnd, info) && info.nVideoState != Grid::OpenVideo_None &&
-        !info.strChannelId.isEmpty()) {
+    const bool bHolds = m_pPlayerWnd->CopyCell(nWnd, info) && info.nVideoState != Grid::OpenVideo_None &&
+                        !info.strChannelId.isEmpty();
+    if (bHolds) {
         // The list shows the camera of the cell.
         if (QTreeWidgetItem* pItem = m_pChannelList->ItemOfChannel(info.strChannelId)) {
             m_pChannelList->setCurrentItem(pItem);
             m_pChannelList->scrollToItem(pItem);
         }
     }
+    m_pPtzCtrl->OnClick(nWnd, x, y, m_pPtzCells);
+    m_pFishEyeCtrl->SetFishEyeMode(info.nFisheyeMount, info.nFisheyeView, 0);
+    ChannelInfo channel;
+    if (bHolds && m_pDeviceInfo != nullptr &&
+        m_pDeviceInfo->GetChannelBaseInfo(info.strChannelId.toUtf8().constData(), channel) == 0)
+        UpdateCameraFunPanel(info.strChannelId);
+    else
+        m_pCameraFun->hide();
     m_nLastClickedCell = nWnd;
 }
 

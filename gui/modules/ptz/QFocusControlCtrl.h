@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+class QPushButton;
+class QSlider;
+
+namespace GXM {
+
+class IPtzComponent;
+class QPtzListener;
+
+// The zoom-and-focus pad shown for a cell with a motorised lens: each button or
+// slider move sends one focus request for the channel, and the camera's lens
+// state moves the sliders.
+class QFocusControlCtrl : public QWidget {
+    Q_OBJECT
+public:
+    static const int kPanelHeight = 135;
+
+    explicit QFocusControlCtrl(QWidget* pParent = nullptr);
+    ~QFocusControlCtrl() override;
+
+    // The second value is kept for the callers' form; it is not used.
+    int SetPtzComponent(IPtzComponent* pPtz, int nReserved);
+    int ReleasePtzComponent();
+    // The channel the requests name (UTF-8).
+    void SetChannel(const char* pszChannelId);
+    // Asks the camera for its lens state.
+    void Refresh();
+    int GetPanelHeight() const { return kPanelHeight; }
+    QString ChannelId() const { return QString::fromStdString(m_strChannelId); }
+    QSlider* ZoomSlider() const { return m_pZoom; }
+    QSlider* FocusSlider() const { return m_pFocus; }
+
+private:
+    void OnButton(QPushButton* pButton);
+    void SendPositions(int nZoom, int nFocus);
+    void OnFocusStatus(QString strChannelId, float fFocus, float fZoom, int nBusy);
+    QPushButton* AddButton(const char* pszName, const QString& strText, const char* pszToolTip);
+
+    IPtzComponent* m_pPtz = nullptr;
+    QPtzListener* m_pListener = nullptr;
+    int m_nListenerId = -1;
+    std::string m_strChannelId;
+    QSlider* m_pZoom = nullptr;
+    QSlider* m_pFocus = nullptr;
+    QPushButton* m_pZoomDec = nullptr;
+    QPushButton* m_pZoomAdd = nullptr;
+    QPushButton* m_pFocusDec = nullptr;
+    QPushButton* m_pFocusAdd = nullptr;
+    QPushButton* m_pAutoFocus = nullptr;
+    QPushButton* m_pReset = nullptr;
+};
+
+}  // namespace GXM

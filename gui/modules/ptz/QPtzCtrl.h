@@ -1,0 +1,171 @@
+#pragma once
+
+#include "client/components/PtzRecords.h"
+
+#include <QMap>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QStackedWidget;
+class QTimer;
+
+namespace GXM {
+
+class IOprLogHandleComponent;
+class IPtzCellSource;
+class IPtzComponent;
+class QPtzListener;
+
+// The PTZ panel of the live view: it follows the selected cell and, while that
+// cell plays a camera the user may steer, turns the pad, zoom, focus and iris
+// buttons, the step slider, the function pages and the network keyboard's
+// commands into commands of the PTZ component. It also relays the device
+// maintenance requests of the page and their answers.
+class QPtzCtrl : public QWidget {
+    Q_OBJECT
+public:
+    static const int kHoldRepeatMs = 200;
+    static const int kHeightShort = 235;
+    static const int kHeightExpanded = 340;
+    // Pad gestures, the kinds the hold timer repeats.
+    enum HoldKind { Hold_None = 0, Hold_Direction = 1, Hold_Zoom = 2, Hold_Focus = 3, Hold_Iris = 4 };
+
+    explicit QPtzCtrl(QWidget* pParent = nullptr);
+    ~QPtzCtrl() override;
+
+    int SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog);
+    // Takes the cell as the current camera; 0 when the panel may steer it, else -1.
+    // x and y are -1 when the selection changed without a click.
+    int OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid);
+    // A cell of the channel came in: its remembered step goes to the camera.
+    int ApplyCameraStep(const QString& strChannelId);
+    // 3D positioning on a rectangle dragged in the cell (while the 3D switch is on).
+    int PtzSiteByRect(int nWnd, int x1, int y1, int x2, int y2, IPtzCellSource* pGrid);
+    // The grid stopped the camera's auto rotation.
+    void ClearAutoRotate();
+    void DisablePtzCtrl(bool bDisable);
+    // The central server was lost (true) or is back (false): the controls stay
+    // locked while it is lost, whatever cell is selected.
+    void OnCmsStateChanged(bool bLost);
+    int GetPanelHeight() const;
+    bool IsMoreFunVisible() const;
+    int ReleasePtz();
+    // Keyboard and outside commands (codes of the network keyboard); -1 when the
+    // panel has no camera or may not steer it.
+    int DoPtzCmd(int nCmd, int nSpeed, int nFlag);
+
+    // Device maintenance, each with the two texts of the device menu; -1 on failure.
+    int DeviceReboot(const char* pszDeviceId, const char* pszSecond);
+    int StartManualRecording(const char* pszDeviceId, const char* pszSecond);
+    int StopManualRecording(const char* pszDeviceId, const char* pszSecond);
+    int DeviceRecovery(const char* pszDeviceId, const char* pszSecond);
+    int StopRecovery(const char* pszDeviceId, const char* pszSecond);
+    int DeviceAlarmReset(const char* pszDeviceId, const char* pszSecond);
+    int GetDeviceInfo(const char* pszDeviceId, const char* pszSecond);
+    int GetDeviceStatusInfo(const char* pszDeviceId, const char* pszSecond);
+
+    QString CameraId() const { return QString::fromStdString(m_strCameraId); }
+    int SelectedWnd() const { return m_nSelectedWnd; }
+    bool HoldTimerActive() const;
+    QSlider* StepSlider() const { return m_pSlider; }
+    QComboBox* FunctionCombo() const { return m_pCmbOptions; }
+    QStackedWidget* FunctionPages() const { return m_pStkOptions; }
+    bool Is3DOn() const { return m_b3D; }
+
+public slots:
+    void OnSetPtzSliderStep(int nWnd, int nStep);
+    void OnRealStreamResult(QString strChannelId, int nWnd, int nKind);
+    void OnBtnMoreFunClicked();
+    void OnPtzOpChanged(int nIndex);
+
+signals:
+    // Pointer-mode changes for the grid: 1 3D on, 2 3D off, 3 and 4 the same
+    // for mouse simulation; the cell (-1 the selected one) and the camera.
+    void sgnPtzStatusEx(int nCode, int nWnd, QString strChannelId);
+    void sgnMoreFunPanelExpand(bool bExpanded);
+    // Answers to the page's device requests, as copies of the component's records.
+    void sgnDeviceInfo(const GXM::DeviceInfoMsg_s& info, int nResult);
+    void sgnDeviceStatusInfo(const GXM::DeviceStatusInfoMsg_s& info, int nResult);
+    // nKind 1 to 7: the operation whose result this is (the listener's numbering).
+    void sgnDealDeviceOperationResult(int nKind, int nResult);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    struct CameraState {
+        bool bAutoRotate = false;
+        bool bLineScan = false;
+        bool bTrack = false;
+        bool bCruise = false;
+        bool b3D = false;
+        int nTrack = -1;
+        int nCruise = -1;
+        int nStep = 4;
+        QMap<int, int> windows;
+    };
+    struct PadButton {
+        QPushButton* pButton;
+        int nKind;
+        int nCode;
+        const char* pszWord;
+    };
+
+    void BuildPad();
+    void BuildMoreFun();
+    QPushButton* MakeButton(const char* pszName, const char* pszToolTip);
+    const PadButton* FindPad(QObject* pObject) const;
+    bool PtzCtrl(const PadButton& pad, int nAction);
+    void OnHoldTimeout();
+    void OnStepChanged(int nValue);
+    void On3DClicked();
+    void ShowMoreFun(bool bShow);
+    // One function of the pages or the keyboard on the current camera.
+    void RunFunction(int nCmd, int nValue);
+    int UploadPtzOprLog(const char* pszText);
+    int RunDeviceRequest(int nKind, const char* pszDeviceId, const char* pszSecond);
+
+    IPtzComponent* m_pPtz = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    QPtzListener* m_pListener = nullptr;
+    int m_nListenerId = -1;
+    QTimer* m_pHoldTimer = nullptr;
+    std::string m_strCameraId;
+    int m_nRecordKind = 0;
+    int m_nSelectedWnd = -1;
+    IPtzCellSource* m_pLastGrid = nullptr;
+    bool m_bCmsLost = false;
+    bool m_b3D = false;
+    int m_nHoldKind = Hold_None;
+    int m_nHoldCode = 0;
+    int m_nIrisPulse = 2;
+    bool m_bMenuOpen = false;
+    bool m_bLight = false;
+    bool m_bWiper = false;
+    QMap<std::string, CameraState> m_cameras;
+    // Device answers the page asked for and has not had yet, by kind.
+    int m_nPendingInfo = 0;
+    int m_nPendingStatus = 0;
+    int m_nPendingOperations = 0;
+
+    QVector<PadButton> m_pads;
+    QCheckBox* m_pBtnCenter = nullptr;
+    QSlider* m_pSlider = nullptr;
+    QPushButton* m_pBtnMoreFunEx = nullptr;
+    QPushButton* m_pBtnMoreFun = nullptr;
+    QWidget* m_pMoreFun = nullptr;
+    QComboBox* m_pCmbOptions = nullptr;
+    QStackedWidget* m_pStkOptions = nullptr;
+    QVector<QSpinBox*> m_pageNumbers;
+};
+
+}  // namespace GXM
