@@ -3,6 +3,8 @@
 // alarms) and the per-channel cell marks of the live grid.
 #include "PageFixture.h"
 
+#include "Module/FacadeEnv.h"
+#include "Src/msg/IntelligentMsg.h"
 #include "client/components/CPtzOperation.h"
 #include "client/components/ivs/CIvsDraw.h"
 #include "gui/common/listeners/QAlarmListener.h"
@@ -207,6 +209,56 @@ TEST(LiveCellIvs, SwitchesWithoutComponentOrCell)
     EXPECT_EQ(grid.SetAllWndOption(7), 4);
     ASSERT_TRUE(grid.CopyCell(3, info));
     EXPECT_EQ(info.byOption, 7);
+}
+
+// A rectangle dragged in a cell goes to the device's manual tracking in the 0..8192 range of the cell.
+TEST(LiveRangeSelect, TheRectangleReachesTheIntelligentFacadeScaledToTheCell)
+{
+    rwsdktest::FacadeEnv env;
+    env.SetLoggedIn(true);
+    GXM::QRealMonitorWnd grid;
+    ASSERT_EQ(grid.InitWndCount(4), 0);
+    ASSERT_EQ(grid.SetSplitNum(4), 0);
+    grid.resize(640, 480);
+    grid.show();
+    ASSERT_TRUE(live_test::WaitFor([&] { return grid.isVisible(); }));
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(grid.CopyCell(1, info));
+    info.strChannelId = "DEV5$1$0$0";
+    ASSERT_EQ(grid.SetWndInfo(1, &info), 0);
+    EXPECT_EQ(grid.OnRangeSelect(1, 10, 20, 110, 90), -1) << "no intelligent facade";
+    ASSERT_EQ(grid.SetRWSDKEntity(env.m_entity.get()), 0);
+    const struct {
+        int nWnd, x1, y1, x2, y2;
+    } refused[] = {{64, 10, 20, 110, 90}, {5, 10, 20, 110, 90}, {1, 10, 20, 10, 90}, {1, 10, 20, 110, 20}};
+    for (const auto& row : refused)
+        EXPECT_EQ(grid.OnRangeSelect(row.nWnd, row.x1, row.y1, row.x2, row.y2), -1) << row.nWnd;
+
+    ASSERT_EQ(grid.OnRangeSelect(1, 10, 20, 110, 90), 0);
+    rwsdktest::StandInModule* pServers = env.Module(RWSdk::RWSDK_MDL_SERVER_MGR);
+    // What the server manager got: camera, object and the four values.
+    auto track = [&]() -> std::vector<std::string> {
+        for (const rwsdktest::Received& r : pServers->All()) {
+            const auto* p = dynamic_cast<const RWSdk::IntelligentManualTrackMsg*>(r.Payload());
+            if (r.typeId == RWSdk::RWSDK_CMD_INTELLIGENT_MANUAL_TRACK && p != nullptr)
+                return {
+                    p->m_szCameraId,           std::to_string(p->m_nObject), std::to_string(p->m_nLeft),
+                    std::to_string(p->m_nTop), std::to_string(p->m_nRight),  std::to_string(p->m_nBottom)};
+        }
+        return {};
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return !track().empty(); }));
+    const QWidget* pSurface = grid.GetWndHwnd(1);
+    const int w = pSurface->width();
+    const int h = pSurface->height();
+    const std::vector<std::string> want = {"DEV5$1$0$0",
+                                           "-1",
+                                           std::to_string(10 * 8192 / w),
+                                           std::to_string(20 * 8192 / h),
+                                           std::to_string(110 * 8192 / w),
+                                           std::to_string(90 * 8192 / h)};
+    EXPECT_EQ(track(), want);
+    grid.UnInit();
 }
 
 // The cell marks as the cell shows them: mouse PTZ turns the wheel into zoom
