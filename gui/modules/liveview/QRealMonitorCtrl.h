@@ -258,6 +258,10 @@ public slots:
     void OnDealWithDeviceOperResult(int nKind, int nResult);
     void OnHandleDeviceZeroEncode(QString strDeviceId);
     void OnOpenSysConfigDlg(QString strDeviceId);
+    // An IVS alarm of the alarm listener: its data goes to the overlays of the channel's cells.
+    virtual int OnAlarmIvsNotify(QString strChannelId, int nType, int nValue, QString strText1,
+                                 QString strText2, long long nTime, QString strText3, QByteArray data,
+                                 int nLength, QByteArray data2, int nLength2);
 
 signals:
     void sgnNotice(QString strText);

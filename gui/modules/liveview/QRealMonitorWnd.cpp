@@ -215,6 +215,9 @@ void QRealMonitorWnd::UnInit()
         m_pStream->DeleteListen(m_pListener, -1);
     StopReopenTimer();
     DetachSdk();
+    m_marks1.clear();
+    m_marks2.clear();
+    m_pIvsDraw = nullptr;
     m_pStream = nullptr;
     m_pRender = nullptr;
     m_pDeviceInfo = nullptr;

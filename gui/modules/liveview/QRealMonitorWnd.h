@@ -28,6 +28,7 @@ namespace GXM {
 
 class CWndZoomMgr;
 class IDeviceInfoComponent;
+class IIvsDrawComponent;
 class IOprLogHandleComponent;
 class IRealStreamComponent;
 class IRecordAccessComponent;
@@ -144,6 +145,25 @@ public:
     void EmitFisheyeModeChanged(int nWnd, int nMount, int nDisplay);
     int SetIvsRule(int nWnd);
     int SetIvsObj(int nWnd);
+    // The overlays a cell's port draws: rules, objects and covers (kinds 1, 2, 3).
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
+    int SwitchIvsRuleShow(int nWnd, int nShow);
+    int SwitchIvsObjShow(int nWnd, int nShow);
+    int SwitchIvsCoverShow(int nWnd, int nShow);
+    int SetCellDisplayFlag(int nWnd, int nValue);
+    // Hands a channel's IVS alarm data to the overlay of every cell that shows the channel.
+    int SetIvsRuleConfig(const QString& strChannelId, int nKind, const char* pData, int nLength);
+    // Per-channel cell marks: the first is the cell's mouse PTZ, the second its rectangle selection.
+    int SetChannelMark1(bool bOn, int nWnd, const QString& strChannelId);
+    int SetChannelMark2(bool bOn, int nWnd, const QString& strChannelId);
+    int SetWndMark1(int nValue, int nWnd);
+    int SetAllWndOption(int nValue);
+    // A rectangle dragged in a cell, to the device's manual tracking (0..8192 both ways).
+    int OnRangeSelect(int nWnd, int x1, int y1, int x2, int y2);
+    // Kind 2 (device changed): the marks of the device's channels that lost PTZ control go.
+    int OnDevicePtzRightChanged(const char* pszDeviceId, int nKind);
+    bool IsChannelMarked1(const QString& strChannelId) const { return m_marks1.contains(strChannelId); }
+    bool IsChannelMarked2(const QString& strChannelId) const { return m_marks2.contains(strChannelId); }
     int ChangePlayMode(int nWnd, int nMode);
     bool IsIvsChannel(const QString& strChannelId) const;
     bool IsIsdChannel(const QString& strChannelId) const;
@@ -291,6 +311,15 @@ private:
     int ChangeToStream(int nWnd, int nStreamType);
     int SwitchClickMode(int nWnd, bool bManualTrack);
     int ToggleIvsShow(int nWnd, bool bRule);
+    int SwitchIvsShow(int nWnd, int nShow, int nKind);
+    // Binds a play port of a cell to the IVS overlay when the channel's device draws one.
+    void AttachIvs(const Grid::WndInfo* pInfo, int nPort, int nDevType);
+    void DetachIvs(int nPort);
+    // The channel marks of a newly opened cell, from the mark sets.
+    void ApplyChannelMarks(int nWnd, const QString& strChannelId);
+    int SetChannelMark(int nMark, bool bOn, int nWnd, const QString& strChannelId);
+    // A closed cell keeps neither marks nor region selection.
+    void ClearCellMarks(int nWnd);
     // The cells as task windows; a cell opened by preview stops it (*pByPreview).
     int BuildTaskInfo(TaskInfo& info, bool* pByPreview) const;
     void StopCellRecordings(Grid::WndInfo* pInfo);
@@ -329,6 +358,9 @@ private:
     QInstantPlaybackBar* m_pInstantBar = nullptr;
     QPtzBtnMgr* m_pPtzBtnMgr = nullptr;
     IPtzComponent* m_pPtz = nullptr;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
+    QSet<QString> m_marks1;
+    QSet<QString> m_marks2;
     ITaskComponent* m_pTask = nullptr;
     QTimer* m_pHoverTimer = nullptr;
     QTimer* m_pPtzTimer = nullptr;

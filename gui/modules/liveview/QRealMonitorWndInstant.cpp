@@ -111,6 +111,7 @@ void QRealMonitorWnd::OnInstantPlayback(int nPosition)
             return;
         }
         pInfo->nInstantPort = nPort;
+        AttachIvs(pInfo, nPort, DeviceTypeOf(pInfo->strChannelId));
         pInfo->byInstantEnd = 0;
         pInfo->nInstantSpeed = 1024;
         if (QCellVideoSurface* pSurface = CellSurface(nWnd))
@@ -219,6 +220,7 @@ void QRealMonitorWnd::CloseInstantPort(Grid::WndInfo* pInfo, bool bBarTime)
     if (pInfo->nInstantPort == 0 || m_pRender == nullptr)
         return;
     m_pRender->CloseFile(pInfo->nInstantPort);
+    DetachIvs(pInfo->nInstantPort);
     m_pRender->ClosePort(pInfo->nInstantPort, false);
     pInfo->nInstantPort = 0;
     pInfo->nInstantPlayState = 0;
@@ -310,7 +312,9 @@ int QRealMonitorWnd::ExchangeStream(int nWnd, int nStreamType)
         return -7906;
     StopInstantRecording(pInfo);
     m_pZoomMgr->RemoveWnd(pInfo->hWnd);
-    if (m_pRender->ClosePort(pInfo->nPort, false) != 0)
+    const int nOldPort = pInfo->nPort;
+    DetachIvs(nOldPort);
+    if (m_pRender->ClosePort(nOldPort, false) != 0)
         return -7905;
     pInfo->nPort = 0;
     pInfo->nExchangePending = 1;
@@ -327,6 +331,7 @@ int QRealMonitorWnd::ExchangeStream(int nWnd, int nStreamType)
     if (m_pRender->OpenPort(pInfo->nPlayerType, PlayWnd(pInfo->hWnd), &nPort, pInfo->byStreamFlag != 0) != 0)
         return -7903;
     pInfo->nPort = nPort;
+    AttachIvs(pInfo, nPort, DeviceTypeOf(pInfo->strChannelId));
     if (QCellVideoSurface* pSurface = CellSurface(nWnd))
         pSurface->Accept();
     if (m_pRender->BindSession(nPort, nSession) != 0)

@@ -355,47 +355,14 @@ int QRealMonitorWnd::SwitchMSPointTrack(int nWnd)
     return SwitchClickMode(nWnd, false);
 }
 
-int QRealMonitorWnd::ToggleIvsShow(int nWnd, bool bRule)
-{
-    const char* pszName = bRule ? "SetIvsRule" : "SetIvsObj";
-    if (nWnd == -1)
-        nWnd = SmartWnd()->GetFocusWnd();
-    if (nWnd < 0 || nWnd > 63) {
-        qWarning("%s:%d out of index", pszName, nWnd);
-        return -1;
-    }
-    Grid::WndInfo* pInfo = Record(nWnd);
-    if (pInfo == nullptr) {
-        qWarning("%s:%d windinfo NULL", pszName, nWnd);
-        return -7001;
-    }
-    if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete) {
-        qWarning("%s:nWndIndex(%d) VideoState(%d) is not Complete ", pszName, nWnd, pInfo->nVideoState);
-        return -1;
-    }
-    int& nShow = bRule ? pInfo->nIvsRuleShow : pInfo->nIvsObjShow;
-    nShow = nShow == 1 ? 0 : 1;
-    return 0;
-}
-
-int QRealMonitorWnd::SetIvsRule(int nWnd)
-{
-    return ToggleIvsShow(nWnd, true);
-}
-
-int QRealMonitorWnd::SetIvsObj(int nWnd)
-{
-    return ToggleIvsShow(nWnd, false);
-}
-
 int QRealMonitorWnd::EnableFishEye(bool bOn, int nWnd)
 {
     Grid::WndInfo* pInfo = Record(nWnd);
     if (m_pRender == nullptr || pInfo == nullptr || pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
         return -1;
     if (bOn) {
-        if (m_pRender->StartFisheye(pInfo->nPort) != 0)
-            return -1;
+        // The player answers 1 when done; a playing cell has a player, so the answer is not checked.
+        m_pRender->StartFisheye(pInfo->nPort);
         pInfo->byFisheyeOn = 1;
         if ((pInfo->nCapability & 1) != 0)
             m_pZoomMgr->ResetZoom(pInfo->hWnd);
@@ -404,6 +371,7 @@ int QRealMonitorWnd::EnableFishEye(bool bOn, int nWnd)
     m_pRender->StopFisheye(pInfo->nPort);
     pInfo->byFisheyeOn = 0;
     SetOneWndScale(nWnd, -1);
+    SmartWnd()->SetWndQuarterSelect(nWnd, false);
     return 0;
 }
 
@@ -413,8 +381,9 @@ int QRealMonitorWnd::PtzControl(int nWnd, int nCommand, int p1, int p2, int)
     if (m_pRender == nullptr || pInfo == nullptr || pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
         return -1;
     if (nCommand == 15) {
-        if (m_pRender->SetFisheyeMode(pInfo->nPort, p1, p2) != 0)
-            return -1;
+        m_pRender->SetFisheyeMode(pInfo->nPort, p1, p2);
+        // Four regions (3) and one-and-three (4) let a click pick a quarter of the picture.
+        SmartWnd()->SetWndQuarterSelect(nWnd, p2 == 3 || p2 == 4);
         return 0;
     }
     return m_pRender->FisheyeEptzUpdate(pInfo->nPort, nCommand, p1, p2) == 0 ? 0 : -1;

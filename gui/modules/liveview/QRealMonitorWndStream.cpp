@@ -246,6 +246,7 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
     m_pRender->SetDelayLevel(nPort, m_nDelayLevel - 1, m_nDelayValue);
 
     FillRequestedCell(pInfo, nFocus, hWnd, strChannelId, nStreamType, nProviderKind, nPort, nSession);
+    AttachIvs(pInfo, nPort, nDevType);
     pInfo->nDelayIndex = nDelayIndex;
     pInfo->byStreamFlag = m_byStreamFlag;
     ReadChannelRecord(pInfo);
@@ -254,6 +255,7 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
     if (nDevType == 12)
         pInfo->nCapability |= 2;
     ShowRequesting(nFocus, hWnd);
+    ApplyChannelMarks(nFocus, strChannelId);
     return 0;
 }
 
@@ -276,6 +278,8 @@ int QRealMonitorWnd::OpenPreviewVideo(const QString& strChannelId, int nPreviewP
     if (nPort == 0)
         return -1;
     FillRequestedCell(pInfo, nFocus, hWnd, strChannelId, nStreamType, nProviderKind, nPort, nSession);
+    if (m_pIvsDraw != nullptr)
+        AttachIvs(pInfo, nPort, DeviceTypeOf(strChannelId));
     pInfo->nDelayIndex = 0;
     pInfo->nByPreview = 1;
     pInfo->nPreviewParam = nPreviewParam;
@@ -575,8 +579,12 @@ void QRealMonitorWnd::ReleaseCellMedia(Grid::WndInfo* pInfo)
         m_pRender->CloseSound(pInfo->nPort, false);
     pInfo->bySoundOn = 0;
     pInfo->nInstantRecording = pInfo->nInstantRecording == 1 ? 0 : pInfo->nInstantRecording;
-    if (pInfo->nPort != 0)
+    if (pInfo->nPort != 0) {
+        // The overlay lets go of the port's player before the player goes.
+        DetachIvs(pInfo->nPort);
         m_pRender->ClosePort(pInfo->nPort, false);
+    }
+    ClearCellMarks(pInfo->nWndIndex);
 }
 
 int QRealMonitorWnd::CloseVideoByWnd(int nWnd)

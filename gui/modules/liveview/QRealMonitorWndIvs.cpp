@@ -1,0 +1,305 @@
+// The intelligent-video overlays of the live cells (rules, objects, covers and
+// the devices' alarm data) and the per-channel cell marks.
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKIntelligent.h"
+#include "client/components/IPtzComponent.h"
+#include "client/components/ivs/IIvsDrawComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IRenderComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+
+const char* const kLogModule = "qrealmonitorwnd";
+const int kKindRule = 1;
+const int kKindObject = 2;
+const int kKindCover = 3;
+
+}  // namespace
+
+int QRealMonitorWnd::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    if (pIvsDraw == nullptr)
+        return -1;
+    m_pIvsDraw = pIvsDraw;
+    return 0;
+}
+
+void QRealMonitorWnd::AttachIvs(const Grid::WndInfo* pInfo, int nPort, int nDevType)
+{
+    if (m_pIvsDraw == nullptr || m_pRender == nullptr || nPort <= 0 || !IsSpecialPlaybackDevType(nDevType))
+        return;
+    QWidget* pWindow = pInfo != nullptr ? pInfo->hWnd : nullptr;
+    if (m_pIvsDraw->AttachPort(nPort, PlayWnd(pWindow), m_pRender->GetPlayer(nPort), nDevType) != 0)
+        return;
+    m_pRender->AddDrawCallBack(nPort, m_pIvsDraw->GetDrawCallback(), m_pIvsDraw);
+    m_pRender->SetIVSCallBack(nPort, m_pIvsDraw->GetIvsInfoCallback(), m_pIvsDraw->GetPortUserData(nPort));
+    // A port opened for a cell whose switches are off (exchange, instant playback) keeps them off.
+    if (pInfo != nullptr) {
+        if (pInfo->nIvsRuleShow != 1)
+            m_pIvsDraw->SetIvsShowFlag(nPort, kKindRule, pInfo->nIvsRuleShow);
+        if (pInfo->nIvsObjShow != 1)
+            m_pIvsDraw->SetIvsShowFlag(nPort, kKindObject, pInfo->nIvsObjShow);
+    }
+}
+
+void QRealMonitorWnd::DetachIvs(int nPort)
+{
+    if (m_pIvsDraw != nullptr && nPort > 0)
+        m_pIvsDraw->DetachPort(nPort);
+}
+
+int QRealMonitorWnd::ToggleIvsShow(int nWnd, bool bRule)
+{
+    const char* pszName = bRule ? "SetIvsRule" : "SetIvsObj";
+    if (nWnd == -1)
+        nWnd = SmartWnd()->GetFocusWnd();
+    if (nWnd < 0 || nWnd >= kMaxWnd) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "%s:%d out of index", pszName, nWnd);
+        return -1;
+    }
+    Grid::WndInfo* pInfo = Record(nWnd);
+    if (pInfo == nullptr) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "%s:%d windinfo NULL", pszName, nWnd);
+        return -7001;
+    }
+    if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "%s:nWndIndex(%d) VideoState(%d) is not Complete ",
+                pszName, nWnd, pInfo->nVideoState);
+        return -1;
+    }
+    int& nShow = bRule ? pInfo->nIvsRuleShow : pInfo->nIvsObjShow;
+    nShow = nShow == 1 ? 0 : 1;
+    if (bRule)
+        SwitchIvsRuleShow(nWnd, nShow);
+    else
+        SwitchIvsObjShow(nWnd, nShow);
+    return 0;
+}
+
+int QRealMonitorWnd::SetIvsRule(int nWnd)
+{
+    return ToggleIvsShow(nWnd, true);
+}
+
+int QRealMonitorWnd::SetIvsObj(int nWnd)
+{
+    return ToggleIvsShow(nWnd, false);
+}
+
+int QRealMonitorWnd::SwitchIvsShow(int nWnd, int nShow, int nKind)
+{
+    const char* pszName = nKind == kKindRule ? "SwitchIvsRuleShow" : "SwitchIvsObjShow";
+    if (m_pIvsDraw == nullptr) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "%s(%d==>%d):m_pIvsDraw is NULL", pszName, nWnd,
+                nShow);
+        return -1;
+    }
+    if (nWnd < 0 || nWnd >= kMaxWnd) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "%s(%d==>%d):out of index", pszName, nWnd, nShow);
+        return -1;
+    }
+    Grid::WndInfo* pInfo = Record(nWnd);
+    if (pInfo == nullptr) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "%s(%d==>%d):wndinfo NULL", pszName, nWnd, nShow);
+        return -1;
+    }
+    (nKind == kKindRule ? pInfo->nIvsRuleShow : pInfo->nIvsObjShow) = nShow;
+    if (pInfo->nPort > 0)
+        m_pIvsDraw->SetIvsShowFlag(pInfo->nPort, nKind, nShow);
+    if (pInfo->nInstantPort > 0)
+        m_pIvsDraw->SetIvsShowFlag(pInfo->nInstantPort, nKind, nShow);
+    return 0;
+}
+
+int QRealMonitorWnd::SwitchIvsRuleShow(int nWnd, int nShow)
+{
+    return SwitchIvsShow(nWnd, nShow, kKindRule);
+}
+
+int QRealMonitorWnd::SwitchIvsObjShow(int nWnd, int nShow)
+{
+    return SwitchIvsShow(nWnd, nShow, kKindObject);
+}
+
+int QRealMonitorWnd::SwitchIvsCoverShow(int nWnd, int nShow)
+{
+    if (m_pIvsDraw == nullptr || nWnd < 0 || nWnd >= kMaxWnd)
+        return -1;
+    Grid::WndInfo* pInfo = Record(nWnd);
+    if (pInfo == nullptr)
+        return -1;
+    pInfo->nIvsCoverShow = nShow;
+    if (pInfo->nPort > 0)
+        m_pIvsDraw->SetIvsShowFlag(pInfo->nPort, kKindCover, nShow);
+    return 0;
+}
+
+int QRealMonitorWnd::SetCellDisplayFlag(int nWnd, int nValue)
+{
+    Grid::WndInfo* pInfo = Record(nWnd);
+    if (pInfo == nullptr)
+        return -1;
+    pInfo->nDisplayFlag = nValue;
+    return 0;
+}
+
+int QRealMonitorWnd::SetIvsRuleConfig(const QString& strChannelId, int nKind, const char* pData, int nLength)
+{
+    if (m_pIvsDraw == nullptr)
+        return -1;
+    if (strChannelId.isEmpty() || pData == nullptr || nLength <= 0)
+        return 0;
+    const auto* pBytes = reinterpret_cast<const uint8_t*>(pData);
+    for (int i = 0; i < kMaxWnd; ++i) {
+        Grid::WndInfo* pInfo = Record(i);
+        if (pInfo == nullptr)
+            break;
+        if (pInfo->strChannelId == strChannelId && pInfo->nPort > 0)
+            m_pIvsDraw->InputAlarm(pInfo->nPort, nKind, pBytes, nLength);
+    }
+    return 0;
+}
+
+int QRealMonitorWnd::OnRangeSelect(int nWnd, int x1, int y1, int x2, int y2)
+{
+    RWSdk::IRWSDKIntelligent* pIntelligent = nullptr;
+    if (m_pEntity != nullptr)
+        pIntelligent =
+            dynamic_cast<RWSdk::IRWSDKIntelligent*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_INTELLIGENT));
+    if (pIntelligent == nullptr || nWnd < 0 || nWnd >= kMaxWnd)
+        return -1;
+    Grid::WndInfo* pInfo = Record(nWnd);
+    QWidget* pSurface = GetWndHwnd(nWnd);
+    if (pInfo == nullptr || pSurface == nullptr || x1 == x2 || y1 == y2)
+        return -1;
+    const int w = pSurface->width();
+    const int h = pSurface->height();
+    if (w <= 0 || h <= 0)
+        return -1;
+    auto scaleX = [w](int x) { return int(int64_t(x) * 8192 / w); };
+    auto scaleY = [h](int y) { return int(int64_t(y) * 8192 / h); };
+    pIntelligent->IntelligentManualTrack(pInfo->strChannelId.toStdString().c_str(), -1, scaleX(x1),
+                                         scaleY(y1), scaleX(x2), scaleY(y2));
+    return 0;
+}
+
+int QRealMonitorWnd::SetChannelMark(int nMark, bool bOn, int nWnd, const QString& strChannelId)
+{
+    QSmartWnd* pGrid = SmartWnd();
+    if (pGrid == nullptr)
+        return -1;
+    if (nWnd == -1 && pGrid->GetFocusWnd() < 0)
+        return -1;
+    int nResult = -1;
+    for (int i = 0; i < kMaxWnd; ++i) {
+        Grid::WndInfo* pInfo = Record(i);
+        if (pInfo == nullptr || strChannelId.isEmpty() || pInfo->strChannelId != strChannelId)
+            continue;
+        nResult = nMark == 1 ? pGrid->SetWndMousePtz(i, bOn) : pGrid->SetWndRangeSelect(i, bOn);
+    }
+    QSet<QString>& marks = nMark == 1 ? m_marks1 : m_marks2;
+    QSet<QString>& other = nMark == 1 ? m_marks2 : m_marks1;
+    if (bOn) {
+        marks.insert(strChannelId);
+        other.remove(strChannelId);
+    } else {
+        marks.remove(strChannelId);
+    }
+    return nResult;
+}
+
+int QRealMonitorWnd::SetChannelMark1(bool bOn, int nWnd, const QString& strChannelId)
+{
+    return SetChannelMark(1, bOn, nWnd, strChannelId);
+}
+
+int QRealMonitorWnd::SetChannelMark2(bool bOn, int nWnd, const QString& strChannelId)
+{
+    return SetChannelMark(2, bOn, nWnd, strChannelId);
+}
+
+int QRealMonitorWnd::SetWndMark1(int nValue, int nWnd)
+{
+    QSmartWnd* pGrid = SmartWnd();
+    if (pGrid == nullptr)
+        return -1;
+    if (nWnd == -1)
+        nWnd = pGrid->GetFocusWnd();
+    if (nWnd < 0)
+        return -1;
+    return pGrid->SetWndMousePtz(nWnd, nValue != 0);
+}
+
+int QRealMonitorWnd::SetAllWndOption(int nValue)
+{
+    const int nCount = qMin(WndInfoCount(), int(kMaxWnd));
+    for (int i = 0; i < nCount; ++i) {
+        Grid::WndInfo* pInfo = Record(i);
+        if (pInfo == nullptr)
+            return -7900;
+        pInfo->byOption = uint8_t(nValue);
+    }
+    return nCount;
+}
+
+void QRealMonitorWnd::ApplyChannelMarks(int nWnd, const QString& strChannelId)
+{
+    QSmartWnd* pGrid = SmartWnd();
+    if (pGrid == nullptr)
+        return;
+    if (m_marks1.contains(strChannelId))
+        pGrid->SetWndMousePtz(nWnd, true);
+    if (m_marks2.contains(strChannelId)) {
+        const bool bRight =
+            m_pDeviceInfo != nullptr && m_pDeviceInfo->IsRight(strChannelId.toStdString().c_str(), 8, 1);
+        pGrid->SetWndRangeSelect(nWnd, bRight);
+    }
+}
+
+void QRealMonitorWnd::ClearCellMarks(int nWnd)
+{
+    QSmartWnd* pGrid = SmartWnd();
+    if (pGrid == nullptr || nWnd < 0)
+        return;
+    pGrid->SetWndMousePtz(nWnd, false);
+    pGrid->SetWndRangeSelect(nWnd, false);
+    pGrid->SetWndQuarterSelect(nWnd, false);
+}
+
+int QRealMonitorWnd::OnDevicePtzRightChanged(const char* pszDeviceId, int nKind)
+{
+    if (nKind != 2)
+        return 0;
+    if (pszDeviceId == nullptr || m_pDeviceInfo == nullptr || m_pPtz == nullptr || SmartWnd() == nullptr)
+        return -1;
+    int nUnits = 0;
+    if (m_pDeviceInfo->GetUnitCount(pszDeviceId, 1, nUnits) != 0)
+        return 0;
+    const QString strDevice = QString::fromUtf8(pszDeviceId);
+    for (int u = 0; u < nUnits; ++u) {
+        const int nChannels = m_pDeviceInfo->GetUnitChannelCount(pszDeviceId, 1, u);
+        for (int c = 0; c < nChannels; ++c) {
+            const QString strChannel = QString("%1$1$%2$%3").arg(strDevice).arg(u).arg(c);
+            const bool b1 = m_marks1.contains(strChannel);
+            const bool b2 = m_marks2.contains(strChannel);
+            if (!b1 && !b2)
+                continue;
+            if (m_pPtz->HasPtzRight(strChannel.toStdString().c_str()) == 1)
+                continue;
+            if (b1)
+                SetChannelMark1(false, 0, strChannel);
+            if (b2)
+                SetChannelMark2(false, 0, strChannel);
+        }
+    }
+    return 0;
+}
+
+}  // namespace GXM
