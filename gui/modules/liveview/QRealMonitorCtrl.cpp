@@ -151,7 +151,7 @@ int QRealMonitorCtrl::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
     if (pIvsDraw == nullptr)
         return -1;
     m_pIvsDraw = pIvsDraw;
-    return 0;
+    return m_pPlayerWnd->SetIvsDrawComponent(pIvsDraw) == 0 ? 0 : -1;
 }
 
 int QRealMonitorCtrl::SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender,
@@ -183,8 +183,11 @@ int QRealMonitorCtrl::SetAlarmComponent(IAlarmAnalyse* pAlarm)
     if (m_pAlarm != nullptr && m_pAlarm != pAlarm && m_pAlarmListener != nullptr)
         m_pAlarm->RemoveListener(m_pAlarmListener);
     m_pAlarm = pAlarm;
-    if (m_pAlarmListener == nullptr)
+    if (m_pAlarmListener == nullptr) {
         m_pAlarmListener = new QAlarmListener(this);
+        connect(m_pAlarmListener, &QAlarmListener::sgnAlarmIvsNotify, this,
+                &QRealMonitorCtrl::OnAlarmIvsNotify, Qt::QueuedConnection);
+    }
     m_pAlarm->AddListener(m_pAlarmListener);
     return 0;
 }
@@ -369,10 +372,12 @@ int QRealMonitorCtrl::OnDeviceChange(const char* pszId, int nKind)
         return 0;
     // A removed device takes every cell of its channels, also those still
     // waiting or failed, which would otherwise ask for it again and again.
-    if (nKind == 1)
+    if (nKind == 1) {
         m_pPlayerWnd->CloseVideoOfDevice(pszId, 1);
-    else
+    } else {
         ReexamineCells();
+        m_pPlayerWnd->OnDevicePtzRightChanged(pszId, 2);
+    }
     m_pChannelList->Reload();
     return 0;
 }
