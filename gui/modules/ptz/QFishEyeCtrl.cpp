@@ -4,6 +4,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QPtzListener.h"
+#include "gui/modules/ptz/PtzListenerMove.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,20 +86,13 @@ int QFishEyeCtrl::SetPtzComponent(IPtzComponent* pPtz)
 {
     if (pPtz == nullptr)
         return -1;
-    if (m_pPtz == pPtz)
-        return 0;
-    if (m_pPtz != nullptr)
-        m_pPtz->RemoveListener(m_nListenerId);
-    m_pPtz = pPtz;
-    m_pPtz->AddListener(m_pListener, m_nListenerId);
+    MovePtzListener(m_pPtz, pPtz, m_pListener, m_nListenerId);
     return 0;
 }
 
 int QFishEyeCtrl::ReleasePtzComponent()
 {
-    if (m_pPtz != nullptr)
-        m_pPtz->RemoveListener(m_nListenerId);
-    m_pPtz = nullptr;
+    DropPtzListener(m_pPtz, m_nListenerId);
     return 0;
 }
 

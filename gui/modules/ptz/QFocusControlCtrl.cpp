@@ -3,6 +3,7 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/listeners/QPtzListener.h"
+#include "gui/modules/ptz/PtzListenerMove.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -82,20 +83,13 @@ int QFocusControlCtrl::SetPtzComponent(IPtzComponent* pPtz, int)
 {
     if (pPtz == nullptr)
         return -1;
-    if (m_pPtz == pPtz)
-        return 0;
-    if (m_pPtz != nullptr)
-        m_pPtz->RemoveListener(m_nListenerId);
-    m_pPtz = pPtz;
-    m_pPtz->AddListener(m_pListener, m_nListenerId);
+    MovePtzListener(m_pPtz, pPtz, m_pListener, m_nListenerId);
     return 0;
 }
 
 int QFocusControlCtrl::ReleasePtzComponent()
 {
-    if (m_pPtz != nullptr)
-        m_pPtz->RemoveListener(m_nListenerId);
-    m_pPtz = nullptr;
+    DropPtzListener(m_pPtz, m_nListenerId);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/modules/ptz/IPtzCellSource.h"
+#include "gui/modules/ptz/PtzListenerMove.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
@@ -302,13 +303,8 @@ int QPtzCtrl::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprL
 {
     if (pPtz == nullptr)
         return -1;
-    if (m_pPtz != nullptr && m_pPtz != pPtz)
-        m_pPtz->RemoveListener(m_nListenerId);
-    const bool bNew = m_pPtz != pPtz;
-    m_pPtz = pPtz;
+    MovePtzListener(m_pPtz, pPtz, m_pListener, m_nListenerId);
     m_pOprLog = pOprLog;
-    if (bNew)
-        m_pPtz->AddListener(m_pListener, m_nListenerId);
     return 0;
 }
 
@@ -461,10 +457,9 @@ int QPtzCtrl::ReleasePtz()
             if (it->bTrack)
                 m_pPtz->EnableTrack(pszId, false, it->nTrack);
         }
-        m_pPtz->RemoveListener(m_nListenerId);
     }
+    DropPtzListener(m_pPtz, m_nListenerId);
     m_cameras.clear();
-    m_pPtz = nullptr;
     m_pOprLog = nullptr;
     m_pLastGrid = nullptr;
     m_strCameraId.clear();
