@@ -228,6 +228,11 @@ public slots:
     void OnControlFisheye(GXM::Fisheye_FuncBtnType nButton, int nValue);
     void onFisheyeModeChanged(int nWnd, int nMount, int nDisplay);
     void onStopAuto();
+    // Pointer modes of the grid's cells: 1 sets a cell's first mark, 2 clears it.
+    void OnPtzStatus(int nType, int nWnd);
+    // Per-channel marks: 1 first on (second off), 2 first off, 3 second on
+    // (first off), 4 second off.
+    void OnPtzStatusEx(int nType, int nValue, const QString& strChannelId);
     // The tour task component's requests and notices.
     virtual void OnSpliteWindow(int nCount);
     virtual void OnSpliteLayout(QVector<int> packedLayout);

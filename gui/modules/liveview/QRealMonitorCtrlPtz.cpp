@@ -103,6 +103,7 @@ void QRealMonitorCtrl::InitCameraFun(QWidget* pPage)
     connect(m_pPtzCtrl, &QPtzCtrl::sgnDealDeviceOperationResult, this,
             &QRealMonitorCtrl::OnDealWithDeviceOperResult);
     connect(m_pPtzCtrl, &QPtzCtrl::sgnMoreFunPanelExpand, this, &QRealMonitorCtrl::onMoreFunPanelExpand);
+    connect(m_pPtzCtrl, &QPtzCtrl::sgnPtzStatusEx, this, &QRealMonitorCtrl::OnPtzStatusEx);
     connect(m_pFishEyeCtrl, &QFishEyeCtrl::FisheyeControlCmd, this, &QRealMonitorCtrl::OnControlFisheye);
 }
 
@@ -224,6 +225,38 @@ void QRealMonitorCtrl::onFisheyeModeChanged(int nWnd, int, int)
 void QRealMonitorCtrl::onStopAuto()
 {
     m_pPtzCtrl->ClearAutoRotate();
+}
+
+void QRealMonitorCtrl::OnPtzStatus(int nType, int nWnd)
+{
+    if (m_pPlayerWnd == nullptr)
+        return;
+    if (nType == 1 || nType == 2)
+        m_pPlayerWnd->SetWndMark1(nType == 1 ? 1 : 0, nWnd);
+}
+
+void QRealMonitorCtrl::OnPtzStatusEx(int nType, int nValue, const QString& strChannelId)
+{
+    if (m_pPlayerWnd == nullptr)
+        return;
+    switch (nType) {
+        case 1:
+            m_pPlayerWnd->SetChannelMark2(false, nValue, strChannelId);
+            m_pPlayerWnd->SetChannelMark1(true, nValue, strChannelId);
+            break;
+        case 2:
+            m_pPlayerWnd->SetChannelMark1(false, nValue, strChannelId);
+            break;
+        case 3:
+            m_pPlayerWnd->SetChannelMark1(false, nValue, strChannelId);
+            m_pPlayerWnd->SetChannelMark2(true, nValue, strChannelId);
+            break;
+        case 4:
+            m_pPlayerWnd->SetChannelMark2(false, nValue, strChannelId);
+            break;
+        default:
+            break;
+    }
 }
 
 void QRealMonitorCtrl::OnNKBPtzOpr(int nCode, int nSpeed, int nParam)

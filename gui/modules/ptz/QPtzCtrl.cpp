@@ -10,20 +10,15 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstring>
-#include <vector>
 
 namespace GXM {
 
@@ -59,57 +54,6 @@ const PadRow kPadRows[] = {
     {"m_btnApertureDown", "tooltip_aperturedown", QPtzCtrl::Hold_Iris, 1, "delete aperture", -1, 2},
 };
 const int kPadCount = int(sizeof(kPadRows) / sizeof(kPadRows[0]));
-
-// A press of a page's button toggles its switch; keyboard values 0 and 1 set it.
-const int kToggle = -2;
-
-struct PageButton {
-    const char* pszText;
-    int nCmd;
-};
-struct PageRow {
-    const char* pszName;
-    const char* pszTitle;
-    int nFirstCmd;  // the keyboard codes the page takes
-    int nLastCmd;
-    int nMaxNumber;  // the page's number box (presets, cruises, tracks), 0 for none
-    PageButton buttons[6];
-};
-
-const PageRow kPages[] = {
-    {"pgPrePoint", "prepoint", 17, 20, 255, {{"Goto", 17}, {"Set", 18}, {"Delete", 19}}},
-    {"pgCruise", "cruise", 24, 28, 255, {{"Start", 24}, {"Stop", 25}, {"Delete", 28}}},
-    {"pgPtzmenu",
-     "ptzMenu",
-     39,
-     46,
-     0,
-     {{"Open Ptz Menu", 45}, {"Up", 42}, {"Down", 43}, {"Left", 40}, {"Right", 41}, {"Enter", 44}}},
-    {"pgLight", "light", 34, 34, 0, {{"Light", 34}}},
-    {"pgRainbrush", "rainBrush", 35, 35, 0, {{"RainBrush", 35}}},
-    {"pgAutorotate", "AutoRotate", 36, 37, 0, {{"Start", 36}, {"Stop", 37}}},
-    {"pgLinescan",
-     "line scan",
-     49,
-     53,
-     0,
-     {{"Left Border", 50}, {"Right Border", 51}, {"Start", 52}, {"Stop", 53}}},
-    {"pgCruisetrace",
-     "cruise trace",
-     54,
-     57,
-     5,
-     {{"Start Note", 54}, {"Stop Note", 55}, {"Run", 56}, {"Stop", 57}}},
-};
-const int kPageCount = int(sizeof(kPages) / sizeof(kPages[0]));
-
-int PageOfCommand(int nCmd)
-{
-    for (int i = 0; i < kPageCount; ++i)
-        if (nCmd >= kPages[i].nFirstCmd && nCmd <= kPages[i].nLastCmd)
-            return i;
-    return -1;
-}
 
 }  // namespace
 
@@ -170,6 +114,24 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
             emit sgnDealDeviceOperationResult(nKind, nResult);
         },
         Qt::QueuedConnection);
+    // Preset and cruise lists arrive on the component's thread; the pages read
+    // the component's copy for the current camera on the GUI thread.
+    connect(
+        m_pListener, &QPtzListener::sgnQueryPrePointEx, this,
+        [this](IPtzComponent*, QString strCameraId) {
+            QMetaObject::invokeMethod(
+                this, [this, strCameraId] { OnQueryPresetsFor(strCameraId); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(
+        m_pListener, &QPtzListener::sgnQueryCruise, this,
+        [this](IPtzComponent*) {
+            QMetaObject::invokeMethod(
+                this, [this] { OnQueryCruises(); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(m_pListener, &QPtzListener::sgnPrepointOperResult, this, &QPtzCtrl::OnPrepointOperResult,
+            Qt::QueuedConnection);
     LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
     DisablePtzCtrl(true);
 }
@@ -254,51 +216,6 @@ void QPtzCtrl::BuildPad()
     pLayout->addWidget(pMore);
 }
 
-void QPtzCtrl::BuildMoreFun()
-{
-    m_pMoreFun = new QWidget(this);
-    m_pMoreFun->setObjectName("wgtMoreFun");
-    auto* pLayout = new QVBoxLayout(m_pMoreFun);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pCmbOptions = new QComboBox(m_pMoreFun);
-    m_pCmbOptions->setObjectName("cmbPtzOptions");
-    m_pStkOptions = new QStackedWidget(m_pMoreFun);
-    m_pStkOptions->setObjectName("stkPtzOpt");
-    for (int i = 0; i < kPageCount; ++i) {
-        const PageRow& row = kPages[i];
-        m_pCmbOptions->addItem(QObject::tr(row.pszTitle), i);
-        auto* pPage = new QWidget(m_pStkOptions);
-        pPage->setObjectName(row.pszName);
-        auto* pGrid = new QGridLayout(pPage);
-        pGrid->setContentsMargins(0, 0, 0, 0);
-        QSpinBox* pNumber = nullptr;
-        if (row.nMaxNumber > 0) {
-            pNumber = new QSpinBox(pPage);
-            pNumber->setObjectName(QString(row.pszName) + "Number");
-            pNumber->setRange(1, row.nMaxNumber);
-            pGrid->addWidget(pNumber, 0, 0, 1, 3);
-        }
-        m_pageNumbers.push_back(pNumber);
-        for (int b = 0; b < 6 && row.buttons[b].pszText != nullptr; ++b) {
-            const int nCmd = row.buttons[b].nCmd;
-            auto* pButton = new QPushButton(QObject::tr(row.buttons[b].pszText), pPage);
-            pButton->setObjectName(QString("btnFun%1").arg(nCmd));
-            pGrid->addWidget(pButton, 1 + b / 3, b % 3);
-            connect(pButton, &QPushButton::clicked, this, [this, nCmd, pNumber] {
-                RunFunction(nCmd, pNumber != nullptr ? pNumber->value() : kToggle);
-            });
-        }
-        m_pStkOptions->addWidget(pPage);
-    }
-    connect(m_pCmbOptions, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &QPtzCtrl::OnPtzOpChanged);
-    pLayout->addWidget(m_pCmbOptions);
-    pLayout->addWidget(m_pStkOptions);
-    static_cast<QVBoxLayout*>(layout())->addWidget(m_pMoreFun);
-    static_cast<QVBoxLayout*>(layout())->addStretch(1);
-    m_pMoreFun->hide();
-}
-
 int QPtzCtrl::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog)
 {
     if (pPtz == nullptr)
@@ -327,6 +244,7 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
         const QSignalBlocker block(m_pSlider);
         m_pSlider->setValue(4);
         DisablePtzCtrl(true);
+        RestorePages(nullptr);
         return -1;
     };
     if (m_strCameraId.empty() || nState != 3)
@@ -338,6 +256,7 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     DisablePtzCtrl(false);
     CameraState& state = m_cameras[m_strCameraId];
     state.windows[nWnd] = 0;
+    RestorePages(&state);
     m_b3D = state.b3D;
     m_pBtnCenter->setChecked(m_b3D);
     if (x >= 0 && y >= 0 && m_b3D) {
@@ -427,6 +346,14 @@ void QPtzCtrl::OnCmsStateChanged(bool bLost)
         DisablePtzCtrl(true);
     else if (m_pLastGrid != nullptr && m_nSelectedWnd >= 0)
         OnClick(m_nSelectedWnd, -1, -1, m_pLastGrid);
+    // The grid leaves 3D pointing while the PTZ cannot be used and returns to it after.
+    for (auto it = m_cameras.cbegin(); it != m_cameras.cend(); ++it) {
+        if (!it->b3D)
+            continue;
+        const QString strId = QString::fromStdString(it.key());
+        for (auto wnd = it->windows.cbegin(); wnd != it->windows.cend(); ++wnd)
+            emit sgnPtzStatusEx(bLost ? 2 : 1, wnd.key(), strId);
+    }
 }
 
 int QPtzCtrl::GetPanelHeight() const
@@ -633,159 +560,7 @@ int QPtzCtrl::DoPtzCmd(int nCmd, int nSpeed, int nFlag)
             PtzCtrl(pad, nFlag == -1 ? 2 : 1);
         return 0;
     }
-    if (m_pMoreFun->isHidden())
-        ShowMoreFun(true);
-    const int nPage = PageOfCommand(nCmd);
-    if (nPage < 0)
-        return 0;
-    m_pCmbOptions->setCurrentIndex(nPage);
-    if (m_pageNumbers[nPage] != nullptr && nFlag >= m_pageNumbers[nPage]->minimum() &&
-        nFlag <= m_pageNumbers[nPage]->maximum())
-        m_pageNumbers[nPage]->setValue(nFlag);
-    RunFunction(nCmd, nFlag);
-    return 0;
-}
-
-void QPtzCtrl::RunFunction(int nCmd, int nValue)
-{
-    if (m_pPtz == nullptr || m_strCameraId.empty())
-        return;
-    const char* pszId = m_strCameraId.c_str();
-    CameraState& state = m_cameras[m_strCameraId];
-    auto box = [this](const char* pszText) { ShowMessageBoxEx(this, QObject::tr(pszText), 1); };
-    switch (nCmd) {
-        case 17:
-        case 18:
-        case 19: {
-            if (nValue < 1 || nValue > 255) {
-                box("the range of prepoint is 1-255!");
-                return;
-            }
-            std::string strName = std::to_string(nValue);
-            std::vector<PtzPrePoint> points;
-            if (m_pPtz->GetPrePointList(pszId, points) >= 0) {
-                for (const PtzPrePoint& point : points)
-                    if (point.nNumber == nValue) {
-                        strName.assign(point.szName, strnlen(point.szName, sizeof(point.szName)));
-                        break;
-                    }
-            }
-            if (nCmd == 17) {
-                m_pPtz->GotoPrePoint(pszId, nValue, strName.c_str());
-                UploadPtzOprLog((QObject::tr("Ptz Goto PrePoint,the name of prepoint is :") +
-                                 QString::fromStdString(strName))
-                                    .toUtf8()
-                                    .constData());
-            } else if (nCmd == 18) {
-                m_pPtz->SetPrePoint(pszId, nValue, std::to_string(nValue).c_str());
-            } else {
-                m_pPtz->DelPrePoint(pszId, nValue, strName.c_str());
-            }
-            return;
-        }
-        case 24: {
-            std::vector<PtzCruise> cruises;
-            bool bFound = false;
-            if (m_pPtz->GetCruiseList(pszId, cruises) >= 0)
-                for (const PtzCruise& cruise : cruises)
-                    bFound = bFound || cruise.nNumber == nValue;
-            if (!bFound) {
-                box("Can not find current cruise!");
-                return;
-            }
-            m_pPtz->EnableCruise(pszId, true, nValue, true);
-            UploadPtzOprLog(QObject::tr("Ptz Enable Cruise").toUtf8().constData());
-            state.bCruise = true;
-            state.nCruise = nValue;
-            return;
-        }
-        case 25:
-            m_pPtz->EnableCruise(pszId, false, state.nCruise, true);
-            UploadPtzOprLog(QObject::tr("Ptz Disabel Cruise").toUtf8().constData());
-            state.bCruise = false;
-            return;
-        case 28:
-            if (state.bCruise) {
-                box("Curise is running, can not delete curise!");
-                return;
-            }
-            m_pPtz->DelCruise(pszId, nValue, true);
-            return;
-        case 34:
-        case 35: {
-            bool& bOn = nCmd == 34 ? m_bLight : m_bWiper;
-            if (nValue == 0 || nValue == 1)
-                bOn = nValue == 1;
-            else if (nValue == kToggle)
-                bOn = !bOn;
-            if (nCmd == 34)
-                m_pPtz->EnableLight(pszId, bOn);
-            else
-                m_pPtz->EnableRainBrush(pszId, bOn);
-            return;
-        }
-        case 36:
-        case 37:
-            state.bAutoRotate = nCmd == 36;
-            m_pPtz->AutoRotate(pszId, state.bAutoRotate);
-            return;
-        case 40:
-        case 41:
-        case 42:
-        case 43: {
-            // The camera menu's directions: 1 up, 2 down, 3 left, 4 right.
-            static const int kMenuDirections[] = {3, 4, 1, 2};
-            if (m_bMenuOpen)
-                m_pPtz->MovePtzMenu(pszId, kMenuDirections[nCmd - 40]);
-            return;
-        }
-        case 44:
-            if (m_bMenuOpen)
-                m_pPtz->OpenPtzMenuItem(pszId);
-            return;
-        case 45:
-        case 46:
-            m_bMenuOpen = !m_bMenuOpen;
-            m_pPtz->EnablePtzMenu(pszId, m_bMenuOpen);
-            UploadPtzOprLog(
-                QObject::tr(m_bMenuOpen ? "Ptz Open Menu" : "Ptz Close Menu").toUtf8().constData());
-            return;
-        case 50:
-        case 51:
-            m_pPtz->SetBorder(pszId, nCmd - 50);
-            return;
-        case 52:
-        case 53:
-            state.bLineScan = nCmd == 52;
-            m_pPtz->ControlLineScan(pszId, state.bLineScan);
-            return;
-        case 54:
-        case 56:
-            if (nValue < 1 || nValue > 5) {
-                box("Track id is between 1 and 5!");
-                return;
-            }
-            state.nTrack = nValue;
-            if (nCmd == 54) {
-                m_pPtz->RecTrack(pszId, true, nValue);
-            } else {
-                state.bTrack = true;
-                m_pPtz->EnableTrack(pszId, true, nValue);
-            }
-            return;
-        case 55:
-            if (state.nTrack >= 1)
-                m_pPtz->RecTrack(pszId, false, state.nTrack);
-            return;
-        case 57:
-            if (state.nTrack >= 1) {
-                state.bTrack = false;
-                m_pPtz->EnableTrack(pszId, false, state.nTrack);
-            }
-            return;
-        default:
-            return;
-    }
+    return DoPtzFuncCmd(nCmd, nSpeed, nFlag);
 }
 
 int QPtzCtrl::UploadPtzOprLog(const char* pszText)

@@ -14,7 +14,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
-class QSpinBox;
 class QStackedWidget;
 class QTimer;
 
@@ -23,6 +22,10 @@ namespace GXM {
 class IOprLogHandleComponent;
 class IPtzCellSource;
 class IPtzComponent;
+class QCruiseTabwndDlg;
+class QLineScanTrackDlg;
+class QNotifyDlg;
+class QPresetposTabwndDlg;
 class QPtzListener;
 
 // The PTZ panel of the live view: it follows the selected cell and, while that
@@ -72,6 +75,23 @@ public:
     int DeviceAlarmReset(const char* pszDeviceId, const char* pszSecond);
     int GetDeviceInfo(const char* pszDeviceId, const char* pszSecond);
     int GetDeviceStatusInfo(const char* pszDeviceId, const char* pszSecond);
+
+    // What the function pages use of the panel.
+    IPtzComponent* Ptz() const { return m_pPtz; }
+    const std::string& CameraIdText() const { return m_strCameraId; }
+    int UploadPtzOprLog(const char* pszText);
+    // Whether a function of the kind (1 cruise, 3 line scan, 5 track) may start on
+    // the current camera; false after a notice when another one runs.
+    bool CanStartPtzFunc(int nKind);
+    // Records on the current camera: 0/1 cruise stopped/started (value its number),
+    // 2/3 line scan stopped/started, 4/5 track stopped/started (value its number),
+    // 6/7 auto rotation started/stopped.
+    void SetPtzFuncState(int nType, int nValue);
+    void ShowNotifyMsg(const QString& strText);
+    QPresetposTabwndDlg* PresetPage() const { return m_pPresetPage; }
+    QCruiseTabwndDlg* CruisePage() const { return m_pCruisePage; }
+    QLineScanTrackDlg* LineScanTrack() const { return m_pLineScan; }
+    QNotifyDlg* NotifyDlg() const { return m_pNotify; }
 
     QString CameraId() const { return QString::fromStdString(m_strCameraId); }
     int SelectedWnd() const { return m_nSelectedWnd; }
@@ -129,9 +149,15 @@ private:
     void OnStepChanged(int nValue);
     void On3DClicked();
     void ShowMoreFun(bool bShow);
+    int DoPtzFuncCmd(int nCmd, int nA, int nB);
     // One function of the pages or the keyboard on the current camera.
     void RunFunction(int nCmd, int nValue);
-    int UploadPtzOprLog(const char* pszText);
+    // The pages follow the camera the panel took (null: none it may steer).
+    void RestorePages(const CameraState* pState);
+    void OnQueryPresetsFor(const QString& strCameraId);
+    void OnQueryCruises();
+    void OnPrepointOperResult(const QString& strCameraId, const QString& strName, int nNumber, int nOper,
+                              int nResult, const QString& strUser);
     int RunDeviceRequest(int nKind, const char* pszDeviceId, const char* pszSecond);
 
     IPtzComponent* m_pPtz = nullptr;
@@ -165,7 +191,10 @@ private:
     QWidget* m_pMoreFun = nullptr;
     QComboBox* m_pCmbOptions = nullptr;
     QStackedWidget* m_pStkOptions = nullptr;
-    QVector<QSpinBox*> m_pageNumbers;
+    QPresetposTabwndDlg* m_pPresetPage = nullptr;
+    QCruiseTabwndDlg* m_pCruisePage = nullptr;
+    QLineScanTrackDlg* m_pLineScan = nullptr;
+    QNotifyDlg* m_pNotify = nullptr;
 };
 
 }  // namespace GXM

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "client/components/PtzRecords.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QPushButton;
+
+namespace GXM {
+
+class IPtzComponent;
+class QPtzCtrl;
+
+// The cruise page of the PTZ panel: the current camera's cruises in a combo
+// box (number, blank, name), start and stop on the camera, and delete. While
+// a cruise started here runs, delete and every preset change are refused.
+class QCruiseTabwndDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit QCruiseTabwndDlg(QWidget* pParent = nullptr);
+
+    void SetPtzCtrl(QPtzCtrl* pCtrl) { m_pCtrl = pCtrl; }
+    // Refills the list from the component's cruises of the panel's camera.
+    void OnQueryCruiseAck(IPtzComponent* pPtz);
+    // Empties the list and the combo box; the running state stays.
+    void ClearCruise();
+    // The running state the panel keeps for the camera it switched to.
+    void SetCruiseState(bool bRunning, int nNumber);
+    int FindCruise(int nNumber, PtzCruise& out) const;
+    void RemoveCruise(int nNumber);
+    // A preset deleted on the camera leaves every cruise that used it.
+    void RemovePresetFromCruises(int nPreset);
+    // Keyboard: 24 start cruise nValue, 25 stop, 28 delete cruise nValue.
+    int DoCruiseCmd(int nCmd, int nParam, int nValue);
+
+    bool IsRunning() const { return m_bRunning; }
+    int CurrentCruise() const { return m_nCurrent; }
+    const std::vector<PtzCruise>& Cruises() const { return m_cruises; }
+    QComboBox* CruiseCombo() const { return m_pCombo; }
+
+public slots:
+    void OnBnClickedDel();
+    void OnBnClickedStart();
+    void OnBnClickedStop();
+    void OnCbnSelchangeCruise(int nIndex);
+
+private:
+    int NumberOf(int nIndex) const;
+    int IndexOf(int nNumber) const;
+    bool Ready() const;
+    void Inform(const char* pszText);
+    void Start(int nNumber);
+    void Stop(int nNumber);
+    void DeleteCruise(int nNumber);
+    void SetRunning(bool bRunning);
+
+    QPtzCtrl* m_pCtrl = nullptr;
+    std::vector<PtzCruise> m_cruises;
+    bool m_bRunning = false;
+    int m_nCurrent = -1;
+    QComboBox* m_pCombo = nullptr;
+    QPushButton* m_pStart = nullptr;
+    QPushButton* m_pStop = nullptr;
+    QPushButton* m_pDelete = nullptr;
+};
+
+}  // namespace GXM

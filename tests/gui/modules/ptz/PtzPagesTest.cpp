@@ -1,0 +1,283 @@
+// The further-functions pages of the PTZ panel (presets, cruises, line scan,
+// tracks) and the network keyboard's codes onto them, against the platform
+// simulator (presets and cruises of the camera) and its device server.
+#include "PtzPanelFixture.h"
+
+#include "gui/common/QNotifyDlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <tuple>
+
+namespace {
+
+using namespace ptz_test;
+
+using Lines = std::vector<std::string>;
+
+std::string Ptz(int nDirect, int nStep, int nStop)
+{
+    return "ptz DEV1 1 direct " + std::to_string(nDirect) + " step " + std::to_string(nStep) + " stop " +
+           std::to_string(nStop);
+}
+
+QStringList Entries(QComboBox* pCombo)
+{
+    QStringList entries;
+    for (int i = 0; i < pCombo->count(); ++i)
+        entries << pCombo->itemText(i);
+    return entries;
+}
+
+// The cruise page's cruises in short: "1[3,7] 2[7]".
+class PtzPages : public PtzPanel {
+protected:
+    std::string CruisePoints()
+    {
+        std::string text;
+        for (const GXM::PtzCruise& cruise : m_pPanel->CruisePage()->Cruises()) {
+            text += (text.empty() ? "" : " ") + std::to_string(cruise.nNumber) + "[";
+            for (size_t i = 0; i < cruise.points.size(); ++i)
+                text += (i == 0 ? "" : ",") + std::to_string(cruise.points[i].nCode);
+            text += "]";
+        }
+        return text;
+    }
+};
+
+TEST_F(PtzPages, KeyboardCodesReachTheCameraThroughTheirPages)
+{
+    TakeSteerableCamera();
+    struct Row {
+        int nCode;
+        int nValue;
+        Lines sent;
+        const char* pszBox;  // the message box the code brings up, if any
+        int nPage;           // the page shown afterwards
+    };
+    const Row rows[] = {
+        {14, 0, {}, nullptr, 0},
+        {17, 7, {"point DEV1 7 type 1"}, nullptr, 0},
+        {17, 9, {}, "Can't find the prepoint!", 0},
+        {18, 9, {"point DEV1 9 type 2"}, nullptr, 0},
+        {18, 300, {}, "the range of prepoint is 1-255!", 0},
+        {19, 8, {}, nullptr, 0},
+        {19, 3, {"point DEV1 3 type 3"}, nullptr, 0},
+        {24, 5, {}, "Can not find current cruise!", 1},
+        {24, 2, {Ptz(35, 2, 0)}, nullptr, 1},
+        {17, 7, {}, "Cruise is running,can't goto prepoint", 0},
+        {18, 4, {}, "Cruise is running,can't add prepoint", 0},
+        {28, 2, {}, "Curise is running, can not delete curise!", 1},
+        {25, 0, {Ptz(35, 2, 1)}, nullptr, 1},
+        {28, 2, {}, nullptr, 1},
+        {34, 1, {Ptz(19, 0, 0)}, nullptr, 3},
+        {34, 0, {Ptz(19, 0, 1)}, nullptr, 3},
+        {36, 0, {Ptz(39, 255, 0)}, nullptr, 5},
+        {37, 0, {Ptz(40, 255, 0)}, nullptr, 5},
+        {45, 0, {Ptz(54, 255, 0)}, nullptr, 2},
+        {42, 0, {Ptz(58, 255, 0)}, nullptr, 2},
+        {44, 0, {Ptz(56, 255, 0)}, nullptr, 2},
+        {50, 0, {Ptz(41, 0, 0)}, nullptr, 6},
+        {51, 0, {Ptz(42, 0, 0)}, nullptr, 6},
+        {52, 0, {Ptz(43, 0, 0)}, nullptr, 6},
+        {53, 0, {Ptz(44, 0, 0)}, nullptr, 6},
+        {54, 6, {}, "Track id is between 1 and 5!", 7},
+        {54, 2, {Ptz(45, 2, 0)}, nullptr, 7},
+        {55, 0, {Ptz(46, 2, 0)}, nullptr, 7},
+        {56, 3, {Ptz(47, 3, 0)}, nullptr, 7},
+        {56, 4, {}, "Track is running!", 7},
+        {54, 4, {}, "Track is running,can't change Track!", 7},
+        {57, 0, {Ptz(48, 3, 0)}, nullptr, 7},
+        {29, 0, {}, nullptr, 7},
+        {58, 0, {}, nullptr, 7},
+    };
+    Sent();
+    for (const Row& row : rows) {
+        m_boxes.clear();
+        if (row.nCode == 28 && !m_pPanel->CruisePage()->IsRunning()) {
+            // Preset 3 left cruise 1 with its delete; cruise 2 is still there.
+            ASSERT_EQ(CruisePoints(), "1[7] 2[7]");
+        }
+        EXPECT_EQ(m_pPanel->DoPtzCmd(row.nCode, 0, row.nValue), 0) << row.nCode;
+        EXPECT_EQ(Sent(), row.sent) << row.nCode << " " << row.nValue;
+        EXPECT_EQ(m_boxes, row.pszBox != nullptr ? QStringList{row.pszBox} : QStringList())
+            << row.nCode << " " << row.nValue;
+        EXPECT_EQ(m_pPanel->FunctionCombo()->currentIndex(), row.nPage) << row.nCode;
+        EXPECT_TRUE(m_pPanel->IsMoreFunVisible());
+    }
+    EXPECT_EQ(CruisePoints(), "1[7]");
+}
+
+TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnswers)
+{
+    TakeSteerableCamera();
+    GXM::QPresetposTabwndDlg* pPage = m_pPanel->PresetPage();
+    EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate"}));
+    Sent();
+
+    pPage->PresetCombo()->setCurrentIndex(1);
+    EXPECT_EQ(pPage->NumberBox()->value(), 7) << "a set saves under the chosen preset";
+    pPage->findChild<QPushButton*>("fixButton")->click();
+    EXPECT_EQ(Sent(), Lines{"point DEV1 7 type 1"});
+
+    pPage->NumberBox()->setValue(9);
+    pPage->findChild<QPushButton*>("addButton")->click();
+    EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate", "9 9"}));
+    EXPECT_EQ(Sent(), Lines{"point DEV1 9 type 2"});
+
+    // The camera refuses preset 11: listed when sent, gone with the answer.
+    m_nRefusedPoint = 11;
+    pPage->NumberBox()->setValue(11);
+    pPage->findChild<QPushButton*>("addButton")->click();
+    EXPECT_EQ(pPage->PresetCount(), 4);
+    ASSERT_TRUE(WaitFor([&] { return pPage->PresetCount() == 3; }));
+    ASSERT_NE(m_pPanel->NotifyDlg(), nullptr);
+    EXPECT_EQ(m_pPanel->NotifyDlg()->CurrentText(), "Add PrePoint failed");
+    EXPECT_EQ(Sent(), Lines{"point DEV1 11 type 2"});
+
+    // A delete asks first and leaves the entry until the camera confirmed it.
+    pPage->PresetCombo()->setCurrentIndex(1);
+    pPage->findChild<QPushButton*>("deleteButton")->click();
+    EXPECT_EQ(m_boxes, QStringList{"Are you sure to delete this prepoint?"});
+    EXPECT_EQ(Sent(), Lines{"point DEV1 7 type 3"});
+    EXPECT_EQ(CruisePoints(), "1[3] 2[]") << "both cruises lose preset 7";
+    ASSERT_TRUE(WaitFor([&] { return pPage->PresetCount() == 2; }));
+    EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "9 9"}));
+
+    // A camera the panel may not steer empties the page.
+    m_cells.m_cells[1] = {kNoRight, 3};
+    EXPECT_EQ(m_pPanel->OnClick(1, -1, -1, &m_cells), -1);
+    EXPECT_EQ(pPage->PresetCount(), 0);
+    EXPECT_EQ(pPage->PresetCombo()->count(), 0);
+}
+
+TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)
+{
+    TakeSteerableCamera();
+    GXM::QCruiseTabwndDlg* pPage = m_pPanel->CruisePage();
+    EXPECT_EQ(Entries(pPage->CruiseCombo()), (QStringList{"1 round", "2 gate"}));
+    auto* pDelete = pPage->findChild<QPushButton*>("m_btnCruiseTabWndDel");
+    Sent();
+
+    pPage->CruiseCombo()->setCurrentIndex(1);
+    pPage->findChild<QPushButton*>("m_btnCruiseTabWndStart")->click();
+    EXPECT_EQ(Sent(), Lines{Ptz(35, 2, 0)});
+    EXPECT_TRUE(pPage->IsRunning());
+    EXPECT_FALSE(pDelete->isEnabled());
+    m_pPanel->PresetPage()->findChild<QPushButton*>("addButton")->click();
+    EXPECT_EQ(m_boxes, QStringList{"Cruise is running,can't add prepoint"});
+
+    // Another function may not start while it runs; the panel says why.
+    m_pPanel->DoPtzCmd(52, 0, 0);
+    EXPECT_FALSE(m_pPanel->LineScanTrack()->ScanButton()->isChecked());
+    ASSERT_NE(m_pPanel->NotifyDlg(), nullptr);
+    EXPECT_EQ(m_pPanel->NotifyDlg()->CurrentText(), "ptz cruise is running!");
+
+    // The running state belongs to the camera: another cell and back keeps it.
+    m_cells.m_cells[1] = {kNoRight, 3};
+    m_pPanel->OnClick(1, -1, -1, &m_cells);
+    EXPECT_FALSE(pPage->IsRunning());
+    TakeSteerableCamera();
+    EXPECT_TRUE(pPage->IsRunning());
+    EXPECT_EQ(pPage->CurrentCruise(), 2);
+
+    // Stop ends the cruise that runs, whatever entry is chosen.
+    pPage->CruiseCombo()->setCurrentIndex(0);
+    pPage->findChild<QPushButton*>("m_btnCruiseTabWndStop")->click();
+    EXPECT_EQ(Sent(), Lines{Ptz(35, 2, 1)});
+    EXPECT_TRUE(pDelete->isEnabled());
+
+    m_boxes.clear();
+    pDelete->click();
+    EXPECT_EQ(m_boxes, QStringList{"Are you sure to delete this cruise?"});
+    EXPECT_EQ(Entries(pPage->CruiseCombo()), QStringList{"2 gate"});
+    EXPECT_EQ(CruisePoints(), "2[7]");
+}
+
+TEST_F(PtzPages, TheLineScanAndTrackPagesToggleAndKeepOneTrack)
+{
+    TakeSteerableCamera();
+    GXM::QLineScanTrackDlg* pPages = m_pPanel->LineScanTrack();
+    QComboBox* pTracks = pPages->TrackCombo();
+    EXPECT_EQ(Entries(pTracks), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(pTracks->currentIndex(), -1);
+    Sent();
+
+    m_pPanel->findChild<QPushButton*>("m_btnSetLeftBorder")->click();
+    m_pPanel->findChild<QPushButton*>("m_btnSetRightBorder")->click();
+    pPages->ScanButton()->click();
+    EXPECT_TRUE(pPages->ScanButton()->isChecked());
+    pPages->ScanButton()->click();
+    EXPECT_EQ(Sent(), (Lines{Ptz(41, 0, 0), Ptz(42, 0, 0), Ptz(43, 0, 0), Ptz(44, 0, 0)}));
+
+    // Nothing chosen: neither record nor run.
+    pPages->RunButton()->click();
+    EXPECT_FALSE(pPages->RunButton()->isChecked());
+    EXPECT_EQ(m_boxes, QStringList{"Please Select an Item!"});
+
+    pTracks->setCurrentIndex(1);
+    pPages->RecordMenu()->findChild<QAction*>("START_RECORD")->trigger();
+    pPages->RecordMenu()->findChild<QAction*>("STOP_RECORD")->trigger();
+    pPages->RunButton()->click();
+    EXPECT_EQ(Sent(), (Lines{Ptz(45, 2, 0), Ptz(46, 2, 0), Ptz(47, 2, 0)}));
+    EXPECT_EQ(pPages->RunButton()->text(), "Stop");
+
+    m_boxes.clear();
+    pTracks->setCurrentIndex(3);
+    EXPECT_EQ(pTracks->currentIndex(), 1) << "the running track stays chosen";
+    EXPECT_EQ(m_boxes, QStringList{"Track is running,can't change Track!"});
+    pPages->ScanButton()->click();
+    EXPECT_FALSE(pPages->ScanButton()->isChecked());
+    EXPECT_EQ(m_pPanel->NotifyDlg()->CurrentText(), "ptz points is running!");
+
+    // Another camera and back: the page shows the track that runs on it.
+    m_cells.m_cells[1] = {kNoRight, 3};
+    m_pPanel->OnClick(1, -1, -1, &m_cells);
+    EXPECT_FALSE(pPages->RunButton()->isChecked());
+    EXPECT_EQ(pTracks->currentIndex(), -1);
+    TakeSteerableCamera();
+    EXPECT_TRUE(pPages->RunButton()->isChecked());
+    EXPECT_EQ(pTracks->currentIndex(), 1);
+
+    pPages->RunButton()->click();
+    EXPECT_EQ(Sent(), Lines{Ptz(48, 2, 0)});
+    EXPECT_EQ(pPages->RunButton()->text(), "Start");
+}
+
+TEST_F(PtzPages, TheThreeDSwitchAndTheServersLossTellTheGridOfThePointerMode)
+{
+    TakeSteerableCamera();
+    m_cells.m_cells[2] = {kSteerable, 3};
+    ASSERT_EQ(m_pPanel->OnClick(2, -1, -1, &m_cells), 0);
+    QSignalSpy status(m_pPanel.get(), &GXM::QPtzCtrl::sgnPtzStatusEx);
+    auto* p3D = m_pPanel->findChild<QCheckBox*>("m_btnCenter");
+    ASSERT_NE(p3D, nullptr);
+    using Status = std::vector<std::tuple<int, int, QString>>;
+    auto taken = [&status] {
+        Status all;
+        for (const QList<QVariant>& args : status)
+            all.emplace_back(args.at(0).toInt(), args.at(1).toInt(), args.at(2).toString());
+        status.clear();
+        return all;
+    };
+
+    p3D->click();
+    EXPECT_EQ(taken(), (Status{{1, -1, kSteerable}}));
+    // Both cells of the camera leave 3D while the server is lost and return with it.
+    m_pPanel->OnCmsStateChanged(true);
+    EXPECT_EQ(taken(), (Status{{2, 0, kSteerable}, {2, 2, kSteerable}}));
+    m_pPanel->OnCmsStateChanged(false);
+    EXPECT_EQ(taken(), (Status{{1, 0, kSteerable}, {1, 2, kSteerable}}));
+    p3D->click();
+    EXPECT_EQ(taken(), (Status{{2, -1, kSteerable}}));
+    m_pPanel->OnCmsStateChanged(true);
+    m_pPanel->OnCmsStateChanged(false);
+    EXPECT_EQ(taken(), Status{}) << "a camera out of 3D is not touched";
+}
+
+}  // namespace

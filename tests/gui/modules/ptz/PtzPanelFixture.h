@@ -1,0 +1,291 @@
+#pragma once
+
+// The PTZ panel with the real PTZ component and SDK: the client logs in to
+// the platform simulator, which names a device server (DMS) played by a role
+// simulator; what the panel sends must arrive there.
+#include <gtest/gtest.h>
+
+#include "Module/RWSDKModuleFactory.h"
+#include "Module/ServerMgrMdl.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCUPoint.h"
+#include "cfl/client/CFLCUPtz.h"
+#include "client/components/CPtzInstance.h"
+#include "client/components/IPtzComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/Login/CClientInitInstance.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "client/data/Login/IClientInitListener.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/modules/ptz/IPtzCellSource.h"
+#include "gui/modules/ptz/QCruiseTabwndDlg.h"
+#include "gui/modules/ptz/QFishEyeCtrl.h"
+#include "gui/modules/ptz/QLineScanTrackDlg.h"
+#include "gui/modules/ptz/QPresetposTabwndDlg.h"
+#include "gui/modules/ptz/QPtzCtrl.h"
+#include "platformsim/PlatformSim.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/ServerRoleSim.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace ptz_test {
+
+// Runs the event loop until done holds (false after ms).
+inline bool WaitFor(const std::function<bool()>& done, int ms = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// DEV1: camera 1 may be steered, camera 2 may not (rights are binary digits).
+const char kOrg[] = R"(<Organization>
+<Department coding="001" name="Site"><Device id="DEV1"/></Department>
+<Devices>
+  <Device id="DEV1" type="65537" name="Dome" ip="127.0.0.1" port="37777" user="admin" status="1">
+    <UnitNodes type="1" index="0" channelnum="2" subType="0">
+      <Channel id="DEV1$1$0$1" name="Gate" channelType="1" status="1" rights="1011" cameraType="2"/>
+      <Channel id="DEV1$1$0$2" name="Yard" channelType="1" status="1" rights="11" cameraType="2"/>
+    </UnitNodes>
+  </Device>
+</Devices></Organization>)";
+
+class InitSteps : public GXM::IClientInitListener {
+public:
+    int OnInitStatus(GXM::IClientInitListener*, int, const char* pszText, int) override
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_lines.push_back(pszText ? pszText : "");
+        return 0;
+    }
+    bool Has(const std::string& line)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        for (const std::string& l : m_lines)
+            if (l == line)
+                return true;
+        return false;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+// The camera's cruises as the platform keeps them: cruise 1 tours presets 3
+// and 7, cruise 2 stays at preset 7.
+// (The answer carries it as a form value, so on one line.)
+const char kCruises[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><CruiseConfig>"
+    "<Cruise id=\"1\" name=\"round\" pointId=\"0\">"
+    "<PrePoint id=\"1\" code=\"3\" stay=\"5\" /><PrePoint id=\"2\" code=\"7\" stay=\"5\" />"
+    "</Cruise>"
+    "<Cruise id=\"2\" name=\"gate\" pointId=\"0\"><PrePoint id=\"1\" code=\"7\" stay=\"9\" /></Cruise>"
+    "</CruiseConfig>";
+
+// The cells of a grid, as the panel reads them.
+class Cells : public GXM::IPtzCellSource {
+public:
+    struct Cell {
+        QString strChannel;
+        int nState;
+    };
+    bool PtzCellInfo(int n, QString* pChannel, int* pState, int* pKind) const override
+    {
+        auto it = m_cells.find(n);
+        if (it == m_cells.end())
+            return false;
+        *pChannel = it->second.strChannel;
+        *pState = it->second.nState;
+        *pKind = 1;
+        return true;
+    }
+    bool PtzCellRect(int, QRect* pRect) const override
+    {
+        *pRect = QRect(0, 0, 400, 300);
+        return true;
+    }
+    std::map<int, Cell> m_cells;
+};
+
+// What the device server received, one line a PTZ or preset request.
+class DmsLines {
+public:
+    void Add(const std::string& line)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_lines.push_back(line);
+    }
+    std::vector<std::string> All()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_lines;
+    }
+    size_t Count() { return All().size(); }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+class PtzPanel : public ::testing::Test {
+protected:
+    static constexpr uint32_t kRoleLogin = CFLCUConnectToDMSRequest::kOperation;
+    const QString kSteerable = "DEV1$1$0$1";
+    const QString kNoRight = "DEV1$1$0$2";
+
+    void SetUp() override
+    {
+        ASSERT_EQ(0, m_sim.Start());
+        ASSERT_EQ(0, m_dms.Start());
+        ASSERT_TRUE(m_sim.SetOrganisation(kOrg));
+        m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
+        m_sim.SetDeviceDms("DEV1", "dms-1", m_dms.Address());
+        {
+            std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+            m_sim.Groups().presets["DEV1$1"] = {"3:Door", "7:Gate"};
+            m_sim.Groups().cruises["DEV1$1"] = kCruises;
+        }
+        m_dms.SetHandler(CFLCUPtzRequest::kOperation, [this](CFLMessage* pRequest) {
+            if (auto* p = dynamic_cast<CFLCUPtzRequest*>(pRequest))
+                m_seen.Add("ptz " + std::string(p->m_szId) + " " + std::to_string(p->m_nChannelNo) +
+                           " direct " + std::to_string(p->m_nDirect) + " step " +
+                           std::to_string(p->m_nStepX) + " stop " + std::to_string(p->m_nStop));
+            return CFLMessage::CreateResponseFor(pRequest, 200, "OK");
+        });
+        m_dms.SetHandler(CFLCUPointRequest::kOperation, [this](CFLMessage* pRequest) {
+            if (auto* p = dynamic_cast<CFLCUPointRequest*>(pRequest))
+                m_seen.Add("point " + std::string(p->m_szDevId) + " " + std::to_string(p->m_nPoint) +
+                           " type " + std::to_string(p->m_nType));
+            auto* p = dynamic_cast<CFLCUPointRequest*>(pRequest);
+            if (p != nullptr && p->m_nPoint == m_nRefusedPoint)
+                return CFLMessage::CreateResponseFor(pRequest, 400, "Bad Request");
+            return CFLMessage::CreateResponseFor(pRequest, 200, "OK");
+        });
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        ASSERT_EQ(0, m_entity->Init());
+        auto* pMgr = dynamic_cast<RWSdk::ServerMgrMdl*>(m_entity->GetModule(RWSdk::RWSDK_MDL_SERVER_MGR));
+        ASSERT_NE(nullptr, pMgr);
+        pMgr->SetDmsPeriods(200, 200);
+        m_init = static_cast<GXM::CLoginOperation*>(m_initHolder.GetComponent());
+        m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
+        ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
+        ASSERT_EQ(0, m_init->SetListener(&m_steps));
+        ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
+        ASSERT_TRUE(WaitFor([&] { return m_steps.Has("Client Init OK"); }, 60000));
+        GXM::IDeviceInfoComponent* pDevice = m_init->OwnDeviceInfo();
+        ASSERT_NE(nullptr, pDevice);
+        GXM::ChannelInfo channel;
+        ASSERT_TRUE(WaitFor([&] { return pDevice->GetChannelBaseInfo("DEV1$1$0$2", channel) == 0; }, 60000));
+        ASSERT_TRUE(m_dms.WaitForCount(CFLCUHeartBeatRequest::kOperation, 1));
+        m_ptz = m_ptzHolder.CreatePtzInstance();
+        ASSERT_EQ(0, m_ptz->Init(m_entity.get()));
+        ASSERT_EQ(0, m_ptz->SetDeviceInfoComponent(pDevice));
+        ASSERT_EQ(1, m_ptz->HasPtzRight(kSteerable.toUtf8().constData()));
+        ASSERT_EQ(-1, m_ptz->HasPtzRight(kNoRight.toUtf8().constData()));
+
+        m_pPanel.reset(new GXM::QPtzCtrl);
+        ASSERT_EQ(0, m_pPanel->SetPtzComponent(m_ptz, nullptr));
+        m_pPanel->show();
+        ASSERT_TRUE(WaitFor([&] { return m_pPanel->isVisible(); }));
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes << box.m_txtMsg->text();
+            return int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        if (m_pPanel)
+            m_pPanel->ReleasePtz();
+        m_pPanel.reset();
+        if (m_ptz)
+            m_ptz->UnInit();
+        if (m_init)
+            m_init->DetachComponent();
+        m_entity.reset();
+        m_dms.Stop();
+        m_sim.Stop();
+        for (const std::string& failure : m_sim.Failures())
+            ADD_FAILURE() << "CMS simulator: " << failure;
+        for (const std::string& failure : m_dms.Failures())
+            ADD_FAILURE() << "DMS simulator: " << failure;
+    }
+    QPushButton* Button(const char* pszName) { return m_pPanel->findChild<QPushButton*>(pszName); }
+    // Everything the panel sent before this arrived once the marker did.
+    void Settle()
+    {
+        const size_t nBefore = m_seen.Count();
+        ASSERT_GT(m_ptz->ControlDirection(kSteerable.toUtf8().constData(), 2, true), 0);
+        ASSERT_TRUE(WaitFor([&] {
+            std::vector<std::string> all = m_seen.All();
+            return all.size() > nBefore && all.back().find(" direct 2 ") != std::string::npos &&
+                   all.back().find(" stop 1") != std::string::npos;
+        }));
+        std::vector<std::string> all = m_seen.All();
+        all.pop_back();
+        m_settled = all;
+    }
+    // What arrived since the last call, once a marker sent after it did.
+    std::vector<std::string> Sent()
+    {
+        Settle();
+        std::vector<std::string> fresh;
+        for (size_t i = m_nTaken; i < m_settled.size(); ++i)
+            fresh.push_back(m_settled[i]);
+        m_nTaken = m_settled.size() + 1;
+        return fresh;
+    }
+    // Takes cell 0 (the steerable camera) and waits for its presets and cruises.
+    void TakeSteerableCamera();
+
+    platformsim::PlatformSim m_sim;
+    platformsim::ServerRoleSim m_dms{kRoleLogin, 7001};
+    DmsLines m_seen;
+    std::vector<std::string> m_settled;
+    size_t m_nTaken = 0;
+    std::atomic<int> m_nRefusedPoint{-1};
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    GXM::CClientInitInstance m_initHolder;
+    GXM::CLoginOperation* m_init = nullptr;
+    InitSteps m_steps;
+    GXM::CPtzInstance m_ptzHolder;
+    GXM::IPtzComponent* m_ptz = nullptr;
+    Cells m_cells;
+    std::unique_ptr<GXM::QPtzCtrl> m_pPanel;
+    QStringList m_boxes;
+};
+
+inline void PtzPanel::TakeSteerableCamera()
+{
+    m_cells.m_cells[0] = {kSteerable, 3};
+    ASSERT_EQ(m_pPanel->OnClick(0, -1, -1, &m_cells), 0);
+    ASSERT_TRUE(WaitFor([&] {
+        return m_pPanel->PresetPage()->PresetCount() == 2 && m_pPanel->CruisePage()->Cruises().size() == 2;
+    }));
+}
+
+}  // namespace ptz_test
