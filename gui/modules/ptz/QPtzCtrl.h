@@ -166,6 +166,8 @@ private:
     int m_nListenerId = -1;
     QTimer* m_pHoldTimer = nullptr;
     std::string m_strCameraId;
+    // The camera whose presets and cruises the pages list.
+    std::string m_strPagesCamera;
     int m_nRecordKind = 0;
     int m_nSelectedWnd = -1;
     IPtzCellSource* m_pLastGrid = nullptr;

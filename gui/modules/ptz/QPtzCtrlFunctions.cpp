@@ -283,15 +283,19 @@ void QPtzCtrl::ShowNotifyMsg(const QString& strText)
 void QPtzCtrl::RestorePages(const CameraState* pState)
 {
     if (pState == nullptr) {
+        m_strPagesCamera.clear();
         m_pPresetPage->ClearPresetPos();
         m_pCruisePage->ClearCruise();
         m_pCruisePage->SetCruiseState(false, -1);
         m_pLineScan->RestoreLineScanState(false, false, -1);
         return;
     }
-    // The lists refill when the camera's answers arrive.
-    m_pPresetPage->ClearPresetPos();
-    m_pCruisePage->ClearCruise();
+    // Another camera's lists go at once; the camera's own refill when its answers arrive.
+    if (m_strPagesCamera != m_strCameraId) {
+        m_strPagesCamera = m_strCameraId;
+        m_pPresetPage->ClearPresetPos();
+        m_pCruisePage->ClearCruise();
+    }
     m_pCruisePage->SetCruiseState(pState->bCruise, pState->nCruise);
     m_pLineScan->RestoreLineScanState(pState->bLineScan, pState->bTrack, pState->nTrack);
 }
