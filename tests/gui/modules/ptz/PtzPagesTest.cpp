@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -49,6 +51,28 @@ protected:
         return text;
     }
 };
+
+// Saves what the widget shows under the test artefacts.
+QImage GrabShot(QWidget* pWidget, const char* pszName)
+{
+    const QImage image = pWidget->grab().toImage();
+    QDir().mkpath(QString(KVA_ARTEFACT_DIR));
+    image.save(QString(KVA_ARTEFACT_DIR) + "/" + pszName + ".png");
+    return image;
+}
+
+// Pixels of another colour than the widget's background (its top-left pixel).
+int DrawnPixels(const QImage& image)
+{
+    if (image.isNull())
+        return 0;
+    const QRgb background = image.pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) != background ? 1 : 0;
+    return n;
+}
 
 TEST_F(PtzPages, KeyboardCodesReachTheCameraThroughTheirPages)
 {
@@ -118,6 +142,10 @@ TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnsw
     TakeSteerableCamera();
     GXM::QPresetposTabwndDlg* pPage = m_pPanel->PresetPage();
     EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate"}));
+    m_pPanel->OnBtnMoreFunClicked();
+    ASSERT_TRUE(WaitFor([&] { return pPage->isVisible(); }));
+    EXPECT_GT(DrawnPixels(GrabShot(m_pPanel.get(), "ptz-panel-preset-page")), 100) << "the pad is drawn";
+    EXPECT_GT(DrawnPixels(GrabShot(pPage->PresetCombo(), "ptz-preset-list")), 20) << "the entry is drawn";
     Sent();
 
     pPage->PresetCombo()->setCurrentIndex(1);
