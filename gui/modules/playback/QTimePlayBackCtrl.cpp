@@ -152,6 +152,13 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
     connect(m_pGrid, &QTimePlayBackWnd::sgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAll);
     connect(m_pGrid, &QTimePlayBackWnd::sgnChangeVideoScreen, this,
             [pSide] { pSide->setVisible(!pSide->isVisible()); });
+    // Menu entries whose dialogs this version does not have say so.
+    connect(m_pGrid, &QTimePlayBackWnd::sgnPlaybackMatrix, this,
+            [this](int) { Notify(tr("Playback to the TV wall is not available in this version")); });
+    connect(m_pGrid, &QTimePlayBackWnd::sgnOpenShareVideoDlg, this,
+            [this](QVector<RWSdk::ShareVideoInfo>, int) {
+                Notify(tr("Video sharing is not available in this version"));
+            });
     connect(m_pTagList, &QRecordTagListDlg::sgnDeleteTag, this,
             [this](const RecordTagItem& tag) { DeleteRecordTag(tag); });
     connect(m_pTagList, &QRecordTagListDlg::sgnPlayTag, this, [this](const RecordTagItem& tag) {
@@ -526,9 +533,14 @@ int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
     tag.nSource = pInfo->nRecordSource;
     std::memcpy(tag.szCameraId, camera.constData(), size_t(camera.size()));
     std::memcpy(tag.szSubject, subject.constData(), size_t(subject.size()));
-    // The grid knows where a cell began; without a play position the tag marks that point.
-    tag.nTagTime = pInfo->nPlayTime > 0 ? pInfo->nPlayTime : pInfo->nBeginTime;
+    // Where the picture stands; a time outside the cell's range (the player
+    // has none yet) marks where the cell began.
+    const int64_t nPlayTime = pInfo->nPort > 0 ? m_render.GetPlayTime(pInfo->nPort) : -1;
+    tag.nTagTime =
+        nPlayTime >= pInfo->nStartTime && nPlayTime <= pInfo->nEndTime ? nPlayTime : pInfo->nBeginTime;
     tag.nOwnerTime = QNoDstDateTime::currentDateTime().toTime_t();
+    WBL_LOG(kLogModule, 4, "AddRecordTag: cell %d at %lld (player %lld)", nWnd,
+            static_cast<long long>(tag.nTagTime), static_cast<long long>(nPlayTime));
     const int nSequence = m_playback.OperatorTagInfo(tag, kTagAdd);
     if (nSequence < 0) {
         Notify(tr("Add tag failed"));

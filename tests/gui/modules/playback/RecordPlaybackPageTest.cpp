@@ -310,15 +310,37 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
               Asked(CFLCUOperateRecordTagRequest::kOperation, "operationType"));
     EXPECT_EQ((std::vector<std::string>{"van at the gate"}),
               Asked(CFLCUOperateRecordTagRequest::kOperation, "subject"));
-    EXPECT_EQ((std::vector<std::string>{std::to_string(kRecordStart + 15)}),
-              Asked(CFLCUOperateRecordTagRequest::kOperation, "time"));
+    const std::vector<std::string> times = Asked(CFLCUOperateRecordTagRequest::kOperation, "time");
+    ASSERT_EQ(1u, times.size());
+    EXPECT_GE(std::stoll(times[0]), int64_t(kRecordStart + 15)) << "where the green record plays";
+    EXPECT_LE(std::stoll(times[0]), int64_t(kRecordStart + 30));
 
-    // The tag manager asks for the channel's tags over the cell's range.
+    // The tag manager lists the channel's tags over the cell's range; one is deleted after the question.
+    CFLCUQueryRecordTagResponse tags;
+    CFLRecordTag stored;
+    stored.tagid = 77;
+    snprintf(stored.cameraId, sizeof stored.cameraId, "DEV1$2");
+    stored.source = 2;
+    stored.tagtime = kRecordStart + 20;
+    snprintf(stored.subject, sizeof stored.subject, "blue car");
+    tags.m_list.push_back(stored);
+    ASSERT_EQ(0, tags.BuildRecordTagXml());
+    m_sim.SetRecordTagBody(std::string(tags.GetBody(), size_t(tags.GetBodyLen())));
     CellButton(0, QTimePlayBackWndBtnMgr::BtnTagMgr)->click();
-    EXPECT_TRUE(m_pPage->TagList()->isVisible());
+    GXM::QRecordTagListDlg* pTags = m_pPage->TagList();
+    EXPECT_TRUE(pTags->isVisible());
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordTagRequest::kOperation, 1));
     EXPECT_EQ((std::vector<std::string>{std::to_string(kRecordStart + 15)}),
               Asked(CFLCUQueryRecordTagRequest::kOperation, "begintime"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pTags->TagCount() == 1; }));
+    EXPECT_TRUE(pTags->List()->item(0)->text().endsWith("blue car"));
+    pTags->List()->setCurrentRow(0);
+    pTags->DeleteButton()->click();
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUOperateRecordTagRequest::kOperation, 2));
+    EXPECT_EQ((std::vector<std::string>{"1", "3"}),
+              Asked(CFLCUOperateRecordTagRequest::kOperation, "operationType"));
+    EXPECT_EQ("77", Asked(CFLCUOperateRecordTagRequest::kOperation, "id").back());
+    EXPECT_EQ(0, pTags->TagCount());
 
     // Close: the cell stops and is empty again, so its buttons go.
     QAbstractButton* pClose = CellButton(0, QTimePlayBackWndBtnMgr::BtnClose);
