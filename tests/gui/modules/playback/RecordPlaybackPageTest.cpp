@@ -422,6 +422,7 @@ TEST_F(RecordPage, BadQueriesAndDeviceRecordsRefuseWithAReason)
         RecordBody(2, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
     ASSERT_NO_FATAL_FAILURE(Query(0));
     ASSERT_EQ(0, m_pPage->PlayRecords(0));
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 1));
     m_pPage->OnBackBtnClicked();
     EXPECT_EQ(QString("Only center records play backwards"), m_pPage->LastNotice());
     EXPECT_FALSE(Grid()->Record(0)->bBackPlay);
