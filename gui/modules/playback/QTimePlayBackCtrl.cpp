@@ -394,6 +394,19 @@ void QTimePlayBackCtrl::Notify(const QString& strText)
     emit sgnNotice(strText);
 }
 
+void QTimePlayBackCtrl::showEvent(QShowEvent* pEvent)
+{
+    // The tree may have changed while the page was hidden; keep the operator's pick.
+    if (m_bPlaying) {
+        const QString strCurrent = QChannelListWnd::ChannelOf(m_pChannelList->currentItem());
+        m_pChannelList->Reload();
+        QTreeWidgetItem* pItem = strCurrent.isEmpty() ? nullptr : m_pChannelList->ItemOfChannel(strCurrent);
+        if (pItem != nullptr)
+            m_pChannelList->setCurrentItem(pItem);
+    }
+    QWidget::showEvent(pEvent);
+}
+
 void QTimePlayBackCtrl::OnQueryClicked()
 {
     QString strChannel = QChannelListWnd::ChannelOf(m_pChannelList->currentItem());

@@ -129,6 +129,9 @@ signals:
     void sgnRecordsFound(int nResult, int nCount);
     void sgnNotice(QString strText);
 
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+
 private slots:
     void OnQueryClicked();
     void OnPlayClicked();
