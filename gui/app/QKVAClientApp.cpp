@@ -45,6 +45,7 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/modules/liveview/QNKBCommunicate.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -182,7 +183,19 @@ bool QKVAClientApp::CreateComponents()
     m_pReloginTimer->setSingleShot(true);
     connect(m_pReloginTimer, &QTimer::timeout, this, &QKVAClientApp::OnRelogin);
     m_components.reset(new QKVAClientAppComponents);
-    return m_components->Create(m_entity.get(), dynamic_cast<CLoginOperation*>(m_pLogin->Component()));
+    if (!m_components->Create(m_entity.get(), dynamic_cast<CLoginOperation*>(m_pLogin->Component())))
+        return false;
+    return InitNetKeyboard();
+}
+
+bool QKVAClientApp::InitNetKeyboard()
+{
+    if (m_pNetKeyboard)
+        return true;
+    m_pNetKeyboard = new QNKBCommunicate(this);
+    m_pNetKeyboard->EnableNKB(m_settings.bNkbEnable);
+    m_pNetKeyboard->SetCOMPort(m_settings.nNkbPort);
+    return true;
 }
 
 void QKVAClientApp::ReleaseModules()
@@ -223,6 +236,7 @@ void QKVAClientApp::ReleaseComponents()
     delete m_pLogin;  // unregisters its SDK callback before the entity goes
     m_pLogin = nullptr;
     m_components.reset();
+    m_pNetKeyboard = nullptr;
     if (m_pGeneral)
         m_pGeneral->DelCallbackInfo(&QKVAClientApp::OnSDKCallback, this);
     if (m_entity) {

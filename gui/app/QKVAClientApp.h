@@ -34,6 +34,7 @@ class QKVAClientAppComponents;
 class QContainManager;
 class QKVAHomePage;
 class QLoadProgressPane;
+class QNKBCommunicate;
 class QSdkLogin;
 class QSingleMainDlg;
 struct HomeTile;
@@ -92,6 +93,8 @@ public:
     RWSdk::RWSDKEntityImpl* Entity() const { return m_entity.get(); }
     // The business components every module shares; null before the chain ran.
     QKVAClientAppComponents* Components() const { return m_components.get(); }
+    // The serial network keyboard, made by the last step of the component set-up.
+    QNKBCommunicate* NetKeyboard() const { return m_pNetKeyboard; }
     // The open module of a class, or null.
     QWidget* Module(const QString& strClassName) const { return m_modules.value(strClassName); }
     // Opens (creating when needed) the module of a tile; -1 when it is absent.
@@ -186,6 +189,7 @@ public slots:
 
 private:
     bool CreateComponents();
+    bool InitNetKeyboard();
     void ReleaseComponents();
     // The start-up modules with their progress; false ends the start.
     bool LoadModules();
@@ -206,6 +210,8 @@ private:
     RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
     QSdkLogin* m_pLogin = nullptr;
     std::unique_ptr<QKVAClientAppComponents> m_components;
+    // A child of the application object, deleted with it; the release step only forgets it.
+    QNKBCommunicate* m_pNetKeyboard = nullptr;
     QClientInitCtrl* m_pLoginDlg = nullptr;
     QLoadProgressPane* m_pProgress = nullptr;
     QPointer<QSingleMainDlg> m_pMainWnd;

@@ -7,8 +7,9 @@
 #include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
-#include "gui/common/QMetaCall.h"
 #include "gui/common/IRealMonitorCtrl.h"
+#include "gui/common/QMetaCall.h"
+#include "gui/modules/liveview/QNKBCommunicate.h"
 
 namespace GXM {
 
@@ -395,16 +396,16 @@ void QKVAClientApp::OnConfigChange(int n)
             SetAutoStart(readInt(18) != 0);
             break;
         case 19:
-            if (QObject* pKeyboard = m_modules.value("GXM::QNKBCommunicate").data()) {
+            if (m_pNetKeyboard) {
                 cache.bNkbEnable = readInt(19) != 0;
-                CallByName(pKeyboard, "SetEnable", {cache.bNkbEnable});
-                CallByName(pKeyboard, "SetCOMPort", {readInt(20)});
+                m_pNetKeyboard->EnableNKB(cache.bNkbEnable);
+                m_pNetKeyboard->SetCOMPort(readInt(20));
             }
             break;
         case 20:
-            if (QObject* pKeyboard = m_modules.value("GXM::QNKBCommunicate").data()) {
+            if (m_pNetKeyboard) {
                 cache.nNkbPort = readInt(20);
-                CallByName(pKeyboard, "SetCOMPort", {cache.nNkbPort});
+                m_pNetKeyboard->SetCOMPort(cache.nNkbPort);
             }
             break;
         case 22:

@@ -11,8 +11,10 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
+#include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorISD.h"
 #include "gui/modules/liveview/QRealMonitorIVSB.h"
@@ -53,7 +55,16 @@ QWidget* QLiveViewModule::Create(QKVAClientApp* pApp, QWidget* pParent)
     QKVAClientAppComponents* pShared = pApp ? pApp->Components() : nullptr;
     if (pShared && pShared->Task() && pApp->LoginComponent())
         pShared->Task()->Init(pApp->LoginComponent()->Component(), pShared->Ptz(), pApp->Entity());
-    return CreateWith(pApp, pParent, PageOf<QRealMonitorCtrl>());
+    QWidget* pWidget = CreateWith(pApp, pParent, PageOf<QRealMonitorCtrl>());
+    // The network keyboard steers the plain live view only.
+    auto* pModule = static_cast<QLiveViewModule*>(pWidget);
+    if (pModule && pApp->NetKeyboard()) {
+        QObject::connect(pApp->NetKeyboard(), &QNKBCommunicate::sgnMsgSplitOrSelWnd, pModule->Page(),
+                         &QRealMonitorCtrl::OnSplitOrSelWnd, Qt::QueuedConnection);
+        QObject::connect(pApp->NetKeyboard(), &QNKBCommunicate::sgnMsgPtzOpr, pModule->Page(),
+                         &QRealMonitorCtrl::OnNKBPtzOpr, Qt::QueuedConnection);
+    }
+    return pWidget;
 }
 
 QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, const PageFactory& factory)
@@ -237,6 +248,7 @@ void RegisterBuiltInModules()
         *ppPage = pCounting->RealMonitor();
         return static_cast<QWidget*>(pCounting);
     });
+    RegisterPlaybackModules();
 }
 
 }  // namespace GXM

@@ -9,7 +9,15 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/modules/liveview/QNKBCommunicate.h"
+#include "gui/modules/liveview/QNKBDataComThread.h"
 #include "platformsim/PlatformSim.h"
+
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 using namespace GXM;
 using apptest::FakeDoor;
@@ -26,8 +34,8 @@ protected:
         m_sim.SetUser("admin", "C0nfig-pass");
         Register<FakeLocalConfig>("GXM::QLocalConfigCtrl", &m_pConfig, [](FakeLocalConfig* p) {
             // What the settings file holds before the start.
-            p->m_ints = {{1, 9},  {2, 1},  {3, 2},  {4, 0},  {5, 1},  {7, 3}, {10, 1},
-                         {11, 2}, {22, 0}, {23, 1}, {24, 0}, {33, 5}, {39, 0}};
+            p->m_ints = {{1, 9},  {2, 1},  {3, 2},  {4, 0},  {5, 1},  {7, 3},  {10, 1},
+                         {11, 2}, {20, 6}, {22, 0}, {23, 1}, {24, 0}, {33, 5}, {39, 0}};
             p->m_texts = {{35, "/rec"}};
         });
         Register<FakeLiveView>("GXM::QRealMonitorCtrl", &m_pLive);
@@ -88,7 +96,7 @@ TEST_F(ConfigChange, TheSweepFillsTheCacheAndLaterModulesTakeIt)
     EXPECT_EQ(3, cache.nDelayTime);
     EXPECT_EQ(300, cache.nRecordMaxSeconds);
     EXPECT_EQ(QString("/rec"), cache.strRecordPath);
-    EXPECT_EQ(4, cache.nNkbPort);  // no keyboard: its start value stays
+    EXPECT_EQ(6, cache.nNkbPort);  // the keyboard's port, kept though the keyboard is off
 
     // The live view and the IVSF variant, opened later, take the cached values.
     Open(app, app.HomePage()->Basic(), 0);
@@ -101,6 +109,46 @@ TEST_F(ConfigChange, TheSweepFillsTheCacheAndLaterModulesTakeIt)
                 << pszSetting << ": " << pView->m_settings.join(' ').toStdString();
     }
     app.ExitInstance();
+}
+
+// The last step of the component set-up makes the one keyboard; the settings
+// sweep turns it on with the port they hold, here a pseudo-terminal standing
+// in for the serial line.
+TEST_F(ConfigChange, TheShellMakesOneNetworkKeyboardThatOpensTheKeptPort)
+{
+    Register<FakeLocalConfig>("GXM::QLocalConfigCtrl", &m_pConfig, [](FakeLocalConfig* p) {
+        p->m_ints = {{19, 1}, {20, 6}};
+    });
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(0, grantpt(master));
+    ASSERT_EQ(0, unlockpt(master));
+    QTemporaryDir dir;
+    // Port 6 is the sixth line: "%1" is the number less one.
+    ASSERT_EQ(0, symlink(ptsname(master), QFile::encodeName(dir.filePath("tty5")).constData()));
+
+    QKVAClientApp app;
+    Start(app);
+    const QList<QNKBCommunicate*> keyboards =
+        app.findChildren<QNKBCommunicate*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(1, keyboards.size());
+    QNKBCommunicate* pKeyboard = keyboards.front();
+    EXPECT_EQ(pKeyboard, app.NetKeyboard());
+    EXPECT_TRUE(app.SettingsCache().bNkbEnable);
+    ASSERT_NE(nullptr, pKeyboard->Worker()) << "setting 19 turned it on";
+    pKeyboard->SetPortNameTemplate(dir.filePath("tty%1"));
+    EXPECT_TRUE(apptest::WaitFor([&] { return pKeyboard->Worker()->IsPortOpen(); }, 10000))
+        << "the worker opens the line of port 6";
+
+    // Turned off and on again by the settings, it stays the one object.
+    m_pConfig->Change(19, 0);
+    m_pConfig->Change(19, 1);
+    EXPECT_EQ(1, app.findChildren<QNKBCommunicate*>(QString(), Qt::FindDirectChildrenOnly).size());
+    app.ExitInstance();
+    EXPECT_EQ(nullptr, app.NetKeyboard()) << "the release forgets it";
+    EXPECT_EQ(1, app.findChildren<QNKBCommunicate*>(QString(), Qt::FindDirectChildrenOnly).size())
+        << "it goes with the application object";
+    close(master);
 }
 
 TEST_F(ConfigChange, ChangesReachTheirTargetsOnly)

@@ -1,0 +1,71 @@
+#include "gui/app/QPlaybackModules.h"
+
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "client/data/TreeData/CTreeDataManager.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
+#include "gui/app/QLiveViewModule.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/playback/QLocalPlayBackCtrl.h"
+#include "gui/modules/playback/QTimePlayBackCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    if (!pApp || !pApp->Entity() || !pApp->LoginComponent() || !pApp->Components())
+        return nullptr;
+    auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
+    IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
+    auto* pTree = pLogin ? dynamic_cast<CTreeDataManager*>(pLogin->OwnTreeData()) : nullptr;
+    QKVAClientAppComponents* pShared = pApp->Components();
+    if (!pInfo || !pTree || !pShared->OprLog()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "playback: no device information or channel tree");
+        return nullptr;
+    }
+    // The channel list is built from the organisation the log-in loaded.
+    if (RWSdk::IRWSDKGeneral* pGeneral = pApp->General())
+        pTree->SetGroupParser(pGeneral->GetGroupParser());
+    auto* pPage = new QTimePlayBackCtrl(pParent);
+    if (pPage->Init(pApp->Entity(), pInfo, pTree, pShared->OprLog()) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "playback: the page did not start");
+        delete pPage;
+        return nullptr;
+    }
+    // The log-in's tree tells one listener of its changes: the live view keeps
+    // it, the playback page reads the tree again whenever it is shown.
+    if (auto* pLive = dynamic_cast<QLiveViewModule*>(pApp->Module(QStringLiteral("GXM::QRealMonitorCtrl"))))
+        if (pLive->Page())
+            pTree->SetListener(pLive->Page()->ChannelList());
+    pPage->SetIvsDrawComponent(pShared->IvsDraw());
+    pPage->SetTvMatrixComponent(pShared->TVMatrixTask());
+    return pPage;
+}
+
+QWidget* CreateLocalPlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    auto* pPage = new QLocalPlayBackCtrl(pParent);
+    if (pPage->Init() != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "local playback: the page did not start");
+        delete pPage;
+        return nullptr;
+    }
+    if (pApp && pApp->Components())
+        pPage->SetIvsDrawComponent(pApp->Components()->IvsDraw());
+    return pPage;
+}
+
+void RegisterPlaybackModules()
+{
+    QModuleCreators& creators = QModuleCreators::Instance();
+    creators.Register(QStringLiteral("GXM::QTimePlayBackCtrl"), &CreateTimePlayBackModule);
+    creators.Register(QStringLiteral("GXM::QLocalPlayBackCtrl"), &CreateLocalPlayBackModule);
+}
+
+}  // namespace GXM
