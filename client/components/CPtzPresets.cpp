@@ -1,4 +1,5 @@
 // The preset and cruise side of the PTZ worker.
+#include <algorithm>
 #include <cstring>
 
 #include "Src/IRWSDKPtz.h"
@@ -178,6 +179,12 @@ int CPtz::SaveCruisetoSDK(bool saveType, CCruiseConfig* model, const char* camer
     int ret = model->ToText(buffer.data(), static_cast<int>(buffer.size()), length);
     if (ret < 0)
         return ret;
+    // The printer's line breaks and indents are layout only (it escapes them
+    // inside values), and the save request's form refuses line breaks.
+    length = static_cast<int>(std::remove_if(buffer.data(), buffer.data() + length,
+                                             [](char c) { return c == '\n' || c == '\r' || c == '\t'; }) -
+                              buffer.data());
+    buffer[static_cast<size_t>(length)] = '\0';
     return saveType ? m_pPtz->PtzSaveCruiseEx(cameraId, buffer.data(), length)
                     : m_pPtz->PtzSaveCruise(cameraId, buffer.data(), length);
 }

@@ -82,13 +82,13 @@ TEST_F(CruiseTest, SaveSendsTheWholeListAndOnlyTheCmsSaveQueriesAgain)
     auto* saved = Posted<PtzSaveCruiseMsg>(RWSDK_MDL_CMS, seq);
     ASSERT_NE(nullptr, saved);
     EXPECT_EQ(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<CruiseConfig>\n"
-        "\t<Cruise id=\"2\" name=\"two\" pointId=\"0\" />\n"
-        "\t<Cruise id=\"1\" name=\"renamed\" pointId=\"1\">\n\t\t<PrePoint id=\"1\" code=\"21\" stay=\"2\" "
-        "/>\n"
-        "\t</Cruise>\n</CruiseConfig>\n",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><CruiseConfig>"
+        "<Cruise id=\"2\" name=\"two\" pointId=\"0\" />"
+        "<Cruise id=\"1\" name=\"renamed\" pointId=\"1\"><PrePoint id=\"1\" code=\"21\" stay=\"2\" />"
+        "</Cruise></CruiseConfig>",
         saved->m_strXml)
-        << "the changed cruise moves to the end";
+        << "the changed cruise moves to the end, without the line breaks the save form refuses";
+    EXPECT_EQ(static_cast<int>(saved->m_strXml.size()), saved->m_nLength);
     ASSERT_TRUE(m_rec.WaitFor("cruiseoper"));
     ASSERT_TRUE(m_rec.WaitFor("cruises", 2)) << "a save of type 209 queries again";
 
@@ -101,6 +101,18 @@ TEST_F(CruiseTest, SaveSendsTheWholeListAndOnlyTheCmsSaveQueriesAgain)
     for (const std::string& c : m_rec.Calls())
         queries += c == "cruises" ? 1 : 0;
     EXPECT_EQ(2u, queries);
+}
+
+TEST_F(CruiseTest, LineBreaksInANameStayInTheSavedText)
+{
+    Query();
+    PtzCruise changed;
+    changed.nNumber = 1;
+    strcpy(changed.szName, "a\tb\nc");
+    changed.points = {{0, 21, 2}};
+    auto* saved = Posted<PtzSaveCruiseMsg>(RWSDK_MDL_CMS, m_ptz->SetCruise(kCam, &changed, false));
+    ASSERT_NE(nullptr, saved);
+    EXPECT_NE(std::string::npos, saved->m_strXml.find("name=\"a&#x09;b&#x0A;c\"")) << saved->m_strXml;
 }
 
 TEST_F(CruiseTest, SaveWithoutAnyQuerySendsThatCruiseAlone)
