@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -99,6 +100,21 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
     EXPECT_TRUE(pList->item(1)->text().contains("Alice"));
     EXPECT_TRUE(pList->item(1)->text().contains("87%"));
     EXPECT_FALSE(pList->item(1)->icon().isNull()) << "the candidate's picture";
+    // As the operator sees it: the red snapshot and the green candidate in the list.
+    const QImage shot = pPanel->grab().toImage();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    shot.save(QString(KVA_ARTEFACT_DIR) + "/face-panel.png");
+    int nRed = 0;
+    int nGreen = 0;
+    for (int y = 0; y < shot.height(); y += 2) {
+        for (int x = 0; x < shot.width(); x += 2) {
+            const QColor c = shot.pixelColor(x, y);
+            nRed += c.red() > 200 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+            nGreen += c.green() > 200 && c.red() < 60 && c.blue() < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(nRed, 20);
+    EXPECT_GT(nGreen, 20);
 
     // Ranges outside the pictures, a blob without its mark, lengths beyond the bytes, a count beyond
     // the record: rows without pictures, nothing read past what came.

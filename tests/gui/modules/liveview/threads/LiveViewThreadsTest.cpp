@@ -155,12 +155,12 @@ TEST(LiveViewThreads, IvsDataFromTheSdkThreadReachesTheCellThatHoldsItsSession)
             GXM::QRealMonitorWnd::IntelligentCallBack(0, &msg, &grid);
         done = true;
     });
-    // Meanwhile the second cell takes other sessions, as a re-get does.
+    // Meanwhile the second cell takes other sessions, as a re-get does. The callback reads no cell: the
+    // calls it hands over are looked up once this thread turns to its events.
     for (int i = 0; !done.load(); ++i) {
         ASSERT_TRUE(grid.CopyCell(1, info));
         info.nSession = i % 2 == 0 ? 13 : 12;
         grid.SetWndInfo(1, &info);
-        QCoreApplication::processEvents();
     }
     sdk.join();
     ASSERT_TRUE(WaitFor([&] { return bytesOf(201) == 4 * kCalls; }));
