@@ -93,7 +93,8 @@ int CIvsDraw::SetRuleConfig(int port, const char* config, int skip)
     ivsoverlay::RuleParseResult result{0, buffer.data(), static_cast<int32_t>(buffer.size())};
     int returned = 0;
     if (m_pParser)
-        m_pParser->ParseRules("VideoAnalyseRule", skip ? config + 1 : config, &result, sizeof(result), &returned);
+        m_pParser->ParseRules("VideoAnalyseRule", skip ? config + 1 : config, &result, sizeof(result),
+                              &returned);
     return ivsoverlay::IvsOverlay::Instance().InputRules(port, 0, &result, 0);
 }
 
@@ -109,7 +110,40 @@ int CIvsDraw::InputAlarm(int port, int type, const uint8_t* data, int length)
         return -1;
     ivsoverlay::IvsOverlay& overlay = ivsoverlay::IvsOverlay::Instance();
     overlay.SetFrameCount(port, 2, 75);
-    return overlay.InputEvent(port, 0, record.data(), static_cast<int>(record.size()));
+    const int result = overlay.InputEvent(port, 0, record.data(), static_cast<int>(record.size()));
+    if (result == 0)
+        m_ports[port]->SetObjects(IvsEventObjects(record));
+    return result;
+}
+
+int CIvsDraw::InputIvsData(int port, const char* data, int length)
+{
+    if (!data || length <= 0)
+        return -1;
+    std::shared_ptr<CIvsPaint> painter = Find(port);
+    if (!painter)
+        return -1;
+    int frame = 0;
+    if (painter->Player())
+        FrameValue(painter->Player(), &frame);
+    return ivsoverlay::IvsOverlay::Instance().InputIvsData(port, data, length, frame);
+}
+
+int CIvsDraw::GetObjectAtPoint(int port, int x, int y)
+{
+    if (x < 0 || y < 0 || x > 1024 || y > 1024)
+        return -1;
+    std::shared_ptr<CIvsPaint> painter = Find(port);
+    if (!painter)
+        return -1;
+    // The boxes lie on the 8192 grid, the point on the 1024 one.
+    const int gx = x * 8;
+    const int gy = y * 8;
+    for (const IvsObject& o : painter->Objects()) {
+        if (o.id >= 0 && gx >= o.left && gx <= o.right && gy >= o.top && gy <= o.bottom)
+            return o.id;
+    }
+    return -1;
 }
 
 int CIvsDraw::SetIvsShowFlag(int port, int overlayType, int flag)

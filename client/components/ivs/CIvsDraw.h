@@ -26,6 +26,8 @@ public:
     int DetachPort(int port) override;
     int SetRuleConfig(int port, const char* config, int skip) override;
     int InputAlarm(int port, int type, const uint8_t* data, int length) override;
+    int InputIvsData(int port, const char* data, int length) override;
+    int GetObjectAtPoint(int port, int x, int y) override;
     int SetIvsShowFlag(int port, int overlayType, int flag) override;
     int GetPeopleCount(int port, int* entered, int* left) override;
     int QueryOverlay(int port, int value1, int value2) override;

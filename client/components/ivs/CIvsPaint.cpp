@@ -106,6 +106,18 @@ void CIvsPaint::SetIvsShowFlag(int overlayType, int flag)
     }
 }
 
+void CIvsPaint::SetObjects(std::vector<IvsObject> objects)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_objects = std::move(objects);
+}
+
+std::vector<IvsObject> CIvsPaint::Objects()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_objects;
+}
+
 void CIvsPaint::DrawTexts(ZepDrawContext* dc, const PeopleCountStyle& style)
 {
     int width = dc->nWidth;
@@ -119,8 +131,10 @@ void CIvsPaint::DrawTexts(ZepDrawContext* dc, const PeopleCountStyle& style)
         int font = std::max(10, width * style.fontScale / 1024);
         std::string first = std::string(style.first) + std::to_string(counts->entered.load());
         std::string second = std::string(style.second) + std::to_string(counts->left.load());
-        ivsoverlay::DrawTextLines(dc, &first, 1, width * style.x1 / 1024, height * style.y1 / 768, font, style.rgb);
-        ivsoverlay::DrawTextLines(dc, &second, 1, width * style.x2 / 1024, height * style.y2 / 768, font, style.rgb);
+        ivsoverlay::DrawTextLines(dc, &first, 1, width * style.x1 / 1024, height * style.y1 / 768, font,
+                                  style.rgb);
+        ivsoverlay::DrawTextLines(dc, &second, 1, width * style.x2 / 1024, height * style.y2 / 768, font,
+                                  style.rgb);
         return;
     }
     std::string text = Text();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "player/ZepTypes.h"
 
@@ -28,6 +29,12 @@ struct PeopleCountStyle {
     uint32_t rgb = 0x00FFFF;
 };
 
+// An object of an alarm event: its id and its box on the 8192 x 8192 grid of the picture.
+struct IvsObject {
+    int32_t id = -1;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // The overlays of one bound play port.
 class CIvsPaint {
 public:
@@ -45,6 +52,9 @@ public:
     // Made by the data callback on the first people-counting data.
     PeopleCount* Counts(bool create);
     void SetIvsShowFlag(int overlayType, int flag);
+    // The objects of the last event drawn on the port.
+    void SetObjects(std::vector<IvsObject> objects);
+    std::vector<IvsObject> Objects();
     // Closes the overlay port and forgets the binding.
     void Unbind();
     // Draws the counts or the free text over a frame of that size.
@@ -58,6 +68,7 @@ private:
     int m_nDeviceType;
     std::string m_strText;
     std::unique_ptr<PeopleCount> m_pCounts;
+    std::vector<IvsObject> m_objects;
 };
 
 }  // namespace GXM

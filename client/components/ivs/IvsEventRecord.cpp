@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/components/CopyField.h"
+#include "client/components/ivs/CIvsPaint.h"
 
 namespace GXM {
 
@@ -20,12 +21,15 @@ struct EventLayout {
 };
 
 const EventLayout kLayouts[] = {
-    {302, 1076, ONE, 184, 0},        {303, 1076, CROSS_REGION, 1892, 1888}, {304, 992, ONE, 184, 0},
-    {305, 908, ONE, 184, 0},         {306, 908, ONE, 184, 0},               {307, 228, COUNTED, 236, 232},
-    {308, 908, ONE, 184, 0},         {309, 908, ONE, 184, 0},               {311, 11112, COUNTED, 188, 184},
-    {314, 11112, COUNTED, 188, 184}, {326, 908, ONE, 184, 0},               {572, 908, ONE, 184, 0},
-    {574, 1092, ONE, 184, 0},        {575, 1160, ONE, 184, 0},              {577, 992, ONE, 184, 0},
-    {578, 992, ONE, 184, 0},         {579, 104456, ONE, 172, 0},            {587, 1160, ONE, 184, 0},
+    {302, 1076, ONE, 184, 0},        {303, 1076, CROSS_REGION, 1892, 1888},
+    {304, 992, ONE, 184, 0},         {305, 908, ONE, 184, 0},
+    {306, 908, ONE, 184, 0},         {307, 228, COUNTED, 236, 232},
+    {308, 908, ONE, 184, 0},         {309, 908, ONE, 184, 0},
+    {311, 11112, COUNTED, 188, 184}, {314, 11112, COUNTED, 188, 184},
+    {326, 908, ONE, 184, 0},         {572, 908, ONE, 184, 0},
+    {574, 1092, ONE, 184, 0},        {575, 1160, ONE, 184, 0},
+    {577, 992, ONE, 184, 0},         {578, 992, ONE, 184, 0},
+    {579, 104456, ONE, 172, 0},      {587, 1160, ONE, 184, 0},
     {589, 11112, COUNTED, 188, 184},
 };
 
@@ -96,6 +100,28 @@ bool BuildIvsEventRecord(int type, const uint8_t* data, int length, std::vector<
         }
     }
     return true;
+}
+
+std::vector<IvsObject> IvsEventObjects(const std::vector<uint8_t>& record)
+{
+    std::vector<IvsObject> objects;
+    if (record.size() != IVS_EVENT_RECORD_SIZE)
+        return objects;
+    // A count outside 1..15 copied no object.
+    const int32_t count = ReadInt(&record[296]);
+    if (count < 1 || count > IVS_MAX_OBJECTS)
+        return objects;
+    for (int32_t i = 0; i < count; ++i) {
+        const uint8_t* object = &record[300 + static_cast<size_t>(i) * IVS_OBJECT_SIZE];
+        IvsObject o;
+        o.id = ReadInt(object);
+        o.left = ReadInt(object + IVS_OBJECT_BOX_OFFSET);
+        o.top = ReadInt(object + IVS_OBJECT_BOX_OFFSET + 4);
+        o.right = ReadInt(object + IVS_OBJECT_BOX_OFFSET + 8);
+        o.bottom = ReadInt(object + IVS_OBJECT_BOX_OFFSET + 12);
+        objects.push_back(o);
+    }
+    return objects;
 }
 
 }  // namespace GXM

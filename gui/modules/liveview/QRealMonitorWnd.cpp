@@ -58,6 +58,10 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlay
     connect(this, &QRealMonitorWnd::sgnDealWithFirstStreamOccur, this,
             &QRealMonitorWnd::OnDealWithFirstStreamOccur);
     connect(this, &QBasePlayWnd::sgnWndClick, this, &QRealMonitorWnd::OnVideoWndClick);
+    // A cell in mouse PTZ steers its camera; a left press sends a clicked object or point.
+    connect(SmartWnd(), &QSmartWnd::sgnMouseSimPtzPress, this, &QRealMonitorWnd::OnMouseSimPtzWndPress);
+    connect(SmartWnd(), &QSmartWnd::sgnMouseSimPtzWheel, this, &QRealMonitorWnd::OnMouseSimPtzWndWheel);
+    connect(SmartWnd(), &QSmartWnd::sngLBtnDownClick, this, &QRealMonitorWnd::OnLDownClick);
 
     m_pHoverTimer = new QTimer(this);
     connect(m_pHoverTimer, &QTimer::timeout, this, &QRealMonitorWnd::OnShowTimerOut);

@@ -21,6 +21,7 @@ class QTimer;
 namespace RWSdk {
 class IRWSDKEntity;
 class IRWSDKExtra_M;
+class IRWSDKIntelligent;
 class RWSDKCBMessage;
 }  // namespace RWSdk
 
@@ -109,6 +110,9 @@ public:
     bool IsPlatformRecording(const QString& strChannelId) const;
     // Answers of the platform's manual recording, on the SDK's callback thread.
     static int ExtraCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
+    // The intelligent facade's messages, on the SDK's callback thread: a stream's IVS data (502) goes to
+    // the overlay of the cell that holds the stream.
+    static int IntelligentCallBack(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
     int SwitchVideoLock();
     int SwitchTaskPause(int nWnd);
     int ChangeStreamType(int nWnd, int nStreamType);
@@ -140,6 +144,9 @@ public:
     int PtzDirection(int nDirection, int nAction, int nWnd);
     int SwitchManualTrack(int nWnd);
     int SwitchMSPointTrack(int nWnd);
+    // Points between a cell's pixels and a range of the picture: direction 1 range to pixels, 2 pixels to
+    // range.
+    int ScalePoints(int nWnd, QPoint* pPoints, int nCount, int nDirection, int nRange) const;
     int EnableFishEye(bool bOn, int nWnd);
     int PtzControl(int nWnd, int nCommand, int p1, int p2, int p3);
     void EmitFisheyeModeChanged(int nWnd, int nMount, int nDisplay);
@@ -272,6 +279,7 @@ public slots:
     void OnMouseSimPtzWndWheel(int nWnd, int nDelta);
     void OnPtzTimeOut();
     void OnPtzMouseWheelTimeOut();
+    void OnLDownClick(int nWnd, int x, int y);
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
@@ -315,6 +323,14 @@ private:
     // Binds a play port of a cell to the IVS overlay when the channel's device draws one.
     void AttachIvs(const Grid::WndInfo* pInfo, int nPort, int nDevType);
     void DetachIvs(int nPort);
+    // Asks the platform for the IVS data of a cell's stream session, for an analysis channel.
+    void RequestIvsData(const Grid::WndInfo* pInfo, int nSession);
+    // The IVS data of a session, on this thread: to the port of the cell that holds the session (0: none).
+    void InputIvsData(int nSession, const QByteArray& data);
+    // The quarter (1..4) of the last click in a cell with a four-view display (3, 4); 1 otherwise.
+    int CellQuadrant(int nWnd, int nDisplay) const;
+    // The device and channel number of a cell for the device's own fish-eye commands.
+    bool FishEyeDeviceOf(const Grid::WndInfo* pInfo, std::string& strDevice, int& nChannel) const;
     // The channel marks of a newly opened cell, from the mark sets.
     void ApplyChannelMarks(int nWnd, const QString& strChannelId);
     int SetChannelMark(int nMark, bool bOn, int nWnd, const QString& strChannelId);
@@ -348,6 +364,7 @@ private:
     IOprLogHandleComponent* m_pOprLog = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     RWSdk::IRWSDKExtra_M* m_pExtra = nullptr;
+    RWSdk::IRWSDKIntelligent* m_pIntelligent = nullptr;
     // The SDK's sender of talk audio and the module it needs.
     int (*m_fnSendAudio)(const unsigned char*, int, void**) = nullptr;
     void* m_pSendAudioCell = nullptr;

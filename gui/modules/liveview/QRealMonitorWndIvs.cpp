@@ -1,9 +1,12 @@
-// The intelligent-video overlays of the live cells (rules, objects, covers and
-// the devices' alarm data) and the per-channel cell marks.
+// The intelligent-video overlays of the live cells (rules, objects, covers, the
+// devices' alarm data and the IVS data of their streams), the click modes that
+// send a clicked object or point to the device, and the per-channel cell marks.
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKIntelligent.h"
+#include "Src/RWSDKMsgType.h"
+#include "Src/msg/IntelligentMsg.h"
 #include "client/components/IPtzComponent.h"
 #include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -11,6 +14,8 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "wbl/log/DPrintLog.h"
+
+#include <QMetaObject>
 
 namespace GXM {
 
@@ -20,6 +25,8 @@ const char* const kLogModule = "qrealmonitorwnd";
 const int kKindRule = 1;
 const int kKindObject = 2;
 const int kKindCover = 3;
+const int kObjectRange = 1024;
+const int kPointRange = 8191;
 
 }  // namespace
 
@@ -46,6 +53,97 @@ void QRealMonitorWnd::AttachIvs(const Grid::WndInfo* pInfo, int nPort, int nDevT
             m_pIvsDraw->SetIvsShowFlag(nPort, kKindRule, pInfo->nIvsRuleShow);
         if (pInfo->nIvsObjShow != 1)
             m_pIvsDraw->SetIvsShowFlag(nPort, kKindObject, pInfo->nIvsObjShow);
+    }
+}
+
+void QRealMonitorWnd::RequestIvsData(const Grid::WndInfo* pInfo, int nSession)
+{
+    if (m_pIntelligent == nullptr || m_pIvsDraw == nullptr || pInfo == nullptr || nSession <= 0 ||
+        pInfo->strChannelId.isEmpty() || !IsSpecialPlaybackDevType(DeviceTypeOf(pInfo->strChannelId)))
+        return;
+    // The session comes back with the data, which names the cell it belongs to.
+    if (m_pIntelligent->GetIvsRule(pInfo->strChannelId.toStdString().c_str(), nSession) < 0)
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "RequestIvsData(%d) failed", nSession);
+}
+
+int QRealMonitorWnd::IntelligentCallBack(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
+{
+    auto* pWnd = static_cast<QRealMonitorWnd*>(pUser);
+    if (pMsg == nullptr || pWnd == nullptr)
+        return -1;
+    if (pMsg->m_nTypeId != RWSdk::RWSDK_CMD_GET_IVS_RULE)
+        return 0;
+    auto* pData = dynamic_cast<RWSdk::GetIvsRuleMsg*>(pMsg);
+    if (pData == nullptr)
+        return 0;
+    // The length travels beside the text: never past the bytes there are.
+    const int nLength = qBound(0, int(pData->m_nRulesLength), int(pData->m_strRules.size()));
+    const QByteArray data(pData->m_strRules.data(), nLength);
+    const int nSession = pData->m_nCallerValue;
+    // The cells change on the GUI thread only; the look-up by session is made there. The call is
+    // dropped with the window, and the window lets go of the callback before it goes.
+    QMetaObject::invokeMethod(
+        pWnd, [pWnd, nSession, data] { pWnd->InputIvsData(nSession, data); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void QRealMonitorWnd::InputIvsData(int nSession, const QByteArray& data)
+{
+    if (m_pIvsDraw == nullptr)
+        return;
+    int nPort = 0;
+    for (int i = 0; i < kMaxWnd; ++i) {
+        const Grid::WndInfo* pInfo = Record(i);
+        if (pInfo == nullptr)
+            break;
+        if (nSession > 0 && pInfo->nSession == nSession) {
+            nPort = pInfo->nPort;
+            break;
+        }
+    }
+    if (!data.isEmpty())
+        m_pIvsDraw->InputIvsData(nPort, data.constData(), data.size());
+}
+
+int QRealMonitorWnd::ScalePoints(int nWnd, QPoint* pPoints, int nCount, int nDirection, int nRange) const
+{
+    const QWidget* pSurface = GetWndHwnd(nWnd);
+    if (pSurface == nullptr || pPoints == nullptr || nCount <= 0 || nRange <= 0)
+        return -1;
+    const int64_t w = pSurface->width();
+    const int64_t h = pSurface->height();
+    if (w <= 0 || h <= 0 || (nDirection != 1 && nDirection != 2))
+        return -1;
+    for (int i = 0; i < nCount; ++i) {
+        const int64_t x = pPoints[i].x();
+        const int64_t y = pPoints[i].y();
+        if (nDirection == 1)
+            pPoints[i] = QPoint(int((nRange / 2 + w * x) / nRange), int((nRange / 2 + h * y) / nRange));
+        else
+            pPoints[i] = QPoint(int((w / 2 + nRange * x) / w), int((h / 2 + nRange * y) / h));
+    }
+    return 0;
+}
+
+void QRealMonitorWnd::OnLDownClick(int nWnd, int x, int y)
+{
+    const Grid::WndInfo* pInfo = Record(nWnd);
+    if (pInfo == nullptr || m_pIntelligent == nullptr || m_pIvsDraw == nullptr ||
+        pInfo->strChannelId.isEmpty())
+        return;
+    // The facade finds the device from the camera and sends the device's id.
+    const std::string strCamera = pInfo->strChannelId.toStdString();
+    QPoint point(x, y);
+    if (pInfo->byManualTrack != 0) {
+        if (ScalePoints(nWnd, &point, 1, 2, kObjectRange) != 0)
+            return;
+        const int nObject = m_pIvsDraw->GetObjectAtPoint(pInfo->nPort, point.x(), point.y());
+        if (nObject >= 0)
+            m_pIntelligent->MasterSlaveIntellManualTrack(strCamera.c_str(), nObject);
+    } else if (pInfo->byPointTrack != 0) {
+        if (ScalePoints(nWnd, &point, 1, 2, kPointRange) != 0)
+            return;
+        m_pIntelligent->MasterSlaveIntellFixedPointTrack(strCamera.c_str(), point.x(), point.y());
     }
 }
 

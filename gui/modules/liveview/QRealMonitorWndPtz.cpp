@@ -375,18 +375,84 @@ int QRealMonitorWnd::EnableFishEye(bool bOn, int nWnd)
     return 0;
 }
 
-int QRealMonitorWnd::PtzControl(int nWnd, int nCommand, int p1, int p2, int)
+namespace {
+
+// The device's own fish-eye values of the menu's mount, display and view-movement numbers.
+int DeviceMount(int nMount)
+{
+    static const int kValues[] = {2, 1, 3};
+    return nMount >= 0 && nMount < 3 ? kValues[nMount] : 0;
+}
+
+int DeviceDisplay(int nDisplay)
+{
+    static const int kValues[] = {3, 4, 6, 7, 5, 1};
+    return nDisplay >= 0 && nDisplay < 6 ? kValues[nDisplay] : 0;
+}
+
+int DeviceViewCommand(int nCommand)
+{
+    static const int kValues[] = {3, 4, 5, 6, 1, 2, 7, 8, 9};
+    return nCommand >= 0 && nCommand < 9 ? kValues[nCommand] : 0;
+}
+
+}  // namespace
+
+int QRealMonitorWnd::CellQuadrant(int nWnd, int nDisplay) const
+{
+    const QWidget* pSurface = GetWndHwnd(nWnd);
+    if ((nDisplay != 3 && nDisplay != 4) || pSurface == nullptr)
+        return 1;
+    const QPoint point = LastClickPoint();
+    const bool bRight = point.x() >= pSurface->width() / 2;
+    const bool bLower = point.y() >= pSurface->height() / 2;
+    return 1 + (bRight ? 1 : 0) + (bLower ? 2 : 0);
+}
+
+bool QRealMonitorWnd::FishEyeDeviceOf(const Grid::WndInfo* pInfo, std::string& strDevice, int& nChannel) const
+{
+    if (m_pDeviceInfo == nullptr || pInfo->strChannelId.isEmpty())
+        return false;
+    ChannelInfo channel;
+    if (m_pDeviceInfo->GetChannelBaseInfo(pInfo->strChannelId.toStdString().c_str(), channel) != 0)
+        return false;
+    GetDevIdFromChnlId(pInfo->strChannelId.toStdString(), strDevice);
+    nChannel = channel.m_nChannelIndex;
+    return !strDevice.empty();
+}
+
+int QRealMonitorWnd::PtzControl(int nWnd, int nCommand, int p1, int p2, int p3)
 {
     Grid::WndInfo* pInfo = Record(nWnd);
     if (m_pRender == nullptr || pInfo == nullptr || pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
         return -1;
+    // Capability 4: the device corrects the picture itself and takes the commands.
+    const bool bDevice = (pInfo->nCapability & 4) != 0 && m_pPtz != nullptr;
+    std::string strDevice;
+    int nChannel = 0;
+    if (bDevice && !FishEyeDeviceOf(pInfo, strDevice, nChannel))
+        return -1;
     if (nCommand == 15) {
-        m_pRender->SetFisheyeMode(pInfo->nPort, p1, p2);
+        int nResult = 0;
+        if (bDevice)
+            nResult =
+                m_pPtz->FishEyeSetInfo(strDevice.c_str(), nChannel, DeviceMount(p1), DeviceDisplay(p2)) < 0
+                    ? -1
+                    : 0;
+        else
+            m_pRender->SetFisheyeMode(pInfo->nPort, p1, p2);
         // Four regions (3) and one-and-three (4) let a click pick a quarter of the picture.
         SmartWnd()->SetWndQuarterSelect(nWnd, p2 == 3 || p2 == 4);
-        return 0;
+        return nResult;
     }
-    return m_pRender->FisheyeEptzUpdate(pInfo->nPort, nCommand, p1, p2) == 0 ? 0 : -1;
+    const int nQuadrant = CellQuadrant(nWnd, p2);
+    if (bDevice)
+        return m_pPtz->FishEyeControl(strDevice.c_str(), nChannel, DeviceViewCommand(nCommand), nQuadrant,
+                                      p3) < 0
+                   ? -1
+                   : 0;
+    // The player answers 1 when it moved the view.
+    return m_pRender->FisheyeEptzUpdate(pInfo->nPort, nCommand, nQuadrant, p3) == 1 ? 0 : -1;
 }
 
 void QRealMonitorWnd::EmitFisheyeModeChanged(int nWnd, int nMount, int nDisplay)

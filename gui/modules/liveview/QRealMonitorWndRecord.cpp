@@ -5,6 +5,7 @@
 
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKExtra_M.h"
+#include "Src/IRWSDKIntelligent.h"
 #include "Src/IRWSDKTalk.h"
 #include "Src/RWSDKCBMessage.h"
 #include "Src/RWSDKMsgType.h"
@@ -66,10 +67,16 @@ int QRealMonitorWnd::SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity)
         return -1;
     if (m_pExtra != nullptr)
         m_pExtra->DelCallbackInfo(&QRealMonitorWnd::ExtraCallback, this);
+    if (m_pIntelligent != nullptr)
+        m_pIntelligent->DelCallbackInfo(&QRealMonitorWnd::IntelligentCallBack, this);
     m_pEntity = pEntity;
     m_pExtra = dynamic_cast<RWSdk::IRWSDKExtra_M*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_EXTRA_M));
     if (m_pExtra != nullptr)
         m_pExtra->AddCallbackInfo(&QRealMonitorWnd::ExtraCallback, this);
+    m_pIntelligent =
+        dynamic_cast<RWSdk::IRWSDKIntelligent*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_INTELLIGENT));
+    if (m_pIntelligent != nullptr)
+        m_pIntelligent->AddCallbackInfo(&QRealMonitorWnd::IntelligentCallBack, this);
     auto* pTalk = dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK));
     m_fnSendAudio = nullptr;
     m_pSendAudioCell = nullptr;
@@ -333,6 +340,10 @@ void QRealMonitorWnd::DetachSdk()
     if (m_pExtra != nullptr)
         m_pExtra->DelCallbackInfo(&QRealMonitorWnd::ExtraCallback, this);
     m_pExtra = nullptr;
+    // Returns once no call of the callback runs: nothing reaches this window afterwards.
+    if (m_pIntelligent != nullptr)
+        m_pIntelligent->DelCallbackInfo(&QRealMonitorWnd::IntelligentCallBack, this);
+    m_pIntelligent = nullptr;
     m_pEntity = nullptr;
     m_fnSendAudio = nullptr;
     m_pSendAudioCell = nullptr;

@@ -12,6 +12,7 @@
 #include "gui/modules/liveview/CWndZoomMgr.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "wbl/str/DStr.h"
 
 #include <QTimer>
 
@@ -250,6 +251,9 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
     pInfo->nDelayIndex = nDelayIndex;
     pInfo->byStreamFlag = m_byStreamFlag;
     ReadChannelRecord(pInfo);
+    EncChannelInfo camera;
+    if (m_pDeviceInfo != nullptr && m_pDeviceInfo->GetChannelInfo(strId.c_str(), camera) == 0)
+        pInfo->nCapability = wbl::DStr::atoi(camera.m_strCameraFunctions.c_str());
     if (m_pDeviceInfo != nullptr && m_pDeviceInfo->IsRight(strId.c_str(), kRightPtz, kUnitVideo))
         pInfo->nCapability |= 0x100000;
     if (nDevType == 12)
@@ -330,6 +334,12 @@ void QRealMonitorWnd::OnDealWithStreamResult(int nResult, long nSession, long)
         return;
     }
     SetTitle(n, KeepLastFrameNow() ? QString() : GetErrorText(0, 0));
+    if (m_pIvsDraw != nullptr && m_pDeviceInfo != nullptr) {
+        if (QWidget* hWnd = GetWndHwnd(n))
+            pInfo->hWnd = hWnd;
+        AttachIvs(pInfo, pInfo->nPort, DeviceTypeOf(pInfo->strChannelId));
+        RequestIvsData(pInfo, pInfo->nSession);
+    }
     if (m_pRender->BindSession(pInfo->nPort, pInfo->nSession) == 0)
         UpdateLockFlag(pInfo);
 }
@@ -491,6 +501,8 @@ void QRealMonitorWnd::OnReGetStreamResult(int nResult, long nOldSession, long nN
             m_pRender->Play(pInfo->nPort);
             if (QCellVideoSurface* pSurface = CellSurface(pInfo->nWndIndex))
                 pSurface->Accept();
+            AttachIvs(pInfo, pInfo->nPort, DeviceTypeOf(pInfo->strChannelId));
+            RequestIvsData(pInfo, int(nNewSession));
             UpdateLockFlag(pInfo);
         }
     } else {

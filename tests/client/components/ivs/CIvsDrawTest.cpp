@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 
 #include <atomic>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -150,14 +150,45 @@ TEST(IvsEventRecord, ObjectsAndNamesByEventType)
     };
     auto none = [](std::vector<uint8_t>&) {};
     const Case cases[] = {
-        {302, [](std::vector<uint8_t>& e) { e[1076] = 9; e[184] = 0x11; }, 1, 184, 9},
-        {303, [](std::vector<uint8_t>& e) { PutInt(e, 1888, 0); e[184] = 0x11; }, 1, 184, 0},
-        {303, [](std::vector<uint8_t>& e) { PutInt(e, 1888, 3); e[1892] = 0x22; }, 3, 1892, 0},
+        {302,
+         [](std::vector<uint8_t>& e) {
+             e[1076] = 9;
+             e[184] = 0x11;
+         },
+         1, 184, 9},
+        {303,
+         [](std::vector<uint8_t>& e) {
+             PutInt(e, 1888, 0);
+             e[184] = 0x11;
+         },
+         1, 184, 0},
+        {303,
+         [](std::vector<uint8_t>& e) {
+             PutInt(e, 1888, 3);
+             e[1892] = 0x22;
+         },
+         3, 1892, 0},
         {303, [](std::vector<uint8_t>& e) { PutInt(e, 1888, 16); }, 16, 0, 0},
         {307, [](std::vector<uint8_t>& e) { PutInt(e, 232, 0); }, 0, 0, 0},
-        {307, [](std::vector<uint8_t>& e) { PutInt(e, 232, 2); e[236] = 0x33; e[228] = 4; }, 2, 236, 4},
-        {311, [](std::vector<uint8_t>& e) { PutInt(e, 184, 15); e[188] = 0x44; }, 15, 188, 0},
-        {579, [](std::vector<uint8_t>& e) { e[104456] = 200; e[172] = 0x55; }, 1, 172, 200},
+        {307,
+         [](std::vector<uint8_t>& e) {
+             PutInt(e, 232, 2);
+             e[236] = 0x33;
+             e[228] = 4;
+         },
+         2, 236, 4},
+        {311,
+         [](std::vector<uint8_t>& e) {
+             PutInt(e, 184, 15);
+             e[188] = 0x44;
+         },
+         15, 188, 0},
+        {579,
+         [](std::vector<uint8_t>& e) {
+             e[104456] = 200;
+             e[172] = 0x55;
+         },
+         1, 172, 200},
         {999, none, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -182,9 +213,11 @@ TEST(IvsEventRecord, ObjectsAndNamesByEventType)
     }
     std::vector<uint8_t> r;
     std::vector<uint8_t> big(IVS_EVENT_DATA_SIZE + 1, 0);
-    EXPECT_FALSE(BuildIvsEventRecord(302, big.data(), static_cast<int>(big.size()), r)) << "longer than an event";
+    EXPECT_FALSE(BuildIvsEventRecord(302, big.data(), static_cast<int>(big.size()), r))
+        << "longer than an event";
     std::vector<uint8_t> shortEvent = {0, 0, 0, 0, 'x'};
-    ASSERT_TRUE(BuildIvsEventRecord(302, shortEvent.data(), 5, r)) << "a short event reads zeros past its end";
+    ASSERT_TRUE(BuildIvsEventRecord(302, shortEvent.data(), 5, r))
+        << "a short event reads zeros past its end";
     EXPECT_STREQ("x", reinterpret_cast<const char*>(&r[132]));
 }
 
@@ -300,4 +333,44 @@ TEST_F(IvsTest, DetachingWhileFramesAreDrawnIsSafe)
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";
+}
+
+// The objects of the last event drawn on a port: the id of the one whose box
+// (8192 grid) holds a point of the 1024 grid.
+TEST_F(IvsTest, TheObjectUnderAPointIsOneOfTheLastEventsObjects)
+{
+    EXPECT_EQ(-1, m_ivs->GetObjectAtPoint(3, 100, 100)) << "no event yet";
+    // A wander event with three objects; the second has no id.
+    std::vector<uint8_t> e = Event("wander");
+    PutInt(e, 232, 3);
+    const int32_t boxes[3][5] = {
+        {7, 0, 0, 1024, 1024}, {-1, 2048, 2048, 4096, 4096}, {9, 3000, 3000, 8192, 8192}};
+    for (int i = 0; i < 3; ++i) {
+        PutInt(e, 236 + i * IVS_OBJECT_SIZE, boxes[i][0]);
+        for (int k = 0; k < 4; ++k)
+            PutInt(e, 236 + i * IVS_OBJECT_SIZE + IVS_OBJECT_BOX_OFFSET + 4 * k, boxes[i][k + 1]);
+    }
+    ASSERT_EQ(0, m_ivs->InputAlarm(3, 307, e.data(), static_cast<int>(e.size())));
+    const struct {
+        int x, y, id;
+    } points[] = {{0, 0, 7},     {128, 128, 7},   {129, 128, -1}, {300, 300, -1},
+                  {400, 400, 9}, {1024, 1024, 9}, {1025, 10, -1}, {-1, 10, -1}};
+    for (const auto& p : points)
+        EXPECT_EQ(p.id, m_ivs->GetObjectAtPoint(3, p.x, p.y)) << p.x << "," << p.y;
+    EXPECT_EQ(-1, m_ivs->GetObjectAtPoint(4, 0, 0)) << "an unbound port";
+
+    // A later event replaces them; one without objects leaves none.
+    PutInt(e, 232, 0);
+    ASSERT_EQ(0, m_ivs->InputAlarm(3, 307, e.data(), static_cast<int>(e.size())));
+    EXPECT_EQ(-1, m_ivs->GetObjectAtPoint(3, 0, 0));
+
+    // The stream's IVS data reaches the overlay port unchanged in length.
+    const char data[] = "ivsdata";
+    EXPECT_EQ(0, m_ivs->InputIvsData(3, data, 7));
+    EXPECT_EQ(-1, m_ivs->InputIvsData(4, data, 7));
+    EXPECT_EQ(-1, m_ivs->InputIvsData(3, nullptr, 7));
+    EXPECT_EQ(-1, m_ivs->InputIvsData(3, data, 0));
+    ivsoverlay::IvsOverlay::PortState s;
+    ASSERT_TRUE(ivsoverlay::IvsOverlay::Instance().GetPortState(3, s));
+    EXPECT_EQ(7, s.ivsBytes);
 }

@@ -1,14 +1,18 @@
 // The tour component's worker calling the page's listener while the page
-// changes what it knows of its cells, and the render thread drawing the
-// cell overlay while the GUI thread reads the cells again.
+// changes what it knows of its cells, the render thread drawing the cell
+// overlay while the GUI thread reads the cells again, and the SDK's thread
+// handing in the IVS data of streams while the cells change their sessions.
 #include <gtest/gtest.h>
 
+#include "Src/msg/IntelligentMsg.h"
 #include "client/components/CTaskInstance.h"
 #include "client/components/Task.h"
+#include "client/components/ivs/CIvsDraw.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QCellOverlayHook.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "ivsoverlay/IvsOverlay.h"
 #include "player/ZepTypes.h"
 
 #include <QApplication>
@@ -119,6 +123,48 @@ TEST(LiveViewThreads, TheOverlayDrawsWhileTheCellsAreReadAgain)
     hook.Draw(102, &other);
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0), long(pixels.size()))
         << "another port gets nothing";
+}
+
+TEST(LiveViewThreads, IvsDataFromTheSdkThreadReachesTheCellThatHoldsItsSession)
+{
+    GXM::CIvsDraw ivs;
+    GXM::QRealMonitorWnd grid;
+    ASSERT_EQ(grid.InitWndCount(4), 0);
+    ASSERT_EQ(grid.SetIvsDrawComponent(&ivs), 0);
+    auto bytesOf = [](int nPort) {
+        ivsoverlay::IvsOverlay::PortState state;
+        return ivsoverlay::IvsOverlay::Instance().GetPortState(nPort, state) ? state.ivsBytes : -1;
+    };
+    GXM::Grid::WndInfo info;
+    for (int n = 0; n < 2; ++n) {
+        ASSERT_EQ(ivs.AttachPort(201 + n, 0, nullptr, 402), 0);
+        ASSERT_TRUE(grid.CopyCell(n, info));
+        info.nPort = 201 + n;
+        info.nSession = 11 + n;
+        info.strChannelId = QString("DEV$1$0$%1").arg(n);
+        ASSERT_EQ(grid.SetWndInfo(n, &info), 0);
+    }
+    const int kCalls = 400;
+    std::atomic<bool> done{false};
+    std::thread sdk([&] {
+        RWSdk::GetIvsRuleMsg msg;
+        msg.m_nCallerValue = 11;
+        msg.m_strRules = "abcd";
+        msg.m_nRulesLength = 4;
+        for (int i = 0; i < kCalls; ++i)
+            GXM::QRealMonitorWnd::IntelligentCallBack(0, &msg, &grid);
+        done = true;
+    });
+    // Meanwhile the second cell takes other sessions, as a re-get does. The callback reads no cell: the
+    // calls it hands over are looked up once this thread turns to its events.
+    for (int i = 0; !done.load(); ++i) {
+        ASSERT_TRUE(grid.CopyCell(1, info));
+        info.nSession = i % 2 == 0 ? 13 : 12;
+        grid.SetWndInfo(1, &info);
+    }
+    sdk.join();
+    ASSERT_TRUE(WaitFor([&] { return bytesOf(201) == 4 * kCalls; }));
+    EXPECT_EQ(bytesOf(202), 0) << "another session's cell";
 }
 
 }  // namespace
