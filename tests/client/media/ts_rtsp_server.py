@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A live test picture as an MPEG-2 transport stream over RTP, on 127.0.0.1.
 
-    ts_rtsp_server.py PORT [WIDTH HEIGHT [moving]]
+    [TS_SERVER_SHARED=1] ts_rtsp_server.py PORT [WIDTH HEIGHT [moving]]
 
 The stream is at rtsp://127.0.0.1:PORT/live (and /test), H.264 in TS packets, SMPTE
 colour bars at 25 fps. A query after the path (the platform's "?token=...")
@@ -38,7 +38,10 @@ def main():
         "! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=25 "
         "! mpegtsmux ! rtpmp2tpay name=pay0 pt=33 )"
     )
-    factory.set_shared(False)
+    # TS_SERVER_SHARED=1: one encoder per mount, whatever the number of
+    # viewers; each viewer joins the running stream (PAT/PMT and a key frame
+    # every second). Otherwise each viewer gets a stream of its own from its start.
+    factory.set_shared(os.environ.get("TS_SERVER_SHARED") == "1")
     server.get_mount_points().add_factory("/live", factory)
     server.get_mount_points().add_factory("/test", factory)
     if server.attach(None) == 0:

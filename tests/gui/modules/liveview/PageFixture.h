@@ -40,7 +40,7 @@
 
 namespace page_test {
 
-// GStreamer's colour bars as TS over RTP on a port of their own.
+// GStreamer's colour bars as TS over RTP on a port of their own, one encoder shared by every viewer.
 class BarsServer {
 public:
     bool Start()
@@ -48,7 +48,8 @@ public:
         m_port = socktest::FreePort(SOCK_STREAM);
         const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
         m_process.reset(new kva_test::Process);
-        if (!m_process->Start({"/usr/bin/python3", script, std::to_string(m_port)}))
+        if (!m_process->Start(
+                {"/usr/bin/env", "TS_SERVER_SHARED=1", "/usr/bin/python3", script, std::to_string(m_port)}))
             return false;
         for (int i = 0; i < 1200; ++i) {
             int fd = socktest::RawConnect(m_port);
