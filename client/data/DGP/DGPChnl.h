@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGPAttrs.h"
 #include "client/data/DGP/DGPBase.h"
 #include "client/data/DGP/DGPChnlPool.h"
 #include "client/data/DGP/DGPRights.h"
@@ -23,6 +24,8 @@ public:
     static void operator delete(void* p, size_t size) noexcept { DGPChnlPool::Release(p, size); }
 
     int ReadXml(wbl::pugi::xml_node element) override;
+    // The element's attributes, walked already, and its sortInfo children.
+    void ReadXml(const DGPAttrList& attrs, wbl::pugi::xml_node element);
     int WriteXml(wbl::pugi::xml_node element) override;
     // Takes id, name, desc, channel type, serial and extension and the kind's
     // own fields; never status, rights or the sort map.
@@ -31,19 +34,19 @@ public:
     virtual bool ToInfo(ChannelInfo* record) const;
     virtual bool FromInfo(const ChannelInfo* record);
 
-    std::string m_strId;
-    std::string m_strName;
+    DGPIdStr m_strId;
+    DGPNameStr m_strName;
     DGPStr m_strDesc;
     DGPRights m_rights;
     int32_t m_nStatus = 0;
     int32_t m_nChannelType = 0;
     DGPStr m_strChannelSN;
-    DGPStr m_strExt;                       // decoded cmsXmlExt
+    DGPStr m_strExt;                            // decoded cmsXmlExt
     std::map<std::string, int32_t> m_sortInfo;  // read, never written
 
 protected:
     // A kind's attribute: true when it took it.
-    virtual bool ReadOwnAttr(const char*, wbl::pugi::xml_attribute) { return false; }
+    virtual bool ReadOwnAttr(const DGPAttr&) { return false; }
     // Fields a kind sets at every read, present or not.
     virtual void ResetOwnOnRead() {}
     virtual void WriteOwn(wbl::pugi::xml_node) {}
