@@ -31,7 +31,7 @@ public:
             // unless a built element carries an attribute without a name.
             if (!*name && !a)
                 break;
-            Push(DGPAttr{name, a.value(), a});
+            Push(name, a.value(), a);
         }
     }
     DGPAttrList(const DGPAttrList&) = delete;
@@ -50,16 +50,21 @@ private:
 
     const DGPAttr* Inline() const { return reinterpret_cast<const DGPAttr*>(m_inline); }
 
-    void Push(const DGPAttr& attr)
+    // Member by member: a whole copy of a just-made attribute stalls on its
+    // stores.
+    void Push(const char* name, const char* value, wbl::pugi::xml_attribute a)
     {
         if (m_nSize < kInline) {
-            new (m_inline + m_nSize * sizeof(DGPAttr)) DGPAttr(attr);
+            auto* slot = reinterpret_cast<DGPAttr*>(m_inline) + m_nSize;
+            slot->name = name;
+            slot->value = value;
+            slot->attr = a;
             ++m_nSize;
             return;
         }
         if (m_more.empty())
             m_more.assign(Inline(), Inline() + kInline);
-        m_more.push_back(attr);
+        m_more.push_back(DGPAttr{name, value, a});
         m_pData = m_more.data();
         ++m_nSize;
     }

@@ -44,7 +44,25 @@ public:
         }
         return *this;
     }
-    DGPStr& operator=(const char* s) { return Assign(s, s ? strlen(s) : 0); }
+    DGPStr& operator=(const char* s)
+    {
+        if (!s)
+            return Assign("", 0);
+        if (IsHeap())
+            return Assign(s, strlen(s));
+        // Most texts fit: copied as they are measured, with no call. A text
+        // that does not fit (and so cannot lie in this object) goes to the heap.
+        size_t n = 0;
+        for (; n <= kInline && s[n]; ++n)
+            m_raw[n] = s[n];
+        if (n <= kInline) {
+            SetInlineSize(n);
+            return *this;
+        }
+        SetInlineSize(0);
+        Init(s, strlen(s));
+        return *this;
+    }
     DGPStr& operator=(const std::string& s) { return Assign(s.data(), s.size()); }
 
     const char* c_str() const { return data(); }
