@@ -15,7 +15,22 @@ struct DGPAttr {
     const char* value;
     wbl::pugi::xml_attribute attr;
 
-    int AsInt() const { return attr.as_int(); }
+    // The XML reader's integer conversion; a plain number of up to nine
+    // digits, which it reads as it stands, is read here without a call.
+    int AsInt() const
+    {
+        int v = 0;
+        int n = 0;
+        for (; n < 9; ++n) {
+            const unsigned d = static_cast<unsigned char>(value[n]) - unsigned('0');
+            if (d > 9)
+                break;
+            v = v * 10 + static_cast<int>(d);
+        }
+        if (n > 0 && value[n] == '\0')
+            return v;
+        return attr.as_int();
+    }
 };
 
 // An element's attributes in document order, walked once: a unit picks a
