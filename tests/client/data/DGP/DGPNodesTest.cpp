@@ -305,6 +305,47 @@ TEST(DGPDevUnit, ChannelsAreWrittenInCodeOrder)
     EXPECT_EQ("d$2$0$10", unit.FindMainChannel(10)->m_strId);
 }
 
+// As a unit files them: appended when the id sorts last, else inserted.
+TEST(DGPChnlList, CodeOrderOneEntryPerEquivalentIdAndTheLastIdKept)
+{
+    DGP::DGPChnlList list;
+    auto file = [&list](const std::string& id) {
+        DGP::CodeParts parts;
+        parts.Parse(id.c_str(), id.size());
+        wbl::DRefPtr<DGP::DGPChnl> channel(new DGP::DGPDecChnl);
+        channel->m_strId = id;
+        if (list.SortsLast(id.c_str(), id.size(), parts)) {
+            list.Append(id.c_str(), id.size(), parts, channel);
+            return true;
+        }
+        return list.Insert(id, channel);
+    };
+    auto sortsLast = [&list](const std::string& id) {
+        DGP::CodeParts parts;
+        parts.Parse(id.c_str(), id.size());
+        return list.SortsLast(id.c_str(), id.size(), parts);
+    };
+    for (const char* id : {"d$1$0$10", "d$1$0$2", "d$1$0$11", "d$1$0$1"})
+        EXPECT_TRUE(file(id)) << id;
+    EXPECT_FALSE(file("d$1$0$2$5")) << "equivalent to d$1$0$2";
+    std::vector<std::string> order;
+    for (const auto& entry : list)
+        order.push_back(entry.first.str());
+    EXPECT_EQ((std::vector<std::string>{"d$1$0$1", "d$1$0$2", "d$1$0$10", "d$1$0$11"}), order);
+    EXPECT_EQ("d$1$0$2", list.Find("d$1$0$2$5")->m_strId);
+    EXPECT_EQ(nullptr, list.At(4));
+
+    EXPECT_TRUE(list.Erase("d$1$0$11"));
+    EXPECT_FALSE(list.Erase("d$1$0$11"));
+    EXPECT_TRUE(sortsLast("d$1$0$11")) << "the last id is d$1$0$10 now";
+    EXPECT_TRUE(list.Insert("d$1$0$20", wbl::DRefPtr<DGP::DGPChnl>(new DGP::DGPDecChnl)));
+    EXPECT_FALSE(sortsLast("d$1$0$15")) << "the last id is d$1$0$20 now";
+    EXPECT_TRUE(file("d$1$0$15"));
+    EXPECT_EQ("d$1$0$15", list.At(3)->m_strId);
+    list.clear();
+    EXPECT_TRUE(sortsLast("d$1$0$0"));
+}
+
 TEST(DGPChnl, AttributesRightsSortInfoAndExtension)
 {
     DGP::DGPEncChnl c;
