@@ -21,10 +21,6 @@ void File(DGPChnlList& list, bool past, const char* id, size_t length, const Cod
         list.Insert(id, length, std::move(channel));
 }
 
-// Room for the channels a unit says it has, within reason: the number is
-// the document's word, not a count.
-constexpr int32_t kMaxReserved = 512;
-
 }  // namespace
 
 int DGPDevUnit::ReadXml(wbl::pugi::xml_node element)
@@ -35,11 +31,15 @@ int DGPDevUnit::ReadXml(wbl::pugi::xml_node element)
         m_nIndex = a.as_int();
     if (wbl::pugi::xml_attribute a = element.attribute("streamType"))
         m_nStreamType = a.as_int();
-    if (m_mainChannels.empty() && m_nChannelNum > 0)
-        m_mainChannels.reserve(
-            static_cast<size_t>(m_nChannelNum < kMaxReserved ? m_nChannelNum : kMaxReserved));
-    for (wbl::pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == wbl::pugi::node_element)
+    // Room for the channels the unit says it has; the list bounds it.
+    if (m_nChannelNum > 0)
+        m_mainChannels.reserve(static_cast<size_t>(m_nChannelNum));
+    // An empty handle's type is node_null: one call a child less.
+    for (wbl::pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
+        const wbl::pugi::xml_node_type type = child.type();
+        if (type == wbl::pugi::node_null)
+            break;
+        if (type == wbl::pugi::node_element)
             ReadChannel(child);
     }
     ReadOwn(element);

@@ -346,6 +346,35 @@ TEST(DGPChnlList, CodeOrderOneEntryPerEquivalentIdAndTheLastIdKept)
     EXPECT_TRUE(sortsLast("d$1$0$0"));
 }
 
+// Ids out of order, many more than one of the list's arrays holds.
+TEST(DGPChnlList, ManyIdsOutOfOrderStayInOrderAndAreFound)
+{
+    DGP::DGPChnlList list;
+    const int kCount = 3000;
+    std::vector<int> numbers;
+    for (int i = 0; i < kCount; ++i)
+        numbers.push_back((i * 1237) % kCount);  // every number once, scattered
+    auto id = [](int n) { return "dev$1$0$" + std::to_string(n); };
+    for (int n : numbers)
+        ASSERT_TRUE(list.Insert(id(n), wbl::DRefPtr<DGP::DGPChnl>(new DGP::DGPDecChnl)));
+    for (int n = kCount - 1; n >= 0; n -= 2)
+        ASSERT_TRUE(list.Erase(id(n)));
+    ASSERT_EQ(size_t(kCount / 2), list.size());
+    size_t at = 0;
+    for (const auto& entry : list) {
+        EXPECT_EQ(id(2 * static_cast<int>(at)), entry.first.str());
+        EXPECT_EQ(entry.second.get(), list.At(at));
+        EXPECT_EQ(entry.second.get(), list.Find(entry.first.str()));
+        ++at;
+    }
+    EXPECT_EQ(list.size(), at);
+    EXPECT_EQ(nullptr, list.Find(id(1)));
+    for (int n = 0; n < kCount; n += 2)
+        ASSERT_TRUE(list.Erase(id(n)));
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(list.begin() == list.end());
+}
+
 TEST(DGPChnl, AttributesRightsSortInfoAndExtension)
 {
     DGP::DGPEncChnl c;
