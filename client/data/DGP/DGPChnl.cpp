@@ -132,7 +132,7 @@ bool DGPChnl::ToInfo(ChannelInfo* record) const
     record->m_nStatus = m_nStatus;
     record->m_strSN = m_strChannelSN;
     record->m_strExt = m_strExt.c_str();  // up to the first zero byte
-    record->m_sortInfo = m_sortInfo;
+    record->m_sortInfo = m_sortInfo.ToMap();
     char dev[48];
     int length = sizeof dev;
     if (GetDevIdFromChnlId(dev, m_strId.c_str(), length))
