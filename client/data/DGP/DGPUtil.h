@@ -71,7 +71,7 @@ struct CodeParts {
     uint32_t run = 0;
     bool simple = false;
     uint8_t count = 0;
-    int32_t numbers[kMaxNumbers];
+    int32_t numbers[kMaxNumbers] = {};
 };
 
 // strcmp(a, b) == 0 inline, for the short attribute names of a channel.
