@@ -375,6 +375,33 @@ TEST(DGPChnlList, ManyIdsOutOfOrderStayInOrderAndAreFound)
     EXPECT_TRUE(list.begin() == list.end());
 }
 
+// Numbers read as the XML reader reads them, and an element with more
+// attributes than are gathered in place.
+TEST(DGPChnl, NumbersAndManyAttributes)
+{
+    for (const char* text :
+         {"7", "007", "123456789", "1234567890", "99999999999", "-3", "+4", " 5", "0x1A", "12ab", "", "x"}) {
+        SCOPED_TRACE(text);
+        xml_document doc;
+        xml_node e = doc.append_child("Channel");
+        e.append_attribute("status").set_value(text);
+        DGP::DGPDecChnl c;
+        c.ReadXml(e);
+        EXPECT_EQ(e.attribute("status").as_int(), c.m_nStatus);
+    }
+
+    xml_document doc;
+    xml_node e = doc.append_child("Channel");
+    for (int i = 0; i < 40; ++i)
+        e.append_attribute(("extra" + std::to_string(i)).c_str()).set_value(i);
+    e.append_attribute("name").set_value("last of many");
+    e.append_attribute("maxsplitscreen").set_value(9);
+    DGP::DGPDecChnl c;
+    c.ReadXml(e);
+    EXPECT_EQ("last of many", c.m_strName);
+    EXPECT_EQ(9, c.m_nMaxSplitScreen);
+}
+
 TEST(DGPChnl, AttributesRightsSortInfoAndExtension)
 {
     DGP::DGPEncChnl c;
