@@ -1,6 +1,7 @@
 // Loading a 100,000-channel organisation (2,000 devices, 200 departments),
 // beside pugixml's in-place parse of the same text alone (the floor). Prints
-// the ratio of our load to the floor and the heap bytes per channel.
+// the ratio of our load to the floor in three runs and the heap bytes per
+// channel.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -81,13 +82,28 @@ double BestMs(bool ours, int runs)
     return best;
 }
 
-void PrintSummary()
+// One run: the best of several loads of each, interleaved.
+double Ratio(double& floor, double& ours)
 {
-    double floor = 1e30, ours = 1e30;
+    floor = 1e30;
+    ours = 1e30;
     for (int i = 0; i < 5; ++i) {
         floor = std::min(floor, BestMs(false, 1));
         ours = std::min(ours, BestMs(true, 1));
     }
+    return ours / floor;
+}
+
+void PrintSummary()
+{
+    printf("document %.1f MB, %d channels\n", Document().size() / 1e6, kChannels);
+    for (int run = 1; run <= 3; ++run) {
+        double floor = 0, ours = 0;
+        double ratio = Ratio(floor, ours);
+        printf("run %d: pugixml parse alone (floor) %.1f ms, group parser load %.1f ms, ours / floor %.2f\n",
+               run, floor, ours, ratio);
+    }
+    printf("(target: ours / floor at or below 2)\n");
     std::vector<char> buffer(Document().begin(), Document().end());
     struct mallinfo2 before = mallinfo2();
     size_t poolBefore = DGP::DGPChnlPool::BytesInUse();
@@ -100,10 +116,6 @@ void PrintSummary()
                          static_cast<double>(poolAfter) - static_cast<double>(poolBefore)) /
                         kChannels;
     delete parser;
-    printf("document %.1f MB, %d channels\n", Document().size() / 1e6, kChannels);
-    printf("pugixml parse alone (floor): %.1f ms\n", floor);
-    printf("group parser load:           %.1f ms\n", ours);
-    printf("ours / floor: %.2f (target at or below 2)\n", ours / floor);
     printf("heap per channel: %.0f bytes\n", perChannel);
 }
 
@@ -111,6 +123,10 @@ void PrintSummary()
 
 int main(int argc, char** argv)
 {
+    // The heap keeps what it is given back, for both sides alike: otherwise
+    // whichever runs first pays for the kernel's fresh pages on every load.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PrintSummary();

@@ -17,50 +17,57 @@ int DGPRights::ReadXml(wbl::pugi::xml_node element)
 
 int DGPChnl::ReadXml(wbl::pugi::xml_node element)
 {
+    DGPAttrList attrs(element);
+    ReadXml(attrs, element);
+    return 0;
+}
+
+void DGPChnl::ReadXml(const DGPAttrList& attrs, wbl::pugi::xml_node element)
+{
     ResetOwnOnRead();
-    for (wbl::pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        const char* name = a.name();
+    for (const DGPAttr& a : attrs) {
+        const char* name = a.name;
         // Dispatched on the first letter: a channel element has many attributes.
         bool base = true;
         switch (name[0]) {
             case 'i':
                 if (SameName(name, "id"))
-                    m_strId = a.value();
+                    m_strId = a.value;
                 else
                     base = false;
                 break;
             case 'n':
                 if (SameName(name, "name"))
-                    m_strName = a.value();
+                    m_strName = a.value;
                 else
                     base = false;
                 break;
             case 'd':
                 if (SameName(name, "desc"))
-                    m_strDesc = a.value();
+                    m_strDesc = a.value;
                 else
                     base = false;
                 break;
             case 's':
                 if (SameName(name, "status"))
-                    m_nStatus = a.as_int();
+                    m_nStatus = a.AsInt();
                 else
                     base = false;
                 break;
             case 'r':
                 if (SameName(name, "rights"))
-                    m_rights.m_nRights = ReadBase2(a.value());
+                    m_rights.m_nRights = ReadBase2(a.value);
                 else
                     base = false;
                 break;
             case 'c':
                 if (SameName(name, "channelType"))
-                    m_nChannelType = a.as_int();
+                    m_nChannelType = a.AsInt();
                 else if (SameName(name, "channelSN"))
-                    m_strChannelSN = a.value();
+                    m_strChannelSN = a.value;
                 else if (SameName(name, "cmsXmlExt")) {
-                    if (*a.value())
-                        m_strExt = Base64Decode(a.value());
+                    if (*a.value)
+                        m_strExt = Base64Decode(a.value);
                 } else
                     base = false;
                 break;
@@ -68,13 +75,15 @@ int DGPChnl::ReadXml(wbl::pugi::xml_node element)
                 base = false;
         }
         if (!base)
-            ReadOwnAttr(name, a);
+            ReadOwnAttr(a);
     }
     // A sortInfo without coding or sort keeps the previous child's value.
+    wbl::pugi::xml_node child = element.child("sortInfo");
+    if (!child)
+        return;
     std::string coding;
     int32_t sort = 0;
-    for (wbl::pugi::xml_node child = element.child("sortInfo"); child;
-         child = child.next_sibling("sortInfo")) {
+    for (; child; child = child.next_sibling("sortInfo")) {
         if (wbl::pugi::xml_attribute c = child.attribute("coding"))
             coding = c.value();
         if (wbl::pugi::xml_attribute s = child.attribute("sort"))
@@ -82,7 +91,6 @@ int DGPChnl::ReadXml(wbl::pugi::xml_node element)
         if (sort != 0)
             m_sortInfo[coding] = sort;
     }
-    return 0;
 }
 
 int DGPChnl::WriteXml(wbl::pugi::xml_node element)
@@ -124,7 +132,7 @@ bool DGPChnl::ToInfo(ChannelInfo* record) const
     record->m_nStatus = m_nStatus;
     record->m_strSN = m_strChannelSN;
     record->m_strExt = m_strExt.c_str();  // up to the first zero byte
-    record->m_sortInfo = m_sortInfo;
+    record->m_sortInfo = m_sortInfo.ToMap();
     char dev[48];
     int length = sizeof dev;
     if (GetDevIdFromChnlId(dev, m_strId.c_str(), length))

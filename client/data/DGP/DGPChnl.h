@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <ostream>
 #include <string>
 
 #include "client/data/DGP/ChannelInfo.h"
+#include "client/data/DGP/DGPAttrs.h"
 #include "client/data/DGP/DGPBase.h"
 #include "client/data/DGP/DGPChnlPool.h"
 #include "client/data/DGP/DGPRights.h"
@@ -12,6 +15,44 @@
 #include "wbl/ref/DRefObj.h"
 
 namespace DGP {
+
+// The sortInfo codings of a channel: read, handed to records, never written.
+// Few channels have any, so the map is made when the first is filed.
+class DGPSortInfo {
+public:
+    using Map = std::map<std::string, int32_t>;
+
+    DGPSortInfo() = default;
+    DGPSortInfo(const DGPSortInfo& o) : m_map(o.m_map ? new Map(*o.m_map) : nullptr) {}
+    DGPSortInfo& operator=(const DGPSortInfo& o)
+    {
+        if (this != &o)
+            m_map.reset(o.m_map ? new Map(*o.m_map) : nullptr);
+        return *this;
+    }
+
+    int32_t& operator[](const std::string& coding)
+    {
+        if (!m_map)
+            m_map.reset(new Map);
+        return (*m_map)[coding];
+    }
+    bool empty() const { return !m_map || m_map->empty(); }
+    size_t size() const { return m_map ? m_map->size() : 0; }
+    Map ToMap() const { return m_map ? *m_map : Map(); }
+
+    friend bool operator==(const DGPSortInfo& a, const Map& b) { return a.m_map ? *a.m_map == b : b.empty(); }
+    friend bool operator==(const Map& a, const DGPSortInfo& b) { return b == a; }
+    friend std::ostream& operator<<(std::ostream& os, const DGPSortInfo& s)
+    {
+        for (const auto& entry : s.ToMap())
+            os << entry.first << '=' << entry.second << ' ';
+        return os;
+    }
+
+private:
+    std::unique_ptr<Map> m_map;
+};
 
 // One Channel element. The kinds add their own attributes; every attribute
 // is read when present and always written, in a fixed order.
@@ -23,6 +64,8 @@ public:
     static void operator delete(void* p, size_t size) noexcept { DGPChnlPool::Release(p, size); }
 
     int ReadXml(wbl::pugi::xml_node element) override;
+    // The element's attributes, walked already, and its sortInfo children.
+    void ReadXml(const DGPAttrList& attrs, wbl::pugi::xml_node element);
     int WriteXml(wbl::pugi::xml_node element) override;
     // Takes id, name, desc, channel type, serial and extension and the kind's
     // own fields; never status, rights or the sort map.
@@ -31,19 +74,19 @@ public:
     virtual bool ToInfo(ChannelInfo* record) const;
     virtual bool FromInfo(const ChannelInfo* record);
 
-    std::string m_strId;
-    std::string m_strName;
+    DGPIdStr m_strId;
+    DGPNameStr m_strName;
     DGPStr m_strDesc;
     DGPRights m_rights;
     int32_t m_nStatus = 0;
     int32_t m_nChannelType = 0;
     DGPStr m_strChannelSN;
-    DGPStr m_strExt;                       // decoded cmsXmlExt
-    std::map<std::string, int32_t> m_sortInfo;  // read, never written
+    DGPStr m_strExt;         // decoded cmsXmlExt
+    DGPSortInfo m_sortInfo;  // read, never written
 
 protected:
     // A kind's attribute: true when it took it.
-    virtual bool ReadOwnAttr(const char*, wbl::pugi::xml_attribute) { return false; }
+    virtual bool ReadOwnAttr(const DGPAttr&) { return false; }
     // Fields a kind sets at every read, present or not.
     virtual void ResetOwnOnRead() {}
     virtual void WriteOwn(wbl::pugi::xml_node) {}

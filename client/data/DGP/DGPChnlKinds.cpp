@@ -47,15 +47,16 @@ struct Field {
 };
 
 template <class C, class I, size_t N>
-bool ReadFields(C& c, const Field<C, I> (&fields)[N], const char* n, wbl::pugi::xml_attribute a)
+bool ReadFields(C& c, const Field<C, I> (&fields)[N], const DGPAttr& a)
 {
+    const char* n = a.name;
     for (const Field<C, I>& f : fields) {
         if (f.name[0] != n[0] || !Is(f.name, n))
             continue;
         if (f.text)
-            c.*f.text = a.value();
+            c.*f.text = a.value;
         else
-            c.*f.number = a.as_int();
+            c.*f.number = a.AsInt();
         return true;
     }
     return false;
@@ -201,9 +202,9 @@ const LEDField kLEDFields[] = {
 
 // Encoder channels.
 
-bool DGPEncChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
+bool DGPEncChnl::ReadOwnAttr(const DGPAttr& a)
 {
-    return ReadFields(*this, kEncFields, n, a);
+    return ReadFields(*this, kEncFields, a);
 }
 
 void DGPEncChnl::WriteOwn(wbl::pugi::xml_node e)
@@ -236,13 +237,14 @@ void DGPEncChnl::FromInfoOwn(const ChannelInfo& record)
 
 // Checkpoint channels: the encoder's attributes, then their own and the four links.
 
-bool DGPBayEncChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
+bool DGPBayEncChnl::ReadOwnAttr(const DGPAttr& a)
 {
-    if (DGPEncChnl::ReadOwnAttr(n, a) || ReadFields(*this, kBayFields, n, a))
+    if (DGPEncChnl::ReadOwnAttr(a) || ReadFields(*this, kBayFields, a))
         return true;
+    const char* n = a.name;
     if (strncmp(n, "linkChl", 7) || n[7] < '1' || n[7] > '4' || n[8])
         return false;
-    m_strLinkChl[n[7] - '1'] = a.value();
+    m_strLinkChl[n[7] - '1'] = a.value;
     return true;
 }
 
@@ -300,9 +302,9 @@ RemoteEncChannelInfo::~RemoteEncChannelInfo()
     wbl::DStr::wipe(m_strRemotePassword.data(), m_strRemotePassword.size());
 }
 
-bool DGPRemoteEncChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
+bool DGPRemoteEncChnl::ReadOwnAttr(const DGPAttr& a)
 {
-    return DGPEncChnl::ReadOwnAttr(n, a) || ReadFields(*this, kRemoteFields, n, a);
+    return DGPEncChnl::ReadOwnAttr(a) || ReadFields(*this, kRemoteFields, a);
 }
 
 void DGPRemoteEncChnl::WriteOwn(wbl::pugi::xml_node e)
@@ -335,28 +337,28 @@ void DGPRemoteEncChnl::FromInfoOwn(const ChannelInfo& record)
 
 // The kinds whose attributes are their table alone.
 
-#define DGP_TABLE_KIND(Kind, Record, table)                           \
-    bool Kind::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a) \
-    {                                                                 \
-        return ReadFields(*this, table, n, a);                        \
-    }                                                                 \
-    void Kind::WriteOwn(wbl::pugi::xml_node e)                        \
-    {                                                                 \
-        WriteFields(*this, table, e);                                 \
-    }                                                                 \
-    void Kind::CopyOwn(const DGPChnl& other)                          \
-    {                                                                 \
-        CopyFields(*this, table, other);                              \
-    }                                                                 \
-    void Kind::ToInfoOwn(ChannelInfo& record) const                   \
-    {                                                                 \
-        if (auto* r = dynamic_cast<Record*>(&record))                 \
-            FieldsToInfo(*this, table, *r);                           \
-    }                                                                 \
-    void Kind::FromInfoOwn(const ChannelInfo& record)                 \
-    {                                                                 \
-        if (auto* r = dynamic_cast<const Record*>(&record))           \
-            FieldsFromInfo(*this, table, *r);                         \
+#define DGP_TABLE_KIND(Kind, Record, table)                 \
+    bool Kind::ReadOwnAttr(const DGPAttr& a)                \
+    {                                                       \
+        return ReadFields(*this, table, a);                 \
+    }                                                       \
+    void Kind::WriteOwn(wbl::pugi::xml_node e)              \
+    {                                                       \
+        WriteFields(*this, table, e);                       \
+    }                                                       \
+    void Kind::CopyOwn(const DGPChnl& other)                \
+    {                                                       \
+        CopyFields(*this, table, other);                    \
+    }                                                       \
+    void Kind::ToInfoOwn(ChannelInfo& record) const         \
+    {                                                       \
+        if (auto* r = dynamic_cast<Record*>(&record))       \
+            FieldsToInfo(*this, table, *r);                 \
+    }                                                       \
+    void Kind::FromInfoOwn(const ChannelInfo& record)       \
+    {                                                       \
+        if (auto* r = dynamic_cast<const Record*>(&record)) \
+            FieldsFromInfo(*this, table, *r);               \
     }
 
 DGP_TABLE_KIND(DGPDecChnl, DecChannelInfo, kDecFields)
@@ -368,9 +370,9 @@ DGP_TABLE_KIND(DGPDynChnl, DynChannelInfo, kDynFields)
 
 // TV-wall inputs: the camera type is a number in the record; no copy of their own.
 
-bool DGPTvWallInChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
+bool DGPTvWallInChnl::ReadOwnAttr(const DGPAttr& a)
 {
-    return ReadFields(*this, kTvWallInFields, n, a);
+    return ReadFields(*this, kTvWallInFields, a);
 }
 
 void DGPTvWallInChnl::WriteOwn(wbl::pugi::xml_node e)
@@ -396,11 +398,11 @@ void DGPTvWallInChnl::FromInfoOwn(const ChannelInfo& record)
 
 // Door, voice and road-gate channels: one text each, under the kind's name.
 
-bool DGPTextChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
+bool DGPTextChnl::ReadOwnAttr(const DGPAttr& a)
 {
-    if (!Is(n, m_pAttribute))
+    if (!Is(a.name, m_pAttribute))
         return false;
-    m_strText = a.value();
+    m_strText = a.value;
     return true;
 }
 
@@ -443,9 +445,9 @@ void DGPDynChnl::ResetOwnOnRead()
 
 // LED panels have no record class of their own.
 
-bool DGPLEDChnl::ReadOwnAttr(const char* n, wbl::pugi::xml_attribute a)
+bool DGPLEDChnl::ReadOwnAttr(const DGPAttr& a)
 {
-    return ReadFields(*this, kLEDFields, n, a);
+    return ReadFields(*this, kLEDFields, a);
 }
 
 void DGPLEDChnl::WriteOwn(wbl::pugi::xml_node e)

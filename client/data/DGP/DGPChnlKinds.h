@@ -25,7 +25,7 @@ public:
     int32_t m_nSubMulticastPort = 0;
 
 protected:
-    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    bool ReadOwnAttr(const DGPAttr& a) override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -41,7 +41,7 @@ public:
     DGPStr m_strRecordLocation;
 
 protected:
-    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    bool ReadOwnAttr(const DGPAttr& a) override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -65,7 +65,7 @@ public:
     int32_t m_nRemoteAudioChnl = 0;
 
 protected:
-    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    bool ReadOwnAttr(const DGPAttr& a) override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -77,7 +77,7 @@ public:
     int32_t m_nMaxSplitScreen = 0;
 
 protected:
-    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    bool ReadOwnAttr(const DGPAttr& a) override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -90,7 +90,7 @@ public:
     int32_t m_nAlarmLevel = -1;
 
 protected:
-    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    bool ReadOwnAttr(const DGPAttr& a) override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -102,7 +102,7 @@ public:
     int32_t m_nAlarmType = -1;
 
 protected:
-    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    bool ReadOwnAttr(const DGPAttr& a) override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -116,7 +116,7 @@ public:
     DGPStr m_strChannelRemoteType = "0";
 
 protected:
-    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    bool ReadOwnAttr(const DGPAttr& a) override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void ToInfoOwn(ChannelInfo& record) const override;
     void FromInfoOwn(const ChannelInfo& record) override;
@@ -131,7 +131,7 @@ public:
 
 protected:
     explicit DGPTextChnl(const char* attribute) : m_pAttribute(attribute) {}
-    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    bool ReadOwnAttr(const DGPAttr& a) override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
 
@@ -175,7 +175,7 @@ public:
 
 protected:
     void ResetOwnOnRead() override;
-    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    bool ReadOwnAttr(const DGPAttr& a) override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -189,7 +189,7 @@ public:
     DGPStr m_strLEDDesc;
 
 protected:
-    bool ReadOwnAttr(const char* name, wbl::pugi::xml_attribute a) override;
+    bool ReadOwnAttr(const DGPAttr& a) override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
 };

@@ -24,28 +24,4 @@ public:
     static size_t BytesMapped();
 };
 
-// An allocator over the pool, for the maps that file the channels: one node
-// per channel, so they load the same way the channels do.
-template <class T>
-struct DGPPoolAllocator {
-    using value_type = T;
-    DGPPoolAllocator() = default;
-    template <class U>
-    DGPPoolAllocator(const DGPPoolAllocator<U>&) noexcept  // NOLINT: rebinds
-    {
-    }
-    T* allocate(size_t n) { return static_cast<T*>(DGPChnlPool::Allocate(n * sizeof(T))); }
-    void deallocate(T* p, size_t n) noexcept { DGPChnlPool::Release(p, n * sizeof(T)); }
-    template <class U>
-    bool operator==(const DGPPoolAllocator<U>&) const noexcept
-    {
-        return true;
-    }
-    template <class U>
-    bool operator!=(const DGPPoolAllocator<U>&) const noexcept
-    {
-        return false;
-    }
-};
-
 }  // namespace DGP

@@ -49,13 +49,13 @@ int DGPDevMgr::WriteXml(wbl::pugi::xml_node parent)
 
 wbl::DRefPtr<DGPDevice> DGPDevMgr::GetDevice(const std::string& code, bool create)
 {
-    auto it = m_devices.find(code);
-    if (it != m_devices.end())
+    auto it = m_devices.lower_bound(code);
+    if (it != m_devices.end() && it->first == code)
         return it->second;
     if (!create)
         return wbl::DRefPtr<DGPDevice>();
     wbl::DRefPtr<DGPDevice> device(new DGPDevice);
-    m_devices.emplace(code, device);
+    m_devices.emplace_hint(it, code, device);
     return device;
 }
 

@@ -10,29 +10,15 @@ namespace DGP {
 
 namespace {
 
-// Filing never replaces: a map that has the id keeps its channel. past: the
-// caller knows the id sorts after the map's last one.
-void File(ChannelMap& map, std::string id, wbl::DRefPtr<DGPChnl> channel, bool past = false)
+// Filing never replaces: a list that has the id keeps its channel. past: the
+// id sorts after the list's last one.
+void File(DGPChnlList& list, bool past, const char* id, size_t length, const CodeParts& parts,
+          wbl::DRefPtr<DGPChnl> channel)
 {
-    if (past || map.empty() || CodeLess()(map.rbegin()->first, id))
-        map.emplace_hint(map.end(), std::move(id), std::move(channel));
+    if (past)
+        list.Append(id, length, parts, std::move(channel));
     else
-        map.emplace(std::move(id), std::move(channel));
-}
-
-wbl::DRefPtr<DGPChnl> Find(const ChannelMap& map, const std::string& id)
-{
-    auto it = map.find(id);
-    return it == map.end() ? wbl::DRefPtr<DGPChnl>() : it->second;
-}
-
-wbl::DRefPtr<DGPChnl> At(const ChannelMap& map, size_t n)
-{
-    if (n >= map.size())
-        return wbl::DRefPtr<DGPChnl>();
-    auto it = map.begin();
-    std::advance(it, n);
-    return it->second;
+        list.Insert(id, length, std::move(channel));
 }
 
 }  // namespace
@@ -45,8 +31,15 @@ int DGPDevUnit::ReadXml(wbl::pugi::xml_node element)
         m_nIndex = a.as_int();
     if (wbl::pugi::xml_attribute a = element.attribute("streamType"))
         m_nStreamType = a.as_int();
-    for (wbl::pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == wbl::pugi::node_element)
+    // Room for the channels the unit says it has; the list bounds it.
+    if (m_nChannelNum > 0)
+        m_mainChannels.reserve(static_cast<size_t>(m_nChannelNum));
+    // An empty handle's type is node_null: one call a child less.
+    for (wbl::pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
+        const wbl::pugi::xml_node_type type = child.type();
+        if (type == wbl::pugi::node_null)
+            break;
+        if (type == wbl::pugi::node_element)
             ReadChannel(child);
     }
     ReadOwn(element);
@@ -82,36 +75,39 @@ int DGPDevUnit::Copy(const DGPDevUnit& other)
 
 int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
 {
-    // Both attributes in one walk: a channel element has many.
-    wbl::pugi::xml_attribute idAttr, typeAttr;
-    for (wbl::pugi::xml_attribute a = element.first_attribute(); a && !(idAttr && typeAttr);
-         a = a.next_attribute()) {
-        const char* name = a.name();
-        if (!idAttr && name[0] == 'i' && name[1] == 'd' && name[2] == '\0')
-            idAttr = a;
-        else if (!typeAttr && name[0] == 'c' && SameName(name, "channelType"))
-            typeAttr = a;
+    // One walk of the attributes: the id and type pick the channel, which
+    // then reads them all from the list.
+    DGPAttrList attrs(element);
+    const char* idText = "";
+    int channelType = 0;
+    bool haveId = false, haveType = false;
+    for (const DGPAttr& a : attrs) {
+        const char* name = a.name;
+        if (!haveId && name[0] == 'i' && name[1] == 'd' && name[2] == '\0') {
+            idText = a.value;
+            haveId = true;
+        } else if (!haveType && name[0] == 'c' && SameName(name, "channelType")) {
+            channelType = a.AsInt();
+            haveType = true;
+        }
+        if (haveId && haveType)
+            break;
     }
-    std::string id = idAttr.value();
-    int channelType = typeAttr.as_int();
+    const size_t length = strlen(idText);
+    CodeParts parts;
+    parts.Parse(idText, length);
 
     // Documents list a unit's channels in code order, so a new id usually
     // sorts after the last one filed and needs no search.
     DGPChnl* first = nullptr;
     DGPChnl* second = nullptr;
-    CodeLess less;
-    bool pastMain = m_mainChannels.empty() || less(m_mainChannels.rbegin()->first, id);
-    bool pastBay = m_bayChannels.empty() || less(m_bayChannels.rbegin()->first, id);
-    auto main = pastMain ? m_mainChannels.end() : m_mainChannels.find(id);
-    if (main != m_mainChannels.end()) {
-        first = main->second.get();
-        auto bay = pastBay ? m_bayChannels.end() : m_bayChannels.find(id);
-        if (bay != m_bayChannels.end())
-            second = bay->second.get();
+    const bool pastMain = m_mainChannels.SortsLast(idText, length, parts);
+    const bool pastBay = m_bayChannels.SortsLast(idText, length, parts);
+    if (!pastMain && (first = m_mainChannels.Find(idText, length)) != nullptr) {
+        if (!pastBay)
+            second = m_bayChannels.Find(idText, length);
     } else if (!pastBay) {
-        auto bay = m_bayChannels.find(id);
-        if (bay != m_bayChannels.end())
-            first = bay->second.get();
+        first = m_bayChannels.Find(idText, length);
     }
 
     if (!first) {
@@ -119,43 +115,42 @@ int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
         if (!created)
             return 0;
         wbl::DRefPtr<DGPChnl> hold(created);
-        created->ReadXml(element);
+        created->ReadXml(attrs, element);
         if (created->m_nChannelType == 2) {
-            File(m_bayChannels, std::move(id), std::move(hold), pastBay);
+            File(m_bayChannels, pastBay, idText, length, parts, std::move(hold));
         } else if (created->m_nChannelType == 3) {
-            File(m_bayChannels, id, std::move(hold), pastBay);
-            auto* plain = new DGPEncChnl;
-            wbl::DRefPtr<DGPChnl> holdPlain(plain);
-            plain->ReadXml(element);
-            File(m_mainChannels, std::move(id), std::move(holdPlain), pastMain);
+            File(m_bayChannels, pastBay, idText, length, parts, std::move(hold));
+            wbl::DRefPtr<DGPChnl> plain(new DGPEncChnl);
+            plain->ReadXml(attrs, element);
+            File(m_mainChannels, pastMain, idText, length, parts, std::move(plain));
         } else {
-            File(m_mainChannels, std::move(id), std::move(hold), pastMain);
+            File(m_mainChannels, pastMain, idText, length, parts, std::move(hold));
         }
         return 0;
     }
 
     wbl::DRefPtr<DGPChnl> holdFirst(first), holdSecond(second);
     int before = first->m_nChannelType;
-    first->ReadXml(element);
+    first->ReadXml(attrs, element);
     int after = first->m_nChannelType;
     if (before == 2 && after == 3) {
-        auto* plain = new DGPEncChnl;
-        wbl::DRefPtr<DGPChnl> holdPlain(plain);
-        plain->ReadXml(element);
-        File(m_mainChannels, id, plain);
+        wbl::DRefPtr<DGPChnl> plain(new DGPEncChnl);
+        plain->ReadXml(attrs, element);
+        m_mainChannels.Insert(idText, length, std::move(plain));
     } else if (before == 3 && after == 2) {
-        m_mainChannels.erase(id);
+        m_mainChannels.Erase(idText, length);
     }
     if (second)
-        second->ReadXml(element);
+        second->ReadXml(attrs, element);
     return 0;
 }
 
 int DGPDevUnit::SetChannel(const std::string& id, ChannelInfo& record)
 {
-    wbl::DRefPtr<DGPChnl> channel = Find(m_mainChannels, id);
-    if (!channel)
-        channel = Find(m_bayChannels, id);
+    DGPChnl* found = m_mainChannels.Find(id);
+    if (!found)
+        found = m_bayChannels.Find(id);
+    wbl::DRefPtr<DGPChnl> channel(found);
     bool existing = static_cast<bool>(channel);
     if (!existing) {
         channel.reset(NewChannel(record.m_nChannelType));
@@ -168,36 +163,36 @@ int DGPDevUnit::SetChannel(const std::string& id, ChannelInfo& record)
     int type = channel->m_nChannelType;
     if (existing) {
         if (before == 2 && type != 2)
-            File(m_mainChannels, id, channel.get());
+            m_mainChannels.Insert(id, channel);
         else if (before == 3 && type != 3)
-            m_mainChannels.erase(id);
+            m_mainChannels.Erase(id);
         return 0;
     }
     if (type != 2)
-        File(m_mainChannels, id, channel.get());
+        m_mainChannels.Insert(id, channel);
     if (type == 2 || type == 3)
-        File(m_bayChannels, id, channel.get());
+        m_bayChannels.Insert(id, channel);
     return 0;
 }
 
 wbl::DRefPtr<DGPChnl> DGPDevUnit::GetMainChannel(const std::string& id) const
 {
-    return Find(m_mainChannels, id);
+    return wbl::DRefPtr<DGPChnl>(m_mainChannels.Find(id));
 }
 
 wbl::DRefPtr<DGPChnl> DGPDevUnit::GetBayChannel(const std::string& id) const
 {
-    return Find(m_bayChannels, id);
+    return wbl::DRefPtr<DGPChnl>(m_bayChannels.Find(id));
 }
 
 wbl::DRefPtr<DGPChnl> DGPDevUnit::MainChannelAt(size_t n) const
 {
-    return At(m_mainChannels, n);
+    return wbl::DRefPtr<DGPChnl>(m_mainChannels.At(n));
 }
 
 wbl::DRefPtr<DGPChnl> DGPDevUnit::BayChannelAt(size_t n) const
 {
-    return At(m_bayChannels, n);
+    return wbl::DRefPtr<DGPChnl>(m_bayChannels.At(n));
 }
 
 wbl::DRefPtr<DGPChnl> DGPDevUnit::FindMainChannel(int channelIndex) const
@@ -213,19 +208,18 @@ wbl::DRefPtr<DGPChnl> DGPDevUnit::FindMainChannel(int channelIndex) const
 int DGPDevUnit::SetChannelRights(const std::string& id, uint64_t rights)
 {
     int result = -1;
-    for (ChannelMap* map : {&m_mainChannels, &m_bayChannels}) {
-        auto it = map->find(id);
-        if (it != map->end()) {
-            it->second->m_rights.m_nRights = rights;
+    for (DGPChnlList* list : {&m_mainChannels, &m_bayChannels}) {
+        if (DGPChnl* channel = list->Find(id)) {
+            channel->m_rights.m_nRights = rights;
             result = 0;
         }
     }
     return result;
 }
 
-int DGPDevUnit::EraseChannel(ChannelMap& map, const std::string& id)
+int DGPDevUnit::EraseChannel(DGPChnlList& list, const std::string& id)
 {
-    return map.erase(id) ? 0 : -1;
+    return list.Erase(id) ? 0 : -1;
 }
 
 DGPDevUnit* NewDevUnit(int unitType)

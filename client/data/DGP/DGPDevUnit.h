@@ -1,23 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGPBase.h"
 #include "client/data/DGP/DGPChnl.h"
-#include "client/data/DGP/DGPChnlPool.h"
+#include "client/data/DGP/DGPChnlList.h"
 #include "client/data/DGP/DGPUtil.h"
 #include "wbl/ref/DRefObj.h"
 
 namespace DGP {
 
-using ChannelMap = std::map<std::string, wbl::DRefPtr<DGPChnl>, CodeLess,
-                              DGPPoolAllocator<std::pair<const std::string, wbl::DRefPtr<DGPChnl>>>>;
-
 // One UnitNodes element: a unit of a device with its channels. Checkpoint
-// channels live in the bay map; type 3 ones also in the main map.
+// channels live in the bay list; type 3 ones also in the main list.
 class DGPDevUnit : public DGPBase, public wbl::DRefObj {
 public:
     virtual int UnitType() const = 0;
@@ -42,13 +38,13 @@ public:
     wbl::DRefPtr<DGPChnl> FindMainChannel(int channelIndex) const;
     // 0 when either map has the channel, else -1.
     int SetChannelRights(const std::string& id, uint64_t rights);
-    static int EraseChannel(ChannelMap& map, const std::string& id);
+    static int EraseChannel(DGPChnlList& list, const std::string& id);
 
     int32_t m_nIndex = -1;
     int32_t m_nChannelNum = -1;
     int32_t m_nStreamType = -1;
-    ChannelMap m_mainChannels;
-    ChannelMap m_bayChannels;
+    DGPChnlList m_mainChannels;
+    DGPChnlList m_bayChannels;
 
 protected:
     virtual void ReadOwn(wbl::pugi::xml_node) {}

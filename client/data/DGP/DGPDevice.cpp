@@ -1,7 +1,10 @@
 #include "client/data/DGP/DGPDevice.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
+#include "client/data/DGP/DGPAttrs.h"
 #include "client/data/DGP/DGPUtil.h"
 #include "wbl/str/DStr.h"
 
@@ -132,35 +135,52 @@ const WrittenAttr kWritten[] = {
 #undef T
 #undef N
 
+// Where each read attribute goes: one lookup by name in place of a search of
+// both tables.
+struct ReadSlot {
+    enum Kind { Status, Rights, Text, Int } kind;
+    std::string DGPDevice::*text;
+    int32_t DGPDevice::*number;
+};
+
+const std::unordered_map<std::string_view, ReadSlot>& ReadSlots()
+{
+    static const std::unordered_map<std::string_view, ReadSlot> slots = [] {
+        std::unordered_map<std::string_view, ReadSlot> m;
+        m.emplace("status", ReadSlot{ReadSlot::Status, nullptr, nullptr});
+        m.emplace("rights", ReadSlot{ReadSlot::Rights, nullptr, nullptr});
+        for (const TextAttr& t : kTextAttrs)
+            m.emplace(t.name, ReadSlot{ReadSlot::Text, t.field, nullptr});
+        for (const IntAttr& t : kIntAttrs)
+            m.emplace(t.name, ReadSlot{ReadSlot::Int, nullptr, t.field});
+        return m;
+    }();
+    return slots;
+}
+
 }  // namespace
 
 int DGPDevice::ReadXml(wbl::pugi::xml_node element)
 {
-    for (wbl::pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        const char* name = a.name();
-        if (!strcmp(name, "status")) {
-            m_nStatus = a.as_int() == 1 ? 1 : 2;
+    const auto& slots = ReadSlots();
+    for (const DGPAttr& a : DGPAttrList(element)) {
+        auto it = slots.find(a.name);
+        if (it == slots.end())
             continue;
-        }
-        if (!strcmp(name, "rights")) {
-            m_rights.m_nRights = ReadBase2(a.value());
-            continue;
-        }
-        bool taken = false;
-        for (const TextAttr& t : kTextAttrs) {
-            if (!strcmp(name, t.name)) {
-                this->*t.field = a.value();
-                taken = true;
+        const ReadSlot& slot = it->second;
+        switch (slot.kind) {
+            case ReadSlot::Status:
+                m_nStatus = a.AsInt() == 1 ? 1 : 2;
                 break;
-            }
-        }
-        if (taken)
-            continue;
-        for (const IntAttr& t : kIntAttrs) {
-            if (!strcmp(name, t.name)) {
-                this->*t.field = a.as_int();
+            case ReadSlot::Rights:
+                m_rights.m_nRights = ReadBase2(a.value);
                 break;
-            }
+            case ReadSlot::Text:
+                this->*slot.text = a.value;
+                break;
+            case ReadSlot::Int:
+                this->*slot.number = a.AsInt();
+                break;
         }
     }
     for (wbl::pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {

@@ -9,22 +9,25 @@
 
 namespace DGP {
 
-// A channel's text field in 16 bytes: up to 15 bytes live in the object, a
-// longer text in one heap block of its exact size. Most channel texts are
-// short or empty, so a channel with a dozen of them stays small. The length
-// is kept, so a text may hold zero bytes.
-class DGPStr {
+// A channel's text field in kSize bytes: up to kSize - 1 bytes live in the
+// object, a longer text in one heap block of its exact size. Most channel
+// texts are short or empty, so a channel with a dozen of them stays small.
+// The length is kept, so a text may hold zero bytes.
+template <size_t kSize>
+class DGPBasicStr {
+    using DGPStr = DGPBasicStr;
+
 public:
-    DGPStr() { SetInlineSize(0); }
-    DGPStr(const char* s) { Init(s, s ? strlen(s) : 0); }  // NOLINT: reads as a string
-    DGPStr(const std::string& s) { Init(s.data(), s.size()); }  // NOLINT
-    DGPStr(const DGPStr& o) { Init(o.data(), o.size()); }
-    DGPStr(DGPStr&& o) noexcept
+    DGPBasicStr() { SetInlineSize(0); }
+    DGPBasicStr(const char* s) { Init(s, s ? strlen(s) : 0); }       // NOLINT: reads as a string
+    DGPBasicStr(const std::string& s) { Init(s.data(), s.size()); }  // NOLINT
+    DGPBasicStr(const DGPStr& o) { Init(o.data(), o.size()); }
+    DGPBasicStr(DGPStr&& o) noexcept
     {
         memcpy(m_raw, o.m_raw, sizeof m_raw);
         o.SetInlineSize(0);
     }
-    ~DGPStr() { Free(); }
+    ~DGPBasicStr() { Free(); }
 
     DGPStr& operator=(const DGPStr& o)
     {
@@ -41,16 +44,38 @@ public:
         }
         return *this;
     }
-    DGPStr& operator=(const char* s) { return Assign(s, s ? strlen(s) : 0); }
+    DGPStr& operator=(const char* s)
+    {
+        if (!s)
+            return Assign("", 0);
+        if (IsHeap())
+            return Assign(s, strlen(s));
+        // Most texts fit: copied as they are measured, with no call. A text
+        // that does not fit (and so cannot lie in this object) goes to the heap.
+        size_t n = 0;
+        for (; n <= kInline && s[n]; ++n)
+            m_raw[n] = s[n];
+        if (n <= kInline) {
+            SetInlineSize(n);
+            return *this;
+        }
+        SetInlineSize(0);
+        Init(s, strlen(s));
+        return *this;
+    }
     DGPStr& operator=(const std::string& s) { return Assign(s.data(), s.size()); }
 
     const char* c_str() const { return data(); }
     const char* data() const { return IsHeap() ? m_heap.p : m_raw; }
     char* data() { return IsHeap() ? m_heap.p : m_raw; }
-    size_t size() const { return IsHeap() ? m_heap.size : kInline - static_cast<unsigned char>(m_raw[kInline]); }
+    size_t size() const
+    {
+        return IsHeap() ? m_heap.size : kInline - static_cast<unsigned char>(m_raw[kInline]);
+    }
     size_t length() const { return size(); }
     bool empty() const { return size() == 0; }
     void clear() { Assign("", 0); }
+    DGPStr& assign(const char* s, size_t n) { return Assign(s, n); }
     std::string str() const { return std::string(data(), size()); }
     operator std::string() const { return str(); }  // NOLINT: hands over like a string
 
@@ -74,14 +99,19 @@ public:
     {
         return !(a == b);
     }
-    friend std::ostream& operator<<(std::ostream& os, const DGPStr& s) { return os.write(s.data(), s.size()); }
+    friend std::ostream& operator<<(std::ostream& os, const DGPStr& s)
+    {
+        return os.write(s.data(), s.size());
+    }
 
 private:
-    static constexpr size_t kInline = 15;
+    static_assert(kSize >= 16 && kSize <= 128, "room for the heap form and a one-byte length");
+    static constexpr size_t kInline = kSize - 1;
     static constexpr unsigned char kHeapTag = 0x80;
 
-    // Inline: the last byte holds 15 minus the length, so a text of 15 bytes
-    // ends on the zero that byte then is. On the heap it holds the tag.
+    // Inline: the last byte holds kInline minus the length, so a text of
+    // kInline bytes ends on the zero that byte then is. On the heap it holds
+    // the tag.
     struct Heap {
         char* p;
         uint32_t size;
@@ -139,5 +169,10 @@ private:
         return *this;
     }
 };
+
+// Most texts of a channel; its id and name, which are longer, have more room.
+using DGPStr = DGPBasicStr<16>;
+using DGPIdStr = DGPBasicStr<24>;
+using DGPNameStr = DGPBasicStr<32>;
 
 }  // namespace DGP

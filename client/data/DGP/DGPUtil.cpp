@@ -319,19 +319,13 @@ struct RunTable {
 
 constexpr RunTable kRunTable;
 
-inline size_t LeadingRun(const std::string& s)
+inline size_t LeadingRun(const char* p, size_t size)
 {
-    const char* p = s.data();
-    const size_t size = s.size();
     size_t n = 0;
     while (n < size && kRunTable.code[static_cast<unsigned char>(p[n])])
         ++n;
     return n;
 }
-
-}  // namespace
-
-namespace {
 
 bool IsBlank(unsigned char c)
 {
@@ -371,20 +365,18 @@ inline const char* FindChar(const char* p, char c)
 
 }  // namespace
 
-bool CodeLess::operator()(const std::string& a, const std::string& b) const
+bool CodeLess::Less(const char* sa, size_t na, const char* sb, size_t nb)
 {
-    size_t ra = LeadingRun(a);
-    size_t rb = LeadingRun(b);
+    size_t ra = LeadingRun(sa, na);
+    size_t rb = LeadingRun(sb, nb);
     if (ra != rb)
         return ra < rb;
-    int c = memcmp(a.data(), b.data(), ra);
+    int c = memcmp(sa, sb, ra);
     if (c != 0)
         return c < 0;
 
     // "@" passes: a code that runs out of "@" reads 0 and starts over, so the
     // passes end when both run out in the same pass.
-    const char* sa = a.c_str();
-    const char* sb = b.c_str();
     const char* pa = sa + ra;
     const char* pb = sb + rb;
     for (;;) {
@@ -424,6 +416,40 @@ bool CodeLess::operator()(const std::string& a, const std::string& b) const
         if (na != nb)
             return na < nb;
     }
+}
+
+void CodeParts::Parse(const char* s, size_t n)
+{
+    run = static_cast<uint32_t>(LeadingRun(s, n));
+    count = 0;
+    simple = true;
+    for (const char* p = s + run; *p; ++p) {
+        if (*p == '@' || (*p == '$' && count == kMaxNumbers)) {
+            simple = false;
+            return;
+        }
+        if (*p == '$')
+            numbers[count++] = ReadInt32(p + 1);
+    }
+}
+
+bool CodeParts::Less(const char* a, size_t na, const CodeParts& pa, const char* b, size_t nb,
+                     const CodeParts& pb)
+{
+    if (!pa.simple || !pb.simple)
+        return CodeLess::Less(a, na, b, nb);
+    // What CodeLess finds: the runs, no "@" pass, then the "$" passes.
+    if (pa.run != pb.run)
+        return pa.run < pb.run;
+    int c = memcmp(a, b, pa.run);
+    if (c != 0)
+        return c < 0;
+    const int passes = pa.count < pb.count ? pa.count : pb.count;
+    for (int i = 0; i < passes; ++i) {
+        if (pa.numbers[i] != pb.numbers[i])
+            return pa.numbers[i] < pb.numbers[i];
+    }
+    return false;
 }
 
 }  // namespace DGP

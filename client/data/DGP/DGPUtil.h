@@ -48,7 +48,30 @@ std::string WriteBase2(uint64_t value);
 // "@", then the numbers after each "$". Codes equal up to the end of the one
 // with fewer "$" fields are equivalent.
 struct CodeLess {
-    bool operator()(const std::string& a, const std::string& b) const;
+    bool operator()(const std::string& a, const std::string& b) const
+    {
+        return Less(a.data(), a.size(), b.data(), b.size());
+    }
+    // Both texts end in a zero byte after their size.
+    static bool Less(const char* a, size_t na, const char* b, size_t nb);
+};
+
+// A code taken apart once for CodeLess: its leading run and the numbers after
+// its "$" signs, so that comparing it again scans nothing. A code with an "@"
+// after its run, or with more "$" than are kept, is compared by CodeLess.
+struct CodeParts {
+    static constexpr int kMaxNumbers = 8;
+
+    // s ends in a zero byte after its n bytes.
+    void Parse(const char* s, size_t n);
+    // CodeLess(a, b) of the codes the parts were made of.
+    static bool Less(const char* a, size_t na, const CodeParts& pa, const char* b, size_t nb,
+                     const CodeParts& pb);
+
+    uint32_t run = 0;
+    bool simple = false;
+    uint8_t count = 0;
+    int32_t numbers[kMaxNumbers] = {};
 };
 
 // strcmp(a, b) == 0 inline, for the short attribute names of a channel.

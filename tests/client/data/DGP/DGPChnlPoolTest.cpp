@@ -11,7 +11,6 @@
 #include "OrgDocumentGenerator.h"
 #include "client/data/DGP/DGPChnlKinds.h"
 #include "client/data/DGP/DGPChnlPool.h"
-#include "client/data/DGP/DGPDevUnit.h"
 #include "client/data/DGP/DGroupParser.h"
 
 namespace {
@@ -19,15 +18,6 @@ namespace {
 size_t Rounded(size_t n)
 {
     return (n + 15) & ~size_t(15);
-}
-
-// The room a unit's map takes for one channel it files, from the pool too.
-size_t MapNodeRoom()
-{
-    const size_t before = DGP::DGPChnlPool::BytesInUse();
-    DGP::ChannelMap map;
-    map.emplace("DEV000000$1$0$0", wbl::DRefPtr<DGP::DGPChnl>());
-    return DGP::DGPChnlPool::BytesInUse() - before;
 }
 
 // Runs the test with the pool on and puts the setting back.
@@ -99,8 +89,8 @@ TEST_F(ChnlPool, AWholeOrganisationLoadsAnswersAndGivesEveryRoomBack)
     {
         DGP::DGroupParser parser;
         std::string text = dgptest::GenerateOrganisation(20, 200, 50);
-        const size_t perChannel = Rounded(sizeof(DGP::DGPEncChnl)) + MapNodeRoom();
-        EXPECT_GT(MapNodeRoom(), 0u);
+        // The units' channel lists are arrays on the heap: only channels are in the pool.
+        const size_t perChannel = Rounded(sizeof(DGP::DGPEncChnl));
         ASSERT_EQ(0, parser.LoadBuffer(text.data(), text.size(), 1));
         EXPECT_EQ(m_nStart + 10000 * perChannel, DGP::DGPChnlPool::BytesInUse());
         DGP::EncChannelInfo enc;

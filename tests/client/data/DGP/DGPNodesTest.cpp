@@ -305,6 +305,103 @@ TEST(DGPDevUnit, ChannelsAreWrittenInCodeOrder)
     EXPECT_EQ("d$2$0$10", unit.FindMainChannel(10)->m_strId);
 }
 
+// As a unit files them: appended when the id sorts last, else inserted.
+TEST(DGPChnlList, CodeOrderOneEntryPerEquivalentIdAndTheLastIdKept)
+{
+    DGP::DGPChnlList list;
+    auto file = [&list](const std::string& id) {
+        DGP::CodeParts parts;
+        parts.Parse(id.c_str(), id.size());
+        wbl::DRefPtr<DGP::DGPChnl> channel(new DGP::DGPDecChnl);
+        channel->m_strId = id;
+        if (list.SortsLast(id.c_str(), id.size(), parts)) {
+            list.Append(id.c_str(), id.size(), parts, channel);
+            return true;
+        }
+        return list.Insert(id, channel);
+    };
+    auto sortsLast = [&list](const std::string& id) {
+        DGP::CodeParts parts;
+        parts.Parse(id.c_str(), id.size());
+        return list.SortsLast(id.c_str(), id.size(), parts);
+    };
+    for (const char* id : {"d$1$0$10", "d$1$0$2", "d$1$0$11", "d$1$0$1"})
+        EXPECT_TRUE(file(id)) << id;
+    EXPECT_FALSE(file("d$1$0$2$5")) << "equivalent to d$1$0$2";
+    std::vector<std::string> order;
+    for (const auto& entry : list)
+        order.push_back(entry.first.str());
+    EXPECT_EQ((std::vector<std::string>{"d$1$0$1", "d$1$0$2", "d$1$0$10", "d$1$0$11"}), order);
+    EXPECT_EQ("d$1$0$2", list.Find("d$1$0$2$5")->m_strId);
+    EXPECT_EQ(nullptr, list.At(4));
+
+    EXPECT_TRUE(list.Erase("d$1$0$11"));
+    EXPECT_FALSE(list.Erase("d$1$0$11"));
+    EXPECT_TRUE(sortsLast("d$1$0$11")) << "the last id is d$1$0$10 now";
+    EXPECT_TRUE(list.Insert("d$1$0$20", wbl::DRefPtr<DGP::DGPChnl>(new DGP::DGPDecChnl)));
+    EXPECT_FALSE(sortsLast("d$1$0$15")) << "the last id is d$1$0$20 now";
+    EXPECT_TRUE(file("d$1$0$15"));
+    EXPECT_EQ("d$1$0$15", list.At(3)->m_strId);
+    list.clear();
+    EXPECT_TRUE(sortsLast("d$1$0$0"));
+}
+
+// Ids out of order, many more than one of the list's arrays holds.
+TEST(DGPChnlList, ManyIdsOutOfOrderStayInOrderAndAreFound)
+{
+    DGP::DGPChnlList list;
+    const int kCount = 3000;
+    std::vector<int> numbers;
+    for (int i = 0; i < kCount; ++i)
+        numbers.push_back((i * 1237) % kCount);  // every number once, scattered
+    auto id = [](int n) { return "dev$1$0$" + std::to_string(n); };
+    for (int n : numbers)
+        ASSERT_TRUE(list.Insert(id(n), wbl::DRefPtr<DGP::DGPChnl>(new DGP::DGPDecChnl)));
+    for (int n = kCount - 1; n >= 0; n -= 2)
+        ASSERT_TRUE(list.Erase(id(n)));
+    ASSERT_EQ(size_t(kCount / 2), list.size());
+    size_t at = 0;
+    for (const auto& entry : list) {
+        EXPECT_EQ(id(2 * static_cast<int>(at)), entry.first.str());
+        EXPECT_EQ(entry.second.get(), list.At(at));
+        EXPECT_EQ(entry.second.get(), list.Find(entry.first.str()));
+        ++at;
+    }
+    EXPECT_EQ(list.size(), at);
+    EXPECT_EQ(nullptr, list.Find(id(1)));
+    for (int n = 0; n < kCount; n += 2)
+        ASSERT_TRUE(list.Erase(id(n)));
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(list.begin() == list.end());
+}
+
+// Numbers read as the XML reader reads them, and an element with more
+// attributes than are gathered in place.
+TEST(DGPChnl, NumbersAndManyAttributes)
+{
+    for (const char* text :
+         {"7", "007", "123456789", "1234567890", "99999999999", "-3", "+4", " 5", "0x1A", "12ab", "", "x"}) {
+        SCOPED_TRACE(text);
+        xml_document doc;
+        xml_node e = doc.append_child("Channel");
+        e.append_attribute("status").set_value(text);
+        DGP::DGPDecChnl c;
+        c.ReadXml(e);
+        EXPECT_EQ(e.attribute("status").as_int(), c.m_nStatus);
+    }
+
+    xml_document doc;
+    xml_node e = doc.append_child("Channel");
+    for (int i = 0; i < 40; ++i)
+        e.append_attribute(("extra" + std::to_string(i)).c_str()).set_value(i);
+    e.append_attribute("name").set_value("last of many");
+    e.append_attribute("maxsplitscreen").set_value(9);
+    DGP::DGPDecChnl c;
+    c.ReadXml(e);
+    EXPECT_EQ("last of many", c.m_strName);
+    EXPECT_EQ(9, c.m_nMaxSplitScreen);
+}
+
 TEST(DGPChnl, AttributesRightsSortInfoAndExtension)
 {
     DGP::DGPEncChnl c;

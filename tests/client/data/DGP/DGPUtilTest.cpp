@@ -13,15 +13,41 @@ TEST(DGPUtil, CodeOrder)
         const char* b;
         int order;  // -1 a first, 1 b first, 0 equivalent
     } rows[] = {
-        {"999", "1000", -1},         {"abc", "abd", -1},    {"a@2", "a@10", -1}, {"d$1$0$9", "d$1$0$10", -1},
-        {"d$1$0$3", "d$1$0$3$7", 0}, {"d", "d$1$0$3", 0},   {"x-1", "x-10", -1}, {"d$2$0$1", "d$10$0$0", -1},
-        {"d$1$1$0", "d$1$0$5", 1},   {"a@1@5", "a@1@3", 1}, {"a@0", "a", 0},     {"", "", 0},
-        {"dev$1", "dev$1$2", 0},     {"a@-1", "a@0", -1},
+        {"999", "1000", -1},
+        {"abc", "abd", -1},
+        {"a@2", "a@10", -1},
+        {"d$1$0$9", "d$1$0$10", -1},
+        {"d$1$0$3", "d$1$0$3$7", 0},
+        {"d", "d$1$0$3", 0},
+        {"x-1", "x-10", -1},
+        {"d$2$0$1", "d$10$0$0", -1},
+        {"d$1$1$0", "d$1$0$5", 1},
+        {"a@1@5", "a@1@3", 1},
+        {"a@0", "a", 0},
+        {"", "", 0},
+        {"dev$1", "dev$1$2", 0},
+        {"a@-1", "a@0", -1},
+        // Past the numbers a code's parts keep, and numbers as atoi reads them.
+        {"d$1$2$3$4$5$6$7$8$9", "d$1$2$3$4$5$6$7$8$10", -1},
+        {"d$1$2$3$4$5$6$7$8", "d$1$2$3$4$5$6$7$9", -1},
+        {"d$ 5", "d$4", 1},
+        {"d$+3", "d$-3", 1},
+        {"d$x", "d$0", 0},
+        {"d$99999999999", "d$2147483647", 0},
+        {"d$1@2", "d$1@1", 1},
     };
     CodeLess less;
     for (const Row& r : rows) {
         int got = less(r.a, r.b) ? -1 : less(r.b, r.a) ? 1 : 0;
         EXPECT_EQ(r.order, got) << r.a << " vs " << r.b;
+        // The same order from codes taken apart once.
+        DGP::CodeParts pa, pb;
+        std::string a = r.a, b = r.b;
+        pa.Parse(a.c_str(), a.size());
+        pb.Parse(b.c_str(), b.size());
+        bool aFirst = DGP::CodeParts::Less(a.c_str(), a.size(), pa, b.c_str(), b.size(), pb);
+        bool bFirst = DGP::CodeParts::Less(b.c_str(), b.size(), pb, a.c_str(), a.size(), pa);
+        EXPECT_EQ(r.order, aFirst ? -1 : bFirst ? 1 : 0) << r.a << " vs " << r.b << " in parts";
     }
 }
 
