@@ -94,13 +94,15 @@ endfunction()
 # The ThreadSanitizer configuration builds only the suites marked TSAN (`ninja tsan_tests`).
 add_custom_target(tsan_tests)
 
-# kva_test(<target> SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [TSAN])
-# One executable per tested library; every TEST becomes its own CTest case.
+# kva_test(<target> SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [TSAN] [ISOLATED])
+# One executable per tested library. Each suite becomes one CTest test whose
+# cases share a process; ISOLATED gives every case a process of its own (the
+# GUI suites on a display of their own, suites whose cases change process state).
 function(kva_test target)
   if(NOT KVA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "TSAN" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "TSAN;ISOLATED" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
   if(KVA_TSAN AND NOT A_TSAN)
     return()
   endif()
@@ -128,11 +130,25 @@ function(kva_test target)
   if(A_TSAN)
     add_dependencies(tsan_tests ${target})
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    # Listing a sanitizer build's cases can take seconds on a busy machine.
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
+  if(A_ISOLATED)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      # Listing a sanitizer build's cases can take seconds on a busy machine.
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
+  else()
+    # One CTest test per suite, listed when CTest starts.
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+    file(GENERATE OUTPUT ${list_file} CONTENT
+"set(_kva_exe \"$<TARGET_FILE:${target}>\")
+set(_kva_target \"${target}\")
+set(_kva_dir \"${CMAKE_CURRENT_BINARY_DIR}\")
+set(_kva_timeout ${A_TIMEOUT})
+set(_kva_labels \"${A_LABELS}\")
+include(\"${PROJECT_SOURCE_DIR}/cmake/KvaSuiteTests.cmake\")
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${list_file})
+  endif()
   # After the discovered suites: costs and locks of the long cases.
   get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
   list(REMOVE_ITEM includes ${PROJECT_SOURCE_DIR}/tests/HeavyCases.cmake)

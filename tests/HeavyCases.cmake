@@ -3,7 +3,8 @@
 # The many-cell video cases decode 64 real-time streams: they ask for more
 # processors than any run has, which CTest takes as the whole machine, so
 # no other suite starves their streams.
-# Entries: "<case, or the start of its name>|<cost>|<processors>|<lock or ->".
+# Entries: "<case, or the start of its name>|<cost>|<processors>|<lock or ->";
+# a suite run in one process matches the suite of the entry's case.
 set(_kva_heavy_cases
   "LiveGrid.SixteenCellsShowTheMovingPatternThenSixtyFourSubStreams|900|64|kva_many_cells"
   "LivePage.ChannelsOpenByDoubleClickAndPlayInSixteenThenSixtyFourCells|900|64|kva_many_cells"
@@ -27,9 +28,11 @@ foreach(_kva_entry IN LISTS _kva_heavy_cases)
   list(GET _kva_fields 1 _kva_cost)
   list(GET _kva_fields 2 _kva_cpus)
   list(GET _kva_fields 3 _kva_lock)
+  # A suite run as one test takes the cost of its long case.
+  string(REGEX REPLACE "\\..*" "" _kva_suite "${_kva_case}")
   foreach(_kva_test IN LISTS _kva_known)
     string(FIND "${_kva_test}" "${_kva_case}" _kva_at)
-    if(_kva_at EQUAL 0)
+    if(_kva_at EQUAL 0 OR _kva_test STREQUAL _kva_suite)
       set_tests_properties("${_kva_test}" PROPERTIES COST ${_kva_cost} PROCESSORS ${_kva_cpus})
       if(NOT _kva_lock STREQUAL "-")
         set_tests_properties("${_kva_test}" PROPERTIES RESOURCE_LOCK ${_kva_lock})

@@ -20,7 +20,8 @@ public:
     {
         ::testing::InitGoogleTest(&argc, argv);
         XvfbServer xvfb;
-        const bool onX = useX && xvfb.Start(screen);
+        // Listing the cases (CTest does it before every run) needs no display.
+        const bool onX = useX && !::testing::GTEST_FLAG(list_tests) && xvfb.Start(screen);
         if (haveX)
             *haveX = onX;
         if (!onX)
