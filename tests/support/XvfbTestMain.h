@@ -19,9 +19,11 @@ public:
     static int Run(int argc, char** argv, const QString& screen, bool useX, bool* haveX)
     {
         ::testing::InitGoogleTest(&argc, argv);
-        XvfbServer xvfb;
         // Listing the cases (CTest does it before every run) needs no display.
-        const bool onX = useX && !::testing::GTEST_FLAG(list_tests) && xvfb.Start(screen);
+        if (::testing::GTEST_FLAG(list_tests))
+            return RUN_ALL_TESTS();
+        XvfbServer xvfb;
+        const bool onX = useX && xvfb.Start(screen);
         if (haveX)
             *haveX = onX;
         if (!onX)
