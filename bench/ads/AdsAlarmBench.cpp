@@ -38,27 +38,23 @@ namespace {
 
 const int kBatch = 64;
 
-// Counts the alarms; the waiter is woken once its count is reached, not for
-// every alarm, so the callback thread's cost is the SDK's, not the harness's.
 struct AlarmCount {
     std::mutex mutex;
     std::condition_variable cond;
     long count = 0;
-    long awaited = 0;
     static int OnMsg(int, RWSDKCBMessage* payload, void* user)
     {
         auto* self = static_cast<AlarmCount*>(user);
         if (payload->m_nTypeId != RWSDK_CMD_ADS_REPORT_ALARM)
             return 0;
         std::lock_guard<std::mutex> g(self->mutex);
-        if (++self->count >= self->awaited)
-            self->cond.notify_all();
+        ++self->count;
+        self->cond.notify_all();
         return 0;
     }
     bool WaitFor(long n)
     {
         std::unique_lock<std::mutex> l(mutex);
-        awaited = n;
         return cond.wait_for(l, std::chrono::seconds(30), [&] { return count >= n; });
     }
 };
