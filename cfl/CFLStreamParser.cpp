@@ -242,10 +242,17 @@ bool CFLStreamParser::StartLarge(CFLMessage* packet, int32_t contentLength)
             m_nSideCapacity = contentLength;
             m_pSide.reset();
         }
-        if (!m_pSide) {
-            m_pSide.reset(new (std::nothrow) char[static_cast<size_t>(m_nSideCapacity) + 1]);
+        // The buffer grows to what the messages need, in steps, up to the
+        // capacity; most large bodies are far below it.
+        if (!m_pSide || m_nSideSize < contentLength) {
+            int32_t size = contentLength <= m_nSideCapacity - kSideStep
+                               ? (contentLength / kSideStep + 1) * kSideStep
+                               : m_nSideCapacity;
+            m_pSide.reset();
+            m_pSide.reset(new (std::nothrow) char[static_cast<size_t>(size) + 1]);
             if (!m_pSide)
                 return false;
+            m_nSideSize = size;
         }
         m_pCollect = m_pSide.get();
     }

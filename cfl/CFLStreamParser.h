@@ -93,6 +93,8 @@ private:
     int32_t m_nHeld = 0;
     std::unique_ptr<char[]> m_pSide;
     int32_t m_nSideCapacity = 0x200000;
+    int32_t m_nSideSize = 0;  // bytes allocated for m_pSide
+    static constexpr int32_t kSideStep = 64 * 1024;
     int32_t m_nCollected = 0;
     int32_t m_nLargeLength = 0;
     uint32_t m_nLargeTime = 0;

@@ -278,6 +278,16 @@ void HTTPCommon::CopyFirstLine(const char* text, char* line)
     AX_StrTrim(line);
 }
 
+HTTPCommon::HTTPCommon(int32_t messageKind) : m_nMessageKind(messageKind)
+{
+    m_szRequestURI[0] = m_szRequestURI[kUrlSize - 1] = '\0';
+    m_szContentBase[0] = m_szContentBase[kUrlSize - 1] = '\0';
+    m_szRTPInfo[0] = m_szRTPInfo[kUrlSize - 1] = '\0';
+    m_szLocation[0] = m_szLocation[kUrlSize - 1] = '\0';
+    m_body[0] = '\0';
+    m_szOutput[0] = '\0';
+}
+
 int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
 {
     if (!text || length < 0)
@@ -288,8 +298,19 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
     int32_t headLength = static_cast<int32_t>(blank - text) + 4;
 
     // The whole head is read, however long: a fixed copy lost its last lines.
-    std::string head(text, static_cast<size_t>(headLength));
-    if (ParseStartLine(head.c_str()) != 0)
+    // Common heads fit the stack.
+    char small[2048];
+    std::string large;
+    const char* head;
+    if (static_cast<size_t>(headLength) < sizeof(small)) {
+        memcpy(small, text, static_cast<size_t>(headLength));
+        small[headLength] = '\0';
+        head = small;
+    } else {
+        large.assign(text, static_cast<size_t>(headLength));
+        head = large.c_str();
+    }
+    if (ParseStartLine(head) != 0)
         return AX_PARSE_ERROR;
     if (m_nContentLength <= 0)
         return headLength;
@@ -301,12 +322,50 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
     if (take < 0)
         take = 0;
     memcpy(m_body, text + headLength, static_cast<size_t>(take));
+    // Past what arrived the body reads as zeros up to its announced length,
+    // and is terminated: a message written back sends what it always sent.
+    int32_t clear = m_nContentLength < kBodySize ? m_nContentLength + 1 : kBodySize;
+    if (take < clear)
+        memset(m_body + take, 0, static_cast<size_t>(clear - take));
     m_nBodyLength = take;
     return headLength + take;
 }
 
+namespace {
+
+bool IsBlank(char c)
+{
+    // The characters AX_StrTrim removes.
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\b';
+}
+
+// Trims [*begin, *end) as AX_StrTrim trims a text.
+void TrimSpan(const char** begin, const char** end)
+{
+    while (*begin < *end && IsBlank(**begin))
+        ++*begin;
+    while (*end > *begin && IsBlank((*end)[-1]))
+        --*end;
+}
+
+// Copies [begin, end) into out (capacity bytes), cut to capacity - 1, and
+// terminates it.
+size_t CopySpan(const char* begin, const char* end, char* out, size_t capacity)
+{
+    size_t n = static_cast<size_t>(end - begin);
+    if (n > capacity - 1)
+        n = capacity - 1;
+    memcpy(out, begin, n);
+    out[n] = '\0';
+    return n;
+}
+
+}  // namespace
+
 int32_t HTTPCommon::ParseHeaders(const char* head)
 {
+    // No line between here and end holds a zero byte: strstr and strlen stop
+    // at the first one.
     const char* end = strstr(head, "\r\n\r\n");
     if (!end)
         end = head + strlen(head);
@@ -317,13 +376,11 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
 
     int32_t result = 0;
     char line[kLineSize];
-    char name[kNameSize];
     char value[kValueSize];
-    char longLine[kLongLineSize];
     while (p < end) {
-        const char* eol = p;
-        while (eol < end && *eol != '\r')
-            ++eol;
+        const char* eol = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(end - p)));
+        if (!eol)
+            eol = end;
         const char* start = p;
         size_t full = static_cast<size_t>(eol - p);
 
@@ -333,58 +390,74 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
         if (p < end && *p == '\n')
             ++p;
 
-        // URL values are read from a copy of the whole line; every other
-        // header from the line cut to kLineSize - 1 as before.
-        size_t longCopy = full < kLongLineSize - 1 ? full : kLongLineSize - 1;
-        memcpy(longLine, start, longCopy);
-        longLine[longCopy] = '\0';
-        AX_StrTrim(longLine);
-        const char* longColon = strchr(longLine, ':');
-        if (longColon && static_cast<size_t>(longColon - longLine) < kNameSize) {
-            AX_StrCopyN(name, sizeof(name), longLine, static_cast<size_t>(longColon - longLine));
-            AX_StrTrim(name);
-            const HeaderField* urlField = FindHeader(name, strlen(name));
-            if (urlField && urlField->kind == HeaderKind::kUrl) {
+        // URL values are read from the whole line (up to kLongLineSize - 1
+        // characters); every other header from the line cut to kLineSize - 1.
+        const char* longBegin = start;
+        const char* longEnd = start + (full < kLongLineSize - 1 ? full : kLongLineSize - 1);
+        TrimSpan(&longBegin, &longEnd);
+        const char* longColon =
+            static_cast<const char*>(memchr(longBegin, ':', static_cast<size_t>(longEnd - longBegin)));
+        const HeaderField* named = nullptr;
+        bool haveNamed = false;
+        if (longColon && static_cast<size_t>(longColon - longBegin) < kNameSize) {
+            const char* nameBegin = longBegin;
+            const char* nameEnd = longColon;
+            TrimSpan(&nameBegin, &nameEnd);
+            named = FindHeader(nameBegin, static_cast<size_t>(nameEnd - nameBegin));
+            haveNamed = true;
+            if (named && named->kind == HeaderKind::kUrl) {
                 const char* v = longColon + 1;
-                while (*v == ' ' || *v == '\t')
+                while (v < longEnd && (*v == ' ' || *v == '\t'))
                     ++v;
-                size_t valueLength = strlen(v);
-                if (full > kLongLineSize - 1 || valueLength > static_cast<size_t>(urlField->capacity - 1)) {
+                size_t valueLength = static_cast<size_t>(longEnd - v);
+                if (full > kLongLineSize - 1 || valueLength > static_cast<size_t>(named->capacity - 1)) {
                     AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
-                                "http: %s value longer than %d characters, message refused", urlField->name,
-                                urlField->capacity - 1);
+                                "http: %s value longer than %d characters, message refused", named->name,
+                                named->capacity - 1);
                     result = -1;
                     continue;
                 }
-                memcpy(urlField->text(*this), v, valueLength + 1);
+                char* field = named->text(*this);
+                memcpy(field, v, valueLength);
+                field[valueLength] = '\0';
                 continue;
             }
         }
 
-        size_t n = full;
-        if (n > kLineSize - 1)
-            n = kLineSize - 1;
-        memcpy(line, start, n);
-        line[n] = '\0';
-        AX_StrTrim(line);
-
-        const char* colon = strchr(line, ':');
+        const char* lineBegin = start;
+        const char* lineEnd = start + (full < kLineSize - 1 ? full : kLineSize - 1);
+        TrimSpan(&lineBegin, &lineEnd);
+        const char* colon =
+            static_cast<const char*>(memchr(lineBegin, ':', static_cast<size_t>(lineEnd - lineBegin)));
         const HeaderField* field = nullptr;
         if (colon) {
-            AX_StrCopyN(name, sizeof(name), line, static_cast<size_t>(colon - line));
-            AX_StrTrim(name);
-            field = FindHeader(name, strlen(name));
+            if (haveNamed && colon == longColon) {
+                field = named;  // the same name, looked up above
+            } else {
+                const char* nameBegin = lineBegin;
+                const char* nameEnd = colon;
+                if (static_cast<size_t>(nameEnd - nameBegin) > kNameSize - 1)
+                    nameEnd = nameBegin + (kNameSize - 1);
+                TrimSpan(&nameBegin, &nameEnd);
+                field = FindHeader(nameBegin, static_cast<size_t>(nameEnd - nameBegin));
+            }
         }
         if (!field) {
+            CopySpan(lineBegin, lineEnd, line, sizeof(line));
             ParseExtraHeader(line);
             continue;
         }
-        AX_StrCopy(value, sizeof(value), colon + 1);
-        AX_StrTrim(value);
+        const char* valueBegin = colon + 1;
+        const char* valueEnd = lineEnd;
+        if (static_cast<size_t>(valueEnd - valueBegin) > kValueSize - 1)
+            valueEnd = valueBegin + (kValueSize - 1);
+        TrimSpan(&valueBegin, &valueEnd);
+        size_t valueLength = CopySpan(valueBegin, valueEnd, value, sizeof(value));
         switch (field->kind) {
             case HeaderKind::kText:
             case HeaderKind::kUrl:
-                AX_StrCopy(field->text(*this), static_cast<size_t>(field->capacity), value);
+                CopySpan(value, value + valueLength, field->text(*this),
+                         static_cast<size_t>(field->capacity));
                 break;
             case HeaderKind::kNumber:
                 *field->number(*this) = AX_StrToInt(value);
@@ -399,7 +472,7 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
             }
             case HeaderKind::kContentType:
                 m_nContentType = ContentTypeCode(value);
-                AX_StrCopy(m_szContentType, sizeof(m_szContentType), value);
+                CopySpan(value, value + valueLength, m_szContentType, sizeof(m_szContentType));
                 break;
         }
     }
@@ -492,7 +565,7 @@ int32_t HTTPCommon::WriteHeaders()
 
 char* HTTPCommon::Serialize()
 {
-    memset(m_szOutput, 0, sizeof(m_szOutput));
+    m_szOutput[0] = '\0';
     m_nOutputLength = 0;
     m_bOutputCut = false;
     if (m_nContentLength == 0)
@@ -509,8 +582,10 @@ char* HTTPCommon::Serialize()
             if (m_nContentLength < kBodySize) {
                 if (head + m_nContentLength > kOutputSize - 1)
                     fits = false;
-                else
+                else {
                     memcpy(m_szOutput + head, m_body, static_cast<size_t>(m_nContentLength));
+                    m_szOutput[head + m_nContentLength] = '\0';
+                }
             }
             m_nOutputLength = head + m_nContentLength;
         }
@@ -530,6 +605,8 @@ int32_t HTTPCommon::SetBody(const void* data, int32_t length)
     if (length < 0 || length > kBodySize)
         return -1;
     memcpy(m_body, data, static_cast<size_t>(length));
+    if (length < kBodySize)
+        m_body[length] = '\0';
     m_nBodyLength = length;
     return 0;
 }

@@ -136,7 +136,7 @@ public:
     char m_szContact[64] = {};
     int32_t m_nContentType = HTTP_CONTENT_NONE;
     int32_t m_nContentLength = 0;
-    char m_szRequestURI[kUrlSize] = {};
+    char m_szRequestURI[kUrlSize];
     char m_szVia[128] = {};
     char m_szContentType[64] = {};
     char m_szAccept[128] = {};
@@ -157,11 +157,11 @@ public:
     char m_szSpeed[64] = {};
     char m_szConference[64] = {};
     char m_szConnection[64] = {};
-    char m_szContentBase[kUrlSize] = {};
+    char m_szContentBase[kUrlSize];
     char m_szContentEncoding[64] = {};
     char m_szContentLanguage[64] = {};
     char m_szRange[64] = {};
-    char m_szRTPInfo[kUrlSize] = {};
+    char m_szRTPInfo[kUrlSize];
     char m_szSession[64] = {};
     char m_szTimestamp[64] = {};
     char m_szTransport[128] = {};
@@ -175,14 +175,16 @@ public:
     char m_szAcceptDynamicRate[4] = {};
     char m_szDynamicRate[16] = {};
     char m_szPublic[64] = {};
-    char m_szLocation[kUrlSize] = {};
+    char m_szLocation[kUrlSize];
     int32_t m_nToken = 0;
     int32_t m_nCompressType = 0;
     int32_t m_nBeforeCompressLength = 0;
     int32_t m_nBeforeBase64Length = 0;
-    char m_body[kBodySize] = {};
-    // Serialize zero-fills this before writing, so construction only ends it
-    // at 0: a packet is made for every received message and never sends.
+    // The large buffers are not zero-filled: a packet is made for every
+    // received message. The URL fields start empty and keep a terminator in
+    // their last byte; the body is terminated after every length written
+    // below kBodySize; the output after what Serialize wrote.
+    char m_body[kBodySize];
     char m_szOutput[kOutputSize];
     int32_t m_nBodyLength = 0;
     int32_t m_nOutputLength = 0;
@@ -190,7 +192,7 @@ public:
     int32_t m_nVersionType = HTTP_VERSION_HTTP;
 
 protected:
-    explicit HTTPCommon(int32_t messageKind) : m_nMessageKind(messageKind) { m_szOutput[0] = '\0'; }
+    explicit HTTPCommon(int32_t messageKind);
 
     // Reads the header lines after the start line; -1 for a bad Content-Length.
     int32_t ParseHeaders(const char* head);

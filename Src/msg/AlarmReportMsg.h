@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,17 +27,17 @@ class ADSReportAlarmMsg : public RWSDKCBMessage {
 public:
     ADSReportAlarmMsg() : ADSReportAlarmMsg(RWSDK_CMD_ADS_REPORT_ALARM) {}
     char m_szChannelId[64] = {};
-    char m_szDeviceName[256] = {};
-    char m_szChannelName[256] = {};
+    char m_szDeviceName[256];
+    char m_szChannelName[256];
     int32_t m_nAlarmType = 0;
     int32_t m_nChannelAlarmType = 0;
     int32_t m_nStatus = 1;
     int64_t m_nAlarmTime = 0;
     int32_t m_nDeviceType = 0;
-    char m_szCoding[4096] = {};
+    char m_szCoding[4096];
     int32_t m_nAlarmLevel = 0;
-    char m_szMessage[4096] = {};
-    char m_szMsgExtra[4096] = {};
+    char m_szMessage[4096];
+    char m_szMsgExtra[4096];
     char m_szAlarmId[128] = {};
     std::string m_strData;  // decoded from Base64
     int32_t m_nDataLength = 0;
@@ -44,28 +45,47 @@ public:
     int32_t m_nPictureLength = 0;
     int32_t m_nSecondNumber = -1;  // alarm types 109 to 113: the message's "%d-%d"
     int32_t m_nFirstNumber = -1;
-    char m_szLineName[256] = {};
+    char m_szLineName[256];
     int32_t m_nWatchDate = 0;
-    char m_szWatchTurn[256] = {};
+    char m_szWatchTurn[256];
     int32_t m_nPlanBeginTime = 0;
     int32_t m_nTurnTime = 0;
     int32_t m_nRealTurnTime = 0;
     char m_szChargePerson[64] = {};
-    char m_szReserved[256] = {};
+    char m_szReserved[256];
 
 protected:
-    explicit ADSReportAlarmMsg(int typeId) : RWSDKCBMessage(typeId, RWSDK_MSG_KIND_RESPONSE, 0, 0) {}
+    explicit ADSReportAlarmMsg(int typeId) : RWSDKCBMessage(typeId, RWSDK_MSG_KIND_RESPONSE, 0, 0)
+    {
+        // The long texts start empty and keep a terminator in their last
+        // byte; filling all of them would cost more than the alarm itself.
+        ClearText(m_szDeviceName);
+        ClearText(m_szChannelName);
+        ClearText(m_szCoding);
+        ClearText(m_szMessage);
+        ClearText(m_szMsgExtra);
+        ClearText(m_szLineName);
+        ClearText(m_szWatchTurn);
+        ClearText(m_szReserved);
+    }
+
+    template <size_t N>
+    static void ClearText(char (&text)[N])
+    {
+        text[0] = '\0';
+        text[N - 1] = '\0';
+    }
 };
 
 // An alarm handed to another user (request), or handed to this one (notice).
 class ADSTransferAlarmMsg : public ADSReportAlarmMsg {
 public:
-    ADSTransferAlarmMsg() : ADSReportAlarmMsg(RWSDK_CMD_ADS_TRANSFER_ALARM) {}
+    ADSTransferAlarmMsg() : ADSReportAlarmMsg(RWSDK_CMD_ADS_TRANSFER_ALARM) { ClearText(m_szCheckMessage); }
     char m_szUserName[64] = {};
     int32_t m_nReserved = 0;
     int32_t m_nDstUserId = 0;
     int32_t m_nHandle = 0;
-    char m_szCheckMessage[4096] = {};
+    char m_szCheckMessage[4096];
 };
 
 // A traffic-violation alarm ("peccancyAlarm").

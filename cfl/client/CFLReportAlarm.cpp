@@ -55,9 +55,91 @@ void DecodeBase64(const std::string& text, std::vector<char>& held, int32_t& len
     held.push_back('\0');
 }
 
-uint32_t Unsigned(const std::string& value)
+// The keys of the pushed alarm, told apart by length first.
+enum ReportKey {
+    kKeyNone,
+    kKeyAlarmID,
+    kKeyDeviceID,
+    kKeyDeviceName,
+    kKeyChannel,
+    kKeyChannelName,
+    kKeyCoding,
+    kKeyType,
+    kKeyChannelAlarmType,
+    kKeyStatus,
+    kKeyTime,
+    kKeyDeviceType,
+    kKeyAlarmLevel,
+    kKeyMessage,
+    kKeyMsgExtra,
+    kKeyCount,
+    kKeyData,
+    kKeyPicDataLen,
+    kKeyIntervention,
+    kKeyPicData,
+    kKeyLinkVideoCount,
+};
+
+template <size_t N>
+bool KeyEquals(const char* key, const char (&name)[N])
 {
-    return wbl::DStr::atoul(value.c_str());
+    return memcmp(key, name, N - 1) == 0;
+}
+
+// The key named exactly by key (case-sensitive), or kKeyNone.
+ReportKey FindReportKey(const char* key, size_t length)
+{
+    switch (length) {
+        case 4:
+            return KeyEquals(key, "Type")   ? kKeyType
+                   : KeyEquals(key, "Time") ? kKeyTime
+                   : KeyEquals(key, "data") ? kKeyData
+                                            : kKeyNone;
+        case 5:
+            return KeyEquals(key, "count") ? kKeyCount : kKeyNone;
+        case 6:
+            return KeyEquals(key, "Coding") ? kKeyCoding : KeyEquals(key, "Status") ? kKeyStatus : kKeyNone;
+        case 7:
+            return KeyEquals(key, "AlarmID")   ? kKeyAlarmID
+                   : KeyEquals(key, "Channel") ? kKeyChannel
+                   : KeyEquals(key, "Message") ? kKeyMessage
+                   : KeyEquals(key, "picData") ? kKeyPicData
+                                               : kKeyNone;
+        case 8:
+            return KeyEquals(key, "DeviceID")   ? kKeyDeviceID
+                   : KeyEquals(key, "msgExtra") ? kKeyMsgExtra
+                                                : kKeyNone;
+        case 10:
+            return KeyEquals(key, "DeviceName")   ? kKeyDeviceName
+                   : KeyEquals(key, "DeviceType") ? kKeyDeviceType
+                   : KeyEquals(key, "AlarmLevel") ? kKeyAlarmLevel
+                   : KeyEquals(key, "picDataLen") ? kKeyPicDataLen
+                                                  : kKeyNone;
+        case 11:
+            return KeyEquals(key, "ChannelName") ? kKeyChannelName : kKeyNone;
+        case 12:
+            return KeyEquals(key, "Intervention") ? kKeyIntervention : kKeyNone;
+        case 14:
+            return KeyEquals(key, "linkVideoCount") ? kKeyLinkVideoCount : kKeyNone;
+        case 16:
+            return KeyEquals(key, "channelAlarmType") ? kKeyChannelAlarmType : kKeyNone;
+        default:
+            return kKeyNone;
+    }
+}
+
+// A number's text as the readers of a whole value see it: terminated, and
+// read from the stack when it is short.
+template <class Read>
+auto ReadNumber(const char* text, size_t length, Read read)
+{
+    char small[32];
+    if (length < sizeof(small)) {
+        memcpy(small, text, length);
+        small[length] = '\0';
+        return read(small);
+    }
+    return read(std::string(text, length).c_str());
 }
 
 }  // namespace
@@ -163,56 +245,91 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
             const char* key = start;
             size_t keyLength = static_cast<size_t>(eq - start);
             CFLTrimSpan(&key, &keyLength);
-            std::string value(eq + 1, start + pieceLength);
+            const char* valueText = eq + 1;
+            const size_t valueLength = static_cast<size_t>(start + pieceLength - valueText);
+            // Numbers are read from a terminated copy; texts go straight to
+            // their field.
+            auto number = [&] {
+                return ReadNumber(valueText, valueLength, [](const char* t) { return wbl::DStr::atoul(t); });
+            };
+            auto number64 = [&] {
+                return ReadNumber(valueText, valueLength,
+                                  [](const char* t) { return wbl::DStr::asInt64(t); });
+            };
             uint32_t index = 0;
-            if (CFLKeyIs(key, keyLength, "AlarmID"))
-                m_strAlarmID = value;
-            else if (CFLKeyIs(key, keyLength, "DeviceID"))
-                m_strDeviceID = value;
-            else if (CFLKeyIs(key, keyLength, "DeviceName"))
-                m_strDeviceName = value;
-            else if (CFLKeyIs(key, keyLength, "Channel"))
-                m_nChannel = Unsigned(value);
-            else if (CFLKeyIs(key, keyLength, "ChannelName"))
-                m_strChannelName = value;
-            else if (CFLKeyIs(key, keyLength, "Coding"))
-                m_strCoding = value;
-            else if (CFLKeyIs(key, keyLength, "Type"))
-                m_nType = Unsigned(value);
-            else if (CFLKeyIs(key, keyLength, "channelAlarmType"))
-                m_nChannelAlarmType = Unsigned(value);
-            else if (CFLKeyIs(key, keyLength, "Status"))
-                m_nStatus = Unsigned(value);
-            else if (CFLKeyIs(key, keyLength, "Time"))
-                m_nTime = wbl::DStr::asInt64(value.c_str());
-            else if (CFLKeyIs(key, keyLength, "DeviceType"))
-                m_nDeviceType = Unsigned(value);
-            else if (CFLKeyIs(key, keyLength, "AlarmLevel"))
-                m_nAlarmLevel = Unsigned(value);
-            else if (CFLKeyIs(key, keyLength, "Message"))
-                m_strMessage = value;
-            else if (CFLKeyIs(key, keyLength, "msgExtra"))
-                m_strMsgExtra = value;
-            else if (CFLKeyIs(key, keyLength, "count"))
-                dataFlag = Unsigned(value);
-            else if (CFLKeyIs(key, keyLength, "data"))
-                dataText = value;
-            else if (CFLKeyIs(key, keyLength, "picDataLen"))
-                picFlag = Unsigned(value);
-            else if (CFLKeyIs(key, keyLength, "Intervention"))
-                m_nIntervention = Unsigned(value);
-            else if (CFLKeyIs(key, keyLength, "picData"))
-                picText = value;
-            else if (CFLKeyIs(key, keyLength, "linkVideoCount"))
-                linkCount = Unsigned(value);
-            else if (LinkKey(key, keyLength, "cameraid", linkCount, &index))
-                current.cameraid = value;
-            else if (LinkKey(key, keyLength, "alarmTime", linkCount, &index))
-                current.alarmTime = wbl::DStr::asInt64(value.c_str());
-            else if (LinkKey(key, keyLength, "lastTime", linkCount, &index)) {
-                current.lastTime = static_cast<uint32_t>(wbl::DStr::atoi(value.c_str()));
-                m_vecLinkVideos.push_back(current);
-                current = ReportAlarmLinkVideo();
+            switch (FindReportKey(key, keyLength)) {
+                case kKeyAlarmID:
+                    m_strAlarmID.assign(valueText, valueLength);
+                    break;
+                case kKeyDeviceID:
+                    m_strDeviceID.assign(valueText, valueLength);
+                    break;
+                case kKeyDeviceName:
+                    m_strDeviceName.assign(valueText, valueLength);
+                    break;
+                case kKeyChannel:
+                    m_nChannel = number();
+                    break;
+                case kKeyChannelName:
+                    m_strChannelName.assign(valueText, valueLength);
+                    break;
+                case kKeyCoding:
+                    m_strCoding.assign(valueText, valueLength);
+                    break;
+                case kKeyType:
+                    m_nType = number();
+                    break;
+                case kKeyChannelAlarmType:
+                    m_nChannelAlarmType = number();
+                    break;
+                case kKeyStatus:
+                    m_nStatus = number();
+                    break;
+                case kKeyTime:
+                    m_nTime = number64();
+                    break;
+                case kKeyDeviceType:
+                    m_nDeviceType = number();
+                    break;
+                case kKeyAlarmLevel:
+                    m_nAlarmLevel = number();
+                    break;
+                case kKeyMessage:
+                    m_strMessage.assign(valueText, valueLength);
+                    break;
+                case kKeyMsgExtra:
+                    m_strMsgExtra.assign(valueText, valueLength);
+                    break;
+                case kKeyCount:
+                    dataFlag = number();
+                    break;
+                case kKeyData:
+                    dataText.assign(valueText, valueLength);
+                    break;
+                case kKeyPicDataLen:
+                    picFlag = number();
+                    break;
+                case kKeyIntervention:
+                    m_nIntervention = number();
+                    break;
+                case kKeyPicData:
+                    picText.assign(valueText, valueLength);
+                    break;
+                case kKeyLinkVideoCount:
+                    linkCount = number();
+                    break;
+                default:
+                    if (LinkKey(key, keyLength, "cameraid", linkCount, &index)) {
+                        current.cameraid.assign(valueText, valueLength);
+                    } else if (LinkKey(key, keyLength, "alarmTime", linkCount, &index)) {
+                        current.alarmTime = number64();
+                    } else if (LinkKey(key, keyLength, "lastTime", linkCount, &index)) {
+                        current.lastTime = static_cast<uint32_t>(ReadNumber(
+                            valueText, valueLength, [](const char* t) { return wbl::DStr::atoi(t); }));
+                        m_vecLinkVideos.push_back(current);
+                        current = ReportAlarmLinkVideo();
+                    }
+                    break;
             }
         }
         if (last)

@@ -139,6 +139,27 @@ TEST(CFLStreamParser, RecordedStreamSplitAtEveryByte)
     }
 }
 
+// The side buffer of large bodies grows with the bodies, past its first
+// capacity too, and serves a smaller one after a larger.
+TEST(CFLStreamParser, LargeBodiesOfGrowingSizesOnOneParser)
+{
+    Recorder recorder;
+    CFLStreamParser parser(&recorder);
+    std::vector<Delivery> expected;
+    uint32_t sequence = 0;
+    for (size_t size : {20000u, 200000u, 3u << 20, 70000u, 8192u}) {
+        std::string body = Pattern(size, ++sequence);
+        std::string wire = Message(sequence, body);
+        expected.push_back({true, sequence, body});
+        for (size_t pos = 0; pos < wire.size(); pos += 50000)
+            parser.InputData(wire.data() + pos,
+                             static_cast<int32_t>(std::min<size_t>(50000, wire.size() - pos)));
+    }
+    ExpectSame(recorder.m_deliveries, expected, "growing bodies");
+    EXPECT_TRUE(recorder.m_errors.empty());
+    EXPECT_EQ(parser.Held(), 0);
+}
+
 TEST(CFLStreamParser, RecordedStreamInRandomChunks)
 {
     Recorded r = MakeStream();

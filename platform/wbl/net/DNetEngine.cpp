@@ -348,6 +348,10 @@ void DNetEngine::HandleReadable(const std::shared_ptr<Socket>& socket)
         ssize_t n = ::recv(fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
         if (n > 0) {
             socket->handler->OnData(socket->id, buffer.data(), static_cast<int>(n));
+            // A short read emptied the socket: the next wait reports more,
+            // so no read is spent on learning that nothing is left.
+            if (static_cast<size_t>(n) < buffer.size())
+                return;
             continue;
         }
         if (n < 0 && errno == EINTR)
