@@ -159,9 +159,12 @@ int ExtraModule::DealWithOneRequest(RWSDKMessage* msg)
             int devices = 0;
             {
                 wbl::DMutexGuard guard(m_mutex);
-                devices = m_pStore ? m_pStore->DevicesWithRelations() : 0;
-                if (devices > 0)
+                // Removed relations go out too, as devices named without areas.
+                devices = m_pStore ? m_pStore->DevicesToSave() : 0;
+                if (devices > 0) {
                     m_pStore->WriteRelations(upload->m_strDocument, static_cast<size_t>(devices) * 1024);
+                    m_pStore->ClearChanges();
+                }
             }
             if (devices == 0) {
                 ReturnMsg(msg, 0);

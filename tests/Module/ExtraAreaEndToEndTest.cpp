@@ -317,4 +317,25 @@ TEST_F(ExtraAreaEndToEnd, AFailingStatusReachesTheCallerMappedAndLeavesTheStore)
     EXPECT_TRUE(m_sim.Failures().empty()) << m_sim.Failures().front();
 }
 
+TEST_F(ExtraAreaEndToEnd, RelationsEditedInTheClientAreSavedByAnUpload)
+{
+    ASSERT_EQ(0, m_log.WaitSeq(m_extra->AskForAreaInfo()).result);
+    ASSERT_EQ(0, m_log.WaitSeq(m_extra->AskForDevAreaRelation()).result);
+    // Kept in the client only: no answer and nothing sent.
+    const size_t sent = m_sim.Requests().size();
+    ASSERT_GT(m_extra->AddAreaInDev("DEV4", "A1", 2), 0);
+    ASSERT_GT(m_extra->DelAreaInDev("DEV1", "A1"), 0);
+    Delivered d = m_log.WaitSeq(m_extra->UploadRelation());
+    EXPECT_EQ(0, d.result);
+    platformsim::Received r = Request(CFLCUModifyDevAreaRelationRequest::kOperation);
+    EXPECT_EQ(std::to_string(r.fields["data"].size()), r.fields["count"]);
+    EXPECT_EQ(sent + 1, m_sim.Requests().size());
+    auto relations = SimRelations();
+    EXPECT_EQ(2, relations["DEV4"]["A1"]);
+    EXPECT_EQ(0u, relations.count("DEV1")) << "the removed relation is gone on the server too";
+    EXPECT_EQ(0u,
+              m_log.CountOfType(RWSDK_CMD_ADD_AREA_IN_DEV) + m_log.CountOfType(RWSDK_CMD_DEL_AREA_IN_DEV));
+    EXPECT_TRUE(m_sim.Failures().empty()) << m_sim.Failures().front();
+}
+
 }  // namespace
