@@ -95,6 +95,30 @@ int ExtraAreaStore::LoadAreaPoints(const std::string& areaId, const std::string&
     for (xml_node p = root.child("pos"); p; p = p.next_sibling("pos"))
         area.points.push_back(
             {p.attribute("dwLongitude").as_double(), p.attribute("dwLatidude").as_double()});
+    // The weekly periods, when the document has them; a day outside 0-6 is
+    // skipped and the old periods stay when no day is taken.
+    xml_node time = doc.child("time");
+    if (!time)
+        return 0;
+    ExtraMRecord::Weekday days[7];
+    bool taken = false;
+    for (xml_node d = time.child("weekdays"); d; d = d.next_sibling("weekdays")) {
+        const int value = d.attribute("value").as_int(-1);
+        if (value < 0 || value > 6)
+            continue;
+        ExtraMRecord::Weekday& day = days[value];
+        day.nValue = value;
+        day.periods.clear();
+        for (xml_node p = d.child("period"); p; p = p.next_sibling("period"))
+            day.periods.push_back(
+                {wbl::DStr(p.attribute("beginTime").value()), wbl::DStr(p.attribute("endTime").value())});
+        taken = true;
+    }
+    if (taken) {
+        area.nTimeEnable = time.attribute("enable").as_int();
+        for (int i = 0; i < 7; ++i)
+            area.weekdays[i] = days[i];
+    }
     return 0;
 }
 

@@ -293,6 +293,12 @@ void ExtraModule::OnAreaAnswer(RWSDKMessage* msg)
         }
         case RWSDK_CMD_ADD_AREA: {
             auto* add = msg->Payload<AddAreaMsg>();
+            if (add->m_strAreaId.str().empty()) {
+                // No id came back: nothing to file the area under.
+                RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ExtraModule add area: the answer names no area id");
+                ReturnMsg(msg, RWSDK_RET_DECODE_PDU_FAILED);
+                return;
+            }
             ReturnMsg(msg, 0);
             {
                 wbl::DMutexGuard guard(m_mutex);

@@ -10,6 +10,7 @@
 #include "Module/CmsSimFixture.h"
 #include "Src/IRWSDKExtra_M.h"
 #include "Src/RWSDKDefine.h"
+#include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUDeleteAreaInfo.h"
 #include "cfl/client/CFLCUGetAreaInfo.h"
 #include "cfl/client/CFLCUGetAreaPoints.h"
@@ -336,6 +337,42 @@ TEST_F(ExtraAreaEndToEnd, RelationsEditedInTheClientAreSavedByAnUpload)
     EXPECT_EQ(0u,
               m_log.CountOfType(RWSDK_CMD_ADD_AREA_IN_DEV) + m_log.CountOfType(RWSDK_CMD_DEL_AREA_IN_DEV));
     EXPECT_TRUE(m_sim.Failures().empty()) << m_sim.Failures().front();
+}
+
+TEST_F(ExtraAreaEndToEnd, AreaPointsBringTheirWeeklyPeriods)
+{
+    {
+        std::lock_guard<std::mutex> guard(State().mutex);
+        State().areaPoints["A1"] =
+            R"(<AreaPosition><posCount>1</posCount><pos dwLongitude="7.5" dwLatidude="8.5"/></AreaPosition>)"
+            R"(<time enable="1"><weekdays value="2"><period beginTime="08:00" endTime="12:00"/>)"
+            R"(<period beginTime="13:00" endTime="18:00"/></weekdays><weekdays value="9"/></time>)";
+    }
+    ASSERT_EQ(0, m_log.WaitSeq(m_extra->AskForAreaPoints("A1")).result);
+    const ExtraMRecord yard = Held("A1");
+    ASSERT_EQ(1u, yard.points.size());
+    EXPECT_DOUBLE_EQ(8.5, yard.points[0].dLatitude);
+    EXPECT_EQ(1, yard.nTimeEnable);
+    EXPECT_EQ(2, yard.weekdays[2].nValue);
+    ASSERT_EQ(2u, yard.weekdays[2].periods.size());
+    EXPECT_EQ("13:00", yard.weekdays[2].periods[1].strBegin.str());
+    EXPECT_EQ("18:00", yard.weekdays[2].periods[1].strEnd.str());
+    EXPECT_TRUE(yard.weekdays[3].periods.empty());
+}
+
+TEST_F(ExtraAreaEndToEnd, AnAddAnswerWithoutAnAreaIdFailsAndFilesNothing)
+{
+    m_sim.SetHandler(CFLCUSaveAreaInfoRequest::kOperation,
+                     [](platformsim::Connection&, CFLMessage* request, platformsim::Received&) {
+                         return CFLMessage::CreateResponseFor(request, 200, "OK");
+                     });
+    const wbl::DStr device = "DEV2";
+    EXPECT_EQ(RWSDK_RET_DECODE_PDU_FAILED,
+              m_log.WaitSeq(m_extra->AddArea(Area("gate", 4, 40), &device, 1)).result);
+    ExtraMRecord none;
+    EXPECT_EQ(-1, m_extra->GetAreaInfo("", &none));
+    EXPECT_EQ(0, m_extra->GetAreaCountByType(4));
+    EXPECT_EQ(0, m_extra->GetDevAreaCount("DEV2"));
 }
 
 }  // namespace
