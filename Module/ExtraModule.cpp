@@ -148,8 +148,10 @@ int ExtraModule::DealWithOneRequest(RWSDKMessage* msg)
             save->m_nCarLimit = area.nCarLimit;
             {
                 wbl::DMutexGuard guard(m_mutex);
-                if (m_pStore)
-                    m_pStore->WritePoints(area, save->m_strPoints, SaveAreaMsg::POINTS_DOCUMENT_SIZE);
+                // A document cut at its room would reach the server broken.
+                if (!m_pStore ||
+                    m_pStore->WritePoints(area, save->m_strPoints, SaveAreaMsg::POINTS_DOCUMENT_SIZE) != 0)
+                    return RWSDK_RET_SERIALIZE_PDU_FAILED;
             }
             save->m_nPointsLength = static_cast<int32_t>(save->m_strPoints.size());
             return Forward(msg, RWSDK_MDL_CMS);
@@ -162,7 +164,9 @@ int ExtraModule::DealWithOneRequest(RWSDKMessage* msg)
                 // Removed relations go out too, as devices named without areas.
                 devices = m_pStore ? m_pStore->DevicesToSave() : 0;
                 if (devices > 0) {
-                    m_pStore->WriteRelations(upload->m_strDocument, static_cast<size_t>(devices) * 1024);
+                    if (m_pStore->WriteRelations(upload->m_strDocument,
+                                                 static_cast<size_t>(devices) * 1024) != 0)
+                        return RWSDK_RET_SERIALIZE_PDU_FAILED;  // cut: the changes wait for the next upload
                     m_pStore->ClearChanges();
                 }
             }

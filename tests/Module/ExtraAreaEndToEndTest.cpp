@@ -375,4 +375,23 @@ TEST_F(ExtraAreaEndToEnd, AnAddAnswerWithoutAnAreaIdFailsAndFilesNothing)
     EXPECT_EQ(0, m_extra->GetDevAreaCount("DEV2"));
 }
 
+TEST_F(ExtraAreaEndToEnd, LargeDocumentsGoWholeOrNotAtAll)
+{
+    ASSERT_EQ(0, m_log.WaitSeq(m_extra->AskForAreaInfo()).result);
+    // Relations of 200 devices make a body of more than 8192 bytes.
+    for (int i = 0; i < 200; ++i)
+        ASSERT_GT(m_extra->AddAreaInDev(wbl::DStr(("CAR" + std::to_string(i)).c_str()), "A1", 2), 0);
+    EXPECT_EQ(0, m_log.WaitSeq(m_extra->UploadRelation()).result);
+    platformsim::Received r = Request(CFLCUModifyDevAreaRelationRequest::kOperation);
+    EXPECT_GT(r.fields["data"].size(), 8192u);
+    EXPECT_EQ(200u, SimRelations().size() - 1) << "every device reached the server besides DEV1";
+    // Points over their 8192-byte document are refused before anything is sent.
+    ExtraMRecord big = Area("big", 4, 40);
+    big.points.assign(400, {116.123456, 39.654321});
+    const int saves = m_sim.CountOf(CFLCUSaveAreaInfoRequest::kOperation);
+    EXPECT_EQ(RWSDK_RET_SERIALIZE_PDU_FAILED, m_log.WaitSeq(m_extra->AddArea(big, nullptr, 0)).result);
+    EXPECT_EQ(saves, m_sim.CountOf(CFLCUSaveAreaInfoRequest::kOperation));
+    EXPECT_TRUE(m_sim.Failures().empty()) << m_sim.Failures().front();
+}
+
 }  // namespace
