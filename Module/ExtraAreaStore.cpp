@@ -95,6 +95,30 @@ int ExtraAreaStore::LoadAreaPoints(const std::string& areaId, const std::string&
     for (xml_node p = root.child("pos"); p; p = p.next_sibling("pos"))
         area.points.push_back(
             {p.attribute("dwLongitude").as_double(), p.attribute("dwLatidude").as_double()});
+    // The weekly periods, when the document has them; a day outside 0-6 is
+    // skipped and the old periods stay when no day is taken.
+    xml_node time = doc.child("time");
+    if (!time)
+        return 0;
+    ExtraMRecord::Weekday days[7];
+    bool taken = false;
+    for (xml_node d = time.child("weekdays"); d; d = d.next_sibling("weekdays")) {
+        const int value = d.attribute("value").as_int(-1);
+        if (value < 0 || value > 6)
+            continue;
+        ExtraMRecord::Weekday& day = days[value];
+        day.nValue = value;
+        day.periods.clear();
+        for (xml_node p = d.child("period"); p; p = p.next_sibling("period"))
+            day.periods.push_back(
+                {wbl::DStr(p.attribute("beginTime").value()), wbl::DStr(p.attribute("endTime").value())});
+        taken = true;
+    }
+    if (taken) {
+        area.nTimeEnable = time.attribute("enable").as_int();
+        for (int i = 0; i < 7; ++i)
+            area.weekdays[i] = days[i];
+    }
     return 0;
 }
 
@@ -176,7 +200,11 @@ void ExtraAreaStore::RemoveArea(const std::string& areaId)
     const wbl::DStr id(areaId.c_str());
     m_areas.erase(id);
     for (auto device = m_relations.begin(); device != m_relations.end();) {
-        device->second.erase(id);
+        auto area = device->second.find(id);
+        if (area != device->second.end()) {
+            m_changed[device->first.str()] = area->second;
+            device->second.erase(area);
+        }
         device = device->second.empty() ? m_relations.erase(device) : std::next(device);
     }
 }
@@ -200,6 +228,7 @@ bool ExtraAreaStore::HasAreaNamed(const std::string& name) const
 void ExtraAreaStore::AddRelation(const std::string& deviceId, const std::string& areaId, int areaType)
 {
     m_relations[wbl::DStr(deviceId.c_str())][wbl::DStr(areaId.c_str())] = areaType;
+    m_changed[deviceId] = areaType;
 }
 
 void ExtraAreaStore::RemoveRelation(const std::string& deviceId, const std::string& areaId)
@@ -207,7 +236,11 @@ void ExtraAreaStore::RemoveRelation(const std::string& deviceId, const std::stri
     auto device = m_relations.find(wbl::DStr(deviceId.c_str()));
     if (device == m_relations.end())
         return;
-    device->second.erase(wbl::DStr(areaId.c_str()));
+    auto area = device->second.find(wbl::DStr(areaId.c_str()));
+    if (area == device->second.end())
+        return;
+    m_changed[deviceId] = area->second;
+    device->second.erase(area);
     if (device->second.empty())
         m_relations.erase(device);
 }
@@ -226,6 +259,16 @@ int ExtraAreaStore::DevicesWithRelations() const
     return n;
 }
 
+int ExtraAreaStore::DevicesToSave() const
+{
+    int n = DevicesWithRelations();
+    for (const auto& changed : m_changed) {
+        auto device = m_relations.find(wbl::DStr(changed.first.c_str()));
+        n += device == m_relations.end() || device->second.empty();
+    }
+    return n;
+}
+
 int ExtraAreaStore::WriteRelations(std::string& out, size_t limit) const
 {
     xml_document doc;
@@ -235,6 +278,9 @@ int ExtraAreaStore::WriteRelations(std::string& out, size_t limit) const
     for (const auto& device : m_relations)
         for (const auto& area : device.second)
             entries[{device.first.str(), area.second}] += area.first.str() + "$";
+    // A changed device with no areas of that type left is named empty.
+    for (const auto& changed : m_changed)
+        entries.insert({{changed.first, changed.second}, std::string()});
     root.append_attribute("count").set_value(static_cast<int>(entries.size()));
     for (const auto& entry : entries) {
         xml_node e = root.append_child("relation");

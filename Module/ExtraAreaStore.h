@@ -33,8 +33,15 @@ public:
     int RelationCount(const std::string& deviceId) const;
     // Devices with at least one relation.
     int DevicesWithRelations() const;
+    // Devices the next relations document names: those with relations and
+    // those whose relations changed since the last one was written.
+    int DevicesToSave() const;
+    // After a relations document went out: no changes pending.
+    void ClearChanges() { m_changed.clear(); }
 
     // The documents, cut to no more than limit bytes; 0, or -2 when cut.
+    // The relations document also names, with no areas, a device and area
+    // type whose last relation was removed, so the server drops it too.
     int WriteRelations(std::string& out, size_t limit) const;
     int WritePoints(const ExtraMRecord& area, std::string& out, size_t limit) const;
     // A device's on-screen text as six-line channel groups; channel -1
@@ -46,6 +53,8 @@ private:
     ExtraMAreaMap m_areas;
     ExtraMRelationMap m_relations;
     std::map<int, int> m_rights;
+    // Device to the area type of its latest relation change.
+    std::map<std::string, int> m_changed;
 };
 
 }  // namespace RWSdk

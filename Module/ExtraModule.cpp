@@ -148,8 +148,10 @@ int ExtraModule::DealWithOneRequest(RWSDKMessage* msg)
             save->m_nCarLimit = area.nCarLimit;
             {
                 wbl::DMutexGuard guard(m_mutex);
-                if (m_pStore)
-                    m_pStore->WritePoints(area, save->m_strPoints, SaveAreaMsg::POINTS_DOCUMENT_SIZE);
+                // A document cut at its room would reach the server broken.
+                if (!m_pStore ||
+                    m_pStore->WritePoints(area, save->m_strPoints, SaveAreaMsg::POINTS_DOCUMENT_SIZE) != 0)
+                    return RWSDK_RET_SERIALIZE_PDU_FAILED;
             }
             save->m_nPointsLength = static_cast<int32_t>(save->m_strPoints.size());
             return Forward(msg, RWSDK_MDL_CMS);
@@ -159,9 +161,14 @@ int ExtraModule::DealWithOneRequest(RWSDKMessage* msg)
             int devices = 0;
             {
                 wbl::DMutexGuard guard(m_mutex);
-                devices = m_pStore ? m_pStore->DevicesWithRelations() : 0;
-                if (devices > 0)
-                    m_pStore->WriteRelations(upload->m_strDocument, static_cast<size_t>(devices) * 1024);
+                // Removed relations go out too, as devices named without areas.
+                devices = m_pStore ? m_pStore->DevicesToSave() : 0;
+                if (devices > 0) {
+                    if (m_pStore->WriteRelations(upload->m_strDocument,
+                                                 static_cast<size_t>(devices) * 1024) != 0)
+                        return RWSDK_RET_SERIALIZE_PDU_FAILED;  // cut: the changes wait for the next upload
+                    m_pStore->ClearChanges();
+                }
             }
             if (devices == 0) {
                 ReturnMsg(msg, 0);
@@ -290,6 +297,12 @@ void ExtraModule::OnAreaAnswer(RWSDKMessage* msg)
         }
         case RWSDK_CMD_ADD_AREA: {
             auto* add = msg->Payload<AddAreaMsg>();
+            if (add->m_strAreaId.str().empty()) {
+                // No id came back: nothing to file the area under.
+                RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ExtraModule add area: the answer names no area id");
+                ReturnMsg(msg, RWSDK_RET_DECODE_PDU_FAILED);
+                return;
+            }
             ReturnMsg(msg, 0);
             {
                 wbl::DMutexGuard guard(m_mutex);
