@@ -138,8 +138,14 @@ public:
     {
         if (out->pPacket == nullptr) {
             out->pPacket = av_packet_alloc();
+            if (out->pPacket == nullptr) {
+                return -1;
+            }
         }
         for (;;) {
+            // A caller that dropped the last packet unread (a command came)
+            // hands it back still holding its data: av_read_frame would lose it.
+            av_packet_unref(out->pPacket);
             int r = av_read_frame(m_pFormat, out->pPacket);
             if (m_pIo != nullptr) {
                 // An elementary stream's packets tile the input, so a packet's end
