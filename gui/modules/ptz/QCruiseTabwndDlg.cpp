@@ -193,28 +193,32 @@ void QCruiseTabwndDlg::Stop(int nNumber)
     m_pCtrl->SetPtzFuncState(0, nRunning);
 }
 
-void QCruiseTabwndDlg::OnBnClickedStart()
+int QCruiseTabwndDlg::SelectedCruise(const char* pszUnselected)
 {
     if (!Ready())
-        return;
-    if (m_pCombo->count() == 0)
-        return Inform("current no cruise");
+        return -1;
+    if (m_pCombo->count() == 0) {
+        Inform("current no cruise");
+        return -1;
+    }
     const int nNumber = NumberOf(m_pCombo->currentIndex());
     if (nNumber < 0)
-        return Inform("please select one");
-    Start(nNumber);
+        Inform(pszUnselected);
+    return nNumber;
+}
+
+void QCruiseTabwndDlg::OnBnClickedStart()
+{
+    const int nNumber = SelectedCruise("please select one");
+    if (nNumber >= 0)
+        Start(nNumber);
 }
 
 void QCruiseTabwndDlg::OnBnClickedStop()
 {
-    if (!Ready())
-        return;
-    if (m_pCombo->count() == 0)
-        return Inform("current no cruise");
-    const int nNumber = NumberOf(m_pCombo->currentIndex());
-    if (nNumber < 0)
-        return Inform("please select one");
-    Stop(nNumber);
+    const int nNumber = SelectedCruise("please select one");
+    if (nNumber >= 0)
+        Stop(nNumber);
 }
 
 void QCruiseTabwndDlg::DeleteCruise(int nNumber)
@@ -225,13 +229,9 @@ void QCruiseTabwndDlg::DeleteCruise(int nNumber)
 
 void QCruiseTabwndDlg::OnBnClickedDel()
 {
-    if (!Ready())
-        return;
-    if (m_pCombo->count() == 0)
-        return Inform("current no cruise");
-    const int nNumber = NumberOf(m_pCombo->currentIndex());
+    const int nNumber = SelectedCruise("please select one!");
     if (nNumber < 0)
-        return Inform("please select one!");
+        return;
     if (m_bRunning)
         return Inform("Curise is running, can not delete curise!");
     if (ShowMessageBoxEx(m_pCtrl, QObject::tr("Are you sure to delete this cruise?"), 3) != 1)

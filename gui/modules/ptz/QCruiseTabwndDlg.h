@@ -50,6 +50,8 @@ public slots:
 
 private:
     int NumberOf(int nIndex) const;
+    // The selected cruise's number; -1, with the text shown, when none can be.
+    int SelectedCruise(const char* pszUnselected);
     int IndexOf(int nNumber) const;
     bool Ready() const;
     void Inform(const char* pszText);
