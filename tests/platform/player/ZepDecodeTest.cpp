@@ -127,6 +127,8 @@ TEST(ZepDecode, InputNeverBlocksAndTheLevelIsTrue)
     std::vector<uint8_t> bytes = player_test::ReadFile(Media("h264.h264"));
     ASSERT_GT(bytes.size(), 100000u);
     const int kBuffer = 65536;
+    // Outlives the player, whose decoding thread calls into it until the player goes.
+    DecodedLog log;
     CZepPlayer player(3002, 1);
     ASSERT_EQ(player.openStream(nullptr, 0, kBuffer), 1);
     // Not playing yet: nothing is taken out, so the level is the sum of what was accepted.
@@ -154,7 +156,6 @@ TEST(ZepDecode, InputNeverBlocksAndTheLevelIsTrue)
     EXPECT_EQ(player.getBufferValue(9), -1);
 
     // Playing without a window decodes all that can be decoded.
-    DecodedLog log;
     player.SetDecCallBackEx(DecodedLog::OnDecoded, &log);
     ASSERT_EQ(player.play(0), 1);
     EXPECT_TRUE(player_test::PollUntil([&] { return player.getSourceBufferRemain() == 0; }, 120000));
