@@ -839,9 +839,15 @@ TEST_F(DownloadTest, AFullBacklogPausesTheStreamsUntilTheWorkersDrainedIt)
     ASSERT_TRUE(player_test::PollUntil(
         [&] { return !Sent<RWSdk::ResumePlaybackMsg>(RWSdk::RWSDK_CMD_RESUME_PLAYBACK).empty(); }, 30000));
     EXPECT_FLOAT_EQ(1.0f, Sent<RWSdk::ResumePlaybackMsg>(RWSdk::RWSDK_CMD_RESUME_PLAYBACK)[0].m_fSpeed);
+    // The resume may go with one block still waiting; the worker then takes it.
+    EXPECT_TRUE(player_test::PollUntil(
+        [&] {
+            std::lock_guard<std::mutex> lock(manager->m_mutex);
+            return manager->m_nBuffered == 0;
+        },
+        30000));
     std::lock_guard<std::mutex> lock(manager->m_mutex);
     EXPECT_FALSE(manager->m_bAllPaused);
-    EXPECT_EQ(0, manager->m_nBuffered);
 }
 
 }  // namespace
