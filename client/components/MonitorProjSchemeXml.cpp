@@ -1,5 +1,6 @@
 // The TV-wall scheme document, root "TVWallScheme".
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -289,6 +290,11 @@ int MonitorProjScheme::Read(pugi::xml_document& doc)
     for (pugi::xml_node t = root.child("Tasks").child("Task"); t; t = t.next_sibling("Task")) {
         TVWallTaskBase base = ReadBase(t);
         int id = AsInt32(t.attribute("id"));
+        if (id == INT_MAX) {
+            // No id would be left for the next task.
+            ClearTasks();
+            return Fail(ERR_RECORD, "Bad Task Id");
+        }
         std::unique_ptr<TVWallTask> owned(new TVWallTask(id));
         owned->SetBase(base);
         int screens = std::max(0, base.screenCount);
