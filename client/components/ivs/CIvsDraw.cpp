@@ -124,8 +124,8 @@ int CIvsDraw::InputIvsData(int port, const char* data, int length)
     if (!painter)
         return -1;
     int frame = 0;
-    if (painter->Player())
-        FrameValue(painter->Player(), &frame);
+    if (PlayerAX* player = painter->Player())
+        FrameValue(player, &frame);
     return ivsoverlay::IvsOverlay::Instance().InputIvsData(port, data, length, frame);
 }
 
@@ -229,13 +229,14 @@ void CIvsDraw::IvsInfoCallback(char* data, long type, long length, long length2,
 void CIvsDraw::OnIvsData(int port, char* data, long type, long length, long length2)
 {
     std::shared_ptr<CIvsPaint> painter = Find(port);
-    if (!painter || !painter->Player())
+    PlayerAX* player = painter ? painter->Player() : nullptr;
+    if (!player)
         return;
     int rate = 0;
-    if (Rate(painter->Player(), &rate) == -1 || rate == 0)
+    if (Rate(player, &rate) == -1 || rate == 0)
         return;
     int frame = 0;
-    if (FrameValue(painter->Player(), &frame) != 0 || frame == 0)
+    if (FrameValue(player, &frame) != 0 || frame == 0)
         return;
     ivsoverlay::IvsOverlay& overlay = ivsoverlay::IvsOverlay::Instance();
     overlay.SetFrameCount(port, 1, rate * 3);
@@ -280,10 +281,11 @@ void CIvsDraw::DrawCallback(long port, ZepDrawContext* dc, void* user)
 void CIvsDraw::OnDraw(int port, ZepDrawContext* dc)
 {
     std::shared_ptr<CIvsPaint> painter = Find(port);
-    if (!painter || !painter->Player())
+    PlayerAX* player = painter ? painter->Player() : nullptr;
+    if (!player)
         return;
     int frame = 0;
-    if (FrameValue(painter->Player(), &frame) == 0 && frame != 0)
+    if (FrameValue(player, &frame) == 0 && frame != 0)
         ivsoverlay::IvsOverlay::Instance().Draw(port, dc, painter->Window(), frame);
     PeopleCountStyle style;
     {

@@ -66,6 +66,30 @@ void CIvsPaint::Unbind()
     m_strText.clear();
 }
 
+int CIvsPaint::Port() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_nPort;
+}
+
+int CIvsPaint::DeviceType() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_nDeviceType;
+}
+
+PlayerAX* CIvsPaint::Player() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_pPlayer;
+}
+
+PlayWnd CIvsPaint::Window() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_window;
+}
+
 void CIvsPaint::SetText(const std::string& text)
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -89,7 +113,7 @@ PeopleCount* CIvsPaint::Counts(bool create)
 void CIvsPaint::SetIvsShowFlag(int overlayType, int flag)
 {
     ivsoverlay::IvsOverlay& overlay = ivsoverlay::IvsOverlay::Instance();
-    int port = m_nPort;
+    int port = Port();
     if (overlayType == 1) {
         if (overlay.SetEnable(port, ivsoverlay::DRAW_RULE, flag) != 0)
             WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR,

@@ -43,10 +43,11 @@ public:
     CIvsPaint(const CIvsPaint&) = delete;
     CIvsPaint& operator=(const CIvsPaint&) = delete;
 
-    int Port() const { return m_nPort; }
-    int DeviceType() const { return m_nDeviceType; }
-    PlayerAX* Player() const { return m_pPlayer; }
-    PlayWnd Window() const { return m_window; }
+    // Read under the lock: a drawing thread asks while Unbind clears them.
+    int Port() const;
+    int DeviceType() const;
+    PlayerAX* Player() const;
+    PlayWnd Window() const;
     void SetText(const std::string& text);
     std::string Text();
     // Made by the data callback on the first people-counting data.
@@ -61,7 +62,7 @@ public:
     void DrawTexts(ZepDrawContext* dc, const PeopleCountStyle& style);
 
 private:
-    std::mutex m_lock;
+    mutable std::mutex m_lock;
     int m_nPort;
     PlayWnd m_window;
     PlayerAX* m_pPlayer;
