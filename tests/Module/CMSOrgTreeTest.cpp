@@ -19,6 +19,7 @@
 #include "Module/CPraserDevStatus.h"
 #include "Module/IMediaGatewayAddrs.h"
 #include "Module/RWSDKModuleFactory.h"
+#include "Module/ResultQueue.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKMessage.h"
@@ -47,6 +48,7 @@
 #include "platformsim/ServerRoleSim.h"
 
 using namespace RWSdk;
+using rwsdktest::ResultQueue;
 
 namespace {
 
@@ -182,44 +184,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cond;
     std::vector<Delivered> m_items;
-};
-
-// A reply queue for requests posted to the CMS module directly.
-class ResultQueue : public IRWSDKModule {
-public:
-    ResultQueue() : IRWSDKModule(1, 64) { Start(); }
-    ~ResultQueue() override { Stop(); }
-    int GetModuleKind() const override { return RWSDK_MDL_EXTRA; }
-    bool Accept(RWSDKCBMessage*) override { return true; }
-    int Wait(int seq)
-    {
-        std::unique_lock<std::mutex> l(m_mutex);
-        m_cond.wait_for(l, std::chrono::seconds(60), [&] { return m_results.count(seq) > 0; });
-        return m_results.count(seq) ? m_results[seq] : -999;
-    }
-    size_t Count(int seq)
-    {
-        std::lock_guard<std::mutex> g(m_mutex);
-        return m_counts[seq];
-    }
-
-protected:
-    void DispatchMsg(wbl::DMessage* raw) override
-    {
-        auto* msg = dynamic_cast<RWSDKMessage*>(raw);
-        if (!msg || !msg->GetPayload())
-            return;
-        std::lock_guard<std::mutex> g(m_mutex);
-        m_results[msg->GetPayload()->m_nSequence] = msg->GetPayload()->m_nResult;
-        ++m_counts[msg->GetPayload()->m_nSequence];
-        m_cond.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cond;
-    std::map<int, int> m_results;
-    std::map<int, size_t> m_counts;
 };
 
 class CmsOrgTree : public ::testing::Test {

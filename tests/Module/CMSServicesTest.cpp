@@ -15,6 +15,7 @@
 
 #include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
+#include "Module/ResultQueue.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/RWSDKTime.h"
@@ -28,52 +29,9 @@
 
 using namespace RWSdk;
 using rwsdktest::AnswerLog;
+using rwsdktest::ResultQueue;
 
 namespace {
-
-// A reply queue that keeps the result of each answered sequence number.
-class ResultQueue : public IRWSDKModule {
-public:
-    ResultQueue() : IRWSDKModule(1, 64) { Start(); }
-    ~ResultQueue() override { Stop(); }
-    int GetModuleKind() const override { return RWSDK_MDL_EXTRA; }
-    bool Accept(RWSDKCBMessage*) override { return true; }
-    // The result under seq, or -999 after 60 s.
-    int Wait(int seq)
-    {
-        std::unique_lock<std::mutex> l(m_mutex);
-        m_cond.wait_for(l, std::chrono::seconds(60), [&] { return m_results.count(seq) > 0; });
-        return m_results.count(seq) ? m_results[seq] : -999;
-    }
-    // The compact answer JSON of a JSON request answered under seq.
-    std::string AnswerOf(int seq)
-    {
-        std::lock_guard<std::mutex> g(m_mutex);
-        return m_answers[seq];
-    }
-
-protected:
-    void DispatchMsg(wbl::DMessage* raw) override
-    {
-        auto* msg = dynamic_cast<RWSDKMessage*>(raw);
-        if (!msg || !msg->GetPayload())
-            return;
-        std::lock_guard<std::mutex> g(m_mutex);
-        m_results[msg->GetPayload()->m_nSequence] = msg->GetPayload()->m_nResult;
-        if (auto* json = msg->Payload<GeneralJsonTransportMsg>()) {
-            wbl::Json::StreamWriterBuilder compact;
-            compact["indentation"] = "";
-            m_answers[json->m_nSequence] = wbl::Json::writeString(compact, json->m_answer);
-        }
-        m_cond.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cond;
-    std::map<int, int> m_results;
-    std::map<int, std::string> m_answers;
-};
 
 TEST(CmsSyncOffset, HalvesTheRoundTripAndRoundsTowardZero)
 {

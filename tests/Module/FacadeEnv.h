@@ -11,6 +11,14 @@
 
 namespace rwsdktest {
 
+// The module kinds the suites address.
+constexpr int CMS = RWSdk::RWSDK_MDL_CMS;
+constexpr int SM = RWSdk::RWSDK_MDL_SERVER_MGR;
+constexpr int FTP = RWSdk::RWSDK_MDL_FTP;
+constexpr int TRANSIT = RWSdk::RWSDK_MDL_TRANSIT;
+constexpr int PCS = RWSdk::RWSDK_MDL_PCS;
+constexpr int EXTRA = RWSdk::RWSDK_MDL_EXTRA;
+
 // An initialised entity whose modules are stand-ins (the callback module is
 // the SDK's own), with a callback registered on every facade.
 class FacadeEnv {

@@ -13,8 +13,6 @@ using namespace RWSdk;
 using namespace rwsdktest;
 
 namespace {
-const int CMS = RWSDK_MDL_CMS;
-const int SM = RWSDK_MDL_SERVER_MGR;
 
 AlarmQueryCondition Condition()
 {

@@ -9,7 +9,6 @@ using namespace RWSdk;
 using namespace rwsdktest;
 
 namespace {
-const int PCS = RWSDK_MDL_PCS;
 
 int OnPicture(int, const char*, const unsigned char*, int, void*, int)
 {

@@ -15,8 +15,6 @@ using namespace rwsdktest;
 // The call and Extra_A facades.
 
 namespace {
-const int TRANSIT = RWSDK_MDL_TRANSIT;
-const int CMS = RWSDK_MDL_CMS;
 
 int OnAudio(int, int, const char*, int, const unsigned char*, int, void*)
 {

@@ -14,8 +14,6 @@ using namespace RWSdk;
 using namespace rwsdktest;
 
 namespace {
-const int EXTRA = RWSDK_MDL_EXTRA;
-const int CMS = RWSDK_MDL_CMS;
 
 ExtraMRecord Area(const char* id, const char* name, int type)
 {

@@ -8,8 +8,6 @@ using namespace RWSdk;
 using namespace rwsdktest;
 
 namespace {
-const int SM = RWSDK_MDL_SERVER_MGR;
-const int CMS = RWSDK_MDL_CMS;
 
 template <class T>
 std::function<void(RWSDKCBMessage*)> Sn(const char* sn)

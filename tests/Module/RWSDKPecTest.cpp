@@ -9,8 +9,6 @@ using namespace RWSdk;
 using namespace rwsdktest;
 
 namespace {
-const int SM = RWSDK_MDL_SERVER_MGR;
-const int CMS = RWSDK_MDL_CMS;
 
 CallTable PecCalls(FacadeEnv& env)
 {

@@ -14,8 +14,6 @@ using namespace RWSdk;
 using namespace rwsdktest;
 
 namespace {
-const int CMS = RWSDK_MDL_CMS;
-const int TRANSIT = RWSDK_MDL_TRANSIT;
 
 int OnMedia(int, int, const char*, int, const unsigned char*, int, void*)
 {

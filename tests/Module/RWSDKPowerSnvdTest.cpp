@@ -14,7 +14,6 @@ using namespace rwsdktest;
 // The PowerEnergy, Snvd and IvspcStat facades.
 
 namespace {
-const int CMS = RWSDK_MDL_CMS;
 
 CallTable PowerEnergyCalls(FacadeEnv& env)
 {

@@ -11,9 +11,6 @@ using namespace RWSdk;
 using namespace rwsdktest;
 
 namespace {
-const int CMS = RWSDK_MDL_CMS;
-const int SM = RWSDK_MDL_SERVER_MGR;
-const int FTP = RWSDK_MDL_FTP;
 
 template <class T>
 std::function<void(RWSDKCBMessage*)> OnDevice(const char* deviceId, std::function<void(T&)> more = nullptr)

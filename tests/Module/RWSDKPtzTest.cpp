@@ -10,8 +10,6 @@ using namespace RWSdk;
 using namespace rwsdktest;
 
 namespace {
-const int SM = RWSDK_MDL_SERVER_MGR;
-const int CMS = RWSDK_MDL_CMS;
 const char kCam[] = "DEV1$1$0$1";
 
 // The fields every request routed by its channel id sets.

@@ -14,8 +14,6 @@ using namespace rwsdktest;
 // The server-information, intelligent and diagnose facades: few methods each.
 
 namespace {
-const int CMS = RWSDK_MDL_CMS;
-const int SM = RWSDK_MDL_SERVER_MGR;
 
 CallTable ServerInfoCalls(FacadeEnv& env)
 {

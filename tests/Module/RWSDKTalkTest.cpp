@@ -11,7 +11,6 @@ using namespace RWSdk;
 using namespace rwsdktest;
 
 namespace {
-const int TRANSIT = RWSDK_MDL_TRANSIT;
 
 int OnAudio(int, int, const char*, int, const unsigned char*, int, void*)
 {

@@ -9,7 +9,6 @@ using namespace RWSdk;
 using namespace rwsdktest;
 
 namespace {
-const int CMS = RWSDK_MDL_CMS;
 
 CallTable TvWallCalls(FacadeEnv& env)
 {
