@@ -262,6 +262,19 @@ TEST_F(PageRights, RightsChangeReopensOnlyGrantedCellsAndTheTvWallShowsTheNewRig
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1); }));
 }
 
+TEST_F(PageRights, AfterTheServerIsBackKeptCellsReopenOnlyWithTheirRight)
+{
+    OpenAndPlay(0, "DEV1$1$0$0");
+    OpenAndPlay(1, "DEV1$1$0$1");
+    ASSERT_EQ(0, m_pPage->Disable());
+    SetRights("DEV1$1$0$1", 0);  // changed while the page was cut off
+    ASSERT_EQ(0, m_pPage->Enable());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }));
+    EXPECT_FALSE(Playing(1));
+    EXPECT_EQ(0, Info(1).nSession);
+    EXPECT_EQ(Grid()->CellTitle(1), "No device right");
+}
+
 // Without the list's option the page does not go by the per-user rights: a
 // rights change reopens every kept cell with its check, and a department
 // change closes nothing.
