@@ -24,6 +24,10 @@ public:
     // Which devices the list shows (by device id); all when empty. Read again at once.
     using DeviceFilter = std::function<bool(const QString& strDeviceId)>;
     void SetDeviceFilter(DeviceFilter filter);
+    // The option the page gives the organisation list when it loads its trees: set, the page
+    // follows the per-user rights of the organisation when rights or departments change.
+    void SetOptionFlag(bool bOn) { m_bOptionFlag = bOn; }
+    bool IsOptionFlagSet() const { return m_bOptionFlag; }
     // Reads the tree again.
     void Reload();
     void ClearTree();
@@ -56,6 +60,7 @@ private:
     CTreeDataManager* m_pManager = nullptr;
     QStringList m_channels;
     DeviceFilter m_filter;
+    bool m_bOptionFlag = false;
 };
 
 }  // namespace GXM

@@ -5,8 +5,10 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
+#include "gui/common/QMetaCall.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QAlarmListener.h"
+#include "gui/modules/liveview/CChannelRightFilter.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QCellOverlayHook.h"
 #include "gui/modules/liveview/QChannelListWnd.h"
@@ -22,6 +24,11 @@
 #include <QVBoxLayout>
 
 namespace GXM {
+
+namespace {
+// The right bit to see a channel's video.
+const int kRightVideo = 1;
+}  // namespace
 
 QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QWidget(pParent)
 {
@@ -357,11 +364,63 @@ int QRealMonitorCtrl::Disable()
 
 int QRealMonitorCtrl::OnGrantChange()
 {
-    if (m_pDeviceInfo == nullptr)
+    if (m_pPlayerWnd == nullptr || m_pDeviceInfo == nullptr || m_pChannelList == nullptr)
         return -1;
     m_pPlayerWnd->CloseAllVideo(1);
-    m_pPlayerWnd->ReOpenAllVideo(true);
+    const CChannelRightFilter rights(m_pDeviceInfo);
+    if (m_pChannelList->IsOptionFlagSet() && rights.IsRightFilterOn()) {
+        // Only the kept cells whose channel the user still holds come back.
+        for (int n = 0; n < QRealMonitorWnd::kMaxWnd; ++n) {
+            Grid::WndInfo info;
+            if (!m_pPlayerWnd->CopyCell(n, info) || info.strChannelId.isEmpty() ||
+                info.nFailure != Grid::Failure_ClosedForReopen ||
+                !rights.HasChannelRight(0, info.strChannelId, kRightVideo))
+                continue;
+            if (info.nByPreview != 0)
+                m_pPlayerWnd->OpenPreviewVideo(info.strChannelId, info.nPreviewParam, info.nStreamType,
+                                               info.nPlayerType, n, true);
+            else
+                m_pPlayerWnd->OpenVideo(info.strChannelId, info.nStreamType, info.nPlayerType, n, true);
+        }
+    } else {
+        m_pPlayerWnd->ReOpenAllVideo(true);
+    }
+    RefreshTvWall();
     return 0;
+}
+
+int QRealMonitorCtrl::OnGroupChange(int nKind, const QString& strCode)
+{
+    if ((nKind != 1 && nKind != 2) || strCode.startsWith("001"))
+        return 0;
+    const CChannelRightFilter rights(m_pDeviceInfo);
+    if (m_pPlayerWnd == nullptr || m_pChannelList == nullptr || !m_pChannelList->IsOptionFlagSet() ||
+        !rights.IsRightFilterOn())
+        return 0;
+    for (int n = 0; n < QRealMonitorWnd::kMaxWnd; ++n) {
+        Grid::WndInfo info;
+        if (!m_pPlayerWnd->CopyCell(n, info) || info.strChannelId.isEmpty() ||
+            rights.HasChannelRight(0, info.strChannelId, kRightVideo))
+            continue;
+        m_pPlayerWnd->CloseVideoByWnd(n);
+        m_pPlayerWnd->ShowCellText(n, QRealMonitorWnd::tr("STR_CHNL_REMOVED"));
+    }
+    if (m_pTVWallWnd != nullptr) {
+        // The task control comes with the TV-wall module; a control without these calls passes them by.
+        QWidget* pControl = m_pTVWallWnd->TaskWidget();
+        CallByName(pControl, "OnGroupChange", {nKind, strCode});
+        CallByName(pControl, "ShowTreeChannels", {PlayingChannels()});
+    }
+    return 0;
+}
+
+void QRealMonitorCtrl::RefreshTvWall()
+{
+    if (m_pTVWallWnd == nullptr)
+        return;
+    // The task control is a module of its own: a rights change re-checks what it previews and binds.
+    if (auto* pModule = dynamic_cast<IModuleComponent*>(m_pTVWallWnd->TaskWidget()))
+        pModule->OnGrantChange();
 }
 
 int QRealMonitorCtrl::OnDeviceChange(const char* pszId, int nKind)

@@ -190,10 +190,17 @@ public:
     int Release() override;
     int Disable() override;
     int Enable() override;
+    // Rights changed: the cells close; with the organisation list's option and the rights filter on,
+    // only the kept cells whose channel the user still holds reopen (else every kept cell, each
+    // checked); then the TV-wall window refreshes.
     int OnGrantChange() override;
     int OnDeviceChange(const char* pszId, int nKind) override;
     int OnStatusChange(const char* pszId, int nNodeType, int nStatus) override;
     int HandleText(const QString&) override { return 0; }
+    // A department change (kinds 1 and 2, codes below the root): with the option and the filter
+    // on, cells of channels the user no longer holds close and say so; the TV-wall window learns
+    // of the change and of the playing channels.
+    int OnGroupChange(int nKind, const QString& strCode);
 
 public slots:
     void OnSplitChanged(int nCount);
@@ -296,6 +303,7 @@ private:
     // True (and the message) when a task or plan runs on the page.
     bool RefuseWhileTour();
     QStringList PlayingChannels() const;
+    void RefreshTvWall();
     void ApplyLayout(const QVector<int>& packedLayout);
     // Asks to stop a running task or plan first; false when the operator keeps it.
     bool AskToStopTour();

@@ -376,7 +376,8 @@ int QRealMonitorCtrl::Enable()
     m_pBar->SetControlsEnabled(true);
     m_pPtzCtrl->OnCmsStateChanged(false);
     m_pChannelList->Reload();
-    m_pPlayerWnd->ReOpenAllVideo(false);
+    // Rights may have changed while the server was away: the kept cells reopen with their check.
+    m_pPlayerWnd->ReOpenAllVideo(true);
     if (m_pTask != nullptr && m_pPlayerWnd->IsTourRunning()) {
         const int nTask = m_pTask->GetRunningTaskId(m_pTaskListener);
         m_pTask->StartTask(nTask, m_pTaskListener, nullptr);

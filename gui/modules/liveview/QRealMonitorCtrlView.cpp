@@ -113,6 +113,7 @@ void QRealMonitorCtrl::OnWndClick(int nWnd, int x, int y)
 
 int QRealMonitorCtrl::LoadTrees()
 {
+    m_pChannelList->SetOptionFlag(true);
     ReadBaseSettings(QDir::currentPath() + "/Config.xml");
     return 0;
 }

@@ -46,6 +46,7 @@ bool QRealMonitorVariant::ShowsDevice(const QString& strDeviceId) const
 
 int QRealMonitorVariant::LoadTrees()
 {
+    ChannelList()->SetOptionFlag(true);
     ChannelList()->SetDeviceFilter([this](const QString& strDeviceId) { return ShowsDevice(strDeviceId); });
     return 0;
 }
