@@ -288,7 +288,8 @@ void QDownloadByDlg::OnProgress(int nPercent, int64_t nKB, int nDownloadId, int 
         // The size is not known beforehand: the bar only shows that data comes.
         m_pProgress->setRange(0, 0);
     }
-    SetStatus(tr("Downloading... %1 KB").arg(nKB));
+    // Not logged: it comes with every block.
+    m_pStatus->setText(tr("Downloading... %1 KB").arg(nKB));
 }
 
 void QDownloadByDlg::OnCancelled(int nDownloadId)

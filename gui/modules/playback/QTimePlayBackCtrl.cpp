@@ -812,11 +812,16 @@ int QTimePlayBackCtrl::Release()
 
 int QTimePlayBackCtrl::Disable()
 {
+    // Without the central server the picker's organisation may be stale.
+    if (m_pMatrixSelWnd != nullptr)
+        m_pMatrixSelWnd->ClearTree();
     return 0;
 }
 
 int QTimePlayBackCtrl::Enable()
 {
+    if (m_pMatrixSelWnd != nullptr)
+        m_pMatrixSelWnd->Enable();
     return 0;
 }
 

@@ -37,13 +37,20 @@ const char kDownloadableOrganisation[] =
 class RecordPageTools : public RecordPage {
 protected:
     std::string Organisation() const override { return kDownloadableOrganisation; }
-    // Cell 0 plays the device records of the queried channel.
-    void PlayCell0()
+    // Cell 0 plays the queried channel's records of a source (query box index 0 device, 1 centre).
+    void PlayCell0(int nSourceIndex = 0)
     {
-        m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
-        ASSERT_NO_FATAL_FAILURE(Query(0));
+        const uint32_t nOperation = StreamOperation(nSourceIndex);
+        const size_t nBefore = Asked(nOperation, "cameraid").size();
+        m_sim.SetRecordQueryBody(RecordBody(nSourceIndex == 0 ? 2 : 3, kTwoRecords));
+        ASSERT_NO_FATAL_FAILURE(Query(nSourceIndex));
         ASSERT_EQ(0, m_pPage->PlayRecords(0));
-        ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 1));
+        ASSERT_TRUE(m_sim.WaitForCount(nOperation, nBefore + 1));
+    }
+    // Device records stream by time, the centre's by file.
+    static uint32_t StreamOperation(int nSourceIndex)
+    {
+        return nSourceIndex == 0 ? CFLCUTimePlayRequest::kOperation : CFLCUStartPlayBackRequest::kOperation;
     }
     QDownloadByDlg* OpenDownloadOfCell0(const QString& strFolder)
     {
@@ -59,40 +66,57 @@ protected:
 
 TEST_F(RecordPageTools, ADownloadOfACellsRecordWritesAFileFfprobeReads)
 {
-    ASSERT_NO_FATAL_FAILURE(PlayCell0());
-    QTemporaryDir folder;
-    QDownloadByDlg* pDlg = OpenDownloadOfCell0(folder.path() + "/Record");
-    ASSERT_TRUE(pDlg->isVisible());
-    EXPECT_EQ(kRecordStart, Seconds(pDlg->BeginEdit())) << "the cell's range";
-    EXPECT_EQ(kRecordStart + 30, Seconds(pDlg->EndEdit()));
+    const struct {
+        const char* what;
+        int nSourceIndex;
+    } rows[] = {{"device records", 0}, {"centre records", 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NO_FATAL_FAILURE(PlayCell0(row.nSourceIndex));
+        const uint32_t nOperation = StreamOperation(row.nSourceIndex);
+        const size_t nStreams = Asked(nOperation, "cameraid").size();
+        QTemporaryDir folder;
+        QDownloadByDlg* pDlg = OpenDownloadOfCell0(folder.path() + "/Record");
+        ASSERT_TRUE(pDlg->isVisible());
+        EXPECT_EQ(kRecordStart, Seconds(pDlg->BeginEdit())) << "the cell's range";
+        EXPECT_EQ(kRecordStart + 30, Seconds(pDlg->EndEdit()));
 
-    QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
-    pDlg->StartButton()->click();
-    ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
-    EXPECT_TRUE(pDlg->StopButton()->isEnabled());
-    EXPECT_FALSE(pDlg->StartButton()->isEnabled());
-    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 2)) << "the download's own stream";
-    EXPECT_EQ(std::to_string(kRecordStart), Asked(CFLCUTimePlayRequest::kOperation, "begintime").back());
-    EXPECT_EQ(std::to_string(kRecordStart + 30), Asked(CFLCUTimePlayRequest::kOperation, "endtime").back());
+        QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
+        pDlg->StartButton()->click();
+        ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
+        EXPECT_TRUE(pDlg->StopButton()->isEnabled());
+        EXPECT_FALSE(pDlg->StartButton()->isEnabled());
+        ASSERT_TRUE(m_sim.WaitForCount(nOperation, nStreams + 1)) << "the download's own stream";
+        if (row.nSourceIndex == 0) {
+            EXPECT_EQ(std::to_string(kRecordStart), Asked(nOperation, "begintime").back());
+            EXPECT_EQ(std::to_string(kRecordStart + 30), Asked(nOperation, "endtime").back());
+        } else {
+            EXPECT_EQ("rec0.dav", Asked(nOperation, "filename").back()) << "the query's first file";
+        }
 
-    ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }, 120000))
-        << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
-    EXPECT_EQ(0, finished[0][0].toInt()) << pDlg->StatusText().toStdString();
-    const QString strFile = finished[0][1].toString();
-    EXPECT_TRUE(strFile.startsWith(folder.path() + "/Record/yard_")) << strFile.toStdString();
-    EXPECT_TRUE(QFile::exists(strFile));
-    EXPECT_FALSE(QFile::exists(strFile + ".part"));
-    EXPECT_TRUE(pDlg->StatusText().startsWith("Download finished")) << pDlg->StatusText().toStdString();
-    EXPECT_EQ(100, pDlg->Progress()->value());
-    EXPECT_NE(std::string::npos, m_server.Log().find("Speed=full")) << m_server.Log();
-    std::string out;
-    ASSERT_EQ(
-        0, kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
-                                 "stream=codec_name,width,height", "-of", "csv=p=0", strFile.toStdString()},
-                                &out))
-        << strFile.toStdString();
-    EXPECT_EQ("h264,320,240", out.substr(0, out.find_last_not_of("\r\n") + 1));
-    EXPECT_TRUE(pDlg->StartButton()->isEnabled()) << "ready for another";
+        ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }, 120000))
+            << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
+        EXPECT_EQ(0, finished[0][0].toInt()) << pDlg->StatusText().toStdString();
+        const QString strFile = finished[0][1].toString();
+        EXPECT_TRUE(strFile.startsWith(folder.path() + "/Record/yard_")) << strFile.toStdString();
+        EXPECT_TRUE(QFile::exists(strFile));
+        EXPECT_FALSE(QFile::exists(strFile + ".part"));
+        EXPECT_TRUE(pDlg->StatusText().startsWith("Download finished")) << pDlg->StatusText().toStdString();
+        EXPECT_EQ(100, pDlg->Progress()->value());
+        EXPECT_NE(std::string::npos, m_server.Log().find("Speed=full")) << m_server.Log();
+        std::string out;
+        ASSERT_EQ(0, kva_test::RunProgram(
+                         {"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                          "stream=codec_name,width,height", "-of", "csv=p=0", strFile.toStdString()},
+                         &out))
+            << strFile.toStdString();
+        EXPECT_EQ("h264,320,240", out.substr(0, out.find_last_not_of("\r\n") + 1)) << strFile.toStdString();
+        EXPECT_TRUE(pDlg->StartButton()->isEnabled()) << "ready for another";
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-download-" +
+                                      QString::number(row.nSourceIndex) + ".png"));
+        pDlg->hide();
+    }
 }
 
 TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
@@ -270,7 +294,9 @@ TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
     for (const auto& item : items)
         EXPECT_EQ(item.bShown, pPicker->ItemOf(item.id) != nullptr)
             << item.id << " of " << shown.join(",").toStdString();
-    EXPECT_EQ(listed, m_pPage->ChannelList()->Channels()) << "the page's list reads its own tree again";
+    EXPECT_EQ(listed, m_pPage->ChannelList()->Channels()) << "the page's own list is left as it was";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pPicker->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-matrix-picker.png"));
 
     // A device and a camera are refused with the reason; the picker stays.
     QStringList asked;
