@@ -124,6 +124,8 @@ QDownloadByDlg::QDownloadByDlg(QWidget* pParent) : QDialog(pParent), m_pRelay(ne
 
 QDownloadByDlg::~QDownloadByDlg()
 {
+    // Its owner is going too: no one is told of this stop.
+    blockSignals(true);
     StopDownload();
     delete m_pRelay;
 }

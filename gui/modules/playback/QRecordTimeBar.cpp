@@ -1,6 +1,7 @@
 #include "gui/modules/playback/QRecordTimeBar.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 #include <cmath>
@@ -135,6 +136,22 @@ void QRecordTimeBar::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
     // Its first click has asked already.
     pEvent->accept();
+}
+
+void QRecordTimeBar::paintEvent(QPaintEvent* pEvent)
+{
+    QPlaybackProgressBar::paintEvent(pEvent);
+    if (m_nEnd <= m_nBegin)
+        return;
+    // The window's ends as times: a zoomed window rarely holds an hour mark.
+    QPainter painter(this);
+    painter.setPen(QColor(0xa0, 0xa4, 0xaa));
+    const QRect top(ScaleLeft() + 2, 0, ScaleWidth() - 4, BandTop() - 4);
+    const QString strFormat = QStringLiteral("hh:mm:ss");
+    painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
+                     PosToTime(float(ScaleLeft())).toString(strFormat));
+    painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter,
+                     PosToTime(float(ScaleLeft() + ScaleWidth())).toString(strFormat));
 }
 
 void QRecordTimeBar::resizeEvent(QResizeEvent* pEvent)

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -268,6 +269,8 @@ int QTimePlayBackCtrl::UnInit()
     }
     // Downloads use the playback component's streams: they go first.
     if (m_bDownloading) {
+        // A download stopped here is no notice: the page is closing.
+        const QSignalBlocker quiet(m_pDownloadDlg);
         m_pDownloadDlg->SetComponents(nullptr);
         m_download.DetachComponent();
         m_bDownloading = false;

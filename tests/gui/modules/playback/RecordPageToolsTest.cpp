@@ -189,6 +189,16 @@ TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
     EXPECT_EQ(QString("Download stopped"), pDlg->StatusText());
     EXPECT_EQ(QStringList{"plain"}, QDir(folder.path()).entryList(QDir::Files));
     EXPECT_TRUE(m_sim.WaitForCount(CFLCUStopPlayBackRequest::kOperation, 1)) << "its stream is closed";
+
+    // The page closing mid-download stops it the same way, without a notice.
+    ASSERT_EQ(0, pDlg->StartDownload());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->StatusText().contains(" KB"); }, 60000));
+    pDlg->hide();
+    const QString strNotice = m_pPage->LastNotice();
+    EXPECT_EQ(0, m_pPage->UnInit());
+    EXPECT_FALSE(pDlg->IsDownloading());
+    EXPECT_EQ(strNotice, m_pPage->LastNotice());
+    EXPECT_EQ(QStringList{"plain"}, QDir(folder.path()).entryList(QDir::Files));
 }
 
 TEST_F(RecordPageTools, TheTimeBarShowsTheRecordsAndAClickPlaysFromThere)
