@@ -171,7 +171,6 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
     connect(m_pGrid, &QTimePlayBackWnd::sgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAll);
     connect(m_pGrid, &QTimePlayBackWnd::sgnChangeVideoScreen, this,
             [pSide] { pSide->setVisible(!pSide->isVisible()); });
-    // Menu entries whose dialogs this version does not have say so.
     connect(m_pGrid, &QTimePlayBackWnd::sgnPlaybackMatrix, this, &QTimePlayBackCtrl::OnPlaybackMatrix);
     connect(m_pTimeBar, &QRecordTimeBar::sgnSeek, this, [this](int64_t nTime) { SeekRecords(nTime); });
     connect(m_pMarkerTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::UpdatePlayMarker);
@@ -179,6 +178,7 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
         if (nResult == 0 || !m_pDownloadDlg->isVisible())
             Notify(m_pDownloadDlg->StatusText());
     });
+    // A menu entry whose dialog this version does not have says so.
     connect(m_pGrid, &QTimePlayBackWnd::sgnOpenShareVideoDlg, this,
             [this](QVector<RWSdk::ShareVideoInfo>, int) {
                 Notify(tr("Video sharing is not available in this version"));
@@ -658,15 +658,19 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
     std::string strDevice;
     ChannelInfo channel;
     if (m_pDeviceInfo->GetDevIdByChnlId(strChannelId, strDevice) != 0 ||
-        m_pDeviceInfo->GetChannelBaseInfo(strChannelId.c_str(), channel) != 0)
+        m_pDeviceInfo->GetChannelBaseInfo(strChannelId.c_str(), channel) != 0) {
+        WBL_LOG(kLogModule, 6, "OnMatrixChnlSelected: no record of %s", strChannelId.c_str());
         return;
+    }
     int nState = 0;
     if (m_pDeviceInfo->GetDeviceState(strDevice.c_str(), nState) != 0 || nState != 1) {
         Notify(tr("Device is offline"));
         return;
     }
-    if (m_pGrid->StartMatrixPlay(unsigned(nWnd), QString::fromStdString(strDevice), strChannel,
-                                 9501 + channel.m_nChannelIndex) != 0)
+    const int nResult = m_pGrid->StartMatrixPlay(unsigned(nWnd), QString::fromStdString(strDevice),
+                                                 strChannel, 9501 + channel.m_nChannelIndex);
+    WBL_LOG(kLogModule, 4, "cell %d to matrix channel %s: %d", nWnd, strChannelId.c_str(), nResult);
+    if (nResult != 0)
         Notify(tr("Fail to send playback to matrix"));
 }
 

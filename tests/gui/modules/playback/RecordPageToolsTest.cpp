@@ -111,6 +111,12 @@ TEST_F(RecordPageTools, ADownloadOfACellsRecordWritesAFileFfprobeReads)
                          &out))
             << strFile.toStdString();
         EXPECT_EQ("h264,320,240", out.substr(0, out.find_last_not_of("\r\n") + 1)) << strFile.toStdString();
+        // The whole range came: 30 s at 25 frames a second.
+        ASSERT_EQ(0, kva_test::RunProgram(
+                         {"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
+                          "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", strFile.toStdString()},
+                         &out));
+        EXPECT_LE(28 * 25, std::stoi(out)) << out;
         EXPECT_TRUE(pDlg->StartButton()->isEnabled()) << "ready for another";
         QDir().mkpath(KVA_ARTEFACT_DIR);
         EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-download-" +
