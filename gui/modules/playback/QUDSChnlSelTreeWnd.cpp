@@ -111,6 +111,7 @@ QUDSChnlSelTreeWnd::QUDSChnlSelTreeWnd(QWidget* pParent) : QDialog(pParent)
     m_btnClose = new QPushButton(this);
     m_btnClose->setObjectName("BTN_CLOSE");
     m_btnClose->setFixedSize(20, 20);
+    m_btnClose->setToolTip(tr("Close"));
     pTop->addWidget(m_labelTitle, 1);
     pTop->addWidget(m_btnClose);
     pLayout->addLayout(pTop);

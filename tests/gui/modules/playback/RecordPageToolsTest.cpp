@@ -76,6 +76,15 @@ TEST_F(RecordPageTools, ADownloadOfACellsRecordWritesAFileFfprobeReads)
         const uint32_t nOperation = StreamOperation(row.nSourceIndex);
         const size_t nStreams = Asked(nOperation, "cameraid").size();
         QTemporaryDir folder;
+        // An earlier download of the same range is left alone.
+        ASSERT_TRUE(QDir().mkpath(folder.path() + "/Record"));
+        const QString strStamp = "yard_" +
+                                 QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyyMMddhhmmss") + "_" +
+                                 QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyyMMddhhmmss");
+        QFile earlier(folder.path() + "/Record/" + strStamp + ".zav");
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("old");
+        earlier.close();
         QDownloadByDlg* pDlg = OpenDownloadOfCell0(folder.path() + "/Record");
         ASSERT_TRUE(pDlg->isVisible());
         EXPECT_EQ(kRecordStart, Seconds(pDlg->BeginEdit())) << "the cell's range";
@@ -98,7 +107,10 @@ TEST_F(RecordPageTools, ADownloadOfACellsRecordWritesAFileFfprobeReads)
             << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
         EXPECT_EQ(0, finished[0][0].toInt()) << pDlg->StatusText().toStdString();
         const QString strFile = finished[0][1].toString();
-        EXPECT_TRUE(strFile.startsWith(folder.path() + "/Record/yard_")) << strFile.toStdString();
+        EXPECT_EQ(folder.path() + "/Record/" + strStamp + "(1).zav", strFile);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QByteArray("old"), earlier.readAll());
+        earlier.close();
         EXPECT_TRUE(QFile::exists(strFile));
         EXPECT_FALSE(QFile::exists(strFile + ".part"));
         EXPECT_TRUE(pDlg->StatusText().startsWith("Download finished")) << pDlg->StatusText().toStdString();
