@@ -3,13 +3,17 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 #include "client/media/IQuerySubsscriber.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/QChannelListWnd.h"
 #include "gui/modules/liveview/QSnapPic.h"
+#include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QRecordTagListDlg.h"
+#include "gui/modules/playback/QRecordTimeBar.h"
 #include "gui/modules/playback/QTagEditDlg.h"
+#include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 #include "gui/modules/playwnd/QPBRClickAction.h"
 #include "gui/modules/playwnd/QPlayBackListener.h"
 #include "gui/modules/playwnd/QTimePlayBackWnd.h"
@@ -22,6 +26,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -134,14 +140,27 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
     pSideLayout->addWidget(m_pStatus);
     pLayout->addWidget(pSide);
 
-    m_pGrid = new QTimePlayBackWnd(this, QTimePlayBackWnd::kMaxWnd);
+    auto* pView = new QWidget(this);
+    auto* pViewLayout = new QVBoxLayout(pView);
+    pViewLayout->setContentsMargins(0, 0, 0, 0);
+    pViewLayout->setSpacing(2);
+    m_pGrid = new QTimePlayBackWnd(pView, QTimePlayBackWnd::kMaxWnd);
     m_pGrid->SetSplitNum(4);
-    pLayout->addWidget(m_pGrid, 1);
+    pViewLayout->addWidget(m_pGrid, 1);
+    m_pTimeBar = new QRecordTimeBar(pView);
+    pViewLayout->addWidget(m_pTimeBar);
+    pLayout->addWidget(pView, 1);
 
     m_pSnap = new QSnapPic(this);
     m_pSnap->SetRender(&m_render);
     m_pTagList = new QRecordTagListDlg(this);
     m_pTagList->hide();
+    m_pDownloadDlg = new QDownloadByDlg(this);
+    m_pDownloadDlg->setGeometry(200, 200, 540, 260);
+    m_pDownloadDlg->SetDownloadPath(QAppPaths::ProgramFile("Record/"));
+    m_pDownloadDlg->hide();
+    m_pMarkerTimer = new QTimer(this);
+    m_pMarkerTimer->setInterval(1000);
 
     connect(m_pQueryBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OnQueryClicked);
     connect(m_pPlayBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OnPlayClicked);
@@ -152,9 +171,14 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
     connect(m_pGrid, &QTimePlayBackWnd::sgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAll);
     connect(m_pGrid, &QTimePlayBackWnd::sgnChangeVideoScreen, this,
             [pSide] { pSide->setVisible(!pSide->isVisible()); });
-    // Menu entries whose dialogs this version does not have say so.
-    connect(m_pGrid, &QTimePlayBackWnd::sgnPlaybackMatrix, this,
-            [this](int) { Notify(tr("Playback to the TV wall is not available in this version")); });
+    connect(m_pGrid, &QTimePlayBackWnd::sgnPlaybackMatrix, this, &QTimePlayBackCtrl::OnPlaybackMatrix);
+    connect(m_pTimeBar, &QRecordTimeBar::sgnSeek, this, [this](int64_t nTime) { SeekRecords(nTime); });
+    connect(m_pMarkerTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::UpdatePlayMarker);
+    connect(m_pDownloadDlg, &QDownloadByDlg::sgnDownloadFinished, this, [this](int nResult, const QString&) {
+        if (nResult == 0 || !m_pDownloadDlg->isVisible())
+            Notify(m_pDownloadDlg->StatusText());
+    });
+    // A menu entry whose dialog this version does not have says so.
     connect(m_pGrid, &QTimePlayBackWnd::sgnOpenShareVideoDlg, this,
             [this](QVector<RWSdk::ShareVideoInfo>, int) {
                 Notify(tr("Video sharing is not available in this version"));
@@ -196,6 +220,8 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
     }
     m_bPlaying = true;
     m_playback.AddListen(m_pListener, true);
+    m_bDownloading = m_download.Init(&m_playback) == 0;
+    m_pDownloadDlg->SetComponents(m_bDownloading ? &m_download : nullptr);
     m_query.SetWSdkPlayBack(pEntity);
     m_bQuerying = true;
     m_pEntity = pEntity;
@@ -212,6 +238,7 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
         m_pChannelList->SetTreeDataManager(pTree);
         m_pChannelList->Reload();
     }
+    m_pMarkerTimer->start();
     return 0;
 }
 
@@ -233,6 +260,20 @@ int QTimePlayBackCtrl::UnInit()
         m_query.CanncelQueryRequest();
         m_query.DetachComponent();
         m_bQuerying = false;
+    }
+    m_pMarkerTimer->stop();
+    if (m_pMatrixSelWnd != nullptr) {
+        m_pMatrixSelWnd->UnInit();
+        delete m_pMatrixSelWnd;
+        m_pMatrixSelWnd = nullptr;
+    }
+    // Downloads use the playback component's streams: they go first.
+    if (m_bDownloading) {
+        // A download stopped here is no notice: the page is closing.
+        const QSignalBlocker quiet(m_pDownloadDlg);
+        m_pDownloadDlg->SetComponents(nullptr);
+        m_download.DetachComponent();
+        m_bDownloading = false;
     }
     if (m_bPlaying) {
         m_pGrid->CloseBackPreview();
@@ -281,6 +322,7 @@ int QTimePlayBackCtrl::QueryRecords(const QString& strChannelId, int nSource, co
     m_nQueryId = -1;
     m_records.clear();
     m_pRecordList->clear();
+    m_pTimeBar->Clear();
     m_pPlayBtn->setEnabled(false);
     m_pStatus->setText(tr("Querying..."));
     return 0;
@@ -309,6 +351,10 @@ void QTimePlayBackCtrl::OnRecordSet(int nResult, const QString& strChannelId, in
         pItem->setData(Qt::UserRole, i);
         pItem->setToolTip(record.strFileName);
     }
+    QVector<std::pair<int64_t, int64_t>> spans;
+    for (const PlaybackRecord& record : m_records)
+        spans.push_back({record.nBegin, record.nEnd});
+    m_pTimeBar->SetRecords(m_nQueryBegin, m_nQueryEnd, spans);
     m_pPlayBtn->setEnabled(!m_records.isEmpty());
     if (m_records.isEmpty())
         m_pStatus->setText(nResult == 0 || nResult == CQueryImp::kNothingFound
@@ -509,9 +555,123 @@ void QTimePlayBackCtrl::CaptureSelectedPicture()
 
 void QTimePlayBackCtrl::OpenDownload(int nWnd)
 {
-    // Download by time is not part of this version: say so instead of doing nothing.
-    WBL_LOG(kLogModule, 4, "OpenDownload(%d): download is not available in this version", nWnd);
-    Notify(tr("Download is not available in this version"));
+    if (nWnd < 0 || nWnd >= QTimePlayBackWnd::kMaxWnd)
+        return;
+    if (!m_bDownloading) {
+        Notify(tr("Download is not available"));
+        return;
+    }
+    // A running download keeps the dialog; it is shown as it stands.
+    if (!m_pDownloadDlg->IsDownloading()) {
+        Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+        if (pInfo == nullptr || pInfo->strCameraId.isEmpty()) {
+            Notify(tr("Please select a channel first!"));
+            return;
+        }
+        if (m_pDownloadDlg->SetPlayCtrlInfo(nWnd, pInfo->strCameraId, ChannelName(pInfo->strCameraId),
+                                            pInfo->nRecordSource, pInfo->nQueryId, pInfo->nStartTime,
+                                            pInfo->nEndTime) != 0) {
+            Notify(tr("The window has no record to download"));
+            return;
+        }
+        if (pInfo->strCameraId == m_strQueriedChannel && pInfo->nRecordSource == m_nQueriedSource)
+            m_pDownloadDlg->SetQueryTimeRange(m_nQueryBegin, m_nQueryEnd);
+    }
+    m_pDownloadDlg->show();
+    m_pDownloadDlg->raise();
+}
+
+int QTimePlayBackCtrl::SeekRecords(int64_t nTime)
+{
+    if (!m_bPlaying || m_records.isEmpty())
+        return -1;
+    int64_t nFrom = -1;
+    for (const PlaybackRecord& record : m_records) {
+        if (record.nEnd <= nTime)
+            continue;
+        const int64_t nStart = std::max(nTime, record.nBegin);
+        if (nFrom < 0 || nStart < nFrom)
+            nFrom = nStart;
+    }
+    if (nFrom < 0) {
+        Notify(tr("No record after the chosen time"));
+        return -1;
+    }
+    const int nResult = PlayRecords(FocusedCell(), nFrom);
+    if (nResult == 0)
+        m_pTimeBar->SetPlayTime(nFrom);
+    return nResult;
+}
+
+void QTimePlayBackCtrl::UpdatePlayMarker()
+{
+    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(FocusedCell());
+    if (!m_bRendering || pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nPort <= 0 ||
+        pInfo->strCameraId != m_strQueriedChannel) {
+        m_pTimeBar->SetPlayTime(0);
+        return;
+    }
+    const int64_t nTime = m_render.GetPlayTime(pInfo->nPort);
+    if (nTime >= pInfo->nStartTime && nTime <= pInfo->nEndTime)
+        m_pTimeBar->SetPlayTime(nTime);
+}
+
+void QTimePlayBackCtrl::OnPlaybackMatrix(int nWnd)
+{
+    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (!m_bPlaying || pInfo == nullptr)
+        return;
+    if (pInfo->bMatrixPlay) {
+        m_pGrid->StopMatrixPlay(unsigned(nWnd));
+        return;
+    }
+    if (pInfo->nPlayStatus == 0 || m_pMatrixSelWnd != nullptr)
+        return;
+    m_pMatrixSelWnd = new QUDSChnlSelTreeWnd(this);
+    m_pMatrixSelWnd->Init(m_pDeviceInfo, m_pEntity);
+    m_pMatrixSelWnd->SetWndIndex(nWnd);
+    connect(m_pMatrixSelWnd, &QUDSChnlSelTreeWnd::sgnOnChnlSelected, this,
+            &QTimePlayBackCtrl::OnMatrixChnlSelected, Qt::QueuedConnection);
+    m_pMatrixSelWnd->show();
+    m_pMatrixSelWnd->raise();
+}
+
+void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
+{
+    if (m_pMatrixSelWnd != nullptr) {
+        m_pMatrixSelWnd->UnInit();
+        m_pMatrixSelWnd->close();
+        m_pMatrixSelWnd->deleteLater();
+        m_pMatrixSelWnd = nullptr;
+    }
+    if (nWnd < 0 || nWnd >= QTimePlayBackWnd::kMaxWnd || strChannelId.empty() || m_pDeviceInfo == nullptr)
+        return;
+    const QString strChannel = QString::fromStdString(strChannelId);
+    for (int i = 0; i < QTimePlayBackWnd::kMaxWnd; ++i) {
+        const Grid::PlayCtrlInfo* pOther = m_pGrid->Record(i);
+        if (pOther != nullptr && pOther->nPlayStatus != 0 && pOther->bMatrixPlay &&
+            pOther->strMatrixChnlId == strChannel) {
+            ShowMessageBoxEx(this, tr("the channel is Matrix,please select another channel!"), 1);
+            return;
+        }
+    }
+    std::string strDevice;
+    ChannelInfo channel;
+    if (m_pDeviceInfo->GetDevIdByChnlId(strChannelId, strDevice) != 0 ||
+        m_pDeviceInfo->GetChannelBaseInfo(strChannelId.c_str(), channel) != 0) {
+        WBL_LOG(kLogModule, 6, "OnMatrixChnlSelected: no record of %s", strChannelId.c_str());
+        return;
+    }
+    int nState = 0;
+    if (m_pDeviceInfo->GetDeviceState(strDevice.c_str(), nState) != 0 || nState != 1) {
+        Notify(tr("Device is offline"));
+        return;
+    }
+    const int nResult = m_pGrid->StartMatrixPlay(unsigned(nWnd), QString::fromStdString(strDevice),
+                                                 strChannel, 9501 + channel.m_nChannelIndex);
+    WBL_LOG(kLogModule, 4, "cell %d to matrix channel %s: %d", nWnd, strChannelId.c_str(), nResult);
+    if (nResult != 0)
+        Notify(tr("Fail to send playback to matrix"));
 }
 
 void QTimePlayBackCtrl::AddRecordTag(int nWnd)
@@ -646,6 +806,12 @@ void QTimePlayBackCtrl::SetPicturePath(const QString& strFolder)
     m_pSnap->SetUploadPath(strFolder);
 }
 
+void QTimePlayBackCtrl::SetDownloadPath(const QString& strFolder)
+{
+    if (!strFolder.isEmpty())
+        m_pDownloadDlg->SetDownloadPath(strFolder);
+}
+
 int QTimePlayBackCtrl::Release()
 {
     return UnInit();
@@ -653,11 +819,16 @@ int QTimePlayBackCtrl::Release()
 
 int QTimePlayBackCtrl::Disable()
 {
+    // Without the central server the picker's organisation may be stale.
+    if (m_pMatrixSelWnd != nullptr)
+        m_pMatrixSelWnd->ClearTree();
     return 0;
 }
 
 int QTimePlayBackCtrl::Enable()
 {
+    if (m_pMatrixSelWnd != nullptr)
+        m_pMatrixSelWnd->Enable();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/media/CDownload.h"
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryImp.h"
 #include "client/media/Render.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QComboBox;
 class QDateTimeEdit;
@@ -20,6 +22,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QTimer;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -33,11 +36,14 @@ class IIvsDrawComponent;
 class IOprLogHandleComponent;
 class ITVMatrixTaskComponent;
 class QChannelListWnd;
+class QDownloadByDlg;
 class QNotifyDlg;
 class QPlayBackListener;
 class QRecordTagListDlg;
+class QRecordTimeBar;
 class QSnapPic;
 class QTimePlayBackWnd;
+class QUDSChnlSelTreeWnd;
 
 // One record file a query found (times in seconds).
 struct PlaybackRecord {
@@ -77,6 +83,10 @@ public:
     // Plays the queried channel into a cell (-1: the focused cell) from nFrom
     // (0: the first record's start) to the end of the query. -1 without records.
     int PlayRecords(int nCell, int64_t nFrom = 0);
+    // Plays the queried channel in the focused cell from a time of the time
+    // bar: inside a record from there, in a gap from the next record. -1 when
+    // no record lies at or after it.
+    int SeekRecords(int64_t nTime);
     QVector<PlaybackRecord> Records() const { return m_records; }
     QString QueriedChannel() const { return m_strQueriedChannel; }
     int QueriedSource() const { return m_nQueriedSource; }
@@ -100,6 +110,9 @@ public:
     QRecordTagListDlg* TagList() const { return m_pTagList; }
     QWidget* TagEditor() const { return m_pTagEdit; }
     QString LastNotice() const { return m_strLastNotice; }
+    QDownloadByDlg* DownloadDlg() const { return m_pDownloadDlg; }
+    QRecordTimeBar* TimeBar() const { return m_pTimeBar; }
+    QUDSChnlSelTreeWnd* MatrixSelWnd() const { return m_pMatrixSelWnd; }
 
     // What the grid's cell buttons ask of the page.
     void SelectPlaybackWnd(int nWnd) override;
@@ -123,6 +136,10 @@ public slots:
     int SetSplitNum(int nSplit);
     void SetLargePicAdjustment(bool bOn);
     void SetPicturePath(const QString& strFolder);
+    void SetDownloadPath(const QString& strFolder);
+    // Sends a cell's playback to a matrix channel the operator picks, or stops it.
+    void OnPlaybackMatrix(int nWnd);
+    void OnMatrixChnlSelected(std::string strChannelId, int nWnd);
 
 signals:
     // A query ended: its result (0, or the component's error) and the records found.
@@ -140,6 +157,7 @@ private slots:
     void OnPlayFinish(int nWnd);
     void OnCloseSelected();
     void OnCloseAll();
+    void UpdatePlayMarker();
 
 private:
     class QuerySubscriber;
@@ -161,6 +179,8 @@ private:
     Render m_render;
     CPlayback m_playback;
     CQueryImp m_query;
+    CDownload m_download;
+    bool m_bDownloading = false;
     bool m_bRendering = false;
     bool m_bPlaying = false;
     bool m_bQuerying = false;
@@ -179,6 +199,10 @@ private:
     QSnapPic* m_pSnap = nullptr;
     QNotifyDlg* m_pNotify = nullptr;
     QRecordTagListDlg* m_pTagList = nullptr;
+    QDownloadByDlg* m_pDownloadDlg = nullptr;
+    QRecordTimeBar* m_pTimeBar = nullptr;
+    QTimer* m_pMarkerTimer = nullptr;
+    QUDSChnlSelTreeWnd* m_pMatrixSelWnd = nullptr;
     QPointer<QWidget> m_pTagEdit;
     QString m_strLastNotice;
 

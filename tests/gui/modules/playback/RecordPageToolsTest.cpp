@@ -1,0 +1,365 @@
+// The record playback page's download dialog, time bar and matrix channel
+// picker, logged in to the platform simulator with GStreamer's RTSP server
+// serving the recording: a download writes a file ffprobe reads, a click on
+// the bar plays from there, the picker's filter hides what it should.
+#include "RecordPageFixture.h"
+
+#include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QRecordTimeBar.h"
+#include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+using namespace playback_test;
+using GXM::QDownloadByDlg;
+using GXM::QRecordTimeBar;
+using GXM::QUDSChnlSelTreeWnd;
+
+const std::vector<std::pair<uint32_t, uint32_t>> kTwoRecords = {{kRecordStart, kRecordStart + 15},
+                                                                {kRecordStart + 15, kRecordStart + 30}};
+
+// The recording's channel "yard" may be downloaded (right 0x4); "gate" may only be played.
+const char kDownloadableOrganisation[] =
+    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
+    <Channel id="DEV1$1$0$1" name="gate" channelType="1" rights="11"/>
+    <Channel id="DEV1$1$0$2" name="yard" channelType="1" rights="111"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
+class RecordPageTools : public RecordPage {
+protected:
+    std::string Organisation() const override { return kDownloadableOrganisation; }
+    // Cell 0 plays the queried channel's records of a source (query box index 0 device, 1 centre).
+    void PlayCell0(int nSourceIndex = 0)
+    {
+        const uint32_t nOperation = StreamOperation(nSourceIndex);
+        const size_t nBefore = Asked(nOperation, "cameraid").size();
+        m_sim.SetRecordQueryBody(RecordBody(nSourceIndex == 0 ? 2 : 3, kTwoRecords));
+        ASSERT_NO_FATAL_FAILURE(Query(nSourceIndex));
+        ASSERT_EQ(0, m_pPage->PlayRecords(0));
+        ASSERT_TRUE(m_sim.WaitForCount(nOperation, nBefore + 1));
+    }
+    // Device records stream by time, the centre's by file.
+    static uint32_t StreamOperation(int nSourceIndex)
+    {
+        return nSourceIndex == 0 ? CFLCUTimePlayRequest::kOperation : CFLCUStartPlayBackRequest::kOperation;
+    }
+    QDownloadByDlg* OpenDownloadOfCell0(const QString& strFolder)
+    {
+        m_pPage->SetDownloadPath(strFolder);
+        CellButton(0, QTimePlayBackWndBtnMgr::BtnDownload)->click();
+        return m_pPage->DownloadDlg();
+    }
+    static uint32_t Seconds(const QDateTimeEdit* pEdit)
+    {
+        return QNoDstDateTime(pEdit->dateTime()).toTime_t();
+    }
+};
+
+TEST_F(RecordPageTools, ADownloadOfACellsRecordWritesAFileFfprobeReads)
+{
+    const struct {
+        const char* what;
+        int nSourceIndex;
+    } rows[] = {{"device records", 0}, {"centre records", 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NO_FATAL_FAILURE(PlayCell0(row.nSourceIndex));
+        const uint32_t nOperation = StreamOperation(row.nSourceIndex);
+        const size_t nStreams = Asked(nOperation, "cameraid").size();
+        QTemporaryDir folder;
+        // An earlier download of the same range is left alone.
+        ASSERT_TRUE(QDir().mkpath(folder.path() + "/Record"));
+        const QString strStamp = "yard_" +
+                                 QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyyMMddhhmmss") + "_" +
+                                 QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyyMMddhhmmss");
+        QFile earlier(folder.path() + "/Record/" + strStamp + ".zav");
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("old");
+        earlier.close();
+        QDownloadByDlg* pDlg = OpenDownloadOfCell0(folder.path() + "/Record");
+        ASSERT_TRUE(pDlg->isVisible());
+        EXPECT_EQ(kRecordStart, Seconds(pDlg->BeginEdit())) << "the cell's range";
+        EXPECT_EQ(kRecordStart + 30, Seconds(pDlg->EndEdit()));
+
+        QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
+        pDlg->StartButton()->click();
+        ASSERT_TRUE(pDlg->IsDownloading()) << pDlg->StatusText().toStdString();
+        EXPECT_TRUE(pDlg->StopButton()->isEnabled());
+        EXPECT_FALSE(pDlg->StartButton()->isEnabled());
+        ASSERT_TRUE(m_sim.WaitForCount(nOperation, nStreams + 1)) << "the download's own stream";
+        if (row.nSourceIndex == 0) {
+            EXPECT_EQ(std::to_string(kRecordStart), Asked(nOperation, "begintime").back());
+            EXPECT_EQ(std::to_string(kRecordStart + 30), Asked(nOperation, "endtime").back());
+        } else {
+            EXPECT_EQ("rec0.dav", Asked(nOperation, "filename").back()) << "the query's first file";
+        }
+
+        ASSERT_TRUE(live_test::WaitFor([&] { return finished.count() == 1; }, 120000))
+            << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
+        EXPECT_EQ(0, finished[0][0].toInt()) << pDlg->StatusText().toStdString();
+        const QString strFile = finished[0][1].toString();
+        EXPECT_EQ(folder.path() + "/Record/" + strStamp + "(1).zav", strFile);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QByteArray("old"), earlier.readAll());
+        earlier.close();
+        EXPECT_TRUE(QFile::exists(strFile));
+        EXPECT_FALSE(QFile::exists(strFile + ".part"));
+        EXPECT_TRUE(pDlg->StatusText().startsWith("Download finished")) << pDlg->StatusText().toStdString();
+        EXPECT_EQ(100, pDlg->Progress()->value());
+        EXPECT_NE(std::string::npos, m_server.Log().find("Speed=full")) << m_server.Log();
+        std::string out;
+        ASSERT_EQ(0, kva_test::RunProgram(
+                         {"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                          "stream=codec_name,width,height", "-of", "csv=p=0", strFile.toStdString()},
+                         &out))
+            << strFile.toStdString();
+        EXPECT_EQ("h264,320,240", out.substr(0, out.find_last_not_of("\r\n") + 1)) << strFile.toStdString();
+        // The whole range came: 30 s at 25 frames a second.
+        ASSERT_EQ(0, kva_test::RunProgram(
+                         {"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
+                          "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", strFile.toStdString()},
+                         &out));
+        EXPECT_LE(28 * 25, std::stoi(out)) << out;
+        EXPECT_TRUE(pDlg->StartButton()->isEnabled()) << "ready for another";
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        EXPECT_TRUE(pDlg->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-download-" +
+                                      QString::number(row.nSourceIndex) + ".png"));
+        pDlg->hide();
+    }
+}
+
+TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
+{
+    // An empty cell has nothing to download.
+    m_pPage->OpenDownload(2);
+    EXPECT_EQ(QString("Please select a channel first!"), m_pPage->LastNotice());
+    EXPECT_FALSE(m_pPage->DownloadDlg()->isVisible());
+    m_pPage->OpenDownload(36);
+    EXPECT_FALSE(m_pPage->DownloadDlg()->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(PlayCell0());
+    QTemporaryDir folder;
+    QDownloadByDlg* pDlg = OpenDownloadOfCell0(folder.path());
+    ASSERT_TRUE(pDlg->isVisible());
+
+    QFile plain(folder.path() + "/plain");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    struct Row {
+        const char* what;
+        QString strFolder;
+        uint32_t nBegin;
+        uint32_t nEnd;
+        int nResult;
+        const char* text;
+    } rows[] = {
+        {"end before begin", folder.path(), kRecordStart + 20, kRecordStart + 10, -1,
+         "The begin time must be before the end time!"},
+        {"a folder under a file", folder.path() + "/plain/sub", kRecordStart, kRecordStart + 10, -6,
+         "The folder cannot be made"},
+        {"no folder", QString(), kRecordStart, kRecordStart + 10, -6, "The folder cannot be made"},
+    };
+    for (const Row& row : rows) {
+        pDlg->BeginEdit()->setDateTime(QNoDstDateTime::fromTime_t(row.nBegin).toQDateTime());
+        pDlg->EndEdit()->setDateTime(QNoDstDateTime::fromTime_t(row.nEnd).toQDateTime());
+        pDlg->FolderEdit()->setText(row.strFolder);
+        EXPECT_EQ(row.nResult, pDlg->StartDownload()) << row.what;
+        EXPECT_TRUE(pDlg->StatusText().startsWith(row.text))
+            << row.what << ": " << pDlg->StatusText().toStdString();
+        EXPECT_FALSE(pDlg->IsDownloading()) << row.what;
+    }
+    EXPECT_EQ(1u, Asked(CFLCUTimePlayRequest::kOperation, "begintime").size()) << "nothing was asked";
+
+    // A channel the user may play but not download: the platform's refusal is told.
+    pDlg->hide();
+    ASSERT_EQ(0, pDlg->SetPlayCtrlInfo(1, "DEV1$1$0$1", "gate", 2, -1, kRecordStart, kRecordStart + 30));
+    pDlg->FolderEdit()->setText(folder.path());
+    QSignalSpy refused(pDlg, &QDownloadByDlg::sgnDownloadFinished);
+    ASSERT_EQ(0, pDlg->StartDownload());
+    ASSERT_TRUE(live_test::WaitFor([&] { return refused.count() == 1; }));
+    EXPECT_GT(0, refused[0][0].toInt());
+    EXPECT_EQ(QString("No right to download this channel"), pDlg->StatusText());
+    EXPECT_EQ(QString("No right to download this channel"), m_pPage->LastNotice()) << "told while hidden";
+    EXPECT_EQ(QStringList{"plain"}, QDir(folder.path()).entryList(QDir::Files));
+    ASSERT_EQ(0, pDlg->SetPlayCtrlInfo(0, kCamera, "yard", 2, -1, kRecordStart, kRecordStart + 30));
+
+    // Stopped once data comes: no file, whole or partial, is left.
+    pDlg->BeginEdit()->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart).toQDateTime());
+    pDlg->EndEdit()->setDateTime(QNoDstDateTime::fromTime_t(kRecordStart + 30).toQDateTime());
+    pDlg->FolderEdit()->setText(folder.path());
+    QSignalSpy finished(pDlg, &QDownloadByDlg::sgnDownloadFinished);
+    ASSERT_EQ(0, pDlg->StartDownload());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->StatusText().contains(" KB"); }, 60000))
+        << pDlg->StatusText().toStdString() << "; server saw " << m_server.Log();
+    pDlg->StopButton()->click();
+    EXPECT_FALSE(pDlg->IsDownloading());
+    ASSERT_EQ(1, finished.count());
+    EXPECT_EQ(-1, finished[0][0].toInt());
+    EXPECT_EQ(QString("Download stopped"), pDlg->StatusText());
+    EXPECT_EQ(QStringList{"plain"}, QDir(folder.path()).entryList(QDir::Files));
+    EXPECT_TRUE(m_sim.WaitForCount(CFLCUStopPlayBackRequest::kOperation, 1)) << "its stream is closed";
+
+    // The page closing mid-download stops it the same way, without a notice.
+    ASSERT_EQ(0, pDlg->StartDownload());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pDlg->StatusText().contains(" KB"); }, 60000));
+    pDlg->hide();
+    const QString strNotice = m_pPage->LastNotice();
+    EXPECT_EQ(0, m_pPage->UnInit());
+    EXPECT_FALSE(pDlg->IsDownloading());
+    EXPECT_EQ(strNotice, m_pPage->LastNotice());
+    EXPECT_EQ(QStringList{"plain"}, QDir(folder.path()).entryList(QDir::Files));
+}
+
+TEST_F(RecordPageTools, TheTimeBarShowsTheRecordsAndAClickPlaysFromThere)
+{
+    m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
+    ASSERT_NO_FATAL_FAILURE(Query(0));
+    QRecordTimeBar* pBar = m_pPage->TimeBar();
+    ASSERT_EQ(2, pBar->RecordCount());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isVisible() && pBar->width() > 200; }));
+
+    // The records are drawn where they lie; the query's range around them stays empty.
+    const QImage picture = pBar->Picture()->toImage();
+    const int y = pBar->BandTop() + QRecordTimeBar::kBandHeight / 2;
+    const QColor record(0x3d, 0x8b, 0xfd);
+    EXPECT_EQ(record, picture.pixelColor(pBar->PosOfTime(kRecordStart + 5), y));
+    EXPECT_EQ(record, picture.pixelColor(pBar->PosOfTime(kRecordStart + 25), y));
+    EXPECT_NE(record, picture.pixelColor(pBar->PosOfTime(kRecordStart - 30), y));
+    EXPECT_NE(record, picture.pixelColor(pBar->PosOfTime(kRecordStart + 45), y));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pBar->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-time-bar.png"));
+
+    // Inside a record: the focused cell plays from the clicked second (blue, the last third).
+    const int xBlue = pBar->PosOfTime(kRecordStart + 24);
+    QTest::mouseClick(pBar, Qt::LeftButton, {}, QPoint(xBlue, y));
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 1));
+    EXPECT_EQ(std::to_string(pBar->TimeOfPos(xBlue)),
+              Asked(CFLCUTimePlayRequest::kOperation, "begintime")[0]);
+    EXPECT_NEAR(double(kRecordStart + 24), double(pBar->TimeOfPos(xBlue)), 2.0);
+    EXPECT_EQ(QString(kCamera), Grid()->Record(0)->strCameraId);
+    ASSERT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 2; }, 60000)) << m_server.Log();
+    // The marker follows the play position.
+    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->GetCurrentTime().toTime_t() >= kRecordStart + 23; }));
+
+    // In the gap before the records: from the first record's start (red).
+    QTest::mouseClick(pBar, Qt::LeftButton, {}, QPoint(pBar->PosOfTime(kRecordStart - 30), y));
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 2));
+    EXPECT_EQ(std::to_string(kRecordStart), Asked(CFLCUTimePlayRequest::kOperation, "begintime")[1]);
+    ASSERT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 0; }, 60000)) << m_server.Log();
+
+    // After the last record nothing plays, and the page says why.
+    QTest::mouseClick(pBar, Qt::LeftButton, {}, QPoint(pBar->PosOfTime(kRecordStart + 45), y));
+    EXPECT_EQ(QString("No record after the chosen time"), m_pPage->LastNotice());
+    EXPECT_EQ(2u, Asked(CFLCUTimePlayRequest::kOperation, "begintime").size());
+    EXPECT_EQ(-1, m_pPage->SeekRecords(kRecordStart + 30));
+}
+
+// The organisation with matrix channels: a decoder (device type 3, written
+// as group 1 and index 3) with cameras, an output and an alarm input beside
+// the encoder of the recording, and a device of type 4 with an output, which
+// the picker does not show.
+class MatrixPicker : public RecordPageTools {
+protected:
+    std::string Organisation() const override
+    {
+        return R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="DEC1"/>
+  <Device id="DEC4"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
+    <Channel id="DEV1$1$0$1" name="gate" channelType="1" rights="11"/>
+    <Channel id="DEV1$1$0$2" name="yard" channelType="1" rights="111"/>
+  </UnitNodes></Device>
+  <Device id="DEC1" name="dec1" status="1" type="65539">
+    <UnitNodes type="1">
+      <Channel id="DEC1$1$0$0" name="dec-cam0" channelType="1" cameraType="0" rights="11"/>
+      <Channel id="DEC1$1$0$1" name="dec-cam1" channelType="1" cameraType="2" rights="11"/>
+    </UnitNodes>
+    <UnitNodes type="2" index="0" subType="2"><Channel id="DEC1$2$0$0" name="out1" status="1" rights="1"/></UnitNodes>
+    <UnitNodes type="3"><Channel id="DEC1$3$0$0" name="alarm1" rights="1"/></UnitNodes>
+  </Device>
+  <Device id="DEC4" name="dec4" status="1" type="65540">
+    <UnitNodes type="1"><Channel id="DEC4$1$0$0" name="dec4-cam" channelType="1" rights="11"/></UnitNodes>
+    <UnitNodes type="2" index="0" subType="2"><Channel id="DEC4$2$0$0" name="out4" status="1" rights="1"/></UnitNodes>
+  </Device>
+</Devices></Organization>)";
+    }
+};
+
+TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayCell0());
+    const QStringList listed = m_pPage->ChannelList()->Channels();
+    m_pPage->OnPlaybackMatrix(0);
+    QUDSChnlSelTreeWnd* pPicker = m_pPage->MatrixSelWnd();
+    ASSERT_NE(nullptr, pPicker);
+    EXPECT_TRUE(pPicker->isVisible());
+    EXPECT_EQ(0, pPicker->WndIndex());
+    m_pPage->OnPlaybackMatrix(0);
+    EXPECT_EQ(pPicker, m_pPage->MatrixSelWnd()) << "one picker at a time";
+
+    const struct {
+        const char* id;
+        bool bShown;
+    } items[] = {
+        {"001", false},  // the root
+        {"DEC1", true},        {"DEC1$2$0$0", true},
+        {"DEC1$1$0$0", true},  {"DEC1$1$0$1", false},  // a camera of type 1
+        {"DEC1$3$0$0", false},                         // an alarm input
+        {"DEV1", false},       {"DEV1$1$0$2", false},  // an encoder
+        {"DEC4", false},       {"DEC4$2$0$0", false},  // a device type outside the filter
+    };
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(pPicker->Tree()); *it != nullptr; ++it)
+        shown << QUDSChnlSelTreeWnd::IdOf(*it);
+    for (const auto& item : items)
+        EXPECT_EQ(item.bShown, pPicker->ItemOf(item.id) != nullptr)
+            << item.id << " of " << shown.join(",").toStdString();
+    EXPECT_EQ(listed, m_pPage->ChannelList()->Channels()) << "the page's own list is left as it was";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pPicker->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-matrix-picker.png"));
+
+    // A device and a camera are refused with the reason; the picker stays.
+    QStringList asked;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        asked << box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    QSignalSpy chosen(pPicker, &QUDSChnlSelTreeWnd::sgnOnChnlSelected);
+    for (const char* id : {"DEC1", "DEC1$1$0$0"}) {
+        pPicker->Tree()->setCurrentItem(pPicker->ItemOf(id));
+        pPicker->OkButton()->click();
+        EXPECT_EQ(QStringList{"Please select one matrix channel first!"}, asked) << id;
+        asked.clear();
+    }
+    EXPECT_EQ(0, chosen.count());
+    EXPECT_EQ(pPicker, m_pPage->MatrixSelWnd());
+
+    // The decoder output is taken: the page drops the picker.
+    pPicker->Tree()->setCurrentItem(pPicker->ItemOf("DEC1$2$0$0"));
+    pPicker->OkButton()->click();
+    ASSERT_EQ(1, chosen.count());
+    EXPECT_EQ(std::string("DEC1$2$0$0"), chosen[0][0].value<std::string>());
+    EXPECT_EQ(0, chosen[0][1].toInt());
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pPage->MatrixSelWnd() == nullptr; }));
+
+    // The close button cancels: nothing is sent to a matrix.
+    m_pPage->OnPlaybackMatrix(0);
+    pPicker = m_pPage->MatrixSelWnd();
+    ASSERT_NE(nullptr, pPicker);
+    QSignalSpy cancelled(pPicker, &QUDSChnlSelTreeWnd::sgnOnChnlSelected);
+    pPicker->CloseButton()->click();
+    ASSERT_EQ(1, cancelled.count());
+    EXPECT_TRUE(cancelled[0][0].value<std::string>().empty());
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pPage->MatrixSelWnd() == nullptr; }));
+}
+
+}  // namespace
