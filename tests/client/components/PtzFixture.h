@@ -27,7 +27,6 @@ using namespace GXM;
 
 inline const char kCam[] = "DEV1$1$0$1";
 inline const char kCam2[] = "DEV1$1$0$2";
-inline const int SM = RWSDK_MDL_SERVER_MGR;
 
 // Records every listener call as one line of text.
 class Recorder : public IPtzListener {
