@@ -257,15 +257,27 @@ private:
         uint32_t operation;
         NoticeHandler handler;
     };
+    // The rows of one table of a group and their number, taken from the
+    // array itself; empty for a table the group does not have.
+    template <class Row>
+    struct RowTable {
+        constexpr RowTable() = default;
+        template <size_t N>
+        constexpr RowTable(const Row (&table)[N]) : rows(table), count(N)
+        {
+        }
+        const Row* begin() const { return rows; }
+        const Row* end() const { return rows + count; }
+        const Row* rows = nullptr;
+        size_t count = 0;
+    };
+    // A group's tables, written {kRequests, kAnswers, kPushes, kNotices};
+    // tables at the end that it does not have are left out, one between is {}.
     struct RowGroup {
-        const RequestRow* requests;
-        size_t requestCount;
-        const AnswerRow* answers;
-        size_t answerCount;
-        const PushRow* pushes;
-        size_t pushCount;
-        const NoticeRow* notices;
-        size_t noticeCount;
+        RowTable<RequestRow> requests;
+        RowTable<AnswerRow> answers;
+        RowTable<PushRow> pushes;
+        RowTable<NoticeRow> notices;
     };
     using RowGroupOf = const RowGroup& (*)();
     static const RowGroupOf kRowGroups[];

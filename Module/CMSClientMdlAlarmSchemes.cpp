@@ -41,10 +41,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::AlarmSchemeGroup()
         {87, 89, &CMSClientMdl::PushSchemeChange},
         {184, 186, &CMSClientMdl::PushSchemeChange},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0], kAnswers, sizeof kAnswers / sizeof kAnswers[0],
-        kPushes,   sizeof kPushes / sizeof kPushes[0],     nullptr,  0,
-    };
+    static const RowGroup group = {kRequests, kAnswers, kPushes};
     return group;
 }
 

@@ -101,12 +101,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::AreaGroup()
         {CFLTrafficMsgRequest::kOperation, &CMSClientMdl::OnTrafficNotice},
         {CFLCUTrafficMessageRequest::kOperation, &CMSClientMdl::OnRecordUploadNotice},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        kNotices,  sizeof kNotices / sizeof kNotices[0],
-    };
+    static const RowGroup group = {kRequests, kAnswers, {}, kNotices};
     return group;
 }
 

@@ -137,12 +137,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::InterrogationGroup()
          RWSDK_CMD_QUERY_BURN_PARAM},
         {CFLCUDiskRecordParamRequest::kOperation, &CMSClientMdl::OnDroppedResponse},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        nullptr,   0,
-    };
+    static const RowGroup group = {kRequests, kAnswers};
     return group;
 }
 

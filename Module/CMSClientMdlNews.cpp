@@ -48,10 +48,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::NewsGroup()
         {CFLCU_NotifyNewsRequestRequest::kOperation, &CMSClientMdl::OnNewsNotice},
         {CFLShareRtspUrlRequest::kOperation, &CMSClientMdl::OnShareRtspUrlNotice},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0], kAnswers, sizeof kAnswers / sizeof kAnswers[0],
-        kPushes,   sizeof kPushes / sizeof kPushes[0],     kNotices, sizeof kNotices / sizeof kNotices[0],
-    };
+    static const RowGroup group = {kRequests, kAnswers, kPushes, kNotices};
     return group;
 }
 

@@ -46,9 +46,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::OrgNoticeGroup()
         {CFLNotifyRequest::kOperation, &CMSClientMdl::OnOrgDocumentNotify},
         {CFLCUNotifyInformationRequest::kOperation, &CMSClientMdl::OnGroupInformationNotify},
     };
-    static const RowGroup group = {
-        nullptr, 0, nullptr, 0, nullptr, 0, kNotices, sizeof kNotices / sizeof kNotices[0],
-    };
+    static const RowGroup group = {{}, {}, {}, kNotices};
     return group;
 }
 

@@ -56,10 +56,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::TvWallGroup()
     static const PushRow kPushes[] = {
         {205, 213, &CMSClientMdl::PushTvWallChange},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0], kAnswers, sizeof kAnswers / sizeof kAnswers[0],
-        kPushes,   sizeof kPushes / sizeof kPushes[0],     nullptr,  0,
-    };
+    static const RowGroup group = {kRequests, kAnswers, kPushes};
     return group;
 }
 
