@@ -261,19 +261,24 @@ private:
     // array itself; empty for a table the group does not have.
     template <class Row>
     struct RowTable {
-        constexpr RowTable() = default;
+        constexpr RowTable() : rows(nullptr), count(0) {}
         template <size_t N>
         constexpr RowTable(const Row (&table)[N]) : rows(table), count(N)
         {
         }
         const Row* begin() const { return rows; }
         const Row* end() const { return rows + count; }
-        const Row* rows = nullptr;
-        size_t count = 0;
+        const Row* rows;
+        size_t count;
     };
     // A group's tables, written {kRequests, kAnswers, kPushes, kNotices};
     // tables at the end that it does not have are left out, one between is {}.
     struct RowGroup {
+        constexpr RowGroup(RowTable<RequestRow> r, RowTable<AnswerRow> a = {}, RowTable<PushRow> p = {},
+                           RowTable<NoticeRow> n = {})
+            : requests(r), answers(a), pushes(p), notices(n)
+        {
+        }
         RowTable<RequestRow> requests;
         RowTable<AnswerRow> answers;
         RowTable<PushRow> pushes;

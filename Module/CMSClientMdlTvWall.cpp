@@ -154,9 +154,7 @@ int CMSClientMdl::HandleMatrixControl(RWSDKMessage* msg)
     char id[32] = {};
     wbl::DStr::strcpy_x(id, sizeof id, matrixId);
     wbl::DStr::strcpy_x(request->m_szMatrixId, sizeof request->m_szMatrixId, id);
-    if (request->BuildBody() != 0 || !request->GetBody())
-        return RWSDK_RET_SERIALIZE_PDU_FAILED;
-    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+    return SendBodyAndWait(request, msg);
 }
 
 int CMSClientMdl::HandleGetTvWallSchemeList(RWSDKMessage* msg)
