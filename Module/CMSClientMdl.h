@@ -210,6 +210,9 @@ private:
     int HandleOpenVideo(RWSDKMessage* msg);
     int HandleOpenVideoEx(RWSDKMessage* msg);
     int HandleGetStreamUrl(RWSDKMessage* msg);
+    // Sends "cuRequestVideo" for a channel id that the organisation holds (9
+    // when it does not); on 0 the message waits.
+    int SendVideoOfChannel(char (&channelId)[64], int type, int streamType, RWSDKMessage* msg);
     int HandleCloseStreamUrl(RWSDKMessage* msg);
     int HandleStartTalk(RWSDKMessage* msg);
     // The one-way closes of a stream and a talk: no result travels back.
