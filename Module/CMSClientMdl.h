@@ -210,6 +210,9 @@ private:
     int HandleOpenVideo(RWSDKMessage* msg);
     int HandleOpenVideoEx(RWSDKMessage* msg);
     int HandleGetStreamUrl(RWSDKMessage* msg);
+    // Sends "cuRequestVideo" for a channel id that the organisation holds (9
+    // when it does not); on 0 the message waits.
+    int SendVideoOfChannel(char (&channelId)[64], int type, int streamType, RWSDKMessage* msg);
     int HandleCloseStreamUrl(RWSDKMessage* msg);
     int HandleStartTalk(RWSDKMessage* msg);
     // The one-way closes of a stream and a talk: no result travels back.
@@ -257,15 +260,32 @@ private:
         uint32_t operation;
         NoticeHandler handler;
     };
+    // The rows of one table of a group and their number, taken from the
+    // array itself; empty for a table the group does not have.
+    template <class Row>
+    struct RowTable {
+        constexpr RowTable() : rows(nullptr), count(0) {}
+        template <size_t N>
+        constexpr RowTable(const Row (&table)[N]) : rows(table), count(N)
+        {
+        }
+        const Row* begin() const { return rows; }
+        const Row* end() const { return rows + count; }
+        const Row* rows;
+        size_t count;
+    };
+    // A group's tables, written {kRequests, kAnswers, kPushes, kNotices};
+    // tables at the end that it does not have are left out, one between is {}.
     struct RowGroup {
-        const RequestRow* requests;
-        size_t requestCount;
-        const AnswerRow* answers;
-        size_t answerCount;
-        const PushRow* pushes;
-        size_t pushCount;
-        const NoticeRow* notices;
-        size_t noticeCount;
+        constexpr RowGroup(RowTable<RequestRow> r, RowTable<AnswerRow> a = {}, RowTable<PushRow> p = {},
+                           RowTable<NoticeRow> n = {})
+            : requests(r), answers(a), pushes(p), notices(n)
+        {
+        }
+        RowTable<RequestRow> requests;
+        RowTable<AnswerRow> answers;
+        RowTable<PushRow> pushes;
+        RowTable<NoticeRow> notices;
     };
     using RowGroupOf = const RowGroup& (*)();
     static const RowGroupOf kRowGroups[];

@@ -41,10 +41,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::AlarmSchemeGroup()
         {87, 89, &CMSClientMdl::PushSchemeChange},
         {184, 186, &CMSClientMdl::PushSchemeChange},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0], kAnswers, sizeof kAnswers / sizeof kAnswers[0],
-        kPushes,   sizeof kPushes / sizeof kPushes[0],     nullptr,  0,
-    };
+    static const RowGroup group = {kRequests, kAnswers, kPushes};
     return group;
 }
 
@@ -105,12 +102,8 @@ int CMSClientMdl::HandleGetSchemeFile(RWSDKMessage* msg)
 int CMSClientMdl::OnSchemeInfoResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
 {
     auto* file = waiting->Payload<GetSchemeFileMsg>();
-    auto* answer = dynamic_cast<CFLCUGetSchemeInfoResponse*>(packet);
-    const char* text = nullptr;
-    int32_t length = 0;
-    if (answer)
-        BodyOf(packet, body, &text, &length);
-    if (!file || !answer || length < 1 || answer->ParseBody(text, length) != 0) {
+    auto* answer = ParsedAs<CFLCUGetSchemeInfoResponse>(packet, body);
+    if (!file || !answer) {
         ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
         return 0;
     }
@@ -149,9 +142,7 @@ int CMSClientMdl::HandleSaveSchemeFile(RWSDKMessage* msg)
                               : 0;
     request->SetData(static_cast<uint32_t>(length), length ? save->m_strFile.data() : nullptr);
     // A name or description that would add pairs to the body is refused.
-    if (request->BuildBody() != 0 || !request->GetBody())
-        return RWSDK_RET_SERIALIZE_PDU_FAILED;
-    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+    return SendBodyAndWait(request, msg);
 }
 
 int CMSClientMdl::OnSaveSchemeResponse(CFLMessage* packet, RWSDKMessage* waiting, const char*)

@@ -101,12 +101,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::AreaGroup()
         {CFLTrafficMsgRequest::kOperation, &CMSClientMdl::OnTrafficNotice},
         {CFLCUTrafficMessageRequest::kOperation, &CMSClientMdl::OnRecordUploadNotice},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        kNotices,  sizeof kNotices / sizeof kNotices[0],
-    };
+    static const RowGroup group = {kRequests, kAnswers, {}, kNotices};
     return group;
 }
 
@@ -229,9 +224,7 @@ int CMSClientMdl::HandleSaveArea(RWSDKMessage* msg)
     request->m_nCarLimit = static_cast<uint32_t>(save->m_nCarLimit);
     const size_t length = save->m_strPoints.size();
     request->SetData(static_cast<uint32_t>(length), length ? save->m_strPoints.data() : nullptr);
-    if (request->BuildBody() != 0 || !request->GetBody())
-        return RWSDK_RET_SERIALIZE_PDU_FAILED;
-    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+    return SendBodyAndWait(request, msg);
 }
 
 int CMSClientMdl::OnSaveAreaResponse(CFLMessage* packet, RWSDKMessage* waiting, const char*)
@@ -411,11 +404,8 @@ int CMSClientMdl::HandleTrafficData(RWSDKMessage* msg)
 
 int CMSClientMdl::OnTrafficNotice(CFLMessage* packet, const char* body)
 {
-    auto* traffic = dynamic_cast<CFLTrafficMsgRequest*>(packet);
-    const char* text = nullptr;
-    int32_t length = 0;
-    BodyOf(packet, body, &text, &length);
-    if (!traffic || length < 1 || traffic->ParseBody(text, length) != 0 || traffic->m_nType != 2)
+    auto* traffic = ParsedAs<CFLTrafficMsgRequest>(packet, body);
+    if (!traffic || traffic->m_nType != 2)
         return -1;
     wbl::DRefPtr<RWSDKMessage> msg;
     auto* flow = NewNoticeOf<Dev3GFlowInfoMsg>(msg, RWSDK_CMD_DEV_3G_FLOW_INFO);

@@ -27,10 +27,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::BusLineGroup()
     static const PushRow kPushes[] = {
         {874, 877, &CMSClientMdl::PushScheduleChange},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0], nullptr, 0,
-        kPushes,   sizeof kPushes / sizeof kPushes[0],     nullptr, 0,
-    };
+    static const RowGroup group = {kRequests, {}, kPushes};
     return group;
 }
 

@@ -78,10 +78,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::CustomerGroup()
         {523, 523, &CMSClientMdl::PushCustomerQuery},
         {525, 525, &CMSClientMdl::PushCustomerQuery},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0], kAnswers, sizeof kAnswers / sizeof kAnswers[0],
-        kPushes,   sizeof kPushes / sizeof kPushes[0],     nullptr,  0,
-    };
+    static const RowGroup group = {kRequests, kAnswers, kPushes};
     return group;
 }
 

@@ -95,12 +95,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::DiagnosisGroup()
         {CFLCUGetPeDataCountRequest::kOperation, &CMSClientMdl::OnPeDataCountResponse},
         {CFLCUGetPeDataRequest::kOperation, &CMSClientMdl::OnPeDataResponse},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        nullptr,   0,
-    };
+    static const RowGroup group = {kRequests, kAnswers};
     return group;
 }
 

@@ -90,10 +90,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::DomainGroup()
         {CFLCU_NotifyDomainStatusRequest::kOperation, &CMSClientMdl::OnDomainStatusNotice},
         {CFLCUToCURequest::kOperation, &CMSClientMdl::OnToCuNotice},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0], kAnswers, sizeof kAnswers / sizeof kAnswers[0],
-        kPushes,   sizeof kPushes / sizeof kPushes[0],     kNotices, sizeof kNotices / sizeof kNotices[0],
-    };
+    static const RowGroup group = {kRequests, kAnswers, kPushes, kNotices};
     return group;
 }
 

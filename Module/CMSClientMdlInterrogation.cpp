@@ -137,12 +137,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::InterrogationGroup()
          RWSDK_CMD_QUERY_BURN_PARAM},
         {CFLCUDiskRecordParamRequest::kOperation, &CMSClientMdl::OnDroppedResponse},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        nullptr,   0,
-    };
+    static const RowGroup group = {kRequests, kAnswers};
     return group;
 }
 
@@ -266,9 +261,7 @@ int CMSClientMdl::HandleSaveInterrogation(RWSDKMessage* msg)
     Put(request->m_szNotePerson, Text(r.szNotePerson));
     const size_t length = HeldLength(info->m_strNote, info->m_nNoteLength);
     request->SetData(static_cast<uint32_t>(length), length ? info->m_strNote.data() : nullptr);
-    if (request->BuildBody() != 0 || !request->GetBody())
-        return RWSDK_RET_SERIALIZE_PDU_FAILED;
-    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+    return SendBodyAndWait(request, msg);
 }
 
 int CMSClientMdl::HandleInterrogationNotes(RWSDKMessage* msg)
@@ -303,9 +296,7 @@ int CMSClientMdl::HandleInterrogationNotes(RWSDKMessage* msg)
         PacketRef<CFLMessage> hold(request);
         request->m_nDbOperator = static_cast<uint32_t>(sentence->m_nValue);
         Put(request->m_szUserId, Text(sentence->m_szKey));
-        if (request->BuildBody() != 0 || !request->GetBody())
-            return RWSDK_RET_SERIALIZE_PDU_FAILED;
-        return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+        return SendBodyAndWait(request, msg);
     }
     auto* tpl = msg->Payload<NoteTemplateMsg>();
     if (!tpl)
@@ -320,9 +311,7 @@ int CMSClientMdl::HandleInterrogationNotes(RWSDKMessage* msg)
     Put(request->m_szTemplateName, Text(tpl->m_record.szTemplateName));
     const size_t length = HeldLength(tpl->m_strNote, tpl->m_nNoteLength);
     request->SetData(static_cast<uint32_t>(length), length ? tpl->m_strNote.data() : nullptr);
-    if (request->BuildBody() != 0 || !request->GetBody())
-        return RWSDK_RET_SERIALIZE_PDU_FAILED;
-    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+    return SendBodyAndWait(request, msg);
 }
 
 int CMSClientMdl::HandleInterrogationGeneral(RWSDKMessage* msg)

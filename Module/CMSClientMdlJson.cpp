@@ -13,8 +13,8 @@
 #include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/GeneralTransferMsg.h"
-#include "cfl/further/CFLGeneralJsonTransport.h"
 #include "Src/msg/TvWallMsg.h"
+#include "cfl/further/CFLGeneralJsonTransport.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -56,9 +56,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::JsonGroup()
         {RWSDK_CMD_QUERY_REQU_FTP_PIC, &CMSClientMdl::HandleQueryFtpPictures},
         {RWSDK_CMD_DEV_CONFIG_INFO, &CMSClientMdl::HandleDevConfigJson},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0], nullptr, 0, nullptr, 0, nullptr, 0,
-    };
+    static const RowGroup group = {kRequests};
     return group;
 }
 

@@ -48,10 +48,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::NewsGroup()
         {CFLCU_NotifyNewsRequestRequest::kOperation, &CMSClientMdl::OnNewsNotice},
         {CFLShareRtspUrlRequest::kOperation, &CMSClientMdl::OnShareRtspUrlNotice},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0], kAnswers, sizeof kAnswers / sizeof kAnswers[0],
-        kPushes,   sizeof kPushes / sizeof kPushes[0],     kNotices, sizeof kNotices / sizeof kNotices[0],
-    };
+    static const RowGroup group = {kRequests, kAnswers, kPushes, kNotices};
     return group;
 }
 
@@ -308,24 +305,39 @@ int CMSClientMdl::HandleAnswerRtspUrl(RWSDKMessage* msg)
         return RWSDK_RET_MSG_EMPTY;
     const uint32_t answered = static_cast<uint32_t>(play ? play->m_nValue1 : teardown->m_nValue1);
     const int operateCode = play ? 1 : 2;
+    // A failure comes back on a copy: the callback thread reads the message
+    // itself once it is told.
+    wbl::DRefPtr<RWSDKMessage> failed(new (std::nothrow) RWSDKMessage(msg->GetPayload()->m_nTypeId));
+    if (failed && play)
+        *failed->Payload<PlayRtspUrlMsg>() = *play;
+    else if (failed && failed->Payload<TeardownRtspUrlMsg>())
+        *failed->Payload<TeardownRtspUrlMsg>() = *teardown;
     // The caller hears of it first; the message is not touched after that.
     Notify(msg);
-    if (!IsLogined())
-        return RWSDK_RET_ALREADY_LOGOUT;
-    // The answer goes under the sequence of the offer it answers.
-    CFLShareRtspUrlRequest asked;
-    asked.m_nSequence = answered;
-    CFLMessageResponse* made = CFLMessage::CreateResponseFor(&asked, 200, "OK");
-    PacketRef<CFLMessage> hold(made);
-    auto* answer = dynamic_cast<CFLShareRtspUrlResponse*>(made);
-    if (!answer)
-        return RWSDK_RET_SENDDATA_EMPTY;
-    answer->m_nSequence = answered;
-    answer->m_nOperateCode = operateCode;
-    answer->m_nSessionId = 0;
-    const int result = SendPacket(answer);
-    if (result != 0)
+    int result = RWSDK_RET_ALREADY_LOGOUT;
+    if (IsLogined()) {
+        // The answer goes under the sequence of the offer it answers.
+        CFLShareRtspUrlRequest asked;
+        asked.m_nSequence = answered;
+        CFLMessageResponse* made = CFLMessage::CreateResponseFor(&asked, 200, "OK");
+        PacketRef<CFLMessage> hold(made);
+        auto* answer = dynamic_cast<CFLShareRtspUrlResponse*>(made);
+        result = RWSDK_RET_SENDDATA_EMPTY;
+        if (answer) {
+            answer->m_nSequence = answered;
+            answer->m_nOperateCode = operateCode;
+            answer->m_nSessionId = 0;
+            result = SendPacket(answer);
+        }
+    }
+    if (result != 0) {
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl answer to shared stream %u not sent", answered);
+        IRWSDKModule* callback = GetHost() ? GetHost()->GetModule(RWSDK_MDL_CALLBACK) : nullptr;
+        if (failed && callback) {
+            failed->m_route.emplace_back(callback);
+            ReturnMsg(failed.get(), result);
+        }
+    }
     return result;
 }
 

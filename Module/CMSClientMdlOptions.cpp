@@ -122,12 +122,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::OptionGroup()
     static const NoticeRow kNotices[] = {
         {CFLOptionRequest::kOperation, &CMSClientMdl::OnOptionPush},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        kNotices,  sizeof kNotices / sizeof kNotices[0],
-    };
+    static const RowGroup group = {kRequests, kAnswers, {}, kNotices};
     return group;
 }
 

@@ -46,9 +46,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::OrgNoticeGroup()
         {CFLNotifyRequest::kOperation, &CMSClientMdl::OnOrgDocumentNotify},
         {CFLCUNotifyInformationRequest::kOperation, &CMSClientMdl::OnGroupInformationNotify},
     };
-    static const RowGroup group = {
-        nullptr, 0, nullptr, 0, nullptr, 0, kNotices, sizeof kNotices / sizeof kNotices[0],
-    };
+    static const RowGroup group = {{}, {}, {}, kNotices};
     return group;
 }
 
@@ -73,12 +71,8 @@ int CMSClientMdl::OnOrgDocumentNotify(CFLMessage* packet, const char* body)
 
 int CMSClientMdl::OnGroupInformationNotify(CFLMessage* packet, const char* body)
 {
-    auto* push = dynamic_cast<CFLCUNotifyInformationRequest*>(packet);
-    const char* text = nullptr;
-    int32_t length = 0;
-    BodyOf(packet, body, &text, &length);
-    if (!push || length < 1 || push->ParseBody(text, length) != 0 || !push->GetData() ||
-        push->GetDataLength() == 0 || push->m_nCount == 0)
+    auto* push = ParsedAs<CFLCUNotifyInformationRequest>(packet, body);
+    if (!push || !push->GetData() || push->GetDataLength() == 0 || push->m_nCount == 0)
         return -1;
     int kind = 0;
     size_t size = 0;

@@ -59,12 +59,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::PtzAndDoorGroup()
         {CFLCUQueryCarInfoRequest::kOperation, &CMSClientMdl::OnCardInfoResponse},
         {CFLGetLinkedResourceRequest::kOperation, &CMSClientMdl::OnLinkedResourceResponse},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        nullptr,   0,
-    };
+    static const RowGroup group = {kRequests, kAnswers};
     return group;
 }
 

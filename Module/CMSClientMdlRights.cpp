@@ -38,12 +38,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::RightsGroup()
         {CFLCUChangePasswordRequest::kOperation, &CMSClientMdl::OnChangePasswordResponse},
         {CFLCUGetLeaderIdsRequest::kOperation, &CMSClientMdl::OnLeaderIdsResponse},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        nullptr,   0,
-    };
+    static const RowGroup group = {kRequests, kAnswers};
     return group;
 }
 

@@ -59,12 +59,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::ServerInfoGroup()
     static const NoticeRow kNotices[] = {
         {CFLFunShareVideoRequest::kOperation, &CMSClientMdl::OnFunShareVideo},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        kNotices,  sizeof kNotices / sizeof kNotices[0],
-    };
+    static const RowGroup group = {kRequests, kAnswers, {}, kNotices};
     return group;
 }
 
@@ -168,19 +163,13 @@ int CMSClientMdl::HandleShareVideo(RWSDKMessage* msg)
         std::min(share->m_receivers.size(), static_cast<size_t>(std::max(0, share->m_nReceiverCount)));
     for (size_t i = 0; i < users; ++i)
         request->m_users.push_back(static_cast<uint32_t>(share->m_receivers[i]));
-    if (request->BuildBody() != 0 || !request->GetBody())
-        return RWSDK_RET_SERIALIZE_PDU_FAILED;
-    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+    return SendBodyAndWait(request, msg);
 }
 
 int CMSClientMdl::OnFunShareVideo(CFLMessage* packet, const char* body)
 {
-    auto* push = dynamic_cast<CFLFunShareVideoRequest*>(packet);
-    const char* text = nullptr;
-    int32_t length = 0;
-    if (push)
-        BodyOf(packet, body, &text, &length);
-    if (!push || length < 1 || push->ParseBody(text, length) != 0)
+    auto* push = ParsedAs<CFLFunShareVideoRequest>(packet, body);
+    if (!push)
         return -1;
     wbl::DRefPtr<RWSDKMessage> msg;
     auto* notice = NewNoticeOf<ShareVideoNotifyMsg>(msg, RWSDK_CMD_SHARE_VIDEO_NOTIFY);

@@ -103,12 +103,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::ServerStatusGroup()
     static const NoticeRow kNotices[] = {
         {CFLReportServerStatusRequest::kOperation, &CMSClientMdl::OnReportServerStatus},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        kNotices,  sizeof kNotices / sizeof kNotices[0],
-    };
+    static const RowGroup group = {kRequests, kAnswers, {}, kNotices};
     return group;
 }
 

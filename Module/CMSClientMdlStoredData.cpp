@@ -63,12 +63,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::StoredDataGroup()
     static const NoticeRow kNotices[] = {
         {CFLMCaliInfoNotifyRequest::kOperation, &CMSClientMdl::OnMCaliInfoNotify},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0],
-        kAnswers,  sizeof kAnswers / sizeof kAnswers[0],
-        nullptr,   0,
-        kNotices,  sizeof kNotices / sizeof kNotices[0],
-    };
+    static const RowGroup group = {kRequests, kAnswers, {}, kNotices};
     return group;
 }
 
@@ -89,12 +84,8 @@ int CMSClientMdl::HandleGetOwnerFile(RWSDKMessage* msg)
 int CMSClientMdl::OnLoadDataResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
 {
     auto* file = waiting->Payload<GetOwnerFileMsg>();
-    auto* answer = dynamic_cast<CFLCULoadDataResponse*>(packet);
-    const char* text = nullptr;
-    int32_t length = 0;
-    if (answer)
-        BodyOf(packet, body, &text, &length);
-    if (!file || !answer || length < 1 || answer->ParseBody(text, length) != 0) {
+    auto* answer = ParsedAs<CFLCULoadDataResponse>(packet, body);
+    if (!file || !answer) {
         ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
         return 0;
     }
@@ -123,9 +114,7 @@ int CMSClientMdl::HandleSaveOwnerFile(RWSDKMessage* msg)
     request->m_nType = static_cast<uint32_t>(file->m_nType);
     const size_t length = HeldLength(file->m_strData, file->m_nLength);
     request->SetData(static_cast<uint32_t>(length), length ? file->m_strData.data() : nullptr);
-    if (request->BuildBody() != 0 || !request->GetBody())
-        return RWSDK_RET_SERIALIZE_PDU_FAILED;
-    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+    return SendBodyAndWait(request, msg);
 }
 
 int CMSClientMdl::HandleSaveOptLog(RWSDKMessage* msg)
@@ -164,12 +153,8 @@ int CMSClientMdl::HandleLoadMCaliInfo(RWSDKMessage* msg)
 int CMSClientMdl::OnLoadMCaliResponse(CFLMessage* packet, RWSDKMessage* waiting, const char* body)
 {
     auto* load = waiting->Payload<LoadMCaliInfoMsg>();
-    auto* answer = dynamic_cast<CFLLoadMCaliInfoResponse*>(packet);
-    const char* text = nullptr;
-    int32_t length = 0;
-    if (answer)
-        BodyOf(packet, body, &text, &length);
-    if (!load || !answer || length < 1 || answer->ParseBody(text, length) != 0) {
+    auto* answer = ParsedAs<CFLLoadMCaliInfoResponse>(packet, body);
+    if (!load || !answer) {
         ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
         return 0;
     }
@@ -192,9 +177,7 @@ int CMSClientMdl::HandleSaveMCaliInfo(RWSDKMessage* msg)
     wbl::DStr::strcpy_x(request->m_szFilename, sizeof request->m_szFilename, save->m_szFileName);
     const size_t length = HeldLength(save->m_strData, save->m_nLength);
     request->SetData(static_cast<uint32_t>(length), length ? save->m_strData.data() : nullptr);
-    if (request->BuildBody() != 0 || !request->GetBody())
-        return RWSDK_RET_SERIALIZE_PDU_FAILED;
-    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+    return SendBodyAndWait(request, msg);
 }
 
 int CMSClientMdl::SendGetFile(uint32_t fileType, const char* fileName, const char* orgCode, RWSDKMessage* msg)
@@ -326,9 +309,7 @@ int CMSClientMdl::HandleSaveRoutingFile(RWSDKMessage* msg)
     request->m_nOfflineNum = static_cast<uint32_t>(routing->m_nOffline);
     const size_t length = HeldLength(routing->m_strData, routing->m_nLength);
     request->SetData(static_cast<uint32_t>(length), length ? routing->m_strData.data() : nullptr);
-    if (request->BuildBody() != 0 || !request->GetBody())
-        return RWSDK_RET_SERIALIZE_PDU_FAILED;
-    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+    return SendBodyAndWait(request, msg);
 }
 
 int CMSClientMdl::OnMCaliInfoNotify(CFLMessage* packet, const char*)

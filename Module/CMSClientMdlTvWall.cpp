@@ -56,10 +56,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::TvWallGroup()
     static const PushRow kPushes[] = {
         {205, 213, &CMSClientMdl::PushTvWallChange},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0], kAnswers, sizeof kAnswers / sizeof kAnswers[0],
-        kPushes,   sizeof kPushes / sizeof kPushes[0],     nullptr,  0,
-    };
+    static const RowGroup group = {kRequests, kAnswers, kPushes};
     return group;
 }
 
@@ -157,9 +154,7 @@ int CMSClientMdl::HandleMatrixControl(RWSDKMessage* msg)
     char id[32] = {};
     wbl::DStr::strcpy_x(id, sizeof id, matrixId);
     wbl::DStr::strcpy_x(request->m_szMatrixId, sizeof request->m_szMatrixId, id);
-    if (request->BuildBody() != 0 || !request->GetBody())
-        return RWSDK_RET_SERIALIZE_PDU_FAILED;
-    return SendLargeAndWait(request, request->GetBody(), request->GetBodyLen(), msg);
+    return SendBodyAndWait(request, msg);
 }
 
 int CMSClientMdl::HandleGetTvWallSchemeList(RWSDKMessage* msg)

@@ -40,10 +40,7 @@ const CMSClientMdl::RowGroup& CMSClientMdl::UserFileGroup()
         {2177, 2177, &CMSClientMdl::PushFetchAgain},
         {2175, 2175, &CMSClientMdl::PushClassChange},
     };
-    static const RowGroup group = {
-        kRequests, sizeof kRequests / sizeof kRequests[0], kAnswers, sizeof kAnswers / sizeof kAnswers[0],
-        kPushes,   sizeof kPushes / sizeof kPushes[0],     nullptr,  0,
-    };
+    static const RowGroup group = {kRequests, kAnswers, kPushes};
     return group;
 }
 

@@ -99,9 +99,9 @@ CMSClientMdl::RequestHandler CMSClientMdl::FindHandler(int typeId)
         if (row.typeId == typeId)
             return row.handler;
     for (size_t g = 0; g < kRowGroupCount; ++g)
-        for (size_t i = 0; i < kRowGroups[g]().requestCount; ++i)
-            if (kRowGroups[g]().requests[i].typeId == typeId)
-                return kRowGroups[g]().requests[i].handler;
+        for (const RequestRow& row : kRowGroups[g]().requests)
+            if (row.typeId == typeId)
+                return row.handler;
     for (const RequestRow* row = kOrgRequestRows; row->handler; ++row)
         if (row->typeId == typeId)
             return row->handler;
@@ -122,11 +122,9 @@ CMSClientMdl::AnswerParser CMSClientMdl::FindParser(uint32_t operation, int wait
             if (row.operation == operation && row.waitingType == wanted)
                 return row.parser;
         for (size_t g = 0; g < kRowGroupCount; ++g)
-            for (size_t i = 0; i < kRowGroups[g]().answerCount; ++i) {
-                const AnswerRow& row = kRowGroups[g]().answers[i];
+            for (const AnswerRow& row : kRowGroups[g]().answers)
                 if (row.operation == operation && row.waitingType == wanted)
                     return row.parser;
-            }
         for (const AnswerRow* row = kOrgAnswerRows; row->parser; ++row)
             if (row->operation == operation && row->waitingType == wanted)
                 return row->parser;
@@ -137,20 +135,18 @@ CMSClientMdl::AnswerParser CMSClientMdl::FindParser(uint32_t operation, int wait
 CMSClientMdl::NoticeHandler CMSClientMdl::FindNoticeHandler(uint32_t operation)
 {
     for (size_t g = 0; g < kRowGroupCount; ++g)
-        for (size_t i = 0; i < kRowGroups[g]().noticeCount; ++i)
-            if (kRowGroups[g]().notices[i].operation == operation)
-                return kRowGroups[g]().notices[i].handler;
+        for (const NoticeRow& row : kRowGroups[g]().notices)
+            if (row.operation == operation)
+                return row.handler;
     return nullptr;
 }
 
 CMSClientMdl::PushHandler CMSClientMdl::FindGroupPushHandler(int code)
 {
     for (size_t g = 0; g < kRowGroupCount; ++g)
-        for (size_t i = 0; i < kRowGroups[g]().pushCount; ++i) {
-            const PushRow& row = kRowGroups[g]().pushes[i];
+        for (const PushRow& row : kRowGroups[g]().pushes)
             if (code >= row.first && code <= row.last)
                 return row.handler;
-        }
     return nullptr;
 }
 

@@ -71,20 +71,25 @@ int CMSClientMdl::HandleOpenVideo(RWSDKMessage* msg)
     return SendAndWait(request, msg);
 }
 
+int CMSClientMdl::SendVideoOfChannel(char (&channelId)[64], int type, int streamType, RWSDKMessage* msg)
+{
+    channelId[sizeof channelId - 1] = '\0';
+    char cameraId[64];
+    int found = CameraIdOf(channelId, false, cameraId, sizeof cameraId);
+    if (found != 0)
+        return found;
+    CFLCUVideoRequest* request = NewVideoRequest(cameraId, type, streamType);
+    if (!request)
+        return RWSDK_RET_UNKNOW_CHANNEL;
+    return SendAndWait(request, msg);
+}
+
 int CMSClientMdl::HandleOpenVideoEx(RWSDKMessage* msg)
 {
     auto* open = msg->Payload<OpenVideoExMsgEx>();
     if (!open)
         return RWSDK_RET_MSG_EMPTY;
-    open->m_szCameraId[sizeof open->m_szCameraId - 1] = '\0';
-    char cameraId[64];
-    int found = CameraIdOf(open->m_szCameraId, false, cameraId, sizeof cameraId);
-    if (found != 0)
-        return found;
-    CFLCUVideoRequest* request = NewVideoRequest(cameraId, open->m_nMediaType, open->m_nStreamType);
-    if (!request)
-        return RWSDK_RET_UNKNOW_CHANNEL;
-    return SendAndWait(request, msg);
+    return SendVideoOfChannel(open->m_szCameraId, open->m_nMediaType, open->m_nStreamType, msg);
 }
 
 int CMSClientMdl::HandleGetStreamUrl(RWSDKMessage* msg)
@@ -92,15 +97,7 @@ int CMSClientMdl::HandleGetStreamUrl(RWSDKMessage* msg)
     auto* ask = msg->Payload<GetStreamUrlMsg>();
     if (!ask)
         return RWSDK_RET_MSG_EMPTY;
-    ask->m_szCameraId[sizeof ask->m_szCameraId - 1] = '\0';
-    char cameraId[64];
-    int found = CameraIdOf(ask->m_szCameraId, false, cameraId, sizeof cameraId);
-    if (found != 0)
-        return found;
-    CFLCUVideoRequest* request = NewVideoRequest(cameraId, ask->m_nMediaType, ask->m_nStreamType);
-    if (!request)
-        return RWSDK_RET_UNKNOW_CHANNEL;
-    return SendAndWait(request, msg);
+    return SendVideoOfChannel(ask->m_szCameraId, ask->m_nMediaType, ask->m_nStreamType, msg);
 }
 
 int CMSClientMdl::HandleCloseStreamUrl(RWSDKMessage* msg)

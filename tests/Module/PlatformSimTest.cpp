@@ -11,6 +11,7 @@
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCUGetFile.h"
 #include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/further/CFLShareRtspUrl.h"
 #include "platformsim/PlatformSim.h"
 
 namespace {
@@ -68,6 +69,49 @@ TEST(PlatformSim, RequestsBeforeALogInAndUnknownOperationsAreFailures)
     EXPECT_TRUE(SimFailed(sim, "operation 44 seq 5: unknown operation"));
     EXPECT_TRUE(SimFailed(sim, "operation 43 seq 6: unit 3"));
     EXPECT_EQ(1, sim.CountOf(CFLCUGetFileRequest::kOperation));
+}
+
+// A pushed stream offer may be taken once and given back once, under its own
+// sequence; every other answer to a shared stream is a failure.
+TEST(PlatformSim, AnswersToStreamOffersMustNameAnOpenOffer)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    auto* offer = new CFLShareRtspUrlRequest;
+    offer->m_nSequence = 30;
+    offer->AddRef();
+    sim.Push(offer);  // noted as offered, though nobody is logged in to get it
+    offer->Release();
+    const struct {
+        uint32_t sequence;
+        int code;
+        bool fails;
+    } answers[] = {
+        {30, 1, false}, {30, 1, true}, {30, 2, false}, {30, 2, true}, {31, 1, true},
+    };
+    std::string bytes;
+    int expected = 0;
+    for (const auto& a : answers) {
+        expected += a.fails ? 1 : 0;
+        CFLShareRtspUrlRequest asked;
+        asked.m_nSequence = a.sequence;
+        CFLMessageResponse* made = CFLMessage::CreateResponseFor(&asked, 200, "OK");
+        auto* answer = dynamic_cast<CFLShareRtspUrlResponse*>(made);
+        ASSERT_NE(nullptr, answer);
+        answer->m_nSequence = a.sequence;
+        answer->m_nOperateCode = a.code;
+        bytes += Encode(answer);
+    }
+    int fd = Connect(sim.Port());
+    ASSERT_EQ(static_cast<ssize_t>(bytes.size()), ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL));
+    ASSERT_TRUE(sim.WaitForPushAnswers(sizeof answers / sizeof answers[0]));
+    ::close(fd);
+    sim.Stop();
+    int failures = 0;
+    for (const std::string& f : sim.Failures())
+        failures += f.find("answers no open offer") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(expected, failures);
+    EXPECT_TRUE(SimFailed(sim, "seq 31: answers no open offer"));
 }
 
 }  // namespace

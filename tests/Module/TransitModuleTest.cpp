@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Module/CRTPCommUnit.h"
+#include "Module/H264Probe.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ScsTestHost.h"
 #include "Module/TransitGstServer.h"
@@ -25,7 +26,6 @@
 #include "Src/msg/ServerInfoMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "Src/msg/StartPbByFileMsg.h"
-#include "support/H264Depacketizer.h"
 #include "support/Process.h"
 
 namespace {
@@ -71,27 +71,12 @@ int OnData(int sessionId, int mediaType, const char* channel, int, const unsigne
 // ffprobe's reading of the collected H.264 payloads: "codec,width,height,frames".
 std::string ProbeCollected()
 {
-    rtsptest::H264Depacketizer depacketizer;
+    std::vector<std::string> payloads;
     {
         std::lock_guard<std::mutex> guard(g_collectMutex);
-        for (const std::string& p : g_collected)
-            depacketizer.Add(reinterpret_cast<const uint8_t*>(p.data()), p.size());
-        g_collected.clear();
+        payloads.swap(g_collected);
     }
-    kva_test::TempDir dir;
-    std::string path = dir.File("live.h264");
-    std::ofstream(path, std::ios::binary) << depacketizer.Stream();
-    std::string output;
-    std::string errors;
-    int rc = kva_test::RunProgram(
-        {"ffprobe", "-v", "error", "-f", "h264", "-count_frames", "-select_streams", "v:0", "-show_entries",
-         "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", path},
-        &output, &errors);
-    if (rc != 0)
-        return "ffprobe failed: " + errors;
-    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
-        output.pop_back();
-    return output;
+    return transittest::ProbeH264(payloads);
 }
 
 class TransitModuleTest : public ::testing::Test {
