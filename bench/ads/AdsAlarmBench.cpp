@@ -38,23 +38,27 @@ namespace {
 
 const int kBatch = 64;
 
+// The waiter is woken once its count is reached, not at every alarm, as the
+// floor's reader wakes it once its bytes are in.
 struct AlarmCount {
     std::mutex mutex;
     std::condition_variable cond;
     long count = 0;
+    long wanted = 0;
     static int OnMsg(int, RWSDKCBMessage* payload, void* user)
     {
         auto* self = static_cast<AlarmCount*>(user);
         if (payload->m_nTypeId != RWSDK_CMD_ADS_REPORT_ALARM)
             return 0;
         std::lock_guard<std::mutex> g(self->mutex);
-        ++self->count;
-        self->cond.notify_all();
+        if (++self->count >= self->wanted)
+            self->cond.notify_all();
         return 0;
     }
     bool WaitFor(long n)
     {
         std::unique_lock<std::mutex> l(mutex);
+        wanted = n;
         return cond.wait_for(l, std::chrono::seconds(30), [&] { return count >= n; });
     }
 };
@@ -162,6 +166,7 @@ void BM_TcpAlarmBytes(benchmark::State& state)
     std::mutex mutex;
     std::condition_variable cond;
     long received = 0;
+    long expected = 0;
     std::thread loop([&] {
         std::vector<char> buffer(64 * 1024);
         while (true) {
@@ -170,14 +175,16 @@ void BM_TcpAlarmBytes(benchmark::State& state)
                 break;
             std::lock_guard<std::mutex> g(mutex);
             received += n;
-            cond.notify_all();
+            if (received >= expected)
+                cond.notify_all();
         }
     });
-    long expected = 0;
     for (auto _ : state) {
-        ::send(writer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        expected += static_cast<long>(bytes.size());
         std::unique_lock<std::mutex> l(mutex);
+        expected += static_cast<long>(bytes.size());
+        l.unlock();
+        ::send(writer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        l.lock();
         cond.wait(l, [&] { return received >= expected; });
     }
     ::shutdown(writer, SHUT_RDWR);
