@@ -38,8 +38,8 @@ namespace {
 
 const int kBatch = 64;
 
-// The waiter is woken once its count is reached, not at every alarm, as the
-// floor's reader wakes it once its bytes are in.
+// The waiter is woken once its count is reached, not at every alarm, so the
+// callback thread is not slowed by a waiter that only checks and sleeps again.
 struct AlarmCount {
     std::mutex mutex;
     std::condition_variable cond;
@@ -166,7 +166,6 @@ void BM_TcpAlarmBytes(benchmark::State& state)
     std::mutex mutex;
     std::condition_variable cond;
     long received = 0;
-    long expected = 0;
     std::thread loop([&] {
         std::vector<char> buffer(64 * 1024);
         while (true) {
@@ -175,16 +174,14 @@ void BM_TcpAlarmBytes(benchmark::State& state)
                 break;
             std::lock_guard<std::mutex> g(mutex);
             received += n;
-            if (received >= expected)
-                cond.notify_all();
+            cond.notify_all();
         }
     });
+    long expected = 0;
     for (auto _ : state) {
-        std::unique_lock<std::mutex> l(mutex);
-        expected += static_cast<long>(bytes.size());
-        l.unlock();
         ::send(writer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        l.lock();
+        expected += static_cast<long>(bytes.size());
+        std::unique_lock<std::mutex> l(mutex);
         cond.wait(l, [&] { return received >= expected; });
     }
     ::shutdown(writer, SHUT_RDWR);
