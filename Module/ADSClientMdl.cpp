@@ -172,9 +172,12 @@ int ADSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
             }
             break;
         }
-        case RWSDK_CMD_NET_PDU:
+        case RWSDK_CMD_NET_PDU: {
+            // The alarms of one read reach the callback queue together.
+            HoldPushes hold;
             InputPdu(msg);
             break;
+        }
         case RWSDK_CMD_NET_SESSION_ON_PDU:
             if (auto* pdu = msg->Payload<NetSessionOnPduMsg>())
                 HandlePduDataNotify(pdu);
@@ -196,21 +199,26 @@ int ADSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
 
 void ADSClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
 {
-    CFLMessage* packet = pdu->GetPacket();
+    if (pdu->GetPacket())
+        HandlePacket(pdu->GetPacket(), pdu->GetBody());
+}
+
+void ADSClientMdl::HandlePacket(CFLMessage* packet, const std::vector<char>& body)
+{
     if (!packet)
         return;
     if (packet->GetDirection() == 1) {
         if (auto* report = dynamic_cast<CFLReportAlarmRequest*>(packet))
-            OnAlarmReportRequest(report, pdu->GetBody());
+            OnAlarmReportRequest(report, body);
         else if (auto* transfer = dynamic_cast<CFLTransferAlarmRequest*>(packet))
-            OnTransferAlarmRequest(transfer, pdu->GetBody());
+            OnTransferAlarmRequest(transfer, body);
         else
             OnPush(packet);
         return;
     }
     if (packet->m_nOperation == CFLCUHeartBeatRequest::kOperation)
         return;
-    HandleAnswer(packet, pdu->GetBody());
+    HandleAnswer(packet, body);
 }
 
 void ADSClientMdl::HandleAnswer(CFLMessage* packet, const std::vector<char>& body)

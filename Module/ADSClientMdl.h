@@ -36,6 +36,10 @@ public:
     // The source channel id of a pushed alarm; false when it cannot be found.
     static bool ResolveSource(IRWSDKHost* host, const std::string& device, uint32_t channel, uint32_t type,
                               bool transfer, std::string& source);
+    // A packet decoded on one of the sessions (module thread): pushes by the
+    // server, or answers to waiting requests. body holds a large body given
+    // apart, else it is empty.
+    void HandlePacket(CFLMessage* packet, const std::vector<char>& body);
 
 protected:
     int DealWithOneRequest(RWSDKMessage* msg) override;

@@ -88,6 +88,36 @@ int32_t ADSClientSession::onError(int32_t connectionId, int32_t, int32_t code)
     return 0;
 }
 
+ADSClientMdl* ADSClientSession::OwnerOnThisThread()
+{
+    wbl::DMutexGuard guard(m_mutex);
+    RWSDKModule* owner = Owner();
+    return owner && owner->IsWorkerThread() ? static_cast<ADSClientMdl*>(owner) : nullptr;
+}
+
+int32_t ADSClientSession::OnCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet)
+{
+    ADSClientMdl* owner = packet ? OwnerOnThisThread() : nullptr;
+    if (!owner)
+        return ServerModuleSession::OnCmd(firstId, connectionId, packet);
+    owner->HandlePacket(packet, {});
+    return 0;
+}
+
+int32_t ADSClientSession::OnLargeCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet,
+                                     const char* body)
+{
+    ADSClientMdl* owner = packet ? OwnerOnThisThread() : nullptr;
+    if (!owner)
+        return ServerModuleSession::OnLargeCmd(firstId, connectionId, packet, body);
+    std::vector<char> copy;
+    const int32_t length = packet->Http().m_nContentLength;
+    if (body && length > 0)
+        copy.assign(body, body + length);
+    owner->HandlePacket(packet, copy);
+    return 0;
+}
+
 bool ADSClientSession::IsMoreType(int typeId)
 {
     return typeId == RWSDK_CMD_QUERY_DOOR_IN_AND_OUT || typeId == RWSDK_CMD_CLIENT_ALARM_TO_SERVER ||

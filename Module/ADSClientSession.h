@@ -31,8 +31,14 @@ public:
     static bool IsMoreType(int typeId);
 
     int32_t onError(int32_t firstId, int32_t connectionId, int32_t code) override;
+    // The reassembly runs on the module's thread, so a decoded packet goes
+    // straight to the module instead of through its queue once more.
+    int32_t OnCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet) override;
+    int32_t OnLargeCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet, const char* body) override;
 
 private:
+    // The owner when this is its thread and the session is not stopped, else null.
+    ADSClientMdl* OwnerOnThisThread();
     int SendAlarmEnable(const std::string& document, RWSDKMessage* waiting);
     int HandleSetAlarmEnable(RWSDKMessage* msg);
     int HandleSchemeInvalidate(RWSDKMessage* msg);

@@ -184,6 +184,8 @@ int CMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
             if (atoi(pdu->m_szServerId) != GetSocketId())
                 break;  // bytes of a socket closed meanwhile
             m_nLastHeardMs = MonotonicMs();
+            // The answers and notices of one read reach their queues together.
+            HoldPushes hold;
             InputData(pdu->GetData(), pdu->GetLength());
             break;
         }

@@ -172,10 +172,10 @@ int MsgCallbackModule::DealWithOneMsg(RWSDKMessage* msg)
     // The callbacks run without the list lock held, so that they may register
     // and unregister; a registration removed meanwhile is skipped.
     FuncList& list = m_lists[index];
-    std::vector<std::shared_ptr<Registration>> snapshot;
+    std::vector<std::shared_ptr<Registration>>& snapshot = m_snapshot;
     {
         wbl::DMutexGuard guard(list.mutex);
-        snapshot = list.registrations;
+        snapshot.assign(list.registrations.begin(), list.registrations.end());
     }
     for (const auto& r : snapshot) {
         {
@@ -191,6 +191,8 @@ int MsgCallbackModule::DealWithOneMsg(RWSDKMessage* msg)
         }
         list.idle.notify_all();
     }
+
+    snapshot.clear();
 
     if (payload->m_nTypeId == RWSDK_CMD_ORG_CHANGE) {
         auto* notice = dynamic_cast<OrgChangeMsg*>(payload);

@@ -54,6 +54,9 @@ private:
     void ApplyOrgChange(const OrgChangeMsg* notice);
 
     FuncList m_lists[RWSDK_FUNC_MDL_COUNT];
+    // The registrations a delivery calls, kept between deliveries so that a
+    // notification costs no allocation (callback thread only).
+    std::vector<std::shared_ptr<Registration>> m_snapshot;
 };
 
 }  // namespace RWSdk

@@ -14,6 +14,17 @@ namespace RWSdk {
 namespace {
 const int kQueueThreads = 1;
 const int kQueueCapacity = 65536;
+
+struct HeldPush {
+    wbl::DRefPtr<RWSDKModule> target;
+    wbl::DRefPtr<wbl::DMessage> msg;
+};
+// The pushes this thread holds back, in push order, and how deep its holds nest.
+struct HeldPushes {
+    int depth = 0;
+    std::vector<HeldPush> pushes;
+};
+thread_local HeldPushes t_held;
 }  // namespace
 
 RWSDKModule::RWSDKModule(int kind, IRWSDKHost* host)
@@ -28,6 +39,50 @@ RWSDKModule::RWSDKModule(int kind, IRWSDKHost* host)
 RWSDKModule::~RWSDKModule()
 {
     Stop();
+}
+
+int RWSDKModule::PushMsg(wbl::DMessage* msg)
+{
+    // A held push must fail as the real one would, so a stopped or full
+    // queue still answers at once.
+    if (t_held.depth == 0 || !msg || IsWorkerThread() || !IsRunning() || QueueSize() >= kQueueCapacity)
+        return IRWSDKModule::PushMsg(msg);
+    t_held.pushes.push_back(HeldPush{this, msg});
+    m_nHeld.fetch_add(1);
+    if (t_held.pushes.size() >= kHoldLimit)
+        ReleaseHeld();
+    return 0;
+}
+
+int RWSDKModule::QueueSize() const
+{
+    return IRWSDKModule::QueueSize() + m_nHeld.load();
+}
+
+RWSDKModule::HoldPushes::HoldPushes()
+{
+    ++t_held.depth;
+}
+
+RWSDKModule::HoldPushes::~HoldPushes()
+{
+    if (--t_held.depth == 0)
+        ReleaseHeld();
+}
+
+void RWSDKModule::ReleaseHeld()
+{
+    std::vector<HeldPush> pushes;
+    pushes.swap(t_held.pushes);
+    for (HeldPush& push : pushes) {
+        // The consumer woken by the first push finds the others queued. A
+        // queue stopped meanwhile drops the message, as it drops what it held.
+        push.target->IRWSDKModule::PushMsg(push.msg.get());
+        push.target->m_nHeld.fetch_sub(1);
+    }
+    pushes.clear();
+    if (t_held.pushes.empty())
+        t_held.pushes.swap(pushes);  // keeps the capacity for the next burst
 }
 
 int RWSDKModule::PushWaitingMsg(int key, RWSDKMessage* msg)

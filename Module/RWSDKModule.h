@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 
@@ -30,6 +31,27 @@ public:
     IRWSDKHost* GetHost() const { return m_pHost; }
     int GetQueueSize() override { return QueueSize(); }
 
+    // Pushes from another module's thread while that thread holds its pushes
+    // (HoldPushes) wait there and enter this queue when the hold ends.
+    int PushMsg(wbl::DMessage* msg) override;
+    // Queued messages, with the ones held for this queue on other threads.
+    int QueueSize() const override;
+
+    // While one lives on a module's own thread, what that thread pushes into
+    // other modules' queues is kept back and pushed, in the order it was
+    // pushed, when the outermost hold ends (or after kHoldLimit messages):
+    // a burst of notifications wakes each consumer once, not once per
+    // message. Pushes into the thread's own queue go in at once. Nothing
+    // inside a hold may wait for a module it pushed to.
+    class HoldPushes {
+    public:
+        HoldPushes();
+        ~HoldPushes();
+        HoldPushes(const HoldPushes&) = delete;
+        HoldPushes& operator=(const HoldPushes&) = delete;
+    };
+    static constexpr size_t kHoldLimit = 64;
+
     // Keeps a reference to msg under key, replacing (and releasing) another
     // message held there. 0.
     int PushWaitingMsg(int key, RWSDKMessage* msg);
@@ -59,9 +81,12 @@ protected:
     size_t WaitingCount() const { return m_waiting.size(); }
 
 private:
+    static void ReleaseHeld();
+
     const int m_nKind;
     IRWSDKHost* const m_pHost;
     std::map<int, wbl::DRefPtr<RWSDKMessage>> m_waiting;
+    std::atomic<int> m_nHeld{0};  // held for this queue by other threads
 };
 
 }  // namespace RWSdk

@@ -117,8 +117,11 @@ void ServerModuleMdl::InputPdu(RWSDKMessage* msg)
 {
     auto* pdu = msg->Payload<NetPduMsg>();
     auto it = pdu ? m_all.find(pdu->m_szServerId) : m_all.end();
-    if (it != m_all.end() && pdu->GetData())
-        it->second->Input(pdu->GetData(), pdu->GetLength());
+    if (it == m_all.end() || !pdu->GetData())
+        return;
+    // Packets may be handled inside the reassembly; the session stays while it runs.
+    SessionRef session = it->second;
+    session->Input(pdu->GetData(), pdu->GetLength());
 }
 
 void ServerModuleMdl::HeartbeatOnline()

@@ -38,23 +38,27 @@ namespace {
 
 const int kBatch = 64;
 
+// The waiter is woken once its count is reached, not at every alarm, so the
+// callback thread is not slowed by a waiter that only checks and sleeps again.
 struct AlarmCount {
     std::mutex mutex;
     std::condition_variable cond;
     long count = 0;
+    long wanted = 0;
     static int OnMsg(int, RWSDKCBMessage* payload, void* user)
     {
         auto* self = static_cast<AlarmCount*>(user);
         if (payload->m_nTypeId != RWSDK_CMD_ADS_REPORT_ALARM)
             return 0;
         std::lock_guard<std::mutex> g(self->mutex);
-        ++self->count;
-        self->cond.notify_all();
+        if (++self->count >= self->wanted)
+            self->cond.notify_all();
         return 0;
     }
     bool WaitFor(long n)
     {
         std::unique_lock<std::mutex> l(mutex);
+        wanted = n;
         return cond.wait_for(l, std::chrono::seconds(30), [&] { return count >= n; });
     }
 };

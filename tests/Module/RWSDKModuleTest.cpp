@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <typeinfo>
@@ -240,4 +241,138 @@ TEST(MsgCleanupStrategy, OffersEachModuleATickWithItsSpan)
         EXPECT_EQ(RWSDK_RET_SENDDATA_FAILED, seen.result);
     EXPECT_EQ(0, strategy.Unregister(a.get()));
     EXPECT_EQ(-1, strategy.Unregister(a.get()));
+}
+
+namespace {
+// Runs a job inside a hold on its own thread for each notification of type 29.
+class BurstModule : public RWSDKModule {
+public:
+    BurstModule() : RWSDKModule(RWSDK_MDL_ADS, nullptr) {}
+    ~BurstModule() override { Stop(); }
+    std::function<void()> m_job;
+    wbl::DEvent m_done;
+
+protected:
+    int DealWithOneMsg(RWSDKMessage* msg) override
+    {
+        if (msg->GetPayload()->m_nTypeId != 29)
+            return 0;
+        {
+            HoldPushes hold;
+            m_job();
+        }
+        m_done.Set();
+        return 0;
+    }
+};
+
+// A module whose thread waits at its first message until the gate opens, so
+// what is pushed meanwhile stays in its queue.
+class GatedModule : public ScriptedModule {
+public:
+    wbl::DEvent m_gate{true};
+    wbl::DEvent m_entered;
+
+protected:
+    int DealWithOneMsg(RWSDKMessage* msg) override
+    {
+        if (!m_passed) {
+            m_passed = true;
+            m_entered.Set();
+            m_gate.Wait(10000);
+        }
+        return ScriptedModule::DealWithOneMsg(msg);
+    }
+
+private:
+    bool m_passed = false;
+};
+
+int QueuedNow(wbl::DMessageQueue* q)
+{
+    return q->wbl::DMessageQueue::QueueSize();
+}
+}  // namespace
+
+TEST(RWSDKModule, PushesHeldOnAModuleThreadEnterTogetherInOrder)
+{
+    DRefPtr<BurstModule> burst(new BurstModule());
+    DRefPtr<GatedModule> target(new GatedModule());
+    DRefPtr<GatedModule> other(new GatedModule());
+    burst->Start();
+    target->Start();
+    other->Start();
+    for (GatedModule* m : {target.get(), other.get()}) {
+        DRefPtr<RWSDKMessage> first = NewMsg(29);
+        ASSERT_EQ(0, PostMsg(nullptr, first.get(), m, false));
+        ASSERT_EQ(0, m->m_entered.Wait(5000));
+    }
+
+    struct Seen {
+        int queued, held, own;
+    } inside{}, afterLimit{};
+    burst->m_job = [&] {
+        for (int type : {30, 31, 32}) {
+            DRefPtr<RWSDKMessage> msg = NewMsg(type);
+            PostMsg(nullptr, msg.get(), type == 31 ? other.get() : target.get(), false);
+        }
+        DRefPtr<RWSDKMessage> self = NewMsg(33);
+        burst->PushMsg(self.get());
+        inside = Seen{QueuedNow(target.get()), target->QueueSize(), QueuedNow(burst.get())};
+        for (size_t i = 0; i < RWSDKModule::kHoldLimit; ++i) {
+            DRefPtr<RWSDKMessage> msg = NewMsg(34);
+            PostMsg(nullptr, msg.get(), other.get(), false);
+        }
+        afterLimit = Seen{QueuedNow(other.get()), other->QueueSize(), 0};
+    };
+    DRefPtr<RWSDKMessage> go = NewMsg(29);
+    ASSERT_EQ(0, PostMsg(nullptr, go.get(), burst.get(), false));
+    ASSERT_EQ(0, burst->m_done.Wait(5000));
+
+    EXPECT_EQ(0, inside.queued) << "held while the hold lasts";
+    EXPECT_EQ(2, inside.held) << "the filter counts held pushes as queued";
+    EXPECT_EQ(1, inside.own) << "a push into the thread's own queue goes in at once";
+    EXPECT_EQ(static_cast<int>(RWSDKModule::kHoldLimit) - 2, afterLimit.queued)
+        << "a full hold goes in at once";
+    EXPECT_EQ(static_cast<int>(RWSDKModule::kHoldLimit) + 1, afterLimit.held);
+    EXPECT_EQ(2, QueuedNow(target.get()));
+    EXPECT_EQ(2, target->QueueSize()) << "nothing is left counted as held";
+
+    target->m_gate.Set();
+    other->m_gate.Set();
+    ASSERT_TRUE(target->WaitLog(3));
+    ASSERT_TRUE(other->WaitLog(2 + RWSDKModule::kHoldLimit));
+    std::vector<int> order;
+    for (const auto& seen : target->Log())
+        order.push_back(seen.typeId);
+    EXPECT_EQ((std::vector<int>{29, 30, 32}), order);
+    EXPECT_EQ(31, other->Log()[1].typeId);
+    EXPECT_EQ(34, other->Log().back().typeId);
+}
+
+TEST(RWSDKModule, AHeldPushFailsAtOnceWhereTheRealOneWould)
+{
+    DRefPtr<BurstModule> burst(new BurstModule());
+    DRefPtr<LimitedModule> limited(new LimitedModule());  // alarms refused from 3 queued
+    DRefPtr<ScriptedModule> stopped(new ScriptedModule());
+    burst->Start();
+    limited->Start();
+    stopped->Start();
+    stopped->Stop();
+
+    std::vector<int> results;
+    burst->m_job = [&] {
+        for (int i = 0; i < 4; ++i) {
+            DRefPtr<RWSDKMessage> alarm(new RWSDKMessage(29));
+            AlarmLikeMsg payload;
+            results.push_back(limited->Accept(&payload) ? 0 : -1);
+            PostMsg(nullptr, alarm.get(), limited.get(), false);
+        }
+        DRefPtr<RWSDKMessage> late = NewMsg(29);
+        results.push_back(stopped->PushMsg(late.get()));
+    };
+    DRefPtr<RWSDKMessage> go = NewMsg(29);
+    ASSERT_EQ(0, PostMsg(nullptr, go.get(), burst.get(), false));
+    ASSERT_EQ(0, burst->m_done.Wait(5000));
+    EXPECT_EQ((std::vector<int>{0, 0, 0, -1, wbl::DMessageQueue::ERR_STOPPED}), results);
 }
