@@ -72,7 +72,8 @@ void BM_StartToLoginDialog(benchmark::State& state)
         const double a = TimeToMarker(KVA_CLIENT_EXE, home.path(), "log-in dialog shown");
         const double b = TimeToMarker(KVA_EMPTY_WINDOW_EXE, home.path(), "window shown");
         if (a < 0 || b <= 0) {
-            state.SkipWithError("a program did not show its window");
+            state.SkipWithError(a < 0 ? "KVAClient did not show its log-in dialog"
+                                      : "the empty window did not show");
             return;
         }
         ours.push_back(a);
