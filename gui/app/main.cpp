@@ -18,6 +18,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "Src/RWSDKTime.h"
 #include "gui/app/QKVAClientApp.h"
@@ -131,6 +132,17 @@ QString ReadSheet(const QString& strRelative)
     return QString::fromUtf8(file.readAll());
 }
 }  // namespace
+
+// The program's own handler of a pure virtual call, as the runtime's: the
+// vtables then point into the program and the loader has several thousand
+// fewer symbol relocations to resolve before main.
+extern "C" [[noreturn]] void __cxa_pure_virtual()
+{
+    static const char kText[] = "pure virtual method called\n";
+    const ssize_t n = write(STDERR_FILENO, kText, sizeof kText - 1);
+    (void)n;
+    std::terminate();
+}
 
 int main(int argc, char** argv)
 {
