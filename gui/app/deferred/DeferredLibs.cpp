@@ -1,6 +1,7 @@
-// The resolver behind the generated call stubs: the stubs' slots point at a
-// trampoline that lands here with the stub's index, with every argument
-// register saved; the real address goes into the slot and the call goes on.
+// The resolver behind the generated call stubs: a stub whose slot is still
+// empty goes through a trampoline that saves every argument register and
+// lands here with the stub's index; the real address goes into the slot and
+// the call goes on.
 #include "gui/app/deferred/DeferredLibs.h"
 
 #include <dlfcn.h>
