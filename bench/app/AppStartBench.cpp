@@ -9,6 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace {
 
 // Starts the program and returns the milliseconds until its error output
@@ -45,30 +49,45 @@ void CopySkins(const QString& strHome)
     QProcess::execute("cp", {"-r", QStringLiteral(KVA_CLIENT_DIR "/skin"), strHome + "/skin"});
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The two programs start alternately, so both see the same machine load; on
+// a shared machine the medians (of the times and of each pair's ratio) are
+// the figures, the means are kept beside them. Both markers come before the
+// window's first paint: ours is logged as the dialog is shown, the floor's
+// from a zero timer, which the offscreen platform runs before the expose.
 void BM_StartToLoginDialog(benchmark::State& state)
 {
     QTemporaryDir home;
     CopySkins(home.path());
-    double ours = 0;
-    double floor = 0;
-    int n = 0;
+    std::vector<double> ours;
+    std::vector<double> floors;
+    std::vector<double> ratios;
     for (auto _ : state) {
         const double a = TimeToMarker(KVA_CLIENT_EXE, home.path(), "log-in dialog shown");
         const double b = TimeToMarker(KVA_EMPTY_WINDOW_EXE, home.path(), "window shown");
         if (a < 0 || b <= 0) {
-            state.SkipWithError("a program did not show its window");
+            state.SkipWithError(a < 0 ? "KVAClient did not show its log-in dialog"
+                                      : "the empty window did not show");
             return;
         }
-        ours += a;
-        floor += b;
-        ++n;
+        ours.push_back(a);
+        floors.push_back(b);
+        ratios.push_back(a / b);
         state.SetIterationTime(a / 1000.0);
     }
-    state.counters["ours_ms"] = ours / n;
-    state.counters["floor_ms"] = floor / n;
-    state.counters["ours_per_floor"] = ours / floor;
+    state.counters["ours_ms"] = Median(ours);
+    state.counters["floor_ms"] = Median(floors);
+    state.counters["ours_per_floor"] = Median(ratios);
+    state.counters["mean_ours_per_floor"] =
+        std::accumulate(ours.begin(), ours.end(), 0.0) / std::accumulate(floors.begin(), floors.end(), 0.0);
 }
-BENCHMARK(BM_StartToLoginDialog)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToLoginDialog)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QProcess>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
 
 #include <execinfo.h>
@@ -17,12 +18,16 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "Src/RWSDKTime.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QTermSignal.h"
 #include "gui/app/QZrApplication.h"
+#if KVA_DEFERRED_LIBRARIES
+#include "gui/app/deferred/DeferredLibs.h"
+#endif
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
@@ -128,6 +133,17 @@ QString ReadSheet(const QString& strRelative)
 }
 }  // namespace
 
+// The program's own handler of a pure virtual call, as the runtime's: the
+// vtables then point into the program and the loader has several thousand
+// fewer symbol relocations to resolve before main.
+extern "C" [[noreturn]] void __cxa_pure_virtual()
+{
+    static const char kText[] = "pure virtual method called\n";
+    const ssize_t n = write(STDERR_FILENO, kText, sizeof kText - 1);
+    (void)n;
+    std::terminate();
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -194,6 +210,10 @@ int main(int argc, char** argv)
     QObject::connect(&termSignal, &QTermSignal::sgnTerminate, &kva, &GXM::QKVAClientApp::OnTerminate);
     RWSdk::RWSDKTime::SetDstSwitch(GXM::IsDstEnabled());
     qRegisterMetaType<QNoDstDateTime>("QNoDstDateTime");
+#if KVA_DEFERRED_LIBRARIES
+    // Runs once the log-in dialog's loop runs, that is after it is shown.
+    QTimer::singleShot(0, [] { GXM::PreloadDeferredLibraries(); });
+#endif
     if (kva.InitInstance() && !kva.IsTerminating())
         app.exec();
     kva.ReleaseSharedMemory();
