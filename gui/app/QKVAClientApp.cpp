@@ -210,6 +210,7 @@ void QKVAClientApp::ReleaseModules()
 
 void QKVAClientApp::ReleaseComponents()
 {
+    DetachDeviceInfoNotices();
     ReleaseModules();
     // Modules outside every window (made at start, never opened) are ours.
     for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
@@ -542,6 +543,7 @@ void QKVAClientApp::OnInitStatus(int nCode, const QString& strText)
     if (m_components && m_pLogin)
         m_components->OnLoggedIn(m_entity.get(), dynamic_cast<CLoginOperation*>(m_pLogin->Component()),
                                  m_pLogin->Info().strServer);
+    AttachDeviceInfoNotices();
     if (m_pLoginDlg && m_modules.contains("GXM::QLocalConfigCtrl"))
         emit m_pLoginDlg->setAutoLogin(m_pLoginDlg->IsAutoLoginChecked());
 }

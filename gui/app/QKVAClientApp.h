@@ -32,6 +32,8 @@ class QAlarmSuspendCtrl;
 class QClientInitCtrl;
 class QKVAClientAppComponents;
 class QContainManager;
+class QDeviceInfoListener;
+class IDeviceInfoComponent;
 class QKVAHomePage;
 class QLoadProgressPane;
 class QNKBCommunicate;
@@ -186,6 +188,9 @@ public slots:
     // A changed local setting (1 to 49) applied to every module that uses it.
     void OnConfigChange(int n);
     void OnSetInitConfigInfo(int n);
+    // A department change of the device information, on the GUI thread: to
+    // every module the shell holds.
+    void OnSgGroupChange(int nType, const QString& strText);
 
 private:
     bool CreateComponents();
@@ -204,6 +209,10 @@ private:
     void ApplySetting(int nTarget, const char* pszMethod, const QVariant& value);
     void ApplyCachedSettings(QObject* pModule);
     void RunStartupPreview(int nLastTaskId);
+    // The shell hears the log-in's device information from the log-in on,
+    // until the components are released.
+    void AttachDeviceInfoNotices();
+    void DetachDeviceInfoNotices();
 
     QSharedMemory* m_pGuard = nullptr;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
@@ -241,6 +250,10 @@ private:
     int m_nAlarmPopAtStart = 0;
     QAnprPopups m_anprPopups;
     QSettingsCache m_settings;
+    // A child of the application object: it outlives the device information
+    // that calls it on its own thread.
+    QDeviceInfoListener* m_pInfoListener = nullptr;
+    IDeviceInfoComponent* m_pNoticeInfo = nullptr;
 };
 
 }  // namespace GXM

@@ -165,6 +165,11 @@ int QLiveViewModule::OnStatusChange(const char* pszId, int nValue1, int nValue2)
     return m_pModule ? m_pModule->OnStatusChange(pszId, nValue1, nValue2) : 0;
 }
 
+int QLiveViewModule::OnGroupChange(int nType, const QString& strText)
+{
+    return m_pModule ? m_pModule->OnGroupChange(nType, strText) : 0;
+}
+
 int QLiveViewModule::HandleText(const QString& strText)
 {
     return m_pModule ? m_pModule->HandleText(strText) : 0;

@@ -39,6 +39,7 @@ public:
     int OnGrantChange() override;
     int OnDeviceChange(const char* pszId, int nValue) override;
     int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
+    int OnGroupChange(int nType, const QString& strText) override;
     int HandleText(const QString& strText) override;
 
     // The live-view settings go to the page.

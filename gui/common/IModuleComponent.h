@@ -18,6 +18,9 @@ public:
     // pszId: device or channel id, UTF-8.
     virtual int OnDeviceChange(const char* pszId, int nValue) = 0;
     virtual int OnStatusChange(const char* pszId, int nValue1, int nValue2) = 0;
+    // A department change: its kind and department code. A module without a
+    // use for the kind takes the code as text.
+    virtual int OnGroupChange(int /*nType*/, const QString& strText) { return HandleText(strText); }
     virtual int HandleText(const QString& strText) = 0;
 };
 

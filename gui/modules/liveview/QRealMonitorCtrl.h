@@ -200,7 +200,7 @@ public:
     // A department change (kinds 1 and 2, codes below the root): with the option and the filter
     // on, cells of channels the user no longer holds close and say so; the TV-wall window learns
     // of the change and of the playing channels.
-    int OnGroupChange(int nKind, const QString& strCode);
+    int OnGroupChange(int nKind, const QString& strCode) override;
 
 public slots:
     void OnSplitChanged(int nCount);

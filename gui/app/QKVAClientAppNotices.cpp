@@ -1,0 +1,49 @@
+// The application object's department notices: from the device information to every module.
+#include "gui/app/QKVAClientApp.h"
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/common/IModuleComponent.h"
+#include "gui/common/listeners/QDeviceInfoListener.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+void QKVAClientApp::AttachDeviceInfoNotices()
+{
+    auto* pLogin = m_pLogin ? dynamic_cast<CLoginOperation*>(m_pLogin->Component()) : nullptr;
+    IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
+    if (!pInfo || pInfo == m_pNoticeInfo)
+        return;
+    if (!m_pInfoListener) {
+        m_pInfoListener = new QDeviceInfoListener(this);
+        // The listener emits on the component's thread; the modules hear it on ours.
+        connect(m_pInfoListener, &QDeviceInfoListener::SgnGroupChange, this, &QKVAClientApp::OnSgGroupChange,
+                Qt::QueuedConnection);
+    }
+    DetachDeviceInfoNotices();
+    if (pInfo->AddListener(m_pInfoListener) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "the device information takes no listener");
+        return;
+    }
+    m_pNoticeInfo = pInfo;
+}
+
+void QKVAClientApp::DetachDeviceInfoNotices()
+{
+    if (m_pNoticeInfo && m_pInfoListener)
+        m_pNoticeInfo->RemoveListener(m_pInfoListener);
+    m_pNoticeInfo = nullptr;
+}
+
+void QKVAClientApp::OnSgGroupChange(int nType, const QString& strText)
+{
+    if (m_bModulesReleased)
+        return;
+    for (auto it = m_modules.begin(); it != m_modules.end(); ++it)
+        if (auto* pComponent = dynamic_cast<IModuleComponent*>(it.value().data()))
+            pComponent->OnGroupChange(nType, strText);
+}
+
+}  // namespace GXM
