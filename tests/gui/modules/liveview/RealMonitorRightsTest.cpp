@@ -68,9 +68,10 @@ public:
     QStringList m_calls;
 
 public slots:
-    void OnGroupChange(int nKind, QString strCode)
+    int OnGroupChange(int nKind, const QString& strCode) override
     {
         m_calls << QString("group %1 %2").arg(nKind).arg(strCode);
+        return 0;
     }
     void ShowTreeChannels(QStringList channels) { m_calls << "channels " + channels.join(" "); }
 
