@@ -6,23 +6,38 @@
 
 namespace DGP {
 
-int DGPRights::ReadXml(wbl::pugi::xml_node element)
+int DGPRights::Read(DGPElementSource& source)
 {
-    wbl::pugi::xml_attribute a = element.attribute("rights");
+    const DGPAttr* a = source.Attrs().Find("rights");
     if (!a)
         return -1;
-    m_nRights = ReadBase2(a.value());
+    m_nRights = ReadBase2(a->value);
     return 0;
 }
 
-int DGPChnl::ReadXml(wbl::pugi::xml_node element)
+int DGPChnl::Read(DGPElementSource& source)
 {
-    DGPAttrList attrs(element);
-    ReadXml(attrs, element);
+    const DGPAttrList& attrs = source.Attrs();
+    DGPSortEntries sorts;
+    ReadSorts(source, sorts);
+    Read(attrs, sorts);
     return 0;
 }
 
-void DGPChnl::ReadXml(const DGPAttrList& attrs, wbl::pugi::xml_node element)
+void DGPChnl::ReadSorts(DGPElementSource& source, DGPSortEntries& sorts)
+{
+    const int level = source.Level();
+    while (source.NextChild(level)) {
+        if (!source.NameIs("sortInfo"))
+            continue;
+        const DGPAttrList& attrs = source.Attrs();
+        const DGPAttr* c = attrs.Find("coding");
+        const DGPAttr* s = attrs.Find("sort");
+        sorts.push_back(DGPSortEntry{c != nullptr, s != nullptr, s ? s->AsInt() : 0, c ? c->value : ""});
+    }
+}
+
+void DGPChnl::Read(const DGPAttrList& attrs, const DGPSortEntries& sorts)
 {
     ResetOwnOnRead();
     for (const DGPAttr& a : attrs) {
@@ -78,16 +93,15 @@ void DGPChnl::ReadXml(const DGPAttrList& attrs, wbl::pugi::xml_node element)
             ReadOwnAttr(a);
     }
     // A sortInfo without coding or sort keeps the previous child's value.
-    wbl::pugi::xml_node child = element.child("sortInfo");
-    if (!child)
+    if (sorts.empty())
         return;
     std::string coding;
     int32_t sort = 0;
-    for (; child; child = child.next_sibling("sortInfo")) {
-        if (wbl::pugi::xml_attribute c = child.attribute("coding"))
-            coding = c.value();
-        if (wbl::pugi::xml_attribute s = child.attribute("sort"))
-            sort = s.as_int();
+    for (const DGPSortEntry& e : sorts) {
+        if (e.hasCoding)
+            coding = e.coding;
+        if (e.hasSort)
+            sort = e.sort;
         if (sort != 0)
             m_sortInfo[coding] = sort;
     }
