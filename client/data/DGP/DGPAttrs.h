@@ -15,11 +15,24 @@ namespace DGP {
 // first other character; out of range clamps to INT32_MIN or INT32_MAX.
 int32_t XmlValueToInt(const char* value);
 
-// One attribute of an element; name and value are zero-terminated and live
-// as long as the text or document they were read from.
+// One attribute of an element; name and value are zero-terminated (their
+// lengths are those up to the zero) and live as long as the text or document
+// they were read from.
 struct DGPAttr {
     const char* name;
     const char* value;
+    size_t nameLength;
+    size_t valueLength;
+
+    template <size_t N>
+    bool Is(const char (&literal)[N]) const
+    {
+        return nameLength == N - 1 && !memcmp(name, literal, N - 1);
+    }
+    bool Is(const char* other, size_t length) const
+    {
+        return nameLength == length && !memcmp(name, other, length);
+    }
 
     int AsInt() const
     {
@@ -70,19 +83,22 @@ public:
         for (size_t i = 0; i < m_nSize; ++i) {
             if (!strcmp(m_pData[i].name, name)) {
                 m_pData[i].value = value;
+                m_pData[i].valueLength = strlen(value);
                 return;
             }
         }
     }
 
     void Clear() { m_nSize = 0; }
-    void Push(const char* name, const char* value)
+    void Push(const char* name, size_t nameLength, const char* value, size_t valueLength)
     {
         if (m_nSize == m_nCapacity)
             Grow();
         DGPAttr* slot = m_pData + m_nSize++;
         slot->name = name;
         slot->value = value;
+        slot->nameLength = nameLength;
+        slot->valueLength = valueLength;
     }
 
 private:

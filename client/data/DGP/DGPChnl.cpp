@@ -41,53 +41,39 @@ void DGPChnl::Read(const DGPAttrList& attrs, const DGPSortEntries& sorts)
 {
     ResetOwnOnRead();
     for (const DGPAttr& a : attrs) {
-        const char* name = a.name;
-        // Dispatched on the first letter: a channel element has many attributes.
-        bool base = true;
-        switch (name[0]) {
-            case 'i':
-                if (SameName(name, "id"))
-                    m_strId = a.value;
-                else
-                    base = false;
+        // Dispatched on the name's length: a channel element has many attributes.
+        bool base = false;
+        switch (a.nameLength) {
+            case 2:
+                if ((base = a.Is("id")))
+                    m_strId.assign(a.value, a.valueLength);
                 break;
-            case 'n':
-                if (SameName(name, "name"))
-                    m_strName = a.value;
-                else
-                    base = false;
+            case 4:
+                if ((base = a.Is("name")))
+                    m_strName.assign(a.value, a.valueLength);
+                else if ((base = a.Is("desc")))
+                    m_strDesc.assign(a.value, a.valueLength);
                 break;
-            case 'd':
-                if (SameName(name, "desc"))
-                    m_strDesc = a.value;
-                else
-                    base = false;
-                break;
-            case 's':
-                if (SameName(name, "status"))
+            case 6:
+                if ((base = a.Is("status")))
                     m_nStatus = a.AsInt();
-                else
-                    base = false;
-                break;
-            case 'r':
-                if (SameName(name, "rights"))
+                else if ((base = a.Is("rights")))
                     m_rights.m_nRights = ReadBase2(a.value);
-                else
-                    base = false;
                 break;
-            case 'c':
-                if (SameName(name, "channelType"))
-                    m_nChannelType = a.AsInt();
-                else if (SameName(name, "channelSN"))
-                    m_strChannelSN = a.value;
-                else if (SameName(name, "cmsXmlExt")) {
+            case 9:
+                if ((base = a.Is("channelSN"))) {
+                    m_strChannelSN.assign(a.value, a.valueLength);
+                } else if ((base = a.Is("cmsXmlExt"))) {
                     if (*a.value)
                         m_strExt = Base64Decode(a.value);
-                } else
-                    base = false;
+                }
+                break;
+            case 11:
+                if ((base = a.Is("channelType")))
+                    m_nChannelType = a.AsInt();
                 break;
             default:
-                base = false;
+                break;
         }
         if (!base)
             ReadOwnAttr(a);

@@ -83,21 +83,21 @@ int DGPDevUnit::ReadChannel(DGPElementSource& source)
     DGPSortEntries sorts;
     DGPChnl::ReadSorts(source, sorts);
     const char* idText = "";
+    size_t length = 0;
     int channelType = 0;
     bool haveId = false, haveType = false;
     for (const DGPAttr& a : attrs) {
-        const char* name = a.name;
-        if (!haveId && name[0] == 'i' && name[1] == 'd' && name[2] == '\0') {
+        if (!haveId && a.Is("id")) {
             idText = a.value;
+            length = a.valueLength;
             haveId = true;
-        } else if (!haveType && name[0] == 'c' && SameName(name, "channelType")) {
+        } else if (!haveType && a.Is("channelType")) {
             channelType = a.AsInt();
             haveType = true;
         }
         if (haveId && haveType)
             break;
     }
-    const size_t length = strlen(idText);
     CodeParts parts;
     parts.Parse(idText, length);
 

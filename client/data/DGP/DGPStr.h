@@ -127,11 +127,27 @@ private:
         m_raw[n] = '\0';
         m_raw[kInline] = static_cast<char>(kInline - n);
     }
+    // Fixed-size copies that overlap, in place of a call for a few bytes.
+    static void CopyShort(char* d, const char* s, size_t n)
+    {
+        if (n >= 8 && n <= 16) {
+            memcpy(d, s, 8);
+            memcpy(d + n - 8, s + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            memcpy(d, s, 4);
+            memcpy(d + n - 4, s + n - 4, 4);
+        } else if (n > 0 && n < 4) {
+            d[0] = s[0];
+            d[n / 2] = s[n / 2];
+            d[n - 1] = s[n - 1];
+        } else if (n) {
+            memcpy(d, s, n);
+        }
+    }
     void Init(const char* s, size_t n)
     {
         if (n <= kInline) {
-            if (n)
-                memcpy(m_raw, s, n);
+            CopyShort(m_raw, s, n);
             SetInlineSize(n);
             return;
         }

@@ -197,6 +197,10 @@ DGPXmlReader::Step DGPXmlReader::Advance(bool keep)
             m_s = s;
             return kDone;
         } else {
+            // Text between tags is mostly a line end and indentation.
+            s = SkipSpace(s);
+            if (*s == '<' || *s == 0)
+                continue;
             char* lt = strchr(s, '<');
             if (!lt) {
                 m_s = s + strlen(s);
@@ -266,6 +270,7 @@ bool DGPXmlReader::Attributes(DGPAttrList* attrs, bool& empty)
             char* name = s;
             while (Is(*s, kSymbol))
                 ++s;
+            const size_t nameLength = static_cast<size_t>(s - name);
             char ch = *s;
             if (ch == 0)
                 return false;
@@ -287,13 +292,14 @@ bool DGPXmlReader::Attributes(DGPAttrList* attrs, bool& empty)
                 return false;
             ++s;
             char* value = s;
-            s = Value(s, quote, keep);
+            size_t valueLength = 0;
+            s = Value(s, quote, keep, valueLength);
             if (!s)
                 return false;
             if (Is(*s, kStartSymbol))
                 return false;
             if (attrs)
-                attrs->Push(name, value);
+                attrs->Push(name, nameLength, value, valueLength);
         } else if (c == '/') {
             ++s;
             if (*s == '>') {
@@ -318,7 +324,7 @@ bool DGPXmlReader::Attributes(DGPAttrList* attrs, bool& empty)
 
 // Past the closing quote, or null at the end of the text. With keep, the
 // value is decoded where it stands and zero-terminated.
-char* DGPXmlReader::Value(char* s, char quote, bool keep)
+char* DGPXmlReader::Value(char* s, char quote, bool keep, size_t& length)
 {
     if (!keep) {
         // References never take a quote, so the value ends at the first one.
@@ -330,15 +336,19 @@ char* DGPXmlReader::Value(char* s, char quote, bool keep)
         return s + 1;
     }
     // Copied as it stands up to the first character that changes.
+    char* const start = s;
     while (!Is(*s, kValueStop))
         ++s;
     char* w = s;
+    bool zero = false;
     for (;;) {
         while (!Is(*s, kValueStop))
             *w++ = *s++;
         const char c = *s;
         if (c == quote) {
             *w = 0;
+            // A reference to code 0 ends the value there, as a C string.
+            length = zero ? strlen(start) : static_cast<size_t>(w - start);
             return s + 1;
         }
         if (c == 0)
@@ -352,7 +362,7 @@ char* DGPXmlReader::Value(char* s, char quote, bool keep)
             *w++ = ' ';
             ++s;
         } else if (c == '&') {
-            s = Reference(s, w);
+            s = Reference(s, w, zero);
         } else {
             // The other quote.
             *w++ = *s++;
@@ -363,7 +373,7 @@ char* DGPXmlReader::Value(char* s, char quote, bool keep)
 // s is at '&'. A known reference is written at w and the text after it
 // returned; anything else is kept as it stands up to the character that
 // broke it, which is returned to be read again.
-char* DGPXmlReader::Reference(char* s, char*& w)
+char* DGPXmlReader::Reference(char* s, char*& w, bool& zero)
 {
     char* e = s + 1;
     auto keepLiteral = [&]() {
@@ -409,6 +419,7 @@ char* DGPXmlReader::Reference(char* s, char*& w)
                 }
             }
             // Never longer than the reference it replaces.
+            zero = zero || code == 0;
             w = PutUtf8(w, code);
             return e + 1;
         }

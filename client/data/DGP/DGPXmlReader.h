@@ -38,8 +38,8 @@ private:
     Step StartTag(bool keep);
     Step EndTag();
     bool Attributes(DGPAttrList* attrs, bool& empty);
-    char* Value(char* s, char quote, bool keep);
-    char* Reference(char* s, char*& w);
+    char* Value(char* s, char quote, bool keep, size_t& length);
+    char* Reference(char* s, char*& w, bool& zero);
     bool Question();
     bool Exclamation();
     char* DoctypeGroup(char* s);

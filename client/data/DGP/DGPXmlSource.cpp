@@ -26,8 +26,11 @@ void DGPDomSource::Enter(int level, wbl::pugi::xml_node node)
     m_path[n].started = false;
     DGPAttrList& attrs = Slot(level);
     attrs.Clear();
-    for (wbl::pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
-        attrs.Push(a.name(), a.value());
+    for (wbl::pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
+        const char* value = a.value();
+        attrs.Push(name, strlen(name), value, strlen(value));
+    }
     m_pName = node.name();
     m_nNameLength = strlen(m_pName);
     m_nLevel = level;
