@@ -51,7 +51,8 @@ template <class C, class I, size_t N>
 bool ReadFields(C& c, const Field<C, I> (&fields)[N], const DGPAttr& a)
 {
     for (const Field<C, I>& f : fields) {
-        if (f.length != a.nameLength || f.name[0] != a.name[0] || !a.Is(f.name, f.length))
+        if (f.length != a.nameLength || f.name[0] != a.name[0] ||
+            f.name[f.length - 1] != a.name[f.length - 1] || !a.Is(f.name, f.length))
             continue;
         if (f.text)
             (c.*f.text).assign(a.value, a.valueLength);
