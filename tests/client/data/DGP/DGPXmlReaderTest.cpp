@@ -277,13 +277,13 @@ TEST(XmlReaderLoad, ConvertedEncodingsGoThroughTheLibrary)
 {
     const string utf8 =
         "<Organization><Devices><Device id=\"d\" name=\"caf\xC3\xA9\"/></Devices></Organization>";
+    // UTF-16 with its byte order mark: each Latin-1 byte and a zero.
     string utf16 = "\xFF\xFE";
-    for (char c : string("<Organization><Devices><Device id=\"d\" name=\"caf")) {
+    for (char c :
+         string("<Organization><Devices><Device id=\"d\" name=\"caf\xE9\"/></Devices></Organization>")) {
         utf16 += c;
         utf16 += '\0';
     }
-    utf16 += string(
-        "\xE9\0\"\0/\0>\0<\0/\0D\0e\0v\0i\0c\0e\0s\0>\0<\0/\0O\0r\0g\0a\0n\0i\0z\0a\0t\0i\0o\0n\0>\0", 64);
     const string latin1 =
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Organization><Devices><Device id=\"d\" "
         "name=\"caf\xE9\"/>"
