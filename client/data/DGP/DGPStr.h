@@ -127,21 +127,29 @@ private:
         m_raw[n] = '\0';
         m_raw[kInline] = static_cast<char>(kInline - n);
     }
-    // Fixed-size copies that overlap, in place of a call for a few bytes.
+    // Fixed-size copies that overlap, in place of a call for a few bytes;
+    // every byte is read before any is written, so s may lie in d.
     static void CopyShort(char* d, const char* s, size_t n)
     {
         if (n >= 8 && n <= 16) {
-            memcpy(d, s, 8);
-            memcpy(d + n - 8, s + n - 8, 8);
+            uint64_t head, tail;
+            memcpy(&head, s, 8);
+            memcpy(&tail, s + n - 8, 8);
+            memcpy(d, &head, 8);
+            memcpy(d + n - 8, &tail, 8);
         } else if (n >= 4 && n < 8) {
-            memcpy(d, s, 4);
-            memcpy(d + n - 4, s + n - 4, 4);
+            uint32_t head, tail;
+            memcpy(&head, s, 4);
+            memcpy(&tail, s + n - 4, 4);
+            memcpy(d, &head, 4);
+            memcpy(d + n - 4, &tail, 4);
         } else if (n > 0 && n < 4) {
-            d[0] = s[0];
-            d[n / 2] = s[n / 2];
-            d[n - 1] = s[n - 1];
+            const char first = s[0], middle = s[n / 2], last = s[n - 1];
+            d[0] = first;
+            d[n / 2] = middle;
+            d[n - 1] = last;
         } else if (n) {
-            memcpy(d, s, n);
+            memmove(d, s, n);
         }
     }
     void Init(const char* s, size_t n)
