@@ -293,9 +293,21 @@ bool DGPXmlReader::Attributes(DGPAttrList* attrs, bool& empty)
             ++s;
             char* value = s;
             size_t valueLength = 0;
-            s = Value(s, quote, keep, valueLength);
-            if (!s)
-                return false;
+            char* plain = s;
+            if (keep) {
+                while (!Is(*plain, kValueStop))
+                    ++plain;
+            }
+            if (keep && *plain == quote) {
+                // Nothing to decode: cut out where it stands.
+                *plain = 0;
+                valueLength = static_cast<size_t>(plain - value);
+                s = plain + 1;
+            } else {
+                s = Value(s, quote, keep, valueLength);
+                if (!s)
+                    return false;
+            }
             if (Is(*s, kStartSymbol))
                 return false;
             if (attrs)
