@@ -75,7 +75,16 @@ public:
     size_t length() const { return size(); }
     bool empty() const { return size() == 0; }
     void clear() { Assign("", 0); }
-    DGPStr& assign(const char* s, size_t n) { return Assign(s, n); }
+    DGPStr& assign(const char* s, size_t n)
+    {
+        // An inline text that stays inline: copied over, with no call.
+        if (!IsHeap() && n <= kInline) {
+            CopyShort(m_raw, s, n);
+            SetInlineSize(n);
+            return *this;
+        }
+        return Assign(s, n);
+    }
     std::string str() const { return std::string(data(), size()); }
     operator std::string() const { return str(); }  // NOLINT: hands over like a string
 
