@@ -6,88 +6,88 @@
 
 namespace DGP {
 
-int DGPRights::ReadXml(wbl::pugi::xml_node element)
+int DGPRights::Read(DGPElementSource& source)
 {
-    wbl::pugi::xml_attribute a = element.attribute("rights");
+    const DGPAttr* a = source.Attrs().Find("rights");
     if (!a)
         return -1;
-    m_nRights = ReadBase2(a.value());
+    m_nRights = ReadBase2(a->value);
     return 0;
 }
 
-int DGPChnl::ReadXml(wbl::pugi::xml_node element)
+int DGPChnl::Read(DGPElementSource& source)
 {
-    DGPAttrList attrs(element);
-    ReadXml(attrs, element);
+    const DGPAttrList& attrs = source.Attrs();
+    DGPSortEntries sorts;
+    ReadSorts(source, sorts);
+    Read(attrs, sorts);
     return 0;
 }
 
-void DGPChnl::ReadXml(const DGPAttrList& attrs, wbl::pugi::xml_node element)
+void DGPChnl::ReadSorts(DGPElementSource& source, DGPSortEntries& sorts)
+{
+    const int level = source.Level();
+    while (source.NextChild(level)) {
+        if (!source.NameIs("sortInfo"))
+            continue;
+        const DGPAttrList& attrs = source.Attrs();
+        const DGPAttr* c = attrs.Find("coding");
+        const DGPAttr* s = attrs.Find("sort");
+        sorts.push_back(DGPSortEntry{c != nullptr, s != nullptr, s ? s->AsInt() : 0, c ? c->value : ""});
+    }
+}
+
+void DGPChnl::Read(const DGPAttrList& attrs, const DGPSortEntries& sorts)
 {
     ResetOwnOnRead();
     for (const DGPAttr& a : attrs) {
-        const char* name = a.name;
-        // Dispatched on the first letter: a channel element has many attributes.
-        bool base = true;
-        switch (name[0]) {
-            case 'i':
-                if (SameName(name, "id"))
-                    m_strId = a.value;
-                else
-                    base = false;
+        // Dispatched on the name's length: a channel element has many attributes.
+        bool base = false;
+        switch (a.nameLength) {
+            case 2:
+                if ((base = a.Is("id")))
+                    m_strId.assign(a.value, a.valueLength);
                 break;
-            case 'n':
-                if (SameName(name, "name"))
-                    m_strName = a.value;
-                else
-                    base = false;
+            case 4:
+                if ((base = a.Is("name")))
+                    m_strName.assign(a.value, a.valueLength);
+                else if ((base = a.Is("desc")))
+                    m_strDesc.assign(a.value, a.valueLength);
                 break;
-            case 'd':
-                if (SameName(name, "desc"))
-                    m_strDesc = a.value;
-                else
-                    base = false;
-                break;
-            case 's':
-                if (SameName(name, "status"))
+            case 6:
+                if ((base = a.Is("status")))
                     m_nStatus = a.AsInt();
-                else
-                    base = false;
-                break;
-            case 'r':
-                if (SameName(name, "rights"))
+                else if ((base = a.Is("rights")))
                     m_rights.m_nRights = ReadBase2(a.value);
-                else
-                    base = false;
                 break;
-            case 'c':
-                if (SameName(name, "channelType"))
-                    m_nChannelType = a.AsInt();
-                else if (SameName(name, "channelSN"))
-                    m_strChannelSN = a.value;
-                else if (SameName(name, "cmsXmlExt")) {
+            case 9:
+                if ((base = a.Is("channelSN"))) {
+                    m_strChannelSN.assign(a.value, a.valueLength);
+                } else if ((base = a.Is("cmsXmlExt"))) {
                     if (*a.value)
                         m_strExt = Base64Decode(a.value);
-                } else
-                    base = false;
+                }
+                break;
+            case 11:
+                if ((base = a.Is("channelType")))
+                    m_nChannelType = a.AsInt();
                 break;
             default:
-                base = false;
+                break;
         }
         if (!base)
             ReadOwnAttr(a);
     }
     // A sortInfo without coding or sort keeps the previous child's value.
-    wbl::pugi::xml_node child = element.child("sortInfo");
-    if (!child)
+    if (sorts.empty())
         return;
     std::string coding;
     int32_t sort = 0;
-    for (; child; child = child.next_sibling("sortInfo")) {
-        if (wbl::pugi::xml_attribute c = child.attribute("coding"))
-            coding = c.value();
-        if (wbl::pugi::xml_attribute s = child.attribute("sort"))
-            sort = s.as_int();
+    for (const DGPSortEntry& e : sorts) {
+        if (e.hasCoding)
+            coding = e.coding;
+        if (e.hasSort)
+            sort = e.sort;
         if (sort != 0)
             m_sortInfo[coding] = sort;
     }

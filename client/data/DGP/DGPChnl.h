@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGPAttrs.h"
@@ -18,6 +19,15 @@ namespace DGP {
 
 // The sortInfo codings of a channel: read, handed to records, never written.
 // Few channels have any, so the map is made when the first is filed.
+// One sortInfo child of a channel, and which of its two it carries.
+struct DGPSortEntry {
+    bool hasCoding;
+    bool hasSort;
+    int32_t sort;
+    std::string coding;
+};
+using DGPSortEntries = std::vector<DGPSortEntry>;
+
 class DGPSortInfo {
 public:
     using Map = std::map<std::string, int32_t>;
@@ -63,9 +73,11 @@ public:
     static void* operator new(size_t size) { return DGPChnlPool::Allocate(size); }
     static void operator delete(void* p, size_t size) noexcept { DGPChnlPool::Release(p, size); }
 
-    int ReadXml(wbl::pugi::xml_node element) override;
-    // The element's attributes, walked already, and its sortInfo children.
-    void ReadXml(const DGPAttrList& attrs, wbl::pugi::xml_node element);
+    int Read(DGPElementSource& source) override;
+    // The element's attributes and what its sortInfo children carry.
+    void Read(const DGPAttrList& attrs, const DGPSortEntries& sorts);
+    // The sortInfo children of the source's current element.
+    static void ReadSorts(DGPElementSource& source, DGPSortEntries& sorts);
     int WriteXml(wbl::pugi::xml_node element) override;
     // Takes id, name, desc, channel type, serial and extension and the kind's
     // own fields; never status, rights or the sort map.

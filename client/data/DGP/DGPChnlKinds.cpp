@@ -30,6 +30,7 @@ bool Is(const char* a, const char* b)
 template <class C, class I>
 struct Field {
     const char* name;
+    size_t length;
     DGPStr C::*text;
     int32_t C::*number;
     std::string I::*infoText;
@@ -38,23 +39,23 @@ struct Field {
 
     static Field Text(const char* n, DGPStr C::*m, std::string I::*r = nullptr, bool keep = false)
     {
-        return Field{n, m, nullptr, r, nullptr, keep};
+        return Field{n, strlen(n), m, nullptr, r, nullptr, keep};
     }
     static Field Number(const char* n, int32_t C::*m, int32_t I::*r = nullptr)
     {
-        return Field{n, nullptr, m, nullptr, r, false};
+        return Field{n, strlen(n), nullptr, m, nullptr, r, false};
     }
 };
 
 template <class C, class I, size_t N>
 bool ReadFields(C& c, const Field<C, I> (&fields)[N], const DGPAttr& a)
 {
-    const char* n = a.name;
     for (const Field<C, I>& f : fields) {
-        if (f.name[0] != n[0] || !Is(f.name, n))
+        if (f.length != a.nameLength || f.name[0] != a.name[0] ||
+            f.name[f.length - 1] != a.name[f.length - 1] || !a.Is(f.name, f.length))
             continue;
         if (f.text)
-            c.*f.text = a.value;
+            (c.*f.text).assign(a.value, a.valueLength);
         else
             c.*f.number = a.AsInt();
         return true;

@@ -15,10 +15,9 @@ bool KeyLess(const DGPIdStr& key, const char* id, size_t length)
 
 void DGPChnlList::reserve(size_t n)
 {
-    if (!m_chunks.empty() || n == 0)
-        return;
-    m_chunks.emplace_back();
-    m_chunks.back().reserve(n < kChunk ? n : kChunk);
+    // No array yet: an empty one would break every search and walk.
+    if (m_chunks.empty())
+        m_nReserve = n < kChunk ? n : kChunk;
 }
 
 DGPChnlList::Pos DGPChnlList::LowerBound(const char* id, size_t length) const
@@ -92,6 +91,8 @@ void DGPChnlList::PushBack(Entry entry)
 {
     if (m_chunks.empty()) {
         m_chunks.emplace_back();  // a small unit's array grows as it needs
+        if (m_nReserve)
+            m_chunks.back().reserve(m_nReserve);
     } else if (m_chunks.back().size() >= kChunk) {
         m_chunks.emplace_back();
         m_chunks.back().reserve(kChunk);

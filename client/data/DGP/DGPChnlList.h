@@ -54,7 +54,8 @@ public:
     bool empty() const { return m_nSize == 0; }
     const_iterator begin() const { return const_iterator(&m_chunks, 0); }
     const_iterator end() const { return const_iterator(&m_chunks, m_chunks.size()); }
-    // Room for n channels when the list is empty (within one array).
+    // Room for n channels (within one array), made when the list is empty
+    // and its first channel is filed.
     void reserve(size_t n);
     void clear()
     {
@@ -98,6 +99,7 @@ private:
 
     std::vector<Chunk> m_chunks;  // none empty
     size_t m_nSize = 0;
+    size_t m_nReserve = 0;  // room the first array gets
     // The last id taken apart, kept while it stays the last.
     mutable CodeParts m_last;
     mutable bool m_bLastKnown = false;

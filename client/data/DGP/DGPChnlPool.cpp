@@ -52,6 +52,15 @@ size_t Rounded(size_t size)
     return (size + kAlign - 1) & ~(kAlign - 1);
 }
 
+// Asks for the n bytes at p to be brought in for writing.
+void Prefetch(const void* p, size_t n)
+{
+    if (!p)
+        return;
+    for (size_t at = 0; at < n; at += 64)
+        __builtin_prefetch(static_cast<const char*>(p) + at, 1);
+}
+
 // A block aligned to its size, so that the kernel can back it with one huge page.
 char* MapBlock()
 {
@@ -83,6 +92,8 @@ void* DGPChnlPool::Allocate(size_t size)
     if (FreeSlot* slot = pool.free[n / kAlign]) {
         pool.free[n / kAlign] = slot->next;
         pool.inUse += n;
+        // The next channel of this size goes there: fetched while this one is read.
+        Prefetch(slot->next, n);
         return slot;
     }
     if (static_cast<size_t>(pool.end - pool.next) < n) {
@@ -96,6 +107,8 @@ void* DGPChnlPool::Allocate(size_t size)
     void* p = pool.next;
     pool.next += n;
     pool.inUse += n;
+    if (static_cast<size_t>(pool.end - pool.next) >= n)
+        Prefetch(pool.next, n);
     return p;
 }
 

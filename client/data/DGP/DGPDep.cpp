@@ -16,25 +16,37 @@ DGPDep::~DGPDep()
     wbl::DStr::wipe(m_net.m_strLoginPass.data(), m_net.m_strLoginPass.size());
 }
 
-int DGPDep::ReadXml(wbl::pugi::xml_node element)
+int DGPDep::Read(DGPElementSource& source)
 {
-    std::string code = element.attribute("coding").value();
+    std::string code = source.Attrs().Value("coding");
     DGPDep* target = code == "001" ? this : FindDep(code);
     if (target)
-        target->ReadElement(element);
+        target->ReadElement(source);
+    return 0;
+}
+
+int DGPDep::ReadInSecondTree(DGPElementSource& source)
+{
+    std::string code = source.Attrs().Value("coding");
+    DGPDep* target = code.size() == 3 ? this : FindDep(code);
+    if (target)
+        target->ReadElement(source);
     return 0;
 }
 
 int DGPDep::ReadXmlInSecondTree(wbl::pugi::xml_node element)
 {
-    std::string code = element.attribute("coding").value();
-    DGPDep* target = code.size() == 3 ? this : FindDep(code);
-    if (target)
-        target->ReadElement(element);
-    return 0;
+    DGPDomSource source(element);
+    return ReadInSecondTree(source);
 }
 
-int DGPDep::ReadElement(wbl::pugi::xml_node element, int depth)
+int DGPDep::ReadElement(wbl::pugi::xml_node element)
+{
+    DGPDomSource source(element);
+    return ReadElement(source);
+}
+
+int DGPDep::ReadElement(DGPElementSource& source, int depth)
 {
     struct Text {
         const char* name;
@@ -53,23 +65,23 @@ int DGPDep::ReadElement(wbl::pugi::xml_node element, int depth)
         {"MaxDepID", &DGPDep::m_nMaxDepID},       {"deptype", &DGPDep::m_nDepType},
         {"depsort", &DGPDep::m_nDepSort},         {"isPlatform", &DGPDep::m_nIsPlatform},
         {"chargebooth", &DGPDep::m_nChargeBooth}, {"orgExtType", &DGPDep::m_nOrgExtType}};
+    const DGPAttrList& attrs = source.Attrs();
+    const int level = source.Level();
     for (const Text& t : texts) {
-        if (wbl::pugi::xml_attribute a = element.attribute(t.name))
-            this->*t.field = a.value();
+        if (const DGPAttr* a = attrs.Find(t.name))
+            this->*t.field = a->value;
     }
     for (const Int& t : ints) {
-        if (wbl::pugi::xml_attribute a = element.attribute(t.name))
-            this->*t.field = a.as_int();
+        if (const DGPAttr* a = attrs.Find(t.name))
+            this->*t.field = a->AsInt();
     }
 
-    for (wbl::pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != wbl::pugi::node_element)
-            continue;
-        const char* name = child.name();
-        if (!strcmp(name, "Department")) {
+    while (source.NextChild(level)) {
+        const DGPAttrList& child = source.Attrs();
+        if (source.NameIs("Department")) {
             if (depth + 1 >= kMaxDepth)
                 continue;
-            std::string code = child.attribute("coding").value();
+            std::string code = child.Value("coding");
             DGPDep* dep = FindDep(code);
             if (!dep) {
                 auto* created = new DGPDep(m_pDeviceCodes);
@@ -77,82 +89,82 @@ int DGPDep::ReadElement(wbl::pugi::xml_node element, int depth)
                 dep = created;
             }
             wbl::DRefPtr<DGPDep> hold(dep);
-            dep->ReadElement(child, depth + 1);
+            dep->ReadElement(source, depth + 1);
             MoveToOrderEnd(code);
-        } else if (!strcmp(name, "Device")) {
-            AddMember(1, child.attribute("id").value());
-        } else if (!strcmp(name, "Channel")) {
-            std::string id = child.attribute("id").value();
+        } else if (source.NameIs("Device")) {
+            AddMember(1, child.Value("id"));
+        } else if (source.NameIs("Channel")) {
+            std::string id = child.Value("id");
             AddMember(2, id);
-            if (wbl::pugi::xml_attribute a = child.attribute("optPrePoint")) {
-                int32_t v = a.as_int();
+            if (const DGPAttr* a = child.Find("optPrePoint")) {
+                int32_t v = a->AsInt();
                 m_prePoints[id] = v;
                 m_options.emplace(id, std::make_pair(0, 0)).first->second.first = v;
             }
-            if (wbl::pugi::xml_attribute a = child.attribute("sort"))
-                m_options.emplace(id, std::make_pair(0, 0)).first->second.second = a.as_int();
-        } else if (!strcmp(name, "Customer")) {
+            if (const DGPAttr* a = child.Find("sort"))
+                m_options.emplace(id, std::make_pair(0, 0)).first->second.second = a->AsInt();
+        } else if (source.NameIs("Customer")) {
             ReadCustomer(child);
-        } else if (!strcmp(name, "Net")) {
+        } else if (source.NameIs("Net")) {
             ReadNet(child);
         }
     }
     return 0;
 }
 
-void DGPDep::ReadCustomer(wbl::pugi::xml_node e)
+void DGPDep::ReadCustomer(const DGPAttrList& e)
 {
     DepCustomerInfo& c = m_customer;
-    if (auto a = e.attribute("type"))
-        c.m_nType = a.as_int();
-    if (auto a = e.attribute("address"))
-        c.m_strAddress = a.value();
-    if (auto a = e.attribute("contacts"))
-        c.m_strContacts = a.value();
-    if (auto a = e.attribute("phone"))
-        c.m_strPhone = a.value();
-    if (auto a = e.attribute("mobile"))
-        c.m_strMobile = a.value();
-    if (auto a = e.attribute("node_code"))
-        c.m_strNodeCode = a.value();
-    if (auto a = e.attribute("service_expire"))
-        c.m_nServiceExpire = a.as_int();
-    if (auto a = e.attribute("login_name"))
-        c.m_strLoginName = a.value();
-    if (auto a = e.attribute("login_pass"))
-        c.m_strLoginPass = a.value();
+    if (auto a = e.Find("type"))
+        c.m_nType = a->AsInt();
+    if (auto a = e.Find("address"))
+        c.m_strAddress = a->value;
+    if (auto a = e.Find("contacts"))
+        c.m_strContacts = a->value;
+    if (auto a = e.Find("phone"))
+        c.m_strPhone = a->value;
+    if (auto a = e.Find("mobile"))
+        c.m_strMobile = a->value;
+    if (auto a = e.Find("node_code"))
+        c.m_strNodeCode = a->value;
+    if (auto a = e.Find("service_expire"))
+        c.m_nServiceExpire = a->AsInt();
+    if (auto a = e.Find("login_name"))
+        c.m_strLoginName = a->value;
+    if (auto a = e.Find("login_pass"))
+        c.m_strLoginPass = a->value;
 }
 
-void DGPDep::ReadNet(wbl::pugi::xml_node e)
+void DGPDep::ReadNet(const DGPAttrList& e)
 {
     DepNetInfo& n = m_net;
-    if (auto a = e.attribute("type"))
-        n.m_nType = a.as_int();
-    if (auto a = e.attribute("address"))
-        n.m_strAddress = a.value();
-    if (auto a = e.attribute("contacts"))
-        n.m_strContacts = a.value();
-    if (auto a = e.attribute("phone"))
-        n.m_strPhone = a.value();
-    if (auto a = e.attribute("mobile"))
-        n.m_strMobile = a.value();
-    if (auto a = e.attribute("urgent_contacts"))
-        n.m_strUrgentContacts = a.value();
-    if (auto a = e.attribute("urgent_phone"))
-        n.m_strUrgentPhone = a.value();
-    if (auto a = e.attribute("urgent_mobile"))
-        n.m_strUrgentMobile = a.value();
-    if (auto a = e.attribute("node_code")) {
+    if (auto a = e.Find("type"))
+        n.m_nType = a->AsInt();
+    if (auto a = e.Find("address"))
+        n.m_strAddress = a->value;
+    if (auto a = e.Find("contacts"))
+        n.m_strContacts = a->value;
+    if (auto a = e.Find("phone"))
+        n.m_strPhone = a->value;
+    if (auto a = e.Find("mobile"))
+        n.m_strMobile = a->value;
+    if (auto a = e.Find("urgent_contacts"))
+        n.m_strUrgentContacts = a->value;
+    if (auto a = e.Find("urgent_phone"))
+        n.m_strUrgentPhone = a->value;
+    if (auto a = e.Find("urgent_mobile"))
+        n.m_strUrgentMobile = a->value;
+    if (auto a = e.Find("node_code")) {
         // The network's node code is the customer's as well.
-        n.m_strNodeCode = a.value();
-        m_customer.m_strNodeCode = a.value();
+        n.m_strNodeCode = a->value;
+        m_customer.m_strNodeCode = a->value;
     }
-    if (auto a = e.attribute("service_expire"))
-        n.m_nServiceExpire = a.as_int();
-    if (auto a = e.attribute("login_name"))
-        n.m_strLoginName = a.value();
-    if (auto a = e.attribute("login_pass"))
-        n.m_strLoginPass = a.value();
+    if (auto a = e.Find("service_expire"))
+        n.m_nServiceExpire = a->AsInt();
+    if (auto a = e.Find("login_name"))
+        n.m_strLoginName = a->value;
+    if (auto a = e.Find("login_pass"))
+        n.m_strLoginPass = a->value;
 }
 
 int DGPDep::WriteXml(wbl::pugi::xml_node parent)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/data/DGP/DGPAttrs.h"
 #include "client/data/DGP/DGPBase.h"
 #include "client/data/DGP/DGPUtil.h"
 #include "client/data/DGP/DepInfo.h"
@@ -28,12 +29,14 @@ public:
 
     // The main tree's top-element read: "001" names this department, any
     // other code the department of the subtree that has it.
-    int ReadXml(wbl::pugi::xml_node element) override;
+    int Read(DGPElementSource& source) override;
     // The same, where any three-character code names this department.
+    int ReadInSecondTree(DGPElementSource& source);
     int ReadXmlInSecondTree(wbl::pugi::xml_node element);
     int WriteXml(wbl::pugi::xml_node parent) override;
     int Copy(const DGPDep& other);
-    int ReadElement(wbl::pugi::xml_node element, int depth = 0);
+    int ReadElement(DGPElementSource& source, int depth = 0);
+    int ReadElement(wbl::pugi::xml_node element);
 
     DGPDep* FindDep(const std::string& code);
     DGPDep* FindParentDep(const std::string& code);
@@ -69,8 +72,8 @@ public:
 
 private:
     void MoveToOrderEnd(const std::string& code);
-    void ReadCustomer(wbl::pugi::xml_node e);
-    void ReadNet(wbl::pugi::xml_node e);
+    void ReadCustomer(const DGPAttrList& e);
+    void ReadNet(const DGPAttrList& e);
 };
 
 }  // namespace DGP

@@ -4,38 +4,52 @@
 
 namespace DGP {
 
+int DGPDevMgr::Read(DGPElementSource& source)
+{
+    const int level = source.Level();
+    if (const DGPAttr* a = source.Attrs().Find("MaxDevID"))
+        m_nMaxDevID = a->AsInt();
+    while (source.NextChild(level))
+        GetDevice(source.Attrs().Value("id"), true)->Read(source);
+    return 0;
+}
+
 int DGPDevMgr::ReadXml(wbl::pugi::xml_node devices)
 {
-    if (wbl::pugi::xml_attribute a = devices.attribute("MaxDevID"))
-        m_nMaxDevID = a.as_int();
-    for (wbl::pugi::xml_node child = devices.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != wbl::pugi::node_element)
-            continue;
-        GetDevice(child.attribute("id").value(), true)->ReadXml(child);
+    DGPDomSource source(devices);
+    return Read(source);
+}
+
+int DGPDevMgr::ReadRights(DGPElementSource& source)
+{
+    const int level = source.Level();
+    while (source.NextChild(level)) {
+        const DGPAttrList& attrs = source.Attrs();
+        const DGPAttr* right = attrs.Find("right");
+        ApplyRight(attrs.Value("id"), right ? right->value : nullptr);
     }
     return 0;
 }
 
 int DGPDevMgr::ReadRights(wbl::pugi::xml_node channelRight)
 {
-    for (wbl::pugi::xml_node child = channelRight.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != wbl::pugi::node_element)
-            continue;
-        std::string id = child.attribute("id").value();
-        wbl::pugi::xml_attribute right = child.attribute("right");
-        char dev[48];
-        int length = sizeof dev;
-        if (GetDevIdFromChnlId(dev, id.c_str(), length)) {
-            wbl::DRefPtr<DGPDevice> device = GetDevice(dev, false);
-            if (device && right)
-                device->SetChannelRights(id, ReadBase2(right.value()));
-            continue;
-        }
-        wbl::DRefPtr<DGPDevice> device = GetDevice(id, true);
-        if (right)
-            device->SetRights(ReadBase2(right.value()));
+    DGPDomSource source(channelRight);
+    return ReadRights(source);
+}
+
+void DGPDevMgr::ApplyRight(const std::string& id, const char* right)
+{
+    char dev[48];
+    int length = sizeof dev;
+    if (GetDevIdFromChnlId(dev, id.c_str(), length)) {
+        wbl::DRefPtr<DGPDevice> device = GetDevice(dev, false);
+        if (device && right)
+            device->SetChannelRights(id, ReadBase2(right));
+        return;
     }
-    return 0;
+    wbl::DRefPtr<DGPDevice> device = GetDevice(id, true);
+    if (right)
+        device->SetRights(ReadBase2(right));
 }
 
 int DGPDevMgr::WriteXml(wbl::pugi::xml_node parent)

@@ -15,8 +15,14 @@ class DGPDevMgr {
 public:
     virtual ~DGPDevMgr() = default;
 
+    // The source's current element: Devices, or ChannelRight.
+    int Read(DGPElementSource& devices);
+    int ReadRights(DGPElementSource& channelRight);
     int ReadXml(wbl::pugi::xml_node devices);
     int ReadRights(wbl::pugi::xml_node channelRight);
+    // One right of a ChannelRight element: a channel's, or a device's
+    // (then created when missing).
+    void ApplyRight(const std::string& id, const char* right);
     int WriteXml(wbl::pugi::xml_node parent);
     // With create set, a missing code gets a new empty device.
     wbl::DRefPtr<DGPDevice> GetDevice(const std::string& code, bool create);

@@ -23,26 +23,22 @@ void File(DGPChnlList& list, bool past, const char* id, size_t length, const Cod
 
 }  // namespace
 
-int DGPDevUnit::ReadXml(wbl::pugi::xml_node element)
+int DGPDevUnit::Read(DGPElementSource& source)
 {
-    if (wbl::pugi::xml_attribute a = element.attribute("channelnum"))
-        m_nChannelNum = a.as_int();
-    if (wbl::pugi::xml_attribute a = element.attribute("index"))
-        m_nIndex = a.as_int();
-    if (wbl::pugi::xml_attribute a = element.attribute("streamType"))
-        m_nStreamType = a.as_int();
+    const DGPAttrList& attrs = source.Attrs();
+    const int level = source.Level();
+    if (const DGPAttr* a = attrs.Find("channelnum"))
+        m_nChannelNum = a->AsInt();
+    if (const DGPAttr* a = attrs.Find("index"))
+        m_nIndex = a->AsInt();
+    if (const DGPAttr* a = attrs.Find("streamType"))
+        m_nStreamType = a->AsInt();
     // Room for the channels the unit says it has; the list bounds it.
     if (m_nChannelNum > 0)
         m_mainChannels.reserve(static_cast<size_t>(m_nChannelNum));
-    // An empty handle's type is node_null: one call a child less.
-    for (wbl::pugi::xml_node child = element.first_child();; child = child.next_sibling()) {
-        const wbl::pugi::xml_node_type type = child.type();
-        if (type == wbl::pugi::node_null)
-            break;
-        if (type == wbl::pugi::node_element)
-            ReadChannel(child);
-    }
-    ReadOwn(element);
+    while (source.NextChild(level))
+        ReadChannel(source);
+    ReadOwn(attrs);
     return 0;
 }
 
@@ -75,25 +71,33 @@ int DGPDevUnit::Copy(const DGPDevUnit& other)
 
 int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
 {
+    DGPDomSource source(element);
+    return ReadChannel(source);
+}
+
+int DGPDevUnit::ReadChannel(DGPElementSource& source)
+{
     // One walk of the attributes: the id and type pick the channel, which
     // then reads them all from the list.
-    DGPAttrList attrs(element);
+    const DGPAttrList& attrs = source.Attrs();
+    DGPSortEntries sorts;
+    DGPChnl::ReadSorts(source, sorts);
     const char* idText = "";
+    size_t length = 0;
     int channelType = 0;
     bool haveId = false, haveType = false;
     for (const DGPAttr& a : attrs) {
-        const char* name = a.name;
-        if (!haveId && name[0] == 'i' && name[1] == 'd' && name[2] == '\0') {
+        if (!haveId && a.Is("id")) {
             idText = a.value;
+            length = a.valueLength;
             haveId = true;
-        } else if (!haveType && name[0] == 'c' && SameName(name, "channelType")) {
+        } else if (!haveType && a.Is("channelType")) {
             channelType = a.AsInt();
             haveType = true;
         }
         if (haveId && haveType)
             break;
     }
-    const size_t length = strlen(idText);
     CodeParts parts;
     parts.Parse(idText, length);
 
@@ -115,13 +119,13 @@ int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
         if (!created)
             return 0;
         wbl::DRefPtr<DGPChnl> hold(created);
-        created->ReadXml(attrs, element);
+        created->Read(attrs, sorts);
         if (created->m_nChannelType == 2) {
             File(m_bayChannels, pastBay, idText, length, parts, std::move(hold));
         } else if (created->m_nChannelType == 3) {
             File(m_bayChannels, pastBay, idText, length, parts, std::move(hold));
             wbl::DRefPtr<DGPChnl> plain(new DGPEncChnl);
-            plain->ReadXml(attrs, element);
+            plain->Read(attrs, sorts);
             File(m_mainChannels, pastMain, idText, length, parts, std::move(plain));
         } else {
             File(m_mainChannels, pastMain, idText, length, parts, std::move(hold));
@@ -131,17 +135,17 @@ int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
 
     wbl::DRefPtr<DGPChnl> holdFirst(first), holdSecond(second);
     int before = first->m_nChannelType;
-    first->ReadXml(attrs, element);
+    first->Read(attrs, sorts);
     int after = first->m_nChannelType;
     if (before == 2 && after == 3) {
         wbl::DRefPtr<DGPChnl> plain(new DGPEncChnl);
-        plain->ReadXml(attrs, element);
+        plain->Read(attrs, sorts);
         m_mainChannels.Insert(idText, length, std::move(plain));
     } else if (before == 3 && after == 2) {
         m_mainChannels.Erase(idText, length);
     }
     if (second)
-        second->ReadXml(attrs, element);
+        second->Read(attrs, sorts);
     return 0;
 }
 

@@ -21,11 +21,13 @@ public:
     // types other than 1 to 4).
     virtual DGPChnl* NewChannel(int channelType) = 0;
 
-    int ReadXml(wbl::pugi::xml_node element) override;
+    int Read(DGPElementSource& source) override;
     int WriteXml(wbl::pugi::xml_node element) override;
     // The base and own fields, never the channels.
     virtual int Copy(const DGPDevUnit& other);
 
+    // The source's current element, a channel.
+    int ReadChannel(DGPElementSource& source);
     int ReadChannel(wbl::pugi::xml_node element);
     // Files or updates the channel of that id; the record's id becomes id.
     int SetChannel(const std::string& id, ChannelInfo& record);
@@ -47,7 +49,7 @@ public:
     DGPChnlList m_bayChannels;
 
 protected:
-    virtual void ReadOwn(wbl::pugi::xml_node) {}
+    virtual void ReadOwn(const DGPAttrList&) {}
     virtual void WriteOwn(wbl::pugi::xml_node element);  // "type"
     virtual void CopyOwn(const DGPDevUnit&) {}
 };

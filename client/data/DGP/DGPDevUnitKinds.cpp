@@ -29,14 +29,14 @@ DGPChnl* DGPEncDevUnit::NewChannel(int channelType)
     }
 }
 
-void DGPEncDevUnit::ReadOwn(wbl::pugi::xml_node e)
+void DGPEncDevUnit::ReadOwn(const DGPAttrList& e)
 {
-    wbl::pugi::xml_attribute sub = e.attribute("subType");
-    m_nSubType = EncSubTypeFromText(sub ? sub.value() : nullptr);
-    wbl::pugi::xml_attribute zero = e.attribute("zeroChnEncode");
-    m_bZeroChnEncode = zero && std::string(zero.value()) == "1";
-    if (wbl::pugi::xml_attribute a = e.attribute("assosiatedDevCode"))
-        m_strAssosiatedDevCode = a.value();
+    const DGPAttr* sub = e.Find("subType");
+    m_nSubType = EncSubTypeFromText(sub ? sub->value : nullptr);
+    const DGPAttr* zero = e.Find("zeroChnEncode");
+    m_bZeroChnEncode = zero && std::string(zero->value) == "1";
+    if (const DGPAttr* a = e.Find("assosiatedDevCode"))
+        m_strAssosiatedDevCode = a->value;
 }
 
 void DGPEncDevUnit::WriteOwn(wbl::pugi::xml_node e)
@@ -52,10 +52,10 @@ void DGPEncDevUnit::CopyOwn(const DGPDevUnit& other)
         m_nSubType = o->m_nSubType;
 }
 
-void DGPSubTypeDevUnit::ReadOwn(wbl::pugi::xml_node e)
+void DGPSubTypeDevUnit::ReadOwn(const DGPAttrList& e)
 {
-    wbl::pugi::xml_attribute sub = e.attribute("subType");
-    m_nSubType = DecSubTypeFromText(sub ? sub.value() : nullptr);
+    const DGPAttr* sub = e.Find("subType");
+    m_nSubType = DecSubTypeFromText(sub ? sub->value : nullptr);
 }
 
 void DGPSubTypeDevUnit::WriteOwn(wbl::pugi::xml_node e)
@@ -106,12 +106,12 @@ DGPChnl* DGPDoorCtrlDevUnit::NewChannel(int)
     return new DGPDoorCtrlChnl;
 }
 
-void DGPDoorCtrlDevUnit::ReadOwn(wbl::pugi::xml_node e)
+void DGPDoorCtrlDevUnit::ReadOwn(const DGPAttrList& e)
 {
-    if (wbl::pugi::xml_attribute a = e.attribute("DoorController"))
-        m_nDoorController = a.as_int();
-    if (wbl::pugi::xml_attribute a = e.attribute("fingerprintValidate"))
-        m_nFingerprintValidate = a.as_int();
+    if (const DGPAttr* a = e.Find("DoorController"))
+        m_nDoorController = a->AsInt();
+    if (const DGPAttr* a = e.Find("fingerprintValidate"))
+        m_nFingerprintValidate = a->AsInt();
 }
 
 void DGPDoorCtrlDevUnit::WriteOwn(wbl::pugi::xml_node e)
@@ -134,16 +134,16 @@ DGPChnl* DGPVoiceDevUnit::NewChannel(int)
     return new DGPVoiceChnl;
 }
 
-void DGPVoiceDevUnit::ReadOwn(wbl::pugi::xml_node e)
+void DGPVoiceDevUnit::ReadOwn(const DGPAttrList& e)
 {
-    if (wbl::pugi::xml_attribute a = e.attribute("voiceip"))
-        m_strVoiceIp = a.value();
-    if (wbl::pugi::xml_attribute a = e.attribute("voiceport"))
-        m_nVoicePort = a.as_int();
-    if (wbl::pugi::xml_attribute a = e.attribute("statusport"))
-        m_nStatusPort = a.as_int();
-    if (wbl::pugi::xml_attribute a = e.attribute("voiceclientip"))
-        m_strVoiceClientIp = a.value();
+    if (const DGPAttr* a = e.Find("voiceip"))
+        m_strVoiceIp = a->value;
+    if (const DGPAttr* a = e.Find("voiceport"))
+        m_nVoicePort = a->AsInt();
+    if (const DGPAttr* a = e.Find("statusport"))
+        m_nStatusPort = a->AsInt();
+    if (const DGPAttr* a = e.Find("voiceclientip"))
+        m_strVoiceClientIp = a->value;
 }
 
 void DGPVoiceDevUnit::WriteOwn(wbl::pugi::xml_node e)
@@ -179,12 +179,12 @@ int DGPDynDevUnit::GetDynInfo(DynUnitInfo& info) const
     return 0;
 }
 
-void DGPDynDevUnit::ReadOwn(wbl::pugi::xml_node e)
+void DGPDynDevUnit::ReadOwn(const DGPAttrList& e)
 {
-    m_nDynType = e.attribute("dynType").as_int();
-    m_strName = e.attribute("name").value();
-    m_strCode = e.attribute("code").value();
-    m_strDesc = e.attribute("desc").value();
+    m_nDynType = XmlValueToInt(e.Value("dynType"));
+    m_strName = e.Value("name");
+    m_strCode = e.Value("code");
+    m_strDesc = e.Value("desc");
 }
 
 void DGPDynDevUnit::WriteOwn(wbl::pugi::xml_node e)

@@ -16,7 +16,7 @@ public:
     std::string m_strAssosiatedDevCode;  // read, never written
 
 protected:
-    void ReadOwn(wbl::pugi::xml_node e) override;
+    void ReadOwn(const DGPAttrList& e) override;
     void WriteOwn(wbl::pugi::xml_node e) override;
     void CopyOwn(const DGPDevUnit& other) override;
 };
@@ -27,7 +27,7 @@ public:
     int32_t m_nSubType = 0;
 
 protected:
-    void ReadOwn(wbl::pugi::xml_node e) override;
+    void ReadOwn(const DGPAttrList& e) override;
     void WriteOwn(wbl::pugi::xml_node e) override;
     void CopyOwn(const DGPDevUnit& other) override;
 };
@@ -70,7 +70,7 @@ public:
     int32_t m_nFingerprintValidate = 0;
 
 protected:
-    void ReadOwn(wbl::pugi::xml_node e) override;
+    void ReadOwn(const DGPAttrList& e) override;
     void WriteOwn(wbl::pugi::xml_node e) override;
     void CopyOwn(const DGPDevUnit& other) override;
 };
@@ -85,7 +85,7 @@ public:
     int32_t m_nStatusPort = 0;
 
 protected:
-    void ReadOwn(wbl::pugi::xml_node e) override;
+    void ReadOwn(const DGPAttrList& e) override;
     void WriteOwn(wbl::pugi::xml_node e) override;
     void CopyOwn(const DGPDevUnit& other) override;
 };
@@ -101,7 +101,7 @@ public:
     std::string m_strCode;
 
 protected:
-    void ReadOwn(wbl::pugi::xml_node e) override;
+    void ReadOwn(const DGPAttrList& e) override;
     void WriteOwn(wbl::pugi::xml_node e) override;
     void CopyOwn(const DGPDevUnit& other) override;
 };

@@ -160,10 +160,11 @@ const std::unordered_map<std::string_view, ReadSlot>& ReadSlots()
 
 }  // namespace
 
-int DGPDevice::ReadXml(wbl::pugi::xml_node element)
+int DGPDevice::Read(DGPElementSource& source)
 {
     const auto& slots = ReadSlots();
-    for (const DGPAttr& a : DGPAttrList(element)) {
+    const int level = source.Level();
+    for (const DGPAttr& a : source.Attrs()) {
         auto it = slots.find(a.name);
         if (it == slots.end())
             continue;
@@ -183,24 +184,24 @@ int DGPDevice::ReadXml(wbl::pugi::xml_node element)
                 break;
         }
     }
-    for (wbl::pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == wbl::pugi::node_element)
-            ReadUnit(child);
-    }
+    while (source.NextChild(level))
+        ReadUnit(source);
     return 0;
 }
 
-int DGPDevice::ReadUnit(wbl::pugi::xml_node element)
+int DGPDevice::ReadUnit(DGPElementSource& source)
 {
-    wbl::pugi::xml_attribute type = element.attribute("type");
+    const DGPAttrList& attrs = source.Attrs();
+    const DGPAttr* type = attrs.Find("type");
     if (!type)
         return -1;
-    int unitType = type.as_int();
-    int unitIndex = element.attribute("index").as_int();
+    int unitType = type->AsInt();
+    const DGPAttr* index = attrs.Find("index");
+    int unitIndex = index ? index->AsInt() : 0;
     int32_t key = UnitKey(unitType, unitIndex);
     auto it = m_units.find(key);
     if (it != m_units.end())
-        return it->second->ReadXml(element);
+        return it->second->Read(source);
     DGPDevUnit* unit = NewDevUnit(unitType);
     if (!unit)
         return -1;
@@ -209,7 +210,7 @@ int DGPDevice::ReadUnit(wbl::pugi::xml_node element)
     // written back under the same key.
     unit->m_nIndex = unitIndex;
     m_units.emplace(key, hold);
-    return unit->ReadXml(element);
+    return unit->Read(source);
 }
 
 int DGPDevice::WriteXml(wbl::pugi::xml_node devices)

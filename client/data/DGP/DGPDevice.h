@@ -18,11 +18,11 @@ class DGPDevice : public DGPBase, public wbl::DRefObj {
 public:
     ~DGPDevice() override;  // wipes the password
 
-    int ReadXml(wbl::pugi::xml_node element) override;
+    int Read(DGPElementSource& source) override;
     int WriteXml(wbl::pugi::xml_node devices) override;
     int Copy(const DGPDevice& other);
     // -1 for an element without a type of a unit kind.
-    int ReadUnit(wbl::pugi::xml_node element);
+    int ReadUnit(DGPElementSource& source);
     wbl::DRefPtr<DGPDevUnit> GetUnit(int unitType, int unitIndex) const;
     int CountUnits(int unitType) const;
     int32_t DeviceTypeCode() const;

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
+#include "client/data/DGP/DGPXmlReader.h"
 #include "wbl/str/DStr.h"
 
 namespace DGP {
@@ -52,7 +54,105 @@ void DGPImp::Read(wbl::pugi::xml_node org, int resetRootCode, bool fromBuffer)
         m_devMgr.ReadRights(rights);
 }
 
+bool DGPImp::IsEmpty() const
+{
+    auto bare = [](const DGPDep& d) {
+        return d.m_children.empty() && d.m_deviceMembers.empty() && d.m_channelMembers.empty() &&
+               d.m_prePoints.empty() && d.m_options.empty();
+    };
+    return !m_bHasSecondTree && m_devMgr.Devices().empty() && m_mainDevCodes.empty() &&
+           m_secondDevCodes.empty() && bare(*m_mainRoot) && bare(*m_secondRoot);
+}
+
+void DGPImp::ReadOrganization(DGPElementSource& source, int resetRootCode)
+{
+    struct Right {
+        std::string id;
+        bool has;
+        std::string right;
+    };
+    const int level = source.Level();
+    int departments = 0;
+    bool devices = false, rightsSeen = false;
+    std::vector<Right> rights;
+    while (source.NextChild(level)) {
+        if (source.NameIs("Department")) {
+            ++departments;
+            if (departments == 1) {
+                if (resetRootCode == 1)
+                    source.Attrs().Override("coding", "001");
+                m_mainRoot->Read(source);
+            } else if (departments == 2) {
+                m_bHasSecondTree = true;
+                m_secondRoot->ReadInSecondTree(source);
+            }
+        } else if (source.NameIs("Devices")) {
+            if (!devices)
+                m_devMgr.Read(source);
+            devices = true;
+        } else if (source.NameIs("ChannelRight") && !rightsSeen) {
+            // Applied once the devices are in, wherever they stand.
+            rightsSeen = true;
+            const int at = source.Level();
+            while (source.NextChild(at)) {
+                const DGPAttrList& attrs = source.Attrs();
+                const DGPAttr* right = attrs.Find("right");
+                rights.push_back(Right{attrs.Value("id"), right != nullptr, right ? right->value : ""});
+            }
+        }
+    }
+    for (const Right& r : rights)
+        m_devMgr.ApplyRight(r.id, r.has ? r.right.c_str() : nullptr);
+}
+
+// Into an empty document: read as the text goes, and the roots' own fields
+// put back if the text turns out not to be well formed.
+int DGPImp::ReadText(char* buffer, size_t length, int resetRootCode)
+{
+    auto save = [](const DGPDep& from, DGPDep& to) {
+        to.Copy(from);
+        to.m_nIsPlatform = from.m_nIsPlatform;
+        to.m_customer = from.m_customer;
+        to.m_net = from.m_net;
+    };
+    DGPDep mainSaved(nullptr), secondSaved(nullptr);
+    save(*m_mainRoot, mainSaved);
+    save(*m_secondRoot, secondSaved);
+    const int32_t maxDevId = m_devMgr.m_nMaxDevID;
+
+    DGPXmlReader reader(buffer, length);
+    bool seen = false;
+    while (reader.NextChild(0)) {
+        if (seen || !reader.NameIs("Organization"))
+            continue;
+        seen = true;
+        ReadOrganization(reader, resetRootCode);
+    }
+    if (reader.Ok())
+        return 0;
+    m_secondRoot->ClearContent();
+    m_mainRoot->ClearContent();
+    m_devMgr.Clear();
+    m_mainDevCodes.clear();
+    m_secondDevCodes.clear();
+    m_bHasSecondTree = false;
+    save(mainSaved, *m_mainRoot);
+    save(secondSaved, *m_secondRoot);
+    m_devMgr.m_nMaxDevID = maxDevId;
+    return -102;
+}
+
 int DGPImp::LoadBuffer(char* buffer, size_t length, int resetRootCode)
+{
+    wbl::DMutexGuard guard(m_mutex);
+    if (!buffer)
+        return -102;
+    if (IsEmpty() && !DGPXmlReader::WantsLibrary(buffer, length))
+        return ReadText(buffer, length, resetRootCode);
+    return LoadBufferThroughTree(buffer, length, resetRootCode);
+}
+
+int DGPImp::LoadBufferThroughTree(char* buffer, size_t length, int resetRootCode)
 {
     wbl::DMutexGuard guard(m_mutex);
     if (!buffer)

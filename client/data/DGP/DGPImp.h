@@ -5,6 +5,7 @@
 
 #include "client/data/DGP/DGPDep.h"
 #include "client/data/DGP/DGPDevMgr.h"
+#include "client/data/DGP/DGPXmlSource.h"
 #include "wbl/sync/DMutex.h"
 
 namespace DGP {
@@ -18,8 +19,13 @@ public:
     DGPImp(const DGPImp&) = delete;
     DGPImp& operator=(const DGPImp&) = delete;
 
-    // 0, or -102 when the text does not parse. The buffer is parsed in place.
+    // 0, or -102 when the text does not parse (nothing is changed then).
+    // The buffer is parsed in place: into an empty document by the text
+    // reader, merged into a document that has content through the XML
+    // library's tree.
     int LoadBuffer(char* buffer, size_t length, int resetRootCode);
+    // The same, always through the XML library's tree.
+    int LoadBufferThroughTree(char* buffer, size_t length, int resetRootCode);
     int LoadFile(const char* path);
     // 0; -101 for no path; -102 when the file cannot be written.
     int SaveFile(const char* path);
@@ -40,6 +46,9 @@ public:
 
 private:
     void Read(wbl::pugi::xml_node organization, int resetRootCode, bool fromBuffer);
+    int ReadText(char* buffer, size_t length, int resetRootCode);
+    void ReadOrganization(DGPElementSource& source, int resetRootCode);
+    bool IsEmpty() const;
     int Build(std::string& text);
 };
 

@@ -10,7 +10,7 @@ namespace DGP {
 class DGPRights : public DGPBase {
 public:
     // 0, or -1 (value unchanged) when the element has no "rights".
-    int ReadXml(wbl::pugi::xml_node element) override;
+    int Read(DGPElementSource& source) override;
     // The owner writes "rights" itself.
     int WriteXml(wbl::pugi::xml_node) override { return 0; }
 

@@ -75,7 +75,16 @@ public:
     size_t length() const { return size(); }
     bool empty() const { return size() == 0; }
     void clear() { Assign("", 0); }
-    DGPStr& assign(const char* s, size_t n) { return Assign(s, n); }
+    DGPStr& assign(const char* s, size_t n)
+    {
+        // An inline text that stays inline: copied over, with no call.
+        if (!IsHeap() && n <= kInline) {
+            CopyShort(m_raw, s, n);
+            SetInlineSize(n);
+            return *this;
+        }
+        return Assign(s, n);
+    }
     std::string str() const { return std::string(data(), size()); }
     operator std::string() const { return str(); }  // NOLINT: hands over like a string
 
@@ -127,11 +136,35 @@ private:
         m_raw[n] = '\0';
         m_raw[kInline] = static_cast<char>(kInline - n);
     }
+    // Fixed-size copies that overlap, in place of a call for a few bytes;
+    // every byte is read before any is written, so s may lie in d.
+    static void CopyShort(char* d, const char* s, size_t n)
+    {
+        if (n >= 8 && n <= 16) {
+            uint64_t head, tail;
+            memcpy(&head, s, 8);
+            memcpy(&tail, s + n - 8, 8);
+            memcpy(d, &head, 8);
+            memcpy(d + n - 8, &tail, 8);
+        } else if (n >= 4 && n < 8) {
+            uint32_t head, tail;
+            memcpy(&head, s, 4);
+            memcpy(&tail, s + n - 4, 4);
+            memcpy(d, &head, 4);
+            memcpy(d + n - 4, &tail, 4);
+        } else if (n > 0 && n < 4) {
+            const char first = s[0], middle = s[n / 2], last = s[n - 1];
+            d[0] = first;
+            d[n / 2] = middle;
+            d[n - 1] = last;
+        } else if (n) {
+            memmove(d, s, n);
+        }
+    }
     void Init(const char* s, size_t n)
     {
         if (n <= kInline) {
-            if (n)
-                memcpy(m_raw, s, n);
+            CopyShort(m_raw, s, n);
             SetInlineSize(n);
             return;
         }

@@ -138,6 +138,8 @@ public:
     int GetDepAttr(const char* depCode, int attrKind, std::string& value);
 
 private:
+    friend class DGroupParserAccess;  // the tests' way to either load
+
     DGPDep* FindMain(const char* code);
     DGPDep* FindSecond(const char* code);
     DGPDep* FindEither(const char* code);

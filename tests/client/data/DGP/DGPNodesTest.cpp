@@ -375,6 +375,34 @@ TEST(DGPChnlList, ManyIdsOutOfOrderStayInOrderAndAreFound)
     EXPECT_TRUE(list.begin() == list.end());
 }
 
+// A unit that announces channels and lists none: its list stays searchable
+// and walkable, and the first channel filed later still lands in order.
+TEST(DGPChnlList, RoomReservedForChannelsThatNeverCome)
+{
+    DGP::DGPChnlList list;
+    list.reserve(4);
+    EXPECT_EQ(nullptr, list.Find("d$1$0$1"));
+    EXPECT_EQ(nullptr, list.At(0));
+    EXPECT_TRUE(list.begin() == list.end());
+    EXPECT_FALSE(list.Erase("d$1$0$1"));
+    ASSERT_TRUE(list.Insert("d$1$0$2", wbl::DRefPtr<DGP::DGPChnl>(new DGP::DGPEncChnl)));
+    ASSERT_TRUE(list.Insert("d$1$0$1", wbl::DRefPtr<DGP::DGPChnl>(new DGP::DGPEncChnl)));
+    EXPECT_EQ("d$1$0$1", list.begin()->first.str());
+    EXPECT_EQ(2u, list.size());
+
+    DGP::DGroupParser p;
+    std::string text =
+        "<Organization><Devices><Device id=\"d\"><UnitNodes type=\"1\" index=\"0\" channelnum=\"3\"/>"
+        "</Device></Devices><ChannelRight><Channel id=\"d$1$0$1\" "
+        "right=\"1\"/></ChannelRight></Organization>";
+    ASSERT_EQ(0, p.LoadBuffer(text.data(), text.size(), 0));
+    DGP::EncChannelInfo info;
+    EXPECT_EQ(-1, p.GetChannelInfo("d$1$0$1", info));
+    std::string saved;
+    EXPECT_EQ(0, p.SaveToString(saved));
+    EXPECT_EQ(std::string::npos, saved.find("<Channel"));
+}
+
 // Numbers read as the XML reader reads them, and an element with more
 // attributes than are gathered in place.
 TEST(DGPChnl, NumbersAndManyAttributes)

@@ -78,6 +78,12 @@ TEST(DGPStr, TakesPartOfItselfAndNullAsEmpty)
         self = alias;
         EXPECT_EQ(self.str(), text);
     }
+    // Short tails of an inline text, of each copy width.
+    for (size_t n : {2u, 3u, 5u, 7u, 9u, 12u}) {
+        DGPStr in("abcdefghijklmn");
+        in.assign(in.c_str() + 1, n);
+        EXPECT_EQ(std::string("abcdefghijklmn").substr(1, n), in.str());
+    }
     s = static_cast<const char*>(nullptr);
     EXPECT_TRUE(s.empty());
     EXPECT_TRUE(s == "");
