@@ -1,6 +1,7 @@
 // The "cuOption" traffic of the DMS: the option requests of the session, the
 // recorder alarm-status queries, and the module's readers of option answers
 // and of the reports the server pushes.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -380,8 +381,10 @@ void DMSClientMdl::OnOptionAnswer(CFLOptionResponse* option, RWSDKMessage* waiti
                                                : RWSDK_CMD_DEV_AUTO_CHECK_INFO;
         wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(type));
         const HTTPCommon& http = option->Http();
-        const size_t held = http.m_nBodyLength > 0 ? static_cast<size_t>(http.m_nBodyLength) : 0;
-        const std::string body(http.m_body ? http.m_body : "", http.m_body ? strnlen(http.m_body, held) : 0);
+        const size_t held = http.m_nBodyLength > 0
+                                ? std::min(static_cast<size_t>(http.m_nBodyLength), sizeof http.m_body)
+                                : 0;
+        const std::string body(http.m_body, strnlen(http.m_body, held));
         if (auto* answer = msg ? msg->Payload<DevConfigAnswerMsg>() : nullptr)
             FillConfigAnswer(answer, param("DevId"), body);
         else if (auto* check = msg ? msg->Payload<DevAutoCheckInfoMsg>() : nullptr)
