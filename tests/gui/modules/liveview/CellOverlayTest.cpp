@@ -6,8 +6,8 @@
 
 #include "LiveTestSupport.h"
 #include "Module/FacadeEnv.h"
+#include "SimLoginTest.h"
 #include "Src/RWSDKMsgType.h"
-#include "Src/msg/GetGroupMsg.h"
 #include "client/components/CPtzOperation.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/Render.h"
@@ -243,20 +243,12 @@ class CellControls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::vector<uint8_t> stream = live_test::ReadFile(live_test::MediaPath("h264_aac.ts"));
-        ASSERT_FALSE(stream.empty()) << "the media fixture makes it";
         ASSERT_TRUE(m_render.Init());
-        const int nRate = int(stream.size() / 4);
-        m_pLink = std::make_unique<ExchangingLink>(std::move(stream), nRate);
+        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
         m_env.SetLoggedIn(true);
         RWSdk::RWSDKEntityImpl* pEntity = m_env.m_entity.get();
-        std::string org = kOrg;
-        ASSERT_EQ(0, pEntity->GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
-        ASSERT_EQ(0, m_info.SetIRWSDKEntity(pEntity));
-        RWSdk::GetGroupMsg answer;
-        answer.m_nKind = 1;
-        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
-        m_info.Worker().WaitIdle();
+        ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(pEntity, kOrg));
+        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, pEntity));
         ASSERT_EQ(0, m_ptz.Init(pEntity));
         m_ptz.SetDeviceInfoComponent(&m_info);
 
@@ -267,9 +259,7 @@ protected:
         ASSERT_EQ(m_pWnd->SetRealStreamComponent(m_pLink.get(), &m_render), 0);
         ASSERT_EQ(m_pWnd->SetDeviceInfoComponent(&m_info), 0);
         ASSERT_EQ(m_pWnd->SetPtzComponent(&m_ptz), 0);
-        m_pWnd->resize(640, 480);
-        m_pWnd->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pWnd, 640, 480));
         m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
         QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
             m_boxes.push_back(box.m_txtMsg->text());

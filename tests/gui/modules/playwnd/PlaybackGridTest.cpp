@@ -36,9 +36,7 @@ protected:
         m_pGrid = std::make_unique<GXM::QTimePlayBackWnd>(nullptr, 9);
         ASSERT_EQ(0, m_pGrid->SetSplitNum(9));
         ASSERT_EQ(0, m_pGrid->SetPlaybackComponent(&m_playback, &m_render, &m_oprLog, &m_info, nullptr));
-        m_pGrid->resize(600, 600);
-        m_pGrid->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pGrid->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pGrid, 600, 600));
     }
     void TearDown() override
     {
