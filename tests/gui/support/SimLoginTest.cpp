@@ -3,6 +3,8 @@
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/msg/GetGroupMsg.h"
 
+#include <utility>
+
 namespace gui_test {
 
 void LoadOrganisation(RWSdk::RWSDKEntityImpl* pEntity, std::string strOrg)
@@ -17,6 +19,12 @@ void AnswerGroups(GXM::CDeviceInfoOper& info, RWSdk::RWSDKEntityImpl* pEntity)
     answer.m_nKind = 1;
     GXM::CDeviceInfo::RWSDKCallback(0, &answer, &info.Worker());
     info.Worker().WaitIdle();
+}
+
+void ServeOrganisation(GXM::CDeviceInfoOper& info, RWSdk::RWSDKEntityImpl* pEntity, std::string strOrg)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadOrganisation(pEntity, std::move(strOrg)));
+    ASSERT_NO_FATAL_FAILURE(AnswerGroups(info, pEntity));
 }
 
 void SimLoginTest::StartSim(const std::string& strMediaUrl)

@@ -21,6 +21,8 @@ namespace gui_test {
 void LoadOrganisation(RWSdk::RWSDKEntityImpl* pEntity, std::string strOrg);
 // The device-information component over the entity, filled as after the platform's group answer.
 void AnswerGroups(GXM::CDeviceInfoOper& info, RWSdk::RWSDKEntityImpl* pEntity);
+// Both: the organisation loaded, then the component filled from it.
+void ServeOrganisation(GXM::CDeviceInfoOper& info, RWSdk::RWSDKEntityImpl* pEntity, std::string strOrg);
 
 class SimLoginTest : public ::testing::Test {
 protected:

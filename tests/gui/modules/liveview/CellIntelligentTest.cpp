@@ -298,9 +298,7 @@ TEST(LiveClickScale, PointsBetweenCellPixelsAndPictureRanges)
     GXM::QRealMonitorWnd grid;
     ASSERT_EQ(grid.InitWndCount(4), 0);
     ASSERT_EQ(grid.SetSplitNum(4), 0);
-    grid.resize(640, 480);
-    grid.show();
-    ASSERT_TRUE(live_test::WaitFor([&] { return grid.isVisible(); }));
+    ASSERT_TRUE(live_test::Show(grid, 640, 480));
     const int w = grid.GetWndHwnd(1)->width();
     const int h = grid.GetWndHwnd(1)->height();
     ASSERT_GT(w, 10);

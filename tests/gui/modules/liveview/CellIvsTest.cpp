@@ -208,9 +208,7 @@ TEST(LiveRangeSelect, TheRectangleReachesTheIntelligentFacadeScaledToTheCell)
     GXM::QRealMonitorWnd grid;
     ASSERT_EQ(grid.InitWndCount(4), 0);
     ASSERT_EQ(grid.SetSplitNum(4), 0);
-    grid.resize(640, 480);
-    grid.show();
-    ASSERT_TRUE(live_test::WaitFor([&] { return grid.isVisible(); }));
+    ASSERT_TRUE(live_test::Show(grid, 640, 480));
     GXM::Grid::WndInfo info;
     ASSERT_TRUE(grid.CopyCell(1, info));
     info.strChannelId = "DEV5$1$0$0";

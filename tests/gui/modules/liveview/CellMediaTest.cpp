@@ -4,6 +4,7 @@
 // modules are stand-ins, the record component writes files that ffprobe reads.
 #include <gtest/gtest.h>
 
+#include "GridFixture.h"
 #include "LiveTestSupport.h"
 #include "Module/FacadeEnv.h"
 #include "SimLoginTest.h"
@@ -56,19 +57,14 @@ protected:
 
         m_env.SetLoggedIn(true);
         RWSdk::RWSDKEntityImpl* pEntity = m_env.m_entity.get();
-        ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(pEntity, kOrg));
-        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, pEntity));
+        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, pEntity, kOrg));
         ASSERT_EQ(0, m_db.Open(m_dir.path().toUtf8().constData(), "server1"));
         ASSERT_EQ(0, m_access.SetDBHandler(&m_db));
         ASSERT_EQ(0, m_access.SetDevInfoComponent(&m_info));
         ASSERT_EQ(0, m_talk.Init(pEntity));
 
-        m_pWnd = std::make_unique<QRealMonitorWnd>();
-        m_pWnd->SetRecordPath(m_dir.path() + "/Record/");
-        ASSERT_EQ(m_pWnd->InitWndCount(4), 0);
-        ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
-        ASSERT_EQ(m_pWnd->SetRealStreamComponent(m_pLink.get(), &m_render), 0);
-        ASSERT_EQ(m_pWnd->SetDeviceInfoComponent(&m_info), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, m_pLink.get(), m_render, &m_info));
         ASSERT_EQ(m_pWnd->SetRecordComponent(&m_access), 0);
         ASSERT_EQ(m_pWnd->SetTalkComponent(&m_talk), 0);
         ASSERT_EQ(m_pWnd->SetRWSDKEntity(pEntity), 0);
@@ -87,10 +83,7 @@ protected:
     {
         QMessageBoxEx::SetAnswerer(nullptr);
         GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
-        if (m_pWnd) {
-            m_pWnd->UnInit();
-            m_pWnd.reset();
-        }
+        grid_test::CloseGrid(m_pWnd);
         m_talk.DetachComponent();
         m_access.DetachComponent();
         m_pLink.reset();

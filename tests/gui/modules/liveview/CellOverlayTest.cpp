@@ -4,6 +4,7 @@
 // component and play modes through the render component.
 #include <gtest/gtest.h>
 
+#include "GridFixture.h"
 #include "LiveTestSupport.h"
 #include "Module/FacadeEnv.h"
 #include "SimLoginTest.h"
@@ -247,17 +248,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
         m_env.SetLoggedIn(true);
         RWSdk::RWSDKEntityImpl* pEntity = m_env.m_entity.get();
-        ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(pEntity, kOrg));
-        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, pEntity));
+        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, pEntity, kOrg));
         ASSERT_EQ(0, m_ptz.Init(pEntity));
         m_ptz.SetDeviceInfoComponent(&m_info);
 
-        m_pWnd = std::make_unique<QRealMonitorWnd>();
-        m_pWnd->SetRecordPath(m_dir.path() + "/Record/");
-        ASSERT_EQ(m_pWnd->InitWndCount(4), 0);
-        ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
-        ASSERT_EQ(m_pWnd->SetRealStreamComponent(m_pLink.get(), &m_render), 0);
-        ASSERT_EQ(m_pWnd->SetDeviceInfoComponent(&m_info), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, m_pLink.get(), m_render, &m_info));
         ASSERT_EQ(m_pWnd->SetPtzComponent(&m_ptz), 0);
         ASSERT_TRUE(live_test::Show(*m_pWnd, 640, 480));
         m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
@@ -269,10 +265,7 @@ protected:
     void TearDown() override
     {
         QMessageBoxEx::SetAnswerer(nullptr);
-        if (m_pWnd) {
-            m_pWnd->UnInit();
-            m_pWnd.reset();
-        }
+        grid_test::CloseGrid(m_pWnd);
         m_pLink.reset();
         m_info.UnInit();
         m_render.UnInit();

@@ -76,8 +76,7 @@ protected:
     {
         ASSERT_TRUE(m_render.Init());
         ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
-        ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(&m_entity, Organisation()));
-        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, &m_entity));
+        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, &m_entity, Organisation()));
         GXM::DeviceInfo device;
         ASSERT_EQ(0, m_info.GetDeviceInfoByChnlId(Camera(0).c_str(), device)) << "the organisation is loaded";
         m_env.SetLoggedIn(true);

@@ -4,6 +4,7 @@
 // cells are read back from what they paint.
 #include <gtest/gtest.h>
 
+#include "GridFixture.h"
 #include "LiveTestSupport.h"
 #include "SimLoginTest.h"
 #include "Src/RWSDKEntityImpl.h"
@@ -64,22 +65,15 @@ protected:
     {
         ASSERT_TRUE(m_render.Init());
         ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
-        ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(&m_entity, Organisation()));
-        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, &m_entity));
+        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, &m_entity, Organisation()));
 
-        m_pWnd = std::make_unique<QRealMonitorWnd>();
-        m_pWnd->SetRecordPath(m_dir.path() + "/Record/");
-        ASSERT_EQ(m_pWnd->InitWndCount(64), 0);
-        ASSERT_EQ(m_pWnd->SetRealStreamComponent(m_pLink.get(), &m_render), 0);
-        ASSERT_EQ(m_pWnd->SetDeviceInfoComponent(&m_info), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 64, 0, m_pLink.get(), m_render, &m_info));
         ASSERT_TRUE(live_test::Show(*m_pWnd, 1280, 960));
     }
     void TearDown() override
     {
-        if (m_pWnd) {
-            m_pWnd->UnInit();
-            m_pWnd.reset();
-        }
+        grid_test::CloseGrid(m_pWnd);
         m_pLink.reset();
         m_info.UnInit();
         m_render.UnInit();

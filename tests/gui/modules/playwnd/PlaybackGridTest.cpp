@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
+#include "PageCallsLog.h"
 #include "client/components/COprLogHandle.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/CPlayback.h"
@@ -256,18 +257,7 @@ TEST_F(PlaybackGrid, TheCellButtonsFollowTheHoveredCell)
     EXPECT_EQ(-1, m_pGrid->HoveredWnd());
 }
 
-// The record playback page as far as the cell buttons reach it.
-class ButtonPage : public GXM::QPlaybackPageCalls {
-public:
-    void SelectPlaybackWnd(int n) override { calls.push_back("select " + std::to_string(n)); }
-    void ClosePlayback(int n) override { calls.push_back("close " + std::to_string(n)); }
-    void CaptureSelectedPicture() override { calls.push_back("pic"); }
-    void OpenDownload(int n) override { calls.push_back("download " + std::to_string(n)); }
-    void AddRecordTag(int n) override { calls.push_back("tag " + std::to_string(n)); }
-    void OpenTagManager() override { calls.push_back("tagmgr"); }
-    void OnBackBtnClicked() override { calls.push_back("back"); }
-    std::vector<std::string> calls;
-};
+using ButtonPage = playwnd_test::PageCallsLog;
 
 TEST_F(PlaybackGrid, EachCellButtonReachesThePageForTheHoveredCell)
 {

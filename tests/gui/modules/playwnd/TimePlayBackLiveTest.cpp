@@ -7,6 +7,7 @@
 
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
+#include "PageCallsLog.h"
 #include "SimLoginTest.h"
 #include "cfl/client/CFLCUStopPlayBack.h"
 #include "cfl/client/CFLCUTimePlay.h"
@@ -38,26 +39,7 @@ const uint32_t kRecordStart = 1700000000;
 using gui_test::Colour;
 using gui_test::RecordServer;
 
-// The record playback page as far as the grid calls it from the cell buttons.
-class PageCalls : public GXM::QPlaybackPageCalls {
-public:
-    explicit PageCalls(GXM::QTimePlayBackWnd* pGrid) : m_pGrid(pGrid) {}
-    void SelectPlaybackWnd(int n) override { calls.push_back("select " + std::to_string(n)); }
-    void ClosePlayback(int n) override
-    {
-        calls.push_back("close " + std::to_string(n));
-        m_pGrid->StopSinglePlay(unsigned(n));
-    }
-    void CaptureSelectedPicture() override { calls.push_back("pic"); }
-    void OpenDownload(int n) override { calls.push_back("download " + std::to_string(n)); }
-    void AddRecordTag(int n) override { calls.push_back("tag " + std::to_string(n)); }
-    void OpenTagManager() override { calls.push_back("tagmgr"); }
-    void OnBackBtnClicked() override { calls.push_back("back"); }
-    std::vector<std::string> calls;
-
-private:
-    GXM::QTimePlayBackWnd* m_pGrid;
-};
+using PageCalls = playwnd_test::PageCallsLog;
 
 class TimePlayBackLive : public gui_test::SimLoginTest {
 protected:
