@@ -5,6 +5,7 @@
 // the point to the device, a fish-eye camera that corrects its own picture
 // gets the menu's modes and moves by the device's tables, and a cell in mouse
 // PTZ steers and zooms its camera.
+#include "DmsLoginTest.h"
 #include "PageFixture.h"
 
 #include "Module/ServerMgrMdl.h"
@@ -71,25 +72,6 @@ const char kOrg[] = R"(<Organization>
 const int kTrackerIvsBytes = 300;
 const int kFaceIvsBytes = 77;
 
-class Steps : public GXM::IClientInitListener {
-public:
-    int OnInitStatus(GXM::IClientInitListener*, int, const char* pszText, int) override
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_bDone = m_bDone || std::string(pszText ? pszText : "") == "Client Init OK";
-        return 0;
-    }
-    bool Done()
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        return m_bDone;
-    }
-
-private:
-    std::mutex m_mutex;
-    bool m_bDone = false;
-};
-
 std::string Compact(const wbl::Json::Value& value)
 {
     wbl::Json::StreamWriterBuilder compact;
@@ -102,73 +84,32 @@ void PutInt(QByteArray& bytes, int nAt, int32_t nValue)
     memcpy(bytes.data() + nAt, &nValue, 4);
 }
 
-class IntelligentCells : public ::testing::Test {
+class IntelligentCells : public gui_test::DmsLoginTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Start());
-        ASSERT_EQ(0, m_sim.Start());
-        ASSERT_EQ(0, m_dms.Start());
-        ASSERT_TRUE(m_sim.SetOrganisation(kOrg));
+        ASSERT_NO_FATAL_FAILURE(StartSims(kOrg, {"DEV7", "DEV8", "DEV9"}));
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/live");
-        m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
-        for (const char* pszDevice : {"DEV7", "DEV8", "DEV9"})
-            m_sim.SetDeviceDms(pszDevice, "dms-1", m_dms.Address());
         ServeDms();
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        auto* pMgr = dynamic_cast<RWSdk::ServerMgrMdl*>(m_entity->GetModule(RWSdk::RWSDK_MDL_SERVER_MGR));
-        ASSERT_NE(nullptr, pMgr);
-        pMgr->SetDmsPeriods(200, 200);
-        m_init = static_cast<GXM::CLoginOperation*>(m_initHolder.GetComponent());
-        m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
-        ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
-        ASSERT_EQ(0, m_init->SetListener(&m_steps));
-        ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.Done(); }, 60000));
-        m_pDevice = m_init->OwnDeviceInfo();
-        ASSERT_NE(nullptr, m_pDevice);
-        GXM::ChannelInfo channel;
-        ASSERT_TRUE(live_test::WaitFor(
-            [&] { return m_pDevice->GetChannelBaseInfo("DEV9$1$0$0", channel) == 0; }, 60000));
-        ASSERT_TRUE(m_dms.WaitForCount(CFLCUHeartBeatRequest::kOperation, 1));
-        m_ptz = m_ptzHolder.CreatePtzInstance();
-        ASSERT_EQ(0, m_ptz->Init(m_entity.get()));
-        ASSERT_EQ(0, m_ptz->SetDeviceInfoComponent(m_pDevice));
+        ASSERT_NO_FATAL_FAILURE(LogIn("DEV9$1$0$0"));
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
 
-        m_pPage = std::make_unique<GXM::QRealMonitorCtrl>();
-        ASSERT_EQ(0, m_pPage->Init());
-        ASSERT_EQ(0, m_pPage->SetRWSDKEntity(m_entity.get()));
-        ASSERT_EQ(0, m_pPage->SetIvsDrawComponent(&m_ivs));
-        ASSERT_EQ(0, m_pPage->SetRealStreamComponent(&m_stream, &m_render));
-        ASSERT_EQ(0, m_pPage->SetIDeviceInfoComponent(m_pDevice));
+        ASSERT_NO_FATAL_FAILURE(page_test::MakePage(m_pPage, &m_stream, m_render, m_pDevice, [this] {
+            ASSERT_EQ(0, m_pPage->SetRWSDKEntity(m_entity.get()));
+            ASSERT_EQ(0, m_pPage->SetIvsDrawComponent(&m_ivs));
+        }));
         ASSERT_EQ(0, m_pPage->SetPtzComponent(m_ptz));
-        m_pPage->resize(1200, 860);
-        m_pPage->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pPage, 1200, 860));
         ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
     }
     void TearDown() override
     {
-        if (m_pPage) {
-            m_pPage->Release();
-            m_pPage.reset();
-        }
-        if (m_ptz)
-            m_ptz->UnInit();
+        page_test::ReleasePage(m_pPage);
         m_stream.DetachComponent();
         m_render.UnInit();
-        if (m_init)
-            m_init->DetachComponent();
-        m_entity.reset();
-        m_dms.Stop();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "CMS simulator: " << failure;
-        for (const std::string& failure : m_dms.Failures())
-            ADD_FAILURE() << "DMS simulator: " << failure;
+        DmsLoginTest::TearDown();
     }
     // What the device server answers, and the lines it notes of what it got.
     void ServeDms()
@@ -245,24 +186,8 @@ protected:
     }
 
     GXM::QRealMonitorWnd* Grid() { return m_pPage->PlayerWnd(); }
-    bool Playing(int n)
-    {
-        GXM::Grid::WndInfo info;
-        return Grid()->CopyCell(n, info) && info.nVideoState == GXM::Grid::OpenVideo_Result_Complete;
-    }
-    void OpenPlaying(int n, const QString& strChannel)
-    {
-        Grid()->SelectWnd(n);
-        ASSERT_EQ(m_pPage->OpenChannel(strChannel), 0);
-        ASSERT_TRUE(
-            live_test::WaitFor([&] { return Playing(n) && Grid()->CellSurface(n)->FrameCount() > 2; }, 60000))
-            << "cell " << n << " plays";
-    }
-    int Port(int n)
-    {
-        GXM::Grid::WndInfo info;
-        return Grid()->CopyCell(n, info) ? info.nPort : 0;
-    }
+    void OpenPlaying(int n, const QString& strChannel) { page_test::OpenPlaying(*m_pPage, n, strChannel, 2); }
+    int Port(int n) { return page_test::Port(Grid(), n); }
     int IvsBytes(int nPort)
     {
         ivsoverlay::IvsOverlay::PortState state;
@@ -277,17 +202,8 @@ protected:
     }
 
     page_test::BarsServer m_server;
-    platformsim::PlatformSim m_sim;
-    platformsim::ServerRoleSim m_dms{CFLCUConnectToDMSRequest::kOperation, 7001};
     std::mutex m_mutex;
     std::vector<std::string> m_lines;
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    GXM::CClientInitInstance m_initHolder;
-    GXM::CLoginOperation* m_init = nullptr;
-    GXM::IDeviceInfoComponent* m_pDevice = nullptr;
-    Steps m_steps;
-    GXM::CPtzInstance m_ptzHolder;
-    GXM::IPtzComponent* m_ptz = nullptr;
     GXM::CIvsDraw m_ivs;
     GXM::Render m_render;
     GXM::CRealStreamOperation m_stream;
@@ -382,9 +298,7 @@ TEST(LiveClickScale, PointsBetweenCellPixelsAndPictureRanges)
     GXM::QRealMonitorWnd grid;
     ASSERT_EQ(grid.InitWndCount(4), 0);
     ASSERT_EQ(grid.SetSplitNum(4), 0);
-    grid.resize(640, 480);
-    grid.show();
-    ASSERT_TRUE(live_test::WaitFor([&] { return grid.isVisible(); }));
+    ASSERT_TRUE(live_test::Show(grid, 640, 480));
     const int w = grid.GetWndHwnd(1)->width();
     const int h = grid.GetWndHwnd(1)->height();
     ASSERT_GT(w, 10);

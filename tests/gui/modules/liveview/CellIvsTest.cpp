@@ -63,19 +63,8 @@ protected:
         QObject::connect(&m_alarms, &GXM::QAlarmListener::sgnAlarmIvsNotify, m_pPage.get(),
                          &GXM::QRealMonitorCtrl::OnAlarmIvsNotify, Qt::QueuedConnection);
     }
-    void OpenPlaying(int n, const QString& strChannel)
-    {
-        Grid()->SelectWnd(n);
-        ASSERT_EQ(m_pPage->OpenChannel(strChannel), 0);
-        ASSERT_TRUE(
-            live_test::WaitFor([&] { return Playing(n) && Grid()->CellSurface(n)->FrameCount() > 3; }, 60000))
-            << "cell " << n << " plays";
-    }
-    int Port(int n)
-    {
-        GXM::Grid::WndInfo info;
-        return Grid()->CopyCell(n, info) ? info.nPort : 0;
-    }
+    void OpenPlaying(int n, const QString& strChannel) { page_test::OpenPlaying(*m_pPage, n, strChannel, 3); }
+    int Port(int n) { return page_test::Port(Grid(), n); }
     // An IVS alarm from the alarm component's own thread.
     void Alarm(const char* pszChannel, const char* pszRule)
     {
@@ -219,9 +208,7 @@ TEST(LiveRangeSelect, TheRectangleReachesTheIntelligentFacadeScaledToTheCell)
     GXM::QRealMonitorWnd grid;
     ASSERT_EQ(grid.InitWndCount(4), 0);
     ASSERT_EQ(grid.SetSplitNum(4), 0);
-    grid.resize(640, 480);
-    grid.show();
-    ASSERT_TRUE(live_test::WaitFor([&] { return grid.isVisible(); }));
+    ASSERT_TRUE(live_test::Show(grid, 640, 480));
     GXM::Grid::WndInfo info;
     ASSERT_TRUE(grid.CopyCell(1, info));
     info.strChannelId = "DEV5$1$0$0";
@@ -284,32 +271,15 @@ protected:
         m_ptz.UnInit();
         PageTest::TearDown();
     }
-    void Open(int n, const QString& strChannel)
-    {
-        Grid()->SelectWnd(n);
-        ASSERT_EQ(m_pPage->OpenChannel(strChannel), 0);
-    }
+    void Open(int n, const QString& strChannel) { page_test::Open(*m_pPage, n, strChannel); }
+    // The wheel gives exactly one signal: mouse PTZ when the cell steers.
     bool WheelSteers(int n)
     {
-        QSignalSpy ptz(Grid()->SmartWnd(), &GXM::QSmartWnd::sgnMouseSimPtzWheel);
-        QSignalSpy plain(Grid()->SmartWnd(), &GXM::QSmartWnd::sgnOnMouseWheel);
-        GXM::QSmartPlayMgr* pCell = Grid()->SmartWnd()->Cell(n);
-        const QPoint at = pCell->rect().center();
-        QWheelEvent wheel(at, pCell->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(pCell, &wheel);
-        EXPECT_EQ(ptz.count() + plain.count(), 1);
-        return ptz.count() == 1;
+        const std::pair<int, int> counts = page_test::Wheel(Grid(), n);
+        EXPECT_EQ(counts.first + counts.second, 1);
+        return counts.first == 1;
     }
-    bool DragSelects(int n)
-    {
-        QSignalSpy ranges(Grid()->SmartWnd(), &GXM::QSmartWnd::sgnRangeSelect);
-        GXM::QSmartPlayMgr* pCell = Grid()->SmartWnd()->Cell(n);
-        const QPoint from = pCell->rect().center() - QPoint(20, 20);
-        QTest::mousePress(pCell, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseRelease(pCell, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 30));
-        return ranges.count() == 1;
-    }
+    bool DragSelects(int n) { return page_test::DragSelects(Grid(), n); }
 
     GXM::CPtzOperation m_ptz;
 };

@@ -4,11 +4,12 @@
 // modules are stand-ins, the record component writes files that ffprobe reads.
 #include <gtest/gtest.h>
 
+#include "GridFixture.h"
 #include "LiveTestSupport.h"
 #include "Module/FacadeEnv.h"
+#include "SimLoginTest.h"
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
-#include "Src/msg/GetGroupMsg.h"
 #include "Src/msg/TalkMsg.h"
 #include "audio/AudioBackend.h"
 #include "audio/WavFileBackend.h"
@@ -51,38 +52,23 @@ protected:
     {
         zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>(
             live_test::MediaPath("tone1k_8k.wav"), m_dir.path().toStdString() + "/played.wav", false));
-        std::vector<uint8_t> stream = live_test::ReadFile(live_test::MediaPath("h264_aac.ts"));
-        ASSERT_FALSE(stream.empty()) << "the media fixture makes it";
         ASSERT_TRUE(m_render.Init());
-        const int nRate = int(stream.size() / 4);
-        m_pLink = std::make_unique<live_test::FeedStreamLink>(std::move(stream), nRate);
+        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
 
         m_env.SetLoggedIn(true);
         RWSdk::RWSDKEntityImpl* pEntity = m_env.m_entity.get();
-        std::string org = kOrg;
-        ASSERT_EQ(0, pEntity->GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
-        ASSERT_EQ(0, m_info.SetIRWSDKEntity(pEntity));
-        RWSdk::GetGroupMsg answer;
-        answer.m_nKind = 1;
-        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
-        m_info.Worker().WaitIdle();
+        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, pEntity, kOrg));
         ASSERT_EQ(0, m_db.Open(m_dir.path().toUtf8().constData(), "server1"));
         ASSERT_EQ(0, m_access.SetDBHandler(&m_db));
         ASSERT_EQ(0, m_access.SetDevInfoComponent(&m_info));
         ASSERT_EQ(0, m_talk.Init(pEntity));
 
-        m_pWnd = std::make_unique<QRealMonitorWnd>();
-        m_pWnd->SetRecordPath(m_dir.path() + "/Record/");
-        ASSERT_EQ(m_pWnd->InitWndCount(4), 0);
-        ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
-        ASSERT_EQ(m_pWnd->SetRealStreamComponent(m_pLink.get(), &m_render), 0);
-        ASSERT_EQ(m_pWnd->SetDeviceInfoComponent(&m_info), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, m_pLink.get(), m_render, &m_info));
         ASSERT_EQ(m_pWnd->SetRecordComponent(&m_access), 0);
         ASSERT_EQ(m_pWnd->SetTalkComponent(&m_talk), 0);
         ASSERT_EQ(m_pWnd->SetRWSDKEntity(pEntity), 0);
-        m_pWnd->resize(640, 480);
-        m_pWnd->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pWnd, 640, 480));
         m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
         QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
             m_boxes.push_back(box.m_txtMsg->text());
@@ -97,10 +83,7 @@ protected:
     {
         QMessageBoxEx::SetAnswerer(nullptr);
         GXM::QTalkMediaTranDlg::SetAnswerer(nullptr);
-        if (m_pWnd) {
-            m_pWnd->UnInit();
-            m_pWnd.reset();
-        }
+        grid_test::CloseGrid(m_pWnd);
         m_talk.DetachComponent();
         m_access.DetachComponent();
         m_pLink.reset();

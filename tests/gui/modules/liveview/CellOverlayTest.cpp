@@ -4,10 +4,11 @@
 // component and play modes through the render component.
 #include <gtest/gtest.h>
 
+#include "GridFixture.h"
 #include "LiveTestSupport.h"
 #include "Module/FacadeEnv.h"
+#include "SimLoginTest.h"
 #include "Src/RWSDKMsgType.h"
-#include "Src/msg/GetGroupMsg.h"
 #include "client/components/CPtzOperation.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/Render.h"
@@ -243,33 +244,18 @@ class CellControls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::vector<uint8_t> stream = live_test::ReadFile(live_test::MediaPath("h264_aac.ts"));
-        ASSERT_FALSE(stream.empty()) << "the media fixture makes it";
         ASSERT_TRUE(m_render.Init());
-        const int nRate = int(stream.size() / 4);
-        m_pLink = std::make_unique<ExchangingLink>(std::move(stream), nRate);
+        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
         m_env.SetLoggedIn(true);
         RWSdk::RWSDKEntityImpl* pEntity = m_env.m_entity.get();
-        std::string org = kOrg;
-        ASSERT_EQ(0, pEntity->GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
-        ASSERT_EQ(0, m_info.SetIRWSDKEntity(pEntity));
-        RWSdk::GetGroupMsg answer;
-        answer.m_nKind = 1;
-        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
-        m_info.Worker().WaitIdle();
+        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, pEntity, kOrg));
         ASSERT_EQ(0, m_ptz.Init(pEntity));
         m_ptz.SetDeviceInfoComponent(&m_info);
 
-        m_pWnd = std::make_unique<QRealMonitorWnd>();
-        m_pWnd->SetRecordPath(m_dir.path() + "/Record/");
-        ASSERT_EQ(m_pWnd->InitWndCount(4), 0);
-        ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
-        ASSERT_EQ(m_pWnd->SetRealStreamComponent(m_pLink.get(), &m_render), 0);
-        ASSERT_EQ(m_pWnd->SetDeviceInfoComponent(&m_info), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, m_pLink.get(), m_render, &m_info));
         ASSERT_EQ(m_pWnd->SetPtzComponent(&m_ptz), 0);
-        m_pWnd->resize(640, 480);
-        m_pWnd->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pWnd, 640, 480));
         m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
         QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
             m_boxes.push_back(box.m_txtMsg->text());
@@ -279,10 +265,7 @@ protected:
     void TearDown() override
     {
         QMessageBoxEx::SetAnswerer(nullptr);
-        if (m_pWnd) {
-            m_pWnd->UnInit();
-            m_pWnd.reset();
-        }
+        grid_test::CloseGrid(m_pWnd);
         m_pLink.reset();
         m_info.UnInit();
         m_render.UnInit();

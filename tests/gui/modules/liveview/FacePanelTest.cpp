@@ -66,9 +66,7 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
     GXM::QRealMonitorIVSF page;
     ASSERT_EQ(page.Init(), 0);
     ASSERT_EQ(page.SetupVariant(), 0);
-    page.resize(1000, 700);
-    page.show();
-    ASSERT_TRUE(live_test::WaitFor([&] { return page.isVisible(); }));
+    ASSERT_TRUE(live_test::Show(page, 1000, 700));
     GXM::CIvsFDlg* pPanel = page.FacePanel();
     ASSERT_NE(pPanel, nullptr);
     EXPECT_FALSE(pPanel->isVisible()) << "made hidden";

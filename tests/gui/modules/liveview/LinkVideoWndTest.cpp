@@ -4,8 +4,8 @@
 
 #include "LiveTestSupport.h"
 #include "Module/FacadeEnv.h"
+#include "SimLoginTest.h"
 #include "Src/RWSDKEntityImpl.h"
-#include "Src/msg/GetGroupMsg.h"
 #include "Src/msg/PtzMsg.h"
 #include "client/components/CPtzInstance.h"
 #include "client/components/CPtzOperation.h"
@@ -74,18 +74,9 @@ class LinkVideoWnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::vector<uint8_t> stream = live_test::ReadFile(live_test::MediaPath("h264_aac.ts"));
-        ASSERT_FALSE(stream.empty()) << "the media fixture makes it";
         ASSERT_TRUE(m_render.Init());
-        const int nRate = int(stream.size() / 4);
-        m_pLink = std::make_unique<live_test::FeedStreamLink>(std::move(stream), nRate);
-        std::string org = Organisation();
-        ASSERT_EQ(0, m_entity.GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
-        ASSERT_EQ(0, m_info.SetIRWSDKEntity(&m_entity));
-        RWSdk::GetGroupMsg answer;
-        answer.m_nKind = 1;
-        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
-        m_info.Worker().WaitIdle();
+        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
+        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, &m_entity, Organisation()));
         GXM::DeviceInfo device;
         ASSERT_EQ(0, m_info.GetDeviceInfoByChnlId(Camera(0).c_str(), device)) << "the organisation is loaded";
         m_env.SetLoggedIn(true);
@@ -95,9 +86,7 @@ protected:
         m_pPtz->SetDeviceInfoComponent(&m_info);
 
         m_pWnd = std::make_unique<QLinkVideoWnd>(nullptr, 7);
-        m_pWnd->resize(900, 600);
-        m_pWnd->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pWnd, 900, 600));
     }
     void TearDown() override
     {

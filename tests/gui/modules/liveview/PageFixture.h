@@ -11,11 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
-#include "Module/RWSDKModuleFactory.h"
-#include "Src/IRWSDKGeneral.h"
-#include "Src/RWSDKEntityImpl.h"
-#include "Src/SdkTestEnv.h"
-#include "Src/msg/GetGroupMsg.h"
+#include "MediaServers.h"
+#include "SimLoginTest.h"
 #include "client/components/CTaskInstance.h"
 #include "client/components/Task.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
@@ -23,50 +20,31 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/smartwnd/QSmartPlayMgr.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/CellRecords.h"
+#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/modules/liveview/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "net/socket/SocketTestUtil.h"
-#include "platformsim/PlatformSim.h"
-#include "support/Process.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
+#include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
 namespace page_test {
 
-// GStreamer's colour bars as TS over RTP on a port of their own, one encoder shared by every viewer.
-class BarsServer {
-public:
-    bool Start()
-    {
-        m_port = socktest::FreePort(SOCK_STREAM);
-        const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
-        m_process.reset(new kva_test::Process);
-        if (!m_process->Start(
-                {"/usr/bin/env", "TS_SERVER_SHARED=1", "/usr/bin/python3", script, std::to_string(m_port)}))
-            return false;
-        for (int i = 0; i < 1200; ++i) {
-            int fd = socktest::RawConnect(m_port);
-            if (fd >= 0) {
-                close(fd);
-                return true;
-            }
-            usleep(50000);
-        }
-        return false;
-    }
-    int Port() const { return m_port; }
-
-private:
-    std::unique_ptr<kva_test::Process> m_process;
-    int m_port = 0;
-};
+using gui_test::BarsServer;
 
 // The extended information of a camera (Base64, as the organisation carries it).
 inline std::string ChannelExt(bool bCascade)
@@ -142,71 +120,128 @@ public:
     QStringList m_texts;
 };
 
-class PageTest : public ::testing::Test {
+// A live-view page over a live-stream component, the render component and the
+// device information; before runs first, for what a suite sets ahead of the streams.
+inline void MakePage(std::unique_ptr<GXM::QRealMonitorCtrl>& pPage, GXM::IRealStreamComponent* pStream,
+                     GXM::Render& render, GXM::IDeviceInfoComponent* pInfo,
+                     const std::function<void()>& before = nullptr)
+{
+    pPage = std::make_unique<GXM::QRealMonitorCtrl>();
+    ASSERT_EQ(0, pPage->Init());
+    if (before)
+        ASSERT_NO_FATAL_FAILURE(before());
+    ASSERT_EQ(0, pPage->SetRealStreamComponent(pStream, &render));
+    ASSERT_EQ(0, pPage->SetIDeviceInfoComponent(pInfo));
+}
+
+inline void ReleasePage(std::unique_ptr<GXM::QRealMonitorCtrl>& pPage)
+{
+    if (pPage) {
+        pPage->Release();
+        pPage.reset();
+    }
+}
+
+// Cell n selected and the channel opened into it.
+inline void Open(GXM::QRealMonitorCtrl& page, int n, const QString& strChannel)
+{
+    page.PlayerWnd()->SelectWnd(n);
+    ASSERT_EQ(page.OpenChannel(strChannel), 0);
+}
+
+// The cell plays and has drawn more than nFrames pictures.
+inline void OpenPlaying(GXM::QRealMonitorCtrl& page, int n, const QString& strChannel, int nFrames)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(page, n, strChannel));
+    GXM::QRealMonitorWnd* pGrid = page.PlayerWnd();
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            GXM::Grid::WndInfo info;
+            return pGrid->CopyCell(n, info) && info.nVideoState == GXM::Grid::OpenVideo_Result_Complete &&
+                   pGrid->CellSurface(n)->FrameCount() > nFrames;
+        },
+        60000))
+        << "cell " << n << " plays";
+}
+
+// The render port of a cell (0 when it has none).
+inline int Port(GXM::QRealMonitorWnd* pGrid, int n)
+{
+    GXM::Grid::WndInfo info;
+    return pGrid->CopyCell(n, info) ? info.nPort : 0;
+}
+
+// A wheel turn over a cell: how many mouse-PTZ and how many plain wheel signals it gave.
+inline std::pair<int, int> Wheel(GXM::QRealMonitorWnd* pGrid, int n)
+{
+    QSignalSpy ptz(pGrid->SmartWnd(), &GXM::QSmartWnd::sgnMouseSimPtzWheel);
+    QSignalSpy plain(pGrid->SmartWnd(), &GXM::QSmartWnd::sgnOnMouseWheel);
+    GXM::QSmartPlayMgr* pCell = pGrid->SmartWnd()->Cell(n);
+    const QPoint at = pCell->rect().center();
+    QWheelEvent wheel(at, pCell->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pCell, &wheel);
+    return {ptz.count(), plain.count()};
+}
+
+// A drag over a cell selects a range.
+inline bool DragSelects(GXM::QRealMonitorWnd* pGrid, int n)
+{
+    QSignalSpy ranges(pGrid->SmartWnd(), &GXM::QSmartWnd::sgnRangeSelect);
+    GXM::QSmartPlayMgr* pCell = pGrid->SmartWnd()->Cell(n);
+    const QPoint from = pCell->rect().center() - QPoint(20, 20);
+    QTest::mousePress(pCell, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseRelease(pCell, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 30));
+    return ranges.count() == 1;
+}
+
+// The page logged in to the simulator. A fixture of its own may give another
+// organisation and other options in its constructor.
+class PageTest : public gui_test::SimLoginTest {
 protected:
+    struct Options {
+        int nWidth = 1200;
+        int nHeight = 860;
+        // The tour task component, and the bar's tasks from it.
+        bool bTask = true;
+        // The live-stream component's retry period (0: its own).
+        int nReGetStreamMs = 0;
+    };
+
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Start());
-        ASSERT_EQ(0, m_sim.Start());
-        m_sim.SetUser("admin", "admin");
-        m_sim.SetDigest(false);
-        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/live");
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        std::string org = Organisation();
-        ASSERT_EQ(0, m_entity->GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
-        m_general = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-        ASSERT_NE(nullptr, m_general);
-        ASSERT_EQ(0, m_general->AddCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log));
-        const int pre = m_general->PreLogin("127.0.0.1", m_sim.Port(), "admin");
-        ASSERT_GT(pre, 0);
-        m_log.WaitSeq(pre);
-        const int seq = m_general->Login("127.0.0.1", m_sim.Port(), "admin", "admin", 1);
-        ASSERT_GT(seq, 0);
-        ASSERT_EQ(0, m_log.WaitSeq(seq).result);
-
-        ASSERT_EQ(0, m_info.SetIRWSDKEntity(m_entity.get()));
-        RWSdk::GetGroupMsg answer;
-        answer.m_nKind = 1;
-        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
-        m_info.Worker().WaitIdle();
-        m_tree.SetDataMgrModule(&m_info.Worker().Queries());
-        m_tree.SetGroupParser(m_entity->GetGroupParser(2));
+        ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/live"));
+        ASSERT_NO_FATAL_FAILURE(LogIn(PageOrganisation()));
+        ASSERT_NO_FATAL_FAILURE(ShareOrganisation());
 
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
-        m_task = static_cast<GXM::Task*>(m_holder.CreateTaskInstance());
-        m_task->SetStepInterval(3600 * 1000);
+        if (m_options.nReGetStreamMs != 0)
+            ASSERT_EQ(0, m_stream.SetReGetStreamTime(m_options.nReGetStreamMs));
+        if (m_options.bTask) {
+            m_task = static_cast<GXM::Task*>(m_holder.CreateTaskInstance());
+            m_task->SetStepInterval(3600 * 1000);
+        }
 
-        m_pPage = std::make_unique<GXM::QRealMonitorCtrl>();
-        ASSERT_EQ(0, m_pPage->Init());
-        ASSERT_EQ(0, m_pPage->SetRealStreamComponent(&m_stream, &m_render));
-        ASSERT_EQ(0, m_pPage->SetIDeviceInfoComponent(&m_info));
+        ASSERT_NO_FATAL_FAILURE(MakePage(m_pPage, &m_stream, m_render, &m_info));
         ASSERT_EQ(0, m_pPage->SetTreeDataManager(&m_tree));
-        ASSERT_EQ(0, m_pPage->SetTaskComponent(m_task));
-        ASSERT_EQ(0, m_pPage->UpdateBarTask());
-        m_pPage->resize(1200, 860);
-        m_pPage->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isVisible(); }));
+        if (m_task) {
+            ASSERT_EQ(0, m_pPage->SetTaskComponent(m_task));
+            ASSERT_EQ(0, m_pPage->UpdateBarTask());
+        }
+        ASSERT_TRUE(live_test::Show(*m_pPage, m_options.nWidth, m_options.nHeight));
     }
     void TearDown() override
     {
-        if (m_pPage) {
-            m_pPage->Release();
-            m_pPage.reset();
-        }
-        m_task->UnInit();
+        ReleasePage(m_pPage);
+        if (m_task)
+            m_task->UnInit();
         m_stream.DetachComponent();
         m_render.UnInit();
-        m_tree.Uninitialize();
-        m_info.UnInit();
-        if (m_general)
-            m_general->DelCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log);
-        m_entity.reset();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "simulator: " << failure;
+        SimLoginTest::TearDown();
     }
+    virtual std::string PageOrganisation() const { return Organisation(); }
 
     GXM::QRealMonitorWnd* Grid() { return m_pPage->PlayerWnd(); }
     // The channel and stream type of a cell ("" when empty).
@@ -222,14 +257,20 @@ protected:
         GXM::Grid::WndInfo info;
         return Grid()->CopyCell(n, info) && info.nVideoState == GXM::Grid::OpenVideo_Result_Complete;
     }
+    // A double click on the channel in the page's list: a click and then the second press.
+    void DoubleClick(const QString& strChannel)
+    {
+        GXM::QChannelListWnd* pList = m_pPage->ChannelList();
+        QTreeWidgetItem* pItem = pList->ItemOfChannel(strChannel);
+        ASSERT_NE(pItem, nullptr) << strChannel.toStdString();
+        pList->scrollToItem(pItem);
+        const QPoint at = pList->visualItemRect(pItem).center();
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
 
+    Options m_options;
     BarsServer m_server;
-    platformsim::PlatformSim m_sim;
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    RWSdk::IRWSDKGeneral* m_general = nullptr;
-    rwsdktest::AnswerLog m_log;
-    GXM::CDeviceInfoOper m_info;
-    GXM::CTreeDataManager m_tree;
     GXM::Render m_render;
     GXM::CRealStreamOperation m_stream;
     GXM::CTaskInstance m_holder;

@@ -159,32 +159,17 @@ class MulticastPage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::vector<uint8_t> stream = live_test::ReadFile(live_test::MediaPath("h264_aac.ts"));
-        ASSERT_FALSE(stream.empty()) << "the media fixture makes it";
         ASSERT_TRUE(m_render.Init());
-        const int nRate = int(stream.size() / 4);
-        m_pLink = std::make_unique<live_test::FeedStreamLink>(std::move(stream), nRate);
+        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
         m_env.SetLoggedIn(true);
         Load("5000", "239.1.1.2");
-        ASSERT_EQ(0, m_info.SetIRWSDKEntity(m_env.m_entity.get()));
-        RWSdk::GetGroupMsg answer;
-        answer.m_nKind = 1;
-        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
-        m_info.Worker().WaitIdle();
-        m_pPage = std::make_unique<GXM::QRealMonitorCtrl>();
-        ASSERT_EQ(0, m_pPage->Init());
-        ASSERT_EQ(0, m_pPage->SetRealStreamComponent(m_pLink.get(), &m_render));
-        ASSERT_EQ(0, m_pPage->SetIDeviceInfoComponent(&m_info));
-        m_pPage->resize(900, 700);
-        m_pPage->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, m_env.m_entity.get()));
+        ASSERT_NO_FATAL_FAILURE(page_test::MakePage(m_pPage, m_pLink.get(), m_render, &m_info));
+        ASSERT_TRUE(live_test::Show(*m_pPage, 900, 700));
     }
     void TearDown() override
     {
-        if (m_pPage) {
-            m_pPage->Release();
-            m_pPage.reset();
-        }
+        page_test::ReleasePage(m_pPage);
         m_pLink.reset();
         m_info.UnInit();
         m_render.UnInit();

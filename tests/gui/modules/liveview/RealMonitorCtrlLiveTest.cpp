@@ -4,14 +4,7 @@
 // the page's cells, and channels open by double click in the channel list.
 #include <gtest/gtest.h>
 
-#include "LiveTestSupport.h"
-#include "Module/RWSDKModuleFactory.h"
-#include "Src/IRWSDKGeneral.h"
-#include "Src/RWSDKEntityImpl.h"
-#include "Src/SdkTestEnv.h"
-#include "Src/msg/GetGroupMsg.h"
-#include "client/data/DeviceInfo/CDeviceInfoOper.h"
-#include "client/data/TreeData/CTreeDataManager.h"
+#include "PageFixture.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
@@ -19,49 +12,14 @@
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "net/socket/SocketTestUtil.h"
-#include "platformsim/PlatformSim.h"
-#include "support/Process.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QTest>
 
-#include <unistd.h>
-
 namespace {
 
 namespace Grid = GXM::Grid;
-
-// GStreamer's colour bars as TS over RTP on a port of their own, one encoder shared by every
-// viewer; stops and starts again on that port.
-class BarsServer {
-public:
-    bool Start(int port = 0)
-    {
-        m_port = port ? port : socktest::FreePort(SOCK_STREAM);
-        const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
-        m_process.reset(new kva_test::Process);
-        if (!m_process->Start(
-                {"/usr/bin/env", "TS_SERVER_SHARED=1", "/usr/bin/python3", script, std::to_string(m_port)}))
-            return false;
-        for (int i = 0; i < 1200; ++i) {
-            int fd = socktest::RawConnect(m_port);
-            if (fd >= 0) {
-                close(fd);
-                return true;
-            }
-            usleep(50000);
-        }
-        return false;
-    }
-    void Stop() { m_process.reset(); }
-    int Port() const { return m_port; }
-
-private:
-    std::unique_ptr<kva_test::Process> m_process;
-    int m_port = 0;
-};
 
 std::string Organisation()
 {
@@ -103,69 +61,17 @@ int BarColoursSeen(const QImage& image)
     return int(std::count(std::begin(seen), std::end(seen), true));
 }
 
-class LivePage : public ::testing::Test {
+class LivePage : public page_test::PageTest {
 protected:
-    void SetUp() override
+    LivePage()
     {
-        ASSERT_TRUE(m_server.Start());
-        ASSERT_EQ(0, m_sim.Start());
-        m_sim.SetUser("admin", "admin");
-        m_sim.SetDigest(false);
-        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/live");
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        std::string org = Organisation();
-        ASSERT_EQ(0, m_entity->GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
-        m_general = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-        ASSERT_NE(nullptr, m_general);
-        ASSERT_EQ(0, m_general->AddCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log));
-        const int pre = m_general->PreLogin("127.0.0.1", m_sim.Port(), "admin");
-        ASSERT_GT(pre, 0);
-        m_log.WaitSeq(pre);
-        const int seq = m_general->Login("127.0.0.1", m_sim.Port(), "admin", "admin", 1);
-        ASSERT_GT(seq, 0);
-        ASSERT_EQ(0, m_log.WaitSeq(seq).result);
-
-        ASSERT_EQ(0, m_info.SetIRWSDKEntity(m_entity.get()));
-        RWSdk::GetGroupMsg answer;
-        answer.m_nKind = 1;
-        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
-        m_info.Worker().WaitIdle();
-        m_tree.SetDataMgrModule(&m_info.Worker().Queries());
-        m_tree.SetGroupParser(m_entity->GetGroupParser(2));
-
-        ASSERT_TRUE(m_render.Init());
-        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
-        ASSERT_EQ(0, m_stream.SetReGetStreamTime(500));
-
-        m_pPage = std::make_unique<GXM::QRealMonitorCtrl>();
-        ASSERT_EQ(0, m_pPage->Init());
-        ASSERT_EQ(0, m_pPage->SetRealStreamComponent(&m_stream, &m_render));
-        ASSERT_EQ(0, m_pPage->SetIDeviceInfoComponent(&m_info));
-        ASSERT_EQ(0, m_pPage->SetTreeDataManager(&m_tree));
-        m_pPage->resize(1400, 960);
-        m_pPage->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isVisible(); }));
+        m_options.nWidth = 1400;
+        m_options.nHeight = 960;
+        m_options.bTask = false;
+        m_options.nReGetStreamMs = 500;
     }
-    void TearDown() override
-    {
-        if (m_pPage) {
-            m_pPage->Release();
-            m_pPage.reset();
-        }
-        m_stream.DetachComponent();
-        m_render.UnInit();
-        m_tree.Uninitialize();
-        m_info.UnInit();
-        if (m_general)
-            m_general->DelCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log);
-        m_entity.reset();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "simulator: " << failure;
-    }
+    std::string PageOrganisation() const override { return Organisation(); }
 
-    GXM::QRealMonitorWnd* Grid() { return m_pPage->PlayerWnd(); }
     QImage Grab(int n) { return Grid()->GetWndHwnd(n)->grab().toImage(); }
     bool Playing(int n)
     {
@@ -184,17 +90,6 @@ protected:
                std::to_string(Grid()->CellSurface(n) ? Grid()->CellSurface(n)->FrameCount() : -1) +
                " title '" + Grid()->CellTitle(n).toStdString() + "'";
     }
-    void DoubleClick(const QString& strChannel)
-    {
-        GXM::QChannelListWnd* pList = m_pPage->ChannelList();
-        QTreeWidgetItem* pItem = pList->ItemOfChannel(strChannel);
-        ASSERT_NE(pItem, nullptr) << strChannel.toStdString();
-        pList->scrollToItem(pItem);
-        const QPoint at = pList->visualItemRect(pItem).center();
-        // A double click is a click and then the second press.
-        QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
     // Cells 0..n-1 show the bars from pictures of this stream.
     void ExpectLiveBars(int nCells)
     {
@@ -210,17 +105,6 @@ protected:
                 << Describe(i);
         }
     }
-
-    BarsServer m_server;
-    platformsim::PlatformSim m_sim;
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    RWSdk::IRWSDKGeneral* m_general = nullptr;
-    rwsdktest::AnswerLog m_log;
-    GXM::CDeviceInfoOper m_info;
-    GXM::CTreeDataManager m_tree;
-    GXM::Render m_render;
-    GXM::CRealStreamOperation m_stream;
-    std::unique_ptr<GXM::QRealMonitorCtrl> m_pPage;
 };
 
 TEST_F(LivePage, ChannelsOpenByDoubleClickAndPlayInSixteenThenSixtyFourCells)

@@ -2,6 +2,7 @@
 // live-view page and its PTZ panel: the client logs in to the platform
 // simulator, plays GStreamer's bars in a cell, and the device server (a DMS
 // role simulator the platform names) receives the commands.
+#include "DmsLoginTest.h"
 #include "PageFixture.h"
 
 #include "Module/ServerMgrMdl.h"
@@ -46,36 +47,13 @@ std::vector<uint8_t> Frame(uint8_t byCommand, uint8_t byState, uint8_t byParam)
     return f;
 }
 
-class Steps : public GXM::IClientInitListener {
-public:
-    int OnInitStatus(GXM::IClientInitListener*, int, const char* pszText, int) override
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_bDone = m_bDone || std::string(pszText ? pszText : "") == "Client Init OK";
-        return 0;
-    }
-    bool Done()
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        return m_bDone;
-    }
-
-private:
-    std::mutex m_mutex;
-    bool m_bDone = false;
-};
-
-class KeyboardPtzPage : public ::testing::Test {
+class KeyboardPtzPage : public gui_test::DmsLoginTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Start());
-        ASSERT_EQ(0, m_sim.Start());
-        ASSERT_EQ(0, m_dms.Start());
-        ASSERT_TRUE(m_sim.SetOrganisation(kOrg));
+        ASSERT_NO_FATAL_FAILURE(StartSims(kOrg, {"DEV1"}));
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/live");
-        m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
-        m_sim.SetDeviceDms("DEV1", "dms-1", m_dms.Address());
         m_dms.SetHandler(CFLCUPtzRequest::kOperation, [this](CFLMessage* pRequest) {
             if (auto* p = dynamic_cast<CFLCUPtzRequest*>(pRequest)) {
                 std::lock_guard<std::mutex> guard(m_mutex);
@@ -85,60 +63,23 @@ protected:
             }
             return CFLMessage::CreateResponseFor(pRequest, 200, "OK");
         });
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        auto* pMgr = dynamic_cast<RWSdk::ServerMgrMdl*>(m_entity->GetModule(RWSdk::RWSDK_MDL_SERVER_MGR));
-        ASSERT_NE(nullptr, pMgr);
-        pMgr->SetDmsPeriods(200, 200);
-        m_init = static_cast<GXM::CLoginOperation*>(m_initHolder.GetComponent());
-        m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
-        ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
-        ASSERT_EQ(0, m_init->SetListener(&m_steps));
-        ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.Done(); }, 60000));
-        GXM::IDeviceInfoComponent* pDevice = m_init->OwnDeviceInfo();
-        ASSERT_NE(nullptr, pDevice);
-        GXM::ChannelInfo channel;
-        ASSERT_TRUE(live_test::WaitFor(
-            [&] { return pDevice->GetChannelBaseInfo("DEV1$1$0$2", channel) == 0; }, 60000));
-        ASSERT_TRUE(m_dms.WaitForCount(CFLCUHeartBeatRequest::kOperation, 1));
-        m_ptz = m_ptzHolder.CreatePtzInstance();
-        ASSERT_EQ(0, m_ptz->Init(m_entity.get()));
-        ASSERT_EQ(0, m_ptz->SetDeviceInfoComponent(pDevice));
+        ASSERT_NO_FATAL_FAILURE(LogIn("DEV1$1$0$2"));
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
 
-        m_pPage = std::make_unique<GXM::QRealMonitorCtrl>();
-        ASSERT_EQ(0, m_pPage->Init());
-        ASSERT_EQ(0, m_pPage->SetRealStreamComponent(&m_stream, &m_render));
-        ASSERT_EQ(0, m_pPage->SetIDeviceInfoComponent(pDevice));
+        ASSERT_NO_FATAL_FAILURE(page_test::MakePage(m_pPage, &m_stream, m_render, m_pDevice));
         ASSERT_EQ(0, m_pPage->SetPtzComponent(m_ptz));
-        m_pPage->resize(1200, 860);
-        m_pPage->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pPage, 1200, 860));
         // As the application connects the keyboard to the page.
         QObject::connect(&m_nkb, &GXM::QNKBCommunicate::sgnMsgPtzOpr, m_pPage.get(),
                          &GXM::QRealMonitorCtrl::OnNKBPtzOpr, Qt::QueuedConnection);
     }
     void TearDown() override
     {
-        if (m_pPage) {
-            m_pPage->Release();
-            m_pPage.reset();
-        }
-        if (m_ptz)
-            m_ptz->UnInit();
+        page_test::ReleasePage(m_pPage);
         m_stream.DetachComponent();
         m_render.UnInit();
-        if (m_init)
-            m_init->DetachComponent();
-        m_entity.reset();
-        m_dms.Stop();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "CMS simulator: " << failure;
-        for (const std::string& failure : m_dms.Failures())
-            ADD_FAILURE() << "DMS simulator: " << failure;
+        DmsLoginTest::TearDown();
     }
     std::vector<std::string> Lines()
     {
@@ -171,16 +112,8 @@ protected:
     }
 
     page_test::BarsServer m_server;
-    platformsim::PlatformSim m_sim;
-    platformsim::ServerRoleSim m_dms{CFLCUConnectToDMSRequest::kOperation, 7001};
     std::mutex m_mutex;
     std::vector<std::string> m_lines;
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    GXM::CClientInitInstance m_initHolder;
-    GXM::CLoginOperation* m_init = nullptr;
-    Steps m_steps;
-    GXM::CPtzInstance m_ptzHolder;
-    GXM::IPtzComponent* m_ptz = nullptr;
     GXM::Render m_render;
     GXM::CRealStreamOperation m_stream;
     GXM::QNKBCommunicate m_nkb;

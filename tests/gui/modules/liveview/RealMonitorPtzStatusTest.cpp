@@ -29,30 +29,9 @@ protected:
         Open(2, "DEV2$1$0$0");
         Grid()->SelectWnd(3);
     }
-    void Open(int n, const QString& strChannel)
-    {
-        Grid()->SelectWnd(n);
-        ASSERT_EQ(m_pPage->OpenChannel(strChannel), 0);
-    }
-    bool WheelSteers(int n)
-    {
-        QSignalSpy ptz(Grid()->SmartWnd(), &GXM::QSmartWnd::sgnMouseSimPtzWheel);
-        GXM::QSmartPlayMgr* pCell = Grid()->SmartWnd()->Cell(n);
-        const QPoint at = pCell->rect().center();
-        QWheelEvent wheel(at, pCell->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(pCell, &wheel);
-        return ptz.count() == 1;
-    }
-    bool DragSelects(int n)
-    {
-        QSignalSpy ranges(Grid()->SmartWnd(), &GXM::QSmartWnd::sgnRangeSelect);
-        GXM::QSmartPlayMgr* pCell = Grid()->SmartWnd()->Cell(n);
-        const QPoint from = pCell->rect().center() - QPoint(20, 20);
-        QTest::mousePress(pCell, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseRelease(pCell, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 30));
-        return ranges.count() == 1;
-    }
+    void Open(int n, const QString& strChannel) { page_test::Open(*m_pPage, n, strChannel); }
+    bool WheelSteers(int n) { return page_test::Wheel(Grid(), n).first == 1; }
+    bool DragSelects(int n) { return page_test::DragSelects(Grid(), n); }
     // The marks the cells of DEV1's camera 0 (cells 0 and 1) and of DEV2's (cell 2) show.
     std::string Shown()
     {

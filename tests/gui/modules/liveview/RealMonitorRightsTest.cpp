@@ -126,16 +126,6 @@ protected:
         Grid()->CopyCell(n, info);
         return info;
     }
-    void DoubleClick(const QString& strChannel)
-    {
-        GXM::QChannelListWnd* pList = m_pPage->ChannelList();
-        QTreeWidgetItem* pItem = pList->ItemOfChannel(strChannel);
-        ASSERT_NE(pItem, nullptr) << strChannel.toStdString();
-        pList->scrollToItem(pItem);
-        const QPoint at = pList->visualItemRect(pItem).center();
-        QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
     // A drop of the list's channel on the grid, as the grid hands it on.
     void Drop(const QString& strChannel)
     {

@@ -37,9 +37,7 @@ protected:
         ASSERT_EQ(page.SetIDeviceInfoComponent(&m_info), 0);
         ASSERT_EQ(page.SetTreeDataManager(&m_tree), 0);
         ASSERT_EQ(page.LoadTrees(), 0);
-        page.resize(1000, 700);
-        page.show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return page.isVisible(); }));
+        ASSERT_TRUE(live_test::Show(page, 1000, 700));
     }
     std::string Cell(GXM::QRealMonitorCtrl& page, int n)
     {

@@ -18,9 +18,7 @@ TEST(RealMonitorFullScreen, TheSidePanelSlidesInAndOutAndEscapeRestores)
 {
     GXM::QRealMonitorCtrl page;
     ASSERT_EQ(page.Init(), 0);
-    page.resize(900, 600);
-    page.show();
-    ASSERT_TRUE(live_test::WaitFor([&] { return page.isVisible(); }));
+    ASSERT_TRUE(live_test::Show(page, 900, 600));
     QWidget* pTop = page.RightBar()->parentWidget();
     const int nScreenWidth = page.screen()->geometry().width();
 

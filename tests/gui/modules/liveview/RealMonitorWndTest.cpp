@@ -4,10 +4,11 @@
 // cells are read back from what they paint.
 #include <gtest/gtest.h>
 
+#include "GridFixture.h"
 #include "LiveTestSupport.h"
+#include "SimLoginTest.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
-#include "Src/msg/GetGroupMsg.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/Render.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
@@ -62,35 +63,17 @@ class LiveGrid : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::vector<uint8_t> stream = live_test::ReadFile(live_test::MediaPath("h264_aac.ts"));
-        ASSERT_FALSE(stream.empty()) << "the media fixture makes it";
         ASSERT_TRUE(m_render.Init());
-        // The file holds 4 s of pictures.
-        const int nRate = int(stream.size() / 4);
-        m_pLink = std::make_unique<live_test::FeedStreamLink>(std::move(stream), nRate);
-        std::string org = Organisation();
-        ASSERT_EQ(0, m_entity.GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
-        ASSERT_EQ(0, m_info.SetIRWSDKEntity(&m_entity));
-        RWSdk::GetGroupMsg answer;
-        answer.m_nKind = 1;
-        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
-        m_info.Worker().WaitIdle();
+        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
+        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, &m_entity, Organisation()));
 
-        m_pWnd = std::make_unique<QRealMonitorWnd>();
-        m_pWnd->SetRecordPath(m_dir.path() + "/Record/");
-        ASSERT_EQ(m_pWnd->InitWndCount(64), 0);
-        ASSERT_EQ(m_pWnd->SetRealStreamComponent(m_pLink.get(), &m_render), 0);
-        ASSERT_EQ(m_pWnd->SetDeviceInfoComponent(&m_info), 0);
-        m_pWnd->resize(1280, 960);
-        m_pWnd->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 64, 0, m_pLink.get(), m_render, &m_info));
+        ASSERT_TRUE(live_test::Show(*m_pWnd, 1280, 960));
     }
     void TearDown() override
     {
-        if (m_pWnd) {
-            m_pWnd->UnInit();
-            m_pWnd.reset();
-        }
+        grid_test::CloseGrid(m_pWnd);
         m_pLink.reset();
         m_info.UnInit();
         m_render.UnInit();

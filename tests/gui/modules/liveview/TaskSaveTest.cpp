@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
+#include "SimLoginTest.h"
 #include "Src/RWSDKEntityImpl.h"
-#include "Src/msg/GetGroupMsg.h"
 #include "client/components/CPtzOperation.h"
 #include "client/components/CTaskInstance.h"
 #include "client/components/ITaskComponent.h"
@@ -46,14 +46,9 @@ TEST(LiveGridTask, TheLayoutIsSavedAsATaskFile)
     QTemporaryDir data;
     qputenv("KVA_DATA_DIR", data.path().toUtf8());
     RWSdk::RWSDKEntityImpl entity{1};
-    std::string org = kOrg;
-    ASSERT_EQ(0, entity.GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
+    ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(&entity, kOrg));
     GXM::CDeviceInfoOper info;
-    ASSERT_EQ(0, info.SetIRWSDKEntity(&entity));
-    RWSdk::GetGroupMsg answer;
-    answer.m_nKind = 1;
-    GXM::CDeviceInfo::RWSDKCallback(0, &answer, &info.Worker());
-    info.Worker().WaitIdle();
+    ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(info, &entity));
     GXM::CLoginOperation login;
     GXM::CPtzOperation ptz;
     GXM::CTaskInstance holder;

@@ -29,9 +29,7 @@ protected:
         });
         m_pPage = std::make_unique<QLocalPlayBackCtrl>();
         ASSERT_EQ(0, m_pPage->Init());
-        m_pPage->resize(640, 480);
-        m_pPage->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pPage, 640, 480));
     }
     void TearDown() override
     {

@@ -5,11 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
-#include "Module/RWSDKModuleFactory.h"
-#include "Src/IRWSDKGeneral.h"
-#include "Src/RWSDKEntityImpl.h"
-#include "Src/SdkTestEnv.h"
-#include "Src/msg/GetGroupMsg.h"
+#include "MediaServers.h"
+#include "SimLoginTest.h"
 #include "cfl/client/CFLCUQueryRecord.h"
 #include "cfl/client/CFLCUStartPlayBack.h"
 #include "cfl/client/CFLCUStopPlayBack.h"
@@ -17,8 +14,6 @@
 #include "cfl/further/CFLCUOperateRecordTag.h"
 #include "cfl/further/CFLCUQueryRecordTag.h"
 #include "client/components/COprLogHandle.h"
-#include "client/data/DeviceInfo/CDeviceInfoOper.h"
-#include "client/data/TreeData/CTreeDataManager.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
@@ -28,9 +23,6 @@
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "gui/modules/playwnd/QTimePlayBackWnd.h"
 #include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
-#include "net/socket/SocketTestUtil.h"
-#include "platformsim/PlatformSim.h"
-#include "support/Process.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -45,8 +37,6 @@
 
 #include <fstream>
 #include <memory>
-
-#include <unistd.h>
 
 namespace playback_test {
 
@@ -64,42 +54,8 @@ inline const char kOrganisation[] =
   </UnitNodes></Device>
 </Devices></Organization>)";
 
-// The record server: GStreamer's RTSP server over the recording; it logs each request.
-class RecordServer {
-public:
-    bool Start()
-    {
-        m_port = socktest::FreePort(SOCK_STREAM);
-        const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/playback_server.py";
-        m_process.reset(new kva_test::Process);
-        if (!m_process->Start({"/usr/bin/python3", script, std::to_string(m_port), std::string(KVA_MEDIA_DIR),
-                               std::to_string(kRecordStart), m_dir.File("requests.log")}))
-            return false;
-        return live_test::WaitFor(
-            [&] {
-                const int fd = socktest::RawConnect(m_port);
-                if (fd < 0)
-                    return false;
-                close(fd);
-                return true;
-            },
-            120000);
-    }
-    int Port() const { return m_port; }
-    std::string Log() const
-    {
-        std::ifstream in(m_dir.File("requests.log"));
-        std::string text;
-        for (std::string line; std::getline(in, line);)
-            text += line + "; ";
-        return text;
-    }
-
-private:
-    kva_test::TempDir m_dir;
-    std::unique_ptr<kva_test::Process> m_process;
-    int m_port = 0;
-};
+using gui_test::Colour;
+using gui_test::RecordServer;
 
 inline void PutInt(std::string& r, size_t offset, uint32_t value)
 {
@@ -128,63 +84,22 @@ inline std::string RecordBody(int nSource, const std::vector<std::pair<uint32_t,
     return body;
 }
 
-// Which of red, green and blue fills the middle of the picture (0, 1, 2; -1 none).
-inline int Colour(const QImage& image)
-{
-    if (image.isNull())
-        return -1;
-    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
-    const int v[3] = {c.red(), c.green(), c.blue()};
-    for (int i = 0; i < 3; ++i) {
-        bool bOnly = v[i] > 90;
-        for (int k = 0; k < 3; ++k)
-            bOnly = bOnly && (k == i || v[k] < 50);
-        if (bOnly)
-            return i;
-    }
-    return -1;
-}
-
-class RecordPage : public ::testing::Test {
+class RecordPage : public gui_test::SimLoginTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Start());
-        ASSERT_EQ(0, m_sim.Start());
-        m_sim.SetUser("admin", "admin");
-        m_sim.SetDigest(false);
         // The start in the path is the recording's own: center files play from it too.
-        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/" +
-                          std::to_string(kRecordStart));
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        std::string org = Organisation();
-        ASSERT_EQ(0, m_entity->GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
-        m_general = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-        ASSERT_NE(nullptr, m_general);
-        ASSERT_EQ(0, m_general->AddCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log));
-        const int pre = m_general->PreLogin("127.0.0.1", m_sim.Port(), "admin");
-        ASSERT_GT(pre, 0);
-        m_log.WaitSeq(pre);
-        const int seq = m_general->Login("127.0.0.1", m_sim.Port(), "admin", "admin", 1);
-        ASSERT_GT(seq, 0);
-        ASSERT_EQ(0, m_log.WaitSeq(seq).result);
-
-        ASSERT_EQ(0, m_info.SetIRWSDKEntity(m_entity.get()));
-        RWSdk::GetGroupMsg answer;
-        answer.m_nKind = 1;
-        GXM::CDeviceInfo::RWSDKCallback(0, &answer, &m_info.Worker());
-        m_info.Worker().WaitIdle();
-        m_tree.SetDataMgrModule(&m_info.Worker().Queries());
-        m_tree.SetGroupParser(m_entity->GetGroupParser(2));
+        ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/" +
+                                         std::to_string(kRecordStart)));
+        ASSERT_NO_FATAL_FAILURE(LogIn(Organisation()));
+        ASSERT_NO_FATAL_FAILURE(ShareOrganisation());
         ASSERT_EQ(0, m_oprLog.Init(m_entity.get()));
 
         m_pPage = std::make_unique<QTimePlayBackCtrl>();
         ASSERT_EQ(-1, m_pPage->Init(nullptr, &m_info, &m_tree, &m_oprLog));
         ASSERT_EQ(0, m_pPage->Init(m_entity.get(), &m_info, &m_tree, &m_oprLog));
-        m_pPage->resize(1280, 800);
-        m_pPage->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
         QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
     }
     void TearDown() override
@@ -195,14 +110,7 @@ protected:
             m_pPage.reset();
         }
         m_oprLog.DetachComponent();
-        m_tree.Uninitialize();
-        m_info.UnInit();
-        if (m_general)
-            m_general->DelCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log);
-        m_entity.reset();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "simulator: " << failure;
+        SimLoginTest::TearDown();
     }
     // The platform's organisation: a fixture of its own may give another.
     virtual std::string Organisation() const { return kOrganisation; }
@@ -241,13 +149,7 @@ protected:
         return values;
     }
 
-    RecordServer m_server;
-    platformsim::PlatformSim m_sim;
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    RWSdk::IRWSDKGeneral* m_general = nullptr;
-    rwsdktest::AnswerLog m_log;
-    GXM::CDeviceInfoOper m_info;
-    GXM::CTreeDataManager m_tree;
+    RecordServer m_server{kRecordStart};
     GXM::COprLogHandle m_oprLog;
     std::unique_ptr<QTimePlayBackCtrl> m_pPage;
 };

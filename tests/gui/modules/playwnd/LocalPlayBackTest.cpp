@@ -33,9 +33,7 @@ protected:
     {
         ASSERT_TRUE(m_render.Init());
         m_pWnd = std::make_unique<GXM::QLocalPlayBackWnd>();
-        m_pWnd->resize(400, 300);
-        m_pWnd->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pWnd, 400, 300));
         ASSERT_EQ(0, m_pWnd->SetRenderComponent(&m_render));
     }
     void TearDown() override

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
+#include "PageCallsLog.h"
 #include "client/components/COprLogHandle.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/CPlayback.h"
@@ -36,9 +37,7 @@ protected:
         m_pGrid = std::make_unique<GXM::QTimePlayBackWnd>(nullptr, 9);
         ASSERT_EQ(0, m_pGrid->SetSplitNum(9));
         ASSERT_EQ(0, m_pGrid->SetPlaybackComponent(&m_playback, &m_render, &m_oprLog, &m_info, nullptr));
-        m_pGrid->resize(600, 600);
-        m_pGrid->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pGrid->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pGrid, 600, 600));
     }
     void TearDown() override
     {
@@ -258,18 +257,7 @@ TEST_F(PlaybackGrid, TheCellButtonsFollowTheHoveredCell)
     EXPECT_EQ(-1, m_pGrid->HoveredWnd());
 }
 
-// The record playback page as far as the cell buttons reach it.
-class ButtonPage : public GXM::QPlaybackPageCalls {
-public:
-    void SelectPlaybackWnd(int n) override { calls.push_back("select " + std::to_string(n)); }
-    void ClosePlayback(int n) override { calls.push_back("close " + std::to_string(n)); }
-    void CaptureSelectedPicture() override { calls.push_back("pic"); }
-    void OpenDownload(int n) override { calls.push_back("download " + std::to_string(n)); }
-    void AddRecordTag(int n) override { calls.push_back("tag " + std::to_string(n)); }
-    void OpenTagManager() override { calls.push_back("tagmgr"); }
-    void OnBackBtnClicked() override { calls.push_back("back"); }
-    std::vector<std::string> calls;
-};
+using ButtonPage = playwnd_test::PageCallsLog;
 
 TEST_F(PlaybackGrid, EachCellButtonReachesThePageForTheHoveredCell)
 {

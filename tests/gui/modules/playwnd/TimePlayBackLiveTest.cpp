@@ -6,14 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
-#include "Module/RWSDKModuleFactory.h"
-#include "Src/IRWSDKGeneral.h"
-#include "Src/RWSDKEntityImpl.h"
-#include "Src/SdkTestEnv.h"
+#include "MediaServers.h"
+#include "PageCallsLog.h"
+#include "SimLoginTest.h"
 #include "cfl/client/CFLCUStopPlayBack.h"
 #include "cfl/client/CFLCUTimePlay.h"
 #include "client/components/COprLogHandle.h"
-#include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/CPlayback.h"
 #include "client/media/Render.h"
 #include "gui/common/QNoDstDateTime.h"
@@ -23,16 +21,12 @@
 #include "gui/modules/playwnd/QPlaybackPageCalls.h"
 #include "gui/modules/playwnd/QTimePlayBackWnd.h"
 #include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
-#include "net/socket/SocketTestUtil.h"
-#include "platformsim/PlatformSim.h"
-#include "support/Process.h"
 
 #include <QAbstractButton>
 
 #include <QDir>
 #include <QSignalSpy>
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -42,121 +36,19 @@ namespace {
 const char* const kCamera = "DEV1$1$0$2";
 const uint32_t kRecordStart = 1700000000;
 
-// The record server: GStreamer's RTSP server over a 30 s recording whose
-// thirds are red, green and blue, played from the start time in the path the
-// simulator answers; it logs each request it gets.
-class RecordServer {
-public:
-    bool Start()
-    {
-        m_port = socktest::FreePort(SOCK_STREAM);
-        const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/playback_server.py";
-        m_process.reset(new kva_test::Process);
-        if (!m_process->Start({"/usr/bin/python3", script, std::to_string(m_port), std::string(KVA_MEDIA_DIR),
-                               std::to_string(kRecordStart), m_dir.File("requests.log")}))
-            return false;
-        return live_test::WaitFor(
-            [&] {
-                const int fd = socktest::RawConnect(m_port);
-                if (fd < 0)
-                    return false;
-                close(fd);
-                return true;
-            },
-            120000);
-    }
-    int Port() const { return m_port; }
-    std::vector<std::string> Requests() const
-    {
-        std::ifstream in(m_dir.File("requests.log"));
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-    std::string Log() const
-    {
-        std::string text;
-        for (const std::string& line : Requests())
-            text += line + "; ";
-        return text;
-    }
-    bool WaitRequest(const std::string& text, size_t after)
-    {
-        return live_test::WaitFor([&] {
-            const std::vector<std::string> lines = Requests();
-            for (size_t i = after; i < lines.size(); ++i)
-                if (lines[i].find(text) != std::string::npos)
-                    return true;
-            return false;
-        });
-    }
+using gui_test::Colour;
+using gui_test::RecordServer;
 
-private:
-    kva_test::TempDir m_dir;
-    std::unique_ptr<kva_test::Process> m_process;
-    int m_port = 0;
-};
+using PageCalls = playwnd_test::PageCallsLog;
 
-// The record playback page as far as the grid calls it from the cell buttons.
-class PageCalls : public GXM::QPlaybackPageCalls {
-public:
-    explicit PageCalls(GXM::QTimePlayBackWnd* pGrid) : m_pGrid(pGrid) {}
-    void SelectPlaybackWnd(int n) override { calls.push_back("select " + std::to_string(n)); }
-    void ClosePlayback(int n) override
-    {
-        calls.push_back("close " + std::to_string(n));
-        m_pGrid->StopSinglePlay(unsigned(n));
-    }
-    void CaptureSelectedPicture() override { calls.push_back("pic"); }
-    void OpenDownload(int n) override { calls.push_back("download " + std::to_string(n)); }
-    void AddRecordTag(int n) override { calls.push_back("tag " + std::to_string(n)); }
-    void OpenTagManager() override { calls.push_back("tagmgr"); }
-    void OnBackBtnClicked() override { calls.push_back("back"); }
-    std::vector<std::string> calls;
-
-private:
-    GXM::QTimePlayBackWnd* m_pGrid;
-};
-
-// Which of red, green and blue fills the middle of the picture (0, 1, 2; -1 none).
-int Colour(const QImage& image)
-{
-    if (image.isNull())
-        return -1;
-    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
-    const int v[3] = {c.red(), c.green(), c.blue()};
-    for (int i = 0; i < 3; ++i) {
-        bool bOnly = v[i] > 90;
-        for (int k = 0; k < 3; ++k)
-            bOnly = bOnly && (k == i || v[k] < 50);
-        if (bOnly)
-            return i;
-    }
-    return -1;
-}
-
-class TimePlayBackLive : public ::testing::Test {
+class TimePlayBackLive : public gui_test::SimLoginTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Start());
-        ASSERT_EQ(0, m_sim.Start());
-        m_sim.SetUser("admin", "admin");
-        m_sim.SetDigest(false);
-        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/{begintime}");
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        rwsdktest::AddOrganisation(m_entity->GetGroupParser(2));
-        m_general = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-        ASSERT_NE(nullptr, m_general);
-        ASSERT_EQ(0, m_general->AddCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log));
-        const int pre = m_general->PreLogin("127.0.0.1", m_sim.Port(), "admin");
-        ASSERT_GT(pre, 0);
-        m_log.WaitSeq(pre);
-        const int seq = m_general->Login("127.0.0.1", m_sim.Port(), "admin", "admin", 1);
-        ASSERT_GT(seq, 0);
-        ASSERT_EQ(0, m_log.WaitSeq(seq).result);
+        ASSERT_NO_FATAL_FAILURE(
+            StartSim("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/{begintime}"));
+        ASSERT_NO_FATAL_FAILURE(LogIn(""));
 
         ASSERT_EQ(0, m_info.SetIRWSDKEntity(m_entity.get()));
         ASSERT_EQ(0, m_oprLog.Init(m_entity.get()));
@@ -170,9 +62,7 @@ protected:
         ASSERT_EQ(0, m_pGrid->SetLastPlaybackListener(&m_listener));
         m_page = std::make_unique<PageCalls>(m_pGrid.get());
         m_pGrid->SetPlayBackCtrl(m_page.get());
-        m_pGrid->resize(800, 600);
-        m_pGrid->show();
-        ASSERT_TRUE(live_test::WaitFor([&] { return m_pGrid->isVisible(); }));
+        ASSERT_TRUE(live_test::Show(*m_pGrid, 800, 600));
     }
     void TearDown() override
     {
@@ -186,13 +76,7 @@ protected:
         m_playback.DetachComponent();
         m_render.UnInit();
         m_oprLog.DetachComponent();
-        m_info.UnInit();
-        if (m_general)
-            m_general->DelCallbackInfo(rwsdktest::AnswerLog::OnMsg, &m_log);
-        m_entity.reset();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "simulator: " << failure;
+        SimLoginTest::TearDown();
     }
     int CellColour(int n) { return Colour(m_pGrid->CellSurface(n)->LastFrame()); }
     int Frames(int n) { return m_pGrid->CellSurface(n)->FrameCount(); }
@@ -209,12 +93,7 @@ protected:
                                         QNoDstDateTime::fromTime_t(kRecordStart + 30), 0);
     }
 
-    RecordServer m_server;
-    platformsim::PlatformSim m_sim;
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    RWSdk::IRWSDKGeneral* m_general = nullptr;
-    rwsdktest::AnswerLog m_log;
-    GXM::CDeviceInfoOper m_info;
+    RecordServer m_server{kRecordStart};
     GXM::COprLogHandle m_oprLog;
     GXM::Render m_render;
     GXM::CPlayback m_playback;

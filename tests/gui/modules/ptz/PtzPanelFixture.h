@@ -5,20 +5,11 @@
 // simulator; what the panel sends must arrive there.
 #include <gtest/gtest.h>
 
-#include "Module/RWSDKModuleFactory.h"
-#include "Module/ServerMgrMdl.h"
-#include "Src/RWSDKEntityImpl.h"
+#include "DmsLoginTest.h"
+#include "LiveTestSupport.h"
 #include "cfl/CFLMessage.h"
-#include "cfl/client/CFLCUConnectToDMS.h"
-#include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
-#include "client/components/CPtzInstance.h"
-#include "client/components/IPtzComponent.h"
-#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "client/data/Login/CClientInitInstance.h"
-#include "client/data/Login/CLoginOperation.h"
-#include "client/data/Login/IClientInitListener.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/ptz/IPtzCellSource.h"
 #include "gui/modules/ptz/QCruiseTabwndDlg.h"
@@ -26,9 +17,7 @@
 #include "gui/modules/ptz/QLineScanTrackDlg.h"
 #include "gui/modules/ptz/QPresetposTabwndDlg.h"
 #include "gui/modules/ptz/QPtzCtrl.h"
-#include "platformsim/PlatformSim.h"
 #include "platformsim/PlatformSimGroups.h"
-#include "platformsim/ServerRoleSim.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,18 +37,7 @@
 
 namespace ptz_test {
 
-// Runs the event loop until done holds (false after ms).
-inline bool WaitFor(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using live_test::WaitFor;
 
 // DEV1: camera 1 may be steered, camera 2 may not (rights are binary digits).
 const char kOrg[] = R"(<Organization>
@@ -72,28 +50,6 @@ const char kOrg[] = R"(<Organization>
     </UnitNodes>
   </Device>
 </Devices></Organization>)";
-
-class InitSteps : public GXM::IClientInitListener {
-public:
-    int OnInitStatus(GXM::IClientInitListener*, int, const char* pszText, int) override
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_lines.push_back(pszText ? pszText : "");
-        return 0;
-    }
-    bool Has(const std::string& line)
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        for (const std::string& l : m_lines)
-            if (l == line)
-                return true;
-        return false;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
 
 // The camera's cruises as the platform keeps them: cruise 1 tours presets 3
 // and 7, cruise 2 stays at preset 7.
@@ -151,19 +107,14 @@ private:
     std::vector<std::string> m_lines;
 };
 
-class PtzPanel : public ::testing::Test {
+class PtzPanel : public gui_test::DmsLoginTest {
 protected:
-    static constexpr uint32_t kRoleLogin = CFLCUConnectToDMSRequest::kOperation;
     const QString kSteerable = "DEV1$1$0$1";
     const QString kNoRight = "DEV1$1$0$2";
 
     void SetUp() override
     {
-        ASSERT_EQ(0, m_sim.Start());
-        ASSERT_EQ(0, m_dms.Start());
-        ASSERT_TRUE(m_sim.SetOrganisation(kOrg));
-        m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
-        m_sim.SetDeviceDms("DEV1", "dms-1", m_dms.Address());
+        ASSERT_NO_FATAL_FAILURE(StartSims(kOrg, {"DEV1"}));
         {
             std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
             m_sim.Groups().presets["DEV1$1"] = {"3:Door", "7:Gate"};
@@ -185,25 +136,7 @@ protected:
                 return CFLMessage::CreateResponseFor(pRequest, 400, "Bad Request");
             return CFLMessage::CreateResponseFor(pRequest, 200, "OK");
         });
-        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
-        ASSERT_EQ(0, m_entity->Init());
-        auto* pMgr = dynamic_cast<RWSdk::ServerMgrMdl*>(m_entity->GetModule(RWSdk::RWSDK_MDL_SERVER_MGR));
-        ASSERT_NE(nullptr, pMgr);
-        pMgr->SetDmsPeriods(200, 200);
-        m_init = static_cast<GXM::CLoginOperation*>(m_initHolder.GetComponent());
-        m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
-        ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
-        ASSERT_EQ(0, m_init->SetListener(&m_steps));
-        ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
-        ASSERT_TRUE(WaitFor([&] { return m_steps.Has("Client Init OK"); }, 60000));
-        GXM::IDeviceInfoComponent* pDevice = m_init->OwnDeviceInfo();
-        ASSERT_NE(nullptr, pDevice);
-        GXM::ChannelInfo channel;
-        ASSERT_TRUE(WaitFor([&] { return pDevice->GetChannelBaseInfo("DEV1$1$0$2", channel) == 0; }, 60000));
-        ASSERT_TRUE(m_dms.WaitForCount(CFLCUHeartBeatRequest::kOperation, 1));
-        m_ptz = m_ptzHolder.CreatePtzInstance();
-        ASSERT_EQ(0, m_ptz->Init(m_entity.get()));
-        ASSERT_EQ(0, m_ptz->SetDeviceInfoComponent(pDevice));
+        ASSERT_NO_FATAL_FAILURE(LogIn("DEV1$1$0$2"));
         ASSERT_EQ(1, m_ptz->HasPtzRight(kSteerable.toUtf8().constData()));
         ASSERT_EQ(-1, m_ptz->HasPtzRight(kNoRight.toUtf8().constData()));
 
@@ -222,17 +155,7 @@ protected:
         if (m_pPanel)
             m_pPanel->ReleasePtz();
         m_pPanel.reset();
-        if (m_ptz)
-            m_ptz->UnInit();
-        if (m_init)
-            m_init->DetachComponent();
-        m_entity.reset();
-        m_dms.Stop();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "CMS simulator: " << failure;
-        for (const std::string& failure : m_dms.Failures())
-            ADD_FAILURE() << "DMS simulator: " << failure;
+        DmsLoginTest::TearDown();
     }
     QPushButton* Button(const char* pszName) { return m_pPanel->findChild<QPushButton*>(pszName); }
     // Everything the panel sent before this arrived once the marker did.
@@ -262,18 +185,10 @@ protected:
     // Takes cell 0 (the steerable camera) and waits for its presets and cruises.
     void TakeSteerableCamera();
 
-    platformsim::PlatformSim m_sim;
-    platformsim::ServerRoleSim m_dms{kRoleLogin, 7001};
     DmsLines m_seen;
     std::vector<std::string> m_settled;
     size_t m_nTaken = 0;
     std::atomic<int> m_nRefusedPoint{-1};
-    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
-    GXM::CClientInitInstance m_initHolder;
-    GXM::CLoginOperation* m_init = nullptr;
-    InitSteps m_steps;
-    GXM::CPtzInstance m_ptzHolder;
-    GXM::IPtzComponent* m_ptz = nullptr;
     Cells m_cells;
     std::unique_ptr<GXM::QPtzCtrl> m_pPanel;
     QStringList m_boxes;

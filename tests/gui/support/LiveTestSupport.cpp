@@ -33,6 +33,13 @@ bool WaitFor(const std::function<bool()>& done, int ms)
     return true;
 }
 
+bool Show(QWidget& widget, int nWidth, int nHeight)
+{
+    widget.resize(nWidth, nHeight);
+    widget.show();
+    return WaitFor([&] { return widget.isVisible(); });
+}
+
 namespace {
 
 bool Near(const QColor& c, int r, int g, int b)

@@ -4,6 +4,8 @@
 // that serves an ffmpeg-made H.264 stream at its real pace through the render
 // component's data callback and reports like the real one (from its own
 // thread), the wait helpers, and the colour-bar checks of the test pattern.
+#include <gtest/gtest.h>
+
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRealStreamListener.h"
 
@@ -11,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QString>
+#include <QWidget>
 
 #include <atomic>
 #include <condition_variable>
@@ -28,6 +31,8 @@ std::string MediaPath(const std::string& name);
 std::vector<uint8_t> ReadFile(const std::string& path);
 // Processes events until done() holds or the time is up.
 bool WaitFor(const std::function<bool()>& done, int ms = 30000);
+// Shows the widget at this size; false if it is not visible in time.
+bool Show(QWidget& widget, int nWidth, int nHeight);
 // The six vertical bars of the pattern (red, green, yellow, blue, magenta, cyan) are where they belong.
 bool ShowsColourBars(const QImage& image);
 // Share of sampled pixels that differ between two pictures of the same size.
@@ -99,5 +104,16 @@ private:
     std::atomic<int> m_nRequests{0};
     std::mutex m_reportMutex;
 };
+
+// A stand-in (FeedStreamLink or one derived from it) feeding the H.264 fixture
+// file, which holds 4 s of pictures, at its pace.
+template <class Link = FeedStreamLink>
+void MakeFeed(std::unique_ptr<Link>& pLink)
+{
+    std::vector<uint8_t> stream = ReadFile(MediaPath("h264_aac.ts"));
+    ASSERT_FALSE(stream.empty()) << "the media fixture makes it";
+    const int nRate = int(stream.size() / 4);
+    pLink = std::make_unique<Link>(std::move(stream), nRate);
+}
 
 }  // namespace live_test

@@ -1,0 +1,98 @@
+#include "MediaServers.h"
+
+#include "LiveTestSupport.h"
+#include "net/socket/SocketTestUtil.h"
+
+#include <QColor>
+
+#include <fstream>
+
+#include <unistd.h>
+
+namespace gui_test {
+
+namespace {
+
+bool Accepts(int port)
+{
+    const int fd = socktest::RawConnect(port);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
+}
+
+}  // namespace
+
+bool BarsServer::Start(int port)
+{
+    m_port = port ? port : socktest::FreePort(SOCK_STREAM);
+    const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
+    m_process.reset(new kva_test::Process);
+    if (!m_process->Start(
+            {"/usr/bin/env", "TS_SERVER_SHARED=1", "/usr/bin/python3", script, std::to_string(m_port)}))
+        return false;
+    for (int i = 0; i < 1200; ++i) {
+        if (Accepts(m_port))
+            return true;
+        usleep(50000);
+    }
+    return false;
+}
+
+bool RecordServer::Start()
+{
+    m_port = socktest::FreePort(SOCK_STREAM);
+    const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/playback_server.py";
+    m_process.reset(new kva_test::Process);
+    if (!m_process->Start({"/usr/bin/python3", script, std::to_string(m_port), std::string(KVA_MEDIA_DIR),
+                           std::to_string(m_nRecordStart), m_dir.File("requests.log")}))
+        return false;
+    return live_test::WaitFor([&] { return Accepts(m_port); }, 120000);
+}
+
+std::vector<std::string> RecordServer::Requests() const
+{
+    std::ifstream in(m_dir.File("requests.log"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string RecordServer::Log() const
+{
+    std::string text;
+    for (const std::string& line : Requests())
+        text += line + "; ";
+    return text;
+}
+
+bool RecordServer::WaitRequest(const std::string& text, size_t after)
+{
+    return live_test::WaitFor([&] {
+        const std::vector<std::string> lines = Requests();
+        for (size_t i = after; i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos)
+                return true;
+        return false;
+    });
+}
+
+int Colour(const QImage& image)
+{
+    if (image.isNull())
+        return -1;
+    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+    const int v[3] = {c.red(), c.green(), c.blue()};
+    for (int i = 0; i < 3; ++i) {
+        bool bOnly = v[i] > 90;
+        for (int k = 0; k < 3; ++k)
+            bOnly = bOnly && (k == i || v[k] < 50);
+        if (bOnly)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace gui_test

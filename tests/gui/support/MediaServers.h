@@ -1,0 +1,52 @@
+#pragma once
+
+// The media servers the GUI suites play from, each a GStreamer RTSP server on
+// a loopback port of its own.
+#include "support/Process.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gui_test {
+
+// GStreamer's colour bars as TS over RTP, one encoder shared by every viewer;
+// stops and starts again on a port it is given.
+class BarsServer {
+public:
+    bool Start(int port = 0);
+    void Stop() { m_process.reset(); }
+    int Port() const { return m_port; }
+
+private:
+    std::unique_ptr<kva_test::Process> m_process;
+    int m_port = 0;
+};
+
+// GStreamer's RTSP server over a 30 s recording whose thirds are red, green
+// and blue, played from the start time in the path; it logs each request.
+class RecordServer {
+public:
+    explicit RecordServer(uint32_t nRecordStart) : m_nRecordStart(nRecordStart) {}
+    bool Start();
+    int Port() const { return m_port; }
+    std::vector<std::string> Requests() const;
+    // The requests on one line, for a failure's message.
+    std::string Log() const;
+    // Waits for a request holding text among those after the first `after`.
+    bool WaitRequest(const std::string& text, size_t after);
+
+private:
+    uint32_t m_nRecordStart;
+    kva_test::TempDir m_dir;
+    std::unique_ptr<kva_test::Process> m_process;
+    int m_port = 0;
+};
+
+// Which of red, green and blue fills the middle of the picture (0, 1, 2; -1 none).
+int Colour(const QImage& image);
+
+}  // namespace gui_test
