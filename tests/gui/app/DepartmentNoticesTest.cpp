@@ -9,12 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "AppTestSupport.h"
+#include "MediaServers.h"
 #include "cfl/client/CFLCUMessage.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/CLoginOperation.h"
@@ -160,35 +156,6 @@ TEST_F(DepartmentNotices, EveryModuleHearsThePushedChanges)
     app.ExitInstance();
 }
 
-int FreeLoopbackPort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    int nPort = 0;
-    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        nPort = ntohs(addr.sin_port);
-    if (fd >= 0)
-        close(fd);
-    return nPort;
-}
-
-bool Accepts(int nPort)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(uint16_t(nPort));
-    const bool bOk = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    if (fd >= 0)
-        close(fd);
-    return bOk;
-}
-
 bool Playing(QRealMonitorWnd* pGrid, int n)
 {
     Grid::WndInfo info;
@@ -209,12 +176,9 @@ TEST(DepartmentNoticesLive, TheLiveViewClosesTheCellWhoseRightWentWithTheDepartm
     if (!g_bHaveX)
         GTEST_SKIP() << "no Xvfb";
     apptest::ProgramDir dir;
-    const int nBarsPort = FreeLoopbackPort();
-    ASSERT_GT(nBarsPort, 0);
-    kva_test::Process bars;
-    const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
-    ASSERT_TRUE(bars.Start({"/usr/bin/python3", script, std::to_string(nBarsPort)}));
-    ASSERT_TRUE(apptest::WaitFor([&] { return Accepts(nBarsPort); }, 60000)) << "the test camera runs";
+    gui_test::BarsServer bars;
+    ASSERT_TRUE(bars.Start()) << "the test camera runs";
+    const int nBarsPort = bars.Port();
     platformsim::PlatformSim sim;
     ASSERT_EQ(0, sim.Start());
     sim.SetUser("admin", kPassword);

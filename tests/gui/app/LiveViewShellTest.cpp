@@ -6,12 +6,8 @@
 #include <memory>
 #include <string>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "AppTestSupport.h"
+#include "MediaServers.h"
 #include "client/components/IAlarmAnalyse.h"
 #include "client/components/IPtzComponent.h"
 #include "client/components/ITaskComponent.h"
@@ -32,35 +28,6 @@ using namespace GXM;
 
 namespace {
 
-int FreeLoopbackPort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    int nPort = 0;
-    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        nPort = ntohs(addr.sin_port);
-    if (fd >= 0)
-        close(fd);
-    return nPort;
-}
-
-bool Accepts(int nPort)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(uint16_t(nPort));
-    const bool bOk = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    if (fd >= 0)
-        close(fd);
-    return bOk;
-}
-
 const char kOrganisation[] =
     R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
   <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
@@ -75,11 +42,9 @@ protected:
     {
         if (!g_bHaveX)
             GTEST_SKIP() << "no Xvfb";
-        m_nBarsPort = FreeLoopbackPort();
-        ASSERT_GT(m_nBarsPort, 0);
-        const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
-        ASSERT_TRUE(m_bars.Start({"/usr/bin/python3", script, std::to_string(m_nBarsPort)}));
-        ASSERT_TRUE(apptest::WaitFor([&] { return Accepts(m_nBarsPort); }, 60000)) << "the test camera runs";
+        // A stream of its own, so the local recording begins with a key frame.
+        ASSERT_TRUE(m_bars.Start(0, false)) << "the test camera runs";
+        m_nBarsPort = m_bars.Port();
         ASSERT_EQ(0, m_sim.Start());
         m_sim.SetUser("admin", "L1ve-pass");
         ASSERT_TRUE(m_sim.SetOrganisation(kOrganisation));
@@ -103,7 +68,7 @@ protected:
     }
 
     apptest::ProgramDir m_dir;
-    kva_test::Process m_bars;
+    gui_test::BarsServer m_bars;
     int m_nBarsPort = 0;
     platformsim::PlatformSim m_sim;
     int m_nBoxes = 0;

@@ -24,13 +24,13 @@ bool Accepts(int port)
 
 }  // namespace
 
-bool BarsServer::Start(int port)
+bool BarsServer::Start(int port, bool bShared)
 {
     m_port = port ? port : socktest::FreePort(SOCK_STREAM);
     const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
     m_process.reset(new kva_test::Process);
-    if (!m_process->Start(
-            {"/usr/bin/env", "TS_SERVER_SHARED=1", "/usr/bin/python3", script, std::to_string(m_port)}))
+    const std::string shared = bShared ? "TS_SERVER_SHARED=1" : "TS_SERVER_SHARED=0";
+    if (!m_process->Start({"/usr/bin/env", shared, "/usr/bin/python3", script, std::to_string(m_port)}))
         return false;
     for (int i = 0; i < 1200; ++i) {
         if (Accepts(m_port))

@@ -13,11 +13,12 @@
 
 namespace gui_test {
 
-// GStreamer's colour bars as TS over RTP, one encoder shared by every viewer;
-// stops and starts again on a port it is given.
+// GStreamer's colour bars as TS over RTP; stops and starts again on a port it
+// is given. Shared, one encoder serves every viewer; else each viewer gets its
+// own, whose stream begins with a key frame.
 class BarsServer {
 public:
-    bool Start(int port = 0);
+    bool Start(int port = 0, bool bShared = true);
     void Stop() { m_process.reset(); }
     int Port() const { return m_port; }
 
