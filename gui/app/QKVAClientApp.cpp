@@ -79,6 +79,11 @@ QSingleMainDlg* QKVAClientApp::MainWindow() const
     return m_pMainWnd.data();
 }
 
+QKVAHomePage* QKVAClientApp::HomePage() const
+{
+    return m_pHomePage.data();
+}
+
 QKVAClientApp* QKVAClientApp::Get()
 {
     return g_pApp;
@@ -306,6 +311,14 @@ QString AppText(const char* pszText)
 
 bool QKVAClientApp::InitInstance()
 {
+    // Before the log-in: a user notice that arrives while the modules load
+    // is still shown.
+    connect(this, &QKVAClientApp::sgnPopShowMsg, this, &QKVAClientApp::OnPopShowMsg,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    connect(this, &QKVAClientApp::sgnExitClientapp, this, &QKVAClientApp::OnExitClientAppByServer,
+            Qt::UniqueConnection);
+    connect(this, &QKVAClientApp::sgnUserDeleteLock, this, &QKVAClientApp::OnUserDeleteLock,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     if (!Login())
         return false;
     if (m_pGeneral)
@@ -324,10 +337,6 @@ bool QKVAClientApp::InitInstance()
     SetProgress(100, AppText(QT_TRANSLATE_NOOP("QKVAClientApp", "loading finish!")));
     m_pProgress->hide();
     connect(this, &QKVAClientApp::sgLoginFailed, this, &QKVAClientApp::OnLoginFailed);
-    connect(this, &QKVAClientApp::sgnPopShowMsg, this, &QKVAClientApp::OnPopShowMsg, Qt::QueuedConnection);
-    connect(this, &QKVAClientApp::sgnExitClientapp, this, &QKVAClientApp::OnExitClientAppByServer);
-    connect(this, &QKVAClientApp::sgnUserDeleteLock, this, &QKVAClientApp::OnUserDeleteLock,
-            Qt::QueuedConnection);
     m_bStarted = true;
     return true;
 }

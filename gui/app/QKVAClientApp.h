@@ -88,7 +88,7 @@ public:
 
     QSingleMainDlg* MainWindow() const;
     QContainManager* Container() const { return m_pContainer; }
-    QKVAHomePage* HomePage() const { return m_pHomePage; }
+    QKVAHomePage* HomePage() const;
     QClientInitCtrl* LoginDialog() const { return m_pLoginDlg; }
     QSdkLogin* LoginComponent() const { return m_pLogin; }
     RWSdk::IRWSDKGeneral* General() const { return m_pGeneral; }
@@ -228,7 +228,7 @@ private:
     bool m_bModulesReleased = false;
     bool m_bTerminating = false;
     bool m_bComponentsFailed = false;
-    QKVAHomePage* m_pHomePage = nullptr;
+    QPointer<QKVAHomePage> m_pHomePage;  // goes with the main window
     QMap<QString, QPointer<QWidget>> m_modules;
     QString m_tabObjectNames[26];
     QString m_displayNames[26];

@@ -21,6 +21,10 @@ void QKVAClientApp::AttachDeviceInfoNotices()
         // The listener emits on the component's thread; the modules hear it on ours.
         connect(m_pInfoListener, &QDeviceInfoListener::SgnGroupChange, this, &QKVAClientApp::OnSgGroupChange,
                 Qt::QueuedConnection);
+        // Handled on the component's thread: it only sets the restart flag,
+        // tells the log-in and emits signals that reach us queued.
+        connect(m_pInfoListener, &QDeviceInfoListener::sgnUserDelete, this, &QKVAClientApp::OnUserStateNotice,
+                Qt::DirectConnection);
     }
     DetachDeviceInfoNotices();
     if (pInfo->AddListener(m_pInfoListener) != 0) {

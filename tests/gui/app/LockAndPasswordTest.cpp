@@ -1,19 +1,26 @@
 // The screen lock and the password change against a real log-in to the
-// simulator; the lock, exit and restart rules; the autostart entry.
+// simulator; the lock, exit and restart rules; the platform's notices that
+// the user was deleted, locked or got a new password; the autostart entry.
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "AppTestSupport.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "cfl/client/CFLCULogout.h"
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "platformsim/PlatformSim.h"
@@ -171,6 +178,139 @@ TEST(AppShell, UserRemovedWhileLockedWaitsForTheUnlock)
     EXPECT_TRUE(other.IsRestartRequested());
     EXPECT_EQ(2, nExits);
     QMessageBoxEx::SetAnswerer(nullptr);
+}
+
+using platformsim::PlatformSim;
+
+// The whole shell logged in to the simulator, which tells it about the
+// user's account; the program's own event loop runs until the shell ends it.
+class UserNotices : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, m_sim.Start());
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes << box.m_txtMsg->text();
+            m_bRestartWhileShown = m_pApp && m_pApp->IsRestartRequested();
+            m_bLockedWhileShown = ShownLock() != nullptr;
+            return int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override
+    {
+        if (m_pApp)
+            m_pApp->ExitInstance();
+        m_pApp.reset();
+        QMessageBoxEx::SetAnswerer(nullptr);
+        m_sim.Stop();
+        for (const std::string& failure : m_sim.Failures())
+            ADD_FAILURE() << "simulator: " << failure;
+    }
+    // A fresh shell: a restart request, once made, stays for the run.
+    void Start()
+    {
+        if (m_pApp)
+            m_pApp->ExitInstance();
+        m_pApp.reset(new QKVAClientApp);
+        m_boxes.clear();
+        m_nHeard = 0;
+        m_sim.SetUser("admin", kPassword);
+        m_pApp->SetArguments(
+            {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", kPassword});
+        ASSERT_TRUE(m_pApp->InitInstance());
+        // Queued behind the shell's own handling of the notice.
+        QObject::connect(
+            m_pApp.get(), &QKVAClientApp::sgnUserDeleteLock, m_pApp.get(), [this] { ++m_nHeard; },
+            Qt::QueuedConnection);
+        ASSERT_FALSE(m_pApp->IsRestartRequested());
+        ASSERT_TRUE(m_pApp->MainWindow() && m_pApp->MainWindow()->isVisible());
+    }
+    // Runs the program's loop, step every 20 ms, until the shell ends it;
+    // 1 after a minute.
+    static int RunLoop(const std::function<void()>& step)
+    {
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, step);
+        ticker.start(20);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        watchdog.start(60000);
+        return QApplication::exec();
+    }
+    static QUnlockDlg* ShownLock()
+    {
+        for (QWidget* pWidget : QApplication::topLevelWidgets())
+            if (auto* pLock = qobject_cast<QUnlockDlg*>(pWidget))
+                if (pLock->isVisible())
+                    return pLock;
+        return nullptr;
+    }
+
+    apptest::ProgramDir m_dir;
+    PlatformSim m_sim;
+    std::unique_ptr<QKVAClientApp> m_pApp;
+    QStringList m_boxes;
+    bool m_bRestartWhileShown = false;
+    bool m_bLockedWhileShown = false;
+    int m_nHeard = 0;
+};
+
+TEST_F(UserNotices, TheShellShowsTheNoticeThenEndsItsLoopForARestart)
+{
+    const struct {
+        PlatformSim::UserNotice notice;
+        const char* pszText;
+        bool bRestartWhileShown;  // set before the box only for the password
+        bool bLoggedOut;          // the password change logs out at once
+    } cases[] = {
+        {PlatformSim::UserNotice::Deleted, "User is deleted or locked!", false, false},
+        {PlatformSim::UserNotice::Locked, "User is deleted or locked!", false, false},
+        {PlatformSim::UserNotice::PasswordChanged, "password changed, app will restart", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszText);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        const int nLogouts = m_sim.CountOf(CFLCULogoutRequest::kOperation);
+        QPointer<QSingleMainDlg> main(m_pApp->MainWindow());
+        ASSERT_EQ(1, m_sim.PushUserNotice("admin", c.notice));
+        EXPECT_EQ(0, RunLoop([] {})) << "the shell ends the loop";
+        EXPECT_EQ(QStringList(c.pszText), m_boxes);
+        EXPECT_EQ(c.bRestartWhileShown, m_bRestartWhileShown);
+        EXPECT_TRUE(m_pApp->IsRestartRequested());
+        EXPECT_TRUE(!main || !main->isVisible()) << "every window closed";
+        EXPECT_EQ(c.bLoggedOut, m_sim.CountOf(CFLCULogoutRequest::kOperation) > nLogouts);
+    }
+}
+
+// The operator locks the screen with the real lock dialog; the platform
+// deletes the user meanwhile: nothing shows until the password unlocks it.
+TEST_F(UserNotices, ARemovalWhileLockedWaitsForTheUnlock)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    int nStep = 0;
+    bool bQuietWhileLocked = false;
+    QTimer::singleShot(0, m_pApp.get(), [this] { m_pApp->OnLock(); });
+    const int nResult = RunLoop([&] {
+        QUnlockDlg* pLock = ShownLock();
+        if (nStep == 0 && pLock) {
+            nStep = 1;
+            EXPECT_EQ(1, m_sim.PushUserNotice("admin", PlatformSim::UserNotice::Deleted));
+        } else if (nStep == 1 && m_nHeard == 1 && pLock) {
+            nStep = 2;
+            bQuietWhileLocked = m_boxes.isEmpty() && !m_pApp->IsRestartRequested();
+            if (auto* pEdit = pLock->findChild<QLineEdit*>("LINEEDIT_PWD")) {
+                pEdit->setText(kPassword);
+                pLock->OnBtnClicked();
+            }
+        }
+    });
+    EXPECT_EQ(0, nResult) << "step " << nStep;
+    EXPECT_EQ(2, nStep);
+    EXPECT_TRUE(bQuietWhileLocked);
+    EXPECT_EQ(QStringList("User is deleted or locked!"), m_boxes);
+    EXPECT_FALSE(m_bLockedWhileShown) << "shown after the unlock";
+    EXPECT_TRUE(m_pApp->IsRestartRequested());
 }
 
 }  // namespace
