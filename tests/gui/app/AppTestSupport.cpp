@@ -97,12 +97,20 @@ void Client::Start(const QStringList& args, const QProcessEnvironment& extra)
         env.insert(key, extra.value(key));
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    if (!m_strOutputFile.isEmpty()) {
+        m_process.setStandardOutputFile(m_strOutputFile, QIODevice::Append);
+        m_process.setStandardErrorFile(m_strOutputFile, QIODevice::Append);
+    }
     m_process.start(QString(KVA_CLIENT_EXE), args);
     m_process.waitForStarted(30000);
 }
 
 QString Client::Log()
 {
+    if (!m_strOutputFile.isEmpty()) {
+        QFile file(m_strOutputFile);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
     m_log += m_process.readAllStandardError();
     m_log += m_process.readAllStandardOutput();
     return QString::fromUtf8(m_log);

@@ -40,6 +40,10 @@ class Client {
 public:
     explicit Client(const QString& strHome);
     ~Client();
+    // Before Start: the output goes to a file in the program folder instead
+    // of a pipe, so that a program it starts itself (a restart) writes there
+    // too and lives on after it.
+    void KeepOutputInFile() { m_strOutputFile = m_strHome + "/client-output.log"; }
     void Start(const QStringList& args, const QProcessEnvironment& extra = QProcessEnvironment());
     // Waits until the log holds the text.
     bool WaitLog(const QString& strText, int nTimeoutMs = 60000);
@@ -53,6 +57,7 @@ private:
     QString m_strHome;
     QProcess m_process;
     QByteArray m_log;
+    QString m_strOutputFile;
 };
 
 }  // namespace apptest

@@ -1,7 +1,13 @@
 // The KVAClient program on Xvfb against the platform simulator: start, direct
 // log-in, the main window's pixels, the log-level message of a second start,
-// and the re-login after the server dropped the connection.
+// the re-login after the server dropped the connection, and the restart after
+// the platform deleted the user.
+#include <QCoreApplication>
 #include <QImage>
+#include <QSize>
+#include <QStandardPaths>
+
+#include <csignal>
 
 #include "AppTestSupport.h"
 #include "gui/common/QSkinPalette.h"
@@ -10,6 +16,68 @@
 using GXM::QSkinPalette;
 
 namespace {
+
+// xdotool's output lines; empty when it fails.
+QStringList Xdo(const QStringList& args)
+{
+    QProcess xdo;
+    xdo.start("xdotool", args);
+    if (!xdo.waitForFinished(30000) || xdo.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(xdo.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+bool XdoRuns(const QStringList& args)
+{
+    QProcess xdo;
+    xdo.start("xdotool", args);
+    return xdo.waitForFinished(30000) && xdo.exitStatus() == QProcess::NormalExit && xdo.exitCode() == 0;
+}
+
+QSize WindowSize(const QString& strWindow)
+{
+    QSize size;
+    for (const QString& strLine : Xdo({"getwindowgeometry", "--shell", strWindow})) {
+        if (strLine.startsWith("WIDTH="))
+            size.setWidth(strLine.mid(6).toInt());
+        else if (strLine.startsWith("HEIGHT="))
+            size.setHeight(strLine.mid(7).toInt());
+    }
+    return size;
+}
+
+// A shown window of the process of that size, or empty.
+QString ShownWindow(qint64 nPid, const QSize& size)
+{
+    for (const QString& strWindow : Xdo({"search", "--onlyvisible", "--pid", QString::number(nPid)}))
+        if (WindowSize(strWindow) == size)
+            return strWindow;
+    return QString();
+}
+
+// The process of a shown window of the program's title other than these.
+qint64 OtherWindowPid(const QList<qint64>& known)
+{
+    for (const QString& strWindow : Xdo({"search", "--onlyvisible", "--name", "^KVA3\\.0$"})) {
+        const QStringList pid = Xdo({"getwindowpid", strWindow});
+        const qint64 nPid = pid.isEmpty() ? 0 : pid.first().toLongLong();
+        if (nPid > 0 && !known.contains(nPid))
+            return nPid;
+    }
+    return 0;
+}
+
+// Ends a process the program started itself, by its id.
+struct Restarted {
+    qint64 nPid = 0;
+    ~Restarted()
+    {
+        if (nPid <= 0 || ::kill(pid_t(nPid), SIGTERM) != 0)
+            return;
+        if (!apptest::WaitFor([&] { return ::kill(pid_t(nPid), 0) != 0; }, 30000))
+            ::kill(pid_t(nPid), SIGKILL);
+    }
+};
 
 class ClientProgram : public ::testing::Test {
 protected:
@@ -168,6 +236,44 @@ TEST_F(ClientProgram, TermSignalEndsTheProgramCleanly)
         EXPECT_TRUE(next.WaitLog("log-in dialog shown")) << next.Log().toStdString();
         EXPECT_FALSE(next.Log().contains("another instance runs"));
     }
+}
+
+// The platform deletes the user: the program shows why, and once the box is
+// confirmed (the Return key on the X server) it ends and starts again, which
+// shows the log-in dialog.
+TEST_F(ClientProgram, ADeletedUserRestartsTheProgramToTheLogInDialog)
+{
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        GTEST_SKIP() << "no xdotool";
+    apptest::ProgramDir dir;
+    Restarted restarted;  // ends before the folder goes
+    apptest::Client client(dir.Path());
+    client.KeepOutputInFile();
+    client.Start(Direct("Adm1n-pass"));
+    ASSERT_TRUE(client.WaitLog("main window shown")) << client.Log().toStdString();
+    ASSERT_FALSE(client.Log().contains("log-in dialog shown"));
+    const qint64 nFirst = client.Process().processId();
+    ASSERT_EQ(1, m_sim.PushUserNotice("admin", platformsim::PlatformSim::UserNotice::Deleted));
+
+    QString strBox;
+    ASSERT_TRUE(apptest::WaitFor([&] { return !(strBox = ShownWindow(nFirst, QSize(389, 202))).isEmpty(); }))
+        << client.Log().toStdString();
+    EXPECT_TRUE(client.Process().state() == QProcess::Running) << "the box waits for the operator";
+    ASSERT_TRUE(XdoRuns({"windowfocus", "--sync", strBox, "key", "Return"}));
+    ASSERT_TRUE(client.WaitExit()) << client.Log().toStdString();
+    EXPECT_EQ(0, client.ExitCode()) << client.Log().toStdString();
+    EXPECT_TRUE(client.Log().contains("Exit KVAClient")) << client.Log().toStdString();
+
+    // The new start has no log-in values: it shows the dialog.
+    EXPECT_TRUE(apptest::WaitFor(
+        [&] {
+            restarted.nPid = OtherWindowPid({nFirst, QCoreApplication::applicationPid()});
+            return restarted.nPid > 0;
+        },
+        60000))
+        << client.Log().toStdString();
+    EXPECT_TRUE(client.WaitLog("log-in dialog shown")) << client.Log().toStdString();
+    EXPECT_EQ(1, m_sim.LoginCount());
 }
 
 }  // namespace
