@@ -339,8 +339,14 @@ TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
 
     ASSERT_EQ(m_pWnd->OpenInstancePlayBack(0), 0);
     const QDateTime start = Cell(0).dtInstantRecordStart;
-    // Some seconds of live video reach the recording.
-    ASSERT_TRUE(live_test::WaitFor([&] { return start.secsTo(QDateTime::currentDateTime()) >= 6; }));
+    // Some seconds of live video reach the recording: pictures drawn since it
+    // started tell that their data went through the port, on a slow machine too.
+    GXM::QCellVideoSurface* pLive = m_pWnd->CellSurface(0);
+    ASSERT_NE(pLive, nullptr);
+    const int nLiveFrames = pLive->FrameCount();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return start.secsTo(QDateTime::currentDateTime()) >= 6 && pLive->FrameCount() >= nLiveFrames + 75;
+    }));
     Hover(0);
     m_pWnd->OnInstantPlayback(50);
     const Grid::WndInfo playing = Cell(0);
