@@ -312,6 +312,10 @@ private:
     // Ends a cell's instant playback port and plays live again; with bBarTime the bar shows live time.
     void CloseInstantPort(Grid::WndInfo* pInfo, bool bBarTime);
     void StopInstantRecording(Grid::WndInfo* pInfo);
+    // Closes the instant port and deletes its file; the live port is left as it is.
+    void ReleaseInstantPort(Grid::WndInfo* pInfo);
+    // A cell that closes or lost its session: its instant recording and instant port end.
+    void EndCellInstantPlayback(Grid::WndInfo* pInfo);
     void CheckInstantEnds();
     void RefreshHoverText();
     void HideHoverControls();

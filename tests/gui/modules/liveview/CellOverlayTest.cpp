@@ -33,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using GXM::QInstantPlaybackBar;
@@ -381,6 +383,56 @@ TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
     EXPECT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 10; }));
     ASSERT_EQ(m_pWnd->SetInstantPlayback(0), 0);
     EXPECT_FALSE(m_pWnd->IsInstantPlayback(0)) << "switching the feature off ends the recording";
+}
+
+// However a cell lets go of its video, a running instant playback ends with it: the second port
+// closes, its file goes and the cell records no more.
+TEST_F(CellControls, ClosingACellEndsItsInstantPlayback)
+{
+    const struct {
+        const char* pszWay;
+        std::function<void(QRealMonitorWnd&, ExchangingLink&, int nSession)> close;
+    } ways[] = {
+        {"close the cell", [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseVideoByWnd(0); }},
+        {"close all", [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseAllVideo(0); }},
+        {"close for reopening", [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseAllVideo(1); }},
+        {"device removed",
+         [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseVideoOfDevice("DEV1", 1); }},
+        {"device offline",
+         [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseVideoOfDevice("DEV1", 0); }},
+        {"session ended",
+         [](QRealMonitorWnd& wnd, ExchangingLink& link, int nSession) {
+             QSignalSpy ended(&wnd, &QRealMonitorWnd::sgnOnStreamRunState);
+             ASSERT_EQ(link.EndSession(nSession, 1), 0);
+             ASSERT_TRUE(live_test::WaitFor([&] { return ended.count() == 1; }));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.pszWay);
+        OpenPlaying(0, "DEV1$1$0$0", 3);
+        ASSERT_EQ(m_pWnd->OpenInstancePlayBack(0), 0);
+        // Some live pictures reach the recording.
+        GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(0);
+        const int nFrames = pSurface->FrameCount();
+        ASSERT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 25; }));
+        Hover(0);
+        m_pWnd->OnInstantPlayback(0);
+        const Grid::WndInfo playing = Cell(0);
+        ASSERT_NE(playing.nInstantPort, 0);
+        ASSERT_NE(m_render.GetPlayer(playing.nInstantPort), nullptr);
+        ASSERT_TRUE(QFile::exists(playing.strInstantFile));
+
+        way.close(*m_pWnd, *m_pLink, playing.nSession);
+        EXPECT_EQ(m_render.GetPlayer(playing.nInstantPort), nullptr) << "the instant port is closed";
+        EXPECT_FALSE(QFile::exists(playing.strInstantFile)) << "its file is deleted";
+        const Grid::WndInfo after = Cell(0);
+        EXPECT_EQ(after.nInstantPort, 0);
+        EXPECT_TRUE(after.strInstantFile.isEmpty());
+        EXPECT_FALSE(m_pWnd->IsInstantPlayback(0));
+        EXPECT_EQ(m_pWnd->InstantBar()->State(), 0);
+        m_pWnd->CloseAllVideo(0);
+        EXPECT_EQ(m_pLink->OpenSessions(), 0);
+    }
 }
 
 TEST_F(CellControls, StreamExchange)
