@@ -75,6 +75,7 @@ public:
     void SetPlanRunning(bool bRunning) { m_byPlanRunning = bRunning ? 1 : 0; }
     bool IsPlanRunning() const { return m_byPlanRunning != 0; }
     void SetTaskLastFrameMode(bool bOn) { m_byKeepLastFrame = bOn ? 1 : 0; }
+    bool TaskLastFrameMode() const { return m_byKeepLastFrame != 0; }
     int SetStreamParam(int nValue);
     void SetPlaybackTime(int nSeconds);
     int PlaybackTime() const { return m_nPlaybackTime; }
@@ -124,6 +125,7 @@ public:
     // Instant playback of a cell's last seconds, in the cell.
     int OpenInstancePlayBack(int nWnd);
     int SetInstantPlayback(int nValue);
+    bool InstantPlaybackEnabled() const { return m_byInstantPlayback != 0; }
     bool IsInstantPlayback(int nWnd) const;
     QInstantPlaybackBar* InstantBar() const { return m_pInstantBar; }
     int UpdateInstantPlaybackBar(int nWnd);
