@@ -349,7 +349,8 @@ private:
     void DetachSdk();
     void MarkPlatformRecord(Grid::WndInfo* pInfo);
     void SendPlatformStop(const QString& strChannelId);
-    void WriteOprLog(int nKind, const QString& strChannelId, const QString& strText);
+    // Kind 1 video, 2 recording, 3 PTZ; the component's result, -7001 without it.
+    int WriteOprLog(int nKind, const QString& strChannelId, const QString& strText);
     bool CellOfDevice(const Grid::WndInfo* pInfo, const std::string& strDeviceId) const;
     void SetCellsTalk(const QString& strDeviceId, bool bOn);
     static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);

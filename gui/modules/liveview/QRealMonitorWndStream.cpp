@@ -23,6 +23,7 @@ namespace {
 const int kRightView = 1;
 const int kRightPtz = 8;
 const int kUnitVideo = 1;
+const int kOprLogVideo = 1;
 
 }  // namespace
 
@@ -235,6 +236,7 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
         return -1;
     }
 
+    WriteOprLog(kOprLogVideo, strChannelId, QObject::tr("Open Video"));
     const int nDevType = DeviceTypeOf(strChannelId);
     const int nSession = m_pStream->GetStream(strId.c_str(), nStreamType, m_pRender->GetDataCallback(),
                                               m_pRender, m_nCallerKey, m_byStreamFlag != 0);
