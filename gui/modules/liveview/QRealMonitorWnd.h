@@ -45,6 +45,7 @@ class QLiveStreamListener;
 class QLiveRecorder;
 class QSnapPic;
 class QLiveTalkListener;
+class QVideoColorAdjustCtrl;
 
 // The live-video grid: up to 64 cells, each showing one channel's live stream
 // through a play port of the render component, with its video state, failure
@@ -183,6 +184,9 @@ public:
     // Saving the layout and its channels as a tour task.
     int SetTaskComponent(ITaskComponent* pTask);
     int SaveVideoTask();
+    // The colour panel for the selected cell, as a dialog window; -1 without the panel.
+    int ShowVideoAdjust();
+    QVideoColorAdjustCtrl* ColorAdjust() const { return m_pColorAdjust; }
     // Switches an alarm output of a cell's device, through the platform.
     int ControlAlarmOutput(const QString& strChannelId, bool bOpen);
     bool CanTalk(const QString& strChannelId) const;
@@ -400,6 +404,7 @@ private:
     uint8_t m_byInstantPlayback = 0;
     QLiveStreamListener* m_pListener = nullptr;
     CWndZoomMgr* m_pZoomMgr = nullptr;
+    QVideoColorAdjustCtrl* m_pColorAdjust = nullptr;
     QTimer* m_pReopenTimer = nullptr;
     QTimer* m_pSecondTimer = nullptr;
     int m_nReopenTimerId = -1;

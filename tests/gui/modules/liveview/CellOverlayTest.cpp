@@ -22,6 +22,7 @@
 #include "gui/modules/liveview/QRealMonitorMenu.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "gui/modules/liveview/QVideoColorAdjustCtrl.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -528,6 +530,54 @@ TEST_F(CellControls, HeldPtzArrowRepeatsUntilReleased)
     }));
     EXPECT_GE(PtzSent(), nSent);
     EXPECT_EQ(stopAuto.count(), 1) << "a stop does not stop the automatic moves again";
+}
+
+// The menu's "VideoAdjust" shows the colour panel for the selected cell; its sliders set that
+// cell's colours in the cell's player, and a click on another cell points the panel there.
+TEST_F(CellControls, VideoAdjustFromTheMenuColoursTheSelectedCell)
+{
+    OpenPlaying(1, "DEV1$1$0$1");
+    m_pWnd->SelectWnd(1);
+    m_pWnd->SetRClickMode(true, nullptr);
+    auto* pAction = m_pWnd->findChild<GXM::QRMRClickAction*>();
+    ASSERT_NE(pAction, nullptr);
+    pAction->Menu()->BuildMenu(pAction->CollectState(1));
+    QAction* pEntry = pAction->Menu()->Entry(23);
+    ASSERT_NE(pEntry, nullptr);
+    ASSERT_TRUE(pEntry->isEnabled());
+    pAction->ExecCommand(pEntry, 0, 0);
+    GXM::QVideoColorAdjustCtrl* pPanel = m_pWnd->ColorAdjust();
+    ASSERT_NE(pPanel, nullptr);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPanel->isVisible(); }));
+    EXPECT_TRUE(pPanel->isWindow());
+    const int nPort = Cell(1).nPort;
+    EXPECT_EQ(pPanel->Port(), nPort);
+    EXPECT_TRUE(pPanel->Slider(0)->isEnabled());
+    pPanel->Slider(0)->setValue(100);
+    pPanel->Slider(3)->setValue(20);
+    auto colours = [&](int nOfPort) {
+        int c[4] = {-1, -1, -1, -1};
+        EXPECT_EQ(m_render.GetColor(nOfPort, &c[0], &c[1], &c[2], &c[3]), 0);
+        return std::vector<int>(c, c + 4);
+    };
+    EXPECT_EQ(colours(nPort), std::vector<int>({100, 64, 64, 20}));
+
+    // An empty cell clicked: the sliders are off and the playing cell keeps its colours.
+    auto click = [&](int n) {
+        GXM::QSmartPlayMgr* pCell = m_pWnd->SmartWnd()->Cell(n);
+        QTest::mouseClick(pCell, Qt::LeftButton, Qt::NoModifier, pCell->rect().center());
+    };
+    click(0);
+    EXPECT_EQ(pPanel->Port(), -1);
+    EXPECT_FALSE(pPanel->Slider(0)->isEnabled());
+    EXPECT_EQ(colours(nPort), std::vector<int>({100, 64, 64, 20}));
+    // Back on the playing cell, the panel shows that cell's colours.
+    click(1);
+    EXPECT_EQ(pPanel->Port(), nPort);
+    EXPECT_TRUE(pPanel->Slider(0)->isEnabled());
+    EXPECT_EQ(pPanel->Slider(0)->value(), 100);
+    EXPECT_EQ(pPanel->Slider(3)->value(), 20);
+    pPanel->close();
 }
 
 TEST_F(CellControls, PlayModeFromTheMenu)
