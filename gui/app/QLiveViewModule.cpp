@@ -235,6 +235,26 @@ int QLiveViewModule::SetMultiCast(bool bMultiCast)
     return m_pSettings ? m_pSettings->SetMultiCast(bMultiCast) : -1;
 }
 
+int QLiveViewModule::SetInstantPlayback(bool bOn)
+{
+    return m_pPage ? m_pPage->SetInstantPlayback(bOn) : -1;
+}
+
+int QLiveViewModule::SetInstantPlaybackTime(int nSeconds)
+{
+    return m_pPage ? m_pPage->SetPlaybackTime(nSeconds) : -1;
+}
+
+int QLiveViewModule::SetDblClickMainStream(bool bOn)
+{
+    return m_pPage ? m_pPage->SetDblClickMainStream(bOn) : -1;
+}
+
+int QLiveViewModule::SetShowLastFrame(bool bOn)
+{
+    return m_pPage ? m_pPage->SetTaskLastFrameMode(bOn) : -1;
+}
+
 void RegisterBuiltInModules()
 {
     QModuleCreators& creators = QModuleCreators::Instance();

@@ -21,6 +21,7 @@ class QRealMonitorCtrl;
 // and the shell's shared components (talk, local records, PTZ, tours, alarms,
 // TV wall, IVS drawing, operation log).
 class QLiveViewModule : public QWidget, public IRealMonitorCtrl, public IModuleComponent {
+    Q_OBJECT
 public:
     // Makes the module's top widget with the parent and names its live-view page.
     using PageFactory = std::function<QWidget*(QWidget* pParent, QRealMonitorCtrl** ppPage)>;
@@ -55,6 +56,11 @@ public:
     int SetRecordMaxTime(int nSeconds) override;
     int SetRecordPath(const QString& strFolder) override;
     int SetMultiCast(bool bMultiCast) override;
+    // Settings the shell's fan-out calls by name; -1 without the page.
+    Q_INVOKABLE int SetInstantPlayback(bool bOn);
+    Q_INVOKABLE int SetInstantPlaybackTime(int nSeconds);
+    Q_INVOKABLE int SetDblClickMainStream(bool bOn);
+    Q_INVOKABLE int SetShowLastFrame(bool bOn);
 
 private:
     QLiveViewModule(QWidget* pParent, const PageFactory& factory);

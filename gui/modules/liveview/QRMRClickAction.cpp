@@ -135,6 +135,9 @@ bool QRealMonitorMenuCmd::Run(int nId, int x, int y)
         case 20:
             emit m_pWnd->sgnChangeVideoScreen();
             return true;
+        case 23:
+            m_pWnd->ShowVideoAdjust();
+            return true;
         case 54:
             if (n >= 0)
                 m_pWnd->SwitchTaskPause(n);

@@ -94,7 +94,16 @@ public:
     QStringList DevConfigArguments(const QString& strDeviceId) const;
     QAddDevInfoDlg* InfoDlg() const { return m_pInfoDlg; }
     QMultiVideoPreview* PreviewDlg() const { return m_pPreviewDlg; }
-    void SetDblClickMainStream(bool bOn) { m_bDblMainStream = bOn; }
+    // Settings the shell hands on by name: the grid's instant playback switch and seconds, the
+    // double click's main stream and the tours' last pictures.
+    Q_INVOKABLE int SetInstantPlayback(bool bOn);
+    Q_INVOKABLE int SetPlaybackTime(int nSeconds);
+    Q_INVOKABLE int SetDblClickMainStream(bool bOn)
+    {
+        m_bDblMainStream = bOn;
+        return 0;
+    }
+    Q_INVOKABLE int SetTaskLastFrameMode(bool bOn);
     void SetIntelligentMarker(bool bOn) { m_bIntelligent = bOn; }
     // The stream a channel opened now gets.
     int StreamTypeForOpen() const;

@@ -141,14 +141,36 @@ bool QRealMonitorCtrl::ReadBaseSettings(const QString& strPath)
         else if (std::strcmp(pszName, "StreamType") == 0)
             SetStreamType(nValue);
         else if (std::strcmp(pszName, "InstantPlayback") == 0)
-            m_bInstantPlayback = nValue != 0;
+            SetInstantPlayback(nValue != 0);
         else if (std::strcmp(pszName, "PlaybackTime") == 0)
-            m_pPlayerWnd->SetPlaybackTime(nValue);
+            SetPlaybackTime(nValue);
         else
             continue;
         ++nTaken;
     }
     return true;
+}
+
+int QRealMonitorCtrl::SetInstantPlayback(bool bOn)
+{
+    m_bInstantPlayback = bOn;
+    return m_pPlayerWnd != nullptr ? m_pPlayerWnd->SetInstantPlayback(bOn ? 1 : 0) : -1;
+}
+
+int QRealMonitorCtrl::SetPlaybackTime(int nSeconds)
+{
+    if (m_pPlayerWnd == nullptr)
+        return -1;
+    m_pPlayerWnd->SetPlaybackTime(nSeconds);
+    return 0;
+}
+
+int QRealMonitorCtrl::SetTaskLastFrameMode(bool bOn)
+{
+    if (m_pPlayerWnd == nullptr)
+        return -1;
+    m_pPlayerWnd->SetTaskLastFrameMode(bOn);
+    return 0;
 }
 
 void QRealMonitorCtrl::OnchangeComboxScale(int nMode)

@@ -17,6 +17,7 @@
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 #include "gui/modules/liveview/QSnapPic.h"
+#include "gui/modules/liveview/QVideoColorAdjustCtrl.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -48,6 +49,8 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlay
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_strRecordPath = QDir::currentPath() + "/Record/";
     m_pZoomMgr = new CWndZoomMgr();
+    m_pColorAdjust = new QVideoColorAdjustCtrl(this);
+    m_pColorAdjust->hide();
 
     m_pSecondTimer = new QTimer(this);
     m_pSecondTimer->setInterval(1000);
@@ -124,6 +127,8 @@ int QRealMonitorWnd::SetRealStreamComponent(IRealStreamComponent* pStream, IRend
     if (pStream == nullptr || pRender == nullptr)
         return -7001;
     m_pZoomMgr->SetRender(pRender);
+    if (m_pColorAdjust != nullptr)
+        m_pColorAdjust->SetRender(pRender);
     m_pStream = pStream;
     m_pRender = pRender;
     SetPlaybackTime(m_nPlaybackTime);
@@ -219,6 +224,10 @@ void QRealMonitorWnd::UnInit()
         m_pStream->DeleteListen(m_pListener, -1);
     StopReopenTimer();
     DetachSdk();
+    if (m_pColorAdjust != nullptr) {
+        m_pColorAdjust->ClearRender();
+        m_pColorAdjust = nullptr;
+    }
     m_marks1.clear();
     m_marks2.clear();
     m_pIvsDraw = nullptr;
@@ -385,8 +394,21 @@ int QRealMonitorWnd::MoveSelection(int nDirection)
 
 void QRealMonitorWnd::OnVideoWndClick(int n, int, int)
 {
+    if (m_pColorAdjust != nullptr)
+        m_pColorAdjust->AttachToWnd(this, 0);
     emit sgnSelectWndChanged(n);
     emit sgnWndClick(n);
+}
+
+int QRealMonitorWnd::ShowVideoAdjust()
+{
+    if (m_pColorAdjust == nullptr)
+        return -1;
+    m_pColorAdjust->setWindowFlags(m_pColorAdjust->windowFlags() | Qt::Dialog);
+    m_pColorAdjust->AttachToWnd(this, 0);
+    m_pColorAdjust->show();
+    m_pColorAdjust->activateWindow();
+    return 0;
 }
 
 void QRealMonitorWnd::GetPlayingChannels(std::vector<std::string>& channels, bool bWithRepeats) const

@@ -45,6 +45,7 @@ class QLiveStreamListener;
 class QLiveRecorder;
 class QSnapPic;
 class QLiveTalkListener;
+class QVideoColorAdjustCtrl;
 
 // The live-video grid: up to 64 cells, each showing one channel's live stream
 // through a play port of the render component, with its video state, failure
@@ -75,6 +76,7 @@ public:
     void SetPlanRunning(bool bRunning) { m_byPlanRunning = bRunning ? 1 : 0; }
     bool IsPlanRunning() const { return m_byPlanRunning != 0; }
     void SetTaskLastFrameMode(bool bOn) { m_byKeepLastFrame = bOn ? 1 : 0; }
+    bool TaskLastFrameMode() const { return m_byKeepLastFrame != 0; }
     int SetStreamParam(int nValue);
     void SetPlaybackTime(int nSeconds);
     int PlaybackTime() const { return m_nPlaybackTime; }
@@ -124,6 +126,7 @@ public:
     // Instant playback of a cell's last seconds, in the cell.
     int OpenInstancePlayBack(int nWnd);
     int SetInstantPlayback(int nValue);
+    bool InstantPlaybackEnabled() const { return m_byInstantPlayback != 0; }
     bool IsInstantPlayback(int nWnd) const;
     QInstantPlaybackBar* InstantBar() const { return m_pInstantBar; }
     int UpdateInstantPlaybackBar(int nWnd);
@@ -181,6 +184,9 @@ public:
     // Saving the layout and its channels as a tour task.
     int SetTaskComponent(ITaskComponent* pTask);
     int SaveVideoTask();
+    // The colour panel for the selected cell, as a dialog window; -1 without the panel.
+    int ShowVideoAdjust();
+    QVideoColorAdjustCtrl* ColorAdjust() const { return m_pColorAdjust; }
     // Switches an alarm output of a cell's device, through the platform.
     int ControlAlarmOutput(const QString& strChannelId, bool bOpen);
     bool CanTalk(const QString& strChannelId) const;
@@ -312,6 +318,10 @@ private:
     // Ends a cell's instant playback port and plays live again; with bBarTime the bar shows live time.
     void CloseInstantPort(Grid::WndInfo* pInfo, bool bBarTime);
     void StopInstantRecording(Grid::WndInfo* pInfo);
+    // Closes the instant port and deletes its file; the live port is left as it is.
+    void ReleaseInstantPort(Grid::WndInfo* pInfo);
+    // A cell that closes or lost its session: its instant recording and instant port end.
+    void EndCellInstantPlayback(Grid::WndInfo* pInfo);
     void CheckInstantEnds();
     void RefreshHoverText();
     void HideHoverControls();
@@ -343,7 +353,8 @@ private:
     void DetachSdk();
     void MarkPlatformRecord(Grid::WndInfo* pInfo);
     void SendPlatformStop(const QString& strChannelId);
-    void WriteOprLog(int nKind, const QString& strChannelId, const QString& strText);
+    // Kind 1 video, 2 recording, 3 PTZ; the component's result, -7001 without it.
+    int WriteOprLog(int nKind, const QString& strChannelId, const QString& strText);
     bool CellOfDevice(const Grid::WndInfo* pInfo, const std::string& strDeviceId) const;
     void SetCellsTalk(const QString& strDeviceId, bool bOn);
     static void OnTalkAudio(const uint8_t* pData, int nLength, void* pUser);
@@ -393,6 +404,7 @@ private:
     uint8_t m_byInstantPlayback = 0;
     QLiveStreamListener* m_pListener = nullptr;
     CWndZoomMgr* m_pZoomMgr = nullptr;
+    QVideoColorAdjustCtrl* m_pColorAdjust = nullptr;
     QTimer* m_pReopenTimer = nullptr;
     QTimer* m_pSecondTimer = nullptr;
     int m_nReopenTimerId = -1;

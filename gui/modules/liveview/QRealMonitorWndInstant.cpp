@@ -215,7 +215,7 @@ void QRealMonitorWnd::OnInstantPlaybackOver()
         pInfo->nInstantPlayState = 0;
 }
 
-void QRealMonitorWnd::CloseInstantPort(Grid::WndInfo* pInfo, bool bBarTime)
+void QRealMonitorWnd::ReleaseInstantPort(Grid::WndInfo* pInfo)
 {
     if (pInfo->nInstantPort == 0 || m_pRender == nullptr)
         return;
@@ -229,15 +229,21 @@ void QRealMonitorWnd::CloseInstantPort(Grid::WndInfo* pInfo, bool bBarTime)
     if (!pInfo->strInstantFile.isEmpty())
         QFile::remove(pInfo->strInstantFile);
     pInfo->strInstantFile.clear();
-    m_pRender->Resume(pInfo->nPort);
-    m_pRender->Play(pInfo->nPort);
     if (QCellVideoSurface* pSurface = CellSurface(pInfo->nWndIndex))
         pSurface->Accept();
-    if (m_pInstantBar != nullptr) {
+    if (m_pInstantBar != nullptr)
         m_pInstantBar->EndPlayback();
-        if (bBarTime)
-            m_pInstantBar->SetBeginTime(pInfo->dtInstantRecordStart);
-    }
+}
+
+void QRealMonitorWnd::CloseInstantPort(Grid::WndInfo* pInfo, bool bBarTime)
+{
+    if (pInfo->nInstantPort == 0 || m_pRender == nullptr)
+        return;
+    ReleaseInstantPort(pInfo);
+    m_pRender->Resume(pInfo->nPort);
+    m_pRender->Play(pInfo->nPort);
+    if (m_pInstantBar != nullptr && bBarTime)
+        m_pInstantBar->SetBeginTime(pInfo->dtInstantRecordStart);
 }
 
 void QRealMonitorWnd::StopInstantRecording(Grid::WndInfo* pInfo)
@@ -247,6 +253,16 @@ void QRealMonitorWnd::StopInstantRecording(Grid::WndInfo* pInfo)
         m_pRender->StopTimeRecord(pInfo->nPort, nullptr);
     if (pInfo->nInstantRecording == 1)
         pInfo->nInstantRecording = 0;
+}
+
+void QRealMonitorWnd::EndCellInstantPlayback(Grid::WndInfo* pInfo)
+{
+    if (pInfo->nInstantRecording == 1) {
+        if (m_pRender != nullptr)
+            m_pRender->StopTimeRecord(pInfo->nPort, nullptr);
+        pInfo->nInstantRecording = 0;
+    }
+    ReleaseInstantPort(pInfo);
 }
 
 int QRealMonitorWnd::UpdateInstantPlaybackBar(int nWnd)

@@ -26,6 +26,7 @@ namespace {
 
 const int kIdleHideMs = 2000;
 const int kPtzRepeatMs = 200;
+const int kOprLogPtz = 3;
 const int kWheelStopMs = 400;
 
 qint64 NowMs()
@@ -195,7 +196,7 @@ int QRealMonitorWnd::PtzDirection(int nDirection, int nAction, int nWnd)
     m_pPtz->ControlDirection(strChannel.c_str(), nDirection + 1, !bStart);
     if (bStart)
         emit sgnStopAuto();
-    WriteOprLog(4, pInfo->strChannelId, strText);
+    WriteOprLog(kOprLogPtz, pInfo->strChannelId, strText);
     m_nPtzDirection = nDirection;
     m_nPtzWnd = nWnd;
     if (!bStart)

@@ -99,14 +99,19 @@ int QRealMonitorWnd::SetOprLogComponent(IOprLogHandleComponent* pOprLog)
     return 0;
 }
 
-void QRealMonitorWnd::WriteOprLog(int nKind, const QString& strChannelId, const QString& strText)
+int QRealMonitorWnd::WriteOprLog(int nKind, const QString& strChannelId, const QString& strText)
 {
     if (m_pOprLog == nullptr)
-        return;
+        return -7001;
+    // Video, recording and PTZ entries go to the log's categories 3, 7 and 4.
+    static const int kCategories[] = {3, 7, 4};
+    if (nKind < 1 || nKind > 3)
+        return -1;
     const QByteArray channel = strChannelId.toUtf8();
     const QByteArray text = strText.toUtf8();
-    m_pOprLog->UploadOprLog(nKind, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch() / 1000,
-                            channel.constData(), text.constData(), -1);
+    return m_pOprLog->UploadOprLog(kCategories[nKind - 1],
+                                   QNoDstDateTime::currentDateTime().toMSecsSinceEpoch() / 1000,
+                                   channel.constData(), text.constData(), -1);
 }
 
 int QRealMonitorWnd::SwitchLocalRecord(int nWnd)

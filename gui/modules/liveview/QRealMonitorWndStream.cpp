@@ -23,6 +23,7 @@ namespace {
 const int kRightView = 1;
 const int kRightPtz = 8;
 const int kUnitVideo = 1;
+const int kOprLogVideo = 1;
 
 }  // namespace
 
@@ -235,6 +236,7 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
         return -1;
     }
 
+    WriteOprLog(kOprLogVideo, strChannelId, QObject::tr("Open Video"));
     const int nDevType = DeviceTypeOf(strChannelId);
     const int nSession = m_pStream->GetStream(strId.c_str(), nStreamType, m_pRender->GetDataCallback(),
                                               m_pRender, m_nCallerKey, m_byStreamFlag != 0);
@@ -450,6 +452,12 @@ void QRealMonitorWnd::OnStreamRunState(int nState, long nSession, long)
         return;
     const int n = pInfo->nWndIndex;
     m_pZoomMgr->RemoveWnd(pInfo->hWnd);
+    // The instant port goes first, so that the cell's picture is cleared after it; the live port it
+    // paused is let go, so that a session got again plays on it.
+    const bool bInstantPort = pInfo->nInstantPort != 0;
+    EndCellInstantPlayback(pInfo);
+    if (bInstantPort)
+        m_pRender->Resume(pInfo->nPort);
     if (m_byShowTexts != 0)
         SetTitle(n, tr("Session has been removed"));
     m_pRender->Stop(pInfo->nPort);
@@ -467,7 +475,6 @@ void QRealMonitorWnd::OnStreamRunState(int nState, long nSession, long)
         m_pRender->CloseSound(pInfo->nPort, false);
         pInfo->bySoundOn = 0;
     }
-    pInfo->nInstantRecording = pInfo->nInstantRecording == 1 ? 0 : pInfo->nInstantRecording;
     emit sgnOnStreamRunState(nState, nSession);
 }
 
@@ -590,7 +597,7 @@ void QRealMonitorWnd::ReleaseCellMedia(Grid::WndInfo* pInfo)
     if (m_pRender->GetSoundPort(&nSoundPort) == 0 && nSoundPort == pInfo->nPort && pInfo->nPort != 0)
         m_pRender->CloseSound(pInfo->nPort, false);
     pInfo->bySoundOn = 0;
-    pInfo->nInstantRecording = pInfo->nInstantRecording == 1 ? 0 : pInfo->nInstantRecording;
+    EndCellInstantPlayback(pInfo);
     if (pInfo->nPort != 0) {
         // The overlay lets go of the port's player before the player goes.
         DetachIvs(pInfo->nPort);

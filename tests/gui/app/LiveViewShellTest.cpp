@@ -3,10 +3,12 @@
 // components, so a cell's sound, local recording and tours work.
 #include <QDirIterator>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "AppTestSupport.h"
+#include "ConfigChangeTest.h"
 #include "MediaServers.h"
 #include "client/components/IAlarmAnalyse.h"
 #include "client/components/IPtzComponent.h"
@@ -59,7 +61,7 @@ protected:
     {
         QMessageBoxEx::SetAnswerer(nullptr);
         for (const char* pszClass :
-             {"GXM::QRealMonitorCtrl", "GXM::QRealMonitorIVSF", "GXM::QRealMonitorIVSB",
+             {"GXM::QLocalConfigCtrl", "GXM::QRealMonitorCtrl", "GXM::QRealMonitorIVSF", "GXM::QRealMonitorIVSB",
               "GXM::QRealMonitorISD", "GXM::QRealMonitorIVSM", "GXM::QIvsPcCtrl"})
             QModuleCreators::Instance().Unregister(pszClass);
         m_sim.Stop();
@@ -156,6 +158,50 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
     })) << "the recording is listed in "
         << strDb.toStdString();
 
+    app.ExitInstance();
+}
+
+// The live-view settings the shell hands on by name (instant playback and its seconds, the double
+// click's main stream, the tours' last pictures) reach the page and its grid when they change.
+TEST_F(LiveViewShell, SettingsHandedOnByNameReachThePage)
+{
+    apptest::FakeLocalConfig* pConfig = nullptr;
+    QModuleCreators::Instance().Register("GXM::QLocalConfigCtrl", [&pConfig](QKVAClientApp*, QWidget* pParent) {
+        pConfig = new apptest::FakeLocalConfig(pParent);
+        pConfig->m_ints = {{8, 0}, {9, 15}, {15, 0}, {47, 0}};
+        return pConfig;
+    });
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(nullptr, pConfig);
+    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
+    auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+    ASSERT_NE(nullptr, pModule);
+    QRealMonitorCtrl* pPage = pModule->Page();
+    QRealMonitorWnd* pGrid = pPage->PlayerWnd();
+    EXPECT_FALSE(pGrid->InstantPlaybackEnabled());
+    EXPECT_FALSE(pPage->DblClickMainStream());
+    EXPECT_FALSE(pGrid->TaskLastFrameMode());
+
+    const struct {
+        int nNumber;
+        int nValue;
+        std::function<bool()> reached;
+    } rows[] = {
+        {8, 1, [&] { return pPage->InstantPlayback() && pGrid->InstantPlaybackEnabled(); }},
+        {8, 0, [&] { return !pPage->InstantPlayback() && !pGrid->InstantPlaybackEnabled(); }},
+        {9, 40, [&] { return pGrid->PlaybackTime() == 40; }},
+        {15, 1, [&] { return pPage->DblClickMainStream(); }},
+        {15, 0, [&] { return !pPage->DblClickMainStream(); }},
+        {47, 1, [&] { return pGrid->TaskLastFrameMode(); }},
+        {47, 0, [&] { return !pGrid->TaskLastFrameMode(); }},
+    };
+    for (const auto& row : rows) {
+        pConfig->Change(row.nNumber, row.nValue);
+        EXPECT_TRUE(row.reached()) << "setting " << row.nNumber << " = " << row.nValue;
+    }
     app.ExitInstance();
 }
 

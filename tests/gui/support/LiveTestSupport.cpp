@@ -173,6 +173,21 @@ int FeedStreamLink::CloseStream(int nSession)
     return 0;
 }
 
+int FeedStreamLink::EndSession(int nSession, int nState)
+{
+    int nKey = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_sessions.find(nSession);
+        if (it == m_sessions.end())
+            return -7002;
+        nKey = it->second->nKey;
+    }
+    CloseStream(nSession);
+    Report([&](GXM::IRealStreamListener* p) { p->OnStreamRunState(nState, nSession, nKey); }, nKey);
+    return 0;
+}
+
 int FeedStreamLink::AddListen(GXM::IRealStreamListener* pListener, int nCallerKey)
 {
     std::lock_guard<std::mutex> lock(m_reportMutex);

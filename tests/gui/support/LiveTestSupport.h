@@ -75,6 +75,8 @@ public:
     // The channel's streams stop sending and report a time-out; later requests fail until Resume.
     void StopChannel(const QString& strChannelId);
     void ResumeChannel(const QString& strChannelId);
+    // The session ends on the component's side: it stops sending and its run state is reported.
+    int EndSession(int nSession, int nState);
     int OpenSessions() const;
     int Requests() const { return m_nRequests.load(); }
     std::vector<int> StreamTypes() const;

@@ -10,9 +10,11 @@
 #include "SimLoginTest.h"
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
+#include "Src/msg/GeneralRightMsg.h"
 #include "Src/msg/TalkMsg.h"
 #include "audio/AudioBackend.h"
 #include "audio/WavFileBackend.h"
+#include "client/components/COprLogHandle.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/CDBHandler.h"
 #include "client/media/CRecordAccess.h"
@@ -152,6 +154,7 @@ protected:
     GXM::CDBHandler m_db;
     GXM::CRecordAccess m_access;
     GXM::CTalkStreamOperation m_talk;
+    GXM::COprLogHandle m_oprLog;
     std::unique_ptr<QRealMonitorWnd> m_pWnd;
     std::unique_ptr<QSignalSpy> m_pNotices;
     QStringList m_boxes;
@@ -212,6 +215,32 @@ TEST_F(CellMedia, ClosingACellStopsItsRecording)
     EXPECT_EQ(m_pLink->OpenSessions(), 0) << "the cell's stream and its recording's stream are closed";
     EXPECT_EQ(Cell(1).byLocalRecord, 0);
     EXPECT_TRUE(WaitNotice("Stop Record Succeed"));
+}
+
+// Opening a channel and a cell's local recording reach the platform's operation log, each in its
+// category.
+TEST_F(CellMedia, OpeningAndRecordingAreWrittenToTheOperationLog)
+{
+    ASSERT_EQ(0, m_oprLog.Init(m_env.m_entity.get()));
+    ASSERT_EQ(0, m_pWnd->SetOprLogComponent(&m_oprLog));
+    OpenPlaying(0, "DEV1$1$0$0");
+    ASSERT_EQ(m_pWnd->SwitchLocalRecord(0), 0);
+    ASSERT_TRUE(WaitNotice("Start Record Succeed"));
+    ASSERT_EQ(m_pWnd->SwitchLocalRecord(0), 0);
+    auto entries = [this] {
+        QStringList out;
+        for (const rwsdktest::Received& r : Cms()->All()) {
+            auto* pSent = dynamic_cast<RWSdk::SaveOptLogMsg*>(r.Payload());
+            if (r.typeId == RWSdk::RWSDK_CMD_SAVE_OPT_LOG && pSent != nullptr)
+                out << QString("%1 %2 %3").arg(pSent->m_nType).arg(pSent->m_szChannelId, pSent->m_szMessage);
+        }
+        return out;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return entries().size() >= 3; })) << entries().join(", ").toStdString();
+    EXPECT_EQ(entries(), QStringList({"3 DEV1$1$0$0 Open Video", "7 DEV1$1$0$0 Record start!",
+                                      "7 DEV1$1$0$0 Record stop!"}));
+    m_pWnd->CloseAllVideo(0);
+    m_oprLog.DetachComponent();
 }
 
 TEST_F(CellMedia, RecorderReportsOfUnknownHandlesChangeNothing)

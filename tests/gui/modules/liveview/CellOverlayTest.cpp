@@ -22,6 +22,7 @@
 #include "gui/modules/liveview/QRealMonitorMenu.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "gui/modules/liveview/QVideoColorAdjustCtrl.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -29,9 +30,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -389,6 +393,56 @@ TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
     EXPECT_FALSE(m_pWnd->IsInstantPlayback(0)) << "switching the feature off ends the recording";
 }
 
+// However a cell lets go of its video, a running instant playback ends with it: the second port
+// closes, its file goes and the cell records no more.
+TEST_F(CellControls, ClosingACellEndsItsInstantPlayback)
+{
+    const struct {
+        const char* pszWay;
+        std::function<void(QRealMonitorWnd&, ExchangingLink&, int nSession)> close;
+    } ways[] = {
+        {"close the cell", [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseVideoByWnd(0); }},
+        {"close all", [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseAllVideo(0); }},
+        {"close for reopening", [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseAllVideo(1); }},
+        {"device removed",
+         [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseVideoOfDevice("DEV1", 1); }},
+        {"device offline",
+         [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseVideoOfDevice("DEV1", 0); }},
+        {"session ended",
+         [](QRealMonitorWnd& wnd, ExchangingLink& link, int nSession) {
+             QSignalSpy ended(&wnd, &QRealMonitorWnd::sgnOnStreamRunState);
+             ASSERT_EQ(link.EndSession(nSession, 1), 0);
+             ASSERT_TRUE(live_test::WaitFor([&] { return ended.count() == 1; }));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.pszWay);
+        OpenPlaying(0, "DEV1$1$0$0", 3);
+        ASSERT_EQ(m_pWnd->OpenInstancePlayBack(0), 0);
+        // Some live pictures reach the recording.
+        GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(0);
+        const int nFrames = pSurface->FrameCount();
+        ASSERT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 25; }));
+        Hover(0);
+        m_pWnd->OnInstantPlayback(0);
+        const Grid::WndInfo playing = Cell(0);
+        ASSERT_NE(playing.nInstantPort, 0);
+        ASSERT_NE(m_render.GetPlayer(playing.nInstantPort), nullptr);
+        ASSERT_TRUE(QFile::exists(playing.strInstantFile));
+
+        way.close(*m_pWnd, *m_pLink, playing.nSession);
+        EXPECT_EQ(m_render.GetPlayer(playing.nInstantPort), nullptr) << "the instant port is closed";
+        EXPECT_FALSE(QFile::exists(playing.strInstantFile)) << "its file is deleted";
+        const Grid::WndInfo after = Cell(0);
+        EXPECT_EQ(after.nInstantPort, 0);
+        EXPECT_TRUE(after.strInstantFile.isEmpty());
+        EXPECT_FALSE(m_pWnd->IsInstantPlayback(0));
+        EXPECT_EQ(m_pWnd->InstantBar()->State(), 0);
+        m_pWnd->CloseAllVideo(0);
+        EXPECT_EQ(m_pLink->OpenSessions(), 0);
+    }
+}
+
 TEST_F(CellControls, StreamExchange)
 {
     OpenPlaying(0, "DEV1$1$0$0");
@@ -482,6 +536,54 @@ TEST_F(CellControls, HeldPtzArrowRepeatsUntilReleased)
     }));
     EXPECT_GE(PtzSent(), nSent);
     EXPECT_EQ(stopAuto.count(), 1) << "a stop does not stop the automatic moves again";
+}
+
+// The menu's "VideoAdjust" shows the colour panel for the selected cell; its sliders set that
+// cell's colours in the cell's player, and a click on another cell points the panel there.
+TEST_F(CellControls, VideoAdjustFromTheMenuColoursTheSelectedCell)
+{
+    OpenPlaying(1, "DEV1$1$0$1");
+    m_pWnd->SelectWnd(1);
+    m_pWnd->SetRClickMode(true, nullptr);
+    auto* pAction = m_pWnd->findChild<GXM::QRMRClickAction*>();
+    ASSERT_NE(pAction, nullptr);
+    pAction->Menu()->BuildMenu(pAction->CollectState(1));
+    QAction* pEntry = pAction->Menu()->Entry(23);
+    ASSERT_NE(pEntry, nullptr);
+    ASSERT_TRUE(pEntry->isEnabled());
+    pAction->ExecCommand(pEntry, 0, 0);
+    GXM::QVideoColorAdjustCtrl* pPanel = m_pWnd->ColorAdjust();
+    ASSERT_NE(pPanel, nullptr);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPanel->isVisible(); }));
+    EXPECT_TRUE(pPanel->isWindow());
+    const int nPort = Cell(1).nPort;
+    EXPECT_EQ(pPanel->Port(), nPort);
+    EXPECT_TRUE(pPanel->Slider(0)->isEnabled());
+    pPanel->Slider(0)->setValue(100);
+    pPanel->Slider(3)->setValue(20);
+    auto colours = [&](int nOfPort) {
+        int c[4] = {-1, -1, -1, -1};
+        EXPECT_EQ(m_render.GetColor(nOfPort, &c[0], &c[1], &c[2], &c[3]), 0);
+        return std::vector<int>(c, c + 4);
+    };
+    EXPECT_EQ(colours(nPort), std::vector<int>({100, 64, 64, 20}));
+
+    // An empty cell clicked: the sliders are off and the playing cell keeps its colours.
+    auto click = [&](int n) {
+        GXM::QSmartPlayMgr* pCell = m_pWnd->SmartWnd()->Cell(n);
+        QTest::mouseClick(pCell, Qt::LeftButton, Qt::NoModifier, pCell->rect().center());
+    };
+    click(0);
+    EXPECT_EQ(pPanel->Port(), -1);
+    EXPECT_FALSE(pPanel->Slider(0)->isEnabled());
+    EXPECT_EQ(colours(nPort), std::vector<int>({100, 64, 64, 20}));
+    // Back on the playing cell, the panel shows that cell's colours.
+    click(1);
+    EXPECT_EQ(pPanel->Port(), nPort);
+    EXPECT_TRUE(pPanel->Slider(0)->isEnabled());
+    EXPECT_EQ(pPanel->Slider(0)->value(), 100);
+    EXPECT_EQ(pPanel->Slider(3)->value(), 20);
+    pPanel->close();
 }
 
 TEST_F(CellControls, PlayModeFromTheMenu)
