@@ -1,26 +1,37 @@
-// The live grid showing 16 live 1080p25 cells for 20 s: each camera's stream
-// (H.264 in a transport stream, made once by ffmpeg so that no encoder runs
-// during the measurement) is handed to the render component at its real rate
-// as the live-stream component would, and the cells paint what the players
-// draw. Beside it, `ffmpeg -threads 1 -i ... -f null -` decodes the same 16
-// streams (the floor). The figures are both CPU times, their ratio and the
-// memory each open cell takes.
+// The live grid showing 16 live 1080p25 cells for 20 s, through the whole
+// path: logged in to the platform simulator, the live-stream component asks
+// it for each camera's address, media transit plays the stream from
+// GStreamer's RTSP server (a process of its own, sending a file made once by
+// ffmpeg, so that no encoder runs during the measurement) and the render
+// component draws into the cells. The 20 s start once every cell shows
+// pictures. Beside it, 16 `ffmpeg -threads 1 -f null` decode 20 s of the same
+// 16 streams from the same server (the floor). The figures are our process's
+// CPU time, the ffmpeg processes' CPU time, their ratio, the memory each open
+// cell takes, and the fewest and the mean pictures a cell showed in the 20 s
+// (500 at full rate; a cell drops pictures it cannot show in time).
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,12 +39,18 @@
 #include <thread>
 #include <vector>
 
-#include "client/media/IRealStreamComponent.h"
-#include "client/media/IRealStreamListener.h"
+#include "Module/RWSDKModuleFactory.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKCBMessage.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "client/data/DGP/DGroupParser.h"
+#include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "platformsim/PlatformSim.h"
+#include "wbl/log/DPrintLog.h"
 
 extern char** environ;
 
@@ -41,21 +58,22 @@ namespace {
 
 constexpr int kCells = 16;
 constexpr int kSeconds = 20;
-constexpr int kBlockBytes = 1316;
+// The longest wait for every cell's first picture.
+constexpr int kStartLimitS = 10;
+// The file outlasts the start and the measurement, so that no stream ends inside it.
+constexpr int kMediaSeconds = kSeconds + kStartLimitS;
 
-double CpuSeconds(clockid_t clock)
+double Seconds(const rusage& u)
 {
-    timespec t;
-    clock_gettime(clock, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-double ChildrenCpuSeconds()
-{
-    rusage u;
-    getrusage(RUSAGE_CHILDREN, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double SelfCpuSeconds()
+{
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return Seconds(u);
 }
 
 double RssMiB()
@@ -70,252 +88,387 @@ double RssMiB()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-bool RunAll(const std::vector<std::vector<std::string>>& commands)
+// Starts a program with an argument list; its output goes to outFd (-1: nowhere).
+pid_t Spawn(const std::vector<std::string>& command, int outFd = -1)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : command)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return r == 0 ? pid : -1;
+}
+
+// Runs the programs side by side to their ends (killed after limitS seconds);
+// true when all exited with 0. cpu gets their CPU time in all.
+bool RunAll(const std::vector<std::vector<std::string>>& commands, int limitS, double* cpu = nullptr)
 {
     std::vector<pid_t> pids;
     for (const auto& command : commands) {
-        std::vector<char*> argv;
-        for (const std::string& a : command)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid;
-        const int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (r != 0)
-            return false;
+        const pid_t pid = Spawn(command);
+        if (pid < 0)
+            break;
         pids.push_back(pid);
     }
-    bool ok = true;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!done.wait_for(lock, std::chrono::seconds(limitS), [&] { return finished; }))
+            for (pid_t pid : pids)
+                kill(pid, SIGKILL);  // not yet reaped: still ours
+    });
+    bool ok = pids.size() == commands.size();
+    double total = 0;
     for (pid_t pid : pids) {
         int status = 0;
-        ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
+        rusage u{};
+        ok = wait4(pid, &status, 0, &u) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
+        total += Seconds(u);
     }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+    }
+    done.notify_one();
+    watchdog.join();
+    if (cpu)
+        *cpu = total;
     return ok;
 }
 
-// 20 s of 1080p25 H.264 as a camera sends it (main profile, no B pictures, a
-// key picture every 2 s, 4 Mbit/s) in a transport stream; made once.
+// 1080p25 H.264 as a camera sends it (main profile, no B pictures, a key
+// picture every 2 s, 4 Mbit/s) in a transport stream; made once.
 std::string Media()
 {
     const std::string dir = KVA_BENCH_MEDIA_DIR;
-    const std::string path = dir + "/live1080p25.ts";
+    const std::string path = dir + "/live1080p25-" + std::to_string(kMediaSeconds) + "s.ts";
     struct stat st;
     if (stat(path.c_str(), &st) == 0 && st.st_size > 0)
         return path;
     mkdir(dir.c_str(), 0755);
     const std::string tmp = path + ".part";
-    const bool made = RunAll(
-        {{"ffmpeg",   "-nostdin",   "-v",
-          "error",    "-y",         "-f",
-          "lavfi",    "-i",         "testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(kSeconds),
-          "-c:v",     "libx264",    "-preset",
-          "veryfast", "-profile:v", "main",
-          "-bf",      "0",          "-g",
-          "50",       "-b:v",       "4M",
-          "-maxrate", "4M",         "-bufsize",
-          "4M",       "-pix_fmt",   "yuv420p",
-          "-f",       "mpegts",     tmp}});
+    const bool made = RunAll({{"ffmpeg",
+                               "-nostdin",
+                               "-v",
+                               "error",
+                               "-y",
+                               "-f",
+                               "lavfi",
+                               "-i",
+                               "testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(kMediaSeconds),
+                               "-c:v",
+                               "libx264",
+                               "-preset",
+                               "veryfast",
+                               "-profile:v",
+                               "main",
+                               "-bf",
+                               "0",
+                               "-g",
+                               "50",
+                               "-b:v",
+                               "4M",
+                               "-maxrate",
+                               "4M",
+                               "-bufsize",
+                               "4M",
+                               "-pix_fmt",
+                               "yuv420p",
+                               "-f",
+                               "mpegts",
+                               tmp}},
+                             600);
     if (!made || std::rename(tmp.c_str(), path.c_str()) != 0)
         return "";
     return path;
 }
 
-std::vector<uint8_t> ReadAll(const std::string& path)
+int FreePort()
 {
-    std::vector<uint8_t> bytes;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        uint8_t buf[1 << 16];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-            bytes.insert(bytes.end(), buf, buf + n);
-        std::fclose(f);
-    }
-    return bytes;
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    int port = -1;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+        port = ntohs(a.sin_port);
+    if (fd >= 0)
+        close(fd);
+    return port;
 }
 
-// The network side of the live-stream component: one thread hands every
-// session, every 10 ms, what its camera sent by then, and reports the
-// stream's result and first data as the component does.
-class PacedStreams : public GXM::IRealStreamComponent {
+// GStreamer's RTSP server sending the file to each viewer from its start, in
+// real time, as a process of its own so that its work is not counted as ours.
+class FileServer {
 public:
-    explicit PacedStreams(const std::vector<uint8_t>& stream) : m_stream(stream) {}
-    ~PacedStreams() override { StopFeeding(); }
-
-    int Init(RWSdk::IRWSDKEntity*) override { return 0; }
-    int SetReGetStreamTime(int) override { return 0; }
-    int EnableMultiCast(bool) override { return 0; }
-    int SetDefaultMediaTran(int, int) override { return 0; }
-    int GetStream(const char*, int, RWSdk::fMediaDataCallBack callback, void* user, int key, bool) override
+    ~FileServer() { Stop(); }
+    bool Start(const std::string& file)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const int session = m_nNext++;
-        m_sessions[session] = {callback, user, key, 0, false};
-        return session;
+        m_port = FreePort();
+        int fds[2];
+        if (m_port <= 0 || pipe2(fds, O_CLOEXEC) != 0)
+            return false;
+        m_pid = Spawn({"/usr/bin/python3", KVA_BENCH_RTSP_SERVER, std::to_string(m_port), file}, fds[1]);
+        close(fds[1]);
+        m_fd = fds[0];
+        if (m_pid < 0)
+            return false;
+        // Up once it says it listens.
+        std::string said;
+        pollfd p{m_fd, POLLIN, 0};
+        char buf[256];
+        while (said.find('\n') == std::string::npos && poll(&p, 1, 60000) == 1) {
+            const ssize_t n = read(m_fd, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            said.append(buf, size_t(n));
+        }
+        return said.rfind("listening", 0) == 0;
     }
-    int GetStreamPreview(const char* id, int type, int, RWSdk::fMediaDataCallBack callback, void* user,
-                         int key, bool variant) override
+    void Stop()
     {
-        return GetStream(id, type, callback, user, key, variant);
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+        if (m_fd >= 0) {
+            close(m_fd);
+            m_fd = -1;
+        }
     }
-    int CloseStream(int session) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_sessions.erase(session) == 1 ? 0 : -7002;
-    }
-    int AddListen(GXM::IRealStreamListener* listener, int) override
-    {
-        m_pListener = listener;
-        return 0;
-    }
-    int DeleteListen(GXM::IRealStreamListener*, int) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_pListener = nullptr;
-        return 0;
-    }
-    int RunStatus() override { return 0; }
-    int PauseVideo(int) override { return 0; }
-    int ResumeVideo(int) override { return 0; }
-    int ExchangeStreamType(int, const char*, int, RWSdk::fMediaDataCallBack, void*, int) override
-    {
-        return -7002;
-    }
-    int LockVideo(const char*, bool) override { return 0; }
-    int DetachComponent() override { return 0; }
-    int QueryHDDeviceInfo(const char*) override { return 0; }
-    int QueryHDDeviceStatus(const char*) override { return 0; }
-    int QueryHDPlatformFlow(const char*) override { return 0; }
-
-    void StartFeeding()
-    {
-        m_bStop = false;
-        m_feeder = std::thread([this] { Feed(); });
-    }
-    void StopFeeding()
-    {
-        m_bStop = true;
-        if (m_feeder.joinable())
-            m_feeder.join();
-    }
-    double FeederCpu() const { return m_dFeederCpu.load(); }
+    std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + "/live"; }
 
 private:
-    struct Session {
-        RWSdk::fMediaDataCallBack callback;
-        void* user;
-        int key;
-        size_t fed;
-        bool reported;
-    };
-    void Feed()
+    pid_t m_pid = -1;
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+std::string Channel(int i)
+{
+    return "DEV1$1$0$" + std::to_string(i);
+}
+
+std::string Organisation()
+{
+    std::string channels;
+    for (int i = 0; i < kCells; ++i)
+        channels += "<Channel id=\"" + Channel(i) + "\" name=\"cam" + std::to_string(i) +
+                    "\" channelType=\"1\" rights=\"1\"/>";
+    return "<Organization><Department coding=\"001\" name=\"site\"><Device id=\"DEV1\"/></Department>"
+           "<Devices><Device id=\"DEV1\" name=\"dev1\" status=\"1\" type=\"1\"><UnitNodes type=\"1\">" +
+           channels + "</UnitNodes></Device></Devices></Organization>";
+}
+
+// The results of the general module's requests, by sequence number.
+class Answers {
+public:
+    static int OnMsg(int, RWSdk::RWSDKCBMessage* payload, void* user)
     {
-        const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int tick = 1; !m_bStop; ++tick) {
-            const auto due = t0 + std::chrono::milliseconds(10 * tick);
-            std::this_thread::sleep_until(due);
-            const double elapsed = std::chrono::duration<double>(due - t0).count();
-            const size_t target =
-                std::min(m_stream.size(), size_t(double(m_stream.size()) * elapsed / kSeconds));
-            std::lock_guard<std::mutex> lock(m_mutex);
-            for (auto& [session, s] : m_sessions) {
-                if (!s.reported && m_pListener != nullptr) {
-                    m_pListener->OnGetStreamResult(0, session, s.key);
-                    m_pListener->OnFirstStreamOccur(0, session, s.key);
-                    s.reported = true;
-                }
-                while (s.fed < target) {
-                    const size_t n = std::min<size_t>(kBlockBytes, m_stream.size() - s.fed);
-                    s.callback(session, 1, nullptr, 1, m_stream.data() + s.fed, int(n), s.user);
-                    s.fed += n;
-                }
-            }
-            if (target == m_stream.size())
-                break;
+        auto* self = static_cast<Answers*>(user);
+        {
+            std::lock_guard<std::mutex> lock(self->m_mutex);
+            self->m_results.emplace(payload->m_nSequence, payload->m_nResult);
         }
-        m_dFeederCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
+        self->m_cond.notify_all();
+        return 0;
+    }
+    // The result of that request; -1 when none came within 30 s.
+    int Wait(int sequence)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_cond.wait_for(lock, std::chrono::seconds(30), [&] { return m_results.count(sequence) > 0; }))
+            return -1;
+        return m_results[sequence];
     }
 
-    const std::vector<uint8_t>& m_stream;
+private:
     std::mutex m_mutex;
-    std::map<int, Session> m_sessions;
-    GXM::IRealStreamListener* m_pListener = nullptr;
-    int m_nNext = 1;
-    std::thread m_feeder;
-    std::atomic<bool> m_bStop{false};
-    std::atomic<double> m_dFeederCpu{0};
+    std::condition_variable m_cond;
+    std::map<int, int> m_results;
 };
+
+// Logged in to the simulator as admin, with the organisation's 16 cameras.
+class Session {
+public:
+    ~Session() { Close(); }
+    bool Open(const std::string& mediaUrl)
+    {
+        if (m_sim.Start() != 0)
+            return false;
+        m_sim.SetUser("admin", "admin");
+        m_sim.SetDigest(false);
+        m_sim.SetMediaUrl(mediaUrl);
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        if (m_entity->Init() != 0)
+            return false;
+        std::string org = Organisation();
+        if (m_entity->GetGroupParser(2)->LoadBuffer(&org[0], org.size(), 0) != 0)
+            return false;
+        m_general = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        if (m_general == nullptr || m_general->AddCallbackInfo(Answers::OnMsg, &m_answers) != 0)
+            return false;
+        const int pre = m_general->PreLogin("127.0.0.1", m_sim.Port(), "admin");
+        if (pre <= 0)
+            return false;
+        m_answers.Wait(pre);
+        const int seq = m_general->Login("127.0.0.1", m_sim.Port(), "admin", "admin", 1);
+        return seq > 0 && m_answers.Wait(seq) == 0;
+    }
+    void Close()
+    {
+        if (m_general)
+            m_general->DelCallbackInfo(Answers::OnMsg, &m_answers);
+        m_general = nullptr;
+        m_entity.reset();
+        m_sim.Stop();
+    }
+    RWSdk::RWSDKEntityImpl* Entity() { return m_entity.get(); }
+    std::vector<std::string> Failures() { return m_sim.Failures(); }
+
+private:
+    platformsim::PlatformSim m_sim;
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    RWSdk::IRWSDKGeneral* m_general = nullptr;
+    Answers m_answers;
+};
+
+// Runs the event loop for at most ms, looking at done every 100 ms; true once it holds.
+bool RunEvents(int ms, const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    bool held = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (done()) {
+            held = true;
+            loop.quit();
+        }
+    });
+    look.start(100);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return held;
+}
 
 struct OursResult {
     double cpuSeconds = -1;
     double mibPerCell = 0;
     int minFrames = 0;
+    double meanFrames = 0;
+    std::string error;
 };
 
-OursResult RunOurs(const std::vector<uint8_t>& stream)
+OursResult RunOurs(const std::string& mediaUrl)
 {
     OursResult r;
-    GXM::Render render;
-    if (!render.Init())
+    Session session;
+    if (!session.Open(mediaUrl)) {
+        r.error = "cannot log in to the platform simulator";
         return r;
-    PacedStreams streams(stream);
-    GXM::QRealMonitorWnd wnd;
-    wnd.InitWndCount(64);
-    wnd.SetRealStreamComponent(&streams, &render);
-    wnd.resize(1920, 1080);
-    wnd.show();
-    wnd.SetSplitNum(kCells);
-    QApplication::processEvents();
-    const double rss0 = RssMiB();
-    const double cpu0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    for (int i = 0; i < kCells; ++i)
-        wnd.OpenVideo(QString("CAM%1$1$0$0").arg(i), 1, 1, i, false);
-    streams.StartFeeding();
-    QElapsedTimer timer;
-    timer.start();
-    double rssPeak = rss0;
-    while (timer.elapsed() < qint64(kSeconds) * 1000 + 500) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        rssPeak = std::max(rssPeak, RssMiB());
     }
-    streams.StopFeeding();
-    r.cpuSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0 - streams.FeederCpu();
-    r.mibPerCell = (rssPeak - rss0) / kCells;
-    r.minFrames = kSeconds * 25;
-    for (int i = 0; i < kCells; ++i)
-        r.minFrames = std::min(r.minFrames, wnd.CellSurface(i)->FrameCount());
-    wnd.UnInit();
+    GXM::Render render;
+    GXM::CRealStreamOperation streams;
+    if (!render.Init() || streams.Init(session.Entity()) != 0) {
+        r.error = "the render or live-stream component did not start";
+        return r;
+    }
+    {
+        GXM::QRealMonitorWnd wnd;
+        wnd.InitWndCount(64);
+        wnd.SetRealStreamComponent(&streams, &render);
+        wnd.resize(1920, 1080);
+        wnd.show();
+        wnd.SetSplitNum(kCells);
+        QApplication::processEvents();
+        const double rss0 = RssMiB();
+        bool opened = true;
+        for (int i = 0; i < kCells; ++i)
+            opened = wnd.OpenVideo(QString::fromStdString(Channel(i)), 1, 1, i, false) == 0 && opened;
+        // The measurement starts once every cell shows pictures.
+        auto allShowing = [&] {
+            for (int i = 0; i < kCells; ++i)
+                if (wnd.CellSurface(i)->FrameCount() == 0)
+                    return false;
+            return true;
+        };
+        if (!opened || !RunEvents(kStartLimitS * 1000, allShowing)) {
+            r.error = opened ? "a cell showed no picture" : "a cell did not open";
+        } else {
+            std::vector<int> frames0;
+            for (int i = 0; i < kCells; ++i)
+                frames0.push_back(wnd.CellSurface(i)->FrameCount());
+            double rssPeak = rss0;
+            const double cpu0 = SelfCpuSeconds();
+            RunEvents(kSeconds * 1000, [&] {
+                rssPeak = std::max(rssPeak, RssMiB());
+                return false;
+            });
+            r.cpuSeconds = SelfCpuSeconds() - cpu0;
+            r.mibPerCell = (rssPeak - rss0) / kCells;
+            r.minFrames = kMediaSeconds * 25;
+            for (int i = 0; i < kCells; ++i) {
+                const int shown = wnd.CellSurface(i)->FrameCount() - frames0[i];
+                r.minFrames = std::min(r.minFrames, shown);
+                r.meanFrames += double(shown) / kCells;
+            }
+        }
+        wnd.CloseAllVideo(0);
+        wnd.UnInit();
+    }
+    streams.DetachComponent();
     render.UnInit();
+    session.Close();
+    for (const std::string& failure : session.Failures())
+        std::fprintf(stderr, "simulator: %s\n", failure.c_str());
     return r;
 }
 
-double RunFloor(const std::string& path)
+// The floor: each stream from the same server, decoded by ffmpeg on one thread for as long.
+double RunFloor(const std::string& mediaUrl)
 {
     const std::vector<std::vector<std::string>> commands(
-        kCells, {"ffmpeg", "-nostdin", "-v", "error", "-threads", "1", "-i", path, "-f", "null", "-"});
-    const double before = ChildrenCpuSeconds();
-    if (!RunAll(commands))
-        return -1;
-    return ChildrenCpuSeconds() - before;
+        kCells, {"ffmpeg", "-nostdin", "-v", "error", "-rtsp_transport", "tcp", "-threads", "1", "-t",
+                 std::to_string(kSeconds), "-i", mediaUrl, "-f", "null", "-"});
+    double cpu = 0;
+    return RunAll(commands, kSeconds + 60, &cpu) ? cpu : -1;
 }
 
 void BM_LiveGrid16x1080p(benchmark::State& state)
 {
     const std::string path = Media();
-    const std::vector<uint8_t> stream = ReadAll(path);
-    if (stream.empty()) {
+    if (path.empty()) {
         state.SkipWithError("cannot make the 1080p stream with ffmpeg");
+        return;
+    }
+    FileServer server;
+    if (!server.Start(path)) {
+        state.SkipWithError("GStreamer's RTSP server did not start");
         return;
     }
     OursResult ours;
     double floor = 0;
     for (auto _ : state) {
-        ours = RunOurs(stream);
-        floor = RunFloor(path);
+        ours = RunOurs(server.Url());
+        floor = RunFloor(server.Url());
         state.SetIterationTime(kSeconds);
+    }
+    if (!ours.error.empty()) {
+        state.SkipWithError(ours.error.c_str());
+        return;
     }
     if (floor <= 0 || ours.cpuSeconds < 0) {
         state.SkipWithError("a side did not run");
@@ -326,6 +479,7 @@ void BM_LiveGrid16x1080p(benchmark::State& state)
     state.counters["ratio"] = ours.cpuSeconds / floor;
     state.counters["mib_per_cell"] = ours.mibPerCell;
     state.counters["min_frames_shown"] = ours.minFrames;
+    state.counters["mean_frames_shown"] = ours.meanFrames;
 }
 
 BENCHMARK(BM_LiveGrid16x1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -334,6 +488,8 @@ BENCHMARK(BM_LiveGrid16x1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
+    // The components' log goes to a file, as the client's does.
+    wbl::DPrintLog::instance().SetLogFile(KVA_BENCH_LOG_FILE);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
