@@ -333,8 +333,8 @@ bool IsBlank(unsigned char c)
 }
 
 // A 32-bit number as the base library's atoi reads it: blanks, a sign, then
-// digits, saturating at the 32-bit range.
-inline int32_t ReadInt32(const char* p)
+// digits, saturating at the 32-bit range. end: where the reading stopped.
+inline int32_t ReadInt32(const char* p, const char** end = nullptr)
 {
     while (IsBlank(static_cast<unsigned char>(*p)))
         ++p;
@@ -348,6 +348,8 @@ inline int32_t ReadInt32(const char* p)
         if (v < (1ull << 32))
             v = v * 10 + static_cast<uint64_t>(*p - '0');
     }
+    if (end)
+        *end = p;
     if (negative)
         return v >= 2147483648ull ? INT32_MIN : -static_cast<int32_t>(v);
     return v > 2147483647ull ? INT32_MAX : static_cast<int32_t>(v);
@@ -423,13 +425,16 @@ void CodeParts::Parse(const char* s, size_t n)
     run = static_cast<uint32_t>(LeadingRun(s, n));
     count = 0;
     simple = true;
-    for (const char* p = s + run; *p; ++p) {
+    for (const char* p = s + run; *p;) {
         if (*p == '@' || (*p == '$' && count == kMaxNumbers)) {
             simple = false;
             return;
         }
+        // What a number takes holds no '$' or '@': the walk goes on after it.
         if (*p == '$')
-            numbers[count++] = ReadInt32(p + 1);
+            numbers[count++] = ReadInt32(p + 1, &p);
+        else
+            ++p;
     }
 }
 

@@ -49,6 +49,25 @@ inline char* SkipSpace(char* s)
     return s;
 }
 
+// Past the characters that are (or, with in false, are not) of the class,
+// four to a turn: names and values are most of what is read. The zero at
+// the end is of neither class that stops here, so this stays in the text.
+template <bool in>
+inline char* Scan(char* s, uint8_t what)
+{
+    for (;;) {
+        if (Is(s[0], what) != in)
+            return s;
+        if (Is(s[1], what) != in)
+            return s + 1;
+        if (Is(s[2], what) != in)
+            return s + 2;
+        if (Is(s[3], what) != in)
+            return s + 3;
+        s += 4;
+    }
+}
+
 // A code point as UTF-8, as the XML library writes it (no range checks).
 char* PutUtf8(char* w, uint32_t ch)
 {
@@ -215,8 +234,7 @@ DGPXmlReader::Step DGPXmlReader::StartTag(bool keep)
 {
     char* s = m_s;
     char* name = s;
-    while (Is(*s, kSymbol))
-        ++s;
+    s = Scan<true>(s, kSymbol);
     const size_t nameLength = static_cast<size_t>(s - name);
     const char ch = *s;
     bool empty = false;
@@ -268,8 +286,7 @@ bool DGPXmlReader::Attributes(DGPAttrList* attrs, bool& empty)
         const char c = *s;
         if (Is(c, kStartSymbol)) {
             char* name = s;
-            while (Is(*s, kSymbol))
-                ++s;
+            s = Scan<true>(s, kSymbol);
             const size_t nameLength = static_cast<size_t>(s - name);
             char ch = *s;
             if (ch == 0)
@@ -294,10 +311,8 @@ bool DGPXmlReader::Attributes(DGPAttrList* attrs, bool& empty)
             char* value = s;
             size_t valueLength = 0;
             char* plain = s;
-            if (keep) {
-                while (!Is(*plain, kValueStop))
-                    ++plain;
-            }
+            if (keep)
+                plain = Scan<false>(plain, kValueStop);
             if (keep && *plain == quote) {
                 // Nothing to decode: cut out where it stands.
                 *plain = 0;
