@@ -60,4 +60,13 @@ private:
     QString m_strOutputFile;
 };
 
+// One department, one device, two cameras with the view right.
+inline constexpr char kTwoCameraSite[] =
+    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="1"/>
+    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
 }  // namespace apptest

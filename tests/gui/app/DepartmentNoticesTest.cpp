@@ -162,14 +162,6 @@ bool Playing(QRealMonitorWnd* pGrid, int n)
     return pGrid->CopyCell(n, info) && info.nVideoState == Grid::OpenVideo_Result_Complete;
 }
 
-const char kOrganisation[] =
-    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
-  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
-    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="1"/>
-    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="1"/>
-  </UnitNodes></Device>
-</Devices></Organization>)";
-
 // The live view the shell makes, its cameras GStreamer's colour bars.
 TEST(DepartmentNoticesLive, TheLiveViewClosesTheCellWhoseRightWentWithTheDepartment)
 {
@@ -182,7 +174,7 @@ TEST(DepartmentNoticesLive, TheLiveViewClosesTheCellWhoseRightWentWithTheDepartm
     platformsim::PlatformSim sim;
     ASSERT_EQ(0, sim.Start());
     sim.SetUser("admin", kPassword);
-    ASSERT_TRUE(sim.SetOrganisation(kOrganisation));
+    ASSERT_TRUE(sim.SetOrganisation(apptest::kTwoCameraSite));
     sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(nBarsPort) + "/live");
     QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
     RegisterBuiltInModules();

@@ -30,14 +30,6 @@ using namespace GXM;
 
 namespace {
 
-const char kOrganisation[] =
-    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/></Department><Devices>
-  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
-    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="1"/>
-    <Channel id="DEV1$1$0$1" name="cam1" channelType="1" rights="1"/>
-  </UnitNodes></Device>
-</Devices></Organization>)";
-
 class LiveViewShell : public ::testing::Test {
 protected:
     void SetUp() override
@@ -49,7 +41,7 @@ protected:
         m_nBarsPort = m_bars.Port();
         ASSERT_EQ(0, m_sim.Start());
         m_sim.SetUser("admin", "L1ve-pass");
-        ASSERT_TRUE(m_sim.SetOrganisation(kOrganisation));
+        ASSERT_TRUE(m_sim.SetOrganisation(apptest::kTwoCameraSite));
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_nBarsPort) + "/live");
         QMessageBoxEx::SetAnswerer([this](QMessageBoxEx&) {
             ++m_nBoxes;
