@@ -138,6 +138,9 @@ bool QRealMonitorMenuCmd::Run(int nId, int x, int y)
         case 23:
             m_pWnd->ShowVideoAdjust();
             return true;
+        case 38:
+            m_pWnd->ShowAlarmOutList();
+            return true;
         case 54:
             if (n >= 0)
                 m_pWnd->SwitchTaskPause(n);

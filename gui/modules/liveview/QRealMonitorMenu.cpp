@@ -2,6 +2,7 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/modules/liveview/AlarmOutputs.h"
 #include "gui/modules/liveview/QAlarmLinkAction.h"
 
 #include <QFontMetrics>
@@ -13,12 +14,6 @@ namespace GXM {
 
 namespace {
 
-const int kUnitAlarmOut = 4;
-const int kUnitDynamic = 10;
-const int kRightAlarmOut = 128;
-// Dynamic-environment outputs; the first kind can only be switched on.
-const int kDynOutputFirst = 1850;
-const int kDynOutputLast = 1867;
 const size_t kAlarmOutShown = 5;
 
 void SetEnabled(QAction* pAction, bool bEnabled)
@@ -227,29 +222,7 @@ int QRealMonitorMenu::BuildAlarmOutMenu(QMenu* pSubMenu, const QString& strChann
     if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannelId.toStdString().c_str(), device) != 0 ||
         device.m_strId.empty())
         return 0;
-    const std::string& strDevice = device.m_strId;
-    std::vector<std::string> outputs;
-    const int nOutputs = m_pDeviceInfo->GetUnitChannelCount(strDevice.c_str(), kUnitAlarmOut, 0);
-    for (int i = 0; i < nOutputs; ++i) {
-        const std::string strId = strDevice + "$" + std::to_string(kUnitAlarmOut) + "$0$" + std::to_string(i);
-        ChannelInfo channel;
-        if (m_pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel) == 0 &&
-            m_pDeviceInfo->IsRight(strId.c_str(), kRightAlarmOut, kUnitAlarmOut))
-            outputs.push_back(strId);
-    }
-    int nUnits = 0;
-    m_pDeviceInfo->GetUnitCount(strDevice.c_str(), kUnitDynamic, nUnits);
-    for (int u = 0; u < nUnits; ++u) {
-        const int nChannels = m_pDeviceInfo->GetUnitChannelCount(strDevice.c_str(), kUnitDynamic, u);
-        for (int c = 0; c < nChannels; ++c) {
-            const std::string strId = strDevice + "$" + std::to_string(kUnitDynamic) + "$" +
-                                      std::to_string(u) + "$" + std::to_string(c);
-            ChannelInfo channel;
-            if (m_pDeviceInfo->GetChannelBaseInfo(strId.c_str(), channel) == 0 &&
-                channel.m_nChannelType >= kDynOutputFirst && channel.m_nChannelType <= kDynOutputLast)
-                outputs.push_back(strId);
-        }
-    }
+    const std::vector<std::string> outputs = ListAlarmOutputs(m_pDeviceInfo, device.m_strId);
     const QFontMetrics metrics(font());
     for (size_t i = 0; i < outputs.size() && i < kAlarmOutShown; ++i) {
         ChannelInfo channel;
@@ -262,7 +235,7 @@ int QRealMonitorMenu::BuildAlarmOutMenu(QMenu* pSubMenu, const QString& strChann
         auto* pOpen = new QAlarmLinkAction(QObject::tr("Open"), strId, this);
         pOpen->setData(36);
         pOutput->addAction(pOpen);
-        if (channel.m_nChannelType != kDynOutputFirst) {
+        if (AlarmOutputClosable(channel)) {
             auto* pClose = new QAlarmLinkAction(QObject::tr("Close"), strId, this);
             pClose->setData(37);
             pOutput->addAction(pClose);

@@ -189,6 +189,8 @@ public:
     QVideoColorAdjustCtrl* ColorAdjust() const { return m_pColorAdjust; }
     // Switches an alarm output of a cell's device, through the platform.
     int ControlAlarmOutput(const QString& strChannelId, bool bOpen);
+    // The list of every alarm output of the focused cell's device, run modally.
+    int ShowAlarmOutList();
     bool CanTalk(const QString& strChannelId) const;
     bool IsTourRunning() const { return m_byTourRunning != 0; }
     bool HasOpenVideo() const;

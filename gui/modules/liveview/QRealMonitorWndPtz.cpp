@@ -4,14 +4,14 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include "Src/IRWSDKEntity.h"
-#include "Src/IRWSDKPowerEnergy.h"
-#include "Src/IRWSDKPtz.h"
 #include "client/components/IPtzComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/liveview/AlarmOutputs.h"
 #include "gui/modules/liveview/CWndZoomMgr.h"
+#include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
 #include "gui/modules/liveview/QInstantPlaybackBar.h"
 #include "gui/modules/liveview/QPtzBtnMgr.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
@@ -478,24 +478,28 @@ int QRealMonitorWnd::GetProviderKind(int nWnd, int* pKind) const
 
 int QRealMonitorWnd::ControlAlarmOutput(const QString& strChannelId, bool bOpen)
 {
-    if (m_pEntity == nullptr || m_pDeviceInfo == nullptr || strChannelId.isEmpty())
-        return -7001;
-    const std::string strChannel = strChannelId.toStdString();
-    DeviceInfo device;
-    if (m_pDeviceInfo->GetDeviceInfoByChnlId(strChannel.c_str(), device) != 0)
+    return SwitchAlarmOutput(m_pEntity, m_pDeviceInfo, strChannelId.toStdString(), bOpen);
+}
+
+int QRealMonitorWnd::ShowAlarmOutList()
+{
+    int nFocus = -1;
+    QWidget* hWnd = nullptr;
+    if (GetSelWndHandle(&nFocus, &hWnd) != 0 || hWnd == nullptr)
         return -1;
-    if (device.m_nDevType == 801) {
-        auto* pPower =
-            dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
-        if (pPower == nullptr)
-            return -7001;
-        return pPower->ControlChannel(device.m_strId.c_str(), strChannel.c_str(), bOpen ? 1 : 0, 1) < 0 ? -1
-                                                                                                        : 0;
-    }
-    auto* pPtz = dynamic_cast<RWSdk::IRWSDKPtz*>(m_pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PTZ));
-    if (pPtz == nullptr)
+    Grid::WndInfo* pInfo = Record(nFocus);
+    if (pInfo == nullptr)
         return -7001;
-    return pPtz->PtzCtrlOut(strChannel.c_str(), bOpen ? 1 : 0, 0, 0) < 0 ? -1 : 0;
+    if (m_pDeviceInfo == nullptr || pInfo->strChannelId.isEmpty())
+        return -1;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfoByChnlId(pInfo->strChannelId.toStdString().c_str(), device) != 0 ||
+        device.m_strId.empty())
+        return -1;
+    QAlarmManageAlarmOutListDlg dlg(this);
+    dlg.ShowAlarmOutList(m_pEntity, m_pDeviceInfo, QString::fromStdString(device.m_strId));
+    dlg.exec();
+    return 0;
 }
 
 }  // namespace GXM

@@ -9,12 +9,14 @@
 #include "Module/FacadeEnv.h"
 #include "SimLoginTest.h"
 #include "Src/RWSDKMsgType.h"
+#include "Src/msg/PtzMsg.h"
 #include "client/components/CPtzOperation.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
 #include "gui/modules/liveview/QInstantPlaybackBar.h"
 #include "gui/modules/liveview/QPtzBtnMgr.h"
@@ -28,11 +30,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <functional>
@@ -766,6 +770,113 @@ TEST_F(CellControls, AlarmOutputsOfTheCellsDeviceInTheMenu)
                 return true;
         return false;
     }));
+}
+
+// Runs fn on the alarm-output list once it runs modally, then closes it.
+class ModalOutputList {
+public:
+    explicit ModalOutputList(std::function<void(GXM::QAlarmManageAlarmOutListDlg&)> fn) : m_fn(std::move(fn))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* pDlg = qobject_cast<GXM::QAlarmManageAlarmOutListDlg*>(QApplication::activeModalWidget());
+            if (pDlg == nullptr)
+                return;
+            ++m_nShown;
+            m_fn(*pDlg);
+            pDlg->reject();
+        });
+        m_timer.start();
+    }
+    int Shown() const { return m_nShown; }
+
+private:
+    std::function<void(GXM::QAlarmManageAlarmOutListDlg&)> m_fn;
+    QTimer m_timer;
+    int m_nShown = 0;
+};
+
+// The switching requests that reached the platform, as channel and command.
+std::vector<std::pair<std::string, int>> OutputRequests(rwsdktest::StandInModule* pModule)
+{
+    std::vector<std::pair<std::string, int>> out;
+    for (const rwsdktest::Received& r : pModule->All())
+        if (r.typeId == RWSdk::RWSDK_CMD_PTZ_CTRL_OUT)
+            if (auto* pMsg = dynamic_cast<RWSdk::PtzCtrlOutMsg*>(r.Payload()))
+                out.emplace_back(pMsg->m_szChannelId, pMsg->m_nCommand);
+    return out;
+}
+
+TEST_F(CellControls, MoreListsEveryAlarmOutputOfTheDevice)
+{
+    MarkPlaying(0, "DEV1$1$0$0");
+    m_pWnd->SetRClickMode(true, nullptr);
+    auto* pAction = m_pWnd->findChild<GXM::QRMRClickAction*>();
+    ASSERT_NE(pAction, nullptr);
+    ASSERT_EQ(m_pWnd->SetRWSDKEntity(m_env.m_entity.get()), 0);
+    GXM::QRealMonitorMenu* pMenu = pAction->Menu();
+    m_pWnd->SelectWnd(0);
+    pMenu->BuildMenu(pAction->CollectState(0));
+    QAction* pMore = pMenu->Entry(38);
+    ASSERT_NE(pMore, nullptr);
+
+    QStringList names;
+    QStringList ids;
+    int nOpen = 1;
+    int nClose = 1;
+    ModalOutputList driver([&](GXM::QAlarmManageAlarmOutListDlg& dlg) {
+        for (int i = 0; i < dlg.List()->count(); ++i) {
+            names << dlg.List()->item(i)->text();
+            ids << dlg.OutputId(i);
+        }
+        // The last one, beyond what the submenu shows, on and off with the dialog's buttons.
+        dlg.List()->setCurrentRow(dlg.List()->count() - 1);
+        dlg.OpenButton()->click();
+        dlg.CloseButton()->click();
+        nOpen = dlg.SwitchOutput(0, true);
+        nClose = dlg.SwitchOutput(dlg.List()->count(), false);
+    });
+    pAction->ExecCommand(pMore, 0, 0);
+    ASSERT_EQ(driver.Shown(), 1);
+    EXPECT_EQ(names, (QStringList{"out0", "out1 with a name far too long for the menu's width", "out3",
+                                  "out4", "out5", "out6"}))
+        << "every output with the right, names in full";
+    EXPECT_EQ(ids.last(), "DEV1$4$0$6");
+    EXPECT_EQ(nOpen, 0);
+    EXPECT_EQ(nClose, -1) << "a row past the list";
+
+    rwsdktest::StandInModule* pModule = m_env.Module(RWSdk::RWSDK_MDL_SERVER_MGR);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"DEV1$4$0$6", 1}, {"DEV1$4$0$6", 2}, {"DEV1$4$0$0", 1}};
+    ASSERT_TRUE(live_test::WaitFor([&] { return OutputRequests(pModule).size() >= expected.size(); }));
+    EXPECT_EQ(OutputRequests(pModule), expected) << "on is 1, off is 2";
+}
+
+TEST_F(CellControls, MoreShowsNothingWithoutADevice)
+{
+    MarkPlaying(2, "NODEV$1$0$0");
+    ASSERT_EQ(m_pWnd->SetRWSDKEntity(m_env.m_entity.get()), 0);
+    ModalOutputList driver([](GXM::QAlarmManageAlarmOutListDlg&) {});
+    // A cell whose channel has no device record, and an empty cell.
+    for (int n : {2, 3}) {
+        m_pWnd->SelectWnd(n);
+        EXPECT_NE(m_pWnd->ShowAlarmOutList(), 0) << "cell " << n;
+    }
+    EXPECT_EQ(driver.Shown(), 0);
+}
+
+TEST_F(CellControls, OutputListOfAnOnlyOpeningOutput)
+{
+    ASSERT_EQ(m_pWnd->SetRWSDKEntity(m_env.m_entity.get()), 0);
+    GXM::QAlarmManageAlarmOutListDlg dlg(m_pWnd.get());
+    ASSERT_EQ(dlg.ShowAlarmOutList(m_env.m_entity.get(), &m_info, "DEV2"), 2);
+    EXPECT_EQ(dlg.List()->item(0)->text(), "siren");
+    EXPECT_FALSE(dlg.CloseButton()->isEnabled()) << "the siren only opens";
+    EXPECT_EQ(dlg.SwitchOutput(0, false), -1);
+    dlg.List()->setCurrentRow(1);
+    EXPECT_TRUE(dlg.CloseButton()->isEnabled());
+    EXPECT_EQ(dlg.ShowAlarmOutList(m_env.m_entity.get(), &m_info, "NODEV"), 0);
+    EXPECT_FALSE(dlg.OpenButton()->isEnabled());
 }
 
 }  // namespace
