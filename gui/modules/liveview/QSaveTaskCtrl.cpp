@@ -23,6 +23,8 @@ QSaveTaskCtrl::Answerer& AnswererSlot()
 QSaveTaskCtrl::QSaveTaskCtrl(QWidget* pParent) : QBmpDialog(pParent)
 {
     setObjectName("QSaveTaskCtrl");
+    // A window of its own over the live window, so that running it is modal.
+    setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("Save Video Task"));
     m_pName = new QLineEdit(this);
     m_pDesc = new QLineEdit(this);

@@ -31,6 +31,8 @@ void SelectData(QComboBox* pBox, int nValue)
 QTalkMediaTranDlg::QTalkMediaTranDlg(QWidget* pParent) : QBmpDialog(pParent)
 {
     setObjectName("QTalkMediaTranDlg");
+    // A window of its own over the live window, so that running it is modal.
+    setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("SoundTalk"));
     m_pType = new QComboBox(this);
     m_pType->addItem(tr("PCM"), 1);

@@ -76,8 +76,9 @@ protected:
             m_boxes.push_back(box.m_txtMsg->text());
             return int(QDialog::Accepted);
         });
-        GXM::QTalkMediaTranDlg::SetAnswerer([this](GXM::QTalkMediaTranDlg&) {
+        GXM::QTalkMediaTranDlg::SetAnswerer([this](GXM::QTalkMediaTranDlg& dlg) {
             ++m_nTransportAsked;
+            EXPECT_TRUE(dlg.isWindow()) << "a child of the grid would not be modal";
             return m_bAcceptTransport;
         });
     }

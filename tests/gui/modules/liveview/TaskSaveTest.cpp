@@ -74,6 +74,7 @@ TEST(LiveGridTask, TheLayoutIsSavedAsATaskFile)
     int nAsked = 0;
     GXM::QSaveTaskCtrl::SetAnswerer([&](GXM::QSaveTaskCtrl& dlg) {
         ++nAsked;
+        EXPECT_TRUE(dlg.isWindow()) << "a child of the grid would not be modal";
         dlg.NameEdit()->setText("front");
         dlg.DescriptionEdit()->setText("the front gate");
         return true;
