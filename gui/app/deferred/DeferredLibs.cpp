@@ -1,6 +1,6 @@
-// The resolver behind the generated call stubs: a stub whose slot is still
+// The resolver behind the generated trampolines: a trampoline whose slot is still
 // empty goes through a trampoline that saves every argument register and
-// lands here with the stub's index; the real address goes into the slot and
+// lands here with the trampoline's index; the real address goes into the slot and
 // the call goes on.
 #include "gui/app/deferred/DeferredLibs.h"
 
@@ -52,7 +52,7 @@ extern __attribute__((visibility("hidden"))) void* kva_deferred_slots[];
 __attribute__((visibility("hidden"))) void* kva_deferred_resolve(unsigned nIndex)
 {
     if (nIndex >= kSymbolCount)
-        Fatal("bad stub index for", "a deferred symbol");
+        Fatal("bad trampoline index for", "a deferred symbol");
     const char* pszName = kNames + kNameOffsets[nIndex];
     const unsigned nLibrary = kLibraryOf[nIndex];
     void* pTarget = nullptr;
