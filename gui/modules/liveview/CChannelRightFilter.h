@@ -6,6 +6,16 @@ namespace GXM {
 
 class IDeviceInfoComponent;
 
+// The right bits and unit types the live view asks the device information for.
+namespace ChannelRight {
+constexpr int kView = 1;
+constexpr int kPtz = 8;
+constexpr int kAlarmOut = 128;
+constexpr int kTalk = 0x4000;
+constexpr int kUnitVideo = 1;
+constexpr int kUnitAlarmOut = 4;
+}  // namespace ChannelRight
+
 // The per-user rights of the organisation as the live view asks them: the
 // CMS sends each channel's right bits with the organisation at log-in and
 // again when it pushes a changed one; the device-information component keeps

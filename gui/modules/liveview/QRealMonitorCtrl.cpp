@@ -25,11 +25,6 @@
 
 namespace GXM {
 
-namespace {
-// The right bit to see a channel's video.
-const int kRightVideo = 1;
-}  // namespace
-
 QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QRealMonitorCtrl");
@@ -374,7 +369,7 @@ int QRealMonitorCtrl::OnGrantChange()
             Grid::WndInfo info;
             if (!m_pPlayerWnd->CopyCell(n, info) || info.strChannelId.isEmpty() ||
                 info.nFailure != Grid::Failure_ClosedForReopen ||
-                !rights.HasChannelRight(0, info.strChannelId, kRightVideo))
+                !rights.HasChannelRight(0, info.strChannelId, ChannelRight::kView))
                 continue;
             if (info.nByPreview != 0)
                 m_pPlayerWnd->OpenPreviewVideo(info.strChannelId, info.nPreviewParam, info.nStreamType,
@@ -400,7 +395,7 @@ int QRealMonitorCtrl::OnGroupChange(int nKind, const QString& strCode)
     for (int n = 0; n < QRealMonitorWnd::kMaxWnd; ++n) {
         Grid::WndInfo info;
         if (!m_pPlayerWnd->CopyCell(n, info) || info.strChannelId.isEmpty() ||
-            rights.HasChannelRight(0, info.strChannelId, kRightVideo))
+            rights.HasChannelRight(0, info.strChannelId, ChannelRight::kView))
             continue;
         m_pPlayerWnd->CloseVideoByWnd(n);
         m_pPlayerWnd->ShowCellText(n, QRealMonitorWnd::tr("STR_CHNL_REMOVED"));

@@ -13,6 +13,7 @@
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/liveview/CChannelRightFilter.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QMetaObject>
@@ -356,7 +357,8 @@ void QRealMonitorWnd::ApplyChannelMarks(int nWnd, const QString& strChannelId)
         pGrid->SetWndMousePtz(nWnd, true);
     if (m_marks2.contains(strChannelId)) {
         const bool bRight =
-            m_pDeviceInfo != nullptr && m_pDeviceInfo->IsRight(strChannelId.toStdString().c_str(), 8, 1);
+            m_pDeviceInfo != nullptr && m_pDeviceInfo->IsRight(strChannelId.toStdString().c_str(),
+                                                               ChannelRight::kPtz, ChannelRight::kUnitVideo);
         pGrid->SetWndRangeSelect(nWnd, bRight);
     }
 }

@@ -9,6 +9,7 @@
 #include "gui/common/QCommonCtrl/QBtnMgr.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/liveview/CChannelRightFilter.h"
 #include "gui/modules/liveview/CWndZoomMgr.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
@@ -20,9 +21,6 @@ namespace GXM {
 
 namespace {
 
-const int kRightView = 1;
-const int kRightPtz = 8;
-const int kUnitVideo = 1;
 const int kOprLogVideo = 1;
 
 }  // namespace
@@ -217,7 +215,7 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
     const std::string strId = strChannelId.toStdString();
 
     const bool bRight = !(m_pDeviceInfo != nullptr && bCheckRight) ||
-                        m_pDeviceInfo->IsRight(strId.c_str(), kRightView, kUnitVideo);
+                        m_pDeviceInfo->IsRight(strId.c_str(), ChannelRight::kView, ChannelRight::kUnitVideo);
     if (!bRight) {
         pInfo->nWndIndex = nFocus;
         pInfo->nPlayerType = nProviderKind;
@@ -256,7 +254,8 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
     EncChannelInfo camera;
     if (m_pDeviceInfo != nullptr && m_pDeviceInfo->GetChannelInfo(strId.c_str(), camera) == 0)
         pInfo->nCapability = wbl::DStr::atoi(camera.m_strCameraFunctions.c_str());
-    if (m_pDeviceInfo != nullptr && m_pDeviceInfo->IsRight(strId.c_str(), kRightPtz, kUnitVideo))
+    if (m_pDeviceInfo != nullptr &&
+        m_pDeviceInfo->IsRight(strId.c_str(), ChannelRight::kPtz, ChannelRight::kUnitVideo))
         pInfo->nCapability |= 0x100000;
     if (nDevType == 12)
         pInfo->nCapability |= 2;

@@ -10,6 +10,7 @@
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/liveview/CChannelRightFilter.h"
 #include "gui/modules/liveview/QLiveTalkListener.h"
 #include "gui/modules/liveview/QTalkMediaTranDlg.h"
 
@@ -17,8 +18,6 @@ namespace GXM {
 
 namespace {
 
-const int kRightTalk = 0x4000;
-const int kUnitVideo = 1;
 const int kTalkToDevice = 1;
 
 }  // namespace
@@ -145,7 +144,7 @@ int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
         ShowMessageBoxEx(this, tr("Audio is open,can't open soundtalk!"), 1);
         return -1;
     }
-    if (!m_pDeviceInfo->IsRight(strChannel.c_str(), kRightTalk, kUnitVideo)) {
+    if (!m_pDeviceInfo->IsRight(strChannel.c_str(), ChannelRight::kTalk, ChannelRight::kUnitVideo)) {
         pInfo->byTalkOn = 0;
         ShowMessageBoxEx(this, QObject::tr("Device have not talk right!"), 1);
         return -1;
