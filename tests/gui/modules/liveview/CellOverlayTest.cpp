@@ -423,10 +423,11 @@ TEST_F(CellControls, ClosingACellEndsItsInstantPlayback)
         SCOPED_TRACE(way.pszWay);
         OpenPlaying(0, "DEV1$1$0$0", 3);
         ASSERT_EQ(m_pWnd->OpenInstancePlayBack(0), 0);
-        // Some live pictures reach the recording.
+        // Some live pictures reach the recording: three key-frame intervals of the
+        // stream, so the recorded part holds a key frame whatever its start.
         GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(0);
         const int nFrames = pSurface->FrameCount();
-        ASSERT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 25; }));
+        ASSERT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 75; }));
         Hover(0);
         m_pWnd->OnInstantPlayback(0);
         const Grid::WndInfo playing = Cell(0);
