@@ -287,15 +287,24 @@ void CAlarmAnalyse::Run()
 
 int CAlarmAnalyse::heartbeat()
 {
-    wbl::DMutexGuard guard(m_mutex);
-    if (m_listAlarmMsg.empty())
-        return 0;
-    if (m_listAlarmMsg.size() >= QUEUE_LIMIT)
-        usleep(50 * 1000);
-    MsgPtr msg = m_listAlarmMsg.front();
-    m_listAlarmMsg.pop_front();
-    Handle(msg.get());
-    PaceFiles();
+    std::vector<int> results;
+    IInitCallback* callback = nullptr;
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        if (m_listAlarmMsg.empty())
+            return 0;
+        if (m_listAlarmMsg.size() >= QUEUE_LIMIT)
+            usleep(50 * 1000);
+        MsgPtr msg = m_listAlarmMsg.front();
+        m_listAlarmMsg.pop_front();
+        Handle(msg.get());
+        PaceFiles();
+        results.swap(m_vecInitResults);
+        callback = m_pInitCallback;
+    }
+    for (int result : results)
+        if (callback)
+            callback->OnInitCallback(MODULE_INIT_TYPE_ALARMCTRL, result);
     return 1;
 }
 
@@ -402,7 +411,7 @@ int CAlarmAnalyse::KindOf(int alarmType) const
 void CAlarmAnalyse::InitCallback(int result)
 {
     if (m_pInitCallback)
-        m_pInitCallback->OnInitCallback(MODULE_INIT_TYPE_ALARMCTRL, result);
+        m_vecInitResults.push_back(result);
 }
 
 const AlarmMetadata* CAlarmAnalyse::FirstMetadata(uint64_t schemeId) const

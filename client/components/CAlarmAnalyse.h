@@ -87,6 +87,8 @@ private:
     void ClearStores();
     int KindOf(int alarmType) const;
     int WriteScheme(AlarmSchemeData& scheme, std::string& text);
+    // Notes the result for the init callback; heartbeat() reports it once m_mutex is released,
+    // since the callback takes the log-in's lock, which is held while it calls Init.
     void InitCallback(int result);
     void ListEntryRemoved(const std::string& name);
     uint64_t SchemeIdOfDbId(int dbId) const;
@@ -121,6 +123,7 @@ private:
     std::map<int, std::string> m_mapPendingRequest;
     std::atomic<int> m_bAnalyse{0};
     IInitCallback* m_pInitCallback = nullptr;
+    std::vector<int> m_vecInitResults;  // noted under m_mutex, reported outside it
     std::list<IAlarmListener*> m_listListener;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
