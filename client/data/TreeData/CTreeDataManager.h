@@ -73,6 +73,10 @@ public:
     void Uninitialize();
 
     void SetGeneral(RWSdk::IRWSDKGeneral* general) { m_pGeneral = general; }
+    // What the manager was set up with, for a second manager of another tree over the same data.
+    CDeviceInfoQueries* DataMgrModule() const { return m_pInfo.load(); }
+    DGP::DGroupParser* GroupParser() const { return m_pParser.load(); }
+    RWSdk::IRWSDKGeneral* General() const { return m_pGeneral; }
     // The favourites tree from the favourites document.
     TreeDataNode* GetFavoriteTree(uint32_t maskLow, uint32_t maskHigh, int purpose);
     // The history tree from the history file.

@@ -4,6 +4,7 @@
 #include "client/data/TreeData/CTreeDataManager.h"
 #include "gui/common/smartwnd/SmartWndTypes.h"
 
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QHeaderView>
 #include <QMimeData>
@@ -16,6 +17,11 @@ const int kChannelRole = Qt::UserRole + 1;
 const int kDeviceRole = Qt::UserRole + 2;
 const int kOnlineRole = Qt::UserRole + 3;
 const int kDeviceNodeRole = Qt::UserRole + 4;
+const int kFolderRole = Qt::UserRole + 5;
+const int kKindRole = Qt::UserRole + 6;
+const int kIndexRole = Qt::UserRole + 7;
+// Channels and folders: what the favourites and history trees are built of.
+const uint32_t kMaskFolders = 0xC;
 // Device and camera kinds of the organisation mask the list shows.
 const uint32_t kMaskLow = 0x7;
 
@@ -62,6 +68,15 @@ void QChannelListWnd::SetTreeDataManager(CTreeDataManager* pManager)
     Reload();
 }
 
+void QChannelListWnd::AdoptTreeDataManager(std::unique_ptr<CTreeDataManager> pManager)
+{
+    if (m_pManager != nullptr)
+        m_pManager->SetListener(nullptr);
+    m_pManager = nullptr;
+    m_pOwned = std::move(pManager);
+    SetTreeDataManager(m_pOwned.get());
+}
+
 void QChannelListWnd::SetDeviceFilter(DeviceFilter filter)
 {
     m_filter = std::move(filter);
@@ -80,7 +95,16 @@ void QChannelListWnd::Reload()
     if (m_pManager == nullptr)
         return;
     m_pManager->LockTree();
-    TreeDataNode* pRoot = m_pManager->GetDevice(kMaskLow, 0, 1);
+    TreeDataNode* pRoot = nullptr;
+    if (m_eSource == kFavourites) {
+        // The favourites tree is built again from the document each time.
+        m_pManager->ReleaseTreeData();
+        pRoot = m_pManager->GetFavoriteTree(kMaskFolders, 0, 1);
+    } else if (m_eSource == kHistory) {
+        pRoot = m_pManager->GetHistoryTree(kMaskFolders, 0, 1);
+    } else {
+        pRoot = m_pManager->GetDevice(kMaskLow, 0, 1);
+    }
     // Depth first over the organisation: departments and devices as branches, cameras as leaves.
     struct Step {
         TreeDataNode* pNode;
@@ -107,6 +131,8 @@ void QChannelListWnd::Reload()
             const auto* pChannel = static_cast<const Device_Tree_Item_Chnl*>(pItem);
             const QString strId = QString::fromStdString(pChannel->m_strChannelId);
             pWidgetItem->setData(0, kChannelRole, strId);
+            pWidgetItem->setData(0, kKindRole, int(pItem->m_eKind));
+            pWidgetItem->setData(0, kIndexRole, int(pChannel->m_nChannelIndex));
             pWidgetItem->setToolTip(0, strId);
             m_channels.append(strId);
             if (step.pParent != nullptr) {
@@ -120,6 +146,9 @@ void QChannelListWnd::Reload()
                 pWidgetItem->setData(0, kDeviceNodeRole, true);
                 pWidgetItem->setData(0, kDeviceRole, QString::fromStdString(pDevice->m_strDevId));
                 pWidgetItem->setData(0, kOnlineRole, pItem->m_nStatus != 2);
+            } else if (pItem->m_eKind == NODE_DIRECTORY) {
+                const auto* pDir = static_cast<const Device_Tree_Item_Dir*>(pItem);
+                pWidgetItem->setData(0, kFolderRole, QString::fromStdString(pDir->m_strId));
             }
         }
         if (pItem->m_nStatus == 2)
@@ -194,6 +223,36 @@ bool QChannelListWnd::IsOnline(const QTreeWidgetItem* pItem)
     return pItem != nullptr && pItem->data(0, kOnlineRole).toBool();
 }
 
+QString QChannelListWnd::FolderOf(const QTreeWidgetItem* pItem)
+{
+    return pItem != nullptr ? pItem->data(0, kFolderRole).toString() : QString();
+}
+
+int QChannelListWnd::KindOf(const QTreeWidgetItem* pItem)
+{
+    return pItem != nullptr ? pItem->data(0, kKindRole).toInt() : 0;
+}
+
+int QChannelListWnd::ChannelIndexOf(const QTreeWidgetItem* pItem)
+{
+    return pItem != nullptr ? pItem->data(0, kIndexRole).toInt() : 0;
+}
+
+QList<QPair<QString, QString>> QChannelListWnd::Folders() const
+{
+    QList<QPair<QString, QString>> folders;
+    for (QTreeWidgetItemIterator it(const_cast<QChannelListWnd*>(this)); *it != nullptr; ++it) {
+        const QString strId = FolderOf(*it);
+        if (strId.isEmpty())
+            continue;
+        QString strPath = (*it)->text(0);
+        for (QTreeWidgetItem* p = (*it)->parent(); p != nullptr; p = p->parent())
+            strPath = p->text(0) + "/" + strPath;
+        folders.append(qMakePair(strId, strPath));
+    }
+    return folders;
+}
+
 int QChannelListWnd::OnNodeStatusChanged(TreeDataNode*, uint8_t)
 {
     // Called on the tree manager's thread, under its tree lock: the list is read again on ours.
@@ -207,6 +266,22 @@ int QChannelListWnd::OnTreeReset(int, int)
     return 0;
 }
 
+int QChannelListWnd::OnFavouriteReloaded()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { emit sgnFavouritesReloaded(); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void QChannelListWnd::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    QTreeWidgetItem* pItem = itemAt(viewport()->mapFromGlobal(pEvent->globalPos()));
+    if (pItem == nullptr)
+        return;
+    setCurrentItem(pItem);
+    emit sgnItemRClicked(pItem, this);
+}
+
 void QChannelListWnd::startDrag(Qt::DropActions)
 {
     QTreeWidgetItem* pItem = currentItem();
@@ -215,7 +290,8 @@ void QChannelListWnd::startDrag(Qt::DropActions)
     if (nIndex < 0)
         return;
     auto* pMime = new QMimeData;
-    pMime->setData(TreeWndDragFormat(), QByteArray::number(qulonglong(nIndex + 1)) + ",0");
+    pMime->setData(TreeWndDragFormat(), QByteArray::number(qulonglong(nIndex + 1)) + "," +
+                                              QByteArray::number(int(m_eSource)));
     auto* pDrag = new QDrag(this);
     pDrag->setMimeData(pMime);
     pDrag->exec(Qt::CopyAction);

@@ -2,10 +2,13 @@
 
 #include "client/data/TreeData/ITreeDataListener.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <QTreeWidget>
 #include <functional>
+#include <memory>
 
 namespace GXM {
 
@@ -17,10 +20,20 @@ class CTreeDataManager;
 class QChannelListWnd : public QTreeWidget, public ITreeDataListener {
     Q_OBJECT
 public:
+    // Which tree of its manager the list shows.
+    enum Source { kOrganisation = 0, kFavourites = 1, kHistory = 2 };
+
     explicit QChannelListWnd(QWidget* pParent = nullptr);
     ~QChannelListWnd() override;
 
+    // Set before the manager. The source is also the tag the list's drags carry after their token.
+    void SetSource(Source eSource) { m_eSource = eSource; }
+    Source GetSource() const { return m_eSource; }
+
     void SetTreeDataManager(CTreeDataManager* pManager);
+    // A manager of the list's own (its favourites or history tree), kept as long as the list.
+    void AdoptTreeDataManager(std::unique_ptr<CTreeDataManager> pManager);
+    CTreeDataManager* TreeDataManager() const { return m_pManager; }
     // Which devices the list shows (by device id); all when empty. Read again at once.
     using DeviceFilter = std::function<bool(const QString& strDeviceId)>;
     void SetDeviceFilter(DeviceFilter filter);
@@ -43,24 +56,38 @@ public:
     static QString DeviceOf(const QTreeWidgetItem* pItem);
     static bool IsDeviceItem(const QTreeWidgetItem* pItem);
     static bool IsOnline(const QTreeWidgetItem* pItem);
+    // A favourites folder's id (empty for other items), a channel's node kind and channel index.
+    static QString FolderOf(const QTreeWidgetItem* pItem);
+    static int KindOf(const QTreeWidgetItem* pItem);
+    static int ChannelIndexOf(const QTreeWidgetItem* pItem);
+    // The favourites folders in list order: id and the names from the top down, joined by "/".
+    QList<QPair<QString, QString>> Folders() const;
 
     int OnNodeStatusChanged(TreeDataNode* node, uint8_t changed) override;
     int OnTreeReset(int, int) override;
+    int OnFavouriteReloaded() override;
 
 signals:
     void sgnOpenChannel(QString strChannelId);
     // Any item double clicked: a camera, a device or a department.
     void sgnOpenItem(QTreeWidgetItem* pItem);
     void sgnTreeChanged();
+    // A right click on an item (it becomes the current one).
+    void sgnItemRClicked(QTreeWidgetItem* pItem, QWidget* pList);
+    // The manager read the user's favourites again (on its thread; delivered on ours).
+    void sgnFavouritesReloaded();
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
 private:
     CTreeDataManager* m_pManager = nullptr;
     QStringList m_channels;
     DeviceFilter m_filter;
     bool m_bOptionFlag = false;
+    Source m_eSource = kOrganisation;
+    std::unique_ptr<CTreeDataManager> m_pOwned;
 };
 
 }  // namespace GXM

@@ -12,6 +12,7 @@
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QCellOverlayHook.h"
 #include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/modules/liveview/QDevTreeRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
@@ -54,8 +55,7 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QWidget(pParent)
     auto* pTreeLayout = new QVBoxLayout(pTreePage);
     pTreeLayout->setContentsMargins(0, 0, 0, 0);
     pTreeLayout->setSpacing(0);
-    m_pChannelList = new QChannelListWnd(pTreePage);
-    pTreeLayout->addWidget(m_pChannelList, 1);
+    InitTreePages(pTreePage, pTreeLayout);
     InitCameraFun(pTreePage);
     m_pStkTreePtz->addWidget(pTreePage);
     m_pStkTreePtz->setCurrentIndex(0);
@@ -137,6 +137,7 @@ int QRealMonitorCtrl::Init()
         [this](QString strChannelId, int nResult, long, long) { NoteStreamGranted(strChannelId, nResult); });
     InitCustomSplit();
     InitDeviceDialogs();
+    InitTreeMenu();
     return 0;
 }
 
@@ -204,6 +205,8 @@ int QRealMonitorCtrl::SetTvWallComponent(ITVMatrixTaskComponent* pTvWall)
 int QRealMonitorCtrl::SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
 {
     m_pDeviceInfo = pDeviceInfo;
+    if (m_pTreeMenu != nullptr)
+        m_pTreeMenu->SetComponent(pDeviceInfo);
     return m_pPlayerWnd->SetDeviceInfoComponent(pDeviceInfo);
 }
 
@@ -212,6 +215,7 @@ int QRealMonitorCtrl::SetTreeDataManager(CTreeDataManager* pManager)
     if (pManager == nullptr)
         return -1;
     m_pChannelList->SetTreeDataManager(pManager);
+    InitTreeData(pManager);
     return 0;
 }
 

@@ -14,7 +14,9 @@
 #include <string>
 
 class QHBoxLayout;
+class QRadioButton;
 class QStackedWidget;
+class QVBoxLayout;
 class QTreeWidgetItem;
 
 namespace RWSdk {
@@ -25,6 +27,9 @@ namespace GXM {
 
 class CTreeDataManager;
 class IAlarmAnalyse;
+class IClientInitComponent;
+class QDevTreeRClickAction;
+class QFavouriteAddWnd;
 class IDeviceInfoComponent;
 class IIvsDrawComponent;
 class IOprLogHandleComponent;
@@ -92,6 +97,8 @@ public:
     QString DevConfigTool() const { return m_strConfigTool; }
     // The one argument the configuration tool gets for a device; empty when the device is unknown.
     QStringList DevConfigArguments(const QString& strDeviceId) const;
+    // What the tool reads on its standard input: the device password.
+    QByteArray DevConfigInput(const QString& strDeviceId) const;
     QAddDevInfoDlg* InfoDlg() const { return m_pInfoDlg; }
     QMultiVideoPreview* PreviewDlg() const { return m_pPreviewDlg; }
     // Settings the shell hands on by name: the grid's instant playback switch and seconds, the
@@ -196,6 +203,26 @@ public:
     void UpdateCameraFunPanel(const QString& strChannelId);
     void SetFishEyeOfFocusedCell(bool bOn);
 
+    // The tree pages (organisation, favourites, history) and their menu.
+    QChannelListWnd* FavouriteList() const { return m_pFavList; }
+    QChannelListWnd* HistoryList() const { return m_pHisList; }
+    QStackedWidget* TreePages() const { return m_pStkTrees; }
+    QRadioButton* OrgRadioButton() const { return m_pOrgRadio; }
+    QRadioButton* FavRadioButton() const { return m_pFavRadio; }
+    QRadioButton* HisRadioButton() const { return m_pHisRadio; }
+    // 0 organisation, 1 favourites, 2 history.
+    int CurrentTreePage() const { return m_nTreePage; }
+    QDevTreeRClickAction* TreeMenu() const { return m_pTreeMenu; }
+    QFavouriteAddWnd* FavouriteAddWnd() const { return m_pFavAddWnd; }
+    // The log-in names the history file: its server address and user.
+    int SetTreeData(IClientInitComponent* pInit);
+    void SetHistoryOwner(const QString& strServer, const QString& strUser);
+    QString HistoryPath() const;
+    // The current channel of the organisation or favourites page, whichever is shown, into the history.
+    void AddCurrentItemToHistory();
+    // The favourites page read again from the user's favourites.
+    void RefreshFavourites();
+
     int Release() override;
     int Disable() override;
     int Enable() override;
@@ -212,6 +239,13 @@ public:
     int OnGroupChange(int nKind, const QString& strCode) override;
 
 public slots:
+    void OnOrgRadioBtnClick();
+    void OnFavRadioBtnClick();
+    void OnHisRadioBtnClick();
+    // The grid's menu: the focused cell's channel, or every playing one, offered for the favourites.
+    void onAddToFavorite(bool bAll);
+    // The favourites-add window's choice: into that folder, then uploaded.
+    void OnFavouritesChosen(QString strFolderId, QStringList channelIds);
     void OnSplitChanged(int nCount);
     void OnRealPlaySliderChange();
     void OnCustomSplitClicked();
@@ -327,6 +361,15 @@ private:
     // 0 reboot, 1 and 2 manual recording, 3 and 4 recovery, 5 alarm reset, 6 information, 7 status.
     void RunDeviceOperation(const QString& strDeviceId, const QString& strSecond, int nOperation);
     void ShowInfo(const QString& strTitle, const QStringList& pairs);
+    void InitTreePages(QWidget* pTreePage, QVBoxLayout* pLayout);
+    void InitTreeMenu();
+    void InitTreeData(CTreeDataManager* pShared);
+    void ShowTreePage(int nPage);
+    // The list a drag's tag names.
+    QChannelListWnd* ListOfTag(int nTag) const;
+    // Opened channels of a list into the history; nothing for the history's own.
+    void AddToHistory(QChannelListWnd* pFrom, const QStringList& channels);
+    int AddFavourites(const QString& strFolderId, const QStringList& channelIds);
 
     QRealMonitorWnd* m_pPlayerWnd = nullptr;
     QChannelListWnd* m_pChannelList = nullptr;
@@ -383,6 +426,16 @@ private:
     QCellOverlayHook* m_pOverlay = nullptr;
     int m_nLastClickedCell = -1;
     bool m_bInstantPlayback = false;
+    QChannelListWnd* m_pFavList = nullptr;
+    QChannelListWnd* m_pHisList = nullptr;
+    QStackedWidget* m_pStkTrees = nullptr;
+    QRadioButton* m_pOrgRadio = nullptr;
+    QRadioButton* m_pFavRadio = nullptr;
+    QRadioButton* m_pHisRadio = nullptr;
+    int m_nTreePage = 0;
+    QDevTreeRClickAction* m_pTreeMenu = nullptr;
+    QFavouriteAddWnd* m_pFavAddWnd = nullptr;
+    CTreeDataManager* m_pSharedTree = nullptr;
 };
 
 }  // namespace GXM

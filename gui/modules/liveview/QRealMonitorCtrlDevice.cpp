@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QTemporaryFile>
 
 #include <cstring>
 
@@ -385,12 +386,23 @@ QStringList QRealMonitorCtrl::DevConfigArguments(const QString& strDeviceId) con
         nType = 3;
     else if (device.m_nDevType == 6)
         nType = 1;
+    // The password is left out: any user of the machine can read a command line.
     const QString strArgument = Translated("DevIP:") + QString::fromStdString(strAddress) +
                                 Translated(" DevPort:") + QString::number(device.m_nPort) +
                                 Translated(" UserName:") + QString::fromStdString(device.m_strUser) +
-                                Translated(" Password:") + QString::fromStdString(device.m_strPassword) +
                                 Translated(" DevType:") + QString::number(nType);
     return QStringList{strArgument};
+}
+
+QByteArray QRealMonitorCtrl::DevConfigInput(const QString& strDeviceId) const
+{
+    if (strDeviceId.isEmpty() || m_pDeviceInfo == nullptr)
+        return QByteArray();
+    DeviceInfo device;
+    const QByteArray id = strDeviceId.toUtf8();
+    if (m_pDeviceInfo->GetDeviceInfo(id.constData(), device) != 0)
+        return QByteArray();
+    return Translated("Password:").toUtf8() + QByteArray::fromStdString(device.m_strPassword) + "\n";
 }
 
 void QRealMonitorCtrl::OnOpenSysConfigDlg(QString strDeviceId)
@@ -404,8 +416,21 @@ void QRealMonitorCtrl::OnOpenSysConfigDlg(QString strDeviceId)
                          1);
         return;
     }
+    // The password reaches the tool on its standard input, from a file only the user can read that
+    // is removed once the tool has it open.
+    QByteArray input = DevConfigInput(strDeviceId);
+    QTemporaryFile credentials(QDir::tempPath() + "/kva-devcfg-XXXXXX");
+    const bool bWritten = credentials.open() && credentials.write(input) == input.size() && credentials.flush();
+    input.fill('\0');
+    credentials.close();
     // An argument list, never a shell line; the tool runs on its own.
-    if (!QProcess::startDetached(m_strConfigTool, arguments, QDir::currentPath()))
+    QProcess tool;
+    tool.setProgram(m_strConfigTool);
+    tool.setArguments(arguments);
+    tool.setWorkingDirectory(QDir::currentPath());
+    if (bWritten)
+        tool.setStandardInputFile(credentials.fileName());
+    if (!bWritten || !tool.startDetached())
         ShowMessageBoxEx(
             this, tr("The device configuration tool could not be started: %1").arg(m_strConfigTool), 1);
 }

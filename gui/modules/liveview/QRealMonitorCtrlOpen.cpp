@@ -194,15 +194,17 @@ void QRealMonitorCtrl::OnListItemOpened(QTreeWidgetItem* pItem)
     int nCell = -1;
     if (m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) != 0)
         return;
-    OpenListItem(pItem, nCell);
+    const QStringList opened = OpenListItem(pItem, nCell);
+    AddToHistory(qobject_cast<QChannelListWnd*>(pItem->treeWidget()), opened);
 }
 
-void QRealMonitorCtrl::OnAcceptDropEvent(void* pFirst, void*)
+void QRealMonitorCtrl::OnAcceptDropEvent(void* pFirst, void* pSecond)
 {
-    // The drag names a channel of the list by its token, never by an address.
-    const QString strId = m_pChannelList->ChannelOfToken(reinterpret_cast<quintptr>(pFirst));
-    if (!strId.isEmpty())
-        OpenChannel(strId);
+    // The drag names a channel of a list by its token and the list by its tag, never by an address.
+    QChannelListWnd* pList = ListOfTag(int(reinterpret_cast<quintptr>(pSecond)));
+    const QString strId = pList != nullptr ? pList->ChannelOfToken(reinterpret_cast<quintptr>(pFirst)) : QString();
+    if (!strId.isEmpty() && OpenChannel(strId) == 0)
+        AddToHistory(pList, {strId});
 }
 
 void QRealMonitorCtrl::OnWndDbClick(int nWnd, int, int)
@@ -286,6 +288,7 @@ void QRealMonitorCtrl::OnOpenMainStream(QString strChannelId)
     if (strChannelId.isEmpty() || m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) != 0)
         return;
     OnOpenVideo(strChannelId, 1, nCell);
+    AddCurrentItemToHistory();
 }
 
 void QRealMonitorCtrl::OnOpenAssistStream(QString strChannelId)
@@ -302,6 +305,7 @@ void QRealMonitorCtrl::OnOpenAssistStream(QString strChannelId)
         return;
     }
     OnOpenVideo(strChannelId, 2, nCell);
+    AddCurrentItemToHistory();
 }
 
 void QRealMonitorCtrl::OnOpenThirdStream(QString strChannelId)
@@ -318,6 +322,7 @@ void QRealMonitorCtrl::OnOpenThirdStream(QString strChannelId)
         return;
     }
     OnOpenVideo(strChannelId, 3, nCell);
+    AddCurrentItemToHistory();
 }
 
 void QRealMonitorCtrl::OnOpenVideo(QString strChannelId, int nStreamType, int nWnd)

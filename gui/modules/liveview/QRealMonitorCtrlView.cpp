@@ -114,6 +114,7 @@ void QRealMonitorCtrl::OnWndClick(int nWnd, int x, int y)
 int QRealMonitorCtrl::LoadTrees()
 {
     m_pChannelList->SetOptionFlag(true);
+    RefreshFavourites();
     ReadBaseSettings(QDir::currentPath() + "/Config.xml");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -195,14 +196,17 @@ TEST_F(PageTest, TheConfigurationToolStartsWithOneArgumentOrIsReportedMissing)
     struct Row {
         const char* pszDevice;
         QString strArgument;
+        const char* pszInput;  // the password goes on the standard input, never on the command line
     };
     const Row rows[] = {
-        {"DEV3", "DevIP:192.168.9.3 DevPort:37777 UserName:op Password:pw3 DevType:2"},
-        {"DEV4", "DevIP:10.1.1.4 DevPort:8000 UserName:admin Password:pw4 DevType:0"},
+        {"DEV3", "DevIP:192.168.9.3 DevPort:37777 UserName:op DevType:2", "Password:pw3\n"},
+        {"DEV4", "DevIP:10.1.1.4 DevPort:8000 UserName:admin DevType:0", "Password:pw4\n"},
     };
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         EXPECT_EQ(m_pPage->DevConfigArguments(row.pszDevice).join("|").toStdString(),
                   row.strArgument.toStdString());
+        EXPECT_EQ(m_pPage->DevConfigInput(row.pszDevice).toStdString(), row.pszInput);
+    }
     EXPECT_TRUE(m_pPage->DevConfigArguments("NOPE").isEmpty());
 
     QTemporaryDir dir;
@@ -218,8 +222,8 @@ TEST_F(PageTest, TheConfigurationToolStartsWithOneArgumentOrIsReportedMissing)
     QFile script(strTool);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + dir.path() +
-                  "/args.txt.part\"\nmv \"" + dir.path() + "/args.txt.part\" \"" + dir.path() +
-                  "/args.txt\"\n")
+                  "/args.txt.part\"\ncat > \"" + dir.path() + "/stdin.txt\"\nmv \"" + dir.path() +
+                  "/args.txt.part\" \"" + dir.path() + "/args.txt\"\n")
                      .toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -230,6 +234,11 @@ TEST_F(PageTest, TheConfigurationToolStartsWithOneArgumentOrIsReportedMissing)
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(args.readAll()), rows[0].strArgument + "\n")
         << "one argument, blanks and all";
+    QFile input(dir.path() + "/stdin.txt");
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    EXPECT_EQ(input.readAll().toStdString(), rows[0].pszInput);
+    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({"kva-devcfg-*"}, QDir::Files).isEmpty())
+        << "the password's file is gone once the tool has it";
     EXPECT_TRUE(boxes.m_texts.isEmpty());
 }
 

@@ -1,0 +1,393 @@
+// The live-view page's tree pages: the organisation, favourites and history
+// lists, the history of opened channels, adding favourites (uploaded to the
+// platform simulator), and the lists' menu reaching the device operations,
+// whose answers come from the device server (a DMS role simulator).
+#include "DmsLoginTest.h"
+#include "PageFixture.h"
+
+#include "Src/IRWSDKGeneral.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUSaveData.h"
+#include "cfl/further/CFLOption.h"
+#include "client/data/HistoryFile.h"
+#include "client/data/TreeData/CTreeDataManager.h"
+#include "gui/modules/liveview/QAddDevInfoDlg.h"
+#include "gui/modules/liveview/QDevTreeRClickAction.h"
+#include "gui/modules/liveview/QFavouriteAddWnd.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <mutex>
+
+namespace {
+
+// DEV1 with two cameras, DEV2 with one.
+const char kOrg[] = R"(<Organization>
+<Department coding="001" name="Site"><Device id="DEV1"/><Device id="DEV2"/></Department>
+<Devices>
+  <Device id="DEV1" type="65537" name="Dome" status="1" manufacturer="1">
+    <UnitNodes type="1" index="0" channelnum="2" streamType="1">
+      <Channel id="DEV1$1$0$1" name="Gate" channelType="1" status="1" rights="1" cameraType="1"/>
+      <Channel id="DEV1$1$0$2" name="Yard" channelType="1" status="1" rights="1" cameraType="1"/>
+    </UnitNodes>
+  </Device>
+  <Device id="DEV2" type="65537" name="Box" status="1" manufacturer="1">
+    <UnitNodes type="1" index="0" channelnum="1" streamType="1">
+      <Channel id="DEV2$1$0$1" name="Hall" channelType="1" status="1" rights="1" cameraType="1"/>
+    </UnitNodes>
+  </Device>
+</Devices></Organization>)";
+
+class TreesPage : public gui_test::DmsLoginTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_data.isValid());
+        qputenv("KVA_DATA_DIR", m_data.path().toUtf8());
+        ASSERT_TRUE(m_server.Start());
+        ASSERT_NO_FATAL_FAILURE(StartSims(kOrg, {"DEV1", "DEV2"}));
+        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/live");
+        m_dms.SetHandler(CFLOptionRequest::kOperation, [this](CFLMessage* pRequest) {
+            auto* pOption = dynamic_cast<CFLOptionRequest*>(pRequest);
+            CFLMessageResponse* pAnswer = CFLMessage::CreateResponseFor(pRequest, 200, "OK");
+            auto* pBody = dynamic_cast<CFLOptionResponse*>(pAnswer);
+            if (pOption == nullptr || pBody == nullptr)
+                return pAnswer;
+            const std::string strName = pOption->GetOptionName();
+            {
+                std::lock_guard<std::mutex> guard(m_mutex);
+                m_options.push_back(strName + " " + pOption->GetParam("DevId"));
+            }
+            pBody->SetOptionName(strName);
+            if (strName == "DeviceInfo") {
+                const char* const kValues[][2] = {{"DevId", "DEV1"},     {"SN", "SN-42"},      {"DevType", "IPC"},
+                                                  {"Manu", "maker"},     {"Model", "M-7"},     {"Firmware", "2.1"},
+                                                  {"MaxCamera", "2"},    {"MaxAlarm", "4"},    {"DiskNum", "1"},
+                                                  {"DiskTotal", "1000"}, {"DiskUsed", "250"}, {"DiskRemained", "750"}};
+                for (const auto& value : kValues)
+                    pBody->SetParam(value[0], value[1]);
+            }
+            return pAnswer;
+        });
+        ASSERT_NO_FATAL_FAILURE(LogIn("DEV2$1$0$1"));
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(m_entity.get()));
+        ASSERT_NO_FATAL_FAILURE(page_test::MakePage(m_pPage, &m_stream, m_render, m_pDevice));
+        ASSERT_EQ(0, m_pPage->SetPtzComponent(m_ptz));
+        // As the application gives the page the log-in's channel tree.
+        m_pTree = dynamic_cast<GXM::CTreeDataManager*>(m_init->OwnTreeData());
+        ASSERT_NE(m_pTree, nullptr);
+        auto* pGeneral =
+            dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        m_pTree->SetGroupParser(pGeneral->GetGroupParser());
+        ASSERT_EQ(0, m_pPage->SetTreeDataManager(m_pTree));
+        ASSERT_EQ(0, m_pPage->SetTreeData(m_init));
+        ASSERT_EQ(0, m_pPage->LoadTrees());
+        m_pPage->SetDevConfigTool(m_data.path() + "/KVADevSystemCfg");
+        ASSERT_TRUE(live_test::Show(*m_pPage, 1200, 860));
+        ASSERT_NE(m_pPage->ChannelList()->ItemOfChannel("DEV1$1$0$1"), nullptr);
+    }
+    void TearDown() override
+    {
+        page_test::ReleasePage(m_pPage);
+        m_stream.DetachComponent();
+        m_render.UnInit();
+        DmsLoginTest::TearDown();
+        qunsetenv("KVA_DATA_DIR");
+    }
+    std::vector<std::string> Options()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_options;
+    }
+    void DoubleClick(GXM::QChannelListWnd* pList, QTreeWidgetItem* pItem)
+    {
+        ASSERT_NE(pItem, nullptr);
+        pList->scrollToItem(pItem);
+        const QPoint at = pList->visualItemRect(pItem).center();
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    // A right click on the item as the operator makes it: the menu pops up.
+    QMenu* RightClick(GXM::QChannelListWnd* pList, QTreeWidgetItem* pItem)
+    {
+        pList->scrollToItem(pItem);
+        const QPoint at = pList->visualItemRect(pItem).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, pList->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(pList->viewport(), &event);
+        QMenu* pMenu = m_pPage->TreeMenu()->Menu();
+        return pMenu->isVisible() ? pMenu : nullptr;
+    }
+    QStringList Entries(QMenu* pMenu)
+    {
+        QStringList texts;
+        for (QAction* pAction : pMenu->actions()) {
+            if (!pAction->isSeparator())
+                texts << pAction->text();
+        }
+        return texts;
+    }
+    void Choose(QMenu* pMenu, GXM::QDevTreeRClickAction::Command eCommand)
+    {
+        QAction* pAction = m_pPage->TreeMenu()->ActionOf(eCommand);
+        ASSERT_NE(pAction, nullptr) << int(eCommand);
+        pAction->trigger();
+        pMenu->hide();
+    }
+    QStringList HistoryChannels()
+    {
+        QStringList ids;
+        for (const GXM::HistoryRecord& r : GXM::HistoryFile::ReadFile(m_pPage->HistoryPath().toStdString()))
+            ids << QString::fromStdString(r.m_strChannelId);
+        return ids;
+    }
+    bool Playing(int n)
+    {
+        GXM::Grid::WndInfo info;
+        return m_pPage->PlayerWnd()->CopyCell(n, info) &&
+               info.nVideoState == GXM::Grid::OpenVideo_Result_Complete;
+    }
+
+    QTemporaryDir m_data;
+    page_test::BarsServer m_server;
+    std::mutex m_mutex;
+    std::vector<std::string> m_options;
+    GXM::Render m_render;
+    GXM::CRealStreamOperation m_stream;
+    GXM::CTreeDataManager* m_pTree = nullptr;
+    std::unique_ptr<GXM::QRealMonitorCtrl> m_pPage;
+};
+
+TEST_F(TreesPage, RadioButtonsShowTheOrganisationFavouritesAndHistoryPages)
+{
+    QStackedWidget* pPages = m_pPage->TreePages();
+    ASSERT_EQ(pPages->count(), 3);
+    EXPECT_TRUE(m_pPage->OrgRadioButton()->isChecked());
+    const struct {
+        QRadioButton* pButton;
+        QWidget* pList;
+        int nPage;
+    } rows[] = {{m_pPage->FavRadioButton(), m_pPage->FavouriteList(), 1},
+                {m_pPage->HisRadioButton(), m_pPage->HistoryList(), 2},
+                {m_pPage->OrgRadioButton(), m_pPage->ChannelList(), 0}};
+    for (const auto& row : rows) {
+        QTest::mouseClick(row.pButton, Qt::LeftButton, Qt::NoModifier, QPoint(8, row.pButton->height() / 2));
+        EXPECT_EQ(m_pPage->CurrentTreePage(), row.nPage);
+        EXPECT_TRUE(row.pList->isVisible()) << row.nPage;
+        EXPECT_TRUE(pPages->currentWidget()->isAncestorOf(row.pList));
+    }
+    m_pPage->grab().save(QString::fromStdString(::testing::TempDir()) + "liveview-tree-pages.png");
+}
+
+TEST_F(TreesPage, OpenedChannelsGoIntoTheUsersHistoryFileAndPage)
+{
+    const QString strPath = m_pPage->HistoryPath();
+    EXPECT_EQ(strPath, m_data.path() + "/127.0.0.1-admin--History.record");
+    GXM::QChannelListWnd* pOrg = m_pPage->ChannelList();
+    GXM::QChannelListWnd* pHistory = m_pPage->HistoryList();
+    EXPECT_EQ(pHistory->ChannelCount(), 0);
+
+    m_pPage->PlayerWnd()->SelectWnd(0);
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pOrg, pOrg->ItemOfChannel("DEV1$1$0$2")));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->ChannelCount() == 1; }));
+    QTreeWidgetItem* pEntry = pHistory->ItemOfChannel("DEV1$1$0$2");
+    ASSERT_NE(pEntry, nullptr);
+    EXPECT_EQ(pEntry->text(0), "Yard");
+    EXPECT_EQ(HistoryChannels(), QStringList{"DEV1$1$0$2"});
+    EXPECT_EQ(QFile::permissions(strPath) & (QFile::ReadGroup | QFile::ReadOther), 0);
+
+    // A whole device: each of its channels opened.
+    m_pPage->PlayerWnd()->SelectWnd(1);
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pOrg, pOrg->ItemOfDevice("DEV2")));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->ChannelCount() == 2; }));
+    EXPECT_EQ(HistoryChannels(), (QStringList{"DEV1$1$0$2", "DEV2$1$0$1"}));
+
+    // Opening from the history itself adds nothing.
+    m_pPage->OnHisRadioBtnClick();
+    m_pPage->PlayerWnd()->SelectWnd(2);
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pHistory, pHistory->ItemOfChannel("DEV2$1$0$1")));
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        GXM::Grid::WndInfo info;
+        return m_pPage->PlayerWnd()->CopyCell(2, info) && info.strChannelId == "DEV2$1$0$1";
+    }));
+    QApplication::processEvents();
+    EXPECT_EQ(HistoryChannels().size(), 2);
+
+    // The stream choice of the menu records the organisation page's current channel.
+    m_pPage->OnOrgRadioBtnClick();
+    m_pPage->PlayerWnd()->SelectWnd(3);
+    QMenu* pMenu = RightClick(pOrg, pOrg->ItemOfChannel("DEV1$1$0$1"));
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Choose(pMenu, GXM::QDevTreeRClickAction::kMainStream));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->ChannelCount() == 3; }));
+    EXPECT_EQ(HistoryChannels().last(), "DEV1$1$0$1");
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(m_pPage->PlayerWnd()->CopyCell(3, info));
+    EXPECT_EQ(info.strChannelId, "DEV1$1$0$1");
+    EXPECT_EQ(info.nStreamType, 1);
+
+    // The file is the user's own: read again on a new log-in.
+    m_pPage->SetHistoryOwner("127.0.0.1", "admin");
+    EXPECT_EQ(pHistory->ChannelCount(), 3);
+    m_pPage->SetHistoryOwner("127.0.0.1", "../other");
+    EXPECT_EQ(pHistory->ChannelCount(), 0);
+    EXPECT_TRUE(m_pPage->HistoryPath().startsWith(m_data.path() + "/127.0.0.1-.._other--"))
+        << m_pPage->HistoryPath().toStdString();
+}
+
+TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
+{
+    m_pPage->PlayerWnd()->SelectWnd(0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$1"), 0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$1"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(1); }, 60000));
+    GXM::QChannelListWnd* pFav = m_pPage->FavouriteList();
+    EXPECT_EQ(pFav->ChannelCount(), 0);
+
+    emit m_pPage->PlayerWnd()->sgnAddToFavorite(true);
+    GXM::QFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
+    ASSERT_NE(pAdd, nullptr);
+    ASSERT_TRUE(pAdd->isVisible());
+    ASSERT_EQ(pAdd->ChannelList()->count(), 2);
+    EXPECT_EQ(pAdd->ChannelList()->item(0)->text(), "Gate");
+    EXPECT_EQ(pAdd->ChannelList()->item(1)->text(), "Hall");
+    EXPECT_EQ(pAdd->FolderCombo()->count(), 1) << "only the top level: the user has no folders";
+    pAdd->ChannelList()->item(1)->setCheckState(Qt::Unchecked);
+    pAdd->OkButton()->click();
+    EXPECT_FALSE(pAdd->isVisible());
+
+    // Uploaded as the user's favourites file, which the platform keeps.
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUSaveDataRequest::kOperation, 1));
+    std::string strSaved;
+    for (const platformsim::Received& seen : m_sim.Requests()) {
+        if (seen.operation == CFLCUSaveDataRequest::kOperation && seen.fields.at("filename") == "favorite.xml")
+            strSaved = seen.fields.at("data");
+    }
+    EXPECT_NE(strSaved.find("DEV1$1$0$1"), std::string::npos) << strSaved;
+    EXPECT_EQ(strSaved.find("DEV2$1$0$1"), std::string::npos) << "the unticked one stays out";
+    const QString strFile = m_data.path() + "/favorite.xml";
+    QFile file(strFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(strSaved.data(), qint64(strSaved.size()));
+    file.close();
+    EXPECT_EQ(QProcess::execute("xmllint", {"--noout", strFile}), 0) << strSaved;
+
+    ASSERT_EQ(pFav->ChannelCount(), 1);
+    EXPECT_EQ(pFav->ItemOfChannel("DEV1$1$0$1")->text(0), "Gate");
+    EXPECT_NE(m_pTree->FavoriteText().find("DEV1$1$0$1"), std::string::npos)
+        << "the log-in's favourites follow";
+
+    // The focused cell alone; a channel already among the favourites is not offered again.
+    m_pPage->PlayerWnd()->SelectWnd(0);
+    emit m_pPage->PlayerWnd()->sgnAddToFavorite(false);
+    EXPECT_FALSE(pAdd->isVisible());
+    emit m_pPage->PlayerWnd()->sgnAddToFavorite(true);
+    ASSERT_TRUE(pAdd->isVisible());
+    ASSERT_EQ(pAdd->ChannelList()->count(), 1);
+    EXPECT_EQ(pAdd->ChannelList()->item(0)->text(), "Hall");
+    pAdd->OkButton()->click();
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUSaveDataRequest::kOperation, 2));
+    EXPECT_EQ(pFav->ChannelCount(), 2);
+
+    // Opening from the favourites page: the same as from the organisation, and into the history.
+    m_pPage->OnFavRadioBtnClick();
+    m_pPage->PlayerWnd()->SelectWnd(2);
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pFav, pFav->ItemOfChannel("DEV2$1$0$1")));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->HistoryList()->ChannelCount() == 1; }));
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(m_pPage->PlayerWnd()->CopyCell(2, info));
+    EXPECT_EQ(info.strChannelId, "DEV2$1$0$1");
+}
+
+TEST_F(TreesPage, TheMenuReachesTheDeviceOperationsAndTheirAnswers)
+{
+    GXM::QChannelListWnd* pOrg = m_pPage->ChannelList();
+    QMenu* pMenu = RightClick(pOrg, pOrg->ItemOfDevice("DEV1"));
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(Entries(pMenu), (QStringList{"Device Info", "Device Status", "Multi-video Preview", "Reboot Device",
+                                           "Start Manual Recording", "Stop Manual Recording", "Device Recovery",
+                                           "Stop Recovery", "Alarm Reset"}))
+        << "no configuration entry without the tool";
+
+    // The device's own answer fills the information popup.
+    ASSERT_NO_FATAL_FAILURE(Choose(pMenu, GXM::QDevTreeRClickAction::kDeviceInfo));
+    GXM::QAddDevInfoDlg* pInfo = m_pPage->InfoDlg();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pInfo->isVisible(); }));
+    EXPECT_EQ(pInfo->Title(), "DeviceInfo");
+    QStringList shown;
+    for (int i = 0; i < GXM::QAddDevInfoDlg::kRows; ++i) {
+        if (!pInfo->NameLabel(i)->isHidden())
+            shown << pInfo->NameLabel(i)->text() + pInfo->ValueLabel(i)->text();
+    }
+    EXPECT_EQ(shown, (QStringList{"DevId:DEV1", "SN:SN-42", "DevType:IPC", "Manu:maker", "Model:M-7",
+                                  "Firmware:2.1", "MaxCamera:2", "MaxAlarm:4", "DiskNum:1", "DiskTotal:1000",
+                                  "DiskUsed:250", "DiskRemained:750"}));
+
+    // A maintenance command and its result message.
+    page_test::Boxes boxes;
+    pMenu = RightClick(pOrg, pOrg->ItemOfDevice("DEV1"));
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Choose(pMenu, GXM::QDevTreeRClickAction::kReboot));
+    ASSERT_TRUE(live_test::WaitFor([&] { return !boxes.m_texts.isEmpty(); }));
+    EXPECT_EQ(boxes.m_texts, QStringList{"DeviceReboot successful"});
+    EXPECT_EQ(Options(), (std::vector<std::string>{"DeviceInfo DEV1", "DeviceReboot DEV1"}));
+
+    // A camera's menu: the streams, its information, and its device's commands.
+    pMenu = RightClick(pOrg, pOrg->ItemOfChannel("DEV2$1$0$1"));
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(Entries(pMenu).mid(0, 5),
+              (QStringList{"Main Stream", "Assist Stream", "Third Stream", "Channel Info", "Device Info"}));
+    EXPECT_EQ(m_pPage->TreeMenu()->DeviceId(), "DEV2");
+    m_pPage->PlayerWnd()->SelectWnd(0);
+    ASSERT_NO_FATAL_FAILURE(Choose(pMenu, GXM::QDevTreeRClickAction::kAssistStream));
+    EXPECT_EQ(boxes.m_texts.last(), "This device has no AssisStream!");
+    GXM::Grid::WndInfo info;
+    EXPECT_TRUE(!m_pPage->PlayerWnd()->CopyCell(0, info) || info.strChannelId.isEmpty());
+
+    // A favourite or history camera finds its device through the device information.
+    m_pPage->AddCurrentItemToHistory();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->HistoryList()->ChannelCount() == 1; }));
+    m_pPage->OnHisRadioBtnClick();
+    pMenu = RightClick(m_pPage->HistoryList(), m_pPage->HistoryList()->ItemOfChannel("DEV2$1$0$1"));
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(m_pPage->TreeMenu()->DeviceId(), "DEV2");
+    pMenu->hide();
+}
+
+TEST_F(TreesPage, TheConfigurationEntryShowsOnlyWhenTheToolIsThere)
+{
+    GXM::QChannelListWnd* pOrg = m_pPage->ChannelList();
+    QMenu* pMenu = RightClick(pOrg, pOrg->ItemOfDevice("DEV1"));
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(m_pPage->TreeMenu()->ActionOf(GXM::QDevTreeRClickAction::kConfigTool), nullptr);
+    pMenu->hide();
+
+    const QString strTool = m_pPage->DevConfigTool();
+    QFile script(strTool);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 0\n");
+    script.close();
+    pMenu = RightClick(pOrg, pOrg->ItemOfDevice("DEV1"));
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(m_pPage->TreeMenu()->ActionOf(GXM::QDevTreeRClickAction::kConfigTool), nullptr)
+        << "a file that is not a program does not count";
+    pMenu->hide();
+
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    pMenu = RightClick(pOrg, pOrg->ItemOfDevice("DEV1"));
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_NE(m_pPage->TreeMenu()->ActionOf(GXM::QDevTreeRClickAction::kConfigTool), nullptr);
+    pMenu->hide();
+}
+
+}  // namespace
