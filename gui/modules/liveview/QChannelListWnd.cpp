@@ -290,8 +290,8 @@ void QChannelListWnd::startDrag(Qt::DropActions)
     if (nIndex < 0)
         return;
     auto* pMime = new QMimeData;
-    pMime->setData(TreeWndDragFormat(), QByteArray::number(qulonglong(nIndex + 1)) + "," +
-                                              QByteArray::number(int(m_eSource)));
+    pMime->setData(TreeWndDragFormat(),
+                   QByteArray::number(qulonglong(nIndex + 1)) + "," + QByteArray::number(int(m_eSource)));
     auto* pDrag = new QDrag(this);
     pDrag->setMimeData(pMime);
     pDrag->exec(Qt::CopyAction);

@@ -420,7 +420,8 @@ void QRealMonitorCtrl::OnOpenSysConfigDlg(QString strDeviceId)
     // is removed once the tool has it open.
     QByteArray input = DevConfigInput(strDeviceId);
     QTemporaryFile credentials(QDir::tempPath() + "/kva-devcfg-XXXXXX");
-    const bool bWritten = credentials.open() && credentials.write(input) == input.size() && credentials.flush();
+    const bool bWritten =
+        credentials.open() && credentials.write(input) == input.size() && credentials.flush();
     input.fill('\0');
     credentials.close();
     // An argument list, never a shell line; the tool runs on its own.

@@ -202,7 +202,8 @@ void QRealMonitorCtrl::OnAcceptDropEvent(void* pFirst, void* pSecond)
 {
     // The drag names a channel of a list by its token and the list by its tag, never by an address.
     QChannelListWnd* pList = ListOfTag(int(reinterpret_cast<quintptr>(pSecond)));
-    const QString strId = pList != nullptr ? pList->ChannelOfToken(reinterpret_cast<quintptr>(pFirst)) : QString();
+    const QString strId =
+        pList != nullptr ? pList->ChannelOfToken(reinterpret_cast<quintptr>(pFirst)) : QString();
     if (!strId.isEmpty() && OpenChannel(strId) == 0)
         AddToHistory(pList, {strId});
 }

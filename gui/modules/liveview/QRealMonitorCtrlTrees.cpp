@@ -131,7 +131,8 @@ void QRealMonitorCtrl::InitTreeMenu()
     m_pTreeMenu->SetComponent(m_pDeviceInfo);
     m_pTreeMenu->SetConfigToolLocator([this] { return m_strConfigTool; });
     for (QChannelListWnd* pList : {m_pChannelList, m_pFavList, m_pHisList})
-        connect(pList, &QChannelListWnd::sgnItemRClicked, m_pTreeMenu, &QDevTreeRClickAction::OnDevTreeItemRc);
+        connect(pList, &QChannelListWnd::sgnItemRClicked, m_pTreeMenu,
+                &QDevTreeRClickAction::OnDevTreeItemRc);
     QDevTreeRClickAction* m = m_pTreeMenu;
     connect(m, &QDevTreeRClickAction::sgnExchangMainStream, this, &QRealMonitorCtrl::OnOpenMainStream);
     connect(m, &QDevTreeRClickAction::sgnExchangAssistStream, this, &QRealMonitorCtrl::OnOpenAssistStream);
@@ -139,8 +140,10 @@ void QRealMonitorCtrl::InitTreeMenu()
     connect(m, &QDevTreeRClickAction::sgnShowSysConfig, this, &QRealMonitorCtrl::OnOpenSysConfigDlg);
     connect(m, &QDevTreeRClickAction::sgnShowChnlInfo, this, &QRealMonitorCtrl::OnShowChnlInfo);
     connect(m, &QDevTreeRClickAction::sgnDeviceReboot, this, &QRealMonitorCtrl::OnDeviceReboot);
-    connect(m, &QDevTreeRClickAction::sgnOpenManualKinescope, this, &QRealMonitorCtrl::OnStartManualRecording);
-    connect(m, &QDevTreeRClickAction::sgnCloseManualKinescope, this, &QRealMonitorCtrl::OnStopManualRecording);
+    connect(m, &QDevTreeRClickAction::sgnOpenManualKinescope, this,
+            &QRealMonitorCtrl::OnStartManualRecording);
+    connect(m, &QDevTreeRClickAction::sgnCloseManualKinescope, this,
+            &QRealMonitorCtrl::OnStopManualRecording);
     connect(m, &QDevTreeRClickAction::sgnOpenDeviceContral, this, &QRealMonitorCtrl::OnDeviceRecovery);
     connect(m, &QDevTreeRClickAction::sgnCloseDeviceContral, this, &QRealMonitorCtrl::OnStopRecovery);
     connect(m, &QDevTreeRClickAction::sgnDeviceAlarmReset, this, &QRealMonitorCtrl::OnDeviceAlarmReset);
@@ -157,7 +160,8 @@ void QRealMonitorCtrl::InitTreeData(CTreeDataManager* pShared)
         CTreeDataManager* pOwn = pList->TreeDataManager();
         pOwn->SetDataMgrModule(pShared->DataMgrModule());
         pOwn->SetGroupParser(pShared->GroupParser());
-        // Uploads of the favourites go out through the log-in's facade; its answers reach the log-in's manager.
+        // Uploads of the favourites go out through the log-in's facade; its answers reach the log-in's
+        // manager.
         pOwn->SetGeneral(pShared->General());
     }
     RefreshFavourites();
@@ -171,8 +175,10 @@ int QRealMonitorCtrl::SetTreeData(IClientInitComponent* pInit)
     ClientInfo info;
     InitClientInfo(info);
     const int nResult = pInit->GetClientInfo(&info);
-    const QString strServer = QString::fromUtf8(info.m_szServerIp, int(strnlen(info.m_szServerIp, sizeof info.m_szServerIp)));
-    const QString strUser = QString::fromUtf8(info.m_szUserName, int(strnlen(info.m_szUserName, sizeof info.m_szUserName)));
+    const QString strServer =
+        QString::fromUtf8(info.m_szServerIp, int(strnlen(info.m_szServerIp, sizeof info.m_szServerIp)));
+    const QString strUser =
+        QString::fromUtf8(info.m_szUserName, int(strnlen(info.m_szUserName, sizeof info.m_szUserName)));
     // Only the names are wanted here.
     volatile char* pPassword = info.m_szPassword;
     for (size_t i = 0; i < sizeof info.m_szPassword; ++i)
@@ -301,7 +307,8 @@ void QRealMonitorCtrl::onAddToFavorite(bool bAll)
     if (m_pFavAddWnd == nullptr) {
         m_pFavAddWnd = new QFavouriteAddWnd(this);
         m_pFavAddWnd->hide();
-        connect(m_pFavAddWnd, &QFavouriteAddWnd::sgnAddFavourites, this, &QRealMonitorCtrl::OnFavouritesChosen);
+        connect(m_pFavAddWnd, &QFavouriteAddWnd::sgnAddFavourites, this,
+                &QRealMonitorCtrl::OnFavouritesChosen);
     }
     if (m_pFavAddWnd->SetChannels(entries) != 0)
         return;
@@ -345,8 +352,9 @@ int QRealMonitorCtrl::AddFavourites(const QString& strFolderId, const QStringLis
         EncChannelInfo channel;
         if (m_pDeviceInfo != nullptr && m_pDeviceInfo->GetChannelInfo(id.constData(), channel) == 0) {
             strName = channel.m_strName;
-            nKind = IsChannelNode(CameraNodeKind(channel.m_nCameraType)) ? CameraNodeKind(channel.m_nCameraType)
-                                                                          : int(NODE_CAMERA_0);
+            nKind = IsChannelNode(CameraNodeKind(channel.m_nCameraType))
+                        ? CameraNodeKind(channel.m_nCameraType)
+                        : int(NODE_CAMERA_0);
             nIndex = channel.m_nChannelIndex;
         }
         if (pFolder != nullptr)

@@ -70,10 +70,10 @@ protected:
             }
             pBody->SetOptionName(strName);
             if (strName == "DeviceInfo") {
-                const char* const kValues[][2] = {{"DevId", "DEV1"},     {"SN", "SN-42"},      {"DevType", "IPC"},
-                                                  {"Manu", "maker"},     {"Model", "M-7"},     {"Firmware", "2.1"},
-                                                  {"MaxCamera", "2"},    {"MaxAlarm", "4"},    {"DiskNum", "1"},
-                                                  {"DiskTotal", "1000"}, {"DiskUsed", "250"}, {"DiskRemained", "750"}};
+                const char* const kValues[][2] = {
+                    {"DevId", "DEV1"}, {"SN", "SN-42"},       {"DevType", "IPC"},  {"Manu", "maker"},
+                    {"Model", "M-7"},  {"Firmware", "2.1"},   {"MaxCamera", "2"},  {"MaxAlarm", "4"},
+                    {"DiskNum", "1"},  {"DiskTotal", "1000"}, {"DiskUsed", "250"}, {"DiskRemained", "750"}};
                 for (const auto& value : kValues)
                     pBody->SetParam(value[0], value[1]);
             }
@@ -270,7 +270,8 @@ TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUSaveDataRequest::kOperation, 1));
     std::string strSaved;
     for (const platformsim::Received& seen : m_sim.Requests()) {
-        if (seen.operation == CFLCUSaveDataRequest::kOperation && seen.fields.at("filename") == "favorite.xml")
+        if (seen.operation == CFLCUSaveDataRequest::kOperation &&
+            seen.fields.at("filename") == "favorite.xml")
             strSaved = seen.fields.at("data");
     }
     EXPECT_NE(strSaved.find("DEV1$1$0$1"), std::string::npos) << strSaved;
@@ -314,9 +315,9 @@ TEST_F(TreesPage, TheMenuReachesTheDeviceOperationsAndTheirAnswers)
     GXM::QChannelListWnd* pOrg = m_pPage->ChannelList();
     QMenu* pMenu = RightClick(pOrg, pOrg->ItemOfDevice("DEV1"));
     ASSERT_NE(pMenu, nullptr);
-    EXPECT_EQ(Entries(pMenu), (QStringList{"Device Info", "Device Status", "Multi-video Preview", "Reboot Device",
-                                           "Start Manual Recording", "Stop Manual Recording", "Device Recovery",
-                                           "Stop Recovery", "Alarm Reset"}))
+    EXPECT_EQ(Entries(pMenu), (QStringList{"Device Info", "Device Status", "Multi-video Preview",
+                                           "Reboot Device", "Start Manual Recording", "Stop Manual Recording",
+                                           "Device Recovery", "Stop Recovery", "Alarm Reset"}))
         << "no configuration entry without the tool";
 
     // The device's own answer fills the information popup.
