@@ -94,6 +94,8 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
         delete pModule;
         return nullptr;
     }
+    // The history list is the logged-in user's own.
+    pPage->SetTreeData(pLogin);
     // The shared components; a missing one leaves only its own functions out.
     pPage->SetRWSDKEntity(pApp->Entity());
     if (pShared) {

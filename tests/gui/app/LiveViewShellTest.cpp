@@ -107,6 +107,8 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
     EXPECT_EQ(pShared->AlarmAnalyse(), pPage->AlarmComponent());
     EXPECT_NE(nullptr, pPage->AlarmListener());
     EXPECT_EQ(pShared->TVMatrixTask(), pPage->TvWallComponent());
+    // The history list belongs to the user who logged in.
+    EXPECT_TRUE(pPage->HistoryPath().endsWith("127.0.0.1-admin--History.record")) << pPage->HistoryPath().toStdString();
 
     QRealMonitorWnd* pGrid = pPage->PlayerWnd();
     ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
