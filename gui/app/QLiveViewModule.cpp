@@ -13,6 +13,7 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/modules/liveview/QAlarmSendCtrl.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
@@ -118,7 +119,29 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
     if (auto* pCounting = dynamic_cast<QIvsPcCtrl*>(pModule->m_pTop))
         pCounting->InitStatistics(pInfo, pApp->Entity(), nullptr);
     pPage->LoadTrees();
+    ConnectSharing(pApp, pModule);
     return pModule;
+}
+
+void QLiveViewModule::ConnectSharing(QKVAClientApp* pApp, QLiveViewModule* pModule)
+{
+    // One sharing service for the shell; the pages' shares reach the central server through it.
+    auto* pShare = pApp->findChild<QAlarmSendCtrl*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!pShare)
+        pShare = new QAlarmSendCtrl(pApp);
+    pShare->SetGeneral(pApp->General());
+    QRealMonitorCtrl* pPage = pModule->m_pPage;
+    if (auto* pCounting = qobject_cast<QIvsPcCtrl*>(pModule->m_pTop)) {
+        connect(pCounting, &QIvsPcCtrl::sgnOpenUserNotifyDlg, pShare, &QAlarmSendCtrl::OnOpenUserNotifyDlg,
+                Qt::QueuedConnection);
+        return;
+    }
+    connect(pPage, &QRealMonitorCtrl::sgnOpenUserNotifyDlg, pShare, &QAlarmSendCtrl::OnOpenUserNotifyDlg,
+            Qt::QueuedConnection);
+    if (dynamic_cast<QRealMonitorVariant*>(pPage) != nullptr)
+        return;
+    connect(pPage, &QRealMonitorCtrl::sgnShowAlarmSendDlg, pShare, &QAlarmSendCtrl::OnShowAlarmSendDlg);
+    connect(pShare, &QAlarmSendCtrl::sngOpenShareVideo, pPage, &QRealMonitorCtrl::OnOpenShareVideoByChannelID);
 }
 
 QLiveViewModule::~QLiveViewModule()

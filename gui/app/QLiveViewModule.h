@@ -64,6 +64,8 @@ public:
 
 private:
     QLiveViewModule(QWidget* pParent, const PageFactory& factory);
+    // The page's shares to the shell's sharing service.
+    static void ConnectSharing(QKVAClientApp* pApp, QLiveViewModule* pModule);
 
     Render m_render;
     CRealStreamOperation m_stream;

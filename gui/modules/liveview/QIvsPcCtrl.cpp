@@ -58,6 +58,8 @@ QIvsPcCtrl::QIvsPcCtrl(QWidget* pParent) : QWidget(pParent)
 
 int QIvsPcCtrl::Init()
 {
+    connect(m_pReal, &QRealMonitorCtrl::sgnOpenUserNotifyDlg, this, &QIvsPcCtrl::sgnOpenUserNotifyDlg,
+            Qt::UniqueConnection);
     return m_pReal->Init();
 }
 
@@ -70,7 +72,7 @@ int QIvsPcCtrl::InitStatistics(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKE
                                void* pTreeWorker)
 {
     m_pStat->Init(pDeviceInfo, pEntity, pTreeWorker);
-    return 0;
+    return m_pReal->InitDone();
 }
 
 int QIvsPcCtrl::LoadTrees()
@@ -82,6 +84,87 @@ int QIvsPcCtrl::LoadTrees()
 void QIvsPcCtrl::StopTaskOrCloseVideo()
 {
     m_pReal->StopTaskOrCloseVideo();
+}
+
+int QIvsPcCtrl::DeleteDevice(const char* pszNames)
+{
+    return m_pReal->DeleteDevice(pszNames);
+}
+
+int QIvsPcCtrl::SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity)
+{
+    return m_pReal->SetRWSDKEntity(pEntity);
+}
+
+int QIvsPcCtrl::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
+{
+    return m_pReal->SetIvsDrawComponent(pIvsDraw);
+}
+
+int QIvsPcCtrl::SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                       IOprLogHandleComponent* pOprLog)
+{
+    return m_pReal->SetRealStreamComponent(pStream, pRender, pOprLog);
+}
+
+int QIvsPcCtrl::SetTalkComponent(ITalkStreamComponent* pTalk)
+{
+    return m_pReal->SetTalkComponent(pTalk);
+}
+
+int QIvsPcCtrl::SetTaskComponent(ITaskComponent* pTask)
+{
+    return m_pReal->SetTaskComponent(pTask);
+}
+
+int QIvsPcCtrl::SetRecordComponent(IRecordAccessComponent* pRecord)
+{
+    return m_pReal->SetRecordComponent(pRecord);
+}
+
+int QIvsPcCtrl::SetTreeDataManager(CTreeDataManager* pManager)
+{
+    return m_pReal->SetTreeDataManager(pManager);
+}
+
+int QIvsPcCtrl::SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
+{
+    return m_pReal->SetIDeviceInfoComponent(pDeviceInfo);
+}
+
+int QIvsPcCtrl::SetAlarmComponent(IAlarmAnalyse* pAlarm)
+{
+    return m_pReal->SetAlarmComponent(pAlarm);
+}
+
+int QIvsPcCtrl::UpdateBarTask()
+{
+    return m_pReal->UpdateBarTask();
+}
+
+int QIvsPcCtrl::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog)
+{
+    return m_pReal->SetPtzComponent(pPtz, pOprLog);
+}
+
+int QIvsPcCtrl::SetSnapPicture(QSnapPic* pSnap)
+{
+    return m_pReal->SetSnapPicture(pSnap);
+}
+
+int QIvsPcCtrl::SetInstantPlayback(bool bOn)
+{
+    return m_pReal->SetInstantPlayback(bOn);
+}
+
+int QIvsPcCtrl::SetPlaybackTime(int nSeconds)
+{
+    return m_pReal->SetPlaybackTime(nSeconds);
+}
+
+int QIvsPcCtrl::SetDblClickMainStream(bool bOn)
+{
+    return m_pReal != nullptr ? m_pReal->SetDblClickMainStream(bOn) : -1;
 }
 
 int QIvsPcCtrl::SetSplitNum(int nSplit)

@@ -2,6 +2,7 @@
 
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/IRealMonitorCtrl.h"
+#include "gui/modules/liveview/ShareVideoMetaType.h"
 
 #include <QWidget>
 
@@ -14,7 +15,18 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+class CTreeDataManager;
+class IAlarmAnalyse;
 class IDeviceInfoComponent;
+class IIvsDrawComponent;
+class IOprLogHandleComponent;
+class IPtzComponent;
+class IRealStreamComponent;
+class IRecordAccessComponent;
+class IRenderComponent;
+class ITalkStreamComponent;
+class ITaskComponent;
+class QSnapPic;
 class QIvsPcStatCtrl;
 class QRealMonitorIVSPC;
 
@@ -31,12 +43,32 @@ public:
     QTabWidget* Tabs() const { return m_pTabs; }
     QStackedWidget* Pages() const { return m_pStack; }
 
-    // The live view's set-up and the statistics page's.
+    // The live view's set-up and the statistics page's; the live view's share requests leave as this page's.
     int Init();
     int SetupVariant();
+    // The statistics page's set-up, then the live view's last set-up call.
     int InitStatistics(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, void* pTreeWorker);
     int LoadTrees();
     void StopTaskOrCloseVideo();
+    int DeleteDevice(const char* pszNames);
+
+    // The live view's components and settings, each with the live view's result.
+    int SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity);
+    int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
+    int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                               IOprLogHandleComponent* pOprLog = nullptr);
+    int SetTalkComponent(ITalkStreamComponent* pTalk);
+    int SetTaskComponent(ITaskComponent* pTask);
+    int SetRecordComponent(IRecordAccessComponent* pRecord);
+    int SetTreeDataManager(CTreeDataManager* pManager);
+    int SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
+    int SetAlarmComponent(IAlarmAnalyse* pAlarm);
+    int UpdateBarTask();
+    int SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog = nullptr);
+    int SetSnapPicture(QSnapPic* pSnap);
+    Q_INVOKABLE int SetInstantPlayback(bool bOn);
+    Q_INVOKABLE int SetPlaybackTime(int nSeconds);
+    Q_INVOKABLE int SetDblClickMainStream(bool bOn);
 
     int SetSplitNum(int nSplit) override;
     int SetAutoAdapt(bool bAuto) override;
@@ -59,6 +91,9 @@ public:
     int OnStatusChange(const char* pszId, int nNodeType, int nStatus) override;
     // Organisation changes are taken and ignored.
     int HandleText(const QString&) override { return 0; }
+
+signals:
+    void sgnOpenUserNotifyDlg(QWidget* pPage, QVector<RWSdk::ShareVideoInfo> records, int nCount);
 
 private:
     QWidget* m_pTop = nullptr;

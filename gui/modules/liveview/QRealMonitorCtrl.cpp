@@ -138,6 +138,7 @@ int QRealMonitorCtrl::Init()
     InitCustomSplit();
     InitDeviceDialogs();
     InitTreeMenu();
+    InitShareAndLock();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/IRealMonitorCtrl.h"
+#include "gui/modules/liveview/ShareVideoMetaType.h"
 #include "gui/modules/ptz/QFishEyeCtrl.h"
 
 #include <QKeyEvent>
@@ -69,6 +70,11 @@ public:
     ~QRealMonitorCtrl() override;
 
     int Init();
+    // The shell's last set-up call; nothing is left to do then.
+    int InitDone() { return 0; }
+    // Devices deleted from the platform (their names, comma-separated): a notice, and the cells of
+    // those devices, or of devices no longer known, close.
+    int DeleteDevice(const char* pszNames);
     // Platform recording of the cells goes through the entity's extra facade.
     int SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity);
     // Kept for the IVS overlays of the cells.
@@ -253,7 +259,7 @@ public slots:
     virtual void OnDoFullScreen();
     virtual void OnkeyPress(QKeyEvent* pEvent);
     void OnRealVideoWndIn(int nWnd);
-    void OnWndClick(int nWnd, int x, int y);
+    virtual void OnWndClick(int nWnd, int x, int y);
     void OnchangeComboxScale(int nMode);
     void ShowNotifyDlg(QString strText);
     void OnAcceptDropEvent(void* pFirst, void* pSecond);
@@ -272,7 +278,7 @@ public slots:
     void OnSelectWndChanged(int nWnd);
     void OnScreenFoucsChanged(int nOld, int nWnd);
     void OnRealStreamClose(QString strChannelId, int nWnd, int nFlag);
-    void OnWndRangeSelect(int nWnd, int nLeft, int nTop, int nRight, int nBottom);
+    virtual void OnWndRangeSelect(int nWnd, int nLeft, int nTop, int nRight, int nBottom);
     virtual void PtzRangeSelect(int nWnd, int nLeft, int nTop, int nRight, int nBottom);
     void onMoreFunPanelExpand(bool bExpanded);
     void OnControlFisheye(GXM::Fisheye_FuncBtnType nButton, int nValue);
@@ -318,7 +324,21 @@ public slots:
                                  QString strText2, long long nTime, QString strText3, QByteArray data,
                                  int nLength, QByteArray data2, int nLength2);
 
+    // The tour component's question about a cell; the grid answers it itself.
+    virtual void OnGetPlayWndInfo(int, int) {}
+    // The bar's share button: the sharing service is asked for the page's videos.
+    void OnShowShareVidowDlg();
+    // The grid's share records go on to the sharing service with the page.
+    void OnGetChannelID(QVector<RWSdk::ShareVideoInfo> records, int nCount);
+
 signals:
+    // To the sharing service: share these records of this page with other users.
+    void sgnOpenUserNotifyDlg(QWidget* pPage, QVector<RWSdk::ShareVideoInfo> records, int nCount);
+    // A channel of the page's cells was locked by another user / a lock asked for here failed.
+    void sgnLockVideoNotify(QString strChannelId);
+    void sgnLockVideoFailed(QString strChannelId);
+    // To the sharing service: the share dialog for this page's videos.
+    void sgnShowAlarmSendDlg(QWidget* pPage);
     void sgnNotice(QString strText);
     void sgnSaveLastTaskId(int nTaskId);
     void sgnShowTvWall();
@@ -355,6 +375,9 @@ private:
     // The cells as the last live view for the task component.
     int SaveLastView();
     void InitCustomSplit();
+    // The share and video-lock road between the grid, the bar, the page and its notices.
+    void InitShareAndLock();
+    QString ChannelLabel(const QString& strChannelId) const;
     void InitDeviceDialogs();
     void ReleasePtz();
     void InitCameraFun(QWidget* pPage);

@@ -194,6 +194,16 @@ void QRealMonitorCtrl::OnListItemOpened(QTreeWidgetItem* pItem)
     int nCell = -1;
     if (m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) != 0)
         return;
+    // With the intelligent marker a camera of a master-slave device opens the whole device.
+    QTreeWidgetItem* pParent = pItem->parent();
+    if (m_bIntelligent && pParent != nullptr && QChannelListWnd::IsDeviceItem(pParent) &&
+        !QChannelListWnd::IsDeviceItem(pItem) && m_pDeviceInfo != nullptr) {
+        DeviceInfo device;
+        const QByteArray id = QChannelListWnd::DeviceOf(pParent).toUtf8();
+        if (m_pDeviceInfo->GetDeviceInfo(id.constData(), device) == 0 &&
+            (device.m_nDevType == 406 || device.m_nDevType == 409))
+            pItem = pParent;
+    }
     const QStringList opened = OpenListItem(pItem, nCell);
     AddToHistory(qobject_cast<QChannelListWnd*>(pItem->treeWidget()), opened);
 }

@@ -6,6 +6,9 @@
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorIVSTOOL.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+
+#include <QCheckBox>
 
 namespace GXM {
 
@@ -15,8 +18,24 @@ QRealMonitorVariant::QRealMonitorVariant(const QString& strHistoryTag, const QLi
 {
 }
 
+namespace {
+
+// The pages that open a master-slave device's parent when one of its channels is opened.
+bool OpensTrackerParents(const QString& strTag)
+{
+    return strTag == QLatin1String("IVSM");
+}
+
+}  // namespace
+
 int QRealMonitorVariant::SetupVariant()
 {
+    // The tracking page shows its box before this runs; it is set up once.
+    if (m_pTool != nullptr && !m_bTrackBox && !m_pTool->TrackBox()->isHidden()) {
+        m_bTrackBox = true;
+        m_tracking.resize(QRealMonitorWnd::kMaxWnd);
+        connect(m_pTool, &QRealMonitorIVSTOOL::TrackBtnClicked, this, &QRealMonitorVariant::OnBtnISDClicked);
+    }
     Bar()->HideTaskGroup();
     Bar()->HideTVWallGroup();
     Bar()->HideShareVideoButton();
@@ -48,6 +67,8 @@ int QRealMonitorVariant::LoadTrees()
 {
     ChannelList()->SetOptionFlag(true);
     ChannelList()->SetDeviceFilter([this](const QString& strDeviceId) { return ShowsDevice(strDeviceId); });
+    if (OpensTrackerParents(m_strHistoryTag))
+        SetIntelligentMarker(true);
     return 0;
 }
 
@@ -71,6 +92,58 @@ int QRealMonitorVariant::OnDeviceChange(const char* pszId, int nKind)
             PlayerWnd()->CloseVideoByWnd(n);
     }
     return 0;
+}
+
+bool QRealMonitorVariant::IsTracking(int nWnd) const
+{
+    if (!m_bTrackBox || nWnd < 0 || nWnd >= m_tracking.size())
+        return false;
+    Grid::WndInfo info;
+    return PlayerWnd()->CopyCell(nWnd, info) && !info.strChannelId.isEmpty() &&
+           m_tracking[nWnd].first == info.strChannelId && m_tracking[nWnd].second;
+}
+
+void QRealMonitorVariant::ApplyTrackMode(int nWnd, const QString& strChannelId, bool bTrack)
+{
+    const bool bPositioning = !strChannelId.isEmpty() && PlayerWnd()->IsChannelMarked2(strChannelId);
+    PlayerWnd()->SmartWnd()->SetWndRangeSelect(nWnd, bTrack || bPositioning);
+}
+
+void QRealMonitorVariant::OnBtnISDClicked(Qt::CheckState eState)
+{
+    if (!m_bTrackBox || PlayerWnd() == nullptr)
+        return;
+    const int nWnd = PlayerWnd()->SmartWnd()->GetFocusWnd();
+    Grid::WndInfo info;
+    if (nWnd < 0 || nWnd >= m_tracking.size() || !PlayerWnd()->CopyCell(nWnd, info))
+        return;
+    const bool bTrack = eState == Qt::Checked;
+    m_tracking[nWnd] = {info.strChannelId, bTrack};
+    ApplyTrackMode(nWnd, info.strChannelId, bTrack && !info.strChannelId.isEmpty());
+}
+
+void QRealMonitorVariant::OnWndClick(int nWnd, int x, int y)
+{
+    if (m_bTrackBox && PlayerWnd() != nullptr) {
+        const int nFocus = PlayerWnd()->SmartWnd()->GetFocusWnd();
+        Grid::WndInfo info;
+        if (nFocus >= 0 && PlayerWnd()->CopyCell(nFocus, info)) {
+            const bool bTrack = IsTracking(nFocus);
+            m_pTool->SetTrackState(bTrack ? Qt::Checked : Qt::Unchecked);
+            ApplyTrackMode(nFocus, info.strChannelId, bTrack);
+        }
+    }
+    QRealMonitorCtrl::OnWndClick(nWnd, x, y);
+}
+
+void QRealMonitorVariant::OnWndRangeSelect(int nWnd, int nLeft, int nTop, int nRight, int nBottom)
+{
+    const int nFocus = PlayerWnd() != nullptr ? PlayerWnd()->SmartWnd()->GetFocusWnd() : -1;
+    if (!IsTracking(nFocus)) {
+        QRealMonitorCtrl::OnWndRangeSelect(nWnd, nLeft, nTop, nRight, nBottom);
+        return;
+    }
+    PlayerWnd()->OnRangeSelect(nWnd, nLeft, nTop, nRight, nBottom);
 }
 
 }  // namespace GXM

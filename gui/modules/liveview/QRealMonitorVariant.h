@@ -3,7 +3,9 @@
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 namespace GXM {
 
@@ -29,15 +31,31 @@ public:
     QList<int> DeviceTypes() const { return m_deviceTypes; }
     bool ShowsDevice(const QString& strDeviceId) const;
     QRealMonitorIVSTOOL* ToolStrip() const { return m_pTool; }
+    // Manual tracking of the page with the tracking box: a cell's flag holds for the channel it was set on.
+    bool IsTracking(int nWnd) const;
+
+public slots:
+    // The tracking box of the focused cell.
+    void OnBtnISDClicked(Qt::CheckState eState);
+    // With the tracking box: the box follows the focused cell, and a range drawn in a tracking cell
+    // is a tracking request; otherwise the page's own handling.
+    void OnWndClick(int nWnd, int x, int y) override;
+    void OnWndRangeSelect(int nWnd, int nLeft, int nTop, int nRight, int nBottom) override;
 
 protected:
     // Puts a tool strip on the bar beside its split group.
     QRealMonitorIVSTOOL* AddToolStrip();
 
 private:
+    // Rectangle selection of a cell: on while it tracks or its channel is marked for positioning.
+    void ApplyTrackMode(int nWnd, const QString& strChannelId, bool bTrack);
+
     QString m_strHistoryTag;
     QList<int> m_deviceTypes;
     QRealMonitorIVSTOOL* m_pTool = nullptr;
+    bool m_bTrackBox = false;
+    // Per cell: the channel the tracking flag was set for, and the flag.
+    QVector<QPair<QString, bool>> m_tracking;
 };
 
 }  // namespace GXM
