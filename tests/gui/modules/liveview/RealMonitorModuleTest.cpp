@@ -1,0 +1,236 @@
+// The live-view page towards the shell's services, logged in to the platform
+// simulator: the bar's share button and the sharing service down to the
+// simulator's share request, the video lock notices, devices deleted from the
+// platform, and the people-counting page handing on its setters.
+#include "PageFixture.h"
+
+#include "cfl/further/CFLCUShareVideo.h"
+#include "cfl/further/CFLCU_VideoLock.h"
+#include "cfl/further/CFLVideoLockNotify.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/modules/liveview/QAlarmSendCtrl.h"
+#include "gui/modules/liveview/QIvsPcCtrl.h"
+#include "gui/modules/liveview/QRealMonitorBar.h"
+#include "gui/modules/liveview/QRealMonitorIVSPC.h"
+#include "gui/modules/liveview/QUserNotifyDlg.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace {
+
+using page_test::Boxes;
+using page_test::PageTest;
+
+class ModuleTest : public PageTest {
+protected:
+    // The page and the sharing service joined as the shell joins them.
+    void ConnectSharing()
+    {
+        m_share.SetGeneral(m_general);
+        QObject::connect(m_pPage.get(), &GXM::QRealMonitorCtrl::sgnOpenUserNotifyDlg, &m_share,
+                         &GXM::QAlarmSendCtrl::OnOpenUserNotifyDlg, Qt::QueuedConnection);
+        QObject::connect(m_pPage.get(), &GXM::QRealMonitorCtrl::sgnShowAlarmSendDlg, &m_share,
+                         &GXM::QAlarmSendCtrl::OnShowAlarmSendDlg);
+    }
+    QString Notice()
+    {
+        auto* pNotify = m_pPage->findChild<GXM::QNotifyDlg*>();
+        return pNotify ? pNotify->CurrentText() : QString();
+    }
+    bool NoticeSays(const QString& strText)
+    {
+        return live_test::WaitFor([&] { return Notice().contains(strText); });
+    }
+    std::map<std::string, std::string> LastRequest(uint32_t nOperation)
+    {
+        std::map<std::string, std::string> fields;
+        for (const platformsim::Received& r : m_sim.Requests())
+            if (r.operation == nOperation)
+                fields = r.fields;
+        return fields;
+    }
+    int StreamType(int n)
+    {
+        GXM::Grid::WndInfo info;
+        return Grid()->CopyCell(n, info) ? info.nStreamType : -1;
+    }
+
+    GXM::QAlarmSendCtrl m_share;
+};
+
+TEST(UserNotifyDlg, ReceiversAreUserIdsAboveZero)
+{
+    const struct {
+        const char* pszText;
+        bool bOk;
+        QVector<int> users;
+    } rows[] = {
+        {"3", true, {3}},           {"3, 7", true, {3, 7}}, {" 7 3,7 ", true, {7, 3}},
+        {"", false, {}},            {"0", false, {}},       {"-2", false, {}},
+        {"3, x", false, {}},        {"99999999999", false, {}},
+    };
+    for (const auto& row : rows) {
+        QVector<int> users;
+        EXPECT_EQ(GXM::QUserNotifyDlg::ParseReceivers(row.pszText, users), row.bOk) << row.pszText;
+        EXPECT_EQ(users, row.users) << row.pszText;
+    }
+}
+
+TEST_F(ModuleTest, TheShareButtonSendsThePlayingVideosToTheCentralServer)
+{
+    ConnectSharing();
+    {
+        Boxes boxes;
+        m_pPage->Bar()->ShareVideoButton()->click();
+        EXPECT_EQ(boxes.m_texts, QStringList{"There is no video to share"});
+    }
+    EXPECT_EQ(m_share.Dialog(), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 0, "DEV2$1$0$3", 2));
+    ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 1, "DEV1$1$0$1", 2));
+    m_pPage->Bar()->ShareVideoButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_share.Dialog() != nullptr; }));
+    GXM::QUserNotifyDlg* pDlg = m_share.Dialog();
+    ASSERT_EQ(pDlg->VideoList()->count(), 2);
+    EXPECT_EQ(pDlg->VideoList()->item(0)->text(), "DEV1$1$0$1") << "one record a channel, in id order";
+    EXPECT_EQ(pDlg->VideoList()->item(1)->text(), "DEV2$1$0$3");
+    EXPECT_FALSE(pDlg->ShareButton()->isEnabled()) << "nobody to share with yet";
+    pDlg->ReceiversEdit()->setText("3, x");
+    EXPECT_FALSE(pDlg->ShareButton()->isEnabled());
+    pDlg->ReceiversEdit()->setText("3 7,3");
+    EXPECT_TRUE(pDlg->ShareButton()->isEnabled());
+    pDlg->MessageEdit()->setText("look at the gate");
+    pDlg->ShareButton()->click();
+
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUShareVideoRequest::kOperation, 1));
+    std::map<std::string, std::string> seen = LastRequest(CFLCUShareVideoRequest::kOperation);
+    const std::string strWant = "DEV1$1$0$1:3:" + std::to_string(StreamType(1)) + ":0:0:0;" +
+                                "DEV2$1$0$3:3:" + std::to_string(StreamType(0)) + ":0:0:0;";
+    EXPECT_EQ(seen["videos"], strWant) << "channel, video state, stream; the rest zero";
+    EXPECT_EQ(seen["users"], "3,7,");
+    EXPECT_EQ(seen["Message"], "look at the gate");
+    EXPECT_EQ(seen["Name"], "admin");
+    EXPECT_FALSE(pDlg->isVisible()) << "the dialog closes";
+}
+
+TEST_F(ModuleTest, AnotherUsersLockIsNotifiedAndClosesTheChannelsCells)
+{
+    ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 0, "DEV1$1$0$2", 1));
+    ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 1, "DEV1$1$0$3", 1));
+    QSignalSpy locked(m_pPage.get(), &GXM::QRealMonitorCtrl::sgnLockVideoNotify);
+    auto* pPush = new CFLVideoLockNotifyRequest;
+    pPush->AddRef();
+    snprintf(pPush->m_szCameraId, sizeof pPush->m_szCameraId, "%s", "DEV1$2");
+    pPush->m_nOpratorType = 1;
+    pPush->m_nSequence = 3;
+    EXPECT_EQ(m_sim.Push(pPush), 1);
+    pPush->Release();
+    ASSERT_TRUE(live_test::WaitFor([&] { return locked.count() == 1; }));
+    EXPECT_EQ(locked.at(0).at(0).toString(), "DEV1$1$0$2");
+    EXPECT_TRUE(NoticeSays("The video of cam12 was locked by another user")) << Notice().toStdString();
+    EXPECT_EQ(Cell(0), "");
+    EXPECT_EQ(Cell(1), "DEV1$1$0$3 " + std::to_string(StreamType(1)));
+}
+
+TEST_F(ModuleTest, ARefusedLockIsNotified)
+{
+    ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 0, "DEV2$1$0$4", 1));
+    m_sim.SetStatus(CFLCU_VideoLockRequest::kOperation, 500);
+    QSignalSpy failed(m_pPage.get(), &GXM::QRealMonitorCtrl::sgnLockVideoFailed);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(Grid()->SmartWnd()->Cell(0), &enter);
+    ASSERT_EQ(Grid()->SwitchVideoLock(), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return failed.count() == 1; }));
+    EXPECT_EQ(failed.at(0).at(0).toString(), "DEV2$1$0$4");
+    EXPECT_GE(m_sim.CountOf(CFLCU_VideoLockRequest::kOperation), 1) << "the lock was asked for";
+    EXPECT_TRUE(NoticeSays("Failed to lock the video of cam24")) << Notice().toStdString();
+    EXPECT_TRUE(Playing(0)) << "a refused lock leaves the cell playing";
+}
+
+TEST_F(ModuleTest, DeletedDevicesCloseTheirCellsAndAreNoticed)
+{
+    ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 0, "DEV1$1$0$1", 1));
+    ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 1, "DEV2$1$0$1", 1));
+    ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 2, "DEV1$1$0$5", 1));
+    EXPECT_EQ(m_pPage->DeleteDevice(nullptr), -1);
+    EXPECT_EQ(m_pPage->DeleteDevice("elsewhere"), 0);
+    EXPECT_TRUE(Playing(0) && Playing(1) && Playing(2)) << "a name of no shown device closes nothing";
+    EXPECT_EQ(m_pPage->DeleteDevice("dev1,other"), 0);
+    EXPECT_TRUE(NoticeSays("Delete device: ")) << Notice().toStdString();
+    EXPECT_EQ(Cell(0), "");
+    EXPECT_EQ(Cell(2), "");
+    EXPECT_TRUE(Playing(1)) << "the other device keeps playing";
+    EXPECT_EQ(m_pPage->InitDone(), 0);
+}
+
+TEST_F(ModuleTest, ThePeopleCountingPageHandsEverySetterOn)
+{
+    GXM::QIvsPcCtrl counting;
+    ASSERT_EQ(counting.Init(), 0);
+    GXM::QRealMonitorIVSPC* pReal = counting.RealMonitor();
+    // Each setter: its result on the container and what it changed on the embedded live view.
+    const struct {
+        const char* pszName;
+        std::function<int()> call;
+        int nResult;
+        std::function<bool()> reached;
+    } rows[] = {
+        {"SetRealStreamComponent null", [&] { return counting.SetRealStreamComponent(nullptr, &m_render); }, -1,
+         [] { return true; }},
+        {"SetRealStreamComponent", [&] { return counting.SetRealStreamComponent(&m_stream, &m_render); }, 0,
+         [] { return true; }},
+        {"SetIDeviceInfoComponent", [&] { return counting.SetIDeviceInfoComponent(&m_info); }, 0,
+         [&] { return pReal->DeviceInfoComponent() == &m_info; }},
+        {"SetTreeDataManager", [&] { return counting.SetTreeDataManager(&m_tree); }, 0, [] { return true; }},
+        {"SetRWSDKEntity", [&] { return counting.SetRWSDKEntity(m_entity.get()); }, 0,
+         [&] { return pReal->Entity() == m_entity.get(); }},
+        {"SetRWSDKEntity null", [&] { return counting.SetRWSDKEntity(nullptr); }, -1,
+         [&] { return pReal->Entity() == m_entity.get(); }},
+        {"SetIvsDrawComponent null", [&] { return counting.SetIvsDrawComponent(nullptr); }, -1,
+         [&] { return pReal->IvsDrawComponent() == nullptr; }},
+        {"SetTalkComponent null", [&] { return counting.SetTalkComponent(nullptr); }, -1, [] { return true; }},
+        {"SetRecordComponent null", [&] { return counting.SetRecordComponent(nullptr); }, -1, [] { return true; }},
+        {"SetAlarmComponent null", [&] { return counting.SetAlarmComponent(nullptr); }, -1,
+         [&] { return pReal->AlarmComponent() == nullptr; }},
+        {"SetTaskComponent", [&] { return counting.SetTaskComponent(m_task); }, 0,
+         [&] { return pReal->TaskComponent() == m_task; }},
+        {"UpdateBarTask", [&] { return counting.UpdateBarTask(); }, 0, [] { return true; }},
+        {"SetSnapPicture null", [&] { return counting.SetSnapPicture(nullptr); }, -1, [] { return true; }},
+        {"SetPtzComponent null", [&] { return counting.SetPtzComponent(nullptr); }, -1,
+         [&] { return pReal->PtzComponent() == nullptr; }},
+        {"SetInstantPlayback", [&] { return counting.SetInstantPlayback(true); }, 0,
+         [&] { return pReal->InstantPlayback(); }},
+        {"SetPlaybackTime", [&] { return counting.SetPlaybackTime(20); }, 0, [] { return true; }},
+        {"SetDblClickMainStream", [&] { return counting.SetDblClickMainStream(true); }, 0,
+         [&] { return pReal->DblClickMainStream(); }},
+        {"InitStatistics", [&] { return counting.InitStatistics(&m_info, m_entity.get(), nullptr); }, 0,
+         [] { return true; }},
+        {"LoadTrees", [&] { return counting.LoadTrees(); }, 0,
+         [&] { return pReal->ChannelList()->Channels().isEmpty(); }},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.call(), row.nResult) << row.pszName;
+        EXPECT_TRUE(row.reached()) << row.pszName;
+    }
+
+    // The live view opens and deletes as the page's own; its share records leave as the container's.
+    pReal->PlayerWnd()->SelectWnd(0);
+    ASSERT_EQ(pReal->OpenChannel("DEV2$1$0$6"), 0);
+    EXPECT_EQ(counting.DeleteDevice("dev2"), 0);
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(pReal->PlayerWnd()->CopyCell(0, info));
+    EXPECT_TRUE(info.strChannelId.isEmpty()) << "the deleted device's cell closed";
+    QSignalSpy shares(&counting, &GXM::QIvsPcCtrl::sgnOpenUserNotifyDlg);
+    QVector<RWSdk::ShareVideoInfo> records(1);
+    std::memset(records.data(), 0, sizeof(RWSdk::ShareVideoInfo));
+    pReal->OnGetChannelID(records, 1);
+    ASSERT_EQ(shares.count(), 1);
+    EXPECT_EQ(shares.at(0).at(0).value<QWidget*>(), pReal);
+    EXPECT_EQ(counting.Release(), 0);
+}
+
+}  // namespace
