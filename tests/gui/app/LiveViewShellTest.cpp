@@ -2,6 +2,9 @@
 // cameras are GStreamer's colour bars, the page has the shell's shared
 // components, so a cell's sound, local recording and tours work.
 #include <QDirIterator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -20,7 +23,11 @@
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "cfl/further/CFLCUShareVideo.h"
 #include "gui/modules/liveview/CellRecords.h"
+#include "gui/modules/liveview/QAlarmSendCtrl.h"
+#include "gui/modules/liveview/QRealMonitorBar.h"
+#include "gui/modules/liveview/QUserNotifyDlg.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "platformsim/PlatformSim.h"
@@ -152,6 +159,38 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
     })) << "the recording is listed in "
         << strDb.toStdString();
 
+    app.ExitInstance();
+}
+
+// The shell's sharing service takes the bar's share of the playing cell to the central server.
+TEST_F(LiveViewShell, TheShareButtonsShareReachesTheCentralServer)
+{
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
+    auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+    ASSERT_NE(nullptr, pModule);
+    QRealMonitorCtrl* pPage = pModule->Page();
+    auto* pShare = app.findChild<QAlarmSendCtrl*>();
+    ASSERT_NE(nullptr, pShare) << "the shell holds the sharing service";
+    QRealMonitorWnd* pGrid = pPage->PlayerWnd();
+    ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Playing(pGrid, 0); }, 60000)) << "the camera plays";
+
+    pPage->Bar()->ShareVideoButton()->click();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pShare->Dialog() != nullptr; })) << "the share dialog opens";
+    pShare->Dialog()->ReceiversEdit()->setText("12");
+    pShare->Dialog()->ShareButton()->click();
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUShareVideoRequest::kOperation, 1));
+    std::map<std::string, std::string> seen;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.operation == CFLCUShareVideoRequest::kOperation)
+            seen = r.fields;
+    EXPECT_EQ(seen["videos"], "DEV1$1$0$0:3:1:0:0:0;");
+    EXPECT_EQ(seen["users"], "12,");
+    EXPECT_EQ(seen["Name"], "admin");
     app.ExitInstance();
 }
 
