@@ -141,7 +141,8 @@ void QLiveViewModule::ConnectSharing(QKVAClientApp* pApp, QLiveViewModule* pModu
     if (dynamic_cast<QRealMonitorVariant*>(pPage) != nullptr)
         return;
     connect(pPage, &QRealMonitorCtrl::sgnShowAlarmSendDlg, pShare, &QAlarmSendCtrl::OnShowAlarmSendDlg);
-    connect(pShare, &QAlarmSendCtrl::sngOpenShareVideo, pPage, &QRealMonitorCtrl::OnOpenShareVideoByChannelID);
+    connect(pShare, &QAlarmSendCtrl::sngOpenShareVideo, pPage,
+            &QRealMonitorCtrl::OnOpenShareVideoByChannelID);
 }
 
 QLiveViewModule::~QLiveViewModule()

@@ -15,7 +15,6 @@ class IRWSDKGeneral;
 
 namespace GXM {
 
-
 // The video-sharing service the shell holds: the live-view pages hand it the
 // records of the videos to share, the operator picks the receivers in its
 // dialog and the share goes to the central server.

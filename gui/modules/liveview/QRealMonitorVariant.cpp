@@ -1,12 +1,12 @@
 #include "gui/modules/liveview/QRealMonitorVariant.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorIVSTOOL.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/common/smartwnd/QSmartWnd.h"
 
 #include <QCheckBox>
 

@@ -75,7 +75,7 @@ void QUserNotifyDlg::OnReceiversEdited()
     const bool bOk = ParseReceivers(m_pUsers->text(), users);
     m_pShare->setEnabled(bOk);
     m_pHint->setText(bOk || m_pUsers->text().trimmed().isEmpty() ? QString()
-                                                                  : tr("Receivers are user ids above 0"));
+                                                                 : tr("Receivers are user ids above 0"));
 }
 
 void QUserNotifyDlg::OnShareClicked()

@@ -69,9 +69,8 @@ TEST(UserNotifyDlg, ReceiversAreUserIdsAboveZero)
         bool bOk;
         QVector<int> users;
     } rows[] = {
-        {"3", true, {3}},           {"3, 7", true, {3, 7}}, {" 7 3,7 ", true, {7, 3}},
-        {"", false, {}},            {"0", false, {}},       {"-2", false, {}},
-        {"3, x", false, {}},        {"99999999999", false, {}},
+        {"3", true, {3}}, {"3, 7", true, {3, 7}}, {" 7 3,7 ", true, {7, 3}}, {"", false, {}},
+        {"0", false, {}}, {"-2", false, {}},      {"3, x", false, {}},       {"99999999999", false, {}},
     };
     for (const auto& row : rows) {
         QVector<int> users;
@@ -179,8 +178,8 @@ TEST_F(ModuleTest, ThePeopleCountingPageHandsEverySetterOn)
         int nResult;
         std::function<bool()> reached;
     } rows[] = {
-        {"SetRealStreamComponent null", [&] { return counting.SetRealStreamComponent(nullptr, &m_render); }, -1,
-         [] { return true; }},
+        {"SetRealStreamComponent null", [&] { return counting.SetRealStreamComponent(nullptr, &m_render); },
+         -1, [] { return true; }},
         {"SetRealStreamComponent", [&] { return counting.SetRealStreamComponent(&m_stream, &m_render); }, 0,
          [] { return true; }},
         {"SetIDeviceInfoComponent", [&] { return counting.SetIDeviceInfoComponent(&m_info); }, 0,
@@ -192,8 +191,10 @@ TEST_F(ModuleTest, ThePeopleCountingPageHandsEverySetterOn)
          [&] { return pReal->Entity() == m_entity.get(); }},
         {"SetIvsDrawComponent null", [&] { return counting.SetIvsDrawComponent(nullptr); }, -1,
          [&] { return pReal->IvsDrawComponent() == nullptr; }},
-        {"SetTalkComponent null", [&] { return counting.SetTalkComponent(nullptr); }, -1, [] { return true; }},
-        {"SetRecordComponent null", [&] { return counting.SetRecordComponent(nullptr); }, -1, [] { return true; }},
+        {"SetTalkComponent null", [&] { return counting.SetTalkComponent(nullptr); }, -1,
+         [] { return true; }},
+        {"SetRecordComponent null", [&] { return counting.SetRecordComponent(nullptr); }, -1,
+         [] { return true; }},
         {"SetAlarmComponent null", [&] { return counting.SetAlarmComponent(nullptr); }, -1,
          [&] { return pReal->AlarmComponent() == nullptr; }},
         {"SetTaskComponent", [&] { return counting.SetTaskComponent(m_task); }, 0,
