@@ -11,6 +11,7 @@
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
+#include "gui/modules/liveview/QRealMonitorIVSM.h"
 #include "gui/modules/liveview/QRealMonitorIVSPC.h"
 #include "gui/modules/liveview/QUserNotifyDlg.h"
 
@@ -232,6 +233,57 @@ TEST_F(ModuleTest, ThePeopleCountingPageHandsEverySetterOn)
     ASSERT_EQ(shares.count(), 1);
     EXPECT_EQ(shares.at(0).at(0).value<QWidget*>(), pReal);
     EXPECT_EQ(counting.Release(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A master-slave device (406) with two cameras, beside an ordinary one.
+class IvsmTest : public page_test::PageTest {
+protected:
+    std::string PageOrganisation() const override
+    {
+        return R"(<Organization><Department coding="001" name="site"><Device id="DEV7"/></Department><Devices>
+<Device id="DEV7" name="master" status="1" type="458758" manufacturer="1">
+<UnitNodes type="1" index="0" streamType="1">
+<Channel id="DEV7$1$0$0" name="slave0" channelType="1" rights="1"/>
+<Channel id="DEV7$1$0$1" name="slave1" channelType="1" rights="1"/>
+</UnitNodes></Device></Devices></Organization>)";
+    }
+    int Opened(GXM::QRealMonitorCtrl& page)
+    {
+        int nOpened = 0;
+        for (int n = 0; n < 4; ++n) {
+            GXM::Grid::WndInfo info;
+            nOpened += page.PlayerWnd()->CopyCell(n, info) && !info.strChannelId.isEmpty() ? 1 : 0;
+        }
+        return nOpened;
+    }
+};
+
+TEST_F(IvsmTest, ACameraOfAMasterSlaveDeviceOpensTheWholeDeviceOnlyOnItsPage)
+{
+    // The plain page opens the camera alone.
+    QTreeWidgetItem* pItem = m_pPage->ChannelList()->ItemOfChannel("DEV7$1$0$1");
+    ASSERT_NE(pItem, nullptr);
+    m_pPage->PlayerWnd()->SelectWnd(0);
+    m_pPage->OnListItemOpened(pItem);
+    EXPECT_EQ(Opened(*m_pPage), 1);
+
+    GXM::QRealMonitorIVSM page;
+    ASSERT_EQ(page.Init(), 0);
+    ASSERT_EQ(page.SetupVariant(), 0);
+    ASSERT_EQ(page.SetRealStreamComponent(&m_stream, &m_render), 0);
+    ASSERT_EQ(page.SetIDeviceInfoComponent(&m_info), 0);
+    ASSERT_EQ(page.SetTreeDataManager(&m_tree), 0);
+    ASSERT_EQ(page.LoadTrees(), 0);
+    pItem = page.ChannelList()->ItemOfChannel("DEV7$1$0$1");
+    ASSERT_NE(pItem, nullptr);
+    page.PlayerWnd()->SelectWnd(0);
+    page.OnListItemOpened(pItem);
+    EXPECT_EQ(Opened(page), 2) << "the device's two cameras";
+    page.Release();
 }
 
 }  // namespace
