@@ -209,7 +209,8 @@ public:
     void ShowNotify(const QString& strText);
     void GetPlayingChannels(std::vector<std::string>& channels, bool bWithRepeats) const;
     int MoveSelection(int nDirection);
-    int SetWndInfo(int n, const Grid::WndInfo* pInfo);
+    // Writes a record back into cell n: -1 for none or n of 64 or more, -7001 when the cell has none.
+    virtual int SetWndInfo(int n, const Grid::WndInfo* pInfo);
     // A copy of a cell's record; false when the cell has none.
     bool CopyCell(int n, Grid::WndInfo& out) const;
     // A copy of the record of the first cell that holds the session: 0, or -1 when none does.
