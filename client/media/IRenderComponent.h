@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "Src/RWSDKDefine.h"
 #include "client/media/PlayerAX.h"
 #include "client/media/RenderMsg.h"
-#include "Src/RWSDKDefine.h"
 #include "player/ZepTypes.h"
 
 namespace GXM {
@@ -43,6 +43,11 @@ public:
     virtual int RemoveMsgListener(RenderMsgCallBack fn, void* user) = 0;
     virtual int GetPictureSize(int port, int* width, int* height) = 0;
     virtual int GetPicBuf(int port, uint8_t* buffer, int bufferSize, int* length, int format) = 0;
+    // The port's last decoded picture (ZEP_PIC_JPEG or ZEP_PIC_BMP), put into buffer before the call
+    // returns, so the port may close at once; its answer, a GetPicBufMsg of kind kAnswer with this
+    // request number, reaches the message listeners later. The request number, or negative: -1 no
+    // module, -5 no such port, -8 no picture or one larger than the buffer. *length gets its size.
+    virtual int RequestLastFrame(int port, uint8_t* buffer, int bufferSize, int* length, int format) = 0;
     virtual int SetDisplayRegion(int port, const ZEPRECT* rect, PlayWnd wnd, bool enable) = 0;
     virtual int Fast(int port) = 0;
     virtual int Slow(int port) = 0;

@@ -160,6 +160,14 @@ int Render::GetPicBuf(int port, uint8_t* buffer, int bufferSize, int* length, in
     return m_pImp->GetPicBuf(port, buffer, bufferSize, length, format);
 }
 
+int Render::RequestLastFrame(int port, uint8_t* buffer, int bufferSize, int* length, int format)
+{
+    if (!m_pImp) {
+        return -1;
+    }
+    return m_pImp->RequestLastFrame(port, buffer, bufferSize, length, format);
+}
+
 int Render::SetDisplayRegion(int port, const ZEPRECT* rect, PlayWnd wnd, bool enable)
 {
     if (!m_pImp) {

@@ -38,6 +38,7 @@ public:
     int RemoveMsgListener(RenderMsgCallBack fn, void* user) override;
     int GetPictureSize(int port, int* width, int* height) override;
     int GetPicBuf(int port, uint8_t* buffer, int bufferSize, int* length, int format) override;
+    int RequestLastFrame(int port, uint8_t* buffer, int bufferSize, int* length, int format) override;
     int SetDisplayRegion(int port, const ZEPRECT* rect, PlayWnd wnd, bool enable) override;
     int Fast(int port) override;
     int Slow(int port) override;

@@ -168,7 +168,8 @@ void RenderImp::OnMessage(wbl::DMessage* raw)
             return;
         }
         listeners = m_listeners;
-        if (msg->nType == RenderMsg::kGetPicBuf) {
+        // A last-frame answer was filled when it was asked for; only requests are taken here.
+        if (msg->nType == RenderMsg::kGetPicBuf && msg->nKind == RenderMsg::kRequest) {
             auto* pic = static_cast<GetPicBufMsg*>(msg.get());
             auto it = m_players.find(pic->nPort);
             if (it == m_players.end()) {
@@ -177,9 +178,7 @@ void RenderImp::OnMessage(wbl::DMessage* raw)
                 pic->nResult =
                     it->second->GetPic(pic->pBuffer, pic->nBufferSize, &pic->nCapturedSize, pic->nFormat);
             }
-            if (pic->nKind == RenderMsg::kRequest) {
-                pic->nKind = RenderMsg::kAnswer;
-            }
+            pic->nKind = RenderMsg::kAnswer;
         }
     }
     std::lock_guard<std::recursive_mutex> callLock(m_listenerCallMutex);
@@ -649,6 +648,35 @@ int RenderImp::GetPicBuf(int port, uint8_t* buffer, int bufferSize, int*, int fo
     msg->nBufferSize = bufferSize;
     msg->nFormat = format;
     std::lock_guard<std::mutex> lock(m_mutex);
+    Post(msg);
+    return msg->nSequence;
+}
+
+int RenderImp::RequestLastFrame(int port, uint8_t* buffer, int bufferSize, int* length, int format)
+{
+    if (!buffer || bufferSize <= 0) {
+        return -8;
+    }
+    auto msg = std::make_shared<GetPicBufMsg>();
+    msg->nKind = RenderMsg::kAnswer;
+    msg->nPort = port;
+    msg->pBuffer = buffer;
+    msg->nBufferSize = bufferSize;
+    msg->nFormat = format;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_players.find(port);
+    if (it == m_players.end()) {
+        return -5;
+    }
+    // Taken now: the caller closes the port right after asking, before the queue would reach it.
+    const int result = it->second->GetPic(buffer, bufferSize, &msg->nCapturedSize, format);
+    if (result != 0 || msg->nCapturedSize == 0) {
+        return -8;
+    }
+    msg->nResult = 0;
+    if (length) {
+        *length = int(msg->nCapturedSize);
+    }
     Post(msg);
     return msg->nSequence;
 }

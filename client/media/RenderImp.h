@@ -69,6 +69,7 @@ public:
     int RemoveMsgListener(RenderMsgCallBack fn, void* user);
     int GetPictureSize(int port, int* width, int* height);
     int GetPicBuf(int port, uint8_t* buffer, int bufferSize, int* length, int format);
+    int RequestLastFrame(int port, uint8_t* buffer, int bufferSize, int* length, int format);
     int SetDisplayRegion(int port, const ZEPRECT* rect, PlayWnd wnd, bool enable);
     int Fast(int port);
     int Slow(int port);

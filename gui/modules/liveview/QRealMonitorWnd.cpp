@@ -43,6 +43,7 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlay
 {
     m_nCallerKey = NextCallerKey();
     qRegisterMetaType<QVector<RWSdk::ShareVideoInfo>>("QVector<RWSdk::ShareVideoInfo>");
+    qRegisterMetaType<char*>("char*");
     setObjectName("QRealMonitorWnd");
     resize(400, 300);
     setWindowTitle(tr("QRealMonitorWnd"));
@@ -61,6 +62,9 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlay
     connect(this, &QRealMonitorWnd::sgnDealWithFirstStreamOccur, this,
             &QRealMonitorWnd::OnDealWithFirstStreamOccur);
     connect(this, &QBasePlayWnd::sgnWndClick, this, &QRealMonitorWnd::OnVideoWndClick);
+    // Emitted on the render component's thread.
+    connect(this, &QRealMonitorWnd::sgnLastFramePic, this, &QRealMonitorWnd::OnLastFramePic,
+            Qt::QueuedConnection);
     // A cell in mouse PTZ steers its camera; a left press sends a clicked object or point.
     connect(SmartWnd(), &QSmartWnd::sgnMouseSimPtzPress, this, &QRealMonitorWnd::OnMouseSimPtzWndPress);
     connect(SmartWnd(), &QSmartWnd::sgnMouseSimPtzWheel, this, &QRealMonitorWnd::OnMouseSimPtzWndWheel);
@@ -101,6 +105,8 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlay
 
 QRealMonitorWnd::~QRealMonitorWnd()
 {
+    RegisterPortEvent(false);
+    FreeUsedLastFramePics();
     DetachSdk();
     m_pSecondTimer->stop();
     StopReopenTimer();
@@ -132,6 +138,7 @@ int QRealMonitorWnd::SetRealStreamComponent(IRealStreamComponent* pStream, IRend
     m_pStream = pStream;
     m_pRender = pRender;
     SetPlaybackTime(m_nPlaybackTime);
+    RegisterPortEvent(m_byKeepLastFrame != 0);
     if (m_pListener == nullptr) {
         m_pListener = new QLiveStreamListener(this);
         // The component reports on its own thread: the listener lives here, so
@@ -223,6 +230,8 @@ void QRealMonitorWnd::UnInit()
     if (m_pStream != nullptr && m_pListener != nullptr)
         m_pStream->DeleteListen(m_pListener, -1);
     StopReopenTimer();
+    RegisterPortEvent(false);
+    FreeUsedLastFramePics();
     DetachSdk();
     if (m_pColorAdjust != nullptr) {
         m_pColorAdjust->ClearRender();

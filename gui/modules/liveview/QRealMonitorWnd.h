@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -46,6 +48,8 @@ class QLiveRecorder;
 class QSnapPic;
 class QLiveTalkListener;
 class QVideoColorAdjustCtrl;
+struct GetPicBufMsg;
+struct RenderMsg;
 
 // The live-video grid: up to 64 cells, each showing one channel's live stream
 // through a play port of the render component, with its video state, failure
@@ -75,8 +79,16 @@ public:
     bool TourFlag2() const { return m_byTourFlag2 != 0; }
     void SetPlanRunning(bool bRunning) { m_byPlanRunning = bRunning ? 1 : 0; }
     bool IsPlanRunning() const { return m_byPlanRunning != 0; }
-    void SetTaskLastFrameMode(bool bOn) { m_byKeepLastFrame = bOn ? 1 : 0; }
+    // While a tour or plan runs, a closed cell keeps its last picture until the next stream draws.
+    void SetTaskLastFrameMode(bool bOn);
     bool TaskLastFrameMode() const { return m_byKeepLastFrame != 0; }
+    // The render component's port events, on its thread: last-frame answers and first pictures.
+    static int PortEventCallBack(int nReserved, const RenderMsg* pEvent, void* pUser);
+    // A last-frame answer, on the render component's thread; -1 when no picture waits for it.
+    int HandlePicResponse(const GetPicBufMsg& event);
+    // Frees every last-frame picture and empties the list.
+    void FreeUsedLastFramePics();
+    int LastFramePicCount() const;
     int SetStreamParam(int nValue);
     void SetPlaybackTime(int nSeconds);
     int PlaybackTime() const { return m_nPlaybackTime; }
@@ -197,9 +209,12 @@ public:
     void ShowNotify(const QString& strText);
     void GetPlayingChannels(std::vector<std::string>& channels, bool bWithRepeats) const;
     int MoveSelection(int nDirection);
-    int SetWndInfo(int n, const Grid::WndInfo* pInfo);
+    // Writes a record back into cell n: -1 for none or n of 64 or more, -7001 when the cell has none.
+    virtual int SetWndInfo(int n, const Grid::WndInfo* pInfo);
     // A copy of a cell's record; false when the cell has none.
     bool CopyCell(int n, Grid::WndInfo& out) const;
+    // A copy of the record of the first cell that holds the session: 0, or -1 when none does.
+    int CopyWndInfoBySession(int nSession, Grid::WndInfo* pOut) const;
     // The picture drawing component of a cell's surface, made on first use.
     QCellVideoSurface* CellSurface(int n);
     QString CellTitle(int n) const;
@@ -247,6 +262,8 @@ signals:
     void sgnFisheyeModeChanged(int nWnd, int nMount, int nDisplay);
     // The videos to offer in the sharing dialog, one record a channel.
     void sgnOpenShareVideoDlg(QVector<RWSdk::ShareVideoInfo> records, int nCount);
+    // A last-frame picture arrived for a cell (queued to the window's thread).
+    void sgnLastFramePic(int nWnd, char* pBuffer);
 
 public slots:
     void OnGetStreamResult(int nResult, long nSession, long nKey);
@@ -288,6 +305,8 @@ public slots:
     void OnPtzTimeOut();
     void OnPtzMouseWheelTimeOut();
     void OnLDownClick(int nWnd, int x, int y);
+    // Shows a cell's last-frame picture as its background: 0, -1 not shown, -7001 no record.
+    int OnLastFramePic(int nWnd, char* pBuffer);
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
@@ -365,6 +384,11 @@ private:
     void StartReopenTimer();
     void StopReopenTimer();
     void ClearCellPicture(int n);
+    // Asks the render component for the last picture of a cell that is closing.
+    void RequestCellLastFrame(const Grid::WndInfo* pInfo);
+    void RegisterPortEvent(bool bOn);
+    // A port's player drew its first picture: its cell's title goes while last pictures are kept.
+    void OnPortFirstPicture(int nPort);
 
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
@@ -424,6 +448,20 @@ private:
     bool m_bManualRecordEnabled = true;
     QMap<int, QString> m_cellInfoText;
     QMap<QWidget*, QCellVideoSurface*> m_surfaces;
+
+    // The last picture of a closed cell, from the render component's answer.
+    struct LastFramePic {
+        int nWndIndex = -1;
+        int nBufferLength = 0;
+        int nPicLength = 0;
+        int nRequest = 0;  // the request number its answer carries
+        uint8_t byUsed = 0;
+        std::unique_ptr<char[]> pBuffer;
+        std::string strChannelId;
+    };
+    mutable std::mutex m_lastFrameMutex;
+    std::list<std::unique_ptr<LastFramePic>> m_lastFramePics;
+    IRenderComponent* m_pPortEventRender = nullptr;
 };
 
 }  // namespace GXM

@@ -92,16 +92,8 @@ void QRealMonitorWnd::InputIvsData(int nSession, const QByteArray& data)
 {
     if (m_pIvsDraw == nullptr)
         return;
-    int nPort = 0;
-    for (int i = 0; i < kMaxWnd; ++i) {
-        const Grid::WndInfo* pInfo = Record(i);
-        if (pInfo == nullptr)
-            break;
-        if (nSession > 0 && pInfo->nSession == nSession) {
-            nPort = pInfo->nPort;
-            break;
-        }
-    }
+    Grid::WndInfo info;
+    const int nPort = CopyWndInfoBySession(nSession, &info) == 0 ? info.nPort : 0;
     if (!data.isEmpty())
         m_pIvsDraw->InputIvsData(nPort, data.constData(), data.size());
 }

@@ -615,6 +615,8 @@ int QRealMonitorWnd::CloseVideoByWnd(int nWnd)
     if (pInfo == nullptr)
         return -7001;
     m_pZoomMgr->RemoveWnd(pInfo->hWnd);
+    if (KeepLastFrameNow())
+        RequestCellLastFrame(pInfo);
     if (pInfo->nSession > 0)
         m_pStream->CloseStream(pInfo->nSession);
     ReleaseCellMedia(pInfo);
@@ -671,6 +673,7 @@ int QRealMonitorWnd::CloseAllVideo(int nKeepForReopen)
             pInfo->ResetWndInfo();
         }
     }
+    FreeUsedLastFramePics();
     return 0;
 }
 

@@ -162,6 +162,66 @@ TEST_F(RenderMedia, FilePlaysToItsEndAndTheEndIsNoticedOnce)
     EXPECT_EQ(m_render.CloseFile(port), 0);
 }
 
+TEST_F(RenderMedia, LastFrameIsTakenAtOnceSoThePortMayCloseBeforeItsAnswer)
+{
+    const std::string path = Media("h264_aac.mp4");
+    player_test::ProbeResult probe = player_test::Probe(path);
+    int port = 0;
+    ASSERT_EQ(m_render.OpenPort(1, m_surface.Handle(), &port, false), 0);
+    ASSERT_EQ(m_render.OpenFile(port, path.c_str()), 1);
+    ASSERT_TRUE(m_msgs.waiter.WaitUntil([&] { return m_msgs.Has(GXM::RenderMsg::kDataNotify); }, 120000));
+
+    // Too small, missing or unknown: refused at once and never answered.
+    std::vector<uint8_t> tiny(64);
+    std::vector<uint8_t> buffer(320 * 240 * 3 / 2);
+    const struct {
+        int nPort;
+        uint8_t* pBuffer;
+        int nSize;
+        int nExpected;
+    } refused[] = {
+        {port, tiny.data(), int(tiny.size()), -8},
+        {port, nullptr, int(buffer.size()), -8},
+        {port, buffer.data(), 0, -8},
+        {port + 100, buffer.data(), int(buffer.size()), -5},
+    };
+    for (const auto& row : refused) {
+        int length = -1;
+        EXPECT_EQ(m_render.RequestLastFrame(row.nPort, row.pBuffer, row.nSize, &length, ZEP_PIC_JPEG),
+                  row.nExpected);
+        EXPECT_EQ(length, -1);
+    }
+
+    {
+        std::lock_guard<std::mutex> lock(m_msgs.waiter.Mutex());
+        m_msgs.nPicSequence = 0;
+    }
+    int length = 0;
+    const int sequence =
+        m_render.RequestLastFrame(port, buffer.data(), int(buffer.size()), &length, ZEP_PIC_JPEG);
+    ASSERT_GT(sequence, 0);
+    ASSERT_GT(length, 0);
+    EXPECT_EQ(m_render.ClosePort(port, true), 0);
+    ASSERT_TRUE(m_msgs.waiter.WaitUntil([&] { return m_msgs.nPicSequence == sequence; }, 30000));
+    EXPECT_EQ(m_msgs.nPicResult, 0) << "answered although the port is gone";
+    EXPECT_EQ(m_msgs.nPicKind, GXM::RenderMsg::kAnswer);
+    EXPECT_EQ(int(m_msgs.nPicSize), length);
+
+    kva_test::TempDir dir;
+    std::string file = dir.File("last.jpg");
+    FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(buffer.data(), 1, size_t(length), f);
+    std::fclose(f);
+    int w = 0;
+    int h = 0;
+    std::vector<uint8_t> got = player_test::FfmpegDecodeImage(file, &w, &h);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 240);
+    std::vector<uint8_t> want = player_test::FfmpegFrameRgb(path, probe.nFrames - 1);
+    EXPECT_LT(player_test::MeanAbsDiff(got, want), 8.0);
+}
+
 TEST_F(RenderMedia, PicBufOfAnUnknownPortAnswersFive)
 {
     std::vector<uint8_t> buffer(1024);
