@@ -1,6 +1,7 @@
 #include "client/data/DGP/DGPChnl.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "client/data/DGP/DGPUtil.h"
 
@@ -37,46 +38,83 @@ void DGPChnl::ReadSorts(DGPElementSource& source, DGPSortEntries& sorts)
     }
 }
 
+DGPChnlAttrIndex::DGPChnlAttrIndex()
+{
+    Add(Entry{"id", 2, kId, nullptr, nullptr});
+    Add(Entry{"name", 4, kName, nullptr, nullptr});
+    Add(Entry{"desc", 4, kText, &DGPChnl::m_strDesc, nullptr});
+    Add(Entry{"status", 6, kNumber, nullptr, &DGPChnl::m_nStatus});
+    Add(Entry{"rights", 6, kRights, nullptr, nullptr});
+    Add(Entry{"channelSN", 9, kText, &DGPChnl::m_strChannelSN, nullptr});
+    Add(Entry{"cmsXmlExt", 9, kExt, nullptr, nullptr});
+    Add(Entry{"channelType", 11, kNumber, nullptr, &DGPChnl::m_nChannelType});
+}
+
+void DGPChnlAttrIndex::AddText(const char* name, DGPStr DGPChnl::*member)
+{
+    Add(Entry{name, strlen(name), kText, member, nullptr});
+}
+
+void DGPChnlAttrIndex::AddNumber(const char* name, int32_t DGPChnl::*member)
+{
+    Add(Entry{name, strlen(name), kNumber, nullptr, member});
+}
+
+void DGPChnlAttrIndex::Add(const Entry& entry)
+{
+    if (entry.length == 0 || 2 * (m_nSize + 1) > kSlots)
+        throw std::logic_error("a channel kind's attribute table is full");
+    for (size_t i = Hash(entry.name, entry.length);; i = (i + 1) % kSlots) {
+        Entry& e = m_slots[i];
+        if (e.how == kNone) {
+            e = entry;
+            ++m_nSize;
+            return;
+        }
+        if (e.length == entry.length && SameBytes(e.name, entry.name, e.length))
+            return;
+    }
+}
+
+const DGPChnlAttrIndex& DGPChnl::AttrIndex() const
+{
+    static const DGPChnlAttrIndex index;
+    return index;
+}
+
 void DGPChnl::Read(const DGPAttrList& attrs, const DGPSortEntries& sorts)
 {
     ResetOwnOnRead();
+    const DGPChnlAttrIndex& index = AttrIndex();
     for (const DGPAttr& a : attrs) {
-        // Dispatched on the name's length: a channel element has many attributes.
-        bool base = false;
-        switch (a.nameLength) {
-            case 2:
-                if ((base = a.Is("id")))
-                    m_strId.assign(a.value, a.valueLength);
+        const DGPChnlAttrIndex::Entry* e = index.Find(a);
+        if (!e) {
+            ReadOwnAttr(a);
+            continue;
+        }
+        switch (e->how) {
+            case DGPChnlAttrIndex::kId:
+                m_strId.assign(a.value, a.valueLength);
                 break;
-            case 4:
-                if ((base = a.Is("name")))
-                    m_strName.assign(a.value, a.valueLength);
-                else if ((base = a.Is("desc")))
-                    m_strDesc.assign(a.value, a.valueLength);
+            case DGPChnlAttrIndex::kName:
+                m_strName.assign(a.value, a.valueLength);
                 break;
-            case 6:
-                if ((base = a.Is("status")))
-                    m_nStatus = a.AsInt();
-                else if ((base = a.Is("rights")))
-                    m_rights.m_nRights = ReadBase2(a.value);
+            case DGPChnlAttrIndex::kText:
+                (this->*e->text).assign(a.value, a.valueLength);
                 break;
-            case 9:
-                if ((base = a.Is("channelSN"))) {
-                    m_strChannelSN.assign(a.value, a.valueLength);
-                } else if ((base = a.Is("cmsXmlExt"))) {
-                    if (*a.value)
-                        m_strExt = Base64Decode(a.value);
-                }
+            case DGPChnlAttrIndex::kNumber:
+                this->*e->number = a.AsInt();
                 break;
-            case 11:
-                if ((base = a.Is("channelType")))
-                    m_nChannelType = a.AsInt();
+            case DGPChnlAttrIndex::kRights:
+                m_rights.m_nRights = ReadBase2(a.value);
                 break;
-            default:
+            case DGPChnlAttrIndex::kExt:
+                if (*a.value)
+                    m_strExt = Base64Decode(a.value);
+                break;
+            case DGPChnlAttrIndex::kNone:
                 break;
         }
-        if (!base)
-            ReadOwnAttr(a);
     }
     // A sortInfo without coding or sort keeps the previous child's value.
     if (sorts.empty())

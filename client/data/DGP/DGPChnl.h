@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -64,6 +65,87 @@ private:
     std::unique_ptr<Map> m_map;
 };
 
+class DGPChnl;
+
+// The attributes a channel kind reads, the base ones and its own, found by
+// name in one look-up: a channel element has a dozen, and a large
+// organisation hundreds of thousands of channels. A name met first keeps its
+// place, so a kind's field never hides a base one.
+class DGPChnlAttrIndex {
+public:
+    enum How : uint8_t { kNone, kId, kName, kText, kNumber, kRights, kExt };
+    struct Entry {
+        const char* name = nullptr;
+        size_t length = 0;
+        How how = kNone;
+        DGPStr DGPChnl::*text = nullptr;
+        int32_t DGPChnl::*number = nullptr;
+    };
+
+    // The base attributes alone.
+    DGPChnlAttrIndex();
+    // A kind's field; its member is the kind's, cast to the base.
+    void AddText(const char* name, DGPStr DGPChnl::*member);
+    void AddNumber(const char* name, int32_t DGPChnl::*member);
+    // Null for a name the kind does not hold.
+    const Entry* Find(const DGPAttr& a) const
+    {
+        if (a.nameLength == 0)
+            return nullptr;
+        for (size_t i = Hash(a.name, a.nameLength);; i = (i + 1) % kSlots) {
+            const Entry& e = m_slots[i];
+            if (e.how == kNone)
+                return nullptr;
+            if (e.length == a.nameLength && SameBytes(e.name, a.name, e.length))
+                return &e;
+        }
+    }
+    size_t size() const { return m_nSize; }
+
+private:
+    static constexpr size_t kSlots = 64;  // at most half full
+
+    static size_t Hash(const char* name, size_t length)
+    {
+        const auto first = static_cast<uint8_t>(name[0]);
+        const auto last = static_cast<uint8_t>(name[length - 1]);
+        return (length * 11 + first * 5 + last) % kSlots;
+    }
+    // Fixed-size loads that overlap in place of a call; never outside the n bytes.
+    static bool SameBytes(const char* a, const char* b, size_t n)
+    {
+        if (n >= 8) {
+            uint64_t x, y;
+            for (size_t at = 0; at + 8 < n; at += 8) {
+                memcpy(&x, a + at, 8);
+                memcpy(&y, b + at, 8);
+                if (x != y)
+                    return false;
+            }
+            memcpy(&x, a + n - 8, 8);
+            memcpy(&y, b + n - 8, 8);
+            return x == y;
+        }
+        if (n >= 4) {
+            uint32_t x0, y0, x1, y1;
+            memcpy(&x0, a, 4);
+            memcpy(&y0, b, 4);
+            memcpy(&x1, a + n - 4, 4);
+            memcpy(&y1, b + n - 4, 4);
+            return x0 == y0 && x1 == y1;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+    void Add(const Entry& entry);
+
+    Entry m_slots[kSlots];
+    size_t m_nSize = 0;
+};
+
 // One Channel element. The kinds add their own attributes; every attribute
 // is read when present and always written, in a fixed order.
 class DGPChnl : public DGPBase, public wbl::DRefObj {
@@ -97,7 +179,9 @@ public:
     DGPSortInfo m_sortInfo;  // read, never written
 
 protected:
-    // A kind's attribute: true when it took it.
+    // The attributes the kind reads by table.
+    virtual const DGPChnlAttrIndex& AttrIndex() const;
+    // A kind's attribute that its table does not hold: true when it took it.
     virtual bool ReadOwnAttr(const DGPAttr&) { return false; }
     // Fields a kind sets at every read, present or not.
     virtual void ResetOwnOnRead() {}

@@ -30,7 +30,6 @@ bool Is(const char* a, const char* b)
 template <class C, class I>
 struct Field {
     const char* name;
-    size_t length;
     DGPStr C::*text;
     int32_t C::*number;
     std::string I::*infoText;
@@ -39,28 +38,37 @@ struct Field {
 
     static Field Text(const char* n, DGPStr C::*m, std::string I::*r = nullptr, bool keep = false)
     {
-        return Field{n, strlen(n), m, nullptr, r, nullptr, keep};
+        return Field{n, m, nullptr, r, nullptr, keep};
     }
     static Field Number(const char* n, int32_t C::*m, int32_t I::*r = nullptr)
     {
-        return Field{n, strlen(n), nullptr, m, nullptr, r, false};
+        return Field{n, nullptr, m, nullptr, r, false};
     }
 };
 
+// A kind's table into its attribute index, after the base's.
 template <class C, class I, size_t N>
-bool ReadFields(C& c, const Field<C, I> (&fields)[N], const DGPAttr& a)
+void AddFields(DGPChnlAttrIndex& index, const Field<C, I> (&fields)[N])
 {
     for (const Field<C, I>& f : fields) {
-        if (f.length != a.nameLength || f.name[0] != a.name[0] ||
-            f.name[f.length - 1] != a.name[f.length - 1] || !a.Is(f.name, f.length))
-            continue;
         if (f.text)
-            (c.*f.text).assign(a.value, a.valueLength);
+            index.AddText(f.name, static_cast<DGPStr DGPChnl::*>(f.text));
         else
-            c.*f.number = a.AsInt();
-        return true;
+            index.AddNumber(f.name, static_cast<int32_t DGPChnl::*>(f.number));
     }
-    return false;
+}
+
+// The index of a kind whose own attributes are one table: one per kind,
+// since no two kinds share a channel class.
+template <class C, class I, size_t N>
+const DGPChnlAttrIndex& TableIndex(const Field<C, I> (&fields)[N])
+{
+    static const DGPChnlAttrIndex index = [&] {
+        DGPChnlAttrIndex i;
+        AddFields(i, fields);
+        return i;
+    }();
+    return index;
 }
 
 template <class C, class I, size_t N>
@@ -203,9 +211,14 @@ const LEDField kLEDFields[] = {
 
 // Encoder channels.
 
-bool DGPEncChnl::ReadOwnAttr(const DGPAttr& a)
+const DGPChnlAttrIndex& DGPEncChnl::AttrIndex() const
 {
-    return ReadFields(*this, kEncFields, a);
+    static const DGPChnlAttrIndex index = [] {
+        DGPChnlAttrIndex i;
+        AddFields(i, kEncFields);
+        return i;
+    }();
+    return index;
 }
 
 void DGPEncChnl::WriteOwn(wbl::pugi::xml_node e)
@@ -238,10 +251,19 @@ void DGPEncChnl::FromInfoOwn(const ChannelInfo& record)
 
 // Checkpoint channels: the encoder's attributes, then their own and the four links.
 
+const DGPChnlAttrIndex& DGPBayEncChnl::AttrIndex() const
+{
+    static const DGPChnlAttrIndex index = [] {
+        DGPChnlAttrIndex i;
+        AddFields(i, kEncFields);
+        AddFields(i, kBayFields);
+        return i;
+    }();
+    return index;
+}
+
 bool DGPBayEncChnl::ReadOwnAttr(const DGPAttr& a)
 {
-    if (DGPEncChnl::ReadOwnAttr(a) || ReadFields(*this, kBayFields, a))
-        return true;
     const char* n = a.name;
     if (strncmp(n, "linkChl", 7) || n[7] < '1' || n[7] > '4' || n[8])
         return false;
@@ -303,9 +325,15 @@ RemoteEncChannelInfo::~RemoteEncChannelInfo()
     wbl::DStr::wipe(m_strRemotePassword.data(), m_strRemotePassword.size());
 }
 
-bool DGPRemoteEncChnl::ReadOwnAttr(const DGPAttr& a)
+const DGPChnlAttrIndex& DGPRemoteEncChnl::AttrIndex() const
 {
-    return DGPEncChnl::ReadOwnAttr(a) || ReadFields(*this, kRemoteFields, a);
+    static const DGPChnlAttrIndex index = [] {
+        DGPChnlAttrIndex i;
+        AddFields(i, kEncFields);
+        AddFields(i, kRemoteFields);
+        return i;
+    }();
+    return index;
 }
 
 void DGPRemoteEncChnl::WriteOwn(wbl::pugi::xml_node e)
@@ -339,9 +367,9 @@ void DGPRemoteEncChnl::FromInfoOwn(const ChannelInfo& record)
 // The kinds whose attributes are their table alone.
 
 #define DGP_TABLE_KIND(Kind, Record, table)                 \
-    bool Kind::ReadOwnAttr(const DGPAttr& a)                \
+    const DGPChnlAttrIndex& Kind::AttrIndex() const         \
     {                                                       \
-        return ReadFields(*this, table, a);                 \
+        return TableIndex(table);                           \
     }                                                       \
     void Kind::WriteOwn(wbl::pugi::xml_node e)              \
     {                                                       \
@@ -371,9 +399,9 @@ DGP_TABLE_KIND(DGPDynChnl, DynChannelInfo, kDynFields)
 
 // TV-wall inputs: the camera type is a number in the record; no copy of their own.
 
-bool DGPTvWallInChnl::ReadOwnAttr(const DGPAttr& a)
+const DGPChnlAttrIndex& DGPTvWallInChnl::AttrIndex() const
 {
-    return ReadFields(*this, kTvWallInFields, a);
+    return TableIndex(kTvWallInFields);
 }
 
 void DGPTvWallInChnl::WriteOwn(wbl::pugi::xml_node e)
@@ -446,9 +474,9 @@ void DGPDynChnl::ResetOwnOnRead()
 
 // LED panels have no record class of their own.
 
-bool DGPLEDChnl::ReadOwnAttr(const DGPAttr& a)
+const DGPChnlAttrIndex& DGPLEDChnl::AttrIndex() const
 {
-    return ReadFields(*this, kLEDFields, a);
+    return TableIndex(kLEDFields);
 }
 
 void DGPLEDChnl::WriteOwn(wbl::pugi::xml_node e)

@@ -25,7 +25,7 @@ public:
     int32_t m_nSubMulticastPort = 0;
 
 protected:
-    bool ReadOwnAttr(const DGPAttr& a) override;
+    const DGPChnlAttrIndex& AttrIndex() const override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -41,7 +41,8 @@ public:
     DGPStr m_strRecordLocation;
 
 protected:
-    bool ReadOwnAttr(const DGPAttr& a) override;
+    const DGPChnlAttrIndex& AttrIndex() const override;
+    bool ReadOwnAttr(const DGPAttr& a) override;  // the four links
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -65,7 +66,7 @@ public:
     int32_t m_nRemoteAudioChnl = 0;
 
 protected:
-    bool ReadOwnAttr(const DGPAttr& a) override;
+    const DGPChnlAttrIndex& AttrIndex() const override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -77,7 +78,7 @@ public:
     int32_t m_nMaxSplitScreen = 0;
 
 protected:
-    bool ReadOwnAttr(const DGPAttr& a) override;
+    const DGPChnlAttrIndex& AttrIndex() const override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -90,7 +91,7 @@ public:
     int32_t m_nAlarmLevel = -1;
 
 protected:
-    bool ReadOwnAttr(const DGPAttr& a) override;
+    const DGPChnlAttrIndex& AttrIndex() const override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -102,7 +103,7 @@ public:
     int32_t m_nAlarmType = -1;
 
 protected:
-    bool ReadOwnAttr(const DGPAttr& a) override;
+    const DGPChnlAttrIndex& AttrIndex() const override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -116,7 +117,7 @@ public:
     DGPStr m_strChannelRemoteType = "0";
 
 protected:
-    bool ReadOwnAttr(const DGPAttr& a) override;
+    const DGPChnlAttrIndex& AttrIndex() const override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void ToInfoOwn(ChannelInfo& record) const override;
     void FromInfoOwn(const ChannelInfo& record) override;
@@ -175,7 +176,7 @@ public:
 
 protected:
     void ResetOwnOnRead() override;
-    bool ReadOwnAttr(const DGPAttr& a) override;
+    const DGPChnlAttrIndex& AttrIndex() const override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
     void ToInfoOwn(ChannelInfo& record) const override;
@@ -189,7 +190,7 @@ public:
     DGPStr m_strLEDDesc;
 
 protected:
-    bool ReadOwnAttr(const DGPAttr& a) override;
+    const DGPChnlAttrIndex& AttrIndex() const override;
     void WriteOwn(wbl::pugi::xml_node element) override;
     void CopyOwn(const DGPChnl& other) override;
 };
