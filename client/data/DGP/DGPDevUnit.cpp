@@ -36,8 +36,12 @@ int DGPDevUnit::Read(DGPElementSource& source)
     // Room for the channels the unit says it has; the list bounds it.
     if (m_nChannelNum > 0)
         m_mainChannels.reserve(static_cast<size_t>(m_nChannelNum));
-    while (source.NextChild(level))
-        ReadChannel(source);
+    {
+        // The unit's channels take the pool's lock once per run, not each.
+        DGPChnlPool::Batch batch;
+        while (source.NextChild(level))
+            ReadChannel(source);
+    }
     ReadOwn(attrs);
     return 0;
 }

@@ -1,9 +1,11 @@
 // The channel pool: sizes accounted per kind, rooms reused, channels released
 // where they came from when the pool is switched, a whole organisation loaded
-// and dropped, and channels made and dropped from several threads.
+// and dropped, channels made and dropped from several threads, and batches:
+// runs handed out and given back, alone and beside other threads.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +20,18 @@ namespace {
 size_t Rounded(size_t n)
 {
     return (n + 15) & ~size_t(15);
+}
+
+// A channel of a size no other case makes, so that the pool holds no free
+// room of its size when a case starts.
+template <size_t N>
+struct SizedChnl : DGP::DGPChnl {
+    char pad[N] = {};
+};
+
+uintptr_t Address(const void* p)
+{
+    return reinterpret_cast<uintptr_t>(p);
 }
 
 // Runs the test with the pool on and puts the setting back.
@@ -129,6 +143,98 @@ TEST_F(ChnlPool, ThreadsMakeAndDropChannelsTogether)
     }
     for (std::thread& thread : threads)
         thread.join();
+    EXPECT_EQ(m_nStart, DGP::DGPChnlPool::BytesInUse());
+}
+
+TEST_F(ChnlPool, ABatchHandsOutARunAndGivesBackWhatItDidNotUse)
+{
+    using Chnl = SizedChnl<600>;
+    const size_t n = Rounded(sizeof(Chnl));
+    std::vector<wbl::DRefPtr<DGP::DGPChnl>> kept;
+    {
+        DGP::DGPChnlPool::Batch batch;
+        for (int i = 0; i < 3; ++i)
+            kept.emplace_back(new Chnl);
+        {
+            DGP::DGPChnlPool::Batch inner;
+            kept.emplace_back(new Chnl);
+        }
+        for (size_t i = 1; i < kept.size(); ++i)
+            EXPECT_EQ(Address(kept[0].get()) + i * n, Address(kept[i].get())) << "one run, cut in order";
+        // The inner batch's end gives nothing back: the run is still held.
+        EXPECT_GT(DGP::DGPChnlPool::BytesInUse(), m_nStart + 4 * n);
+    }
+    EXPECT_EQ(m_nStart + 4 * n, DGP::DGPChnlPool::BytesInUse());
+    // The rest of the run went back to where it was cut from.
+    wbl::DRefPtr<DGP::DGPChnl> after(new Chnl);
+    EXPECT_EQ(Address(kept[0].get()) + 4 * n, Address(after.get()));
+    after.reset();
+
+    void* last = kept.back().get();
+    kept.clear();
+    EXPECT_EQ(m_nStart, DGP::DGPChnlPool::BytesInUse());
+    {
+        // A batch takes the size's free rooms as they stand, the last freed first.
+        DGP::DGPChnlPool::Batch batch;
+        kept.emplace_back(new Chnl);
+        EXPECT_EQ(last, kept.back().get());
+        kept.emplace_back(new Chnl);
+    }
+    EXPECT_EQ(m_nStart + 2 * n, DGP::DGPChnlPool::BytesInUse());
+    kept.clear();
+    EXPECT_EQ(m_nStart, DGP::DGPChnlPool::BytesInUse());
+}
+
+TEST_F(ChnlPool, ARunThePoolHasCutPastBecomesRoomsOfItsSize)
+{
+    using Chnl = SizedChnl<680>;
+    using Other = SizedChnl<760>;
+    const size_t n = Rounded(sizeof(Chnl));
+    wbl::DRefPtr<DGP::DGPChnl> first, other;
+    {
+        DGP::DGPChnlPool::Batch batch;
+        first.reset(new Chnl);
+        // Another thread, with no batch, cuts fresh room past this batch's run.
+        std::thread([&other] { other.reset(new Other); }).join();
+        EXPECT_GT(Address(other.get()), Address(first.get()));
+    }
+    EXPECT_EQ(m_nStart + n + Rounded(sizeof(Other)), DGP::DGPChnlPool::BytesInUse());
+    // What the run had left is now rooms of the batch's size, lowest first.
+    wbl::DRefPtr<DGP::DGPChnl> next(new Chnl);
+    EXPECT_EQ(Address(first.get()) + n, Address(next.get()));
+    next.reset();
+    first.reset();
+    other.reset();
+    EXPECT_EQ(m_nStart, DGP::DGPChnlPool::BytesInUse());
+}
+
+TEST_F(ChnlPool, ThreadsWithBatchesDropEachOthersChannels)
+{
+    // Channels made under one thread's batch are dropped by another while
+    // that batch may still be open.
+    std::mutex mutex;
+    std::vector<wbl::DRefPtr<DGP::DGPChnl>> shared;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &mutex, &shared] {
+            for (int round = 0; round < 50; ++round) {
+                DGP::DGPChnlPool::Batch batch;
+                std::vector<wbl::DRefPtr<DGP::DGPChnl>> made;
+                for (int i = 0; i < 60; ++i) {
+                    made.emplace_back(i % 4 == 0 ? static_cast<DGP::DGPChnl*>(new DGP::DGPRemoteEncChnl)
+                                                 : new DGP::DGPEncChnl);
+                    made.back()->m_nStatus = t;
+                }
+                std::lock_guard<std::mutex> guard(mutex);
+                for (size_t i = 0; i < made.size(); i += 2)
+                    shared.push_back(made[i]);
+                shared.erase(shared.begin(), shared.begin() + static_cast<std::ptrdiff_t>(shared.size() / 2));
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    shared.clear();
     EXPECT_EQ(m_nStart, DGP::DGPChnlPool::BytesInUse());
 }
 
