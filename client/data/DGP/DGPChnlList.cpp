@@ -89,6 +89,12 @@ bool DGPChnlList::SortsLast(const char* id, size_t length, const CodeParts& part
 
 void DGPChnlList::PushBack(Entry entry)
 {
+    Entry& last = NewLast();
+    last = std::move(entry);
+}
+
+DGPChnlList::Entry& DGPChnlList::NewLast()
+{
     if (m_chunks.empty()) {
         m_chunks.emplace_back();  // a small unit's array grows as it needs
         if (m_nReserve)
@@ -97,16 +103,17 @@ void DGPChnlList::PushBack(Entry entry)
         m_chunks.emplace_back();
         m_chunks.back().reserve(kChunk);
     }
-    m_chunks.back().push_back(std::move(entry));
+    m_chunks.back().emplace_back();
     ++m_nSize;
+    return m_chunks.back().back();
 }
 
 void DGPChnlList::Append(const char* id, size_t length, const CodeParts& parts, wbl::DRefPtr<DGPChnl> channel)
 {
-    Entry entry;
+    // Made where it is kept: a load appends every channel here.
+    Entry& entry = NewLast();
     entry.first.assign(id, length);
     entry.second = std::move(channel);
-    PushBack(std::move(entry));
     m_last = parts;
     m_bLastKnown = true;
 }

@@ -96,6 +96,8 @@ private:
     Pos LowerBound(const char* id, size_t length) const;
     bool IsEquivalentAt(const Pos& pos, const char* id, size_t length) const;
     void PushBack(Entry entry);
+    // An empty entry after the last.
+    Entry& NewLast();
 
     std::vector<Chunk> m_chunks;  // none empty
     size_t m_nSize = 0;

@@ -245,14 +245,15 @@ bool DGPDep::AddMember(int type, const std::string& code)
         MoveToOrderEnd(code);
         return true;
     }
+    // Documents list members in code order: a hint at the end spares the search.
     if (type == 1) {
-        m_deviceMembers.insert(code);
-        m_pDeviceCodes->insert(code);
+        m_deviceMembers.insert(m_deviceMembers.end(), code);
+        m_pDeviceCodes->insert(m_pDeviceCodes->end(), code);
     } else {
-        m_channelMembers.insert(code);
+        m_channelMembers.insert(m_channelMembers.end(), code);
         std::string dev;
         GetDevIdFromChnlId(dev, code.c_str());
-        m_pDeviceCodes->insert(dev);
+        m_pDeviceCodes->insert(m_pDeviceCodes->end(), dev);
     }
     return true;
 }

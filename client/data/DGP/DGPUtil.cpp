@@ -422,21 +422,56 @@ bool CodeLess::Less(const char* sa, size_t na, const char* sb, size_t nb)
 
 void CodeParts::Parse(const char* s, size_t n)
 {
-    run = static_cast<uint32_t>(LeadingRun(s, n));
+    // The zero after the n bytes ends the run, since it is not a code character.
+    (void)n;
+    const char* p = s;
+    while (kRunTable.code[static_cast<unsigned char>(*p)])
+        ++p;
+    run = static_cast<uint32_t>(p - s);
     count = 0;
     simple = true;
-    for (const char* p = s + run; *p;) {
+    while (*p) {
         if (*p == '@' || (*p == '$' && count == kMaxNumbers)) {
             simple = false;
             return;
         }
-        // What a number takes holds no '$' or '@': the walk goes on after it.
-        if (*p == '$')
-            numbers[count++] = ReadInt32(p + 1, &p);
-        else
+        if (*p != '$') {
             ++p;
+            continue;
+        }
+        // Most fields are a few plain digits: read here, with nothing to clamp.
+        const char* d = p + 1;
+        uint32_t v = 0;
+        int digits = 0;
+        for (; digits < 9 && static_cast<unsigned>(*d - '0') <= 9; ++d, ++digits)
+            v = v * 10 + static_cast<uint32_t>(*d - '0');
+        if (digits > 0 && static_cast<unsigned>(*d - '0') > 9) {
+            numbers[count++] = static_cast<int32_t>(v);
+            p = d;
+        } else {
+            // What a number takes holds no '$' or '@': the walk goes on after it.
+            numbers[count++] = ReadInt32(p + 1, &p);
+        }
     }
 }
+
+namespace {
+
+// memcmp(a, b, n) == 0 with fixed-size loads for the usual short runs.
+inline bool SameRun(const char* a, const char* b, size_t n)
+{
+    if (n >= 8 && n <= 16) {
+        uint64_t a0, b0, a1, b1;
+        memcpy(&a0, a, 8);
+        memcpy(&b0, b, 8);
+        memcpy(&a1, a + n - 8, 8);
+        memcpy(&b1, b + n - 8, 8);
+        return a0 == b0 && a1 == b1;
+    }
+    return memcmp(a, b, n) == 0;
+}
+
+}  // namespace
 
 bool CodeParts::Less(const char* a, size_t na, const CodeParts& pa, const char* b, size_t nb,
                      const CodeParts& pb)
@@ -446,9 +481,8 @@ bool CodeParts::Less(const char* a, size_t na, const CodeParts& pa, const char* 
     // What CodeLess finds: the runs, no "@" pass, then the "$" passes.
     if (pa.run != pb.run)
         return pa.run < pb.run;
-    int c = memcmp(a, b, pa.run);
-    if (c != 0)
-        return c < 0;
+    if (!SameRun(a, b, pa.run))
+        return memcmp(a, b, pa.run) < 0;
     const int passes = pa.count < pb.count ? pa.count : pb.count;
     for (int i = 0; i < passes; ++i) {
         if (pa.numbers[i] != pb.numbers[i])
