@@ -82,12 +82,25 @@ const DGPChnlAttrIndex& DGPChnl::AttrIndex() const
     return index;
 }
 
-void DGPChnl::Read(const DGPAttrList& attrs, const DGPSortEntries& sorts)
+void DGPChnl::Read(const DGPAttrList& attrs, const DGPSortEntries& sorts, DGPChnlAttrMemo* memo)
 {
     ResetOwnOnRead();
     const DGPChnlAttrIndex& index = AttrIndex();
+    if (memo && memo->index != &index) {
+        *memo = DGPChnlAttrMemo();
+        memo->index = &index;
+    }
+    size_t at = 0;
     for (const DGPAttr& a : attrs) {
-        const DGPChnlAttrIndex::Entry* e = index.Find(a);
+        const DGPChnlAttrIndex::Entry* e;
+        if (memo && at < DGPChnlAttrMemo::kSize) {
+            e = memo->at[at];
+            if (!e || !DGPChnlAttrIndex::Matches(*e, a))
+                e = memo->at[at] = index.Find(a);
+        } else {
+            e = index.Find(a);
+        }
+        ++at;
         if (!e) {
             ReadOwnAttr(a);
             continue;

@@ -101,6 +101,10 @@ public:
         }
     }
     size_t size() const { return m_nSize; }
+    static bool Matches(const Entry& e, const DGPAttr& a)
+    {
+        return e.length == a.nameLength && SameBytes(e.name, a.name, e.length);
+    }
 
 private:
     static constexpr size_t kSlots = 64;  // at most half full
@@ -146,6 +150,15 @@ private:
     size_t m_nSize = 0;
 };
 
+// What a run of channel reads found at each attribute position: the channels
+// of a unit list the same attributes in the same order, so the next one
+// checks the name there before it looks it up.
+struct DGPChnlAttrMemo {
+    static constexpr size_t kSize = 16;
+    const DGPChnlAttrIndex* index = nullptr;
+    const DGPChnlAttrIndex::Entry* at[kSize] = {};
+};
+
 // One Channel element. The kinds add their own attributes; every attribute
 // is read when present and always written, in a fixed order.
 class DGPChnl : public DGPBase, public wbl::DRefObj {
@@ -156,8 +169,9 @@ public:
     static void operator delete(void* p, size_t size) noexcept { DGPChnlPool::Release(p, size); }
 
     int Read(DGPElementSource& source) override;
-    // The element's attributes and what its sortInfo children carry.
-    void Read(const DGPAttrList& attrs, const DGPSortEntries& sorts);
+    // The element's attributes and what its sortInfo children carry; memo,
+    // when given, is kept from one channel of a run to the next.
+    void Read(const DGPAttrList& attrs, const DGPSortEntries& sorts, DGPChnlAttrMemo* memo = nullptr);
     // The sortInfo children of the source's current element.
     static void ReadSorts(DGPElementSource& source, DGPSortEntries& sorts);
     int WriteXml(wbl::pugi::xml_node element) override;

@@ -39,8 +39,9 @@ int DGPDevUnit::Read(DGPElementSource& source)
     {
         // The unit's channels take the pool's lock once per run, not each.
         DGPChnlPool::Batch batch;
+        DGPChnlAttrMemo memo;
         while (source.NextChild(level))
-            ReadChannel(source);
+            ReadChannel(source, &memo);
     }
     ReadOwn(attrs);
     return 0;
@@ -79,7 +80,7 @@ int DGPDevUnit::ReadChannel(wbl::pugi::xml_node element)
     return ReadChannel(source);
 }
 
-int DGPDevUnit::ReadChannel(DGPElementSource& source)
+int DGPDevUnit::ReadChannel(DGPElementSource& source, DGPChnlAttrMemo* memo)
 {
     // One walk of the attributes: the id and type pick the channel, which
     // then reads them all from the list.
@@ -123,7 +124,7 @@ int DGPDevUnit::ReadChannel(DGPElementSource& source)
         if (!created)
             return 0;
         wbl::DRefPtr<DGPChnl> hold(created);
-        created->Read(attrs, sorts);
+        created->Read(attrs, sorts, memo);
         if (created->m_nChannelType == 2) {
             File(m_bayChannels, pastBay, idText, length, parts, std::move(hold));
         } else if (created->m_nChannelType == 3) {
@@ -139,7 +140,7 @@ int DGPDevUnit::ReadChannel(DGPElementSource& source)
 
     wbl::DRefPtr<DGPChnl> holdFirst(first), holdSecond(second);
     int before = first->m_nChannelType;
-    first->Read(attrs, sorts);
+    first->Read(attrs, sorts, memo);
     int after = first->m_nChannelType;
     if (before == 2 && after == 3) {
         wbl::DRefPtr<DGPChnl> plain(new DGPEncChnl);

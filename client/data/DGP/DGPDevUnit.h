@@ -26,8 +26,8 @@ public:
     // The base and own fields, never the channels.
     virtual int Copy(const DGPDevUnit& other);
 
-    // The source's current element, a channel.
-    int ReadChannel(DGPElementSource& source);
+    // The source's current element, a channel; memo as for DGPChnl::Read.
+    int ReadChannel(DGPElementSource& source, DGPChnlAttrMemo* memo = nullptr);
     int ReadChannel(wbl::pugi::xml_node element);
     // Files or updates the channel of that id; the record's id becomes id.
     int SetChannel(const std::string& id, ChannelInfo& record);

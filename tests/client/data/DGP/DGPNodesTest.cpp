@@ -292,6 +292,50 @@ TEST(DGPDevUnit, CheckpointChannelsAcrossTheTwoMaps)
     EXPECT_EQ(0u, other.m_mainChannels.size()) << "an encoder channel needs a type of 1 to 4";
 }
 
+TEST(DGPDevUnit, EachChannelOfAUnitReadsItsOwnAttributesWhateverTheOrder)
+{
+    // One channel read after another: a name of a known one's length where
+    // that one stood is not known, names move and a kind changes.
+    DGP::DGPEncDevUnit unit;
+    xml_document doc;
+    unit.ReadXml(Parse(doc, R"(<UnitNodes type="1" index="0">
+        <Channel id="d$1$0$1" name="first" channelType="1" status="1" CtrlId="c1"/>
+        <Channel id="d$1$0$4" nama="x" channelType="1" status="2"/>
+        <Channel channelType="1" id="d$1$0$2" CtrlId="c2" name="second"/>
+        <Channel id="d$1$0$3" name="third" channelType="2" linkChl1="L1" direct="up"/>
+        <Channel id="d$1$0$5" name="fifth" channelType="1" status="3" latitude="30.1"/>
+    </UnitNodes>)"));
+    struct Row {
+        const char* id;
+        const char* name;
+        int32_t status;
+        const char* ctrlId;
+        const char* latitude;
+    };
+    const Row rows[] = {
+        {"d$1$0$1", "first", 1, "c1", ""},
+        {"d$1$0$2", "second", 0, "c2", ""},
+        {"d$1$0$4", "", 2, "", ""},
+        {"d$1$0$5", "fifth", 3, "", "30.1"},
+    };
+    ASSERT_EQ(4u, unit.m_mainChannels.size());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        auto* enc = dynamic_cast<DGP::DGPEncChnl*>(unit.GetMainChannel(row.id).get());
+        ASSERT_TRUE(enc);
+        EXPECT_EQ(row.id, enc->m_strId);
+        EXPECT_EQ(row.name, enc->m_strName);
+        EXPECT_EQ(row.status, enc->m_nStatus);
+        EXPECT_EQ(row.ctrlId, enc->m_strCtrlId);
+        EXPECT_EQ(row.latitude, enc->m_strLatitude);
+    }
+    auto* bay = dynamic_cast<DGP::DGPBayEncChnl*>(unit.GetBayChannel("d$1$0$3").get());
+    ASSERT_TRUE(bay);
+    EXPECT_EQ("third", bay->m_strName);
+    EXPECT_EQ("L1", bay->m_strLinkChl[0]);
+    EXPECT_EQ("up", bay->m_strDirect);
+}
+
 TEST(DGPDevUnit, ChannelsAreWrittenInCodeOrder)
 {
     DGP::DGPDecDevUnit unit;
