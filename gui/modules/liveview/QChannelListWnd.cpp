@@ -1,13 +1,18 @@
 #include "gui/modules/liveview/QChannelListWnd.h"
 
+#include "client/data/ToolKit/XMLFavoriteDoc.h"
 #include "client/data/TreeData/CTreeData.h"
 #include "client/data/TreeData/CTreeDataManager.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/smartwnd/SmartWndTypes.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSet>
 
 namespace GXM {
 
@@ -33,6 +38,42 @@ bool IsChannelKind(int nKind)
 bool IsCameraKind(int nKind)
 {
     return nKind == NODE_CAMERA_0 || nKind == NODE_CAMERA_1 || nKind == NODE_CAMERA_2;
+}
+
+template <class Parent>
+RWSdkToolKit::XMLDirectory* FindFolder(Parent& parent, const std::string& strId, int nDepth)
+{
+    if (nDepth > 256)
+        return nullptr;
+    for (RWSdkToolKit::XMLHistoryBase* pEntry = parent.First(); pEntry != nullptr; pEntry = parent.Next()) {
+        if (pEntry->m_nXmlType == 2)
+            continue;
+        auto* pDir = static_cast<RWSdkToolKit::XMLDirectory*>(pEntry);
+        if (strId == pDir->m_szId)
+            return pDir;
+    }
+    // Searched level by level: the cursor of a list is not shared with its children's.
+    for (RWSdkToolKit::XMLHistoryBase* pEntry = parent.First(); pEntry != nullptr; pEntry = parent.Next()) {
+        if (pEntry->m_nXmlType == 2)
+            continue;
+        if (auto* pFound = FindFolder(*static_cast<RWSdkToolKit::XMLDirectory*>(pEntry), strId, nDepth + 1))
+            return pFound;
+    }
+    return nullptr;
+}
+
+QString FavouriteMessage(int nResult)
+{
+    switch (nResult) {
+        case QChannelListWnd::kFavNoFolder:
+            return QObject::tr("Please select a directory");
+        case QChannelListWnd::kFavFolderFull:
+            return QObject::tr("Favourite level limits 10");
+        case QChannelListWnd::kFavDuplicate:
+            return QObject::tr("this channel already exit in fold,add failed!");
+        default:
+            return QObject::tr("The favourites could not be changed");
+    }
 }
 
 }  // namespace
@@ -251,6 +292,140 @@ QList<QPair<QString, QString>> QChannelListWnd::Folders() const
         folders.append(qMakePair(strId, strPath));
     }
     return folders;
+}
+
+int QChannelListWnd::FolderLevel(const QTreeWidgetItem* pItem)
+{
+    if (FolderOf(pItem).isEmpty())
+        return 0;
+    int nLevel = 1;
+    for (const QTreeWidgetItem* p = pItem->parent(); p != nullptr; p = p->parent())
+        ++nLevel;
+    return nLevel;
+}
+
+QTreeWidgetItem* QChannelListWnd::ItemOfFolder(const QString& strFolderId) const
+{
+    for (QTreeWidgetItemIterator it(const_cast<QChannelListWnd*>(this)); *it != nullptr; ++it) {
+        if (FolderOf(*it) == strFolderId)
+            return *it;
+    }
+    return nullptr;
+}
+
+int QChannelListWnd::AddFavourites(const QString& strFolderId, const QList<FavouriteChannel>& channels,
+                                   int* pAdded)
+{
+    if (pAdded != nullptr)
+        *pAdded = 0;
+    if (m_eSource != kFavourites || m_pManager == nullptr || channels.isEmpty())
+        return kFavFailed;
+    const bool bTop = strFolderId.isEmpty() || strFolderId == "0";
+    QTreeWidgetItem* pFolder = bTop ? nullptr : ItemOfFolder(strFolderId);
+    int nResult = kFavAdded;
+    if (!bTop && pFolder == nullptr)
+        nResult = kFavNoFolder;
+    else if (!bTop && FolderLevel(pFolder) > kFolderLevels)
+        nResult = kFavFolderFull;
+    RWSdkToolKit::XMLFavoriteDoc doc;
+    RWSdkToolKit::XMLDirectory* pDir = nullptr;
+    if (nResult == kFavAdded) {
+        // A user without favourites yet starts an empty document.
+        doc.LoadFromText(m_pManager->FavoriteText().c_str());
+        if (!bTop && (pDir = FindFolder(doc, strFolderId.toStdString(), 0)) == nullptr)
+            nResult = kFavNoFolder;
+    }
+    if (nResult != kFavAdded) {
+        ShowMessageBoxEx(this, FavouriteMessage(nResult), 1);
+        return nResult;
+    }
+    // Only the folder's own channels count: a channel may sit in several folders.
+    QSet<QString> held;
+    const int nChildren = bTop ? topLevelItemCount() : pFolder->childCount();
+    for (int i = 0; i < nChildren; ++i) {
+        const QString strId = ChannelOf(bTop ? topLevelItem(i) : pFolder->child(i));
+        if (!strId.isEmpty())
+            held.insert(strId);
+    }
+    int nAdded = 0;
+    for (const FavouriteChannel& channel : channels) {
+        if (channel.strId.isEmpty() || held.contains(channel.strId))
+            continue;
+        held.insert(channel.strId);
+        const QByteArray id = channel.strId.toUtf8();
+        const QByteArray name = (channel.strName.isEmpty() ? channel.strId : channel.strName).toUtf8();
+        if (pDir != nullptr)
+            pDir->AddFavorite(name.constData(), 2, id.constData(), channel.nKind, channel.nIndex);
+        else
+            doc.AddFavorite(name.constData(), 2, id.constData(), channel.nKind, channel.nIndex);
+        ++nAdded;
+    }
+    std::string strOut;
+    if (nAdded == 0)
+        nResult = kFavDuplicate;
+    else if (doc.SaveToString(strOut) != 0 || m_pManager->LoadFavorites(strOut) != 0)
+        nResult = kFavFailed;
+    if (nResult != kFavAdded) {
+        ShowMessageBoxEx(this, FavouriteMessage(nResult), 1);
+        return nResult;
+    }
+    m_bFavModified = true;
+    Reload();
+    if (pAdded != nullptr)
+        *pAdded = nAdded;
+    return kFavAdded;
+}
+
+int QChannelListWnd::SaveFavourites()
+{
+    if (m_eSource != kFavourites || m_pManager == nullptr)
+        return -1;
+    // Written back from the shown tree and uploaded as the user's file.
+    const int nResult = m_pManager->SaveOwnerFile();
+    if (nResult == 0)
+        m_bFavModified = false;
+    return nResult;
+}
+
+QWidget* QChannelListWnd::FavouriteButtons(QWidget* pParent)
+{
+    if (m_pFavButtons != nullptr)
+        return m_pFavButtons;
+    m_pFavButtons = new QWidget(pParent);
+    m_pFavButtons->setObjectName("QFavouriteBtnWnd");
+    auto* pLayout = new QHBoxLayout(m_pFavButtons);
+    pLayout->setContentsMargins(2, 2, 2, 2);
+    pLayout->setSpacing(4);
+    auto* pAdd = new QPushButton(QObject::tr("Add to Favourite"), m_pFavButtons);
+    pAdd->setObjectName("BTN_FAV_ADD");
+    pAdd->setToolTip(QObject::tr("Add to Favourite"));
+    auto* pSave = new QPushButton(QObject::tr("Save"), m_pFavButtons);
+    pSave->setObjectName("BTN_FAV_SAVE");
+    pSave->setToolTip(QObject::tr("Save"));
+    pLayout->addWidget(pAdd);
+    pLayout->addWidget(pSave);
+    pLayout->addStretch(1);
+    connect(pAdd, &QPushButton::clicked, this, [this] { OnBtnClicked(0); });
+    connect(pSave, &QPushButton::clicked, this, [this] { OnBtnClicked(4); });
+    LoadModuleStyleSheet(m_pFavButtons, "QRealMonitorCtrl", m_pFavButtons->objectName());
+    return m_pFavButtons;
+}
+
+void QChannelListWnd::OnBtnClicked(int nButton)
+{
+    if (m_eSource != kFavourites)
+        return;
+    if (nButton == 0) {
+        QTreeWidgetItem* pItem = currentItem();
+        if (FolderOf(pItem).isEmpty()) {
+            ShowMessageBoxEx(this, FavouriteMessage(kFavNoFolder), 1);
+            return;
+        }
+        emit sgnBtnClicked(0, pItem, this);
+    } else if (nButton == 4 && m_bFavModified) {
+        // The page saves, so that the log-in's copy of the favourites follows.
+        emit sgnBtnClicked(4, currentItem(), this);
+    }
 }
 
 int QChannelListWnd::OnNodeStatusChanged(TreeDataNode*, uint8_t)

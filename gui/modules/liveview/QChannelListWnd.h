@@ -63,6 +63,38 @@ public:
     // The favourites folders in list order: id and the names from the top down, joined by "/".
     QList<QPair<QString, QString>> Folders() const;
 
+    // Favourites editing. Folders sit at most kFolderLevels deep (top-level folders are level 1);
+    // a folder deeper than that, as a document written elsewhere may hold, takes nothing more.
+    static const int kFolderLevels = 10;
+    enum FavouriteResult {
+        kFavAdded = 0,
+        kFavNoFolder = -1,
+        kFavFolderFull = -2,
+        kFavDuplicate = -3,
+        kFavFailed = -4
+    };
+    struct FavouriteChannel {
+        QString strId;
+        QString strName;
+        int nKind = 0;
+        int nIndex = 0;
+    };
+    // The level of a folder item: 1 at the top, 0 for an item that is no folder.
+    static int FolderLevel(const QTreeWidgetItem* pItem);
+    QTreeWidgetItem* ItemOfFolder(const QString& strFolderId) const;
+    // Adds the channels to a folder ("0" or empty: the top level) of the shown favourites; channels the
+    // folder already holds directly are left out. Kept unsaved until SaveFavourites. When nothing was
+    // added the reason is shown in a message box and returned; pAdded gets the count added.
+    int AddFavourites(const QString& strFolderId, const QList<FavouriteChannel>& channels,
+                      int* pAdded = nullptr);
+    bool IsFavouriteModified() const { return m_bFavModified; }
+    // Uploads the favourites as the user's file; the changed flag is cleared once it went out.
+    int SaveFavourites();
+    // The favourites buttons (add the focused cell's channel, save), made once with the given parent.
+    QWidget* FavouriteButtons(QWidget* pParent);
+    // 0 add to the current folder (refused without one), 4 save when changed; other numbers do nothing.
+    void OnBtnClicked(int nButton);
+
     int OnNodeStatusChanged(TreeDataNode* node, uint8_t changed) override;
     int OnTreeReset(int, int) override;
     int OnFavouriteReloaded() override;
@@ -76,6 +108,8 @@ signals:
     void sgnItemRClicked(QTreeWidgetItem* pItem, QWidget* pList);
     // The manager read the user's favourites again (on its thread; delivered on ours).
     void sgnFavouritesReloaded();
+    // A favourites button that the page carries out: 0 with the folder to add to, 4 save.
+    void sgnBtnClicked(int nButton, QTreeWidgetItem* pItem, QWidget* pList);
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
@@ -88,6 +122,8 @@ private:
     bool m_bOptionFlag = false;
     Source m_eSource = kOrganisation;
     std::unique_ptr<CTreeDataManager> m_pOwned;
+    bool m_bFavModified = false;
+    QWidget* m_pFavButtons = nullptr;
 };
 
 }  // namespace GXM

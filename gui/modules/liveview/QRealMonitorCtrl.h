@@ -226,8 +226,12 @@ public:
     QString HistoryPath() const;
     // The current channel of the organisation or favourites page, whichever is shown, into the history.
     void AddCurrentItemToHistory();
-    // The favourites page read again from the user's favourites.
+    // The favourites page read again from the user's favourites; unsaved changes are kept.
     void RefreshFavourites();
+    // Unsaved favourites changes; the application saves them on closing.
+    bool IsFavModified() const;
+    // Uploads the favourites and clears the changed flag; negative when they did not go out.
+    int SaveFavorites();
 
     int Release() override;
     int Disable() override;
@@ -250,8 +254,10 @@ public slots:
     void OnHisRadioBtnClick();
     // The grid's menu: the focused cell's channel, or every playing one, offered for the favourites.
     void onAddToFavorite(bool bAll);
-    // The favourites-add window's choice: into that folder, then uploaded.
+    // The favourites-add window's choice: into that folder, kept until the favourites are saved.
     void OnFavouritesChosen(QString strFolderId, QStringList channelIds);
+    // The favourites buttons: 0 adds the focused cell's channel to the folder, 4 saves.
+    void OnDevTreeBtnClicked(int nButton, QTreeWidgetItem* pItem, QWidget* pTree);
     void OnSplitChanged(int nCount);
     void OnRealPlaySliderChange();
     void OnCustomSplitClicked();

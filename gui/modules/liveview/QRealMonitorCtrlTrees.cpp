@@ -4,7 +4,6 @@
 #include "client/data/FileStore.h"
 #include "client/data/HistoryFile.h"
 #include "client/data/Login/IClientInitComponent.h"
-#include "client/data/ToolKit/XMLFavoriteDoc.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 #include "gui/common/QCommon.h"
 #include "gui/modules/liveview/CellRecords.h"
@@ -44,26 +43,20 @@ QWidget* TreePage(QStackedWidget* pStack, const char* pszPage, const char* pszLa
     return pPage;
 }
 
-template <class Parent>
-RWSdkToolKit::XMLDirectory* FindIn(Parent& parent, const std::string& strId, int nDepth)
+// What the favourites keep of a channel: its name, node kind and index from the device information.
+QChannelListWnd::FavouriteChannel FavouriteOf(IDeviceInfoComponent* pInfo, const QString& strId)
 {
-    if (nDepth > 256)
-        return nullptr;
-    for (RWSdkToolKit::XMLHistoryBase* pEntry = parent.First(); pEntry != nullptr; pEntry = parent.Next()) {
-        if (pEntry->m_nXmlType == 2)
-            continue;
-        auto* pDir = static_cast<RWSdkToolKit::XMLDirectory*>(pEntry);
-        if (strId == pDir->m_szId)
-            return pDir;
+    QChannelListWnd::FavouriteChannel entry;
+    entry.strId = strId;
+    entry.nKind = NODE_CAMERA_0;
+    EncChannelInfo channel;
+    if (pInfo != nullptr && pInfo->GetChannelInfo(strId.toUtf8().constData(), channel) == 0) {
+        entry.strName = QString::fromStdString(channel.m_strName);
+        const int nKind = CameraNodeKind(channel.m_nCameraType);
+        entry.nKind = IsChannelNode(nKind) ? nKind : int(NODE_CAMERA_0);
+        entry.nIndex = channel.m_nChannelIndex;
     }
-    // Searched level by level: the cursor of a list is not shared with its children's.
-    for (RWSdkToolKit::XMLHistoryBase* pEntry = parent.First(); pEntry != nullptr; pEntry = parent.Next()) {
-        if (pEntry->m_nXmlType == 2)
-            continue;
-        if (auto* pFound = FindIn(*static_cast<RWSdkToolKit::XMLDirectory*>(pEntry), strId, nDepth + 1))
-            return pFound;
-    }
-    return nullptr;
+    return entry;
 }
 
 }  // namespace
@@ -102,7 +95,8 @@ void QRealMonitorCtrl::InitTreePages(QWidget* pTreePage, QVBoxLayout* pLayout)
     m_pHisList = new QChannelListWnd(m_pStkTrees);
     m_pHisList->SetSource(QChannelListWnd::kHistory);
     TreePage(m_pStkTrees, "pgTreeDev", "verticalLayout_3", m_pChannelList);
-    TreePage(m_pStkTrees, "pgTreeFav", "verticalLayout_4", m_pFavList);
+    QWidget* pFavPage = TreePage(m_pStkTrees, "pgTreeFav", "verticalLayout_4", m_pFavList);
+    pFavPage->layout()->addWidget(m_pFavList->FavouriteButtons(pFavPage));
     TreePage(m_pStkTrees, "pgTreeHis", "verticalLayout_5", m_pHisList);
     m_pStkTrees->setCurrentIndex(0);
     // Each of the other two trees is built by a manager of its own over the log-in's data.
@@ -116,6 +110,7 @@ void QRealMonitorCtrl::InitTreePages(QWidget* pTreePage, QVBoxLayout* pLayout)
     connect(m_pHisRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnHisRadioBtnClick);
     connect(m_pFavList, &QChannelListWnd::sgnOpenItem, this, &QRealMonitorCtrl::OnListItemOpened);
     connect(m_pHisList, &QChannelListWnd::sgnOpenItem, this, &QRealMonitorCtrl::OnListItemOpened);
+    connect(m_pFavList, &QChannelListWnd::sgnBtnClicked, this, &QRealMonitorCtrl::OnDevTreeBtnClicked);
     // The log-in's manager reads the favourites (at log-in, after a save, after a change elsewhere).
     connect(m_pChannelList, &QChannelListWnd::sgnFavouritesReloaded, this,
             &QRealMonitorCtrl::RefreshFavourites);
@@ -275,8 +270,25 @@ void QRealMonitorCtrl::RefreshFavourites()
 {
     if (m_pSharedTree == nullptr || m_pFavList == nullptr)
         return;
-    m_pFavList->TreeDataManager()->LoadFavorites(m_pSharedTree->FavoriteText());
+    // Changes not saved yet stay until they are saved.
+    if (!m_pFavList->IsFavouriteModified())
+        m_pFavList->TreeDataManager()->LoadFavorites(m_pSharedTree->FavoriteText());
     m_pFavList->Reload();
+}
+
+bool QRealMonitorCtrl::IsFavModified() const
+{
+    return m_pFavList != nullptr && m_pFavList->IsFavouriteModified();
+}
+
+int QRealMonitorCtrl::SaveFavorites()
+{
+    if (m_pFavList == nullptr)
+        return -1;
+    const int nResult = m_pFavList->SaveFavourites();
+    if (nResult == 0 && m_pSharedTree != nullptr)
+        m_pSharedTree->LoadFavorites(m_pFavList->TreeDataManager()->FavoriteText());
+    return nResult;
 }
 
 void QRealMonitorCtrl::onAddToFavorite(bool bAll)
@@ -325,56 +337,44 @@ void QRealMonitorCtrl::onAddToFavorite(bool bAll)
 
 void QRealMonitorCtrl::OnFavouritesChosen(QString strFolderId, QStringList channelIds)
 {
-    if (AddFavourites(strFolderId, channelIds) != 0)
-        ShowMessageBoxEx(this, tr("The favourites could not be saved"), 1);
+    // A refusal (folder gone or full, every channel already in it) is told by the list.
+    AddFavourites(strFolderId, channelIds);
 }
 
 int QRealMonitorCtrl::AddFavourites(const QString& strFolderId, const QStringList& channelIds)
 {
-    CTreeDataManager* pFav = m_pFavList->TreeDataManager();
-    if (channelIds.isEmpty())
-        return -1;
-    RWSdkToolKit::XMLFavoriteDoc doc;
-    // A user without favourites yet starts an empty document.
-    const std::string strText = pFav->FavoriteText();
-    doc.LoadFromText(strText.c_str());
-    RWSdkToolKit::XMLDirectory* pFolder = nullptr;
-    if (!strFolderId.isEmpty() && strFolderId != "0")
-        pFolder = FindIn(doc, strFolderId.toStdString(), 0);
-    int nAdded = 0;
-    for (const QString& strId : channelIds) {
-        if (m_pFavList->ItemOfChannel(strId) != nullptr)
-            continue;
-        const QByteArray id = strId.toUtf8();
-        std::string strName = id.toStdString();
-        int nKind = NODE_CAMERA_0;
-        int nIndex = 0;
-        EncChannelInfo channel;
-        if (m_pDeviceInfo != nullptr && m_pDeviceInfo->GetChannelInfo(id.constData(), channel) == 0) {
-            strName = channel.m_strName;
-            nKind = IsChannelNode(CameraNodeKind(channel.m_nCameraType))
-                        ? CameraNodeKind(channel.m_nCameraType)
-                        : int(NODE_CAMERA_0);
-            nIndex = channel.m_nChannelIndex;
-        }
-        if (pFolder != nullptr)
-            pFolder->AddFavorite(strName.c_str(), 2, id.constData(), nKind, nIndex);
-        else
-            doc.AddFavorite(strName.c_str(), 2, id.constData(), nKind, nIndex);
-        ++nAdded;
+    QList<QChannelListWnd::FavouriteChannel> channels;
+    for (const QString& strId : channelIds)
+        channels.append(FavouriteOf(m_pDeviceInfo, strId));
+    return m_pFavList->AddFavourites(strFolderId, channels);
+}
+
+void QRealMonitorCtrl::OnDevTreeBtnClicked(int nButton, QTreeWidgetItem* pItem, QWidget* pTree)
+{
+    if (m_pPlayerWnd == nullptr || m_pChannelList == nullptr || m_pFavList == nullptr || pTree != m_pFavList)
+        return;
+    if (nButton == 4) {
+        if (SaveFavorites() != 0)
+            ShowMessageBoxEx(this, tr("The favourites could not be saved"), 1);
+        return;
     }
-    if (nAdded == 0)
-        return 0;
-    std::string strOut;
-    if (doc.SaveToString(strOut) != 0)
-        return -1;
-    pFav->LoadFavorites(strOut);
-    m_pFavList->Reload();
-    // Written back from the favourites tree and uploaded as the user's file.
-    const int nResult = pFav->SaveOwnerFile();
-    if (m_pSharedTree != nullptr)
-        m_pSharedTree->LoadFavorites(pFav->FavoriteText());
-    return nResult;
+    if (pItem == nullptr)
+        return;
+    int nCell = -1;
+    Grid::WndInfo info;
+    if (m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) != 0 || !m_pPlayerWnd->CopyCell(nCell, info) ||
+        info.strChannelId.isEmpty())
+        return;
+    if (QTreeWidgetItem* pOrgItem = m_pChannelList->ItemOfChannel(info.strChannelId)) {
+        m_pChannelList->setCurrentItem(pOrgItem);
+        m_pChannelList->scrollToItem(pOrgItem);
+    }
+    EncChannelInfo channel;
+    if (m_pDeviceInfo == nullptr ||
+        m_pDeviceInfo->GetChannelInfo(info.strChannelId.toUtf8().constData(), channel) != 0)
+        return;
+    m_pFavList->AddFavourites(QChannelListWnd::FolderOf(pItem),
+                              {FavouriteOf(m_pDeviceInfo, info.strChannelId)});
 }
 
 }  // namespace GXM

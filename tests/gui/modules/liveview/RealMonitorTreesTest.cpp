@@ -1,7 +1,7 @@
 // The live-view page's tree pages: the organisation, favourites and history
-// lists, the history of opened channels, adding favourites (uploaded to the
-// platform simulator), and the lists' menu reaching the device operations,
-// whose answers come from the device server (a DMS role simulator).
+// lists, the history of opened channels, adding favourites and their folder
+// rules, the favourites buttons and saving (uploaded to the platform simulator), and the lists' menu reaching
+// the device operations, whose answers come from the device server (a DMS role simulator).
 #include "DmsLoginTest.h"
 #include "PageFixture.h"
 
@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -158,6 +159,38 @@ protected:
                info.nVideoState == GXM::Grid::OpenVideo_Result_Complete;
     }
 
+    // The user's favourites as the log-in reads them from the platform; the page follows.
+    void LoadFavourites(const std::string& strText, const QString& strFolder)
+    {
+        ASSERT_EQ(0, m_pTree->LoadFavorites(strText));
+        ASSERT_TRUE(
+            live_test::WaitFor([&] { return m_pPage->FavouriteList()->ItemOfFolder(strFolder) != nullptr; }));
+    }
+    int Uploads()
+    {
+        int n = 0;
+        for (const platformsim::Received& seen : m_sim.Requests())
+            n += seen.operation == CFLCUSaveDataRequest::kOperation ? 1 : 0;
+        return n;
+    }
+    std::string LastUpload()
+    {
+        std::string strSaved;
+        for (const platformsim::Received& seen : m_sim.Requests()) {
+            if (seen.operation == CFLCUSaveDataRequest::kOperation &&
+                seen.fields.at("filename") == "favorite.xml")
+                strSaved = seen.fields.at("data");
+        }
+        return strSaved;
+    }
+    void ClickButton(const char* pszName)
+    {
+        auto* pButton = m_pPage->FavouriteList()->FavouriteButtons(nullptr)->findChild<QPushButton*>(pszName);
+        ASSERT_NE(pButton, nullptr) << pszName;
+        ASSERT_TRUE(pButton->isVisible()) << pszName;
+        QTest::mouseClick(pButton, Qt::LeftButton);
+    }
+
     QTemporaryDir m_data;
     page_test::BarsServer m_server;
     std::mutex m_mutex;
@@ -265,8 +298,12 @@ TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
     pAdd->ChannelList()->item(1)->setCheckState(Qt::Unchecked);
     pAdd->OkButton()->click();
     EXPECT_FALSE(pAdd->isVisible());
+    EXPECT_TRUE(m_pPage->IsFavModified()) << "kept until the favourites are saved";
+    EXPECT_EQ(Uploads(), 0);
 
-    // Uploaded as the user's favourites file, which the platform keeps.
+    // Saved as the application does on closing: uploaded as the user's favourites file.
+    ASSERT_EQ(m_pPage->SaveFavorites(), 0);
+    EXPECT_FALSE(m_pPage->IsFavModified());
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUSaveDataRequest::kOperation, 1));
     std::string strSaved;
     for (const platformsim::Received& seen : m_sim.Requests()) {
@@ -297,8 +334,9 @@ TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
     ASSERT_EQ(pAdd->ChannelList()->count(), 1);
     EXPECT_EQ(pAdd->ChannelList()->item(0)->text(), "Hall");
     pAdd->OkButton()->click();
-    ASSERT_TRUE(m_sim.WaitForCount(CFLCUSaveDataRequest::kOperation, 2));
     EXPECT_EQ(pFav->ChannelCount(), 2);
+    ASSERT_EQ(m_pPage->SaveFavorites(), 0);
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUSaveDataRequest::kOperation, 2));
 
     // Opening from the favourites page: the same as from the organisation, and into the history.
     m_pPage->OnFavRadioBtnClick();
@@ -308,6 +346,159 @@ TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
     GXM::Grid::WndInfo info;
     ASSERT_TRUE(m_pPage->PlayerWnd()->CopyCell(2, info));
     EXPECT_EQ(info.strChannelId, "DEV2$1$0$1");
+}
+
+// Folders "L1" to "L11", each inside the one before, and "site" holding Gate.
+std::string NestedFavourites()
+{
+    std::string strText = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<history>\n";
+    strText +=
+        "<favorite name=\"site\" xmltype=\"1\" id=\"site\">"
+        "<favorite name=\"Gate\" xmltype=\"2\" id=\"DEV1$1$0$1\" favtype=\"44\" chlnum=\"0\" /></favorite>\n";
+    for (int i = 1; i <= 11; ++i)
+        strText +=
+            "<favorite name=\"L" + std::to_string(i) + "\" xmltype=\"1\" id=\"L" + std::to_string(i) + "\">";
+    for (int i = 1; i <= 11; ++i)
+        strText += "</favorite>";
+    return strText + "\n</history>\n";
+}
+
+TEST_F(TreesPage, FavouriteFoldersRefuseAFullFolderAndADuplicateWithTheirMessages)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadFavourites(NestedFavourites(), "L11"));
+    GXM::QChannelListWnd* pFav = m_pPage->FavouriteList();
+    EXPECT_EQ(GXM::QChannelListWnd::FolderLevel(pFav->ItemOfFolder("L10")), 10);
+    EXPECT_EQ(GXM::QChannelListWnd::FolderLevel(pFav->ItemOfFolder("L11")), 11);
+    using L = GXM::QChannelListWnd;
+    const L::FavouriteChannel gate{"DEV1$1$0$1", "Gate", 44, 0};
+    const L::FavouriteChannel yard{"DEV1$1$0$2", "Yard", 44, 1};
+    const struct {
+        const char* pszFolder;
+        QList<L::FavouriteChannel> channels;
+        int nResult;
+        int nAdded;
+        const char* pszMessage;  // empty: none
+    } rows[] = {
+        {"gone", {gate}, L::kFavNoFolder, 0, "Please select a directory"},
+        {"L11", {gate}, L::kFavFolderFull, 0, "Favourite level limits 10"},
+        {"site", {gate}, L::kFavDuplicate, 0, "this channel already exit in fold,add failed!"},
+        {"L10", {gate}, L::kFavAdded, 1, ""},  // the deepest level still takes channels
+        {"L10", {gate}, L::kFavDuplicate, 0, "this channel already exit in fold,add failed!"},
+        {"0", {gate, yard}, L::kFavAdded, 2, ""},     // the top level; a channel may sit in several folders
+        {"site", {gate, yard}, L::kFavAdded, 1, ""},  // only the one not there yet
+    };
+    for (const auto& row : rows) {
+        page_test::Boxes boxes;
+        const int nBefore = pFav->ChannelCount();
+        int nAdded = -1;
+        EXPECT_EQ(pFav->AddFavourites(row.pszFolder, row.channels, &nAdded), row.nResult) << row.pszFolder;
+        EXPECT_EQ(nAdded, row.nAdded) << row.pszFolder;
+        EXPECT_EQ(pFav->ChannelCount(), nBefore + row.nAdded) << row.pszFolder;
+        EXPECT_EQ(boxes.m_texts, *row.pszMessage ? QStringList{row.pszMessage} : QStringList())
+            << row.pszFolder;
+    }
+    EXPECT_TRUE(pFav->ItemOfFolder("L11")->childCount() == 0) << "the full folder took nothing";
+    EXPECT_EQ(Uploads(), 0) << "nothing saved yet";
+
+    // Through the add window: a channel offered and the full folder chosen.
+    m_pPage->PlayerWnd()->SelectWnd(0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV2$1$0$1"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    m_pPage->PlayerWnd()->SelectWnd(0);
+    emit m_pPage->PlayerWnd()->sgnAddToFavorite(false);
+    GXM::QFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
+    ASSERT_NE(pAdd, nullptr);
+    ASSERT_TRUE(pAdd->isVisible());
+    const int nFull = pAdd->FolderCombo()->findData("L11");
+    ASSERT_GE(nFull, 0);
+    pAdd->FolderCombo()->setCurrentIndex(nFull);
+    page_test::Boxes boxes;
+    pAdd->OkButton()->click();
+    EXPECT_EQ(boxes.m_texts, QStringList{"Favourite level limits 10"});
+    EXPECT_EQ(pFav->ItemOfChannel("DEV2$1$0$1"), nullptr);
+
+    // A duplicate through the window: the channel went into the folder while the window was open.
+    emit m_pPage->PlayerWnd()->sgnAddToFavorite(false);
+    ASSERT_TRUE(pAdd->isVisible());
+    pAdd->FolderCombo()->setCurrentIndex(pAdd->FolderCombo()->findData("site"));
+    ASSERT_EQ(pFav->AddFavourites("site", {{"DEV2$1$0$1", "Hall", 44, 0}}), L::kFavAdded);
+    pAdd->OkButton()->click();
+    EXPECT_EQ(boxes.m_texts.last(), "this channel already exit in fold,add failed!");
+    EXPECT_EQ(pFav->ItemOfFolder("site")->childCount(), 3);
+}
+
+TEST_F(TreesPage, TheFavouritesButtonsAddTheFocusedChannelAndSave)
+{
+    const std::string strFavourites = NestedFavourites();
+    ASSERT_NO_FATAL_FAILURE(LoadFavourites(strFavourites, "site"));
+    m_pPage->OnFavRadioBtnClick();
+    GXM::QChannelListWnd* pFav = m_pPage->FavouriteList();
+    QSignalSpy buttons(pFav, &GXM::QChannelListWnd::sgnBtnClicked);
+    m_pPage->PlayerWnd()->SelectWnd(1);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$2"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1); }, 60000));
+    m_pPage->PlayerWnd()->SelectWnd(1);
+
+    // Without a folder chosen: the message, and nothing for the page.
+    for (QTreeWidgetItem* pCurrent :
+         {static_cast<QTreeWidgetItem*>(nullptr), pFav->ItemOfChannel("DEV1$1$0$1")}) {
+        pFav->setCurrentItem(pCurrent);
+        page_test::Boxes boxes;
+        ASSERT_NO_FATAL_FAILURE(ClickButton("BTN_FAV_ADD"));
+        EXPECT_EQ(boxes.m_texts, QStringList{"Please select a directory"});
+    }
+    EXPECT_EQ(buttons.count(), 0);
+    EXPECT_FALSE(m_pPage->IsFavModified());
+
+    // A folder chosen: the focused cell's camera goes into it, and the organisation shows it.
+    m_pPage->ChannelList()->setCurrentItem(nullptr);
+    pFav->setCurrentItem(pFav->ItemOfFolder("site"));
+    {
+        page_test::Boxes boxes;
+        ASSERT_NO_FATAL_FAILURE(ClickButton("BTN_FAV_ADD"));
+        EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("|").toStdString();
+    }
+    ASSERT_EQ(buttons.count(), 1);
+    EXPECT_EQ(buttons.at(0).at(0).toInt(), 0);
+    QTreeWidgetItem* pSite = pFav->ItemOfFolder("site");
+    ASSERT_EQ(pSite->childCount(), 2);
+    EXPECT_EQ(pSite->child(1)->text(0), "Yard");
+    EXPECT_EQ(GXM::QChannelListWnd::ChannelOf(pSite->child(1)), "DEV1$1$0$2");
+    EXPECT_EQ(m_pPage->ChannelList()->currentItem(), m_pPage->ChannelList()->ItemOfChannel("DEV1$1$0$2"));
+    EXPECT_TRUE(m_pPage->IsFavModified());
+
+    // Again into the same folder: refused.
+    {
+        pFav->setCurrentItem(pSite);
+        page_test::Boxes boxes;
+        ASSERT_NO_FATAL_FAILURE(ClickButton("BTN_FAV_ADD"));
+        EXPECT_EQ(boxes.m_texts, QStringList{"this channel already exit in fold,add failed!"});
+        EXPECT_EQ(pFav->ItemOfFolder("site")->childCount(), 2);
+    }
+
+    // The log-in reading the favourites again does not drop the unsaved change.
+    ASSERT_EQ(0, m_pTree->LoadFavorites(strFavourites));
+    m_pPage->RefreshFavourites();
+    ASSERT_NE(pFav->ItemOfFolder("site"), nullptr);
+    EXPECT_EQ(pFav->ItemOfFolder("site")->childCount(), 2);
+    EXPECT_EQ(Uploads(), 0) << "nothing saved before the save";
+
+    // Save: uploaded, the change flag cleared, and the log-in's favourites follow.
+    ASSERT_NO_FATAL_FAILURE(ClickButton("BTN_FAV_SAVE"));
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUSaveDataRequest::kOperation, 1));
+    EXPECT_FALSE(m_pPage->IsFavModified());
+    const std::string strSaved = LastUpload();
+    const size_t nSite = strSaved.find("id=\"site\"");
+    const size_t nYard = strSaved.find("DEV1$1$0$2");
+    ASSERT_NE(nSite, std::string::npos) << strSaved;
+    ASSERT_NE(nYard, std::string::npos) << strSaved;
+    EXPECT_LT(nSite, nYard);
+    EXPECT_LT(nYard, strSaved.find("id=\"L1\"")) << "inside site, before the next folder: " << strSaved;
+    EXPECT_NE(m_pTree->FavoriteText().find("DEV1$1$0$2"), std::string::npos);
+
+    // Nothing changed: the save button sends nothing.
+    ASSERT_NO_FATAL_FAILURE(ClickButton("BTN_FAV_SAVE"));
+    EXPECT_EQ(buttons.count(), 3) << "the two adds with a folder and the first save";
 }
 
 TEST_F(TreesPage, TheMenuReachesTheDeviceOperationsAndTheirAnswers)
