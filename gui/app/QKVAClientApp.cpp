@@ -34,6 +34,7 @@
 #include "gui/app/QInputNewPasswdDlg.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QKVAHomePage.h"
+#include "gui/app/QLiveViewModule.h"
 #include "gui/app/QLoadProgressPane.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QModuleTable.h"
@@ -46,6 +47,7 @@
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
+#include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -411,6 +413,20 @@ void QKVAClientApp::CreateMainWindow()
         QContainManager::Hooks hooks;
         hooks.isRestartRequested = [this] { return IsRestartRequested(); };
         hooks.releaseModules = [this] { ReleaseModules(); };
+        // Favourites edited on a live view are saved at exit only when the operator says so.
+        hooks.isFavoriteChanged = [this] {
+            for (const QPointer<QWidget>& pWidget : m_modules)
+                if (auto* pModule = qobject_cast<QLiveViewModule*>(pWidget.data()))
+                    if (pModule->Page() && pModule->Page()->IsFavModified())
+                        return true;
+            return false;
+        };
+        hooks.saveFavorites = [this] {
+            for (const QPointer<QWidget>& pWidget : m_modules)
+                if (auto* pModule = qobject_cast<QLiveViewModule*>(pWidget.data()))
+                    if (pModule->Page() && pModule->Page()->IsFavModified())
+                        pModule->Page()->SaveFavorites();
+        };
         hooks.moduleClosed = [](const QString& strClass, QWidget*) {
             WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "module %s closed",
                     strClass.toUtf8().constData());

@@ -13,6 +13,7 @@
 #include "AppTestSupport.h"
 #include "ConfigChangeTest.h"
 #include "MediaServers.h"
+#include "cfl/client/CFLCUSaveData.h"
 #include "client/components/IAlarmAnalyse.h"
 #include "client/components/IPtzComponent.h"
 #include "client/components/ITaskComponent.h"
@@ -22,9 +23,11 @@
 #include "gui/app/QKVAHomePage.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QSingleMainDlg.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "cfl/further/CFLCUShareVideo.h"
 #include "gui/modules/liveview/CellRecords.h"
+#include "gui/modules/liveview/QChannelListWnd.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QUserNotifyDlg.h"
@@ -235,6 +238,40 @@ TEST_F(LiveViewShell, SettingsHandedOnByNameReachThePage)
         pConfig->Change(row.nNumber, row.nValue);
         EXPECT_TRUE(row.reached()) << "setting " << row.nNumber << " = " << row.nValue;
     }
+    app.ExitInstance();
+}
+
+}  // namespace
+
+namespace {
+
+// Favourites changed on the live view and not saved: closing the main window asks, and a yes
+// uploads them as the user's file.
+TEST_F(LiveViewShell, UnsavedFavouritesAreSavedWhenTheMainWindowClosesAndTheOperatorSaysSo)
+{
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
+    auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+    ASSERT_NE(nullptr, pModule);
+    QRealMonitorCtrl* pPage = pModule->Page();
+    ASSERT_EQ(QChannelListWnd::kFavAdded,
+              pPage->FavouriteList()->AddFavourites("0", {{"DEV1$1$0$1", "cam1", 44, 0}}));
+    ASSERT_TRUE(pPage->IsFavModified());
+    const auto saved = [&] {
+        for (const platformsim::Received& seen : m_sim.Requests())
+            if (seen.operation == CFLCUSaveDataRequest::kOperation && seen.fields.at("filename") == "favorite.xml")
+                return seen.fields.at("data").find("DEV1$1$0$1") != std::string::npos;
+        return false;
+    };
+    EXPECT_FALSE(saved());
+    const int nBefore = m_nBoxes;
+    ASSERT_NE(nullptr, app.MainWindow());
+    app.MainWindow()->close();
+    EXPECT_GE(m_nBoxes - nBefore, 1) << "the favourites question";
+    EXPECT_TRUE(apptest::WaitFor(saved)) << "the favourites went out";
     app.ExitInstance();
 }
 
