@@ -123,13 +123,13 @@ int DGPDevUnit::ReadChannel(DGPElementSource& source, DGPChnlAttrMemo* memo)
         DGPChnl* created = NewChannel(channelType);
         if (!created)
             return 0;
-        wbl::DRefPtr<DGPChnl> hold(created);
+        auto hold = wbl::DRefPtr<DGPChnl>::AdoptNew(created);
         created->Read(attrs, sorts, memo);
         if (created->m_nChannelType == 2) {
             File(m_bayChannels, pastBay, idText, length, parts, std::move(hold));
         } else if (created->m_nChannelType == 3) {
             File(m_bayChannels, pastBay, idText, length, parts, std::move(hold));
-            wbl::DRefPtr<DGPChnl> plain(new DGPEncChnl);
+            auto plain = wbl::DRefPtr<DGPChnl>::AdoptNew(new DGPEncChnl);
             plain->Read(attrs, sorts);
             File(m_mainChannels, pastMain, idText, length, parts, std::move(plain));
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
@@ -20,6 +21,13 @@ public:
     virtual const char* GetObjInfo() const;
 
     int32_t addref() { return m_nRef.fetch_add(1, std::memory_order_relaxed) + 1; }
+    // The first reference of a new object that no other thread can see yet: a plain
+    // store, no locked add. Publishing the object later orders it as any other write.
+    void adoptfirst()
+    {
+        assert(m_nRef.load(std::memory_order_relaxed) == 0);
+        m_nRef.store(1, std::memory_order_relaxed);
+    }
     // Drops one reference and returns the count left; 0 means the object is gone.
     int32_t release();
     int32_t refcount() const { return m_nRef.load(std::memory_order_acquire); }
@@ -71,6 +79,16 @@ public:
             old->release();
     }
     void swap(DRefPtr& o) noexcept { std::swap(m_p, o.m_p); }
+    // Holds a new object nobody else refers to yet (its count is 0).
+    static DRefPtr AdoptNew(T* p)
+    {
+        DRefPtr held;
+        if (p) {
+            p->adoptfirst();
+            held.m_p = p;
+        }
+        return held;
+    }
 
     T* get() const { return m_p; }
     T* operator->() const { return m_p; }

@@ -37,6 +37,22 @@ TEST(DRefObj, TheLastReleaseDestroys)
     EXPECT_TRUE(gone);
 }
 
+// A new object adopted holds one reference, counted on as any other.
+TEST(DRefObj, AnAdoptedNewObjectHoldsOneReference)
+{
+    bool gone = false;
+    {
+        auto a = wbl::DRefPtr<Tracked>::AdoptNew(new Tracked(&gone));
+        EXPECT_EQ(1, a->refcount());
+        wbl::DRefPtr<Tracked> b = a;
+        EXPECT_EQ(2, a->refcount());
+        b.reset();
+        EXPECT_FALSE(gone);
+        EXPECT_FALSE(wbl::DRefPtr<Tracked>::AdoptNew(nullptr));
+    }
+    EXPECT_TRUE(gone);
+}
+
 TEST(DAtomic, IncReturnsTheNewValueAndWrapsWithoutOverflow)
 {
     wbl::DAtomic counter;
