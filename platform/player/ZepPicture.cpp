@@ -189,7 +189,20 @@ CScaler::~CScaler()
 int CScaler::Scale(const AVFrame* frame, const int32_t* crop, int width, int height,
                    const ColorSettings& color, bool fast)
 {
-    if (frame == nullptr || width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        return -1;
+    }
+    m_out.resize(size_t(width) * height * 4);
+    m_nWidth = width;
+    m_nHeight = height;
+    return ScaleInto(frame, crop, width, height, color, fast, m_out.data(), width * 4);
+}
+
+int CScaler::ScaleInto(const AVFrame* frame, const int32_t* crop, int width, int height,
+                       const ColorSettings& color, bool fast, uint8_t* out, int outStride)
+{
+    if (frame == nullptr || out == nullptr || width <= 0 || height <= 0 || width > kMaxSide ||
+        height > kMaxSide || outStride < width * 4) {
         return -1;
     }
     int left = 0;
@@ -251,11 +264,8 @@ int CScaler::Scale(const AVFrame* frame, const int32_t* crop, int width, int hei
         m_color = color;
         m_bColorSet = true;
     }
-    m_out.resize(size_t(width) * height * 4);
-    m_nWidth = width;
-    m_nHeight = height;
-    uint8_t* dst[4] = {m_out.data(), nullptr, nullptr, nullptr};
-    int dstStride[4] = {width * 4, 0, 0, 0};
+    uint8_t* dst[4] = {out, nullptr, nullptr, nullptr};
+    int dstStride[4] = {outStride, 0, 0, 0};
     int srcStride[4] = {frame->linesize[0], frame->linesize[1], frame->linesize[2], frame->linesize[3]};
     return sws_scale(m_pSws, src, srcStride, 0, bottom - top, dst, dstStride) == height ? 0 : -1;
 }

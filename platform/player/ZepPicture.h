@@ -38,6 +38,8 @@ AVFrame* RotateHue(const AVFrame* frame, int hue);
 // a colour setting; keeps its scaler and output between pictures.
 class CScaler {
 public:
+    // The widest and tallest picture it makes.
+    static constexpr int kMaxSide = 16384;
     CScaler() = default;
     ~CScaler();
     CScaler(const CScaler&) = delete;
@@ -47,6 +49,10 @@ public:
     // The result stays valid until the next call. 0, or -1.
     int Scale(const AVFrame* frame, const int32_t* crop, int width, int height, const ColorSettings& color,
               bool fast);
+    // The same into a caller's buffer of height rows, stride bytes each (at
+    // least width * 4); Pixels() does not change. 0, or -1.
+    int ScaleInto(const AVFrame* frame, const int32_t* crop, int width, int height,
+                  const ColorSettings& color, bool fast, uint8_t* out, int outStride);
     uint8_t* Pixels() { return m_out.data(); }
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }

@@ -676,10 +676,27 @@ void CPresenter::ShowInTarget(const AVFrame* frame, int region, std::array<Regio
     }
     AVFrame* turned = r.color.nHue != 64 ? RotateHue(frame, r.color.nHue) : nullptr;
     CScaler& scaler = m_scalers[size_t(region)];
-    int result = scaler.Scale(turned != nullptr ? turned : frame, crop, width, height, r.color, fast);
+    // Straight into the surface's own buffer where it lends one: no copy.
+    int lentStride = 0;
+    uint8_t* lent = width <= CScaler::kMaxSide && height <= CScaler::kMaxSide
+                        ? surface->LendBuffer(width, height, &lentStride)
+                        : nullptr;
+    int result;
+    ZepDrawContext dc{};
+    if (lent != nullptr) {
+        result = scaler.ScaleInto(turned != nullptr ? turned : frame, crop, width, height, r.color, fast,
+                                  lent, lentStride);
+        dc = ZepDrawContext{lent, width, height, lentStride};
+    } else {
+        result = scaler.Scale(turned != nullptr ? turned : frame, crop, width, height, r.color, fast);
+        dc = ZepDrawContext{scaler.Pixels(), scaler.Width(), scaler.Height(), scaler.Stride()};
+    }
     av_frame_free(&turned);
     av_frame_free(&dewarped);
     if (result != 0) {
+        if (lent != nullptr) {
+            surface->ReturnBuffer(false);
+        }
         return;
     }
     if (region == 0) {
@@ -691,12 +708,15 @@ void CPresenter::ShowInTarget(const AVFrame* frame, int region, std::array<Regio
             user = m_pDrawUser;
         }
         if (fn != nullptr && m_pGate->Enter()) {
-            ZepDrawContext dc{scaler.Pixels(), scaler.Width(), scaler.Height(), scaler.Stride()};
             fn(m_nPort, &dc, user);
             m_pGate->Leave();
         }
     }
-    surface->PresentFrame(scaler.Pixels(), scaler.Width(), scaler.Height(), scaler.Stride());
+    if (lent != nullptr) {
+        surface->ReturnBuffer(true);
+    } else {
+        surface->PresentFrame(dc.pPixels, dc.nWidth, dc.nHeight, dc.nStride);
+    }
 }
 
 }  // namespace zep

@@ -4,9 +4,10 @@
 
 #include "player/ZepTypes.h"
 
-// Where a player's pictures go. The GUI's cell widget implements it by
-// copying the picture and scheduling a repaint; both calls come on a player's
-// thread.
+// Where a player's pictures go. A surface either takes a copy of each
+// picture (PresentFrame) or lends the player a buffer of its own that the
+// player draws the picture straight into (LendBuffer, then ReturnBuffer), so
+// that no copy is made. All calls come on a player's thread.
 class IZepVideoSurface {
 public:
     virtual ~IZepVideoSurface() = default;
@@ -15,6 +16,14 @@ public:
     // A picture of 32 bits a pixel: B, G, R, 0xFF in memory (Qt's RGB32),
     // valid during the call only.
     virtual void PresentFrame(const uint8_t* pixels, int width, int height, int stride) = 0;
+    // A buffer for the next picture, width x height pixels of the same layout,
+    // stride bytes a row; null when the surface takes copies only. Each lent
+    // buffer goes back through one ReturnBuffer on the same thread before the
+    // next LendBuffer.
+    virtual uint8_t* LendBuffer(int /*width*/, int /*height*/, int* /*stride*/) { return nullptr; }
+    // Gives the lent buffer back: shown when the picture was drawn in it,
+    // dropped otherwise.
+    virtual void ReturnBuffer(bool /*drawn*/) {}
 };
 
 // Registers surface under wnd. 0; -1 for a null handle or surface, or a handle already registered.

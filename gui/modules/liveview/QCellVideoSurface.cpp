@@ -25,7 +25,7 @@ QCellVideoSurface::~QCellVideoSurface()
 void QCellVideoSurface::Clear()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_bAccepting = false;
         m_image = QImage();
     }
@@ -35,19 +35,19 @@ void QCellVideoSurface::Clear()
 
 void QCellVideoSurface::Accept()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bAccepting = true;
 }
 
 bool QCellVideoSurface::HasFrame() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return !m_image.isNull();
 }
 
 QImage QCellVideoSurface::LastFrame() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_image.copy();
 }
 
@@ -64,11 +64,48 @@ void QCellVideoSurface::PresentFrame(const uint8_t* pixels, int width, int heigh
     QImage copy = QImage(pixels, width, height, stride, QImage::Format_RGB32).copy();
     {
         // Checked again under the lock: a Clear between the two checks wins.
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_bAccepting)
             return;
         m_image = std::move(copy);
     }
+    Shown();
+}
+
+uint8_t* QCellVideoSurface::LendBuffer(int width, int height, int* stride)
+{
+    if (width <= 0 || height <= 0 || stride == nullptr)
+        return nullptr;
+    m_lendMutex.lock();
+    // Nothing but this class holds the pictures and paints take no copy, so
+    // the back one is held by nobody else; a new one only for a new size.
+    if (m_back.width() != width || m_back.height() != height || !m_back.isDetached())
+        m_back = QImage(width, height, QImage::Format_RGB32);
+    if (m_back.isNull()) {
+        m_lendMutex.unlock();
+        return nullptr;
+    }
+    *stride = int(m_back.bytesPerLine());
+    return m_back.bits();
+}
+
+void QCellVideoSurface::ReturnBuffer(bool drawn)
+{
+    bool shown = false;
+    if (drawn) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bAccepting) {
+            m_image.swap(m_back);
+            shown = true;
+        }
+    }
+    m_lendMutex.unlock();
+    if (shown)
+        Shown();
+}
+
+void QCellVideoSurface::Shown()
+{
     ++m_nFrames;
     // One repaint queued at a time: a busy GUI thread skips pictures, not events.
     if (!m_bUpdatePending.exchange(true)) {
@@ -96,15 +133,13 @@ bool QCellVideoSurface::eventFilter(QObject* pWatched, QEvent* pEvent)
         return false;
     // Pictures cover the cell's own painting as a player drawing into the
     // window would; the grid drops the last picture when a text must show.
-    QImage image;
-    {
-        QMutexLocker lock(&m_mutex);
-        image = m_image;
-    }
-    if (image.isNull())
+    // Painted under the lock, so that no paint holds a picture once it has
+    // changed places with the back one, which a player then draws into.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_image.isNull())
         return false;
     QPainter painter(m_pSurface);
-    painter.drawImage(m_pSurface->rect(), image);
+    painter.drawImage(m_pSurface->rect(), m_image);
     return true;
 }
 

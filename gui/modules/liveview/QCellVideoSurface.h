@@ -3,12 +3,12 @@
 #include "player/ZepVideoSurface.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 #include <atomic>
+#include <mutex>
 
 namespace GXM {
 
@@ -33,16 +33,25 @@ public:
 
     void GetTargetSize(int* width, int* height) override;
     void PresentFrame(const uint8_t* pixels, int width, int height, int stride) override;
+    // The player draws into the back picture, which then changes places with
+    // the shown one: no copy, and no new buffer while the sizes stay.
+    uint8_t* LendBuffer(int width, int height, int* stride) override;
+    void ReturnBuffer(bool drawn) override;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    void Shown();
+
     QPointer<QWidget> m_pSurface;
     PlayWnd m_hWnd = 0;
     bool m_bRegistered = false;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QImage m_image;
+    // Held from LendBuffer to ReturnBuffer: one player draws into m_back at a time.
+    std::mutex m_lendMutex;
+    QImage m_back;
     std::atomic<int> m_nFrames{0};
     std::atomic<int> m_nWidth{0};
     std::atomic<int> m_nHeight{0};

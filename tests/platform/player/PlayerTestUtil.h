@@ -218,10 +218,12 @@ struct DecodedLog {
     }
 };
 
-// A surface that keeps the last picture shown and counts them.
+// A surface that keeps the last picture shown and counts them. A lending one
+// lends the player a buffer with padded rows to draw in instead of taking copies.
 class TestSurface : public IZepVideoSurface {
 public:
-    TestSurface(int width, int height) : m_nTargetWidth(width), m_nTargetHeight(height)
+    TestSurface(int width, int height, bool lend = false)
+        : m_nTargetWidth(width), m_nTargetHeight(height), m_bLend(lend)
     {
         ZepRegisterSurface(Handle(), this);
     }
@@ -234,6 +236,55 @@ public:
         *height = m_nTargetHeight;
     }
     void PresentFrame(const uint8_t* pixels, int width, int height, int stride) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_waiter.Mutex());
+            ++m_nCopied;
+        }
+        Keep(pixels, width, height, stride);
+    }
+    uint8_t* LendBuffer(int width, int height, int* stride) override
+    {
+        if (!m_bLend) {
+            return nullptr;
+        }
+        std::lock_guard<std::mutex> lock(m_waiter.Mutex());
+        ++m_nLent;
+        m_nLentWidth = width;
+        m_nLentHeight = height;
+        *stride = width * 4 + 64;
+        m_lent.assign(size_t(*stride) * height, 0);
+        return m_lent.data();
+    }
+    void ReturnBuffer(bool drawn) override
+    {
+        std::vector<uint8_t> lent;
+        {
+            std::lock_guard<std::mutex> lock(m_waiter.Mutex());
+            ++m_nReturned;
+            lent.swap(m_lent);
+        }
+        if (drawn) {
+            Keep(lent.data(), m_nLentWidth, m_nLentHeight, m_nLentWidth * 4 + 64);
+        }
+    }
+    // Buffers lent, given back, and pictures taken as copies.
+    int Lent()
+    {
+        std::lock_guard<std::mutex> lock(m_waiter.Mutex());
+        return m_nLent;
+    }
+    int Returned()
+    {
+        std::lock_guard<std::mutex> lock(m_waiter.Mutex());
+        return m_nReturned;
+    }
+    int Copied()
+    {
+        std::lock_guard<std::mutex> lock(m_waiter.Mutex());
+        return m_nCopied;
+    }
+    void Keep(const uint8_t* pixels, int width, int height, int stride)
     {
         {
             std::lock_guard<std::mutex> lock(m_waiter.Mutex());
@@ -275,6 +326,13 @@ public:
 private:
     int m_nTargetWidth;
     int m_nTargetHeight;
+    bool m_bLend;
+    std::vector<uint8_t> m_lent;
+    int m_nLentWidth = 0;
+    int m_nLentHeight = 0;
+    int m_nLent = 0;
+    int m_nReturned = 0;
+    int m_nCopied = 0;
     Waiter m_waiter;
     std::vector<uint8_t> m_pixels;
     int m_nWidth = 0;

@@ -324,6 +324,46 @@ TEST_F(ZepPresentTest, DrawCallbackPaintsOnThePicture)
     ASSERT_EQ(m_player.registerDrawFun(nullptr, nullptr), 1);
 }
 
+// A surface that lends its own buffer gets the picture and the draw
+// callback's painting drawn straight into it, rows padded, and no copy.
+TEST_F(ZepPresentTest, ALendingSurfaceGetsThePictureInItsOwnBuffer)
+{
+    struct Painter {
+        static void Draw(long, ZepDrawContext* dc, void*)
+        {
+            for (int y = 0; y < 4; ++y) {
+                uint8_t* px = dc->pPixels + y * dc->nStride;
+                for (int x = 0; x < 4; ++x, px += 4) {
+                    px[0] = 255;
+                    px[1] = 0;
+                    px[2] = 255;
+                }
+            }
+        }
+    };
+    TestSurface lending(320, 240, true);
+    ASSERT_EQ(m_player.registerDrawFun(Painter::Draw, nullptr), 1);
+    ASSERT_EQ(m_player.play(lending.Handle()), 1);
+    ASSERT_EQ(m_player.Pause(true), 1);
+    ASSERT_EQ(m_player.setPlayPos(0.0f), 1);
+    ASSERT_TRUE(lending.WaitFrames(1, 10000));
+    // Stopped, so that no picture is half drawn while the counts are read.
+    ASSERT_EQ(m_player.stop(), 1);
+    ASSERT_EQ(m_player.registerDrawFun(nullptr, nullptr), 1);
+    int w = 0;
+    int h = 0;
+    std::vector<uint8_t> rgb = lending.Rgb(&w, &h);
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 240);
+    EXPECT_EQ(rgb[0], 255);
+    EXPECT_EQ(rgb[1], 0);
+    EXPECT_EQ(rgb[2], 255);
+    EXPECT_LT(player_test::MeanAbsDiff(rgb, player_test::FfmpegFrameRgb(Media(kClip), 0)), 4.0);
+    EXPECT_EQ(lending.Copied(), 0);
+    EXPECT_GE(lending.Lent(), 1);
+    EXPECT_EQ(lending.Lent(), lending.Returned());
+}
+
 // Backward play shows the pictures in falling time order down to the first, then ends.
 TEST_F(ZepPresentTest, BackwardPlayRunsToTheStart)
 {

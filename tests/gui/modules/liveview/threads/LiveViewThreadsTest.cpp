@@ -1,7 +1,8 @@
 // The tour component's worker calling the page's listener while the page
 // changes what it knows of its cells, the render thread drawing the cell
-// overlay while the GUI thread reads the cells again, and the SDK's thread
-// handing in the IVS data of streams while the cells change their sessions.
+// overlay while the GUI thread reads the cells again, the SDK's thread
+// handing in the IVS data of streams while the cells change their sessions,
+// and a player drawing pictures into a cell while the GUI thread paints it.
 #include <gtest/gtest.h>
 
 #include "Src/msg/IntelligentMsg.h"
@@ -10,6 +11,7 @@
 #include "client/components/ivs/CIvsDraw.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QCellOverlayHook.h"
+#include "gui/modules/liveview/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "ivsoverlay/IvsOverlay.h"
@@ -17,6 +19,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QWidget>
 
 #include <atomic>
 #include <thread>
@@ -167,6 +171,59 @@ TEST(LiveViewThreads, IvsDataFromTheSdkThreadReachesTheCellThatHoldsItsSession)
     EXPECT_EQ(bytesOf(202), 0) << "another session's cell";
 }
 
+// Every pixel of the picture is one colour: no picture was drawn over while shown.
+bool OneColour(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
+
+TEST(LiveViewThreads, APlayerDrawsIntoTheCellWhileTheGuiPaintsAndClearsIt)
+{
+    QWidget cell;
+    cell.resize(64, 48);
+    cell.show();
+    auto* pSurface = new GXM::QCellVideoSurface(&cell);
+    ASSERT_TRUE(pSurface->IsRegistered());
+    const int kPictures = 300;
+    std::atomic<bool> done{false};
+    std::thread player([&] {
+        for (int i = 0; i < kPictures; ++i) {
+            int stride = 0;
+            uint8_t* pixels = pSurface->LendBuffer(64, 48, &stride);
+            if (pixels == nullptr)
+                continue;
+            const QRgb colour = i % 2 == 0 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+            for (int y = 0; y < 48; ++y) {
+                auto* row = reinterpret_cast<QRgb*>(pixels + y * stride);
+                for (int x = 0; x < 64; ++x)
+                    row[x] = colour;
+            }
+            pSurface->ReturnBuffer(true);
+        }
+        done = true;
+    });
+    // Only this thread clears the cell, so a picture there before the grab is there during it.
+    for (int i = 0; !done.load(); ++i) {
+        const bool shown = pSurface->HasFrame();
+        const QImage painted = cell.grab().toImage();
+        if (shown) {
+            EXPECT_TRUE(OneColour(painted));
+            EXPECT_TRUE(OneColour(pSurface->LastFrame()));
+        }
+        if (i % 16 == 15) {
+            pSurface->Clear();
+            pSurface->Accept();
+        }
+        QCoreApplication::processEvents();
+    }
+    player.join();
+    EXPECT_GT(pSurface->FrameCount(), 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -181,4 +238,13 @@ int main(int argc, char** argv)
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen\nleak:libfontconfig.so\nleak:libQt5Gui\nleak:libQt5Core\n";
+}
+
+// Qt's core library is not built for the thread checker, so it does not see
+// the locks inside it that hand a queued call from a player's thread to the
+// GUI thread; the copies it makes in there are not judged. Qt's painting
+// library stays judged: a paint reading a picture a player still draws shows.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libQt5Core.so.5\n";
 }
