@@ -8,6 +8,8 @@ namespace GXM {
 QAlarmSuspendCtrl::QAlarmSuspendCtrl(QWidget* pParent) : QBmpDialog(pParent)
 {
     setObjectName("QAlarmSuspendCtrl");
+    // A window of its own over the main window, not a child drawn inside it.
+    setWindowFlags(windowFlags() | Qt::Dialog);
     setFixedSize(kWidth, kHeight);
     auto* pTitle = new QLabel(tr("Alarm"), Background());
     pTitle->setObjectName("AlarmSuspendTitle");

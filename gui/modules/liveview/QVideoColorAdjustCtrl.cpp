@@ -19,6 +19,8 @@ namespace GXM {
 QVideoColorAdjustCtrl::QVideoColorAdjustCtrl(QWidget* pGrid) : QBmpDialog(pGrid)
 {
     setObjectName("QVideoColorAdjustCtrl");
+    // A window of its own over the grid, not a child drawn inside it.
+    setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("QVideoColorAdjustCtrl"));
     auto* pTop = new QVBoxLayout(this);
     auto* pHead = new QHBoxLayout();
