@@ -103,6 +103,23 @@ int RWSDKModule::PopWaitingMsg(int key, wbl::DRefPtr<RWSDKMessage>& out)
     return 0;
 }
 
+RWSDKMessage* RWSDKModule::PeekWaitingMsg(int key) const
+{
+    auto it = m_waiting.find(key);
+    return it == m_waiting.end() ? nullptr : it->second.get();
+}
+
+bool RWSDKModule::DispatchAtOnce(wbl::DMessage* msg)
+{
+    // Held pushes, this thread's or others', went first and must stay first.
+    if (!msg || t_held.depth > 0 || m_nHeld.load() > 0)
+        return false;
+    // What the handler pushes to other queues goes once this thread has left
+    // the module's place, so a consumer that answers at once finds it free.
+    HoldPushes hold;
+    return DispatchNow(msg) == 0;
+}
+
 void RWSDKModule::DispatchMsg(wbl::DMessage* raw)
 {
     RWSDKMessage* msg = dynamic_cast<RWSDKMessage*>(raw);
