@@ -74,11 +74,19 @@ void RWSDKModule::ReleaseHeld()
 {
     std::vector<HeldPush> pushes;
     pushes.swap(t_held.pushes);
-    for (HeldPush& push : pushes) {
-        // The consumer woken by the first push finds the others queued. A
-        // queue stopped meanwhile drops the message, as it drops what it held.
-        push.target->IRWSDKModule::PushMsg(push.msg.get());
-        push.target->m_nHeld.fetch_sub(1);
+    // Each run of pushes into one queue goes in at once with one wake, so the
+    // consumer does not drain and sleep between them. A queue stopped
+    // meanwhile drops the messages, as it drops what it held.
+    std::vector<wbl::DMessage*> run;
+    for (size_t first = 0; first < pushes.size();) {
+        RWSDKModule* target = pushes[first].target.get();
+        size_t end = first;
+        run.clear();
+        while (end < pushes.size() && pushes[end].target.get() == target)
+            run.push_back(pushes[end++].msg.get());
+        target->PushMsgs(run.data(), run.size());
+        target->m_nHeld.fetch_sub(static_cast<int>(run.size()));
+        first = end;
     }
     pushes.clear();
     if (t_held.pushes.empty())

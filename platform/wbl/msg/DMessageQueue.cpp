@@ -126,6 +126,30 @@ int DMessageQueue::PushMsg(DMessage* msg)
     return 0;
 }
 
+int DMessageQueue::PushMsgs(DMessage* const* msgs, size_t count)
+{
+    int pushed = 0;
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_state == State::Stopping || m_state == State::Stopped)
+            return 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (!msgs[i] || m_queue.size() >= m_nCapacity)
+                continue;
+            msgs[i]->addref();
+            m_queue.push_back(msgs[i]);
+            ++pushed;
+        }
+        wake = pushed > 0 && m_nIdleWorkers > m_nWakesPending;
+        if (wake)
+            ++m_nWakesPending;
+    }
+    if (wake)
+        m_cond.notify_one();
+    return pushed;
+}
+
 int DMessageQueue::QueueSize() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

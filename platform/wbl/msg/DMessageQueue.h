@@ -37,6 +37,10 @@ public:
     // Appends a message, taking a reference; 0 or a negative ERR_ code.
     virtual int PushMsg(DMessage* msg);
     virtual int QueueSize() const;
+    // Appends count messages in order under one lock with at most one wake,
+    // as count PushMsg calls would (what does not fit is refused): how many
+    // went in.
+    int PushMsgs(DMessage* const* msgs, size_t count);
     // Handles msg on the calling thread, in the worker's place, when the
     // queue has one worker, runs, holds nothing and handles nothing: 0 once
     // DispatchMsg returned. While it runs the worker waits, and the calling
