@@ -30,6 +30,9 @@ public:
     static bool Handles(int typeId);
     static bool IsMoreType(int typeId);
 
+    // Pushed alarms are decoded and passed on by the engine's thread when
+    // the module is idle.
+    bool ReceivesAtOnce() const override { return true; }
     int32_t onError(int32_t firstId, int32_t connectionId, int32_t code) override;
     // The reassembly runs on the module's thread, so a decoded packet goes
     // straight to the module instead of through its queue once more.

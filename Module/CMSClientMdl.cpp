@@ -12,6 +12,7 @@
 #include "Src/msg/LoginMsg.h"
 #include "Src/msg/NetCloseMsg.h"
 #include "Src/msg/NetPduMsg.h"
+#include "Src/msg/NetSessionOnPduMsg.h"
 #include "Src/msg/ReconServerMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/client/CFLCULogin.h"
@@ -26,6 +27,15 @@ int64_t MonotonicMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The module whose received bytes this thread handles in its place.
+thread_local const CMSClientMdl* t_pReceiving = nullptr;
+
+bool IsLoginRequest(int typeId)
+{
+    return typeId == RWSDK_CMD_PRELOGIN || typeId == RWSDK_CMD_LOGIN || typeId == RWSDK_CMD_LOGIN_ENCRYPT ||
+           typeId == RWSDK_CMD_LOGOUT;
 }
 }  // namespace
 
@@ -143,6 +153,16 @@ void CMSClientMdl::OnTimer(int timerId)
     }
 }
 
+int CMSClientMdl::PushMsg(wbl::DMessage* raw)
+{
+    auto* msg = dynamic_cast<RWSDKMessage*>(raw);
+    RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+    if (payload && payload->m_nKind == RWSDK_MSG_KIND_REQUEST && IsLogined() &&
+        !IsLoginRequest(payload->m_nTypeId) && DispatchAtOnce(msg))
+        return 0;
+    return RWSDKModule::PushMsg(raw);
+}
+
 int CMSClientMdl::OnData(int socketId, const char* data, int length)
 {
     if (!data || length <= 0)
@@ -153,6 +173,14 @@ int CMSClientMdl::OnData(int socketId, const char* data, int length)
         return -1;
     pdu->SetData(data, length);
     snprintf(pdu->m_szServerId, sizeof pdu->m_szServerId, "%d", socketId);
+    // An idle module takes the bytes on this thread: plain answers go back
+    // to their callers from here, anything else is queued for the module.
+    const CMSClientMdl* receiving = t_pReceiving;
+    t_pReceiving = this;
+    const bool handled = DispatchAtOnce(msg.get());
+    t_pReceiving = receiving;
+    if (handled)
+        return 0;
     return PushMsg(msg.get()) == 0 ? 0 : -1;
 }
 
@@ -184,9 +212,18 @@ int CMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
             if (atoi(pdu->m_szServerId) != GetSocketId())
                 break;  // bytes of a socket closed meanwhile
             m_nLastHeardMs = MonotonicMs();
+            m_bDeferring = false;
             // The answers and notices of one read reach their queues together.
             HoldPushes hold;
             InputData(pdu->GetData(), pdu->GetLength());
+            break;
+        }
+        case RWSDK_CMD_NET_SESSION_ON_PDU: {
+            auto* pdu = static_cast<NetSessionOnPduMsg*>(payload);
+            if (pdu->m_nSocketId != GetSocketId() || !pdu->GetPacket())
+                break;
+            HoldPushes hold;
+            DealWithCmd(pdu->GetPacket(), pdu->GetBody().empty() ? nullptr : pdu->GetBody().data());
             break;
         }
         case RWSDK_CMD_CHECK_HB:
@@ -409,9 +446,64 @@ void CMSClientMdl::DealWithPush(CFLMessage* packet, const char* body)
     RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] CMSClientMdl push of operation %u dropped", packet->m_nOperation);
 }
 
+bool CMSClientMdl::IsAtOnceParser(AnswerParser parser)
+{
+    // Parsers that only fill the waiting request from the answer.
+    static const AnswerParser kAtOnce[] = {
+        &CMSClientMdl::OnDevDmsResponse,       &CMSClientMdl::OnRecordStatusResponse,
+        &CMSClientMdl::OnQueryRecordResponse,  &CMSClientMdl::OnVideoResponse,
+        &CMSClientMdl::OnStartTalkResponse,    &CMSClientMdl::OnAlarmRecordResponse,
+        &CMSClientMdl::OnStartPlayBackResponse, &CMSClientMdl::OnTimePlayResponse,
+        &CMSClientMdl::OnQueryTalkRecordResponse, &CMSClientMdl::OnQueryTagResponse,
+        &CMSClientMdl::OnOperateTagResponse,   &CMSClientMdl::OnNoFieldsResponse,
+    };
+    if (!parser)
+        return true;
+    for (AnswerParser atOnce : kAtOnce)
+        if (atOnce == parser)
+            return true;
+    return false;
+}
+
+bool CMSClientMdl::AnswersAtOnce(CFLMessage* packet)
+{
+    if (m_bDeferring)
+        return false;
+    const uint32_t operation = packet->m_nOperation;
+    bool atOnce = packet->GetDirection() == 2 && operation != 2215 && operation != 43 && operation != 41;
+    if (atOnce) {
+        auto* response = dynamic_cast<CFLMessageResponse*>(packet);
+        const int status = response ? response->m_nStatusCode : 0;
+        RWSDKMessage* waiting = PeekWaitingMsg(static_cast<int>(packet->m_nSequence));
+        if (waiting && status >= 200 && status <= 299) {
+            RWSDKCBMessage* payload = waiting->GetPayload();
+            atOnce = IsAtOnceParser(FindParser(operation, payload ? payload->m_nTypeId : 0));
+        }
+    }
+    m_bDeferring = !atOnce;
+    return atOnce;
+}
+
+bool CMSClientMdl::DeferCmd(CFLMessage* packet, const char* body)
+{
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_SESSION_ON_PDU));
+    auto* pdu = msg ? msg->Payload<NetSessionOnPduMsg>() : nullptr;
+    if (!pdu)
+        return false;
+    pdu->SetPacket(packet);
+    if (body && packet->Http().m_nContentLength > 0)
+        pdu->SetBody(body, packet->Http().m_nContentLength);
+    pdu->m_nSocketId = GetSocketId();
+    return RWSDKModule::PushMsg(msg.get()) == 0;
+}
+
 void CMSClientMdl::DealWithCmd(CFLMessage* packet, const char* body)
 {
     if (!packet)
+        return;
+    // Off the module thread only plain answers are handled; a packet that
+    // cannot be queued is handled here rather than lost.
+    if (t_pReceiving == this && !AnswersAtOnce(packet) && DeferCmd(packet, body))
         return;
     if (packet->m_nOperation == 2215) {
         OnJsonResponse(packet, body);

@@ -51,6 +51,10 @@ public:
 
     int Start() override;
     int Stop() override;
+    // A request while logged in (the log-in's own aside) is handled and sent
+    // at once on the caller's thread when the module is idle; everything
+    // else is queued.
+    int PushMsg(wbl::DMessage* msg) override;
 
     bool IsLogined() const override { return m_bLogined.load(std::memory_order_acquire); }
     void GetLocalIp(char* buffer, int size) override;
@@ -354,6 +358,13 @@ private:
     void HandleNetClose();
     void OnWatch();
     void DealWithCmd(CFLMessage* packet, const char* body);
+    // On the receiving thread: true for an answer that only completes its
+    // waiting request, which is then handled at once; once false, every
+    // later packet of the same bytes goes to the module thread too.
+    bool AnswersAtOnce(CFLMessage* packet);
+    // Queues a decoded packet for the module thread; false when it cannot.
+    bool DeferCmd(CFLMessage* packet, const char* body);
+    static bool IsAtOnceParser(AnswerParser parser);
     void DealWithPush(CFLMessage* packet, const char* body);
     void StartOrRestartReconnect();
 
@@ -375,7 +386,8 @@ private:
     std::atomic<int> m_nIgnoreOrgPushes{0};
     std::atomic<bool> m_bPcsConfigured{false};
 
-    // Module thread only.
+    // Module thread only (or a thread in its place).
+    bool m_bDeferring = false;  // a packet of the bytes at hand went to the queue
     int m_nLoginSeq = 0;
     int64_t m_nLoginSentMs = 0;  // monotonic
     int64_t m_nLastHeardMs = 0;  // monotonic: the last bytes from the server

@@ -74,11 +74,19 @@ void RWSDKModule::ReleaseHeld()
 {
     std::vector<HeldPush> pushes;
     pushes.swap(t_held.pushes);
-    for (HeldPush& push : pushes) {
-        // The consumer woken by the first push finds the others queued. A
-        // queue stopped meanwhile drops the message, as it drops what it held.
-        push.target->IRWSDKModule::PushMsg(push.msg.get());
-        push.target->m_nHeld.fetch_sub(1);
+    // Each run of pushes into one queue goes in at once with one wake, so the
+    // consumer does not drain and sleep between them. A queue stopped
+    // meanwhile drops the messages, as it drops what it held.
+    std::vector<wbl::DMessage*> run;
+    for (size_t first = 0; first < pushes.size();) {
+        RWSDKModule* target = pushes[first].target.get();
+        size_t end = first;
+        run.clear();
+        while (end < pushes.size() && pushes[end].target.get() == target)
+            run.push_back(pushes[end++].msg.get());
+        target->PushMsgs(run.data(), run.size());
+        target->m_nHeld.fetch_sub(static_cast<int>(run.size()));
+        first = end;
     }
     pushes.clear();
     if (t_held.pushes.empty())
@@ -101,6 +109,23 @@ int RWSDKModule::PopWaitingMsg(int key, wbl::DRefPtr<RWSDKMessage>& out)
     out = std::move(it->second);
     m_waiting.erase(it);
     return 0;
+}
+
+RWSDKMessage* RWSDKModule::PeekWaitingMsg(int key) const
+{
+    auto it = m_waiting.find(key);
+    return it == m_waiting.end() ? nullptr : it->second.get();
+}
+
+bool RWSDKModule::DispatchAtOnce(wbl::DMessage* msg)
+{
+    // Held pushes, this thread's or others', went first and must stay first.
+    if (!msg || t_held.depth > 0 || m_nHeld.load() > 0)
+        return false;
+    // What the handler pushes to other queues goes once this thread has left
+    // the module's place, so a consumer that answers at once finds it free.
+    HoldPushes hold;
+    return DispatchNow(msg) == 0;
 }
 
 void RWSDKModule::DispatchMsg(wbl::DMessage* raw)

@@ -57,6 +57,13 @@ public:
     int PushWaitingMsg(int key, RWSDKMessage* msg);
     // Takes the message under key out; -1 (out unchanged) when there is none.
     int PopWaitingMsg(int key, wbl::DRefPtr<RWSDKMessage>& out);
+    // The message waiting under key, left in place; null when there is none.
+    RWSDKMessage* PeekWaitingMsg(int key) const;
+
+    // Handles msg on the calling thread in the module thread's place, when
+    // the module is idle, nothing is queued or held for it and this thread
+    // holds no pushes: true once handled, false when it is to be queued.
+    bool DispatchAtOnce(wbl::DMessage* msg);
 
 protected:
     // By the payload's kind: requests to DealWithOneRequest (a non-zero result

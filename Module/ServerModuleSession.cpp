@@ -146,6 +146,8 @@ int ServerModuleSession::OnData(int, const char* data, int length)
         return -1;
     pdu->SetData(data, length);
     wbl::DStr::strcpy_x(pdu->m_szServerId, sizeof pdu->m_szServerId, m_strServerId.c_str());
+    if (ReceivesAtOnce() && m_pOwner->DispatchAtOnce(msg.get()))
+        return 0;
     m_pOwner->PushMsg(msg.get());
     return 0;
 }

@@ -64,6 +64,9 @@ protected:
     // As SendAndWait, with a sequence number the caller took.
     int SendWithSequence(CFLMessage* packet, RWSDKMessage* msg, int sequence, bool addressed,
                          const char* body, int length);
+    // True: received bytes are handled on the engine's thread when the
+    // owner is idle, instead of through its queue.
+    virtual bool ReceivesAtOnce() const { return false; }
     // A decoded packet the session hands on itself, under the mutex with the
     // owner set; true when it took the packet, with result for the parser.
     virtual bool RelayDirect(CFLMessage* packet, int& result);

@@ -757,3 +757,68 @@ TEST_F(CmsEndToEnd, DropsDuringManyRequestsGiveEachRequestExactlyOneResult)
 }
 
 }  // namespace
+
+namespace {
+
+// A reply queue that notes the sequence numbers of its answers in arrival order.
+class OrderCollector : public IRWSDKModule {
+public:
+    OrderCollector() : IRWSDKModule(1, 65536) { Start(); }
+    ~OrderCollector() override { Stop(); }
+    int GetModuleKind() const override { return RWSDK_MDL_EXTRA; }
+    bool Accept(RWSDKCBMessage*) override { return true; }
+    std::vector<int> Order()
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_order;
+    }
+    bool WaitTotal(size_t total)
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        return m_cond.wait_for(l, std::chrono::seconds(60), [&] { return m_order.size() >= total; });
+    }
+
+protected:
+    void DispatchMsg(wbl::DMessage* raw) override
+    {
+        auto* msg = dynamic_cast<RWSDKMessage*>(raw);
+        RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
+        if (!payload)
+            return;
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_order.push_back(payload->m_nSequence);
+        m_cond.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    std::vector<int> m_order;
+};
+
+// Server-list answers are handled on the module's thread, device-server
+// answers where they arrive; one caller still gets its answers in the order
+// it asked, as the server gave them.
+TEST_F(CmsEndToEnd, AnswersKeepTheirOrderWhereverTheyAreHandled)
+{
+    const int kPairs = 300;
+    m_sim.SetDeviceDms("DEV1", "dms-7", "127.0.0.1:9100");
+    ASSERT_EQ(0, LogIn("admin", "s3cret-Pa55"));
+    ASSERT_TRUE(m_sim.WaitForCount(kServerListOp, 6));
+    wbl::DRefPtr<OrderCollector> reply(new OrderCollector);
+    std::vector<int> asked;
+    for (int i = 0; i < kPairs; ++i) {
+        wbl::DRefPtr<RWSDKMessage> list(new RWSDKMessage(RWSDK_CMD_GET_SERVER_LIST));
+        list->Payload<GetServerListMsg>()->m_nServerType = 4;
+        list->Payload<GetServerListMsg>()->m_nSequence = 2 * i + 1;
+        list->Payload<GetServerListMsg>()->m_nFlag = 1;
+        ASSERT_EQ(0, PostMsg(reply.get(), list.get(), m_cms, true));
+        ASSERT_EQ(0, AskDevDms(m_cms, reply.get(), 2 * i + 2, "DEV1"));
+        asked.push_back(2 * i + 1);
+        asked.push_back(2 * i + 2);
+    }
+    ASSERT_TRUE(reply->WaitTotal(asked.size()));
+    EXPECT_EQ(asked, reply->Order());
+}
+
+}  // namespace

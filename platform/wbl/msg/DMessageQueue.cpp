@@ -88,7 +88,11 @@ int DMessageQueue::Stop()
 
     std::deque<DMessage*> dropped;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // A handler running in the worker's place on another thread ends
+        // first, as the worker's own would.
+        if (!onWorker)
+            m_cond.wait(lock, [&] { return !m_bDispatchingNow; });
         dropped.swap(m_queue);
         m_state = State::Stopped;
         if (self)
@@ -112,11 +116,38 @@ int DMessageQueue::PushMsg(DMessage* msg)
             return ERR_QUEUE_FULL;
         msg->addref();
         m_queue.push_back(msg);
-        wake = m_nIdleWorkers > 0;
+        // A worker already woken finds this one too: one wake per burst.
+        wake = m_nIdleWorkers > m_nWakesPending;
+        if (wake)
+            ++m_nWakesPending;
     }
     if (wake)
         m_cond.notify_one();
     return 0;
+}
+
+int DMessageQueue::PushMsgs(DMessage* const* msgs, size_t count)
+{
+    int pushed = 0;
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_state == State::Stopping || m_state == State::Stopped)
+            return 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (!msgs[i] || m_queue.size() >= m_nCapacity)
+                continue;
+            msgs[i]->addref();
+            m_queue.push_back(msgs[i]);
+            ++pushed;
+        }
+        wake = pushed > 0 && m_nIdleWorkers > m_nWakesPending;
+        if (wake)
+            ++m_nWakesPending;
+    }
+    if (wake)
+        m_cond.notify_one();
+    return pushed;
 }
 
 int DMessageQueue::QueueSize() const
@@ -137,6 +168,36 @@ std::string DMessageQueue::GetThreadName() const
     return m_threadName;
 }
 
+int DMessageQueue::DispatchNow(DMessage* msg)
+{
+    if (!msg)
+        return ERR_NULL_MSG;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_state != State::Running)
+            return ERR_STOPPED;
+        if (m_nThreadCount != 1 || !m_queue.empty() || m_nBusyWorkers > 0 || m_bDispatchingNow)
+            return ERR_BUSY;
+        m_bDispatchingNow = true;
+    }
+    const DMessageQueue* served = t_pServedQueue;
+    t_pServedQueue = this;
+    msg->addref();
+    DispatchMsg(msg);
+    msg->release();
+    t_pServedQueue = served;
+    bool wake;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bDispatchingNow = false;
+        // The worker waits when messages came meanwhile, Stop when it runs.
+        wake = !m_queue.empty() || m_state != State::Running;
+    }
+    if (wake)
+        m_cond.notify_all();
+    return 0;
+}
+
 bool DMessageQueue::IsRunning() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -155,19 +216,23 @@ void DMessageQueue::WorkerLoop()
     t_pServedQueue = this;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        while (m_state == State::Running && m_queue.empty()) {
+        while (m_state == State::Running && (m_queue.empty() || m_bDispatchingNow)) {
             ++m_nIdleWorkers;
             m_cond.wait(lock);
             --m_nIdleWorkers;
+            if (m_nWakesPending > 0)
+                --m_nWakesPending;
         }
         if (m_state != State::Running)
             break;
         DMessage* msg = m_queue.front();
         m_queue.pop_front();
+        ++m_nBusyWorkers;
         lock.unlock();
         DispatchMsg(msg);
         msg->release();
         lock.lock();
+        --m_nBusyWorkers;
     }
     t_pServedQueue = nullptr;
 }

@@ -21,6 +21,7 @@ public:
         ERR_NULL_MSG = -1,
         ERR_QUEUE_FULL = -2,
         ERR_STOPPED = -3,
+        ERR_BUSY = -4,
     };
 
     DMessageQueue(int threadCount, int capacity);
@@ -36,6 +37,16 @@ public:
     // Appends a message, taking a reference; 0 or a negative ERR_ code.
     virtual int PushMsg(DMessage* msg);
     virtual int QueueSize() const;
+    // Appends count messages in order under one lock with at most one wake,
+    // as count PushMsg calls would (what does not fit is refused): how many
+    // went in.
+    int PushMsgs(DMessage* const* msgs, size_t count);
+    // Handles msg on the calling thread, in the worker's place, when the
+    // queue has one worker, runs, holds nothing and handles nothing: 0 once
+    // DispatchMsg returned. While it runs the worker waits, and the calling
+    // thread counts as the queue's worker (IsWorkerThread, Stop from the
+    // handler). ERR_BUSY (or ERR_STOPPED) otherwise; the caller then pushes.
+    int DispatchNow(DMessage* msg);
 
     // Names the worker threads; takes effect at the next Start.
     void SetThreadName(const char* name);
@@ -61,6 +72,9 @@ private:
     std::condition_variable m_cond;
     std::deque<DMessage*> m_queue;
     int m_nIdleWorkers = 0;
+    int m_nWakesPending = 0;    // notified workers that have not woken yet
+    int m_nBusyWorkers = 0;     // workers inside DispatchMsg
+    bool m_bDispatchingNow = false;  // a DispatchNow runs
     State m_state = State::Created;
     std::string m_threadName;
     std::vector<std::unique_ptr<DThread>> m_threads;

@@ -157,6 +157,99 @@ TEST(DMessageQueue, AHandlerMayStopItsOwnQueue)
     q->Stop();
 }
 
+// An idle queue lets the caller handle a message in the worker's place;
+// while it does, the worker waits, so what is pushed meanwhile comes after.
+TEST(DMessageQueue, DispatchNowRunsOnTheCallerOnlyWhenTheQueueIsIdle)
+{
+    DRefPtr<RecordingQueue> q(new RecordingQueue());
+    DRefPtr<CountedMsg> now(new CountedMsg(1));
+    EXPECT_EQ(DMessageQueue::ERR_STOPPED, q->DispatchNow(now.get()));
+    EXPECT_EQ(DMessageQueue::ERR_NULL_MSG, q->DispatchNow(nullptr));
+    ASSERT_EQ(0, q->Start());
+
+    std::thread::id handler;
+    bool servedHere = false;
+    q->m_onMsg = [&](DMessage* msg) {
+        if (msg->GetMsgType() != 1)
+            return;
+        handler = std::this_thread::get_id();
+        servedHere = q->IsWorkerThread();
+        DRefPtr<CountedMsg> later(new CountedMsg(2));
+        EXPECT_EQ(0, q->PushMsg(later.get()));
+        EXPECT_EQ(DMessageQueue::ERR_BUSY, q->DispatchNow(later.get())) << "never nested";
+    };
+    ASSERT_EQ(0, q->DispatchNow(now.get()));
+    EXPECT_EQ(std::this_thread::get_id(), handler);
+    EXPECT_TRUE(servedHere);
+    EXPECT_FALSE(q->IsWorkerThread());
+    WaitForCount(*q, 2);
+    EXPECT_EQ((std::vector<int>{1, 2}), q->Types());
+
+    // A message handled or queued on the worker keeps the caller out.
+    wbl::DEvent inside;
+    wbl::DEvent release;
+    q->m_onMsg = [&](DMessage* msg) {
+        if (msg->GetMsgType() == 3) {
+            inside.Set();
+            release.Wait(5000);
+        }
+    };
+    DRefPtr<CountedMsg> slow(new CountedMsg(3));
+    ASSERT_EQ(0, q->PushMsg(slow.get()));
+    ASSERT_EQ(0, inside.Wait(5000));
+    EXPECT_EQ(DMessageQueue::ERR_BUSY, q->DispatchNow(now.get()));
+    DRefPtr<CountedMsg> queued(new CountedMsg(4));
+    ASSERT_EQ(0, q->PushMsg(queued.get()));
+    EXPECT_EQ(DMessageQueue::ERR_BUSY, q->DispatchNow(now.get()));
+    release.Set();
+    WaitForCount(*q, 4);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), q->Types());
+
+    DRefPtr<RecordingQueue> pool(new RecordingQueue(2));
+    ASSERT_EQ(0, pool->Start());
+    EXPECT_EQ(DMessageQueue::ERR_BUSY, pool->DispatchNow(now.get())) << "order needs one worker";
+}
+
+// Stop waits for a message handled in the worker's place, and a handler
+// there may stop the queue itself.
+TEST(DMessageQueue, StopWaitsForDispatchNowAndItsHandlerMayStopTheQueue)
+{
+    DRefPtr<RecordingQueue> q(new RecordingQueue());
+    ASSERT_EQ(0, q->Start());
+    wbl::DEvent inside;
+    wbl::DEvent release;
+    std::atomic<bool> done{false};
+    q->m_onMsg = [&](DMessage*) {
+        inside.Set();
+        release.Wait(5000);
+        done = true;
+    };
+    std::thread caller([&] {
+        DRefPtr<CountedMsg> msg(new CountedMsg(1));
+        EXPECT_EQ(0, q->DispatchNow(msg.get()));
+    });
+    ASSERT_EQ(0, inside.Wait(5000));
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&] {
+        q->Stop();
+        EXPECT_TRUE(done.load()) << "Stop returned while the handler ran";
+        stopped = true;
+    });
+    while (q->IsRunning())
+        std::this_thread::yield();
+    EXPECT_FALSE(stopped.load());
+    release.Set();
+    stopper.join();
+    caller.join();
+
+    ASSERT_EQ(0, q->Start());
+    q->m_onMsg = [&](DMessage*) { q->Stop(); };
+    DRefPtr<CountedMsg> msg(new CountedMsg(2));
+    ASSERT_EQ(0, q->DispatchNow(msg.get()));
+    EXPECT_FALSE(q->IsRunning());
+    EXPECT_EQ(DMessageQueue::ERR_STOPPED, q->PushMsg(msg.get()));
+}
+
 TEST(DMessageQueue, ManyProducersLoseNothing)
 {
     DRefPtr<RecordingQueue> q(new RecordingQueue(2, 65536));
