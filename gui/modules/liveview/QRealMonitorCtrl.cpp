@@ -279,12 +279,16 @@ int QRealMonitorCtrl::SetDelayTime(int nDelay)
 int QRealMonitorCtrl::SetPtzBtnShow(bool bShow)
 {
     m_bPtzBtnShow = bShow;
+    // The hover logic shows the in-cell PTZ arrows only while this is set.
+    m_pPlayerWnd->SetPtzShow(bShow);
     return 0;
 }
 
 int QRealMonitorCtrl::SetShowFPS(bool bShow)
 {
     m_bShowFps = bShow;
+    // Whether the focused cell's hover text tells the stream's kind, rate and size.
+    m_pPlayerWnd->SetShowInfo(bShow);
     return 0;
 }
 
@@ -357,7 +361,10 @@ int QRealMonitorCtrl::Disable()
     m_bDisabled = true;
     m_pBar->SetControlsEnabled(false);
     m_pPtzCtrl->OnCmsStateChanged(true);
-    m_pChannelList->ClearTree();
+    // All three tree pages stay empty until the server is back.
+    for (QChannelListWnd* pList : {m_pChannelList, m_pFavList, m_pHisList})
+        if (pList != nullptr)
+            pList->ClearTree();
     m_pPlayerWnd->CloseAllVideo(1);
     return 0;
 }

@@ -95,6 +95,8 @@ int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponen
     m_pFocusControlCtrl->SetPtzComponent(pPtz, 0);
     m_pFishEyeCtrl->SetPtzComponent(pPtz);
     m_pPlayerWnd->SetPtzComponent(pPtz);
+    // The in-cell arrows steer through the same component.
+    m_pPlayerWnd->InstallPtzBtnMgr();
     return 0;
 }
 

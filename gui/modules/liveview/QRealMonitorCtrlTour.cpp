@@ -376,6 +376,9 @@ int QRealMonitorCtrl::Enable()
     m_pBar->SetControlsEnabled(true);
     m_pPtzCtrl->OnCmsStateChanged(false);
     m_pChannelList->Reload();
+    RefreshFavourites();
+    if (m_pHisList != nullptr)
+        m_pHisList->Reload();
     // Rights may have changed while the server was away: the kept cells reopen with their check.
     m_pPlayerWnd->ReOpenAllVideo(true);
     if (m_pTask != nullptr && m_pPlayerWnd->IsTourRunning()) {

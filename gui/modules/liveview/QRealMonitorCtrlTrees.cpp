@@ -268,7 +268,7 @@ void QRealMonitorCtrl::AddCurrentItemToHistory()
 
 void QRealMonitorCtrl::RefreshFavourites()
 {
-    if (m_pSharedTree == nullptr || m_pFavList == nullptr)
+    if (m_pSharedTree == nullptr || m_pFavList == nullptr || m_bDisabled)
         return;
     // Changes not saved yet stay until they are saved.
     if (!m_pFavList->IsFavouriteModified())

@@ -14,6 +14,7 @@
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QDevTreeRClickAction.h"
 #include "gui/modules/liveview/QFavouriteAddWnd.h"
+#include "gui/modules/liveview/QPtzBtnMgr.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -580,6 +581,74 @@ TEST_F(TreesPage, TheConfigurationEntryShowsOnlyWhenTheToolIsThere)
     ASSERT_NE(pMenu, nullptr);
     EXPECT_NE(m_pPage->TreeMenu()->ActionOf(GXM::QDevTreeRClickAction::kConfigTool), nullptr);
     pMenu->hide();
+}
+
+TEST_F(TreesPage, TheServerLostEmptiesAllThreeTreePagesAndItsReturnFillsThemAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadFavourites(NestedFavourites(), "site"));
+    GXM::QChannelListWnd* pOrg = m_pPage->ChannelList();
+    GXM::QChannelListWnd* pFav = m_pPage->FavouriteList();
+    GXM::QChannelListWnd* pHistory = m_pPage->HistoryList();
+    m_pPage->PlayerWnd()->SelectWnd(0);
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pOrg, pOrg->ItemOfChannel("DEV1$1$0$2")));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->ChannelCount() == 1; }));
+    // A favourite added but not saved yet must outlive the outage.
+    ASSERT_EQ(pFav->AddFavourites("site", {{"DEV2$1$0$1", "Hall", 44, 0}}), 0);
+    ASSERT_TRUE(m_pPage->IsFavModified());
+
+    ASSERT_EQ(m_pPage->Disable(), 0);
+    for (GXM::QChannelListWnd* pList : {pOrg, pFav, pHistory}) {
+        EXPECT_EQ(pList->topLevelItemCount(), 0) << int(pList->GetSource());
+        EXPECT_EQ(pList->ChannelCount(), 0) << int(pList->GetSource());
+    }
+    // The log-in reading the favourites meanwhile does not fill the page.
+    ASSERT_EQ(0, m_pTree->LoadFavorites(NestedFavourites()));
+    QApplication::processEvents();
+    EXPECT_EQ(pFav->topLevelItemCount(), 0);
+
+    ASSERT_EQ(m_pPage->Enable(), 0);
+    EXPECT_NE(pOrg->ItemOfChannel("DEV1$1$0$1"), nullptr);
+    EXPECT_NE(pFav->ItemOfFolder("site"), nullptr);
+    EXPECT_NE(pFav->ItemOfChannel("DEV2$1$0$1"), nullptr) << "the unsaved favourite is still there";
+    EXPECT_TRUE(m_pPage->IsFavModified());
+    EXPECT_NE(pHistory->ItemOfChannel("DEV1$1$0$2"), nullptr);
+}
+
+// The page's settings reach the grid's hover logic: the in-cell PTZ arrows and the stream text.
+using HoverSettings = TreesPage;
+
+TEST_F(HoverSettings, ThePtzArrowsAndTheStreamTextFollowThePageSettings)
+{
+    GXM::QRealMonitorWnd* pGrid = m_pPage->PlayerWnd();
+    ASSERT_NE(pGrid->PtzBtnMgr(), nullptr) << "made with the PTZ component";
+    pGrid->SelectWnd(0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$1"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    GXM::Grid::WndInfo info;
+    ASSERT_TRUE(pGrid->CopyCell(0, info));
+    info.nCapability |= 0x100000;  // opened with the PTZ right
+    ASSERT_EQ(pGrid->SetWndInfo(0, &info), 0);
+    pGrid->SelectWnd(0);
+    QPushButton* pArrow = pGrid->PtzBtnMgr()->Btns().at(1);
+    const struct {
+        bool bPtz;
+        bool bInfo;
+    } rows[] = {{true, true}, {false, false}, {true, false}, {false, true}};
+    for (const auto& row : rows) {
+        m_pPage->SetPtzBtnShow(row.bPtz);
+        m_pPage->SetShowFPS(row.bInfo);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(pGrid->SmartWnd()->Cell(0), &enter);
+        ASSERT_EQ(pGrid->SmartWnd()->GetHoverWnd(), 0);
+        // The stream's rate is known once some pictures came.
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            pGrid->OnShowTimerOut();
+            return !row.bInfo || !pGrid->CellInfoText(0).isEmpty();
+        }));
+        EXPECT_EQ(pArrow->isVisible(), row.bPtz) << row.bPtz << row.bInfo;
+        EXPECT_EQ(pGrid->CellInfoText(0).isEmpty(), !row.bInfo)
+            << row.bPtz << row.bInfo << pGrid->CellInfoText(0).toStdString();
+    }
 }
 
 }  // namespace
