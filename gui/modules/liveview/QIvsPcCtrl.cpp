@@ -91,6 +91,16 @@ int QIvsPcCtrl::DeleteDevice(const char* pszNames)
     return m_pReal->DeleteDevice(pszNames);
 }
 
+bool QIvsPcCtrl::IsFavModified() const
+{
+    return m_pReal->IsFavModified();
+}
+
+int QIvsPcCtrl::SaveFavorites()
+{
+    return m_pReal->SaveFavorites();
+}
+
 int QIvsPcCtrl::SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity)
 {
     return m_pReal->SetRWSDKEntity(pEntity);

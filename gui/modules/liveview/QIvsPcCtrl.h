@@ -51,6 +51,9 @@ public:
     int LoadTrees();
     void StopTaskOrCloseVideo();
     int DeleteDevice(const char* pszNames);
+    // The favourites of the live-view tab: changed since the last save, and saving them.
+    bool IsFavModified() const;
+    int SaveFavorites();
 
     // The live view's components and settings, each with the live view's result.
     int SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity);

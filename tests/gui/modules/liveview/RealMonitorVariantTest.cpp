@@ -135,6 +135,13 @@ TEST_F(VariantTest, ThePeopleCountingPageSwitchesTabsAndForwardsToItsLiveView)
     EXPECT_EQ(page.HandleText("001002"), 0);
     EXPECT_EQ(Cell(*pReal, 0), "DEV2$1$0$3") << "an organisation change changes nothing";
 
+    // The shell asks the page, on closing, whether favourites wait to be saved.
+    EXPECT_FALSE(page.IsFavModified());
+    ASSERT_EQ(pReal->FavouriteList()->AddFavourites("0", {{"DEV2$1$0$3", "cam", 44, 3}}), 0);
+    EXPECT_TRUE(page.IsFavModified());
+    EXPECT_EQ(page.SaveFavorites(), -7002) << "no log-in to upload through";
+    EXPECT_TRUE(page.IsFavModified()) << "kept for a later save";
+
     EXPECT_EQ(page.Release(), 0);
     EXPECT_TRUE(page.Statistics()->IsReleased());
     EXPECT_EQ(Cell(*pReal, 0), "") << "the live view is released with its cells";
