@@ -175,7 +175,10 @@ int ADSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
         case RWSDK_CMD_NET_PDU: {
             // The alarms of one read reach the callback queue together.
             HoldPushes hold;
+            m_sourceMemo.active = true;
             InputPdu(msg);
+            m_sourceMemo.active = false;
+            m_sourceMemo.valid = false;
             break;
         }
         case RWSDK_CMD_NET_SESSION_ON_PDU:
@@ -350,6 +353,29 @@ bool ADSClientMdl::ResolveSource(IRWSDKHost* host, const std::string& device, ui
     return byUnit(record, DGP::UNIT_ENC, 0);
 }
 
+bool ADSClientMdl::ResolveSourceInRead(const std::string& device, uint32_t channel, uint32_t type,
+                                       bool transfer, std::string& source)
+{
+    SourceMemo& memo = m_sourceMemo;
+    if (!memo.active)
+        return ResolveSource(GetHost(), device, channel, type, transfer, source);
+    if (memo.valid && memo.channel == channel && memo.type == type && memo.transfer == transfer &&
+        memo.device == device) {
+        if (memo.found)
+            source = memo.source;
+        return memo.found;
+    }
+    memo.found = ResolveSource(GetHost(), device, channel, type, transfer, memo.source);
+    memo.device = device;
+    memo.channel = channel;
+    memo.type = type;
+    memo.transfer = transfer;
+    memo.valid = true;
+    if (memo.found)
+        source = memo.source;
+    return memo.found;
+}
+
 namespace {
 // The record fields that a report and a transfer share.
 template <class Packet>
@@ -392,7 +418,7 @@ int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std:
         return -1;
     }
     std::string source;
-    if (!ResolveSource(GetHost(), report->m_strDeviceID, report->m_nChannel, report->m_nType, false, source))
+    if (!ResolveSourceInRead(report->m_strDeviceID, report->m_nChannel, report->m_nType, false, source))
         return -1;
     wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM));
     auto* alarm = msg ? msg->Payload<ADSReportAlarmMsg>() : nullptr;
@@ -426,8 +452,7 @@ int ADSClientMdl::OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, cons
         return -1;
     }
     std::string source;
-    if (!ResolveSource(GetHost(), transfer->m_strDeviceID, transfer->m_nChannel, transfer->m_nType, true,
-                       source))
+    if (!ResolveSourceInRead(transfer->m_strDeviceID, transfer->m_nChannel, transfer->m_nType, true, source))
         return -1;
     wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_TRANSFER_ALARM));
     auto* alarm = msg ? msg->Payload<ADSTransferAlarmMsg>() : nullptr;

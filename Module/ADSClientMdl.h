@@ -64,6 +64,23 @@ private:
     int OnAlarmReportRequest(CFLReportAlarmRequest* report, const std::vector<char>& body);
     int OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, const std::vector<char>& body);
     void SendCommStatus(const std::string& serverId, const std::string& ip, int state);
+    // ResolveSource, remembering the last answer while one read's packets
+    // are handled: a burst mostly repeats one device's channel.
+    bool ResolveSourceInRead(const std::string& device, uint32_t channel, uint32_t type, bool transfer,
+                             std::string& source);
+
+    // The last source looked up in the read being handled.
+    struct SourceMemo {
+        bool active = false;
+        bool valid = false;
+        std::string device;
+        uint32_t channel = 0;
+        uint32_t type = 0;
+        bool transfer = false;
+        bool found = false;
+        std::string source;
+    };
+    SourceMemo m_sourceMemo;
 
     wbl::DNetEngine* m_pEngine;
     const int m_nSessionNo = 0;

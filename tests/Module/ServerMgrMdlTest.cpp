@@ -26,6 +26,7 @@
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
 #include "Src/msg/AlarmQueryMsg.h"
+#include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/GbtMsg.h"
 #include "Src/msg/GetServerListMsg.h"
 #include "Src/msg/IntelligentMsg.h"
@@ -818,6 +819,55 @@ TEST_F(AdsEndToEnd, PushedAlarmsReachTheAlarmCallbackWithTheirChannel)
     // The server never gets a reply to a push.
     for (const auto& seen : m_adsSim.Requests())
         EXPECT_NE(CFLReportAlarmRequest::kOperation, seen.operation);
+}
+
+// The channels and ids of the pushed alarms, in their order.
+struct ReportSeen {
+    rwsdktest::Collected<std::string> texts;
+    static int OnMsg(int, RWSDKCBMessage* p, void* user)
+    {
+        if (auto* a = dynamic_cast<ADSReportAlarmMsg*>(p))
+            static_cast<ReportSeen*>(user)->texts.Add(std::string(a->m_szChannelId) + " " + a->m_szAlarmId);
+        return 0;
+    }
+};
+
+TEST_F(AdsEndToEnd, AlarmsOfOneReadEachGetTheirOwnChannel)
+{
+    ReportSeen seen;
+    ASSERT_EQ(0, m_alarm->AddCallbackInfo(ReportSeen::OnMsg, &seen));
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    // Repeats and neighbours of one device, channel and type, in one write.
+    const struct {
+        const char* device;
+        uint32_t channel;
+        uint32_t type;
+    } cases[] = {{"DEV1", 1, 1}, {"DEV1", 1, 1}, {"DEV2", 1, 1}, {"DEV1", 1, 5}, {"DEV1", 9, 1},
+                 {"DEV1", 9, 1}, {"DEV1", 1, 1}, {"DEV1", 1, 110}, {"DEV1", 1, 1}};
+    std::string bytes;
+    uint32_t sequence = 1;
+    for (const auto& c : cases) {
+        auto* report = new CFLReportAlarmRequest;
+        report->AddRef();
+        report->m_strDeviceID = c.device;
+        report->m_nChannel = c.channel;
+        report->m_nType = c.type;
+        report->m_strAlarmID = "R" + std::to_string(sequence);
+        ASSERT_EQ(0, report->BuildBody());
+        report->Http().SetBody(report->GetBody(), report->GetBodyLength());
+        report->Http().m_nContentLength = report->GetBodyLength();
+        report->m_nSequence = sequence++;
+        report->Encode();
+        bytes.append(report->Http().m_szOutput, static_cast<size_t>(report->Http().m_nOutputLength));
+        report->Release();
+    }
+    ASSERT_EQ(1, m_adsSim.PushRaw(bytes));
+    const std::vector<std::string> expected = {"DEV1$1$0$1 R1", "DEV1$1$0$1 R2", "DEV2$1$0$1 R3", "DEV1 R4",
+                                               "DEV1$1$0$1 R7", "DEV1$1$0$1 R9"};
+    ASSERT_TRUE(seen.texts.WaitCount(expected.size()));
+    EXPECT_EQ(expected, seen.texts.All());
+    m_alarm->DelCallbackInfo(ReportSeen::OnMsg, &seen);
 }
 
 TEST_F(AdsEndToEnd, ATransferredAlarmNeedsAnEncoderChannelEvenForADeviceType)

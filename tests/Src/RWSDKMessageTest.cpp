@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "SdkTestEnv.h"
 #include "Src/RWSDKMessage.h"
 #include "Src/RWSDKMsgFactory.h"
+#include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/CleanupMsg.h"
 #include "Src/msg/LoginMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
@@ -92,6 +94,42 @@ TEST(RWSDKMsgFactory, DefaultsOfTheLoginAndVideoPayloads)
     EXPECT_EQ(1, ext.m_nVideoCodec);
     SetMaxPlayWndNumMsg wnd;
     EXPECT_EQ(36, wnd.m_nWndNum);
+}
+
+// Freed alarm blocks are handed out again, start as a new alarm, and only
+// up to the pool's bound are kept; a transfer alarm is not pooled.
+TEST(AlarmMsgPool, ReusesFreedAlarmsUpToItsBoundAndStartsThemAfresh)
+{
+    std::vector<ADSReportAlarmMsg*> alarms;
+    for (size_t i = 0; i < ADSReportAlarmMsg::kPooledBlocks + 8; ++i)
+        alarms.push_back(new ADSReportAlarmMsg);
+    for (ADSReportAlarmMsg* a : alarms) {
+        snprintf(a->m_szChannelId, sizeof a->m_szChannelId, "DEV1$1$0$1");
+        snprintf(a->m_szMessage, sizeof a->m_szMessage, "motion");
+        a->m_strData = "bytes";
+        a->m_nStatus = 7;
+        delete a;
+    }
+    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
+    auto* again = new (std::nothrow) ADSReportAlarmMsg;
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks - 1, ADSReportAlarmMsg::PooledBlocks());
+    EXPECT_STREQ("", again->m_szChannelId);
+    EXPECT_STREQ("", again->m_szMessage);
+    EXPECT_TRUE(again->m_strData.empty());
+    EXPECT_EQ(1, again->m_nStatus);
+    EXPECT_EQ(RWSDK_CMD_ADS_REPORT_ALARM, again->m_nTypeId);
+    delete again;
+    auto* transfer = new ADSTransferAlarmMsg;
+    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
+    delete transfer;
+    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
+    // Through the factory and the reference count, as the modules make them.
+    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM));
+    ASSERT_NE(nullptr, msg->Payload<ADSReportAlarmMsg>());
+    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks - 1, ADSReportAlarmMsg::PooledBlocks());
+    msg.reset();
+    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
 }
 
 TEST(PostMsg, RefusesWhatCannotBeDeliveredAndLeavesTheRoute)
