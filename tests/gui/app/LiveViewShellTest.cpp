@@ -71,6 +71,19 @@ protected:
             ADD_FAILURE() << "simulator: " << failure;
     }
 
+    // Logs the shell in to the simulator and opens the live view from its RealPlay tile.
+    void OpenLiveView(QKVAClientApp& app, QRealMonitorCtrl*& pPage)
+    {
+        app.SetArguments(
+            {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0)) << "the RealPlay tile opens the live view";
+        auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+        ASSERT_NE(nullptr, pModule);
+        pPage = pModule->Page();
+        ASSERT_NE(nullptr, pPage);
+    }
+
     apptest::ProgramDir m_dir;
     gui_test::BarsServer m_bars;
     int m_nBarsPort = 0;
@@ -96,16 +109,10 @@ QStringList RecordFiles(const QString& strFolder)
 TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
 {
     QKVAClientApp app;
-    app.SetArguments(
-        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
-    ASSERT_TRUE(app.InitInstance());
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
     QKVAClientAppComponents* pShared = app.Components();
     ASSERT_NE(nullptr, pShared);
-    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0)) << "the RealPlay tile opens the live view";
-    auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
-    ASSERT_NE(nullptr, pModule);
-    QRealMonitorCtrl* pPage = pModule->Page();
-    ASSERT_NE(nullptr, pPage);
 
     // What the shell made once, every live view shares.
     EXPECT_EQ(app.Entity(), static_cast<void*>(pPage->Entity()));
@@ -169,13 +176,8 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
 TEST_F(LiveViewShell, TheShareButtonsShareReachesTheCentralServer)
 {
     QKVAClientApp app;
-    app.SetArguments(
-        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
-    ASSERT_TRUE(app.InitInstance());
-    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
-    auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
-    ASSERT_NE(nullptr, pModule);
-    QRealMonitorCtrl* pPage = pModule->Page();
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
     auto* pShare = app.findChild<QAlarmSendCtrl*>();
     ASSERT_NE(nullptr, pShare) << "the shell holds the sharing service";
     QRealMonitorWnd* pGrid = pPage->PlayerWnd();
@@ -208,14 +210,9 @@ TEST_F(LiveViewShell, SettingsHandedOnByNameReachThePage)
         return pConfig;
     });
     QKVAClientApp app;
-    app.SetArguments(
-        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
-    ASSERT_TRUE(app.InitInstance());
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
     ASSERT_NE(nullptr, pConfig);
-    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
-    auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
-    ASSERT_NE(nullptr, pModule);
-    QRealMonitorCtrl* pPage = pModule->Page();
     QRealMonitorWnd* pGrid = pPage->PlayerWnd();
     EXPECT_FALSE(pGrid->InstantPlaybackEnabled());
     EXPECT_FALSE(pPage->DblClickMainStream());
@@ -250,13 +247,8 @@ namespace {
 TEST_F(LiveViewShell, UnsavedFavouritesAreSavedWhenTheMainWindowClosesAndTheOperatorSaysSo)
 {
     QKVAClientApp app;
-    app.SetArguments(
-        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
-    ASSERT_TRUE(app.InitInstance());
-    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
-    auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
-    ASSERT_NE(nullptr, pModule);
-    QRealMonitorCtrl* pPage = pModule->Page();
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
     ASSERT_EQ(QChannelListWnd::kFavAdded,
               pPage->FavouriteList()->AddFavourites("0", {{"DEV1$1$0$1", "cam1", 44, 0}}));
     ASSERT_TRUE(pPage->IsFavModified());
