@@ -205,6 +205,7 @@ int32_t CFLReportAlarmRequest::BuildBody()
     std::string text;
     if (CFLUrlFormAppend(kForm, this, text) < 0)
         return -1;
+    m_reportBody.reserve(text.size() + 1);
     m_reportBody.assign(text.begin(), text.end());
     m_reportBody.push_back('\0');
     m_nReportBodyLength = static_cast<int32_t>(text.size());
@@ -220,6 +221,8 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     m_nDataLength = 0;
     m_picData.clear();
     m_nPicDataLength = 0;
+    // Room for the zero too, so adding it moves nothing.
+    m_reportBody.reserve(n + 1);
     m_reportBody.assign(body, body + n);
     m_reportBody.push_back('\0');
     m_nReportBodyLength = static_cast<int32_t>(n);
