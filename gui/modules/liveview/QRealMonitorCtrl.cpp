@@ -301,7 +301,7 @@ int QRealMonitorCtrl::SetShowErrorInfo(bool bShow)
 int QRealMonitorCtrl::SetRecordMaxTime(int nSeconds)
 {
     m_nRecordMaxTime = nSeconds;
-    return 0;
+    return m_pPlayerWnd->SetRecordMaxTime(nSeconds);
 }
 
 int QRealMonitorCtrl::SetRecordPath(const QString& strFolder)

@@ -96,6 +96,9 @@ public:
     int SetDelayTime(int nMs);
     void SetShowTexts(bool bShow) { m_byShowTexts = bShow ? 1 : 0; }
     void SetRecordPath(const QString& strPath);
+    // The longest a local recording runs, in seconds (0: the recording component's own limit).
+    int SetRecordMaxTime(int nSeconds);
+    int RecordMaxTime() const { return m_nRecordMaxTime; }
     QString RecordPath() const { return m_strRecordPath; }
     void UnInit();
 
@@ -398,6 +401,7 @@ private:
     QLiveTalkListener* m_pTalkListener = nullptr;
     QLiveRecorder* m_pLocalRecord = nullptr;
     IRecordAccessComponent* m_pRecordAccess = nullptr;
+    int m_nRecordMaxTime = 0;
     IOprLogHandleComponent* m_pOprLog = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     RWSdk::IRWSDKExtra_M* m_pExtra = nullptr;

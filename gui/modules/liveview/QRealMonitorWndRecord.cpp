@@ -58,6 +58,19 @@ int QRealMonitorWnd::SetRecordComponent(IRecordAccessComponent* pRecord)
     m_pLocalRecord->SetRecordAccessComponent(pRecord);
     if (m_pStream != nullptr)
         m_pLocalRecord->SetRealStreamComponent(m_pStream);
+    if (m_nRecordMaxTime > 0)
+        pRecord->SetRecordTime(m_nRecordMaxTime);
+    return 0;
+}
+
+int QRealMonitorWnd::SetRecordMaxTime(int nSeconds)
+{
+    if (nSeconds <= 0)
+        return -1;
+    m_nRecordMaxTime = nSeconds;
+    // The recording component ends a recording that reaches it; kept for one handed in later.
+    if (m_pRecordAccess != nullptr)
+        m_pRecordAccess->SetRecordTime(nSeconds);
     return 0;
 }
 

@@ -268,3 +268,34 @@ TEST_F(LiveViewShell, UnsavedFavouritesAreSavedWhenTheMainWindowClosesAndTheOper
 }
 
 }  // namespace
+
+namespace {
+
+// The longest manual recording the settings give reaches the shared recording component: a local
+// recording ends by itself when it is reached, and its file stays.
+TEST_F(LiveViewShell, ALocalRecordingEndsItselfAtTheLongestRecordingTime)
+{
+    QKVAClientApp app;
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
+    EXPECT_EQ(-1, pPage->SetRecordMaxTime(0));
+    ASSERT_EQ(0, pPage->SetRecordMaxTime(2));
+    QRealMonitorWnd* pGrid = pPage->PlayerWnd();
+    EXPECT_EQ(2, pGrid->RecordMaxTime());
+    ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Playing(pGrid, 0); }, 60000)) << "the camera plays";
+    ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
+    Grid::WndInfo info;
+    ASSERT_TRUE(pGrid->CopyCell(0, info));
+    ASSERT_EQ(1, info.byLocalRecord);
+    EXPECT_TRUE(apptest::WaitFor(
+        [&] { return pGrid->CopyCell(0, info) && info.byLocalRecord == 0; }, 60000))
+        << "the recording stopped at its longest time";
+    EXPECT_TRUE(Playing(pGrid, 0)) << "the cell plays on";
+    const QStringList files = RecordFiles(m_dir.File("Record"));
+    ASSERT_EQ(1, files.size()) << files.join(", ").toStdString();
+    EXPECT_GT(QFileInfo(files[0]).size(), 0);
+    app.ExitInstance();
+}
+
+}  // namespace
