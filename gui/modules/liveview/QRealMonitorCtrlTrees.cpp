@@ -75,7 +75,8 @@ void QRealMonitorCtrl::InitTreePages(QWidget* pTreePage, QVBoxLayout* pLayout)
     m_pOrgRadio->setChecked(true);
     m_pFavRadio = new QRadioButton(tr("fav"), pRadios);
     m_pFavRadio->setObjectName("pFavRadioBtn");
-    m_pFavRadio->setFixedWidth(62);
+    // At most the form's width, so a longer history text keeps its room on the narrow panel.
+    m_pFavRadio->setMaximumWidth(62);
     m_pHisRadio = new QRadioButton(tr("history"), pRadios);
     m_pHisRadio->setObjectName("pHisRadioBtn");
     pRadioLayout->addWidget(m_pOrgRadio);
