@@ -7,14 +7,20 @@
 #include "PageFixture.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/liveview/CWndZoomMgr.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
 #include "gui/modules/liveview/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QSnapPic.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -105,6 +111,10 @@ protected:
                 << Describe(i);
         }
     }
+
+    // The snapshot writer outlives the page, which keeps a pointer to it.
+    QTemporaryDir m_dir;
+    GXM::QSnapPic m_snap;
 };
 
 TEST_F(LivePage, ChannelsOpenByDoubleClickAndPlayInSixteenThenSixtyFourCells)
@@ -171,6 +181,90 @@ TEST_F(LivePage, LosingTheServerClosesTheCellsAndTheReturnReopensThem)
     ASSERT_EQ(m_pPage->Enable(), 0);
     EXPECT_EQ(m_pPage->ChannelList()->ChannelCount(), 16);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1); }, 60000)) << Describe(1);
+}
+
+// Two cells swapped by the drop of one onto the other, a wheel-zoom into the
+// region under the cursor, and a snapshot from the cell menu, all on streams
+// from the server.
+TEST_F(LivePage, CellsSwapZoomUnderTheCursorAndSnapFromTheMenu)
+{
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    Grid()->SelectWnd(0);
+    DoubleClick("DEV1$1$0$0");
+    Grid()->SelectWnd(3);
+    DoubleClick("DEV2$1$0$3");
+    ExpectLiveBars(1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(3); }, 120000)) << Describe(3);
+
+    Grid::WndInfo before0;
+    Grid::WndInfo before3;
+    ASSERT_TRUE(Grid()->CopyCell(0, before0));
+    ASSERT_TRUE(Grid()->CopyCell(3, before3));
+    emit Grid()->SmartWnd()->sgnChangeWndOrder(0, 3);
+    Grid::WndInfo info;
+    ASSERT_TRUE(Grid()->CopyCell(0, info));
+    EXPECT_EQ(info.strChannelId, "DEV2$1$0$3");
+    EXPECT_EQ(info.nSession, before3.nSession) << "the stream moved, not reopened";
+    EXPECT_EQ(info.hWnd, before3.hWnd);
+    ASSERT_TRUE(Grid()->CopyCell(3, info));
+    EXPECT_EQ(info.strChannelId, "DEV1$1$0$0");
+    EXPECT_EQ(info.nSession, before0.nSession);
+    EXPECT_EQ(info.hWnd, before0.hWnd);
+    for (int n : {0, 3}) {
+        const int nFrames = Grid()->CellSurface(n)->FrameCount();
+        EXPECT_TRUE(live_test::WaitFor([&] { return Grid()->CellSurface(n)->FrameCount() > nFrames + 10; }))
+            << Describe(n);
+        EXPECT_TRUE(live_test::WaitFor([&] { return BarColoursSeen(Grab(n)) >= 5; })) << n;
+        EXPECT_TRUE(Grid()->ZoomMgr()->Has(Grid()->GetWndHwnd(n))) << n;
+    }
+
+    // The wheel over cell 0 with the cursor at the picture's right edge: only
+    // the blue bar of the top row is left to draw.
+    QWidget* pSurface = Grid()->GetWndHwnd(0);
+    const QPoint probe(pSurface->width() / 20, pSurface->height() / 3);
+    auto colourAt = [&](int r, int g, int b) {
+        const QColor c = Grab(0).pixelColor(probe);
+        const int v[3] = {c.red(), c.green(), c.blue()};
+        const int want[3] = {r, g, b};
+        for (int k = 0; k < 3; ++k) {
+            if (want[k] ? v[k] < 140 : v[k] > 70)
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(live_test::WaitFor([&] { return colourAt(1, 1, 1); })) << "the white bar at the left";
+    QCursor::setPos(pSurface->mapToGlobal(QPoint(pSurface->width() - 2, pSurface->height() / 2)));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(page_test::Wheel(Grid(), 0), std::make_pair(0, 1)) << i;
+    GXM::WndZoomInfo zoom;
+    ASSERT_TRUE(Grid()->ZoomMgr()->GetZoomInfo(pSurface, zoom));
+    EXPECT_EQ(zoom.nLevel, 9);
+    EXPECT_TRUE(live_test::WaitFor([&] { return colourAt(0, 0, 1); })) << "the blue bar fills the cell";
+    ASSERT_EQ(Grid()->ZoomMgr()->ResetZoom(pSurface), 0);
+    EXPECT_TRUE(live_test::WaitFor([&] { return colourAt(1, 1, 1); })) << "the whole picture again";
+
+    // The menu's snapshot on cell 3 writes a JPEG of the stream's size.
+    m_snap.SetRender(&m_render);
+    m_snap.SetUploadPath(m_dir.path() + "/Picture");
+    ASSERT_EQ(m_pPage->SetSnapPicture(&m_snap), 0);
+    Grid()->SelectWnd(3);
+    auto* pAction = Grid()->findChild<GXM::QRMRClickAction*>();
+    ASSERT_NE(pAction, nullptr);
+    pAction->Menu()->BuildMenu(pAction->CollectState(3));
+    QAction* pEntry = pAction->Menu()->Entry(4);
+    ASSERT_NE(pEntry, nullptr);
+    ASSERT_TRUE(pEntry->isEnabled());
+    pAction->ExecCommand(pEntry, 0, 0);
+    const QString strFile = m_snap.LastFile();
+    ASSERT_TRUE(strFile.startsWith(m_dir.path() + "/Picture/")) << strFile.toStdString();
+    std::string out;
+    ASSERT_EQ(
+        kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                              "stream=codec_name,width,height", "-of", "csv=p=0", strFile.toStdString()},
+                             &out),
+        0);
+    EXPECT_EQ(out.substr(0, out.find_last_not_of("\r\n") + 1), "mjpeg,320,240");
+    ASSERT_EQ(Grid()->CloseAllVideo(0), 0);
 }
 
 }  // namespace
