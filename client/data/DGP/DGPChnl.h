@@ -14,6 +14,7 @@
 #include "client/data/DGP/DGPChnlPool.h"
 #include "client/data/DGP/DGPRights.h"
 #include "client/data/DGP/DGPStr.h"
+#include "client/data/DGP/DGPUtil.h"
 #include "wbl/ref/DRefObj.h"
 
 namespace DGP {
@@ -114,35 +115,6 @@ private:
         const auto first = static_cast<uint8_t>(name[0]);
         const auto last = static_cast<uint8_t>(name[length - 1]);
         return (length * 11 + first * 5 + last) % kSlots;
-    }
-    // Fixed-size loads that overlap in place of a call; never outside the n bytes.
-    static bool SameBytes(const char* a, const char* b, size_t n)
-    {
-        if (n >= 8) {
-            uint64_t x, y;
-            for (size_t at = 0; at + 8 < n; at += 8) {
-                memcpy(&x, a + at, 8);
-                memcpy(&y, b + at, 8);
-                if (x != y)
-                    return false;
-            }
-            memcpy(&x, a + n - 8, 8);
-            memcpy(&y, b + n - 8, 8);
-            return x == y;
-        }
-        if (n >= 4) {
-            uint32_t x0, y0, x1, y1;
-            memcpy(&x0, a, 4);
-            memcpy(&y0, b, 4);
-            memcpy(&x1, a + n - 4, 4);
-            memcpy(&y1, b + n - 4, 4);
-            return x0 == y0 && x1 == y1;
-        }
-        for (size_t i = 0; i < n; ++i) {
-            if (a[i] != b[i])
-                return false;
-        }
-        return true;
     }
     void Add(const Entry& entry);
 

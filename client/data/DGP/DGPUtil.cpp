@@ -455,24 +455,6 @@ void CodeParts::Parse(const char* s, size_t n)
     }
 }
 
-namespace {
-
-// memcmp(a, b, n) == 0 with fixed-size loads for the usual short runs.
-inline bool SameRun(const char* a, const char* b, size_t n)
-{
-    if (n >= 8 && n <= 16) {
-        uint64_t a0, b0, a1, b1;
-        memcpy(&a0, a, 8);
-        memcpy(&b0, b, 8);
-        memcpy(&a1, a + n - 8, 8);
-        memcpy(&b1, b + n - 8, 8);
-        return a0 == b0 && a1 == b1;
-    }
-    return memcmp(a, b, n) == 0;
-}
-
-}  // namespace
-
 bool CodeParts::Less(const char* a, size_t na, const CodeParts& pa, const char* b, size_t nb,
                      const CodeParts& pb)
 {
@@ -481,7 +463,7 @@ bool CodeParts::Less(const char* a, size_t na, const CodeParts& pa, const char* 
     // What CodeLess finds: the runs, no "@" pass, then the "$" passes.
     if (pa.run != pb.run)
         return pa.run < pb.run;
-    if (!SameRun(a, b, pa.run))
+    if (!SameBytes(a, b, pa.run))
         return memcmp(a, b, pa.run) < 0;
     const int passes = pa.count < pb.count ? pa.count : pb.count;
     for (int i = 0; i < passes; ++i) {
