@@ -372,6 +372,8 @@ private:
     // True (and the message) when a task or plan runs on the page.
     bool RefuseWhileTour();
     QStringList PlayingChannels() const;
+    // The channel of the focused cell; empty when it shows none.
+    QString FocusedChannel() const;
     void RefreshTvWall();
     void ApplyLayout(const QVector<int>& packedLayout);
     // Asks to stop a running task or plan first; false when the operator keeps it.

@@ -292,17 +292,24 @@ int QRealMonitorCtrl::SaveFavorites()
     return nResult;
 }
 
+QString QRealMonitorCtrl::FocusedChannel() const
+{
+    int nCell = -1;
+    Grid::WndInfo info;
+    if (m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) != 0 || !m_pPlayerWnd->CopyCell(nCell, info))
+        return QString();
+    return info.strChannelId;
+}
+
 void QRealMonitorCtrl::onAddToFavorite(bool bAll)
 {
     QStringList candidates;
     if (bAll) {
         candidates = PlayingChannels();
     } else {
-        int nCell = -1;
-        Grid::WndInfo info;
-        if (m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) == 0 && m_pPlayerWnd->CopyCell(nCell, info) &&
-            !info.strChannelId.isEmpty())
-            candidates << info.strChannelId;
+        const QString strFocused = FocusedChannel();
+        if (!strFocused.isEmpty())
+            candidates << strFocused;
     }
     candidates.removeDuplicates();
     QList<QFavouriteAddWnd::Entry> entries;
@@ -361,21 +368,18 @@ void QRealMonitorCtrl::OnDevTreeBtnClicked(int nButton, QTreeWidgetItem* pItem, 
     }
     if (pItem == nullptr)
         return;
-    int nCell = -1;
-    Grid::WndInfo info;
-    if (m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) != 0 || !m_pPlayerWnd->CopyCell(nCell, info) ||
-        info.strChannelId.isEmpty())
+    const QString strChannel = FocusedChannel();
+    if (strChannel.isEmpty())
         return;
-    if (QTreeWidgetItem* pOrgItem = m_pChannelList->ItemOfChannel(info.strChannelId)) {
+    if (QTreeWidgetItem* pOrgItem = m_pChannelList->ItemOfChannel(strChannel)) {
         m_pChannelList->setCurrentItem(pOrgItem);
         m_pChannelList->scrollToItem(pOrgItem);
     }
     EncChannelInfo channel;
     if (m_pDeviceInfo == nullptr ||
-        m_pDeviceInfo->GetChannelInfo(info.strChannelId.toUtf8().constData(), channel) != 0)
+        m_pDeviceInfo->GetChannelInfo(strChannel.toUtf8().constData(), channel) != 0)
         return;
-    m_pFavList->AddFavourites(QChannelListWnd::FolderOf(pItem),
-                              {FavouriteOf(m_pDeviceInfo, info.strChannelId)});
+    m_pFavList->AddFavourites(QChannelListWnd::FolderOf(pItem), {FavouriteOf(m_pDeviceInfo, strChannel)});
 }
 
 }  // namespace GXM
