@@ -15,7 +15,9 @@
 #include "Src/msg/NetSessionOnPduMsg.h"
 #include "Src/msg/ReconServerMsg.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
+#include "cfl/further/CFLGeneralJsonTransport.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "wbl/net/DNetUtil.h"
 #include "wbl/str/DStr.h"
@@ -31,6 +33,10 @@ int64_t MonotonicMs()
 
 // The module whose received bytes this thread handles in its place.
 thread_local const CMSClientMdl* t_pReceiving = nullptr;
+
+constexpr uint32_t kLoginOperation = CFLCULoginRequest::kOperation;
+constexpr uint32_t kHeartbeatOperation = CFLCUHeartBeatRequest::kOperation;
+constexpr uint32_t kJsonOperation = CFLGeneralJsonTransportRequest::kOperation;
 
 bool IsLoginRequest(int typeId)
 {
@@ -450,12 +456,12 @@ bool CMSClientMdl::IsAtOnceParser(AnswerParser parser)
 {
     // Parsers that only fill the waiting request from the answer.
     static const AnswerParser kAtOnce[] = {
-        &CMSClientMdl::OnDevDmsResponse,       &CMSClientMdl::OnRecordStatusResponse,
-        &CMSClientMdl::OnQueryRecordResponse,  &CMSClientMdl::OnVideoResponse,
-        &CMSClientMdl::OnStartTalkResponse,    &CMSClientMdl::OnAlarmRecordResponse,
-        &CMSClientMdl::OnStartPlayBackResponse, &CMSClientMdl::OnTimePlayResponse,
+        &CMSClientMdl::OnDevDmsResponse,          &CMSClientMdl::OnRecordStatusResponse,
+        &CMSClientMdl::OnQueryRecordResponse,     &CMSClientMdl::OnVideoResponse,
+        &CMSClientMdl::OnStartTalkResponse,       &CMSClientMdl::OnAlarmRecordResponse,
+        &CMSClientMdl::OnStartPlayBackResponse,   &CMSClientMdl::OnTimePlayResponse,
         &CMSClientMdl::OnQueryTalkRecordResponse, &CMSClientMdl::OnQueryTagResponse,
-        &CMSClientMdl::OnOperateTagResponse,   &CMSClientMdl::OnNoFieldsResponse,
+        &CMSClientMdl::OnOperateTagResponse,      &CMSClientMdl::OnNoFieldsResponse,
     };
     if (!parser)
         return true;
@@ -470,7 +476,8 @@ bool CMSClientMdl::AnswersAtOnce(CFLMessage* packet)
     if (m_bDeferring)
         return false;
     const uint32_t operation = packet->m_nOperation;
-    bool atOnce = packet->GetDirection() == 2 && operation != 2215 && operation != 43 && operation != 41;
+    bool atOnce = packet->GetDirection() == 2 && operation != kJsonOperation &&
+                  operation != kHeartbeatOperation && operation != kLoginOperation;
     if (atOnce) {
         auto* response = dynamic_cast<CFLMessageResponse*>(packet);
         const int status = response ? response->m_nStatusCode : 0;
@@ -505,7 +512,7 @@ void CMSClientMdl::DealWithCmd(CFLMessage* packet, const char* body)
     // cannot be queued is handled here rather than lost.
     if (t_pReceiving == this && !AnswersAtOnce(packet) && DeferCmd(packet, body))
         return;
-    if (packet->m_nOperation == 2215) {
+    if (packet->m_nOperation == kJsonOperation) {
         OnJsonResponse(packet, body);
         return;
     }
@@ -516,7 +523,7 @@ void CMSClientMdl::DealWithCmd(CFLMessage* packet, const char* body)
     auto* response = dynamic_cast<CFLMessageResponse*>(packet);
     const int status = response ? response->m_nStatusCode : 0;
     const uint32_t operation = packet->m_nOperation;
-    if (operation == 43) {
+    if (operation == kHeartbeatOperation) {
         // A heartbeat the server refuses means it no longer knows the session.
         if ((status < 200 || status > 299) && IsLogined()) {
             RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl heartbeat refused with %d, reconnecting", status);
@@ -524,7 +531,7 @@ void CMSClientMdl::DealWithCmd(CFLMessage* packet, const char* body)
         }
         return;
     }
-    if (operation == 67 || operation == 88 || operation == 2215)
+    if (operation == 67 || operation == 88 || operation == kJsonOperation)
         return;
     wbl::DRefPtr<RWSDKMessage> waiting;
     if (PopWaitingMsg(static_cast<int>(packet->m_nSequence), waiting) != 0 || !waiting)
@@ -540,12 +547,12 @@ void CMSClientMdl::DealWithCmd(CFLMessage* packet, const char* body)
             ReturnMsg(waiting.get(), 0);
         return;
     }
-    if (operation == 41) {
+    if (operation == kLoginOperation) {
         CloseSocket();
         if (static_cast<int>(packet->m_nSequence) == m_nLoginSeq)
             m_nLoginSeq = 0;
     }
-    if (status == 443 && operation == 41) {
+    if (status == 443 && operation == kLoginOperation) {
         // The server wants the digest log-in; its challenge comes with the refusal.
         if (auto* login = dynamic_cast<CFLCULoginResponse*>(packet)) {
             m_strRealm = login->m_strRealm;
