@@ -242,9 +242,11 @@ extern "C" const char* __lsan_default_suppressions()
 
 // Qt's core library is not built for the thread checker, so it does not see
 // the locks inside it that hand a queued call from a player's thread to the
-// GUI thread; the copies it makes in there are not judged. Qt's painting
-// library stays judged: a paint reading a picture a player still draws shows.
+// GUI thread; the copies it makes in there are not judged, nor the queued
+// call's own slot object, which Qt's template builds on the player's thread
+// and runs on the GUI thread. Qt's painting library stays judged: a paint
+// reading a picture a player still draws shows.
 extern "C" const char* __tsan_default_suppressions()
 {
-    return "called_from_lib:libQt5Core.so.5\n";
+    return "called_from_lib:libQt5Core.so.5\nrace:QtPrivate::QFunctorSlotObject\n";
 }
