@@ -170,3 +170,11 @@ TEST_F(ZpPortTest, PortTableTakesCallsFromSeveralThreads)
 }
 
 }  // namespace
+
+// The C library's time-zone code guards its own state with a lock the thread
+// checker cannot see: mktime on a parser's thread and localtime_r in the log on
+// another both pass through it.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:tzset_internal\n";
+}
