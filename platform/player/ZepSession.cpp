@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "player/ZepFFmpegLog.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/thread/DThread.h"
 
@@ -54,6 +55,7 @@ int64_t NowMs()
 CSession::CSession(long port, int providerType)
     : m_nPort(port), m_nProviderType(providerType), m_presenter(port, &m_gate)
 {
+    RouteFFmpegLog();
 }
 
 CSession::~CSession()

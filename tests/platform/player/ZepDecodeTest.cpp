@@ -5,6 +5,12 @@
 #include <thread>
 
 #include "PlayerTestUtil.h"
+#include "player/ZepFFmpegLog.h"
+#include "wbl/log/DPrintLog.h"
+
+extern "C" {
+#include <libavutil/log.h>
+}
 
 namespace {
 
@@ -236,6 +242,37 @@ TEST(ZepDecode, FilesThatCannotBePlayed)
     EXPECT_EQ(player.openFile(dir.File("missing.mp4").c_str()), 0);
     EXPECT_EQ(player.openFile(nullptr), 0);
     EXPECT_EQ(player.openFile(""), 0);
+}
+
+// A live start between key frames makes the decoder complain on every picture
+// until the next one: those lines are the log's debug lines, not its errors.
+TEST(ZepDecode, FFmpegMessagesReachTheProcessLogAtTheirWeight)
+{
+    zep::RouteFFmpegLog();
+    wbl::DPrintLog& log = wbl::DPrintLog::instance();
+    const int nLevel = log.GetLevel();
+    std::vector<std::pair<int, std::string>> lines;
+    std::mutex mutex;
+    log.SetHook([&](int level, const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (line.find("[FFMPEG]") != std::string::npos)
+            lines.emplace_back(level, line);
+    });
+    log.SetLevel(wbl::DPrintLog::LEVEL_DEBUG);
+    av_log(nullptr, AV_LOG_ERROR, "non-existing PPS %d referenced\n", 0);
+    av_log(nullptr, AV_LOG_FATAL, "out of memory\n");
+    av_log(nullptr, AV_LOG_INFO, "stream info\n");
+    log.SetLevel(wbl::DPrintLog::LEVEL_INFO);
+    av_log(nullptr, AV_LOG_ERROR, "hidden at the usual level\n");
+    log.SetHook(nullptr);
+    log.SetLevel(nLevel);
+
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, wbl::DPrintLog::LEVEL_DEBUG);
+    EXPECT_NE(lines[0].second.find("non-existing PPS 0 referenced"), std::string::npos) << lines[0].second;
+    EXPECT_EQ(lines[0].second.back(), 'd') << "no line feed of its own";
+    EXPECT_EQ(lines[1].first, wbl::DPrintLog::LEVEL_ERROR);
+    EXPECT_NE(lines[1].second.find("out of memory"), std::string::npos);
 }
 
 }  // namespace
