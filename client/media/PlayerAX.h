@@ -129,6 +129,13 @@ public:
     int MaxRtpLen() const { return m_nMaxRTPLen; }
     void SetMaxRtpLen(int length) { m_nMaxRTPLen = length; }
     size_t TimeRecordCount() const { return m_timeRecords.size(); }
+    // The time of the newest recorded data, 0 when nothing is held.
+    uint32_t NewestTimeRecordSecond() const { return m_timeRecords.empty() ? 0 : m_timeRecords.back().nSeconds; }
+    // Seconds between the oldest and the newest recorded data.
+    int TimeRecordSpan() const
+    {
+        return m_timeRecords.empty() ? 0 : int(int64_t(m_timeRecords.back().nSeconds) - m_timeRecords.front().nSeconds);
+    }
     bool HasInstance() const { return m_pPlayer != nullptr; }
 
 private:

@@ -533,6 +533,11 @@ void Render::StopTimeRecord(int port, const char* path)
     }
 }
 
+int Render::TimeRecordSpan(int port)
+{
+    return m_pImp ? m_pImp->TimeRecordSpan(port) : -1;
+}
+
 int Render::GetProviderType(int port)
 {
     if (!m_pImp) {

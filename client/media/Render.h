@@ -85,6 +85,8 @@ public:
     void SetPreRecordTime(int seconds) override;
     void StartTimeRecord(int port) override;
     void StopTimeRecord(int port, const char* path) override;
+    // Seconds of data the port's running time record holds; -1 for an unknown port.
+    int TimeRecordSpan(int port);
     int GetProviderType(int port) override;
     int SetDisplayBuf(int port, int frames) override;
     int StartFisheye(int port) override;

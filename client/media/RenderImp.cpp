@@ -419,17 +419,23 @@ void RenderImp::FeedParsed(PlayerAX& player, int port, int session, int mediaTyp
                 player.SetFrameRate(frame.nFrameRate);
             }
             if (player.IsTimeRecording()) {
-                std::tm t{};
-                t.tm_year = frame.nYear - 1900;
-                t.tm_mon = frame.nMonth - 1;
-                t.tm_mday = frame.nDay;
-                t.tm_hour = frame.nHour;
-                t.tm_min = frame.nMinute;
-                t.tm_sec = frame.nSecond;
-                t.tm_isdst = -1;
-                std::time_t when = std::mktime(&t);
-                player.AddTimeRecordData(bytes, count,
-                                         uint32_t(when == std::time_t(-1) ? std::time(nullptr) : when));
+                // A stream with no date of its own (transport, elementary) is timed by the clock,
+                // or all its data would share one time and the pre-record window would never move.
+                std::time_t when = std::time(nullptr);
+                if (frame.nYear > 0) {
+                    std::tm t{};
+                    t.tm_year = frame.nYear - 1900;
+                    t.tm_mon = frame.nMonth - 1;
+                    t.tm_mday = frame.nDay;
+                    t.tm_hour = frame.nHour;
+                    t.tm_min = frame.nMinute;
+                    t.tm_sec = frame.nSecond;
+                    t.tm_isdst = -1;
+                    const std::time_t stamped = std::mktime(&t);
+                    if (stamped != std::time_t(-1))
+                        when = stamped;
+                }
+                player.AddTimeRecordData(bytes, count, uint32_t(when));
             }
             if (player.OpenMode() == 3) {
                 // Whole transport packets; a short tail is dropped.
@@ -978,6 +984,11 @@ void RenderImp::StopTimeRecord(int port, const char* path)
         p.StopTimeRecord(path);
         return 0;
     });
+}
+
+int RenderImp::TimeRecordSpan(int port)
+{
+    return WithPlayer(port, -1, [&](PlayerAX& p) { return p.TimeRecordSpan(); });
 }
 
 int RenderImp::GetProviderType(int port)

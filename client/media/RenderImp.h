@@ -116,6 +116,7 @@ public:
     void SetPreRecordTime(int seconds);
     void StartTimeRecord(int port);
     void StopTimeRecord(int port, const char* path);
+    int TimeRecordSpan(int port);
     int GetProviderType(int port);
     int SetDisplayBuf(int port, int frames);
     int StartFisheye(int port);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ctime>
 
 #include "client/media/Render.h"
 #include "platform/player/PlayerTestUtil.h"
@@ -102,6 +103,32 @@ TEST_F(RenderMedia, RawLiveStreamIsDrawnFrameByFrame)
             return true;
         },
         30000));
+    EXPECT_EQ(m_render.ClosePort(port, false), 0);
+}
+
+// A transport stream carries no date: what it records is timed by the clock, so the
+// pre-record window moves on with it.
+TEST_F(RenderMedia, AStreamWithoutItsOwnDateRecordsUnderTheClocksTime)
+{
+    int port = 0;
+    ASSERT_EQ(m_render.OpenPortAndBind(3, m_surface.Handle(), 57, &port, false), 0);
+    m_render.StartTimeRecord(port);
+    const std::vector<uint8_t> bytes = player_test::ReadFile(Media("h264_aac.ts"));
+    ASSERT_FALSE(bytes.empty());
+    GXM::MediaDataCallBack cb = m_render.GetDataCallback();
+    const std::time_t before = std::time(nullptr);
+    for (size_t at = 0; at < bytes.size(); at += 1316) {
+        const int n = int(std::min<size_t>(1316, bytes.size() - at));
+        ASSERT_EQ(cb(57, 1, 0, 0, bytes.data() + at, n, &m_render), 0);
+    }
+    const std::time_t after = std::time(nullptr);
+    GXM::PlayerAX* pPlayer = m_render.GetPlayer(port);
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_GT(pPlayer->TimeRecordCount(), 0u);
+    const std::time_t newest = std::time_t(pPlayer->NewestTimeRecordSecond());
+    EXPECT_GE(newest, before);
+    EXPECT_LE(newest, after);
+    m_render.StopTimeRecord(port, nullptr);
     EXPECT_EQ(m_render.ClosePort(port, false), 0);
 }
 
