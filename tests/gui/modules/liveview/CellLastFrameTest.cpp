@@ -103,7 +103,9 @@ TEST_F(CellLastFrame, AClosedCellKeepsItsLastPictureUntilTheNextStreamDraws)
     ASSERT_EQ(m_pWnd->CloseVideoByWnd(0), 0);
     EXPECT_EQ(State(0), Grid::OpenVideo_None);
     EXPECT_EQ(m_pLink->OpenSessions(), 0);
-    ASSERT_TRUE(live_test::WaitFor([&] { return ShowsKeptPicture(0); })) << "items " << PictureItems(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return ShowsKeptPicture(0); }))
+        << "items " << PictureItems(0) << ", player's picture " << m_pWnd->CellSurface(0)->HasFrame()
+        << ", bars " << live_test::ShowsColourBars(Grab(0)) << ", saved " << Grab(0).save(QDir::tempPath() + "/kept-frame.png");
     EXPECT_TRUE(m_pWnd->CellTitle(0).isEmpty());
     EXPECT_EQ(m_pWnd->LastFramePicCount(), 0) << "a shown picture is freed";
     QDir().mkpath(KVA_ARTEFACT_DIR);

@@ -347,13 +347,14 @@ TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
 
     ASSERT_EQ(m_pWnd->OpenInstancePlayBack(0), 0);
     const QDateTime start = Cell(0).dtInstantRecordStart;
-    // Some seconds of live video reach the recording: pictures drawn since it
-    // started tell that their data went through the port, on a slow machine too.
+    // Some seconds of live video reach the recording: the recording itself spans them
+    // (pictures drawn may have come before it, on a slow machine), and the port draws.
     GXM::QCellVideoSurface* pLive = m_pWnd->CellSurface(0);
     ASSERT_NE(pLive, nullptr);
     const int nLiveFrames = pLive->FrameCount();
     ASSERT_TRUE(live_test::WaitFor([&] {
-        return start.secsTo(QDateTime::currentDateTime()) >= 6 && pLive->FrameCount() >= nLiveFrames + 75;
+        return start.secsTo(QDateTime::currentDateTime()) >= 6 && m_render.TimeRecordSpan(Cell(0).nPort) >= 5 &&
+               pLive->FrameCount() >= nLiveFrames + 75;
     }));
     Hover(0);
     m_pWnd->OnInstantPlayback(50);
@@ -423,11 +424,14 @@ TEST_F(CellControls, ClosingACellEndsItsInstantPlayback)
         SCOPED_TRACE(way.pszWay);
         OpenPlaying(0, "DEV1$1$0$0", 3);
         ASSERT_EQ(m_pWnd->OpenInstancePlayBack(0), 0);
-        // Some live pictures reach the recording: three key-frame intervals of the
-        // stream, so the recorded part holds a key frame whatever its start.
+        // Some live data reaches the recording: three key-frame intervals of the stream,
+        // so the recorded part holds a key frame whatever its start. The recording's own
+        // span tells it; pictures drawn meanwhile may have come before it on a slow machine.
         GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(0);
         const int nFrames = pSurface->FrameCount();
-        ASSERT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 75; }));
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return m_render.TimeRecordSpan(Cell(0).nPort) >= 3 && pSurface->FrameCount() > nFrames + 25;
+        }));
         Hover(0);
         m_pWnd->OnInstantPlayback(0);
         const Grid::WndInfo playing = Cell(0);
