@@ -1,11 +1,10 @@
 #include "cfl/CFLBodyText.h"
 
 #include "cfl/CFLBase64.h"
-#include "wbl/str/DStr.h"
 
 uint32_t CFLPairNumber(const char* value, size_t length, size_t limit)
 {
-    return wbl::DStr::atoul(std::string(value, length < limit ? length : limit).c_str());
+    return CFLSpanToU32(value, length < limit ? length : limit);
 }
 
 bool CFLLooseValue(const char* body, int32_t length, const char* key, std::string& value)

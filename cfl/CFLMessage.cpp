@@ -8,6 +8,7 @@
 
 #include "AX_API/AX_ParseResult.h"
 #include "AX_API/AX_Str.h"
+#include "cfl/CFLBodyText.h"
 #include "cfl/CFLUnknownPacket.h"
 #include "cfl/CXmlDocument.h"
 #include "wbl/log/DPrintLog.h"
@@ -26,24 +27,34 @@ bool IsTrimmed(char c)
 
 void ReadAsynchPair(void* context, const char* key, size_t keyLength, const char* value, size_t valueLength)
 {
+    // The pieces come from one terminated line: values hold no zero byte and
+    // are read in place.
     CFLMessage* message = static_cast<CFLMessage*>(context);
-    char text[kAsynchBuffer];
-    memcpy(text, value, valueLength);  // pieces are cut to the buffer already
-    text[valueLength] = '\0';
-    auto is = [&](const char* name, size_t length) {
-        return keyLength == length && memcmp(key, name, length) == 0;
-    };
-    if (is("unit", 4)) {
-        message->m_nUnit = CFLFindUnitByName(text);
-    } else if (is("session", 7)) {
-        message->m_nSession = wbl::DStr::atoul(text);
-    } else if (is("sequence", 8)) {
-        message->m_nSequence = wbl::DStr::atoul(text);
-    } else if (is("id", 2)) {
-        message->m_nId = wbl::DStr::atoul(text);
-    } else if (is("operation", 9)) {
-        const CFLOperationRow* row = CFLFindOperationByName(text, valueLength);
-        message->m_nOperation = row ? row->id : 0;
+    switch (keyLength) {
+        case 2:
+            if (memcmp(key, "id", 2) == 0)
+                message->m_nId = CFLSpanToU32(value, valueLength);
+            break;
+        case 4:
+            if (memcmp(key, "unit", 4) == 0)
+                message->m_nUnit = CFLFindUnitByName(value, valueLength);
+            break;
+        case 7:
+            if (memcmp(key, "session", 7) == 0)
+                message->m_nSession = CFLSpanToU32(value, valueLength);
+            break;
+        case 8:
+            if (memcmp(key, "sequence", 8) == 0)
+                message->m_nSequence = CFLSpanToU32(value, valueLength);
+            break;
+        case 9:
+            if (memcmp(key, "operation", 9) == 0) {
+                const CFLOperationRow* row = CFLFindOperationByName(value, valueLength);
+                message->m_nOperation = row ? row->id : 0;
+            }
+            break;
+        default:
+            break;
     }
 }
 

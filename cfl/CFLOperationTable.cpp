@@ -344,3 +344,11 @@ uint32_t CFLFindUnitByName(const char* name)
     int32_t unit = GetIndexes().FindUnit(name, strlen(name));
     return unit > 0 ? static_cast<uint32_t>(unit) : 0;
 }
+
+uint32_t CFLFindUnitByName(const char* name, size_t length)
+{
+    if (!name || memchr(name, '\0', length))
+        return 0;
+    int32_t unit = GetIndexes().FindUnit(name, length);
+    return unit > 0 ? static_cast<uint32_t>(unit) : 0;
+}

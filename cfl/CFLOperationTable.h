@@ -90,3 +90,5 @@ int32_t CFLGetPacketFactories(int32_t rowIndex, CFLPacketFactory* request, CFLPa
 const char* CFLGetUnitName(uint32_t unit);
 // Index of the first entry equal to the name, 0 when none.
 uint32_t CFLFindUnitByName(const char* name);
+// The same for the name of length bytes; 0 also when they hold a zero byte.
+uint32_t CFLFindUnitByName(const char* name, size_t length);

@@ -13,11 +13,6 @@
 
 namespace {
 
-bool IsTrimmed(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\b';
-}
-
 template <class T>
 T& At(const CFLUrlField& field, void* object)
 {
@@ -375,20 +370,6 @@ void ForEachPiece(const char* text, size_t length, const PieceRules& rules, CFLP
 }
 
 }  // namespace
-
-void CFLTrimSpan(const char** text, size_t* length)
-{
-    const char* p = *text;
-    size_t n = *length;
-    while (n > 0 && IsTrimmed(*p)) {
-        ++p;
-        --n;
-    }
-    while (n > 0 && IsTrimmed(p[n - 1]))
-        --n;
-    *text = p;
-    *length = n;
-}
 
 void CFLForEachPair(const char* text, size_t length, size_t pieceCapacity, CFLPairFn fn, void* context)
 {

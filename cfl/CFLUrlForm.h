@@ -226,7 +226,24 @@ int32_t CFLUrlFormReadLeading(const CFLUrlForm& form, void* object, const char* 
 size_t CFLSizedValueLength(const char* value, size_t remaining, int64_t stated);
 
 // Removes blanks, tabs, CR, LF, FF and BS from both ends of (*text, *length).
-void CFLTrimSpan(const char** text, size_t* length);
+// Inline: every key of every body goes through it.
+inline bool CFLIsTrimmed(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\b';
+}
+inline void CFLTrimSpan(const char** text, size_t* length)
+{
+    const char* p = *text;
+    size_t n = *length;
+    while (n > 0 && CFLIsTrimmed(*p)) {
+        ++p;
+        --n;
+    }
+    while (n > 0 && CFLIsTrimmed(p[n - 1]))
+        --n;
+    *text = p;
+    *length = n;
+}
 
 namespace cfl_url_detail {
 template <class T>

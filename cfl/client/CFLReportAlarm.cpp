@@ -5,7 +5,6 @@
 #include "cfl/CFLBase64.h"
 #include "cfl/CFLBodyText.h"
 #include "cfl/CFLUrlForm.h"
-#include "wbl/str/DStr.h"
 
 namespace {
 
@@ -44,12 +43,11 @@ bool LinkKey(const char* key, size_t length, const char* word, uint32_t count, u
 
 // Decodes a Base64 text into held; a text whose length is not a multiple
 // of 4 gives no bytes.
-void DecodeBase64(const std::string& text, std::vector<char>& held, int32_t& length)
+void DecodeBase64(const char* text, size_t size, std::vector<char>& held, int32_t& length)
 {
-    size_t capacity = text.size() / 4 * 3;
+    size_t capacity = size / 4 * 3;
     held.assign(capacity + 1, '\0');
-    int32_t decoded =
-        CFLBase64Decode(text.data(), text.size(), reinterpret_cast<unsigned char*>(held.data()), capacity);
+    int32_t decoded = CFLBase64Decode(text, size, reinterpret_cast<unsigned char*>(held.data()), capacity);
     length = decoded > 0 ? decoded : 0;
     held.resize(static_cast<size_t>(length));
     held.push_back('\0');
@@ -126,20 +124,6 @@ ReportKey FindReportKey(const char* key, size_t length)
         default:
             return kKeyNone;
     }
-}
-
-// A number's text as the readers of a whole value see it: terminated, and
-// read from the stack when it is short.
-template <class Read>
-auto ReadNumber(const char* text, size_t length, Read read)
-{
-    char small[32];
-    if (length < sizeof(small)) {
-        memcpy(small, text, length);
-        small[length] = '\0';
-        return read(small);
-    }
-    return read(std::string(text, length).c_str());
 }
 
 }  // namespace
@@ -228,37 +212,47 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     m_nReportBodyLength = static_cast<int32_t>(n);
     const char* text = m_reportBody.data();
 
-    std::string dataText;
-    std::string picText;
+    // Views into the held copy of the body.
+    const char* dataText = nullptr;
+    size_t dataTextLength = 0;
+    const char* picText = nullptr;
+    size_t picTextLength = 0;
     uint32_t linkCount = 0;
     uint32_t dataFlag = 0;
     uint32_t picFlag = 0;
     ReportAlarmLinkVideo current;
+    const char* const end = text + n;
     size_t pos = 0;
     while (pos < n) {
         const char* start = text + pos;
-        const char* amp = static_cast<const char*>(memchr(start, '&', n - pos));
+        // One pass to the piece's "&", noting its first "=" on the way.
+        const char* amp = start;
+        const char* eq = nullptr;
+        while (amp < end && *amp != '&') {
+            if (!eq && *amp == '=')
+                eq = amp;
+            ++amp;
+        }
+        if (amp == end)
+            amp = nullptr;
         bool last = !amp || amp == start;
         size_t pieceLength = last ? n - pos : static_cast<size_t>(amp - start);
-        // The piece buffer holds the body's length with its zero.
-        if (pieceLength > n - 1)
-            pieceLength = n - 1;
-        const char* eq = static_cast<const char*>(memchr(start, '=', pieceLength));
+        if (last) {
+            // An empty piece ends the body, which then runs on to its end; the
+            // piece buffer holds the body's length with its zero.
+            if (pieceLength > n - 1)
+                pieceLength = n - 1;
+            eq = static_cast<const char*>(memchr(start, '=', pieceLength));
+        }
         if (eq) {
             const char* key = start;
             size_t keyLength = static_cast<size_t>(eq - start);
             CFLTrimSpan(&key, &keyLength);
             const char* valueText = eq + 1;
             const size_t valueLength = static_cast<size_t>(start + pieceLength - valueText);
-            // Numbers are read from a terminated copy; texts go straight to
-            // their field.
-            auto number = [&] {
-                return ReadNumber(valueText, valueLength, [](const char* t) { return wbl::DStr::atoul(t); });
-            };
-            auto number64 = [&] {
-                return ReadNumber(valueText, valueLength,
-                                  [](const char* t) { return wbl::DStr::asInt64(t); });
-            };
+            // Numbers are read in place; texts go straight to their field.
+            auto number = [&] { return CFLSpanToU32(valueText, valueLength); };
+            auto number64 = [&] { return CFLSpanToI64(valueText, valueLength); };
             uint32_t index = 0;
             switch (FindReportKey(key, keyLength)) {
                 case kKeyAlarmID:
@@ -307,7 +301,8 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
                     dataFlag = number();
                     break;
                 case kKeyData:
-                    dataText.assign(valueText, valueLength);
+                    dataText = valueText;
+                    dataTextLength = valueLength;
                     break;
                 case kKeyPicDataLen:
                     picFlag = number();
@@ -316,7 +311,8 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
                     m_nIntervention = number();
                     break;
                 case kKeyPicData:
-                    picText.assign(valueText, valueLength);
+                    picText = valueText;
+                    picTextLength = valueLength;
                     break;
                 case kKeyLinkVideoCount:
                     linkCount = number();
@@ -327,8 +323,7 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
                     } else if (LinkKey(key, keyLength, "alarmTime", linkCount, &index)) {
                         current.alarmTime = number64();
                     } else if (LinkKey(key, keyLength, "lastTime", linkCount, &index)) {
-                        current.lastTime = static_cast<uint32_t>(ReadNumber(
-                            valueText, valueLength, [](const char* t) { return wbl::DStr::atoi(t); }));
+                        current.lastTime = static_cast<uint32_t>(CFLSpanToI32(valueText, valueLength));
                         m_vecLinkVideos.push_back(current);
                         current = ReportAlarmLinkVideo();
                     }
@@ -339,10 +334,10 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
             break;
         pos = static_cast<size_t>(amp - text) + 1;
     }
-    if (dataFlag != 0 && !dataText.empty())
-        DecodeBase64(dataText, m_data, m_nDataLength);
-    if (picFlag != 0 && !picText.empty())
-        DecodeBase64(picText, m_picData, m_nPicDataLength);
+    if (dataFlag != 0 && dataTextLength != 0)
+        DecodeBase64(dataText, dataTextLength, m_data, m_nDataLength);
+    if (picFlag != 0 && picTextLength != 0)
+        DecodeBase64(picText, picTextLength, m_picData, m_nPicDataLength);
     return 0;
 }
 

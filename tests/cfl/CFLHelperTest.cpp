@@ -4,10 +4,36 @@
 #include <string>
 #include <vector>
 
+#include "cfl/CFLBodyText.h"
 #include "cfl/UrlHelper.h"
 #include "cfl/XmlHelper.h"
+#include "wbl/str/DStr.h"
 
 namespace {
+
+// Numbers read in place must read as the terminated copies they replace.
+TEST(CFLBodyText, SpanNumbersReadAsTerminatedCopies)
+{
+    const std::string texts[] = {
+        "", "0", "7", "  42", "\t\n\v\f\r9", "+5", "-5", "-", "+", "--1", "12abc", "abc", " - 3",
+        "4294967295", "4294967296", "-4294967295", "-4294967296", "2147483647", "2147483648", "-2147483649",
+        "9223372036854775807", "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
+        "18446744073709551615", "18446744073709551616", "99999999999999999999999999", std::string(40, '0') + "12",
+        std::string("3\0" "4", 3), std::string("\0" "5", 2),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        for (size_t n = 0; n <= text.size(); ++n) {
+            const std::string copy = text.substr(0, n);
+            EXPECT_EQ(CFLSpanToU32(text.data(), n), wbl::DStr::atoul(copy.c_str())) << n;
+            EXPECT_EQ(CFLSpanToI64(text.data(), n), wbl::DStr::asInt64(copy.c_str())) << n;
+            EXPECT_EQ(CFLSpanToI32(text.data(), n), wbl::DStr::atoi(copy.c_str())) << n;
+        }
+    }
+    // Nothing past the span is read, whatever follows it.
+    EXPECT_EQ(CFLSpanToU32("123456", 3), 123u);
+    EXPECT_EQ(CFLPairNumber("123456", 6, 2), 12u);
+}
 
 TEST(UrlHelper, ParseTable)
 {

@@ -117,9 +117,16 @@ TEST(CFLUnitTable, NamesAndLookups)
     } lookups[] = {
         {"APP_SMS", 18}, {"app_sms", 0}, {"UnKnown", 0}, {"FQS", 40}, {"PATROL", 106}, {"", 0}, {"NOPE", 0},
     };
-    for (const Lookup& l : lookups)
+    for (const Lookup& l : lookups) {
         EXPECT_EQ(CFLFindUnitByName(l.name), l.unit) << l.name;
+        EXPECT_EQ(CFLFindUnitByName(l.name, strlen(l.name)), l.unit) << l.name;
+    }
     EXPECT_EQ(CFLFindUnitByName(nullptr), 0u);
+    // By length: the span alone counts, and a zero byte in it matches nothing.
+    EXPECT_EQ(CFLFindUnitByName("APP_SMS&id=1", 7), 18u);
+    EXPECT_EQ(CFLFindUnitByName("APP_SMS", 6), 0u);
+    EXPECT_EQ(CFLFindUnitByName("FQS\0", 4), 0u);
+    EXPECT_EQ(CFLFindUnitByName(nullptr, 3), 0u);
     for (uint32_t unit = 0; unit < 107; ++unit) {
         uint32_t found = CFLFindUnitByName(CFLGetUnitName(unit));
         EXPECT_EQ(CFLGetUnitName(found), std::string(CFLGetUnitName(unit)));

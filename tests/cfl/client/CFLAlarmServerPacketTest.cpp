@@ -302,6 +302,30 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
          }},
         {"a body of one pair without its \"&\" loses its last character", "AlarmID=abc",
          [](const CFLReportAlarmRequest& m) { EXPECT_EQ(m.m_strAlarmID, "ab"); }},
+        {"numbers: an overflow keeps the largest value, long texts are read whole, a sign wraps",
+         "Channel=99999999999&Type=" + std::string(40, '0') + "42&Status=-1&Time=99999999999999999999&"
+         "AlarmLevel=12x&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_nChannel, 4294967295u);
+             EXPECT_EQ(m.m_nType, 42u);
+             EXPECT_EQ(m.m_nStatus, 4294967295u);
+             EXPECT_EQ(m.m_nTime, INT64_MAX);
+             EXPECT_EQ(m.m_nAlarmLevel, 12u);
+         }},
+        {"a zero byte ends the body", std::string("Type=3&Channel=4\0" "5&Status=6&", 28),
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_nType, 3u);
+             EXPECT_EQ(m.m_nChannel, 4u);
+             EXPECT_EQ(m.m_nStatus, 0u);
+             EXPECT_EQ(m.GetBodyLength(), 16);
+         }},
+        {"a key without \"=\" is skipped, the next pair is read", "Channel&Type=8&data=YWJj&count=1&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_nChannel, 0u);
+             EXPECT_EQ(m.m_nType, 8u);
+             ASSERT_EQ(m.GetDataLength(), 3);
+             EXPECT_EQ(std::string(m.GetData(), 3), "abc");
+         }},
     };
     for (const Case& c : cases) {
         CFLReportAlarmRequest m;
