@@ -47,6 +47,7 @@ public:
     void SetGrid(QRealMonitorWnd* pGrid) { m_pGrid = pGrid; }
     // Finds the device of a favourite or history camera, which has no device item above it.
     void SetComponent(IDeviceInfoComponent* pDeviceInfo) { m_pDeviceInfo = pDeviceInfo; }
+    IDeviceInfoComponent* Component() const { return m_pDeviceInfo; }
     // Where the device configuration tool is; its entry shows only when that is a program.
     void SetConfigToolLocator(std::function<QString()> locate) { m_locateTool = std::move(locate); }
 

@@ -56,11 +56,11 @@ QIvsPcCtrl::QIvsPcCtrl(QWidget* pParent) : QWidget(pParent)
     LoadModuleStyleSheet(this, "QRealMonitorCtrl", objectName());
 }
 
-int QIvsPcCtrl::Init()
+int QIvsPcCtrl::Init(void* pTreeWorker, int nRClickMode, QObject* pRClickAction, int nValue)
 {
     connect(m_pReal, &QRealMonitorCtrl::sgnOpenUserNotifyDlg, this, &QIvsPcCtrl::sgnOpenUserNotifyDlg,
             Qt::UniqueConnection);
-    return m_pReal->Init();
+    return m_pReal->Init(pTreeWorker, nRClickMode, pRClickAction, nValue);
 }
 
 int QIvsPcCtrl::SetupVariant()

@@ -43,8 +43,9 @@ public:
     QTabWidget* Tabs() const { return m_pTabs; }
     QStackedWidget* Pages() const { return m_pStack; }
 
-    // The live view's set-up and the statistics page's; the live view's share requests leave as this page's.
-    int Init();
+    // The live view's set-up with the same values; its share requests leave as this page's.
+    int Init(void* pTreeWorker = nullptr, int nRClickMode = 1, QObject* pRClickAction = nullptr,
+             int nValue = 0);
     int SetupVariant();
     // The statistics page's set-up, then the live view's last set-up call.
     int InitStatistics(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, void* pTreeWorker);

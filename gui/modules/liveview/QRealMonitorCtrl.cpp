@@ -26,7 +26,7 @@
 
 namespace GXM {
 
-QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QWidget(pParent)
+QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QRealMonitorBaseCtrl(pParent)
 {
     setObjectName("QRealMonitorCtrl");
     resize(771, 584);
@@ -82,13 +82,21 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QWidget(pParent)
 // the dialogs and the TV-wall window go with the page as its children.
 QRealMonitorCtrl::~QRealMonitorCtrl() = default;
 
-int QRealMonitorCtrl::Init()
+int QRealMonitorCtrl::Init(void* pTreeWorker, int nRClickMode, QObject* pRClickAction, int)
+{
+    if (m_bInited)
+        return 0;
+    m_pPlayerWnd->InitWndCount(QRealMonitorWnd::kMaxWnd);
+    m_pPlayerWnd->SetRClickMode(nRClickMode != 0, pRClickAction);
+    m_pTreeWorker = pTreeWorker;
+    return InitUI();
+}
+
+int QRealMonitorCtrl::InitUI()
 {
     if (m_bInited)
         return 0;
     m_bInited = true;
-    m_pPlayerWnd->InitWndCount(QRealMonitorWnd::kMaxWnd);
-    m_pPlayerWnd->SetRClickMode(true, nullptr);
     m_pPlayerWnd->SetSplitNum(m_nSplitNum);
     m_pBar->SetOwner(this);
     m_pBar->SetSplitNum(m_nSplitNum);
@@ -158,18 +166,6 @@ int QRealMonitorCtrl::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
     return m_pPlayerWnd->SetIvsDrawComponent(pIvsDraw) == 0 ? 0 : -1;
 }
 
-int QRealMonitorCtrl::SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender,
-                                             IOprLogHandleComponent* pOprLog)
-{
-    if (pStream == nullptr || pRender == nullptr)
-        return -1;
-    if (pOprLog != nullptr) {
-        m_pOprLog = pOprLog;
-        m_pPlayerWnd->SetOprLogComponent(pOprLog);
-    }
-    return m_pPlayerWnd->SetRealStreamComponent(pStream, pRender);
-}
-
 int QRealMonitorCtrl::SetTalkComponent(ITalkStreamComponent* pTalk)
 {
     return pTalk != nullptr ? m_pPlayerWnd->SetTalkComponent(pTalk) : -1;
@@ -205,10 +201,15 @@ int QRealMonitorCtrl::SetTvWallComponent(ITVMatrixTaskComponent* pTvWall)
 
 int QRealMonitorCtrl::SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
 {
-    m_pDeviceInfo = pDeviceInfo;
-    if (m_pTreeMenu != nullptr)
+    const int nResult = QRealMonitorBaseCtrl::SetIDeviceInfoComponent(pDeviceInfo);
+    if (nResult == 0 && m_pTreeMenu != nullptr)
         m_pTreeMenu->SetComponent(pDeviceInfo);
-    return m_pPlayerWnd->SetDeviceInfoComponent(pDeviceInfo);
+    return nResult;
+}
+
+IOprLogHandleComponent* QRealMonitorCtrl::OprLogComponent() const
+{
+    return m_pOprLog != nullptr ? m_pOprLog : m_pPlayerWnd->OprLogComponent();
 }
 
 int QRealMonitorCtrl::SetTreeDataManager(CTreeDataManager* pManager)

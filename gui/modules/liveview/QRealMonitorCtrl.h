@@ -2,6 +2,7 @@
 
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/IRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorBaseCtrl.h"
 #include "gui/modules/liveview/ShareVideoMetaType.h"
 #include "gui/modules/ptz/QFishEyeCtrl.h"
 
@@ -63,13 +64,18 @@ class QSnapPic;
 // open by double click or drop into the focused cell with the stream their
 // split calls for; tours run on the grid through the tour task component; the
 // page follows the central server and the devices.
-class QRealMonitorCtrl : public QWidget, public IRealMonitorCtrl, public IModuleComponent {
+class QRealMonitorCtrl : public QRealMonitorBaseCtrl, public IRealMonitorCtrl, public IModuleComponent {
     Q_OBJECT
 public:
     explicit QRealMonitorCtrl(QWidget* pParent = nullptr);
     ~QRealMonitorCtrl() override;
 
-    int Init();
+    // The grid gets its 64 cells and right-click mode (a non-zero mode with no action is the grid's own
+    // menu), the worker is kept, then InitUI; a second call does nothing.
+    int Init(void* pTreeWorker = nullptr, int nRClickMode = 1, QObject* pRClickAction = nullptr,
+             int nValue = 0) override;
+    // Wires the grid, the bar, the trees and the dialogs to the page.
+    int InitUI() override;
     // The shell's last set-up call; nothing is left to do then.
     int InitDone() { return 0; }
     // Devices deleted from the platform (their names, comma-separated): a notice, and the cells of
@@ -79,15 +85,13 @@ public:
     int SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity);
     // Kept for the IVS overlays of the cells.
     int SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
-    // The operation log, when given, records the cells' manual recordings.
-    int SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender,
-                               IOprLogHandleComponent* pOprLog = nullptr);
     int SetTalkComponent(ITalkStreamComponent* pTalk);
     int SetRecordComponent(IRecordAccessComponent* pRecord);
     // Alarm notices reach the page through its alarm listener, registered on the first call.
     int SetAlarmComponent(IAlarmAnalyse* pAlarm);
     int SetTvWallComponent(ITVMatrixTaskComponent* pTvWall);
-    int SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo);
+    // The tree menu reads the device information as well.
+    int SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo) override;
     int SetTreeDataManager(CTreeDataManager* pManager);
     int SetSnapPicture(QSnapPic* pSnap);
     int SetTaskComponent(ITaskComponent* pTask);
@@ -178,16 +182,15 @@ public:
     bool ReadBaseSettings(const QString& strPath);
     bool DblClickMainStream() const { return m_bDblMainStream; }
     bool InstantPlayback() const { return m_bInstantPlayback; }
-    IDeviceInfoComponent* DeviceInfoComponent() const { return m_pDeviceInfo; }
     RWSdk::IRWSDKEntity* Entity() const { return m_pEntity; }
     IIvsDrawComponent* IvsDrawComponent() const { return m_pIvsDraw; }
-    IOprLogHandleComponent* OprLogComponent() const { return m_pOprLog; }
+    // The PTZ panel's operation log: the one given with the PTZ component, else the grid's.
+    IOprLogHandleComponent* OprLogComponent() const;
     IPtzComponent* PtzComponent() const { return m_pPtz; }
     ITaskComponent* TaskComponent() const { return m_pTask; }
     IAlarmAnalyse* AlarmComponent() const { return m_pAlarm; }
     QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
     ITVMatrixTaskComponent* TvWallComponent() const { return m_pTvWall; }
-    QRealMonitorWnd* PlayerWnd() const { return m_pPlayerWnd; }
     QChannelListWnd* ChannelList() const { return m_pChannelList; }
     QRealMonitorBar* Bar() const { return m_pBar; }
     QCustomSplitDlg* CustomSplitDlg() const { return m_pCustomSplitDlg; }
@@ -402,11 +405,9 @@ private:
     void AddToHistory(QChannelListWnd* pFrom, const QStringList& channels);
     int AddFavourites(const QString& strFolderId, const QStringList& channelIds);
 
-    QRealMonitorWnd* m_pPlayerWnd = nullptr;
     QChannelListWnd* m_pChannelList = nullptr;
     QRealMonitorBar* m_pBar = nullptr;
     QNotifyDlg* m_pNotifyDlg = nullptr;
-    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     ITaskComponent* m_pTask = nullptr;
     QRealMonitorTaskListener* m_pTaskListener = nullptr;
     QCustomSplitDlg* m_pCustomSplitDlg = nullptr;

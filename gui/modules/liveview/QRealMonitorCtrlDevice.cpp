@@ -91,7 +91,7 @@ int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponen
     m_pPtz = pPtz;
     if (pOprLog != nullptr)
         m_pOprLog = pOprLog;
-    m_pPtzCtrl->SetPtzComponent(pPtz, m_pOprLog);
+    m_pPtzCtrl->SetPtzComponent(pPtz, OprLogComponent());
     m_pFocusControlCtrl->SetPtzComponent(pPtz, 0);
     m_pFishEyeCtrl->SetPtzComponent(pPtz);
     m_pPlayerWnd->SetPtzComponent(pPtz);

@@ -166,7 +166,7 @@ void QRealMonitorCtrl::InitTreeData(CTreeDataManager* pShared)
 
 int QRealMonitorCtrl::SetTreeData(IClientInitComponent* pInit)
 {
-    if (pInit == nullptr)
+    if (QRealMonitorBaseCtrl::SetTreeData(pInit) != 0)
         return -1;
     ClientInfo info;
     InitClientInfo(info);

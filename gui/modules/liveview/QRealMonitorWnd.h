@@ -72,6 +72,7 @@ public:
     // The SDK entity: platform recording goes through its extra facade.
     int SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity);
     int SetOprLogComponent(IOprLogHandleComponent* pOprLog);
+    IOprLogHandleComponent* OprLogComponent() const { return m_pOprLog; }
     QLiveRecorder* LocalRecorder() const { return m_pLocalRecord; }
     void SetStreamFlag(bool bFlag) { m_byStreamFlag = bFlag ? 1 : 0; }
     void SetTourRunning(bool bRunning) { m_byTourRunning = bRunning ? 1 : 0; }

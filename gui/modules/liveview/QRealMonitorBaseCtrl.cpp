@@ -1,0 +1,55 @@
+#include "gui/modules/liveview/QRealMonitorBaseCtrl.h"
+
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+
+namespace GXM {
+
+QRealMonitorBaseCtrl::QRealMonitorBaseCtrl(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName("QRealMonitorBaseCtrl");
+    resize(400, 300);
+    setWindowTitle(tr("QRealMonitorBaseCtrl"));
+}
+
+QRealMonitorBaseCtrl::~QRealMonitorBaseCtrl() = default;
+
+int QRealMonitorBaseCtrl::Init(void* pTreeWorker, int, QObject*, int)
+{
+    m_pTreeWorker = pTreeWorker;
+    return InitUI();
+}
+
+int QRealMonitorBaseCtrl::SetIDeviceInfoComponent(IDeviceInfoComponent* pDeviceInfo)
+{
+    if (m_pPlayerWnd == nullptr || pDeviceInfo == nullptr)
+        return -1;
+    const int nResult = m_pPlayerWnd->SetDeviceInfoComponent(pDeviceInfo);
+    if (nResult == 0)
+        m_pDeviceInfo = pDeviceInfo;
+    return nResult;
+}
+
+int QRealMonitorBaseCtrl::SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender,
+                                                 IOprLogHandleComponent* pOprLog)
+{
+    if (m_pPlayerWnd == nullptr || pStream == nullptr || pRender == nullptr)
+        return -1;
+    if (pOprLog != nullptr)
+        m_pPlayerWnd->SetOprLogComponent(pOprLog);
+    const int nResult = m_pPlayerWnd->SetRealStreamComponent(pStream, pRender);
+    if (nResult == 0) {
+        m_pRealStream = pStream;
+        m_pRender = pRender;
+    }
+    return nResult;
+}
+
+int QRealMonitorBaseCtrl::SetTreeData(IClientInitComponent* pInit)
+{
+    if (m_pPlayerWnd == nullptr || pInit == nullptr)
+        return -1;
+    m_pClientInit = pInit;
+    return 0;
+}
+
+}  // namespace GXM
