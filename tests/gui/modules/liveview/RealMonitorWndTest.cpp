@@ -24,10 +24,17 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -302,6 +309,159 @@ TEST_F(LiveGrid, DraggingACellOntoAnotherSwapsThemAndBothPlayOn)
         EXPECT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellSurface(n)->FrameCount() > nFrames + 10; }))
             << n;
         EXPECT_TRUE(m_pWnd->ZoomMgr()->Has(m_pWnd->GetWndHwnd(n))) << n;
+    }
+}
+
+// Drives the X server's pointer with xdotool one step at a time: a step
+// starts once the event that the step before it causes has reached the
+// application, so nothing waits on the clock.
+class PointerSteps : public QObject {
+public:
+    struct Step {
+        QStringList args;
+        // True for the event this step is waiting for.
+        std::function<bool(QObject*, QEvent*)> arrived;
+    };
+    explicit PointerSteps(std::vector<Step> steps) : m_steps(std::move(steps))
+    {
+        qApp->installEventFilter(this);
+        // A drag still open after 40 s is let go, so that a lost event never keeps
+        // the drag's own loop running.
+        m_watchdog.setSingleShot(true);
+        QObject::connect(&m_watchdog, &QTimer::timeout, [] {
+            QProcess::execute("xdotool", {"key", "Escape", "mouseup", "1"});
+        });
+    }
+    ~PointerSteps() override
+    {
+        qApp->removeEventFilter(this);
+        for (QProcess* pProcess : m_processes)
+            pProcess->waitForFinished(10000);
+        qDeleteAll(m_processes);
+    }
+    void Start()
+    {
+        m_watchdog.start(40000);
+        Run();
+    }
+    bool Done() const { return m_nNext == int(m_steps.size()); }
+    // The step that has not arrived yet, for the failure message.
+    int Waiting() const { return m_nNext; }
+    bool Failed() const { return m_bFailed; }
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (!Done() && m_bRunning && m_steps[m_nNext].arrived(pObject, pEvent)) {
+            m_bRunning = false;
+            if (++m_nNext == int(m_steps.size()))
+                m_watchdog.stop();
+            else
+                Run();
+        }
+        return false;
+    }
+
+private:
+    void Run()
+    {
+        auto* pProcess = new QProcess;
+        m_processes.push_back(pProcess);
+        QObject::connect(pProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                         [this](int nCode, QProcess::ExitStatus eStatus) {
+                             if (nCode != 0 || eStatus != QProcess::NormalExit)
+                                 m_bFailed = true;
+                         });
+        m_bRunning = true;
+        pProcess->start("xdotool", m_steps[m_nNext].args);
+    }
+
+    std::vector<Step> m_steps;
+    std::vector<QProcess*> m_processes;
+    QTimer m_watchdog;
+    int m_nNext = 0;
+    bool m_bRunning = false;
+    bool m_bFailed = false;
+};
+
+// The object is the widget or one inside it.
+bool Within(QObject* pObject, QWidget* pWidget)
+{
+    auto* pTarget = qobject_cast<QWidget*>(pObject);
+    return pTarget != nullptr && (pTarget == pWidget || pWidget->isAncestorOf(pTarget));
+}
+
+QStringList MoveTo(const QPoint& at)
+{
+    return {"mousemove", QString::number(at.x()), QString::number(at.y())};
+}
+
+// The real pointer of the X server presses on cell 0, drags it over cell 3 and
+// lets go there: the two cells trade their streams, which play on.
+TEST_F(LiveGrid, ARealPointerDragOfOneCellOntoAnotherSwapsTheirVideos)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "no X server (Xvfb) for a real pointer";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        GTEST_SKIP() << "no xdotool to move the pointer";
+    ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(5), 1, 1, 3, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(3); }, 60000))
+        << Describe(0) << " / " << Describe(3);
+    m_pWnd->window()->move(0, 0);
+    m_pWnd->window()->raise();
+    m_pWnd->window()->activateWindow();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        QWindow* pWindow = m_pWnd->window()->windowHandle();
+        return pWindow != nullptr && pWindow->isExposed() && m_pWnd->window()->pos() == QPoint(0, 0);
+    }));
+    Grid::WndInfo before0;
+    Grid::WndInfo before3;
+    ASSERT_TRUE(m_pWnd->CopyCell(0, before0));
+    ASSERT_TRUE(m_pWnd->CopyCell(3, before3));
+    GXM::QSmartPlayMgr* pCell0 = m_pWnd->SmartWnd()->Cell(0);
+    GXM::QSmartPlayMgr* pCell3 = m_pWnd->SmartWnd()->Cell(3);
+    const QPoint from = pCell0->mapToGlobal(pCell0->rect().center());
+    const QPoint to = pCell3->mapToGlobal(pCell3->rect().center());
+    ASSERT_EQ(QGuiApplication::topLevelAt(from), m_pWnd->window()->windowHandle());
+    QSignalSpy swaps(m_pWnd->SmartWnd(), &GXM::QSmartWnd::sgnChangeWndOrder);
+
+    auto is = [](QEvent::Type eType, QWidget* pWidget) {
+        return [eType, pWidget](QObject* pObject, QEvent* pEvent) {
+            return pEvent->type() == eType && Within(pObject, pWidget);
+        };
+    };
+    PointerSteps pointer({
+        {MoveTo(from), is(QEvent::MouseMove, pCell0)},
+        {{"mousedown", "1"}, is(QEvent::MouseButtonPress, pCell0)},
+        // Past the cell's drag distance: the cell starts its drag, which enters the cell first.
+        {MoveTo(from + QPoint(60, 45)), is(QEvent::DragEnter, pCell0)},
+        {MoveTo(to), is(QEvent::DragMove, pCell3)},
+        {{"mouseup", "1"}, is(QEvent::Drop, pCell3)},
+    });
+    pointer.Start();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pointer.Done() && swaps.count() == 1; }, 60000))
+        << "waiting for pointer step " << pointer.Waiting() << ", swaps " << swaps.count();
+    EXPECT_FALSE(pointer.Failed());
+    EXPECT_EQ(swaps.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(swaps.at(0).at(1).toInt(), 3);
+
+    Grid::WndInfo info;
+    ASSERT_TRUE(m_pWnd->CopyCell(0, info));
+    EXPECT_EQ(info.strChannelId, Channel(5));
+    EXPECT_EQ(info.nSession, before3.nSession) << "the stream moved, not reopened";
+    EXPECT_EQ(info.hWnd, before3.hWnd);
+    ASSERT_TRUE(m_pWnd->CopyCell(3, info));
+    EXPECT_EQ(info.strChannelId, Channel(0));
+    EXPECT_EQ(info.nSession, before0.nSession);
+    EXPECT_EQ(info.hWnd, before0.hWnd);
+    EXPECT_EQ(m_pWnd->SmartWnd()->GetFocusWnd(), 3);
+    for (int n : {0, 3}) {
+        const int nFrames = m_pWnd->CellSurface(n)->FrameCount();
+        EXPECT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellSurface(n)->FrameCount() > nFrames + 10; }))
+            << Describe(n);
+        EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(n)); })) << n;
     }
 }
 
