@@ -115,12 +115,16 @@ TEST_F(TrackingPage, TheBoxFollowsTheCellAndATrackingCellsRangeReachesTheDevice)
     Click(1);
     EXPECT_TRUE(Box()->isChecked());
 
-    // Another cell's range is the page's positioning, never a tracking request.
+    // Another cell's range is the page's positioning, never a tracking request. The
+    // tracking cell's range after it is a marker: requests reach the device in order,
+    // so once the marker is there, one sent for cell 0 would be there before it.
     const size_t nTracks = Tracks().size();
-    m_pPage->OnWndRangeSelect(0, 10, 10, 60, 50);
     Click(0);
     m_pPage->OnWndRangeSelect(0, 10, 10, 60, 50);
-    EXPECT_EQ(Tracks().size(), nTracks);
+    Click(1);
+    m_pPage->OnWndRangeSelect(1, 10, 10, 60, 50);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Tracks().size() > nTracks; }));
+    EXPECT_EQ(Tracks()[nTracks], "DEV6/1/4294967295") << "the marker comes first: cell 0 sent nothing";
 
     // Off again, and a new video in the cell does not inherit the flag.
     Click(1);
