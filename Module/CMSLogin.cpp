@@ -415,7 +415,10 @@ int CMSClientMdl::HandleLogout(RWSDKMessage* msg)
         PacketRef<CFLCULogoutRequest> hold(request);
         FillRequestLine(request, host ? host->NewSequence() : 1);
         request->m_nUserId = m_nId;
-        SendPacket(request);  // not kept: its answer finds nothing waiting
+        // Not kept: its answer finds nothing waiting.
+        const int sent = SendPacket(request);
+        if (sent != 0)
+            RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] CMSClientMdl::HandleLogout() send failed, ret = %d", sent);
     }
     CloseSocket();
     m_bEncrypted = false;

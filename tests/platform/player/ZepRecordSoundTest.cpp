@@ -1,6 +1,8 @@
 // Recording a fed stream to AVI, sound out, and microphone capture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -254,17 +256,33 @@ TEST_F(ZepSoundTest, FileSoundIsPlayed)
     int crossings = 0;
     int first = -1;
     int last = -1;
+    std::vector<int> periods;
     for (size_t i = 1; i < samples.size(); ++i) {
         if (samples[i - 1] <= 0 && samples[i] > 0 && std::abs(samples[i]) + std::abs(samples[i - 1]) > 200) {
             if (first < 0) {
                 first = int(i);
+            } else {
+                periods.push_back(int(i) - last);
             }
             last = int(i);
             ++crossings;
         }
     }
     ASSERT_GT(crossings, 100);
-    EXPECT_NEAR(double(crossings - 1) * 8000 / double(last - first), 440, 5);
+    // The tone's pitch from its typical period: a block the output had to fill with
+    // silence on a busy machine makes one long period, not a lower tone.
+    std::nth_element(periods.begin(), periods.begin() + periods.size() / 2, periods.end());
+    int64_t sum = 0;
+    int counted = 0;
+    const int median = periods[periods.size() / 2];
+    for (int period : periods) {
+        if (period <= median + 2) {
+            sum += period;
+            ++counted;
+        }
+    }
+    ASSERT_GT(counted, 100);
+    EXPECT_NEAR(8000.0 * counted / double(sum), 440, 5);
     EXPECT_NEAR(double(last - first) / 8000, 4.0, 0.5);
 }
 
