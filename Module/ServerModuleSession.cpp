@@ -144,10 +144,17 @@ int ServerModuleSession::OnData(int, const char* data, int length)
     auto* pdu = msg ? msg->Payload<NetPduMsg>() : nullptr;
     if (!pdu)
         return -1;
-    pdu->SetData(data, length);
     wbl::DStr::strcpy_x(pdu->m_szServerId, sizeof pdu->m_szServerId, m_strServerId.c_str());
-    if (ReceivesAtOnce() && m_pOwner->DispatchAtOnce(msg.get()))
-        return 0;
+    if (ReceivesAtOnce()) {
+        // Handled here, the bytes are read where they lie; a queued message
+        // gets its own copy.
+        pdu->SetView(data, length);
+        const bool handled = m_pOwner->DispatchAtOnce(msg.get());
+        pdu->ClearView();
+        if (handled)
+            return 0;
+    }
+    pdu->SetData(data, length);
     m_pOwner->PushMsg(msg.get());
     return 0;
 }

@@ -41,11 +41,14 @@ inline SpanDecimal ReadSpanDecimal(const char* text, size_t length)
     SpanDecimal d;
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
     const unsigned char* end = s + length;
-    while (s < end && isspace(*s))
-        ++s;
-    if (s < end && (*s == '+' || *s == '-')) {
-        d.negative = *s == '-';
-        ++s;
+    // A digit is no blank and no sign in any locale.
+    if (s < end && (*s < '0' || *s > '9')) {
+        while (s < end && isspace(*s))
+            ++s;
+        if (s < end && (*s == '+' || *s == '-')) {
+            d.negative = *s == '-';
+            ++s;
+        }
     }
     for (; s < end && *s >= '0' && *s <= '9'; ++s) {
         unsigned digit = *s - '0';

@@ -196,8 +196,12 @@ const HeaderField kHeaders[] = {
 
 const HeaderField* FindHeader(const char* name, size_t length)
 {
+    // Every name starts with a letter: its first byte is compared without
+    // case before the whole name is.
+    const unsigned char first = length ? static_cast<unsigned char>(name[0]) | 0x20 : 0;
     for (const HeaderField& h : kHeaders) {
-        if (h.nameLength == length && strncasecmp(h.name, name, length) == 0)
+        if (h.nameLength == length && (static_cast<unsigned char>(h.name[0]) | 0x20) == first &&
+            strncasecmp(h.name, name, length) == 0)
             return &h;
     }
     return nullptr;

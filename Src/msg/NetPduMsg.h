@@ -16,13 +16,18 @@ public:
     // Keeps a copy of length bytes with a NUL after them; a null source or a
     // length below 1 changes nothing.
     void SetData(const void* data, int length);
-    const char* GetData() const { return m_data.empty() ? nullptr : m_data.data(); }
+    // Lends the caller's bytes instead, for a message handled before the
+    // caller returns; ClearView takes them back (no data then).
+    void SetView(const char* data, int length);
+    void ClearView();
+    const char* GetData() const { return m_pView ? m_pView : m_data.empty() ? nullptr : m_data.data(); }
     int32_t GetLength() const { return m_nLength; }
 
     char m_szServerId[32] = {};  // empty for the single-connection modules
 
 private:
     std::vector<char> m_data;
+    const char* m_pView = nullptr;
     int32_t m_nLength = 0;
 };
 

@@ -225,17 +225,10 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     size_t pos = 0;
     while (pos < n) {
         const char* start = text + pos;
-        // One pass to the piece's "&", noting its first "=" on the way.
-        const char* amp = start;
-        const char* eq = nullptr;
-        while (amp < end && *amp != '&') {
-            if (!eq && *amp == '=')
-                eq = amp;
-            ++amp;
-        }
-        if (amp == end)
-            amp = nullptr;
+        const char* amp = static_cast<const char*>(memchr(start, '&', static_cast<size_t>(end - start)));
         bool last = !amp || amp == start;
+        const char* eq =
+            last ? nullptr : static_cast<const char*>(memchr(start, '=', static_cast<size_t>(amp - start)));
         size_t pieceLength = last ? n - pos : static_cast<size_t>(amp - start);
         if (last) {
             // An empty piece ends the body, which then runs on to its end; the

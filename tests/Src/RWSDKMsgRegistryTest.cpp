@@ -615,6 +615,29 @@ TEST(RWSDKMsgRegistry, NetPduDataIsCopiedWithANul)
     EXPECT_EQ(0, std::memcmp("xy\0z", pdu.GetData(), 5));
 }
 
+TEST(RWSDKMsgRegistry, NetPduViewLendsTheBytesUntilCleared)
+{
+    NetPduMsg pdu;
+    pdu.SetView(nullptr, 3);
+    pdu.SetView("abc", 0);
+    EXPECT_EQ(nullptr, pdu.GetData()) << "nothing to lend changes nothing";
+    char bytes[] = "abcdef";
+    pdu.SetView(bytes, 4);
+    EXPECT_EQ(bytes, pdu.GetData()) << "read where they lie, not copied";
+    EXPECT_EQ(4, pdu.GetLength());
+    pdu.ClearView();
+    EXPECT_EQ(nullptr, pdu.GetData()) << "no lent bytes are read after the lender returned";
+    EXPECT_EQ(0, pdu.GetLength());
+    // A copy taken after a view is the message's own.
+    pdu.SetView(bytes, 4);
+    pdu.SetData(bytes, 3);
+    bytes[0] = 'z';
+    EXPECT_STREQ("abc", pdu.GetData());
+    pdu.ClearView();
+    EXPECT_STREQ("abc", pdu.GetData()) << "clearing a view leaves a copy alone";
+    EXPECT_EQ(3, pdu.GetLength());
+}
+
 TEST(RWSDKMsgRegistry, ADecodedPacketIsHeldWhileTheMessageLives)
 {
     auto* packet = new CFLUnknownPacketResponse();
