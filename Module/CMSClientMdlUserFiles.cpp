@@ -16,7 +16,7 @@
 namespace RWSdk {
 
 namespace {
-uint64_t Join(int32_t low, int32_t high)
+uint64_t JoinHalves(int32_t low, int32_t high)
 {
     return static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32 | static_cast<uint32_t>(low);
 }
@@ -88,8 +88,8 @@ int CMSClientMdl::HandleQuerySms(RWSDKMessage* msg)
         return RWSDK_RET_MSG_EMPTY;
     auto* request = new (std::nothrow) CFLCUQuerySMSRequest;
     if (request) {
-        request->m_nBeginTime = Join(query->m_nValue[0], query->m_nValue[1]);
-        request->m_nEndTime = Join(query->m_nValue[2], query->m_nValue[3]);
+        request->m_nBeginTime = JoinHalves(query->m_nValue[0], query->m_nValue[1]);
+        request->m_nEndTime = JoinHalves(query->m_nValue[2], query->m_nValue[3]);
         request->m_nType = static_cast<uint32_t>(query->m_nValue[4]);
         wbl::DStr::strcpy_x(request->m_szDeviceCode, sizeof request->m_szDeviceCode,
                             query->m_strText.c_str());

@@ -34,7 +34,7 @@
 namespace RWSdk {
 
 namespace {
-int64_t MonotonicMs()
+int64_t LoginClockMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -261,7 +261,7 @@ int CMSClientMdl::StartLogin(LoginMsg* login, RWSDKMessage* msg, int auth, bool 
     const int seq = GetHost() ? GetHost()->NewSequence() : 1;
     FillRequestLine(request, seq);
     m_nLoginSeq = seq;
-    m_nLoginSentMs = MonotonicMs();
+    m_nLoginSentMs = LoginClockMs();
     int result = SendPacket(request);
     wbl::DStr::wipe(request->m_szPassword, sizeof request->m_szPassword);
     wbl::DStr::wipe(&request->m_strResponse[0], request->m_strResponse.size());
@@ -304,7 +304,7 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting, con
     m_nId = answer->m_nUserId;
     m_nSession = packet->m_nSession;
     m_nLoginTime = static_cast<int64_t>(time(nullptr));
-    m_nLastHeardMs = MonotonicMs();
+    m_nLastHeardMs = LoginClockMs();
     SetLogined(true);
 
     LoginMsg* login = waiting->Payload<LoginMsg>();

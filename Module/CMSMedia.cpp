@@ -21,7 +21,7 @@ namespace RWSdk {
 
 namespace {
 // The main organisation parser of the entity.
-const int kMainParser = 2;
+const int kCMSMediaMainParser = 2;
 
 CFLCUVideoRequest* NewVideoRequest(const char* cameraId, int type, int streamType)
 {
@@ -166,7 +166,7 @@ int CMSClientMdl::TalkTargetOf(const char* id, int talkType, std::string& device
         channelNo = 0;
         return 0;
     }
-    DGP::DGroupParser* parser = GetHost() ? GetHost()->GetGroupParser(kMainParser) : nullptr;
+    DGP::DGroupParser* parser = GetHost() ? GetHost()->GetGroupParser(kCMSMediaMainParser) : nullptr;
     DGP::EncChannelInfo channel;
     if (!parser || parser->GetChannelInfo(id, channel) != 0)
         return RWSDK_RET_UNKNOW_CHANNEL;

@@ -353,10 +353,10 @@ int CASFFile::ReadFrame(const SP_IndexEntry* entry, SP_FrameInfo* record)
 }
 
 namespace {
-IFileAnalzyer* MakeFile(int /*option*/)
+IFileAnalzyer* MakeAsfFile(int /*option*/)
 {
     return new (std::nothrow) CASFFile();
 }
 }  // namespace
 
-const SPFormat g_ASFFormat = {"ASF", SP_MATCH_KEY, 0xA1DCAB8C, nullptr, MakeFile};
+const SPFormat g_ASFFormat = {"ASF", SP_MATCH_KEY, 0xA1DCAB8C, nullptr, MakeAsfFile};

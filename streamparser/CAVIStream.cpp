@@ -212,10 +212,10 @@ void CAVIStream::Verify(CLogicData* data, int pos, SP_FrameInfo* record)
 }
 
 namespace {
-IStreamAnalzyer* MakeStream(int /*option*/)
+IStreamAnalzyer* MakeAVIStream(int /*option*/)
 {
     return new (std::nothrow) CAVIStream();
 }
 }  // namespace
 
-const SPFormat g_AVIFormat = {"AVI", SP_MATCH_KEY, SPFourCC('A', 'V', 'I', ' '), MakeStream, MakeAviFile};
+const SPFormat g_AVIFormat = {"AVI", SP_MATCH_KEY, SPFourCC('A', 'V', 'I', ' '), MakeAVIStream, MakeAviFile};

@@ -14,7 +14,7 @@ constexpr uint32_t kHasIndex = 0x10;
 constexpr uint32_t kKeyFrame = 0x10;
 constexpr int64_t kMaxHeaderList = 16 * 1024 * 1024;
 
-uint32_t Tag(const char* s)
+uint32_t FourCc(const char* s)
 {
     return SPFourCC(s[0], s[1], s[2], s[3]);
 }
@@ -57,7 +57,7 @@ bool CAviFile::ReadHeaders(IFileManipulate* f, int64_t* moviAt)
         if (!f->Seek(cursor, 0) || f->Read(h, 12) != 12) {
             return false;
         }
-        if (SPReadBE32(h) == Tag("LIST") && SPReadBE32(h + 8) == Tag("movi")) {
+        if (SPReadBE32(h) == FourCc("LIST") && SPReadBE32(h + 8) == FourCc("movi")) {
             *moviAt = cursor;
             return true;
         }

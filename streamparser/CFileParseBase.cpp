@@ -5,7 +5,7 @@
 #include <new>
 
 namespace {
-constexpr int kReadBlock = 1048576;
+constexpr int kFileParseBaseReadBlock = 1048576;
 }  // namespace
 
 int CFileParseBase::Index(CSPSmartPtr* file, IIndexCallBack* sink)
@@ -23,7 +23,7 @@ int CFileParseBase::Run(CSPSmartPtr* file, IIndexCallBack* sink, int64_t start, 
     if (file == nullptr || !*file || !m_parser) {
         return SP_ERR_NULL_PARAM;
     }
-    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[kReadBlock]);
+    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[kFileParseBaseReadBlock]);
     if (!buffer || m_data.Init() != SP_OK || m_parser->Init() != SP_OK) {
         return SP_ERR_NO_MEMORY;
     }
@@ -43,12 +43,12 @@ int CFileParseBase::Run(CSPSmartPtr* file, IIndexCallBack* sink, int64_t start, 
     int rc = SP_OK;
     int64_t left = ranged ? length : -1;
     while (!m_bStop) {
-        int want = kReadBlock;
+        int want = kFileParseBaseReadBlock;
         if (ranged) {
             if (left <= 0) {
                 break;
             }
-            want = static_cast<int>(std::min<int64_t>(left, kReadBlock));
+            want = static_cast<int>(std::min<int64_t>(left, kFileParseBaseReadBlock));
         }
         int n = f->Read(buffer.get(), want);
         if (n <= 0) {

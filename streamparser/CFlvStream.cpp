@@ -279,10 +279,10 @@ int CFlvStream::Parse(CLogicData* data, IFrameCallBack* sink)
 }
 
 namespace {
-IStreamAnalzyer* MakeStream(int /*option*/)
+IStreamAnalzyer* MakeFlvStream(int /*option*/)
 {
     return new (std::nothrow) CFlvStream();
 }
 }  // namespace
 
-const SPFormat g_FLVFormat = {"FLV", SP_MATCH_LOW_BYTE, SPFourCC('F', 'L', 'V', 0), MakeStream, MakeFLVFile};
+const SPFormat g_FLVFormat = {"FLV", SP_MATCH_LOW_BYTE, SPFourCC('F', 'L', 'V', 0), MakeFlvStream, MakeFLVFile};

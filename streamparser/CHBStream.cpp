@@ -7,11 +7,11 @@
 #include "streamparser/SPUtil.h"
 
 namespace {
-constexpr uint32_t kVideo = 0x000001F2;
-constexpr uint32_t kAudio = 0x000001F0;
+constexpr uint32_t kCHBStreamVideo = 0x000001F2;
+constexpr uint32_t kCHBStreamAudio = 0x000001F0;
 constexpr int kPacket = 1040;
 constexpr int kSlice = 1024;
-const int kRates[10] = {8000, 4000, 8000, 11025, 16000, 20000, 22050, 32000, 44100, 48000};
+const int kCHBStreamRates[10] = {8000, 4000, 8000, 11025, 16000, 20000, 22050, 32000, 44100, 48000};
 }  // namespace
 
 CHBStream::CHBStream(int bufferSize) : m_nBufferSize(bufferSize)
@@ -28,7 +28,7 @@ int CHBStream::Init()
 
 bool CHBStream::IsFrameStart(uint32_t window)
 {
-    if (window == kVideo || window == kAudio) {
+    if (window == kCHBStreamVideo || window == kCHBStreamAudio) {
         m_nStartCode = window;
         return true;
     }
@@ -37,7 +37,7 @@ bool CHBStream::IsFrameStart(uint32_t window)
 
 bool CHBStream::IsSyncCode(uint32_t window)
 {
-    return window == kVideo || window == kAudio || window == 0xFFFFFFFFu;
+    return window == kCHBStreamVideo || window == kCHBStreamAudio || window == 0xFFFFFFFFu;
 }
 
 void CHBStream::ResetJoiner()
@@ -49,7 +49,7 @@ void CHBStream::ResetJoiner()
 
 bool CHBStream::ParseHeader(CLogicData* data, int pos, SP_FrameInfo* record)
 {
-    if (m_nStartCode == kVideo) {
+    if (m_nStartCode == kCHBStreamVideo) {
         if (data->GetSize() - pos < kPacket + 4) {
             return false;
         }
@@ -103,7 +103,7 @@ bool CHBStream::ParseHeader(CLogicData* data, int pos, SP_FrameInfo* record)
     record->pFrame = frame;
     record->pPayload = frame + 16;
     record->nEncodeType = frame[4];
-    record->nSampleRate = frame[5] <= 9 ? kRates[frame[5]] : 0;
+    record->nSampleRate = frame[5] <= 9 ? kCHBStreamRates[frame[5]] : 0;
     record->nChannels = 1;
     record->nBitsPerSample = (frame[4] == 7 || frame[4] == 30) ? 8 : 16;
     record->nSequence = m_nAudioCounter++;
@@ -192,10 +192,10 @@ int CHBStream::OnFrame(const SP_FrameInfo* record)
 }
 
 namespace {
-IStreamAnalzyer* MakeStream(int option)
+IStreamAnalzyer* MakeHBStream(int option)
 {
     return new (std::nothrow) CHBStream(option);
 }
 }  // namespace
 
-const SPFormat g_HBFormat = {"HB", SP_MATCH_KEY, 0x000001F2, MakeStream, nullptr};
+const SPFormat g_HBFormat = {"HB", SP_MATCH_KEY, 0x000001F2, MakeHBStream, nullptr};

@@ -515,10 +515,10 @@ int CMKVFile::ReadFrame(const SP_IndexEntry* entry, SP_FrameInfo* record)
 }
 
 namespace {
-IFileAnalzyer* MakeFile(int /*option*/)
+IFileAnalzyer* MakeMkvFile(int /*option*/)
 {
     return new (std::nothrow) CMKVFile();
 }
 }  // namespace
 
-const SPFormat g_MKVFormat = {"Matroska", SP_MATCH_KEY, kEbml, nullptr, MakeFile};
+const SPFormat g_MKVFormat = {"Matroska", SP_MATCH_KEY, kEbml, nullptr, MakeMkvFile};

@@ -313,10 +313,10 @@ int CMP4File::ReadFrame(const SP_IndexEntry* entry, SP_FrameInfo* record)
 }
 
 namespace {
-IFileAnalzyer* MakeFile(int /*option*/)
+IFileAnalzyer* MakeMP4File(int /*option*/)
 {
     return new (std::nothrow) CMP4File();
 }
 }  // namespace
 
-const SPFormat g_MP4Format = {"MP4", SP_MATCH_KEY, SPFourCC('f', 't', 'y', 'p'), nullptr, MakeFile};
+const SPFormat g_MP4Format = {"MP4", SP_MATCH_KEY, SPFourCC('f', 't', 'y', 'p'), nullptr, MakeMP4File};

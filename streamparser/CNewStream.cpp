@@ -9,7 +9,7 @@
 
 namespace {
 
-const int kRates[10] = {8000, 4000, 8000, 11025, 16000, 20000, 22050, 32000, 44100, 48000};
+const int kNewStreamRates[10] = {8000, 4000, 8000, 11025, 16000, 20000, 22050, 32000, 44100, 48000};
 
 bool IsStart(uint32_t w)
 {
@@ -169,7 +169,7 @@ bool CNewStream::ParseAudio(CLogicData* data, int pos, SP_FrameInfo* record)
     record->pFrame = frame;
     record->pPayload = frame + 8;
     record->nEncodeType = frame[4];
-    record->nSampleRate = frame[5] <= 9 ? kRates[frame[5]] : 0;
+    record->nSampleRate = frame[5] <= 9 ? kNewStreamRates[frame[5]] : 0;
     record->nSequence = m_nAudioCounter++;
     record->nChannels = 1;
     record->nBitsPerSample = (frame[4] == 7 || frame[4] == 30) ? 8 : 16;
@@ -229,12 +229,12 @@ public:
     CNewFile() : CFileParseBase(new (std::nothrow) CNewStream()) {}
 };
 
-IStreamAnalzyer* MakeStream(int /*option*/)
+IStreamAnalzyer* MakeNewStream(int /*option*/)
 {
     return new (std::nothrow) CNewStream();
 }
 
-IFileAnalzyer* MakeFile(int /*option*/)
+IFileAnalzyer* MakeNewFile(int /*option*/)
 {
     return new (std::nothrow) CNewFile();
 }
@@ -242,8 +242,8 @@ IFileAnalzyer* MakeFile(int /*option*/)
 }  // namespace
 
 const SPFormat g_NewFormats[4] = {
-    {"New (P)", SP_MATCH_KEY, 0x000001FC, MakeStream, MakeFile},
-    {"New (H.264 I)", SP_MATCH_KEY, 0x000001FD, MakeStream, MakeFile},
-    {"New (P)", SP_MATCH_KEY, 0x000001FA, MakeStream, MakeFile},
-    {"New (MPEG-4 I)", SP_MATCH_KEY, 0x000001FB, MakeStream, MakeFile},
+    {"New (P)", SP_MATCH_KEY, 0x000001FC, MakeNewStream, MakeNewFile},
+    {"New (H.264 I)", SP_MATCH_KEY, 0x000001FD, MakeNewStream, MakeNewFile},
+    {"New (P)", SP_MATCH_KEY, 0x000001FA, MakeNewStream, MakeNewFile},
+    {"New (MPEG-4 I)", SP_MATCH_KEY, 0x000001FB, MakeNewStream, MakeNewFile},
 };

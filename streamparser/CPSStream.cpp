@@ -262,10 +262,10 @@ int CPSStream::Flush(CLogicData* data, IFrameCallBack* sink)
 }
 
 namespace {
-IStreamAnalzyer* MakeStream(int option)
+IStreamAnalzyer* MakePsStream(int option)
 {
     return new (std::nothrow) CPSStream(option);
 }
 }  // namespace
 
-const SPFormat g_PSFormat = {"MPEG-2 PS", SP_MATCH_KEY, 0x000001BA, MakeStream, nullptr};
+const SPFormat g_PSFormat = {"MPEG-2 PS", SP_MATCH_KEY, 0x000001BA, MakePsStream, nullptr};

@@ -249,16 +249,16 @@ public:
     CRawMPEG4File() : CFileParseBase(new (std::nothrow) CRawMPEG4Stream()) {}
 };
 
-IStreamAnalzyer* MakeStream(int /*option*/)
+IStreamAnalzyer* MakeRawMPEG4Stream(int /*option*/)
 {
     return new (std::nothrow) CRawMPEG4Stream();
 }
 
-IFileAnalzyer* MakeFile(int /*option*/)
+IFileAnalzyer* MakeRawMPEG4File(int /*option*/)
 {
     return new (std::nothrow) CRawMPEG4File();
 }
 
 }  // namespace
 
-const SPFormat g_RawMPEG4Format = {"raw MPEG-4", SP_MATCH_KEY, 0x000001B6, MakeStream, MakeFile};
+const SPFormat g_RawMPEG4Format = {"raw MPEG-4", SP_MATCH_KEY, 0x000001B6, MakeRawMPEG4Stream, MakeRawMPEG4File};

@@ -285,10 +285,10 @@ int CTSStream::Flush(CLogicData* data, IFrameCallBack* sink)
 }
 
 namespace {
-IStreamAnalzyer* MakeStream(int option)
+IStreamAnalzyer* MakeTSStream(int option)
 {
     return new (std::nothrow) CTSStream(option);
 }
 }  // namespace
 
-const SPFormat g_TSFormat = {"MPEG-2 TS", SP_MATCH_TS_SYNC, 0x47000000, MakeStream, nullptr};
+const SPFormat g_TSFormat = {"MPEG-2 TS", SP_MATCH_TS_SYNC, 0x47000000, MakeTSStream, nullptr};

@@ -89,16 +89,16 @@ public:
     CWavFile() : CFileParseBase(new (std::nothrow) CWavStream()) {}
 };
 
-IStreamAnalzyer* MakeStream(int /*option*/)
+IStreamAnalzyer* MakeWavStream(int /*option*/)
 {
     return new (std::nothrow) CWavStream();
 }
 
-IFileAnalzyer* MakeFile(int /*option*/)
+IFileAnalzyer* MakeWavFile(int /*option*/)
 {
     return new (std::nothrow) CWavFile();
 }
 
 }  // namespace
 
-const SPFormat g_WavFormat = {"WAVE", SP_MATCH_KEY, SPFourCC('W', 'A', 'V', 'E'), MakeStream, MakeFile};
+const SPFormat g_WavFormat = {"WAVE", SP_MATCH_KEY, SPFourCC('W', 'A', 'V', 'E'), MakeWavStream, MakeWavFile};

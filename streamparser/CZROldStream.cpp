@@ -11,7 +11,7 @@
 namespace {
 
 constexpr uint32_t kOldSync = 0x000001F0;
-const int kRates[10] = {8000, 4000, 8000, 11025, 16000, 20000, 22050, 32000, 44100, 48000};
+const int kCZROldStreamRates[10] = {8000, 4000, 8000, 11025, 16000, 20000, 22050, 32000, 44100, 48000};
 
 bool IsForeign(uint32_t w)
 {
@@ -44,7 +44,7 @@ bool CZROldStream::ReadFrame(CLogicData* data, int pos, int header, SP_FrameInfo
     record->nType = SP_FRAME_AUDIO;
     record->nStreamType = header == 8 ? SP_STREAM_NEW : SP_STREAM_HB;
     record->nEncodeType = frame[4];
-    record->nSampleRate = frame[5] <= 9 ? kRates[frame[5]] : 0;
+    record->nSampleRate = frame[5] <= 9 ? kCZROldStreamRates[frame[5]] : 0;
     record->nChannels = 1;
     record->nBitsPerSample = (frame[4] == 7 || frame[4] == 30) ? 8 : 16;
     record->nPayloadLength = length;
@@ -175,16 +175,16 @@ public:
     }
 };
 
-IStreamAnalzyer* MakeStream(int option)
+IStreamAnalzyer* MakeZrOldStream(int option)
 {
     return new (std::nothrow) CZROldStream(option);
 }
 
-IFileAnalzyer* MakeFile(int option)
+IFileAnalzyer* MakeZrOldFile(int option)
 {
     return new (std::nothrow) CZROldFile(option);
 }
 
 }  // namespace
 
-const SPFormat g_ZROldFormat = {"old audio", SP_MATCH_KEY, 0x000001F0, MakeStream, MakeFile};
+const SPFormat g_ZROldFormat = {"old audio", SP_MATCH_KEY, 0x000001F0, MakeZrOldStream, MakeZrOldFile};

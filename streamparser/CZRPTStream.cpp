@@ -11,7 +11,7 @@
 namespace {
 constexpr uint32_t kVideo = SPFourCC('Z', 'R', 'P', 'T');
 constexpr uint32_t kAudio = 0x000001F0;
-const int kRates[10] = {8000, 4000, 8000, 11025, 16000, 20000, 22050, 32000, 44100, 48000};
+const int kCZRPTStreamRates[10] = {8000, 4000, 8000, 11025, 16000, 20000, 22050, 32000, 44100, 48000};
 }  // namespace
 
 CZRPTStream::CZRPTStream()
@@ -105,7 +105,7 @@ bool CZRPTStream::ParseHeader(CLogicData* data, int pos, SP_FrameInfo* record)
     record->pPayload = frame + 8;
     record->nSequence = ++m_nAudioCounter;
     record->nEncodeType = frame[4];
-    record->nSampleRate = frame[5] <= 9 ? kRates[frame[5]] : 0;
+    record->nSampleRate = frame[5] <= 9 ? kCZRPTStreamRates[frame[5]] : 0;
     record->nChannels = 1;
     record->nBitsPerSample = (frame[4] == 7 || frame[4] == 30) ? 8 : 16;
     return true;
@@ -126,16 +126,16 @@ public:
     CZRPTFile() : CFileParseBase(new (std::nothrow) CZRPTStream()) {}
 };
 
-IStreamAnalzyer* MakeStream(int /*option*/)
+IStreamAnalzyer* MakeZRPTStream(int /*option*/)
 {
     return new (std::nothrow) CZRPTStream();
 }
 
-IFileAnalzyer* MakeFile(int /*option*/)
+IFileAnalzyer* MakeZRPTFile(int /*option*/)
 {
     return new (std::nothrow) CZRPTFile();
 }
 
 }  // namespace
 
-const SPFormat g_ZRPTFormat = {"ZRPT", SP_MATCH_KEY, SPFourCC('Z', 'R', 'P', 'T'), MakeStream, MakeFile};
+const SPFormat g_ZRPTFormat = {"ZRPT", SP_MATCH_KEY, SPFourCC('Z', 'R', 'P', 'T'), MakeZRPTStream, MakeZRPTFile};

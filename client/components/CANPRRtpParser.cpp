@@ -8,7 +8,7 @@
 namespace GXM {
 
 namespace {
-const char kMod[] = "ANPRRtpParser";
+const char kCANPRRtpParserMod[] = "ANPRRtpParser";
 
 std::string TempFolder()
 {
@@ -17,7 +17,7 @@ std::string TempFolder()
 }
 }  // namespace
 
-#define ANPR_LOG(...) WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR, __VA_ARGS__)
+#define ANPR_LOG(...) WBL_LOG(kCANPRRtpParserMod, wbl::DPrintLog::LEVEL_ERROR, __VA_ARGS__)
 
 CANPRRtpParser::CANPRRtpParser(int sequence, CCarPicPool* pool, const char* displayName)
     : m_block(), m_pPool(pool), m_buffer(FIRST_CAPACITY, 0), m_nSequence(sequence)

@@ -23,8 +23,8 @@ using namespace RWSdk;
 namespace GXM {
 
 namespace {
-const char kMod[] = "";
-const size_t kFirstBuffer = 2097152;
+const char kAlarmAnalyseMod[] = "";
+const size_t kAlarmAnalyseFirstBuffer = 2097152;
 
 template <class T>
 RWSDKCBMessage* CopyAs(RWSDKCBMessage* p)
@@ -72,7 +72,7 @@ RWSDKCBMessage* CopyMessage(RWSDKCBMessage* p)
 }
 }  // namespace
 
-#define ALARM_LOG(level, ...) WBL_LOG(kMod, level, __VA_ARGS__)
+#define ALARM_LOG(level, ...) WBL_LOG(kAlarmAnalyseMod, level, __VA_ARGS__)
 
 CAlarmAnalyse::CAlarmAnalyse() = default;
 
@@ -440,7 +440,7 @@ void CAlarmAnalyse::ListEntryRemoved(const std::string& name)
 int CAlarmAnalyse::WriteScheme(AlarmSchemeData& scheme, std::string& text)
 {
     XMLAlarmParser writer(&scheme);
-    std::vector<char> buffer(kFirstBuffer, '\0');
+    std::vector<char> buffer(kAlarmAnalyseFirstBuffer, '\0');
     size_t length = 0;
     int rc = writer.SaveToBuffer(buffer.data(), buffer.size(), length, AlarmSchemeData::MASK_ALL);
     if (rc != 0 || length == 0) {

@@ -14,10 +14,10 @@ using namespace RWSdk;
 namespace GXM {
 
 namespace {
-const char kMod[] = "OprLogHandle";
+const char kOprLogHandleMod[] = "OprLogHandle";
 }
 
-#define OPR_LOG(level, ...) WBL_LOG(kMod, level, __VA_ARGS__)
+#define OPR_LOG(level, ...) WBL_LOG(kOprLogHandleMod, level, __VA_ARGS__)
 
 COprLogHandle::~COprLogHandle()
 {

@@ -16,12 +16,12 @@ using namespace RWSdk;
 namespace GXM {
 
 namespace {
-const char kMod[] = "";
+const char kPtzPresetsMod[] = "";
 }
 
 int CPtz::QueryAllPrePoint(const char* cameraId)
 {
-    WBL_LOG(kMod, 2, "QueryAllPrePoint: CameraID is %s", cameraId);
+    WBL_LOG(kPtzPresetsMod, 2, "QueryAllPrePoint: CameraID is %s", cameraId);
     if (!m_pPtz)
         return -1;
     {
@@ -35,7 +35,7 @@ int CPtz::QueryAllPrePoint(const char* cameraId)
 
 int CPtz::PrePointOper(const char* log, const char* cameraId, int number, const char* name, int operation)
 {
-    WBL_LOG(kMod, 2, "%s: CameraID is %s, Number is %d, PrePointName is %s", log, cameraId, number,
+    WBL_LOG(kPtzPresetsMod, 2, "%s: CameraID is %s, Number is %d, PrePointName is %s", log, cameraId, number,
             name ? name : "");
     if (!m_pPtz)
         return -1;
@@ -54,7 +54,7 @@ int CPtz::GetPrePointList(const char* cameraId, std::vector<PtzPrePoint>& out)
 
 int CPtz::QueryAllCruise(const char* cameraId, bool flag)
 {
-    WBL_LOG(kMod, 2, "QueryAllCruise: CameraID is %s", cameraId);
+    WBL_LOG(kPtzPresetsMod, 2, "QueryAllCruise: CameraID is %s", cameraId);
     if (!m_pPtz)
         return -1;
     {
@@ -82,7 +82,7 @@ void CPtz::OnPrePointQuery(RWSDKCBMessage* msg)
     if (!m)
         return;
     int count = m->m_nCount > PtzPointQueryMsg::MAX_POINTS ? PtzPointQueryMsg::MAX_POINTS : m->m_nCount;
-    WBL_LOG(kMod, 2, "OnQueryPrepointAck: m_cmd = %d,m_retVal =%d,cameraId = %s,icount = %d", m->m_nTypeId,
+    WBL_LOG(kPtzPresetsMod, 2, "OnQueryPrepointAck: m_cmd = %d,m_retVal =%d,cameraId = %s,icount = %d", m->m_nTypeId,
             m->m_nResult, m->m_szCameraId, count);
     if (m->m_nResult == 0) {
         std::vector<PtzPrePoint> points;
@@ -111,7 +111,7 @@ void CPtz::OnPrePointOper(RWSDKCBMessage* msg)
     auto* m = dynamic_cast<PtzPrePointOperMsg*>(msg);
     if (!m)
         return;
-    WBL_LOG(kMod, 2, "OnPTZPrepointOperResult: m_cmd = %d,m_retVal =%d ,type_e = %d,cameraId = %s",
+    WBL_LOG(kPtzPresetsMod, 2, "OnPTZPrepointOperResult: m_cmd = %d,m_retVal =%d ,type_e = %d,cameraId = %s",
             m->m_nTypeId, m->m_nResult, m->m_nOperation, m->m_szChannelId);
     if (m->m_nResult == 0) {
         PtzPrePoint p;
@@ -143,7 +143,7 @@ void CPtz::OnCruiseQuery(RWSDKCBMessage* msg)
     auto* m = dynamic_cast<PtzCruiseQueryMsg*>(msg);
     if (!m)
         return;
-    WBL_LOG(kMod, 2, "OnQueryCruiseAck: m_cmd = %d,m_retVal =%d,cameraId = %s", m->m_nTypeId, m->m_nResult,
+    WBL_LOG(kPtzPresetsMod, 2, "OnQueryCruiseAck: m_cmd = %d,m_retVal =%d,cameraId = %s", m->m_nTypeId, m->m_nResult,
             m->m_szCameraId);
     if (m->m_nResult == 0) {
         char text[sizeof(m->m_szCruiseXml) + 1] = {};
@@ -171,7 +171,7 @@ void CPtz::OnCruiseQuery(RWSDKCBMessage* msg)
 
 int CPtz::SaveCruisetoSDK(bool saveType, CCruiseConfig* model, const char* cameraId)
 {
-    WBL_LOG(kMod, 2, "SaveCruisetoSDK: CameraID is %s", cameraId);
+    WBL_LOG(kPtzPresetsMod, 2, "SaveCruisetoSDK: CameraID is %s", cameraId);
     if (!model || !m_pPtz)
         return -1;
     std::vector<char> buffer(7168);
@@ -191,7 +191,7 @@ int CPtz::SaveCruisetoSDK(bool saveType, CCruiseConfig* model, const char* camer
 
 int CPtz::SetCruise(const char* cameraId, const PtzCruise* cruise, bool saveType)
 {
-    WBL_LOG(kMod, 2, "SetCruise: CameraID is %s", cameraId);
+    WBL_LOG(kPtzPresetsMod, 2, "SetCruise: CameraID is %s", cameraId);
     if (!cameraId || !cruise || !m_pPtz)
         return -1;
     {
@@ -230,7 +230,7 @@ int CPtz::SetCruise(const char* cameraId, const PtzCruise* cruise, bool saveType
 
 int CPtz::DelCruise(const char* cameraId, int number, bool saveType)
 {
-    WBL_LOG(kMod, 2, "DelCruise: CameraID is %s, Number is %d", cameraId, number);
+    WBL_LOG(kPtzPresetsMod, 2, "DelCruise: CameraID is %s, Number is %d", cameraId, number);
     if (!cameraId)
         return -1;
     {
@@ -250,7 +250,7 @@ int CPtz::DelCruise(const char* cameraId, int number, bool saveType)
 
 int CPtz::EnableCruise(const char* cameraId, bool open, int number, bool onDevice)
 {
-    WBL_LOG(kMod, 2, "EnalbeCrusie: CameraID is %s, bOpen is %d, Number is %d", cameraId, open, number);
+    WBL_LOG(kPtzPresetsMod, 2, "EnalbeCrusie: CameraID is %s, bOpen is %d, Number is %d", cameraId, open, number);
     if (onDevice)
         return m_pPtz ? m_pPtz->PtzExtendControl(cameraId, number, open ? 0 : 1) : -1;
     if (!open)
@@ -261,7 +261,7 @@ int CPtz::EnableCruise(const char* cameraId, bool open, int number, bool onDevic
 
 int CPtz::StartCruise(const char* cameraId, int number)
 {
-    WBL_LOG(kMod, 2, "StartCruise: CameraID is %s, Cruise is %d", cameraId, number);
+    WBL_LOG(kPtzPresetsMod, 2, "StartCruise: CameraID is %s, Cruise is %d", cameraId, number);
     if (!cameraId)
         return -1;
     wbl::DMutexGuard run(m_runLock);
@@ -309,7 +309,7 @@ void CPtz::CruiseTick()
 
 int CPtz::StopCruise(const char* cameraId)
 {
-    WBL_LOG(kMod, 2, "StopCruise: CameraID is %s", cameraId);
+    WBL_LOG(kPtzPresetsMod, 2, "StopCruise: CameraID is %s", cameraId);
     wbl::DMutexGuard run(m_runLock);
     auto it = m_running.find(cameraId ? cameraId : "");
     if (it == m_running.end())
@@ -335,7 +335,7 @@ void CPtz::OnCruiseSave(RWSDKCBMessage* msg)
     auto* m = dynamic_cast<PtzSaveCruiseMsg*>(msg);
     if (!m)
         return;
-    WBL_LOG(kMod, 2, "OnPTZCruiseOperResult: m_cmd = %d,m_retVal =%d ,cameraId = %s", m->m_nTypeId,
+    WBL_LOG(kPtzPresetsMod, 2, "OnPTZCruiseOperResult: m_cmd = %d,m_retVal =%d ,cameraId = %s", m->m_nTypeId,
             m->m_nResult, m->m_szChannelId);
     if (m->m_nResult == RET_CAMERA_OCCUPY) {
         int result = m->m_nResult;

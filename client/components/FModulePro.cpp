@@ -19,7 +19,7 @@ using namespace RWSdk;
 namespace GXM {
 
 namespace {
-const char kMod[] = "";
+const char kFModuleProMod[] = "";
 const int kMaxDepth = 64;
 
 enum { OP_RESULT = 2, OP_LINK_CHANGE = 3 };
@@ -45,7 +45,7 @@ int64_t Join(int low, int high)
 }
 }  // namespace
 
-#define DOOR_LOG(level, ...) WBL_LOG(kMod, level, __VA_ARGS__)
+#define DOOR_LOG(level, ...) WBL_LOG(kFModuleProMod, level, __VA_ARGS__)
 
 FModulePro::FModulePro() : wbl::DMessageQueue(1, 1024)
 {

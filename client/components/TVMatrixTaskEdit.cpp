@@ -14,7 +14,7 @@
 namespace GXM {
 
 namespace {
-const char kMod[] = "TVMatrixTask";
+const char kTVMatrixTaskEditMod[] = "TVMatrixTask";
 const int kTrackDefault = 701;
 const int kChannelOffline = 0x08;
 
@@ -358,7 +358,7 @@ int TVMatrixTask::FillScreen(TVWallTaskScreen& slot, const TVWallScreen& screen,
     info.visitorMode = VisitorMode(screen);
     auto band = m_mapBandOprTaskInfo.find(screen.screenId);
     if (band == m_mapBandOprTaskInfo.end()) {
-        WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR,
+        WBL_LOG(kTVMatrixTaskEditMod, wbl::DPrintLog::LEVEL_ERROR,
                 "cannot find nScreenNo[%d] in m_mapBandOprTaskInfo.size[%d]", screen.screenId,
                 static_cast<int>(m_mapBandOprTaskInfo.size()));
         return -1;

@@ -18,7 +18,7 @@ using namespace RWSdk;
 namespace GXM {
 
 namespace {
-const char kMod[] = "TVMatrixTask";
+const char kTVMatrixTaskSendMod[] = "TVMatrixTask";
 const int kNameLimit = 64;
 
 bool Blank(const char* name)
@@ -36,7 +36,7 @@ int TVMatrixTask::WallVersion(int tvWallId)
     wbl::DMutexGuard guard(m_wallListLock);
     auto it = m_tvWallList.find(static_cast<uint32_t>(tvWallId));
     if (it == m_tvWallList.end()) {
-        WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR, "SendTaskToMatrix: TVWall id = %d, Get Version is failed",
+        WBL_LOG(kTVMatrixTaskSendMod, wbl::DPrintLog::LEVEL_ERROR, "SendTaskToMatrix: TVWall id = %d, Get Version is failed",
                 tvWallId);
         return 0;
     }

@@ -9,7 +9,7 @@
 namespace GXM {
 
 namespace {
-const char kMod[] = "";
+const char kTaskEditMod[] = "";
 
 bool IsBlank(const char* name)
 {
@@ -31,7 +31,7 @@ int CheckName(const char* name)
 }
 }  // namespace
 
-#define TASK_LOG(...) WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR, __VA_ARGS__)
+#define TASK_LOG(...) WBL_LOG(kTaskEditMod, wbl::DPrintLog::LEVEL_ERROR, __VA_ARGS__)
 
 int Task::AddTask(const char* name, int wndCount, const char* desc, std::list<TaskWndChannels>* windows)
 {

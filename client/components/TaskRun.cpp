@@ -11,11 +11,11 @@
 namespace GXM {
 
 namespace {
-const char kMod[] = "";
+const char kTaskRunMod[] = "";
 const uint32_t kLastSecond = 86399;
 }  // namespace
 
-#define TASK_LOG(...) WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR, __VA_ARGS__)
+#define TASK_LOG(...) WBL_LOG(kTaskRunMod, wbl::DPrintLog::LEVEL_ERROR, __VA_ARGS__)
 
 void Task::ResetWindows(ListenerState& state)
 {

@@ -20,7 +20,7 @@ using namespace RWSdk;
 namespace GXM {
 
 namespace {
-const char kMod[] = "";
+const char kTaskStoreMod[] = "";
 const char kTaskFile[] = "task.xml";
 const char kWndSchemeFile[] = "wndscheme.xml";
 const size_t kFirstBuffer = 1048576;
@@ -28,7 +28,7 @@ const size_t kFirstBuffer = 1048576;
 const size_t kMaxBuffer = 64u * 1024u * 1024u;
 }  // namespace
 
-#define TASK_LOG(level, ...) WBL_LOG(kMod, level, __VA_ARGS__)
+#define TASK_LOG(level, ...) WBL_LOG(kTaskStoreMod, level, __VA_ARGS__)
 
 int Task::Init(IClientInitComponent* clientInit, IPtzComponent* ptz, IRWSDKEntity* entity)
 {

@@ -12,7 +12,7 @@
 namespace GXM {
 
 namespace {
-const char* kLogModule = "Download";
+const char* kDownloadLogModule = "Download";
 const char* Text(const char* s)
 {
     return s ? s : "";
@@ -106,7 +106,7 @@ int CDownload::Start(DownloadInfoPtr job, const std::function<int()>& open)
 {
     const std::string part = PartName(job->strFileName);
     if (job->strFileName.empty() || (job->pFile = fopen(part.c_str(), "wb")) == nullptr) {
-        WBL_LOG(kLogModule, 6, "Open file is failed: filename = %s, mode = wb", job->strFileName.c_str());
+        WBL_LOG(kDownloadLogModule, 6, "Open file is failed: filename = %s, mode = wb", job->strFileName.c_str());
         return -6;
     }
     if (job->nSaveAsAvi) {
@@ -139,14 +139,14 @@ int CDownload::DownloadCenterStreamByTime(const char* cameraId, int64_t begin, i
 {
     IPlaybackComponent* playback = m_pPlayback;
     if (!playback) {
-        WBL_LOG(kLogModule, 6, "DownloadCenterStreamByTime:: m_pPlayback is NULL");
+        WBL_LOG(kDownloadLogModule, 6, "DownloadCenterStreamByTime:: m_pPlayback is NULL");
         return -1;
     }
     m_bLastCutFiles = cutFiles;
     SeriesMap series = playback->GetSeriesPlayInfos();
     auto it = series.find(queryId);
     if (it == series.end() || !it->second) {
-        WBL_LOG(kLogModule, 6,
+        WBL_LOG(kDownloadLogModule, 6,
                 "DownloadCenterStreamByTime:: not find RecordFileSeriesPlayInfoPtr by queryId = %d", queryId);
         return -1;
     }
@@ -160,7 +160,7 @@ int CDownload::DownloadCenterStreamByTime(const char* cameraId, int64_t begin, i
         if (item.nEndTime >= end)
             break;
     }
-    WBL_LOG(kLogModule, 4,
+    WBL_LOG(kDownloadLogModule, 4,
             "DownloadCenterStreamByTime: %d files to download,uBeginTime = %lld, uEndTime = %lld", count,
             (long long)begin, (long long)end);
     DownloadInfoPtr job = NewJob(localName, sizeKB, deviceKind, listener, saveAsAvi);
@@ -213,7 +213,7 @@ int CDownload::DownloadDeviceStreamByTime(const std::vector<std::string>& camera
     if (!playback)
         return -1;
     if (cameraIds.empty()) {
-        WBL_LOG(kLogModule, 6, "DownloadDeviceStreamByTime:: szCarmeraId.size() is NULL");
+        WBL_LOG(kDownloadLogModule, 6, "DownloadDeviceStreamByTime:: szCarmeraId.size() is NULL");
         return -1;
     }
     // Every period needs its camera and times.
@@ -306,7 +306,7 @@ int CDownload::RealDataCallback(int session, int mediaType, const char*, int, co
                                 int length, void* user)
 {
     if (mediaType != RWSdk::RWSDK_MEDIA_PLAYBACK) {
-        WBL_LOG(kLogModule, 6, "RealDataCallback:: media type %d is not playback", mediaType);
+        WBL_LOG(kDownloadLogModule, 6, "RealDataCallback:: media type %d is not playback", mediaType);
         return -1;
     }
     if (user == nullptr)
@@ -326,7 +326,7 @@ int CDownload::OnData(int session, const unsigned char* data, int length)
         std::lock_guard<std::mutex> lock(m_manager.m_mutex);
         DownloadInfoPtr job = m_manager.FindBySession(session);
         if (!job) {
-            WBL_LOG(kLogModule, 6,
+            WBL_LOG(kDownloadLogModule, 6,
                     "RealDataCallback:: the result of GetDownloadInfoBySessionId is NULL by nSessionId = %d",
                     session);
             return -1;
@@ -377,7 +377,7 @@ int CDownload::OnStreamRunState(int result, int type, int playbackId, int sessio
         std::lock_guard<std::mutex> lock(m_manager.m_mutex);
         DownloadInfoPtr job = m_manager.FindByPlayback(playbackId);
         if (!job) {
-            WBL_LOG(kLogModule, 6, "OnStreamRunState:: no download of nPlaybackId = %d", playbackId);
+            WBL_LOG(kDownloadLogModule, 6, "OnStreamRunState:: no download of nPlaybackId = %d", playbackId);
             return -2;
         }
         job->nSessionId = session;
@@ -405,7 +405,7 @@ int CDownload::OnCenterNextFilePlay(int playbackId, int session, int64_t, IPlayb
     DownloadInfoPtr job = m_manager.FindByPlayback(playbackId);
     if (!job)
         return -2;
-    WBL_LOG(kLogModule, 4, "Change Old Session:%d to New Session:%d which PlaybackId=%d", job->nSessionId,
+    WBL_LOG(kDownloadLogModule, 4, "Change Old Session:%d to New Session:%d which PlaybackId=%d", job->nSessionId,
             session, playbackId);
     job->nSessionId = session;
     return 0;
@@ -431,7 +431,7 @@ int CDownload::OnPlaybackDataOver(int playbackId, IPlaybackListener*)
         } else {
             ++job->nIndex;
             if (job->nIndex >= job->nCount) {
-                WBL_LOG(kLogModule, 4, "Files complete");
+                WBL_LOG(kDownloadLogModule, 4, "Files complete");
                 job->bFinished = true;
             }
         }
@@ -474,7 +474,7 @@ void CDownload::OnTimer(int)
         const int id = playback->GetDeviceStreamByTime(camera.c_str(), begin, end, 2, RealDataCallback, this,
                                                        this, 0, 1);
         if (id < 0) {
-            WBL_LOG(kLogModule, 6, "OnTimer:: GetDeviceStreamByTime is failed: nDownloadId = %d",
+            WBL_LOG(kDownloadLogModule, 6, "OnTimer:: GetDeviceStreamByTime is failed: nDownloadId = %d",
                     job->nDownloadId);
             if (job->pListener)
                 job->pListener->OnDownloadResult(-1, 305, job->nDownloadId, job->pListener);
@@ -498,7 +498,7 @@ void CDownload::OnTimer(int)
             if (job.nLastDataMs < 0 || job.bPaused || job.bFinished || job.bNextPeriod ||
                 now - job.nLastDataMs <= kDataTimeoutMs)
                 continue;
-            WBL_LOG(kLogModule, 6,
+            WBL_LOG(kDownloadLogModule, 6,
                     "OnTime out to stop download curTime=%lld, nLastDataTime=%lld, nPlaybackId=%d, "
                     "nDownloadId=%d, "
                     "nPlaySessionId=%d",
@@ -529,7 +529,7 @@ int CDownload::PauseAllDownload()
     for (int id : ids) {
         const int r = playback ? playback->PauseStream(id) : -1;
         if (r < 0)
-            WBL_LOG(kLogModule, 6, "PauseDownload:: PauseStream is failed: nPlaybackId = %d, result = %d", id,
+            WBL_LOG(kDownloadLogModule, 6, "PauseDownload:: PauseStream is failed: nPlaybackId = %d, result = %d", id,
                     r);
     }
     return 0;
@@ -637,7 +637,7 @@ int CDownload::StopDownload(int downloadId, bool removeFile)
         const std::string part = PartName(job->strFileName);
         if (removeFile || !closed || job->bWriteFailed) {
             if (remove(part.c_str()) == 0)
-                WBL_LOG(kLogModule, 4, "StopDownload:: remove file success: fileHandle = %p",
+                WBL_LOG(kDownloadLogModule, 4, "StopDownload:: remove file success: fileHandle = %p",
                         static_cast<void*>(job.get()));
         } else {
             // Kept as the user asked: what came so far, under its own name.

@@ -10,28 +10,28 @@ namespace GXM {
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_recordAccessInstanceMutex;
 std::unique_ptr<CDBHandler> g_db;
-std::unique_ptr<CRecordAccess> g_component;
+std::unique_ptr<CRecordAccess> g_recordAccessInstanceComponent;
 
 }  // namespace
 
 IRecordAccessComponent* CRecordAccessInstance::CreateRecordAccessInstance()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_component) {
+    std::lock_guard<std::mutex> lock(g_recordAccessInstanceMutex);
+    if (!g_recordAccessInstanceComponent) {
         if (!g_db)
             g_db.reset(new CDBHandler);
-        g_component.reset(new CRecordAccess);
-        g_component->SetDBHandler(g_db.get());
+        g_recordAccessInstanceComponent.reset(new CRecordAccess);
+        g_recordAccessInstanceComponent->SetDBHandler(g_db.get());
     }
-    return g_component.get();
+    return g_recordAccessInstanceComponent.get();
 }
 
 void CRecordAccessInstance::DestroyRecordAccessInstance()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_component.reset();
+    std::lock_guard<std::mutex> lock(g_recordAccessInstanceMutex);
+    g_recordAccessInstanceComponent.reset();
     g_db.reset();
 }
 

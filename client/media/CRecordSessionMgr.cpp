@@ -8,9 +8,9 @@ namespace GXM {
 
 namespace {
 
-const char* const kLogModule = "media";
+const char* const kRecordSessionMgrLogModule = "media";
 
-int64_t TickMs()
+int64_t SessionTickMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -42,7 +42,7 @@ int CRecordSessionMgr::CreateSession(int playId, FILE* file, int key, int provid
         return 0;
     }
     m_sessions[id] = std::move(session);
-    WBL_LOG(kLogModule, 4,
+    WBL_LOG(kRecordSessionMgrLogModule, 4,
             "CreateSession:: create a session: sessionId = %d, playId = %d, playHandle = %p,\t\t\t   record "
             "session "
             "count = %d",
@@ -55,17 +55,17 @@ int CRecordSessionMgr::StartRecordSession(int id)
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto it = m_sessions.find(id);
     if (it == m_sessions.end()) {
-        WBL_LOG(kLogModule, 4, "StartRecordSession:: not find recordsession by nSessionId = %d", id);
+        WBL_LOG(kRecordSessionMgrLogModule, 4, "StartRecordSession:: not find recordsession by nSessionId = %d", id);
         return -1;
     }
     if (it->second->IsStarted()) {
-        WBL_LOG(kLogModule, 4, "StartRecordSession:: Record session of nSessionId = %d is running", id);
+        WBL_LOG(kRecordSessionMgrLogModule, 4, "StartRecordSession:: Record session of nSessionId = %d is running", id);
         return 0;
     }
     if (m_nTimer < 0) {
         m_nTimer = m_timers.CreateTimer(this);
         m_timers.StartTimer(m_nTimer, kTimerMs);
-        WBL_LOG(kLogModule, 4, "StartRecordSession:: Start timer: timerId = %d, time = %d ms", m_nTimer,
+        WBL_LOG(kRecordSessionMgrLogModule, 4, "StartRecordSession:: Start timer: timerId = %d, time = %d ms", m_nTimer,
                 int(kTimerMs));
     }
     it->second->StartRecord();
@@ -86,7 +86,7 @@ int CRecordSessionMgr::DeleteSession(int id)
             m_pool.push_back(std::move(it->second));
         }
         m_sessions.erase(it);
-        WBL_LOG(kLogModule, 4, "DeleteSession:: delete session by sessionId = %d, record session count = %d",
+        WBL_LOG(kRecordSessionMgrLogModule, 4, "DeleteSession:: delete session by sessionId = %d, record session count = %d",
                 id, int(m_sessions.size()));
         if (m_sessions.empty() && m_nTimer >= 0) {
             timer = m_nTimer;
@@ -96,7 +96,7 @@ int CRecordSessionMgr::DeleteSession(int id)
     // Destroyed without the lock: the timer's handler takes it.
     if (timer >= 0) {
         m_timers.DestroyTimer(timer);
-        WBL_LOG(kLogModule, 4, "DeleteSession:: Stop timer: timer = %d", timer);
+        WBL_LOG(kRecordSessionMgrLogModule, 4, "DeleteSession:: Stop timer: timer = %d", timer);
     }
     return 0;
 }
@@ -106,11 +106,11 @@ int CRecordSessionMgr::SetSessionCallbackFlag(int id, bool on)
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto it = m_sessions.find(id);
     if (it == m_sessions.end()) {
-        WBL_LOG(kLogModule, 4, "SetSessionCallbackFlag:: not find session by sessionId = %d", id);
+        WBL_LOG(kRecordSessionMgrLogModule, 4, "SetSessionCallbackFlag:: not find session by sessionId = %d", id);
         return -1;
     }
     it->second->SetStatusFlag(on);
-    WBL_LOG(kLogModule, 4,
+    WBL_LOG(kRecordSessionMgrLogModule, 4,
             on ? "SetSessionCallbackFlag:: record status callback start: nSession = %d"
                : "SetSessionCallbackFlag:: record status callback stop: nSession = %d",
             id);
@@ -120,13 +120,13 @@ int CRecordSessionMgr::SetSessionCallbackFlag(int id, bool on)
 int CRecordSessionMgr::GetRecordSession(int id, Record_Status_t* status)
 {
     if (!status) {
-        WBL_LOG(kLogModule, 4, "GetRecordSession:: pRecordStatus is NULL");
+        WBL_LOG(kRecordSessionMgrLogModule, 4, "GetRecordSession:: pRecordStatus is NULL");
         return -1;
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto it = m_sessions.find(id);
     if (it == m_sessions.end()) {
-        WBL_LOG(kLogModule, 4, "GetRecordSession:: not find session by sessionId = %d", id);
+        WBL_LOG(kRecordSessionMgrLogModule, 4, "GetRecordSession:: not find session by sessionId = %d", id);
         return -1;
     }
     *status = it->second->Status();
@@ -182,7 +182,7 @@ void CRecordSessionMgr::OnTimer(int timerId)
     if (timerId != m_nTimer) {
         return;
     }
-    int64_t now = TickMs();
+    int64_t now = SessionTickMs();
     for (auto& entry : m_sessions) {
         bool statusDue = false;
         bool limit = false;
@@ -207,7 +207,7 @@ void CRecordSessionMgr::ClearSession()
     }
     if (timer >= 0) {
         m_timers.DestroyTimer(timer);
-        WBL_LOG(kLogModule, 4, "ClearSession:: Stop timer: timer = %d", timer);
+        WBL_LOG(kRecordSessionMgrLogModule, 4, "ClearSession:: Stop timer: timer = %d", timer);
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     for (auto& entry : m_sessions) {

@@ -9,25 +9,25 @@ namespace GXM {
 
 namespace {
 
-std::mutex g_mutex;
-std::unique_ptr<CTalkStreamOperation> g_component;
+std::mutex g_talkStreamInstanceMutex;
+std::unique_ptr<CTalkStreamOperation> g_talkStreamInstanceComponent;
 
 }  // namespace
 
 ITalkStreamComponent* CTalkStreamInstance::CreateTalkStreamInstance()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_component)
-        g_component.reset(new CTalkStreamOperation);
-    return g_component.get();
+    std::lock_guard<std::mutex> lock(g_talkStreamInstanceMutex);
+    if (!g_talkStreamInstanceComponent)
+        g_talkStreamInstanceComponent.reset(new CTalkStreamOperation);
+    return g_talkStreamInstanceComponent.get();
 }
 
 void CTalkStreamInstance::DestroyTalkStreamInstance()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (g_component)
-        g_component->DetachComponent();
-    g_component.reset();
+    std::lock_guard<std::mutex> lock(g_talkStreamInstanceMutex);
+    if (g_talkStreamInstanceComponent)
+        g_talkStreamInstanceComponent->DetachComponent();
+    g_talkStreamInstanceComponent.reset();
 }
 
 }  // namespace GXM

@@ -11,7 +11,7 @@ namespace GXM {
 
 namespace {
 
-const char* const kLogModule = "media";
+const char* const kRenderImpLogModule = "media";
 
 // The provider type of a stream by the carried kind of its first frame record.
 int ProviderOfKind(int kind)
@@ -242,14 +242,14 @@ void RenderImp::CheckBufferSize(PlayerAX& player, int dataLength, int port)
         if (freeSpace > kFileBufferBytes - maxLen) {
             player.SetFlowPaused(false);
             send = true;
-            WBL_LOG(kLogModule, 2,
+            WBL_LOG(kRenderImpLogModule, 2,
                     "------Resume RTSP(%d): ReamainBufferLen: %d, m_nMaxRTPLen=%d, nDataLen=%d", port,
                     freeSpace, maxLen, dataLength);
         }
     } else if (freeSpace <= maxLen) {
         player.SetFlowPaused(true);
         send = true;
-        WBL_LOG(kLogModule, 2, "------Pause RTSP(%d): ReamainBufferLen: %d, m_nMaxRTPLen=%d, nDataLen=%d",
+        WBL_LOG(kRenderImpLogModule, 2, "------Pause RTSP(%d): ReamainBufferLen: %d, m_nMaxRTPLen=%d, nDataLen=%d",
                 port, freeSpace, maxLen, dataLength);
     }
     if (send) {

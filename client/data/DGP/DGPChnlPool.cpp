@@ -25,7 +25,7 @@ namespace {
 
 constexpr size_t kAlign = 16;
 constexpr size_t kLargest = 1024;               // larger objects use the heap
-constexpr size_t kClasses = kLargest / kAlign;  // class k holds rooms of (k + 1) * kAlign bytes
+constexpr size_t kSizeClasses = kLargest / kAlign;  // class k holds rooms of (k + 1) * kAlign bytes
 constexpr size_t kBlock = size_t(2) << 20;
 constexpr size_t kRun = size_t(64) << 10;  // fresh room a batch takes at a time
 
@@ -73,7 +73,7 @@ struct FreeList {
 struct Pool {
     std::mutex mutex;
     std::atomic<bool> enabled{DGP_POOL_DEFAULT};
-    FreeList free[kClasses];
+    FreeList free[kSizeClasses];
     std::unordered_set<uintptr_t> blocks;
     char* next = nullptr;
     char* end = nullptr;
@@ -84,13 +84,13 @@ struct Pool {
 struct Local {
     int depth = 0;
     uint64_t taken = 0;  // bit k: free[k] may hold rooms
-    FreeList free[kClasses];
+    FreeList free[kSizeClasses];
     char* next = nullptr;
     char* end = nullptr;
     size_t lastSize = 0;  // of the last room cut from the run
 };
 
-static_assert(kClasses <= 64, "one bit per size class");
+static_assert(kSizeClasses <= 64, "one bit per size class");
 
 thread_local Local t_local;
 

@@ -24,7 +24,7 @@ namespace GXM {
 
 namespace {
 
-const char* kModule = "DeviceInfo";
+const char* kDeviceInfoModule = "DeviceInfo";
 
 const std::set<int> kAccepted = {7,   8,   27,  83,  102, 103, 106, 238, 240, 304, 305, 306, 316, 402,
                                  403, 406, 459, 556, 557, 563, 564, 565, 567, 568, 569, 704, 705, 706};
@@ -105,7 +105,7 @@ StatusNotice Copy(const RWSdk::RWSDKCBMessage& m)
     } else if (auto* p = As<RWSdk::PecDevStatusNotifyMsg>(m)) {
         n.m_strId = ID(p->m_szDeviceId);
         n.m_nStatus = p->m_nStatus;
-        WBL_LOG(kModule, 2, "RWSDK_CMD_PEC_DEVICE_STATUS, deviceid=%s,status=%d", n.m_strId.c_str(),
+        WBL_LOG(kDeviceInfoModule, 2, "RWSDK_CMD_PEC_DEVICE_STATUS, deviceid=%s,status=%d", n.m_strId.c_str(),
                 n.m_nStatus);
     } else if (auto* p = As<RWSdk::AHostReportMsg>(m)) {
         n.m_strId = ID(p->m_szChannelId);
@@ -279,7 +279,7 @@ void CDeviceInfo::Push(Work work)
 {
     std::lock_guard<std::mutex> guard(m_queueLock);
     if (m_queue.size() >= kQueueLimit) {
-        WBL_LOG(kModule, 6, "device information queue full, a notice is dropped");
+        WBL_LOG(kDeviceInfoModule, 6, "device information queue full, a notice is dropped");
         return;
     }
     m_queue.push_back(std::move(work));

@@ -8,7 +8,7 @@ namespace GXM {
 
 namespace {
 
-const char* kModule = "DeviceInfo";
+const char* kDeviceStatusModule = "DeviceInfo";
 
 // Ids of session requests end at the first "#" and hold at most 63 characters.
 std::string SessionId(const std::string& id)
@@ -197,7 +197,7 @@ void CDeviceStatus::OnOpened(const StatusNotice& n, std::map<int, std::string>& 
         sessions[n.m_nSessionId] = id;
     }
     if (n.m_nType == 102)
-        WBL_LOG(kModule, 4, "---------------------RwsSdk_OpenVideo, return : sessionid = %d ",
+        WBL_LOG(kDeviceStatusModule, 4, "---------------------RwsSdk_OpenVideo, return : sessionid = %d ",
                 n.m_nSessionId);
     m_cache.UpdateActivity(id, n.m_nType);
     Notify(id, 2, 0);
@@ -206,14 +206,14 @@ void CDeviceStatus::OnOpened(const StatusNotice& n, std::map<int, std::string>& 
 void CDeviceStatus::OnClosed(int sessionId, int type, std::map<int, std::string>& sessions, bool log)
 {
     if (log)
-        WBL_LOG(kModule, 4, "---------------------RwsSdk_CloseVideo, return : sessionid = %d ", sessionId);
+        WBL_LOG(kDeviceStatusModule, 4, "---------------------RwsSdk_CloseVideo, return : sessionid = %d ", sessionId);
     std::string id;
     {
         std::lock_guard<std::mutex> guard(m_sessionLock);
         auto it = sessions.find(sessionId);
         if (it == sessions.end()) {
             if (log)
-                WBL_LOG(kModule, 4,
+                WBL_LOG(kDeviceStatusModule, 4,
                         "---------------------RwsSdk_CloseVideo, NOT FIND session : sessionid = %d ",
                         sessionId);
             return;

@@ -25,7 +25,7 @@ bool Parse(xml_document& doc, char* buffer, size_t length)
     return buffer && doc.load_buffer_inplace(buffer, length);
 }
 
-xml_node Begin(xml_document& doc)
+xml_node BeginAreaDoc(xml_document& doc)
 {
     xml_node decl = doc.append_child(wbl::pugi::node_declaration);
     decl.append_attribute("version").set_value("1.0");
@@ -295,7 +295,7 @@ int XMLArea::BuildDeviceAreaRelations(char* output, size_t size, int& length)
     if (m_changed.empty())
         return -1;
     xml_document doc;
-    xml_node root = Begin(doc).append_child("DeviceAreaRelations");
+    xml_node root = BeginAreaDoc(doc).append_child("DeviceAreaRelations");
     if (!root)
         return 4;
     root.append_attribute("count").set_value(static_cast<int>(m_changed.size()));
@@ -323,7 +323,7 @@ int XMLArea::BuildAreaPosition(const std::list<AreaPos>& positions, char* output
     if (positions.empty())
         return -1;
     xml_document doc;
-    WritePositions(Begin(doc), positions);
+    WritePositions(BeginAreaDoc(doc), positions);
     return Print(doc, output, size, length);
 }
 
@@ -333,7 +333,7 @@ int XMLArea::BuildAreaPositionTime(const std::list<AreaPos>& positions, const Ar
     if (positions.empty())
         return -1;
     xml_document doc;
-    xml_node top = Begin(doc);
+    xml_node top = BeginAreaDoc(doc);
     WritePositions(top, positions);
     xml_node time = top.append_child("time");
     time.append_attribute("enable").set_value(schedule.m_nEnable);
@@ -385,7 +385,7 @@ int XMLArea::BuildOsd(const std::string& deviceId, bool numberGroups, int channe
                       char* output, size_t size, int& length)
 {
     xml_document doc;
-    xml_node device = Begin(doc).append_child("Config").append_child("Device");
+    xml_node device = BeginAreaDoc(doc).append_child("Config").append_child("Device");
     if (!device)
         return 4;
     device.append_child("ID").text().set(deviceId.c_str());

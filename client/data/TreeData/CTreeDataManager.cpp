@@ -11,9 +11,9 @@ namespace GXM {
 
 namespace {
 
-const char* kModule = "TreeDataManager";
+const char* kTreeDataManagerModule = "TreeDataManager";
 
-constexpr uint64_t Bit(int n)
+constexpr uint64_t MaskBit(int n)
 {
     return 1ull << n;
 }
@@ -130,9 +130,9 @@ int CTreeDataManager::OnStatusChange(const std::string& id, int statusKind, int 
         if (result != 0)
             return -7001;
         uint64_t mask = m_nMask;
-        if ((device.m_nDevType == 601 && !(mask & Bit(41))) ||
-            (device.m_nDevType == 701 && !(mask & Bit(42))) ||
-            (device.m_nDevType == 1201 && !(mask & Bit(52))))
+        if ((device.m_nDevType == 601 && !(mask & MaskBit(41))) ||
+            (device.m_nDevType == 701 && !(mask & MaskBit(42))) ||
+            (device.m_nDevType == 1201 && !(mask & MaskBit(52))))
             return 0;
     }
     TreeDataEvent event;
@@ -166,7 +166,7 @@ int CTreeDataManager::OnDeviceChange(int change, const std::string& depCode, con
                                      const std::string&, const std::string& channels)
 {
     if (!m_pInfo) {
-        WBL_LOG(kModule, 6, "OnDeviceChange:: m_pDataMgrModule is NULL");
+        WBL_LOG(kTreeDataManagerModule, 6, "OnDeviceChange:: m_pDataMgrModule is NULL");
         return -7001;
     }
     TreeDataEvent event;
@@ -191,7 +191,7 @@ int CTreeDataManager::OnDeviceChange(int change, const std::string& depCode, con
 
 int CTreeDataManager::OnBayBatDevStatusNotify()
 {
-    if (m_nMask & (Bit(37) | Bit(38) | Bit(39) | Bit(40))) {
+    if (m_nMask & (MaskBit(37) | MaskBit(38) | MaskBit(39) | MaskBit(40))) {
         TreeDataEvent event;
         event.m_nType = 8;
         Queue(std::move(event));
@@ -265,7 +265,7 @@ void CTreeDataManager::ChangeDeviceState(int state, const std::string& devId)
     CDeviceInfoQueries* info = m_pInfo;
     DGP::DGroupParser* parser = m_pParser;
     if (!info) {
-        WBL_LOG(kModule, 6, "ChangeDeviceState:: m_pDataMgrModule is NULL");
+        WBL_LOG(kTreeDataManagerModule, 6, "ChangeDeviceState:: m_pDataMgrModule is NULL");
         return;
     }
     if (!m_pTree || !m_pBuilder)
@@ -295,7 +295,7 @@ void CTreeDataManager::ChangeDeviceState(int state, const std::string& devId)
     if (!nodes.empty()) {
         TreeDataNode* node = nodes.front();
         if (!node->m_pItem) {
-            WBL_LOG(kModule, 6, "ChangeDeviceState:: tree item node is NULL");
+            WBL_LOG(kTreeDataManagerModule, 6, "ChangeDeviceState:: tree item node is NULL");
             return;
         }
         Device_Tree_Item& item = *node->m_pItem;
@@ -339,7 +339,7 @@ void CTreeDataManager::ChangeDeviceState(int state, const std::string& devId)
             Notify(node, changed);
         }
     }
-    if (!(m_nMask & Bit(3)) || !parser)
+    if (!(m_nMask & MaskBit(3)) || !parser)
         return;
     // In the favourites tree every channel of the device carries its state.
     for (const auto& entry : m_pBuilder->NodeIds()) {
@@ -350,7 +350,7 @@ void CTreeDataManager::ChangeDeviceState(int state, const std::string& devId)
             continue;
         TreeDataNode* node = entry.first;
         if (!node->m_pItem) {
-            WBL_LOG(kModule, 6, "ChangeDeviceState:: tree item node is NULL");
+            WBL_LOG(kTreeDataManagerModule, 6, "ChangeDeviceState:: tree item node is NULL");
             return;
         }
         int s = node->m_pItem->m_nStatus;
@@ -374,22 +374,22 @@ void CTreeDataManager::ChangeChnlState(const std::string& channelId)
     wbl::DMutexGuard guard(m_treeLock);
     CDeviceInfoQueries* info = m_pInfo;
     if (!info) {
-        WBL_LOG(kModule, 6, "ChangeChnlState:: m_pDataMgrModule is NULL");
+        WBL_LOG(kTreeDataManagerModule, 6, "ChangeChnlState:: m_pDataMgrModule is NULL");
         return;
     }
     if (!m_pTree || !m_pBuilder)
         return;
     std::vector<TreeDataNode*> nodes = m_pBuilder->NodesOf(channelId);
-    if (!(m_nMask & Bit(3)) && nodes.size() > 1)
+    if (!(m_nMask & MaskBit(3)) && nodes.size() > 1)
         nodes.resize(1);
     for (TreeDataNode* node : nodes) {
         if (!node->m_pItem) {
-            WBL_LOG(kModule, 6, "ChangeChnlState:: tree item node is NULL");
+            WBL_LOG(kTreeDataManagerModule, 6, "ChangeChnlState:: tree item node is NULL");
             return;
         }
         int status = 1;
         if (info->GetChannelState(channelId.c_str(), status) != 0) {
-            WBL_LOG(kModule, 6, "ChangeChnlState:: get camera = %s status failed", channelId.c_str());
+            WBL_LOG(kTreeDataManagerModule, 6, "ChangeChnlState:: get camera = %s status failed", channelId.c_str());
             return;
         }
         DeviceInfo device;
@@ -419,7 +419,7 @@ void CTreeDataManager::AddDeviceNode(const TreeDataEvent& e)
     if (!m_pTree || !m_pBuilder)
         return;
     if (m_pBuilder->IdNodes().count(device.m_strId)) {
-        WBL_LOG(kModule, 4, "Device has already been added");
+        WBL_LOG(kTreeDataManagerModule, 4, "Device has already been added");
         return;
     }
     TreeDataNode* dep = FirstNode(e.m_strText1);
@@ -427,7 +427,7 @@ void CTreeDataManager::AddDeviceNode(const TreeDataEvent& e)
         return;
     int channels = 0;
     TreeDataNode* node = m_pBuilder->AddDevice(*m_pTree, device, dep, channels);
-    if (node && (channels > 0 || (m_nMask & Bit(16)))) {
+    if (node && (channels > 0 || (m_nMask & MaskBit(16)))) {
         if (ITreeDataListener* l = m_pListener)
             l->OnSubtreeInserted(node, dep, node->m_pPrev);
     }
@@ -440,7 +440,7 @@ void CTreeDataManager::ModifyDeviceNode(const TreeDataEvent& e)
     DGP::DeviceInfo device;
     if (!parser || !info || parser->GetDeviceInfo(e.m_strText2.c_str(), &device) != 0)
         return;
-    if (!(m_nMask & Bit(1)) || !m_pTree || !m_pBuilder)
+    if (!(m_nMask & MaskBit(1)) || !m_pTree || !m_pBuilder)
         return;
     TreeDataNode* node = FirstNode(e.m_strText2);
     int kind = node && node->m_pItem ? static_cast<int>(node->m_pItem->m_eKind) : -1;
@@ -488,7 +488,7 @@ void CTreeDataManager::ModifyDeviceNode(const TreeDataEvent& e)
         l->OnNodeChanged(node);
     while (TreeDataNode* child = node->m_pFirstChild)
         RemoveItemNode(child);
-    if (m_nMask & Bit(2)) {
+    if (m_nMask & MaskBit(2)) {
         m_pBuilder->AddChannels(*m_pTree, device, node);
         if (ITreeDataListener* l = m_pListener) {
             for (TreeDataNode* c = node->m_pFirstChild; c; c = c->m_pNext)
@@ -557,12 +557,12 @@ void CTreeDataManager::RemoveItemNode(TreeDataNode* node)
 int CTreeDataManager::ModifyItemNodeName(TreeDataNode* node, const std::string& name)
 {
     if (!node) {
-        WBL_LOG(kModule, 6, "ModifyItemNodeName:: pNode is NULL");
+        WBL_LOG(kTreeDataManagerModule, 6, "ModifyItemNodeName:: pNode is NULL");
         return -7001;
     }
     wbl::DMutexGuard guard(m_treeLock);
     if (!m_pBuilder || !m_pBuilder->NodeIds().count(node)) {
-        WBL_LOG(kModule, 6, "ModifyItemNodeName:: tree item node is not find");
+        WBL_LOG(kTreeDataManagerModule, 6, "ModifyItemNodeName:: tree item node is not find");
         return -7004;
     }
     node->m_pItem->m_strName = name;
@@ -574,18 +574,18 @@ int CTreeDataManager::ModifyItemNodeName(TreeDataNode* node, const std::string& 
 void CTreeDataManager::HandleGroupChange(const TreeDataEvent& e)
 {
     DGP::DGroupParser* parser = m_pParser;
-    if (!m_pInfo || !parser || (m_nMask & Bit(3)))
+    if (!m_pInfo || !parser || (m_nMask & MaskBit(3)))
         return;
     switch (e.m_nKind) {
         case 0: {
-            if (!(m_nMask & Bit(0)))
+            if (!(m_nMask & MaskBit(0)))
                 return;
             DGP::DepInfo dep;
             if (parser->GetDepInfo(e.m_strText1.c_str(), dep) != 0)
                 return;
             wbl::DMutexGuard guard(m_treeLock);
             if (m_pBuilder && m_pBuilder->IdNodes().count(dep.m_strCoding)) {
-                WBL_LOG(kModule, 6, "Dep has already been added");
+                WBL_LOG(kTreeDataManagerModule, 6, "Dep has already been added");
                 return;
             }
             std::string parentCode;
@@ -620,7 +620,7 @@ void CTreeDataManager::HandleGroupChange(const TreeDataEvent& e)
             Reset();
             return;
         case 4:
-            WBL_LOG(kModule, 4, "重新获取组织结构通知");
+            WBL_LOG(kTreeDataManagerModule, 4, "重新获取组织结构通知");
             if (ITreeDataListener* l = m_pListener)
                 l->OnOrgRefetch();
             return;
@@ -633,12 +633,12 @@ void CTreeDataManager::HandleDeviceChange(const TreeDataEvent& e)
 {
     if (!m_pInfo || !m_pParser)
         return;
-    bool favourites = (m_nMask & Bit(3)) != 0;
+    bool favourites = (m_nMask & MaskBit(3)) != 0;
     wbl::DMutexGuard guard(m_treeLock);
     if (e.m_nKind == 1) {
-        if (m_nMask & Bit(1)) {
+        if (m_nMask & MaskBit(1)) {
             RemoveItemNode(FirstNode(e.m_strText2));
-        } else if ((m_nMask & Bit(2)) && !e.m_ids.empty()) {
+        } else if ((m_nMask & MaskBit(2)) && !e.m_ids.empty()) {
             std::vector<TreeDataNode*> gone;
             for (const std::string& id : e.m_ids) {
                 std::vector<TreeDataNode*> nodes =
@@ -746,7 +746,7 @@ int CTreeDataManager::RebuildFavorites()
 {
     wbl::DMutexGuard tree(m_treeLock);
     if (!m_pTree) {
-        WBL_LOG(kModule, 6, "SaveOwnerTempFile:: m_pTreeData is NULL");
+        WBL_LOG(kTreeDataManagerModule, 6, "SaveOwnerTempFile:: m_pTreeData is NULL");
         return -7002;
     }
     wbl::DMutexGuard fav(m_favLock);
@@ -766,13 +766,13 @@ int CTreeDataManager::SaveOwnerTempFile()
 int CTreeDataManager::SaveOwnerFile()
 {
     if (!m_pGeneral) {
-        WBL_LOG(kModule, 6, "SaveOwnerFile:: m_pIRWSDKGeneral is NULL");
+        WBL_LOG(kTreeDataManagerModule, 6, "SaveOwnerFile:: m_pIRWSDKGeneral is NULL");
         return -7002;
     }
     {
         wbl::DMutexGuard tree(m_treeLock);
         if (!m_pTree) {
-            WBL_LOG(kModule, 6, "SaveOwnerFile:: m_pTreeData is NULL");
+            WBL_LOG(kTreeDataManagerModule, 6, "SaveOwnerFile:: m_pTreeData is NULL");
             return -7002;
         }
     }
@@ -795,7 +795,7 @@ std::string CTreeDataManager::FavoriteText()
 int CTreeDataManager::UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& items)
 {
     if (items.empty()) {
-        WBL_LOG(kModule, 6, "UpdateHistory:: pChInfoVec size is 0");
+        WBL_LOG(kTreeDataManagerModule, 6, "UpdateHistory:: pChInfoVec size is 0");
         return -7001;
     }
     std::vector<HistoryRecord> records;
