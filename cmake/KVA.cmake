@@ -37,6 +37,16 @@ if(KVA_SANITIZE)
   set(KVA_TEST_OPTIONS -O0)
 endif()
 
+# Shared precompiled headers for the libraries and the suites. Off by default
+# under ccache: a precompiled header's path and bytes differ from clone to
+# clone, so every file using it would miss the cache (scripts/build decides).
+if(CCACHE_PROGRAM)
+  set(kva_pch_default OFF)
+else()
+  set(kva_pch_default ON)
+endif()
+option(KVA_PCH "Libraries and suites use shared precompiled headers (faster without a compiler cache)" ${kva_pch_default})
+
 # kva_library(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 function(kva_library target)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -49,6 +59,52 @@ function(kva_library target)
   if(A_PRIVATE_DEPS)
     target_link_libraries(${target} PRIVATE ${A_PRIVATE_DEPS})
   endif()
+  # Qt reaches a library through Qt itself or through a library that links it.
+  get_property(qt_libraries GLOBAL PROPERTY KVA_QT_LIBRARIES)
+  set(uses_qt OFF)
+  foreach(dep ${A_DEPS} ${A_PRIVATE_DEPS})
+    if(dep MATCHES "^Qt5::" OR dep IN_LIST qt_libraries)
+      set(uses_qt ON)
+    endif()
+  endforeach()
+  if(uses_qt)
+    set_property(GLOBAL APPEND PROPERTY KVA_QT_LIBRARIES ${target})
+  endif()
+  if(KVA_PCH)
+    if(uses_qt)
+      kva_library_pch(kva_library_qt_pch ON)
+      target_precompile_headers(${target} REUSE_FROM kva_library_qt_pch)
+    else()
+      kva_library_pch(kva_library_pch OFF)
+      target_precompile_headers(${target} REUSE_FROM kva_library_pch)
+    endif()
+  endif()
+endfunction()
+
+# The standard headers most sources include, and Qt's modules for the Qt libraries.
+set(KVA_LIBRARY_PCH_HEADERS
+  <algorithm> <array> <atomic> <chrono> <condition_variable> <cstddef> <cstdint> <cstdio>
+  <cstdlib> <cstring> <deque> <functional> <list> <map> <memory> <mutex> <new> <set>
+  <sstream> <string> <thread> <unordered_map> <unordered_set> <utility> <vector>)
+
+# kva_library_pch(<target> <with Qt>)
+# The precompiled header the libraries share, built once by a library of
+# their own flags. Made the first time a library asks for it.
+function(kva_library_pch target qt)
+  if(TARGET ${target})
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/${target}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Generated: builds the libraries' precompiled header.\n" @ONLY)
+  add_library(${target} STATIC ${source})
+  target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_LIBRARY_OPTIONS})
+  set(headers ${KVA_LIBRARY_PCH_HEADERS})
+  if(qt)
+    find_package(Qt5 REQUIRED COMPONENTS Widgets)
+    target_link_libraries(${target} PRIVATE Qt5::Widgets)
+    list(APPEND headers <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # kva_unity_build(<target> <batch size>)
@@ -117,10 +173,10 @@ function(kva_test target)
   # which a header precompiled for -fPIE code does not fit).
   # Off by default under ccache: the precompiled header's path and bytes
   # differ from clone to clone, so every suite using it would miss the cache.
-  if(KVA_TEST_PCH AND A_DEPS MATCHES "Qt5::")
+  if(KVA_PCH AND A_DEPS MATCHES "Qt5::")
     kva_qt_test_pch()
     target_precompile_headers(${target} REUSE_FROM kva_test_qt_pch)
-  elseif(KVA_TEST_PCH AND TARGET kva_test_pch)
+  elseif(KVA_PCH AND TARGET kva_test_pch)
     target_precompile_headers(${target} REUSE_FROM kva_test_pch)
   elseif(A_DEPS MATCHES "Qt5::")
     # The Qt suites also see Qt's module headers first, as with the shared header.
@@ -226,12 +282,6 @@ if(KVA_BUILD_TESTS)
     "KVA_ARTEFACT_DIR=kva_test_paths::ArtefactDir()"
     "KVA_CLIENT_DIR=kva_test_paths::ClientDir()"
     "KVA_CLIENT_EXE=kva_test_paths::ClientExe()")
-  if(CCACHE_PROGRAM)
-    set(kva_pch_default OFF)
-  else()
-    set(kva_pch_default ON)
-  endif()
-  option(KVA_TEST_PCH "Suites share one precompiled header (faster without a compiler cache)" ${kva_pch_default})
   set(KVA_TEST_PCH_HEADERS
     <gtest/gtest.h> <gmock/gmock.h>
     <algorithm> <atomic> <chrono> <condition_variable> <cstdint> <cstring> <functional>
@@ -244,10 +294,10 @@ if(KVA_BUILD_TESTS)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kva_test_prelude.h CONTENT "${prelude}" @ONLY)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kva_test_qt_prelude.h
     CONTENT "// Generated: the Qt modules every Qt suite sees first.\n#include <QtCore/QtCore>\n#include <QtGui/QtGui>\n#include <QtWidgets/QtWidgets>\n#include <QtTest/QtTest>\n" @ONLY)
-  if(NOT KVA_TEST_PCH)
+  if(NOT KVA_PCH)
     target_compile_options(kva_testpaths PUBLIC "SHELL:-include ${CMAKE_BINARY_DIR}/kva_test_prelude.h")
   endif()
-  if(KVA_TEST_PCH)
+  if(KVA_PCH)
     file(WRITE ${CMAKE_BINARY_DIR}/kva_test_pch.cpp "int main() { return 0; }\n")
     add_executable(kva_test_pch ${CMAKE_BINARY_DIR}/kva_test_pch.cpp)
     target_compile_options(kva_test_pch PRIVATE ${KVA_WARNINGS} ${KVA_TEST_OPTIONS})
