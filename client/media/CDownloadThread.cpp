@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "client/media/DownloadInfoManager.h"
+#include "client/media/FrameTime.h"
 #include "client/media/IDownloadComponent.h"
 #include "client/media/IDownloadListener.h"
 #include "client/media/PicAccessTypes.h"
@@ -235,15 +236,7 @@ void CDownloadThread::StopDecode(std::unique_ptr<CZepPlayer>& player, int port, 
 
 int64_t CDownloadThread::FrameTime(const SP_FrameInfo& r)
 {
-    struct tm tm {};
-    tm.tm_year = r.nYear - 1900;
-    tm.tm_mon = r.nMonth - 1;
-    tm.tm_mday = r.nDay;
-    tm.tm_hour = r.nHour;
-    tm.tm_min = r.nMinute;
-    tm.tm_sec = r.nSecond;
-    tm.tm_isdst = -1;
-    return int64_t(mktime(&tm));
+    return FrameLocalTime(r);
 }
 
 std::string CDownloadThread::CutName(const std::string& jobName, const std::string& text1,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "client/media/FrameTime.h"
 #include "client/media/Render.h"
 #include "streamparser/SPInterface.h"
 #include "wbl/log/DPrintLog.h"
@@ -421,20 +422,9 @@ void RenderImp::FeedParsed(PlayerAX& player, int port, int session, int mediaTyp
             if (player.IsTimeRecording()) {
                 // A stream with no date of its own (transport, elementary) is timed by the clock,
                 // or all its data would share one time and the pre-record window would never move.
-                std::time_t when = std::time(nullptr);
-                if (frame.nYear > 0) {
-                    std::tm t{};
-                    t.tm_year = frame.nYear - 1900;
-                    t.tm_mon = frame.nMonth - 1;
-                    t.tm_mday = frame.nDay;
-                    t.tm_hour = frame.nHour;
-                    t.tm_min = frame.nMinute;
-                    t.tm_sec = frame.nSecond;
-                    t.tm_isdst = -1;
-                    const std::time_t stamped = std::mktime(&t);
-                    if (stamped != std::time_t(-1))
-                        when = stamped;
-                }
+                int64_t when = frame.nYear > 0 ? FrameLocalTime(frame) : -1;
+                if (when == -1)
+                    when = int64_t(std::time(nullptr));
                 player.AddTimeRecordData(bytes, count, uint32_t(when));
             }
             if (player.OpenMode() == 3) {
