@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cfl/CFLUrlForm.h"
+#include "wbl/str/DDecimal.h"
 
 // Helpers of the bodies that packets write and read by hand, where a field
 // table cannot describe them.
@@ -28,62 +29,19 @@ inline bool CFLKeyIs(const char* key, size_t length, const char* name)
 // unsigned decimal (wbl::DStr::atoul).
 uint32_t CFLPairNumber(const char* value, size_t length, size_t limit = SIZE_MAX);
 
-namespace cfl_text_detail {
-// The decimal at the start of a span as wbl::DStr reads a terminated copy of
-// it: blanks (isspace), one sign, digits; an overflow keeps the largest value.
-struct SpanDecimal {
-    uint64_t magnitude = 0;
-    bool negative = false;
-    bool overflow = false;
-};
-inline SpanDecimal ReadSpanDecimal(const char* text, size_t length)
-{
-    SpanDecimal d;
-    const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
-    const unsigned char* end = s + length;
-    // A digit is no blank and no sign in any locale.
-    if (s < end && (*s < '0' || *s > '9')) {
-        while (s < end && isspace(*s))
-            ++s;
-        if (s < end && (*s == '+' || *s == '-')) {
-            d.negative = *s == '-';
-            ++s;
-        }
-    }
-    for (; s < end && *s >= '0' && *s <= '9'; ++s) {
-        unsigned digit = *s - '0';
-        if (d.magnitude > (UINT64_MAX - digit) / 10) {
-            d.overflow = true;
-            d.magnitude = UINT64_MAX;
-        } else if (!d.overflow) {
-            d.magnitude = d.magnitude * 10 + digit;
-        }
-    }
-    return d;
-}
-}  // namespace cfl_text_detail
-
 // The first length characters of text read without a copy, as
 // wbl::DStr::atoul, asInt64 and atoi read them when terminated.
 inline uint32_t CFLSpanToU32(const char* text, size_t length)
 {
-    cfl_text_detail::SpanDecimal d = cfl_text_detail::ReadSpanDecimal(text, length);
-    if (d.overflow || d.magnitude > UINT32_MAX)
-        return UINT32_MAX;
-    uint32_t v = static_cast<uint32_t>(d.magnitude);
-    return d.negative ? static_cast<uint32_t>(0u - v) : v;
+    return wbl::DDecimal::Read(text, length).ToU32();
 }
 inline int64_t CFLSpanToI64(const char* text, size_t length)
 {
-    cfl_text_detail::SpanDecimal d = cfl_text_detail::ReadSpanDecimal(text, length);
-    if (d.negative)
-        return d.magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MIN : -static_cast<int64_t>(d.magnitude);
-    return d.magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(d.magnitude);
+    return wbl::DDecimal::Read(text, length).ToI64();
 }
 inline int32_t CFLSpanToI32(const char* text, size_t length)
 {
-    int64_t v = CFLSpanToI64(text, length);
-    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+    return wbl::DDecimal::Read(text, length).ToI32();
 }
 
 // The value of a body of one pair as the peers read it: when the first length

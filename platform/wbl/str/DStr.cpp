@@ -1,5 +1,7 @@
 #include "wbl/str/DStr.h"
 
+#include "wbl/str/DDecimal.h"
+
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -118,74 +120,24 @@ int DStr::strcat_x(char* dst, size_t cap, const char* src)
     return static_cast<int>(n);
 }
 
-namespace {
-
-// Reads blanks, sign and digits; magnitude saturates at UINT64_MAX.
-struct Parsed {
-    bool negative = false;
-    bool overflow = false;
-    uint64_t magnitude = 0;
-};
-
-Parsed parseDecimal(const char* text)
-{
-    Parsed p;
-    if (!text)
-        return p;
-    const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
-    while (isspace(*s))
-        ++s;
-    if (*s == '+' || *s == '-') {
-        p.negative = *s == '-';
-        ++s;
-    }
-    for (; *s >= '0' && *s <= '9'; ++s) {
-        unsigned digit = *s - '0';
-        if (p.magnitude > (UINT64_MAX - digit) / 10) {
-            p.overflow = true;
-            p.magnitude = UINT64_MAX;
-        } else if (!p.overflow) {
-            p.magnitude = p.magnitude * 10 + digit;
-        }
-    }
-    return p;
-}
-
-}  // namespace
-
 int64_t DStr::asInt64(const char* text)
 {
-    Parsed p = parseDecimal(text);
-    if (p.negative)
-        return p.magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MIN : -static_cast<int64_t>(p.magnitude);
-    return p.magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(p.magnitude);
+    return text ? DDecimal::Read(text, strlen(text)).ToI64() : 0;
 }
 
 int32_t DStr::atoi(const char* text)
 {
-    int64_t v = asInt64(text);
-    if (v > INT32_MAX)
-        return INT32_MAX;
-    if (v < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(v);
+    return text ? DDecimal::Read(text, strlen(text)).ToI32() : 0;
 }
 
 uint32_t DStr::atoul(const char* text)
 {
-    Parsed p = parseDecimal(text);
-    if (p.overflow || p.magnitude > UINT32_MAX)
-        return UINT32_MAX;
-    uint32_t v = static_cast<uint32_t>(p.magnitude);
-    return p.negative ? static_cast<uint32_t>(0u - v) : v;
+    return text ? DDecimal::Read(text, strlen(text)).ToU32() : 0;
 }
 
 uint64_t DStr::atoull(const char* text)
 {
-    Parsed p = parseDecimal(text);
-    if (p.overflow)
-        return UINT64_MAX;
-    return p.negative ? 0u - p.magnitude : p.magnitude;
+    return text ? DDecimal::Read(text, strlen(text)).ToU64() : 0;
 }
 
 void DStr::wipe(void* buffer, size_t size)
