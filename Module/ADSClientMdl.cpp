@@ -359,18 +359,15 @@ bool ADSClientMdl::ResolveSourceInRead(const std::string& device, uint32_t chann
     SourceMemo& memo = m_sourceMemo;
     if (!memo.active)
         return ResolveSource(GetHost(), device, channel, type, transfer, source);
-    if (memo.valid && memo.channel == channel && memo.type == type && memo.transfer == transfer &&
-        memo.device == device) {
-        if (memo.found)
-            source = memo.source;
-        return memo.found;
+    if (!memo.valid || memo.channel != channel || memo.type != type || memo.transfer != transfer ||
+        memo.device != device) {
+        memo.found = ResolveSource(GetHost(), device, channel, type, transfer, memo.source);
+        memo.device = device;
+        memo.channel = channel;
+        memo.type = type;
+        memo.transfer = transfer;
+        memo.valid = true;
     }
-    memo.found = ResolveSource(GetHost(), device, channel, type, transfer, memo.source);
-    memo.device = device;
-    memo.channel = channel;
-    memo.type = type;
-    memo.transfer = transfer;
-    memo.valid = true;
     if (memo.found)
         source = memo.source;
     return memo.found;
