@@ -82,14 +82,14 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* pParent) : QRealMonitorBaseCtrl(pPar
 // the dialogs and the TV-wall window go with the page as its children.
 QRealMonitorCtrl::~QRealMonitorCtrl() = default;
 
-int QRealMonitorCtrl::Init(void* pTreeWorker, int nRClickMode, QObject* pRClickAction, int)
+int QRealMonitorCtrl::Init(void* pTreeWorker, int nRClickMode, QObject* pRClickAction, int nValue)
 {
     if (m_bInited)
         return 0;
     m_pPlayerWnd->InitWndCount(QRealMonitorWnd::kMaxWnd);
     m_pPlayerWnd->SetRClickMode(nRClickMode != 0, pRClickAction);
-    m_pTreeWorker = pTreeWorker;
-    return InitUI();
+    // The base keeps the worker and runs InitUI.
+    return QRealMonitorBaseCtrl::Init(pTreeWorker, nRClickMode, pRClickAction, nValue);
 }
 
 int QRealMonitorCtrl::InitUI()
