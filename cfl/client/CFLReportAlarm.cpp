@@ -8,6 +8,15 @@
 
 namespace {
 
+// Holds n bytes of text and a zero; the room for the zero is taken at once,
+// so adding it moves nothing.
+void HoldTerminated(std::vector<char>& held, const char* text, size_t n)
+{
+    held.reserve(n + 1);
+    held.assign(text, text + n);
+    held.push_back('\0');
+}
+
 // One link-video record: "<key>_<index>" after "linkVideoCount".
 const CFLUrlField kLinkVideoFields[] = {
     CFL_URL_FIELD(ReportAlarmLinkVideo, "cameraid", cameraid),
@@ -189,9 +198,7 @@ int32_t CFLReportAlarmRequest::BuildBody()
     std::string text;
     if (CFLUrlFormAppend(kForm, this, text) < 0)
         return -1;
-    m_reportBody.reserve(text.size() + 1);
-    m_reportBody.assign(text.begin(), text.end());
-    m_reportBody.push_back('\0');
+    HoldTerminated(m_reportBody, text.data(), text.size());
     m_nReportBodyLength = static_cast<int32_t>(text.size());
     return 0;
 }
@@ -205,10 +212,7 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     m_nDataLength = 0;
     m_picData.clear();
     m_nPicDataLength = 0;
-    // Room for the zero too, so adding it moves nothing.
-    m_reportBody.reserve(n + 1);
-    m_reportBody.assign(body, body + n);
-    m_reportBody.push_back('\0');
+    HoldTerminated(m_reportBody, body, n);
     m_nReportBodyLength = static_cast<int32_t>(n);
     const char* text = m_reportBody.data();
 
