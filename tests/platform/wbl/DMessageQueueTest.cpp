@@ -41,21 +41,28 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_name;
     }
+    // The worker may be inside the last handler while the test sets the next.
+    void SetOnMsg(std::function<void(DMessage*)> onMsg)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_onMsg = std::move(onMsg);
+    }
     wbl::DEvent m_handled;
-    std::function<void(DMessage*)> m_onMsg;
 
 protected:
     void DispatchMsg(DMessage* msg) override
     {
         char name[32] = {};
         pthread_getname_np(pthread_self(), name, sizeof name);
+        std::function<void(DMessage*)> onMsg;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_types.push_back(msg->GetMsgType());
             m_name = name;
+            onMsg = m_onMsg;
         }
-        if (m_onMsg)
-            m_onMsg(msg);
+        if (onMsg)
+            onMsg(msg);
         m_handled.Set();
     }
 
@@ -63,6 +70,7 @@ private:
     std::mutex m_mutex;
     std::vector<int> m_types;
     std::string m_name;
+    std::function<void(DMessage*)> m_onMsg;
 };
 
 void WaitForCount(RecordingQueue& q, size_t count)
@@ -97,12 +105,12 @@ TEST(DMessageQueue, StopDropsQueuedMessagesRefusesPushesAndCanStartAgain)
     DRefPtr<RecordingQueue> q(new RecordingQueue());
     wbl::DEvent release;
     wbl::DEvent inside;
-    q->m_onMsg = [&](DMessage* msg) {
+    q->SetOnMsg([&](DMessage* msg) {
         if (msg->GetMsgType() == 1) {
             inside.Set();
             release.Wait(5000);
         }
-    };
+    });
     ASSERT_EQ(0, q->Start());
     DRefPtr<CountedMsg> first(new CountedMsg(1));
     ASSERT_EQ(0, q->PushMsg(first.get()));
@@ -142,10 +150,40 @@ TEST(DMessageQueue, RefusesNullAndPushesBeyondItsCapacity)
     EXPECT_EQ(3, msg->refcount()) << "a refused push takes no reference";
 }
 
+TEST(DMessageQueue, PassedMessagesKeepTheCallersReferenceOrReleaseItWhenRefused)
+{
+    DRefPtr<RecordingQueue> q(new RecordingQueue(1, 3));
+    EXPECT_EQ(0, q->QueueSize());
+    EXPECT_FALSE(q->IsRunning());
+    // Each message carries one reference of the caller's, handed over.
+    std::vector<DMessage*> msgs;
+    for (int type = 1; type <= 4; ++type) {
+        msgs.push_back(new CountedMsg(type));
+        msgs.back()->addref();
+    }
+    msgs.insert(msgs.begin() + 1, nullptr);
+    EXPECT_EQ(3, q->PassMsgs(msgs.data(), msgs.size())) << "a null is skipped, the fourth does not fit";
+    EXPECT_EQ(3, q->QueueSize());
+    EXPECT_EQ(3, g_liveMessages.load()) << "the refused one was released";
+
+    ASSERT_EQ(0, q->Start());
+    EXPECT_TRUE(q->IsRunning());
+    WaitForCount(*q, 3);
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), q->Types());
+    q->Stop();
+    EXPECT_EQ(0, q->QueueSize());
+    EXPECT_EQ(0, g_liveMessages.load());
+
+    DMessage* late = new CountedMsg(5);
+    late->addref();
+    EXPECT_EQ(0, q->PassMsgs(&late, 1)) << "a stopped queue refuses";
+    EXPECT_EQ(0, g_liveMessages.load());
+}
+
 TEST(DMessageQueue, AHandlerMayStopItsOwnQueue)
 {
     DRefPtr<RecordingQueue> q(new RecordingQueue());
-    q->m_onMsg = [&](DMessage*) { q->Stop(); };
+    q->SetOnMsg([&](DMessage*) { q->Stop(); });
     ASSERT_EQ(0, q->Start());
     DRefPtr<CountedMsg> msg(new CountedMsg(7));
     ASSERT_EQ(0, q->PushMsg(msg.get()));
@@ -169,7 +207,7 @@ TEST(DMessageQueue, DispatchNowRunsOnTheCallerOnlyWhenTheQueueIsIdle)
 
     std::thread::id handler;
     bool servedHere = false;
-    q->m_onMsg = [&](DMessage* msg) {
+    q->SetOnMsg([&](DMessage* msg) {
         if (msg->GetMsgType() != 1)
             return;
         handler = std::this_thread::get_id();
@@ -177,7 +215,7 @@ TEST(DMessageQueue, DispatchNowRunsOnTheCallerOnlyWhenTheQueueIsIdle)
         DRefPtr<CountedMsg> later(new CountedMsg(2));
         EXPECT_EQ(0, q->PushMsg(later.get()));
         EXPECT_EQ(DMessageQueue::ERR_BUSY, q->DispatchNow(later.get())) << "never nested";
-    };
+    });
     ASSERT_EQ(0, q->DispatchNow(now.get()));
     EXPECT_EQ(std::this_thread::get_id(), handler);
     EXPECT_TRUE(servedHere);
@@ -188,12 +226,12 @@ TEST(DMessageQueue, DispatchNowRunsOnTheCallerOnlyWhenTheQueueIsIdle)
     // A message handled or queued on the worker keeps the caller out.
     wbl::DEvent inside;
     wbl::DEvent release;
-    q->m_onMsg = [&](DMessage* msg) {
+    q->SetOnMsg([&](DMessage* msg) {
         if (msg->GetMsgType() == 3) {
             inside.Set();
             release.Wait(5000);
         }
-    };
+    });
     DRefPtr<CountedMsg> slow(new CountedMsg(3));
     ASSERT_EQ(0, q->PushMsg(slow.get()));
     ASSERT_EQ(0, inside.Wait(5000));
@@ -219,11 +257,11 @@ TEST(DMessageQueue, StopWaitsForDispatchNowAndItsHandlerMayStopTheQueue)
     wbl::DEvent inside;
     wbl::DEvent release;
     std::atomic<bool> done{false};
-    q->m_onMsg = [&](DMessage*) {
+    q->SetOnMsg([&](DMessage*) {
         inside.Set();
         release.Wait(5000);
         done = true;
-    };
+    });
     std::thread caller([&] {
         DRefPtr<CountedMsg> msg(new CountedMsg(1));
         EXPECT_EQ(0, q->DispatchNow(msg.get()));
@@ -243,7 +281,7 @@ TEST(DMessageQueue, StopWaitsForDispatchNowAndItsHandlerMayStopTheQueue)
     caller.join();
 
     ASSERT_EQ(0, q->Start());
-    q->m_onMsg = [&](DMessage*) { q->Stop(); };
+    q->SetOnMsg([&](DMessage*) { q->Stop(); });
     DRefPtr<CountedMsg> msg(new CountedMsg(2));
     ASSERT_EQ(0, q->DispatchNow(msg.get()));
     EXPECT_FALSE(q->IsRunning());
