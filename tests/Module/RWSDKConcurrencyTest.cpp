@@ -119,6 +119,14 @@ TEST(RWSDKConcurrency, ManyCallersWhileCallbacksComeAndGo)
                 posted[t].push_back(auth);
                 g->GetSequence();
                 ASSERT_TRUE(answers.Wait(open));
+                // The picture comes after the answer; a close before it would
+                // rightly drop it, so each video stays open until it came.
+                ASSERT_TRUE(frames.WaitUntil([open](const std::vector<Frame>& got) {
+                    for (const Frame& f : got)
+                        if (f.sessionId == open)
+                            return true;
+                    return false;
+                })) << "no picture for video " << open;
                 for (int seq : {r->PauseVideo(open), r->ResumeVideo(open), r->CloseVideo(open)}) {
                     ASSERT_GT(seq, 0);
                     posted[t].push_back(seq);
@@ -144,7 +152,7 @@ TEST(RWSDKConcurrency, ManyCallersWhileCallbacksComeAndGo)
     }
     EXPECT_EQ(total, counts.size() - (counts.count(0) ? 1 : 0)) << "distinct sequence numbers";
     EXPECT_EQ(0, answers.Failures());
-    EXPECT_TRUE(frames.WaitCount(kCallers * kRounds));
+    EXPECT_EQ(static_cast<size_t>(kCallers * kRounds), frames.Count()) << "one picture per video";
     int churnCalls = 0;
     for (const Churn& c : churn) {
         EXPECT_EQ(0, c.lateCalls.load());

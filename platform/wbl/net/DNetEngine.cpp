@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -36,6 +37,7 @@ struct DNetEngine::Socket {
     int fd = -1;
     int sendBuf = 0;
     std::atomic<bool> closed{false};
+    std::chrono::steady_clock::time_point lingerUntil{};  // under the engine's mutex
 };
 
 namespace {
@@ -74,13 +76,16 @@ DNetEngine::~DNetEngine()
     }
     m_thread.Join();
     std::map<int, std::shared_ptr<Socket>> sockets;
+    std::map<int, std::shared_ptr<Socket>> lingering;
     {
         std::lock_guard<std::mutex> guard(m_mutex);
         sockets.swap(m_sockets);
+        lingering.swap(m_lingering);
     }
     for (auto& entry : sockets)
         entry.second->closed = true;
     sockets.clear();
+    lingering.clear();
     if (m_epoll >= 0)
         ::close(m_epoll);
     if (m_wake >= 0)
@@ -270,13 +275,28 @@ int DNetEngine::CloseSocket(int socketId)
         m_sockets.erase(it);
     }
     socket->closed = true;
-    std::lock_guard<std::mutex> guard(socket->mutex);
-    if (socket->fd >= 0) {
-        epoll_ctl(m_epoll, EPOLL_CTL_DEL, socket->fd, nullptr);
-        ::shutdown(socket->fd, SHUT_RDWR);
+    {
+        std::lock_guard<std::mutex> guard(socket->mutex);
+        if (socket->fd < 0)
+            return 0;
+        // Only the sending side ends, behind the bytes still queued. A closed
+        // reading side, or a descriptor closed with the peer's answers still
+        // coming, makes the system reset the connection and drop those bytes.
+        ::shutdown(socket->fd, SHUT_WR);
     }
-    // The descriptor closes with the last holder, so a send or a read still
-    // running on it never touches a reused number.
+    // The engine keeps the socket, reading and dropping, until the peer
+    // closes or the time is up. The descriptor closes with the last holder,
+    // so a send or a read still running on it never touches a reused number.
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        socket->lingerUntil = Clock::now() + std::chrono::milliseconds(kLingerMs);
+        m_lingering[socketId] = socket;
+    }
+    if (m_wake >= 0) {
+        uint64_t one = 1;
+        ssize_t n = ::write(m_wake, &one, sizeof one);  // the thread's wait learns the new deadline
+        (void)n;
+    }
     return 0;
 }
 
@@ -363,11 +383,69 @@ void DNetEngine::HandleReadable(const std::shared_ptr<Socket>& socket)
     }
 }
 
+bool DNetEngine::Drain(const std::shared_ptr<Socket>& socket)
+{
+    static thread_local std::vector<char> buffer(64 * 1024);
+    int fd;
+    {
+        std::lock_guard<std::mutex> guard(socket->mutex);
+        fd = socket->fd;
+    }
+    if (fd < 0)
+        return true;
+    for (int turn = 0; turn < 16; ++turn) {
+        ssize_t n = ::recv(fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (n > 0)
+            continue;
+        if (n < 0 && errno == EINTR)
+            continue;
+        return !(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    }
+    return false;
+}
+
+void DNetEngine::EndLinger(int socketId)
+{
+    std::shared_ptr<Socket> socket;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        auto it = m_lingering.find(socketId);
+        if (it == m_lingering.end())
+            return;
+        socket = it->second;
+        m_lingering.erase(it);
+    }
+    std::lock_guard<std::mutex> guard(socket->mutex);
+    if (socket->fd >= 0)
+        epoll_ctl(m_epoll, EPOLL_CTL_DEL, socket->fd, nullptr);
+}
+
+int DNetEngine::ExpireLingering()
+{
+    std::vector<int> due;
+    int wait = -1;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        const Clock::time_point now = Clock::now();
+        for (const auto& entry : m_lingering) {
+            if (entry.second->lingerUntil <= now) {
+                due.push_back(entry.first);
+                continue;
+            }
+            const int left = RemainingMs(entry.second->lingerUntil) + 1;
+            wait = wait < 0 ? left : std::min(wait, left);
+        }
+    }
+    for (int id : due)
+        EndLinger(id);
+    return wait;
+}
+
 void DNetEngine::Run()
 {
     epoll_event events[64];
     for (;;) {
-        int count = epoll_wait(m_epoll, events, 64, -1);
+        int count = epoll_wait(m_epoll, events, 64, ExpireLingering());
         if (count < 0) {
             if (errno == EINTR)
                 continue;
@@ -375,15 +453,27 @@ void DNetEngine::Run()
         }
         for (int i = 0; i < count; ++i) {
             if (events[i].data.u64 == 0) {
+                uint64_t wakes;
+                ssize_t n = ::read(m_wake, &wakes, sizeof wakes);
+                (void)n;
                 std::lock_guard<std::mutex> guard(m_mutex);
                 if (m_bQuit)
                     return;
                 continue;
             }
-            std::shared_ptr<Socket> socket = Find(static_cast<int>(events[i].data.u64));
-            if (!socket || socket->closed)
+            const int id = static_cast<int>(events[i].data.u64);
+            std::shared_ptr<Socket> socket = Find(id);
+            if (socket && !socket->closed) {
+                HandleReadable(socket);
                 continue;
-            HandleReadable(socket);
+            }
+            {
+                std::lock_guard<std::mutex> guard(m_mutex);
+                auto it = m_lingering.find(id);
+                socket = it == m_lingering.end() ? nullptr : it->second;
+            }
+            if (socket && Drain(socket))
+                EndLinger(id);
         }
     }
 }

@@ -46,7 +46,10 @@ public:
     // Once part of the bytes went out the rest is waited for, so a caller
     // that retries after ERR_WOULD_BLOCK never sends a byte twice.
     virtual int Send(int socketId, const char* data, int length);
-    // Closes and forgets the socket; no close report follows. 0, or ERR_BAD_SOCKET.
+    // Closes and forgets the socket; no report follows. 0, or ERR_BAD_SOCKET.
+    // What Send accepted still goes out: the engine ends only the sending
+    // side and reads and drops what the peer still sends, until the peer
+    // closes too or kLingerMs passed.
     virtual int CloseSocket(int socketId);
     // The local (or the peer's) address and port of a connected socket; 0 or
     // an ERR_ code.
@@ -57,6 +60,8 @@ public:
 
     // How long Send waits for the rest of a partly sent buffer.
     static constexpr int kSendWaitMs = 30000;
+    // How long a closed connection is kept for its last bytes at most.
+    static constexpr int kLingerMs = 5000;
 
 private:
     struct Socket;
@@ -65,12 +70,20 @@ private:
     void HandleReadable(const std::shared_ptr<Socket>& socket);
     // Forgets a failed socket and reports its close once.
     void Fail(const std::shared_ptr<Socket>& socket, int error);
+    // Reads and drops a closed socket's bytes; true once the peer closed too.
+    bool Drain(const std::shared_ptr<Socket>& socket);
+    // Lets go of a closed socket: its descriptor closes with the last holder.
+    void EndLinger(int socketId);
+    // Ends the lingering sockets past their time; the wait until the next
+    // one's, or -1 for none.
+    int ExpireLingering();
 
     std::mutex m_mutex;
     std::map<int, std::shared_ptr<Socket>> m_sockets;
+    std::map<int, std::shared_ptr<Socket>> m_lingering;  // closed, their last bytes leaving
     int m_nNextId = 1;
     int m_epoll = -1;
-    int m_wake = -1;  // eventfd that ends the thread
+    int m_wake = -1;  // eventfd that wakes the thread: to end, or for a new linger deadline
     bool m_bQuit = false;
     DThread m_thread;
 };

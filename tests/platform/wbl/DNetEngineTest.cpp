@@ -195,6 +195,50 @@ TEST(DNetEngine, AFullSocketAnswersWouldBlockAndNeverRepeatsBytes)
     ::close(peer);
 }
 
+// The last request before a close (a log-out) can still sit in the send
+// queue when the peer answers an earlier one. All of it reaches the peer, and
+// the peer's late bytes go nowhere.
+TEST(DNetEngine, BytesQueuedAtACloseReachThePeerThatAnswersMeanwhile)
+{
+    LoopbackListener listener;
+    wbl::DNetEngine engine;
+    wbl::DRefPtr<RecordingHandler> handler(new RecordingHandler);
+    int id = engine.CreateSocket(handler.get());
+    ASSERT_EQ(0, engine.StartTcpClient(id, "127.0.0.1", listener.m_port, 5000));
+    int peer = listener.Accept();
+    ASSERT_GE(peer, 0);
+    int rcv = 4096;
+    setsockopt(peer, SOL_SOCKET, SO_RCVBUF, &rcv, sizeof rcv);
+    // The peer reads nothing yet: most of the accepted bytes are still unsent.
+    std::string sent;
+    std::string chunk;
+    for (int i = 0; i < 80; ++i) {
+        chunk.assign(1000, static_cast<char>('a' + i % 26));
+        if (engine.Send(id, chunk.data(), static_cast<int>(chunk.size())) != 0)
+            break;
+        sent += chunk;
+    }
+    ASSERT_GT(sent.size(), 65536u);
+    ASSERT_EQ(0, engine.CloseSocket(id));
+    const std::string answer(300, 'z');
+    ASSERT_EQ(static_cast<ssize_t>(answer.size()), ::send(peer, answer.data(), answer.size(), MSG_NOSIGNAL));
+
+    rcv = 1 << 20;  // a wide window again, so the rest comes quickly
+    setsockopt(peer, SOL_SOCKET, SO_RCVBUF, &rcv, sizeof rcv);
+    std::string all;
+    char buf[65536];
+    ssize_t n;
+    while ((n = ::recv(peer, buf, sizeof buf, 0)) > 0)
+        all.append(buf, static_cast<size_t>(n));
+    EXPECT_EQ(0, n) << "errno " << errno;
+    EXPECT_EQ(sent.size(), all.size());
+    EXPECT_TRUE(all == sent) << "the bytes differ";
+    ::close(peer);
+    std::lock_guard<std::mutex> g(handler->m_mutex);
+    EXPECT_TRUE(handler->m_data.empty());
+    EXPECT_EQ(0, handler->m_closes);
+}
+
 TEST(DNetUtil, ProbeMarksOnlyListeningAddresses)
 {
     LoopbackListener open;
