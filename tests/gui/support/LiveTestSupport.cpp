@@ -75,6 +75,30 @@ bool ShowsColourBars(const QImage& image)
     return true;
 }
 
+int BarColoursSeen(const QImage& image)
+{
+    if (image.isNull())
+        return 0;
+    static const int kBars[7][3] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {0, 1, 0},
+                                    {1, 0, 1}, {1, 0, 0}, {0, 0, 1}};
+    bool seen[7] = {false};
+    const int y = image.height() / 4;
+    for (int x = 0; x < image.width(); x += 2) {
+        const QColor c = image.pixelColor(x, y);
+        const int v[3] = {c.red(), c.green(), c.blue()};
+        for (int b = 0; b < 7; ++b) {
+            bool ok = true;
+            for (int k = 0; k < 3 && ok; ++k)
+                ok = kBars[b][k] ? v[k] > 140 : v[k] < 70;
+            seen[b] = seen[b] || ok;
+        }
+    }
+    int nSeen = 0;
+    for (bool b : seen)
+        nSeen += b ? 1 : 0;
+    return nSeen;
+}
+
 double ChangedShare(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size() || a.isNull())

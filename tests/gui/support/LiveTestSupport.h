@@ -35,6 +35,14 @@ bool WaitFor(const std::function<bool()>& done, int ms = 30000);
 bool Show(QWidget& widget, int nWidth, int nHeight);
 // The six vertical bars of the pattern (red, green, yellow, blue, magenta, cyan) are where they belong.
 bool ShowsColourBars(const QImage& image);
+// How many of the seven SMPTE bar colours (white, yellow, cyan, green,
+// magenta, red, blue) the row at a quarter of the height shows.
+int BarColoursSeen(const QImage& image);
+// The served bars are drawn: most of their colours are there, wherever they scrolled.
+inline bool ShowsBars(const QImage& image)
+{
+    return BarColoursSeen(image) >= 5;
+}
 // Share of sampled pixels that differ between two pictures of the same size.
 double ChangedShare(const QImage& a, const QImage& b);
 

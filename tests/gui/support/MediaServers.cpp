@@ -24,13 +24,18 @@ bool Accepts(int port)
 
 }  // namespace
 
-bool BarsServer::Start(int port, bool bShared)
+bool BarsServer::Start(int port, bool bShared, bool bMoving)
 {
+    if (port == 0)
+        m_bMoving = bMoving;
     m_port = port ? port : socktest::FreePort(SOCK_STREAM);
     const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
     m_process.reset(new kva_test::Process);
     const std::string shared = bShared ? "TS_SERVER_SHARED=1" : "TS_SERVER_SHARED=0";
-    if (!m_process->Start({"/usr/bin/env", shared, "/usr/bin/python3", script, std::to_string(m_port)}))
+    std::vector<std::string> args = {"/usr/bin/env", shared, "/usr/bin/python3", script, std::to_string(m_port)};
+    if (m_bMoving)
+        args.insert(args.end(), {"320", "240", "moving"});
+    if (!m_process->Start(args))
         return false;
     for (int i = 0; i < 1200; ++i) {
         if (Accepts(m_port))

@@ -15,16 +15,18 @@ namespace gui_test {
 
 // GStreamer's colour bars as TS over RTP; stops and starts again on a port it
 // is given. Shared, one encoder serves every viewer; else each viewer gets its
-// own, whose stream begins with a key frame.
+// own, whose stream begins with a key frame. Moving, the bars scroll left by
+// 4 pixels a frame; a restart keeps what the first start chose.
 class BarsServer {
 public:
-    bool Start(int port = 0, bool bShared = true);
+    bool Start(int port = 0, bool bShared = true, bool bMoving = false);
     void Stop() { m_process.reset(); }
     int Port() const { return m_port; }
 
 private:
     std::unique_ptr<kva_test::Process> m_process;
     int m_port = 0;
+    bool m_bMoving = false;
 };
 
 // GStreamer's RTSP server over a 30 s recording whose thirds are red, green

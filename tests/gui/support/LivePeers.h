@@ -1,0 +1,60 @@
+#pragma once
+
+// The real peers a live suite shares among its cases: GStreamer's colour
+// bars served over RTSP, the platform simulator whose live answers name those
+// servers, and an SDK entity logged in to it as admin. Each case opens its
+// own live-stream component on the entity.
+#include <gtest/gtest.h>
+
+#include "MediaServers.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "Src/SdkTestEnv.h"
+#include "platformsim/PlatformSim.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace live_test {
+
+class LivePeers {
+public:
+    struct Server {
+        // A scrolling picture (the bars move left by 4 pixels a frame).
+        bool bMoving = false;
+    };
+    // The organisation's cameras take the servers in turn, in document order.
+    // Null, with the failure added to the current test, when a peer does not start.
+    static std::unique_ptr<LivePeers> Start(const std::string& strOrg, const std::vector<Server>& servers);
+    ~LivePeers();
+
+    RWSdk::RWSDKEntityImpl* Entity() { return m_entity.get(); }
+    platformsim::PlatformSim& Sim() { return m_sim; }
+    gui_test::BarsServer& Bars(size_t n) { return *m_servers.at(n); }
+    // Restarts a stopped server on its port.
+    bool Restart(size_t n);
+
+    // Live requests the simulator got (refused ones too), and the stream type of each.
+    int VideoRequests();
+    std::vector<int> StreamTypes();
+    // Streams the simulator handed out and was not yet told to stop.
+    int OpenStreams();
+    // Waits until the simulator holds this many open streams.
+    bool WaitOpenStreams(int nCount, int ms = 30000);
+    // What the simulator found wrong since the last call, added to the current test.
+    void ReportFailures();
+
+private:
+    LivePeers() = default;
+
+    platformsim::PlatformSim m_sim;
+    std::vector<std::unique_ptr<gui_test::BarsServer>> m_servers;
+    std::vector<int> m_ports;
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    RWSdk::IRWSDKGeneral* m_general = nullptr;
+    rwsdktest::AnswerLog m_log;
+    size_t m_nFailuresSeen = 0;
+};
+
+}  // namespace live_test
