@@ -334,7 +334,9 @@ void QRealMonitorWnd::OnDealWithStreamResult(int nResult, long nSession, long)
         StartReopenTimer();
         return;
     }
-    SetTitle(n, KeepLastFrameNow() ? QString() : GetErrorText(0, 0));
+    // The first picture may be reported ahead of the open's result: a cell that draws waits for nothing.
+    const bool bDrawing = pInfo->nVideoState == Grid::OpenVideo_Result_Complete;
+    SetTitle(n, KeepLastFrameNow() || bDrawing ? QString() : GetErrorText(0, 0));
     if (m_pIvsDraw != nullptr && m_pDeviceInfo != nullptr) {
         if (QWidget* hWnd = GetWndHwnd(n))
             pInfo->hWnd = hWnd;

@@ -1,15 +1,17 @@
-// The live grid end to end in process: the render component decodes an
-// ffmpeg-made H.264 test pattern served at its real pace into the cells, the
-// device data come from the real device-information component, and the
-// cells are read back from what they paint.
+// The live grid end to end: logged in to the platform simulator, the real
+// live-stream component opens cameras whose media come from GStreamer's RTSP
+// servers (one still, one scrolling) through media transit, the render
+// component decodes them into the cells, the device data come from the real
+// device-information component, and the cells are read back from what they paint.
 #include <gtest/gtest.h>
 
 #include "GridFixture.h"
+#include "LivePeers.h"
 #include "LiveTestSupport.h"
 #include "SimLoginTest.h"
 #include "Src/RWSDKEntityImpl.h"
-#include "Src/msg/DevStatusNotifyMsg.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
@@ -17,14 +19,13 @@
 #include "gui/modules/liveview/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
-
-#include <QLabel>
 #include "gui/modules/liveview/QSnapPic.h"
 #include "support/Process.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -61,30 +63,48 @@ std::string Organisation()
            "</Devices></Organization>";
 }
 
+// Camera n of the sixteen; the even ones are served still, the odd ones scrolling.
 QString Channel(int n)
 {
     return QString("DEV%1$1$0$%2").arg(n / 8 + 1).arg(n % 8);
 }
 
+// A camera whose bars scroll.
+QString MovingChannel(int n)
+{
+    return Channel(2 * (n % 8) + 1);
+}
+
 class LiveGrid : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { s_pPeers = live_test::LivePeers::Start(Organisation(), {{false}, {true}}); }
+    static void TearDownTestSuite() { s_pPeers.reset(); }
     void SetUp() override
     {
+        ASSERT_NE(s_pPeers, nullptr) << "the simulator and the media servers run";
         ASSERT_TRUE(m_render.Init());
-        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
-        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, &m_entity, Organisation()));
+        ASSERT_EQ(0, m_stream.Init(Peers().Entity()));
+        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, Peers().Entity()));
+        ASSERT_TRUE(Peers().WaitOpenStreams(0)) << "the case before closed its streams";
+        m_nRequests = Peers().VideoRequests();
 
         ASSERT_NO_FATAL_FAILURE(
-            grid_test::MakeGrid(m_pWnd, m_dir.path(), 64, 0, m_pLink.get(), m_render, &m_info));
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 64, 0, &m_stream, m_render, &m_info));
         ASSERT_TRUE(live_test::Show(*m_pWnd, 1280, 960));
     }
     void TearDown() override
     {
         grid_test::CloseGrid(m_pWnd);
-        m_pLink.reset();
+        m_stream.DetachComponent();
         m_info.UnInit();
         m_render.UnInit();
+        if (s_pPeers)
+            Peers().ReportFailures();
     }
+
+    static live_test::LivePeers& Peers() { return *s_pPeers; }
+    // Live requests the simulator got in this case.
+    int Requests() { return Peers().VideoRequests() - m_nRequests; }
 
     std::string Describe(int n)
     {
@@ -132,7 +152,7 @@ protected:
         std::vector<QImage> first;
         std::vector<int> counts;
         for (int i = 0; i < nCells; ++i) {
-            ASSERT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(i)); })) << i;
+            ASSERT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(i)); })) << i;
             first.push_back(Grab(i));
             counts.push_back(m_pWnd->CellSurface(i)->FrameCount());
         }
@@ -148,25 +168,28 @@ protected:
         }
     }
 
+    static std::unique_ptr<live_test::LivePeers> s_pPeers;
     QTemporaryDir m_dir;
     GXM::Render m_render;
-    RWSdk::RWSDKEntityImpl m_entity{1};
+    GXM::CRealStreamOperation m_stream;
     GXM::CDeviceInfoOper m_info;
-    std::unique_ptr<live_test::FeedStreamLink> m_pLink;
     std::unique_ptr<QRealMonitorWnd> m_pWnd;
+    int m_nRequests = 0;
 };
+
+std::unique_ptr<live_test::LivePeers> LiveGrid::s_pPeers;
 
 TEST_F(LiveGrid, SixteenCellsShowTheMovingPatternThenSixtyFourSubStreams)
 {
     ASSERT_EQ(m_pWnd->SetSplitNum(16), 0);
     for (int i = 0; i < 16; ++i)
-        ASSERT_EQ(m_pWnd->OpenVideo(Channel(i), 1, 1, i, true), 0) << i;
-    EXPECT_EQ(m_pLink->OpenSessions(), 16);
+        ASSERT_EQ(m_pWnd->OpenVideo(MovingChannel(i), 1, 1, i, true), 0) << i;
+    EXPECT_TRUE(Peers().WaitOpenStreams(16)) << Peers().OpenStreams();
     ExpectMovingPattern(16, "live-16.png");
 
     QSignalSpy closed(m_pWnd.get(), &QRealMonitorWnd::sgnRealStreamCloseResult);
     ASSERT_EQ(m_pWnd->CloseAllVideo(0), 0);
-    EXPECT_EQ(m_pLink->OpenSessions(), 0);
+    EXPECT_TRUE(Peers().WaitOpenStreams(0)) << Peers().OpenStreams();
     EXPECT_EQ(closed.count(), 64) << "every cell reports its close";
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(State(i), Grid::OpenVideo_None) << i;
@@ -175,19 +198,22 @@ TEST_F(LiveGrid, SixteenCellsShowTheMovingPatternThenSixtyFourSubStreams)
 
     ASSERT_EQ(m_pWnd->SetSplitNum(64), 0);
     for (int i = 0; i < 64; ++i)
-        ASSERT_EQ(m_pWnd->OpenVideo(Channel(i % 16), 2, 1, i, true), 0) << i;
-    EXPECT_EQ(m_pLink->StreamTypes().back(), 2);
+        ASSERT_EQ(m_pWnd->OpenVideo(MovingChannel(i), 2, 1, i, true), 0) << i;
+    ASSERT_TRUE(live_test::WaitFor([&] { return Requests() == 80; })) << Requests();
+    const std::vector<int> types = Peers().StreamTypes();
+    EXPECT_EQ(std::count(types.end() - 64, types.end(), 2), 64) << "the sub-streams are asked";
     ExpectMovingPattern(64, "live-64.png");
     ASSERT_EQ(m_pWnd->CloseAllVideo(0), 0);
-    EXPECT_EQ(m_pLink->OpenSessions(), 0);
+    EXPECT_TRUE(Peers().WaitOpenStreams(0)) << Peers().OpenStreams();
 }
 
 TEST_F(LiveGrid, AFailedOpenShowsItsTextAndTheCellReopens)
 {
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
-    m_pLink->FailNextRequest(Channel(0), 7);
+    // The platform refuses the first request: the video is locked.
+    Peers().Sim().RefuseVideo("DEV1$0", 555);
     ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
-    const QString strFailed = "No device right, Error Code: 7";
+    const QString strFailed = "video has been locked, Error Code: 1000555";
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(0) == strFailed; }))
         << m_pWnd->CellTitle(0).toStdString();
     Grid::WndInfo info;
@@ -195,32 +221,33 @@ TEST_F(LiveGrid, AFailedOpenShowsItsTextAndTheCellReopens)
     EXPECT_EQ(info.nVideoState, Grid::OpenVideo_Result_Failed);
     EXPECT_EQ(info.nFailure, Grid::Failure_OpenFailed);
     EXPECT_TRUE(m_pWnd->ReopenTimerActive());
-    // The reopen timer finds the device online and asks again; this time the stream comes.
+    // Asked again (by the component's retry or the grid's reopen timer), the stream comes.
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000)) << Describe(0);
     ASSERT_TRUE(live_test::WaitFor([&] { return !m_pWnd->ReopenTimerActive(); }, 30000))
         << "the timer stops once no cell needs it";
-    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(0)); }));
+    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(0)); }));
 }
 
-TEST_F(LiveGrid, AStoppedSourceShowsTheTimeOutAndComesBack)
+// Cell 1's camera is on the scrolling server, cell 0's on the still one.
+TEST_F(LiveGrid, AStoppedServerEndsItsCellsSessionAndTheCellComesBack)
 {
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
     for (int i = 0; i < 2; ++i)
         ASSERT_EQ(m_pWnd->OpenVideo(Channel(i), 1, 1, i, true), 0);
-    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(1); }, 60000));
-    m_pLink->StopChannel(Channel(1));
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(1) == "requset timeout"; }));
-    Grid::WndInfo info;
-    ASSERT_TRUE(m_pWnd->CopyCell(1, info));
-    EXPECT_EQ(info.nFailure, Grid::Failure_TimedOut);
-    EXPECT_FALSE(live_test::ShowsColourBars(Grab(1))) << "the text, not the last picture";
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(1); }, 60000))
+        << Describe(0) << " / " << Describe(1);
+    Peers().Bars(1).Stop();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(1) == "Session has been removed"; }, 60000))
+        << Describe(1);
+    EXPECT_EQ(State(1), Grid::OpenVideo_Result_Failed);
+    EXPECT_FALSE(live_test::ShowsBars(Grab(1))) << "the text, not the last picture";
     EXPECT_TRUE(Playing(0)) << "the other cell plays on";
-    // While the source stays away, each reopen fails and says so.
-    ASSERT_TRUE(live_test::WaitFor(
-        [&] { return m_pWnd->CellTitle(1) == "Device is offline, Error Code: 10"; }, 60000));
-    m_pLink->ResumeChannel(Channel(1));
-    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1); }, 60000));
-    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(1)); }));
+    const int nFrames = m_pWnd->CellSurface(0)->FrameCount();
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellSurface(0)->FrameCount() > nFrames + 10; }));
+    // The component asks again until the server is back.
+    ASSERT_TRUE(Peers().Restart(1));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1); }, 90000)) << Describe(1);
+    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(1)); }));
 }
 
 TEST_F(LiveGrid, AnOfflineDeviceWaitsUntilItIsBack)
@@ -230,7 +257,7 @@ TEST_F(LiveGrid, AnOfflineDeviceWaitsUntilItIsBack)
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
     ASSERT_EQ(m_pWnd->CloseVideoOfDevice("DEV1", 0), 0);
     EXPECT_EQ(m_pWnd->CellTitle(0), "Device is offline");
-    EXPECT_EQ(m_pLink->OpenSessions(), 0);
+    EXPECT_TRUE(Peers().WaitOpenStreams(0)) << Peers().OpenStreams();
     Grid::WndInfo info;
     ASSERT_TRUE(m_pWnd->CopyCell(0, info));
     EXPECT_EQ(info.nVideoState, Grid::OpenVideo_None);
@@ -252,17 +279,19 @@ TEST_F(LiveGrid, CloseAllForReopenBringsBackTheSameStreams)
     ASSERT_EQ(m_pWnd->OpenVideo(Channel(9), 2, 1, 2, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(2); }, 60000));
     ASSERT_EQ(m_pWnd->CloseAllVideo(1), 0);
-    EXPECT_EQ(m_pLink->OpenSessions(), 0);
+    EXPECT_TRUE(Peers().WaitOpenStreams(0)) << Peers().OpenStreams();
     Grid::WndInfo info;
     ASSERT_TRUE(m_pWnd->CopyCell(2, info));
     EXPECT_EQ(info.nFailure, Grid::Failure_ClosedForReopen);
     EXPECT_EQ(info.nStreamType, 2);
     ASSERT_TRUE(m_pWnd->CopyCell(1, info));
     EXPECT_TRUE(info.strChannelId.isEmpty());
-    const int nBefore = m_pLink->Requests();
+    const int nBefore = Requests();
     m_pWnd->ReOpenAllVideo(true);
-    EXPECT_EQ(m_pLink->Requests(), nBefore + 2);
-    EXPECT_EQ(m_pLink->StreamTypes().back(), 2);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Requests() == nBefore + 2; })) << Requests();
+    const std::vector<int> types = Peers().StreamTypes();
+    EXPECT_EQ(std::vector<int>(types.end() - 2, types.end()), (std::vector<int>{1, 2}))
+        << "each cell asks for its own stream type";
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(2); }, 60000));
 }
 
@@ -272,7 +301,7 @@ TEST_F(LiveGrid, ChannelsWithoutTheViewRightAreNotAsked)
     QSignalSpy results(m_pWnd.get(), &QRealMonitorWnd::sgnRealStreamResult);
     EXPECT_EQ(m_pWnd->OpenVideo("NOSUCH$1$0$0", 1, 1, 1, true), -1);
     EXPECT_EQ(m_pWnd->CellTitle(1), "No device right");
-    EXPECT_EQ(m_pLink->Requests(), 0);
+    EXPECT_EQ(Requests(), 0);
     EXPECT_EQ(results.count(), 0);
     EXPECT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 99, true), -7001) << "no such cell";
 }
@@ -461,7 +490,7 @@ TEST_F(LiveGrid, ARealPointerDragOfOneCellOntoAnotherSwapsTheirVideos)
         const int nFrames = m_pWnd->CellSurface(n)->FrameCount();
         EXPECT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellSurface(n)->FrameCount() > nFrames + 10; }))
             << Describe(n);
-        EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(n)); })) << n;
+        EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(n)); })) << n;
     }
 }
 
@@ -471,7 +500,7 @@ TEST_F(LiveGrid, WheelZoomDrawsTheRegionUnderTheCursor)
     ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
     QWidget* pSurface = m_pWnd->GetWndHwnd(0);
-    ASSERT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(0)); }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(0)); }));
     const QPoint centre = pSurface->mapToGlobal(pSurface->rect().center());
     GXM::CWndZoomMgr* pZoom = m_pWnd->ZoomMgr();
     EXPECT_EQ(pZoom->ZoomAt(pSurface, false, centre), 0) << "nothing to zoom out of";
@@ -485,19 +514,24 @@ TEST_F(LiveGrid, WheelZoomDrawsTheRegionUnderTheCursor)
     EXPECT_EQ(info.rcBottom - info.rcTop, 216);
     EXPECT_EQ(pZoom->ZoomAt(pSurface, true, pSurface->mapToGlobal(QPoint(-5, -5))), -1) << "outside the cell";
 
-    // Zoomed far in at the right edge only the cyan bar is left to draw.
+    // Zoomed far in at the right edge only the blue bar is left to draw.
     const QPoint right = pSurface->mapToGlobal(QPoint(pSurface->width() - 2, pSurface->height() / 2));
     for (int i = 0; i < 9; ++i)
         pZoom->ZoomAt(pSurface, true, right);
     ASSERT_TRUE(pZoom->GetZoomInfo(pSurface, info));
     EXPECT_EQ(info.nLevel, 9);
-    auto cyanAtLeft = [&] {
-        const QColor c = Grab(0).pixelColor(pSurface->width() / 20, pSurface->height() / 3);
-        return c.red() < 100 && c.green() > 150 && c.blue() > 150;
+    auto blueDrawn = [&] {
+        const QImage image = Grab(0);
+        for (int x : {pSurface->width() / 4, pSurface->width() * 3 / 4}) {
+            const QColor c = image.pixelColor(x, pSurface->height() / 3);
+            if (c.red() > 70 || c.green() > 70 || c.blue() < 140)
+                return false;
+        }
+        return true;
     };
-    EXPECT_TRUE(live_test::WaitFor(cyanAtLeft));
+    EXPECT_TRUE(live_test::WaitFor(blueDrawn)) << "left " << info.rcLeft << " right " << info.rcRight;
     ASSERT_EQ(pZoom->ResetZoom(pSurface), 0);
-    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(0)); }))
+    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(0)); }))
         << "whole picture again";
 }
 
