@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "MediaServers.h"
+#include "SimLoginTest.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
@@ -56,5 +60,46 @@ private:
     rwsdktest::AnswerLog m_log;
     size_t m_nFailuresSeen = 0;
 };
+
+// A suite on shared peers: Suite::Organisation() and Suite::Servers() say
+// what they serve. Each case gets the render component, its own live-stream
+// component on the entity and the device information filled from the
+// organisation; a case's own SetUp runs this one first, its TearDown this one last.
+template <class Suite>
+class LivePeersTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_pPeers = LivePeers::Start(Suite::Organisation(), Suite::Servers()); }
+    static void TearDownTestSuite() { s_pPeers.reset(); }
+    void SetUp() override
+    {
+        ASSERT_NE(s_pPeers, nullptr) << "the simulator and the media servers run";
+        ASSERT_TRUE(m_render.Init());
+        ASSERT_EQ(0, m_stream.Init(Peers().Entity()));
+        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, Peers().Entity()));
+        ASSERT_TRUE(Peers().WaitOpenStreams(0)) << "the case before closed its streams";
+        m_nRequests = Peers().VideoRequests();
+    }
+    void TearDown() override
+    {
+        m_stream.DetachComponent();
+        m_info.UnInit();
+        m_render.UnInit();
+        if (s_pPeers)
+            Peers().ReportFailures();
+    }
+
+    static LivePeers& Peers() { return *s_pPeers; }
+    // Live requests the simulator got in this case.
+    int Requests() { return Peers().VideoRequests() - m_nRequests; }
+
+    static std::unique_ptr<LivePeers> s_pPeers;
+    GXM::Render m_render;
+    GXM::CRealStreamOperation m_stream;
+    GXM::CDeviceInfoOper m_info;
+    int m_nRequests = 0;
+};
+
+template <class Suite>
+std::unique_ptr<LivePeers> LivePeersTest<Suite>::s_pPeers;
 
 }  // namespace live_test

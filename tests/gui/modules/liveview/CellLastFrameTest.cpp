@@ -1,15 +1,13 @@
 // The last pictures of live cells while a tour or plan replaces their video:
-// the render component decodes the ffmpeg-made pattern into the cells, a
-// closing cell asks for its last frame as JPEG and paints it as its own
-// picture until the next stream draws.
+// the real live-stream component plays GStreamer's bars from the platform
+// simulator's RTSP address, the render component decodes them into the
+// cells, a closing cell asks for its last frame as JPEG and paints it as its
+// own picture until the next stream draws.
 #include <gtest/gtest.h>
 
 #include "GridFixture.h"
+#include "LivePeers.h"
 #include "LiveTestSupport.h"
-#include "SimLoginTest.h"
-#include "Src/RWSDKEntityImpl.h"
-#include "client/data/DeviceInfo/CDeviceInfoOper.h"
-#include "client/media/Render.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/smartwnd/QSmartWndVideo.h"
@@ -24,7 +22,7 @@ namespace {
 using GXM::QRealMonitorWnd;
 namespace Grid = GXM::Grid;
 
-std::string Organisation()
+std::string LastFrameOrganisation()
 {
     std::string channels;
     for (int c = 0; c < 4; ++c) {
@@ -41,23 +39,22 @@ QString Channel(int n)
     return QString("DEV1$1$0$%1").arg(n);
 }
 
-class CellLastFrame : public ::testing::Test {
+class CellLastFrame : public live_test::LivePeersTest<CellLastFrame> {
+public:
+    static std::string Organisation() { return LastFrameOrganisation(); }
+    static std::vector<live_test::LivePeers::Server> Servers() { return {{false}}; }
+
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_render.Init());
-        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
-        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, &m_entity, Organisation()));
-        ASSERT_NO_FATAL_FAILURE(
-            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, m_pLink.get(), m_render, &m_info));
+        ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
         ASSERT_TRUE(live_test::Show(*m_pWnd, 800, 600));
     }
     void TearDown() override
     {
         grid_test::CloseGrid(m_pWnd);
-        m_pLink.reset();
-        m_info.UnInit();
-        m_render.UnInit();
+        LivePeersTest::TearDown();
     }
 
     int State(int n)
@@ -76,21 +73,17 @@ protected:
     bool ShowsKeptPicture(int n)
     {
         return !m_pWnd->CellSurface(n)->HasFrame() && PictureItems(n) == 1 &&
-               live_test::ShowsColourBars(Grab(n));
+               live_test::ShowsBars(Grab(n));
     }
     void OpenAndWait(int nChannel, int n)
     {
         ASSERT_EQ(m_pWnd->OpenVideo(Channel(nChannel), 1, 1, n, true), 0);
         ASSERT_TRUE(
-            live_test::WaitFor([&] { return PlayerDraws(n) && live_test::ShowsColourBars(Grab(n)); }, 60000))
+            live_test::WaitFor([&] { return PlayerDraws(n) && live_test::ShowsBars(Grab(n)); }, 60000))
             << "cell " << n << " state " << State(n);
     }
 
     QTemporaryDir m_dir;
-    GXM::Render m_render;
-    RWSdk::RWSDKEntityImpl m_entity{1};
-    GXM::CDeviceInfoOper m_info;
-    std::unique_ptr<live_test::FeedStreamLink> m_pLink;
     std::unique_ptr<QRealMonitorWnd> m_pWnd;
 };
 
@@ -102,10 +95,10 @@ TEST_F(CellLastFrame, AClosedCellKeepsItsLastPictureUntilTheNextStreamDraws)
 
     ASSERT_EQ(m_pWnd->CloseVideoByWnd(0), 0);
     EXPECT_EQ(State(0), Grid::OpenVideo_None);
-    EXPECT_EQ(m_pLink->OpenSessions(), 0);
+    EXPECT_TRUE(Peers().WaitOpenStreams(0)) << Peers().OpenStreams();
     ASSERT_TRUE(live_test::WaitFor([&] { return ShowsKeptPicture(0); }))
         << "items " << PictureItems(0) << ", player's picture " << m_pWnd->CellSurface(0)->HasFrame()
-        << ", bars " << live_test::ShowsColourBars(Grab(0)) << ", saved " << Grab(0).save(QDir::tempPath() + "/kept-frame.png");
+        << ", bars " << live_test::ShowsBars(Grab(0)) << ", saved " << Grab(0).save(QDir::tempPath() + "/kept-frame.png");
     EXPECT_TRUE(m_pWnd->CellTitle(0).isEmpty());
     EXPECT_EQ(m_pWnd->LastFramePicCount(), 0) << "a shown picture is freed";
     QDir().mkpath(KVA_ARTEFACT_DIR);
@@ -116,7 +109,7 @@ TEST_F(CellLastFrame, AClosedCellKeepsItsLastPictureUntilTheNextStreamDraws)
     EXPECT_EQ(PictureItems(0), 1);
     ASSERT_TRUE(live_test::WaitFor([&] { return PlayerDraws(0); }, 60000)) << State(0);
     EXPECT_EQ(PictureItems(0), 0);
-    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsColourBars(Grab(0)); }));
+    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(0)); }));
 
     // Replacing a playing cell asks for its last picture on the way.
     ASSERT_EQ(m_pWnd->OpenVideo(Channel(2), 1, 1, 0, true), 0);
@@ -152,10 +145,10 @@ TEST_F(CellLastFrame, OnlyATourOrPlanWithTheSettingKeepsThePicture)
         } else {
             EXPECT_EQ(m_pWnd->LastFramePicCount(), 0) << "nothing asked for";
             EXPECT_FALSE(m_pWnd->CellSurface(1)->HasFrame());
-            EXPECT_FALSE(live_test::ShowsColourBars(Grab(1)));
+            EXPECT_FALSE(live_test::ShowsBars(Grab(1)));
         }
         ASSERT_EQ(m_pWnd->CloseAllVideo(0), 0);
-        EXPECT_FALSE(live_test::ShowsColourBars(Grab(1))) << "closing all clears every cell";
+        EXPECT_FALSE(live_test::ShowsBars(Grab(1))) << "closing all clears every cell";
     }
 }
 
