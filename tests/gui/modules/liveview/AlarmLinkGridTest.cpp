@@ -1,12 +1,11 @@
 // The alarm linkage grid's own slots: its records with the cell lock, its
-// cell menu over a playing analysis channel, and cells that keep their places.
+// cell menu over a playing analysis channel, and cells that keep their
+// places; the cells play GStreamer's bars through the real live-stream
+// component, logged in to the platform simulator.
 #include <gtest/gtest.h>
 
+#include "LivePeers.h"
 #include "LiveTestSupport.h"
-#include "SimLoginTest.h"
-#include "Src/RWSDKEntityImpl.h"
-#include "client/data/DeviceInfo/CDeviceInfoOper.h"
-#include "client/media/Render.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/QAlarmLinkRealMonitorWnd.h"
 #include "gui/modules/liveview/QCellVideoSurface.h"
@@ -24,7 +23,7 @@ using GXM::QAlarmLinkRMRClickAction;
 namespace Grid = GXM::Grid;
 
 // An analysis device (type 12) and a plain one, two cameras each.
-std::string Organisation()
+std::string AlarmLinkOrganisation()
 {
     std::string devices;
     for (int d = 1; d <= 2; ++d) {
@@ -45,17 +44,19 @@ std::string Organisation()
 const QString kIvsChannel = "DEV1$1$0$0";
 const QString kPlainChannel = "DEV2$1$0$1";
 
-class AlarmLinkGrid : public ::testing::Test {
+class AlarmLinkGrid : public live_test::LivePeersTest<AlarmLinkGrid> {
+public:
+    static std::string Organisation() { return AlarmLinkOrganisation(); }
+    static std::vector<live_test::LivePeers::Server> Servers() { return {{false}}; }
+
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_render.Init());
-        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
-        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, &m_entity, Organisation()));
+        ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
         m_pWnd = std::make_unique<QAlarmLinkRealMonitorWnd>();
         ASSERT_EQ(m_pWnd->InitWndCount(4), 0);
         ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
-        ASSERT_EQ(m_pWnd->SetRealStreamComponent(m_pLink.get(), &m_render), 0);
+        ASSERT_EQ(m_pWnd->SetRealStreamComponent(&m_stream, &m_render), 0);
         ASSERT_EQ(m_pWnd->SetDeviceInfoComponent(&m_info), 0);
         ASSERT_TRUE(live_test::Show(*m_pWnd, 800, 600));
     }
@@ -65,9 +66,7 @@ protected:
             m_pWnd->UnInit();
             m_pWnd.reset();
         }
-        m_pLink.reset();
-        m_info.UnInit();
-        m_render.UnInit();
+        LivePeersTest::TearDown();
     }
 
     AlarmLinkWndInfo* Cell(int n) { return static_cast<AlarmLinkWndInfo*>(m_pWnd->GetWndInfoPtr(n)); }
@@ -79,10 +78,6 @@ protected:
                pSurface->HasFrame();
     }
 
-    GXM::Render m_render;
-    RWSdk::RWSDKEntityImpl m_entity{1};
-    GXM::CDeviceInfoOper m_info;
-    std::unique_ptr<live_test::FeedStreamLink> m_pLink;
     std::unique_ptr<QAlarmLinkRealMonitorWnd> m_pWnd;
 };
 
