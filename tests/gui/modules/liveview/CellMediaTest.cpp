@@ -1,10 +1,12 @@
 // A live cell's talk, local recording and platform recording with the real
-// components behind them: the render component plays an ffmpeg-made stream,
-// the talk component and the extra facade speak to the SDK entity whose
-// modules are stand-ins, the record component writes files that ffprobe reads.
+// components behind them: the real live-stream component plays GStreamer's
+// bars from the platform simulator's RTSP address, the talk component and the
+// extra facade speak to an SDK entity whose modules are stand-ins, the record
+// component writes files that ffprobe reads.
 #include <gtest/gtest.h>
 
 #include "GridFixture.h"
+#include "LivePeers.h"
 #include "LiveTestSupport.h"
 #include "Module/FacadeEnv.h"
 #include "SimLoginTest.h"
@@ -48,25 +50,28 @@ const char* kOrg =
   </UnitNodes></Device>
 </Devices></Organization>)";
 
-class CellMedia : public ::testing::Test {
+class CellMedia : public live_test::LivePeersTest<CellMedia> {
+public:
+    static std::string Organisation() { return kOrg; }
+    static std::vector<live_test::LivePeers::Server> Servers() { return {{false}}; }
+
 protected:
     void SetUp() override
     {
         zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>(
             live_test::MediaPath("tone1k_8k.wav"), m_dir.path().toStdString() + "/played.wav", false));
-        ASSERT_TRUE(m_render.Init());
-        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
+        ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
 
+        // Talk, platform recording and the operation log speak to the stand-in modules.
         m_env.SetLoggedIn(true);
         RWSdk::RWSDKEntityImpl* pEntity = m_env.m_entity.get();
-        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, pEntity, kOrg));
+        ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(pEntity, kOrg));
         ASSERT_EQ(0, m_db.Open(m_dir.path().toUtf8().constData(), "server1"));
         ASSERT_EQ(0, m_access.SetDBHandler(&m_db));
         ASSERT_EQ(0, m_access.SetDevInfoComponent(&m_info));
         ASSERT_EQ(0, m_talk.Init(pEntity));
 
-        ASSERT_NO_FATAL_FAILURE(
-            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, m_pLink.get(), m_render, &m_info));
+        ASSERT_NO_FATAL_FAILURE(grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
         ASSERT_EQ(m_pWnd->SetRecordComponent(&m_access), 0);
         ASSERT_EQ(m_pWnd->SetTalkComponent(&m_talk), 0);
         ASSERT_EQ(m_pWnd->SetRWSDKEntity(pEntity), 0);
@@ -89,9 +94,7 @@ protected:
         grid_test::CloseGrid(m_pWnd);
         m_talk.DetachComponent();
         m_access.DetachComponent();
-        m_pLink.reset();
-        m_info.UnInit();
-        m_render.UnInit();
+        LivePeersTest::TearDown();
         zaudio::SetAudioBackend(nullptr);
     }
 
@@ -149,9 +152,6 @@ protected:
 
     QTemporaryDir m_dir;
     rwsdktest::FacadeEnv m_env;
-    GXM::Render m_render;
-    std::unique_ptr<live_test::FeedStreamLink> m_pLink;
-    GXM::CDeviceInfoOper m_info;
     GXM::CDBHandler m_db;
     GXM::CRecordAccess m_access;
     GXM::CTalkStreamOperation m_talk;
@@ -171,8 +171,9 @@ TEST_F(CellMedia, LocalRecordingWritesAFileThatFfprobeReads)
     ASSERT_EQ(Cell(0).byLocalRecord, 1);
     ASSERT_NE(Cell(0).nLocalRecordHandle, 0);
     ASSERT_TRUE(WaitNotice("Start Record Succeed"));
+    // The recording asks for a stream of its own.
+    ASSERT_TRUE(live_test::WaitFor([&] { return Requests() == 2; })) << Requests();
     // About two seconds of the stream reach the file.
-    const int nBefore = m_pLink->Requests();
     ASSERT_TRUE(live_test::WaitFor([&] {
         QDirIterator it(m_dir.path() + "/Record", QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -182,14 +183,14 @@ TEST_F(CellMedia, LocalRecordingWritesAFileThatFfprobeReads)
         }
         return false;
     })) << "the recording grows";
-    EXPECT_EQ(nBefore, m_pLink->Requests()) << "the recording has one stream of its own";
+    EXPECT_EQ(Requests(), 2) << "the recording has one stream of its own";
 
     // The second press stops it.
     ASSERT_EQ(m_pWnd->SwitchLocalRecord(0), 0);
     EXPECT_EQ(Cell(0).byLocalRecord, 0);
     EXPECT_EQ(Cell(0).nLocalRecordHandle, 0);
     ASSERT_TRUE(WaitNotice("Stop Record Succeed"));
-    EXPECT_EQ(m_pLink->OpenSessions(), 1) << "only the cell's own stream is left";
+    EXPECT_TRUE(Peers().WaitOpenStreams(1)) << "only the cell's own stream is left: " << Peers().OpenStreams();
 
     QStringList files;
     QDirIterator it(m_dir.path() + "/Record", QDir::Files, QDirIterator::Subdirectories);
@@ -211,9 +212,10 @@ TEST_F(CellMedia, ClosingACellStopsItsRecording)
     OpenPlaying(1, "DEV1$1$0$1");
     ASSERT_EQ(m_pWnd->SwitchLocalRecord(1), 0);
     ASSERT_TRUE(WaitNotice("Start Record Succeed"));
-    EXPECT_EQ(m_pLink->OpenSessions(), 2);
+    EXPECT_TRUE(Peers().WaitOpenStreams(2)) << Peers().OpenStreams();
     ASSERT_EQ(m_pWnd->CloseVideoByWnd(1), 0);
-    EXPECT_EQ(m_pLink->OpenSessions(), 0) << "the cell's stream and its recording's stream are closed";
+    EXPECT_TRUE(Peers().WaitOpenStreams(0))
+        << "the cell's stream and its recording's stream are closed: " << Peers().OpenStreams();
     EXPECT_EQ(Cell(1).byLocalRecord, 0);
     EXPECT_TRUE(WaitNotice("Stop Record Succeed"));
 }
