@@ -1,7 +1,10 @@
 // The linked-video window with the real device-information, PTZ, record, talk
-// and log-in components, its cells fed by the test's stream link.
+// and log-in components; its cells play GStreamer's bars through the real
+// live-stream component, logged in to the platform simulator, while PTZ
+// commands go to an SDK entity whose modules are stand-ins.
 #include <gtest/gtest.h>
 
+#include "LivePeers.h"
 #include "LiveTestSupport.h"
 #include "Module/FacadeEnv.h"
 #include "SimLoginTest.h"
@@ -37,7 +40,7 @@ using GXM::QLinkVideoWnd;
 // One device of twelve cameras, online, every camera with the view right and
 // all but the last with the PTZ right (rights are binary digits; type 2 is a
 // dome camera, the kind that turns).
-std::string Organisation()
+std::string LinkOrganisation()
 {
     std::string channels;
     for (int c = 0; c < 12; ++c)
@@ -70,13 +73,16 @@ struct Reports {
     int count() const { return int(infos.size()); }
 };
 
-class LinkVideoWnd : public ::testing::Test {
+class LinkVideoWnd : public live_test::LivePeersTest<LinkVideoWnd> {
+public:
+    static std::string Organisation() { return LinkOrganisation(); }
+    static std::vector<live_test::LivePeers::Server> Servers() { return {{false}}; }
+
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_render.Init());
-        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
-        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, &m_entity, Organisation()));
+        ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(&m_entity, Organisation()));
         GXM::DeviceInfo device;
         ASSERT_EQ(0, m_info.GetDeviceInfoByChnlId(Camera(0).c_str(), device)) << "the organisation is loaded";
         m_env.SetLoggedIn(true);
@@ -94,15 +100,13 @@ protected:
             m_pWnd->CloseAll();
             m_pWnd.reset();
         }
-        m_pLink.reset();
         if (m_pPtz)
             m_pPtz->UnInit();
-        m_info.UnInit();
-        m_render.UnInit();
+        LivePeersTest::TearDown();
     }
     int Init()
     {
-        return m_pWnd->Init(&m_entity, &m_info, m_pPtz, m_pLink.get(), &m_render, &m_record, &m_login,
+        return m_pWnd->Init(&m_entity, &m_info, m_pPtz, &m_stream, &m_render, &m_record, &m_login,
                             &m_talk, nullptr, 0, nullptr);
     }
     QString Cell(int nRow, int nColumn) const
@@ -116,16 +120,13 @@ protected:
         return m_pWnd->Grid()->CopyCell(n, info) ? info.nVideoState : -1;
     }
 
-    GXM::Render m_render;
     rwsdktest::FacadeEnv m_env;
     RWSdk::RWSDKEntityImpl& m_entity = *m_env.m_entity;
-    GXM::CDeviceInfoOper m_info;
     GXM::CPtzInstance m_ptzHolder;
     GXM::CPtzOperation* m_pPtz = nullptr;
     GXM::CRecordAccess m_record;
     GXM::CTalkStreamOperation m_talk;
     GXM::CLoginOperation m_login;
-    std::unique_ptr<live_test::FeedStreamLink> m_pLink;
     std::unique_ptr<QLinkVideoWnd> m_pWnd;
 };
 
@@ -154,10 +155,10 @@ TEST_F(LinkVideoWnd, WithoutComponentsEveryOperationRefuses)
     EXPECT_EQ(m_pWnd->OnDevStatusChange("DEV1", 1), -1);
     EXPECT_EQ(m_pWnd->OnCloseStreamResult(0, 1, 0), -1);
     EXPECT_EQ(m_pWnd->StartStopLinkRecord(Camera(0).c_str(), true, 0, 1), -1);
-    EXPECT_EQ(m_pWnd->Init(&m_entity, &m_info, m_pPtz, m_pLink.get(), &m_render, &m_record, &m_login, nullptr,
+    EXPECT_EQ(m_pWnd->Init(&m_entity, &m_info, m_pPtz, &m_stream, &m_render, &m_record, &m_login, nullptr,
                            nullptr, 0, nullptr),
               -1);
-    EXPECT_EQ(m_pLink->Requests(), 0);
+    EXPECT_EQ(Requests(), 0);
     ASSERT_EQ(Init(), 0);
     EXPECT_EQ(m_pWnd->CloseAll(), 0);
     EXPECT_EQ(m_pWnd->OpenLinkVideo({Camera(0)}), -1) << "after CloseAll the window has no grid";
@@ -187,7 +188,7 @@ TEST_F(LinkVideoWnd, OpeningSizesTheGridAndListsTheCameras)
         ASSERT_EQ(m_pWnd->ChannelModel()->rowCount(), c.nCameras);
         EXPECT_EQ(opened.count(), c.nCameras);
         QObject::disconnect(m_pWnd.get(), &QLinkVideoWnd::sgnUpdateLinkVideoInfo, nullptr, nullptr);
-        EXPECT_EQ(m_pLink->OpenSessions(), c.nCameras);
+        EXPECT_TRUE(Peers().WaitOpenStreams(c.nCameras)) << Peers().OpenStreams();
         for (int i = 0; i < c.nCameras; ++i) {
             EXPECT_EQ(Cell(i, QLinkVideoWnd::ColNo), QString::number(i + 1));
             EXPECT_EQ(Cell(i, QLinkVideoWnd::ColWndNo), QString::number(i + 1));
@@ -226,14 +227,14 @@ TEST_F(LinkVideoWnd, ClosingACellBlanksItsRowAndClosingTheDialogClearsTheTable)
     EXPECT_EQ(m_pWnd->ChannelModel()->rowCount(), 3);
     EXPECT_EQ(Cell(1, QLinkVideoWnd::ColWndNo), "");
     EXPECT_EQ(Cell(2, QLinkVideoWnd::ColWndNo), "3");
-    EXPECT_EQ(m_pLink->OpenSessions(), 2);
+    EXPECT_TRUE(Peers().WaitOpenStreams(2)) << Peers().OpenStreams();
     EXPECT_EQ(m_pWnd->CloseLinkCell(1), -1) << "the cell holds no camera any more";
     EXPECT_EQ(m_pWnd->CloseLinkCell(64), -1);
 
     m_pWnd->findChild<QPushButton*>("m_btnClose")->click();
     EXPECT_FALSE(m_pWnd->isVisible());
     EXPECT_EQ(m_pWnd->ChannelModel()->rowCount(), 0);
-    EXPECT_EQ(m_pLink->OpenSessions(), 0);
+    EXPECT_TRUE(Peers().WaitOpenStreams(0)) << Peers().OpenStreams();
     EXPECT_EQ(closed.count(), 3);
 }
 
@@ -291,8 +292,9 @@ TEST_F(LinkVideoWnd, ThirteenCellsKeepTheMainStreamWhenTheEncoderOffersNoAssist)
         cameras.push_back(Camera(i));
     ASSERT_EQ(m_pWnd->OpenLinkVideo(cameras), 0);
     EXPECT_EQ(m_pWnd->Grid()->GetSplitType(), 13);
-    const std::vector<int> types = m_pLink->StreamTypes();
-    ASSERT_EQ(types.size(), 10u);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Requests() == 10; })) << Requests();
+    const std::vector<int> all = Peers().StreamTypes();
+    const std::vector<int> types(all.end() - 10, all.end());
     for (int t : types)
         EXPECT_EQ(t, 1) << "these encoders report no assist stream";
 }
@@ -309,7 +311,7 @@ TEST_F(LinkVideoWnd, ARemovedCameraClosesItsCellsAndOtherNoticesChangeNothing)
     EXPECT_EQ(Cell(0, QLinkVideoWnd::ColWndNo), "1");
     EXPECT_EQ(Cell(1, QLinkVideoWnd::ColWndNo), "");
     EXPECT_EQ(Cell(2, QLinkVideoWnd::ColWndNo), "");
-    EXPECT_EQ(m_pLink->OpenSessions(), 1);
+    EXPECT_TRUE(Peers().WaitOpenStreams(1)) << Peers().OpenStreams();
     EXPECT_EQ(m_pWnd->OnVideoDevChange(nullptr, 1), -1);
 }
 
@@ -317,11 +319,11 @@ TEST_F(LinkVideoWnd, ABackgroundRecordingTheRecorderRefusesGivesItsStreamBack)
 {
     ASSERT_EQ(Init(), 0);
     ASSERT_EQ(m_pWnd->OpenLinkVideo({Camera(0)}), 0);
-    const int nBefore = m_pLink->Requests();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Requests() == 1; })) << "the cell's own stream";
     // The record component has no file store here, so it makes no record session.
     EXPECT_EQ(m_pWnd->StartStopLinkRecord(Camera(0).c_str(), true, 0, 1), -1);
-    EXPECT_EQ(m_pLink->Requests(), nBefore + 1);
-    EXPECT_EQ(m_pLink->OpenSessions(), 1) << "only the cell's own stream stays";
+    EXPECT_TRUE(live_test::WaitFor([&] { return Requests() == 2; })) << Requests();
+    EXPECT_TRUE(Peers().WaitOpenStreams(1)) << "only the cell's own stream stays: " << Peers().OpenStreams();
     EXPECT_EQ(m_pWnd->RecordSession(0), -1);
     EXPECT_EQ(m_pWnd->RecordHandle(0), -1);
     EXPECT_EQ(m_pWnd->StartStopLinkRecord(Camera(0).c_str(), false, 0, 1), 0) << "nothing to stop";
