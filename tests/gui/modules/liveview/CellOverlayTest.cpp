@@ -1,10 +1,13 @@
 // What the live grid lays over a cell and the cell controls behind it: the
 // PTZ arrows, the instant playback bar, instant playback itself on a real
 // stream, stream exchange, video lock, sharing, PTZ steering through the PTZ
-// component and play modes through the render component.
+// component and play modes through the render component. The cells play
+// GStreamer's bars (TS over RTP) through the real live-stream component,
+// logged in to the platform simulator; PTZ goes to stand-in SDK modules.
 #include <gtest/gtest.h>
 
 #include "GridFixture.h"
+#include "LivePeers.h"
 #include "LiveTestSupport.h"
 #include "Module/FacadeEnv.h"
 #include "SimLoginTest.h"
@@ -236,32 +239,22 @@ const char* kOrg =
   </UnitNodes></Device>
 </Devices></Organization>)";
 
-// The live-stream stand-in, also changing a session's stream type as the component does: close, then open.
-class ExchangingLink : public live_test::FeedStreamLink {
+class CellControls : public live_test::LivePeersTest<CellControls> {
 public:
-    using FeedStreamLink::FeedStreamLink;
-    int ExchangeStreamType(int nOld, const char* pszChannelId, int nStreamType,
-                           RWSdk::fMediaDataCallBack pCallback, void* pUser, int nKey) override
-    {
-        CloseStream(nOld);
-        return GetStream(pszChannelId, nStreamType, pCallback, pUser, nKey, false);
-    }
-};
+    static std::string Organisation() { return kOrg; }
+    static std::vector<live_test::LivePeers::Server> Servers() { return {{false}}; }
 
-class CellControls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_render.Init());
-        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
+        ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
         m_env.SetLoggedIn(true);
         RWSdk::RWSDKEntityImpl* pEntity = m_env.m_entity.get();
-        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, pEntity, kOrg));
+        ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(pEntity, kOrg));
         ASSERT_EQ(0, m_ptz.Init(pEntity));
         m_ptz.SetDeviceInfoComponent(&m_info);
 
-        ASSERT_NO_FATAL_FAILURE(
-            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, m_pLink.get(), m_render, &m_info));
+        ASSERT_NO_FATAL_FAILURE(grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
         ASSERT_EQ(m_pWnd->SetPtzComponent(&m_ptz), 0);
         ASSERT_TRUE(live_test::Show(*m_pWnd, 640, 480));
         m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
@@ -274,9 +267,7 @@ protected:
     {
         QMessageBoxEx::SetAnswerer(nullptr);
         grid_test::CloseGrid(m_pWnd);
-        m_pLink.reset();
-        m_info.UnInit();
-        m_render.UnInit();
+        LivePeersTest::TearDown();
     }
     Grid::WndInfo Cell(int n)
     {
@@ -284,7 +275,7 @@ protected:
         m_pWnd->CopyCell(n, info);
         return info;
     }
-    // Provider kind 3: the stand-in's stream is a transport stream.
+    // Provider kind 3: the server's stream is a transport stream.
     void OpenPlaying(int n, const QString& strChannel, int nKind = 1)
     {
         ASSERT_EQ(m_pWnd->OpenVideo(strChannel, 1, nKind, n, true), 0);
@@ -327,9 +318,6 @@ protected:
 
     QTemporaryDir m_dir;
     rwsdktest::FacadeEnv m_env;
-    GXM::Render m_render;
-    std::unique_ptr<ExchangingLink> m_pLink;
-    GXM::CDeviceInfoOper m_info;
     GXM::CPtzOperation m_ptz;
     std::unique_ptr<QRealMonitorWnd> m_pWnd;
     std::unique_ptr<QSignalSpy> m_pNotices;
@@ -404,33 +392,36 @@ TEST_F(CellControls, ClosingACellEndsItsInstantPlayback)
 {
     const struct {
         const char* pszWay;
-        std::function<void(QRealMonitorWnd&, ExchangingLink&, int nSession)> close;
+        std::function<void(QRealMonitorWnd&, live_test::LivePeers&)> close;
+        bool bStopsServer;
     } ways[] = {
-        {"close the cell", [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseVideoByWnd(0); }},
-        {"close all", [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseAllVideo(0); }},
-        {"close for reopening", [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseAllVideo(1); }},
+        {"close the cell", [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseVideoByWnd(0); }, false},
+        {"close all", [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseAllVideo(0); }, false},
+        {"close for reopening", [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseAllVideo(1); },
+         false},
         {"device removed",
-         [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseVideoOfDevice("DEV1", 1); }},
+         [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseVideoOfDevice("DEV1", 1); }, false},
         {"device offline",
-         [](QRealMonitorWnd& wnd, ExchangingLink&, int) { wnd.CloseVideoOfDevice("DEV1", 0); }},
-        {"session ended",
-         [](QRealMonitorWnd& wnd, ExchangingLink& link, int nSession) {
+         [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseVideoOfDevice("DEV1", 0); }, false},
+        {"session ended by the server",
+         [](QRealMonitorWnd& wnd, live_test::LivePeers& peers) {
              QSignalSpy ended(&wnd, &QRealMonitorWnd::sgnOnStreamRunState);
-             ASSERT_EQ(link.EndSession(nSession, 1), 0);
-             ASSERT_TRUE(live_test::WaitFor([&] { return ended.count() == 1; }));
-         }},
+             peers.Bars(0).Stop();
+             ASSERT_TRUE(live_test::WaitFor([&] { return ended.count() == 1; }, 60000));
+         },
+         true},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.pszWay);
         OpenPlaying(0, "DEV1$1$0$0", 3);
         ASSERT_EQ(m_pWnd->OpenInstancePlayBack(0), 0);
-        // Some live data reaches the recording: three key-frame intervals of the stream,
-        // so the recorded part holds a key frame whatever its start. The recording's own
+        // Some live data reaches the recording: five seconds of the stream (a key frame a
+        // second), as much as the instant player needs to open the file. The recording's own
         // span tells it; pictures drawn meanwhile may have come before it on a slow machine.
         GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(0);
         const int nFrames = pSurface->FrameCount();
         ASSERT_TRUE(live_test::WaitFor([&] {
-            return m_render.TimeRecordSpan(Cell(0).nPort) >= 3 && pSurface->FrameCount() > nFrames + 25;
+            return m_render.TimeRecordSpan(Cell(0).nPort) >= 5 && pSurface->FrameCount() > nFrames + 25;
         }));
         Hover(0);
         m_pWnd->OnInstantPlayback(0);
@@ -439,7 +430,7 @@ TEST_F(CellControls, ClosingACellEndsItsInstantPlayback)
         ASSERT_NE(m_render.GetPlayer(playing.nInstantPort), nullptr);
         ASSERT_TRUE(QFile::exists(playing.strInstantFile));
 
-        way.close(*m_pWnd, *m_pLink, playing.nSession);
+        way.close(*m_pWnd, Peers());
         EXPECT_EQ(m_render.GetPlayer(playing.nInstantPort), nullptr) << "the instant port is closed";
         EXPECT_FALSE(QFile::exists(playing.strInstantFile)) << "its file is deleted";
         const Grid::WndInfo after = Cell(0);
@@ -448,7 +439,9 @@ TEST_F(CellControls, ClosingACellEndsItsInstantPlayback)
         EXPECT_FALSE(m_pWnd->IsInstantPlayback(0));
         EXPECT_EQ(m_pWnd->InstantBar()->State(), 0);
         m_pWnd->CloseAllVideo(0);
-        EXPECT_EQ(m_pLink->OpenSessions(), 0);
+        EXPECT_TRUE(Peers().WaitOpenStreams(0)) << Peers().OpenStreams();
+        if (way.bStopsServer)
+            ASSERT_TRUE(Peers().Restart(0));
     }
 }
 
@@ -467,12 +460,12 @@ TEST_F(CellControls, StreamExchange)
     EXPECT_NE(Cell(0).nSession, nSession);
     EXPECT_EQ(Cell(0).nStreamType, 2);
     EXPECT_EQ(Cell(0).nPrevStreamType, 1);
-    EXPECT_EQ(m_pLink->StreamTypes().back(), 2);
+    EXPECT_TRUE(live_test::WaitFor([&] { return Peers().StreamTypes().back() == 2; })) << "the assist stream is asked";
     ASSERT_TRUE(live_test::WaitFor([&] { return Notices().contains("Exchange Assist Stream Succeed"); }));
     GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(0);
     const int nFrames = pSurface->FrameCount();
     EXPECT_TRUE(live_test::WaitFor([&] { return pSurface->FrameCount() > nFrames + 10; })) << "plays again";
-    EXPECT_EQ(m_pLink->OpenSessions(), 1);
+    EXPECT_TRUE(Peers().WaitOpenStreams(1)) << Peers().OpenStreams();
 }
 
 TEST_F(CellControls, VideoLockFollowsTheChannel)
