@@ -40,41 +40,6 @@ bool Show(QWidget& widget, int nWidth, int nHeight)
     return WaitFor([&] { return widget.isVisible(); });
 }
 
-namespace {
-
-bool Near(const QColor& c, int r, int g, int b)
-{
-    auto high = [](int v, int want) { return want > 128 ? v > 150 : v < 100; };
-    return high(c.red(), r) && high(c.green(), g) && high(c.blue(), b);
-}
-
-}  // namespace
-
-bool ShowsColourBars(const QImage& image)
-{
-    if (image.isNull() || image.width() < 12 || image.height() < 12)
-        return false;
-    struct Bar {
-        double x;
-        int r, g, b;
-    };
-    const Bar bars[] = {{0.08, 255, 0, 0}, {0.25, 0, 255, 0},   {0.42, 255, 255, 0},
-                        {0.58, 0, 0, 255}, {0.75, 255, 0, 255}, {0.92, 0, 255, 255}};
-    // The moving band and the squares cover some rows: most rows of each bar must match.
-    const double rows[] = {0.3, 0.6, 0.7, 0.85, 0.95};
-    for (const Bar& bar : bars) {
-        int nMatch = 0;
-        for (double y : rows) {
-            const QColor c = image.pixelColor(int(bar.x * image.width()), int(y * image.height()));
-            if (Near(c, bar.r, bar.g, bar.b))
-                ++nMatch;
-        }
-        if (nMatch < 3)
-            return false;
-    }
-    return true;
-}
-
 int BarColoursSeen(const QImage& image)
 {
     if (image.isNull())
@@ -143,32 +108,22 @@ FeedStreamLink::~FeedStreamLink()
     }
 }
 
-int FeedStreamLink::GetStream(const char* pszChannelId, int nStreamType, RWSdk::fMediaDataCallBack pCallback,
+int FeedStreamLink::GetStream(const char* pszChannelId, int, RWSdk::fMediaDataCallBack pCallback,
                               void* pUser, int nCallerKey, bool)
 {
     const QString strChannelId = QString::fromUtf8(pszChannelId);
-    ++m_nRequests;
     auto pSession = std::make_shared<Session>();
     pSession->strChannel = strChannelId;
     pSession->nKey = nCallerKey;
     pSession->pCallback = pCallback;
     pSession->pUser = pUser;
     int nSession = 0;
-    int nFail = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         nSession = m_nNextSession++;
-        m_streamTypes.push_back(nStreamType);
-        auto it = m_failNext.find(strChannelId);
-        if (it != m_failNext.end()) {
-            nFail = it->second;
-            m_failNext.erase(it);
-        } else if (m_stopped[strChannelId]) {
-            nFail = 10;
-        }
         m_sessions[nSession] = pSession;
     }
-    pSession->worker = std::thread(&FeedStreamLink::Feed, this, nSession, pSession, nFail);
+    pSession->worker = std::thread(&FeedStreamLink::Feed, this, nSession, pSession);
     return nSession;
 }
 
@@ -194,21 +149,6 @@ int FeedStreamLink::CloseStream(int nSession)
     m_cond.notify_all();
     if (pSession->worker.joinable())
         pSession->worker.join();
-    return 0;
-}
-
-int FeedStreamLink::EndSession(int nSession, int nState)
-{
-    int nKey = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_sessions.find(nSession);
-        if (it == m_sessions.end())
-            return -7002;
-        nKey = it->second->nKey;
-    }
-    CloseStream(nSession);
-    Report([&](GXM::IRealStreamListener* p) { p->OnStreamRunState(nState, nSession, nKey); }, nKey);
     return 0;
 }
 
@@ -241,37 +181,10 @@ int FeedStreamLink::LockVideo(const char*, bool)
     return 0;
 }
 
-void FeedStreamLink::FailNextRequest(const QString& strChannelId, int nCode)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_failNext[strChannelId] = nCode;
-}
-
-void FeedStreamLink::StopChannel(const QString& strChannelId)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopped[strChannelId] = true;
-    }
-    m_cond.notify_all();
-}
-
-void FeedStreamLink::ResumeChannel(const QString& strChannelId)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stopped[strChannelId] = false;
-}
-
 int FeedStreamLink::OpenSessions() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return int(m_sessions.size());
-}
-
-std::vector<int> FeedStreamLink::StreamTypes() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_streamTypes;
 }
 
 void FeedStreamLink::Report(const std::function<void(GXM::IRealStreamListener*)>& call, int nKey)
@@ -282,13 +195,9 @@ void FeedStreamLink::Report(const std::function<void(GXM::IRealStreamListener*)>
         call(it->second);
 }
 
-void FeedStreamLink::Feed(int nSession, std::shared_ptr<Session> pSession, int nFailCode)
+void FeedStreamLink::Feed(int nSession, std::shared_ptr<Session> pSession)
 {
     const int nKey = pSession->nKey;
-    if (nFailCode != 0) {
-        Report([&](GXM::IRealStreamListener* p) { p->OnGetStreamResult(nFailCode, nSession, nKey); }, nKey);
-        return;
-    }
     Report([&](GXM::IRealStreamListener* p) { p->OnGetStreamResult(0, nSession, nKey); }, nKey);
     const size_t nChunk = 2048;
     const auto period = std::chrono::microseconds(int64_t(nChunk) * 1000000 / std::max(1, m_nBytesPerSecond));
@@ -297,13 +206,6 @@ void FeedStreamLink::Feed(int nSession, std::shared_ptr<Session> pSession, int n
     auto due = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!pSession->bStop) {
-        if (m_stopped[pSession->strChannel]) {
-            lock.unlock();
-            Report([&](GXM::IRealStreamListener* p) { p->OnStreamTimeOut(nSession, nKey); }, nKey);
-            lock.lock();
-            m_cond.wait(lock, [&] { return pSession->bStop; });
-            break;
-        }
         lock.unlock();
         const size_t n = std::min(nChunk, m_stream.size() - at);
         pSession->pCallback(nSession, 1, nullptr, 1, m_stream.data() + at, int(n), pSession->pUser);
@@ -314,8 +216,8 @@ void FeedStreamLink::Feed(int nSession, std::shared_ptr<Session> pSession, int n
         }
         due += period;
         lock.lock();
-        // Paced like a camera: the wait ends early only when the session is closed or stopped.
-        m_cond.wait_until(lock, due, [&] { return pSession->bStop || m_stopped[pSession->strChannel]; });
+        // Paced like a camera: the wait ends early only when the session is closed.
+        m_cond.wait_until(lock, due, [&] { return pSession->bStop; });
     }
 }
 

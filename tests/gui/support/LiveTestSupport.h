@@ -1,9 +1,10 @@
 #pragma once
 
-// What the live-view suites share: a live-stream component of the test's own
-// that serves an ffmpeg-made H.264 stream at its real pace through the render
-// component's data callback and reports like the real one (from its own
-// thread), the wait helpers, and the colour-bar checks of the test pattern.
+// What the live-view suites share: the wait helpers, the checks of the served
+// colour bars, and, for the one case whose media no loopback peer can carry
+// (multicast), a live-stream component of the test's own that serves an
+// ffmpeg-made H.264 stream at its real pace through the render component's
+// data callback and reports like the real one (from its own thread).
 #include <gtest/gtest.h>
 
 #include "client/media/IRealStreamComponent.h"
@@ -33,8 +34,6 @@ std::vector<uint8_t> ReadFile(const std::string& path);
 bool WaitFor(const std::function<bool()>& done, int ms = 30000);
 // Shows the widget at this size; false if it is not visible in time.
 bool Show(QWidget& widget, int nWidth, int nHeight);
-// The six vertical bars of the pattern (red, green, yellow, blue, magenta, cyan) are where they belong.
-bool ShowsColourBars(const QImage& image);
 // How many of the seven SMPTE bar colours (white, yellow, cyan, green,
 // magenta, red, blue) the row at a quarter of the height shows.
 int BarColoursSeen(const QImage& image);
@@ -46,8 +45,9 @@ inline bool ShowsBars(const QImage& image)
 // Share of sampled pixels that differ between two pictures of the same size.
 double ChangedShare(const QImage& a, const QImage& b);
 
-// Stands in for the live-stream component: each session feeds the file in a
-// loop, about as fast as it plays, until it is closed or stopped.
+// Stands in for the live-stream component where multicast media cannot come
+// from a real server: each session feeds the file in a loop, about as fast
+// as it plays, until it is closed.
 class FeedStreamLink : public GXM::IRealStreamComponent {
 public:
     explicit FeedStreamLink(std::vector<uint8_t> stream, int nBytesPerSecond);
@@ -78,16 +78,7 @@ public:
     int SetDefaultMediaTran(int nProtocolType, int nDataType) override;
     int LockVideo(const char* pszChannelId, bool bLock) override;
 
-    // A refused stream result with this code for the channel's next request (0: none).
-    void FailNextRequest(const QString& strChannelId, int nCode);
-    // The channel's streams stop sending and report a time-out; later requests fail until Resume.
-    void StopChannel(const QString& strChannelId);
-    void ResumeChannel(const QString& strChannelId);
-    // The session ends on the component's side: it stops sending and its run state is reported.
-    int EndSession(int nSession, int nState);
     int OpenSessions() const;
-    int Requests() const { return m_nRequests.load(); }
-    std::vector<int> StreamTypes() const;
 
 private:
     struct Session {
@@ -98,7 +89,7 @@ private:
         bool bStop = false;
         std::thread worker;
     };
-    void Feed(int nSession, std::shared_ptr<Session> pSession, int nFailCode);
+    void Feed(int nSession, std::shared_ptr<Session> pSession);
     void Report(const std::function<void(GXM::IRealStreamListener*)>& call, int nKey);
 
     std::vector<uint8_t> m_stream;
@@ -107,11 +98,7 @@ private:
     std::condition_variable m_cond;
     std::map<int, std::shared_ptr<Session>> m_sessions;
     std::map<int, GXM::IRealStreamListener*> m_listeners;
-    std::map<QString, int> m_failNext;
-    std::map<QString, bool> m_stopped;
-    std::vector<int> m_streamTypes;
     int m_nNextSession = 100;
-    std::atomic<int> m_nRequests{0};
     std::mutex m_reportMutex;
 };
 

@@ -2,7 +2,8 @@
 // removed or changed (stream count, multicast address) and devices going
 // offline and back, against the simulator's organisation read again by the
 // group parser. Multicast media cannot reach a loopback-only test, so the
-// multicast case plays an ffmpeg-made stream through the suite's stream link.
+// multicast case alone plays an ffmpeg-made stream through the test's own
+// stream link instead of the live-stream component.
 #include "Module/FacadeEnv.h"
 #include "PageFixture.h"
 
