@@ -7,13 +7,51 @@
 
 #include <cstdlib>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace live_test {
+
+namespace {
+
+// A loopback port that listens and is never read: the kernel completes the connections.
+int SilentPort(int& fd)
+{
+    fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in addr = {};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 16) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        return 0;
+    return ntohs(addr.sin_port);
+}
+
+}  // namespace
 
 std::unique_ptr<LivePeers> LivePeers::Start(const std::string& strOrg, const std::vector<Server>& servers)
 {
     std::unique_ptr<LivePeers> pPeers(new LivePeers);
     LivePeers& peers = *pPeers;
     for (const Server& server : servers) {
+        if (server.bSilent) {
+            int fd = -1;
+            const int nPort = SilentPort(fd);
+            if (fd >= 0)
+                peers.m_silentSockets.push_back(fd);
+            if (nPort == 0) {
+                ADD_FAILURE() << "a silent port listens";
+                return nullptr;
+            }
+            peers.m_ports.push_back(nPort);
+            peers.m_servers.push_back(nullptr);
+            continue;
+        }
         auto pBars = std::make_unique<gui_test::BarsServer>();
         if (!pBars->Start(0, true, server.bMoving)) {
             ADD_FAILURE() << "the bars server starts";
@@ -69,6 +107,8 @@ LivePeers::~LivePeers()
     m_entity.reset();
     m_sim.Stop();
     m_servers.clear();
+    for (int fd : m_silentSockets)
+        close(fd);
 }
 
 bool LivePeers::Restart(size_t n)

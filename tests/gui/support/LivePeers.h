@@ -27,6 +27,8 @@ public:
     struct Server {
         // A scrolling picture (the bars move left by 4 pixels a frame).
         bool bMoving = false;
+        // No media server: the port takes connections and never answers.
+        bool bSilent = false;
     };
     // The organisation's cameras take the servers in turn, in document order.
     // Null, with the failure added to the current test, when a peer does not start.
@@ -55,6 +57,7 @@ private:
     platformsim::PlatformSim m_sim;
     std::vector<std::unique_ptr<gui_test::BarsServer>> m_servers;
     std::vector<int> m_ports;
+    std::vector<int> m_silentSockets;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     RWSdk::IRWSDKGeneral* m_general = nullptr;
     rwsdktest::AnswerLog m_log;

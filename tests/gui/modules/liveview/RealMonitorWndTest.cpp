@@ -250,6 +250,62 @@ TEST_F(LiveGrid, AStoppedServerEndsItsCellsSessionAndTheCellComesBack)
     EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(1)); }));
 }
 
+// Cell 1's camera is on a port that takes the connection and never answers.
+class LiveGridSilentSource : public live_test::LivePeersTest<LiveGridSilentSource> {
+public:
+    static std::string Organisation() { return ::Organisation(); }
+    static std::vector<live_test::LivePeers::Server> Servers() { return {{false}, {false, true}}; }
+
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
+        ASSERT_EQ(0, m_stream.SetFirstDataTimeOut(3000));
+        ASSERT_NO_FATAL_FAILURE(grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
+        ASSERT_TRUE(live_test::Show(*m_pWnd, 800, 600));
+    }
+    void TearDown() override
+    {
+        grid_test::CloseGrid(m_pWnd);
+        LivePeersTest::TearDown();
+    }
+    Grid::WndInfo Cell(int n)
+    {
+        Grid::WndInfo info;
+        m_pWnd->CopyCell(n, info);
+        return info;
+    }
+    bool Playing(int n)
+    {
+        GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(n);
+        return Cell(n).nVideoState == Grid::OpenVideo_Result_Complete && pSurface != nullptr &&
+               pSurface->HasFrame();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QRealMonitorWnd> m_pWnd;
+};
+
+TEST_F(LiveGridSilentSource, AStreamWithoutPicturesTimesOutAndIsAskedForAgain)
+{
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(Channel(1), 1, 1, 1, true), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(1) == "requset timeout"; }, 60000))
+        << m_pWnd->CellTitle(1).toStdString();
+    EXPECT_EQ(Cell(1).nFailure, Grid::Failure_TimedOut);
+    EXPECT_TRUE(m_pWnd->ReopenTimerActive());
+    EXPECT_FALSE(live_test::ShowsBars(m_pWnd->GetWndHwnd(1)->grab().toImage())) << "the text, no picture";
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000)) << "the other cell plays on";
+    // While the source stays silent, the reopen timer asks again and each request times out.
+    const int nAsked = Requests();
+    ASSERT_TRUE(live_test::WaitFor([&] { return Requests() > nAsked; }, 60000));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(1) != "requset timeout"; }, 60000))
+        << "the new request shows";
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(1) == "requset timeout"; }, 60000))
+        << m_pWnd->CellTitle(1).toStdString();
+    EXPECT_TRUE(Playing(0));
+}
+
 TEST_F(LiveGrid, AnOfflineDeviceWaitsUntilItIsBack)
 {
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
