@@ -133,7 +133,10 @@ function(kva_unity_build target batch)
   set(members)
   set(absolute)
   foreach(src ${sources})
-    if(src MATCHES "\\.cpp$")
+    # A source with flags of its own compiles by itself.
+    get_source_file_property(own_options ${src} COMPILE_OPTIONS)
+    get_source_file_property(own_skip ${src} SKIP_UNITY_BUILD_INCLUSION)
+    if(src MATCHES "\\.cpp$" AND NOT own_options AND NOT own_skip)
       get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
       file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
       list(APPEND members ${rel})
@@ -166,15 +169,17 @@ endfunction()
 # The ThreadSanitizer configuration builds only the suites marked TSAN (`ninja tsan_tests`).
 add_custom_target(tsan_tests)
 
-# kva_test(<target> SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [TSAN] [ISOLATED])
+# kva_test(<target> SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [TSAN] [ISOLATED] [UNITY n])
 # One executable per tested library. Each suite becomes one CTest test whose
 # cases share a process; ISOLATED gives every case a process of its own (the
 # GUI suites on a display of their own, suites whose cases change process state).
+# UNITY compiles the suite's files n at a time (kva_unity_build); a file with
+# options of its own (kva_optimized_test_sources, set before) stays apart.
 function(kva_test target)
   if(NOT KVA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "TSAN;ISOLATED" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "TSAN;ISOLATED" "TIMEOUT;UNITY" "SOURCES;DEPS;LABELS" ${ARGN})
   if(KVA_TSAN AND NOT A_TSAN)
     return()
   endif()
@@ -182,6 +187,9 @@ function(kva_test target)
     set(A_TIMEOUT 120)
   endif()
   add_executable(${target} ${A_SOURCES})
+  if(A_UNITY)
+    kva_unity_build(${target} ${A_UNITY})
+  endif()
   target_compile_options(${target} PRIVATE ${KVA_WARNINGS} ${KVA_TEST_OPTIONS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Every suite reuses one precompiled header: GoogleTest and the standard

@@ -85,9 +85,9 @@ public:
     }
 };
 
-class NamedLarge : public CFLLargeMessageRequest {
+class PeerNamedLarge : public CFLLargeMessageRequest {
 public:
-    NamedLarge() { m_nOperation = 135; }
+    PeerNamedLarge() { m_nOperation = 135; }
     int32_t FillParams(CXmlDocument& doc) override
     {
         doc.AddNode("Door");
@@ -145,7 +145,7 @@ TEST(CFLTshark, EncodedMessagesAreWellFormedHttp)
     std::string xmlWire = Wire(xml);
     sent.push_back({xmlWire, static_cast<size_t>(xml.m_nContentLength)});
 
-    NamedLarge large;
+    PeerNamedLarge large;
     strcpy(large.m_szServerAddress, "127.0.0.1");
     large.m_nServerPort = 9000;
     std::string picture(20000, '\0');
@@ -316,7 +316,7 @@ TEST(CFLXmllint, AcceptsEveryXmlBodyWePrint)
     doc.SaveString(saved);
     bodies.push_back({"CXmlDocument", saved});
 
-    NamedLarge large;
+    PeerNamedLarge large;
     ASSERT_EQ(large.EncodeBody(), 0);
     std::string body(large.GetBody(), static_cast<size_t>(large.GetBodyLength()));
     size_t start = body.find("paramsData=") + strlen("paramsData=");

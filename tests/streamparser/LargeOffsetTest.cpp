@@ -27,7 +27,7 @@ std::vector<uint8_t> Box(const char* type, const std::vector<uint8_t>& body)
     return out;
 }
 
-std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts)
+std::vector<uint8_t> Joined(std::initializer_list<std::vector<uint8_t>> parts)
 {
     std::vector<uint8_t> out;
     for (const auto& p : parts) {
@@ -55,9 +55,9 @@ std::vector<uint8_t> MakeMovie(uint32_t sampleSize)
     entry[27] = 240;
     std::vector<uint8_t> avcc = {1,    0x42, 0,    0x1E, 0xFF, 0xE1, 0,    4,   0x67,
                                  0x42, 0,    0x1E, 1,    0,    2,    0x68, 0xCE};
-    auto avc1 = Box("avc1", Cat({entry, Box("avcC", avcc)}));
+    auto avc1 = Box("avc1", Joined({entry, Box("avcC", avcc)}));
     std::vector<uint8_t> stsdBody = {0, 0, 0, 0, 0, 0, 0, 1};
-    auto stsd = Box("stsd", Cat({stsdBody, avc1}));
+    auto stsd = Box("stsd", Joined({stsdBody, avc1}));
     std::vector<uint8_t> stts = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1};
     std::vector<uint8_t> stss = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1};
     std::vector<uint8_t> stsc = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1};
@@ -67,13 +67,13 @@ std::vector<uint8_t> MakeMovie(uint32_t sampleSize)
     std::vector<uint8_t> co64 = {0, 0, 0, 0, 0, 0, 0, 1};
     PutBE32(co64, static_cast<uint32_t>(kFar >> 32));
     PutBE32(co64, static_cast<uint32_t>(kFar));
-    auto stbl = Box("stbl", Cat({stsd, Box("stts", stts), Box("stss", stss), Box("stsc", stsc),
-                                 Box("stsz", stsz), Box("co64", co64)}));
+    auto stbl = Box("stbl", Joined({stsd, Box("stts", stts), Box("stss", stss), Box("stsc", stsc),
+                                    Box("stsz", stsz), Box("co64", co64)}));
     auto minf = Box("minf", stbl);
-    auto mdia = Box("mdia", Cat({Box("mdhd", mdhd), Box("hdlr", hdlr), minf}));
-    auto moov = Box("moov", Cat({Box("mvhd", mvhd), Box("trak", mdia)}));
+    auto mdia = Box("mdia", Joined({Box("mdhd", mdhd), Box("hdlr", hdlr), minf}));
+    auto moov = Box("moov", Joined({Box("mvhd", mvhd), Box("trak", mdia)}));
     std::vector<uint8_t> ftyp = {'i', 's', 'o', 'm', 0, 0, 2, 0};
-    return Cat({Box("ftyp", ftyp), moov});
+    return Joined({Box("ftyp", ftyp), moov});
 }
 
 // Writes `head` at 0 and `far` at `at`, leaving a hole between.
@@ -96,7 +96,7 @@ TEST(SPLargeOffsetTest, Mp4SamplesBeyondFourGiB)
     TempFile file("far.mp4");
     std::vector<uint8_t> sample = {0, 0, 0, 4, 0x65, 0x88, 0x84, 0x00};
     std::vector<uint8_t> second = {0, 0, 0, 4, 0x41, 0x9A, 0x02, 0x00};
-    if (!WriteSparse(file.Path(), MakeMovie(8), kFar, Cat({sample, second}))) {
+    if (!WriteSparse(file.Path(), MakeMovie(8), kFar, Joined({sample, second}))) {
         GTEST_SKIP() << "no room for a sparse file here";
     }
     IndexWatcher watcher;

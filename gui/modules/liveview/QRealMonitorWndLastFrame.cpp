@@ -20,7 +20,7 @@ namespace GXM {
 
 namespace {
 
-const char* const kLogModule = "qrealmonitorwnd";
+const char* const kLastFrameLogModule = "qrealmonitorwnd";
 
 }  // namespace
 
@@ -80,7 +80,7 @@ int QRealMonitorWnd::HandlePicResponse(const GetPicBufMsg& event)
         emit sgnLastFramePic(pic.nWndIndex, pic.pBuffer.get());
         return 0;
     }
-    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+    WBL_LOG(kLastFrameLogModule, wbl::DPrintLog::LEVEL_ERROR,
             "CloseVideoByWnd: Get task last frame pic failed, wndindex = %d, playport = %d", pic.nWndIndex,
             event.nPort);
     m_lastFramePics.erase(it);
@@ -148,7 +148,7 @@ void QRealMonitorWnd::RequestCellLastFrame(const Grid::WndInfo* pInfo)
         m_pRender->RequestLastFrame(pInfo->nPort, reinterpret_cast<uint8_t*>(pPic->pBuffer.get()),
                                     pPic->nBufferLength, nullptr, ZEP_PIC_JPEG);
     if (nRequest < 0) {
-        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+        WBL_LOG(kLastFrameLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "CloseVideoByWnd: Get task last frame pic failed, wndindex = %d, playport = %d", n,
                 pInfo->nPort);
         return;

@@ -13,7 +13,7 @@ namespace GXM {
 
 namespace {
 
-QTalkMediaTranDlg::Answerer& AnswererSlot()
+QTalkMediaTranDlg::Answerer& TalkAnswererSlot()
 {
     static QTalkMediaTranDlg::Answerer s_answerer;
     return s_answerer;
@@ -85,14 +85,14 @@ void QTalkMediaTranDlg::GetValues(int* pAudioType, int* pBits, int* pRate) const
 
 bool QTalkMediaTranDlg::Ask()
 {
-    if (AnswererSlot())
-        return AnswererSlot()(*this);
+    if (TalkAnswererSlot())
+        return TalkAnswererSlot()(*this);
     return exec() == QDialog::Accepted;
 }
 
 void QTalkMediaTranDlg::SetAnswerer(Answerer answerer)
 {
-    AnswererSlot() = std::move(answerer);
+    TalkAnswererSlot() = std::move(answerer);
 }
 
 }  // namespace GXM

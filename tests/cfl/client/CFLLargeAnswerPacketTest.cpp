@@ -17,7 +17,7 @@ using namespace clienttest;
 namespace {
 
 // A large body around a Params document as the servers send it.
-std::string LargeBody(const std::string& params)
+std::string LargeAnswerBody(const std::string& params)
 {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"\" ?>\n<Params>" + params + "</Params>\n";
@@ -144,7 +144,7 @@ TEST(CFLClientAlarmPackets, TimeTemplateAnswer)
     };
     for (const Case& c : cases) {
         CFLCUDatetimeTemplateQueryResponse m;
-        std::string body = LargeBody(c.params);
+        std::string body = LargeAnswerBody(c.params);
         EXPECT_EQ(m.DecodeBody(body.data(), static_cast<int32_t>(body.size())), c.result) << c.what;
         EXPECT_EQ(m.m_vecItems.size(), c.records) << c.what;
     }
@@ -177,7 +177,7 @@ TEST(CFLClientAlarmPackets, AlarmTypeAnswer)
         "<ATCategory>2</ATCategory><BaseTypes>" +
         std::string(200, 'b') + "</BaseTypes><RemarkInfo>r</RemarkInfo><ATSys>1</ATSys></AlarmType>";
     CFLCUAlarmTypeQueryResponse m;
-    std::string body = LargeBody("<ATList>" + type + type + "</ATList>");
+    std::string body = LargeAnswerBody("<ATList>" + type + type + "</ATList>");
     ASSERT_EQ(m.DecodeBody(body.data(), static_cast<int32_t>(body.size())), 0);
     ASSERT_EQ(m.m_vecItems.size(), 2u);
     EXPECT_EQ(m.m_vecItems[0].ATId, 17);
@@ -195,7 +195,7 @@ TEST(CFLClientAlarmPackets, AlarmTypeAnswer)
     EXPECT_EQ(std::string(back.m_vecItems[1].BaseTypes), std::string(127, 'b'));
 
     CFLCUAlarmTypeQueryResponse empty;
-    std::string none = LargeBody("<ATList/>");
+    std::string none = LargeAnswerBody("<ATList/>");
     EXPECT_EQ(empty.DecodeBody(none.data(), static_cast<int32_t>(none.size())), 0);
     EXPECT_TRUE(empty.m_vecItems.empty());
 }
@@ -218,13 +218,13 @@ TEST(CFLDoorAuthPackets, AuthorisationAnswer)
     };
     for (const Case& c : cases) {
         CFLCUGetDoorAuthResponse m;
-        std::string body = LargeBody(c.params);
+        std::string body = LargeAnswerBody(c.params);
         EXPECT_EQ(m.DecodeBody(body.data(), static_cast<int32_t>(body.size())), c.result) << c.what;
         EXPECT_EQ(m.m_vecAuthInfos.size(), c.records) << c.what;
     }
 
     CFLCUGetDoorAuthResponse m;
-    std::string body = LargeBody(
+    std::string body = LargeAnswerBody(
         "<DAList>" + DaInfo(std::string(200, 't').c_str(), "7", std::string(100, 'b')) + "</DAList>");
     ASSERT_EQ(m.DecodeBody(body.data(), static_cast<int32_t>(body.size())), 0);
     ASSERT_EQ(m.m_vecAuthInfos.size(), 1u);
@@ -277,12 +277,12 @@ TEST(CFLDoorAuthPackets, AnswersWithoutTheirOwnOperationId)
 TEST(CFLClientAlarmPackets, ReceiveFactoryMakesTheClasses)
 {
     EXPECT_NE(As<CFLCUAlarmResponse>(Receive(ResponseWire("cuAlarm", "<body><useless/></body>"))), nullptr);
-    EXPECT_NE(As<CFLCUDatetimeTemplateQueryResponse>(Receive(
-                  ResponseWire("datetimeTempQuery", LargeBody("<DTTList/>"), "application/octet-stream"))),
+    EXPECT_NE(As<CFLCUDatetimeTemplateQueryResponse>(Receive(ResponseWire(
+                  "datetimeTempQuery", LargeAnswerBody("<DTTList/>"), "application/octet-stream"))),
               nullptr);
     EXPECT_NE(As<CFLCUAlarmTypeQueryRequest>(Receive(RequestWire("alarmTypeQuery", "useless="))), nullptr);
-    EXPECT_NE(As<CFLCUGetDoorAuthResponse>(
-                  Receive(ResponseWire("cuGetDoorAuth", LargeBody("<DAList/>"), "application/octet-stream"))),
+    EXPECT_NE(As<CFLCUGetDoorAuthResponse>(Receive(
+                  ResponseWire("cuGetDoorAuth", LargeAnswerBody("<DAList/>"), "application/octet-stream"))),
               nullptr);
     EXPECT_NE(As<CFLCUDelDoorAuthRequest>(Receive(RequestWire("cuDelDoorAuth", "doorID=1"))), nullptr);
 }

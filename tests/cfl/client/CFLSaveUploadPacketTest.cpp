@@ -24,7 +24,7 @@ std::string Built(const T& request)
 // As the session's large send frames a built body: a short one goes in the
 // packet's body, a long one right after the head.
 template <class T>
-void Frame(T& packet)
+void FrameUpload(T& packet)
 {
     packet.m_nContentType = HTTP_CONTENT_OCTET_STREAM;
     packet.m_nContentLength = packet.GetBodyLen();
@@ -71,7 +71,7 @@ TEST(SaveUploadPackets, SaveDataBodies)
         "clientid=12&filename=layout.xml&tvwallId=3&taskId=4&count=6&desc=screens&type=2"
         "&data=<a/>\r\n&devId=&remaintime=0";
     EXPECT_EQ(Built(owner), body);
-    Frame(owner);
+    FrameUpload(owner);
     clienttest::Encoded encoded = clienttest::Encode(owner);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, RequestWire("cuSaveData", body));
@@ -173,7 +173,7 @@ TEST(SaveUploadPackets, SaveDataTravelsInOrAfterThePacket)
     std::string data(3000, 'o');
     small.SetData(static_cast<uint32_t>(data.size()), data.data());
     ASSERT_EQ(small.BuildBody(), 0);
-    Frame(small);
+    FrameUpload(small);
     clienttest::Encoded encoded = clienttest::Encode(small);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, RequestWire("cuSaveData", Built(small)));
@@ -186,7 +186,7 @@ TEST(SaveUploadPackets, SaveDataTravelsInOrAfterThePacket)
     large.SetData(static_cast<uint32_t>(data.size()), data.data());
     ASSERT_EQ(large.BuildBody(), 0);
     ASSERT_GT(large.GetBodyLen(), 9000);
-    Frame(large);
+    FrameUpload(large);
     encoded = clienttest::Encode(large);
     ASSERT_EQ(encoded.result, 0);
     std::string whole = RequestWire("cuSaveData", Built(large));
@@ -282,7 +282,7 @@ TEST(SaveUploadPackets, MonitorUpload)
     ASSERT_EQ(upload.BuildBody(), 0);
     std::string body = std::string("id=4&xml=") + xml;
     EXPECT_EQ(Built(upload), body);
-    Frame(upload);
+    FrameUpload(upload);
     clienttest::Encoded encoded = clienttest::Encode(upload);
     ASSERT_EQ(encoded.result, 0);
     EXPECT_EQ(encoded.bytes, RequestWire("cuUploadMonitorPlay", body));

@@ -42,7 +42,7 @@ protected:
     Log m_seven{"seven"};
 };
 
-bool Has(const std::vector<std::string>& lines, const std::string& line)
+bool HasLogLine(const std::vector<std::string>& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -130,7 +130,7 @@ TEST_F(OprLogTest, AnswersAfterTheListenerWentReachNobody)
     // An upload after it shows that the first answer was handled.
     int next = m_log->UploadOprLog(2, 0, "c", "d", -1);
     ASSERT_TRUE(m_lines.WaitUntil([&](const std::vector<std::string>& l) {
-        return Has(l, "all " + std::to_string(next) + " 0 -1");
+        return HasLogLine(l, "all " + std::to_string(next) + " 0 -1");
     }));
     EXPECT_EQ((std::vector<std::string>{"all " + std::to_string(next) + " 0 -1"}), m_lines.Take())
         << "the pending entry of value 7 went with its listener";

@@ -18,7 +18,7 @@ using namespace rwsdktest;
 
 namespace {
 
-const char kOrg[] = R"(<Organization><Department coding="001" name="root"><Department coding="001001">
+const char kProOrg[] = R"(<Organization><Department coding="001" name="root"><Department coding="001001">
 <Department coding="001001001"/></Department><Department coding="001002"/></Department><Devices/></Organization>)";
 
 class Module : public FModuleListener {
@@ -54,7 +54,7 @@ protected:
             }
             return false;
         };
-        std::string org = kOrg;
+        std::string org = kProOrg;
         ASSERT_EQ(0, m_env.m_entity->GetGroupParser(2)->LoadBuffer(&org[0], org.size(), 0));
         m_device = m_deviceHolder.GetComponent();
         ASSERT_EQ(0, m_device->SetIRWSDKEntity(m_env.m_entity.get()));

@@ -48,14 +48,14 @@ const char kOrg[] = R"(<Organization>
   </Device>
 </Devices></Organization>)";
 
-const char kLayout[] =
+const char kOrgLayout[] =
     "<tvwall id=\"6\" name=\"hall\">"
     "<screen id=\"1\" type=\"0\" code=\"DEC$2$1$3\" seq=\"3\" unit=\"1\"/>"
     "<screen id=\"2\" type=\"0\" code=\"DEC2$2$0$0\" seq=\"0\" unit=\"0\"/>"
     "<screen id=\"3\" type=\"0\" code=\"OFF$2$0$0\" seq=\"5\" unit=\"0\"/>"
     "</tvwall>";
 
-MatrixWndSource Source(const char* channel, int stream)
+MatrixWndSource OrgSource(const char* channel, int stream)
 {
     MatrixWndSource s;
     s.channelId = channel;
@@ -74,7 +74,7 @@ protected:
         ASSERT_EQ(0, m_parser.LoadBuffer(&org[0], org.size(), 0));
         static_cast<CDeviceInfoOper*>(m_device)->Worker().Queries().SetGroupParser(&m_parser);
         m_walls = {Wall(6, "hall", 1, 1, 2)};
-        m_layout = kLayout;
+        m_layout = kOrgLayout;
         Sync();
         m_wall = 6;
         ASSERT_EQ(0, m_task->SelectTVWall(6));
@@ -89,8 +89,8 @@ protected:
             bands[s].windowCount = 1;
         MatrixWndSourceMap map;
         map["1-0"] = sources;
-        map["2-0"] = {Source("CAM$1$0$1", 1)};
-        map["3-0"] = {Source("CAM$1$0$1", 1)};
+        map["2-0"] = {OrgSource("CAM$1$0$1", 1)};
+        map["3-0"] = {OrgSource("CAM$1$0$1", 1)};
         ASSERT_EQ(0, m_task->SetEditModel(&map, &bands));
     }
 
@@ -127,7 +127,7 @@ TEST_F(MatrixOrg, WrittenChannelsAskTheirDevicesForStreamsAndTracks)
     };
     std::vector<MatrixWndSource> sources;
     for (const Case& c : cases)
-        sources.push_back(Source(c.channel, c.asked));
+        sources.push_back(OrgSource(c.channel, c.asked));
     Model(sources);
     TVWallTask task(1);
     ASSERT_EQ(0, m_task->SaveTVWallTask(&task, nullptr, false));
@@ -146,7 +146,8 @@ TEST_F(MatrixOrg, WrittenChannelsAskTheirDevicesForStreamsAndTracks)
 
 TEST_F(MatrixOrg, DecodersThatFetchThemselvesGetTheSourcesAccessData)
 {
-    Model({Source("CAM$1$0$0", 1), Source("CAM$1$0$1", 1), Source("TWIN$5$0$0", 1), Source("NONE$1$0$0", 1)});
+    Model({OrgSource("CAM$1$0$0", 1), OrgSource("CAM$1$0$1", 1), OrgSource("TWIN$5$0$0", 1),
+           OrgSource("NONE$1$0$0", 1)});
     struct Case {
         bool connectMode;
         const char* address;
@@ -181,7 +182,7 @@ TEST_F(MatrixOrg, DecodersThatFetchThemselvesGetTheSourcesAccessData)
 
 TEST_F(MatrixOrg, OnlyOnlineDecodersAreSentTheirPart)
 {
-    Model({Source("CAM$1$0$0", 1)});
+    Model({OrgSource("CAM$1$0$0", 1)});
     MatrixSendRequest whole;
     whole.type = 0;
     whole.tvWallId = 6;

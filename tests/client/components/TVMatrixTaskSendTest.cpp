@@ -6,7 +6,7 @@ using namespace matrixtest;
 
 namespace {
 
-const char kLayout[] =
+const char kSendLayout[] =
     "<tvwall id=\"6\" name=\"hall\">"
     "<screen id=\"1\" type=\"0\" code=\"D1\" seq=\"2\"/>"
     "<screen id=\"2\" type=\"1\" code=\"D2\"><screen id=\"21\"/><screen id=\"22\"/></screen>"
@@ -17,7 +17,7 @@ protected:
     void Build()
     {
         m_walls = {Wall(6, "hall", 1, 1, 4)};
-        m_layout = kLayout;
+        m_layout = kSendLayout;
         Sync();
         m_wall = 6;
         ASSERT_EQ(0, m_task->SelectTVWall(6));

@@ -19,7 +19,7 @@ namespace {
 
 // Camera 0 may be steered; camera 1 lacks the PTZ right, camera 2 has it but
 // is not a PTZ camera.
-const char kOrg[] = R"(<Organization>
+const char kPresetOrg[] = R"(<Organization>
 <Department coding="001" name="root"><Device id="D"/></Department>
 <Devices><Device id="D" name="dev" type="65537" status="1">
   <UnitNodes type="1" index="0" channelnum="3">
@@ -35,7 +35,7 @@ protected:
     {
         TaskTest::SetUp();
         m_env.SetLoggedIn(true);
-        std::string org = kOrg;
+        std::string org = kPresetOrg;
         ASSERT_EQ(0, m_parser.LoadBuffer(&org[0], org.size(), 0));
         auto* device = static_cast<CDeviceInfoOper*>(m_deviceHolder.GetComponent());
         device->Worker().Queries().SetGroupParser(&m_parser);

@@ -68,7 +68,7 @@ std::string Save(AlarmSchemeData& data, int mask = 15)
     return std::string(buffer.data(), length);
 }
 
-bool XmllintAccepts(const std::string& text)
+bool AlarmXmllintAccepts(const std::string& text)
 {
     char path[] = "/tmp/alarmXXXXXX";
     int fd = mkstemp(path);
@@ -97,7 +97,7 @@ TEST(XMLAlarmParser, ReadsAndPrintsTheSchemeByteForByte)
     EXPECT_EQ((std::vector<int>{2, 10}), data.enables[0]->devices["DEV1"].channels);
     std::string printed = Save(data);
     EXPECT_EQ(kScheme, printed);
-    EXPECT_TRUE(XmllintAccepts(printed));
+    EXPECT_TRUE(AlarmXmllintAccepts(printed));
 }
 
 TEST(XMLAlarmParser, ReaderResults)
@@ -152,7 +152,7 @@ TEST(XMLAlarmParser, TodoWithMarkupAndCdataEndSurvives)
     AlarmLink* link = data.AddLink(1);
     link->todos.push_back("<AlarmConfig name=\"a]]>b\"><x/></AlarmConfig>");
     std::string text = Save(data);
-    EXPECT_TRUE(XmllintAccepts(text));
+    EXPECT_TRUE(AlarmXmllintAccepts(text));
     AlarmSchemeData back;
     ASSERT_EQ(0, Load(back, text));
     ASSERT_EQ(1u, back.links.size());

@@ -21,7 +21,7 @@ using namespace GXM;
 
 namespace {
 
-struct Recorder : IDeviceInfoListener, IInitCallback {
+struct InfoRecorder : IDeviceInfoListener, IInitCallback {
     int OnStatusChange(const std::string& id, int, int status) override
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -49,7 +49,7 @@ struct Recorder : IDeviceInfoListener, IInitCallback {
     std::vector<std::string> inits;
 };
 
-const char* kOrg = R"(<Organization><Department coding="001"><Device id="DEV1"/></Department><Devices>
+const char* kInfoOrg = R"(<Organization><Department coding="001"><Device id="DEV1"/></Department><Devices>
   <Device id="DEV1" name="one" status="1" type="65537"><UnitNodes type="1"><Channel id="DEV1$1$0$0" channelType="1" rights="1"/></UnitNodes></Device>
 </Devices></Organization>)";
 
@@ -58,11 +58,11 @@ const char* kOrg = R"(<Organization><Department coding="001"><Device id="DEV1"/>
 TEST(CDeviceInfo, OrganisationAnswerAndAStormOfNotices)
 {
     RWSdk::RWSDKEntityImpl entity(1);
-    std::string text = kOrg;
+    std::string text = kInfoOrg;
     ASSERT_EQ(0, entity.GetGroupParser(2)->LoadBuffer(text.data(), text.size(), 0));
 
     CDeviceInfo info;
-    Recorder recorder;
+    InfoRecorder recorder;
     EXPECT_EQ(-7001, info.SetIRWSDKEntity(nullptr));
     ASSERT_EQ(0, info.SetIRWSDKEntity(&entity));
     ASSERT_EQ(0, info.SetInitCallback(&recorder));
@@ -134,10 +134,10 @@ TEST(CDeviceInfo, OrganisationAnswerAndAStormOfNotices)
 TEST(CDeviceInfo, DeletionNoticesCarryTheChannelsOfTheDevice)
 {
     RWSdk::RWSDKEntityImpl entity(1);
-    std::string text = kOrg;
+    std::string text = kInfoOrg;
     ASSERT_EQ(0, entity.GetGroupParser(2)->LoadBuffer(text.data(), text.size(), 0));
     CDeviceInfo info;
-    struct Deletions : Recorder {
+    struct Deletions : InfoRecorder {
         int OnDeviceChange(int change, const std::string&, const std::string& dev, const std::string& name,
                            const std::string& channels) override
         {

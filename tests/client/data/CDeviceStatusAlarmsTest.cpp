@@ -10,7 +10,7 @@ using namespace GXM;
 
 namespace {
 
-struct Recorder : IDeviceInfoListener {
+struct AlarmRecorder : IDeviceInfoListener {
     int OnStatusChange(const std::string& id, int kind, int status) override
     {
         calls.push_back(id + " " + std::to_string(kind) + " " + std::to_string(status));
@@ -27,14 +27,15 @@ struct Recorder : IDeviceInfoListener {
 };
 
 // 601: group 3 index 1.
-const char* kOrg = R"(<Organization><Devices><Device id="AH" type="196609" status="1"><UnitNodes type="3">
+const char* kAlarmOrg =
+    R"(<Organization><Devices><Device id="AH" type="196609" status="1"><UnitNodes type="3">
   <Channel id="AH$3$0$0"/><Channel id="AH$3$0$1"/></UnitNodes></Device></Devices></Organization>)";
 
 class Alarms : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string text = kOrg;
+        std::string text = kAlarmOrg;
         ASSERT_EQ(0, parser.LoadBuffer(text.data(), text.size(), 0));
         status.SetGroupParser(&parser);
         status.AddListener(&recorder);
@@ -68,7 +69,7 @@ protected:
     DGP::DGroupParser parser;
     CDeviceStatusCache cache;
     CDeviceStatus status{cache};
-    Recorder recorder;
+    AlarmRecorder recorder;
 };
 
 }  // namespace

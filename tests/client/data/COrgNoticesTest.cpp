@@ -9,7 +9,7 @@ using namespace GXM;
 
 namespace {
 
-struct Recorder : IDeviceInfoListener, IInitCallback {
+struct NoticeRecorder : IDeviceInfoListener, IInitCallback {
     int OnStatusChange(const std::string&, int, int) override { return 0; }
     int OnGroupChange(int kind, const std::string& code) override
     {
@@ -42,7 +42,7 @@ struct Recorder : IDeviceInfoListener, IInitCallback {
 };
 
 // 601: group 3 index 1; 701: group 8 index 1; 1: group 1 index 1.
-const char* kOrg = R"(<Organization><Devices>
+const char* kNoticeOrg = R"(<Organization><Devices>
   <Device id="d1" name="one" type="65537" status="1"><UnitNodes type="1"><Channel id="d1$1$0$0" channelType="1"/>
     <Channel id="d1$1$0$1" channelType="2"/></UnitNodes><UnitNodes type="3"><Channel id="d1$3$0$0"/></UnitNodes></Device>
   <Device id="d2" name="two" type="65537"><UnitNodes type="1"><Channel id="d2$1$0$0" channelType="1"/></UnitNodes></Device>
@@ -53,7 +53,7 @@ class Notices : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string text = kOrg;
+        std::string text = kNoticeOrg;
         ASSERT_EQ(0, parser.LoadBuffer(text.data(), text.size(), 0));
         status.AddListener(&recorder);
         notices.SetInitCallback(&recorder);
@@ -72,7 +72,7 @@ protected:
     CDeviceStatusCache cache;
     CDeviceStatus status{cache};
     COrgNotices notices{cache, status};
-    Recorder recorder;
+    NoticeRecorder recorder;
     std::vector<std::string> queried;
 };
 

@@ -22,7 +22,7 @@ using namespace GXM;
 
 namespace {
 
-const char kPassword[] = "L0ader-pass";
+const char kLoaderPassword[] = "L0ader-pass";
 
 class StartModule : public QWidget, public IModuleComponent {
 public:
@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(0, m_sim.Start());
-        m_sim.SetUser("admin", kPassword);
+        m_sim.SetUser("admin", kLoaderPassword);
     }
     void TearDown() override
     {
@@ -73,7 +73,7 @@ protected:
     void SetArgs(QKVAClientApp& app)
     {
         app.SetArguments(
-            {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", kPassword});
+            {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", kLoaderPassword});
         QObject::connect(&app, &QKVAClientApp::sgnLoadProgress, [this](int nPercent, const QString& strText) {
             m_percents.push_back(nPercent);
             m_texts << strText;

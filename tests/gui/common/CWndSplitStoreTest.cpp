@@ -26,7 +26,7 @@ QByteArray WndXml(int nId, int nEnable, int nCombine, int x1, int y1, int x2, in
         .toUtf8();
 }
 
-QByteArray ReadAll(const QString& strPath)
+QByteArray ReadStore(const QString& strPath)
 {
     QFile file(strPath);
     file.open(QIODevice::ReadOnly);
@@ -61,7 +61,7 @@ TEST(CWndSplitStoreTest, LoadThenSaveGivesTheSameFile)
     EXPECT_FALSE(store.m_custom[11].entries[1].enable);
     EXPECT_EQ(store.m_custom[11].entries[3].x2, 2);
     ASSERT_TRUE(store.Save(dir.File("out.xml").toLocal8Bit().constData()));
-    EXPECT_EQ(ReadAll(dir.File("out.xml")), text);
+    EXPECT_EQ(ReadStore(dir.File("out.xml")), text);
 }
 
 TEST(CWndSplitStoreTest, ShortSplitsForeignElementsAndBooleans)
@@ -121,7 +121,7 @@ TEST(CWndSplitStoreTest, SaveWithNoLayoutsAndUnwritablePath)
     guitest::ProgramDir dir(false);
     CWndSplitStore store;
     ASSERT_TRUE(store.Save(dir.File("empty.xml").toLocal8Bit().constData()));
-    const QByteArray text = ReadAll(dir.File("empty.xml"));
+    const QByteArray text = ReadStore(dir.File("empty.xml"));
     EXPECT_TRUE(text.contains("<NormalSplit count=\"0\" />"));
     EXPECT_TRUE(text.contains("<CustomSplit count=\"0\" />"));
     EXPECT_FALSE(store.Save(dir.File("no/such/folder/x.xml").toLocal8Bit().constData()));

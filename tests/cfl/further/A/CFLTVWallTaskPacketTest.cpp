@@ -13,7 +13,7 @@ namespace {
 
 using namespace clienttest;
 
-const char* const kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+const char* const kTaskDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
 
 template <class T>
 T* Made()
@@ -108,13 +108,13 @@ TEST(CFLTVWallTaskPacket, TaskListDocument)
 {
     CFLCUQueryTVWallTaskListResponse response;
     ASSERT_EQ(response.BuildBody(), 0);
-    EXPECT_EQ(std::string(response.GetBody()), kDecl);
+    EXPECT_EQ(std::string(response.GetBody()), kTaskDecl);
     response.m_tasks = {{1, "Day", "d&1"}, {2, std::string(100, 'n'), ""}};
     ASSERT_EQ(response.BuildBody(), 0);
     std::string text(response.GetBody(), response.GetBodyLen());
     EXPECT_EQ(
-        text.rfind(std::string(kDecl) + "<Task id=\"1\" name=\"Day\" des=\"d&amp;1\" />\n<Task id=\"2\" na",
-                   0),
+        text.rfind(
+            std::string(kTaskDecl) + "<Task id=\"1\" name=\"Day\" des=\"d&amp;1\" />\n<Task id=\"2\" na", 0),
         0u);
 
     CFLCUQueryTVWallTaskListResponse got;
@@ -128,7 +128,7 @@ TEST(CFLTVWallTaskPacket, TaskListDocument)
         int32_t result;
         size_t tasks;
     } cases[] = {
-        {kDecl, 0, 0},
+        {kTaskDecl, 0, 0},
         {"<Task id=\"1\" name=\"a\" des=\"\"/><Other/><Task id=\"2\" name=\"b\" des=\"\"/>", 0, 2},
         {"<Task id=\"1\" name=\"a\" des=\"\"/><Task id=\"2\" name=\"b\"/>", -1, 1},
         {"<Task", -1, 0},
@@ -154,8 +154,9 @@ TEST(CFLTVWallTaskPacket, Answers)
     CFLCUDeleteUserfileResponse answer;
     answer.m_nResult = 1;
     Address(answer);
-    EXPECT_EQ(Encode(answer).bytes,
-              ResponseWire("deletuserfile", std::string(kDecl) + "<body>\n  <result>1</result>\n</body>\n"));
+    EXPECT_EQ(
+        Encode(answer).bytes,
+        ResponseWire("deletuserfile", std::string(kTaskDecl) + "<body>\n  <result>1</result>\n</body>\n"));
 
     std::string info = ResponseWire("gettvwalltaskinfo", "count=4&data=wxyz", "application/octet-stream");
     PacketPtr packet = Receive(info, &result);
