@@ -45,28 +45,6 @@ std::string Organisation()
            devices + "</Devices></Organization>";
 }
 
-// SMPTE bars seen on the upper part of a picture: most of the seven bar colours are there.
-int BarColoursSeen(const QImage& image)
-{
-    if (image.isNull())
-        return 0;
-    static const int kBars[7][3] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {0, 1, 0},
-                                    {1, 0, 1}, {1, 0, 0}, {0, 0, 1}};
-    bool seen[7] = {false};
-    const int y = image.height() / 4;
-    for (int x = 0; x < image.width(); x += 2) {
-        const QColor c = image.pixelColor(x, y);
-        const int v[3] = {c.red(), c.green(), c.blue()};
-        for (int b = 0; b < 7; ++b) {
-            bool ok = true;
-            for (int k = 0; k < 3 && ok; ++k)
-                ok = kBars[b][k] ? v[k] > 140 : v[k] < 70;
-            seen[b] = seen[b] || ok;
-        }
-    }
-    return int(std::count(std::begin(seen), std::end(seen), true));
-}
-
 class LivePage : public page_test::PageTest {
 protected:
     LivePage()
@@ -102,7 +80,7 @@ protected:
         for (int i = 0; i < nCells; ++i) {
             ASSERT_TRUE(live_test::WaitFor([&] { return Playing(i); }, 120000))
                 << Describe(i) << "; " << Describe((i + 1) % nCells) << "; next " << Describe(nCells);
-            ASSERT_TRUE(live_test::WaitFor([&] { return BarColoursSeen(Grab(i)) >= 5; })) << i;
+            ASSERT_TRUE(live_test::WaitFor([&] { return live_test::BarColoursSeen(Grab(i)) >= 5; })) << i;
         }
         for (int i = 0; i < nCells; ++i) {
             const int nFrames = Grid()->CellSurface(i)->FrameCount();
@@ -160,7 +138,7 @@ TEST_F(LivePage, AStoppedServerShowsTheFailureAndTheCellsComeBack)
     for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(live_test::WaitFor([&] { return !Grid()->CellTitle(i).isEmpty(); }, 60000))
             << Describe(i);
-    EXPECT_EQ(BarColoursSeen(Grab(0)), 0) << "the text, not the last picture";
+    EXPECT_EQ(live_test::BarColoursSeen(Grab(0)), 0) << "the text, not the last picture";
     ASSERT_TRUE(m_server.Start(nPort));
     ExpectLiveBars(2);
 }
@@ -214,7 +192,7 @@ TEST_F(LivePage, CellsSwapZoomUnderTheCursorAndSnapFromTheMenu)
         const int nFrames = Grid()->CellSurface(n)->FrameCount();
         EXPECT_TRUE(live_test::WaitFor([&] { return Grid()->CellSurface(n)->FrameCount() > nFrames + 10; }))
             << Describe(n);
-        EXPECT_TRUE(live_test::WaitFor([&] { return BarColoursSeen(Grab(n)) >= 5; })) << n;
+        EXPECT_TRUE(live_test::WaitFor([&] { return live_test::BarColoursSeen(Grab(n)) >= 5; })) << n;
         EXPECT_TRUE(Grid()->ZoomMgr()->Has(Grid()->GetWndHwnd(n))) << n;
     }
 

@@ -75,19 +75,15 @@ QString MovingChannel(int n)
     return Channel(2 * (n % 8) + 1);
 }
 
-class LiveGrid : public ::testing::Test {
+class LiveGrid : public live_test::LivePeersTest<LiveGrid> {
+public:
+    static std::string Organisation() { return ::Organisation(); }
+    static std::vector<live_test::LivePeers::Server> Servers() { return {{false}, {true}}; }
+
 protected:
-    static void SetUpTestSuite() { s_pPeers = live_test::LivePeers::Start(Organisation(), {{false}, {true}}); }
-    static void TearDownTestSuite() { s_pPeers.reset(); }
     void SetUp() override
     {
-        ASSERT_NE(s_pPeers, nullptr) << "the simulator and the media servers run";
-        ASSERT_TRUE(m_render.Init());
-        ASSERT_EQ(0, m_stream.Init(Peers().Entity()));
-        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, Peers().Entity()));
-        ASSERT_TRUE(Peers().WaitOpenStreams(0)) << "the case before closed its streams";
-        m_nRequests = Peers().VideoRequests();
-
+        ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(
             grid_test::MakeGrid(m_pWnd, m_dir.path(), 64, 0, &m_stream, m_render, &m_info));
         ASSERT_TRUE(live_test::Show(*m_pWnd, 1280, 960));
@@ -95,16 +91,8 @@ protected:
     void TearDown() override
     {
         grid_test::CloseGrid(m_pWnd);
-        m_stream.DetachComponent();
-        m_info.UnInit();
-        m_render.UnInit();
-        if (s_pPeers)
-            Peers().ReportFailures();
+        LivePeersTest::TearDown();
     }
-
-    static live_test::LivePeers& Peers() { return *s_pPeers; }
-    // Live requests the simulator got in this case.
-    int Requests() { return Peers().VideoRequests() - m_nRequests; }
 
     std::string Describe(int n)
     {
@@ -168,16 +156,9 @@ protected:
         }
     }
 
-    static std::unique_ptr<live_test::LivePeers> s_pPeers;
     QTemporaryDir m_dir;
-    GXM::Render m_render;
-    GXM::CRealStreamOperation m_stream;
-    GXM::CDeviceInfoOper m_info;
     std::unique_ptr<QRealMonitorWnd> m_pWnd;
-    int m_nRequests = 0;
 };
-
-std::unique_ptr<live_test::LivePeers> LiveGrid::s_pPeers;
 
 TEST_F(LiveGrid, SixteenCellsShowTheMovingPatternThenSixtyFourSubStreams)
 {
