@@ -417,7 +417,7 @@ int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std:
     std::string source;
     if (!ResolveSourceInRead(report->m_strDeviceID, report->m_nChannel, report->m_nType, false, source))
         return -1;
-    auto msg = wbl::DRefPtr<RWSDKMessage>::AdoptNew(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM));
+    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM));
     auto* alarm = msg ? msg->Payload<ADSReportAlarmMsg>() : nullptr;
     IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
     if (!alarm || !callback)

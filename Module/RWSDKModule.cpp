@@ -16,15 +16,13 @@ const int kQueueThreads = 1;
 const int kQueueCapacity = 65536;
 
 struct HeldPush {
-    RWSDKModule* target;  // kept alive by HeldPushes::targets
-    wbl::DMessage* msg;   // one reference, handed to the queue
+    wbl::DRefPtr<RWSDKModule> target;
+    wbl::DRefPtr<wbl::DMessage> msg;
 };
-// The pushes this thread holds back, in push order, and how deep its holds
-// nest. A run of pushes into one module keeps one reference to it.
+// The pushes this thread holds back, in push order, and how deep its holds nest.
 struct HeldPushes {
     int depth = 0;
     std::vector<HeldPush> pushes;
-    std::vector<wbl::DRefPtr<RWSDKModule>> targets;
 };
 thread_local HeldPushes t_held;
 }  // namespace
@@ -49,10 +47,7 @@ int RWSDKModule::PushMsg(wbl::DMessage* msg)
     // queue still answers at once.
     if (t_held.depth == 0 || !msg || IsWorkerThread() || !IsRunning() || QueueSize() >= kQueueCapacity)
         return IRWSDKModule::PushMsg(msg);
-    if (t_held.pushes.empty() || t_held.pushes.back().target != this)
-        t_held.targets.emplace_back(this);
     t_held.pushes.push_back(HeldPush{this, msg});
-    msg->addref();
     m_nHeld.fetch_add(1);
     if (t_held.pushes.size() >= kHoldLimit)
         ReleaseHeld();
@@ -78,30 +73,24 @@ RWSDKModule::HoldPushes::~HoldPushes()
 void RWSDKModule::ReleaseHeld()
 {
     std::vector<HeldPush> pushes;
-    std::vector<wbl::DRefPtr<RWSDKModule>> targets;
     pushes.swap(t_held.pushes);
-    targets.swap(t_held.targets);
     // Each run of pushes into one queue goes in at once with one wake, so the
     // consumer does not drain and sleep between them. A queue stopped
     // meanwhile drops the messages, as it drops what it held.
     std::vector<wbl::DMessage*> run;
     for (size_t first = 0; first < pushes.size();) {
-        RWSDKModule* target = pushes[first].target;
+        RWSDKModule* target = pushes[first].target.get();
         size_t end = first;
         run.clear();
-        while (end < pushes.size() && pushes[end].target == target)
-            run.push_back(pushes[end++].msg);
-        target->PassMsgs(run.data(), run.size());
+        while (end < pushes.size() && pushes[end].target.get() == target)
+            run.push_back(pushes[end++].msg.get());
+        target->PushMsgs(run.data(), run.size());
         target->m_nHeld.fetch_sub(static_cast<int>(run.size()));
         first = end;
     }
     pushes.clear();
-    targets.clear();
-    // Keeps the capacity for the next burst.
     if (t_held.pushes.empty())
-        t_held.pushes.swap(pushes);
-    if (t_held.targets.empty())
-        t_held.targets.swap(targets);
+        t_held.pushes.swap(pushes);  // keeps the capacity for the next burst
 }
 
 int RWSDKModule::PushWaitingMsg(int key, RWSDKMessage* msg)

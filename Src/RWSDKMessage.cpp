@@ -10,8 +10,7 @@ RWSDKMessage::RWSDKMessage(int typeId) : wbl::DMessage(0)
 {
     if (!RWSDKMsgFactory::InRegistryRange(typeId))
         return;
-    // The payload is new and seen by nobody else yet.
-    m_payload = wbl::DRefPtr<RWSDKCBMessage>::AdoptNew(RWSDKMsgFactory::CreatePayload(typeId));
+    m_payload.reset(RWSDKMsgFactory::CreatePayload(typeId));
     m_nCreateTime = RWSDKTime::GetCurrentTime();
 }
 

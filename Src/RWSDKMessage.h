@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <typeinfo>
 #include <vector>
 
 #include "Src/RWSDKCBMessage.h"
@@ -27,11 +26,7 @@ public:
     template <class T>
     T* Payload() const
     {
-        // The exact class is the common case and needs no walk of the bases.
-        RWSDKCBMessage* payload = m_payload.get();
-        if (payload && typeid(*payload) == typeid(T))
-            return static_cast<T*>(payload);
-        return dynamic_cast<T*>(payload);
+        return dynamic_cast<T*>(m_payload.get());
     }
     // Milliseconds of RWSDKTime::GetCurrentTime at construction (0 for type
     // ids outside the registry's ranges).

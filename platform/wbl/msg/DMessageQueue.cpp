@@ -47,10 +47,11 @@ int DMessageQueue::Start()
             continue;
         m_threads.push_back(std::move(thread));
     }
-    if (m_threads.empty())
+    if (m_threads.empty()) {
         m_state = State::Stopped;
-    Publish();
-    return m_threads.empty() ? -1 : 0;
+        return -1;
+    }
+    return 0;
 }
 
 void DMessageQueue::SignalStop()
@@ -60,7 +61,6 @@ void DMessageQueue::SignalStop()
         if (m_state != State::Running)
             return;
         m_state = State::Stopping;
-        Publish();
     }
     m_cond.notify_all();
 }
@@ -95,7 +95,6 @@ int DMessageQueue::Stop()
             m_cond.wait(lock, [&] { return !m_bDispatchingNow; });
         dropped.swap(m_queue);
         m_state = State::Stopped;
-        Publish();
         if (self)
             m_threads.push_back(std::move(self));
     }
@@ -117,7 +116,6 @@ int DMessageQueue::PushMsg(DMessage* msg)
             return ERR_QUEUE_FULL;
         msg->addref();
         m_queue.push_back(msg);
-        Publish();
         // A worker already woken finds this one too: one wake per burst.
         wake = m_nIdleWorkers > m_nWakesPending;
         if (wake)
@@ -128,40 +126,34 @@ int DMessageQueue::PushMsg(DMessage* msg)
     return 0;
 }
 
-int DMessageQueue::PassMsgs(DMessage* const* msgs, size_t count)
+int DMessageQueue::PushMsgs(DMessage* const* msgs, size_t count)
 {
     int pushed = 0;
-    size_t refusedFrom = 0;  // nothing pops meanwhile, so all from here on are refused
     bool wake = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_state != State::Stopping && m_state != State::Stopped) {
-            for (refusedFrom = 0; refusedFrom < count; ++refusedFrom) {
-                if (!msgs[refusedFrom])
-                    continue;
-                if (m_queue.size() >= m_nCapacity)
-                    break;
-                m_queue.push_back(msgs[refusedFrom]);
-                ++pushed;
-            }
-            Publish();
-            wake = pushed > 0 && m_nIdleWorkers > m_nWakesPending;
-            if (wake)
-                ++m_nWakesPending;
+        if (m_state == State::Stopping || m_state == State::Stopped)
+            return 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (!msgs[i] || m_queue.size() >= m_nCapacity)
+                continue;
+            msgs[i]->addref();
+            m_queue.push_back(msgs[i]);
+            ++pushed;
         }
+        wake = pushed > 0 && m_nIdleWorkers > m_nWakesPending;
+        if (wake)
+            ++m_nWakesPending;
     }
     if (wake)
         m_cond.notify_one();
-    // Released outside the lock: a destructor may push again.
-    for (size_t i = refusedFrom; i < count; ++i)
-        if (msgs[i])
-            msgs[i]->release();
     return pushed;
 }
 
 int DMessageQueue::QueueSize() const
 {
-    return m_nPublishedSize.load(std::memory_order_acquire);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_queue.size());
 }
 
 void DMessageQueue::SetThreadName(const char* name)
@@ -208,15 +200,8 @@ int DMessageQueue::DispatchNow(DMessage* msg)
 
 bool DMessageQueue::IsRunning() const
 {
-    return m_bPublishedRunning.load(std::memory_order_acquire);
-}
-
-void DMessageQueue::Publish()
-{
-    // Plain stores under the lock: readers get a snapshot, as they did when
-    // they took the lock only to read.
-    m_nPublishedSize.store(static_cast<int>(m_queue.size()), std::memory_order_release);
-    m_bPublishedRunning.store(m_state == State::Running, std::memory_order_release);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_state == State::Running;
 }
 
 bool DMessageQueue::IsWorkerThread() const
@@ -242,7 +227,6 @@ void DMessageQueue::WorkerLoop()
             break;
         DMessage* msg = m_queue.front();
         m_queue.pop_front();
-        Publish();
         ++m_nBusyWorkers;
         lock.unlock();
         DispatchMsg(msg);

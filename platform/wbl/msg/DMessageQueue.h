@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -39,9 +38,9 @@ public:
     virtual int PushMsg(DMessage* msg);
     virtual int QueueSize() const;
     // Appends count messages in order under one lock with at most one wake,
-    // as count PushMsg calls would, taking over the caller's reference to
-    // each: what does not fit is refused and released. How many went in.
-    int PassMsgs(DMessage* const* msgs, size_t count);
+    // as count PushMsg calls would (what does not fit is refused): how many
+    // went in.
+    int PushMsgs(DMessage* const* msgs, size_t count);
     // Handles msg on the calling thread, in the worker's place, when the
     // queue has one worker, runs, holds nothing and handles nothing: 0 once
     // DispatchMsg returned. While it runs the worker waits, and the calling
@@ -66,9 +65,6 @@ private:
     enum class State { Created, Running, Stopping, Stopped };
 
     void WorkerLoop();
-    // Copies the size and the running state where QueueSize and IsRunning
-    // read them without the lock; called under the lock after each change.
-    void Publish();
 
     const int m_nThreadCount;
     const size_t m_nCapacity;
@@ -80,8 +76,6 @@ private:
     int m_nBusyWorkers = 0;     // workers inside DispatchMsg
     bool m_bDispatchingNow = false;  // a DispatchNow runs
     State m_state = State::Created;
-    std::atomic<int> m_nPublishedSize{0};
-    std::atomic<bool> m_bPublishedRunning{false};
     std::string m_threadName;
     std::vector<std::unique_ptr<DThread>> m_threads;
     std::mutex m_startStopMutex;

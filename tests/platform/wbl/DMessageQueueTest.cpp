@@ -150,36 +150,6 @@ TEST(DMessageQueue, RefusesNullAndPushesBeyondItsCapacity)
     EXPECT_EQ(3, msg->refcount()) << "a refused push takes no reference";
 }
 
-TEST(DMessageQueue, PassedMessagesKeepTheCallersReferenceOrReleaseItWhenRefused)
-{
-    DRefPtr<RecordingQueue> q(new RecordingQueue(1, 3));
-    EXPECT_EQ(0, q->QueueSize());
-    EXPECT_FALSE(q->IsRunning());
-    // Each message carries one reference of the caller's, handed over.
-    std::vector<DMessage*> msgs;
-    for (int type = 1; type <= 4; ++type) {
-        msgs.push_back(new CountedMsg(type));
-        msgs.back()->addref();
-    }
-    msgs.insert(msgs.begin() + 1, nullptr);
-    EXPECT_EQ(3, q->PassMsgs(msgs.data(), msgs.size())) << "a null is skipped, the fourth does not fit";
-    EXPECT_EQ(3, q->QueueSize());
-    EXPECT_EQ(3, g_liveMessages.load()) << "the refused one was released";
-
-    ASSERT_EQ(0, q->Start());
-    EXPECT_TRUE(q->IsRunning());
-    WaitForCount(*q, 3);
-    EXPECT_EQ((std::vector<int>{1, 2, 3}), q->Types());
-    q->Stop();
-    EXPECT_EQ(0, q->QueueSize());
-    EXPECT_EQ(0, g_liveMessages.load());
-
-    DMessage* late = new CountedMsg(5);
-    late->addref();
-    EXPECT_EQ(0, q->PassMsgs(&late, 1)) << "a stopped queue refuses";
-    EXPECT_EQ(0, g_liveMessages.load());
-}
-
 TEST(DMessageQueue, AHandlerMayStopItsOwnQueue)
 {
     DRefPtr<RecordingQueue> q(new RecordingQueue());
