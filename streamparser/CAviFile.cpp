@@ -14,11 +14,6 @@ constexpr uint32_t kHasIndex = 0x10;
 constexpr uint32_t kKeyFrame = 0x10;
 constexpr int64_t kMaxHeaderList = 16 * 1024 * 1024;
 
-uint32_t FourCc(const char* s)
-{
-    return SPFourCC(s[0], s[1], s[2], s[3]);
-}
-
 }  // namespace
 
 CAviFile::~CAviFile()
@@ -57,7 +52,7 @@ bool CAviFile::ReadHeaders(IFileManipulate* f, int64_t* moviAt)
         if (!f->Seek(cursor, 0) || f->Read(h, 12) != 12) {
             return false;
         }
-        if (SPReadBE32(h) == FourCc("LIST") && SPReadBE32(h + 8) == FourCc("movi")) {
+        if (SPReadBE32(h) == SPFourCC("LIST") && SPReadBE32(h + 8) == SPFourCC("movi")) {
             *moviAt = cursor;
             return true;
         }

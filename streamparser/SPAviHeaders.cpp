@@ -5,11 +5,6 @@
 
 namespace {
 
-uint32_t Tag(const char* s)
-{
-    return SPFourCC(s[0], s[1], s[2], s[3]);
-}
-
 void MapCodecs(SPAviHeaders* h)
 {
     // The handler codes exactly as stored, letter case included.
@@ -19,16 +14,16 @@ void MapCodecs(SPAviHeaders* h)
     uint32_t asRead = ((v & 0xFF) << 24) | (((v >> 8) & 0xFF) << 16) | (((v >> 16) & 0xFF) << 8) | (v >> 24);
     h->videoEncoding = 0;
     for (const char* code : kMpeg4) {
-        if (asRead == Tag(code)) {
+        if (asRead == SPFourCC(code)) {
             h->videoEncoding = 1;
         }
     }
     for (const char* code : kH264) {
-        if (asRead == Tag(code)) {
+        if (asRead == SPFourCC(code)) {
             h->videoEncoding = 2;
         }
     }
-    if (asRead == Tag("MJPG")) {
+    if (asRead == SPFourCC("MJPG")) {
         h->videoEncoding = 3;
     }
     uint32_t a = h->audio.handler;
@@ -50,7 +45,8 @@ void SPReadAviHeaders(const uint8_t* avih, const uint8_t* s, size_t n, SPAviHead
     out->width = SPReadLE32(avih + 8 + 32);
     out->height = SPReadLE32(avih + 8 + 36);
     size_t at = 0;
-    while (at + 84 + 16 <= n && SPReadBE32(s + at) == Tag("LIST") && SPReadBE32(s + at + 12) == Tag("strh")) {
+    while (at + 84 + 16 <= n && SPReadBE32(s + at) == SPFourCC("LIST") &&
+           SPReadBE32(s + at + 12) == SPFourCC("strh")) {
         const uint8_t* strh = s + at + 20;
         uint32_t type = SPReadBE32(strh);
         SPAviStreamHeader h;
@@ -59,13 +55,13 @@ void SPReadAviHeaders(const uint8_t* avih, const uint8_t* s, size_t n, SPAviHead
         h.rate = SPReadLE32(strh + 24);
         h.sampleSize = SPReadLE32(strh + 44);
         const uint8_t* fmt = s + at + 84;
-        if (type == Tag("vids")) {
+        if (type == SPFourCC("vids")) {
             out->video = h;
             if (at + 84 + 40 <= n) {
                 out->bitmapWidth = static_cast<int32_t>(SPReadLE32(fmt + 4));
                 out->bitmapHeight = static_cast<int32_t>(SPReadLE32(fmt + 8));
             }
-        } else if (type == Tag("auds")) {
+        } else if (type == SPFourCC("auds")) {
             out->audio = h;
             out->channels = SPReadLE16(fmt + 2);
             out->samplesPerSec = SPReadLE32(fmt + 4);

@@ -27,3 +27,8 @@ constexpr uint32_t SPFourCC(char a, char b, char c, char d)
            (static_cast<uint32_t>(static_cast<uint8_t>(c)) << 8) |
            static_cast<uint32_t>(static_cast<uint8_t>(d));
 }
+// The code of a four-letter text such as "LIST" (its first four characters).
+constexpr uint32_t SPFourCC(const char* s)
+{
+    return SPFourCC(s[0], s[1], s[2], s[3]);
+}
