@@ -1,6 +1,5 @@
 #include "Module/CMSClientMdl.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -21,15 +20,11 @@
 #include "client/data/DGP/DGroupParser.h"
 #include "wbl/net/DNetUtil.h"
 #include "wbl/str/DStr.h"
+#include "wbl/time/DTime.h"
 
 namespace RWSdk {
 
 namespace {
-int64_t MonotonicMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // The module whose received bytes this thread handles in its place.
 thread_local const CMSClientMdl* t_pReceiving = nullptr;
@@ -217,7 +212,7 @@ int CMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
             auto* pdu = static_cast<NetPduMsg*>(payload);
             if (atoi(pdu->m_szServerId) != GetSocketId())
                 break;  // bytes of a socket closed meanwhile
-            m_nLastHeardMs = MonotonicMs();
+            m_nLastHeardMs = wbl::DTime::GetTickMs();
             m_bDeferring = false;
             // The answers and notices of one read reach their queues together.
             HoldPushes hold;
@@ -271,7 +266,7 @@ int CMSClientMdl::DealWithOneMsg(RWSDKMessage* msg)
 
 void CMSClientMdl::OnWatch()
 {
-    const int64_t now = MonotonicMs();
+    const int64_t now = wbl::DTime::GetTickMs();
     if (m_nLoginSeq != 0 && now - m_nLoginSentMs > kLoginTimeoutMs) {
         // The server took the connection but never answered the log-in.
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] CMSClientMdl log-in seq[%d] unanswered, given up", m_nLoginSeq);

@@ -1,5 +1,4 @@
 // The CMS module's request and answer tables, and the log-in.
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -30,16 +29,9 @@
 #include "cfl/server/CFLSyncTime.h"
 #include "wbl/md5/DMD5.h"
 #include "wbl/str/DStr.h"
+#include "wbl/time/DTime.h"
 
 namespace RWSdk {
-
-namespace {
-int64_t LoginClockMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-}  // namespace
 
 const CMSClientMdl::RequestRow CMSClientMdl::kRequestRows[] = {
     {RWSDK_CMD_PRELOGIN, &CMSClientMdl::HandlePreLogin},
@@ -261,7 +253,7 @@ int CMSClientMdl::StartLogin(LoginMsg* login, RWSDKMessage* msg, int auth, bool 
     const int seq = GetHost() ? GetHost()->NewSequence() : 1;
     FillRequestLine(request, seq);
     m_nLoginSeq = seq;
-    m_nLoginSentMs = LoginClockMs();
+    m_nLoginSentMs = wbl::DTime::GetTickMs();
     int result = SendPacket(request);
     wbl::DStr::wipe(request->m_szPassword, sizeof request->m_szPassword);
     wbl::DStr::wipe(&request->m_strResponse[0], request->m_strResponse.size());
@@ -304,7 +296,7 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* packet, RWSDKMessage* waiting, con
     m_nId = answer->m_nUserId;
     m_nSession = packet->m_nSession;
     m_nLoginTime = static_cast<int64_t>(time(nullptr));
-    m_nLastHeardMs = LoginClockMs();
+    m_nLastHeardMs = wbl::DTime::GetTickMs();
     SetLogined(true);
 
     LoginMsg* login = waiting->Payload<LoginMsg>();

@@ -1,6 +1,5 @@
 #include "Module/SCSClientMdl.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "Src/msg/GeneralJsonTransportMsg.h"
 #include "Src/msg/GetServerListMsg.h"
 #include "Src/msg/NetSipPduMsg.h"
+#include "wbl/time/DTime.h"
 
 namespace RWSdk {
 
@@ -67,9 +67,7 @@ SCSClientMdl::~SCSClientMdl()
 
 int64_t SCSClientMdl::NowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return wbl::DTime::GetTickMs();
 }
 
 void SCSClientMdl::SetLoginInfo(int userId, const char* localIp, const char* cmsIp)

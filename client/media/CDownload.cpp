@@ -1,6 +1,5 @@
 #include "client/media/CDownload.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +7,7 @@
 #include "client/media/IDownloadListener.h"
 #include "client/media/IPlaybackComponent.h"
 #include "wbl/log/DPrintLog.h"
+#include "wbl/time/DTime.h"
 
 namespace GXM {
 
@@ -28,8 +28,7 @@ CDownload::~CDownload()
 
 int64_t CDownload::NowMs()
 {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return wbl::DTime::GetTickMs();
 }
 
 int CDownload::Init(IPlaybackComponent* playback)

@@ -1,6 +1,5 @@
 #include "client/media/CQueryImp.h"
 
-#include <chrono>
 #include <cstring>
 #include <ctime>
 
@@ -12,19 +11,13 @@
 #include "Src/msg/PlaybackQueryMsg.h"
 #include "client/media/IQuerySubsscriber.h"
 #include "wbl/log/DPrintLog.h"
+#include "wbl/time/DTime.h"
 
 namespace GXM {
 
 namespace {
 
 const char* const kLogModule = "media";
-
-int64_t SteadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 template <size_t N>
 void CopyText(char (&to)[N], const std::string& from)
@@ -441,7 +434,7 @@ int CQueryImp::QueryRecordTag(const RecordTagRequest* request)
     if (m_nTagPending == 0)
         return 0;
     m_tagFields = *request;
-    m_nTagStarted = SteadyMs();
+    m_nTagStarted = wbl::DTime::GetTickMs();
     for (size_t i = 0; i < request->cameraIds.size(); ++i) {
         const std::string& camera = request->cameraIds[i];
         int sequence;
@@ -530,7 +523,7 @@ int CQueryImp::QueryRecordLock(const RecordLockRequest* request)
     if (m_nLockPending == 0)
         return 0;
     m_lockFields = *request;
-    m_nLockStarted = SteadyMs();
+    m_nLockStarted = wbl::DTime::GetTickMs();
     for (size_t i = 0; i < request->channelIds.size(); ++i) {
         const std::string& channel = request->channelIds[i];
         wbl::Json::Value json;
@@ -641,7 +634,7 @@ void CQueryImp::DeliverLocks()
 
 void CQueryImp::CheckTagLockTimeOut()
 {
-    const int64_t now = SteadyMs();
+    const int64_t now = wbl::DTime::GetTickMs();
     {
         // Answers that never come end the batch after 60 s as failures.
         std::lock_guard<std::recursive_mutex> tags(m_tagMutex);

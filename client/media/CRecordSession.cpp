@@ -4,6 +4,7 @@
 
 #include "streamparser/SPInterface.h"
 #include "wbl/log/DPrintLog.h"
+#include "wbl/time/DTime.h"
 
 namespace GXM {
 
@@ -11,13 +12,6 @@ namespace {
 
 const char* const kRecordSessionLogModule = "media";
 constexpr int kParserBufferBytes = 1048576;
-
-int64_t TickMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 int TypeOfKind(int kind)
 {
@@ -63,7 +57,7 @@ bool CRecordSession::InitSessionInfo(FILE* file, int id, int playId, int key, in
         int handle = SP_CreateStreamParser(kParserBufferBytes);
         m_nParser = handle > 0 ? handle : 0;
     }
-    m_nStartTick = TickMs();
+    m_nStartTick = wbl::DTime::GetTickMs();
     m_bActive = true;
     return true;
 }

@@ -1,21 +1,13 @@
 #include "client/media/CRecordSessionMgr.h"
 
-#include <chrono>
-
 #include "wbl/log/DPrintLog.h"
+#include "wbl/time/DTime.h"
 
 namespace GXM {
 
 namespace {
 
 const char* const kRecordSessionMgrLogModule = "media";
-
-int64_t SessionTickMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 }  // namespace
 
@@ -182,7 +174,7 @@ void CRecordSessionMgr::OnTimer(int timerId)
     if (timerId != m_nTimer) {
         return;
     }
-    int64_t now = SessionTickMs();
+    int64_t now = wbl::DTime::GetTickMs();
     for (auto& entry : m_sessions) {
         bool statusDue = false;
         bool limit = false;

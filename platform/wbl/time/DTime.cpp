@@ -4,12 +4,16 @@
 
 namespace wbl {
 
-uint32_t DTime::GetTick()
+int64_t DTime::GetTickMs()
 {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
-    return static_cast<uint32_t>(ms);
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+uint32_t DTime::GetTick()
+{
+    return static_cast<uint32_t>(GetTickMs());
 }
 
 void DTime::SetNow()

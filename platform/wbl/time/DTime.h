@@ -13,6 +13,8 @@ public:
     void SetTime(int64_t ms) { m_nTime = ms; }
     int64_t MakeTime() const { return m_nTime; }
 
+    // Milliseconds of the monotonic clock (std::chrono::steady_clock's), not wrapping.
+    static int64_t GetTickMs();
     // Milliseconds of a monotonic clock, wrapping at 2^32. Compare two ticks by
     // their unsigned difference, never by < or >.
     static uint32_t GetTick();
