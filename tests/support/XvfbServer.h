@@ -38,6 +38,10 @@ public:
             return false;
         qputenv("DISPLAY", ":" + display.trimmed());
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // Video is painted, not drawn with OpenGL. The GLX integration would
+        // load Mesa's software driver and unload it at exit, leaving blocks
+        // whose allocating frames the leak check can no longer name.
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
         return true;
     }
 
