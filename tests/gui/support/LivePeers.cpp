@@ -39,6 +39,18 @@ std::unique_ptr<LivePeers> LivePeers::Start(const std::string& strOrg, const std
     std::unique_ptr<LivePeers> pPeers(new LivePeers);
     LivePeers& peers = *pPeers;
     for (const Server& server : servers) {
+        peers.m_cameras.push_back(nullptr);
+        if (!server.strGroup.empty()) {
+            auto pCamera = std::make_unique<gui_test::MulticastCamera>(server.strGroup);
+            if (!pCamera->Start()) {
+                ADD_FAILURE() << "the multicast camera starts";
+                return nullptr;
+            }
+            peers.m_ports.push_back(pCamera->Port());
+            peers.m_servers.push_back(nullptr);
+            peers.m_cameras.back() = std::move(pCamera);
+            continue;
+        }
         if (server.bSilent) {
             int fd = -1;
             const int nPort = SilentPort(fd);
@@ -107,6 +119,7 @@ LivePeers::~LivePeers()
     m_entity.reset();
     m_sim.Stop();
     m_servers.clear();
+    m_cameras.clear();
     for (int fd : m_silentSockets)
         close(fd);
 }
@@ -126,7 +139,8 @@ std::vector<int> LivePeers::StreamTypes()
     std::vector<int> types;
     for (const platformsim::Received& seen : m_sim.Requests()) {
         if (seen.operation == CFLCUVideoRequest::kOperation)
-            types.push_back(std::atoi(seen.fields.count("streamtype") ? seen.fields.at("streamtype").c_str() : "0"));
+            types.push_back(
+                std::atoi(seen.fields.count("streamtype") ? seen.fields.at("streamtype").c_str() : "0"));
     }
     return types;
 }

@@ -1,19 +1,19 @@
 #pragma once
 
 // The real peers a live suite shares among its cases: GStreamer's colour
-// bars served over RTSP, the platform simulator whose live answers name those
-// servers, and an SDK entity logged in to it as admin. Each case opens its
-// own live-stream component on the entity.
+// bars served over RTSP (or sent to a multicast group), the platform
+// simulator whose live answers name those servers, and an SDK entity logged
+// in to it as admin. Each case opens its own live-stream component on the entity.
 #include <gtest/gtest.h>
 
 #include "MediaServers.h"
 #include "SimLoginTest.h"
-#include "client/data/DeviceInfo/CDeviceInfoOper.h"
-#include "client/media/CRealStreamOperation.h"
-#include "client/media/Render.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
 #include "platformsim/PlatformSim.h"
 
 #include <memory>
@@ -29,6 +29,8 @@ public:
         bool bMoving = false;
         // No media server: the port takes connections and never answers.
         bool bSilent = false;
+        // A camera sending to this multicast group ("239.1.1.1:5000") instead.
+        std::string strGroup;
     };
     // The organisation's cameras take the servers in turn, in document order.
     // Null, with the failure added to the current test, when a peer does not start.
@@ -38,6 +40,7 @@ public:
     RWSdk::RWSDKEntityImpl* Entity() { return m_entity.get(); }
     platformsim::PlatformSim& Sim() { return m_sim; }
     gui_test::BarsServer& Bars(size_t n) { return *m_servers.at(n); }
+    gui_test::MulticastCamera& Camera(size_t n) { return *m_cameras.at(n); }
     // Restarts a stopped server on its port.
     bool Restart(size_t n);
 
@@ -56,6 +59,7 @@ private:
 
     platformsim::PlatformSim m_sim;
     std::vector<std::unique_ptr<gui_test::BarsServer>> m_servers;
+    std::vector<std::unique_ptr<gui_test::MulticastCamera>> m_cameras;
     std::vector<int> m_ports;
     std::vector<int> m_silentSockets;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;

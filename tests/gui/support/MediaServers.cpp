@@ -22,6 +22,15 @@ bool Accepts(int port)
     return true;
 }
 
+std::vector<std::string> Lines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 }  // namespace
 
 bool BarsServer::Start(int port, bool bShared, bool bMoving)
@@ -32,7 +41,8 @@ bool BarsServer::Start(int port, bool bShared, bool bMoving)
     const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
     m_process.reset(new kva_test::Process);
     const std::string shared = bShared ? "TS_SERVER_SHARED=1" : "TS_SERVER_SHARED=0";
-    std::vector<std::string> args = {"/usr/bin/env", shared, "/usr/bin/python3", script, std::to_string(m_port)};
+    std::vector<std::string> args = {"/usr/bin/env", shared, "/usr/bin/python3", script,
+                                     std::to_string(m_port)};
     if (m_bMoving)
         args.insert(args.end(), {"320", "240", "moving"});
     if (!m_process->Start(args))
@@ -58,11 +68,7 @@ bool RecordServer::Start()
 
 std::vector<std::string> RecordServer::Requests() const
 {
-    std::ifstream in(m_dir.File("requests.log"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
+    return Lines(m_dir.File("requests.log"));
 }
 
 std::string RecordServer::Log() const
@@ -82,6 +88,30 @@ bool RecordServer::WaitRequest(const std::string& text, size_t after)
                 return true;
         return false;
     });
+}
+
+bool MulticastCamera::Start()
+{
+    m_port = socktest::FreePort(SOCK_STREAM);
+    const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/multicast_camera.py";
+    m_process.reset(new kva_test::Process);
+    if (!m_process->Start(
+            {"/usr/bin/python3", script, std::to_string(m_port), m_strGroup, m_dir.File("requests.log")}))
+        return false;
+    return live_test::WaitFor([&] { return Accepts(m_port); }, 60000);
+}
+
+std::vector<std::string> MulticastCamera::Requests() const
+{
+    return Lines(m_dir.File("requests.log"));
+}
+
+int MulticastCamera::CountOf(const std::string& strMethod) const
+{
+    int n = 0;
+    for (const std::string& line : Requests())
+        n += line.compare(0, strMethod.size() + 1, strMethod + " ") == 0 ? 1 : 0;
+    return n;
 }
 
 int Colour(const QImage& image)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The media servers the GUI suites play from, each a GStreamer RTSP server on
-// a loopback port of its own.
+// a loopback port of its own, or a camera sending to a multicast group.
 #include "support/Process.h"
 
 #include <QImage>
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gui_test {
@@ -44,6 +45,27 @@ public:
 
 private:
     uint32_t m_nRecordStart;
+    kva_test::TempDir m_dir;
+    std::unique_ptr<kva_test::Process> m_process;
+    int m_port = 0;
+};
+
+// A camera whose SETUP answer names a multicast group ("239.1.1.1:5000"),
+// where GStreamer sends its colour bars, TS without RTP, while a viewer
+// plays; it offers nothing else. The group reaches only a network that
+// routes it to the loopback (a private namespace).
+class MulticastCamera {
+public:
+    explicit MulticastCamera(std::string strGroup) : m_strGroup(std::move(strGroup)) {}
+    bool Start();
+    int Port() const { return m_port; }
+    // The request lines ("SETUP rtsp://..."), in order.
+    std::vector<std::string> Requests() const;
+    // How many requests of this method came.
+    int CountOf(const std::string& strMethod) const;
+
+private:
+    std::string m_strGroup;
     kva_test::TempDir m_dir;
     std::unique_ptr<kva_test::Process> m_process;
     int m_port = 0;

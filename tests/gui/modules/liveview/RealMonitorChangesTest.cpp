@@ -1,11 +1,16 @@
 // The live-view page follows the platform's changes: changed rights, devices
 // removed or changed (stream count, multicast address) and devices going
 // offline and back, against the simulator's organisation read again by the
-// group parser. Multicast media cannot reach a loopback-only test, so the
-// multicast case alone plays an ffmpeg-made stream through the test's own
-// stream link instead of the live-stream component.
-#include "Module/FacadeEnv.h"
+// group parser. The multicast case runs in a private network namespace, where
+// a camera sends its bars to a group on the loopback.
+#include "LivePeers.h"
 #include "PageFixture.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <arpa/inet.h>
 
 namespace {
 
@@ -156,31 +161,66 @@ const char kMulticastOrg[] =
   </UnitNodes></Device>
 </Devices></Organization>)";
 
+// The sockets that joined the group on the namespace's loopback (the camera
+// sends without joining).
+int Members(const char* pszGroup)
+{
+    char hex[9] = {};
+    snprintf(hex, sizeof hex, "%08X", unsigned(inet_addr(pszGroup)));  // as the kernel prints it
+    std::ifstream in("/proc/net/igmp");
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string group;
+        int nUsers = 0;
+        if (fields >> group >> nUsers && group == hex)
+            return nUsers;
+    }
+    return 0;
+}
+
+// DEV1$1$0$0 plays from a camera that only offers its group (239.1.1.1:5000,
+// as the organisation first says; it keeps sending there whatever the
+// organisation says later), DEV1$1$0$1 from a bars server.
 class MulticastPage : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Outside the namespace the case only runs itself again there.
+        if (!live_test::InPrivateNetwork())
+            return;
+        live_test::LivePeers::Server camera;
+        camera.strGroup = "239.1.1.1:5000";
+        m_pPeers = live_test::LivePeers::Start(Organisation("5000", "239.1.1.2"), {camera, {}});
+        ASSERT_NE(m_pPeers, nullptr) << "the simulator, the camera and the bars server run";
         ASSERT_TRUE(m_render.Init());
-        ASSERT_NO_FATAL_FAILURE(live_test::MakeFeed(m_pLink));
-        m_env.SetLoggedIn(true);
-        Load("5000", "239.1.1.2");
-        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, m_env.m_entity.get()));
-        ASSERT_NO_FATAL_FAILURE(page_test::MakePage(m_pPage, m_pLink.get(), m_render, &m_info));
+        ASSERT_EQ(0, m_stream.Init(m_pPeers->Entity()));
+        ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(m_info, m_pPeers->Entity()));
+        ASSERT_NO_FATAL_FAILURE(page_test::MakePage(m_pPage, &m_stream, m_render, &m_info));
         ASSERT_TRUE(live_test::Show(*m_pPage, 900, 700));
     }
     void TearDown() override
     {
+        if (!m_pPeers)
+            return;
         page_test::ReleasePage(m_pPage);
-        m_pLink.reset();
+        m_stream.DetachComponent();
         m_info.UnInit();
         m_render.UnInit();
+        m_pPeers->ReportFailures();
+        m_pPeers.reset();
     }
-    void Load(const std::string& strPort0, const std::string& strIp1)
+    static std::string Organisation(const std::string& strPort0, const std::string& strIp1)
     {
         std::string org = kMulticastOrg;
         org.replace(org.find("PORT0"), 5, strPort0);
         org.replace(org.find("IP1"), 3, strIp1);
-        ASSERT_EQ(0, m_env.m_entity->GetGroupParser(2)->LoadBuffer(org.data(), org.size(), 0));
+        return org;
+    }
+    // The organisation as the platform sends it again.
+    void Load(const std::string& strPort0, const std::string& strIp1)
+    {
+        std::string org = Organisation(strPort0, strIp1);
+        ASSERT_EQ(0, m_pPeers->Entity()->GetGroupParser(2)->LoadBuffer(&org[0], org.size(), 0));
     }
     GXM::Grid::WndInfo Info(int n)
     {
@@ -188,30 +228,50 @@ protected:
         m_pPage->PlayerWnd()->CopyCell(n, info);
         return info;
     }
+    // The camera's requests on one line, for a failure's message.
+    static std::string Log(const gui_test::MulticastCamera& camera)
+    {
+        std::string text;
+        for (const std::string& line : camera.Requests())
+            text += line + "; ";
+        return text;
+    }
+    QImage Grab(int n) { return m_pPage->PlayerWnd()->GetWndHwnd(n)->grab().toImage(); }
+    // The cell plays and draws the served bars.
     void OpenAndPlay(int n, const QString& strChannel)
     {
         ASSERT_EQ(0, m_pPage->PlayerWnd()->OpenVideo(strChannel, 1, 1, n, true));
-        ASSERT_TRUE(live_test::WaitFor([&] {
-            return Info(n).nVideoState == GXM::Grid::OpenVideo_Result_Complete;
-        })) << "cell "
-            << n << " plays";
+        ASSERT_TRUE(live_test::WaitFor(
+            [&] {
+                return Info(n).nVideoState == GXM::Grid::OpenVideo_Result_Complete &&
+                       live_test::ShowsBars(Grab(n));
+            },
+            60000))
+            << "cell " << n << " plays";
     }
 
-    rwsdktest::FacadeEnv m_env;
+    std::unique_ptr<live_test::LivePeers> m_pPeers;
     GXM::Render m_render;
-    std::unique_ptr<live_test::FeedStreamLink> m_pLink;
+    GXM::CRealStreamOperation m_stream;
     GXM::CDeviceInfoOper m_info;
     std::unique_ptr<GXM::QRealMonitorCtrl> m_pPage;
 };
 
 TEST_F(MulticastPage, ACellOpenedWithTheStreamFlagReopensWhenItsAddressChanges)
 {
+    if (!live_test::InPrivateNetwork()) {
+        live_test::RunInPrivateNetwork();
+        return;
+    }
+    gui_test::MulticastCamera& camera = m_pPeers->Camera(0);
+    ASSERT_NO_FATAL_FAILURE(OpenAndPlay(1, "DEV1$1$0$1"));
     ASSERT_EQ(0, m_pPage->SetMultiCast(true));
-    OpenAndPlay(0, "DEV1$1$0$0");
-    ASSERT_EQ(0, m_pPage->SetMultiCast(false));
-    OpenAndPlay(1, "DEV1$1$0$1");
+    // The camera answers nothing but its group: the bars drawn came through it.
+    ASSERT_NO_FATAL_FAILURE(OpenAndPlay(0, "DEV1$1$0$0"));
     EXPECT_EQ(1, Info(0).byStreamFlag);
     EXPECT_EQ(0, Info(1).byStreamFlag);
+    EXPECT_EQ(1, camera.CountOf("PLAY")) << Log(camera);
+    EXPECT_EQ(1, Members("239.1.1.1"));
     const int nSession0 = Info(0).nSession;
     const int nSession1 = Info(1).nSession;
 
@@ -225,8 +285,24 @@ TEST_F(MulticastPage, ACellOpenedWithTheStreamFlagReopensWhenItsAddressChanges)
     EXPECT_NE(nSession0, Info(0).nSession);
     EXPECT_EQ(Info(0).strChannelId, "DEV1$1$0$0");
     EXPECT_EQ(Info(0).nStreamType, 1);
+    EXPECT_EQ(1, Info(0).byStreamFlag);
     EXPECT_EQ(nSession1, Info(1).nSession);
-    EXPECT_EQ(2, m_pLink->OpenSessions()) << "the old session is closed";
+    // Three live requests in all (none for the unchanged address), one of them stopped.
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        return m_pPeers->VideoRequests() == 3 && m_pPeers->OpenStreams() == 2;
+    })) << "the old session is closed: "
+        << m_pPeers->VideoRequests() << " requests, " << m_pPeers->OpenStreams() << " open";
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] {
+            return Info(0).nVideoState == GXM::Grid::OpenVideo_Result_Complete &&
+                   live_test::ShowsBars(Grab(0));
+        },
+        60000))
+        << "the reopened cell plays from the group again";
+    EXPECT_EQ(2, camera.CountOf("PLAY")) << Log(camera);
+    EXPECT_TRUE(live_test::WaitFor([&] { return Members("239.1.1.1") == 1; }))
+        << "the old receiver left the group: " << Members("239.1.1.1") << " members";
+    EXPECT_EQ(3, m_pPeers->VideoRequests());
 }
 
 }  // namespace
