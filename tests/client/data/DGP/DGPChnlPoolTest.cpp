@@ -194,9 +194,13 @@ TEST_F(ChnlPool, ARunThePoolHasCutPastBecomesRoomsOfItsSize)
     {
         DGP::DGPChnlPool::Batch batch;
         first.reset(new Chnl);
+        const size_t nMapped = DGP::DGPChnlPool::BytesMapped();
         // Another thread, with no batch, cuts fresh room past this batch's run.
         std::thread([&other] { other.reset(new Other); }).join();
-        EXPECT_GT(Address(other.get()), Address(first.get()));
+        // When the run took the rest of its block, the other room is in a new
+        // block, which the kernel may place anywhere.
+        if (DGP::DGPChnlPool::BytesMapped() == nMapped)
+            EXPECT_GT(Address(other.get()), Address(first.get()));
     }
     EXPECT_EQ(m_nStart + n + Rounded(sizeof(Other)), DGP::DGPChnlPool::BytesInUse());
     // What the run had left is now rooms of the batch's size, lowest first.
