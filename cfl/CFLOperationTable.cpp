@@ -290,8 +290,18 @@ const CFLOperationRow* CFLFindOperationByName(const char* name, size_t length)
 {
     if (!name)
         return nullptr;
-    int32_t row = GetIndexes().FindName(name, length);
-    return row > 0 ? &kOperations[row] : nullptr;
+    // A connection's packets mostly name one operation, and each head names
+    // it twice: this thread's last answer is tried before the hash.
+    static thread_local int32_t t_lastRow = 0;
+    const Indexes& indexes = GetIndexes();
+    int32_t row = t_lastRow;
+    if (row > 0 && indexes.nameLength[row] == length && memcmp(kOperations[row].name, name, length) == 0)
+        return &kOperations[row];
+    row = indexes.FindName(name, length);
+    if (row <= 0)
+        return nullptr;
+    t_lastRow = row;
+    return &kOperations[row];
 }
 
 const CFLOperationRow* CFLFindOperationById(uint32_t id)
@@ -356,6 +366,15 @@ uint32_t CFLFindUnitByName(const char* name, size_t length)
 {
     if (!name)
         return 0;
-    int32_t unit = GetIndexes().FindUnit(name, length);
-    return unit > 0 ? static_cast<uint32_t>(unit) : 0;
+    // A connection's packets mostly name one unit.
+    static thread_local int32_t t_lastUnit = -1;
+    const Indexes& indexes = GetIndexes();
+    int32_t unit = t_lastUnit;
+    if (unit >= 0 && indexes.unitLength[unit] == length && memcmp(kUnitNames[unit], name, length) == 0)
+        return static_cast<uint32_t>(unit);
+    unit = indexes.FindUnit(name, length);
+    if (unit < 0)
+        return 0;
+    t_lastUnit = unit;
+    return static_cast<uint32_t>(unit);
 }
