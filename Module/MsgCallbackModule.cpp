@@ -124,8 +124,11 @@ int MsgCallbackModule::DelCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, v
         list.registrations.erase(it);
         // On the callback thread itself the only call that can be running is
         // the caller's own; waiting there would never end.
-        if (!IsWorkerThread())
+        if (!IsWorkerThread() && list.running == gone.get()) {
+            ++list.waiters;
             list.idle.wait(lock, [&] { return list.running != gone.get(); });
+            --list.waiters;
+        }
         return 0;
     }
     return -1;
@@ -170,27 +173,25 @@ int MsgCallbackModule::DealWithOneMsg(RWSDKMessage* msg)
     }
 
     // The callbacks run without the list lock held, so that they may register
-    // and unregister; a registration removed meanwhile is skipped.
+    // and unregister; a registration removed meanwhile is skipped. The lock
+    // taken after a call also marks the next one running.
     FuncList& list = m_lists[index];
     std::vector<std::shared_ptr<Registration>>& snapshot = m_snapshot;
-    {
-        wbl::DMutexGuard guard(list.mutex);
-        snapshot.assign(list.registrations.begin(), list.registrations.end());
-    }
+    std::unique_lock<wbl::DMutex> lock(list.mutex);
+    snapshot.assign(list.registrations.begin(), list.registrations.end());
     for (const auto& r : snapshot) {
-        {
-            wbl::DMutexGuard guard(list.mutex);
-            if (r->removed)
-                continue;
-            list.running = r.get();
-        }
+        if (r->removed)
+            continue;
+        list.running = r.get();
+        lock.unlock();
         r->callback(0, payload, r->userData);
-        {
-            wbl::DMutexGuard guard(list.mutex);
-            list.running = nullptr;
-        }
-        list.idle.notify_all();
+        lock.lock();
+        list.running = nullptr;
+        // An unregistering thread waits only for a call of its own callback.
+        if (list.waiters > 0)
+            list.idle.notify_all();
     }
+    lock.unlock();
 
     snapshot.clear();
 

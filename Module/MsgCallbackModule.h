@@ -49,6 +49,7 @@ private:
         std::condition_variable_any idle;  // a call ended
         std::vector<std::shared_ptr<Registration>> registrations;
         const Registration* running = nullptr;
+        int waiters = 0;  // unregistering threads waiting on idle
     };
 
     void ApplyOrgChange(const OrgChangeMsg* notice);

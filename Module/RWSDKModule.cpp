@@ -23,6 +23,9 @@ struct HeldPush {
 struct HeldPushes {
     int depth = 0;
     std::vector<HeldPush> pushes;
+    // A queue found running with room for a whole hold takes the rest of
+    // this hold's pushes without being asked again.
+    const RWSDKModule* admitted = nullptr;
 };
 thread_local HeldPushes t_held;
 }  // namespace
@@ -43,10 +46,20 @@ RWSDKModule::~RWSDKModule()
 
 int RWSDKModule::PushMsg(wbl::DMessage* msg)
 {
-    // A held push must fail as the real one would, so a stopped or full
-    // queue still answers at once.
-    if (t_held.depth == 0 || !msg || IsWorkerThread() || !IsRunning() || QueueSize() >= kQueueCapacity)
+    if (t_held.depth == 0 || !msg || IsWorkerThread())
         return IRWSDKModule::PushMsg(msg);
+    // A held push must fail as the real one would, so a stopped or full
+    // queue still answers at once. A queue stopped after it was admitted
+    // drops what it took, as it drops what it held.
+    if (t_held.admitted != this) {
+        if (!IsRunning())
+            return IRWSDKModule::PushMsg(msg);
+        const int queued = QueueSize();
+        if (queued >= kQueueCapacity)
+            return IRWSDKModule::PushMsg(msg);
+        if (queued + static_cast<int>(kHoldLimit) <= kQueueCapacity)
+            t_held.admitted = this;
+    }
     t_held.pushes.push_back(HeldPush{this, msg});
     m_nHeld.fetch_add(1);
     if (t_held.pushes.size() >= kHoldLimit)
@@ -72,6 +85,7 @@ RWSDKModule::HoldPushes::~HoldPushes()
 
 void RWSDKModule::ReleaseHeld()
 {
+    t_held.admitted = nullptr;
     std::vector<HeldPush> pushes;
     pushes.swap(t_held.pushes);
     // Each run of pushes into one queue goes in at once with one wake, so the

@@ -33,6 +33,9 @@ uint32_t CFLPairNumber(const char* value, size_t length, size_t limit = SIZE_MAX
 // wbl::DStr::atoul, asInt64 and atoi read them when terminated.
 inline uint32_t CFLSpanToU32(const char* text, size_t length)
 {
+    // Most numbers of a body are one plain digit: flags, levels, counts.
+    if (length == 1 && text && static_cast<unsigned char>(text[0] - '0') <= 9)
+        return static_cast<uint32_t>(text[0] - '0');
     return wbl::DDecimal::Read(text, length).ToU32();
 }
 inline int64_t CFLSpanToI64(const char* text, size_t length)

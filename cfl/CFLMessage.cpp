@@ -58,6 +58,28 @@ void ReadAsynchPair(void* context, const char* key, size_t keyLength, const char
     }
 }
 
+// The text after the first "operation=" of [head, head + size), or null.
+// Heads hold few "=" and the first one mostly ends the key, so the search
+// goes from "=" to "=".
+const char* FindOperationValue(const char* head, size_t size)
+{
+    static const char kKey[] = "operation";
+    const size_t keyLength = sizeof(kKey) - 1;
+    if (size <= keyLength)
+        return nullptr;
+    const char* end = head + size;
+    const char* p = head + keyLength;
+    while (p < end) {
+        p = static_cast<const char*>(memchr(p, '=', static_cast<size_t>(end - p)));
+        if (!p)
+            return nullptr;
+        if (memcmp(p - keyLength, kKey, keyLength) == 0)
+            return p + 1;
+        ++p;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CFLMessage::~CFLMessage() = default;
@@ -158,9 +180,7 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
         return nullptr;
 
     CFLMessage* packet = nullptr;
-    static const char kKey[] = "operation=";
-    if (const char* key = static_cast<const char*>(memmem(head, size, kKey, sizeof(kKey) - 1))) {
-        const char* name = key + sizeof(kKey) - 1;
+    if (const char* name = FindOperationValue(head, size)) {
         if (const char* amp = static_cast<const char*>(memchr(name, '&', static_cast<size_t>(end - name)))) {
             const CFLOperationRow* row = CFLFindOperationByName(name, static_cast<size_t>(amp - name));
             CFLPacketFactory factory = nullptr;

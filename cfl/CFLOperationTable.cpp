@@ -150,19 +150,26 @@ struct Indexes {
     uint16_t byName[kSlots] = {};
     uint16_t byId[kSlots] = {};
     uint16_t unitByName[kSlots] = {};
+    // The names' lengths: a candidate of another length is passed over
+    // without a compare, and one of the same length is compared within its
+    // bytes, so a name holding a zero byte never matches.
+    size_t nameLength[CFL_OPERATION_COUNT] = {};
+    size_t unitLength[CFL_UNIT_COUNT] = {};
 
     Indexes()
     {
         for (int32_t row = 1; row < CFL_OPERATION_COUNT; ++row) {
             const char* name = kOperations[row].name;
-            Insert(byName, HashBytes(name, strlen(name)), row);
+            nameLength[row] = strlen(name);
+            Insert(byName, HashBytes(name, nameLength[row]), row);
             Insert(byId, HashId(kOperations[row].id), row);
         }
         // Iterating upwards and skipping names already present keeps the first
         // entry of a repeated name ("UnKnown" maps to 0).
         for (int32_t unit = 0; unit < CFL_UNIT_COUNT; ++unit) {
-            if (FindUnit(kUnitNames[unit], strlen(kUnitNames[unit])) < 0)
-                Insert(unitByName, HashBytes(kUnitNames[unit], strlen(kUnitNames[unit])), unit);
+            unitLength[unit] = strlen(kUnitNames[unit]);
+            if (FindUnit(kUnitNames[unit], unitLength[unit]) < 0)
+                Insert(unitByName, HashBytes(kUnitNames[unit], unitLength[unit]), unit);
         }
     }
 
@@ -178,9 +185,9 @@ struct Indexes {
     {
         for (uint32_t slot = HashBytes(name, length) & (kSlots - 1); byName[slot] != 0;
              slot = (slot + 1) & (kSlots - 1)) {
-            const char* candidate = kOperations[byName[slot] - 1].name;
-            if (strncmp(candidate, name, length) == 0 && candidate[length] == '\0')
-                return byName[slot] - 1;
+            const int32_t row = byName[slot] - 1;
+            if (nameLength[row] == length && memcmp(kOperations[row].name, name, length) == 0)
+                return row;
         }
         return -1;
     }
@@ -198,9 +205,9 @@ struct Indexes {
     {
         for (uint32_t slot = HashBytes(name, length) & (kSlots - 1); unitByName[slot] != 0;
              slot = (slot + 1) & (kSlots - 1)) {
-            const char* candidate = kUnitNames[unitByName[slot] - 1];
-            if (strncmp(candidate, name, length) == 0 && candidate[length] == '\0')
-                return unitByName[slot] - 1;
+            const int32_t unit = unitByName[slot] - 1;
+            if (unitLength[unit] == length && memcmp(kUnitNames[unit], name, length) == 0)
+                return unit;
         }
         return -1;
     }
@@ -281,10 +288,20 @@ const CFLOperationRow* CFLFindOperationByName(const char* name)
 
 const CFLOperationRow* CFLFindOperationByName(const char* name, size_t length)
 {
-    if (!name || memchr(name, '\0', length))
+    if (!name)
         return nullptr;
-    int32_t row = GetIndexes().FindName(name, length);
-    return row > 0 ? &kOperations[row] : nullptr;
+    // A connection's packets mostly name one operation, and each head names
+    // it twice: this thread's last answer is tried before the hash.
+    static thread_local int32_t t_lastRow = 0;
+    const Indexes& indexes = GetIndexes();
+    int32_t row = t_lastRow;
+    if (row > 0 && indexes.nameLength[row] == length && memcmp(kOperations[row].name, name, length) == 0)
+        return &kOperations[row];
+    row = indexes.FindName(name, length);
+    if (row <= 0)
+        return nullptr;
+    t_lastRow = row;
+    return &kOperations[row];
 }
 
 const CFLOperationRow* CFLFindOperationById(uint32_t id)
@@ -347,8 +364,17 @@ uint32_t CFLFindUnitByName(const char* name)
 
 uint32_t CFLFindUnitByName(const char* name, size_t length)
 {
-    if (!name || memchr(name, '\0', length))
+    if (!name)
         return 0;
-    int32_t unit = GetIndexes().FindUnit(name, length);
-    return unit > 0 ? static_cast<uint32_t>(unit) : 0;
+    // A connection's packets mostly name one unit.
+    static thread_local int32_t t_lastUnit = -1;
+    const Indexes& indexes = GetIndexes();
+    int32_t unit = t_lastUnit;
+    if (unit >= 0 && indexes.unitLength[unit] == length && memcmp(kUnitNames[unit], name, length) == 0)
+        return static_cast<uint32_t>(unit);
+    unit = indexes.FindUnit(name, length);
+    if (unit < 0)
+        return 0;
+    t_lastUnit = unit;
+    return static_cast<uint32_t>(unit);
 }

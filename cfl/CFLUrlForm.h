@@ -229,7 +229,11 @@ size_t CFLSizedValueLength(const char* value, size_t remaining, int64_t stated);
 // Inline: every key of every body goes through it.
 inline bool CFLIsTrimmed(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\b';
+    // All six lie at or below the blank: one range test and one bit test.
+    constexpr uint64_t kSet =
+        (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n') | (1ull << '\f') | (1ull << '\b');
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u <= ' ' && ((kSet >> u) & 1u) != 0;
 }
 inline void CFLTrimSpan(const char** text, size_t* length)
 {

@@ -376,3 +376,32 @@ TEST(RWSDKModule, AHeldPushFailsAtOnceWhereTheRealOneWould)
     ASSERT_EQ(0, burst->m_done.Wait(5000));
     EXPECT_EQ((std::vector<int>{0, 0, 0, -1, wbl::DMessageQueue::ERR_STOPPED}), results);
 }
+
+TEST(RWSDKModule, AQueueStoppedWithinAHoldDeliversNothingAndKeepsNoCount)
+{
+    DRefPtr<BurstModule> burst(new BurstModule());
+    DRefPtr<ScriptedModule> target(new ScriptedModule());
+    burst->Start();
+    target->Start();
+
+    int first = -1;
+    burst->m_job = [&] {
+        DRefPtr<RWSDKMessage> before = NewMsg(30);
+        first = PostMsg(nullptr, before.get(), target.get(), false);
+        target->Stop();
+        DRefPtr<RWSDKMessage> after = NewMsg(31);
+        PostMsg(nullptr, after.get(), target.get(), false);
+    };
+    DRefPtr<RWSDKMessage> go = NewMsg(29);
+    ASSERT_EQ(0, PostMsg(nullptr, go.get(), burst.get(), false));
+    ASSERT_EQ(0, burst->m_done.Wait(5000));
+
+    EXPECT_EQ(0, first) << "held while the queue ran";
+    EXPECT_EQ(0, target->QueueSize()) << "what the stopped queue took is no longer counted";
+    target->Start();
+    DRefPtr<RWSDKMessage> later = NewMsg(32);
+    ASSERT_EQ(0, PostMsg(nullptr, later.get(), target.get(), false));
+    ASSERT_TRUE(target->WaitLog(1));
+    ASSERT_EQ(1u, target->Log().size());
+    EXPECT_EQ(32, target->Log()[0].typeId) << "nothing pushed around the stop arrives";
+}

@@ -211,4 +211,26 @@ TEST(CFLUrlFormRules, LeadingReaderStaysWithinTheText)
     EXPECT_EQ(u.m_nCount, 0u);
 }
 
+// Keys and values lose blanks, tabs, CR, LF, FF and BS at both ends, and
+// nothing else: not VT, other control characters or bytes above 127.
+TEST(CFLUrlFormRules, TrimmingTakesSixCharactersOnly)
+{
+    struct Case {
+        std::string text;
+        std::string trimmed;
+    } cases[] = {
+        {"\b\f\n\r\t \vkey\xa0 \t\r\n\f\b", "\vkey\xa0"},
+        {"\x1f k \x7f", "\x1f k \x7f"},
+        {std::string("\0 k\0", 4), std::string("\0 k\0", 4)},
+        {" \t ", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const char* text = c.text.data();
+        size_t length = c.text.size();
+        CFLTrimSpan(&text, &length);
+        EXPECT_EQ(std::string(text, length), c.trimmed);
+    }
+}
+
 }  // namespace
