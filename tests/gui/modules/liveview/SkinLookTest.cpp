@@ -1,13 +1,18 @@
-// The live-view bar on the program's common sheet: it reads on the dark
-// palette, and each button draws its icon in the tint of its state.
+// The live cell's menu and the live-view bar on the program's common sheet:
+// they read on the dark palette, and each bar button draws its icon in the
+// tint of its state.
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
+#include "gui/modules/liveview/QRealMonitorMenu.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -108,6 +113,60 @@ private:
     QString m_strOld;
     bool m_bSheet = false;
 };
+
+TEST(SkinLook, CellMenuReadsOnThePalette)
+{
+    SkinnedProgram program;
+    ASSERT_TRUE(program.HasSheet());
+    GXM::QRealMonitorWnd wnd;
+    ASSERT_EQ(wnd.InitWndCount(4), 0);
+    wnd.SetRClickMode(true, nullptr);
+    auto* pAction = wnd.findChild<GXM::QRMRClickAction*>();
+    ASSERT_NE(pAction, nullptr);
+    GXM::QRealMonitorMenu* pMenu = pAction->Menu();
+    // An empty cell while another one plays: entries of both kinds.
+    GXM::RealMonitorMenuState state = pAction->CollectState(0);
+    state.bAnyVideo = true;
+    pMenu->BuildMenu(state);
+    QAction* pHovered = pMenu->Entry(20);
+    QAction* pEnabled = pMenu->Entry(2);
+    QAction* pDisabled = pMenu->Entry(1);
+    QAction* pSubmenu = pMenu->StreamTypeEntry();
+    ASSERT_TRUE(pHovered && pEnabled && pDisabled && pSubmenu);
+    ASSERT_TRUE(pHovered->isEnabled() && pEnabled->isEnabled() && !pDisabled->isEnabled());
+
+    pMenu->popup(QPoint(40, 40));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pMenu->isVisible(); }));
+    pMenu->setActiveAction(pHovered);
+    const QImage shot = Save(pMenu->grab().toImage(), "skin-cell-menu");
+    pMenu->hide();
+    const char* pszSee = "see skin-cell-menu.png";
+
+    const QColor ground = shot.pixelColor(shot.width() / 2, 2);
+    EXPECT_TRUE(Near(ground, Role(QSkinPalette::Panel))) << Name(ground) << "; " << pszSee;
+    const QColor enabled = Lightest(shot, pMenu->actionGeometry(pEnabled));
+    EXPECT_TRUE(Near(enabled, Role(QSkinPalette::Text), 16)) << "enabled text " << Name(enabled);
+    const QColor disabled = Lightest(shot, pMenu->actionGeometry(pDisabled));
+    EXPECT_TRUE(Near(disabled, Role(QSkinPalette::DisabledText), 16)) << "disabled text " << Name(disabled);
+    EXPECT_LT(qGray(disabled.rgb()) + 60, qGray(enabled.rgb())) << "disabled is dimmer; " << pszSee;
+
+    const QRect hovered = pMenu->actionGeometry(pHovered);
+    const QColor highlight = shot.pixelColor(hovered.left() + 4, hovered.center().y());
+    EXPECT_TRUE(Near(highlight, Role(QSkinPalette::Accent))) << "hovered item " << Name(highlight);
+    EXPECT_GT(qGray(Lightest(shot, hovered).rgb()), 200) << "its text stays light";
+    // Hovering a disabled entry highlights nothing.
+    pMenu->setActiveAction(pDisabled);
+    const QImage onDisabled = pMenu->grab().toImage();
+    const QRect off = pMenu->actionGeometry(pDisabled);
+    EXPECT_TRUE(Near(onDisabled.pixelColor(off.left() + 4, off.center().y()), Role(QSkinPalette::Panel)));
+
+    const QRect sub = pMenu->actionGeometry(pSubmenu);
+    const QRect arrow(sub.right() - 24, sub.top(), 24, sub.height());
+    EXPECT_GT(qGray(Lightest(shot, arrow).rgb()), qGray(Role(QSkinPalette::Panel).rgb()) + 40)
+        << "the submenu arrow shows; " << pszSee;
+    EXPECT_GT(CountNear(shot, QRect(0, 0, shot.width(), shot.height()), Role(QSkinPalette::Border), 6), 40)
+        << "frame and separators in the border colour";
+}
 
 struct BarButton {
     const char* pszName;
