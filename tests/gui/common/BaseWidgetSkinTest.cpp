@@ -15,8 +15,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -213,6 +215,59 @@ TEST_F(BaseWidgetSkin, EachWidgetReadsOnTheDarkGroundAndDisabledIsDimmer)
         const Span disabled = SpanOf(guitest::Grab(m_host.get(), strName + "-disabled"), part);
         EXPECT_LE(disabled.nDarkest, nDarkGround) << row.pszName << " disabled";
         EXPECT_LT(disabled.nLightest, enabled.nLightest) << row.pszName << ": disabled is dimmer";
+    }
+}
+
+TEST_F(BaseWidgetSkin, MarksWithoutTextShowTheirPictures)
+{
+    // A checked list item shows the accent box; the title-row buttons of the
+    // skinned dialogs, which carry no text, show their cross and square.
+    struct Row {
+        const char* pszName;
+        std::function<QWidget*()> make;
+        std::function<bool(const QImage&, const QRect&)> shows;
+    };
+    auto accentPixels = [](const QImage& image, const QRect& rect) {
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                n += guitest::Near(image.pixelColor(x, y), QSkinPalette::Color(QSkinPalette::Accent), 12) ? 1
+                                                                                                          : 0;
+        }
+        return n;
+    };
+    // Inside the frame a blank button has no light pixel.
+    auto lightMark = [](const QImage& image, const QRect& rect) {
+        return SpanOf(image, rect.adjusted(3, 3, -3, -3)).nLightest > Gray(QSkinPalette::Panel) + 80;
+    };
+    auto titleButton = [](const char* pszName) {
+        return [pszName]() -> QWidget* {
+            auto* p = new QPushButton;
+            p->setObjectName(pszName);
+            p->setFixedSize(20, 20);
+            return p;
+        };
+    };
+    const Row rows[] = {
+        {"list-check",
+         [] {
+             auto* p = new QListWidget;
+             auto* pItem = new QListWidgetItem("Entrance", p);
+             pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
+             pItem->setCheckState(Qt::Checked);
+             p->setFixedHeight(40);
+             return p;
+         },
+         [&](const QImage& image, const QRect& rect) { return accentPixels(image, rect) >= 20; }},
+        {"close-button", titleButton("m_btnClose"), lightMark},
+        {"maximise-button", titleButton("m_btnMax"), lightMark},
+    };
+    for (const Row& row : rows) {
+        QWidget* pWidget = row.make();
+        Host(pWidget);
+        const QString strName = QString("skin-mark-%1").arg(row.pszName);
+        EXPECT_TRUE(row.shows(guitest::Grab(m_host.get(), strName), Where(pWidget)))
+            << row.pszName << "; see " << strName.toStdString() << ".png";
     }
 }
 
