@@ -1,10 +1,13 @@
 #include "gui/modules/liveview/QRealMonitorBar.h"
 
 #include "client/components/ITaskComponent.h"
+#include "client/components/TaskWndScheme.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -13,9 +16,16 @@
 #include <QLabel>
 #include <QMap>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
+
+// The bar's icons live in the library's resources, which a static library registers itself.
+static void InitBarResources()
+{
+    Q_INIT_RESOURCE(liveview);
+}
 
 namespace GXM {
 
@@ -28,13 +38,84 @@ QMap<int, QPixmap>* g_pTipMap = nullptr;
 QIcon* g_pTaskIcon = nullptr;
 QIcon* g_pPlanIcon = nullptr;
 
+// Palette names ("@panel") are filled in as the sheet is set. The groups
+// keep no title margin: their layout is the bar's, not the common sheet's.
 const char kStyle[] =
-    "QRealMonitorBar { background: transparent; }"
-    "QGroupBox#m_groupBoxBk { border: 1px solid #868686; border-bottom-left-radius: 22px;"
-    " border-bottom-right-radius: 22px;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EDEDED, stop:1 #979797); }"
-    "QGroupBox#m_groupBoxStart, QGroupBox#m_groupBoxSlip, QGroupBox#m_groupBoxTV { border-radius: 17px;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #9D9D9D, stop:1 #787878); }";
+    "QGroupBox { margin: 0px; padding: 0px; }"
+    "QGroupBox#m_groupBoxBk { background-color: @panel; border: 0px; border-top: 1px solid @border;"
+    " border-radius: 0px; }"
+    "QGroupBox#m_groupBoxStart, QGroupBox#m_groupBoxSlip, QGroupBox#m_groupBoxTV {"
+    " background-color: @window; border: 1px solid @border; border-radius: 17px; }"
+    "QPushButton, QToolButton { background: transparent; border: 1px solid transparent; border-radius: 3px;"
+    " padding: 0px; }"
+    "QPushButton:hover, QToolButton:hover { background-color: @hover; }"
+    "QPushButton:pressed, QToolButton:pressed, QPushButton:checked { background-color: @hover;"
+    " border-color: @accent; }"
+    "QPushButton:disabled, QToolButton:disabled { background: transparent; border-color: transparent; }";
+
+const QSize kIconSize(18, 18);
+const int kTipSide = 39;
+
+QPixmap BarPixmap(const char* pszName, QSkinPalette::Tint tint)
+{
+    return QSkinPalette::TintedSvg(QString(":/liveview/icons/%1.svg").arg(pszName), kIconSize,
+                                   QSkinPalette::TintColor(tint));
+}
+
+// Off is the picture of the unchecked button, On (the accent) of the checked one;
+// a hovered button's normal picture is the hover tint.
+QIcon BarIcon(const char* pszOff, const char* pszOn, bool bHover)
+{
+    QIcon icon;
+    const QPixmap normal = BarPixmap(pszOff, bHover ? QSkinPalette::TintHover : QSkinPalette::TintNormal);
+    icon.addPixmap(normal, QIcon::Normal, QIcon::Off);
+    icon.addPixmap(BarPixmap(pszOff, QSkinPalette::TintHover), QIcon::Active, QIcon::Off);
+    icon.addPixmap(BarPixmap(pszOff, QSkinPalette::TintDisabled), QIcon::Disabled, QIcon::Off);
+    icon.addPixmap(BarPixmap(pszOn, QSkinPalette::TintActive), QIcon::Normal, QIcon::On);
+    icon.addPixmap(BarPixmap(pszOn, QSkinPalette::TintActive), QIcon::Active, QIcon::On);
+    icon.addPixmap(BarPixmap(pszOn, QSkinPalette::TintDisabled), QIcon::Disabled, QIcon::On);
+    return icon;
+}
+
+const char kIconProperty[] = "barIcon";
+const char kHoverIconProperty[] = "barHoverIcon";
+
+void SetBarIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn = nullptr)
+{
+    const char* pszChecked = pszOn != nullptr ? pszOn : pszOff;
+    const QIcon icon = BarIcon(pszOff, pszChecked, false);
+    pButton->setIcon(icon);
+    pButton->setIconSize(kIconSize);
+    pButton->setProperty(kIconProperty, icon);
+    pButton->setProperty(kHoverIconProperty, BarIcon(pszOff, pszChecked, true));
+}
+
+// The window layout of a slider position in miniature, for skins that ship no tip pictures.
+QPixmap DrawSplitTip(int nCount)
+{
+    QPixmap pixmap(kTipSide, kTipSide);
+    pixmap.fill(QSkinPalette::Color(QSkinPalette::Panel));
+    QPainter painter(&pixmap);
+    painter.setPen(QSkinPalette::Color(QSkinPalette::Border));
+    painter.drawRect(0, 0, kTipSide - 1, kTipSide - 1);
+    const TaskWndScheme scheme = TaskWndScheme::Preset(nCount);
+    if (scheme.rows < 1 || scheme.cols < 1)
+        return pixmap;
+    const QRectF area(4, 4, kTipSide - 8, kTipSide - 8);
+    const double w = area.width() / scheme.cols;
+    const double h = area.height() / scheme.rows;
+    painter.setPen(QPen(QSkinPalette::Color(QSkinPalette::SecondaryText), 1));
+    painter.setBrush(QSkinPalette::Color(QSkinPalette::Window));
+    for (int i = 0; i < scheme.rows * scheme.cols; ++i) {
+        const WndSplitEntry& e = scheme.entries[i];
+        if (!e.enable)
+            continue;
+        const QRectF cell(area.left() + e.x1 * w, area.top() + e.y1 * h, (e.x2 - e.x1) * w,
+                          (e.y2 - e.y1) * h);
+        painter.drawRect(cell.adjusted(0, 0, -1, -1).toAlignedRect());
+    }
+    return pixmap;
+}
 
 QString PlanMissingText(const QString& strName)
 {
@@ -56,6 +137,7 @@ int QRealMonitorBar::SplitPosOf(int nCount)
 
 QRealMonitorBar::QRealMonitorBar(QWidget* pParent) : QWidget(pParent)
 {
+    InitBarResources();
     BuildForm();
     m_pSlider->setRange(0, 10);
     m_pSlider->setPageStep(1);
@@ -75,8 +157,10 @@ QRealMonitorBar::QRealMonitorBar(QWidget* pParent) : QWidget(pParent)
     m_pTip->resize(1, 1);
     if (g_pTipMap == nullptr) {
         g_pTipMap = new QMap<int, QPixmap>;
-        for (int i = 0; i < 11; ++i)
-            g_pTipMap->insert(i, QPixmap(QString("./skin/theme/public/tip_%1.png").arg(kSplitCounts[i])));
+        for (int i = 0; i < 11; ++i) {
+            QPixmap tip(QString("./skin/theme/public/tip_%1.png").arg(kSplitCounts[i]));
+            g_pTipMap->insert(i, tip.isNull() ? DrawSplitTip(kSplitCounts[i]) : tip);
+        }
     }
     if (g_pTaskIcon == nullptr) {
         g_pTaskIcon = new QIcon("./skin/theme/QRealMonitorCtrl/InfoTask.png");
@@ -107,6 +191,19 @@ QRealMonitorBar::QRealMonitorBar(QWidget* pParent) : QWidget(pParent)
     m_pBtnFullScreen->setToolTip(tr("Full screen of windows"));
     m_pBtnShare->setToolTip(tr("Share Video"));
     m_pBtnTVWall->setToolTip(tr("TVWall"));
+    SetBarIcon(m_pBtnSaveTask, "task-save");
+    // Checked while a task or plan runs: the pause picture; unchecked (stopped or paused) the start one.
+    SetBarIcon(m_pBtnStart, "task-start", "task-pause");
+    SetBarIcon(m_pBtnStop, "task-stop");
+    SetBarIcon(m_pBtnFour, "split-4");
+    SetBarIcon(m_pBtnSixteen, "split-16");
+    SetBarIcon(m_pBtnCustom, "split-custom");
+    SetBarIcon(m_pBtnFullScreen, "fullscreen");
+    SetBarIcon(m_pBtnShare, "share");
+    SetBarIcon(m_pBtnTVWall, "tv-wall");
+    // Buttons draw their hover picture only when told the pointer is there.
+    for (QAbstractButton* pButton : BarButtons())
+        pButton->installEventFilter(this);
     LoadModuleStyleSheet(this, "QRealMonitorCtrl", objectName());
 }
 
@@ -122,7 +219,7 @@ void QRealMonitorBar::BuildForm()
     setObjectName("QRealMonitorBar");
     resize(867, 60);
     setFixedHeight(60);
-    setStyleSheet(kStyle);
+    setStyleSheet(QSkinPalette::Fill(QLatin1String(kStyle)));
     auto* pRoot = new QHBoxLayout(this);
     pRoot->setContentsMargins(0, 0, 0, 0);
     m_pGroupBk = new QGroupBox(this);
@@ -597,8 +694,23 @@ int QRealMonitorBar::SliderPosAt(int x) const
     return nPos;
 }
 
+QList<QAbstractButton*> QRealMonitorBar::BarButtons() const
+{
+    return {m_pBtnSaveTask, m_pBtnStart,  m_pBtnStop,       m_pBtnFour, m_pBtnSixteen,
+            m_pBtnCustom,   m_pBtnTVWall, m_pBtnFullScreen, m_pBtnShare};
+}
+
 bool QRealMonitorBar::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (pEvent->type() == QEvent::Enter || pEvent->type() == QEvent::Leave) {
+        auto* pButton = qobject_cast<QAbstractButton*>(pWatched);
+        const QVariant icon =
+            pButton != nullptr
+                ? pButton->property(pEvent->type() == QEvent::Enter ? kHoverIconProperty : kIconProperty)
+                : QVariant();
+        if (icon.isValid())
+            pButton->setIcon(icon.value<QIcon>());
+    }
     if (pWatched != m_pSlider || !m_pSlider->isEnabled())
         return QWidget::eventFilter(pWatched, pEvent);
     switch (pEvent->type()) {

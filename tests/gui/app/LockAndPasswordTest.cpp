@@ -1,11 +1,13 @@
 // The screen lock and the password change against a real log-in to the
-// simulator; the lock, exit and restart rules; the platform's notices that
+// simulator, and their look; the lock, exit and restart rules; the platform's notices that
 // the user was deleted, locked or got a new password; the autostart entry.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -23,6 +25,7 @@
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QSkinPalette.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;
@@ -119,6 +122,47 @@ TEST_F(LoggedIn, PasswordChangeChecksInOrder)
     EXPECT_NE(QDialog::Accepted, dlg.result());
     dlg.OnChangePswCallBack(20, 0);
     EXPECT_EQ(QDialog::Accepted, dlg.result());
+}
+
+TEST_F(LoggedIn, TheLockAndPasswordDialogsAreFramedPanelsOverTheWindow)
+{
+    // Both float frameless over the home page: their own sheets frame them as panels,
+    // on the program's common sheet.
+    qApp->setStyleSheet(QSkinPalette::Fill(QString::fromUtf8(
+        m_dir.Read("skin/theme/style.qss") + m_dir.Read("skin/theme/QKVAClient/QKVAClient.qss"))));
+    ASSERT_FALSE(qApp->styleSheet().isEmpty());
+    QUnlockDlg lock(m_login->Component());
+    QInputNewPasswdDlg password(m_login->Component());
+    struct Row {
+        const char* pszName;
+        QDialog* pDialog;
+    };
+    for (const Row& row : {Row{"lock-dialog", &lock}, Row{"password-dialog", &password}}) {
+        row.pDialog->show();
+        ASSERT_TRUE(apptest::WaitFor([&] { return row.pDialog->isVisible(); })) << row.pszName;
+        const QImage shot = row.pDialog->grab().toImage();
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        shot.save(QString(KVA_ARTEFACT_DIR) + "/" + row.pszName + ".png");
+        const QColor edge = shot.pixelColor(0, shot.height() / 2);
+        const QColor inside = shot.pixelColor(4, shot.height() - 4);
+        EXPECT_TRUE(apptest::Near(edge, QSkinPalette::Color(QSkinPalette::Border), 6))
+            << row.pszName << " " << edge.name().toStdString() << "; see artefacts/" << row.pszName << ".png";
+        EXPECT_TRUE(apptest::Near(inside, QSkinPalette::Color(QSkinPalette::Panel), 6))
+            << row.pszName << " " << inside.name().toStdString();
+        row.pDialog->hide();
+    }
+    // The close button is small: its cross shows, not cut away by the common padding.
+    auto* pClose = password.findChild<QPushButton*>("btnClose");
+    ASSERT_NE(nullptr, pClose);
+    password.show();
+    const QImage cross = pClose->grab().toImage();
+    int nLightest = 0;
+    for (int y = 0; y < cross.height(); ++y) {
+        for (int x = 0; x < cross.width(); ++x)
+            nLightest = qMax(nLightest, qGray(cross.pixel(x, y)));
+    }
+    EXPECT_GT(nLightest, qGray(QSkinPalette::Color(QSkinPalette::Panel).rgb()) + 80);
+    qApp->setStyleSheet(QString());
 }
 
 TEST(AppShell, AutoStartEntryIsWrittenWhenAbsentAndRemovedWhenOff)
