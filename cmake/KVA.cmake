@@ -31,9 +31,9 @@ endif()
 if(KVA_FUZZ AND KVA_SANITIZE)
   set(KVA_LIBRARY_OPTIONS -fsanitize=fuzzer-no-link)
 endif()
-# The suites' own code compiles without optimisation in the sanitizer build:
+# The suites' own code compiles without optimisation in the sanitizer builds:
 # it is most of the compile time and little of the run time.
-if(KVA_SANITIZE)
+if(KVA_SANITIZE OR KVA_TSAN)
   set(KVA_TEST_OPTIONS -O0)
 endif()
 
