@@ -31,9 +31,9 @@ endif()
 if(KVA_FUZZ AND KVA_SANITIZE)
   set(KVA_LIBRARY_OPTIONS -fsanitize=fuzzer-no-link)
 endif()
-# The suites' own code compiles without optimisation in the sanitizer build:
+# The suites' own code compiles without optimisation in the sanitizer builds:
 # it is most of the compile time and little of the run time.
-if(KVA_SANITIZE)
+if(KVA_SANITIZE OR KVA_TSAN)
   set(KVA_TEST_OPTIONS -O0)
 endif()
 
@@ -164,6 +164,11 @@ function(kva_unity_build target batch)
     endif()
   endforeach()
   target_sources(${target} PRIVATE ${batches})
+  # g++ takes an included source for a header and warns of a test class whose
+  # fixture is file-local; in a batch the file is as much its own as alone.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND batches)
+    set_source_files_properties(${batches} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # The ThreadSanitizer configuration builds only the suites marked TSAN (`ninja tsan_tests`).

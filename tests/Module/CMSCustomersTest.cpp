@@ -65,7 +65,7 @@ protected:
     IRWSDKAlarmBusiness* m_business = nullptr;
 };
 
-struct Case {
+struct CustomersCase {
     const char* name;
     std::function<int(IRWSDKAlarmBusiness*)> call;
     uint32_t operation;
@@ -81,7 +81,7 @@ TEST_F(CmsCustomers, RequestsReachTheSimulatorAndTheirAnswersTheCaller)
     online.nBeginTime = 0x100000000LL;
     CustomerQueryInfo defend;
     snprintf(defend.szCustomerCode, sizeof defend.szCustomerCode, "%s", "C9");
-    const std::vector<Case> cases = {
+    const std::vector<CustomersCase> cases = {
         {"channel alarm types",
          [](IRWSDKAlarmBusiness* b) { return b->ChnAlarmTypeQuery(); },
          0,
@@ -140,7 +140,7 @@ TEST_F(CmsCustomers, RequestsReachTheSimulatorAndTheirAnswersTheCaller)
          {},
          "ann,bob"},
     };
-    for (const Case& c : cases) {
+    for (const CustomersCase& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = c.operation ? m_sim.CountOf(c.operation) : 0;
         const int seq = c.call(m_business);

@@ -121,7 +121,7 @@ protected:
     IRWSDKPrison* m_prison = nullptr;
 };
 
-struct Case {
+struct InterrogationCase {
     const char* name;
     std::function<int(IRWSDKPrison*)> call;
     uint32_t operation;  // 0: nothing reaches the simulator
@@ -180,7 +180,7 @@ TEST_F(CmsInterrogation, RequestsReachTheSimulatorAndTheirAnswersTheCaller)
     burn.nDataCheckOsdEn = 1;
     burn.nMultiBurnerDataCheck = 1;
     burn.nMultiBurnerDataCheckSpeed = 2;
-    const std::vector<Case> cases = {
+    const std::vector<InterrogationCase> cases = {
         {"device clock", [](IRWSDKPrison* p) { return p->SyncTime("DEV1", 1); },
          CFLCUSyncTimeRequest::kOperation, "1|DEV1|", 0, "1700000000"},
         {"device clock of an unknown device", [](IRWSDKPrison* p) { return p->SyncTime("NODEV", 1); }, 0, "",
@@ -232,7 +232,7 @@ TEST_F(CmsInterrogation, RequestsReachTheSimulatorAndTheirAnswersTheCaller)
         {"burn parameters read", [&](IRWSDKPrison* p) { return p->QueryBurnParam(burn); },
          CFLCUDiskRecordParamRequest::kOperation, "3|DEV1||0|0|0|0|0", 0, "0|DEV1|90|burn-pw|1|0|4|1"},
     };
-    for (const Case& c : cases) {
+    for (const InterrogationCase& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = c.operation ? m_sim.CountOf(c.operation) : 0;
         const int seq = c.call(m_prison);

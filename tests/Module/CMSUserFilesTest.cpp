@@ -54,7 +54,7 @@ protected:
     IRWSDKExtra_M* m_extra = nullptr;
 };
 
-struct Case {
+struct UserFilesCase {
     const char* name;
     std::function<int(IRWSDKExtra_M*)> call;
     uint32_t operation;
@@ -64,7 +64,7 @@ struct Case {
 
 TEST_F(CmsUserFiles, RequestsReachTheSimulatorAndTheirAnswersTheCaller)
 {
-    const std::vector<Case> cases = {
+    const std::vector<UserFilesCase> cases = {
         {"class change",
          [](IRWSDKExtra_M* x) { return x->SaveClassChange(5, "alpha", "beta", "detail", ""); },
          CFLCUMessageRequest::kOperation,
@@ -99,7 +99,7 @@ TEST_F(CmsUserFiles, RequestsReachTheSimulatorAndTheirAnswersTheCaller)
          {{"type", "3"}},
          {{"db", "2"}}},
     };
-    for (const Case& c : cases) {
+    for (const UserFilesCase& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = m_sim.CountOf(c.operation);
         const int seq = c.call(m_extra);

@@ -41,7 +41,7 @@ using rwsdktest::AnswerLog;
 
 namespace {
 
-const uint32_t kLoginOp = CFLCUConnectToDMSRequest::kOperation;
+const uint32_t kPesLoginOp = CFLCUConnectToDMSRequest::kOperation;
 const uint32_t kPesSession = 9001;
 
 // What the callbacks received of the peripheral notices and answers.
@@ -124,7 +124,7 @@ protected:
         int seq = m_general->LoginWithEncryption("127.0.0.1", m_cmsSim.Port(), "admin", "s3cret-Pa55");
         ASSERT_GT(seq, 0);
         ASSERT_EQ(0, WaitResult(seq));
-        ASSERT_TRUE(m_pesSim.WaitForCount(kLoginOp, 1));
+        ASSERT_TRUE(m_pesSim.WaitForCount(kPesLoginOp, 1));
         // Heartbeats go only to a logged-in session.
         ASSERT_TRUE(m_pesSim.WaitForCount(CFLCUHeartBeatRequest::kOperation, 1));
     }
@@ -151,7 +151,7 @@ protected:
     }
 
     platformsim::PlatformSim m_cmsSim;
-    platformsim::ServerRoleSim m_pesSim{kLoginOp, kPesSession};
+    platformsim::ServerRoleSim m_pesSim{kPesLoginOp, kPesSession};
     std::unique_ptr<RWSDKEntityImpl> m_entity;
     IRWSDKGeneral* m_general = nullptr;
     IRWSDKPec* m_pec = nullptr;
@@ -260,7 +260,7 @@ TEST_F(PesEndToEnd, ALostServerIsLoggedInAgain)
 {
     LogIn();
     m_pesSim.DropConnections();
-    ASSERT_TRUE(m_pesSim.WaitForCount(kLoginOp, 2));
+    ASSERT_TRUE(m_pesSim.WaitForCount(kPesLoginOp, 2));
     // Refused until the new log-in is answered; poll up to a generous deadline.
     int result = -1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

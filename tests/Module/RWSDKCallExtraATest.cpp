@@ -16,7 +16,7 @@ using namespace rwsdktest;
 
 namespace {
 
-int OnAudio(int, int, const char*, int, const unsigned char*, int, void*)
+int OnCallAudio(int, int, const char*, int, const unsigned char*, int, void*)
 {
     return 0;
 }
@@ -25,11 +25,11 @@ CallTable CallCalls(FacadeEnv& env)
 {
     auto* c = env.Facade<IRWSDKCall>(RWSDK_FUNC_MDL_CALL);
     return {
-        {"StartCall", [=] { return c->StartCall(1, "GROUP7", OnAudio, c); }, RWSDK_CMD_START_CALL, TRANSIT,
-         LOGIN_GATE, Fields<StartCallMsg>([c](StartCallMsg& p) {
+        {"StartCall", [=] { return c->StartCall(1, "GROUP7", OnCallAudio, c); }, RWSDK_CMD_START_CALL,
+         TRANSIT, LOGIN_GATE, Fields<StartCallMsg>([c](StartCallMsg& p) {
              EXPECT_STREQ("GROUP7", p.m_szGroupId);
              EXPECT_EQ(1, p.m_nCallType);
-             EXPECT_EQ(&OnAudio, p.m_pDataCallback);
+             EXPECT_EQ(&OnCallAudio, p.m_pDataCallback);
              EXPECT_EQ(c, p.m_pUserData);
          })},
         {"StopCall", [=] { return c->StopCall("GROUP7", 5); }, RWSDK_CMD_STOP_CALL, TRANSIT, LOGIN_GATE,
@@ -38,7 +38,9 @@ CallTable CallCalls(FacadeEnv& env)
              EXPECT_EQ(5, p.m_nSessionId);
          })},
         {"InviteCall",
-         [=] { return c->InviteCall(0, "send1", "recv1", "10.0.0.7", 9000, 11, 12, 13, OnAudio, nullptr); },
+         [=] {
+             return c->InviteCall(0, "send1", "recv1", "10.0.0.7", 9000, 11, 12, 13, OnCallAudio, nullptr);
+         },
          RWSDK_CMD_INVITE_CALL, TRANSIT, LOGIN_GATE, Fields<InviteCallMsg>([](InviteCallMsg& p) {
              EXPECT_STREQ("send1", p.m_szSendChannel);
              EXPECT_STREQ("recv1", p.m_szReceiveChannel);
@@ -117,11 +119,11 @@ CallTable ExtraACalls(FacadeEnv& env)
              EXPECT_EQ(81, p.m_nAnsweredSeq);
          })},
         {"PlayRtspUrl",
-         [=] { return x->PlayRtspUrl(1, 2, "rtsp://10.0.0.5:554/live?x=1", 99, OnAudio, nullptr); },
+         [=] { return x->PlayRtspUrl(1, 2, "rtsp://10.0.0.5:554/live?x=1", 99, OnCallAudio, nullptr); },
          RWSDK_CMD_PLAY_RTSP_URL, TRANSIT, LOGIN_GATE, Fields<PlayRtspUrlMsg>([](PlayRtspUrlMsg& p) {
              EXPECT_STREQ("rtsp://10.0.0.5:554/live?x=1", p.m_szUrl);
              EXPECT_EQ(99, p.m_nToken);
-             EXPECT_EQ(&OnAudio, p.m_pDataCallback);
+             EXPECT_EQ(&OnCallAudio, p.m_pDataCallback);
          })},
         {"TeardownRtspUrl", [=] { return x->TeardownRtspUrl(1, 2); }, RWSDK_CMD_TEARDOWN_RTSP_URL, TRANSIT,
          LOGIN_GATE, nullptr},

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<ProbePacket> OfType(const std::vector<ProbePacket>& packets, const std::string& type)
+std::vector<ProbePacket> FlvOfType(const std::vector<ProbePacket>& packets, const std::string& type)
 {
     std::vector<ProbePacket> out;
     for (const auto& p : packets) {
@@ -27,8 +27,8 @@ TEST(SPFlvTest, StreamAgreesWithFfprobe)
     auto bytes = ReadWholeFile(path);
     const auto original = bytes;
     auto packets = ProbePackets(path);
-    auto video = OfType(packets, "video");
-    auto audio = OfType(packets, "audio");
+    auto video = FlvOfType(packets, "video");
+    auto audio = FlvOfType(packets, "audio");
     for (size_t block : {0u, 1000u, 4096u}) {
         auto frames = SoundFrames(ParseInBlocks(bytes, block, block == 1000u ? 18 : 0));
         std::vector<CollectedFrame> pictures;
@@ -73,7 +73,7 @@ TEST(SPFlvTest, FileIsIndexedAndReadBack)
 {
     std::string path = SPMediaPath("h264_aac.flv");
     auto packets = ProbePackets(path);
-    auto video = OfType(packets, "video");
+    auto video = FlvOfType(packets, "video");
     IndexWatcher watcher;
     int h = SP_CreateFileParser(path.c_str(), IndexWatcher::Callback, &watcher);
     ASSERT_GT(h, 0);

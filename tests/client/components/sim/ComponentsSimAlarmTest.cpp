@@ -18,7 +18,7 @@ using namespace simtest;
 
 namespace {
 
-const char kOrg[] = R"(<Organization>
+const char kAlarmOrg[] = R"(<Organization>
 <Department coding="001" name="Site"><Device id="DEV1"/></Department>
 <Devices>
   <Device id="DEV1" type="65537" name="Gatehouse" status="1">
@@ -78,7 +78,7 @@ public:
 
 class AlarmOnSim : public ComponentsSim {
 protected:
-    std::string Organisation() const override { return kOrg; }
+    std::string Organisation() const override { return kAlarmOrg; }
     std::string LastChannel() const override { return "DEV1$1$0$3"; }
     void BeforeLogin() override
     {

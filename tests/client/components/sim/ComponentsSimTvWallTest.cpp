@@ -18,7 +18,7 @@ namespace {
 
 // Three decoders of the three kinds the wall tells apart: D201 and D301
 // online, D101 offline; CAM1 is the source.
-const char kOrg[] = R"(<Organization>
+const char kTvWallOrg[] = R"(<Organization>
 <Department coding="001" name="Site">
   <Device id="CAM1"/><Device id="D201"/><Device id="D301"/><Device id="D101"/>
 </Department>
@@ -75,7 +75,7 @@ public:
 
 class TvWallOnSim : public ComponentsSim {
 protected:
-    std::string Organisation() const override { return kOrg; }
+    std::string Organisation() const override { return kTvWallOrg; }
     std::string LastChannel() const override { return "D101$2$0$0"; }
     void StopComponents() override
     {

@@ -16,7 +16,7 @@
 
 namespace {
 
-int Load(DGP::DGroupParser& p, std::string text, int reset = 0)
+int ScaleLoad(DGP::DGroupParser& p, std::string text, int reset = 0)
 {
     return p.LoadBuffer(text.data(), text.size(), reset);
 }
@@ -26,7 +26,7 @@ int Load(DGP::DGroupParser& p, std::string text, int reset = 0)
 TEST(DGroupParserScale, HundredThousandChannelsLoadMergeAndAnswer)
 {
     DGP::DGroupParser p;
-    ASSERT_EQ(0, Load(p, dgptest::GenerateOrganisation(200, 2000, 50), 1));
+    ASSERT_EQ(0, ScaleLoad(p, dgptest::GenerateOrganisation(200, 2000, 50), 1));
     EXPECT_EQ(2000, p.GetDeviceCount());
     EXPECT_EQ(200, p.GetDepMemberCount("001", 0));
     EXPECT_EQ(50, p.GetUnitChannelCount("DEV001999", 1, 0));
@@ -38,7 +38,7 @@ TEST(DGroupParserScale, HundredThousandChannelsLoadMergeAndAnswer)
     ASSERT_EQ(0, p.GetChannelInfoByOrder("DEV000007", 1, 0, 10, enc));
     EXPECT_EQ("DEV000007$1$0$10", enc.m_strChannelId) << "numeric order of channel indexes";
 
-    ASSERT_EQ(0, Load(p, dgptest::GenerateChange()));
+    ASSERT_EQ(0, ScaleLoad(p, dgptest::GenerateChange()));
     DGP::DepInfo dep;
     ASSERT_EQ(0, p.GetDepInfo("001001", dep));
     EXPECT_EQ("Renamed", dep.m_strName);
@@ -55,7 +55,7 @@ TEST(DGroupParserScale, HundredThousandChannelsLoadMergeAndAnswer)
     std::string saved;
     ASSERT_EQ(0, p.SaveToString(saved));
     DGP::DGroupParser again;
-    ASSERT_EQ(0, Load(again, saved));
+    ASSERT_EQ(0, ScaleLoad(again, saved));
     std::string savedAgain;
     ASSERT_EQ(0, again.SaveToString(savedAgain));
     EXPECT_EQ(saved, savedAgain);
@@ -66,8 +66,8 @@ TEST(DGroupParserScale, AStoreKilledMidWriteKeepsTheOldOrTheNewDocument)
     std::string dir = testing::TempDir();
     std::string path = dir + "/dgp-kill-" + std::to_string(getpid()) + ".xml";
     DGP::DGroupParser small, large;
-    ASSERT_EQ(0, Load(small, dgptest::GenerateOrganisation(2, 10, 2), 1));
-    ASSERT_EQ(0, Load(large, dgptest::GenerateOrganisation(20, 400, 20), 1));
+    ASSERT_EQ(0, ScaleLoad(small, dgptest::GenerateOrganisation(2, 10, 2), 1));
+    ASSERT_EQ(0, ScaleLoad(large, dgptest::GenerateOrganisation(20, 400, 20), 1));
     ASSERT_EQ(0, small.SaveFile(path.c_str()));
 
     std::mt19937 random(1234);
@@ -95,7 +95,7 @@ TEST(DGroupParserScale, QueriesFromOtherThreadsDuringReloads)
 {
     DGP::DGroupParser p;
     std::string text = dgptest::GenerateOrganisation(10, 100, 10);
-    ASSERT_EQ(0, Load(p, text, 1));
+    ASSERT_EQ(0, ScaleLoad(p, text, 1));
     std::atomic<bool> stop{false};
     std::atomic<int> inconsistent{0};
     std::vector<std::thread> readers;
@@ -118,7 +118,7 @@ TEST(DGroupParserScale, QueriesFromOtherThreadsDuringReloads)
     for (int i = 0; i < 30; ++i) {
         p.Lock();
         p.Clear();
-        Load(p, text, 1);
+        ScaleLoad(p, text, 1);
         p.Unlock();
         p.SetDeviceStatus("DEV000050", i % 2 + 1);
     }

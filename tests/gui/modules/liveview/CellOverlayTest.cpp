@@ -36,11 +36,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSlider>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -216,7 +216,7 @@ TEST_F(InstantBar, DuringPlaybackAClickSeeksInThePlayedSpan)
 }
 
 // Two devices of two cameras; DEV1's cameras may be steered.
-const char* kOrg =
+const char* kOverlayOrg =
     R"(<Organization><Department coding="001"><Device id="DEV1"/><Device id="DEV2"/></Department><Devices>
   <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
     <Channel id="DEV1$1$0$0" name="cam0" channelType="1" cameraType="1" rights="1001"/>
@@ -241,7 +241,7 @@ const char* kOrg =
 
 class CellControls : public live_test::LivePeersTest<CellControls> {
 public:
-    static std::string Organisation() { return kOrg; }
+    static std::string Organisation() { return kOverlayOrg; }
     static std::vector<live_test::LivePeers::Server> Servers() { return {{false}}; }
 
 protected:
@@ -250,11 +250,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
         m_env.SetLoggedIn(true);
         RWSdk::RWSDKEntityImpl* pEntity = m_env.m_entity.get();
-        ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(pEntity, kOrg));
+        ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(pEntity, kOverlayOrg));
         ASSERT_EQ(0, m_ptz.Init(pEntity));
         m_ptz.SetDeviceInfoComponent(&m_info);
 
-        ASSERT_NO_FATAL_FAILURE(grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
+        ASSERT_NO_FATAL_FAILURE(
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
         ASSERT_EQ(m_pWnd->SetPtzComponent(&m_ptz), 0);
         ASSERT_TRUE(live_test::Show(*m_pWnd, 640, 480));
         m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
@@ -341,8 +342,8 @@ TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
     ASSERT_NE(pLive, nullptr);
     const int nLiveFrames = pLive->FrameCount();
     ASSERT_TRUE(live_test::WaitFor([&] {
-        return start.secsTo(QDateTime::currentDateTime()) >= 6 && m_render.TimeRecordSpan(Cell(0).nPort) >= 5 &&
-               pLive->FrameCount() >= nLiveFrames + 75;
+        return start.secsTo(QDateTime::currentDateTime()) >= 6 &&
+               m_render.TimeRecordSpan(Cell(0).nPort) >= 5 && pLive->FrameCount() >= nLiveFrames + 75;
     }));
     Hover(0);
     m_pWnd->OnInstantPlayback(50);
@@ -395,7 +396,8 @@ TEST_F(CellControls, ClosingACellEndsItsInstantPlayback)
         std::function<void(QRealMonitorWnd&, live_test::LivePeers&)> close;
         bool bStopsServer;
     } ways[] = {
-        {"close the cell", [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseVideoByWnd(0); }, false},
+        {"close the cell", [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseVideoByWnd(0); },
+         false},
         {"close all", [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseAllVideo(0); }, false},
         {"close for reopening", [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseAllVideo(1); },
          false},
@@ -460,7 +462,8 @@ TEST_F(CellControls, StreamExchange)
     EXPECT_NE(Cell(0).nSession, nSession);
     EXPECT_EQ(Cell(0).nStreamType, 2);
     EXPECT_EQ(Cell(0).nPrevStreamType, 1);
-    EXPECT_TRUE(live_test::WaitFor([&] { return Peers().StreamTypes().back() == 2; })) << "the assist stream is asked";
+    EXPECT_TRUE(live_test::WaitFor([&] { return Peers().StreamTypes().back() == 2; }))
+        << "the assist stream is asked";
     ASSERT_TRUE(live_test::WaitFor([&] { return Notices().contains("Exchange Assist Stream Succeed"); }));
     GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(0);
     const int nFrames = pSurface->FrameCount();

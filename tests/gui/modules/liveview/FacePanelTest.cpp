@@ -34,7 +34,7 @@ QByteArray Png(const QColor& colour)
     return bytes;
 }
 
-void PutInt(QByteArray& bytes, int nAt, int32_t nValue)
+void PutFaceInt(QByteArray& bytes, int nAt, int32_t nValue)
 {
     memcpy(bytes.data() + nAt, &nValue, 4);
 }
@@ -48,14 +48,14 @@ struct FaceAlarm {
         const QByteArray face = Png(Qt::red);
         const QByteArray candidate = Png(Qt::green);
         blob = QByteArray("IVSPIC") + QByteArray(122, '\0') + face + candidate;
-        PutInt(event, 600, 0);
-        PutInt(event, 604, face.size());
-        PutInt(event, 852, nCandidates);
+        PutFaceInt(event, 600, 0);
+        PutFaceInt(event, 604, face.size());
+        PutFaceInt(event, 852, nCandidates);
         for (int i = 0; i < nCandidates && 856 + (i + 1) * 2072 <= event.size(); ++i) {
             const int nAt = 856 + i * 2072;
             memcpy(event.data() + nAt, "Alice", 5);
-            PutInt(event, nAt + 56, face.size());
-            PutInt(event, nAt + 60, candidate.size());
+            PutFaceInt(event, nAt + 56, face.size());
+            PutFaceInt(event, nAt + 60, candidate.size());
             event[nAt + 1656] = char(87);
         }
     }
@@ -130,7 +130,7 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
         if (!row.bMarked)
             alarm.blob[0] = 'X';
         if (row.nFaceLength >= 0)
-            PutInt(alarm.event, 604, row.nFaceLength);
+            PutFaceInt(alarm.event, 604, row.nFaceLength);
         if (row.nExtraLength == 0)
             send(579, alarm.event, alarm.event.size(), alarm.blob, alarm.blob.size());
         else  // the lengths that travel beside the page's shared bytes

@@ -27,16 +27,16 @@ namespace {
 using GXM::QRealMonitorBar;
 
 // The message boxes the code shows, answered at once.
-class Boxes {
+class BarBoxes {
 public:
-    explicit Boxes(int nAnswer = QDialog::Accepted)
+    explicit BarBoxes(int nAnswer = QDialog::Accepted)
     {
         QMessageBoxEx::SetAnswerer([this, nAnswer](QMessageBoxEx& box) {
             m_texts << box.m_txtMsg->text();
             return nAnswer;
         });
     }
-    ~Boxes() { QMessageBoxEx::SetAnswerer(nullptr); }
+    ~BarBoxes() { QMessageBoxEx::SetAnswerer(nullptr); }
     QStringList m_texts;
 };
 
@@ -208,7 +208,7 @@ TEST_F(BarTours, StartPauseResumeStopFollowTheTaskAndLockTheSplit)
     ASSERT_EQ(m_page.SetSplitNum(4), 0);
     Combo()->setCurrentIndex(0);
     {
-        Boxes boxes;
+        BarBoxes boxes;
         Bar()->StopButton()->click();
         EXPECT_EQ(boxes.m_texts, QStringList{"there is no running task/plan"});
     }
@@ -265,7 +265,7 @@ TEST_F(BarTours, APlanWithoutTasksIsRefusedAndTheSelectionReturns)
     ASSERT_EQ(Combo()->count(), 2);
     Combo()->setCurrentIndex(0);
     QSignalSpy plans(Bar(), &QRealMonitorBar::sgnOnCurrentProjChanged);
-    Boxes boxes;
+    BarBoxes boxes;
     Combo()->setCurrentIndex(1);
     EXPECT_EQ(Combo()->currentIndex(), 0);
     EXPECT_EQ(plans.count(), 0);
@@ -277,7 +277,7 @@ TEST_F(BarTours, EmptyComboAndDisabledControls)
 {
     ASSERT_EQ(m_page.UpdateBarTask(), 0);
     {
-        Boxes boxes;
+        BarBoxes boxes;
         Bar()->StartButton()->click();
         EXPECT_EQ(boxes.m_texts, QStringList{"there is no task/plan"});
     }

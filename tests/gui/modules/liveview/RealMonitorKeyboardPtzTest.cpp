@@ -26,7 +26,7 @@
 namespace {
 
 // DEV1: camera 1 may be steered, camera 2 may not (rights are binary digits).
-const char kOrg[] = R"(<Organization>
+const char kKeyboardOrg[] = R"(<Organization>
 <Department coding="001" name="Site"><Device id="DEV1"/></Department>
 <Devices>
   <Device id="DEV1" type="65537" name="Dome" status="1" manufacturer="1">
@@ -37,7 +37,7 @@ const char kOrg[] = R"(<Organization>
   </Device>
 </Devices></Organization>)";
 
-std::vector<uint8_t> Frame(uint8_t byCommand, uint8_t byState, uint8_t byParam)
+std::vector<uint8_t> KeyboardFrame(uint8_t byCommand, uint8_t byState, uint8_t byParam)
 {
     std::vector<uint8_t> f = {0x90, 0x00, byCommand, byState, byParam, 0x00, 0x00, 0x00};
     unsigned sum = 0;
@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Start());
-        ASSERT_NO_FATAL_FAILURE(StartSims(kOrg, {"DEV1"}));
+        ASSERT_NO_FATAL_FAILURE(StartSims(kKeyboardOrg, {"DEV1"}));
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/live");
         m_dms.SetHandler(CFLCUPtzRequest::kOperation, [this](CFLMessage* pRequest) {
             if (auto* p = dynamic_cast<CFLCUPtzRequest*>(pRequest)) {
@@ -107,7 +107,7 @@ protected:
     }
     void Key(uint8_t byCommand, uint8_t byState, uint8_t byParam)
     {
-        const std::vector<uint8_t> frame = Frame(byCommand, byState, byParam);
+        const std::vector<uint8_t> frame = KeyboardFrame(byCommand, byState, byParam);
         ASSERT_EQ(m_nkb.ParseFrame(frame.data()), 0);
     }
 

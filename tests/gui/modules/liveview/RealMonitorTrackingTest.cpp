@@ -20,7 +20,7 @@
 namespace {
 
 // DEV6 is a tracking device (401) with two cameras.
-const char kOrg[] = R"(<Organization>
+const char kTrackingOrg[] = R"(<Organization>
 <Department coding="001" name="Site"><Device id="DEV6"/></Department>
 <Devices>
   <Device id="DEV6" type="458753" name="Tracker" status="1" manufacturer="1">
@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Start());
-        ASSERT_NO_FATAL_FAILURE(StartSims(kOrg, {"DEV6"}));
+        ASSERT_NO_FATAL_FAILURE(StartSims(kTrackingOrg, {"DEV6"}));
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/live");
         m_dms.SetHandler(CFLCUConIntelliTraclerRequest::kOperation, [this](CFLMessage* pRequest) {
             if (auto* t = dynamic_cast<CFLCUConIntelliTraclerRequest*>(pRequest)) {

@@ -34,7 +34,7 @@
 namespace {
 
 // DEV1 with two cameras, DEV2 with one.
-const char kOrg[] = R"(<Organization>
+const char kTreesOrg[] = R"(<Organization>
 <Department coding="001" name="Site"><Device id="DEV1"/><Device id="DEV2"/></Department>
 <Devices>
   <Device id="DEV1" type="65537" name="Dome" status="1" manufacturer="1">
@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(m_data.isValid());
         qputenv("KVA_DATA_DIR", m_data.path().toUtf8());
         ASSERT_TRUE(m_server.Start());
-        ASSERT_NO_FATAL_FAILURE(StartSims(kOrg, {"DEV1", "DEV2"}));
+        ASSERT_NO_FATAL_FAILURE(StartSims(kTreesOrg, {"DEV1", "DEV2"}));
         m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/live");
         m_dms.SetHandler(CFLOptionRequest::kOperation, [this](CFLMessage* pRequest) {
             auto* pOption = dynamic_cast<CFLOptionRequest*>(pRequest);

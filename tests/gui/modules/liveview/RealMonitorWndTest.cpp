@@ -64,7 +64,7 @@ std::string Organisation()
 }
 
 // Camera n of the sixteen; the even ones are served still, the odd ones scrolling.
-QString Channel(int n)
+QString WndChannel(int n)
 {
     return QString("DEV%1$1$0$%2").arg(n / 8 + 1).arg(n % 8);
 }
@@ -72,7 +72,7 @@ QString Channel(int n)
 // A camera whose bars scroll.
 QString MovingChannel(int n)
 {
-    return Channel(2 * (n % 8) + 1);
+    return WndChannel(2 * (n % 8) + 1);
 }
 
 class LiveGrid : public live_test::LivePeersTest<LiveGrid> {
@@ -193,7 +193,7 @@ TEST_F(LiveGrid, AFailedOpenShowsItsTextAndTheCellReopens)
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
     // The platform refuses the first request: the video is locked.
     Peers().Sim().RefuseVideo("DEV1$0", 555);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(0), 1, 1, 0, true), 0);
     const QString strFailed = "video has been locked, Error Code: 1000555";
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(0) == strFailed; }))
         << m_pWnd->CellTitle(0).toStdString();
@@ -214,7 +214,7 @@ TEST_F(LiveGrid, AStoppedServerEndsItsCellsSessionAndTheCellComesBack)
 {
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
     for (int i = 0; i < 2; ++i)
-        ASSERT_EQ(m_pWnd->OpenVideo(Channel(i), 1, 1, i, true), 0);
+        ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(i), 1, 1, i, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(1); }, 60000))
         << Describe(0) << " / " << Describe(1);
     Peers().Bars(1).Stop();
@@ -242,7 +242,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(LivePeersTest::SetUp());
         ASSERT_EQ(0, m_stream.SetFirstDataTimeOut(3000));
-        ASSERT_NO_FATAL_FAILURE(grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
+        ASSERT_NO_FATAL_FAILURE(
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
         ASSERT_TRUE(live_test::Show(*m_pWnd, 800, 600));
     }
     void TearDown() override
@@ -269,8 +270,8 @@ protected:
 
 TEST_F(LiveGridSilentSource, AStreamWithoutPicturesTimesOutAndIsAskedForAgain)
 {
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(1), 1, 1, 1, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(0), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(1), 1, 1, 1, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(1) == "requset timeout"; }, 60000))
         << m_pWnd->CellTitle(1).toStdString();
     EXPECT_EQ(Cell(1).nFailure, Grid::Failure_TimedOut);
@@ -290,7 +291,7 @@ TEST_F(LiveGridSilentSource, AStreamWithoutPicturesTimesOutAndIsAskedForAgain)
 TEST_F(LiveGrid, AnOfflineDeviceWaitsUntilItIsBack)
 {
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(0), 1, 1, 0, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
     ASSERT_EQ(m_pWnd->CloseVideoOfDevice("DEV1", 0), 0);
     EXPECT_EQ(m_pWnd->CellTitle(0), "Device is offline");
@@ -299,7 +300,7 @@ TEST_F(LiveGrid, AnOfflineDeviceWaitsUntilItIsBack)
     ASSERT_TRUE(m_pWnd->CopyCell(0, info));
     EXPECT_EQ(info.nVideoState, Grid::OpenVideo_None);
     EXPECT_EQ(info.nFailure, Grid::Failure_RequestFailed);
-    EXPECT_EQ(info.strChannelId, Channel(0));
+    EXPECT_EQ(info.strChannelId, WndChannel(0));
     ASSERT_EQ(m_pWnd->ReOpenVideoOfDevice("DEV1"), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
 
@@ -312,8 +313,8 @@ TEST_F(LiveGrid, AnOfflineDeviceWaitsUntilItIsBack)
 TEST_F(LiveGrid, CloseAllForReopenBringsBackTheSameStreams)
 {
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(9), 2, 1, 2, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(0), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(9), 2, 1, 2, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(2); }, 60000));
     ASSERT_EQ(m_pWnd->CloseAllVideo(1), 0);
     EXPECT_TRUE(Peers().WaitOpenStreams(0)) << Peers().OpenStreams();
@@ -340,14 +341,14 @@ TEST_F(LiveGrid, ChannelsWithoutTheViewRightAreNotAsked)
     EXPECT_EQ(m_pWnd->CellTitle(1), "No device right");
     EXPECT_EQ(Requests(), 0);
     EXPECT_EQ(results.count(), 0);
-    EXPECT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 99, true), -7001) << "no such cell";
+    EXPECT_EQ(m_pWnd->OpenVideo(WndChannel(0), 1, 1, 99, true), -7001) << "no such cell";
 }
 
 TEST_F(LiveGrid, DraggingACellOntoAnotherSwapsThemAndBothPlayOn)
 {
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(5), 1, 1, 3, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(0), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(5), 1, 1, 3, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(3); }, 60000));
     QWidget* pSurface0 = m_pWnd->GetWndHwnd(0);
     QWidget* pSurface3 = m_pWnd->GetWndHwnd(3);
@@ -357,16 +358,16 @@ TEST_F(LiveGrid, DraggingACellOntoAnotherSwapsThemAndBothPlayOn)
     emit m_pWnd->SmartWnd()->sgnChangeWndOrder(0, 3);
     Grid::WndInfo info;
     ASSERT_TRUE(m_pWnd->CopyCell(0, info));
-    EXPECT_EQ(info.strChannelId, Channel(0)) << "no swap while a tour runs";
+    EXPECT_EQ(info.strChannelId, WndChannel(0)) << "no swap while a tour runs";
     m_pWnd->SetTourRunning(false);
 
     emit m_pWnd->SmartWnd()->sgnChangeWndOrder(0, 3);
     ASSERT_TRUE(m_pWnd->CopyCell(0, info));
-    EXPECT_EQ(info.strChannelId, Channel(5));
+    EXPECT_EQ(info.strChannelId, WndChannel(5));
     EXPECT_EQ(info.nWndIndex, 0);
     EXPECT_EQ(info.hWnd, pSurface3) << "the surface moved with its cell";
     ASSERT_TRUE(m_pWnd->CopyCell(3, info));
-    EXPECT_EQ(info.strChannelId, Channel(0));
+    EXPECT_EQ(info.strChannelId, WndChannel(0));
     EXPECT_EQ(m_pWnd->GetWndHwnd(3), pSurface0);
     EXPECT_EQ(m_pWnd->SmartWnd()->Cell(0)->geometry(), rect0);
     EXPECT_EQ(m_pWnd->SmartWnd()->GetFocusWnd(), 3);
@@ -471,8 +472,8 @@ TEST_F(LiveGrid, ARealPointerDragOfOneCellOntoAnotherSwapsTheirVideos)
     if (QStandardPaths::findExecutable("xdotool").isEmpty())
         GTEST_SKIP() << "no xdotool to move the pointer";
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(5), 1, 1, 3, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(0), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(5), 1, 1, 3, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(3); }, 60000))
         << Describe(0) << " / " << Describe(3);
     m_pWnd->window()->move(0, 0);
@@ -515,11 +516,11 @@ TEST_F(LiveGrid, ARealPointerDragOfOneCellOntoAnotherSwapsTheirVideos)
 
     Grid::WndInfo info;
     ASSERT_TRUE(m_pWnd->CopyCell(0, info));
-    EXPECT_EQ(info.strChannelId, Channel(5));
+    EXPECT_EQ(info.strChannelId, WndChannel(5));
     EXPECT_EQ(info.nSession, before3.nSession) << "the stream moved, not reopened";
     EXPECT_EQ(info.hWnd, before3.hWnd);
     ASSERT_TRUE(m_pWnd->CopyCell(3, info));
-    EXPECT_EQ(info.strChannelId, Channel(0));
+    EXPECT_EQ(info.strChannelId, WndChannel(0));
     EXPECT_EQ(info.nSession, before0.nSession);
     EXPECT_EQ(info.hWnd, before0.hWnd);
     EXPECT_EQ(m_pWnd->SmartWnd()->GetFocusWnd(), 3);
@@ -534,7 +535,7 @@ TEST_F(LiveGrid, ARealPointerDragOfOneCellOntoAnotherSwapsTheirVideos)
 TEST_F(LiveGrid, WheelZoomDrawsTheRegionUnderTheCursor)
 {
     ASSERT_EQ(m_pWnd->SetSplitNum(1), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(0), 1, 1, 0, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
     QWidget* pSurface = m_pWnd->GetWndHwnd(0);
     ASSERT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(0)); }));
@@ -568,8 +569,7 @@ TEST_F(LiveGrid, WheelZoomDrawsTheRegionUnderTheCursor)
     };
     EXPECT_TRUE(live_test::WaitFor(blueDrawn)) << "left " << info.rcLeft << " right " << info.rcRight;
     ASSERT_EQ(pZoom->ResetZoom(pSurface), 0);
-    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(0)); }))
-        << "whole picture again";
+    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::ShowsBars(Grab(0)); })) << "whole picture again";
 }
 
 TEST_F(LiveGrid, SnapshotWritesAJpegOfTheStreamSize)
@@ -580,7 +580,7 @@ TEST_F(LiveGrid, SnapshotWritesAJpegOfTheStreamSize)
     ASSERT_EQ(m_pWnd->SetSnapPicture(&snap), 0);
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
     EXPECT_EQ(m_pWnd->CapturePicture(0), -1) << "nothing plays";
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(3), 1, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(3), 1, 1, 0, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
     ASSERT_EQ(m_pWnd->CapturePicture(0), 0);
     const QString strFile = snap.LastFile();
@@ -597,9 +597,9 @@ TEST_F(LiveGrid, SnapshotWritesAJpegOfTheStreamSize)
 TEST_F(LiveGrid, StreamInformationAndPlayingChannels)
 {
     ASSERT_EQ(m_pWnd->SetSplitNum(4), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 2, 1, 0, true), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(0), 1, 1, 1, true), 0);
-    ASSERT_EQ(m_pWnd->OpenVideo(Channel(1), 1, 1, 2, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(0), 2, 1, 0, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(0), 1, 1, 1, true), 0);
+    ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(1), 1, 1, 2, true), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0) && Playing(1) && Playing(2); }, 60000));
     ASSERT_TRUE(live_test::WaitFor([&] { return !m_pWnd->CellInfoText(0).isEmpty(); }));
     const QString strInfo = m_pWnd->CellInfoText(0);

@@ -22,7 +22,7 @@ namespace {
 using GXM::QRealMonitorWnd;
 namespace Grid = GXM::Grid;
 
-const char* kOrg =
+const char* kTaskSaveOrg =
     R"(<Organization><Department coding="001"><Device id="DEV1"/></Department><Devices>
   <Device id="DEV1" name="dev1" status="1" type="1"><UnitNodes type="1">
     <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="1"/>
@@ -46,7 +46,7 @@ TEST(LiveGridTask, TheLayoutIsSavedAsATaskFile)
     QTemporaryDir data;
     qputenv("KVA_DATA_DIR", data.path().toUtf8());
     RWSdk::RWSDKEntityImpl entity{1};
-    ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(&entity, kOrg));
+    ASSERT_NO_FATAL_FAILURE(gui_test::LoadOrganisation(&entity, kTaskSaveOrg));
     GXM::CDeviceInfoOper info;
     ASSERT_NO_FATAL_FAILURE(gui_test::AnswerGroups(info, &entity));
     GXM::CLoginOperation login;
