@@ -17,6 +17,7 @@
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
@@ -36,11 +37,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSlider>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -172,8 +173,9 @@ TEST_F(InstantBar, OnlyTheRecordedPartCanBePlayedBack)
     ASSERT_EQ(scale.width(), 360);
     const QColor left = scale.pixelColor(x0 - 15, 14);
     const QColor right = scale.pixelColor(x0 + 12, 14);
-    EXPECT_EQ(left, QColor(Qt::gray));
-    EXPECT_NE(right, QColor(Qt::gray)) << "the available part shows the progress picture";
+    const QColor ground = GXM::QSkinPalette::Color(GXM::QSkinPalette::Panel);
+    EXPECT_EQ(left, ground);
+    EXPECT_NE(right, ground) << "the available part shows the progress picture";
     QDir().mkpath(KVA_ARTEFACT_DIR);
     m_bar.grab().save(QString(KVA_ARTEFACT_DIR) + "/instant-bar.png");
 
@@ -254,7 +256,8 @@ protected:
         ASSERT_EQ(0, m_ptz.Init(pEntity));
         m_ptz.SetDeviceInfoComponent(&m_info);
 
-        ASSERT_NO_FATAL_FAILURE(grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
+        ASSERT_NO_FATAL_FAILURE(
+            grid_test::MakeGrid(m_pWnd, m_dir.path(), 4, 4, &m_stream, m_render, &m_info));
         ASSERT_EQ(m_pWnd->SetPtzComponent(&m_ptz), 0);
         ASSERT_TRUE(live_test::Show(*m_pWnd, 640, 480));
         m_pNotices = std::make_unique<QSignalSpy>(m_pWnd.get(), &QRealMonitorWnd::sgnshowNotify);
@@ -341,8 +344,8 @@ TEST_F(CellControls, InstantPlaybackPlaysTheRecentPastInTheCell)
     ASSERT_NE(pLive, nullptr);
     const int nLiveFrames = pLive->FrameCount();
     ASSERT_TRUE(live_test::WaitFor([&] {
-        return start.secsTo(QDateTime::currentDateTime()) >= 6 && m_render.TimeRecordSpan(Cell(0).nPort) >= 5 &&
-               pLive->FrameCount() >= nLiveFrames + 75;
+        return start.secsTo(QDateTime::currentDateTime()) >= 6 &&
+               m_render.TimeRecordSpan(Cell(0).nPort) >= 5 && pLive->FrameCount() >= nLiveFrames + 75;
     }));
     Hover(0);
     m_pWnd->OnInstantPlayback(50);
@@ -395,7 +398,8 @@ TEST_F(CellControls, ClosingACellEndsItsInstantPlayback)
         std::function<void(QRealMonitorWnd&, live_test::LivePeers&)> close;
         bool bStopsServer;
     } ways[] = {
-        {"close the cell", [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseVideoByWnd(0); }, false},
+        {"close the cell", [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseVideoByWnd(0); },
+         false},
         {"close all", [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseAllVideo(0); }, false},
         {"close for reopening", [](QRealMonitorWnd& wnd, live_test::LivePeers&) { wnd.CloseAllVideo(1); },
          false},
@@ -460,7 +464,8 @@ TEST_F(CellControls, StreamExchange)
     EXPECT_NE(Cell(0).nSession, nSession);
     EXPECT_EQ(Cell(0).nStreamType, 2);
     EXPECT_EQ(Cell(0).nPrevStreamType, 1);
-    EXPECT_TRUE(live_test::WaitFor([&] { return Peers().StreamTypes().back() == 2; })) << "the assist stream is asked";
+    EXPECT_TRUE(live_test::WaitFor([&] { return Peers().StreamTypes().back() == 2; }))
+        << "the assist stream is asked";
     ASSERT_TRUE(live_test::WaitFor([&] { return Notices().contains("Exchange Assist Stream Succeed"); }));
     GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(0);
     const int nFrames = pSurface->FrameCount();

@@ -7,6 +7,7 @@
 #include "SkinLook.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/modules/liveview/QInstantPlaybackBar.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorMenu.h"
@@ -14,6 +15,7 @@
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -278,6 +280,60 @@ TEST(SkinLook, SplitTipPicturesTheLayoutUnderThePointer)
     EXPECT_GT(nOne, 40) << "one window's frame; see skin-split-tip-1.png";
     EXPECT_GT(nMany, 2 * nOne) << "sixty-four windows draw many more lines; see skin-split-tip-64.png";
     EXPECT_TRUE(Near(one.pixelColor(one.width() / 2, one.height() / 2), Role(QSkinPalette::Window)));
+}
+
+TEST(SkinLook, InstantPlaybackButtonsDrawTheirIconsByState)
+{
+    SkinnedProgram program;
+    ASSERT_TRUE(program.HasSheet());
+    GXM::QInstantPlaybackBar bar;
+    bar.SetBeginTime(QDateTime::currentDateTime().addSecs(-10));
+    bar.BeginPlayback();
+    bar.SetButtonState(false, true, true, 10);
+    ASSERT_TRUE(live_test::Show(bar, 420, 20));
+    bar.Redraw(true);
+    const QImage shot = Save(bar.grab().toImage(), "skin-instant-bar");
+    const char* pszSee = "see skin-instant-bar.png";
+    const struct {
+        const char* pszName;
+        QAbstractButton* pButton;
+    } rows[] = {{"pause", bar.PauseButton()},
+                {"slow", bar.SlowButton()},
+                {"fast", bar.FastButton()},
+                {"stop", bar.StopButton()}};
+    std::vector<int> lightest;
+    for (const auto& row : rows) {
+        ASSERT_TRUE(row.pButton->isEnabled()) << row.pszName;
+        const QRect rect = Where(row.pButton, &bar);
+        const QColor ground = Role(QSkinPalette::Window);
+        EXPECT_GE(CountUnlike(shot, rect, ground), 10) << row.pszName << " draws its icon; " << pszSee;
+        lightest.push_back(qGray(Lightest(shot, rect).rgb()));
+        EXPECT_GT(lightest.back(), qGray(ground.rgb()) + 60) << row.pszName << " reads; " << pszSee;
+        skin_test::ExpectIconTints(row.pButton, row.pszName, QSize(16, 16));
+    }
+    EXPECT_EQ(AccentPixels(shot, Where(bar.PauseButton(), &bar)), 0) << "playing: the pause picture, not lit";
+
+    // Paused: the box is checked and shows the picture that resumes, in the accent.
+    bar.SetButtonState(true, true, true, 10);
+    const QImage paused = Save(bar.grab().toImage(), "skin-instant-bar-paused");
+    const QRect pause = Where(bar.PauseButton(), &bar);
+    EXPECT_GE(AccentPixels(paused, pause), 8) << "see skin-instant-bar-paused.png";
+    EXPECT_NE(paused.copy(pause), shot.copy(pause)) << "play is not the pause picture";
+
+    // Back to live: stop, slow and fast are disabled and dimmer, pause stays.
+    bar.EndPlayback();
+    const QImage ended = Save(bar.grab().toImage(), "skin-instant-bar-live");
+    for (size_t i = 0; i < 4; ++i) {
+        const int nLightest = qGray(Lightest(ended, Where(rows[i].pButton, &bar)).rgb());
+        if (rows[i].pButton == bar.PauseButton()) {
+            EXPECT_EQ(nLightest, lightest[i]) << "pause stays enabled and unchecked";
+            continue;
+        }
+        EXPECT_LT(nLightest + 20, lightest[i])
+            << rows[i].pszName << " disabled is dimmer; see skin-instant-bar-live.png";
+        EXPECT_GT(nLightest, qGray(Role(QSkinPalette::Window).rgb()) + 15)
+            << rows[i].pszName << " still shows";
+    }
 }
 
 }  // namespace
