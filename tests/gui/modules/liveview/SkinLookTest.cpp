@@ -8,6 +8,7 @@
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QSkinPalette.h"
 #include "gui/modules/liveview/QInstantPlaybackBar.h"
+#include "gui/modules/liveview/QLinkVideoWnd.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorMenu.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -333,6 +335,64 @@ TEST(SkinLook, InstantPlaybackButtonsDrawTheirIconsByState)
             << rows[i].pszName << " disabled is dimmer; see skin-instant-bar-live.png";
         EXPECT_GT(nLightest, qGray(Role(QSkinPalette::Window).rgb()) + 15)
             << rows[i].pszName << " still shows";
+    }
+}
+
+TEST(SkinLook, LinkVideoWindowTakesItsColoursFromThePalette)
+{
+    SkinnedProgram program;
+    ASSERT_TRUE(program.HasSheet());
+    // A module sheet that names palette colours, as every shipped sheet does.
+    {
+        QFile sheet("skin/theme/QCommonCtrl/QLinkVideoWnd.qss");
+        ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+        sheet.write("QLabel#m_labelChannel { background-color: @accent; }");
+    }
+    GXM::QLinkVideoWnd wnd(nullptr, 1);
+    EXPECT_FALSE(wnd.styleSheet().contains('@')) << wnd.styleSheet().toStdString();
+    wnd.PtzPanel()->show();
+    ASSERT_TRUE(live_test::Show(wnd, 700, 544));
+    auto* pChannel = wnd.findChild<QLabel*>("m_labelChannel");
+    ASSERT_NE(pChannel, nullptr);
+    // The step tip as the slider shows it over itself while it moves a camera.
+    QLabel* pTip = wnd.StepTip();
+    pTip->resize(16, 16);
+    pTip->move(wnd.PtzPanel()->mapTo(&wnd, wnd.StepSlider()->pos()) + QPoint(40, -5));
+    pTip->setText("6");
+    pTip->show();
+    pTip->raise();
+    const QImage shot = Save(wnd.grab().toImage(), "skin-link-video");
+    const char* pszSee = "see skin-link-video.png";
+
+    const QRect channel = Where(pChannel, &wnd);
+    EXPECT_TRUE(Near(shot.pixelColor(channel.right() - 2, channel.center().y()), Role(QSkinPalette::Accent)))
+        << "the module sheet's colour: " << Name(shot.pixelColor(channel.right() - 2, channel.center().y()))
+        << "; " << pszSee;
+
+    // The PTZ frame in the border colour, not a light line.
+    const QRect ptz = Where(wnd.PtzPanel(), &wnd);
+    const QColor frame = shot.pixelColor(ptz.center().x(), ptz.top());
+    EXPECT_TRUE(Near(frame, Role(QSkinPalette::Border), 8)) << "PTZ frame " << Name(frame) << "; " << pszSee;
+
+    const QRect tip = Where(wnd.StepTip(), &wnd);
+    const QColor tipGround = shot.pixelColor(tip.left(), tip.top());
+    EXPECT_TRUE(Near(tipGround, Role(QSkinPalette::Panel), 8))
+        << "step tip " << Name(tipGround) << "; " << pszSee;
+    EXPECT_GT(qGray(Lightest(shot, tip).rgb()), qGray(tipGround.rgb()) + 100) << "its number reads";
+
+    for (const char* pszName :
+         {"m_pBtnUp", "m_pBtnDown", "m_pBtnLeft", "m_pBtnRight", "m_pBtnZoomIn", "m_pBtnZoomOut",
+          "m_pBtnFocusIn", "m_pBtnFocusOut", "m_pBtnApertureIn", "m_pBtnApertureOut"}) {
+        auto* pButton = wnd.findChild<QPushButton*>(pszName);
+        ASSERT_NE(pButton, nullptr) << pszName;
+        const QRect rect = Where(pButton, &wnd);
+        const QColor ground = shot.pixelColor(rect.left() + 1, rect.top() + 1);
+        EXPECT_LE(qGray(ground.rgb()), qGray(Role(QSkinPalette::Hover).rgb()) + 8)
+            << pszName << ": " << Name(ground);
+        EXPECT_GE(CountUnlike(shot, rect, ground), 10) << pszName << " draws its icon; " << pszSee;
+        EXPECT_GT(qGray(Lightest(shot, rect).rgb()), qGray(ground.rgb()) + 60)
+            << pszName << " reads; " << pszSee;
+        skin_test::ExpectIconTints(pButton, pszName, pButton->iconSize());
     }
 }
 
