@@ -1,6 +1,7 @@
 #include "gui/common/QCommonCtrl/QBtnMgr.h"
 
 #include "gui/common/QAppPaths.h"
+#include "gui/common/QSkinPalette.h"
 
 #include "wbl/doc/pugi.h"
 
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 
 namespace GXM {
 
@@ -126,6 +128,18 @@ int QBtnMgr::SetSpacing(int nSpacing)
     m_nSpacing = nSpacing;
     AdjustBtnPos();
     return 0;
+}
+
+void QBtnMgr::paintEvent(QPaintEvent*)
+{
+    // The bar lies over live pictures, bright ones too: a translucent dark band
+    // keeps its title and icons readable. A colour set by the owner is its own ground.
+    if (autoFillBackground())
+        return;
+    QColor band = QSkinPalette::Color(QSkinPalette::Window);
+    band.setAlpha(180);
+    QPainter painter(this);
+    painter.fillRect(rect(), band);
 }
 
 void QBtnMgr::resizeEvent(QResizeEvent* pEvent)

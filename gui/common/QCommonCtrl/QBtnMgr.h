@@ -47,6 +47,7 @@ signals:
     void OnBtnClicked(int nIndex);
 
 protected:
+    void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void AdjustBtnPos();
 

@@ -2,6 +2,7 @@
 
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QSkinPalette.h"
 
 #include "wbl/log/DPrintLog.h"
 
@@ -20,6 +21,15 @@ const QNoDstDateTime kEpoch()
     return QNoDstDateTime(QDate(1970, 1, 1), QTime(0, 0, 0));
 }
 const QColor kGridLine(216, 216, 216);
+// The hour labels and their ticks read on the dark scale; the finer ticks stay quieter.
+QColor LabelColor()
+{
+    return QSkinPalette::Color(QSkinPalette::SecondaryText);
+}
+QColor TickColor()
+{
+    return QSkinPalette::Color(QSkinPalette::DisabledText);
+}
 }  // namespace
 
 QPlaybackProgressBar::QPlaybackProgressBar(QWidget* pParent) : QWidget(pParent)
@@ -329,8 +339,8 @@ void QPlaybackProgressBar::DrawScale()
         painter.setPen(kGridLine);
         painter.setBrush(kGridLine);
     } else {
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::black);
+        painter.setPen(TickColor());
+        painter.setBrush(TickColor());
     }
     while (a <= TL) {
         DrawTick(TL, c, true);
@@ -366,13 +376,13 @@ void QPlaybackProgressBar::DrawTick(int T, int c, bool bLeft)
                 bx = x - 11;
                 nBoxWidth = bx + 6;
             }
-            painter.setPen(Qt::black);
+            painter.setPen(LabelColor());
             painter.drawText(QRectF(bx, 0, nBoxWidth, 12), strLabel, QTextOption());
             m_vecLabels.push_back({x, strLabel.toInt()});
             painter.drawLine(x, Y0 - 5, x, Y0);
             painter.setPen(kGridLine);
             painter.drawLine(x, Y0 + 1, x, Y0 + H);
-            painter.setPen(Qt::black);
+            painter.setPen(TickColor());
         } else if ((T - 1800) % 3600 == 0) {
             painter.drawLine(x, Y0 - 3, x, Y0);
         } else {
@@ -385,7 +395,7 @@ void QPlaybackProgressBar::DrawTick(int T, int c, bool bLeft)
         nTextX = x;
     else if (!bLeft && x - L + 11 >= W)
         nTextX = x - 11;
-    painter.setPen(Qt::black);
+    painter.setPen(LabelColor());
     painter.drawText(QPoint(nTextX, m_nLayout == 0 ? H - 2 : H + 10), strLabel);
     m_vecLabels.push_back({x, strLabel.toInt()});
     painter.setPen(kGridLine);

@@ -6,25 +6,88 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QVariant>
 
 #include <algorithm>
 
+// The bar's icons live in the library's resources, which a static library registers itself.
+static void InitInstantBarResources()
+{
+    Q_INIT_RESOURCE(liveview);
+}
+
 namespace GXM {
+
+namespace {
+
+const QSize kInstantIconSize(16, 16);
+const char kInstantIconProperty[] = "instantIcon";
+const char kInstantHoverIconProperty[] = "instantHoverIcon";
+const char kInstantCheckedIconProperty[] = "instantCheckedIcon";
+
+QPixmap InstantPixmap(const char* pszName, QSkinPalette::Tint tint)
+{
+    return QSkinPalette::TintedSvg(QString(":/liveview/icons/%1.svg").arg(pszName), kInstantIconSize,
+                                   QSkinPalette::TintColor(tint));
+}
+
+// A hovered button's normal picture is the hover tint.
+QIcon InstantIcon(const char* pszName, bool bHover)
+{
+    QIcon icon;
+    icon.addPixmap(InstantPixmap(pszName, bHover ? QSkinPalette::TintHover : QSkinPalette::TintNormal));
+    icon.addPixmap(InstantPixmap(pszName, QSkinPalette::TintHover), QIcon::Active);
+    icon.addPixmap(InstantPixmap(pszName, QSkinPalette::TintDisabled), QIcon::Disabled);
+    return icon;
+}
+
+// Check boxes draw only their icon's unchecked pictures, so the pause box shows
+// an icon of its own while checked: the checked picture in the accent.
+void ShowInstantIcon(QAbstractButton* pButton, bool bHover)
+{
+    const bool bChecked = pButton->isCheckable() && pButton->isChecked();
+    const QVariant icon = pButton->property(bChecked ? kInstantCheckedIconProperty
+                                            : bHover ? kInstantHoverIconProperty
+                                                     : kInstantIconProperty);
+    if (icon.isValid())
+        pButton->setIcon(icon.value<QIcon>());
+}
+
+void SetInstantIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn = nullptr)
+{
+    pButton->setIconSize(kInstantIconSize);
+    pButton->setProperty(kInstantIconProperty, InstantIcon(pszOff, false));
+    pButton->setProperty(kInstantHoverIconProperty, InstantIcon(pszOff, true));
+    if (pszOn != nullptr) {
+        QIcon checked;
+        checked.addPixmap(InstantPixmap(pszOn, QSkinPalette::TintActive));
+        checked.addPixmap(InstantPixmap(pszOn, QSkinPalette::TintDisabled), QIcon::Disabled);
+        pButton->setProperty(kInstantCheckedIconProperty, checked);
+        QObject::connect(pButton, &QAbstractButton::toggled, pButton,
+                         [pButton] { ShowInstantIcon(pButton, pButton->underMouse()); });
+    }
+    ShowInstantIcon(pButton, false);
+}
+
+}  // namespace
 
 QInstantPlaybackBar::QInstantPlaybackBar(QWidget* pParent)
     : QWidget(pParent), m_progress(13, 13), m_scale(200, 20, QImage::Format_RGB32)
 {
+    InitInstantBarResources();
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Without a skin the available part is drawn in the accent colour.
     m_progress.fill(QSkinPalette::TintColor(QSkinPalette::TintActive));
     QPixmap skin(QDir::currentPath() + "/skin/theme/QPlayerWnd/progress.png");
     if (!skin.isNull())
         m_progress = skin;
-    m_scale.fill(Qt::gray);
+    m_scale.fill(QSkinPalette::Color(QSkinPalette::Panel));
 
     m_pButton = new QPushButton(this);
     m_pButton->setObjectName("m_pButton");
@@ -41,9 +104,20 @@ QInstantPlaybackBar::QInstantPlaybackBar(QWidget* pParent)
     m_pBtnSlow->setObjectName("m_pBtnSlow");
     m_pBtnSlow->setEnabled(false);
     m_pBtnSlow->setToolTip(tr("slow"));
+    SetInstantIcon(m_pButton, "playback-stop");
+    // Checked while paused: the picture that resumes, in the accent; unchecked the one that pauses.
+    SetInstantIcon(m_pBtnPause, "playback-pause", "playback-play");
+    SetInstantIcon(m_pBtnFast, "playback-faster");
+    SetInstantIcon(m_pBtnSlow, "playback-slower");
+    // Without a skin the pause box is its icon alone; the skin's sheet styles it further.
+    m_pBtnPause->setStyleSheet(
+        "QCheckBox::indicator { width: 0px; height: 0px; } QCheckBox { spacing: 0px; }");
     for (QAbstractButton* pButton :
-         std::initializer_list<QAbstractButton*>{m_pButton, m_pBtnPause, m_pBtnFast, m_pBtnSlow})
+         std::initializer_list<QAbstractButton*>{m_pButton, m_pBtnPause, m_pBtnFast, m_pBtnSlow}) {
         pButton->setFocusPolicy(Qt::NoFocus);
+        // Buttons draw their hover picture only when told the pointer is there.
+        pButton->installEventFilter(this);
+    }
 
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(1000);
@@ -160,14 +234,17 @@ void QInstantPlaybackBar::Redraw(bool bForce)
     if (w - 20 < 1 || h < 1)
         return;
     m_scale = QImage(w - 20, h, QImage::Format_RGB32);
-    m_scale.fill(Qt::gray);
+    // The scale lies under the buttons too: a dark ground their icons read on, ticks and labels in the text
+    // colour.
+    m_scale.fill(QSkinPalette::Color(QSkinPalette::Panel));
     if (W < 1)
         return;
     QPainter painter(&m_scale);
     const int x0 = AvailableLeft();
     painter.drawPixmap(QRect(x0, h / 2 + 1, W - x0, h / 2 - 1), m_progress);
-    painter.setPen(Qt::black);
-    painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+    const QColor ink = QSkinPalette::Color(QSkinPalette::SecondaryText);
+    painter.setPen(ink);
+    painter.setBrush(QBrush(ink, Qt::SolidPattern));
     for (int i = 0; i < m_nLength; ++i) {
         const int x = i * W / m_nLength;
         painter.drawLine(x, i % 5 == 0 ? h / 2 : 2 * h / 3, x, h);
@@ -197,6 +274,15 @@ void QInstantPlaybackBar::OnPauseBtnStateChanged(int nState)
     m_pBtnPause->setToolTip(nState == Qt::Checked ? tr("pause") : tr("play"));
 }
 
+bool QInstantPlaybackBar::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::Enter || pEvent->type() == QEvent::Leave) {
+        if (auto* pButton = qobject_cast<QAbstractButton*>(pWatched))
+            ShowInstantIcon(pButton, pEvent->type() == QEvent::Enter);
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
 void QInstantPlaybackBar::PlaceButtons()
 {
     const int w = width();
@@ -217,7 +303,7 @@ void QInstantPlaybackBar::resizeEvent(QResizeEvent* pEvent)
 void QInstantPlaybackBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0x1e, 0x1f, 0x22));
+    painter.fillRect(rect(), QSkinPalette::Color(QSkinPalette::Window));
     painter.drawImage(0, 0, m_scale);
     const int W = ScaleWidth();
     if (m_nState == 1 && W >= 1) {

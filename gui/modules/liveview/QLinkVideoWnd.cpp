@@ -5,18 +5,21 @@
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRecordAccessComponent.h"
 #include "client/media/ITalkStreamComponent.h"
+#include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 
-#include <QFile>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,18 +29,52 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include <cmath>
 #include <cstdlib>
+
+// The PTZ buttons' icons live in the PTZ library's resources, which a static library registers itself.
+static void InitLinkPtzResources()
+{
+    Q_INIT_RESOURCE(ptz);
+}
 
 namespace GXM {
 
 namespace {
 const int kSplits[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 64};
+
+const char kLinkIconProperty[] = "linkPtzIcon";
+const char kLinkHoverIconProperty[] = "linkPtzHoverIcon";
+
+// The PTZ buttons are their line icons alone, flat until hovered, framed in the accent while held.
+const char kLinkPtzStyle[] =
+    "#m_ptzCtrl { border: 1px solid @border; border-radius: 6px; }"
+    "#m_ptzCtrl QPushButton { background: transparent; border: 1px solid transparent; border-radius: 3px;"
+    " padding: 0px; }"
+    "#m_ptzCtrl QPushButton:hover { background-color: @hover; }"
+    "#m_ptzCtrl QPushButton:pressed { background-color: @hover; border-color: @accent; }"
+    "#m_ptzCtrl QPushButton:disabled { background: transparent; border-color: transparent; }";
+
+// A hovered button's normal picture is the hover tint.
+QIcon LinkPtzIcon(const char* pszName, const QSize& size, bool bHover)
+{
+    const QString strPath = QString(":/ptz/icons/%1.svg").arg(pszName);
+    const auto picture = [&](QSkinPalette::Tint tint) {
+        return QSkinPalette::TintedSvg(strPath, size, QSkinPalette::TintColor(tint));
+    };
+    QIcon icon;
+    icon.addPixmap(picture(bHover ? QSkinPalette::TintHover : QSkinPalette::TintNormal), QIcon::Normal);
+    icon.addPixmap(picture(QSkinPalette::TintHover), QIcon::Active);
+    icon.addPixmap(picture(QSkinPalette::TintDisabled), QIcon::Disabled);
+    return icon;
 }
+}  // namespace
 
 QLinkVideoWnd::QLinkVideoWnd(QWidget* pParent, qint64 nCloseId) : QBmpDialog(pParent), m_nCloseId(nCloseId)
 {
+    InitLinkPtzResources();
     setWindowFlags(windowFlags() | Qt::Dialog);
     setAttribute(Qt::WA_OpaquePaintEvent);
     BuildForm();
@@ -68,10 +105,14 @@ QLinkVideoWnd::QLinkVideoWnd(QWidget* pParent, qint64 nCloseId) : QBmpDialog(pPa
     m_pStepTip = new QLabel(this);
     m_pStepTip->setAlignment(Qt::AlignCenter);
     m_pStepTip->setAutoFillBackground(true);
+    // A tip of the dark palette: the panel ground, the text colour. Its own sheet, as
+    // the common one leaves labels without a ground.
     QPalette tipPalette = m_pStepTip->palette();
-    tipPalette.setColor(QPalette::Window, Qt::white);
-    tipPalette.setColor(QPalette::WindowText, Qt::black);
+    tipPalette.setColor(QPalette::Window, QSkinPalette::Color(QSkinPalette::Panel));
+    tipPalette.setColor(QPalette::WindowText, QSkinPalette::Color(QSkinPalette::Text));
     m_pStepTip->setPalette(tipPalette);
+    m_pStepTip->setStyleSheet(
+        QSkinPalette::Fill(QStringLiteral("QLabel { background-color: @panel; color: @text; }")));
     m_pStepTip->resize(0, 0);
     m_pStepTip->hide();
 
@@ -108,9 +149,7 @@ QLinkVideoWnd::QLinkVideoWnd(QWidget* pParent, qint64 nCloseId) : QBmpDialog(pPa
     m_tableViewChannel->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     setObjectName("QLinkVideoWnd");
-    QFile qss("skin/theme/QCommonCtrl/" + objectName() + ".qss");
-    if (qss.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(qss.readAll()));
+    LoadModuleStyleSheet(this, "QCommonCtrl", objectName());
 }
 
 QLinkVideoWnd::~QLinkVideoWnd()
@@ -118,7 +157,8 @@ QLinkVideoWnd::~QLinkVideoWnd()
     CloseAll();
 }
 
-QPushButton* QLinkVideoWnd::MakePtzButton(const char* pszName, const QString& strTip, int nSize)
+QPushButton* QLinkVideoWnd::MakePtzButton(const char* pszName, const QString& strTip, int nSize,
+                                          const char* pszIcon)
 {
     auto* pBtn = new QPushButton(m_ptzCtrl);
     pBtn->setObjectName(pszName);
@@ -127,7 +167,28 @@ QPushButton* QLinkVideoWnd::MakePtzButton(const char* pszName, const QString& st
         pBtn->setFixedSize(20, 18);
     else
         pBtn->setFixedSize(nSize, nSize);
+    const QSize iconSize = nSize == 20 ? QSize(16, 16) : QSize(18, 18);
+    const QIcon icon = LinkPtzIcon(pszIcon, iconSize, false);
+    pBtn->setIcon(icon);
+    pBtn->setIconSize(iconSize);
+    pBtn->setProperty(kLinkIconProperty, icon);
+    pBtn->setProperty(kLinkHoverIconProperty, LinkPtzIcon(pszIcon, iconSize, true));
+    // Buttons draw their hover picture only when told the pointer is there.
+    pBtn->installEventFilter(this);
     return pBtn;
+}
+
+void QLinkVideoWnd::ShowPtzHoverIcon(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() != QEvent::Enter && pEvent->type() != QEvent::Leave)
+        return;
+    auto* pButton = qobject_cast<QPushButton*>(pWatched);
+    const QVariant icon =
+        pButton != nullptr
+            ? pButton->property(pEvent->type() == QEvent::Enter ? kLinkHoverIconProperty : kLinkIconProperty)
+            : QVariant();
+    if (icon.isValid())
+        pButton->setIcon(icon.value<QIcon>());
 }
 
 void QLinkVideoWnd::BuildForm()
@@ -181,16 +242,16 @@ void QLinkVideoWnd::BuildForm()
     m_ptzCtrl = new QWidget(pRight);
     m_ptzCtrl->setObjectName("m_ptzCtrl");
     auto* pPtz = new QGridLayout(m_ptzCtrl);
-    m_pBtnUp = MakePtzButton("m_pBtnUp", tr("Up"), 20);
-    m_pBtnDown = MakePtzButton("m_pBtnDown", tr("Down"), 20);
-    m_pBtnLeft = MakePtzButton("m_pBtnLeft", tr("Left"), 20);
-    m_pBtnRight = MakePtzButton("m_pBtnRight", tr("Right"), 20);
-    m_pBtnZoomIn = MakePtzButton("m_pBtnZoomIn", tr("ZoomIn"), 24);
-    m_pBtnZoomOut = MakePtzButton("m_pBtnZoomOut", tr("ZoomOut"), 24);
-    m_pBtnFocusIn = MakePtzButton("m_pBtnFocusIn", tr("FoucusIn"), 24);
-    m_pBtnFocusOut = MakePtzButton("m_pBtnFocusOut", tr("FocusOut"), 24);
-    m_pBtnApertureIn = MakePtzButton("m_pBtnApertureIn", tr("ApertureIn"), 24);
-    m_pBtnApertureOut = MakePtzButton("m_pBtnApertureOut", tr("ApertureOut"), 24);
+    m_pBtnUp = MakePtzButton("m_pBtnUp", tr("Up"), 20, "ptz-up");
+    m_pBtnDown = MakePtzButton("m_pBtnDown", tr("Down"), 20, "ptz-down");
+    m_pBtnLeft = MakePtzButton("m_pBtnLeft", tr("Left"), 20, "ptz-left");
+    m_pBtnRight = MakePtzButton("m_pBtnRight", tr("Right"), 20, "ptz-right");
+    m_pBtnZoomIn = MakePtzButton("m_pBtnZoomIn", tr("ZoomIn"), 24, "zoom-in");
+    m_pBtnZoomOut = MakePtzButton("m_pBtnZoomOut", tr("ZoomOut"), 24, "zoom-out");
+    m_pBtnFocusIn = MakePtzButton("m_pBtnFocusIn", tr("FoucusIn"), 24, "focus-in");
+    m_pBtnFocusOut = MakePtzButton("m_pBtnFocusOut", tr("FocusOut"), 24, "focus-out");
+    m_pBtnApertureIn = MakePtzButton("m_pBtnApertureIn", tr("ApertureIn"), 24, "iris-open");
+    m_pBtnApertureOut = MakePtzButton("m_pBtnApertureOut", tr("ApertureOut"), 24, "iris-close");
     pPtz->addWidget(m_pBtnUp, 0, 1);
     pPtz->addWidget(m_pBtnLeft, 1, 0);
     pPtz->addWidget(m_pBtnRight, 1, 2);
@@ -210,7 +271,7 @@ void QLinkVideoWnd::BuildForm()
     pPtz->addWidget(m_pLabelStep, 3, 0, 1, 2);
     pPtz->addWidget(m_pSliderStep, 3, 2, 1, 3);
     pColumn->addWidget(m_ptzCtrl);
-    m_ptzCtrl->setStyleSheet("#m_ptzCtrl { border: 1px solid #B3BBC8; border-radius: 6px; }");
+    m_ptzCtrl->setStyleSheet(QSkinPalette::Fill(QLatin1String(kLinkPtzStyle)));
     pBody->addWidget(pRight);
     pMain->addLayout(pBody, 1);
 }

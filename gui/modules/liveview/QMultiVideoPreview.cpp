@@ -86,6 +86,8 @@ void QMultiVideoPreview::ShowForDevice(const QString& strDeviceId, int nChannels
     OnSpliteNumSelChanged(0);
     show();
     raise();
+    // Not modal, so no one hands it the keyboard: Esc and Enter reach it only once it is active.
+    activateWindow();
 }
 
 void QMultiVideoPreview::FillChannels(int nSplit)

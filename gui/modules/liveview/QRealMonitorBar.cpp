@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -117,6 +118,28 @@ QPixmap DrawSplitTip(int nCount)
     return pixmap;
 }
 
+// The tour list's item pictures: a skin's own, else our line icons, lighter on the highlighted item.
+QIcon* TourIcon(const char* pszSkinFile, const char* pszName)
+{
+    const QString strSkin = QString("./skin/theme/QRealMonitorCtrl/%1").arg(pszSkinFile);
+    if (QFileInfo::exists(strSkin))
+        return new QIcon(strSkin);
+    const QString strPath = QString(":/liveview/icons/%1.svg").arg(pszName);
+    const QSize size(16, 16);
+    auto* pIcon = new QIcon;
+    pIcon->addPixmap(
+        QSkinPalette::TintedSvg(strPath, size, QSkinPalette::TintColor(QSkinPalette::TintNormal)),
+        QIcon::Normal);
+    pIcon->addPixmap(QSkinPalette::TintedSvg(strPath, size, QSkinPalette::TintColor(QSkinPalette::TintHover)),
+                     QIcon::Selected);
+    pIcon->addPixmap(QSkinPalette::TintedSvg(strPath, size, QSkinPalette::TintColor(QSkinPalette::TintHover)),
+                     QIcon::Active);
+    pIcon->addPixmap(
+        QSkinPalette::TintedSvg(strPath, size, QSkinPalette::TintColor(QSkinPalette::TintDisabled)),
+        QIcon::Disabled);
+    return pIcon;
+}
+
 QString PlanMissingText(const QString& strName)
 {
     return QString("%1 %2 %3")
@@ -163,8 +186,8 @@ QRealMonitorBar::QRealMonitorBar(QWidget* pParent) : QWidget(pParent)
         }
     }
     if (g_pTaskIcon == nullptr) {
-        g_pTaskIcon = new QIcon("./skin/theme/QRealMonitorCtrl/InfoTask.png");
-        g_pPlanIcon = new QIcon("./skin/theme/QRealMonitorCtrl/InfoProj.png");
+        g_pTaskIcon = TourIcon("InfoTask.png", "tour-task");
+        g_pPlanIcon = TourIcon("InfoProj.png", "tour-plan");
     }
     connect(m_pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QRealMonitorBar::OnCurrentTaskChanged);

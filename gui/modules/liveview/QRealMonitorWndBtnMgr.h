@@ -56,6 +56,9 @@ public slots:
     void OnBtnPlayBackInstance();
     void OnBtnTaskPause();
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
     void ApplyPattern(const bool abEnabled[BtnCount], bool bTaskTouched, bool bTaskEnabled,
                       bool bQuickEnabled);

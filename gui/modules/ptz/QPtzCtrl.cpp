@@ -4,6 +4,7 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/modules/ptz/IPtzCellSource.h"
 #include "gui/modules/ptz/PtzListenerMove.h"
@@ -13,12 +14,20 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariant>
+
+// The pad's icons live in the library's resources, which a static library registers itself.
+static void InitPtzResources()
+{
+    Q_INIT_RESOURCE(ptz);
+}
 
 namespace GXM {
 
@@ -34,26 +43,88 @@ struct PadRow {
     const char* pszWord;
     int nRow;  // place in the 3 x 3 pad, or -1 for the lens rows
     int nColumn;
+    const char* pszIcon;
 };
 
 // The pad's controls and what they send; keyboard codes 0 to 13 index this table.
 const PadRow kPadRows[] = {
-    {"m_btnUp", "tooltip_up", QPtzCtrl::Hold_Direction, 1, "up", 0, 1},
-    {"m_btnDown", "tooltip_down", QPtzCtrl::Hold_Direction, 2, "down", 2, 1},
-    {"m_btnLeft", "tooltip_left", QPtzCtrl::Hold_Direction, 3, "left", 1, 0},
-    {"m_btnRight", "tooltip_right", QPtzCtrl::Hold_Direction, 4, "right", 1, 2},
-    {"m_btnNorthWest", "tooltip_topleft", QPtzCtrl::Hold_Direction, 5, "leftup", 0, 0},
-    {"m_btnNorthEast", "tooltip_topright", QPtzCtrl::Hold_Direction, 7, "rightup", 0, 2},
-    {"m_btnSouthWest", "tooltip_bottomleft", QPtzCtrl::Hold_Direction, 6, "leftdown", 2, 0},
-    {"m_btnSouthEast", "tooltip_bottomright", QPtzCtrl::Hold_Direction, 8, "rightdown", 2, 2},
-    {"m_btnScale1", "tooltip_scaleup", QPtzCtrl::Hold_Zoom, 0, "add zoom", -1, 0},
-    {"m_btnScale2", "tooltip_scaledown", QPtzCtrl::Hold_Zoom, 1, "delete zoom", -1, 0},
-    {"m_btnFocusUp", "tooltip_focusup", QPtzCtrl::Hold_Focus, 0, "add focus", -1, 1},
-    {"m_btnFocusDown", "tooltip_focusdown", QPtzCtrl::Hold_Focus, 1, "delete focus", -1, 1},
-    {"m_btnApertureUp", "tooltip_apertureup", QPtzCtrl::Hold_Iris, 0, "add aperture", -1, 2},
-    {"m_btnApertureDown", "tooltip_aperturedown", QPtzCtrl::Hold_Iris, 1, "delete aperture", -1, 2},
+    {"m_btnUp", "tooltip_up", QPtzCtrl::Hold_Direction, 1, "up", 0, 1, "ptz-up"},
+    {"m_btnDown", "tooltip_down", QPtzCtrl::Hold_Direction, 2, "down", 2, 1, "ptz-down"},
+    {"m_btnLeft", "tooltip_left", QPtzCtrl::Hold_Direction, 3, "left", 1, 0, "ptz-left"},
+    {"m_btnRight", "tooltip_right", QPtzCtrl::Hold_Direction, 4, "right", 1, 2, "ptz-right"},
+    {"m_btnNorthWest", "tooltip_topleft", QPtzCtrl::Hold_Direction, 5, "leftup", 0, 0, "ptz-up-left"},
+    {"m_btnNorthEast", "tooltip_topright", QPtzCtrl::Hold_Direction, 7, "rightup", 0, 2, "ptz-up-right"},
+    {"m_btnSouthWest", "tooltip_bottomleft", QPtzCtrl::Hold_Direction, 6, "leftdown", 2, 0, "ptz-down-left"},
+    {"m_btnSouthEast", "tooltip_bottomright", QPtzCtrl::Hold_Direction, 8, "rightdown", 2, 2,
+     "ptz-down-right"},
+    {"m_btnScale1", "tooltip_scaleup", QPtzCtrl::Hold_Zoom, 0, "add zoom", -1, 0, "zoom-in"},
+    {"m_btnScale2", "tooltip_scaledown", QPtzCtrl::Hold_Zoom, 1, "delete zoom", -1, 0, "zoom-out"},
+    {"m_btnFocusUp", "tooltip_focusup", QPtzCtrl::Hold_Focus, 0, "add focus", -1, 1, "focus-in"},
+    {"m_btnFocusDown", "tooltip_focusdown", QPtzCtrl::Hold_Focus, 1, "delete focus", -1, 1, "focus-out"},
+    {"m_btnApertureUp", "tooltip_apertureup", QPtzCtrl::Hold_Iris, 0, "add aperture", -1, 2, "iris-open"},
+    {"m_btnApertureDown", "tooltip_aperturedown", QPtzCtrl::Hold_Iris, 1, "delete aperture", -1, 2,
+     "iris-close"},
 };
 const int kPadCount = int(sizeof(kPadRows) / sizeof(kPadRows[0]));
+
+const QSize kIconSize(18, 18);
+const char kIconProperty[] = "ptzIcon";
+const char kHoverIconProperty[] = "ptzHoverIcon";
+const char kCheckedIconProperty[] = "ptzCheckedIcon";
+
+QPixmap PadPixmap(const char* pszName, const QSize& size, QSkinPalette::Tint tint)
+{
+    return QSkinPalette::TintedSvg(QString(":/ptz/icons/%1.svg").arg(pszName), size,
+                                   QSkinPalette::TintColor(tint));
+}
+
+// Off is the picture of the unchecked button, On of the checked one, in the accent
+// where checked means on; a hovered button's normal pictures are the hover tint.
+QIcon PadIcon(const char* pszOff, const char* pszOn, const QSize& size, bool bHover, bool bCheckedIsOn)
+{
+    const QSkinPalette::Tint normal = bHover ? QSkinPalette::TintHover : QSkinPalette::TintNormal;
+    QIcon icon;
+    icon.addPixmap(PadPixmap(pszOff, size, normal), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(PadPixmap(pszOff, size, QSkinPalette::TintHover), QIcon::Active, QIcon::Off);
+    icon.addPixmap(PadPixmap(pszOff, size, QSkinPalette::TintDisabled), QIcon::Disabled, QIcon::Off);
+    icon.addPixmap(PadPixmap(pszOn, size, bCheckedIsOn ? QSkinPalette::TintActive : normal), QIcon::Normal,
+                   QIcon::On);
+    icon.addPixmap(PadPixmap(pszOn, size, bCheckedIsOn ? QSkinPalette::TintActive : QSkinPalette::TintHover),
+                   QIcon::Active, QIcon::On);
+    icon.addPixmap(PadPixmap(pszOn, size, QSkinPalette::TintDisabled), QIcon::Disabled, QIcon::On);
+    return icon;
+}
+
+// Check boxes draw only their icon's unchecked pictures: a checked one shows an icon
+// whose unchecked pictures are the accent ones. The others pick by hover alone.
+void ShowPadIcon(QAbstractButton* pButton, bool bHover)
+{
+    const bool bCheckedBox = qobject_cast<QCheckBox*>(pButton) != nullptr && pButton->isChecked();
+    const QVariant icon = pButton->property(bCheckedBox ? kCheckedIconProperty
+                                            : bHover    ? kHoverIconProperty
+                                                        : kIconProperty);
+    if (icon.isValid())
+        pButton->setIcon(icon.value<QIcon>());
+}
+
+void SetPadIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn = nullptr,
+                const QSize& size = kIconSize, bool bCheckedIsOn = true)
+{
+    const char* pszChecked = pszOn != nullptr ? pszOn : pszOff;
+    pButton->setIconSize(size);
+    pButton->setProperty(kIconProperty, PadIcon(pszOff, pszChecked, size, false, bCheckedIsOn));
+    pButton->setProperty(kHoverIconProperty, PadIcon(pszOff, pszChecked, size, true, bCheckedIsOn));
+    if (qobject_cast<QCheckBox*>(pButton) != nullptr) {
+        QIcon checked;
+        checked.addPixmap(PadPixmap(pszChecked, size, QSkinPalette::TintActive), QIcon::Normal, QIcon::Off);
+        checked.addPixmap(PadPixmap(pszChecked, size, QSkinPalette::TintDisabled), QIcon::Disabled,
+                          QIcon::Off);
+        pButton->setProperty(kCheckedIconProperty, checked);
+        QObject::connect(pButton, &QAbstractButton::toggled, pButton,
+                         [pButton] { ShowPadIcon(pButton, pButton->underMouse()); });
+    }
+    ShowPadIcon(pButton, false);
+}
 
 }  // namespace
 
@@ -61,6 +132,7 @@ QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
 {
     if (objectName().isEmpty())
         setObjectName("QPtzCtrl");
+    InitPtzResources();
     m_pListener = new QPtzListener(this);
     m_pHoldTimer = new QTimer(this);
     m_pHoldTimer->setInterval(kHoldRepeatMs);
@@ -164,6 +236,7 @@ void QPtzCtrl::BuildPad()
     for (int i = 0; i < kPadCount; ++i) {
         const PadRow& row = kPadRows[i];
         QPushButton* pButton = MakeButton(row.pszName, row.pszToolTip);
+        SetPadIcon(pButton, row.pszIcon);
         if (row.nRow >= 0) {
             pButton->setParent(pCircle);
             pGrid->addWidget(pButton, row.nRow, row.nColumn, Qt::AlignCenter);
@@ -177,6 +250,12 @@ void QPtzCtrl::BuildPad()
     m_pBtnCenter = new QCheckBox(pCircle);
     m_pBtnCenter->setObjectName("m_btnCenter");
     m_pBtnCenter->setToolTip(QObject::tr("Center"));
+    // Checked while 3D positioning is on: its picture in the accent.
+    SetPadIcon(m_pBtnCenter, "position-3d");
+    // The icon alone: no check mark beside it.
+    m_pBtnCenter->setStyleSheet(
+        "QCheckBox::indicator { width: 0px; height: 0px; } QCheckBox { spacing: 0px; }");
+    m_pBtnCenter->installEventFilter(this);
     pGrid->addWidget(m_pBtnCenter, 1, 1, Qt::AlignCenter);
     connect(m_pBtnCenter, &QCheckBox::clicked, this, &QPtzCtrl::On3DClicked);
     pLayout->addWidget(pCircle, 0, Qt::AlignHCenter);
@@ -207,8 +286,10 @@ void QPtzCtrl::BuildPad()
     m_pBtnMoreFun->setObjectName("btnMoreFun");
     m_pBtnMoreFun->setFixedSize(16, 16);
     m_pBtnMoreFun->setCheckable(true);
-    // Checked while the area is hidden.
+    // Checked while the area is hidden: the picture that opens it; unchecked the one that closes it.
     m_pBtnMoreFun->setChecked(true);
+    SetPadIcon(m_pBtnMoreFun, "more-hide", "more-show", QSize(14, 14), false);
+    m_pBtnMoreFun->installEventFilter(this);
     connect(m_pBtnMoreFunEx, &QPushButton::clicked, this, &QPtzCtrl::OnBtnMoreFunClicked);
     connect(m_pBtnMoreFun, &QPushButton::clicked, this, &QPtzCtrl::OnBtnMoreFunClicked);
     pMoreLayout->addWidget(m_pBtnMoreFunEx, 1);
@@ -434,6 +515,11 @@ const QPtzCtrl::PadButton* QPtzCtrl::FindPad(QObject* pObject) const
 
 bool QPtzCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    // Buttons draw their hover picture only when told the pointer is there.
+    if (pEvent->type() == QEvent::Enter || pEvent->type() == QEvent::Leave) {
+        if (auto* pButton = qobject_cast<QAbstractButton*>(pWatched))
+            ShowPadIcon(pButton, pEvent->type() == QEvent::Enter);
+    }
     const PadButton* pPad = FindPad(pWatched);
     if (pPad != nullptr && pPad->pButton->isEnabled()) {
         switch (pEvent->type()) {

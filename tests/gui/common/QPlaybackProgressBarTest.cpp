@@ -1,7 +1,9 @@
 #include "GuiTestSupport.h"
 
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
+#include "gui/common/QSkinPalette.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -161,6 +163,65 @@ TEST_F(QPlaybackProgressBarTest, FineScaleLabelsTheHours)
     ASSERT_NE(midnight, labels.end());
     EXPECT_EQ((midnight - 1)->second, 23);
     EXPECT_EQ((midnight - 2)->second, 22);
+}
+
+TEST_F(QPlaybackProgressBarTest, HourLabelsAndTicksReadOnTheDarkScale)
+{
+    using GXM::QSkinPalette;
+    // The playback page's colours: the panel around the scale, the border colour in the band.
+    m_bar.SetBackgroundColor(QSkinPalette::Color(QSkinPalette::Panel));
+    m_bar.SetScaleColor(QSkinPalette::Color(QSkinPalette::Border));
+    const int nGround = qGray(QSkinPalette::Color(QSkinPalette::Border).rgb());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    // Where the labels' glyphs sit: rows nTop to nTop + nHeight - 1 of the picture.
+    const struct {
+        const char* pszName;
+        int nMode;
+        int nLayout;
+        int nTop;
+        int nHeight;
+    } rows[] = {
+        {"fine-above", 1, 0, 0, 12},
+        {"coarse-in-band", 0, 0, 4, 11},
+        {"coarse-below", 0, 1, 16, 10},
+    };
+    for (const auto& row : rows) {
+        m_bar.SetTimeScale(960, 16, 0, false, row.nMode, row.nLayout);
+        m_bar.SetCentreTime(Noon());
+        m_bar.DrawProgress();
+        const QImage picture = m_bar.Picture()->toImage();
+        const QString strName = QString("timebar-labels-%1").arg(row.pszName);
+        picture.save(QString(KVA_ARTEFACT_DIR) + "/" + strName + ".png");
+        const std::vector<std::pair<int, int>> labels = m_bar.HourLabels();
+        ASSERT_GE(labels.size(), 3u) << row.pszName;
+        int nBrightest = 0;
+        for (const auto& label : labels) {
+            // Labels are listed for ticks just past the scale's ends too.
+            if (label.first < m_bar.ScaleLeft() || label.first > m_bar.ScaleLeft() + m_bar.ScaleWidth())
+                continue;
+            const QRect rect = QRect(label.first - 4, row.nTop, 16, row.nHeight).intersected(picture.rect());
+            int nLabel = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    // The hour's grid line runs through its label in the band.
+                    if (x != label.first)
+                        nLabel = qMax(nLabel, qGray(picture.pixel(x, y)));
+                }
+            }
+            EXPECT_GT(nLabel, nGround + 60) << row.pszName << ": the label " << label.second << " reads; see "
+                                            << strName.toStdString() << ".png";
+            nBrightest = qMax(nBrightest, nLabel);
+        }
+        // The brightest glyph pixel is the label colour itself, not something lighter.
+        EXPECT_NEAR(nBrightest, qGray(QSkinPalette::Color(QSkinPalette::SecondaryText).rgb()), 12)
+            << row.pszName;
+    }
+    // The ticks of the fine scale stand above the band, between the hours too.
+    m_bar.SetTimeScale(960, 16, 0, false, 1, 0);
+    m_bar.DrawProgress();
+    const QImage fine = m_bar.Picture()->toImage();
+    const int xHalf = m_bar.TimeToPos(Noon().addSecs(1800));
+    EXPECT_GT(qGray(fine.pixel(xHalf, m_bar.BandTop() - 2)), nGround + 30) << "the half-hour tick";
 }
 
 TEST_F(QPlaybackProgressBarTest, RangesTagsAndMarkersAreDrawnWhereTheyBelong)

@@ -17,6 +17,7 @@
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
@@ -172,8 +173,9 @@ TEST_F(InstantBar, OnlyTheRecordedPartCanBePlayedBack)
     ASSERT_EQ(scale.width(), 360);
     const QColor left = scale.pixelColor(x0 - 15, 14);
     const QColor right = scale.pixelColor(x0 + 12, 14);
-    EXPECT_EQ(left, QColor(Qt::gray));
-    EXPECT_NE(right, QColor(Qt::gray)) << "the available part shows the progress picture";
+    const QColor ground = GXM::QSkinPalette::Color(GXM::QSkinPalette::Panel);
+    EXPECT_EQ(left, ground);
+    EXPECT_NE(right, ground) << "the available part shows the progress picture";
     QDir().mkpath(KVA_ARTEFACT_DIR);
     m_bar.grab().save(QString(KVA_ARTEFACT_DIR) + "/instant-bar.png");
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
+#include "SkinLook.h"
 #include "client/components/CTaskInstance.h"
 #include "client/components/Task.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
@@ -13,6 +14,7 @@
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -199,6 +201,53 @@ TEST_F(BarTours, ComboListsTasksByIdThenPlansAndFollowsTheNotices)
     ASSERT_EQ(m_task->DelProject("plan"), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Combo()->count() == 1; }));
     EXPECT_EQ(Items(), (QStringList{"first=" + QString::number(nFirst)}));
+}
+
+TEST_F(BarTours, TasksAndPlansCarryTheirPicturesInTheList)
+{
+    using GXM::QSkinPalette;
+    AddTask("first", 4);
+    std::list<GXM::SchemeProjectTask> items = {{static_cast<uint32_t>(AddTask("second", 1)), 0, 0, 10}};
+    ASSERT_EQ(m_task->AddProject("plan", &items, 0), 0);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(m_page.UpdateBarTask(), 0);
+    ASSERT_EQ(Combo()->count(), 3);
+    const QIcon task = Combo()->itemIcon(0);
+    const QIcon plan = Combo()->itemIcon(2);
+    ASSERT_FALSE(task.isNull());
+    ASSERT_FALSE(plan.isNull());
+    const QSize size(16, 16);
+    EXPECT_NE(task.pixmap(size).toImage(), plan.pixmap(size).toImage()) << "a plan is told from a task";
+    // The list's highlighted item takes the light tint, a disabled combo the dim one.
+    const struct {
+        QIcon::Mode mode;
+        QSkinPalette::Tint tint;
+    } modes[] = {{QIcon::Normal, QSkinPalette::TintNormal},
+                 {QIcon::Selected, QSkinPalette::TintHover},
+                 {QIcon::Disabled, QSkinPalette::TintDisabled}};
+    for (const QIcon& icon : {task, plan}) {
+        for (const auto& m : modes) {
+            const QColor tint = skin_test::TintOf(icon, m.mode, QIcon::Off, size);
+            EXPECT_TRUE(skin_test::Near(tint, QSkinPalette::TintColor(m.tint), 3))
+                << "mode " << m.mode << ": " << skin_test::Name(tint);
+        }
+    }
+
+    // The open list shows each item's picture before its name.
+    ASSERT_TRUE(live_test::Show(m_page, 1200, 700));
+    Combo()->setCurrentIndex(0);
+    Combo()->showPopup();
+    QAbstractItemView* pView = Combo()->view();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pView->isVisible(); }));
+    const QImage shot = skin_test::Save(pView->grab().toImage(), "tour-list");
+    for (int i = 0; i < Combo()->count(); ++i) {
+        const QRect item = pView->visualRect(Combo()->model()->index(i, 0));
+        const QRect picture(item.left(), item.top(), 24, item.height());
+        const QColor ground = shot.pixelColor(item.right() - 2, item.center().y());
+        EXPECT_GE(skin_test::CountUnlike(shot, picture, ground), 12)
+            << Combo()->itemText(i).toStdString() << " shows its picture; see tour-list.png";
+    }
+    Combo()->hidePopup();
 }
 
 TEST_F(BarTours, StartPauseResumeStopFollowTheTaskAndLockTheSplit)

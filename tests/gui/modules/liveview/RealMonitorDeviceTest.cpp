@@ -8,11 +8,13 @@
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstring>
 
@@ -260,6 +262,23 @@ TEST_F(PageTest, ThePreviewOfADeviceOpensItsChannelsFromTheFocusedCell)
     EXPECT_EQ(info.nByPreview, 1);
     EXPECT_EQ(info.strChannelId, "DEV2");
     EXPECT_EQ(info.nPreviewParam, 6);
+}
+
+TEST_F(PageTest, EscapeClosesTheDevicePreviewAsItsCloseButtonDoes)
+{
+    GXM::QMultiVideoPreview* pDlg = m_pPage->PreviewDlg();
+    QSignalSpy chosen(pDlg, &GXM::QMultiVideoPreview::sgnSelectData);
+    m_pPage->activateWindow();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isActiveWindow(); }));
+    m_pPage->OnHandleDeviceZeroEncode("DEV2");
+    ASSERT_TRUE(pDlg->isVisible());
+    // The key goes where the keyboard is, as the X server's would.
+    ASSERT_TRUE(live_test::WaitFor([&] { return QApplication::activeWindow() == pDlg; }, 5000))
+        << "the preview takes the keyboard when it opens";
+    QWidget* pFocus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : pDlg;
+    QTest::keyClick(pFocus, Qt::Key_Escape);
+    EXPECT_TRUE(live_test::WaitFor([&] { return pDlg->isHidden(); }));
+    EXPECT_EQ(chosen.count(), 0) << "nothing is opened";
 }
 
 }  // namespace

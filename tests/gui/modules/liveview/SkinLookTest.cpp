@@ -1,118 +1,47 @@
-// The live cell's menu and the live-view bar on the program's common sheet:
-// they read on the dark palette, and each bar button draws its icon in the
-// tint of its state.
+// The live view's menus, strips, bars and windows on the program's common
+// sheet: they read on the dark palette, over any picture, and each button
+// draws its icon in the tint of its state.
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
-#include "gui/common/QAppPaths.h"
+#include "SkinLook.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/modules/liveview/QInstantPlaybackBar.h"
+#include "gui/modules/liveview/QLinkVideoWnd.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorMenu.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 
 #include <QAction>
-#include <QDir>
-#include <QDirIterator>
+#include <QDateTime>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 using GXM::QRealMonitorBar;
 using GXM::QSkinPalette;
 
-QColor Role(QSkinPalette::Role role)
-{
-    return QSkinPalette::Color(role);
-}
-
-bool Near(const QColor& actual, const QColor& expected, int nTolerance = 10)
-{
-    return qAbs(actual.red() - expected.red()) <= nTolerance &&
-           qAbs(actual.green() - expected.green()) <= nTolerance &&
-           qAbs(actual.blue() - expected.blue()) <= nTolerance;
-}
-
-std::string Name(const QColor& color)
-{
-    return color.name().toStdString();
-}
-
-// The lightest pixel of a rectangle: the text or icon drawn there.
-QColor Lightest(const QImage& image, const QRect& rect)
-{
-    QColor best(Qt::black);
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (qGray(image.pixel(x, y)) > qGray(best.rgb()))
-                best = image.pixelColor(x, y);
-        }
-    }
-    return best;
-}
-
-// Pixels of the rectangle that are near the colour.
-int CountNear(const QImage& image, const QRect& rect, const QColor& color, int nTolerance = 16)
-{
-    int n = 0;
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += Near(image.pixelColor(x, y), color, nTolerance) ? 1 : 0;
-    }
-    return n;
-}
-
-QImage Save(const QImage& image, const QString& strName)
-{
-    QDir().mkpath(KVA_ARTEFACT_DIR);
-    image.save(QString(KVA_ARTEFACT_DIR) + "/" + strName + ".png");
-    return image;
-}
-
-// The program folder with the shipped skins as its working folder, and the
-// common sheet on the application, as the program starts.
-class SkinnedProgram {
-public:
-    SkinnedProgram()
-    {
-        const QString strFrom = QString(KVA_SOURCE_DIR) + "/gui/common/skin";
-        QDirIterator it(strFrom, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString strFile = it.next();
-            const QString strTarget = m_dir.path() + "/skin/" + QDir(strFrom).relativeFilePath(strFile);
-            QDir().mkpath(QFileInfo(strTarget).path());
-            QFile::copy(strFile, strTarget);
-        }
-        m_strOld = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        GXM::QAppPaths::SetProgramDir(QString());
-        QFile sheet(m_dir.path() + "/skin/theme/style.qss");
-        if (sheet.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QSkinPalette::Fill(QString::fromUtf8(sheet.readAll())));
-        m_bSheet = !qApp->styleSheet().isEmpty();
-    }
-    ~SkinnedProgram()
-    {
-        qApp->setStyleSheet(QString());
-        QDir::setCurrent(m_strOld);
-    }
-    bool HasSheet() const { return m_bSheet; }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_strOld;
-    bool m_bSheet = false;
-};
+using skin_test::CountNear;
+using skin_test::CountUnlike;
+using skin_test::Lightest;
+using skin_test::Name;
+using skin_test::Near;
+using skin_test::Role;
+using skin_test::Save;
+using skin_test::SkinnedProgram;
+using skin_test::TintOf;
+using skin_test::Where;
 
 TEST(SkinLook, CellMenuReadsOnThePalette)
 {
@@ -186,32 +115,66 @@ std::vector<BarButton> BarButtons(QRealMonitorBar& bar)
             {"TV wall", bar.TVWallButton()}};
 }
 
-QRect Where(QWidget* pWidget, QWidget* pIn)
+// Pixels of the rectangle in the accent: a checked button's picture.
+int AccentPixels(const QImage& image, const QRect& rect)
 {
-    return QRect(pWidget->mapTo(pIn, QPoint(0, 0)), pWidget->size());
+    return CountNear(image, rect, Role(QSkinPalette::Accent), 24);
 }
 
-// The colour of an icon's most opaque pixel: a tinted line icon is all one colour.
-QColor TintOf(const QIcon& icon, QIcon::Mode mode, QIcon::State state)
+TEST(SkinLook, CellStripTitleReadsOverAnyPicture)
 {
-    const QImage image =
-        icon.pixmap(QSize(18, 18), mode, state).toImage().convertToFormat(QImage::Format_ARGB32);
-    QColor best(Qt::transparent);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() > best.alpha())
-                best = c;
+    SkinnedProgram program;
+    ASSERT_TRUE(program.HasSheet());
+    // The strip lies over the cell's picture, which its parent here stands for.
+    const struct {
+        const char* pszName;
+        QColor picture;
+    } rows[] = {
+        {"white", Qt::white}, {"yellow", Qt::yellow}, {"grey", QColor(128, 128, 128)}, {"black", Qt::black}};
+    for (const auto& row : rows) {
+        QWidget picture;
+        picture.setAutoFillBackground(true);
+        QPalette palette = picture.palette();
+        palette.setColor(QPalette::Window, row.picture);
+        picture.setPalette(palette);
+        auto* pStrip = new GXM::QRealMonitorWndBtnMgr(&picture);
+        ASSERT_EQ(pStrip->SetPlayState(true), 0);
+        pStrip->setGeometry(0, 0, 420, 18);
+        pStrip->show();
+        ASSERT_TRUE(live_test::Show(picture, 420, 60));
+        ASSERT_EQ(pStrip->SetTitle("Main Stream(Entrance, 320x240)"), 0);
+        const QString strShot = QString("skin-strip-over-%1").arg(row.pszName);
+        const QImage shot = Save(picture.grab().toImage(), strShot);
+        const QRect title = Where(pStrip->TitleLabel(), &picture);
+        ASSERT_GT(title.width(), 100) << row.pszName;
+        // The title's ground is the band: the colour most of its pixels have.
+        QMap<QRgb, int> counts;
+        for (int y = title.top(); y <= title.bottom(); ++y) {
+            for (int x = title.left(); x <= title.right(); ++x)
+                ++counts[shot.pixel(x, y)];
         }
+        QRgb ground = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > counts.value(ground))
+                ground = it.key();
+        }
+        const int nGround = qGray(ground);
+        const int nText = qGray(Lightest(shot, title).rgb());
+        EXPECT_LE(nGround, 110) << row.pszName << ": the band darkens the picture; see "
+                                << strShot.toStdString() << ".png";
+        EXPECT_GE(nText - nGround, 100) << row.pszName << ": the title stands out";
+        // Below the strip the picture is untouched.
+        EXPECT_EQ(shot.pixelColor(200, 40), row.picture) << row.pszName;
+        // A switched-on box (sound here) shows its picture in the accent over the band.
+        auto* pSound = qobject_cast<QAbstractButton*>(pStrip->Btn(GXM::QRealMonitorWndBtnMgr::BtnVoice));
+        ASSERT_NE(pSound, nullptr);
+        const QRect sound = Where(pSound, &picture);
+        EXPECT_EQ(AccentPixels(shot, sound), 0) << row.pszName << ": sound off";
+        pSound->setChecked(true);
+        const QImage on = Save(picture.grab().toImage(), strShot + "-sound-on");
+        EXPECT_GE(AccentPixels(on, sound), 8)
+            << row.pszName << ": sound on; see " << strShot.toStdString() << "-sound-on.png";
     }
-    best.setAlpha(255);
-    return best;
-}
-
-// Pixels of the rectangle that differ from the colour.
-int CountUnlike(const QImage& image, const QRect& rect, const QColor& color)
-{
-    return rect.width() * rect.height() - CountNear(image, rect, color, 12);
 }
 
 TEST(SkinLook, BarIsOnThePaletteAndEachButtonDrawsItsIconByState)
@@ -319,6 +282,118 @@ TEST(SkinLook, SplitTipPicturesTheLayoutUnderThePointer)
     EXPECT_GT(nOne, 40) << "one window's frame; see skin-split-tip-1.png";
     EXPECT_GT(nMany, 2 * nOne) << "sixty-four windows draw many more lines; see skin-split-tip-64.png";
     EXPECT_TRUE(Near(one.pixelColor(one.width() / 2, one.height() / 2), Role(QSkinPalette::Window)));
+}
+
+TEST(SkinLook, InstantPlaybackButtonsDrawTheirIconsByState)
+{
+    SkinnedProgram program;
+    ASSERT_TRUE(program.HasSheet());
+    GXM::QInstantPlaybackBar bar;
+    bar.SetBeginTime(QDateTime::currentDateTime().addSecs(-10));
+    bar.BeginPlayback();
+    bar.SetButtonState(false, true, true, 10);
+    ASSERT_TRUE(live_test::Show(bar, 420, 20));
+    bar.Redraw(true);
+    const QImage shot = Save(bar.grab().toImage(), "skin-instant-bar");
+    const char* pszSee = "see skin-instant-bar.png";
+    const struct {
+        const char* pszName;
+        QAbstractButton* pButton;
+    } rows[] = {{"pause", bar.PauseButton()},
+                {"slow", bar.SlowButton()},
+                {"fast", bar.FastButton()},
+                {"stop", bar.StopButton()}};
+    std::vector<int> lightest;
+    for (const auto& row : rows) {
+        ASSERT_TRUE(row.pButton->isEnabled()) << row.pszName;
+        const QRect rect = Where(row.pButton, &bar);
+        const QColor ground = Role(QSkinPalette::Window);
+        EXPECT_GE(CountUnlike(shot, rect, ground), 10) << row.pszName << " draws its icon; " << pszSee;
+        lightest.push_back(qGray(Lightest(shot, rect).rgb()));
+        EXPECT_GT(lightest.back(), qGray(ground.rgb()) + 60) << row.pszName << " reads; " << pszSee;
+        skin_test::ExpectIconTints(row.pButton, row.pszName, QSize(16, 16));
+    }
+    EXPECT_EQ(AccentPixels(shot, Where(bar.PauseButton(), &bar)), 0) << "playing: the pause picture, not lit";
+
+    // Paused: the box is checked and shows the picture that resumes, in the accent.
+    bar.SetButtonState(true, true, true, 10);
+    const QImage paused = Save(bar.grab().toImage(), "skin-instant-bar-paused");
+    const QRect pause = Where(bar.PauseButton(), &bar);
+    EXPECT_GE(AccentPixels(paused, pause), 8) << "see skin-instant-bar-paused.png";
+    EXPECT_NE(paused.copy(pause), shot.copy(pause)) << "play is not the pause picture";
+
+    // Back to live: stop, slow and fast are disabled and dimmer, pause stays.
+    bar.EndPlayback();
+    const QImage ended = Save(bar.grab().toImage(), "skin-instant-bar-live");
+    for (size_t i = 0; i < 4; ++i) {
+        const int nLightest = qGray(Lightest(ended, Where(rows[i].pButton, &bar)).rgb());
+        if (rows[i].pButton == bar.PauseButton()) {
+            EXPECT_EQ(nLightest, lightest[i]) << "pause stays enabled and unchecked";
+            continue;
+        }
+        EXPECT_LT(nLightest + 20, lightest[i])
+            << rows[i].pszName << " disabled is dimmer; see skin-instant-bar-live.png";
+        EXPECT_GT(nLightest, qGray(Role(QSkinPalette::Window).rgb()) + 15)
+            << rows[i].pszName << " still shows";
+    }
+}
+
+TEST(SkinLook, LinkVideoWindowTakesItsColoursFromThePalette)
+{
+    SkinnedProgram program;
+    ASSERT_TRUE(program.HasSheet());
+    // A module sheet that names palette colours, as every shipped sheet does.
+    {
+        QFile sheet("skin/theme/QCommonCtrl/QLinkVideoWnd.qss");
+        ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+        sheet.write("QLabel#m_labelChannel { background-color: @accent; }");
+    }
+    GXM::QLinkVideoWnd wnd(nullptr, 1);
+    EXPECT_FALSE(wnd.styleSheet().contains('@')) << wnd.styleSheet().toStdString();
+    wnd.PtzPanel()->show();
+    ASSERT_TRUE(live_test::Show(wnd, 700, 544));
+    auto* pChannel = wnd.findChild<QLabel*>("m_labelChannel");
+    ASSERT_NE(pChannel, nullptr);
+    // The step tip as the slider shows it over itself while it moves a camera.
+    QLabel* pTip = wnd.StepTip();
+    pTip->resize(16, 16);
+    pTip->move(wnd.PtzPanel()->mapTo(&wnd, wnd.StepSlider()->pos()) + QPoint(40, -5));
+    pTip->setText("6");
+    pTip->show();
+    pTip->raise();
+    const QImage shot = Save(wnd.grab().toImage(), "skin-link-video");
+    const char* pszSee = "see skin-link-video.png";
+
+    const QRect channel = Where(pChannel, &wnd);
+    EXPECT_TRUE(Near(shot.pixelColor(channel.right() - 2, channel.center().y()), Role(QSkinPalette::Accent)))
+        << "the module sheet's colour: " << Name(shot.pixelColor(channel.right() - 2, channel.center().y()))
+        << "; " << pszSee;
+
+    // The PTZ frame in the border colour, not a light line.
+    const QRect ptz = Where(wnd.PtzPanel(), &wnd);
+    const QColor frame = shot.pixelColor(ptz.center().x(), ptz.top());
+    EXPECT_TRUE(Near(frame, Role(QSkinPalette::Border), 8)) << "PTZ frame " << Name(frame) << "; " << pszSee;
+
+    const QRect tip = Where(wnd.StepTip(), &wnd);
+    const QColor tipGround = shot.pixelColor(tip.left(), tip.top());
+    EXPECT_TRUE(Near(tipGround, Role(QSkinPalette::Panel), 8))
+        << "step tip " << Name(tipGround) << "; " << pszSee;
+    EXPECT_GT(qGray(Lightest(shot, tip).rgb()), qGray(tipGround.rgb()) + 100) << "its number reads";
+
+    for (const char* pszName :
+         {"m_pBtnUp", "m_pBtnDown", "m_pBtnLeft", "m_pBtnRight", "m_pBtnZoomIn", "m_pBtnZoomOut",
+          "m_pBtnFocusIn", "m_pBtnFocusOut", "m_pBtnApertureIn", "m_pBtnApertureOut"}) {
+        auto* pButton = wnd.findChild<QPushButton*>(pszName);
+        ASSERT_NE(pButton, nullptr) << pszName;
+        const QRect rect = Where(pButton, &wnd);
+        const QColor ground = shot.pixelColor(rect.left() + 1, rect.top() + 1);
+        EXPECT_LE(qGray(ground.rgb()), qGray(Role(QSkinPalette::Hover).rgb()) + 8)
+            << pszName << ": " << Name(ground);
+        EXPECT_GE(CountUnlike(shot, rect, ground), 10) << pszName << " draws its icon; " << pszSee;
+        EXPECT_GT(qGray(Lightest(shot, rect).rgb()), qGray(ground.rgb()) + 60)
+            << pszName << " reads; " << pszSee;
+        skin_test::ExpectIconTints(pButton, pszName, pButton->iconSize());
+    }
 }
 
 }  // namespace

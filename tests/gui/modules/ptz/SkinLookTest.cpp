@@ -1,0 +1,112 @@
+// The PTZ panel on the program's common sheet: the pad and lens buttons draw
+// their line icons in the tint of their state, on the pad's round ground.
+#include <gtest/gtest.h>
+
+#include "LiveTestSupport.h"
+#include "SkinLook.h"
+#include "gui/modules/ptz/QPtzCtrl.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+using GXM::QSkinPalette;
+using skin_test::CountUnlike;
+using skin_test::Lightest;
+using skin_test::Name;
+using skin_test::Near;
+using skin_test::Role;
+using skin_test::Save;
+using skin_test::Where;
+
+const char* const kPadButtons[] = {
+    "m_btnUp",        "m_btnDown",      "m_btnLeft",       "m_btnRight",        "m_btnNorthWest",
+    "m_btnNorthEast", "m_btnSouthWest", "m_btnSouthEast",  "m_btnScale1",       "m_btnScale2",
+    "m_btnFocusUp",   "m_btnFocusDown", "m_btnApertureUp", "m_btnApertureDown",
+};
+
+TEST(PtzSkinLook, PadAndLensButtonsDrawTheirIconsByState)
+{
+    skin_test::SkinnedProgram program;
+    ASSERT_TRUE(program.HasSheet());
+    // On the page's ground, as below the live view's trees.
+    QDialog page;
+    auto* pLayout = new QVBoxLayout(&page);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pPanel = new GXM::QPtzCtrl(&page);
+    pLayout->addWidget(pPanel);
+    GXM::QPtzCtrl& panel = *pPanel;
+    // As for a camera the operator may steer.
+    panel.DisablePtzCtrl(false);
+    ASSERT_TRUE(panel.isEnabled());
+    ASSERT_TRUE(live_test::Show(page, 200, panel.GetPanelHeight()));
+    const QImage shot = Save(page.grab().toImage(), "skin-ptz-panel");
+    const char* pszSee = "see skin-ptz-panel.png";
+
+    QWidget* pCircle = panel.findChild<QWidget*>("wgtCircleBg");
+    ASSERT_NE(pCircle, nullptr);
+    const QRect circle = Where(pCircle, &page);
+    EXPECT_TRUE(Near(shot.pixelColor(circle.center().x(), circle.top() + 6), Role(QSkinPalette::Panel), 8))
+        << "the pad's round ground: " << Name(shot.pixelColor(circle.center().x(), circle.top() + 6)) << "; "
+        << pszSee;
+    EXPECT_TRUE(Near(shot.pixelColor(circle.left() + 2, circle.top() + 2), Role(QSkinPalette::Window), 4))
+        << "its corners are outside the round; " << pszSee;
+
+    std::vector<QAbstractButton*> buttons;
+    for (const char* pszName : kPadButtons) {
+        auto* pButton = panel.findChild<QPushButton*>(pszName);
+        ASSERT_NE(pButton, nullptr) << pszName;
+        buttons.push_back(pButton);
+    }
+    auto* pCenter = panel.findChild<QCheckBox*>("m_btnCenter");
+    auto* pMore = panel.findChild<QPushButton*>("btnMoreFun");
+    ASSERT_TRUE(pCenter != nullptr && pMore != nullptr);
+    buttons.push_back(pCenter);
+    buttons.push_back(pMore);
+
+    std::vector<int> lightest;
+    for (QAbstractButton* pButton : buttons) {
+        const std::string strName = pButton->objectName().toStdString();
+        const QRect rect = Where(pButton, &page);
+        const QColor ground = shot.pixelColor(rect.left() + 1, rect.top() + 1);
+        EXPECT_GE(CountUnlike(shot, rect, ground), 10) << strName << " draws its icon; " << pszSee;
+        lightest.push_back(qGray(Lightest(shot, rect).rgb()));
+        EXPECT_GT(lightest.back(), qGray(ground.rgb()) + 60) << strName << " reads; " << pszSee;
+        EXPECT_LE(qGray(ground.rgb()), qGray(Role(QSkinPalette::Hover).rgb()) + 8)
+            << strName << " sits on a dark ground, not a framed light button: " << Name(ground);
+        // The more-functions arrow is checked while the area is hidden, its ordinary state.
+        skin_test::ExpectIconTints(pButton, strName.c_str(), pButton->iconSize(), pButton != pMore);
+    }
+
+    // 3D positioning on: the centre button's picture in the accent.
+    pCenter->setChecked(true);
+    const QImage on = Save(page.grab().toImage(), "skin-ptz-panel-3d");
+    const QRect center = Where(pCenter, &page);
+    int nAccent = 0;
+    for (int y = center.top(); y <= center.bottom(); ++y) {
+        for (int x = center.left(); x <= center.right(); ++x)
+            nAccent += Near(on.pixelColor(x, y), Role(QSkinPalette::Accent), 24) ? 1 : 0;
+    }
+    EXPECT_GE(nAccent, 8) << "see skin-ptz-panel-3d.png";
+    pCenter->setChecked(false);
+
+    // A camera that may not be steered: every picture dims but still shows.
+    panel.DisablePtzCtrl(true);
+    const QImage disabled = Save(page.grab().toImage(), "skin-ptz-panel-disabled");
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const std::string strName = buttons[i]->objectName().toStdString();
+        const QRect rect = Where(buttons[i], &page);
+        const int nLightest = qGray(Lightest(disabled, rect).rgb());
+        EXPECT_LT(nLightest + 20, lightest[i])
+            << strName << " disabled is dimmer; see skin-ptz-panel-disabled.png";
+        EXPECT_GT(nLightest, qGray(disabled.pixelColor(rect.left() + 1, rect.top() + 1).rgb()) + 15)
+            << strName << " disabled still shows";
+    }
+}
+
+}  // namespace
