@@ -234,11 +234,16 @@ include(\"${PROJECT_SOURCE_DIR}/cmake/KvaSuiteTests.cmake\")
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${list_file})
   endif()
-  # After the discovered suites: costs and locks of the long cases.
+  # The folder's own includes (fixtures its cases need) read the test lists,
+  # so they come after every suite list whichever program was declared
+  # first; the costs and locks of the long cases come last.
   get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
-  list(REMOVE_ITEM includes ${PROJECT_SOURCE_DIR}/tests/HeavyCases.cmake)
-  list(APPEND includes ${PROJECT_SOURCE_DIR}/tests/HeavyCases.cmake)
-  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
+  set(lists ${includes})
+  list(FILTER lists INCLUDE REGEX "(_suites|_include)\\.cmake$")
+  set(others ${includes})
+  list(FILTER others EXCLUDE REGEX "(_suites|_include)\\.cmake$")
+  list(REMOVE_ITEM others ${PROJECT_SOURCE_DIR}/tests/HeavyCases.cmake)
+  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${lists} ${others} ${PROJECT_SOURCE_DIR}/tests/HeavyCases.cmake)
 endfunction()
 
 # kva_optimized_test_sources(<files>...)
