@@ -35,6 +35,10 @@ QColor TickColor()
 
 QPlaybackProgressBar::QPlaybackProgressBar(QWidget* pParent) : QWidget(pParent)
 {
+    // The play position and the marks read on the dark scale; the marks are a light tint of the
+    // accent, as the record ranges under them may be the accent itself.
+    m_clrCurPos = QSkinPalette::Color(QSkinPalette::Alarm);
+    m_clrMark = QSkinPalette::Color(QSkinPalette::Accent).lighter(150);
     m_tmCurrent = kEpoch();
     m_tmMarkBegin = kEpoch();
     m_tmMarkEnd = kEpoch();

@@ -253,7 +253,8 @@ void QInstantPlaybackBar::paintEvent(QPaintEvent*)
     if (m_nState == 1 && W >= 1) {
         const int k = int((1 - m_fProgress) * m_nWindow);
         const int xm = W * (m_nLength - k) / m_nLength;
-        painter.setPen(Qt::darkRed);
+        // Over the accent of the available part and the dark scale alike.
+        painter.setPen(QSkinPalette::Color(QSkinPalette::Alarm));
         painter.setBrush(Qt::transparent);
         painter.drawRect(QRect(QPoint(xm - 1, 0), QPoint(xm, height() - 1)));
     }

@@ -273,6 +273,50 @@ TEST_F(QPlaybackProgressBarTest, FineScaleLabelsFitTheirBoxesAndTheFirstIsWhole)
     EXPECT_GE(first.left(), nLeft) << "drawn right of the left end";
 }
 
+TEST_F(QPlaybackProgressBarTest, PlayPositionAndMarksReadOnTheScaleAndTheRecords)
+{
+    using GXM::QSkinPalette;
+    const QColor scale = QSkinPalette::Color(QSkinPalette::Border);
+    const QColor accent = QSkinPalette::Color(QSkinPalette::Accent);
+    m_bar.SetBackgroundColor(QSkinPalette::Color(QSkinPalette::Panel));
+    m_bar.SetScaleColor(scale);
+    // The playback page's records are in the accent: 10:00 to 11:00.
+    QPixmap records(8, 16);
+    records.fill(accent);
+    m_bar.AddRecordType(1, records);
+    const uint32_t noon = Noon().toTime_t();
+    ASSERT_EQ(m_bar.AddRecordRange(1, noon - 7200, noon - 3600), 0);
+    ASSERT_TRUE(m_bar.SetCurrentTime(Noon().addSecs(-3600 * 6)));
+    ASSERT_TRUE(m_bar.SetMarkRange(Noon().addSecs(-5400), Noon().addSecs(3600 * 3)));
+    m_bar.DrawProgress();
+    const QImage picture = m_bar.Picture()->toImage();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    picture.save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/timebar-markers.png"));
+    const struct {
+        const char* pszName;
+        int nSeconds;
+        QColor under;
+        QSkinPalette::Role hue;
+    } rows[] = {
+        {"the play position", -3600 * 6, scale, QSkinPalette::Alarm},
+        {"the mark's begin, on a record", -5400, accent, QSkinPalette::Accent},
+        {"the mark's end", 3600 * 3, scale, QSkinPalette::Accent},
+    };
+    const int y = m_bar.BandTop() + 8;
+    for (const auto& row : rows) {
+        const QColor marker = picture.pixelColor(m_bar.TimeToPos(Noon().addSecs(row.nSeconds)) - 1, y);
+        const QColor hue = QSkinPalette::Color(row.hue);
+        // The palette's colour or a lighter tint of it: its hue, no darker.
+        EXPECT_NEAR(marker.hsvHue(), hue.hsvHue(), 4) << row.pszName << ": " << marker.name().toStdString();
+        EXPECT_GE(marker.value(), hue.value() - 2) << row.pszName << ": " << marker.name().toStdString();
+        for (const QColor& ground : {row.under, QSkinPalette::Color(QSkinPalette::Panel)}) {
+            EXPECT_GE(qAbs(qGray(marker.rgb()) - qGray(ground.rgb())), 50)
+                << row.pszName << " " << marker.name().toStdString() << " reads on "
+                << ground.name().toStdString() << "; see timebar-markers.png";
+        }
+    }
+}
+
 TEST_F(QPlaybackProgressBarTest, RangesTagsAndMarkersAreDrawnWhereTheyBelong)
 {
     const uint32_t noon = Noon().toTime_t();
@@ -315,7 +359,8 @@ TEST_F(QPlaybackProgressBarTest, RangesTagsAndMarkersAreDrawnWhereTheyBelong)
     EXPECT_EQ(QColor(picture.pixel(m_bar.TimeToPos(Noon().addSecs(-20000)) + 1, m_bar.BandTop() + 14)),
               QColor(Qt::yellow));
     // The play marker outline.
-    EXPECT_EQ(QColor(picture.pixel(m_bar.TimeToPos(Noon().addSecs(-3600 * 6)) - 1, y)), QColor(Qt::darkRed));
+    EXPECT_EQ(QColor(picture.pixel(m_bar.TimeToPos(Noon().addSecs(-3600 * 6)) - 1, y)),
+              GXM::QSkinPalette::Color(GXM::QSkinPalette::Alarm));
     // Above the band the scale is transparent except its ticks.
     EXPECT_EQ(qAlpha(picture.pixel(L + 202, 14)), 0);
     m_bar.ClearRecordRanges();
