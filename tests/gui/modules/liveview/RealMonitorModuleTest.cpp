@@ -21,7 +21,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
 #include <QToolButton>
 
 #include <cstdio>
@@ -136,11 +135,7 @@ TEST_F(ModuleTest, EscapeClosesTheShareDialogAndSharesNothing)
     ASSERT_FALSE(pDlg.isNull());
     ASSERT_TRUE(pDlg->isVisible());
     pDlg->ReceiversEdit()->setText("3");
-    // The key goes where the keyboard is, as the X server's would.
-    ASSERT_TRUE(live_test::WaitFor([&] { return QApplication::activeWindow() == pDlg; }, 5000))
-        << "the dialog takes the keyboard when it opens";
-    QWidget* pFocus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : pDlg.data();
-    QTest::keyClick(pFocus, Qt::Key_Escape);
+    ASSERT_TRUE(live_test::PressEscapeIn(pDlg)) << "the dialog takes the keyboard when it opens";
     EXPECT_TRUE(live_test::WaitFor([&] { return pDlg.isNull() || pDlg->isHidden(); }));
     EXPECT_TRUE(LastRequest(CFLCUShareVideoRequest::kOperation).empty()) << "nothing is shared";
 }

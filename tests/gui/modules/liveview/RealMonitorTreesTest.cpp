@@ -362,11 +362,7 @@ TEST_F(TreesPage, EscapeClosesTheAddToFavouritesWindowAndAddsNothing)
     GXM::QFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
     ASSERT_NE(pAdd, nullptr);
     ASSERT_TRUE(pAdd->isVisible());
-    // The key goes where the keyboard is, as the X server's would.
-    ASSERT_TRUE(live_test::WaitFor([&] { return QApplication::activeWindow() == pAdd; }, 5000))
-        << "the window takes the keyboard when it opens";
-    QWidget* pFocus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : pAdd;
-    QTest::keyClick(pFocus, Qt::Key_Escape);
+    ASSERT_TRUE(live_test::PressEscapeIn(pAdd)) << "the window takes the keyboard when it opens";
     EXPECT_TRUE(live_test::WaitFor([&] { return pAdd->isHidden(); }));
     EXPECT_EQ(m_pPage->FavouriteList()->ChannelCount(), 0) << "nothing is added";
     EXPECT_FALSE(m_pPage->IsFavModified());

@@ -284,16 +284,24 @@ TEST(SkinLook, SplitTipPicturesTheLayoutUnderThePointer)
     EXPECT_TRUE(Near(one.pixelColor(one.width() / 2, one.height() / 2), Role(QSkinPalette::Window)));
 }
 
+// The bar of an instant playback ten seconds long under way, at a cell's width.
+bool ShowPlayback(GXM::QInstantPlaybackBar& bar)
+{
+    bar.SetBeginTime(QDateTime::currentDateTime().addSecs(-10));
+    bar.BeginPlayback();
+    bar.SetButtonState(false, true, true, 10);
+    if (!live_test::Show(bar, 420, 20))
+        return false;
+    bar.Redraw(true);
+    return true;
+}
+
 TEST(SkinLook, InstantPlaybackButtonsDrawTheirIconsByState)
 {
     SkinnedProgram program;
     ASSERT_TRUE(program.HasSheet());
     GXM::QInstantPlaybackBar bar;
-    bar.SetBeginTime(QDateTime::currentDateTime().addSecs(-10));
-    bar.BeginPlayback();
-    bar.SetButtonState(false, true, true, 10);
-    ASSERT_TRUE(live_test::Show(bar, 420, 20));
-    bar.Redraw(true);
+    ASSERT_TRUE(ShowPlayback(bar));
     const QImage shot = Save(bar.grab().toImage(), "skin-instant-bar");
     const char* pszSee = "see skin-instant-bar.png";
     const struct {
@@ -343,11 +351,7 @@ TEST(SkinLook, InstantPlaybackPositionReadsOnTheScale)
     SkinnedProgram program;
     ASSERT_TRUE(program.HasSheet());
     GXM::QInstantPlaybackBar bar;
-    bar.SetBeginTime(QDateTime::currentDateTime().addSecs(-10));
-    bar.BeginPlayback();
-    bar.SetButtonState(false, true, true, 10);
-    ASSERT_TRUE(live_test::Show(bar, 420, 20));
-    bar.Redraw(true);
+    ASSERT_TRUE(ShowPlayback(bar));
     bar.SetProgress(0.5f);
     const QImage shot = Save(bar.grab().toImage(), "skin-instant-bar-position");
     const char* pszSee = "see skin-instant-bar-position.png";

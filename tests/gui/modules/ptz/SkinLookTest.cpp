@@ -33,17 +33,23 @@ const char* const kPadButtons[] = {
     "m_btnFocusUp",   "m_btnFocusDown", "m_btnApertureUp", "m_btnApertureDown",
 };
 
+// A panel alone on the page's ground, as below the live view's trees.
+template <class Panel>
+Panel* OnPage(QDialog& page)
+{
+    auto* pLayout = new QVBoxLayout(&page);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pPanel = new Panel(&page);
+    pLayout->addWidget(pPanel);
+    return pPanel;
+}
+
 TEST(PtzSkinLook, PadAndLensButtonsDrawTheirIconsByState)
 {
     skin_test::SkinnedProgram program;
     ASSERT_TRUE(program.HasSheet());
-    // On the page's ground, as below the live view's trees.
     QDialog page;
-    auto* pLayout = new QVBoxLayout(&page);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    auto* pPanel = new GXM::QPtzCtrl(&page);
-    pLayout->addWidget(pPanel);
-    GXM::QPtzCtrl& panel = *pPanel;
+    GXM::QPtzCtrl& panel = *OnPage<GXM::QPtzCtrl>(page);
     // As for a camera the operator may steer.
     panel.DisablePtzCtrl(false);
     ASSERT_TRUE(panel.isEnabled());
@@ -117,10 +123,7 @@ TEST(PtzSkinLook, FishEyePadDrawsThePtzIconsByState)
     skin_test::SkinnedProgram program;
     ASSERT_TRUE(program.HasSheet());
     QDialog page;
-    auto* pLayout = new QVBoxLayout(&page);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    auto* pPad = new GXM::QFishEyeCtrl(&page);
-    pLayout->addWidget(pPad);
+    GXM::QFishEyeCtrl* pPad = OnPage<GXM::QFishEyeCtrl>(page);
     // A display mode the pad can move in.
     pPad->SetFishEyeMode(0, 2, 0);
     ASSERT_TRUE(live_test::Show(page, 200, pPad->GetPanelHeight()));
