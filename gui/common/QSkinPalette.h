@@ -31,6 +31,9 @@ public:
     static const char* RoleName(Role role);
     static QString Fill(const QString& strSheet);
 
+    // The type size, in points, of labels that must fit a small box (a scale's hour numbers).
+    static int SmallPointSize() { return 8; }
+
     // The four tints of a line icon: normal, hover, active, disabled.
     enum Tint { TintNormal, TintHover, TintActive, TintDisabled };
     static QColor TintColor(Tint tint);

@@ -6,6 +6,7 @@
 
 #include "wbl/log/DPrintLog.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +35,10 @@ QColor TickColor()
 
 QPlaybackProgressBar::QPlaybackProgressBar(QWidget* pParent) : QWidget(pParent)
 {
+    // The play position and the marks read on the dark scale; the marks are a light tint of the
+    // accent, as the record ranges under them may be the accent itself.
+    m_clrCurPos = QSkinPalette::Color(QSkinPalette::Alarm);
+    m_clrMark = QSkinPalette::Color(QSkinPalette::Accent).lighter(150);
     m_tmCurrent = kEpoch();
     m_tmMarkBegin = kEpoch();
     m_tmMarkEnd = kEpoch();
@@ -335,6 +340,12 @@ void QPlaybackProgressBar::DrawScale()
     int TL = (c / nStep) * nStep;
     int TR = TL + nStep;
     QPainter& painter = *m_pPainter;
+    if (m_nMode == 1) {
+        // The labels above the fine scale have 12 pixels of height: a size that fits them.
+        QFont small = font();
+        small.setPointSize(QSkinPalette::SmallPointSize());
+        painter.setFont(small);
+    }
     if (m_nLayout == 2) {
         painter.setPen(kGridLine);
         painter.setBrush(kGridLine);
@@ -377,7 +388,9 @@ void QPlaybackProgressBar::DrawTick(int T, int c, bool bLeft)
                 nBoxWidth = bx + 6;
             }
             painter.setPen(LabelColor());
-            painter.drawText(QRectF(bx, 0, nBoxWidth, 12), strLabel, QTextOption());
+            // Not clipped to the box: the first one's is only a few pixels wide at the left end.
+            painter.drawText(QRectF(bx, 0, nBoxWidth, 12), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                             strLabel);
             m_vecLabels.push_back({x, strLabel.toInt()});
             painter.drawLine(x, Y0 - 5, x, Y0);
             painter.setPen(kGridLine);

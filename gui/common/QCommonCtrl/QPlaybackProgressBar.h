@@ -118,8 +118,9 @@ private:
 
     QColor m_clrBackground = Qt::transparent;
     QColor m_clrScale{71, 79, 119, 255};
-    QColor m_clrCurPos = Qt::darkRed;
-    QColor m_clrMark = Qt::darkBlue;
+    // The palette's: set by the constructor.
+    QColor m_clrCurPos;
+    QColor m_clrMark;
     std::unique_ptr<QPixmap> m_pBufPixmap;
     std::unique_ptr<QPainter> m_pPainter;
     QPushButton* m_pVideoTypeBtn = nullptr;

@@ -46,6 +46,8 @@ void QAlarmSendCtrl::OnOpenUserNotifyDlg(QWidget* pPage, QVector<RWSdk::ShareVid
             });
     m_pDialog->show();
     m_pDialog->raise();
+    // Not modal, so no one hands it the keyboard: Esc and Enter reach it only once it is active.
+    m_pDialog->activateWindow();
 }
 
 void QAlarmSendCtrl::OnShowAlarmSendDlg(QWidget* pPage)

@@ -2,17 +2,15 @@
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/QTintedIcon.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QVariant>
 
 #include <algorithm>
 
@@ -26,53 +24,11 @@ namespace GXM {
 
 namespace {
 
-const QSize kInstantIconSize(16, 16);
-const char kInstantIconProperty[] = "instantIcon";
-const char kInstantHoverIconProperty[] = "instantHoverIcon";
-const char kInstantCheckedIconProperty[] = "instantCheckedIcon";
-
-QPixmap InstantPixmap(const char* pszName, QSkinPalette::Tint tint)
-{
-    return QSkinPalette::TintedSvg(QString(":/liveview/icons/%1.svg").arg(pszName), kInstantIconSize,
-                                   QSkinPalette::TintColor(tint));
-}
-
-// A hovered button's normal picture is the hover tint.
-QIcon InstantIcon(const char* pszName, bool bHover)
-{
-    QIcon icon;
-    icon.addPixmap(InstantPixmap(pszName, bHover ? QSkinPalette::TintHover : QSkinPalette::TintNormal));
-    icon.addPixmap(InstantPixmap(pszName, QSkinPalette::TintHover), QIcon::Active);
-    icon.addPixmap(InstantPixmap(pszName, QSkinPalette::TintDisabled), QIcon::Disabled);
-    return icon;
-}
-
-// Check boxes draw only their icon's unchecked pictures, so the pause box shows
-// an icon of its own while checked: the checked picture in the accent.
-void ShowInstantIcon(QAbstractButton* pButton, bool bHover)
-{
-    const bool bChecked = pButton->isCheckable() && pButton->isChecked();
-    const QVariant icon = pButton->property(bChecked ? kInstantCheckedIconProperty
-                                            : bHover ? kInstantHoverIconProperty
-                                                     : kInstantIconProperty);
-    if (icon.isValid())
-        pButton->setIcon(icon.value<QIcon>());
-}
-
 void SetInstantIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn = nullptr)
 {
-    pButton->setIconSize(kInstantIconSize);
-    pButton->setProperty(kInstantIconProperty, InstantIcon(pszOff, false));
-    pButton->setProperty(kInstantHoverIconProperty, InstantIcon(pszOff, true));
-    if (pszOn != nullptr) {
-        QIcon checked;
-        checked.addPixmap(InstantPixmap(pszOn, QSkinPalette::TintActive));
-        checked.addPixmap(InstantPixmap(pszOn, QSkinPalette::TintDisabled), QIcon::Disabled);
-        pButton->setProperty(kInstantCheckedIconProperty, checked);
-        QObject::connect(pButton, &QAbstractButton::toggled, pButton,
-                         [pButton] { ShowInstantIcon(pButton, pButton->underMouse()); });
-    }
-    ShowInstantIcon(pButton, false);
+    const QString strDir = QStringLiteral(":/liveview/icons/%1.svg");
+    QTintedIcon::Apply(pButton, strDir.arg(pszOff), QSize(16, 16),
+                       pszOn != nullptr ? strDir.arg(pszOn) : QString());
 }
 
 }  // namespace
@@ -113,11 +69,8 @@ QInstantPlaybackBar::QInstantPlaybackBar(QWidget* pParent)
     m_pBtnPause->setStyleSheet(
         "QCheckBox::indicator { width: 0px; height: 0px; } QCheckBox { spacing: 0px; }");
     for (QAbstractButton* pButton :
-         std::initializer_list<QAbstractButton*>{m_pButton, m_pBtnPause, m_pBtnFast, m_pBtnSlow}) {
+         std::initializer_list<QAbstractButton*>{m_pButton, m_pBtnPause, m_pBtnFast, m_pBtnSlow})
         pButton->setFocusPolicy(Qt::NoFocus);
-        // Buttons draw their hover picture only when told the pointer is there.
-        pButton->installEventFilter(this);
-    }
 
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(1000);
@@ -274,15 +227,6 @@ void QInstantPlaybackBar::OnPauseBtnStateChanged(int nState)
     m_pBtnPause->setToolTip(nState == Qt::Checked ? tr("pause") : tr("play"));
 }
 
-bool QInstantPlaybackBar::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    if (pEvent->type() == QEvent::Enter || pEvent->type() == QEvent::Leave) {
-        if (auto* pButton = qobject_cast<QAbstractButton*>(pWatched))
-            ShowInstantIcon(pButton, pEvent->type() == QEvent::Enter);
-    }
-    return QWidget::eventFilter(pWatched, pEvent);
-}
-
 void QInstantPlaybackBar::PlaceButtons()
 {
     const int w = width();
@@ -309,7 +253,8 @@ void QInstantPlaybackBar::paintEvent(QPaintEvent*)
     if (m_nState == 1 && W >= 1) {
         const int k = int((1 - m_fProgress) * m_nWindow);
         const int xm = W * (m_nLength - k) / m_nLength;
-        painter.setPen(Qt::darkRed);
+        // Over the accent of the available part and the dark scale alike.
+        painter.setPen(QSkinPalette::Color(QSkinPalette::Alarm));
         painter.setBrush(Qt::transparent);
         painter.drawRect(QRect(QPoint(xm - 1, 0), QPoint(xm, height() - 1)));
     }

@@ -65,7 +65,6 @@ public slots:
     void OnPauseBtnStateChanged(int nState);
 
 protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;

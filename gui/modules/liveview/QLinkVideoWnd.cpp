@@ -8,18 +8,17 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -29,7 +28,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVariant>
 
 #include <cmath>
 #include <cstdlib>
@@ -45,9 +43,6 @@ namespace GXM {
 namespace {
 const int kSplits[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36, 64};
 
-const char kLinkIconProperty[] = "linkPtzIcon";
-const char kLinkHoverIconProperty[] = "linkPtzHoverIcon";
-
 // The PTZ buttons are their line icons alone, flat until hovered, framed in the accent while held.
 const char kLinkPtzStyle[] =
     "#m_ptzCtrl { border: 1px solid @border; border-radius: 6px; }"
@@ -57,19 +52,6 @@ const char kLinkPtzStyle[] =
     "#m_ptzCtrl QPushButton:pressed { background-color: @hover; border-color: @accent; }"
     "#m_ptzCtrl QPushButton:disabled { background: transparent; border-color: transparent; }";
 
-// A hovered button's normal picture is the hover tint.
-QIcon LinkPtzIcon(const char* pszName, const QSize& size, bool bHover)
-{
-    const QString strPath = QString(":/ptz/icons/%1.svg").arg(pszName);
-    const auto picture = [&](QSkinPalette::Tint tint) {
-        return QSkinPalette::TintedSvg(strPath, size, QSkinPalette::TintColor(tint));
-    };
-    QIcon icon;
-    icon.addPixmap(picture(bHover ? QSkinPalette::TintHover : QSkinPalette::TintNormal), QIcon::Normal);
-    icon.addPixmap(picture(QSkinPalette::TintHover), QIcon::Active);
-    icon.addPixmap(picture(QSkinPalette::TintDisabled), QIcon::Disabled);
-    return icon;
-}
 }  // namespace
 
 QLinkVideoWnd::QLinkVideoWnd(QWidget* pParent, qint64 nCloseId) : QBmpDialog(pParent), m_nCloseId(nCloseId)
@@ -167,28 +149,9 @@ QPushButton* QLinkVideoWnd::MakePtzButton(const char* pszName, const QString& st
         pBtn->setFixedSize(20, 18);
     else
         pBtn->setFixedSize(nSize, nSize);
-    const QSize iconSize = nSize == 20 ? QSize(16, 16) : QSize(18, 18);
-    const QIcon icon = LinkPtzIcon(pszIcon, iconSize, false);
-    pBtn->setIcon(icon);
-    pBtn->setIconSize(iconSize);
-    pBtn->setProperty(kLinkIconProperty, icon);
-    pBtn->setProperty(kLinkHoverIconProperty, LinkPtzIcon(pszIcon, iconSize, true));
-    // Buttons draw their hover picture only when told the pointer is there.
-    pBtn->installEventFilter(this);
+    QTintedIcon::Apply(pBtn, QString(":/ptz/icons/%1.svg").arg(pszIcon),
+                       nSize == 20 ? QSize(16, 16) : QSize(18, 18));
     return pBtn;
-}
-
-void QLinkVideoWnd::ShowPtzHoverIcon(QObject* pWatched, QEvent* pEvent)
-{
-    if (pEvent->type() != QEvent::Enter && pEvent->type() != QEvent::Leave)
-        return;
-    auto* pButton = qobject_cast<QPushButton*>(pWatched);
-    const QVariant icon =
-        pButton != nullptr
-            ? pButton->property(pEvent->type() == QEvent::Enter ? kLinkHoverIconProperty : kLinkIconProperty)
-            : QVariant();
-    if (icon.isValid())
-        pButton->setIcon(icon.value<QIcon>());
 }
 
 void QLinkVideoWnd::BuildForm()

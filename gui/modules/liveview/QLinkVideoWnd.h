@@ -132,8 +132,6 @@ private:
     };
     void BuildForm();
     QPushButton* MakePtzButton(const char* pszName, const QString& strTip, int nSize, const char* pszIcon);
-    // A PTZ button under the pointer shows its hover picture.
-    void ShowPtzHoverIcon(QObject* pWatched, QEvent* pEvent);
     void SetSplitByCount(int n);
     void AddChannelRow(const std::string& strCameraId, int nWnd);
     void BlankWndNo(int nWnd);

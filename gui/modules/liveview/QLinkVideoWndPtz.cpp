@@ -155,7 +155,6 @@ void QLinkVideoWnd::ShowStepTip(int nValue)
 
 bool QLinkVideoWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    ShowPtzHoverIcon(pWatched, pEvent);
     if ((pWatched == m_btnClose || pWatched == m_btnMax) && pEvent->type() == QEvent::KeyPress)
         return true;
     if (pWatched == m_pSliderStep && m_pSliderStep->isEnabled()) {

@@ -5,6 +5,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QSliderX.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 
 #include <QAbstractButton>
@@ -57,38 +58,12 @@ const char kStyle[] =
 const QSize kIconSize(18, 18);
 const int kTipSide = 39;
 
-QPixmap BarPixmap(const char* pszName, QSkinPalette::Tint tint)
-{
-    return QSkinPalette::TintedSvg(QString(":/liveview/icons/%1.svg").arg(pszName), kIconSize,
-                                   QSkinPalette::TintColor(tint));
-}
-
-// Off is the picture of the unchecked button, On (the accent) of the checked one;
-// a hovered button's normal picture is the hover tint.
-QIcon BarIcon(const char* pszOff, const char* pszOn, bool bHover)
-{
-    QIcon icon;
-    const QPixmap normal = BarPixmap(pszOff, bHover ? QSkinPalette::TintHover : QSkinPalette::TintNormal);
-    icon.addPixmap(normal, QIcon::Normal, QIcon::Off);
-    icon.addPixmap(BarPixmap(pszOff, QSkinPalette::TintHover), QIcon::Active, QIcon::Off);
-    icon.addPixmap(BarPixmap(pszOff, QSkinPalette::TintDisabled), QIcon::Disabled, QIcon::Off);
-    icon.addPixmap(BarPixmap(pszOn, QSkinPalette::TintActive), QIcon::Normal, QIcon::On);
-    icon.addPixmap(BarPixmap(pszOn, QSkinPalette::TintActive), QIcon::Active, QIcon::On);
-    icon.addPixmap(BarPixmap(pszOn, QSkinPalette::TintDisabled), QIcon::Disabled, QIcon::On);
-    return icon;
-}
-
-const char kIconProperty[] = "barIcon";
-const char kHoverIconProperty[] = "barHoverIcon";
-
+// A bar icon: Off is the picture of the unchecked button, On (the accent) of the checked one.
 void SetBarIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn = nullptr)
 {
-    const char* pszChecked = pszOn != nullptr ? pszOn : pszOff;
-    const QIcon icon = BarIcon(pszOff, pszChecked, false);
-    pButton->setIcon(icon);
-    pButton->setIconSize(kIconSize);
-    pButton->setProperty(kIconProperty, icon);
-    pButton->setProperty(kHoverIconProperty, BarIcon(pszOff, pszChecked, true));
+    const QString strDir = QStringLiteral(":/liveview/icons/%1.svg");
+    QTintedIcon::Apply(pButton, strDir.arg(pszOff), kIconSize,
+                       pszOn != nullptr ? strDir.arg(pszOn) : QString());
 }
 
 // The window layout of a slider position in miniature, for skins that ship no tip pictures.
@@ -224,9 +199,6 @@ QRealMonitorBar::QRealMonitorBar(QWidget* pParent) : QWidget(pParent)
     SetBarIcon(m_pBtnFullScreen, "fullscreen");
     SetBarIcon(m_pBtnShare, "share");
     SetBarIcon(m_pBtnTVWall, "tv-wall");
-    // Buttons draw their hover picture only when told the pointer is there.
-    for (QAbstractButton* pButton : BarButtons())
-        pButton->installEventFilter(this);
     LoadModuleStyleSheet(this, "QRealMonitorCtrl", objectName());
 }
 
@@ -717,23 +689,8 @@ int QRealMonitorBar::SliderPosAt(int x) const
     return nPos;
 }
 
-QList<QAbstractButton*> QRealMonitorBar::BarButtons() const
-{
-    return {m_pBtnSaveTask, m_pBtnStart,  m_pBtnStop,       m_pBtnFour, m_pBtnSixteen,
-            m_pBtnCustom,   m_pBtnTVWall, m_pBtnFullScreen, m_pBtnShare};
-}
-
 bool QRealMonitorBar::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::Enter || pEvent->type() == QEvent::Leave) {
-        auto* pButton = qobject_cast<QAbstractButton*>(pWatched);
-        const QVariant icon =
-            pButton != nullptr
-                ? pButton->property(pEvent->type() == QEvent::Enter ? kHoverIconProperty : kIconProperty)
-                : QVariant();
-        if (icon.isValid())
-            pButton->setIcon(icon.value<QIcon>());
-    }
     if (pWatched != m_pSlider || !m_pSlider->isEnabled())
         return QWidget::eventFilter(pWatched, pEvent);
     switch (pEvent->type()) {

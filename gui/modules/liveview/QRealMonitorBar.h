@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
-class QAbstractButton;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -100,8 +98,6 @@ protected:
 
 private:
     void BuildForm();
-    // The buttons that draw an icon of the bar's.
-    QList<QAbstractButton*> BarButtons() const;
     // False (and the message) when the plan holds no task any more.
     bool PlanHasTasks(const QString& strName, bool bTell);
     int FindTask(int nTaskId) const;

@@ -341,6 +341,8 @@ void QRealMonitorCtrl::onAddToFavorite(bool bAll)
         m_pFavAddWnd->move(pScreen->availableGeometry().center() - m_pFavAddWnd->rect().center());
     m_pFavAddWnd->show();
     m_pFavAddWnd->raise();
+    // Not modal, so no one hands it the keyboard: Esc and Enter reach it only once it is active.
+    m_pFavAddWnd->activateWindow();
 }
 
 void QRealMonitorCtrl::OnFavouritesChosen(QString strFolderId, QStringList channelIds)

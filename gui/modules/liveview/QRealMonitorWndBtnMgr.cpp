@@ -1,16 +1,13 @@
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 
 #include "gui/common/QCommon.h"
-#include "gui/common/QSkinPalette.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QIcon>
 #include <QPushButton>
-#include <QVariant>
 
 // The icons live in the library's resources, which a static library registers itself.
 static void InitLiveViewResources()
@@ -39,37 +36,6 @@ const BtnRow kBtns[QRealMonitorWndBtnMgr::BtnCount] = {
     {"BTN_QUICKPLAY", true, QT_TRANSLATE_NOOP("QRealMonitorWndBtnMgr", "QuickPlayBack"), "playback"},
     {"BTN_PAUSETASK", true, QT_TRANSLATE_NOOP("QRealMonitorWndBtnMgr", "Task"), "task"},
 };
-
-const char kStripIconProperty[] = "stripIcon";
-const char kStripHoverIconProperty[] = "stripHoverIcon";
-const char kStripCheckedIconProperty[] = "stripCheckedIcon";
-
-QPixmap StripPixmap(const char* pszName, QSkinPalette::Tint tint)
-{
-    return QSkinPalette::TintedSvg(QString(":/liveview/icons/%1.svg").arg(pszName), QSize(16, 16),
-                                   QSkinPalette::TintColor(tint));
-}
-
-// Check boxes draw only their icons' unchecked pictures, so the normal, hovered and
-// checked looks are icons of their own, the checked one in the accent.
-QIcon StripIcon(const char* pszName, QSkinPalette::Tint tint)
-{
-    QIcon icon;
-    icon.addPixmap(StripPixmap(pszName, tint));
-    icon.addPixmap(StripPixmap(pszName, QSkinPalette::TintHover), QIcon::Active);
-    icon.addPixmap(StripPixmap(pszName, QSkinPalette::TintDisabled), QIcon::Disabled);
-    return icon;
-}
-
-void ShowStripIcon(QAbstractButton* pButton, bool bHover)
-{
-    const bool bChecked = pButton->isCheckable() && pButton->isChecked();
-    const QVariant icon = pButton->property(bChecked ? kStripCheckedIconProperty
-                                            : bHover ? kStripHoverIconProperty
-                                                     : kStripIconProperty);
-    if (icon.isValid())
-        pButton->setIcon(icon.value<QIcon>());
-}
 
 }  // namespace
 
@@ -124,15 +90,8 @@ void QRealMonitorWndBtnMgr::InitBtns()
         pButton->setGeometry(0, 0, 20, 18);
         pButton->setToolTip(QCoreApplication::translate("QRealMonitorWndBtnMgr", row.pszTip));
         pButton->setObjectName(row.pszName);
-        pButton->setProperty(kStripIconProperty, StripIcon(row.pszIcon, QSkinPalette::TintNormal));
-        pButton->setProperty(kStripHoverIconProperty, StripIcon(row.pszIcon, QSkinPalette::TintHover));
-        pButton->setProperty(kStripCheckedIconProperty, StripIcon(row.pszIcon, QSkinPalette::TintActive));
-        pButton->setIconSize(QSize(16, 16));
-        ShowStripIcon(pButton, false);
-        connect(pButton, &QAbstractButton::toggled, pButton,
-                [pButton] { ShowStripIcon(pButton, pButton->underMouse()); });
-        // Buttons draw their hover picture only when told the pointer is there.
-        pButton->installEventFilter(this);
+        // A switched-on box shows its picture in the accent.
+        QTintedIcon::Apply(pButton, QString(":/liveview/icons/%1.svg").arg(row.pszIcon), QSize(16, 16));
         pButton->setFocusPolicy(Qt::NoFocus);
         made[i] = pButton;
     }
@@ -142,15 +101,6 @@ void QRealMonitorWndBtnMgr::InitBtns()
     setStyleSheet(
         "QCheckBox::indicator { width: 0px; height: 0px; } QCheckBox { spacing: 0px; }"
         "QPushButton { border: none; background: transparent; }");
-}
-
-bool QRealMonitorWndBtnMgr::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    if (pEvent->type() == QEvent::Enter || pEvent->type() == QEvent::Leave) {
-        if (auto* pButton = qobject_cast<QAbstractButton*>(pWatched))
-            ShowStripIcon(pButton, pEvent->type() == QEvent::Enter);
-    }
-    return QBtnMgr::eventFilter(pWatched, pEvent);
 }
 
 void QRealMonitorWndBtnMgr::LoadStyle()

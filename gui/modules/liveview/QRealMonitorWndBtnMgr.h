@@ -56,9 +56,6 @@ public slots:
     void OnBtnPlayBackInstance();
     void OnBtnTaskPause();
 
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-
 private:
     void ApplyPattern(const bool abEnabled[BtnCount], bool bTaskTouched, bool bTaskEnabled,
                       bool bQuickEnabled);

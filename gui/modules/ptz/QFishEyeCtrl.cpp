@@ -3,6 +3,7 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/modules/ptz/PtzListenerMove.h"
 
@@ -13,6 +14,12 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+// The pad's icons live in the library's resources, which a static library registers itself.
+static void InitFishEyeResources()
+{
+    Q_INIT_RESOURCE(ptz);
+}
+
 namespace GXM {
 
 namespace {
@@ -22,20 +29,26 @@ struct ButtonRow {
     const char* pszToolTip;
     int nRow;
     int nColumn;
+    const char* pszIcon;
 };
 
 // In code order: the four directions on the pad, then zoom and rotation beside it.
 const ButtonRow kButtons[8] = {
-    {"m_btnUp", "tooltip_fisheye_up", 0, 1},     {"m_btnDown", "tooltip_fisheye_down", 2, 1},
-    {"m_btnLeft", "tooltip_fisheye_left", 1, 0}, {"m_btnRight", "tooltip_fisheye_right", 1, 2},
-    {"m_btnAdd", "tooltip_fisheye_add", 0, 4},   {"m_btnDec", "tooltip_fisheye_des", 1, 4},
-    {"m_btnS", "tooltip_fisheye_s", 0, 3},       {"m_btnN", "tooltip_fisheye_n", 1, 3},
+    {"m_btnUp", "tooltip_fisheye_up", 0, 1, "ptz-up"},
+    {"m_btnDown", "tooltip_fisheye_down", 2, 1, "ptz-down"},
+    {"m_btnLeft", "tooltip_fisheye_left", 1, 0, "ptz-left"},
+    {"m_btnRight", "tooltip_fisheye_right", 1, 2, "ptz-right"},
+    {"m_btnAdd", "tooltip_fisheye_add", 0, 4, "zoom-in"},
+    {"m_btnDec", "tooltip_fisheye_des", 1, 4, "zoom-out"},
+    {"m_btnS", "tooltip_fisheye_s", 0, 3, "rotate-clockwise"},
+    {"m_btnN", "tooltip_fisheye_n", 1, 3, "rotate-counter-clockwise"},
 };
 
 }  // namespace
 
 QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
 {
+    InitFishEyeResources();
     setObjectName("QFishEyeCtrl");
     m_pListener = new QPtzListener(this);
     connect(m_pListener, &QPtzListener::sgnOnFishEyeSetInfoResult, this,
@@ -54,6 +67,7 @@ QFishEyeCtrl::QFishEyeCtrl(QWidget* pParent) : QWidget(pParent)
         pButton->setToolTip(QObject::tr(kButtons[i].pszToolTip));
         pButton->setFixedSize(24, 24);
         pButton->setFocusPolicy(Qt::NoFocus);
+        QTintedIcon::Apply(pButton, QString(":/ptz/icons/%1.svg").arg(kButtons[i].pszIcon), QSize(18, 18));
         pGrid->addWidget(pButton, kButtons[i].nRow, kButtons[i].nColumn);
         const auto code = static_cast<Fisheye_FuncBtnType>(i);
         connect(pButton, &QPushButton::pressed, this,

@@ -4,7 +4,7 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/common/QSkinPalette.h"
+#include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/modules/ptz/IPtzCellSource.h"
 #include "gui/modules/ptz/PtzListenerMove.h"
@@ -14,14 +14,12 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVariant>
 
 // The pad's icons live in the library's resources, which a static library registers itself.
 static void InitPtzResources()
@@ -67,63 +65,13 @@ const PadRow kPadRows[] = {
 };
 const int kPadCount = int(sizeof(kPadRows) / sizeof(kPadRows[0]));
 
-const QSize kIconSize(18, 18);
-const char kIconProperty[] = "ptzIcon";
-const char kHoverIconProperty[] = "ptzHoverIcon";
-const char kCheckedIconProperty[] = "ptzCheckedIcon";
-
-QPixmap PadPixmap(const char* pszName, const QSize& size, QSkinPalette::Tint tint)
-{
-    return QSkinPalette::TintedSvg(QString(":/ptz/icons/%1.svg").arg(pszName), size,
-                                   QSkinPalette::TintColor(tint));
-}
-
-// Off is the picture of the unchecked button, On of the checked one, in the accent
-// where checked means on; a hovered button's normal pictures are the hover tint.
-QIcon PadIcon(const char* pszOff, const char* pszOn, const QSize& size, bool bHover, bool bCheckedIsOn)
-{
-    const QSkinPalette::Tint normal = bHover ? QSkinPalette::TintHover : QSkinPalette::TintNormal;
-    QIcon icon;
-    icon.addPixmap(PadPixmap(pszOff, size, normal), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(PadPixmap(pszOff, size, QSkinPalette::TintHover), QIcon::Active, QIcon::Off);
-    icon.addPixmap(PadPixmap(pszOff, size, QSkinPalette::TintDisabled), QIcon::Disabled, QIcon::Off);
-    icon.addPixmap(PadPixmap(pszOn, size, bCheckedIsOn ? QSkinPalette::TintActive : normal), QIcon::Normal,
-                   QIcon::On);
-    icon.addPixmap(PadPixmap(pszOn, size, bCheckedIsOn ? QSkinPalette::TintActive : QSkinPalette::TintHover),
-                   QIcon::Active, QIcon::On);
-    icon.addPixmap(PadPixmap(pszOn, size, QSkinPalette::TintDisabled), QIcon::Disabled, QIcon::On);
-    return icon;
-}
-
-// Check boxes draw only their icon's unchecked pictures: a checked one shows an icon
-// whose unchecked pictures are the accent ones. The others pick by hover alone.
-void ShowPadIcon(QAbstractButton* pButton, bool bHover)
-{
-    const bool bCheckedBox = qobject_cast<QCheckBox*>(pButton) != nullptr && pButton->isChecked();
-    const QVariant icon = pButton->property(bCheckedBox ? kCheckedIconProperty
-                                            : bHover    ? kHoverIconProperty
-                                                        : kIconProperty);
-    if (icon.isValid())
-        pButton->setIcon(icon.value<QIcon>());
-}
-
+// Off is the picture of the unchecked button, On of the checked one.
 void SetPadIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn = nullptr,
-                const QSize& size = kIconSize, bool bCheckedIsOn = true)
+                const QSize& size = QSize(18, 18), QTintedIcon::CheckedLook look = QTintedIcon::CheckedAccent)
 {
-    const char* pszChecked = pszOn != nullptr ? pszOn : pszOff;
-    pButton->setIconSize(size);
-    pButton->setProperty(kIconProperty, PadIcon(pszOff, pszChecked, size, false, bCheckedIsOn));
-    pButton->setProperty(kHoverIconProperty, PadIcon(pszOff, pszChecked, size, true, bCheckedIsOn));
-    if (qobject_cast<QCheckBox*>(pButton) != nullptr) {
-        QIcon checked;
-        checked.addPixmap(PadPixmap(pszChecked, size, QSkinPalette::TintActive), QIcon::Normal, QIcon::Off);
-        checked.addPixmap(PadPixmap(pszChecked, size, QSkinPalette::TintDisabled), QIcon::Disabled,
-                          QIcon::Off);
-        pButton->setProperty(kCheckedIconProperty, checked);
-        QObject::connect(pButton, &QAbstractButton::toggled, pButton,
-                         [pButton] { ShowPadIcon(pButton, pButton->underMouse()); });
-    }
-    ShowPadIcon(pButton, false);
+    const QString strDir = QStringLiteral(":/ptz/icons/%1.svg");
+    QTintedIcon::Apply(pButton, strDir.arg(pszOff), size, pszOn != nullptr ? strDir.arg(pszOn) : QString(),
+                       look);
 }
 
 }  // namespace
@@ -255,7 +203,6 @@ void QPtzCtrl::BuildPad()
     // The icon alone: no check mark beside it.
     m_pBtnCenter->setStyleSheet(
         "QCheckBox::indicator { width: 0px; height: 0px; } QCheckBox { spacing: 0px; }");
-    m_pBtnCenter->installEventFilter(this);
     pGrid->addWidget(m_pBtnCenter, 1, 1, Qt::AlignCenter);
     connect(m_pBtnCenter, &QCheckBox::clicked, this, &QPtzCtrl::On3DClicked);
     pLayout->addWidget(pCircle, 0, Qt::AlignHCenter);
@@ -288,8 +235,7 @@ void QPtzCtrl::BuildPad()
     m_pBtnMoreFun->setCheckable(true);
     // Checked while the area is hidden: the picture that opens it; unchecked the one that closes it.
     m_pBtnMoreFun->setChecked(true);
-    SetPadIcon(m_pBtnMoreFun, "more-hide", "more-show", QSize(14, 14), false);
-    m_pBtnMoreFun->installEventFilter(this);
+    SetPadIcon(m_pBtnMoreFun, "more-hide", "more-show", QSize(14, 14), QTintedIcon::CheckedPlain);
     connect(m_pBtnMoreFunEx, &QPushButton::clicked, this, &QPtzCtrl::OnBtnMoreFunClicked);
     connect(m_pBtnMoreFun, &QPushButton::clicked, this, &QPtzCtrl::OnBtnMoreFunClicked);
     pMoreLayout->addWidget(m_pBtnMoreFunEx, 1);
@@ -515,11 +461,6 @@ const QPtzCtrl::PadButton* QPtzCtrl::FindPad(QObject* pObject) const
 
 bool QPtzCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    // Buttons draw their hover picture only when told the pointer is there.
-    if (pEvent->type() == QEvent::Enter || pEvent->type() == QEvent::Leave) {
-        if (auto* pButton = qobject_cast<QAbstractButton*>(pWatched))
-            ShowPadIcon(pButton, pEvent->type() == QEvent::Enter);
-    }
     const PadButton* pPad = FindPad(pWatched);
     if (pPad != nullptr && pPad->pButton->isEnabled()) {
         switch (pEvent->type()) {

@@ -8,6 +8,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using GXM::QPlaybackProgressBar;
 
 namespace {
@@ -199,7 +203,8 @@ TEST_F(QPlaybackProgressBarTest, HourLabelsAndTicksReadOnTheDarkScale)
             // Labels are listed for ticks just past the scale's ends too.
             if (label.first < m_bar.ScaleLeft() || label.first > m_bar.ScaleLeft() + m_bar.ScaleWidth())
                 continue;
-            const QRect rect = QRect(label.first - 4, row.nTop, 16, row.nHeight).intersected(picture.rect());
+            // A label's box lies right of its hour at the left end, left of it at the right end.
+            const QRect rect = QRect(label.first - 11, row.nTop, 23, row.nHeight).intersected(picture.rect());
             int nLabel = 0;
             for (int y = rect.top(); y <= rect.bottom(); ++y) {
                 for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -222,6 +227,94 @@ TEST_F(QPlaybackProgressBarTest, HourLabelsAndTicksReadOnTheDarkScale)
     const QImage fine = m_bar.Picture()->toImage();
     const int xHalf = m_bar.TimeToPos(Noon().addSecs(1800));
     EXPECT_GT(qGray(fine.pixel(xHalf, m_bar.BandTop() - 2)), nGround + 30) << "the half-hour tick";
+}
+
+TEST_F(QPlaybackProgressBarTest, FineScaleLabelsFitTheirBoxesAndTheFirstIsWhole)
+{
+    using GXM::QSkinPalette;
+    m_bar.SetBackgroundColor(QSkinPalette::Color(QSkinPalette::Panel));
+    m_bar.SetScaleColor(QSkinPalette::Color(QSkinPalette::Border));
+    m_bar.SetTimeScale(960, 16, 0, false, 1, 0);
+    m_bar.SetCentreTime(Noon());
+    m_bar.DrawProgress();
+    const QImage picture = m_bar.Picture()->toImage();
+    const int nLeft = m_bar.ScaleLeft();
+    const int nInk = qGray(QSkinPalette::Color(QSkinPalette::Panel).rgb()) + 40;
+    // The labels' boxes are the 12 rows above the ticks.
+    const int nBoxHeight = 12;
+    ASSERT_GE(m_bar.BandTop() - 5, nBoxHeight);
+    const auto inkOf = [&](int x) {
+        QRect ink;
+        for (int y = 0; y < nBoxHeight; ++y) {
+            for (int i = qMax(0, x - 11); i <= qMin(picture.width() - 1, x + 11); ++i) {
+                if (qGray(picture.pixel(i, y)) > nInk)
+                    ink |= QRect(i, y, 1, 1);
+            }
+        }
+        return ink;
+    };
+    std::vector<std::pair<int, int>> labels = m_bar.HourLabels();
+    std::sort(labels.begin(), labels.end());
+    ASSERT_EQ(labels.size(), 25u);
+    ASSERT_EQ(labels.front(), std::make_pair(nLeft, 0));
+    ASSERT_EQ(labels.back(), std::make_pair(nLeft + m_bar.ScaleWidth(), 0));
+    for (const auto& label : labels) {
+        const QRect ink = inkOf(label.first);
+        ASSERT_FALSE(ink.isEmpty()) << "the label " << label.second << "; see timebar-labels-fine-above.png";
+        // A glyph cut by its box runs into the box's last row.
+        EXPECT_LT(ink.bottom(), nBoxHeight - 1) << "the label " << label.second << " fits its box";
+        EXPECT_GT(ink.top(), 0) << "the label " << label.second << " fits its box";
+        EXPECT_GE(ink.height(), 6) << "the label " << label.second << " is a whole figure";
+    }
+    // The first label's box is a few pixels wide at the left end: its 0 is as wide as the last one's.
+    const QRect first = inkOf(labels.front().first);
+    const QRect last = inkOf(labels.back().first);
+    EXPECT_EQ(first.size(), last.size()) << "see timebar-labels-fine-above.png";
+    EXPECT_GE(first.left(), nLeft) << "drawn right of the left end";
+}
+
+TEST_F(QPlaybackProgressBarTest, PlayPositionAndMarksReadOnTheScaleAndTheRecords)
+{
+    using GXM::QSkinPalette;
+    const QColor scale = QSkinPalette::Color(QSkinPalette::Border);
+    const QColor accent = QSkinPalette::Color(QSkinPalette::Accent);
+    m_bar.SetBackgroundColor(QSkinPalette::Color(QSkinPalette::Panel));
+    m_bar.SetScaleColor(scale);
+    // The playback page's records are in the accent: 10:00 to 11:00.
+    QPixmap records(8, 16);
+    records.fill(accent);
+    m_bar.AddRecordType(1, records);
+    const uint32_t noon = Noon().toTime_t();
+    ASSERT_EQ(m_bar.AddRecordRange(1, noon - 7200, noon - 3600), 0);
+    ASSERT_TRUE(m_bar.SetCurrentTime(Noon().addSecs(-3600 * 6)));
+    ASSERT_TRUE(m_bar.SetMarkRange(Noon().addSecs(-5400), Noon().addSecs(3600 * 3)));
+    m_bar.DrawProgress();
+    const QImage picture = m_bar.Picture()->toImage();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    picture.save(QString(KVA_ARTEFACT_DIR) + QStringLiteral("/timebar-markers.png"));
+    const struct {
+        const char* pszName;
+        int nSeconds;
+        QColor under;
+        QSkinPalette::Role hue;
+    } rows[] = {
+        {"the play position", -3600 * 6, scale, QSkinPalette::Alarm},
+        {"the mark's begin, on a record", -5400, accent, QSkinPalette::Accent},
+        {"the mark's end", 3600 * 3, scale, QSkinPalette::Accent},
+    };
+    const int y = m_bar.BandTop() + 8;
+    for (const auto& row : rows) {
+        const QColor marker = picture.pixelColor(m_bar.TimeToPos(Noon().addSecs(row.nSeconds)) - 1, y);
+        const QColor hue = QSkinPalette::Color(row.hue);
+        // The palette's colour or a lighter tint of it: its hue, no darker.
+        EXPECT_NEAR(marker.hsvHue(), hue.hsvHue(), 4) << row.pszName << ": " << marker.name().toStdString();
+        EXPECT_GE(marker.value(), hue.value() - 2) << row.pszName << ": " << marker.name().toStdString();
+        for (const QColor& ground : {row.under, QSkinPalette::Color(QSkinPalette::Panel)}) {
+            EXPECT_GE(qAbs(qGray(marker.rgb()) - qGray(ground.rgb())), 50)
+                << row.pszName << " " << marker.name().toStdString() << " reads on "
+                << ground.name().toStdString() << "; see timebar-markers.png";
+        }
+    }
 }
 
 TEST_F(QPlaybackProgressBarTest, RangesTagsAndMarkersAreDrawnWhereTheyBelong)
@@ -266,7 +359,8 @@ TEST_F(QPlaybackProgressBarTest, RangesTagsAndMarkersAreDrawnWhereTheyBelong)
     EXPECT_EQ(QColor(picture.pixel(m_bar.TimeToPos(Noon().addSecs(-20000)) + 1, m_bar.BandTop() + 14)),
               QColor(Qt::yellow));
     // The play marker outline.
-    EXPECT_EQ(QColor(picture.pixel(m_bar.TimeToPos(Noon().addSecs(-3600 * 6)) - 1, y)), QColor(Qt::darkRed));
+    EXPECT_EQ(QColor(picture.pixel(m_bar.TimeToPos(Noon().addSecs(-3600 * 6)) - 1, y)),
+              GXM::QSkinPalette::Color(GXM::QSkinPalette::Alarm));
     // Above the band the scale is transparent except its ticks.
     EXPECT_EQ(qAlpha(picture.pixel(L + 202, 14)), 0);
     m_bar.ClearRecordRanges();

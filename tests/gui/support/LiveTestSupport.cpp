@@ -1,6 +1,7 @@
 #include "LiveTestSupport.h"
 
 #include <QColor>
+#include <QTest>
 #include <QThread>
 
 #include <cstdlib>
@@ -33,6 +34,15 @@ bool Show(QWidget& widget, int nWidth, int nHeight)
     widget.resize(nWidth, nHeight);
     widget.show();
     return WaitFor([&] { return widget.isVisible(); });
+}
+
+bool PressEscapeIn(QWidget* pWindow, int ms)
+{
+    if (pWindow == nullptr || !WaitFor([&] { return QApplication::activeWindow() == pWindow; }, ms))
+        return false;
+    QWidget* pFocus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : pWindow;
+    QTest::keyClick(pFocus, Qt::Key_Escape);
+    return true;
 }
 
 int BarColoursSeen(const QImage& image)

@@ -20,6 +20,9 @@ std::string MediaPath(const std::string& name);
 bool WaitFor(const std::function<bool()>& done, int ms = 30000);
 // Shows the widget at this size; false if it is not visible in time.
 bool Show(QWidget& widget, int nWidth, int nHeight);
+// Presses Escape where the keyboard is, as the X server would deliver it, once the window has
+// taken the keyboard; false (and no key) when it has not taken it in time.
+bool PressEscapeIn(QWidget* pWindow, int ms = 5000);
 // How many of the seven SMPTE bar colours (white, yellow, cyan, green,
 // magenta, red, blue) the row at a quarter of the height shows.
 int BarColoursSeen(const QImage& image);

@@ -8,13 +8,11 @@
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cstring>
 
@@ -272,11 +270,7 @@ TEST_F(PageTest, EscapeClosesTheDevicePreviewAsItsCloseButtonDoes)
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isActiveWindow(); }));
     m_pPage->OnHandleDeviceZeroEncode("DEV2");
     ASSERT_TRUE(pDlg->isVisible());
-    // The key goes where the keyboard is, as the X server's would.
-    ASSERT_TRUE(live_test::WaitFor([&] { return QApplication::activeWindow() == pDlg; }, 5000))
-        << "the preview takes the keyboard when it opens";
-    QWidget* pFocus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : pDlg;
-    QTest::keyClick(pFocus, Qt::Key_Escape);
+    ASSERT_TRUE(live_test::PressEscapeIn(pDlg)) << "the preview takes the keyboard when it opens";
     EXPECT_TRUE(live_test::WaitFor([&] { return pDlg->isHidden(); }));
     EXPECT_EQ(chosen.count(), 0) << "nothing is opened";
 }

@@ -15,11 +15,16 @@
 #include "gui/modules/liveview/QRealMonitorIVSPC.h"
 #include "gui/modules/liveview/QUserNotifyDlg.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -115,6 +120,24 @@ TEST_F(ModuleTest, TheShareButtonSendsThePlayingVideosToTheCentralServer)
     EXPECT_EQ(seen["Message"], "look at the gate");
     EXPECT_EQ(seen["Name"], "admin");
     EXPECT_FALSE(pDlg->isVisible()) << "the dialog closes";
+}
+
+TEST_F(ModuleTest, EscapeClosesTheShareDialogAndSharesNothing)
+{
+    m_share.SetGeneral(m_general);
+    m_pPage->activateWindow();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isActiveWindow(); }));
+    QVector<RWSdk::ShareVideoInfo> records(1);
+    std::memset(records.data(), 0, sizeof(RWSdk::ShareVideoInfo));
+    std::snprintf(records[0].szCameraId, sizeof records[0].szCameraId, "%s", "DEV1$1$0$1");
+    m_share.OnOpenUserNotifyDlg(m_pPage.get(), records, 1);
+    QPointer<GXM::QUserNotifyDlg> pDlg = m_share.Dialog();
+    ASSERT_FALSE(pDlg.isNull());
+    ASSERT_TRUE(pDlg->isVisible());
+    pDlg->ReceiversEdit()->setText("3");
+    ASSERT_TRUE(live_test::PressEscapeIn(pDlg)) << "the dialog takes the keyboard when it opens";
+    EXPECT_TRUE(live_test::WaitFor([&] { return pDlg.isNull() || pDlg->isHidden(); }));
+    EXPECT_TRUE(LastRequest(CFLCUShareVideoRequest::kOperation).empty()) << "nothing is shared";
 }
 
 TEST_F(ModuleTest, AnotherUsersLockIsNotifiedAndClosesTheChannelsCells)

@@ -17,6 +17,7 @@
 #include "gui/modules/liveview/QPtzBtnMgr.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <mutex>
 
@@ -347,6 +349,23 @@ TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
     GXM::Grid::WndInfo info;
     ASSERT_TRUE(m_pPage->PlayerWnd()->CopyCell(2, info));
     EXPECT_EQ(info.strChannelId, "DEV2$1$0$1");
+}
+
+TEST_F(TreesPage, EscapeClosesTheAddToFavouritesWindowAndAddsNothing)
+{
+    m_pPage->PlayerWnd()->SelectWnd(0);
+    ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$1"), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
+    m_pPage->activateWindow();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isActiveWindow(); }));
+    emit m_pPage->PlayerWnd()->sgnAddToFavorite(true);
+    GXM::QFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
+    ASSERT_NE(pAdd, nullptr);
+    ASSERT_TRUE(pAdd->isVisible());
+    ASSERT_TRUE(live_test::PressEscapeIn(pAdd)) << "the window takes the keyboard when it opens";
+    EXPECT_TRUE(live_test::WaitFor([&] { return pAdd->isHidden(); }));
+    EXPECT_EQ(m_pPage->FavouriteList()->ChannelCount(), 0) << "nothing is added";
+    EXPECT_FALSE(m_pPage->IsFavModified());
 }
 
 // Folders "L1" to "L11", each inside the one before, and "site" holding Gate.

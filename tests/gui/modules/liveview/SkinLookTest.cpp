@@ -284,16 +284,24 @@ TEST(SkinLook, SplitTipPicturesTheLayoutUnderThePointer)
     EXPECT_TRUE(Near(one.pixelColor(one.width() / 2, one.height() / 2), Role(QSkinPalette::Window)));
 }
 
+// The bar of an instant playback ten seconds long under way, at a cell's width.
+bool ShowPlayback(GXM::QInstantPlaybackBar& bar)
+{
+    bar.SetBeginTime(QDateTime::currentDateTime().addSecs(-10));
+    bar.BeginPlayback();
+    bar.SetButtonState(false, true, true, 10);
+    if (!live_test::Show(bar, 420, 20))
+        return false;
+    bar.Redraw(true);
+    return true;
+}
+
 TEST(SkinLook, InstantPlaybackButtonsDrawTheirIconsByState)
 {
     SkinnedProgram program;
     ASSERT_TRUE(program.HasSheet());
     GXM::QInstantPlaybackBar bar;
-    bar.SetBeginTime(QDateTime::currentDateTime().addSecs(-10));
-    bar.BeginPlayback();
-    bar.SetButtonState(false, true, true, 10);
-    ASSERT_TRUE(live_test::Show(bar, 420, 20));
-    bar.Redraw(true);
+    ASSERT_TRUE(ShowPlayback(bar));
     const QImage shot = Save(bar.grab().toImage(), "skin-instant-bar");
     const char* pszSee = "see skin-instant-bar.png";
     const struct {
@@ -336,6 +344,30 @@ TEST(SkinLook, InstantPlaybackButtonsDrawTheirIconsByState)
         EXPECT_GT(nLightest, qGray(Role(QSkinPalette::Window).rgb()) + 15)
             << rows[i].pszName << " still shows";
     }
+}
+
+TEST(SkinLook, InstantPlaybackPositionReadsOnTheScale)
+{
+    SkinnedProgram program;
+    ASSERT_TRUE(program.HasSheet());
+    GXM::QInstantPlaybackBar bar;
+    ASSERT_TRUE(ShowPlayback(bar));
+    bar.SetProgress(0.5f);
+    const QImage shot = Save(bar.grab().toImage(), "skin-instant-bar-position");
+    const char* pszSee = "see skin-instant-bar-position.png";
+    // The position is an outline down the whole bar, over the panel above the played span and the
+    // accent in it: its two sides.
+    const QColor alarm = Role(QSkinPalette::Alarm);
+    std::vector<int> columns;
+    for (int x = 0; x < shot.width(); ++x) {
+        if (CountNear(shot, QRect(x, 0, 1, shot.height()), alarm, 16) == shot.height())
+            columns.push_back(x);
+    }
+    ASSERT_EQ(columns.size(), 2u) << "the position in the alarm colour; " << pszSee;
+    EXPECT_LE(columns[1] - columns[0], 2) << "one outline";
+    const QColor ground = shot.pixelColor(columns[0] - 3, 2);
+    EXPECT_TRUE(Near(ground, Role(QSkinPalette::Panel), 8)) << Name(ground);
+    EXPECT_GE(qGray(alarm.rgb()) - qGray(ground.rgb()), 50) << "reads on the panel; " << pszSee;
 }
 
 TEST(SkinLook, LinkVideoWindowTakesItsColoursFromThePalette)
