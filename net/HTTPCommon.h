@@ -207,6 +207,10 @@ private:
     int32_t AppendHeaderLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
 
     bool m_bOutputCut = false;
+    // While ParseMessage runs the start line's reader: its head copy and
+    // where that copy's lines end.
+    const char* m_pHeadCopy = nullptr;
+    const char* m_pHeadCopyEnd = nullptr;
 };
 
 class HTTPRequest : public HTTPCommon {

@@ -379,36 +379,50 @@ TEST(HTTPMessage, EveryHeaderSurvivesARoundTripInAnyLetterCase)
 TEST(HTTPMessage, HeaderLineRules)
 {
     struct Case {
-        const char* line;
-        const char* cseq;     // m_szCSeq afterwards
-        const char* session;  // m_szSession afterwards
-        const char* extra;    // line handed to the hook, or nullptr
+        std::string line;
+        const char* cseq;                // m_szCSeq afterwards
+        const char* session;             // m_szSession afterwards
+        std::vector<std::string> extra;  // lines handed to the hook
     };
     const std::string longValue(200, 'v');
     const Case cases[] = {
-        {"CSeq: 5", "5", "", nullptr},
-        {"  cseq  :   6  ", "6", "", nullptr},
-        {"CSEQ:7", "7", "", nullptr},
+        {"CSeq: 5", "5", "", {}},
+        {"  cseq  :   6  ", "6", "", {}},
+        {"CSEQ:7", "7", "", {}},
+        {"cSeQ\t:\t8\t", "8", "", {}},
         // The value ends at the first colon's right; later colons stay in it.
-        {"Session: a:b:c", "", "a:b:c", nullptr},
-        {"CFL_Asynch:operation=cuLogin&session=0", "", "", "CFL_Asynch:operation=cuLogin&session=0"},
-        {"  X-Unknown:  1  ", "", "", "X-Unknown:  1"},
-        {"no colon here", "", "", "no colon here"},
-        {"C Seq: 5", "", "", "C Seq: 5"},
+        {"Session: a:b:c", "", "a:b:c", {}},
+        {"CFL_Asynch:operation=cuLogin&session=0", "", "", {"CFL_Asynch:operation=cuLogin&session=0"}},
+        {"  X-Unknown:  1  ", "", "", {"X-Unknown:  1"}},
+        {"no colon here", "", "", {"no colon here"}},
+        {"C Seq: 5", "", "", {"C Seq: 5"}},
+        {"CSeq_: 5", "", "", {"CSeq_: 5"}},
+        {"CSeq\xe9: 5", "", "", {"CSeq\xe9: 5"}},
+        {": 5", "", "", {": 5"}},
+        {"   ", "", "", {""}},
+        // A folded line is a line of its own.
+        {"Session: a\r\n  b", "", "a", {"b"}},
+        {"Session: a\r\n\tCSeq: 3", "3", "a", {}},
+        // A CR alone ends a line; an LF alone does not.
+        {"CSeq: 5\rSession: s", "5", "s", {}},
+        {"CSeq: 5\nSession: s", "5\nSession: s", "", {}},
+        {"CSeq: 5\r\rSession: s", "5", "s", {""}},
+        // A zero byte ends the head's lines.
+        {std::string("CSeq: 5\0Session: s", 19), "5", "", {}},
+        {std::string("CSeq: 5\r\n\0Session: s", 21), "5", "", {}},
+        // Blanks count in the name's 127 characters, before it is trimmed.
+        {"CSeq" + std::string(123, ' ') + ": 5", "5", "", {}},
+        {"CSeq" + std::string(124, ' ') + ": 5", "5", "", {}},
+        {"CSeq" + std::string(200, ' ') + "x: 5", "5", "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         HookedRequest request;
-        std::string text = std::string("GET / HTTP/1.1\r\n") + c.line + "\r\n\r\n";
+        std::string text = "GET / HTTP/1.1\r\n" + c.line + "\r\n\r\n";
         ASSERT_GT(request.ParseMessage(text.data(), static_cast<int32_t>(text.size())), 0);
         EXPECT_STREQ(request.m_szCSeq, c.cseq);
         EXPECT_STREQ(request.m_szSession, c.session);
-        if (c.extra) {
-            ASSERT_EQ(request.m_lines.size(), 1u);
-            EXPECT_EQ(request.m_lines[0], c.extra);
-        } else {
-            EXPECT_TRUE(request.m_lines.empty());
-        }
+        EXPECT_EQ(request.m_lines, c.extra);
     }
 }
 
