@@ -193,14 +193,19 @@ int32_t CFLMessage::ReadAsynchHeader(const char* line)
 {
     if (!line)
         return -1;
+    const size_t length = strlen(line);
     // The line normally starts with the name; anywhere in it counts.
-    if (strncmp(line, kAsynchName, sizeof(kAsynchName) - 1) != 0 && !strstr(line, kAsynchName))
+    const size_t nameLength = sizeof(kAsynchName) - 1;
+    if ((length < nameLength || memcmp(line, kAsynchName, nameLength) != 0) && !strstr(line, kAsynchName))
         return -1;
-    const char* colon = strchr(line, ':');
+    const char* colon = static_cast<const char*>(memchr(line, ':', length));
     if (!colon || colon == line)
         return -1;
     const char* text = colon + 1;
-    CFLForEachPair(text, strlen(text), kAsynchBuffer, ReadAsynchPair, this);
+    CFLForEachPairInline(text, static_cast<size_t>(line + length - text), kAsynchBuffer,
+                         [this](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+                             ReadAsynchPair(this, key, keyLength, value, valueLength);
+                         });
     return 0;
 }
 
