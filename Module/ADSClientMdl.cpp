@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <typeinfo>
 
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
@@ -206,14 +207,25 @@ void ADSClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
         HandlePacket(pdu->GetPacket(), pdu->GetBody());
 }
 
+namespace {
+// dynamic_cast, answering for the packet's exact class without a walk of its bases.
+template <class T>
+T* PacketAs(CFLMessage* packet)
+{
+    if (typeid(*packet) == typeid(T))
+        return static_cast<T*>(packet);
+    return dynamic_cast<T*>(packet);
+}
+}  // namespace
+
 void ADSClientMdl::HandlePacket(CFLMessage* packet, const std::vector<char>& body)
 {
     if (!packet)
         return;
     if (packet->GetDirection() == 1) {
-        if (auto* report = dynamic_cast<CFLReportAlarmRequest*>(packet))
+        if (auto* report = PacketAs<CFLReportAlarmRequest>(packet))
             OnAlarmReportRequest(report, body);
-        else if (auto* transfer = dynamic_cast<CFLTransferAlarmRequest*>(packet))
+        else if (auto* transfer = PacketAs<CFLTransferAlarmRequest>(packet))
             OnTransferAlarmRequest(transfer, body);
         else
             OnPush(packet);
