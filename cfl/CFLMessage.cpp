@@ -308,7 +308,9 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
         if (!packet)
             return nullptr;
     }
+    packet->Http().SetKnownHead(bytes, static_cast<int32_t>(headLength));
     int32_t result = packet->Decode(bytes, length);
+    packet->Http().SetKnownHead(nullptr, 0);
     if (consumed)
         *consumed = result;
     if (AX_ParseConsumed(result))

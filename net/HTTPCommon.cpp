@@ -334,95 +334,6 @@ size_t FormatInt(int32_t value, char* out)
     return length;
 }
 
-}  // namespace
-
-int32_t HTTPCommon::SetMaxContentLength(int32_t limit)
-{
-    return g_nMaxContentLength.exchange(limit < 0 ? 0 : limit);
-}
-
-int32_t HTTPCommon::MaxContentLength()
-{
-    return g_nMaxContentLength.load();
-}
-
-int32_t HTTPCommon::ParseExtraHeader(const char* /*line*/)
-{
-    return 0;
-}
-
-int32_t HTTPCommon::WriteExtraHeaders()
-{
-    return 0;
-}
-
-void HTTPCommon::CopyFirstLine(const char* text, char* line)
-{
-    AX_StrCopyUntil('\r', kLineSize, text, line);
-    AX_StrTrim(line);
-}
-
-HTTPCommon::HTTPCommon(int32_t messageKind) : m_nMessageKind(messageKind)
-{
-    m_szRequestURI[0] = m_szRequestURI[kUrlSize - 1] = '\0';
-    m_szContentBase[0] = m_szContentBase[kUrlSize - 1] = '\0';
-    m_szRTPInfo[0] = m_szRTPInfo[kUrlSize - 1] = '\0';
-    m_szLocation[0] = m_szLocation[kUrlSize - 1] = '\0';
-    m_body[0] = '\0';
-    m_szOutput[0] = '\0';
-}
-
-int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
-{
-    if (!text || length < 0)
-        return AX_PARSE_ERROR;
-    const char* blank = AX_FindBlankLine(text, static_cast<size_t>(length));
-    if (!blank || blank == text)
-        return AX_PARSE_HEAD_INCOMPLETE;
-    int32_t headLength = static_cast<int32_t>(blank - text) + 4;
-
-    // The whole head is read, however long: a fixed copy lost its last lines.
-    // Common heads fit the stack.
-    char small[2048];
-    std::string large;
-    const char* head;
-    if (static_cast<size_t>(headLength) < sizeof(small)) {
-        memcpy(small, text, static_cast<size_t>(headLength));
-        small[headLength] = '\0';
-        head = small;
-    } else {
-        large.assign(text, static_cast<size_t>(headLength));
-        head = large.c_str();
-    }
-    // The start line's reader hands the copy to ParseHeaders, which then
-    // knows where its lines end: at the blank line, or at a zero byte before it.
-    m_pHeadCopy = head;
-    m_pHeadCopyEnd = head + strnlen(head, static_cast<size_t>(headLength) - 4);
-    int32_t started = ParseStartLine(head);
-    m_pHeadCopy = m_pHeadCopyEnd = nullptr;
-    if (started != 0)
-        return AX_PARSE_ERROR;
-    if (m_nContentLength <= 0)
-        return headLength;
-
-    int32_t available = length - headLength;
-    int32_t take = m_nContentLength < available ? m_nContentLength : available;
-    if (take > kBodySize)
-        take = kBodySize;
-    if (take < 0)
-        take = 0;
-    memcpy(m_body, text + headLength, static_cast<size_t>(take));
-    // Past what arrived the body reads as zeros up to its announced length,
-    // and is terminated: a message written back sends what it always sent.
-    int32_t clear = m_nContentLength < kBodySize ? m_nContentLength + 1 : kBodySize;
-    if (take < clear)
-        memset(m_body + take, 0, static_cast<size_t>(clear - take));
-    m_nBodyLength = take;
-    return headLength + take;
-}
-
-namespace {
-
 bool IsBlank(char c)
 {
     // The characters AX_StrTrim removes, all at or below the blank: one range
@@ -466,6 +377,107 @@ const char* FindLineEnd(const char* begin, const char* end)
 }
 
 }  // namespace
+
+int32_t HTTPCommon::SetMaxContentLength(int32_t limit)
+{
+    return g_nMaxContentLength.exchange(limit < 0 ? 0 : limit);
+}
+
+int32_t HTTPCommon::MaxContentLength()
+{
+    return g_nMaxContentLength.load();
+}
+
+int32_t HTTPCommon::ParseExtraHeader(const char* /*line*/)
+{
+    return 0;
+}
+
+int32_t HTTPCommon::WriteExtraHeaders()
+{
+    return 0;
+}
+
+void HTTPCommon::CopyFirstLine(const char* text, char* line)
+{
+    // AX_StrCopyUntil up to "\r", then AX_StrTrim, with one copy.
+    if (!text) {
+        line[0] = '\0';
+        return;
+    }
+    size_t n = strnlen(text, kLineSize - 1);
+    if (const void* cr = memchr(text, '\r', n))
+        n = static_cast<size_t>(static_cast<const char*>(cr) - text);
+    const char* begin = text;
+    const char* end = text + n;
+    TrimSpan(&begin, &end);
+    n = static_cast<size_t>(end - begin);
+    memmove(line, begin, n);
+    line[n] = '\0';
+}
+
+HTTPCommon::HTTPCommon(int32_t messageKind) : m_nMessageKind(messageKind)
+{
+    m_szRequestURI[0] = m_szRequestURI[kUrlSize - 1] = '\0';
+    m_szContentBase[0] = m_szContentBase[kUrlSize - 1] = '\0';
+    m_szRTPInfo[0] = m_szRTPInfo[kUrlSize - 1] = '\0';
+    m_szLocation[0] = m_szLocation[kUrlSize - 1] = '\0';
+    m_body[0] = '\0';
+    m_szOutput[0] = '\0';
+}
+
+int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
+{
+    if (!text || length < 0)
+        return AX_PARSE_ERROR;
+    // The receive factory may have found the head's end already.
+    const char* blank = text == m_pKnownHead && m_nKnownHeadLength >= 4 && m_nKnownHeadLength <= length
+                            ? text + m_nKnownHeadLength - 4
+                            : AX_FindBlankLine(text, static_cast<size_t>(length));
+    m_pKnownHead = nullptr;
+    if (!blank || blank == text)
+        return AX_PARSE_HEAD_INCOMPLETE;
+    int32_t headLength = static_cast<int32_t>(blank - text) + 4;
+
+    // The whole head is read, however long: a fixed copy lost its last lines.
+    // Common heads fit the stack.
+    char small[2048];
+    std::string large;
+    const char* head;
+    if (static_cast<size_t>(headLength) < sizeof(small)) {
+        memcpy(small, text, static_cast<size_t>(headLength));
+        small[headLength] = '\0';
+        head = small;
+    } else {
+        large.assign(text, static_cast<size_t>(headLength));
+        head = large.c_str();
+    }
+    // The start line's reader hands the copy to ParseHeaders, which then
+    // knows where its lines end: at the blank line, or at a zero byte before it.
+    m_pHeadCopy = head;
+    m_pHeadCopyEnd = head + strnlen(head, static_cast<size_t>(headLength) - 4);
+    int32_t started = ParseStartLine(head);
+    m_pHeadCopy = m_pHeadCopyEnd = nullptr;
+    if (started != 0)
+        return AX_PARSE_ERROR;
+    if (m_nContentLength <= 0)
+        return headLength;
+
+    int32_t available = length - headLength;
+    int32_t take = m_nContentLength < available ? m_nContentLength : available;
+    if (take > kBodySize)
+        take = kBodySize;
+    if (take < 0)
+        take = 0;
+    memcpy(m_body, text + headLength, static_cast<size_t>(take));
+    // Past what arrived the body reads as zeros up to its announced length,
+    // and is terminated: a message written back sends what it always sent.
+    int32_t clear = m_nContentLength < kBodySize ? m_nContentLength + 1 : kBodySize;
+    if (take < clear)
+        memset(m_body + take, 0, static_cast<size_t>(clear - take));
+    m_nBodyLength = take;
+    return headLength + take;
+}
 
 int32_t HTTPCommon::ParseHeaders(const char* head)
 {

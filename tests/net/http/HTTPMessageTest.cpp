@@ -519,6 +519,50 @@ TEST(HTTPMessage, StatusLines)
     EXPECT_EQ(std::string(longReason.m_szReason), std::string(63, 'r'));
 }
 
+TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)
+{
+    struct Case {
+        const char* name;
+        std::string start;  // the text before "\r\nCSeq: 4\r\n\r\n"
+        bool response;
+        int32_t code;      // method code, or status code
+        const char* text;  // request URI, or reason
+        const char* cseq;  // m_szCSeq afterwards
+    };
+    const std::string u248(248, 'u');
+    const Case cases[] = {
+        // The start line stops at a CR alone; the header lines start after
+        // the first CR LF.
+        {"lone CR", "GET /a HTTP/1.1\rX: 1", false, 0, "/a", "4"},
+        {"leading CR", "\rGET /a HTTP/1.1", false, HTTP_METHOD_UNKNOWN, "", ""},
+        {"FF and BS trimmed", "\f\bGET /b HTTP/1.1\b\f", false, 0, "/b", "4"},
+        {"zero byte", std::string("GET /c\0 HTTP/1.1", 16), false, 0, "/c", ""},
+        // Cut to 255 characters first, then trimmed.
+        {"cut, then trimmed", "GET /" + u248 + "   HTTP/1.1", false, 0, nullptr, "4"},
+        {"blank line", " \t ", false, HTTP_METHOD_UNKNOWN, "", ""},
+        {"status trimmed", "  HTTP/1.1 404 Gone\t", true, 404, "Gone", "4"},
+        {"status lone CR", "HTTP/1.1 200 Fine\rX: 1", true, 200, "Fine", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.start + "\r\nCSeq: 4\r\n\r\n";
+        const int32_t size = static_cast<int32_t>(text.size());
+        if (c.response) {
+            HTTPResponse response;
+            EXPECT_EQ(response.ParseMessage(text.data(), size), size);
+            EXPECT_EQ(response.m_nStatusCode, c.code);
+            EXPECT_STREQ(response.m_szReason, c.text);
+            EXPECT_STREQ(response.m_szCSeq, c.cseq);
+            continue;
+        }
+        HTTPRequest request;
+        EXPECT_EQ(request.ParseMessage(text.data(), size), c.code == HTTP_METHOD_UNKNOWN ? -1 : size);
+        EXPECT_EQ(request.m_nMethod, c.code);
+        EXPECT_EQ(std::string(request.m_szRequestURI), c.text ? std::string(c.text) : "/" + u248);
+        EXPECT_STREQ(request.m_szCSeq, c.cseq);
+    }
+}
+
 TEST(HTTPMessage, StatusLineIsWrittenFromTheVersionType)
 {
     struct Case {
