@@ -36,15 +36,20 @@ int32_t AX_StrCopyUntil(char delimiter, size_t capacity, const char* source, cha
         destination[0] = '\0';
         return 0;
     }
-    size_t n = 0;
-    for (; source[n]; ++n) {
-        if (source[n] == delimiter)
+    // Only what fits is searched: a stop past it leaves the same copy. Every
+    // message line comes through here, so the library's searches do it.
+    size_t n = strnlen(source, capacity - 1);
+    if (const void* found = memchr(source, delimiter, n))
+        n = static_cast<size_t>(static_cast<const char*>(found) - source);
+    // A CR below n has its next byte in the text, at worst the zero.
+    const char* cr = source;
+    while ((cr = static_cast<const char*>(memchr(cr, '\r', n - static_cast<size_t>(cr - source))))) {
+        if (cr[1] == '\n') {
+            n = static_cast<size_t>(cr - source);
             break;
-        if (source[n] == '\r' && source[n + 1] == '\n')
-            break;
+        }
+        ++cr;
     }
-    if (n > capacity - 1)
-        n = capacity - 1;
     memmove(destination, source, n);
     destination[n] = '\0';
     return 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <typeinfo>
 
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
@@ -206,14 +207,25 @@ void ADSClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
         HandlePacket(pdu->GetPacket(), pdu->GetBody());
 }
 
+namespace {
+// dynamic_cast, answering for the packet's exact class without a walk of its bases.
+template <class T>
+T* PacketAs(CFLMessage* packet)
+{
+    if (typeid(*packet) == typeid(T))
+        return static_cast<T*>(packet);
+    return dynamic_cast<T*>(packet);
+}
+}  // namespace
+
 void ADSClientMdl::HandlePacket(CFLMessage* packet, const std::vector<char>& body)
 {
     if (!packet)
         return;
     if (packet->GetDirection() == 1) {
-        if (auto* report = dynamic_cast<CFLReportAlarmRequest*>(packet))
+        if (auto* report = PacketAs<CFLReportAlarmRequest>(packet))
             OnAlarmReportRequest(report, body);
-        else if (auto* transfer = dynamic_cast<CFLTransferAlarmRequest*>(packet))
+        else if (auto* transfer = PacketAs<CFLTransferAlarmRequest>(packet))
             OnTransferAlarmRequest(transfer, body);
         else
             OnPush(packet);
@@ -353,12 +365,12 @@ bool ADSClientMdl::ResolveSource(IRWSDKHost* host, const std::string& device, ui
     return byUnit(record, DGP::UNIT_ENC, 0);
 }
 
-bool ADSClientMdl::ResolveSourceInRead(const std::string& device, uint32_t channel, uint32_t type,
-                                       bool transfer, std::string& source)
+const std::string* ADSClientMdl::ResolveSourceInRead(const std::string& device, uint32_t channel,
+                                                     uint32_t type, bool transfer, std::string& scratch)
 {
     SourceMemo& memo = m_sourceMemo;
     if (!memo.active)
-        return ResolveSource(GetHost(), device, channel, type, transfer, source);
+        return ResolveSource(GetHost(), device, channel, type, transfer, scratch) ? &scratch : nullptr;
     if (!memo.valid || memo.channel != channel || memo.type != type || memo.transfer != transfer ||
         memo.device != device) {
         memo.found = ResolveSource(GetHost(), device, channel, type, transfer, memo.source);
@@ -368,29 +380,37 @@ bool ADSClientMdl::ResolveSourceInRead(const std::string& device, uint32_t chann
         memo.transfer = transfer;
         memo.valid = true;
     }
-    if (memo.found)
-        source = memo.source;
-    return memo.found;
+    return memo.found ? &memo.source : nullptr;
 }
 
 namespace {
+// Copies a text into a fixed field, cut to the field as strcpy_x cuts it. The
+// packets' texts hold no zero byte (their bodies are read up to the first),
+// so the known length ends them.
+template <size_t N>
+void CopyText(char (&field)[N], const std::string& text)
+{
+    const size_t n = text.size() < N - 1 ? text.size() : N - 1;
+    memcpy(field, text.data(), n);
+    field[n] = '\0';
+}
+
 // The record fields that a report and a transfer share.
 template <class Packet>
 void FillAlarm(ADSReportAlarmMsg* alarm, const Packet* packet, const std::string& source)
 {
-    wbl::DStr::strcpy_x(alarm->m_szChannelId, sizeof alarm->m_szChannelId, source.c_str());
-    wbl::DStr::strcpy_x(alarm->m_szDeviceName, sizeof alarm->m_szDeviceName, packet->m_strDeviceName.c_str());
-    wbl::DStr::strcpy_x(alarm->m_szChannelName, sizeof alarm->m_szChannelName,
-                        packet->m_strChannelName.c_str());
+    CopyText(alarm->m_szChannelId, source);
+    CopyText(alarm->m_szDeviceName, packet->m_strDeviceName);
+    CopyText(alarm->m_szChannelName, packet->m_strChannelName);
     alarm->m_nAlarmType = static_cast<int32_t>(packet->m_nType);
     alarm->m_nChannelAlarmType = static_cast<int32_t>(packet->m_nChannelAlarmType);
     alarm->m_nStatus = static_cast<int32_t>(packet->m_nStatus);
     alarm->m_nAlarmTime = packet->m_nTime;
     alarm->m_nDeviceType = static_cast<int32_t>(packet->m_nDeviceType);
-    wbl::DStr::strcpy_x(alarm->m_szCoding, sizeof alarm->m_szCoding, packet->m_strCoding.c_str());
+    CopyText(alarm->m_szCoding, packet->m_strCoding);
     alarm->m_nAlarmLevel = static_cast<int32_t>(packet->m_nAlarmLevel);
-    wbl::DStr::strcpy_x(alarm->m_szMessage, sizeof alarm->m_szMessage, packet->m_strMessage.c_str());
-    wbl::DStr::strcpy_x(alarm->m_szAlarmId, sizeof alarm->m_szAlarmId, packet->m_strAlarmID.c_str());
+    CopyText(alarm->m_szMessage, packet->m_strMessage);
+    CopyText(alarm->m_szAlarmId, packet->m_strAlarmID);
     if (!packet->m_strMessage.empty() && InRange(packet->m_nType, 109, 113))
         sscanf(packet->m_strMessage.c_str(), "%d-%d", &alarm->m_nSecondNumber, &alarm->m_nFirstNumber);
 }
@@ -414,8 +434,10 @@ int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std:
                   ret);
         return -1;
     }
-    std::string source;
-    if (!ResolveSourceInRead(report->m_strDeviceID, report->m_nChannel, report->m_nType, false, source))
+    std::string scratch;
+    const std::string* source =
+        ResolveSourceInRead(report->m_strDeviceID, report->m_nChannel, report->m_nType, false, scratch);
+    if (!source)
         return -1;
     wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM));
     auto* alarm = msg ? msg->Payload<ADSReportAlarmMsg>() : nullptr;
@@ -423,8 +445,8 @@ int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std:
     if (!alarm || !callback)
         return RWSDK_RET_ALARMREPORT_NEW_FAILED;
     alarm->m_nSequence = GetHost()->NewSequence();
-    FillAlarm(alarm, report, source);
-    wbl::DStr::strcpy_x(alarm->m_szMsgExtra, sizeof alarm->m_szMsgExtra, report->m_strMsgExtra.c_str());
+    FillAlarm(alarm, report, *source);
+    CopyText(alarm->m_szMsgExtra, report->m_strMsgExtra);
     if (report->GetDataLength() > 0 && report->GetData()) {
         alarm->m_strData.assign(report->GetData(), static_cast<size_t>(report->GetDataLength()));
         alarm->m_nDataLength = report->GetDataLength();
@@ -448,8 +470,10 @@ int ADSClientMdl::OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, cons
                   ret);
         return -1;
     }
-    std::string source;
-    if (!ResolveSourceInRead(transfer->m_strDeviceID, transfer->m_nChannel, transfer->m_nType, true, source))
+    std::string scratch;
+    const std::string* source =
+        ResolveSourceInRead(transfer->m_strDeviceID, transfer->m_nChannel, transfer->m_nType, true, scratch);
+    if (!source)
         return -1;
     wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_TRANSFER_ALARM));
     auto* alarm = msg ? msg->Payload<ADSTransferAlarmMsg>() : nullptr;
@@ -457,7 +481,7 @@ int ADSClientMdl::OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, cons
     if (!alarm || !callback)
         return RWSDK_RET_ALARMREPORT_NEW_FAILED;
     alarm->m_nSequence = GetHost()->NewSequence();
-    FillAlarm(alarm, transfer, source);
+    FillAlarm(alarm, transfer, *source);
     if (transfer->GetAlarmDataLength() > 0 && transfer->GetAlarmData()) {
         alarm->m_strData.assign(transfer->GetAlarmData(), transfer->GetAlarmDataLength());
         alarm->m_nDataLength = static_cast<int32_t>(transfer->GetAlarmDataLength());

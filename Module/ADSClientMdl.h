@@ -65,9 +65,10 @@ private:
     int OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, const std::vector<char>& body);
     void SendCommStatus(const std::string& serverId, const std::string& ip, int state);
     // ResolveSource, remembering the last answer while one read's packets
-    // are handled: a burst mostly repeats one device's channel.
-    bool ResolveSourceInRead(const std::string& device, uint32_t channel, uint32_t type, bool transfer,
-                             std::string& source);
+    // are handled: a burst mostly repeats one device's channel. The source,
+    // the memo's own text or scratch, or null when there is none.
+    const std::string* ResolveSourceInRead(const std::string& device, uint32_t channel, uint32_t type,
+                                           bool transfer, std::string& scratch);
 
     // The last source looked up in the read being handled.
     struct SourceMemo {

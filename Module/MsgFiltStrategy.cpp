@@ -1,20 +1,42 @@
 #include "Module/MsgFiltStrategy.h"
 
-#include <typeinfo>
-
 #include "Src/RWSDKCBMessage.h"
 
 namespace RWSdk {
+
+void MsgFiltStrategy::SetRule(const std::type_info& type, Rule rule)
+{
+    for (ClassRule& known : m_rules) {
+        if (*known.type == type) {
+            known.rule = rule;
+            return;
+        }
+    }
+    m_rules.push_back(ClassRule{&type, rule});
+}
+
+const MsgFiltStrategy::Rule* MsgFiltStrategy::FindRule(const std::type_info& type) const
+{
+    // One class has one type record in this program; a record of another
+    // copy still matches by name below.
+    for (const ClassRule& known : m_rules)
+        if (known.type == &type)
+            return &known.rule;
+    for (const ClassRule& known : m_rules)
+        if (*known.type == type)
+            return &known.rule;
+    return nullptr;
+}
 
 bool MsgFiltStrategy::Accept(RWSDKCBMessage* payload)
 {
     if (!payload || m_rules.empty())
         return true;
-    auto it = m_rules.find(std::type_index(typeid(*payload)));
-    if (it == m_rules.end())
+    const Rule* rule = FindRule(typeid(*payload));
+    if (!rule)
         return true;
-    if (it->second.kind == RULE_QUEUE_LENGTH)
-        return GetQueueSize() < it->second.limit;
+    if (rule->kind == RULE_QUEUE_LENGTH)
+        return GetQueueSize() < rule->limit;
     return true;
 }
 

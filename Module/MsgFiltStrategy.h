@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
-#include <typeindex>
+#include <typeinfo>
+#include <vector>
 
 namespace RWSdk {
 
@@ -21,11 +21,12 @@ public:
     virtual int GetQueueSize() = 0;
 
 protected:
-    // For the constructors of the filters that carry rules.
+    // For the constructors of the filters that carry rules; a class's second
+    // rule replaces its first.
     template <class T>
     void AddRule(int kind, int limit)
     {
-        m_rules[std::type_index(typeid(T))] = Rule{kind, limit};
+        SetRule(typeid(T), Rule{kind, limit});
     }
 
 private:
@@ -33,7 +34,16 @@ private:
         int kind;
         int limit;
     };
-    std::map<std::type_index, Rule> m_rules;
+    struct ClassRule {
+        const std::type_info* type;
+        Rule rule;
+    };
+    void SetRule(const std::type_info& type, Rule rule);
+    // The rule of a payload class, or null.
+    const Rule* FindRule(const std::type_info& type) const;
+
+    // A few classes at most: a short list, searched by address first.
+    std::vector<ClassRule> m_rules;
 };
 
 }  // namespace RWSdk

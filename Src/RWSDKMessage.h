@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "Src/RWSDKCBMessage.h"
@@ -26,7 +27,11 @@ public:
     template <class T>
     T* Payload() const
     {
-        return dynamic_cast<T*>(m_payload.get());
+        // The exact class is the common case and needs no walk of the bases.
+        RWSDKCBMessage* payload = m_payload.get();
+        if (payload && typeid(*payload) == typeid(T))
+            return static_cast<T*>(payload);
+        return dynamic_cast<T*>(payload);
     }
     // Milliseconds of RWSDKTime::GetCurrentTime at construction (0 for type
     // ids outside the registry's ranges).

@@ -313,67 +313,22 @@ int64_t StatedLength(void* context, const char* key, size_t keyLength)
     return -1;
 }
 
-// How a text is cut into pieces.
-struct PieceRules {
-    size_t capacity;  // pieces are cut to capacity - 1 bytes
-    uint32_t pieces;  // the piece with this number runs to the end; 0 for no limit
-    bool trimValues;
-    // A value's stated byte count (see StatedLength), or null.
-    int64_t (*stated)(void* context, const char* key, size_t keyLength);
-};
-
-void ForEachPiece(const char* text, size_t length, const PieceRules& rules, CFLPairFn fn, void* context)
+void ForEachPiece(const char* text, size_t length, const cfl_url_detail::PieceRules& rules, CFLPairFn fn,
+                  void* context)
 {
-    if (!text || rules.capacity == 0)
-        return;
-    length = strnlen(text, length);
-    size_t pos = 0;
-    for (uint32_t number = 1;; ++number) {
-        const char* start = text + pos;
-        size_t rest = length - pos;
-        const char* amp = static_cast<const char*>(memchr(start, '&', rest));
-        bool last = !amp || amp == start || number == rules.pieces;
-        size_t piece = last ? rest : static_cast<size_t>(amp - start);
-        const char* eq = static_cast<const char*>(memchr(start, '=', piece));
-        if (eq && rules.stated) {
-            // A value of stated length may hold "&": the piece ends after it.
-            const char* key = start;
-            size_t keyLength = static_cast<size_t>(eq - start);
-            CFLTrimSpan(&key, &keyLength);
-            int64_t stated = rules.stated(context, key, keyLength);
-            size_t room = rest - static_cast<size_t>(eq + 1 - start);
-            if (stated >= 0 && static_cast<uint64_t>(stated) <= room) {
-                const char* after = eq + 1 + stated;
-                if (last || static_cast<uint64_t>(stated) == room || *after == '&') {
-                    piece = static_cast<size_t>(after - start);
-                    last = last || static_cast<uint64_t>(stated) == room;
-                    amp = last ? nullptr : after;
-                }
-            }
-        }
-        if (piece > rules.capacity - 1)
-            piece = rules.capacity - 1;
-        if (eq && eq < start + piece) {
-            const char* key = start;
-            size_t keyLength = static_cast<size_t>(eq - start);
-            const char* value = eq + 1;
-            size_t valueLength = piece - keyLength - 1;
-            CFLTrimSpan(&key, &keyLength);
-            if (rules.trimValues)
-                CFLTrimSpan(&value, &valueLength);
+    cfl_url_detail::ForEachPiece(
+        text, length, rules,
+        [fn, context](const char* key, size_t keyLength, const char* value, size_t valueLength) {
             fn(context, key, keyLength, value, valueLength);
-        }
-        if (last)
-            return;
-        pos = static_cast<size_t>(amp - text) + 1;
-    }
+        });
 }
 
 }  // namespace
 
 void CFLForEachPair(const char* text, size_t length, size_t pieceCapacity, CFLPairFn fn, void* context)
 {
-    ForEachPiece(text, length, PieceRules{pieceCapacity, 0, true, nullptr}, fn, context);
+    ForEachPiece(text, length, cfl_url_detail::PieceRules{pieceCapacity, 0, true, nullptr, nullptr}, fn,
+                 context);
 }
 
 namespace {
@@ -680,7 +635,8 @@ int32_t CFLUrlFormReadLeading(const CFLUrlForm& form, void* object, const char* 
                               uint32_t pieces)
 {
     ReadContext context = StartRead(form, object);
-    ForEachPiece(text, length, PieceRules{SIZE_MAX, pieces, false, StatedLength}, ReadPair, &context);
+    ForEachPiece(text, length, cfl_url_detail::PieceRules{SIZE_MAX, pieces, false, StatedLength, &context},
+                 ReadPair, &context);
     return 0;
 }
 

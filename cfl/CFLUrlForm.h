@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <type_traits>
@@ -247,6 +248,78 @@ inline void CFLTrimSpan(const char** text, size_t* length)
         --n;
     *text = p;
     *length = n;
+}
+
+namespace cfl_url_detail {
+
+// How a text is cut into pieces.
+struct PieceRules {
+    size_t capacity;  // pieces are cut to capacity - 1 bytes
+    uint32_t pieces;  // the piece with this number runs to the end; 0 for no limit
+    bool trimValues;
+    // A value's stated byte count (see CFLUrlFormReadLeading), or null.
+    int64_t (*stated)(void* context, const char* key, size_t keyLength);
+    void* statedContext;
+};
+
+// The pieces of text as the readers below cut them: fn(key, keyLength, value,
+// valueLength) for each piece that holds "=".
+template <class Fn>
+inline void ForEachPiece(const char* text, size_t length, const PieceRules& rules, Fn&& fn)
+{
+    if (!text || rules.capacity == 0)
+        return;
+    length = strnlen(text, length);
+    size_t pos = 0;
+    for (uint32_t number = 1;; ++number) {
+        const char* start = text + pos;
+        size_t rest = length - pos;
+        const char* amp = static_cast<const char*>(memchr(start, '&', rest));
+        bool last = !amp || amp == start || number == rules.pieces;
+        size_t piece = last ? rest : static_cast<size_t>(amp - start);
+        const char* eq = static_cast<const char*>(memchr(start, '=', piece));
+        if (eq && rules.stated) {
+            // A value of stated length may hold "&": the piece ends after it.
+            const char* key = start;
+            size_t keyLength = static_cast<size_t>(eq - start);
+            CFLTrimSpan(&key, &keyLength);
+            int64_t stated = rules.stated(rules.statedContext, key, keyLength);
+            size_t room = rest - static_cast<size_t>(eq + 1 - start);
+            if (stated >= 0 && static_cast<uint64_t>(stated) <= room) {
+                const char* after = eq + 1 + stated;
+                if (last || static_cast<uint64_t>(stated) == room || *after == '&') {
+                    piece = static_cast<size_t>(after - start);
+                    last = last || static_cast<uint64_t>(stated) == room;
+                    amp = last ? nullptr : after;
+                }
+            }
+        }
+        if (piece > rules.capacity - 1)
+            piece = rules.capacity - 1;
+        if (eq && eq < start + piece) {
+            const char* key = start;
+            size_t keyLength = static_cast<size_t>(eq - start);
+            const char* value = eq + 1;
+            size_t valueLength = piece - keyLength - 1;
+            CFLTrimSpan(&key, &keyLength);
+            if (rules.trimValues)
+                CFLTrimSpan(&value, &valueLength);
+            fn(key, keyLength, value, valueLength);
+        }
+        if (last)
+            return;
+        pos = static_cast<size_t>(amp - text) + 1;
+    }
+}
+
+}  // namespace cfl_url_detail
+
+// CFLForEachPair with fn called in place, for readers on every message's path.
+template <class Fn>
+inline void CFLForEachPairInline(const char* text, size_t length, size_t pieceCapacity, Fn&& fn)
+{
+    cfl_url_detail::ForEachPiece(text, length,
+                                 cfl_url_detail::PieceRules{pieceCapacity, 0, true, nullptr, nullptr}, fn);
 }
 
 namespace cfl_url_detail {

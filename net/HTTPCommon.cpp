@@ -101,7 +101,6 @@ int32_t ContentTypeCode(const char* text)
 
 namespace {
 
-using http_tables::ContentTypeCode;
 using http_tables::ContentTypeText;
 
 enum class HeaderKind : uint8_t { kText, kUrl, kNumber, kContentLength, kContentType };
@@ -135,7 +134,7 @@ struct HeaderField {
     }
 
 // Known headers in the order they are written.
-const HeaderField kHeaders[] = {
+constexpr HeaderField kHeaders[] = {
     {"Content-Length", 14, HeaderKind::kContentLength, WriteRule::kAlways, nullptr,
      [](HTTPCommon& m) -> int32_t* { return &m.m_nContentLength; }, 0},
     {"Content-Type", 12, HeaderKind::kContentType, WriteRule::kContentType,
@@ -194,14 +193,75 @@ const HeaderField kHeaders[] = {
 #undef KVA_URL_HEADER
 #undef KVA_NUMBER_HEADER
 
+constexpr size_t kHeaderCount = sizeof(kHeaders) / sizeof(kHeaders[0]);
+
+constexpr size_t LongestName()
+{
+    size_t longest = 0;
+    for (const HeaderField& h : kHeaders)
+        longest = h.nameLength > longest ? h.nameLength : longest;
+    return longest;
+}
+constexpr size_t kLongestName = LongestName();
+
+// Header names match without regard to ASCII case, the same in every locale.
+inline unsigned char FoldCase(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c | 0x20) : c;
+}
+
+bool SameNameFolded(const char* known, const char* name, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (FoldCase(static_cast<unsigned char>(known[i])) != FoldCase(static_cast<unsigned char>(name[i])))
+            return false;
+    }
+    return true;
+}
+
+// The folded first, last but one and last characters and the length of a
+// name: no two known names share it, so a line's name is mostly compared with one
+// name at most, not with all fifty.
+uint32_t NameKey(const char* name, size_t length)
+{
+    return static_cast<uint32_t>(length) | FoldCase(static_cast<unsigned char>(name[0])) << 8 |
+           FoldCase(static_cast<unsigned char>(name[length > 1 ? length - 2 : 0])) << 16 |
+           static_cast<uint32_t>(FoldCase(static_cast<unsigned char>(name[length - 1]))) << 24;
+}
+
+// The known headers by name length, in table order within a length.
+struct HeaderIndex {
+    uint8_t begin[kLongestName + 2];
+    uint8_t order[kHeaderCount];
+    uint32_t key[kHeaderCount];
+    HeaderIndex()
+    {
+        size_t at = 0;
+        for (size_t length = 0; length <= kLongestName; ++length) {
+            begin[length] = static_cast<uint8_t>(at);
+            for (size_t i = 0; i < kHeaderCount; ++i) {
+                if (kHeaders[i].nameLength == length) {
+                    order[at] = static_cast<uint8_t>(i);
+                    key[at++] = NameKey(kHeaders[i].name, length);
+                }
+            }
+        }
+        begin[kLongestName + 1] = static_cast<uint8_t>(at);
+    }
+};
+
 const HeaderField* FindHeader(const char* name, size_t length)
 {
-    // Every name starts with a letter: its first byte is compared without
-    // case before the whole name is.
-    const unsigned char first = length ? static_cast<unsigned char>(name[0]) | 0x20 : 0;
-    for (const HeaderField& h : kHeaders) {
-        if (h.nameLength == length && (static_cast<unsigned char>(h.name[0]) | 0x20) == first &&
-            strncasecmp(h.name, name, length) == 0)
+    static const HeaderIndex index;
+    if (length == 0 || length > kLongestName)
+        return nullptr;
+    const uint32_t key = NameKey(name, length);
+    for (size_t at = index.begin[length]; at < index.begin[length + 1]; ++at) {
+        if (index.key[at] != key)
+            continue;
+        const HeaderField& h = kHeaders[index.order[at]];
+        // Peers mostly spell names as the table does.
+        if (memcmp(h.name, name, length) == 0 || SameNameFolded(h.name, name, length))
             return &h;
     }
     return nullptr;
@@ -219,9 +279,8 @@ std::atomic<int32_t> g_nMaxContentLength{HTTPCommon::kDefaultMaxContentLength};
 
 // Content-Length is a plain decimal number: no sign, no blanks, no other
 // characters. Returns -1 for anything else or a value above the cap.
-int32_t ParseContentLength(const char* value)
+int32_t ParseContentLength(const char* value, size_t n)
 {
-    size_t n = strlen(value);
     if (n == 0 || n > kMaxLengthDigits)
         return -1;
     int64_t result = 0;
@@ -233,6 +292,27 @@ int32_t ParseContentLength(const char* value)
     if (result > g_nMaxContentLength.load(std::memory_order_relaxed))
         return -1;
     return static_cast<int32_t>(result);
+}
+
+// AX_StrToInt of a span that holds no zero byte.
+int32_t SpanToInt(const char* text, size_t n)
+{
+    uint32_t value = 0;
+    for (size_t i = 0; i < n; ++i)
+        value = value * 10u +
+                static_cast<uint32_t>(static_cast<int32_t>(static_cast<unsigned char>(text[i])) - '0');
+    return static_cast<int32_t>(value);
+}
+
+// ContentTypeCode of a span.
+int32_t ContentTypeCodeOf(const char* text, size_t n)
+{
+    for (int32_t code = HTTP_CONTENT_TEXT_XML; code <= HTTP_CONTENT_JSON; ++code) {
+        const char* known = ContentTypeText(code);
+        if (strlen(known) == n && memcmp(known, text, n) == 0)
+            return code;
+    }
+    return HTTP_CONTENT_NONE;
 }
 
 // Decimal text of a number; returns its length. out holds at least 12 bytes.
@@ -252,6 +332,48 @@ size_t FormatInt(int32_t value, char* out)
         out[length++] = digits[--n];
     out[length] = '\0';
     return length;
+}
+
+bool IsBlank(char c)
+{
+    // The characters AX_StrTrim removes, all at or below the blank: one range
+    // test and one bit test.
+    constexpr uint64_t kSet =
+        (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n') | (1ull << '\f') | (1ull << '\b');
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u <= ' ' && ((kSet >> u) & 1u) != 0;
+}
+
+// Trims [*begin, *end) as AX_StrTrim trims a text.
+void TrimSpan(const char** begin, const char** end)
+{
+    while (*begin < *end && IsBlank(**begin))
+        ++*begin;
+    while (*end > *begin && IsBlank((*end)[-1]))
+        --*end;
+}
+
+// Copies [begin, end) into out (capacity bytes), cut to capacity - 1, and
+// terminates it.
+size_t CopySpan(const char* begin, const char* end, char* out, size_t capacity)
+{
+    size_t n = static_cast<size_t>(end - begin);
+    if (n > capacity - 1)
+        n = capacity - 1;
+    memcpy(out, begin, n);
+    out[n] = '\0';
+    return n;
+}
+
+// The first CR LF in [begin, end), or null; end[0] is readable.
+const char* FindLineEnd(const char* begin, const char* end)
+{
+    for (const char* p = begin; (p = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(end - p))));
+         ++p) {
+        if (p[1] == '\n')
+            return p;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -278,8 +400,20 @@ int32_t HTTPCommon::WriteExtraHeaders()
 
 void HTTPCommon::CopyFirstLine(const char* text, char* line)
 {
-    AX_StrCopyUntil('\r', kLineSize, text, line);
-    AX_StrTrim(line);
+    // AX_StrCopyUntil up to "\r", then AX_StrTrim, with one copy.
+    if (!text) {
+        line[0] = '\0';
+        return;
+    }
+    size_t n = strnlen(text, kLineSize - 1);
+    if (const void* cr = memchr(text, '\r', n))
+        n = static_cast<size_t>(static_cast<const char*>(cr) - text);
+    const char* begin = text;
+    const char* end = text + n;
+    TrimSpan(&begin, &end);
+    n = static_cast<size_t>(end - begin);
+    memmove(line, begin, n);
+    line[n] = '\0';
 }
 
 HTTPCommon::HTTPCommon(int32_t messageKind) : m_nMessageKind(messageKind)
@@ -296,7 +430,11 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
 {
     if (!text || length < 0)
         return AX_PARSE_ERROR;
-    const char* blank = AX_FindBlankLine(text, static_cast<size_t>(length));
+    // The receive factory may have found the head's end already.
+    const char* blank = text == m_pKnownHead && m_nKnownHeadLength >= 4 && m_nKnownHeadLength <= length
+                            ? text + m_nKnownHeadLength - 4
+                            : AX_FindBlankLine(text, static_cast<size_t>(length));
+    m_pKnownHead = nullptr;
     if (!blank || blank == text)
         return AX_PARSE_HEAD_INCOMPLETE;
     int32_t headLength = static_cast<int32_t>(blank - text) + 4;
@@ -314,7 +452,13 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
         large.assign(text, static_cast<size_t>(headLength));
         head = large.c_str();
     }
-    if (ParseStartLine(head) != 0)
+    // The start line's reader hands the copy to ParseHeaders, which then
+    // knows where its lines end: at the blank line, or at a zero byte before it.
+    m_pHeadCopy = head;
+    m_pHeadCopyEnd = head + strnlen(head, static_cast<size_t>(headLength) - 4);
+    int32_t started = ParseStartLine(head);
+    m_pHeadCopy = m_pHeadCopyEnd = nullptr;
+    if (started != 0)
         return AX_PARSE_ERROR;
     if (m_nContentLength <= 0)
         return headLength;
@@ -335,52 +479,25 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
     return headLength + take;
 }
 
-namespace {
-
-bool IsBlank(char c)
-{
-    // The characters AX_StrTrim removes.
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\b';
-}
-
-// Trims [*begin, *end) as AX_StrTrim trims a text.
-void TrimSpan(const char** begin, const char** end)
-{
-    while (*begin < *end && IsBlank(**begin))
-        ++*begin;
-    while (*end > *begin && IsBlank((*end)[-1]))
-        --*end;
-}
-
-// Copies [begin, end) into out (capacity bytes), cut to capacity - 1, and
-// terminates it.
-size_t CopySpan(const char* begin, const char* end, char* out, size_t capacity)
-{
-    size_t n = static_cast<size_t>(end - begin);
-    if (n > capacity - 1)
-        n = capacity - 1;
-    memcpy(out, begin, n);
-    out[n] = '\0';
-    return n;
-}
-
-}  // namespace
-
 int32_t HTTPCommon::ParseHeaders(const char* head)
 {
-    // No line between here and end holds a zero byte: strstr and strlen stop
-    // at the first one.
-    const char* end = strstr(head, "\r\n\r\n");
-    if (!end)
-        end = head + strlen(head);
-    const char* p = strstr(head, "\r\n");
-    if (!p || p >= end)
+    // No line between here and end holds a zero byte: the lines end at the
+    // first blank line or zero byte, whichever comes first.
+    const char* end;
+    if (head && head == m_pHeadCopy) {
+        end = m_pHeadCopyEnd;
+    } else {
+        end = strstr(head, "\r\n\r\n");
+        if (!end)
+            end = head + strlen(head);
+    }
+    const char* p = FindLineEnd(head, end);
+    if (!p)
         return 0;
     p += 2;
 
     int32_t result = 0;
     char line[kLineSize];
-    char value[kValueSize];
     while (p < end) {
         const char* eol = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(end - p)));
         if (!eol)
@@ -396,11 +513,23 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
 
         // URL values are read from the whole line (up to kLongLineSize - 1
         // characters); every other header from the line cut to kLineSize - 1.
+        // Both views are trimmed from the same start; they differ only for a
+        // line longer than the short one.
         const char* longBegin = start;
         const char* longEnd = start + (full < kLongLineSize - 1 ? full : kLongLineSize - 1);
         TrimSpan(&longBegin, &longEnd);
+        const char* lineBegin = longBegin;
+        const char* lineEnd = longEnd;
+        if (full > kLineSize - 1) {
+            lineEnd = start + (kLineSize - 1);
+            if (lineBegin > lineEnd)
+                lineBegin = lineEnd;
+            TrimSpan(&lineBegin, &lineEnd);
+        }
         const char* longColon =
             static_cast<const char*>(memchr(longBegin, ':', static_cast<size_t>(longEnd - longBegin)));
+        // The first colon of the short view is the long view's first, or none.
+        const char* colon = longColon && longColon < lineEnd ? longColon : nullptr;
         const HeaderField* named = nullptr;
         bool haveNamed = false;
         if (longColon && static_cast<size_t>(longColon - longBegin) < kNameSize) {
@@ -428,14 +557,9 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
             }
         }
 
-        const char* lineBegin = start;
-        const char* lineEnd = start + (full < kLineSize - 1 ? full : kLineSize - 1);
-        TrimSpan(&lineBegin, &lineEnd);
-        const char* colon =
-            static_cast<const char*>(memchr(lineBegin, ':', static_cast<size_t>(lineEnd - lineBegin)));
         const HeaderField* field = nullptr;
         if (colon) {
-            if (haveNamed && colon == longColon) {
+            if (haveNamed) {
                 field = named;  // the same name, looked up above
             } else {
                 const char* nameBegin = lineBegin;
@@ -456,18 +580,17 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
         if (static_cast<size_t>(valueEnd - valueBegin) > kValueSize - 1)
             valueEnd = valueBegin + (kValueSize - 1);
         TrimSpan(&valueBegin, &valueEnd);
-        size_t valueLength = CopySpan(valueBegin, valueEnd, value, sizeof(value));
+        const size_t valueLength = static_cast<size_t>(valueEnd - valueBegin);
         switch (field->kind) {
             case HeaderKind::kText:
             case HeaderKind::kUrl:
-                CopySpan(value, value + valueLength, field->text(*this),
-                         static_cast<size_t>(field->capacity));
+                CopySpan(valueBegin, valueEnd, field->text(*this), static_cast<size_t>(field->capacity));
                 break;
             case HeaderKind::kNumber:
-                *field->number(*this) = AX_StrToInt(value);
+                *field->number(*this) = SpanToInt(valueBegin, valueLength);
                 break;
             case HeaderKind::kContentLength: {
-                int32_t parsed = ParseContentLength(value);
+                int32_t parsed = ParseContentLength(valueBegin, valueLength);
                 if (parsed < 0)
                     result = -1;
                 else
@@ -475,8 +598,8 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
                 break;
             }
             case HeaderKind::kContentType:
-                m_nContentType = ContentTypeCode(value);
-                CopySpan(value, value + valueLength, m_szContentType, sizeof(m_szContentType));
+                m_nContentType = ContentTypeCodeOf(valueBegin, valueLength);
+                CopySpan(valueBegin, valueEnd, m_szContentType, sizeof(m_szContentType));
                 break;
         }
     }

@@ -103,6 +103,15 @@ public:
     // first reference.
     static HTTPCommon* CreateFromText(const char* text, int32_t length, int32_t* consumed);
 
+    // The first blank line of text ends at headLength (as AX_FindBlankLine
+    // finds it, plus its four characters): the next ParseMessage of the same
+    // text need not search for it again. Only for a reader that just found it.
+    void SetKnownHead(const char* text, int32_t headLength)
+    {
+        m_pKnownHead = text;
+        m_nKnownHeadLength = headLength;
+    }
+
     // Process-wide cap on a received Content-Length; values above it make
     // ParseMessage return AX_PARSE_ERROR. Returns the previous cap.
     static int32_t SetMaxContentLength(int32_t limit);
@@ -207,6 +216,13 @@ private:
     int32_t AppendHeaderLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
 
     bool m_bOutputCut = false;
+    // While ParseMessage runs the start line's reader: its head copy and
+    // where that copy's lines end.
+    const char* m_pHeadCopy = nullptr;
+    const char* m_pHeadCopyEnd = nullptr;
+    // Set by SetKnownHead, taken by the next ParseMessage.
+    const char* m_pKnownHead = nullptr;
+    int32_t m_nKnownHeadLength = 0;
 };
 
 class HTTPRequest : public HTTPCommon {

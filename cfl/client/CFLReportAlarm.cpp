@@ -17,6 +17,16 @@ void HoldTerminated(std::vector<char>& held, const char* text, size_t n)
     held.push_back('\0');
 }
 
+// A text field's value; most of an alarm's free texts come empty, and
+// emptying a text costs less than assigning nothing to it.
+void AssignText(std::string& text, const char* value, size_t length)
+{
+    if (length == 0)
+        text.clear();
+    else
+        text.assign(value, length);
+}
+
 // One link-video record: "<key>_<index>" after "linkVideoCount".
 const CFLUrlField kLinkVideoFields[] = {
     CFL_URL_FIELD(ReportAlarmLinkVideo, "cameraid", cameraid),
@@ -253,22 +263,22 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
             uint32_t index = 0;
             switch (FindReportKey(key, keyLength)) {
                 case kKeyAlarmID:
-                    m_strAlarmID.assign(valueText, valueLength);
+                    AssignText(m_strAlarmID, valueText, valueLength);
                     break;
                 case kKeyDeviceID:
-                    m_strDeviceID.assign(valueText, valueLength);
+                    AssignText(m_strDeviceID, valueText, valueLength);
                     break;
                 case kKeyDeviceName:
-                    m_strDeviceName.assign(valueText, valueLength);
+                    AssignText(m_strDeviceName, valueText, valueLength);
                     break;
                 case kKeyChannel:
                     m_nChannel = number();
                     break;
                 case kKeyChannelName:
-                    m_strChannelName.assign(valueText, valueLength);
+                    AssignText(m_strChannelName, valueText, valueLength);
                     break;
                 case kKeyCoding:
-                    m_strCoding.assign(valueText, valueLength);
+                    AssignText(m_strCoding, valueText, valueLength);
                     break;
                 case kKeyType:
                     m_nType = number();
@@ -289,10 +299,10 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
                     m_nAlarmLevel = number();
                     break;
                 case kKeyMessage:
-                    m_strMessage.assign(valueText, valueLength);
+                    AssignText(m_strMessage, valueText, valueLength);
                     break;
                 case kKeyMsgExtra:
-                    m_strMsgExtra.assign(valueText, valueLength);
+                    AssignText(m_strMsgExtra, valueText, valueLength);
                     break;
                 case kKeyCount:
                     dataFlag = number();

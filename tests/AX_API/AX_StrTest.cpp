@@ -59,6 +59,14 @@ TEST(AX_Str, CopyUntilStopsAtDelimiterOrCrLf)
         {' ', 64, "whole", "whole"},
         {' ', 4, "abcdefg", "abc"},
         {' ', 1, "abc", ""},
+        {'\r', 64, "line\rrest", "line"},
+        {':', 64, "a\r\r\nb", "a\r"},
+        {'\0', 64, "all\rof it", "all\rof it"},
+        // A stop at the cut or past it gives the same copy.
+        {' ', 4, "ab\r\ncd", "ab"},
+        {' ', 4, "abc\r\n", "abc"},
+        {' ', 3, "abc\r\n", "ab"},
+        {' ', 4, "abc def", "abc"},
     };
     for (const Case& c : cases) {
         char buf[64];

@@ -11,6 +11,7 @@
 #include "Module/RWSDKModule.h"
 #include "Src/RWSDKMessage.h"
 #include "Src/RWSDKTime.h"
+#include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/CleanupMsg.h"
 #include "Src/msg/LoginMsg.h"
 #include "wbl/sync/DEvent.h"
@@ -193,9 +194,15 @@ public:
     AlarmLikeMsg() : RWSDKCBMessage(459, RWSDK_MSG_KIND_NOTIFY, 0, 0) {}
 };
 
+class AlarmLikeChildMsg : public AlarmLikeMsg {};
+
 class LimitedModule : public RWSDKModule {
 public:
-    LimitedModule() : RWSDKModule(RWSDK_MDL_ADS, nullptr) { AddRule<AlarmLikeMsg>(RULE_QUEUE_LENGTH, 3); }
+    LimitedModule() : RWSDKModule(RWSDK_MDL_ADS, nullptr)
+    {
+        AddRule<AlarmLikeMsg>(RULE_QUEUE_LENGTH, 3);
+        AddRule<ADSPeccancyAlarmMsg>(RULE_QUEUE_LENGTH, 2);  // in place of the module's own
+    }
     ~LimitedModule() override { Stop(); }
 };
 }  // namespace
@@ -212,6 +219,10 @@ TEST(MsgFiltStrategy, AQueueRuleRefusesItsClassOnlyOnceTheQueueIsLong)
     }
     EXPECT_FALSE(module->Accept(&alarm)) << "3 queued, limit 3";
     EXPECT_TRUE(module->Accept(&other)) << "classes without a rule are admitted at any length";
+    AlarmLikeChildMsg child;
+    EXPECT_TRUE(module->Accept(&child)) << "a rule holds for its exact class only";
+    ADSPeccancyAlarmMsg peccancy;
+    EXPECT_FALSE(module->Accept(&peccancy)) << "a second rule of a class replaces the first";
 }
 
 TEST(MsgCleanupStrategy, OffersEachModuleATickWithItsSpan)

@@ -94,6 +94,7 @@ int DMessageQueue::Stop()
         if (!onWorker)
             m_cond.wait(lock, [&] { return !m_bDispatchingNow; });
         dropped.swap(m_queue);
+        m_nQueued.store(0, std::memory_order_relaxed);
         m_state = State::Stopped;
         if (self)
             m_threads.push_back(std::move(self));
@@ -116,6 +117,7 @@ int DMessageQueue::PushMsg(DMessage* msg)
             return ERR_QUEUE_FULL;
         msg->addref();
         m_queue.push_back(msg);
+        m_nQueued.store(m_queue.size(), std::memory_order_relaxed);
         // A worker already woken finds this one too: one wake per burst.
         wake = m_nIdleWorkers > m_nWakesPending;
         if (wake)
@@ -141,6 +143,7 @@ int DMessageQueue::PushMsgs(DMessage* const* msgs, size_t count)
             m_queue.push_back(msgs[i]);
             ++pushed;
         }
+        m_nQueued.store(m_queue.size(), std::memory_order_relaxed);
         wake = pushed > 0 && m_nIdleWorkers > m_nWakesPending;
         if (wake)
             ++m_nWakesPending;
@@ -152,8 +155,7 @@ int DMessageQueue::PushMsgs(DMessage* const* msgs, size_t count)
 
 int DMessageQueue::QueueSize() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return static_cast<int>(m_queue.size());
+    return static_cast<int>(m_nQueued.load(std::memory_order_relaxed));
 }
 
 void DMessageQueue::SetThreadName(const char* name)
@@ -227,6 +229,7 @@ void DMessageQueue::WorkerLoop()
             break;
         DMessage* msg = m_queue.front();
         m_queue.pop_front();
+        m_nQueued.store(m_queue.size(), std::memory_order_relaxed);
         ++m_nBusyWorkers;
         lock.unlock();
         DispatchMsg(msg);

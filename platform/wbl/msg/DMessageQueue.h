@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -71,9 +72,13 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_cond;
     std::deque<DMessage*> m_queue;
+    // m_queue's length, written under the lock, read by QueueSize without
+    // it: posts ask for it every time, and a locked read is no fresher once
+    // it returns.
+    std::atomic<size_t> m_nQueued{0};
     int m_nIdleWorkers = 0;
-    int m_nWakesPending = 0;    // notified workers that have not woken yet
-    int m_nBusyWorkers = 0;     // workers inside DispatchMsg
+    int m_nWakesPending = 0;         // notified workers that have not woken yet
+    int m_nBusyWorkers = 0;          // workers inside DispatchMsg
     bool m_bDispatchingNow = false;  // a DispatchNow runs
     State m_state = State::Created;
     std::string m_threadName;

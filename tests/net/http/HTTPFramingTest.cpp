@@ -85,6 +85,48 @@ TEST(HTTPMessage, ParseMessageFraming)
     EXPECT_EQ(consumed, headLength + 40);
 }
 
+TEST(HTTPMessage, AHeadEndHandedInServesOnlyTheNextReadOfThatText)
+{
+    const std::string shortHead = "GET /a HTTP/1.1\r\n\r\n";
+    const std::string longHead = "GET /b HTTP/1.1\r\nCSeq: 3\r\n\r\n";
+    const int32_t shortLength = static_cast<int32_t>(shortHead.size());
+    std::string buffer = shortHead;
+    std::string other = longHead;
+    struct Case {
+        const char* name;
+        const std::string* read;  // the text read; the end is handed in for buffer
+        int32_t length;
+        int32_t result;
+        const char* cseq;
+    };
+    const Case cases[] = {
+        {"same text", &buffer, shortLength, shortLength, ""},
+        {"another text", &other, static_cast<int32_t>(other.size()), static_cast<int32_t>(other.size()), "3"},
+        {"same text cut before the end", &buffer, shortLength - 1, AX_PARSE_HEAD_INCOMPLETE, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HTTPRequest request;
+        request.SetKnownHead(buffer.data(), shortLength);
+        EXPECT_EQ(request.ParseMessage(c.read->data(), c.length), c.result);
+        EXPECT_STREQ(request.m_szCSeq, c.cseq);
+    }
+
+    // Taken by one read: the same bytes, rewritten in place, are searched again.
+    std::string bytes;
+    bytes.reserve(64);
+    bytes = shortHead;
+    const char* at = bytes.data();
+    HTTPRequest request;
+    request.SetKnownHead(at, shortLength);
+    ASSERT_EQ(request.ParseMessage(at, shortLength), shortLength);
+    bytes = longHead;
+    ASSERT_EQ(bytes.data(), at);
+    EXPECT_EQ(request.ParseMessage(at, static_cast<int32_t>(bytes.size())),
+              static_cast<int32_t>(bytes.size()));
+    EXPECT_STREQ(request.m_szCSeq, "3");
+}
+
 TEST(HTTPMessage, ReceivedBodyIsCutAt8192)
 {
     const std::string body(10000, 'z');

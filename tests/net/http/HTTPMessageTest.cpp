@@ -379,36 +379,50 @@ TEST(HTTPMessage, EveryHeaderSurvivesARoundTripInAnyLetterCase)
 TEST(HTTPMessage, HeaderLineRules)
 {
     struct Case {
-        const char* line;
-        const char* cseq;     // m_szCSeq afterwards
-        const char* session;  // m_szSession afterwards
-        const char* extra;    // line handed to the hook, or nullptr
+        std::string line;
+        const char* cseq;                // m_szCSeq afterwards
+        const char* session;             // m_szSession afterwards
+        std::vector<std::string> extra;  // lines handed to the hook
     };
     const std::string longValue(200, 'v');
     const Case cases[] = {
-        {"CSeq: 5", "5", "", nullptr},
-        {"  cseq  :   6  ", "6", "", nullptr},
-        {"CSEQ:7", "7", "", nullptr},
+        {"CSeq: 5", "5", "", {}},
+        {"  cseq  :   6  ", "6", "", {}},
+        {"CSEQ:7", "7", "", {}},
+        {"cSeQ\t:\t8\t", "8", "", {}},
         // The value ends at the first colon's right; later colons stay in it.
-        {"Session: a:b:c", "", "a:b:c", nullptr},
-        {"CFL_Asynch:operation=cuLogin&session=0", "", "", "CFL_Asynch:operation=cuLogin&session=0"},
-        {"  X-Unknown:  1  ", "", "", "X-Unknown:  1"},
-        {"no colon here", "", "", "no colon here"},
-        {"C Seq: 5", "", "", "C Seq: 5"},
+        {"Session: a:b:c", "", "a:b:c", {}},
+        {"CFL_Asynch:operation=cuLogin&session=0", "", "", {"CFL_Asynch:operation=cuLogin&session=0"}},
+        {"  X-Unknown:  1  ", "", "", {"X-Unknown:  1"}},
+        {"no colon here", "", "", {"no colon here"}},
+        {"C Seq: 5", "", "", {"C Seq: 5"}},
+        {"CSeq_: 5", "", "", {"CSeq_: 5"}},
+        {"CSeq\xe9: 5", "", "", {"CSeq\xe9: 5"}},
+        {": 5", "", "", {": 5"}},
+        {"   ", "", "", {""}},
+        // A folded line is a line of its own.
+        {"Session: a\r\n  b", "", "a", {"b"}},
+        {"Session: a\r\n\tCSeq: 3", "3", "a", {}},
+        // A CR alone ends a line; an LF alone does not.
+        {"CSeq: 5\rSession: s", "5", "s", {}},
+        {"CSeq: 5\nSession: s", "5\nSession: s", "", {}},
+        {"CSeq: 5\r\rSession: s", "5", "s", {""}},
+        // A zero byte ends the head's lines.
+        {std::string("CSeq: 5\0Session: s", 19), "5", "", {}},
+        {std::string("CSeq: 5\r\n\0Session: s", 21), "5", "", {}},
+        // Blanks count in the name's 127 characters, before it is trimmed.
+        {"CSeq" + std::string(123, ' ') + ": 5", "5", "", {}},
+        {"CSeq" + std::string(124, ' ') + ": 5", "5", "", {}},
+        {"CSeq" + std::string(200, ' ') + "x: 5", "5", "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         HookedRequest request;
-        std::string text = std::string("GET / HTTP/1.1\r\n") + c.line + "\r\n\r\n";
+        std::string text = "GET / HTTP/1.1\r\n" + c.line + "\r\n\r\n";
         ASSERT_GT(request.ParseMessage(text.data(), static_cast<int32_t>(text.size())), 0);
         EXPECT_STREQ(request.m_szCSeq, c.cseq);
         EXPECT_STREQ(request.m_szSession, c.session);
-        if (c.extra) {
-            ASSERT_EQ(request.m_lines.size(), 1u);
-            EXPECT_EQ(request.m_lines[0], c.extra);
-        } else {
-            EXPECT_TRUE(request.m_lines.empty());
-        }
+        EXPECT_EQ(request.m_lines, c.extra);
     }
 }
 
@@ -503,6 +517,50 @@ TEST(HTTPMessage, StatusLines)
     std::string text = "SIP/2.0 500 " + std::string(100, 'r') + "\r\n\r\n";
     longReason.ParseMessage(text.data(), static_cast<int32_t>(text.size()));
     EXPECT_EQ(std::string(longReason.m_szReason), std::string(63, 'r'));
+}
+
+TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)
+{
+    struct Case {
+        const char* name;
+        std::string start;  // the text before "\r\nCSeq: 4\r\n\r\n"
+        bool response;
+        int32_t code;      // method code, or status code
+        const char* text;  // request URI, or reason
+        const char* cseq;  // m_szCSeq afterwards
+    };
+    const std::string u248(248, 'u');
+    const Case cases[] = {
+        // The start line stops at a CR alone; the header lines start after
+        // the first CR LF.
+        {"lone CR", "GET /a HTTP/1.1\rX: 1", false, 0, "/a", "4"},
+        {"leading CR", "\rGET /a HTTP/1.1", false, HTTP_METHOD_UNKNOWN, "", ""},
+        {"FF and BS trimmed", "\f\bGET /b HTTP/1.1\b\f", false, 0, "/b", "4"},
+        {"zero byte", std::string("GET /c\0 HTTP/1.1", 16), false, 0, "/c", ""},
+        // Cut to 255 characters first, then trimmed.
+        {"cut, then trimmed", "GET /" + u248 + "   HTTP/1.1", false, 0, nullptr, "4"},
+        {"blank line", " \t ", false, HTTP_METHOD_UNKNOWN, "", ""},
+        {"status trimmed", "  HTTP/1.1 404 Gone\t", true, 404, "Gone", "4"},
+        {"status lone CR", "HTTP/1.1 200 Fine\rX: 1", true, 200, "Fine", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.start + "\r\nCSeq: 4\r\n\r\n";
+        const int32_t size = static_cast<int32_t>(text.size());
+        if (c.response) {
+            HTTPResponse response;
+            EXPECT_EQ(response.ParseMessage(text.data(), size), size);
+            EXPECT_EQ(response.m_nStatusCode, c.code);
+            EXPECT_STREQ(response.m_szReason, c.text);
+            EXPECT_STREQ(response.m_szCSeq, c.cseq);
+            continue;
+        }
+        HTTPRequest request;
+        EXPECT_EQ(request.ParseMessage(text.data(), size), c.code == HTTP_METHOD_UNKNOWN ? -1 : size);
+        EXPECT_EQ(request.m_nMethod, c.code);
+        EXPECT_EQ(std::string(request.m_szRequestURI), c.text ? std::string(c.text) : "/" + u248);
+        EXPECT_STREQ(request.m_szCSeq, c.cseq);
+    }
 }
 
 TEST(HTTPMessage, StatusLineIsWrittenFromTheVersionType)
