@@ -35,7 +35,7 @@ namespace {
 const uint32_t kQueryAlarmOp = 109;
 const uint32_t kQueryAlarmCountOp = 171;
 
-bool InRange(uint32_t v, uint32_t first, uint32_t last)
+bool AlarmTypeInRange(uint32_t v, uint32_t first, uint32_t last)
 {
     return v >= first && v <= last;
 }
@@ -291,7 +291,7 @@ void ADSClientMdl::OnQueryAlarmAnswer(CFLMessage* packet, const std::vector<char
     const size_t length =
         body.empty() ? static_cast<size_t>(http.m_nBodyLength > 0 ? http.m_nBodyLength : 0) : body.size();
     // Fixed records, copied as they stand; a remainder is ignored.
-    if (InRange(static_cast<uint32_t>(query->m_condition.nAlarmType), 201, 299)) {
+    if (AlarmTypeInRange(static_cast<uint32_t>(query->m_condition.nAlarmType), 201, 299)) {
         const size_t n = bytes ? length / sizeof(AlarmInfoEx) : 0;
         query->m_trafficAlarms.resize(n);
         if (n)
@@ -333,12 +333,12 @@ bool ADSClientMdl::ResolveSource(IRWSDKHost* host, const std::string& device, ui
         source = record.m_strChannelId;
         return true;
     };
-    const bool alarmIn =
-        type == 2 || InRange(type, 81, 89) || InRange(type, 109, 112) || type == 220 || type == 229;
-    const bool alarmInReport = InRange(type, 17, 19) || InRange(type, 2602, 2699);
-    const bool deviceOnly = type == 5 || type == 6 || type == 16 || InRange(type, 1201, 1299);
-    const bool dyn = InRange(type, 20, 25) || InRange(type, 1800, 1868) || InRange(type, 1880, 1905) ||
-                     InRange(type, 2000, 2400);
+    const bool alarmIn = type == 2 || AlarmTypeInRange(type, 81, 89) || AlarmTypeInRange(type, 109, 112) ||
+                         type == 220 || type == 229;
+    const bool alarmInReport = AlarmTypeInRange(type, 17, 19) || AlarmTypeInRange(type, 2602, 2699);
+    const bool deviceOnly = type == 5 || type == 6 || type == 16 || AlarmTypeInRange(type, 1201, 1299);
+    const bool dyn = AlarmTypeInRange(type, 20, 25) || AlarmTypeInRange(type, 1800, 1868) ||
+                     AlarmTypeInRange(type, 1880, 1905) || AlarmTypeInRange(type, 2000, 2400);
     if (alarmIn || (!transfer && alarmInReport)) {
         DGP::AlarmInChannelInfo record;
         return byUnit(record, DGP::UNIT_ALARM_IN, 0);
@@ -357,7 +357,7 @@ bool ADSClientMdl::ResolveSource(IRWSDKHost* host, const std::string& device, ui
         }
         return false;
     }
-    if (InRange(type, 40, 70)) {
+    if (AlarmTypeInRange(type, 40, 70)) {
         DGP::DoorCtrlChannelInfo record;
         return byUnit(record, DGP::UNIT_DOOR_CTRL, 0);
     }
@@ -411,7 +411,7 @@ void FillAlarm(ADSReportAlarmMsg* alarm, const Packet* packet, const std::string
     alarm->m_nAlarmLevel = static_cast<int32_t>(packet->m_nAlarmLevel);
     CopyText(alarm->m_szMessage, packet->m_strMessage);
     CopyText(alarm->m_szAlarmId, packet->m_strAlarmID);
-    if (!packet->m_strMessage.empty() && InRange(packet->m_nType, 109, 113))
+    if (!packet->m_strMessage.empty() && AlarmTypeInRange(packet->m_nType, 109, 113))
         sscanf(packet->m_strMessage.c_str(), "%d-%d", &alarm->m_nSecondNumber, &alarm->m_nFirstNumber);
 }
 

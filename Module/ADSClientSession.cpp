@@ -5,6 +5,7 @@
 
 #include "Module/ADSClientMdl.h"
 #include "Module/PacketRef.h"
+#include "Module/ServerModuleHelpers.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
@@ -31,10 +32,7 @@ namespace {
 // The alarm-enable document of a scheme with no entries.
 const char kEmptyAlarmDocument[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Alarm option=\"15\" />\n";
 
-bool InRange(int v, int first, int last)
-{
-    return v >= first && v <= last;
-}
+using srvmdl::InRange;
 }  // namespace
 
 ADSClientSession::ADSClientSession(ADSClientMdl* owner, IRWSDKHost* host,

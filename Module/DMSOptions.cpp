@@ -31,7 +31,7 @@ namespace RWSdk {
 
 namespace {
 
-std::string Text(const char* field, size_t size)
+std::string FieldText(const char* field, size_t size)
 {
     return std::string(field, strnlen(field, size));
 }
@@ -40,8 +40,8 @@ std::string Text(const char* field, size_t size)
 // posted with.
 std::string DeviceOf(const ServerBaseMsg* base)
 {
-    return base->m_szDeviceId[0] ? Text(base->m_szDeviceId, sizeof base->m_szDeviceId)
-                                 : Text(base->m_szChannelId, sizeof base->m_szChannelId);
+    return base->m_szDeviceId[0] ? FieldText(base->m_szDeviceId, sizeof base->m_szDeviceId)
+                                 : FieldText(base->m_szChannelId, sizeof base->m_szChannelId);
 }
 
 // Recorders: their channels' alarm status is asked for.
@@ -125,7 +125,7 @@ int DMSClientSession::HandleOptionRequest(RWSDKMessage* msg)
     } else if (auto* in = msg->Payload<QueryAlarmInMsg>()) {
         request->SetOptionName("QueryAlarmInEnableStatus");
         if (in->m_nWholeDevice == 1) {
-            request->SetParam("DevId", Text(in->m_szChannelId, sizeof in->m_szChannelId));
+            request->SetParam("DevId", FieldText(in->m_szChannelId, sizeof in->m_szChannelId));
             request->SetParam("Channel", "-1");
         } else {
             if ((result = LookupUnitChannel(in->m_szChannelId, DGP::UNIT_ALARM_IN, device, channel)) != 0)
@@ -161,7 +161,7 @@ int DMSClientSession::HandleOptionRequest(RWSDKMessage* msg)
         }
     } else if (auto* status = msg->Payload<PtzStatusQueryMsg>()) {
         request->SetOptionName("QueryDevPTZStatusInfo");
-        request->SetParam("DevId", Text(status->m_szDevIdText, sizeof status->m_szDevIdText));
+        request->SetParam("DevId", FieldText(status->m_szDevIdText, sizeof status->m_szDevIdText));
         wait = false;
     } else if (auto* cluster = msg->Payload<QueryDeviceClusterStatusMsg>()) {
         request->SetOptionName("QueryClusterState");

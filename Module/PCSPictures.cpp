@@ -11,6 +11,7 @@
 #include "Module/BayPicSession.h"
 #include "Module/PCSClientMdl.h"
 #include "Module/PacketRef.h"
+#include "Module/ServerModuleHelpers.h"
 #include "Module/TransitPollThread.h"
 #include "RTP/CRTPServerBase.h"
 #include "RTP/CRTPSession.h"
@@ -39,6 +40,10 @@ namespace RWSdk {
 
 namespace {
 
+using srvmdl::BodyOf;
+using srvmdl::Copy;
+using srvmdl::ToInt;
+
 const int kPicRight = 0x2000;
 const int kStateConnected = 3;
 
@@ -54,12 +59,6 @@ const struct AlarmTypeRow {
 const int kLastReversible = 704;  // the codes above it have no type of their own
 const int kUnknownType = 20;
 
-template <size_t N>
-void Copy(char (&to)[N], const char* from)
-{
-    wbl::DStr::strcpy_x(to, N, from ? from : "");
-}
-
 // From a fixed field that may lack its terminator.
 template <size_t N>
 void CopyBounded(char (&to)[N], const char* from, size_t fromSize)
@@ -67,20 +66,6 @@ void CopyBounded(char (&to)[N], const char* from, size_t fromSize)
     const size_t n = strnlen(from, fromSize < N ? fromSize : N - 1);
     memcpy(to, from, n);
     to[n] = '\0';
-}
-
-int ToInt(const std::string& text)
-{
-    return static_cast<int>(strtol(text.c_str(), nullptr, 10));
-}
-
-void BodyOf(CFLMessage* packet, const char* body, const char** text, int32_t* length)
-{
-    HTTPCommon& http = packet->Http();
-    *text = body ? body : http.m_body;
-    *length = body ? http.m_nContentLength : http.m_nBodyLength;
-    if (!*text || *length < 0)
-        *length = 0;
 }
 
 // The six picture paths of a vehicle push.
@@ -104,7 +89,7 @@ bool ParsedBody(CFLMessage* packet, const char* body, Packet* in)
 }
 
 // The option parameter when present.
-bool Param(CFLOptionRequest* option, const char* name, std::string* value)
+bool RequestParam(CFLOptionRequest* option, const char* name, std::string* value)
 {
     const auto& params = option->Option().GetParams();
     auto it = params.find(name);
@@ -604,7 +589,7 @@ void PCSClientMdl::OnOptionPush(CFLOptionRequest* option)
     if (name == "ParkingStatusNotify") {
         OnParkingPush(option);
     } else if (name == "BayCarInfo") {
-        if (!Param(option, "nCount", &v))
+        if (!RequestParam(option, "nCount", &v))
             return;
         wbl::DRefPtr<RWSDKMessage> msg;
         auto* out = NewNotice<BayCarInfoNotifyMsg>(msg, RWSDK_CMD_BAY_CAR_INFO_NOTIFY);
@@ -627,7 +612,7 @@ void PCSClientMdl::OnOptionPush(CFLOptionRequest* option)
             {"strPTSIPY", out->m_szPtsIpY, sizeof out->m_szPtsIpY},
         };
         for (const auto& t : texts)
-            if (Param(option, t.key, &v))
+            if (RequestParam(option, t.key, &v))
                 wbl::DStr::strcpy_x(t.to, t.size, v.c_str());
         const struct {
             const char* key;
@@ -640,26 +625,26 @@ void PCSClientMdl::OnOptionPush(CFLOptionRequest* option)
             {"nPicPortY", &out->m_nPicPortY},
         };
         for (const auto& i : ints)
-            if (Param(option, i.key, &v))
+            if (RequestParam(option, i.key, &v))
                 *i.to = ToInt(v);
-        if (Param(option, "nCapTime", &v))
+        if (RequestParam(option, "nCapTime", &v))
             out->m_nCapTime = strtoll(v.c_str(), nullptr, 10);
         NotifyNotice(msg.get());
     } else if (name == "omPicReceiveAbnorm") {
-        if (!Param(option, "nCount", &v))
+        if (!RequestParam(option, "nCount", &v))
             return;
         wbl::DRefPtr<RWSDKMessage> msg;
         auto* out = NewNotice<PicAbnormalNotifyMsg>(msg, RWSDK_CMD_PIC_ABNORMAL_NOTIFY);
         if (!out)
             return;
         out->m_nCount = ToInt(v);
-        if (Param(option, "strChnId", &v))
+        if (RequestParam(option, "strChnId", &v))
             Copy(out->m_szChannelId, v.c_str());
-        if (Param(option, "nAlarmInteval", &v))
+        if (RequestParam(option, "nAlarmInteval", &v))
             out->m_nAlarmInterval = ToInt(v);
-        if (Param(option, "strReportDate", &v))
+        if (RequestParam(option, "strReportDate", &v))
             Copy(out->m_szReportDate, v.c_str());
-        if (Param(option, "nStat", &v))
+        if (RequestParam(option, "nStat", &v))
             out->m_nState = ToInt(v);
         NotifyNotice(msg.get());
     }

@@ -9,6 +9,7 @@
 
 #include "Module/PCSClientMdl.h"
 #include "Module/PacketRef.h"
+#include "Module/ServerModuleHelpers.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
@@ -37,20 +38,9 @@ namespace RWSdk {
 
 namespace {
 
-template <size_t N>
-void Copy(char (&to)[N], const char* from)
-{
-    wbl::DStr::strcpy_x(to, N, from ? from : "");
-}
-
-void BodyOf(CFLMessage* packet, const char* body, const char** text, int32_t* length)
-{
-    HTTPCommon& http = packet->Http();
-    *text = body ? body : http.m_body;
-    *length = body ? http.m_nContentLength : http.m_nBodyLength;
-    if (!*text || *length < 0)
-        *length = 0;
-}
+using srvmdl::BodyOf;
+using srvmdl::Copy;
+using srvmdl::ToInt;
 
 bool Param(const CFLOptionBody& option, const std::string& name, std::string* value)
 {
@@ -60,11 +50,6 @@ bool Param(const CFLOptionBody& option, const std::string& name, std::string* va
         return false;
     *value = it->second;
     return true;
-}
-
-int ToInt(const std::string& text)
-{
-    return static_cast<int>(strtol(text.c_str(), nullptr, 10));
 }
 
 // The parking places of a status option; false without "nCount".

@@ -8,6 +8,7 @@
 #include "Module/CMSTextHelpers.h"
 #include "Module/DMSClientMdl.h"
 #include "Module/PESClientMdl.h"
+#include "Module/ServerModuleHelpers.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
@@ -37,6 +38,8 @@ namespace RWSdk {
 
 namespace {
 
+using srvmdl::InRange;
+
 const int kDmsServerType = 4;
 const int kPesServerType = 11;
 const int kAdsServerType = 16;
@@ -50,11 +53,6 @@ struct Route {
     bool resolve = true;
     bool withOption = false;
 };
-
-bool InRange(int type, int first, int last)
-{
-    return type >= first && type <= last;
-}
 
 // The DMS families and their fields; false for a type that is not one.
 bool DmsRoute(RWSDKCBMessage* payload, Route& route)

@@ -14,7 +14,7 @@ namespace zep {
 
 namespace {
 
-const char* kModule = "FFMPEG";
+const char* kFFmpegLogModule = "FFMPEG";
 
 void WriteLine(void* pClass, int nLevel, const char* pszFormat, va_list args)
 {
@@ -31,7 +31,7 @@ void WriteLine(void* pClass, int nLevel, const char* pszFormat, va_list args)
     while (n > 0 && (szLine[n - 1] == '\n' || szLine[n - 1] == '\r'))
         szLine[--n] = '\0';
     if (n > 0)
-        WBL_LOG(kModule, nOurs, "%s", szLine);
+        WBL_LOG(kFFmpegLogModule, nOurs, "%s", szLine);
 }
 
 }  // namespace

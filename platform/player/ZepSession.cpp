@@ -16,7 +16,7 @@ namespace zep {
 
 namespace {
 
-const char* kModule = "ZEPPLAYER";
+const char* kSessionModule = "ZEPPLAYER";
 // Frames kept for one backward pass over a group of pictures.
 constexpr size_t kReverseFrames = 50;
 constexpr int kProbeBytes = 4096;
@@ -198,7 +198,7 @@ void CSession::Stop()
             } else {
                 // A decoder call that does not return must not hold up the caller:
                 // the thread keeps this session alive until it ends.
-                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                WBL_LOG(kSessionModule, wbl::DPrintLog::LEVEL_ERROR,
                         "port %ld: decoding did not stop in %d ms; let go", m_nPort, kStopTimeoutMs);
                 m_thread.detach();
                 m_bThreadLost = true;
@@ -261,8 +261,8 @@ void CSession::Run()
         }
         if (r < 0) {
             // A stream the demuxer lost hold of starts again from the bytes that follow.
-            WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "port %ld: stream not readable; probing again",
-                    m_nPort);
+            WBL_LOG(kSessionModule, wbl::DPrintLog::LEVEL_INFO,
+                    "port %ld: stream not readable; probing again", m_nPort);
             consumed.Cancel();
             m_pSource.reset();
             CloseDecoders();
@@ -389,7 +389,7 @@ CSession::Decoder* CSession::DecoderFor(const Packet& packet)
     decoder->pCtx->thread_count = 1;
     decoder->pCtx->pkt_timebase = info.timeBase;
     if (avcodec_open2(decoder->pCtx, codec, nullptr) < 0) {
-        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "port %ld: cannot open the %s decoder", m_nPort,
+        WBL_LOG(kSessionModule, wbl::DPrintLog::LEVEL_ERROR, "port %ld: cannot open the %s decoder", m_nPort,
                 codec->name);
         decoder->bFailed = true;
         return nullptr;

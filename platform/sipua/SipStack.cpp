@@ -30,11 +30,6 @@ SipStack* StackOf(osip_transaction_t* tr)
                : nullptr;
 }
 
-bool IsMethod(osip_message_t* msg, const char* method)
-{
-    return msg && msg->sip_method && strcmp(msg->sip_method, method) == 0;
-}
-
 // libosip2's own diagnostics go to our log.
 void OsipTrace(const char* file, int line, osip_trace_level_t level, const char* format, va_list args)
 {

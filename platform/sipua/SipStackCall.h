@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 
 #include "sipua/SipStack.h"
 
 namespace sipua {
+
+// Whether a message is a request of this method.
+inline bool IsMethod(osip_message_t* msg, const char* method)
+{
+    return msg && msg->sip_method && strcmp(msg->sip_method, method) == 0;
+}
 
 // One call of the stack, placed or received.
 struct SipStack::Call {

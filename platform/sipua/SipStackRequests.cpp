@@ -10,11 +10,6 @@ namespace sipua {
 
 namespace {
 
-bool IsMethod(osip_message_t* msg, const char* method)
-{
-    return msg && msg->sip_method && strcmp(msg->sip_method, method) == 0;
-}
-
 bool SafeHeaderText(const char* text)
 {
     if (!text)

@@ -22,8 +22,8 @@ namespace GXM {
 
 namespace {
 
-const char* const kLogModule = "qdownloadbydlg";
-const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+const char* const kDownloadLogModule = "qdownloadbydlg";
+const char* const kDownloadTimeFormat = "yyyy-MM-dd hh:mm:ss";
 const int kNoRight = 7;
 
 QString Stamp(int64_t nSeconds)
@@ -85,10 +85,10 @@ QDownloadByDlg::QDownloadByDlg(QWidget* pParent) : QDialog(pParent), m_pRelay(ne
 
     auto* pForm = new QFormLayout;
     m_pBegin = new QDateTimeEdit(this);
-    m_pBegin->setDisplayFormat(kTimeFormat);
+    m_pBegin->setDisplayFormat(kDownloadTimeFormat);
     pForm->addRow(tr("Begin"), m_pBegin);
     m_pEnd = new QDateTimeEdit(this);
-    m_pEnd->setDisplayFormat(kTimeFormat);
+    m_pEnd->setDisplayFormat(kDownloadTimeFormat);
     pForm->addRow(tr("End"), m_pEnd);
     m_pFolder = new QLineEdit(this);
     pForm->addRow(tr("Save to"), m_pFolder);
@@ -223,7 +223,7 @@ int QDownloadByDlg::StartDownload()
                                                       0, m_pRelay, m_nQueryId, false, nullptr, nullptr, 0)
             : m_pDownload->DownloadDeviceStreamByTime(camera.constData(), nBegin, nEnd, file.constData(), 0,
                                                       0, m_pRelay, 1, false, nullptr, nullptr, 0);
-    WBL_LOG(kLogModule, 4, "download of %s from %lld to %lld (source %d): %d", camera.constData(),
+    WBL_LOG(kDownloadLogModule, 4, "download of %s from %lld to %lld (source %d): %d", camera.constData(),
             static_cast<long long>(nBegin), static_cast<long long>(nEnd), m_nSource, nId);
     if (nId < 0) {
         if (nId == -6)
@@ -317,7 +317,7 @@ void QDownloadByDlg::SetStatus(const QString& strText)
 {
     m_pStatus->setText(strText);
     if (!strText.isEmpty())
-        WBL_LOG(kLogModule, 4, "%s", strText.toUtf8().constData());
+        WBL_LOG(kDownloadLogModule, 4, "%s", strText.toUtf8().constData());
 }
 
 QString QDownloadByDlg::StatusText() const

@@ -17,7 +17,7 @@ namespace GXM {
 
 namespace {
 
-const char* const kLogModule = "qlocalplaybackctrl";
+const char* const kLocalPlaybackLogModule = "qlocalplaybackctrl";
 const int kSlowest = 64;
 const int kFastest = 16384;
 // Our own player decodes the files; type 1 is its plain stream player.
@@ -82,7 +82,7 @@ int QLocalPlayBackCtrl::Init()
         return 0;
     m_bRendering = m_render.Init();
     if (!m_bRendering) {
-        WBL_LOG(kLogModule, 6, "Init: the render component did not start");
+        WBL_LOG(kLocalPlaybackLogModule, 6, "Init: the render component did not start");
         return -7001;
     }
     m_pWnd->SetRenderComponent(&m_render);
@@ -117,7 +117,7 @@ int QLocalPlayBackCtrl::PlayFile(const QString& strPath)
         m_pWnd->Stop();
     const int nResult = m_pWnd->PlayFile(strPath, kPlayerType);
     if (nResult != 0) {
-        WBL_LOG(kLogModule, 4, "PlayFile: the player refused %s", strPath.toUtf8().constData());
+        WBL_LOG(kLocalPlaybackLogModule, 4, "PlayFile: the player refused %s", strPath.toUtf8().constData());
         ShowMessageBoxEx(this, tr("The file cannot be played: %1").arg(QFileInfo(strPath).fileName()), 1);
     } else {
         m_strLastFolder = QFileInfo(strPath).absolutePath();

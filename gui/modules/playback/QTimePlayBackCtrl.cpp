@@ -37,8 +37,8 @@ namespace GXM {
 
 namespace {
 
-const char* const kLogModule = "qtimeplaybackctrl";
-const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+const char* const kTimePlaybackLogModule = "qtimeplaybackctrl";
+const char* const kTimePlaybackTimeFormat = "yyyy-MM-dd hh:mm:ss";
 
 }  // namespace
 
@@ -116,11 +116,11 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
     pForm->addRow(tr("Source"), m_pSource);
     const QDateTime now = QDateTime::currentDateTime();
     m_pBegin = new QDateTimeEdit(QDateTime(now.date(), QTime(0, 0, 0)), pSide);
-    m_pBegin->setDisplayFormat(kTimeFormat);
+    m_pBegin->setDisplayFormat(kTimePlaybackTimeFormat);
     m_pBegin->setCalendarPopup(true);
     pForm->addRow(tr("Begin"), m_pBegin);
     m_pEnd = new QDateTimeEdit(QDateTime(now.date(), QTime(23, 59, 59)), pSide);
-    m_pEnd->setDisplayFormat(kTimeFormat);
+    m_pEnd->setDisplayFormat(kTimePlaybackTimeFormat);
     m_pEnd->setCalendarPopup(true);
     pForm->addRow(tr("End"), m_pEnd);
     pSideLayout->addLayout(pForm);
@@ -209,11 +209,11 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
         return 0;
     m_bRendering = m_render.Init();
     if (!m_bRendering) {
-        WBL_LOG(kLogModule, 6, "Init: the render component did not start");
+        WBL_LOG(kTimePlaybackLogModule, 6, "Init: the render component did not start");
         return -7001;
     }
     if (m_playback.Init(pEntity, nullptr, 0) != 0) {
-        WBL_LOG(kLogModule, 6, "Init: the playback component did not start");
+        WBL_LOG(kTimePlaybackLogModule, 6, "Init: the playback component did not start");
         m_render.UnInit();
         m_bRendering = false;
         return -7001;
@@ -344,9 +344,9 @@ void QTimePlayBackCtrl::OnRecordSet(int nResult, const QString& strChannelId, in
     m_pRecordList->clear();
     for (int i = 0; i < m_records.size(); ++i) {
         const PlaybackRecord& record = m_records[i];
-        const QString strText = QNoDstDateTime::fromTime_t(uint32_t(record.nBegin)).toString(kTimeFormat) +
-                                " - " +
-                                QNoDstDateTime::fromTime_t(uint32_t(record.nEnd)).toString("hh:mm:ss");
+        const QString strText =
+            QNoDstDateTime::fromTime_t(uint32_t(record.nBegin)).toString(kTimePlaybackTimeFormat) + " - " +
+            QNoDstDateTime::fromTime_t(uint32_t(record.nEnd)).toString("hh:mm:ss");
         auto* pItem = new QListWidgetItem(strText, m_pRecordList);
         pItem->setData(Qt::UserRole, i);
         pItem->setToolTip(record.strFileName);
@@ -362,8 +362,8 @@ void QTimePlayBackCtrl::OnRecordSet(int nResult, const QString& strChannelId, in
                                : tr("Query failed (%1)").arg(nResult));
     else
         m_pStatus->setText(tr("%1 records").arg(m_records.size()));
-    WBL_LOG(kLogModule, 4, "query of %s: result %d, %d records", strChannelId.toUtf8().constData(), nResult,
-            int(m_records.size()));
+    WBL_LOG(kTimePlaybackLogModule, 4, "query of %s: result %d, %d records",
+            strChannelId.toUtf8().constData(), nResult, int(m_records.size()));
     emit sgnRecordsFound(nResult, m_records.size());
 }
 
@@ -433,7 +433,7 @@ QString QTimePlayBackCtrl::ChannelName(const QString& strChannelId) const
 void QTimePlayBackCtrl::Notify(const QString& strText)
 {
     m_strLastNotice = strText;
-    WBL_LOG(kLogModule, 4, "notice: %s", strText.toUtf8().constData());
+    WBL_LOG(kTimePlaybackLogModule, 4, "notice: %s", strText.toUtf8().constData());
     if (m_pNotify == nullptr)
         m_pNotify = new QNotifyDlg(this);
     m_pNotify->AddNotifyText(strText);
@@ -659,7 +659,7 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
     ChannelInfo channel;
     if (m_pDeviceInfo->GetDevIdByChnlId(strChannelId, strDevice) != 0 ||
         m_pDeviceInfo->GetChannelBaseInfo(strChannelId.c_str(), channel) != 0) {
-        WBL_LOG(kLogModule, 6, "OnMatrixChnlSelected: no record of %s", strChannelId.c_str());
+        WBL_LOG(kTimePlaybackLogModule, 6, "OnMatrixChnlSelected: no record of %s", strChannelId.c_str());
         return;
     }
     int nState = 0;
@@ -669,7 +669,8 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
     }
     const int nResult = m_pGrid->StartMatrixPlay(unsigned(nWnd), QString::fromStdString(strDevice),
                                                  strChannel, 9501 + channel.m_nChannelIndex);
-    WBL_LOG(kLogModule, 4, "cell %d to matrix channel %s: %d", nWnd, strChannelId.c_str(), nResult);
+    WBL_LOG(kTimePlaybackLogModule, 4, "cell %d to matrix channel %s: %d", nWnd, strChannelId.c_str(),
+            nResult);
     if (nResult != 0)
         Notify(tr("Fail to send playback to matrix"));
 }
@@ -712,7 +713,7 @@ int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
     tag.nTagTime =
         nPlayTime >= pInfo->nStartTime && nPlayTime <= pInfo->nEndTime ? nPlayTime : pInfo->nBeginTime;
     tag.nOwnerTime = QNoDstDateTime::currentDateTime().toTime_t();
-    WBL_LOG(kLogModule, 4, "AddRecordTag: cell %d at %lld (player %lld)", nWnd,
+    WBL_LOG(kTimePlaybackLogModule, 4, "AddRecordTag: cell %d at %lld (player %lld)", nWnd,
             static_cast<long long>(tag.nTagTime), static_cast<long long>(nPlayTime));
     const int nSequence = m_playback.OperatorTagInfo(tag, kTagAdd);
     if (nSequence < 0) {

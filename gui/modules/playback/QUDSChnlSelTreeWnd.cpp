@@ -24,7 +24,7 @@ namespace {
 
 const int kIdRole = Qt::UserRole + 1;
 const int kKindRole = Qt::UserRole + 2;
-const char* const kLogModule = "qudschnlseltreewnd";
+const char* const kChnlSelLogModule = "qudschnlseltreewnd";
 const int kPurpose = 1;
 
 struct KindBits {
@@ -165,7 +165,7 @@ int QUDSChnlSelTreeWnd::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     DGP::DGroupParser* pParser = pGeneral != nullptr ? pGeneral->GetGroupParser() : nullptr;
     if (pParser == nullptr) {
-        WBL_LOG(kLogModule, 6, "Init: no organisation to read");
+        WBL_LOG(kChnlSelLogModule, 6, "Init: no organisation to read");
         return -1;
     }
     m_pDeviceInfo = pDeviceInfo;

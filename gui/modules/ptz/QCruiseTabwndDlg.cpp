@@ -17,7 +17,7 @@ namespace GXM {
 
 namespace {
 
-const char kMod[] = "QCruiseTabwndDlg";
+const char kCruiseMod[] = "QCruiseTabwndDlg";
 
 QString EntryOf(const PtzCruise& cruise)
 {
@@ -60,7 +60,7 @@ void QCruiseTabwndDlg::OnQueryCruiseAck(IPtzComponent* pPtz)
         return;
     m_cruises.clear();
     pPtz->GetCruiseList(m_pCtrl->CameraIdText().c_str(), m_cruises);
-    WBL_LOG(kMod, 4, "QCruiseTabwndDlg::OnQueryCruiseAck nSize=%d", int(m_cruises.size()));
+    WBL_LOG(kCruiseMod, 4, "QCruiseTabwndDlg::OnQueryCruiseAck nSize=%d", int(m_cruises.size()));
     const QSignalBlocker block(m_pCombo);
     m_pCombo->clear();
     for (const PtzCruise& cruise : m_cruises)

@@ -18,7 +18,7 @@ namespace {
 // Function states the panel keeps per camera.
 enum { kScanStopped = 2, kScanRunning = 3, kTrackStopped = 4, kTrackRunning = 5 };
 
-QPushButton* PageButton(QWidget* pPage, const char* pszName, const QString& strText)
+QPushButton* ScanTrackButton(QWidget* pPage, const char* pszName, const QString& strText)
 {
     auto* pButton = new QPushButton(strText, pPage);
     pButton->setObjectName(pszName);
@@ -32,11 +32,11 @@ QLineScanTrackDlg::QLineScanTrackDlg(QPtzCtrl* pCtrl, QWidget* pScanPage, QWidge
 {
     auto* pScan = new QGridLayout(pScanPage);
     pScan->setContentsMargins(0, 0, 0, 0);
-    m_pLeft = PageButton(pScanPage, "m_btnSetLeftBorder", QObject::tr("Left Border"));
+    m_pLeft = ScanTrackButton(pScanPage, "m_btnSetLeftBorder", QObject::tr("Left Border"));
     m_pLeft->setToolTip(QObject::tr("set leftline"));
-    m_pRight = PageButton(pScanPage, "m_btnSetRightBorder", QObject::tr("Right Border"));
+    m_pRight = ScanTrackButton(pScanPage, "m_btnSetRightBorder", QObject::tr("Right Border"));
     m_pRight->setToolTip(QObject::tr("set rightline"));
-    m_pScan = PageButton(pScanPage, "m_btnAssisStopStart", QObject::tr("Start"));
+    m_pScan = ScanTrackButton(pScanPage, "m_btnAssisStopStart", QObject::tr("Start"));
     m_pScan->setCheckable(true);
     m_pScan->setToolTip(QObject::tr("Start"));
     pScan->addWidget(m_pLeft, 0, 0);
@@ -50,8 +50,8 @@ QLineScanTrackDlg::QLineScanTrackDlg(QPtzCtrl* pCtrl, QWidget* pScanPage, QWidge
     for (int i = 1; i <= 5; ++i)
         m_pTrackNum->addItem(QString::number(i));
     m_pTrackNum->setCurrentIndex(-1);
-    m_pSetTrack = PageButton(pTrackPage, "m_btnAssistSetTrack", QObject::tr("set"));
-    m_pRun = PageButton(pTrackPage, "m_btnAssisStopRun", QObject::tr("excute"));
+    m_pSetTrack = ScanTrackButton(pTrackPage, "m_btnAssistSetTrack", QObject::tr("set"));
+    m_pRun = ScanTrackButton(pTrackPage, "m_btnAssisStopRun", QObject::tr("excute"));
     m_pRun->setCheckable(true);
     pTrack->addWidget(m_pTrackNum, 0, 0, 1, 2);
     pTrack->addWidget(m_pSetTrack, 1, 0);

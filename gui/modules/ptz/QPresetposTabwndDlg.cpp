@@ -19,7 +19,7 @@ namespace GXM {
 
 namespace {
 
-const char kMod[] = "QPresetposTabwndDlg";
+const char kPresetMod[] = "QPresetposTabwndDlg";
 
 QString NameOf(const PtzPrePoint& point)
 {
@@ -79,7 +79,7 @@ void QPresetposTabwndDlg::OnQueryPresetPosAck(IPtzComponent* pPtz)
         return;
     m_points.clear();
     pPtz->GetPrePointList(m_pCtrl->CameraIdText().c_str(), m_points);
-    WBL_LOG(kMod, 4, "QPresetposTabwndDlg::OnQueryPresetPosAck nSize=%d", int(m_points.size()));
+    WBL_LOG(kPresetMod, 4, "QPresetposTabwndDlg::OnQueryPresetPosAck nSize=%d", int(m_points.size()));
     if (m_nRemembered >= int(m_points.size()))
         m_nRemembered = 0;
     FillCombo(m_points.empty() ? -1 : m_nRemembered);

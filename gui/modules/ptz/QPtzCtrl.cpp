@@ -31,7 +31,7 @@ namespace GXM {
 
 namespace {
 
-const char kMod[] = "QPtzCtrl";
+const char kPtzMod[] = "QPtzCtrl";
 
 struct PadRow {
     const char* pszName;
@@ -266,7 +266,7 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     m_strCameraId = strChannel.toStdString();
     m_nRecordKind = nKind;
     auto notSteerable = [this, nState] {
-        WBL_LOG(kMod, 2, "QPtzCtrl::OnClick CameraId is %s, Video Result is %d", m_strCameraId.c_str(),
+        WBL_LOG(kPtzMod, 2, "QPtzCtrl::OnClick CameraId is %s, Video Result is %d", m_strCameraId.c_str(),
                 nState);
         const QSignalBlocker block(m_pSlider);
         m_pSlider->setValue(4);
@@ -361,7 +361,7 @@ void QPtzCtrl::DisablePtzCtrl(bool bDisable)
 {
     setEnabled(!bDisable && !m_bCmsLost);
     if (!isEnabled() && m_pHoldTimer->isActive()) {
-        WBL_LOG(kMod, 4, "DisablePtzCtrl--stop timer:%d", m_pHoldTimer->timerId());
+        WBL_LOG(kPtzMod, 4, "DisablePtzCtrl--stop timer:%d", m_pHoldTimer->timerId());
         m_pHoldTimer->stop();
     }
 }
