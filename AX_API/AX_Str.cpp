@@ -42,14 +42,8 @@ int32_t AX_StrCopyUntil(char delimiter, size_t capacity, const char* source, cha
     if (const void* found = memchr(source, delimiter, n))
         n = static_cast<size_t>(static_cast<const char*>(found) - source);
     // A CR below n has its next byte in the text, at worst the zero.
-    const char* cr = source;
-    while ((cr = static_cast<const char*>(memchr(cr, '\r', n - static_cast<size_t>(cr - source))))) {
-        if (cr[1] == '\n') {
-            n = static_cast<size_t>(cr - source);
-            break;
-        }
-        ++cr;
-    }
+    if (const char* end = AX_FindLineEnd(source, n))
+        n = static_cast<size_t>(end - source);
     memmove(destination, source, n);
     destination[n] = '\0';
     return 0;
@@ -84,12 +78,16 @@ int32_t AX_StrCopyAfter(char character, const char* source, char* destination, s
 
 int32_t AX_StrToInt(const char* text)
 {
-    if (!text)
-        return 0;
+    return text ? AX_StrToIntN(text, strlen(text)) : 0;
+}
+
+int32_t AX_StrToIntN(const char* text, size_t length)
+{
     // Unsigned arithmetic: long or odd inputs wrap instead of overflowing.
     uint32_t value = 0;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
-        value = value * 10u + static_cast<uint32_t>(static_cast<int32_t>(*p) - '0');
+    for (size_t i = 0; i < length; ++i)
+        value = value * 10u +
+                static_cast<uint32_t>(static_cast<int32_t>(static_cast<unsigned char>(text[i])) - '0');
     return static_cast<int32_t>(value);
 }
 
@@ -143,6 +141,16 @@ const char* AX_FindBlankLine(const char* text, size_t length)
         if (p[1] == '\n' && p[2] == '\r' && p[3] == '\n')
             return p;
         ++p;
+    }
+    return nullptr;
+}
+
+const char* AX_FindLineEnd(const char* text, size_t length)
+{
+    for (const char* p = text;
+         (p = static_cast<const char*>(memchr(p, '\r', length - static_cast<size_t>(p - text)))); ++p) {
+        if (p[1] == '\n')
+            return p;
     }
     return nullptr;
 }

@@ -20,6 +20,9 @@ int32_t AX_StrCopyAfter(char character, const char* source, char* destination, s
 // Every character counts as a digit: (code - '0') * 10^(n-1-i). No sign, no
 // blanks, no check; wraps like 32-bit arithmetic.
 int32_t AX_StrToInt(const char* text);
+// AX_StrToInt of the first length characters, for a text that holds no zero
+// byte there.
+int32_t AX_StrToIntN(const char* text, size_t length);
 // Appends; returns the characters appended.
 int32_t AX_StrCat(char* destination, size_t capacity, const char* source);
 // Copies at most `count` characters; returns the characters copied.
@@ -29,3 +32,6 @@ int32_t AX_StrCopy(char* destination, size_t capacity, const char* source);
 // The first "\r\n\r\n" (the end of a message head) within the first length
 // bytes, or null. Reads nothing past them.
 const char* AX_FindBlankLine(const char* text, size_t length);
+// The first "\r\n" whose CR lies within the first length bytes, or null.
+// The byte after them is read too (at worst a terminating zero).
+const char* AX_FindLineEnd(const char* text, size_t length);

@@ -1,6 +1,5 @@
 #include "net/HTTPCommon.h"
 
-#include <strings.h>
 
 #include <atomic>
 #include <climits>
@@ -88,10 +87,10 @@ const char* ContentTypeText(int32_t code)
     return code >= 1 && code <= kContentTypeCount ? kContentTypes[code - 1] : nullptr;
 }
 
-int32_t ContentTypeCode(const char* text)
+int32_t ContentTypeCode(const char* text, size_t length)
 {
     for (int32_t i = 0; i < kContentTypeCount; ++i) {
-        if (strcmp(text, kContentTypes[i]) == 0)
+        if (strlen(kContentTypes[i]) == length && memcmp(text, kContentTypes[i], length) == 0)
             return i + 1;
     }
     return HTTP_CONTENT_NONE;
@@ -101,6 +100,7 @@ int32_t ContentTypeCode(const char* text)
 
 namespace {
 
+using http_tables::ContentTypeCode;
 using http_tables::ContentTypeText;
 
 enum class HeaderKind : uint8_t { kText, kUrl, kNumber, kContentLength, kContentType };
@@ -294,27 +294,6 @@ int32_t ParseContentLength(const char* value, size_t n)
     return static_cast<int32_t>(result);
 }
 
-// AX_StrToInt of a span that holds no zero byte.
-int32_t SpanToInt(const char* text, size_t n)
-{
-    uint32_t value = 0;
-    for (size_t i = 0; i < n; ++i)
-        value = value * 10u +
-                static_cast<uint32_t>(static_cast<int32_t>(static_cast<unsigned char>(text[i])) - '0');
-    return static_cast<int32_t>(value);
-}
-
-// ContentTypeCode of a span.
-int32_t ContentTypeCodeOf(const char* text, size_t n)
-{
-    for (int32_t code = HTTP_CONTENT_TEXT_XML; code <= HTTP_CONTENT_JSON; ++code) {
-        const char* known = ContentTypeText(code);
-        if (strlen(known) == n && memcmp(known, text, n) == 0)
-            return code;
-    }
-    return HTTP_CONTENT_NONE;
-}
-
 // Decimal text of a number; returns its length. out holds at least 12 bytes.
 size_t FormatInt(int32_t value, char* out)
 {
@@ -363,17 +342,6 @@ size_t CopySpan(const char* begin, const char* end, char* out, size_t capacity)
     memcpy(out, begin, n);
     out[n] = '\0';
     return n;
-}
-
-// The first CR LF in [begin, end), or null; end[0] is readable.
-const char* FindLineEnd(const char* begin, const char* end)
-{
-    for (const char* p = begin; (p = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(end - p))));
-         ++p) {
-        if (p[1] == '\n')
-            return p;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -491,7 +459,7 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
         if (!end)
             end = head + strlen(head);
     }
-    const char* p = FindLineEnd(head, end);
+    const char* p = AX_FindLineEnd(head, static_cast<size_t>(end - head));
     if (!p)
         return 0;
     p += 2;
@@ -587,7 +555,7 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
                 CopySpan(valueBegin, valueEnd, field->text(*this), static_cast<size_t>(field->capacity));
                 break;
             case HeaderKind::kNumber:
-                *field->number(*this) = SpanToInt(valueBegin, valueLength);
+                *field->number(*this) = AX_StrToIntN(valueBegin, valueLength);
                 break;
             case HeaderKind::kContentLength: {
                 int32_t parsed = ParseContentLength(valueBegin, valueLength);
@@ -598,7 +566,7 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
                 break;
             }
             case HeaderKind::kContentType:
-                m_nContentType = ContentTypeCodeOf(valueBegin, valueLength);
+                m_nContentType = ContentTypeCode(valueBegin, valueLength);
                 CopySpan(valueBegin, valueEnd, m_szContentType, sizeof(m_szContentType));
                 break;
         }

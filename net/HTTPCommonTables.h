@@ -33,7 +33,7 @@ bool StartsRequest(const char* line);
 
 // Text of a content-type code 1 to 7, or nullptr.
 const char* ContentTypeText(int32_t code);
-// Code of a content-type text (exact, case-sensitive match), or -1.
-int32_t ContentTypeCode(const char* text);
+// Code of a content-type text of length bytes (exact, case-sensitive match), or -1.
+int32_t ContentTypeCode(const char* text, size_t length);
 
 }  // namespace http_tables
