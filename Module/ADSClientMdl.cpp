@@ -5,8 +5,8 @@
 #include <cstring>
 #include <ctime>
 #include <new>
-#include <typeinfo>
 
+#include "Module/ServerModuleHelpers.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
@@ -27,11 +27,14 @@
 #include "cfl/further/CFLTransferAlarm.h"
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
+#include "wbl/base/DCast.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
 
 namespace {
+using srvmdl::Copy;
+
 const uint32_t kQueryAlarmOp = 109;
 const uint32_t kQueryAlarmCountOp = 171;
 
@@ -207,25 +210,14 @@ void ADSClientMdl::HandlePduDataNotify(NetSessionOnPduMsg* pdu)
         HandlePacket(pdu->GetPacket(), pdu->GetBody());
 }
 
-namespace {
-// dynamic_cast, answering for the packet's exact class without a walk of its bases.
-template <class T>
-T* PacketAs(CFLMessage* packet)
-{
-    if (typeid(*packet) == typeid(T))
-        return static_cast<T*>(packet);
-    return dynamic_cast<T*>(packet);
-}
-}  // namespace
-
 void ADSClientMdl::HandlePacket(CFLMessage* packet, const std::vector<char>& body)
 {
     if (!packet)
         return;
     if (packet->GetDirection() == 1) {
-        if (auto* report = PacketAs<CFLReportAlarmRequest>(packet))
+        if (auto* report = wbl::ExactOrDynamicCast<CFLReportAlarmRequest>(packet))
             OnAlarmReportRequest(report, body);
-        else if (auto* transfer = PacketAs<CFLTransferAlarmRequest>(packet))
+        else if (auto* transfer = wbl::ExactOrDynamicCast<CFLTransferAlarmRequest>(packet))
             OnTransferAlarmRequest(transfer, body);
         else
             OnPush(packet);
@@ -384,33 +376,22 @@ const std::string* ADSClientMdl::ResolveSourceInRead(const std::string& device, 
 }
 
 namespace {
-// Copies a text into a fixed field, cut to the field as strcpy_x cuts it. The
-// packets' texts hold no zero byte (their bodies are read up to the first),
-// so the known length ends them.
-template <size_t N>
-void CopyText(char (&field)[N], const std::string& text)
-{
-    const size_t n = text.size() < N - 1 ? text.size() : N - 1;
-    memcpy(field, text.data(), n);
-    field[n] = '\0';
-}
-
 // The record fields that a report and a transfer share.
 template <class Packet>
 void FillAlarm(ADSReportAlarmMsg* alarm, const Packet* packet, const std::string& source)
 {
-    CopyText(alarm->m_szChannelId, source);
-    CopyText(alarm->m_szDeviceName, packet->m_strDeviceName);
-    CopyText(alarm->m_szChannelName, packet->m_strChannelName);
+    Copy(alarm->m_szChannelId, source);
+    Copy(alarm->m_szDeviceName, packet->m_strDeviceName);
+    Copy(alarm->m_szChannelName, packet->m_strChannelName);
     alarm->m_nAlarmType = static_cast<int32_t>(packet->m_nType);
     alarm->m_nChannelAlarmType = static_cast<int32_t>(packet->m_nChannelAlarmType);
     alarm->m_nStatus = static_cast<int32_t>(packet->m_nStatus);
     alarm->m_nAlarmTime = packet->m_nTime;
     alarm->m_nDeviceType = static_cast<int32_t>(packet->m_nDeviceType);
-    CopyText(alarm->m_szCoding, packet->m_strCoding);
+    Copy(alarm->m_szCoding, packet->m_strCoding);
     alarm->m_nAlarmLevel = static_cast<int32_t>(packet->m_nAlarmLevel);
-    CopyText(alarm->m_szMessage, packet->m_strMessage);
-    CopyText(alarm->m_szAlarmId, packet->m_strAlarmID);
+    Copy(alarm->m_szMessage, packet->m_strMessage);
+    Copy(alarm->m_szAlarmId, packet->m_strAlarmID);
     if (!packet->m_strMessage.empty() && AlarmTypeInRange(packet->m_nType, 109, 113))
         sscanf(packet->m_strMessage.c_str(), "%d-%d", &alarm->m_nSecondNumber, &alarm->m_nFirstNumber);
 }
@@ -446,7 +427,7 @@ int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std:
         return RWSDK_RET_ALARMREPORT_NEW_FAILED;
     alarm->m_nSequence = GetHost()->NewSequence();
     FillAlarm(alarm, report, *source);
-    CopyText(alarm->m_szMsgExtra, report->m_strMsgExtra);
+    Copy(alarm->m_szMsgExtra, report->m_strMsgExtra);
     if (report->GetDataLength() > 0 && report->GetData()) {
         alarm->m_strData.assign(report->GetData(), static_cast<size_t>(report->GetDataLength()));
         alarm->m_nDataLength = report->GetDataLength();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "cfl/CFLMessage.h"
@@ -22,6 +23,17 @@ template <size_t N>
 void Copy(char (&to)[N], const char* from)
 {
     wbl::DStr::strcpy_x(to, N, from ? from : "");
+}
+
+// A text of known length, cut to the field as the above cuts it. The packets'
+// texts hold no zero byte (their bodies are read up to the first), so the
+// length ends them without a search.
+template <size_t N>
+void Copy(char (&to)[N], const std::string& from)
+{
+    const size_t n = from.size() < N - 1 ? from.size() : N - 1;
+    memcpy(to, from.data(), n);
+    to[n] = '\0';
 }
 
 inline int ToInt(const std::string& text)

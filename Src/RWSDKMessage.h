@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <typeinfo>
 #include <vector>
 
 #include "Src/RWSDKCBMessage.h"
+#include "wbl/base/DCast.h"
 #include "wbl/msg/DMessage.h"
 #include "wbl/msg/DMessageQueue.h"
 
@@ -27,11 +27,7 @@ public:
     template <class T>
     T* Payload() const
     {
-        // The exact class is the common case and needs no walk of the bases.
-        RWSDKCBMessage* payload = m_payload.get();
-        if (payload && typeid(*payload) == typeid(T))
-            return static_cast<T*>(payload);
-        return dynamic_cast<T*>(payload);
+        return wbl::ExactOrDynamicCast<T>(m_payload.get());
     }
     // Milliseconds of RWSDKTime::GetCurrentTime at construction (0 for type
     // ids outside the registry's ranges).
