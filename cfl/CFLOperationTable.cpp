@@ -173,6 +173,16 @@ struct Indexes {
         }
     }
 
+    bool RowNamed(int32_t row, const char* name, size_t length) const
+    {
+        return nameLength[row] == length && memcmp(kOperations[row].name, name, length) == 0;
+    }
+
+    bool UnitNamed(int32_t unit, const char* name, size_t length) const
+    {
+        return unitLength[unit] == length && memcmp(kUnitNames[unit], name, length) == 0;
+    }
+
     static void Insert(uint16_t* slots, uint32_t hash, int32_t index)
     {
         uint32_t slot = hash & (kSlots - 1);
@@ -186,7 +196,7 @@ struct Indexes {
         for (uint32_t slot = HashBytes(name, length) & (kSlots - 1); byName[slot] != 0;
              slot = (slot + 1) & (kSlots - 1)) {
             const int32_t row = byName[slot] - 1;
-            if (nameLength[row] == length && memcmp(kOperations[row].name, name, length) == 0)
+            if (RowNamed(row, name, length))
                 return row;
         }
         return -1;
@@ -206,7 +216,7 @@ struct Indexes {
         for (uint32_t slot = HashBytes(name, length) & (kSlots - 1); unitByName[slot] != 0;
              slot = (slot + 1) & (kSlots - 1)) {
             const int32_t unit = unitByName[slot] - 1;
-            if (unitLength[unit] == length && memcmp(kUnitNames[unit], name, length) == 0)
+            if (UnitNamed(unit, name, length))
                 return unit;
         }
         return -1;
@@ -295,7 +305,7 @@ const CFLOperationRow* CFLFindOperationByName(const char* name, size_t length)
     static thread_local int32_t t_lastRow = 0;
     const Indexes& indexes = GetIndexes();
     int32_t row = t_lastRow;
-    if (row > 0 && indexes.nameLength[row] == length && memcmp(kOperations[row].name, name, length) == 0)
+    if (row > 0 && indexes.RowNamed(row, name, length))
         return &kOperations[row];
     row = indexes.FindName(name, length);
     if (row <= 0)
@@ -370,7 +380,7 @@ uint32_t CFLFindUnitByName(const char* name, size_t length)
     static thread_local int32_t t_lastUnit = -1;
     const Indexes& indexes = GetIndexes();
     int32_t unit = t_lastUnit;
-    if (unit >= 0 && indexes.unitLength[unit] == length && memcmp(kUnitNames[unit], name, length) == 0)
+    if (unit >= 0 && indexes.UnitNamed(unit, name, length))
         return static_cast<uint32_t>(unit);
     unit = indexes.FindUnit(name, length);
     if (unit < 0)
