@@ -268,7 +268,12 @@ void QRealMonitorBar::BuildForm()
     m_pBtnCustom = makePush(m_pGroupSlip, "m_btnCustom", 30, 22);
     m_pCmbScale = new QComboBox(m_pGroupSlip);
     m_pCmbScale->setObjectName("pCmbScale");
-    m_pCmbScale->setFixedSize(65, 24);
+    // At least as wide as the layout asks, and wide enough for its longest
+    // item in the sheet's font, so "full screen" is not cut.
+    m_pCmbScale->setMinimumWidth(65);
+    m_pCmbScale->setFixedHeight(24);
+    m_pCmbScale->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pCmbScale->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pGroupSlip->layout()->addWidget(m_pCmbScale);
     m_pBtnFullScreen = makeTool(m_pGroupSlip, "pBtnFullScreen", 31, 21);
     m_pBtnShare = makeTool(m_pGroupSlip, "pBtnFullShareVideo", 31, 21);

@@ -70,6 +70,7 @@ public:
     QToolButton* FullScreenButton() const { return m_pBtnFullScreen; }
     QToolButton* ShareVideoButton() const { return m_pBtnShare; }
     QGroupBox* TaskGroup() const { return m_pGroupStart; }
+    QGroupBox* SplitGroup() const { return m_pGroupSlip; }
     QGroupBox* TVWallGroup() const { return m_pGroupTV; }
 
 signals:

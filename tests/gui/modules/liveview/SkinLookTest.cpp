@@ -16,12 +16,14 @@
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 #include <memory>
@@ -257,6 +259,36 @@ TEST(SkinLook, BarIsOnThePaletteAndEachButtonDrawsItsIconByState)
         EXPECT_LT(nLightest + 20, lightest[i])
             << buttons[i].pszName << " disabled is dimmer; see skin-bar-disabled.png";
         EXPECT_GT(nLightest, qGray(ground.rgb()) + 15) << buttons[i].pszName << " disabled still shows";
+    }
+}
+
+// The picture-scale box shows each of its items whole in the sheet's font,
+// and the split group still holds all its controls.
+TEST(SkinLook, ScaleBoxShowsEachItemWhole)
+{
+    SkinnedProgram program;
+    ASSERT_TRUE(program.HasSheet());
+    QRealMonitorBar bar;
+    ASSERT_TRUE(live_test::Show(bar, 1200, 60));
+    QComboBox* pScale = bar.ScaleCombo();
+    EXPECT_GE(pScale->width(), 65);
+    EXPECT_EQ(pScale->height(), 24);
+    for (int i = 0; i < pScale->count(); ++i) {
+        pScale->setCurrentIndex(i);
+        QStyleOptionComboBox option;
+        option.initFrom(pScale);
+        option.currentText = pScale->currentText();
+        const QRect field = pScale->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, pScale);
+        const int nText = pScale->fontMetrics().horizontalAdvance(pScale->currentText());
+        EXPECT_LE(nText, field.width()) << pScale->currentText().toStdString() << " fits its box";
+    }
+    pScale->setCurrentIndex(0);
+    Save(bar.grab().toImage(), "skin-bar-scale");
+    const QRect group = Where(bar.SplitGroup(), &bar);
+    for (QWidget* pChild : bar.SplitGroup()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (pChild->isVisible())
+            EXPECT_TRUE(group.contains(Where(pChild, &bar))) << pChild->objectName().toStdString();
     }
 }
 
