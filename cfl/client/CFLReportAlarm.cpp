@@ -209,6 +209,7 @@ int32_t CFLReportAlarmRequest::BuildBody()
     std::string text;
     if (CFLUrlFormAppend(kForm, this, text) < 0)
         return -1;
+    m_pOwnBody = nullptr;
     HoldTerminated(m_reportBody, text.data(), text.size());
     m_nReportBodyLength = static_cast<int32_t>(text.size());
     return 0;
@@ -406,7 +407,14 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     if (picFlag != 0 && picTextLength != 0)
         DecodeBase64(picText, picTextLength, m_picData, m_nPicDataLength);
     // Held last: the body may be the one held before.
-    HoldTerminated(m_reportBody, body, n);
+    if (body == Http().m_body && n < static_cast<size_t>(HTTPCommon::kBodySize) && body[n] == '\0') {
+        // The packet's own body lives as long as the packet: no copy.
+        m_pOwnBody = body;
+        m_reportBody.clear();
+    } else {
+        m_pOwnBody = nullptr;
+        HoldTerminated(m_reportBody, body, n);
+    }
     m_nReportBodyLength = static_cast<int32_t>(n);
     return 0;
 }

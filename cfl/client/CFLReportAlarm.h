@@ -30,7 +30,11 @@ public:
     // holds "&", CR or LF, or a text pair does not fit the 1024-byte pair
     // scratch; else 0.
     int32_t BuildBody();
-    const char* GetBody() const { return m_reportBody.empty() ? nullptr : m_reportBody.data(); }
+    // After ParseBody of the packet's own zero-ended body, that body in place.
+    const char* GetBody() const
+    {
+        return m_pOwnBody ? m_pOwnBody : m_reportBody.empty() ? nullptr : m_reportBody.data();
+    }
     int32_t GetBodyLength() const { return m_nReportBodyLength; }
 
     // Hold the Base64 text of the bytes (none for null or 0 bytes).
@@ -75,7 +79,8 @@ private:
     int32_t m_nDataLength = 0;
     std::vector<char> m_picData;
     int32_t m_nPicDataLength = 0;
-    std::vector<char> m_reportBody;  // the report body and a zero
+    std::vector<char> m_reportBody;    // the report body and a zero
+    const char* m_pOwnBody = nullptr;  // or the packet's own body, read in place
     int32_t m_nReportBodyLength = 0;
 };
 

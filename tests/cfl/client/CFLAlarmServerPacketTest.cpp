@@ -511,6 +511,13 @@ TEST(CFLAlarmServerPackets, ReportFromTheWire)
     ASSERT_EQ(in->ParseBody(in->m_body, in->m_nContentLength), 0);
     EXPECT_EQ(in->m_strAlarmID, "A1");
     EXPECT_EQ(in->m_nType, 2u);
+    // The body read reads back, zero-ended, whether or not it ends the packet's.
+    const std::string sent(out.GetBody(), out.GetBodyLength());
+    ASSERT_EQ(in->GetBodyLength(), static_cast<int32_t>(sent.size()));
+    EXPECT_EQ(std::string(in->GetBody(), in->GetBodyLength() + 1), sent + '\0');
+    ASSERT_EQ(in->ParseBody(in->m_body, in->m_nContentLength - 3), 0);
+    EXPECT_EQ(std::string(in->GetBody(), in->GetBodyLength() + 1), sent.substr(0, sent.size() - 3) + '\0');
+    EXPECT_EQ(in->m_strAlarmID, "A1");
     Receive(wire.substr(0, wire.size() - 1), &consumed);
     EXPECT_EQ(consumed, -2);
 
