@@ -26,6 +26,13 @@ struct HeldPushes {
     // A queue found running with room for a whole hold takes the rest of
     // this hold's pushes without being asked again.
     const RWSDKModule* admitted = nullptr;
+    // A thread that ends with pushes still held drops their references.
+    ~HeldPushes()
+    {
+        for (HeldPush& push : pushes)
+            if (push.msg)
+                push.msg->release();
+    }
 };
 thread_local HeldPushes t_held;
 }  // namespace

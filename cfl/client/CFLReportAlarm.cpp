@@ -209,7 +209,7 @@ int32_t CFLReportAlarmRequest::BuildBody()
     std::string text;
     if (CFLUrlFormAppend(kForm, this, text) < 0)
         return -1;
-    m_pOwnBody = nullptr;
+    m_bBodyInPlace = false;
     HoldTerminated(m_reportBody, text.data(), text.size());
     m_nReportBodyLength = static_cast<int32_t>(text.size());
     return 0;
@@ -409,10 +409,10 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     // Held last: the body may be the one held before.
     if (body == Http().m_body && n < static_cast<size_t>(HTTPCommon::kBodySize) && body[n] == '\0') {
         // The packet's own body lives as long as the packet: no copy.
-        m_pOwnBody = body;
+        m_bBodyInPlace = true;
         m_reportBody.clear();
     } else {
-        m_pOwnBody = nullptr;
+        m_bBodyInPlace = false;
         HoldTerminated(m_reportBody, body, n);
     }
     m_nReportBodyLength = static_cast<int32_t>(n);

@@ -30,10 +30,11 @@ public:
     // holds "&", CR or LF, or a text pair does not fit the 1024-byte pair
     // scratch; else 0.
     int32_t BuildBody();
-    // After ParseBody of the packet's own zero-ended body, that body in place.
+    // After ParseBody of the packet's own zero-ended body, that body in place
+    // (this packet's own, also in a copy of the packet).
     const char* GetBody() const
     {
-        return m_pOwnBody ? m_pOwnBody : m_reportBody.empty() ? nullptr : m_reportBody.data();
+        return m_bBodyInPlace ? m_body : m_reportBody.empty() ? nullptr : m_reportBody.data();
     }
     int32_t GetBodyLength() const { return m_nReportBodyLength; }
 
@@ -79,8 +80,8 @@ private:
     int32_t m_nDataLength = 0;
     std::vector<char> m_picData;
     int32_t m_nPicDataLength = 0;
-    std::vector<char> m_reportBody;    // the report body and a zero
-    const char* m_pOwnBody = nullptr;  // or the packet's own body, read in place
+    std::vector<char> m_reportBody;  // the report body and a zero
+    bool m_bBodyInPlace = false;     // or the packet's own body, read in place
     int32_t m_nReportBodyLength = 0;
 };
 
