@@ -2,6 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Bounded helpers on zero-terminated 8-bit text, used by the message parsers.
 // A capacity counts the terminating zero; with a capacity of at least 1 the
@@ -35,3 +39,43 @@ const char* AX_FindBlankLine(const char* text, size_t length);
 // The first "\r\n" whose CR lies within the first length bytes, or null.
 // The byte after them is read too (at worst a terminating zero).
 const char* AX_FindLineEnd(const char* text, size_t length);
+
+// Marks the first count (at most 64) bytes of text: bit i of *first is set
+// when text[i] equals a, bit i of *second when it equals b or c. A message
+// reader finds all its separators of a stretch at once instead of searching
+// piece by piece. Nothing past count is read.
+inline void AX_MarkBlock(const char* text, size_t count, char a, char b, char c, uint64_t* first,
+                         uint64_t* second)
+{
+#if defined(__SSE2__)
+    char copy[64];
+    if (count < 64) {
+        memset(copy, 0, sizeof copy);
+        if (count > 0)
+            memcpy(copy, text, count);
+        text = copy;
+    }
+    uint64_t x = 0;
+    uint64_t y = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * part));
+        const uint32_t ax = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(a))));
+        const uint32_t bc = static_cast<uint32_t>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(b)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))));
+        x |= static_cast<uint64_t>(ax) << (16 * part);
+        y |= static_cast<uint64_t>(bc) << (16 * part);
+    }
+    const uint64_t valid = count < 64 ? (uint64_t{1} << count) - 1 : ~uint64_t{0};
+    *first = x & valid;
+    *second = y & valid;
+#else
+    uint64_t x = 0;
+    uint64_t y = 0;
+    for (size_t i = 0; i < count && i < 64; ++i) {
+        x |= static_cast<uint64_t>(text[i] == a) << i;
+        y |= static_cast<uint64_t>(text[i] == b || text[i] == c) << i;
+    }
+    *first = x;
+    *second = y;
+#endif
+}

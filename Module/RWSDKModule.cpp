@@ -17,7 +17,7 @@ const int kQueueCapacity = 65536;
 
 struct HeldPush {
     wbl::DRefPtr<RWSDKModule> target;
-    wbl::DRefPtr<wbl::DMessage> msg;
+    wbl::DMessage* msg;  // a reference of its own, handed on to the queue
 };
 // The pushes this thread holds back, in push order, and how deep its holds nest.
 struct HeldPushes {
@@ -26,6 +26,13 @@ struct HeldPushes {
     // A queue found running with room for a whole hold takes the rest of
     // this hold's pushes without being asked again.
     const RWSDKModule* admitted = nullptr;
+    // A thread that ends with pushes still held drops their references.
+    ~HeldPushes()
+    {
+        for (HeldPush& push : pushes)
+            if (push.msg)
+                push.msg->release();
+    }
 };
 thread_local HeldPushes t_held;
 }  // namespace
@@ -61,6 +68,7 @@ int RWSDKModule::PushMsg(wbl::DMessage* msg)
             t_held.admitted = this;
     }
     t_held.pushes.push_back(HeldPush{this, msg});
+    msg->addref();
     m_nHeld.fetch_add(1);
     if (t_held.pushes.size() >= kHoldLimit)
         ReleaseHeld();
@@ -97,8 +105,12 @@ void RWSDKModule::ReleaseHeld()
         size_t end = first;
         run.clear();
         while (end < pushes.size() && pushes[end].target.get() == target)
-            run.push_back(pushes[end++].msg.get());
-        target->PushMsgs(run.data(), run.size());
+            run.push_back(pushes[end++].msg);
+        // The queue keeps the held reference of what it takes.
+        target->AdoptMsgs(run.data(), run.size());
+        for (wbl::DMessage* refused : run)
+            if (refused)
+                refused->release();
         target->m_nHeld.fetch_sub(static_cast<int>(run.size()));
         first = end;
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "AX_API/AX_Str.h"
 #include "cfl/CFLBase64.h"
 #include "cfl/CFLBodyText.h"
 #include "cfl/CFLUrlForm.h"
@@ -208,6 +209,7 @@ int32_t CFLReportAlarmRequest::BuildBody()
     std::string text;
     if (CFLUrlFormAppend(kForm, this, text) < 0)
         return -1;
+    m_bBodyInPlace = false;
     HoldTerminated(m_reportBody, text.data(), text.size());
     m_nReportBodyLength = static_cast<int32_t>(text.size());
     return 0;
@@ -217,16 +219,13 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
 {
     if (!body)
         return -1;
-    size_t n = length > 0 ? strnlen(body, static_cast<size_t>(length)) : 0;
+    const size_t limit = length > 0 ? static_cast<size_t>(length) : 0;
     m_data.clear();
     m_nDataLength = 0;
     m_picData.clear();
     m_nPicDataLength = 0;
-    HoldTerminated(m_reportBody, body, n);
-    m_nReportBodyLength = static_cast<int32_t>(n);
-    const char* text = m_reportBody.data();
 
-    // Views into the held copy of the body.
+    // Views into the body, decoded once all pairs are read.
     const char* dataText = nullptr;
     size_t dataTextLength = 0;
     const char* picText = nullptr;
@@ -235,28 +234,89 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     uint32_t dataFlag = 0;
     uint32_t picFlag = 0;
     ReportAlarmLinkVideo current;
-    const char* const end = text + n;
-    size_t pos = 0;
-    while (pos < n) {
-        const char* start = text + pos;
-        const char* amp = static_cast<const char*>(memchr(start, '&', static_cast<size_t>(end - start)));
-        bool last = !amp || amp == start;
-        const char* eq =
-            last ? nullptr : static_cast<const char*>(memchr(start, '=', static_cast<size_t>(amp - start)));
-        size_t pieceLength = last ? n - pos : static_cast<size_t>(amp - start);
-        if (last) {
-            // An empty piece ends the body, which then runs on to its end; the
-            // piece buffer holds the body's length with its zero.
-            if (pieceLength > n - 1)
-                pieceLength = n - 1;
-            eq = static_cast<const char*>(memchr(start, '=', pieceLength));
+
+    // One pass over the body, 64 bytes at a time: "=" marks a key's end, "&"
+    // a piece's and a zero byte the body's. The marks of the block at hand are
+    // used up in order; those left lie past the last piece's end.
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    constexpr size_t kBlock = 64;
+    size_t base = 0;
+    uint64_t eqs = 0;
+    uint64_t ends = 0;
+    bool blank = false;  // the block holds no mark at all
+    auto load = [&] {
+        const size_t rest = limit - base;
+        AX_MarkBlock(body + base, rest < kBlock ? rest : kBlock, '=', '&', '\0', &eqs, &ends);
+        blank = (eqs | ends) == 0;
+    };
+    // Uses up the marks of the block at and before offset.
+    auto useUpTo = [&](size_t offset) {
+        const uint64_t upTo = (uint64_t{2} << offset) - 1;
+        eqs &= ~upTo;
+        ends &= ~upTo;
+    };
+    load();
+    size_t start = 0;
+    size_t n = limit;
+    size_t eqAt = kNone;  // the first "=" of the piece at hand
+    for (;;) {
+        size_t at;
+        if (ends != 0) {
+            const size_t offset = static_cast<size_t>(__builtin_ctzll(ends));
+            at = base + offset;
+            const uint64_t before = eqs & ((uint64_t{1} << offset) - 1);
+            if (eqAt == kNone && before != 0)
+                eqAt = base + static_cast<size_t>(__builtin_ctzll(before));
+            useUpTo(offset);
+        } else {
+            if (eqAt == kNone && eqs != 0)
+                eqAt = base + static_cast<size_t>(__builtin_ctzll(eqs));
+            if (limit - base <= kBlock) {
+                at = limit;
+            } else if (blank && limit - base > 2 * kBlock) {
+                // A block without marks: a long value (Base64, a long text),
+                // which the library's searches run through faster.
+                const size_t from = base + kBlock;
+                const void* amp = memchr(body + from, '&', limit - from);
+                const size_t ampAt = amp ? static_cast<size_t>(static_cast<const char*>(amp) - body) : limit;
+                const void* zero = memchr(body + from, '\0', ampAt - from);
+                at = zero ? static_cast<size_t>(static_cast<const char*>(zero) - body) : ampAt;
+                if (eqAt == kNone) {
+                    if (const void* eq = memchr(body + from, '=', at - from))
+                        eqAt = static_cast<size_t>(static_cast<const char*>(eq) - body);
+                }
+                if (at < limit) {
+                    base = at & ~(kBlock - 1);
+                    load();
+                    useUpTo(at - base);
+                }
+            } else {
+                base += kBlock;
+                load();
+                continue;
+            }
         }
-        if (eq) {
-            const char* key = start;
-            size_t keyLength = static_cast<size_t>(eq - start);
+        const bool last = at == limit || body[at] == '\0';
+        if (!last && at == start) {
+            // An empty piece ends the reading; the body still runs on to its
+            // zero.
+            n = at + strnlen(body + at, limit - at);
+            break;
+        }
+        size_t pieceEnd = at;
+        if (last) {
+            n = at;
+            // The last piece without its "&": the piece buffer holds the body's
+            // length with its zero, so a body of one piece loses its last byte.
+            if (start == 0 && n > 0)
+                pieceEnd = n - 1;
+        }
+        if (eqAt != kNone && eqAt < pieceEnd) {
+            const char* key = body + start;
+            size_t keyLength = eqAt - start;
             CFLTrimSpan(&key, &keyLength);
-            const char* valueText = eq + 1;
-            const size_t valueLength = static_cast<size_t>(start + pieceLength - valueText);
+            const char* valueText = body + eqAt + 1;
+            const size_t valueLength = pieceEnd - eqAt - 1;
             // Numbers are read in place; texts go straight to their field.
             auto number = [&] { return CFLSpanToU32(valueText, valueLength); };
             auto number64 = [&] { return CFLSpanToI64(valueText, valueLength); };
@@ -339,12 +399,23 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
         }
         if (last)
             break;
-        pos = static_cast<size_t>(amp - text) + 1;
+        start = at + 1;
+        eqAt = kNone;
     }
     if (dataFlag != 0 && dataTextLength != 0)
         DecodeBase64(dataText, dataTextLength, m_data, m_nDataLength);
     if (picFlag != 0 && picTextLength != 0)
         DecodeBase64(picText, picTextLength, m_picData, m_nPicDataLength);
+    // Held last: the body may be the one held before.
+    if (body == Http().m_body && n < static_cast<size_t>(HTTPCommon::kBodySize) && body[n] == '\0') {
+        // The packet's own body lives as long as the packet: no copy.
+        m_bBodyInPlace = true;
+        m_reportBody.clear();
+    } else {
+        m_bBodyInPlace = false;
+        HoldTerminated(m_reportBody, body, n);
+    }
+    m_nReportBodyLength = static_cast<int32_t>(n);
     return 0;
 }
 

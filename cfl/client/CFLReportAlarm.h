@@ -30,7 +30,12 @@ public:
     // holds "&", CR or LF, or a text pair does not fit the 1024-byte pair
     // scratch; else 0.
     int32_t BuildBody();
-    const char* GetBody() const { return m_reportBody.empty() ? nullptr : m_reportBody.data(); }
+    // After ParseBody of the packet's own zero-ended body, that body in place
+    // (this packet's own, also in a copy of the packet).
+    const char* GetBody() const
+    {
+        return m_bBodyInPlace ? m_body : m_reportBody.empty() ? nullptr : m_reportBody.data();
+    }
     int32_t GetBodyLength() const { return m_nReportBodyLength; }
 
     // Hold the Base64 text of the bytes (none for null or 0 bytes).
@@ -76,6 +81,7 @@ private:
     std::vector<char> m_picData;
     int32_t m_nPicDataLength = 0;
     std::vector<char> m_reportBody;  // the report body and a zero
+    bool m_bBodyInPlace = false;     // or the packet's own body, read in place
     int32_t m_nReportBodyLength = 0;
 };
 

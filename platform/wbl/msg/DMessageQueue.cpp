@@ -1,5 +1,7 @@
 #include "wbl/msg/DMessageQueue.h"
 
+#include <type_traits>
+
 namespace wbl {
 
 namespace {
@@ -128,8 +130,10 @@ int DMessageQueue::PushMsg(DMessage* msg)
     return 0;
 }
 
-int DMessageQueue::PushMsgs(DMessage* const* msgs, size_t count)
+template <class Slot>
+int DMessageQueue::AppendMsgs(Slot* msgs, size_t count)
 {
+    constexpr bool kAdopt = !std::is_const<Slot>::value;
     int pushed = 0;
     bool wake = false;
     {
@@ -137,10 +141,14 @@ int DMessageQueue::PushMsgs(DMessage* const* msgs, size_t count)
         if (m_state == State::Stopping || m_state == State::Stopped)
             return 0;
         for (size_t i = 0; i < count; ++i) {
-            if (!msgs[i] || m_queue.size() >= m_nCapacity)
+            DMessage* msg = msgs[i];
+            if (!msg || m_queue.size() >= m_nCapacity)
                 continue;
-            msgs[i]->addref();
-            m_queue.push_back(msgs[i]);
+            m_queue.push_back(msg);
+            if constexpr (kAdopt)
+                msgs[i] = nullptr;
+            else
+                msg->addref();
             ++pushed;
         }
         m_nQueued.store(m_queue.size(), std::memory_order_relaxed);
@@ -151,6 +159,16 @@ int DMessageQueue::PushMsgs(DMessage* const* msgs, size_t count)
     if (wake)
         m_cond.notify_one();
     return pushed;
+}
+
+int DMessageQueue::PushMsgs(DMessage* const* msgs, size_t count)
+{
+    return AppendMsgs(msgs, count);
+}
+
+int DMessageQueue::AdoptMsgs(DMessage** msgs, size_t count)
+{
+    return AppendMsgs(msgs, count);
 }
 
 int DMessageQueue::QueueSize() const

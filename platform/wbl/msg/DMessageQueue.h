@@ -42,6 +42,9 @@ public:
     // as count PushMsg calls would (what does not fit is refused): how many
     // went in.
     int PushMsgs(DMessage* const* msgs, size_t count);
+    // As PushMsgs, but each message that goes in keeps the reference the
+    // caller held and its slot is set to null; the others stay the caller's.
+    int AdoptMsgs(DMessage** msgs, size_t count);
     // Handles msg on the calling thread, in the worker's place, when the
     // queue has one worker, runs, holds nothing and handles nothing: 0 once
     // DispatchMsg returned. While it runs the worker waits, and the calling
@@ -66,6 +69,10 @@ private:
     enum class State { Created, Running, Stopping, Stopped };
 
     void WorkerLoop();
+    // PushMsgs and AdoptMsgs: a slot of const pointers is pushed with a
+    // reference of the queue's own, a plain one adopted and emptied.
+    template <class Slot>
+    int AppendMsgs(Slot* msgs, size_t count);
 
     const int m_nThreadCount;
     const size_t m_nCapacity;

@@ -303,8 +303,9 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
         {"a body of one pair without its \"&\" loses its last character", "AlarmID=abc",
          [](const CFLReportAlarmRequest& m) { EXPECT_EQ(m.m_strAlarmID, "ab"); }},
         {"numbers: an overflow keeps the largest value, long texts are read whole, a sign wraps",
-         "Channel=99999999999&Type=" + std::string(40, '0') + "42&Status=-1&Time=99999999999999999999&"
-         "AlarmLevel=12x&",
+         "Channel=99999999999&Type=" + std::string(40, '0') +
+             "42&Status=-1&Time=99999999999999999999&"
+             "AlarmLevel=12x&",
          [](const CFLReportAlarmRequest& m) {
              EXPECT_EQ(m.m_nChannel, 4294967295u);
              EXPECT_EQ(m.m_nType, 42u);
@@ -312,7 +313,10 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
              EXPECT_EQ(m.m_nTime, INT64_MAX);
              EXPECT_EQ(m.m_nAlarmLevel, 12u);
          }},
-        {"a zero byte ends the body", std::string("Type=3&Channel=4\0" "5&Status=6&", 28),
+        {"a zero byte ends the body",
+         std::string("Type=3&Channel=4\0"
+                     "5&Status=6&",
+                     28),
          [](const CFLReportAlarmRequest& m) {
              EXPECT_EQ(m.m_nType, 3u);
              EXPECT_EQ(m.m_nChannel, 4u);
@@ -326,12 +330,81 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
              ASSERT_EQ(m.GetDataLength(), 3);
              EXPECT_EQ(std::string(m.GetData(), 3), "abc");
          }},
+        {"a body that starts with \"&\" reads nothing but is held whole", "&Type=1&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_nType, 0u);
+             EXPECT_EQ(std::string(m.GetBody(), m.GetBodyLength()), "&Type=1&");
+         }},
+        {"an empty piece stops the reading, a later zero byte still ends the held body",
+         std::string("Type=1&&Channel=2\0"
+                     "xx&",
+                     21),
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_nType, 1u);
+             EXPECT_EQ(m.m_nChannel, 0u);
+             EXPECT_EQ(m.GetBodyLength(), 17);
+         }},
+        {"an empty key and a key of blanks are skipped", "=5& \t=6&Type=2&",
+         [](const CFLReportAlarmRequest& m) { EXPECT_EQ(m.m_nType, 2u); }},
+        {"a value keeps the \"=\" it holds", "Message=a=b&DeviceName=c==&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_strMessage, "a=b");
+             EXPECT_EQ(m.m_strDeviceName, "c==");
+         }},
+        {"a key whose blanks run past the first 64 bytes", std::string(70, ' ') + "Channel=5&Type=6&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_nChannel, 5u);
+             EXPECT_EQ(m.m_nType, 6u);
+         }},
+        {"an \"&\" as the 64th byte, the next piece on the next 64",
+         "AlarmID=" + std::string(55, 'a') + "&Message=" + std::string(56, 'm'),
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_strAlarmID, std::string(55, 'a'));
+             EXPECT_EQ(m.m_strMessage, std::string(56, 'm'));
+             EXPECT_EQ(m.GetBodyLength(), 128);
+         }},
+        {"a body of one piece of 64 bytes loses its last byte", "Message=" + std::string(56, 'm'),
+         [](const CFLReportAlarmRequest& m) { EXPECT_EQ(m.m_strMessage, std::string(55, 'm')); }},
+        {"long stretches without marks: a zero byte in one ends the body",
+         "Message=" + std::string(300, 'm') + "&" + std::string(200, 'k') +
+             "=v&Type=5&Coding=" + std::string(300, 'c') + std::string(1, '\0') + "&Type=1&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_strMessage, std::string(300, 'm'));
+             EXPECT_EQ(m.m_nType, 5u);
+             EXPECT_EQ(m.m_strCoding, std::string(300, 'c'));
+             EXPECT_EQ(m.GetBodyLength(), 826);
+         }},
+        {"a key whose \"=\" lies past a block without marks", std::string(130, ' ') + "Status=3&",
+         [](const CFLReportAlarmRequest& m) { EXPECT_EQ(m.m_nStatus, 3u); }},
+        {"an over-long piece is read whole",
+         "AlarmID=" + std::string(3000, 'a') + "&Type=1&msgExtra=" + std::string(5000, 'x') + "&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_strAlarmID, std::string(3000, 'a'));
+             EXPECT_EQ(m.m_nType, 1u);
+             EXPECT_EQ(m.m_strMsgExtra.size(), 5000u);
+         }},
     };
     for (const Case& c : cases) {
         CFLReportAlarmRequest m;
         ASSERT_EQ(m.ParseBody(c.body.data(), static_cast<int32_t>(c.body.size())), 0) << c.what;
         SCOPED_TRACE(c.what);
         c.check(m);
+    }
+    // A length short of the text: the body ends where the length does.
+    struct Cut {
+        int32_t length;
+        uint32_t channel;
+        uint32_t status;
+    } cuts[] = {
+        {18, 1, 4}, {17, 0, 4}, {8, 0, 0}, {9, 0, 4}, {0, 0, 0}, {-1, 0, 0},
+    };
+    const char* cutBody = "Status=4&Channel=12&";
+    for (const Cut& c : cuts) {
+        CFLReportAlarmRequest cut;
+        ASSERT_EQ(cut.ParseBody(cutBody, c.length), 0) << c.length;
+        EXPECT_EQ(cut.m_nChannel, c.channel) << c.length;
+        EXPECT_EQ(cut.m_nStatus, c.status) << c.length;
+        EXPECT_EQ(cut.GetBodyLength(), c.length > 0 ? c.length : 0) << c.length;
     }
     CFLReportAlarmRequest m;
     EXPECT_EQ(m.ParseBody(nullptr, 5), -1);
@@ -438,6 +511,13 @@ TEST(CFLAlarmServerPackets, ReportFromTheWire)
     ASSERT_EQ(in->ParseBody(in->m_body, in->m_nContentLength), 0);
     EXPECT_EQ(in->m_strAlarmID, "A1");
     EXPECT_EQ(in->m_nType, 2u);
+    // The body read reads back, zero-ended, whether or not it ends the packet's.
+    const std::string sent(out.GetBody(), out.GetBodyLength());
+    ASSERT_EQ(in->GetBodyLength(), static_cast<int32_t>(sent.size()));
+    EXPECT_EQ(std::string(in->GetBody(), in->GetBodyLength() + 1), sent + '\0');
+    ASSERT_EQ(in->ParseBody(in->m_body, in->m_nContentLength - 3), 0);
+    EXPECT_EQ(std::string(in->GetBody(), in->GetBodyLength() + 1), sent.substr(0, sent.size() - 3) + '\0');
+    EXPECT_EQ(in->m_strAlarmID, "A1");
     Receive(wire.substr(0, wire.size() - 1), &consumed);
     EXPECT_EQ(consumed, -2);
 

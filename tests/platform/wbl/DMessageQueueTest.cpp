@@ -150,6 +150,36 @@ TEST(DMessageQueue, RefusesNullAndPushesBeyondItsCapacity)
     EXPECT_EQ(3, msg->refcount()) << "a refused push takes no reference";
 }
 
+TEST(DMessageQueue, BatchesTakeAReferenceOrAdoptTheCallersUpToTheCapacity)
+{
+    DRefPtr<RecordingQueue> q(new RecordingQueue(1, 3));
+    DRefPtr<CountedMsg> a(new CountedMsg(1));
+    DRefPtr<CountedMsg> b(new CountedMsg(2));
+    DMessage* pushed[] = {a.get(), nullptr, b.get()};
+    EXPECT_EQ(2, q->PushMsgs(pushed, 3));
+    EXPECT_EQ(2, a->refcount());
+    EXPECT_EQ(a.get(), pushed[0]) << "pushing leaves the caller's slots";
+
+    // The caller's own references, handed over to the queue.
+    DRefPtr<CountedMsg> c(new CountedMsg(3));
+    DRefPtr<CountedMsg> d(new CountedMsg(4));
+    c->addref();
+    d->addref();
+    DMessage* adopted[] = {nullptr, c.get(), d.get()};
+    EXPECT_EQ(1, q->AdoptMsgs(adopted, 3));
+    EXPECT_EQ(nullptr, adopted[1]);
+    EXPECT_EQ(d.get(), adopted[2]) << "what does not fit stays the caller's";
+    EXPECT_EQ(2, c->refcount()) << "an adopted message takes no new reference";
+    d->release();
+
+    q->Stop();
+    EXPECT_EQ(0, q->AdoptMsgs(adopted, 3)) << "a stopped queue adopts nothing";
+    EXPECT_EQ(d.get(), adopted[2]);
+    EXPECT_EQ(1, a->refcount());
+    EXPECT_EQ(1, c->refcount()) << "the queue released what it adopted";
+    EXPECT_EQ(1, d->refcount());
+}
+
 TEST(DMessageQueue, AHandlerMayStopItsOwnQueue)
 {
     DRefPtr<RecordingQueue> q(new RecordingQueue());
