@@ -12,12 +12,12 @@
 namespace GXM {
 
 namespace {
-const char kMod[] = "";
+const char kIvsDrawMod[] = "";
 const int kRuleSize = 347048;
 const int kPeopleRecord = 16777216;
 }  // namespace
 
-#define IVS_LOG(...) WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR, __VA_ARGS__)
+#define IVS_LOG(...) WBL_LOG(kIvsDrawMod, wbl::DPrintLog::LEVEL_ERROR, __VA_ARGS__)
 
 CIvsDraw::CIvsDraw()
 {

@@ -8,7 +8,7 @@
 namespace GXM {
 
 namespace {
-const char kMod[] = "";
+const char kIvsPaintMod[] = "";
 
 // Pieces of n characters (not bytes) of a UTF-8 text.
 std::vector<std::string> Pieces(const std::string& text, size_t n)
@@ -116,16 +116,16 @@ void CIvsPaint::SetIvsShowFlag(int overlayType, int flag)
     int port = Port();
     if (overlayType == 1) {
         if (overlay.SetEnable(port, ivsoverlay::DRAW_RULE, flag) != 0)
-            WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR,
+            WBL_LOG(kIvsPaintMod, wbl::DPrintLog::LEVEL_ERROR,
                     "SetIvsShowFlag(port=>flag)(%d==>%d):DRAW_SetEnable DRAW_RULE failed", port, flag);
     } else if (overlayType == 2) {
         if (overlay.SetEnable(port, ivsoverlay::DRAW_TRACK, flag) != 0)
-            WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR,
+            WBL_LOG(kIvsPaintMod, wbl::DPrintLog::LEVEL_ERROR,
                     "SetIvsShowFlag(port=>flag)(%d==>%d):DRAW_SetEnable DRAW_TRACK failed", port, flag);
     } else if (overlayType == 3) {
         int32_t tail = flag ? 25 : 0;
         if (overlay.Ioctl(port, ivsoverlay::IVS_TRACKTAIL, &tail, 4) != 0)
-            WBL_LOG(kMod, wbl::DPrintLog::LEVEL_ERROR,
+            WBL_LOG(kIvsPaintMod, wbl::DPrintLog::LEVEL_ERROR,
                     "SetIvsShowFlag(port=>nLocus)(%d==>%d):DRAW_Ioctl IVS_TRACKTAIL failed", port, tail);
     }
 }
