@@ -266,3 +266,6 @@ int Task::SetWndSchemeSteps(std::vector<WndSchemeStep> steps)
 }
 
 }  // namespace GXM
+
+// This file's own log macro ends with it: files may share one compile.
+#undef TASK_LOG

@@ -374,3 +374,6 @@ int Task::ModifyRealMonitorTask(int taskId, int wndCount, TaskInfo* info)
 }
 
 }  // namespace GXM
+
+// This file's own log macro ends with it: files may share one compile.
+#undef TASK_LOG

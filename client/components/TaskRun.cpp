@@ -466,3 +466,6 @@ int Task::StartRealMonitorTask(const char* path, int taskId, ITaskListener* list
 }
 
 }  // namespace GXM
+
+// This file's own log macro ends with it: files may share one compile.
+#undef TASK_LOG

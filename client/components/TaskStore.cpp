@@ -242,3 +242,6 @@ void Task::OnGeneralMessage(RWSDKCBMessage* msg)
 }
 
 }  // namespace GXM
+
+// This file's own log macro ends with it: files may share one compile.
+#undef TASK_LOG
