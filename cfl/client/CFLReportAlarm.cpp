@@ -407,7 +407,7 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     if (picFlag != 0 && picTextLength != 0)
         DecodeBase64(picText, picTextLength, m_picData, m_nPicDataLength);
     // Held last: the body may be the one held before.
-    if (body == Http().m_body && n < static_cast<size_t>(HTTPCommon::kBodySize) && body[n] == '\0') {
+    if (body == m_body && n < static_cast<size_t>(HTTPCommon::kBodySize) && body[n] == '\0') {
         // The packet's own body lives as long as the packet: no copy.
         m_bBodyInPlace = true;
         m_reportBody.clear();
