@@ -298,6 +298,26 @@ function(kva_bench target)
   target_link_libraries(${target} PRIVATE ${A_DEPS} benchmark::benchmark)
 endfunction()
 
+# kva_bench_paths(<target> NAME value [NAME value ...]) gives the target
+# `extern const char NAME[]` for each path. They live in a generated file
+# rather than on the compile line, which then reads the same in any clone
+# and hits the compiler cache. Values may hold generator expressions.
+function(kva_bench_paths target)
+  set(decls "")
+  set(defs "")
+  set(args ${ARGN})
+  while(args)
+    list(POP_FRONT args name value)
+    string(APPEND decls "extern const char ${name}[];\n")
+    string(APPEND defs "extern const char ${name}[] = \"${value}\";\n")
+  endwhile()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_paths)
+  file(GENERATE OUTPUT ${dir}/BenchPaths.h CONTENT "#pragma once\n${decls}")
+  file(GENERATE OUTPUT ${dir}/BenchPaths.cpp CONTENT "#include \"BenchPaths.h\"\n${defs}")
+  target_sources(${target} PRIVATE ${dir}/BenchPaths.cpp)
+  target_compile_options(${target} PRIVATE "SHELL:-include ${dir}/BenchPaths.h")
+endfunction()
+
 if(KVA_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

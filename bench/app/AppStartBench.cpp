@@ -46,7 +46,7 @@ double TimeToMarker(const QString& strProgram, const QString& strHome, const QBy
 
 void CopySkins(const QString& strHome)
 {
-    QProcess::execute("cp", {"-r", QStringLiteral(KVA_CLIENT_DIR "/skin"), strHome + "/skin"});
+    QProcess::execute("cp", {"-r", QString(KVA_CLIENT_DIR) + "/skin", strHome + "/skin"});
 }
 
 double Median(std::vector<double> values)
