@@ -1,6 +1,5 @@
 #include "net/HTTPCommon.h"
 
-
 #include <atomic>
 #include <climits>
 #include <cstring>
@@ -384,12 +383,64 @@ void HTTPCommon::CopyFirstLine(const char* text, char* line)
     line[n] = '\0';
 }
 
+namespace {
+
+// Empty, and zero-ended even for a writer that fills all but the last byte.
+template <size_t N>
+inline void StartEmpty(char (&text)[N])
+{
+    text[0] = '\0';
+    text[N - 1] = '\0';
+}
+
+}  // namespace
+
 HTTPCommon::HTTPCommon(int32_t messageKind) : m_nMessageKind(messageKind)
 {
-    m_szRequestURI[0] = m_szRequestURI[kUrlSize - 1] = '\0';
-    m_szContentBase[0] = m_szContentBase[kUrlSize - 1] = '\0';
-    m_szRTPInfo[0] = m_szRTPInfo[kUrlSize - 1] = '\0';
-    m_szLocation[0] = m_szLocation[kUrlSize - 1] = '\0';
+    // In member order, so neighbouring stores merge.
+    StartEmpty(m_szFrom);
+    StartEmpty(m_szTo);
+    StartEmpty(m_szCSeq);
+    StartEmpty(m_szCallID);
+    StartEmpty(m_szContact);
+    StartEmpty(m_szRequestURI);
+    StartEmpty(m_szVia);
+    StartEmpty(m_szContentType);
+    StartEmpty(m_szAccept);
+    StartEmpty(m_szUserAgent);
+    StartEmpty(m_szHost);
+    StartEmpty(m_szClientAddress);
+    StartEmpty(m_szTransactionID);
+    StartEmpty(m_szSetCookie);
+    StartEmpty(m_szDate);
+    StartEmpty(m_szServer);
+    StartEmpty(m_szCookie);
+    StartEmpty(m_szAcceptEncoding);
+    StartEmpty(m_szAcceptLanguage);
+    StartEmpty(m_szAllow);
+    StartEmpty(m_szScale);
+    StartEmpty(m_szSpeed);
+    StartEmpty(m_szConference);
+    StartEmpty(m_szConnection);
+    StartEmpty(m_szContentBase);
+    StartEmpty(m_szContentEncoding);
+    StartEmpty(m_szContentLanguage);
+    StartEmpty(m_szRange);
+    StartEmpty(m_szRTPInfo);
+    StartEmpty(m_szSession);
+    StartEmpty(m_szTimestamp);
+    StartEmpty(m_szTransport);
+    StartEmpty(m_szAuthenticate);
+    StartEmpty(m_szUnsupported);
+    StartEmpty(m_szVary);
+    StartEmpty(m_szExpires);
+    StartEmpty(m_szLastModified);
+    StartEmpty(m_szCacheControl);
+    StartEmpty(m_szAcceptRetransmit);
+    StartEmpty(m_szAcceptDynamicRate);
+    StartEmpty(m_szDynamicRate);
+    StartEmpty(m_szPublic);
+    StartEmpty(m_szLocation);
     m_body[0] = '\0';
     m_szOutput[0] = '\0';
 }

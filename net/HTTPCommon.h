@@ -136,63 +136,66 @@ public:
     // kMaxNameLength and kMaxValueLength characters).
     int32_t AppendOutputLine(const char* name, const char* value);
 
+    // A packet is made for every received message, so the text fields are
+    // not zero-filled: each starts empty with a zero in its last byte, every
+    // writer leaves it zero-ended within the field, and readers stop at the
+    // first zero.
     int32_t m_nMethod = HTTP_METHOD_NONE;
-    char m_szFrom[64] = {};
-    char m_szTo[64] = {};
-    char m_szCSeq[64] = {};
-    char m_szCallID[64] = {};
+    char m_szFrom[64];
+    char m_szTo[64];
+    char m_szCSeq[64];
+    char m_szCallID[64];
     int32_t m_nMaxForwards = -1;
-    char m_szContact[64] = {};
+    char m_szContact[64];
     int32_t m_nContentType = HTTP_CONTENT_NONE;
     int32_t m_nContentLength = 0;
     char m_szRequestURI[kUrlSize];
-    char m_szVia[128] = {};
-    char m_szContentType[64] = {};
-    char m_szAccept[128] = {};
-    char m_szUserAgent[64] = {};
-    char m_szHost[64] = {};
-    char m_szClientAddress[64] = {};
-    char m_szTransactionID[64] = {};
-    char m_szSetCookie[64] = {};
-    char m_szDate[64] = {};
-    char m_szServer[64] = {};
-    char m_szCookie[64] = {};
-    char m_szAcceptEncoding[64] = {};
-    char m_szAcceptLanguage[64] = {};
-    char m_szAllow[64] = {};
+    char m_szVia[128];
+    char m_szContentType[64];
+    char m_szAccept[128];
+    char m_szUserAgent[64];
+    char m_szHost[64];
+    char m_szClientAddress[64];
+    char m_szTransactionID[64];
+    char m_szSetCookie[64];
+    char m_szDate[64];
+    char m_szServer[64];
+    char m_szCookie[64];
+    char m_szAcceptEncoding[64];
+    char m_szAcceptLanguage[64];
+    char m_szAllow[64];
     int32_t m_nBandwidth = -1;
     int32_t m_nBlockSize = -1;
-    char m_szScale[64] = {};
-    char m_szSpeed[64] = {};
-    char m_szConference[64] = {};
-    char m_szConnection[64] = {};
+    char m_szScale[64];
+    char m_szSpeed[64];
+    char m_szConference[64];
+    char m_szConnection[64];
     char m_szContentBase[kUrlSize];
-    char m_szContentEncoding[64] = {};
-    char m_szContentLanguage[64] = {};
-    char m_szRange[64] = {};
+    char m_szContentEncoding[64];
+    char m_szContentLanguage[64];
+    char m_szRange[64];
     char m_szRTPInfo[kUrlSize];
-    char m_szSession[64] = {};
-    char m_szTimestamp[64] = {};
-    char m_szTransport[128] = {};
-    char m_szAuthenticate[64] = {};
-    char m_szUnsupported[64] = {};
-    char m_szVary[64] = {};
-    char m_szExpires[64] = {};
-    char m_szLastModified[64] = {};
-    char m_szCacheControl[32] = {};
-    char m_szAcceptRetransmit[32] = {};
-    char m_szAcceptDynamicRate[4] = {};
-    char m_szDynamicRate[16] = {};
-    char m_szPublic[64] = {};
+    char m_szSession[64];
+    char m_szTimestamp[64];
+    char m_szTransport[128];
+    char m_szAuthenticate[64];
+    char m_szUnsupported[64];
+    char m_szVary[64];
+    char m_szExpires[64];
+    char m_szLastModified[64];
+    char m_szCacheControl[32];
+    char m_szAcceptRetransmit[32];
+    char m_szAcceptDynamicRate[4];
+    char m_szDynamicRate[16];
+    char m_szPublic[64];
     char m_szLocation[kUrlSize];
     int32_t m_nToken = 0;
     int32_t m_nCompressType = 0;
     int32_t m_nBeforeCompressLength = 0;
     int32_t m_nBeforeBase64Length = 0;
-    // The large buffers are not zero-filled: a packet is made for every
-    // received message. The URL fields start empty and keep a terminator in
-    // their last byte; the body is terminated after every length written
-    // below kBodySize; the output after what Serialize wrote.
+    // Nor are the large buffers: the URL fields are kept as the text fields
+    // are; the body is terminated after every length written below
+    // kBodySize; the output after what Serialize wrote.
     char m_body[kBodySize];
     char m_szOutput[kOutputSize];
     int32_t m_nBodyLength = 0;
