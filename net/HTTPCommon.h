@@ -117,7 +117,9 @@ public:
     static int32_t SetMaxContentLength(int32_t limit);
     static int32_t MaxContentLength();
 
-    // Parses the start line of the head copy, then its headers.
+    // Parses the start line of head, then its headers. From ParseMessage,
+    // head is the message's text itself, not terminated: it is read only
+    // through ReadStartLine and ParseHeaders, which know where its lines end.
     virtual int32_t ParseStartLine(const char* head) = 0;
     // Appends the start line, then the headers.
     virtual int32_t WriteStartLine() = 0;
@@ -212,17 +214,19 @@ protected:
     int32_t WriteHeaders();
 
     // Copies the first line of text (up to "\r") into line (kLineSize bytes)
-    // and trims it.
-    static void CopyFirstLine(const char* text, char* line);
+    // and trims it; returns its length.
+    static size_t CopyFirstLine(const char* text, char* line);
+    // CopyFirstLine of the head ParseStartLine was given.
+    size_t ReadStartLine(const char* head, char* line) const;
 
 private:
     int32_t AppendHeaderLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
 
     bool m_bOutputCut = false;
-    // While ParseMessage runs the start line's reader: its head copy and
-    // where that copy's lines end.
-    const char* m_pHeadCopy = nullptr;
-    const char* m_pHeadCopyEnd = nullptr;
+    // While ParseMessage runs the start line's reader: the head and where
+    // its lines end.
+    const char* m_pHead = nullptr;
+    const char* m_pHeadEnd = nullptr;
     // Set by SetKnownHead, taken by the next ParseMessage.
     const char* m_pKnownHead = nullptr;
     int32_t m_nKnownHeadLength = 0;

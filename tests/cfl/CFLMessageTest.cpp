@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <vector>
 
 #include "cfl/CFLMessage.h"
 #include "cfl/CFLUnknownPacket.h"
@@ -54,7 +55,20 @@ TEST(CFLAsynch, ReadTable)
         {"X-Other:session=1", -1, 99, 99, 99, 99, 99},
         {"XCFL_Asynch:session=2", 0, 99, 2, 99, 99, 99},  // contains the name
     };
-    for (const Case& c : cases) {
+    // A piece is cut to 127 bytes before it is split: the last byte kept
+    // decides whether the value is read.
+    const std::string pad(118, ' ');
+    const std::string sequence5 = "CFL_Asynch:" + pad + "sequence=5";
+    const std::string sequenceCut = "CFL_Asynch:" + pad + " sequence=5";
+    const std::string sequenceAfterLong = "CFL_Asynch:id=" + std::string(300, '1') + "&sequence=6";
+    const Case cut[] = {
+        {sequence5.c_str(), 0, 99, 99, 0, 99, 99},
+        {sequenceCut.c_str(), 0, 99, 99, 99, 99, 99},
+        {sequenceAfterLong.c_str(), 0, 99, 99, 6, 99, 4294967295u},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(cut), std::end(cut));
+    for (const Case& c : all) {
         CFLUnknownPacketRequest m;
         m.m_nOperation = m.m_nSession = m.m_nSequence = m.m_nUnit = m.m_nId = 99;
         EXPECT_EQ(m.ReadAsynchHeader(c.line), c.result) << c.line;

@@ -642,6 +642,13 @@ TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)
         // Cut to 255 characters first, then trimmed.
         {"cut, then trimmed", "GET /" + u248 + "   HTTP/1.1", false, 0, nullptr, "4"},
         {"blank line", " \t ", false, HTTP_METHOD_UNKNOWN, "", ""},
+        // The URI is the second field between single blanks; a line without
+        // a blank is a URI of its own.
+        {"two blanks", "GET  /d HTTP/1.1", false, 0, "", "4"},
+        {"tab is no separator", "GET\t/e HTTP/1.1", false, 0, "HTTP/1.1", "4"},
+        {"no version", "GET /f", false, 0, "/f", "4"},
+        {"no blank", "GETX", false, 0, "GETX", "4"},
+        {"zero byte in the URI", std::string("GET /g\0h HTTP/1.1", 17), false, 0, "/g", ""},
         {"status trimmed", "  HTTP/1.1 404 Gone\t", true, 404, "Gone", "4"},
         {"status lone CR", "HTTP/1.1 200 Fine\rX: 1", true, 200, "Fine", "4"},
     };
@@ -661,6 +668,46 @@ TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)
         EXPECT_EQ(request.ParseMessage(text.data(), size), c.code == HTTP_METHOD_UNKNOWN ? -1 : size);
         EXPECT_EQ(request.m_nMethod, c.code);
         EXPECT_EQ(std::string(request.m_szRequestURI), c.text ? std::string(c.text) : "/" + u248);
+        EXPECT_STREQ(request.m_szCSeq, c.cseq);
+    }
+}
+
+// A head read in place ends at its blank line: nothing past the text is
+// read, whether a start line fills the head or the text ends with it.
+TEST(HTTPMessage, HeadsReadInPlaceStopAtTheirText)
+{
+    struct Case {
+        std::string text;
+        bool response;
+        const char* value;  // request URI, or reason
+        const char* cseq;
+    };
+    const Case cases[] = {
+        {"GET /a HTTP/1.1\r\n\r\n", false, "/a", ""},
+        {"GET /b\r\n\r\n", false, "/b", ""},
+        {"GET\r\n\r\n", false, "GET", ""},
+        {"GET /c HTTP/1.1\r\nCSeq: 5\r\n\r\n", false, "/c", "5"},
+        {"GET /" + std::string(300, 'u') + "\r\n\r\n", false, nullptr, ""},
+        {"HTTP/1.1 204 No Content\r\n\r\n", true, "No Content", ""},
+        {"HTTP/1.1 200\r\nCSeq: 6\r\n\r\n", true, "HTTP/1.1 200", "6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        // Exactly the text, with no terminator after it.
+        std::unique_ptr<char[]> exact(new char[c.text.size()]);
+        memcpy(exact.get(), c.text.data(), c.text.size());
+        const int32_t size = static_cast<int32_t>(c.text.size());
+        if (c.response) {
+            HTTPResponse response;
+            ASSERT_EQ(response.ParseMessage(exact.get(), size), size);
+            EXPECT_STREQ(response.m_szReason, c.value);
+            EXPECT_STREQ(response.m_szCSeq, c.cseq);
+            continue;
+        }
+        HTTPRequest request;
+        ASSERT_EQ(request.ParseMessage(exact.get(), size), size);
+        EXPECT_EQ(std::string(request.m_szRequestURI),
+                  c.value ? std::string(c.value) : "/" + std::string(255 - 5, 'u'));
         EXPECT_STREQ(request.m_szCSeq, c.cseq);
     }
 }
