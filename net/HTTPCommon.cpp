@@ -1,10 +1,8 @@
 #include "net/HTTPCommon.h"
 
-
 #include <atomic>
 #include <climits>
 #include <cstring>
-#include <string>
 
 #include "AX_API/AX_Log.h"
 #include "AX_API/AX_Str.h"
@@ -219,14 +217,16 @@ bool SameNameFolded(const char* known, const char* name, size_t length)
     return true;
 }
 
-// The folded first, last but one and last characters and the length of a
-// name: no two known names share it, so a line's name is mostly compared with one
-// name at most, not with all fifty.
-uint32_t NameKey(const char* name, size_t length)
+// The first, last but one and last characters of a name with the 0x20 bit
+// set, and its length: the same for every letter case of a name, and no two
+// known names share it, so a line's name is mostly compared with one name at
+// most, not with all fifty. Inline: two lines of every message come here.
+inline uint32_t NameKey(const char* name, size_t length)
 {
-    return static_cast<uint32_t>(length) | FoldCase(static_cast<unsigned char>(name[0])) << 8 |
-           FoldCase(static_cast<unsigned char>(name[length > 1 ? length - 2 : 0])) << 16 |
-           static_cast<uint32_t>(FoldCase(static_cast<unsigned char>(name[length - 1]))) << 24;
+    const uint32_t first = static_cast<unsigned char>(name[0]) | 0x20u;
+    const uint32_t beforeLast = static_cast<unsigned char>(name[length > 1 ? length - 2 : 0]) | 0x20u;
+    const uint32_t last = static_cast<unsigned char>(name[length - 1]) | 0x20u;
+    return static_cast<uint32_t>(length) | first << 8 | beforeLast << 16 | last << 24;
 }
 
 // The known headers by name length, in table order within a length.
@@ -313,7 +313,7 @@ size_t FormatInt(int32_t value, char* out)
     return length;
 }
 
-bool IsBlank(char c)
+inline bool IsBlank(char c)
 {
     // The characters AX_StrTrim removes, all at or below the blank: one range
     // test and one bit test.
@@ -324,7 +324,7 @@ bool IsBlank(char c)
 }
 
 // Trims [*begin, *end) as AX_StrTrim trims a text.
-void TrimSpan(const char** begin, const char** end)
+inline void TrimSpan(const char** begin, const char** end)
 {
     while (*begin < *end && IsBlank(**begin))
         ++*begin;
@@ -366,14 +366,11 @@ int32_t HTTPCommon::WriteExtraHeaders()
     return 0;
 }
 
-void HTTPCommon::CopyFirstLine(const char* text, char* line)
+namespace {
+
+// The line in the first n bytes of text, up to "\r", trimmed into line.
+size_t CopyLine(const char* text, size_t n, char* line)
 {
-    // AX_StrCopyUntil up to "\r", then AX_StrTrim, with one copy.
-    if (!text) {
-        line[0] = '\0';
-        return;
-    }
-    size_t n = strnlen(text, kLineSize - 1);
     if (const void* cr = memchr(text, '\r', n))
         n = static_cast<size_t>(static_cast<const char*>(cr) - text);
     const char* begin = text;
@@ -382,14 +379,89 @@ void HTTPCommon::CopyFirstLine(const char* text, char* line)
     n = static_cast<size_t>(end - begin);
     memmove(line, begin, n);
     line[n] = '\0';
+    return n;
 }
+
+}  // namespace
+
+size_t HTTPCommon::CopyFirstLine(const char* text, char* line)
+{
+    // AX_StrCopyUntil up to "\r", then AX_StrTrim, with one copy.
+    if (!text) {
+        line[0] = '\0';
+        return 0;
+    }
+    return CopyLine(text, strnlen(text, kLineSize - 1), line);
+}
+
+size_t HTTPCommon::ReadStartLine(const char* head, char* line) const
+{
+    // The head's lines hold no zero byte and end where ParseMessage found.
+    if (head && head == m_pHead) {
+        const size_t size = static_cast<size_t>(m_pHeadEnd - head);
+        return CopyLine(head, size < kLineSize - 1 ? size : kLineSize - 1, line);
+    }
+    return CopyFirstLine(head, line);
+}
+
+namespace {
+
+// Empty, and zero-ended even for a writer that fills all but the last byte.
+template <size_t N>
+inline void StartEmpty(char (&text)[N])
+{
+    text[0] = '\0';
+    text[N - 1] = '\0';
+}
+
+}  // namespace
 
 HTTPCommon::HTTPCommon(int32_t messageKind) : m_nMessageKind(messageKind)
 {
-    m_szRequestURI[0] = m_szRequestURI[kUrlSize - 1] = '\0';
-    m_szContentBase[0] = m_szContentBase[kUrlSize - 1] = '\0';
-    m_szRTPInfo[0] = m_szRTPInfo[kUrlSize - 1] = '\0';
-    m_szLocation[0] = m_szLocation[kUrlSize - 1] = '\0';
+    // In member order, so neighbouring stores merge.
+    StartEmpty(m_szFrom);
+    StartEmpty(m_szTo);
+    StartEmpty(m_szCSeq);
+    StartEmpty(m_szCallID);
+    StartEmpty(m_szContact);
+    StartEmpty(m_szRequestURI);
+    StartEmpty(m_szVia);
+    StartEmpty(m_szContentType);
+    StartEmpty(m_szAccept);
+    StartEmpty(m_szUserAgent);
+    StartEmpty(m_szHost);
+    StartEmpty(m_szClientAddress);
+    StartEmpty(m_szTransactionID);
+    StartEmpty(m_szSetCookie);
+    StartEmpty(m_szDate);
+    StartEmpty(m_szServer);
+    StartEmpty(m_szCookie);
+    StartEmpty(m_szAcceptEncoding);
+    StartEmpty(m_szAcceptLanguage);
+    StartEmpty(m_szAllow);
+    StartEmpty(m_szScale);
+    StartEmpty(m_szSpeed);
+    StartEmpty(m_szConference);
+    StartEmpty(m_szConnection);
+    StartEmpty(m_szContentBase);
+    StartEmpty(m_szContentEncoding);
+    StartEmpty(m_szContentLanguage);
+    StartEmpty(m_szRange);
+    StartEmpty(m_szRTPInfo);
+    StartEmpty(m_szSession);
+    StartEmpty(m_szTimestamp);
+    StartEmpty(m_szTransport);
+    StartEmpty(m_szAuthenticate);
+    StartEmpty(m_szUnsupported);
+    StartEmpty(m_szVary);
+    StartEmpty(m_szExpires);
+    StartEmpty(m_szLastModified);
+    StartEmpty(m_szCacheControl);
+    StartEmpty(m_szAcceptRetransmit);
+    StartEmpty(m_szAcceptDynamicRate);
+    StartEmpty(m_szDynamicRate);
+    StartEmpty(m_szPublic);
+    StartEmpty(m_szLocation);
     m_body[0] = '\0';
     m_szOutput[0] = '\0';
 }
@@ -407,25 +479,13 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
         return AX_PARSE_HEAD_INCOMPLETE;
     int32_t headLength = static_cast<int32_t>(blank - text) + 4;
 
-    // The whole head is read, however long: a fixed copy lost its last lines.
-    // Common heads fit the stack.
-    char small[2048];
-    std::string large;
-    const char* head;
-    if (static_cast<size_t>(headLength) < sizeof(small)) {
-        memcpy(small, text, static_cast<size_t>(headLength));
-        small[headLength] = '\0';
-        head = small;
-    } else {
-        large.assign(text, static_cast<size_t>(headLength));
-        head = large.c_str();
-    }
-    // The start line's reader hands the copy to ParseHeaders, which then
-    // knows where its lines end: at the blank line, or at a zero byte before it.
-    m_pHeadCopy = head;
-    m_pHeadCopyEnd = head + strnlen(head, static_cast<size_t>(headLength) - 4);
-    int32_t started = ParseStartLine(head);
-    m_pHeadCopy = m_pHeadCopyEnd = nullptr;
+    // The whole head is read in place, however long. Its lines end at the
+    // blank line, or at a zero byte before it: the start line's reader and
+    // ParseHeaders read nothing past there.
+    m_pHead = text;
+    m_pHeadEnd = text + strnlen(text, static_cast<size_t>(headLength) - 4);
+    int32_t started = ParseStartLine(text);
+    m_pHead = m_pHeadEnd = nullptr;
     if (started != 0)
         return AX_PARSE_ERROR;
     if (m_nContentLength <= 0)
@@ -452,8 +512,8 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
     // No line between here and end holds a zero byte: the lines end at the
     // first blank line or zero byte, whichever comes first.
     const char* end;
-    if (head && head == m_pHeadCopy) {
-        end = m_pHeadCopyEnd;
+    if (head && head == m_pHead) {
+        end = m_pHeadEnd;
     } else {
         end = strstr(head, "\r\n\r\n");
         if (!end)

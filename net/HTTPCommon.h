@@ -117,7 +117,9 @@ public:
     static int32_t SetMaxContentLength(int32_t limit);
     static int32_t MaxContentLength();
 
-    // Parses the start line of the head copy, then its headers.
+    // Parses the start line of head, then its headers. From ParseMessage,
+    // head is the message's text itself, not terminated: it is read only
+    // through ReadStartLine and ParseHeaders, which know where its lines end.
     virtual int32_t ParseStartLine(const char* head) = 0;
     // Appends the start line, then the headers.
     virtual int32_t WriteStartLine() = 0;
@@ -136,63 +138,66 @@ public:
     // kMaxNameLength and kMaxValueLength characters).
     int32_t AppendOutputLine(const char* name, const char* value);
 
+    // A packet is made for every received message, so the text fields are
+    // not zero-filled: each starts empty with a zero in its last byte, every
+    // writer leaves it zero-ended within the field, and readers stop at the
+    // first zero.
     int32_t m_nMethod = HTTP_METHOD_NONE;
-    char m_szFrom[64] = {};
-    char m_szTo[64] = {};
-    char m_szCSeq[64] = {};
-    char m_szCallID[64] = {};
+    char m_szFrom[64];
+    char m_szTo[64];
+    char m_szCSeq[64];
+    char m_szCallID[64];
     int32_t m_nMaxForwards = -1;
-    char m_szContact[64] = {};
+    char m_szContact[64];
     int32_t m_nContentType = HTTP_CONTENT_NONE;
     int32_t m_nContentLength = 0;
     char m_szRequestURI[kUrlSize];
-    char m_szVia[128] = {};
-    char m_szContentType[64] = {};
-    char m_szAccept[128] = {};
-    char m_szUserAgent[64] = {};
-    char m_szHost[64] = {};
-    char m_szClientAddress[64] = {};
-    char m_szTransactionID[64] = {};
-    char m_szSetCookie[64] = {};
-    char m_szDate[64] = {};
-    char m_szServer[64] = {};
-    char m_szCookie[64] = {};
-    char m_szAcceptEncoding[64] = {};
-    char m_szAcceptLanguage[64] = {};
-    char m_szAllow[64] = {};
+    char m_szVia[128];
+    char m_szContentType[64];
+    char m_szAccept[128];
+    char m_szUserAgent[64];
+    char m_szHost[64];
+    char m_szClientAddress[64];
+    char m_szTransactionID[64];
+    char m_szSetCookie[64];
+    char m_szDate[64];
+    char m_szServer[64];
+    char m_szCookie[64];
+    char m_szAcceptEncoding[64];
+    char m_szAcceptLanguage[64];
+    char m_szAllow[64];
     int32_t m_nBandwidth = -1;
     int32_t m_nBlockSize = -1;
-    char m_szScale[64] = {};
-    char m_szSpeed[64] = {};
-    char m_szConference[64] = {};
-    char m_szConnection[64] = {};
+    char m_szScale[64];
+    char m_szSpeed[64];
+    char m_szConference[64];
+    char m_szConnection[64];
     char m_szContentBase[kUrlSize];
-    char m_szContentEncoding[64] = {};
-    char m_szContentLanguage[64] = {};
-    char m_szRange[64] = {};
+    char m_szContentEncoding[64];
+    char m_szContentLanguage[64];
+    char m_szRange[64];
     char m_szRTPInfo[kUrlSize];
-    char m_szSession[64] = {};
-    char m_szTimestamp[64] = {};
-    char m_szTransport[128] = {};
-    char m_szAuthenticate[64] = {};
-    char m_szUnsupported[64] = {};
-    char m_szVary[64] = {};
-    char m_szExpires[64] = {};
-    char m_szLastModified[64] = {};
-    char m_szCacheControl[32] = {};
-    char m_szAcceptRetransmit[32] = {};
-    char m_szAcceptDynamicRate[4] = {};
-    char m_szDynamicRate[16] = {};
-    char m_szPublic[64] = {};
+    char m_szSession[64];
+    char m_szTimestamp[64];
+    char m_szTransport[128];
+    char m_szAuthenticate[64];
+    char m_szUnsupported[64];
+    char m_szVary[64];
+    char m_szExpires[64];
+    char m_szLastModified[64];
+    char m_szCacheControl[32];
+    char m_szAcceptRetransmit[32];
+    char m_szAcceptDynamicRate[4];
+    char m_szDynamicRate[16];
+    char m_szPublic[64];
     char m_szLocation[kUrlSize];
     int32_t m_nToken = 0;
     int32_t m_nCompressType = 0;
     int32_t m_nBeforeCompressLength = 0;
     int32_t m_nBeforeBase64Length = 0;
-    // The large buffers are not zero-filled: a packet is made for every
-    // received message. The URL fields start empty and keep a terminator in
-    // their last byte; the body is terminated after every length written
-    // below kBodySize; the output after what Serialize wrote.
+    // Nor are the large buffers: the URL fields are kept as the text fields
+    // are; the body is terminated after every length written below
+    // kBodySize; the output after what Serialize wrote.
     char m_body[kBodySize];
     char m_szOutput[kOutputSize];
     int32_t m_nBodyLength = 0;
@@ -209,17 +214,19 @@ protected:
     int32_t WriteHeaders();
 
     // Copies the first line of text (up to "\r") into line (kLineSize bytes)
-    // and trims it.
-    static void CopyFirstLine(const char* text, char* line);
+    // and trims it; returns its length.
+    static size_t CopyFirstLine(const char* text, char* line);
+    // CopyFirstLine of the head ParseStartLine was given.
+    size_t ReadStartLine(const char* head, char* line) const;
 
 private:
     int32_t AppendHeaderLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
 
     bool m_bOutputCut = false;
-    // While ParseMessage runs the start line's reader: its head copy and
-    // where that copy's lines end.
-    const char* m_pHeadCopy = nullptr;
-    const char* m_pHeadCopyEnd = nullptr;
+    // While ParseMessage runs the start line's reader: the head and where
+    // its lines end.
+    const char* m_pHead = nullptr;
+    const char* m_pHeadEnd = nullptr;
     // Set by SetKnownHead, taken by the next ParseMessage.
     const char* m_pKnownHead = nullptr;
     int32_t m_nKnownHeadLength = 0;

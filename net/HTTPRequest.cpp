@@ -2,13 +2,12 @@
 
 #include <cstring>
 
-#include "AX_API/AX_Str.h"
 #include "net/HTTPCommonTables.h"
 
 int32_t HTTPRequest::ParseStartLine(const char* head)
 {
     char line[kLineSize];
-    CopyFirstLine(head, line);
+    const size_t length = ReadStartLine(head, line);
     const http_tables::MethodEntry* method = http_tables::FindMethodByLine(line);
     if (!method) {
         m_nMethod = HTTP_METHOD_UNKNOWN;
@@ -17,7 +16,18 @@ int32_t HTTPRequest::ParseStartLine(const char* head)
     m_nMethod = method->code;
     if (method->versionType != 0)
         m_nVersionType = method->versionType;
-    AX_StrCopyField(' ', line, 2, m_szRequestURI, sizeof(m_szRequestURI));
+    // The URI is the second blank-separated field, or the whole line when it
+    // has no blank (as AX_StrCopyField reads it); the line holds no CR.
+    const char* field = line;
+    if (const void* blank = memchr(line, ' ', length))
+        field = static_cast<const char*>(blank) + 1;
+    size_t n = static_cast<size_t>(line + length - field);
+    if (const void* next = memchr(field, ' ', n))
+        n = static_cast<size_t>(static_cast<const char*>(next) - field);
+    if (n > sizeof(m_szRequestURI) - 1)
+        n = sizeof(m_szRequestURI) - 1;
+    memcpy(m_szRequestURI, field, n);
+    m_szRequestURI[n] = '\0';
     return ParseHeaders(head);
 }
 

@@ -26,7 +26,7 @@ const char* VersionText(int32_t versionType)
 int32_t HTTPResponse::ParseStartLine(const char* head)
 {
     char line[kLineSize];
-    CopyFirstLine(head, line);
+    ReadStartLine(head, line);
     if (strncmp(line, "HTTP", 4) == 0)
         m_nVersionType = HTTP_VERSION_HTTP;
     else if (strncmp(line, "SIP", 3) == 0)

@@ -5,9 +5,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeinfo>
+#include <vector>
 
+#include "cfl/CFLBodyText.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/CFLOperationTable.h"
 #include "cfl/CFLUnknownPacket.h"
 #include "wbl/str/DStr.h"
 
@@ -53,7 +57,20 @@ TEST(CFLAsynch, ReadTable)
         {"X-Other:session=1", -1, 99, 99, 99, 99, 99},
         {"XCFL_Asynch:session=2", 0, 99, 2, 99, 99, 99},  // contains the name
     };
-    for (const Case& c : cases) {
+    // A piece is cut to 127 bytes before it is split: the last byte kept
+    // decides whether the value is read.
+    const std::string pad(118, ' ');
+    const std::string sequence5 = "CFL_Asynch:" + pad + "sequence=5";
+    const std::string sequenceCut = "CFL_Asynch:" + pad + " sequence=5";
+    const std::string sequenceAfterLong = "CFL_Asynch:id=" + std::string(300, '1') + "&sequence=6";
+    const Case cut[] = {
+        {sequence5.c_str(), 0, 99, 99, 0, 99, 99},
+        {sequenceCut.c_str(), 0, 99, 99, 99, 99, 99},
+        {sequenceAfterLong.c_str(), 0, 99, 99, 6, 99, 4294967295u},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(cut), std::end(cut));
+    for (const Case& c : all) {
         CFLUnknownPacketRequest m;
         m.m_nOperation = m.m_nSession = m.m_nSequence = m.m_nUnit = m.m_nId = 99;
         EXPECT_EQ(m.ReadAsynchHeader(c.line), c.result) << c.line;
@@ -62,6 +79,89 @@ TEST(CFLAsynch, ReadTable)
         EXPECT_EQ(m.m_nSequence, c.sequence) << c.line;
         EXPECT_EQ(m.m_nUnit, c.unit) << c.line;
         EXPECT_EQ(m.m_nId, c.id) << c.line;
+    }
+}
+
+// The header values as the general pair reader cuts the text after the colon.
+struct AsynchValues {
+    uint32_t operation = 99, session = 99, sequence = 99, unit = 99, id = 99;
+    bool operator==(const AsynchValues& o) const
+    {
+        return operation == o.operation && session == o.session && sequence == o.sequence && unit == o.unit &&
+               id == o.id;
+    }
+};
+
+AsynchValues ReadByPairReader(const std::string& text)
+{
+    AsynchValues v;
+    CFLForEachPair(
+        text.data(), text.size(), 128,
+        [](void* context, const char* key, size_t keyLength, const char* value, size_t valueLength) {
+            auto* v = static_cast<AsynchValues*>(context);
+            const std::string k(key, keyLength);
+            if (k == "id")
+                v->id = CFLSpanToU32(value, valueLength);
+            else if (k == "unit")
+                v->unit = CFLFindUnitByName(value, valueLength);
+            else if (k == "session")
+                v->session = CFLSpanToU32(value, valueLength);
+            else if (k == "sequence")
+                v->sequence = CFLSpanToU32(value, valueLength);
+            else if (k == "operation") {
+                const CFLOperationRow* row = CFLFindOperationByName(value, valueLength);
+                v->operation = row ? row->id : 0;
+            }
+        },
+        &v);
+    return v;
+}
+
+// Lines made of the pieces that matter, of every length up to well past a
+// 127-byte piece, read as the general pair reader reads them.
+TEST(CFLAsynch, ReadsAsThePairReaderCuts)
+{
+    const char* const parts[] = {"session=",
+                                 "id=",
+                                 "sequence=",
+                                 "unit=",
+                                 "operation=",
+                                 "cuLogin",
+                                 "APP_SMS",
+                                 "12",
+                                 "7 ",
+                                 "&",
+                                 "&&",
+                                 "=",
+                                 " ",
+                                 "\t",
+                                 "xxxxxxxx",
+                                 "x=y&",
+                                 "operation=cuLogin&",
+                                 "                "};
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const size_t wanted = next() % 420;
+        while (text.size() < wanted)
+            text += parts[next() % (sizeof(parts) / sizeof(parts[0]))];
+        if (next() % 2)
+            text.resize(wanted);
+        SCOPED_TRACE(text);
+        CFLUnknownPacketRequest m;
+        m.m_nOperation = m.m_nSession = m.m_nSequence = m.m_nUnit = m.m_nId = 99;
+        ASSERT_EQ(m.ReadAsynchHeader(("CFL_Asynch:" + text).c_str()), 0);
+        AsynchValues got;
+        got.operation = m.m_nOperation;
+        got.session = m.m_nSession;
+        got.sequence = m.m_nSequence;
+        got.unit = m.m_nUnit;
+        got.id = m.m_nId;
+        ASSERT_TRUE(got == ReadByPairReader(text));
     }
 }
 
@@ -206,6 +306,45 @@ TEST(CFLCreatePacket, IncompleteAndBadMessages)
     EXPECT_EQ(CFLMessage::CreatePacket(nullptr, 10, &consumed), nullptr);
 }
 
+// The receive factory hands the head's end and where its lines end to the
+// packet's reader: the packet reads what a text message reads of the same
+// bytes alone, with zero bytes anywhere and heads longer than the factory's
+// own search.
+TEST(CFLCreatePacket, ReadsTheHeadAsTheTextMessageReadsIt)
+{
+    const std::string pad = "X-Pad: " + std::string(1100, 'p') + "\r\n";
+    const std::string tail = "Session: s\r\nCFL_Asynch:operation=noSuchOperation&session=3\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"plain", "POST / HTTP/1.1\r\nCSeq: 1\r\n" + tail},
+        {"zero in a line", std::string("POST / HTTP/1.1\r\nCSeq: 1\0x\r\n", 28) + tail},
+        {"zero at a line's start", std::string("POST / HTTP/1.1\r\n\0CSeq: 1\r\n", 27) + tail},
+        {"zero in the start line", std::string("POST /\0 HTTP/1.1\r\nCSeq: 1\r\n", 27) + tail},
+        {"long head", "POST / HTTP/1.1\r\nCSeq: 1\r\n" + pad + tail},
+        {"long head, zero late", "POST / HTTP/1.1\r\nCSeq: 1\r\n" + pad + std::string("\0", 1) + tail},
+        {"long head, zero early", std::string("POST / HTTP/1.1\r\nCSeq: 1\0\r\n", 27) + pad + tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t size = static_cast<int32_t>(c.text.size());
+        HTTPRequest alone;
+        const int32_t expected = alone.ParseMessage(c.text.data(), size);
+        int32_t consumed = 0;
+        PacketPtr packet(CFLMessage::CreatePacket(c.text.data(), size, &consumed));
+        ASSERT_NE(packet, nullptr);
+        EXPECT_EQ(consumed, expected);
+        const HTTPCommon& http = packet->Http();
+        EXPECT_STREQ(http.m_szRequestURI, alone.m_szRequestURI);
+        EXPECT_STREQ(http.m_szCSeq, alone.m_szCSeq);
+        EXPECT_STREQ(http.m_szSession, alone.m_szSession);
+        // The asynch line is read only where the session header is.
+        EXPECT_EQ(packet->m_nSession, alone.m_szSession[0] ? 3u : 0u);
+    }
+}
+
 TEST(CFLCreateResponseFor, CopiesTheHeaderValues)
 {
     CFLUnknownPacketRequest request;
@@ -261,6 +400,41 @@ TEST(CFLUnknownPacket, EncodesHeadAndDecodesItBack)
     EXPECT_EQ(std::string(response.m_szOutput, static_cast<size_t>(response.m_nOutputLength)),
               "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"
               "CFL_Asynch:operation=invalidOperation&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n");
+}
+
+// A packet made in a block the thread kept from a freed one reads none of
+// the freed packet's headers and writes none of them.
+TEST(CFLMessage, PacketInAKeptBlockReadsEveryHeaderEmpty)
+{
+    // A thread of its own starts with no kept blocks, so the block is the freed one.
+    std::thread([] {
+        std::string text =
+            "POST http://h:1/x HTTP/1.1\r\nContent-Length: 0\r\nCSeq: 9\r\nSession: 1234;timeout=60\r\n"
+            "Transport: RTP/AVP;unicast\r\nFrom: <sip:a@h>\r\nVia: SIP/2.0/TCP h\r\n"
+            "Content-Type: text/plain\r\nLocation: http://h/elsewhere\r\nHost: h:1\r\n"
+            "CFL_Asynch:operation=noSuchOperation&session=5&sequence=6&unit=UnKnown&id=7\r\n\r\n";
+        int32_t consumed = 0;
+        CFLMessage* old = CFLMessage::CreatePacket(text.data(), static_cast<int32_t>(text.size()), &consumed);
+        ASSERT_NE(old, nullptr);
+        ASSERT_STREQ(old->Http().m_szSession, "1234;timeout=60");
+        ASSERT_EQ(typeid(*old), typeid(CFLUnknownPacketRequest));
+        const void* block = old;
+        delete old;
+
+        PacketPtr packet(new CFLUnknownPacketRequest);
+        ASSERT_EQ(static_cast<const void*>(packet.get()), block);
+        HTTPCommon& http = packet->Http();
+        for (const char* field :
+             {http.m_szCSeq, http.m_szSession, http.m_szTransport, http.m_szFrom, http.m_szVia,
+              http.m_szContentType, http.m_szLocation, http.m_szHost, http.m_szRequestURI})
+            EXPECT_STREQ(field, "");
+        EXPECT_EQ(http.m_nContentLength, 0);
+        EXPECT_EQ(http.m_nBodyLength, 0);
+        ASSERT_EQ(packet->Encode(), 0);
+        EXPECT_EQ(std::string(http.m_szOutput, static_cast<size_t>(http.m_nOutputLength)),
+                  "POST http://:0/invalidOperation HTTP/1.1\r\nContent-Length: 0\r\n"
+                  "CFL_Asynch:operation=invalidOperation&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n");
+    }).join();
 }
 
 TEST(CFLMessage, SetRawData)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/HTTPCommon.h"
@@ -376,6 +377,107 @@ TEST(HTTPMessage, EveryHeaderSurvivesARoundTripInAnyLetterCase)
     EXPECT_EQ(Output(got), out);
 }
 
+// Every text field of m, by the name it is written under.
+std::vector<std::pair<std::string, std::string>> TextFields(const HTTPCommon& m)
+{
+    return {{"From", m.m_szFrom},
+            {"To", m.m_szTo},
+            {"CSeq", m.m_szCSeq},
+            {"Call-ID", m.m_szCallID},
+            {"Contact", m.m_szContact},
+            {"Request-URI", m.m_szRequestURI},
+            {"Via", m.m_szVia},
+            {"Content-Type", m.m_szContentType},
+            {"Accept", m.m_szAccept},
+            {"User-Agent", m.m_szUserAgent},
+            {"Host", m.m_szHost},
+            {"X-Client-Address", m.m_szClientAddress},
+            {"X-Transaction-ID", m.m_szTransactionID},
+            {"Set-Cookie", m.m_szSetCookie},
+            {"Date", m.m_szDate},
+            {"Server", m.m_szServer},
+            {"Cookie", m.m_szCookie},
+            {"Accept-Encoding", m.m_szAcceptEncoding},
+            {"Accept-Language", m.m_szAcceptLanguage},
+            {"Allow", m.m_szAllow},
+            {"Scale", m.m_szScale},
+            {"Speed", m.m_szSpeed},
+            {"Conference", m.m_szConference},
+            {"Connection", m.m_szConnection},
+            {"Content-Base", m.m_szContentBase},
+            {"Content-Encoding", m.m_szContentEncoding},
+            {"Content-Language", m.m_szContentLanguage},
+            {"Range", m.m_szRange},
+            {"RTP-Info", m.m_szRTPInfo},
+            {"Session", m.m_szSession},
+            {"Timestamp", m.m_szTimestamp},
+            {"Transport", m.m_szTransport},
+            {"WWW-Authenticate", m.m_szAuthenticate},
+            {"Unsupported", m.m_szUnsupported},
+            {"Vary", m.m_szVary},
+            {"Expires", m.m_szExpires},
+            {"Last-Modified", m.m_szLastModified},
+            {"Cache-Control", m.m_szCacheControl},
+            {"x-Accept-Retransmit", m.m_szAcceptRetransmit},
+            {"x-Accept-Dynamic-Rate", m.m_szAcceptDynamicRate},
+            {"x-Dynamic-Rate", m.m_szDynamicRate},
+            {"Public", m.m_szPublic},
+            {"Location", m.m_szLocation}};
+}
+
+// A message made where another one lived reads and writes none of its
+// headers: neither those of a filled message nor stray bytes without a zero.
+TEST(HTTPMessage, MessageMadeOverAnotherReadsEveryFieldEmpty)
+{
+    alignas(HTTPRequest) static unsigned char
+        storage[sizeof(HTTPRequest) > sizeof(HTTPResponse) ? sizeof(HTTPRequest) : sizeof(HTTPResponse)];
+    struct Before {
+        const char* name;
+        void (*fill)(void* where);
+    };
+    const Before befores[] = {
+        {"filled request",
+         [](void* where) {
+             auto* old = new (where) HTTPRequest;
+             FillAll(*old);
+             strcpy(old->m_szRequestURI, "rtsp://h/s");
+             strcpy(old->m_szLocation, "http://h/elsewhere");
+             old->~HTTPRequest();
+         }},
+        {"parsed request",
+         [](void* where) {
+             HTTPRequest sent;
+             sent.m_nMethod = HTTP_METHOD_SETUP;
+             strcpy(sent.m_szRequestURI, "rtsp://h/s/t1");
+             FillAll(sent);
+             std::string out = Output(sent);
+             auto* old = new (where) HTTPRequest;
+             ASSERT_GT(old->ParseMessage(out.data(), static_cast<int32_t>(out.size())), 0);
+             ASSERT_STREQ(old->m_szCSeq, "7 INVITE");
+             old->~HTTPRequest();
+         }},
+        {"stray bytes", [](void* where) { memset(where, 'x', sizeof(storage)); }},
+    };
+    for (const Before& before : befores) {
+        SCOPED_TRACE(before.name);
+        before.fill(storage);
+        auto* request = new (storage) HTTPRequest;
+        for (const auto& field : TextFields(*request))
+            EXPECT_EQ(field.second, "") << field.first;
+        request->m_nMethod = HTTP_METHOD_GET;
+        strcpy(request->m_szRequestURI, "/");
+        EXPECT_EQ(Output(*request), "GET / HTTP/1.1\r\nContent-Length: 0\r\n\r\n");
+        request->~HTTPRequest();
+
+        before.fill(storage);
+        auto* response = new (storage) HTTPResponse;
+        for (const auto& field : TextFields(*response))
+            EXPECT_EQ(field.second, "") << field.first;
+        EXPECT_EQ(Output(*response), "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+        response->~HTTPResponse();
+    }
+}
+
 TEST(HTTPMessage, HeaderLineRules)
 {
     struct Case {
@@ -540,6 +642,13 @@ TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)
         // Cut to 255 characters first, then trimmed.
         {"cut, then trimmed", "GET /" + u248 + "   HTTP/1.1", false, 0, nullptr, "4"},
         {"blank line", " \t ", false, HTTP_METHOD_UNKNOWN, "", ""},
+        // The URI is the second field between single blanks; a line without
+        // a blank is a URI of its own.
+        {"two blanks", "GET  /d HTTP/1.1", false, 0, "", "4"},
+        {"tab is no separator", "GET\t/e HTTP/1.1", false, 0, "HTTP/1.1", "4"},
+        {"no version", "GET /f", false, 0, "/f", "4"},
+        {"no blank", "GETX", false, 0, "GETX", "4"},
+        {"zero byte in the URI", std::string("GET /g\0h HTTP/1.1", 17), false, 0, "/g", ""},
         {"status trimmed", "  HTTP/1.1 404 Gone\t", true, 404, "Gone", "4"},
         {"status lone CR", "HTTP/1.1 200 Fine\rX: 1", true, 200, "Fine", "4"},
     };
@@ -559,6 +668,46 @@ TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)
         EXPECT_EQ(request.ParseMessage(text.data(), size), c.code == HTTP_METHOD_UNKNOWN ? -1 : size);
         EXPECT_EQ(request.m_nMethod, c.code);
         EXPECT_EQ(std::string(request.m_szRequestURI), c.text ? std::string(c.text) : "/" + u248);
+        EXPECT_STREQ(request.m_szCSeq, c.cseq);
+    }
+}
+
+// A head read in place ends at its blank line: nothing past the text is
+// read, whether a start line fills the head or the text ends with it.
+TEST(HTTPMessage, HeadsReadInPlaceStopAtTheirText)
+{
+    struct Case {
+        std::string text;
+        bool response;
+        const char* value;  // request URI, or reason
+        const char* cseq;
+    };
+    const Case cases[] = {
+        {"GET /a HTTP/1.1\r\n\r\n", false, "/a", ""},
+        {"GET /b\r\n\r\n", false, "/b", ""},
+        {"GET\r\n\r\n", false, "GET", ""},
+        {"GET /c HTTP/1.1\r\nCSeq: 5\r\n\r\n", false, "/c", "5"},
+        {"GET /" + std::string(300, 'u') + "\r\n\r\n", false, nullptr, ""},
+        {"HTTP/1.1 204 No Content\r\n\r\n", true, "No Content", ""},
+        {"HTTP/1.1 200\r\nCSeq: 6\r\n\r\n", true, "HTTP/1.1 200", "6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        // Exactly the text, with no terminator after it.
+        std::unique_ptr<char[]> exact(new char[c.text.size()]);
+        memcpy(exact.get(), c.text.data(), c.text.size());
+        const int32_t size = static_cast<int32_t>(c.text.size());
+        if (c.response) {
+            HTTPResponse response;
+            ASSERT_EQ(response.ParseMessage(exact.get(), size), size);
+            EXPECT_STREQ(response.m_szReason, c.value);
+            EXPECT_STREQ(response.m_szCSeq, c.cseq);
+            continue;
+        }
+        HTTPRequest request;
+        ASSERT_EQ(request.ParseMessage(exact.get(), size), size);
+        EXPECT_EQ(std::string(request.m_szRequestURI),
+                  c.value ? std::string(c.value) : "/" + std::string(255 - 5, 'u'));
         EXPECT_STREQ(request.m_szCSeq, c.cseq);
     }
 }
