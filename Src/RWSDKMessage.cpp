@@ -11,7 +11,7 @@ RWSDKMessage::RWSDKMessage(int typeId) : wbl::DMessage(0)
     if (!RWSDKMsgFactory::InRegistryRange(typeId))
         return;
     m_payload.reset(RWSDKMsgFactory::CreatePayload(typeId));
-    m_nCreateTime = RWSDKTime::GetCurrentTime();
+    m_nCreateTime = RWSDKTime::GetCoarseTime();
 }
 
 RWSDKMessage::~RWSDKMessage()

@@ -29,8 +29,9 @@ public:
     {
         return wbl::ExactOrDynamicCast<T>(m_payload.get());
     }
-    // Milliseconds of RWSDKTime::GetCurrentTime at construction (0 for type
-    // ids outside the registry's ranges).
+    // Milliseconds of RWSDKTime::GetCoarseTime at construction (0 for type
+    // ids outside the registry's ranges): a request may time out up to one
+    // tick of that clock early.
     int64_t GetCreateTime() const { return m_nCreateTime; }
     // Only for the expiry tests of the modules.
     void SetCreateTime(int64_t ms) { m_nCreateTime = ms; }

@@ -8,6 +8,7 @@
 #include "SdkTestEnv.h"
 #include "Src/RWSDKMessage.h"
 #include "Src/RWSDKMsgFactory.h"
+#include "Src/RWSDKTime.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/CleanupMsg.h"
 #include "Src/msg/LoginMsg.h"
@@ -51,7 +52,10 @@ TEST(RWSDKMsgFactory, TypeIdsGetTheirPayloadClass)
         {5112, typeid(CleanupMsg), 5112, RWSDK_MSG_KIND_NOTIFY},
     };
     for (const Row& row : rows) {
+        const int64_t before = RWSDKTime::GetCoarseTime();
         DRefPtr<RWSDKMessage> msg = NewMsg(row.typeId);
+        EXPECT_LE(before, msg->GetCreateTime()) << row.typeId;
+        EXPECT_GE(RWSDKTime::GetCurrentTime(), msg->GetCreateTime()) << row.typeId;
         ASSERT_NE(nullptr, msg->GetPayload()) << row.typeId;
         const RWSDKCBMessage& payload = *msg->GetPayload();
         EXPECT_EQ(row.cls, typeid(payload)) << row.typeId;
