@@ -156,7 +156,7 @@ bool RWSDKModule::DispatchAtOnce(wbl::DMessage* msg)
 
 void RWSDKModule::DispatchMsg(wbl::DMessage* raw)
 {
-    RWSDKMessage* msg = dynamic_cast<RWSDKMessage*>(raw);
+    RWSDKMessage* msg = wbl::ExactOrDynamicCast<RWSDKMessage>(raw);
     RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
     if (!payload)
         return;

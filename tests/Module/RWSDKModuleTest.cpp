@@ -137,6 +137,26 @@ TEST(RWSDKModule, RequestResultsAreAnsweredAtOnceAndZeroMeansHandled)
     EXPECT_EQ(0, orphan->GetPayload()->m_nResult);
 }
 
+// What is no SDK message, or carries no payload, reaches no handler; the
+// module goes on with the next one.
+TEST(RWSDKModule, MessagesWithoutPayloadAreIgnored)
+{
+    DRefPtr<ScriptedModule> module(new ScriptedModule());
+    module->Start();
+    DRefPtr<wbl::DMessage> foreign(new wbl::DMessage(7));
+    ASSERT_EQ(0, module->PushMsg(foreign.get()));
+    DRefPtr<RWSDKMessage> empty = NewMsg(100000);
+    ASSERT_EQ(nullptr, empty->GetPayload());
+    ASSERT_EQ(0, module->PushMsg(empty.get()));
+    DRefPtr<RWSDKMessage> real = NewMsg(29);
+    ASSERT_EQ(0, PostMsg(nullptr, real.get(), module.get(), false));
+    ASSERT_TRUE(module->WaitLog(1));
+    module->Stop();
+    ASSERT_EQ(1u, module->Log().size());
+    EXPECT_EQ(29, module->Log()[0].typeId);
+    EXPECT_EQ(1, foreign->refcount()) << "released by the queue";
+}
+
 TEST(RWSDKModule, WaitingMapKeepsOneMessagePerKey)
 {
     DRefPtr<ScriptedModule> module(new ScriptedModule());
