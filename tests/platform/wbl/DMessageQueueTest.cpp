@@ -309,6 +309,7 @@ TEST(DMessageQueue, MessagesTakenButNotYetHandledStayQueued)
         wbl::DEvent inside;
         wbl::DEvent release;
         int liveAfterOwnStop = -1;
+        wbl::DEvent ownStopReturned;
         q->SetOnMsg([&](DMessage* msg) {
             if (msg->GetMsgType() == 1) {
                 inside.Set();
@@ -316,6 +317,7 @@ TEST(DMessageQueue, MessagesTakenButNotYetHandledStayQueued)
             } else if (msg->GetMsgType() == 2 && row.act == Act::StopFromHandler) {
                 q->Stop();
                 liveAfterOwnStop = g_liveMessages.load();
+                ownStopReturned.Set();
             }
         });
         for (int type = 1; type <= 5; ++type) {
@@ -345,8 +347,7 @@ TEST(DMessageQueue, MessagesTakenButNotYetHandledStayQueued)
                 break;
             case Act::StopFromHandler:
                 release.Set();
-                while (q->Types().size() < 2 || q->IsRunning())
-                    std::this_thread::yield();
+                ASSERT_EQ(0, ownStopReturned.Wait(5000));
                 break;
             case Act::SignalStopThenStart:
                 q->SignalStop();
