@@ -1,5 +1,7 @@
 #include "Src/msg/AlarmReportMsg.h"
 
+#include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -21,8 +23,26 @@ namespace {
 
 // Blocks of exactly sizeof(ADSReportAlarmMsg); a transfer alarm is larger
 // and goes to the heap. Never destroyed, so alarms freed at exit still find it.
+//
+// Alarms are made on one thread and freed on another, so each thread keeps
+// the blocks it frees and takes in a cache of its own and trades them with
+// the shared store a handful at a time: one lock per kTrade blocks instead
+// of one per block. The count of kept blocks, wherever they are, is what
+// bounds the pool.
 class BlockPool {
 public:
+    static constexpr size_t kLocalMost = 32;
+    static constexpr size_t kTrade = kLocalMost / 2;
+
+    // Trivially destructible, so that it can be reached while its thread
+    // ends, also after its blocks went back to the store.
+    struct Local {
+        void* blocks[kLocalMost];
+        size_t count;
+        bool used;      // its thread registered the flush at exit
+        bool finished;  // flushed: the thread ends, use the store directly
+    };
+
     static BlockPool& Get()
     {
         static BlockPool* pool = new BlockPool;
@@ -30,11 +50,22 @@ public:
     }
     void* Take()
     {
-        std::lock_guard<std::mutex> g(m_mutex);
-        if (m_blocks.empty())
-            return nullptr;
-        void* block = m_blocks.back();
-        m_blocks.pop_back();
+        Local* local = Mine();
+        void* block = nullptr;
+        if (!local) {
+            std::lock_guard<std::mutex> g(m_mutex);
+            if (m_blocks.empty())
+                return nullptr;
+            block = m_blocks.back();
+            m_blocks.pop_back();
+        } else {
+            if (local->count == 0)
+                Trade(*local, true);
+            if (local->count == 0)
+                return nullptr;
+            block = local->blocks[--local->count];
+        }
+        m_nKept.fetch_sub(1, std::memory_order_relaxed);
 #ifdef KVA_POOL_POISON
         ASAN_UNPOISON_MEMORY_REGION(block, sizeof(ADSReportAlarmMsg));
 #endif
@@ -42,26 +73,88 @@ public:
     }
     bool Keep(void* block)
     {
-        std::lock_guard<std::mutex> g(m_mutex);
-        if (m_blocks.size() >= ADSReportAlarmMsg::kPooledBlocks)
+        if (m_nKept.fetch_add(1, std::memory_order_relaxed) >= ADSReportAlarmMsg::kPooledBlocks) {
+            m_nKept.fetch_sub(1, std::memory_order_relaxed);
             return false;
+        }
 #ifdef KVA_POOL_POISON
         ASAN_POISON_MEMORY_REGION(block, sizeof(ADSReportAlarmMsg));
 #endif
-        m_blocks.push_back(block);
+        Local* local = Mine();
+        if (!local) {
+            std::lock_guard<std::mutex> g(m_mutex);
+            m_blocks.push_back(block);
+            return true;
+        }
+        if (local->count == kLocalMost)
+            Trade(*local, false);
+        local->blocks[local->count++] = block;
         return true;
     }
-    size_t Size()
+    size_t Size() const
+    {
+        return m_nKept.load(std::memory_order_relaxed);
+    }
+
+    // Hands all of a thread's blocks to the store as the thread ends.
+    void Flush(Local& local)
     {
         std::lock_guard<std::mutex> g(m_mutex);
-        return m_blocks.size();
+        m_blocks.insert(m_blocks.end(), local.blocks, local.blocks + local.count);
+        local.count = 0;
+        local.finished = true;
     }
 
 private:
-    BlockPool() { m_blocks.reserve(ADSReportAlarmMsg::kPooledBlocks); }
+    BlockPool()
+    {
+        m_blocks.reserve(ADSReportAlarmMsg::kPooledBlocks);
+    }
+    static Local* Mine();
+    // Refills an empty cache with up to kTrade blocks, or moves kTrade
+    // blocks of a full one to the store.
+    void Trade(Local& local, bool refill)
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        if (refill) {
+            const size_t n = std::min(kTrade, m_blocks.size());
+            std::copy(m_blocks.end() - static_cast<std::ptrdiff_t>(n), m_blocks.end(), local.blocks);
+            m_blocks.resize(m_blocks.size() - n);
+            local.count = n;
+        } else {
+            local.count -= kTrade;
+            m_blocks.insert(m_blocks.end(), local.blocks + local.count, local.blocks + local.count + kTrade);
+        }
+    }
+
     std::mutex m_mutex;
-    std::vector<void*> m_blocks;
+    std::vector<void*> m_blocks;  // the store, under m_mutex
+    std::atomic<size_t> m_nKept{0};
 };
+
+thread_local BlockPool::Local t_local{};
+
+struct FlushAtExit {
+    bool armed = false;
+    ~FlushAtExit()
+    {
+        if (armed)
+            BlockPool::Get().Flush(t_local);
+    }
+};
+thread_local FlushAtExit t_flush;
+
+BlockPool::Local* BlockPool::Mine()
+{
+    Local* local = &t_local;
+    if (local->finished)
+        return nullptr;
+    if (!local->used) {
+        local->used = true;
+        t_flush.armed = true;  // its destructor runs at this thread's end
+    }
+    return local;
+}
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -133,6 +135,43 @@ TEST(AlarmMsgPool, ReusesFreedAlarmsUpToItsBoundAndStartsThemAfresh)
     ASSERT_NE(nullptr, msg->Payload<ADSReportAlarmMsg>());
     EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks - 1, ADSReportAlarmMsg::PooledBlocks());
     msg.reset();
+    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
+}
+
+// Alarms made on one thread and freed on another are handed out again: a
+// thread that ends leaves the blocks it kept to the others, and the bound
+// holds over all threads together.
+TEST(AlarmMsgPool, BlocksFreedOnOtherThreadsComeBackWithinTheBound)
+{
+    std::vector<ADSReportAlarmMsg*> alarms;
+    for (size_t i = 0; i < 2 * ADSReportAlarmMsg::kPooledBlocks && ADSReportAlarmMsg::PooledBlocks() > 0; ++i)
+        alarms.push_back(new ADSReportAlarmMsg);
+    ASSERT_EQ(0u, ADSReportAlarmMsg::PooledBlocks()) << "every kept block is within reach";
+    while (alarms.size() < ADSReportAlarmMsg::kPooledBlocks / 2)
+        alarms.push_back(new ADSReportAlarmMsg);
+    std::set<void*> freedThere(alarms.begin(), alarms.end());
+    std::thread([&] {
+        for (ADSReportAlarmMsg* a : alarms)
+            delete a;
+    }).join();
+    EXPECT_EQ(alarms.size(), ADSReportAlarmMsg::PooledBlocks());
+    for (size_t i = 0; i < alarms.size(); ++i) {
+        alarms[i] = new ADSReportAlarmMsg;
+        EXPECT_EQ(1u, freedThere.count(alarms[i])) << i;
+    }
+    EXPECT_EQ(0u, ADSReportAlarmMsg::PooledBlocks());
+
+    while (alarms.size() < 2 * ADSReportAlarmMsg::kPooledBlocks)
+        alarms.push_back(new ADSReportAlarmMsg);
+    std::vector<std::thread> freers;
+    const size_t share = alarms.size() / 4;
+    for (size_t t = 0; t < 4; ++t)
+        freers.emplace_back([&, t] {
+            for (size_t i = t * share; i < (t + 1) * share; ++i)
+                delete alarms[i];
+        });
+    for (auto& f : freers)
+        f.join();
     EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
 }
 
