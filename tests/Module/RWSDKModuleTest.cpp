@@ -381,6 +381,50 @@ TEST(RWSDKModule, PushesHeldOnAModuleThreadEnterTogetherInOrder)
     EXPECT_EQ(34, other->Log().back().typeId);
 }
 
+namespace {
+class NotedModule : public ScriptedModule {
+public:
+    explicit NotedModule(std::atomic<bool>* gone) : m_gone(gone) {}
+    ~NotedModule() override { *m_gone = true; }
+
+private:
+    std::atomic<bool>* m_gone;
+};
+}  // namespace
+
+// The pushes held for a queue keep it alive until the hold ends, also when
+// its other references went meanwhile and its runs alternate with another
+// queue's.
+TEST(RWSDKModule, HeldPushesKeepTheirQueueUntilTheHoldEnds)
+{
+    DRefPtr<BurstModule> burst(new BurstModule());
+    DRefPtr<ScriptedModule> other(new ScriptedModule());
+    burst->Start();
+    other->Start();
+    std::atomic<bool> gone{false};
+    bool goneInside = true;
+    std::vector<DRefPtr<RWSDKMessage>> sent;
+    burst->m_job = [&] {
+        DRefPtr<NotedModule> passing(new NotedModule(&gone));
+        passing->Start();
+        for (int type : {30, 31, 30, 30, 31}) {
+            sent.push_back(NewMsg(type));
+            PostMsg(nullptr, sent.back().get(), type == 30 ? passing.get() : other.get(), false);
+        }
+        passing.reset();
+        goneInside = gone.load();
+    };
+    DRefPtr<RWSDKMessage> go = NewMsg(29);
+    ASSERT_EQ(0, PostMsg(nullptr, go.get(), burst.get(), false));
+    ASSERT_EQ(0, burst->m_done.Wait(5000));
+    EXPECT_FALSE(goneInside);
+    EXPECT_TRUE(gone.load()) << "the last reference went with the hold";
+    ASSERT_TRUE(other->WaitLog(2));
+    other->Stop();
+    for (const auto& msg : sent)
+        EXPECT_EQ(1, msg->refcount()) << msg->GetPayload()->m_nTypeId;
+}
+
 TEST(RWSDKModule, AHeldPushFailsAtOnceWhereTheRealOneWould)
 {
     DRefPtr<BurstModule> burst(new BurstModule());
