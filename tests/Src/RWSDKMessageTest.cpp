@@ -138,41 +138,63 @@ TEST(AlarmMsgPool, ReusesFreedAlarmsUpToItsBoundAndStartsThemAfresh)
     EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
 }
 
-// Alarms made on one thread and freed on another are handed out again: a
+namespace {
+ADSReportAlarmMsg* Make(ADSReportAlarmMsg*)
+{
+    return new ADSReportAlarmMsg;
+}
+RWSDKMessage* Make(RWSDKMessage*)
+{
+    return new RWSDKMessage(100000);
+}
+
+// Objects made on one thread and freed on another are handed out again: a
 // thread that ends leaves the blocks it kept to the others, and the bound
 // holds over all threads together.
-TEST(AlarmMsgPool, BlocksFreedOnOtherThreadsComeBackWithinTheBound)
+template <class T>
+void ExpectBlocksComeBackFromOtherThreads()
 {
-    std::vector<ADSReportAlarmMsg*> alarms;
-    for (size_t i = 0; i < 2 * ADSReportAlarmMsg::kPooledBlocks && ADSReportAlarmMsg::PooledBlocks() > 0; ++i)
-        alarms.push_back(new ADSReportAlarmMsg);
-    ASSERT_EQ(0u, ADSReportAlarmMsg::PooledBlocks()) << "every kept block is within reach";
-    while (alarms.size() < ADSReportAlarmMsg::kPooledBlocks / 2)
-        alarms.push_back(new ADSReportAlarmMsg);
-    std::set<void*> freedThere(alarms.begin(), alarms.end());
+    std::vector<T*> made;
+    for (size_t i = 0; i < 2 * T::kPooledBlocks && T::PooledBlocks() > 0; ++i)
+        made.push_back(Make(static_cast<T*>(nullptr)));
+    ASSERT_EQ(0u, T::PooledBlocks()) << "every kept block is within reach";
+    while (made.size() < T::kPooledBlocks / 2)
+        made.push_back(Make(static_cast<T*>(nullptr)));
+    std::set<void*> freedThere(made.begin(), made.end());
     std::thread([&] {
-        for (ADSReportAlarmMsg* a : alarms)
-            delete a;
+        for (T* m : made)
+            delete m;
     }).join();
-    EXPECT_EQ(alarms.size(), ADSReportAlarmMsg::PooledBlocks());
-    for (size_t i = 0; i < alarms.size(); ++i) {
-        alarms[i] = new ADSReportAlarmMsg;
-        EXPECT_EQ(1u, freedThere.count(alarms[i])) << i;
+    EXPECT_EQ(made.size(), T::PooledBlocks());
+    for (size_t i = 0; i < made.size(); ++i) {
+        made[i] = Make(static_cast<T*>(nullptr));
+        EXPECT_EQ(1u, freedThere.count(made[i])) << i;
     }
-    EXPECT_EQ(0u, ADSReportAlarmMsg::PooledBlocks());
+    EXPECT_EQ(0u, T::PooledBlocks());
 
-    while (alarms.size() < 2 * ADSReportAlarmMsg::kPooledBlocks)
-        alarms.push_back(new ADSReportAlarmMsg);
+    while (made.size() < 2 * T::kPooledBlocks)
+        made.push_back(Make(static_cast<T*>(nullptr)));
     std::vector<std::thread> freers;
-    const size_t share = alarms.size() / 4;
+    const size_t share = made.size() / 4;
     for (size_t t = 0; t < 4; ++t)
         freers.emplace_back([&, t] {
             for (size_t i = t * share; i < (t + 1) * share; ++i)
-                delete alarms[i];
+                delete made[i];
         });
     for (auto& f : freers)
         f.join();
-    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
+    EXPECT_EQ(T::kPooledBlocks, T::PooledBlocks());
+}
+}  // namespace
+
+TEST(AlarmMsgPool, BlocksFreedOnOtherThreadsComeBackWithinTheBound)
+{
+    ExpectBlocksComeBackFromOtherThreads<ADSReportAlarmMsg>();
+}
+
+TEST(MessagePool, EnvelopesFreedOnOtherThreadsComeBackWithinTheBound)
+{
+    ExpectBlocksComeBackFromOtherThreads<RWSDKMessage>();
 }
 
 TEST(PostMsg, RefusesWhatCannotBeDeliveredAndLeavesTheRoute)
