@@ -385,7 +385,11 @@ namespace {
 class NotedModule : public ScriptedModule {
 public:
     explicit NotedModule(std::atomic<bool>* gone) : m_gone(gone) {}
-    ~NotedModule() override { *m_gone = true; }
+    ~NotedModule() override
+    {
+        Stop();
+        *m_gone = true;
+    }
 
 private:
     std::atomic<bool>* m_gone;
