@@ -103,7 +103,8 @@ int MsgCallbackModule::AddCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, v
     for (const auto& r : list.registrations)
         if (r->callback == callback && r->userData == userData)
             return -1;
-    list.registrations.push_back(std::make_shared<Registration>(Registration{callback, userData, false}));
+    list.registrations.push_back(std::make_shared<Registration>(callback, userData));
+    list.version.fetch_add(1, std::memory_order_release);
     return 0;
 }
 
@@ -120,14 +121,15 @@ int MsgCallbackModule::DelCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, v
         if ((*it)->callback != callback || (*it)->userData != userData)
             continue;
         std::shared_ptr<Registration> gone = *it;
-        gone->removed = true;
+        gone->removed.store(true);
         list.registrations.erase(it);
+        list.version.fetch_add(1, std::memory_order_release);
         // On the callback thread itself the only call that can be running is
         // the caller's own; waiting there would never end.
-        if (!IsWorkerThread() && list.running == gone.get()) {
-            ++list.waiters;
-            list.idle.wait(lock, [&] { return list.running != gone.get(); });
-            --list.waiters;
+        if (!IsWorkerThread() && list.running.load() == gone.get()) {
+            list.waiters.fetch_add(1);
+            list.idle.wait(lock, [&] { return list.running.load() != gone.get(); });
+            list.waiters.fetch_sub(1);
         }
         return 0;
     }
@@ -173,27 +175,26 @@ int MsgCallbackModule::DealWithOneMsg(RWSDKMessage* msg)
     }
 
     // The callbacks run without the list lock held, so that they may register
-    // and unregister; a registration removed meanwhile is skipped. The lock
-    // taken after a call also marks the next one running.
+    // and unregister; a registration removed meanwhile is skipped.
     FuncList& list = m_lists[index];
-    std::vector<std::shared_ptr<Registration>>& snapshot = m_snapshot;
-    std::unique_lock<wbl::DMutex> lock(list.mutex);
-    snapshot.assign(list.registrations.begin(), list.registrations.end());
-    for (const auto& r : snapshot) {
-        if (r->removed)
-            continue;
-        list.running = r.get();
-        lock.unlock();
-        r->callback(0, payload, r->userData);
-        lock.lock();
-        list.running = nullptr;
-        // An unregistering thread waits only for a call of its own callback.
-        if (list.waiters > 0)
-            list.idle.notify_all();
+    if (list.snapshotVersion != list.version.load(std::memory_order_acquire)) {
+        wbl::DMutexGuard guard(list.mutex);
+        list.snapshot = list.registrations;
+        list.snapshotVersion = list.version.load(std::memory_order_relaxed);
     }
-    lock.unlock();
-
-    snapshot.clear();
+    for (const auto& r : list.snapshot) {
+        const Registration* reg = r.get();
+        list.running.store(reg);
+        if (!reg->removed.load())
+            reg->callback(0, payload, reg->userData);
+        list.running.store(nullptr);
+        // An unregistering thread waits only for a call of its own callback;
+        // the lock orders this wake after its wait began.
+        if (list.waiters.load() > 0) {
+            wbl::DMutexGuard guard(list.mutex);
+            list.idle.notify_all();
+        }
+    }
 
     if (payload->m_nTypeId == RWSDK_CMD_ORG_CHANGE) {
         auto* notice = dynamic_cast<OrgChangeMsg*>(payload);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,24 +42,32 @@ protected:
 
 private:
     struct Registration {
-        RWSDKMsgCallBack callback;
-        void* userData;
-        bool removed;
+        Registration(RWSDKMsgCallBack cb, void* user) : callback(cb), userData(user) {}
+        const RWSDKMsgCallBack callback;
+        void* const userData;
+        std::atomic<bool> removed{false};
     };
+    // A call marks its registration running and then tests removed; an
+    // unregistering thread marks removed and then tests running: with both
+    // sequentially consistent, either the call is skipped or the thread waits
+    // for it, and no call needs the list lock.
     struct FuncList {
         wbl::DMutex mutex;
         std::condition_variable_any idle;  // a call ended
         std::vector<std::shared_ptr<Registration>> registrations;
-        const Registration* running = nullptr;
-        int waiters = 0;  // unregistering threads waiting on idle
+        // Bumped under the lock at every change of registrations.
+        std::atomic<uint64_t> version{1};
+        std::atomic<const Registration*> running{nullptr};
+        std::atomic<int> waiters{0};  // unregistering threads waiting on idle
+        // The registrations a delivery calls, copied again only when the
+        // version moved (the thread that delivers only).
+        std::vector<std::shared_ptr<Registration>> snapshot;
+        uint64_t snapshotVersion = 0;
     };
 
     void ApplyOrgChange(const OrgChangeMsg* notice);
 
     FuncList m_lists[RWSDK_FUNC_MDL_COUNT];
-    // The registrations a delivery calls, kept between deliveries so that a
-    // notification costs no allocation (callback thread only).
-    std::vector<std::shared_ptr<Registration>> m_snapshot;
 };
 
 }  // namespace RWSdk

@@ -16,8 +16,11 @@ const int kQueueThreads = 1;
 const int kQueueCapacity = 65536;
 
 struct HeldPush {
-    wbl::DRefPtr<RWSDKModule> target;
+    RWSDKModule* target;
     wbl::DMessage* msg;  // a reference of its own, handed on to the queue
+    // The first push of a run into one queue holds a reference to it for
+    // the whole run, so a burst costs one, not one per message.
+    bool holdsTarget;
 };
 // The pushes this thread holds back, in push order, and how deep its holds nest.
 struct HeldPushes {
@@ -29,9 +32,12 @@ struct HeldPushes {
     // A thread that ends with pushes still held drops their references.
     ~HeldPushes()
     {
-        for (HeldPush& push : pushes)
+        for (HeldPush& push : pushes) {
             if (push.msg)
                 push.msg->release();
+            if (push.holdsTarget)
+                push.target->release();
+        }
     }
 };
 thread_local HeldPushes t_held;
@@ -67,7 +73,10 @@ int RWSDKModule::PushMsg(wbl::DMessage* msg)
         if (queued + static_cast<int>(kHoldLimit) <= kQueueCapacity)
             t_held.admitted = this;
     }
-    t_held.pushes.push_back(HeldPush{this, msg});
+    const bool newRun = t_held.pushes.empty() || t_held.pushes.back().target != this;
+    if (newRun)
+        addref();
+    t_held.pushes.push_back(HeldPush{this, msg, newRun});
     msg->addref();
     m_nHeld.fetch_add(1);
     if (t_held.pushes.size() >= kHoldLimit)
@@ -101,10 +110,10 @@ void RWSDKModule::ReleaseHeld()
     // meanwhile drops the messages, as it drops what it held.
     std::vector<wbl::DMessage*> run;
     for (size_t first = 0; first < pushes.size();) {
-        RWSDKModule* target = pushes[first].target.get();
+        RWSDKModule* target = pushes[first].target;
         size_t end = first;
         run.clear();
-        while (end < pushes.size() && pushes[end].target.get() == target)
+        while (end < pushes.size() && pushes[end].target == target)
             run.push_back(pushes[end++].msg);
         // The queue keeps the held reference of what it takes.
         target->AdoptMsgs(run.data(), run.size());
@@ -112,6 +121,8 @@ void RWSDKModule::ReleaseHeld()
             if (refused)
                 refused->release();
         target->m_nHeld.fetch_sub(static_cast<int>(run.size()));
+        if (pushes[first].holdsTarget)
+            target->release();
         first = end;
     }
     pushes.clear();
@@ -156,7 +167,7 @@ bool RWSDKModule::DispatchAtOnce(wbl::DMessage* msg)
 
 void RWSDKModule::DispatchMsg(wbl::DMessage* raw)
 {
-    RWSDKMessage* msg = dynamic_cast<RWSDKMessage*>(raw);
+    RWSDKMessage* msg = wbl::ExactOrDynamicCast<RWSDKMessage>(raw);
     RWSDKCBMessage* payload = msg ? msg->GetPayload() : nullptr;
     if (!payload)
         return;

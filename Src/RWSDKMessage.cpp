@@ -1,17 +1,52 @@
 #include "Src/RWSDKMessage.h"
 
 #include "Src/IRWSDKModule.h"
+#include "Src/RWSDKMessagePool.h"
 #include "Src/RWSDKMsgFactory.h"
 #include "Src/RWSDKTime.h"
 
 namespace RWSdk {
+
+namespace {
+using EnvelopePool = MessageBlockPool<RWSDKMessage, sizeof(RWSDKMessage), RWSDKMessage::kPooledBlocks>;
+}  // namespace
+
+void* RWSDKMessage::operator new(size_t size)
+{
+    if (size == sizeof(RWSDKMessage))
+        if (void* block = EnvelopePool::Get().Take())
+            return block;
+    return ::operator new(size);
+}
+
+void* RWSDKMessage::operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    if (size == sizeof(RWSDKMessage))
+        if (void* block = EnvelopePool::Get().Take())
+            return block;
+    return ::operator new(size, std::nothrow);
+}
+
+void RWSDKMessage::operator delete(void* block, size_t size) noexcept
+{
+    if (!block)
+        return;
+    if (size == sizeof(RWSDKMessage) && EnvelopePool::Get().Keep(block))
+        return;
+    ::operator delete(block);
+}
+
+size_t RWSDKMessage::PooledBlocks()
+{
+    return EnvelopePool::Get().Kept();
+}
 
 RWSDKMessage::RWSDKMessage(int typeId) : wbl::DMessage(0)
 {
     if (!RWSDKMsgFactory::InRegistryRange(typeId))
         return;
     m_payload.reset(RWSDKMsgFactory::CreatePayload(typeId));
-    m_nCreateTime = RWSDKTime::GetCurrentTime();
+    m_nCreateTime = RWSDKTime::GetCoarseTime();
 }
 
 RWSDKMessage::~RWSDKMessage()

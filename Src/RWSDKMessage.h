@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "Src/RWSDKCBMessage.h"
@@ -23,14 +25,24 @@ public:
     explicit RWSDKMessage(int typeId);
     ~RWSDKMessage() override;
 
+    // Every request, answer and notice travels in one, mostly made on one
+    // thread and freed on another: freed blocks are kept for the next ones.
+    static void* operator new(size_t size);
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* block, size_t size) noexcept;
+    // The blocks kept now (at most kPooledBlocks).
+    static size_t PooledBlocks();
+    static constexpr size_t kPooledBlocks = 1024;
+
     RWSDKCBMessage* GetPayload() const { return m_payload.get(); }
     template <class T>
     T* Payload() const
     {
         return wbl::ExactOrDynamicCast<T>(m_payload.get());
     }
-    // Milliseconds of RWSDKTime::GetCurrentTime at construction (0 for type
-    // ids outside the registry's ranges).
+    // Milliseconds of RWSDKTime::GetCoarseTime at construction (0 for type
+    // ids outside the registry's ranges): a request may time out up to one
+    // tick of that clock early.
     int64_t GetCreateTime() const { return m_nCreateTime; }
     // Only for the expiry tests of the modules.
     void SetCreateTime(int64_t ms) { m_nCreateTime = ms; }

@@ -40,26 +40,33 @@ const int kBatch = 64;
 
 // The waiter is woken once its count is reached, not at every alarm, so the
 // callback thread is not slowed by a waiter that only checks and sleeps again.
+// The count is an atomic, so an alarm below the wanted count takes no lock;
+// the one that reaches it takes the lock empty, which orders its wake after
+// the waiter's test of the count, and wakes it with the lock free, so that
+// the waiter does not wake only to block on it.
 struct AlarmCount {
     std::mutex mutex;
     std::condition_variable cond;
-    long count = 0;
-    long wanted = 0;
+    std::atomic<long> count{0};
+    std::atomic<long> wanted{0};
     static int OnMsg(int, RWSDKCBMessage* payload, void* user)
     {
         auto* self = static_cast<AlarmCount*>(user);
         if (payload->m_nTypeId != RWSDK_CMD_ADS_REPORT_ALARM)
             return 0;
-        std::lock_guard<std::mutex> g(self->mutex);
-        if (++self->count >= self->wanted)
+        if (self->count.fetch_add(1) + 1 >= self->wanted.load()) {
+            {
+                std::lock_guard<std::mutex> g(self->mutex);
+            }
             self->cond.notify_all();
+        }
         return 0;
     }
     bool WaitFor(long n)
     {
         std::unique_lock<std::mutex> l(mutex);
-        wanted = n;
-        return cond.wait_for(l, std::chrono::seconds(30), [&] { return count >= n; });
+        wanted.store(n);
+        return cond.wait_for(l, std::chrono::seconds(30), [&] { return count.load() >= n; });
     }
 };
 

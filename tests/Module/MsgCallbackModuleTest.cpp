@@ -325,3 +325,80 @@ TEST_F(CallbackTest, UnregisteringWaitsForARunningCallAndSkipsQueuedOnes)
     Flush();
     EXPECT_EQ(1, b.calls.load()) << "the queued messages no longer reach it";
 }
+
+// Each delivery reaches the registrations of its time: a change made between
+// two deliveries, also the removal and return of the same pair, shows in the
+// second.
+TEST_F(CallbackTest, EachDeliveryReachesTheRegistrationsOfItsTime)
+{
+    AnswerLog a, b;
+    struct Step {
+        bool add;
+        AnswerLog* who;
+        size_t aCount;
+        size_t bCount;
+    };
+    const Step steps[] = {
+        {true, &a, 1, 0}, {true, &b, 2, 1},  {false, &a, 2, 2},
+        {true, &a, 3, 3}, {false, &b, 4, 3}, {false, &a, 4, 3},
+    };
+    for (const Step& step : steps) {
+        if (step.add)
+            ASSERT_EQ(0, m_cb->AddCallbackInfo(RWSDK_FUNC_MDL_GENERAL, AnswerLog::OnMsg, step.who));
+        else
+            ASSERT_EQ(0, m_cb->DelCallbackInfo(RWSDK_FUNC_MDL_GENERAL, AnswerLog::OnMsg, step.who));
+        Deliver(Notice(RWSDK_CMD_USER_STATE_NOTIFY).get());
+        EXPECT_EQ(step.aCount, a.Count()) << (step.who == &a ? "a " : "b ") << step.add;
+        EXPECT_EQ(step.bCount, b.Count()) << (step.who == &a ? "a " : "b ") << step.add;
+    }
+}
+
+namespace {
+// Counts calls that began, or were still running, after its unregistering
+// returned.
+struct Watched {
+    std::atomic<bool> registered{false};
+    std::atomic<int> late{0};
+    wbl::DEvent called;
+};
+int WatchedCallback(int, RWSDKCBMessage*, void* user)
+{
+    auto* w = static_cast<Watched*>(user);
+    if (!w->registered.load())
+        ++w->late;
+    w->called.Set();
+    if (!w->registered.load())
+        ++w->late;
+    return 0;
+}
+}  // namespace
+
+// Unregistering from another thread while notices flow: once it returns, no
+// call of that callback runs or begins.
+TEST_F(CallbackTest, NoCallOutlivesItsUnregistering)
+{
+    Watched w;
+    std::atomic<bool> done{false};
+    std::thread poster([&] {
+        while (!done.load()) {
+            if (m_cb->QueueSize() > 64) {
+                std::this_thread::yield();
+                continue;
+            }
+            DRefPtr<RWSDKMessage> msg = Notice(RWSDK_CMD_USER_STATE_NOTIFY);
+            msg->GetPayload()->m_nKind = RWSDK_MSG_KIND_NOTIFY;
+            EXPECT_EQ(0, m_cb->PushMsg(msg.get()));
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        w.registered = true;
+        ASSERT_EQ(0, m_cb->AddCallbackInfo(RWSDK_FUNC_MDL_GENERAL, WatchedCallback, &w));
+        ASSERT_EQ(0, w.called.Wait(5000));
+        ASSERT_EQ(0, m_cb->DelCallbackInfo(RWSDK_FUNC_MDL_GENERAL, WatchedCallback, &w));
+        w.registered = false;
+    }
+    done = true;
+    poster.join();
+    Flush();
+    EXPECT_EQ(0, w.late.load());
+}

@@ -137,6 +137,26 @@ TEST(RWSDKModule, RequestResultsAreAnsweredAtOnceAndZeroMeansHandled)
     EXPECT_EQ(0, orphan->GetPayload()->m_nResult);
 }
 
+// What is no SDK message, or carries no payload, reaches no handler; the
+// module goes on with the next one.
+TEST(RWSDKModule, MessagesWithoutPayloadAreIgnored)
+{
+    DRefPtr<ScriptedModule> module(new ScriptedModule());
+    module->Start();
+    DRefPtr<wbl::DMessage> foreign(new wbl::DMessage(7));
+    ASSERT_EQ(0, module->PushMsg(foreign.get()));
+    DRefPtr<RWSDKMessage> empty = NewMsg(100000);
+    ASSERT_EQ(nullptr, empty->GetPayload());
+    ASSERT_EQ(0, module->PushMsg(empty.get()));
+    DRefPtr<RWSDKMessage> real = NewMsg(29);
+    ASSERT_EQ(0, PostMsg(nullptr, real.get(), module.get(), false));
+    ASSERT_TRUE(module->WaitLog(1));
+    module->Stop();
+    ASSERT_EQ(1u, module->Log().size());
+    EXPECT_EQ(29, module->Log()[0].typeId);
+    EXPECT_EQ(1, foreign->refcount()) << "released by the queue";
+}
+
 TEST(RWSDKModule, WaitingMapKeepsOneMessagePerKey)
 {
     DRefPtr<ScriptedModule> module(new ScriptedModule());
@@ -359,6 +379,54 @@ TEST(RWSDKModule, PushesHeldOnAModuleThreadEnterTogetherInOrder)
     EXPECT_EQ((std::vector<int>{29, 30, 32}), order);
     EXPECT_EQ(31, other->Log()[1].typeId);
     EXPECT_EQ(34, other->Log().back().typeId);
+}
+
+namespace {
+class NotedModule : public ScriptedModule {
+public:
+    explicit NotedModule(std::atomic<bool>* gone) : m_gone(gone) {}
+    ~NotedModule() override
+    {
+        Stop();
+        *m_gone = true;
+    }
+
+private:
+    std::atomic<bool>* m_gone;
+};
+}  // namespace
+
+// The pushes held for a queue keep it alive until the hold ends, also when
+// its other references went meanwhile and its runs alternate with another
+// queue's.
+TEST(RWSDKModule, HeldPushesKeepTheirQueueUntilTheHoldEnds)
+{
+    DRefPtr<BurstModule> burst(new BurstModule());
+    DRefPtr<ScriptedModule> other(new ScriptedModule());
+    burst->Start();
+    other->Start();
+    std::atomic<bool> gone{false};
+    bool goneInside = true;
+    std::vector<DRefPtr<RWSDKMessage>> sent;
+    burst->m_job = [&] {
+        DRefPtr<NotedModule> passing(new NotedModule(&gone));
+        passing->Start();
+        for (int type : {30, 31, 30, 30, 31}) {
+            sent.push_back(NewMsg(type));
+            PostMsg(nullptr, sent.back().get(), type == 30 ? passing.get() : other.get(), false);
+        }
+        passing.reset();
+        goneInside = gone.load();
+    };
+    DRefPtr<RWSDKMessage> go = NewMsg(29);
+    ASSERT_EQ(0, PostMsg(nullptr, go.get(), burst.get(), false));
+    ASSERT_EQ(0, burst->m_done.Wait(5000));
+    EXPECT_FALSE(goneInside);
+    EXPECT_TRUE(gone.load()) << "the last reference went with the hold";
+    ASSERT_TRUE(other->WaitLog(2));
+    other->Stop();
+    for (const auto& msg : sent)
+        EXPECT_EQ(1, msg->refcount()) << msg->GetPayload()->m_nTypeId;
 }
 
 TEST(RWSDKModule, AHeldPushFailsAtOnceWhereTheRealOneWould)

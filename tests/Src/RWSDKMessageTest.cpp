@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
 #include "SdkTestEnv.h"
 #include "Src/RWSDKMessage.h"
 #include "Src/RWSDKMsgFactory.h"
+#include "Src/RWSDKTime.h"
 #include "Src/msg/AlarmReportMsg.h"
 #include "Src/msg/CleanupMsg.h"
 #include "Src/msg/LoginMsg.h"
@@ -51,7 +54,10 @@ TEST(RWSDKMsgFactory, TypeIdsGetTheirPayloadClass)
         {5112, typeid(CleanupMsg), 5112, RWSDK_MSG_KIND_NOTIFY},
     };
     for (const Row& row : rows) {
+        const int64_t before = RWSDKTime::GetCoarseTime();
         DRefPtr<RWSDKMessage> msg = NewMsg(row.typeId);
+        EXPECT_LE(before, msg->GetCreateTime()) << row.typeId;
+        EXPECT_GE(RWSDKTime::GetCurrentTime(), msg->GetCreateTime()) << row.typeId;
         ASSERT_NE(nullptr, msg->GetPayload()) << row.typeId;
         const RWSDKCBMessage& payload = *msg->GetPayload();
         EXPECT_EQ(row.cls, typeid(payload)) << row.typeId;
@@ -130,6 +136,65 @@ TEST(AlarmMsgPool, ReusesFreedAlarmsUpToItsBoundAndStartsThemAfresh)
     EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks - 1, ADSReportAlarmMsg::PooledBlocks());
     msg.reset();
     EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
+}
+
+namespace {
+ADSReportAlarmMsg* Make(ADSReportAlarmMsg*)
+{
+    return new ADSReportAlarmMsg;
+}
+RWSDKMessage* Make(RWSDKMessage*)
+{
+    return new RWSDKMessage(100000);
+}
+
+// Objects made on one thread and freed on another are handed out again: a
+// thread that ends leaves the blocks it kept to the others, and the bound
+// holds over all threads together.
+template <class T>
+void ExpectBlocksComeBackFromOtherThreads()
+{
+    std::vector<T*> made;
+    for (size_t i = 0; i < 2 * T::kPooledBlocks && T::PooledBlocks() > 0; ++i)
+        made.push_back(Make(static_cast<T*>(nullptr)));
+    ASSERT_EQ(0u, T::PooledBlocks()) << "every kept block is within reach";
+    while (made.size() < T::kPooledBlocks / 2)
+        made.push_back(Make(static_cast<T*>(nullptr)));
+    std::set<void*> freedThere(made.begin(), made.end());
+    std::thread([&] {
+        for (T* m : made)
+            delete m;
+    }).join();
+    EXPECT_EQ(made.size(), T::PooledBlocks());
+    for (size_t i = 0; i < made.size(); ++i) {
+        made[i] = Make(static_cast<T*>(nullptr));
+        EXPECT_EQ(1u, freedThere.count(made[i])) << i;
+    }
+    EXPECT_EQ(0u, T::PooledBlocks());
+
+    while (made.size() < 2 * T::kPooledBlocks)
+        made.push_back(Make(static_cast<T*>(nullptr)));
+    std::vector<std::thread> freers;
+    const size_t share = made.size() / 4;
+    for (size_t t = 0; t < 4; ++t)
+        freers.emplace_back([&, t] {
+            for (size_t i = t * share; i < (t + 1) * share; ++i)
+                delete made[i];
+        });
+    for (auto& f : freers)
+        f.join();
+    EXPECT_EQ(T::kPooledBlocks, T::PooledBlocks());
+}
+}  // namespace
+
+TEST(AlarmMsgPool, BlocksFreedOnOtherThreadsComeBackWithinTheBound)
+{
+    ExpectBlocksComeBackFromOtherThreads<ADSReportAlarmMsg>();
+}
+
+TEST(MessagePool, EnvelopesFreedOnOtherThreadsComeBackWithinTheBound)
+{
+    ExpectBlocksComeBackFromOtherThreads<RWSDKMessage>();
 }
 
 TEST(PostMsg, RefusesWhatCannotBeDeliveredAndLeavesTheRoute)

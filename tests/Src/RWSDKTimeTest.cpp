@@ -105,3 +105,31 @@ TEST_F(ZoneTest, LocalTimeWithAndWithoutCorrection)
     EXPECT_EQ(13, record.tm_hour) << "one hour earlier";
     EXPECT_EQ(0, record.tm_isdst);
 }
+
+// The coarse time carries the clock offset and the correction as the current
+// time does, and lags it by at most one tick of its clock.
+TEST_F(ZoneTest, CoarseTimeFollowsTheCurrentTimeWithinATick)
+{
+    struct Row {
+        const char* zone;
+        bool dstSwitch;
+        int64_t offsetMs;
+    } rows[] = {
+        {"Asia/Shanghai", true, 0},
+        {"Asia/Shanghai", true, 90000},
+        {"Europe/Berlin", false, -5000},
+    };
+    const int64_t oldOffset = RWSDKTime::GetClockOffset();
+    const int64_t tick = RWSDKTime::CoarseResolutionMs();
+    ASSERT_GT(tick, 0);
+    for (const Row& row : rows) {
+        Use(row.zone, row.dstSwitch);
+        RWSDKTime::SetClockOffset(row.offsetMs);
+        const int64_t before = RWSDKTime::GetCurrentTime();
+        const int64_t coarse = RWSDKTime::GetCoarseTime();
+        const int64_t after = RWSDKTime::GetCurrentTime();
+        EXPECT_LE(coarse, after) << row.zone << " " << row.offsetMs;
+        EXPECT_GE(coarse, before - tick - 1) << row.zone << " " << row.offsetMs;
+    }
+    RWSDKTime::SetClockOffset(oldOffset);
+}

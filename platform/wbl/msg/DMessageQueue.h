@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -69,6 +70,8 @@ private:
     enum class State { Created, Running, Stopping, Stopped };
 
     void WorkerLoop();
+    static constexpr uint64_t kEpoch = uint64_t(1) << 32;
+    size_t Queued() const { return static_cast<uint32_t>(m_nQueued.load(std::memory_order_relaxed)); }
     // PushMsgs and AdoptMsgs: a slot of const pointers is pushed with a
     // reference of the queue's own, a plain one adopted and emptied.
     template <class Slot>
@@ -79,10 +82,13 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_cond;
     std::deque<DMessage*> m_queue;
-    // m_queue's length, written under the lock, read by QueueSize without
-    // it: posts ask for it every time, and a locked read is no fresher once
-    // it returns.
-    std::atomic<size_t> m_nQueued{0};
+    // Low half: the messages queued or taken by a worker and not yet
+    // dispatched (QueueSize reads it without the lock). High half: an epoch
+    // bumped under the lock when the queue stops or drops what it holds; a
+    // worker counts a message of its batch off only while the epoch it took
+    // the batch in lasts, so the next one after a stop stays undelivered.
+    std::atomic<uint64_t> m_nQueued{0};
+    uint64_t m_nDrops = 0;  // Stop calls that dropped the queue
     int m_nIdleWorkers = 0;
     int m_nWakesPending = 0;         // notified workers that have not woken yet
     int m_nBusyWorkers = 0;          // workers inside DispatchMsg

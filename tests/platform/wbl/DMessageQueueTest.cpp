@@ -288,6 +288,126 @@ TEST(DMessageQueue, StopWaitsForDispatchNowAndItsHandlerMayStopTheQueue)
     EXPECT_EQ(DMessageQueue::ERR_STOPPED, q->PushMsg(msg.get()));
 }
 
+// Five messages pushed before Start reach the worker together; whatever is
+// asked of the queue while it handles the first answers as if the other four
+// were still queued.
+TEST(DMessageQueue, MessagesTakenButNotYetHandledStayQueued)
+{
+    enum class Act { CountAndFill, Stop, StopFromHandler, SignalStopThenStart, DispatchNow };
+    struct Row {
+        Act act;
+        std::vector<int> handled;
+    };
+    const Row rows[] = {
+        {Act::CountAndFill, {1, 2, 3, 4, 5, 6}}, {Act::Stop, {1}},
+        {Act::StopFromHandler, {1, 2}},          {Act::SignalStopThenStart, {1, 2, 3, 4, 5}},
+        {Act::DispatchNow, {1, 2, 3, 4, 5}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.act));
+        DRefPtr<RecordingQueue> q(new RecordingQueue(1, 5));
+        wbl::DEvent inside;
+        wbl::DEvent release;
+        int liveAfterOwnStop = -1;
+        wbl::DEvent ownStopReturned;
+        q->SetOnMsg([&](DMessage* msg) {
+            if (msg->GetMsgType() == 1) {
+                inside.Set();
+                release.Wait(5000);
+            } else if (msg->GetMsgType() == 2 && row.act == Act::StopFromHandler) {
+                q->Stop();
+                liveAfterOwnStop = g_liveMessages.load();
+                ownStopReturned.Set();
+            }
+        });
+        for (int type = 1; type <= 5; ++type) {
+            DRefPtr<CountedMsg> msg(new CountedMsg(type));
+            ASSERT_EQ(0, q->PushMsg(msg.get()));
+        }
+        ASSERT_EQ(0, q->Start());
+        ASSERT_EQ(0, inside.Wait(5000));
+        EXPECT_EQ(4, q->QueueSize());
+        std::thread stopper;
+        switch (row.act) {
+            case Act::CountAndFill: {
+                DRefPtr<CountedMsg> more(new CountedMsg(6));
+                EXPECT_EQ(0, q->PushMsg(more.get()));
+                DRefPtr<CountedMsg> full(new CountedMsg(7));
+                EXPECT_EQ(DMessageQueue::ERR_QUEUE_FULL, q->PushMsg(full.get()));
+                EXPECT_EQ(5, q->QueueSize());
+                release.Set();
+                break;
+            }
+            case Act::Stop:
+                stopper = std::thread([&] { q->Stop(); });
+                while (q->IsRunning())
+                    std::this_thread::yield();
+                release.Set();
+                stopper.join();
+                break;
+            case Act::StopFromHandler:
+                release.Set();
+                ASSERT_EQ(0, ownStopReturned.Wait(5000));
+                break;
+            case Act::SignalStopThenStart:
+                q->SignalStop();
+                EXPECT_FALSE(q->IsRunning());
+                release.Set();
+                ASSERT_EQ(0, q->Start());
+                break;
+            case Act::DispatchNow: {
+                DRefPtr<CountedMsg> now(new CountedMsg(9));
+                EXPECT_EQ(DMessageQueue::ERR_BUSY, q->DispatchNow(now.get()));
+                release.Set();
+                break;
+            }
+        }
+        if (row.act == Act::Stop || row.act == Act::StopFromHandler) {
+            EXPECT_EQ(0, q->QueueSize());
+            ASSERT_EQ(0, q->Start()) << "nothing dropped comes back";
+            DRefPtr<CountedMsg> marker(new CountedMsg(8));
+            ASSERT_EQ(0, q->PushMsg(marker.get()));
+            std::vector<int> handled = row.handled;
+            handled.push_back(8);
+            WaitForCount(*q, handled.size());
+            EXPECT_EQ(handled, q->Types());
+        } else {
+            WaitForCount(*q, row.handled.size());
+            EXPECT_EQ(row.handled, q->Types());
+        }
+        if (row.act == Act::StopFromHandler)
+            EXPECT_EQ(1, liveAfterOwnStop) << "the rest went with the Stop, before it returned";
+        q->Stop();
+        EXPECT_EQ(0, q->QueueSize());
+        EXPECT_EQ(0, g_liveMessages.load());
+    }
+}
+
+// Each worker of a queue with several takes one message, so a burst is
+// shared: here each of the first two waits until the other one runs.
+TEST(DMessageQueue, WorkersOfOneQueueShareABurst)
+{
+    DRefPtr<RecordingQueue> q(new RecordingQueue(2));
+    wbl::DEvent first, second;
+    q->SetOnMsg([&](DMessage* msg) {
+        if (msg->GetMsgType() == 1) {
+            first.Set();
+            EXPECT_EQ(0, second.Wait(5000));
+        } else if (msg->GetMsgType() == 2) {
+            second.Set();
+            EXPECT_EQ(0, first.Wait(5000));
+        }
+    });
+    for (int type = 1; type <= 3; ++type) {
+        DRefPtr<CountedMsg> msg(new CountedMsg(type));
+        ASSERT_EQ(0, q->PushMsg(msg.get()));
+    }
+    ASSERT_EQ(0, q->Start());
+    WaitForCount(*q, 3);
+    q->Stop();
+    EXPECT_EQ(0, g_liveMessages.load());
+}
+
 TEST(DMessageQueue, ManyProducersLoseNothing)
 {
     DRefPtr<RecordingQueue> q(new RecordingQueue(2, 65536));
