@@ -13,27 +13,17 @@ using EnvelopePool = MessageBlockPool<RWSDKMessage, sizeof(RWSDKMessage), RWSDKM
 
 void* RWSDKMessage::operator new(size_t size)
 {
-    if (size == sizeof(RWSDKMessage))
-        if (void* block = EnvelopePool::Get().Take())
-            return block;
-    return ::operator new(size);
+    return EnvelopePool::New(size);
 }
 
-void* RWSDKMessage::operator new(size_t size, const std::nothrow_t&) noexcept
+void* RWSDKMessage::operator new(size_t size, const std::nothrow_t& tag) noexcept
 {
-    if (size == sizeof(RWSDKMessage))
-        if (void* block = EnvelopePool::Get().Take())
-            return block;
-    return ::operator new(size, std::nothrow);
+    return EnvelopePool::New(size, tag);
 }
 
 void RWSDKMessage::operator delete(void* block, size_t size) noexcept
 {
-    if (!block)
-        return;
-    if (size == sizeof(RWSDKMessage) && EnvelopePool::Get().Keep(block))
-        return;
-    ::operator delete(block);
+    EnvelopePool::Delete(block, size);
 }
 
 size_t RWSDKMessage::PooledBlocks()

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #if defined(__has_feature)
@@ -88,6 +89,31 @@ public:
     size_t Kept() const
     {
         return m_nKept.load(std::memory_order_relaxed);
+    }
+
+    // The bodies of a pooled class's operator new and delete: a block of
+    // another size (a derived class) goes to the heap.
+    static void* New(size_t size)
+    {
+        if (size == BlockSize)
+            if (void* block = Get().Take())
+                return block;
+        return ::operator new(size);
+    }
+    static void* New(size_t size, const std::nothrow_t&) noexcept
+    {
+        if (size == BlockSize)
+            if (void* block = Get().Take())
+                return block;
+        return ::operator new(size, std::nothrow);
+    }
+    static void Delete(void* block, size_t size) noexcept
+    {
+        if (!block)
+            return;
+        if (size == BlockSize && Get().Keep(block))
+            return;
+        ::operator delete(block);
     }
 
 private:

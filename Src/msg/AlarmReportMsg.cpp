@@ -12,27 +12,17 @@ using BlockPool =
 
 void* ADSReportAlarmMsg::operator new(size_t size)
 {
-    if (size == sizeof(ADSReportAlarmMsg))
-        if (void* block = BlockPool::Get().Take())
-            return block;
-    return ::operator new(size);
+    return BlockPool::New(size);
 }
 
-void* ADSReportAlarmMsg::operator new(size_t size, const std::nothrow_t&) noexcept
+void* ADSReportAlarmMsg::operator new(size_t size, const std::nothrow_t& tag) noexcept
 {
-    if (size == sizeof(ADSReportAlarmMsg))
-        if (void* block = BlockPool::Get().Take())
-            return block;
-    return ::operator new(size, std::nothrow);
+    return BlockPool::New(size, tag);
 }
 
 void ADSReportAlarmMsg::operator delete(void* block, size_t size) noexcept
 {
-    if (!block)
-        return;
-    if (size == sizeof(ADSReportAlarmMsg) && BlockPool::Get().Keep(block))
-        return;
-    ::operator delete(block);
+    BlockPool::Delete(block, size);
 }
 
 size_t ADSReportAlarmMsg::PooledBlocks()
