@@ -314,7 +314,10 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
         if (eqAt != kNone && eqAt < pieceEnd) {
             const char* key = body + start;
             size_t keyLength = eqAt - start;
-            CFLTrimSpan(&key, &keyLength);
+            // Blanks lie at or below ' ': a key whose end bytes lie above needs no trim.
+            if (keyLength != 0 && (static_cast<unsigned char>(key[0]) <= ' ' ||
+                                   static_cast<unsigned char>(key[keyLength - 1]) <= ' '))
+                CFLTrimSpan(&key, &keyLength);
             const char* valueText = body + eqAt + 1;
             const size_t valueLength = pieceEnd - eqAt - 1;
             // Numbers are read in place; texts go straight to their field.

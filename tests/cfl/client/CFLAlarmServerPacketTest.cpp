@@ -295,6 +295,16 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
              EXPECT_EQ(m.m_nChannel, 7u);
              EXPECT_EQ(m.m_nTime, -5);
          }},
+        {"a blank at one end of a key is trimmed, other low or high bytes keep the key unknown",
+         "\tType=3&Channel =4&\vStatus=5&AlarmLevel\x01=6&\xc3"
+         "Coding=x&Coding\x80=y&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_nType, 3u);
+             EXPECT_EQ(m.m_nChannel, 4u);
+             EXPECT_EQ(m.m_nStatus, 0u);
+             EXPECT_EQ(m.m_nAlarmLevel, 0u);
+             EXPECT_EQ(m.m_strCoding, "");
+         }},
         {"an empty piece ends the reading", "Channel=3&&Type=9&",
          [](const CFLReportAlarmRequest& m) {
              EXPECT_EQ(m.m_nChannel, 3u);
