@@ -244,9 +244,20 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     uint64_t eqs = 0;
     uint64_t ends = 0;
     bool blank = false;  // the block holds no mark at all
-    auto load = [&] {
+    auto load = [&]() __attribute__((always_inline))
+    {
         const size_t rest = limit - base;
-        AX_MarkBlock(body + base, rest < kBlock ? rest : kBlock, '=', '&', '\0', &eqs, &ends);
+        if (rest >= kBlock) {
+            AX_MarkBlock(body + base, kBlock, '=', '&', '\0', &eqs, &ends);
+        } else if (limit >= kBlock) {
+            // The last bytes of a longer body: the block that ends with them,
+            // without the marks of the bytes before base, so nothing is copied.
+            AX_MarkBlock(body + limit - kBlock, kBlock, '=', '&', '\0', &eqs, &ends);
+            eqs >>= kBlock - rest;
+            ends >>= kBlock - rest;
+        } else {
+            AX_MarkBlock(body, rest, '=', '&', '\0', &eqs, &ends);
+        }
         blank = (eqs | ends) == 0;
     };
     // Uses up the marks of the block at and before offset.

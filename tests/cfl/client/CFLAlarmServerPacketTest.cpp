@@ -373,6 +373,16 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
              EXPECT_EQ(m.m_strMessage, std::string(56, 'm'));
              EXPECT_EQ(m.GetBodyLength(), 128);
          }},
+        {"the last bytes past a multiple of 64, their marks apart from those before",
+         "AlarmID=" + std::string(50, 'a') + "&Type=2&Status=3&Channel=4&" + std::string(1, '\0') +
+             "&Type=7&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_strAlarmID, std::string(50, 'a'));
+             EXPECT_EQ(m.m_nType, 2u);
+             EXPECT_EQ(m.m_nStatus, 3u);
+             EXPECT_EQ(m.m_nChannel, 4u);
+             EXPECT_EQ(m.GetBodyLength(), 85);
+         }},
         {"a body of one piece of 64 bytes loses its last byte", "Message=" + std::string(56, 'm'),
          [](const CFLReportAlarmRequest& m) { EXPECT_EQ(m.m_strMessage, std::string(55, 'm')); }},
         {"long stretches without marks: a zero byte in one ends the body",
@@ -415,6 +425,15 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
         EXPECT_EQ(cut.m_nChannel, c.channel) << c.length;
         EXPECT_EQ(cut.m_nStatus, c.status) << c.length;
         EXPECT_EQ(cut.GetBodyLength(), c.length > 0 ? c.length : 0) << c.length;
+    }
+    // The same cuts past 64 bytes of blanks before the first key.
+    const std::string longCut = std::string(64, ' ') + cutBody;
+    for (const Cut& c : cuts) {
+        CFLReportAlarmRequest cut;
+        const int32_t length = c.length > 0 ? c.length + 64 : c.length;
+        ASSERT_EQ(cut.ParseBody(longCut.data(), length), 0) << length;
+        EXPECT_EQ(cut.m_nChannel, c.channel) << length;
+        EXPECT_EQ(cut.m_nStatus, c.status) << length;
     }
     CFLReportAlarmRequest m;
     EXPECT_EQ(m.ParseBody(nullptr, 5), -1);
