@@ -22,10 +22,11 @@ void HoldTerminated(std::vector<char>& held, const char* text, size_t n)
 // emptying a text costs less than assigning nothing to it.
 void AssignText(std::string& text, const char* value, size_t length)
 {
-    if (length == 0)
-        text.clear();
-    else
-        text.assign(value, length);
+    // Appending to the emptied text skips what assigning checks for a
+    // source inside the text itself, which a body never is.
+    text.clear();
+    if (length != 0)
+        text.append(value, length);
 }
 
 // One link-video record: "<key>_<index>" after "linkVideoCount".
