@@ -265,6 +265,14 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
              EXPECT_EQ(m.m_vecLinkVideos[0].lastTime, 30u);
              EXPECT_EQ(m.m_vecLinkVideos[1].lastTime, 4294967295u);
          }},
+        {"link keys with blanks around them",
+         "linkVideoCount=1& cameraid_0=c0&alarmTime_0 =7&\tlastTime_0\t=9&",
+         [](const CFLReportAlarmRequest& m) {
+             ASSERT_EQ(m.m_vecLinkVideos.size(), 1u);
+             EXPECT_EQ(m.m_vecLinkVideos[0].cameraid, "c0");
+             EXPECT_EQ(m.m_vecLinkVideos[0].alarmTime, 7);
+             EXPECT_EQ(m.m_vecLinkVideos[0].lastTime, 9u);
+         }},
         {"groups before the count are ignored", "cameraid_0=c0&alarmTime_0=1&lastTime_0=2&linkVideoCount=1&",
          [](const CFLReportAlarmRequest& m) { EXPECT_TRUE(m.m_vecLinkVideos.empty()); }},
         {"a lastTime before its cameraid closes an empty record",
