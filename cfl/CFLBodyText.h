@@ -40,10 +40,15 @@ inline uint32_t CFLSpanToU32(const char* text, size_t length)
 }
 inline int64_t CFLSpanToI64(const char* text, size_t length)
 {
+    // A time or a count of none is one digit too.
+    if (length == 1 && text && static_cast<unsigned char>(text[0] - '0') <= 9)
+        return text[0] - '0';
     return wbl::DDecimal::Read(text, length).ToI64();
 }
 inline int32_t CFLSpanToI32(const char* text, size_t length)
 {
+    if (length == 1 && text && static_cast<unsigned char>(text[0] - '0') <= 9)
+        return text[0] - '0';
     return wbl::DDecimal::Read(text, length).ToI32();
 }
 

@@ -282,6 +282,71 @@ int32_t Install(const CFLPacketDescriptor& descriptor)
 
 }  // namespace
 
+namespace {
+
+// Equality of two texts of n bytes. The names of the tables are short: up
+// to 16 bytes they are compared inline by two loads of each side that may
+// overlap, and nothing outside the n bytes is read.
+inline bool SameBytes(const char* a, const char* b, size_t n)
+{
+    if (n >= 8 && n <= 16) {
+        uint64_t a0, b0, a1, b1;
+        memcpy(&a0, a, 8);
+        memcpy(&b0, b, 8);
+        memcpy(&a1, a + n - 8, 8);
+        memcpy(&b1, b + n - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (n >= 4 && n < 8) {
+        uint32_t a0, b0, a1, b1;
+        memcpy(&a0, a, 4);
+        memcpy(&b0, b, 4);
+        memcpy(&a1, a + n - 4, 4);
+        memcpy(&b1, b + n - 4, 4);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (n < 4) {
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    return memcmp(a, b, n) == 0;
+}
+
+// A thread's last answer of a lookup by name: the entry and its name with
+// that name's length, so that trying it again needs no index. No name: none yet.
+struct LastFound {
+    const char* name;
+    size_t length;
+    int32_t index;
+};
+thread_local LastFound t_lastRow = {nullptr, 0, 0};
+thread_local LastFound t_lastUnit = {nullptr, 0, 0};
+
+// Apart from the lookups, which stay small for the case of the last answer.
+__attribute__((noinline)) const CFLOperationRow* FindRowAndKeep(const char* name, size_t length)
+{
+    const Indexes& indexes = GetIndexes();
+    const int32_t row = indexes.FindName(name, length);
+    if (row <= 0)
+        return nullptr;
+    t_lastRow = {kOperations[row].name, indexes.nameLength[row], row};
+    return &kOperations[row];
+}
+
+__attribute__((noinline)) uint32_t FindUnitAndKeep(const char* name, size_t length)
+{
+    const Indexes& indexes = GetIndexes();
+    const int32_t unit = indexes.FindUnit(name, length);
+    if (unit < 0)
+        return 0;
+    t_lastUnit = {kUnitNames[unit], indexes.unitLength[unit], unit};
+    return static_cast<uint32_t>(unit);
+}
+
+}  // namespace
+
 const CFLOperationRow* CFLGetOperationTable(int32_t* count)
 {
     if (count)
@@ -302,16 +367,10 @@ const CFLOperationRow* CFLFindOperationByName(const char* name, size_t length)
         return nullptr;
     // A connection's packets mostly name one operation, and each head names
     // it twice: this thread's last answer is tried before the hash.
-    static thread_local int32_t t_lastRow = 0;
-    const Indexes& indexes = GetIndexes();
-    int32_t row = t_lastRow;
-    if (row > 0 && indexes.RowNamed(row, name, length))
-        return &kOperations[row];
-    row = indexes.FindName(name, length);
-    if (row <= 0)
-        return nullptr;
-    t_lastRow = row;
-    return &kOperations[row];
+    const LastFound& last = t_lastRow;
+    if (last.length == length && last.name && SameBytes(last.name, name, length))
+        return &kOperations[last.index];
+    return FindRowAndKeep(name, length);
 }
 
 const CFLOperationRow* CFLFindOperationById(uint32_t id)
@@ -377,14 +436,8 @@ uint32_t CFLFindUnitByName(const char* name, size_t length)
     if (!name)
         return 0;
     // A connection's packets mostly name one unit.
-    static thread_local int32_t t_lastUnit = -1;
-    const Indexes& indexes = GetIndexes();
-    int32_t unit = t_lastUnit;
-    if (unit >= 0 && indexes.UnitNamed(unit, name, length))
-        return static_cast<uint32_t>(unit);
-    unit = indexes.FindUnit(name, length);
-    if (unit < 0)
-        return 0;
-    t_lastUnit = unit;
-    return static_cast<uint32_t>(unit);
+    const LastFound& last = t_lastUnit;
+    if (last.length == length && last.name && SameBytes(last.name, name, length))
+        return static_cast<uint32_t>(last.index);
+    return FindUnitAndKeep(name, length);
 }

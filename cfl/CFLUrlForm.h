@@ -240,6 +240,9 @@ inline void CFLTrimSpan(const char** text, size_t* length)
 {
     const char* p = *text;
     size_t n = *length;
+    // Most spans have no blank at either end: two range tests tell.
+    if (n == 0 || (static_cast<unsigned char>(p[0]) > ' ' && static_cast<unsigned char>(p[n - 1]) > ' '))
+        return;
     while (n > 0 && CFLIsTrimmed(*p)) {
         ++p;
         --n;

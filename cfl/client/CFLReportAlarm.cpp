@@ -22,10 +22,11 @@ void HoldTerminated(std::vector<char>& held, const char* text, size_t n)
 // emptying a text costs less than assigning nothing to it.
 void AssignText(std::string& text, const char* value, size_t length)
 {
-    if (length == 0)
-        text.clear();
-    else
-        text.assign(value, length);
+    // Appending to the emptied text skips what assigning checks for a
+    // source inside the text itself, which a body never is.
+    text.clear();
+    if (length != 0)
+        text.append(value, length);
 }
 
 // One link-video record: "<key>_<index>" after "linkVideoCount".
@@ -104,8 +105,9 @@ bool KeyEquals(const char* key, const char (&name)[N])
     return memcmp(key, name, N - 1) == 0;
 }
 
-// The key named exactly by key (case-sensitive), or kKeyNone.
-ReportKey FindReportKey(const char* key, size_t length)
+// The key named exactly by key (case-sensitive), or kKeyNone. Inlined, so
+// that the switch on its answer folds into its own.
+__attribute__((always_inline)) inline ReportKey FindReportKey(const char* key, size_t length)
 {
     switch (length) {
         case 4:
@@ -244,9 +246,20 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     uint64_t eqs = 0;
     uint64_t ends = 0;
     bool blank = false;  // the block holds no mark at all
-    auto load = [&] {
+    auto load = [&]() __attribute__((always_inline))
+    {
         const size_t rest = limit - base;
-        AX_MarkBlock(body + base, rest < kBlock ? rest : kBlock, '=', '&', '\0', &eqs, &ends);
+        if (rest >= kBlock) {
+            AX_MarkBlock(body + base, kBlock, '=', '&', '\0', &eqs, &ends);
+        } else if (limit >= kBlock) {
+            // The last bytes of a longer body: the block that ends with them,
+            // without the marks of the bytes before base, so nothing is copied.
+            AX_MarkBlock(body + limit - kBlock, kBlock, '=', '&', '\0', &eqs, &ends);
+            eqs >>= kBlock - rest;
+            ends >>= kBlock - rest;
+        } else {
+            AX_MarkBlock(body, rest, '=', '&', '\0', &eqs, &ends);
+        }
         blank = (eqs | ends) == 0;
     };
     // Uses up the marks of the block at and before offset.
@@ -261,6 +274,7 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     size_t eqAt = kNone;  // the first "=" of the piece at hand
     for (;;) {
         size_t at;
+        bool last;  // the piece ends the body
         if (ends != 0) {
             const size_t offset = static_cast<size_t>(__builtin_ctzll(ends));
             at = base + offset;
@@ -268,11 +282,13 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
             if (eqAt == kNone && before != 0)
                 eqAt = base + static_cast<size_t>(__builtin_ctzll(before));
             useUpTo(offset);
+            last = body[at] == '\0';
         } else {
             if (eqAt == kNone && eqs != 0)
                 eqAt = base + static_cast<size_t>(__builtin_ctzll(eqs));
             if (limit - base <= kBlock) {
                 at = limit;
+                last = true;
             } else if (blank && limit - base > 2 * kBlock) {
                 // A block without marks: a long value (Base64, a long text),
                 // which the library's searches run through faster.
@@ -290,13 +306,13 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
                     load();
                     useUpTo(at - base);
                 }
+                last = at == limit || body[at] == '\0';
             } else {
                 base += kBlock;
                 load();
                 continue;
             }
         }
-        const bool last = at == limit || body[at] == '\0';
         if (!last && at == start) {
             // An empty piece ends the reading; the body still runs on to its
             // zero.
@@ -314,14 +330,22 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
         if (eqAt != kNone && eqAt < pieceEnd) {
             const char* key = body + start;
             size_t keyLength = eqAt - start;
-            CFLTrimSpan(&key, &keyLength);
             const char* valueText = body + eqAt + 1;
             const size_t valueLength = pieceEnd - eqAt - 1;
             // Numbers are read in place; texts go straight to their field.
             auto number = [&] { return CFLSpanToU32(valueText, valueLength); };
             auto number64 = [&] { return CFLSpanToI64(valueText, valueLength); };
             uint32_t index = 0;
-            switch (FindReportKey(key, keyLength)) {
+            ReportKey found = FindReportKey(key, keyLength);
+            // No name holds a blank, so only a key that matched none may have
+            // blanks to trim; they lie at or below ' '.
+            if (found == kKeyNone && keyLength != 0 &&
+                (static_cast<unsigned char>(key[0]) <= ' ' ||
+                 static_cast<unsigned char>(key[keyLength - 1]) <= ' ')) {
+                CFLTrimSpan(&key, &keyLength);
+                found = FindReportKey(key, keyLength);
+            }
+            switch (found) {
                 case kKeyAlarmID:
                     AssignText(m_strAlarmID, valueText, valueLength);
                     break;

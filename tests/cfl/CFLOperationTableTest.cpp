@@ -82,6 +82,28 @@ TEST(CFLOperationTable, HashedLookupsAgreeWithTheLinearWalk)
         EXPECT_EQ(CFLFindOperationById(id), LinearById(id)) << id;
 }
 
+TEST(CFLOperationTable, NamesOneByteOffTheLastFoundAreLookedUpAfresh)
+{
+    // Each lookup by length follows the lookup of the row itself, so the
+    // thread's last answer has the same length as the name looked up.
+    int32_t count = 0;
+    const CFLOperationRow* rows = CFLGetOperationTable(&count);
+    for (int32_t i = 1; i < count; ++i) {
+        const std::string name = rows[i].name;
+        for (size_t at = 0; at < name.size(); ++at) {
+            for (char other :
+                 {static_cast<char>(name[at] ^ 0x01), static_cast<char>(name[at] ^ 0x20), '\0'}) {
+                ASSERT_EQ(CFLFindOperationByName(name.data(), name.size()), &rows[i]);
+                std::string near = name;
+                near[at] = other;
+                const CFLOperationRow* expected =
+                    near.find('\0') == std::string::npos ? LinearByName(near.c_str()) : nullptr;
+                EXPECT_EQ(CFLFindOperationByName(near.data(), near.size()), expected) << near << " at " << at;
+            }
+        }
+    }
+}
+
 TEST(CFLOperationTable, RowZeroIsNeverFound)
 {
     EXPECT_EQ(CFLFindOperationByName("invalidOperation"), nullptr);
@@ -127,6 +149,21 @@ TEST(CFLUnitTable, NamesAndLookups)
     EXPECT_EQ(CFLFindUnitByName("APP_SMS", 6), 0u);
     EXPECT_EQ(CFLFindUnitByName("FQS\0", 4), 0u);
     EXPECT_EQ(CFLFindUnitByName(nullptr, 3), 0u);
+    // Names one byte off the one found last, of its length.
+    for (uint32_t unit = 0; unit < 107; ++unit) {
+        const std::string name = CFLGetUnitName(unit);
+        for (size_t at = 0; at < name.size(); ++at) {
+            const uint32_t first = CFLFindUnitByName(name.data(), name.size());
+            std::string near = name;
+            near[at] = static_cast<char>(near[at] ^ 0x01);
+            uint32_t expected = 0;
+            for (uint32_t other = 106; other > 0; --other)
+                if (near == CFLGetUnitName(other))
+                    expected = other;
+            EXPECT_EQ(CFLGetUnitName(first), name);
+            EXPECT_EQ(CFLFindUnitByName(near.data(), near.size()), expected) << near;
+        }
+    }
     for (uint32_t unit = 0; unit < 107; ++unit) {
         uint32_t found = CFLFindUnitByName(CFLGetUnitName(unit));
         EXPECT_EQ(CFLGetUnitName(found), std::string(CFLGetUnitName(unit)));

@@ -224,6 +224,12 @@ TEST(CFLUrlFormRules, TrimmingTakesSixCharactersOnly)
         {std::string("\0 k\0", 4), std::string("\0 k\0", 4)},
         {" \t ", ""},
         {"", ""},
+        {" k", "k"},
+        {"k\t", "k"},
+        {"k", "k"},
+        {"!k~", "!k~"},
+        {"\xa0k\xff", "\xa0k\xff"},
+        {"\x01", "\x01"},
     };
     for (const Case& c : cases) {
         const char* text = c.text.data();

@@ -265,6 +265,14 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
              EXPECT_EQ(m.m_vecLinkVideos[0].lastTime, 30u);
              EXPECT_EQ(m.m_vecLinkVideos[1].lastTime, 4294967295u);
          }},
+        {"link keys with blanks around them",
+         "linkVideoCount=1& cameraid_0=c0&alarmTime_0 =7&\tlastTime_0\t=9&",
+         [](const CFLReportAlarmRequest& m) {
+             ASSERT_EQ(m.m_vecLinkVideos.size(), 1u);
+             EXPECT_EQ(m.m_vecLinkVideos[0].cameraid, "c0");
+             EXPECT_EQ(m.m_vecLinkVideos[0].alarmTime, 7);
+             EXPECT_EQ(m.m_vecLinkVideos[0].lastTime, 9u);
+         }},
         {"groups before the count are ignored", "cameraid_0=c0&alarmTime_0=1&lastTime_0=2&linkVideoCount=1&",
          [](const CFLReportAlarmRequest& m) { EXPECT_TRUE(m.m_vecLinkVideos.empty()); }},
         {"a lastTime before its cameraid closes an empty record",
@@ -294,6 +302,16 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
              EXPECT_EQ(m.m_strDeviceName, "  cam 1 ");
              EXPECT_EQ(m.m_nChannel, 7u);
              EXPECT_EQ(m.m_nTime, -5);
+         }},
+        {"a blank at one end of a key is trimmed, other low or high bytes keep the key unknown",
+         "\tType=3&Channel =4&\vStatus=5&AlarmLevel\x01=6&\xc3"
+         "Coding=x&Coding\x80=y&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_nType, 3u);
+             EXPECT_EQ(m.m_nChannel, 4u);
+             EXPECT_EQ(m.m_nStatus, 0u);
+             EXPECT_EQ(m.m_nAlarmLevel, 0u);
+             EXPECT_EQ(m.m_strCoding, "");
          }},
         {"an empty piece ends the reading", "Channel=3&&Type=9&",
          [](const CFLReportAlarmRequest& m) {
@@ -363,6 +381,16 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
              EXPECT_EQ(m.m_strMessage, std::string(56, 'm'));
              EXPECT_EQ(m.GetBodyLength(), 128);
          }},
+        {"the last bytes past a multiple of 64, their marks apart from those before",
+         "AlarmID=" + std::string(50, 'a') + "&Type=2&Status=3&Channel=4&" + std::string(1, '\0') +
+             "&Type=7&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_strAlarmID, std::string(50, 'a'));
+             EXPECT_EQ(m.m_nType, 2u);
+             EXPECT_EQ(m.m_nStatus, 3u);
+             EXPECT_EQ(m.m_nChannel, 4u);
+             EXPECT_EQ(m.GetBodyLength(), 85);
+         }},
         {"a body of one piece of 64 bytes loses its last byte", "Message=" + std::string(56, 'm'),
          [](const CFLReportAlarmRequest& m) { EXPECT_EQ(m.m_strMessage, std::string(55, 'm')); }},
         {"long stretches without marks: a zero byte in one ends the body",
@@ -405,6 +433,15 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
         EXPECT_EQ(cut.m_nChannel, c.channel) << c.length;
         EXPECT_EQ(cut.m_nStatus, c.status) << c.length;
         EXPECT_EQ(cut.GetBodyLength(), c.length > 0 ? c.length : 0) << c.length;
+    }
+    // The same cuts past 64 bytes of blanks before the first key.
+    const std::string longCut = std::string(64, ' ') + cutBody;
+    for (const Cut& c : cuts) {
+        CFLReportAlarmRequest cut;
+        const int32_t length = c.length > 0 ? c.length + 64 : c.length;
+        ASSERT_EQ(cut.ParseBody(longCut.data(), length), 0) << length;
+        EXPECT_EQ(cut.m_nChannel, c.channel) << length;
+        EXPECT_EQ(cut.m_nStatus, c.status) << length;
     }
     CFLReportAlarmRequest m;
     EXPECT_EQ(m.ParseBody(nullptr, 5), -1);
