@@ -369,10 +369,13 @@ int32_t HTTPCommon::WriteExtraHeaders()
 namespace {
 
 // The line in the first n bytes of text, up to "\r", trimmed into line.
-size_t CopyLine(const char* text, size_t n, char* line)
+// *searched gets where the search for its CR stopped: the CR, or text + n.
+size_t CopyLine(const char* text, size_t n, char* line, const char** searched = nullptr)
 {
     if (const void* cr = memchr(text, '\r', n))
         n = static_cast<size_t>(static_cast<const char*>(cr) - text);
+    if (searched)
+        *searched = text + n;
     const char* begin = text;
     const char* end = text + n;
     TrimSpan(&begin, &end);
@@ -399,7 +402,7 @@ size_t HTTPCommon::ReadStartLine(const char* head, char* line) const
     // The head's lines hold no zero byte and end where ParseMessage found.
     if (head && head == m_pHead) {
         const size_t size = static_cast<size_t>(m_pHeadEnd - head);
-        return CopyLine(head, size < kLineSize - 1 ? size : kLineSize - 1, line);
+        return CopyLine(head, size < kLineSize - 1 ? size : kLineSize - 1, line, &m_pStartSearched);
     }
     return CopyFirstLine(head, line);
 }
@@ -484,8 +487,9 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
     // ParseHeaders read nothing past there.
     m_pHead = text;
     m_pHeadEnd = text + strnlen(text, static_cast<size_t>(headLength) - 4);
+    m_pStartSearched = text;
     int32_t started = ParseStartLine(text);
-    m_pHead = m_pHeadEnd = nullptr;
+    m_pHead = m_pHeadEnd = m_pStartSearched = nullptr;
     if (started != 0)
         return AX_PARSE_ERROR;
     if (m_nContentLength <= 0)
@@ -512,14 +516,19 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
     // No line between here and end holds a zero byte: the lines end at the
     // first blank line or zero byte, whichever comes first.
     const char* end;
+    // No CR lies before where the start line's reader stopped searching.
+    const char* from = head;
     if (head && head == m_pHead) {
         end = m_pHeadEnd;
+        from = m_pStartSearched;
     } else {
         end = strstr(head, "\r\n\r\n");
         if (!end)
             end = head + strlen(head);
     }
-    const char* p = AX_FindLineEnd(head, static_cast<size_t>(end - head));
+    const char* p = from < end && from[0] == '\r' && from[1] == '\n'
+                        ? from
+                        : AX_FindLineEnd(from, static_cast<size_t>(end - from));
     if (!p)
         return 0;
     p += 2;

@@ -227,6 +227,8 @@ private:
     // its lines end.
     const char* m_pHead = nullptr;
     const char* m_pHeadEnd = nullptr;
+    // Where the start line's reader stopped its search for a CR.
+    mutable const char* m_pStartSearched = nullptr;
     // Set by SetKnownHead, taken by the next ParseMessage.
     const char* m_pKnownHead = nullptr;
     int32_t m_nKnownHeadLength = 0;

@@ -843,7 +843,7 @@ TEST_F(AdsEndToEnd, AlarmsOfOneReadEachGetTheirOwnChannel)
         const char* device;
         uint32_t channel;
         uint32_t type;
-    } cases[] = {{"DEV1", 1, 1}, {"DEV1", 1, 1}, {"DEV2", 1, 1}, {"DEV1", 1, 5}, {"DEV1", 9, 1},
+    } cases[] = {{"DEV1", 1, 1}, {"DEV1", 1, 1}, {"DEV2", 1, 1},   {"DEV1", 1, 5}, {"DEV1", 9, 1},
                  {"DEV1", 9, 1}, {"DEV1", 1, 1}, {"DEV1", 1, 110}, {"DEV1", 1, 1}};
     std::string bytes;
     uint32_t sequence = 1;
@@ -863,11 +863,96 @@ TEST_F(AdsEndToEnd, AlarmsOfOneReadEachGetTheirOwnChannel)
         report->Release();
     }
     ASSERT_EQ(1, m_adsSim.PushRaw(bytes));
-    const std::vector<std::string> expected = {"DEV1$1$0$1 R1", "DEV1$1$0$1 R2", "DEV2$1$0$1 R3", "DEV1 R4",
-                                               "DEV1$1$0$1 R7", "DEV1$1$0$1 R9"};
+    const std::vector<std::string> expected = {"DEV1$1$0$1 R1", "DEV1$1$0$1 R2", "DEV2$1$0$1 R3",
+                                               "DEV1 R4",       "DEV1$1$0$1 R7", "DEV1$1$0$1 R9"};
     ASSERT_TRUE(seen.texts.WaitCount(expected.size()));
     EXPECT_EQ(expected, seen.texts.All());
     m_alarm->DelCallbackInfo(ReportSeen::OnMsg, &seen);
+}
+
+// Every field of a pushed alarm's payload, as the callback sees it.
+struct ReportFields {
+    rwsdktest::Collected<std::string> texts;
+    static int OnMsg(int, RWSDKCBMessage* p, void* user)
+    {
+        auto* a = dynamic_cast<ADSReportAlarmMsg*>(p);
+        if (!a || p->m_nTypeId != RWSDK_CMD_ADS_REPORT_ALARM)
+            return 0;
+        std::string t =
+            std::string("channel=") + a->m_szChannelId + " device=" + a->m_szDeviceName +
+            " channelName=" + a->m_szChannelName + " type=" + std::to_string(a->m_nAlarmType) +
+            " channelType=" + std::to_string(a->m_nChannelAlarmType) +
+            " status=" + std::to_string(a->m_nStatus) + " time=" + std::to_string(a->m_nAlarmTime) +
+            " deviceType=" + std::to_string(a->m_nDeviceType) + " coding=" + a->m_szCoding +
+            " level=" + std::to_string(a->m_nAlarmLevel) + " message=" + a->m_szMessage +
+            " extra=" + a->m_szMsgExtra + " id=" + a->m_szAlarmId + " data=" + a->m_strData + "/" +
+            std::to_string(a->m_nDataLength) + " picture=" + a->m_strPicture + "/" +
+            std::to_string(a->m_nPictureLength) + " numbers=" + std::to_string(a->m_nSecondNumber) + "," +
+            std::to_string(a->m_nFirstNumber) + " line=" + a->m_szLineName +
+            " watch=" + std::to_string(a->m_nWatchDate) + "," + a->m_szWatchTurn + "," +
+            std::to_string(a->m_nPlanBeginTime) + "," + std::to_string(a->m_nTurnTime) + "," +
+            std::to_string(a->m_nRealTurnTime) + " charge=" + a->m_szChargePerson +
+            " reserved=" + a->m_szReserved + " sequenced=" + (a->m_nSequence > 0 ? "yes" : "no");
+        static_cast<ReportFields*>(user)->texts.Add(t);
+        return 0;
+    }
+};
+
+TEST_F(AdsEndToEnd, APushedAlarmCarriesEveryFieldToTheCallback)
+{
+    ReportFields seen;
+    ASSERT_EQ(0, m_alarm->AddCallbackInfo(ReportFields::OnMsg, &seen));
+    LogInAndListDms();
+    ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
+    const std::string picture("jp\0eg", 5);
+    const struct {
+        uint32_t type, channelType, status, deviceType, level;
+        int64_t time;
+        const char *deviceName, *channelName, *coding, *message, *extra, *id, *data;
+        std::string picture;
+        std::string expected;
+    } cases[] = {
+        {113, 4, 2, 6, 3, 1700000000123, "gate camera", "north", "GBK", "3-7", "more", "F-1", "raw", picture,
+         "channel=DEV1$1$0$1 device=gate camera channelName=north type=113 channelType=4 status=2 "
+         "time=1700000000123 deviceType=6 coding=GBK level=3 message=3-7 extra=more id=F-1 data=raw/3 "
+         "picture=" +
+             picture + "/5 numbers=3,7 line= watch=0,,0,0,0 charge= reserved= sequenced=yes"},
+        {1, 0, 0, 0, 0, 0, "", "", "", "", "", "", "", "",
+         "channel=DEV1$1$0$1 device= channelName= type=1 channelType=0 status=0 time=0 deviceType=0 coding= "
+         "level=0 message= extra= id= data=/0 picture=/0 numbers=-1,-1 line= watch=0,,0,0,0 charge= "
+         "reserved= "
+         "sequenced=yes"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        auto* report = new CFLReportAlarmRequest;
+        report->AddRef();
+        report->m_strDeviceID = "DEV1";
+        report->m_nChannel = 1;
+        report->m_nType = c.type;
+        report->m_nChannelAlarmType = c.channelType;
+        report->m_nStatus = c.status;
+        report->m_nTime = c.time;
+        report->m_nDeviceType = c.deviceType;
+        report->m_nAlarmLevel = c.level;
+        report->m_strDeviceName = c.deviceName;
+        report->m_strChannelName = c.channelName;
+        report->m_strCoding = c.coding;
+        report->m_strMessage = c.message;
+        report->m_strMsgExtra = c.extra;
+        report->m_strAlarmID = c.id;
+        report->SetData(c.data, static_cast<int32_t>(strlen(c.data)));
+        report->SetPicData(c.picture.data(), static_cast<int32_t>(c.picture.size()));
+        ASSERT_EQ(0, report->BuildBody());
+        report->Http().SetBody(report->GetBody(), report->GetBodyLength());
+        report->Http().m_nContentLength = report->GetBodyLength();
+        ASSERT_EQ(1, m_adsSim.Push(report));
+        report->Release();
+        expected.push_back(c.expected);
+    }
+    ASSERT_TRUE(seen.texts.WaitCount(expected.size()));
+    EXPECT_EQ(expected, seen.texts.All());
+    m_alarm->DelCallbackInfo(ReportFields::OnMsg, &seen);
 }
 
 TEST_F(AdsEndToEnd, ATransferredAlarmNeedsAnEncoderChannelEvenForADeviceType)

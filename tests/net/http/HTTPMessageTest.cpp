@@ -632,6 +632,7 @@ TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)
         const char* cseq;  // m_szCSeq afterwards
     };
     const std::string u248(248, 'u');
+    const std::string cutUri = "/" + u248 + "xx";
     const Case cases[] = {
         // The start line stops at a CR alone; the header lines start after
         // the first CR LF.
@@ -651,6 +652,13 @@ TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)
         {"zero byte in the URI", std::string("GET /g\0h HTTP/1.1", 17), false, 0, "/g", ""},
         {"status trimmed", "  HTTP/1.1 404 Gone\t", true, 404, "Gone", "4"},
         {"status lone CR", "HTTP/1.1 200 Fine\rX: 1", true, 200, "Fine", "4"},
+        // The header lines start after the first CR LF wherever the start
+        // line's own CR was, or past its cut.
+        {"CR before CR LF", "GET /h HTTP/1.1\r", false, 0, "/h", "4"},
+        {"status CR before CR LF", "HTTP/1.1 200 Fine\r", true, 200, "Fine", "4"},
+        {"CR LF past the cut", "GET /" + u248 + std::string(1000, 'x'), false, 0, cutUri.c_str(), "4"},
+        {"lone CR past the cut", "GET /" + u248 + std::string(300, 'x') + "\rX: 1", false, 0, cutUri.c_str(),
+         "4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
