@@ -192,7 +192,11 @@ Factories FactoriesOf(const char* name)
 
 // Rows that no catalogue binds, found as the tests start: the catalogues
 // fill more rows as they grow, so none is named here. Each test takes its
-// own rows, in the order the tests run.
+// own rows, in the order the tests run. Only three stay free once every
+// catalogue is in and an installed row stays taken, so these tests need a
+// process each, as ctest runs this suite.
+const char kOneProcessEach[] = "no free row left: run each of these tests in a process of its own";
+
 const CFLOperationRow* FreeRow()
 {
     static int32_t next = 1;
@@ -212,7 +216,7 @@ TEST(CFLPacketDescriptors, RefusedDescriptorsLeaveTheirRowsAndTheRestInstall)
     const CFLOperationRow* first = FreeRow();
     const CFLOperationRow* second = FreeRow();
     const CFLOperationRow* third = FreeRow();
-    ASSERT_TRUE(first && second && third);
+    ASSERT_TRUE(first && second && third) << kOneProcessEach;
     std::string otherCase = second->name;
     otherCase[0] = static_cast<char>(
         isupper(static_cast<unsigned char>(otherCase[0])) ? tolower(otherCase[0]) : toupper(otherCase[0]));
@@ -274,7 +278,7 @@ TEST(CFLPacketDescriptors, InstallingAgainChangesNothing)
 {
     const CFLOperationRow* play = FreeRow();
     const CFLOperationRow* record = FreeRow();
-    ASSERT_TRUE(play && record);
+    ASSERT_TRUE(play && record) << kOneProcessEach;
     const CFLPacketDescriptor table[] = {
         {play->id, play->name, CFLNewPacket<InstalledRequest>, CFLNewPacket<InstalledResponse>},
         {record->id, record->name, nullptr, CFLNewPacket<InstalledResponse>},
@@ -302,7 +306,7 @@ TEST(CFLPacketDescriptors, InstallingAgainChangesNothing)
 TEST(CFLPacketDescriptors, ConcurrentInstallersAgree)
 {
     const CFLOperationRow* row = FreeRow();
-    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row, nullptr) << kOneProcessEach;
     const CFLPacketDescriptor table[] = {
         {row->id, row->name, CFLNewPacket<InstalledRequest>, CFLNewPacket<InstalledResponse>},
     };
