@@ -41,8 +41,8 @@ public:
         return wbl::ExactOrDynamicCast<T>(m_payload.get());
     }
     // Milliseconds of RWSDKTime::GetCoarseTime at construction (0 for type
-    // ids outside the registry's ranges): a request may time out up to one
-    // tick of that clock early.
+    // ids outside the registry's ranges): a request may time out as many
+    // milliseconds early as that clock lags, a few.
     int64_t GetCreateTime() const { return m_nCreateTime; }
     // Only for the expiry tests of the modules.
     void SetCreateTime(int64_t ms) { m_nCreateTime = ms; }

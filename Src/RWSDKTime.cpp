@@ -89,14 +89,6 @@ int64_t RWSDKTime::GetCoarseTime()
     return CorrectionApplies() ? ms + kCorrectionMs : ms;
 }
 
-int64_t RWSDKTime::CoarseResolutionMs()
-{
-    timespec res;
-    if (clock_getres(CLOCK_REALTIME_COARSE, &res) != 0)
-        return 1000;
-    return static_cast<int64_t>(res.tv_sec) * 1000 + (res.tv_nsec + 999999) / 1000000;
-}
-
 int RWSDKTime::LocalTime(const int64_t* seconds, struct tm* out)
 {
     if (!seconds || !out)

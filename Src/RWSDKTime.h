@@ -29,11 +29,10 @@ public:
 
     // The current time with the correction added.
     static int64_t GetCurrentTime();
-    // As GetCurrentTime, from the clock the kernel advances once a tick
-    // (CoarseResolutionMs, a few ms): never ahead of it, at a tenth of its
-    // cost. Stamps every SDK message.
+    // As GetCurrentTime, from the clock the kernel advances at its ticks:
+    // never ahead of it, behind by a tick (a few ms) or, on a loaded host, by
+    // a few more, at a tenth of its cost. Stamps every SDK message.
     static int64_t GetCoarseTime();
-    static int64_t CoarseResolutionMs();
     // Broken-down local time of *seconds (one hour earlier when the correction
     // applies, and then with tm_isdst 0). 0, or 22 for a null argument or a
     // time the C library cannot convert.
