@@ -201,32 +201,13 @@ int32_t CFLMessage::ReadAsynchHeader(const char* line)
     const char* colon = static_cast<const char*>(memchr(line, ':', length));
     if (!colon || colon == line)
         return -1;
-    // The pieces as CFLForEachPairInline cuts them; the line, terminated
-    // where strlen found, needs no second length pass.
+    // The line ends where strlen found.
     const char* text = colon + 1;
-    const char* end = line + length;
-    for (;;) {
-        const size_t rest = static_cast<size_t>(end - text);
-        const char* amp = static_cast<const char*>(memchr(text, '&', rest));
-        // An empty piece, like the last one, runs to the end of the line.
-        const bool last = !amp || amp == text;
-        size_t piece = last ? rest : static_cast<size_t>(amp - text);
-        const char* eq = static_cast<const char*>(memchr(text, '=', piece));
-        if (piece > kAsynchBuffer - 1)
-            piece = kAsynchBuffer - 1;
-        if (eq && eq < text + piece) {
-            const char* key = text;
-            size_t keyLength = static_cast<size_t>(eq - text);
-            const char* value = eq + 1;
-            size_t valueLength = piece - keyLength - 1;
-            CFLTrimSpan(&key, &keyLength);
-            CFLTrimSpan(&value, &valueLength);
-            ReadAsynchPair(this, key, keyLength, value, valueLength);
-        }
-        if (last)
-            return 0;
-        text = amp + 1;
-    }
+    CFLForEachPairInline(text, static_cast<size_t>(line + length - text), kAsynchBuffer,
+                         [this](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+                             ReadAsynchPair(this, key, keyLength, value, valueLength);
+                         });
+    return 0;
 }
 
 int32_t CFLMessage::WriteAsynchHeader(char* buffer, size_t size) const

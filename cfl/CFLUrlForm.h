@@ -263,22 +263,24 @@ struct PieceRules {
     // A value's stated byte count (see CFLUrlFormReadLeading), or null.
     int64_t (*stated)(void* context, const char* key, size_t keyLength);
     void* statedContext;
+    bool measured = false;  // no zero byte lies within length: no length pass
 };
 
 // The pieces of text as the readers below cut them: fn(key, keyLength, value,
 // valueLength) for each piece that holds "=".
 template <class Fn>
-inline void ForEachPiece(const char* text, size_t length, const PieceRules& rules, Fn&& fn)
+__attribute__((always_inline)) inline void ForEachPiece(const char* text, size_t length, const PieceRules& rules, Fn&& fn)
 {
     if (!text || rules.capacity == 0)
         return;
-    length = strnlen(text, length);
+    if (!rules.measured)
+        length = strnlen(text, length);
     size_t pos = 0;
     for (uint32_t number = 1;; ++number) {
         const char* start = text + pos;
         size_t rest = length - pos;
         const char* amp = static_cast<const char*>(memchr(start, '&', rest));
-        bool last = !amp || amp == start || number == rules.pieces;
+        bool last = !amp || amp == start || (rules.pieces != 0 && number == rules.pieces);
         size_t piece = last ? rest : static_cast<size_t>(amp - start);
         const char* eq = static_cast<const char*>(memchr(start, '=', piece));
         if (eq && rules.stated) {
@@ -317,12 +319,13 @@ inline void ForEachPiece(const char* text, size_t length, const PieceRules& rule
 
 }  // namespace cfl_url_detail
 
-// CFLForEachPair with fn called in place, for readers on every message's path.
+// CFLForEachPair with fn called in place, for readers on every message's
+// path, of a text with no zero byte within length (a length strlen measured).
 template <class Fn>
 inline void CFLForEachPairInline(const char* text, size_t length, size_t pieceCapacity, Fn&& fn)
 {
-    cfl_url_detail::ForEachPiece(text, length,
-                                 cfl_url_detail::PieceRules{pieceCapacity, 0, true, nullptr, nullptr}, fn);
+    cfl_url_detail::ForEachPiece(
+        text, length, cfl_url_detail::PieceRules{pieceCapacity, 0, true, nullptr, nullptr, true}, fn);
 }
 
 namespace cfl_url_detail {
