@@ -397,7 +397,7 @@ size_t HTTPCommon::CopyFirstLine(const char* text, char* line)
     return CopyLine(text, strnlen(text, kLineSize - 1), line);
 }
 
-size_t HTTPCommon::ReadStartLine(const char* head, char* line) const
+size_t HTTPCommon::ReadStartLine(const char* head, char* line)
 {
     // The head's lines hold no zero byte and end where ParseMessage found.
     if (head && head == m_pHead) {

@@ -217,7 +217,7 @@ protected:
     // and trims it; returns its length.
     static size_t CopyFirstLine(const char* text, char* line);
     // CopyFirstLine of the head ParseStartLine was given.
-    size_t ReadStartLine(const char* head, char* line) const;
+    size_t ReadStartLine(const char* head, char* line);
 
 private:
     int32_t AppendHeaderLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
@@ -228,7 +228,7 @@ private:
     const char* m_pHead = nullptr;
     const char* m_pHeadEnd = nullptr;
     // Where the start line's reader stopped its search for a CR.
-    mutable const char* m_pStartSearched = nullptr;
+    const char* m_pStartSearched = nullptr;
     // Set by SetKnownHead, taken by the next ParseMessage.
     const char* m_pKnownHead = nullptr;
     int32_t m_nKnownHeadLength = 0;
