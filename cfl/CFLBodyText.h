@@ -29,27 +29,29 @@ inline bool CFLKeyIs(const char* key, size_t length, const char* name)
 // unsigned decimal (wbl::DStr::atoul).
 uint32_t CFLPairNumber(const char* value, size_t length, size_t limit = SIZE_MAX);
 
+// A plain digit alone as its value, else -1: most numbers of a body are one
+// digit (flags, levels, counts, a time or a count of none).
+inline int CFLLoneDigit(const char* text, size_t length)
+{
+    return length == 1 && text && static_cast<unsigned char>(text[0] - '0') <= 9 ? text[0] - '0' : -1;
+}
+
 // The first length characters of text read without a copy, as
 // wbl::DStr::atoul, asInt64 and atoi read them when terminated.
 inline uint32_t CFLSpanToU32(const char* text, size_t length)
 {
-    // Most numbers of a body are one plain digit: flags, levels, counts.
-    if (length == 1 && text && static_cast<unsigned char>(text[0] - '0') <= 9)
-        return static_cast<uint32_t>(text[0] - '0');
-    return wbl::DDecimal::Read(text, length).ToU32();
+    const int digit = CFLLoneDigit(text, length);
+    return digit >= 0 ? static_cast<uint32_t>(digit) : wbl::DDecimal::Read(text, length).ToU32();
 }
 inline int64_t CFLSpanToI64(const char* text, size_t length)
 {
-    // A time or a count of none is one digit too.
-    if (length == 1 && text && static_cast<unsigned char>(text[0] - '0') <= 9)
-        return text[0] - '0';
-    return wbl::DDecimal::Read(text, length).ToI64();
+    const int digit = CFLLoneDigit(text, length);
+    return digit >= 0 ? digit : wbl::DDecimal::Read(text, length).ToI64();
 }
 inline int32_t CFLSpanToI32(const char* text, size_t length)
 {
-    if (length == 1 && text && static_cast<unsigned char>(text[0] - '0') <= 9)
-        return text[0] - '0';
-    return wbl::DDecimal::Read(text, length).ToI32();
+    const int digit = CFLLoneDigit(text, length);
+    return digit >= 0 ? digit : wbl::DDecimal::Read(text, length).ToI32();
 }
 
 // The value of a body of one pair as the peers read it: when the first length
