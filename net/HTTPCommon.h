@@ -139,9 +139,10 @@ public:
     int32_t AppendOutputLine(const char* name, const char* value);
 
     // A packet is made for every received message, so the text fields are
-    // not zero-filled: each starts empty with a zero in its last byte, every
-    // writer leaves it zero-ended within the field, and readers stop at the
-    // first zero.
+    // not zero-filled: each starts empty with a zero in its last byte (the
+    // constructor names every one; a new field goes there too), every writer
+    // leaves it zero-ended within the field, and readers stop at the first
+    // zero.
     int32_t m_nMethod = HTTP_METHOD_NONE;
     char m_szFrom[64];
     char m_szTo[64];
