@@ -22,6 +22,7 @@
 #include "cfl/further/CFLCUGetEmapInfo.h"
 #include "cfl/further/CFLCUShareVideo.h"
 #include "cfl/further/CFLQueryPlatformFlow.h"
+#include "net/socket/SocketTestUtil.h"
 
 using namespace RWSdk;
 using rwsdktest::Delivered;
@@ -52,13 +53,6 @@ private:
     int m_fd = -1;
     int m_port = 0;
 };
-
-// A port that refuses connections: bound, never listening.
-int ClosedPort()
-{
-    OpenPort probe;
-    return probe.Port();  // closed again once the listener goes
-}
 
 class CmsServerInfo : public rwsdktest::CmsSimFixture {
 protected:
@@ -108,7 +102,8 @@ protected:
 TEST_F(CmsServerInfo, TheEmapServerIsTheFirstCandidateThatAnswers)
 {
     OpenPort up;
-    const int down = ClosedPort();
+    const socktest::RefusingPort refusing;
+    const int down = refusing.Port();
     const std::string cms = "127.0.0.1";
     const struct {
         const char* what;
@@ -121,7 +116,8 @@ TEST_F(CmsServerInfo, TheEmapServerIsTheFirstCandidateThatAnswers)
          "127.0.0.1:" + std::to_string(down) + "|127.0.0.1:" + std::to_string(up.Port()), 0, 0,
          "127.0.0.1:" + std::to_string(up.Port())},
         {"none answers: the CMS address and the answer's port", "",
-         "127.0.0.2:" + std::to_string(down) + "| 127.0.0.3 :" + std::to_string(down), 4321, 0, cms + ":4321"},
+         "127.0.0.2:" + std::to_string(down) + "| 127.0.0.3 :" + std::to_string(down), 4321, 0,
+         cms + ":4321"},
         {"hosts from ip with the answer's port", "127.0.0.9|127.0.0.1|127.0.0.1", "", up.Port(), 0,
          "127.0.0.1:" + std::to_string(up.Port())},
         {"nothing named", "", "", 80, RWSDK_RET_SENDDATA_FAILED, ""},

@@ -31,6 +31,7 @@
 #include "client/data/DGP/ChannelInfo.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "client/data/DGP/DeviceInfo.h"
+#include "net/socket/SocketTestUtil.h"
 
 using namespace RWSdk;
 using pcstest::PcsEndToEnd;
@@ -240,10 +241,8 @@ TEST_F(PcsPictures, AMonitorReceivesThePicturesUntilTheServerCloses)
 TEST_F(PcsPictures, StartFailuresAnswerTheirCodesAndKeepNoSession)
 {
     PictureServer server;
-    const int closedPort = [] {
-        PictureServer gone;
-        return gone.Port();
-    }();
+    const socktest::RefusingPort closed;
+    const int closedPort = closed.Port();
     LogIn();
     DGP::DGroupParser* org = m_entity->GetGroupParser(2);
     const struct {

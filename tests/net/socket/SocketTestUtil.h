@@ -156,6 +156,25 @@ inline int32_t FreePort(int type = SOCK_STREAM)
     return port;
 }
 
+// A loopback TCP port that refuses connections for as long as this lives:
+// bound, never listening, so no other test can take it meanwhile.
+class RefusingPort {
+public:
+    RefusingPort() : m_fd(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        BindLoopback(m_fd);
+        m_port = BoundPort(m_fd);
+    }
+    ~RefusingPort() { close(m_fd); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int32_t Port() const { return m_port; }
+
+private:
+    int m_fd;
+    int32_t m_port = 0;
+};
+
 // A plain POSIX socket bound to 127.0.0.1:port (0 = any free port).
 inline int RawSocket(int type, int32_t port = 0, int receiveBuffer = 0)
 {
