@@ -2,7 +2,10 @@
 
 #include <cstring>
 
-#include "AX_API/AX_Str.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cfl/CFLBase64.h"
 #include "cfl/CFLBodyText.h"
 #include "cfl/CFLUrlForm.h"
@@ -148,6 +151,95 @@ __attribute__((always_inline)) inline ReportKey FindReportKey(const char* key, s
     }
 }
 
+#if defined(__SSE2__)
+// The "&" and zero bytes of the 16 bytes at text, one bit each.
+__attribute__((always_inline)) inline uint32_t EndMask16(const char* text)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i ends =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')), _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+    return static_cast<uint32_t>(_mm_movemask_epi8(ends));
+}
+#endif
+
+// The first "&" or zero byte of body at or after from, or limit.
+__attribute__((noinline)) size_t FindEndFar(const char* body, size_t from, size_t limit)
+{
+#if defined(__SSE2__)
+    // A few windows more: the library's searches pay off on long values only.
+    for (int window = 0; window < 4 && limit - from >= 16; ++window, from += 16) {
+        if (const uint32_t mask = EndMask16(body + from))
+            return from + static_cast<size_t>(__builtin_ctz(mask));
+    }
+    if (limit - from < 16) {
+        if (limit >= 16) {
+            // The window that ends with the body, without the bytes before from.
+            const uint32_t mask = EndMask16(body + limit - 16) >> (16 - (limit - from));
+            return mask != 0 ? from + static_cast<size_t>(__builtin_ctz(mask)) : limit;
+        }
+        for (; from < limit; ++from) {
+            if (body[from] == '&' || body[from] == '\0')
+                return from;
+        }
+        return limit;
+    }
+#endif
+    const void* amp = memchr(body + from, '&', limit - from);
+    const size_t ampAt = amp ? static_cast<size_t>(static_cast<const char*>(amp) - body) : limit;
+    const void* zero = memchr(body + from, '\0', ampAt - from);
+    return zero ? static_cast<size_t>(static_cast<const char*>(zero) - body) : ampAt;
+}
+
+// FindEndFar, with the window at from tried in place: most values of a
+// body are short.
+__attribute__((always_inline)) inline size_t FindEnd(const char* body, size_t from, size_t limit)
+{
+#if defined(__SSE2__)
+    if (__builtin_expect(limit - from >= 16, 1)) {
+        if (const uint32_t mask = EndMask16(body + from))
+            return from + static_cast<size_t>(__builtin_ctz(mask));
+        from += 16;
+    }
+#endif
+    return FindEndFar(body, from, limit);
+}
+
+template <class T>
+__attribute__((always_inline)) inline T LoadBytes(const char* text)
+{
+    T value;
+    memcpy(&value, text, sizeof value);
+    return value;
+}
+
+// True when text starts with name, which it holds room for. Two loads that
+// may overlap, where a compare of the library would branch for the rest.
+template <size_t N>
+__attribute__((always_inline)) inline bool Starts(const char* text, const char (&name)[N])
+{
+    constexpr size_t n = N - 1;
+    if constexpr (n >= 8 && n <= 16) {
+        return ((LoadBytes<uint64_t>(text) ^ LoadBytes<uint64_t>(name)) |
+                (LoadBytes<uint64_t>(text + n - 8) ^ LoadBytes<uint64_t>(name + n - 8))) == 0;
+    } else if constexpr (n >= 4 && n < 8) {
+        return ((LoadBytes<uint32_t>(text) ^ LoadBytes<uint32_t>(name)) |
+                (LoadBytes<uint32_t>(text + n - 4) ^ LoadBytes<uint32_t>(name + n - 4))) == 0;
+    } else {
+        return memcmp(text, name, n) == 0;
+    }
+}
+
+// A number of a body: most are one digit, told apart here at once.
+__attribute__((always_inline)) inline uint32_t ValueU32(const char* text, size_t length)
+{
+    if (length == 1) {
+        const unsigned digit = static_cast<unsigned char>(text[0]) - unsigned{'0'};
+        if (digit <= 9)
+            return digit;
+    }
+    return CFLSpanToU32(text, length);
+}
+
 }  // namespace
 
 // Every pair is followed by "&". Texts and numbers go through a 1024-byte
@@ -237,82 +329,227 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     uint32_t picFlag = 0;
     ReportAlarmLinkVideo current;
 
-    // One pass over the body, 64 bytes at a time: "=" marks a key's end, "&"
-    // a piece's and a zero byte the body's. The marks of the block at hand are
-    // used up in order; those left lie past the last piece's end.
-    constexpr size_t kNone = static_cast<size_t>(-1);
-    constexpr size_t kBlock = 64;
-    size_t base = 0;
-    uint64_t eqs = 0;
-    uint64_t ends = 0;
-    bool blank = false;  // the block holds no mark at all
-    auto load = [&]() __attribute__((always_inline))
+    auto apply = [&](ReportKey found, const char* key, size_t keyLength, const char* valueText,
+                     size_t valueLength) __attribute__((always_inline))
     {
-        const size_t rest = limit - base;
-        if (rest >= kBlock) {
-            AX_MarkBlock(body + base, kBlock, '=', '&', '\0', &eqs, &ends);
-        } else if (limit >= kBlock) {
-            // The last bytes of a longer body: the block that ends with them,
-            // without the marks of the bytes before base, so nothing is copied.
-            AX_MarkBlock(body + limit - kBlock, kBlock, '=', '&', '\0', &eqs, &ends);
-            eqs >>= kBlock - rest;
-            ends >>= kBlock - rest;
-        } else {
-            AX_MarkBlock(body, rest, '=', '&', '\0', &eqs, &ends);
+        // Numbers are read in place; texts go straight to their field.
+        auto number = [&]() __attribute__((always_inline))
+        {
+            return ValueU32(valueText, valueLength);
+        };
+        auto number64 = [&]() __attribute__((always_inline))
+        {
+            return CFLSpanToI64(valueText, valueLength);
+        };
+        uint32_t index = 0;
+        switch (found) {
+            case kKeyAlarmID:
+                AssignText(m_strAlarmID, valueText, valueLength);
+                break;
+            case kKeyDeviceID:
+                AssignText(m_strDeviceID, valueText, valueLength);
+                break;
+            case kKeyDeviceName:
+                AssignText(m_strDeviceName, valueText, valueLength);
+                break;
+            case kKeyChannel:
+                m_nChannel = number();
+                break;
+            case kKeyChannelName:
+                AssignText(m_strChannelName, valueText, valueLength);
+                break;
+            case kKeyCoding:
+                AssignText(m_strCoding, valueText, valueLength);
+                break;
+            case kKeyType:
+                m_nType = number();
+                break;
+            case kKeyChannelAlarmType:
+                m_nChannelAlarmType = number();
+                break;
+            case kKeyStatus:
+                m_nStatus = number();
+                break;
+            case kKeyTime:
+                m_nTime = number64();
+                break;
+            case kKeyDeviceType:
+                m_nDeviceType = number();
+                break;
+            case kKeyAlarmLevel:
+                m_nAlarmLevel = number();
+                break;
+            case kKeyMessage:
+                AssignText(m_strMessage, valueText, valueLength);
+                break;
+            case kKeyMsgExtra:
+                AssignText(m_strMsgExtra, valueText, valueLength);
+                break;
+            case kKeyCount:
+                dataFlag = number();
+                break;
+            case kKeyData:
+                dataText = valueText;
+                dataTextLength = valueLength;
+                break;
+            case kKeyPicDataLen:
+                picFlag = number();
+                break;
+            case kKeyIntervention:
+                m_nIntervention = number();
+                break;
+            case kKeyPicData:
+                picText = valueText;
+                picTextLength = valueLength;
+                break;
+            case kKeyLinkVideoCount:
+                linkCount = number();
+                break;
+            default:
+                if (LinkKey(key, keyLength, "cameraid", linkCount, &index)) {
+                    current.cameraid.assign(valueText, valueLength);
+                } else if (LinkKey(key, keyLength, "alarmTime", linkCount, &index)) {
+                    current.alarmTime = number64();
+                } else if (LinkKey(key, keyLength, "lastTime", linkCount, &index)) {
+                    current.lastTime = static_cast<uint32_t>(CFLSpanToI32(valueText, valueLength));
+                    m_vecLinkVideos.push_back(current);
+                    current = ReportAlarmLinkVideo();
+                }
+                break;
         }
-        blank = (eqs | ends) == 0;
     };
-    // Uses up the marks of the block at and before offset.
-    auto useUpTo = [&](size_t offset) {
-        const uint64_t upTo = (uint64_t{2} << offset) - 1;
-        eqs &= ~upTo;
-        ends &= ~upTo;
-    };
-    load();
+
     size_t start = 0;
     size_t n = limit;
-    size_t eqAt = kNone;  // the first "=" of the piece at hand
-    for (;;) {
-        size_t at;
-        bool last;  // the piece ends the body
-        if (ends != 0) {
-            const size_t offset = static_cast<size_t>(__builtin_ctzll(ends));
-            at = base + offset;
-            const uint64_t before = eqs & ((uint64_t{1} << offset) - 1);
-            if (eqAt == kNone && before != 0)
-                eqAt = base + static_cast<size_t>(__builtin_ctzll(before));
-            useUpTo(offset);
-            last = body[at] == '\0';
-        } else {
-            if (eqAt == kNone && eqs != 0)
-                eqAt = base + static_cast<size_t>(__builtin_ctzll(eqs));
-            if (limit - base <= kBlock) {
-                at = limit;
-                last = true;
-            } else if (blank && limit - base > 2 * kBlock) {
-                // A block without marks: a long value (Base64, a long text),
-                // which the library's searches run through faster.
-                const size_t from = base + kBlock;
-                const void* amp = memchr(body + from, '&', limit - from);
-                const size_t ampAt = amp ? static_cast<size_t>(static_cast<const char*>(amp) - body) : limit;
-                const void* zero = memchr(body + from, '\0', ampAt - from);
-                at = zero ? static_cast<size_t>(static_cast<const char*>(zero) - body) : ampAt;
-                if (eqAt == kNone) {
-                    if (const void* eq = memchr(body + from, '=', at - from))
-                        eqAt = static_cast<size_t>(static_cast<const char*>(eq) - body);
-                }
-                if (at < limit) {
-                    base = at & ~(kBlock - 1);
-                    load();
-                    useUpTo(at - base);
-                }
-                last = at == limit || body[at] == '\0';
-            } else {
-                base += kBlock;
-                load();
-                continue;
+    size_t at = 0;
+    bool haveEnd = false;  // at already holds the end of the piece at hand
+    // The place in kFields of the name expected next: the server writes them
+    // in that order, so a piece that starts with it and its "=" needs neither
+    // the search for "=" nor the name lookup. A piece that does not, or that
+    // ends the body, takes the full reading below.
+    size_t next = 0;
+    auto take = [&](ReportKey key, const auto& name) __attribute__((always_inline))
+    {
+        constexpr size_t kLead = sizeof(name) - 1;
+        const size_t rest = limit - start;
+#if defined(__SSE2__)
+        if (__builtin_expect(rest >= kLead + 16, 1)) {
+            // The name and the first window of the value in bounds at once.
+            if (!Starts(body + start, name)) {
+                next = static_cast<size_t>(key) - 1;
+                return false;
             }
+            const uint32_t mask = EndMask16(body + start + kLead);
+            at = mask != 0 ? start + kLead + static_cast<size_t>(__builtin_ctz(mask))
+                           : FindEndFar(body, start + kLead + 16, limit);
+        } else
+#endif
+        {
+            if (rest < kLead || !Starts(body + start, name)) {
+                next = static_cast<size_t>(key) - 1;
+                return false;
+            }
+            at = FindEndFar(body, start + kLead, limit);
         }
+        if (at == limit || body[at] == '\0') {
+            haveEnd = true;
+            next = static_cast<size_t>(key) - 1;
+            return false;
+        }
+        apply(key, nullptr, 0, body + start + kLead, at - start - kLead);
+        start = at + 1;
+        return true;
+    };
+    for (;;) {
+        switch (next) {
+            case 0:
+                if (!take(kKeyAlarmID, "AlarmID="))
+                    break;
+                [[fallthrough]];
+            case 1:
+                if (!take(kKeyDeviceID, "DeviceID="))
+                    break;
+                [[fallthrough]];
+            case 2:
+                if (!take(kKeyDeviceName, "DeviceName="))
+                    break;
+                [[fallthrough]];
+            case 3:
+                if (!take(kKeyChannel, "Channel="))
+                    break;
+                [[fallthrough]];
+            case 4:
+                if (!take(kKeyChannelName, "ChannelName="))
+                    break;
+                [[fallthrough]];
+            case 5:
+                if (!take(kKeyCoding, "Coding="))
+                    break;
+                [[fallthrough]];
+            case 6:
+                if (!take(kKeyType, "Type="))
+                    break;
+                [[fallthrough]];
+            case 7:
+                if (!take(kKeyChannelAlarmType, "channelAlarmType="))
+                    break;
+                [[fallthrough]];
+            case 8:
+                if (!take(kKeyStatus, "Status="))
+                    break;
+                [[fallthrough]];
+            case 9:
+                if (!take(kKeyTime, "Time="))
+                    break;
+                [[fallthrough]];
+            case 10:
+                if (!take(kKeyDeviceType, "DeviceType="))
+                    break;
+                [[fallthrough]];
+            case 11:
+                if (!take(kKeyAlarmLevel, "AlarmLevel="))
+                    break;
+                [[fallthrough]];
+            case 12:
+                if (!take(kKeyMessage, "Message="))
+                    break;
+                [[fallthrough]];
+            case 13:
+                if (!take(kKeyMsgExtra, "msgExtra="))
+                    break;
+                [[fallthrough]];
+            case 14:
+                if (!take(kKeyCount, "count="))
+                    break;
+                [[fallthrough]];
+            case 15:
+                if (!take(kKeyData, "data="))
+                    break;
+                [[fallthrough]];
+            case 16:
+                if (!take(kKeyPicDataLen, "picDataLen="))
+                    break;
+                [[fallthrough]];
+            case 17:
+                if (!take(kKeyIntervention, "Intervention="))
+                    break;
+                [[fallthrough]];
+            case 18:
+                if (!take(kKeyPicData, "picData="))
+                    break;
+                [[fallthrough]];
+            case 19:
+                if (!take(kKeyLinkVideoCount, "linkVideoCount="))
+                    break;
+                next = 20;
+                break;
+            default:
+                break;
+        }
+        if (!haveEnd)
+            at = FindEnd(body, start, limit);
+        haveEnd = false;
+        const bool last = at == limit || body[at] == '\0';
         if (!last && at == start) {
             // An empty piece ends the reading; the body still runs on to its
             // zero.
@@ -327,15 +564,11 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
             if (start == 0 && n > 0)
                 pieceEnd = n - 1;
         }
-        if (eqAt != kNone && eqAt < pieceEnd) {
+        const char* eq = static_cast<const char*>(memchr(body + start, '=', at - start));
+        if (eq && eq < body + pieceEnd) {
+            const size_t eqAt = static_cast<size_t>(eq - body);
             const char* key = body + start;
             size_t keyLength = eqAt - start;
-            const char* valueText = body + eqAt + 1;
-            const size_t valueLength = pieceEnd - eqAt - 1;
-            // Numbers are read in place; texts go straight to their field.
-            auto number = [&] { return CFLSpanToU32(valueText, valueLength); };
-            auto number64 = [&] { return CFLSpanToI64(valueText, valueLength); };
-            uint32_t index = 0;
             ReportKey found = FindReportKey(key, keyLength);
             // No name holds a blank, so only a key that matched none may have
             // blanks to trim; they lie at or below ' '.
@@ -345,86 +578,13 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
                 CFLTrimSpan(&key, &keyLength);
                 found = FindReportKey(key, keyLength);
             }
-            switch (found) {
-                case kKeyAlarmID:
-                    AssignText(m_strAlarmID, valueText, valueLength);
-                    break;
-                case kKeyDeviceID:
-                    AssignText(m_strDeviceID, valueText, valueLength);
-                    break;
-                case kKeyDeviceName:
-                    AssignText(m_strDeviceName, valueText, valueLength);
-                    break;
-                case kKeyChannel:
-                    m_nChannel = number();
-                    break;
-                case kKeyChannelName:
-                    AssignText(m_strChannelName, valueText, valueLength);
-                    break;
-                case kKeyCoding:
-                    AssignText(m_strCoding, valueText, valueLength);
-                    break;
-                case kKeyType:
-                    m_nType = number();
-                    break;
-                case kKeyChannelAlarmType:
-                    m_nChannelAlarmType = number();
-                    break;
-                case kKeyStatus:
-                    m_nStatus = number();
-                    break;
-                case kKeyTime:
-                    m_nTime = number64();
-                    break;
-                case kKeyDeviceType:
-                    m_nDeviceType = number();
-                    break;
-                case kKeyAlarmLevel:
-                    m_nAlarmLevel = number();
-                    break;
-                case kKeyMessage:
-                    AssignText(m_strMessage, valueText, valueLength);
-                    break;
-                case kKeyMsgExtra:
-                    AssignText(m_strMsgExtra, valueText, valueLength);
-                    break;
-                case kKeyCount:
-                    dataFlag = number();
-                    break;
-                case kKeyData:
-                    dataText = valueText;
-                    dataTextLength = valueLength;
-                    break;
-                case kKeyPicDataLen:
-                    picFlag = number();
-                    break;
-                case kKeyIntervention:
-                    m_nIntervention = number();
-                    break;
-                case kKeyPicData:
-                    picText = valueText;
-                    picTextLength = valueLength;
-                    break;
-                case kKeyLinkVideoCount:
-                    linkCount = number();
-                    break;
-                default:
-                    if (LinkKey(key, keyLength, "cameraid", linkCount, &index)) {
-                        current.cameraid.assign(valueText, valueLength);
-                    } else if (LinkKey(key, keyLength, "alarmTime", linkCount, &index)) {
-                        current.alarmTime = number64();
-                    } else if (LinkKey(key, keyLength, "lastTime", linkCount, &index)) {
-                        current.lastTime = static_cast<uint32_t>(CFLSpanToI32(valueText, valueLength));
-                        m_vecLinkVideos.push_back(current);
-                        current = ReportAlarmLinkVideo();
-                    }
-                    break;
-            }
+            apply(found, key, keyLength, body + eqAt + 1, pieceEnd - eqAt - 1);
+            if (found != kKeyNone)
+                next = static_cast<size_t>(found);
         }
         if (last)
             break;
         start = at + 1;
-        eqAt = kNone;
     }
     if (dataFlag != 0 && dataTextLength != 0)
         DecodeBase64(dataText, dataTextLength, m_data, m_nDataLength);

@@ -411,6 +411,57 @@ TEST(CFLAlarmServerPackets, ReportBodyReading)
              EXPECT_EQ(m.m_nType, 1u);
              EXPECT_EQ(m.m_strMsgExtra.size(), 5000u);
          }},
+        {"names out of the form's order, and back in it",
+         "Type=4&AlarmID=a&DeviceID=d&Channel=2&DeviceName=n&Status=5&Time=6&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_nType, 4u);
+             EXPECT_EQ(m.m_strAlarmID, "a");
+             EXPECT_EQ(m.m_strDeviceID, "d");
+             EXPECT_EQ(m.m_nChannel, 2u);
+             EXPECT_EQ(m.m_strDeviceName, "n");
+             EXPECT_EQ(m.m_nStatus, 5u);
+             EXPECT_EQ(m.m_nTime, 6);
+         }},
+        {"the name expected next as the start of a longer key",
+         "DeviceName=n&ChannelName=cn&Channel=3&Intervention=1&picDataLen=1&picData=YQ==&Time=1&TimeX=9&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_strChannelName, "cn");
+             EXPECT_EQ(m.m_nChannel, 3u);
+             ASSERT_EQ(m.GetPicDataLength(), 1);
+             EXPECT_EQ(m.GetPicData()[0], 'a');
+             EXPECT_EQ(m.m_nTime, 1);
+         }},
+        {"the name expected next followed by other than \"=\"",
+         std::string("AlarmID&DeviceID =d&DeviceName\t=n&Channel_=7&Channel\0=8&ChannelName=c&", 70),
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_strAlarmID, "");
+             EXPECT_EQ(m.m_strDeviceID, "d");
+             EXPECT_EQ(m.m_strDeviceName, "n");
+             EXPECT_EQ(m.m_nChannel, 0u);
+             EXPECT_EQ(m.m_strChannelName, "");
+             EXPECT_EQ(m.GetBodyLength(), 52);
+         }},
+        {"blanks before the name expected next", "AlarmID=a& DeviceID=d&\tDeviceName=n&Channel=1&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_strDeviceID, "d");
+             EXPECT_EQ(m.m_strDeviceName, "n");
+             EXPECT_EQ(m.m_nChannel, 1u);
+         }},
+        {"the name expected next in the last piece, without its \"&\"", "AlarmID=a&DeviceID=dev",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_strAlarmID, "a");
+             EXPECT_EQ(m.m_strDeviceID, "dev");
+         }},
+        {"values of 15, 16 and 17 bytes, a zero byte among the next 16",
+         "AlarmID=" + std::string(15, 'a') + "&DeviceID=" + std::string(16, 'd') +
+             "&DeviceName=" + std::string(17, 'n') + "&Channel=12" + std::string(1, '\0') + "&ChannelName=x&",
+         [](const CFLReportAlarmRequest& m) {
+             EXPECT_EQ(m.m_strAlarmID, std::string(15, 'a'));
+             EXPECT_EQ(m.m_strDeviceID, std::string(16, 'd'));
+             EXPECT_EQ(m.m_strDeviceName, std::string(17, 'n'));
+             EXPECT_EQ(m.m_nChannel, 12u);
+             EXPECT_EQ(m.m_strChannelName, "");
+         }},
     };
     for (const Case& c : cases) {
         CFLReportAlarmRequest m;
