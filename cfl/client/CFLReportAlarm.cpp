@@ -152,56 +152,53 @@ __attribute__((always_inline)) inline ReportKey FindReportKey(const char* key, s
 }
 
 #if defined(__SSE2__)
-// The "&" and zero bytes of the 16 bytes at text, one bit each.
-__attribute__((always_inline)) inline uint32_t EndMask16(const char* text)
+// The "&" bytes of the 16 bytes at text, one bit each.
+__attribute__((always_inline)) inline uint64_t AmpMask16(const char* text)
 {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
-    const __m128i ends =
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')), _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
-    return static_cast<uint32_t>(_mm_movemask_epi8(ends));
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&'))));
 }
 #endif
 
-// The first "&" or zero byte of body at or after from, or limit.
-__attribute__((noinline)) size_t FindEndFar(const char* body, size_t from, size_t limit)
+// The first "&" from from on, or end; the bytes from body to end are the
+// body's.
+__attribute__((noinline)) const char* FindAmpFar(const char* body, const char* from, const char* end)
 {
 #if defined(__SSE2__)
-    // A few windows more: the library's searches pay off on long values only.
-    for (int window = 0; window < 4 && limit - from >= 16; ++window, from += 16) {
-        if (const uint32_t mask = EndMask16(body + from))
-            return from + static_cast<size_t>(__builtin_ctz(mask));
+    // A few windows more: the library's search pays off on long values only.
+    for (int window = 0; window < 4 && end - from >= 16; ++window, from += 16) {
+        if (const uint64_t mask = AmpMask16(from))
+            return from + __builtin_ctzll(mask);
     }
-    if (limit - from < 16) {
-        if (limit >= 16) {
+    if (end - from < 16) {
+        if (end - body >= 16) {
             // The window that ends with the body, without the bytes before from.
-            const uint32_t mask = EndMask16(body + limit - 16) >> (16 - (limit - from));
-            return mask != 0 ? from + static_cast<size_t>(__builtin_ctz(mask)) : limit;
+            const uint64_t mask = AmpMask16(end - 16) >> (16 - (end - from));
+            return mask != 0 ? from + __builtin_ctzll(mask) : end;
         }
-        for (; from < limit; ++from) {
-            if (body[from] == '&' || body[from] == '\0')
+        for (; from < end; ++from) {
+            if (*from == '&')
                 return from;
         }
-        return limit;
+        return end;
     }
 #endif
-    const void* amp = memchr(body + from, '&', limit - from);
-    const size_t ampAt = amp ? static_cast<size_t>(static_cast<const char*>(amp) - body) : limit;
-    const void* zero = memchr(body + from, '\0', ampAt - from);
-    return zero ? static_cast<size_t>(static_cast<const char*>(zero) - body) : ampAt;
+    const void* amp = memchr(from, '&', static_cast<size_t>(end - from));
+    return amp ? static_cast<const char*>(amp) : end;
 }
 
-// FindEndFar, with the window at from tried in place: most values of a
+// FindAmpFar, with the window at from tried in place: most values of a
 // body are short.
-__attribute__((always_inline)) inline size_t FindEnd(const char* body, size_t from, size_t limit)
+__attribute__((always_inline)) inline const char* FindAmp(const char* body, const char* from, const char* end)
 {
 #if defined(__SSE2__)
-    if (__builtin_expect(limit - from >= 16, 1)) {
-        if (const uint32_t mask = EndMask16(body + from))
-            return from + static_cast<size_t>(__builtin_ctz(mask));
+    if (__builtin_expect(end - from >= 16, 1)) {
+        if (const uint64_t mask = AmpMask16(from))
+            return from + __builtin_ctzll(mask);
         from += 16;
     }
 #endif
-    return FindEndFar(body, from, limit);
+    return FindAmpFar(body, from, end);
 }
 
 template <class T>
@@ -419,9 +416,12 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
         }
     };
 
-    size_t start = 0;
-    size_t n = limit;
-    size_t at = 0;
+    // A zero byte ends the body: up to it, a piece ends only at "&".
+    const void* zero = memchr(body, '\0', limit);
+    const char* const end = zero ? static_cast<const char*>(zero) : body + limit;
+    const char* start = body;
+    const char* at = body;
+    size_t n = static_cast<size_t>(end - body);
     bool haveEnd = false;  // at already holds the end of the piece at hand
     // The place in kFields of the name expected next: the server writes them
     // in that order, so a piece that starts with it and its "=" needs neither
@@ -431,32 +431,40 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     auto take = [&](ReportKey key, const auto& name) __attribute__((always_inline))
     {
         constexpr size_t kLead = sizeof(name) - 1;
-        const size_t rest = limit - start;
+        const size_t rest = static_cast<size_t>(end - start);
 #if defined(__SSE2__)
         if (__builtin_expect(rest >= kLead + 16, 1)) {
             // The name and the first window of the value in bounds at once.
-            if (!Starts(body + start, name)) {
+            if (!Starts(start, name)) {
                 next = static_cast<size_t>(key) - 1;
                 return false;
             }
-            const uint32_t mask = EndMask16(body + start + kLead);
-            at = mask != 0 ? start + kLead + static_cast<size_t>(__builtin_ctz(mask))
-                           : FindEndFar(body, start + kLead + 16, limit);
+            const uint64_t mask = AmpMask16(start + kLead);
+            if (__builtin_expect(mask != 0, 1)) {
+                at = start + kLead + __builtin_ctzll(mask);
+            } else {
+                at = FindAmpFar(body, start + kLead + 16, end);
+                if (at == end) {
+                    haveEnd = true;
+                    next = static_cast<size_t>(key) - 1;
+                    return false;
+                }
+            }
         } else
 #endif
         {
-            if (rest < kLead || !Starts(body + start, name)) {
+            if (rest < kLead || !Starts(start, name)) {
                 next = static_cast<size_t>(key) - 1;
                 return false;
             }
-            at = FindEndFar(body, start + kLead, limit);
+            at = FindAmpFar(body, start + kLead, end);
+            if (at == end) {
+                haveEnd = true;
+                next = static_cast<size_t>(key) - 1;
+                return false;
+            }
         }
-        if (at == limit || body[at] == '\0') {
-            haveEnd = true;
-            next = static_cast<size_t>(key) - 1;
-            return false;
-        }
-        apply(key, nullptr, 0, body + start + kLead, at - start - kLead);
+        apply(key, nullptr, 0, start + kLead, static_cast<size_t>(at - start) - kLead);
         start = at + 1;
         return true;
     };
@@ -547,28 +555,29 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
                 break;
         }
         if (!haveEnd)
-            at = FindEnd(body, start, limit);
+            at = start == end ? end : FindAmp(body, start, end);
         haveEnd = false;
-        const bool last = at == limit || body[at] == '\0';
+        const bool last = at == end;
         if (!last && at == start) {
             // An empty piece ends the reading; the body still runs on to its
-            // zero.
-            n = at + strnlen(body + at, limit - at);
+            // zero or its length.
+            n = static_cast<size_t>(end - body);
             break;
         }
-        size_t pieceEnd = at;
+        const char* pieceEnd = at;
         if (last) {
-            n = at;
+            n = static_cast<size_t>(at - body);
             // The last piece without its "&": the piece buffer holds the body's
             // length with its zero, so a body of one piece loses its last byte.
-            if (start == 0 && n > 0)
-                pieceEnd = n - 1;
+            if (start == body && n > 0)
+                pieceEnd = at - 1;
         }
-        const char* eq = static_cast<const char*>(memchr(body + start, '=', at - start));
-        if (eq && eq < body + pieceEnd) {
-            const size_t eqAt = static_cast<size_t>(eq - body);
-            const char* key = body + start;
-            size_t keyLength = eqAt - start;
+        const char* eq = at != start
+                             ? static_cast<const char*>(memchr(start, '=', static_cast<size_t>(at - start)))
+                             : nullptr;
+        if (eq && eq < pieceEnd) {
+            const char* key = start;
+            size_t keyLength = static_cast<size_t>(eq - start);
             ReportKey found = FindReportKey(key, keyLength);
             // No name holds a blank, so only a key that matched none may have
             // blanks to trim; they lie at or below ' '.
@@ -578,7 +587,7 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
                 CFLTrimSpan(&key, &keyLength);
                 found = FindReportKey(key, keyLength);
             }
-            apply(found, key, keyLength, body + eqAt + 1, pieceEnd - eqAt - 1);
+            apply(found, key, keyLength, eq + 1, static_cast<size_t>(pieceEnd - eq) - 1);
             if (found != kKeyNone)
                 next = static_cast<size_t>(found);
         }
