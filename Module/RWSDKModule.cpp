@@ -15,29 +15,30 @@ namespace {
 const int kQueueThreads = 1;
 const int kQueueCapacity = 65536;
 
-struct HeldPush {
+// A run of pushes into one queue: it holds a reference to the queue for the
+// whole run, so a burst costs one, not one per message.
+struct HeldRun {
     RWSDKModule* target;
-    wbl::DMessage* msg;  // a reference of its own, handed on to the queue
-    // The first push of a run into one queue holds a reference to it for
-    // the whole run, so a burst costs one, not one per message.
-    bool holdsTarget;
+    size_t first;  // its first message in HeldPushes::msgs
 };
-// The pushes this thread holds back, in push order, and how deep its holds nest.
+// The pushes this thread holds back, in push order, and how deep its holds
+// nest. The messages lie in one array, so that a run goes to its queue
+// where it lies.
 struct HeldPushes {
     int depth = 0;
-    std::vector<HeldPush> pushes;
+    std::vector<wbl::DMessage*> msgs;  // each with a reference of its own, handed on to the queue
+    std::vector<HeldRun> runs;
     // A queue found running with room for a whole hold takes the rest of
     // this hold's pushes without being asked again.
     const RWSDKModule* admitted = nullptr;
     // A thread that ends with pushes still held drops their references.
     ~HeldPushes()
     {
-        for (HeldPush& push : pushes) {
-            if (push.msg)
-                push.msg->release();
-            if (push.holdsTarget)
-                push.target->release();
-        }
+        for (wbl::DMessage* msg : msgs)
+            if (msg)
+                msg->release();
+        for (HeldRun& run : runs)
+            run.target->release();
     }
 };
 thread_local HeldPushes t_held;
@@ -59,27 +60,30 @@ RWSDKModule::~RWSDKModule()
 
 int RWSDKModule::PushMsg(wbl::DMessage* msg)
 {
-    if (t_held.depth == 0 || !msg || IsWorkerThread())
+    // One look-up of the thread's record: each names its initialisation check.
+    HeldPushes& held = t_held;
+    if (held.depth == 0 || !msg || IsWorkerThread())
         return IRWSDKModule::PushMsg(msg);
     // A held push must fail as the real one would, so a stopped or full
     // queue still answers at once. A queue stopped after it was admitted
     // drops what it took, as it drops what it held.
-    if (t_held.admitted != this) {
+    if (held.admitted != this) {
         if (!IsRunning())
             return IRWSDKModule::PushMsg(msg);
         const int queued = QueueSize();
         if (queued >= kQueueCapacity)
             return IRWSDKModule::PushMsg(msg);
         if (queued + static_cast<int>(kHoldLimit) <= kQueueCapacity)
-            t_held.admitted = this;
+            held.admitted = this;
     }
-    const bool newRun = t_held.pushes.empty() || t_held.pushes.back().target != this;
-    if (newRun)
+    if (held.runs.empty() || held.runs.back().target != this) {
         addref();
-    t_held.pushes.push_back(HeldPush{this, msg, newRun});
+        held.runs.push_back(HeldRun{this, held.msgs.size()});
+    }
+    held.msgs.push_back(msg);
     msg->addref();
     m_nHeld.fetch_add(1);
-    if (t_held.pushes.size() >= kHoldLimit)
+    if (held.msgs.size() >= kHoldLimit)
         ReleaseHeld();
     return 0;
 }
@@ -102,32 +106,34 @@ RWSDKModule::HoldPushes::~HoldPushes()
 
 void RWSDKModule::ReleaseHeld()
 {
-    t_held.admitted = nullptr;
-    std::vector<HeldPush> pushes;
-    pushes.swap(t_held.pushes);
+    HeldPushes& held = t_held;
+    held.admitted = nullptr;
+    std::vector<wbl::DMessage*> msgs;
+    std::vector<HeldRun> runs;
+    msgs.swap(held.msgs);
+    runs.swap(held.runs);
     // Each run of pushes into one queue goes in at once with one wake, so the
     // consumer does not drain and sleep between them. A queue stopped
     // meanwhile drops the messages, as it drops what it held.
-    std::vector<wbl::DMessage*> run;
-    for (size_t first = 0; first < pushes.size();) {
-        RWSDKModule* target = pushes[first].target;
-        size_t end = first;
-        run.clear();
-        while (end < pushes.size() && pushes[end].target == target)
-            run.push_back(pushes[end++].msg);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        RWSDKModule* target = runs[i].target;
+        wbl::DMessage** first = msgs.data() + runs[i].first;
+        const size_t count = (i + 1 < runs.size() ? runs[i + 1].first : msgs.size()) - runs[i].first;
         // The queue keeps the held reference of what it takes.
-        target->AdoptMsgs(run.data(), run.size());
-        for (wbl::DMessage* refused : run)
-            if (refused)
-                refused->release();
-        target->m_nHeld.fetch_sub(static_cast<int>(run.size()));
-        if (pushes[first].holdsTarget)
-            target->release();
-        first = end;
+        target->AdoptMsgs(first, count);
+        for (size_t k = 0; k < count; ++k)
+            if (first[k])
+                first[k]->release();
+        target->m_nHeld.fetch_sub(static_cast<int>(count));
+        target->release();
     }
-    pushes.clear();
-    if (t_held.pushes.empty())
-        t_held.pushes.swap(pushes);  // keeps the capacity for the next burst
+    msgs.clear();
+    runs.clear();
+    // Keeps the capacity for the next burst.
+    if (held.msgs.empty() && held.runs.empty()) {
+        held.msgs.swap(msgs);
+        held.runs.swap(runs);
+    }
 }
 
 int RWSDKModule::PushWaitingMsg(int key, RWSDKMessage* msg)
