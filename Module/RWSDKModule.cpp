@@ -1,5 +1,6 @@
 #include "Module/RWSDKModule.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Module/HeapTuning.h"
@@ -22,26 +23,46 @@ struct HeldRun {
     size_t first;  // its first message in HeldPushes::msgs
 };
 // The pushes this thread holds back, in push order, and how deep its holds
-// nest. The messages lie in one array, so that a run goes to its queue
-// where it lies.
+// nest. A hold releases at kHoldLimit messages, so fixed arrays hold them,
+// and a run goes to its queue where it lies. Trivially destructible, so that
+// a use needs no call to the thread_local's initialiser.
 struct HeldPushes {
-    int depth = 0;
-    std::vector<wbl::DMessage*> msgs;  // each with a reference of its own, handed on to the queue
-    std::vector<HeldRun> runs;
+    int depth;
+    bool armed;  // DropHeldAtExit registered for this thread
+    size_t count;
+    size_t runCount;
     // A queue found running with room for a whole hold takes the rest of
     // this hold's pushes without being asked again.
-    const RWSDKModule* admitted = nullptr;
-    // A thread that ends with pushes still held drops their references.
-    ~HeldPushes()
+    const RWSDKModule* admitted;
+    wbl::DMessage* msgs[RWSDKModule::kHoldLimit];  // each with a reference of its own, handed on to the queue
+    HeldRun runs[RWSDKModule::kHoldLimit];
+};
+thread_local HeldPushes t_held{};
+
+// A thread that ends with pushes still held drops their references.
+struct DropHeldAtExit {
+    bool armed = false;
+    ~DropHeldAtExit()
     {
-        for (wbl::DMessage* msg : msgs)
-            if (msg)
-                msg->release();
-        for (HeldRun& run : runs)
-            run.target->release();
+        if (!armed)
+            return;
+        HeldPushes& held = t_held;
+        for (size_t i = 0; i < held.count; ++i)
+            if (held.msgs[i])
+                held.msgs[i]->release();
+        for (size_t i = 0; i < held.runCount; ++i)
+            held.runs[i].target->release();
+        held.count = 0;
+        held.runCount = 0;
     }
 };
-thread_local HeldPushes t_held;
+thread_local DropHeldAtExit t_dropHeld;
+
+__attribute__((noinline)) void ArmDropHeld(HeldPushes& held)
+{
+    held.armed = true;
+    t_dropHeld.armed = true;  // its destructor runs at this thread's end
+}
 }  // namespace
 
 RWSDKModule::RWSDKModule(int kind, IRWSDKHost* host)
@@ -60,7 +81,6 @@ RWSDKModule::~RWSDKModule()
 
 int RWSDKModule::PushMsg(wbl::DMessage* msg)
 {
-    // One look-up of the thread's record: each names its initialisation check.
     HeldPushes& held = t_held;
     if (held.depth == 0 || !msg || IsWorkerThread())
         return IRWSDKModule::PushMsg(msg);
@@ -76,14 +96,16 @@ int RWSDKModule::PushMsg(wbl::DMessage* msg)
         if (queued + static_cast<int>(kHoldLimit) <= kQueueCapacity)
             held.admitted = this;
     }
-    if (held.runs.empty() || held.runs.back().target != this) {
+    if (!held.armed)
+        ArmDropHeld(held);
+    if (held.runCount == 0 || held.runs[held.runCount - 1].target != this) {
         addref();
-        held.runs.push_back(HeldRun{this, held.msgs.size()});
+        held.runs[held.runCount++] = HeldRun{this, held.count};
     }
-    held.msgs.push_back(msg);
+    held.msgs[held.count++] = msg;
     msg->addref();
     m_nHeld.fetch_add(1);
-    if (held.msgs.size() >= kHoldLimit)
+    if (held.count >= kHoldLimit)
         ReleaseHeld();
     return 0;
 }
@@ -108,31 +130,29 @@ void RWSDKModule::ReleaseHeld()
 {
     HeldPushes& held = t_held;
     held.admitted = nullptr;
-    std::vector<wbl::DMessage*> msgs;
-    std::vector<HeldRun> runs;
-    msgs.swap(held.msgs);
-    runs.swap(held.runs);
+    // Taken out first: a queue or a release below may push again.
+    const size_t count = held.count;
+    const size_t runCount = held.runCount;
+    wbl::DMessage* msgs[kHoldLimit];
+    HeldRun runs[kHoldLimit];
+    std::copy(held.msgs, held.msgs + count, msgs);
+    std::copy(held.runs, held.runs + runCount, runs);
+    held.count = 0;
+    held.runCount = 0;
     // Each run of pushes into one queue goes in at once with one wake, so the
     // consumer does not drain and sleep between them. A queue stopped
     // meanwhile drops the messages, as it drops what it held.
-    for (size_t i = 0; i < runs.size(); ++i) {
+    for (size_t i = 0; i < runCount; ++i) {
         RWSDKModule* target = runs[i].target;
-        wbl::DMessage** first = msgs.data() + runs[i].first;
-        const size_t count = (i + 1 < runs.size() ? runs[i + 1].first : msgs.size()) - runs[i].first;
+        wbl::DMessage** first = msgs + runs[i].first;
+        const size_t n = (i + 1 < runCount ? runs[i + 1].first : count) - runs[i].first;
         // The queue keeps the held reference of what it takes.
-        target->AdoptMsgs(first, count);
-        for (size_t k = 0; k < count; ++k)
+        target->AdoptMsgs(first, n);
+        for (size_t k = 0; k < n; ++k)
             if (first[k])
                 first[k]->release();
-        target->m_nHeld.fetch_sub(static_cast<int>(count));
+        target->m_nHeld.fetch_sub(static_cast<int>(n));
         target->release();
-    }
-    msgs.clear();
-    runs.clear();
-    // Keeps the capacity for the next burst.
-    if (held.msgs.empty() && held.runs.empty()) {
-        held.msgs.swap(msgs);
-        held.runs.swap(runs);
     }
 }
 
