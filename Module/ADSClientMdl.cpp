@@ -399,8 +399,14 @@ void FillAlarm(ADSReportAlarmMsg* alarm, const Packet* packet, const std::string
 template <class Packet>
 void BodyOf(Packet* packet, const std::vector<char>& body, const char** text, int32_t* length)
 {
-    *text = body.empty() ? packet->Http().m_body : body.data();
-    *length = body.empty() ? packet->Http().m_nBodyLength : static_cast<int32_t>(body.size());
+    if (!body.empty()) {
+        *text = body.data();
+        *length = static_cast<int32_t>(body.size());
+        return;
+    }
+    const HTTPCommon& http = packet->Http();
+    *text = http.m_body;
+    *length = http.m_nBodyLength;
 }
 }  // namespace
 
@@ -420,8 +426,8 @@ int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std:
         ResolveSourceInRead(report->m_strDeviceID, report->m_nChannel, report->m_nType, false, scratch);
     if (!source)
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM));
-    auto* alarm = msg ? msg->Payload<ADSReportAlarmMsg>() : nullptr;
+    ADSReportAlarmMsg* alarm = nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg(RWSDKMessage::NewOf(alarm));
     IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
     if (!alarm || !callback)
         return RWSDK_RET_ALARMREPORT_NEW_FAILED;
@@ -456,8 +462,8 @@ int ADSClientMdl::OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, cons
         ResolveSourceInRead(transfer->m_strDeviceID, transfer->m_nChannel, transfer->m_nType, true, scratch);
     if (!source)
         return -1;
-    wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_ADS_TRANSFER_ALARM));
-    auto* alarm = msg ? msg->Payload<ADSTransferAlarmMsg>() : nullptr;
+    ADSTransferAlarmMsg* alarm = nullptr;
+    wbl::DRefPtr<RWSDKMessage> msg(RWSDKMessage::NewOf(alarm));
     IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
     if (!alarm || !callback)
         return RWSDK_RET_ALARMREPORT_NEW_FAILED;

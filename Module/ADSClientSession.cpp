@@ -88,9 +88,10 @@ int32_t ADSClientSession::onError(int32_t connectionId, int32_t, int32_t code)
 
 ADSClientMdl* ADSClientSession::OwnerOnThisThread()
 {
-    wbl::DMutexGuard guard(m_mutex);
+    // No lock: the owner is only used when this thread serves it, and then it
+    // cannot go away meanwhile. Once stopped, the session reads null.
     RWSDKModule* owner = Owner();
-    return owner && owner->IsWorkerThread() ? static_cast<ADSClientMdl*>(owner) : nullptr;
+    return owner && wbl::DMessageQueue::ServedQueue() == owner ? static_cast<ADSClientMdl*>(owner) : nullptr;
 }
 
 int32_t ADSClientSession::OnCmd(int32_t firstId, int32_t connectionId, CFLMessage* packet)

@@ -1,5 +1,6 @@
 #include "Module/MsgCallbackModule.h"
 
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -15,35 +16,11 @@ namespace RWSdk {
 
 namespace {
 const size_t kCodeMax = 255;
-}  // namespace
 
-MsgCallbackModule::MsgCallbackModule(IRWSDKHost* host) : RWSDKModule(RWSDK_MDL_CALLBACK, host) {}
-
-MsgCallbackModule::~MsgCallbackModule()
+// The function module of each type id below kRangeTableSize by its range,
+// looked up rather than searched: every notification asks.
+constexpr int FuncMdlOfRange(int t)
 {
-    Stop();
-}
-
-int MsgCallbackModule::FuncMdlOf(const RWSDKCBMessage* payload)
-{
-    if (!payload)
-        return -1;
-    const int t = payload->m_nTypeId;
-    if (t == RWSDK_CMD_VIDEO_FIRST_DATA || t == RWSDK_CMD_VIDEO_RTSP_DISCONNECT) {
-        const SessionNotfiyMsg* notice = dynamic_cast<const SessionNotfiyMsg*>(payload);
-        switch (notice ? notice->m_nSessionKind : 0) {
-            case SessionNotfiyMsg::SESSION_REAL:
-                return RWSDK_FUNC_MDL_REAL;
-            case SessionNotfiyMsg::SESSION_PLAYBACK:
-                return RWSDK_FUNC_MDL_PLAYBACK;
-            case SessionNotfiyMsg::SESSION_TALK:
-                return RWSDK_FUNC_MDL_TALK;
-            case SessionNotfiyMsg::SESSION_PICTURE:
-                return RWSDK_FUNC_MDL_BAY;
-            default:
-                return -1;
-        }
-    }
     if (t >= 2 && t <= 79)
         return RWSDK_FUNC_MDL_GENERAL;
     if (t >= 102 && t <= 199)
@@ -89,6 +66,48 @@ int MsgCallbackModule::FuncMdlOf(const RWSDKCBMessage* payload)
     if (t >= 3002 && t <= 3099)
         return RWSDK_FUNC_MDL_CALL;
     return -1;
+}
+
+constexpr int kRangeTableSize = 3100;  // no range reaches it
+struct RangeTable {
+    int8_t funcMdl[kRangeTableSize] = {};
+    constexpr RangeTable()
+    {
+        for (int t = 0; t < kRangeTableSize; ++t)
+            funcMdl[t] = static_cast<int8_t>(FuncMdlOfRange(t));
+    }
+};
+constexpr RangeTable kRangeTable;
+}  // namespace
+
+MsgCallbackModule::MsgCallbackModule(IRWSDKHost* host) : RWSDKModule(RWSDK_MDL_CALLBACK, host) {}
+
+MsgCallbackModule::~MsgCallbackModule()
+{
+    Stop();
+}
+
+int MsgCallbackModule::FuncMdlOf(const RWSDKCBMessage* payload)
+{
+    if (!payload)
+        return -1;
+    const int t = payload->m_nTypeId;
+    if (t == RWSDK_CMD_VIDEO_FIRST_DATA || t == RWSDK_CMD_VIDEO_RTSP_DISCONNECT) {
+        const SessionNotfiyMsg* notice = dynamic_cast<const SessionNotfiyMsg*>(payload);
+        switch (notice ? notice->m_nSessionKind : 0) {
+            case SessionNotfiyMsg::SESSION_REAL:
+                return RWSDK_FUNC_MDL_REAL;
+            case SessionNotfiyMsg::SESSION_PLAYBACK:
+                return RWSDK_FUNC_MDL_PLAYBACK;
+            case SessionNotfiyMsg::SESSION_TALK:
+                return RWSDK_FUNC_MDL_TALK;
+            case SessionNotfiyMsg::SESSION_PICTURE:
+                return RWSDK_FUNC_MDL_BAY;
+            default:
+                return -1;
+        }
+    }
+    return t >= 0 && t < kRangeTableSize ? kRangeTable.funcMdl[t] : -1;
 }
 
 int MsgCallbackModule::AddCallbackInfo(int funcMdl, RWSDKMsgCallBack callback, void* userData)

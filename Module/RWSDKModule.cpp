@@ -1,5 +1,6 @@
 #include "Module/RWSDKModule.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Module/HeapTuning.h"
@@ -15,32 +16,53 @@ namespace {
 const int kQueueThreads = 1;
 const int kQueueCapacity = 65536;
 
-struct HeldPush {
+// A run of pushes into one queue: it holds a reference to the queue for the
+// whole run, so a burst costs one, not one per message.
+struct HeldRun {
     RWSDKModule* target;
-    wbl::DMessage* msg;  // a reference of its own, handed on to the queue
-    // The first push of a run into one queue holds a reference to it for
-    // the whole run, so a burst costs one, not one per message.
-    bool holdsTarget;
+    size_t first;  // its first message in HeldPushes::msgs
 };
-// The pushes this thread holds back, in push order, and how deep its holds nest.
+// The pushes this thread holds back, in push order, and how deep its holds
+// nest. A hold releases at kHoldLimit messages, so fixed arrays hold them,
+// and a run goes to its queue where it lies. Trivially destructible, so that
+// a use needs no call to the thread_local's initialiser.
 struct HeldPushes {
-    int depth = 0;
-    std::vector<HeldPush> pushes;
+    int depth;
+    bool armed;  // DropHeldAtExit registered for this thread
+    size_t count;
+    size_t runCount;
     // A queue found running with room for a whole hold takes the rest of
     // this hold's pushes without being asked again.
-    const RWSDKModule* admitted = nullptr;
-    // A thread that ends with pushes still held drops their references.
-    ~HeldPushes()
+    const RWSDKModule* admitted;
+    wbl::DMessage* msgs[RWSDKModule::kHoldLimit];  // each with a reference of its own, handed on to the queue
+    HeldRun runs[RWSDKModule::kHoldLimit];
+};
+thread_local HeldPushes t_held{};
+
+// A thread that ends with pushes still held drops their references.
+struct DropHeldAtExit {
+    bool armed = false;
+    ~DropHeldAtExit()
     {
-        for (HeldPush& push : pushes) {
-            if (push.msg)
-                push.msg->release();
-            if (push.holdsTarget)
-                push.target->release();
-        }
+        if (!armed)
+            return;
+        HeldPushes& held = t_held;
+        for (size_t i = 0; i < held.count; ++i)
+            if (held.msgs[i])
+                held.msgs[i]->release();
+        for (size_t i = 0; i < held.runCount; ++i)
+            held.runs[i].target->release();
+        held.count = 0;
+        held.runCount = 0;
     }
 };
-thread_local HeldPushes t_held;
+thread_local DropHeldAtExit t_dropHeld;
+
+__attribute__((noinline)) void ArmDropHeld(HeldPushes& held)
+{
+    held.armed = true;
+    t_dropHeld.armed = true;  // its destructor runs at this thread's end
+}
 }  // namespace
 
 RWSDKModule::RWSDKModule(int kind, IRWSDKHost* host)
@@ -59,27 +81,31 @@ RWSDKModule::~RWSDKModule()
 
 int RWSDKModule::PushMsg(wbl::DMessage* msg)
 {
-    if (t_held.depth == 0 || !msg || IsWorkerThread())
+    HeldPushes& held = t_held;
+    if (held.depth == 0 || !msg || IsWorkerThread())
         return IRWSDKModule::PushMsg(msg);
     // A held push must fail as the real one would, so a stopped or full
     // queue still answers at once. A queue stopped after it was admitted
     // drops what it took, as it drops what it held.
-    if (t_held.admitted != this) {
+    if (held.admitted != this) {
         if (!IsRunning())
             return IRWSDKModule::PushMsg(msg);
         const int queued = QueueSize();
         if (queued >= kQueueCapacity)
             return IRWSDKModule::PushMsg(msg);
         if (queued + static_cast<int>(kHoldLimit) <= kQueueCapacity)
-            t_held.admitted = this;
+            held.admitted = this;
     }
-    const bool newRun = t_held.pushes.empty() || t_held.pushes.back().target != this;
-    if (newRun)
+    if (!held.armed)
+        ArmDropHeld(held);
+    if (held.runCount == 0 || held.runs[held.runCount - 1].target != this) {
         addref();
-    t_held.pushes.push_back(HeldPush{this, msg, newRun});
+        held.runs[held.runCount++] = HeldRun{this, held.count};
+    }
+    held.msgs[held.count++] = msg;
     msg->addref();
     m_nHeld.fetch_add(1);
-    if (t_held.pushes.size() >= kHoldLimit)
+    if (held.count >= kHoldLimit)
         ReleaseHeld();
     return 0;
 }
@@ -102,32 +128,32 @@ RWSDKModule::HoldPushes::~HoldPushes()
 
 void RWSDKModule::ReleaseHeld()
 {
-    t_held.admitted = nullptr;
-    std::vector<HeldPush> pushes;
-    pushes.swap(t_held.pushes);
+    HeldPushes& held = t_held;
+    held.admitted = nullptr;
+    // Taken out first: a queue or a release below may push again.
+    const size_t count = held.count;
+    const size_t runCount = held.runCount;
+    wbl::DMessage* msgs[kHoldLimit];
+    HeldRun runs[kHoldLimit];
+    std::copy(held.msgs, held.msgs + count, msgs);
+    std::copy(held.runs, held.runs + runCount, runs);
+    held.count = 0;
+    held.runCount = 0;
     // Each run of pushes into one queue goes in at once with one wake, so the
     // consumer does not drain and sleep between them. A queue stopped
     // meanwhile drops the messages, as it drops what it held.
-    std::vector<wbl::DMessage*> run;
-    for (size_t first = 0; first < pushes.size();) {
-        RWSDKModule* target = pushes[first].target;
-        size_t end = first;
-        run.clear();
-        while (end < pushes.size() && pushes[end].target == target)
-            run.push_back(pushes[end++].msg);
+    for (size_t i = 0; i < runCount; ++i) {
+        RWSDKModule* target = runs[i].target;
+        wbl::DMessage** first = msgs + runs[i].first;
+        const size_t n = (i + 1 < runCount ? runs[i + 1].first : count) - runs[i].first;
         // The queue keeps the held reference of what it takes.
-        target->AdoptMsgs(run.data(), run.size());
-        for (wbl::DMessage* refused : run)
-            if (refused)
-                refused->release();
-        target->m_nHeld.fetch_sub(static_cast<int>(run.size()));
-        if (pushes[first].holdsTarget)
-            target->release();
-        first = end;
+        target->AdoptMsgs(first, n);
+        for (size_t k = 0; k < n; ++k)
+            if (first[k])
+                first[k]->release();
+        target->m_nHeld.fetch_sub(static_cast<int>(n));
+        target->release();
     }
-    pushes.clear();
-    if (t_held.pushes.empty())
-        t_held.pushes.swap(pushes);  // keeps the capacity for the next burst
 }
 
 int RWSDKModule::PushWaitingMsg(int key, RWSDKMessage* msg)

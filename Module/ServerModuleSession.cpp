@@ -89,8 +89,8 @@ int ServerModuleSession::SendWithSequence(CFLMessage* packet, RWSDKMessage* msg,
     int result = body ? SendLargePacket(packet, body, length) : SendPacket(packet);
     if (result == 0 && msg) {
         wbl::DMutexGuard guard(m_mutex);
-        if (m_pOwner)
-            m_pOwner->PushWaitingMsg(seq, msg);
+        if (Owner())
+            Owner()->PushWaitingMsg(seq, msg);
     }
     return result;
 }
@@ -115,7 +115,7 @@ int ServerModuleSession::Relay(CFLMessage* packet, const char* body)
     if (!packet)
         return 0;
     wbl::DMutexGuard guard(m_mutex);
-    if (!m_pOwner)
+    if (!Owner())
         return 0;
     int direct = 0;
     if (RelayDirect(packet, direct))
@@ -129,7 +129,7 @@ int ServerModuleSession::Relay(CFLMessage* packet, const char* body)
         pdu->SetBody(body, packet->Http().m_nContentLength);
     pdu->m_nSocketId = GetSocketId();
     wbl::DStr::strcpy_x(pdu->m_szReserved, sizeof pdu->m_szReserved, m_strServerId.c_str());
-    m_pOwner->PushMsg(msg.get());
+    Owner()->PushMsg(msg.get());
     return 0;
 }
 
@@ -138,7 +138,7 @@ int ServerModuleSession::OnData(int, const char* data, int length)
     if (!data || length <= 0)
         return 0;
     wbl::DMutexGuard guard(m_mutex);
-    if (!m_pOwner)
+    if (!Owner())
         return 0;
     wbl::DRefPtr<RWSDKMessage> msg(new (std::nothrow) RWSDKMessage(RWSDK_CMD_NET_PDU));
     auto* pdu = msg ? msg->Payload<NetPduMsg>() : nullptr;
@@ -149,13 +149,13 @@ int ServerModuleSession::OnData(int, const char* data, int length)
         // Handled here, the bytes are read where they lie; a queued message
         // gets its own copy.
         pdu->SetView(data, length);
-        const bool handled = m_pOwner->DispatchAtOnce(msg.get());
+        const bool handled = Owner()->DispatchAtOnce(msg.get());
         pdu->ClearView();
         if (handled)
             return 0;
     }
     pdu->SetData(data, length);
-    m_pOwner->PushMsg(msg.get());
+    Owner()->PushMsg(msg.get());
     return 0;
 }
 
@@ -176,8 +176,8 @@ int ServerModuleSession::DealWithNetClose(int socketId, int)
                                         : FillLost<ServerDisConnectMsg>(msg.get(), m_strServerId, ip));
         if (!filled)
             result = -1;
-        else if (wasConnected && m_pOwner)
-            m_pOwner->PushMsg(msg.get());
+        else if (wasConnected && Owner())
+            Owner()->PushMsg(msg.get());
     }
     CloseSocket();
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] %s::DealWithNetClose serverId[%s]", m_szClass, m_strServerId.c_str());

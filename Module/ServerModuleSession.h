@@ -70,8 +70,9 @@ protected:
     // A decoded packet the session hands on itself, under the mutex with the
     // owner set; true when it took the packet, with result for the parser.
     virtual bool RelayDirect(CFLMessage* packet, int& result);
-    // Valid under m_mutex; null once the session is stopped.
-    RWSDKModule* Owner() const { return m_pOwner; }
+    // Null once the session is stopped. Safe to use under m_mutex, or on
+    // the owner's own thread, where the owner outlives the call.
+    RWSDKModule* Owner() const { return m_pOwner.load(std::memory_order_acquire); }
 
     wbl::DMutex m_mutex;
     IRWSDKHost* const m_pHost;
@@ -84,7 +85,9 @@ private:
 
     const char* const m_szClass;
     const int m_nCloseType;
-    RWSDKModule* m_pOwner;
+    // Written under m_mutex; atomic so that the owner's thread may read it
+    // without the lock.
+    std::atomic<RWSDKModule*> m_pOwner;
     std::vector<ServerAddress> m_addrs;
 };
 

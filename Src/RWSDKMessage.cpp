@@ -35,8 +35,15 @@ RWSDKMessage::RWSDKMessage(int typeId) : wbl::DMessage(0)
 {
     if (!RWSDKMsgFactory::InRegistryRange(typeId))
         return;
-    m_payload.reset(RWSDKMsgFactory::CreatePayload(typeId));
+    m_payload = wbl::DRefPtr<RWSDKCBMessage>::AdoptNew(RWSDKMsgFactory::CreatePayload(typeId));
     m_nCreateTime = RWSDKTime::GetCoarseTime();
+}
+
+RWSDKMessage::RWSDKMessage(RWSDKCBMessage* payload)
+    : wbl::DMessage(0),
+      m_payload(wbl::DRefPtr<RWSDKCBMessage>::AdoptNew(payload)),
+      m_nCreateTime(RWSDKTime::GetCoarseTime())
+{
 }
 
 RWSDKMessage::~RWSDKMessage()

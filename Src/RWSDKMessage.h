@@ -25,6 +25,23 @@ public:
     explicit RWSDKMessage(int typeId);
     ~RWSDKMessage() override;
 
+    // What RWSDKMessage(id) makes for the type id whose registered class is
+    // T, for a sender that knows that class: no look-up in the registry, and
+    // payload is the new payload, typed. Null (payload too) when memory ran out.
+    template <class T>
+    static RWSDKMessage* NewOf(T*& payload)
+    {
+        payload = new (std::nothrow) T();
+        if (!payload)
+            return nullptr;
+        RWSDKMessage* msg = new (std::nothrow) RWSDKMessage(static_cast<RWSDKCBMessage*>(payload));
+        if (!msg) {
+            delete payload;
+            payload = nullptr;
+        }
+        return msg;
+    }
+
     // Every request, answer and notice travels in one, mostly made on one
     // thread and freed on another: freed blocks are kept for the next ones.
     static void* operator new(size_t size);
@@ -51,6 +68,9 @@ public:
     std::vector<wbl::DRefPtr<wbl::DMessageQueue>> m_route;
 
 private:
+    // Around a new payload nobody refers to yet.
+    explicit RWSDKMessage(RWSDKCBMessage* payload);
+
     wbl::DRefPtr<RWSDKCBMessage> m_payload;
     int64_t m_nCreateTime = 0;
 };

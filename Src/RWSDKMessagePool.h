@@ -38,27 +38,16 @@ public:
 
     static MessageBlockPool& Get()
     {
-        static MessageBlockPool* pool = new MessageBlockPool;
+        static MessageBlockPool* pool = Create();
         return *pool;
     }
     // A kept block, or null when there is none.
     void* Take()
     {
         Local* local = Mine();
-        void* block = nullptr;
-        if (!local) {
-            std::lock_guard<std::mutex> g(m_mutex);
-            if (m_blocks.empty())
-                return nullptr;
-            block = m_blocks.back();
-            m_blocks.pop_back();
-        } else {
-            if (local->count == 0)
-                Trade(*local, true);
-            if (local->count == 0)
-                return nullptr;
-            block = local->blocks[--local->count];
-        }
+        if (!local || local->count == 0)
+            return TakeElsewhere(local);
+        void* block = local->blocks[--local->count];
         m_nKept.fetch_sub(1, std::memory_order_relaxed);
 #ifdef KVA_POOL_POISON
         ASAN_UNPOISON_MEMORY_REGION(block, BlockSize);
@@ -76,14 +65,10 @@ public:
         ASAN_POISON_MEMORY_REGION(block, BlockSize);
 #endif
         Local* local = Mine();
-        if (!local) {
-            std::lock_guard<std::mutex> g(m_mutex);
-            m_blocks.push_back(block);
-            return true;
-        }
-        if (local->count == kLocalMost)
-            Trade(*local, false);
-        local->blocks[local->count++] = block;
+        if (!local || local->count == kLocalMost)
+            KeepElsewhere(local, block);
+        else
+            local->blocks[local->count++] = block;
         return true;
     }
     size_t Kept() const
@@ -138,17 +123,62 @@ private:
     {
         m_blocks.reserve(Bound);
     }
+    // Out of line, like the other slow paths below.
+    __attribute__((noinline)) static MessageBlockPool* Create()
+    {
+        return new MessageBlockPool;
+    }
 
     static Local* Mine()
     {
         Local* local = &t_local;
         if (local->finished)
             return nullptr;
-        if (!local->used) {
-            local->used = true;
-            t_flush.armed = true;  // its destructor runs at this thread's end
-        }
+        if (!local->used)
+            Register(*local);
         return local;
+    }
+    // The slow paths stay out of the callers' lines, so that taking or
+    // keeping a block from the thread's cache saves no registers.
+    __attribute__((noinline)) static void Register(Local& local)
+    {
+        local.used = true;
+        t_flush.armed = true;  // its destructor runs at this thread's end
+    }
+    // Take with no block in the thread's cache: from the store, through a
+    // refill of the cache when the thread has one.
+    __attribute__((noinline)) void* TakeElsewhere(Local* local)
+    {
+        void* block = nullptr;
+        if (!local) {
+            std::lock_guard<std::mutex> g(m_mutex);
+            if (m_blocks.empty())
+                return nullptr;
+            block = m_blocks.back();
+            m_blocks.pop_back();
+        } else {
+            Trade(*local, true);
+            if (local->count == 0)
+                return nullptr;
+            block = local->blocks[--local->count];
+        }
+        m_nKept.fetch_sub(1, std::memory_order_relaxed);
+#ifdef KVA_POOL_POISON
+        ASAN_UNPOISON_MEMORY_REGION(block, BlockSize);
+#endif
+        return block;
+    }
+    // Keep with no room in the thread's cache: into the store, after a
+    // trade when the thread has one.
+    __attribute__((noinline)) void KeepElsewhere(Local* local, void* block)
+    {
+        if (!local) {
+            std::lock_guard<std::mutex> g(m_mutex);
+            m_blocks.push_back(block);
+            return;
+        }
+        Trade(*local, false);
+        local->blocks[local->count++] = block;
     }
     // Refills an empty cache with up to kTrade blocks, or moves kTrade
     // blocks of a full one to the store.

@@ -86,6 +86,10 @@ int64_t RWSDKTime::GetCoarseTime()
     timespec ts;
     clock_gettime(CLOCK_REALTIME_COARSE, &ts);
     int64_t ms = static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000 + g_clockOffsetMs.load();
+    // Every message takes this time: the usual case, no correction, is
+    // settled here without the call.
+    if (g_bDstSwitch.load(std::memory_order_relaxed))
+        return ms;
     return CorrectionApplies() ? ms + kCorrectionMs : ms;
 }
 

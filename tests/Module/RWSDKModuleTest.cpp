@@ -3,7 +3,9 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -427,6 +429,32 @@ TEST(RWSDKModule, HeldPushesKeepTheirQueueUntilTheHoldEnds)
     other->Stop();
     for (const auto& msg : sent)
         EXPECT_EQ(1, msg->refcount()) << msg->GetPayload()->m_nTypeId;
+}
+
+// A thread that ends inside a hold drops what it held: the messages and the
+// queue keep no reference of it.
+TEST(RWSDKModule, AThreadEndingInsideAHoldDropsWhatItHeld)
+{
+    DRefPtr<ScriptedModule> target(new ScriptedModule());
+    target->Start();
+    DRefPtr<RWSDKMessage> first = NewMsg(30);
+    DRefPtr<RWSDKMessage> second = NewMsg(31);
+    const int targetRefs = target->refcount();
+    int heldRefs = 0;
+    std::thread pusher([&] {
+        // A hold whose end never comes: its storage outlives the thread.
+        alignas(RWSDKModule::HoldPushes) static unsigned char slot[sizeof(RWSDKModule::HoldPushes)];
+        new (slot) RWSDKModule::HoldPushes;
+        PostMsg(nullptr, first.get(), target.get(), false);
+        PostMsg(nullptr, second.get(), target.get(), false);
+        heldRefs = first->refcount();
+    });
+    pusher.join();
+    EXPECT_EQ(2, heldRefs) << "held while the thread lived";
+    EXPECT_EQ(1, first->refcount());
+    EXPECT_EQ(1, second->refcount());
+    EXPECT_EQ(targetRefs, target->refcount());
+    EXPECT_EQ(0, QueuedNow(target.get())) << "nothing of it entered the queue";
 }
 
 TEST(RWSDKModule, AHeldPushFailsAtOnceWhereTheRealOneWould)

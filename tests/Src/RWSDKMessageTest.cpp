@@ -69,6 +69,34 @@ TEST(RWSDKMsgFactory, TypeIdsGetTheirPayloadClass)
     }
 }
 
+// The typed shortcut makes what the registry makes for the class's type id.
+template <class T>
+void ExpectNewOfMatchesTheRegistry()
+{
+    const int64_t before = RWSDKTime::GetCoarseTime();
+    T* payload = nullptr;
+    DRefPtr<RWSDKMessage> msg(RWSDKMessage::NewOf(payload));
+    ASSERT_NE(nullptr, msg.get());
+    ASSERT_EQ(static_cast<RWSDKCBMessage*>(payload), msg->GetPayload());
+    EXPECT_EQ(1, payload->refcount());
+    EXPECT_LE(before, msg->GetCreateTime());
+    EXPECT_GE(RWSDKTime::GetCurrentTime(), msg->GetCreateTime());
+    DRefPtr<RWSDKMessage> registered = NewMsg(payload->m_nTypeId);
+    ASSERT_NE(nullptr, registered->GetPayload());
+    const RWSDKCBMessage& made = *registered->GetPayload();
+    EXPECT_EQ(typeid(T), typeid(made));
+    EXPECT_EQ(made.m_nTypeId, payload->m_nTypeId);
+    EXPECT_EQ(made.m_nKind, payload->m_nKind);
+    EXPECT_EQ(made.m_nSequence, payload->m_nSequence);
+    EXPECT_EQ(made.m_nResult, payload->m_nResult);
+}
+
+TEST(RWSDKMsgFactory, NewOfMakesTheRegisteredClassOfItsTypeId)
+{
+    ExpectNewOfMatchesTheRegistry<ADSReportAlarmMsg>();
+    ExpectNewOfMatchesTheRegistry<ADSTransferAlarmMsg>();
+}
+
 TEST(RWSDKMsgFactory, TypeIdsWithoutClassHaveNoPayload)
 {
     for (int typeId : {1, 80, 101, 5000, 5117, 5200}) {

@@ -255,6 +255,11 @@ bool DMessageQueue::IsWorkerThread() const
     return t_pServedQueue == this;
 }
 
+const DMessageQueue* DMessageQueue::ServedQueue()
+{
+    return t_pServedQueue;
+}
+
 void DMessageQueue::DispatchMsg(DMessage*) {}
 
 void DMessageQueue::WorkerLoop()

@@ -60,6 +60,9 @@ public:
     bool IsRunning() const;
     // True on one of this queue's worker threads.
     bool IsWorkerThread() const;
+    // The queue this thread serves (as worker or in DispatchNow), or null:
+    // compared with a queue that may be gone, it does not touch that queue.
+    static const DMessageQueue* ServedQueue();
 
 protected:
     // Called on a worker thread for every message; the queue releases its
