@@ -196,9 +196,14 @@ int32_t CFLMessage::ReadAsynchHeader(const char* line)
     const size_t length = strlen(line);
     // The line normally starts with the name; anywhere in it counts.
     const size_t nameLength = sizeof(kAsynchName) - 1;
-    if ((length < nameLength || memcmp(line, kAsynchName, nameLength) != 0) && !strstr(line, kAsynchName))
+    const bool atStart = length >= nameLength && memcmp(line, kAsynchName, nameLength) == 0;
+    if (!atStart && !strstr(line, kAsynchName))
         return -1;
-    const char* colon = static_cast<const char*>(memchr(line, ':', length));
+    // The name holds no colon: after it at the start, the first one mostly
+    // follows at once.
+    const char* colon = atStart && line[nameLength] == ':'
+                            ? line + nameLength
+                            : static_cast<const char*>(memchr(line, ':', length));
     if (!colon || colon == line)
         return -1;
     // The line ends where strlen found.
@@ -272,7 +277,8 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
     // The head as a trimmed text of at most 1023 characters, read in place.
     size_t headLength = static_cast<size_t>(blank - bytes) + 4;
     const char* head = bytes;
-    const char* end = bytes + strnlen(bytes, headLength < kCreateHeadCopy ? headLength : kCreateHeadCopy - 1);
+    const size_t limit = headLength < kCreateHeadCopy ? headLength : kCreateHeadCopy - 1;
+    const char* end = bytes + strnlen(bytes, limit);
     while (head < end && IsTrimmed(*head))
         ++head;
     size_t size = static_cast<size_t>(end - head);
@@ -309,7 +315,7 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
         if (!packet)
             return nullptr;
     }
-    packet->Http().SetKnownHead(bytes, static_cast<int32_t>(headLength));
+    packet->Http().SetKnownHead(bytes, static_cast<int32_t>(headLength), static_cast<size_t>(end - bytes));
     int32_t result = packet->Decode(bytes, length);
     packet->Http().SetKnownHead(nullptr, 0);
     if (consumed)

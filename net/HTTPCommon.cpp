@@ -45,10 +45,25 @@ const MethodEntry kMethods[] = {
 
 const size_t kMethodCount = sizeof(kMethods) / sizeof(kMethods[0]);
 
+namespace {
+
+// strncmp(line, word, length) == 0 for a word without a zero byte, inline:
+// the words are short and mostly differ in their first character.
+inline bool StartsWithWord(const char* line, const char* word, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (line[i] != word[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 const MethodEntry* FindMethodByLine(const char* line)
 {
     for (const MethodEntry& m : kMethods) {
-        if (m.anywhere ? strstr(line, m.word) != nullptr : strncmp(line, m.word, m.wordLength) == 0)
+        if (m.anywhere ? strstr(line, m.word) != nullptr : StartsWithWord(line, m.word, m.wordLength))
             return &m;
     }
     return nullptr;
@@ -66,7 +81,7 @@ const MethodEntry* FindMethodByCode(int32_t code)
 bool StartsRequest(const char* line)
 {
     for (const MethodEntry& m : kMethods) {
-        if (m.startsRequest && strncmp(line, m.word, m.wordLength) == 0)
+        if (m.startsRequest && StartsWithWord(line, m.word, m.wordLength))
             return true;
     }
     return false;
@@ -473,10 +488,12 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
 {
     if (!text || length < 0)
         return AX_PARSE_ERROR;
-    // The receive factory may have found the head's end already.
-    const char* blank = text == m_pKnownHead && m_nKnownHeadLength >= 4 && m_nKnownHeadLength <= length
-                            ? text + m_nKnownHeadLength - 4
-                            : AX_FindBlankLine(text, static_cast<size_t>(length));
+    // The receive factory may have found the head's end already, and how
+    // far it holds no zero byte.
+    const bool known = text == m_pKnownHead && m_nKnownHeadLength >= 4 && m_nKnownHeadLength <= length;
+    const char* blank =
+        known ? text + m_nKnownHeadLength - 4 : AX_FindBlankLine(text, static_cast<size_t>(length));
+    const size_t zeroFree = known ? m_nKnownZeroFree : 0;
     m_pKnownHead = nullptr;
     if (!blank || blank == text)
         return AX_PARSE_HEAD_INCOMPLETE;
@@ -485,8 +502,10 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
     // The whole head is read in place, however long. Its lines end at the
     // blank line, or at a zero byte before it: the start line's reader and
     // ParseHeaders read nothing past there.
+    const size_t lines = static_cast<size_t>(headLength) - 4;
     m_pHead = text;
-    m_pHeadEnd = text + strnlen(text, static_cast<size_t>(headLength) - 4);
+    m_pHeadEnd =
+        zeroFree >= lines ? text + lines : text + zeroFree + strnlen(text + zeroFree, lines - zeroFree);
     m_pStartSearched = text;
     int32_t started = ParseStartLine(text);
     m_pHead = m_pHeadEnd = m_pStartSearched = nullptr;
@@ -505,7 +524,10 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
     // Past what arrived the body reads as zeros up to its announced length,
     // and is terminated: a message written back sends what it always sent.
     int32_t clear = m_nContentLength < kBodySize ? m_nContentLength + 1 : kBodySize;
-    if (take < clear)
+    // Mostly all arrived and only the terminating zero is written.
+    if (take + 1 == clear)
+        m_body[take] = '\0';
+    else if (take < clear)
         memset(m_body + take, 0, static_cast<size_t>(clear - take));
     m_nBodyLength = take;
     return headLength + take;

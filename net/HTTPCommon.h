@@ -106,10 +106,12 @@ public:
     // The first blank line of text ends at headLength (as AX_FindBlankLine
     // finds it, plus its four characters): the next ParseMessage of the same
     // text need not search for it again. Only for a reader that just found it.
-    void SetKnownHead(const char* text, int32_t headLength)
+    // zeroFree: the reader also found no zero byte in the first zeroFree bytes.
+    void SetKnownHead(const char* text, int32_t headLength, size_t zeroFree = 0)
     {
         m_pKnownHead = text;
         m_nKnownHeadLength = headLength;
+        m_nKnownZeroFree = zeroFree;
     }
 
     // Process-wide cap on a received Content-Length; values above it make
@@ -233,6 +235,7 @@ private:
     // Set by SetKnownHead, taken by the next ParseMessage.
     const char* m_pKnownHead = nullptr;
     int32_t m_nKnownHeadLength = 0;
+    size_t m_nKnownZeroFree = 0;
 };
 
 class HTTPRequest : public HTTPCommon {

@@ -18,8 +18,11 @@ int32_t HTTPRequest::ParseStartLine(const char* head)
         m_nVersionType = method->versionType;
     // The URI is the second blank-separated field, or the whole line when it
     // has no blank (as AX_StrCopyField reads it); the line holds no CR.
+    // A word found at the start holds no blank: one right after it is the first.
     const char* field = line;
-    if (const void* blank = memchr(line, ' ', length))
+    if (!method->anywhere && line[method->wordLength] == ' ')
+        field = line + method->wordLength + 1;
+    else if (const void* blank = memchr(line, ' ', length))
         field = static_cast<const char*>(blank) + 1;
     size_t n = static_cast<size_t>(line + length - field);
     if (const void* next = memchr(field, ' ', n))

@@ -56,6 +56,11 @@ TEST(CFLAsynch, ReadTable)
         {":CFL_Asynch session=1", -1, 99, 99, 99, 99, 99},  // colon at 0
         {"X-Other:session=1", -1, 99, 99, 99, 99, 99},
         {"XCFL_Asynch:session=2", 0, 99, 2, 99, 99, 99},  // contains the name
+        {"CFL_Asynch :session=3", 0, 99, 3, 99, 99, 99},  // the first colon, not right after the name
+        {"CFL_AsynchX:session=4", 0, 99, 4, 99, 99, 99},
+        {"CFL_Asynch", -1, 99, 99, 99, 99, 99},
+        {"CFL_Asynch:", 0, 99, 99, 99, 99, 99},
+        {"CFL_Asynch:CFL_Asynch:session=5", 0, 99, 99, 99, 99, 99},  // key "CFL_Asynch:session"
     };
     // A piece is cut to 127 bytes before it is split: the last byte kept
     // decides whether the value is read.

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -66,18 +67,28 @@ TEST(HTTPMessage, ParseMessageFraming)
         {"LF only", "GET / HTTP/1.1\n\n", -100, 0},
         {"head only", head, headLength, 0},
         {"40 of 100 body bytes", head + std::string(40, 'b'), headLength + 40, 40},
+        {"99 of 100 body bytes", head + std::string(99, 'b'), headLength + 99, 99},
         {"whole body", head + std::string(100, 'b'), headLength + 100, 100},
         {"next message not taken", head + std::string(100, 'b') + "GET / HTTP/1.1\r\n\r\n", headLength + 100,
          100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HTTPRequest request;
+        // Over stale bytes: what did not arrive reads as zeros, and the body is terminated.
+        alignas(HTTPRequest) unsigned char storage[sizeof(HTTPRequest)];
+        memset(storage, 0xAA, sizeof(storage));
+        HTTPRequest& request = *new (storage) HTTPRequest();
         EXPECT_EQ(request.ParseMessage(c.text.data(), static_cast<int32_t>(c.text.size())), c.result);
         EXPECT_EQ(request.m_nBodyLength, c.bodyLength);
         if (c.result == -100) {
             EXPECT_EQ(request.m_nMethod, HTTP_METHOD_NONE);  // untouched
+        } else {
+            EXPECT_EQ(std::string(request.m_body, static_cast<size_t>(c.bodyLength)),
+                      std::string(static_cast<size_t>(c.bodyLength), 'b'));
+            EXPECT_EQ(std::string(request.m_body + c.bodyLength, static_cast<size_t>(101 - c.bodyLength)),
+                      std::string(static_cast<size_t>(101 - c.bodyLength), '\0'));
         }
+        request.~HTTPRequest();
     }
 
     int32_t consumed = 0;
@@ -110,6 +121,29 @@ TEST(HTTPMessage, AHeadEndHandedInServesOnlyTheNextReadOfThatText)
         request.SetKnownHead(buffer.data(), shortLength);
         EXPECT_EQ(request.ParseMessage(c.read->data(), c.length), c.result);
         EXPECT_STREQ(request.m_szCSeq, c.cseq);
+    }
+
+    // How far the finder saw no zero byte: its lines still end at the first
+    // zero, wherever the finder stopped looking.
+    const std::string zeroHead("GET /c HTTP/1.1\r\nCSeq: 5\0x\r\nSession: 6\r\n\r\n", 43);
+    const std::string plainHead = "GET /c HTTP/1.1\r\nCSeq: 5\r\nSession: 6\r\n\r\n";
+    struct ZeroCase {
+        const std::string* text;
+        size_t zeroFree;
+        const char* session;
+    };
+    const ZeroCase zeroCases[] = {
+        {&zeroHead, 0, ""},    {&zeroHead, 10, ""},   {&zeroHead, 24, ""},   {&plainHead, 0, "6"},
+        {&plainHead, 30, "6"}, {&plainHead, 37, "6"}, {&plainHead, 41, "6"},
+    };
+    for (const ZeroCase& c : zeroCases) {
+        SCOPED_TRACE(testing::Message() << c.text->size() << " bytes, " << c.zeroFree << " without a zero");
+        const int32_t size = static_cast<int32_t>(c.text->size());
+        HTTPRequest request;
+        request.SetKnownHead(c.text->data(), size, c.zeroFree);
+        EXPECT_EQ(request.ParseMessage(c.text->data(), size), size);
+        EXPECT_STREQ(request.m_szCSeq, "5");
+        EXPECT_STREQ(request.m_szSession, c.session);
     }
 
     // Taken by one read: the same bytes, rewritten in place, are searched again.

@@ -76,6 +76,14 @@ TEST(HTTPMessage, RequestLineMethodTable)
         {"SETUP rtsp://h/REGISTER/t1 RTSP/1.0", 15, 2, "rtsp://h/REGISTER/t1"},
         {"POST /REGISTER HTTP/1.1", 2, 1, "/REGISTER"},
         {"  \tGET /trimmed HTTP/1.1  ", 0, 1, "/trimmed"},
+        // The URI after a word not followed by a blank, or after two blanks.
+        {"POST\t/tab HTTP/1.1", 2, 1, "HTTP/1.1"},
+        {"POST", 2, 1, "POST"},
+        {"GET  /x HTTP/1.1", 0, 1, ""},
+        {"INFOREGISTER x SIP/2.0", 14, 2, "x"},
+        {"XREGISTER sip:h SIP/2.0", 15, 2, "sip:h"},
+        {"GET_PARAMETERS r RTSP/1.0", 28, 3, "r"},
+        {"GET_PARAMETE r HTTP/1.1", 0, 1, "r"},
     };
     for (const MethodCase& c : cases) {
         SCOPED_TRACE(c.line);
