@@ -22,8 +22,9 @@ void HoldTerminated(std::vector<char>& held, const char* text, size_t n)
 }
 
 // A text field's value; most of an alarm's free texts come empty, and
-// emptying a text costs less than assigning nothing to it.
-void AssignText(std::string& text, const char* value, size_t length)
+// emptying a text costs less than assigning nothing to it. Out of line: one
+// copy serves every text of the reader.
+__attribute__((noinline)) void AssignText(std::string& text, const char* value, size_t length)
 {
     // Appending to the emptied text skips what assigning checks for a
     // source inside the text itself, which a body never is.
@@ -77,7 +78,7 @@ void DecodeBase64(const char* text, size_t size, std::vector<char>& held, int32_
     held.push_back('\0');
 }
 
-// The keys of the pushed alarm, told apart by length first.
+// The keys of the pushed alarm, in the order the form writes them.
 enum ReportKey {
     kKeyNone,
     kKeyAlarmID,
@@ -101,55 +102,6 @@ enum ReportKey {
     kKeyPicData,
     kKeyLinkVideoCount,
 };
-
-template <size_t N>
-bool KeyEquals(const char* key, const char (&name)[N])
-{
-    return memcmp(key, name, N - 1) == 0;
-}
-
-// The key named exactly by key (case-sensitive), or kKeyNone. Inlined, so
-// that the switch on its answer folds into its own.
-__attribute__((always_inline)) inline ReportKey FindReportKey(const char* key, size_t length)
-{
-    switch (length) {
-        case 4:
-            return KeyEquals(key, "Type")   ? kKeyType
-                   : KeyEquals(key, "Time") ? kKeyTime
-                   : KeyEquals(key, "data") ? kKeyData
-                                            : kKeyNone;
-        case 5:
-            return KeyEquals(key, "count") ? kKeyCount : kKeyNone;
-        case 6:
-            return KeyEquals(key, "Coding") ? kKeyCoding : KeyEquals(key, "Status") ? kKeyStatus : kKeyNone;
-        case 7:
-            return KeyEquals(key, "AlarmID")   ? kKeyAlarmID
-                   : KeyEquals(key, "Channel") ? kKeyChannel
-                   : KeyEquals(key, "Message") ? kKeyMessage
-                   : KeyEquals(key, "picData") ? kKeyPicData
-                                               : kKeyNone;
-        case 8:
-            return KeyEquals(key, "DeviceID")   ? kKeyDeviceID
-                   : KeyEquals(key, "msgExtra") ? kKeyMsgExtra
-                                                : kKeyNone;
-        case 10:
-            return KeyEquals(key, "DeviceName")   ? kKeyDeviceName
-                   : KeyEquals(key, "DeviceType") ? kKeyDeviceType
-                   : KeyEquals(key, "AlarmLevel") ? kKeyAlarmLevel
-                   : KeyEquals(key, "picDataLen") ? kKeyPicDataLen
-                                                  : kKeyNone;
-        case 11:
-            return KeyEquals(key, "ChannelName") ? kKeyChannelName : kKeyNone;
-        case 12:
-            return KeyEquals(key, "Intervention") ? kKeyIntervention : kKeyNone;
-        case 14:
-            return KeyEquals(key, "linkVideoCount") ? kKeyLinkVideoCount : kKeyNone;
-        case 16:
-            return KeyEquals(key, "channelAlarmType") ? kKeyChannelAlarmType : kKeyNone;
-        default:
-            return kKeyNone;
-    }
-}
 
 #if defined(__SSE2__)
 // The "&" bytes of the 16 bytes at text, one bit each.
@@ -226,15 +178,117 @@ __attribute__((always_inline)) inline bool Starts(const char* text, const char (
     }
 }
 
-// A number of a body: most are one digit, told apart here at once.
-__attribute__((always_inline)) inline uint32_t ValueU32(const char* text, size_t length)
+// A name the form writes and its "=", the "=" left out past 16 bytes.
+struct ForetoldName {
+    char bytes[16];
+    uint32_t length;  // with the "="; more than any body for the end mark
+    ReportKey key;
+};
+
+template <size_t N>
+constexpr ForetoldName Foretold(const char (&name)[N], ReportKey key)
+{
+    static_assert(N >= 2 && N - 2 <= 16, "a name and its \"=\" in 17 bytes");
+    ForetoldName foretold{};
+    for (size_t i = 0; i < N - 1 && i < 16; ++i)
+        foretold.bytes[i] = name[i];
+    foretold.length = static_cast<uint32_t>(N - 1);
+    foretold.key = key;
+    return foretold;
+}
+
+// The names in the order the server writes them, each at its key less one,
+// and a mark after them that matches no piece.
+constexpr ForetoldName kForetold[] = {
+    Foretold("AlarmID=", kKeyAlarmID),
+    Foretold("DeviceID=", kKeyDeviceID),
+    Foretold("DeviceName=", kKeyDeviceName),
+    Foretold("Channel=", kKeyChannel),
+    Foretold("ChannelName=", kKeyChannelName),
+    Foretold("Coding=", kKeyCoding),
+    Foretold("Type=", kKeyType),
+    Foretold("channelAlarmType=", kKeyChannelAlarmType),
+    Foretold("Status=", kKeyStatus),
+    Foretold("Time=", kKeyTime),
+    Foretold("DeviceType=", kKeyDeviceType),
+    Foretold("AlarmLevel=", kKeyAlarmLevel),
+    Foretold("Message=", kKeyMessage),
+    Foretold("msgExtra=", kKeyMsgExtra),
+    Foretold("count=", kKeyCount),
+    Foretold("data=", kKeyData),
+    Foretold("picDataLen=", kKeyPicDataLen),
+    Foretold("Intervention=", kKeyIntervention),
+    Foretold("picData=", kKeyPicData),
+    Foretold("linkVideoCount=", kKeyLinkVideoCount),
+    {{}, UINT32_MAX, kKeyNone},
+};
+constexpr size_t kForetoldCount = sizeof kForetold / sizeof kForetold[0] - 1;
+static_assert(kForetoldCount == kKeyLinkVideoCount, "one name for each key");
+
+// For each length of a name, the places in kForetold of the names that long.
+struct NamesByLength {
+    uint32_t places[17];
+};
+
+constexpr NamesByLength MakeNamesByLength()
+{
+    NamesByLength byLength{};
+    for (size_t i = 0; i < kForetoldCount; ++i)
+        byLength.places[kForetold[i].length - 1] |= 1u << i;
+    return byLength;
+}
+
+constexpr NamesByLength kNamesByLength = MakeNamesByLength();
+
+// The key named exactly by key (case-sensitive), or kKeyNone: only the
+// names of its length are compared.
+__attribute__((noinline)) ReportKey FindReportKey(const char* key, size_t length)
+{
+    if (length > 16)
+        return kKeyNone;
+    for (uint32_t places = kNamesByLength.places[length]; places != 0; places &= places - 1) {
+        const ForetoldName& name = kForetold[__builtin_ctz(places)];
+        if (memcmp(key, name.bytes, length) == 0)
+            return name.key;
+    }
+    return kKeyNone;
+}
+
+// A number of a body past a lone digit, read out of line for all keys.
+__attribute__((noinline)) wbl::DDecimal ReadDecimal(const char* text, size_t length)
+{
+    return wbl::DDecimal::Read(text, length);
+}
+
+__attribute__((noinline)) uint32_t ReadU32(const char* text, size_t length)
+{
+    return ReadDecimal(text, length).ToU32();
+}
+
+__attribute__((noinline)) int64_t ReadI64(const char* text, size_t length)
+{
+    return ReadDecimal(text, length).ToI64();
+}
+
+// Most numbers of a body are one digit, told apart here at once.
+inline uint32_t ValueU32(const char* text, size_t length)
 {
     if (length == 1) {
         const unsigned digit = static_cast<unsigned char>(text[0]) - unsigned{'0'};
         if (digit <= 9)
             return digit;
     }
-    return CFLSpanToU32(text, length);
+    return ReadU32(text, length);
+}
+
+inline int64_t ValueI64(const char* text, size_t length)
+{
+    if (length == 1) {
+        const unsigned digit = static_cast<unsigned char>(text[0]) - unsigned{'0'};
+        if (digit <= 9)
+            return digit;
+    }
+    return ReadI64(text, length);
 }
 
 }  // namespace
@@ -326,274 +380,329 @@ int32_t CFLReportAlarmRequest::ParseBody(const char* body, int32_t length)
     uint32_t picFlag = 0;
     ReportAlarmLinkVideo current;
 
-    auto apply = [&](ReportKey found, const char* key, size_t keyLength, const char* valueText,
-                     size_t valueLength) __attribute__((always_inline))
-    {
-        // Numbers are read in place; texts go straight to their field.
-        auto number = [&]() __attribute__((always_inline))
-        {
-            return ValueU32(valueText, valueLength);
-        };
-        auto number64 = [&]() __attribute__((always_inline))
-        {
-            return CFLSpanToI64(valueText, valueLength);
-        };
-        uint32_t index = 0;
-        switch (found) {
-            case kKeyAlarmID:
-                AssignText(m_strAlarmID, valueText, valueLength);
-                break;
-            case kKeyDeviceID:
-                AssignText(m_strDeviceID, valueText, valueLength);
-                break;
-            case kKeyDeviceName:
-                AssignText(m_strDeviceName, valueText, valueLength);
-                break;
-            case kKeyChannel:
-                m_nChannel = number();
-                break;
-            case kKeyChannelName:
-                AssignText(m_strChannelName, valueText, valueLength);
-                break;
-            case kKeyCoding:
-                AssignText(m_strCoding, valueText, valueLength);
-                break;
-            case kKeyType:
-                m_nType = number();
-                break;
-            case kKeyChannelAlarmType:
-                m_nChannelAlarmType = number();
-                break;
-            case kKeyStatus:
-                m_nStatus = number();
-                break;
-            case kKeyTime:
-                m_nTime = number64();
-                break;
-            case kKeyDeviceType:
-                m_nDeviceType = number();
-                break;
-            case kKeyAlarmLevel:
-                m_nAlarmLevel = number();
-                break;
-            case kKeyMessage:
-                AssignText(m_strMessage, valueText, valueLength);
-                break;
-            case kKeyMsgExtra:
-                AssignText(m_strMsgExtra, valueText, valueLength);
-                break;
-            case kKeyCount:
-                dataFlag = number();
-                break;
-            case kKeyData:
-                dataText = valueText;
-                dataTextLength = valueLength;
-                break;
-            case kKeyPicDataLen:
-                picFlag = number();
-                break;
-            case kKeyIntervention:
-                m_nIntervention = number();
-                break;
-            case kKeyPicData:
-                picText = valueText;
-                picTextLength = valueLength;
-                break;
-            case kKeyLinkVideoCount:
-                linkCount = number();
-                break;
-            default:
-                if (LinkKey(key, keyLength, "cameraid", linkCount, &index)) {
-                    current.cameraid.assign(valueText, valueLength);
-                } else if (LinkKey(key, keyLength, "alarmTime", linkCount, &index)) {
-                    current.alarmTime = number64();
-                } else if (LinkKey(key, keyLength, "lastTime", linkCount, &index)) {
-                    current.lastTime = static_cast<uint32_t>(CFLSpanToI32(valueText, valueLength));
-                    m_vecLinkVideos.push_back(current);
-                    current = ReportAlarmLinkVideo();
-                }
-                break;
-        }
-    };
-
     // A zero byte ends the body: up to it, a piece ends only at "&".
     const void* zero = memchr(body, '\0', limit);
     const char* const end = zero ? static_cast<const char*>(zero) : body + limit;
     const char* start = body;
-    const char* at = body;
     size_t n = static_cast<size_t>(end - body);
-    bool haveEnd = false;  // at already holds the end of the piece at hand
-    // The place in kFields of the name expected next: the server writes them
-    // in that order, so a piece that starts with it and its "=" needs neither
-    // the search for "=" nor the name lookup. A piece that does not, or that
-    // ends the body, takes the full reading below.
-    size_t next = 0;
-    auto take = [&](ReportKey key, const auto& name) __attribute__((always_inline))
+    // The pieces run in the form's order, each name taken in place; a piece
+    // that is not the one expected, or that ends the body, takes the full
+    // reading, which then joins the order after the name it found.
+    const char* at = end;
+    const char* valueText = nullptr;
+    size_t valueLength = 0;
+    size_t next = 0;    // the place in kForetold of the name expected next
+    bool stop = false;  // the piece read was the last
+    auto take = [&](const auto& name) __attribute__((always_inline))
     {
         constexpr size_t kLead = sizeof(name) - 1;
-        const size_t rest = static_cast<size_t>(end - start);
 #if defined(__SSE2__)
-        if (__builtin_expect(rest >= kLead + 16, 1)) {
-            // The name and the first window of the value in bounds at once.
-            if (!Starts(start, name)) {
-                next = static_cast<size_t>(key) - 1;
-                return false;
-            }
-            const uint64_t mask = AmpMask16(start + kLead);
-            if (__builtin_expect(mask != 0, 1)) {
-                at = start + kLead + __builtin_ctzll(mask);
-            } else {
-                at = FindAmpFar(body, start + kLead + 16, end);
-                if (at == end) {
-                    haveEnd = true;
-                    next = static_cast<size_t>(key) - 1;
-                    return false;
-                }
-            }
-        } else
-#endif
-        {
-            if (rest < kLead || !Starts(start, name)) {
-                next = static_cast<size_t>(key) - 1;
-                return false;
-            }
-            at = FindAmpFar(body, start + kLead, end);
-            if (at == end) {
-                haveEnd = true;
-                next = static_cast<size_t>(key) - 1;
-                return false;
-            }
-        }
-        apply(key, nullptr, 0, start + kLead, static_cast<size_t>(at - start) - kLead);
-        start = at + 1;
+        // The name and the first window of the value in bounds at once.
+        if (static_cast<size_t>(end - start) < kLead + 16 || !Starts(start, name))
+            return false;
+        // A value past its first window goes the full way, which still
+        // takes the name expected without a lookup.
+        const uint64_t mask = AmpMask16(start + kLead);
+        if (mask == 0)
+            return false;
+        valueText = start + kLead;
+        valueLength = static_cast<size_t>(__builtin_ctzll(mask));
+        at = valueText + valueLength;
         return true;
+#else
+        (void)name;
+        return false;
+#endif
     };
+    constexpr unsigned kApply = 32;  // state of the value of a key found: kApply + key
+    unsigned state = 0;
     for (;;) {
-        switch (next) {
+        switch (state) {
             case 0:
-                if (!take(kKeyAlarmID, "AlarmID="))
+                if (!take("AlarmID=")) {
+                    next = 0;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyAlarmID:
+                AssignText(m_strAlarmID, valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 1:
-                if (!take(kKeyDeviceID, "DeviceID="))
+                if (!take("DeviceID=")) {
+                    next = 1;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyDeviceID:
+                AssignText(m_strDeviceID, valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 2:
-                if (!take(kKeyDeviceName, "DeviceName="))
+                if (!take("DeviceName=")) {
+                    next = 2;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyDeviceName:
+                AssignText(m_strDeviceName, valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 3:
-                if (!take(kKeyChannel, "Channel="))
+                if (!take("Channel=")) {
+                    next = 3;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyChannel:
+                m_nChannel = ValueU32(valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 4:
-                if (!take(kKeyChannelName, "ChannelName="))
+                if (!take("ChannelName=")) {
+                    next = 4;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyChannelName:
+                AssignText(m_strChannelName, valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 5:
-                if (!take(kKeyCoding, "Coding="))
+                if (!take("Coding=")) {
+                    next = 5;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyCoding:
+                AssignText(m_strCoding, valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 6:
-                if (!take(kKeyType, "Type="))
+                if (!take("Type=")) {
+                    next = 6;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyType:
+                m_nType = ValueU32(valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 7:
-                if (!take(kKeyChannelAlarmType, "channelAlarmType="))
+                if (!take("channelAlarmType=")) {
+                    next = 7;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyChannelAlarmType:
+                m_nChannelAlarmType = ValueU32(valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 8:
-                if (!take(kKeyStatus, "Status="))
+                if (!take("Status=")) {
+                    next = 8;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyStatus:
+                m_nStatus = ValueU32(valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 9:
-                if (!take(kKeyTime, "Time="))
+                if (!take("Time=")) {
+                    next = 9;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyTime:
+                m_nTime = ValueI64(valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 10:
-                if (!take(kKeyDeviceType, "DeviceType="))
+                if (!take("DeviceType=")) {
+                    next = 10;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyDeviceType:
+                m_nDeviceType = ValueU32(valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 11:
-                if (!take(kKeyAlarmLevel, "AlarmLevel="))
+                if (!take("AlarmLevel=")) {
+                    next = 11;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyAlarmLevel:
+                m_nAlarmLevel = ValueU32(valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 12:
-                if (!take(kKeyMessage, "Message="))
+                if (!take("Message=")) {
+                    next = 12;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyMessage:
+                AssignText(m_strMessage, valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 13:
-                if (!take(kKeyMsgExtra, "msgExtra="))
+                if (!take("msgExtra=")) {
+                    next = 13;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyMsgExtra:
+                AssignText(m_strMsgExtra, valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 14:
-                if (!take(kKeyCount, "count="))
+                if (!take("count=")) {
+                    next = 14;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyCount:
+                dataFlag = ValueU32(valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 15:
-                if (!take(kKeyData, "data="))
+                if (!take("data=")) {
+                    next = 15;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyData:
+                dataText = valueText;
+                dataTextLength = valueLength;
+                start = at + 1;
                 [[fallthrough]];
             case 16:
-                if (!take(kKeyPicDataLen, "picDataLen="))
+                if (!take("picDataLen=")) {
+                    next = 16;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyPicDataLen:
+                picFlag = ValueU32(valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 17:
-                if (!take(kKeyIntervention, "Intervention="))
+                if (!take("Intervention=")) {
+                    next = 17;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyIntervention:
+                m_nIntervention = ValueU32(valueText, valueLength);
+                start = at + 1;
                 [[fallthrough]];
             case 18:
-                if (!take(kKeyPicData, "picData="))
+                if (!take("picData=")) {
+                    next = 18;
                     break;
+                }
+                [[fallthrough]];
+            case kApply + kKeyPicData:
+                picText = valueText;
+                picTextLength = valueLength;
+                start = at + 1;
                 [[fallthrough]];
             case 19:
-                if (!take(kKeyLinkVideoCount, "linkVideoCount="))
+                if (!take("linkVideoCount=")) {
+                    next = 19;
                     break;
-                next = 20;
+                }
+                [[fallthrough]];
+            case kApply + kKeyLinkVideoCount:
+                linkCount = ValueU32(valueText, valueLength);
+                start = at + 1;
+                next = kForetoldCount;
                 break;
             default:
                 break;
         }
-        if (!haveEnd)
-            at = start == end ? end : FindAmp(body, start, end);
-        haveEnd = false;
+        // The piece at start, read in full.
+        if (stop)
+            break;
+        const ForetoldName& expected = kForetold[next];
+        const size_t rest = static_cast<size_t>(end - start);
+        at = start == end ? end : FindAmp(body, start, end);
         const bool last = at == end;
         if (!last && at == start) {
-            // An empty piece ends the reading; the body still runs on to its
-            // zero or its length.
+            // An empty piece ends the reading; the body still runs on to
+            // its zero or its length.
             n = static_cast<size_t>(end - body);
             break;
         }
         const char* pieceEnd = at;
         if (last) {
             n = static_cast<size_t>(at - body);
-            // The last piece without its "&": the piece buffer holds the body's
-            // length with its zero, so a body of one piece loses its last byte.
+            // The last piece without its "&": the piece buffer holds the
+            // body's length with its zero, so a body of one piece loses
+            // its last byte.
             if (start == body && n > 0)
                 pieceEnd = at - 1;
         }
-        const char* eq = at != start
-                             ? static_cast<const char*>(memchr(start, '=', static_cast<size_t>(at - start)))
+        ReportKey found;
+        const char* key = start;
+        size_t keyLength;
+        const char* eq;
+        if (!last && rest >= expected.length && memcmp(start, expected.bytes, expected.length - 1) == 0 &&
+            start[expected.length - 1] == '=') {
+            // The name expected, too near the end or too long a value for
+            // the window.
+            found = expected.key;
+            eq = start + expected.length - 1;
+            keyLength = expected.length - 1;
+        } else {
+            eq = at != start ? static_cast<const char*>(memchr(start, '=', static_cast<size_t>(at - start)))
                              : nullptr;
-        if (eq && eq < pieceEnd) {
-            const char* key = start;
-            size_t keyLength = static_cast<size_t>(eq - start);
-            ReportKey found = FindReportKey(key, keyLength);
-            // No name holds a blank, so only a key that matched none may have
-            // blanks to trim; they lie at or below ' '.
+            if (!eq || eq >= pieceEnd) {
+                if (last)
+                    break;
+                start = at + 1;
+                state = static_cast<unsigned>(next);
+                continue;
+            }
+            keyLength = static_cast<size_t>(eq - start);
+            found = FindReportKey(key, keyLength);
+            // No name holds a blank, so only a key that matched none may
+            // have blanks to trim; they lie at or below ' '.
             if (found == kKeyNone && keyLength != 0 &&
                 (static_cast<unsigned char>(key[0]) <= ' ' ||
                  static_cast<unsigned char>(key[keyLength - 1]) <= ' ')) {
                 CFLTrimSpan(&key, &keyLength);
                 found = FindReportKey(key, keyLength);
             }
-            apply(found, key, keyLength, eq + 1, static_cast<size_t>(pieceEnd - eq) - 1);
-            if (found != kKeyNone)
-                next = static_cast<size_t>(found);
         }
-        if (last)
-            break;
-        start = at + 1;
+        valueText = eq + 1;
+        valueLength = static_cast<size_t>(pieceEnd - eq) - 1;
+        if (found == kKeyNone) {
+            uint32_t index = 0;
+            if (LinkKey(key, keyLength, "cameraid", linkCount, &index)) {
+                current.cameraid.assign(valueText, valueLength);
+            } else if (LinkKey(key, keyLength, "alarmTime", linkCount, &index)) {
+                current.alarmTime = ValueI64(valueText, valueLength);
+            } else if (LinkKey(key, keyLength, "lastTime", linkCount, &index)) {
+                current.lastTime = static_cast<uint32_t>(ReadDecimal(valueText, valueLength).ToI32());
+                m_vecLinkVideos.push_back(current);
+                current = ReportAlarmLinkVideo();
+            }
+            if (last)
+                break;
+            start = at + 1;
+            state = static_cast<unsigned>(next);
+            continue;
+        }
+        if (last) {
+            // The value goes to its field; the reading stops at the next name.
+            stop = true;
+            at = end - 1;
+        }
+        state = kApply + static_cast<unsigned>(found);
     }
     if (dataFlag != 0 && dataTextLength != 0)
         DecodeBase64(dataText, dataTextLength, m_data, m_nDataLength);
