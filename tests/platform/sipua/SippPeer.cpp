@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace kva_test {
@@ -64,6 +65,10 @@ bool SippPeer::Start(std::vector<std::string> args, int port, const std::string&
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    // Say why: sipp's own words, once it is stopped.
+    const int code = m_process.Wait(2000);
+    fprintf(stderr, "sipp did not bind %s:%d within 30 s (exit %d):\n%s\n", ip.c_str(), port, code,
+            Log().c_str());
     return false;
 }
 
