@@ -64,28 +64,43 @@ TEST(TPUDPServer, RefusedSenderIsAskedAgainAndGetsNoData)
 }
 
 // Senders are told apart by their whole address, and the table is bounded.
+// Under the parallel run another suite's datagrams may reach a port it used
+// before: an attempt that saw a sender not its own starts over on a new port.
 TEST(TPUDPServer, PeersKeyedByAddressAndBounded)
 {
-    RecordingListener listener;
-    TPUDPServer server(&listener, 102);
-    EXPECT_EQ(server.SetPeerLimit(0), -1);
-    ASSERT_EQ(server.SetPeerLimit(2), 0);
-    ASSERT_GE(server.Listen("127.0.0.1", 0, 1), 0);
-    server.SetTimeout(0, 1000);
-    int senders[3] = {RawSocket(SOCK_DGRAM), RawSocket(SOCK_DGRAM), RawSocket(SOCK_DGRAM)};
-    for (int i = 0; i < 3; ++i) {
-        SendTo(senders[i], server.GetLocalPort(), std::string(1, static_cast<char>('0' + i)));
-        PollUntil([&] { server.Poll(); },
-                  [&] { return listener.Count("data") == static_cast<size_t>(i + 1); }, 300);
+    for (int attempt = 1;; ++attempt) {
+        RecordingListener listener;
+        TPUDPServer server(&listener, 102);
+        EXPECT_EQ(server.SetPeerLimit(0), -1);
+        ASSERT_EQ(server.SetPeerLimit(2), 0);
+        ASSERT_GE(server.Listen("127.0.0.1", 0, 1), 0);
+        server.SetTimeout(0, 1000);
+        int senders[3] = {RawSocket(SOCK_DGRAM), RawSocket(SOCK_DGRAM), RawSocket(SOCK_DGRAM)};
+        for (int i = 0; i < 3; ++i) {
+            SendTo(senders[i], server.GetLocalPort(), std::string(1, static_cast<char>('0' + i)));
+            PollUntil([&] { server.Poll(); },
+                      [&] { return listener.Count("data") == static_cast<size_t>(i + 1); }, 300);
+        }
+        bool foreign = server.GetDroppedCount() > 1;
+        for (const auto& c : listener.Events("connect"))
+            foreign = foreign || (c.a != BoundPort(senders[0]) && c.a != BoundPort(senders[1]) &&
+                                  c.a != BoundPort(senders[2]));
+        if (foreign && attempt < 3) {
+            for (int fd : senders)
+                close(fd);
+            continue;
+        }
+        EXPECT_EQ(listener.Count("connect"), 2u);
+        EXPECT_EQ(listener.Count("data"), 2u);
+        EXPECT_EQ(server.GetPeerCount(), 2);
+        EXPECT_EQ(server.GetDroppedCount(), 1);
+        auto data = listener.Events("data");
+        ASSERT_GE(data.size(), 2u);
+        EXPECT_NE(data[0].conn, data[1].conn);
+        for (int fd : senders)
+            close(fd);
+        return;
     }
-    EXPECT_EQ(listener.Count("connect"), 2u);
-    EXPECT_EQ(listener.Count("data"), 2u);
-    EXPECT_EQ(server.GetPeerCount(), 2);
-    EXPECT_EQ(server.GetDroppedCount(), 1);
-    auto data = listener.Events("data");
-    EXPECT_NE(data[0].conn, data[1].conn);
-    for (int fd : senders)
-        close(fd);
 }
 
 TEST(TPUDPServer, SharedSelectDrainsEveryDatagram)
