@@ -6,6 +6,7 @@
 
 #include "cfl/CFLUnknownPacket.h"
 #include "wbl/log/DPrintLog.h"
+#include "wbl/str/DBytes.h"
 
 namespace {
 
@@ -284,36 +285,6 @@ int32_t Install(const CFLPacketDescriptor& descriptor)
 
 namespace {
 
-// Equality of two texts of n bytes. The names of the tables are short: up
-// to 16 bytes they are compared inline by two loads of each side that may
-// overlap, and nothing outside the n bytes is read.
-inline bool SameBytes(const char* a, const char* b, size_t n)
-{
-    if (n >= 8 && n <= 16) {
-        uint64_t a0, b0, a1, b1;
-        memcpy(&a0, a, 8);
-        memcpy(&b0, b, 8);
-        memcpy(&a1, a + n - 8, 8);
-        memcpy(&b1, b + n - 8, 8);
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    }
-    if (n >= 4 && n < 8) {
-        uint32_t a0, b0, a1, b1;
-        memcpy(&a0, a, 4);
-        memcpy(&b0, b, 4);
-        memcpy(&a1, a + n - 4, 4);
-        memcpy(&b1, b + n - 4, 4);
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    }
-    if (n < 4) {
-        for (size_t i = 0; i < n; ++i)
-            if (a[i] != b[i])
-                return false;
-        return true;
-    }
-    return memcmp(a, b, n) == 0;
-}
-
 // A thread's last answer of a lookup by name: the entry and its name with
 // that name's length, so that trying it again needs no index. No name: none yet.
 struct LastFound {
@@ -368,7 +339,7 @@ const CFLOperationRow* CFLFindOperationByName(const char* name, size_t length)
     // A connection's packets mostly name one operation, and each head names
     // it twice: this thread's last answer is tried before the hash.
     const LastFound& last = t_lastRow;
-    if (last.length == length && last.name && SameBytes(last.name, name, length))
+    if (last.length == length && last.name && wbl::SameBytes(last.name, name, length))
         return &kOperations[last.index];
     return FindRowAndKeep(name, length);
 }
@@ -437,7 +408,7 @@ uint32_t CFLFindUnitByName(const char* name, size_t length)
         return 0;
     // A connection's packets mostly name one unit.
     const LastFound& last = t_lastUnit;
-    if (last.length == length && last.name && SameBytes(last.name, name, length))
+    if (last.length == length && last.name && wbl::SameBytes(last.name, name, length))
         return static_cast<uint32_t>(last.index);
     return FindUnitAndKeep(name, length);
 }

@@ -9,6 +9,7 @@
 #include "cfl/CFLBase64.h"
 #include "cfl/CFLBodyText.h"
 #include "cfl/CFLUrlForm.h"
+#include "wbl/str/DBytes.h"
 
 namespace {
 
@@ -153,29 +154,12 @@ __attribute__((always_inline)) inline const char* FindAmp(const char* body, cons
     return FindAmpFar(body, from, end);
 }
 
-template <class T>
-__attribute__((always_inline)) inline T LoadBytes(const char* text)
-{
-    T value;
-    memcpy(&value, text, sizeof value);
-    return value;
-}
-
-// True when text starts with name, which it holds room for. Two loads that
-// may overlap, where a compare of the library would branch for the rest.
+// True when text starts with name, which it holds room for: the compare of
+// a constant length folds to two loads that may overlap.
 template <size_t N>
 __attribute__((always_inline)) inline bool Starts(const char* text, const char (&name)[N])
 {
-    constexpr size_t n = N - 1;
-    if constexpr (n >= 8 && n <= 16) {
-        return ((LoadBytes<uint64_t>(text) ^ LoadBytes<uint64_t>(name)) |
-                (LoadBytes<uint64_t>(text + n - 8) ^ LoadBytes<uint64_t>(name + n - 8))) == 0;
-    } else if constexpr (n >= 4 && n < 8) {
-        return ((LoadBytes<uint32_t>(text) ^ LoadBytes<uint32_t>(name)) |
-                (LoadBytes<uint32_t>(text + n - 4) ^ LoadBytes<uint32_t>(name + n - 4))) == 0;
-    } else {
-        return memcmp(text, name, n) == 0;
-    }
+    return wbl::SameBytes(text, name, N - 1);
 }
 
 // A name the form writes and its "=", the "=" left out past 16 bytes.
