@@ -33,14 +33,26 @@ RWSDKTime::~RWSDKTime()
     delete m_pTime;
 }
 
-bool RWSDKTime::CorrectionApplies()
+namespace {
+// Out of line, so that the switch's test before it inlines into every
+// clock read: most reads never get here.
+__attribute__((noinline)) bool ProbeIsSummerTime()
 {
-    if (g_bDstSwitch.load(std::memory_order_relaxed))
-        return false;
     tm probe;
     if (!localtime_r(&kDstProbe, &probe))
         return false;
     return probe.tm_isdst > 0;
+}
+
+__attribute__((always_inline)) inline bool Corrected()
+{
+    return !g_bDstSwitch.load(std::memory_order_relaxed) && ProbeIsSummerTime();
+}
+}  // namespace
+
+bool RWSDKTime::CorrectionApplies()
+{
+    return Corrected();
 }
 
 void RWSDKTime::SetTime(int64_t ms)
@@ -86,11 +98,7 @@ int64_t RWSDKTime::GetCoarseTime()
     timespec ts;
     clock_gettime(CLOCK_REALTIME_COARSE, &ts);
     int64_t ms = static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000 + g_clockOffsetMs.load();
-    // Every message takes this time: the usual case, no correction, is
-    // settled here without the call.
-    if (g_bDstSwitch.load(std::memory_order_relaxed))
-        return ms;
-    return CorrectionApplies() ? ms + kCorrectionMs : ms;
+    return Corrected() ? ms + kCorrectionMs : ms;
 }
 
 int RWSDKTime::LocalTime(const int64_t* seconds, struct tm* out)
