@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,23 +28,32 @@ public:
     // codec "h264" or "h265"; mtu and a first sequence number when above 0.
     bool Start(const std::string& mount, const std::string& codec = "h264", int mtu = 0, int firstSeq = -1)
     {
-        m_port = socktest::FreePort(SOCK_STREAM);
         m_mount = mount;
         std::string script = std::string(KVA_SOURCE_DIR) + "/tests/Module/transit_rtsp_server.py";
-        std::vector<std::string> argv = {"/usr/bin/python3", script, std::to_string(m_port), mount, codec};
-        if (mtu > 0 || firstSeq >= 0)
-            argv.push_back(std::to_string(mtu > 0 ? mtu : 1400));
-        if (firstSeq >= 0)
-            argv.push_back(std::to_string(firstSeq));
-        if (!m_process.Start(argv))
-            return false;
-        for (int i = 0; i < 600; ++i) {
-            int fd = socktest::RawConnect(m_port);
-            if (fd >= 0) {
-                close(fd);
-                return true;
+        // The port is free when picked, but another test may bind it before
+        // the server does: then what answers there is not RTSP, and the
+        // server starts again on another port.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            m_port = socktest::FreePort(SOCK_STREAM);
+            std::vector<std::string> argv = {"/usr/bin/python3", script, std::to_string(m_port), mount,
+                                             codec};
+            if (mtu > 0 || firstSeq >= 0)
+                argv.push_back(std::to_string(mtu > 0 ? mtu : 1400));
+            if (firstSeq >= 0)
+                argv.push_back(std::to_string(firstSeq));
+            m_process.reset(new kva_test::Process);
+            if (!m_process->Start(argv))
+                return false;
+            for (int i = 0; i < 600; ++i) {
+                int fd = socktest::RawConnect(m_port);
+                if (fd >= 0) {
+                    close(fd);
+                    break;
+                }
+                usleep(50000);
             }
-            usleep(50000);
+            if (socktest::AnswersRtsp(m_port))
+                return true;
         }
         return false;
     }
@@ -51,7 +61,7 @@ public:
     std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + m_mount; }
 
 private:
-    kva_test::Process m_process;
+    std::unique_ptr<kva_test::Process> m_process;
     int m_port = 0;
     std::string m_mount;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,18 +50,26 @@ class GstServer {
 public:
     bool Start()
     {
-        m_port = socktest::FreePort(SOCK_STREAM);
         std::string script = std::string(KVA_FIXTURES_DIR) + "/rtsp/h264_server.py";
-        if (!m_process.Start({"/usr/bin/python3", script, std::to_string(m_port), std::to_string(kWidth),
-                              std::to_string(kHeight)}))
-            return false;
-        for (int i = 0; i < 300; ++i) {
-            int fd = socktest::RawConnect(m_port);
-            if (fd >= 0) {
-                close(fd);
-                return true;
+        // The port is free when picked, but another test may bind it before
+        // the server does: then what answers there is not RTSP, and the
+        // server starts again on another port.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            m_port = socktest::FreePort(SOCK_STREAM);
+            m_process.reset(new kva_test::Process);
+            if (!m_process->Start({"/usr/bin/python3", script, std::to_string(m_port), std::to_string(kWidth),
+                                   std::to_string(kHeight)}))
+                return false;
+            for (int i = 0; i < 300; ++i) {
+                int fd = socktest::RawConnect(m_port);
+                if (fd >= 0) {
+                    close(fd);
+                    break;
+                }
+                usleep(50000);
             }
-            usleep(50000);
+            if (socktest::AnswersRtsp(m_port))
+                return true;
         }
         return false;
     }
@@ -68,7 +77,7 @@ public:
     std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + "/test"; }
 
 private:
-    kva_test::Process m_process;
+    std::unique_ptr<kva_test::Process> m_process;
     int32_t m_port = 0;
 };
 

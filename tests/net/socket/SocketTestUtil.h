@@ -215,4 +215,18 @@ inline std::string ReadSome(int fd, int timeoutMs = 1000)
     return n > 0 ? std::string(buffer, n) : std::string();
 }
 
+// True when what listens on 127.0.0.1:port answers an RTSP request: a port
+// picked free and then bound by another test's listener does not.
+inline bool AnswersRtsp(int32_t port)
+{
+    int fd = RawConnect(port);
+    if (fd < 0)
+        return false;
+    const std::string options = "OPTIONS * RTSP/1.0\r\nCSeq: 1\r\n\r\n";
+    send(fd, options.data(), options.size(), MSG_NOSIGNAL);
+    const std::string answer = ReadSome(fd, 5000);
+    close(fd);
+    return answer.compare(0, 9, "RTSP/1.0 ") == 0;
+}
+
 }  // namespace socktest
