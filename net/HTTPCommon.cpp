@@ -207,6 +207,9 @@ constexpr HeaderField kHeaders[] = {
 #undef KVA_NUMBER_HEADER
 
 constexpr size_t kHeaderCount = sizeof(kHeaders) / sizeof(kHeaders[0]);
+// The first row is Content-Length.
+constexpr size_t kLengthNameSize = 14;
+static_assert(kHeaders[0].kind == HeaderKind::kContentLength && kHeaders[0].nameLength == kLengthNameSize);
 
 constexpr size_t LongestName()
 {
@@ -376,6 +379,13 @@ int32_t HTTPCommon::ParseExtraHeader(const char* /*line*/)
     return 0;
 }
 
+int32_t HTTPCommon::ParseExtraHeaderSpan(const char* line, size_t length)
+{
+    char copy[kLineSize];
+    CopySpan(line, line + length, copy, sizeof(copy));
+    return ParseExtraHeader(copy);
+}
+
 int32_t HTTPCommon::WriteExtraHeaders()
 {
     return 0;
@@ -385,7 +395,9 @@ namespace {
 
 // The line in the first n bytes of text, up to "\r", trimmed into line.
 // *searched gets where the search for its CR stopped: the CR, or text + n.
-size_t CopyLine(const char* text, size_t n, char* line, const char** searched = nullptr)
+// The line in the first n bytes of text, up to "\r", trimmed in place.
+// *searched gets where the search for its CR stopped: the CR, or text + n.
+inline const char* FindLine(const char* text, size_t n, size_t* length, const char** searched)
 {
     if (const void* cr = memchr(text, '\r', n))
         n = static_cast<size_t>(static_cast<const char*>(cr) - text);
@@ -394,7 +406,14 @@ size_t CopyLine(const char* text, size_t n, char* line, const char** searched = 
     const char* begin = text;
     const char* end = text + n;
     TrimSpan(&begin, &end);
-    n = static_cast<size_t>(end - begin);
+    *length = static_cast<size_t>(end - begin);
+    return begin;
+}
+
+// The same line copied into line.
+size_t CopyLine(const char* text, size_t n, char* line, const char** searched = nullptr)
+{
+    const char* begin = FindLine(text, n, &n, searched);
     memmove(line, begin, n);
     line[n] = '\0';
     return n;
@@ -410,6 +429,14 @@ size_t HTTPCommon::CopyFirstLine(const char* text, char* line)
         return 0;
     }
     return CopyLine(text, strnlen(text, kLineSize - 1), line);
+}
+
+const char* HTTPCommon::FindStartLine(const char* head, size_t* length)
+{
+    if (!head || head != m_pHead)
+        return nullptr;
+    const size_t size = static_cast<size_t>(m_pHeadEnd - head);
+    return FindLine(head, size < kLineSize - 1 ? size : kLineSize - 1, length, &m_pStartSearched);
 }
 
 size_t HTTPCommon::ReadStartLine(const char* head, char* line)
@@ -556,7 +583,6 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
     p += 2;
 
     int32_t result = 0;
-    char line[kLineSize];
     while (p < end) {
         const char* eol = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(end - p)));
         if (!eol)
@@ -585,13 +611,23 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
                 lineBegin = lineEnd;
             TrimSpan(&lineBegin, &lineEnd);
         }
-        const char* longColon =
-            static_cast<const char*>(memchr(longBegin, ':', static_cast<size_t>(longEnd - longBegin)));
-        // The first colon of the short view is the long view's first, or none.
-        const char* colon = longColon && longColon < lineEnd ? longColon : nullptr;
+        const char* longColon;
         const HeaderField* named = nullptr;
         bool haveNamed = false;
-        if (longColon && static_cast<size_t>(longColon - longBegin) < kNameSize) {
+        // Every peer starts a line with the length's name spelt so: no search
+        // for the colon, no lookup of the name.
+        if (full > kLengthNameSize && memcmp(start, kHeaders[0].name, kLengthNameSize) == 0 &&
+            start[kLengthNameSize] == ':') {
+            longColon = start + kLengthNameSize;
+            named = &kHeaders[0];
+            haveNamed = true;
+        } else {
+            longColon =
+                static_cast<const char*>(memchr(longBegin, ':', static_cast<size_t>(longEnd - longBegin)));
+        }
+        // The first colon of the short view is the long view's first, or none.
+        const char* colon = longColon && longColon < lineEnd ? longColon : nullptr;
+        if (!haveNamed && longColon && static_cast<size_t>(longColon - longBegin) < kNameSize) {
             const char* nameBegin = longBegin;
             const char* nameEnd = longColon;
             TrimSpan(&nameBegin, &nameEnd);
@@ -630,8 +666,8 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
             }
         }
         if (!field) {
-            CopySpan(lineBegin, lineEnd, line, sizeof(line));
-            ParseExtraHeader(line);
+            // The line holds no zero byte and is already cut to kLineSize - 1.
+            ParseExtraHeaderSpan(lineBegin, static_cast<size_t>(lineEnd - lineBegin));
             continue;
         }
         const char* valueBegin = colon + 1;

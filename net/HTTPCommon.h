@@ -128,6 +128,9 @@ public:
     // Called with each trimmed head line (at most kLineSize - 1 characters)
     // whose name is not a known header; the result is ignored.
     virtual int32_t ParseExtraHeader(const char* line);
+    // The same line as length characters in place, none of them a zero
+    // byte; by default copied, terminated, to ParseExtraHeader.
+    virtual int32_t ParseExtraHeaderSpan(const char* line, size_t length);
     // Called after the last known header line; may append further lines with
     // AppendOutput (or bounded to kOutputSize itself); the result is ignored.
     virtual int32_t WriteExtraHeaders();
@@ -221,6 +224,9 @@ protected:
     static size_t CopyFirstLine(const char* text, char* line);
     // CopyFirstLine of the head ParseStartLine was given.
     size_t ReadStartLine(const char* head, char* line);
+    // The line ReadStartLine would copy, in place, when head is the one
+    // ParseMessage gave (it holds no zero byte); null for another head.
+    const char* FindStartLine(const char* head, size_t* length);
 
 private:
     int32_t AppendHeaderLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
@@ -245,6 +251,10 @@ public:
     // -101 for an unknown method (code 7), leaving URI and headers untouched.
     int32_t ParseStartLine(const char* head) override;
     int32_t WriteStartLine() override;
+
+private:
+    // The URI is [field, end) up to its first blank; then the headers.
+    int32_t ReadRequestURI(const char* head, const char* field, const char* end);
 };
 
 class HTTPResponse : public HTTPCommon {

@@ -6,6 +6,21 @@
 
 int32_t HTTPRequest::ParseStartLine(const char* head)
 {
+    // Most requests start with the table's first word and a blank: that
+    // line is read in place, as the copy below would read it.
+    const http_tables::MethodEntry& first = http_tables::kMethods[0];
+    size_t inPlace = 0;
+    const char* start = FindStartLine(head, &inPlace);
+    bool isFirst = start && !first.anywhere && inPlace > first.wordLength && start[first.wordLength] == ' ';
+    for (size_t i = 0; isFirst && i < first.wordLength; ++i)
+        isFirst = start[i] == first.word[i];
+    if (isFirst) {
+        m_nMethod = first.code;
+        if (first.versionType != 0)
+            m_nVersionType = first.versionType;
+        return ReadRequestURI(head, start + first.wordLength + 1, start + inPlace);
+    }
+
     char line[kLineSize];
     const size_t length = ReadStartLine(head, line);
     const http_tables::MethodEntry* method = http_tables::FindMethodByLine(line);
@@ -24,7 +39,12 @@ int32_t HTTPRequest::ParseStartLine(const char* head)
         field = line + method->wordLength + 1;
     else if (const void* blank = memchr(line, ' ', length))
         field = static_cast<const char*>(blank) + 1;
-    size_t n = static_cast<size_t>(line + length - field);
+    return ReadRequestURI(head, field, line + length);
+}
+
+int32_t HTTPRequest::ReadRequestURI(const char* head, const char* field, const char* end)
+{
+    size_t n = static_cast<size_t>(end - field);
     if (const void* next = memchr(field, ' ', n))
         n = static_cast<size_t>(static_cast<const char*>(next) - field);
     if (n > sizeof(m_szRequestURI) - 1)

@@ -576,6 +576,68 @@ TEST(HTTPMessage, ValuesAndLinesAreCutToTheirWidths)
     EXPECT_EQ(std::string(uri.m_szRequestURI), "/" + std::string(255 - 5, 'u'));
 }
 
+// Content-Length in the spellings peers use and the near ones they do not:
+// the same value, line hand-over and refusal whatever way its name is found.
+TEST(HTTPMessage, ContentLengthLineSpellings)
+{
+    struct Case {
+        std::string line;
+        int32_t result;  // ParseMessage: the whole text, -1, or head only
+        int32_t length;  // m_nContentLength afterwards
+        std::vector<std::string> extra;
+    };
+    const std::string body = "12345";
+    const Case cases[] = {
+        {"Content-Length: 5", 1, 5, {}},
+        {"Content-Length:5", 1, 5, {}},
+        {"Content-Length:\t5\t", 1, 5, {}},
+        {"content-length: 5", 1, 5, {}},
+        {"CONTENT-LENGTH: 5", 1, 5, {}},
+        {"Content-Length : 5", 1, 5, {}},
+        {"  Content-Length: 5", 1, 5, {}},
+        {"Content-Length: 05", 1, 5, {}},
+        {"Content-Length: 3", 1, 3, {}},  // the rest of the text is not read
+        {"Content-Length: ", -1, 0, {}},
+        {"Content-Length:", -1, 0, {}},
+        {"Content-Length: 5x", -1, 0, {}},
+        {"Content-Length: +5", -1, 0, {}},
+        {"Content-Length: 12345678901", -1, 0, {}},
+        {"Content-Length: 5:6", -1, 0, {}},
+        {"Content-Length", 0, 0, {"Content-Length"}},
+        {"Content-LengthX: 5", 0, 0, {"Content-LengthX: 5"}},
+        {"Content-Lengt: 5", 0, 0, {"Content-Lengt: 5"}},
+        {"Content_Length: 5", 0, 0, {"Content_Length: 5"}},
+        {"XContent-Length: 5", 0, 0, {"XContent-Length: 5"}},
+        // The value is cut to 127 characters before it is trimmed.
+        {"Content-Length: 5" + std::string(100, ' ') + "9", -1, 0, {}},
+        {"Content-Length: 5" + std::string(130, ' ') + "9", 1, 5, {}},
+        // A line of 255 characters, and one past them, whose value is blanks
+        // up to the cut.
+        {"Content-Length:" + std::string(239, ' ') + "7", -1, 0, {}},
+        {"Content-Length:" + std::string(240, ' ') + "7", -1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        for (const char* start : {"POST /x HTTP/1.1", "HTTP/1.1 200 OK"}) {
+            const std::string head = std::string(start) + "\r\n" + c.line + "\r\n\r\n";
+            const std::string text = head + body;
+            const int32_t size = static_cast<int32_t>(text.size());
+            const int32_t headSize = static_cast<int32_t>(head.size());
+            const int32_t expected = c.result < 0 ? -1 : (c.result == 0 ? headSize : headSize + c.length);
+            if (start[0] == 'H') {
+                HTTPResponse response;
+                EXPECT_EQ(response.ParseMessage(text.data(), size), expected);
+                EXPECT_EQ(response.m_nContentLength, c.length);
+                continue;
+            }
+            HookedRequest request;
+            EXPECT_EQ(request.ParseMessage(text.data(), size), expected);
+            EXPECT_EQ(request.m_nContentLength, c.length);
+            EXPECT_EQ(request.m_lines, c.extra);
+        }
+    }
+}
+
 TEST(HTTPMessage, NumericHeadersUseThePlainDigitReader)
 {
     HTTPRequest request;
@@ -641,6 +703,7 @@ TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)
     };
     const std::string u248(248, 'u');
     const std::string cutUri = "/" + u248 + "xx";
+    const std::string cutPostUri = "/" + u248 + "x";
     const Case cases[] = {
         // The start line stops at a CR alone; the header lines start after
         // the first CR LF.
@@ -667,6 +730,20 @@ TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)
         {"CR LF past the cut", "GET /" + u248 + std::string(1000, 'x'), false, 0, cutUri.c_str(), "4"},
         {"lone CR past the cut", "GET /" + u248 + std::string(300, 'x') + "\rX: 1", false, 0, cutUri.c_str(),
          "4"},
+        // The same with the table's first word, which is read in place.
+        {"POST", "POST /p HTTP/1.1", false, 2, "/p", "4"},
+        {"POST trimmed", " \tPOST /p HTTP/1.1 \f", false, 2, "/p", "4"},
+        {"POST and a blank", "POST ", false, 2, "POST", "4"},
+        {"POST two blanks", "POST  /p HTTP/1.1", false, 2, "", "4"},
+        {"POST tab", "POST\t/p HTTP/1.1", false, 2, "HTTP/1.1", "4"},
+        {"POST prefix", "POSTX /p HTTP/1.1", false, 2, "/p", "4"},
+        {"POST lower case", "post /p HTTP/1.1", false, HTTP_METHOD_UNKNOWN, "", ""},
+        {"POST lone CR", "POST /p HTTP/1.1\rX: 1", false, 2, "/p", "4"},
+        {"POST zero byte", std::string("POST /q\0 HTTP/1.1", 17), false, 2, "/q", ""},
+        {"POST cut, then trimmed", "POST /" + u248 + "   HTTP/1.1", false, 2, nullptr, "4"},
+        {"POST CR LF past the cut", "POST /" + u248 + std::string(1000, 'x'), false, 2, cutPostUri.c_str(),
+         "4"},
+        {"POST URI at the cut", "POST /" + u248 + "x HTTP/1.1", false, 2, cutPostUri.c_str(), "4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
