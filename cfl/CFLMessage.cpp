@@ -29,6 +29,7 @@
 #include "cfl/CFLUnknownPacket.h"
 #include "cfl/CXmlDocument.h"
 #include "wbl/log/DPrintLog.h"
+#include "wbl/str/DBytes.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -193,26 +194,125 @@ int32_t CFLMessage::ReadAsynchHeader(const char* line)
 {
     if (!line)
         return -1;
-    const size_t length = strlen(line);
+    return ReadAsynchHeader(line, strlen(line));
+}
+
+int32_t CFLMessage::ReadAsynchHeader(const char* line, size_t length)
+{
+    if (!line)
+        return -1;
     // The line normally starts with the name; anywhere in it counts.
     const size_t nameLength = sizeof(kAsynchName) - 1;
     const bool atStart = length >= nameLength && memcmp(line, kAsynchName, nameLength) == 0;
-    if (!atStart && !strstr(line, kAsynchName))
+    if (!atStart && !memmem(line, length, kAsynchName, nameLength))
         return -1;
     // The name holds no colon: after it at the start, the first one mostly
     // follows at once.
-    const char* colon = atStart && line[nameLength] == ':'
+    const char* colon = atStart && length > nameLength && line[nameLength] == ':'
                             ? line + nameLength
                             : static_cast<const char*>(memchr(line, ':', length));
     if (!colon || colon == line)
         return -1;
-    // The line ends where strlen found.
     const char* text = colon + 1;
-    CFLForEachPairInline(text, static_cast<size_t>(line + length - text), kAsynchBuffer,
+    ReadAsynchPairs(text, static_cast<size_t>(line + length - text));
+    return 0;
+}
+
+namespace {
+
+// The decimal of a pair's value when it is 1 to 9 digits running up to "&"
+// or end, as CFLSpanToU32 reads them; *next gets the byte after them. -1
+// for any other value, which the general reader takes.
+__attribute__((always_inline)) inline int64_t ReadInOrderDigits(const char* value, const char* end,
+                                                                const char** next)
+{
+    const char* p = value;
+    const char* const limit = end - value > 9 ? value + 9 : end;
+    uint32_t number = 0;
+    while (p < limit && static_cast<unsigned char>(*p - '0') <= 9)
+        number = number * 10 + static_cast<uint32_t>(*p++ - '0');
+    if (p == value || (p < end && *p != '&'))
+        return -1;
+    *next = p;
+    return number;
+}
+
+}  // namespace
+
+void CFLMessage::ReadAsynchPairs(const char* text, size_t length)
+{
+    // Every writer puts the pairs in one order (operation, session, sequence,
+    // unit, id), each piece far below the general reader's cut: while the
+    // line follows it, each pair is read in place with one compare of its
+    // key. From the first piece that does not, the general reader takes the
+    // rest, which it cuts from there as it would have from the start.
+    const char* p = text;
+    const char* const end = text + length;
+    const char* next = nullptr;
+    do {
+        if (end - p < 10 || !wbl::SameBytes(p, "operation=", 10) || !m_pHeadRow)
+            break;
+        // The name CreatePacket looked up: the same row without the lookup.
+        const char* value = p + 10;
+        const size_t n = m_nHeadRowNameLength;
+        if (n > kAsynchBuffer - 11 || static_cast<size_t>(end - value) < n ||
+            !wbl::SameBytes(value, m_pHeadRow->name, n) || (value + n < end && value[n] != '&'))
+            break;
+        m_nOperation = m_pHeadRow->id;
+        p = value + n;
+        if (p == end || ++p == end)
+            return;
+
+        if (end - p < 8 || !wbl::SameBytes(p, "session=", 8))
+            break;
+        int64_t number = ReadInOrderDigits(p + 8, end, &next);
+        if (number < 0)
+            break;
+        m_nSession = static_cast<uint32_t>(number);
+        p = next;
+        if (p == end || ++p == end)
+            return;
+
+        if (end - p < 9 || !wbl::SameBytes(p, "sequence=", 9))
+            break;
+        number = ReadInOrderDigits(p + 9, end, &next);
+        if (number < 0)
+            break;
+        m_nSequence = static_cast<uint32_t>(number);
+        p = next;
+        if (p == end || ++p == end)
+            return;
+
+        // A unit name is a word without blanks at its ends, found as the
+        // general reader finds it.
+        if (end - p < 5 || !wbl::SameBytes(p, "unit=", 5))
+            break;
+        value = p + 5;
+        const char* amp = static_cast<const char*>(memchr(value, '&', static_cast<size_t>(end - value)));
+        next = amp ? amp : end;
+        const size_t unitLength = static_cast<size_t>(next - value);
+        if (unitLength == 0 || unitLength > kAsynchBuffer - 7 ||
+            static_cast<unsigned char>(value[0]) <= ' ' || static_cast<unsigned char>(next[-1]) <= ' ')
+            break;
+        m_nUnit = CFLFindUnitByName(value, unitLength);
+        p = next;
+        if (p == end || ++p == end)
+            return;
+
+        if (end - p < 3 || !wbl::SameBytes(p, "id=", 3))
+            break;
+        number = ReadInOrderDigits(p + 3, end, &next);
+        if (number < 0)
+            break;
+        m_nId = static_cast<uint32_t>(number);
+        p = next;
+        if (p == end || ++p == end)
+            return;
+    } while (false);
+    CFLForEachPairInline(p, static_cast<size_t>(end - p), kAsynchBuffer,
                          [this](const char* key, size_t keyLength, const char* value, size_t valueLength) {
                              ReadAsynchPair(this, key, keyLength, value, valueLength);
                          });
-    return 0;
 }
 
 int32_t CFLMessage::WriteAsynchHeader(char* buffer, size_t size) const
@@ -292,9 +392,12 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
         return nullptr;
 
     CFLMessage* packet = nullptr;
+    const CFLOperationRow* row = nullptr;
+    size_t rowNameLength = 0;
     if (const char* name = FindOperationValue(head, size)) {
         if (const char* amp = static_cast<const char*>(memchr(name, '&', static_cast<size_t>(end - name)))) {
-            const CFLOperationRow* row = CFLFindOperationByName(name, static_cast<size_t>(amp - name));
+            rowNameLength = static_cast<size_t>(amp - name);
+            row = CFLFindOperationByName(name, rowNameLength);
             CFLPacketFactory factory = nullptr;
             if (row)
                 CFLGetPacketFactories(CFLGetOperationIndex(row), response ? nullptr : &factory,
@@ -316,7 +419,10 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
             return nullptr;
     }
     packet->Http().SetKnownHead(bytes, static_cast<int32_t>(headLength), static_cast<size_t>(end - bytes));
+    packet->m_pHeadRow = row;
+    packet->m_nHeadRowNameLength = rowNameLength;
     int32_t result = packet->Decode(bytes, length);
+    packet->m_pHeadRow = nullptr;
     packet->Http().SetKnownHead(nullptr, 0);
     if (consumed)
         *consumed = result;
@@ -524,6 +630,12 @@ int32_t CFLMessageRequest::ParseExtraHeader(const char* line)
     return 0;
 }
 
+int32_t CFLMessageRequest::ParseExtraHeaderSpan(const char* line, size_t length)
+{
+    ReadAsynchHeader(line, length);
+    return 0;
+}
+
 int32_t CFLMessageRequest::WriteExtraHeaders()
 {
     return AppendAsynchHeader();
@@ -549,6 +661,12 @@ CFLMessageResponse::~CFLMessageResponse() = default;
 int32_t CFLMessageResponse::ParseExtraHeader(const char* line)
 {
     ReadAsynchHeader(line);
+    return 0;
+}
+
+int32_t CFLMessageResponse::ParseExtraHeaderSpan(const char* line, size_t length)
+{
+    ReadAsynchHeader(line, length);
     return 0;
 }
 

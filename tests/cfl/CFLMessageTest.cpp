@@ -244,6 +244,97 @@ TEST(CFLCreatePacket, UnknownOperationsByHead)
     }
 }
 
+// The CFL_Asynch line of a received packet, in the writer's order of pairs or
+// not, read alike, whichever operation the head names before it.
+TEST(CFLCreatePacket, ReadsTheAsynchLineInAnyOrder)
+{
+    struct Case {
+        const char* name;
+        std::string note;  // an earlier line naming an operation first, or empty
+        std::string asynch;
+        uint32_t operation, session, sequence, unit, id;
+    };
+    const std::string inOrder = "operation=cuHeartbeat&session=7&sequence=12&unit=APP_SMS&id=3";
+    // The line is cut to 255 characters: a pair after the writer's ones
+    // ends at the cut or just before it.
+    const std::string padded = inOrder + "&note=";
+    const std::string endsAtCut = padded + std::string(255 - 11 - padded.size() - 11, 'n') + "&session=42";
+    const std::string cutInside = padded + std::string(255 - 11 - padded.size() - 10, 'n') + "&session=42";
+    const Case cases[] = {
+        {"writer's order", "", inOrder, 43, 7, 12, 18, 3},
+        {"reversed", "", "id=3&unit=APP_SMS&sequence=12&session=7&operation=cuHeartbeat", 43, 7, 12, 18, 3},
+        {"operation last", "", "session=7&sequence=12&unit=APP_SMS&id=3&operation=cuHeartbeat", 43, 7, 12, 18,
+         3},
+        {"missing pairs", "", "operation=cuHeartbeat&sequence=12&id=3", 43, 0, 12, 0, 3},
+        {"only the operation", "", "operation=cuHeartbeat&", 43, 0, 0, 0, 0},
+        {"repeated pairs", "", inOrder + "&session=8&id=4", 43, 8, 12, 18, 4},
+        {"repeated in place", "", "operation=cuHeartbeat&session=7&session=8&sequence=12", 43, 8, 12, 0, 0},
+        {"near-miss keys", "", "operation=cuHeartbeat&sessions=7&sequenc=12&units=APP_SMS&ids=3", 43, 0, 0, 0,
+         0},
+        {"keys in another case", "", "operation=cuHeartbeat&Session=7&SEQUENCE=12&Unit=APP_SMS&Id=3", 43, 0,
+         0, 0, 0},
+        {"blanks round keys", "", "operation=cuHeartbeat& session =7&sequence= 12 &unit=APP_SMS&id=3", 43, 7,
+         12, 18, 3},
+        {"empty values", "", "operation=cuHeartbeat&session=&sequence=12&unit=&id=", 43, 0, 12, 0, 0},
+        {"pair without value sign", "", "operation=cuHeartbeat&session&sequence=12", 43, 0, 12, 0, 0},
+        {"empty piece", "", "operation=cuHeartbeat&&session=7&sequence=12", 43, 0, 0, 0, 0},
+        {"ten digits", "", "operation=cuHeartbeat&session=4294967296&sequence=4294967295&id=0000000003", 43,
+         4294967295u, 4294967295u, 0, 3},
+        {"nine digits", "", "operation=cuHeartbeat&session=999999999&sequence=000000012", 43, 999999999, 12,
+         0, 0},
+        {"digits and more", "", "operation=cuHeartbeat&session=7x&sequence=12 &id=-3", 43, 7, 12, 0,
+         4294967293u},
+        {"another packet's name", "operation=cuLogin&x=1", inOrder, 43, 7, 12, 18, 3},
+        {"named by an earlier line", "operation=cuHeartbeat&x=1", "operation=cuLogin&session=7", 41, 7, 0, 0,
+         0},
+        {"name near the head's", "operation=cuHeartbeat&x=1", "operation=cuHeartbeatX&session=7", 0, 7, 0, 0,
+         0},
+        {"name longer than the head's", "", "operation=cuHeartbeatX&session=7", 0, 7, 0, 0, 0},
+        {"name cut short", "operation=cuHeartbeat&x=1", "operation=cuHeartbea&session=7", 0, 7, 0, 0, 0},
+        {"name trimmed", "", "operation= cuHeartbeat &session=7", 43, 7, 0, 0, 0},
+        {"unit in another case", "", "operation=cuHeartbeat&session=7&sequence=12&unit=app_sms&id=3", 43, 7,
+         12, 0, 3},
+        {"unit unknown", "", "operation=cuHeartbeat&session=7&sequence=12&unit=NOPE&id=3", 43, 7, 12, 0, 3},
+        {"unit trimmed", "", "operation=cuHeartbeat&session=7&sequence=12&unit= APP_SMS\t&id=3", 43, 7, 12,
+         18, 3},
+        {"unit trimmed at its end", "", "operation=cuHeartbeat&session=7&sequence=12&unit=APP_SMS &id=3", 43,
+         7, 12, 18, 3},
+        {"unit last", "", "operation=cuHeartbeat&session=7&sequence=12&unit=APP_SMS", 43, 7, 12, 18, 0},
+        {"pair at the line's end", "", endsAtCut, 43, 42, 12, 18, 3},
+        {"pair cut by the line's end", "", cutInside, 43, 4, 12, 18, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "POST http://h:1/cuHeartbeat HTTP/1.1\r\nContent-Length: 0\r\n";
+        if (!c.note.empty())
+            text += "X-Note: " + c.note + "\r\n";
+        text += "CFL_Asynch:" + c.asynch + "\r\n\r\n";
+        int32_t consumed = 0;
+        PacketPtr packet(CFLMessage::CreatePacket(text.data(), static_cast<int32_t>(text.size()), &consumed));
+        ASSERT_NE(packet, nullptr) << text;
+        EXPECT_EQ(consumed, static_cast<int32_t>(text.size()));
+        EXPECT_EQ(packet->m_nOperation, c.operation);
+        EXPECT_EQ(packet->m_nSession, c.session);
+        EXPECT_EQ(packet->m_nSequence, c.sequence);
+        EXPECT_EQ(packet->m_nUnit, c.unit);
+        EXPECT_EQ(packet->m_nId, c.id);
+
+        // An answer reads its line the same way.
+        const std::string xml = "<body><unit>1</unit><time>2</time><expires>3</expires></body>";
+        std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(xml.size()) +
+                             text.substr(text.find("\r\n", text.find("Content-Length"))) + xml;
+        PacketPtr response(
+            CFLMessage::CreatePacket(answer.data(), static_cast<int32_t>(answer.size()), &consumed));
+        ASSERT_NE(response, nullptr) << answer;
+        EXPECT_EQ(response->GetDirection(), 2);
+        EXPECT_EQ(response->m_nOperation, c.operation);
+        EXPECT_EQ(response->m_nSession, c.session);
+        EXPECT_EQ(response->m_nSequence, c.sequence);
+        EXPECT_EQ(response->m_nUnit, c.unit);
+        EXPECT_EQ(response->m_nId, c.id);
+    }
+}
+
 // The wire form of a default packet of the row's class (its own Encode), or
 // a bare head naming the operation when the row has no class yet.
 std::string WireOf(const char* name, bool response)
