@@ -1,6 +1,11 @@
 #include "wbl/msg/DMessageQueue.h"
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <type_traits>
 
 namespace wbl {
@@ -23,7 +28,20 @@ thread_local Hand* t_pHand = nullptr;
 // A queue with one worker hands it up to this many messages per lock; with
 // several, each takes one, so that they share a burst.
 const size_t kTakeMost = 64;
+
+static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t), "a futex word is 32 bits");
+
+uint32_t* FutexWord(std::atomic<uint32_t>& word)
+{
+    return reinterpret_cast<uint32_t*>(&word);
+}
 }  // namespace
+
+void DMessageQueue::WakeWorkers(bool all)
+{
+    m_wakeSeq.fetch_add(1, std::memory_order_release);
+    syscall(SYS_futex, FutexWord(m_wakeSeq), FUTEX_WAKE_PRIVATE, all ? INT_MAX : 1, nullptr, nullptr, 0);
+}
 
 DMessageQueue::DMessageQueue(int threadCount, int capacity)
     : m_nThreadCount(threadCount > 0 ? threadCount : 1),
@@ -80,7 +98,7 @@ void DMessageQueue::SignalStop()
         m_state = State::Stopping;
         m_nQueued.fetch_add(kEpoch, std::memory_order_relaxed);
     }
-    m_cond.notify_all();
+    WakeWorkers(true);
 }
 
 int DMessageQueue::Stop()
@@ -150,7 +168,7 @@ int DMessageQueue::PushMsg(DMessage* msg)
             ++m_nWakesPending;
     }
     if (wake)
-        m_cond.notify_one();
+        WakeWorkers(false);
     return 0;
 }
 
@@ -183,7 +201,7 @@ int DMessageQueue::AppendMsgs(Slot* msgs, size_t count)
             ++m_nWakesPending;
     }
     if (wake)
-        m_cond.notify_one();
+        WakeWorkers(false);
     return pushed;
 }
 
@@ -239,8 +257,10 @@ int DMessageQueue::DispatchNow(DMessage* msg)
         // The worker waits when messages came meanwhile, Stop when it runs.
         wake = !m_queue.empty() || m_state != State::Running;
     }
-    if (wake)
+    if (wake) {
+        WakeWorkers(true);
         m_cond.notify_all();
+    }
     return 0;
 }
 
@@ -273,7 +293,10 @@ void DMessageQueue::WorkerLoop()
     for (;;) {
         while (m_state == State::Running && (m_queue.empty() || m_bDispatchingNow)) {
             ++m_nIdleWorkers;
-            m_cond.wait(lock);
+            const uint32_t seen = m_wakeSeq.load(std::memory_order_relaxed);
+            lock.unlock();
+            syscall(SYS_futex, FutexWord(m_wakeSeq), FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
+            lock.lock();
             --m_nIdleWorkers;
             if (m_nWakesPending > 0)
                 --m_nWakesPending;

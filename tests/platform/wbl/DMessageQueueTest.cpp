@@ -2,6 +2,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -425,6 +426,103 @@ TEST(DMessageQueue, ManyProducersLoseNothing)
         t.join();
     WaitForCount(*q, producers * each);
     q->Stop();
+    EXPECT_EQ(0, g_liveMessages.load());
+}
+
+namespace {
+// Signals its producer once handled.
+class PingMsg : public CountedMsg {
+public:
+    explicit PingMsg(wbl::DEvent* handled) : CountedMsg(0), m_pHandled(handled) {}
+    wbl::DEvent* m_pHandled;
+};
+
+class PingQueue : public DMessageQueue {
+public:
+    using DMessageQueue::DMessageQueue;
+    ~PingQueue() override { Stop(); }
+
+protected:
+    void DispatchMsg(DMessage* msg) override
+    {
+        if (auto* ping = dynamic_cast<PingMsg*>(msg))
+            ping->m_pHandled->Set();
+    }
+};
+}  // namespace
+
+// Every producer pushes one message and waits for it before the next, so the
+// workers go idle between nearly every push: a wake lost between a worker's
+// test of the queue and its sleep leaves a message unhandled.
+TEST(DMessageQueue, APushToIdleWorkersIsNeverLeftUnhandled)
+{
+    enum class Push { One, Batch, Adopt };
+    struct Case {
+        int workers;
+        int producers;
+        Push push;
+        bool dispatchNowBeside;  // another thread keeps handling in the worker's place
+    };
+    const Case cases[] = {
+        {1, 1, Push::One, false}, {1, 4, Push::One, false},   {2, 4, Push::One, false},
+        {4, 8, Push::One, false}, {1, 3, Push::Batch, false}, {2, 3, Push::Adopt, false},
+        {1, 2, Push::One, true},  {1, 2, Push::Adopt, true},
+    };
+    const int rounds = 2000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "workers " << c.workers << " producers " << c.producers << " push "
+                     << static_cast<int>(c.push) << " dispatchNow " << c.dispatchNowBeside);
+        // The events outlive the workers: one may still be inside Set when
+        // its producer, woken, goes on.
+        std::vector<std::unique_ptr<wbl::DEvent>> events;
+        for (int p = 0; p <= c.producers; ++p)
+            events.push_back(std::make_unique<wbl::DEvent>());
+        DRefPtr<PingQueue> q(new PingQueue(c.workers, 65536));
+        ASSERT_EQ(0, q->Start());
+        std::atomic<bool> done{false};
+        std::atomic<int> lost{0};
+        std::thread beside;
+        if (c.dispatchNowBeside)
+            beside = std::thread([&] {
+                wbl::DEvent& handled = *events[c.producers];
+                while (!done.load()) {
+                    DRefPtr<PingMsg> msg(new PingMsg(&handled));
+                    if (q->DispatchNow(msg.get()) == 0)
+                        EXPECT_EQ(0, handled.Wait(5000));
+                    else
+                        std::this_thread::yield();
+                }
+            });
+        std::vector<std::thread> producers;
+        for (int p = 0; p < c.producers; ++p)
+            producers.emplace_back([&, p] {
+                wbl::DEvent& handled = *events[p];
+                for (int i = 0; i < rounds && lost.load() == 0; ++i) {
+                    DRefPtr<PingMsg> msg(new PingMsg(&handled));
+                    DMessage* slot[1] = {msg.get()};
+                    int pushed = 0;
+                    if (c.push == Push::One) {
+                        pushed = q->PushMsg(msg.get()) == 0;
+                    } else if (c.push == Push::Batch) {
+                        pushed = q->PushMsgs(slot, 1);
+                    } else {
+                        msg->addref();
+                        pushed = q->AdoptMsgs(slot, 1);
+                    }
+                    ASSERT_EQ(1, pushed);
+                    if (handled.Wait(5000) != 0)
+                        ++lost;
+                }
+            });
+        for (auto& t : producers)
+            t.join();
+        done.store(true);
+        if (beside.joinable())
+            beside.join();
+        EXPECT_EQ(0, lost.load());
+        q->Stop();
+    }
     EXPECT_EQ(0, g_liveMessages.load());
 }
 
