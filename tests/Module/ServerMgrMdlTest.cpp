@@ -905,6 +905,17 @@ TEST_F(AdsEndToEnd, APushedAlarmCarriesEveryFieldToTheCallback)
     LogInAndListDms();
     ASSERT_TRUE(WaitType(RWSDK_CMD_ADS_COMM_STATUS, 1));
     const std::string picture("jp\0eg", 5);
+    // Texts of every length class the field copy handles apart, and one cut
+    // to its field; no two bytes at the same distance from both ends agree.
+    auto text = [](size_t n, char first) {
+        std::string t;
+        for (size_t i = 0; i < n; ++i)
+            t += static_cast<char>(first + i % 23);
+        return t;
+    };
+    const std::string name300 = text(300, 'A'), name32 = text(32, 'a'), coding16 = text(16, 'B'),
+                      message17 = text(17, 'b'), extra33 = text(33, 'C'), id127 = text(127, 'c'),
+                      channel7 = text(7, 'D');
     const struct {
         uint32_t type, channelType, status, deviceType, level;
         int64_t time;
@@ -922,6 +933,17 @@ TEST_F(AdsEndToEnd, APushedAlarmCarriesEveryFieldToTheCallback)
          "level=0 message= extra= id= data=/0 picture=/0 numbers=-1,-1 line= watch=0,,0,0,0 charge= "
          "reserved= "
          "sequenced=yes"},
+        {7, 1, 1, 1, 1, 1, name300.c_str(), channel7.c_str(), coding16.c_str(), message17.c_str(),
+         extra33.c_str(), id127.c_str(), "", "",
+         "channel=DEV1$1$0$1 device=" + name300.substr(0, 255) + " channelName=" + channel7 +
+             " type=7 channelType=1 status=1 time=1 deviceType=1 coding=" + coding16 +
+             " level=1 message=" + message17 + " extra=" + extra33 + " id=" + id127 +
+             " data=/0 picture=/0 numbers=-1,-1 line= watch=0,,0,0,0 charge= reserved= sequenced=yes"},
+        {7, 0, 0, 0, 0, 0, name32.c_str(), "abc", "abcd", "abcdefgh", "abcdefghijklmno", "x", "", "",
+         "channel=DEV1$1$0$1 device=" + name32 +
+             " channelName=abc type=7 channelType=0 status=0 time=0 deviceType=0 coding=abcd level=0 "
+             "message=abcdefgh extra=abcdefghijklmno id=x data=/0 picture=/0 numbers=-1,-1 line= "
+             "watch=0,,0,0,0 charge= reserved= sequenced=yes"},
     };
     std::vector<std::string> expected;
     for (const auto& c : cases) {
