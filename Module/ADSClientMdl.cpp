@@ -427,7 +427,8 @@ int ADSClientMdl::OnAlarmReportRequest(CFLReportAlarmRequest* report, const std:
     if (!source)
         return -1;
     ADSReportAlarmMsg* alarm = nullptr;
-    wbl::DRefPtr<RWSDKMessage> msg(RWSDKMessage::NewOf(alarm));
+    // Nobody else sees the new envelope yet: its first reference takes no locked add.
+    auto msg = wbl::DRefPtr<RWSDKMessage>::AdoptNew(RWSDKMessage::NewOf(alarm));
     IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
     if (!alarm || !callback)
         return RWSDK_RET_ALARMREPORT_NEW_FAILED;
@@ -463,7 +464,8 @@ int ADSClientMdl::OnTransferAlarmRequest(CFLTransferAlarmRequest* transfer, cons
     if (!source)
         return -1;
     ADSTransferAlarmMsg* alarm = nullptr;
-    wbl::DRefPtr<RWSDKMessage> msg(RWSDKMessage::NewOf(alarm));
+    // Nobody else sees the new envelope yet: its first reference takes no locked add.
+    auto msg = wbl::DRefPtr<RWSDKMessage>::AdoptNew(RWSDKMessage::NewOf(alarm));
     IRWSDKModule* callback = GetHost() ? GetHost()->GetCallbackQueue() : nullptr;
     if (!alarm || !callback)
         return RWSDK_RET_ALARMREPORT_NEW_FAILED;
