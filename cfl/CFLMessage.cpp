@@ -37,6 +37,10 @@ namespace {
 constexpr size_t kAsynchBuffer = 128;
 constexpr size_t kCreateHeadCopy = 1024;
 constexpr char kAsynchName[] = "CFL_Asynch";
+// Alarm heads have four CRs.
+constexpr size_t kCreateHeadCrs = 8;
+// No HTTP header is so named: its lines reach the hook unlooked-up.
+const bool kAsynchIsExtraLine = HTTPCommon::IsExtraLineName(kAsynchName, sizeof(kAsynchName) - 1);
 
 bool IsTrimmed(char c)
 {
@@ -371,14 +375,19 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
 {
     if (!bytes || length <= 0)
         return nullptr;
-    const char* blank = AX_FindBlankLine(bytes, static_cast<size_t>(length));
+    // The head's CRs on the way to its end spare the decode its line searches.
+    const char* crs[kCreateHeadCrs];
+    size_t crCount = 0;
+    size_t zeroFree = 0;
+    const char* blank =
+        AX_FindBlankLineCrs(bytes, static_cast<size_t>(length), crs, kCreateHeadCrs, &crCount, &zeroFree);
     if (!blank || blank == bytes)
         return nullptr;
     // The head as a trimmed text of at most 1023 characters, read in place.
     size_t headLength = static_cast<size_t>(blank - bytes) + 4;
     const char* head = bytes;
     const size_t limit = headLength < kCreateHeadCopy ? headLength : kCreateHeadCopy - 1;
-    const char* end = bytes + strnlen(bytes, limit);
+    const char* end = bytes + (zeroFree < limit ? zeroFree : limit);
     while (head < end && IsTrimmed(*head))
         ++head;
     size_t size = static_cast<size_t>(end - head);
@@ -418,12 +427,16 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
         if (!packet)
             return nullptr;
     }
-    packet->Http().SetKnownHead(bytes, static_cast<int32_t>(headLength), static_cast<size_t>(end - bytes));
+    HTTPCommon& http = packet->Http();
+    http.SetKnownHead(bytes, static_cast<int32_t>(headLength), zeroFree, crs, crCount);
+    if (kAsynchIsExtraLine)
+        http.SetExtraLineName(kAsynchName, sizeof(kAsynchName) - 1);
     packet->m_pHeadRow = row;
     packet->m_nHeadRowNameLength = rowNameLength;
     int32_t result = packet->Decode(bytes, length);
     packet->m_pHeadRow = nullptr;
-    packet->Http().SetKnownHead(nullptr, 0);
+    http.SetKnownHead(nullptr, 0);
+    http.SetExtraLineName(nullptr, 0);
     if (consumed)
         *consumed = result;
     if (AX_ParseConsumed(result))

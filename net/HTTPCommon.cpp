@@ -7,6 +7,7 @@
 #include "AX_API/AX_Log.h"
 #include "AX_API/AX_Str.h"
 #include "net/HTTPCommonTables.h"
+#include "wbl/str/DBytes.h"
 
 namespace http_tables {
 
@@ -393,14 +394,10 @@ int32_t HTTPCommon::WriteExtraHeaders()
 
 namespace {
 
-// The line in the first n bytes of text, up to "\r", trimmed into line.
-// *searched gets where the search for its CR stopped: the CR, or text + n.
-// The line in the first n bytes of text, up to "\r", trimmed in place.
-// *searched gets where the search for its CR stopped: the CR, or text + n.
-inline const char* FindLine(const char* text, size_t n, size_t* length, const char** searched)
+// The first n bytes of text, holding no CR, trimmed in place; *searched
+// gets text + n.
+inline const char* TrimLine(const char* text, size_t n, size_t* length, const char** searched)
 {
-    if (const void* cr = memchr(text, '\r', n))
-        n = static_cast<size_t>(static_cast<const char*>(cr) - text);
     if (searched)
         *searched = text + n;
     const char* begin = text;
@@ -408,6 +405,15 @@ inline const char* FindLine(const char* text, size_t n, size_t* length, const ch
     TrimSpan(&begin, &end);
     *length = static_cast<size_t>(end - begin);
     return begin;
+}
+
+// The line in the first n bytes of text, up to "\r", trimmed in place.
+// *searched gets where the search for its CR stopped: the CR, or text + n.
+inline const char* FindLine(const char* text, size_t n, size_t* length, const char** searched)
+{
+    if (const void* cr = memchr(text, '\r', n))
+        n = static_cast<size_t>(static_cast<const char*>(cr) - text);
+    return TrimLine(text, n, length, searched);
 }
 
 // The same line copied into line.
@@ -436,7 +442,19 @@ const char* HTTPCommon::FindStartLine(const char* head, size_t* length)
     if (!head || head != m_pHead)
         return nullptr;
     const size_t size = static_cast<size_t>(m_pHeadEnd - head);
-    return FindLine(head, size < kLineSize - 1 ? size : kLineSize - 1, length, &m_pStartSearched);
+    const size_t n = size < kLineSize - 1 ? size : kLineSize - 1;
+    // The head's first CR may be known already.
+    if (m_pCr < m_pCrEnd) {
+        const size_t at = static_cast<size_t>(*m_pCr - head);
+        return TrimLine(head, at < n ? at : n, length, &m_pStartSearched);
+    }
+    return FindLine(head, n, length, &m_pStartSearched);
+}
+
+bool HTTPCommon::IsExtraLineName(const char* name, size_t length)
+{
+    return name && length > 0 && length < kNameSize && !memchr(name, ':', length) && !IsBlank(name[0]) &&
+           !IsBlank(name[length - 1]) && !FindHeader(name, length);
 }
 
 size_t HTTPCommon::ReadStartLine(const char* head, char* line)
@@ -522,8 +540,12 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
         known ? text + m_nKnownHeadLength - 4 : AX_FindBlankLine(text, static_cast<size_t>(length));
     const size_t zeroFree = known ? m_nKnownZeroFree : 0;
     m_pKnownHead = nullptr;
-    if (!blank || blank == text)
+    m_pCr = known ? m_pKnownCrs : nullptr;
+    m_pCrEnd = known && m_pKnownCrs ? m_pKnownCrs + m_nKnownCrs : nullptr;
+    if (!blank || blank == text) {
+        m_pCr = m_pCrEnd = nullptr;
         return AX_PARSE_HEAD_INCOMPLETE;
+    }
     int32_t headLength = static_cast<int32_t>(blank - text) + 4;
 
     // The whole head is read in place, however long. Its lines end at the
@@ -536,6 +558,7 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
     m_pStartSearched = text;
     int32_t started = ParseStartLine(text);
     m_pHead = m_pHeadEnd = m_pStartSearched = nullptr;
+    m_pCr = m_pCrEnd = nullptr;
     if (started != 0)
         return AX_PARSE_ERROR;
     if (m_nContentLength <= 0)
@@ -567,9 +590,18 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
     const char* end;
     // No CR lies before where the start line's reader stopped searching.
     const char* from = head;
+    // ParseMessage's head may come with its CRs and a name of unknown lines.
+    const char* const* cr = nullptr;
+    const char* const* crEnd = nullptr;
+    const char* extraName = nullptr;
+    size_t extraLength = 0;
     if (head && head == m_pHead) {
         end = m_pHeadEnd;
         from = m_pStartSearched;
+        cr = m_pCr;
+        crEnd = m_pCrEnd;
+        extraName = m_pExtraName;
+        extraLength = extraName ? m_nExtraNameLength : 0;
     } else {
         end = strstr(head, "\r\n\r\n");
         if (!end)
@@ -584,9 +616,16 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
 
     int32_t result = 0;
     while (p < end) {
-        const char* eol = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(end - p)));
-        if (!eol)
-            eol = end;
+        while (cr < crEnd && *cr < p)
+            ++cr;
+        const char* eol;
+        if (cr < crEnd) {
+            eol = *cr < end ? *cr : end;  // no CR lies before a known one
+        } else {
+            eol = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(end - p)));
+            if (!eol)
+                eol = end;
+        }
         const char* start = p;
         size_t full = static_cast<size_t>(eol - p);
 
@@ -620,6 +659,11 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
             start[kLengthNameSize] == ':') {
             longColon = start + kLengthNameSize;
             named = &kHeaders[0];
+            haveNamed = true;
+        } else if (extraLength && full > extraLength && wbl::SameBytes(start, extraName, extraLength) &&
+                   start[extraLength] == ':') {
+            // A name no header has, holding no colon: its line goes to the hook.
+            longColon = start + extraLength;
             haveNamed = true;
         } else {
             longColon =

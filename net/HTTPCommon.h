@@ -107,12 +107,29 @@ public:
     // finds it, plus its four characters): the next ParseMessage of the same
     // text need not search for it again. Only for a reader that just found it.
     // zeroFree: the reader also found no zero byte in the first zeroFree bytes.
-    void SetKnownHead(const char* text, int32_t headLength, size_t zeroFree = 0)
+    // crs: the CRs AX_FindBlankLineCrs put on its way there (crCount of
+    // them, kept by the caller until that ParseMessage returns).
+    void SetKnownHead(const char* text, int32_t headLength, size_t zeroFree = 0,
+                      const char* const* crs = nullptr, size_t crCount = 0)
     {
         m_pKnownHead = text;
         m_nKnownHeadLength = headLength;
         m_nKnownZeroFree = zeroFree;
+        m_pKnownCrs = crs;
+        m_nKnownCrs = crCount;
     }
+    // Until set again with null: head lines that start with name and a colon
+    // go to ParseExtraHeaderSpan without their name looked up. Only for a name
+    // IsExtraLineName accepts, kept by the caller.
+    void SetExtraLineName(const char* name, size_t length)
+    {
+        m_pExtraName = name;
+        m_nExtraNameLength = length;
+    }
+    // Whether lines starting with name and a colon are read as unknown lines
+    // whatever follows: no known header's name, no colon, no blank at its
+    // ends, shorter than a name is read.
+    static bool IsExtraLineName(const char* name, size_t length);
 
     // Process-wide cap on a received Content-Length; values above it make
     // ParseMessage return AX_PARSE_ERROR. Returns the previous cap.
@@ -238,10 +255,18 @@ private:
     const char* m_pHeadEnd = nullptr;
     // Where the start line's reader stopped its search for a CR.
     const char* m_pStartSearched = nullptr;
+    // While ParseMessage runs: the head's CRs in order from the next line's
+    // on, none missing up to the last.
+    const char* const* m_pCr = nullptr;
+    const char* const* m_pCrEnd = nullptr;
+    const char* m_pExtraName = nullptr;
+    size_t m_nExtraNameLength = 0;
     // Set by SetKnownHead, taken by the next ParseMessage.
     const char* m_pKnownHead = nullptr;
     int32_t m_nKnownHeadLength = 0;
     size_t m_nKnownZeroFree = 0;
+    const char* const* m_pKnownCrs = nullptr;
+    size_t m_nKnownCrs = 0;
 };
 
 class HTTPRequest : public HTTPCommon {
