@@ -157,7 +157,12 @@ inline bool MeetCr(const char* q, const char** crs, size_t capacity, size_t* n)
 {
     if (*n < capacity)
         crs[(*n)++] = q;
-    return q[1] == '\n' && q[2] == '\r' && q[3] == '\n';
+    // The four bytes at once, in either byte order.
+    static constexpr char kBlank[4] = {'\r', '\n', '\r', '\n'};
+    uint32_t word, blank;
+    memcpy(&word, q, 4);
+    memcpy(&blank, kBlank, 4);
+    return word == blank;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "net/HTTPCommonTables.h"
+#include "wbl/str/DBytes.h"
 
 int32_t HTTPRequest::ParseStartLine(const char* head)
 {
@@ -11,10 +12,8 @@ int32_t HTTPRequest::ParseStartLine(const char* head)
     const http_tables::MethodEntry& first = http_tables::kMethods[0];
     size_t inPlace = 0;
     const char* start = FindStartLine(head, &inPlace);
-    bool isFirst = start && !first.anywhere && inPlace > first.wordLength && start[first.wordLength] == ' ';
-    for (size_t i = 0; isFirst && i < first.wordLength; ++i)
-        isFirst = start[i] == first.word[i];
-    if (isFirst) {
+    if (start && !first.anywhere && inPlace > first.wordLength && start[first.wordLength] == ' ' &&
+        wbl::SameBytes(start, first.word, first.wordLength)) {
         m_nMethod = first.code;
         if (first.versionType != 0)
             m_nVersionType = first.versionType;
