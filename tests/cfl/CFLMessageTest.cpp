@@ -422,6 +422,14 @@ TEST(CFLCreatePacket, ReadsTheHeadAsTheTextMessageReadsIt)
         {"long head", "POST / HTTP/1.1\r\nCSeq: 1\r\n" + pad + tail},
         {"long head, zero late", "POST / HTTP/1.1\r\nCSeq: 1\r\n" + pad + std::string("\0", 1) + tail},
         {"long head, zero early", std::string("POST / HTTP/1.1\r\nCSeq: 1\0\r\n", 27) + pad + tail},
+        {"lone CRs in lines", "POST / HTTP/1.1\rx\r\nCSeq: 1\rx\r\nA: \r\r\n" + tail},
+        {"more lines than CRs kept", "POST / HTTP/1.1\r\n" + std::string("A: 1\r\n") +
+                                         "B: 2\r\nC: 3\r\nD: 4\r\n" +
+                                         "E: 5\r\nF: 6\r\nG: 7\r\nH: 8\r\nCSeq: 1\r\n" + tail},
+        {"zero on a block's border", std::string("POST / HTTP/1.1\r\nCSeq: 12345678\0\r\n", 34) + tail},
+        {"zero past a block's border", std::string("POST / HTTP/1.1\r\nCSeq: 123456789\0\r\n", 35) + tail},
+        {"zero in the last line",
+         "POST / HTTP/1.1\r\nCSeq: 1\r\n" + tail.substr(0, tail.size() - 4) + std::string("\0\r\n\r\n", 5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,6 +446,39 @@ TEST(CFLCreatePacket, ReadsTheHeadAsTheTextMessageReadsIt)
         EXPECT_STREQ(http.m_szSession, alone.m_szSession);
         // The asynch line is read only where the session header is.
         EXPECT_EQ(packet->m_nSession, alone.m_szSession[0] ? 3u : 0u);
+    }
+}
+
+// CFL_Asynch lines spelt near the way writers spell them, in a received head:
+// read wherever the name stands in the line, and only with a colon after it.
+TEST(CFLCreatePacket, AsynchLineSpellings)
+{
+    struct Case {
+        std::string line;
+        uint32_t session;
+    };
+    const Case cases[] = {
+        {"CFL_Asynch:session=3", 3},
+        {" CFL_Asynch:session=3", 3},
+        {"CFL_Asynch :session=3", 3},
+        {"CFL_AsynchX:session=3", 3},
+        {"X-CFL_Asynch:session=3", 3},
+        {"CFL_Asynch:session=3&pad=" + std::string(300, 'p'), 3},
+        {"cfl_asynch:session=3", 0},
+        {"CFL_Async:session=3", 0},
+        {"CFL_Asynch", 0},
+        {"CFL_Asynch:", 0},
+        {std::string("CFL_Asynch:ses\0sion=3", 21), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string text =
+            "POST http://h:1/noSuchOperation HTTP/1.1\r\nContent-Length: 0\r\n" + c.line + "\r\n\r\n";
+        int32_t consumed = 0;
+        PacketPtr packet(CFLMessage::CreatePacket(text.data(), static_cast<int32_t>(text.size()), &consumed));
+        ASSERT_NE(packet, nullptr);
+        EXPECT_EQ(consumed, static_cast<int32_t>(text.size()));
+        EXPECT_EQ(packet->m_nSession, c.session);
     }
 }
 
