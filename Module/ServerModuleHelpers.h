@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cfl/CFLMessage.h"
+#include "wbl/str/DBytes.h"
 #include "wbl/str/DStr.h"
 
 // Small helpers that several files of the server manager's modules share,
@@ -28,41 +29,11 @@ void Copy(char (&to)[N], const char* from)
 // A text of known length, cut to the field as the above cuts it. The packets'
 // texts hold no zero byte (their bodies are read up to the first), so the
 // length ends them without a search.
-// Up to 32 bytes by two overlapping moves: GCC expands a bounded memcpy of
-// unknown length into rep movs, whose start costs more than a short text.
-inline void CopyBytes(char* to, const char* from, size_t n)
-{
-    if (n >= 16 && n <= 32) {
-        char head[16], tail[16];
-        memcpy(head, from, 16);
-        memcpy(tail, from + n - 16, 16);
-        memcpy(to, head, 16);
-        memcpy(to + n - 16, tail, 16);
-    } else if (n >= 8 && n < 16) {
-        uint64_t head, tail;
-        memcpy(&head, from, 8);
-        memcpy(&tail, from + n - 8, 8);
-        memcpy(to, &head, 8);
-        memcpy(to + n - 8, &tail, 8);
-    } else if (n >= 4 && n < 8) {
-        uint32_t head, tail;
-        memcpy(&head, from, 4);
-        memcpy(&tail, from + n - 4, 4);
-        memcpy(to, &head, 4);
-        memcpy(to + n - 4, &tail, 4);
-    } else if (n > 32) {
-        memcpy(to, from, n);
-    } else {
-        for (size_t i = 0; i < n; ++i)
-            to[i] = from[i];
-    }
-}
-
 template <size_t N>
 void Copy(char (&to)[N], const std::string& from)
 {
     const size_t n = from.size() < N - 1 ? from.size() : N - 1;
-    CopyBytes(to, from.data(), n);
+    wbl::MoveBytes(to, from.data(), n);
     to[n] = '\0';
 }
 

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "wbl/str/DBytes.h"
+
 namespace DGP {
 
 // A channel's text field in kSize bytes: up to kSize - 1 bytes live in the
@@ -79,7 +81,7 @@ public:
     {
         // An inline text that stays inline: copied over, with no call.
         if (!IsHeap() && n <= kInline) {
-            CopyShort(m_raw, s, n);
+            wbl::MoveBytes(m_raw, s, n);
             SetInlineSize(n);
             return *this;
         }
@@ -136,35 +138,10 @@ private:
         m_raw[n] = '\0';
         m_raw[kInline] = static_cast<char>(kInline - n);
     }
-    // Fixed-size copies that overlap, in place of a call for a few bytes;
-    // every byte is read before any is written, so s may lie in d.
-    static void CopyShort(char* d, const char* s, size_t n)
-    {
-        if (n >= 8 && n <= 16) {
-            uint64_t head, tail;
-            memcpy(&head, s, 8);
-            memcpy(&tail, s + n - 8, 8);
-            memcpy(d, &head, 8);
-            memcpy(d + n - 8, &tail, 8);
-        } else if (n >= 4 && n < 8) {
-            uint32_t head, tail;
-            memcpy(&head, s, 4);
-            memcpy(&tail, s + n - 4, 4);
-            memcpy(d, &head, 4);
-            memcpy(d + n - 4, &tail, 4);
-        } else if (n > 0 && n < 4) {
-            const char first = s[0], middle = s[n / 2], last = s[n - 1];
-            d[0] = first;
-            d[n / 2] = middle;
-            d[n - 1] = last;
-        } else if (n) {
-            memmove(d, s, n);
-        }
-    }
     void Init(const char* s, size_t n)
     {
         if (n <= kInline) {
-            CopyShort(m_raw, s, n);
+            wbl::MoveBytes(m_raw, s, n);
             SetInlineSize(n);
             return;
         }
