@@ -30,32 +30,19 @@ public:
     {
         m_mount = mount;
         std::string script = std::string(KVA_SOURCE_DIR) + "/tests/Module/transit_rtsp_server.py";
-        // The port is free when picked, but another test may bind it before
-        // the server does: then what answers there is not RTSP, and the
-        // server starts again on another port.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            m_port = socktest::FreePort(SOCK_STREAM);
-            std::vector<std::string> argv = {"/usr/bin/python3", script, std::to_string(m_port), mount,
-                                             codec};
-            if (mtu > 0 || firstSeq >= 0)
-                argv.push_back(std::to_string(mtu > 0 ? mtu : 1400));
-            if (firstSeq >= 0)
-                argv.push_back(std::to_string(firstSeq));
-            m_process.reset(new kva_test::Process);
-            if (!m_process->Start(argv))
-                return false;
-            for (int i = 0; i < 600; ++i) {
-                int fd = socktest::RawConnect(m_port);
-                if (fd >= 0) {
-                    close(fd);
-                    break;
-                }
-                usleep(50000);
-            }
-            if (socktest::AnswersRtsp(m_port))
-                return true;
-        }
-        return false;
+        m_port = socktest::StartRtspServer(
+            [&](int32_t port) {
+                std::vector<std::string> argv = {"/usr/bin/python3", script, std::to_string(port), mount,
+                                                 codec};
+                if (mtu > 0 || firstSeq >= 0)
+                    argv.push_back(std::to_string(mtu > 0 ? mtu : 1400));
+                if (firstSeq >= 0)
+                    argv.push_back(std::to_string(firstSeq));
+                m_process.reset(new kva_test::Process);
+                return m_process->Start(argv);
+            },
+            30000);
+        return m_port != 0;
     }
     int Port() const { return m_port; }
     std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + m_mount; }

@@ -83,14 +83,7 @@ TEST(TransitMulticastTest, LiveMulticastArrivesWholeAndCloses)
         camera.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
                       std::to_string(port), std::to_string(socktest::FreePort(SOCK_DGRAM)),
                       dir.File("unused.raw"), "239.7.7.1:25000"}));
-    for (int i = 0; i < 600; ++i) {
-        int fd = socktest::RawConnect(port);
-        if (fd >= 0) {
-            ::close(fd);
-            break;
-        }
-        usleep(50000);
-    }
+    socktest::WaitForListener(port, 30000);
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/live/multicast";
     CRTSPClientCommMdl::ClearReachableCache();
     McastHost host;

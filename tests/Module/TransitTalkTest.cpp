@@ -90,15 +90,7 @@ public:
         std::string script = std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py";
         if (!process.Start({"/usr/bin/python3", script, std::to_string(port), std::to_string(recvPort), out}))
             return false;
-        for (int i = 0; i < 600; ++i) {
-            int fd = socktest::RawConnect(port);
-            if (fd >= 0) {
-                close(fd);
-                return true;
-            }
-            usleep(50000);
-        }
-        return false;
+        return socktest::WaitForListener(port, 30000);
     }
     long Heard() const
     {

@@ -249,14 +249,7 @@ TEST_F(TransitUrlsTest, GatewayRedirectsToTheStream)
     ASSERT_TRUE(
         gateway.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/rtsp_redirector.py",
                        std::to_string(port), target, log}));
-    for (int i = 0; i < 600; ++i) {
-        int fd = socktest::RawConnect(port);
-        if (fd >= 0) {
-            close(fd);
-            break;
-        }
-        usleep(50000);
-    }
+    socktest::WaitForListener(port, 30000);
     host.cms->gatewayHost = "127.0.0.1";
     host.cms->gatewayPort = port;
     for (int transport : {0, 2}) {

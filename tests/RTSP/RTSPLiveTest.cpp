@@ -51,27 +51,14 @@ public:
     bool Start()
     {
         std::string script = std::string(KVA_FIXTURES_DIR) + "/rtsp/h264_server.py";
-        // The port is free when picked, but another test may bind it before
-        // the server does: then what answers there is not RTSP, and the
-        // server starts again on another port.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            m_port = socktest::FreePort(SOCK_STREAM);
-            m_process.reset(new kva_test::Process);
-            if (!m_process->Start({"/usr/bin/python3", script, std::to_string(m_port), std::to_string(kWidth),
-                                   std::to_string(kHeight)}))
-                return false;
-            for (int i = 0; i < 300; ++i) {
-                int fd = socktest::RawConnect(m_port);
-                if (fd >= 0) {
-                    close(fd);
-                    break;
-                }
-                usleep(50000);
-            }
-            if (socktest::AnswersRtsp(m_port))
-                return true;
-        }
-        return false;
+        m_port = socktest::StartRtspServer(
+            [&](int32_t port) {
+                m_process.reset(new kva_test::Process);
+                return m_process->Start({"/usr/bin/python3", script, std::to_string(port),
+                                         std::to_string(kWidth), std::to_string(kHeight)});
+            },
+            15000);
+        return m_port != 0;
     }
     int32_t Port() const { return m_port; }
     std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + "/test"; }

@@ -45,15 +45,7 @@ public:
         m_process.reset(new kva_test::Process);
         if (!m_process->Start(argv))
             return false;
-        for (int i = 0; i < 1200; ++i) {
-            int fd = socktest::RawConnect(m_port);
-            if (fd >= 0) {
-                close(fd);
-                return true;
-            }
-            usleep(50000);
-        }
-        return false;
+        return socktest::WaitForListener(m_port, 60000);
     }
     void Stop() { m_process.reset(); }
     int Port() const { return m_port; }

@@ -199,6 +199,23 @@ inline int RawConnect(int32_t port)
     return fd;
 }
 
+// Waits up to timeoutMs for something to accept connections on
+// 127.0.0.1:port (a server process starting up), trying every 50 ms; true
+// once it does.
+inline bool WaitForListener(int32_t port, int timeoutMs)
+{
+    for (int waited = 50;; waited += 50) {
+        const int fd = RawConnect(port);
+        if (fd >= 0) {
+            close(fd);
+            return true;
+        }
+        if (waited >= timeoutMs)
+            return false;
+        usleep(50000);
+    }
+}
+
 inline void SendTo(int fd, int32_t port, const std::string& bytes)
 {
     sockaddr_in address = Loopback(port);
@@ -227,6 +244,24 @@ inline bool AnswersRtsp(int32_t port)
     const std::string answer = ReadSome(fd, 5000);
     close(fd);
     return answer.compare(0, 9, "RTSP/1.0 ") == 0;
+}
+
+// Starts an RTSP server on a port picked free here: start(port) launches it,
+// false when it cannot. The port is free when picked, but another test may
+// bind it before the server does: then what answers there is not RTSP, and
+// the server is started again on another port, up to three times. The port
+// it serves, or 0.
+inline int32_t StartRtspServer(const std::function<bool(int32_t)>& start, int listenTimeoutMs)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int32_t port = FreePort(SOCK_STREAM);
+        if (!start(port))
+            return 0;
+        WaitForListener(port, listenTimeoutMs);
+        if (AnswersRtsp(port))
+            return port;
+    }
+    return 0;
 }
 
 }  // namespace socktest
