@@ -444,8 +444,8 @@ const char* HTTPCommon::FindStartLine(const char* head, size_t* length)
     const size_t size = static_cast<size_t>(m_pHeadEnd - head);
     const size_t n = size < kLineSize - 1 ? size : kLineSize - 1;
     // The head's first CR may be known already.
-    if (m_pCr < m_pCrEnd) {
-        const size_t at = static_cast<size_t>(*m_pCr - head);
+    if (m_nKnownCrs > 0) {
+        const size_t at = static_cast<size_t>(m_pKnownCrs[0] - head);
         return TrimLine(head, at < n ? at : n, length, &m_pStartSearched);
     }
     return FindLine(head, n, length, &m_pStartSearched);
@@ -540,10 +540,11 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
         known ? text + m_nKnownHeadLength - 4 : AX_FindBlankLine(text, static_cast<size_t>(length));
     const size_t zeroFree = known ? m_nKnownZeroFree : 0;
     m_pKnownHead = nullptr;
-    m_pCr = known ? m_pKnownCrs : nullptr;
-    m_pCrEnd = known && m_pKnownCrs ? m_pKnownCrs + m_nKnownCrs : nullptr;
+    // The known CRs serve this parse's line readers only.
+    if (!known)
+        m_nKnownCrs = 0;
     if (!blank || blank == text) {
-        m_pCr = m_pCrEnd = nullptr;
+        m_nKnownCrs = 0;
         return AX_PARSE_HEAD_INCOMPLETE;
     }
     int32_t headLength = static_cast<int32_t>(blank - text) + 4;
@@ -558,7 +559,7 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
     m_pStartSearched = text;
     int32_t started = ParseStartLine(text);
     m_pHead = m_pHeadEnd = m_pStartSearched = nullptr;
-    m_pCr = m_pCrEnd = nullptr;
+    m_nKnownCrs = 0;
     if (started != 0)
         return AX_PARSE_ERROR;
     if (m_nContentLength <= 0)
@@ -598,8 +599,8 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
     if (head && head == m_pHead) {
         end = m_pHeadEnd;
         from = m_pStartSearched;
-        cr = m_pCr;
-        crEnd = m_pCrEnd;
+        cr = m_pKnownCrs;
+        crEnd = m_pKnownCrs + m_nKnownCrs;
         extraName = m_pExtraName;
         extraLength = extraName ? m_nExtraNameLength : 0;
     } else {

@@ -255,16 +255,14 @@ private:
     const char* m_pHeadEnd = nullptr;
     // Where the start line's reader stopped its search for a CR.
     const char* m_pStartSearched = nullptr;
-    // While ParseMessage runs: the head's CRs in order from the next line's
-    // on, none missing up to the last.
-    const char* const* m_pCr = nullptr;
-    const char* const* m_pCrEnd = nullptr;
     const char* m_pExtraName = nullptr;
     size_t m_nExtraNameLength = 0;
     // Set by SetKnownHead, taken by the next ParseMessage.
     const char* m_pKnownHead = nullptr;
     int32_t m_nKnownHeadLength = 0;
     size_t m_nKnownZeroFree = 0;
+    // The head's CRs in order, none missing up to the last; taken by the
+    // next ParseMessage, whose line readers use them while it runs.
     const char* const* m_pKnownCrs = nullptr;
     size_t m_nKnownCrs = 0;
 };
