@@ -459,10 +459,11 @@ bool HTTPCommon::IsExtraLineName(const char* name, size_t length)
 
 size_t HTTPCommon::ReadStartLine(const char* head, char* line)
 {
-    // The head's lines hold no zero byte and end where ParseMessage found.
-    if (head && head == m_pHead) {
-        const size_t size = static_cast<size_t>(m_pHeadEnd - head);
-        return CopyLine(head, size < kLineSize - 1 ? size : kLineSize - 1, line, &m_pStartSearched);
+    size_t n = 0;
+    if (const char* begin = FindStartLine(head, &n)) {
+        memmove(line, begin, n);
+        line[n] = '\0';
+        return n;
     }
     return CopyFirstLine(head, line);
 }
