@@ -254,25 +254,28 @@ __attribute__((noinline)) int64_t ReadI64(const char* text, size_t length)
     return ReadDecimal(text, length).ToI64();
 }
 
-// Most numbers of a body are one digit, told apart here at once.
-inline uint32_t ValueU32(const char* text, size_t length)
+// Most numbers of a body are one digit, told apart here at once; -1 for any
+// other value.
+inline int OneDigit(const char* text, size_t length)
 {
     if (length == 1) {
         const unsigned digit = static_cast<unsigned char>(text[0]) - unsigned{'0'};
         if (digit <= 9)
-            return digit;
+            return static_cast<int>(digit);
     }
-    return ReadU32(text, length);
+    return -1;
+}
+
+inline uint32_t ValueU32(const char* text, size_t length)
+{
+    const int digit = OneDigit(text, length);
+    return digit >= 0 ? static_cast<uint32_t>(digit) : ReadU32(text, length);
 }
 
 inline int64_t ValueI64(const char* text, size_t length)
 {
-    if (length == 1) {
-        const unsigned digit = static_cast<unsigned char>(text[0]) - unsigned{'0'};
-        if (digit <= 9)
-            return digit;
-    }
-    return ReadI64(text, length);
+    const int digit = OneDigit(text, length);
+    return digit >= 0 ? digit : ReadI64(text, length);
 }
 
 }  // namespace
