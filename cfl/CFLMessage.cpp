@@ -241,6 +241,25 @@ __attribute__((always_inline)) inline int64_t ReadInOrderDigits(const char* valu
     return number;
 }
 
+// A number pair in writer order: when the piece at *p is key and such digits,
+// they go to *to and *p moves past them; false, with nothing changed, for
+// any other piece.
+template <size_t N>
+__attribute__((always_inline)) inline bool ReadInOrderNumber(const char** p, const char* end,
+                                                             const char (&key)[N], uint32_t* to)
+{
+    constexpr size_t keyLength = N - 1;
+    if (static_cast<size_t>(end - *p) < keyLength || !wbl::SameBytes(*p, key, keyLength))
+        return false;
+    const char* next = nullptr;
+    const int64_t number = ReadInOrderDigits(*p + keyLength, end, &next);
+    if (number < 0)
+        return false;
+    *to = static_cast<uint32_t>(number);
+    *p = next;
+    return true;
+}
+
 }  // namespace
 
 void CFLMessage::ReadAsynchPairs(const char* text, size_t length)
@@ -252,7 +271,6 @@ void CFLMessage::ReadAsynchPairs(const char* text, size_t length)
     // rest, which it cuts from there as it would have from the start.
     const char* p = text;
     const char* const end = text + length;
-    const char* next = nullptr;
     do {
         if (end - p < 10 || !wbl::SameBytes(p, "operation=", 10) || !m_pHeadRow)
             break;
@@ -267,23 +285,13 @@ void CFLMessage::ReadAsynchPairs(const char* text, size_t length)
         if (p == end || ++p == end)
             return;
 
-        if (end - p < 8 || !wbl::SameBytes(p, "session=", 8))
+        if (!ReadInOrderNumber(&p, end, "session=", &m_nSession))
             break;
-        int64_t number = ReadInOrderDigits(p + 8, end, &next);
-        if (number < 0)
-            break;
-        m_nSession = static_cast<uint32_t>(number);
-        p = next;
         if (p == end || ++p == end)
             return;
 
-        if (end - p < 9 || !wbl::SameBytes(p, "sequence=", 9))
+        if (!ReadInOrderNumber(&p, end, "sequence=", &m_nSequence))
             break;
-        number = ReadInOrderDigits(p + 9, end, &next);
-        if (number < 0)
-            break;
-        m_nSequence = static_cast<uint32_t>(number);
-        p = next;
         if (p == end || ++p == end)
             return;
 
@@ -293,7 +301,7 @@ void CFLMessage::ReadAsynchPairs(const char* text, size_t length)
             break;
         value = p + 5;
         const char* amp = static_cast<const char*>(memchr(value, '&', static_cast<size_t>(end - value)));
-        next = amp ? amp : end;
+        const char* next = amp ? amp : end;
         const size_t unitLength = static_cast<size_t>(next - value);
         if (unitLength == 0 || unitLength > kAsynchBuffer - 7 ||
             static_cast<unsigned char>(value[0]) <= ' ' || static_cast<unsigned char>(next[-1]) <= ' ')
@@ -303,13 +311,8 @@ void CFLMessage::ReadAsynchPairs(const char* text, size_t length)
         if (p == end || ++p == end)
             return;
 
-        if (end - p < 3 || !wbl::SameBytes(p, "id=", 3))
+        if (!ReadInOrderNumber(&p, end, "id=", &m_nId))
             break;
-        number = ReadInOrderDigits(p + 3, end, &next);
-        if (number < 0)
-            break;
-        m_nId = static_cast<uint32_t>(number);
-        p = next;
         if (p == end || ++p == end)
             return;
     } while (false);
