@@ -190,6 +190,9 @@ TEST_F(CmsOptions, PushedOptionsBecomeNoticesOfTheirFacades)
             EXPECT_EQ(f.second, d.fields[f.first]) << f.first;
     }
     // A name the client does not know posts nothing; the next push still comes.
+    // The log-in's server list reaches the general facade on its own time:
+    // in before the count, so that only the pushes' deliveries follow it.
+    ASSERT_NE(-1, m_log.WaitNotice(RWSDK_CMD_SPM_SERVER_LIST).typeId);
     const size_t before = m_log.Count();
     PushOption("SomethingElse", {{"a", "1"}});
     PushOption("TVWallRunInfoNotify", {{"nTVWallID", "13"}});
