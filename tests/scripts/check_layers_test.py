@@ -11,6 +11,7 @@ import sys
 import tempfile
 import unittest
 
+CLANG = shutil.which("clang++-14") or shutil.which("clang++")
 CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-layers")
 
 TABLE = """\
@@ -40,6 +41,10 @@ BUILD_FILES = {
 cmake_minimum_required(VERSION 3.25)
 project(tiny CXX)
 find_package(Qt5 REQUIRED COMPONENTS Core Widgets)
+# As in the sanitizer builds, where clang names its ignore list before an object's source.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fsanitize=address)
+endif()
 function(kva_library target)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${target} STATIC ${A_SOURCES})
@@ -143,7 +148,10 @@ def build_tree(root, files=None, lists=None):
     query = os.path.join(build, ".cmake", "api", "v1", "query")
     os.makedirs(query)
     open(os.path.join(query, "codemodel-v2"), "w").close()
-    for step in (["cmake", "-G", "Ninja", "-S", root, "-B", build], ["ninja", "-C", build]):
+    configure = ["cmake", "-G", "Ninja", "-S", root, "-B", build]
+    if CLANG:
+        configure.append("-DCMAKE_CXX_COMPILER=" + CLANG)
+    for step in (configure, ["ninja", "-C", build]):
         done = subprocess.run(step, capture_output=True, text=True)
         if done.returncode != 0:
             return done.returncode, "%s failed:\n%s%s" % (step[0], done.stdout, done.stderr)
