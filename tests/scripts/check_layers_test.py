@@ -100,7 +100,8 @@ PROBES = [
      ["mid/CMakeLists.txt:1: mid links Qt library 'Qt5::Widgets', but layer 'mid' is below the GUI"],
      ["mid/CMakeLists.txt:1: mid compiles with Qt's folder /", ", but layer 'mid' is below the GUI"]),
     ("link through a variable", {"lists": {"side": "set(up mid)\nkva_library(side SOURCES s.cpp DEPS base ${up})\n"}},
-     None, ["side/CMakeLists.txt:2: side links 'mid' of layer 'mid', which layer 'side' may not use (it may use: base, side)"]),
+     None, ["side/CMakeLists.txt:2: side links 'mid' of layer 'mid', which layer 'side' may not use"
+            " (it may use: base, side)"]),
     ("link_libraries()", {"lists": {"side": "link_libraries(low)\nkva_library(side SOURCES s.cpp DEPS base)\n"}},
      None, ["side/CMakeLists.txt:2: side links 'low' of layer 'low'"]),  # CMake names the library's own line
     ("$<TARGET_NAME:...>", {"lists": {"side": "kva_library(side SOURCES s.cpp DEPS base $<TARGET_NAME:mid>)\n"}},
@@ -230,6 +231,9 @@ class BuildCheckTest(unittest.TestCase):
         rows.append(("forced include", {"lists": {"low": "kva_library(low SOURCES l.cpp DEPS base)\n"
                                                           "target_compile_options(low PRIVATE -include mid/m.h)\n"}},
                      ["low/l.cpp (low): compiled with 'mid/m.h' of layer 'mid', which layer 'low' may not use"]))
+        rows.append(("another layer's source compiled in",
+                     {"lists": {"low": "kva_library(low SOURCES l.cpp ../mid/m.cpp DEPS base)\n"}},
+                     ["mid/m.cpp (low): compiled with 'mid/m.cpp' of layer 'mid', which layer 'low' may not use"]))
         for (probe, _, faults), (code, out) in zip(rows, build_all([tree for _, tree, _ in rows])):
             with self.subTest(probe=probe):
                 self.assertEqual(code, 1 if faults else 0, out)
