@@ -152,7 +152,7 @@ def build_tree(root, files=None, lists=None):
     configure = ["cmake", "-G", "Ninja", "-S", root, "-B", build]
     if CLANG:
         configure.append("-DCMAKE_CXX_COMPILER=" + CLANG)
-    for step in (configure, ["ninja", "-C", build]):
+    for step in (configure, ["ninja", "-C", build, "-j2"]):
         done = subprocess.run(step, capture_output=True, text=True)
         if done.returncode != 0:
             return done.returncode, "%s failed:\n%s%s" % (step[0], done.stdout, done.stderr)
