@@ -72,9 +72,7 @@ public:
     explicit CFFmpegSource(const IInterrupt* interrupt) : m_pInterrupt(interrupt) {}
     ~CFFmpegSource() override
     {
-        for (AVPacket*& packet : m_ahead) {
-            av_packet_free(&packet);
-        }
+        DropAhead();
         avformat_close_input(&m_pFormat);
         if (m_pIo != nullptr) {
             av_freep(&m_pIo->buffer);
@@ -204,11 +202,7 @@ public:
         if (!m_bFile) {
             return -1;
         }
-        for (AVPacket*& packet : m_ahead) {
-            av_packet_free(&packet);
-        }
-        m_ahead.clear();
-        m_nAheadResult = 0;
+        DropAhead();
         int64_t target = (ms + StartMs()) * 1000;
         return av_seek_frame(m_pFormat, -1, target, AVSEEK_FLAG_BACKWARD) < 0 ? -1 : 0;
     }
@@ -285,6 +279,15 @@ private:
             }
         }
         return nullptr;
+    }
+
+    void DropAhead()
+    {
+        for (AVPacket*& packet : m_ahead) {
+            av_packet_free(&packet);
+        }
+        m_ahead.clear();
+        m_nAheadResult = 0;
     }
 
     static int ReadInput(void* opaque, uint8_t* buf, int size)
