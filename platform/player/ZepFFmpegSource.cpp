@@ -2,6 +2,7 @@
 // MPEG program and transport streams and the standard containers, fed
 // through the source buffer or read from a file.
 #include <cstring>
+#include <deque>
 #include <string>
 
 #include "player/ZepSource.h"
@@ -24,6 +25,8 @@ constexpr int kIoBufferSize = 32768;
 const char* const kStreamFormats[] = {"h264", "hevc", "m4v", "mpegts", "mpeg", "flv"};
 constexpr size_t kProbeWindow = 65536;
 constexpr size_t kSkipOnNoMatch = 16384;
+// How far a file is read ahead for the next packet of a stream (other streams' packets between).
+constexpr size_t kLookAhead = 64;
 
 const AVInputFormat* ProbeStreamFormat(const uint8_t* data, size_t size)
 {
@@ -69,6 +72,7 @@ public:
     explicit CFFmpegSource(const IInterrupt* interrupt) : m_pInterrupt(interrupt) {}
     ~CFFmpegSource() override
     {
+        DropAhead();
         avformat_close_input(&m_pFormat);
         if (m_pIo != nullptr) {
             av_freep(&m_pIo->buffer);
@@ -146,7 +150,7 @@ public:
             // A caller that dropped the last packet unread (a command came)
             // hands it back still holding its data: av_read_frame would lose it.
             av_packet_unref(out->pPacket);
-            int r = av_read_frame(m_pFormat, out->pPacket);
+            int r = m_bFile ? ReadFilePacket(out->pPacket) : av_read_frame(m_pFormat, out->pPacket);
             if (m_pIo != nullptr) {
                 // An elementary stream's packets tile the input, so a packet's end
                 // is exactly what has been used; containers count what was read.
@@ -198,11 +202,94 @@ public:
         if (!m_bFile) {
             return -1;
         }
+        DropAhead();
         int64_t target = (ms + StartMs()) * 1000;
         return av_seek_frame(m_pFormat, -1, target, AVSEEK_FLAG_BACKWARD) < 0 ? -1 : 0;
     }
 
 private:
+    // A file's next packet, as av_read_frame gives it. Where a picture's start
+    // code ends one PES packet, libavcodec's parser gives the picture the
+    // times of the PES packet it runs into, which are the next picture's: the
+    // two come out with the same times. No two packets of a stream share a
+    // decoding time, so the earlier one loses them and is timed from the one
+    // before it, as the pictures whose PES packet carries no times are.
+    int ReadFilePacket(AVPacket* packet)
+    {
+        if (!m_ahead.empty()) {
+            av_packet_move_ref(packet, m_ahead.front());
+            av_packet_free(&m_ahead.front());
+            m_ahead.pop_front();
+        } else if (m_nAheadResult < 0) {
+            int r = m_nAheadResult;
+            m_nAheadResult = 0;
+            return r;
+        } else {
+            int r = av_read_frame(m_pFormat, packet);
+            if (r < 0) {
+                return r;
+            }
+        }
+        bool timed = packet->pts != AV_NOPTS_VALUE || packet->dts != AV_NOPTS_VALUE;
+        if (timed && IsDecoded(packet->stream_index)) {
+            const AVPacket* next = NextOfStream(packet->stream_index);
+            if (next != nullptr && next->pts == packet->pts && next->dts == packet->dts) {
+                packet->pts = AV_NOPTS_VALUE;
+                packet->dts = AV_NOPTS_VALUE;
+            }
+        }
+        return 0;
+    }
+
+    bool IsDecoded(int stream) const
+    {
+        if (stream < 0 || unsigned(stream) >= m_pFormat->nb_streams) {
+            return false;
+        }
+        AVMediaType type = m_pFormat->streams[stream]->codecpar->codec_type;
+        return type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO;
+    }
+
+    // The next packet of the stream, read ahead where needed; null at the end
+    // of the file or of the look-ahead.
+    const AVPacket* NextOfStream(int stream)
+    {
+        for (const AVPacket* packet : m_ahead) {
+            if (packet->stream_index == stream) {
+                return packet;
+            }
+        }
+        while (m_nAheadResult == 0 && m_ahead.size() < kLookAhead) {
+            AVPacket* packet = av_packet_alloc();
+            if (packet == nullptr) {
+                return nullptr;
+            }
+            int r = av_read_frame(m_pFormat, packet);
+            if (r < 0) {
+                av_packet_free(&packet);
+                // An interrupted read is tried again; the packets before an end or an error come first.
+                if (!m_pInterrupt->IsInterrupted()) {
+                    m_nAheadResult = r;
+                }
+                return nullptr;
+            }
+            m_ahead.push_back(packet);
+            if (packet->stream_index == stream) {
+                return packet;
+            }
+        }
+        return nullptr;
+    }
+
+    void DropAhead()
+    {
+        for (AVPacket*& packet : m_ahead) {
+            av_packet_free(&packet);
+        }
+        m_ahead.clear();
+        m_nAheadResult = 0;
+    }
+
     static int ReadInput(void* opaque, uint8_t* buf, int size)
     {
         auto* self = static_cast<CFFmpegSource*>(opaque);
@@ -289,6 +376,9 @@ private:
     std::atomic<uint64_t> m_nConsumed{0};
     bool m_bFile = false;
     bool m_bElementary = false;
+    // Files: packets read ahead, and what ended the reading ahead (0, or av_read_frame's error).
+    std::deque<AVPacket*> m_ahead;
+    int m_nAheadResult = 0;
 };
 
 int ProbeAnyStream(int, const uint8_t*, int)

@@ -1,6 +1,9 @@
 // Decoding: files and fed streams of every kind the player takes, against ffprobe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -39,26 +42,114 @@ void DecodeFile(const std::string& path, DecodedLog* log)
     player.closeFile();
 }
 
+// The pictures of a file decode to ffprobe's count and size, 40 ms apart at 25 frames a second.
+void ExpectFfprobesFrames(const std::string& path, bool audio)
+{
+    player_test::ProbeResult probe = player_test::Probe(path);
+    ASSERT_GT(probe.nFrames, 0);
+    DecodedLog log;
+    DecodeFile(path, &log);
+    auto pictures = log.Copy();
+    EXPECT_EQ(int(pictures.size()), probe.nFrames);
+    for (const auto& p : pictures) {
+        ASSERT_EQ(p.nWidth, probe.nWidth);
+        ASSERT_EQ(p.nHeight, probe.nHeight);
+    }
+    // Pictures come in presentation order, 40 ms apart at 25 frames a second.
+    for (size_t i = 1; i < pictures.size(); ++i) {
+        ASSERT_NEAR(pictures[i].nStamp - pictures[i - 1].nStamp, 40, 1) << "picture " << i;
+    }
+    EXPECT_EQ(log.nAudioBlocks > 0, audio);
+}
+
 TEST(ZepDecode, FileFramesAreFfprobes)
 {
     for (const MediaCase& c : kFiles) {
         SCOPED_TRACE(c.szFile);
-        player_test::ProbeResult probe = player_test::Probe(Media(c.szFile));
-        ASSERT_GT(probe.nFrames, 0);
-        DecodedLog log;
-        DecodeFile(Media(c.szFile), &log);
-        auto pictures = log.Copy();
-        EXPECT_EQ(int(pictures.size()), probe.nFrames);
-        for (const auto& p : pictures) {
-            ASSERT_EQ(p.nWidth, probe.nWidth);
-            ASSERT_EQ(p.nHeight, probe.nHeight);
-        }
-        // Pictures come in presentation order, 40 ms apart at 25 frames a second.
-        for (size_t i = 1; i < pictures.size(); ++i) {
-            ASSERT_NEAR(pictures[i].nStamp - pictures[i - 1].nStamp, 40, 1) << "picture " << i;
-        }
-        EXPECT_EQ(log.nAudioBlocks > 0, c.bAudio);
+        ExpectFfprobesFrames(Media(c.szFile), c.bAudio);
     }
+}
+
+// An H.264 program stream as cameras send it: a map naming the stream, then
+// each picture in a PES packet of its own, 40 ms apart. But the start code of
+// picture `split` ends the packet before it, and the packet it runs into
+// carries the times of the picture after it, the first to begin there.
+// Empty when the stream has too few pictures or one too large for a packet.
+std::vector<uint8_t> ProgramStreamWithSplitStartCode(const std::vector<uint8_t>& es, size_t split)
+{
+    const uint8_t kDelimiter[] = {0, 0, 0, 1, 9};
+    std::vector<size_t> starts;
+    for (auto it = es.begin();
+         (it = std::search(it, es.end(), std::begin(kDelimiter), std::end(kDelimiter))) != es.end(); ++it) {
+        starts.push_back(size_t(it - es.begin()));
+    }
+    starts.push_back(es.size());
+    struct Unit {
+        std::vector<uint8_t> bytes;
+        int64_t nPts;
+    };
+    std::vector<Unit> units;
+    for (size_t i = 0; i + 1 < starts.size(); ++i) {
+        units.push_back(
+            {{es.begin() + long(starts[i]), es.begin() + long(starts[i + 1])}, 90000 + int64_t(i) * 3600});
+    }
+    if (split == 0 || split + 1 >= units.size()) {
+        return {};
+    }
+    units[split - 1].bytes.insert(units[split - 1].bytes.end(), units[split].bytes.begin(),
+                                  units[split].bytes.begin() + 4);
+    units[split].bytes.erase(units[split].bytes.begin(), units[split].bytes.begin() + 4);
+    units[split].bytes.insert(units[split].bytes.end(), units[split + 1].bytes.begin(),
+                              units[split + 1].bytes.end());
+    units[split].nPts = units[split + 1].nPts;
+    units.erase(units.begin() + long(split) + 1);
+
+    const uint8_t kPack[] = {0, 0, 1, 0xba, 0x44, 0, 4, 0, 4, 1, 0x43, 0x38, 0xdb, 0xf8};
+    // Stream type 0x1b (H.264) for stream 0xe0; the demuxer does not check the CRC.
+    const uint8_t kMap[] = {0, 0, 1, 0xbc, 0, 14, 0xe0, 0xff, 0, 0, 0, 4, 0x1b, 0xe0, 0, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> ps;
+    for (const Unit& u : units) {
+        size_t length = 8 + u.bytes.size();
+        if (length > 0xffff) {
+            return {};
+        }
+        int64_t t = u.nPts;
+        const uint8_t header[] = {0, 0, 1, 0xe0, uint8_t(length >> 8), uint8_t(length), 0x80, 0x80, 5,
+                                  // The time's 33 bits in five bytes, with marker bits.
+                                  uint8_t(0x21 | ((t >> 29) & 0x0e)), uint8_t(t >> 22),
+                                  uint8_t((t >> 14) | 1), uint8_t(t >> 7), uint8_t((t << 1) | 1)};
+        ps.insert(ps.end(), std::begin(kPack), std::end(kPack));
+        if (&u == &units.front()) {
+            ps.insert(ps.end(), std::begin(kMap), std::end(kMap));
+        }
+        ps.insert(ps.end(), std::begin(header), std::end(header));
+        ps.insert(ps.end(), u.bytes.begin(), u.bytes.end());
+    }
+    const uint8_t kEnd[] = {0, 0, 1, 0xb9};
+    ps.insert(ps.end(), std::begin(kEnd), std::end(kEnd));
+    return ps;
+}
+
+// libavcodec's parser gives such a picture the times of the packet it runs
+// into; the picture keeps its own time all the same.
+TEST(ZepDecode, PictureWhoseStartCodeEndsAPackKeepsItsTime)
+{
+    kva_test::TempDir dir;
+    std::string es = dir.File("delimited.h264");
+    std::string text;
+    const std::string clip = "testsrc2=size=160x120:rate=25:duration=2";
+    int r = kva_test::RunProgram(
+        {"ffmpeg", "-nostdin",     "-v",      "error",    "-y",        "-f",  "lavfi", "-i",
+         clip,     "-c:v",         "libx264", "-preset",  "ultrafast", "-bf", "0",     "-g",
+         "25",     "-x264-params", "aud=1",   "-pix_fmt", "yuv420p",   "-f",  "h264",  es},
+        &text);
+    ASSERT_EQ(r, 0) << text;
+    std::vector<uint8_t> ps = ProgramStreamWithSplitStartCode(player_test::ReadFile(es), 10);
+    ASSERT_FALSE(ps.empty());
+    std::string path = dir.File("split.ps");
+    ASSERT_TRUE(std::ofstream(path, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(ps.data()), std::streamsize(ps.size())));
+    ExpectFfprobesFrames(path, false);
 }
 
 // Feeds a file's bytes as a stream in chunks of the given sizes, retrying
