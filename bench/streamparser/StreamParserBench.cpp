@@ -33,7 +33,7 @@ int64_t FileSize(const std::string& path)
 
 // Makes the two files once: 50 s of 1080p25 H.264 with AAC, in MP4 and in TS. The picture
 // carries noise that changes every frame, as a camera's sensor does, so that the encoder spends
-// the bit rate asked for (about 175 of the 190 Mbit/s) and the files come to some 1 GiB; a
+// the bit rate asked for (some 170 of the 190 Mbit/s) and the files come to some 1 GiB; a
 // plain test picture stays at a fifth of that. Files of another size are made again.
 bool EnsureMedia()
 {
