@@ -354,7 +354,8 @@ void RunHttpParser(benchmark::State& state, const http_parser_settings& settings
     Report(state, stream.bytes.size(), messages);
 }
 
-void BM_HttpParserFraming(benchmark::State& state)
+// The callbacks of the framing alone.
+http_parser_settings FramingSettings()
 {
     http_parser_settings settings;
     http_parser_settings_init(&settings);
@@ -363,8 +364,13 @@ void BM_HttpParserFraming(benchmark::State& state)
     settings.on_header_field = OnHeaderField;
     settings.on_header_value = OnHeadPiece;
     settings.on_message_complete = OnMessageComplete;
+    return settings;
+}
+
+void BM_HttpParserFraming(benchmark::State& state)
+{
     HttpCount count;
-    RunHttpParser(state, settings, count);
+    RunHttpParser(state, FramingSettings(), count);
 }
 
 // What the anchor with bodies keeps of a message: the headers that say how
@@ -465,10 +471,7 @@ int OnBodiesMessageComplete(http_parser* parser)
 // The same framing, and every body read as ours reads it.
 void BM_HttpParserWithBodies(benchmark::State& state)
 {
-    http_parser_settings settings;
-    http_parser_settings_init(&settings);
-    settings.on_url = OnHeadPiece;
-    settings.on_status = OnHeadPiece;
+    http_parser_settings settings = FramingSettings();
     settings.on_header_field = OnBodiesHeaderField;
     settings.on_header_value = OnBodiesHeaderValue;
     settings.on_headers_complete = OnBodiesHeadersComplete;
