@@ -142,6 +142,7 @@ const Stream& MixedStream()
 // The body kinds of the mix, told apart by their Content-Type.
 enum class BodyKind { Form, Xml, Json, Large };
 
+// How a body is read, as its message's head says.
 struct BodyHead {
     BodyKind kind = BodyKind::Form;
     int32_t compressType = 0;
@@ -188,6 +189,7 @@ public:
     uint32_t m_nChecksum = 0;
 };
 
+// large: the body came on its own (OnLargeCmd).
 BodyHead HeadOf(const HTTPCommon& http, bool large)
 {
     BodyHead head;
@@ -203,7 +205,7 @@ BodyHead HeadOf(const HTTPCommon& http, bool large)
     return head;
 }
 
-// Reads every body the way the receive path's packet classes do.
+// Counts the messages and, with bodies, reads each one's.
 class DecodingListener : public ICmdListener {
 public:
     explicit DecodingListener(bool bodies) : m_bBodies(bodies) {}
