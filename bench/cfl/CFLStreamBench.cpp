@@ -1,15 +1,20 @@
 // Reassembly and decoding of a CFL byte stream, fed in 64 KiB chunks, beside
 // Debian's http-parser framing the same bytes (heads parsed, bodies skipped).
 // At the end the program prints "ratio ours/anchor": the CPU time of
-// BM_CFLStreamParser over that of BM_HttpParserFraming over the same stream
-// (and the same with every body read). The "CFLLargeBody" runs show that a
-// large body costs in proportion to its size.
+// BM_CFLStreamParser over that of BM_HttpParserFraming over the same stream,
+// and the same with every body read on both sides (BM_HttpParserWithBodies
+// gathers each body http-parser hands over and reads it with the readers ours
+// uses). The "CFLLargeBody" runs show that a large body costs in proportion
+// to its size.
 #include <benchmark/benchmark.h>
 #include <http_parser.h>
 #include <unistd.h>
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -134,7 +139,73 @@ const Stream& MixedStream()
     return stream;
 }
 
-// Reads every body the way the receive path's packet classes do.
+// The body kinds of the mix, told apart by their Content-Type.
+enum class BodyKind { Form, Xml, Json, Large };
+
+// How a body is read, as its message's head says.
+struct BodyHead {
+    BodyKind kind = BodyKind::Form;
+    int32_t compressType = 0;
+    int32_t beforeCompress = 0;
+    int32_t beforeBase64 = 0;
+};
+
+// Reads a body the way the receive path's packet classes do; both sides of
+// the "with bodies" comparison read theirs through it.
+class BodyReader {
+public:
+    void Read(const BodyHead& head, const char* body, size_t length)
+    {
+        switch (head.kind) {
+            case BodyKind::Xml: {
+                std::string text(body, length);
+                XmlHelper xml;
+                if (xml.Parse(text.c_str()) == 0)
+                    m_nChecksum += static_cast<uint32_t>(xml.GetInt("status"));
+                break;
+            }
+            case BodyKind::Json: {
+                wbl::Json::Value value;
+                if (CFLDecodeJsonBody(value, body, length, head.compressType, head.beforeCompress,
+                                      head.beforeBase64) == 0)
+                    m_nChecksum += value["records"].size();
+                break;
+            }
+            case BodyKind::Large: {
+                CFLLargeBody large;
+                large.Decode(body, static_cast<int32_t>(length), nullptr);
+                m_nChecksum += large.DataLength();
+                break;
+            }
+            case BodyKind::Form: {
+                StatusForm form;
+                CFLUrlFormRead(kStatusForm, &form, body, length);
+                m_nChecksum += form.m_nChannel;
+                break;
+            }
+        }
+    }
+
+    uint32_t m_nChecksum = 0;
+};
+
+// large: the body came on its own (OnLargeCmd).
+BodyHead HeadOf(const HTTPCommon& http, bool large)
+{
+    BodyHead head;
+    head.compressType = http.m_nCompressType;
+    head.beforeCompress = http.m_nBeforeCompressLength;
+    head.beforeBase64 = http.m_nBeforeBase64Length;
+    if (http.m_nContentType == HTTP_CONTENT_JSON)
+        head.kind = BodyKind::Json;
+    else if (large)
+        head.kind = BodyKind::Large;
+    else if (http.m_nContentType == HTTP_CONTENT_TEXT_XML)
+        head.kind = BodyKind::Xml;
+    return head;
+}
+
+// Counts the messages and, with bodies, reads each one's.
 class DecodingListener : public ICmdListener {
 public:
     explicit DecodingListener(bool bodies) : m_bBodies(bodies) {}
@@ -145,18 +216,7 @@ public:
         if (!m_bBodies)
             return 0;
         const HTTPCommon& http = packet->Http();
-        if (http.m_nContentType == HTTP_CONTENT_TEXT_XML) {
-            std::string text(http.m_body, static_cast<size_t>(http.m_nBodyLength));
-            XmlHelper xml;
-            if (xml.Parse(text.c_str()) == 0)
-                m_nChecksum += static_cast<uint32_t>(xml.GetInt("status"));
-        } else if (http.m_nContentType == HTTP_CONTENT_JSON) {
-            Json(http.m_body, static_cast<size_t>(http.m_nBodyLength), http);
-        } else {
-            StatusForm form;
-            CFLUrlFormRead(kStatusForm, &form, http.m_body, static_cast<size_t>(http.m_nBodyLength));
-            m_nChecksum += form.m_nChannel;
-        }
+        m_reader.Read(HeadOf(http, false), http.m_body, static_cast<size_t>(http.m_nBodyLength));
         return 0;
     }
 
@@ -166,28 +226,14 @@ public:
         if (!m_bBodies)
             return 0;
         const HTTPCommon& http = packet->Http();
-        if (http.m_nContentType == HTTP_CONTENT_JSON) {
-            Json(body, static_cast<size_t>(http.m_nContentLength), http);
-        } else {
-            CFLLargeBody large;
-            large.Decode(body, http.m_nContentLength, nullptr);
-            m_nChecksum += large.DataLength();
-        }
+        m_reader.Read(HeadOf(http, true), body, static_cast<size_t>(http.m_nContentLength));
         return 0;
     }
 
     size_t m_nMessages = 0;
-    uint32_t m_nChecksum = 0;
+    BodyReader m_reader;
 
 private:
-    void Json(const char* text, size_t length, const HTTPCommon& http)
-    {
-        wbl::Json::Value value;
-        if (CFLDecodeJsonBody(value, text, length, http.m_nCompressType, http.m_nBeforeCompressLength,
-                              http.m_nBeforeBase64Length) == 0)
-            m_nChecksum += value["records"].size();
-    }
-
     bool m_bBodies;
 };
 
@@ -196,6 +242,9 @@ void Report(benchmark::State& state, size_t bytes, size_t messages)
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
     state.counters["messages"] = static_cast<double>(messages);
 }
+
+// What one pass of ours read from the bodies, for the anchor to match.
+uint32_t g_nBodiesChecksum = 0;
 
 // Feeds the mixed stream to one parser for the whole run, as one connection
 // keeps its own; bodies also reads every body.
@@ -207,16 +256,19 @@ void RunStream(benchmark::State& state, bool bodies)
     CFLStreamParser parser(&listener);
     for (auto _ : state) {
         listener.m_nMessages = 0;
+        listener.m_reader.m_nChecksum = 0;
         for (size_t pos = 0; pos < stream.bytes.size(); pos += kChunk) {
             size_t n = std::min(kChunk, stream.bytes.size() - pos);
             parser.InputData(stream.bytes.data() + pos, static_cast<int32_t>(n));
         }
         messages = listener.m_nMessages;
         if (bodies)
-            benchmark::DoNotOptimize(listener.m_nChecksum);
+            benchmark::DoNotOptimize(listener.m_reader.m_nChecksum);
     }
     if (messages != stream.messages)
         state.SkipWithError("messages lost");
+    if (bodies)
+        g_nBodiesChecksum = listener.m_reader.m_nChecksum;
     Report(state, stream.bytes.size(), messages);
 }
 
@@ -239,6 +291,8 @@ struct HttpCount {
     size_t messages = 0;
     size_t fields = 0;
     size_t headBytes = 0;
+
+    void Reset() { *this = HttpCount(); }
 };
 
 // The head's pieces as http-parser hands them over (URL, status, header
@@ -265,22 +319,18 @@ int OnMessageComplete(http_parser* parser)
     return 0;
 }
 
-void BM_HttpParserFraming(benchmark::State& state)
+// Feeds the mixed stream to http-parser in 64 KiB chunks for every
+// iteration; count is parser->data and is reset before each pass.
+template <class Count>
+void RunHttpParser(benchmark::State& state, const http_parser_settings& settings, Count& count)
 {
     const Stream& stream = MixedStream();
-    http_parser_settings settings;
-    http_parser_settings_init(&settings);
-    settings.on_url = OnHeadPiece;
-    settings.on_status = OnHeadPiece;
-    settings.on_header_field = OnHeaderField;
-    settings.on_header_value = OnHeadPiece;
-    settings.on_message_complete = OnMessageComplete;
     size_t messages = 0;
     for (auto _ : state) {
-        HttpCount count;
+        count.Reset();
         http_parser parser;
         http_parser_init(&parser, HTTP_BOTH);
-        parser.data = &count;
+        parser.data = static_cast<HttpCount*>(&count);
         for (size_t pos = 0; pos < stream.bytes.size(); pos += kChunk) {
             const char* chunk = stream.bytes.data() + pos;
             size_t n = std::min(kChunk, stream.bytes.size() - pos);
@@ -288,7 +338,7 @@ void BM_HttpParserFraming(benchmark::State& state)
                 size_t used = http_parser_execute(&parser, &settings, chunk, n);
                 if (HTTP_PARSER_ERRNO(&parser) == HPE_PAUSED) {
                     http_parser_init(&parser, HTTP_BOTH);
-                    parser.data = &count;
+                    parser.data = static_cast<HttpCount*>(&count);
                 } else if (used != n) {
                     state.SkipWithError(http_errno_name(HTTP_PARSER_ERRNO(&parser)));
                     return;
@@ -304,6 +354,137 @@ void BM_HttpParserFraming(benchmark::State& state)
     if (messages != stream.messages)
         state.SkipWithError("http-parser counted other messages");
     Report(state, stream.bytes.size(), messages);
+}
+
+// The callbacks of the framing alone.
+http_parser_settings FramingSettings()
+{
+    http_parser_settings settings;
+    http_parser_settings_init(&settings);
+    settings.on_url = OnHeadPiece;
+    settings.on_status = OnHeadPiece;
+    settings.on_header_field = OnHeaderField;
+    settings.on_header_value = OnHeadPiece;
+    settings.on_message_complete = OnMessageComplete;
+    return settings;
+}
+
+void BM_HttpParserFraming(benchmark::State& state)
+{
+    HttpCount count;
+    RunHttpParser(state, FramingSettings(), count);
+}
+
+// What the anchor with bodies keeps of a message: the headers that say how
+// to read its body, and the body gathered across chunks, as a connection's
+// reader must before it can decode it.
+struct HttpBodies : HttpCount {
+    std::string name;
+    std::string value;
+    bool inValue = false;
+    BodyHead head;
+    std::string body;
+    BodyReader* reader = nullptr;
+
+    // The buffers and the reader stay, as ours keeps its parser's.
+    void Reset()
+    {
+        HttpCount::Reset();
+        reader->m_nChecksum = 0;
+        name.clear();
+        value.clear();
+        inValue = false;
+        head = BodyHead();
+        body.clear();
+    }
+};
+
+HttpBodies& BodiesOf(http_parser* parser)
+{
+    return *static_cast<HttpBodies*>(static_cast<HttpCount*>(parser->data));
+}
+
+void TakeHeader(HttpBodies& m)
+{
+    const char* name = m.name.c_str();
+    const char* value = m.value.c_str();
+    if (strcasecmp(name, "Content-Type") == 0) {
+        if (strcasecmp(value, "text/xml") == 0)
+            m.head.kind = BodyKind::Xml;
+        else if (strcasecmp(value, "application/json") == 0)
+            m.head.kind = BodyKind::Json;
+        else if (strcasecmp(value, "application/octet-stream") == 0)
+            m.head.kind = BodyKind::Large;
+    } else if (strcasecmp(name, "Content-Compress-TYPE") == 0) {
+        m.head.compressType = std::atoi(value);
+    } else if (strcasecmp(name, "Content-BeforeCompress-Length") == 0) {
+        m.head.beforeCompress = std::atoi(value);
+    } else if (strcasecmp(name, "Content-BeforeBase64-Length") == 0) {
+        m.head.beforeBase64 = std::atoi(value);
+    }
+    m.name.clear();
+    m.value.clear();
+    m.inValue = false;
+}
+
+int OnBodiesHeaderField(http_parser* parser, const char* at, size_t length)
+{
+    HttpBodies& m = BodiesOf(parser);
+    if (m.inValue)
+        TakeHeader(m);
+    ++m.fields;
+    m.headBytes += length;
+    m.name.append(at, length);
+    return 0;
+}
+
+int OnBodiesHeaderValue(http_parser* parser, const char* at, size_t length)
+{
+    HttpBodies& m = BodiesOf(parser);
+    m.inValue = true;
+    m.headBytes += length;
+    m.value.append(at, length);
+    return 0;
+}
+
+int OnBodiesHeadersComplete(http_parser* parser)
+{
+    HttpBodies& m = BodiesOf(parser);
+    if (m.inValue)
+        TakeHeader(m);
+    return 0;
+}
+
+int OnBody(http_parser* parser, const char* at, size_t length)
+{
+    BodiesOf(parser).body.append(at, length);
+    return 0;
+}
+
+int OnBodiesMessageComplete(http_parser* parser)
+{
+    HttpBodies& m = BodiesOf(parser);
+    m.reader->Read(m.head, m.body.data(), m.body.size());
+    m.head = BodyHead();
+    m.body.clear();
+    return OnMessageComplete(parser);
+}
+
+// The same framing, and every body read as ours reads it.
+void BM_HttpParserWithBodies(benchmark::State& state)
+{
+    http_parser_settings settings = FramingSettings();
+    settings.on_header_field = OnBodiesHeaderField;
+    settings.on_header_value = OnBodiesHeaderValue;
+    settings.on_headers_complete = OnBodiesHeadersComplete;
+    settings.on_body = OnBody;
+    settings.on_message_complete = OnBodiesMessageComplete;
+    BodyReader reader;
+    HttpBodies count;
+    count.reader = &reader;
+    RunHttpParser(state, settings, count);
+    if (g_nBodiesChecksum != 0 && reader.m_nChecksum != g_nBodiesChecksum)
+        state.SkipWithError("the bodies read other values than ours read");
 }
 
 // The first row whose request class carries a large body, or null.
@@ -384,6 +565,7 @@ void BM_CFLLargeBody(benchmark::State& state)
 BENCHMARK(BM_CFLStreamParser)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CFLStreamParserWithBodies)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HttpParserFraming)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HttpParserWithBodies)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CFLLargeBody)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Keeps each benchmark's CPU time per iteration for the ratios; colours only
@@ -420,9 +602,9 @@ int main(int argc, char** argv)
     const auto& t = reporter.m_times;
     if (t.count("BM_CFLStreamParser") && t.count("BM_HttpParserFraming")) {
         printf("ratio ours/anchor: %.2f\n", t.at("BM_CFLStreamParser") / t.at("BM_HttpParserFraming"));
-        if (t.count("BM_CFLStreamParserWithBodies"))
-            printf("ratio ours with bodies/anchor: %.2f\n",
-                   t.at("BM_CFLStreamParserWithBodies") / t.at("BM_HttpParserFraming"));
     }
+    if (t.count("BM_CFLStreamParserWithBodies") && t.count("BM_HttpParserWithBodies"))
+        printf("ratio ours with bodies/anchor with bodies: %.2f\n",
+               t.at("BM_CFLStreamParserWithBodies") / t.at("BM_HttpParserWithBodies"));
     return 0;
 }

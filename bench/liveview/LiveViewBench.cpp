@@ -4,11 +4,12 @@
 // GStreamer's RTSP server (a process of its own, sending a file made once by
 // ffmpeg, so that no encoder runs during the measurement) and the render
 // component draws into the cells. The 20 s start once every cell shows
-// pictures. Beside it, 16 `ffmpeg -threads 1 -f null` decode 20 s of the same
-// 16 streams from the same server (the floor). The figures are our process's
-// CPU time, the ffmpeg processes' CPU time, their ratio, the memory each open
-// cell takes, and the fewest and the mean pictures a cell showed in the 20 s
-// (500 at full rate; a cell drops pictures it cannot show in time).
+// pictures. Beside it, libavformat and libavcodec in this process read and
+// decode 20 s of the same 16 streams from the same server, one thread a
+// stream, also from their first picture on (the floor). The figures are our
+// CPU time, the floor's, their ratio, the memory each open cell takes, and the
+// fewest and the mean pictures a cell showed in the 20 s (500 at full rate; a
+// cell drops pictures it cannot show in time).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -22,6 +23,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -31,6 +37,7 @@
 #include <clocale>
 #include <condition_variable>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -437,14 +444,96 @@ OursResult RunOurs(const std::string& mediaUrl)
     return r;
 }
 
-// The floor: each stream from the same server, decoded by ffmpeg on one thread for as long.
+double ThreadCpuSeconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Gives up a stream of the floor that stalls.
+int PastDeadline(void* deadline)
+{
+    return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(deadline);
+}
+
+// One stream of the floor: read over RTSP (interleaved in the TCP session) by
+// libavformat and decoded by libavcodec on one thread, with nothing drawn.
+// Opening and probing the stream are left out, as ours counts only once every
+// cell shows pictures: the CPU time runs from the first picture decoded for
+// kSeconds of the stream's time. Returns the thread's CPU seconds, or -1.
+double DecodeStream(const std::string& mediaUrl)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kSeconds + 60);
+    AVFormatContext* input = avformat_alloc_context();
+    if (input == nullptr)
+        return -1;
+    input->interrupt_callback = {PastDeadline, &deadline};
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "rtsp_transport", "tcp", 0);
+    const int opened = avformat_open_input(&input, mediaUrl.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
+        return -1;
+    double cpu = -1;
+    const AVCodec* codec = nullptr;
+    const int video = avformat_find_stream_info(input, nullptr) >= 0
+                          ? av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0)
+                          : -1;
+    AVCodecContext* decoder = video >= 0 ? avcodec_alloc_context3(codec) : nullptr;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    if (decoder != nullptr && packet != nullptr && frame != nullptr &&
+        avcodec_parameters_to_context(decoder, input->streams[video]->codecpar) >= 0) {
+        decoder->thread_count = 1;
+        if (avcodec_open2(decoder, codec, nullptr) == 0) {
+            const AVRational base = input->streams[video]->time_base;
+            const int64_t span = av_rescale_q(kSeconds, AVRational{1, 1}, base);
+            int64_t first = AV_NOPTS_VALUE;
+            double start = 0;
+            bool done = false;
+            while (!done && av_read_frame(input, packet) >= 0) {
+                if (packet->stream_index == video && avcodec_send_packet(decoder, packet) == 0) {
+                    while (!done && avcodec_receive_frame(decoder, frame) == 0) {
+                        if (first == AV_NOPTS_VALUE && frame->best_effort_timestamp != AV_NOPTS_VALUE) {
+                            first = frame->best_effort_timestamp;
+                            start = ThreadCpuSeconds();
+                        } else if (first != AV_NOPTS_VALUE && frame->best_effort_timestamp - first >= span) {
+                            cpu = ThreadCpuSeconds() - start;
+                            done = true;
+                        }
+                        av_frame_unref(frame);
+                    }
+                }
+                av_packet_unref(packet);
+            }
+        }
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    avformat_close_input(&input);
+    return cpu;
+}
+
+// The floor: every stream from the same server at once, as the cells play
+// them; the CPU time is the sum of the decoding threads'.
 double RunFloor(const std::string& mediaUrl)
 {
-    const std::vector<std::vector<std::string>> commands(
-        kCells, {"ffmpeg", "-nostdin", "-v", "error", "-rtsp_transport", "tcp", "-threads", "1", "-t",
-                 std::to_string(kSeconds), "-i", mediaUrl, "-f", "null", "-"});
-    double cpu = 0;
-    return RunAll(commands, kSeconds + 60, &cpu) ? cpu : -1;
+    avformat_network_init();
+    std::vector<double> cpu(kCells, -1);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kCells; ++i)
+        threads.emplace_back([&, i] { cpu[size_t(i)] = DecodeStream(mediaUrl); });
+    for (auto& t : threads)
+        t.join();
+    double total = 0;
+    for (double c : cpu) {
+        if (c < 0)
+            return -1;
+        total += c;
+    }
+    return total;
 }
 
 void BM_LiveGrid16x1080p(benchmark::State& state)

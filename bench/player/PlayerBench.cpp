@@ -1,13 +1,12 @@
 // Decode and draw of 16 live 1080p25 H.264 streams for 10 s, each fed in
 // network-sized blocks at its real rate and drawn into a 480x270 surface that
-// copies every picture (a 4 x 4 grid on a 1080p screen), beside
-// `ffmpeg -threads 1 -i ... -f null -` decoding the same streams (the floor).
-// The figures are the CPU time of both, their ratio and the time from a
-// stream's first block to its first picture drawn.
+// copies every picture (a 4 x 4 grid on a 1080p screen), beside libavcodec
+// alone decoding the same 16 streams on one thread each, in this process (the
+// floor). The figures are the CPU time of both, their ratio and the time from
+// a stream's first block to its first picture drawn.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -21,6 +20,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
 
 #include "player/ZepPlayer.h"
 #include "player/ZepVideoSurface.h"
@@ -48,14 +51,6 @@ double CpuSeconds(clockid_t clock)
     timespec t;
     clock_gettime(clock, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-double ChildrenCpuSeconds()
-{
-    rusage u;
-    getrusage(RUSAGE_CHILDREN, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 // Starts every command at once and waits for all; true when each exited with 0.
@@ -243,15 +238,96 @@ OursResult RunOurs(const std::vector<uint8_t>& stream)
     return r;
 }
 
-double RunFloor(const std::string& path)
+struct FloorResult {
+    double cpuSeconds = 0;
+    int minFrames = 0;
+};
+
+// One stream of the floor: the bytes in the same blocks, cut into pictures by
+// FFmpeg's H.264 parser and decoded on one thread, as the player decodes
+// them, with nothing drawn. In this process, so that the floor pays no
+// process start and no probing of the input, which ours does not pay either.
+// Returns the thread's CPU seconds, or -1.
+double DecodeAlone(const std::vector<uint8_t>& stream, int* frames)
 {
-    std::vector<std::vector<std::string>> commands(
-        kStreams, {"ffmpeg", "-nostdin", "-v", "error", "-threads", "1", "-i", path, "-f", "null", "-"});
-    double before = ChildrenCpuSeconds();
-    if (!RunAll(commands)) {
-        return -1;
+    *frames = 0;
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
+    AVCodecContext* ctx = codec != nullptr ? avcodec_alloc_context3(codec) : nullptr;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    double cpu = -1;
+    if (ctx != nullptr) {
+        ctx->thread_count = 1;
     }
-    return ChildrenCpuSeconds() - before;
+    if (parser != nullptr && ctx != nullptr && packet != nullptr && frame != nullptr &&
+        avcodec_open2(ctx, codec, nullptr) == 0) {
+        double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        auto drain = [&] {
+            while (avcodec_receive_frame(ctx, frame) == 0) {
+                ++*frames;
+                av_frame_unref(frame);
+            }
+        };
+        const uint8_t* in = stream.data();
+        size_t left = stream.size();
+        // The last call, with no bytes, flushes the parser's held picture.
+        for (bool flushed = false; !flushed;) {
+            int block = int(std::min<size_t>(kBlockBytes, left));
+            flushed = block == 0;
+            do {
+                uint8_t* out = nullptr;
+                int size = 0;
+                int used =
+                    av_parser_parse2(parser, ctx, &out, &size, in, block, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+                in += used;
+                block -= used;
+                left -= size_t(used);
+                if (size > 0) {
+                    packet->data = out;
+                    packet->size = size;
+                    if (avcodec_send_packet(ctx, packet) == 0) {
+                        drain();
+                    }
+                }
+            } while (block > 0);
+        }
+        avcodec_send_packet(ctx, nullptr);
+        drain();
+        cpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&ctx);
+    if (parser != nullptr) {
+        av_parser_close(parser);
+    }
+    return cpu;
+}
+
+// All 16 streams at once, as the players run; the CPU time is the sum of the
+// decoding threads'.
+FloorResult RunFloor(const std::vector<uint8_t>& stream)
+{
+    std::vector<double> cpu(kStreams, -1);
+    std::vector<int> frames(kStreams, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kStreams; ++i) {
+        threads.emplace_back([&, i] { cpu[size_t(i)] = DecodeAlone(stream, &frames[size_t(i)]); });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    FloorResult r;
+    r.minFrames = kFrames;
+    for (int i = 0; i < kStreams; ++i) {
+        if (cpu[size_t(i)] < 0) {
+            return FloorResult{};
+        }
+        r.cpuSeconds += cpu[size_t(i)];
+        r.minFrames = std::min(r.minFrames, frames[size_t(i)]);
+    }
+    return r;
 }
 
 void BM_DecodeAndDraw16x1080p(benchmark::State& state)
@@ -263,19 +339,19 @@ void BM_DecodeAndDraw16x1080p(benchmark::State& state)
         return;
     }
     OursResult ours;
-    double floor = 0;
+    FloorResult floor;
     for (auto _ : state) {
         ours = RunOurs(stream);
-        floor = RunFloor(path);
+        floor = RunFloor(stream);
         state.SetIterationTime(kSeconds);
     }
-    if (floor <= 0) {
-        state.SkipWithError("ffmpeg did not decode the streams");
+    if (floor.cpuSeconds <= 0 || floor.minFrames < kFrames) {
+        state.SkipWithError("libavcodec did not decode every picture of the streams");
         return;
     }
     state.counters["ours_cpu_s"] = ours.cpuSeconds;
-    state.counters["floor_cpu_s"] = floor;
-    state.counters["ratio"] = ours.cpuSeconds / floor;
+    state.counters["floor_cpu_s"] = floor.cpuSeconds;
+    state.counters["ratio"] = ours.cpuSeconds / floor.cpuSeconds;
     state.counters["min_frames_drawn"] = ours.minFrames;
     state.counters["first_frame_mean_ms"] = ours.firstMeanMs;
     state.counters["first_frame_max_ms"] = ours.firstMaxMs;
@@ -322,8 +398,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (reporter.Figure("ratio") >= 0) {
-        printf("ratio CPU, decode and draw of 16 x 1080p25 H.264 / ffmpeg -threads 1 floor: %.3f\n",
-               reporter.Figure("ratio"));
+        printf(
+            "ratio CPU, decode and draw of 16 x 1080p25 H.264 / libavcodec decode alone, one thread a "
+            "stream: %.3f\n",
+            reporter.Figure("ratio"));
         printf("first block to first picture drawn: mean %.1f ms, max %.1f ms\n",
                reporter.Figure("first_frame_mean_ms"), reporter.Figure("first_frame_max_ms"));
     }

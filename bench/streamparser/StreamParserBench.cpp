@@ -31,7 +31,10 @@ int64_t FileSize(const std::string& path)
     return stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
 }
 
-// Makes the two files once: about 44 s of 1080p25 H.264 at 190 Mbit/s with AAC, in MP4 and in TS.
+// Makes the two files once: 50 s of 1080p25 H.264 with AAC, in MP4 and in TS. The picture
+// carries noise that changes every frame, as a camera's sensor does, so that the encoder spends
+// the bit rate asked for (some 170 of the 190 Mbit/s) and the files come to some 1 GiB; a
+// plain test picture stays at a fifth of that. Files of another size are made again.
 bool EnsureMedia()
 {
     std::string dir = MediaDir();
@@ -40,15 +43,16 @@ bool EnsureMedia()
     if (FileSize(mp4) >= kTargetBytes * 9 / 10 && FileSize(ts) >= kTargetBytes * 9 / 10) {
         return true;
     }
-    std::string make = "mkdir -p '" + dir +
-                       "' && ffmpeg -nostdin -hide_banner -loglevel error -y "
-                       "-f lavfi -i testsrc2=size=1920x1080:rate=25:duration=45 "
-                       "-f lavfi -i sine=frequency=440:sample_rate=48000:duration=45 "
-                       "-c:v libx264 -preset ultrafast -b:v 190M -maxrate 190M -bufsize 20M -g 50 "
-                       "-c:a aac -b:a 128k -f mp4 '" +
-                       mp4 + ".tmp' && mv '" + mp4 + ".tmp' '" + mp4 +
-                       "' && ffmpeg -nostdin -hide_banner -loglevel error -y -i '" + mp4 +
-                       "' -c copy -f mpegts '" + ts + ".tmp' && mv '" + ts + ".tmp' '" + ts + "'";
+    std::string make =
+        "mkdir -p '" + dir +
+        "' && ffmpeg -nostdin -hide_banner -loglevel error -y "
+        "-f lavfi -i testsrc2=size=1920x1080:rate=25:duration=50 "
+        "-f lavfi -i sine=frequency=440:sample_rate=48000:duration=50 "
+        "-vf noise=alls=30:allf=t -c:v libx264 -preset ultrafast -b:v 190M -maxrate 190M -bufsize 20M -g 50 "
+        "-c:a aac -b:a 128k -f mp4 '" +
+        mp4 + ".tmp' && mv '" + mp4 + ".tmp' '" + mp4 +
+        "' && ffmpeg -nostdin -hide_banner -loglevel error -y -i '" + mp4 + "' -c copy -f mpegts '" + ts +
+        ".tmp' && mv '" + ts + ".tmp' '" + ts + "'";
     return std::system(make.c_str()) == 0;
 }
 

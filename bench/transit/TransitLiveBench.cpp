@@ -3,8 +3,8 @@
 // bare poll and recvmmsg loop over as many sockets fed the same way (the
 // floor). The payloads are an H.264 stream made once by ffmpeg before the
 // measurement, so no encoder runs meanwhile. After a warm-up, the figures are
-// the receive CPU per packet of each (the process's CPU time less the
-// generator's), their ratio, and the packets lost.
+// the receive CPU per packet handed to the consumer of each (the process's
+// CPU time less the generator's), their ratio, and the packets lost.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -30,6 +30,7 @@
 
 #include "Module/CRTPCommUnit.h"
 #include "Module/MediaSession.h"
+#include "Module/RtpReorderList.h"
 #include "Module/TransitModule.h"
 
 namespace {
@@ -42,6 +43,8 @@ constexpr int kRunMs = 10000;
 // Fed before the measurement: the reorder lists fill and the packet pool
 // grows to its steady size (first-touch page faults of some 60 MB).
 constexpr int kWarmUpMs = 2000;
+static_assert(kWarmUpMs / kTickMs * kPerTick > static_cast<int>(RWSdk::RtpReorderList::kHoldLimit),
+              "the warm-up fills every reorder list");
 
 int64_t ThreadCpuNs()
 {
@@ -174,12 +177,16 @@ int OnData(int, int, const char*, int, const unsigned char*, int length, void*)
 }
 
 // The process's CPU time over the run, less the generator's: what receiving
-// cost, every thread of the receiver counted.
-Phase Measure(const std::vector<int>& ports, int senderFd, const std::function<int64_t()>& received)
+// cost, every thread of the receiver counted. received counts the packets
+// handed to the consumer; heldBack is how many a full receiver keeps back by
+// design (a reorder list hands a packet on only when a newer one pushes it
+// out), so those are neither counted as received nor as lost.
+Phase Measure(const std::vector<int>& ports, int senderFd, int64_t heldBack,
+              const std::function<int64_t()>& received)
 {
     Phase phase;
     int64_t generatorCpu = 0;
-    const int64_t warm = Generate(ports, senderFd, kWarmUpMs, &generatorCpu);
+    const int64_t warm = Generate(ports, senderFd, kWarmUpMs, &generatorCpu) - heldBack;
     auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (received() < warm && std::chrono::steady_clock::now() < settle)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -221,15 +228,8 @@ Phase RunTransit(int senderFd, int senderPort)
         sessions.push_back(session);
     }
     g_delivered = 0;
-    auto received = [&] {
-        int64_t held = 0;
-        for (auto& s : sessions) {
-            wbl::DMutexGuard guard(s->m_mutex);
-            held += static_cast<int64_t>(s->GetHeld().size());
-        }
-        return g_delivered.load() + held;
-    };
-    Phase phase = Measure(ports, senderFd, received);
+    const int64_t heldBack = static_cast<int64_t>(kStreams * RWSdk::RtpReorderList::kHoldLimit);
+    Phase phase = Measure(ports, senderFd, heldBack, [] { return g_delivered.load(); });
     for (auto& s : sessions)
         transit->UnregisterRtp(s->GetRtpUnit());
     transit->Stop();
@@ -277,7 +277,7 @@ Phase RunFloor(int senderFd)
             }
         }
     });
-    Phase phase = Measure(ports, senderFd, [&] { return received.load(); });
+    Phase phase = Measure(ports, senderFd, 0, [&] { return received.load(); });
     stop = true;
     poller.join();
     for (int fd : fds)
