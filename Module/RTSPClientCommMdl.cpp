@@ -241,15 +241,17 @@ void CRTSPClientCommMdl::OnTimer(int)
         PostMsg(nullptr, tick.get(), this, true);
 }
 
+// The client and the session are called without m_mutex: both calls wait
+// for a frame being handed on, whose listener may call back into the module.
 int CRTSPClientCommMdl::LinkTcpSession(CRTPSessStdTcp* session)
 {
     if (m_nTransport != kTransportInterleaved || m_bMulticast)
         return -1;
-    wbl::DMutexGuard guard(m_mutex);
-    m_pLinked = session;
     m_pClient->SetInterleavedSink(session);
     if (session)
         session->SetSender(m_pClient, 0);
+    wbl::DMutexGuard guard(m_mutex);
+    m_pLinked = session;
     return 0;
 }
 
@@ -257,20 +259,23 @@ int CRTSPClientCommMdl::UnlinkTcpSession()
 {
     if (m_nTransport != kTransportInterleaved || m_bMulticast)
         return -1;
-    wbl::DMutexGuard guard(m_mutex);
-    // The tick polls without m_mutex: the sink goes first, so that no frame
-    // reaches the session once its sender is cleared.
+    CRTPSessStdTcp* linked = nullptr;
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        linked = m_pLinked;
+        m_pLinked = nullptr;
+    }
+    // The sink goes first, so that no frame reaches the session once its
+    // sender is cleared.
     m_pClient->SetInterleavedSink(nullptr);
-    if (m_pLinked)
-        m_pLinked->SetSender(nullptr, 0);
-    m_pLinked = nullptr;
+    if (linked)
+        linked->SetSender(nullptr, 0);
     return 0;
 }
 
 int64_t CRTSPClientCommMdl::GetOversizedCount()
 {
-    wbl::DMutexGuard guard(m_mutex);
-    return m_pClient ? m_pClient->GetOversizedCount() : 0;
+    return m_pClient->GetOversizedCount();
 }
 
 void CRTSPClientCommMdl::SetLastKeepAlive(int64_t seconds)

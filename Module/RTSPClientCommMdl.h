@@ -107,7 +107,7 @@ private:
     const int m_nTransport;
     const bool m_bOneConn;
     const bool m_bMulticast;
-    wbl::DMutex m_mutex;  // connection state, the client and the interleaved link
+    wbl::DMutex m_mutex;  // connection state and the interleaved link; the client locks itself
     std::condition_variable_any m_connectDone;
     bool m_bConnecting = false;  // an attempt runs outside m_mutex
     CRTSPStdClient* m_pClient;
