@@ -12,19 +12,13 @@
 
 namespace RWSdk {
 
-namespace {
-// The session whose listener this thread is inside, so that a listener that
-// replaces itself does not wait for its own call.
-thread_local const MulticastSession* t_delivering = nullptr;
-}  // namespace
-
 MulticastSession::MulticastSession(int sessionId) : m_nSessionId(sessionId) {}
 
 MulticastSession::~MulticastSession()
 {
     std::unique_lock<wbl::DMutex> lock(m_mutex);
     m_pListener = nullptr;
-    WaitForDeliveries(lock);
+    m_gate.WaitIdle(lock);
     m_pSocket.reset();
 }
 
@@ -32,20 +26,14 @@ void MulticastSession::SetDataListener(IMulticastSessionListener* listener)
 {
     std::unique_lock<wbl::DMutex> lock(m_mutex);
     m_pListener = listener;
-    WaitForDeliveries(lock);
+    m_gate.WaitIdle(lock);
 }
 
 void MulticastSession::RemoveDataListener()
 {
     std::unique_lock<wbl::DMutex> lock(m_mutex);
     m_pListener = nullptr;
-    WaitForDeliveries(lock);
-}
-
-void MulticastSession::WaitForDeliveries(std::unique_lock<wbl::DMutex>& lock)
-{
-    const int own = t_delivering == this ? 1 : 0;
-    m_deliveryDone.wait(lock, [&] { return m_nDelivering <= own; });
+    m_gate.WaitIdle(lock);
 }
 
 int MulticastSession::Deliver(std::unique_lock<wbl::DMutex>& lock, const char* data, int length)
@@ -53,16 +41,7 @@ int MulticastSession::Deliver(std::unique_lock<wbl::DMutex>& lock, const char* d
     IMulticastSessionListener* listener = m_pListener;
     if (!listener)
         return -1;
-    ++m_nDelivering;
-    const MulticastSession* outer = t_delivering;
-    t_delivering = this;
-    lock.unlock();
-    int answer = listener->OnMulticastData(m_nSessionId, data, length);
-    lock.lock();
-    t_delivering = outer;
-    --m_nDelivering;
-    m_deliveryDone.notify_all();
-    return answer;
+    return m_gate.Run(lock, [&] { return listener->OnMulticastData(m_nSessionId, data, length); });
 }
 
 void MulticastSession::SetLargeSockBuf(bool sendSide)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "Module/DeliveryGate.h"
 #include "net/ITPListener.h"
 #include "net/ITPObject.h"
 #include "wbl/sync/DMutex.h"
@@ -88,12 +88,9 @@ private:
     // Hands a datagram to the listener with lock released; the listener's
     // answer, -1 without one.
     int Deliver(std::unique_lock<wbl::DMutex>& lock, const char* data, int length);
-    // Waits (lock held) until no other thread is inside a delivery.
-    void WaitForDeliveries(std::unique_lock<wbl::DMutex>& lock);
 
     wbl::DMutex m_mutex;
-    std::condition_variable_any m_deliveryDone;
-    int m_nDelivering = 0;
+    DeliveryGate m_gate;
     // Counts the sockets opened, so a wait can tell its socket was replaced.
     int m_nOpens = 0;
     std::unique_ptr<TPUDPServer> m_pSocket;
