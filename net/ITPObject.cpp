@@ -158,6 +158,21 @@ int32_t ITPObject::AddToSets(int32_t& maxSocket, TPSocketSet& readSet, TPSocketS
     return 0;
 }
 
+ITPObject::LookedUp ITPObject::LookUp(const char* host, int32_t port)
+{
+    LookedUp address;
+    address.found = ResolveAddress(host, port, &address.store, &address.length) == 0;
+    return address;
+}
+
+void ITPObject::StoreRemote(const LookedUp& address)
+{
+    if (!address.found)
+        return;
+    m_remoteAddress = address.store;
+    m_nRemoteAddressLength = address.length;
+}
+
 void ITPObject::AddToBothSets(int32_t socket, int32_t& maxSocket, TPSocketSet& readSet, TPSocketSet& writeSet)
 {
     if (readSet.Add(socket) == 0 && socket > maxSocket)

@@ -189,6 +189,17 @@ protected:
     // 0), then connects.
     int32_t ConnectFromLocal(const char* localIp, int32_t localPort, const char* remoteIp,
                              int32_t remotePort);
+    // An address looked up before the lock is taken, so that a slow name
+    // server holds up no other thread.
+    struct LookedUp {
+        sockaddr_storage store{};
+        int32_t length = 0;
+        bool found = false;
+    };
+    static LookedUp LookUp(const char* host, int32_t port);
+    // Makes a found address the remote one (lock held); a failed lookup
+    // leaves the old one.
+    void StoreRemote(const LookedUp& address);
     // Adds socket to both sets and raises maxSocket.
     static void AddToBothSets(int32_t socket, int32_t& maxSocket, TPSocketSet& readSet,
                               TPSocketSet& writeSet);

@@ -22,15 +22,10 @@ TPTCPClient::~TPTCPClient()
 
 int32_t TPTCPClient::Connect(const char* remoteIp, int32_t remotePort)
 {
-    sockaddr_storage address{};
-    int32_t addressLength = 0;
-    const bool resolved = ResolveAddress(remoteIp, remotePort, &address, &addressLength) == 0;
+    const LookedUp remote = LookUp(remoteIp, remotePort);
     AX_Guard<CNewMutex> guard(*m_pLock);
     // A failed lookup leaves the old address; the socket calls below then fail.
-    if (resolved) {
-        m_remoteAddress = address;
-        m_nRemoteAddressLength = addressLength;
-    }
+    StoreRemote(remote);
     if (m_socket < 0) {
         m_socket = socket(m_remoteAddress.ss_family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
         if (m_socket < 0)

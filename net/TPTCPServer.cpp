@@ -43,14 +43,9 @@ int32_t TPTCPServer::Disconnect(int32_t connId)
 int32_t TPTCPServer::Listen(const char* ip, int32_t port, int32_t)
 {
     const char* host = ip && *ip ? ip : "0.0.0.0";
-    sockaddr_storage address{};
-    int32_t length = 0;
-    const bool resolved = ResolveAddress(host, port, &address, &length) == 0;
+    const LookedUp local = LookUp(host, port);
     AX_Guard<CNewMutex> guard(*m_pLock);
-    if (resolved) {
-        m_remoteAddress = address;
-        m_nRemoteAddressLength = length;
-    }
+    StoreRemote(local);
     if (m_socket < 0) {
         m_socket = socket(m_remoteAddress.ss_family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
         if (m_socket < 0)

@@ -19,14 +19,9 @@ TPUDPClient::~TPUDPClient()
 
 int32_t TPUDPClient::Connect(const char* remoteIp, int32_t remotePort)
 {
-    sockaddr_storage address{};
-    int32_t length = 0;
-    const bool resolved = ResolveAddress(remoteIp, remotePort, &address, &length) == 0;
+    const LookedUp remote = LookUp(remoteIp, remotePort);
     AX_Guard<CNewMutex> guard(*m_pLock);
-    if (resolved) {
-        m_remoteAddress = address;
-        m_nRemoteAddressLength = length;
-    }
+    StoreRemote(remote);
     if (m_socket < 0) {
         m_socket = socket(m_remoteAddress.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
         if (m_socket < 0)

@@ -91,29 +91,22 @@ int32_t TPUDPServer::Disconnect(int32_t connId)
 int32_t TPUDPServer::Listen(const char* ip, int32_t port, int32_t reuse)
 {
     const char* host = ip && *ip ? ip : "0.0.0.0";
-    sockaddr_storage group{};
-    bool groupResolved = false;
+    LookedUp group;
     bool joins = false;
     if (IsMulticastGroupText(host)) {
-        int32_t groupLength = 0;
-        groupResolved = ResolveAddress(host, port, &group, &groupLength) == 0;
-        if (groupResolved && group.ss_family == AF_INET) {
+        group = LookUp(host, port);
+        if (group.found && group.store.ss_family == AF_INET) {
             joins = true;
             host = "0.0.0.0";
         }
     }
-    sockaddr_storage address{};
-    int32_t length = 0;
-    const bool resolved = ResolveAddress(host, port, &address, &length) == 0;
+    const LookedUp local = LookUp(host, port);
     AX_Guard<CNewMutex> guard(*m_pLock);
     // A lookup that fails leaves the stores as they were.
-    if (groupResolved)
-        m_groupAddress = group;
+    if (group.found)
+        m_groupAddress = group.store;
     m_bGroup = joins;
-    if (resolved) {
-        m_remoteAddress = address;
-        m_nRemoteAddressLength = length;
-    }
+    StoreRemote(local);
     if (m_socket < 0) {
         m_socket = socket(m_remoteAddress.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
         if (m_socket < 0)
