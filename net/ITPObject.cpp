@@ -32,7 +32,6 @@ ITPObject::~ITPObject()
     m_timers.clear();
     delete m_pRowPool;
     delete[] m_pBuffer;
-    delete[] m_pSpareBuffer;
     m_pLock->Release();
 }
 
@@ -90,18 +89,30 @@ int32_t ITPObject::WaitOnSocket(bool* readable, bool* writable)
 
 ITPObject::LentBuffer ITPObject::LendBuffer()
 {
-    LentBuffer lent{m_pBuffer, m_nBufferLength};
-    m_pBuffer = m_pSpareBuffer ? m_pSpareBuffer : new char[m_nBufferLength];
-    m_pSpareBuffer = nullptr;
+    LentBuffer lent{ReceiveBuffer(), m_nBufferLength};
+    m_pBuffer = nullptr;
     return lent;
 }
 
 void ITPObject::ReturnBuffer(const LentBuffer& lent)
 {
-    if (lent.size == m_nBufferLength && !m_pSpareBuffer)
-        m_pSpareBuffer = lent.data;
+    if (!m_pBuffer && lent.size == m_nBufferLength)
+        m_pBuffer = lent.data;
     else
         delete[] lent.data;
+}
+
+char* ITPObject::ReceiveBuffer()
+{
+    if (!m_pBuffer)
+        m_pBuffer = new char[m_nBufferLength];
+    return m_pBuffer;
+}
+
+char* ITPObject::GetBuffer()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    return ReceiveBuffer();
 }
 
 void ITPObject::DeliverReceived(int32_t connId, int32_t length)
@@ -226,8 +237,6 @@ int32_t ITPObject::SetReceiveBufferSize(int32_t length)
     if (!buffer)
         return -2;
     delete[] m_pBuffer;
-    delete[] m_pSpareBuffer;
-    m_pSpareBuffer = nullptr;
     m_pBuffer = buffer;
     m_nBufferLength = length;
     return 0;

@@ -126,7 +126,7 @@ public:
     CNewMutex* GetLock() const { return m_pLock; }
     // The object's receive buffer; valid until SetReceiveBufferSize. Bytes
     // handed to OnData lie in a buffer of their own, not necessarily this one.
-    char* GetBuffer() const { return m_pBuffer; }
+    char* GetBuffer();
     int32_t GetBufferLength() const { return m_nBufferLength; }
     const sockaddr_storage& GetRemoteAddress() const { return m_remoteAddress; }
     int32_t GetRemoteAddressLength() const { return m_nRemoteAddressLength; }
@@ -174,13 +174,16 @@ protected:
     }
     // The receive buffer taken out of the object while its bytes are handed
     // on with the lock released, so that a receive or SetReceiveBufferSize
-    // on another thread meanwhile uses or replaces another one.
+    // on another thread meanwhile uses or replaces another one. Given back,
+    // it is the receive buffer again unless one was made meanwhile.
     struct LentBuffer {
         char* data;
         int32_t size;
     };
     LentBuffer LendBuffer();
     void ReturnBuffer(const LentBuffer& lent);
+    // The buffer to receive into (lock held): a new one while it is lent.
+    char* ReceiveBuffer();
     // Hands length received bytes at the head of the receive buffer to
     // OnData, with the lock released and the buffer lent.
     void DeliverReceived(int32_t connId, int32_t length);
@@ -245,9 +248,7 @@ protected:
     int32_t m_nReceiveSize = 65536;
     int32_t m_nSendSize = 65536;
     int32_t m_nBufferLength = 65536;
-    char* m_pBuffer = nullptr;
-    // A buffer of m_nBufferLength bytes back from a delivery, for the next one.
-    char* m_pSpareBuffer = nullptr;
+    char* m_pBuffer = nullptr;  // null while lent to a delivery
     int32_t m_nTimeoutSec = 0;
     int32_t m_nTimeoutUsec = 1;
     DataRowPool* m_pRowPool = nullptr;

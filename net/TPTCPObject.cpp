@@ -41,7 +41,7 @@ int32_t TPTCPObject::SendStream(int32_t socket, const char* data, int32_t length
 
 int32_t TPTCPObject::ReceiveStream(int32_t socket)
 {
-    ssize_t received = recv(socket, m_pBuffer, static_cast<size_t>(m_nBufferLength), 0);
+    ssize_t received = recv(socket, ReceiveBuffer(), static_cast<size_t>(m_nBufferLength), 0);
     if (received > 0)
         return static_cast<int32_t>(received);
     // Readiness without data (a spurious wake-up) is not a closed connection.

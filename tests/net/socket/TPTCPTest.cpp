@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -494,7 +495,7 @@ public:
         ++connects;
         return 0;
     }
-    int32_t OnData(int32_t, int32_t connId, const char*, int32_t) override
+    int32_t OnData(int32_t, int32_t connId, const char* data, int32_t length) override
     {
         std::lock_guard<std::mutex> guard(lock);
         if (closeOnData) {
@@ -502,6 +503,11 @@ public:
             ++closedFromData;
             return 0;
         }
+        // A new receive buffer while the bytes are read: they must stay put.
+        server->SetReceiveBufferSize(++resizes % 2 ? 32768 : 65536);
+        for (int32_t i = 0; i < length; ++i)
+            if (!strchr("ping", data[i]))
+                ++badBytes;
         server->Send(connId, kPong, 4);
         return 0;
     }
@@ -527,6 +533,8 @@ public:
     std::atomic<int> closes{0};
     std::atomic<int> closedFromData{0};
     std::atomic<bool> closeOnData{false};
+    int resizes = 0;
+    std::atomic<int> badBytes{0};
 };
 
 // Reads until want bytes came or a second passed.
@@ -593,6 +601,7 @@ TEST(TPTCPServer, NoticesCallBackWhileAnotherThreadUsesTheServer)
                 ASSERT_EQ(ReadBytes(peer, 4), "pong") << "round " << i;
             }
             EXPECT_EQ(listener.connects.load(), 1);
+            EXPECT_EQ(listener.badBytes.load(), 0);
             close(peer);
             ASSERT_TRUE(PollUntil([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); },
                                   [&] { return listener.closes == 1 && server.GetConnectionCount() == 0; }));
