@@ -8,9 +8,10 @@ BayPicSession::BayPicSession(int sessionId) : MediaSession(sessionId, kMediaKind
 
 void BayPicSession::SetPicCallback(fPicDataCallBack callback, void* userData)
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     m_picCallback = callback;
     m_picUserData = userData;
+    m_gate.WaitIdle(lock);
 }
 
 int BayPicSession::MarkOf(int payloadType, int marker)
@@ -22,11 +23,17 @@ int BayPicSession::MarkOf(int payloadType, int marker)
 
 int BayPicSession::onRTPData(int, const unsigned char* payload, int length, CRTPPacket* packet)
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     if (m_state == STATE_STOPPED || !m_picCallback || !payload || length <= 0)
         return 0;
     const int mark = packet ? MarkOf(packet->GetPayloadType(), packet->GetMarker()) : 1;
-    m_picCallback(m_sessionId, m_cameraId.c_str(), payload, length, m_picUserData, mark);
+    const fPicDataCallBack callback = m_picCallback;
+    void* const userData = m_picUserData;
+    const std::string cameraId = m_cameraId;
+    m_gate.Run(lock, [&] {
+        callback(m_sessionId, cameraId.c_str(), payload, length, userData, mark);
+        return 0;
+    });
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 #include "RTP/CRTPPacket.h"
 #include "Src/RWSDKLog.h"
@@ -24,9 +25,10 @@ MediaSession::~MediaSession()
 
 void MediaSession::SetDataCallback(fMediaDataCallBack callback, void* userData)
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     m_dataCallback = callback;
     m_userData = userData;
+    m_gate.WaitIdle(lock);
 }
 
 void MediaSession::SetState(int state)
@@ -41,10 +43,25 @@ int MediaSession::GetState()
     return m_state;
 }
 
-void MediaSession::Deliver(const unsigned char* data, int length)
+void MediaSession::Deliver(std::unique_lock<wbl::DMutex>& lock, const unsigned char* data, int length)
 {
-    if (m_dataCallback)
-        m_dataCallback(m_sessionId, m_mediaType, m_cameraId.c_str(), m_streamType, data, length, m_userData);
+    const fMediaDataCallBack callback = m_dataCallback;
+    if (!callback)
+        return;
+    void* const userData = m_userData;
+    const std::string cameraId = m_cameraId;
+    const int streamType = m_streamType;
+    m_gate.Run(lock, [&] {
+        callback(m_sessionId, m_mediaType, cameraId.c_str(), streamType, data, length, userData);
+        return 0;
+    });
+}
+
+void MediaSession::Notify(std::unique_lock<wbl::DMutex>& lock, int kind)
+{
+    IMediaSessListener* const listener = m_listener;
+    if (listener)
+        m_gate.Run(lock, [&] { return listener->OnMediaSessNotify(kind, this); });
 }
 
 int MediaSession::onRTPData(int, const unsigned char*, int, CRTPPacket*)
@@ -67,26 +84,31 @@ int MediaSession::onMulticastData(int, const unsigned char*, int)
 int MediaSession::DeliverOrHold(const unsigned char* payload, int length, CRTPPacket* packet, bool direct,
                                 bool liveNotices)
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     if (m_state == STATE_STOPPED)
         return 0;
     if (liveNotices && length == 0) {
-        if (m_listener)
-            m_listener->OnMediaSessNotify(1, this);
+        Notify(lock, 1);
     } else if (!m_firstData && payload && length > 0) {
-        if (m_listener)
-            m_listener->OnMediaSessNotify(0, this);
         m_firstData = true;
+        Notify(lock, 0);
     }
     if (direct || !packet) {
-        Deliver(payload, length);
+        Deliver(lock, payload, length);
         return 0;
     }
-    m_packets.Add(packet, [this](CRTPPacket* oldest) {
+    // The list is walked under the lock; what leaves it is delivered after.
+    std::vector<CRTPPacket*> out;
+    m_packets.Add(packet, [&out](CRTPPacket* oldest) {
+        oldest->AddRef();
+        out.push_back(oldest);
+    });
+    for (CRTPPacket* oldest : out) {
         int32_t n = 0;
         uint8_t* data = oldest->GetPayload(&n);
-        Deliver(data, n);
-    });
+        Deliver(lock, data, n);
+        oldest->Release();
+    }
     return 0;
 }
 
@@ -109,15 +131,14 @@ int RealSession::onRTPData(int sessionId, const unsigned char* payload, int leng
 
 int RealSession::onMulticastData(int, const unsigned char* data, int length)
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     if (m_state == STATE_STOPPED)
         return 0;
     if (!m_firstData && data && length > 0) {
-        if (m_listener)
-            m_listener->OnMediaSessNotify(0, this);
         m_firstData = true;
+        Notify(lock, 0);
     }
-    Deliver(data, length);
+    Deliver(lock, data, length);
     return 0;
 }
 
@@ -202,13 +223,12 @@ int32_t TalkSession::Run()
 
 int TalkSession::onRTPData(int, const unsigned char* payload, int length, CRTPPacket* packet)
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     if (m_state != STATE_RUNNING || !payload || length <= 0)
         return 0;
     if (!m_firstData) {
-        if (m_listener)
-            m_listener->OnMediaSessNotify(0, this);
         m_firstData = true;
+        Notify(lock, 0);
     }
     if (m_preBuffering && m_preCount < kPreMin) {
         const int n = std::min(length, kPreMax - m_preCount);
@@ -234,8 +254,11 @@ int TalkSession::onRTPData(int, const unsigned char* payload, int length, CRTPPa
             }
         }
         m_relayWake.notify_one();
-        module->QueueRelayPacket(GetSessionId(), packet);
-        module->PostRelayNotice(GetSessionId());
+        m_gate.Run(lock, [&] {
+            module->QueueRelayPacket(GetSessionId(), packet);
+            module->PostRelayNotice(GetSessionId());
+            return 0;
+        });
         return 0;
     }
     // Audio type 0 arrives offset by 128 from what the caller plays.
@@ -246,14 +269,16 @@ int TalkSession::onRTPData(int, const unsigned char* payload, int length, CRTPPa
     if (m_preBuffering) {
         if (m_audioType == 0)
             shift(m_preBuffer, m_preCount);
-        Deliver(m_preBuffer, m_preCount);
+        // The block is handed on from a copy: the lock is released meanwhile.
+        const std::vector<unsigned char> block(m_preBuffer, m_preBuffer + m_preCount);
         m_preBuffering = false;
         m_preCount = 0;
+        Deliver(lock, block.data(), static_cast<int>(block.size()));
         // The packet that let the block go is delivered too, not lost.
     }
     if (m_audioType == 0)
         shift(const_cast<unsigned char*>(payload), length);
-    Deliver(payload, length);
+    Deliver(lock, payload, length);
     return 0;
 }
 
@@ -261,10 +286,10 @@ CallSession::CallSession(int sessionId, int mediaType) : MediaSession(sessionId,
 
 int CallSession::onRTPData(int, const unsigned char* payload, int length, CRTPPacket*)
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     if (!payload || length < kHeaderSize)
         return 0;
-    Deliver(payload + kHeaderSize, length - kHeaderSize);
+    Deliver(lock, payload + kHeaderSize, length - kHeaderSize);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "AX_API/ThreadBase.h"
 
 #include "Module/CRTPCommUnit.h"
+#include "Module/DeliveryGate.h"
 #include "Module/IRTPCommListener.h"
 #include "Module/RtpReorderList.h"
 #include "Src/RWSDKDefine.h"
@@ -21,8 +22,10 @@ namespace RWSdk {
 
 // One media stream of media transit, keyed by the sequence number of the
 // request that opened it. Its lock guards the callback pair, the state and
-// delivery, so that a state set by a caller takes effect before the next
-// frame. The session owns its RTP receive unit.
+// the reorder list; the callback and the notices are called with it
+// released, so that they may call back into the SDK. A state set by a caller
+// takes effect from the next frame on, and SetDataCallback returns once the
+// callback it replaced has ended. The session owns its RTP receive unit.
 class MediaSession : public wbl::DRefObj, public IRTPCommListener {
 public:
     enum {
@@ -76,14 +79,17 @@ public:
     bool m_redirected = false;
 
 protected:
-    // Calls the callback with one payload; m_mutex held.
-    void Deliver(const unsigned char* data, int length);
+    // Calls the callback with one payload, lock (on m_mutex) released.
+    void Deliver(std::unique_lock<wbl::DMutex>& lock, const unsigned char* data, int length);
+    // Raises a notice of kind to the listener, lock released.
+    void Notify(std::unique_lock<wbl::DMutex>& lock, int kind);
     // Delivery of live and playback sessions: direct, or through the
     // reorder list; liveNotices raises kind 1 on an empty payload.
     int DeliverOrHold(const unsigned char* payload, int length, CRTPPacket* packet, bool direct,
                       bool liveNotices);
 
     RtpReorderList m_packets;
+    DeliveryGate m_gate;
 
 private:
     std::unique_ptr<CRTPCommUnit> m_rtpUnit;

@@ -35,12 +35,16 @@ int MulticastServerbase::AddSession(MulticastSession* session)
 
 int MulticastServerbase::RemoveSession(int slot)
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     if (slot < 0 || slot >= kMaxSessions || !m_sessions[slot])
         return -1;
+    MulticastSession* removed = m_sessions[slot];
     m_sessions[slot] = nullptr;
     --m_count;
     RebuildSet();
+    // A listener of the session being read may remove it itself.
+    if (m_pollThread != std::this_thread::get_id())
+        m_readDone.wait(lock, [&] { return m_pReading != removed; });
     return 0;
 }
 
@@ -74,18 +78,25 @@ void MulticastServerbase::RebuildSet()
 
 int MulticastServerbase::Poll()
 {
-    wbl::DMutexGuard guard(m_mutex);
-    if (m_maxSocket == 0 || m_sockets.empty())
-        return 1;
-    // poll() in place of select(): handles above FD_SETSIZE stay safe.
     std::vector<pollfd> fds;
-    fds.reserve(m_sockets.size());
-    for (int fd : m_sockets)
-        fds.push_back(pollfd{fd, POLLIN, 0});
-    const int waitMs = m_timeoutSec * 1000 + m_timeoutUsec / 1000;
-    int ready = ::poll(fds.data(), fds.size(), waitMs);
-    if (ready <= 0)
-        return 1;
+    int waitMs = 0;
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        // The batch buffers are the poller's own: one thread polls at a time.
+        if (m_maxSocket == 0 || m_sockets.empty() || m_pollThread != std::thread::id())
+            return 1;
+        m_pollThread = std::this_thread::get_id();
+        fds.reserve(m_sockets.size());
+        for (int fd : m_sockets)
+            fds.push_back(pollfd{fd, POLLIN, 0});
+        waitMs = m_timeoutSec * 1000 + m_timeoutUsec / 1000;
+    }
+    // poll() in place of select(): handles above FD_SETSIZE stay safe. A
+    // socket closed meanwhile reads as POLLNVAL, and a reused handle as a
+    // read that finds nothing.
+    const int waited = ::poll(fds.data(), fds.size(), waitMs);
+    int ready = waited;
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     for (int i = 0; i <= m_maxIndex && ready > 0; ++i) {
         MulticastSession* s = m_sessions[i];
         const int fd = s ? s->GetSocket() : -1;
@@ -96,6 +107,8 @@ int MulticastServerbase::Poll()
             continue;
         it->revents = 0;  // a shared socket is read once
         --ready;
+        m_pReading = s;
+        lock.unlock();
         // Through the receiver's own read, so that its sender check and the
         // drop of datagrams longer than the buffer apply here too; a full
         // batch means more may wait.
@@ -108,8 +121,12 @@ int MulticastServerbase::Poll()
             }
             got = s->ReceiveBatch(m_items, kBatch);
         } while (got == kBatch);
+        lock.lock();
+        m_pReading = nullptr;
+        m_readDone.notify_all();
     }
-    return 0;
+    m_pollThread = std::thread::id();
+    return waited > 0 ? 0 : 1;
 }
 
 }  // namespace RWSdk

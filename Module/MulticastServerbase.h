@@ -2,7 +2,9 @@
 
 #include <sys/select.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "net/ITPObject.h"
@@ -14,6 +16,8 @@ class MulticastSession;
 
 // The one poller of every multicast receiver: one poll() over all their
 // sockets, each ready socket read dry in batches of datagrams and handed on.
+// The wait and the reads run with the table's lock released; RemoveSession
+// returns once the poll no longer reads the removed session.
 class MulticastServerbase {
 public:
     static constexpr int kMaxSessions = 1024;
@@ -27,7 +31,8 @@ public:
     virtual int AddSession(MulticastSession* session);
     // 0, or -1 for a slot out of range or free.
     virtual int RemoveSession(int slot);
-    // 0 when a datagram was handled, else 1 (also with no socket).
+    // 0 when a datagram was handled, else 1 (also with no socket, or while
+    // another thread polls).
     virtual int Poll();
     virtual int SetTimeout(int seconds, int microseconds);
     int GetSessionCount();
@@ -36,6 +41,10 @@ private:
     void RebuildSet();
 
     wbl::DMutex m_mutex;
+    std::condition_variable_any m_readDone;
+    // The thread inside Poll, and the session it reads with the lock released.
+    std::thread::id m_pollThread;
+    MulticastSession* m_pReading = nullptr;
     int m_timeoutSec = 0;
     int m_timeoutUsec = 0;
     MulticastSession* m_sessions[kMaxSessions] = {};

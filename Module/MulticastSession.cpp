@@ -12,25 +12,36 @@
 
 namespace RWSdk {
 
-MulticastSession::MulticastSession(int sessionId) : m_nSessionId(sessionId), m_buffer(kDatagramSize, 0) {}
+MulticastSession::MulticastSession(int sessionId) : m_nSessionId(sessionId) {}
 
 MulticastSession::~MulticastSession()
 {
-    wbl::DMutexGuard guard(m_mutex);
-    m_pSocket.reset();
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     m_pListener = nullptr;
+    m_gate.WaitIdle(lock);
+    m_pSocket.reset();
 }
 
 void MulticastSession::SetDataListener(IMulticastSessionListener* listener)
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     m_pListener = listener;
+    m_gate.WaitIdle(lock);
 }
 
 void MulticastSession::RemoveDataListener()
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     m_pListener = nullptr;
+    m_gate.WaitIdle(lock);
+}
+
+int MulticastSession::Deliver(std::unique_lock<wbl::DMutex>& lock, const char* data, int length)
+{
+    IMulticastSessionListener* listener = m_pListener;
+    if (!listener)
+        return -1;
+    return m_gate.Run(lock, [&] { return listener->OnMulticastData(m_nSessionId, data, length); });
 }
 
 void MulticastSession::SetLargeSockBuf(bool sendSide)
@@ -71,6 +82,7 @@ int MulticastSession::StartMulticast(const char* groupIp, int port)
     wbl::DMutexGuard guard(m_mutex);
     wbl::DStr::strcpy_x(m_szGroup, sizeof m_szGroup, groupIp);
     m_nPort = port;
+    ++m_nOpens;
     if (m_pSocket) {
         m_pSocket->Close();
         m_pSocket.reset();
@@ -90,8 +102,8 @@ int MulticastSession::GetSocket()
 
 int MulticastSession::OnRecvData(const char* data, int length)
 {
-    IMulticastSessionListener* listener = m_pListener;
-    return listener ? listener->OnMulticastData(m_nSessionId, data, length) : -1;
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
+    return Deliver(lock, data, length);
 }
 
 bool MulticastSession::FromSource(const void* from, int fromLength)
@@ -109,20 +121,25 @@ bool MulticastSession::FromSource(const void* from, int fromLength)
 
 int MulticastSession::PollRecv()
 {
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     const int fd = m_pSocket ? m_pSocket->GetSocket() : -1;
     if (fd < 0 || fd >= FD_SETSIZE)
         return 1;
+    const int opens = m_nOpens;
+    timeval wait{m_nWaitSec, m_nWaitUsec};
+    lock.unlock();
     fd_set readable;
     FD_ZERO(&readable);
     FD_SET(fd, &readable);
-    timeval wait{m_nWaitSec, m_nWaitUsec};
-    if (select(fd + 1, &readable, nullptr, nullptr, &wait) <= 0 || !FD_ISSET(fd, &readable))
+    const int ready = select(fd + 1, &readable, nullptr, nullptr, &wait);
+    lock.lock();
+    // A socket reopened during the wait: the readiness was another socket's.
+    if (ready <= 0 || !FD_ISSET(fd, &readable) || opens != m_nOpens || !m_pSocket)
         return 1;
-    std::memset(m_buffer.data(), 0, m_buffer.size());
+    char data[kDatagramSize] = {};
     sockaddr_storage from{};
     int32_t fromLength = sizeof from;
-    m_nLastLength = m_pSocket->RecvFrom(m_buffer.data(), kDatagramSize, &from, &fromLength);
+    m_nLastLength = m_pSocket->RecvFrom(data, kDatagramSize, &from, &fromLength);
     if (m_nLastLength < 0)
         return 1;
     if (!FromSource(&from, fromLength)) {
@@ -131,7 +148,7 @@ int MulticastSession::PollRecv()
     }
     if (!m_pListener)
         return 1;
-    m_pListener->OnMulticastData(m_nSessionId, m_buffer.data(), m_nLastLength);
+    Deliver(lock, data, m_nLastLength);
     return 0;
 }
 
@@ -139,7 +156,7 @@ int MulticastSession::ReceiveInto(unsigned char* buffer, int size)
 {
     if (!buffer || size <= 0)
         return -1;
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     const int fd = m_pSocket ? m_pSocket->GetSocket() : -1;
     if (fd < 0)
         return -1;
@@ -158,16 +175,16 @@ int MulticastSession::ReceiveInto(unsigned char* buffer, int size)
         return 0;
     }
     m_nLastLength = static_cast<int>(n);
-    if (m_pListener)
-        m_pListener->OnMulticastData(m_nSessionId, reinterpret_cast<const char*>(buffer), m_nLastLength);
-    return m_nLastLength;
+    const int length = m_nLastLength;
+    Deliver(lock, reinterpret_cast<const char*>(buffer), length);
+    return length;
 }
 
 int MulticastSession::ReceiveBatch(ITPObject::Datagram* items, int count)
 {
     if (!items || count <= 0)
         return -1;
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> lock(m_mutex);
     if (!m_pSocket || m_pSocket->GetSocket() < 0)
         return -1;
     const int received = m_pSocket->RecvBatch(items, count);
@@ -186,8 +203,7 @@ int MulticastSession::ReceiveBatch(ITPObject::Datagram* items, int count)
             continue;
         }
         m_nLastLength = item.length;
-        if (m_pListener)
-            m_pListener->OnMulticastData(m_nSessionId, item.buffer, item.length);
+        Deliver(lock, item.buffer, item.length);
     }
     return received;
 }

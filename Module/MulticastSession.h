@@ -3,9 +3,10 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
-#include <vector>
 
+#include "Module/DeliveryGate.h"
 #include "net/ITPListener.h"
 #include "net/ITPObject.h"
 #include "wbl/sync/DMutex.h"
@@ -24,7 +25,9 @@ public:
 // One multicast live stream: joins the group of the stream's set-up answer
 // and hands every datagram, tagged with the session id, to its listener.
 // Once the announced source is set, datagrams from any other sender are
-// dropped and counted.
+// dropped and counted. The listener is called and the wait of PollRecv runs
+// with the session's lock released; a listener that is replaced or removed
+// is not called once the call that did so has returned.
 class MulticastSession : public ITPListener {
 public:
     static constexpr int kDatagramSize = 5120;
@@ -82,8 +85,14 @@ public:
 
 private:
     bool FromSource(const void* from, int fromLength);
+    // Hands a datagram to the listener with lock released; the listener's
+    // answer, -1 without one.
+    int Deliver(std::unique_lock<wbl::DMutex>& lock, const char* data, int length);
 
     wbl::DMutex m_mutex;
+    DeliveryGate m_gate;
+    // Counts the sockets opened, so a wait can tell its socket was replaced.
+    int m_nOpens = 0;
     std::unique_ptr<TPUDPServer> m_pSocket;
     const int m_nSessionId;
     char m_szGroup[46] = {};
@@ -93,7 +102,6 @@ private:
     int m_nWaitUsec = 0;
     int m_nRecvBufSize = 32768;
     int m_nSendBufSize = 32768;
-    std::vector<char> m_buffer;
     int m_nLastLength = 0;
     std::string m_strSource;
     std::atomic<int64_t> m_nDropped{0};

@@ -157,7 +157,8 @@ CRTSPClientCommMdl::~CRTSPClientCommMdl()
 {
     Stop();
     RWSDKModule::Stop();
-    wbl::DMutexGuard guard(m_mutex);
+    std::unique_lock<wbl::DMutex> guard(m_mutex);
+    m_connectDone.wait(guard, [this] { return !m_bConnecting; });
     if (m_pClient) {
         m_pClient->SetInterleavedSink(nullptr);
         m_pClient->Close();
@@ -240,15 +241,17 @@ void CRTSPClientCommMdl::OnTimer(int)
         PostMsg(nullptr, tick.get(), this, true);
 }
 
+// The client and the session are called without m_mutex: both calls wait
+// for a frame being handed on, whose listener may call back into the module.
 int CRTSPClientCommMdl::LinkTcpSession(CRTPSessStdTcp* session)
 {
     if (m_nTransport != kTransportInterleaved || m_bMulticast)
         return -1;
-    wbl::DMutexGuard guard(m_mutex);
-    m_pLinked = session;
     m_pClient->SetInterleavedSink(session);
     if (session)
         session->SetSender(m_pClient, 0);
+    wbl::DMutexGuard guard(m_mutex);
+    m_pLinked = session;
     return 0;
 }
 
@@ -256,18 +259,23 @@ int CRTSPClientCommMdl::UnlinkTcpSession()
 {
     if (m_nTransport != kTransportInterleaved || m_bMulticast)
         return -1;
-    wbl::DMutexGuard guard(m_mutex);
-    if (m_pLinked)
-        m_pLinked->SetSender(nullptr, 0);
-    m_pLinked = nullptr;
+    CRTPSessStdTcp* linked = nullptr;
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        linked = m_pLinked;
+        m_pLinked = nullptr;
+    }
+    // The sink goes first, so that no frame reaches the session once its
+    // sender is cleared.
     m_pClient->SetInterleavedSink(nullptr);
+    if (linked)
+        linked->SetSender(nullptr, 0);
     return 0;
 }
 
 int64_t CRTSPClientCommMdl::GetOversizedCount()
 {
-    wbl::DMutexGuard guard(m_mutex);
-    return m_pClient ? m_pClient->GetOversizedCount() : 0;
+    return m_pClient->GetOversizedCount();
 }
 
 void CRTSPClientCommMdl::SetLastKeepAlive(int64_t seconds)
@@ -283,63 +291,90 @@ int CRTSPClientCommMdl::ConnectTo(const std::string& host, int port)
     m_pClient->SetTimeout(kConnectSeconds, 0);
     int32_t result = m_pClient->Connect(host.c_str(), port);
     m_pClient->SetTimeout(0, 0);
-    if (result < 0)
-        return -1;
-    m_bConnected = true;
-    m_connectedHost = host;
-    m_nConnectedPort = port;
-    m_nLastKeepAlive = NowSeconds();
-    return 0;
+    return result < 0 ? -1 : 0;
 }
 
 int CRTSPClientCommMdl::CheckConnection()
 {
-    wbl::DMutexGuard guard(m_mutex);
-    if (m_bConnected)
-        return 0;
-    if (m_nConnectedPort > 0)
-        return ConnectTo(m_connectedHost, m_nConnectedPort);
-
-    for (int i = 0; i < kAddrCount; ++i) {
-        if (m_hosts[i].empty() || m_ports[i] <= 0 || !InCache(m_hosts[i], m_ports[i]))
-            continue;
-        if (ConnectTo(m_hosts[i], m_ports[i]) == 0) {
-            m_nConnectedIndex = i;
+    ConnectPlan plan;
+    {
+        std::unique_lock<wbl::DMutex> guard(m_mutex);
+        // Both attempts would connect the one client; the second one takes
+        // the first one's outcome, as it did when the lock covered the connect.
+        m_connectDone.wait(guard, [this] { return !m_bConnecting; });
+        if (m_bConnected)
             return 0;
+        m_bConnecting = true;
+        for (int i = 0; i < kAddrCount; ++i) {
+            plan.hosts[i] = m_hosts[i];
+            plan.ports[i] = m_ports[i];
         }
-        RemoveFromCache(m_hosts[i], m_ports[i]);
+        plan.host = m_connectedHost;
+        plan.port = m_nConnectedPort;
+    }
+    int result = Attempt(plan);
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        if (result == 0) {
+            m_bConnected = true;
+            m_connectedHost = plan.host;
+            m_nConnectedPort = plan.port;
+            if (plan.index >= 0)
+                m_nConnectedIndex = plan.index;
+            m_nLastKeepAlive = NowSeconds();
+        }
+        m_bConnecting = false;
+    }
+    m_connectDone.notify_all();
+    return result;
+}
+
+int CRTSPClientCommMdl::Attempt(ConnectPlan& plan)
+{
+    if (plan.port > 0)
+        return ConnectTo(plan.host, plan.port);
+
+    auto connected = [&plan](int i) {
+        plan.host = plan.hosts[i];
+        plan.port = plan.ports[i];
+        plan.index = i;
+        return 0;
+    };
+    for (int i = 0; i < kAddrCount; ++i) {
+        if (plan.hosts[i].empty() || plan.ports[i] <= 0 || !InCache(plan.hosts[i], plan.ports[i]))
+            continue;
+        if (ConnectTo(plan.hosts[i], plan.ports[i]) == 0)
+            return connected(i);
+        RemoveFromCache(plan.hosts[i], plan.ports[i]);
     }
 
     int count = 0;
-    while (count < kAddrCount && !m_hosts[count].empty() && m_ports[count] > 0)
+    while (count < kAddrCount && !plan.hosts[count].empty() && plan.ports[count] > 0)
         ++count;
     std::vector<wbl::RemoteAddrStat> candidates(static_cast<size_t>(count));
     std::string list;
     for (int i = 0; i < count; ++i) {
         snprintf(candidates[static_cast<size_t>(i)].szIp, sizeof candidates[0].szIp, "%s",
-                 m_hosts[i].c_str());
-        candidates[static_cast<size_t>(i)].nPort = m_ports[i];
-        list += m_hosts[i] + ":" + std::to_string(m_ports[i]) + " ";
+                 plan.hosts[i].c_str());
+        candidates[static_cast<size_t>(i)].nPort = plan.ports[i];
+        list += plan.hosts[i] + ":" + std::to_string(plan.ports[i]) + " ";
     }
     RWSDK_LOG(RWSDK_LOG_INFO, "CRTSPClientCommMdl::CheckConnection %s,time:%d", list.c_str(),
               static_cast<int>(NowSeconds()));
     if (count == 0)
         return -1;
     wbl::DNetUtil::CheckTcpConnect(candidates, kProbeMs);
-    int result = -1;
     for (int i = 0; i < count; ++i) {
         if (!candidates[static_cast<size_t>(i)].bReachable)
             continue;
-        RWSDK_LOG(RWSDK_LOG_INFO, "CRTSPClientCommMdl::ConnectServer %s:%d ,time:%d", m_hosts[i].c_str(),
-                  m_ports[i], static_cast<int>(NowSeconds()));
-        result = ConnectTo(m_hosts[i], m_ports[i]);
-        if (result == 0) {
-            m_nConnectedIndex = i;
-            AddToCache(m_hosts[i], m_ports[i]);
-            break;
+        RWSDK_LOG(RWSDK_LOG_INFO, "CRTSPClientCommMdl::ConnectServer %s:%d ,time:%d", plan.hosts[i].c_str(),
+                  plan.ports[i], static_cast<int>(NowSeconds()));
+        if (ConnectTo(plan.hosts[i], plan.ports[i]) == 0) {
+            AddToCache(plan.hosts[i], plan.ports[i]);
+            return connected(i);
         }
     }
-    return result;
+    return -1;
 }
 
 int CRTSPClientCommMdl::BuildRequest(const RtstMsg& step, int cseq, HTTPRequest* out)
@@ -471,18 +506,23 @@ int CRTSPClientCommMdl::DealWithOneMsg(RWSDKMessage*)
 
 void CRTSPClientCommMdl::Tick()
 {
-    wbl::DMutexGuard guard(m_mutex);
-    if (!m_pClient || !m_bConnected)
-        return;
-    if (m_nTransport == kTransportInterleaved && !m_bMulticast && !m_pLinked)
-        return;
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        if (!m_pClient || !m_bConnected)
+            return;
+        if (m_nTransport == kTransportInterleaved && !m_bMulticast && !m_pLinked)
+            return;
+    }
     m_pClient->Poll();
-    if (!m_bConnected)
-        return;
-    const int64_t now = NowSeconds();
-    if (now - m_nLastKeepAlive < kKeepAliveSeconds)
-        return;
-    m_nLastKeepAlive = now;
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        if (!m_bConnected)
+            return;
+        const int64_t now = NowSeconds();
+        if (now - m_nLastKeepAlive < kKeepAliveSeconds)
+            return;
+        m_nLastKeepAlive = now;
+    }
     UnitRef unit;
     HTTPRequest* request = unit->GetRequest();
     request->m_nVersionType = HTTP_VERSION_RTSP;
@@ -507,7 +547,10 @@ void CRTSPClientCommMdl::NotifyTransit(RWSDKCBMessage* payload, RWSDKMessage* ms
 
 int32_t CRTSPClientCommMdl::OnDisconnect(int32_t, int32_t)
 {
-    m_bConnected = false;
+    {
+        wbl::DMutexGuard guard(m_mutex);
+        m_bConnected = false;
+    }
     wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_VIDEO_RTSP_DISCONNECT));
     auto* notice = msg->Payload<VideoRtspDisconnectMsg>();
     if (!notice)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <string>
 
@@ -42,7 +43,8 @@ public:
     // without multicast); 0, or -1 when the transport has no such link.
     int LinkTcpSession(CRTPSessStdTcp* session);
     int UnlinkTcpSession();
-    // 0 when connected, -1 otherwise.
+    // 0 when connected, -1 otherwise. The probe and the connect run without
+    // the module's lock; a second caller waits for the attempt under way.
     int CheckConnection();
 
     int GetModuleId() const { return m_nModuleId; }
@@ -81,8 +83,22 @@ protected:
     int DealWithOneMsg(RWSDKMessage* msg) override;
 
 private:
+    // What a connection attempt reads (copied under m_mutex) and what it found.
+    struct ConnectPlan {
+        std::string hosts[kAddrCount];
+        int ports[kAddrCount] = {};
+        std::string host;  // in: the last connected address; out: the one connected
+        int port = 0;
+        int index = -1;  // out: the address index connected, -1 when unchanged
+    };
+
+    // The connect of the client to one address, with the module's lock released.
     int ConnectTo(const std::string& host, int port);
-    // One poll pass and the keep-alive; under m_mutex.
+    // The reconnect, the cached addresses, then the probe; 0 with plan's
+    // host, port and index set, -1 otherwise.
+    int Attempt(ConnectPlan& plan);
+    // One poll pass and the keep-alive; the poll runs without m_mutex, as the
+    // client's notices and the linked session's frames come from inside it.
     void Tick();
     // Pushes a notification to media transit.
     void NotifyTransit(RWSDKCBMessage* payload, RWSDKMessage* msg);
@@ -91,7 +107,9 @@ private:
     const int m_nTransport;
     const bool m_bOneConn;
     const bool m_bMulticast;
-    wbl::DMutex m_mutex;  // connection state, the client and the interleaved link
+    wbl::DMutex m_mutex;  // connection state and the interleaved link; the client locks itself
+    std::condition_variable_any m_connectDone;
+    bool m_bConnecting = false;  // an attempt runs outside m_mutex
     CRTSPStdClient* m_pClient;
     CRTPSessStdTcp* m_pLinked = nullptr;
     std::string m_hosts[kAddrCount];

@@ -30,8 +30,7 @@ void XSDKSocketHandler::OnClose(int socketId, int error)
     std::lock_guard<std::mutex> guard(m_mutex);
     if (!m_pSession)
         return;
-    wbl::DMutexGuard sessionGuard(m_pSession->m_sessionMutex);
-    m_pSession->DealWithNetClose(socketId, error);
+    m_pSession->ReportClose(socketId, error);
 }
 
 void XSDKSocketHandler::Detach()
@@ -84,6 +83,13 @@ bool ServerSession::ConnectFirstReachable(const std::vector<ServerAddress>& addr
     return false;
 }
 
+void ServerSession::ReportClose(int socketId, int error)
+{
+    wbl::DMutexGuard guard(m_sessionMutex);
+    m_nLastClosed = socketId;
+    DealWithNetClose(socketId, error);
+}
+
 int ServerSession::ConnectServer(const char* ip, int port)
 {
     if (!ip) {
@@ -94,26 +100,36 @@ int ServerSession::ConnectServer(const char* ip, int port)
         return 0;
     if (!m_pEngine)
         return -1;
-    wbl::DMutexGuard guard(m_sessionMutex);
-    if (m_nSocketId.load() != -1)  // a socket whose connection failed
-        m_pEngine->CloseSocket(m_nSocketId.exchange(-1));
-    int socketId = m_pEngine->CreateSocket(m_pHandler.get());
-    if (socketId < 0)
-        return socketId;
-    m_nSocketId = socketId;
+    int socketId = -1;
+    {
+        wbl::DMutexGuard guard(m_sessionMutex);
+        if (m_nSocketId.load() != -1)  // a socket whose connection failed
+            m_pEngine->CloseSocket(m_nSocketId.exchange(-1));
+        socketId = m_pEngine->CreateSocket(m_pHandler.get());
+        if (socketId < 0)
+            return socketId;
+        m_nSocketId = socketId;
+        m_pEngine->SetSendBufSize(socketId, m_nSendBufSize);
+    }
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] ServerSession::ConnectServer() sid = %d, ip = %s, port = %d", socketId,
               ip, port);
-    m_pEngine->SetSendBufSize(socketId, m_nSendBufSize);
     int result = m_pEngine->StartTcpClient(socketId, ip, port, kConnectTimeoutMs);
+    wbl::DMutexGuard guard(m_sessionMutex);
     if (result != 0) {
         RWSDK_LOG(RWSDK_LOG_ERROR, "ConnectServer::StartTcpClient failed, szIp = %s, nPort=%d, ret = %d", ip,
                   port, result);
         m_pEngine->CloseSocket(socketId);
-        m_nSocketId = -1;
+        if (m_nSocketId.load() == socketId)
+            m_nSocketId = -1;
         return result;
     }
+    if (m_nSocketId.load() != socketId)
+        return -1;
     m_parser.Reset();  // nothing of an old connection carries over
-    m_bConnected = true;
+    // A close reported meanwhile came after the connect, as it would have
+    // had the connect held the lock: the connection counts as made and lost.
+    if (m_nLastClosed != socketId)
+        m_bConnected = true;
     return 0;
 }
 

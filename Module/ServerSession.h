@@ -61,7 +61,9 @@ public:
     wbl::DNetEngine* GetNetEngine() const { return m_pEngine; }
 
     // 0 once connected (also when connected already), -1 for a null address
-    // or no engine, else the engine's code.
+    // or no engine, or when CloseSocket or another connect replaced the
+    // socket meanwhile, else the engine's code. The connect runs without
+    // m_sessionMutex, so the engine's close reports are not held up by it.
     int ConnectServer(const char* ip, int port);
     void CloseSocket();
     // Stamps unit, session and id, encodes and sends: 0, 1 (encoding
@@ -87,6 +89,8 @@ public:
     virtual int OnData(int socketId, const char* data, int length);
     // The socket closed, on the engine's thread under the session mutex.
     virtual int DealWithNetClose(int socketId, int error);
+    // The engine's close report: DealWithNetClose under the session mutex.
+    void ReportClose(int socketId, int error);
 
     bool IsConnected() const { return m_bConnected.load(); }
     int GetSocketId() const { return m_nSocketId.load(); }
@@ -129,6 +133,9 @@ protected:
     uint32_t m_nSession = 0;
     std::atomic<bool> m_bConnected{false};
     std::atomic<int> m_nSocketId{-1};
+    // The socket of the last close report, under m_sessionMutex: a connect
+    // that finds its own socket here was closed before it was published.
+    int m_nLastClosed = -1;
     int m_nHeartbeatTimer = -1;
     int64_t m_nLoginTime = 0;  // seconds of the system clock
     int m_nSendBufSize = kSendBufSize;

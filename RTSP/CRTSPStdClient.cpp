@@ -72,14 +72,12 @@ CRTPSessStdTcp* CRTSPStdClient::GetInterleavedSink()
 
 int64_t CRTSPStdClient::GetResetCount()
 {
-    AX_Guard<AX_Mutex> guard(m_deliverLock);
-    return m_nResets;
+    return m_nResets.load();
 }
 
 int64_t CRTSPStdClient::GetOversizedCount()
 {
-    AX_Guard<AX_Mutex> guard(m_deliverLock);
-    return m_nOversized;
+    return m_nOversized.load();
 }
 
 void CRTSPStdClient::DeliverInterleaved(int32_t objectId, int32_t socket, const char* payload, int32_t length)

@@ -27,11 +27,11 @@ public:
     // id, -1 without a holder, or the transport's negative code.
     int32_t SendData(int32_t key, const char* data, int32_t length, AX_IAddRefAble* holder) override;
     // Bytes received inside Poll are only collected here and cut after the
-    // transport has released its lock (see Poll); bytes given from outside a
+    // transport's poll has returned (see Poll); bytes given from outside a
     // poll are cut at once.
     int32_t OnData(int32_t objectId, int32_t socket, const char* data, int32_t length) override;
     // The transport's poll, then the cutting of what it received, so that
-    // the bound session is entered without the transport lock held: the
+    // the bound session is entered outside the transport's poll: the
     // session sends through this client under its own lock.
     int32_t Poll() override;
 
@@ -62,16 +62,19 @@ private:
     ITPListener* m_pSinkListener = nullptr;  // the same session
     // Held while received bytes are cut and handed on; guards the sink.
     AX_Mutex m_deliverLock;
-    // The thread inside Poll. Its OnData calls come with the transport lock
-    // held, so they only stage the bytes under m_stageLock, a leaf lock: the
-    // transport lock is never held while the deliver lock is taken, which
-    // keeps the order session -> transport of the sending side free of cycles.
+    // The thread inside Poll. Its OnData calls only stage the bytes under
+    // m_stageLock, a leaf lock, and the cutting follows once the transport's
+    // poll has returned: the deliver lock is never taken inside the
+    // transport's poll, which keeps the order session -> transport of the
+    // sending side free of cycles.
     std::atomic<std::thread::id> m_pollThread{};
     std::mutex m_stageLock;
     std::vector<char> m_staged;
     int32_t m_nLastObjectId = 0;
     int32_t m_nLastSocket = -1;
     bool m_bResync = false;
-    int64_t m_nResets = 0;
-    int64_t m_nOversized = 0;
+    // Read by other threads without the deliver lock, which a delivery holds
+    // through its listener.
+    std::atomic<int64_t> m_nResets{0};
+    std::atomic<int64_t> m_nOversized{0};
 };

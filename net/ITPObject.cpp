@@ -73,15 +73,62 @@ int32_t ITPObject::Poll()
 
 int32_t ITPObject::WaitOnSocket(bool* readable, bool* writable)
 {
-    int32_t ready =
-        TPSelectOne(m_socket, true, !m_sendQueue.empty(), m_nTimeoutSec, m_nTimeoutUsec, readable, writable);
+    const int32_t socket = m_socket;
+    const bool sending = !m_sendQueue.empty();
+    const int32_t seconds = m_nTimeoutSec;
+    const int32_t microseconds = m_nTimeoutUsec;
+    int32_t ready = Unlocked(
+        [&] { return TPSelectOne(socket, true, sending, seconds, microseconds, readable, writable); });
+    if (m_socket != socket) {
+        *readable = false;
+        *writable = false;
+        return m_socket < 0 ? -1 : 1;
+    }
     return ready < 0 ? -1 : (ready == 0 ? 1 : 0);
+}
+
+ITPObject::LentBuffer ITPObject::LendBuffer()
+{
+    LentBuffer lent{ReceiveBuffer(), m_nBufferLength};
+    m_pBuffer = nullptr;
+    return lent;
+}
+
+void ITPObject::ReturnBuffer(const LentBuffer& lent)
+{
+    if (!m_pBuffer && lent.size == m_nBufferLength)
+        m_pBuffer = lent.data;
+    else
+        delete[] lent.data;
+}
+
+char* ITPObject::ReceiveBuffer()
+{
+    if (!m_pBuffer)
+        m_pBuffer = new char[m_nBufferLength];
+    return m_pBuffer;
+}
+
+char* ITPObject::GetBuffer()
+{
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    return ReceiveBuffer();
+}
+
+void ITPObject::DeliverReceived(int32_t connId, int32_t length)
+{
+    if (!m_pListener)
+        return;
+    LentBuffer lent = LendBuffer();
+    Unlocked([&] { return m_pListener->OnData(m_nObjectId, connId, lent.data, length); });
+    ReturnBuffer(lent);
 }
 
 int32_t ITPObject::ConnectFromLocal(const char* localIp, int32_t localPort, const char* remoteIp,
                                     int32_t remotePort)
 {
-    AX_Guard<CNewMutex> guard(*m_pLock);
+    // The lookups run before the lock is taken, and Connect takes it itself,
+    // so that its wait runs with the lock released.
     if (localPort != 0) {
         const char* local = localIp;
         if (!local || !*local) {
@@ -91,7 +138,13 @@ int32_t ITPObject::ConnectFromLocal(const char* localIp, int32_t localPort, cons
                       remote.ss_family == AF_INET6;
             local = v6 ? "::" : "0.0.0.0";
         }
-        ResolveAddress(local, localPort, &m_localAddress, &m_nLocalAddressLength);
+        sockaddr_storage address{};
+        int32_t length = 0;
+        if (ResolveAddress(local, localPort, &address, &length) == 0) {
+            AX_Guard<CNewMutex> guard(*m_pLock);
+            m_localAddress = address;
+            m_nLocalAddressLength = length;
+        }
     }
     return Connect(remoteIp, remotePort);
 }
@@ -114,6 +167,21 @@ int32_t ITPObject::AddToSets(int32_t& maxSocket, TPSocketSet& readSet, TPSocketS
     if (m_socket >= 0)
         AddToBothSets(m_socket, maxSocket, readSet, writeSet);
     return 0;
+}
+
+ITPObject::LookedUp ITPObject::LookUp(const char* host, int32_t port)
+{
+    LookedUp address;
+    address.found = ResolveAddress(host, port, &address.store, &address.length) == 0;
+    return address;
+}
+
+void ITPObject::StoreRemote(const LookedUp& address)
+{
+    if (!address.found)
+        return;
+    m_remoteAddress = address.store;
+    m_nRemoteAddressLength = address.length;
 }
 
 void ITPObject::AddToBothSets(int32_t socket, int32_t& maxSocket, TPSocketSet& readSet, TPSocketSet& writeSet)
@@ -487,7 +555,7 @@ void ITPObject::CompleteHead(TPSendQueue& queue)
     DataRow* row = queue.front();
     queue.pop_front();
     if (m_pListener)
-        m_pListener->OnSendDone(m_nObjectId, row->m_nKey, row->m_nSendId, 0);
+        Unlocked([&] { return m_pListener->OnSendDone(m_nObjectId, row->m_nKey, row->m_nSendId, 0); });
     row->Release();
 }
 
@@ -506,7 +574,7 @@ void ITPObject::CheckWatermark(int32_t queueLength)
         return;
     if (std::abs(queueLength - m_nLastReportedQueue) > m_nWatermark) {
         m_nLastReportedQueue = queueLength;
-        m_pListener->OnSendQueue(m_nObjectId, 0, 0, queueLength);
+        Unlocked([&] { return m_pListener->OnSendQueue(m_nObjectId, 0, 0, queueLength); });
     }
 }
 

@@ -33,8 +33,10 @@ using TPSendQueue = std::deque<DataRow*>;
 // queue of pending sends and a set of timers. Nothing runs by itself: the
 // owner calls Poll (or AddToSets/PollSets for many objects at once) on its
 // own thread, and the listener is called from there. Every operation takes
-// the object's lock; OnConnect, OnClose and OnTimer are called with it
-// released, OnData, OnSendDone and OnSendQueue with it held.
+// the object's lock; every notice is called with it released, so that a
+// listener may call back into the object (send, close) and take locks of its
+// own that other threads hold while they call the object. Waits on the
+// sockets and name lookups run with it released too.
 class ITPObject {
 public:
     static constexpr int32_t kAddressSize = 128;
@@ -122,8 +124,9 @@ public:
     int32_t GetObjectId() const { return m_nObjectId; }
     ITPListener* GetListener() const { return m_pListener; }
     CNewMutex* GetLock() const { return m_pLock; }
-    // The object's receive buffer; valid until SetReceiveBufferSize.
-    char* GetBuffer() const { return m_pBuffer; }
+    // The object's receive buffer; valid until SetReceiveBufferSize. Bytes
+    // handed to OnData lie in a buffer of their own, not necessarily this one.
+    char* GetBuffer();
     int32_t GetBufferLength() const { return m_nBufferLength; }
     const sockaddr_storage& GetRemoteAddress() const { return m_remoteAddress; }
     int32_t GetRemoteAddressLength() const { return m_nRemoteAddressLength; }
@@ -155,13 +158,51 @@ protected:
     // which it may release; returns Poll's result.
     virtual int32_t PollSocket(AX_Guard<CNewMutex>& guard) = 0;
     // Waits on the socket for reading, and for writing while sends are
-    // queued; Poll's result for that wait.
+    // queued, with the lock released; Poll's result for that wait. A socket
+    // closed or replaced meanwhile reads as nothing ready.
     int32_t WaitOnSocket(bool* readable, bool* writable);
+    // Runs call (a notice of the listener) with the lock released; the
+    // caller looks up again whatever the listener or another thread may have
+    // changed meanwhile. Call with the lock held once.
+    template <class Call>
+    int32_t Unlocked(Call call)
+    {
+        m_pLock->Unlock();
+        int32_t result = call();
+        m_pLock->Lock();
+        return result;
+    }
+    // The receive buffer taken out of the object while its bytes are handed
+    // on with the lock released, so that a receive or SetReceiveBufferSize
+    // on another thread meanwhile uses or replaces another one. Given back,
+    // it is the receive buffer again unless one was made meanwhile.
+    struct LentBuffer {
+        char* data;
+        int32_t size;
+    };
+    LentBuffer LendBuffer();
+    void ReturnBuffer(const LentBuffer& lent);
+    // The buffer to receive into (lock held): a new one while it is lent.
+    char* ReceiveBuffer();
+    // Hands length received bytes at the head of the receive buffer to
+    // OnData, with the lock released and the buffer lent.
+    void DeliverReceived(int32_t connId, int32_t length);
     // ConnectFrom of the clients: records the local address to bind (without
     // localIp, the any-address of the remote host's family; nothing for port
     // 0), then connects.
     int32_t ConnectFromLocal(const char* localIp, int32_t localPort, const char* remoteIp,
                              int32_t remotePort);
+    // An address looked up before the lock is taken, so that a slow name
+    // server holds up no other thread.
+    struct LookedUp {
+        sockaddr_storage store{};
+        int32_t length = 0;
+        bool found = false;
+    };
+    static LookedUp LookUp(const char* host, int32_t port);
+    // Makes a found address the remote one (lock held); a failed lookup
+    // leaves the old one.
+    void StoreRemote(const LookedUp& address);
     // Adds socket to both sets and raises maxSocket.
     static void AddToBothSets(int32_t socket, int32_t& maxSocket, TPSocketSet& readSet,
                               TPSocketSet& writeSet);
@@ -177,7 +218,8 @@ protected:
     DataRow* MakeRow(int32_t key, const char* data, int32_t length, int32_t socket);
     // Queues a row for the bytes; its send id, or TP_ERR_FAILED without a row.
     int32_t QueueRow(TPSendQueue& queue, int32_t key, const char* data, int32_t length, int32_t socket);
-    // The head item went out whole: off the queue, reported and released.
+    // The head item went out whole: off the queue, reported (lock released)
+    // and released. The queue may be gone when it returns.
     void CompleteHead(TPSendQueue& queue);
     void ReleaseQueue(TPSendQueue& queue);
     void CheckWatermark(int32_t queueLength);
@@ -206,7 +248,7 @@ protected:
     int32_t m_nReceiveSize = 65536;
     int32_t m_nSendSize = 65536;
     int32_t m_nBufferLength = 65536;
-    char* m_pBuffer = nullptr;
+    char* m_pBuffer = nullptr;  // null while lent to a delivery
     int32_t m_nTimeoutSec = 0;
     int32_t m_nTimeoutUsec = 1;
     DataRowPool* m_pRowPool = nullptr;

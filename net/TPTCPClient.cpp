@@ -22,9 +22,10 @@ TPTCPClient::~TPTCPClient()
 
 int32_t TPTCPClient::Connect(const char* remoteIp, int32_t remotePort)
 {
+    const LookedUp remote = LookUp(remoteIp, remotePort);
     AX_Guard<CNewMutex> guard(*m_pLock);
     // A failed lookup leaves the old address; the socket calls below then fail.
-    ResolveAddress(remoteIp, remotePort, &m_remoteAddress, &m_nRemoteAddressLength);
+    StoreRemote(remote);
     if (m_socket < 0) {
         m_socket = socket(m_remoteAddress.ss_family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
         if (m_socket < 0)
@@ -50,9 +51,21 @@ int32_t TPTCPClient::Connect(const char* remoteIp, int32_t remotePort)
     }
     // Linux reports the outcome of a non-blocking connect as writability
     // (also on failure), with the result in SO_ERROR.
+    const int32_t connecting = m_socket;
+    const uint32_t attempt = ++m_nConnectAttempt;
+    const int32_t seconds = m_nTimeoutSec;
+    const int32_t microseconds = m_nTimeoutUsec;
+    m_bConnecting = true;
     bool readable = false;
     bool writable = false;
-    if (TPSelectOne(m_socket, true, true, m_nTimeoutSec, m_nTimeoutUsec, &readable, &writable) <= 0) {
+    int32_t ready = Unlocked(
+        [&] { return TPSelectOne(connecting, true, true, seconds, microseconds, &readable, &writable); });
+    if (attempt != m_nConnectAttempt)
+        return TP_ERR_FAILED;
+    m_bConnecting = false;
+    if (m_socket != connecting)
+        return TP_ERR_FAILED;
+    if (ready <= 0) {
         CloseSocket();
         return TP_ERR_FAILED;
     }
@@ -101,20 +114,24 @@ int32_t TPTCPClient::ReceiveOnce(AX_Guard<CNewMutex>& guard)
     int32_t received = ReceiveStream(m_socket);
     if (received == 0)
         ReportPeerClosed(guard);
-    else if (received > 0 && m_pListener)
-        m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, received);
+    else if (received > 0)
+        DeliverReceived(m_socket, received);
     return received;
 }
 
 int32_t TPTCPClient::PollSocket(AX_Guard<CNewMutex>& guard)
 {
+    if (m_bConnecting)
+        return 1;
     bool readable = false;
     bool writable = false;
     int32_t result = WaitOnSocket(&readable, &writable);
+    if (m_bConnecting)
+        return 1;
     if (readable && ReceiveOnce(guard) == 0)
         return 0;
     if (writable && m_socket >= 0)
-        SendPass(m_sendQueue, static_cast<int32_t>(m_sendQueue.size()));
+        SendPass(m_socket, static_cast<int32_t>(m_sendQueue.size()));
     CheckWatermark(static_cast<int32_t>(m_sendQueue.size()));
     return result;
 }
@@ -122,7 +139,7 @@ int32_t TPTCPClient::PollSocket(AX_Guard<CNewMutex>& guard)
 int32_t TPTCPClient::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet& writeSet, int32_t& changed)
 {
     AX_Guard<CNewMutex> guard(*m_pLock);
-    if (m_socket < 0)
+    if (m_socket < 0 || m_bConnecting)
         return 0;
     int32_t events = 0;
     if (count > 0 && readSet.IsSet(m_socket)) {
@@ -136,6 +153,6 @@ int32_t TPTCPClient::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet&
             ++events;
     }
     if (m_socket >= 0)
-        events += SendIfWritable(m_socket, &m_sendQueue, count, writeSet, -1);
+        events += SendIfWritable(m_socket, count, writeSet, -1);
     return events;
 }

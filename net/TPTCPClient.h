@@ -12,6 +12,8 @@ public:
     ~TPTCPClient() override;
 
     // Connects within the object's timeout; the socket, or -1, -10, -103.
+    // The lookup and the wait run with the lock released; a Close or another
+    // Connect meanwhile makes this one fail with -1 and leaves their socket.
     int32_t Connect(const char* remoteIp, int32_t remotePort) override;
     int32_t ConnectFrom(const char* localIp, int32_t localPort, const char* remoteIp,
                         int32_t remotePort) override;
@@ -30,4 +32,9 @@ private:
     // The peer closed: tells the listener with the lock released, then closes
     // the socket unless it was replaced meanwhile.
     void ReportPeerClosed(AX_Guard<CNewMutex>& guard);
+
+    // Counts Connect calls, so that a wait can tell another one began meanwhile.
+    uint32_t m_nConnectAttempt = 0;
+    // A connect is waiting with the lock released: polls leave its socket be.
+    bool m_bConnecting = false;
 };

@@ -21,16 +21,17 @@ protected:
     // its limit, else QueueRow's result.
     int32_t QueueWithinLimit(TPSendQueue& queue, int32_t key, const char* data, int32_t length,
                              int32_t socket);
-    // Send pass over one queue, at most maxItems items (-1: until the queue is
-    // empty or a send is partial or fails). Returns the number of items that
-    // went out whole.
-    int32_t SendPass(TPSendQueue& queue, int32_t maxItems);
+    // Send pass over the queue of socket, at most maxItems items (-1: until
+    // the queue is empty or a send is partial or fails). The queue is looked
+    // up again after every notice, as the listener may close the connection.
+    // Returns the number of items that went out whole.
+    int32_t SendPass(int32_t socket, int32_t maxItems);
+    // The queue that holds the sends of socket, or nullptr; lock held.
+    virtual TPSendQueue* QueueOfSocket(int32_t socket);
     // PollSets' send step for one socket: when a ready pair is left and the
     // socket is in writeSet, uses it up and runs a send pass of at most
-    // maxItems over the queue (which may be null). 1 when items were waiting,
-    // else 0.
-    int32_t SendIfWritable(int32_t socket, TPSendQueue* queue, int32_t& count, TPSocketSet& writeSet,
-                           int32_t maxItems);
+    // maxItems over its queue. 1 when items were waiting, else 0.
+    int32_t SendIfWritable(int32_t socket, int32_t& count, TPSocketSet& writeSet, int32_t maxItems);
     // One stream send with MSG_NOSIGNAL of at most kMaxSendChunk bytes.
     static int32_t SendStream(int32_t socket, const char* data, int32_t length);
     // One receive into the object's buffer: bytes (> 0), 0 when the peer closed
@@ -38,6 +39,11 @@ protected:
     int32_t ReceiveStream(int32_t socket);
 
 private:
+    // A partial send of sent bytes of row, the head of socket's queue: the
+    // listener is asked (lock released) whether to keep the rest or drop the
+    // queue.
+    void OnPartialSend(int32_t socket, DataRow* row, int32_t sent);
+
     int32_t m_nQueueLimit = 0;
     PartialSend m_partial;
 };

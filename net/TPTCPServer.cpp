@@ -42,9 +42,10 @@ int32_t TPTCPServer::Disconnect(int32_t connId)
 
 int32_t TPTCPServer::Listen(const char* ip, int32_t port, int32_t)
 {
-    AX_Guard<CNewMutex> guard(*m_pLock);
     const char* host = ip && *ip ? ip : "0.0.0.0";
-    ResolveAddress(host, port, &m_remoteAddress, &m_nRemoteAddressLength);
+    const LookedUp local = LookUp(host, port);
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    StoreRemote(local);
     if (m_socket < 0) {
         m_socket = socket(m_remoteAddress.ss_family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
         if (m_socket < 0)
@@ -104,10 +105,10 @@ TPSendQueue* TPTCPServer::GetSendQueue(int32_t key)
     auto connection = m_connections.find(static_cast<uint32_t>(key));
     if (connection == m_connections.end())
         return nullptr;
-    return QueueOf(connection->second.socket);
+    return QueueOfSocket(connection->second.socket);
 }
 
-TPSendQueue* TPTCPServer::QueueOf(int32_t socket)
+TPSendQueue* TPTCPServer::QueueOfSocket(int32_t socket)
 {
     auto queue = m_socketQueues.find(socket);
     return queue == m_socketQueues.end() ? nullptr : &queue->second;
@@ -180,7 +181,8 @@ void TPTCPServer::ClosePending()
     CloseConnections(ids);
 }
 
-// Called with the object lock held once; OnConnect runs with it released.
+// Called with the object lock held once; OnConnect runs with it released,
+// and the connection is kept only if the server still listens on that socket.
 bool TPTCPServer::AcceptOne()
 {
     sockaddr_storage address{};
@@ -192,13 +194,12 @@ bool TPTCPServer::AcceptOne()
     char text[kAddressTextSize] = {};
     int32_t port = 0;
     AddressToText(reinterpret_cast<sockaddr*>(&address), static_cast<int32_t>(length), text, &port);
+    const int32_t listening = m_socket;
     int32_t answer = -1;
-    if (m_pListener) {
-        m_pLock->Unlock();
-        answer = m_pListener->OnConnect(m_nObjectId, static_cast<int32_t>(id), text, port);
-        m_pLock->Lock();
-    }
-    if (answer != 0 || m_socket < 0) {
+    if (m_pListener)
+        answer = Unlocked(
+            [&] { return m_pListener->OnConnect(m_nObjectId, static_cast<int32_t>(id), text, port); });
+    if (answer != 0 || m_socket < 0 || m_socket != listening) {
         close(socket);
         return false;
     }
@@ -217,21 +218,26 @@ bool TPTCPServer::AcceptOne()
 int32_t TPTCPServer::ReceiveFrom(uint32_t connId, int32_t socket)
 {
     int32_t received = ReceiveStream(socket);
-    if (received == 0) {
-        m_pLock->Unlock();
-        if (m_pListener)
-            m_pListener->OnClose(m_nObjectId, static_cast<int32_t>(connId));
-        m_pLock->Lock();
-    } else if (received > 0 && m_pListener) {
-        m_pListener->OnData(m_nObjectId, static_cast<int32_t>(connId), m_pBuffer, received);
-    }
+    if (received == 0 && m_pListener)
+        Unlocked([&] { return m_pListener->OnClose(m_nObjectId, static_cast<int32_t>(connId)); });
+    else if (received > 0)
+        DeliverReceived(static_cast<int32_t>(connId), received);
     return received;
+}
+
+bool TPTCPServer::IsOpen(uint32_t connId, int32_t socket) const
+{
+    auto connection = m_connections.find(connId);
+    return connection != m_connections.end() && connection->second.socket == socket;
 }
 
 int32_t TPTCPServer::PollSocket(AX_Guard<CNewMutex>&)
 {
     ClosePending();
 
+    const int32_t listening = m_socket;
+    const int32_t seconds = m_nTimeoutSec;
+    const int32_t microseconds = m_nTimeoutUsec;
     TPSocketSet readSet;
     TPSocketSet writeSet;
     readSet.Add(m_socket);
@@ -245,14 +251,18 @@ int32_t TPTCPServer::PollSocket(AX_Guard<CNewMutex>&)
         if (!entry.second.empty())
             writeSet.Add(entry.first);
     }
-    int32_t ready = TPSelect(&readSet, &writeSet, nullptr, m_nTimeoutSec, m_nTimeoutUsec);
+    // Senders on other threads are not held up by the wait; what it found is
+    // checked against the connections open afterwards.
+    int32_t ready = Unlocked([&] { return TPSelect(&readSet, &writeSet, nullptr, seconds, microseconds); });
+    if (m_socket < 0)
+        return TP_ERR_FAILED;
     int32_t result = ready < 0 ? -1 : (ready == 0 ? 1 : 0);
     if (ready > 0) {
-        if (readSet.IsSet(m_socket))
+        if (m_socket == listening && readSet.IsSet(listening))
             AcceptOne();
         std::unordered_set<int32_t> closed;
         for (const auto& [id, socket] : connections) {
-            if (!readSet.IsSet(socket) || !m_connections.count(id))
+            if (!readSet.IsSet(socket) || !IsOpen(id, socket))
                 continue;
             if (ReceiveFrom(id, socket) == 0) {
                 closed.insert(socket);
@@ -266,9 +276,9 @@ int32_t TPTCPServer::PollSocket(AX_Guard<CNewMutex>&)
                 writable.push_back(entry.first);
         }
         for (int32_t socket : writable) {
-            TPSendQueue* queue = QueueOf(socket);
+            TPSendQueue* queue = QueueOfSocket(socket);
             if (queue)
-                SendPass(*queue, static_cast<int32_t>(queue->size()));
+                SendPass(socket, static_cast<int32_t>(queue->size()));
         }
     }
     if (m_pListener)
@@ -312,7 +322,7 @@ int32_t TPTCPServer::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet&
     for (const auto& [id, socket] : connections) {
         if (count <= 0)
             break;
-        if (!readSet.IsSet(socket) || !m_connections.count(id))
+        if (!readSet.IsSet(socket) || !IsOpen(id, socket))
             continue;
         --count;
         int32_t received = ReceiveFrom(id, socket);
@@ -327,8 +337,8 @@ int32_t TPTCPServer::PollSets(int32_t& count, TPSocketSet& readSet, TPSocketSet&
     for (const auto& [id, socket] : connections) {
         if (count <= 0)
             break;
-        if (!closed.count(socket))
-            events += SendIfWritable(socket, QueueOf(socket), count, writeSet, 1);
+        if (!closed.count(socket) && IsOpen(id, socket))
+            events += SendIfWritable(socket, count, writeSet, 1);
     }
     CloseConnections(closedIds);
     return events;

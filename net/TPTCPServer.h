@@ -48,11 +48,14 @@ private:
 
     // Accepts one connection; true when it was kept.
     bool AcceptOne();
-    // One receive on a connection, handed to the listener; OnClose runs with
-    // the lock released. ReceiveStream's result.
+    // One receive on a connection, handed to the listener with the lock
+    // released. ReceiveStream's result.
     int32_t ReceiveFrom(uint32_t connId, int32_t socket);
+    // Whether connId is still open on socket (a notice or another thread
+    // may have closed it, and the socket number may be in use again).
+    bool IsOpen(uint32_t connId, int32_t socket) const;
     // The queue of a connection's socket, or nullptr.
-    TPSendQueue* QueueOf(int32_t socket);
+    TPSendQueue* QueueOfSocket(int32_t socket) override;
     void DropConnection(uint32_t connId);
     void CloseConnections(const std::deque<uint32_t>& ids);
     void ClosePending();

@@ -19,8 +19,9 @@ TPUDPClient::~TPUDPClient()
 
 int32_t TPUDPClient::Connect(const char* remoteIp, int32_t remotePort)
 {
+    const LookedUp remote = LookUp(remoteIp, remotePort);
     AX_Guard<CNewMutex> guard(*m_pLock);
-    ResolveAddress(remoteIp, remotePort, &m_remoteAddress, &m_nRemoteAddressLength);
+    StoreRemote(remote);
     if (m_socket < 0) {
         m_socket = socket(m_remoteAddress.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
         if (m_socket < 0)
@@ -65,6 +66,5 @@ int32_t TPUDPClient::SendRaw(int32_t, const char* data, int32_t length)
 
 void TPUDPClient::OnDatagram(const sockaddr_storage&, int32_t, int32_t length, Pass)
 {
-    if (m_pListener)
-        m_pListener->OnData(m_nObjectId, m_socket, m_pBuffer, length);
+    DeliverReceived(m_socket, length);
 }

@@ -14,7 +14,7 @@ int32_t TPUDPObject::ReceiveDatagrams(Pass pass)
     do {
         sockaddr_storage from{};
         int32_t fromLength = 0;
-        int32_t length = RecvFrom(m_pBuffer, m_nBufferLength, &from, &fromLength);
+        int32_t length = RecvFrom(ReceiveBuffer(), m_nBufferLength, &from, &fromLength);
         if (length == kRecvTruncated)
             continue;  // dropped and counted; the next datagram may be whole
         if (length < 0)

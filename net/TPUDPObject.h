@@ -14,15 +14,15 @@ public:
 protected:
     // Which pass received a datagram.
     enum class Pass {
-        OWN,     // the object's own Poll: one datagram; the lock may be released
-        SHARED,  // PollSets: every datagram waiting; the lock stays held
+        OWN,     // the object's own Poll: one datagram
+        SHARED,  // PollSets: every datagram waiting
     };
 
     TPUDPObject(ITPListener* listener, CNewMutex* lock, int32_t objectId);
 
     int32_t PollSocket(AX_Guard<CNewMutex>& guard) override;
     // A datagram of length > 0 bytes in the receive buffer, from `from`;
-    // called with the lock held.
+    // called with the lock held, which the notices release.
     virtual void OnDatagram(const sockaddr_storage& from, int32_t fromLength, int32_t length, Pass pass) = 0;
 
 private:

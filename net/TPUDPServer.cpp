@@ -90,18 +90,23 @@ int32_t TPUDPServer::Disconnect(int32_t connId)
 
 int32_t TPUDPServer::Listen(const char* ip, int32_t port, int32_t reuse)
 {
-    AX_Guard<CNewMutex> guard(*m_pLock);
     const char* host = ip && *ip ? ip : "0.0.0.0";
-    m_bGroup = false;
+    LookedUp group;
+    bool joins = false;
     if (IsMulticastGroupText(host)) {
-        int32_t groupLength = 0;
-        if (ResolveAddress(host, port, &m_groupAddress, &groupLength) == 0 &&
-            m_groupAddress.ss_family == AF_INET) {
-            m_bGroup = true;
+        group = LookUp(host, port);
+        if (group.found && group.store.ss_family == AF_INET) {
+            joins = true;
             host = "0.0.0.0";
         }
     }
-    ResolveAddress(host, port, &m_remoteAddress, &m_nRemoteAddressLength);
+    const LookedUp local = LookUp(host, port);
+    AX_Guard<CNewMutex> guard(*m_pLock);
+    // A lookup that fails leaves the stores as they were.
+    if (group.found)
+        m_groupAddress = group.store;
+    m_bGroup = joins;
+    StoreRemote(local);
     if (m_socket < 0) {
         m_socket = socket(m_remoteAddress.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
         if (m_socket < 0)
@@ -184,7 +189,7 @@ uint32_t TPUDPServer::NextPeerId()
     return m_nNextPeerId;
 }
 
-void TPUDPServer::OnDatagram(const sockaddr_storage& from, int32_t fromLength, int32_t length, Pass pass)
+void TPUDPServer::OnDatagram(const sockaddr_storage& from, int32_t fromLength, int32_t length, Pass)
 {
     if (!m_pListener)
         return;
@@ -195,7 +200,7 @@ void TPUDPServer::OnDatagram(const sockaddr_storage& from, int32_t fromLength, i
     }
     auto known = m_peerIds.find(key);
     if (known != m_peerIds.end()) {
-        m_pListener->OnData(m_nObjectId, static_cast<int32_t>(known->second), m_pBuffer, length);
+        DeliverReceived(static_cast<int32_t>(known->second), length);
         return;
     }
     if (static_cast<int32_t>(m_peers.size()) >= m_nPeerLimit) {
@@ -211,25 +216,22 @@ void TPUDPServer::OnDatagram(const sockaddr_storage& from, int32_t fromLength, i
     char text[kAddressTextSize] = {};
     int32_t port = 0;
     AddressToText(reinterpret_cast<const sockaddr*>(&from), fromLength, text, &port);
-    int32_t answer;
-    if (pass == Pass::OWN) {
-        m_pLock->Unlock();
-        answer = m_pListener->OnConnect(m_nObjectId, static_cast<int32_t>(id), text, port);
-        m_pLock->Lock();
-    } else {
-        answer = m_pListener->OnConnect(m_nObjectId, static_cast<int32_t>(id), text, port);
-    }
+    LentBuffer lent = LendBuffer();
+    int32_t answer =
+        Unlocked([&] { return m_pListener->OnConnect(m_nObjectId, static_cast<int32_t>(id), text, port); });
     auto recorded = m_peers.find(id);
     if (answer != 0) {
         // A refused sender's datagram goes nowhere; it is asked again next time.
         if (recorded != m_peers.end()) {
             m_peers.erase(recorded);
-            m_peerIds.erase(key);
+            auto byAddress = m_peerIds.find(key);
+            if (byAddress != m_peerIds.end() && byAddress->second == id)
+                m_peerIds.erase(byAddress);
         }
         ++m_nDropped;
-        return;
+    } else if (recorded != m_peers.end()) {
+        Unlocked(
+            [&] { return m_pListener->OnData(m_nObjectId, static_cast<int32_t>(id), lent.data, length); });
     }
-    if (recorded == m_peers.end())
-        return;
-    m_pListener->OnData(m_nObjectId, static_cast<int32_t>(id), m_pBuffer, length);
+    ReturnBuffer(lent);
 }

@@ -31,8 +31,8 @@ public:
     int64_t GetDroppedCount();
 
 protected:
-    // Matches the datagram's sender to a peer and hands the datagram on. In
-    // the own pass a new sender's OnConnect runs with the lock released.
+    // Matches the datagram's sender to a peer and hands the datagram on; a
+    // new sender's OnConnect and the OnData run with the lock released.
     void OnDatagram(const sockaddr_storage& from, int32_t fromLength, int32_t length, Pass pass) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -211,6 +212,76 @@ TEST(RealSession, EmptyFirstPacketIsEndNotFirstDataAndStoppedDeliversNothing)
     session->onRTPData(5, payload, n, data);
     EXPECT_EQ(g_delivered.load(), 3);
     empty->Release();
+    data->Release();
+}
+
+// The data callback runs without the session's lock: while it is held up,
+// another thread's state calls answer at once, the state set meanwhile stops
+// the next frame, and replacing the callback waits for the one under way.
+struct HeldCallback {
+    static int Call(int, int, const char*, int, const unsigned char*, int, void* user)
+    {
+        auto* self = static_cast<HeldCallback*>(user);
+        std::unique_lock<std::mutex> lock(self->mutex);
+        ++self->calls;
+        self->changed.notify_all();
+        self->changed.wait(lock, [self] { return self->open; });
+        self->left = true;
+        return 0;
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int calls = 0;
+    bool open = false;
+    bool left = false;
+};
+
+TEST(RealSession, TheCallbackRunsWithoutTheSessionLock)
+{
+    wbl::DRefPtr<RealSession> session(new RealSession(6));
+    session->SetDirect(true);
+    HeldCallback held;
+    session->SetDataCallback(&HeldCallback::Call, &held);
+    CRTPPacket* data = Packet(2, 2, 10);
+    int32_t n = 0;
+    uint8_t* payload = data->GetPayload(&n);
+    std::thread receiver([&] {
+        session->onRTPData(6, payload, n, data);
+        session->onRTPData(6, payload, n, data);
+    });
+    {
+        std::unique_lock<std::mutex> lock(held.mutex);
+        ASSERT_TRUE(held.changed.wait_for(lock, std::chrono::seconds(10), [&] { return held.calls == 1; }));
+    }
+    // On a thread of its own, so that a call held up by the callback fails
+    // the test instead of hanging it.
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&] {
+        session->SetState(MediaSession::STATE_STOPPED);
+        stopped = session->GetState() == MediaSession::STATE_STOPPED;
+    });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    while (!stopped && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(stopped.load());
+
+    std::atomic<bool> replaced{false};
+    std::thread replacer([&] {
+        session->SetDataCallback(CountCallback, nullptr);
+        replaced = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(replaced.load());
+    {
+        std::lock_guard<std::mutex> lock(held.mutex);
+        held.open = true;
+        held.changed.notify_all();
+    }
+    replacer.join();
+    stopper.join();
+    receiver.join();
+    EXPECT_TRUE(held.left);
+    EXPECT_EQ(1, held.calls);  // the second frame came after the stop
     data->Release();
 }
 

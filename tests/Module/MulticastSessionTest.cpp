@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Module/MulticastSession.h"
@@ -139,6 +142,84 @@ TEST(MulticastSession, AUnicastAddressIsBoundDirectlyAndItsDatagramsReachTheList
     EXPECT_EQ("9:again", recorder.Got()[1]);
 }
 
+// Holds each datagram until let go, calling back into its session meanwhile.
+class Gate : public IMulticastSessionListener {
+public:
+    explicit Gate(MulticastSession& session) : m_session(session) {}
+    int OnMulticastData(int, const char*, int) override
+    {
+        m_session.GetSocket();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_inside = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open; });
+        m_inside = false;
+        m_left = true;
+        return 0;
+    }
+    bool WaitInside()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_inside; });
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    bool Left()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_left;
+    }
+
+private:
+    MulticastSession& m_session;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_inside = false;
+    bool m_open = false;
+    bool m_left = false;
+};
+
+// The wait for a datagram and the listener run without the session's lock:
+// calls from another thread answer at once meanwhile, and removing the
+// listener returns only once its call has ended.
+TEST(MulticastSession, TheWaitAndTheListenerLeaveTheLockFree)
+{
+    MulticastSession session(4);
+    Gate gate(session);
+    session.SetDataListener(&gate);
+    const int port = FreeUdpPort();
+    ASSERT_GE(session.StartMulticast("127.0.0.1", port), 0);
+    auto prompt = [&] {
+        auto start = std::chrono::steady_clock::now();
+        session.SetSource("");
+        EXPECT_GE(session.GetSocket(), 0);
+        return std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100);
+    };
+
+    std::thread poller([&] { session.PollRecv(); });  // waits up to a second
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(prompt()) << "during the wait";
+    SendFrom("127.0.0.1", "127.0.0.1", port, "frame");
+    ASSERT_TRUE(gate.WaitInside());
+    EXPECT_TRUE(prompt()) << "during the delivery";
+
+    std::atomic<bool> removed{false};
+    std::thread remover([&] {
+        session.RemoveDataListener();
+        removed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(removed.load());
+    gate.Open();
+    remover.join();
+    EXPECT_TRUE(gate.Left());
+    poller.join();
+}
+
 TEST(MulticastSession, OnlyTheAnnouncedSourceOfTheGroupIsHeard)
 {
     if (!getenv("KVA_IN_NETNS")) {
@@ -156,7 +237,8 @@ TEST(MulticastSession, OnlyTheAnnouncedSourceOfTheGroupIsHeard)
     ASSERT_GE(session.StartMulticast("239.7.7.7", port), 0);
     SendFrom("127.0.0.2", "239.7.7.7", port, "stranger");
     SendFrom("127.0.0.1", "239.7.7.7", port, "stream");
-    ASSERT_TRUE(PollUntil(session, [&] { return !recorder.Got().empty() && session.GetDroppedCount() == 1; }));
+    ASSERT_TRUE(
+        PollUntil(session, [&] { return !recorder.Got().empty() && session.GetDroppedCount() == 1; }));
     EXPECT_EQ(std::vector<std::string>{"4:stream"}, recorder.Got());
     EXPECT_EQ(1, session.GetDroppedCount());
 }

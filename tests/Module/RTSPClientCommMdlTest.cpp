@@ -231,6 +231,61 @@ TEST_F(RTSPClientCommMdlTest, NoServerAnswersEleven)
     EXPECT_FALSE(module->IsConnected());
 }
 
+// The probe and the connect run without the module's lock: while one waits
+// on a server that never answers, the state getters answer at once.
+TEST_F(RTSPClientCommMdlTest, StateAnswersWhileAConnectWaits)
+{
+    socktest::SilentPort silent;
+    ASSERT_TRUE(silent.IsSilent());
+    Make(0, "127.0.0.1", silent.Port());
+    std::atomic<bool> done{false};
+    int result = 0;
+    std::thread connecting([&] {
+        result = module->CheckConnection();
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(done.load());
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(module->IsConnected());
+    EXPECT_EQ(-1, module->GetConnectedIndex());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    connecting.join();
+    EXPECT_EQ(-1, result);
+    EXPECT_FALSE(module->IsConnected());
+}
+
+// Two callers at once: the second takes the first one's connection instead
+// of connecting the client again (one probe and one connect reach the server).
+TEST_F(RTSPClientCommMdlTest, ConcurrentChecksConnectOnce)
+{
+    int listener = socktest::RawSocket(SOCK_STREAM);
+    ASSERT_EQ(0, listen(listener, 16));
+    Make(0, "127.0.0.1", socktest::BoundPort(listener));
+    int results[2] = {-1, -1};
+    std::thread first([&] { results[0] = module->CheckConnection(); });
+    std::thread second([&] { results[1] = module->CheckConnection(); });
+    first.join();
+    second.join();
+    EXPECT_EQ(0, results[0]);
+    EXPECT_EQ(0, results[1]);
+    EXPECT_TRUE(module->IsConnected());
+    EXPECT_EQ(0, module->GetConnectedIndex());
+    int accepted = 0;
+    pollfd p{listener, POLLIN, 0};
+    while (poll(&p, 1, 200) > 0) {
+        int fd = accept(listener, nullptr, nullptr);
+        if (fd < 0)
+            break;
+        close(fd);
+        ++accepted;
+    }
+    EXPECT_EQ(2, accepted);
+    module->Stop();
+    module.reset();
+    close(listener);
+}
+
 // Live video over UDP from a mount path longer than 64 characters: SETUP
 // gives the session and the server's ports, PLAY starts the RTP that a
 // plain socket on the client port receives, TEARDOWN ends it.

@@ -2,7 +2,10 @@
 // the module filter's alarm rule, and the CMS module's pure helpers.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Module/CMSClientMdl.h"
@@ -12,6 +15,7 @@
 #include "Src/msg/OpenVideoMsg.h"
 #include "cfl/CFLUnknownPacket.h"
 #include "cfl/client/CFLCUHeartBeat.h"
+#include "net/socket/SocketTestUtil.h"
 #include "wbl/net/DNetEngine.h"
 
 using namespace RWSdk;
@@ -135,6 +139,28 @@ public:
     IdleModule() : RWSDKModule(RWSDK_MDL_EXTRA, nullptr) {}
     ~IdleModule() override { Stop(); }
 };
+
+// The connect runs without the session mutex: a close from another thread
+// (the engine's close reports take the same mutex) answers at once while a
+// connect waits on a server that never answers, and the connect then fails.
+TEST(ServerSession, CloseAnswersWhileAConnectWaits)
+{
+    socktest::SilentPort silent;
+    ASSERT_TRUE(silent.IsSilent());
+    wbl::DNetEngine engine;
+    PausedSession session;
+    session.SetNetEngine(&engine);
+    std::atomic<int> result{0};
+    std::thread connecting([&] { result = session.ConnectServer("127.0.0.1", silent.Port()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto start = std::chrono::steady_clock::now();
+    session.CloseSocket();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    connecting.join();
+    EXPECT_NE(0, result.load());
+    EXPECT_FALSE(session.IsConnected());
+    EXPECT_EQ(-1, session.GetSocketId());
+}
 
 TEST(MsgFiltStrategy, AlarmReportsAreRefusedFromTenThousandQueued)
 {

@@ -230,4 +230,63 @@ TEST(MulticastServerbaseTest, ABurstIsReadInBatchesInOrder)
     EXPECT_EQ(0, server.RemoveSession(0));
 }
 
+// The poll waits and reads without the table's lock: the table answers at
+// once during the wait and during a delivery, and RemoveSession returns only
+// once the removed session is no longer read.
+TEST(MulticastServerbaseTest, TheWaitAndTheReadsLeaveTheTableFree)
+{
+    struct Held : IMulticastSessionListener {
+        int OnMulticastData(int, const char*, int) override
+        {
+            inside = true;
+            while (!open)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            left = true;
+            return 0;
+        }
+        std::atomic<bool> inside{false};
+        std::atomic<bool> open{false};
+        std::atomic<bool> left{false};
+    } held;
+    MulticastSession session(4);
+    session.SetListener(&held);
+    const int port = socktest::FreePort(SOCK_DGRAM);
+    ASSERT_EQ(0, session.Open("127.0.0.1", port));
+    MulticastServerbase server;
+    server.SetTimeout(1, 0);
+    const int slot = server.AddSession(&session);
+    ASSERT_EQ(0, slot);
+    auto prompt = [&] {
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(1, server.GetSessionCount());
+        return std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100);
+    };
+    std::thread poller([&] { server.Poll(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(prompt()) << "during the wait";
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    ASSERT_EQ(5, sendto(fd, "frame", 5, 0, reinterpret_cast<sockaddr*>(&to), sizeof to));
+    close(fd);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!held.inside && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(held.inside.load());
+    EXPECT_TRUE(prompt()) << "during the delivery";
+    std::atomic<bool> removed{false};
+    std::thread remover([&] {
+        server.RemoveSession(slot);
+        removed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(removed.load());
+    held.open = true;
+    remover.join();
+    poller.join();
+    EXPECT_TRUE(held.left.load());
+}
+
 }  // namespace

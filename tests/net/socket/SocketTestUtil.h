@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -173,6 +174,45 @@ public:
 private:
     int m_fd;
     int32_t m_port = 0;
+};
+
+// A loopback TCP port that never answers a connect for as long as this
+// lives: it listens with a backlog of 0 whose one place is taken, so the
+// kernel drops every further SYN and a connect waits out its time-out.
+class SilentPort {
+public:
+    SilentPort() : m_listener(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        BindLoopback(m_listener);
+        listen(m_listener, 0);
+        m_port = BoundPort(m_listener);
+        sockaddr_in address = Loopback(m_port);
+        for (int i = 0; i < 16 && !m_silent; ++i) {
+            int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            m_fillers.push_back(fd);
+            if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+                continue;
+            pollfd p{fd, POLLOUT, 0};
+            m_silent = poll(&p, 1, 300) == 0;
+        }
+    }
+    ~SilentPort()
+    {
+        for (int fd : m_fillers)
+            close(fd);
+        close(m_listener);
+    }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    int32_t Port() const { return m_port; }
+    // False when the backlog could not be filled (no test can rely on it).
+    bool IsSilent() const { return m_silent; }
+
+private:
+    int m_listener;
+    int32_t m_port = 0;
+    bool m_silent = false;
+    std::vector<int> m_fillers;
 };
 
 // A plain POSIX socket bound to 127.0.0.1:port (0 = any free port).

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -439,4 +445,209 @@ TEST(TPTCPServer, SharedSelectAcceptsReceivesAndReportsClose)
     ASSERT_TRUE(PollUntil([&] { pass(&changed); }, [&] { return listener.Count("close") == 1; }));
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(server.GetConnectionCount(), 0);
+}
+
+namespace {
+
+const char kPong[] = "pong";
+
+// Ends the program when a scenario outlives its time, naming the deadlock,
+// instead of leaving the suite to hang until ctest's time-out.
+class Watchdog {
+public:
+    explicit Watchdog(int seconds)
+        : m_thread([this, seconds] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; })) {
+                  fprintf(stderr, "deadlock: the scenario did not end within %d s\n", seconds);
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// Calls back into the server from every notice, under a lock of its own that
+// another thread holds while it calls the server too: a notice made with the
+// server's lock held would take the two locks in the other order.
+class CallingBackListener : public ITPListener {
+public:
+    int32_t OnConnect(int32_t, int32_t connId, const char*, int32_t) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        server->GetConnectionCount();
+        lastId = connId;
+        ++connects;
+        return 0;
+    }
+    int32_t OnData(int32_t, int32_t connId, const char* data, int32_t length) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (closeOnData) {
+            server->Close();
+            ++closedFromData;
+            return 0;
+        }
+        // A new receive buffer while the bytes are read: they must stay put.
+        server->SetReceiveBufferSize(++resizes % 2 ? 32768 : 65536);
+        for (int32_t i = 0; i < length; ++i)
+            if (!strchr("ping", data[i]))
+                ++badBytes;
+        server->Send(connId, kPong, 4);
+        return 0;
+    }
+    int32_t OnClose(int32_t, int32_t connId) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        server->Disconnect(connId);
+        server->Send(connId, kPong, 4);
+        ++closes;
+        return 0;
+    }
+    int32_t OnSendDone(int32_t, int32_t, int32_t, int32_t) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        server->GetQueuedCount();
+        return 0;
+    }
+
+    TPTCPServer* server = nullptr;
+    std::mutex lock;
+    std::atomic<int32_t> lastId{0};
+    std::atomic<int> connects{0};
+    std::atomic<int> closes{0};
+    std::atomic<int> closedFromData{0};
+    std::atomic<bool> closeOnData{false};
+    int resizes = 0;
+    std::atomic<int> badBytes{0};
+};
+
+// Reads until want bytes came or a second passed.
+std::string ReadBytes(int fd, size_t want)
+{
+    std::string got;
+    for (int i = 0; i < 10 && got.size() < want; ++i)
+        got += ReadSome(fd, 100);
+    return got;
+}
+
+}  // namespace
+
+// Echoes, a peer's close and a close from inside OnData, while another thread
+// calls the server under the listener's lock; with the server's own poll and
+// with a shared wait.
+TEST(TPTCPServer, NoticesCallBackWhileAnotherThreadUsesTheServer)
+{
+    for (bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared wait" : "own poll");
+        Watchdog watchdog(30);
+        CallingBackListener listener;
+        TPTCPServer server(&listener, new CThreadMutex(), 7);
+        listener.server = &server;
+        ASSERT_GE(server.Listen("127.0.0.1", 0), 0);
+        server.SetTimeout(0, 2000);
+        std::atomic<bool> stop{false};
+        std::thread poller([&] {
+            while (!stop) {
+                if (!shared) {
+                    server.Poll();
+                    continue;
+                }
+                TPSocketSet readSet;
+                TPSocketSet writeSet;
+                int32_t maxSocket = 0;
+                int32_t changed = 0;
+                server.AddToSets(maxSocket, readSet, writeSet);
+                int32_t count = TPSelect(&readSet, &writeSet, nullptr, 0, 2000);
+                if (count > 0)
+                    server.PollSets(count, readSet, writeSet, changed);
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        std::thread user([&] {
+            while (!stop) {
+                {
+                    std::lock_guard<std::mutex> guard(listener.lock);
+                    server.GetConnectionCount();
+                    server.Send(listener.lastId, kPong, 0);
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+        });
+
+        // A failure leaves the threads to be joined below; when they are
+        // stuck, the watchdog names it.
+        auto exchange = [&] {
+            int peer = RawConnect(server.GetLocalPort());
+            ASSERT_GE(peer, 0);
+            for (int i = 0; i < 100; ++i) {
+                ASSERT_EQ(write(peer, "ping", 4), 4);
+                ASSERT_EQ(ReadBytes(peer, 4), "pong") << "round " << i;
+            }
+            EXPECT_EQ(listener.connects.load(), 1);
+            EXPECT_EQ(listener.badBytes.load(), 0);
+            close(peer);
+            ASSERT_TRUE(PollUntil([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); },
+                                  [&] { return listener.closes == 1 && server.GetConnectionCount() == 0; }));
+
+            listener.closeOnData = true;
+            peer = RawConnect(server.GetLocalPort());
+            ASSERT_GE(peer, 0);
+            ASSERT_EQ(write(peer, "ping", 4), 4);
+            EXPECT_TRUE(PollUntil([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); },
+                                  [&] { return listener.closedFromData == 1; }));
+            EXPECT_EQ(ReadBytes(peer, 1), "");  // end of stream
+            EXPECT_EQ(server.GetConnectionCount(), 0);
+            EXPECT_LT(server.GetSocket(), 0);
+            close(peer);
+        };
+        exchange();
+        stop = true;
+        poller.join();
+        user.join();
+    }
+}
+
+// The wait for a connect runs with the client's lock released: another
+// thread's calls answer at once, and a Close meanwhile fails the connect.
+TEST(TPTCPClient, ConnectWaitLeavesTheLockFree)
+{
+    SilentPort silent;
+    ASSERT_TRUE(silent.IsSilent());
+    RecordingListener listener;
+    TPTCPClient client(&listener, new CThreadMutex());
+    client.SetTimeout(2, 0);
+    std::atomic<int32_t> result{0};
+    std::atomic<bool> done{false};
+    std::thread connecting([&] {
+        result = client.Connect("127.0.0.1", silent.Port());
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_FALSE(done.load());
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(client.GetQueuedCount(), 0);
+    EXPECT_EQ(client.Poll(), 1);  // the connecting socket is left to the connect
+    EXPECT_EQ(client.Close(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    connecting.join();
+    EXPECT_EQ(result.load(), TP_ERR_FAILED);
+    EXPECT_LT(client.GetSocket(), 0);
+    EXPECT_EQ(listener.Count("close"), 0u);
 }
