@@ -39,11 +39,11 @@
 #include <thread>
 #include <vector>
 
+#include "DGP/DGroupParser.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKCBMessage.h"
 #include "Src/RWSDKEntityImpl.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/modules/liveview/CellRecords.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
@@ -42,7 +43,6 @@
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLCuDelRecord.h"
 #include "cfl/further/CFLVideoLockNotify.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
