@@ -743,7 +743,7 @@ TEST_F(CmsMedia, TheLiveUrlOpensAtTheRtspServer)
 // every channel has a live URL of one of the site's cameras, in turn.
 TEST_F(CmsMedia, TheDemoSitesChannelsPlayAtTheirCameras)
 {
-    const std::string demo = std::string(KVA_FIXTURES_DIR) + "/platformsim/demo";
+    const std::string demo = std::string(KVA_SOURCE_DIR) + "/platformsim/demo";
     ASSERT_TRUE(m_sim.LoadOrganisation(demo + "/org.xml"));
     ASSERT_TRUE(m_sim.LoadCameras(demo + "/cameras.txt"));
     GstRtspServer server;
