@@ -8,6 +8,7 @@
 #include "gui/common/QMetaCall.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QAlarmListener.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/modules/liveview/CChannelRightFilter.h"
 #include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QCellOverlayHook.h"
@@ -16,7 +17,6 @@
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "gui/modules/ptz/QFocusControlCtrl.h"
+#include "gui/common/ptz/QFocusControlCtrl.h"
 
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/listeners/QPtzListener.h"
-#include "gui/modules/ptz/PtzListenerMove.h"
+#include "gui/common/ptz/PtzListenerMove.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,11 +1,11 @@
-#include "gui/modules/ptz/QFishEyeCtrl.h"
+#include "gui/common/ptz/QFishEyeCtrl.h"
 
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QPtzListener.h"
-#include "gui/modules/ptz/PtzListenerMove.h"
+#include "gui/common/ptz/PtzListenerMove.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "gui/modules/ptz/QLineScanTrackDlg.h"
+#include "gui/common/ptz/QLineScanTrackDlg.h"
 
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 
 #include <QComboBox>
 #include <QCursor>

@@ -3,10 +3,10 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
-#include "gui/modules/ptz/QCruiseTabwndDlg.h"
-#include "gui/modules/ptz/QLineScanTrackDlg.h"
-#include "gui/modules/ptz/QPresetposTabwndDlg.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
+#include "gui/common/ptz/QCruiseTabwndDlg.h"
+#include "gui/common/ptz/QLineScanTrackDlg.h"
+#include "gui/common/ptz/QPresetposTabwndDlg.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
-#include "gui/modules/ptz/QCruiseTabwndDlg.h"
+#include "gui/common/ptz/QCruiseTabwndDlg.h"
 
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "gui/modules/ptz/QPtzCtrl.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/components/IPtzComponent.h"
@@ -6,8 +6,8 @@
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QPtzListener.h"
-#include "gui/modules/ptz/IPtzCellSource.h"
-#include "gui/modules/ptz/PtzListenerMove.h"
+#include "gui/common/ptz/IPtzCellSource.h"
+#include "gui/common/ptz/PtzListenerMove.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QCheckBox>

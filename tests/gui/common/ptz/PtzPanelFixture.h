@@ -11,12 +11,12 @@
 #include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/modules/ptz/IPtzCellSource.h"
-#include "gui/modules/ptz/QCruiseTabwndDlg.h"
-#include "gui/modules/ptz/QFishEyeCtrl.h"
-#include "gui/modules/ptz/QLineScanTrackDlg.h"
-#include "gui/modules/ptz/QPresetposTabwndDlg.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
+#include "gui/common/ptz/IPtzCellSource.h"
+#include "gui/common/ptz/QCruiseTabwndDlg.h"
+#include "gui/common/ptz/QFishEyeCtrl.h"
+#include "gui/common/ptz/QLineScanTrackDlg.h"
+#include "gui/common/ptz/QPresetposTabwndDlg.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 #include "platformsim/PlatformSimGroups.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 
 #include "LiveTestSupport.h"
 #include "SkinLook.h"
-#include "gui/modules/ptz/QFishEyeCtrl.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
+#include "gui/common/ptz/QFishEyeCtrl.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 
 #include <QCheckBox>
 #include <QDialog>
