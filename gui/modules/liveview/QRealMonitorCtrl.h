@@ -3,8 +3,8 @@
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/IRealMonitorCtrl.h"
 #include "gui/common/ptz/QFishEyeCtrl.h"
+#include "gui/common/videogrid/ShareVideoMetaType.h"
 #include "gui/modules/liveview/QRealMonitorBaseCtrl.h"
-#include "gui/modules/liveview/ShareVideoMetaType.h"
 
 #include <QKeyEvent>
 #include <QMap>

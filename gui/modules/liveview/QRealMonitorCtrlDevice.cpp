@@ -4,7 +4,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/ptz/QFocusControlCtrl.h"
 #include "gui/common/ptz/QPtzCtrl.h"
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"

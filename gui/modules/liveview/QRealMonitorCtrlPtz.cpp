@@ -6,7 +6,7 @@
 #include "gui/common/ptz/QFocusControlCtrl.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 

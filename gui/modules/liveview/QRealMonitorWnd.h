@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/modules/liveview/CellRecords.h"
-#include "gui/modules/liveview/QBasePlayWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QBasePlayWnd.h"
 
 #include <QMap>
 #include <QSet>
@@ -471,4 +471,4 @@ private:
 
 }  // namespace GXM
 
-#include "gui/modules/liveview/ShareVideoMetaType.h"
+#include "gui/common/videogrid/ShareVideoMetaType.h"

@@ -3,7 +3,7 @@
 #include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/playwnd/QLPBRClickAction.h"
 #include "wbl/log/DPrintLog.h"
 

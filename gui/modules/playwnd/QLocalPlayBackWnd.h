@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/media/RenderMsg.h"
-#include "gui/modules/liveview/QBasePlayWnd.h"
+#include "gui/common/videogrid/QBasePlayWnd.h"
 #include "gui/modules/playwnd/LocalWndInfo.h"
 
 namespace GXM {

@@ -1,6 +1,6 @@
 #include "gui/modules/playwnd/QPBRClickAction.h"
 
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/playwnd/QPlaybackMenuCmd.h"
 #include "gui/modules/playwnd/QTimePlayBackWnd.h"
 

@@ -4,8 +4,8 @@
 #include "Src/msg/GeneralTransferMsg.h"
 #include "client/media/RenderMsg.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/modules/liveview/CellRecords.h"
-#include "gui/modules/liveview/QBasePlayWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QBasePlayWnd.h"
 
 #include <QMap>
 #include <QVector>
@@ -167,4 +167,4 @@ private:
 
 }  // namespace GXM
 
-#include "gui/modules/liveview/ShareVideoMetaType.h"
+#include "gui/common/videogrid/ShareVideoMetaType.h"

@@ -1,7 +1,7 @@
 #include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
 
 #include "gui/common/QCommon.h"
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/playwnd/QTimePlayBackWnd.h"
 
 #include <QCheckBox>

@@ -16,7 +16,7 @@
 #include "client/media/Render.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/playwnd/QPlayBackListener.h"
 #include "gui/modules/playwnd/QPlaybackPageCalls.h"
 #include "gui/modules/playwnd/QTimePlayBackWnd.h"

@@ -1,4 +1,4 @@
-#include "gui/modules/liveview/CWndZoomMgr.h"
+#include "gui/common/videogrid/CWndZoomMgr.h"
 
 #include "client/media/IRenderComponent.h"
 

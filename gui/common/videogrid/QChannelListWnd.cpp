@@ -1,4 +1,4 @@
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 
 #include "client/data/ToolKit/XMLFavoriteDoc.h"
 #include "client/data/TreeData/CTreeData.h"

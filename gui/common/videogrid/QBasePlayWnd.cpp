@@ -1,4 +1,4 @@
-#include "gui/modules/liveview/QBasePlayWnd.h"
+#include "gui/common/videogrid/QBasePlayWnd.h"
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QBtnMgr.h"

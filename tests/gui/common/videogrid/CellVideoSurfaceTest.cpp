@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "LiveTestSupport.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/modules/liveview/BaseWndInfo.h"
+#include "gui/common/videogrid/BaseWndInfo.h"
 
 #include <QDateTime>
 #include <QString>

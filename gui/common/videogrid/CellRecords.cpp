@@ -1,4 +1,4 @@
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 
 namespace GXM {
 namespace Grid {

@@ -1,4 +1,4 @@
-#include "gui/modules/liveview/QSnapPic.h"
+#include "gui/common/videogrid/QSnapPic.h"
 
 #include "client/media/IRenderComponent.h"
 #include "client/media/PicAccessTypes.h"

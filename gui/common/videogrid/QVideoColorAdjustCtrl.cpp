@@ -1,9 +1,9 @@
-#include "gui/modules/liveview/QVideoColorAdjustCtrl.h"
+#include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
 
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QCommon.h"
-#include "gui/modules/liveview/CellRecords.h"
-#include "gui/modules/liveview/QBasePlayWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QBasePlayWnd.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/smartwnd/QSmartWndVideo.h"
-#include "gui/modules/liveview/QBasePlayWnd.h"
+#include "gui/common/videogrid/QBasePlayWnd.h"
 
 #include <QPixmap>
 #include <QSignalSpy>

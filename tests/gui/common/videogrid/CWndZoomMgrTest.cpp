@@ -1,7 +1,7 @@
 // Wheel zoom: the level table and the region kept under the cursor.
 #include <gtest/gtest.h>
 
-#include "gui/modules/liveview/CWndZoomMgr.h"
+#include "gui/common/videogrid/CWndZoomMgr.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "gui/modules/liveview/QColorAdjustHook.h"
+#include "gui/common/videogrid/QColorAdjustHook.h"
 
-#include "gui/modules/liveview/QBasePlayWnd.h"
-#include "gui/modules/liveview/QVideoColorAdjustCtrl.h"
+#include "gui/common/videogrid/QBasePlayWnd.h"
+#include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
 
 namespace GXM {
 
