@@ -6,6 +6,9 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/playwnd/QPBRClickAction.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
@@ -14,9 +17,6 @@
 #include "gui/modules/playback/QRecordTimeBar.h"
 #include "gui/modules/playback/QTagEditDlg.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
-#include "gui/modules/playwnd/QPBRClickAction.h"
-#include "gui/modules/playwnd/QPlayBackListener.h"
-#include "gui/modules/playwnd/QTimePlayBackWnd.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QComboBox>

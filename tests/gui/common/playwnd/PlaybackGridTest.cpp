@@ -9,12 +9,12 @@
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/CPlayback.h"
 #include "client/media/Render.h"
+#include "gui/common/playwnd/QPBRClickAction.h"
+#include "gui/common/playwnd/QPlaybackMenu.h"
+#include "gui/common/playwnd/QPlaybackPageCalls.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/playwnd/QTimePlayBackWndBtnMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/playwnd/QPBRClickAction.h"
-#include "gui/modules/playwnd/QPlaybackMenu.h"
-#include "gui/modules/playwnd/QPlaybackPageCalls.h"
-#include "gui/modules/playwnd/QTimePlayBackWnd.h"
-#include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
 
 #include <QAbstractButton>
 #include <QAction>

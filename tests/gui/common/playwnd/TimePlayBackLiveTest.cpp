@@ -15,12 +15,12 @@
 #include "client/media/CPlayback.h"
 #include "client/media/Render.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
+#include "gui/common/playwnd/QPlaybackPageCalls.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/playwnd/QTimePlayBackWndBtnMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
-#include "gui/modules/playwnd/QPlayBackListener.h"
-#include "gui/modules/playwnd/QPlaybackPageCalls.h"
-#include "gui/modules/playwnd/QTimePlayBackWnd.h"
-#include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
 
 #include <QAbstractButton>
 

@@ -1,4 +1,4 @@
-#include "gui/modules/playwnd/QPlaybackMenu.h"
+#include "gui/common/playwnd/QPlaybackMenu.h"
 
 #include "gui/common/QCommon.h"
 

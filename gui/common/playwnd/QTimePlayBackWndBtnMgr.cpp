@@ -1,8 +1,8 @@
-#include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
+#include "gui/common/playwnd/QTimePlayBackWndBtnMgr.h"
 
 #include "gui/common/QCommon.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/modules/playwnd/QTimePlayBackWnd.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/media/RenderMsg.h"
+#include "gui/common/playwnd/LocalWndInfo.h"
 #include "gui/common/videogrid/QBasePlayWnd.h"
-#include "gui/modules/playwnd/LocalWndInfo.h"
 
 namespace GXM {
 

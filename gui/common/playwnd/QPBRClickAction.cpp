@@ -1,8 +1,8 @@
-#include "gui/modules/playwnd/QPBRClickAction.h"
+#include "gui/common/playwnd/QPBRClickAction.h"
 
+#include "gui/common/playwnd/QPlaybackMenuCmd.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
-#include "gui/modules/playwnd/QPlaybackMenuCmd.h"
-#include "gui/modules/playwnd/QTimePlayBackWnd.h"
 
 #include <QCursor>
 

@@ -1,4 +1,4 @@
-#include "gui/modules/playwnd/QLocalPlaybackMenu.h"
+#include "gui/common/playwnd/QLocalPlaybackMenu.h"
 
 #include "gui/common/QCommon.h"
 

@@ -1,8 +1,8 @@
-#include "gui/modules/playwnd/QLPBRClickAction.h"
+#include "gui/common/playwnd/QLPBRClickAction.h"
 
-#include "gui/modules/playwnd/QLocalPlayBackWnd.h"
-#include "gui/modules/playwnd/QLocalPlaybackMenu.h"
-#include "gui/modules/playwnd/QLocalPlaybackMenuCmd.h"
+#include "gui/common/playwnd/QLocalPlayBackWnd.h"
+#include "gui/common/playwnd/QLocalPlaybackMenu.h"
+#include "gui/common/playwnd/QLocalPlaybackMenuCmd.h"
 
 #include <QCursor>
 

@@ -1,4 +1,4 @@
-#include "gui/modules/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
 
 #include "client/components/IOprLogHandleComponent.h"
 #include "client/components/ITVMatrixTaskComponent.h"
@@ -8,13 +8,13 @@
 #include "client/media/IPlaybackListener.h"
 #include "client/media/IRenderComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/playwnd/QPBRClickAction.h"
+#include "gui/common/playwnd/QPlaybackPageCalls.h"
+#include "gui/common/playwnd/QTimePlayBackWndBtnMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CWndZoomMgr.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
-#include "gui/modules/playwnd/QPBRClickAction.h"
-#include "gui/modules/playwnd/QPlaybackPageCalls.h"
-#include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
 
 #include <QCloseEvent>
 #include <QTimer>

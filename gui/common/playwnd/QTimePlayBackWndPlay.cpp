@@ -1,7 +1,7 @@
 // The play controls of the time playback grid: start and stop of a cell's
 // record stream, pause, resume, single steps, speed, sound, preview, decoder
 // output and the IVS overlays.
-#include "gui/modules/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
 
 #include "client/components/ITVMatrixTaskComponent.h"
 #include "client/components/ivs/IIvsDrawComponent.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/common/QCommonCtrl/QWndRClickAction.h"
-#include "gui/modules/playwnd/QPlaybackMenu.h"
+#include "gui/common/playwnd/QPlaybackMenu.h"
 
 class QAction;
 class QWidget;

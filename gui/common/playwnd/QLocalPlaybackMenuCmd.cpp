@@ -1,6 +1,6 @@
-#include "gui/modules/playwnd/QLocalPlaybackMenuCmd.h"
+#include "gui/common/playwnd/QLocalPlaybackMenuCmd.h"
 
-#include "gui/modules/playwnd/QLocalPlayBackWnd.h"
+#include "gui/common/playwnd/QLocalPlayBackWnd.h"
 
 namespace GXM {
 

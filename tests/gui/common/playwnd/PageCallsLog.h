@@ -2,8 +2,8 @@
 
 // The record playback page as far as the grid's cell buttons reach it: each
 // call is noted; given the grid, a close also stops the cell as the page does.
-#include "gui/modules/playwnd/QPlaybackPageCalls.h"
-#include "gui/modules/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/playwnd/QPlaybackPageCalls.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
 
 #include <string>
 #include <vector>

@@ -7,14 +7,14 @@
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/CPlayback.h"
 #include "client/media/Render.h"
+#include "gui/common/playwnd/QLPBRClickAction.h"
+#include "gui/common/playwnd/QLocalPlayBackWnd.h"
+#include "gui/common/playwnd/QLocalPlaybackMenu.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QColorAdjustHook.h"
 #include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/modules/playwnd/QLPBRClickAction.h"
-#include "gui/modules/playwnd/QLocalPlayBackWnd.h"
-#include "gui/modules/playwnd/QLocalPlaybackMenu.h"
-#include "gui/modules/playwnd/QTimePlayBackWnd.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "gui/modules/playwnd/QPlaybackMenuCmd.h"
+#include "gui/common/playwnd/QPlaybackMenuCmd.h"
 
-#include "gui/modules/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
 
 namespace GXM {
 

@@ -1,4 +1,4 @@
-#include "gui/modules/playwnd/QPlayBackListener.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
 
 namespace GXM {
 

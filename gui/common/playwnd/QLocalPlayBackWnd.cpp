@@ -1,10 +1,10 @@
-#include "gui/modules/playwnd/QLocalPlayBackWnd.h"
+#include "gui/common/playwnd/QLocalPlayBackWnd.h"
 
 #include "client/components/ivs/IIvsDrawComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "gui/common/playwnd/QLPBRClickAction.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
-#include "gui/modules/playwnd/QLPBRClickAction.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
