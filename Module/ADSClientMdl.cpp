@@ -6,6 +6,8 @@
 #include <ctime>
 #include <new>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/ServerModuleHelpers.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
@@ -25,8 +27,6 @@
 #include "cfl/client/CFLLogin.h"
 #include "cfl/client/CFLReportAlarm.h"
 #include "cfl/further/CFLTransferAlarm.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/base/DCast.h"
 #include "wbl/str/DStr.h"
 

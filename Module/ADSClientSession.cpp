@@ -3,6 +3,9 @@
 #include <cstring>
 #include <new>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGPUtil.h"
+#include "DGP/DGroupParser.h"
 #include "Module/ADSClientMdl.h"
 #include "Module/PacketRef.h"
 #include "Module/ServerModuleHelpers.h"
@@ -21,9 +24,6 @@
 #include "cfl/client/CFLSetAlarmEnable.h"
 #include "cfl/further/CFLCUAlarmUpdateConfirm.h"
 #include "cfl/further/CFLOption.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGPUtil.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

@@ -4,6 +4,9 @@
 #include <new>
 #include <string>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
+#include "DGP/DeviceInfo.h"
 #include "Module/ADSClientMdl.h"
 #include "Module/ADSClientSession.h"
 #include "Module/PacketRef.h"
@@ -23,9 +26,6 @@
 #include "cfl/further/CFLClientAlarm.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLTransferAlarm.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
-#include "client/data/DGP/DeviceInfo.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "DGP/DGroupParser.h"
 #include "Module/PacketRef.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/CheckConnMsg.h"
@@ -17,7 +18,6 @@
 #include "cfl/client/CFLCUHeartBeat.h"
 #include "cfl/client/CFLCULogin.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/net/DNetUtil.h"
 #include "wbl/str/DStr.h"
 #include "wbl/time/DTime.h"

@@ -6,6 +6,9 @@
 #include <new>
 #include <string>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
+#include "DGP/DeviceInfo.h"
 #include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
 #include "Src/msg/ExtraMAreaMsg.h"
@@ -26,9 +29,6 @@
 #include "cfl/further/CFLCUTrafficMessage.h"
 #include "cfl/further/CFLTrafficMsg.h"
 #include "cfl/further/CFLUploadPicture.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
-#include "client/data/DGP/DeviceInfo.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

@@ -1,11 +1,11 @@
 // The list of the CMS module's handler groups and what they share.
 #include <new>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
 #include "cfl/further/CFLGeneralJsonTransport.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/doc/Json.h"
 
 namespace RWSdk {

@@ -7,6 +7,8 @@
 #include <new>
 #include <string>
 
+#include "DGP/DGroupParser.h"
+#include "DGP/DeviceInfo.h"
 #include "Module/CMSClientMdlRows.h"
 #include "Module/PacketRef.h"
 #include "Src/msg/PrisonMsg.h"
@@ -29,8 +31,6 @@
 #include "cfl/further/CFLCUSaveInterrogationInfo.h"
 #include "cfl/further/CFLCUSaveInterrogationPersonInfo.h"
 #include "cfl/further/CFLCUSyncTime.h"
-#include "client/data/DGP/DGroupParser.h"
-#include "client/data/DGP/DeviceInfo.h"
 #include "wbl/doc/pugi.h"
 #include "wbl/str/DStr.h"
 

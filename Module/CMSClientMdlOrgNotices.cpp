@@ -5,12 +5,12 @@
 #include <new>
 #include <string>
 
+#include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdlRows.h"
 #include "Src/msg/GeneralOrgMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "cfl/further/CFLCUNotifyInformation.h"
 #include "cfl/further/CFLNotify.h"
-#include "client/data/DGP/DGroupParser.h"
 
 namespace RWSdk {
 

@@ -13,8 +13,8 @@
 #include "cfl/further/CFLCUVideoWallRecord.h"
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLVideoLockNotify.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

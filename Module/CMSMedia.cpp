@@ -4,6 +4,8 @@
 #include <new>
 #include <string>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/PacketRef.h"
 #include "Src/RWSDKLog.h"
@@ -13,8 +15,6 @@
 #include "cfl/client/CFLCUStopTalk.h"
 #include "cfl/client/CFLCUStopVideo.h"
 #include "cfl/client/CFLCUVideo.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

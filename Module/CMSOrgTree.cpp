@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/PacketRef.h"
 #include "Src/RWSDKLog.h"
@@ -28,7 +29,6 @@
 #include "cfl/further/CFLCUGetOrgTree.h"
 #include "cfl/further/CFLCUQueryInformation.h"
 #include "cfl/further/CFLOption.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

@@ -4,14 +4,14 @@
 #include <new>
 #include <string>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdl.h"
 #include "Src/RWSDKTime.h"
 #include "Src/msg/PlaybackQueryMsg.h"
 #include "cfl/client/CFLCUGetRecordStatus.h"
 #include "cfl/client/CFLCUQueryRecord.h"
 #include "cfl/further/CFLCUQueryRecordByAlarmInfo.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

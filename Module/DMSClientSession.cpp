@@ -6,6 +6,8 @@
 #include <memory>
 #include <new>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/CMSTextHelpers.h"
 #include "Module/DMSClientMdl.h"
 #include "Module/PacketRef.h"
@@ -47,8 +49,6 @@
 #include "cfl/further/CFLCUSetPtzCfg.h"
 #include "cfl/further/CFLOption.h"
 #include "cfl/server/CFLCUConIntelliTracler.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

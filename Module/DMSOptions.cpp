@@ -7,6 +7,9 @@
 #include <new>
 #include <string>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
+#include "DGP/DeviceInfo.h"
 #include "Module/DMSClientMdl.h"
 #include "Module/DMSClientSession.h"
 #include "Module/OrgDeviceCodes.h"
@@ -22,9 +25,6 @@
 #include "Src/msg/PtzStatusNotifyMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/further/CFLOption.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
-#include "client/data/DGP/DeviceInfo.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

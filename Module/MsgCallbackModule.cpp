@@ -5,11 +5,11 @@
 #include <mutex>
 #include <string>
 
+#include "DGP/DGroupParser.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/DevStatusNotifyMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "client/data/DGP/DGroupParser.h"
+#include "DGP/DGroupParser.h"
 
 namespace RWSdk {
 

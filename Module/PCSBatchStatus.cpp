@@ -2,6 +2,9 @@
 #include <new>
 #include <vector>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
+#include "DGP/DeviceInfo.h"
 #include "Module/CPraserDevStatus.h"
 #include "Module/OrgDeviceCodes.h"
 #include "Module/PCSClientMdl.h"
@@ -14,9 +17,6 @@
 #include "Src/msg/OrgChangeMsg.h"
 #include "cfl/CFLMessage.h"
 #include "cfl/further/CFLCUBatchGetStatus.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
-#include "client/data/DGP/DeviceInfo.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

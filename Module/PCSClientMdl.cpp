@@ -4,6 +4,7 @@
 #include <new>
 
 #include "AX_API/AX_Mutex.h"
+#include "DGP/DGroupParser.h"
 #include "Module/BayPicSession.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/PacketRef.h"
@@ -32,7 +33,6 @@
 #include "cfl/further/CFLSubscribeTrafficFlow.h"
 #include "cfl/further/CFLTrafficFlow.h"
 #include "cfl/server/CFLDeviceStatus.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

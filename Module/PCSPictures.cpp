@@ -8,6 +8,8 @@
 #include <new>
 #include <string>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/BayPicSession.h"
 #include "Module/PCSClientMdl.h"
 #include "Module/PacketRef.h"
@@ -31,8 +33,6 @@
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLReportSpanTestInfo.h"
 #include "cfl/further/CFL_NotifyPoliceSurvery.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/doc/pugi.h"
 #include "wbl/str/DStr.h"
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/PCSClientMdl.h"
 #include "Module/PacketRef.h"
 #include "Module/ServerModuleHelpers.h"
@@ -29,8 +31,6 @@
 #include "cfl/further/CFLRestartServer.h"
 #include "cfl/further/CFLTrafficFlow.h"
 #include "cfl/further/CFLWriteTrafficViolation.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/doc/pugi.h"
 #include "wbl/str/DStr.h"
 

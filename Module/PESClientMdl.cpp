@@ -6,6 +6,8 @@
 #include <new>
 #include <thread>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
@@ -23,8 +25,6 @@
 #include "cfl/further/CFLAllDeviceStatus.h"
 #include "cfl/further/CFLCUGetSCSChnState.h"
 #include "cfl/further/CFLMCDReportDevData.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <new>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/PESClientMdl.h"
 #include "Module/PacketRef.h"
 #include "Src/IRWSDKHost.h"
@@ -15,8 +17,6 @@
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUDoorProgram.h"
 #include "cfl/client/CFLCUEnvQuery.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/PESClientMdl.h"
 #include "Module/PESClientSession.h"
 #include "Module/PacketRef.h"
@@ -20,8 +22,6 @@
 #include "cfl/further/CFLCUGetSCSChnState.h"
 #include "cfl/further/CFLMCDDevControl.h"
 #include "cfl/further/CFLMCDReportDevData.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

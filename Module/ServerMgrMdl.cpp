@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "DGP/DGroupParser.h"
 #include "Module/ADSClientMdl.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/CMSTextHelpers.h"
@@ -31,7 +32,6 @@
 #include "Src/msg/QueryDevServerMsg.h"
 #include "Src/msg/ServerBaseMsg.h"
 #include "Src/msg/SeverChangeNotifyMsg.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {

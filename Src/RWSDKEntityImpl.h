@@ -4,11 +4,11 @@
 #include <memory>
 #include <mutex>
 
+#include "DGP/DGroupParser.h"
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKFuncBase.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/IRWSDKModule.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/net/DNetEngine.h"
 #include "wbl/ref/DRefObj.h"
 #include "wbl/sync/DAtomic.h"

@@ -10,9 +10,9 @@
 
 #include <string>
 
+#include "DGP/DGroupParser.h"
 #include "OrgDocumentGenerator.h"
 #include "Src/IRWSDKGeneral.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QSingleMainDlg.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "client/data/DGP/DGPChnlPool.h"
-#include "client/data/DGP/DGroupParser.h"
-#include "client/data/DGP/OrgDocumentGenerator.h"
+#include "DGP/DGPChnlPool.h"
+#include "DGP/DGroupParser.h"
+#include "DGP/OrgDocumentGenerator.h"
 #include "wbl/doc/pugi.h"
 
 namespace {

@@ -46,15 +46,15 @@ extern "C" {
 #include <thread>
 #include <vector>
 
+#include "DGP/DGroupParser.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKCBMessage.h"
 #include "Src/RWSDKEntityImpl.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
-#include "gui/modules/liveview/CellRecords.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "platformsim/PlatformSim.h"
 #include "wbl/log/DPrintLog.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DeviceInfo.h"
+#include "DGP/ChannelInfo.h"
+#include "DGP/DeviceInfo.h"
 
 namespace GXM {
 

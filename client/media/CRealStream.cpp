@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "DGP/DGroupParser.h"
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/IRWSDKReal.h"
@@ -11,7 +12,6 @@
 #include "Src/msg/GeneralServiceMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "client/media/CallbackInfo.h"
 #include "client/media/IRealStreamListener.h"
 #include "client/media/StreamWorkerSetup.h"

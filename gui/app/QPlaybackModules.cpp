@@ -9,7 +9,7 @@
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSdkLogin.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
@@ -42,7 +43,6 @@
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLCuDelRecord.h"
 #include "cfl/further/CFLVideoLockNotify.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -743,7 +743,7 @@ TEST_F(CmsMedia, TheLiveUrlOpensAtTheRtspServer)
 // every channel has a live URL of one of the site's cameras, in turn.
 TEST_F(CmsMedia, TheDemoSitesChannelsPlayAtTheirCameras)
 {
-    const std::string demo = std::string(KVA_FIXTURES_DIR) + "/platformsim/demo";
+    const std::string demo = std::string(KVA_SOURCE_DIR) + "/platformsim/demo";
     ASSERT_TRUE(m_sim.LoadOrganisation(demo + "/org.xml"));
     ASSERT_TRUE(m_sim.LoadCameras(demo + "/cameras.txt"));
     GstRtspServer server;

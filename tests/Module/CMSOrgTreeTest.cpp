@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "DGP/DGPUtil.h"
+#include "DGP/DGroupParser.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/CPraserDevStatus.h"
 #include "Module/IMediaGatewayAddrs.h"
@@ -42,8 +44,6 @@
 #include "cfl/further/CFLCUQueryInformation.h"
 #include "cfl/further/CFLNotify.h"
 #include "cfl/further/CFLOption.h"
-#include "client/data/DGP/DGPUtil.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "DGP/DeviceInfo.h"
 #include "DmsEndToEnd.h"
 #include "Src/IRWSDKIntelligent.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
 #include "Src/msg/PtzStatusNotifyMsg.h"
-#include "client/data/DGP/DeviceInfo.h"
 
 namespace {
 

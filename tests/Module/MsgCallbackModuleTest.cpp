@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "DGP/DGroupParser.h"
 #include "Module/MsgCallbackModule.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
@@ -12,7 +13,6 @@
 #include "Src/msg/LoginMsg.h"
 #include "Src/msg/OrgChangeMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/sync/DEvent.h"
 
 using namespace RWSdk;

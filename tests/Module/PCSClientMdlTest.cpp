@@ -11,6 +11,9 @@
 #include <memory>
 #include <thread>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
+#include "DGP/DeviceInfo.h"
 #include "Module/CPraserDevStatus.h"
 #include "Module/PCSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
@@ -26,9 +29,6 @@
 #include "cfl/further/CFLCUBatchGetStatus.h"
 #include "cfl/further/CFLSubscribeTrafficFlow.h"
 #include "cfl/server/CFLDeviceStatus.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
-#include "client/data/DGP/DeviceInfo.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
 

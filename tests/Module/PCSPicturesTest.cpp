@@ -15,6 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
+#include "DGP/DeviceInfo.h"
 #include "PcsEndToEnd.h"
 #include "Src/IRWSDKBay.h"
 #include "Src/msg/BayMsg.h"
@@ -28,9 +31,6 @@
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLReportSpanTestInfo.h"
 #include "cfl/further/CFL_NotifyPoliceSurvery.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
-#include "client/data/DGP/DeviceInfo.h"
 #include "net/socket/SocketTestUtil.h"
 
 using namespace RWSdk;

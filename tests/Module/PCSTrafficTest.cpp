@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
+#include "DGP/DeviceInfo.h"
 #include "PcsEndToEnd.h"
 #include "Src/IRWSDKBay.h"
 #include "Src/IRWSDKServerInfo.h"
@@ -23,9 +26,6 @@
 #include "cfl/further/CFLRestartServer.h"
 #include "cfl/further/CFLTrafficFlow.h"
 #include "cfl/further/CFLWriteTrafficViolation.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
-#include "client/data/DGP/DeviceInfo.h"
 #include "platformsim/PlatformSimGroups.h"
 
 using namespace RWSdk;

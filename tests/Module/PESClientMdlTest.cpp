@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Module/ServerMgrMdl.h"
 #include "Src/IRWSDKGeneral.h"
@@ -30,8 +32,6 @@
 #include "cfl/further/CFLCUGetSCSChnState.h"
 #include "cfl/further/CFLMCDDevControl.h"
 #include "cfl/further/CFLMCDReportDevData.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
 

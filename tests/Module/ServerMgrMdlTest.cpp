@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include "DGP/ChannelInfo.h"
+#include "DGP/DGroupParser.h"
 #include "DmsEndToEnd.h"
 #include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
@@ -66,8 +68,6 @@
 #include "cfl/further/CFLOption.h"
 #include "cfl/further/CFLTransferAlarm.h"
 #include "cfl/server/CFLCUConIntelliTracler.h"
-#include "client/data/DGP/ChannelInfo.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
 

@@ -10,13 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "DGP/DGroupParser.h"
 #include "SdkTestEnv.h"
 #include "Src/IRWSDKModuleFactory.h"
 #include "Src/RWSDKFactory.h"
 #include "Src/RWSDKGeneral.h"
 #include "Src/RWSDKMsgType.h"
 #include "Src/RWSDKReal.h"
-#include "client/data/DGP/DGroupParser.h"
 
 using namespace RWSdk;
 using namespace rwsdktest;

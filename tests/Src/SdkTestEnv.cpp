@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include "DGP/DGroupParser.h"
 #include "Src/msg/SessionNotfiyMsg.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "wbl/log/DPrintLog.h"
 
 using namespace RWSdk;

@@ -1,6 +1,6 @@
 // The device information component's further queries: most read the group
 // parser, the others the worker's queries and status.
-#include "client/data/DGP/DGroupParser.h"
+#include "DGP/DGroupParser.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 
 namespace GXM {

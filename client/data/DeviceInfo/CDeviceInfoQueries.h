@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "client/data/DGP/DGroupParser.h"
+#include "DGP/DGroupParser.h"
 #include "client/data/DeviceInfo/CDeviceStatusCache.h"
 #include "client/data/GXMRecords.h"
 #include "client/data/TreeData/IDeviceStateSource.h"

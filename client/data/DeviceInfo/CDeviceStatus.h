@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/data/DGP/DGroupParser.h"
+#include "DGP/DGroupParser.h"
 #include "client/data/DeviceInfo/CDeviceStatusCache.h"
 #include "client/data/DeviceInfo/IDeviceInfoListener.h"
 #include "client/data/DeviceInfo/StatusNotice.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "client/data/DGP/DGroupParser.h"
+#include "DGP/DGroupParser.h"
 #include "client/data/DeviceInfo/CDeviceStatus.h"
 #include "client/data/DeviceInfo/CDeviceStatusCache.h"
 #include "client/data/DeviceInfo/IInitCallback.h"

@@ -4,7 +4,7 @@
 #include <list>
 #include <string>
 
-#include "client/data/DGP/DepInfo.h"
+#include "DGP/DepInfo.h"
 #include "client/data/GXMRecords.h"
 
 namespace RWSdk {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/data/DGP/DGroupParser.h"
+#include "DGP/DGroupParser.h"
 #include "client/data/HistoryFile.h"
 #include "client/data/ToolKit/XMLFavoriteDoc.h"
 #include "client/data/TreeData/CTreeData.h"

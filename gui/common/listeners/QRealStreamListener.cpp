@@ -41,13 +41,13 @@ int QRealStreamListener::OnStreamTimeOut(long nSession, long nCallbackState)
 
 int QRealStreamListener::OnVideoLockResult(int nResult, const char* szCameraId, bool bLock)
 {
-    emit SgnVideoLockResult(nResult, QString::fromUtf8(szCameraId), bLock);
+    emit SgnVideoLockResult(nResult, QString::fromUtf8(szCameraId != nullptr ? szCameraId : ""), bLock);
     return 0;
 }
 
 int QRealStreamListener::OnVideoLockedNotify(const char* szCameraId, bool bLock)
 {
-    emit SgnVideoLockedNotify(QString::fromUtf8(szCameraId), bLock);
+    emit SgnVideoLockedNotify(QString::fromUtf8(szCameraId != nullptr ? szCameraId : ""), bLock);
     return 0;
 }
 

@@ -9,7 +9,8 @@ Q_DECLARE_INTERFACE(GXM::IRealStreamListener, "IRealStreamListener")
 
 namespace GXM {
 
-// Turns the live-stream component's reports into signals.
+// Turns the live-stream component's reports, which come on its worker thread,
+// into signals of an object that lives on the GUI thread.
 class QRealStreamListener : public QObject, public IRealStreamListener {
     Q_OBJECT
     Q_INTERFACES(GXM::IRealStreamListener)

@@ -10,7 +10,7 @@ Q_DECLARE_INTERFACE(GXM::ITalkStreamListener, "ITalkStreamListener")
 
 namespace GXM {
 
-// Turns the talk component's reports into signals.
+// Turns the talk component's reports, which come on its worker thread, into signals.
 class QTalkStreamListener : public QObject, public ITalkStreamListener {
     Q_OBJECT
     Q_INTERFACES(GXM::ITalkStreamListener)

@@ -2,7 +2,7 @@
 
 #include "client/media/IRenderComponent.h"
 #include "client/media/PlayerAX.h"
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "gui/modules/liveview/QDevTreeRClickAction.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 
 #include <QCursor>
 #include <QFileInfo>

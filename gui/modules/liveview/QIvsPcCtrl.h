@@ -2,7 +2,7 @@
 
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/IRealMonitorCtrl.h"
-#include "gui/modules/liveview/ShareVideoMetaType.h"
+#include "gui/common/videogrid/ShareVideoMetaType.h"
 
 #include <QWidget>
 

@@ -11,7 +11,7 @@
 #include "gui/common/QTintedIcon.h"
 #include "gui/common/listeners/QPtzListener.h"
 #include "gui/common/listeners/QTalkStreamListener.h"
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 

@@ -5,7 +5,7 @@
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRecordAccessComponent.h"
 #include "gui/common/QNotifyDlg.h"
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QLinkVideoWnd.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 

@@ -2,8 +2,8 @@
 
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRecordAccessComponent.h"
+#include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/modules/liveview/QLiveRecordListener.h"
-#include "gui/modules/liveview/QLiveStreamListener.h"
 
 #include <atomic>
 
@@ -44,12 +44,12 @@ int QLiveRecorder::SetRealStreamComponent(IRealStreamComponent* pStream)
         m_pStream->DeleteListen(m_pStreamListener, m_nKey);
     m_pStream = pStream;
     if (m_pStreamListener == nullptr) {
-        m_pStreamListener = new QLiveStreamListener(this);
-        connect(m_pStreamListener, &QLiveStreamListener::SgnGetStreamResult, this,
+        m_pStreamListener = new QRealStreamListener(this);
+        connect(m_pStreamListener, &QRealStreamListener::SgnGetStreamResult, this,
                 &QLiveRecorder::OnGetStreamResult, Qt::QueuedConnection);
-        connect(m_pStreamListener, &QLiveStreamListener::SgnFirstStreamOccur, this,
+        connect(m_pStreamListener, &QRealStreamListener::SgnFirstStreamOccur, this,
                 &QLiveRecorder::OnFirstStreamOccur, Qt::QueuedConnection);
-        connect(m_pStreamListener, &QLiveStreamListener::SgnStreamTimeOut, this,
+        connect(m_pStreamListener, &QRealStreamListener::SgnStreamTimeOut, this,
                 &QLiveRecorder::OnStreamTimeOut, Qt::QueuedConnection);
     }
     m_pStream->AddListen(m_pStreamListener, m_nKey);

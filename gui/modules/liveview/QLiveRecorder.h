@@ -10,7 +10,7 @@ namespace GXM {
 class IRealStreamComponent;
 class IRecordAccessComponent;
 class QLiveRecordListener;
-class QLiveStreamListener;
+class QRealStreamListener;
 
 // Records a cell's channel into a local file: a stream of its own feeds the
 // record component, and writing begins with that stream's first data. A
@@ -47,7 +47,7 @@ private slots:
 private:
     IRealStreamComponent* m_pStream = nullptr;
     IRecordAccessComponent* m_pRecord = nullptr;
-    QLiveStreamListener* m_pStreamListener = nullptr;
+    QRealStreamListener* m_pStreamListener = nullptr;
     QLiveRecordListener* m_pRecordListener = nullptr;
     int m_nKey = 0;
     std::map<int, int> m_recordings;  // stream session -> record session

@@ -8,15 +8,15 @@
 #include "gui/common/QMetaCall.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/listeners/QAlarmListener.h"
+#include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/CChannelRightFilter.h"
-#include "gui/modules/liveview/CellRecords.h"
 #include "gui/modules/liveview/QCellOverlayHook.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
 #include "gui/modules/liveview/QDevTreeRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QDir>

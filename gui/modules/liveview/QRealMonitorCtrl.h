@@ -2,9 +2,9 @@
 
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/IRealMonitorCtrl.h"
+#include "gui/common/ptz/QFishEyeCtrl.h"
+#include "gui/common/videogrid/ShareVideoMetaType.h"
 #include "gui/modules/liveview/QRealMonitorBaseCtrl.h"
-#include "gui/modules/liveview/ShareVideoMetaType.h"
-#include "gui/modules/ptz/QFishEyeCtrl.h"
 
 #include <QKeyEvent>
 #include <QMap>

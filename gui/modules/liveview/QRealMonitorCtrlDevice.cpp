@@ -2,13 +2,13 @@
 // the multi-video preview of a device and the device configuration tool.
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/ptz/QFocusControlCtrl.h"
+#include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/modules/ptz/QFocusControlCtrl.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
 #include "wbl/doc/pugi.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
-#include "gui/modules/liveview/CellRecords.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 

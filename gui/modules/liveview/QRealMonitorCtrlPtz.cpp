@@ -2,13 +2,13 @@
 // fish-eye and focus-control panels) that follows the focused cell, and the
 // network keyboard's PTZ commands.
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/ptz/IPtzCellSource.h"
+#include "gui/common/ptz/QFocusControlCtrl.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/modules/ptz/IPtzCellSource.h"
-#include "gui/modules/ptz/QFocusControlCtrl.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
 
 #include <QHBoxLayout>
 #include <QStackedWidget>

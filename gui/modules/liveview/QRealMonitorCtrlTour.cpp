@@ -2,13 +2,13 @@
 #include "client/components/ITaskComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
-#include "gui/modules/liveview/CellRecords.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // The live-view page: full screen with its sliding side panel, cell clicks and the picture scale.
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "gui/modules/liveview/CellRecords.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/ptz/QPtzCtrl.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
 #include "wbl/doc/pugi.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 
 #include <QMap>
 #include <QMenu>

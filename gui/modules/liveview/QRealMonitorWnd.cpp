@@ -6,18 +6,18 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommonCtrl/QBtnMgr.h"
 #include "gui/common/QIniSettings.h"
+#include "gui/common/listeners/QRealStreamListener.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/smartwnd/QSmartWndVideo.h"
-#include "gui/modules/liveview/CWndZoomMgr.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/CWndZoomMgr.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QSnapPic.h"
+#include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
 #include "gui/modules/liveview/QInstantPlaybackBar.h"
 #include "gui/modules/liveview/QLiveRecorder.h"
-#include "gui/modules/liveview/QLiveStreamListener.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
-#include "gui/modules/liveview/QSnapPic.h"
-#include "gui/modules/liveview/QVideoColorAdjustCtrl.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -140,24 +140,24 @@ int QRealMonitorWnd::SetRealStreamComponent(IRealStreamComponent* pStream, IRend
     SetPlaybackTime(m_nPlaybackTime);
     RegisterPortEvent(m_byKeepLastFrame != 0);
     if (m_pListener == nullptr) {
-        m_pListener = new QLiveStreamListener(this);
+        m_pListener = new QRealStreamListener(this);
         // The component reports on its own thread: the listener lives here, so
         // its signals arrive queued, and at once when emitted on this thread.
-        connect(m_pListener, &QLiveStreamListener::SgnGetStreamResult, this,
+        connect(m_pListener, &QRealStreamListener::SgnGetStreamResult, this,
                 &QRealMonitorWnd::OnGetStreamResult);
-        connect(m_pListener, &QLiveStreamListener::SgnReGetStreamResult, this,
+        connect(m_pListener, &QRealStreamListener::SgnReGetStreamResult, this,
                 &QRealMonitorWnd::OnReGetStreamResult);
-        connect(m_pListener, &QLiveStreamListener::SgnFirstStreamOccur, this,
+        connect(m_pListener, &QRealStreamListener::SgnFirstStreamOccur, this,
                 &QRealMonitorWnd::OnFirstStreamOccur);
-        connect(m_pListener, &QLiveStreamListener::SgnCloseStreamResult, this,
+        connect(m_pListener, &QRealStreamListener::SgnCloseStreamResult, this,
                 &QRealMonitorWnd::OnCloseStreamResult, Qt::QueuedConnection);
-        connect(m_pListener, &QLiveStreamListener::SgnStreamRunState, this,
+        connect(m_pListener, &QRealStreamListener::SgnStreamRunState, this,
                 &QRealMonitorWnd::OnStreamRunState, Qt::QueuedConnection);
-        connect(m_pListener, &QLiveStreamListener::SgnStreamTimeOut, this, &QRealMonitorWnd::OnStreamTimeOut,
+        connect(m_pListener, &QRealStreamListener::SgnStreamTimeOut, this, &QRealMonitorWnd::OnStreamTimeOut,
                 Qt::QueuedConnection);
-        connect(m_pListener, &QLiveStreamListener::SgnVideoLockResult, this,
+        connect(m_pListener, &QRealStreamListener::SgnVideoLockResult, this,
                 &QRealMonitorWnd::OnVideoLockResult, Qt::QueuedConnection);
-        connect(m_pListener, &QLiveStreamListener::SgnVideoLockedNotify, this,
+        connect(m_pListener, &QRealStreamListener::SgnVideoLockedNotify, this,
                 &QRealMonitorWnd::OnVideoLockedNotify, Qt::QueuedConnection);
     }
     m_pStream->AddListen(m_pListener, m_nCallerKey);

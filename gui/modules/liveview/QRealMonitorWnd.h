@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/modules/liveview/CellRecords.h"
-#include "gui/modules/liveview/QBasePlayWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QBasePlayWnd.h"
 
 #include <QMap>
 #include <QSet>
@@ -43,10 +43,10 @@ struct TaskInfo;
 class QCellVideoSurface;
 class QInstantPlaybackBar;
 class QPtzBtnMgr;
-class QLiveStreamListener;
+class QRealStreamListener;
 class QLiveRecorder;
 class QSnapPic;
-class QLiveTalkListener;
+class QTalkStreamListener;
 class QVideoColorAdjustCtrl;
 struct GetPicBufMsg;
 struct RenderMsg;
@@ -399,7 +399,7 @@ private:
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     QSnapPic* m_pSnap = nullptr;
     ITalkStreamComponent* m_pTalk = nullptr;
-    QLiveTalkListener* m_pTalkListener = nullptr;
+    QTalkStreamListener* m_pTalkListener = nullptr;
     QLiveRecorder* m_pLocalRecord = nullptr;
     IRecordAccessComponent* m_pRecordAccess = nullptr;
     int m_nRecordMaxTime = 0;
@@ -433,7 +433,7 @@ private:
     uint8_t m_byShowInfo = 1;
     uint8_t m_byPtzShow = 1;
     uint8_t m_byInstantPlayback = 0;
-    QLiveStreamListener* m_pListener = nullptr;
+    QRealStreamListener* m_pListener = nullptr;
     CWndZoomMgr* m_pZoomMgr = nullptr;
     QVideoColorAdjustCtrl* m_pColorAdjust = nullptr;
     QTimer* m_pReopenTimer = nullptr;
@@ -471,4 +471,4 @@ private:
 
 }  // namespace GXM
 
-#include "gui/modules/liveview/ShareVideoMetaType.h"
+#include "gui/common/videogrid/ShareVideoMetaType.h"

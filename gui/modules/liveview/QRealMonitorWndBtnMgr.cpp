@@ -2,7 +2,7 @@
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QTintedIcon.h"
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QCheckBox>

@@ -11,8 +11,8 @@
 #include "gui/common/QCommonCtrl/QBtnMgr.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/CWndZoomMgr.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/CWndZoomMgr.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QInstantPlaybackBar.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 

@@ -6,7 +6,7 @@
 #include "client/media/IRenderComponent.h"
 #include "client/media/RenderMsg.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QMetaObject>

@@ -13,9 +13,9 @@
 #include "client/media/IRecordAccessComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/QLiveRecorder.h"
-#include "gui/modules/liveview/QLiveTalkListener.h"
 
 #include <QMetaObject>
 

@@ -9,9 +9,9 @@
 #include "gui/common/QCommonCtrl/QBtnMgr.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/videogrid/CWndZoomMgr.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/CChannelRightFilter.h"
-#include "gui/modules/liveview/CWndZoomMgr.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 #include "wbl/str/DStr.h"
 

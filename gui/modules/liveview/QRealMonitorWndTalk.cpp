@@ -9,9 +9,9 @@
 #include "client/media/IRenderComponent.h"
 #include "client/media/ITalkStreamComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/listeners/QTalkStreamListener.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/modules/liveview/CChannelRightFilter.h"
-#include "gui/modules/liveview/QLiveTalkListener.h"
 #include "gui/modules/liveview/QTalkMediaTranDlg.h"
 
 namespace GXM {
@@ -30,18 +30,18 @@ int QRealMonitorWnd::SetTalkComponent(ITalkStreamComponent* pTalk)
         m_pTalk->DeleteListen(m_pTalkListener, -1);
     m_pTalk = pTalk;
     if (m_pTalkListener == nullptr) {
-        m_pTalkListener = new QLiveTalkListener(this);
+        m_pTalkListener = new QTalkStreamListener(this);
         // The reports only pass on signals, so they run where they come from;
         // the cells change in the handlers, on this thread.
-        connect(m_pTalkListener, &QLiveTalkListener::sgnStartTalkResult, this,
+        connect(m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this,
                 &QRealMonitorWnd::OnStartTalkResult, Qt::DirectConnection);
-        connect(m_pTalkListener, &QLiveTalkListener::sgnStopTalkResult, this,
+        connect(m_pTalkListener, &QTalkStreamListener::sgnStopTalkResult, this,
                 &QRealMonitorWnd::OnStopTalkResult, Qt::DirectConnection);
-        connect(m_pTalkListener, &QLiveTalkListener::sgnReStartTalkResult, this,
+        connect(m_pTalkListener, &QTalkStreamListener::sgnReStartTalkResult, this,
                 &QRealMonitorWnd::OnReStartTalkResult, Qt::DirectConnection);
-        connect(m_pTalkListener, &QLiveTalkListener::sgnTalkStreamTimeOut, this,
+        connect(m_pTalkListener, &QTalkStreamListener::sgnTalkStreamTimeOut, this,
                 &QRealMonitorWnd::OnTalkStreamTimeOut, Qt::DirectConnection);
-        connect(m_pTalkListener, &QLiveTalkListener::sgnTalkStreamException, this,
+        connect(m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this,
                 &QRealMonitorWnd::OnTalkStreamException);
         connect(this, &QRealMonitorWnd::sgnHandleStartTalkResult, this,
                 &QRealMonitorWnd::OnHandleStartTalkResult);

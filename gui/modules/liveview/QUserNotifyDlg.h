@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/modules/liveview/ShareVideoMetaType.h"
+#include "gui/common/videogrid/ShareVideoMetaType.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 
 #include "gui/common/QCommon.h"
+#include "gui/common/playwnd/QLocalPlayBackWnd.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/playwnd/QLocalPlayBackWnd.h"
 #include "wbl/log/DPrintLog.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "client/media/Render.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QNoDstDateTime.h"
-#include "gui/modules/playwnd/QPlaybackPageCalls.h"
+#include "gui/common/playwnd/QPlaybackPageCalls.h"
 
 #include <QPointer>
 #include <QVector>

@@ -1,9 +1,9 @@
 // The TV-wall component against an organisation: what the decoders and the
 // source devices report decides splits, streams, tracks and access data.
+#include "DGP/DGroupParser.h"
 #include "Src/IRWSDKTvWall.h"
 #include "TVMatrixTaskFixture.h"
 #include "client/components/MonitorProjScheme.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 
 using namespace matrixtest;

@@ -2,13 +2,13 @@
 // user may steer.
 #include <cstring>
 
+#include "DGP/DGroupParser.h"
 #include "Module/FacadeEnv.h"
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/PtzMsg.h"
 #include "TaskFixture.h"
 #include "client/components/CPtzInstance.h"
 #include "client/components/IPtzComponent.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "client/data/DeviceInfo/CDeviceInfoImp.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 

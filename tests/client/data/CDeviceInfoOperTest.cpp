@@ -5,8 +5,8 @@
 #include <list>
 #include <string>
 
+#include "DGP/DGroupParser.h"
 #include "Src/RWSDKEntityImpl.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "client/data/DeviceInfo/CDeviceInfoImp.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 

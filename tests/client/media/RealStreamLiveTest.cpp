@@ -5,12 +5,12 @@
 
 #include <memory>
 
+#include "DGP/DGroupParser.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "RealStreamEvents.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/SdkTestEnv.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "net/socket/SocketTestUtil.h"

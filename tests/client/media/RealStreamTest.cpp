@@ -4,10 +4,10 @@
 
 #include <set>
 
+#include "DGP/DGroupParser.h"
 #include "Module/SdkEnv.h"
 #include "RealStreamEvents.h"
 #include "Src/RWSDKMsgType.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "client/media/CRealStreamOperation.h"
 #include "platform/player/PlayerTestUtil.h"
 

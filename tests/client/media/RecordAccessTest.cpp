@@ -5,9 +5,9 @@
 
 #include <regex>
 
+#include "DGP/DGroupParser.h"
 #include "Src/RWSDKEntityImpl.h"
 #include "Src/msg/GetGroupMsg.h"
-#include "client/data/DGP/DGroupParser.h"
 #include "client/data/DeviceInfo/CDeviceInfoImp.h"
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "client/media/CDBHandler.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/data/DGP/DGroupParser.h"
+#include "DGP/DGroupParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

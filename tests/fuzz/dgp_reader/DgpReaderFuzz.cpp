@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "client/data/DGP/DGPDifferential.h"
+#include "DGP/DGPDifferential.h"
 
 namespace {
 

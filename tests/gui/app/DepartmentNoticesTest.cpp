@@ -22,7 +22,7 @@
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "platformsim/PlatformSim.h"

@@ -14,13 +14,13 @@
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
+#include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
 #include "gui/modules/liveview/QLinkVideoWnd.h"
 #include "gui/modules/liveview/QMultiVideoPreview.h"
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
 #include "gui/modules/liveview/QTalkMediaTranDlg.h"
-#include "gui/modules/liveview/QVideoColorAdjustCtrl.h"
 
 namespace {
 

@@ -24,7 +24,7 @@ class LoginOrganisation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string demo = std::string(KVA_FIXTURES_DIR) + "/platformsim/demo";
+        const std::string demo = std::string(KVA_SOURCE_DIR) + "/platformsim/demo";
         ASSERT_EQ(0, m_sim.Start());
         m_sim.ClearUsers();
         ASSERT_TRUE(m_sim.LoadUsers(demo + "/users.txt"));

@@ -7,8 +7,8 @@
 #include "LivePeers.h"
 #include "LiveTestSupport.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QAlarmLinkRealMonitorWnd.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
 
 #include <QAction>
 #include <QApplication>

@@ -28,7 +28,7 @@
 #include "client/data/Login/IClientInitListener.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "ivsoverlay/IvsOverlay.h"
 #include "platformsim/ServerRoleSim.h"
 

@@ -11,7 +11,7 @@
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/smartwnd/QSmartWndVideo.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QDir>

@@ -23,7 +23,7 @@
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QTalkMediaTranDlg.h"
 #include "support/Process.h"

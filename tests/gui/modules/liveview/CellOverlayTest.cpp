@@ -20,15 +20,15 @@
 #include "gui/common/QSkinPalette.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
 #include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
 #include "gui/modules/liveview/QInstantPlaybackBar.h"
 #include "gui/modules/liveview/QPtzBtnMgr.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorMenu.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
-#include "gui/modules/liveview/QVideoColorAdjustCtrl.h"
 
 #include <QCheckBox>
 #include <QDir>

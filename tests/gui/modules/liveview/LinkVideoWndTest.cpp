@@ -17,7 +17,7 @@
 #include "client/media/CRecordAccess.h"
 #include "client/media/CTalkStreamOperation.h"
 #include "client/media/Render.h"
-#include "gui/modules/liveview/CellRecords.h"
+#include "gui/common/videogrid/CellRecords.h"
 #include "gui/modules/liveview/QLinkVideoWnd.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 

@@ -22,9 +22,9 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/CellRecords.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 

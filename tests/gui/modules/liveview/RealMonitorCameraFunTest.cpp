@@ -3,8 +3,8 @@
 // real grid, size themselves to the panel shown and lock with the server.
 #include "PageFixture.h"
 
-#include "gui/modules/ptz/QFocusControlCtrl.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
+#include "gui/common/ptz/QFocusControlCtrl.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -8,14 +8,14 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/CWndZoomMgr.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/videogrid/CWndZoomMgr.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
+#include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
-#include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
-#include "gui/modules/liveview/QSnapPic.h"
 
 #include <QComboBox>
 #include <QCursor>

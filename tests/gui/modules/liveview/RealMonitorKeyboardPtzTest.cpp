@@ -15,8 +15,8 @@
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
+#include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
 #include "platformsim/ServerRoleSim.h"
 
 #include <QStackedWidget>

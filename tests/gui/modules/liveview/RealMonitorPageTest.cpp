@@ -3,7 +3,7 @@
 // keyboard splits, the last live view and the refusals while a tour runs.
 #include "PageFixture.h"
 
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 

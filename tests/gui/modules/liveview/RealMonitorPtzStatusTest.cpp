@@ -4,9 +4,9 @@
 // mark: a drag selects a range).
 #include "PageFixture.h"
 
+#include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/ptz/QPtzCtrl.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -12,8 +12,8 @@
 #include "gui/common/QCommonCtrl/ITVMatrixTaskCtrl.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/listeners/QDeviceInfoListener.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/CChannelRightFilter.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
 
 #include <QTest>
 #include <QTreeWidgetItem>

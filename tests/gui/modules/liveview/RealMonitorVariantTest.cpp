@@ -4,7 +4,7 @@
 // people-counting page.
 #include "PageFixture.h"
 
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
 #include "gui/modules/liveview/QIvsPcStatCtrl.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"

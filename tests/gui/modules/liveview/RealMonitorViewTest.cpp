@@ -2,9 +2,9 @@
 // recording text the page draws into the pictures of a playing cell.
 #include "PageFixture.h"
 
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QCellOverlayHook.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -15,11 +15,11 @@
 #include "client/media/Render.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/CWndZoomMgr.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/videogrid/CWndZoomMgr.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
-#include "gui/modules/liveview/QSnapPic.h"
 #include "support/Process.h"
 
 #include <QCursor>

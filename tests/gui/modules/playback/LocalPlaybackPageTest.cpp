@@ -5,9 +5,9 @@
 
 #include "LiveTestSupport.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
+#include "gui/common/playwnd/QLocalPlayBackWnd.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
-#include "gui/modules/playwnd/QLocalPlayBackWnd.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -15,14 +15,14 @@
 #include "cfl/further/CFLCUQueryRecordTag.h"
 #include "client/components/COprLogHandle.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/playwnd/QTimePlayBackWndBtnMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/modules/liveview/QCellVideoSurface.h"
-#include "gui/modules/liveview/QChannelListWnd.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/playback/QRecordTagListDlg.h"
 #include "gui/modules/playback/QTagEditDlg.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
-#include "gui/modules/playwnd/QTimePlayBackWnd.h"
-#include "gui/modules/playwnd/QTimePlayBackWndBtnMgr.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,0 +1,279 @@
+#include "gui/common/ptz/QCruiseTabwndDlg.h"
+
+#include "client/components/IPtzComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/ptz/QPtzCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cstring>
+
+namespace GXM {
+
+namespace {
+
+const char kCruiseMod[] = "QCruiseTabwndDlg";
+
+QString EntryOf(const PtzCruise& cruise)
+{
+    return QString::number(cruise.nNumber) + " " +
+           QString::fromUtf8(cruise.szName, int(strnlen(cruise.szName, sizeof(cruise.szName))));
+}
+
+}  // namespace
+
+QCruiseTabwndDlg::QCruiseTabwndDlg(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName("QCruiseTabwndDlg");
+    auto* pGrid = new QGridLayout(this);
+    pGrid->setContentsMargins(0, 0, 0, 0);
+    pGrid->setSpacing(2);
+    m_pCombo = new QComboBox(this);
+    m_pCombo->setObjectName("m_comboBoxCruise");
+    m_pCombo->setMinimumHeight(23);
+    m_pStart = new QPushButton(QObject::tr("open"), this);
+    m_pStart->setObjectName("m_btnCruiseTabWndStart");
+    m_pStop = new QPushButton(QObject::tr("stop"), this);
+    m_pStop->setObjectName("m_btnCruiseTabWndStop");
+    m_pDelete = new QPushButton(QObject::tr("delete"), this);
+    m_pDelete->setObjectName("m_btnCruiseTabWndDel");
+    pGrid->addWidget(m_pCombo, 0, 0, 1, 3);
+    pGrid->addWidget(m_pStart, 1, 0);
+    pGrid->addWidget(m_pStop, 1, 1);
+    pGrid->addWidget(m_pDelete, 1, 2);
+    connect(m_pStart, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedStart);
+    connect(m_pStop, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedStop);
+    connect(m_pDelete, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedDel);
+    connect(m_pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QCruiseTabwndDlg::OnCbnSelchangeCruise);
+    LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
+}
+
+void QCruiseTabwndDlg::OnQueryCruiseAck(IPtzComponent* pPtz)
+{
+    if (pPtz == nullptr || m_pCtrl == nullptr || m_pCtrl->CameraIdText().empty())
+        return;
+    m_cruises.clear();
+    pPtz->GetCruiseList(m_pCtrl->CameraIdText().c_str(), m_cruises);
+    WBL_LOG(kCruiseMod, 4, "QCruiseTabwndDlg::OnQueryCruiseAck nSize=%d", int(m_cruises.size()));
+    const QSignalBlocker block(m_pCombo);
+    m_pCombo->clear();
+    for (const PtzCruise& cruise : m_cruises)
+        m_pCombo->addItem(EntryOf(cruise));
+    int nIndex = IndexOf(m_nCurrent);
+    if (nIndex < 0 && !m_cruises.empty()) {
+        nIndex = 0;
+        m_nCurrent = m_cruises.front().nNumber;
+    }
+    m_pCombo->setCurrentIndex(nIndex);
+}
+
+void QCruiseTabwndDlg::ClearCruise()
+{
+    // Another camera's cruises must not be started on this one.
+    m_cruises.clear();
+    const QSignalBlocker block(m_pCombo);
+    m_pCombo->clear();
+}
+
+void QCruiseTabwndDlg::SetCruiseState(bool bRunning, int nNumber)
+{
+    m_nCurrent = nNumber;
+    SetRunning(bRunning);
+}
+
+void QCruiseTabwndDlg::SetRunning(bool bRunning)
+{
+    m_bRunning = bRunning;
+    m_pDelete->setEnabled(!bRunning);
+}
+
+int QCruiseTabwndDlg::FindCruise(int nNumber, PtzCruise& out) const
+{
+    if (nNumber <= 0)
+        return -1;
+    for (const PtzCruise& cruise : m_cruises)
+        if (cruise.nNumber == nNumber) {
+            out = cruise;
+            return 0;
+        }
+    return -1;
+}
+
+int QCruiseTabwndDlg::NumberOf(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= m_pCombo->count())
+        return -1;
+    const QString strText = m_pCombo->itemText(nIndex);
+    bool bOk = false;
+    const int nNumber = strText.left(strText.indexOf(' ')).toInt(&bOk);
+    return bOk ? nNumber : -1;
+}
+
+int QCruiseTabwndDlg::IndexOf(int nNumber) const
+{
+    for (int i = 0; i < m_pCombo->count(); ++i)
+        if (NumberOf(i) == nNumber)
+            return i;
+    return -1;
+}
+
+void QCruiseTabwndDlg::RemoveCruise(int nNumber)
+{
+    auto it = std::find_if(m_cruises.begin(), m_cruises.end(),
+                           [nNumber](const PtzCruise& cruise) { return cruise.nNumber == nNumber; });
+    if (it == m_cruises.end())
+        return;
+    m_cruises.erase(it);
+    const int nIndex = IndexOf(nNumber);
+    const QSignalBlocker block(m_pCombo);
+    m_pCombo->removeItem(nIndex >= 0 ? nIndex : m_pCombo->currentIndex());
+}
+
+void QCruiseTabwndDlg::RemovePresetFromCruises(int nPreset)
+{
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr)
+        return;
+    const char* pszId = m_pCtrl->CameraIdText().c_str();
+    for (PtzCruise& cruise : m_cruises) {
+        const auto uses = [nPreset](const PtzCruisePoint& point) { return point.nCode == nPreset; };
+        if (std::none_of(cruise.points.begin(), cruise.points.end(), uses))
+            continue;
+        m_pCtrl->Ptz()->DelCruise(pszId, cruise.nNumber, true);
+        m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Delete Cruise").toUtf8().constData());
+        cruise.points.erase(std::remove_if(cruise.points.begin(), cruise.points.end(), uses),
+                            cruise.points.end());
+        m_pCtrl->Ptz()->SetCruise(pszId, &cruise, true);
+        m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Set Cruise").toUtf8().constData());
+    }
+}
+
+bool QCruiseTabwndDlg::Ready() const
+{
+    return m_pCtrl != nullptr && m_pCtrl->Ptz() != nullptr && !m_pCtrl->CameraIdText().empty();
+}
+
+void QCruiseTabwndDlg::Inform(const char* pszText)
+{
+    ShowMessageBoxEx(m_pCtrl != nullptr ? static_cast<QWidget*>(m_pCtrl) : this, QObject::tr(pszText), 1);
+}
+
+void QCruiseTabwndDlg::OnCbnSelchangeCruise(int nIndex)
+{
+    const int nNumber = NumberOf(nIndex);
+    // The running cruise stays the current one until it is stopped.
+    if (nNumber >= 0 && !m_bRunning)
+        m_nCurrent = nNumber;
+}
+
+void QCruiseTabwndDlg::Start(int nNumber)
+{
+    if (!m_pCtrl->CanStartPtzFunc(1))
+        return;
+    m_pCtrl->Ptz()->EnableCruise(m_pCtrl->CameraIdText().c_str(), true, nNumber, true);
+    m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Enable Cruise").toUtf8().constData());
+    m_nCurrent = nNumber;
+    SetRunning(true);
+    m_pCtrl->SetPtzFuncState(1, nNumber);
+}
+
+// The cruise that runs is the one stopped, whatever entry is selected.
+void QCruiseTabwndDlg::Stop(int nNumber)
+{
+    const int nRunning = m_bRunning ? m_nCurrent : nNumber;
+    m_pCtrl->Ptz()->EnableCruise(m_pCtrl->CameraIdText().c_str(), false, nRunning, true);
+    m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Disabel Cruise").toUtf8().constData());
+    m_nCurrent = nNumber;
+    SetRunning(false);
+    m_pCtrl->SetPtzFuncState(0, nRunning);
+}
+
+int QCruiseTabwndDlg::SelectedCruise(const char* pszUnselected)
+{
+    if (!Ready())
+        return -1;
+    if (m_pCombo->count() == 0) {
+        Inform("current no cruise");
+        return -1;
+    }
+    const int nNumber = NumberOf(m_pCombo->currentIndex());
+    if (nNumber < 0)
+        Inform(pszUnselected);
+    return nNumber;
+}
+
+void QCruiseTabwndDlg::OnBnClickedStart()
+{
+    const int nNumber = SelectedCruise("please select one");
+    if (nNumber >= 0)
+        Start(nNumber);
+}
+
+void QCruiseTabwndDlg::OnBnClickedStop()
+{
+    const int nNumber = SelectedCruise("please select one");
+    if (nNumber >= 0)
+        Stop(nNumber);
+}
+
+void QCruiseTabwndDlg::DeleteCruise(int nNumber)
+{
+    m_pCtrl->Ptz()->DelCruise(m_pCtrl->CameraIdText().c_str(), nNumber, true);
+    RemoveCruise(nNumber);
+}
+
+void QCruiseTabwndDlg::OnBnClickedDel()
+{
+    const int nNumber = SelectedCruise("please select one!");
+    if (nNumber < 0)
+        return;
+    if (m_bRunning)
+        return Inform("Curise is running, can not delete curise!");
+    if (ShowMessageBoxEx(m_pCtrl, QObject::tr("Are you sure to delete this cruise?"), 3) != 1)
+        return;
+    PtzCruise cruise;
+    if (FindCruise(nNumber, cruise) != 0)
+        return;
+    DeleteCruise(nNumber);
+    m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Delete Cruise").toUtf8().constData());
+}
+
+int QCruiseTabwndDlg::DoCruiseCmd(int nCmd, int, int nValue)
+{
+    if (!Ready() || !isEnabled())
+        return -1;
+    PtzCruise cruise;
+    switch (nCmd) {
+        case 24: {
+            if (FindCruise(nValue, cruise) != 0) {
+                Inform("Can not find current cruise!");
+                return -1;
+            }
+            const int nIndex = IndexOf(nValue);
+            if (nIndex >= 0 && nIndex != m_pCombo->currentIndex())
+                m_pCombo->setCurrentIndex(nIndex);
+            Start(nValue);
+            return 0;
+        }
+        case 25:
+            OnBnClickedStop();
+            return 0;
+        case 28:
+            if (m_bRunning) {
+                Inform("Curise is running, can not delete curise!");
+                return -1;
+            }
+            if (FindCruise(nValue, cruise) == 0)
+                DeleteCruise(nValue);
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace GXM

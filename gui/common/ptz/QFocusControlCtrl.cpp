@@ -1,0 +1,149 @@
+#include "gui/common/ptz/QFocusControlCtrl.h"
+
+#include "client/components/IPtzComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/listeners/QPtzListener.h"
+#include "gui/common/ptz/PtzListenerMove.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace GXM {
+
+namespace {
+
+const int kStep = 5;
+
+// One step of a plus or minus button; beyond either end it wraps round.
+int Stepped(int nValue, int nDelta)
+{
+    if (nDelta > 0)
+        return nValue >= 100 ? 0 : qMin(100, nValue + nDelta);
+    return nValue <= 0 ? 100 : qMax(0, nValue + nDelta);
+}
+
+}  // namespace
+
+QFocusControlCtrl::QFocusControlCtrl(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName("QFocusControlCtrl");
+    m_pListener = new QPtzListener(this);
+    connect(m_pListener, &QPtzListener::sgnQueryFocusStatueResult, this, &QFocusControlCtrl::OnFocusStatus);
+    auto* pGrid = new QGridLayout(this);
+    pGrid->setContentsMargins(4, 4, 4, 4);
+    auto makeSlider = [this](const char* pszName) {
+        auto* pSlider = new QSlider(Qt::Horizontal, this);
+        pSlider->setObjectName(pszName);
+        pSlider->setRange(0, 100);
+        pSlider->setPageStep(kStep);
+        pSlider->setMaximumHeight(30);
+        connect(pSlider, &QSlider::valueChanged, this,
+                [this] { SendPositions(m_pZoom->value(), m_pFocus->value()); });
+        return pSlider;
+    };
+    m_pZoomDec = AddButton("m_btnZoomDec", QString(), "tooltip_scaledown");
+    m_pZoom = makeSlider("m_slideZoom");
+    m_pZoomAdd = AddButton("m_btnZoomAdd", QString(), "tooltip_scaleup");
+    m_pFocusDec = AddButton("m_btnFocusDec", QString(), "tooltip_focusdown");
+    m_pFocus = makeSlider("m_slideFocus");
+    m_pFocusAdd = AddButton("m_btnFocusAdd", QString(), "tooltip_focusup");
+    m_pAutoFocus = AddButton("m_btnAutoFocus", tr("AutoFoucs"), nullptr);
+    m_pReset = AddButton("m_btnRest", tr("Rest"), nullptr);
+    pGrid->addWidget(m_pZoomDec, 0, 0);
+    pGrid->addWidget(m_pZoom, 0, 1);
+    pGrid->addWidget(m_pZoomAdd, 0, 2);
+    pGrid->addWidget(m_pFocusDec, 1, 0);
+    pGrid->addWidget(m_pFocus, 1, 1);
+    pGrid->addWidget(m_pFocusAdd, 1, 2);
+    pGrid->addWidget(m_pAutoFocus, 2, 0, 1, 3, Qt::AlignHCenter);
+    pGrid->addWidget(m_pReset, 3, 0, 1, 3, Qt::AlignHCenter);
+    pGrid->setRowStretch(4, 1);
+    LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
+}
+
+QFocusControlCtrl::~QFocusControlCtrl() = default;
+
+QPushButton* QFocusControlCtrl::AddButton(const char* pszName, const QString& strText, const char* pszToolTip)
+{
+    auto* pButton = new QPushButton(strText, this);
+    pButton->setObjectName(pszName);
+    if (pszToolTip != nullptr) {
+        pButton->setToolTip(QObject::tr(pszToolTip));
+        pButton->setFixedSize(24, 24);
+    } else {
+        pButton->setFixedWidth(85);
+    }
+    connect(pButton, &QPushButton::clicked, this, [this, pButton] { OnButton(pButton); });
+    return pButton;
+}
+
+int QFocusControlCtrl::SetPtzComponent(IPtzComponent* pPtz, int)
+{
+    if (pPtz == nullptr)
+        return -1;
+    MovePtzListener(m_pPtz, pPtz, m_pListener, m_nListenerId);
+    return 0;
+}
+
+int QFocusControlCtrl::ReleasePtzComponent()
+{
+    DropPtzListener(m_pPtz, m_nListenerId);
+    return 0;
+}
+
+void QFocusControlCtrl::SetChannel(const char* pszChannelId)
+{
+    m_strChannelId = pszChannelId != nullptr ? pszChannelId : "";
+}
+
+void QFocusControlCtrl::Refresh()
+{
+    if (m_pPtz != nullptr && !m_strChannelId.empty())
+        m_pPtz->QueryFocusStatus(m_strChannelId.c_str());
+}
+
+void QFocusControlCtrl::OnButton(QPushButton* pButton)
+{
+    if (m_pPtz == nullptr || m_strChannelId.empty())
+        return;
+    int nZoom = m_pZoom->value();
+    int nFocus = m_pFocus->value();
+    if (pButton == m_pAutoFocus) {
+        m_pPtz->FocusControl(m_strChannelId.c_str(), 2, 0.5f, 0.5f);
+        return;
+    }
+    if (pButton == m_pReset) {
+        m_pPtz->FocusControl(m_strChannelId.c_str(), 0, 0.0f, 0.0f);
+        return;
+    }
+    if (pButton == m_pZoomAdd || pButton == m_pZoomDec)
+        nZoom = Stepped(nZoom, pButton == m_pZoomAdd ? kStep : -kStep);
+    else
+        nFocus = Stepped(nFocus, pButton == m_pFocusAdd ? kStep : -kStep);
+    // Moving the sliders here must not send a second request.
+    const QSignalBlocker zoomBlock(m_pZoom);
+    const QSignalBlocker focusBlock(m_pFocus);
+    m_pZoom->setValue(nZoom);
+    m_pFocus->setValue(nFocus);
+    SendPositions(nZoom, nFocus);
+}
+
+void QFocusControlCtrl::SendPositions(int nZoom, int nFocus)
+{
+    if (m_pPtz != nullptr && !m_strChannelId.empty())
+        m_pPtz->FocusControl(m_strChannelId.c_str(), 0, float(nZoom) / 100.0f, float(nFocus) / 100.0f);
+}
+
+void QFocusControlCtrl::OnFocusStatus(QString strChannelId, float fFocus, float fZoom, int)
+{
+    if (strChannelId.toStdString() != m_strChannelId)
+        return;
+    const QSignalBlocker zoomBlock(m_pZoom);
+    const QSignalBlocker focusBlock(m_pFocus);
+    m_pFocus->setValue(int(fFocus * 100));
+    m_pZoom->setValue(int(fZoom * 100));
+}
+
+}  // namespace GXM

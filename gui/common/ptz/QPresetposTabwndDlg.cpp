@@ -1,0 +1,286 @@
+#include "gui/common/ptz/QPresetposTabwndDlg.h"
+
+#include "client/components/IPtzComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/ptz/QCruiseTabwndDlg.h"
+#include "gui/common/ptz/QPtzCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <cstring>
+#include <string>
+
+namespace GXM {
+
+namespace {
+
+const char kPresetMod[] = "QPresetposTabwndDlg";
+
+QString NameOf(const PtzPrePoint& point)
+{
+    return QString::fromUtf8(point.szName, int(strnlen(point.szName, sizeof(point.szName))));
+}
+
+// The name cut to the record's field on a character boundary, always NUL-ended.
+PtzPrePoint MakePoint(int nNumber, const QString& strName)
+{
+    PtzPrePoint point;
+    point.nNumber = uint8_t(nNumber);
+    QByteArray name = strName.toUtf8();
+    int nLength = qMin(name.size(), int(sizeof(point.szName)) - 1);
+    while (nLength > 0 && nLength < name.size() && (uint8_t(name[nLength]) & 0xC0) == 0x80)
+        --nLength;
+    memcpy(point.szName, name.constData(), size_t(nLength));
+    return point;
+}
+
+}  // namespace
+
+QPresetposTabwndDlg::QPresetposTabwndDlg(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName("QPresetposTabwndDlg");
+    auto* pGrid = new QGridLayout(this);
+    pGrid->setContentsMargins(0, 0, 0, 0);
+    pGrid->setSpacing(2);
+    m_pCombo = new QComboBox(this);
+    m_pCombo->setObjectName("StabcomBox");
+    m_pCombo->setMinimumHeight(23);
+    m_pLocate = new QPushButton(QObject::tr("locate"), this);
+    m_pLocate->setObjectName("fixButton");
+    m_pNumber = new QSpinBox(this);
+    m_pNumber->setObjectName("spnPresetNumber");
+    m_pNumber->setRange(1, 255);
+    m_pNumber->setToolTip(QObject::tr("the number of the preset to set"));
+    m_pAdd = new QPushButton(QObject::tr("set"), this);
+    m_pAdd->setObjectName("addButton");
+    m_pDelete = new QPushButton(QObject::tr("delete"), this);
+    m_pDelete->setObjectName("deleteButton");
+    pGrid->addWidget(m_pCombo, 0, 0, 1, 2);
+    pGrid->addWidget(m_pLocate, 0, 2);
+    pGrid->addWidget(m_pNumber, 1, 0);
+    pGrid->addWidget(m_pAdd, 1, 1);
+    pGrid->addWidget(m_pDelete, 1, 2);
+    connect(m_pLocate, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedLocate);
+    connect(m_pAdd, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedAdd);
+    connect(m_pDelete, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedDel);
+    connect(m_pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &QPresetposTabwndDlg::OnCbnDropdownCmbPrepoint);
+    LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
+}
+
+void QPresetposTabwndDlg::OnQueryPresetPosAck(IPtzComponent* pPtz)
+{
+    if (pPtz == nullptr || m_pCtrl == nullptr || m_pCtrl->CameraIdText().empty())
+        return;
+    m_points.clear();
+    pPtz->GetPrePointList(m_pCtrl->CameraIdText().c_str(), m_points);
+    WBL_LOG(kPresetMod, 4, "QPresetposTabwndDlg::OnQueryPresetPosAck nSize=%d", int(m_points.size()));
+    if (m_nRemembered >= int(m_points.size()))
+        m_nRemembered = 0;
+    FillCombo(m_points.empty() ? -1 : m_nRemembered);
+}
+
+void QPresetposTabwndDlg::FillCombo(int nSelect)
+{
+    const QSignalBlocker block(m_pCombo);
+    m_pCombo->clear();
+    for (const PtzPrePoint& point : m_points)
+        m_pCombo->addItem(QString::number(point.nNumber) + " " + NameOf(point));
+    m_pCombo->setCurrentIndex(nSelect < m_pCombo->count() ? nSelect : -1);
+}
+
+void QPresetposTabwndDlg::AddPresetPos(const PtzPrePoint& point)
+{
+    m_points.push_back(point);
+    FillCombo(int(m_points.size()) - 1);
+}
+
+void QPresetposTabwndDlg::RemovePresetPos(const PtzPrePoint& point)
+{
+    for (auto it = m_points.begin(); it != m_points.end(); ++it) {
+        if (it->nNumber != point.nNumber)
+            continue;
+        const int nIndex = int(it - m_points.begin());
+        m_points.erase(it);
+        const QSignalBlocker block(m_pCombo);
+        m_pCombo->removeItem(nIndex);
+        return;
+    }
+}
+
+int QPresetposTabwndDlg::ClearPresetPos()
+{
+    m_points.clear();
+    FillCombo(-1);
+    return 0;
+}
+
+int QPresetposTabwndDlg::FindPresetPos(int nNumber, PtzPrePoint& out) const
+{
+    for (const PtzPrePoint& point : m_points)
+        if (point.nNumber == nNumber) {
+            out = point;
+            return 0;
+        }
+    return -1;
+}
+
+bool QPresetposTabwndDlg::SplitEntry(int nIndex, int& nNumber, QString& strName) const
+{
+    if (nIndex < 0 || nIndex >= m_pCombo->count())
+        return false;
+    const QString strText = m_pCombo->itemText(nIndex);
+    const int nBlank = strText.indexOf(' ');
+    bool bOk = false;
+    nNumber = strText.left(nBlank).toInt(&bOk);
+    strName = nBlank < 0 ? QString() : strText.mid(nBlank + 1);
+    return bOk;
+}
+
+bool QPresetposTabwndDlg::CruiseRuns() const
+{
+    return m_pCtrl != nullptr && m_pCtrl->CruisePage() != nullptr && m_pCtrl->CruisePage()->IsRunning();
+}
+
+void QPresetposTabwndDlg::Inform(const char* pszText)
+{
+    ShowMessageBoxEx(m_pCtrl != nullptr ? static_cast<QWidget*>(m_pCtrl) : this, QObject::tr(pszText), 1);
+}
+
+void QPresetposTabwndDlg::OnCbnDropdownCmbPrepoint(int nIndex)
+{
+    if (nIndex < 0)
+        return;
+    m_nRemembered = nIndex;
+    // A set then saves the position under the chosen preset.
+    int nNumber = 0;
+    QString strName;
+    if (SplitEntry(nIndex, nNumber, strName) && nNumber >= 1 && nNumber <= 255)
+        m_pNumber->setValue(nNumber);
+}
+
+void QPresetposTabwndDlg::GotoPreset(int nNumber, const QString& strName)
+{
+    const QByteArray name = strName.toUtf8();
+    m_pCtrl->Ptz()->GotoPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, name.constData());
+    m_pCtrl->UploadPtzOprLog(
+        (QObject::tr("Ptz Goto PrePoint,the name of prepoint is :") + strName).toUtf8().constData());
+}
+
+void QPresetposTabwndDlg::OnBnClickedLocate()
+{
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+        return;
+    if (m_points.empty())
+        return Inform("current no preset point");
+    if (CruiseRuns())
+        return Inform("Cruise is running,can't goto prepoint");
+    int nNumber = 0;
+    QString strName;
+    if (!SplitEntry(m_pCombo->currentIndex(), nNumber, strName))
+        return Inform("please choose one!");
+    GotoPreset(nNumber, strName);
+}
+
+// The camera's current position becomes preset nNumber, named by its number.
+void QPresetposTabwndDlg::SetPreset(int nNumber)
+{
+    const std::string strName = std::to_string(nNumber);
+    PtzPrePoint old;
+    if (FindPresetPos(nNumber, old) == 0)
+        RemovePresetPos(old);
+    AddPresetPos(MakePoint(nNumber, QString::fromStdString(strName)));
+    m_pCtrl->Ptz()->SetPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, strName.c_str());
+}
+
+void QPresetposTabwndDlg::OnBnClickedAdd()
+{
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+        return;
+    if (CruiseRuns())
+        return Inform("Cruise is running,can't add prepoint");
+    SetPreset(m_pNumber->value());
+    m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Set PrePoint").toUtf8().constData());
+}
+
+void QPresetposTabwndDlg::DeletePreset(int nNumber, const QString& strName)
+{
+    const QByteArray name = MakePoint(nNumber, strName).szName;
+    m_pCtrl->Ptz()->DelPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, name.constData());
+    if (m_pCtrl->CruisePage() != nullptr)
+        m_pCtrl->CruisePage()->RemovePresetFromCruises(nNumber);
+}
+
+void QPresetposTabwndDlg::OnBnClickedDel()
+{
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+        return;
+    if (m_points.empty())
+        return Inform("current no preset point");
+    int nNumber = 0;
+    QString strName;
+    if (!SplitEntry(m_pCombo->currentIndex(), nNumber, strName)) {
+        m_pCombo->setCurrentIndex(-1);
+        return Inform("please select one item");
+    }
+    if (CruiseRuns())
+        return Inform("Cruise is running,can't delete prepoint");
+    if (ShowMessageBoxEx(m_pCtrl, QObject::tr("Are you sure to delete this prepoint?"), 3) != 1)
+        return;
+    DeletePreset(nNumber, strName);
+    m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Delete PrePoint").toUtf8().constData());
+}
+
+int QPresetposTabwndDlg::DoPresetCmd(int nCmd, int, int nValue)
+{
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+        return -1;
+    PtzPrePoint point;
+    switch (nCmd) {
+        case 17:
+            if (m_points.empty()) {
+                Inform("current no preset point");
+                return -1;
+            }
+            if (CruiseRuns()) {
+                Inform("Cruise is running,can't goto prepoint");
+                return -1;
+            }
+            if (FindPresetPos(nValue, point) != 0) {
+                Inform("Can't find the prepoint!");
+                return -1;
+            }
+            for (size_t i = 0; i < m_points.size(); ++i)
+                if (m_points[i].nNumber == nValue) {
+                    m_pCombo->setCurrentIndex(int(i));
+                    break;
+                }
+            GotoPreset(nValue, NameOf(point));
+            return 0;
+        case 18:
+        case 19:
+            if (CruiseRuns()) {
+                Inform(nCmd == 18 ? "Cruise is running,can't add prepoint"
+                                  : "Cruise is running,can't delete prepoint");
+                return -1;
+            }
+            if (nValue < 1 || nValue > 255) {
+                Inform("the range of prepoint is 1-255!");
+                return -1;
+            }
+            if (nCmd == 18)
+                SetPreset(nValue);
+            else if (FindPresetPos(nValue, point) == 0)
+                DeletePreset(nValue, NameOf(point));
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace GXM

@@ -1,0 +1,684 @@
+#include "gui/common/ptz/QPtzCtrl.h"
+
+#include "client/components/IOprLogHandleComponent.h"
+#include "client/components/IPtzComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/common/QTintedIcon.h"
+#include "gui/common/listeners/QPtzListener.h"
+#include "gui/common/ptz/IPtzCellSource.h"
+#include "gui/common/ptz/PtzListenerMove.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+// The pad's icons live in the library's resources, which a static library registers itself.
+static void InitPtzResources()
+{
+    Q_INIT_RESOURCE(ptz);
+}
+
+namespace GXM {
+
+namespace {
+
+const char kPtzMod[] = "QPtzCtrl";
+
+struct PadRow {
+    const char* pszName;
+    const char* pszToolTip;
+    int nKind;
+    int nCode;
+    const char* pszWord;
+    int nRow;  // place in the 3 x 3 pad, or -1 for the lens rows
+    int nColumn;
+    const char* pszIcon;
+};
+
+// The pad's controls and what they send; keyboard codes 0 to 13 index this table.
+const PadRow kPadRows[] = {
+    {"m_btnUp", "tooltip_up", QPtzCtrl::Hold_Direction, 1, "up", 0, 1, "ptz-up"},
+    {"m_btnDown", "tooltip_down", QPtzCtrl::Hold_Direction, 2, "down", 2, 1, "ptz-down"},
+    {"m_btnLeft", "tooltip_left", QPtzCtrl::Hold_Direction, 3, "left", 1, 0, "ptz-left"},
+    {"m_btnRight", "tooltip_right", QPtzCtrl::Hold_Direction, 4, "right", 1, 2, "ptz-right"},
+    {"m_btnNorthWest", "tooltip_topleft", QPtzCtrl::Hold_Direction, 5, "leftup", 0, 0, "ptz-up-left"},
+    {"m_btnNorthEast", "tooltip_topright", QPtzCtrl::Hold_Direction, 7, "rightup", 0, 2, "ptz-up-right"},
+    {"m_btnSouthWest", "tooltip_bottomleft", QPtzCtrl::Hold_Direction, 6, "leftdown", 2, 0, "ptz-down-left"},
+    {"m_btnSouthEast", "tooltip_bottomright", QPtzCtrl::Hold_Direction, 8, "rightdown", 2, 2,
+     "ptz-down-right"},
+    {"m_btnScale1", "tooltip_scaleup", QPtzCtrl::Hold_Zoom, 0, "add zoom", -1, 0, "zoom-in"},
+    {"m_btnScale2", "tooltip_scaledown", QPtzCtrl::Hold_Zoom, 1, "delete zoom", -1, 0, "zoom-out"},
+    {"m_btnFocusUp", "tooltip_focusup", QPtzCtrl::Hold_Focus, 0, "add focus", -1, 1, "focus-in"},
+    {"m_btnFocusDown", "tooltip_focusdown", QPtzCtrl::Hold_Focus, 1, "delete focus", -1, 1, "focus-out"},
+    {"m_btnApertureUp", "tooltip_apertureup", QPtzCtrl::Hold_Iris, 0, "add aperture", -1, 2, "iris-open"},
+    {"m_btnApertureDown", "tooltip_aperturedown", QPtzCtrl::Hold_Iris, 1, "delete aperture", -1, 2,
+     "iris-close"},
+};
+const int kPadCount = int(sizeof(kPadRows) / sizeof(kPadRows[0]));
+
+// Off is the picture of the unchecked button, On of the checked one.
+void SetPadIcon(QAbstractButton* pButton, const char* pszOff, const char* pszOn = nullptr,
+                const QSize& size = QSize(18, 18), QTintedIcon::CheckedLook look = QTintedIcon::CheckedAccent)
+{
+    const QString strDir = QStringLiteral(":/ptz/icons/%1.svg");
+    QTintedIcon::Apply(pButton, strDir.arg(pszOff), size, pszOn != nullptr ? strDir.arg(pszOn) : QString(),
+                       look);
+}
+
+}  // namespace
+
+QPtzCtrl::QPtzCtrl(QWidget* pParent) : QWidget(pParent)
+{
+    if (objectName().isEmpty())
+        setObjectName("QPtzCtrl");
+    InitPtzResources();
+    m_pListener = new QPtzListener(this);
+    m_pHoldTimer = new QTimer(this);
+    m_pHoldTimer->setInterval(kHoldRepeatMs);
+    connect(m_pHoldTimer, &QTimer::timeout, this, &QPtzCtrl::OnHoldTimeout);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(4, 4, 4, 4);
+    pLayout->setSpacing(4);
+    BuildPad();
+    BuildMoreFun();
+    // The component keeps its records: copies cross to the GUI thread.
+    connect(
+        m_pListener, &QPtzListener::sgnDeviceInfoResult, this,
+        [this](DeviceInfoMsg_s* pInfo, int nResult) {
+            DeviceInfoMsg_s copy{};
+            if (pInfo != nullptr)
+                copy = *pInfo;
+            QMetaObject::invokeMethod(
+                this,
+                [this, copy, nResult] {
+                    if (m_nPendingInfo <= 0)
+                        return;
+                    --m_nPendingInfo;
+                    emit sgnDeviceInfo(copy, nResult);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(
+        m_pListener, &QPtzListener::sgnDeviceStatusInfoResult, this,
+        [this](DeviceStatusInfoMsg_s* pInfo, int nResult) {
+            DeviceStatusInfoMsg_s copy{};
+            if (pInfo != nullptr)
+                copy = *pInfo;
+            QMetaObject::invokeMethod(
+                this,
+                [this, copy, nResult] {
+                    if (m_nPendingStatus <= 0)
+                        return;
+                    --m_nPendingStatus;
+                    emit sgnDeviceStatusInfo(copy, nResult);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(
+        m_pListener, &QPtzListener::sgnDiviceOperationResult, this,
+        [this](int nKind, int nResult) {
+            if (m_nPendingOperations <= 0)
+                return;
+            --m_nPendingOperations;
+            emit sgnDealDeviceOperationResult(nKind, nResult);
+        },
+        Qt::QueuedConnection);
+    // Preset and cruise lists arrive on the component's thread; the pages read
+    // the component's copy for the current camera on the GUI thread.
+    connect(
+        m_pListener, &QPtzListener::sgnQueryPrePointEx, this,
+        [this](IPtzComponent*, QString strCameraId) {
+            QMetaObject::invokeMethod(
+                this, [this, strCameraId] { OnQueryPresetsFor(strCameraId); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(
+        m_pListener, &QPtzListener::sgnQueryCruise, this,
+        [this](IPtzComponent*) {
+            QMetaObject::invokeMethod(
+                this, [this] { OnQueryCruises(); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(m_pListener, &QPtzListener::sgnPrepointOperResult, this, &QPtzCtrl::OnPrepointOperResult,
+            Qt::QueuedConnection);
+    LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
+    DisablePtzCtrl(true);
+}
+
+// The component may outlive the panel only after ReleasePtz, which the page calls first.
+QPtzCtrl::~QPtzCtrl() = default;
+
+QPushButton* QPtzCtrl::MakeButton(const char* pszName, const char* pszToolTip)
+{
+    auto* pButton = new QPushButton(this);
+    pButton->setObjectName(pszName);
+    pButton->setToolTip(QObject::tr(pszToolTip));
+    pButton->setFixedSize(24, 24);
+    pButton->setFocusPolicy(Qt::NoFocus);
+    return pButton;
+}
+
+void QPtzCtrl::BuildPad()
+{
+    auto* pLayout = static_cast<QVBoxLayout*>(layout());
+    auto* pCircle = new QWidget(this);
+    pCircle->setObjectName("wgtCircleBg");
+    pCircle->setFixedSize(126, 126);
+    auto* pGrid = new QGridLayout(pCircle);
+    pGrid->setContentsMargins(9, 9, 9, 9);
+    auto* pLens = new QWidget(this);
+    pLens->setObjectName("widget_5");
+    auto* pLensGrid = new QGridLayout(pLens);
+    pLensGrid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < kPadCount; ++i) {
+        const PadRow& row = kPadRows[i];
+        QPushButton* pButton = MakeButton(row.pszName, row.pszToolTip);
+        SetPadIcon(pButton, row.pszIcon);
+        if (row.nRow >= 0) {
+            pButton->setParent(pCircle);
+            pGrid->addWidget(pButton, row.nRow, row.nColumn, Qt::AlignCenter);
+        } else {
+            pButton->setParent(pLens);
+            pLensGrid->addWidget(pButton, row.nCode, row.nColumn, Qt::AlignCenter);
+        }
+        pButton->installEventFilter(this);
+        m_pads.push_back({pButton, row.nKind, row.nCode, row.pszWord});
+    }
+    m_pBtnCenter = new QCheckBox(pCircle);
+    m_pBtnCenter->setObjectName("m_btnCenter");
+    m_pBtnCenter->setToolTip(QObject::tr("Center"));
+    // Checked while 3D positioning is on: its picture in the accent.
+    SetPadIcon(m_pBtnCenter, "position-3d");
+    // The icon alone: no check mark beside it.
+    m_pBtnCenter->setStyleSheet(
+        "QCheckBox::indicator { width: 0px; height: 0px; } QCheckBox { spacing: 0px; }");
+    pGrid->addWidget(m_pBtnCenter, 1, 1, Qt::AlignCenter);
+    connect(m_pBtnCenter, &QCheckBox::clicked, this, &QPtzCtrl::On3DClicked);
+    pLayout->addWidget(pCircle, 0, Qt::AlignHCenter);
+    pLayout->addWidget(pLens);
+
+    auto* pStep = new QWidget(this);
+    auto* pStepLayout = new QHBoxLayout(pStep);
+    pStepLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pLabel = new QLabel(QObject::tr("step"), pStep);
+    pLabel->setObjectName("label_5");
+    m_pSlider = new QSlider(Qt::Horizontal, pStep);
+    m_pSlider->setObjectName("m_btnPTZSlider");
+    m_pSlider->setRange(1, 8);
+    m_pSlider->setPageStep(1);
+    m_pSlider->setValue(4);
+    m_pSlider->setFixedWidth(110);
+    connect(m_pSlider, &QSlider::valueChanged, this, &QPtzCtrl::OnStepChanged);
+    pStepLayout->addWidget(pLabel);
+    pStepLayout->addWidget(m_pSlider);
+    pLayout->addWidget(pStep);
+
+    auto* pMore = new QWidget(this);
+    auto* pMoreLayout = new QHBoxLayout(pMore);
+    pMoreLayout->setContentsMargins(0, 0, 0, 0);
+    m_pBtnMoreFunEx = new QPushButton(QObject::tr("more fun"), pMore);
+    m_pBtnMoreFunEx->setObjectName("btnMoreFunEx");
+    m_pBtnMoreFun = new QPushButton(pMore);
+    m_pBtnMoreFun->setObjectName("btnMoreFun");
+    m_pBtnMoreFun->setFixedSize(16, 16);
+    m_pBtnMoreFun->setCheckable(true);
+    // Checked while the area is hidden: the picture that opens it; unchecked the one that closes it.
+    m_pBtnMoreFun->setChecked(true);
+    SetPadIcon(m_pBtnMoreFun, "more-hide", "more-show", QSize(14, 14), QTintedIcon::CheckedPlain);
+    connect(m_pBtnMoreFunEx, &QPushButton::clicked, this, &QPtzCtrl::OnBtnMoreFunClicked);
+    connect(m_pBtnMoreFun, &QPushButton::clicked, this, &QPtzCtrl::OnBtnMoreFunClicked);
+    pMoreLayout->addWidget(m_pBtnMoreFunEx, 1);
+    pMoreLayout->addWidget(m_pBtnMoreFun);
+    pLayout->addWidget(pMore);
+}
+
+int QPtzCtrl::SetPtzComponent(IPtzComponent* pPtz, IOprLogHandleComponent* pOprLog)
+{
+    if (pPtz == nullptr)
+        return -1;
+    MovePtzListener(m_pPtz, pPtz, m_pListener, m_nListenerId);
+    m_pOprLog = pOprLog;
+    return 0;
+}
+
+int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
+{
+    if (pGrid == nullptr)
+        return -1;
+    m_nSelectedWnd = nWnd;
+    m_pLastGrid = pGrid;
+    QString strChannel;
+    int nState = 0;
+    int nKind = 0;
+    if (!pGrid->PtzCellInfo(nWnd, &strChannel, &nState, &nKind))
+        strChannel.clear();
+    m_strCameraId = strChannel.toStdString();
+    m_nRecordKind = nKind;
+    auto notSteerable = [this, nState] {
+        WBL_LOG(kPtzMod, 2, "QPtzCtrl::OnClick CameraId is %s, Video Result is %d", m_strCameraId.c_str(),
+                nState);
+        const QSignalBlocker block(m_pSlider);
+        m_pSlider->setValue(4);
+        DisablePtzCtrl(true);
+        RestorePages(nullptr);
+        return -1;
+    };
+    if (m_strCameraId.empty() || nState != 3)
+        return notSteerable();
+    if (m_pPtz == nullptr || m_pPtz->HasPtzRight(m_strCameraId.c_str()) <= 0)
+        return notSteerable();
+    m_pPtz->QueryAllPrePoint(m_strCameraId.c_str());
+    m_pPtz->QueryAllCruise(m_strCameraId.c_str(), true);
+    DisablePtzCtrl(false);
+    CameraState& state = m_cameras[m_strCameraId];
+    state.windows[nWnd] = 0;
+    RestorePages(&state);
+    m_b3D = state.b3D;
+    m_pBtnCenter->setChecked(m_b3D);
+    if (x >= 0 && y >= 0 && m_b3D) {
+        QRect rect;
+        if (pGrid->PtzCellRect(nWnd, &rect) && rect.width() >= 1 && rect.height() >= 1) {
+            const int nX = ((x - (rect.left() + rect.right()) / 2) * 16384) / rect.width();
+            const int nY = ((y - (rect.top() + rect.bottom()) / 2) * 16384) / rect.height();
+            m_pPtz->PtzSite(m_strCameraId.c_str(), nX, nY, 0, 1);
+        }
+    }
+    {
+        const QSignalBlocker block(m_pSlider);
+        m_pSlider->setValue(state.nStep);
+    }
+    m_pPtz->SetStep(m_strCameraId.c_str(), state.nStep);
+    return 0;
+}
+
+int QPtzCtrl::ApplyCameraStep(const QString& strChannelId)
+{
+    if (m_pPtz == nullptr || strChannelId.isEmpty())
+        return 0;
+    const std::string strId = strChannelId.toStdString();
+    if (m_pPtz->HasPtzRight(strId.c_str()) > 0) {
+        auto it = m_cameras.find(strId);
+        m_pPtz->SetStep(strId.c_str(), it != m_cameras.end() ? it->nStep : 4);
+    }
+    return 0;
+}
+
+int QPtzCtrl::PtzSiteByRect(int nWnd, int x1, int y1, int x2, int y2, IPtzCellSource* pGrid)
+{
+    if (!m_b3D || pGrid == nullptr || x1 == x2 || y1 == y2)
+        return -1;
+    QRect rect;
+    if (!pGrid->PtzCellRect(nWnd, &rect) || rect.width() < 1 || rect.height() < 1)
+        return -1;
+    if (m_pPtz == nullptr || m_strCameraId.empty())
+        return 0;
+    const int w = rect.width();
+    const int h = rect.height();
+    const int nX = (((x1 + x2) / 2 - (rect.left() + rect.right()) / 2) * 16384) / w;
+    const int nY = (((y1 + y2) / 2 - (rect.top() + rect.bottom()) / 2) * 16384) / h;
+    int nZ = (w * h) / ((x2 - x1) * (y2 - y1));
+    if (x2 < x1)
+        nZ = -nZ;
+    m_pPtz->PtzSite(m_strCameraId.c_str(), nX, nY, nZ, 1);
+    return 0;
+}
+
+void QPtzCtrl::On3DClicked()
+{
+    m_b3D = m_pBtnCenter->isChecked();
+    emit sgnPtzStatusEx(m_b3D ? 1 : 2, -1, CameraId());
+    UploadPtzOprLog(QObject::tr("Ptz 3DSite").toUtf8().constData());
+    if (m_strCameraId.empty())
+        return;
+    if (m_b3D) {
+        CameraState& state = m_cameras[m_strCameraId];
+        state.windows[m_nSelectedWnd] = 0;
+        state.b3D = true;
+    } else if (m_cameras.contains(m_strCameraId)) {
+        m_cameras[m_strCameraId].b3D = false;
+    }
+}
+
+void QPtzCtrl::ClearAutoRotate()
+{
+    auto it = m_cameras.find(m_strCameraId);
+    if (it != m_cameras.end())
+        it->bAutoRotate = false;
+}
+
+void QPtzCtrl::DisablePtzCtrl(bool bDisable)
+{
+    setEnabled(!bDisable && !m_bCmsLost);
+    if (!isEnabled() && m_pHoldTimer->isActive()) {
+        WBL_LOG(kPtzMod, 4, "DisablePtzCtrl--stop timer:%d", m_pHoldTimer->timerId());
+        m_pHoldTimer->stop();
+    }
+}
+
+void QPtzCtrl::OnCmsStateChanged(bool bLost)
+{
+    m_bCmsLost = bLost;
+    if (bLost)
+        DisablePtzCtrl(true);
+    else if (m_pLastGrid != nullptr && m_nSelectedWnd >= 0)
+        OnClick(m_nSelectedWnd, -1, -1, m_pLastGrid);
+    // The grid leaves 3D pointing while the PTZ cannot be used and returns to it after.
+    for (auto it = m_cameras.cbegin(); it != m_cameras.cend(); ++it) {
+        if (!it->b3D)
+            continue;
+        const QString strId = QString::fromStdString(it.key());
+        for (auto wnd = it->windows.cbegin(); wnd != it->windows.cend(); ++wnd)
+            emit sgnPtzStatusEx(bLost ? 2 : 1, wnd.key(), strId);
+    }
+}
+
+int QPtzCtrl::GetPanelHeight() const
+{
+    return IsMoreFunVisible() ? kHeightExpanded : kHeightShort;
+}
+
+bool QPtzCtrl::IsMoreFunVisible() const
+{
+    return !m_pMoreFun->isHidden();
+}
+
+bool QPtzCtrl::HoldTimerActive() const
+{
+    return m_pHoldTimer->isActive();
+}
+
+int QPtzCtrl::ReleasePtz()
+{
+    m_pHoldTimer->stop();
+    if (m_pPtz != nullptr) {
+        for (auto it = m_cameras.begin(); it != m_cameras.end(); ++it) {
+            const char* pszId = it.key().c_str();
+            if (it->bLineScan)
+                m_pPtz->ControlLineScan(pszId, false);
+            if (it->bAutoRotate)
+                m_pPtz->AutoRotate(pszId, false);
+            if (it->bTrack)
+                m_pPtz->EnableTrack(pszId, false, it->nTrack);
+        }
+    }
+    DropPtzListener(m_pPtz, m_nListenerId);
+    m_cameras.clear();
+    m_pOprLog = nullptr;
+    m_pLastGrid = nullptr;
+    m_strCameraId.clear();
+    DisablePtzCtrl(true);
+    return 0;
+}
+
+void QPtzCtrl::OnSetPtzSliderStep(int, int nStep)
+{
+    m_pSlider->setValue(nStep);
+}
+
+void QPtzCtrl::OnRealStreamResult(QString strChannelId, int nWnd, int nKind)
+{
+    if (nKind != 1 || m_pPtz == nullptr)
+        return;
+    if (nWnd == m_nSelectedWnd)
+        DisablePtzCtrl(true);
+    const std::string strId = strChannelId.toStdString();
+    auto it = m_cameras.find(strId);
+    if (it == m_cameras.end())
+        return;
+    emit sgnPtzStatusEx(2, -1, strChannelId);
+    if (strId == m_strCameraId) {
+        m_b3D = false;
+        m_pBtnCenter->setChecked(false);
+    }
+    // A running cruise goes on; what the panel started on the camera stops with its video.
+    if (it->bLineScan)
+        m_pPtz->ControlLineScan(strId.c_str(), false);
+    if (it->bAutoRotate)
+        m_pPtz->AutoRotate(strId.c_str(), false);
+    if (it->bTrack)
+        m_pPtz->EnableTrack(strId.c_str(), false, it->nTrack);
+    m_cameras.erase(it);
+}
+
+const QPtzCtrl::PadButton* QPtzCtrl::FindPad(QObject* pObject) const
+{
+    for (const PadButton& pad : m_pads)
+        if (pad.pButton == pObject)
+            return &pad;
+    return nullptr;
+}
+
+bool QPtzCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    const PadButton* pPad = FindPad(pWatched);
+    if (pPad != nullptr && pPad->pButton->isEnabled()) {
+        switch (pEvent->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                return PtzCtrl(*pPad, 1);
+            case QEvent::MouseButtonRelease:
+                return PtzCtrl(*pPad, 2);
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+bool QPtzCtrl::PtzCtrl(const PadButton& pad, int nAction)
+{
+    if (m_pPtz == nullptr || m_strCameraId.empty())
+        return false;
+    const char* pszId = m_strCameraId.c_str();
+    const bool bStop = nAction == 2;
+    m_nHoldKind = pad.nKind;
+    m_nHoldCode = pad.nCode;
+    QString strText;
+    switch (pad.nKind) {
+        case Hold_Direction: {
+            strText = QObject::tr("Ptz Direction Operation:") +
+                      (bStop ? QObject::tr("stop ") : QObject::tr("start ")) + QObject::tr(pad.pszWord);
+            UploadPtzOprLog(strText.toUtf8().constData());
+            m_pPtz->SetStep(pszId, m_pSlider->value());
+            m_pPtz->ControlDirection(pszId, pad.nCode, bStop);
+            // A direction ends the camera's auto rotation.
+            ClearAutoRotate();
+            break;
+        }
+        case Hold_Zoom:
+        case Hold_Focus:
+        case Hold_Iris:
+            strText = (bStop ? QStringLiteral("stop ") : QStringLiteral("start ")) + QString(pad.pszWord);
+            UploadPtzOprLog(QObject::tr(strText.toUtf8().constData()).toUtf8().constData());
+            if (pad.nKind == Hold_Zoom)
+                m_pPtz->ChangeZoom(pszId, pad.nCode, bStop);
+            else if (pad.nKind == Hold_Focus)
+                m_pPtz->ChangeFocus(pszId, pad.nCode, bStop);
+            else {
+                m_pPtz->ChangeAperture(pszId, pad.nCode, bStop);
+                m_nIrisPulse = nAction;
+            }
+            break;
+        default:
+            return false;
+    }
+    if (!bStop) {
+        if (!m_pHoldTimer->isActive())
+            m_pHoldTimer->start();
+    } else {
+        m_pHoldTimer->stop();
+    }
+    return true;
+}
+
+void QPtzCtrl::OnHoldTimeout()
+{
+    if (m_pPtz == nullptr || m_strCameraId.empty())
+        return;
+    const char* pszId = m_strCameraId.c_str();
+    switch (m_nHoldKind) {
+        case Hold_Direction:
+            m_pPtz->ControlDirection(pszId, m_nHoldCode, false);
+            break;
+        case Hold_Zoom:
+            m_pPtz->ChangeZoom(pszId, m_nHoldCode, false);
+            break;
+        case Hold_Focus:
+            m_pPtz->ChangeFocus(pszId, m_nHoldCode, false);
+            break;
+        case Hold_Iris:
+            // A held iris opens or closes in steps: start, stop, start ...
+            m_nIrisPulse = m_nIrisPulse == 0 ? 1 : 0;
+            m_pPtz->ChangeAperture(pszId, m_nHoldCode, m_nIrisPulse != 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void QPtzCtrl::OnStepChanged(int nValue)
+{
+    if (m_pPtz == nullptr || m_strCameraId.empty())
+        return;
+    m_pPtz->SetStep(m_strCameraId.c_str(), nValue);
+    auto it = m_cameras.find(m_strCameraId);
+    if (it != m_cameras.end())
+        it->nStep = nValue;
+}
+
+void QPtzCtrl::OnBtnMoreFunClicked()
+{
+    ShowMoreFun(m_pMoreFun->isHidden());
+}
+
+void QPtzCtrl::ShowMoreFun(bool bShow)
+{
+    m_pMoreFun->setVisible(bShow);
+    m_pBtnMoreFun->setChecked(!bShow);
+    emit sgnMoreFunPanelExpand(bShow);
+}
+
+void QPtzCtrl::OnPtzOpChanged(int nIndex)
+{
+    if (nIndex >= 0 && nIndex < m_pStkOptions->count())
+        m_pStkOptions->setCurrentIndex(nIndex);
+}
+
+int QPtzCtrl::DoPtzCmd(int nCmd, int nSpeed, int nFlag)
+{
+    if (m_pPtz == nullptr || m_strCameraId.empty() || m_pPtz->HasPtzRight(m_strCameraId.c_str()) <= 0)
+        return -1;
+    if (nCmd >= 0 && nCmd < kPadCount) {
+        if (nCmd <= 7 && nFlag != -1 && m_pSlider->isEnabled())
+            m_pSlider->setValue(nSpeed);
+        const PadButton& pad = m_pads[nCmd];
+        if (pad.pButton->isEnabled())
+            PtzCtrl(pad, nFlag == -1 ? 2 : 1);
+        return 0;
+    }
+    return DoPtzFuncCmd(nCmd, nSpeed, nFlag);
+}
+
+int QPtzCtrl::UploadPtzOprLog(const char* pszText)
+{
+    if (m_pOprLog == nullptr)
+        return -7001;
+    const int64_t nTime = QNoDstDateTime::currentDateTime().toMSecsSinceEpoch();
+    return m_pOprLog->UploadOprLog(4, nTime, m_strCameraId.c_str(), pszText, -1);
+}
+
+int QPtzCtrl::RunDeviceRequest(int nKind, const char* pszDeviceId, const char* pszSecond)
+{
+    if (m_pPtz == nullptr || pszDeviceId == nullptr || pszSecond == nullptr)
+        return -1;
+    int nResult = -1;
+    switch (nKind) {
+        case 0:
+            nResult = m_pPtz->DeviceReboot(pszDeviceId, pszSecond);
+            break;
+        case 1:
+            nResult = m_pPtz->StartManualRecording(pszDeviceId, pszSecond);
+            break;
+        case 2:
+            nResult = m_pPtz->StopManualRecording(pszDeviceId, pszSecond);
+            break;
+        case 3:
+            nResult = m_pPtz->DeviceRecovery(pszDeviceId, pszSecond);
+            break;
+        case 4:
+            nResult = m_pPtz->StopRecovery(pszDeviceId, pszSecond);
+            break;
+        case 5:
+            nResult = m_pPtz->DeviceAlarmReset(pszDeviceId, pszSecond);
+            break;
+        case 6:
+            nResult = m_pPtz->GetDeviceInfo(pszDeviceId, pszSecond);
+            break;
+        default:
+            nResult = m_pPtz->GetDeviceStatusInfo(pszDeviceId, pszSecond);
+            break;
+    }
+    // Any refusal of the component is a failure the page reports.
+    if (nResult < 0)
+        return -1;
+    if (nKind == 6)
+        ++m_nPendingInfo;
+    else if (nKind == 7)
+        ++m_nPendingStatus;
+    else
+        ++m_nPendingOperations;
+    return nResult;
+}
+
+int QPtzCtrl::DeviceReboot(const char* pszDeviceId, const char* pszSecond)
+{
+    return RunDeviceRequest(0, pszDeviceId, pszSecond);
+}
+
+int QPtzCtrl::StartManualRecording(const char* pszDeviceId, const char* pszSecond)
+{
+    return RunDeviceRequest(1, pszDeviceId, pszSecond);
+}
+
+int QPtzCtrl::StopManualRecording(const char* pszDeviceId, const char* pszSecond)
+{
+    return RunDeviceRequest(2, pszDeviceId, pszSecond);
+}
+
+int QPtzCtrl::DeviceRecovery(const char* pszDeviceId, const char* pszSecond)
+{
+    return RunDeviceRequest(3, pszDeviceId, pszSecond);
+}
+
+int QPtzCtrl::StopRecovery(const char* pszDeviceId, const char* pszSecond)
+{
+    return RunDeviceRequest(4, pszDeviceId, pszSecond);
+}
+
+int QPtzCtrl::DeviceAlarmReset(const char* pszDeviceId, const char* pszSecond)
+{
+    return RunDeviceRequest(5, pszDeviceId, pszSecond);
+}
+
+int QPtzCtrl::GetDeviceInfo(const char* pszDeviceId, const char* pszSecond)
+{
+    return RunDeviceRequest(6, pszDeviceId, pszSecond);
+}
+
+int QPtzCtrl::GetDeviceStatusInfo(const char* pszDeviceId, const char* pszSecond)
+{
+    return RunDeviceRequest(7, pszDeviceId, pszSecond);
+}
+
+}  // namespace GXM
