@@ -15,6 +15,11 @@
 
 namespace {
 
+// The start-up we aim for, as a multiple of the empty window's: the program
+// loads its media, transfer and crypto libraries at start, as programs do,
+// and loading them alone takes longer than the empty window's whole start.
+constexpr double kTargetPerFloor = 3.0;
+
 // Starts the program and returns the milliseconds until its error output
 // holds the marker, or -1.
 double TimeToMarker(const QString& strProgram, const QString& strHome, const QByteArray& marker)
@@ -84,6 +89,7 @@ void BM_StartToLoginDialog(benchmark::State& state)
     state.counters["ours_ms"] = Median(ours);
     state.counters["floor_ms"] = Median(floors);
     state.counters["ours_per_floor"] = Median(ratios);
+    state.counters["target_per_floor"] = kTargetPerFloor;
     state.counters["mean_ours_per_floor"] =
         std::accumulate(ours.begin(), ours.end(), 0.0) / std::accumulate(floors.begin(), floors.end(), 0.0);
 }

@@ -7,7 +7,6 @@
 #include <QMetaType>
 #include <QProcess>
 #include <QTextStream>
-#include <QTimer>
 #include <QTranslator>
 
 #include <execinfo.h>
@@ -25,9 +24,6 @@
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QTermSignal.h"
 #include "gui/app/QZrApplication.h"
-#if KVA_DEFERRED_LIBRARIES
-#include "gui/app/deferred/DeferredLibs.h"
-#endif
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
@@ -210,10 +206,6 @@ int main(int argc, char** argv)
     QObject::connect(&termSignal, &QTermSignal::sgnTerminate, &kva, &GXM::QKVAClientApp::OnTerminate);
     RWSdk::RWSDKTime::SetDstSwitch(GXM::IsDstEnabled());
     qRegisterMetaType<QNoDstDateTime>("QNoDstDateTime");
-#if KVA_DEFERRED_LIBRARIES
-    // Runs once the log-in dialog's loop runs, that is after it is shown.
-    QTimer::singleShot(0, [] { GXM::PreloadDeferredLibraries(); });
-#endif
     if (kva.InitInstance() && !kva.IsTerminating())
         app.exec();
     kva.ReleaseSharedMemory();
