@@ -105,8 +105,8 @@ StatusNotice Copy(const RWSdk::RWSDKCBMessage& m)
     } else if (auto* p = As<RWSdk::PecDevStatusNotifyMsg>(m)) {
         n.m_strId = ID(p->m_szDeviceId);
         n.m_nStatus = p->m_nStatus;
-        WBL_LOG(kDeviceInfoModule, 2, "RWSDK_CMD_PEC_DEVICE_STATUS, deviceid=%s,status=%d", n.m_strId.c_str(),
-                n.m_nStatus);
+        WBL_LOG(kDeviceInfoModule, wbl::DPrintLog::LEVEL_DEBUG,
+                "RWSDK_CMD_PEC_DEVICE_STATUS, deviceid=%s,status=%d", n.m_strId.c_str(), n.m_nStatus);
     } else if (auto* p = As<RWSdk::AHostReportMsg>(m)) {
         n.m_strId = ID(p->m_szChannelId);
         n.m_nReportType = p->m_nKind;
@@ -279,7 +279,8 @@ void CDeviceInfo::Push(Work work)
 {
     std::lock_guard<std::mutex> guard(m_queueLock);
     if (m_queue.size() >= kQueueLimit) {
-        WBL_LOG(kDeviceInfoModule, 6, "device information queue full, a notice is dropped");
+        WBL_LOG(kDeviceInfoModule, wbl::DPrintLog::LEVEL_ERROR,
+                "device information queue full, a notice is dropped");
         return;
     }
     m_queue.push_back(std::move(work));

@@ -197,8 +197,8 @@ void CDeviceStatus::OnOpened(const StatusNotice& n, std::map<int, std::string>& 
         sessions[n.m_nSessionId] = id;
     }
     if (n.m_nType == 102)
-        WBL_LOG(kDeviceStatusModule, 4, "---------------------RwsSdk_OpenVideo, return : sessionid = %d ",
-                n.m_nSessionId);
+        WBL_LOG(kDeviceStatusModule, wbl::DPrintLog::LEVEL_INFO,
+                "---------------------RwsSdk_OpenVideo, return : sessionid = %d ", n.m_nSessionId);
     m_cache.UpdateActivity(id, n.m_nType);
     Notify(id, 2, 0);
 }
@@ -206,14 +206,15 @@ void CDeviceStatus::OnOpened(const StatusNotice& n, std::map<int, std::string>& 
 void CDeviceStatus::OnClosed(int sessionId, int type, std::map<int, std::string>& sessions, bool log)
 {
     if (log)
-        WBL_LOG(kDeviceStatusModule, 4, "---------------------RwsSdk_CloseVideo, return : sessionid = %d ", sessionId);
+        WBL_LOG(kDeviceStatusModule, wbl::DPrintLog::LEVEL_INFO,
+                "---------------------RwsSdk_CloseVideo, return : sessionid = %d ", sessionId);
     std::string id;
     {
         std::lock_guard<std::mutex> guard(m_sessionLock);
         auto it = sessions.find(sessionId);
         if (it == sessions.end()) {
             if (log)
-                WBL_LOG(kDeviceStatusModule, 4,
+                WBL_LOG(kDeviceStatusModule, wbl::DPrintLog::LEVEL_INFO,
                         "---------------------RwsSdk_CloseVideo, NOT FIND session : sessionid = %d ",
                         sessionId);
             return;

@@ -166,7 +166,8 @@ int CTreeDataManager::OnDeviceChange(int change, const std::string& depCode, con
                                      const std::string&, const std::string& channels)
 {
     if (!m_pInfo) {
-        WBL_LOG(kTreeDataManagerModule, 6, "OnDeviceChange:: m_pDataMgrModule is NULL");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "OnDeviceChange:: m_pDataMgrModule is NULL");
         return -7001;
     }
     TreeDataEvent event;
@@ -265,7 +266,8 @@ void CTreeDataManager::ChangeDeviceState(int state, const std::string& devId)
     CDeviceInfoQueries* info = m_pInfo;
     DGP::DGroupParser* parser = m_pParser;
     if (!info) {
-        WBL_LOG(kTreeDataManagerModule, 6, "ChangeDeviceState:: m_pDataMgrModule is NULL");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "ChangeDeviceState:: m_pDataMgrModule is NULL");
         return;
     }
     if (!m_pTree || !m_pBuilder)
@@ -295,7 +297,8 @@ void CTreeDataManager::ChangeDeviceState(int state, const std::string& devId)
     if (!nodes.empty()) {
         TreeDataNode* node = nodes.front();
         if (!node->m_pItem) {
-            WBL_LOG(kTreeDataManagerModule, 6, "ChangeDeviceState:: tree item node is NULL");
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "ChangeDeviceState:: tree item node is NULL");
             return;
         }
         Device_Tree_Item& item = *node->m_pItem;
@@ -350,7 +353,8 @@ void CTreeDataManager::ChangeDeviceState(int state, const std::string& devId)
             continue;
         TreeDataNode* node = entry.first;
         if (!node->m_pItem) {
-            WBL_LOG(kTreeDataManagerModule, 6, "ChangeDeviceState:: tree item node is NULL");
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "ChangeDeviceState:: tree item node is NULL");
             return;
         }
         int s = node->m_pItem->m_nStatus;
@@ -374,7 +378,8 @@ void CTreeDataManager::ChangeChnlState(const std::string& channelId)
     wbl::DMutexGuard guard(m_treeLock);
     CDeviceInfoQueries* info = m_pInfo;
     if (!info) {
-        WBL_LOG(kTreeDataManagerModule, 6, "ChangeChnlState:: m_pDataMgrModule is NULL");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "ChangeChnlState:: m_pDataMgrModule is NULL");
         return;
     }
     if (!m_pTree || !m_pBuilder)
@@ -384,12 +389,14 @@ void CTreeDataManager::ChangeChnlState(const std::string& channelId)
         nodes.resize(1);
     for (TreeDataNode* node : nodes) {
         if (!node->m_pItem) {
-            WBL_LOG(kTreeDataManagerModule, 6, "ChangeChnlState:: tree item node is NULL");
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "ChangeChnlState:: tree item node is NULL");
             return;
         }
         int status = 1;
         if (info->GetChannelState(channelId.c_str(), status) != 0) {
-            WBL_LOG(kTreeDataManagerModule, 6, "ChangeChnlState:: get camera = %s status failed", channelId.c_str());
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "ChangeChnlState:: get camera = %s status failed", channelId.c_str());
             return;
         }
         DeviceInfo device;
@@ -419,7 +426,7 @@ void CTreeDataManager::AddDeviceNode(const TreeDataEvent& e)
     if (!m_pTree || !m_pBuilder)
         return;
     if (m_pBuilder->IdNodes().count(device.m_strId)) {
-        WBL_LOG(kTreeDataManagerModule, 4, "Device has already been added");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_INFO, "Device has already been added");
         return;
     }
     TreeDataNode* dep = FirstNode(e.m_strText1);
@@ -557,12 +564,13 @@ void CTreeDataManager::RemoveItemNode(TreeDataNode* node)
 int CTreeDataManager::ModifyItemNodeName(TreeDataNode* node, const std::string& name)
 {
     if (!node) {
-        WBL_LOG(kTreeDataManagerModule, 6, "ModifyItemNodeName:: pNode is NULL");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR, "ModifyItemNodeName:: pNode is NULL");
         return -7001;
     }
     wbl::DMutexGuard guard(m_treeLock);
     if (!m_pBuilder || !m_pBuilder->NodeIds().count(node)) {
-        WBL_LOG(kTreeDataManagerModule, 6, "ModifyItemNodeName:: tree item node is not find");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "ModifyItemNodeName:: tree item node is not find");
         return -7004;
     }
     node->m_pItem->m_strName = name;
@@ -585,7 +593,7 @@ void CTreeDataManager::HandleGroupChange(const TreeDataEvent& e)
                 return;
             wbl::DMutexGuard guard(m_treeLock);
             if (m_pBuilder && m_pBuilder->IdNodes().count(dep.m_strCoding)) {
-                WBL_LOG(kTreeDataManagerModule, 6, "Dep has already been added");
+                WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR, "Dep has already been added");
                 return;
             }
             std::string parentCode;
@@ -620,7 +628,7 @@ void CTreeDataManager::HandleGroupChange(const TreeDataEvent& e)
             Reset();
             return;
         case 4:
-            WBL_LOG(kTreeDataManagerModule, 4, "重新获取组织结构通知");
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_INFO, "重新获取组织结构通知");
             if (ITreeDataListener* l = m_pListener)
                 l->OnOrgRefetch();
             return;
@@ -746,7 +754,8 @@ int CTreeDataManager::RebuildFavorites()
 {
     wbl::DMutexGuard tree(m_treeLock);
     if (!m_pTree) {
-        WBL_LOG(kTreeDataManagerModule, 6, "SaveOwnerTempFile:: m_pTreeData is NULL");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SaveOwnerTempFile:: m_pTreeData is NULL");
         return -7002;
     }
     wbl::DMutexGuard fav(m_favLock);
@@ -766,13 +775,15 @@ int CTreeDataManager::SaveOwnerTempFile()
 int CTreeDataManager::SaveOwnerFile()
 {
     if (!m_pGeneral) {
-        WBL_LOG(kTreeDataManagerModule, 6, "SaveOwnerFile:: m_pIRWSDKGeneral is NULL");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SaveOwnerFile:: m_pIRWSDKGeneral is NULL");
         return -7002;
     }
     {
         wbl::DMutexGuard tree(m_treeLock);
         if (!m_pTree) {
-            WBL_LOG(kTreeDataManagerModule, 6, "SaveOwnerFile:: m_pTreeData is NULL");
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "SaveOwnerFile:: m_pTreeData is NULL");
             return -7002;
         }
     }
@@ -795,7 +806,7 @@ std::string CTreeDataManager::FavoriteText()
 int CTreeDataManager::UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& items)
 {
     if (items.empty()) {
-        WBL_LOG(kTreeDataManagerModule, 6, "UpdateHistory:: pChInfoVec size is 0");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR, "UpdateHistory:: pChInfoVec size is 0");
         return -7001;
     }
     std::vector<HistoryRecord> records;

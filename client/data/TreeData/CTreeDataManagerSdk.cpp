@@ -28,13 +28,14 @@ bool IsFavoriteFile(const char* name, size_t width)
 int CTreeDataManager::SetWSDK(RWSdk::IRWSDKEntity* entity)
 {
     if (!entity) {
-        WBL_LOG(kTreeDataManagerSdkModule, 6, "SetWSDK:: pIRWSDKEntity is NULL");
+        WBL_LOG(kTreeDataManagerSdkModule, wbl::DPrintLog::LEVEL_ERROR, "SetWSDK:: pIRWSDKEntity is NULL");
         return -7001;
     }
     m_pEntity = entity;
     auto* general = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!general) {
-        WBL_LOG(kTreeDataManagerSdkModule, 6, "SetWSDK:: get funmdl RWSDK_FUNC_GENERAL failed");
+        WBL_LOG(kTreeDataManagerSdkModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetWSDK:: get funmdl RWSDK_FUNC_GENERAL failed");
         return -7003;
     }
     if (m_pGeneral)
