@@ -27,7 +27,7 @@ CDownUploadPicture::~CDownUploadPicture()
 int CDownUploadPicture::Init(RWSdk::IRWSDKEntity* entity)
 {
     if (!entity) {
-        WBL_LOG(kDownUploadPictureLogModule, 6, "Init:: pRWSDKInterface is NULL");
+        WBL_LOG(kDownUploadPictureLogModule, wbl::DPrintLog::LEVEL_ERROR, "Init:: pRWSDKInterface is NULL");
         return -7001;
     }
     auto* playback = dynamic_cast<RWSdk::IRWSDKPlayback*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PLAYBACK));
@@ -52,11 +52,11 @@ int CDownUploadPicture::OperatorSinglePicture(int operation, const char* url, co
     if (!playback)
         return -7001;
     if (!url) {
-        WBL_LOG(kDownUploadPictureLogModule, 6, "OperatorTagImages:: url is NULL");
+        WBL_LOG(kDownUploadPictureLogModule, wbl::DPrintLog::LEVEL_ERROR, "OperatorTagImages:: url is NULL");
         return -7001;
     }
     if (!path) {
-        WBL_LOG(kDownUploadPictureLogModule, 6, "OperatorTagImages:: path is NULL");
+        WBL_LOG(kDownUploadPictureLogModule, wbl::DPrintLog::LEVEL_ERROR, "OperatorTagImages:: path is NULL");
         return -7001;
     }
     return playback->OperatorTagImage(operation, url, path);
@@ -98,7 +98,8 @@ int CDownUploadPicture::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void*
 {
     auto* self = static_cast<CDownUploadPicture*>(user);
     if (!message || !self) {
-        WBL_LOG(kDownUploadPictureLogModule, 6, "RWSDKCallback:: message or user is NULL");
+        WBL_LOG(kDownUploadPictureLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "RWSDKCallback:: message or user is NULL");
         return -7001;
     }
     auto* answer = dynamic_cast<RWSdk::OperatorTagImageMsg*>(message);

@@ -57,7 +57,8 @@ int CPlayback::Init(RWSdk::IRWSDKEntity* entity, void*, int downloadMode)
         return -7001;
     auto* playback = dynamic_cast<RWSdk::IRWSDKPlayback*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PLAYBACK));
     if (!playback) {
-        WBL_LOG(kLogModule, 6, "Init:: the result of GetFuncMdl is NULL by rwsdk_func_mdl_e = 4");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "Init:: the result of GetFuncMdl is NULL by rwsdk_func_mdl_e = 4");
         return -7003;
     }
     auto* general = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
@@ -85,7 +86,8 @@ int CPlayback::SetReGetStreamTime(int ms)
 int CPlayback::SetDefaultMediaTran(int protocol)
 {
     if (protocol > 2 || protocol < 0) {
-        WBL_LOG(kLogModule, 6, "SetDefaultMediaTran:: param nProtocolType = %d is error", protocol);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetDefaultMediaTran:: param nProtocolType = %d is error", protocol);
         return -7001;
     }
     m_nMediaTran = protocol;
@@ -95,7 +97,8 @@ int CPlayback::SetDefaultMediaTran(int protocol)
 int CPlayback::Checks(const char* cameraId, RWSdk::fMediaDataCallBack callback)
 {
     if (!m_pPlayback || !m_queue.IsRunning() || !cameraId || !*cameraId || !callback) {
-        WBL_LOG(kLogModule, 6, "playback open refused: facade, queue, camera id or callback missing");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "playback open refused: facade, queue, camera id or callback missing");
         return -7001;
     }
     return 0;
@@ -145,12 +148,13 @@ int CPlayback::GetCenterStreamByTime(const char* cameraId, int64_t begin, int64_
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         if (m_series.empty()) {
-            WBL_LOG(kLogModule, 6, "center recordfile count is 0");
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "center recordfile count is 0");
             return -7301;
         }
         auto it = m_series.find(queryId);
         if (it == m_series.end()) {
-            WBL_LOG(kLogModule, 6, "not find RecordFileSeriesPlayInfoPtr by queryId = %d", queryId);
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "not find RecordFileSeriesPlayInfoPtr by queryId = %d", queryId);
             return -7004;
         }
         series = it->second;
@@ -230,13 +234,14 @@ int CPlayback::StartByFile(const char* cameraId, const RWSdk::PlaybackSourceInfo
                            RWSdk::fMediaDataCallBack callback, void* user, IPlaybackListener* owner, int kind)
 {
     if (!record.szFileName[0]) {
-        WBL_LOG(kLogModule, 6, "StartByFile:: the file name is empty");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "StartByFile:: the file name is empty");
         return -7001;
     }
     std::lock_guard<std::mutex> start(m_startMutex);  // until the entry is queued
     const int session = m_pPlayback.load()->StartPlaybackByFile(cameraId, &record, callback, user, 0, 1, 0);
     if (session < 0) {
-        WBL_LOG(kLogModule, 6, "StartPlaybackByFile of %s failed: %d", cameraId, session);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "StartPlaybackByFile of %s failed: %d", cameraId,
+                session);
         return session;
     }
     PBConnectFields entry;
@@ -324,8 +329,8 @@ int CPlayback::SeekStreamPos(int playbackId, int64_t begin, int64_t end, int kin
             std::lock_guard<std::recursive_mutex> lock(m_mutex);
             auto f = series->files.find(series->nIndex);
             if (f == series->files.end()) {
-                WBL_LOG(kLogModule, 6, "SeekStreamPos:: not find RecordfileInfoPtr by index = %d",
-                        int(series->nIndex));
+                WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "SeekStreamPos:: not find RecordfileInfoPtr by index = %d", int(series->nIndex));
                 return -7004;
             }
             file = f->second.item;
@@ -353,7 +358,8 @@ int CPlayback::PauseStream(int playbackId)
     if (session < 0 || !playback)
         return -7004;
     const int result = playback->PausePlayback(session, 0);
-    WBL_LOG(kLogModule, 2, "PausePlayback:: nSessionId = %d ret = %d", session, result);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "PausePlayback:: nSessionId = %d ret = %d", session,
+            result);
     return result;
 }
 
@@ -371,7 +377,8 @@ int CPlayback::SetPlaybackSpeed(int playbackId, float speed)
     const int session = m_queue.SessionOf(playbackId);
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
     if (session < 0 || !playback) {
-        WBL_LOG(kLogModule, 6, "SlowDownPlayback:: not find sessionId by nPlaybackId = %d", playbackId);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SlowDownPlayback:: not find sessionId by nPlaybackId = %d", playbackId);
         return -7004;
     }
     return playback->SetSpeedPlayback(session, speed, 0);
@@ -418,11 +425,11 @@ int CPlayback::DeleteListen(IPlaybackListener* listener)
 int CPlayback::GetRunStatus()
 {
     if (!m_pPlayback) {
-        WBL_LOG(kLogModule, 6, "GetRunStatus:: the playback facade is NULL");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRunStatus:: the playback facade is NULL");
         return -7001;
     }
     if (!m_queue.IsRunning()) {
-        WBL_LOG(kLogModule, 6, "GetRunStatus:: the queue thread is not running");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRunStatus:: the queue thread is not running");
         return -7001;
     }
     return 0;
@@ -459,12 +466,12 @@ int CPlayback::ClearCenterPlaySeriesFiles(int queryId)
 int CPlayback::SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set)
 {
     if (!set) {
-        WBL_LOG(kLogModule, 6, "SetCenterSeriesPlayFiles:: recordFiles is NULL");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetCenterSeriesPlayFiles:: recordFiles is NULL");
         return -7001;
     }
     if (set->nSourceType == 2) {
-        WBL_LOG(kLogModule, 6, "SetCenterSeriesPlayFiles:: param is invalid by record type = %d",
-                set->nSourceType);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetCenterSeriesPlayFiles:: param is invalid by record type = %d", set->nSourceType);
         return -7002;
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
@@ -542,7 +549,8 @@ int CPlayback::OperatorLockRecord(const RecordLockOperation& operation)
     params["OperatingType"] = operation.nOperatingType;
     const int sequence = general->GeneralJsonTransport(json, 1, 0);
     if (sequence < 0)
-        WBL_LOG(kLogModule, 6, "OperatorLockRecord:: WSdk send  record lock command failed");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "OperatorLockRecord:: WSdk send  record lock command failed");
     return sequence;
 }
 
@@ -582,8 +590,8 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
 {
     PBConnectFields entry;
     if (!m_queue.Entry(session, &entry)) {
-        WBL_LOG(kLogModule, 6, "OnPlayBackDataOver:: not find data by nSessionId = %d, result = %d", session,
-                mode);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "OnPlayBackDataOver:: not find data by nSessionId = %d, result = %d", session, mode);
         return -7004;
     }
     if (m_nDownloadMode) {
@@ -601,7 +609,7 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
         if (series && series->nSourceType == kCentre) {
             auto t = m_recordTypes.find(series->strCameraId);
             if (t == m_recordTypes.end()) {
-                WBL_LOG(kLogModule, 6, "not find data nRecType in m_mapRecType");
+                WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "not find data nRecType in m_mapRecType");
                 return -7004;
             }
             filter = t->second;
@@ -673,7 +681,7 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
         if (chosen < 0) {
             // No further file: the series is over, and the listeners hear it.
             series->nStreamId = 0;
-            WBL_LOG(kLogModule, 4, "the file played is last one");
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "the file played is last one");
             return PostOver(session, entry.nPlaybackId, kCentre);
         }
         series->nIndex = chosen;
@@ -700,11 +708,11 @@ int CPlayback::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void* user)
 {
     auto* self = static_cast<CPlayback*>(user);
     if (!message) {
-        WBL_LOG(kLogModule, 6, "RWSDKCallback:: cbMsg is NULL");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "RWSDKCallback:: cbMsg is NULL");
         return -7001;
     }
     if (!self) {
-        WBL_LOG(kLogModule, 6, "RWSDKCallback:: pUserParam is NULL");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "RWSDKCallback:: pUserParam is NULL");
         return -7001;
     }
     using namespace RWSdk;

@@ -89,7 +89,7 @@ int CQueryImp::QueryRecord(const QueryRecordParam* params, int count)
 {
     std::lock_guard<std::recursive_mutex> batch(m_batchMutex);
     if (m_nTicks != 0) {
-        WBL_LOG(kLogModule, 6, "QueryRecord:: Query record is busy");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecord:: Query record is busy");
         return -7308;
     }
     if (!params || count <= 0)
@@ -97,8 +97,8 @@ int CQueryImp::QueryRecord(const QueryRecordParam* params, int count)
     m_nPending = count;
     m_nTicks = 1;
     m_timers.StartTimer(m_nBatchTimer, kTickMs);
-    WBL_LOG(kLogModule, 2, "StartTimer:: start a timer, time = %d ms, timerID = %d", int(kTickMs),
-            m_nBatchTimer.load());
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "StartTimer:: start a timer, time = %d ms, timerID = %d",
+            int(kTickMs), m_nBatchTimer.load());
     bool hasFacade;
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);
@@ -107,17 +107,19 @@ int CQueryImp::QueryRecord(const QueryRecordParam* params, int count)
     for (int i = 0; i < count; ++i) {
         const QueryRecordParam& p = params[i];
         if (!hasFacade) {
-            WBL_LOG(kLogModule, 6, "QueryRecord:: no playback facade, %s dropped", p.strChannelId.c_str());
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecord:: no playback facade, %s dropped",
+                    p.strChannelId.c_str());
             continue;
         }
         if (p.strChannelId.empty() || p.nBegin >= p.nEnd || !p.pSubscriber) {
-            WBL_LOG(kLogModule, 6, "QueryRecord:: bad condition for channel '%s'", p.strChannelId.c_str());
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecord:: bad condition for channel '%s'",
+                    p.strChannelId.c_str());
             if (m_nPending > 0)
                 --m_nPending;
             continue;
         }
         m_requests.push_back(p);
-        WBL_LOG(kLogModule, 2, "QueryRecord:: queued %s", p.strChannelId.c_str());
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "QueryRecord:: queued %s", p.strChannelId.c_str());
     }
     if (!hasFacade) {
         // Nothing can be sent: the batch ends at once with an empty set.
@@ -155,7 +157,8 @@ void CQueryImp::BatchTick()
     }
     QueryRecordParam p = m_requests.front();
     m_requests.pop_front();
-    WBL_LOG(kLogModule, 2, "OnTimeout:: send the query of %s", p.strChannelId.c_str());
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "OnTimeout:: send the query of %s",
+            p.strChannelId.c_str());
     int sequence = -1;
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);
@@ -165,7 +168,8 @@ void CQueryImp::BatchTick()
                                                 char(p.bSecondForm), p.recordTypes);
     }
     if (sequence <= 0) {
-        WBL_LOG(kLogModule, 6, "OnTimeout:: QueryRecord of %s failed: %d", p.strChannelId.c_str(), sequence);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "OnTimeout:: QueryRecord of %s failed: %d",
+                p.strChannelId.c_str(), sequence);
         if (m_nPending > 0)
             --m_nPending;
         if (m_nPending == 0 && m_requests.empty())
@@ -188,14 +192,15 @@ int CQueryImp::OnRecordAnswer(const RWSdk::QueryRecordMsg& answer)
     std::lock_guard<std::recursive_mutex> batch(m_batchMutex);
     if (m_nPending <= 0) {
         m_bIdle = true;
-        WBL_LOG(kLogModule, 6, "OnDealWithResponse:: query channel num = %d", m_nPending);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "OnDealWithResponse:: query channel num = %d",
+                m_nPending);
         return -7001;
     }
     auto it = m_results.find(answer.m_nSequence);
     if (it == m_results.end()) {
         m_bIdle = true;
-        WBL_LOG(kLogModule, 6, "OnDealWithResponse:: Request sequence %d is not't existing",
-                answer.m_nSequence);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "OnDealWithResponse:: Request sequence %d is not't existing", answer.m_nSequence);
         return -1;
     }
     --m_nPending;
@@ -289,13 +294,13 @@ int CQueryImp::EstimateSize(const std::vector<RWSdk::RecordQueryItem>& records, 
 int CQueryImp::SizeByTime(const char* channelId, int64_t begin, int64_t end, bool secondForm, int64_t* bytes)
 {
     if (!channelId || !bytes || begin >= end) {
-        WBL_LOG(kLogModule, 6, "GetRecFileSizeByTime:: bad arguments");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRecFileSizeByTime:: bad arguments");
         return -7001;
     }
     *bytes = 0;
     std::lock_guard<std::recursive_mutex> batch(m_batchMutex);
     if (m_results.empty()) {
-        WBL_LOG(kLogModule, 6, "GetRecFileSizeByTime:: m_mapRecFiles.size() = 0");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRecFileSizeByTime:: m_mapRecFiles.size() = 0");
         return -7303;
     }
     for (const auto& r : m_results) {
@@ -329,7 +334,7 @@ int CQueryImp::QueryRecordDate(const char* channelId, int source, int recordType
             return -7001;
         sequence = m_pPlayback->QueryDateHasRecord(channelId, source, recordType, begin, end);
     }
-    WBL_LOG(kLogModule, 2, "QueryRecordDate:: %s -> %d", channelId, sequence);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "QueryRecordDate:: %s -> %d", channelId, sequence);
     if (sequence > 0)
         m_dates[sequence] = subscriber;
     return sequence;
@@ -351,7 +356,8 @@ int CQueryImp::OnDateAnswer(const RWSdk::RWSDKCBMessage& m)
     }
     const std::string days(answer->m_szResult, strnlen(answer->m_szResult, sizeof answer->m_szResult));
     if (days.empty()) {
-        WBL_LOG(kLogModule, 4, "NotifySubsscriberRecordDate:: szRecData's length = 0");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "NotifySubsscriberRecordDate:: szRecData's length = 0");
         return 0;
     }
     const time_t when = time_t(answer->m_nBeginTime);
@@ -410,7 +416,8 @@ int CQueryImp::OnAlarmAnswer(const RWSdk::RWSDKCBMessage& m)
     m_strAlarmId.clear();
     m_pAlarmSubscriber = nullptr;
     if (!subscriber) {
-        WBL_LOG(kLogModule, 6, "OnDealWithQueryAlarmRecordResponse: pSubsscriber is invaild");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "OnDealWithQueryAlarmRecordResponse: pSubsscriber is invaild");
         return -7304;
     }
     if (channel.nCount > 0) {
@@ -450,7 +457,8 @@ int CQueryImp::QueryRecordTag(const RecordTagRequest* request)
                                           request->nUserId, request->strKeyWord.c_str());
         }
         if (sequence <= 0) {
-            WBL_LOG(kLogModule, 6, "QueryRecordTag:: the query of %s failed: %d", camera.c_str(), sequence);
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecordTag:: the query of %s failed: %d",
+                    camera.c_str(), sequence);
             --m_nTagPending;
             continue;
         }
@@ -541,7 +549,8 @@ int CQueryImp::QueryRecordLock(const RecordLockRequest* request)
             sequence = m_pGeneral ? m_pGeneral->GeneralJsonTransport(json, 1, 0) : -1;
         }
         if (sequence <= 0) {
-            WBL_LOG(kLogModule, 6, "QueryRecordLock:: the query of %s failed: %d", channel.c_str(), sequence);
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecordLock:: the query of %s failed: %d",
+                    channel.c_str(), sequence);
             --m_nLockPending;
         }
         // A channel whose send failed keeps its place in the set.
@@ -569,7 +578,7 @@ int CQueryImp::OnJsonAnswer(const RWSdk::RWSDKCBMessage& m)
         return -7005;
     std::lock_guard<std::recursive_mutex> locks(m_lockMutex);
     if (!m_lockSequences.count(m.m_nSequence)) {
-        WBL_LOG(kLogModule, 2,
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG,
                 "OnDealWithQueryRecordLockResponce: Responce sequence %d is not QueryRecordLock",
                 m.m_nSequence);
         return -7004;
@@ -639,13 +648,15 @@ void CQueryImp::CheckTagLockTimeOut()
         // Answers that never come end the batch after 60 s as failures.
         std::lock_guard<std::recursive_mutex> tags(m_tagMutex);
         if (m_nTagPending > 0 && now - m_nTagStarted >= kTagLockTimeOutMs) {
-            WBL_LOG(kLogModule, 6, "QueryRecordTag:: %d answers timed out", m_nTagPending);
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecordTag:: %d answers timed out",
+                    m_nTagPending);
             DeliverTags();
         }
     }
     std::lock_guard<std::recursive_mutex> locks(m_lockMutex);
     if (m_nLockPending > 0 && now - m_nLockStarted >= kTagLockTimeOutMs) {
-        WBL_LOG(kLogModule, 6, "QueryRecordLock:: %d answers timed out", m_nLockPending);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecordLock:: %d answers timed out",
+                m_nLockPending);
         DeliverLocks();
     }
 }
@@ -675,7 +686,7 @@ int CQueryImp::CanncelQueryRequest()
         m_lockSequences.clear();
         m_nLockPending = 0;
     }
-    WBL_LOG(kLogModule, 4, "CanncelQueryRequest:: canncel query request,data clear");
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "CanncelQueryRequest:: canncel query request,data clear");
     return 0;
 }
 
@@ -710,7 +721,7 @@ int CQueryImp::fWSdkMsgCallBack(int, RWSdk::RWSDKCBMessage* message, void* user)
 {
     auto* self = static_cast<CQueryImp*>(user);
     if (!message || !self) {
-        WBL_LOG(kLogModule, 6, "fWSdkMsgCallBack:: message or user is NULL");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "fWSdkMsgCallBack:: message or user is NULL");
         return -7005;
     }
     using namespace RWSdk;

@@ -34,11 +34,11 @@ public:
         std::lock_guard<std::mutex> lock(timerMutex);
         timerId = timers.CreateTimer(handler);
         if (timerId < 0) {
-            WBL_LOG(logModule, 6, "Init failed,reason: m_nRegetStreamtimerID < 0");
+            WBL_LOG(logModule, wbl::DPrintLog::LEVEL_ERROR, "Init failed,reason: m_nRegetStreamtimerID < 0");
             return -7002;
         }
         if (timers.StartTimer(timerId, periodMs) != 0) {
-            WBL_LOG(logModule, 6, "Init failed,reason: StartTimer function failed");
+            WBL_LOG(logModule, wbl::DPrintLog::LEVEL_ERROR, "Init failed,reason: StartTimer function failed");
             return -7002;
         }
         return 0;
@@ -51,7 +51,7 @@ public:
                          int ms, const char* logModule)
     {
         if (ms <= 0) {
-            WBL_LOG(logModule, 6, "SetReGetStreamTime failed,reason: time<= 0");
+            WBL_LOG(logModule, wbl::DPrintLog::LEVEL_ERROR, "SetReGetStreamTime failed,reason: time<= 0");
             return -7002;
         }
         std::lock_guard<std::mutex> lock(timerMutex);
