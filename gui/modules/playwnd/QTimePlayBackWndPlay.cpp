@@ -115,7 +115,7 @@ int QTimePlayBackWnd::StartSinglePlay(unsigned nIndex, const QNoDstDateTime& beg
     pInfo->nBeginTime = int64_t(begin.toTime_t());
     pInfo->nPlayerType = nPlayerType;
     pInfo->bBackPlay = nBack != 0;
-    WBL_LOG(kLogModule, 4, "StartSinglePlay sessionid = %d", nSession);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "StartSinglePlay sessionid = %d", nSession);
     if (m_pZoomMgr != nullptr && pWindow != nullptr) {
         m_pZoomMgr->RemoveWnd(pWindow);
         m_pZoomMgr->AddWnd(pWindow, nPort);
@@ -141,7 +141,7 @@ int QTimePlayBackWnd::StopSinglePlay(unsigned nIndex)
         StopMatrixPlay(nIndex);
     if (pInfo->nPlayStatus == 0)
         return 0;
-    WBL_LOG(kLogModule, 4, "StopSinglePlay sessionid = %d", pInfo->nSessionId);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "StopSinglePlay sessionid = %d", pInfo->nSessionId);
     if (m_pPlayback->IsPlaybackOpen(pInfo->nSessionId))
         m_pPlayback->CloseStream(pInfo->nSessionId);
     if (QCellVideoSurface* pSurface = SurfaceOf(pInfo->hWnd))
@@ -179,7 +179,7 @@ int QTimePlayBackWnd::StopSinglePlay(unsigned nIndex, bool)
         return 0;
     const int nVolume = pInfo->nVolume;
     const bool bAudio = pInfo->bAudioOpen;
-    WBL_LOG(kLogModule, 4, "StopSinglePlay sessionid = %d", pInfo->nSessionId);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "StopSinglePlay sessionid = %d", pInfo->nSessionId);
     m_pPlayback->CloseStream(pInfo->nSessionId);
     ClosePort(pInfo->nPort);
     pInfo->nSessionId = 0;
@@ -313,7 +313,7 @@ int QTimePlayBackWnd::AudioSwitch(unsigned nIndex, bool bOn)
     if (pInfo == nullptr)
         return -7001;
     if (bOn) {
-        WBL_LOG(kLogModule, 4, "open Audio");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "open Audio");
         if (m_pRender->OpenSound(pInfo->nPort) != 0)
             return 0;
         if (pInfo->nVolume == -1) {
@@ -392,7 +392,7 @@ int QTimePlayBackWnd::PlayBackPreview(int64_t nBegin, unsigned nIndex, QWidget* 
         m_nPreviewPort = nPort;
         AttachIvs(nPort, pWindow, DeviceTypeOr(pInfo->strCameraId, 1));
     }
-    WBL_LOG(kLogModule, 4, "PlayBackPreview sessionid = %d", nSession);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "PlayBackPreview sessionid = %d", nSession);
     return 0;
 }
 
@@ -400,7 +400,7 @@ int QTimePlayBackWnd::CloseBackPreview()
 {
     if (m_nPreviewSession < 1 || m_nPreviewPort < 1)
         return m_nPreviewSession;
-    WBL_LOG(kLogModule, 4, "CloseBackPreview sessionid = %d", m_nPreviewSession);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "CloseBackPreview sessionid = %d", m_nPreviewSession);
     if (m_pPlayback != nullptr)
         m_pPlayback->CloseStream(m_nPreviewSession);
     ClosePort(m_nPreviewPort);
@@ -456,16 +456,17 @@ int QTimePlayBackWnd::SetIvsRule(int nIndex)
     if (nIndex == -1)
         nIndex = SmartWnd()->GetFocusWnd();
     if (nIndex < 0 || nIndex > kMaxWnd) {
-        WBL_LOG(kLogModule, 6, "SetIvsRule:%d out of index", nIndex);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsRule:%d out of index", nIndex);
         return -1;
     }
     Grid::PlayCtrlInfo* pInfo = Record(nIndex);
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SetIvsRule:%d windinfo NULL", nIndex);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsRule:%d windinfo NULL", nIndex);
         return -7001;
     }
     if (pInfo->nPlayStatus == 0) {
-        WBL_LOG(kLogModule, 6, "SetIvsRule:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetIvsRule:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
         return -1;
     }
     const int nShow = pInfo->nIvsRuleShow == 1 ? 0 : 1;
@@ -479,16 +480,17 @@ int QTimePlayBackWnd::SetIvsObj(int nIndex)
     if (nIndex == -1)
         nIndex = SmartWnd()->GetFocusWnd();
     if (nIndex < 0 || nIndex > kMaxWnd) {
-        WBL_LOG(kLogModule, 6, "SetIvsObj:%d out of index", nIndex);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsObj:%d out of index", nIndex);
         return -1;
     }
     Grid::PlayCtrlInfo* pInfo = Record(nIndex);
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SetIvsObj:%d windinfo NULL", nIndex);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsObj:%d windinfo NULL", nIndex);
         return -7001;
     }
     if (pInfo->nPlayStatus == 0) {
-        WBL_LOG(kLogModule, 6, "SetIvsObj:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetIvsObj:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
         return -1;
     }
     const int nShow = pInfo->nIvsObjShow == 1 ? 0 : 1;
@@ -502,12 +504,14 @@ int QTimePlayBackWnd::SwitchIvsRuleShow(int nIndex, int nShow)
     if (m_pIvsDraw == nullptr)
         return -1;
     if (nIndex < 0 || nIndex >= kMaxWnd) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsRuleShow(%d==>%d):out of index", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsRuleShow(%d==>%d):out of index", nIndex,
+                nShow);
         return -1;
     }
     Grid::PlayCtrlInfo* pInfo = Record(nIndex);
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsRuleShow(%d==>%d):wndinfo NULL", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsRuleShow(%d==>%d):wndinfo NULL", nIndex,
+                nShow);
         return -1;
     }
     pInfo->nIvsRuleShow = nShow;
@@ -518,16 +522,19 @@ int QTimePlayBackWnd::SwitchIvsRuleShow(int nIndex, int nShow)
 int QTimePlayBackWnd::SwitchIvsObjShow(int nIndex, int nShow)
 {
     if (m_pIvsDraw == nullptr) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsObjShow(%d==>%d):m_pIvsDraw is NULL", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsObjShow(%d==>%d):m_pIvsDraw is NULL",
+                nIndex, nShow);
         return -1;
     }
     if (nIndex < 0 || nIndex >= kMaxWnd) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsObjShow(%d==>%d):out of index", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsObjShow(%d==>%d):out of index", nIndex,
+                nShow);
         return -1;
     }
     Grid::PlayCtrlInfo* pInfo = Record(nIndex);
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsObjShow(%d==>%d):wndinfo NULL", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsObjShow(%d==>%d):wndinfo NULL", nIndex,
+                nShow);
         return -1;
     }
     pInfo->nIvsObjShow = nShow;
