@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -26,7 +27,7 @@ bool StartsWith(const std::string& text, const std::string& prefix)
 int CDeviceStatus::AddListener(IDeviceInfoListener* listener)
 {
     if (!listener)
-        return -7001;
+        return DeviceInfoResult::kMissing;
     std::lock_guard<std::mutex> guard(m_listenerLock);
     m_listeners.push_back(listener);
     return 0;
@@ -37,7 +38,7 @@ int CDeviceStatus::RemoveListener(IDeviceInfoListener* listener)
     std::lock_guard<std::mutex> guard(m_listenerLock);
     auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
     if (!listener || it == m_listeners.end())
-        return -7001;
+        return DeviceInfoResult::kMissing;
     m_listeners.erase(it);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The status rules for the power-and-environment and alarm servers' notices
 // and for the linked resources.
 #include "client/data/DeviceInfo/CDeviceStatus.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -272,11 +273,11 @@ void CDeviceStatus::OnLinkResources(const StatusNotice& n)
 int CDeviceStatus::GetLinkResource(const char* sourceId, std::list<std::string>& resources)
 {
     if (!sourceId)
-        return -7001;
+        return DeviceInfoResult::kMissing;
     std::lock_guard<std::mutex> guard(m_linkLock);
     auto it = m_links.find(sourceId);
     if (it == m_links.end() || it->second.empty())
-        return -7001;
+        return DeviceInfoResult::kMissing;
     resources = it->second;
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -66,7 +67,7 @@ int COrgNotices::CollectDeletedDevices(DGP::DGroupParser* parser, OrgChangeNotic
         if (dollar == std::string::npos)
             continue;
         if (!parser)
-            return -7001;
+            return DeviceInfoResult::kMissing;
         std::string dev = item.substr(0, dollar);
         DGP::DeviceInfo info;
         if (parser->GetDeviceInfo(dev.c_str(), &info) == 0)

@@ -16,6 +16,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/DLoginStepMessage.h"
 #include "client/data/Login/IAlarmAnalyseComponent.h"
+#include "client/data/Login/IClientInitComponent.h"
 #include "client/data/Login/LoginNotices.h"
 #include "client/data/TreeData/ITreeDataMgrComponent.h"
 #include "wbl/log/DPrintLog.h"
@@ -102,14 +103,14 @@ int CLogin::SetIRWSDKEntity(RWSdk::IRWSDKEntity* entity)
 {
     if (!entity) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetIRWSDKEntity is failed!");
-        return -7001;
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_stepLock);
     m_pEntity = entity;
     m_pIGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!m_pIGeneral) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetIRWSDKEntity is failed! no General facade");
-        return -7001;
+        return ClientInitResult::kMissing;
     }
     Start();
     WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "SetIRWSDKEntity is sucess.");
@@ -120,7 +121,7 @@ int CLogin::SetIDeviceInfoComponent(IDeviceInfoComponent* component)
 {
     if (!component) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetIDeviceInfoComponent is failed!");
-        return -7001;
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_stepLock);
     m_pDeviceInfoComponent = component;
@@ -134,7 +135,7 @@ int CLogin::SetITreeDataMgrComponent(ITreeDataMgrComponent* component)
 {
     if (!component) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetITreeDataMgrComponent is failed!");
-        return -7001;
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_stepLock);
     m_pTreeDataMgrComponent = component;
@@ -147,7 +148,7 @@ int CLogin::SetAlarmAnalyse(IAlarmAnalyseComponent* component)
 {
     if (!component) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetAlarmAnalyse is failed!");
-        return -7001;
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_stepLock);
     m_pAlarmAnalyseComponent = component;
@@ -159,7 +160,7 @@ int CLogin::SetIPtzComponent(IPtzComponent* component)
 {
     if (!component) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetIPtzComponent is failed!");
-        return -7001;
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_stepLock);
     m_pPtzComponent = component;
@@ -171,7 +172,7 @@ int CLogin::SetListener(IClientInitListener* listener)
 {
     if (!listener) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetListener is failed!");
-        return -7001;
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_listenerLock);
     m_listeners.push_back(listener);
@@ -183,7 +184,7 @@ int CLogin::RemoveListener(IClientInitListener* listener)
 {
     if (!listener) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "RemoveListener is failed!");
-        return -7001;
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_listenerLock);
     for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
@@ -247,7 +248,7 @@ int CLogin::Login(const char* address, int port, const char* user, const char* p
     int step = m_nStep.load();
     if (step != LOGIN_STEP_CMD_NONE && step != LOGIN_STEP_CMD_TIMEOUT) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "Login failed m_nStep:%d is invaild!", step);
-        return -7100;
+        return ClientInitResult::kLoginNotStarted;
     }
     if (strlen(name) > kUserNameMax) {
         m_nStep = LOGIN_STEP_CMD_LOGIN;
@@ -269,7 +270,7 @@ int CLogin::Login(const char* address, int port, const char* user, const char* p
     int ret = StartLoginTimer();
     if (ret < 0) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "Login StartTimer failed.ret:%d", ret);
-        return -7100;
+        return ClientInitResult::kLoginNotStarted;
     }
     WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "Login start...");
     return 0;
@@ -284,7 +285,7 @@ int CLogin::ReLogin()
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "ReLogin szIP:%s,nPort:%d,szUsername:%s",
                 m_strServerIp.c_str(), m_nPort, m_strUserName.c_str());
         if (m_strServerIp.empty() || m_strUserName.empty() || m_strPassword.empty())
-            return -7001;
+            return ClientInitResult::kMissing;
         ip = m_strServerIp;
         port = m_nPort;
         user = m_strUserName;
@@ -335,10 +336,10 @@ int CLogin::ChangeUserPassword(int userId, const char* oldPassword, const char* 
     wbl::DMutexGuard guard(m_stepLock);
     if (m_nStep != LOGIN_STEP_CMD_OK) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "ChangeUserPassword: m_nStep != LOGIN_STEP_CMD_OK");
-        return -7002;
+        return ClientInitResult::kBadState;
     }
     if (!m_pIGeneral)
-        return -7002;
+        return ClientInitResult::kBadState;
     int ret =
         m_pIGeneral->ChangeUserPsw(userId, oldPassword ? oldPassword : "", newPassword ? newPassword : "");
     if (ret < 0) {
@@ -732,7 +733,7 @@ int CLogin::OnInitCallback(int type, int ret)
     if (step == LOGIN_STEP_CMD_TIMEOUT) {
         WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
                 "OnInitCallback current status is timeout. step:%d, type:%d, ret:%d", step, type, ret);
-        return -7101;
+        return ClientInitResult::kInitAfterTimeout;
     }
     const char* name = nullptr;
     switch (type) {
@@ -772,7 +773,7 @@ int CLogin::OnInitCallback(int type, int ret)
             WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
                     "OnInitCallback MODULE_INIT_TYPE_%s failed. step:%d, ret:%d", name, step, ret);
     }
-    return -7100;
+    return ClientInitResult::kLoginNotStarted;
 }
 
 int CLogin::StartLoginTimer()

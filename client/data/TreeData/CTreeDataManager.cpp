@@ -128,7 +128,7 @@ int CTreeDataManager::OnStatusChange(const std::string& id, int statusKind, int 
                      : statusKind == 2 ? info->GetDeviceInfoByChnlId(id.c_str(), device)
                                        : info->GetDeviceInfo(id.c_str(), device);
         if (result != 0)
-            return -7001;
+            return TreeDataResult::kMissing;
         uint64_t mask = m_nMask;
         if ((device.m_nDevType == 601 && !(mask & MaskBit(41))) ||
             (device.m_nDevType == 701 && !(mask & MaskBit(42))) ||
@@ -168,7 +168,7 @@ int CTreeDataManager::OnDeviceChange(int change, const std::string& depCode, con
     if (!m_pInfo) {
         WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
                 "OnDeviceChange:: m_pDataMgrModule is NULL");
-        return -7001;
+        return TreeDataResult::kMissing;
     }
     TreeDataEvent event;
     event.m_nType = 2;
@@ -565,13 +565,13 @@ int CTreeDataManager::ModifyItemNodeName(TreeDataNode* node, const std::string& 
 {
     if (!node) {
         WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR, "ModifyItemNodeName:: pNode is NULL");
-        return -7001;
+        return TreeDataResult::kMissing;
     }
     wbl::DMutexGuard guard(m_treeLock);
     if (!m_pBuilder || !m_pBuilder->NodeIds().count(node)) {
         WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
                 "ModifyItemNodeName:: tree item node is not find");
-        return -7004;
+        return TreeDataResult::kNotFound;
     }
     node->m_pItem->m_strName = name;
     if (ITreeDataListener* l = m_pListener)
@@ -756,7 +756,7 @@ int CTreeDataManager::RebuildFavorites()
     if (!m_pTree) {
         WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SaveOwnerTempFile:: m_pTreeData is NULL");
-        return -7002;
+        return TreeDataResult::kBadState;
     }
     wbl::DMutexGuard fav(m_favLock);
     m_favorites.Clear();
@@ -777,18 +777,18 @@ int CTreeDataManager::SaveOwnerFile()
     if (!m_pGeneral) {
         WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SaveOwnerFile:: m_pIRWSDKGeneral is NULL");
-        return -7002;
+        return TreeDataResult::kBadState;
     }
     {
         wbl::DMutexGuard tree(m_treeLock);
         if (!m_pTree) {
             WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
                     "SaveOwnerFile:: m_pTreeData is NULL");
-            return -7002;
+            return TreeDataResult::kBadState;
         }
     }
     if (RebuildFavorites() != 0)
-        return -7002;
+        return TreeDataResult::kBadState;
     // Printed whole: a document of any size is uploaded, never an empty or cut one.
     std::string text = FavoriteText();
     m_pGeneral->SaveOwnerFile("favorite.xml", text.c_str(), static_cast<int>(text.size()), 0, 0, 0, "", -1);
@@ -807,7 +807,7 @@ int CTreeDataManager::UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& it
 {
     if (items.empty()) {
         WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR, "UpdateHistory:: pChInfoVec size is 0");
-        return -7001;
+        return TreeDataResult::kMissing;
     }
     std::vector<HistoryRecord> records;
     for (const Device_Tree_Item_Chnl& item : items)

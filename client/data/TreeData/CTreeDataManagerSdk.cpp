@@ -29,14 +29,14 @@ int CTreeDataManager::SetWSDK(RWSdk::IRWSDKEntity* entity)
 {
     if (!entity) {
         WBL_LOG(kTreeDataManagerSdkModule, wbl::DPrintLog::LEVEL_ERROR, "SetWSDK:: pIRWSDKEntity is NULL");
-        return -7001;
+        return TreeDataResult::kMissing;
     }
     m_pEntity = entity;
     auto* general = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!general) {
         WBL_LOG(kTreeDataManagerSdkModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SetWSDK:: get funmdl RWSDK_FUNC_GENERAL failed");
-        return -7003;
+        return TreeDataResult::kNoFacade;
     }
     if (m_pGeneral)
         m_pGeneral->DelCallbackInfo(RWSDKCallback, this);
