@@ -54,12 +54,12 @@ CPlayback::~CPlayback()
 int CPlayback::Init(RWSdk::IRWSDKEntity* entity, void*, int downloadMode)
 {
     if (!entity)
-        return -7001;
+        return PlaybackResult::kMissing;
     auto* playback = dynamic_cast<RWSdk::IRWSDKPlayback*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PLAYBACK));
     if (!playback) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "Init:: the result of GetFuncMdl is NULL by rwsdk_func_mdl_e = 4");
-        return -7003;
+        return PlaybackResult::kNoFacade;
     }
     auto* general = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     m_nDownloadMode = downloadMode;
@@ -78,7 +78,7 @@ int CPlayback::Init(RWSdk::IRWSDKEntity* entity, void*, int downloadMode)
 int CPlayback::SetReGetStreamTime(int ms)
 {
     if (ms <= 0)
-        return -7001;
+        return PlaybackResult::kMissing;
     m_nReGetMs = ms;
     return 0;
 }
@@ -88,7 +88,7 @@ int CPlayback::SetDefaultMediaTran(int protocol)
     if (protocol > 2 || protocol < 0) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SetDefaultMediaTran:: param nProtocolType = %d is error", protocol);
-        return -7001;
+        return PlaybackResult::kMissing;
     }
     m_nMediaTran = protocol;
     return 0;
@@ -99,7 +99,7 @@ int CPlayback::Checks(const char* cameraId, RWSdk::fMediaDataCallBack callback)
     if (!m_pPlayback || !m_queue.IsRunning() || !cameraId || !*cameraId || !callback) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "playback open refused: facade, queue, camera id or callback missing");
-        return -7001;
+        return PlaybackResult::kMissing;
     }
     return 0;
 }
@@ -149,13 +149,13 @@ int CPlayback::GetCenterStreamByTime(const char* cameraId, int64_t begin, int64_
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         if (m_series.empty()) {
             WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "center recordfile count is 0");
-            return -7301;
+            return PlaybackResult::kNoCentreRecordFile;
         }
         auto it = m_series.find(queryId);
         if (it == m_series.end()) {
             WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                     "not find RecordFileSeriesPlayInfoPtr by queryId = %d", queryId);
-            return -7004;
+            return PlaybackResult::kNotFound;
         }
         series = it->second;
         series->pUser = user;
@@ -204,7 +204,7 @@ int CPlayback::GetCenterStreamByTime(const char* cameraId, int64_t begin, int64_
                 }
             }
             if (!chosen)
-                return -7301;
+                return PlaybackResult::kNoCentreRecordFile;
             series->nIndex = chosen->nIndex;
             series->pOwner = owner;
             record = RecordOf(chosen->item, playMode);
@@ -235,7 +235,7 @@ int CPlayback::StartByFile(const char* cameraId, const RWSdk::PlaybackSourceInfo
 {
     if (!record.szFileName[0]) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "StartByFile:: the file name is empty");
-        return -7001;
+        return PlaybackResult::kMissing;
     }
     std::lock_guard<std::mutex> start(m_startMutex);  // until the entry is queued
     const int session = m_pPlayback.load()->StartPlaybackByFile(cameraId, &record, callback, user, 0, 1, 0);
@@ -268,7 +268,7 @@ int CPlayback::GetCenterStreamByFile(const char* cameraId, const RWSdk::Playback
 {
     if (int bad = Checks(cameraId, callback))
         return bad;
-    return record ? StartByFile(cameraId, *record, callback, user, owner, kCentre) : -7001;
+    return record ? StartByFile(cameraId, *record, callback, user, owner, kCentre) : PlaybackResult::kMissing;
 }
 
 int CPlayback::GetDeviceStreamByFile(const char* cameraId, const RWSdk::PlaybackSourceInfo* record,
@@ -277,7 +277,7 @@ int CPlayback::GetDeviceStreamByFile(const char* cameraId, const RWSdk::Playback
     if (int bad = Checks(cameraId, callback))
         return bad;
     // Always the posted (seven-argument) start: the other form sends nothing.
-    return record ? StartByFile(cameraId, *record, callback, user, owner, kDevice) : -7001;
+    return record ? StartByFile(cameraId, *record, callback, user, owner, kDevice) : PlaybackResult::kMissing;
 }
 
 int CPlayback::GetDeviceStreamByTime(const char* cameraId, int64_t begin, int64_t end, int recordType,
@@ -310,10 +310,10 @@ int CPlayback::SeekStreamPos(int playbackId, int64_t begin, int64_t end, int kin
 {
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
     if (!playback)
-        return -7001;
+        return PlaybackResult::kMissing;
     if (kind != kCentre) {
         const int session = m_queue.SessionOf(playbackId);
-        return session < 0 ? -7004 : playback->SeekPlayback(session, begin, end);
+        return session < 0 ? PlaybackResult::kNotFound : playback->SeekPlayback(session, begin, end);
     }
     std::vector<std::shared_ptr<RecordFileSeriesPlayInfo>> playing;
     {
@@ -331,7 +331,7 @@ int CPlayback::SeekStreamPos(int playbackId, int64_t begin, int64_t end, int kin
             if (f == series->files.end()) {
                 WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                         "SeekStreamPos:: not find RecordfileInfoPtr by index = %d", int(series->nIndex));
-                return -7004;
+                return PlaybackResult::kNotFound;
             }
             file = f->second.item;
         }
@@ -352,11 +352,11 @@ int CPlayback::SeekStreamPos(int playbackId, int64_t begin, int64_t end, int kin
 int CPlayback::PauseStream(int playbackId)
 {
     if (playbackId == 0)
-        return -7002;
+        return PlaybackResult::kBadArgument;
     const int session = m_queue.SessionOf(playbackId);
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
     if (session < 0 || !playback)
-        return -7004;
+        return PlaybackResult::kNotFound;
     const int result = playback->PausePlayback(session, 0);
     WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "PausePlayback:: nSessionId = %d ret = %d", session,
             result);
@@ -368,7 +368,7 @@ int CPlayback::ContinueStream(int playbackId, float speed)
     const int session = m_queue.SessionOf(playbackId);
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
     if (session < 0 || !playback)
-        return -7004;
+        return PlaybackResult::kNotFound;
     return playback->ResumePlayback(session, speed, 0);
 }
 
@@ -379,7 +379,7 @@ int CPlayback::SetPlaybackSpeed(int playbackId, float speed)
     if (session < 0 || !playback) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SlowDownPlayback:: not find sessionId by nPlaybackId = %d", playbackId);
-        return -7004;
+        return PlaybackResult::kNotFound;
     }
     return playback->SetSpeedPlayback(session, speed, 0);
 }
@@ -388,7 +388,7 @@ int CPlayback::CloseStream(int playbackId)
 {
     const int session = m_queue.SessionOf(playbackId);
     if (session < 0)
-        return -7004;
+        return PlaybackResult::kNotFound;
     StopPlayback(session);
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     for (auto& s : m_series) {
@@ -403,15 +403,15 @@ int CPlayback::CloseStream(int playbackId)
 int CPlayback::AddListen(IPlaybackListener* listener, bool allStreams)
 {
     if (!listener)
-        return -7001;
+        return PlaybackResult::kMissing;
     wbl::DRefPtr<PBListenersInfo> msg(new PBListenersInfo(kPbAddListener, listener, allStreams));
-    return m_queue.Post(msg.get()) == 0 ? 0 : -7001;
+    return m_queue.Post(msg.get()) == 0 ? 0 : PlaybackResult::kMissing;
 }
 
 int CPlayback::DeleteListen(IPlaybackListener* listener)
 {
     if (!listener)
-        return -7001;
+        return PlaybackResult::kMissing;
     wbl::DRefPtr<PBListenersInfo> msg(new PBListenersInfo(kPbDelListener, listener, false));
     std::future<void> removed = msg->done->get_future();
     if (m_queue.Post(msg.get()) != 0)
@@ -426,11 +426,11 @@ int CPlayback::GetRunStatus()
 {
     if (!m_pPlayback) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRunStatus:: the playback facade is NULL");
-        return -7001;
+        return PlaybackResult::kMissing;
     }
     if (!m_queue.IsRunning()) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRunStatus:: the queue thread is not running");
-        return -7001;
+        return PlaybackResult::kMissing;
     }
     return 0;
 }
@@ -454,25 +454,25 @@ int CPlayback::DetachComponent()
 int CPlayback::StopPlayback(int session)
 {
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
-    return playback ? playback->StopPlayback(session) : -7001;
+    return playback ? playback->StopPlayback(session) : PlaybackResult::kMissing;
 }
 
 int CPlayback::ClearCenterPlaySeriesFiles(int queryId)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return m_series.erase(queryId) ? 0 : -7004;
+    return m_series.erase(queryId) ? 0 : PlaybackResult::kNotFound;
 }
 
 int CPlayback::SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set)
 {
     if (!set) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetCenterSeriesPlayFiles:: recordFiles is NULL");
-        return -7001;
+        return PlaybackResult::kMissing;
     }
     if (set->nSourceType == 2) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SetCenterSeriesPlayFiles:: param is invalid by record type = %d", set->nSourceType);
-        return -7002;
+        return PlaybackResult::kBadArgument;
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     for (const QueryRecFileChannel& channel : set->channels) {
@@ -502,7 +502,7 @@ int CPlayback::SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set)
 int CPlayback::OperatorTagInfo(const RWSdk::TagInfo& tag, int operation)
 {
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
-    return playback ? playback->OperatorTagInfo(tag, operation) : -7001;
+    return playback ? playback->OperatorTagInfo(tag, operation) : PlaybackResult::kMissing;
 }
 
 bool CPlayback::IsPlaybackOpen(int playbackId)
@@ -527,7 +527,7 @@ int CPlayback::OperatorLockRecord(const RecordLockOperation& operation)
 {
     RWSdk::IRWSDKGeneral* general = m_pGeneral;
     if (!general)
-        return -7001;
+        return PlaybackResult::kMissing;
     wbl::Json::Value json;
     json["method"] = "record.lockOperation";
     wbl::Json::Value& params = json["params"];
@@ -558,7 +558,7 @@ int CPlayback::DelRecordPlayback(int ssId, const char* diskId, int handle, const
 {
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
     if (!playback || !diskId || !fileName)
-        return -7001;
+        return PlaybackResult::kMissing;
     return playback->DeleteRecord(ssId, diskId, handle, fileName);
 }
 
@@ -592,7 +592,7 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
     if (!m_queue.Entry(session, &entry)) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "OnPlayBackDataOver:: not find data by nSessionId = %d, result = %d", session, mode);
-        return -7004;
+        return PlaybackResult::kNotFound;
     }
     if (m_nDownloadMode) {
         wbl::DRefPtr<PBConnectInfo> msg(new PBConnectInfo(kPbDownloadDataOver, entry));
@@ -610,7 +610,7 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
             auto t = m_recordTypes.find(series->strCameraId);
             if (t == m_recordTypes.end()) {
                 WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "not find data nRecType in m_mapRecType");
-                return -7004;
+                return PlaybackResult::kNotFound;
             }
             filter = t->second;
         }
@@ -622,7 +622,7 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
         return 0;
     }
     if (series->nSourceType != kCentre)
-        return entry.nQueryId == -1 ? 0 : -7001;
+        return entry.nQueryId == -1 ? 0 : PlaybackResult::kMissing;
 
     int64_t begin = entry.nBegin;
     int64_t end = entry.nEnd;
@@ -690,7 +690,7 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
     const int next = m_pPlayback ? m_pPlayback.load()->StartPlaybackByFile(
                                        series->strCameraId.c_str(), &record, entry.pCallback, entry.pUser, 0,
                                        1, char(entry.bReverse))
-                                 : -7001;
+                                 : PlaybackResult::kMissing;
     PBConnectFields step = entry;
     step.nSession = next;
     step.nPrevSession = session;
@@ -709,11 +709,11 @@ int CPlayback::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void* user)
     auto* self = static_cast<CPlayback*>(user);
     if (!message) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "RWSDKCallback:: cbMsg is NULL");
-        return -7001;
+        return PlaybackResult::kMissing;
     }
     if (!self) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "RWSDKCallback:: pUserParam is NULL");
-        return -7001;
+        return PlaybackResult::kMissing;
     }
     using namespace RWSdk;
     int id = -1;
@@ -790,10 +790,10 @@ int CPlayback::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void* user)
             make(kPbDeleteAnswer, 0);
             break;
         default:
-            return -7002;
+            return PlaybackResult::kBadArgument;
     }
     if (!info)
-        return -7002;
+        return PlaybackResult::kBadArgument;
     if (id == kPbStreamState) {
         // A start still between its facade call and its entry goes first.
         std::lock_guard<std::mutex> start(self->m_startMutex);

@@ -90,7 +90,7 @@ int CQueryImp::QueryRecord(const QueryRecordParam* params, int count)
     std::lock_guard<std::recursive_mutex> batch(m_batchMutex);
     if (m_nTicks != 0) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecord:: Query record is busy");
-        return -7308;
+        return RecordQueryResult::kBusy;
     }
     if (!params || count <= 0)
         return 0;
@@ -144,8 +144,8 @@ void CQueryImp::BatchTick()
         return;
     if (m_nTicks++ >= kBatchTicks) {
         for (auto& r : m_results)
-            if (r.second.nResult != 0 && r.second.nResult != -7303)
-                r.second.nResult = -7307;
+            if (r.second.nResult != 0 && r.second.nResult != RecordQueryResult::kNoRecord)
+                r.second.nResult = RecordQueryResult::kTimedOut;
         m_nPending = 0;
         DeliverBatch();
         return;
@@ -194,7 +194,7 @@ int CQueryImp::OnRecordAnswer(const RWSdk::QueryRecordMsg& answer)
         m_bIdle = true;
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "OnDealWithResponse:: query channel num = %d",
                 m_nPending);
-        return -7001;
+        return RecordQueryResult::kMissing;
     }
     auto it = m_results.find(answer.m_nSequence);
     if (it == m_results.end()) {
@@ -208,7 +208,7 @@ int CQueryImp::OnRecordAnswer(const RWSdk::QueryRecordMsg& answer)
     if (answer.m_nResult != 0) {
         channel.nResult = answer.m_nResult;
     } else if (answer.m_records.empty()) {
-        channel.nResult = -7303;
+        channel.nResult = RecordQueryResult::kNoRecord;
     } else {
         channel.records.insert(channel.records.end(), answer.m_records.begin(), answer.m_records.end());
         channel.nCount = int(channel.records.size());
@@ -295,13 +295,13 @@ int CQueryImp::SizeByTime(const char* channelId, int64_t begin, int64_t end, boo
 {
     if (!channelId || !bytes || begin >= end) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRecFileSizeByTime:: bad arguments");
-        return -7001;
+        return RecordQueryResult::kMissing;
     }
     *bytes = 0;
     std::lock_guard<std::recursive_mutex> batch(m_batchMutex);
     if (m_results.empty()) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRecFileSizeByTime:: m_mapRecFiles.size() = 0");
-        return -7303;
+        return RecordQueryResult::kNoRecord;
     }
     for (const auto& r : m_results) {
         if (r.second.nResult == 0 && r.second.strChannelId == channelId)
@@ -324,14 +324,14 @@ int CQueryImp::QueryRecordDate(const char* channelId, int source, int recordType
                                IQuerySubsscriber* subscriber)
 {
     if (!channelId || !subscriber)
-        return -7001;
+        return RecordQueryResult::kMissing;
     int sequence;
     // Held until the subscriber is stored: its answer waits for it.
     std::lock_guard<std::mutex> dates(m_dateMutex);
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);
         if (!m_pPlayback)
-            return -7001;
+            return RecordQueryResult::kMissing;
         sequence = m_pPlayback->QueryDateHasRecord(channelId, source, recordType, begin, end);
     }
     WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "QueryRecordDate:: %s -> %d", channelId, sequence);
@@ -344,7 +344,7 @@ int CQueryImp::OnDateAnswer(const RWSdk::RWSDKCBMessage& m)
 {
     auto* answer = dynamic_cast<const RWSdk::QueryDateHasRecordMsg*>(&m);
     if (!answer)
-        return -7004;
+        return RecordQueryResult::kNotFound;
     IQuerySubsscriber* subscriber = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_dateMutex);
@@ -373,7 +373,7 @@ int CQueryImp::OnDateAnswer(const RWSdk::RWSDKCBMessage& m)
 int CQueryImp::QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscriber)
 {
     if (!alarmId || !*alarmId || !subscriber)
-        return -7001;
+        return RecordQueryResult::kMissing;
     int sequence = -1;
     // Held until the request is stored: its answer waits for it.
     std::lock_guard<std::mutex> alarm(m_alarmMutex);
@@ -383,7 +383,7 @@ int CQueryImp::QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscrib
             sequence = m_pPlayback->QueryAlarmRecord(alarmId);
     }
     if (sequence <= 0)
-        return -7302;
+        return RecordQueryResult::kQueryFailed;
     m_nAlarmSequence = sequence;
     m_strAlarmId = alarmId;
     m_pAlarmSubscriber = subscriber;
@@ -395,7 +395,7 @@ int CQueryImp::OnAlarmAnswer(const RWSdk::RWSDKCBMessage& m)
     auto* answer = dynamic_cast<const RWSdk::QueryAlarmRecordMsg*>(&m);
     std::lock_guard<std::mutex> lock(m_alarmMutex);
     if (!answer || m.m_nSequence != m_nAlarmSequence)
-        return -7004;
+        return RecordQueryResult::kNotFound;
     QueryRecFileChannel channel;
     channel.nSequence = m.m_nSequence;
     channel.strChannelId = m_strAlarmId;
@@ -403,7 +403,7 @@ int CQueryImp::OnAlarmAnswer(const RWSdk::RWSDKCBMessage& m)
     if (m.m_nResult != 0) {
         channel.nResult = m.m_nResult;
     } else if (answer->m_records.empty()) {
-        channel.nResult = -7303;
+        channel.nResult = RecordQueryResult::kNoRecord;
     } else {
         channel.records = answer->m_records;
         channel.nCount = int(channel.records.size());
@@ -418,7 +418,7 @@ int CQueryImp::OnAlarmAnswer(const RWSdk::RWSDKCBMessage& m)
     if (!subscriber) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "OnDealWithQueryAlarmRecordResponse: pSubsscriber is invaild");
-        return -7304;
+        return RecordQueryResult::kNoSubscriber;
     }
     if (channel.nCount > 0) {
         QueryRecFileSet_t set;
@@ -433,9 +433,9 @@ int CQueryImp::QueryRecordTag(const RecordTagRequest* request)
 {
     std::lock_guard<std::recursive_mutex> tags(m_tagMutex);
     if (m_nTagPending > 0)
-        return -7311;
+        return RecordQueryResult::kTagQueryBusy;
     if (!request)
-        return -7001;
+        return RecordQueryResult::kMissing;
     m_tags.clear();
     m_nTagPending = int(request->cameraIds.size());
     if (m_nTagPending == 0)
@@ -450,7 +450,7 @@ int CQueryImp::QueryRecordTag(const RecordTagRequest* request)
             if (!m_pPlayback) {
                 m_nTagPending = 0;
                 m_tags.clear();
-                return -7002;
+                return RecordQueryResult::kBadState;
             }
             sequence =
                 m_pPlayback->QueryTagInfo(camera.c_str(), request->nBegin, request->nEnd, request->nSource,
@@ -463,7 +463,7 @@ int CQueryImp::QueryRecordTag(const RecordTagRequest* request)
             continue;
         }
         QueryChannelResult result;
-        result.nResult = -7309;
+        result.nResult = RecordQueryResult::kTagQueryFailed;
         result.nSequence = sequence;
         result.nIndex = int(i);
         result.strChannelId = camera;
@@ -480,13 +480,14 @@ int CQueryImp::OnTagAnswer(const RWSdk::RWSDKCBMessage& m)
     std::lock_guard<std::recursive_mutex> tags(m_tagMutex);
     auto it = m_tags.find(m.m_nSequence);
     if (!answer || it == m_tags.end() || m_nTagPending <= 0)
-        return -7004;
+        return RecordQueryResult::kNotFound;
     --m_nTagPending;
     QueryChannelResult& result = it->second;
     if (m.m_nResult != 0) {
-        result.nResult = m.m_nResult == kNothingFound ? -7310 : -7309;
+        result.nResult =
+            m.m_nResult == kNothingFound ? RecordQueryResult::kNoTag : RecordQueryResult::kTagQueryFailed;
     } else if (answer->m_tags.empty()) {
-        result.nResult = -7310;
+        result.nResult = RecordQueryResult::kNoTag;
     } else if (result.tags.empty()) {
         result.tags = answer->m_tags;
         result.nCount = int(result.tags.size());
@@ -519,11 +520,11 @@ int CQueryImp::QueryRecordLock(const RecordLockRequest* request)
 {
     std::lock_guard<std::recursive_mutex> locks(m_lockMutex);
     if (m_nLockPending > 0)
-        return -7314;
+        return RecordQueryResult::kLockQueryBusy;
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);
         if (!m_pGeneral || !request)
-            return -7001;
+            return RecordQueryResult::kMissing;
     }
     m_locks.clear();
     m_lockSequences.clear();
@@ -555,7 +556,7 @@ int CQueryImp::QueryRecordLock(const RecordLockRequest* request)
         }
         // A channel whose send failed keeps its place in the set.
         QueryChannelResult result;
-        result.nResult = -7312;
+        result.nResult = RecordQueryResult::kLockQueryFailed;
         result.nSequence = sequence;
         result.nIndex = int(i);
         result.strChannelId = channel;
@@ -575,26 +576,27 @@ int CQueryImp::OnJsonAnswer(const RWSdk::RWSDKCBMessage& m)
 {
     auto* answer = dynamic_cast<const RWSdk::GeneralJsonTransportMsg*>(&m);
     if (!answer)
-        return -7005;
+        return RecordQueryResult::kNullMessage;
     std::lock_guard<std::recursive_mutex> locks(m_lockMutex);
     if (!m_lockSequences.count(m.m_nSequence)) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG,
                 "OnDealWithQueryRecordLockResponce: Responce sequence %d is not QueryRecordLock",
                 m.m_nSequence);
-        return -7004;
+        return RecordQueryResult::kNotFound;
     }
     auto it = m_locks.find(m.m_nSequence);
     if (it == m_locks.end() || m_nLockPending <= 0)
-        return -7004;
+        return RecordQueryResult::kNotFound;
     m_lockSequences.erase(m.m_nSequence);
     --m_nLockPending;
     QueryChannelResult& result = it->second;
     if (m.m_nResult != 0) {
-        result.nResult = m.m_nResult == kNothingFound ? -7313 : -7312;
+        result.nResult =
+            m.m_nResult == kNothingFound ? RecordQueryResult::kNoLock : RecordQueryResult::kLockQueryFailed;
     } else {
         const wbl::Json::Value& list = answer->m_answer["params"]["RecordLockList"];
         if (!list.isArray() || list.empty()) {
-            result.nResult = -7313;
+            result.nResult = RecordQueryResult::kNoLock;
         } else if (result.locks.empty()) {
             for (const wbl::Json::Value& o : list) {
                 if (!o.isObject())
@@ -613,7 +615,7 @@ int CQueryImp::OnJsonAnswer(const RWSdk::RWSDKCBMessage& m)
                 result.locks.push_back(item);
             }
             result.nCount = int(result.locks.size());
-            result.nResult = result.locks.empty() ? -7313 : 0;
+            result.nResult = result.locks.empty() ? RecordQueryResult::kNoLock : 0;
         }
     }
     if (m_nLockPending == 0)
@@ -722,7 +724,7 @@ int CQueryImp::fWSdkMsgCallBack(int, RWSdk::RWSDKCBMessage* message, void* user)
     auto* self = static_cast<CQueryImp*>(user);
     if (!message || !self) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "fWSdkMsgCallBack:: message or user is NULL");
-        return -7005;
+        return RecordQueryResult::kNullMessage;
     }
     using namespace RWSdk;
     switch (message->m_nTypeId) {
@@ -733,7 +735,7 @@ int CQueryImp::fWSdkMsgCallBack(int, RWSdk::RWSDKCBMessage* message, void* user)
         case RWSDK_CMD_QUERY_TAG_INFO:
             break;
         default:
-            return -7004;
+            return RecordQueryResult::kNotFound;
     }
     if (message->m_nKind != RWSDK_MSG_KIND_RESPONSE)
         return 0;

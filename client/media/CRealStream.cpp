@@ -13,6 +13,7 @@
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "client/data/DGP/DGroupParser.h"
 #include "client/media/CallbackInfo.h"
+#include "client/media/IRealStreamComponent.h"
 #include "client/media/IRealStreamListener.h"
 #include "client/media/StreamWorkerSetup.h"
 #include "wbl/log/DPrintLog.h"
@@ -64,12 +65,12 @@ int CRealStream::Init(RWSdk::IRWSDKEntity* entity)
     if (!entity) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "CRealStream Init failed,reason: RWSDKInterface = NULL");
-        return -7001;
+        return RealStreamResult::kMissing;
     }
     auto* real = dynamic_cast<RWSdk::IRWSDKReal*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_REAL));
     if (!real) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "CRealStream Init failed,reason: funcmdl = NULL");
-        return -7003;
+        return RealStreamResult::kNoFacade;
     }
     StreamWorkerSetup::Subscribe(real, &CRealStream::RWSDKCallback, this);
     m_pReal = real;
@@ -94,7 +95,7 @@ int CRealStream::SetReGetStreamTime(int ms)
 int CRealStream::SetFirstDataTimeOut(int ms)
 {
     if (ms <= 0)
-        return -7002;
+        return RealStreamResult::kBadState;
     m_nFirstDataMs = ms;
     return 0;
 }
@@ -112,12 +113,12 @@ int CRealStream::SetDefaultMediaTran(int protocolType, int dataType)
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SetDefaultMediaTran failed,reason: "
                 "protocoltype>=Media_Protocol_END||protocoltype<Media_Protocol_Auto ");
-        return -7002;
+        return RealStreamResult::kBadState;
     }
     if (dataType < 1 || dataType > 3) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SetDefaultMediaTran failed,reason: datatype>=Media_Data_End||datatype<Media_Data_Video ");
-        return -7002;
+        return RealStreamResult::kBadState;
     }
     m_nProtocolType = protocolType;
     m_nDataType = dataType;
@@ -147,12 +148,12 @@ int CRealStream::Open(const char* cameraId, int streamType, int preview, int pre
     if (!real) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "GetStream failed,reason: m_rwSDKRealInterface = NULL ");
-        return -7001;
+        return RealStreamResult::kMissing;
     }
     if (!cameraId || !*cameraId || !callback) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "GetStream failed,reason: cameraid = NULL||strlen(cameraid) = 0||foo = NULL ");
-        return -7001;
+        return RealStreamResult::kMissing;
     }
     wbl::DRefPtr<ConnectInfo> info(new ConnectInfo);
     info->nStreamType = streamType;
@@ -202,11 +203,11 @@ int CRealStream::CloseStream(int session)
     if (!real) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "CloseStream failed,reason: m_rwSDKRealInterface = NULL ");
-        return -7001;
+        return RealStreamResult::kMissing;
     }
     if (session < 0) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "CloseStream failed,reason: sessionid < 0 ");
-        return -7002;
+        return RealStreamResult::kBadState;
     }
     wbl::DRefPtr<CloseRequest> request(new CloseRequest(session, false));
     m_queue.PushMsg(request.get());
@@ -223,11 +224,11 @@ int CRealStream::AddListen(IRealStreamListener* listener, int callbackState)
 {
     if (!listener) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "AddListen failed,reason: listener = NULL ");
-        return -7001;
+        return RealStreamResult::kMissing;
     }
     wbl::DMutexGuard lock(m_listenerMutex);
     if (!m_listeners.emplace(listener, callbackState).second)
-        return -7001;
+        return RealStreamResult::kMissing;
     return 0;
 }
 
@@ -236,7 +237,7 @@ int CRealStream::DeleteListen(IRealStreamListener* listener)
     // Waits for a listener call in progress (the worker holds the lock).
     wbl::DMutexGuard lock(m_listenerMutex);
     if (!listener || m_listeners.erase(listener) == 0)
-        return -7001;
+        return RealStreamResult::kMissing;
     return 0;
 }
 
@@ -244,11 +245,11 @@ int CRealStream::RunStatus()
 {
     if (!m_pReal) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "RunStatus:: m_rwSDKRealInterface is NULL");
-        return -7002;
+        return RealStreamResult::kBadState;
     }
     if (!m_queue.IsRunning()) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "RunStatus:: thread is not running");
-        return -7002;
+        return RealStreamResult::kBadState;
     }
     return 0;
 }
@@ -256,23 +257,23 @@ int CRealStream::RunStatus()
 int CRealStream::PauseVideo(int session)
 {
     RWSdk::IRWSDKReal* real = m_pReal;
-    return real ? real->PauseVideo(session) : -7001;
+    return real ? real->PauseVideo(session) : RealStreamResult::kMissing;
 }
 
 int CRealStream::ResumeVideo(int session)
 {
     RWSdk::IRWSDKReal* real = m_pReal;
-    return real ? real->ResumeVideo(session) : -7001;
+    return real ? real->ResumeVideo(session) : RealStreamResult::kMissing;
 }
 
 int CRealStream::LockVideo(const char* cameraId, bool lock)
 {
     RWSdk::IRWSDKReal* real = m_pReal;
     if (!real)
-        return -7001;
+        return RealStreamResult::kMissing;
     if (!cameraId) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "LockVideo failed,reason: szCameraID is null");
-        return -7002;
+        return RealStreamResult::kBadState;
     }
     return real->LockVideo(cameraId, lock ? 1 : 2);
 }

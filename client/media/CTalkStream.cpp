@@ -10,6 +10,7 @@
 #include "client/data/GXMRecords.h"
 #include "client/data/Login/IClientInitComponent.h"
 #include "client/media/CallbackInfo.h"
+#include "client/media/ITalkStreamComponent.h"
 #include "client/media/ITalkStreamListener.h"
 #include "client/media/StreamWorkerSetup.h"
 #include "wbl/log/DPrintLog.h"
@@ -49,12 +50,12 @@ int CTalkStream::Init(RWSdk::IRWSDKEntity* entity)
     if (!entity) {
         WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "Init failed,reason: RWSDKInterface = NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     auto* talk = dynamic_cast<RWSdk::IRWSDKTalk*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK));
     if (!talk) {
         WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR, "Init failed,reason: funcmdl = NULL");
-        return -7003;
+        return TalkStreamResult::kNoFacade;
     }
     m_pAudioUser.reset(new int(0));
     StreamWorkerSetup::Subscribe(talk, &CTalkStream::RWSDKCallback, this);
@@ -77,7 +78,7 @@ int CTalkStream::SetDefaultMediaTran(int protocol, int audioType, int bitsPerSam
         WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SetDefaultMediaTran failed,reason: "
                 "protocoltype>=Media_Protocol_END||protocoltype<Media_Protocol_Auto ");
-        return -7002;
+        return TalkStreamResult::kBadState;
     }
     std::lock_guard<std::mutex> lock(m_defaultsMutex);
     m_nProtocol = protocol;
@@ -164,16 +165,16 @@ int CTalkStream::StartTalk(const char* cameraId, int talkType, RWSdk::fMediaData
     if (!talk) {
         WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "StartTalk failed,reason: m_rwSDKRealInterface = NULL ");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     if (!cameraId || !*cameraId || !audioCallback) {
         WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "StartTalk failed,reason: cameraid = NULL||strlen(cameraid) = 0||foo = NULL ");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     wbl::DMutexGuard conn(m_connMutex);
     if (m_nState != 0)
-        return -7002;
+        return TalkStreamResult::kBadState;
     TalkConnectFields fields;
     fields.nTalkType = talkType;
     fields.nCallbackState = callbackState;
@@ -203,14 +204,14 @@ int CTalkStream::StopTalk(const char* cameraId, int talkType)
             cameraId ? cameraId : "");
     RWSdk::IRWSDKTalk* talk = m_pTalk;
     if (!talk)
-        return -7001;
+        return TalkStreamResult::kMissing;
     if (!cameraId)
-        return -7001;
+        return TalkStreamResult::kMissing;
     wbl::DMutexGuard conn(m_connMutex);
     TalkConnectFields* found = FindByCamera(cameraId);
     if (!found || found->nSession < 0) {
         WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR, "StopTalk failed,reason: sessionid < 0 ");
-        return -7002;
+        return TalkStreamResult::kBadState;
     }
     const int session = found->nSession;
     const int result = talk->StopTalk(cameraId, talkType, session);
@@ -225,16 +226,16 @@ int CTalkStream::StopTalk(const char* cameraId, int talkType)
 int CTalkStream::AddListen(ITalkStreamListener* listener, int callbackState)
 {
     if (!listener)
-        return -7001;
+        return TalkStreamResult::kMissing;
     wbl::DMutexGuard lock(m_listenerMutex);
-    return m_listeners.emplace(listener, callbackState).second ? 0 : -7001;
+    return m_listeners.emplace(listener, callbackState).second ? 0 : TalkStreamResult::kMissing;
 }
 
 int CTalkStream::DeleteListen(ITalkStreamListener* listener)
 {
     wbl::DMutexGuard lock(m_listenerMutex);  // waits for a call in progress
     if (!listener || m_listeners.erase(listener) == 0)
-        return -7001;
+        return TalkStreamResult::kMissing;
     return 0;
 }
 
@@ -243,11 +244,11 @@ int CTalkStream::RunStatus()
     if (!m_pTalk) {
         WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "RunStatus:: m_rwSDKRealInterface is NULL");
-        return -7002;
+        return TalkStreamResult::kBadState;
     }
     if (!m_queue.IsRunning()) {
         WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR, "RunStatus:: thread is not running");
-        return -7002;
+        return TalkStreamResult::kBadState;
     }
     wbl::DMutexGuard conn(m_connMutex);
     return m_nState;
@@ -256,13 +257,13 @@ int CTalkStream::RunStatus()
 int CTalkStream::PauseTalk(int session)
 {
     RWSdk::IRWSDKTalk* talk = m_pTalk;
-    return talk ? talk->PauseTalk(session) : -7001;
+    return talk ? talk->PauseTalk(session) : TalkStreamResult::kMissing;
 }
 
 int CTalkStream::ResumeTalk(int session)
 {
     RWSdk::IRWSDKTalk* talk = m_pTalk;
-    return talk ? talk->ResumeTalk(session) : -7001;
+    return talk ? talk->ResumeTalk(session) : TalkStreamResult::kMissing;
 }
 
 std::string CTalkStream::GetTalkCamID()
@@ -330,12 +331,12 @@ int CTalkStream::StartBroadCast(RWSdk::fMediaDataCallBack audioCallback, void* u
 {
     wbl::DMutexGuard conn(m_connMutex);
     if (m_nState != 0)
-        return -7002;
+        return TalkStreamResult::kBadState;
     WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Enter StartBroadCast, callbackstate = %d",
             callbackState);
     RWSdk::IRWSDKTalk* talk = m_pTalk;
     if (!talk)
-        return -7001;
+        return TalkStreamResult::kMissing;
     wbl::DMutexGuard list(m_broadcastMutex);
     m_nState = 2;
     for (BroadcastEntry& e : m_broadcast) {
@@ -363,10 +364,10 @@ int CTalkStream::StopBroadCast()
     WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Enter StopBroadCast");
     wbl::DMutexGuard conn(m_connMutex);
     if (m_nState != 2)
-        return -7002;
+        return TalkStreamResult::kBadState;
     RWSdk::IRWSDKTalk* talk = m_pTalk;
     if (!talk)
-        return -7001;
+        return TalkStreamResult::kMissing;
     wbl::DMutexGuard list(m_broadcastMutex);
     for (const BroadcastEntry& e : m_broadcast) {
         if (e.nSession < 0)
@@ -392,11 +393,11 @@ int CTalkStream::StartDevToDevTalk(const char* talkDev, const char* localDev, in
                 "StartTalk failed,reason: NULL == szTalkDev || NULL == szLocalDev ||0 == strlen(szTalkDev) "
                 "|| 0 == "
                 "strlen(szLocalDev) ");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     wbl::DMutexGuard conn(m_connMutex);
     if (m_nState != 0)
-        return -7002;
+        return TalkStreamResult::kBadState;
     TalkConnectFields fields;
     fields.nTalkType = kDevToDevTalk;
     fields.nCallbackState = callbackState;
@@ -431,13 +432,13 @@ int CTalkStream::StopDevToDevTalk(const char* talkDev, const char* localDev)
             localDev ? localDev : "");
     RWSdk::IRWSDKTalk* talk = m_pTalk;
     if (!talk || !talkDev || !localDev)
-        return -7001;
+        return TalkStreamResult::kMissing;
     wbl::DMutexGuard conn(m_connMutex);
     TalkConnectFields* remote = FindByCamera(talkDev);
     if (!remote || remote->nSession < 0) {
         WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "StopDevToDevTalk failed,reason: nTalkDevsessionid < 0 ");
-        return -7002;
+        return TalkStreamResult::kBadState;
     }
     const int talkSession = remote->nSession;
     if (talk->StopTalk(talkDev, kDevToDevTalk, talkSession) < 0)
@@ -446,7 +447,7 @@ int CTalkStream::StopDevToDevTalk(const char* talkDev, const char* localDev)
     if (!local || local->nSession < 0) {
         WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "StopDevToDevTalk failed,reason: nLocalSession < 0 ");
-        return -7002;
+        return TalkStreamResult::kBadState;
     }
     const int localSession = local->nSession;
     const int result = talk->StopTalk(localDev, kDevToDevTalk, localSession);

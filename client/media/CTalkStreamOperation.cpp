@@ -13,7 +13,7 @@ int CTalkStreamOperation::Init(RWSdk::IRWSDKEntity* entity)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "Init:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->Init(entity);
 }
@@ -22,7 +22,7 @@ int CTalkStreamOperation::SetReGetStreamTime(int ms)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "SetReGetStreamTime:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->SetReGetStreamTime(ms);
 }
@@ -32,7 +32,7 @@ int CTalkStreamOperation::SetDefaultMediaTran(int protocol, int audioType, int b
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "SetDefaultMediaTran:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->SetDefaultMediaTran(protocol, audioType, bitsPerSample, samplesPerSecond);
 }
@@ -41,7 +41,7 @@ int CTalkStreamOperation::GetDefaultMediaTran(int* audioType, int* bitsPerSample
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "GetDefaultMediaTran:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->GetDefaultMediaTran(audioType, bitsPerSample, samplesPerSecond);
 }
@@ -50,7 +50,7 @@ int CTalkStreamOperation::SetAutoAdjust(uint8_t flag)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "SetAutoAdjust:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->SetAutoAdjust(flag);
 }
@@ -59,7 +59,7 @@ int CTalkStreamOperation::GetAutoAdjust(uint8_t* flag)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "GetAutoAdjust:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->GetAutoAdjust(flag);
 }
@@ -69,7 +69,7 @@ int CTalkStreamOperation::StartTalk(const char* cameraId, int talkType,
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StartTalk:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StartTalk(cameraId, talkType, audioCallback, user, callbackState);
 }
@@ -78,7 +78,7 @@ int CTalkStreamOperation::StopTalk(const char* cameraId, int talkType)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StopTalk:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StopTalk(cameraId, talkType);
 }
@@ -87,7 +87,7 @@ int CTalkStreamOperation::AddListen(ITalkStreamListener* listener, int callbackS
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "AddListen:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->AddListen(listener, callbackState);
 }
@@ -96,7 +96,7 @@ int CTalkStreamOperation::DeleteListen(ITalkStreamListener* listener, int)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "DeleteListen:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->DeleteListen(listener);
 }
@@ -105,7 +105,7 @@ int CTalkStreamOperation::RunStatus()
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "RunStatus:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->RunStatus();
 }
@@ -114,7 +114,7 @@ int CTalkStreamOperation::PauseTalk(int session)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "PauseTalk:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->PauseTalk(session);
 }
@@ -123,7 +123,7 @@ int CTalkStreamOperation::ResumeTalk(int session)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "ResumeTalk:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->ResumeTalk(session);
 }
@@ -159,7 +159,7 @@ int CTalkStreamOperation::AddBroadCastCam(const char* cameraId, int talkType)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "AddBroadCastCam:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->AddBroadCastCam(cameraId, talkType);
 }
@@ -168,7 +168,7 @@ int CTalkStreamOperation::DelBroadCastCam(const char* cameraId)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "DelBroadCastCam:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->DelBroadCastCam(cameraId);
 }
@@ -177,7 +177,7 @@ int CTalkStreamOperation::ClearBroadCastCam()
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "ClearBroadCastCam:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->ClearBroadCastCam();
 }
@@ -187,7 +187,7 @@ int CTalkStreamOperation::StartBroadCast(RWSdk::fMediaDataCallBack audioCallback
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StartBroadCast:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StartBroadCast(audioCallback, user, callbackState);
 }
@@ -196,7 +196,7 @@ int CTalkStreamOperation::StopBroadCast()
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StopBroadCast:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StopBroadCast();
 }
@@ -205,7 +205,7 @@ int CTalkStreamOperation::DetachComponent()
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "DetachComponent:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->DetachComponent();
 }
@@ -215,7 +215,7 @@ int CTalkStreamOperation::StartDevToDevTalk(const char* talkDev, const char* loc
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StartDevToDevTalk:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StartDevToDevTalk(talkDev, localDev, localSession, talkSession, callbackState);
 }
@@ -224,7 +224,7 @@ int CTalkStreamOperation::StopDevToDevTalk(const char* talkDev, const char* loca
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StopDevToDevTalk:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StopDevToDevTalk(talkDev, localDev);
 }
@@ -233,7 +233,7 @@ int CTalkStreamOperation::SetClientComponent(IClientInitComponent* component)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "SetClientComponent:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->SetClientComponent(component);
 }
@@ -243,7 +243,7 @@ int CTalkStreamOperation::UploadTalklog(int result, int talkType, int audioType,
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "UploadTalklog:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->UploadTalklog(result, talkType, audioType, startTime, endTime, cameraId, message);
 }
@@ -252,7 +252,7 @@ int CTalkStreamOperation::SetTalkOrBroadCastModule(uint8_t flag)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "SetTalkOrBroadCastModule:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->SetTalkOrBroadCastModule(flag);
 }
@@ -261,7 +261,7 @@ int CTalkStreamOperation::GetTalkOrBroadCastModule(uint8_t* flag)
 {
     if (!m_worker) {
         WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "GetTalkOrBroadCastModule:: m_TalkStream is NULL");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     return m_worker->GetTalkOrBroadCastModule(flag);
 }
