@@ -292,7 +292,7 @@ int QLocalPlayBackWnd::SetVolume(int nIndex, int nLevel)
         return -1;
     auto* pInfo = static_cast<LocalWndInfo*>(GetWndInfoPtr(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return LocalPlayBackWndResult::kNoRecord;
     if (pInfo->nPlayStatus == 0 || nLevel < 0 || nLevel > 5)
         return -1;
     const int nVolume = nLevel * 65535 / 5;
@@ -314,7 +314,7 @@ int QLocalPlayBackWnd::Stop()
 {
     LocalWndInfo* pInfo = Record();
     if (pInfo == nullptr)
-        return -7001;
+        return LocalPlayBackWndResult::kNoRecord;
     if (pInfo->nPlayStatus == 0)
         return -1;
     if (m_pRender != nullptr) {
@@ -368,7 +368,7 @@ int QLocalPlayBackWnd::SetIvsRule(int nIndex)
     auto* pInfo = static_cast<LocalWndInfo*>(GetWndInfoPtr(nIndex));
     if (pInfo == nullptr) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsRule:%d windinfo NULL", nIndex);
-        return -7001;
+        return LocalPlayBackWndResult::kNoRecord;
     }
     if (pInfo->nPlayStatus == 0) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
@@ -392,7 +392,7 @@ int QLocalPlayBackWnd::SetIvsObj(int nIndex)
     auto* pInfo = static_cast<LocalWndInfo*>(GetWndInfoPtr(nIndex));
     if (pInfo == nullptr) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsObj:%d windinfo NULL", nIndex);
-        return -7001;
+        return LocalPlayBackWndResult::kNoRecord;
     }
     if (pInfo->nPlayStatus == 0) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,

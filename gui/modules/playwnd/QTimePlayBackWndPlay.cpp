@@ -70,7 +70,7 @@ int QTimePlayBackWnd::StartSinglePlay(unsigned nIndex, const QNoDstDateTime& beg
     SmartWnd()->SetWndTitle(n, tr("requesting video"));
     Grid::PlayCtrlInfo* pInfo = Record(n);
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     StopSinglePlay(nIndex);
     WriteOprLog(pInfo->strCameraId,
                 pInfo->nRecordSource == 3 ? tr("PlayBack Center Record") : tr("PlayBack Device Record"));
@@ -132,7 +132,7 @@ int QTimePlayBackWnd::StopSinglePlay(unsigned nIndex)
     const int n = int(nIndex);
     Grid::PlayCtrlInfo* pInfo = Record(n);
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     const int nVolume = pInfo->nVolume;
     const bool bAudio = pInfo->bAudioOpen;
     if (pInfo->nPlayStatus != 0 && pInfo->bAudioOpen)
@@ -174,7 +174,7 @@ int QTimePlayBackWnd::StopSinglePlay(unsigned nIndex, bool)
     const int n = int(nIndex);
     Grid::PlayCtrlInfo* pInfo = Record(n);
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPlayStatus == 0)
         return 0;
     const int nVolume = pInfo->nVolume;
@@ -207,7 +207,7 @@ int QTimePlayBackWnd::PauseWnd(unsigned nIndex)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPlayStatus != 1)
         return 0;
     m_pRender->Pause(pInfo->nPort);
@@ -222,7 +222,7 @@ int QTimePlayBackWnd::ResumeWnd(unsigned nIndex)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPlayStatus == 2) {
         m_pPlayback->ContinueStream(pInfo->nSessionId, float(pInfo->nSpeed) / 1024.0f);
         m_pRender->Resume(pInfo->nPort);
@@ -242,7 +242,7 @@ int QTimePlayBackWnd::StepWnd(unsigned nIndex)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nSpeed == 0)
         return -1;
     if (pInfo->nSpeed != 1024) {
@@ -261,7 +261,7 @@ int QTimePlayBackWnd::SetWndSpeed(unsigned nIndex, int nSpeed)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     // Any other target would never be reached by doubling and halving.
     if (!IsPlaybackSpeed(nSpeed))
         return -1;
@@ -311,7 +311,7 @@ int QTimePlayBackWnd::AudioSwitch(unsigned nIndex, bool bOn)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (bOn) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "open Audio");
         if (m_pRender->OpenSound(pInfo->nPort) != 0)
@@ -337,7 +337,7 @@ int QTimePlayBackWnd::SetWndVolume(unsigned nIndex, int nLevel)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPlayStatus == 0 || nLevel < 0 || nLevel > 5)
         return -1;
     const int nVolume = nLevel * 65535 / 5;
@@ -352,7 +352,7 @@ int QTimePlayBackWnd::SetWndInfo(unsigned nIndex, const Grid::PlayCtrlInfo* pInf
         return -1;
     Grid::PlayCtrlInfo* pCell = Record(int(nIndex));
     if (pCell == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     return CopyWndInfo(pCell, pInfo);
 }
 
@@ -360,7 +360,7 @@ int QTimePlayBackWnd::ResetWndInfo(unsigned nIndex)
 {
     Grid::PlayCtrlInfo* pCell = nIndex > unsigned(kMaxWnd) ? nullptr : Record(int(nIndex));
     if (pCell == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     pCell->Reset();
     return 0;
 }
@@ -371,7 +371,7 @@ int QTimePlayBackWnd::PlayBackPreview(int64_t nBegin, unsigned nIndex, QWidget* 
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     CloseBackPreview();
     WriteOprLog(pInfo->strCameraId, pInfo->nRecordSource == 3 ? tr("PlayBack Preview in Center")
                                                               : tr("PlayBack Preview in Device"));
@@ -416,7 +416,7 @@ int QTimePlayBackWnd::StartMatrixPlay(unsigned nIndex, const QString& strDecoder
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPort == 0)
         return 0;
     DeviceInfo decoder;
@@ -440,7 +440,7 @@ int QTimePlayBackWnd::StopMatrixPlay(unsigned nIndex)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPort == 0)
         return 0;
     pInfo->bMatrixPlay = false;
@@ -462,7 +462,7 @@ int QTimePlayBackWnd::SetIvsRule(int nIndex)
     Grid::PlayCtrlInfo* pInfo = Record(nIndex);
     if (pInfo == nullptr) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsRule:%d windinfo NULL", nIndex);
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     }
     if (pInfo->nPlayStatus == 0) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
@@ -486,7 +486,7 @@ int QTimePlayBackWnd::SetIvsObj(int nIndex)
     Grid::PlayCtrlInfo* pInfo = Record(nIndex);
     if (pInfo == nullptr) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsObj:%d windinfo NULL", nIndex);
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     }
     if (pInfo->nPlayStatus == 0) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
