@@ -197,7 +197,7 @@ int QDownloadByDlg::StartDownload()
     if (IsDownloading())
         return -1;
     if (m_pDownload == nullptr)
-        return -7001;
+        return DownloadByDlgResult::kNoComponent;
     if (m_strChannelId.isEmpty()) {
         SetStatus(tr("Please select a channel first!"));
         return -1;

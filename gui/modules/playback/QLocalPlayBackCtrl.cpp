@@ -84,7 +84,7 @@ int QLocalPlayBackCtrl::Init()
     if (!m_bRendering) {
         WBL_LOG(kLocalPlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "Init: the render component did not start");
-        return -7001;
+        return LocalPlayBackCtrlResult::kNoRender;
     }
     m_pWnd->SetRenderComponent(&m_render);
     UpdateState();

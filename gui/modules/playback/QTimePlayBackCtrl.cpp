@@ -53,7 +53,7 @@ public:
         if (pSet == nullptr)
             return;
         auto set = std::make_shared<QueryRecFileSet_t>(*pSet);
-        int nResult = -7302;
+        int nResult = RecordQueryResult::kQueryFailed;
         int nQueryId = -1;
         QString strChannel;
         QVector<PlaybackRecord> records;
@@ -211,14 +211,14 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
     if (!m_bRendering) {
         WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "Init: the render component did not start");
-        return -7001;
+        return TimePlayBackCtrlResult::kMissing;
     }
     if (m_playback.Init(pEntity, nullptr, 0) != 0) {
         WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "Init: the playback component did not start");
         m_render.UnInit();
         m_bRendering = false;
-        return -7001;
+        return TimePlayBackCtrlResult::kMissing;
     }
     m_bPlaying = true;
     m_playback.AddListen(m_pListener, true);
@@ -302,7 +302,7 @@ int QTimePlayBackCtrl::QueryRecords(const QString& strChannelId, int nSource, co
                                     const QNoDstDateTime& end)
 {
     if (!m_bQuerying)
-        return -7001;
+        return TimePlayBackCtrlResult::kMissing;
     if (strChannelId.isEmpty() || (nSource != kSourceDevice && nSource != kSourceCenter) ||
         !begin.isValid() || !end.isValid() || !(begin < end))
         return -1;
@@ -392,7 +392,7 @@ int QTimePlayBackCtrl::StartCell(int nCell, const QString& strChannelId, int nSo
         return -1;
     Grid::PlayCtrlInfo record;
     if (m_pGrid->GetWndInfo(nCell, &record) != 0)
-        return -7001;
+        return TimePlayBackCtrlResult::kMissing;
     record.strCameraId = strChannelId;
     record.nRecordSource = nSource;
     record.nQueryId = nQueryId;
@@ -401,7 +401,7 @@ int QTimePlayBackCtrl::StartCell(int nCell, const QString& strChannelId, int nSo
     // Only the centre's records play backwards.
     record.nBackPlayOption = nSource == kSourceCenter ? 1 : 0;
     if (m_pGrid->SetWndInfo(unsigned(nCell), &record) != 0)
-        return -7001;
+        return TimePlayBackCtrlResult::kMissing;
     const int nResult =
         m_pGrid->StartSinglePlay(unsigned(nCell), QNoDstDateTime::fromTime_t(uint32_t(nBegin)),
                                  QNoDstDateTime::fromTime_t(uint32_t(nEnd)), nBack);
@@ -469,7 +469,7 @@ void QTimePlayBackCtrl::OnQueryClicked()
                      QNoDstDateTime(m_pEnd->dateTime()));
     if (nResult == -1)
         Notify(tr("The begin time must be before the end time!"));
-    else if (nResult == -7308)
+    else if (nResult == RecordQueryResult::kBusy)
         Notify(tr("A query is running, please wait"));
     else if (nResult != 0)
         Notify(tr("Query failed (%1)").arg(nResult));
