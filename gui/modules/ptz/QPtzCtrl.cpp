@@ -594,7 +594,7 @@ int QPtzCtrl::DoPtzCmd(int nCmd, int nSpeed, int nFlag)
 int QPtzCtrl::UploadPtzOprLog(const char* pszText)
 {
     if (m_pOprLog == nullptr)
-        return -7001;
+        return OprLogResult::kMissing;
     const int64_t nTime = QNoDstDateTime::currentDateTime().toMSecsSinceEpoch();
     return m_pOprLog->UploadOprLog(4, nTime, m_strCameraId.c_str(), pszText, -1);
 }
