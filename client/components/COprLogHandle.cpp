@@ -33,7 +33,7 @@ int COprLogHandle::Init(IRWSDKEntity* entity)
 {
     if (!entity) {
         OPR_LOG(wbl::DPrintLog::LEVEL_ERROR, "Init:: pRWSdkEntity is NULL");
-        return -7001;
+        return OprLogResult::kMissing;
     }
     auto* general = dynamic_cast<IRWSDKGeneral*>(entity->GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
     if (general) {
@@ -52,7 +52,7 @@ int COprLogHandle::AddListener(IOprLogListener* listener, int callbackValue)
 {
     if (!listener) {
         OPR_LOG(wbl::DPrintLog::LEVEL_ERROR, "AddListener:: pListener is NULL");
-        return -7001;
+        return OprLogResult::kMissing;
     }
     wbl::DMutexGuard guard(m_listenerLock);
     m_listeners[listener] = callbackValue;
@@ -65,7 +65,7 @@ int COprLogHandle::DeleteListener(IOprLogListener* listener)
 {
     if (!listener) {
         OPR_LOG(wbl::DPrintLog::LEVEL_ERROR, "DeleteListener:: pListener is NULL");
-        return -7001;
+        return OprLogResult::kMissing;
     }
     wbl::DMutexGuard guard(m_listenerLock);
     auto it = m_listeners.find(listener);
@@ -96,14 +96,14 @@ int COprLogHandle::UploadOprLog(int type, int64_t time, const char* cameraId, co
                                 int callbackValue)
 {
     if (m_nEnable == 0)
-        return -7700;
+        return OprLogResult::kDisabled;
     if (!cameraId) {
         OPR_LOG(wbl::DPrintLog::LEVEL_ERROR, "UploadOprLog:: szCameraId is NULL");
-        return -7001;
+        return OprLogResult::kMissing;
     }
     if (!description) {
         OPR_LOG(wbl::DPrintLog::LEVEL_ERROR, "UploadOprLog:: szOprDesc is NULL");
-        return -7001;
+        return OprLogResult::kMissing;
     }
     {
         wbl::DMutexGuard guard(m_typeLock);
@@ -112,7 +112,7 @@ int COprLogHandle::UploadOprLog(int type, int64_t time, const char* cameraId, co
             known = known || t == type;
         if (!known) {
             OPR_LOG(wbl::DPrintLog::LEVEL_ERROR, "UploadOprLog:: operate type = %d is not exist", type);
-            return -7004;
+            return OprLogResult::kUnknownType;
         }
     }
     IRWSDKGeneral* general = m_pIRWSDKGeneral;
@@ -137,7 +137,7 @@ int COprLogHandle::GetOprTypeCount(int* count)
 {
     if (!count) {
         OPR_LOG(wbl::DPrintLog::LEVEL_ERROR, "GetOprTypeCount:: nOprTypeCount is NULL");
-        return -7001;
+        return OprLogResult::kMissing;
     }
     wbl::DMutexGuard guard(m_typeLock);
     *count = static_cast<int>(m_vecOprType.size());
@@ -148,7 +148,7 @@ int COprLogHandle::GetOprTypeInfo(int* types, int capacity)
 {
     if (!types) {
         OPR_LOG(wbl::DPrintLog::LEVEL_ERROR, "GetOprTypeInfo:: nOprTypeArray is NULL");
-        return -7001;
+        return OprLogResult::kMissing;
     }
     wbl::DMutexGuard guard(m_typeLock);
     OPR_LOG(wbl::DPrintLog::LEVEL_DEBUG, "GetOprTypeInfo:: m_vecOprType's size = %d and arraySize = %d",
@@ -184,11 +184,11 @@ int COprLogHandle::RWSDKCallback(int, RWSDKCBMessage* msg, void* user)
 {
     if (!msg) {
         OPR_LOG(wbl::DPrintLog::LEVEL_ERROR, "RWSDKCallback:: cbMsg is NULL");
-        return -7005;
+        return OprLogResult::kBadCallback;
     }
     if (!user) {
         OPR_LOG(wbl::DPrintLog::LEVEL_ERROR, "RWSDKCallback:: pUserParam is NULL");
-        return -7005;
+        return OprLogResult::kBadCallback;
     }
     if (msg->m_nTypeId == RWSDK_CMD_SAVE_OPT_LOG)
         static_cast<COprLogHandle*>(user)->HandleUploadOprLogResult(msg->m_nSequence, msg->m_nResult);
@@ -205,7 +205,7 @@ void COprLogHandle::HandleUploadOprLogResult(int sequence, int serverError)
         OPR_LOG(wbl::DPrintLog::LEVEL_ERROR,
                 "HandleUploadOprLogResult:: upload oprLog failed, operate sequence = %d, server err = %d", sequence,
                 serverError);
-        result = -7006;
+        result = OprLogResult::kUploadRefused;
     }
     wbl::DMutexGuard guard(m_listenerLock);
     auto it = m_sequences.find(sequence);

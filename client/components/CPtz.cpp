@@ -276,8 +276,8 @@ void CPtz::StartTimer()
 
 int CPtz::ControlDirection(const char* cameraId, int direction, bool stop)
 {
-    WBL_LOG(kMod, 2, "ControlDirection: CameraId is %s, Direction is %d,bStop is %d", cameraId, direction,
-            stop);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG,
+            "ControlDirection: CameraId is %s, Direction is %d,bStop is %d", cameraId, direction, stop);
     if (!m_pPtz)
         return -1;
     int ret = m_pPtz->PtzDirection(direction, cameraId, StepOf(cameraId), stop, kEmpty);
@@ -287,7 +287,8 @@ int CPtz::ControlDirection(const char* cameraId, int direction, bool stop)
 
 int CPtz::PtzSite(const char* cameraId, int x, int y, int zoom, int extend)
 {
-    WBL_LOG(kMod, 2, "PtzSite: CameraID is %s, ptX is %d, ptY is %d, ptZ is %d", cameraId, x, y, zoom);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "PtzSite: CameraID is %s, ptX is %d, ptY is %d, ptZ is %d",
+            cameraId, x, y, zoom);
     if (!m_pPtz)
         return -1;
     int ret = m_pPtz->PtzSit(cameraId, x, y, zoom, extend, kEmpty);
@@ -297,7 +298,7 @@ int CPtz::PtzSite(const char* cameraId, int x, int y, int zoom, int extend)
 
 int CPtz::QueryPtzSite(const char* cameraId)
 {
-    WBL_LOG(kMod, 2, "QueryPtzSite: CameraID is %s", cameraId);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "QueryPtzSite: CameraID is %s", cameraId);
     if (!m_pPtz)
         return -1;
     int ret = m_pPtz->QueryPtzSitInfo(cameraId);
@@ -307,23 +308,23 @@ int CPtz::QueryPtzSite(const char* cameraId)
 
 int CPtz::SetLock(const char* cameraId, int lockFlag, int lockMode)
 {
-    WBL_LOG(kMod, 2, "SetLock: CameraID is %s, LockFlag is %d", cameraId, lockFlag);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "SetLock: CameraID is %s, LockFlag is %d", cameraId, lockFlag);
     if (!m_pPtz)
         return -1;
     int ret = m_pPtz->PtzLockCamera(cameraId, lockFlag, lockMode);
     if (ret >= 0 && lockFlag == 1) {
-        WBL_LOG(kMod, 2, "SetLock: CameraID is %s, Lock Success", cameraId);
+        WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "SetLock: CameraID is %s, Lock Success", cameraId);
         if (lockMode == 1)
             StartTimer();
     } else if (ret >= 0 && lockFlag == 2 && lockMode == 1) {
-        WBL_LOG(kMod, 2, "SetLock: CameraID is %s, Unlock", cameraId);
+        WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "SetLock: CameraID is %s, Unlock", cameraId);
     }
     return ret;
 }
 
 int CPtz::SetStep(const char* cameraId, int step)
 {
-    WBL_LOG(kMod, 2, "SetStep: CameraID is %s, nStep is %d", cameraId, step);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "SetStep: CameraID is %s, nStep is %d", cameraId, step);
     if (!cameraId)
         return -1;
     m_steps[cameraId] = step;
@@ -332,7 +333,7 @@ int CPtz::SetStep(const char* cameraId, int step)
 
 int CPtz::EnableLight(const char* cameraId, bool open)
 {
-    WBL_LOG(kMod, 2, "EnableLight: CameraID is %s, bOpen is %d", cameraId, open);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "EnableLight: CameraID is %s, bOpen is %d", cameraId, open);
     if (!m_pPtz)
         return -1;
     int ret = m_pPtz->PtzLight(cameraId, open);
@@ -342,7 +343,8 @@ int CPtz::EnableLight(const char* cameraId, bool open)
 
 int CPtz::EnableRainBrush(const char* cameraId, bool open)
 {
-    WBL_LOG(kMod, 2, "EnableRainBrush: CameraID is %s, bOpen is %d", cameraId, open);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "EnableRainBrush: CameraID is %s, bOpen is %d", cameraId,
+            open);
     if (!m_pPtz)
         return -1;
     int ret = m_pPtz->PtzRainBrush(cameraId, open);
@@ -352,7 +354,7 @@ int CPtz::EnableRainBrush(const char* cameraId, bool open)
 
 int CPtz::EnableInfrared(const char* cameraId, bool open)
 {
-    WBL_LOG(kMod, 2, "EnableInfrared: CameraID is %s, bOpen is %d", cameraId, open);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "EnableInfrared: CameraID is %s, bOpen is %d", cameraId, open);
     if (!m_pPtz)
         return -1;
     int ret = m_pPtz->PtzInfrared(cameraId, open);
@@ -377,7 +379,8 @@ int CPtz::PtzCommand(const char* log, const char* cameraId, int command, int par
 
 int CPtz::CameraOperation(const char* what, const char* cameraId, int value, int op0, int op1, bool stop)
 {
-    WBL_LOG(kMod, 2, "%s: CameraID is %s, value is %d,bStop is %d", what, cameraId, value, stop);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "%s: CameraID is %s, value is %d,bStop is %d", what, cameraId,
+            value, stop);
     if (!m_pPtz)
         return -1;
     int op = value == 0 ? op0 : value == 1 ? op1 : -1;
@@ -393,7 +396,7 @@ int CPtz::GbOperation(int slot, const char* deviceId, const char* secondId)
                                          "StopRecovery",         "DeviceAlarmReset",    "RestartDevice"};
     if (slot < 4 || slot > 12)
         return -1;
-    WBL_LOG(kMod, 2, "%s: szDevId is %s", kNames[slot - 4], deviceId);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "%s: szDevId is %s", kNames[slot - 4], deviceId);
     if (!m_pGb)
         return -1;
     int ret = -1;
@@ -442,7 +445,8 @@ int CPtz::QueryFocusStatus(const char* cameraId)
 
 int CPtz::SetAlarmInEnable(const char* cameraId, bool open)
 {
-    WBL_LOG(kMod, 2, "SendAlarmInEnable::CameraId is %s, bOpen is %d", cameraId, open);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "SendAlarmInEnable::CameraId is %s, bOpen is %d", cameraId,
+            open);
     if (!m_pPtz || !cameraId)
         return -1;
     return m_pPtz->AlarmInEnable(cameraId, open);
@@ -450,7 +454,7 @@ int CPtz::SetAlarmInEnable(const char* cameraId, bool open)
 
 int CPtz::QueryAlarmInStatus(const char* cameraId)
 {
-    WBL_LOG(kMod, 2, "QueryAlarmInStatus::CameraId is %s", cameraId);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "QueryAlarmInStatus::CameraId is %s", cameraId);
     if (!m_pPtz || !cameraId)
         return -1;
     return m_pPtz->QueryAlarmIn(cameraId, 0);
@@ -458,7 +462,7 @@ int CPtz::QueryAlarmInStatus(const char* cameraId)
 
 int CPtz::PtzCtrlOut(const char* cameraId, bool open)
 {
-    WBL_LOG(kMod, 2, "PtzCtrlOut: CameraId is %s, bOpen is %d", cameraId, open);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "PtzCtrlOut: CameraId is %s, bOpen is %d", cameraId, open);
     if (!m_pPtz)
         return -1;
     return m_pPtz->PtzCtrlOut(cameraId, open, 0, 0);
@@ -500,9 +504,11 @@ void CPtz::OnTimer(int timerId)
         for (const LockedCamera& camera : m_locked) {
             if (now - camera.nLastUse < LOCK_IDLE_SECONDS)
                 continue;
-            WBL_LOG(kMod, 2, "SetLock: CameraID is %s, LockFlag is %d", camera.szCameraId, 2);
+            WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "SetLock: CameraID is %s, LockFlag is %d",
+                    camera.szCameraId, 2);
             if (m_pPtz && m_pPtz->PtzLockCamera(camera.szCameraId, 2, 1) >= 0) {
-                WBL_LOG(kMod, 2, "SetLock: CameraID is %s, Unlock", camera.szCameraId);
+                WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "SetLock: CameraID is %s, Unlock",
+                        camera.szCameraId);
                 std::string id = camera.szCameraId;
                 ForEachListener([&](IPtzListener* l) { l->OnPtzAutoUnlock(id.c_str()); });
             }
@@ -557,8 +563,8 @@ void CPtz::OnRefused(RWSDKCBMessage* msg)
         {RWSDK_CMD_PTZ_CAMERA_OPERATION, "OnPTZCameraOperaterResult"},
         {RWSDK_CMD_PTZ_SIT, "OnPTZSitResult"},
         {RWSDK_CMD_PTZ_OPEN_OPER, "OnPTZOpenOperResult"}};
-    WBL_LOG(kMod, 2, "%s: m_cmd = %d,m_retVal =%d ", kNames.at(msg->m_nTypeId), msg->m_nTypeId,
-            msg->m_nResult);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "%s: m_cmd = %d,m_retVal =%d ", kNames.at(msg->m_nTypeId),
+            msg->m_nTypeId, msg->m_nResult);
     if (msg->m_nResult != RET_CAMERA_OCCUPY)
         return;
     const char* user = LockUserOf(msg);
@@ -568,7 +574,8 @@ void CPtz::OnRefused(RWSDKCBMessage* msg)
 
 void CPtz::OnCtrlOutResult(RWSDKCBMessage* msg)
 {
-    WBL_LOG(kMod, 2, "OnPTZCtrloutResult: m_cmd = %d,m_retVal =%d ", msg->m_nTypeId, msg->m_nResult);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "OnPTZCtrloutResult: m_cmd = %d,m_retVal =%d ", msg->m_nTypeId,
+            msg->m_nResult);
     if (msg->m_nResult != RET_CAMERA_OCCUPY)
         return;
     int result = msg->m_nResult;
@@ -613,7 +620,7 @@ void CPtz::OnSitResult(RWSDKCBMessage* msg)
     auto* m = dynamic_cast<QueryPtzSitInfoMsg*>(msg);
     if (!m)
         return;
-    WBL_LOG(kMod, 4,
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_INFO,
             "OnQueryPTZSitResult: m_cmd = %d,m_retVal =%d,cameraId = %s, [nX, nY, nZoom] = [%d, %d, %d]",
             m->m_nTypeId, m->m_nResult, m->m_szChannelId, m->m_nX, m->m_nY, m->m_nZoom);
     ForEachListener([&](IPtzListener* l) {
@@ -623,7 +630,8 @@ void CPtz::OnSitResult(RWSDKCBMessage* msg)
 
 void CPtz::OnFocusStatus(RWSDKCBMessage* msg)
 {
-    WBL_LOG(kMod, 2, "OnQueryFocusStatueResult: m_cmd = %d,m_retVal =%d", msg->m_nTypeId, msg->m_nResult);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "OnQueryFocusStatueResult: m_cmd = %d,m_retVal =%d",
+            msg->m_nTypeId, msg->m_nResult);
     auto* m = dynamic_cast<QueryFocusControlStatue*>(msg);
     if (!m || m->m_nResult == RET_CONFIG_GET_FAILED)
         return;

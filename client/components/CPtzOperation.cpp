@@ -131,31 +131,34 @@ bool CPtzOperation::GetRunningCruise(const char* cameraId, int& number)
 
 int CPtzOperation::RecTrack(const char* cameraId, bool record, int number)
 {
-    WBL_LOG(kMod, 2, "RecTrack: CameraID is %s, Record is %d, Number is %d", cameraId, record, number);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "RecTrack: CameraID is %s, Record is %d, Number is %d",
+            cameraId, record, number);
     return m_pPtz->PtzCommand("RecTrack", cameraId, record ? 45 : 46, number);
 }
 
 int CPtzOperation::DelTrack(const char* cameraId, int number)
 {
-    WBL_LOG(kMod, 2, "DelTrack: CameraID is %s, Number is %d", cameraId, number);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "DelTrack: CameraID is %s, Number is %d", cameraId, number);
     return m_pPtz->PtzCommand("DelTrack", cameraId, 49, number);
 }
 
 int CPtzOperation::EnableTrack(const char* cameraId, bool enable, int number)
 {
-    WBL_LOG(kMod, 2, "EnableTrack: CameraID is %s, Enable is %d, Number is %d", cameraId, enable, number);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "EnableTrack: CameraID is %s, Enable is %d, Number is %d",
+            cameraId, enable, number);
     return m_pPtz->PtzCommand("EnableTrack", cameraId, enable ? 47 : 48, number);
 }
 
 int CPtzOperation::EnablePtzMenu(const char* cameraId, bool open)
 {
-    WBL_LOG(kMod, 2, "EnablePtzMenu: CameraID is %s, bOpen is %d", cameraId, open);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "EnablePtzMenu: CameraID is %s, bOpen is %d", cameraId, open);
     return m_pPtz->PtzCommand("EnablePtzMenu", cameraId, open ? 54 : 55, -1);
 }
 
 int CPtzOperation::MovePtzMenu(const char* cameraId, int direction)
 {
-    WBL_LOG(kMod, 2, "MovePtzMenu: CameraID is %s, Direction is %d", cameraId, direction);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "MovePtzMenu: CameraID is %s, Direction is %d", cameraId,
+            direction);
     if (direction < 1 || direction > 4)
         return -1;
     return m_pPtz->PtzCommand("MovePtzMenu", cameraId, 57 + direction, -1);
@@ -163,31 +166,32 @@ int CPtzOperation::MovePtzMenu(const char* cameraId, int direction)
 
 int CPtzOperation::OpenPtzMenuItem(const char* cameraId)
 {
-    WBL_LOG(kMod, 2, "OpenPtzMenuItem: CameraID is %s", cameraId);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "OpenPtzMenuItem: CameraID is %s", cameraId);
     return m_pPtz->PtzCommand("OpenPtzMenuItem", cameraId, 56, -1);
 }
 
 int CPtzOperation::CanclePtzMenu(const char* cameraId)
 {
-    WBL_LOG(kMod, 2, "CanclePtzMenu: CameraID is %s", cameraId);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "CanclePtzMenu: CameraID is %s", cameraId);
     return m_pPtz->PtzCommand("CanclePtzMenu", cameraId, 57, -1);
 }
 
 int CPtzOperation::AutoRotate(const char* cameraId, bool enable)
 {
-    WBL_LOG(kMod, 2, "AutoRotate: CameraID is %s, bEnable is %d", cameraId, enable);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "AutoRotate: CameraID is %s, bEnable is %d", cameraId, enable);
     return m_pPtz->PtzCommand("AutoRotate", cameraId, enable ? 39 : 40, -1);
 }
 
 int CPtzOperation::ControlLineScan(const char* cameraId, bool open)
 {
-    WBL_LOG(kMod, 2, "ControlLineScan: CameraID is %s, bOpen is %d", cameraId, open);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "ControlLineScan: CameraID is %s, bOpen is %d", cameraId,
+            open);
     return m_pPtz->PtzCommand("ControlLineScan", cameraId, open ? 43 : 44, 0);
 }
 
 int CPtzOperation::SetBorder(const char* cameraId, int border)
 {
-    WBL_LOG(kMod, 2, "SetBorder: CameraID is %s, Border is %d", cameraId, border);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG, "SetBorder: CameraID is %s, Border is %d", cameraId, border);
     if (border != 0 && border != 1)
         return -1;
     return m_pPtz->PtzCommand("SetBorder", cameraId, border == 0 ? 41 : 42, 0);
@@ -195,7 +199,8 @@ int CPtzOperation::SetBorder(const char* cameraId, int border)
 
 int CPtzOperation::ControlAssisentPoint(const char* cameraId, bool open, int param)
 {
-    WBL_LOG(kMod, 2, "ControlAssisentPoint: CameraID is %s, bOpen is %d, param is %d", cameraId, open, param);
+    WBL_LOG(kMod, wbl::DPrintLog::LEVEL_DEBUG,
+            "ControlAssisentPoint: CameraID is %s, bOpen is %d, param is %d", cameraId, open, param);
     return m_pPtz->PtzCommand("ControlAssisentPoint", cameraId, open ? 52 : 53, param);
 }
 

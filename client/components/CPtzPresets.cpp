@@ -21,7 +21,7 @@ const char kPtzPresetsMod[] = "";
 
 int CPtz::QueryAllPrePoint(const char* cameraId)
 {
-    WBL_LOG(kPtzPresetsMod, 2, "QueryAllPrePoint: CameraID is %s", cameraId);
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG, "QueryAllPrePoint: CameraID is %s", cameraId);
     if (!m_pPtz)
         return -1;
     {
@@ -35,8 +35,8 @@ int CPtz::QueryAllPrePoint(const char* cameraId)
 
 int CPtz::PrePointOper(const char* log, const char* cameraId, int number, const char* name, int operation)
 {
-    WBL_LOG(kPtzPresetsMod, 2, "%s: CameraID is %s, Number is %d, PrePointName is %s", log, cameraId, number,
-            name ? name : "");
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG,
+            "%s: CameraID is %s, Number is %d, PrePointName is %s", log, cameraId, number, name ? name : "");
     if (!m_pPtz)
         return -1;
     return m_pPtz->PtzPrePointOper(operation, cameraId, number, name);
@@ -54,7 +54,7 @@ int CPtz::GetPrePointList(const char* cameraId, std::vector<PtzPrePoint>& out)
 
 int CPtz::QueryAllCruise(const char* cameraId, bool flag)
 {
-    WBL_LOG(kPtzPresetsMod, 2, "QueryAllCruise: CameraID is %s", cameraId);
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG, "QueryAllCruise: CameraID is %s", cameraId);
     if (!m_pPtz)
         return -1;
     {
@@ -82,7 +82,8 @@ void CPtz::OnPrePointQuery(RWSDKCBMessage* msg)
     if (!m)
         return;
     int count = m->m_nCount > PtzPointQueryMsg::MAX_POINTS ? PtzPointQueryMsg::MAX_POINTS : m->m_nCount;
-    WBL_LOG(kPtzPresetsMod, 2, "OnQueryPrepointAck: m_cmd = %d,m_retVal =%d,cameraId = %s,icount = %d", m->m_nTypeId,
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG,
+            "OnQueryPrepointAck: m_cmd = %d,m_retVal =%d,cameraId = %s,icount = %d", m->m_nTypeId,
             m->m_nResult, m->m_szCameraId, count);
     if (m->m_nResult == 0) {
         std::vector<PtzPrePoint> points;
@@ -111,8 +112,9 @@ void CPtz::OnPrePointOper(RWSDKCBMessage* msg)
     auto* m = dynamic_cast<PtzPrePointOperMsg*>(msg);
     if (!m)
         return;
-    WBL_LOG(kPtzPresetsMod, 2, "OnPTZPrepointOperResult: m_cmd = %d,m_retVal =%d ,type_e = %d,cameraId = %s",
-            m->m_nTypeId, m->m_nResult, m->m_nOperation, m->m_szChannelId);
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG,
+            "OnPTZPrepointOperResult: m_cmd = %d,m_retVal =%d ,type_e = %d,cameraId = %s", m->m_nTypeId,
+            m->m_nResult, m->m_nOperation, m->m_szChannelId);
     if (m->m_nResult == 0) {
         PtzPrePoint p;
         p.nNumber = static_cast<uint8_t>(m->m_nPoint & 0xFF);
@@ -143,7 +145,8 @@ void CPtz::OnCruiseQuery(RWSDKCBMessage* msg)
     auto* m = dynamic_cast<PtzCruiseQueryMsg*>(msg);
     if (!m)
         return;
-    WBL_LOG(kPtzPresetsMod, 2, "OnQueryCruiseAck: m_cmd = %d,m_retVal =%d,cameraId = %s", m->m_nTypeId, m->m_nResult,
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG,
+            "OnQueryCruiseAck: m_cmd = %d,m_retVal =%d,cameraId = %s", m->m_nTypeId, m->m_nResult,
             m->m_szCameraId);
     if (m->m_nResult == 0) {
         char text[sizeof(m->m_szCruiseXml) + 1] = {};
@@ -171,7 +174,7 @@ void CPtz::OnCruiseQuery(RWSDKCBMessage* msg)
 
 int CPtz::SaveCruisetoSDK(bool saveType, CCruiseConfig* model, const char* cameraId)
 {
-    WBL_LOG(kPtzPresetsMod, 2, "SaveCruisetoSDK: CameraID is %s", cameraId);
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG, "SaveCruisetoSDK: CameraID is %s", cameraId);
     if (!model || !m_pPtz)
         return -1;
     std::vector<char> buffer(7168);
@@ -191,7 +194,7 @@ int CPtz::SaveCruisetoSDK(bool saveType, CCruiseConfig* model, const char* camer
 
 int CPtz::SetCruise(const char* cameraId, const PtzCruise* cruise, bool saveType)
 {
-    WBL_LOG(kPtzPresetsMod, 2, "SetCruise: CameraID is %s", cameraId);
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG, "SetCruise: CameraID is %s", cameraId);
     if (!cameraId || !cruise || !m_pPtz)
         return -1;
     {
@@ -230,7 +233,8 @@ int CPtz::SetCruise(const char* cameraId, const PtzCruise* cruise, bool saveType
 
 int CPtz::DelCruise(const char* cameraId, int number, bool saveType)
 {
-    WBL_LOG(kPtzPresetsMod, 2, "DelCruise: CameraID is %s, Number is %d", cameraId, number);
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG, "DelCruise: CameraID is %s, Number is %d", cameraId,
+            number);
     if (!cameraId)
         return -1;
     {
@@ -250,7 +254,8 @@ int CPtz::DelCruise(const char* cameraId, int number, bool saveType)
 
 int CPtz::EnableCruise(const char* cameraId, bool open, int number, bool onDevice)
 {
-    WBL_LOG(kPtzPresetsMod, 2, "EnalbeCrusie: CameraID is %s, bOpen is %d, Number is %d", cameraId, open, number);
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG,
+            "EnalbeCrusie: CameraID is %s, bOpen is %d, Number is %d", cameraId, open, number);
     if (onDevice)
         return m_pPtz ? m_pPtz->PtzExtendControl(cameraId, number, open ? 0 : 1) : -1;
     if (!open)
@@ -261,7 +266,8 @@ int CPtz::EnableCruise(const char* cameraId, bool open, int number, bool onDevic
 
 int CPtz::StartCruise(const char* cameraId, int number)
 {
-    WBL_LOG(kPtzPresetsMod, 2, "StartCruise: CameraID is %s, Cruise is %d", cameraId, number);
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG, "StartCruise: CameraID is %s, Cruise is %d",
+            cameraId, number);
     if (!cameraId)
         return -1;
     wbl::DMutexGuard run(m_runLock);
@@ -309,7 +315,7 @@ void CPtz::CruiseTick()
 
 int CPtz::StopCruise(const char* cameraId)
 {
-    WBL_LOG(kPtzPresetsMod, 2, "StopCruise: CameraID is %s", cameraId);
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG, "StopCruise: CameraID is %s", cameraId);
     wbl::DMutexGuard run(m_runLock);
     auto it = m_running.find(cameraId ? cameraId : "");
     if (it == m_running.end())
@@ -335,8 +341,9 @@ void CPtz::OnCruiseSave(RWSDKCBMessage* msg)
     auto* m = dynamic_cast<PtzSaveCruiseMsg*>(msg);
     if (!m)
         return;
-    WBL_LOG(kPtzPresetsMod, 2, "OnPTZCruiseOperResult: m_cmd = %d,m_retVal =%d ,cameraId = %s", m->m_nTypeId,
-            m->m_nResult, m->m_szChannelId);
+    WBL_LOG(kPtzPresetsMod, wbl::DPrintLog::LEVEL_DEBUG,
+            "OnPTZCruiseOperResult: m_cmd = %d,m_retVal =%d ,cameraId = %s", m->m_nTypeId, m->m_nResult,
+            m->m_szChannelId);
     if (m->m_nResult == RET_CAMERA_OCCUPY) {
         int result = m->m_nResult;
         ForEachListener([&](IPtzListener* l) { l->OnPtzLockByUser(result, nullptr); });

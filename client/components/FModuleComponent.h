@@ -12,6 +12,11 @@ namespace GXM {
 
 class IDeviceInfoComponent;
 
+namespace FModuleComponentResult {
+// The channel has no linked resources here.
+constexpr int kNoLinkResource = -7001;
+}  // namespace FModuleComponentResult
+
 // A door information record, as the door module fills it.
 struct FModuleDoorInfo {
     char doorId[64];

@@ -192,7 +192,7 @@ int FModulePro::GetLinkResource(const char* channelId, std::list<std::string>&)
     if (!channelId)
         return -1;
     // The device information component keeps no linked resources per channel.
-    return -7001;
+    return FModuleComponentResult::kNoLinkResource;
 }
 
 int FModulePro::SaveDoorInfo(const FModuleDoorInfo& info)

@@ -8,7 +8,20 @@ class IRWSDKEntity;
 
 namespace GXM {
 
-// Told of the server's answer to an upload: 0 success, -7006 refused.
+namespace OprLogResult {
+// A required argument, object or listener is missing.
+constexpr int kMissing = -7001;
+// An operation type the table does not list.
+constexpr int kUnknownType = -7004;
+// A null SDK message or callback value.
+constexpr int kBadCallback = -7005;
+// The server refused an upload.
+constexpr int kUploadRefused = -7006;
+// The component is not initialised or not enabled.
+constexpr int kDisabled = -7700;
+}  // namespace OprLogResult
+
+// Told of the server's answer to an upload: 0 success or OprLogResult::kUploadRefused.
 class IOprLogListener {
 public:
     virtual ~IOprLogListener() = default;
@@ -25,7 +38,7 @@ public:
     virtual int AddListener(IOprLogListener* listener, int callbackValue) = 0;
     virtual int DeleteListener(IOprLogListener* listener) = 0;
     virtual int DeleteAllListener() = 0;
-    // The upload's sequence number; -7700 disabled, -7001 null text, -7004 unknown type.
+    // The upload's sequence number, or of OprLogResult: kDisabled, kMissing (null text) or kUnknownType.
     virtual int UploadOprLog(int type, int64_t time, const char* cameraId, const char* description,
                              int callbackValue) = 0;
     virtual int GetOprTypeCount(int* count) = 0;

@@ -18,6 +18,17 @@ class IClientInitComponent;
 class IDeviceInfoComponent;
 class IMatrixTaskListener;
 
+namespace TVMatrixTaskResult {
+// A required argument, object or scheme is missing, or a plan cannot be made.
+constexpr int kMissing = -7001;
+// A plan name of 64 bytes or more.
+constexpr int kNameTooLong = -7600;
+// A plan name that is empty once its blanks are taken out.
+constexpr int kBlankName = -7602;
+// Another plan has the name already.
+constexpr int kDuplicateName = -7603;
+}  // namespace TVMatrixTaskResult
+
 // The TV walls the user may use, the tasks of the selected wall, its plans,
 // the locks held on walls and what each wall runs. The origin listener of a
 // call is not told of the change it made.

@@ -19,8 +19,21 @@ class IClientInitComponent;
 class IPtzComponent;
 class ITaskListener;
 
+namespace TaskResult {
+// A required argument, object or listener is missing.
+constexpr int kMissing = -7001;
+// A task or project name of the name field's size or more.
+constexpr int kNameTooLong = -7600;
+// A description of its field's size or more.
+constexpr int kDescriptionTooLong = -7601;
+// A name that is empty once its blanks are taken out.
+constexpr int kBlankName = -7602;
+// Another task or project has the name already.
+constexpr int kDuplicateName = -7603;
+}  // namespace TaskResult
+
 // The operator's video tours: tasks and projects kept in one document and run
-// for any number of video grids. -7001: a missing argument, object or listener.
+// for any number of video grids.
 class ITaskComponent {
 public:
     virtual ~ITaskComponent() = default;

@@ -231,7 +231,7 @@ int TVMatrixTask::AddItems(TVWallProject* project, std::list<TVWallProjectItem>*
                 continue;
             }
             if (!it->second)
-                return -7001;
+                return TVMatrixTaskResult::kMissing;
             TVWallTask* cached = it->second->FindTask(item.taskId);
             if (cached)
                 m_pProjectScheme->AppendTask(cached->Clone());
@@ -255,16 +255,16 @@ int TVMatrixTask::AddProject(const char* name, std::list<TVWallProjectItem>* ite
 {
     wbl::DMutexGuard guard(m_projectLock);
     if (!m_pProjectScheme || !name)
-        return -7001;
+        return TVMatrixTaskResult::kMissing;
     if (strlen(name) >= static_cast<size_t>(kNameLimit))
-        return -7600;
+        return TVMatrixTaskResult::kNameTooLong;
     if (Blank(name))
-        return -7602;
+        return TVMatrixTaskResult::kBlankName;
     if (m_pProjectScheme->HasProject(name))
-        return -7603;
+        return TVMatrixTaskResult::kDuplicateName;
     TVWallProject* project = m_pProjectScheme->AddProject(name, mode);
     if (!project)
-        return -7001;
+        return TVMatrixTaskResult::kMissing;
     int rc = AddItems(project, items, mode);
     if (rc != 0)
         return rc;
@@ -274,10 +274,10 @@ int TVMatrixTask::AddProject(const char* name, std::list<TVWallProjectItem>* ite
 int TVMatrixTask::ModifyProject(const char* name, std::list<TVWallProjectItem>* items, int mode)
 {
     if (!name)
-        return -7001;
+        return TVMatrixTaskResult::kMissing;
     wbl::DMutexGuard guard(m_projectLock);
     if (!m_pProjectScheme)
-        return -7001;
+        return TVMatrixTaskResult::kMissing;
     TVWallProject* project = m_pProjectScheme->FindProject(name);
     if (!project)
         return -1;
@@ -291,7 +291,7 @@ int TVMatrixTask::ModifyProject(const char* name, std::list<TVWallProjectItem>* 
 int TVMatrixTask::DeleteProject(const char* name)
 {
     if (!name)
-        return -7001;
+        return TVMatrixTaskResult::kMissing;
     {
         wbl::DMutexGuard guard(m_projectLock);
         if (!m_pProjectScheme || !m_pProjectScheme->HasProject(name))

@@ -94,7 +94,7 @@ int Task::SetWndCount(int count)
 int Task::SetListener(ITaskListener* listener)
 {
     if (!listener)
-        return -7001;
+        return TaskResult::kMissing;
     wbl::DMutexGuard guard(m_listenerLock);
     ListenerState& state = m_listeners[listener];
     int count = m_nWndCount.load() < 0 ? 0 : m_nWndCount.load();
@@ -107,7 +107,7 @@ int Task::SetListener(ITaskListener* listener)
 int Task::DeleteListener(ITaskListener* listener)
 {
     if (!listener)
-        return -7001;
+        return TaskResult::kMissing;
     wbl::DMutexGuard guard(m_listenerLock);
     m_listeners.erase(listener);
     m_currentItems.erase(listener);
@@ -134,7 +134,7 @@ int Task::GetTaskList(std::map<int, std::string>* tasks)
 {
     wbl::DMutexGuard doc(m_docLock);
     if (!m_pMonitorScheme || !tasks)
-        return -7001;
+        return TaskResult::kMissing;
     for (SchemeTask* t = m_pMonitorScheme->FirstTask(); t; t = m_pMonitorScheme->NextTask())
         (*tasks)[static_cast<int>(t->id)] = t->name;
     return 0;
@@ -143,7 +143,7 @@ int Task::GetTaskList(std::map<int, std::string>* tasks)
 int Task::GetTaskListEx(std::map<int, std::string>* tasks, bool* gotFile)
 {
     if (!gotFile)
-        return -7001;
+        return TaskResult::kMissing;
     wbl::DMutexGuard doc(m_docLock);
     int rc = GetTaskList(tasks);
     if (rc != 0)
@@ -180,7 +180,7 @@ int Task::DeleteTask(int taskId)
     {
         wbl::DMutexGuard doc(m_docLock);
         if (!m_pMonitorScheme)
-            return -7001;
+            return TaskResult::kMissing;
         m_pMonitorScheme->DeleteTask(static_cast<uint32_t>(taskId));
     }
     NotifyTask(taskId, 2, nullptr, nullptr);
@@ -190,11 +190,11 @@ int Task::DeleteTask(int taskId)
 int Task::GetRunningTaskId(ITaskListener* listener)
 {
     if (!listener)
-        return -7001;
+        return TaskResult::kMissing;
     wbl::DMutexGuard guard(m_listenerLock);
     auto it = m_listeners.find(listener);
     if (it == m_listeners.end() || !it->second.runningTask)
-        return -7001;
+        return TaskResult::kMissing;
     if (it->second.taskRunning && !it->second.projRunning)
         return static_cast<int>(it->second.runningTask->id);
     return -1;
@@ -203,7 +203,7 @@ int Task::GetRunningTaskId(ITaskListener* listener)
 int Task::GetRunningTaskIds(std::vector<int>* ids)
 {
     if (!ids)
-        return -7001;
+        return TaskResult::kMissing;
     wbl::DMutexGuard guard(m_listenerLock);
     for (auto& l : m_listeners) {
         if (l.second.runningTask && l.second.taskRunning && !l.second.projRunning)
@@ -215,10 +215,10 @@ int Task::GetRunningTaskIds(std::vector<int>* ids)
 int Task::GetProjList(std::vector<std::string>* names)
 {
     if (!names)
-        return -7001;
+        return TaskResult::kMissing;
     wbl::DMutexGuard doc(m_docLock);
     if (!m_pMonitorScheme)
-        return -7001;
+        return TaskResult::kMissing;
     for (SchemeProject* p = m_pMonitorScheme->FirstProject(); p; p = m_pMonitorScheme->NextProject())
         names->push_back(p->name);
     return 0;
@@ -227,7 +227,7 @@ int Task::GetProjList(std::vector<std::string>* names)
 int Task::GetRunningProjList(std::vector<std::string>* names)
 {
     if (!names)
-        return -7001;
+        return TaskResult::kMissing;
     wbl::DMutexGuard guard(m_listenerLock);
     for (auto& l : m_listeners) {
         if (l.second.runningProj)
@@ -251,7 +251,7 @@ int Task::SetWndSchemeState(std::string name, bool on)
 {
     if (name.empty()) {
         TASK_LOG(wbl::DPrintLog::LEVEL_ERROR, "Set Window Scheme State failed,reason: strName = NULL ");
-        return -7001;
+        return TaskResult::kMissing;
     }
     wbl::DMutexGuard guard(m_listenerLock);
     m_schemeSwitch[name] = on;

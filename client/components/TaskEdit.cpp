@@ -20,13 +20,13 @@ bool IsBlank(const char* name)
     return true;
 }
 
-// -7600 too long, -7602 blank, 0 good.
+// 0, TaskResult::kNameTooLong or TaskResult::kBlankName.
 int CheckName(const char* name)
 {
     if (strlen(name) >= XMLTASK_NAME_LEN)
-        return -7600;
+        return TaskResult::kNameTooLong;
     if (IsBlank(name))
-        return -7602;
+        return TaskResult::kBlankName;
     return 0;
 }
 }  // namespace
@@ -79,7 +79,7 @@ int Task::FillTask(SchemeTask* task, int wndCount, TaskInfo* info, const char* f
         SchemeWindow* window = task->GetWindow(i);
         if (i >= SCHEME_MAX_WINDOWS || !window) {
             TASK_LOG("%s", failText);
-            return -7001;
+            return TaskResult::kMissing;
         }
         if (info->windows.empty())
             continue;
@@ -99,26 +99,26 @@ int Task::AddTaskEx(const char* name, int wndCount, const char* desc, TaskInfo* 
 {
     if (!name || !desc || !info) {
         TASK_LOG("AddTask failed,reason: NULL == szName || NULL == szDesp ");
-        return -7001;
+        return TaskResult::kMissing;
     }
     if (strlen(name) >= XMLTASK_NAME_LEN)
-        return -7600;
+        return TaskResult::kNameTooLong;
     if (strlen(desc) >= XMLTASK_DESCRP_LEN)
-        return -7601;
+        return TaskResult::kDescriptionTooLong;
     if (IsBlank(name))
-        return -7602;
+        return TaskResult::kBlankName;
     int taskId = 0;
     {
         wbl::DMutexGuard doc(m_docLock);
         if (!m_pMonitorScheme)
-            return -7001;
+            return TaskResult::kMissing;
         if (m_pMonitorScheme->HasTaskName(name)) {
             TASK_LOG("AddTask failed,reason: szName have the same name ");
-            return -7603;
+            return TaskResult::kDuplicateName;
         }
         SchemeTask* task = m_pMonitorScheme->CreateTask(name, wndCount);
         if (!task)
-            return -7001;
+            return TaskResult::kMissing;
         CopyField(task->text, desc);
         taskId = static_cast<int>(task->id);
         int rc = FillTask(task, wndCount, info, "AddTask failed,reason: m_pWindow = NULL");
@@ -132,20 +132,20 @@ int Task::AddTaskEx(const char* name, int wndCount, const char* desc, TaskInfo* 
 int Task::ModifyTaskEx(int taskId, const char* name, int wndCount, const char* desc, TaskInfo* info)
 {
     if (!info)
-        return -7001;
+        return TaskResult::kMissing;
     {
         wbl::DMutexGuard doc(m_docLock);
         if (!m_pMonitorScheme)
-            return -7001;
+            return TaskResult::kMissing;
         SchemeTask* same = name ? m_pMonitorScheme->FindTaskByName(name) : nullptr;
         if (same && same->id != static_cast<uint32_t>(taskId)) {
             TASK_LOG("AddTask failed,reason: szName have the same name ");
-            return -7603;
+            return TaskResult::kDuplicateName;
         }
         SchemeTask* task = m_pMonitorScheme->FindTask(static_cast<uint32_t>(taskId));
         if (!task) {
             TASK_LOG("ModifyTask failed,reason: m_pTask = NULL");
-            return -7001;
+            return TaskResult::kMissing;
         }
         if (name) {
             int rc = CheckName(name);
@@ -155,7 +155,7 @@ int Task::ModifyTaskEx(int taskId, const char* name, int wndCount, const char* d
         }
         if (desc) {
             if (strlen(desc) >= XMLTASK_DESCRP_LEN)
-                return -7601;
+                return TaskResult::kDescriptionTooLong;
             CopyField(task->text, desc);
         }
         task->ClearWindows();
@@ -180,11 +180,11 @@ int Task::LoadTaskToInfoList(int taskId, std::list<TaskWndChannels>* windows)
 int Task::LoadTaskToInfoListEx(int taskId, TaskInfo* info)
 {
     if (!info)
-        return -7001;
+        return TaskResult::kMissing;
     wbl::DMutexGuard doc(m_docLock);
     SchemeTask* task = m_pMonitorScheme ? m_pMonitorScheme->FindTask(static_cast<uint32_t>(taskId)) : nullptr;
     if (!task)
-        return -7001;
+        return TaskResult::kMissing;
     if (SchemeSplit* split = task->GetSplit()) {
         info->scheme.rows = split->Row();
         info->scheme.cols = split->Col();
@@ -208,7 +208,7 @@ int Task::LoadTaskToInfoListEx(int taskId, TaskInfo* info)
         SchemeWindow* window = task->GetWindow(i);
         if (i >= SCHEME_MAX_WINDOWS || !window) {
             TASK_LOG("LoadTaskToInfoList failed,reason: m_pWindow = NULL");
-            return -7001;
+            return TaskResult::kMissing;
         }
         TaskWndChannels entry;
         entry.index = i;
@@ -250,7 +250,7 @@ int Task::AddProject(const char* name, std::list<SchemeProjectTask>* items, int 
 {
     if (!name) {
         TASK_LOG("AddProject failed,reason: NULL == szName ");
-        return -7001;
+        return TaskResult::kMissing;
     }
     int rc = CheckName(name);
     if (rc != 0)
@@ -259,15 +259,15 @@ int Task::AddProject(const char* name, std::list<SchemeProjectTask>* items, int 
     {
         wbl::DMutexGuard doc(m_docLock);
         if (!m_pMonitorScheme)
-            return -7001;
+            return TaskResult::kMissing;
         if (m_pMonitorScheme->HasProject(name)) {
             TASK_LOG("AddProject failed,reason: szName have the same name ");
-            return -7603;
+            return TaskResult::kDuplicateName;
         }
         SchemeProject* project = m_pMonitorScheme->AddProject(name);
         if (!project) {
             TASK_LOG("AddProject failed,reason: pProject = NULL");
-            return -7001;
+            return TaskResult::kMissing;
         }
         project->mode = mode;
         StoreItems(project, items);
@@ -280,7 +280,7 @@ int Task::AddProject(const char* name, std::list<SchemeProjectTask>* items, int 
 int Task::ModifyProject(const char* name, std::list<SchemeProjectTask>* items)
 {
     if (!name)
-        return -7001;
+        return TaskResult::kMissing;
     bool found = false;
     {
         wbl::DMutexGuard doc(m_docLock);
@@ -299,7 +299,7 @@ int Task::ModifyProject(const char* name, std::list<SchemeProjectTask>* items)
 int Task::DelProject(const char* name)
 {
     if (!name)
-        return -7001;
+        return TaskResult::kMissing;
     int rc = -1;
     {
         wbl::DMutexGuard doc(m_docLock);
@@ -314,7 +314,7 @@ int Task::DelProject(const char* name)
 int Task::LoadProjToInfoList(const char* name, std::list<SchemeProjectTask>* items, int* mode)
 {
     if (!name)
-        return -7001;
+        return TaskResult::kMissing;
     wbl::DMutexGuard doc(m_docLock);
     SchemeProject* project = m_pMonitorScheme ? m_pMonitorScheme->FindProject(name) : nullptr;
     if (!project)
@@ -332,26 +332,27 @@ int Task::SaveRealMonitorTask(const char* path, const char* name, int wndCount, 
 {
     if (!path) {
         TASK_LOG("SaveRealMonitorTask failed,reason: NULL == szSavePath");
-        return -7001;
+        return TaskResult::kMissing;
     }
     if (!name || !info)
-        return -7001;
+        return TaskResult::kMissing;
     int rc = CheckName(name);
     if (rc != 0)
         return rc;
     wbl::DMutexGuard doc(m_docLock);
     if (!m_pRealMonitorInfo) {
         TASK_LOG("AddTask failed,reason: m_pRealMonitorInfo = NULL");
-        return -7001;
+        return TaskResult::kMissing;
     }
     if (m_pRealMonitorInfo->HasTaskName(name)) {
         SchemeTask* task = m_pRealMonitorInfo->FindTaskByName(name);
         if (!task)
-            return -7001;
+            return TaskResult::kMissing;
         rc = ModifyRealMonitorTask(static_cast<int>(task->id), wndCount, info);
     } else {
         SchemeTask* task = m_pRealMonitorInfo->CreateTask(name, wndCount);
-        rc = task ? FillTask(task, wndCount, info, "AddTask failed,reason: m_pWindow = NULL") : -7001;
+        rc = task ? FillTask(task, wndCount, info, "AddTask failed,reason: m_pWindow = NULL")
+                  : TaskResult::kMissing;
     }
     if (rc != 0)
         return rc;
@@ -362,12 +363,12 @@ int Task::SaveRealMonitorTask(const char* path, const char* name, int wndCount, 
 int Task::ModifyRealMonitorTask(int taskId, int wndCount, TaskInfo* info)
 {
     if (!info)
-        return -7001;
+        return TaskResult::kMissing;
     wbl::DMutexGuard doc(m_docLock);
     SchemeTask* task =
         m_pRealMonitorInfo ? m_pRealMonitorInfo->FindTask(static_cast<uint32_t>(taskId)) : nullptr;
     if (!task)
-        return -7001;
+        return TaskResult::kMissing;
     task->ClearWindows();
     task->DeleteSplit();
     return FillTask(task, wndCount, info, "ModifyRealMonitorTask failed,reason: m_pWindow = NULL");

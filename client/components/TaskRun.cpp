@@ -67,12 +67,12 @@ int Task::StartTask(int taskId, ITaskListener* listener, const char* text)
     auto it = m_listeners.find(listener);
     if (!listener || it == m_listeners.end()) {
         TASK_LOG("StartTask failed,reason: the Listener is not in Listener map");
-        return -7001;
+        return TaskResult::kMissing;
     }
     wbl::DMutexGuard doc(m_docLock);
     if (!m_pMonitorScheme) {
         TASK_LOG("StartTask failed,reason: m_pMonitorScheme = NULL ");
-        return -7001;
+        return TaskResult::kMissing;
     }
     ListenerState& state = it->second;
     SchemeTask* source = m_pMonitorScheme->FindTask(static_cast<uint32_t>(taskId));
@@ -82,7 +82,7 @@ int Task::StartTask(int taskId, ITaskListener* listener, const char* text)
     m_pausedWindows.clear();
     if (!state.runningTask) {
         TASK_LOG("StartTask failed,reason: it->second.m_pRunningTask = NULL");
-        return -7001;
+        return TaskResult::kMissing;
     }
     state.taskRunning = true;
     const SchemeTask& task = *state.runningTask;
@@ -106,13 +106,13 @@ int Task::StopTask(ITaskListener* listener, const char* text)
     auto it = m_listeners.find(listener);
     if (!listener || it == m_listeners.end()) {
         TASK_LOG("StopTask failed,reason: the Listener is not in Listener map");
-        return -7001;
+        return TaskResult::kMissing;
     }
     ListenerState& state = it->second;
     listener->OnCloseAllWnd();
     ResetWindows(state);
     if (!state.runningTask)
-        return -7001;
+        return TaskResult::kMissing;
     m_pausedWindows.clear();
     listener->OnRecoverWindow();
     int taskId = static_cast<int>(state.runningTask->id);
@@ -131,10 +131,10 @@ int Task::PauseTask(ITaskListener* listener)
     wbl::DMutexGuard guard(m_listenerLock);
     auto it = m_listeners.find(listener);
     if (!listener || it == m_listeners.end())
-        return -7001;
+        return TaskResult::kMissing;
     if (!it->second.runningTask) {
         TASK_LOG("PauseTask failed,reason: it->second.m_pRunningTask = NULL");
-        return -7001;
+        return TaskResult::kMissing;
     }
     m_pausedWindows.clear();
     for (int i = 0; i < it->second.runningTask->windowCount; ++i)
@@ -150,10 +150,10 @@ int Task::ResumeTask(ITaskListener* listener)
     wbl::DMutexGuard guard(m_listenerLock);
     auto it = m_listeners.find(listener);
     if (!listener || it == m_listeners.end())
-        return -7001;
+        return TaskResult::kMissing;
     if (!it->second.runningTask) {
         TASK_LOG("ResumeTask failed,reason: it->second.m_pRunningTask = NULL");
-        return -7001;
+        return TaskResult::kMissing;
     }
     m_pausedWindows.clear();
     const SchemeTask& task = *it->second.runningTask;
@@ -168,10 +168,10 @@ int Task::PauseTaskByWndIndex(ITaskListener* listener, int wndIndex, bool pause)
     wbl::DMutexGuard guard(m_listenerLock);
     auto it = m_listeners.find(listener);
     if (!listener || it == m_listeners.end())
-        return -7001;
+        return TaskResult::kMissing;
     if (!it->second.runningTask) {
         TASK_LOG("PauseTaskByWndIndex failed,reason: it1->second.m_pRunningTask = NULL");
-        return -7001;
+        return TaskResult::kMissing;
     }
     auto found = std::find(m_pausedWindows.begin(), m_pausedWindows.end(), wndIndex);
     if (pause && found == m_pausedWindows.end())
@@ -189,7 +189,7 @@ int Task::PauseTaskOrProj(ITaskListener* listener)
     wbl::DMutexGuard guard(m_listenerLock);
     auto it = m_listeners.find(listener);
     if (!listener || it == m_listeners.end())
-        return -7001;
+        return TaskResult::kMissing;
     it->second.projRunning = false;
     PauseTask(listener);
     return 0;
@@ -200,10 +200,10 @@ int Task::ResumeTaskOrProj(ITaskListener* listener)
     wbl::DMutexGuard guard(m_listenerLock);
     auto it = m_listeners.find(listener);
     if (!listener || it == m_listeners.end())
-        return -7001;
+        return TaskResult::kMissing;
     ListenerState& state = it->second;
     if (!state.runningProj && !state.runningTask)
-        return -7001;
+        return TaskResult::kMissing;
     if (state.runningProj && state.runningTask)
         state.projRunning = true;
     ResumeTask(listener);
@@ -218,12 +218,12 @@ int Task::StartProj(std::string name, ITaskListener* listener)
         wbl::DMutexGuard doc(m_docLock);
         if (!m_pMonitorScheme) {
             TASK_LOG("[BASE] StartProj failed,reason: m_pMonitorScheme = NULL ");
-            return -7001;
+            return TaskResult::kMissing;
         }
         auto it = m_listeners.find(listener);
         if (!listener || it == m_listeners.end()) {
             TASK_LOG("StartProj failed,reason: the Listener is not in Listener map");
-            return -7001;
+            return TaskResult::kMissing;
         }
         state = &it->second;
         listener->OnCloseAllWnd();
@@ -232,7 +232,7 @@ int Task::StartProj(std::string name, ITaskListener* listener)
         state->runningProj = source ? source->Clone() : nullptr;
         if (!state->runningProj) {
             TASK_LOG("[BASE] StartProj failed,reason: it->second.m_pRunningProj = NULL");
-            return -7001;
+            return TaskResult::kMissing;
         }
     }
     BuildSchedule(listener, *state->runningProj);
@@ -248,11 +248,11 @@ int Task::StopProj(ITaskListener* listener)
     wbl::DMutexGuard guard(m_listenerLock);
     auto it = m_listeners.find(listener);
     if (!listener || it == m_listeners.end())
-        return -7001;
+        return TaskResult::kMissing;
     StopTask(listener, nullptr);
     ListenerState& state = it->second;
     if (!state.runningProj)
-        return -7001;
+        return TaskResult::kMissing;
     listener->OnRecoverWindow();
     std::string name = state.runningProj->name;
     state.runningProj.reset();
@@ -438,21 +438,21 @@ int Task::StartRealMonitorTask(const char* path, int taskId, ITaskListener* list
     wbl::DMutexGuard doc(m_docLock);
     if (!m_pRealMonitorInfo) {
         TASK_LOG("StartRealMonitorTask failed,reason: m_pRealMonitorInfo = NULL ");
-        return -7001;
+        return TaskResult::kMissing;
     }
     if (path)
         m_pRealMonitorInfo->loadFromFile(path);
     auto it = m_listeners.find(listener);
     if (!listener || it == m_listeners.end()) {
         TASK_LOG("StartTask failed,reason: the Listener is not in Listener map");
-        return -7001;
+        return TaskResult::kMissing;
     }
     listener->OnCloseAllWnd();
     SchemeTask* source = m_pRealMonitorInfo->FindTask(static_cast<uint32_t>(taskId));
     it->second.runningLayout = source ? source->Clone() : nullptr;
     if (!it->second.runningLayout) {
         TASK_LOG("StartTask failed,reason: it->second.m_pRunningRealMonitor = NULL");
-        return -7001;
+        return TaskResult::kMissing;
     }
     const SchemeTask& layout = *it->second.runningLayout;
     LayOut(listener, layout, layout.windowCount);

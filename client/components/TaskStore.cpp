@@ -34,7 +34,7 @@ int Task::Init(IClientInitComponent* clientInit, IPtzComponent* ptz, IRWSDKEntit
 {
     if (!clientInit || !ptz) {
         TASK_LOG(wbl::DPrintLog::LEVEL_ERROR, "Init failed,reason: pClientInitComponent = NULL || pPTZ = NULL");
-        return -7001;
+        return TaskResult::kMissing;
     }
     m_pClientInit = clientInit;
     m_pPtz = ptz;
@@ -42,7 +42,7 @@ int Task::Init(IClientInitComponent* clientInit, IPtzComponent* ptz, IRWSDKEntit
         m_pIRWSDKGeneral = dynamic_cast<IRWSDKGeneral*>(entity->GetFuncMdl(RWSDK_FUNC_MDL_GENERAL));
         if (!m_pIRWSDKGeneral) {
             TASK_LOG(wbl::DPrintLog::LEVEL_ERROR, "Init failed,reason: m_pIRWSDKGeneral = NULL ");
-            return -7001;
+            return TaskResult::kMissing;
         }
         m_pIRWSDKGeneral->AddCallbackInfo(&Task::GeneralCallback, this);
         m_pIRWSDKGeneral->GetOwnerFile(kTaskFile, -1);
@@ -55,7 +55,7 @@ int Task::Init(IClientInitComponent* clientInit, IPtzComponent* ptz, IRWSDKEntit
         if (!m_strTaskFile.empty()) {
             if (!m_pMonitorScheme) {
                 TASK_LOG(wbl::DPrintLog::LEVEL_ERROR, "Init failed,reason: m_pMonitorScheme = NULL");
-                return -7001;
+                return TaskResult::kMissing;
             }
             m_pMonitorScheme->loadFromFile(m_strTaskFile.c_str());
         }
@@ -117,7 +117,7 @@ int Task::ImportTask(const char* file)
         wbl::DMutexGuard doc(m_docLock);
         if (!m_pMonitorScheme) {
             TASK_LOG(wbl::DPrintLog::LEVEL_ERROR, "ImportTask failed,reason: m_pMonitorScheme = NULL");
-            return -7001;
+            return TaskResult::kMissing;
         }
         rc = m_pMonitorScheme->loadFromFile(file);
     }
@@ -130,7 +130,7 @@ int Task::ExportTask(const char* file)
     wbl::DMutexGuard doc(m_docLock);
     if (!m_pMonitorScheme) {
         TASK_LOG(wbl::DPrintLog::LEVEL_ERROR, "ExportTask failed,reason: m_pMonitorScheme = NULL");
-        return -7001;
+        return TaskResult::kMissing;
     }
     return m_pMonitorScheme->saveToFile(file);
 }

@@ -115,7 +115,7 @@ void HistoryFile::Load()
 int HistoryFile::Update(std::vector<HistoryRecord> items)
 {
     if (items.empty())
-        return -7001;
+        return HistoryFileResult::kNoChannels;
     if (items.size() > kMaxRecords)
         items.erase(items.begin(), items.end() - kMaxRecords);
     bool trimmed = false;

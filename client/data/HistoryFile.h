@@ -7,6 +7,11 @@
 
 namespace GXM {
 
+namespace HistoryFileResult {
+// An update without channels.
+constexpr int kNoChannels = -7001;
+}  // namespace HistoryFileResult
+
 // One opened channel of the history.
 struct HistoryRecord {
     std::string m_strName;
@@ -41,7 +46,7 @@ public:
     // Reads the file into memory.
     void Load();
     // Records the channels as the newest entries (the last 20 of them);
-    // -7001 for none.
+    // HistoryFileResult::kNoChannels for none.
     int Update(std::vector<HistoryRecord> items);
     // Replaces the file by these records (the tree's channels), memory unchanged.
     int Rewrite(const std::vector<HistoryRecord>& records);

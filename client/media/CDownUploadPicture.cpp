@@ -27,12 +27,12 @@ CDownUploadPicture::~CDownUploadPicture()
 int CDownUploadPicture::Init(RWSdk::IRWSDKEntity* entity)
 {
     if (!entity) {
-        WBL_LOG(kDownUploadPictureLogModule, 6, "Init:: pRWSDKInterface is NULL");
-        return -7001;
+        WBL_LOG(kDownUploadPictureLogModule, wbl::DPrintLog::LEVEL_ERROR, "Init:: pRWSDKInterface is NULL");
+        return DownUploadPicResult::kMissing;
     }
     auto* playback = dynamic_cast<RWSdk::IRWSDKPlayback*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PLAYBACK));
     if (!playback)
-        return -7003;
+        return DownUploadPicResult::kNoFacade;
     playback->DelCallbackInfo(&CDownUploadPicture::RWSDKCallback, this);
     playback->AddCallbackInfo(&CDownUploadPicture::RWSDKCallback, this);
     m_pPlayback = playback;
@@ -50,14 +50,14 @@ int CDownUploadPicture::OperatorSinglePicture(int operation, const char* url, co
 {
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
     if (!playback)
-        return -7001;
+        return DownUploadPicResult::kMissing;
     if (!url) {
-        WBL_LOG(kDownUploadPictureLogModule, 6, "OperatorTagImages:: url is NULL");
-        return -7001;
+        WBL_LOG(kDownUploadPictureLogModule, wbl::DPrintLog::LEVEL_ERROR, "OperatorTagImages:: url is NULL");
+        return DownUploadPicResult::kMissing;
     }
     if (!path) {
-        WBL_LOG(kDownUploadPictureLogModule, 6, "OperatorTagImages:: path is NULL");
-        return -7001;
+        WBL_LOG(kDownUploadPictureLogModule, wbl::DPrintLog::LEVEL_ERROR, "OperatorTagImages:: path is NULL");
+        return DownUploadPicResult::kMissing;
     }
     return playback->OperatorTagImage(operation, url, path);
 }
@@ -65,7 +65,7 @@ int CDownUploadPicture::OperatorSinglePicture(int operation, const char* url, co
 int CDownUploadPicture::OperateMultiPicture(int operation, const std::vector<PicOperateEntry>* entries)
 {
     if (!m_pPlayback || !entries)
-        return -7001;
+        return DownUploadPicResult::kMissing;
     for (const PicOperateEntry& e : *entries)
         OperatorSinglePicture(operation, e.strUrl.c_str(), e.strPath.c_str());
     return 0;
@@ -74,10 +74,10 @@ int CDownUploadPicture::OperateMultiPicture(int operation, const std::vector<Pic
 int CDownUploadPicture::AddListener(IDownUploadPicListener* listener)
 {
     if (!listener)
-        return -7001;
+        return DownUploadPicResult::kMissing;
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
-        return -7007;
+        return DownUploadPicResult::kAlreadyListening;
     m_listeners.push_back(listener);
     return 0;
 }
@@ -85,11 +85,11 @@ int CDownUploadPicture::AddListener(IDownUploadPicListener* listener)
 int CDownUploadPicture::DelListener(IDownUploadPicListener* listener)
 {
     if (!listener)
-        return -7001;
+        return DownUploadPicResult::kMissing;
     std::lock_guard<std::recursive_mutex> lock(m_mutex);  // waits for a walk in progress
     auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
     if (it == m_listeners.end())
-        return -7004;
+        return DownUploadPicResult::kNotFound;
     m_listeners.erase(it);
     return 0;
 }
@@ -98,8 +98,9 @@ int CDownUploadPicture::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void*
 {
     auto* self = static_cast<CDownUploadPicture*>(user);
     if (!message || !self) {
-        WBL_LOG(kDownUploadPictureLogModule, 6, "RWSDKCallback:: message or user is NULL");
-        return -7001;
+        WBL_LOG(kDownUploadPictureLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "RWSDKCallback:: message or user is NULL");
+        return DownUploadPicResult::kMissing;
     }
     auto* answer = dynamic_cast<RWSdk::OperatorTagImageMsg*>(message);
     if (!answer || answer->m_nTypeId != RWSdk::RWSDK_CMD_OPERATOR_TAG_IMAGE ||

@@ -105,7 +105,8 @@ int CDownload::Start(DownloadInfoPtr job, const std::function<int()>& open)
 {
     const std::string part = PartName(job->strFileName);
     if (job->strFileName.empty() || (job->pFile = fopen(part.c_str(), "wb")) == nullptr) {
-        WBL_LOG(kDownloadLogModule, 6, "Open file is failed: filename = %s, mode = wb", job->strFileName.c_str());
+        WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "Open file is failed: filename = %s, mode = wb", job->strFileName.c_str());
         return -6;
     }
     if (job->nSaveAsAvi) {
@@ -138,14 +139,15 @@ int CDownload::DownloadCenterStreamByTime(const char* cameraId, int64_t begin, i
 {
     IPlaybackComponent* playback = m_pPlayback;
     if (!playback) {
-        WBL_LOG(kDownloadLogModule, 6, "DownloadCenterStreamByTime:: m_pPlayback is NULL");
+        WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "DownloadCenterStreamByTime:: m_pPlayback is NULL");
         return -1;
     }
     m_bLastCutFiles = cutFiles;
     SeriesMap series = playback->GetSeriesPlayInfos();
     auto it = series.find(queryId);
     if (it == series.end() || !it->second) {
-        WBL_LOG(kDownloadLogModule, 6,
+        WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "DownloadCenterStreamByTime:: not find RecordFileSeriesPlayInfoPtr by queryId = %d", queryId);
         return -1;
     }
@@ -159,7 +161,7 @@ int CDownload::DownloadCenterStreamByTime(const char* cameraId, int64_t begin, i
         if (item.nEndTime >= end)
             break;
     }
-    WBL_LOG(kDownloadLogModule, 4,
+    WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_INFO,
             "DownloadCenterStreamByTime: %d files to download,uBeginTime = %lld, uEndTime = %lld", count,
             (long long)begin, (long long)end);
     DownloadInfoPtr job = NewJob(localName, sizeKB, deviceKind, listener, saveAsAvi);
@@ -212,7 +214,8 @@ int CDownload::DownloadDeviceStreamByTime(const std::vector<std::string>& camera
     if (!playback)
         return -1;
     if (cameraIds.empty()) {
-        WBL_LOG(kDownloadLogModule, 6, "DownloadDeviceStreamByTime:: szCarmeraId.size() is NULL");
+        WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "DownloadDeviceStreamByTime:: szCarmeraId.size() is NULL");
         return -1;
     }
     // Every period needs its camera and times.
@@ -305,7 +308,8 @@ int CDownload::RealDataCallback(int session, int mediaType, const char*, int, co
                                 int length, void* user)
 {
     if (mediaType != RWSdk::RWSDK_MEDIA_PLAYBACK) {
-        WBL_LOG(kDownloadLogModule, 6, "RealDataCallback:: media type %d is not playback", mediaType);
+        WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "RealDataCallback:: media type %d is not playback", mediaType);
         return -1;
     }
     if (user == nullptr)
@@ -325,7 +329,7 @@ int CDownload::OnData(int session, const unsigned char* data, int length)
         std::lock_guard<std::mutex> lock(m_manager.m_mutex);
         DownloadInfoPtr job = m_manager.FindBySession(session);
         if (!job) {
-            WBL_LOG(kDownloadLogModule, 6,
+            WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_ERROR,
                     "RealDataCallback:: the result of GetDownloadInfoBySessionId is NULL by nSessionId = %d",
                     session);
             return -1;
@@ -376,7 +380,8 @@ int CDownload::OnStreamRunState(int result, int type, int playbackId, int sessio
         std::lock_guard<std::mutex> lock(m_manager.m_mutex);
         DownloadInfoPtr job = m_manager.FindByPlayback(playbackId);
         if (!job) {
-            WBL_LOG(kDownloadLogModule, 6, "OnStreamRunState:: no download of nPlaybackId = %d", playbackId);
+            WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "OnStreamRunState:: no download of nPlaybackId = %d", playbackId);
             return -2;
         }
         job->nSessionId = session;
@@ -404,8 +409,9 @@ int CDownload::OnCenterNextFilePlay(int playbackId, int session, int64_t, IPlayb
     DownloadInfoPtr job = m_manager.FindByPlayback(playbackId);
     if (!job)
         return -2;
-    WBL_LOG(kDownloadLogModule, 4, "Change Old Session:%d to New Session:%d which PlaybackId=%d", job->nSessionId,
-            session, playbackId);
+    WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "Change Old Session:%d to New Session:%d which PlaybackId=%d", job->nSessionId, session,
+            playbackId);
     job->nSessionId = session;
     return 0;
 }
@@ -430,7 +436,7 @@ int CDownload::OnPlaybackDataOver(int playbackId, IPlaybackListener*)
         } else {
             ++job->nIndex;
             if (job->nIndex >= job->nCount) {
-                WBL_LOG(kDownloadLogModule, 4, "Files complete");
+                WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_INFO, "Files complete");
                 job->bFinished = true;
             }
         }
@@ -473,8 +479,8 @@ void CDownload::OnTimer(int)
         const int id = playback->GetDeviceStreamByTime(camera.c_str(), begin, end, 2, RealDataCallback, this,
                                                        this, 0, 1);
         if (id < 0) {
-            WBL_LOG(kDownloadLogModule, 6, "OnTimer:: GetDeviceStreamByTime is failed: nDownloadId = %d",
-                    job->nDownloadId);
+            WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "OnTimer:: GetDeviceStreamByTime is failed: nDownloadId = %d", job->nDownloadId);
             if (job->pListener)
                 job->pListener->OnDownloadResult(-1, 305, job->nDownloadId, job->pListener);
             break;
@@ -497,7 +503,7 @@ void CDownload::OnTimer(int)
             if (job.nLastDataMs < 0 || job.bPaused || job.bFinished || job.bNextPeriod ||
                 now - job.nLastDataMs <= kDataTimeoutMs)
                 continue;
-            WBL_LOG(kDownloadLogModule, 6,
+            WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_ERROR,
                     "OnTime out to stop download curTime=%lld, nLastDataTime=%lld, nPlaybackId=%d, "
                     "nDownloadId=%d, "
                     "nPlaySessionId=%d",
@@ -528,8 +534,8 @@ int CDownload::PauseAllDownload()
     for (int id : ids) {
         const int r = playback ? playback->PauseStream(id) : -1;
         if (r < 0)
-            WBL_LOG(kDownloadLogModule, 6, "PauseDownload:: PauseStream is failed: nPlaybackId = %d, result = %d", id,
-                    r);
+            WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "PauseDownload:: PauseStream is failed: nPlaybackId = %d, result = %d", id, r);
     }
     return 0;
 }
@@ -636,8 +642,8 @@ int CDownload::StopDownload(int downloadId, bool removeFile)
         const std::string part = PartName(job->strFileName);
         if (removeFile || !closed || job->bWriteFailed) {
             if (remove(part.c_str()) == 0)
-                WBL_LOG(kDownloadLogModule, 4, "StopDownload:: remove file success: fileHandle = %p",
-                        static_cast<void*>(job.get()));
+                WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_INFO,
+                        "StopDownload:: remove file success: fileHandle = %p", static_cast<void*>(job.get()));
         } else {
             // Kept as the user asked: what came so far, under its own name.
             rename(part.c_str(), job->strFileName.c_str());

@@ -121,7 +121,8 @@ int CDownloadThread::PushBackDownloadTask(int downloadId)
         std::lock_guard<std::mutex> lock(m_taskMutex);
         m_tasks[downloadId] = true;
         if (m_nCurDownloadId < 0) {
-            WBL_LOG(kDownloadThreadLogModule, 4, "m_nCurDownloadId: %d=>%d", m_nCurDownloadId.load(), downloadId);
+            WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_INFO, "m_nCurDownloadId: %d=>%d",
+                    m_nCurDownloadId.load(), downloadId);
             m_nCurDownloadId = downloadId;
         }
         m_bStop = false;
@@ -195,7 +196,7 @@ void CDownloadThread::ReleasePlayers()
     std::lock_guard<std::mutex> encode(m_encodeMutex);
     ReleaseEncoding();
     if (m_playerA) {
-        WBL_LOG(kDownloadThreadLogModule, 4, "__m_pZepPlayerZR:%d,Stop!", m_nPortA);
+        WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_INFO, "__m_pZepPlayerZR:%d,Stop!", m_nPortA);
         m_playerA->stopRecord();
         m_playerA->stop();
         m_playerA->closeStream();
@@ -222,8 +223,8 @@ void CDownloadThread::StopDecode(std::unique_ptr<CZepPlayer>& player, int port, 
         same = remain != 0 && remain == last ? same + 1 : 0;
         last = remain;
         if (same >= 200) {
-            WBL_LOG(kDownloadThreadLogModule, 4, "Download Buffer Stoped Decode:%d, port:%d, streamtype:%d", remain, port,
-                    streamType);
+            WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_INFO,
+                    "Download Buffer Stoped Decode:%d, port:%d, streamtype:%d", remain, port, streamType);
             break;
         }
     }
@@ -258,7 +259,8 @@ void CDownloadThread::Write(DownloadInfo& job, const uint8_t* data, int64_t leng
         return;
     if (fwrite(data, 1, size_t(length), job.pFile) != size_t(length)) {
         if (!job.bWriteFailed)
-            WBL_LOG(kDownloadThreadLogModule, 6, "write failed: m_nCurDownloadId(%d)", job.nDownloadId);
+            WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "write failed: m_nCurDownloadId(%d)", job.nDownloadId);
         job.bWriteFailed = true;
     }
 }
@@ -274,7 +276,8 @@ void CDownloadThread::Cut(DownloadInfo& job, int64_t frameTime)
         CutName(job.strFileName, job.strText1, job.strText2, frameTime, job.nFileEnd, "zav");
     FILE* nextFile = fopen(PartName(next).c_str(), "wb");
     if (nextFile == nullptr) {
-        WBL_LOG(kDownloadThreadLogModule, 6, "Open file is failed: filename = %s, mode = wb", next.c_str());
+        WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "Open file is failed: filename = %s, mode = wb", next.c_str());
         return;  // everything stays in the current file
     }
     const bool closed = fclose(job.pFile) == 0 && !job.bWriteFailed;
@@ -291,7 +294,8 @@ void CDownloadThread::Cut(DownloadInfo& job, int64_t frameTime)
                                  id = job.nDownloadId, type = job.nFileType] {
                 l->OnFileDownloadFinish(0, finished.c_str(), bytes, begin, end, id, l, type);
             });
-        WBL_LOG(kDownloadThreadLogModule, 4, "cut record over from %s => %s", job.strFileName.c_str(), finished.c_str());
+        WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_INFO, "cut record over from %s => %s",
+                job.strFileName.c_str(), finished.c_str());
     }
     job.nSinceCut = 0;
     job.nFileBegin = frameTime;
@@ -327,7 +331,7 @@ void CDownloadThread::OnFrame(DownloadInfo& job, const SP_FrameInfo& r, std::vec
     }
     const int64_t carried = r.nCarriedHeaderLength;
     if (job.nFileType == 0) {
-        WBL_LOG(kDownloadThreadLogModule, 4,
+        WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_INFO,
                 "SP_GetOneFrame: nType(%d), nSubType(%d)=>m_nCurDownloadId(%d), strFileName(%s)", r.nType,
                 r.nSubType, job.nDownloadId, job.strFileName.c_str());
         job.bOpenPlayer = true;
@@ -433,7 +437,8 @@ void CDownloadThread::FeedDecoder(const AviStep& step)
     int tries = 0;
     while (m_playerB->inputData(body.data(), int(body.size())) != 1) {
         if (++tries >= kInputTries || m_bStop) {
-            WBL_LOG(kDownloadThreadLogModule, 6, "(m_pZepPlayerHik) InputData Times Try Out,Port:%d", m_nPortB);
+            WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "(m_pZepPlayerHik) InputData Times Try Out,Port:%d", m_nPortB);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(kInputPauseMs));
@@ -543,7 +548,8 @@ void CDownloadThread::FeedRecorder(const std::vector<AviStep>& steps)
                     step.listener->OnDownloadResult(-1, 0, step.downloadId, step.listener);
                 continue;
             }
-            WBL_LOG(kDownloadThreadLogModule, 4, "cut record over from %s => %s", step.path.c_str(), step.finished.c_str());
+            WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_INFO, "cut record over from %s => %s",
+                    step.path.c_str(), step.finished.c_str());
             if (step.listener)
                 step.listener->OnFileDownloadFinish(0, step.finished.c_str(), step.bytes, step.begin,
                                                     step.end, step.downloadId, step.listener, step.fileType);
@@ -565,7 +571,8 @@ void CDownloadThread::FeedRecorder(const std::vector<AviStep>& steps)
         int tries = 0;
         while (m_playerA->inputData(step.frame.data(), int(step.frame.size())) != 1) {
             if (++tries >= kInputTries || m_bStop) {
-                WBL_LOG(kDownloadThreadLogModule, 6, "(m_pZepPlayerZR) InputData Times Try Out,Port:%d", m_nPortA);
+                WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "(m_pZepPlayerZR) InputData Times Try Out,Port:%d", m_nPortA);
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(kInputPauseMs));
@@ -603,7 +610,8 @@ void CDownloadThread::EndOfData(int downloadId)
             end = job->nFileEnd;
             cut = job->bCutFiles;
             avi = job->nSaveAsAvi;
-            WBL_LOG(kDownloadThreadLogModule, 2, "heartbeat:: close file success: fileHandle = %p, m_nCurDownloadId(%d)",
+            WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_DEBUG,
+                    "heartbeat:: close file success: fileHandle = %p, m_nCurDownloadId(%d)",
                     static_cast<void*>(job.get()), downloadId);
         }
     }
@@ -673,7 +681,8 @@ int CDownloadThread::heartbeat()
                 for (auto& t : m_tasks) {
                     DownloadInfoPtr other = t.second && t.first != id ? m_pManager->Find(t.first) : nullptr;
                     if (other && !other->blocks.empty()) {
-                        WBL_LOG(kDownloadThreadLogModule, 4, "m_nCurDownloadId: %d=>%d", id, t.first);
+                        WBL_LOG(kDownloadThreadLogModule, wbl::DPrintLog::LEVEL_INFO,
+                                "m_nCurDownloadId: %d=>%d", id, t.first);
                         m_nCurDownloadId = t.first;
                         break;
                     }

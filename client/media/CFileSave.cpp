@@ -49,8 +49,8 @@ int CFileSave::CheckDir(const std::string& path)
             continue;
         }
         result = ::mkdir(prefix.c_str(), 0755) == 0 || errno == EEXIST ? 0 : -1;
-        WBL_LOG(kFileSaveLogModule, 4, "CFileSave::CheckDirWithUnicode  fold = %s   ret = %d", prefix.c_str(),
-                result);
+        WBL_LOG(kFileSaveLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "CFileSave::CheckDirWithUnicode  fold = %s   ret = %d", prefix.c_str(), result);
         if (result != 0) {
             return -1;
         }
@@ -63,7 +63,7 @@ int CFileSave::PicSaveAs(int format, const void* data, int length, const char* f
     if (!folder || !name || !data || length <= 0) {
         return -1;
     }
-    WBL_LOG(kFileSaveLogModule, 4, "PicSaveAs is exist  szFile = %s", name);
+    WBL_LOG(kFileSaveLogModule, wbl::DPrintLog::LEVEL_INFO, "PicSaveAs is exist  szFile = %s", name);
     std::string path = Join(folder, name) + (format == 0 ? ".bmp" : ".jpg");
     if (CheckDir(folder) != 0) {
         return -1;
@@ -87,8 +87,8 @@ int CFileSave::DeleteSaveFile(const char* folder, const char* name)
     }
     const std::string path = Join(folder, name);
     if (!MayDelete(path)) {
-        WBL_LOG(kFileSaveLogModule, 6, "DeleteSaveFile refused outside the picture and record folders: %s",
-                path.c_str());
+        WBL_LOG(kFileSaveLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "DeleteSaveFile refused outside the picture and record folders: %s", path.c_str());
         return -1;
     }
     return std::remove(path.c_str());

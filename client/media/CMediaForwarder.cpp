@@ -130,7 +130,8 @@ int CMediaForwarder::SendForwardSpeed(const char* peer, float speed, int port, R
     const std::string text = SpeedText(speed, port);
     const int result = session->Send(text.data(), int(text.size()));
     if (result != 0) {
-        WBL_LOG(kMediaForwarderLogModule, 6, "SendForwardSpeed to %s failed: %d", peer, result);
+        WBL_LOG(kMediaForwarderLogModule, wbl::DPrintLog::LEVEL_ERROR, "SendForwardSpeed to %s failed: %d",
+                peer, result);
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_speed.find(peer);
         if (it != m_speed.end() && it->second.get() == session.get()) {
@@ -161,7 +162,8 @@ void CMediaForwarder::Forward(int port, const uint8_t* data, int length)
         result = session.Send(reinterpret_cast<const char*>(data), length);
     }
     if (result != 0 && result != wbl::DNetEngine::ERR_WOULD_BLOCK) {
-        WBL_LOG(kMediaForwarderLogModule, 6, "Forward: port %d lost its peer (%d)", port, result);
+        WBL_LOG(kMediaForwarderLogModule, wbl::DPrintLog::LEVEL_ERROR, "Forward: port %d lost its peer (%d)",
+                port, result);
         session.Close();
         m_data.erase(it);
     }

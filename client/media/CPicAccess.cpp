@@ -151,7 +151,8 @@ int CPicAccess::CaptureLocked(IPicAccessListener* listener, int port, int format
         return -1;
     }
     m_requests[sequence] = std::move(request);
-    WBL_LOG(kLogModule, 4, "CaptureSingle:: m_mapListener[nSeq = %d] == pListener = %p", sequence,
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "CaptureSingle:: m_mapListener[nSeq = %d] == pListener = %p", sequence,
             static_cast<void*>(listener));
     return sequence;
 }
@@ -179,7 +180,8 @@ int CPicAccess::CaptureMulti(IPicAccessListener* listener, int port, int format,
     series.sequences.assign(size_t(std::max(m_nCount, 1)), 0);
     int sequence = CaptureLocked(listener, port, format);
     series.sequences[0] = sequence;
-    WBL_LOG(kLogModule, 4, "CaptureMulti:: index = %d,seq = %d push back", index, sequence);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "CaptureMulti:: index = %d,seq = %d push back", index,
+            sequence);
     series.nElapsed = 0;
     series.nRequested = 1;
     m_series[index] = std::move(series);
@@ -207,7 +209,8 @@ void CPicAccess::OnTimer(int timerId)
         if (series.nRequested < int(series.sequences.size())) {
             int sequence = CaptureLocked(series.pListener, series.nPort, series.nFormat);
             series.sequences[size_t(series.nRequested)] = sequence;
-            WBL_LOG(kLogModule, 4, "CapNextPic::nIndex = %d,pushback vector seq = %d", entry.first, sequence);
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO,
+                    "CapNextPic::nIndex = %d,pushback vector seq = %d", entry.first, sequence);
             ++series.nRequested;
         }
         break;
@@ -228,7 +231,8 @@ void CPicAccess::OnCapResponse(const GetPicBufMsg& msg)
     std::unique_lock<std::recursive_mutex> lock(m_mutex);
     auto request = m_requests.find(msg.nSequence);
     if (request == m_requests.end()) {
-        WBL_LOG(kLogModule, 4, "OnDealWithCapResponse:: seq =%d ,listener not find", msg.nSequence);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "OnDealWithCapResponse:: seq =%d ,listener not find",
+                msg.nSequence);
         return;
     }
     PicBufferInfo picture;
@@ -259,13 +263,14 @@ void CPicAccess::OnCapResponse(const GetPicBufMsg& msg)
         }
     }
     if (index < 0) {
-        WBL_LOG(kLogModule, 4, "OnDealWithCapResponse::seq = %d, is not the multiCapture", msg.nSequence);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "OnDealWithCapResponse::seq = %d, is not the multiCapture", msg.nSequence);
         lock.unlock();
         listener->OnCaptureResult(msg.nSequence, &picture);
         return;
     }
-    WBL_LOG(kLogModule, 4, "FindSeqInMultiCap::index = %d, seq =  %d  find, last = %d", index, msg.nSequence,
-            int(last));
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "FindSeqInMultiCap::index = %d, seq =  %d  find, last = %d", index, msg.nSequence, int(last));
     Series& series = m_series[index];
     std::string path;
     int saved = picture.nStatus == 0 ? SavePic(picture, &series, &path) : -1;
@@ -291,7 +296,7 @@ int CPicAccess::SavePic(const PicBufferInfo& picture, const Series* series, std:
 {
     // An empty picture is a failure, never reported as saved.
     if (picture.data.empty() || picture.nLength <= 0) {
-        WBL_LOG(kLogModule, 6, "Picture buffer is null");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "Picture buffer is null");
         return -1;
     }
     PicCaptureInfo row(picture.nFormat);

@@ -54,11 +54,12 @@ CPlayback::~CPlayback()
 int CPlayback::Init(RWSdk::IRWSDKEntity* entity, void*, int downloadMode)
 {
     if (!entity)
-        return -7001;
+        return PlaybackResult::kMissing;
     auto* playback = dynamic_cast<RWSdk::IRWSDKPlayback*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PLAYBACK));
     if (!playback) {
-        WBL_LOG(kLogModule, 6, "Init:: the result of GetFuncMdl is NULL by rwsdk_func_mdl_e = 4");
-        return -7003;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "Init:: the result of GetFuncMdl is NULL by rwsdk_func_mdl_e = 4");
+        return PlaybackResult::kNoFacade;
     }
     auto* general = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     m_nDownloadMode = downloadMode;
@@ -77,7 +78,7 @@ int CPlayback::Init(RWSdk::IRWSDKEntity* entity, void*, int downloadMode)
 int CPlayback::SetReGetStreamTime(int ms)
 {
     if (ms <= 0)
-        return -7001;
+        return PlaybackResult::kMissing;
     m_nReGetMs = ms;
     return 0;
 }
@@ -85,8 +86,9 @@ int CPlayback::SetReGetStreamTime(int ms)
 int CPlayback::SetDefaultMediaTran(int protocol)
 {
     if (protocol > 2 || protocol < 0) {
-        WBL_LOG(kLogModule, 6, "SetDefaultMediaTran:: param nProtocolType = %d is error", protocol);
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetDefaultMediaTran:: param nProtocolType = %d is error", protocol);
+        return PlaybackResult::kMissing;
     }
     m_nMediaTran = protocol;
     return 0;
@@ -95,8 +97,9 @@ int CPlayback::SetDefaultMediaTran(int protocol)
 int CPlayback::Checks(const char* cameraId, RWSdk::fMediaDataCallBack callback)
 {
     if (!m_pPlayback || !m_queue.IsRunning() || !cameraId || !*cameraId || !callback) {
-        WBL_LOG(kLogModule, 6, "playback open refused: facade, queue, camera id or callback missing");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "playback open refused: facade, queue, camera id or callback missing");
+        return PlaybackResult::kMissing;
     }
     return 0;
 }
@@ -145,13 +148,14 @@ int CPlayback::GetCenterStreamByTime(const char* cameraId, int64_t begin, int64_
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         if (m_series.empty()) {
-            WBL_LOG(kLogModule, 6, "center recordfile count is 0");
-            return -7301;
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "center recordfile count is 0");
+            return PlaybackResult::kNoCentreRecordFile;
         }
         auto it = m_series.find(queryId);
         if (it == m_series.end()) {
-            WBL_LOG(kLogModule, 6, "not find RecordFileSeriesPlayInfoPtr by queryId = %d", queryId);
-            return -7004;
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "not find RecordFileSeriesPlayInfoPtr by queryId = %d", queryId);
+            return PlaybackResult::kNotFound;
         }
         series = it->second;
         series->pUser = user;
@@ -200,7 +204,7 @@ int CPlayback::GetCenterStreamByTime(const char* cameraId, int64_t begin, int64_
                 }
             }
             if (!chosen)
-                return -7301;
+                return PlaybackResult::kNoCentreRecordFile;
             series->nIndex = chosen->nIndex;
             series->pOwner = owner;
             record = RecordOf(chosen->item, playMode);
@@ -230,13 +234,14 @@ int CPlayback::StartByFile(const char* cameraId, const RWSdk::PlaybackSourceInfo
                            RWSdk::fMediaDataCallBack callback, void* user, IPlaybackListener* owner, int kind)
 {
     if (!record.szFileName[0]) {
-        WBL_LOG(kLogModule, 6, "StartByFile:: the file name is empty");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "StartByFile:: the file name is empty");
+        return PlaybackResult::kMissing;
     }
     std::lock_guard<std::mutex> start(m_startMutex);  // until the entry is queued
     const int session = m_pPlayback.load()->StartPlaybackByFile(cameraId, &record, callback, user, 0, 1, 0);
     if (session < 0) {
-        WBL_LOG(kLogModule, 6, "StartPlaybackByFile of %s failed: %d", cameraId, session);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "StartPlaybackByFile of %s failed: %d", cameraId,
+                session);
         return session;
     }
     PBConnectFields entry;
@@ -263,7 +268,7 @@ int CPlayback::GetCenterStreamByFile(const char* cameraId, const RWSdk::Playback
 {
     if (int bad = Checks(cameraId, callback))
         return bad;
-    return record ? StartByFile(cameraId, *record, callback, user, owner, kCentre) : -7001;
+    return record ? StartByFile(cameraId, *record, callback, user, owner, kCentre) : PlaybackResult::kMissing;
 }
 
 int CPlayback::GetDeviceStreamByFile(const char* cameraId, const RWSdk::PlaybackSourceInfo* record,
@@ -272,7 +277,7 @@ int CPlayback::GetDeviceStreamByFile(const char* cameraId, const RWSdk::Playback
     if (int bad = Checks(cameraId, callback))
         return bad;
     // Always the posted (seven-argument) start: the other form sends nothing.
-    return record ? StartByFile(cameraId, *record, callback, user, owner, kDevice) : -7001;
+    return record ? StartByFile(cameraId, *record, callback, user, owner, kDevice) : PlaybackResult::kMissing;
 }
 
 int CPlayback::GetDeviceStreamByTime(const char* cameraId, int64_t begin, int64_t end, int recordType,
@@ -305,10 +310,10 @@ int CPlayback::SeekStreamPos(int playbackId, int64_t begin, int64_t end, int kin
 {
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
     if (!playback)
-        return -7001;
+        return PlaybackResult::kMissing;
     if (kind != kCentre) {
         const int session = m_queue.SessionOf(playbackId);
-        return session < 0 ? -7004 : playback->SeekPlayback(session, begin, end);
+        return session < 0 ? PlaybackResult::kNotFound : playback->SeekPlayback(session, begin, end);
     }
     std::vector<std::shared_ptr<RecordFileSeriesPlayInfo>> playing;
     {
@@ -324,9 +329,9 @@ int CPlayback::SeekStreamPos(int playbackId, int64_t begin, int64_t end, int kin
             std::lock_guard<std::recursive_mutex> lock(m_mutex);
             auto f = series->files.find(series->nIndex);
             if (f == series->files.end()) {
-                WBL_LOG(kLogModule, 6, "SeekStreamPos:: not find RecordfileInfoPtr by index = %d",
-                        int(series->nIndex));
-                return -7004;
+                WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "SeekStreamPos:: not find RecordfileInfoPtr by index = %d", int(series->nIndex));
+                return PlaybackResult::kNotFound;
             }
             file = f->second.item;
         }
@@ -347,13 +352,14 @@ int CPlayback::SeekStreamPos(int playbackId, int64_t begin, int64_t end, int kin
 int CPlayback::PauseStream(int playbackId)
 {
     if (playbackId == 0)
-        return -7002;
+        return PlaybackResult::kBadArgument;
     const int session = m_queue.SessionOf(playbackId);
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
     if (session < 0 || !playback)
-        return -7004;
+        return PlaybackResult::kNotFound;
     const int result = playback->PausePlayback(session, 0);
-    WBL_LOG(kLogModule, 2, "PausePlayback:: nSessionId = %d ret = %d", session, result);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "PausePlayback:: nSessionId = %d ret = %d", session,
+            result);
     return result;
 }
 
@@ -362,7 +368,7 @@ int CPlayback::ContinueStream(int playbackId, float speed)
     const int session = m_queue.SessionOf(playbackId);
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
     if (session < 0 || !playback)
-        return -7004;
+        return PlaybackResult::kNotFound;
     return playback->ResumePlayback(session, speed, 0);
 }
 
@@ -371,8 +377,9 @@ int CPlayback::SetPlaybackSpeed(int playbackId, float speed)
     const int session = m_queue.SessionOf(playbackId);
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
     if (session < 0 || !playback) {
-        WBL_LOG(kLogModule, 6, "SlowDownPlayback:: not find sessionId by nPlaybackId = %d", playbackId);
-        return -7004;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SlowDownPlayback:: not find sessionId by nPlaybackId = %d", playbackId);
+        return PlaybackResult::kNotFound;
     }
     return playback->SetSpeedPlayback(session, speed, 0);
 }
@@ -381,7 +388,7 @@ int CPlayback::CloseStream(int playbackId)
 {
     const int session = m_queue.SessionOf(playbackId);
     if (session < 0)
-        return -7004;
+        return PlaybackResult::kNotFound;
     StopPlayback(session);
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     for (auto& s : m_series) {
@@ -396,15 +403,15 @@ int CPlayback::CloseStream(int playbackId)
 int CPlayback::AddListen(IPlaybackListener* listener, bool allStreams)
 {
     if (!listener)
-        return -7001;
+        return PlaybackResult::kMissing;
     wbl::DRefPtr<PBListenersInfo> msg(new PBListenersInfo(kPbAddListener, listener, allStreams));
-    return m_queue.Post(msg.get()) == 0 ? 0 : -7001;
+    return m_queue.Post(msg.get()) == 0 ? 0 : PlaybackResult::kMissing;
 }
 
 int CPlayback::DeleteListen(IPlaybackListener* listener)
 {
     if (!listener)
-        return -7001;
+        return PlaybackResult::kMissing;
     wbl::DRefPtr<PBListenersInfo> msg(new PBListenersInfo(kPbDelListener, listener, false));
     std::future<void> removed = msg->done->get_future();
     if (m_queue.Post(msg.get()) != 0)
@@ -418,12 +425,12 @@ int CPlayback::DeleteListen(IPlaybackListener* listener)
 int CPlayback::GetRunStatus()
 {
     if (!m_pPlayback) {
-        WBL_LOG(kLogModule, 6, "GetRunStatus:: the playback facade is NULL");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRunStatus:: the playback facade is NULL");
+        return PlaybackResult::kMissing;
     }
     if (!m_queue.IsRunning()) {
-        WBL_LOG(kLogModule, 6, "GetRunStatus:: the queue thread is not running");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRunStatus:: the queue thread is not running");
+        return PlaybackResult::kMissing;
     }
     return 0;
 }
@@ -447,25 +454,25 @@ int CPlayback::DetachComponent()
 int CPlayback::StopPlayback(int session)
 {
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
-    return playback ? playback->StopPlayback(session) : -7001;
+    return playback ? playback->StopPlayback(session) : PlaybackResult::kMissing;
 }
 
 int CPlayback::ClearCenterPlaySeriesFiles(int queryId)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return m_series.erase(queryId) ? 0 : -7004;
+    return m_series.erase(queryId) ? 0 : PlaybackResult::kNotFound;
 }
 
 int CPlayback::SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set)
 {
     if (!set) {
-        WBL_LOG(kLogModule, 6, "SetCenterSeriesPlayFiles:: recordFiles is NULL");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetCenterSeriesPlayFiles:: recordFiles is NULL");
+        return PlaybackResult::kMissing;
     }
     if (set->nSourceType == 2) {
-        WBL_LOG(kLogModule, 6, "SetCenterSeriesPlayFiles:: param is invalid by record type = %d",
-                set->nSourceType);
-        return -7002;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetCenterSeriesPlayFiles:: param is invalid by record type = %d", set->nSourceType);
+        return PlaybackResult::kBadArgument;
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     for (const QueryRecFileChannel& channel : set->channels) {
@@ -495,7 +502,7 @@ int CPlayback::SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set)
 int CPlayback::OperatorTagInfo(const RWSdk::TagInfo& tag, int operation)
 {
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
-    return playback ? playback->OperatorTagInfo(tag, operation) : -7001;
+    return playback ? playback->OperatorTagInfo(tag, operation) : PlaybackResult::kMissing;
 }
 
 bool CPlayback::IsPlaybackOpen(int playbackId)
@@ -520,7 +527,7 @@ int CPlayback::OperatorLockRecord(const RecordLockOperation& operation)
 {
     RWSdk::IRWSDKGeneral* general = m_pGeneral;
     if (!general)
-        return -7001;
+        return PlaybackResult::kMissing;
     wbl::Json::Value json;
     json["method"] = "record.lockOperation";
     wbl::Json::Value& params = json["params"];
@@ -542,7 +549,8 @@ int CPlayback::OperatorLockRecord(const RecordLockOperation& operation)
     params["OperatingType"] = operation.nOperatingType;
     const int sequence = general->GeneralJsonTransport(json, 1, 0);
     if (sequence < 0)
-        WBL_LOG(kLogModule, 6, "OperatorLockRecord:: WSdk send  record lock command failed");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "OperatorLockRecord:: WSdk send  record lock command failed");
     return sequence;
 }
 
@@ -550,7 +558,7 @@ int CPlayback::DelRecordPlayback(int ssId, const char* diskId, int handle, const
 {
     RWSdk::IRWSDKPlayback* playback = m_pPlayback;
     if (!playback || !diskId || !fileName)
-        return -7001;
+        return PlaybackResult::kMissing;
     return playback->DeleteRecord(ssId, diskId, handle, fileName);
 }
 
@@ -582,9 +590,9 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
 {
     PBConnectFields entry;
     if (!m_queue.Entry(session, &entry)) {
-        WBL_LOG(kLogModule, 6, "OnPlayBackDataOver:: not find data by nSessionId = %d, result = %d", session,
-                mode);
-        return -7004;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "OnPlayBackDataOver:: not find data by nSessionId = %d, result = %d", session, mode);
+        return PlaybackResult::kNotFound;
     }
     if (m_nDownloadMode) {
         wbl::DRefPtr<PBConnectInfo> msg(new PBConnectInfo(kPbDownloadDataOver, entry));
@@ -601,8 +609,8 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
         if (series && series->nSourceType == kCentre) {
             auto t = m_recordTypes.find(series->strCameraId);
             if (t == m_recordTypes.end()) {
-                WBL_LOG(kLogModule, 6, "not find data nRecType in m_mapRecType");
-                return -7004;
+                WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "not find data nRecType in m_mapRecType");
+                return PlaybackResult::kNotFound;
             }
             filter = t->second;
         }
@@ -614,7 +622,7 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
         return 0;
     }
     if (series->nSourceType != kCentre)
-        return entry.nQueryId == -1 ? 0 : -7001;
+        return entry.nQueryId == -1 ? 0 : PlaybackResult::kMissing;
 
     int64_t begin = entry.nBegin;
     int64_t end = entry.nEnd;
@@ -673,7 +681,7 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
         if (chosen < 0) {
             // No further file: the series is over, and the listeners hear it.
             series->nStreamId = 0;
-            WBL_LOG(kLogModule, 4, "the file played is last one");
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "the file played is last one");
             return PostOver(session, entry.nPlaybackId, kCentre);
         }
         series->nIndex = chosen;
@@ -682,7 +690,7 @@ int CPlayback::OnPlayBackDataOver(int session, int mode)
     const int next = m_pPlayback ? m_pPlayback.load()->StartPlaybackByFile(
                                        series->strCameraId.c_str(), &record, entry.pCallback, entry.pUser, 0,
                                        1, char(entry.bReverse))
-                                 : -7001;
+                                 : PlaybackResult::kMissing;
     PBConnectFields step = entry;
     step.nSession = next;
     step.nPrevSession = session;
@@ -700,12 +708,12 @@ int CPlayback::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void* user)
 {
     auto* self = static_cast<CPlayback*>(user);
     if (!message) {
-        WBL_LOG(kLogModule, 6, "RWSDKCallback:: cbMsg is NULL");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "RWSDKCallback:: cbMsg is NULL");
+        return PlaybackResult::kMissing;
     }
     if (!self) {
-        WBL_LOG(kLogModule, 6, "RWSDKCallback:: pUserParam is NULL");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "RWSDKCallback:: pUserParam is NULL");
+        return PlaybackResult::kMissing;
     }
     using namespace RWSdk;
     int id = -1;
@@ -782,10 +790,10 @@ int CPlayback::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void* user)
             make(kPbDeleteAnswer, 0);
             break;
         default:
-            return -7002;
+            return PlaybackResult::kBadArgument;
     }
     if (!info)
-        return -7002;
+        return PlaybackResult::kBadArgument;
     if (id == kPbStreamState) {
         // A start still between its facade call and its entry goes first.
         std::lock_guard<std::mutex> start(self->m_startMutex);

@@ -165,8 +165,8 @@ void CPlaybackMessageQueue::OnStreamState(const PBCallbackInfo& m)
         entry = it->second;
         if (m.nResult != 0 && m_pComponent)
             m_pComponent->CloseStream(entry.nPlaybackId);
-        WBL_LOG("media", 2, "OnStreamStatusNotify nRet = %d  cmd=%d  playbackID=%d", m.nResult, m.nType,
-                entry.nPlaybackId);
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_DEBUG, "OnStreamStatusNotify nRet = %d  cmd=%d  playbackID=%d",
+                m.nResult, m.nType, entry.nPlaybackId);
     }
     for (const auto& l : m_listeners)
         if (l.second || l.first == entry.pOwner)

@@ -89,16 +89,16 @@ int CQueryImp::QueryRecord(const QueryRecordParam* params, int count)
 {
     std::lock_guard<std::recursive_mutex> batch(m_batchMutex);
     if (m_nTicks != 0) {
-        WBL_LOG(kLogModule, 6, "QueryRecord:: Query record is busy");
-        return -7308;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecord:: Query record is busy");
+        return RecordQueryResult::kBusy;
     }
     if (!params || count <= 0)
         return 0;
     m_nPending = count;
     m_nTicks = 1;
     m_timers.StartTimer(m_nBatchTimer, kTickMs);
-    WBL_LOG(kLogModule, 2, "StartTimer:: start a timer, time = %d ms, timerID = %d", int(kTickMs),
-            m_nBatchTimer.load());
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "StartTimer:: start a timer, time = %d ms, timerID = %d",
+            int(kTickMs), m_nBatchTimer.load());
     bool hasFacade;
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);
@@ -107,17 +107,19 @@ int CQueryImp::QueryRecord(const QueryRecordParam* params, int count)
     for (int i = 0; i < count; ++i) {
         const QueryRecordParam& p = params[i];
         if (!hasFacade) {
-            WBL_LOG(kLogModule, 6, "QueryRecord:: no playback facade, %s dropped", p.strChannelId.c_str());
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecord:: no playback facade, %s dropped",
+                    p.strChannelId.c_str());
             continue;
         }
         if (p.strChannelId.empty() || p.nBegin >= p.nEnd || !p.pSubscriber) {
-            WBL_LOG(kLogModule, 6, "QueryRecord:: bad condition for channel '%s'", p.strChannelId.c_str());
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecord:: bad condition for channel '%s'",
+                    p.strChannelId.c_str());
             if (m_nPending > 0)
                 --m_nPending;
             continue;
         }
         m_requests.push_back(p);
-        WBL_LOG(kLogModule, 2, "QueryRecord:: queued %s", p.strChannelId.c_str());
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "QueryRecord:: queued %s", p.strChannelId.c_str());
     }
     if (!hasFacade) {
         // Nothing can be sent: the batch ends at once with an empty set.
@@ -142,8 +144,8 @@ void CQueryImp::BatchTick()
         return;
     if (m_nTicks++ >= kBatchTicks) {
         for (auto& r : m_results)
-            if (r.second.nResult != 0 && r.second.nResult != -7303)
-                r.second.nResult = -7307;
+            if (r.second.nResult != 0 && r.second.nResult != RecordQueryResult::kNoRecord)
+                r.second.nResult = RecordQueryResult::kTimedOut;
         m_nPending = 0;
         DeliverBatch();
         return;
@@ -155,7 +157,8 @@ void CQueryImp::BatchTick()
     }
     QueryRecordParam p = m_requests.front();
     m_requests.pop_front();
-    WBL_LOG(kLogModule, 2, "OnTimeout:: send the query of %s", p.strChannelId.c_str());
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "OnTimeout:: send the query of %s",
+            p.strChannelId.c_str());
     int sequence = -1;
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);
@@ -165,7 +168,8 @@ void CQueryImp::BatchTick()
                                                 char(p.bSecondForm), p.recordTypes);
     }
     if (sequence <= 0) {
-        WBL_LOG(kLogModule, 6, "OnTimeout:: QueryRecord of %s failed: %d", p.strChannelId.c_str(), sequence);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "OnTimeout:: QueryRecord of %s failed: %d",
+                p.strChannelId.c_str(), sequence);
         if (m_nPending > 0)
             --m_nPending;
         if (m_nPending == 0 && m_requests.empty())
@@ -188,14 +192,15 @@ int CQueryImp::OnRecordAnswer(const RWSdk::QueryRecordMsg& answer)
     std::lock_guard<std::recursive_mutex> batch(m_batchMutex);
     if (m_nPending <= 0) {
         m_bIdle = true;
-        WBL_LOG(kLogModule, 6, "OnDealWithResponse:: query channel num = %d", m_nPending);
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "OnDealWithResponse:: query channel num = %d",
+                m_nPending);
+        return RecordQueryResult::kMissing;
     }
     auto it = m_results.find(answer.m_nSequence);
     if (it == m_results.end()) {
         m_bIdle = true;
-        WBL_LOG(kLogModule, 6, "OnDealWithResponse:: Request sequence %d is not't existing",
-                answer.m_nSequence);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "OnDealWithResponse:: Request sequence %d is not't existing", answer.m_nSequence);
         return -1;
     }
     --m_nPending;
@@ -203,7 +208,7 @@ int CQueryImp::OnRecordAnswer(const RWSdk::QueryRecordMsg& answer)
     if (answer.m_nResult != 0) {
         channel.nResult = answer.m_nResult;
     } else if (answer.m_records.empty()) {
-        channel.nResult = -7303;
+        channel.nResult = RecordQueryResult::kNoRecord;
     } else {
         channel.records.insert(channel.records.end(), answer.m_records.begin(), answer.m_records.end());
         channel.nCount = int(channel.records.size());
@@ -289,14 +294,14 @@ int CQueryImp::EstimateSize(const std::vector<RWSdk::RecordQueryItem>& records, 
 int CQueryImp::SizeByTime(const char* channelId, int64_t begin, int64_t end, bool secondForm, int64_t* bytes)
 {
     if (!channelId || !bytes || begin >= end) {
-        WBL_LOG(kLogModule, 6, "GetRecFileSizeByTime:: bad arguments");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRecFileSizeByTime:: bad arguments");
+        return RecordQueryResult::kMissing;
     }
     *bytes = 0;
     std::lock_guard<std::recursive_mutex> batch(m_batchMutex);
     if (m_results.empty()) {
-        WBL_LOG(kLogModule, 6, "GetRecFileSizeByTime:: m_mapRecFiles.size() = 0");
-        return -7303;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "GetRecFileSizeByTime:: m_mapRecFiles.size() = 0");
+        return RecordQueryResult::kNoRecord;
     }
     for (const auto& r : m_results) {
         if (r.second.nResult == 0 && r.second.strChannelId == channelId)
@@ -319,17 +324,17 @@ int CQueryImp::QueryRecordDate(const char* channelId, int source, int recordType
                                IQuerySubsscriber* subscriber)
 {
     if (!channelId || !subscriber)
-        return -7001;
+        return RecordQueryResult::kMissing;
     int sequence;
     // Held until the subscriber is stored: its answer waits for it.
     std::lock_guard<std::mutex> dates(m_dateMutex);
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);
         if (!m_pPlayback)
-            return -7001;
+            return RecordQueryResult::kMissing;
         sequence = m_pPlayback->QueryDateHasRecord(channelId, source, recordType, begin, end);
     }
-    WBL_LOG(kLogModule, 2, "QueryRecordDate:: %s -> %d", channelId, sequence);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "QueryRecordDate:: %s -> %d", channelId, sequence);
     if (sequence > 0)
         m_dates[sequence] = subscriber;
     return sequence;
@@ -339,7 +344,7 @@ int CQueryImp::OnDateAnswer(const RWSdk::RWSDKCBMessage& m)
 {
     auto* answer = dynamic_cast<const RWSdk::QueryDateHasRecordMsg*>(&m);
     if (!answer)
-        return -7004;
+        return RecordQueryResult::kNotFound;
     IQuerySubsscriber* subscriber = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_dateMutex);
@@ -351,7 +356,8 @@ int CQueryImp::OnDateAnswer(const RWSdk::RWSDKCBMessage& m)
     }
     const std::string days(answer->m_szResult, strnlen(answer->m_szResult, sizeof answer->m_szResult));
     if (days.empty()) {
-        WBL_LOG(kLogModule, 4, "NotifySubsscriberRecordDate:: szRecData's length = 0");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "NotifySubsscriberRecordDate:: szRecData's length = 0");
         return 0;
     }
     const time_t when = time_t(answer->m_nBeginTime);
@@ -367,7 +373,7 @@ int CQueryImp::OnDateAnswer(const RWSdk::RWSDKCBMessage& m)
 int CQueryImp::QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscriber)
 {
     if (!alarmId || !*alarmId || !subscriber)
-        return -7001;
+        return RecordQueryResult::kMissing;
     int sequence = -1;
     // Held until the request is stored: its answer waits for it.
     std::lock_guard<std::mutex> alarm(m_alarmMutex);
@@ -377,7 +383,7 @@ int CQueryImp::QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscrib
             sequence = m_pPlayback->QueryAlarmRecord(alarmId);
     }
     if (sequence <= 0)
-        return -7302;
+        return RecordQueryResult::kQueryFailed;
     m_nAlarmSequence = sequence;
     m_strAlarmId = alarmId;
     m_pAlarmSubscriber = subscriber;
@@ -389,7 +395,7 @@ int CQueryImp::OnAlarmAnswer(const RWSdk::RWSDKCBMessage& m)
     auto* answer = dynamic_cast<const RWSdk::QueryAlarmRecordMsg*>(&m);
     std::lock_guard<std::mutex> lock(m_alarmMutex);
     if (!answer || m.m_nSequence != m_nAlarmSequence)
-        return -7004;
+        return RecordQueryResult::kNotFound;
     QueryRecFileChannel channel;
     channel.nSequence = m.m_nSequence;
     channel.strChannelId = m_strAlarmId;
@@ -397,7 +403,7 @@ int CQueryImp::OnAlarmAnswer(const RWSdk::RWSDKCBMessage& m)
     if (m.m_nResult != 0) {
         channel.nResult = m.m_nResult;
     } else if (answer->m_records.empty()) {
-        channel.nResult = -7303;
+        channel.nResult = RecordQueryResult::kNoRecord;
     } else {
         channel.records = answer->m_records;
         channel.nCount = int(channel.records.size());
@@ -410,8 +416,9 @@ int CQueryImp::OnAlarmAnswer(const RWSdk::RWSDKCBMessage& m)
     m_strAlarmId.clear();
     m_pAlarmSubscriber = nullptr;
     if (!subscriber) {
-        WBL_LOG(kLogModule, 6, "OnDealWithQueryAlarmRecordResponse: pSubsscriber is invaild");
-        return -7304;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "OnDealWithQueryAlarmRecordResponse: pSubsscriber is invaild");
+        return RecordQueryResult::kNoSubscriber;
     }
     if (channel.nCount > 0) {
         QueryRecFileSet_t set;
@@ -426,9 +433,9 @@ int CQueryImp::QueryRecordTag(const RecordTagRequest* request)
 {
     std::lock_guard<std::recursive_mutex> tags(m_tagMutex);
     if (m_nTagPending > 0)
-        return -7311;
+        return RecordQueryResult::kTagQueryBusy;
     if (!request)
-        return -7001;
+        return RecordQueryResult::kMissing;
     m_tags.clear();
     m_nTagPending = int(request->cameraIds.size());
     if (m_nTagPending == 0)
@@ -443,19 +450,20 @@ int CQueryImp::QueryRecordTag(const RecordTagRequest* request)
             if (!m_pPlayback) {
                 m_nTagPending = 0;
                 m_tags.clear();
-                return -7002;
+                return RecordQueryResult::kBadState;
             }
             sequence =
                 m_pPlayback->QueryTagInfo(camera.c_str(), request->nBegin, request->nEnd, request->nSource,
                                           request->nUserId, request->strKeyWord.c_str());
         }
         if (sequence <= 0) {
-            WBL_LOG(kLogModule, 6, "QueryRecordTag:: the query of %s failed: %d", camera.c_str(), sequence);
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecordTag:: the query of %s failed: %d",
+                    camera.c_str(), sequence);
             --m_nTagPending;
             continue;
         }
         QueryChannelResult result;
-        result.nResult = -7309;
+        result.nResult = RecordQueryResult::kTagQueryFailed;
         result.nSequence = sequence;
         result.nIndex = int(i);
         result.strChannelId = camera;
@@ -472,13 +480,14 @@ int CQueryImp::OnTagAnswer(const RWSdk::RWSDKCBMessage& m)
     std::lock_guard<std::recursive_mutex> tags(m_tagMutex);
     auto it = m_tags.find(m.m_nSequence);
     if (!answer || it == m_tags.end() || m_nTagPending <= 0)
-        return -7004;
+        return RecordQueryResult::kNotFound;
     --m_nTagPending;
     QueryChannelResult& result = it->second;
     if (m.m_nResult != 0) {
-        result.nResult = m.m_nResult == kNothingFound ? -7310 : -7309;
+        result.nResult =
+            m.m_nResult == kNothingFound ? RecordQueryResult::kNoTag : RecordQueryResult::kTagQueryFailed;
     } else if (answer->m_tags.empty()) {
-        result.nResult = -7310;
+        result.nResult = RecordQueryResult::kNoTag;
     } else if (result.tags.empty()) {
         result.tags = answer->m_tags;
         result.nCount = int(result.tags.size());
@@ -511,11 +520,11 @@ int CQueryImp::QueryRecordLock(const RecordLockRequest* request)
 {
     std::lock_guard<std::recursive_mutex> locks(m_lockMutex);
     if (m_nLockPending > 0)
-        return -7314;
+        return RecordQueryResult::kLockQueryBusy;
     {
         std::lock_guard<std::mutex> lock(m_facadeMutex);
         if (!m_pGeneral || !request)
-            return -7001;
+            return RecordQueryResult::kMissing;
     }
     m_locks.clear();
     m_lockSequences.clear();
@@ -541,12 +550,13 @@ int CQueryImp::QueryRecordLock(const RecordLockRequest* request)
             sequence = m_pGeneral ? m_pGeneral->GeneralJsonTransport(json, 1, 0) : -1;
         }
         if (sequence <= 0) {
-            WBL_LOG(kLogModule, 6, "QueryRecordLock:: the query of %s failed: %d", channel.c_str(), sequence);
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecordLock:: the query of %s failed: %d",
+                    channel.c_str(), sequence);
             --m_nLockPending;
         }
         // A channel whose send failed keeps its place in the set.
         QueryChannelResult result;
-        result.nResult = -7312;
+        result.nResult = RecordQueryResult::kLockQueryFailed;
         result.nSequence = sequence;
         result.nIndex = int(i);
         result.strChannelId = channel;
@@ -566,26 +576,27 @@ int CQueryImp::OnJsonAnswer(const RWSdk::RWSDKCBMessage& m)
 {
     auto* answer = dynamic_cast<const RWSdk::GeneralJsonTransportMsg*>(&m);
     if (!answer)
-        return -7005;
+        return RecordQueryResult::kNullMessage;
     std::lock_guard<std::recursive_mutex> locks(m_lockMutex);
     if (!m_lockSequences.count(m.m_nSequence)) {
-        WBL_LOG(kLogModule, 2,
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG,
                 "OnDealWithQueryRecordLockResponce: Responce sequence %d is not QueryRecordLock",
                 m.m_nSequence);
-        return -7004;
+        return RecordQueryResult::kNotFound;
     }
     auto it = m_locks.find(m.m_nSequence);
     if (it == m_locks.end() || m_nLockPending <= 0)
-        return -7004;
+        return RecordQueryResult::kNotFound;
     m_lockSequences.erase(m.m_nSequence);
     --m_nLockPending;
     QueryChannelResult& result = it->second;
     if (m.m_nResult != 0) {
-        result.nResult = m.m_nResult == kNothingFound ? -7313 : -7312;
+        result.nResult =
+            m.m_nResult == kNothingFound ? RecordQueryResult::kNoLock : RecordQueryResult::kLockQueryFailed;
     } else {
         const wbl::Json::Value& list = answer->m_answer["params"]["RecordLockList"];
         if (!list.isArray() || list.empty()) {
-            result.nResult = -7313;
+            result.nResult = RecordQueryResult::kNoLock;
         } else if (result.locks.empty()) {
             for (const wbl::Json::Value& o : list) {
                 if (!o.isObject())
@@ -604,7 +615,7 @@ int CQueryImp::OnJsonAnswer(const RWSdk::RWSDKCBMessage& m)
                 result.locks.push_back(item);
             }
             result.nCount = int(result.locks.size());
-            result.nResult = result.locks.empty() ? -7313 : 0;
+            result.nResult = result.locks.empty() ? RecordQueryResult::kNoLock : 0;
         }
     }
     if (m_nLockPending == 0)
@@ -639,13 +650,15 @@ void CQueryImp::CheckTagLockTimeOut()
         // Answers that never come end the batch after 60 s as failures.
         std::lock_guard<std::recursive_mutex> tags(m_tagMutex);
         if (m_nTagPending > 0 && now - m_nTagStarted >= kTagLockTimeOutMs) {
-            WBL_LOG(kLogModule, 6, "QueryRecordTag:: %d answers timed out", m_nTagPending);
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecordTag:: %d answers timed out",
+                    m_nTagPending);
             DeliverTags();
         }
     }
     std::lock_guard<std::recursive_mutex> locks(m_lockMutex);
     if (m_nLockPending > 0 && now - m_nLockStarted >= kTagLockTimeOutMs) {
-        WBL_LOG(kLogModule, 6, "QueryRecordLock:: %d answers timed out", m_nLockPending);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "QueryRecordLock:: %d answers timed out",
+                m_nLockPending);
         DeliverLocks();
     }
 }
@@ -675,7 +688,7 @@ int CQueryImp::CanncelQueryRequest()
         m_lockSequences.clear();
         m_nLockPending = 0;
     }
-    WBL_LOG(kLogModule, 4, "CanncelQueryRequest:: canncel query request,data clear");
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "CanncelQueryRequest:: canncel query request,data clear");
     return 0;
 }
 
@@ -710,8 +723,8 @@ int CQueryImp::fWSdkMsgCallBack(int, RWSdk::RWSDKCBMessage* message, void* user)
 {
     auto* self = static_cast<CQueryImp*>(user);
     if (!message || !self) {
-        WBL_LOG(kLogModule, 6, "fWSdkMsgCallBack:: message or user is NULL");
-        return -7005;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "fWSdkMsgCallBack:: message or user is NULL");
+        return RecordQueryResult::kNullMessage;
     }
     using namespace RWSdk;
     switch (message->m_nTypeId) {
@@ -722,7 +735,7 @@ int CQueryImp::fWSdkMsgCallBack(int, RWSdk::RWSDKCBMessage* message, void* user)
         case RWSDK_CMD_QUERY_TAG_INFO:
             break;
         default:
-            return -7004;
+            return RecordQueryResult::kNotFound;
     }
     if (message->m_nKind != RWSDK_MSG_KIND_RESPONSE)
         return 0;

@@ -31,10 +31,11 @@ class IQuerySubsscriber;
 // record tags and record locks, each answered as one result set.
 //
 //   SetWSdkPlayBack(entity)                once
-//   QueryRecord(params, n)                 -> 0, or -7308 while a batch runs
+//   QueryRecord(params, n)                 -> 0, or RecordQueryResult::kBusy while a batch runs
 //   QueryRecordDate(channel, ...)          -> request sequence
 //   QueryAlarmRecord(alarmId, subscriber)  -> 0
-//   QueryRecordTag(request) / QueryRecordLock(request) -> 0, or -7311 / -7314 while busy
+//   QueryRecordTag(request) / QueryRecordLock(request) -> 0, or kTagQueryBusy / kLockQueryBusy
+//                                        of RecordQueryResult while busy
 //   GetRecFileSizeByTime(channel, begin, end, &bytes)
 //   CanncelQueryRequest() / DetachComponent()
 class CQueryImp : public wbl::DTimerHandler {

@@ -13,6 +13,7 @@
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/SessionNotfiyMsg.h"
 #include "client/media/CallbackInfo.h"
+#include "client/media/IRealStreamComponent.h"
 #include "client/media/IRealStreamListener.h"
 #include "client/media/StreamWorkerSetup.h"
 #include "wbl/log/DPrintLog.h"
@@ -62,13 +63,14 @@ int CRealStream::Init(RWSdk::IRWSDKEntity* entity)
     if (m_bInited)
         return 0;
     if (!entity) {
-        WBL_LOG(kLogModule, 6, "CRealStream Init failed,reason: RWSDKInterface = NULL");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "CRealStream Init failed,reason: RWSDKInterface = NULL");
+        return RealStreamResult::kMissing;
     }
     auto* real = dynamic_cast<RWSdk::IRWSDKReal*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_REAL));
     if (!real) {
-        WBL_LOG(kLogModule, 6, "CRealStream Init failed,reason: funcmdl = NULL");
-        return -7003;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "CRealStream Init failed,reason: funcmdl = NULL");
+        return RealStreamResult::kNoFacade;
     }
     StreamWorkerSetup::Subscribe(real, &CRealStream::RWSDKCallback, this);
     m_pReal = real;
@@ -81,7 +83,7 @@ int CRealStream::Init(RWSdk::IRWSDKEntity* entity)
     if (started != 0)
         return started;
     m_bInited = true;
-    WBL_LOG(kLogModule, 4, "CRealStream Init sucessful!");
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "CRealStream Init sucessful!");
     return 0;
 }
 
@@ -93,7 +95,7 @@ int CRealStream::SetReGetStreamTime(int ms)
 int CRealStream::SetFirstDataTimeOut(int ms)
 {
     if (ms <= 0)
-        return -7002;
+        return RealStreamResult::kBadState;
     m_nFirstDataMs = ms;
     return 0;
 }
@@ -108,15 +110,15 @@ int CRealStream::EnableMultiCast(bool enable)
 int CRealStream::SetDefaultMediaTran(int protocolType, int dataType)
 {
     if (protocolType > 1 || protocolType < 0) {
-        WBL_LOG(kLogModule, 6,
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SetDefaultMediaTran failed,reason: "
                 "protocoltype>=Media_Protocol_END||protocoltype<Media_Protocol_Auto ");
-        return -7002;
+        return RealStreamResult::kBadState;
     }
     if (dataType < 1 || dataType > 3) {
-        WBL_LOG(kLogModule, 6,
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SetDefaultMediaTran failed,reason: datatype>=Media_Data_End||datatype<Media_Data_Video ");
-        return -7002;
+        return RealStreamResult::kBadState;
     }
     m_nProtocolType = protocolType;
     m_nDataType = dataType;
@@ -144,12 +146,14 @@ int CRealStream::Open(const char* cameraId, int streamType, int preview, int pre
 {
     RWSdk::IRWSDKReal* real = m_pReal;
     if (!real) {
-        WBL_LOG(kLogModule, 6, "GetStream failed,reason: m_rwSDKRealInterface = NULL ");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "GetStream failed,reason: m_rwSDKRealInterface = NULL ");
+        return RealStreamResult::kMissing;
     }
     if (!cameraId || !*cameraId || !callback) {
-        WBL_LOG(kLogModule, 6, "GetStream failed,reason: cameraid = NULL||strlen(cameraid) = 0||foo = NULL ");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "GetStream failed,reason: cameraid = NULL||strlen(cameraid) = 0||foo = NULL ");
+        return RealStreamResult::kMissing;
     }
     wbl::DRefPtr<ConnectInfo> info(new ConnectInfo);
     info->nStreamType = streamType;
@@ -172,10 +176,11 @@ int CRealStream::Open(const char* cameraId, int streamType, int preview, int pre
             info->nSession = session;
             info->nRequestTime = Now();
             if (m_queue.PushMsg(info.get()) != 0)
-                WBL_LOG(kLogModule, 6, "GetStream: the worker queue refused session %d", session);
+                WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "GetStream: the worker queue refused session %d", session);
         }
     }
-    WBL_LOG(kLogModule, 2, "Leave GetStream, return : sessionid = %d ", session);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG, "Leave GetStream, return : sessionid = %d ", session);
     return session;
 }
 
@@ -196,12 +201,13 @@ int CRealStream::CloseStream(int session)
 {
     RWSdk::IRWSDKReal* real = m_pReal;
     if (!real) {
-        WBL_LOG(kLogModule, 6, "CloseStream failed,reason: m_rwSDKRealInterface = NULL ");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "CloseStream failed,reason: m_rwSDKRealInterface = NULL ");
+        return RealStreamResult::kMissing;
     }
     if (session < 0) {
-        WBL_LOG(kLogModule, 6, "CloseStream failed,reason: sessionid < 0 ");
-        return -7002;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "CloseStream failed,reason: sessionid < 0 ");
+        return RealStreamResult::kBadState;
     }
     wbl::DRefPtr<CloseRequest> request(new CloseRequest(session, false));
     m_queue.PushMsg(request.get());
@@ -217,12 +223,12 @@ int CRealStream::CloseStream(int session)
 int CRealStream::AddListen(IRealStreamListener* listener, int callbackState)
 {
     if (!listener) {
-        WBL_LOG(kLogModule, 6, "AddListen failed,reason: listener = NULL ");
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "AddListen failed,reason: listener = NULL ");
+        return RealStreamResult::kMissing;
     }
     wbl::DMutexGuard lock(m_listenerMutex);
     if (!m_listeners.emplace(listener, callbackState).second)
-        return -7001;
+        return RealStreamResult::kMissing;
     return 0;
 }
 
@@ -231,19 +237,19 @@ int CRealStream::DeleteListen(IRealStreamListener* listener)
     // Waits for a listener call in progress (the worker holds the lock).
     wbl::DMutexGuard lock(m_listenerMutex);
     if (!listener || m_listeners.erase(listener) == 0)
-        return -7001;
+        return RealStreamResult::kMissing;
     return 0;
 }
 
 int CRealStream::RunStatus()
 {
     if (!m_pReal) {
-        WBL_LOG(kLogModule, 6, "RunStatus:: m_rwSDKRealInterface is NULL");
-        return -7002;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "RunStatus:: m_rwSDKRealInterface is NULL");
+        return RealStreamResult::kBadState;
     }
     if (!m_queue.IsRunning()) {
-        WBL_LOG(kLogModule, 6, "RunStatus:: thread is not running");
-        return -7002;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "RunStatus:: thread is not running");
+        return RealStreamResult::kBadState;
     }
     return 0;
 }
@@ -251,23 +257,23 @@ int CRealStream::RunStatus()
 int CRealStream::PauseVideo(int session)
 {
     RWSdk::IRWSDKReal* real = m_pReal;
-    return real ? real->PauseVideo(session) : -7001;
+    return real ? real->PauseVideo(session) : RealStreamResult::kMissing;
 }
 
 int CRealStream::ResumeVideo(int session)
 {
     RWSdk::IRWSDKReal* real = m_pReal;
-    return real ? real->ResumeVideo(session) : -7001;
+    return real ? real->ResumeVideo(session) : RealStreamResult::kMissing;
 }
 
 int CRealStream::LockVideo(const char* cameraId, bool lock)
 {
     RWSdk::IRWSDKReal* real = m_pReal;
     if (!real)
-        return -7001;
+        return RealStreamResult::kMissing;
     if (!cameraId) {
-        WBL_LOG(kLogModule, 6, "LockVideo failed,reason: szCameraID is null");
-        return -7002;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "LockVideo failed,reason: szCameraID is null");
+        return RealStreamResult::kBadState;
     }
     return real->LockVideo(cameraId, lock ? 1 : 2);
 }
@@ -313,7 +319,8 @@ int CRealStream::DetachComponent()
         std::lock_guard<std::mutex> init(m_initMutex);
         m_bInited = false;
     }
-    WBL_LOG(kLogModule, 4, "CRealStream::DetachComponent, this=%p", static_cast<void*>(this));
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "CRealStream::DetachComponent, this=%p",
+            static_cast<void*>(this));
     return 0;
 }
 
@@ -322,8 +329,9 @@ int CRealStream::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void* user)
     auto* self = static_cast<CRealStream*>(user);
     if (!self || !message)
         return 0;
-    WBL_LOG(kLogModule, 2, "Enter RWSDKCallback,cbMsg->m_cmd =%d,m_retVal = %d,m_sequence = %d",
-            message->m_nTypeId, message->m_nResult, message->m_nSequence);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_DEBUG,
+            "Enter RWSDKCallback,cbMsg->m_cmd =%d,m_retVal = %d,m_sequence = %d", message->m_nTypeId,
+            message->m_nResult, message->m_nSequence);
     wbl::DRefPtr<CallbackInfo> copy = CallbackInfo::Copy(*message);
     if (message->m_nTypeId == RWSdk::RWSDK_CMD_OPEN_VIDEO ||
         message->m_nTypeId == RWSdk::RWSDK_CMD_VIDEO_FIRST_DATA) {
@@ -621,7 +629,8 @@ void CRealStream::OnReGetTick()
         fields.nDataType = m_nDataType;
         fields.nProtocolType = m_nProtocolType;
         const int session = CallOpen(real, fields);
-        WBL_LOG(kLogModule, 4, "OnHandleReGetStream, OpenVideo : sessionid = %d ", session);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "OnHandleReGetStream, OpenVideo : sessionid = %d ",
+                session);
         if (session < 0)
             continue;
         r.nDataType = fields.nDataType;

@@ -29,7 +29,7 @@ void CRealStreamInstance::DestroyRealStreamComponent()
     if (!g_component)
         return;
     g_component->DetachComponent();
-    WBL_LOG("media", 4,
+    WBL_LOG("media", wbl::DPrintLog::LEVEL_INFO,
             "CRealStreamInstance Destory RealStream Component sucessful,m_pRealStreamComponent = %p",
             static_cast<void*>(g_component.get()));
     g_component.reset();

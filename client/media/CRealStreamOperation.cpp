@@ -10,34 +10,34 @@ CRealStreamOperation::~CRealStreamOperation() = default;
 
 int CRealStreamOperation::Init(RWSdk::IRWSDKEntity* entity)
 {
-    return m_worker ? m_worker->Init(entity) : -7001;
+    return m_worker ? m_worker->Init(entity) : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::SetReGetStreamTime(int ms)
 {
-    return m_worker ? m_worker->SetReGetStreamTime(ms) : -7001;
+    return m_worker ? m_worker->SetReGetStreamTime(ms) : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::SetFirstDataTimeOut(int ms)
 {
-    return m_worker ? m_worker->SetFirstDataTimeOut(ms) : -7001;
+    return m_worker ? m_worker->SetFirstDataTimeOut(ms) : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::EnableMultiCast(bool enable)
 {
-    return m_worker ? m_worker->EnableMultiCast(enable) : -7001;
+    return m_worker ? m_worker->EnableMultiCast(enable) : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::SetDefaultMediaTran(int protocolType, int dataType)
 {
-    return m_worker ? m_worker->SetDefaultMediaTran(protocolType, dataType) : -7001;
+    return m_worker ? m_worker->SetDefaultMediaTran(protocolType, dataType) : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::GetStream(const char* cameraId, int streamType, RWSdk::fMediaDataCallBack callback,
                                     void* user, int callbackState, bool variant)
 {
     return m_worker ? m_worker->GetStream(cameraId, streamType, callback, user, callbackState, variant)
-                    : -7001;
+                    : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::GetStreamPreview(const char* cameraId, int streamType, int previewArg,
@@ -46,37 +46,37 @@ int CRealStreamOperation::GetStreamPreview(const char* cameraId, int streamType,
 {
     return m_worker ? m_worker->GetStreamPreview(cameraId, streamType, previewArg, callback, user,
                                                  callbackState, variant)
-                    : -7001;
+                    : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::CloseStream(int session)
 {
-    return m_worker ? m_worker->CloseStream(session) : -7001;
+    return m_worker ? m_worker->CloseStream(session) : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::AddListen(IRealStreamListener* listener, int callbackState)
 {
-    return m_worker ? m_worker->AddListen(listener, callbackState) : -7001;
+    return m_worker ? m_worker->AddListen(listener, callbackState) : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::DeleteListen(IRealStreamListener* listener, int)
 {
-    return m_worker ? m_worker->DeleteListen(listener) : -7001;
+    return m_worker ? m_worker->DeleteListen(listener) : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::RunStatus()
 {
-    return m_worker ? m_worker->RunStatus() : -7002;
+    return m_worker ? m_worker->RunStatus() : RealStreamResult::kBadState;
 }
 
 int CRealStreamOperation::PauseVideo(int session)
 {
-    return m_worker ? m_worker->PauseVideo(session) : -7001;
+    return m_worker ? m_worker->PauseVideo(session) : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::ResumeVideo(int session)
 {
-    return m_worker ? m_worker->ResumeVideo(session) : -7001;
+    return m_worker ? m_worker->ResumeVideo(session) : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::ExchangeStreamType(int oldSession, const char* cameraId, int streamType,
@@ -84,7 +84,7 @@ int CRealStreamOperation::ExchangeStreamType(int oldSession, const char* cameraI
                                              int callbackState)
 {
     if (!m_worker)
-        return -7001;
+        return RealStreamResult::kMissing;
     int closed = m_worker->CloseStream(oldSession);
     if (closed < 0)
         return closed;
@@ -93,12 +93,12 @@ int CRealStreamOperation::ExchangeStreamType(int oldSession, const char* cameraI
 
 int CRealStreamOperation::LockVideo(const char* cameraId, bool lock)
 {
-    return m_worker ? m_worker->LockVideo(cameraId, lock) : -7001;
+    return m_worker ? m_worker->LockVideo(cameraId, lock) : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::DetachComponent()
 {
-    return m_worker ? m_worker->DetachComponent() : -7001;
+    return m_worker ? m_worker->DetachComponent() : RealStreamResult::kMissing;
 }
 
 int CRealStreamOperation::QueryHDDeviceInfo(const char* deviceId)

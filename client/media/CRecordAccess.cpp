@@ -40,7 +40,7 @@ CRecordAccess::CRecordAccess()
 {
     m_queue.SetThreadName("recordAccess");
     m_queue.Start();
-    WBL_LOG(kRecordAccessLogModule, 4, "CRecordAccess:: Start message thread");
+    WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_INFO, "CRecordAccess:: Start message thread");
 }
 
 CRecordAccess::~CRecordAccess()
@@ -58,7 +58,8 @@ int CRecordAccess::OpenDB(const char* name)
 int CRecordAccess::AddListener(IRecordAccessListen* listener, int key)
 {
     if (!listener) {
-        WBL_LOG(kRecordAccessLogModule, 6, "AddListener:: IRecordAccessListen is NULL");
+        WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "AddListener:: IRecordAccessListen is NULL");
         return -1;
     }
     wbl::DMutexGuard lock(m_listenerMutex);
@@ -93,7 +94,8 @@ int CRecordAccess::SetRecordTime(int seconds)
     if (!m_sessions)
         return -1;
     m_sessions->SetRecordTime(seconds);
-    WBL_LOG(kRecordAccessLogModule, 4, "SetRecordTime:: set record time: nRecordTime = %d s", seconds);
+    WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "SetRecordTime:: set record time: nRecordTime = %d s", seconds);
     return 0;
 }
 
@@ -129,11 +131,13 @@ int CRecordAccess::CreateRecordSession(int playId, const char* channelId, const 
                                        int provider, bool raw)
 {
     if (!m_pSave) {
-        WBL_LOG(kRecordAccessLogModule, 6, "CreateRecordSession:: m_pSaveHandle is NULL");
+        WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "CreateRecordSession:: m_pSaveHandle is NULL");
         return -1;
     }
     if (!m_pDevInfo) {
-        WBL_LOG(kRecordAccessLogModule, 6, "CreateRecordSession:: m_pDevInfo is NULL");
+        WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "CreateRecordSession:: m_pDevInfo is NULL");
         return -1;
     }
     if (!channelId || !folder || !m_sessions)
@@ -143,12 +147,12 @@ int CRecordAccess::CreateRecordSession(int playId, const char* channelId, const 
     const std::string name = RecordFileName(channel.m_strName, channelId, provider, time(nullptr));
     FILE* file = m_pSave->OpenWriteFile(folder, name.c_str());
     if (!file) {
-        WBL_LOG(kRecordAccessLogModule, 6,
+        WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "CreateRecordSession:: Open file failed, path = %s, filename = %s, realSessionId = %d",
                 folder, name.c_str(), playId);
         return -1;
     }
-    WBL_LOG(kRecordAccessLogModule, 4,
+    WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_INFO,
             "CreateRecordSession:: Open file success, path = %s, filename = %s, fileHandle = %p, "
             "realSessionId = %d",
             folder, name.c_str(), static_cast<void*>(file), playId);
@@ -216,7 +220,8 @@ int CRecordAccess::StopRecordSession(int sessionId)
     const std::string path = CFileSave::Join(row.szFilePath, row.szFileName);
     int64_t size = 0;
     if (!FileSize(path, &size) || size == 0) {
-        WBL_LOG(kRecordAccessLogModule, 6, " ***** CRecordAccess::StopRecordSession RecordFile is 0Kb");
+        WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                " ***** CRecordAccess::StopRecordSession RecordFile is 0Kb");
         std::remove(path.c_str());
         return result;
     }
@@ -227,7 +232,8 @@ int CRecordAccess::StopRecordSession(int sessionId)
         if (std::rename(path.c_str(), target.c_str()) == 0)
             row.szFileName = renamed;
         else
-            WBL_LOG(kRecordAccessLogModule, 6, "StopRecordSession:: rename %s failed", path.c_str());
+            WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "StopRecordSession:: rename %s failed", path.c_str());
     }
     row.nLenth = size;
     {
@@ -313,11 +319,11 @@ int CRecordAccess::DeleteLocalRecordsBySerial(const char* serial)
 int CRecordAccess::DetachComponent()
 {
     m_queue.Stop();
-    WBL_LOG(kRecordAccessLogModule, 4, "~CRecordAccess:: Stop message thread");
+    WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_INFO, "~CRecordAccess:: Stop message thread");
     {
         wbl::DMutexGuard lock(m_listenerMutex);
         m_listeners.clear();
-        WBL_LOG(kRecordAccessLogModule, 4, "DelAllListener:: Delete all listener");
+        WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_INFO, "DelAllListener:: Delete all listener");
     }
     {
         std::lock_guard<std::mutex> lock(m_dbMutex);
@@ -361,7 +367,7 @@ void CRecordAccess::OnHandleRecordNotice(wbl::DMessage* msg)
         } else {
             Record_Result_t copy = notice->result;
             copy.nKey = 0;
-            WBL_LOG(kRecordAccessLogModule, 4,
+            WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_INFO,
                     "OnHandleRecordNotice:: Notify record result: Enum_Record_info = %d, sessionId = %d, "
                     "playId = %d",
                     copy.nCode, copy.nSessionId, copy.nPlayId);

@@ -43,7 +43,7 @@ bool CRecordSession::InitSessionInfo(FILE* file, int id, int playId, int key, in
 {
     ResetSession();
     if (!file) {
-        WBL_LOG(kRecordSessionLogModule, 6, "InitSessionInfo:: pFile is NULL");
+        WBL_LOG(kRecordSessionLogModule, wbl::DPrintLog::LEVEL_ERROR, "InitSessionInfo:: pFile is NULL");
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -99,7 +99,8 @@ void CRecordSession::StartRecord()
     m_bStarted = true;
     m_bStop = false;
     m_thread = std::thread([this] { Run(); });
-    WBL_LOG(kRecordSessionLogModule, 4, "StartRecord:: start thread to write file by sessionId = %d", m_nId);
+    WBL_LOG(kRecordSessionLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "StartRecord:: start thread to write file by sessionId = %d", m_nId);
 }
 
 void CRecordSession::Stop(bool keep)
@@ -126,7 +127,8 @@ void CRecordSession::Stop(bool keep)
     m_cond.notify_all();
     if (m_thread.joinable()) {
         m_thread.join();
-        WBL_LOG(kRecordSessionLogModule, 4, "Stop:: stop thread to write file by sessionId = %d", m_nId);
+        WBL_LOG(kRecordSessionLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "Stop:: stop thread to write file by sessionId = %d", m_nId);
     }
     if (!keep) {
         ResetSession();
@@ -137,7 +139,8 @@ void CRecordSession::CloseFile()
 {
     if (m_pFile) {
         std::fclose(m_pFile);
-        WBL_LOG(kRecordSessionLogModule, 4, "CloseFile:: close file success: fileHandle = %p, sessionId = %d",
+        WBL_LOG(kRecordSessionLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "CloseFile:: close file success: fileHandle = %p, sessionId = %d",
                 static_cast<void*>(m_pFile), m_nId);
         m_pFile = nullptr;
     }
@@ -215,7 +218,8 @@ bool CRecordSession::TakeFrames(int parser)
         int headerLength = std::min(int(frame.nCarriedHeaderLength), frame.nPayloadLength);
         if (type == 0) {
             if (frame.nCheckResult != 0) {
-                WBL_LOG(kRecordSessionLogModule, 6, "SP_GetOneFrame is callback error frame");
+                WBL_LOG(kRecordSessionLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "SP_GetOneFrame is callback error frame");
                 frame = SP_FrameInfo{};
                 continue;
             }

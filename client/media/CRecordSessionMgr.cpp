@@ -34,7 +34,7 @@ int CRecordSessionMgr::CreateSession(int playId, FILE* file, int key, int provid
         return 0;
     }
     m_sessions[id] = std::move(session);
-    WBL_LOG(kRecordSessionMgrLogModule, 4,
+    WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
             "CreateSession:: create a session: sessionId = %d, playId = %d, playHandle = %p,\t\t\t   record "
             "session "
             "count = %d",
@@ -47,18 +47,20 @@ int CRecordSessionMgr::StartRecordSession(int id)
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto it = m_sessions.find(id);
     if (it == m_sessions.end()) {
-        WBL_LOG(kRecordSessionMgrLogModule, 4, "StartRecordSession:: not find recordsession by nSessionId = %d", id);
+        WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "StartRecordSession:: not find recordsession by nSessionId = %d", id);
         return -1;
     }
     if (it->second->IsStarted()) {
-        WBL_LOG(kRecordSessionMgrLogModule, 4, "StartRecordSession:: Record session of nSessionId = %d is running", id);
+        WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "StartRecordSession:: Record session of nSessionId = %d is running", id);
         return 0;
     }
     if (m_nTimer < 0) {
         m_nTimer = m_timers.CreateTimer(this);
         m_timers.StartTimer(m_nTimer, kTimerMs);
-        WBL_LOG(kRecordSessionMgrLogModule, 4, "StartRecordSession:: Start timer: timerId = %d, time = %d ms", m_nTimer,
-                int(kTimerMs));
+        WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "StartRecordSession:: Start timer: timerId = %d, time = %d ms", m_nTimer, int(kTimerMs));
     }
     it->second->StartRecord();
     return 0;
@@ -78,8 +80,9 @@ int CRecordSessionMgr::DeleteSession(int id)
             m_pool.push_back(std::move(it->second));
         }
         m_sessions.erase(it);
-        WBL_LOG(kRecordSessionMgrLogModule, 4, "DeleteSession:: delete session by sessionId = %d, record session count = %d",
-                id, int(m_sessions.size()));
+        WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "DeleteSession:: delete session by sessionId = %d, record session count = %d", id,
+                int(m_sessions.size()));
         if (m_sessions.empty() && m_nTimer >= 0) {
             timer = m_nTimer;
             m_nTimer = -1;
@@ -88,7 +91,8 @@ int CRecordSessionMgr::DeleteSession(int id)
     // Destroyed without the lock: the timer's handler takes it.
     if (timer >= 0) {
         m_timers.DestroyTimer(timer);
-        WBL_LOG(kRecordSessionMgrLogModule, 4, "DeleteSession:: Stop timer: timer = %d", timer);
+        WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "DeleteSession:: Stop timer: timer = %d", timer);
     }
     return 0;
 }
@@ -98,11 +102,12 @@ int CRecordSessionMgr::SetSessionCallbackFlag(int id, bool on)
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto it = m_sessions.find(id);
     if (it == m_sessions.end()) {
-        WBL_LOG(kRecordSessionMgrLogModule, 4, "SetSessionCallbackFlag:: not find session by sessionId = %d", id);
+        WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "SetSessionCallbackFlag:: not find session by sessionId = %d", id);
         return -1;
     }
     it->second->SetStatusFlag(on);
-    WBL_LOG(kRecordSessionMgrLogModule, 4,
+    WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
             on ? "SetSessionCallbackFlag:: record status callback start: nSession = %d"
                : "SetSessionCallbackFlag:: record status callback stop: nSession = %d",
             id);
@@ -112,13 +117,15 @@ int CRecordSessionMgr::SetSessionCallbackFlag(int id, bool on)
 int CRecordSessionMgr::GetRecordSession(int id, Record_Status_t* status)
 {
     if (!status) {
-        WBL_LOG(kRecordSessionMgrLogModule, 4, "GetRecordSession:: pRecordStatus is NULL");
+        WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "GetRecordSession:: pRecordStatus is NULL");
         return -1;
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto it = m_sessions.find(id);
     if (it == m_sessions.end()) {
-        WBL_LOG(kRecordSessionMgrLogModule, 4, "GetRecordSession:: not find session by sessionId = %d", id);
+        WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "GetRecordSession:: not find session by sessionId = %d", id);
         return -1;
     }
     *status = it->second->Status();
@@ -199,7 +206,8 @@ void CRecordSessionMgr::ClearSession()
     }
     if (timer >= 0) {
         m_timers.DestroyTimer(timer);
-        WBL_LOG(kRecordSessionMgrLogModule, 4, "ClearSession:: Stop timer: timer = %d", timer);
+        WBL_LOG(kRecordSessionMgrLogModule, wbl::DPrintLog::LEVEL_INFO,
+                "ClearSession:: Stop timer: timer = %d", timer);
     }
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     for (auto& entry : m_sessions) {

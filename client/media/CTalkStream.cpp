@@ -10,6 +10,7 @@
 #include "client/data/GXMRecords.h"
 #include "client/data/Login/IClientInitComponent.h"
 #include "client/media/CallbackInfo.h"
+#include "client/media/ITalkStreamComponent.h"
 #include "client/media/ITalkStreamListener.h"
 #include "client/media/StreamWorkerSetup.h"
 #include "wbl/log/DPrintLog.h"
@@ -45,15 +46,16 @@ int CTalkStream::Init(RWSdk::IRWSDKEntity* entity)
             return 0;
         m_bInited = true;  // once, also after a failed first call
     }
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter Init");
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Enter Init");
     if (!entity) {
-        WBL_LOG(kTalkStreamLogModule, 6, "Init failed,reason: RWSDKInterface = NULL");
-        return -7001;
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "Init failed,reason: RWSDKInterface = NULL");
+        return TalkStreamResult::kMissing;
     }
     auto* talk = dynamic_cast<RWSdk::IRWSDKTalk*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK));
     if (!talk) {
-        WBL_LOG(kTalkStreamLogModule, 6, "Init failed,reason: funcmdl = NULL");
-        return -7003;
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR, "Init failed,reason: funcmdl = NULL");
+        return TalkStreamResult::kNoFacade;
     }
     m_pAudioUser.reset(new int(0));
     StreamWorkerSetup::Subscribe(talk, &CTalkStream::RWSDKCallback, this);
@@ -70,12 +72,13 @@ int CTalkStream::SetReGetStreamTime(int ms)
 
 int CTalkStream::SetDefaultMediaTran(int protocol, int audioType, int bitsPerSample, int samplesPerSecond)
 {
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter SetDefaultMediaTran,protocoltype = %d,datatype = %d", protocol, audioType);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "Enter SetDefaultMediaTran,protocoltype = %d,datatype = %d", protocol, audioType);
     if (protocol < 0 || protocol > 2) {
-        WBL_LOG(kTalkStreamLogModule, 6,
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "SetDefaultMediaTran failed,reason: "
                 "protocoltype>=Media_Protocol_END||protocoltype<Media_Protocol_Auto ");
-        return -7002;
+        return TalkStreamResult::kBadState;
     }
     std::lock_guard<std::mutex> lock(m_defaultsMutex);
     m_nProtocol = protocol;
@@ -146,7 +149,8 @@ int CTalkStream::StartOne(RWSdk::IRWSDKTalk* talk, const TalkConnectFields& fiel
         info->nProtocol = protocol;
         info->nAudioType = audioType;
         if (m_queue.PushMsg(info.get()) != 0)
-            WBL_LOG(kTalkStreamLogModule, 6, "StartTalk: the worker queue refused session %d", session);
+            WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "StartTalk: the worker queue refused session %d", session);
     }
     return session;
 }
@@ -154,20 +158,23 @@ int CTalkStream::StartOne(RWSdk::IRWSDKTalk* talk, const TalkConnectFields& fiel
 int CTalkStream::StartTalk(const char* cameraId, int talkType, RWSdk::fMediaDataCallBack audioCallback,
                            void* user, int callbackState)
 {
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter StartTalk,cameraid = %s,streamtype = %d,callbackstate = %d",
-            cameraId ? cameraId : "", talkType, callbackState);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "Enter StartTalk,cameraid = %s,streamtype = %d,callbackstate = %d", cameraId ? cameraId : "",
+            talkType, callbackState);
     RWSdk::IRWSDKTalk* talk = m_pTalk;
     if (!talk) {
-        WBL_LOG(kTalkStreamLogModule, 6, "StartTalk failed,reason: m_rwSDKRealInterface = NULL ");
-        return -7001;
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "StartTalk failed,reason: m_rwSDKRealInterface = NULL ");
+        return TalkStreamResult::kMissing;
     }
     if (!cameraId || !*cameraId || !audioCallback) {
-        WBL_LOG(kTalkStreamLogModule, 6, "StartTalk failed,reason: cameraid = NULL||strlen(cameraid) = 0||foo = NULL ");
-        return -7001;
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "StartTalk failed,reason: cameraid = NULL||strlen(cameraid) = 0||foo = NULL ");
+        return TalkStreamResult::kMissing;
     }
     wbl::DMutexGuard conn(m_connMutex);
     if (m_nState != 0)
-        return -7002;
+        return TalkStreamResult::kBadState;
     TalkConnectFields fields;
     fields.nTalkType = talkType;
     fields.nCallbackState = callbackState;
@@ -178,7 +185,8 @@ int CTalkStream::StartTalk(const char* cameraId, int talkType, RWSdk::fMediaData
     const int session = StartOne(talk, fields);
     if (session >= 0)
         m_nState = 1;
-    WBL_LOG(kTalkStreamLogModule, 4, "Leave StartTalk,return : sessionid = %d ", session);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Leave StartTalk,return : sessionid = %d ",
+            session);
     return session;
 }
 
@@ -192,17 +200,18 @@ TalkConnectFields* CTalkStream::FindByCamera(const std::string& cameraId)
 
 int CTalkStream::StopTalk(const char* cameraId, int talkType)
 {
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter StopTalk,cameraid = %s", cameraId ? cameraId : "");
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Enter StopTalk,cameraid = %s",
+            cameraId ? cameraId : "");
     RWSdk::IRWSDKTalk* talk = m_pTalk;
     if (!talk)
-        return -7001;
+        return TalkStreamResult::kMissing;
     if (!cameraId)
-        return -7001;
+        return TalkStreamResult::kMissing;
     wbl::DMutexGuard conn(m_connMutex);
     TalkConnectFields* found = FindByCamera(cameraId);
     if (!found || found->nSession < 0) {
-        WBL_LOG(kTalkStreamLogModule, 6, "StopTalk failed,reason: sessionid < 0 ");
-        return -7002;
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR, "StopTalk failed,reason: sessionid < 0 ");
+        return TalkStreamResult::kBadState;
     }
     const int session = found->nSession;
     const int result = talk->StopTalk(cameraId, talkType, session);
@@ -210,35 +219,36 @@ int CTalkStream::StopTalk(const char* cameraId, int talkType)
         m_connections.erase(session);
         m_nState = 0;
     }
-    WBL_LOG(kTalkStreamLogModule, 4, "Leave StopTalk,return : nRes = %d", result);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Leave StopTalk,return : nRes = %d", result);
     return session;
 }
 
 int CTalkStream::AddListen(ITalkStreamListener* listener, int callbackState)
 {
     if (!listener)
-        return -7001;
+        return TalkStreamResult::kMissing;
     wbl::DMutexGuard lock(m_listenerMutex);
-    return m_listeners.emplace(listener, callbackState).second ? 0 : -7001;
+    return m_listeners.emplace(listener, callbackState).second ? 0 : TalkStreamResult::kMissing;
 }
 
 int CTalkStream::DeleteListen(ITalkStreamListener* listener)
 {
     wbl::DMutexGuard lock(m_listenerMutex);  // waits for a call in progress
     if (!listener || m_listeners.erase(listener) == 0)
-        return -7001;
+        return TalkStreamResult::kMissing;
     return 0;
 }
 
 int CTalkStream::RunStatus()
 {
     if (!m_pTalk) {
-        WBL_LOG(kTalkStreamLogModule, 6, "RunStatus:: m_rwSDKRealInterface is NULL");
-        return -7002;
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "RunStatus:: m_rwSDKRealInterface is NULL");
+        return TalkStreamResult::kBadState;
     }
     if (!m_queue.IsRunning()) {
-        WBL_LOG(kTalkStreamLogModule, 6, "RunStatus:: thread is not running");
-        return -7002;
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR, "RunStatus:: thread is not running");
+        return TalkStreamResult::kBadState;
     }
     wbl::DMutexGuard conn(m_connMutex);
     return m_nState;
@@ -247,13 +257,13 @@ int CTalkStream::RunStatus()
 int CTalkStream::PauseTalk(int session)
 {
     RWSdk::IRWSDKTalk* talk = m_pTalk;
-    return talk ? talk->PauseTalk(session) : -7001;
+    return talk ? talk->PauseTalk(session) : TalkStreamResult::kMissing;
 }
 
 int CTalkStream::ResumeTalk(int session)
 {
     RWSdk::IRWSDKTalk* talk = m_pTalk;
-    return talk ? talk->ResumeTalk(session) : -7001;
+    return talk ? talk->ResumeTalk(session) : TalkStreamResult::kMissing;
 }
 
 std::string CTalkStream::GetTalkCamID()
@@ -321,15 +331,16 @@ int CTalkStream::StartBroadCast(RWSdk::fMediaDataCallBack audioCallback, void* u
 {
     wbl::DMutexGuard conn(m_connMutex);
     if (m_nState != 0)
-        return -7002;
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter StartBroadCast, callbackstate = %d", callbackState);
+        return TalkStreamResult::kBadState;
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Enter StartBroadCast, callbackstate = %d",
+            callbackState);
     RWSdk::IRWSDKTalk* talk = m_pTalk;
     if (!talk)
-        return -7001;
+        return TalkStreamResult::kMissing;
     wbl::DMutexGuard list(m_broadcastMutex);
     m_nState = 2;
     for (BroadcastEntry& e : m_broadcast) {
-        WBL_LOG(kTalkStreamLogModule, 4,
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO,
                 "Enter StartBroadCast, StartTalk ,strCamId = %s,nTalkType = %d,m_DefaultAudioType = "
                 "%d,m_nBitsPerSam = "
                 "%d,m_nSamPerSec = %d,m_DefaultMediaProtocol = %d",
@@ -350,13 +361,13 @@ int CTalkStream::StartBroadCast(RWSdk::fMediaDataCallBack audioCallback, void* u
 
 int CTalkStream::StopBroadCast()
 {
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter StopBroadCast");
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Enter StopBroadCast");
     wbl::DMutexGuard conn(m_connMutex);
     if (m_nState != 2)
-        return -7002;
+        return TalkStreamResult::kBadState;
     RWSdk::IRWSDKTalk* talk = m_pTalk;
     if (!talk)
-        return -7001;
+        return TalkStreamResult::kMissing;
     wbl::DMutexGuard list(m_broadcastMutex);
     for (const BroadcastEntry& e : m_broadcast) {
         if (e.nSession < 0)
@@ -365,7 +376,7 @@ int CTalkStream::StopBroadCast()
             m_connections.erase(e.nSession);
     }
     m_broadcast.clear();
-    WBL_LOG(kTalkStreamLogModule, 4, "Leave StopBroadCast");
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Leave StopBroadCast");
     m_nState = 0;
     return 0;
 }
@@ -373,19 +384,20 @@ int CTalkStream::StopBroadCast()
 int CTalkStream::StartDevToDevTalk(const char* talkDev, const char* localDev, int* localSession,
                                    int* talkSession, int callbackState)
 {
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter StartTalk,szTalkDev = %s,szLocalDev = %s,callbackstate = %d",
-            talkDev ? talkDev : "", localDev ? localDev : "", callbackState);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "Enter StartTalk,szTalkDev = %s,szLocalDev = %s,callbackstate = %d", talkDev ? talkDev : "",
+            localDev ? localDev : "", callbackState);
     RWSdk::IRWSDKTalk* talk = m_pTalk;
     if (!talk || !talkDev || !localDev || !*talkDev || !*localDev) {
-        WBL_LOG(kTalkStreamLogModule, 6,
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 "StartTalk failed,reason: NULL == szTalkDev || NULL == szLocalDev ||0 == strlen(szTalkDev) "
                 "|| 0 == "
                 "strlen(szLocalDev) ");
-        return -7001;
+        return TalkStreamResult::kMissing;
     }
     wbl::DMutexGuard conn(m_connMutex);
     if (m_nState != 0)
-        return -7002;
+        return TalkStreamResult::kBadState;
     TalkConnectFields fields;
     fields.nTalkType = kDevToDevTalk;
     fields.nCallbackState = callbackState;
@@ -394,7 +406,8 @@ int CTalkStream::StartDevToDevTalk(const char* talkDev, const char* localDev, in
     if (talkSession)
         *talkSession = first;
     if (first < 0) {
-        WBL_LOG(kTalkStreamLogModule, 6, "Leave StartDevToDevTalk,return : nSrcsessionid = %d nDstSession", first);
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "Leave StartDevToDevTalk,return : nSrcsessionid = %d nDstSession", first);
         return first;
     }
     fields.strCameraId = localDev;
@@ -402,35 +415,39 @@ int CTalkStream::StartDevToDevTalk(const char* talkDev, const char* localDev, in
     if (localSession)
         *localSession = second;
     if (second < 0) {
-        WBL_LOG(kTalkStreamLogModule, 6, "Leave StartDevToDevTalk,return : nSrcsessionid = %d nDstSession", second);
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "Leave StartDevToDevTalk,return : nSrcsessionid = %d nDstSession", second);
         return second;
     }
     m_nState = 1;
-    WBL_LOG(kTalkStreamLogModule, 4, "Leave StartDevToDevTalk,return : nSrcsessionid = %d nDstSession = %d", first,
-            second);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "Leave StartDevToDevTalk,return : nSrcsessionid = %d nDstSession = %d", first, second);
     return 0;
 }
 
 int CTalkStream::StopDevToDevTalk(const char* talkDev, const char* localDev)
 {
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter StopDevToDevTalk,szTalkDev = %s szLocalDev = %s", talkDev ? talkDev : "",
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "Enter StopDevToDevTalk,szTalkDev = %s szLocalDev = %s", talkDev ? talkDev : "",
             localDev ? localDev : "");
     RWSdk::IRWSDKTalk* talk = m_pTalk;
     if (!talk || !talkDev || !localDev)
-        return -7001;
+        return TalkStreamResult::kMissing;
     wbl::DMutexGuard conn(m_connMutex);
     TalkConnectFields* remote = FindByCamera(talkDev);
     if (!remote || remote->nSession < 0) {
-        WBL_LOG(kTalkStreamLogModule, 6, "StopDevToDevTalk failed,reason: nTalkDevsessionid < 0 ");
-        return -7002;
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "StopDevToDevTalk failed,reason: nTalkDevsessionid < 0 ");
+        return TalkStreamResult::kBadState;
     }
     const int talkSession = remote->nSession;
     if (talk->StopTalk(talkDev, kDevToDevTalk, talkSession) < 0)
         m_connections.erase(talkSession);
     TalkConnectFields* local = FindByCamera(localDev);
     if (!local || local->nSession < 0) {
-        WBL_LOG(kTalkStreamLogModule, 6, "StopDevToDevTalk failed,reason: nLocalSession < 0 ");
-        return -7002;
+        WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "StopDevToDevTalk failed,reason: nLocalSession < 0 ");
+        return TalkStreamResult::kBadState;
     }
     const int localSession = local->nSession;
     const int result = talk->StopTalk(localDev, kDevToDevTalk, localSession);
@@ -438,7 +455,8 @@ int CTalkStream::StopDevToDevTalk(const char* talkDev, const char* localDev)
         m_connections.erase(localSession);
         m_nState = 0;
     }
-    WBL_LOG(kTalkStreamLogModule, 4, "Leave StopDevToDevTalk,return : nRes = %d", result);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Leave StopDevToDevTalk,return : nRes = %d",
+            result);
     return talkSession;
 }
 
@@ -504,8 +522,9 @@ int CTalkStream::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void* user)
     auto* self = static_cast<CTalkStream*>(user);
     if (!self || !message)
         return 0;
-    WBL_LOG(kTalkStreamLogModule, 2, "Enter RWSDKCallback,cbMsg->m_cmd =%d,m_retVal = %d,m_sequence = %d",
-            message->m_nTypeId, message->m_nResult, message->m_nSequence);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_DEBUG,
+            "Enter RWSDKCallback,cbMsg->m_cmd =%d,m_retVal = %d,m_sequence = %d", message->m_nTypeId,
+            message->m_nResult, message->m_nSequence);
     wbl::DRefPtr<CallbackInfo> copy = CallbackInfo::Copy(*message);
     if (message->m_nTypeId == RWSdk::RWSDK_CMD_START_TALK_EX) {
         std::lock_guard<std::mutex> start(self->m_startMutex);
@@ -561,8 +580,9 @@ void CTalkStream::HandleMsg(wbl::DMessage* msg)
 
 void CTalkStream::OnStartTalkResult(const RWSdk::RWSDKCBMessage& m)
 {
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter OnStartTalkResult,m_retVal =%d,m_cmd = %d,sessionId = %d", m.m_nResult,
-            m.m_nTypeId, m.m_nSequence);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "Enter OnStartTalkResult,m_retVal =%d,m_cmd = %d,sessionId = %d", m.m_nResult, m.m_nTypeId,
+            m.m_nSequence);
     const int session = m.m_nSequence;
     const int result = m.m_nResult;
     std::string camera;
@@ -599,8 +619,9 @@ void CTalkStream::OnStopTalkResult(const RWSdk::RWSDKCBMessage& m)
 {
     auto* p = dynamic_cast<const RWSdk::StopTalkMsg*>(&m);
     const int session = p ? p->m_nSessionId : m.m_nSequence;
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter OnStopTalkResult,m_retVal =%d,m_cmd = %d,sessionId = %d", m.m_nResult,
-            m.m_nTypeId, session);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "Enter OnStopTalkResult,m_retVal =%d,m_cmd = %d,sessionId = %d", m.m_nResult, m.m_nTypeId,
+            session);
     std::string camera;
     int state = -1;
     {
@@ -621,7 +642,8 @@ void CTalkStream::OnStopTalkResult(const RWSdk::RWSDKCBMessage& m)
 
 void CTalkStream::OnTalkException(const RWSdk::RWSDKCBMessage& m)
 {
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter OnTalkException,m_retVal =%d,m_cmd = %d", m.m_nResult, m.m_nTypeId);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Enter OnTalkException,m_retVal =%d,m_cmd = %d",
+            m.m_nResult, m.m_nTypeId);
     auto* p = dynamic_cast<const RWSdk::TalkExpctionMsg*>(&m);
     if (!p)
         return;
@@ -650,7 +672,8 @@ void CTalkStream::OnTalkException(const RWSdk::RWSDKCBMessage& m)
 
 void CTalkStream::OnRTSPCutNotify(const RWSdk::RWSDKCBMessage& m)
 {
-    WBL_LOG(kTalkStreamLogModule, 4, "Enter OnRTSPCutNotify,m_retVal =%d,m_cmd = %d", m.m_nResult, m.m_nTypeId);
+    WBL_LOG(kTalkStreamLogModule, wbl::DPrintLog::LEVEL_INFO, "Enter OnRTSPCutNotify,m_retVal =%d,m_cmd = %d",
+            m.m_nResult, m.m_nTypeId);
     auto* p = dynamic_cast<const RWSdk::VideoRtspDisconnectMsg*>(&m);
     if (!p)
         return;

@@ -12,8 +12,8 @@ CTalkStreamOperation::~CTalkStreamOperation() = default;
 int CTalkStreamOperation::Init(RWSdk::IRWSDKEntity* entity)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "Init:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "Init:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->Init(entity);
 }
@@ -21,8 +21,8 @@ int CTalkStreamOperation::Init(RWSdk::IRWSDKEntity* entity)
 int CTalkStreamOperation::SetReGetStreamTime(int ms)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "SetReGetStreamTime:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "SetReGetStreamTime:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->SetReGetStreamTime(ms);
 }
@@ -31,8 +31,8 @@ int CTalkStreamOperation::SetDefaultMediaTran(int protocol, int audioType, int b
                                               int samplesPerSecond)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "SetDefaultMediaTran:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "SetDefaultMediaTran:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->SetDefaultMediaTran(protocol, audioType, bitsPerSample, samplesPerSecond);
 }
@@ -40,8 +40,8 @@ int CTalkStreamOperation::SetDefaultMediaTran(int protocol, int audioType, int b
 int CTalkStreamOperation::GetDefaultMediaTran(int* audioType, int* bitsPerSample, int* samplesPerSecond)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "GetDefaultMediaTran:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "GetDefaultMediaTran:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->GetDefaultMediaTran(audioType, bitsPerSample, samplesPerSecond);
 }
@@ -49,8 +49,8 @@ int CTalkStreamOperation::GetDefaultMediaTran(int* audioType, int* bitsPerSample
 int CTalkStreamOperation::SetAutoAdjust(uint8_t flag)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "SetAutoAdjust:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "SetAutoAdjust:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->SetAutoAdjust(flag);
 }
@@ -58,8 +58,8 @@ int CTalkStreamOperation::SetAutoAdjust(uint8_t flag)
 int CTalkStreamOperation::GetAutoAdjust(uint8_t* flag)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "GetAutoAdjust:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "GetAutoAdjust:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->GetAutoAdjust(flag);
 }
@@ -68,8 +68,8 @@ int CTalkStreamOperation::StartTalk(const char* cameraId, int talkType,
                                     RWSdk::fMediaDataCallBack audioCallback, void* user, int callbackState)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "StartTalk:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StartTalk:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StartTalk(cameraId, talkType, audioCallback, user, callbackState);
 }
@@ -77,8 +77,8 @@ int CTalkStreamOperation::StartTalk(const char* cameraId, int talkType,
 int CTalkStreamOperation::StopTalk(const char* cameraId, int talkType)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "StopTalk:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StopTalk:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StopTalk(cameraId, talkType);
 }
@@ -86,8 +86,8 @@ int CTalkStreamOperation::StopTalk(const char* cameraId, int talkType)
 int CTalkStreamOperation::AddListen(ITalkStreamListener* listener, int callbackState)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "AddListen:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "AddListen:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->AddListen(listener, callbackState);
 }
@@ -95,8 +95,8 @@ int CTalkStreamOperation::AddListen(ITalkStreamListener* listener, int callbackS
 int CTalkStreamOperation::DeleteListen(ITalkStreamListener* listener, int)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "DeleteListen:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "DeleteListen:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->DeleteListen(listener);
 }
@@ -104,8 +104,8 @@ int CTalkStreamOperation::DeleteListen(ITalkStreamListener* listener, int)
 int CTalkStreamOperation::RunStatus()
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "RunStatus:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "RunStatus:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->RunStatus();
 }
@@ -113,8 +113,8 @@ int CTalkStreamOperation::RunStatus()
 int CTalkStreamOperation::PauseTalk(int session)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "PauseTalk:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "PauseTalk:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->PauseTalk(session);
 }
@@ -122,8 +122,8 @@ int CTalkStreamOperation::PauseTalk(int session)
 int CTalkStreamOperation::ResumeTalk(int session)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "ResumeTalk:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "ResumeTalk:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->ResumeTalk(session);
 }
@@ -131,7 +131,7 @@ int CTalkStreamOperation::ResumeTalk(int session)
 std::string CTalkStreamOperation::GetTalkCamID()
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "GetTalkCamID:: m_TalkStream is NULL");
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "GetTalkCamID:: m_TalkStream is NULL");
         return std::string();
     }
     return m_worker->GetTalkCamID();
@@ -140,7 +140,7 @@ std::string CTalkStreamOperation::GetTalkCamID()
 RWSdk::fMediaDataCallBack CTalkStreamOperation::GetSdkAudioCallback()
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "GetSdkAudioCallback:: m_TalkStream is NULL");
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "GetSdkAudioCallback:: m_TalkStream is NULL");
         return nullptr;
     }
     return m_worker->GetSdkAudioCallback();
@@ -149,7 +149,7 @@ RWSdk::fMediaDataCallBack CTalkStreamOperation::GetSdkAudioCallback()
 void* CTalkStreamOperation::GetSdkAudioUser()
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "GetSdkAudioUser:: m_TalkStream is NULL");
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "GetSdkAudioUser:: m_TalkStream is NULL");
         return nullptr;
     }
     return m_worker->GetSdkAudioUser();
@@ -158,8 +158,8 @@ void* CTalkStreamOperation::GetSdkAudioUser()
 int CTalkStreamOperation::AddBroadCastCam(const char* cameraId, int talkType)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "AddBroadCastCam:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "AddBroadCastCam:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->AddBroadCastCam(cameraId, talkType);
 }
@@ -167,8 +167,8 @@ int CTalkStreamOperation::AddBroadCastCam(const char* cameraId, int talkType)
 int CTalkStreamOperation::DelBroadCastCam(const char* cameraId)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "DelBroadCastCam:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "DelBroadCastCam:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->DelBroadCastCam(cameraId);
 }
@@ -176,8 +176,8 @@ int CTalkStreamOperation::DelBroadCastCam(const char* cameraId)
 int CTalkStreamOperation::ClearBroadCastCam()
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "ClearBroadCastCam:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "ClearBroadCastCam:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->ClearBroadCastCam();
 }
@@ -186,8 +186,8 @@ int CTalkStreamOperation::StartBroadCast(RWSdk::fMediaDataCallBack audioCallback
                                          int callbackState)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "StartBroadCast:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StartBroadCast:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StartBroadCast(audioCallback, user, callbackState);
 }
@@ -195,8 +195,8 @@ int CTalkStreamOperation::StartBroadCast(RWSdk::fMediaDataCallBack audioCallback
 int CTalkStreamOperation::StopBroadCast()
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "StopBroadCast:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StopBroadCast:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StopBroadCast();
 }
@@ -204,8 +204,8 @@ int CTalkStreamOperation::StopBroadCast()
 int CTalkStreamOperation::DetachComponent()
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "DetachComponent:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "DetachComponent:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->DetachComponent();
 }
@@ -214,8 +214,8 @@ int CTalkStreamOperation::StartDevToDevTalk(const char* talkDev, const char* loc
                                             int* talkSession, int callbackState)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "StartDevToDevTalk:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StartDevToDevTalk:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StartDevToDevTalk(talkDev, localDev, localSession, talkSession, callbackState);
 }
@@ -223,8 +223,8 @@ int CTalkStreamOperation::StartDevToDevTalk(const char* talkDev, const char* loc
 int CTalkStreamOperation::StopDevToDevTalk(const char* talkDev, const char* localDev)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "StopDevToDevTalk:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "StopDevToDevTalk:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->StopDevToDevTalk(talkDev, localDev);
 }
@@ -232,8 +232,8 @@ int CTalkStreamOperation::StopDevToDevTalk(const char* talkDev, const char* loca
 int CTalkStreamOperation::SetClientComponent(IClientInitComponent* component)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "SetClientComponent:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "SetClientComponent:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->SetClientComponent(component);
 }
@@ -242,8 +242,8 @@ int CTalkStreamOperation::UploadTalklog(int result, int talkType, int audioType,
                                         int64_t endTime, const char* cameraId, const char* message)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "UploadTalklog:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "UploadTalklog:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->UploadTalklog(result, talkType, audioType, startTime, endTime, cameraId, message);
 }
@@ -251,8 +251,8 @@ int CTalkStreamOperation::UploadTalklog(int result, int talkType, int audioType,
 int CTalkStreamOperation::SetTalkOrBroadCastModule(uint8_t flag)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "SetTalkOrBroadCastModule:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "SetTalkOrBroadCastModule:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->SetTalkOrBroadCastModule(flag);
 }
@@ -260,8 +260,8 @@ int CTalkStreamOperation::SetTalkOrBroadCastModule(uint8_t flag)
 int CTalkStreamOperation::GetTalkOrBroadCastModule(uint8_t* flag)
 {
     if (!m_worker) {
-        WBL_LOG("media", 6, "GetTalkOrBroadCastModule:: m_TalkStream is NULL");
-        return -7001;
+        WBL_LOG("media", wbl::DPrintLog::LEVEL_ERROR, "GetTalkOrBroadCastModule:: m_TalkStream is NULL");
+        return TalkStreamResult::kMissing;
     }
     return m_worker->GetTalkOrBroadCastModule(flag);
 }

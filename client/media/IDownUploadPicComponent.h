@@ -9,6 +9,17 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+namespace DownUploadPicResult {
+// A required argument, object or facade is missing.
+constexpr int kMissing = -7001;
+// The playback facade cannot be obtained.
+constexpr int kNoFacade = -7003;
+// The listener named is not registered.
+constexpr int kNotFound = -7004;
+// The listener is registered already.
+constexpr int kAlreadyListening = -7007;
+}  // namespace DownUploadPicResult
+
 // Told when a record-tag picture download finished (result, storage URL).
 class IDownUploadPicListener {
 public:

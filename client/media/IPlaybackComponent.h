@@ -14,6 +14,19 @@ class IRWSDKPlayback;
 
 namespace GXM {
 
+namespace PlaybackResult {
+// A required argument, object or facade is missing, or a post failed.
+constexpr int kMissing = -7001;
+// An argument or kind the call does not handle.
+constexpr int kBadArgument = -7002;
+// The playback facade cannot be obtained.
+constexpr int kNoFacade = -7003;
+// The playback id, session, series or file named is not there.
+constexpr int kNotFound = -7004;
+// No centre record file to play.
+constexpr int kNoCentreRecordFile = -7301;
+}  // namespace PlaybackResult
+
 // Record playback through the SDK's playback facade: streams of a device's
 // or the centre's recordings by time or by file, their controls, series play
 // over the record files of a query, tag and lock operations. Answers reach

@@ -10,6 +10,16 @@ namespace GXM {
 
 class IRealStreamListener;
 
+// Facade results pass through as they are.
+namespace RealStreamResult {
+// The worker, a facade or an argument is missing.
+constexpr int kMissing = -7001;
+// An argument or the stream's state does not allow the call.
+constexpr int kBadState = -7002;
+// The live-video facade cannot be obtained.
+constexpr int kNoFacade = -7003;
+}  // namespace RealStreamResult
+
 // Live streams of cameras: opened through the SDK's live-video facade, kept
 // alive (re-requested while the device is online after a failed open or a
 // cut), closed when no first data comes in time. The media data go straight
@@ -25,9 +35,6 @@ class IRealStreamListener;
 //   PauseVideo / ResumeVideo / LockVideo facade calls
 //   QueryHDDeviceInfo / Status / PlatformFlow  general-facade queries
 //   DetachComponent()                    stops the worker and the timer
-//
-// Codes: -7001 missing worker, facade or argument; -7002 bad argument or
-// state; -7003 no live-video facade; facade results pass through.
 class IRealStreamComponent {
 public:
     virtual ~IRealStreamComponent() = default;

@@ -14,6 +14,16 @@ namespace GXM {
 class IClientInitComponent;
 class ITalkStreamListener;
 
+// Facade results pass through as they are.
+namespace TalkStreamResult {
+// The worker, a facade or an argument is missing.
+constexpr int kMissing = -7001;
+// The talk state or an argument does not allow the call.
+constexpr int kBadState = -7002;
+// The talk facade cannot be obtained.
+constexpr int kNoFacade = -7003;
+}  // namespace TalkStreamResult
+
 // Voice talk with a device channel, broadcast to a list of channels and talk
 // between two devices, through the SDK's talk facade. One of them at a time:
 // the talk state is 0 idle, 1 talking (also device to device), 2 broadcasting.
@@ -27,9 +37,6 @@ class ITalkStreamListener;
 //   AddListen / DeleteListen(listener, state)
 //   UploadTalklog(...)                            the talk log through the extra facade
 //   DetachComponent()
-//
-// Codes: -7001 missing worker, facade or argument; -7002 bad state or
-// argument; -7003 no talk facade; facade results pass through.
 class ITalkStreamComponent {
 public:
     virtual ~ITalkStreamComponent() = default;

@@ -85,8 +85,8 @@ void PlayerAX::RegisterCallbacks()
 bool PlayerAX::Open(bool streamMode, const uint8_t* header, int headerLength)
 {
     if (m_pPlayer) {
-        WBL_LOG(kLogModule, 6, "CZepPlayer is exist! nPort = %d, CZepPlayer = %p", m_nPort,
-                static_cast<void*>(m_pPlayer.get()));
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "CZepPlayer is exist! nPort = %d, CZepPlayer = %p",
+                m_nPort, static_cast<void*>(m_pPlayer.get()));
     } else {
         m_pPlayer = std::make_unique<CZepPlayer>(m_nPort, m_nOpenMode);
     }
@@ -135,7 +135,7 @@ bool PlayerAX::InputData(const uint8_t* data, int length)
         return false;
     }
     if (m_pPlayer->inputData(data, length) != 1) {
-        WBL_LOG(kLogModule, 6, "AXPlayer InputData Failed! data len=%d", length);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "AXPlayer InputData Failed! data len=%d", length);
         return false;
     }
     return true;
@@ -606,8 +606,8 @@ void PlayerAX::StopTimeRecord(const char* path)
     }
     FILE* f = std::fopen(path, "wb");
     if (!f) {
-        WBL_LOG(kLogModule, 6, "fopen failed, errno[%d](find detail about errno in doc like msdn or errno.h)",
-                errno);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "fopen failed, errno[%d](find detail about errno in doc like msdn or errno.h)", errno);
         m_timeRecords.clear();
         return;
     }

@@ -10,6 +10,39 @@ namespace GXM {
 
 class IQuerySubsscriber;
 
+namespace RecordQueryResult {
+// A required argument, object or facade is missing.
+constexpr int kMissing = -7001;
+// The playback facade went away while a query was being sent.
+constexpr int kBadState = -7002;
+// An answer whose sequence or entry no query waits for.
+constexpr int kNotFound = -7004;
+// A null SDK message.
+constexpr int kNullMessage = -7005;
+// The record query failed or was not sent.
+constexpr int kQueryFailed = -7302;
+// The query found no record.
+constexpr int kNoRecord = -7303;
+// An alarm-record answer without a subscriber.
+constexpr int kNoSubscriber = -7304;
+// The channel's answer did not come in time.
+constexpr int kTimedOut = -7307;
+// A record-file query is still running.
+constexpr int kBusy = -7308;
+// The tag query failed.
+constexpr int kTagQueryFailed = -7309;
+// The channel has no tag.
+constexpr int kNoTag = -7310;
+// A tag query is still running.
+constexpr int kTagQueryBusy = -7311;
+// The lock query failed.
+constexpr int kLockQueryFailed = -7312;
+// The channel has no record lock.
+constexpr int kNoLock = -7313;
+// A lock query is still running.
+constexpr int kLockQueryBusy = -7314;
+}  // namespace RecordQueryResult
+
 // One channel condition of a record-file query.
 struct QueryRecordParam {
     std::string strChannelId;
@@ -28,7 +61,7 @@ struct QueryRecordParam {
 // What one record-file request found.
 struct QueryRecFileChannel {
     uint8_t bSecondForm = 0;
-    int nResult = -7302;
+    int nResult = RecordQueryResult::kQueryFailed;
     int nSequence = 0;  // also the query id of series play
     int nCount = 0;
     std::vector<RWSdk::RecordQueryItem> records;
@@ -69,7 +102,7 @@ using RecordTagItem = RWSdk::TagInfo;
 
 // One channel of a tag or lock query.
 struct QueryChannelResult {
-    int nResult = 0;  // -7309 tags, -7312 locks until answered
+    int nResult = 0;  // kTagQueryFailed (tags) or kLockQueryFailed (locks) until answered
     int nSequence = 0;
     std::string strChannelId;
     int nCount = 0;

@@ -243,15 +243,16 @@ void RenderImp::CheckBufferSize(PlayerAX& player, int dataLength, int port)
         if (freeSpace > kFileBufferBytes - maxLen) {
             player.SetFlowPaused(false);
             send = true;
-            WBL_LOG(kRenderImpLogModule, 2,
+            WBL_LOG(kRenderImpLogModule, wbl::DPrintLog::LEVEL_DEBUG,
                     "------Resume RTSP(%d): ReamainBufferLen: %d, m_nMaxRTPLen=%d, nDataLen=%d", port,
                     freeSpace, maxLen, dataLength);
         }
     } else if (freeSpace <= maxLen) {
         player.SetFlowPaused(true);
         send = true;
-        WBL_LOG(kRenderImpLogModule, 2, "------Pause RTSP(%d): ReamainBufferLen: %d, m_nMaxRTPLen=%d, nDataLen=%d",
-                port, freeSpace, maxLen, dataLength);
+        WBL_LOG(kRenderImpLogModule, wbl::DPrintLog::LEVEL_DEBUG,
+                "------Pause RTSP(%d): ReamainBufferLen: %d, m_nMaxRTPLen=%d, nDataLen=%d", port, freeSpace,
+                maxLen, dataLength);
     }
     if (send) {
         auto msg = std::make_shared<RTSPCtrlMsg>();

@@ -11,6 +11,11 @@
 
 namespace GXM {
 
+namespace StreamWorkerResult {
+// The timer cannot be made or started, or its period is not positive.
+constexpr int kBadSetup = -7002;
+}  // namespace StreamWorkerResult
+
 // How a stream worker comes up and calls out: its facade callbacks, its
 // message thread and periodic timer, and its listener calls.
 class StreamWorkerSetup {
@@ -23,7 +28,7 @@ public:
     }
 
     // Restarts the message thread, then makes and starts the periodic timer;
-    // 0, or -7002 with the reason logged.
+    // 0, or StreamWorkerResult::kBadSetup with the reason logged.
     template <class Queue, class Period>
     static int StartWorker(Queue& queue, wbl::DTimerMgr& timers, wbl::DTimerHandler* handler,
                            std::mutex& timerMutex, int& timerId, const Period& periodMs,
@@ -34,25 +39,25 @@ public:
         std::lock_guard<std::mutex> lock(timerMutex);
         timerId = timers.CreateTimer(handler);
         if (timerId < 0) {
-            WBL_LOG(logModule, 6, "Init failed,reason: m_nRegetStreamtimerID < 0");
-            return -7002;
+            WBL_LOG(logModule, wbl::DPrintLog::LEVEL_ERROR, "Init failed,reason: m_nRegetStreamtimerID < 0");
+            return StreamWorkerResult::kBadSetup;
         }
         if (timers.StartTimer(timerId, periodMs) != 0) {
-            WBL_LOG(logModule, 6, "Init failed,reason: StartTimer function failed");
-            return -7002;
+            WBL_LOG(logModule, wbl::DPrintLog::LEVEL_ERROR, "Init failed,reason: StartTimer function failed");
+            return StreamWorkerResult::kBadSetup;
         }
         return 0;
     }
 
-    // Keeps a new timer period and restarts a running timer with it; -7002
+    // Keeps a new timer period and restarts a running timer with it; StreamWorkerResult::kBadSetup
     // for a period <= 0.
     template <class Period>
     static int SetPeriod(wbl::DTimerMgr& timers, std::mutex& timerMutex, const int& timerId, Period& periodMs,
                          int ms, const char* logModule)
     {
         if (ms <= 0) {
-            WBL_LOG(logModule, 6, "SetReGetStreamTime failed,reason: time<= 0");
-            return -7002;
+            WBL_LOG(logModule, wbl::DPrintLog::LEVEL_ERROR, "SetReGetStreamTime failed,reason: time<= 0");
+            return StreamWorkerResult::kBadSetup;
         }
         std::lock_guard<std::mutex> lock(timerMutex);
         periodMs = ms;

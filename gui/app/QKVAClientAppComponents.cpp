@@ -122,12 +122,12 @@ int QKVAClientAppComponents::OnLoggedIn(RWSdk::IRWSDKEntity* pEntity, CLoginOper
                                         const QString& strServer)
 {
     if (pEntity == nullptr || pLogin == nullptr || m_pRecord == nullptr)
-        return -7001;
+        return AppComponentsResult::kMissing;
     // The log-in makes its device information when it first runs.
     IDeviceInfoComponent* pInfo = pLogin->OwnDeviceInfo();
     if (pInfo == nullptr) {
         Failed("device information");
-        return -7001;
+        return AppComponentsResult::kMissing;
     }
     if (pInfo != m_pInfo) {
         m_pInfo = pInfo;

@@ -27,6 +27,11 @@ class ITVMatrixTaskComponent;
 class ITalkStreamComponent;
 class ITaskComponent;
 
+namespace AppComponentsResult {
+// No entity, log-in or record component, or the log-in has no device information.
+constexpr int kMissing = -7001;
+}  // namespace AppComponentsResult
+
 // The business components the shell makes once on its SDK entity and log-in
 // and shares with every module: PTZ, local records, TV-wall tasks, alarm
 // analysis, IVS drawing, the operation log, tours and talk.

@@ -74,7 +74,7 @@ QString QCommon::CovertErrorNameByType(int nErrorCode)
     auto it = s_mapErrorNames.constFind(nErrorCode);
     if (it != s_mapErrorNames.constEnd())
         return it.value();
-    if (nErrorCode < -7001)
+    if (nErrorCode < kNumberedBelow)
         return QString::number(nErrorCode, 10);
     WBL_LOG("", wbl::DPrintLog::LEVEL_ERROR, "unkown Error type: %d", nErrorCode);
     return TrObject(QT_TRANSLATE_NOOP("QObject", "STR_ERROR_UNKNOWN[ %1]"))

@@ -16,7 +16,10 @@ namespace GXM {
 class QCommon {
 public:
     static QString CovertAlarmNameByType(int nAlarmType);
+    // A code the table does not name and below kNumberedBelow (the client
+    // components' own codes) is shown as its number, without a log line.
     static QString CovertErrorNameByType(int nErrorCode);
+    static constexpr int kNumberedBelow = -7001;
 
     // Read-only views of the built tables (built on first use).
     static const QMap<int, QString>& AlarmNames();

@@ -18,6 +18,7 @@
 #include "Src/msg/StartPbByFileMsg.h"
 #include "Src/msg/StartPbByTimeMsg.h"
 #include "Src/msg/TalkMsg.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -105,8 +106,8 @@ StatusNotice Copy(const RWSdk::RWSDKCBMessage& m)
     } else if (auto* p = As<RWSdk::PecDevStatusNotifyMsg>(m)) {
         n.m_strId = ID(p->m_szDeviceId);
         n.m_nStatus = p->m_nStatus;
-        WBL_LOG(kDeviceInfoModule, 2, "RWSDK_CMD_PEC_DEVICE_STATUS, deviceid=%s,status=%d", n.m_strId.c_str(),
-                n.m_nStatus);
+        WBL_LOG(kDeviceInfoModule, wbl::DPrintLog::LEVEL_DEBUG,
+                "RWSDK_CMD_PEC_DEVICE_STATUS, deviceid=%s,status=%d", n.m_strId.c_str(), n.m_nStatus);
     } else if (auto* p = As<RWSdk::AHostReportMsg>(m)) {
         n.m_strId = ID(p->m_szChannelId);
         n.m_nReportType = p->m_nKind;
@@ -164,7 +165,7 @@ int CDeviceInfo::SetIRWSDKEntity(RWSdk::IRWSDKEntity* entity)
 {
     std::lock_guard<std::mutex> guard(m_facadeLock);
     if (!entity)
-        return -7001;
+        return DeviceInfoResult::kMissing;
     m_pEntity = entity;
     static const int kFacades[8] = {RWSdk::RWSDK_FUNC_MDL_GENERAL, RWSdk::RWSDK_FUNC_MDL_PTZ,
                                     RWSdk::RWSDK_FUNC_MDL_REAL,    RWSdk::RWSDK_FUNC_MDL_PLAYBACK,
@@ -174,7 +175,7 @@ int CDeviceInfo::SetIRWSDKEntity(RWSdk::IRWSDKEntity* entity)
         RWSdk::IRWSDKFuncBase* facade = entity->GetFuncMdl(kFacades[i]);
         if (!facade || facade->GetFuncType() != kFacades[i]) {
             if (i < 7)
-                return -7003;
+                return DeviceInfoResult::kNoFacade;
             m_facades[i] = nullptr;
             return -1;
         }
@@ -198,7 +199,7 @@ int CDeviceInfo::SetIRWSDKEntity(RWSdk::IRWSDKEntity* entity)
 int CDeviceInfo::SetInitCallback(IInitCallback* callback)
 {
     if (!callback)
-        return -7001;
+        return DeviceInfoResult::kMissing;
     m_org.SetInitCallback(callback);
     return 0;
 }
@@ -247,7 +248,7 @@ int CDeviceInfo::RWSDKCallback(int, RWSdk::RWSDKCBMessage* payload, void* user)
         if (COrgNotices::CollectDeletedDevices(
                 self->m_org.GroupParser() ? self->m_org.GroupParser() : self->m_queries.GroupParser(),
                 *notice) != 0)
-            return -7001;
+            return DeviceInfoResult::kMissing;
         self->Push([self, notice] { self->m_org.OnOrgChange(*notice); });
         return 0;
     }
@@ -279,7 +280,8 @@ void CDeviceInfo::Push(Work work)
 {
     std::lock_guard<std::mutex> guard(m_queueLock);
     if (m_queue.size() >= kQueueLimit) {
-        WBL_LOG(kDeviceInfoModule, 6, "device information queue full, a notice is dropped");
+        WBL_LOG(kDeviceInfoModule, wbl::DPrintLog::LEVEL_ERROR,
+                "device information queue full, a notice is dropped");
         return;
     }
     m_queue.push_back(std::move(work));

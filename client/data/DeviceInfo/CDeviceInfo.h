@@ -34,8 +34,8 @@ public:
     CDeviceInfo(const CDeviceInfo&) = delete;
     CDeviceInfo& operator=(const CDeviceInfo&) = delete;
 
-    // 0; -7001 for no entity; -7003 when one of the first seven facades is
-    // missing; -1 without the alarm facade. Starts the worker on success.
+    // 0; DeviceInfoResult::kMissing for no entity; DeviceInfoResult::kNoFacade when one of the first seven
+    // facades is missing; -1 without the alarm facade. Starts the worker on success.
     int SetIRWSDKEntity(RWSdk::IRWSDKEntity* entity);
     int SetInitCallback(IInitCallback* callback);
     int AddListener(IDeviceInfoListener* listener) { return m_status.AddListener(listener); }

@@ -169,7 +169,8 @@ bool CDeviceInfoQueries::IsRight(const char* channelId, int32_t right, int unitT
         return false;
     if (unitType == 1) {
         auto* camera = static_cast<DGP::EncChannelInfo*>(record.get());
-        WBL_LOG(kModule, 2, "CCDeviceInfo::IsRight CameraId is %s, Right is %d, CameraType is %d", channelId,
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG,
+                "CCDeviceInfo::IsRight CameraId is %s, Right is %d, CameraType is %d", channelId,
                 static_cast<int>(camera->m_nRight), camera->m_nCameraType);
         if (right == 8 && camera->m_nCameraType != 1)
             return false;
@@ -246,7 +247,7 @@ int CDeviceInfoQueries::GetDevTalkStatusEx(const char* devId, int& status)
     if (!devId || status != 1 || !m_cache.GetDeviceState(devId, state))
         return -1;
     status = state;
-    WBL_LOG(kModule, 4, "return status[%s][%d]", devId, status);
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "return status[%s][%d]", devId, status);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -26,7 +27,7 @@ bool StartsWith(const std::string& text, const std::string& prefix)
 int CDeviceStatus::AddListener(IDeviceInfoListener* listener)
 {
     if (!listener)
-        return -7001;
+        return DeviceInfoResult::kMissing;
     std::lock_guard<std::mutex> guard(m_listenerLock);
     m_listeners.push_back(listener);
     return 0;
@@ -37,7 +38,7 @@ int CDeviceStatus::RemoveListener(IDeviceInfoListener* listener)
     std::lock_guard<std::mutex> guard(m_listenerLock);
     auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
     if (!listener || it == m_listeners.end())
-        return -7001;
+        return DeviceInfoResult::kMissing;
     m_listeners.erase(it);
     return 0;
 }
@@ -197,8 +198,8 @@ void CDeviceStatus::OnOpened(const StatusNotice& n, std::map<int, std::string>& 
         sessions[n.m_nSessionId] = id;
     }
     if (n.m_nType == 102)
-        WBL_LOG(kDeviceStatusModule, 4, "---------------------RwsSdk_OpenVideo, return : sessionid = %d ",
-                n.m_nSessionId);
+        WBL_LOG(kDeviceStatusModule, wbl::DPrintLog::LEVEL_INFO,
+                "---------------------RwsSdk_OpenVideo, return : sessionid = %d ", n.m_nSessionId);
     m_cache.UpdateActivity(id, n.m_nType);
     Notify(id, 2, 0);
 }
@@ -206,14 +207,15 @@ void CDeviceStatus::OnOpened(const StatusNotice& n, std::map<int, std::string>& 
 void CDeviceStatus::OnClosed(int sessionId, int type, std::map<int, std::string>& sessions, bool log)
 {
     if (log)
-        WBL_LOG(kDeviceStatusModule, 4, "---------------------RwsSdk_CloseVideo, return : sessionid = %d ", sessionId);
+        WBL_LOG(kDeviceStatusModule, wbl::DPrintLog::LEVEL_INFO,
+                "---------------------RwsSdk_CloseVideo, return : sessionid = %d ", sessionId);
     std::string id;
     {
         std::lock_guard<std::mutex> guard(m_sessionLock);
         auto it = sessions.find(sessionId);
         if (it == sessions.end()) {
             if (log)
-                WBL_LOG(kDeviceStatusModule, 4,
+                WBL_LOG(kDeviceStatusModule, wbl::DPrintLog::LEVEL_INFO,
                         "---------------------RwsSdk_CloseVideo, NOT FIND session : sessionid = %d ",
                         sessionId);
             return;

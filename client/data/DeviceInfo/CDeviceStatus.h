@@ -26,7 +26,7 @@ public:
     explicit CDeviceStatus(CDeviceStatusCache& cache) : m_cache(cache) {}
 
     void SetGroupParser(DGP::DGroupParser* parser) { m_pParser = parser; }
-    // -7001 for none (or, on removal, not registered).
+    // DeviceInfoResult::kMissing for none (or, on removal, not registered).
     int AddListener(IDeviceInfoListener* listener);
     int RemoveListener(IDeviceInfoListener* listener);
 
@@ -38,7 +38,7 @@ public:
     size_t SessionCount() const;
     // A copy of the listeners, called with no cache lock held.
     std::vector<IDeviceInfoListener*> Listeners();
-    // -7001 for no id or a source without linked resources.
+    // DeviceInfoResult::kMissing for no id or a source without linked resources.
     int GetLinkResource(const char* sourceId, std::list<std::string>& resources);
     // What a power-and-environment device coming online asks (the zone and
     // door queries of the organisation notices).

@@ -1,6 +1,7 @@
 // The status rules for the power-and-environment and alarm servers' notices
 // and for the linked resources.
 #include "client/data/DeviceInfo/CDeviceStatus.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -24,7 +25,8 @@ bool CDeviceStatus::HasActiveAlarms(const std::string& channelId) const
 
 void CDeviceStatus::OnPecDeviceStatus(const StatusNotice& n)
 {
-    WBL_LOG(kDeviceStatusAlarmsModule, 2, "OnWsdkDeviceStatusNotify, deviceid=%s,status=%d", n.m_strId.c_str(), n.m_nStatus);
+    WBL_LOG(kDeviceStatusAlarmsModule, wbl::DPrintLog::LEVEL_DEBUG,
+            "OnWsdkDeviceStatusNotify, deviceid=%s,status=%d", n.m_strId.c_str(), n.m_nStatus);
     if (n.m_nStatus == 1) {
         if (m_onDeviceOnlined)
             m_onDeviceOnlined(n.m_strId);
@@ -128,10 +130,12 @@ void CDeviceStatus::OnAlarmHostReport(const StatusNotice& n)
 void CDeviceStatus::OnZoneAnswer(const StatusNotice& n)
 {
     if (n.m_nResult != 0) {
-        WBL_LOG(kDeviceStatusAlarmsModule, 6, "QueryAhostDefence failed, deviceid=%s,ret=%d", n.m_strId.c_str(), n.m_nResult);
+        WBL_LOG(kDeviceStatusAlarmsModule, wbl::DPrintLog::LEVEL_ERROR,
+                "QueryAhostDefence failed, deviceid=%s,ret=%d", n.m_strId.c_str(), n.m_nResult);
         return;
     }
-    WBL_LOG(kDeviceStatusAlarmsModule, 2, "RWSDK_CMD_PEC_QUERY_AHOST_DEFENCE, deviceid=%s,status=%d", n.m_strId.c_str(), 0);
+    WBL_LOG(kDeviceStatusAlarmsModule, wbl::DPrintLog::LEVEL_DEBUG,
+            "RWSDK_CMD_PEC_QUERY_AHOST_DEFENCE, deviceid=%s,status=%d", n.m_strId.c_str(), 0);
     if (!m_pParser)
         return;
     for (const StatusNotice::Zone& zone : n.m_zones) {
@@ -154,7 +158,8 @@ void CDeviceStatus::OnZoneAnswer(const StatusNotice& n)
             l->OnStatusChange(n.m_strId, 1, deviceValue);
             l->OnStatusChange(zone.m_strId, 2, bits);
         }
-        WBL_LOG(kDeviceStatusAlarmsModule, 2, "RWSDK_CMD_PEC_QUERY_AHOST_DEFENCE CHNNELSTATUSCHANGE, chnlId=%s,status=%d",
+        WBL_LOG(kDeviceStatusAlarmsModule, wbl::DPrintLog::LEVEL_DEBUG,
+                "RWSDK_CMD_PEC_QUERY_AHOST_DEFENCE CHNNELSTATUSCHANGE, chnlId=%s,status=%d",
                 zone.m_strId.c_str(), bits);
     }
 }
@@ -162,10 +167,12 @@ void CDeviceStatus::OnZoneAnswer(const StatusNotice& n)
 void CDeviceStatus::OnDoorAnswer(const StatusNotice& n)
 {
     if (n.m_nResult != 0) {
-        WBL_LOG(kDeviceStatusAlarmsModule, 6, "QueryDoorInfo failed, deviceid=%s,ret=%d", n.m_strId.c_str(), n.m_nResult);
+        WBL_LOG(kDeviceStatusAlarmsModule, wbl::DPrintLog::LEVEL_ERROR,
+                "QueryDoorInfo failed, deviceid=%s,ret=%d", n.m_strId.c_str(), n.m_nResult);
         return;
     }
-    WBL_LOG(kDeviceStatusAlarmsModule, 2, "RWSDK_CMD_PEC_QUERY_DOORINFO, deviceid=%s,status=%d", n.m_strId.c_str(), 0);
+    WBL_LOG(kDeviceStatusAlarmsModule, wbl::DPrintLog::LEVEL_DEBUG,
+            "RWSDK_CMD_PEC_QUERY_DOORINFO, deviceid=%s,status=%d", n.m_strId.c_str(), 0);
     if (!m_pParser)
         return;
     for (const StatusNotice::Door& door : n.m_doors) {
@@ -183,8 +190,9 @@ void CDeviceStatus::OnDoorAnswer(const StatusNotice& n)
         });
         for (IDeviceInfoListener* l : Listeners())
             l->OnStatusChange(door.m_strId, 2, bits);
-        WBL_LOG(kDeviceStatusAlarmsModule, 2, "RWSDK_CMD_PEC_QUERY_DOORINFO CHNNELSTATUSCHANGE, chnlId=%s,status=%d",
-                door.m_strId.c_str(), bits);
+        WBL_LOG(kDeviceStatusAlarmsModule, wbl::DPrintLog::LEVEL_DEBUG,
+                "RWSDK_CMD_PEC_QUERY_DOORINFO CHNNELSTATUSCHANGE, chnlId=%s,status=%d", door.m_strId.c_str(),
+                bits);
     }
 }
 
@@ -265,11 +273,11 @@ void CDeviceStatus::OnLinkResources(const StatusNotice& n)
 int CDeviceStatus::GetLinkResource(const char* sourceId, std::list<std::string>& resources)
 {
     if (!sourceId)
-        return -7001;
+        return DeviceInfoResult::kMissing;
     std::lock_guard<std::mutex> guard(m_linkLock);
     auto it = m_links.find(sourceId);
     if (it == m_links.end() || it->second.empty())
-        return -7001;
+        return DeviceInfoResult::kMissing;
     resources = it->second;
     return 0;
 }

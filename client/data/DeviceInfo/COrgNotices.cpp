@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -66,7 +67,7 @@ int COrgNotices::CollectDeletedDevices(DGP::DGroupParser* parser, OrgChangeNotic
         if (dollar == std::string::npos)
             continue;
         if (!parser)
-            return -7001;
+            return DeviceInfoResult::kMissing;
         std::string dev = item.substr(0, dollar);
         DGP::DeviceInfo info;
         if (parser->GetDeviceInfo(dev.c_str(), &info) == 0)
@@ -104,10 +105,11 @@ void COrgNotices::OnGetGroupXmlResult(int result, int kind)
     m_status.SetGroupParser(m_pParser);
     if (kind == 1) {
         m_bOrgLoaded = true;
-        WBL_LOG(kOrgNoticesModule, 2, "OnGetGroupXmlResult m_mapOnLineTemp, size=%d",
+        WBL_LOG(kOrgNoticesModule, wbl::DPrintLog::LEVEL_DEBUG,
+                "OnGetGroupXmlResult m_mapOnLineTemp, size=%d",
                 static_cast<int>(m_cache.PendingOnlineCount()));
         if (!m_pParser) {
-            WBL_LOG(kOrgNoticesModule, 6, "GetGroupInfo failed!");
+            WBL_LOG(kOrgNoticesModule, wbl::DPrintLog::LEVEL_ERROR, "GetGroupInfo failed!");
         } else {
             for (IDeviceInfoListener* l : m_status.Listeners())
                 l->OnGroupChange(4, "");
@@ -207,15 +209,18 @@ int COrgNotices::OnDeviceOnlined(const std::string& devId)
     DGP::DeviceInfo info;
     int result = m_pParser->GetDeviceInfo(devId.c_str(), &info);
     if (result != 0) {
-        WBL_LOG(kOrgNoticesModule, 2, "OnDeviceOnlined:QueryDevicefailed, deviceid=%s", devId.c_str());
+        WBL_LOG(kOrgNoticesModule, wbl::DPrintLog::LEVEL_DEBUG,
+                "OnDeviceOnlined:QueryDevicefailed, deviceid=%s", devId.c_str());
         return result;
     }
     if (info.m_nDevType == 601 && m_zoneQuery) {
         int ret = m_zoneQuery(devId);
-        WBL_LOG(kOrgNoticesModule, 2, "QueryAHostDefenceInfo, deviceid=%s,nRet=%d", devId.c_str(), ret);
+        WBL_LOG(kOrgNoticesModule, wbl::DPrintLog::LEVEL_DEBUG, "QueryAHostDefenceInfo, deviceid=%s,nRet=%d",
+                devId.c_str(), ret);
     } else if (info.m_nDevType == 701 && m_doorQuery) {
         int ret = m_doorQuery(devId);
-        WBL_LOG(kOrgNoticesModule, 2, "QueryDoorStatus, deviceid=%s,nRet=%d", devId.c_str(), ret);
+        WBL_LOG(kOrgNoticesModule, wbl::DPrintLog::LEVEL_DEBUG, "QueryDoorStatus, deviceid=%s,nRet=%d",
+                devId.c_str(), ret);
     }
     return 0;
 }

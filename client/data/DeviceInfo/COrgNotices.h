@@ -48,7 +48,7 @@ public:
     int OnDeviceOnlined(const std::string& devId);
 
     // On the callback thread, before the deletion is applied: the names and
-    // channel ids of the devices a deletion notice lists. -7001 without parser.
+    // channel ids of the devices a deletion notice lists. DeviceInfoResult::kMissing without parser.
     static int CollectDeletedDevices(DGP::DGroupParser* parser, OrgChangeNotice& notice);
 
 private:

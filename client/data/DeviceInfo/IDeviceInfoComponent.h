@@ -16,15 +16,22 @@ namespace GXM {
 class IDeviceInfoListener;
 class IInitCallback;
 
+namespace DeviceInfoResult {
+// A required argument, object or registered entry is missing.
+constexpr int kMissing = -7001;
+// One of the SDK facades the component needs cannot be obtained.
+constexpr int kNoFacade = -7003;
+}  // namespace DeviceInfoResult
+
 // The device information component: the live state of devices and channels
 // and read access to the organisation. Queries answer -1 (or false) while
 // the organisation is not loaded; outputs are then unchanged.
 class IDeviceInfoComponent {
 public:
     virtual ~IDeviceInfoComponent() = default;
-    // 0; -7001 for no entity; -7003 when a facade is missing.
+    // 0; DeviceInfoResult::kMissing for no entity; DeviceInfoResult::kNoFacade when a facade is missing.
     virtual int SetIRWSDKEntity(RWSdk::IRWSDKEntity* entity) = 0;
-    // null: -7001 and the callback stays.
+    // null: DeviceInfoResult::kMissing and the callback stays.
     virtual int SetInitCallback(IInitCallback* callback) = 0;
     virtual int AddListener(IDeviceInfoListener* listener) = 0;
     virtual int RemoveListener(IDeviceInfoListener* listener) = 0;

@@ -16,6 +16,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/Login/DLoginStepMessage.h"
 #include "client/data/Login/IAlarmAnalyseComponent.h"
+#include "client/data/Login/IClientInitComponent.h"
 #include "client/data/Login/LoginNotices.h"
 #include "client/data/TreeData/ITreeDataMgrComponent.h"
 #include "wbl/log/DPrintLog.h"
@@ -75,7 +76,7 @@ std::string DefaultVersionFile()
 CLogin::CLogin() : wbl::DMessageQueue(1, 1024), m_strVersionFile(DefaultVersionFile())
 {
     SetThreadName("ClientInit");
-    WBL_LOG(kModule, 2, "ClientInit msg thread is start.");
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "ClientInit msg thread is start.");
 }
 
 CLogin::~CLogin()
@@ -88,7 +89,7 @@ CLogin::~CLogin()
     }
     std::lock_guard<std::mutex> guard(m_pendingLock);
     m_pending.clear();
-    WBL_LOG(kModule, 2, "ClientInit msg thread is stop.");
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "ClientInit msg thread is stop.");
 }
 
 void CLogin::WipeCredentials()
@@ -101,89 +102,89 @@ void CLogin::WipeCredentials()
 int CLogin::SetIRWSDKEntity(RWSdk::IRWSDKEntity* entity)
 {
     if (!entity) {
-        WBL_LOG(kModule, 6, "SetIRWSDKEntity is failed!");
-        return -7001;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetIRWSDKEntity is failed!");
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_stepLock);
     m_pEntity = entity;
     m_pIGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!m_pIGeneral) {
-        WBL_LOG(kModule, 6, "SetIRWSDKEntity is failed! no General facade");
-        return -7001;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetIRWSDKEntity is failed! no General facade");
+        return ClientInitResult::kMissing;
     }
     Start();
-    WBL_LOG(kModule, 2, "SetIRWSDKEntity is sucess.");
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "SetIRWSDKEntity is sucess.");
     return 0;
 }
 
 int CLogin::SetIDeviceInfoComponent(IDeviceInfoComponent* component)
 {
     if (!component) {
-        WBL_LOG(kModule, 6, "SetIDeviceInfoComponent is failed!");
-        return -7001;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetIDeviceInfoComponent is failed!");
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_stepLock);
     m_pDeviceInfoComponent = component;
     component->SetIRWSDKEntity(m_pEntity);
     component->SetInitCallback(this);
-    WBL_LOG(kModule, 2, "SetIDeviceInfoComponent is sucess.");
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "SetIDeviceInfoComponent is sucess.");
     return 0;
 }
 
 int CLogin::SetITreeDataMgrComponent(ITreeDataMgrComponent* component)
 {
     if (!component) {
-        WBL_LOG(kModule, 6, "SetITreeDataMgrComponent is failed!");
-        return -7001;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetITreeDataMgrComponent is failed!");
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_stepLock);
     m_pTreeDataMgrComponent = component;
     component->SetWSDK(m_pEntity);
-    WBL_LOG(kModule, 2, "SetITreeDataMgrComponent is sucess.");
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "SetITreeDataMgrComponent is sucess.");
     return 0;
 }
 
 int CLogin::SetAlarmAnalyse(IAlarmAnalyseComponent* component)
 {
     if (!component) {
-        WBL_LOG(kModule, 6, "SetAlarmAnalyse is failed!");
-        return -7001;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetAlarmAnalyse is failed!");
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_stepLock);
     m_pAlarmAnalyseComponent = component;
-    WBL_LOG(kModule, 2, "SetAlarmAnalyse is sucess.");
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "SetAlarmAnalyse is sucess.");
     return 0;
 }
 
 int CLogin::SetIPtzComponent(IPtzComponent* component)
 {
     if (!component) {
-        WBL_LOG(kModule, 6, "SetIPtzComponent is failed!");
-        return -7001;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetIPtzComponent is failed!");
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_stepLock);
     m_pPtzComponent = component;
-    WBL_LOG(kModule, 2, "SetIPtzComponent is sucess.");
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "SetIPtzComponent is sucess.");
     return 0;
 }
 
 int CLogin::SetListener(IClientInitListener* listener)
 {
     if (!listener) {
-        WBL_LOG(kModule, 6, "SetListener is failed!");
-        return -7001;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "SetListener is failed!");
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_listenerLock);
     m_listeners.push_back(listener);
-    WBL_LOG(kModule, 2, "SetListener %p is sucess.", static_cast<void*>(listener));
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "SetListener %p is sucess.", static_cast<void*>(listener));
     return 0;
 }
 
 int CLogin::RemoveListener(IClientInitListener* listener)
 {
     if (!listener) {
-        WBL_LOG(kModule, 6, "RemoveListener is failed!");
-        return -7001;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "RemoveListener is failed!");
+        return ClientInitResult::kMissing;
     }
     wbl::DMutexGuard guard(m_listenerLock);
     for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
@@ -192,7 +193,8 @@ int CLogin::RemoveListener(IClientInitListener* listener)
             break;
         }
     }
-    WBL_LOG(kModule, 2, "RemoveListener %p is sucess.", static_cast<void*>(listener));
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "RemoveListener %p is sucess.",
+            static_cast<void*>(listener));
     return 0;
 }
 
@@ -242,11 +244,11 @@ int CLogin::Login(const char* address, int port, const char* user, const char* p
     wbl::DMutexGuard guard(m_stepLock);
     const char* ip = address ? address : "";
     const char* name = user ? user : "";
-    WBL_LOG(kModule, 4, "Login szIP:%s,nPort:%d,szUsername:%s", ip, port, name);
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "Login szIP:%s,nPort:%d,szUsername:%s", ip, port, name);
     int step = m_nStep.load();
     if (step != LOGIN_STEP_CMD_NONE && step != LOGIN_STEP_CMD_TIMEOUT) {
-        WBL_LOG(kModule, 6, "Login failed m_nStep:%d is invaild!", step);
-        return -7100;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "Login failed m_nStep:%d is invaild!", step);
+        return ClientInitResult::kLoginNotStarted;
     }
     if (strlen(name) > kUserNameMax) {
         m_nStep = LOGIN_STEP_CMD_LOGIN;
@@ -267,10 +269,10 @@ int CLogin::Login(const char* address, int port, const char* user, const char* p
     PushStep(LOGIN_STEP_CMD_PRELOGIN);
     int ret = StartLoginTimer();
     if (ret < 0) {
-        WBL_LOG(kModule, 6, "Login StartTimer failed.ret:%d", ret);
-        return -7100;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "Login StartTimer failed.ret:%d", ret);
+        return ClientInitResult::kLoginNotStarted;
     }
-    WBL_LOG(kModule, 4, "Login start...");
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "Login start...");
     return 0;
 }
 
@@ -280,10 +282,10 @@ int CLogin::ReLogin()
     int port;
     {
         wbl::DMutexGuard guard(m_stepLock);
-        WBL_LOG(kModule, 4, "ReLogin szIP:%s,nPort:%d,szUsername:%s", m_strServerIp.c_str(), m_nPort,
-                m_strUserName.c_str());
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "ReLogin szIP:%s,nPort:%d,szUsername:%s",
+                m_strServerIp.c_str(), m_nPort, m_strUserName.c_str());
         if (m_strServerIp.empty() || m_strUserName.empty() || m_strPassword.empty())
-            return -7001;
+            return ClientInitResult::kMissing;
         ip = m_strServerIp;
         port = m_nPort;
         user = m_strUserName;
@@ -304,10 +306,10 @@ int CLogin::Logout()
         return 0;
     int ret = m_pIGeneral->Logout();
     if (ret < 0) {
-        WBL_LOG(kModule, 4, "Logout app error: %d", ret);
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "Logout app error: %d", ret);
         return ret;
     }
-    WBL_LOG(kModule, 4, "Logout app");
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "Logout app");
     return 0;
 }
 
@@ -333,15 +335,15 @@ int CLogin::ChangeUserPassword(int userId, const char* oldPassword, const char* 
 {
     wbl::DMutexGuard guard(m_stepLock);
     if (m_nStep != LOGIN_STEP_CMD_OK) {
-        WBL_LOG(kModule, 6, "ChangeUserPassword: m_nStep != LOGIN_STEP_CMD_OK");
-        return -7002;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "ChangeUserPassword: m_nStep != LOGIN_STEP_CMD_OK");
+        return ClientInitResult::kBadState;
     }
     if (!m_pIGeneral)
-        return -7002;
+        return ClientInitResult::kBadState;
     int ret =
         m_pIGeneral->ChangeUserPsw(userId, oldPassword ? oldPassword : "", newPassword ? newPassword : "");
     if (ret < 0) {
-        WBL_LOG(kModule, 6, "m_pIGeneral->ChangeUserPassword ret: %d", ret);
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "m_pIGeneral->ChangeUserPassword ret: %d", ret);
         return ret;
     }
     return 0;
@@ -349,7 +351,7 @@ int CLogin::ChangeUserPassword(int userId, const char* oldPassword, const char* 
 
 int CLogin::DetachComponent()
 {
-    WBL_LOG(kModule, 4, "DetachComponent");
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "DetachComponent");
     Stop();
     {
         wbl::DMutexGuard guard(m_stepLock);
@@ -372,7 +374,7 @@ void CLogin::PushStep(int step, int value)
 {
     wbl::DRefPtr<DLoginStepMessage> msg(new DLoginStepMessage(step, value));
     if (PushMsg(msg.get()) != 0)
-        WBL_LOG(kModule, 6, "PushMsg failed. step:%d", step);
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "PushMsg failed. step:%d", step);
 }
 
 void CLogin::DispatchMsg(wbl::DMessage* raw)
@@ -387,7 +389,8 @@ bool CLogin::ReAddCallback()
     m_pIGeneral->DelCallbackInfo(OnRWSDKCallback, this);
     int ret = m_pIGeneral->AddCallbackInfo(OnRWSDKCallback, this);
     if (ret != 0) {
-        WBL_LOG(kModule, 6, "processMsg m_pIGeneral AddCallbackInfo failed. ret:%d", ret);
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "processMsg m_pIGeneral AddCallbackInfo failed. ret:%d",
+                ret);
         return false;
     }
     return true;
@@ -411,13 +414,15 @@ void CLogin::processMsg(int step, int value)
     // A step overtaken by a later one (a reconnect restarted the loading) is
     // not run again.
     if (step >= LOGIN_STEP_CMD_PRELOGIN && step <= LOGIN_STEP_CMD_OK && step != m_nStep.load()) {
-        WBL_LOG(kModule, 2, "processMsg stale step:%d, current:%d", step, m_nStep.load());
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "processMsg stale step:%d, current:%d", step,
+                m_nStep.load());
         return;
     }
     switch (step) {
         case LOGIN_STEP_CMD_PRELOGIN: {
             if (!m_pIGeneral) {
-                WBL_LOG(kModule, 6, "processMsg LOGIN_STEP_CMD_PRELOGIN failed. m_pIGeneral==NULL");
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "processMsg LOGIN_STEP_CMD_PRELOGIN failed. m_pIGeneral==NULL");
                 return;
             }
             if (!ReAddCallback())
@@ -426,7 +431,7 @@ void CLogin::processMsg(int step, int value)
                 Fail(1);
                 return;
             }
-            WBL_LOG(kModule, 4, "processMsg LOGIN_STEP_CMD_PRELOGIN sucess.");
+            WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "processMsg LOGIN_STEP_CMD_PRELOGIN sucess.");
             return;
         }
         case LOGIN_STEP_CMD_LOGIN: {
@@ -437,7 +442,8 @@ void CLogin::processMsg(int step, int value)
                 ret = m_pIGeneral->LoginWithEncryption(m_strServerIp.c_str(), m_nPort, m_strUserName.c_str(),
                                                        m_strPassword.c_str());
             } else {
-                WBL_LOG(kModule, 4, "processMsg LOGIN_STEP_CMD_LOGIN the server asks for the plain log-in");
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO,
+                        "processMsg LOGIN_STEP_CMD_LOGIN the server asks for the plain log-in");
                 ret = m_pIGeneral->Login(m_strServerIp.c_str(), m_nPort, m_strUserName.c_str(),
                                          m_strPassword.c_str(), 1);
             }
@@ -445,12 +451,12 @@ void CLogin::processMsg(int step, int value)
                 Fail(1);
                 return;
             }
-            WBL_LOG(kModule, 4, "processMsg LOGIN_STEP_CMD_LOGIN sucess.");
+            WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "processMsg LOGIN_STEP_CMD_LOGIN sucess.");
             return;
         }
         case LOGIN_STEP_CMD_DEVICEINFO: {
             if (!m_pDeviceInfoComponent) {
-                WBL_LOG(kModule, 6,
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
                         "processMsg LOGIN_STEP_CMD_DEVICEINFO failed m_pDeviceInfoComponent is null.");
                 Fail(10);
                 return;
@@ -458,54 +464,61 @@ void CLogin::processMsg(int step, int value)
             m_pDeviceInfoComponent->SetInitCallback(this);
             int ret = m_pDeviceInfoComponent->GetOrgFromSvr();
             if (ret < 0) {
-                WBL_LOG(kModule, 6, "processMsg LOGIN_STEP_CMD_DEVICEINFO GetOrgFromSvr failed. ret:%d", ret);
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "processMsg LOGIN_STEP_CMD_DEVICEINFO GetOrgFromSvr failed. ret:%d", ret);
                 Fail(10);
                 return;
             }
-            WBL_LOG(kModule, 4, "processMsg LOGIN_STEP_CMD_DEVICEINFO waiting for ORG...");
+            WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO,
+                    "processMsg LOGIN_STEP_CMD_DEVICEINFO waiting for ORG...");
             NotifyListener(18);
             return;
         }
         case LOGIN_STEP_CMD_FAV: {
             if (!m_pTreeDataMgrComponent) {
-                WBL_LOG(kModule, 6, "processMsg LOGIN_STEP_CMD_FAV m_pTreeDataMgrComponent is null.");
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "processMsg LOGIN_STEP_CMD_FAV m_pTreeDataMgrComponent is null.");
                 NotifyListener(11);
             } else {
                 int ret = m_pTreeDataMgrComponent->GetFavFromSvr();
                 if (ret < 0) {
-                    WBL_LOG(kModule, 6, "processMsg LOGIN_STEP_CMD_FAV GetFavFromSvr failed. ret:%d", ret);
+                    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                            "processMsg LOGIN_STEP_CMD_FAV GetFavFromSvr failed. ret:%d", ret);
                     NotifyListener(11);
                 }
             }
-            WBL_LOG(kModule, 4, "processMsg LOGIN_STEP_CMD_FAV get fav");
+            WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "processMsg LOGIN_STEP_CMD_FAV get fav");
             NextStep(false);
             return;
         }
         case LOGIN_STEP_CMD_ALARMCTRL: {
             if (!m_pAlarmAnalyseComponent) {
-                WBL_LOG(kModule, 6, "processMsg LOGIN_STEP_CMD_ALARMCTRL m_pAlarmAnalyseComponent is null.");
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "processMsg LOGIN_STEP_CMD_ALARMCTRL m_pAlarmAnalyseComponent is null.");
                 NotifyListener(12);
             } else {
                 m_pAlarmAnalyseComponent->SetInitCallback(this);
                 int ret = m_pAlarmAnalyseComponent->Init(m_pEntity, m_pDeviceInfoComponent);
                 if (ret != 0) {
-                    WBL_LOG(kModule, 6, "processMsg LOGIN_STEP_CMD_ALARMCTRL Init failed. ret:%d", ret);
+                    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                            "processMsg LOGIN_STEP_CMD_ALARMCTRL Init failed. ret:%d", ret);
                     NotifyListener(12);
                 } else {
                     ret = m_pAlarmAnalyseComponent->InitAlarmScheme();
                     if (ret != 0)
-                        WBL_LOG(kModule, 6,
+                        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
                                 "processMsg LOGIN_STEP_CMD_ALARMCTRL InitAlarmScheme failed. ret:%d", ret);
                     else
-                        WBL_LOG(kModule, 4, "processMsg LOGIN_STEP_CMD_ALARMCTRL InitAlarmScheme sucess.");
+                        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO,
+                                "processMsg LOGIN_STEP_CMD_ALARMCTRL InitAlarmScheme sucess.");
                 }
             }
-            WBL_LOG(kModule, 4, "processMsg LOGIN_STEP_CMD_ALARMCTRL get scheme.");
+            WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "processMsg LOGIN_STEP_CMD_ALARMCTRL get scheme.");
             NextStep(false);
             return;
         }
         case LOGIN_STEP_CMD_OK: {
-            WBL_LOG(kModule, 4, "processMsg LOGIN_STEP_CMD_OK");
+            WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "processMsg LOGIN_STEP_CMD_OK");
             time_t now = time(nullptr);
             struct tm parts {};
             localtime_r(&now, &parts);
@@ -522,7 +535,7 @@ void CLogin::processMsg(int step, int value)
             OnLoginTimeout(value);
             return;
         default:
-            WBL_LOG(kModule, 6, "processMsg failed. step:%d", step);
+            WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "processMsg failed. step:%d", step);
             NotifyListener(1);
             return;
     }
@@ -562,7 +575,8 @@ void CLogin::ResultError(int type, int result)
     DestroyLoginTimer();
     ClearStepCallback();
     Logout();
-    WBL_LOG(kModule, 6, "processRWSDKMsg other err infor. cmd:%d, ret:%d", type, result);
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "processRWSDKMsg other err infor. cmd:%d, ret:%d", type,
+            result);
 }
 
 void CLogin::processRWSDKMsg()
@@ -586,7 +600,8 @@ void CLogin::processRWSDKMsg()
     const int type = msg->m_nTypeId;
     const int result = msg->m_nResult;
     if (m_nStep == LOGIN_STEP_CMD_TIMEOUT) {
-        WBL_LOG(kModule, 6, "processRWSDKMsg current status is timeout. cmd:%d, ret:%d", type, result);
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                "processRWSDKMsg current status is timeout. cmd:%d, ret:%d", type, result);
         // A log-in that succeeds late is undone; other results (the answer of
         // the time-out's own log-out among them) leave the time-out standing.
         if (type == RWSdk::RWSDK_CMD_PRELOGIN || type == RWSdk::RWSDK_CMD_LOGIN ||
@@ -607,7 +622,8 @@ void CLogin::processRWSDKMsg()
         case RWSdk::RWSDK_CMD_LOGIN:
         case RWSdk::RWSDK_CMD_LOGIN_ENCRYPT: {
             if (result != 0) {
-                WBL_LOG(kModule, 6, "processRWSDKMsg login to svr failed.cbMsg->m_retVal = %d", result);
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "processRWSDKMsg login to svr failed.cbMsg->m_retVal = %d", result);
                 ResultError(type, result);
                 return;
             }
@@ -618,7 +634,7 @@ void CLogin::processRWSDKMsg()
             if (step >= LOGIN_STEP_CMD_DEVICEINFO && step <= LOGIN_STEP_CMD_OK) {
                 m_nStep = LOGIN_STEP_CMD_LOGIN;
                 StartLoginTimer();
-                WBL_LOG(kModule, 4, "processRWSDKMsg relogin to svr sucess.");
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "processRWSDKMsg relogin to svr sucess.");
             } else if (login) {
                 m_nUserId = login->m_nUserId;
                 m_strUserName = Bounded(login->m_szUserName, sizeof login->m_szUserName);
@@ -633,7 +649,7 @@ void CLogin::processRWSDKMsg()
                 m_bHideRecord = login->m_bHideRecord;
                 m_strPlatformVersion = Bounded(login->m_szPlatformVersion, sizeof login->m_szPlatformVersion);
                 m_strUserType = "operator";
-                WBL_LOG(kModule, 4, "processRWSDKMsg login to svr sucess.");
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "processRWSDKMsg login to svr sucess.");
             }
             if (m_bCheckVersion && login &&
                 CheckClientVersion(
@@ -651,7 +667,8 @@ void CLogin::processRWSDKMsg()
                 CmsClose();
             } else {
                 NotifyListener(3);
-                WBL_LOG(kModule, 6, "processRWSDKMsg login failed. cmd:%d, ret:%d", type, result);
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "processRWSDKMsg login failed. cmd:%d, ret:%d",
+                        type, result);
             }
             return;
         case RWSdk::RWSDK_CMD_CHANGE_USER_PSW: {
@@ -663,11 +680,12 @@ void CLogin::processRWSDKMsg()
                     WipeCredentials();
                     m_strPassword = Bounded(change->m_szNewPsw, sizeof change->m_szNewPsw);
                 }
-                WBL_LOG(kModule, 4, "processRWSDKMsg modify password sucess.");
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "processRWSDKMsg modify password sucess.");
                 for (IClientInitListener* l : m_listeners)
                     l->OnChangePswResult(l, CHANGE_PSW_RESULT_OK, 0);
             } else {
-                WBL_LOG(kModule, 6, "processRWSDKMsg modify password failed.cbMsg->m_retVal = %d", result);
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "processRWSDKMsg modify password failed.cbMsg->m_retVal = %d", result);
                 for (IClientInitListener* l : m_listeners)
                     l->OnChangePswResult(l, CHANGE_PSW_RESULT_FAIL, result);
             }
@@ -713,9 +731,9 @@ int CLogin::OnInitCallback(int type, int ret)
     wbl::DMutexGuard guard(m_stepLock);
     int step = m_nStep.load();
     if (step == LOGIN_STEP_CMD_TIMEOUT) {
-        WBL_LOG(kModule, 6, "OnInitCallback current status is timeout. step:%d, type:%d, ret:%d", step, type,
-                ret);
-        return -7101;
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                "OnInitCallback current status is timeout. step:%d, type:%d, ret:%d", step, type, ret);
+        return ClientInitResult::kInitAfterTimeout;
     }
     const char* name = nullptr;
     switch (type) {
@@ -725,12 +743,14 @@ int CLogin::OnInitCallback(int type, int ret)
             if (ret == 0) {
                 NotifyListener(0);
                 NextStep(false);
-                WBL_LOG(kModule, 4, "OnInitCallback MODULE_INIT_TYPE_DEVICEINFO sucess. step:%d, ret:%d",
-                        m_nStep.load(), ret);
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO,
+                        "OnInitCallback MODULE_INIT_TYPE_DEVICEINFO sucess. step:%d, ret:%d", m_nStep.load(),
+                        ret);
             } else {
                 Fail(10);
-                WBL_LOG(kModule, 6, "OnInitCallback MODULE_INIT_TYPE_DEVICEINFO failed. step:%d, ret:%d",
-                        m_nStep.load(), ret);
+                WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                        "OnInitCallback MODULE_INIT_TYPE_DEVICEINFO failed. step:%d, ret:%d", m_nStep.load(),
+                        ret);
             }
             break;
         case MODULE_INIT_TYPE_FAV:
@@ -747,13 +767,13 @@ int CLogin::OnInitCallback(int type, int ret)
     }
     if (name) {
         if (ret == 0)
-            WBL_LOG(kModule, 4, "OnInitCallback MODULE_INIT_TYPE_%s sucess. step:%d, ret:%d", name, step,
-                    ret);
+            WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO,
+                    "OnInitCallback MODULE_INIT_TYPE_%s sucess. step:%d, ret:%d", name, step, ret);
         else
-            WBL_LOG(kModule, 6, "OnInitCallback MODULE_INIT_TYPE_%s failed. step:%d, ret:%d", name, step,
-                    ret);
+            WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "OnInitCallback MODULE_INIT_TYPE_%s failed. step:%d, ret:%d", name, step, ret);
     }
-    return -7100;
+    return ClientInitResult::kLoginNotStarted;
 }
 
 int CLogin::StartLoginTimer()
@@ -780,7 +800,7 @@ void CLogin::DestroyLoginTimer()
 // queue thread destroys the timer under it): the expiry is queued instead.
 void CLogin::OnTimer(int timerId)
 {
-    WBL_LOG(kModule, 2, "OnTimeout id:%d", timerId);
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_DEBUG, "OnTimeout id:%d", timerId);
     PushStep(LOGIN_STEP_CMD_TIMER, timerId);
 }
 
@@ -789,7 +809,7 @@ void CLogin::OnLoginTimeout(int timerId)
     wbl::DMutexGuard guard(m_stepLock);
     if (timerId != m_nTimerId || m_nTimerId < 0)
         return;
-    WBL_LOG(kModule, 4, "OnTimeout step:%d", m_nStep.load());
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_INFO, "OnTimeout step:%d", m_nStep.load());
     if (m_nStep != LOGIN_STEP_CMD_OK) {
         NotifyListener(8);
         Logout();
@@ -827,7 +847,7 @@ void CLogin::CmsClose()
         for (IClientInitListener* l : m_listeners)
             l->OnCmsDisconnect();
     }
-    WBL_LOG(kModule, 6, "processRWSDKMsg cms close.");
+    WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "processRWSDKMsg cms close.");
     wbl::DMutexGuard guard(m_stepLock);
     if (m_pDeviceInfoComponent)
         m_pDeviceInfoComponent->ClearStatus();

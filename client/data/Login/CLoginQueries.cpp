@@ -5,6 +5,7 @@
 #include "Src/IRWSDKGeneral.h"
 #include "client/data/Login/CLogin.h"
 #include "client/data/Login/DLoginStepMessage.h"
+#include "client/data/Login/IClientInitComponent.h"
 #include "wbl/str/DStr.h"
 
 namespace GXM {
@@ -46,7 +47,7 @@ int CLogin::GetClientInfo(ClientInfo* info)
 {
     wbl::DMutexGuard guard(m_stepLock);
     if (m_nStep != LOGIN_STEP_CMD_OK || !info)
-        return -7002;
+        return ClientInitResult::kBadState;
     memset(info, 0, sizeof *info);
     info->m_nUserId = m_nUserId;
     wbl::DStr::strcpy_x(info->m_szUserName, sizeof info->m_szUserName, m_strUserName.c_str());

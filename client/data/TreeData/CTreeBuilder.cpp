@@ -150,7 +150,7 @@ TreeDataNode* CTreeBuilder::GetDevice(CTreeData& tree, uint64_t mask, int purpos
     m_nMask = mask;
     m_nPurpose = purpose;
     if (!m_pParser) {
-        WBL_LOG(kModule, 6, "GetDevice:: m_pDGroupParser is NULL");
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "GetDevice:: m_pDGroupParser is NULL");
         return nullptr;
     }
     m_pParser->Lock();
@@ -159,7 +159,8 @@ TreeDataNode* CTreeBuilder::GetDevice(CTreeData& tree, uint64_t mask, int purpos
         DGP::DepInfo root;
         if (m_pParser->GetRootDepInfo(root) != 0) {
             m_pParser->Unlock();
-            WBL_LOG(kModule, 6, "GetDevice:: get root dep info failed by szCodeing = %s, szDepName = %s",
+            WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "GetDevice:: get root dep info failed by szCodeing = %s, szDepName = %s",
                     root.m_strCoding.c_str(), root.m_strName.c_str());
             return nullptr;
         }
@@ -547,7 +548,7 @@ TreeDataNode* CTreeBuilder::GetFavoriteTree(CTreeData& tree, RWSdkToolKit::XMLFa
     if (tree.Root())
         return tree.Root();
     if (!doc) {
-        WBL_LOG(kModule, 6, "ReadFavNodeToTree:: pFavXML is NULL");
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "ReadFavNodeToTree:: pFavXML is NULL");
         return nullptr;
     }
     ResetMaps();
@@ -640,7 +641,7 @@ TreeDataNode* CTreeBuilder::GetHistoryTree(CTreeData& tree, HistoryFile& history
         return nullptr;
     Register(top, "1", false);
     if (history.Path().empty()) {
-        WBL_LOG(kModule, 6, "ReadHistoryToTree:: history file path is NULL");
+        WBL_LOG(kModule, wbl::DPrintLog::LEVEL_ERROR, "ReadHistoryToTree:: history file path is NULL");
         return top;
     }
     history.Load();

@@ -128,7 +128,7 @@ int CTreeDataManager::OnStatusChange(const std::string& id, int statusKind, int 
                      : statusKind == 2 ? info->GetDeviceInfoByChnlId(id.c_str(), device)
                                        : info->GetDeviceInfo(id.c_str(), device);
         if (result != 0)
-            return -7001;
+            return TreeDataResult::kMissing;
         uint64_t mask = m_nMask;
         if ((device.m_nDevType == 601 && !(mask & MaskBit(41))) ||
             (device.m_nDevType == 701 && !(mask & MaskBit(42))) ||
@@ -166,8 +166,9 @@ int CTreeDataManager::OnDeviceChange(int change, const std::string& depCode, con
                                      const std::string&, const std::string& channels)
 {
     if (!m_pInfo) {
-        WBL_LOG(kTreeDataManagerModule, 6, "OnDeviceChange:: m_pDataMgrModule is NULL");
-        return -7001;
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "OnDeviceChange:: m_pDataMgrModule is NULL");
+        return TreeDataResult::kMissing;
     }
     TreeDataEvent event;
     event.m_nType = 2;
@@ -265,7 +266,8 @@ void CTreeDataManager::ChangeDeviceState(int state, const std::string& devId)
     CDeviceInfoQueries* info = m_pInfo;
     DGP::DGroupParser* parser = m_pParser;
     if (!info) {
-        WBL_LOG(kTreeDataManagerModule, 6, "ChangeDeviceState:: m_pDataMgrModule is NULL");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "ChangeDeviceState:: m_pDataMgrModule is NULL");
         return;
     }
     if (!m_pTree || !m_pBuilder)
@@ -295,7 +297,8 @@ void CTreeDataManager::ChangeDeviceState(int state, const std::string& devId)
     if (!nodes.empty()) {
         TreeDataNode* node = nodes.front();
         if (!node->m_pItem) {
-            WBL_LOG(kTreeDataManagerModule, 6, "ChangeDeviceState:: tree item node is NULL");
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "ChangeDeviceState:: tree item node is NULL");
             return;
         }
         Device_Tree_Item& item = *node->m_pItem;
@@ -350,7 +353,8 @@ void CTreeDataManager::ChangeDeviceState(int state, const std::string& devId)
             continue;
         TreeDataNode* node = entry.first;
         if (!node->m_pItem) {
-            WBL_LOG(kTreeDataManagerModule, 6, "ChangeDeviceState:: tree item node is NULL");
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "ChangeDeviceState:: tree item node is NULL");
             return;
         }
         int s = node->m_pItem->m_nStatus;
@@ -374,7 +378,8 @@ void CTreeDataManager::ChangeChnlState(const std::string& channelId)
     wbl::DMutexGuard guard(m_treeLock);
     CDeviceInfoQueries* info = m_pInfo;
     if (!info) {
-        WBL_LOG(kTreeDataManagerModule, 6, "ChangeChnlState:: m_pDataMgrModule is NULL");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "ChangeChnlState:: m_pDataMgrModule is NULL");
         return;
     }
     if (!m_pTree || !m_pBuilder)
@@ -384,12 +389,14 @@ void CTreeDataManager::ChangeChnlState(const std::string& channelId)
         nodes.resize(1);
     for (TreeDataNode* node : nodes) {
         if (!node->m_pItem) {
-            WBL_LOG(kTreeDataManagerModule, 6, "ChangeChnlState:: tree item node is NULL");
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "ChangeChnlState:: tree item node is NULL");
             return;
         }
         int status = 1;
         if (info->GetChannelState(channelId.c_str(), status) != 0) {
-            WBL_LOG(kTreeDataManagerModule, 6, "ChangeChnlState:: get camera = %s status failed", channelId.c_str());
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "ChangeChnlState:: get camera = %s status failed", channelId.c_str());
             return;
         }
         DeviceInfo device;
@@ -419,7 +426,7 @@ void CTreeDataManager::AddDeviceNode(const TreeDataEvent& e)
     if (!m_pTree || !m_pBuilder)
         return;
     if (m_pBuilder->IdNodes().count(device.m_strId)) {
-        WBL_LOG(kTreeDataManagerModule, 4, "Device has already been added");
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_INFO, "Device has already been added");
         return;
     }
     TreeDataNode* dep = FirstNode(e.m_strText1);
@@ -557,13 +564,14 @@ void CTreeDataManager::RemoveItemNode(TreeDataNode* node)
 int CTreeDataManager::ModifyItemNodeName(TreeDataNode* node, const std::string& name)
 {
     if (!node) {
-        WBL_LOG(kTreeDataManagerModule, 6, "ModifyItemNodeName:: pNode is NULL");
-        return -7001;
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR, "ModifyItemNodeName:: pNode is NULL");
+        return TreeDataResult::kMissing;
     }
     wbl::DMutexGuard guard(m_treeLock);
     if (!m_pBuilder || !m_pBuilder->NodeIds().count(node)) {
-        WBL_LOG(kTreeDataManagerModule, 6, "ModifyItemNodeName:: tree item node is not find");
-        return -7004;
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "ModifyItemNodeName:: tree item node is not find");
+        return TreeDataResult::kNotFound;
     }
     node->m_pItem->m_strName = name;
     if (ITreeDataListener* l = m_pListener)
@@ -585,7 +593,7 @@ void CTreeDataManager::HandleGroupChange(const TreeDataEvent& e)
                 return;
             wbl::DMutexGuard guard(m_treeLock);
             if (m_pBuilder && m_pBuilder->IdNodes().count(dep.m_strCoding)) {
-                WBL_LOG(kTreeDataManagerModule, 6, "Dep has already been added");
+                WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR, "Dep has already been added");
                 return;
             }
             std::string parentCode;
@@ -620,7 +628,7 @@ void CTreeDataManager::HandleGroupChange(const TreeDataEvent& e)
             Reset();
             return;
         case 4:
-            WBL_LOG(kTreeDataManagerModule, 4, "重新获取组织结构通知");
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_INFO, "重新获取组织结构通知");
             if (ITreeDataListener* l = m_pListener)
                 l->OnOrgRefetch();
             return;
@@ -746,8 +754,9 @@ int CTreeDataManager::RebuildFavorites()
 {
     wbl::DMutexGuard tree(m_treeLock);
     if (!m_pTree) {
-        WBL_LOG(kTreeDataManagerModule, 6, "SaveOwnerTempFile:: m_pTreeData is NULL");
-        return -7002;
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SaveOwnerTempFile:: m_pTreeData is NULL");
+        return TreeDataResult::kBadState;
     }
     wbl::DMutexGuard fav(m_favLock);
     m_favorites.Clear();
@@ -766,18 +775,20 @@ int CTreeDataManager::SaveOwnerTempFile()
 int CTreeDataManager::SaveOwnerFile()
 {
     if (!m_pGeneral) {
-        WBL_LOG(kTreeDataManagerModule, 6, "SaveOwnerFile:: m_pIRWSDKGeneral is NULL");
-        return -7002;
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SaveOwnerFile:: m_pIRWSDKGeneral is NULL");
+        return TreeDataResult::kBadState;
     }
     {
         wbl::DMutexGuard tree(m_treeLock);
         if (!m_pTree) {
-            WBL_LOG(kTreeDataManagerModule, 6, "SaveOwnerFile:: m_pTreeData is NULL");
-            return -7002;
+            WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR,
+                    "SaveOwnerFile:: m_pTreeData is NULL");
+            return TreeDataResult::kBadState;
         }
     }
     if (RebuildFavorites() != 0)
-        return -7002;
+        return TreeDataResult::kBadState;
     // Printed whole: a document of any size is uploaded, never an empty or cut one.
     std::string text = FavoriteText();
     m_pGeneral->SaveOwnerFile("favorite.xml", text.c_str(), static_cast<int>(text.size()), 0, 0, 0, "", -1);
@@ -795,8 +806,8 @@ std::string CTreeDataManager::FavoriteText()
 int CTreeDataManager::UpdateHistory(const std::vector<Device_Tree_Item_Chnl>& items)
 {
     if (items.empty()) {
-        WBL_LOG(kTreeDataManagerModule, 6, "UpdateHistory:: pChInfoVec size is 0");
-        return -7001;
+        WBL_LOG(kTreeDataManagerModule, wbl::DPrintLog::LEVEL_ERROR, "UpdateHistory:: pChInfoVec size is 0");
+        return TreeDataResult::kMissing;
     }
     std::vector<HistoryRecord> records;
     for (const Device_Tree_Item_Chnl& item : items)

@@ -57,7 +57,8 @@ public:
     int ReleaseTreeData();
     int ClearTreeData() override { return ReleaseTreeData(); }
     // Keeps the entity and its General facade and registers for the results
-    // about the user's files; -7001 for no entity, -7003 without the facade.
+    // about the user's files; TreeDataResult::kMissing for no entity, TreeDataResult::kNoFacade without the
+    // facade.
     int SetWSDK(RWSdk::IRWSDKEntity* entity) override;
     // Asks for the user's "favorite.xml": the facade's sequence number or -1.
     int RequestFavoriteFile();
@@ -84,7 +85,7 @@ public:
     // The text of "favorite.xml" as the server sent it: the document is read again.
     int LoadFavorites(const std::string& text);
     // The favourites tree written into the document and uploaded as
-    // "favorite.xml"; -7002 without facade, tree or document.
+    // "favorite.xml"; TreeDataResult::kBadState without facade, tree or document.
     int SaveOwnerFile();
     int SaveOwnerTempFile();
     std::string FavoriteText();
@@ -102,7 +103,7 @@ public:
     int OnGrantChange() override;
     int OnDeviceChange(int change, const std::string& depCode, const std::string& devId,
                        const std::string& name, const std::string& channels) override;
-    // -7001 for no node, -7004 for a node the maps do not hold.
+    // TreeDataResult::kMissing for no node, TreeDataResult::kNotFound for a node the maps do not hold.
     int ModifyItemNodeName(TreeDataNode* node, const std::string& name);
     int OnBayBatDevStatusNotify() override;
 

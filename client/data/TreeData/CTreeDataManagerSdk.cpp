@@ -28,14 +28,15 @@ bool IsFavoriteFile(const char* name, size_t width)
 int CTreeDataManager::SetWSDK(RWSdk::IRWSDKEntity* entity)
 {
     if (!entity) {
-        WBL_LOG(kTreeDataManagerSdkModule, 6, "SetWSDK:: pIRWSDKEntity is NULL");
-        return -7001;
+        WBL_LOG(kTreeDataManagerSdkModule, wbl::DPrintLog::LEVEL_ERROR, "SetWSDK:: pIRWSDKEntity is NULL");
+        return TreeDataResult::kMissing;
     }
     m_pEntity = entity;
     auto* general = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     if (!general) {
-        WBL_LOG(kTreeDataManagerSdkModule, 6, "SetWSDK:: get funmdl RWSDK_FUNC_GENERAL failed");
-        return -7003;
+        WBL_LOG(kTreeDataManagerSdkModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetWSDK:: get funmdl RWSDK_FUNC_GENERAL failed");
+        return TreeDataResult::kNoFacade;
     }
     if (m_pGeneral)
         m_pGeneral->DelCallbackInfo(RWSDKCallback, this);

@@ -6,11 +6,22 @@ class IRWSDKEntity;
 
 namespace GXM {
 
+namespace TreeDataResult {
+// A required argument or object is missing.
+constexpr int kMissing = -7001;
+// The facade, tree or document a save needs is not there, or the save failed.
+constexpr int kBadState = -7002;
+// The General facade cannot be obtained.
+constexpr int kNoFacade = -7003;
+// The node named is not registered in the tree.
+constexpr int kNotFound = -7004;
+}  // namespace TreeDataResult
+
 // The tree data manager as the log-in reaches it.
 class ITreeDataMgrComponent {
 public:
     virtual ~ITreeDataMgrComponent() = default;
-    // -7001 for no entity, -7003 without a General facade.
+    // TreeDataResult::kMissing for no entity, TreeDataResult::kNoFacade without a General facade.
     virtual int SetWSDK(RWSdk::IRWSDKEntity* entity) = 0;
     // Drops the tree, both node maps and the history records.
     virtual int ClearTreeData() = 0;

@@ -30,7 +30,7 @@ QBtnMgr::~QBtnMgr() = default;
 int QBtnMgr::SetOwner(QObject* pOwner)
 {
     if (pOwner == nullptr)
-        return -7001;
+        return BtnMgrResult::kMissing;
     m_pOwner = pOwner;
     return 0;
 }
@@ -111,7 +111,7 @@ void QBtnMgr::ShowBtn(int nIndex, bool bShow)
 int QBtnMgr::SetBtnIcon(int nIndex, const QIcon& icon)
 {
     if (nIndex < 0 || nIndex >= int(m_vecBtns.size()))
-        return -7001;
+        return BtnMgrResult::kMissing;
     if (auto* pButton = qobject_cast<QAbstractButton*>(m_vecBtns[nIndex]))
         pButton->setIcon(icon);
     return 0;

@@ -10,6 +10,11 @@ class QLabel;
 
 namespace GXM {
 
+namespace BtnMgrResult {
+// A null owner, or a button index outside the bar.
+constexpr int kMissing = -7001;
+}  // namespace BtnMgrResult
+
 // The base of the tool-button bars on video cells and popup windows: the
 // buttons, a title at the left and their layout. Subclasses make the buttons.
 class QBtnMgr : public QWidget {

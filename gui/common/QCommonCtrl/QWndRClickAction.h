@@ -6,6 +6,11 @@
 
 namespace GXM {
 
+namespace WndRClickActionResult {
+// An action or a menu build without its menu or window.
+constexpr int kNoMenu = -7001;
+}  // namespace WndRClickActionResult
+
 // The base of the objects that turn a right click on a window into a context menu and its action.
 class QWndRClickAction : public QObject {
     Q_OBJECT

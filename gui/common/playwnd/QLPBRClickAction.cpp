@@ -36,7 +36,7 @@ void QLPBRClickAction::BuildFor(int nIndex)
 int QLPBRClickAction::DoAction(int nIndex, int, int)
 {
     if (m_pMenu == nullptr)
-        return -7001;
+        return WndRClickActionResult::kNoMenu;
     BuildFor(nIndex);
     ExecCommand(m_pMenu->exec(QCursor::pos()));
     return 0;

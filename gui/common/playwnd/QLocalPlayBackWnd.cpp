@@ -292,7 +292,7 @@ int QLocalPlayBackWnd::SetVolume(int nIndex, int nLevel)
         return -1;
     auto* pInfo = static_cast<LocalWndInfo*>(GetWndInfoPtr(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return LocalPlayBackWndResult::kNoRecord;
     if (pInfo->nPlayStatus == 0 || nLevel < 0 || nLevel > 5)
         return -1;
     const int nVolume = nLevel * 65535 / 5;
@@ -314,7 +314,7 @@ int QLocalPlayBackWnd::Stop()
 {
     LocalWndInfo* pInfo = Record();
     if (pInfo == nullptr)
-        return -7001;
+        return LocalPlayBackWndResult::kNoRecord;
     if (pInfo->nPlayStatus == 0)
         return -1;
     if (m_pRender != nullptr) {
@@ -362,16 +362,17 @@ int QLocalPlayBackWnd::SetIvsRule(int nIndex)
     if (nIndex == -1)
         nIndex = SmartWnd()->GetFocusWnd();
     if (nIndex < 0 || nIndex > kMaxIndex) {
-        WBL_LOG(kLogModule, 6, "SetIvsRule:%d out of index", nIndex);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsRule:%d out of index", nIndex);
         return -1;
     }
     auto* pInfo = static_cast<LocalWndInfo*>(GetWndInfoPtr(nIndex));
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SetIvsRule:%d windinfo NULL", nIndex);
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsRule:%d windinfo NULL", nIndex);
+        return LocalPlayBackWndResult::kNoRecord;
     }
     if (pInfo->nPlayStatus == 0) {
-        WBL_LOG(kLogModule, 6, "SetIvsRule:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetIvsRule:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
         return -1;
     }
     const int nShow = pInfo->nIvsRuleShow == 1 ? 0 : 1;
@@ -385,16 +386,17 @@ int QLocalPlayBackWnd::SetIvsObj(int nIndex)
     if (nIndex == -1)
         nIndex = SmartWnd()->GetFocusWnd();
     if (nIndex < 0 || nIndex > kMaxIndex) {
-        WBL_LOG(kLogModule, 6, "SetIvsObj:%d out of index", nIndex);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsObj:%d out of index", nIndex);
         return -1;
     }
     auto* pInfo = static_cast<LocalWndInfo*>(GetWndInfoPtr(nIndex));
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SetIvsObj:%d windinfo NULL", nIndex);
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsObj:%d windinfo NULL", nIndex);
+        return LocalPlayBackWndResult::kNoRecord;
     }
     if (pInfo->nPlayStatus == 0) {
-        WBL_LOG(kLogModule, 6, "SetIvsObj:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetIvsObj:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
         return -1;
     }
     const int nShow = pInfo->nIvsObjShow == 1 ? 0 : 1;
@@ -409,11 +411,13 @@ int QLocalPlayBackWnd::SwitchIvsRuleShow(int nIndex, int nShow)
         return -1;
     auto* pInfo = nIndex >= 0 && nIndex < 64 ? static_cast<LocalWndInfo*>(GetWndInfoPtr(nIndex)) : nullptr;
     if (nIndex < 0 || nIndex >= 64) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsRuleShow(%d==>%d):out of index", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsRuleShow(%d==>%d):out of index", nIndex,
+                nShow);
         return -1;
     }
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsRuleShow(%d==>%d):wndinfo NULL", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsRuleShow(%d==>%d):wndinfo NULL", nIndex,
+                nShow);
         return -1;
     }
     pInfo->nIvsRuleShow = nShow;
@@ -424,16 +428,19 @@ int QLocalPlayBackWnd::SwitchIvsRuleShow(int nIndex, int nShow)
 int QLocalPlayBackWnd::SwitchIvsObjShow(int nIndex, int nShow)
 {
     if (m_pIvsDraw == nullptr) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsObjShow(%d==>%d):m_pIvsDraw is NULL", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsObjShow(%d==>%d):m_pIvsDraw is NULL",
+                nIndex, nShow);
         return -1;
     }
     auto* pInfo = nIndex >= 0 && nIndex < 64 ? static_cast<LocalWndInfo*>(GetWndInfoPtr(nIndex)) : nullptr;
     if (nIndex < 0 || nIndex >= 64) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsObjShow(%d==>%d):out of index", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsObjShow(%d==>%d):out of index", nIndex,
+                nShow);
         return -1;
     }
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsObjShow(%d==>%d):wndinfo NULL", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsObjShow(%d==>%d):wndinfo NULL", nIndex,
+                nShow);
         return -1;
     }
     pInfo->nIvsObjShow = nShow;

@@ -10,6 +10,11 @@ class IIvsDrawComponent;
 class IRenderComponent;
 class QCellVideoSurface;
 
+namespace LocalPlayBackWndResult {
+// The cell has no record.
+constexpr int kNoRecord = -7001;
+}  // namespace LocalPlayBackWndResult
+
 // The one-cell window that plays a recording from the local disk through the
 // render component's file player: play, pause, resume, single steps, speed,
 // sound, volume, direction and stop, the end of the file, and the IVS overlays.

@@ -46,7 +46,7 @@ PlaybackMenuState QPBRClickAction::CollectState(int nIndex) const
 int QPBRClickAction::DoAction(int nIndex, int, int)
 {
     if (m_pMenu == nullptr)
-        return -7001;
+        return WndRClickActionResult::kNoMenu;
     m_pMenu->BuildMenu(CollectState(nIndex));
     m_pMenu->LoadStyleSheet();
     ExecCommand(m_pMenu->exec(QCursor::pos()));

@@ -534,7 +534,7 @@ int QTimePlayBackWnd::ShowAllBtns(bool bShow)
 int QTimePlayBackWnd::WriteOprLog(const QString& strCameraId, const QString& strText)
 {
     if (m_pOprLog == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     return m_pOprLog->UploadOprLog(5, QNoDstDateTime::currentDateTime().toMSecsSinceEpoch(),
                                    strCameraId.toUtf8().constData(), strText.toUtf8().constData(), -1);
 }

@@ -28,6 +28,11 @@ class QCellVideoSurface;
 class QPlaybackPageCalls;
 class QVideoColorAdjustCtrl;
 
+namespace TimePlayBackWndResult {
+// A cell has no record, or the operation log component is missing.
+constexpr int kMissing = -7001;
+}  // namespace TimePlayBackWndResult
+
 // The grid that plays recorded video, one channel per cell, 1 to 36 cells:
 // a record stream of the playback component per cell, decoded and drawn by a
 // play port of the render component on the cell's surface, with pause,

@@ -70,7 +70,7 @@ int QTimePlayBackWnd::StartSinglePlay(unsigned nIndex, const QNoDstDateTime& beg
     SmartWnd()->SetWndTitle(n, tr("requesting video"));
     Grid::PlayCtrlInfo* pInfo = Record(n);
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     StopSinglePlay(nIndex);
     WriteOprLog(pInfo->strCameraId,
                 pInfo->nRecordSource == 3 ? tr("PlayBack Center Record") : tr("PlayBack Device Record"));
@@ -115,7 +115,7 @@ int QTimePlayBackWnd::StartSinglePlay(unsigned nIndex, const QNoDstDateTime& beg
     pInfo->nBeginTime = int64_t(begin.toTime_t());
     pInfo->nPlayerType = nPlayerType;
     pInfo->bBackPlay = nBack != 0;
-    WBL_LOG(kLogModule, 4, "StartSinglePlay sessionid = %d", nSession);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "StartSinglePlay sessionid = %d", nSession);
     if (m_pZoomMgr != nullptr && pWindow != nullptr) {
         m_pZoomMgr->RemoveWnd(pWindow);
         m_pZoomMgr->AddWnd(pWindow, nPort);
@@ -132,7 +132,7 @@ int QTimePlayBackWnd::StopSinglePlay(unsigned nIndex)
     const int n = int(nIndex);
     Grid::PlayCtrlInfo* pInfo = Record(n);
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     const int nVolume = pInfo->nVolume;
     const bool bAudio = pInfo->bAudioOpen;
     if (pInfo->nPlayStatus != 0 && pInfo->bAudioOpen)
@@ -141,7 +141,7 @@ int QTimePlayBackWnd::StopSinglePlay(unsigned nIndex)
         StopMatrixPlay(nIndex);
     if (pInfo->nPlayStatus == 0)
         return 0;
-    WBL_LOG(kLogModule, 4, "StopSinglePlay sessionid = %d", pInfo->nSessionId);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "StopSinglePlay sessionid = %d", pInfo->nSessionId);
     if (m_pPlayback->IsPlaybackOpen(pInfo->nSessionId))
         m_pPlayback->CloseStream(pInfo->nSessionId);
     if (QCellVideoSurface* pSurface = SurfaceOf(pInfo->hWnd))
@@ -174,12 +174,12 @@ int QTimePlayBackWnd::StopSinglePlay(unsigned nIndex, bool)
     const int n = int(nIndex);
     Grid::PlayCtrlInfo* pInfo = Record(n);
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPlayStatus == 0)
         return 0;
     const int nVolume = pInfo->nVolume;
     const bool bAudio = pInfo->bAudioOpen;
-    WBL_LOG(kLogModule, 4, "StopSinglePlay sessionid = %d", pInfo->nSessionId);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "StopSinglePlay sessionid = %d", pInfo->nSessionId);
     m_pPlayback->CloseStream(pInfo->nSessionId);
     ClosePort(pInfo->nPort);
     pInfo->nSessionId = 0;
@@ -207,7 +207,7 @@ int QTimePlayBackWnd::PauseWnd(unsigned nIndex)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPlayStatus != 1)
         return 0;
     m_pRender->Pause(pInfo->nPort);
@@ -222,7 +222,7 @@ int QTimePlayBackWnd::ResumeWnd(unsigned nIndex)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPlayStatus == 2) {
         m_pPlayback->ContinueStream(pInfo->nSessionId, float(pInfo->nSpeed) / 1024.0f);
         m_pRender->Resume(pInfo->nPort);
@@ -242,7 +242,7 @@ int QTimePlayBackWnd::StepWnd(unsigned nIndex)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nSpeed == 0)
         return -1;
     if (pInfo->nSpeed != 1024) {
@@ -261,7 +261,7 @@ int QTimePlayBackWnd::SetWndSpeed(unsigned nIndex, int nSpeed)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     // Any other target would never be reached by doubling and halving.
     if (!IsPlaybackSpeed(nSpeed))
         return -1;
@@ -311,9 +311,9 @@ int QTimePlayBackWnd::AudioSwitch(unsigned nIndex, bool bOn)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (bOn) {
-        WBL_LOG(kLogModule, 4, "open Audio");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "open Audio");
         if (m_pRender->OpenSound(pInfo->nPort) != 0)
             return 0;
         if (pInfo->nVolume == -1) {
@@ -337,7 +337,7 @@ int QTimePlayBackWnd::SetWndVolume(unsigned nIndex, int nLevel)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPlayStatus == 0 || nLevel < 0 || nLevel > 5)
         return -1;
     const int nVolume = nLevel * 65535 / 5;
@@ -352,7 +352,7 @@ int QTimePlayBackWnd::SetWndInfo(unsigned nIndex, const Grid::PlayCtrlInfo* pInf
         return -1;
     Grid::PlayCtrlInfo* pCell = Record(int(nIndex));
     if (pCell == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     return CopyWndInfo(pCell, pInfo);
 }
 
@@ -360,7 +360,7 @@ int QTimePlayBackWnd::ResetWndInfo(unsigned nIndex)
 {
     Grid::PlayCtrlInfo* pCell = nIndex > unsigned(kMaxWnd) ? nullptr : Record(int(nIndex));
     if (pCell == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     pCell->Reset();
     return 0;
 }
@@ -371,7 +371,7 @@ int QTimePlayBackWnd::PlayBackPreview(int64_t nBegin, unsigned nIndex, QWidget* 
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     CloseBackPreview();
     WriteOprLog(pInfo->strCameraId, pInfo->nRecordSource == 3 ? tr("PlayBack Preview in Center")
                                                               : tr("PlayBack Preview in Device"));
@@ -392,7 +392,7 @@ int QTimePlayBackWnd::PlayBackPreview(int64_t nBegin, unsigned nIndex, QWidget* 
         m_nPreviewPort = nPort;
         AttachIvs(nPort, pWindow, DeviceTypeOr(pInfo->strCameraId, 1));
     }
-    WBL_LOG(kLogModule, 4, "PlayBackPreview sessionid = %d", nSession);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "PlayBackPreview sessionid = %d", nSession);
     return 0;
 }
 
@@ -400,7 +400,7 @@ int QTimePlayBackWnd::CloseBackPreview()
 {
     if (m_nPreviewSession < 1 || m_nPreviewPort < 1)
         return m_nPreviewSession;
-    WBL_LOG(kLogModule, 4, "CloseBackPreview sessionid = %d", m_nPreviewSession);
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "CloseBackPreview sessionid = %d", m_nPreviewSession);
     if (m_pPlayback != nullptr)
         m_pPlayback->CloseStream(m_nPreviewSession);
     ClosePort(m_nPreviewPort);
@@ -416,7 +416,7 @@ int QTimePlayBackWnd::StartMatrixPlay(unsigned nIndex, const QString& strDecoder
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPort == 0)
         return 0;
     DeviceInfo decoder;
@@ -440,7 +440,7 @@ int QTimePlayBackWnd::StopMatrixPlay(unsigned nIndex)
         return -1;
     Grid::PlayCtrlInfo* pInfo = Record(int(nIndex));
     if (pInfo == nullptr)
-        return -7001;
+        return TimePlayBackWndResult::kMissing;
     if (pInfo->nPort == 0)
         return 0;
     pInfo->bMatrixPlay = false;
@@ -456,16 +456,17 @@ int QTimePlayBackWnd::SetIvsRule(int nIndex)
     if (nIndex == -1)
         nIndex = SmartWnd()->GetFocusWnd();
     if (nIndex < 0 || nIndex > kMaxWnd) {
-        WBL_LOG(kLogModule, 6, "SetIvsRule:%d out of index", nIndex);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsRule:%d out of index", nIndex);
         return -1;
     }
     Grid::PlayCtrlInfo* pInfo = Record(nIndex);
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SetIvsRule:%d windinfo NULL", nIndex);
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsRule:%d windinfo NULL", nIndex);
+        return TimePlayBackWndResult::kMissing;
     }
     if (pInfo->nPlayStatus == 0) {
-        WBL_LOG(kLogModule, 6, "SetIvsRule:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetIvsRule:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
         return -1;
     }
     const int nShow = pInfo->nIvsRuleShow == 1 ? 0 : 1;
@@ -479,16 +480,17 @@ int QTimePlayBackWnd::SetIvsObj(int nIndex)
     if (nIndex == -1)
         nIndex = SmartWnd()->GetFocusWnd();
     if (nIndex < 0 || nIndex > kMaxWnd) {
-        WBL_LOG(kLogModule, 6, "SetIvsObj:%d out of index", nIndex);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsObj:%d out of index", nIndex);
         return -1;
     }
     Grid::PlayCtrlInfo* pInfo = Record(nIndex);
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SetIvsObj:%d windinfo NULL", nIndex);
-        return -7001;
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SetIvsObj:%d windinfo NULL", nIndex);
+        return TimePlayBackWndResult::kMissing;
     }
     if (pInfo->nPlayStatus == 0) {
-        WBL_LOG(kLogModule, 6, "SetIvsObj:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "SetIvsObj:nWndIndex(%d) nPlayStatus(%d) is not Complete ", nIndex, 0);
         return -1;
     }
     const int nShow = pInfo->nIvsObjShow == 1 ? 0 : 1;
@@ -502,12 +504,14 @@ int QTimePlayBackWnd::SwitchIvsRuleShow(int nIndex, int nShow)
     if (m_pIvsDraw == nullptr)
         return -1;
     if (nIndex < 0 || nIndex >= kMaxWnd) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsRuleShow(%d==>%d):out of index", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsRuleShow(%d==>%d):out of index", nIndex,
+                nShow);
         return -1;
     }
     Grid::PlayCtrlInfo* pInfo = Record(nIndex);
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsRuleShow(%d==>%d):wndinfo NULL", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsRuleShow(%d==>%d):wndinfo NULL", nIndex,
+                nShow);
         return -1;
     }
     pInfo->nIvsRuleShow = nShow;
@@ -518,16 +522,19 @@ int QTimePlayBackWnd::SwitchIvsRuleShow(int nIndex, int nShow)
 int QTimePlayBackWnd::SwitchIvsObjShow(int nIndex, int nShow)
 {
     if (m_pIvsDraw == nullptr) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsObjShow(%d==>%d):m_pIvsDraw is NULL", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsObjShow(%d==>%d):m_pIvsDraw is NULL",
+                nIndex, nShow);
         return -1;
     }
     if (nIndex < 0 || nIndex >= kMaxWnd) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsObjShow(%d==>%d):out of index", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsObjShow(%d==>%d):out of index", nIndex,
+                nShow);
         return -1;
     }
     Grid::PlayCtrlInfo* pInfo = Record(nIndex);
     if (pInfo == nullptr) {
-        WBL_LOG(kLogModule, 6, "SwitchIvsObjShow(%d==>%d):wndinfo NULL", nIndex, nShow);
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "SwitchIvsObjShow(%d==>%d):wndinfo NULL", nIndex,
+                nShow);
         return -1;
     }
     pInfo->nIvsObjShow = nShow;

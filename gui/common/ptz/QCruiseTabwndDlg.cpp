@@ -60,7 +60,8 @@ void QCruiseTabwndDlg::OnQueryCruiseAck(IPtzComponent* pPtz)
         return;
     m_cruises.clear();
     pPtz->GetCruiseList(m_pCtrl->CameraIdText().c_str(), m_cruises);
-    WBL_LOG(kCruiseMod, 4, "QCruiseTabwndDlg::OnQueryCruiseAck nSize=%d", int(m_cruises.size()));
+    WBL_LOG(kCruiseMod, wbl::DPrintLog::LEVEL_INFO, "QCruiseTabwndDlg::OnQueryCruiseAck nSize=%d",
+            int(m_cruises.size()));
     const QSignalBlocker block(m_pCombo);
     m_pCombo->clear();
     for (const PtzCruise& cruise : m_cruises)

@@ -79,7 +79,8 @@ void QPresetposTabwndDlg::OnQueryPresetPosAck(IPtzComponent* pPtz)
         return;
     m_points.clear();
     pPtz->GetPrePointList(m_pCtrl->CameraIdText().c_str(), m_points);
-    WBL_LOG(kPresetMod, 4, "QPresetposTabwndDlg::OnQueryPresetPosAck nSize=%d", int(m_points.size()));
+    WBL_LOG(kPresetMod, wbl::DPrintLog::LEVEL_INFO, "QPresetposTabwndDlg::OnQueryPresetPosAck nSize=%d",
+            int(m_points.size()));
     if (m_nRemembered >= int(m_points.size()))
         m_nRemembered = 0;
     FillCombo(m_points.empty() ? -1 : m_nRemembered);

@@ -266,8 +266,8 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     m_strCameraId = strChannel.toStdString();
     m_nRecordKind = nKind;
     auto notSteerable = [this, nState] {
-        WBL_LOG(kPtzMod, 2, "QPtzCtrl::OnClick CameraId is %s, Video Result is %d", m_strCameraId.c_str(),
-                nState);
+        WBL_LOG(kPtzMod, wbl::DPrintLog::LEVEL_DEBUG, "QPtzCtrl::OnClick CameraId is %s, Video Result is %d",
+                m_strCameraId.c_str(), nState);
         const QSignalBlocker block(m_pSlider);
         m_pSlider->setValue(4);
         DisablePtzCtrl(true);
@@ -361,7 +361,8 @@ void QPtzCtrl::DisablePtzCtrl(bool bDisable)
 {
     setEnabled(!bDisable && !m_bCmsLost);
     if (!isEnabled() && m_pHoldTimer->isActive()) {
-        WBL_LOG(kPtzMod, 4, "DisablePtzCtrl--stop timer:%d", m_pHoldTimer->timerId());
+        WBL_LOG(kPtzMod, wbl::DPrintLog::LEVEL_INFO, "DisablePtzCtrl--stop timer:%d",
+                m_pHoldTimer->timerId());
         m_pHoldTimer->stop();
     }
 }
@@ -593,7 +594,7 @@ int QPtzCtrl::DoPtzCmd(int nCmd, int nSpeed, int nFlag)
 int QPtzCtrl::UploadPtzOprLog(const char* pszText)
 {
     if (m_pOprLog == nullptr)
-        return -7001;
+        return OprLogResult::kMissing;
     const int64_t nTime = QNoDstDateTime::currentDateTime().toMSecsSinceEpoch();
     return m_pOprLog->UploadOprLog(4, nTime, m_strCameraId.c_str(), pszText, -1);
 }

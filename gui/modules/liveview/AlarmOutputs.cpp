@@ -57,7 +57,7 @@ int SwitchAlarmOutput(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDevic
                       const std::string& strChannel, bool bOpen)
 {
     if (pEntity == nullptr || pDeviceInfo == nullptr || strChannel.empty())
-        return -7001;
+        return AlarmOutputResult::kMissing;
     DeviceInfo device;
     if (pDeviceInfo->GetDeviceInfoByChnlId(strChannel.c_str(), device) != 0)
         return -1;
@@ -65,13 +65,13 @@ int SwitchAlarmOutput(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDevic
         auto* pPower =
             dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
         if (pPower == nullptr)
-            return -7001;
+            return AlarmOutputResult::kMissing;
         return pPower->ControlChannel(device.m_strId.c_str(), strChannel.c_str(), bOpen ? 1 : 0, 1) < 0 ? -1
                                                                                                         : 0;
     }
     auto* pPtz = dynamic_cast<RWSdk::IRWSDKPtz*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PTZ));
     if (pPtz == nullptr)
-        return -7001;
+        return AlarmOutputResult::kMissing;
     return pPtz->PtzCtrlOut(strChannel.c_str(), bOpen ? 1 : 0, 0, 0) < 0 ? -1 : 0;
 }
 

@@ -19,8 +19,14 @@ std::vector<std::string> ListAlarmOutputs(IDeviceInfoComponent* pDeviceInfo, con
 // False for the outputs that can only be switched on.
 bool AlarmOutputClosable(const ChannelInfo& channel);
 
+namespace AlarmOutputResult {
+// No platform entity, device data, channel id or facade to switch with.
+constexpr int kMissing = -7001;
+}  // namespace AlarmOutputResult
+
 // Switches an alarm output on or off through the platform; 0, -1 on a refused
-// request or an unknown channel, -7001 without the platform or the device data.
+// request or an unknown channel, AlarmOutputResult::kMissing without the platform
+// or the device data.
 int SwitchAlarmOutput(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
                       const std::string& strChannelId, bool bOpen);
 

@@ -72,7 +72,7 @@ BaseWndInfo* QAlarmLinkRealMonitorWnd::CreateWndInfo()
 int QAlarmLinkRealMonitorWnd::DeleteWndInfo(BaseWndInfo* pInfo)
 {
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (!AlarmLinkWndInfo::IsAlarmLinkRecord(pInfo))
         return -1;
     delete static_cast<AlarmLinkWndInfo*>(pInfo);
@@ -82,7 +82,7 @@ int QAlarmLinkRealMonitorWnd::DeleteWndInfo(BaseWndInfo* pInfo)
 int QAlarmLinkRealMonitorWnd::CopyWndInfo(BaseWndInfo* pDest, const BaseWndInfo* pSrc)
 {
     if (pDest == nullptr || pSrc == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     static_cast<Grid::WndInfo*>(pDest)->CopyFrom(*static_cast<const Grid::WndInfo*>(pSrc));
     if (AlarmLinkWndInfo::IsAlarmLinkRecord(pDest) && AlarmLinkWndInfo::IsAlarmLinkRecord(pSrc))
         static_cast<AlarmLinkWndInfo*>(pDest)->bLock = static_cast<const AlarmLinkWndInfo*>(pSrc)->bLock;
@@ -95,7 +95,7 @@ int QAlarmLinkRealMonitorWnd::SetWndInfo(int n, const Grid::WndInfo* pInfo)
         return -1;
     BaseWndInfo* pCell = GetWndInfoPtr(n);
     if (pCell == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     return CopyWndInfo(pCell, pInfo);
 }
 
@@ -148,7 +148,7 @@ void QAlarmLinkRMRClickAction::SetMenuState(bool bPlaying, bool bIvs, bool bRule
 int QAlarmLinkRMRClickAction::BuildMenu(int n)
 {
     if (m_pMenu == nullptr || m_pPlayWnd == nullptr)
-        return -7001;
+        return WndRClickActionResult::kNoMenu;
     Grid::WndInfo info;
     const bool bRecord = m_pPlayWnd->GetWndInfo(n, &info) == 0;
     const bool bIvs = bRecord && m_pPlayWnd->IsIvsChannel(info.strChannelId);

@@ -49,7 +49,7 @@ public:
 
     int SetPlayWnd(QRealMonitorWnd* pWnd);
     QMenu* Menu() const { return m_pMenu; }
-    // Fills the menu for cell n of the grid; -7001 without the menu or the grid.
+    // Fills the menu for cell n of the grid; WndRClickActionResult::kNoMenu without the menu or the grid.
     int BuildMenu(int n);
     void SetMenuState(bool bPlaying, bool bIvs, bool bRuleShown, bool bObjShown);
     // Runs a chosen entry on the grid's focused cell; 0 also for none.

@@ -54,7 +54,7 @@ void QNKBDataComThread::SetCOMPort(int nPort)
         std::lock_guard<std::mutex> lock(m_requestLock);
         m_nRequestedPort = nPort;
     }
-    WBL_LOG("NKB", 4, "QNKBDataComThread: change port: [%d]", nPort);
+    WBL_LOG("NKB", wbl::DPrintLog::LEVEL_INFO, "QNKBDataComThread: change port: [%d]", nPort);
     Wake();
 }
 
@@ -179,7 +179,8 @@ void QNKBDataComThread::run()
                 lock.unlock();
                 if (bOpened) {
                     m_nFailures = 0;
-                    WBL_LOG("NKB", 4, "QNKBDataComThread: Open NKB success, Port: [%d]", m_nCurrentPort);
+                    WBL_LOG("NKB", wbl::DPrintLog::LEVEL_INFO,
+                            "QNKBDataComThread: Open NKB success, Port: [%d]", m_nCurrentPort);
                     emit sgnOpenNKBSuccess(reinterpret_cast<void*>(intptr_t(fd)));
                 } else {
                     emit sgnOpenNKBFailed();
@@ -193,8 +194,9 @@ void QNKBDataComThread::run()
                 nRead = int(::read(m_fd, buffer, kFrameSize));
             else
                 nRead = 0;
-            WBL_LOG("NKB", 2, "QNKBDataComThread: ReadFile result: [%d], nRetBufSize: [%d]",
-                    nRead >= 0 ? 1 : 0, nRead > 0 ? nRead : 0);
+            WBL_LOG("NKB", wbl::DPrintLog::LEVEL_DEBUG,
+                    "QNKBDataComThread: ReadFile result: [%d], nRetBufSize: [%d]", nRead >= 0 ? 1 : 0,
+                    nRead > 0 ? nRead : 0);
         }
         if (nRead <= 0) {
             if (++m_nFailures >= kFailuresBeforeReopen) {

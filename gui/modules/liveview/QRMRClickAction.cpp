@@ -302,7 +302,7 @@ RealMonitorMenuState QRMRClickAction::CollectState(int nWnd) const
 int QRMRClickAction::DoAction(int nIndex, int x, int y)
 {
     if (m_pMenu == nullptr)
-        return -7001;
+        return WndRClickActionResult::kNoMenu;
     m_pMenu->BuildMenu(CollectState(nIndex));
     m_pMenu->LoadStyleSheet();
     QAction* pChosen = m_pMenu->exec(QCursor::pos());

@@ -60,6 +60,11 @@ class QRealMonitorTaskListener;
 class QRealMonitorWnd;
 class QSnapPic;
 
+namespace RealMonitorCtrlResult {
+// The page is disabled, no cell is chosen or the channel does not open there.
+constexpr int kNotOpened = -7001;
+}  // namespace RealMonitorCtrlResult
+
 // The live-view page: the channel list, the live grid and its bar. Channels
 // open by double click or drop into the focused cell with the stream their
 // split calls for; tours run on the grid through the tour task component; the

@@ -155,14 +155,14 @@ int QRealMonitorCtrl::OpenChannel(const QString& strChannelId)
 {
     int nCell = -1;
     if (m_bDisabled || m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) != 0)
-        return -7001;
+        return RealMonitorCtrlResult::kNotOpened;
     if (nCell >= m_pPlayerWnd->GetSplitType())
         return -1;
     if (RefuseWhileTour())
         return -1;
     m_pPlayerWnd->SetTourRunning(false);
     if (!OpenChannelAt(strChannelId, nCell))
-        return -7001;
+        return RealMonitorCtrlResult::kNotOpened;
     SelectNextFreeWnd(nCell);
     return 0;
 }

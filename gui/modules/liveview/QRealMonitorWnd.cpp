@@ -131,7 +131,7 @@ int QRealMonitorWnd::InitWndCount(int n)
 int QRealMonitorWnd::SetRealStreamComponent(IRealStreamComponent* pStream, IRenderComponent* pRender)
 {
     if (pStream == nullptr || pRender == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     m_pZoomMgr->SetRender(pRender);
     if (m_pColorAdjust != nullptr)
         m_pColorAdjust->SetRender(pRender);
@@ -189,7 +189,7 @@ int QRealMonitorWnd::SetSnapPicture(QSnapPic* pSnap)
 int QRealMonitorWnd::SetStreamParam(int nValue)
 {
     if (m_pStream == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     return m_pStream->SetDefaultMediaTran(nValue, 3);
 }
 
@@ -299,7 +299,7 @@ int QRealMonitorWnd::SetWndInfo(int n, const Grid::WndInfo* pInfo)
         return -1;
     Grid::WndInfo* pCell = Record(n);
     if (pCell == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     pCell->CopyFrom(*pInfo);
     return 0;
 }
@@ -452,13 +452,13 @@ int QRealMonitorWnd::Capture(int nWnd, bool bSeries)
         return -1;
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (pInfo->nVideoState == Grid::OpenVideo_None || pInfo->nVideoState == Grid::OpenVideo_Result_Failed)
         return -1;
     if (!bSeries)
         SelectWnd(nWnd);
     if (m_pSnap == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     CapturePicInfo info;
     info.strChannelId = pInfo->strChannelId;
     if (m_pDeviceInfo != nullptr) {

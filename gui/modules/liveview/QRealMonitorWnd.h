@@ -51,6 +51,25 @@ class QVideoColorAdjustCtrl;
 struct GetPicBufMsg;
 struct RenderMsg;
 
+namespace RealMonitorWndResult {
+// A component, a cell or a cell's record is missing.
+constexpr int kMissing = -7001;
+// A cell of the grid has no record.
+constexpr int kNoRecord = -7900;
+// Stream exchange: the new stream was not granted.
+constexpr int kExchangeNoStream = -7901;
+// Stream exchange: no port opens for the new stream.
+constexpr int kExchangeNoPort = -7903;
+// Stream exchange: the new port cannot be bound to the stream.
+constexpr int kExchangeNoBind = -7904;
+// Stream exchange: the old port does not close.
+constexpr int kExchangePortNotClosed = -7905;
+// Stream exchange: the cell's video is not playing.
+constexpr int kExchangeNotPlaying = -7906;
+// A render call of a play-mode change failed.
+constexpr int kPlayModeFailed = -7907;
+}  // namespace RealMonitorWndResult
+
 // The live-video grid: up to 64 cells, each showing one channel's live stream
 // through a play port of the render component, with its video state, failure
 // texts, reopening of failed cells, wheel zoom and cell swap.
@@ -213,7 +232,8 @@ public:
     void ShowNotify(const QString& strText);
     void GetPlayingChannels(std::vector<std::string>& channels, bool bWithRepeats) const;
     int MoveSelection(int nDirection);
-    // Writes a record back into cell n: -1 for none or n of 64 or more, -7001 when the cell has none.
+    // Writes a record back into cell n: -1 for none or n of 64 or more, RealMonitorWndResult::kMissing when
+    // the cell has none.
     virtual int SetWndInfo(int n, const Grid::WndInfo* pInfo);
     // A copy of a cell's record; false when the cell has none.
     bool CopyCell(int n, Grid::WndInfo& out) const;
@@ -309,7 +329,8 @@ public slots:
     void OnPtzTimeOut();
     void OnPtzMouseWheelTimeOut();
     void OnLDownClick(int nWnd, int x, int y);
-    // Shows a cell's last-frame picture as its background: 0, -1 not shown, -7001 no record.
+    // Shows a cell's last-frame picture as its background: 0, -1 not shown, RealMonitorWndResult::kMissing no
+    // record.
     int OnLastFramePic(int nWnd, char* pBuffer);
 
 protected:
@@ -378,7 +399,7 @@ private:
     void DetachSdk();
     void MarkPlatformRecord(Grid::WndInfo* pInfo);
     void SendPlatformStop(const QString& strChannelId);
-    // Kind 1 video, 2 recording, 3 PTZ; the component's result, -7001 without it.
+    // Kind 1 video, 2 recording, 3 PTZ; the component's result, RealMonitorWndResult::kMissing without it.
     int WriteOprLog(int nKind, const QString& strChannelId, const QString& strText);
     bool CellOfDevice(const Grid::WndInfo* pInfo, const std::string& strDeviceId) const;
     void SetCellsTalk(const QString& strDeviceId, bool bOn);

@@ -49,7 +49,7 @@ int QRealMonitorWnd::OpenInstancePlayBack(int nWnd)
     SelectWnd(nWnd);
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr || m_pRender == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (pInfo->nInstantRecording == 1) {
         m_pRender->StopTimeRecord(pInfo->nPort, nullptr);
         pInfo->nInstantRecording = 0;
@@ -314,10 +314,10 @@ int QRealMonitorWnd::SetInstantPlayback(int nValue)
 int QRealMonitorWnd::ExchangeStream(int nWnd, int nStreamType)
 {
     if (m_pStream == nullptr || m_pRender == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7900;
+        return RealMonitorWndResult::kNoRecord;
     if (pInfo->byStreamFlag != 0)
         return 0;
     if (pInfo->nStreamType == nStreamType) {
@@ -325,33 +325,33 @@ int QRealMonitorWnd::ExchangeStream(int nWnd, int nStreamType)
         return 0;
     }
     if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
-        return -7906;
+        return RealMonitorWndResult::kExchangeNotPlaying;
     StopInstantRecording(pInfo);
     m_pZoomMgr->RemoveWnd(pInfo->hWnd);
     const int nOldPort = pInfo->nPort;
     DetachIvs(nOldPort);
     if (m_pRender->ClosePort(nOldPort, false) != 0)
-        return -7905;
+        return RealMonitorWndResult::kExchangePortNotClosed;
     pInfo->nPort = 0;
     pInfo->nExchangePending = 1;
     const std::string strChannel = pInfo->strChannelId.toStdString();
     const int nSession = m_pStream->ExchangeStreamType(pInfo->nSession, strChannel.c_str(), nStreamType,
                                                        m_pRender->GetDataCallback(), m_pRender, m_nCallerKey);
     if (nSession < 0)
-        return -7901;
+        return RealMonitorWndResult::kExchangeNoStream;
     pInfo->nPrevStreamType = pInfo->nStreamType;
     pInfo->nStreamType = nStreamType;
     pInfo->nSession = nSession;
     pInfo->nVideoState = Grid::OpenVideo_Requested;
     int nPort = 0;
     if (m_pRender->OpenPort(pInfo->nPlayerType, PlayWnd(pInfo->hWnd), &nPort, pInfo->byStreamFlag != 0) != 0)
-        return -7903;
+        return RealMonitorWndResult::kExchangeNoPort;
     pInfo->nPort = nPort;
     AttachIvs(pInfo, nPort, DeviceTypeOf(pInfo->strChannelId));
     if (QCellVideoSurface* pSurface = CellSurface(nWnd))
         pSurface->Accept();
     if (m_pRender->BindSession(nPort, nSession) != 0)
-        return -7904;
+        return RealMonitorWndResult::kExchangeNoBind;
     return 0;
 }
 
@@ -375,7 +375,7 @@ int QRealMonitorWnd::ChangeToStream(int nWnd, int nStreamType)
         return -1;
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
         return -1;
     if (nStreamType == 1)
@@ -410,7 +410,7 @@ int QRealMonitorWnd::SwitchVideoLock()
     const int nWnd = SmartWnd()->GetHoverWnd();
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr || m_pStream == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (pInfo->nVideoState == Grid::OpenVideo_None || pInfo->nVideoState == Grid::OpenVideo_Result_Failed)
         return -1;
     const std::string strChannel = pInfo->strChannelId.toStdString();
@@ -463,7 +463,7 @@ int QRealMonitorWnd::SelectNextFreeWnd(int nWnd)
     if (nWnd == -1)
         nWnd = SmartWnd()->GetFocusWnd();
     if (nWnd < 0)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     const int nCount = GetSplitType();
     int nFound = nWnd + 1;
     bool bFound = false;
@@ -503,7 +503,7 @@ int QRealMonitorWnd::EmitWndClick(int nWnd, int a, int b)
     if (nWnd < 0 || nWnd >= kMaxWnd)
         return -1;
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
         return -1;
     emit QBasePlayWnd::sgnWndClick(nWnd, a, b);
@@ -535,7 +535,7 @@ int QRealMonitorWnd::ShareVideo(bool bAll, int nWnd)
     if (!bAll) {
         Grid::WndInfo* pInfo = Record(nWnd);
         if (pInfo == nullptr)
-            return -7001;
+            return RealMonitorWndResult::kMissing;
         if (pInfo->nByPreview != 0) {
             ShowNotify(tr("Can not share multi-frame video."));
             return -1;

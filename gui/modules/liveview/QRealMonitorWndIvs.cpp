@@ -158,7 +158,7 @@ int QRealMonitorWnd::ToggleIvsShow(int nWnd, bool bRule)
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "%s:%d windinfo NULL", pszName, nWnd);
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     }
     if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete) {
         WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "%s:nWndIndex(%d) VideoState(%d) is not Complete ",
@@ -334,7 +334,7 @@ int QRealMonitorWnd::SetAllWndOption(int nValue)
     for (int i = 0; i < nCount; ++i) {
         Grid::WndInfo* pInfo = Record(i);
         if (pInfo == nullptr)
-            return -7900;
+            return RealMonitorWndResult::kNoRecord;
         pInfo->byOption = uint8_t(nValue);
     }
     return nCount;

@@ -93,7 +93,7 @@ int QRealMonitorWnd::OnLastFramePic(int nWnd, char* pBuffer)
         return -1;
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     QPixmap pixmap;
     {
         std::lock_guard<std::mutex> lock(m_lastFrameMutex);

@@ -36,7 +36,7 @@ int QRealMonitorWnd::SetSound(int nWnd, bool bOn)
 {
     Grid::WndInfo* pInfo = Record(nWnd);
     if (m_pRender == nullptr || pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     int nOpen = 0;
     const bool bAnyOpen = m_pRender->GetSoundPort(&nOpen) == 0 && nOpen > 0;
     if (bOn) {
@@ -61,7 +61,7 @@ int QRealMonitorWnd::SetSound(int nWnd, bool bOn)
 int QRealMonitorWnd::SwitchSound(int nWnd)
 {
     if (m_pTalk == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     nWnd = ResolveCell(nWnd);
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
@@ -102,7 +102,7 @@ int QRealMonitorWnd::ChangeStreamType(int nWnd, int nStreamType)
 {
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete || pInfo->nByPreview != 0)
         return -1;
     if (pInfo->nStreamType == nStreamType)

@@ -185,7 +185,7 @@ int QRealMonitorWnd::PtzDirection(int nDirection, int nAction, int nWnd)
         return -1;
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (nDirection < 0 || nDirection > 7 || pInfo->strChannelId.isEmpty())
         return -1;
     const bool bStart = nAction == 1;
@@ -226,7 +226,7 @@ int QRealMonitorWnd::OnMouseSimPtzWndPress(int nWnd, int nDirection, int nStep, 
         return -1;
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     m_pPtz->SetStep(pInfo->strChannelId.toStdString().c_str(), nStep);
     emit sgnPtzDirectStep(nWnd, nStep);
     return PtzDirection(nDirection - 1, nAction, nWnd);
@@ -260,10 +260,10 @@ void QRealMonitorWnd::OnPtzMouseWheelTimeOut()
 int QRealMonitorWnd::ChangePlayMode(int nWnd, int nMode)
 {
     if (m_pRender == nullptr || nWnd < 0 || nWnd >= kMaxWnd)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7900;
+        return RealMonitorWndResult::kNoRecord;
     if (nMode == pInfo->nDelayIndex)
         return 0;
     int nResult = 0;
@@ -282,7 +282,7 @@ int QRealMonitorWnd::ChangePlayMode(int nWnd, int nMode)
             break;
     }
     if (nResult != 0)
-        return -7907;
+        return RealMonitorWndResult::kPlayModeFailed;
     pInfo->nDelayIndex = nMode;
     pInfo->nPlayMode = nMode;
     return 0;
@@ -335,7 +335,7 @@ int QRealMonitorWnd::SwitchClickMode(int nWnd, bool bManualTrack)
         return -1;
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
         return -1;
     uint8_t& byMode = bManualTrack ? pInfo->byManualTrack : pInfo->byPointTrack;
@@ -469,7 +469,7 @@ int QRealMonitorWnd::GetProviderKind(int nWnd, int* pKind) const
     if (pInfo == nullptr) {
         if (pKind != nullptr)
             *pKind = 1;
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     }
     if (pKind != nullptr)
         *pKind = pInfo->nPlayerType;
@@ -489,7 +489,7 @@ int QRealMonitorWnd::ShowAlarmOutList()
         return -1;
     Grid::WndInfo* pInfo = Record(nFocus);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (m_pDeviceInfo == nullptr || pInfo->strChannelId.isEmpty())
         return -1;
     DeviceInfo device;

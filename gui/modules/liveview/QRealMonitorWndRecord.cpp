@@ -48,7 +48,7 @@ QString ReasonKey(int nResult)
 int QRealMonitorWnd::SetRecordComponent(IRecordAccessComponent* pRecord)
 {
     if (pRecord == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     m_pRecordAccess = pRecord;
     if (m_pLocalRecord == nullptr) {
         m_pLocalRecord = new QLiveRecorder(this);
@@ -115,7 +115,7 @@ int QRealMonitorWnd::SetOprLogComponent(IOprLogHandleComponent* pOprLog)
 int QRealMonitorWnd::WriteOprLog(int nKind, const QString& strChannelId, const QString& strText)
 {
     if (m_pOprLog == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     // Video, recording and PTZ entries go to the log's categories 3, 7 and 4.
     static const int kCategories[] = {3, 7, 4};
     if (nKind < 1 || nKind > 3)
@@ -135,7 +135,7 @@ int QRealMonitorWnd::SwitchLocalRecord(int nWnd)
     SelectWnd(nWnd);
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (pInfo->nVideoState == Grid::OpenVideo_None || pInfo->nVideoState == Grid::OpenVideo_Result_Failed)
         return -1;
     if (pInfo->nLocalRecordHandle != 0) {
@@ -219,7 +219,7 @@ int QRealMonitorWnd::SwitchPlatformRecord(int nWnd)
         return -1;
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (pInfo->nVideoState == Grid::OpenVideo_None || pInfo->nVideoState == Grid::OpenVideo_Result_Failed)
         return -1;
     if (m_pExtra == nullptr)

@@ -206,12 +206,12 @@ int QRealMonitorWnd::OpenVideo(const QString& strChannelId, int nStreamType, int
                                bool bCheckRight)
 {
     if (m_pStream == nullptr || m_pRender == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     int nFocus = -1;
     QWidget* hWnd = nullptr;
     Grid::WndInfo* pInfo = RequestCell(nWnd, &nFocus, &hWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     const std::string strId = strChannelId.toStdString();
 
     const bool bRight = !(m_pDeviceInfo != nullptr && bCheckRight) ||
@@ -268,12 +268,12 @@ int QRealMonitorWnd::OpenPreviewVideo(const QString& strChannelId, int nPreviewP
                                       int nProviderKind, int nWnd, bool)
 {
     if (m_pStream == nullptr || m_pRender == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     int nFocus = -1;
     QWidget* hWnd = nullptr;
     Grid::WndInfo* pInfo = RequestCell(nWnd, &nFocus, &hWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     const int nSession =
         m_pStream->GetStreamPreview(strChannelId.toStdString().c_str(), nStreamType, nPreviewParam,
                                     m_pRender->GetDataCallback(), m_pRender, m_nCallerKey, false);
@@ -610,12 +610,12 @@ void QRealMonitorWnd::ReleaseCellMedia(Grid::WndInfo* pInfo)
 int QRealMonitorWnd::CloseVideoByWnd(int nWnd)
 {
     if (m_pStream == nullptr || m_pRender == nullptr || m_pZoomMgr == nullptr || SmartWnd() == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (nWnd == -1)
         nWnd = SmartWnd()->GetHoverWnd();
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     m_pZoomMgr->RemoveWnd(pInfo->hWnd);
     if (KeepLastFrameNow())
         RequestCellLastFrame(pInfo);
@@ -639,7 +639,7 @@ int QRealMonitorWnd::CloseVideoByWnd(int nWnd)
 int QRealMonitorWnd::CloseAllVideo(int nKeepForReopen)
 {
     if (m_pStream == nullptr || m_pRender == nullptr || m_pZoomMgr == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     for (int i = 0; i < kMaxWnd; ++i) {
         Grid::WndInfo* pInfo = Record(i);
         if (pInfo == nullptr)
@@ -699,7 +699,7 @@ void QRealMonitorWnd::ReOpenAllVideo(bool bCheckRight)
 int QRealMonitorWnd::CloseVideoOfDevice(const char* pszDeviceId, int nReason)
 {
     if (m_pStream == nullptr || m_pRender == nullptr || m_pDeviceInfo == nullptr || pszDeviceId == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     const std::string strDevice = pszDeviceId;
     for (int i = 0; i < kMaxWnd; ++i) {
         Grid::WndInfo* pInfo = Record(i);
@@ -745,7 +745,7 @@ int QRealMonitorWnd::CloseVideoOfDevice(const char* pszDeviceId, int nReason)
 int QRealMonitorWnd::ReOpenVideoOfDevice(const char* pszDeviceId)
 {
     if (m_pStream == nullptr || m_pRender == nullptr || m_pDeviceInfo == nullptr || pszDeviceId == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     const std::string strDevice = pszDeviceId;
     for (int i = 0; i < kMaxWnd; ++i) {
         Grid::WndInfo* pInfo = Record(i);

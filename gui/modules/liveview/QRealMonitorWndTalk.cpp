@@ -63,7 +63,7 @@ int QRealMonitorWnd::SyncSound(int nWnd)
 {
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (m_pTalk == nullptr || m_pTalk->RunStatus() == 0) {
         const int nResult = SetSound(nWnd, pInfo->bySoundOn != 0);
         if (nResult == 0)
@@ -85,7 +85,7 @@ int QRealMonitorWnd::SwitchTalk(int nWnd)
     SyncSound(nWnd);
     Grid::WndInfo* pInfo = Record(nWnd);
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (pInfo->nVideoState != Grid::OpenVideo_Result_Complete)
         return -1;
     pInfo->byTalkOn = pInfo->byTalkOn != 0 ? 0 : 1;
@@ -96,10 +96,10 @@ int QRealMonitorWnd::SwitchTalk(int nWnd)
 int QRealMonitorWnd::ApplyTalkState(Grid::WndInfo* pInfo)
 {
     if (pInfo == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     if (m_pTalk == nullptr || m_pRender == nullptr || m_pDeviceInfo == nullptr) {
         pInfo->byTalkOn = 0;
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     }
     const std::string strChannel = pInfo->strChannelId.toStdString();
     DeviceInfo device;

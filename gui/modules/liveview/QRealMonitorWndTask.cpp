@@ -41,7 +41,7 @@ int QRealMonitorWnd::BuildTaskInfo(TaskInfo& info, bool* pByPreview) const
     for (int i = 0; i < nCount; ++i) {
         Grid::WndInfo* pInfo = Record(i);
         if (pInfo == nullptr)
-            return -7900;
+            return RealMonitorWndResult::kNoRecord;
         if (pInfo->nByPreview != 0) {
             *pByPreview = true;
             return 0;
@@ -66,7 +66,7 @@ int QRealMonitorWnd::BuildTaskInfo(TaskInfo& info, bool* pByPreview) const
 int QRealMonitorWnd::SaveVideoTask()
 {
     if (m_pTask == nullptr)
-        return -7001;
+        return RealMonitorWndResult::kMissing;
     TaskInfo info;
     bool bByPreview = false;
     const int nResult = BuildTaskInfo(info, &bByPreview);

@@ -197,7 +197,7 @@ int QDownloadByDlg::StartDownload()
     if (IsDownloading())
         return -1;
     if (m_pDownload == nullptr)
-        return -7001;
+        return DownloadByDlgResult::kNoComponent;
     if (m_strChannelId.isEmpty()) {
         SetStatus(tr("Please select a channel first!"));
         return -1;
@@ -223,7 +223,8 @@ int QDownloadByDlg::StartDownload()
                                                       0, m_pRelay, m_nQueryId, false, nullptr, nullptr, 0)
             : m_pDownload->DownloadDeviceStreamByTime(camera.constData(), nBegin, nEnd, file.constData(), 0,
                                                       0, m_pRelay, 1, false, nullptr, nullptr, 0);
-    WBL_LOG(kDownloadLogModule, 4, "download of %s from %lld to %lld (source %d): %d", camera.constData(),
+    WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_INFO,
+            "download of %s from %lld to %lld (source %d): %d", camera.constData(),
             static_cast<long long>(nBegin), static_cast<long long>(nEnd), m_nSource, nId);
     if (nId < 0) {
         if (nId == -6)
@@ -317,7 +318,7 @@ void QDownloadByDlg::SetStatus(const QString& strText)
 {
     m_pStatus->setText(strText);
     if (!strText.isEmpty())
-        WBL_LOG(kDownloadLogModule, 4, "%s", strText.toUtf8().constData());
+        WBL_LOG(kDownloadLogModule, wbl::DPrintLog::LEVEL_INFO, "%s", strText.toUtf8().constData());
 }
 
 QString QDownloadByDlg::StatusText() const

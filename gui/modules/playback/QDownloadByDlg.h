@@ -17,6 +17,11 @@ namespace GXM {
 
 class IDownloadComponent;
 
+namespace DownloadByDlgResult {
+// No download component.
+constexpr int kNoComponent = -7001;
+}  // namespace DownloadByDlgResult
+
 // Downloads one cell's record over a time range into a local file, through
 // the download component, and shows its progress and how it ended. One
 // download at a time; it goes on while the dialog is hidden.
@@ -40,7 +45,7 @@ public:
     // The range the times may take: the page's query.
     void SetQueryTimeRange(int64_t nBegin, int64_t nEnd);
 
-    // 0 when the download started; -1 for a bad range or no channel, -7001
+    // 0 when the download started; -1 for a bad range or no channel, DownloadByDlgResult::kNoComponent
     // without a component, -6 when the file cannot be made, else the component's result.
     int StartDownload();
     // Stops the running download and drops its partial file.

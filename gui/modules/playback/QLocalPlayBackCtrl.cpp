@@ -82,8 +82,9 @@ int QLocalPlayBackCtrl::Init()
         return 0;
     m_bRendering = m_render.Init();
     if (!m_bRendering) {
-        WBL_LOG(kLocalPlaybackLogModule, 6, "Init: the render component did not start");
-        return -7001;
+        WBL_LOG(kLocalPlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "Init: the render component did not start");
+        return LocalPlayBackCtrlResult::kNoRender;
     }
     m_pWnd->SetRenderComponent(&m_render);
     UpdateState();
@@ -117,7 +118,8 @@ int QLocalPlayBackCtrl::PlayFile(const QString& strPath)
         m_pWnd->Stop();
     const int nResult = m_pWnd->PlayFile(strPath, kPlayerType);
     if (nResult != 0) {
-        WBL_LOG(kLocalPlaybackLogModule, 4, "PlayFile: the player refused %s", strPath.toUtf8().constData());
+        WBL_LOG(kLocalPlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "PlayFile: the player refused %s",
+                strPath.toUtf8().constData());
         ShowMessageBoxEx(this, tr("The file cannot be played: %1").arg(QFileInfo(strPath).fileName()), 1);
     } else {
         m_strLastFolder = QFileInfo(strPath).absolutePath();

@@ -15,6 +15,11 @@ namespace GXM {
 class IIvsDrawComponent;
 class QLocalPlayBackWnd;
 
+namespace LocalPlayBackCtrlResult {
+// The render component does not start.
+constexpr int kNoRender = -7001;
+}  // namespace LocalPlayBackCtrlResult
+
 // The local-file playback page: a file chooser and the controls of the
 // local-file window (play, pause and resume, single steps, speed, sound,
 // stop). The page owns the render component the window plays through.
@@ -24,7 +29,7 @@ public:
     explicit QLocalPlayBackCtrl(QWidget* pParent = nullptr);
     ~QLocalPlayBackCtrl() override;
 
-    // -7001 when the render component does not start.
+    // LocalPlayBackCtrlResult::kNoRender when the render component does not start.
     int Init();
     void SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
     int UnInit();

@@ -53,7 +53,7 @@ public:
         if (pSet == nullptr)
             return;
         auto set = std::make_shared<QueryRecFileSet_t>(*pSet);
-        int nResult = -7302;
+        int nResult = RecordQueryResult::kQueryFailed;
         int nQueryId = -1;
         QString strChannel;
         QVector<PlaybackRecord> records;
@@ -209,14 +209,16 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
         return 0;
     m_bRendering = m_render.Init();
     if (!m_bRendering) {
-        WBL_LOG(kTimePlaybackLogModule, 6, "Init: the render component did not start");
-        return -7001;
+        WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "Init: the render component did not start");
+        return TimePlayBackCtrlResult::kMissing;
     }
     if (m_playback.Init(pEntity, nullptr, 0) != 0) {
-        WBL_LOG(kTimePlaybackLogModule, 6, "Init: the playback component did not start");
+        WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR,
+                "Init: the playback component did not start");
         m_render.UnInit();
         m_bRendering = false;
-        return -7001;
+        return TimePlayBackCtrlResult::kMissing;
     }
     m_bPlaying = true;
     m_playback.AddListen(m_pListener, true);
@@ -300,7 +302,7 @@ int QTimePlayBackCtrl::QueryRecords(const QString& strChannelId, int nSource, co
                                     const QNoDstDateTime& end)
 {
     if (!m_bQuerying)
-        return -7001;
+        return TimePlayBackCtrlResult::kMissing;
     if (strChannelId.isEmpty() || (nSource != kSourceDevice && nSource != kSourceCenter) ||
         !begin.isValid() || !end.isValid() || !(begin < end))
         return -1;
@@ -362,7 +364,7 @@ void QTimePlayBackCtrl::OnRecordSet(int nResult, const QString& strChannelId, in
                                : tr("Query failed (%1)").arg(nResult));
     else
         m_pStatus->setText(tr("%1 records").arg(m_records.size()));
-    WBL_LOG(kTimePlaybackLogModule, 4, "query of %s: result %d, %d records",
+    WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "query of %s: result %d, %d records",
             strChannelId.toUtf8().constData(), nResult, int(m_records.size()));
     emit sgnRecordsFound(nResult, m_records.size());
 }
@@ -390,7 +392,7 @@ int QTimePlayBackCtrl::StartCell(int nCell, const QString& strChannelId, int nSo
         return -1;
     Grid::PlayCtrlInfo record;
     if (m_pGrid->GetWndInfo(nCell, &record) != 0)
-        return -7001;
+        return TimePlayBackCtrlResult::kMissing;
     record.strCameraId = strChannelId;
     record.nRecordSource = nSource;
     record.nQueryId = nQueryId;
@@ -399,7 +401,7 @@ int QTimePlayBackCtrl::StartCell(int nCell, const QString& strChannelId, int nSo
     // Only the centre's records play backwards.
     record.nBackPlayOption = nSource == kSourceCenter ? 1 : 0;
     if (m_pGrid->SetWndInfo(unsigned(nCell), &record) != 0)
-        return -7001;
+        return TimePlayBackCtrlResult::kMissing;
     const int nResult =
         m_pGrid->StartSinglePlay(unsigned(nCell), QNoDstDateTime::fromTime_t(uint32_t(nBegin)),
                                  QNoDstDateTime::fromTime_t(uint32_t(nEnd)), nBack);
@@ -433,7 +435,7 @@ QString QTimePlayBackCtrl::ChannelName(const QString& strChannelId) const
 void QTimePlayBackCtrl::Notify(const QString& strText)
 {
     m_strLastNotice = strText;
-    WBL_LOG(kTimePlaybackLogModule, 4, "notice: %s", strText.toUtf8().constData());
+    WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "notice: %s", strText.toUtf8().constData());
     if (m_pNotify == nullptr)
         m_pNotify = new QNotifyDlg(this);
     m_pNotify->AddNotifyText(strText);
@@ -467,7 +469,7 @@ void QTimePlayBackCtrl::OnQueryClicked()
                      QNoDstDateTime(m_pEnd->dateTime()));
     if (nResult == -1)
         Notify(tr("The begin time must be before the end time!"));
-    else if (nResult == -7308)
+    else if (nResult == RecordQueryResult::kBusy)
         Notify(tr("A query is running, please wait"));
     else if (nResult != 0)
         Notify(tr("Query failed (%1)").arg(nResult));
@@ -659,7 +661,8 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
     ChannelInfo channel;
     if (m_pDeviceInfo->GetDevIdByChnlId(strChannelId, strDevice) != 0 ||
         m_pDeviceInfo->GetChannelBaseInfo(strChannelId.c_str(), channel) != 0) {
-        WBL_LOG(kTimePlaybackLogModule, 6, "OnMatrixChnlSelected: no record of %s", strChannelId.c_str());
+        WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR, "OnMatrixChnlSelected: no record of %s",
+                strChannelId.c_str());
         return;
     }
     int nState = 0;
@@ -669,8 +672,8 @@ void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
     }
     const int nResult = m_pGrid->StartMatrixPlay(unsigned(nWnd), QString::fromStdString(strDevice),
                                                  strChannel, 9501 + channel.m_nChannelIndex);
-    WBL_LOG(kTimePlaybackLogModule, 4, "cell %d to matrix channel %s: %d", nWnd, strChannelId.c_str(),
-            nResult);
+    WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "cell %d to matrix channel %s: %d", nWnd,
+            strChannelId.c_str(), nResult);
     if (nResult != 0)
         Notify(tr("Fail to send playback to matrix"));
 }
@@ -713,8 +716,8 @@ int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
     tag.nTagTime =
         nPlayTime >= pInfo->nStartTime && nPlayTime <= pInfo->nEndTime ? nPlayTime : pInfo->nBeginTime;
     tag.nOwnerTime = QNoDstDateTime::currentDateTime().toTime_t();
-    WBL_LOG(kTimePlaybackLogModule, 4, "AddRecordTag: cell %d at %lld (player %lld)", nWnd,
-            static_cast<long long>(tag.nTagTime), static_cast<long long>(nPlayTime));
+    WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "AddRecordTag: cell %d at %lld (player %lld)",
+            nWnd, static_cast<long long>(tag.nTagTime), static_cast<long long>(nPlayTime));
     const int nSequence = m_playback.OperatorTagInfo(tag, kTagAdd);
     if (nSequence < 0) {
         Notify(tr("Add tag failed"));

@@ -52,6 +52,11 @@ struct PlaybackRecord {
     QString strFileName;
 };
 
+namespace TimePlayBackCtrlResult {
+// A component does not start or is not started, or a cell has no record.
+constexpr int kMissing = -7001;
+}  // namespace TimePlayBackCtrlResult
+
 // The record playback page: a channel list, a time range and a record source
 // above the list of records a query found, beside the time playback grid.
 // The page owns the render, playback and record query components it plays
@@ -68,7 +73,7 @@ public:
     explicit QTimePlayBackCtrl(QWidget* pParent = nullptr);
     ~QTimePlayBackCtrl() override;
 
-    // -1 for a missing argument, -7001 when a component does not start.
+    // -1 for a missing argument, TimePlayBackCtrlResult::kMissing when a component does not start.
     int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo, CTreeDataManager* pTree,
              IOprLogHandleComponent* pOprLog);
     void SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
@@ -77,7 +82,8 @@ public:
     int UnInit();
 
     // Asks for the records of one channel; the answer comes as sgnRecordsFound.
-    // -1 for a bad condition, -7308 while another query runs, -7001 before Init.
+    // -1 for a bad condition, RecordQueryResult::kBusy while another query runs,
+    // TimePlayBackCtrlResult::kMissing before Init.
     int QueryRecords(const QString& strChannelId, int nSource, const QNoDstDateTime& begin,
                      const QNoDstDateTime& end);
     // Plays the queried channel into a cell (-1: the focused cell) from nFrom

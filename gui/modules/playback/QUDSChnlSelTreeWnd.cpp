@@ -165,7 +165,7 @@ int QUDSChnlSelTreeWnd::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEnt
     auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
     DGP::DGroupParser* pParser = pGeneral != nullptr ? pGeneral->GetGroupParser() : nullptr;
     if (pParser == nullptr) {
-        WBL_LOG(kChnlSelLogModule, 6, "Init: no organisation to read");
+        WBL_LOG(kChnlSelLogModule, wbl::DPrintLog::LEVEL_ERROR, "Init: no organisation to read");
         return -1;
     }
     m_pDeviceInfo = pDeviceInfo;
