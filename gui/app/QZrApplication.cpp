@@ -48,7 +48,7 @@ void QZrApplication::OnConnection()
             const QByteArray bytes = pSocket->readAll();
             for (char c : bytes) {
                 const int nLevel = static_cast<unsigned char>(c);
-                if (nLevel != 2 && nLevel != 4 && nLevel != 6)
+                if (!wbl::DPrintLog::IsLevel(nLevel))
                     continue;
                 wbl::DPrintLog::instance().SetLevel(nLevel);
                 WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "log level set to %d", nLevel);

@@ -59,13 +59,13 @@ bool IsLogLevelArg(const QStringList& args)
 int LevelOf(const QString& strText)
 {
     if (strText == "debug")
-        return 2;
+        return wbl::DPrintLog::LEVEL_DEBUG;
     if (strText == "info")
-        return 4;
+        return wbl::DPrintLog::LEVEL_INFO;
     if (strText == "error")
-        return 6;
+        return wbl::DPrintLog::LEVEL_ERROR;
     const int n = strText.toInt();
-    return (n == 2 || n == 4 || n == 6) ? n : 4;
+    return wbl::DPrintLog::IsLevel(n) ? n : wbl::DPrintLog::LEVEL_INFO;
 }
 
 void LoadTranslationFile(const QString& strPath)
@@ -180,8 +180,8 @@ int main(int argc, char** argv)
         LoadTranslations(strProgramDir + "/Language/Language_zh/");
     else if (nLanguage == 2)
         LoadTranslations(strProgramDir + "/Language/Language_en/");
-    if (nLevel != 2 && nLevel != 4 && nLevel != 6)
-        nLevel = 4;
+    if (!wbl::DPrintLog::IsLevel(nLevel))
+        nLevel = wbl::DPrintLog::LEVEL_INFO;
 
     const QString strLogFolder =
         GXM::QAppPaths::ProgramFile("log/" + QDateTime::currentDateTime().toString("yyyy-MM-dd_hh-mm-ss"));

@@ -22,6 +22,10 @@ public:
 
     static DPrintLog& instance();
 
+    // Whether level is one of the named levels above (what settings and other
+    // instances may ask for).
+    static bool IsLevel(int level) { return level == LEVEL_DEBUG || level == LEVEL_INFO || level == LEVEL_ERROR; }
+
     // func may be a plain or a compiler's "pretty" signature; the qualified
     // name is taken out of it.
     void Log(const char* file, int line, const char* func, const char* module, int level, const char* fmt,
