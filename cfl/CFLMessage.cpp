@@ -6,23 +6,6 @@
 #include <cstring>
 #include <new>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KVA_PACKET_POISON 1
-#endif
-#endif
-#if !defined(KVA_PACKET_POISON) && defined(__SANITIZE_ADDRESS__)
-#define KVA_PACKET_POISON 1
-#endif
-#ifdef KVA_PACKET_POISON
-#include <sanitizer/asan_interface.h>
-#define KVA_POISON_BLOCK(block, size) ASAN_POISON_MEMORY_REGION(block, size)
-#define KVA_UNPOISON_BLOCK(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
-#else
-#define KVA_POISON_BLOCK(block, size) ((void)(block), (void)(size))
-#define KVA_UNPOISON_BLOCK(block, size) ((void)(block), (void)(size))
-#endif
-
 #include "AX_API/AX_ParseResult.h"
 #include "AX_API/AX_Str.h"
 #include "cfl/CFLBodyText.h"
@@ -105,89 +88,6 @@ const char* FindOperationValue(const char* head, size_t size)
 }  // namespace
 
 CFLMessage::~CFLMessage() = default;
-
-namespace {
-
-// Trivial, so it stays usable while the thread's other objects go.
-struct PacketBlocks {
-    static constexpr int kSlots = 4;
-    void* block[kSlots];
-    size_t size[kSlots];
-    bool closed;
-};
-thread_local PacketBlocks t_packetBlocks;
-
-// Frees what the thread kept when it ends; later frees go to the heap.
-struct PacketBlocksReaper {
-    ~PacketBlocksReaper()
-    {
-        t_packetBlocks.closed = true;
-        for (int i = 0; i < PacketBlocks::kSlots; ++i) {
-            if (void* block = t_packetBlocks.block[i]) {
-                t_packetBlocks.block[i] = nullptr;
-                KVA_UNPOISON_BLOCK(block, t_packetBlocks.size[i]);
-                ::operator delete(block);
-            }
-        }
-    }
-};
-thread_local PacketBlocksReaper t_packetBlocksReaper;
-
-void* TakeKeptBlock(size_t size)
-{
-    for (int i = 0; i < PacketBlocks::kSlots; ++i) {
-        void* block = t_packetBlocks.block[i];
-        if (block && t_packetBlocks.size[i] == size) {
-            t_packetBlocks.block[i] = nullptr;
-            KVA_UNPOISON_BLOCK(block, size);
-            return block;
-        }
-    }
-    return nullptr;
-}
-
-bool KeepBlock(void* block, size_t size)
-{
-    if (t_packetBlocks.closed)
-        return false;
-    for (int i = 0; i < PacketBlocks::kSlots; ++i) {
-        if (!t_packetBlocks.block[i]) {
-            (void)&t_packetBlocksReaper;  // made now, so it runs at the thread's end
-            KVA_POISON_BLOCK(block, size);
-            t_packetBlocks.block[i] = block;
-            t_packetBlocks.size[i] = size;
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-void* CFLMessage::operator new(size_t size)
-{
-    if (void* block = TakeKeptBlock(size))
-        return block;
-    return ::operator new(size);
-}
-
-void* CFLMessage::operator new(size_t size, const std::nothrow_t&) noexcept
-{
-    if (void* block = TakeKeptBlock(size))
-        return block;
-    return ::operator new(size, std::nothrow);
-}
-
-void CFLMessage::operator delete(void* block, size_t size) noexcept
-{
-    if (block && !KeepBlock(block, size))
-        ::operator delete(block);
-}
-
-void CFLMessage::operator delete(void* block, const std::nothrow_t&) noexcept
-{
-    ::operator delete(block);
-}
 
 char* CFLMessage::LargeBodyBuffer(int32_t)
 {
