@@ -1,11 +1,6 @@
 #include "wbl/msg/DMessageQueue.h"
 
-#include <linux/futex.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <climits>
 #include <type_traits>
 
 namespace wbl {
@@ -28,19 +23,14 @@ thread_local Hand* t_pHand = nullptr;
 // A queue with one worker hands it up to this many messages per lock; with
 // several, each takes one, so that they share a burst.
 const size_t kTakeMost = 64;
-
-static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t), "a futex word is 32 bits");
-
-uint32_t* FutexWord(std::atomic<uint32_t>& word)
-{
-    return reinterpret_cast<uint32_t*>(&word);
-}
 }  // namespace
 
 void DMessageQueue::WakeWorkers(bool all)
 {
-    m_wakeSeq.fetch_add(1, std::memory_order_release);
-    syscall(SYS_futex, FutexWord(m_wakeSeq), FUTEX_WAKE_PRIVATE, all ? INT_MAX : 1, nullptr, nullptr, 0);
+    if (all)
+        m_workCond.notify_all();
+    else
+        m_workCond.notify_one();
 }
 
 DMessageQueue::DMessageQueue(int threadCount, int capacity)
@@ -293,10 +283,7 @@ void DMessageQueue::WorkerLoop()
     for (;;) {
         while (m_state == State::Running && (m_queue.empty() || m_bDispatchingNow)) {
             ++m_nIdleWorkers;
-            const uint32_t seen = m_wakeSeq.load(std::memory_order_relaxed);
-            lock.unlock();
-            syscall(SYS_futex, FutexWord(m_wakeSeq), FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
-            lock.lock();
+            m_workCond.wait(lock);
             --m_nIdleWorkers;
             if (m_nWakesPending > 0)
                 --m_nWakesPending;

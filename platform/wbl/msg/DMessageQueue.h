@@ -80,18 +80,14 @@ private:
     template <class Slot>
     int AppendMsgs(Slot* msgs, size_t count);
 
-    // Wakes idle workers: they sleep on m_wakeSeq outside the lock, so the
-    // lock a woken worker takes again is not left marked as contended and
-    // its next unlock makes no system call. all: every worker, else one.
+    // Wakes idle workers, called after the lock is let go: all of them, or one.
     void WakeWorkers(bool all);
 
     const int m_nThreadCount;
     const size_t m_nCapacity;
     mutable std::mutex m_mutex;
-    std::condition_variable m_cond;  // Stop waits here for DispatchNow
-    // Bumped before every wake; an idle worker reads it under the lock and
-    // sleeps only while it is unchanged, so no wake is lost.
-    std::atomic<uint32_t> m_wakeSeq{0};
+    std::condition_variable m_workCond;  // idle workers wait here
+    std::condition_variable m_cond;      // Stop waits here for DispatchNow
     std::deque<DMessage*> m_queue;
     // Low half: the messages queued or taken by a worker and not yet
     // dispatched (QueueSize reads it without the lock). High half: an epoch
