@@ -12,7 +12,6 @@
 #include "cfl/CFLUnknownPacket.h"
 #include "cfl/CXmlDocument.h"
 #include "wbl/log/DPrintLog.h"
-#include "wbl/str/DBytes.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -149,7 +148,7 @@ __attribute__((always_inline)) inline bool ReadInOrderNumber(const char** p, con
                                                              const char (&key)[N], uint32_t* to)
 {
     constexpr size_t keyLength = N - 1;
-    if (static_cast<size_t>(end - *p) < keyLength || !wbl::SameBytes(*p, key, keyLength))
+    if (static_cast<size_t>(end - *p) < keyLength || memcmp(*p, key, keyLength) != 0)
         return false;
     const char* next = nullptr;
     const int64_t number = ReadInOrderDigits(*p + keyLength, end, &next);
@@ -172,13 +171,13 @@ void CFLMessage::ReadAsynchPairs(const char* text, size_t length)
     const char* p = text;
     const char* const end = text + length;
     do {
-        if (end - p < 10 || !wbl::SameBytes(p, "operation=", 10) || !m_pHeadRow)
+        if (end - p < 10 || memcmp(p, "operation=", 10) != 0 || !m_pHeadRow)
             break;
         // The name CreatePacket looked up: the same row without the lookup.
         const char* value = p + 10;
         const size_t n = m_nHeadRowNameLength;
         if (n > kAsynchBuffer - 11 || static_cast<size_t>(end - value) < n ||
-            !wbl::SameBytes(value, m_pHeadRow->name, n) || (value + n < end && value[n] != '&'))
+            memcmp(value, m_pHeadRow->name, n) != 0 || (value + n < end && value[n] != '&'))
             break;
         m_nOperation = m_pHeadRow->id;
         p = value + n;
@@ -197,7 +196,7 @@ void CFLMessage::ReadAsynchPairs(const char* text, size_t length)
 
         // A unit name is a word without blanks at its ends, found as the
         // general reader finds it.
-        if (end - p < 5 || !wbl::SameBytes(p, "unit=", 5))
+        if (end - p < 5 || memcmp(p, "unit=", 5) != 0)
             break;
         value = p + 5;
         const char* amp = static_cast<const char*>(memchr(value, '&', static_cast<size_t>(end - value)));
