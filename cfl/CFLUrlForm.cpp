@@ -241,6 +241,9 @@ struct ReadContext {
     std::vector<uint32_t> lists;
     // The last CFL_URL_SIZE count read, -1 before one.
     int64_t stated = -1;
+    // Takes the pairs no field takes, when set.
+    CFLPairFn other = nullptr;
+    void* otherContext = nullptr;
 };
 
 // True when the pair belongs to the list (whether or not a record took it).
@@ -297,6 +300,8 @@ void ReadPair(void* context, const char* key, size_t keyLength, const char* valu
             return;
         }
     }
+    if (read->other)
+        read->other(read->otherContext, key, keyLength, value, valueLength);
 }
 
 // The stated byte count of the value of key when key is a CFL_URL_SIZED field
@@ -626,8 +631,18 @@ ReadContext StartRead(const CFLUrlForm& form, void* object)
 
 int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, size_t length)
 {
+    return CFLUrlFormRead(form, object, text, length, nullptr, nullptr);
+}
+
+int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, size_t length, CFLPairFn other,
+                       void* otherContext)
+{
     ReadContext context = StartRead(form, object);
-    CFLForEachPair(text, length, form.decodeBuffer, ReadPair, &context);
+    context.other = other;
+    context.otherContext = otherContext;
+    const bool trimValues = (form.flags & CFL_FORM_KEEP_VALUE_BLANKS) == 0;
+    ForEachPiece(text, length, cfl_url_detail::PieceRules{form.decodeBuffer, 0, trimValues, nullptr, nullptr},
+                 ReadPair, &context);
     return 0;
 }
 
