@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cfl/CFLBodyText.h"
 #include "cfl/UrlHelper.h"
 #include "wbl/str/DStr.h"
 
@@ -192,16 +193,11 @@ void StoreValue(const CFLUrlField& field, void* object, const char* value, size_
     }
 }
 
-bool KeyIs(const char* key, size_t keyLength, const char* name)
-{
-    return strncmp(name, key, keyLength) == 0 && name[keyLength] == '\0';
-}
-
 // The record field whose key is key, or null.
 const CFLUrlField* RecordField(const CFLUrlList& list, const char* key, size_t keyLength, uint32_t* index)
 {
     for (uint32_t i = 0; i < list.count; ++i) {
-        if (list.fields[i].type != CFLUrlType::List && KeyIs(key, keyLength, list.fields[i].key)) {
+        if (list.fields[i].type != CFLUrlType::List && CFLKeyIs(key, keyLength, list.fields[i].key)) {
             *index = i;
             return &list.fields[i];
         }
@@ -265,7 +261,7 @@ bool ReadListPair(const CFLUrlList& list, void* object, uint32_t& state, const c
         }
         return true;
     }
-    if (KeyIs(key, keyLength, list.countKey)) {
+    if (CFLKeyIs(key, keyLength, list.countKey)) {
         state = wbl::DStr::atoul(std::string(value, valueLength).c_str());
         return true;
     }
@@ -293,7 +289,7 @@ void ReadPair(void* context, const char* key, size_t keyLength, const char* valu
                 return;
             continue;
         }
-        if (KeyIs(key, keyLength, field.key)) {
+        if (CFLKeyIs(key, keyLength, field.key)) {
             StoreValue(field, read->object, value, valueLength);
             if (field.flags & CFL_URL_SIZE)
                 read->stated = static_cast<int64_t>(NumberOf(field, read->object));
@@ -312,7 +308,7 @@ int64_t StatedLength(void* context, const char* key, size_t keyLength)
     for (uint32_t i = 0; i < read->form->count; ++i) {
         const CFLUrlField& field = read->form->fields[i];
         if (field.type != CFLUrlType::List && (field.flags & CFL_URL_SIZED) &&
-            KeyIs(key, keyLength, field.key))
+            CFLKeyIs(key, keyLength, field.key))
             return read->stated;
     }
     return -1;
