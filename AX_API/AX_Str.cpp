@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 bool IsTrimmed(char c)
@@ -149,24 +145,6 @@ const char* AX_FindBlankLine(const char* text, size_t length)
     return nullptr;
 }
 
-namespace {
-
-// Puts q, a CR, into crs while there is room; true when it starts the
-// blank line.
-inline bool MeetCr(const char* q, const char** crs, size_t capacity, size_t* n)
-{
-    if (*n < capacity)
-        crs[(*n)++] = q;
-    // The four bytes at once, in either byte order.
-    static constexpr char kBlank[4] = {'\r', '\n', '\r', '\n'};
-    uint32_t word, blank;
-    memcpy(&word, q, 4);
-    memcpy(&blank, kBlank, 4);
-    return word == blank;
-}
-
-}  // namespace
-
 const char* AX_FindBlankLineCrs(const char* text, size_t length, const char** crs, size_t capacity,
                                 size_t* count, size_t* zeroFree)
 {
@@ -177,41 +155,15 @@ const char* AX_FindBlankLineCrs(const char* text, size_t length, const char** cr
         return nullptr;
     // A CR can start the blank line only with three bytes after it.
     const char* const last = text + length - 3;
-    const char* p = text;
     const char* zero = nullptr;
-#if defined(__SSE2__)
-    // One pass for both the CRs and the first zero byte, 32 bytes a step
-    // within the length: a set bit is either.
-    const __m128i crByte = _mm_set1_epi8('\r');
-    const __m128i zeroByte = _mm_setzero_si128();
-    for (; text + length - p >= 32; p += 32) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-        uint32_t bits =
-            static_cast<uint32_t>(
-                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(low, crByte), _mm_cmpeq_epi8(low, zeroByte)))) |
-            static_cast<uint32_t>(
-                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(high, crByte), _mm_cmpeq_epi8(high, zeroByte))))
-                << 16;
-        for (; bits; bits &= bits - 1) {
-            const char* q = p + __builtin_ctz(bits);
-            if (q >= last)
-                break;
-            if (*q == '\0') {
-                if (!zero)
-                    zero = q;
-            } else if (MeetCr(q, crs, capacity, &n)) {
-                *count = n;
-                *zeroFree = zero ? static_cast<size_t>(zero - text) : static_cast<size_t>(q - text) + 4;
-                return q;
-            }
-        }
-    }
-#endif
-    for (; p < last; ++p) {
+    for (const char* p = text; p < last; ++p) {
         if (*p == '\0' && !zero)
             zero = p;
-        if (*p == '\r' && MeetCr(p, crs, capacity, &n)) {
+        if (*p != '\r')
+            continue;
+        if (n < capacity)
+            crs[n++] = p;
+        if (memcmp(p, "\r\n\r\n", 4) == 0) {
             *count = n;
             *zeroFree = zero ? static_cast<size_t>(zero - text) : static_cast<size_t>(p - text) + 4;
             return p;
@@ -229,4 +181,16 @@ const char* AX_FindLineEnd(const char* text, size_t length)
             return p;
     }
     return nullptr;
+}
+
+void AX_MarkBlock(const char* text, size_t count, char a, char b, char c, uint64_t* first, uint64_t* second)
+{
+    uint64_t x = 0;
+    uint64_t y = 0;
+    for (size_t i = 0; i < count && i < 64; ++i) {
+        x |= static_cast<uint64_t>(text[i] == a) << i;
+        y |= static_cast<uint64_t>(text[i] == b || text[i] == c) << i;
+    }
+    *first = x;
+    *second = y;
 }

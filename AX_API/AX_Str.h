@@ -2,10 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 // Bounded helpers on zero-terminated 8-bit text, used by the message parsers.
 // A capacity counts the terminating zero; with a capacity of at least 1 the
@@ -52,49 +48,4 @@ const char* AX_FindLineEnd(const char* text, size_t length);
 // when text[i] equals a, bit i of *second when it equals b or c. A message
 // reader finds all its separators of a stretch at once instead of searching
 // piece by piece. Nothing past count is read.
-#if defined(__GNUC__)
-__attribute__((always_inline))
-#endif
-inline void
-AX_MarkBlock(const char* text, size_t count, char a, char b, char c, uint64_t* first, uint64_t* second)
-{
-#if defined(__SSE2__)
-    char copy[64];
-    if (count < 64) {
-        memset(copy, 0, sizeof copy);
-        if (count > 0)
-            memcpy(copy, text, count);
-        text = copy;
-    }
-    // The four parts spelt out: as a loop the compiler keeps its counter and
-    // shifts.
-    const __m128i va = _mm_set1_epi8(a);
-    const __m128i vb = _mm_set1_epi8(b);
-    const __m128i vc = _mm_set1_epi8(c);
-    auto part = [&](int index, uint64_t* ax, uint64_t* bc) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * index));
-        *ax = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, va)));
-        *bc = static_cast<uint32_t>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, vb), _mm_cmpeq_epi8(bytes, vc))));
-    };
-    uint64_t x0, y0, x1, y1, x2, y2, x3, y3;
-    part(0, &x0, &y0);
-    part(1, &x1, &y1);
-    part(2, &x2, &y2);
-    part(3, &x3, &y3);
-    const uint64_t x = x0 | (x1 << 16) | (x2 << 32) | (x3 << 48);
-    const uint64_t y = y0 | (y1 << 16) | (y2 << 32) | (y3 << 48);
-    const uint64_t valid = count < 64 ? (uint64_t{1} << count) - 1 : ~uint64_t{0};
-    *first = x & valid;
-    *second = y & valid;
-#else
-    uint64_t x = 0;
-    uint64_t y = 0;
-    for (size_t i = 0; i < count && i < 64; ++i) {
-        x |= static_cast<uint64_t>(text[i] == a) << i;
-        y |= static_cast<uint64_t>(text[i] == b || text[i] == c) << i;
-    }
-    *first = x;
-    *second = y;
-#endif
-}
+void AX_MarkBlock(const char* text, size_t count, char a, char b, char c, uint64_t* first, uint64_t* second);

@@ -1,35 +1,10 @@
 #include "Src/RWSDKMessage.h"
 
 #include "Src/IRWSDKModule.h"
-#include "Src/RWSDKMessagePool.h"
 #include "Src/RWSDKMsgFactory.h"
 #include "Src/RWSDKTime.h"
 
 namespace RWSdk {
-
-namespace {
-using EnvelopePool = MessageBlockPool<RWSDKMessage, sizeof(RWSDKMessage), RWSDKMessage::kPooledBlocks>;
-}  // namespace
-
-void* RWSDKMessage::operator new(size_t size)
-{
-    return EnvelopePool::New(size);
-}
-
-void* RWSDKMessage::operator new(size_t size, const std::nothrow_t& tag) noexcept
-{
-    return EnvelopePool::New(size, tag);
-}
-
-void RWSDKMessage::operator delete(void* block, size_t size) noexcept
-{
-    EnvelopePool::Delete(block, size);
-}
-
-size_t RWSDKMessage::PooledBlocks()
-{
-    return EnvelopePool::Get().Kept();
-}
 
 RWSDKMessage::RWSDKMessage(int typeId) : wbl::DMessage(0)
 {

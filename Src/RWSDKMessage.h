@@ -42,15 +42,6 @@ public:
         return msg;
     }
 
-    // Every request, answer and notice travels in one, mostly made on one
-    // thread and freed on another: freed blocks are kept for the next ones.
-    static void* operator new(size_t size);
-    static void* operator new(size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* block, size_t size) noexcept;
-    // The blocks kept now (at most kPooledBlocks).
-    static size_t PooledBlocks();
-    static constexpr size_t kPooledBlocks = 1024;
-
     RWSDKCBMessage* GetPayload() const { return m_payload.get(); }
     template <class T>
     T* Payload() const

@@ -6,30 +6,12 @@
 #include <cstring>
 #include <new>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KVA_PACKET_POISON 1
-#endif
-#endif
-#if !defined(KVA_PACKET_POISON) && defined(__SANITIZE_ADDRESS__)
-#define KVA_PACKET_POISON 1
-#endif
-#ifdef KVA_PACKET_POISON
-#include <sanitizer/asan_interface.h>
-#define KVA_POISON_BLOCK(block, size) ASAN_POISON_MEMORY_REGION(block, size)
-#define KVA_UNPOISON_BLOCK(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
-#else
-#define KVA_POISON_BLOCK(block, size) ((void)(block), (void)(size))
-#define KVA_UNPOISON_BLOCK(block, size) ((void)(block), (void)(size))
-#endif
-
 #include "AX_API/AX_ParseResult.h"
 #include "AX_API/AX_Str.h"
 #include "cfl/CFLBodyText.h"
 #include "cfl/CFLUnknownPacket.h"
 #include "cfl/CXmlDocument.h"
 #include "wbl/log/DPrintLog.h"
-#include "wbl/str/DBytes.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -106,89 +88,6 @@ const char* FindOperationValue(const char* head, size_t size)
 
 CFLMessage::~CFLMessage() = default;
 
-namespace {
-
-// Trivial, so it stays usable while the thread's other objects go.
-struct PacketBlocks {
-    static constexpr int kSlots = 4;
-    void* block[kSlots];
-    size_t size[kSlots];
-    bool closed;
-};
-thread_local PacketBlocks t_packetBlocks;
-
-// Frees what the thread kept when it ends; later frees go to the heap.
-struct PacketBlocksReaper {
-    ~PacketBlocksReaper()
-    {
-        t_packetBlocks.closed = true;
-        for (int i = 0; i < PacketBlocks::kSlots; ++i) {
-            if (void* block = t_packetBlocks.block[i]) {
-                t_packetBlocks.block[i] = nullptr;
-                KVA_UNPOISON_BLOCK(block, t_packetBlocks.size[i]);
-                ::operator delete(block);
-            }
-        }
-    }
-};
-thread_local PacketBlocksReaper t_packetBlocksReaper;
-
-void* TakeKeptBlock(size_t size)
-{
-    for (int i = 0; i < PacketBlocks::kSlots; ++i) {
-        void* block = t_packetBlocks.block[i];
-        if (block && t_packetBlocks.size[i] == size) {
-            t_packetBlocks.block[i] = nullptr;
-            KVA_UNPOISON_BLOCK(block, size);
-            return block;
-        }
-    }
-    return nullptr;
-}
-
-bool KeepBlock(void* block, size_t size)
-{
-    if (t_packetBlocks.closed)
-        return false;
-    for (int i = 0; i < PacketBlocks::kSlots; ++i) {
-        if (!t_packetBlocks.block[i]) {
-            (void)&t_packetBlocksReaper;  // made now, so it runs at the thread's end
-            KVA_POISON_BLOCK(block, size);
-            t_packetBlocks.block[i] = block;
-            t_packetBlocks.size[i] = size;
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-void* CFLMessage::operator new(size_t size)
-{
-    if (void* block = TakeKeptBlock(size))
-        return block;
-    return ::operator new(size);
-}
-
-void* CFLMessage::operator new(size_t size, const std::nothrow_t&) noexcept
-{
-    if (void* block = TakeKeptBlock(size))
-        return block;
-    return ::operator new(size, std::nothrow);
-}
-
-void CFLMessage::operator delete(void* block, size_t size) noexcept
-{
-    if (block && !KeepBlock(block, size))
-        ::operator delete(block);
-}
-
-void CFLMessage::operator delete(void* block, const std::nothrow_t&) noexcept
-{
-    ::operator delete(block);
-}
-
 char* CFLMessage::LargeBodyBuffer(int32_t)
 {
     return nullptr;
@@ -249,7 +148,7 @@ __attribute__((always_inline)) inline bool ReadInOrderNumber(const char** p, con
                                                              const char (&key)[N], uint32_t* to)
 {
     constexpr size_t keyLength = N - 1;
-    if (static_cast<size_t>(end - *p) < keyLength || !wbl::SameBytes(*p, key, keyLength))
+    if (static_cast<size_t>(end - *p) < keyLength || memcmp(*p, key, keyLength) != 0)
         return false;
     const char* next = nullptr;
     const int64_t number = ReadInOrderDigits(*p + keyLength, end, &next);
@@ -272,13 +171,13 @@ void CFLMessage::ReadAsynchPairs(const char* text, size_t length)
     const char* p = text;
     const char* const end = text + length;
     do {
-        if (end - p < 10 || !wbl::SameBytes(p, "operation=", 10) || !m_pHeadRow)
+        if (end - p < 10 || memcmp(p, "operation=", 10) != 0 || !m_pHeadRow)
             break;
         // The name CreatePacket looked up: the same row without the lookup.
         const char* value = p + 10;
         const size_t n = m_nHeadRowNameLength;
         if (n > kAsynchBuffer - 11 || static_cast<size_t>(end - value) < n ||
-            !wbl::SameBytes(value, m_pHeadRow->name, n) || (value + n < end && value[n] != '&'))
+            memcmp(value, m_pHeadRow->name, n) != 0 || (value + n < end && value[n] != '&'))
             break;
         m_nOperation = m_pHeadRow->id;
         p = value + n;
@@ -297,7 +196,7 @@ void CFLMessage::ReadAsynchPairs(const char* text, size_t length)
 
         // A unit name is a word without blanks at its ends, found as the
         // general reader finds it.
-        if (end - p < 5 || !wbl::SameBytes(p, "unit=", 5))
+        if (end - p < 5 || memcmp(p, "unit=", 5) != 0)
             break;
         value = p + 5;
         const char* amp = static_cast<const char*>(memchr(value, '&', static_cast<size_t>(end - value)));

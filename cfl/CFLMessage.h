@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "AX_API/AX_IAddRefAble.h"
@@ -49,16 +48,6 @@ public:
     static constexpr int32_t kLargeBody = HTTPCommon::kBodySize;
 
     ~CFLMessage() override;
-
-    // Packets come and go by the thousand on one thread: each thread keeps a
-    // few freed blocks, of the sizes it freed last, for its next packets.
-    static void* operator new(size_t size);
-    static void* operator new(size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* block, size_t size) noexcept;
-    static void operator delete(void* block, const std::nothrow_t&) noexcept;
-    // Construction in storage of the caller's.
-    static void* operator new(size_t, void* where) noexcept { return where; }
-    static void operator delete(void*, void*) noexcept {}
 
     virtual int32_t Encode() = 0;
     // 1 for requests, 2 for responses.

@@ -6,7 +6,6 @@
 
 #include "cfl/CFLUnknownPacket.h"
 #include "wbl/log/DPrintLog.h"
-#include "wbl/str/DBytes.h"
 
 namespace {
 
@@ -339,7 +338,7 @@ const CFLOperationRow* CFLFindOperationByName(const char* name, size_t length)
     // A connection's packets mostly name one operation, and each head names
     // it twice: this thread's last answer is tried before the hash.
     const LastFound& last = t_lastRow;
-    if (last.length == length && last.name && wbl::SameBytes(last.name, name, length))
+    if (last.length == length && last.name && memcmp(last.name, name, length) == 0)
         return &kOperations[last.index];
     return FindRowAndKeep(name, length);
 }
@@ -408,7 +407,7 @@ uint32_t CFLFindUnitByName(const char* name, size_t length)
         return 0;
     // A connection's packets mostly name one unit.
     const LastFound& last = t_lastUnit;
-    if (last.length == length && last.name && wbl::SameBytes(last.name, name, length))
+    if (last.length == length && last.name && memcmp(last.name, name, length) == 0)
         return static_cast<uint32_t>(last.index);
     return FindUnitAndKeep(name, length);
 }

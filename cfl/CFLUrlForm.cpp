@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cfl/CFLBodyText.h"
 #include "cfl/UrlHelper.h"
 #include "wbl/str/DStr.h"
 
@@ -192,16 +193,11 @@ void StoreValue(const CFLUrlField& field, void* object, const char* value, size_
     }
 }
 
-bool KeyIs(const char* key, size_t keyLength, const char* name)
-{
-    return strncmp(name, key, keyLength) == 0 && name[keyLength] == '\0';
-}
-
 // The record field whose key is key, or null.
 const CFLUrlField* RecordField(const CFLUrlList& list, const char* key, size_t keyLength, uint32_t* index)
 {
     for (uint32_t i = 0; i < list.count; ++i) {
-        if (list.fields[i].type != CFLUrlType::List && KeyIs(key, keyLength, list.fields[i].key)) {
+        if (list.fields[i].type != CFLUrlType::List && CFLKeyIs(key, keyLength, list.fields[i].key)) {
             *index = i;
             return &list.fields[i];
         }
@@ -241,6 +237,9 @@ struct ReadContext {
     std::vector<uint32_t> lists;
     // The last CFL_URL_SIZE count read, -1 before one.
     int64_t stated = -1;
+    // Takes the pairs no field takes, when set.
+    CFLPairFn other = nullptr;
+    void* otherContext = nullptr;
 };
 
 // True when the pair belongs to the list (whether or not a record took it).
@@ -262,7 +261,7 @@ bool ReadListPair(const CFLUrlList& list, void* object, uint32_t& state, const c
         }
         return true;
     }
-    if (KeyIs(key, keyLength, list.countKey)) {
+    if (CFLKeyIs(key, keyLength, list.countKey)) {
         state = wbl::DStr::atoul(std::string(value, valueLength).c_str());
         return true;
     }
@@ -290,13 +289,15 @@ void ReadPair(void* context, const char* key, size_t keyLength, const char* valu
                 return;
             continue;
         }
-        if (KeyIs(key, keyLength, field.key)) {
+        if (CFLKeyIs(key, keyLength, field.key)) {
             StoreValue(field, read->object, value, valueLength);
             if (field.flags & CFL_URL_SIZE)
                 read->stated = static_cast<int64_t>(NumberOf(field, read->object));
             return;
         }
     }
+    if (read->other)
+        read->other(read->otherContext, key, keyLength, value, valueLength);
 }
 
 // The stated byte count of the value of key when key is a CFL_URL_SIZED field
@@ -307,7 +308,7 @@ int64_t StatedLength(void* context, const char* key, size_t keyLength)
     for (uint32_t i = 0; i < read->form->count; ++i) {
         const CFLUrlField& field = read->form->fields[i];
         if (field.type != CFLUrlType::List && (field.flags & CFL_URL_SIZED) &&
-            KeyIs(key, keyLength, field.key))
+            CFLKeyIs(key, keyLength, field.key))
             return read->stated;
     }
     return -1;
@@ -626,8 +627,18 @@ ReadContext StartRead(const CFLUrlForm& form, void* object)
 
 int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, size_t length)
 {
+    return CFLUrlFormRead(form, object, text, length, nullptr, nullptr);
+}
+
+int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, size_t length, CFLPairFn other,
+                       void* otherContext)
+{
     ReadContext context = StartRead(form, object);
-    CFLForEachPair(text, length, form.decodeBuffer, ReadPair, &context);
+    context.other = other;
+    context.otherContext = otherContext;
+    const bool trimValues = (form.flags & CFL_FORM_KEEP_VALUE_BLANKS) == 0;
+    ForEachPiece(text, length, cfl_url_detail::PieceRules{form.decodeBuffer, 0, trimValues, nullptr, nullptr},
+                 ReadPair, &context);
     return 0;
 }
 

@@ -127,6 +127,8 @@ enum : uint32_t {
     // The last pair too is refused, not cut, when it does not fit the pair
     // scratch: nothing of such a form is ever sent cut.
     CFL_FORM_REFUSE_CUT = 1u << 1,
+    // Values are read as they come, blanks and all; keys are still trimmed.
+    CFL_FORM_KEEP_VALUE_BLANKS = 1u << 2,
 };
 
 constexpr uint32_t CFL_URL_DEFAULT_BUFFER = 4224;
@@ -212,6 +214,12 @@ int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, s
 // holds "=".
 using CFLPairFn = void (*)(void* context, const char* key, size_t keyLength, const char* value,
                            size_t valueLength);
+
+// CFLUrlFormRead, handing each pair that no field of the form takes to
+// other (with context), in body order among the pairs the fields take.
+int32_t CFLUrlFormRead(const CFLUrlForm& form, void* object, const char* text, size_t length, CFLPairFn other,
+                       void* context);
+
 void CFLForEachPair(const char* text, size_t length, size_t pieceCapacity, CFLPairFn fn, void* context);
 
 // Reads a body of at most pieces pieces (0: no limit) into object: the
@@ -269,7 +277,8 @@ struct PieceRules {
 // The pieces of text as the readers below cut them: fn(key, keyLength, value,
 // valueLength) for each piece that holds "=".
 template <class Fn>
-__attribute__((always_inline)) inline void ForEachPiece(const char* text, size_t length, const PieceRules& rules, Fn&& fn)
+__attribute__((always_inline)) inline void ForEachPiece(const char* text, size_t length,
+                                                        const PieceRules& rules, Fn&& fn)
 {
     if (!text || rules.capacity == 0)
         return;

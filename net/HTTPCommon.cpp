@@ -7,7 +7,6 @@
 #include "AX_API/AX_Log.h"
 #include "AX_API/AX_Str.h"
 #include "net/HTTPCommonTables.h"
-#include "wbl/str/DBytes.h"
 
 namespace http_tables {
 
@@ -662,7 +661,7 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
             longColon = start + kLengthNameSize;
             named = &kHeaders[0];
             haveNamed = true;
-        } else if (extraLength && full > extraLength && wbl::SameBytes(start, extraName, extraLength) &&
+        } else if (extraLength && full > extraLength && memcmp(start, extraName, extraLength) == 0 &&
                    start[extraLength] == ':') {
             // A name no header has, holding no colon: its line goes to the hook.
             longColon = start + extraLength;

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "net/HTTPCommonTables.h"
-#include "wbl/str/DBytes.h"
 
 int32_t HTTPRequest::ParseStartLine(const char* head)
 {
@@ -13,7 +12,7 @@ int32_t HTTPRequest::ParseStartLine(const char* head)
     size_t inPlace = 0;
     const char* start = FindStartLine(head, &inPlace);
     if (start && !first.anywhere && inPlace > first.wordLength && start[first.wordLength] == ' ' &&
-        wbl::SameBytes(start, first.word, first.wordLength)) {
+        memcmp(start, first.word, first.wordLength) == 0) {
         m_nMethod = first.code;
         if (first.versionType != 0)
             m_nVersionType = first.versionType;

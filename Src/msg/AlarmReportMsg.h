@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <string>
 
 #include "Src/RWSDKCBMessage.h"
@@ -27,15 +26,6 @@ public:
 class ADSReportAlarmMsg : public RWSDKCBMessage {
 public:
     ADSReportAlarmMsg() : ADSReportAlarmMsg(RWSDK_CMD_ADS_REPORT_ALARM) {}
-    // Alarms come in bursts and each is some 14 KB: freed blocks of this
-    // exact size are kept for the next ones instead of going back to the heap.
-    static void* operator new(size_t size);
-    static void* operator new(size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* block, size_t size) noexcept;
-    // The blocks kept now (at most kPooledBlocks).
-    static size_t PooledBlocks();
-    static constexpr size_t kPooledBlocks = 128;
-
     char m_szChannelId[64] = {};
     char m_szDeviceName[256];
     char m_szChannelName[256];

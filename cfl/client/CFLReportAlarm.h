@@ -74,6 +74,7 @@ private:
     // The pairs of the report body, which reach the private fields.
     static const CFLUrlField kFields[];
     static const CFLUrlForm kForm;
+    static const CFLUrlForm kReadForm;
 
     uint32_t m_nIntervention = 0;
     std::vector<char> m_data;  // text or bytes, and a zero

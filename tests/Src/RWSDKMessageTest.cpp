@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <set>
 #include <string>
-#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -128,101 +126,6 @@ TEST(RWSDKMsgFactory, DefaultsOfTheLoginAndVideoPayloads)
     EXPECT_EQ(1, ext.m_nVideoCodec);
     SetMaxPlayWndNumMsg wnd;
     EXPECT_EQ(36, wnd.m_nWndNum);
-}
-
-// Freed alarm blocks are handed out again, start as a new alarm, and only
-// up to the pool's bound are kept; a transfer alarm is not pooled.
-TEST(AlarmMsgPool, ReusesFreedAlarmsUpToItsBoundAndStartsThemAfresh)
-{
-    std::vector<ADSReportAlarmMsg*> alarms;
-    for (size_t i = 0; i < ADSReportAlarmMsg::kPooledBlocks + 8; ++i)
-        alarms.push_back(new ADSReportAlarmMsg);
-    for (ADSReportAlarmMsg* a : alarms) {
-        snprintf(a->m_szChannelId, sizeof a->m_szChannelId, "DEV1$1$0$1");
-        snprintf(a->m_szMessage, sizeof a->m_szMessage, "motion");
-        a->m_strData = "bytes";
-        a->m_nStatus = 7;
-        delete a;
-    }
-    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
-    auto* again = new (std::nothrow) ADSReportAlarmMsg;
-    ASSERT_NE(nullptr, again);
-    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks - 1, ADSReportAlarmMsg::PooledBlocks());
-    EXPECT_STREQ("", again->m_szChannelId);
-    EXPECT_STREQ("", again->m_szMessage);
-    EXPECT_TRUE(again->m_strData.empty());
-    EXPECT_EQ(1, again->m_nStatus);
-    EXPECT_EQ(RWSDK_CMD_ADS_REPORT_ALARM, again->m_nTypeId);
-    delete again;
-    auto* transfer = new ADSTransferAlarmMsg;
-    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
-    delete transfer;
-    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
-    // Through the factory and the reference count, as the modules make them.
-    wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_ADS_REPORT_ALARM));
-    ASSERT_NE(nullptr, msg->Payload<ADSReportAlarmMsg>());
-    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks - 1, ADSReportAlarmMsg::PooledBlocks());
-    msg.reset();
-    EXPECT_EQ(ADSReportAlarmMsg::kPooledBlocks, ADSReportAlarmMsg::PooledBlocks());
-}
-
-namespace {
-ADSReportAlarmMsg* Make(ADSReportAlarmMsg*)
-{
-    return new ADSReportAlarmMsg;
-}
-RWSDKMessage* Make(RWSDKMessage*)
-{
-    return new RWSDKMessage(100000);
-}
-
-// Objects made on one thread and freed on another are handed out again: a
-// thread that ends leaves the blocks it kept to the others, and the bound
-// holds over all threads together.
-template <class T>
-void ExpectBlocksComeBackFromOtherThreads()
-{
-    std::vector<T*> made;
-    for (size_t i = 0; i < 2 * T::kPooledBlocks && T::PooledBlocks() > 0; ++i)
-        made.push_back(Make(static_cast<T*>(nullptr)));
-    ASSERT_EQ(0u, T::PooledBlocks()) << "every kept block is within reach";
-    while (made.size() < T::kPooledBlocks / 2)
-        made.push_back(Make(static_cast<T*>(nullptr)));
-    std::set<void*> freedThere(made.begin(), made.end());
-    std::thread([&] {
-        for (T* m : made)
-            delete m;
-    }).join();
-    EXPECT_EQ(made.size(), T::PooledBlocks());
-    for (size_t i = 0; i < made.size(); ++i) {
-        made[i] = Make(static_cast<T*>(nullptr));
-        EXPECT_EQ(1u, freedThere.count(made[i])) << i;
-    }
-    EXPECT_EQ(0u, T::PooledBlocks());
-
-    while (made.size() < 2 * T::kPooledBlocks)
-        made.push_back(Make(static_cast<T*>(nullptr)));
-    std::vector<std::thread> freers;
-    const size_t share = made.size() / 4;
-    for (size_t t = 0; t < 4; ++t)
-        freers.emplace_back([&, t] {
-            for (size_t i = t * share; i < (t + 1) * share; ++i)
-                delete made[i];
-        });
-    for (auto& f : freers)
-        f.join();
-    EXPECT_EQ(T::kPooledBlocks, T::PooledBlocks());
-}
-}  // namespace
-
-TEST(AlarmMsgPool, BlocksFreedOnOtherThreadsComeBackWithinTheBound)
-{
-    ExpectBlocksComeBackFromOtherThreads<ADSReportAlarmMsg>();
-}
-
-TEST(MessagePool, EnvelopesFreedOnOtherThreadsComeBackWithinTheBound)
-{
-    ExpectBlocksComeBackFromOtherThreads<RWSDKMessage>();
 }
 
 TEST(PostMsg, RefusesWhatCannotBeDeliveredAndLeavesTheRoute)

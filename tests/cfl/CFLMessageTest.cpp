@@ -4,8 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
-#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -541,37 +541,33 @@ TEST(CFLUnknownPacket, EncodesHeadAndDecodesItBack)
 
 // A packet made in a block the thread kept from a freed one reads none of
 // the freed packet's headers and writes none of them.
-TEST(CFLMessage, PacketInAKeptBlockReadsEveryHeaderEmpty)
+// A packet made where a received one lived reads none of its headers.
+TEST(CFLMessage, PacketMadeOverAReceivedOneReadsEveryHeaderEmpty)
 {
-    // A thread of its own starts with no kept blocks, so the block is the freed one.
-    std::thread([] {
-        std::string text =
-            "POST http://h:1/x HTTP/1.1\r\nContent-Length: 0\r\nCSeq: 9\r\nSession: 1234;timeout=60\r\n"
-            "Transport: RTP/AVP;unicast\r\nFrom: <sip:a@h>\r\nVia: SIP/2.0/TCP h\r\n"
-            "Content-Type: text/plain\r\nLocation: http://h/elsewhere\r\nHost: h:1\r\n"
-            "CFL_Asynch:operation=noSuchOperation&session=5&sequence=6&unit=UnKnown&id=7\r\n\r\n";
-        int32_t consumed = 0;
-        CFLMessage* old = CFLMessage::CreatePacket(text.data(), static_cast<int32_t>(text.size()), &consumed);
-        ASSERT_NE(old, nullptr);
-        ASSERT_STREQ(old->Http().m_szSession, "1234;timeout=60");
-        ASSERT_EQ(typeid(*old), typeid(CFLUnknownPacketRequest));
-        const void* block = old;
-        delete old;
+    alignas(CFLUnknownPacketRequest) static unsigned char storage[sizeof(CFLUnknownPacketRequest)];
+    std::string text =
+        "POST http://h:1/x HTTP/1.1\r\nContent-Length: 0\r\nCSeq: 9\r\nSession: 1234;timeout=60\r\n"
+        "Transport: RTP/AVP;unicast\r\nFrom: <sip:a@h>\r\nVia: SIP/2.0/TCP h\r\n"
+        "Content-Type: text/plain\r\nLocation: http://h/elsewhere\r\nHost: h:1\r\n"
+        "CFL_Asynch:operation=noSuchOperation&session=5&sequence=6&unit=UnKnown&id=7\r\n\r\n";
+    auto* old = new (storage) CFLUnknownPacketRequest;
+    ASSERT_GT(old->Decode(text.data(), static_cast<int32_t>(text.size())), 0);
+    ASSERT_STREQ(old->Http().m_szSession, "1234;timeout=60");
+    old->~CFLUnknownPacketRequest();
 
-        PacketPtr packet(new CFLUnknownPacketRequest);
-        ASSERT_EQ(static_cast<const void*>(packet.get()), block);
-        HTTPCommon& http = packet->Http();
-        for (const char* field :
-             {http.m_szCSeq, http.m_szSession, http.m_szTransport, http.m_szFrom, http.m_szVia,
-              http.m_szContentType, http.m_szLocation, http.m_szHost, http.m_szRequestURI})
-            EXPECT_STREQ(field, "");
-        EXPECT_EQ(http.m_nContentLength, 0);
-        EXPECT_EQ(http.m_nBodyLength, 0);
-        ASSERT_EQ(packet->Encode(), 0);
-        EXPECT_EQ(std::string(http.m_szOutput, static_cast<size_t>(http.m_nOutputLength)),
-                  "POST http://:0/invalidOperation HTTP/1.1\r\nContent-Length: 0\r\n"
-                  "CFL_Asynch:operation=invalidOperation&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n");
-    }).join();
+    auto* packet = new (storage) CFLUnknownPacketRequest;
+    HTTPCommon& http = packet->Http();
+    for (const char* field :
+         {http.m_szCSeq, http.m_szSession, http.m_szTransport, http.m_szFrom, http.m_szVia,
+          http.m_szContentType, http.m_szLocation, http.m_szHost, http.m_szRequestURI})
+        EXPECT_STREQ(field, "");
+    EXPECT_EQ(http.m_nContentLength, 0);
+    EXPECT_EQ(http.m_nBodyLength, 0);
+    ASSERT_EQ(packet->Encode(), 0);
+    EXPECT_EQ(std::string(http.m_szOutput, static_cast<size_t>(http.m_nOutputLength)),
+              "POST http://:0/invalidOperation HTTP/1.1\r\nContent-Length: 0\r\n"
+              "CFL_Asynch:operation=invalidOperation&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n");
+    packet->~CFLUnknownPacketRequest();
 }
 
 TEST(CFLMessage, SetRawData)

@@ -157,6 +157,37 @@ TEST(CFLUrlForm, ReadTable)
     }
 }
 
+// Pairs no field takes reach the caller's reader in body order, trimmed as
+// the fields' own; with CFL_FORM_KEEP_VALUE_BLANKS values keep their blanks.
+TEST(CFLUrlForm, ReadHandsOtherPairsOnAndMayKeepValueBlanks)
+{
+    struct Case {
+        const char* body;
+        uint32_t flags;
+        const char* text;
+        uint32_t count;
+        const char* others;
+    } cases[] = {
+        {"a=1&text= x &count=2& b = y &&c=3", 0, "x", 2, "[a=1][b=y][&c=3]"},
+        {"a=1&text= x &count=2& b = y &&c=3", CFL_FORM_KEEP_VALUE_BLANKS, " x ", 2, "[a=1][b= y ][&c=3]"},
+        {"text&=v&count=1", 0, "", 1, "[=v]"},
+    };
+    for (const Case& c : cases) {
+        Sample s;
+        CFLUrlForm form = CFLMakeUrlForm(kSampleFields, 4224, 4224, c.flags);
+        std::string others;
+        auto collect = [](void* context, const char* key, size_t keyLength, const char* value,
+                          size_t valueLength) {
+            *static_cast<std::string*>(context) +=
+                "[" + std::string(key, keyLength) + "=" + std::string(value, valueLength) + "]";
+        };
+        EXPECT_EQ(CFLUrlFormRead(form, &s, c.body, strlen(c.body), collect, &others), 0);
+        EXPECT_EQ(s.m_strText, c.text) << c.body;
+        EXPECT_EQ(s.m_nCount, c.count) << c.body;
+        EXPECT_EQ(others, c.others) << c.body;
+    }
+}
+
 TEST(CFLUrlForm, ReadSignedNarrowAndFloatFields)
 {
     Sample s;

@@ -1,11 +1,5 @@
 #include "wbl/msg/DMessageQueue.h"
 
-#include <linux/futex.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <climits>
 #include <type_traits>
 
 namespace wbl {
@@ -14,33 +8,14 @@ namespace {
 // The queue whose worker the calling thread is, so that Stop and Start called
 // from a handler never wait for their own thread.
 thread_local const DMessageQueue* t_pServedQueue = nullptr;
-
-// What a worker took out of the queue and has not handled yet: Stop called
-// from one of its handlers drops the rest as it drops the queue.
-struct Hand {
-    const DMessageQueue* queue;
-    DMessage** msgs;
-    size_t next;
-    size_t end;
-};
-thread_local Hand* t_pHand = nullptr;
-
-// A queue with one worker hands it up to this many messages per lock; with
-// several, each takes one, so that they share a burst.
-const size_t kTakeMost = 64;
-
-static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t), "a futex word is 32 bits");
-
-uint32_t* FutexWord(std::atomic<uint32_t>& word)
-{
-    return reinterpret_cast<uint32_t*>(&word);
-}
 }  // namespace
 
 void DMessageQueue::WakeWorkers(bool all)
 {
-    m_wakeSeq.fetch_add(1, std::memory_order_release);
-    syscall(SYS_futex, FutexWord(m_wakeSeq), FUTEX_WAKE_PRIVATE, all ? INT_MAX : 1, nullptr, nullptr, 0);
+    if (all)
+        m_workCond.notify_all();
+    else
+        m_workCond.notify_one();
 }
 
 DMessageQueue::DMessageQueue(int threadCount, int capacity)
@@ -96,7 +71,6 @@ void DMessageQueue::SignalStop()
         if (m_state != State::Running)
             return;
         m_state = State::Stopping;
-        m_nQueued.fetch_add(kEpoch, std::memory_order_relaxed);
     }
     WakeWorkers(true);
 }
@@ -130,15 +104,6 @@ int DMessageQueue::Stop()
         if (!onWorker)
             m_cond.wait(lock, [&] { return !m_bDispatchingNow; });
         dropped.swap(m_queue);
-        // Called from a handler: what the worker took after this message was
-        // still queued for the caller.
-        if (onWorker && t_pHand && t_pHand->queue == this) {
-            dropped.insert(dropped.begin(), t_pHand->msgs + t_pHand->next, t_pHand->msgs + t_pHand->end);
-            t_pHand->end = t_pHand->next;
-        }
-        ++m_nDrops;
-        const uint64_t epoch = m_nQueued.load(std::memory_order_relaxed) & ~(kEpoch - 1);
-        m_nQueued.store(epoch + kEpoch, std::memory_order_relaxed);
         m_state = State::Stopped;
         if (self)
             m_threads.push_back(std::move(self));
@@ -157,11 +122,10 @@ int DMessageQueue::PushMsg(DMessage* msg)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_state == State::Stopping || m_state == State::Stopped)
             return ERR_STOPPED;
-        if (Queued() >= m_nCapacity)
+        if (m_queue.size() >= m_nCapacity)
             return ERR_QUEUE_FULL;
         msg->addref();
         m_queue.push_back(msg);
-        m_nQueued.fetch_add(1, std::memory_order_relaxed);
         // A worker already woken finds this one too: one wake per burst.
         wake = m_nIdleWorkers > m_nWakesPending;
         if (wake)
@@ -182,12 +146,10 @@ int DMessageQueue::AppendMsgs(Slot* msgs, size_t count)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_state == State::Stopping || m_state == State::Stopped)
             return 0;
-        size_t queued = Queued();
         for (size_t i = 0; i < count; ++i) {
             DMessage* msg = msgs[i];
-            if (!msg || queued >= m_nCapacity)
+            if (!msg || m_queue.size() >= m_nCapacity)
                 continue;
-            ++queued;
             m_queue.push_back(msg);
             if constexpr (kAdopt)
                 msgs[i] = nullptr;
@@ -195,7 +157,6 @@ int DMessageQueue::AppendMsgs(Slot* msgs, size_t count)
                 msg->addref();
             ++pushed;
         }
-        m_nQueued.fetch_add(static_cast<uint64_t>(pushed), std::memory_order_relaxed);
         wake = pushed > 0 && m_nIdleWorkers > m_nWakesPending;
         if (wake)
             ++m_nWakesPending;
@@ -217,7 +178,8 @@ int DMessageQueue::AdoptMsgs(DMessage** msgs, size_t count)
 
 int DMessageQueue::QueueSize() const
 {
-    return static_cast<int>(m_nQueued.load(std::memory_order_relaxed));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_queue.size());
 }
 
 void DMessageQueue::SetThreadName(const char* name)
@@ -285,66 +247,26 @@ void DMessageQueue::DispatchMsg(DMessage*) {}
 void DMessageQueue::WorkerLoop()
 {
     t_pServedQueue = this;
-    DMessage* taken[kTakeMost];
-    Hand hand{this, taken, 0, 0};
-    t_pHand = &hand;
-    const size_t most = m_nThreadCount == 1 ? kTakeMost : 1;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         while (m_state == State::Running && (m_queue.empty() || m_bDispatchingNow)) {
             ++m_nIdleWorkers;
-            const uint32_t seen = m_wakeSeq.load(std::memory_order_relaxed);
-            lock.unlock();
-            syscall(SYS_futex, FutexWord(m_wakeSeq), FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
-            lock.lock();
+            m_workCond.wait(lock);
             --m_nIdleWorkers;
             if (m_nWakesPending > 0)
                 --m_nWakesPending;
         }
         if (m_state != State::Running)
             break;
-        const size_t count = std::min(m_queue.size(), most);
-        std::copy(m_queue.begin(), m_queue.begin() + static_cast<std::ptrdiff_t>(count), taken);
-        m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<std::ptrdiff_t>(count));
-        hand.next = 0;
-        hand.end = count;
-        const uint64_t epoch = m_nQueued.load(std::memory_order_relaxed) / kEpoch;
-        const uint64_t drops = m_nDrops;
+        DMessage* msg = m_queue.front();
+        m_queue.pop_front();
         ++m_nBusyWorkers;
         lock.unlock();
-        while (hand.next < hand.end) {
-            // Each message leaves the count as it would leave the queue; once
-            // the queue stopped, the rest is no longer this worker's.
-            uint64_t queued = m_nQueued.load(std::memory_order_relaxed);
-            bool current;
-            while ((current = queued / kEpoch == epoch) &&
-                   !m_nQueued.compare_exchange_weak(queued, queued - 1, std::memory_order_relaxed)) {
-            }
-            if (!current)
-                break;
-            DMessage* msg = taken[hand.next++];
-            DispatchMsg(msg);
-            msg->release();
-        }
+        DispatchMsg(msg);
+        msg->release();
         lock.lock();
         --m_nBusyWorkers;
-        if (hand.next == hand.end)
-            continue;
-        // Stopped with messages in hand: a mere stop leaves them first in the
-        // queue, as they were; a drop releases them with the rest.
-        if (m_nDrops == drops) {
-            m_queue.insert(m_queue.begin(), taken + hand.next, taken + hand.end);
-            hand.end = hand.next;
-            continue;
-        }
-        const size_t first = hand.next, last = hand.end;
-        hand.end = hand.next = 0;
-        lock.unlock();
-        for (size_t i = first; i < last; ++i)
-            taken[i]->release();
-        lock.lock();
     }
-    t_pHand = nullptr;
     t_pServedQueue = nullptr;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -73,33 +72,20 @@ private:
     enum class State { Created, Running, Stopping, Stopped };
 
     void WorkerLoop();
-    static constexpr uint64_t kEpoch = uint64_t(1) << 32;
-    size_t Queued() const { return static_cast<uint32_t>(m_nQueued.load(std::memory_order_relaxed)); }
     // PushMsgs and AdoptMsgs: a slot of const pointers is pushed with a
     // reference of the queue's own, a plain one adopted and emptied.
     template <class Slot>
     int AppendMsgs(Slot* msgs, size_t count);
 
-    // Wakes idle workers: they sleep on m_wakeSeq outside the lock, so the
-    // lock a woken worker takes again is not left marked as contended and
-    // its next unlock makes no system call. all: every worker, else one.
+    // Wakes idle workers, called after the lock is let go: all of them, or one.
     void WakeWorkers(bool all);
 
     const int m_nThreadCount;
     const size_t m_nCapacity;
     mutable std::mutex m_mutex;
-    std::condition_variable m_cond;  // Stop waits here for DispatchNow
-    // Bumped before every wake; an idle worker reads it under the lock and
-    // sleeps only while it is unchanged, so no wake is lost.
-    std::atomic<uint32_t> m_wakeSeq{0};
+    std::condition_variable m_workCond;  // idle workers wait here
+    std::condition_variable m_cond;      // Stop waits here for DispatchNow
     std::deque<DMessage*> m_queue;
-    // Low half: the messages queued or taken by a worker and not yet
-    // dispatched (QueueSize reads it without the lock). High half: an epoch
-    // bumped under the lock when the queue stops or drops what it holds; a
-    // worker counts a message of its batch off only while the epoch it took
-    // the batch in lasts, so the next one after a stop stays undelivered.
-    std::atomic<uint64_t> m_nQueued{0};
-    uint64_t m_nDrops = 0;  // Stop calls that dropped the queue
     int m_nIdleWorkers = 0;
     int m_nWakesPending = 0;         // notified workers that have not woken yet
     int m_nBusyWorkers = 0;          // workers inside DispatchMsg
