@@ -71,7 +71,7 @@ void DGPChnlAttrIndex::Add(const Entry& entry)
             ++m_nSize;
             return;
         }
-        if (e.length == entry.length && wbl::SameBytes(e.name, entry.name, e.length))
+        if (e.length == entry.length && memcmp(e.name, entry.name, e.length) == 0)
             return;
     }
 }

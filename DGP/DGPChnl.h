@@ -97,14 +97,14 @@ public:
             const Entry& e = m_slots[i];
             if (e.how == kNone)
                 return nullptr;
-            if (e.length == a.nameLength && wbl::SameBytes(e.name, a.name, e.length))
+            if (e.length == a.nameLength && memcmp(e.name, a.name, e.length) == 0)
                 return &e;
         }
     }
     size_t size() const { return m_nSize; }
     static bool Matches(const Entry& e, const DGPAttr& a)
     {
-        return e.length == a.nameLength && wbl::SameBytes(e.name, a.name, e.length);
+        return e.length == a.nameLength && memcmp(e.name, a.name, e.length) == 0;
     }
 
 private:

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "wbl/str/DBytes.h"
+#include <cstring>
 
 namespace DGP {
 
@@ -81,7 +81,7 @@ public:
     {
         // An inline text that stays inline: copied over, with no call.
         if (!IsHeap() && n <= kInline) {
-            wbl::MoveBytes(m_raw, s, n);
+            memmove(m_raw, s, n);
             SetInlineSize(n);
             return *this;
         }
@@ -141,7 +141,7 @@ private:
     void Init(const char* s, size_t n)
     {
         if (n <= kInline) {
-            wbl::MoveBytes(m_raw, s, n);
+            memmove(m_raw, s, n);
             SetInlineSize(n);
             return;
         }

@@ -463,7 +463,7 @@ bool CodeParts::Less(const char* a, size_t na, const CodeParts& pa, const char* 
     // What CodeLess finds: the runs, no "@" pass, then the "$" passes.
     if (pa.run != pb.run)
         return pa.run < pb.run;
-    if (!wbl::SameBytes(a, b, pa.run))
+    if (memcmp(a, b, pa.run) != 0)
         return memcmp(a, b, pa.run) < 0;
     const int passes = pa.count < pb.count ? pa.count : pb.count;
     for (int i = 0; i < passes; ++i) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "wbl/str/DBytes.h"
+#include <cstring>
 
 namespace DGP {
 

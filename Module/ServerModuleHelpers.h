@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cfl/CFLMessage.h"
-#include "wbl/str/DBytes.h"
+#include <cstring>
 #include "wbl/str/DStr.h"
 
 // Small helpers that several files of the server manager's modules share,
@@ -33,7 +33,7 @@ template <size_t N>
 void Copy(char (&to)[N], const std::string& from)
 {
     const size_t n = from.size() < N - 1 ? from.size() : N - 1;
-    wbl::MoveBytes(to, from.data(), n);
+    memmove(to, from.data(), n);
     to[n] = '\0';
 }
 

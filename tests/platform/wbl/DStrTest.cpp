@@ -6,7 +6,6 @@
 
 #include "wbl/doc/Json.h"
 #include "wbl/doc/pugi.h"
-#include "wbl/str/DBytes.h"
 #include "wbl/str/DStr.h"
 
 using wbl::DStr;
@@ -84,30 +83,3 @@ TEST(DStr, DocumentModelsAreReachedThroughTheBaseNamespace)
     EXPECT_EQ(3, v["k"].asInt());
 }
 
-// Every length through each size class and past it, at offsets that put the
-// overlapping loads on both sides of a difference or of the other range.
-TEST(DBytes, ShortComparesAndMovesAgreeWithTheLibrary)
-{
-    char base[128];
-    for (size_t i = 0; i < sizeof base; ++i)
-        base[i] = static_cast<char>('a' + i * 7 % 26);
-    for (size_t n = 0; n <= 48; ++n) {
-        char copy[128];
-        memcpy(copy, base, sizeof copy);
-        EXPECT_TRUE(wbl::SameBytes(base + 3, copy + 3, n)) << n;
-        for (size_t at = 0; at < n; ++at) {
-            copy[3 + at] ^= 0x20;
-            EXPECT_FALSE(wbl::SameBytes(base + 3, copy + 3, n)) << n << " at " << at;
-            copy[3 + at] ^= 0x20;
-        }
-        // Apart, and overlapping either way: the library's memmove is the reference.
-        for (int shift : {40, 1, -1, 5, -5, 17, -17}) {
-            char got[128], want[128];
-            memcpy(got, base, sizeof got);
-            memcpy(want, base, sizeof want);
-            wbl::MoveBytes(got + 30 + shift, got + 30, n);
-            memmove(want + 30 + shift, want + 30, n);
-            EXPECT_EQ(0, memcmp(got, want, sizeof got)) << n << " shift " << shift;
-        }
-    }
-}
