@@ -19,10 +19,6 @@ namespace {
 constexpr size_t kAsynchBuffer = 128;
 constexpr size_t kCreateHeadCopy = 1024;
 constexpr char kAsynchName[] = "CFL_Asynch";
-// Alarm heads have four CRs.
-constexpr size_t kCreateHeadCrs = 8;
-// No HTTP header is so named: its lines reach the hook unlooked-up.
-const bool kAsynchIsExtraLine = HTTPCommon::IsExtraLineName(kAsynchName, sizeof(kAsynchName) - 1);
 
 bool IsTrimmed(char c)
 {
@@ -97,128 +93,19 @@ int32_t CFLMessage::ReadAsynchHeader(const char* line)
 {
     if (!line)
         return -1;
-    return ReadAsynchHeader(line, strlen(line));
-}
-
-int32_t CFLMessage::ReadAsynchHeader(const char* line, size_t length)
-{
-    if (!line)
+    // The name may stand anywhere in the line; the pairs follow its first colon.
+    const size_t length = strlen(line);
+    if (!memmem(line, length, kAsynchName, sizeof(kAsynchName) - 1))
         return -1;
-    // The line normally starts with the name; anywhere in it counts.
-    const size_t nameLength = sizeof(kAsynchName) - 1;
-    const bool atStart = length >= nameLength && memcmp(line, kAsynchName, nameLength) == 0;
-    if (!atStart && !memmem(line, length, kAsynchName, nameLength))
-        return -1;
-    // The name holds no colon: after it at the start, the first one mostly
-    // follows at once.
-    const char* colon = atStart && length > nameLength && line[nameLength] == ':'
-                            ? line + nameLength
-                            : static_cast<const char*>(memchr(line, ':', length));
+    const char* colon = static_cast<const char*>(memchr(line, ':', length));
     if (!colon || colon == line)
         return -1;
     const char* text = colon + 1;
-    ReadAsynchPairs(text, static_cast<size_t>(line + length - text));
-    return 0;
-}
-
-namespace {
-
-// The decimal of a pair's value when it is 1 to 9 digits running up to "&"
-// or end, as CFLSpanToU32 reads them; *next gets the byte after them. -1
-// for any other value, which the general reader takes.
-__attribute__((always_inline)) inline int64_t ReadInOrderDigits(const char* value, const char* end,
-                                                                const char** next)
-{
-    const char* p = value;
-    const char* const limit = end - value > 9 ? value + 9 : end;
-    uint32_t number = 0;
-    while (p < limit && static_cast<unsigned char>(*p - '0') <= 9)
-        number = number * 10 + static_cast<uint32_t>(*p++ - '0');
-    if (p == value || (p < end && *p != '&'))
-        return -1;
-    *next = p;
-    return number;
-}
-
-// A number pair in writer order: when the piece at *p is key and such digits,
-// they go to *to and *p moves past them; false, with nothing changed, for
-// any other piece.
-template <size_t N>
-__attribute__((always_inline)) inline bool ReadInOrderNumber(const char** p, const char* end,
-                                                             const char (&key)[N], uint32_t* to)
-{
-    constexpr size_t keyLength = N - 1;
-    if (static_cast<size_t>(end - *p) < keyLength || memcmp(*p, key, keyLength) != 0)
-        return false;
-    const char* next = nullptr;
-    const int64_t number = ReadInOrderDigits(*p + keyLength, end, &next);
-    if (number < 0)
-        return false;
-    *to = static_cast<uint32_t>(number);
-    *p = next;
-    return true;
-}
-
-}  // namespace
-
-void CFLMessage::ReadAsynchPairs(const char* text, size_t length)
-{
-    // Every writer puts the pairs in one order (operation, session, sequence,
-    // unit, id), each piece far below the general reader's cut: while the
-    // line follows it, each pair is read in place with one compare of its
-    // key. From the first piece that does not, the general reader takes the
-    // rest, which it cuts from there as it would have from the start.
-    const char* p = text;
-    const char* const end = text + length;
-    do {
-        if (end - p < 10 || memcmp(p, "operation=", 10) != 0 || !m_pHeadRow)
-            break;
-        // The name CreatePacket looked up: the same row without the lookup.
-        const char* value = p + 10;
-        const size_t n = m_nHeadRowNameLength;
-        if (n > kAsynchBuffer - 11 || static_cast<size_t>(end - value) < n ||
-            memcmp(value, m_pHeadRow->name, n) != 0 || (value + n < end && value[n] != '&'))
-            break;
-        m_nOperation = m_pHeadRow->id;
-        p = value + n;
-        if (p == end || ++p == end)
-            return;
-
-        if (!ReadInOrderNumber(&p, end, "session=", &m_nSession))
-            break;
-        if (p == end || ++p == end)
-            return;
-
-        if (!ReadInOrderNumber(&p, end, "sequence=", &m_nSequence))
-            break;
-        if (p == end || ++p == end)
-            return;
-
-        // A unit name is a word without blanks at its ends, found as the
-        // general reader finds it.
-        if (end - p < 5 || memcmp(p, "unit=", 5) != 0)
-            break;
-        value = p + 5;
-        const char* amp = static_cast<const char*>(memchr(value, '&', static_cast<size_t>(end - value)));
-        const char* next = amp ? amp : end;
-        const size_t unitLength = static_cast<size_t>(next - value);
-        if (unitLength == 0 || unitLength > kAsynchBuffer - 7 ||
-            static_cast<unsigned char>(value[0]) <= ' ' || static_cast<unsigned char>(next[-1]) <= ' ')
-            break;
-        m_nUnit = CFLFindUnitByName(value, unitLength);
-        p = next;
-        if (p == end || ++p == end)
-            return;
-
-        if (!ReadInOrderNumber(&p, end, "id=", &m_nId))
-            break;
-        if (p == end || ++p == end)
-            return;
-    } while (false);
-    CFLForEachPairInline(p, static_cast<size_t>(end - p), kAsynchBuffer,
+    CFLForEachPairInline(text, static_cast<size_t>(line + length - text), kAsynchBuffer,
                          [this](const char* key, size_t keyLength, const char* value, size_t valueLength) {
                              ReadAsynchPair(this, key, keyLength, value, valueLength);
                          });
+    return 0;
 }
 
 int32_t CFLMessage::WriteAsynchHeader(char* buffer, size_t size) const
@@ -277,19 +164,14 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
 {
     if (!bytes || length <= 0)
         return nullptr;
-    // The head's CRs on the way to its end spare the decode its line searches.
-    const char* crs[kCreateHeadCrs];
-    size_t crCount = 0;
-    size_t zeroFree = 0;
-    const char* blank =
-        AX_FindBlankLineCrs(bytes, static_cast<size_t>(length), crs, kCreateHeadCrs, &crCount, &zeroFree);
+    const char* blank = AX_FindBlankLine(bytes, static_cast<size_t>(length));
     if (!blank || blank == bytes)
         return nullptr;
     // The head as a trimmed text of at most 1023 characters, read in place.
     size_t headLength = static_cast<size_t>(blank - bytes) + 4;
     const char* head = bytes;
     const size_t limit = headLength < kCreateHeadCopy ? headLength : kCreateHeadCopy - 1;
-    const char* end = bytes + (zeroFree < limit ? zeroFree : limit);
+    const char* end = bytes + strnlen(bytes, limit);
     while (head < end && IsTrimmed(*head))
         ++head;
     size_t size = static_cast<size_t>(end - head);
@@ -303,12 +185,9 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
         return nullptr;
 
     CFLMessage* packet = nullptr;
-    const CFLOperationRow* row = nullptr;
-    size_t rowNameLength = 0;
     if (const char* name = FindOperationValue(head, size)) {
         if (const char* amp = static_cast<const char*>(memchr(name, '&', static_cast<size_t>(end - name)))) {
-            rowNameLength = static_cast<size_t>(amp - name);
-            row = CFLFindOperationByName(name, rowNameLength);
+            const CFLOperationRow* row = CFLFindOperationByName(name, static_cast<size_t>(amp - name));
             CFLPacketFactory factory = nullptr;
             if (row)
                 CFLGetPacketFactories(CFLGetOperationIndex(row), response ? nullptr : &factory,
@@ -329,16 +208,9 @@ CFLMessage* CFLMessage::CreatePacket(const char* bytes, int32_t length, int32_t*
         if (!packet)
             return nullptr;
     }
-    HTTPCommon& http = packet->Http();
-    http.SetKnownHead(bytes, static_cast<int32_t>(headLength), zeroFree, crs, crCount);
-    if (kAsynchIsExtraLine)
-        http.SetExtraLineName(kAsynchName, sizeof(kAsynchName) - 1);
-    packet->m_pHeadRow = row;
-    packet->m_nHeadRowNameLength = rowNameLength;
+    packet->Http().SetKnownHead(bytes, static_cast<int32_t>(headLength));
     int32_t result = packet->Decode(bytes, length);
-    packet->m_pHeadRow = nullptr;
-    http.SetKnownHead(nullptr, 0);
-    http.SetExtraLineName(nullptr, 0);
+    packet->Http().SetKnownHead(nullptr, 0);
     if (consumed)
         *consumed = result;
     if (AX_ParseConsumed(result))
@@ -545,12 +417,6 @@ int32_t CFLMessageRequest::ParseExtraHeader(const char* line)
     return 0;
 }
 
-int32_t CFLMessageRequest::ParseExtraHeaderSpan(const char* line, size_t length)
-{
-    ReadAsynchHeader(line, length);
-    return 0;
-}
-
 int32_t CFLMessageRequest::WriteExtraHeaders()
 {
     return AppendAsynchHeader();
@@ -576,12 +442,6 @@ CFLMessageResponse::~CFLMessageResponse() = default;
 int32_t CFLMessageResponse::ParseExtraHeader(const char* line)
 {
     ReadAsynchHeader(line);
-    return 0;
-}
-
-int32_t CFLMessageResponse::ParseExtraHeaderSpan(const char* line, size_t length)
-{
-    ReadAsynchHeader(line, length);
     return 0;
 }
 

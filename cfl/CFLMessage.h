@@ -66,8 +66,6 @@ public:
     // 0 when line is a CFL_Asynch line (its pairs read into the header
     // values), -1 otherwise (nothing changed).
     int32_t ReadAsynchHeader(const char* line);
-    // The same for the line of length bytes, none of them a zero byte.
-    int32_t ReadAsynchHeader(const char* line, size_t length);
     // Appends the CFL_Asynch line to the text in buffer, never past size - 1
     // characters; 0.
     int32_t WriteAsynchHeader(char* buffer, size_t size) const;
@@ -143,15 +141,8 @@ protected:
     int32_t ReadEmptyXmlBody(bool requireUseless);
 
 private:
-    // The pairs after the CFL_Asynch line's colon.
-    void ReadAsynchPairs(const char* text, size_t length);
-
     std::unique_ptr<char[]> m_pRawData;
     int32_t m_nRawDataLength = 0;
-    // While CreatePacket decodes: the row it found for the head's operation
-    // name, which the CFL_Asynch line mostly names again.
-    const CFLOperationRow* m_pHeadRow = nullptr;
-    size_t m_nHeadRowNameLength = 0;
 };
 
 class CFLMessageRequest : public CFLMessage, public HTTPRequest {
@@ -162,7 +153,6 @@ public:
     int32_t GetDirection() const override { return 1; }
     HTTPCommon& Http() override { return *this; }
     int32_t ParseExtraHeader(const char* line) override;
-    int32_t ParseExtraHeaderSpan(const char* line, size_t length) override;
     int32_t WriteExtraHeaders() override;
 
     char m_szServerAddress[64] = {};
@@ -183,7 +173,6 @@ public:
     int32_t GetDirection() const override { return 2; }
     HTTPCommon& Http() override { return *this; }
     int32_t ParseExtraHeader(const char* line) override;
-    int32_t ParseExtraHeaderSpan(const char* line, size_t length) override;
     int32_t WriteExtraHeaders() override;
 };
 
