@@ -145,34 +145,6 @@ const char* AX_FindBlankLine(const char* text, size_t length)
     return nullptr;
 }
 
-const char* AX_FindBlankLineCrs(const char* text, size_t length, const char** crs, size_t capacity,
-                                size_t* count, size_t* zeroFree)
-{
-    size_t n = 0;
-    *count = 0;
-    *zeroFree = 0;
-    if (!text || length < 4)
-        return nullptr;
-    // A CR can start the blank line only with three bytes after it.
-    const char* const last = text + length - 3;
-    const char* zero = nullptr;
-    for (const char* p = text; p < last; ++p) {
-        if (*p == '\0' && !zero)
-            zero = p;
-        if (*p != '\r')
-            continue;
-        if (n < capacity)
-            crs[n++] = p;
-        if (memcmp(p, "\r\n\r\n", 4) == 0) {
-            *count = n;
-            *zeroFree = zero ? static_cast<size_t>(zero - text) : static_cast<size_t>(p - text) + 4;
-            return p;
-        }
-    }
-    *count = n;
-    return nullptr;
-}
-
 const char* AX_FindLineEnd(const char* text, size_t length)
 {
     for (const char* p = text;

@@ -32,14 +32,6 @@ int32_t AX_StrCopy(char* destination, size_t capacity, const char* source);
 // The first "\r\n\r\n" (the end of a message head) within the first length
 // bytes, or null. Reads nothing past them.
 const char* AX_FindBlankLine(const char* text, size_t length);
-// The same, also putting each CR it meets on the way, in order, into crs
-// (the first capacity of them; *count gets how many): no CR between text
-// and the last one put is missing. With the blank line found, that last one
-// is its first CR whenever fewer than capacity came before, and *zeroFree
-// gets how many bytes from text hold no zero byte, counted at most to the
-// blank line's end (0 without one).
-const char* AX_FindBlankLineCrs(const char* text, size_t length, const char** crs, size_t capacity,
-                                size_t* count, size_t* zeroFree);
 // The first "\r\n" whose CR lies within the first length bytes, or null.
 // The byte after them is read too (at worst a terminating zero).
 const char* AX_FindLineEnd(const char* text, size_t length);

@@ -207,9 +207,6 @@ constexpr HeaderField kHeaders[] = {
 #undef KVA_NUMBER_HEADER
 
 constexpr size_t kHeaderCount = sizeof(kHeaders) / sizeof(kHeaders[0]);
-// The first row is Content-Length.
-constexpr size_t kLengthNameSize = 14;
-static_assert(kHeaders[0].kind == HeaderKind::kContentLength && kHeaders[0].nameLength == kLengthNameSize);
 
 constexpr size_t LongestName()
 {
@@ -379,13 +376,6 @@ int32_t HTTPCommon::ParseExtraHeader(const char* /*line*/)
     return 0;
 }
 
-int32_t HTTPCommon::ParseExtraHeaderSpan(const char* line, size_t length)
-{
-    char copy[kLineSize];
-    CopySpan(line, line + length, copy, sizeof(copy));
-    return ParseExtraHeader(copy);
-}
-
 int32_t HTTPCommon::WriteExtraHeaders()
 {
     return 0;
@@ -393,32 +383,18 @@ int32_t HTTPCommon::WriteExtraHeaders()
 
 namespace {
 
-// The first n bytes of text, holding no CR, trimmed in place; *searched
-// gets text + n.
-inline const char* TrimLine(const char* text, size_t n, size_t* length, const char** searched)
+// The line in the first n bytes of text, up to "\r", trimmed into line.
+// *searched gets where the search for its CR stopped: the CR, or text + n.
+size_t CopyLine(const char* text, size_t n, char* line, const char** searched = nullptr)
 {
+    if (const void* cr = memchr(text, '\r', n))
+        n = static_cast<size_t>(static_cast<const char*>(cr) - text);
     if (searched)
         *searched = text + n;
     const char* begin = text;
     const char* end = text + n;
     TrimSpan(&begin, &end);
-    *length = static_cast<size_t>(end - begin);
-    return begin;
-}
-
-// The line in the first n bytes of text, up to "\r", trimmed in place.
-// *searched gets where the search for its CR stopped: the CR, or text + n.
-inline const char* FindLine(const char* text, size_t n, size_t* length, const char** searched)
-{
-    if (const void* cr = memchr(text, '\r', n))
-        n = static_cast<size_t>(static_cast<const char*>(cr) - text);
-    return TrimLine(text, n, length, searched);
-}
-
-// The same line copied into line.
-size_t CopyLine(const char* text, size_t n, char* line, const char** searched = nullptr)
-{
-    const char* begin = FindLine(text, n, &n, searched);
+    n = static_cast<size_t>(end - begin);
     memmove(line, begin, n);
     line[n] = '\0';
     return n;
@@ -436,33 +412,12 @@ size_t HTTPCommon::CopyFirstLine(const char* text, char* line)
     return CopyLine(text, strnlen(text, kLineSize - 1), line);
 }
 
-const char* HTTPCommon::FindStartLine(const char* head, size_t* length)
-{
-    if (!head || head != m_pHead)
-        return nullptr;
-    const size_t size = static_cast<size_t>(m_pHeadEnd - head);
-    const size_t n = size < kLineSize - 1 ? size : kLineSize - 1;
-    // The head's first CR may be known already.
-    if (m_nKnownCrs > 0) {
-        const size_t at = static_cast<size_t>(m_pKnownCrs[0] - head);
-        return TrimLine(head, at < n ? at : n, length, &m_pStartSearched);
-    }
-    return FindLine(head, n, length, &m_pStartSearched);
-}
-
-bool HTTPCommon::IsExtraLineName(const char* name, size_t length)
-{
-    return name && length > 0 && length < kNameSize && !memchr(name, ':', length) && !IsBlank(name[0]) &&
-           !IsBlank(name[length - 1]) && !FindHeader(name, length);
-}
-
 size_t HTTPCommon::ReadStartLine(const char* head, char* line)
 {
-    size_t n = 0;
-    if (const char* begin = FindStartLine(head, &n)) {
-        memmove(line, begin, n);
-        line[n] = '\0';
-        return n;
+    // The head's lines hold no zero byte and end where ParseMessage found.
+    if (head && head == m_pHead) {
+        const size_t size = static_cast<size_t>(m_pHeadEnd - head);
+        return CopyLine(head, size < kLineSize - 1 ? size : kLineSize - 1, line, &m_pStartSearched);
     }
     return CopyFirstLine(head, line);
 }
@@ -533,33 +488,23 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
 {
     if (!text || length < 0)
         return AX_PARSE_ERROR;
-    // The receive factory may have found the head's end already, and how
-    // far it holds no zero byte.
+    // The receive factory may have found the head's end already.
     const bool known = text == m_pKnownHead && m_nKnownHeadLength >= 4 && m_nKnownHeadLength <= length;
     const char* blank =
         known ? text + m_nKnownHeadLength - 4 : AX_FindBlankLine(text, static_cast<size_t>(length));
-    const size_t zeroFree = known ? m_nKnownZeroFree : 0;
     m_pKnownHead = nullptr;
-    // The known CRs serve this parse's line readers only.
-    if (!known)
-        m_nKnownCrs = 0;
-    if (!blank || blank == text) {
-        m_nKnownCrs = 0;
+    if (!blank || blank == text)
         return AX_PARSE_HEAD_INCOMPLETE;
-    }
     int32_t headLength = static_cast<int32_t>(blank - text) + 4;
 
     // The whole head is read in place, however long. Its lines end at the
     // blank line, or at a zero byte before it: the start line's reader and
     // ParseHeaders read nothing past there.
-    const size_t lines = static_cast<size_t>(headLength) - 4;
     m_pHead = text;
-    m_pHeadEnd =
-        zeroFree >= lines ? text + lines : text + zeroFree + strnlen(text + zeroFree, lines - zeroFree);
+    m_pHeadEnd = text + strnlen(text, static_cast<size_t>(headLength) - 4);
     m_pStartSearched = text;
     int32_t started = ParseStartLine(text);
     m_pHead = m_pHeadEnd = m_pStartSearched = nullptr;
-    m_nKnownCrs = 0;
     if (started != 0)
         return AX_PARSE_ERROR;
     if (m_nContentLength <= 0)
@@ -575,10 +520,7 @@ int32_t HTTPCommon::ParseMessage(const char* text, int32_t length)
     // Past what arrived the body reads as zeros up to its announced length,
     // and is terminated: a message written back sends what it always sent.
     int32_t clear = m_nContentLength < kBodySize ? m_nContentLength + 1 : kBodySize;
-    // Mostly all arrived and only the terminating zero is written.
-    if (take + 1 == clear)
-        m_body[take] = '\0';
-    else if (take < clear)
+    if (take < clear)
         memset(m_body + take, 0, static_cast<size_t>(clear - take));
     m_nBodyLength = take;
     return headLength + take;
@@ -591,42 +533,25 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
     const char* end;
     // No CR lies before where the start line's reader stopped searching.
     const char* from = head;
-    // ParseMessage's head may come with its CRs and a name of unknown lines.
-    const char* const* cr = nullptr;
-    const char* const* crEnd = nullptr;
-    const char* extraName = nullptr;
-    size_t extraLength = 0;
     if (head && head == m_pHead) {
         end = m_pHeadEnd;
         from = m_pStartSearched;
-        cr = m_pKnownCrs;
-        crEnd = m_pKnownCrs + m_nKnownCrs;
-        extraName = m_pExtraName;
-        extraLength = extraName ? m_nExtraNameLength : 0;
     } else {
         end = strstr(head, "\r\n\r\n");
         if (!end)
             end = head + strlen(head);
     }
-    const char* p = from < end && from[0] == '\r' && from[1] == '\n'
-                        ? from
-                        : AX_FindLineEnd(from, static_cast<size_t>(end - from));
+    const char* p = AX_FindLineEnd(from, static_cast<size_t>(end - from));
     if (!p)
         return 0;
     p += 2;
 
     int32_t result = 0;
+    char line[kLineSize];
     while (p < end) {
-        while (cr < crEnd && *cr < p)
-            ++cr;
-        const char* eol;
-        if (cr < crEnd) {
-            eol = *cr < end ? *cr : end;  // no CR lies before a known one
-        } else {
-            eol = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(end - p)));
-            if (!eol)
-                eol = end;
-        }
+        const char* eol = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(end - p)));
+        if (!eol)
+            eol = end;
         const char* start = p;
         size_t full = static_cast<size_t>(eol - p);
 
@@ -651,28 +576,13 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
                 lineBegin = lineEnd;
             TrimSpan(&lineBegin, &lineEnd);
         }
-        const char* longColon;
-        const HeaderField* named = nullptr;
-        bool haveNamed = false;
-        // Every peer starts a line with the length's name spelt so: no search
-        // for the colon, no lookup of the name.
-        if (full > kLengthNameSize && memcmp(start, kHeaders[0].name, kLengthNameSize) == 0 &&
-            start[kLengthNameSize] == ':') {
-            longColon = start + kLengthNameSize;
-            named = &kHeaders[0];
-            haveNamed = true;
-        } else if (extraLength && full > extraLength && memcmp(start, extraName, extraLength) == 0 &&
-                   start[extraLength] == ':') {
-            // A name no header has, holding no colon: its line goes to the hook.
-            longColon = start + extraLength;
-            haveNamed = true;
-        } else {
-            longColon =
-                static_cast<const char*>(memchr(longBegin, ':', static_cast<size_t>(longEnd - longBegin)));
-        }
+        const char* longColon =
+            static_cast<const char*>(memchr(longBegin, ':', static_cast<size_t>(longEnd - longBegin)));
         // The first colon of the short view is the long view's first, or none.
         const char* colon = longColon && longColon < lineEnd ? longColon : nullptr;
-        if (!haveNamed && longColon && static_cast<size_t>(longColon - longBegin) < kNameSize) {
+        const HeaderField* named = nullptr;
+        bool haveNamed = false;
+        if (longColon && static_cast<size_t>(longColon - longBegin) < kNameSize) {
             const char* nameBegin = longBegin;
             const char* nameEnd = longColon;
             TrimSpan(&nameBegin, &nameEnd);
@@ -711,8 +621,8 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
             }
         }
         if (!field) {
-            // The line holds no zero byte and is already cut to kLineSize - 1.
-            ParseExtraHeaderSpan(lineBegin, static_cast<size_t>(lineEnd - lineBegin));
+            CopySpan(lineBegin, lineEnd, line, sizeof(line));
+            ParseExtraHeader(line);
             continue;
         }
         const char* valueBegin = colon + 1;

@@ -106,30 +106,11 @@ public:
     // The first blank line of text ends at headLength (as AX_FindBlankLine
     // finds it, plus its four characters): the next ParseMessage of the same
     // text need not search for it again. Only for a reader that just found it.
-    // zeroFree: the reader also found no zero byte in the first zeroFree bytes.
-    // crs: the CRs AX_FindBlankLineCrs put on its way there (crCount of
-    // them, kept by the caller until that ParseMessage returns).
-    void SetKnownHead(const char* text, int32_t headLength, size_t zeroFree = 0,
-                      const char* const* crs = nullptr, size_t crCount = 0)
+    void SetKnownHead(const char* text, int32_t headLength)
     {
         m_pKnownHead = text;
         m_nKnownHeadLength = headLength;
-        m_nKnownZeroFree = zeroFree;
-        m_pKnownCrs = crs;
-        m_nKnownCrs = crCount;
     }
-    // Until set again with null: head lines that start with name and a colon
-    // go to ParseExtraHeaderSpan without their name looked up. Only for a name
-    // IsExtraLineName accepts, kept by the caller.
-    void SetExtraLineName(const char* name, size_t length)
-    {
-        m_pExtraName = name;
-        m_nExtraNameLength = length;
-    }
-    // Whether lines starting with name and a colon are read as unknown lines
-    // whatever follows: no known header's name, no colon, no blank at its
-    // ends, shorter than a name is read.
-    static bool IsExtraLineName(const char* name, size_t length);
 
     // Process-wide cap on a received Content-Length; values above it make
     // ParseMessage return AX_PARSE_ERROR. Returns the previous cap.
@@ -145,9 +126,6 @@ public:
     // Called with each trimmed head line (at most kLineSize - 1 characters)
     // whose name is not a known header; the result is ignored.
     virtual int32_t ParseExtraHeader(const char* line);
-    // The same line as length characters in place, none of them a zero
-    // byte; by default copied, terminated, to ParseExtraHeader.
-    virtual int32_t ParseExtraHeaderSpan(const char* line, size_t length);
     // Called after the last known header line; may append further lines with
     // AppendOutput (or bounded to kOutputSize itself); the result is ignored.
     virtual int32_t WriteExtraHeaders();
@@ -241,9 +219,6 @@ protected:
     static size_t CopyFirstLine(const char* text, char* line);
     // CopyFirstLine of the head ParseStartLine was given.
     size_t ReadStartLine(const char* head, char* line);
-    // The line ReadStartLine would copy, in place, when head is the one
-    // ParseMessage gave (it holds no zero byte); null for another head.
-    const char* FindStartLine(const char* head, size_t* length);
 
 private:
     int32_t AppendHeaderLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
@@ -255,16 +230,9 @@ private:
     const char* m_pHeadEnd = nullptr;
     // Where the start line's reader stopped its search for a CR.
     const char* m_pStartSearched = nullptr;
-    const char* m_pExtraName = nullptr;
-    size_t m_nExtraNameLength = 0;
     // Set by SetKnownHead, taken by the next ParseMessage.
     const char* m_pKnownHead = nullptr;
     int32_t m_nKnownHeadLength = 0;
-    size_t m_nKnownZeroFree = 0;
-    // The head's CRs in order, none missing up to the last; taken by the
-    // next ParseMessage, whose line readers use them while it runs.
-    const char* const* m_pKnownCrs = nullptr;
-    size_t m_nKnownCrs = 0;
 };
 
 class HTTPRequest : public HTTPCommon {
@@ -274,10 +242,6 @@ public:
     // -101 for an unknown method (code 7), leaving URI and headers untouched.
     int32_t ParseStartLine(const char* head) override;
     int32_t WriteStartLine() override;
-
-private:
-    // The URI is [field, end) up to its first blank; then the headers.
-    int32_t ReadRequestURI(const char* head, const char* field, const char* end);
 };
 
 class HTTPResponse : public HTTPCommon {

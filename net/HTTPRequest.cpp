@@ -6,19 +6,6 @@
 
 int32_t HTTPRequest::ParseStartLine(const char* head)
 {
-    // Most requests start with the table's first word and a blank: that
-    // line is read in place, as the copy below would read it.
-    const http_tables::MethodEntry& first = http_tables::kMethods[0];
-    size_t inPlace = 0;
-    const char* start = FindStartLine(head, &inPlace);
-    if (start && !first.anywhere && inPlace > first.wordLength && start[first.wordLength] == ' ' &&
-        memcmp(start, first.word, first.wordLength) == 0) {
-        m_nMethod = first.code;
-        if (first.versionType != 0)
-            m_nVersionType = first.versionType;
-        return ReadRequestURI(head, start + first.wordLength + 1, start + inPlace);
-    }
-
     char line[kLineSize];
     const size_t length = ReadStartLine(head, line);
     const http_tables::MethodEntry* method = http_tables::FindMethodByLine(line);
@@ -31,18 +18,10 @@ int32_t HTTPRequest::ParseStartLine(const char* head)
         m_nVersionType = method->versionType;
     // The URI is the second blank-separated field, or the whole line when it
     // has no blank (as AX_StrCopyField reads it); the line holds no CR.
-    // A word found at the start holds no blank: one right after it is the first.
     const char* field = line;
-    if (!method->anywhere && line[method->wordLength] == ' ')
-        field = line + method->wordLength + 1;
-    else if (const void* blank = memchr(line, ' ', length))
+    if (const void* blank = memchr(line, ' ', length))
         field = static_cast<const char*>(blank) + 1;
-    return ReadRequestURI(head, field, line + length);
-}
-
-int32_t HTTPRequest::ReadRequestURI(const char* head, const char* field, const char* end)
-{
-    size_t n = static_cast<size_t>(end - field);
+    size_t n = static_cast<size_t>(line + length - field);
     if (const void* next = memchr(field, ' ', n))
         n = static_cast<size_t>(static_cast<const char*>(next) - field);
     if (n > sizeof(m_szRequestURI) - 1)

@@ -165,39 +165,8 @@ TEST(AX_Str, FindBlankLineReadsOnlyTheGivenBytes)
         const char* found = AX_FindBlankLine(exact.data(), exact.size());
         long at = found ? static_cast<long>(found - exact.data()) : -1;
         EXPECT_EQ(c.at, at) << c.text;
-
-        // The same end, and the CRs before it: all of them in order, up to
-        // the last one put; with room for all, the blank line's first ends them.
-        for (size_t capacity : {0, 1, 2, 8}) {
-            SCOPED_TRACE(testing::Message() << c.text << " room " << capacity);
-            const char* crs[8] = {};
-            size_t count = 99;
-            size_t zeroFree = 99;
-            EXPECT_EQ(found,
-                      AX_FindBlankLineCrs(exact.data(), exact.size(), crs, capacity, &count, &zeroFree));
-            const size_t headLength = found ? static_cast<size_t>(found - exact.data()) + 4 : 0;
-            EXPECT_EQ(zeroFree, found ? strnlen(exact.data(), headLength) : 0);
-            std::vector<const char*> all;
-            for (const char& ch : exact)
-                if (ch == '\r' && (!found || &ch <= found))
-                    all.push_back(&ch);
-            const size_t room = all.size() < capacity ? all.size() : capacity;
-            if (found)
-                ASSERT_EQ(count, room);
-            else
-                ASSERT_LE(count, room);  // a CR in the last three bytes need not be met
-            EXPECT_EQ(std::vector<const char*>(crs, crs + count),
-                      std::vector<const char*>(all.begin(), all.begin() + static_cast<long>(count)));
-            if (found && all.size() <= capacity)
-                EXPECT_EQ(crs[count - 1], found);
-        }
     }
     EXPECT_EQ(nullptr, AX_FindBlankLine(nullptr, 10));
-    size_t none = 5;
-    size_t noZero = 5;
-    EXPECT_EQ(nullptr, AX_FindBlankLineCrs(nullptr, 10, nullptr, 0, &none, &noZero));
-    EXPECT_EQ(none, 0u);
-    EXPECT_EQ(noZero, 0u);
 }
 
 TEST(AX_Str, MarkBlockMarksOnlyTheGivenBytes)

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "AX_API/AX_Str.h"
 #include "net/HTTPCommon.h"
 #include "net/http/HTTPTestUtil.h"
 
@@ -124,24 +123,19 @@ TEST(HTTPMessage, AHeadEndHandedInServesOnlyTheNextReadOfThatText)
         EXPECT_STREQ(request.m_szCSeq, c.cseq);
     }
 
-    // How far the finder saw no zero byte: its lines still end at the first
-    // zero, wherever the finder stopped looking.
+    // A head handed in still has its lines end at the first zero.
     const std::string zeroHead("GET /c HTTP/1.1\r\nCSeq: 5\0x\r\nSession: 6\r\n\r\n", 43);
     const std::string plainHead = "GET /c HTTP/1.1\r\nCSeq: 5\r\nSession: 6\r\n\r\n";
     struct ZeroCase {
         const std::string* text;
-        size_t zeroFree;
         const char* session;
     };
-    const ZeroCase zeroCases[] = {
-        {&zeroHead, 0, ""},    {&zeroHead, 10, ""},   {&zeroHead, 24, ""},   {&plainHead, 0, "6"},
-        {&plainHead, 30, "6"}, {&plainHead, 37, "6"}, {&plainHead, 41, "6"},
-    };
+    const ZeroCase zeroCases[] = {{&zeroHead, ""}, {&plainHead, "6"}};
     for (const ZeroCase& c : zeroCases) {
-        SCOPED_TRACE(testing::Message() << c.text->size() << " bytes, " << c.zeroFree << " without a zero");
+        SCOPED_TRACE(testing::Message() << c.text->size() << " bytes");
         const int32_t size = static_cast<int32_t>(c.text->size());
         HTTPRequest request;
-        request.SetKnownHead(c.text->data(), size, c.zeroFree);
+        request.SetKnownHead(c.text->data(), size);
         EXPECT_EQ(request.ParseMessage(c.text->data(), size), size);
         EXPECT_STREQ(request.m_szCSeq, "5");
         EXPECT_STREQ(request.m_szSession, c.session);
@@ -160,57 +154,6 @@ TEST(HTTPMessage, AHeadEndHandedInServesOnlyTheNextReadOfThatText)
     EXPECT_EQ(request.ParseMessage(at, static_cast<int32_t>(bytes.size())),
               static_cast<int32_t>(bytes.size()));
     EXPECT_STREQ(request.m_szCSeq, "3");
-}
-
-// A head handed in with the CRs found on the way to its end, and with a name
-// of unknown lines, reads as the same head searched from scratch.
-TEST(HTTPMessage, KnownCrsAndExtraLineNameReadAsTheSearchedHead)
-{
-    const std::string alarm =
-        "POST http://:0/ReportAlarm HTTP/1.1\r\nContent-Length: "
-        "3\r\nCFL_Asynch:operation=ReportAlarm&id=0\r\n\r\nabc";
-    const std::string lineOf300 = "CFL_Asynch:" + std::string(300, 'a') + "\r\n";
-    const std::string heads[] = {
-        alarm,
-        "POST /a HTTP/1.1\rX\r\nCSeq: 4\rY\r\nCFL_Asynch:a=1\rZ\r\n\r\n",
-        "POST /a\r HTTP/1.1\r\nCSeq: 4\r\r\nSession: 5\r\n\r\n",
-        "POST /a HTTP/1.1\r\n CFL_Asynch:a\r\ncfl_asynch:b\r\nCFL_Asynch :c\r\nCFL_Asynch\r\n\r\n",
-        "POST /a HTTP/1.1\r\nCFL_AsynchX:a\r\nCFL_Async:b\r\nCFL_Asynch:\r\nCFL_Asynch:: x \r\n\r\n",
-        "POST /a HTTP/1.1\r\n" + lineOf300 + "CSeq: 6\r\n\r\n",
-        std::string("POST /a HTTP/1.1\r\nCSeq: 5\0\r\nCFL_Asynch:a\r\n\r\n", 45),
-        std::string("POST /a HTTP/1.1\r\nCFL_Asynch:a\0b\r\nCSeq: 5\r\n\r\n", 46),
-        "POST /a HTTP/1.1\r\nA: 1\r\nB: 2\r\nC: 3\r\nD: 4\r\nCSeq: 7\r\nCFL_Asynch:z\r\nE: 5\r\n\r\n",
-        "HTTP/1.1 200 OK\r\nCSeq: 8\r\nCFL_Asynch:r\r\n\r\n",
-    };
-    for (const std::string& text : heads) {
-        const int32_t size = static_cast<int32_t>(text.size());
-        HookedRequest searched;
-        const int32_t expected = searched.ParseMessage(text.data(), size);
-        for (size_t room : {0, 1, 2, 3, 8}) {
-            SCOPED_TRACE(testing::Message() << text << " room " << room);
-            const char* crs[8];
-            size_t count = 0;
-            size_t zeroFree = 0;
-            const char* blank = AX_FindBlankLineCrs(text.data(), text.size(), crs, room, &count, &zeroFree);
-            ASSERT_NE(blank, nullptr);
-            const int32_t headLength = static_cast<int32_t>(blank - text.data()) + 4;
-            HookedRequest known;
-            known.SetKnownHead(text.data(), headLength, zeroFree, crs, count);
-            known.SetExtraLineName("CFL_Asynch", 10);
-            EXPECT_EQ(known.ParseMessage(text.data(), size), expected);
-            EXPECT_EQ(known.m_lines, searched.m_lines);
-            EXPECT_STREQ(known.m_szCSeq, searched.m_szCSeq);
-            EXPECT_STREQ(known.m_szSession, searched.m_szSession);
-            EXPECT_STREQ(known.m_szRequestURI, searched.m_szRequestURI);
-            EXPECT_EQ(known.m_nContentLength, searched.m_nContentLength);
-            EXPECT_EQ(known.m_nMethod, searched.m_nMethod);
-        }
-    }
-    // Names whose lines could read otherwise are refused.
-    EXPECT_TRUE(HTTPCommon::IsExtraLineName("CFL_Asynch", 10));
-    for (const char* name :
-         std::initializer_list<const char*>{"", "Content-Length", "cseq", "A:b", " X", "X\t", nullptr})
-        EXPECT_FALSE(HTTPCommon::IsExtraLineName(name, name ? strlen(name) : 0)) << (name ? name : "null");
 }
 
 TEST(HTTPMessage, ReceivedBodyIsCutAt8192)
