@@ -154,15 +154,3 @@ const char* AX_FindLineEnd(const char* text, size_t length)
     }
     return nullptr;
 }
-
-void AX_MarkBlock(const char* text, size_t count, char a, char b, char c, uint64_t* first, uint64_t* second)
-{
-    uint64_t x = 0;
-    uint64_t y = 0;
-    for (size_t i = 0; i < count && i < 64; ++i) {
-        x |= static_cast<uint64_t>(text[i] == a) << i;
-        y |= static_cast<uint64_t>(text[i] == b || text[i] == c) << i;
-    }
-    *first = x;
-    *second = y;
-}

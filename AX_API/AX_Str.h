@@ -36,8 +36,3 @@ const char* AX_FindBlankLine(const char* text, size_t length);
 // The byte after them is read too (at worst a terminating zero).
 const char* AX_FindLineEnd(const char* text, size_t length);
 
-// Marks the first count (at most 64) bytes of text: bit i of *first is set
-// when text[i] equals a, bit i of *second when it equals b or c. A message
-// reader finds all its separators of a stretch at once instead of searching
-// piece by piece. Nothing past count is read.
-void AX_MarkBlock(const char* text, size_t count, char a, char b, char c, uint64_t* first, uint64_t* second);

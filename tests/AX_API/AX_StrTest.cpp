@@ -169,32 +169,3 @@ TEST(AX_Str, FindBlankLineReadsOnlyTheGivenBytes)
     EXPECT_EQ(nullptr, AX_FindBlankLine(nullptr, 10));
 }
 
-TEST(AX_Str, MarkBlockMarksOnlyTheGivenBytes)
-{
-    struct Case {
-        std::string text;
-        size_t count;
-        uint64_t first;   // bytes equal to '='
-        uint64_t second;  // bytes equal to '&' or zero
-    } cases[] = {
-        {"", 0, 0, 0},
-        {"=", 1, 1, 0},
-        {"a=b&c", 5, 0x2, 0x8},
-        {std::string("k=\0&", 4), 4, 0x2, 0xc},
-        {"==&&", 3, 0x3, 0x4},  // the fourth byte is not given
-        {std::string(15, 'x') + "=", 16, 1ull << 15, 0},
-        {std::string(16, 'x') + "&", 17, 0, 1ull << 16},
-        {std::string(63, '\x80') + "=", 64, 1ull << 63, 0},
-        {std::string(64, 'x') + "=&", 66, 0, 0},  // at most 64 bytes are marked
-        {"\xbd\xa6=&", 4, 0x4, 0x8},              // high bytes are not the marks
-    };
-    for (const Case& c : cases) {
-        // Exactly count bytes, so a read past them is caught.
-        std::vector<char> exact(c.text.begin(), c.text.begin() + static_cast<long>(c.count));
-        uint64_t first = ~0ull;
-        uint64_t second = ~0ull;
-        AX_MarkBlock(exact.data(), exact.size(), '=', '&', '\0', &first, &second);
-        EXPECT_EQ(first, c.first) << c.count;
-        EXPECT_EQ(second, c.second) << c.count;
-    }
-}
