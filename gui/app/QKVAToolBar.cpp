@@ -330,7 +330,7 @@ int QKVAToolBar::RemoveButton(PixmapButtonEx* pButton, bool bForGood, bool bAnim
     if (pButton->isHidden())
         RemoveMenuAction(pButton);
     QWidget* pMain = m_pWindow->Container() ? m_pWindow->Container()->MainWindow() : nullptr;
-    const QString strClass = entry.module ? entry.module->metaObject()->className() : QString();
+    const QString strClass = QContainManager::ClassOf(entry.module.data());
     ConnectTab(pButton, false);
     if (bForGood && (!m_pWindow->Container() ||
                      m_pWindow->Container()->KeepForReuse(strClass, pButton, entry.module.data()) != 0)) {
@@ -407,7 +407,7 @@ void QKVAToolBar::SelectEntry(int nIndex)
 int QKVAToolBar::SelectByClassName(const QString& strClass)
 {
     for (int i = 0; i < m_tabs.size(); ++i)
-        if (m_tabs[i].module && strClass == QLatin1String(m_tabs[i].module->metaObject()->className())) {
+        if (m_tabs[i].module && strClass == QContainManager::ClassOf(m_tabs[i].module.data())) {
             SelectEntry(i);
             return 0;
         }
