@@ -23,6 +23,13 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QTintedIcon.h"
+
+// The tab bar's icons live in the library's resources, which a static library registers itself.
+static void InitShellResources()
+{
+    Q_INIT_RESOURCE(shell);
+}
 
 namespace GXM {
 
@@ -286,7 +293,9 @@ int QKVAToolBar::AddButton(PixmapButtonEx* pButton, QWidget* pModule, int nIndex
     } else {
         entry.pClose = new PixmapButtonEx(pButton);
         entry.pClose->setObjectName("BTN_TOOLBAR_TOP_CLOSE");
-        entry.pClose->setText(QString::fromUtf8("\u2715"));
+        InitShellResources();
+        QTintedIcon::Apply(entry.pClose, QStringLiteral(":/shell/icons/tab-close.svg"), QSize(11, 11));
+        entry.pClose->setToolTip(tr("Close"));
         entry.pClose->setGeometry(-13, -13, 13, 13);
         entry.pClose->setFocusPolicy(Qt::NoFocus);
         connect(entry.pClose, &QPushButton::clicked, this, &QKVAToolBar::OnCloseSubWidget);
