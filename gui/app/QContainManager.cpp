@@ -1,5 +1,6 @@
 #include "gui/app/QContainManager.h"
 
+#include <QVariant>
 #include <QWidget>
 
 #include "gui/app/QKVAToolBar.h"
@@ -20,6 +21,8 @@ bool Ask(QWidget* pParent, const char* pszText)
 }
 }  // namespace
 
+const char* const QContainManager::kModuleClassProperty = "moduleClass";
+
 QContainManager::QContainManager(QObject* pParent) : QObject(pParent) {}
 
 QContainManager::~QContainManager()
@@ -36,9 +39,12 @@ int QContainManager::InstanceLimit(const QString& strClass)
     return strClass == QLatin1String(kLiveView) ? 4 : 1;
 }
 
-QString QContainManager::ClassOf(QWidget* pModule)
+QString QContainManager::ClassOf(const QWidget* pModule)
 {
-    return pModule ? QString::fromLatin1(pModule->metaObject()->className()) : QString();
+    if (!pModule)
+        return QString();
+    const QString strClass = pModule->property(kModuleClassProperty).toString();
+    return strClass.isEmpty() ? QString::fromLatin1(pModule->metaObject()->className()) : strClass;
 }
 
 void QContainManager::RegisterClass(const QString& strClass, int nLimit)

@@ -36,6 +36,10 @@ public:
         std::function<void()> mainWindowClosed;
     };
 
+    // The module class a widget stands for, where its widget class serves several
+    // (the live view and the intelligent pages are all live-view modules).
+    static const char* const kModuleClassProperty;
+
     explicit QContainManager(QObject* pParent = nullptr);
     ~QContainManager() override;
 
@@ -44,6 +48,8 @@ public:
     const QList<QSingleMainDlg*>& Windows() const { return m_windows; }
     // The instance limit of a module class: 4 live views, 1 of anything else.
     static int InstanceLimit(const QString& strClass);
+    // The module's class: its kModuleClassProperty, else its widget class.
+    static QString ClassOf(const QWidget* pModule);
 
     // A new window holding the module as its first tab; the first window is
     // the main window and stays hidden, the others show at once.
@@ -76,7 +82,6 @@ private:
     int AssignInstance(const QString& strClass, QWidget* pModule);
     void ReleaseInstance(const QString& strClass, QWidget* pModule);
     void DetachWindowModules(QSingleMainDlg* pWindow);
-    static QString ClassOf(QWidget* pModule);
 
     QList<QSingleMainDlg*> m_windows;
     QMap<QString, ClassRecord> m_classes;

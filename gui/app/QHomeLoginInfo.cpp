@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -131,6 +132,15 @@ QString QHomeLoginInfo::UserText() const
 QString QHomeLoginInfo::ServerText() const
 {
     return m_pServerIP->text();
+}
+
+void QHomeLoginInfo::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier) {
+        QWidget::keyPressEvent(pEvent);
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
 }
 
 void QHomeLoginInfo::OnTimerOut()

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QPushButton;
+class QKeyEvent;
 class QTimer;
 
 namespace GXM {
@@ -33,9 +34,15 @@ signals:
     void sgnModifyPassword();
 
 public slots:
+    // A panel of the page, not a dialog: nothing rejects it, so it stays for the session.
+    void reject() override {}
     void OnTimerOut();
     void OnBtnModifyPasswClicked();
     void OnBtnServerIPClicked();
+
+protected:
+    // Esc is the page's, as with any other child of it; a dialog would hide itself.
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
     void ShowLoginTime();

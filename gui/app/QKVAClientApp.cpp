@@ -500,10 +500,18 @@ int QKVAClientApp::OpenModule(const HomeTile* pTile)
     }
     if (m_pContainer->ShowModuleByWidget(pModule) == 0)
         return 0;
-    auto* pTab = new PixmapButtonEx(QCoreApplication::translate(pszContext, pTile->pszTabText), nullptr);
+    const QString strName = QCoreApplication::translate(pszContext, pTile->pszTabText);
+    auto* pTab = new PixmapButtonEx(strName, nullptr);
     pTab->setObjectName(QString::fromLatin1(pTile->pszTabObjectName));
     if (m_pContainer->AddTab(m_pMainWnd, pTab, pModule, 0) != 0) {
         delete pTab;
+        if (m_pContainer->IsModuleFull(QContainManager::ClassOf(pModule)) == 1) {
+            ::QMessageBoxEx box(m_pMainWnd);
+            box.ShowMessage(tr("%1 is already open as many times as it can be. Close one of its tabs, "
+                               "then try again.")
+                                .arg(strName),
+                            1);
+        }
         return -1;
     }
     return 0;

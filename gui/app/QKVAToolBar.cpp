@@ -23,6 +23,13 @@
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QTintedIcon.h"
+
+// The tab bar's icons live in the library's resources, which a static library registers itself.
+static void InitShellResources()
+{
+    Q_INIT_RESOURCE(shell);
+}
 
 namespace GXM {
 
@@ -286,7 +293,9 @@ int QKVAToolBar::AddButton(PixmapButtonEx* pButton, QWidget* pModule, int nIndex
     } else {
         entry.pClose = new PixmapButtonEx(pButton);
         entry.pClose->setObjectName("BTN_TOOLBAR_TOP_CLOSE");
-        entry.pClose->setText(QString::fromUtf8("\u2715"));
+        InitShellResources();
+        QTintedIcon::Apply(entry.pClose, QStringLiteral(":/shell/icons/tab-close.svg"), QSize(11, 11));
+        entry.pClose->setToolTip(tr("Close"));
         entry.pClose->setGeometry(-13, -13, 13, 13);
         entry.pClose->setFocusPolicy(Qt::NoFocus);
         connect(entry.pClose, &QPushButton::clicked, this, &QKVAToolBar::OnCloseSubWidget);
@@ -330,7 +339,7 @@ int QKVAToolBar::RemoveButton(PixmapButtonEx* pButton, bool bForGood, bool bAnim
     if (pButton->isHidden())
         RemoveMenuAction(pButton);
     QWidget* pMain = m_pWindow->Container() ? m_pWindow->Container()->MainWindow() : nullptr;
-    const QString strClass = entry.module ? entry.module->metaObject()->className() : QString();
+    const QString strClass = QContainManager::ClassOf(entry.module.data());
     ConnectTab(pButton, false);
     if (bForGood && (!m_pWindow->Container() ||
                      m_pWindow->Container()->KeepForReuse(strClass, pButton, entry.module.data()) != 0)) {
@@ -407,7 +416,7 @@ void QKVAToolBar::SelectEntry(int nIndex)
 int QKVAToolBar::SelectByClassName(const QString& strClass)
 {
     for (int i = 0; i < m_tabs.size(); ++i)
-        if (m_tabs[i].module && strClass == QLatin1String(m_tabs[i].module->metaObject()->className())) {
+        if (m_tabs[i].module && strClass == QContainManager::ClassOf(m_tabs[i].module.data())) {
             SelectEntry(i);
             return 0;
         }

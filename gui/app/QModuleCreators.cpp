@@ -1,6 +1,10 @@
 #include "gui/app/QModuleCreators.h"
 
 #include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include "gui/app/QContainManager.h"
 
 namespace GXM {
 
@@ -32,7 +36,11 @@ QWidget* QModuleCreators::Create(const QString& strClassName, QKVAClientApp* pAp
     auto it = m_creators.constFind(strClassName);
     if (it == m_creators.constEnd())
         return nullptr;
-    return it.value()(pApp, pParent);
+    QWidget* pModule = it.value()(pApp, pParent);
+    // Several pages share one widget class: the container counts them by this name.
+    if (pModule)
+        pModule->setProperty(QContainManager::kModuleClassProperty, strClassName);
+    return pModule;
 }
 
 QStringList QModuleCreators::Names() const

@@ -12,6 +12,7 @@ namespace GXM {
 class QKVAClientApp;
 
 // The module creators, keyed by the module's class name ("GXM::QRealMonitorCtrl").
+// The widget made carries that name as its QContainManager::kModuleClassProperty.
 // A module that is not built into this version has no entry: its tile is
 // shown disabled and a notice that names it is ignored.
 class QModuleCreators {

@@ -157,6 +157,11 @@
         <translation>Home Page</translation>
     </message>
     <message>
+        <location filename="../QKVAClientApp.cpp" line="509"/>
+        <source>%1 is already open as many times as it can be. Close one of its tabs, then try again.</source>
+        <translation>%1 is already open as many times as it can be. Close one of its tabs, then try again.</translation>
+    </message>
+    <message>
         <location filename="../QKVAClientApp.cpp" line="600"/>
         <source>password changed, app will restart</source>
         <translation>The password changed; the program will restart</translation>

@@ -157,6 +157,11 @@
         <translation>首页</translation>
     </message>
     <message>
+        <location filename="../QKVAClientApp.cpp" line="509"/>
+        <source>%1 is already open as many times as it can be. Close one of its tabs, then try again.</source>
+        <translation>%1 已打开到允许的最多数量。请先关闭它的一个标签页，再重试。</translation>
+    </message>
+    <message>
         <location filename="../QKVAClientApp.cpp" line="600"/>
         <source>password changed, app will restart</source>
         <translation>密码已修改，程序将重新启动</translation>

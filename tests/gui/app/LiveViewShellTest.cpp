@@ -2,8 +2,11 @@
 // cameras are GStreamer's colour bars, the page has the shell's shared
 // components, so a cell's sound, local recording and tours work.
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -14,25 +17,30 @@
 #include "ConfigChangeTest.h"
 #include "MediaServers.h"
 #include "cfl/client/CFLCUSaveData.h"
+#include "cfl/further/CFLCUShareVideo.h"
 #include "client/components/IAlarmAnalyse.h"
 #include "client/components/IPtzComponent.h"
 #include "client/components/ITaskComponent.h"
+#include "gui/app/QContainManager.h"
+#include "gui/app/QHomeLoginInfo.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QKVAHomePage.h"
+#include "gui/app/QKVAToolBar.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSingleMainDlg.h"
+#include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QMessageBoxEx.h"
-#include "cfl/further/CFLCUShareVideo.h"
+#include "gui/common/QSkinPalette.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
-#include "gui/modules/liveview/QUserNotifyDlg.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QUserNotifyDlg.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
 
@@ -63,8 +71,8 @@ protected:
     {
         QMessageBoxEx::SetAnswerer(nullptr);
         for (const char* pszClass :
-             {"GXM::QLocalConfigCtrl", "GXM::QRealMonitorCtrl", "GXM::QRealMonitorIVSF", "GXM::QRealMonitorIVSB",
-              "GXM::QRealMonitorISD", "GXM::QRealMonitorIVSM", "GXM::QIvsPcCtrl"})
+             {"GXM::QLocalConfigCtrl", "GXM::QRealMonitorCtrl", "GXM::QRealMonitorIVSF",
+              "GXM::QRealMonitorIVSB", "GXM::QRealMonitorISD", "GXM::QRealMonitorIVSM", "GXM::QIvsPcCtrl"})
             QModuleCreators::Instance().Unregister(pszClass);
         m_sim.Stop();
         for (const std::string& failure : m_sim.Failures())
@@ -125,7 +133,8 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
     EXPECT_NE(nullptr, pPage->AlarmListener());
     EXPECT_EQ(pShared->TVMatrixTask(), pPage->TvWallComponent());
     // The history list belongs to the user who logged in.
-    EXPECT_TRUE(pPage->HistoryPath().endsWith("127.0.0.1-admin--History.record")) << pPage->HistoryPath().toStdString();
+    EXPECT_TRUE(pPage->HistoryPath().endsWith("127.0.0.1-admin--History.record"))
+        << pPage->HistoryPath().toStdString();
 
     QRealMonitorWnd* pGrid = pPage->PlayerWnd();
     ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
@@ -204,11 +213,12 @@ TEST_F(LiveViewShell, TheShareButtonsShareReachesTheCentralServer)
 TEST_F(LiveViewShell, SettingsHandedOnByNameReachThePage)
 {
     apptest::FakeLocalConfig* pConfig = nullptr;
-    QModuleCreators::Instance().Register("GXM::QLocalConfigCtrl", [&pConfig](QKVAClientApp*, QWidget* pParent) {
-        pConfig = new apptest::FakeLocalConfig(pParent);
-        pConfig->m_ints = {{8, 0}, {9, 15}, {15, 0}, {47, 0}};
-        return pConfig;
-    });
+    QModuleCreators::Instance().Register("GXM::QLocalConfigCtrl",
+                                         [&pConfig](QKVAClientApp*, QWidget* pParent) {
+                                             pConfig = new apptest::FakeLocalConfig(pParent);
+                                             pConfig->m_ints = {{8, 0}, {9, 15}, {15, 0}, {47, 0}};
+                                             return pConfig;
+                                         });
     QKVAClientApp app;
     QRealMonitorCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
@@ -254,7 +264,8 @@ TEST_F(LiveViewShell, UnsavedFavouritesAreSavedWhenTheMainWindowClosesAndTheOper
     ASSERT_TRUE(pPage->IsFavModified());
     const auto saved = [&] {
         for (const platformsim::Received& seen : m_sim.Requests())
-            if (seen.operation == CFLCUSaveDataRequest::kOperation && seen.fields.at("filename") == "favorite.xml")
+            if (seen.operation == CFLCUSaveDataRequest::kOperation &&
+                seen.fields.at("filename") == "favorite.xml")
                 return seen.fields.at("data").find("DEV1$1$0$1") != std::string::npos;
         return false;
     };
@@ -288,13 +299,157 @@ TEST_F(LiveViewShell, ALocalRecordingEndsItselfAtTheLongestRecordingTime)
     Grid::WndInfo info;
     ASSERT_TRUE(pGrid->CopyCell(0, info));
     ASSERT_EQ(1, info.byLocalRecord);
-    EXPECT_TRUE(apptest::WaitFor(
-        [&] { return pGrid->CopyCell(0, info) && info.byLocalRecord == 0; }, 60000))
+    EXPECT_TRUE(apptest::WaitFor([&] { return pGrid->CopyCell(0, info) && info.byLocalRecord == 0; }, 60000))
         << "the recording stopped at its longest time";
     EXPECT_TRUE(Playing(pGrid, 0)) << "the cell plays on";
     const QStringList files = RecordFiles(m_dir.File("Record"));
     ASSERT_EQ(1, files.size()) << files.join(", ").toStdString();
     EXPECT_GT(QFileInfo(files[0]).size(), 0);
+    app.ExitInstance();
+}
+
+}  // namespace
+
+namespace {
+
+QKVAToolBar* MainBar(QKVAClientApp& app)
+{
+    return app.MainWindow() ? app.MainWindow()->ToolBar() : nullptr;
+}
+
+// The close cross of tab n, put in its place as the pointer comes onto the tab.
+QWidget* HoverClose(QKVAToolBar* pBar, int n)
+{
+    PixmapButtonEx* pTab = pBar->Button(n);
+    emit pTab->sgnEnter();
+    return pTab->findChild<QWidget*>("BTN_TOOLBAR_TOP_CLOSE");
+}
+
+// What the window drew reaches the screen.
+void Settle()
+{
+    QElapsedTimer timer;
+    timer.start();
+    apptest::WaitFor([&] { return timer.elapsed() > 300; });
+}
+
+// Pixels of the picture clearly lighter than its darkest one: a drawn cross is a few dozen.
+int LitPixels(const QImage& image)
+{
+    int nDarkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            nDarkest = qMin(nDarkest, qGray(image.pixel(x, y)));
+    int nLit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            nLit += qGray(image.pixel(x, y)) > nDarkest + 60 ? 1 : 0;
+    return nLit;
+}
+
+// The live view and an intelligent page are two pages of one module class: each opens as its
+// own tab beside the other, a tile of an open page brings its tab forward, the tabs draw their
+// close cross, and closing them leaves the home page with its user panel and running clock.
+TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTheHomePage)
+{
+    // The program's sheets, as it starts with them.
+    qApp->setStyleSheet(QSkinPalette::Fill(QString::fromUtf8(
+        m_dir.Read("skin/theme/style.qss") + m_dir.Read("skin/theme/QKVAClient/QKVAClient.qss"))));
+    ASSERT_FALSE(qApp->styleSheet().isEmpty());
+    struct SheetReset {
+        ~SheetReset() { qApp->setStyleSheet(QString()); }
+    } sheetReset;
+    QKVAClientApp app;
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
+    QKVAToolBar* pBar = MainBar(app);
+    ASSERT_NE(nullptr, pBar);
+    QWidget* pLive = app.Module("GXM::QRealMonitorCtrl");
+    ASSERT_EQ(2, pBar->Count());
+
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(5)) << "the IVSF tile opens its page";
+    QWidget* pIvsf = app.Module("GXM::QRealMonitorIVSF");
+    ASSERT_NE(nullptr, pIvsf);
+    ASSERT_EQ(3, pBar->Count()) << "a tab of its own beside the live view";
+    EXPECT_GE(pBar->IndexOfModule(pLive), 1);
+    EXPECT_GE(pBar->IndexOfModule(pIvsf), 1);
+    EXPECT_EQ(pIvsf, pBar->CurrentModule());
+    EXPECT_TRUE(pIvsf->isVisible());
+    EXPECT_FALSE(pLive->isVisible());
+    EXPECT_EQ(0, m_nBoxes) << "nothing to tell the operator";
+
+    // A tile whose page is open brings its tab forward, no second tab.
+    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0));
+    EXPECT_EQ(3, pBar->Count());
+    EXPECT_EQ(pLive, pBar->CurrentModule());
+    EXPECT_TRUE(pLive->isVisible());
+
+    QWidget* pClose = HoverClose(pBar, pBar->IndexOfModule(pIvsf));
+    ASSERT_NE(nullptr, pClose);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pClose->isVisible() && pClose->x() >= 0; }));
+    Settle();
+    const QImage shot = apptest::GrabScreen("live-view-and-ivsf-tabs");
+    ASSERT_FALSE(shot.isNull());
+    const QRect closeRect(pClose->mapTo(app.MainWindow(), QPoint()) + app.MainWindow()->geometry().topLeft(),
+                          pClose->size());
+    const QImage cross = shot.copy(closeRect);
+    EXPECT_GE(LitPixels(cross), 8) << "the close cross is drawn";
+    EXPECT_GE(LitPixels(pClose->grab().toImage()), 8);
+    // Both tabs carry their names in the bar.
+    for (QWidget* pModule : {pLive, pIvsf}) {
+        PixmapButtonEx* pTab = pBar->Button(pBar->IndexOfModule(pModule));
+        EXPECT_TRUE(pTab->isVisible());
+        EXPECT_FALSE(pTab->FullText().isEmpty());
+    }
+
+    // Closing both tabs goes back to the home page, its user panel still there.
+    QMetaObject::invokeMethod(pClose, "click");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pBar->Count() == 2; }));
+    pClose = HoverClose(pBar, pBar->IndexOfModule(pLive));
+    ASSERT_NE(nullptr, pClose);
+    QMetaObject::invokeMethod(pClose, "click");
+    ASSERT_TRUE(apptest::WaitFor([&] { return pBar->Count() == 1; }));
+    QKVAHomePage* pHome = app.HomePage();
+    EXPECT_EQ(pHome, pBar->CurrentModule());
+    EXPECT_TRUE(pHome->isVisible());
+    QHomeLoginInfo* pPanel = pHome->LoginInfo();
+    EXPECT_TRUE(pPanel->isVisible()) << "the user panel stays";
+    EXPECT_GT(pPanel->width(), 100);
+    // Esc with the focus on one of its buttons is the page's: the panel does not close itself.
+    auto* pSwitch = pPanel->findChild<QPushButton*>("btnChangeUser");
+    ASSERT_NE(nullptr, pSwitch);
+    pSwitch->setFocus();
+    QTest::keyClick(pSwitch, Qt::Key_Escape);
+    EXPECT_TRUE(pPanel->isVisible()) << "Esc left the user panel";
+    const QString strClock = pPanel->ClockText();
+    EXPECT_TRUE(apptest::WaitFor([&] { return pPanel->ClockText() != strClock; }, 5000)) << "the clock runs";
+    Settle();
+    const QImage home = apptest::GrabScreen("home-page-after-tabs-closed");
+    ASSERT_FALSE(home.isNull());
+    const QPoint panel = pPanel->mapToGlobal(QPoint(pPanel->width() / 2, 4));
+    EXPECT_TRUE(apptest::Near(home.pixel(panel), QColor(0x2b, 0x2d, 0x31), 12))
+        << "the panel's own background " << QColor(home.pixel(panel)).name().toStdString();
+
+    // Opened again, the page comes back in a tab of its own.
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(5));
+    EXPECT_EQ(2, pBar->Count());
+    EXPECT_EQ(pIvsf, pBar->CurrentModule());
+
+    // A page kind whose one instance is taken (here by a stand-in that claims its class) says so.
+    QStringList texts;
+    QMessageBoxEx::SetAnswerer([&texts](QMessageBoxEx& box) {
+        texts << box.m_txtMsg->text();
+        return int(QDialog::Accepted);
+    });
+    auto* pTaken = new QWidget;
+    pTaken->setProperty(QContainManager::kModuleClassProperty, "GXM::QRealMonitorIVSB");
+    ASSERT_EQ(0, app.Container()->AddTab(app.MainWindow(), new PixmapButtonEx("IVSB", nullptr), pTaken, 0));
+    const int nTabs = pBar->Count();
+    ASSERT_EQ(0, app.HomePage()->Extended()->ClickTile(4));
+    EXPECT_EQ(nTabs, pBar->Count());
+    ASSERT_EQ(1, texts.size());
+    EXPECT_TRUE(texts[0].contains("Close one of its tabs")) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains("GXM::")) << texts[0].toStdString();
     app.ExitInstance();
 }
 
