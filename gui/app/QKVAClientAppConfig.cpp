@@ -237,6 +237,8 @@ const PlainSetting kPlain[] = {
 // Seconds of setting 33 and the folder of setting 35 go to the same targets.
 const Target kRecordTargets[] = {Live, Isd, Ivsb, PeopleCount, Ivsm, Door, AlarmHost};
 const Target kRecordPathTargets[] = {Live, Isd, Ivsb, PeopleCount, Ivsm, Playback, Emap, Door, AlarmHost};
+// The live pages take their snapshots each through its own render.
+const Target kPicturePathTargets[] = {Live, Isd, Ivsb, Ivsf, Ivsm, PeopleCount};
 
 const PlainSetting* PlainOf(int nNumber)
 {
@@ -422,6 +424,9 @@ void QKVAClientApp::OnConfigChange(int n)
                 break;
             ApplySetting(Anpr, "SetPicturePath", strFolder);
             ApplySetting(SnapPic, "SetUploadPath", strFolder);
+            for (Target target : kPicturePathTargets)
+                ApplySetting(target, "SetPicturePath", strFolder);
+            cache.strPicturePath = strFolder;
             m_anprPopups.ForwardConfig(strFolder);
             break;
         }

@@ -108,6 +108,9 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
         pPage->SetPtzComponent(pShared->Ptz(), pOprLog);
         pPage->UpdateBarTask();
     }
+    pModule->m_snap.SetRender(&pModule->m_render);
+    pModule->SetPicturePath(pApp->SettingsCache().strPicturePath);
+    pPage->SetSnapPicture(&pModule->m_snap);
     // The TV wall is the plain live view's alone.
     const bool bPlain = dynamic_cast<QRealMonitorVariant*>(pPage) == nullptr &&
                         dynamic_cast<QIvsPcCtrl*>(pModule->m_pTop) == nullptr;
@@ -279,6 +282,14 @@ int QLiveViewModule::SetDblClickMainStream(bool bOn)
 int QLiveViewModule::SetShowLastFrame(bool bOn)
 {
     return m_pPage ? m_pPage->SetTaskLastFrameMode(bOn) : -1;
+}
+
+int QLiveViewModule::SetPicturePath(const QString& strFolder)
+{
+    if (strFolder.isEmpty())
+        return -1;
+    m_snap.SetUploadPath(strFolder);
+    return 0;
 }
 
 void RegisterBuiltInModules()

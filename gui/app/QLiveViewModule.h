@@ -8,6 +8,7 @@
 #include "client/media/Render.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/IRealMonitorCtrl.h"
+#include "gui/common/videogrid/QSnapPic.h"
 
 namespace GXM {
 
@@ -19,7 +20,8 @@ class QRealMonitorCtrl;
 // live-stream components the page plays through, made on the shell's SDK
 // entity, and hands the page the log-in's device information and channel tree
 // and the shell's shared components (talk, local records, PTZ, tours, alarms,
-// TV wall, IVS drawing, operation log).
+// TV wall, IVS drawing, operation log). Its snapshots are taken through its
+// own render, so it holds their writer too.
 class QLiveViewModule : public QWidget, public IRealMonitorCtrl, public IModuleComponent {
     Q_OBJECT
 public:
@@ -61,6 +63,9 @@ public:
     Q_INVOKABLE int SetInstantPlaybackTime(int nSeconds);
     Q_INVOKABLE int SetDblClickMainStream(bool bOn);
     Q_INVOKABLE int SetShowLastFrame(bool bOn);
+    // The picture folder of the snapshots; -1 for an empty text.
+    Q_INVOKABLE int SetPicturePath(const QString& strFolder);
+    QSnapPic* Snapshot() { return &m_snap; }
 
 private:
     QLiveViewModule(QWidget* pParent, const PageFactory& factory);
@@ -69,6 +74,7 @@ private:
 
     Render m_render;
     CRealStreamOperation m_stream;
+    QSnapPic m_snap;
     QRealMonitorCtrl* m_pPage = nullptr;
     QWidget* m_pTop = nullptr;
     IModuleComponent* m_pModule = nullptr;

@@ -2309,4 +2309,27 @@
         <translation>Leaving the region</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSnapPic</name>
+    <message>
+        <location filename="../videogrid/QSnapPic.cpp" line="27" />
+        <source>Snapshot saved to %1</source>
+        <translation>Snapshot saved to %1</translation>
+    </message>
+    <message>
+        <location filename="../videogrid/QSnapPic.cpp" line="59" />
+        <source>No snapshot of %1: the video shows no picture yet. Try again when it plays.</source>
+        <translation>No snapshot of %1: the video shows no picture yet. Try again when it plays.</translation>
+    </message>
+    <message>
+        <location filename="../videogrid/QSnapPic.cpp" line="66" />
+        <source>No snapshot of %1: the picture could not be taken.</source>
+        <translation>No snapshot of %1: the picture could not be taken.</translation>
+    </message>
+    <message>
+        <location filename="../videogrid/QSnapPic.cpp" line="72" />
+        <source>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</source>
+        <translation>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</translation>
+    </message>
+</context>
 </TS>

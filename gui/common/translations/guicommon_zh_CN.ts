@@ -2309,4 +2309,27 @@
         <translation>离开区域</translation>
     </message>
 </context>
+<context>
+    <name>GXM::QSnapPic</name>
+    <message>
+        <location filename="../videogrid/QSnapPic.cpp" line="27" />
+        <source>Snapshot saved to %1</source>
+        <translation>抓图已保存到 %1</translation>
+    </message>
+    <message>
+        <location filename="../videogrid/QSnapPic.cpp" line="59" />
+        <source>No snapshot of %1: the video shows no picture yet. Try again when it plays.</source>
+        <translation>未能抓取 %1 的图片：视频尚无画面，请在视频播放后重试。</translation>
+    </message>
+    <message>
+        <location filename="../videogrid/QSnapPic.cpp" line="66" />
+        <source>No snapshot of %1: the picture could not be taken.</source>
+        <translation>未能抓取 %1 的图片：无法获取画面。</translation>
+    </message>
+    <message>
+        <location filename="../videogrid/QSnapPic.cpp" line="72" />
+        <source>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</source>
+        <translation>%1 的抓图未能保存：无法写入文件夹 %2。请检查该文件夹及其权限。</translation>
+    </message>
+</context>
 </TS>

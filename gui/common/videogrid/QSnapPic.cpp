@@ -5,6 +5,7 @@
 #include "gui/common/QNoDstDateTime.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
@@ -21,35 +22,56 @@ void QSnapPic::SetUploadPath(const QString& strPath)
         m_strPath = strPath;
 }
 
+QString QSnapPic::SavedText(const QString& strFile)
+{
+    return tr("Snapshot saved to %1").arg(QDir::toNativeSeparators(strFile));
+}
+
+QString QSnapPic::FileFor(const QString& strFolder, const CapturePicInfo& info)
+{
+    const QString strNames = info.strDeviceName.isEmpty() && info.strChannelName.isEmpty()
+                                 ? info.strChannelId
+                                 : info.strDeviceName + "_" + info.strChannelName;
+    // The names come from the platform: they never leave the folder.
+    const QString strBase = QString::fromStdString(SanitizeFileName(
+        (strNames + "_" + QNoDstDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss")).toStdString()));
+    const QDir folder(strFolder);
+    QString strFile = folder.filePath(strBase + ".jpg");
+    // Two pictures in one second keep both.
+    for (int n = 2; QFileInfo::exists(strFile) && n < 1000; ++n)
+        strFile = folder.filePath(QString("%1_%2.jpg").arg(strBase).arg(n));
+    return strFile;
+}
+
+int QSnapPic::Fail(const CapturePicInfo& info, const QString& strReason)
+{
+    emit sgnPictureFailed(info.strChannelId, strReason);
+    return -1;
+}
+
 int QSnapPic::SavePicInfo(const CapturePicInfo& info, int nPort)
 {
+    const QString strChannel = info.strChannelName.isEmpty() ? info.strChannelId : info.strChannelName;
     PlayerAX* pPlayer = m_pRender != nullptr ? m_pRender->GetPlayer(nPort) : nullptr;
     int w = 0;
     int h = 0;
-    if (pPlayer == nullptr || m_pRender->GetPictureSize(nPort, &w, &h) != 0 || w <= 0 || h <= 0) {
-        emit sgnPictureFailed(info.strChannelId);
-        return -1;
-    }
+    if (pPlayer == nullptr || m_pRender->GetPictureSize(nPort, &w, &h) != 0 || w <= 0 || h <= 0)
+        return Fail(info, tr("No snapshot of %1: the video shows no picture yet. Try again when it plays.")
+                              .arg(strChannel));
     // A JPEG never outgrows the raw picture plus its headers.
     std::vector<uint8_t> buffer(size_t(w) * size_t(h) * 3 + 65536);
     unsigned nSize = 0;
     if (pPlayer->GetPic(buffer.data(), int(buffer.size()), &nSize, ZEP_PIC_JPEG) != 0 || nSize == 0 ||
-        nSize > buffer.size()) {
-        emit sgnPictureFailed(info.strChannelId);
-        return -1;
-    }
-    // Channel ids and names come from the platform: they never leave the folder.
-    const std::string strName = SanitizeFileName(
-        (info.strChannelId + "_" + QNoDstDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz"))
-            .toStdString());
+        nSize > buffer.size())
+        return Fail(info, tr("No snapshot of %1: the picture could not be taken.").arg(strChannel));
     QDir().mkpath(m_strPath);
-    const QString strFile = QDir(m_strPath).filePath(QString::fromStdString(strName) + ".jpg");
+    const QString strFile = FileFor(m_strPath, info);
     QSaveFile file(strFile);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(buffer.data()), nSize) != nSize || !file.commit()) {
-        emit sgnPictureFailed(info.strChannelId);
-        return -1;
-    }
+        file.write(reinterpret_cast<const char*>(buffer.data()), nSize) != nSize || !file.commit())
+        return Fail(info, tr("The snapshot of %1 was not saved: the folder %2 cannot be written. Check the "
+                             "folder and its permissions.")
+                              .arg(strChannel, QDir::toNativeSeparators(m_strPath)));
     m_strLastFile = strFile;
     emit sgnPictureSaved(strFile);
     return 0;

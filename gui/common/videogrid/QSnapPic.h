@@ -33,11 +33,21 @@ public:
     // 0 when the first picture was written; the others follow on this thread's timer.
     int SaveSeries(const CapturePicInfo& info, int nPort);
 
+    // The operator's line for a picture that was saved.
+    static QString SavedText(const QString& strFile);
+    // The file a picture of the channel taken now goes to: device and channel
+    // names (the id when both are empty) and the time, never outside the folder
+    // and never over an older picture.
+    static QString FileFor(const QString& strFolder, const CapturePicInfo& info);
+
 signals:
     void sgnPictureSaved(QString strPath);
-    void sgnPictureFailed(QString strChannelId);
+    // strReason says in the operator's words why, and what to do.
+    void sgnPictureFailed(QString strChannelId, QString strReason);
 
 private:
+    int Fail(const CapturePicInfo& info, const QString& strReason);
+
     IRenderComponent* m_pRender = nullptr;
     QString m_strPath;
     QString m_strLastFile;

@@ -330,6 +330,8 @@ void QRealMonitorCtrl::ShowNotifyDlg(QString strText)
     if (m_pNotifyDlg == nullptr)
         m_pNotifyDlg = new QNotifyDlg(this);
     m_pNotifyDlg->AddNotifyText(strText);
+    // Made hidden below the screen's edge: the dialog's timer slides it up.
+    m_pNotifyDlg->show();
     emit sgnNotice(strText);
 }
 

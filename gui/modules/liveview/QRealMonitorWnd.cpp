@@ -18,6 +18,7 @@
 #include "gui/modules/liveview/QLiveRecorder.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "wbl/log/DPrintLog.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -182,8 +183,25 @@ int QRealMonitorWnd::SetSnapPicture(QSnapPic* pSnap)
 {
     if (pSnap == nullptr)
         return -1;
+    if (m_pSnap != nullptr)
+        disconnect(m_pSnap, nullptr, this, nullptr);
     m_pSnap = pSnap;
+    connect(pSnap, &QSnapPic::sgnPictureSaved, this, &QRealMonitorWnd::OnPictureSaved, Qt::UniqueConnection);
+    connect(pSnap, &QSnapPic::sgnPictureFailed, this, &QRealMonitorWnd::OnPictureFailed,
+            Qt::UniqueConnection);
     return 0;
+}
+
+void QRealMonitorWnd::OnPictureSaved(QString strFile)
+{
+    emit sgnshowNotify(QSnapPic::SavedText(strFile));
+}
+
+void QRealMonitorWnd::OnPictureFailed(QString strChannelId, QString strReason)
+{
+    WBL_LOG("qrealmonitorwnd", wbl::DPrintLog::LEVEL_ERROR, "snapshot of %s failed",
+            strChannelId.toUtf8().constData());
+    emit sgnshowNotify(strReason);
 }
 
 int QRealMonitorWnd::SetStreamParam(int nValue)

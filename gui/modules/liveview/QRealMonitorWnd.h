@@ -314,6 +314,9 @@ public slots:
     void OnHandleTalkStreamTimeOut(int nValue, QString strDeviceId);
     void OnRecordResult(int nValue, int nKind);
     void OnStopRecord(uint nHandle, int nInfo);
+    // The snapshot writer's outcome, said in a notice.
+    void OnPictureSaved(QString strFile);
+    void OnPictureFailed(QString strChannelId, QString strReason);
     // A platform answer, brought to this thread: the cells of the channel record or not.
     void UpdatePlatformRecordState(QString strChannelId, bool bRecording);
     void OnInstantPlayback(int nPosition);

@@ -1,12 +1,15 @@
 // The live view as the shell makes it: logged in to the simulator, whose
 // cameras are GStreamer's colour bars, the page has the shell's shared
 // components, so a cell's sound, local recording and tours work.
+#include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <functional>
@@ -33,13 +36,21 @@
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/smartwnd/QSmartPlayMgr.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
+#include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorMenu.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
 #include "gui/modules/liveview/QUserNotifyDlg.h"
 #include "platformsim/PlatformSim.h"
 #include "support/Process.h"
@@ -97,6 +108,7 @@ protected:
     int m_nBarsPort = 0;
     platformsim::PlatformSim m_sim;
     int m_nBoxes = 0;
+    apptest::FakeLocalConfig* m_pConfig = nullptr;
 };
 
 bool Playing(QRealMonitorWnd* pGrid, int n)
@@ -450,6 +462,169 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
     ASSERT_EQ(1, texts.size());
     EXPECT_TRUE(texts[0].contains("Close one of its tabs")) << texts[0].toStdString();
     EXPECT_FALSE(texts[0].contains("GXM::")) << texts[0].toStdString();
+    app.ExitInstance();
+}
+
+// "codec,width,height" of a picture file or a stream, as ffprobe reads it.
+std::string Probe(const std::string& strInput)
+{
+    std::string out;
+    if (kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                              "stream=codec_name,width,height", "-of", "csv=p=0", strInput},
+                             &out) != 0)
+        return "ffprobe failed on " + strInput;
+    // A stream may list its video more than once; the first line holds.
+    return out.substr(0, out.find_first_of("\r\n"));
+}
+
+QStringList Pictures(const QString& strFolder)
+{
+    return QDir(strFolder).entryList({"*.jpg"}, QDir::Files, QDir::Name);
+}
+
+// A snapshot from the cell menu and one from the cell's camera button each write a JPEG of the
+// stream's size into the picture folder of the settings, and the page's notice says where; a
+// folder that cannot be written is said as such and no file appears.
+TEST_F(LiveViewShell, SnapshotsFromTheMenuAndTheCameraButtonSayWhereThePictureWent)
+{
+    const QString strPictures = m_dir.File("My Pictures");
+    QModuleCreators::Instance().Register("GXM::QLocalConfigCtrl", [&](QKVAClientApp*, QWidget* pParent) {
+        auto* pConfig = new apptest::FakeLocalConfig(pParent);
+        // Every switch off, four cells, the main stream.
+        for (int n = 1; n <= 49; ++n)
+            pConfig->m_ints[n] = 0;
+        pConfig->m_ints[1] = 4;
+        pConfig->m_ints[3] = 1;
+        pConfig->m_texts = {{28, strPictures}};
+        m_pConfig = pConfig;
+        return pConfig;
+    });
+    QKVAClientApp app;
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
+    ASSERT_NE(nullptr, m_pConfig);
+    auto* pModule = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+    EXPECT_EQ(strPictures, pModule->Snapshot()->UploadPath()) << "the picture folder setting";
+    QRealMonitorWnd* pGrid = pPage->PlayerWnd();
+    ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
+    ASSERT_TRUE(
+        apptest::WaitFor([&] { return Playing(pGrid, 0) && pGrid->CellSurface(0)->HasFrame(); }, 60000));
+    const std::string strStream = Probe("rtsp://127.0.0.1:" + std::to_string(m_nBarsPort) + "/live");
+    ASSERT_EQ("h264,", strStream.substr(0, 5)) << strStream;
+    const std::string strSize = strStream.substr(5);
+
+    QSignalSpy notices(pPage, &QRealMonitorCtrl::sgnNotice);
+    auto* pAction = pGrid->findChild<QRMRClickAction*>();
+    ASSERT_NE(nullptr, pAction);
+    auto fromMenu = [&] {
+        pGrid->SelectWnd(0);
+        pAction->Menu()->BuildMenu(pAction->CollectState(0));
+        QAction* pEntry = pAction->Menu()->Entry(4);
+        ASSERT_NE(nullptr, pEntry);
+        ASSERT_TRUE(pEntry->isEnabled());
+        pAction->ExecCommand(pEntry, 0, 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(fromMenu());
+    ASSERT_EQ(1, Pictures(strPictures).size()) << "the menu's picture";
+    const QString strFirst = strPictures + "/" + Pictures(strPictures).at(0);
+    EXPECT_TRUE(QFileInfo(strFirst).fileName().startsWith("dev1_cam0_")) << strFirst.toStdString();
+    EXPECT_EQ("mjpeg," + strSize, Probe(strFirst.toStdString()));
+
+    // The camera button of the strip over the cell under the mouse.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(pGrid->SmartWnd()->Cell(0), &enter);
+    auto* pStrip = qobject_cast<QRealMonitorWndBtnMgr*>(pGrid->BtnMgr());
+    ASSERT_NE(nullptr, pStrip);
+    auto* pCamera = qobject_cast<QAbstractButton*>(pStrip->Btn(1));
+    ASSERT_NE(nullptr, pCamera);
+    ASSERT_EQ("BTN_PIC", pCamera->objectName());
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        pGrid->OnShowTimerOut();
+        return pCamera->isVisible() && pCamera->isEnabled();
+    }));
+    QTest::mouseClick(pCamera, Qt::LeftButton);
+    ASSERT_TRUE(apptest::WaitFor([&] { return Pictures(strPictures).size() == 2; }))
+        << "the button's picture";
+    QString strSecond;
+    for (const QString& strName : Pictures(strPictures))
+        if (strPictures + "/" + strName != strFirst)
+            strSecond = strPictures + "/" + strName;
+    EXPECT_EQ("mjpeg," + strSize, Probe(strSecond.toStdString()));
+
+    // Both said where they went, in the toast the page shows.
+    ASSERT_EQ(2, notices.size());
+    EXPECT_EQ(QSnapPic::SavedText(strFirst), notices.at(0).at(0).toString());
+    EXPECT_EQ(QSnapPic::SavedText(strSecond), notices.at(1).at(0).toString());
+    EXPECT_TRUE(notices.at(0).at(0).toString().contains(strFirst));
+    auto* pToast = pPage->findChild<QNotifyDlg*>();
+    ASSERT_NE(nullptr, pToast);
+    // The toast up in full with the text, on the screen beside the cell.
+    auto shows = [&](const QString& strText, const char* pszShot) {
+        ASSERT_TRUE(apptest::WaitFor(
+            [&] {
+                return pToast->isVisible() && pToast->RaisedHeight() == pToast->height() &&
+                       pToast->TextBox()->toPlainText() == strText;
+            },
+            60000))
+            << strText.toStdString();
+        const QImage shot = apptest::GrabScreen(pszShot);
+        const QRect toast = pToast->frameGeometry();
+        ASSERT_TRUE(shot.rect().contains(toast.center()));
+        EXPECT_FALSE(apptest::Near(shot.pixelColor(toast.center()), Qt::black, 8)) << "the toast is drawn";
+        const QRect cell(pGrid->GetWndHwnd(0)->mapToGlobal(QPoint(0, 0)), pGrid->GetWndHwnd(0)->size());
+        EXPECT_TRUE(apptest::Near(shot.pixelColor(cell.x() + cell.width() / 14, cell.y() + cell.height() / 3),
+                                  Qt::white, 60))
+            << "the cell plays on: its white bar";
+    };
+    ASSERT_NO_FATAL_FAILURE(shows(QSnapPic::SavedText(strFirst), "snapshot-saved"));
+
+    // A folder below a plain file cannot be made: nothing is written and the toast says why.
+    QFile blocker(m_dir.File("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString strBad = m_dir.File("blocker/pictures");
+    m_pConfig->Change(28, strBad);
+    EXPECT_EQ(strBad, pModule->Snapshot()->UploadPath());
+    notices.clear();
+    ASSERT_NO_FATAL_FAILURE(fromMenu());
+    ASSERT_EQ(1, notices.size());
+    const QString strFailure = notices.at(0).at(0).toString();
+    EXPECT_TRUE(strFailure.contains("cannot be written") && strFailure.contains(strBad))
+        << strFailure.toStdString();
+    EXPECT_EQ(2, Pictures(strPictures).size());
+    ASSERT_NO_FATAL_FAILURE(shows(strFailure, "snapshot-failed"));
+    app.ExitInstance();
+}
+
+// The intelligent live views and the people-counting page take their snapshots as the live view does.
+TEST_F(LiveViewShell, EveryIntelligentPageSavesItsSnapshotsAndSaysWhere)
+{
+    QKVAClientApp app;
+    QRealMonitorCtrl* pLive = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pLive));
+    const QString strPictures = m_dir.File("Picture");
+    for (const char* pszClass : {"GXM::QRealMonitorIVSF", "GXM::QRealMonitorIVSB", "GXM::QRealMonitorISD",
+                                 "GXM::QRealMonitorIVSM", "GXM::QIvsPcCtrl"}) {
+        SCOPED_TRACE(pszClass);
+        QWidget host;
+        std::unique_ptr<QWidget> pWidget(QModuleCreators::Instance().Create(pszClass, &app, &host));
+        auto* pModule = dynamic_cast<QLiveViewModule*>(pWidget.get());
+        ASSERT_NE(nullptr, pModule);
+        pModule->Snapshot()->SetUploadPath(strPictures);
+        QRealMonitorWnd* pGrid = pModule->Page()->PlayerWnd();
+        ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
+        ASSERT_TRUE(
+            apptest::WaitFor([&] { return Playing(pGrid, 0) && pGrid->CellSurface(0)->HasFrame(); }, 60000));
+        QSignalSpy notices(pModule->Page(), &QRealMonitorCtrl::sgnNotice);
+        const int nBefore = Pictures(strPictures).size();
+        ASSERT_EQ(0, pGrid->CapturePicture(0));
+        EXPECT_EQ(nBefore + 1, Pictures(strPictures).size());
+        const QString strFile = pModule->Snapshot()->LastFile();
+        EXPECT_EQ("mjpeg,", Probe(strFile.toStdString()).substr(0, 6));
+        ASSERT_EQ(1, notices.size());
+        EXPECT_EQ(QSnapPic::SavedText(strFile), notices.at(0).at(0).toString());
+        pGrid->CloseAllVideo(0);
+    }
     app.ExitInstance();
 }
 

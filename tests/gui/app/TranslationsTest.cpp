@@ -81,6 +81,7 @@ TEST(Translations, CompiledIntoTheProgramFolder)
         {"Language_zh/kvaapp_zh_CN.qm", "QHomeExtended", "Door", "门禁"},
         {"Language_en/kvaapp_en.qm", "QKVAClientApp", "Loading ", "Loading "},
         {"Language_en/kvaapp_en.qm", "GXM::QKVAToolBar", "Back2home", "Back to the main window"},
+        {"Language_zh/guicommon_zh_CN.qm", "GXM::QSnapPic", "Snapshot saved to %1", "抓图已保存到 %1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszSource);
