@@ -33,6 +33,7 @@ extern "C" {
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <condition_variable>
@@ -535,6 +536,203 @@ double RunFloor(const std::string& mediaUrl)
     }
     return total;
 }
+
+// Seconds from a start to each stream's first picture, one a stream; -1 where none came.
+using FirstTimes = std::vector<double>;
+
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Opens cells cells of the live grid at once and times each one's first picture
+// from the open, as a user sees it: the live-stream component asks the
+// simulator for the address, media transit opens the RTSP session and the cell
+// draws. Watched from a thread of its own, so that the times are not those of
+// the event loop's turns.
+FirstTimes OursFirstPictures(RWSdk::RWSDKEntityImpl* entity, int cells, std::string* error)
+{
+    FirstTimes times(size_t(cells), -1);
+    GXM::Render render;
+    GXM::CRealStreamOperation streams;
+    if (!render.Init() || streams.Init(entity) != 0) {
+        *error = "the render or live-stream component did not start";
+        return times;
+    }
+    {
+        GXM::QRealMonitorWnd wnd;
+        wnd.InitWndCount(64);
+        wnd.SetRealStreamComponent(&streams, &render);
+        wnd.resize(1920, 1080);
+        wnd.show();
+        wnd.SetSplitNum(cells);
+        QApplication::processEvents();
+        std::atomic<bool> stop{false};
+        std::vector<GXM::QCellVideoSurface*> surfaces;
+        for (int i = 0; i < cells; ++i)
+            surfaces.push_back(wnd.CellSurface(i));
+        const auto start = std::chrono::steady_clock::now();
+        std::thread watch([&] {
+            for (int left = cells; left > 0 && !stop.load();) {
+                for (int i = 0; i < cells; ++i)
+                    if (times[size_t(i)] < 0 && surfaces[size_t(i)]->FrameCount() > 0) {
+                        times[size_t(i)] = Since(start);
+                        --left;
+                    }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        bool opened = true;
+        for (int i = 0; i < cells; ++i)
+            opened = wnd.OpenVideo(QString::fromStdString(Channel(i)), 1, 1, i, false) == 0 && opened;
+        RunEvents(kStartLimitS * 1000, [&] {
+            for (double t : times)
+                if (t < 0)
+                    return false;
+            return true;
+        });
+        stop = true;
+        watch.join();
+        if (!opened)
+            *error = "a cell did not open";
+        wnd.CloseAllVideo(0);
+        wnd.UnInit();
+    }
+    streams.DetachComponent();
+    render.UnInit();
+    return times;
+}
+
+// One stream of the floor to its first picture, as ffmpeg's command line
+// (-rtsp_transport tcp -i URL -frames:v 1) does it: libavformat opens and
+// analyses the stream with its default settings, libavcodec decodes the
+// first picture. Seconds from start; -1 when none came.
+double FloorFirstPicture(const std::string& mediaUrl, std::chrono::steady_clock::time_point start)
+{
+    auto deadline = start + std::chrono::seconds(kStartLimitS + 20);
+    AVFormatContext* input = avformat_alloc_context();
+    if (input == nullptr)
+        return -1;
+    input->interrupt_callback = {PastDeadline, &deadline};
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "rtsp_transport", "tcp", 0);
+    const int opened = avformat_open_input(&input, mediaUrl.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
+        return -1;
+    double first = -1;
+    const AVCodec* codec = nullptr;
+    const int video = avformat_find_stream_info(input, nullptr) >= 0
+                          ? av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0)
+                          : -1;
+    AVCodecContext* decoder = video >= 0 ? avcodec_alloc_context3(codec) : nullptr;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    if (decoder != nullptr && packet != nullptr && frame != nullptr &&
+        avcodec_parameters_to_context(decoder, input->streams[video]->codecpar) >= 0 &&
+        avcodec_open2(decoder, codec, nullptr) == 0) {
+        while (first < 0 && av_read_frame(input, packet) >= 0) {
+            if (packet->stream_index == video && avcodec_send_packet(decoder, packet) == 0 &&
+                avcodec_receive_frame(decoder, frame) == 0)
+                first = Since(start);
+            av_packet_unref(packet);
+        }
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    avformat_close_input(&input);
+    return first;
+}
+
+FirstTimes FloorFirstPictures(const std::string& mediaUrl, int streams)
+{
+    avformat_network_init();
+    FirstTimes times(size_t(streams), -1);
+    std::vector<std::thread> threads;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < streams; ++i)
+        threads.emplace_back([&, i] { times[size_t(i)] = FloorFirstPicture(mediaUrl, start); });
+    for (auto& t : threads)
+        t.join();
+    return times;
+}
+
+// The last and the mean of a round's first pictures; false when one is missing.
+bool Summarise(const FirstTimes& times, double* last, double* mean)
+{
+    *last = 0;
+    *mean = 0;
+    for (double t : times) {
+        if (t < 0)
+            return false;
+        *last = std::max(*last, t);
+        *mean += t / double(times.size());
+    }
+    return true;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Open to first picture for state.range(0) cells of the 1080p stream with a key
+// picture every 2 s, each viewer sent the file from its start (a key picture
+// first), beside the floor on the same server; rounds alternate the two sides.
+void BM_FirstPicture(benchmark::State& state)
+{
+    constexpr int kRounds = 5;
+    const int cells = int(state.range(0));
+    const std::string path = Media();
+    if (path.empty()) {
+        state.SkipWithError("cannot make the 1080p stream with ffmpeg");
+        return;
+    }
+    FileServer server;
+    if (!server.Start(path)) {
+        state.SkipWithError("GStreamer's RTSP server did not start");
+        return;
+    }
+    Session session;
+    if (!session.Open(server.Url())) {
+        state.SkipWithError("cannot log in to the platform simulator");
+        return;
+    }
+    std::vector<double> oursLast, oursMean, floorLast, floorMean;
+    std::string error;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds && error.empty(); ++round) {
+            double last = 0;
+            double mean = 0;
+            if (!Summarise(OursFirstPictures(session.Entity(), cells, &error), &last, &mean) && error.empty())
+                error = "a cell showed no picture";
+            oursLast.push_back(last);
+            oursMean.push_back(mean);
+            if (!Summarise(FloorFirstPictures(server.Url(), cells), &last, &mean) && error.empty())
+                error = "a stream of the floor showed no picture";
+            floorLast.push_back(last);
+            floorMean.push_back(mean);
+        }
+        state.SetIterationTime(Median(oursLast));
+    }
+    session.Close();
+    for (const std::string& failure : session.Failures())
+        std::fprintf(stderr, "simulator: %s\n", failure.c_str());
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // Medians over the rounds: the last cell's first picture, and the mean cell's.
+    state.counters["ours_last_s"] = Median(oursLast);
+    state.counters["ours_mean_s"] = Median(oursMean);
+    state.counters["floor_last_s"] = Median(floorLast);
+    state.counters["floor_mean_s"] = Median(floorMean);
+    state.counters["ratio"] = Median(oursLast) / Median(floorLast);
+}
+
+BENCHMARK(BM_FirstPicture)->Arg(1)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LiveGrid16x1080p(benchmark::State& state)
 {
