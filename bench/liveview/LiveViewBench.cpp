@@ -10,6 +10,17 @@
 // CPU time, the floor's, their ratio, the memory each open cell takes, and the
 // fewest and the mean pictures a cell showed in the 20 s (500 at full rate; a
 // cell drops pictures it cannot show in time).
+//
+// Open to first picture, for 1 and 16 cells: from the cells' open to each
+// one's first picture drawn, the same file's stream (a key picture every 2 s,
+// each viewer sent it from its start). The floor is what ffmpeg's command line
+// does to its first frame (-rtsp_transport tcp -i URL -frames:v 1), done by
+// libavformat and libavcodec in this process, one thread a stream started
+// together: the same libraries our player decodes with, over the same
+// transport (ours plays over TCP by default) from the same server, without
+// the program's start that the command line would add to the floor's side
+// alone. Ours counts more: the simulator's answer with the address, and the
+// drawing.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
