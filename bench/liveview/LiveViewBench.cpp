@@ -15,12 +15,12 @@
 // one's first picture drawn, the same file's stream (a key picture every 2 s,
 // each viewer sent it from its start). The floor is what ffmpeg's command line
 // does to its first frame (-rtsp_transport tcp -i URL -frames:v 1), done by
-// libavformat and libavcodec in this process, one thread a stream started
-// together: the same libraries our player decodes with, over the same
-// transport (ours plays over TCP by default) from the same server, without
-// the program's start that the command line would add to the floor's side
-// alone. Ours counts more: the simulator's answer with the address, and the
-// drawing.
+// libavformat and libavcodec in this process, one thread a stream, started
+// together, each decoding on one thread as our player does: the libraries our
+// player decodes with, over the same transport (ours plays over TCP by
+// default) from the same server, without the program's start that the command
+// line would add to the floor's side alone. Ours counts more: the simulator's
+// answer with the address, and the drawing.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -469,25 +469,24 @@ int PastDeadline(void* deadline)
     return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(deadline);
 }
 
-// One stream of the floor: read over RTSP (interleaved in the TCP session) by
-// libavformat and decoded by libavcodec on one thread, with nothing drawn.
-// Opening and probing the stream are left out, as ours counts only once every
-// cell shows pictures: the CPU time runs from the first picture decoded for
-// kSeconds of the stream's time. Returns the thread's CPU seconds, or -1.
-double DecodeStream(const std::string& mediaUrl)
+// Reads the stream over RTSP (interleaved in the TCP session) with
+// libavformat, with its default analysis, and decodes its video with
+// libavcodec on this thread, handing each picture and the stream's time base
+// to take until it returns true. False when the stream did not open or decode.
+bool DecodeUrl(const std::string& mediaUrl, std::chrono::steady_clock::time_point deadline,
+               const std::function<bool(const AVFrame*, AVRational)>& take)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kSeconds + 60);
     AVFormatContext* input = avformat_alloc_context();
     if (input == nullptr)
-        return -1;
+        return false;
     input->interrupt_callback = {PastDeadline, &deadline};
     AVDictionary* options = nullptr;
     av_dict_set(&options, "rtsp_transport", "tcp", 0);
     const int opened = avformat_open_input(&input, mediaUrl.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (opened < 0)
-        return -1;
-    double cpu = -1;
+        return false;
+    bool done = false;
     const AVCodec* codec = nullptr;
     const int video = avformat_find_stream_info(input, nullptr) >= 0
                           ? av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0)
@@ -497,23 +496,14 @@ double DecodeStream(const std::string& mediaUrl)
     AVFrame* frame = av_frame_alloc();
     if (decoder != nullptr && packet != nullptr && frame != nullptr &&
         avcodec_parameters_to_context(decoder, input->streams[video]->codecpar) >= 0) {
+        // One thread a stream, as our player decodes.
         decoder->thread_count = 1;
         if (avcodec_open2(decoder, codec, nullptr) == 0) {
             const AVRational base = input->streams[video]->time_base;
-            const int64_t span = av_rescale_q(kSeconds, AVRational{1, 1}, base);
-            int64_t first = AV_NOPTS_VALUE;
-            double start = 0;
-            bool done = false;
             while (!done && av_read_frame(input, packet) >= 0) {
                 if (packet->stream_index == video && avcodec_send_packet(decoder, packet) == 0) {
                     while (!done && avcodec_receive_frame(decoder, frame) == 0) {
-                        if (first == AV_NOPTS_VALUE && frame->best_effort_timestamp != AV_NOPTS_VALUE) {
-                            first = frame->best_effort_timestamp;
-                            start = ThreadCpuSeconds();
-                        } else if (first != AV_NOPTS_VALUE && frame->best_effort_timestamp - first >= span) {
-                            cpu = ThreadCpuSeconds() - start;
-                            done = true;
-                        }
+                        done = take(frame, base);
                         av_frame_unref(frame);
                     }
                 }
@@ -525,6 +515,30 @@ double DecodeStream(const std::string& mediaUrl)
     av_packet_free(&packet);
     avcodec_free_context(&decoder);
     avformat_close_input(&input);
+    return done;
+}
+
+// One stream of the floor, with nothing drawn. Opening and probing the stream
+// are left out, as ours counts only once every cell shows pictures: the CPU
+// time runs from the first picture decoded for kSeconds of the stream's time.
+// Returns the thread's CPU seconds, or -1.
+double DecodeStream(const std::string& mediaUrl)
+{
+    int64_t first = AV_NOPTS_VALUE;
+    double start = 0;
+    double cpu = -1;
+    DecodeUrl(mediaUrl, std::chrono::steady_clock::now() + std::chrono::seconds(kSeconds + 60),
+              [&](const AVFrame* frame, AVRational base) {
+                  const int64_t span = av_rescale_q(kSeconds, AVRational{1, 1}, base);
+                  if (first == AV_NOPTS_VALUE && frame->best_effort_timestamp != AV_NOPTS_VALUE) {
+                      first = frame->best_effort_timestamp;
+                      start = ThreadCpuSeconds();
+                  } else if (first != AV_NOPTS_VALUE && frame->best_effort_timestamp - first >= span) {
+                      cpu = ThreadCpuSeconds() - start;
+                      return true;
+                  }
+                  return false;
+              });
     return cpu;
 }
 
@@ -615,44 +629,15 @@ FirstTimes OursFirstPictures(RWSdk::RWSDKEntityImpl* entity, int cells, std::str
 }
 
 // One stream of the floor to its first picture, as ffmpeg's command line
-// (-rtsp_transport tcp -i URL -frames:v 1) does it: libavformat opens and
-// analyses the stream with its default settings, libavcodec decodes the
-// first picture. Seconds from start; -1 when none came.
+// (-rtsp_transport tcp -i URL -frames:v 1) comes to it. Seconds from start; -1
+// when none came.
 double FloorFirstPicture(const std::string& mediaUrl, std::chrono::steady_clock::time_point start)
 {
-    auto deadline = start + std::chrono::seconds(kStartLimitS + 20);
-    AVFormatContext* input = avformat_alloc_context();
-    if (input == nullptr)
-        return -1;
-    input->interrupt_callback = {PastDeadline, &deadline};
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "rtsp_transport", "tcp", 0);
-    const int opened = avformat_open_input(&input, mediaUrl.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (opened < 0)
-        return -1;
     double first = -1;
-    const AVCodec* codec = nullptr;
-    const int video = avformat_find_stream_info(input, nullptr) >= 0
-                          ? av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0)
-                          : -1;
-    AVCodecContext* decoder = video >= 0 ? avcodec_alloc_context3(codec) : nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    if (decoder != nullptr && packet != nullptr && frame != nullptr &&
-        avcodec_parameters_to_context(decoder, input->streams[video]->codecpar) >= 0 &&
-        avcodec_open2(decoder, codec, nullptr) == 0) {
-        while (first < 0 && av_read_frame(input, packet) >= 0) {
-            if (packet->stream_index == video && avcodec_send_packet(decoder, packet) == 0 &&
-                avcodec_receive_frame(decoder, frame) == 0)
-                first = Since(start);
-            av_packet_unref(packet);
-        }
-    }
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&decoder);
-    avformat_close_input(&input);
+    DecodeUrl(mediaUrl, start + std::chrono::seconds(kStartLimitS + 20), [&](const AVFrame*, AVRational) {
+        first = Since(start);
+        return true;
+    });
     return first;
 }
 

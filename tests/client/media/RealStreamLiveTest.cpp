@@ -344,8 +344,7 @@ private:
 
 struct FirstPictureCase {
     const char* szName;
-    const char* szScript;
-    const char* szFormat;  // the file's container
+    const char* szFormat;  // the file's container: ts, or mp4 for H.264 straight in RTP
     int nProtocol;         // 0 RTP over UDP, 1 over TCP
 };
 
@@ -390,7 +389,7 @@ protected:
         std::string out;
         std::string err;
         ASSERT_EQ(0, kva_test::RunProgram(argv, &out, &err)) << err;
-        m_server.Use(GetParam().szScript, "/live", {file});
+        m_server.Use("tests/fixtures/rtsp/ts_file_server.py", "/live", {file});
     }
     kva_test::TempDir m_media;
     FirstPictureSurface m_first;
@@ -427,10 +426,8 @@ TEST_P(RealStreamFirstPicture, IsTheFirstKeyFrameSentAfterPlay)
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, RealStreamFirstPicture,
-    ::testing::Values(FirstPictureCase{"TsTcp", "tests/fixtures/rtsp/ts_file_server.py", "ts", 1},
-                      FirstPictureCase{"TsUdp", "tests/fixtures/rtsp/ts_file_server.py", "ts", 0},
-                      FirstPictureCase{"RawH264Tcp", "tests/fixtures/rtsp/h264_file_server.py", "mp4", 1},
-                      FirstPictureCase{"RawH264Udp", "tests/fixtures/rtsp/h264_file_server.py", "mp4", 0}),
+    ::testing::Values(FirstPictureCase{"TsTcp", "ts", 1}, FirstPictureCase{"TsUdp", "ts", 0},
+                      FirstPictureCase{"RawH264Tcp", "mp4", 1}, FirstPictureCase{"RawH264Udp", "mp4", 0}),
     [](const ::testing::TestParamInfo<FirstPictureCase>& info) { return std::string(info.param.szName); });
 
 }  // namespace
