@@ -99,10 +99,12 @@ int MediaSession::DeliverOrHold(const unsigned char* payload, int length, CRTPPa
     }
     // The list is walked under the lock; what leaves it is delivered after.
     std::vector<CRTPPacket*> out;
-    m_packets.Add(packet, [&out](CRTPPacket* oldest) {
-        oldest->AddRef();
-        out.push_back(oldest);
-    });
+    auto take = [&out](CRTPPacket* next) {
+        next->AddRef();
+        out.push_back(next);
+    };
+    m_packets.Add(packet, take);
+    m_packets.TakeInOrder(take);
     for (CRTPPacket* oldest : out) {
         int32_t n = 0;
         uint8_t* data = oldest->GetPayload(&n);

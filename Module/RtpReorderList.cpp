@@ -10,7 +10,19 @@ CRTPPacket* RtpReorderList::PopFront()
     m_ring[m_head] = nullptr;
     m_head = (m_head + 1) % kHoldLimit;
     --m_count;
+    m_bHandedOut = true;
+    m_lastOut = oldest->GetSequence();
     return oldest;
+}
+
+bool RtpReorderList::IsLate(const CRTPPacket* packet) const
+{
+    return m_bHandedOut && !SequenceBefore(m_lastOut, packet->GetSequence());
+}
+
+bool RtpReorderList::FrontFollows() const
+{
+    return m_count > 0 && (!m_bHandedOut || At(0)->GetSequence() == static_cast<uint16_t>(m_lastOut + 1));
 }
 
 void RtpReorderList::Release(CRTPPacket* packet)
@@ -59,6 +71,7 @@ void RtpReorderList::Clear()
     while (m_count > 0)
         Release(PopFront());
     m_head = 0;
+    m_bHandedOut = false;
 }
 
 }  // namespace RWSdk

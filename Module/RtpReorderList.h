@@ -31,12 +31,28 @@ public:
     {
         if (!packet)
             return;
+        // One at or before the last handed out is too late: what follows it is gone.
+        if (IsLate(packet))
+            return;
         if (m_count >= kHoldLimit) {
             CRTPPacket* oldest = PopFront();
             out(oldest);
             Release(oldest);
         }
         Insert(packet);
+    }
+    // Hands out and releases, oldest first, the held packets that follow the
+    // last one handed out with no gap (the first packet follows nothing), so a
+    // stream in order is never held; only a gap holds the packets after it,
+    // until it fills or kHoldLimit are held.
+    template <class Out>
+    void TakeInOrder(Out&& out)
+    {
+        while (FrontFollows()) {
+            CRTPPacket* next = PopFront();
+            out(next);
+            Release(next);
+        }
     }
     // Releases every held packet.
     void Clear();
@@ -52,6 +68,9 @@ private:
     CRTPPacket*& At(size_t i) { return m_ring[(m_head + i) % kHoldLimit]; }
     CRTPPacket* At(size_t i) const { return m_ring[(m_head + i) % kHoldLimit]; }
     CRTPPacket* PopFront();
+    bool IsLate(const CRTPPacket* packet) const;
+    // A packet is held and follows the last handed out (or none was).
+    bool FrontFollows() const;
     // Takes the reference and places the packet (fewer than kHoldLimit held).
     void Insert(CRTPPacket* packet);
     static void Release(CRTPPacket* packet);
@@ -59,6 +78,9 @@ private:
     CRTPPacket* m_ring[kHoldLimit] = {};
     size_t m_head = 0;
     size_t m_count = 0;
+    // The sequence number of the last packet handed out.
+    bool m_bHandedOut = false;
+    uint16_t m_lastOut = 0;
 };
 
 }  // namespace RWSdk

@@ -5,6 +5,10 @@
 #include "streamparser/CSignatureRegistry.h"
 #include "streamparser/SPStreamFactory.h"
 
+namespace {
+constexpr int kUndecidedKeep = 4 * 188;
+}  // namespace
+
 CStreamAnalyzer::~CStreamAnalyzer()
 {
     m_data.Reset();
@@ -59,8 +63,14 @@ int CStreamAnalyzer::ChooseParser()
         }
         return SP_OK;
     }
-    // A signature split across blocks is found next time in the kept bytes.
-    if (m_data.KeepFrom(m_data.GetSize() - 4) != SP_OK) {
+    // A signature not yet whole is found next time in the kept bytes: the
+    // longest, a transport stream's four sync bytes, spans four packets less
+    // three bytes. A live stream's first packets (its PAT and PMT) often come
+    // alone and are kept, or its first key frame would be lost. Fewer than four
+    // bytes in all hold no signature and are not kept.
+    const int size = m_data.GetSize();
+    const int from = size > kUndecidedKeep ? size - kUndecidedKeep : (size < 4 ? -1 : 0);
+    if (m_data.KeepFrom(from) != SP_OK) {
         m_data.Reset();
         return SP_ERR_BUFFER_OVERFLOW;
     }

@@ -10,6 +10,17 @@
 // CPU time, the floor's, their ratio, the memory each open cell takes, and the
 // fewest and the mean pictures a cell showed in the 20 s (500 at full rate; a
 // cell drops pictures it cannot show in time).
+//
+// Open to first picture, for 1 and 16 cells: from the cells' open to each
+// one's first picture drawn, the same file's stream (a key picture every 2 s,
+// each viewer sent it from its start). The floor is what ffmpeg's command line
+// does to its first frame (-rtsp_transport tcp -i URL -frames:v 1), done by
+// libavformat and libavcodec in this process, one thread a stream, started
+// together, each decoding on one thread as our player does: the libraries our
+// player decodes with, over the same transport (ours plays over TCP by
+// default) from the same server, without the program's start that the command
+// line would add to the floor's side alone. Ours counts more: the simulator's
+// answer with the address, and the drawing.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -33,6 +44,7 @@ extern "C" {
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <condition_variable>
@@ -457,25 +469,24 @@ int PastDeadline(void* deadline)
     return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(deadline);
 }
 
-// One stream of the floor: read over RTSP (interleaved in the TCP session) by
-// libavformat and decoded by libavcodec on one thread, with nothing drawn.
-// Opening and probing the stream are left out, as ours counts only once every
-// cell shows pictures: the CPU time runs from the first picture decoded for
-// kSeconds of the stream's time. Returns the thread's CPU seconds, or -1.
-double DecodeStream(const std::string& mediaUrl)
+// Reads the stream over RTSP (interleaved in the TCP session) with
+// libavformat, with its default analysis, and decodes its video with
+// libavcodec on this thread, handing each picture and the stream's time base
+// to take until it returns true. False when the stream did not open or decode.
+bool DecodeUrl(const std::string& mediaUrl, std::chrono::steady_clock::time_point deadline,
+               const std::function<bool(const AVFrame*, AVRational)>& take)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kSeconds + 60);
     AVFormatContext* input = avformat_alloc_context();
     if (input == nullptr)
-        return -1;
+        return false;
     input->interrupt_callback = {PastDeadline, &deadline};
     AVDictionary* options = nullptr;
     av_dict_set(&options, "rtsp_transport", "tcp", 0);
     const int opened = avformat_open_input(&input, mediaUrl.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (opened < 0)
-        return -1;
-    double cpu = -1;
+        return false;
+    bool done = false;
     const AVCodec* codec = nullptr;
     const int video = avformat_find_stream_info(input, nullptr) >= 0
                           ? av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0)
@@ -485,23 +496,14 @@ double DecodeStream(const std::string& mediaUrl)
     AVFrame* frame = av_frame_alloc();
     if (decoder != nullptr && packet != nullptr && frame != nullptr &&
         avcodec_parameters_to_context(decoder, input->streams[video]->codecpar) >= 0) {
+        // One thread a stream, as our player decodes.
         decoder->thread_count = 1;
         if (avcodec_open2(decoder, codec, nullptr) == 0) {
             const AVRational base = input->streams[video]->time_base;
-            const int64_t span = av_rescale_q(kSeconds, AVRational{1, 1}, base);
-            int64_t first = AV_NOPTS_VALUE;
-            double start = 0;
-            bool done = false;
             while (!done && av_read_frame(input, packet) >= 0) {
                 if (packet->stream_index == video && avcodec_send_packet(decoder, packet) == 0) {
                     while (!done && avcodec_receive_frame(decoder, frame) == 0) {
-                        if (first == AV_NOPTS_VALUE && frame->best_effort_timestamp != AV_NOPTS_VALUE) {
-                            first = frame->best_effort_timestamp;
-                            start = ThreadCpuSeconds();
-                        } else if (first != AV_NOPTS_VALUE && frame->best_effort_timestamp - first >= span) {
-                            cpu = ThreadCpuSeconds() - start;
-                            done = true;
-                        }
+                        done = take(frame, base);
                         av_frame_unref(frame);
                     }
                 }
@@ -513,6 +515,30 @@ double DecodeStream(const std::string& mediaUrl)
     av_packet_free(&packet);
     avcodec_free_context(&decoder);
     avformat_close_input(&input);
+    return done;
+}
+
+// One stream of the floor, with nothing drawn. Opening and probing the stream
+// are left out, as ours counts only once every cell shows pictures: the CPU
+// time runs from the first picture decoded for kSeconds of the stream's time.
+// Returns the thread's CPU seconds, or -1.
+double DecodeStream(const std::string& mediaUrl)
+{
+    int64_t first = AV_NOPTS_VALUE;
+    double start = 0;
+    double cpu = -1;
+    DecodeUrl(mediaUrl, std::chrono::steady_clock::now() + std::chrono::seconds(kSeconds + 60),
+              [&](const AVFrame* frame, AVRational base) {
+                  const int64_t span = av_rescale_q(kSeconds, AVRational{1, 1}, base);
+                  if (first == AV_NOPTS_VALUE && frame->best_effort_timestamp != AV_NOPTS_VALUE) {
+                      first = frame->best_effort_timestamp;
+                      start = ThreadCpuSeconds();
+                  } else if (first != AV_NOPTS_VALUE && frame->best_effort_timestamp - first >= span) {
+                      cpu = ThreadCpuSeconds() - start;
+                      return true;
+                  }
+                  return false;
+              });
     return cpu;
 }
 
@@ -535,6 +561,174 @@ double RunFloor(const std::string& mediaUrl)
     }
     return total;
 }
+
+// Seconds from a start to each stream's first picture, one a stream; -1 where none came.
+using FirstTimes = std::vector<double>;
+
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Opens cells cells of the live grid at once and times each one's first picture
+// from the open, as a user sees it: the live-stream component asks the
+// simulator for the address, media transit opens the RTSP session and the cell
+// draws. Watched from a thread of its own, so that the times are not those of
+// the event loop's turns.
+FirstTimes OursFirstPictures(RWSdk::RWSDKEntityImpl* entity, int cells, std::string* error)
+{
+    FirstTimes times(size_t(cells), -1);
+    GXM::Render render;
+    GXM::CRealStreamOperation streams;
+    if (!render.Init() || streams.Init(entity) != 0) {
+        *error = "the render or live-stream component did not start";
+        return times;
+    }
+    {
+        GXM::QRealMonitorWnd wnd;
+        wnd.InitWndCount(64);
+        wnd.SetRealStreamComponent(&streams, &render);
+        wnd.resize(1920, 1080);
+        wnd.show();
+        wnd.SetSplitNum(cells);
+        QApplication::processEvents();
+        std::atomic<bool> stop{false};
+        std::vector<GXM::QCellVideoSurface*> surfaces;
+        for (int i = 0; i < cells; ++i)
+            surfaces.push_back(wnd.CellSurface(i));
+        const auto start = std::chrono::steady_clock::now();
+        std::thread watch([&] {
+            for (int left = cells; left > 0 && !stop.load();) {
+                for (int i = 0; i < cells; ++i)
+                    if (times[size_t(i)] < 0 && surfaces[size_t(i)]->FrameCount() > 0) {
+                        times[size_t(i)] = Since(start);
+                        --left;
+                    }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        bool opened = true;
+        for (int i = 0; i < cells; ++i)
+            opened = wnd.OpenVideo(QString::fromStdString(Channel(i)), 1, 1, i, false) == 0 && opened;
+        RunEvents(kStartLimitS * 1000, [&] {
+            for (double t : times)
+                if (t < 0)
+                    return false;
+            return true;
+        });
+        stop = true;
+        watch.join();
+        if (!opened)
+            *error = "a cell did not open";
+        wnd.CloseAllVideo(0);
+        wnd.UnInit();
+    }
+    streams.DetachComponent();
+    render.UnInit();
+    return times;
+}
+
+// One stream of the floor to its first picture, as ffmpeg's command line
+// (-rtsp_transport tcp -i URL -frames:v 1) comes to it. Seconds from start; -1
+// when none came.
+double FloorFirstPicture(const std::string& mediaUrl, std::chrono::steady_clock::time_point start)
+{
+    double first = -1;
+    DecodeUrl(mediaUrl, start + std::chrono::seconds(kStartLimitS + 20), [&](const AVFrame*, AVRational) {
+        first = Since(start);
+        return true;
+    });
+    return first;
+}
+
+FirstTimes FloorFirstPictures(const std::string& mediaUrl, int streams)
+{
+    avformat_network_init();
+    FirstTimes times(size_t(streams), -1);
+    std::vector<std::thread> threads;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < streams; ++i)
+        threads.emplace_back([&, i] { times[size_t(i)] = FloorFirstPicture(mediaUrl, start); });
+    for (auto& t : threads)
+        t.join();
+    return times;
+}
+
+// The last and the mean of a round's first pictures; false when one is missing.
+bool Summarise(const FirstTimes& times, double* last, double* mean)
+{
+    *last = 0;
+    *mean = 0;
+    for (double t : times) {
+        if (t < 0)
+            return false;
+        *last = std::max(*last, t);
+        *mean += t / double(times.size());
+    }
+    return true;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Open to first picture for state.range(0) cells of the 1080p stream with a key
+// picture every 2 s, each viewer sent the file from its start (a key picture
+// first), beside the floor on the same server; rounds alternate the two sides.
+void BM_FirstPicture(benchmark::State& state)
+{
+    constexpr int kRounds = 5;
+    const int cells = int(state.range(0));
+    const std::string path = Media();
+    if (path.empty()) {
+        state.SkipWithError("cannot make the 1080p stream with ffmpeg");
+        return;
+    }
+    FileServer server;
+    if (!server.Start(path)) {
+        state.SkipWithError("GStreamer's RTSP server did not start");
+        return;
+    }
+    Session session;
+    if (!session.Open(server.Url())) {
+        state.SkipWithError("cannot log in to the platform simulator");
+        return;
+    }
+    std::vector<double> oursLast, oursMean, floorLast, floorMean;
+    std::string error;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds && error.empty(); ++round) {
+            double last = 0;
+            double mean = 0;
+            if (!Summarise(OursFirstPictures(session.Entity(), cells, &error), &last, &mean) && error.empty())
+                error = "a cell showed no picture";
+            oursLast.push_back(last);
+            oursMean.push_back(mean);
+            if (!Summarise(FloorFirstPictures(server.Url(), cells), &last, &mean) && error.empty())
+                error = "a stream of the floor showed no picture";
+            floorLast.push_back(last);
+            floorMean.push_back(mean);
+        }
+        state.SetIterationTime(Median(oursLast));
+    }
+    session.Close();
+    for (const std::string& failure : session.Failures())
+        std::fprintf(stderr, "simulator: %s\n", failure.c_str());
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // Medians over the rounds: the last cell's first picture, and the mean cell's.
+    state.counters["ours_last_s"] = Median(oursLast);
+    state.counters["ours_mean_s"] = Median(oursMean);
+    state.counters["floor_last_s"] = Median(floorLast);
+    state.counters["floor_mean_s"] = Median(floorMean);
+    state.counters["ratio"] = Median(oursLast) / Median(floorLast);
+}
+
+BENCHMARK(BM_FirstPicture)->Arg(1)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LiveGrid16x1080p(benchmark::State& state)
 {

@@ -99,6 +99,39 @@ TEST(RtpReorderList, PlacesLatePacketsAndHoldsTwoHundred)
     EXPECT_EQ(list.Size(), 200u);
 }
 
+// A stream in order is handed out as it comes; a gap holds what follows it
+// until the gap fills; a packet older than one handed out is dropped.
+TEST(RtpReorderList, HandsOutWhatFollowsWithNoGap)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint16_t> in;
+        std::vector<uint16_t> out;
+        std::vector<uint16_t> held;
+    };
+    const Case cases[] = {
+        {"in order", {7, 8, 9}, {7, 8, 9}, {}},
+        {"across the wrap", {65534, 65535, 0, 1}, {65534, 65535, 0, 1}, {}},
+        {"a gap holds", {1, 3, 4}, {1}, {3, 4}},
+        {"the gap fills", {1, 3, 4, 2, 5}, {1, 2, 3, 4, 5}, {}},
+        {"too late", {1, 2, 3, 2, 1, 4}, {1, 2, 3, 4}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RtpReorderList list;
+        std::vector<uint16_t> out;
+        for (uint16_t seq : c.in) {
+            CRTPPacket* p = Packet(seq, 90u * seq);
+            auto take = [&](CRTPPacket* next) { out.push_back(next->GetSequence()); };
+            list.Add(p, take);
+            list.TakeInOrder(take);
+            p->Release();
+        }
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(Order(list), c.held);
+    }
+}
+
 TEST(CRTPCommUnit, PortsWrapAndListenGivesUpAfterFour)
 {
     CRTPCommUnit::SetNextRtpPort(65530);
@@ -336,7 +369,7 @@ TEST(RealSession, UdpStreamAcrossTheSequenceWrapArrivesInOrder)
     ASSERT_TRUE(play);
     ASSERT_EQ(0, play->GetPayload()->m_nResult);
 
-    // Past the wrap: more than 200 held and 100 handed out.
+    // Past the wrap: 100 handed out as they came, in order.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (g_delivered < 100 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -356,7 +389,8 @@ TEST(RealSession, UdpStreamAcrossTheSequenceWrapArrivesInOrder)
             previous = p->GetSequence();
             first = false;
         }
-        EXPECT_EQ(session->GetHeld().size(), RtpReorderList::kHoldLimit);
+        // Loopback keeps the order: nothing waits for the hold limit.
+        EXPECT_LT(session->GetHeld().size(), RtpReorderList::kHoldLimit);
     }
     rtsp->Stop();
 }

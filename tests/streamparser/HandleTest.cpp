@@ -84,9 +84,10 @@ TEST(SPHandleTest, RemainDataNeedsBothPointers)
     EXPECT_EQ(SP_GetLastError(h), 6);
     const uint8_t noise[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     EXPECT_EQ(SP_ParseData(h, noise, 8), 15);
+    // Bytes that tell no format yet are all kept: a signature may begin in them.
     EXPECT_EQ(SP_GetRemainData(h, &data, &length), 0);
-    ASSERT_EQ(length, 4);
-    EXPECT_EQ(std::memcmp(data, noise + 4, 4), 0);
+    ASSERT_EQ(length, 8);
+    EXPECT_EQ(std::memcmp(data, noise, 8), 0);
     EXPECT_EQ(SP_Close(h), 0);
 }
 

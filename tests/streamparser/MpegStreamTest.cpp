@@ -46,7 +46,9 @@ TEST(SPMpegStreamTest, TransportStreamsAgreeWithFfprobe)
         auto bytes = ReadWholeFile(path);
         auto video = OfType(ProbePackets(path), "video");
         ASSERT_GT(video.size(), 10u) << c.file;
-        for (size_t block : {0u, 1316u, 1000u}) {
+        // 564: three packets a block, as a live stream's first RTP payload
+        // brings its SDT, PAT and PMT, too few to tell a transport stream by.
+        for (size_t block : {0u, 1316u, 1000u, 564u}) {
             auto frames = SoundFrames(ParseInBlocks(bytes, block, block == 1000u ? 12 : 0));
             auto pictures = OfKind(frames, 1);
             // The last picture waits for the next PES of its kind, and the last packet for the bytes

@@ -3,6 +3,8 @@
 // plays it from GStreamer's RTSP server, and the render component draws it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "DGP/DGroupParser.h"
@@ -262,5 +264,170 @@ INSTANTIATE_TEST_SUITE_P(
         LiveCase{"MovingTsHd", "tests/client/media/ts_rtsp_server.py", "/live", {"1280", "720", "moving"}},
         LiveCase{"MovingTs", "tests/client/media/ts_rtsp_server.py", "/live", {"320", "240", "moving"}}),
     [](const ::testing::TestParamInfo<LiveCase>& info) { return std::string(info.param.szName); });
+
+// The first picture of a live open. The server sends each viewer an ffmpeg-made
+// file from its start: a key frame every 2 s, each picture one grey level of a
+// ramp (luma 16 + 3 a picture), so that a picture shown tells which one it is.
+constexpr int kRampStep = 3;
+constexpr int kKeyInterval = 50;
+
+// Keeps the first picture presented and when it came.
+class FirstPictureSurface : public IZepVideoSurface {
+public:
+    FirstPictureSurface() { ZepRegisterSurface(Handle(), this); }
+    ~FirstPictureSurface() override { ZepUnregisterSurface(Handle()); }
+    PlayWnd Handle() const { return reinterpret_cast<PlayWnd>(const_cast<FirstPictureSurface*>(this)); }
+    void GetTargetSize(int* width, int* height) override
+    {
+        *width = 320;
+        *height = 240;
+    }
+    void PresentFrame(const uint8_t* pixels, int width, int height, int stride) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_nFrames++ > 0)
+            return;
+        m_at = std::chrono::steady_clock::now();
+        m_nWidth = width;
+        m_nHeight = height;
+        m_bgrx.resize(size_t(width) * height * 4);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&m_bgrx[size_t(y) * width * 4], pixels + size_t(y) * stride, size_t(width) * 4);
+        m_cond.notify_all();
+    }
+    uint8_t* LendBuffer(int, int, int*) override { return nullptr; }
+    void ReturnBuffer(bool) override {}
+
+    bool Wait(int ms)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cond.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_nFrames > 0; });
+    }
+    std::chrono::steady_clock::time_point At()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_at;
+    }
+    // The mean of the picture's green channel, which follows luma on a grey picture.
+    double MeanGreen()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        double sum = 0;
+        for (size_t i = 1; i < m_bgrx.size(); i += 4)
+            sum += m_bgrx[i];
+        return m_bgrx.empty() ? -1 : sum / double(m_bgrx.size() / 4);
+    }
+    // The picture as a PPM file.
+    bool Save(const std::string& path)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (f == nullptr)
+            return false;
+        std::fprintf(f, "P6\n%d %d\n255\n", m_nWidth, m_nHeight);
+        for (size_t i = 0; i + 3 < m_bgrx.size(); i += 4) {
+            const uint8_t rgb[3] = {m_bgrx[i + 2], m_bgrx[i + 1], m_bgrx[i]};
+            std::fwrite(rgb, 1, 3, f);
+        }
+        return std::fclose(f) == 0;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    int m_nFrames = 0;
+    std::chrono::steady_clock::time_point m_at;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    std::vector<uint8_t> m_bgrx;
+};
+
+struct FirstPictureCase {
+    const char* szName;
+    const char* szFormat;  // the file's container: ts, or mp4 for H.264 straight in RTP
+    int nProtocol;         // 0 RTP over UDP, 1 over TCP
+};
+
+void PrintTo(const FirstPictureCase& c, std::ostream* os)
+{
+    *os << c.szName;
+}
+
+class RealStreamFirstPicture : public RealStreamLive, public ::testing::WithParamInterface<FirstPictureCase> {
+protected:
+    void ChooseServer() override
+    {
+        const std::string file = m_media.File(std::string("ramp.") + GetParam().szFormat);
+        const std::string ramp = "color=black:s=320x240:r=25:d=8,format=yuv420p,geq=lum='min(16+N*" +
+                                 std::to_string(kRampStep) + "\\,235)':cb=128:cr=128";
+        std::vector<std::string> argv = {"ffmpeg",
+                                         "-nostdin",
+                                         "-v",
+                                         "error",
+                                         "-y",
+                                         "-f",
+                                         "lavfi",
+                                         "-i",
+                                         ramp,
+                                         "-c:v",
+                                         "libx264",
+                                         "-preset",
+                                         "veryfast",
+                                         "-bf",
+                                         "0",
+                                         "-g",
+                                         std::to_string(kKeyInterval),
+                                         "-sc_threshold",
+                                         "0",
+                                         "-pix_fmt",
+                                         "yuv420p"};
+        // A transport stream at a steady rate, as a camera's flows: the server
+        // paces it by its clock references, which a low-rate file has few of.
+        if (std::string(GetParam().szFormat) == "ts")
+            argv.insert(argv.end(), {"-muxrate", "500k"});
+        argv.push_back(file);
+        std::string out;
+        std::string err;
+        ASSERT_EQ(0, kva_test::RunProgram(argv, &out, &err)) << err;
+        m_server.Use("tests/fixtures/rtsp/ts_file_server.py", "/live", {file});
+    }
+    kva_test::TempDir m_media;
+    FirstPictureSurface m_first;
+};
+
+// The first picture shown is the first key frame the server sent after PLAY
+// (the darkest of the ramp), and it comes well before the second key frame,
+// 2 s later, is even sent.
+TEST_P(RealStreamFirstPicture, IsTheFirstKeyFrameSentAfterPlay)
+{
+    ASSERT_EQ(0, m_stream.SetDefaultMediaTran(GetParam().nProtocol, 1));
+    const auto opened = std::chrono::steady_clock::now();
+    const int session = m_stream.GetStream(kCamera, 0, m_render.GetDataCallback(), &m_render, 5, false);
+    ASSERT_GT(session, 0);
+    int port = 0;
+    ASSERT_EQ(0, m_render.OpenPortAndBind(1, m_first.Handle(), session, &port, false));
+    ASSERT_TRUE(m_first.Wait(10000));
+    const double seconds = std::chrono::duration<double>(m_first.At() - opened).count();
+    const double green = m_first.MeanGreen();
+    const std::string shot =
+        std::string(KVA_ARTEFACT_DIR) + "/live-first-picture-" + GetParam().szName + ".ppm";
+    std::filesystem::create_directories(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_first.Save(shot)) << shot;
+    // Luma 16 shows as black; the second key frame (picture 50) would be luma 166.
+    const double picture = green / (255.0 / 219.0) / kRampStep;
+    EXPECT_LT(picture, 2.0) << "the first picture shown is about picture " << picture << " (green " << green
+                            << ")";
+    EXPECT_LT(seconds, 1.5) << "the first picture came " << seconds << " s after the open";
+
+    EXPECT_GT(m_stream.CloseStream(session), 0);
+    ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == session; }));
+    EXPECT_EQ(0, m_render.ClosePort(port, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, RealStreamFirstPicture,
+    ::testing::Values(FirstPictureCase{"TsTcp", "ts", 1}, FirstPictureCase{"TsUdp", "ts", 0},
+                      FirstPictureCase{"RawH264Tcp", "mp4", 1}, FirstPictureCase{"RawH264Udp", "mp4", 0}),
+    [](const ::testing::TestParamInfo<FirstPictureCase>& info) { return std::string(info.param.szName); });
 
 }  // namespace
