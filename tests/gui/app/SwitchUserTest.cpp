@@ -1,7 +1,9 @@
 // Switch user against the simulator: the session logs out, the same process
 // shows the log-in dialog with the saved server, and another account logs in.
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -49,6 +51,8 @@ TEST(SwitchUser, LogsOutAndLogsInAnotherUserInTheSameProcess)
     bool bSwitched = false;
     bool bTyped = false;
     bool bDone = false;
+    int nShownTicks = 0;  // the window had time to paint before the shot
+    QColor dialogCentre;
     QString strServer, strPort, strSecondUser;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
@@ -64,14 +68,22 @@ TEST(SwitchUser, LogsOutAndLogsInAnotherUserInTheSameProcess)
             pButton->click();
         } else if (nSessions == 2 && !bTyped && IsShown(pApp->LoginDialog())) {
             QClientInitCtrl* pDlg = pApp->LoginDialog();
+            if (++nShownTicks < 10)
+                return;
             bTyped = true;
-            apptest::GrabScreen("switch-user-login-dialog");
+            nShownTicks = 0;
+            const QImage shot = apptest::GrabScreen("switch-user-login-dialog");
+            const QPoint centre = pDlg->frameGeometry().center();
+            if (shot.rect().contains(centre))
+                dialogCentre = shot.pixelColor(centre);
             strServer = pDlg->findChild<QComboBox*>("cbServerIP")->currentText();
             strPort = pDlg->findChild<QLineEdit*>("leServerPort")->text();
             pDlg->findChild<QLineEdit*>("leUserName")->setText("operator");
             pDlg->findChild<QLineEdit*>("leUserPwd")->setText(kOperatorPassword);
             pDlg->OnBtnLogin();
         } else if (nSessions == 2 && bTyped && IsShown(pApp->MainWindow()) && pApp->HomePage()) {
+            if (++nShownTicks < 10)
+                return;
             bDone = true;
             apptest::GrabScreen("switch-user-second-session");
             strSecondUser = pApp->HomePage()->LoginInfo()->UserText();
@@ -111,6 +123,8 @@ TEST(SwitchUser, LogsOutAndLogsInAnotherUserInTheSameProcess)
     EXPECT_EQ(QString("127.0.0.1"), strServer);
     EXPECT_EQ(QString::number(sim.Port()), strPort);
     EXPECT_EQ(QString("operator"), strSecondUser);
+    EXPECT_TRUE(dialogCentre.isValid() && dialogCentre != QColor(Qt::black))
+        << "the dialog was painted; see artefacts/switch-user-login-dialog.png";
     EXPECT_EQ(nullptr, QKVAClientApp::Get());
     sim.Stop();
     for (const std::string& failure : sim.Failures())
