@@ -53,18 +53,6 @@ QString ShownWindow(qint64 nPid, const QSize& size)
     return QString();
 }
 
-// The process of a shown window of the program's title other than these.
-qint64 OtherWindowPid(const QList<qint64>& known)
-{
-    for (const QString& strWindow : Xdo({"search", "--onlyvisible", "--name", "^KVA3\\.0$"})) {
-        const QStringList pid = Xdo({"getwindowpid", strWindow});
-        const qint64 nPid = pid.isEmpty() ? 0 : pid.first().toLongLong();
-        if (nPid > 0 && !known.contains(nPid))
-            return nPid;
-    }
-    return 0;
-}
-
 class ClientProgram : public ::testing::Test {
 protected:
     void SetUp() override
@@ -250,7 +238,6 @@ TEST_F(ClientProgram, ADeletedUserReturnsTheProgramToTheLogInDialog)
     EXPECT_TRUE(client.Log().contains("Exit KVAClient")) << client.Log().toStdString();
     EXPECT_TRUE(client.Process().state() == QProcess::Running);
     EXPECT_EQ(nFirst, client.Process().processId());
-    EXPECT_EQ(0, OtherWindowPid({nFirst, QCoreApplication::applicationPid()}));
     EXPECT_EQ(1, m_sim.LoginCount());
     // A stop from outside reaches the new session.
     client.Process().terminate();

@@ -26,6 +26,28 @@ namespace {
 const char kAdminPassword[] = "Adm1n-pass";
 const char kOperatorPassword[] = "0perator-pass";
 
+// The single-instance guard is keyed through a file in the temporary folder:
+// the test's own one, whatever else runs beside it.
+class TempFolder {
+public:
+    explicit TempFolder(const QString& strPath)
+        : m_old(qgetenv("TMPDIR")), m_bHad(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", strPath.toLocal8Bit());
+    }
+    ~TempFolder()
+    {
+        if (m_bHad)
+            qputenv("TMPDIR", m_old);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    QByteArray m_old;
+    bool m_bHad;
+};
+
 bool IsShown(QWidget* pWidget)
 {
     return pWidget && pWidget->isVisible();
@@ -36,6 +58,7 @@ TEST(SwitchUser, LogsOutAndLogsInAnotherUserInTheSameProcess)
     if (!g_bHaveX)
         GTEST_SKIP() << "no Xvfb";
     apptest::ProgramDir dir;
+    TempFolder tmp(dir.Path());
     platformsim::PlatformSim sim;
     ASSERT_EQ(0, sim.Start());
     sim.SetUser("admin", kAdminPassword);
