@@ -76,11 +76,14 @@ int SipSession::EnableSip()
 
 void SipSession::DisableSip()
 {
-    if (!m_bSipEnabled.exchange(false))
+    // Serialised with EnableSip: both run on the module's thread or while it
+    // is stopped. The flag drops once the port is closed.
+    if (!m_bSipEnabled.load())
         return;
     if (m_bOwnsPort && ISip::StackRunning())
         ISip::StackEnd();
     m_bOwnsPort = false;
+    m_bSipEnabled = false;
     RWSDK_LOG(RWSDK_LOG_INFO, "SCSClientMdl SIP port %d closed", m_nSipPort.load());
 }
 
