@@ -415,6 +415,9 @@ int CMSClientMdl::HandleLogout(RWSDKMessage* msg)
     CloseSocket();
     m_bEncrypted = false;
     SetLogined(false);
+    // Calls end with the session: the call server module closes its SIP port.
+    if (IRWSDKModule* scs = host ? host->GetModule(RWSDK_MDL_SCS) : nullptr)
+        scs->Stop();
     if (host && m_nHeartbeatTimerId.load() != -1)
         host->PauseTimer(m_nHeartbeatTimerId.load());
     m_nHeartbeatMs = 0;

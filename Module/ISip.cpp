@@ -1,5 +1,7 @@
 #include "Module/ISip.h"
 
+#include <arpa/inet.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -20,7 +22,6 @@ namespace {
 using sipua::SipEventType;
 using sipua::SipMessageFactory;
 
-const char kListenIp[] = "0.0.0.0";
 const int kTransportUdp = 17;
 
 std::atomic<bool> g_stackRunning{false};
@@ -150,17 +151,22 @@ bool ISip::StackRunning()
     return g_stackRunning.load();
 }
 
-int ISip::Listen(int port)
+int ISip::Listen(const char* address, int port)
 {
+    in_addr ip{};
+    if (!address || inet_pton(AF_INET, address, &ip) != 1 || ip.s_addr == htonl(INADDR_ANY)) {
+        WBL_LOG("RWSDK", wbl::DPrintLog::LEVEL_ERROR, "Listen refused, szIp[%s]", address ? address : "");
+        return -1;
+    }
     StackLock lock;
-    const int result = Stack().Listen(kTransportUdp, kListenIp, port, 2, 0);
+    const int result = Stack().Listen(kTransportUdp, address, port, 2, 0);
     if (result == 0) {
         Stack().SetUserAgent("DIZODerezo");
         WBL_LOG("RWSDK", wbl::DPrintLog::LEVEL_INFO, "Sip Listen ok, szIp[%s], nPort[%d], nTransport[%d]",
-                kListenIp, port, kTransportUdp);
+                address, port, kTransportUdp);
     } else {
         WBL_LOG("RWSDK", wbl::DPrintLog::LEVEL_ERROR, "Listen failed, szIp[%s], nPort[%d], nTransport[%d]",
-                kListenIp, port, kTransportUdp);
+                address, port, kTransportUdp);
     }
     return result;
 }
@@ -555,7 +561,8 @@ int ISip::heartbeat()
             DeliverAnswer(*e, true);
             break;
         case SipEventType::CallAnswered: {
-            // Acknowledge before the owner hears of the answer, so a hang-up it sends at once follows the ACK.
+            // Acknowledge before the owner hears of the answer, so a hang-up it sends at once follows the
+            // ACK.
             {
                 StackLock lock;
                 osip_message_t* ack = nullptr;

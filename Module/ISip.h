@@ -38,8 +38,9 @@ public:
     static void StackEnd();
     static bool StackRunning();
     static sipua::SipStack& Stack();
-    // Opens the UDP listening point on every address; the stack's result.
-    static int Listen(int port);
+    // Opens the UDP listening point on one address (never the wildcard);
+    // the stack's result, -1 for an empty or wildcard address.
+    static int Listen(const char* address, int port);
     // The address put into outgoing datagrams (empty or null is ignored).
     static void SetOutboundAddress(const char* address);
     // What the server's clock is ahead of ours, from the last registration

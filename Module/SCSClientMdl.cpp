@@ -97,6 +97,8 @@ int SCSClientMdl::Stop()
     if (timer >= 0 && GetHost())
         GetHost()->DestroyTimer(timer);
     const int result = RWSDKModule::Stop();
+    // Calls are enabled from the chosen SCS until the CMS connection closes.
+    DisableSip();
     m_bConnected = false;
     m_nLastRegisterOk = -1;
     {
@@ -228,6 +230,9 @@ void SCSClientMdl::OnServerList(RWSDKMessage* msg)
         }
     if (servers.empty())
         return;
+    // The SCS takes calls from here on: the agent listens from now.
+    if (EnableSip() != 0)
+        return;
     m_lstScsServer = servers;
     // The server nearest to the CMS address among the first four.
     auto maskOf = [this](const std::string& ip) {
@@ -274,7 +279,7 @@ void SCSClientMdl::Address(CSIPPacket* p) const
     snprintf(user, sizeof user, "%d#%s", m_nUserId, m_szLocalIp);
     CSIPPacket::CopyText(p->m_szFromUser, user);
     char host[64];
-    snprintf(host, sizeof host, "%s:%d", m_szLocalIp, m_nSipPort);
+    snprintf(host, sizeof host, "%s:%d", m_szLocalIp, m_nSipPort.load());
     CSIPPacket::CopyText(p->m_szFromHost, host);
     CSIPPacket::CopyText(p->m_szServerIp, m_strScsIp.c_str());
     p->m_nServerPort = m_nScsPort;

@@ -1,5 +1,8 @@
 #include "Module/SipSession.h"
 
+#include <arpa/inet.h>
+
+#include <cstring>
 #include <random>
 
 #include "Src/RWSDKLog.h"
@@ -16,26 +19,8 @@ const char kNobody[] = "0.0.0.0";
 
 SipSession::SipSession() : ServerSession(kUnit)
 {
-    ISip::StackStart();
     m_pSip.reset(new ISip);
     m_pSip->SetSink(this, this);
-    if (ISip::Stack().LocalPort() > 0) {
-        // Another session of this process listens already.
-        m_nSipPort = ISip::Stack().LocalPort();
-    } else {
-        std::random_device seed;
-        std::mt19937 engine(seed());
-        std::uniform_int_distribution<int> offset(0, kPortSpan - 1);
-        // A taken port gets another try on a new one.
-        for (int i = 0; i < kListenTries; ++i) {
-            m_nSipPort = kFirstPort + offset(engine);
-            if (ISip::Listen(m_nSipPort) == 0)
-                break;
-        }
-    }
-    RWSDK_LOG(RWSDK_LOG_INFO, "SCSClientMdl Listen port:%d", m_nSipPort);
-    // Nothing is heard before the first REGISTER names the SCS.
-    ISip::Stack().SetTrustedPeer(kNobody);
     m_pSip->Start("sipAgent");
 }
 
@@ -44,8 +29,62 @@ SipSession::~SipSession()
     if (m_pSip)
         m_pSip->Stop();
     m_pSip.reset();
-    if (ISip::StackRunning())
+    DisableSip();
+}
+
+int SipSession::EnableSip()
+{
+    if (m_bSipEnabled.load())
+        return 0;
+    char localIp[sizeof m_szLocalIp];
+    memcpy(localIp, m_szLocalIp, sizeof localIp);
+    localIp[sizeof localIp - 1] = '\0';
+    in_addr ip{};
+    if (inet_pton(AF_INET, localIp, &ip) != 1 || ip.s_addr == htonl(INADDR_ANY)) {
+        RWSDK_LOG(RWSDK_LOG_ERROR, "SIP not enabled: no local address of the CMS connection [%s]", localIp);
+        return -1;
+    }
+    if (ISip::Stack().LocalPort() > 0) {
+        // Another session of this process listens already.
+        m_nSipPort = ISip::Stack().LocalPort();
+        m_bOwnsPort = false;
+    } else {
+        const bool bStarted = ISip::StackStart() == 0;
+        std::random_device seed;
+        std::mt19937 engine(seed());
+        std::uniform_int_distribution<int> offset(0, kPortSpan - 1);
+        // A taken port gets another try on a new one.
+        bool bListening = false;
+        for (int i = 0; i < kListenTries && !bListening; ++i) {
+            m_nSipPort = kFirstPort + offset(engine);
+            bListening = ISip::Listen(localIp, m_nSipPort) == 0;
+        }
+        if (!bListening) {
+            if (bStarted)
+                ISip::StackEnd();
+            RWSDK_LOG(RWSDK_LOG_ERROR, "SIP not enabled: no free port on %s", localIp);
+            return -1;
+        }
+        m_bOwnsPort = true;
+    }
+    RWSDK_LOG(RWSDK_LOG_INFO, "SCSClientMdl Listen port:%d", m_nSipPort.load());
+    // Nothing is heard before the first REGISTER names the SCS.
+    ISip::Stack().SetTrustedPeer(kNobody);
+    m_bSipEnabled = true;
+    return 0;
+}
+
+void SipSession::DisableSip()
+{
+    // Serialised with EnableSip: both run on the module's thread or while it
+    // is stopped. The flag drops once the port is closed.
+    if (!m_bSipEnabled.load())
+        return;
+    if (m_bOwnsPort && ISip::StackRunning())
         ISip::StackEnd();
+    m_bOwnsPort = false;
+    m_bSipEnabled = false;
+    RWSDK_LOG(RWSDK_LOG_INFO, "SCSClientMdl SIP port %d closed", m_nSipPort.load());
 }
 
 int SipSession::SendSip(CSIPPacket* packet)

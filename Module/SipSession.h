@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "Module/ISip.h"
@@ -8,9 +9,10 @@
 
 namespace RWSdk {
 
-// The SIP side of the SCS module: owns the SIP user agent, listens on a
-// random UDP port from 4000 up, and takes the agent's packets. Its TCP
-// socket is never used.
+// The SIP side of the SCS module: owns the SIP user agent and takes its
+// packets. The agent listens only while calls are enabled, on a random UDP
+// port from 4000 up of the CMS connection's local address. Its TCP socket is
+// never used.
 class SipSession : public ServerSession, public ISipEvent {
 public:
     static constexpr int kUnit = 7;
@@ -19,6 +21,14 @@ public:
 
     SipSession();
     ~SipSession() override;
+
+    // Opens the SIP port on the CMS connection's local address (m_szLocalIp);
+    // 0, also when open already; -1 without a usable address or a free port.
+    // On the module's thread, or while it is stopped.
+    int EnableSip();
+    // Closes the port again; nothing when it is closed.
+    void DisableSip();
+    bool IsSipEnabled() const { return m_bSipEnabled.load(); }
 
     // 52 for a null packet; otherwise hands it to the agent and returns 0.
     int SendSip(CSIPPacket* packet);
@@ -35,8 +45,13 @@ public:
 protected:
     std::unique_ptr<ISip> m_pSip;
     char m_szLocalIp[46] = {};
-    int m_nSipPort = 0;
+    std::atomic<int> m_nSipPort{0};
     char m_szCmsIp[46] = {};
+
+private:
+    std::atomic<bool> m_bSipEnabled{false};
+    // This session opened the stack's port, so it closes it.
+    bool m_bOwnsPort = false;
 };
 
 }  // namespace RWSdk

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QMetaType>
-#include <QProcess>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -20,13 +19,13 @@
 #include <exception>
 
 #include "Src/RWSDKTime.h"
+#include "gui/app/QClientSessions.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QLiveViewModule.h"
 #include "gui/app/QTermSignal.h"
 #include "gui/app/QZrApplication.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
-#include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/QSkinPalette.h"
 #include "wbl/log/DPrintLog.h"
@@ -193,23 +192,13 @@ int main(int argc, char** argv)
     wbl::DPrintLog::instance().SetLevel(nLevel);
 
     GXM::RegisterBuiltInModules();
-    GXM::QKVAClientApp kva;
-    kva.SetArguments(args.mid(1));
-    if (kva.CheckSingleInstance()) {
-        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "another instance runs");
-        QMessageBoxEx box;
-        box.ShowMessage(QObject::tr("Application had runned!"), 1);
-        return 0;
-    }
-    app.StartLogLevelListener();
     QTermSignal termSignal;
-    QObject::connect(&termSignal, &QTermSignal::sgnTerminate, &kva, &GXM::QKVAClientApp::OnTerminate);
+    // Reaches whichever session runs when the signal is read.
+    QObject::connect(&termSignal, &QTermSignal::sgnTerminate, [](int nSignal) {
+        if (GXM::QKVAClientApp* pApp = GXM::QKVAClientApp::Get())
+            pApp->OnTerminate(nSignal);
+    });
     RWSdk::RWSDKTime::SetDstSwitch(GXM::IsDstEnabled());
     qRegisterMetaType<QNoDstDateTime>("QNoDstDateTime");
-    if (kva.InitInstance() && !kva.IsTerminating())
-        app.exec();
-    kva.ReleaseSharedMemory();
-    if (kva.IsRestartRequested() && !kva.IsTerminating())
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), QStringList());
-    return kva.ExitInstance();
+    return GXM::RunClientSessions(args.mid(1), [&app](GXM::QKVAClientApp&) { app.StartLogLevelListener(); });
 }

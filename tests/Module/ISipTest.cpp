@@ -73,7 +73,7 @@ protected:
     {
         ISip::StackStart();
         g_localPort = SippPeer::FreeUdpPort();
-        ISip::Listen(g_localPort);
+        ISip::Listen("127.0.0.1", g_localPort);
     }
     static void TearDownTestSuite() { ISip::StackEnd(); }
     void SetUp() override

@@ -1,13 +1,11 @@
 // The KVAClient program on Xvfb against the platform simulator: start, direct
 // log-in, the main window's pixels, the log-level message of a second start,
-// the re-login after the server dropped the connection, and the restart after
-// the platform deleted the user.
+// the re-login after the server dropped the connection, and the return to the
+// log-in dialog after the platform deleted the user.
 #include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <QStandardPaths>
-
-#include <csignal>
 
 #include "AppTestSupport.h"
 #include "gui/common/QSkinPalette.h"
@@ -54,30 +52,6 @@ QString ShownWindow(qint64 nPid, const QSize& size)
             return strWindow;
     return QString();
 }
-
-// The process of a shown window of the program's title other than these.
-qint64 OtherWindowPid(const QList<qint64>& known)
-{
-    for (const QString& strWindow : Xdo({"search", "--onlyvisible", "--name", "^KVA3\\.0$"})) {
-        const QStringList pid = Xdo({"getwindowpid", strWindow});
-        const qint64 nPid = pid.isEmpty() ? 0 : pid.first().toLongLong();
-        if (nPid > 0 && !known.contains(nPid))
-            return nPid;
-    }
-    return 0;
-}
-
-// Ends a process the program started itself, by its id.
-struct Restarted {
-    qint64 nPid = 0;
-    ~Restarted()
-    {
-        if (nPid <= 0 || ::kill(pid_t(nPid), SIGTERM) != 0)
-            return;
-        if (!apptest::WaitFor([&] { return ::kill(pid_t(nPid), 0) != 0; }, 30000))
-            ::kill(pid_t(nPid), SIGKILL);
-    }
-};
 
 class ClientProgram : public ::testing::Test {
 protected:
@@ -239,16 +213,15 @@ TEST_F(ClientProgram, TermSignalEndsTheProgramCleanly)
 }
 
 // The platform deletes the user: the program shows why, and once the box is
-// confirmed (the Return key on the X server) it ends and starts again, which
-// shows the log-in dialog.
-TEST_F(ClientProgram, ADeletedUserRestartsTheProgramToTheLogInDialog)
+// confirmed (the Return key on the X server) it closes its windows, logs out
+// and shows the log-in dialog in the same process, so that whoever started it
+// keeps waiting for it.
+TEST_F(ClientProgram, ADeletedUserReturnsTheProgramToTheLogInDialog)
 {
     if (QStandardPaths::findExecutable("xdotool").isEmpty())
         GTEST_SKIP() << "no xdotool";
     apptest::ProgramDir dir;
-    Restarted restarted;  // ends before the folder goes
     apptest::Client client(dir.Path());
-    client.KeepOutputInFile();
     client.Start(Direct("Adm1n-pass"));
     ASSERT_TRUE(client.WaitLog("main window shown")) << client.Log().toStdString();
     ASSERT_FALSE(client.Log().contains("log-in dialog shown"));
@@ -260,20 +233,16 @@ TEST_F(ClientProgram, ADeletedUserRestartsTheProgramToTheLogInDialog)
         << client.Log().toStdString();
     EXPECT_TRUE(client.Process().state() == QProcess::Running) << "the box waits for the operator";
     ASSERT_TRUE(XdoRuns({"windowfocus", "--sync", strBox, "key", "Return"}));
+    // The next session has no log-in values: it shows the dialog.
+    EXPECT_TRUE(client.WaitLog("log-in dialog shown")) << client.Log().toStdString();
+    EXPECT_TRUE(client.Log().contains("Exit KVAClient")) << client.Log().toStdString();
+    EXPECT_TRUE(client.Process().state() == QProcess::Running);
+    EXPECT_EQ(nFirst, client.Process().processId());
+    EXPECT_EQ(1, m_sim.LoginCount());
+    // A stop from outside reaches the new session.
+    client.Process().terminate();
     ASSERT_TRUE(client.WaitExit()) << client.Log().toStdString();
     EXPECT_EQ(0, client.ExitCode()) << client.Log().toStdString();
-    EXPECT_TRUE(client.Log().contains("Exit KVAClient")) << client.Log().toStdString();
-
-    // The new start has no log-in values: it shows the dialog.
-    EXPECT_TRUE(apptest::WaitFor(
-        [&] {
-            restarted.nPid = OtherWindowPid({nFirst, QCoreApplication::applicationPid()});
-            return restarted.nPid > 0;
-        },
-        60000))
-        << client.Log().toStdString();
-    EXPECT_TRUE(client.WaitLog("log-in dialog shown")) << client.Log().toStdString();
-    EXPECT_EQ(1, m_sim.LoginCount());
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "gui/app/QClientSessions.h"
+
+#include <QApplication>
+
+#include "gui/app/QKVAClientApp.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+int RunClientSessions(const QStringList& args, const std::function<void(QKVAClientApp&)>& onSession)
+{
+    QStringList sessionArgs = args;
+    for (;;) {
+        QKVAClientApp kva;
+        kva.SetArguments(sessionArgs);
+        if (kva.CheckSingleInstance()) {
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "another instance runs");
+            QMessageBoxEx box;
+            box.ShowMessage(QObject::tr("Application had runned!"), 1);
+            return 0;
+        }
+        if (onSession)
+            onSession(kva);
+        if (kva.InitInstance() && !kva.IsTerminating())
+            QApplication::exec();
+        kva.ReleaseSharedMemory();
+        const bool bAgain = kva.IsRestartRequested() && !kva.IsTerminating();
+        const int nResult = kva.ExitInstance();
+        if (!bAgain)
+            return nResult;
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "session ended, back to the log-in dialog");
+        sessionArgs.clear();
+    }
+}
+
+}  // namespace GXM
