@@ -47,6 +47,12 @@ QByteArray ProgramDir::Read(const QString& strRelative) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray ProgramDir::ReadConfig(const QString& strName) const
+{
+    QFile file(ConfigFile(strName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs)
 {
     QElapsedTimer timer;

@@ -10,12 +10,15 @@
 
 #include <functional>
 
+#include "support/UserFolders.h"
+
 extern bool g_bHaveX;
 
 namespace apptest {
 
 // A program folder of its own: the program's skins copied in; the program
-// folder of the classes under test set to it.
+// folder of the classes under test set to it. The user's folders are its own
+// too, for the classes under test and the programs started meanwhile.
 class ProgramDir {
 public:
     ProgramDir();
@@ -23,8 +26,13 @@ public:
     QString Path() const { return m_dir.path(); }
     QString File(const QString& strRelative) const { return m_dir.path() + "/" + strRelative; }
     QByteArray Read(const QString& strRelative) const;
+    const kva_test::UserFolders& User() const { return m_user; }
+    // A settings file of the user, as Localcfg.ini or loginconfig.ini.
+    QString ConfigFile(const QString& strName) const { return m_user.ConfigFile(strName); }
+    QByteArray ReadConfig(const QString& strName) const;
 
 private:
+    kva_test::UserFolders m_user;
     QTemporaryDir m_dir;
     QString m_strOldCurrent;
 };

@@ -134,9 +134,9 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
     // The sound button answers through the talk component now; the test camera has no sound.
     EXPECT_NE(-7001, pGrid->SwitchSound(0));
 
-    // Local recording writes a file into the program's record folder and a row into
-    // the local database named after the server.
-    const QString strRecords = m_dir.File("Record");
+    // Local recording writes a file into the user's record folder and a row into
+    // the local database named after the server, in the user's data folder.
+    const QString strRecords = m_dir.User().RecordFolder();
     ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
     Grid::WndInfo info;
     ASSERT_TRUE(pGrid->CopyCell(0, info));
@@ -160,7 +160,7 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
                                        "stream=codec_name", "-of", "csv=p=0", files[0].toStdString()},
                                       &out));
     EXPECT_EQ("h264", out.substr(0, out.find_last_not_of("\r\n") + 1));
-    const QString strDb = m_dir.File("LocalRes/127.0.0.1.db");
+    const QString strDb = m_dir.User().DataFile("LocalRes/127.0.0.1.db");
     ASSERT_TRUE(apptest::WaitFor([&] {
         std::string rows;
         return kva_test::RunProgram({"sqlite3", strDb.toStdString(), "SELECT szChnlID FROM LocalRec;"},
@@ -292,7 +292,7 @@ TEST_F(LiveViewShell, ALocalRecordingEndsItselfAtTheLongestRecordingTime)
         [&] { return pGrid->CopyCell(0, info) && info.byLocalRecord == 0; }, 60000))
         << "the recording stopped at its longest time";
     EXPECT_TRUE(Playing(pGrid, 0)) << "the cell plays on";
-    const QStringList files = RecordFiles(m_dir.File("Record"));
+    const QStringList files = RecordFiles(m_dir.User().RecordFolder());
     ASSERT_EQ(1, files.size()) << files.join(", ").toStdString();
     EXPECT_GT(QFileInfo(files[0]).size(), 0);
     app.ExitInstance();
