@@ -30,6 +30,10 @@ public:
     // A settings file of the user, as Localcfg.ini or loginconfig.ini.
     QString ConfigFile(const QString& strName) const { return m_user.ConfigFile(strName); }
     QByteArray ReadConfig(const QString& strName) const;
+    // As installed: no file and no folder in it writable (the owner's write
+    // bits come back when the folder goes). Root writes anyway: FilesUnder
+    // shows what was written.
+    void MakeReadOnly();
 
 private:
     kva_test::UserFolders m_user;
@@ -37,6 +41,10 @@ private:
     QString m_strOldCurrent;
 };
 
+// Every file below the folder, relative to it, sorted.
+QStringList FilesUnder(const QString& strFolder);
+// The file's bytes; empty when it cannot be read.
+QByteArray ReadFile(const QString& strPath);
 // Processes events until the condition holds or the deadline (ms) passes.
 bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs = 30000);
 // The whole X screen, saved under the suite's artefacts folder.

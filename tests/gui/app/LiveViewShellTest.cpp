@@ -2,8 +2,10 @@
 // cameras are GStreamer's colour bars, the page has the shell's shared
 // components, so a cell's sound, local recording and tours work.
 #include <QDirIterator>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include <functional>
@@ -25,9 +27,11 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "cfl/further/CFLCUShareVideo.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
+#include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QUserNotifyDlg.h"
@@ -170,6 +174,60 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
         << strDb.toStdString();
 
     app.ExitInstance();
+}
+
+// Installed, the program folder is only read: a session's log-in, a layout change, a local
+// recording and a snapshot write into the user's folders only, at their default places.
+TEST_F(LiveViewShell, ASessionWritesIntoTheUsersFoldersOnly)
+{
+    m_dir.MakeReadOnly();
+    const QStringList shipped = apptest::FilesUnder(m_dir.Path());
+    const kva_test::UserFolders& user = m_dir.User();
+    QKVAClientApp app;
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
+    QRealMonitorWnd* pGrid = pPage->PlayerWnd();
+
+    // The custom layouts are saved; the split changes.
+    pPage->CustomSplitDlg()->OkButton()->click();
+    ASSERT_EQ(0, pPage->SetSplitNum(4));
+    ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Playing(pGrid, 0); }, 60000)) << "the camera plays";
+
+    ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] {
+            const QStringList files = RecordFiles(user.RecordFolder());
+            return !files.isEmpty() && QFileInfo(files.first()).size() > 10000;
+        },
+        60000))
+        << "the recording grows in the user's Videos folder";
+    ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
+
+    QSnapPic snap;
+    snap.SetRender(pGrid->Render());
+    ASSERT_EQ(0, pPage->SetSnapPicture(&snap));
+    ASSERT_EQ(0, pGrid->CapturePicture(0));
+    EXPECT_TRUE(snap.LastFile().startsWith(user.PictureFolder() + "/")) << snap.LastFile().toStdString();
+    const QImage picture(snap.LastFile());
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(qGray(picture.pixel(picture.width() / 16, picture.height() / 3)), 100) << "the colour bars";
+    apptest::GrabScreen("user-folders-live-view");
+
+    // Leaving the live view keeps it as the last view.
+    pPage->StopTaskOrCloseVideo();
+    app.ExitInstance();
+
+    EXPECT_EQ(apptest::FilesUnder(m_dir.Path()), shipped) << "nothing new in the program folder";
+    const QStringList written = apptest::FilesUnder(user.Root());
+    for (const char* pszFile : {"config/KVAClient/loginconfig.ini", "data/KVAClient/WndSplit.xml",
+                                "data/KVAClient/RealMonitorInfo.xml", "data/KVAClient/LocalRes/127.0.0.1.db"})
+        EXPECT_TRUE(written.contains(pszFile)) << pszFile << " in " << written.join(", ").toStdString();
+    EXPECT_EQ(1, written.filter(QRegularExpression("^Videos/KVAClient/.+")).size())
+        << written.join(", ").toStdString();
+    EXPECT_EQ(1,
+              written.filter(QRegularExpression("^Pictures/KVAClient/DEV1\\$1\\$0\\$0_[0-9]+\\.jpg$")).size())
+        << written.join(", ").toStdString();
 }
 
 // The shell's sharing service takes the bar's share of the playing cell to the central server.
