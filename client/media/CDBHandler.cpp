@@ -1,8 +1,6 @@
 #include "client/media/CDBHandler.h"
 
-#include <unistd.h>
-
-#include <climits>
+#include "client/data/FileStore.h"
 
 namespace GXM {
 
@@ -39,16 +37,8 @@ int CDBHandler::Open(const char* folder, const char* name, int)
     if (m_bReady) {
         return 0;
     }
-    std::string dir;
-    if (folder) {
-        dir = folder;
-    } else {
-        char cwd[PATH_MAX];
-        if (!::getcwd(cwd, sizeof cwd)) {
-            return -1;
-        }
-        dir = std::string(cwd) + "/LocalRes/";
-    }
+    // The program folder is only read: the database lives with the user's data.
+    const std::string dir = folder ? std::string(folder) : FileStore::DataFolder() + "LocalRes/";
     std::string base = name ? name : "LocalResDB";
     if (!SafeName(base)) {
         return -1;

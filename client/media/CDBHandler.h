@@ -22,7 +22,8 @@ public:
     CDBHandler(const CDBHandler&) = delete;
     CDBHandler& operator=(const CDBHandler&) = delete;
 
-    // folder null: "LocalRes/" below the current directory; name null: "LocalResDB".
+    // folder null: "LocalRes/" in the program's data folder (FileStore::DataFolder());
+    // name null: "LocalResDB".
     // A name that could leave the folder is refused (-1).
     int Open(const char* folder, const char* name, int unused = 0);
     bool IsReady() const { return m_bReady; }

@@ -79,7 +79,7 @@ QClientInitCtrl::QClientInitCtrl(QWidget* pParent) : QDialog(pParent)
     setObjectName("QClientInitCtrl");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     BuildForm();
-    QIniSettings ini(QAppPaths::ProgramFile("Localcfg.ini"));
+    QIniSettings ini(QAppPaths::SettingsFile());
     setWindowTitle(ini.ReadString("OEM", "app", "KVA") + ini.ReadString("OEM", "version", "3.0"));
     m_pLoginConfig = new QLoginConfig(this);
     connect(m_pLogin, &QToolButton::clicked, this, &QClientInitCtrl::OnBtnLogin);

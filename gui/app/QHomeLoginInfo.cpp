@@ -43,7 +43,7 @@ QHomeLoginInfo::QHomeLoginInfo(QWidget* pParent) : QDialog(pParent, Qt::Frameles
     setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
     setObjectName("QHomeLoginInfo");
     setAttribute(Qt::WA_StyledBackground, true);
-    QIniSettings ini(QAppPaths::ProgramFile("Localcfg.ini"));
+    QIniSettings ini(QAppPaths::SettingsFile());
     m_nLanguage = ini.ReadString("Language", "type", "1").toInt();
     auto* pGrid = new QGridLayout(this);
     pGrid->setContentsMargins(10, 6, 10, 6);

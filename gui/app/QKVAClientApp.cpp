@@ -848,7 +848,7 @@ void QKVAClientApp::UpdateMenuRights()
     }
     bool bByMenuRight = false;
     {
-        QIniSettings ini(QAppPaths::ProgramFile("Localcfg.ini"));
+        QIniSettings ini(QAppPaths::SettingsFile());
         bByMenuRight = ini.ReadBool("ModuleVisible", "ByMenuRight", false);
     }
     m_menuRights.Apply(m_pHomePage, bByMenuRight);

@@ -1,6 +1,5 @@
 // The application object's handling of changed local settings: every setting
 // number's effect on the modules, the settings cache and the start-up preview.
-#include <QDir>
 
 #include "Src/IRWSDKGeneral.h"
 #include "gui/app/QClientInitCtrl.h"
@@ -8,6 +7,7 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAHomePage.h"
 #include "gui/common/IRealMonitorCtrl.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QMetaCall.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 
@@ -521,7 +521,7 @@ void QKVAClientApp::OnModuleCreated(const QString& strClass, QWidget* pModule)
     if (strClass == QLatin1String(kLocalConfig)) {
         ConnectByName(pModule, SIGNAL(sgnConfigChange(int)), this, SLOT(OnConfigChange(int)));
         ConnectByName(m_pLoginDlg, SIGNAL(setAutoLogin(bool)), pModule, SLOT(setLocalAutoLogin(bool)));
-        CallByName(pModule, "LoadConfigFile", {QDir::currentPath() + "/Config.xml"});
+        CallByName(pModule, "LoadConfigFile", {QAppPaths::ConfigFile("Config.xml")});
         CallByName(pModule, "SetCurrentPage", {0});
         CallByName(pModule, "SetVersionInfo",
                    {QString("%1.%2").arg("3.11.000", "427246"), QString("2015-12-18")});

@@ -73,7 +73,7 @@ void QKVAHomePage::SetLoginInfo(const QString& strUser, const QString& strServer
 
 bool QKVAHomePage::IsIvsModuleEnabled()
 {
-    QIniSettings ini(QAppPaths::ProgramFile("Localcfg.ini"));
+    QIniSettings ini(QAppPaths::SettingsFile());
     if (ini.ReadInt("Language", "type", 1) != 2)
         return true;
     return ini.ReadInt("IVSModule", "enable", 0) == 1;

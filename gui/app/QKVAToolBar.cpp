@@ -784,7 +784,7 @@ void QKVAToolBar::OnBtnShowHelp()
 {
     QString strLanguage;
     {
-        QIniSettings ini(QDir::currentPath() + "/Localcfg.ini");
+        QIniSettings ini(QAppPaths::SettingsFile());
         strLanguage = ini.ReadString("Language", "type", "1");
     }
     QString strFile;

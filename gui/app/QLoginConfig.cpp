@@ -13,7 +13,7 @@ const char kGroup[] = "Login_Info";
 }
 
 QLoginConfig::QLoginConfig(QObject* pParent)
-    : QObject(pParent), m_strFilePath(QAppPaths::ProgramFile("loginconfig.ini"))
+    : QObject(pParent), m_strFilePath(QAppPaths::ConfigFile("loginconfig.ini"))
 {
 }
 

@@ -164,10 +164,12 @@ int main(int argc, char** argv)
     GXM::QAppPaths::SetProgramDir(strProgramDir);
     QApplication::setWindowIcon(QIcon(GXM::QAppPaths::ProgramFile("skin/theme/QKVAClient/app.svg")));
 
+    // The shipped settings are installation data; the program reads and writes the user's copy.
+    GXM::QAppPaths::PrepareSettings();
     QString strLanguage;
     int nLevel = 4;
     {
-        GXM::QIniSettings ini(GXM::QAppPaths::ProgramFile("Localcfg.ini"));
+        GXM::QIniSettings ini(GXM::QAppPaths::SettingsFile());
         QCoreApplication::setApplicationName(ini.ReadString("OEM", "app", "KVA") +
                                              ini.ReadString("OEM", "version", "3.0"));
         QCoreApplication::setOrganizationName(ini.ReadString("OEM", "company", "tarsel"));
@@ -183,7 +185,7 @@ int main(int argc, char** argv)
         nLevel = wbl::DPrintLog::LEVEL_INFO;
 
     const QString strLogFolder =
-        GXM::QAppPaths::ProgramFile("log/" + QDateTime::currentDateTime().toString("yyyy-MM-dd_hh-mm-ss"));
+        GXM::QAppPaths::DataFile("log/" + QDateTime::currentDateTime().toString("yyyy-MM-dd_hh-mm-ss"));
     QDir().mkpath(strLogFolder);
     StartCrashMonitor(strLogFolder);
     QString strSheet = ReadSheet("skin/theme/style.qss") + ReadSheet("skin/theme/QKVAClient/QKVAClient.qss");

@@ -283,7 +283,7 @@ bool IsIpcShowOne()
     static bool s_bRead = false;
     static bool s_bShowOne = true;
     if (!s_bRead) {
-        QIniSettings settings(QAppPaths::ProgramFile(QStringLiteral("Localcfg.ini")));
+        QIniSettings settings(QAppPaths::SettingsFile());
         s_bShowOne = settings.ReadBool(QStringLiteral("IPC"), QStringLiteral("ShowOne"), true);
         s_bRead = true;
     }

@@ -33,7 +33,7 @@ QMessageBoxEx::QMessageBoxEx(QWidget* pParent) : QBmpDialog(pParent)
     m_txtMsg->installEventFilter(this);
     setWindowFlags(windowFlags() | Qt::Dialog | Qt::WindowStaysOnTopHint);
 
-    const QString strIni = GXM::QAppPaths::ProgramFile(QStringLiteral("Localcfg.ini"));
+    const QString strIni = GXM::QAppPaths::SettingsFile();
     GXM::QIniSettings settings(strIni);
     setWindowTitle(
         settings.ReadString(QStringLiteral("OEM"), QStringLiteral("app"), QStringLiteral("KVA")) +

@@ -15,7 +15,7 @@ bool s_bDstEnabled = false;
 bool IsDstEnabled()
 {
     if (!s_bDstRead) {
-        QIniSettings settings(QAppPaths::ProgramFile(QStringLiteral("Localcfg.ini")));
+        QIniSettings settings(QAppPaths::SettingsFile());
         s_bDstEnabled = settings.ReadBool(QStringLiteral("DST"), QStringLiteral("enable"), false);
         s_bDstRead = true;
     }

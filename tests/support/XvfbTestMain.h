@@ -7,13 +7,15 @@
 
 #include <clocale>
 
+#include "support/UserFolders.h"
 #include "support/XvfbServer.h"
 
 namespace kva_test {
 
 // The body of a GUI suite's main: the suite runs on Qt's xcb platform against
 // an Xvfb of its own, or offscreen when none came up (or useX is false), and
-// the server is stopped after the application has gone.
+// the server is stopped after the application has gone. The program's user
+// folders are temporary ones for the whole run.
 class XvfbTestMain {
 public:
     static int Run(int argc, char** argv, const QString& screen, bool useX, bool* haveX)
@@ -22,6 +24,7 @@ public:
         // Listing the cases (CTest does it before every run) needs no display.
         if (::testing::GTEST_FLAG(list_tests))
             return RUN_ALL_TESTS();
+        UserFolders user;
         XvfbServer xvfb;
         const bool onX = useX && xvfb.Start(screen);
         if (haveX)

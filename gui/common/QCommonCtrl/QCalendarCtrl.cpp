@@ -67,7 +67,7 @@ QCalendarCtrl::QCalendarCtrl(QWidget* pParent) : QWidget(pParent)
     m_nDay = today.day();
     m_date = today;
     RefreshDays();
-    QIniSettings settings(QAppPaths::ProgramFile(QStringLiteral("Localcfg.ini")));
+    QIniSettings settings(QAppPaths::SettingsFile());
     m_nLanguage = settings.ReadInt(QStringLiteral("Language"), QStringLiteral("type"), 1);
     setObjectName(QStringLiteral("QCalendarCtrl"));
     LoadModuleStyleSheet(this, QStringLiteral("QCommonCtrl"), objectName());

@@ -326,7 +326,7 @@ void QCustomSplitDlg::OnOK()
         m_pStore->m_nCustomCount = CWndSplitStore::kLayouts;
         // A failed save is shown: the layouts then live only until the program ends.
         if (!m_pStore->Save(
-                QFile::encodeName(QAppPaths::ProgramFile(QStringLiteral("WndSplit.xml"))).constData()))
+                QFile::encodeName(QAppPaths::DataFile(QStringLiteral("WndSplit.xml"))).constData()))
             ShowMessageBoxEx(
                 this, QCoreApplication::translate("QCustomSplitDlg", "The layouts could not be saved."), 1);
     }

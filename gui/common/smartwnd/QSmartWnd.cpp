@@ -104,7 +104,7 @@ QSmartWnd::QSmartWnd(QWidget* pParent) : QWidget(pParent)
     m_pOverlay->setGeometry(rect());
     LoadSmartWndConfig();
     CWndSplitStore::Instance().Load(
-        QFile::encodeName(QAppPaths::ProgramFile(QStringLiteral("WndSplit.xml"))).constData());
+        QFile::encodeName(QAppPaths::DataFile(QStringLiteral("WndSplit.xml"))).constData());
 }
 
 QSmartWnd::~QSmartWnd() = default;
@@ -112,7 +112,7 @@ QSmartWnd::~QSmartWnd() = default;
 void QSmartWnd::LoadSmartWndConfig()
 {
     wbl::pugi::xml_document doc;
-    const QByteArray path = QFile::encodeName(QAppPaths::ProgramFile(QStringLiteral("Config.xml")));
+    const QByteArray path = QFile::encodeName(QAppPaths::ConfigFile(QStringLiteral("Config.xml")));
     if (!doc.load_file(path.constData()))
         return;
     wbl::pugi::xml_node section = doc.child("SmartWnd");

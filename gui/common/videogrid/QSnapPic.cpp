@@ -2,6 +2,7 @@
 
 #include "client/media/IRenderComponent.h"
 #include "client/media/PicAccessTypes.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QNoDstDateTime.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@
 
 namespace GXM {
 
-QSnapPic::QSnapPic(QObject* pParent) : QObject(pParent), m_strPath(QDir::currentPath() + "/Picture/") {}
+QSnapPic::QSnapPic(QObject* pParent) : QObject(pParent), m_strPath(QAppPaths::PictureFolder()) {}
 
 void QSnapPic::SetUploadPath(const QString& strPath)
 {

@@ -3,6 +3,7 @@
 #include "client/components/IAlarmAnalyse.h"
 #include "client/components/ITaskComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QMetaCall.h"
@@ -19,7 +20,6 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "wbl/log/DPrintLog.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -320,7 +320,7 @@ int QRealMonitorCtrl::SetMultiCast(bool bMultiCast)
 
 QString QRealMonitorCtrl::RealMonitorInfoPath()
 {
-    return QDir::currentPath() + "/" + "RealMonitorInfo.xml";
+    return QAppPaths::DataFile("RealMonitorInfo.xml");
 }
 
 void QRealMonitorCtrl::ShowNotifyDlg(QString strText)

@@ -181,7 +181,7 @@ public:
     static QString RealMonitorInfoPath();
 
     // Fills the page's device list (the intelligent pages narrow it) and takes the live-view
-    // keys of the settings file "Config.xml" in the current folder.
+    // keys of the user's settings file "Config.xml".
     virtual int LoadTrees();
     // The live-view keys of a settings file's BaseSettingInfo; false when the file has none.
     bool ReadBaseSettings(const QString& strPath);

@@ -1,5 +1,6 @@
 // The live-view page: full screen with its sliding side panel, cell clicks and the picture scale.
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QAppPaths.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
@@ -7,7 +8,6 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "wbl/doc/pugi.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <QEvent>
@@ -115,7 +115,7 @@ int QRealMonitorCtrl::LoadTrees()
 {
     m_pChannelList->SetOptionFlag(true);
     RefreshFavourites();
-    ReadBaseSettings(QDir::currentPath() + "/Config.xml");
+    ReadBaseSettings(QAppPaths::ConfigFile("Config.xml"));
     return 0;
 }
 

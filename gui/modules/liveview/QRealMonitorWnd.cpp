@@ -49,7 +49,7 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlay
     resize(400, 300);
     setWindowTitle(tr("QRealMonitorWnd"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_strRecordPath = QDir::currentPath() + "/Record/";
+    m_strRecordPath = QAppPaths::RecordFolder();
     m_pZoomMgr = new CWndZoomMgr();
     m_pColorAdjust = new QVideoColorAdjustCtrl(this);
     m_pColorAdjust->hide();
@@ -97,7 +97,7 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlay
     m_pReopenTimer->setInterval(kReopenPeriodMs);
     connect(m_pReopenTimer, &QTimer::timeout, this, &QRealMonitorWnd::OnReqstVideoTimeout);
 
-    QIniSettings ini(QAppPaths::ProgramFile("Localcfg.ini"));
+    QIniSettings ini(QAppPaths::SettingsFile());
     m_bManualRecordEnabled = ini.ReadBool("ManualRecord_Enable", "enable", true);
 
     if (pBtnMgr != nullptr)

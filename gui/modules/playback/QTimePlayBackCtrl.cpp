@@ -157,7 +157,7 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
     m_pTagList->hide();
     m_pDownloadDlg = new QDownloadByDlg(this);
     m_pDownloadDlg->setGeometry(200, 200, 540, 260);
-    m_pDownloadDlg->SetDownloadPath(QAppPaths::ProgramFile("Record/"));
+    m_pDownloadDlg->SetDownloadPath(QAppPaths::RecordFolder());
     m_pDownloadDlg->hide();
     m_pMarkerTimer = new QTimer(this);
     m_pMarkerTimer->setInterval(1000);

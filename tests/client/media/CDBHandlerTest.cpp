@@ -60,23 +60,27 @@ protected:
     GXM::CDBHandler m_db;
 };
 
-TEST(CDBHandlerOpen, DefaultsCreateTheFileBelowTheCurrentDirectory)
+TEST(CDBHandlerOpen, DefaultsCreateTheFileInTheDataFolderNotTheCurrentDirectory)
 {
-    kva_test::TempDir dir;
+    kva_test::TempDir data;
+    kva_test::TempDir current;
     char old[4096];
     ASSERT_NE(::getcwd(old, sizeof old), nullptr);
-    ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
+    ASSERT_EQ(::chdir(current.Path().c_str()), 0);
+    setenv("KVA_DATA_DIR", data.Path().c_str(), 1);
     {
         GXM::CDBHandler db;
         EXPECT_EQ(db.Open(nullptr, nullptr), 0);
         EXPECT_TRUE(db.IsReady());
         EXPECT_EQ(db.Open(nullptr, nullptr), 0);
     }
+    unsetenv("KVA_DATA_DIR");
     ASSERT_EQ(::chdir(old), 0);
-    std::string file = dir.File("LocalRes/LocalResDB.db");
+    std::string file = data.File("LocalRes/LocalResDB.db");
     ASSERT_TRUE(Exists(file));
     EXPECT_EQ(Sql(file, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;"),
               "Audio\nLocalRec\nPicCapture\n");
+    EXPECT_FALSE(Exists(current.File("LocalRes")));
 }
 
 TEST(CDBHandlerOpen, NamesThatLeaveTheFolderAreRefused)

@@ -106,14 +106,14 @@ TEST(LoginConfig, RotationAndNoPasswordInFile)
     EXPECT_EQ("user8", config.m_strUserName[1]);
     ASSERT_TRUE(config.Save());
 
-    const QByteArray bytes = dir.Read("loginconfig.ini");
+    const QByteArray bytes = dir.ReadConfig("loginconfig.ini");
     EXPECT_TRUE(bytes.contains("IP1=10.0.0.3"));
     EXPECT_TRUE(bytes.contains("UserName1=op"));
     EXPECT_TRUE(bytes.contains("MemorizePwd1=1"));
     EXPECT_FALSE(bytes.contains("secret-pw"));
     EXPECT_FALSE(bytes.contains("UserPwd1=0"));
     EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner,
-              QFile::permissions(dir.File("loginconfig.ini")) &
+              QFile::permissions(dir.ConfigFile("loginconfig.ini")) &
                   (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
 
     QLoginConfig again;
@@ -127,7 +127,7 @@ TEST(LoginConfig, OldStoredPasswordIsDroppedAndOtherGroupsKept)
 {
     apptest::ProgramDir dir;
     {
-        QSettings ini(dir.File("loginconfig.ini"), QSettings::IniFormat);
+        QSettings ini(dir.ConfigFile("loginconfig.ini"), QSettings::IniFormat);
         ini.setValue("Login_Info/IP1", "10.1.1.1");
         ini.setValue("Login_Info/UserName1", "admin");
         ini.setValue("Login_Info/UserPwd1", "101102103");
@@ -137,7 +137,7 @@ TEST(LoginConfig, OldStoredPasswordIsDroppedAndOtherGroupsKept)
     config.Load();
     EXPECT_EQ("admin", config.m_strUserName[0]);
     EXPECT_TRUE(config.m_strUserPwd[0].isEmpty());
-    QSettings ini(dir.File("loginconfig.ini"), QSettings::IniFormat);
+    QSettings ini(dir.ConfigFile("loginconfig.ini"), QSettings::IniFormat);
     EXPECT_TRUE(ini.value("Login_Info/UserPwd1").toString().isEmpty());
     EXPECT_EQ("3,1,2", ini.value("DynamicEnv/order").toString());
 }
@@ -247,7 +247,7 @@ TEST_F(LoginDialogTest, RightPasswordAccepts)
     EXPECT_EQ("admin", m_login->Info().strUser);
     EXPECT_EQ(1, m_sim.LoginCount());
     // The account is remembered, its password never in the file.
-    const QByteArray ini = dir.Read("loginconfig.ini");
+    const QByteArray ini = dir.ReadConfig("loginconfig.ini");
     EXPECT_TRUE(ini.contains("IP1=127.0.0.1"));
     EXPECT_TRUE(ini.contains("UserName1=admin"));
     EXPECT_FALSE(ini.contains("Adm1n-pass"));

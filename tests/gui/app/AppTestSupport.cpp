@@ -25,7 +25,33 @@ void CopyTree(const QString& strFrom, const QString& strTo)
         QFile::copy(strFile, strTarget);
     }
 }
+
+void SetWritable(const QString& strFolder, bool bWritable)
+{
+    QDirIterator it(strFolder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    QStringList entries{strFolder};
+    while (it.hasNext())
+        entries << it.next();
+    for (const QString& strEntry : entries) {
+        QFile::Permissions permissions = QFile::permissions(strEntry);
+        permissions &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
+        if (bWritable)
+            permissions |= QFile::WriteOwner | QFile::WriteUser;
+        QFile::setPermissions(strEntry, permissions);
+    }
+}
 }  // namespace
+
+QStringList FilesUnder(const QString& strFolder)
+{
+    QStringList files;
+    QDirIterator it(strFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(strFolder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
 
 ProgramDir::ProgramDir()
 {
@@ -39,11 +65,27 @@ ProgramDir::~ProgramDir()
 {
     GXM::QAppPaths::SetProgramDir(QString());
     QDir::setCurrent(m_strOldCurrent);
+    SetWritable(m_dir.path(), true);
+}
+
+void ProgramDir::MakeReadOnly()
+{
+    SetWritable(m_dir.path(), false);
 }
 
 QByteArray ProgramDir::Read(const QString& strRelative) const
 {
-    QFile file(File(strRelative));
+    return ReadFile(File(strRelative));
+}
+
+QByteArray ProgramDir::ReadConfig(const QString& strName) const
+{
+    return ReadFile(ConfigFile(strName));
+}
+
+QByteArray ReadFile(const QString& strPath)
+{
+    QFile file(strPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -10,12 +10,15 @@
 
 #include <functional>
 
+#include "support/UserFolders.h"
+
 extern bool g_bHaveX;
 
 namespace apptest {
 
 // A program folder of its own: the program's skins copied in; the program
-// folder of the classes under test set to it.
+// folder of the classes under test set to it. The user's folders are its own
+// too, for the classes under test and the programs started meanwhile.
 class ProgramDir {
 public:
     ProgramDir();
@@ -23,12 +26,25 @@ public:
     QString Path() const { return m_dir.path(); }
     QString File(const QString& strRelative) const { return m_dir.path() + "/" + strRelative; }
     QByteArray Read(const QString& strRelative) const;
+    const kva_test::UserFolders& User() const { return m_user; }
+    // A settings file of the user, as Localcfg.ini or loginconfig.ini.
+    QString ConfigFile(const QString& strName) const { return m_user.ConfigFile(strName); }
+    QByteArray ReadConfig(const QString& strName) const;
+    // As installed: no file and no folder in it writable (the owner's write
+    // bits come back when the folder goes). Root writes anyway: FilesUnder
+    // shows what was written.
+    void MakeReadOnly();
 
 private:
+    kva_test::UserFolders m_user;
     QTemporaryDir m_dir;
     QString m_strOldCurrent;
 };
 
+// Every file below the folder, relative to it, sorted.
+QStringList FilesUnder(const QString& strFolder);
+// The file's bytes; empty when it cannot be read.
+QByteArray ReadFile(const QString& strPath);
 // Processes events until the condition holds or the deadline (ms) passes.
 bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs = 30000);
 // The whole X screen, saved under the suite's artefacts folder.

@@ -3,7 +3,10 @@
 // the re-login after the server dropped the connection, and the return to the
 // log-in dialog after the platform deleted the user.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSize>
 #include <QStandardPaths>
 
@@ -108,6 +111,51 @@ TEST_F(ClientProgram, LogsInAndShowsTheHomePage)
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x, y), border, 10))
         << shot.pixelColor(x, y).name().toStdString();
     EXPECT_TRUE(apptest::Near(shot.pixelColor(x - 4, y), window, 6));
+}
+
+// Installed, the program folder is only read: the user's copy of the shipped settings, the
+// remembered account, the log folder and the local database of a session are in the user's
+// folders, and nothing new is in the program folder.
+TEST_F(ClientProgram, ASessionWritesIntoTheUsersFoldersOnly)
+{
+    apptest::ProgramDir dir;
+    const QByteArray shippedSettings = "[OEM]\napp=KVA\nversion=3.0\n[LogLevel]\nlevel=4\n";
+    {
+        QFile file(dir.File("Localcfg.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(shippedSettings);
+    }
+    dir.MakeReadOnly();
+    const QStringList shipped = apptest::FilesUnder(dir.Path());
+    const kva_test::UserFolders& user = dir.User();
+    // The single-instance guard's file goes to the temporary folder.
+    ASSERT_TRUE(QDir().mkpath(user.Path("tmp")));
+    QProcessEnvironment env;
+    env.insert("TMPDIR", user.Path("tmp"));
+
+    apptest::Client client(dir.Path());
+    client.Start(Direct("Adm1n-pass"), env);
+    ASSERT_TRUE(client.WaitLog("main window shown")) << client.Log().toStdString();
+    const QColor panel = QSkinPalette::Color(QSkinPalette::Panel);
+    EXPECT_TRUE(apptest::WaitFor([&] {
+        const QImage shot = apptest::GrabScreen("user-folders-main-window");
+        return !shot.isNull() && apptest::Near(shot.pixelColor(640, 12), panel, 6);
+    })) << "see artefacts/user-folders-main-window.png";
+    client.Process().terminate();
+    ASSERT_TRUE(client.WaitExit()) << client.Log().toStdString();
+    EXPECT_EQ(0, client.ExitCode()) << client.Log().toStdString();
+
+    EXPECT_EQ(apptest::FilesUnder(dir.Path()), shipped) << "nothing new in the program folder";
+    EXPECT_EQ(apptest::ReadFile(user.ConfigFile("Localcfg.ini")), shippedSettings);
+    const QStringList written = apptest::FilesUnder(user.Root());
+    for (const char* pszFile : {"config/KVAClient/Localcfg.ini", "config/KVAClient/loginconfig.ini",
+                                "data/KVAClient/LocalRes/127.0.0.1.db"})
+        EXPECT_TRUE(written.contains(pszFile)) << pszFile << " in " << written.join(", ").toStdString();
+    EXPECT_EQ(
+        1,
+        written.filter(QRegularExpression("^data/KVAClient/log/[-_0-9]+/KVADump3\\.11\\.000\\.427246\\.txt$"))
+            .size())
+        << written.join(", ").toStdString();
 }
 
 TEST_F(ClientProgram, SecondStartHandsItsLogLevelToTheFirst)

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -38,6 +40,7 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/QNotifyDlg.h"
 #include "gui/common/QSkinPalette.h"
+#include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
@@ -155,9 +158,9 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
     // The sound button answers through the talk component now; the test camera has no sound.
     EXPECT_NE(-7001, pGrid->SwitchSound(0));
 
-    // Local recording writes a file into the program's record folder and a row into
-    // the local database named after the server.
-    const QString strRecords = m_dir.File("Record");
+    // Local recording writes a file into the user's record folder and a row into
+    // the local database named after the server, in the user's data folder.
+    const QString strRecords = m_dir.User().RecordFolder();
     ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
     Grid::WndInfo info;
     ASSERT_TRUE(pGrid->CopyCell(0, info));
@@ -181,7 +184,7 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
                                        "stream=codec_name", "-of", "csv=p=0", files[0].toStdString()},
                                       &out));
     EXPECT_EQ("h264", out.substr(0, out.find_last_not_of("\r\n") + 1));
-    const QString strDb = m_dir.File("LocalRes/127.0.0.1.db");
+    const QString strDb = m_dir.User().DataFile("LocalRes/127.0.0.1.db");
     ASSERT_TRUE(apptest::WaitFor([&] {
         std::string rows;
         return kva_test::RunProgram({"sqlite3", strDb.toStdString(), "SELECT szChnlID FROM LocalRec;"},
@@ -191,6 +194,60 @@ TEST_F(LiveViewShell, ThePageHasTheSharedComponentsAndACellRecordsAndSounds)
         << strDb.toStdString();
 
     app.ExitInstance();
+}
+
+// Installed, the program folder is only read: a session's log-in, a layout change, a local
+// recording and a snapshot write into the user's folders only, at their default places.
+TEST_F(LiveViewShell, ASessionWritesIntoTheUsersFoldersOnly)
+{
+    m_dir.MakeReadOnly();
+    const QStringList shipped = apptest::FilesUnder(m_dir.Path());
+    const kva_test::UserFolders& user = m_dir.User();
+    QKVAClientApp app;
+    QRealMonitorCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));
+    QRealMonitorWnd* pGrid = pPage->PlayerWnd();
+
+    // The custom layouts are saved; the split changes.
+    pPage->CustomSplitDlg()->OkButton()->click();
+    ASSERT_EQ(0, pPage->SetSplitNum(4));
+    ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
+    ASSERT_TRUE(apptest::WaitFor([&] { return Playing(pGrid, 0); }, 60000)) << "the camera plays";
+
+    ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] {
+            const QStringList files = RecordFiles(user.RecordFolder());
+            return !files.isEmpty() && QFileInfo(files.first()).size() > 10000;
+        },
+        60000))
+        << "the recording grows in the user's Videos folder";
+    ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
+
+    QSnapPic snap;
+    snap.SetRender(pGrid->Render());
+    ASSERT_EQ(0, pPage->SetSnapPicture(&snap));
+    ASSERT_EQ(0, pGrid->CapturePicture(0));
+    EXPECT_TRUE(snap.LastFile().startsWith(user.PictureFolder() + "/")) << snap.LastFile().toStdString();
+    const QImage picture(snap.LastFile());
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(qGray(picture.pixel(picture.width() / 16, picture.height() / 3)), 100) << "the colour bars";
+    apptest::GrabScreen("user-folders-live-view");
+
+    // Leaving the live view keeps it as the last view.
+    pPage->StopTaskOrCloseVideo();
+    app.ExitInstance();
+
+    EXPECT_EQ(apptest::FilesUnder(m_dir.Path()), shipped) << "nothing new in the program folder";
+    const QStringList written = apptest::FilesUnder(user.Root());
+    for (const char* pszFile : {"config/KVAClient/loginconfig.ini", "data/KVAClient/WndSplit.xml",
+                                "data/KVAClient/RealMonitorInfo.xml", "data/KVAClient/LocalRes/127.0.0.1.db"})
+        EXPECT_TRUE(written.contains(pszFile)) << pszFile << " in " << written.join(", ").toStdString();
+    EXPECT_EQ(1, written.filter(QRegularExpression("^Videos/KVAClient/.+")).size())
+        << written.join(", ").toStdString();
+    EXPECT_EQ(1,
+              written.filter(QRegularExpression("^Pictures/KVAClient/DEV1\\$1\\$0\\$0_[0-9]+\\.jpg$")).size())
+        << written.join(", ").toStdString();
 }
 
 // The shell's sharing service takes the bar's share of the playing cell to the central server.
@@ -314,7 +371,7 @@ TEST_F(LiveViewShell, ALocalRecordingEndsItselfAtTheLongestRecordingTime)
     EXPECT_TRUE(apptest::WaitFor([&] { return pGrid->CopyCell(0, info) && info.byLocalRecord == 0; }, 60000))
         << "the recording stopped at its longest time";
     EXPECT_TRUE(Playing(pGrid, 0)) << "the cell plays on";
-    const QStringList files = RecordFiles(m_dir.File("Record"));
+    const QStringList files = RecordFiles(m_dir.User().RecordFolder());
     ASSERT_EQ(1, files.size()) << files.join(", ").toStdString();
     EXPECT_GT(QFileInfo(files[0]).size(), 0);
     app.ExitInstance();

@@ -30,7 +30,7 @@ TEST(LoginInfo, TimeFormats)
         SCOPED_TRACE(QString("language %1, format %2").arg(c.nLanguage).arg(c.nFormat).toStdString());
         apptest::ProgramDir dir;
         {
-            QIniSettings ini(dir.File("Localcfg.ini"));
+            QIniSettings ini(dir.ConfigFile("Localcfg.ini"));
             ini.WriteString("Language", "type", QString::number(c.nLanguage));
         }
         QHomeLoginInfo panel;

@@ -22,7 +22,7 @@ namespace {
 
 void WriteLocalCfg(const apptest::ProgramDir& dir, bool bByMenuRight, int nLanguage, int nIvs)
 {
-    QIniSettings ini(dir.File("Localcfg.ini"));
+    QIniSettings ini(dir.ConfigFile("Localcfg.ini"));
     ini.WriteBool("ModuleVisible", "ByMenuRight", bByMenuRight);
     ini.WriteInt("Language", "type", nLanguage);
     ini.WriteInt("IVSModule", "enable", nIvs);
@@ -144,7 +144,7 @@ TEST(MenuRights, ALaterListOnlyAddsTiles)
 TEST(MenuRights, WithoutLocalSettingsEveryTileIsOn)
 {
     apptest::ProgramDir dir;
-    ASSERT_FALSE(QFile::exists(dir.File("Localcfg.ini")));
+    ASSERT_FALSE(QFile::exists(dir.ConfigFile("Localcfg.ini")));
     EXPECT_TRUE(QKVAHomePage::IsIvsModuleEnabled());
     QKVAHomePage home;
     EXPECT_EQ(0, home.EnableAllTiles());

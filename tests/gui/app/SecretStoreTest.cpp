@@ -91,7 +91,7 @@ TEST(SecretStore, RememberedPasswordLivesInTheKeyringOnly)
     config.PutServerFirst("10.2.2.2");
     config.PutUserFirst("admin", "Keyr1ng-pass", true);
     ASSERT_TRUE(config.Save());
-    EXPECT_FALSE(dir.Read("loginconfig.ini").contains("Keyr1ng-pass"));
+    EXPECT_FALSE(dir.ReadConfig("loginconfig.ini").contains("Keyr1ng-pass"));
     if (!QStandardPaths::findExecutable("secret-tool").isEmpty())
         EXPECT_EQ(QString("Keyr1ng-pass"), keyring.Lookup("10.2.2.2", "admin"));
 
@@ -121,7 +121,7 @@ TEST(SecretStore, WithoutAServiceNothingIsRememberedAndTheDialogSaysSo)
     config.PutServerFirst("10.3.3.3");
     config.PutUserFirst("admin", "pw-in-memory", false);
     ASSERT_TRUE(config.Save());
-    EXPECT_FALSE(dir.Read("loginconfig.ini").contains("pw-in-memory"));
+    EXPECT_FALSE(dir.ReadConfig("loginconfig.ini").contains("pw-in-memory"));
     QClientInitCtrl dlg;
     dlg.InitDialog();
     auto* pNote = dlg.findChild<QLabel*>("lblRememberNote");

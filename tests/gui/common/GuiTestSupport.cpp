@@ -41,7 +41,16 @@ ProgramDir::~ProgramDir()
 
 void ProgramDir::WriteFile(const QString& strRelative, const QByteArray& bytes) const
 {
-    const QString strPath = File(strRelative);
+    WriteTo(File(strRelative), bytes);
+}
+
+void ProgramDir::WriteConfigFile(const QString& strName, const QByteArray& bytes) const
+{
+    WriteTo(m_user.ConfigFile(strName), bytes);
+}
+
+void ProgramDir::WriteTo(const QString& strPath, const QByteArray& bytes)
+{
     QDir().mkpath(QFileInfo(strPath).path());
     QFile file(strPath);
     if (file.open(QIODevice::WriteOnly))

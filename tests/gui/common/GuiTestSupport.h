@@ -11,10 +11,13 @@
 
 #include <functional>
 
+#include "support/UserFolders.h"
+
 namespace guitest {
 
 // A program folder of its own for one test: the shipped skins copied in,
-// the working folder and the program folder set to it, both restored after.
+// the working folder and the program folder set to it, both restored after;
+// and user folders of its own.
 class ProgramDir {
 public:
     explicit ProgramDir(bool bWithSkins = true);
@@ -22,8 +25,14 @@ public:
     QString Path() const { return m_dir.path(); }
     QString File(const QString& strRelative) const { return m_dir.path() + "/" + strRelative; }
     void WriteFile(const QString& strRelative, const QByteArray& bytes) const;
+    // A settings file of the user (Localcfg.ini, the user's copy).
+    void WriteConfigFile(const QString& strName, const QByteArray& bytes) const;
+    const kva_test::UserFolders& User() const { return m_user; }
 
 private:
+    static void WriteTo(const QString& strPath, const QByteArray& bytes);
+
+    kva_test::UserFolders m_user;
     QTemporaryDir m_dir;
     QString m_strOldCurrent;
 };

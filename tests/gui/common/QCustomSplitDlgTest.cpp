@@ -90,7 +90,7 @@ TEST_F(QCustomSplitDlgTest, OkSavesTheStoreAndALaterGridReloadsIt)
     EXPECT_EQ(m_store.m_custom[4].count, 12);
 
     CWndSplitStore reloaded;
-    ASSERT_TRUE(reloaded.Load(m_dir.File("WndSplit.xml").toLocal8Bit().constData()));
+    ASSERT_TRUE(reloaded.Load(m_dir.User().DataFile("WndSplit.xml").toLocal8Bit().constData()));
     EXPECT_EQ(reloaded.m_nCustomCount, 12);
     EXPECT_EQ(reloaded.m_custom[4].rows, 4);
     EXPECT_EQ(reloaded.m_custom[4].cols, 3);
@@ -100,7 +100,7 @@ TEST_F(QCustomSplitDlgTest, OkSavesTheStoreAndALaterGridReloadsIt)
 
 TEST_F(QCustomSplitDlgTest, FailedSaveIsShown)
 {
-    QDir().mkpath(m_dir.File("WndSplit.xml"));  // a folder where the file should go
+    QDir().mkpath(m_dir.User().DataFile("WndSplit.xml"));  // a folder where the file should go
     QStringList shown;
     QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
         shown.append(box.m_txtMsg->text());

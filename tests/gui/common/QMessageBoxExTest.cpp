@@ -73,7 +73,7 @@ TEST(QMessageBoxExTest, TitleFromTheOemSection)
         EXPECT_EQ(box.windowTitle(), "KVA3.0");
     }
     guitest::ProgramDir dir(false);
-    dir.WriteFile("Localcfg.ini", "[OEM]\napp=Guard\nversion=5.1\n");
+    dir.WriteConfigFile("Localcfg.ini", "[OEM]\napp=Guard\nversion=5.1\n");
     QMessageBoxEx box;
     EXPECT_EQ(box.windowTitle(), "Guard5.1");
     EXPECT_EQ(box.size(), QSize(389, 202));

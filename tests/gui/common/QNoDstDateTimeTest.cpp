@@ -72,7 +72,7 @@ TEST_F(QNoDstDateTimeTest, WallClockIsStandardTimeAsDateSaysInWinter)
 TEST_F(QNoDstDateTimeTest, SwitchOnBehavesLikeQDateTime)
 {
     guitest::ProgramDir dir(false);
-    dir.WriteFile("Localcfg.ini", "[DST]\nenable=1\n");
+    dir.WriteConfigFile("Localcfg.ini", "[DST]\nenable=1\n");
     ZoneScope zone("Europe/Berlin");
     EXPECT_TRUE(GXM::IsDstEnabled());
     const QNoDstDateTime summer = QNoDstDateTime::fromTime_t(kSummer);
@@ -85,7 +85,7 @@ TEST_F(QNoDstDateTimeTest, SwitchIsReadOnce)
 {
     guitest::ProgramDir dir(false);
     EXPECT_FALSE(GXM::IsDstEnabled());
-    dir.WriteFile("Localcfg.ini", "[DST]\nenable=1\n");
+    dir.WriteConfigFile("Localcfg.ini", "[DST]\nenable=1\n");
     EXPECT_FALSE(GXM::IsDstEnabled());
 }
 

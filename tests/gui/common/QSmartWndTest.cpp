@@ -285,7 +285,7 @@ TEST_F(QSmartWndTest, ScreenshotShowsFocusAndAlarmFrames)
 
 TEST_F(QSmartWndTest, ConfigColoursAndBars)
 {
-    m_dir.WriteFile("Config.xml",
+    m_dir.WriteConfigFile("Config.xml",
                     "<SmartWnd><FrameBgClr>102030</FrameBgClr><FrameLineClr>ff0000</FrameLineClr>"
                     "<VideoBgClr>003300</VideoBgClr><Other>1</Other></SmartWnd>");
     QSmartWnd grid;

@@ -6,6 +6,7 @@
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
+#include "support/UserFolders.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -170,6 +171,7 @@ TEST_F(PageTest, OpeningIsRefusedWhileATaskRuns)
 
 TEST_F(PageTest, TheLastLiveViewIsSavedOnLeavingAndRestored)
 {
+    kva_test::UserFolders user;
     QTemporaryDir dir;
     const QString strOld = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
@@ -179,7 +181,8 @@ TEST_F(PageTest, TheLastLiveViewIsSavedOnLeavingAndRestored)
     ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$3"), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1) && Playing(2); }, 60000));
     m_pPage->StopTaskOrCloseVideo();
-    EXPECT_TRUE(QFile::exists(dir.path() + "/RealMonitorInfo.xml"));
+    EXPECT_TRUE(QFile::exists(user.DataFile("RealMonitorInfo.xml")));
+    EXPECT_FALSE(QFile::exists(dir.path() + "/RealMonitorInfo.xml")) << "the working folder is only read";
     EXPECT_EQ(Cell(1), "") << "the cells close";
     ASSERT_EQ(m_pPage->RestoreLastView(1), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Cell(1) == "DEV2$1$0$4 1" && Cell(2) == "DEV1$1$0$3 1"; }))
