@@ -292,6 +292,7 @@ void QPlaybackProgressBar::DrawProgress()
     if (!m_pBufPixmap)
         return;
     m_vecLabels.clear();
+    m_vecLabelRects.clear();
     m_pBufPixmap->fill(m_clrBackground);
     m_pPainter.reset(new QPainter(m_pBufPixmap.get()));
     QPainter& painter = *m_pPainter;
@@ -340,11 +341,21 @@ void QPlaybackProgressBar::DrawScale()
     int TL = (c / nStep) * nStep;
     int TR = TL + nStep;
     QPainter& painter = *m_pPainter;
+    m_nLabelEvery = 1;
     if (m_nMode == 1) {
         // The labels above the fine scale have 12 pixels of height: a size that fits them.
         QFont small = font();
         small.setPointSize(QSkinPalette::SmallPointSize());
         painter.setFont(small);
+        // A narrow or wide-open scale labels every 2nd, 3rd... hour so that no two labels
+        // touch: the end labels sit up to 8 pixels off their ticks.
+        const double fHour = double(m_nScaleWidth) * m_fZoom / 24.0;
+        const int nNeed = painter.fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12;
+        for (int nEvery : {1, 2, 3, 4, 6, 12, 24}) {
+            m_nLabelEvery = nEvery;
+            if (fHour * nEvery >= nNeed)
+                break;
+        }
     }
     if (m_nLayout == 2) {
         painter.setPen(kGridLine);
@@ -377,7 +388,8 @@ void QPlaybackProgressBar::DrawTick(int T, int c, bool bLeft)
         return;
     }
     if (m_nMode == 1) {
-        if (bHour) {
+        const int nHour = ((T / 3600) % 24 + 24) % 24;
+        if (bHour && nHour % m_nLabelEvery == 0) {
             int bx = x - 3;
             int nBoxWidth = bx + 6;
             if (bLeft && x - L <= 3) {
@@ -392,6 +404,14 @@ void QPlaybackProgressBar::DrawTick(int T, int c, bool bLeft)
             painter.drawText(QRectF(bx, 0, nBoxWidth, 12), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                              strLabel);
             m_vecLabels.push_back({x, strLabel.toInt()});
+            m_vecLabelRects.push_back(QRect(bx, 0, painter.fontMetrics().horizontalAdvance(strLabel),
+                                            painter.fontMetrics().height()));
+            painter.drawLine(x, Y0 - 5, x, Y0);
+            painter.setPen(kGridLine);
+            painter.drawLine(x, Y0 + 1, x, Y0 + H);
+            painter.setPen(TickColor());
+        } else if (bHour) {
+            // An hour left unlabelled keeps its tick and grid line.
             painter.drawLine(x, Y0 - 5, x, Y0);
             painter.setPen(kGridLine);
             painter.drawLine(x, Y0 + 1, x, Y0 + H);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -76,6 +77,8 @@ public:
     int ScaleHeight() const { return m_nScaleHeight; }
     // Hour labels drawn by the last DrawProgress, with their tick x (left to right).
     const std::vector<std::pair<int, int>>& HourLabels() const { return m_vecLabels; }
+    // The boxes of the fine scale's hour labels, in the order of HourLabels().
+    const std::vector<QRect>& HourLabelRects() const { return m_vecLabelRects; }
 
 signals:
     void wheelSignal(GXM::QPlaybackProgressBar* pBar, int nSteps, int x);
@@ -153,6 +156,8 @@ private:
     std::vector<RecordTypePicture> m_vecTypes;
     std::vector<RecordSpanText> m_vecLocks;
     std::vector<std::pair<int, int>> m_vecLabels;
+    std::vector<QRect> m_vecLabelRects;
+    int m_nLabelEvery = 1;
 };
 
 }  // namespace GXM

@@ -1,5 +1,6 @@
 #include "gui/modules/playback/QRecordTimeBar.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -32,8 +33,10 @@ QRecordTimeBar::QRecordTimeBar(QWidget* pParent) : QPlaybackProgressBar(pParent)
     AddRecordType(kRecordType, band);
     SetBackgroundColor(QColor(0x2b, 0x2d, 0x31));
     SetScaleColor(QColor(0x3a, 0x3d, 0x42));
-    setFixedHeight(kBandHeight + 20);
-    setMinimumWidth(kPictureMargin + 100);
+    // The window's end times have a row of their own under the band, clear of the hour labels,
+    // and the bar is never so narrow that the two meet.
+    setFixedHeight(kBandHeight + 20 + fontMetrics().height() + 2);
+    setMinimumWidth(kPictureMargin + 2 * fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 16);
     connect(this, &QPlaybackProgressBar::doubleclickSignal, this,
             [this](QPlaybackProgressBar*, QNoDstDateTime t) {
                 if (m_nEnd > m_nBegin)
@@ -92,8 +95,12 @@ void QRecordTimeBar::Layout()
     // Back to the whole day, then in until the query's range fills the bar.
     Zoom(1 - GetZoomLevel(), fMiddle);
     if (m_nEnd > m_nBegin) {
-        SetCentreTime(QNoDstDateTime::fromTime_t(uint32_t(m_nBegin + (m_nEnd - m_nBegin) / 2)));
-        Zoom(LevelFor(m_nEnd - m_nBegin) - 1, fMiddle);
+        // The window starts at the query's begin: its left end reads that time, not a second off.
+        const int nLevel = LevelFor(m_nEnd - m_nBegin);
+        const int64_t nCentre = m_nBegin + int64_t(97 - nLevel) * 900 / 2;
+        SetCentreTime(QNoDstDateTime::fromTime_t(uint32_t(nCentre)));
+        Zoom(nLevel - 1, fMiddle);
+        SetCentreTime(QNoDstDateTime::fromTime_t(uint32_t(nCentre)));
         for (const auto& record : m_records)
             AddRecordRange(kRecordType, qMax(record.first, m_nBegin), qMin(record.second, m_nEnd));
     } else {
@@ -146,12 +153,36 @@ void QRecordTimeBar::paintEvent(QPaintEvent* pEvent)
     // The window's ends as times: a zoomed window rarely holds an hour mark.
     QPainter painter(this);
     painter.setPen(QColor(0xa0, 0xa4, 0xaa));
-    const QRect top(ScaleLeft() + 2, 0, ScaleWidth() - 4, BandTop() - 4);
+    for (const EndLabel& label : EndLabels())
+        painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignVCenter, label.strText);
+}
+
+QVector<QRecordTimeBar::EndLabel> QRecordTimeBar::EndLabels() const
+{
+    if (m_nEnd <= m_nBegin)
+        return {};
+    const int64_t nWindowEnd = m_nBegin + int64_t(97 - GetZoomLevel()) * 900;
     const QString strFormat = QStringLiteral("hh:mm:ss");
-    painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
-                     PosToTime(float(ScaleLeft())).toString(strFormat));
-    painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter,
-                     PosToTime(float(ScaleLeft() + ScaleWidth())).toString(strFormat));
+    const QNoDstDateTime end = QNoDstDateTime::fromTime_t(uint32_t(nWindowEnd));
+    // A window that closes a day ends at its midnight, not at the next day's start.
+    const QString strEnd = end.time() == QTime(0, 0) ? QStringLiteral("24:00:00") : end.toString(strFormat);
+    const QString strBegin = QNoDstDateTime::fromTime_t(uint32_t(m_nBegin)).toString(strFormat);
+    const QFontMetrics metrics = fontMetrics();
+    const int nTop = BandTop() + kBandHeight + 2;
+    const int nHeight = metrics.height();
+    const int nEndWidth = metrics.horizontalAdvance(strEnd);
+    return {{QRect(ScaleLeft(), nTop, metrics.horizontalAdvance(strBegin), nHeight), strBegin},
+            {QRect(ScaleLeft() + ScaleWidth() - nEndWidth, nTop, nEndWidth, nHeight), strEnd}};
+}
+
+QVector<QRect> QRecordTimeBar::LabelRects() const
+{
+    QVector<QRect> rects;
+    for (const QRect& rect : HourLabelRects())
+        rects.push_back(rect);
+    for (const EndLabel& label : EndLabels())
+        rects.push_back(label.rect);
+    return rects;
 }
 
 void QRecordTimeBar::resizeEvent(QResizeEvent* pEvent)

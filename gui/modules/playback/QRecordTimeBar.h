@@ -3,6 +3,8 @@
 #include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QString>
 #include <QVector>
 
 #include <cstdint>
@@ -29,6 +31,15 @@ public:
     // The x of a time on the bar, for callers that click it.
     int PosOfTime(int64_t nTime) const;
     int64_t TimeOfPos(int x) const;
+
+    // The window's two end times under the band, begin first; none on an empty bar.
+    struct EndLabel {
+        QRect rect;
+        QString strText;
+    };
+    QVector<EndLabel> EndLabels() const;
+    // Every label the bar shows, the hours' and the ends'.
+    QVector<QRect> LabelRects() const;
 
 signals:
     void sgnSeek(int64_t nTime);

@@ -359,14 +359,40 @@ void QTimePlayBackCtrl::OnRecordSet(int nResult, const QString& strChannelId, in
     m_pTimeBar->SetRecords(m_nQueryBegin, m_nQueryEnd, spans);
     m_pPlayBtn->setEnabled(!m_records.isEmpty());
     if (m_records.isEmpty())
-        m_pStatus->setText(nResult == 0 || nResult == CQueryImp::kNothingFound
-                               ? tr("No record found")
-                               : tr("Query failed (%1)").arg(nResult));
+        m_pStatus->setText(QueryResultText(nResult));
     else
         m_pStatus->setText(tr("%1 records").arg(m_records.size()));
     WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "query of %s: result %d, %d records",
             strChannelId.toUtf8().constData(), nResult, int(m_records.size()));
     emit sgnRecordsFound(nResult, m_records.size());
+}
+
+QString QTimePlayBackCtrl::StatusText() const
+{
+    return m_pStatus->text();
+}
+
+QString QTimePlayBackCtrl::QueryResultText(int nResult)
+{
+    // The platform's own "nothing found" means the same as the component's.
+    switch (nResult) {
+        case 0:
+        case RecordQueryResult::kNoRecord:
+        case CQueryImp::kNothingFound:
+            return tr("No records in this period");
+        case RecordQueryResult::kTimedOut:
+            return tr("The record query timed out");
+        case RecordQueryResult::kBusy:
+            return tr("A query is running, please wait");
+        case 1:
+            return tr("The record query failed: the platform's answer could not be read");
+        case 2:
+            return tr("The record query failed: it could not be sent");
+        case 3:
+            return tr("The record query failed: the platform could not be reached");
+        default:
+            return tr("The record query failed");
+    }
 }
 
 int QTimePlayBackCtrl::PlayRecords(int nCell, int64_t nFrom)
@@ -469,10 +495,8 @@ void QTimePlayBackCtrl::OnQueryClicked()
                      QNoDstDateTime(m_pEnd->dateTime()));
     if (nResult == -1)
         Notify(tr("The begin time must be before the end time!"));
-    else if (nResult == RecordQueryResult::kBusy)
-        Notify(tr("A query is running, please wait"));
     else if (nResult != 0)
-        Notify(tr("Query failed (%1)").arg(nResult));
+        Notify(QueryResultText(nResult));
 }
 
 void QTimePlayBackCtrl::OnPlayClicked()

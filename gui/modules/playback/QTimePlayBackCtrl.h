@@ -116,6 +116,9 @@ public:
     QRecordTagListDlg* TagList() const { return m_pTagList; }
     QWidget* TagEditor() const { return m_pTagEdit; }
     QString LastNotice() const { return m_strLastNotice; }
+    QString StatusText() const;
+    // What the operator reads for a query's result code when it found nothing.
+    static QString QueryResultText(int nResult);
     QDownloadByDlg* DownloadDlg() const { return m_pDownloadDlg; }
     QRecordTimeBar* TimeBar() const { return m_pTimeBar; }
     QUDSChnlSelTreeWnd* MatrixSelWnd() const { return m_pMatrixSelWnd; }

@@ -60,8 +60,15 @@ bool RecordServer::Start()
     m_port = socktest::FreePort(SOCK_STREAM);
     const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/playback_server.py";
     m_process.reset(new kva_test::Process);
-    if (!m_process->Start({"/usr/bin/python3", script, std::to_string(m_port), std::string(KVA_MEDIA_DIR),
-                           std::to_string(m_nRecordStart), m_dir.File("requests.log")}))
+    std::vector<std::string> args = {"/usr/bin/python3",
+                                     script,
+                                     std::to_string(m_port),
+                                     std::string(KVA_MEDIA_DIR),
+                                     std::to_string(m_nRecordStart),
+                                     m_dir.File("requests.log")};
+    if (m_bHourly)
+        args.push_back("--hourly");
+    if (!m_process->Start(args))
         return false;
     return live_test::WaitFor([&] { return Accepts(m_port); }, 120000);
 }

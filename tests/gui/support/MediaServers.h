@@ -32,9 +32,14 @@ private:
 
 // GStreamer's RTSP server over a 30 s recording whose thirds are red, green
 // and blue, played from the start time in the path; it logs each request.
+// Hourly, it serves the demo site's day instead: a 10-minute record at the
+// start of every hour after the start, of three pictures in turn.
 class RecordServer {
 public:
-    explicit RecordServer(uint32_t nRecordStart) : m_nRecordStart(nRecordStart) {}
+    explicit RecordServer(uint32_t nRecordStart, bool bHourly = false)
+        : m_nRecordStart(nRecordStart), m_bHourly(bHourly)
+    {
+    }
     bool Start();
     int Port() const { return m_port; }
     std::vector<std::string> Requests() const;
@@ -45,6 +50,7 @@ public:
 
 private:
     uint32_t m_nRecordStart;
+    bool m_bHourly;
     kva_test::TempDir m_dir;
     std::unique_ptr<kva_test::Process> m_process;
     int m_port = 0;

@@ -57,41 +57,24 @@ inline const char kOrganisation[] =
 using gui_test::Colour;
 using gui_test::RecordServer;
 
-inline void PutInt(std::string& r, size_t offset, uint32_t value)
-{
-    for (int b = 0; b < 4; ++b)
-        r[offset + size_t(b)] = char((value >> (8 * b)) & 0xff);
-}
-
-// The server's plain 240-byte records: source, begin, end, file, storage and handle.
+// The server's plain 240-byte records, named rec0.dav, rec1.dav...
 inline std::string RecordBody(int nSource, const std::vector<std::pair<uint32_t, uint32_t>>& spans)
 {
-    std::string body;
-    int n = 0;
-    for (const auto& span : spans) {
-        std::string r(240, '\0');
-        r[0] = char(nSource);
-        PutInt(r, 12, span.first);
-        PutInt(r, 16, span.second);
-        const std::string name = "rec" + std::to_string(n) + ".dav";
-        r.replace(20, name.size(), name);
-        PutInt(r, 96, 7);
-        r.replace(100, 5, "disk1");
-        PutInt(r, 164, 40 + uint32_t(n));
-        body += r;
-        ++n;
-    }
-    return body;
+    std::vector<platformsim::PlatformSim::RecordFile> files;
+    for (const auto& span : spans)
+        files.push_back({span.first, span.second, 0, "rec" + std::to_string(files.size()) + ".dav"});
+    return platformsim::PlatformSim::RecordQueryBody(nSource, files);
 }
 
 class RecordPage : public gui_test::SimLoginTest {
 protected:
+    // Hourly: the demo site's day of records, each played from the start the path names.
+    explicit RecordPage(bool bHourly = false) : m_server(bHourly ? 0 : kRecordStart, bHourly) {}
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Start());
         // The start in the path is the recording's own: center files play from it too.
-        ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/" +
-                                         std::to_string(kRecordStart)));
+        ASSERT_NO_FATAL_FAILURE(StartSim(RecordUrl()));
         ASSERT_NO_FATAL_FAILURE(LogIn(Organisation()));
         ASSERT_NO_FATAL_FAILURE(ShareOrganisation());
         ASSERT_EQ(0, m_oprLog.Init(m_entity.get()));
@@ -114,6 +97,10 @@ protected:
     }
     // The platform's organisation: a fixture of its own may give another.
     virtual std::string Organisation() const { return kOrganisation; }
+    virtual std::string RecordUrl() const
+    {
+        return "rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/" + std::to_string(kRecordStart);
+    }
     GXM::QTimePlayBackWnd* Grid() const { return m_pPage->Grid(); }
     int CellColour(int n) const { return Colour(Grid()->CellSurface(n)->LastFrame()); }
     // The operator's query: the channel picked in the list, a source and a window around the recording.
@@ -149,7 +136,7 @@ protected:
         return values;
     }
 
-    RecordServer m_server{kRecordStart};
+    RecordServer m_server;
     GXM::COprLogHandle m_oprLog;
     std::unique_ptr<QTimePlayBackCtrl> m_pPage;
 };

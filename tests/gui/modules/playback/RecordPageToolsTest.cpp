@@ -263,6 +263,49 @@ TEST_F(RecordPageTools, TheTimeBarShowsTheRecordsAndAClickPlaysFromThere)
     EXPECT_EQ(-1, m_pPage->SeekRecords(kRecordStart + 30));
 }
 
+// The bar's labels at widths from the narrowest it allows: no two meet, and a
+// day's bar reads from 00:00:00 to 24:00:00.
+TEST(RecordTimeBarLabels, NoTwoLabelsOverlapAndTheEndsReadTheWindow)
+{
+    const QNoDstDateTime day(QDate(2026, 3, 5), QTime(0, 0));
+    const struct {
+        const char* what;
+        int64_t nBegin;
+        int64_t nEnd;
+        const char* pszBegin;
+        const char* pszEnd;
+    } ranges[] = {
+        {"a day", day.toTime_t(), day.toTime_t() + 86399, "00:00:00", "24:00:00"},
+        {"a morning", day.toTime_t() + 6 * 3600, day.toTime_t() + 12 * 3600, "06:00:00", "12:00:00"},
+        {"twenty minutes", day.toTime_t() + 3600, day.toTime_t() + 4800, "01:00:00", "01:30:00"},
+    };
+    QRecordTimeBar bar;
+    bar.show();
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    for (const auto& range : ranges) {
+        for (int nWidth : {bar.minimumWidth(), 260, 420, 700, 1200}) {
+            SCOPED_TRACE(std::string(range.what) + " at " + std::to_string(nWidth));
+            bar.resize(nWidth, bar.height());
+            bar.SetRecords(range.nBegin, range.nEnd, {{range.nBegin + 60, range.nBegin + 600}});
+            ASSERT_TRUE(live_test::WaitFor([&] { return bar.width() == nWidth; }));
+            const QVector<QRecordTimeBar::EndLabel> ends = bar.EndLabels();
+            ASSERT_EQ(2, ends.size());
+            EXPECT_EQ(QString(range.pszBegin), ends[0].strText);
+            EXPECT_EQ(QString(range.pszEnd), ends[1].strText);
+            const QVector<QRect> rects = bar.LabelRects();
+            EXPECT_GE(rects.size(), 3) << "an hour at least, and the ends";
+            for (int i = 0; i < rects.size(); ++i) {
+                EXPECT_TRUE(bar.rect().contains(rects[i])) << i;
+                for (int j = i + 1; j < rects.size(); ++j)
+                    EXPECT_FALSE(rects[i].intersects(rects[j])) << "labels " << i << " and " << j;
+            }
+            if (range.nBegin == ranges[0].nBegin)
+                bar.grab().save(QString(KVA_ARTEFACT_DIR) + "/record-time-bar-" + QString::number(nWidth) +
+                                ".png");
+        }
+    }
+}
+
 // The organisation with matrix channels: a decoder (device type 3, written
 // as group 1 and index 3) with cameras, an output and an alarm input beside
 // the encoder of the recording, and a device of type 4 with an output, which

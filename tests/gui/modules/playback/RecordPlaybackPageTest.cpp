@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -186,6 +187,23 @@ TEST_F(RecordPage, BadQueriesAndDeviceRecordsRefuseWithAReason)
     EXPECT_EQ(0, found[0][1].toInt());
     EXPECT_FALSE(m_pPage->PlayButton()->isEnabled());
     EXPECT_EQ(-1, m_pPage->PlayRecords(0));
+    EXPECT_EQ(QString("No records in this period"), m_pPage->StatusText());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-no-records.png"));
+
+    // A platform that fails the query: the page says it failed, in words.
+    m_sim.SetStatus(CFLCUQueryRecordRequest::kOperation, 500);
+    ASSERT_EQ(0, m_pPage->QueryRecords(kCamera, 2, begin, end));
+    ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 2; }));
+    EXPECT_NE(0, found[1][0].toInt());
+    EXPECT_TRUE(m_pPage->StatusText().startsWith("The record query failed"))
+        << m_pPage->StatusText().toStdString();
+    m_sim.SetStatus(CFLCUQueryRecordRequest::kOperation, 0);
+    // No result code reaches the operator as a number.
+    for (int nCode : {0, -7302, -7303, -7307, -7308, 1, 2, 3, 1000531, 1000534, -1}) {
+        const QString strText = QTimePlayBackCtrl::QueryResultText(nCode);
+        EXPECT_FALSE(strText.contains(QRegularExpression("[0-9]"))) << nCode << ": " << strText.toStdString();
+    }
 
     // Device records do not play backwards: the page says why and the cell plays on.
     m_sim.SetRecordQueryBody(
