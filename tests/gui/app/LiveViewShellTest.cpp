@@ -246,7 +246,7 @@ TEST_F(LiveViewShell, ASessionWritesIntoTheUsersFoldersOnly)
     EXPECT_EQ(1, written.filter(QRegularExpression("^Videos/KVAClient/.+")).size())
         << written.join(", ").toStdString();
     EXPECT_EQ(1,
-              written.filter(QRegularExpression("^Pictures/KVAClient/DEV1\\$1\\$0\\$0_[0-9]+\\.jpg$")).size())
+              written.filter(QRegularExpression("^Pictures/KVAClient/dev1_cam0_[0-9_]+\\.jpg$")).size())
         << written.join(", ").toStdString();
 }
 
