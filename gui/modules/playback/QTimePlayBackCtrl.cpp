@@ -465,6 +465,8 @@ void QTimePlayBackCtrl::Notify(const QString& strText)
     if (m_pNotify == nullptr)
         m_pNotify = new QNotifyDlg(this);
     m_pNotify->AddNotifyText(strText);
+    // Made hidden below the screen's edge: the dialog's timer slides it up.
+    m_pNotify->show();
     emit sgnNotice(strText);
 }
 

@@ -4,6 +4,7 @@
 // the bar plays from there, the picker's filter hides what it should.
 #include "RecordPageFixture.h"
 
+#include "gui/common/QNotifyDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QRecordTimeBar.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
@@ -142,6 +143,9 @@ TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
     // An empty cell has nothing to download.
     m_pPage->OpenDownload(2);
     EXPECT_EQ(QString("Please select a channel first!"), m_pPage->LastNotice());
+    auto* pNotice = m_pPage->findChild<GXM::QNotifyDlg*>();
+    ASSERT_NE(nullptr, pNotice);
+    EXPECT_TRUE(pNotice->isVisible()) << "the notice is shown, not only queued";
     EXPECT_FALSE(m_pPage->DownloadDlg()->isVisible());
     m_pPage->OpenDownload(36);
     EXPECT_FALSE(m_pPage->DownloadDlg()->isVisible());
