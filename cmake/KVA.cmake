@@ -382,3 +382,17 @@ endfunction()
 if(KVA_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# kva_translations(<library> <name>): compiles the .ts files of the folder's
+# translations/ into the build's translations folder, where the program and the
+# tests load them, as the target <name>_translations that <library> waits for.
+function(kva_translations library name)
+  find_package(Qt5LinguistTools QUIET)
+  file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/*.ts)
+  if(Qt5LinguistTools_FOUND AND ts_files)
+    set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${CMAKE_BINARY_DIR}/translations)
+    qt5_add_translation(qm_files ${ts_files})
+    add_custom_target(${name}_translations ALL DEPENDS ${qm_files})
+    add_dependencies(${library} ${name}_translations)
+  endif()
+endfunction()

@@ -2332,42 +2332,4 @@
         <translation>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</translation>
     </message>
 </context>
-<context>
-    <name>GXM::QTimePlayBackCtrl</name>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>No records in this period</source>
-        <translation>No records in this period</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>The record query timed out</source>
-        <translation>The record query timed out</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>A query is running, please wait</source>
-        <translation>A query is running, please wait</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>The record query failed: the platform's answer could not be read</source>
-        <translation>The record query failed: the platform's answer could not be read</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>The record query failed: it could not be sent</source>
-        <translation>The record query failed: it could not be sent</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>The record query failed: the platform could not be reached</source>
-        <translation>The record query failed: the platform could not be reached</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>The record query failed</source>
-        <translation>The record query failed</translation>
-    </message>
-</context>
 </TS>

@@ -2332,42 +2332,4 @@
         <translation>%1 的抓图未能保存：无法写入文件夹 %2。请检查该文件夹及其权限。</translation>
     </message>
 </context>
-<context>
-    <name>GXM::QTimePlayBackCtrl</name>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>No records in this period</source>
-        <translation>该时间段内没有录像</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>The record query timed out</source>
-        <translation>录像查询超时</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>A query is running, please wait</source>
-        <translation>正在查询，请稍候</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>The record query failed: the platform's answer could not be read</source>
-        <translation>录像查询失败：无法解析平台的应答</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>The record query failed: it could not be sent</source>
-        <translation>录像查询失败：请求无法发送</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>The record query failed: the platform could not be reached</source>
-        <translation>录像查询失败：无法连接平台</translation>
-    </message>
-    <message>
-        <location filename="../../modules/playback/QTimePlayBackCtrl.cpp" />
-        <source>The record query failed</source>
-        <translation>录像查询失败</translation>
-    </message>
-</context>
 </TS>

@@ -1,0 +1,1228 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+    <context>
+        <name>GXM::CIvsFDlg</name>
+        <message>
+            <location filename="../CIvsFDlg.cpp" line="+68" />
+            <source>IvsFDlg</source>
+            <translation>人脸识别</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Facerecognize</source>
+            <translation>人脸识别</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QAddDevInfoDlg</name>
+        <message>
+            <location filename="../QAddDevInfoDlg.cpp" line="+15" />
+            <source>QAddDevInfoDlg</source>
+            <translation>添加设备</translation>
+        </message>
+        <message>
+            <location line="+20" />
+            <location line="+3" />
+            <source>Lable</source>
+            <translation>标签</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QAlarmManageAlarmOutListDlg</name>
+        <message>
+            <location filename="../QAlarmManageAlarmOutListDlg.cpp" line="+19" />
+            <source>Alarm output control</source>
+            <translation>报警输出控制</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QAlarmSendCtrl</name>
+        <message>
+            <location filename="../QAlarmSendCtrl.cpp" line="+45" />
+            <source>Failed to share the video</source>
+            <translation>共享视频失败</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>There is no video to share</source>
+            <translation>没有可共享的视频</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QFavouriteAddWnd</name>
+        <message>
+            <location filename="../QFavouriteAddWnd.cpp" line="+21" />
+            <source>Add to favourites</source>
+            <translation>添加到收藏夹</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Channels</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Folder</source>
+            <translation>文件夹</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <location line="+44" />
+            <source>Favourite</source>
+            <translation>收藏夹</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QInstantPlaybackBar</name>
+        <message>
+            <location filename="../QInstantPlaybackBar.cpp" line="+51" />
+            <source>stopRealPlayback</source>
+            <translation>停止即时回放</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <location line="+173" />
+            <source>play</source>
+            <translation>播放</translation>
+        </message>
+        <message>
+            <location line="-169" />
+            <source>fast</source>
+            <translation>快放</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>slow</source>
+            <translation>慢放</translation>
+        </message>
+        <message>
+            <location line="+165" />
+            <source>pause</source>
+            <translation>暂停</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QIvsPcCtrl</name>
+        <message>
+            <location filename="../QIvsPcCtrl.cpp" line="+30" />
+            <source>RealMonitor</source>
+            <translation>实时预览</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>PcStat</source>
+            <translation>人数统计</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QLinkVideoWnd</name>
+        <message>
+            <location filename="../QLinkVideoWnd.cpp" line="+82" />
+            <source>Step</source>
+            <translation>单帧</translation>
+        </message>
+        <message>
+            <location line="+80" />
+            <source>QLinkVideoWnd</source>
+            <translation>联动视频</translation>
+        </message>
+        <message>
+            <location line="+46" />
+            <source>Up</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Down</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Left</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Right</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>ZoomIn</source>
+            <translation>变倍大</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>ZoomOut</source>
+            <translation>变倍小</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>FoucusIn</source>
+            <translation>聚焦近</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>FocusOut</source>
+            <translation>聚焦远</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>ApertureIn</source>
+            <translation>光圈大</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>ApertureOut</source>
+            <translation>光圈小</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>Step:</source>
+            <translation>步长：</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QMultiVideoPreview</name>
+        <message>
+            <location filename="../QMultiVideoPreview.cpp" line="+16" />
+            <source>QMultiVideoPreview</source>
+            <translation>多视频预览</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Multi video preview</source>
+            <translation>多视频预览</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>video split num:</source>
+            <translation>视频分割数：</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>preview channel:</source>
+            <translation>预览通道：</translation>
+        </message>
+        <message>
+            <location line="+10" />
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <location filename="../QAlarmLinkRealMonitorWnd.cpp" line="+134" />
+            <location filename="../QRealMonitorMenu.cpp" line="+118" />
+            <source>IVS Cover</source>
+            <translation>智能区域</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>IVS Rule</source>
+            <translation>智能规则</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>IVS Object</source>
+            <translation>智能目标</translation>
+        </message>
+        <message>
+            <location filename="../QLinkVideoWnd.cpp" line="-164" />
+            <location line="+1" />
+            <source>Link Video List</source>
+            <translation>联动视频列表</translation>
+        </message>
+        <message>
+            <location line="+36" />
+            <location line="+345" />
+            <location line="+13" />
+            <source>Max</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <location line="-357" />
+            <location filename="../QRealMonitorMenu.cpp" line="+121" />
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <location line="+14" />
+            <location line="+7" />
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <location line="-7" />
+            <location line="+8" />
+            <source>WndNo</source>
+            <translation>窗口号</translation>
+        </message>
+        <message>
+            <location line="-8" />
+            <source>CameraId</source>
+            <translation>摄像机编号</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>CameraName</source>
+            <translation>摄像机名称</translation>
+        </message>
+        <message>
+            <location line="+340" />
+            <source>Restore</source>
+            <translation>还原</translation>
+        </message>
+        <message>
+            <location filename="../QLinkVideoWndPtz.cpp" line="+322" />
+            <source>No AssisStream Right</source>
+            <translation>无辅码流权限</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorIVSTOOL.cpp" line="+16" />
+            <source>face dection</source>
+            <translation>人脸检测</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>manual tracking</source>
+            <translation>手动跟踪</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorMenu.cpp" line="-181" />
+            <source>MasterSlave Track</source>
+            <translation>主从跟踪</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>SendAlarmInfo</source>
+            <translation>发送报警信息</translation>
+        </message>
+        <message>
+            <location line="+17" />
+            <source>Stream Type</source>
+            <translation>码流类型</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Play Mode</source>
+            <translation>播放模式</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>Fisheye_FitMode</source>
+            <translation>鱼眼安装模式</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Fisheye_DisplayMode</source>
+            <translation>鱼眼显示模式</translation>
+        </message>
+        <message>
+            <location line="+23" />
+            <location line="+4" />
+            <source>Alarm output control</source>
+            <translation>报警输出控制</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Add To Favorite</source>
+            <translation>添加到收藏夹</translation>
+        </message>
+        <message>
+            <location line="+41" />
+            <source>Resume Video Task</source>
+            <translation>恢复视频任务</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Stop Record</source>
+            <translation>停止录像</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Stop Record Manual</source>
+            <translation>停止手动录像</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Stop Audio</source>
+            <translation>关闭声音</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Stop SoundTalk</source>
+            <translation>停止对讲</translation>
+        </message>
+        <message>
+            <location line="+48" />
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorWndPtz.cpp" line="+193" />
+            <source>Ptz Direction Operation:</source>
+            <translation>云台方向操作：</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>start </source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>stop </source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorWndRecord.cpp" line="+195" />
+            <source>Record is Finished</source>
+            <translation>录像已结束</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Record can not be Written,Please check Disk</source>
+            <translation>录像无法写入，请检查磁盘</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Record File Open Err</source>
+            <translation>录像文件打开失败</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Record Unkown Err</source>
+            <translation>录像未知错误</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorWndStream.cpp" line="+237" />
+            <source>Open Video</source>
+            <translation>打开视频</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorWndTalk.cpp" line="+149" />
+            <source>Device have not talk right!</source>
+            <translation>无该设备的对讲权限！</translation>
+        </message>
+        <message>
+            <location line="+30" />
+            <source>Fail to open SoundTalk!</source>
+            <translation>开启对讲失败！</translation>
+        </message>
+        <message>
+            <location filename="../QRMRClickAction.cpp" line="+168" />
+            <source>Exchange Realtime Succeed</source>
+            <translation>切换实时模式成功</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Exchange Realtime Failed</source>
+            <translation>切换实时模式失败</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Exchange RealModule_File Succeed</source>
+            <translation>切换流畅模式成功</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Exchange RealModule_File Failed</source>
+            <translation>切换流畅模式失败</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Exchange Poise Succeed</source>
+            <translation>切换均衡模式成功</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Exchange Poise Failed</source>
+            <translation>切换均衡模式失败</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Exchange Userdefine Succeed</source>
+            <translation>切换自定义模式成功</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Exchange Userdefine Failed</source>
+            <translation>切换自定义模式失败</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorBar</name>
+        <message>
+            <location filename="../QRealMonitorBar.cpp" line="+121" />
+            <source>task</source>
+            <translation>任务</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>set in this proj has been deleted already, cannot start this proj.</source>
+            <translation>该方案中的任务已被删除，无法启动该方案。</translation>
+        </message>
+        <message>
+            <location line="+23" />
+            <source>full screen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <location line="+26" />
+            <location line="+296" />
+            <source>start</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <location line="-295" />
+            <source>stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <location line="+13" />
+            <source>Save Video Task</source>
+            <translation>保存视频任务</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>FourSlip</source>
+            <translation>四画面</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>SixteenSlip</source>
+            <translation>十六画面</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>CustomSlip</source>
+            <translation>自定义分割</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Full screen of windows</source>
+            <translation>窗口全屏</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Share Video</source>
+            <translation>共享视频</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>TVWall</source>
+            <translation>电视墙</translation>
+        </message>
+        <message>
+            <location line="+279" />
+            <source>Pause</source>
+            <translation>暂停</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Resume</source>
+            <translation>继续</translation>
+        </message>
+        <message>
+            <location line="+30" />
+            <source>there is no task/plan</source>
+            <translation>没有任务/计划</translation>
+        </message>
+        <message>
+            <location line="+52" />
+            <source>there is no running task/plan</source>
+            <translation>没有正在运行的任务/计划</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorBaseCtrl</name>
+        <message>
+            <location filename="../QRealMonitorBaseCtrl.cpp" line="+11" />
+            <source>QRealMonitorBaseCtrl</source>
+            <translation>实时预览</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorCtrl</name>
+        <message>
+            <location filename="../QCellOverlayHook.cpp" line="+100" />
+            <source>instant playbacking</source>
+            <translation>即时回放中</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>REC</source>
+            <translation>录像</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrl.cpp" line="+33" />
+            <source>QrealMonitorCtrl</source>
+            <translation>实时预览</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlDevice.cpp" line="+417" />
+            <source>The device configuration tool is not installed: %1</source>
+            <translation>未安装设备配置工具：%1</translation>
+        </message>
+        <message>
+            <location line="+21" />
+            <source>The device configuration tool could not be started: %1</source>
+            <translation>设备配置工具无法启动：%1</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlModule.cpp" line="+25" />
+            <source>The video of %1 was locked by another user</source>
+            <translation>%1的视频已被其他用户锁定</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Failed to lock the video of %1</source>
+            <translation>锁定%1的视频失败</translation>
+        </message>
+        <message>
+            <location line="+28" />
+            <source>Delete device</source>
+            <translation>删除设备</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlOpen.cpp" line="+116" />
+            <source>Device</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <location line="+168" />
+            <source>No ThirdStream Right</source>
+            <translation>无第三码流权限</translation>
+        </message>
+        <message>
+            <location line="-168" />
+            <location line="+168" />
+            <source>No AssisStream Right</source>
+            <translation>无辅码流权限</translation>
+        </message>
+        <message>
+            <location line="+30" />
+            <source>This device has no AssisStream!</source>
+            <translation>该设备没有辅码流！</translation>
+        </message>
+        <message>
+            <location line="+17" />
+            <source>This device has no third stream!</source>
+            <translation>该设备没有第三码流！</translation>
+        </message>
+        <message>
+            <location line="+132" />
+            <source>Division is not supported!</source>
+            <translation>不支持该分割！</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlTour.cpp" line="+40" />
+            <source>Task is running</source>
+            <translation>任务正在运行</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Proj is running</source>
+            <translation>方案正在运行</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>Task is running,do you want to close them!</source>
+            <translation>任务正在运行，是否关闭？</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Proj is running,do you want to close them!</source>
+            <translation>方案正在运行，是否关闭？</translation>
+        </message>
+        <message>
+            <location line="+266" />
+            <location line="+29" />
+            <source>No camera is playing in all windows!</source>
+            <translation>所有窗口都没有播放视频！</translation>
+        </message>
+        <message>
+            <location line="+37" />
+            <source>Succeed to reconnect CMS</source>
+            <translation>重连中心服务器成功</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorCtrlTrees.cpp" line="+72" />
+            <source>org</source>
+            <translation>组织</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>fav</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>history</source>
+            <translation>历史</translation>
+        </message>
+        <message>
+            <location line="+288" />
+            <source>The favourites could not be saved</source>
+            <translation>收藏夹无法保存</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorISD</name>
+        <message>
+            <location filename="../QRealMonitorISD.cpp" line="+9" />
+            <source>QRealMonitorISD</source>
+            <translation>智能检测</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorIVSB</name>
+        <message>
+            <location filename="../QRealMonitorIVSB.cpp" line="+8" />
+            <source>QRealMonitorIVSB</source>
+            <translation>行为分析</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorIVSF</name>
+        <message>
+            <location filename="../QRealMonitorIVSF.cpp" line="+10" />
+            <source>QRealMonitorIVSF</source>
+            <translation>人脸识别</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorIVSM</name>
+        <message>
+            <location filename="../QRealMonitorIVSM.cpp" line="+7" />
+            <source>QRealMonitorIVSM</source>
+            <translation>智能分析</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorIVSPC</name>
+        <message>
+            <location filename="../QRealMonitorIVSPC.cpp" line="+9" />
+            <source>QRealMonitorIVSPC</source>
+            <translation>人数统计</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorIVSTOOL</name>
+        <message>
+            <location filename="../QRealMonitorIVSTOOL.cpp" line="-5" />
+            <source>PersonCount</source>
+            <translation>人数统计</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>follow</source>
+            <translation>跟随</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorMenuCmd</name>
+        <message>
+            <location filename="../QRMRClickAction.cpp" line="-132" />
+            <source>Are you sure close all video ?</source>
+            <translation>确定关闭所有视频吗？</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorWnd</name>
+        <message>
+            <location filename="../QRealMonitorCtrl.cpp" line="+383" />
+            <source>STR_CHNL_REMOVED</source>
+            <translation>通道已被删除</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorWnd.cpp" line="+50" />
+            <source>QRealMonitorWnd</source>
+            <translation>实时预览</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorWndInstant.cpp" line="+388" />
+            <source>This device has no AssisStream!</source>
+            <translation>该设备没有辅码流！</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>This device has no ThirdStream!</source>
+            <translation>该设备没有第三码流！</translation>
+        </message>
+        <message>
+            <location line="+152" />
+            <location line="+27" />
+            <source>Can not share multi-frame video.</source>
+            <translation>多画面视频无法共享。</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorWndMedia.cpp" line="+74" />
+            <source>Broadcasting,can't open audio</source>
+            <translation>正在广播，无法打开音频</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>SoundTalking,can't open audio</source>
+            <translation>正在对讲，无法打开音频</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Open sound failed</source>
+            <translation>打开声音失败</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorWndRecord.cpp" line="-175" />
+            <source>STR_REC_NO_DISK</source>
+            <translation>录像磁盘空间不足</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>STR_REC_ING</source>
+            <translation>正在录像</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>STR_WEB_RECPLAN_ING</source>
+            <translation>录像计划正在执行</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>STR_REC_TOP_LIMITE</source>
+            <translation>录像数已达上限</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>STR_REC_NO_SS</source>
+            <translation>录像无码流</translation>
+        </message>
+        <message>
+            <location line="+102" />
+            <source>Record stop!</source>
+            <translation>停止录像！</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Record start!</source>
+            <translation>开始录像！</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <location line="+13" />
+            <source>Start Record Failed</source>
+            <translation>开始录像失败</translation>
+        </message>
+        <message>
+            <location line="-3" />
+            <source>Start Record Succeed</source>
+            <translation>开始录像成功</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Stop Record Succeed</source>
+            <translation>停止录像成功</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Stop Record Failed</source>
+            <translation>停止录像失败</translation>
+        </message>
+        <message>
+            <location line="+55" />
+            <source>not support this stream</source>
+            <translation>不支持该码流</translation>
+        </message>
+        <message>
+            <location line="+47" />
+            <source>Start Manual Record</source>
+            <translation>开始手动录像</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>STR_START_M_REC_FAILED_WITH</source>
+            <translation>启动手动录像失败：</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Start Manual Record Failed</source>
+            <translation>开始手动录像失败</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Stop Manual Record</source>
+            <translation>停止手动录像</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Stop Manual Record Failed</source>
+            <translation>停止手动录像失败</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>, other user record</source>
+            <translation>，其他用户录像</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorWndStream.cpp" line="-204" />
+            <source>waitting for video</source>
+            <translation>正在等待视频</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>video reconnect successfull</source>
+            <translation>视频重连成功</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>video open  successfull</source>
+            <translation>视频打开成功</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Client Exception</source>
+            <translation>客户端异常</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Server Exception</source>
+            <translation>服务器异常</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Already login</source>
+            <translation>已登录</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Already logout</source>
+            <translation>已注销</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Fail to parse protocol</source>
+            <translation>协议解析失败</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <location line="+168" />
+            <source>No device right</source>
+            <translation>无设备权限</translation>
+        </message>
+        <message>
+            <location line="-165" />
+            <source>Unknow Device</source>
+            <translation>未知设备</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Unknow Channel</source>
+            <translation>未知通道</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <location line="+493" />
+            <location line="+158" />
+            <source>Device is offline</source>
+            <translation>设备不在线</translation>
+        </message>
+        <message>
+            <location line="-648" />
+            <source>Command has been canceled</source>
+            <translation>命令已取消</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Unknow Session</source>
+            <translation>未知会话</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>video has been locked</source>
+            <translation>视频已被锁定</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Fail to open video</source>
+            <translation>打开视频失败</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Error Code</source>
+            <translation>错误码</translation>
+        </message>
+        <message>
+            <location line="+110" />
+            <source>video requesting...</source>
+            <translation>正在请求视频...</translation>
+        </message>
+        <message>
+            <location line="+131" />
+            <source>Exchange Main Stream Failed</source>
+            <translation>切换主码流失败</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Exchange Assist Stream Failed</source>
+            <translation>切换辅码流失败</translation>
+        </message>
+        <message>
+            <location line="+61" />
+            <source>Exchange Main Stream Succeed</source>
+            <translation>切换主码流成功</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Exchange Assist Stream Succeed</source>
+            <translation>切换辅码流成功</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Exchange Third Stream Succeed</source>
+            <translation>切换第三码流成功</translation>
+        </message>
+        <message>
+            <location line="+20" />
+            <source>Assist Stream</source>
+            <translation>辅码流</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Third Stream</source>
+            <translation>第三码流</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Main Stream</source>
+            <translation>主码流</translation>
+        </message>
+        <message>
+            <location line="+40" />
+            <source>Session has been removed</source>
+            <translation>会话已被删除</translation>
+        </message>
+        <message>
+            <location line="+29" />
+            <source>requset timeout</source>
+            <translation>请求超时</translation>
+        </message>
+        <message>
+            <location line="+230" />
+            <source>Device has been removed</source>
+            <translation>设备已被删除</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorWndTalk.cpp" line="-51" />
+            <source>device is talking!</source>
+            <translation>设备正在对讲！</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Other device is  talking!</source>
+            <translation>其他设备正在对讲！</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Client is broadcasting !</source>
+            <translation>客户端正在广播！</translation>
+        </message>
+        <message>
+            <location line="+10" />
+            <source>Audio is open,can't open soundtalk!</source>
+            <translation>音频已打开，无法开启对讲！</translation>
+        </message>
+        <message>
+            <location filename="../QRealMonitorWndTask.cpp" line="+76" />
+            <source>Multi-preview, do not save task!</source>
+            <translation>多画面预览，不能保存任务！</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRealMonitorWndBtnMgr</name>
+        <message>
+            <location filename="../QRealMonitorWndBtnMgr.cpp" line="+30" />
+            <source>close video</source>
+            <translation>关闭视频</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>CapturePic</source>
+            <translation>抓图</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Record</source>
+            <translation>录像</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>SoundTalk</source>
+            <translation>对讲</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Audio</source>
+            <translation>音频</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>VideoSeise</source>
+            <translation>视频调节</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>QuickPlayBack</source>
+            <translation>即时回放</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Task</source>
+            <translation>任务</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QSaveTaskCtrl</name>
+        <message>
+            <location filename="../QSaveTaskCtrl.cpp" line="+28" />
+            <source>Save Video Task</source>
+            <translation>保存视频任务</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Task Name</source>
+            <translation>任务名称</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Description</source>
+            <translation>描述</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QTalkMediaTranDlg</name>
+        <message>
+            <location filename="../QTalkMediaTranDlg.cpp" line="+36" />
+            <source>SoundTalk</source>
+            <translation>对讲</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>PCM</source>
+            <translation>PCM</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>G711A</source>
+            <translation>G.711 A律</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>G711U</source>
+            <translation>G.711 µ律</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>AMR</source>
+            <translation>AMR</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>Audio Format</source>
+            <translation>音频格式</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Bits Per Sample</source>
+            <translation>采样位数</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Samples Per Second</source>
+            <translation>采样率</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QUserNotifyDlg</name>
+        <message>
+            <location filename="../QUserNotifyDlg.cpp" line="+22" />
+            <source>Share Video</source>
+            <translation>共享视频</translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>user ids, e.g. 3, 7</source>
+            <translation>用户编号，例如 3, 7</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Receivers</source>
+            <translation>接收者</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Message</source>
+            <translation>消息</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Share</source>
+            <translation>共享</translation>
+        </message>
+        <message>
+            <location line="+33" />
+            <source>Receivers are user ids above 0</source>
+            <translation>接收者须为大于0的用户编号</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,435 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+    <context>
+        <name>GXM::QDownloadByDlg</name>
+        <message>
+            <location filename="../QDownloadByDlg.cpp" line="+80" />
+            <location line="+27" />
+            <source>Download</source>
+            <translation>Download</translation>
+        </message>
+        <message>
+            <location line="-18" />
+            <source>Begin</source>
+            <translation>Begin</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Save to</source>
+            <translation>Save to</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <location line="+91" />
+            <source>Please select a channel first!</source>
+            <translation>Please select a channel first!</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>The begin time must be before the end time!</source>
+            <translation>The begin time must be before the end time!</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>The folder cannot be made: %1</source>
+            <translation>The folder cannot be made: %1</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>The file cannot be created: %1</source>
+            <translation>The file cannot be created: %1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The server refused the record stream</source>
+            <translation>The server refused the record stream</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <location line="+31" />
+            <source>Download failed (%1)</source>
+            <translation>Download failed (%1)</translation>
+        </message>
+        <message>
+            <location line="-24" />
+            <source>Downloading...</source>
+            <translation>Downloading...</translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <location line="+49" />
+            <source>Download stopped</source>
+            <translation>Download stopped</translation>
+        </message>
+        <message>
+            <location line="-38" />
+            <source>No right to download this channel</source>
+            <translation>No right to download this channel</translation>
+        </message>
+        <message>
+            <location line="+19" />
+            <source>Download finished: %1</source>
+            <translation>Download finished: %1</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>Downloading... %1 KB</source>
+            <translation>Downloading... %1 KB</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QLocalPlayBackCtrl</name>
+        <message>
+            <location filename="../QLocalPlayBackCtrl.cpp" line="+41" />
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <location line="+196" />
+            <source>Play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <location line="-195" />
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Step Back</source>
+            <translation>Step back</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <location line="+199" />
+            <source>Step</source>
+            <translation>Step</translation>
+        </message>
+        <message>
+            <location line="-198" />
+            <source>Slow</source>
+            <translation>Slow</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Fast</source>
+            <translation>Fast</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Sound</source>
+            <translation>Sound</translation>
+        </message>
+        <message>
+            <location line="+73" />
+            <source>The file cannot be played: %1</source>
+            <translation>The file cannot be played: %1</translation>
+        </message>
+        <message>
+            <location line="+86" />
+            <source>Open a recording</source>
+            <translation>Open a recording</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Recordings (*.mp4 *.ts *.avi *.mkv *.flv *.asf *.dav *.h264 *.h265);;All files (*)</source>
+            <translation>Recordings (*.mp4 *.ts *.avi *.mkv *.flv *.asf *.dav *.h264 *.h265);;All files (*)</translation>
+        </message>
+        <message>
+            <location line="+13" />
+            <source>Playback finished</source>
+            <translation>Playback finished</translation>
+        </message>
+        <message>
+            <location line="+16" />
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Stopped</source>
+            <translation>Stopped</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Playing</source>
+            <translation>Playing</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Paused</source>
+            <translation>Paused</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Sound on</source>
+            <translation>Sound on</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRecordTagListDlg</name>
+        <message>
+            <location filename="../QRecordTagListDlg.cpp" line="+19" />
+            <source>Tag Manager</source>
+            <translation>Tags</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <location line="+17" />
+            <source>Are you sure delete this Tag?</source>
+            <translation>Delete this tag?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QTagEditDlg</name>
+        <message>
+            <location filename="../QTagEditDlg.cpp" line="+18" />
+            <source>Add Tag</source>
+            <translation>Add tag</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Tag name</source>
+            <translation>Tag name</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QTimePlayBackCtrl</name>
+        <message>
+            <location filename="../QTimePlayBackCtrl.cpp" line="+114" />
+            <source>Device record</source>
+            <translation>Device record</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Center record</source>
+            <translation>Centre record</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Begin</source>
+            <translation>Begin</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Query</source>
+            <translation>Query</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <location line="+51" />
+            <source>Video sharing is not available in this version</source>
+            <translation>Video sharing is not available in this version</translation>
+        </message>
+        <message>
+            <location line="+145" />
+            <source>Querying...</source>
+            <translation>Querying...</translation>
+        </message>
+        <message>
+            <location line="+35" />
+            <source>%1 records</source>
+            <translation>%1 records</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>No records in this period</source>
+            <translation>No records in this period</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The record query timed out</source>
+            <translation>The record query timed out</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>A query is running, please wait</source>
+            <translation>A query is running, please wait</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The record query failed: the platform's answer could not be read</source>
+            <translation>The record query failed: the platform's answer could not be read</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The record query failed: it could not be sent</source>
+            <translation>The record query failed: it could not be sent</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The record query failed: the platform could not be reached</source>
+            <translation>The record query failed: the platform could not be reached</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The record query failed</source>
+            <translation>The record query failed</translation>
+        </message>
+        <message>
+            <location line="+42" />
+            <source>Playback failed</source>
+            <translation>Playback failed</translation>
+        </message>
+        <message>
+            <location line="+56" />
+            <location line="+104" />
+            <location line="+177" />
+            <source>Please select a channel first!</source>
+            <translation>Please select a channel first!</translation>
+        </message>
+        <message>
+            <location line="-274" />
+            <source>The begin time must be before the end time!</source>
+            <translation>The begin time must be before the end time!</translation>
+        </message>
+        <message>
+            <location line="+28" />
+            <source>Playback finished</source>
+            <translation>Playback finished</translation>
+        </message>
+        <message>
+            <location line="+39" />
+            <location line="+145" />
+            <source>No video in the selected window</source>
+            <translation>No video in the selected window</translation>
+        </message>
+        <message>
+            <location line="-132" />
+            <source>Picture saved: %1</source>
+            <translation>Picture saved: %1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Snapshot failed</source>
+            <translation>Snapshot failed</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>Download is not available</source>
+            <translation>Download is not available</translation>
+        </message>
+        <message>
+            <location line="+13" />
+            <source>The window has no record to download</source>
+            <translation>The window has no record to download</translation>
+        </message>
+        <message>
+            <location line="+23" />
+            <source>No record after the chosen time</source>
+            <translation>No record after the chosen time</translation>
+        </message>
+        <message>
+            <location line="+57" />
+            <source>the channel is Matrix,please select another channel!</source>
+            <translation>This channel is a matrix channel. Please select another one.</translation>
+        </message>
+        <message>
+            <location line="+14" />
+            <source>Device is offline</source>
+            <translation>The device is offline</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>Fail to send playback to matrix</source>
+            <translation>The playback could not be sent to the matrix</translation>
+        </message>
+        <message>
+            <location line="+45" />
+            <source>Add tag failed</source>
+            <translation>Adding the tag failed</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Tag added</source>
+            <translation>Tag added</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>Delete tag failed</source>
+            <translation>Deleting the tag failed</translation>
+        </message>
+        <message>
+            <location line="+20" />
+            <source>Query tags failed</source>
+            <translation>The tags could not be queried</translation>
+        </message>
+        <message>
+            <location line="+34" />
+            <source>Only center records play backwards</source>
+            <translation>Only centre records play backwards</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QUDSChnlSelTreeWnd</name>
+        <message>
+            <location filename="../QUDSChnlSelTreeWnd.cpp" line="+106" />
+            <source>QUDSChnlSelTreeWnd</source>
+            <translation>Select channel</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Select Channel</source>
+            <translation>Select channel</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location line="+122" />
+            <source>Please select one matrix channel first!</source>
+            <translation>Please select a matrix channel first!</translation>
+        </message>
+    </context>
+</TS>
