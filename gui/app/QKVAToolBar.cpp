@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
@@ -800,7 +801,10 @@ void QKVAToolBar::OnBtnShowHelp()
             return;
     }
     const QString strPath = QDir::currentPath() + strFile;
-    if (QFile::exists(strPath))
+    if (!QFile::exists(strPath))
+        return;
+    // The desktop's own opener first: it picks the user's PDF viewer.
+    if (!QProcess::startDetached(QStringLiteral("xdg-open"), {strPath}))
         QDesktopServices::openUrl(QUrl::fromLocalFile(strPath));
 }
 

@@ -57,6 +57,7 @@ ProgramDir::ProgramDir()
 {
     m_strOldCurrent = QDir::currentPath();
     CopyTree(QString(KVA_CLIENT_DIR) + QStringLiteral("/skin"), m_dir.path() + "/skin");
+    CopyTree(QString(KVA_CLIENT_DIR) + QStringLiteral("/Help"), m_dir.path() + "/Help");
     QDir::setCurrent(m_dir.path());
     GXM::QAppPaths::SetProgramDir(m_dir.path());
 }

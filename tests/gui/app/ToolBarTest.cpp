@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -259,6 +261,69 @@ TEST_F(ToolBar, BackToTheMainWindow)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return watch.isNull();
     }));
+}
+
+// Help opens the shipped guide of the language set, through the desktop's
+// opener (a stand-in on PATH that notes what it was given).
+TEST(ToolBarHelp, OpensTheGuideOfTheLanguage)
+{
+    apptest::ProgramDir dir;
+    QTemporaryDir bin;
+    const QString strNoted = bin.path() + "/opened";
+    {
+        QFile opener(bin.path() + "/xdg-open");
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write(QString("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(strNoted).toUtf8());
+        opener.close();
+        opener.setPermissions(opener.permissions() | QFile::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + oldPath);
+    QDir().mkpath(dir.User().ConfigFolder());
+
+    QContainManager container;
+    QSingleMainDlg* pMain = container.AddModule(Tab("Home"), new QKVAHomePage);
+    ASSERT_NE(nullptr, pMain);
+    auto* pHelp = pMain->ToolBar()->findChild<QPushButton*>("BTN_HELP");
+    ASSERT_NE(nullptr, pHelp);
+
+    struct Case {
+        const char* type;
+        const char* file;  // empty: nothing opened
+    };
+    const Case cases[] = {{"2", "/Help/Language_en/KVAClient_help.pdf"},
+                          {"1", "/Help/Language_zh/KVAClient_help.pdf"},
+                          {"0", "/Help/Language_zh/KVAClient_help.pdf"},
+                          {"7", ""}};
+    const auto opened = [&] {
+        QStringList lines;
+        for (const QByteArray& line : apptest::ReadFile(strNoted).split('\n'))
+            if (!line.isEmpty())
+                lines << QString::fromUtf8(line);
+        return lines;
+    };
+    QStringList expected;
+    for (const Case& c : cases) {
+        QFile ini(dir.ConfigFile("Localcfg.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("[Language]\ntype=") + c.type + "\n");
+        ini.close();
+        pHelp->click();
+        if (*c.file) {
+            const QString strPath = dir.Path() + c.file;
+            expected << strPath;
+            const QByteArray pdf = apptest::ReadFile(strPath);
+            EXPECT_TRUE(pdf.startsWith("%PDF-")) << c.file << " is shipped as a PDF";
+            EXPECT_GT(pdf.size(), 4000) << c.file;
+        }
+        EXPECT_TRUE(apptest::WaitFor([&] { return opened().size() == expected.size(); }, 5000))
+            << "language type " << c.type;
+    }
+    QTest::qWait(300);  // a late opener for the last, unknown type would show here
+    EXPECT_EQ(expected, opened());
+    EXPECT_NE(apptest::ReadFile(expected[0]), apptest::ReadFile(expected[1])) << "one guide per language";
+    qputenv("PATH", oldPath);
+    delete pMain;
 }
 
 TEST(ContainManager, ClosingQuestionsOfTheMainWindow)
