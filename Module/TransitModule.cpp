@@ -682,21 +682,26 @@ void TransitModule::OnRealSetupResponse(RWSDKMessage* stepMsg)
         ReturnMsg(request.get(), RWSDK_RET_RTSPMDL_NOT_FIND);
         return;
     }
+    const bool plain = !step->m_bExtended;
     int result = step->m_nResult;
     if (result == 0) {
         session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
         session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
-        result = ConnectReceiver(*session, *rtsp, *step);
+        if (!plain)
+            result = ReadForwardedStream(request.get(), *rtsp, *step);
+        if (result == 0)
+            result = ConnectReceiver(*session, *rtsp, *step);
     }
     if (result != 0) {
         CloseSession(session.get());
         ReturnMsg(request.get(), result);
-        RWSDK_LOG(RWSDK_LOG_INFO,
-                  "TransitModule::OnRealSetupResponse Failed : sessionId[%d],cameraId[%s],result[%d]", seq,
-                  session->m_cameraId.c_str(), result);
+        if (plain)
+            RWSDK_LOG(RWSDK_LOG_INFO,
+                      "TransitModule::OnRealSetupResponse Failed : sessionId[%d],cameraId[%s],result[%d]",
+                      seq, session->m_cameraId.c_str(), result);
         return;
     }
-    if (PlayAfterSetup(request.get(), stepMsg, *session, rtsp))
+    if (PlayAfterSetup(request.get(), stepMsg, *session, rtsp) && plain)
         RWSDK_LOG(RWSDK_LOG_INFO,
                   "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : "
                   "sessionId[%d],cameraId[%s],rtspMdlId[%d]",

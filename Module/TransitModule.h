@@ -153,7 +153,9 @@ private:
     void OnRtstResponse(RWSDKMessage* msg);
     void OnExtendedStepResponse(RWSDKMessage* msg);
     void OnRealSetupResponse(RWSDKMessage* step);
-    void OnRealSetupResponseEx(RWSDKMessage* step);
+    // What the SETUP answer of a forwarded stream says of it, written into
+    // the open request: 0, or RWSDK_RET_PARSE_TRANSPORT_FAILED.
+    int ReadForwardedStream(RWSDKMessage* request, CRTSPClientCommMdl& rtsp, const RtstMsg& step);
     void OnRealPlayResponse(RWSDKMessage* step);
     int HandleVideoRtspDisconnect(RWSDKMessage* msg);
     // Stream failures the CMS reports (TransitModuleFailures.cpp).

@@ -6,10 +6,8 @@
 
 #include "DGP/DGroupParser.h"
 #include "Module/CMSTextHelpers.h"
-#include "Module/CRTPCommUnit.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/TransitModule.h"
-#include "RTP/CRTPSession.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/RtstMsg.h"
@@ -82,7 +80,7 @@ void TransitModule::OnExtendedStepResponse(RWSDKMessage* msg)
     if (step->m_nStep == RtstMsg::STEP_OPTIONS)
         OnOptionPresponse(msg);
     else if (step->m_nStep == RtstMsg::STEP_SETUP && live)
-        OnRealSetupResponseEx(msg);
+        OnRealSetupResponse(msg);
     else if (step->m_nStep == RtstMsg::STEP_SETUP && playback)
         OnPlaybackSetupResponseEx(msg);
     else if (step->m_nStep == RtstMsg::STEP_PLAY && live)
@@ -91,60 +89,21 @@ void TransitModule::OnExtendedStepResponse(RWSDKMessage* msg)
         OnPlaybackPlayResponse(msg);
 }
 
-void TransitModule::OnRealSetupResponseEx(RWSDKMessage* stepMsg)
+int TransitModule::ReadForwardedStream(RWSDKMessage* request, CRTSPClientCommMdl& rtsp, const RtstMsg& step)
 {
-    auto* step = stepMsg->Payload<RtstMsg>();
-    wbl::DRefPtr<RWSDKMessage> request;
-    if (PopWaitingMsg(step->m_nSequence, request) != 0 || !request) {
-        RWSDK_LOG(RWSDK_LOG_INFO,
-                  "[WSDK] TransitModule::OnRealSetupResponse PopWaitingMsg not found: sequence[%d]",
-                  step->m_nSequence);
-        return;
-    }
-    const int seq = request->GetPayload()->m_nSequence;
-    wbl::DRefPtr<RealSession> session = GetRealSession(seq);
-    if (!session) {
-        RWSDK_LOG(RWSDK_LOG_INFO,
-                  "[WSDK] TransitModule::OnRealSetupResponse pRealSession is NULL: sequence[%d]", seq);
-        ReturnMsg(request.get(), RWSDK_RET_ALREADY_CANCELED);
-        return;
-    }
-    CRTSPClientCommMdl* rtsp = GetRtspMdl(session->m_rtspMdlId);
     auto* open = request->Payload<OpenVideoExMsgEx>();
-    if (!rtsp || !open) {
-        RWSDK_LOG(RWSDK_LOG_INFO,
-                  "[WSDK] TransitModule::OnRealSetupResponse  rtsp not Find: sequence[%d], RtspMdlId[%d]",
-                  seq, session->m_rtspMdlId);
-        // Answered, so that no caller waits for a stream that cannot come.
-        CloseSession(session.get());
-        ReturnMsg(request.get(), RWSDK_RET_RTSPMDL_NOT_FIND);
-        return;
-    }
-    int result = step->m_nResult;
-    if (result == 0) {
-        session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
-        session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
-        int rtpPort = 0;
-        int rtcpPort = 0;
-        std::string ssrc;
-        std::string source;
-        if (ParseServerPortSsrc(step->m_strTransport.c_str(), &rtpPort, &rtcpPort, &ssrc, &source) != 0) {
-            result = RWSDK_RET_PARSE_TRANSPORT_FAILED;
-        } else {
-            if (source.empty())
-                source = rtsp->GetServerHost(rtsp->GetConnectedIndex());
-            snprintf(open->m_szSsrc, sizeof open->m_szSsrc, "%s", ssrc.c_str());
-            snprintf(open->m_szSourceHost, sizeof open->m_szSourceHost, "%s", source.c_str());
-            open->m_nSourcePort = rtpPort;
-            result = ConnectReceiver(*session, *rtsp, *step);
-        }
-    }
-    if (result != 0) {
-        CloseSession(session.get());
-        ReturnMsg(request.get(), result);
-        return;
-    }
-    PlayAfterSetup(request.get(), stepMsg, *session, rtsp);
+    int rtpPort = 0;
+    int rtcpPort = 0;
+    std::string ssrc;
+    std::string source;
+    if (!open || ParseServerPortSsrc(step.m_strTransport.c_str(), &rtpPort, &rtcpPort, &ssrc, &source) != 0)
+        return RWSDK_RET_PARSE_TRANSPORT_FAILED;
+    if (source.empty())
+        source = rtsp.GetServerHost(rtsp.GetConnectedIndex());
+    snprintf(open->m_szSsrc, sizeof open->m_szSsrc, "%s", ssrc.c_str());
+    snprintf(open->m_szSourceHost, sizeof open->m_szSourceHost, "%s", source.c_str());
+    open->m_nSourcePort = rtpPort;
+    return 0;
 }
 
 }  // namespace RWSdk

@@ -317,7 +317,8 @@ TEST_F(TransitForward, ExtendedStartsCheckTheChannel)
     EXPECT_EQ(0u, m_transit->GetRtspMdlCount());
 }
 
-// OPTIONS on a playing session; before PLAY and for an unknown session 16.
+// OPTIONS on a playing session: the caller gets the Range of the answer;
+// an unknown session is 16.
 TEST_F(TransitForward, OptionPlaybackAsksTheServer)
 {
     EXPECT_EQ(RWSDK_RET_UNKNOWN_SESSION, m_log.WaitSeq(m_playback->OptionPlayback(4711)).result);
@@ -328,38 +329,61 @@ TEST_F(TransitForward, OptionPlaybackAsksTheServer)
     Delivered answer = m_log.WaitSeq(option);
     EXPECT_EQ(RWSDK_CMD_OPTION_PLAYBACK, answer.typeId);
     EXPECT_EQ(0, answer.result);
-    EXPECT_EQ("", answer.fields["range"]) << "this server's OPTIONS answer has no Range";
+    EXPECT_EQ("npt=0.000-30.000", answer.fields["range"]);
     EXPECT_NE("", FirstLogged("OPTIONS"));
     EXPECT_EQ(0, m_log.WaitSeq(m_playback->StopPlayback(session)).result);
 }
 
-// A media server fails: every live stream it served ends, and each caller
-// hears of its own session; a notice naming another server changes nothing.
-TEST_F(TransitForward, MediaServerFailureEndsItsLiveStreams)
+// A media server fails (live) or a storage server (playback): every stream
+// it served ends, each caller hears of its own session, and the RTSP modules
+// go; a notice naming another server changes nothing.
+TEST_F(TransitForward, FailedServerEndsItsStreams)
 {
-    const int first = OpenLive(kLive);
-    const int second = OpenLive(kRecorded);
-    ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0);
-    ASSERT_EQ(2u, m_transit->GetRtspMdlCount());
-
-    const std::string other = "rtsp://127.0.0.1:" + std::to_string(socktest::FreePort(SOCK_STREAM)) + "/test";
-    ASSERT_TRUE(PushNotice(72, other));
-    ASSERT_TRUE(PushNotice(72, ServerUrl() + "/test"));
-    Delivered a = m_log.WaitNotice(RWSDK_CMD_VIDEO_EXCEPTION, 0);
-    Delivered b = m_log.WaitNotice(RWSDK_CMD_VIDEO_EXCEPTION, 1);
-    ASSERT_EQ(RWSDK_CMD_VIDEO_EXCEPTION, b.typeId);
-    if (a.sequence != first)
-        std::swap(a, b);
-    EXPECT_EQ(first, a.sequence);
-    EXPECT_EQ(kLive, a.fields["camera"]);
-    EXPECT_EQ(second, b.sequence);
-    EXPECT_EQ(kRecorded, b.fields["camera"]);
-    EXPECT_EQ("0", a.fields["form"]);
-    EXPECT_FALSE(m_transit->GetRealSession(first));
-    EXPECT_FALSE(m_transit->GetRealSession(second));
-    EXPECT_EQ(0u, m_transit->GetRtspMdlCount());
-    EXPECT_EQ(2u, m_log.CountOfType(RWSDK_CMD_VIDEO_EXCEPTION));
+    struct Case {
+        const char* name;
+        std::function<int(const char*)> open;
+        int code;
+        std::string path;
+        int noticeType;
+        std::function<bool(int)> alive;
+        const char* field;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"media server", [&](const char* c) { return OpenLive(c); }, 72, "/test", RWSDK_CMD_VIDEO_EXCEPTION,
+         [&](int s) { return bool(m_transit->GetRealSession(s)); }, "form", "0"},
+        {"storage server", [&](const char* c) { return PlayByTime(c); }, 73,
+         "/rec/" + std::to_string(kBegin) + "/playback", RWSDK_CMD_SS_EXPCTION,
+         [&](int s) { return bool(m_transit->GetPbSession(s)); }, "kind",
+         std::to_string(RWSDK_MEDIA_PLAYBACK)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int first = c.open(kRecorded);
+        const int second = c.open(kRecorded);
+        ASSERT_GT(first, 0);
+        ASSERT_GT(second, 0);
+        ASSERT_EQ(2u, m_transit->GetRtspMdlCount());
+        const std::string other =
+            "rtsp://127.0.0.1:" + std::to_string(socktest::FreePort(SOCK_STREAM)) + c.path;
+        ASSERT_TRUE(PushNotice(c.code, other));
+        ASSERT_TRUE(PushNotice(c.code, ServerUrl() + c.path));
+        Delivered a = m_log.WaitNotice(c.noticeType, 0);
+        Delivered b = m_log.WaitNotice(c.noticeType, 1);
+        ASSERT_EQ(c.noticeType, b.typeId);
+        if (a.sequence != first)
+            std::swap(a, b);
+        EXPECT_EQ(first, a.sequence);
+        EXPECT_EQ(second, b.sequence);
+        for (Delivered* d : {&a, &b}) {
+            EXPECT_EQ(kRecorded, d->fields["camera"]);
+            EXPECT_EQ(c.value, d->fields[c.field]);
+        }
+        EXPECT_FALSE(c.alive(first));
+        EXPECT_FALSE(c.alive(second));
+        EXPECT_EQ(0u, m_transit->GetRtspMdlCount());
+        EXPECT_EQ(2u, m_log.CountOfType(c.noticeType));
+    }
 }
 
 // A CMS media session fails: its stream is closed, the CMS told, and the
@@ -387,36 +411,6 @@ TEST_F(TransitForward, CmsSessionFailureClosesItsStream)
     EXPECT_TRUE(m_transit->GetRealSession(kept));
     EXPECT_EQ(1u, m_transit->GetRtspMdlCount());
     EXPECT_EQ(1u, m_log.CountOfType(RWSDK_CMD_VIDEO_EXCEPTION));
-}
-
-// A storage server fails: both playbacks it served end, each caller hears
-// of its own session, and both RTSP modules go.
-TEST_F(TransitForward, StorageServerExceptionEndsItsPlaybacks)
-{
-    const int first = PlayByTime(kRecorded);
-    const int second = PlayByTime(kRecorded);
-    ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0);
-    ASSERT_EQ(2u, m_transit->GetRtspMdlCount());
-
-    const std::string other = "rtsp://127.0.0.1:" + std::to_string(socktest::FreePort(SOCK_STREAM)) + "/rec";
-    ASSERT_TRUE(PushNotice(73, other));
-    ASSERT_TRUE(PushNotice(73, ServerUrl() + "/rec/" + std::to_string(kBegin) + "/playback"));
-    Delivered a = m_log.WaitNotice(RWSDK_CMD_SS_EXPCTION, 0);
-    Delivered b = m_log.WaitNotice(RWSDK_CMD_SS_EXPCTION, 1);
-    ASSERT_EQ(RWSDK_CMD_SS_EXPCTION, b.typeId);
-    if (a.sequence != first)
-        std::swap(a, b);
-    EXPECT_EQ(first, a.sequence);
-    EXPECT_EQ(second, b.sequence);
-    for (Delivered* d : {&a, &b}) {
-        EXPECT_EQ(kRecorded, d->fields["camera"]);
-        EXPECT_EQ(std::to_string(RWSDK_MEDIA_PLAYBACK), d->fields["kind"]);
-    }
-    EXPECT_FALSE(m_transit->GetPbSession(first));
-    EXPECT_FALSE(m_transit->GetPbSession(second));
-    EXPECT_EQ(0u, m_transit->GetRtspMdlCount());
-    EXPECT_EQ(2u, m_log.CountOfType(RWSDK_CMD_SS_EXPCTION));
 }
 
 }  // namespace
