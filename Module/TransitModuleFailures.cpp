@@ -75,8 +75,9 @@ void TransitModule::HandleMediaServerFailure(const VideoExpctionMsg& notice)
     while (wbl::DRefPtr<CRTSPClientCommMdl> rtsp = FindRtspMdl(addrs)) {
         const int moduleId = rtsp->GetModuleId();
         rtsp->UnlinkTcpSession();
-        // The sessions leave their maps first; the callers hear of them with
-        // no map locked.
+        // The sessions leave their maps first, and the callers hear of them
+        // once the module is gone too, with no map locked.
+        std::vector<wbl::DRefPtr<RWSDKMessage>> notices;
         auto ended = [&](MediaSession& session) {
             session.SetState(MediaSession::STATE_STOPPED);
             UnregisterRtp(session.GetRtpUnit());
@@ -92,7 +93,7 @@ void TransitModule::HandleMediaServerFailure(const VideoExpctionMsg& notice)
             auto* p = copy->Payload<VideoExpctionMsg>();
             p->m_nSequence = session->GetSessionId();
             snprintf(p->m_szCameraId, sizeof p->m_szCameraId, "%s", session->m_cameraId.c_str());
-            PushCallback(copy.get());
+            notices.push_back(copy);
         }
         for (auto& session : TakeSessionsOf(m_talkMutex, m_talkSessions, moduleId)) {
             ended(*session);
@@ -108,10 +109,12 @@ void TransitModule::HandleMediaServerFailure(const VideoExpctionMsg& notice)
             p->m_nValue2 = session->m_talkType;
             snprintf(p->m_szId, sizeof p->m_szId, "%s", session->m_cameraId.c_str());
             snprintf(p->m_szText, sizeof p->m_szText, "%s", urls.c_str());
-            PushCallback(talk.get());
+            notices.push_back(talk);
         }
         DelRtspMdl(moduleId);
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule media server failed: rtspMdlId[%d]", moduleId);
+        for (auto& n : notices)
+            PushCallback(n.get());
     }
 }
 
@@ -149,6 +152,7 @@ void TransitModule::HandleStorageServerException(RWSDKMessage* msg)
     while (wbl::DRefPtr<CRTSPClientCommMdl> rtsp = FindRtspMdl(addrs)) {
         const int moduleId = rtsp->GetModuleId();
         rtsp->Stop();
+        std::vector<wbl::DRefPtr<RWSDKMessage>> notices;
         for (auto& session : TakeSessionsOf(m_pbMutex, m_pbSessions, moduleId)) {
             session->SetState(MediaSession::STATE_STOPPED);
             UnregisterRtp(session->GetRtpUnit());
@@ -159,10 +163,12 @@ void TransitModule::HandleStorageServerException(RWSDKMessage* msg)
             p->m_nSequence = session->GetSessionId();
             p->m_nSessionKind = session->GetMediaType();
             snprintf(p->m_szCameraId, sizeof p->m_szCameraId, "%s", session->m_cameraId.c_str());
-            PushCallback(copy.get());
+            notices.push_back(copy);
         }
         DelRtspMdl(moduleId);
         RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule storage server failed: rtspMdlId[%d]", moduleId);
+        for (auto& n : notices)
+            PushCallback(n.get());
     }
 }
 

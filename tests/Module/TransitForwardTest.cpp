@@ -22,10 +22,12 @@
 #include "Module/TransitModule.h"
 #include "Src/IRWSDKPlayback.h"
 #include "Src/IRWSDKReal.h"
+#include "Src/IRWSDKTalk.h"
 #include "Src/msg/OpenVideoMsg.h"
 #include "Src/msg/PlaybackControlMsg.h"
 #include "Src/msg/StartPbByFileMsg.h"
 #include "Src/msg/StartPbByTimeMsg.h"
+#include "Src/msg/TalkMsg.h"
 #include "cfl/client/CFLCUMessage.h"
 #include "cfl/client/CFLCUStopVideo.h"
 #include "support/Process.h"
@@ -384,6 +386,47 @@ TEST_F(TransitForward, FailedServerEndsItsStreams)
         EXPECT_EQ(0u, m_transit->GetRtspMdlCount());
         EXPECT_EQ(2u, m_log.CountOfType(c.noticeType));
     }
+}
+
+// A media server fails while a talk runs on it: the talk ends, and its
+// caller hears a talk exception with the session, the target, the talk type
+// and the failed server's text.
+TEST_F(TransitForward, MediaServerFailureEndsItsTalks)
+{
+    kva_test::TempDir dir;
+    kva_test::Process peer;
+    const int port = socktest::FreePort(SOCK_STREAM);
+    const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py";
+    ASSERT_TRUE(peer.Start({"/usr/bin/python3", script, std::to_string(port),
+                            std::to_string(socktest::FreePort(SOCK_DGRAM)), dir.File("heard.raw")}));
+    ASSERT_TRUE(socktest::WaitForListener(port, 30000));
+    const std::string server = "rtsp://127.0.0.1:" + std::to_string(port);
+    m_sim.SetMediaUrl(server);
+    m_log.SetReader(RWSDK_CMD_TALK_EXPCTION, ReaderOf<TalkExpctionMsg>([](TalkExpctionMsg& m, Fields& f) {
+                        f["session"] = std::to_string(m.m_nSessionId);
+                        f["id"] = m.m_szId;
+                        f["kind"] = std::to_string(m.m_nValue1);
+                        f["talkType"] = std::to_string(m.m_nValue2);
+                        f["text"] = m.m_szText;
+                    }));
+    auto* talk = Facade<IRWSDKTalk>(RWSDK_FUNC_MDL_TALK);
+    ASSERT_NE(nullptr, talk);
+    const int seq = talk->StartTalk("DEV1", RWSDK_TALK_DEVICE, 1, 16, 16000, 0, &rwsdktest::FrameLog::OnData,
+                                    &m_frames, 0, 0);
+    ASSERT_GT(seq, 0);
+    ASSERT_EQ(0, m_log.WaitSeq(seq).result);
+    ASSERT_TRUE(m_transit->GetTalkSession(seq));
+
+    ASSERT_TRUE(PushNotice(72, server + "/talk"));
+    Delivered notice = m_log.WaitNotice(RWSDK_CMD_TALK_EXPCTION);
+    EXPECT_EQ(seq, notice.sequence);
+    EXPECT_EQ(std::to_string(seq), notice.fields["session"]);
+    EXPECT_EQ("DEV1", notice.fields["id"]);
+    EXPECT_EQ("0", notice.fields["kind"]);
+    EXPECT_EQ(std::to_string(RWSDK_TALK_DEVICE), notice.fields["talkType"]);
+    EXPECT_EQ(server + "/talk", notice.fields["text"]);
+    EXPECT_FALSE(m_transit->GetTalkSession(seq));
+    EXPECT_EQ(0u, m_transit->GetRtspMdlCount());
 }
 
 // A CMS media session fails: its stream is closed, the CMS told, and the
