@@ -554,15 +554,17 @@ wbl::DRefPtr<RealSession> TransitModule::AcceptOpenAnswer(RWSDKMessage* msg, int
     return session;
 }
 
-bool TransitModule::PrepareRealStream(RWSDKMessage* msg, RealSession& session, const std::string& url,
-                                      int transport, bool multicast, wbl::DRefPtr<CRTSPClientCommMdl>* rtsp,
-                                      int* localPort)
+wbl::DRefPtr<RWSDKMessage> TransitModule::PrepareRealStream(RWSDKMessage* msg, RealSession& session,
+                                                            const std::string& url, int32_t token,
+                                                            int transport, bool multicast,
+                                                            wbl::DRefPtr<CRTSPClientCommMdl>* rtsp)
 {
     const int seq = session.GetSessionId();
     ServerAddrs addrs = ServerAddrs::Parse(url);
     *rtsp = StartStreamRtsp(session, addrs, transport, multicast, "realRtspMdl");
+    int localPort = 0;
     int last = 0;
-    if (PrepareReceiver(session, **rtsp, addrs.ipv6, localPort, &last) != 0) {
+    if (PrepareReceiver(session, **rtsp, addrs.ipv6, &localPort, &last) != 0) {
         CloseCmsSession(session.m_sessionForCMS);
         DelRealSession(session.m_rtspMdlId, seq);
         RWSDK_LOG(RWSDK_LOG_ERROR,
@@ -570,9 +572,14 @@ bool TransitModule::PrepareRealStream(RWSDKMessage* msg, RealSession& session, c
                   "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
                   seq, session.m_sessionForCMS, session.m_rtspMdlId, last);
         ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
-        return false;
+        return wbl::DRefPtr<RWSDKMessage>();
     }
-    return true;
+    session.m_rtspUrl = url;
+    session.m_token = static_cast<uint32_t>(token);
+    session.m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(session, RtstMsg::STEP_SETUP);
+    step->Payload<RtstMsg>()->m_nLocalRtpPort = localPort;
+    return step;
 }
 
 void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
@@ -586,17 +593,12 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
     const int transport =
         multicast ? static_cast<int>(RTP_TRANSPORT_UDP) : StreamTransport(open->m_nTransportType);
     wbl::DRefPtr<CRTSPClientCommMdl> rtsp;
-    int localPort = 0;
-    if (!PrepareRealStream(msg, *session, open->m_strUrl, transport, multicast, &rtsp, &localPort))
+    wbl::DRefPtr<RWSDKMessage> step =
+        PrepareRealStream(msg, *session, open->m_strUrl, open->m_nToken, transport, multicast, &rtsp);
+    if (!step)
         return;
-    session->m_rtspUrl = open->m_strUrl;
-    session->m_token = static_cast<uint32_t>(open->m_nToken);
-    session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
-
-    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, RtstMsg::STEP_SETUP);
     auto* p = step->Payload<RtstMsg>();
     p->m_strUrlSuffix = std::to_string(open->m_nTrackId);
-    p->m_nLocalRtpPort = localPort;
     RWSDK_LOG(RWSDK_LOG_INFO,
               "[WSDK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : "
               "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",

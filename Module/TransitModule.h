@@ -146,10 +146,11 @@ private:
     // The checks every CMS answer to a live open passes first: the session to
     // go on with, or none once the answer is dealt with.
     wbl::DRefPtr<RealSession> AcceptOpenAnswer(RWSDKMessage* msg, int cmsSession);
-    // The RTSP module and receiver of an answered open; false once the caller
-    // has been answered with the listen failure.
-    bool PrepareRealStream(RWSDKMessage* msg, RealSession& session, const std::string& url, int transport,
-                           bool multicast, wbl::DRefPtr<CRTSPClientCommMdl>* rtsp, int* localPort);
+    // The RTSP module and receiver of an answered open, and its SETUP step;
+    // none once the caller has been answered with the listen failure.
+    wbl::DRefPtr<RWSDKMessage> PrepareRealStream(RWSDKMessage* msg, RealSession& session,
+                                                 const std::string& url, int32_t token, int transport,
+                                                 bool multicast, wbl::DRefPtr<CRTSPClientCommMdl>* rtsp);
     void OnRtstResponse(RWSDKMessage* msg);
     void OnExtendedStepResponse(RWSDKMessage* msg);
     void OnRealSetupResponse(RWSDKMessage* step);
@@ -250,7 +251,13 @@ private:
     template <class Start>
     void OnStartPlaybackResponse(RWSDKMessage* msg);
     void OnPlaybackSetupResponse(RWSDKMessage* step);
-    void OnPlaybackSetupResponseEx(RWSDKMessage* step);
+    // After SETUP: a UDP stream's receiver is entered in its poll server. 0
+    // or a failure code.
+    int ReceivePlayback(PlaybackSession& session, CRTSPClientCommMdl& rtsp);
+    // After the SETUP of a redirected stream: what the answer says of it goes
+    // into the start request, and the PLAY takes the request's speed. 0 or
+    // RWSDK_RET_PARSE_TRANSPORT_FAILED.
+    int ReadRedirectedStream(RWSDKMessage* request, CRTSPClientCommMdl& rtsp, RtstMsg& step);
     // The start request waiting for the answer of a playback step, and its
     // session; false once the answer is dealt with.
     bool TakePlaybackStart(RWSDKMessage* stepMsg, wbl::DRefPtr<RWSDKMessage>& request,

@@ -47,17 +47,11 @@ void TransitModule::OnOpenVideoResponseEx(RWSDKMessage* msg)
         return;
     }
     wbl::DRefPtr<CRTSPClientCommMdl> rtsp;
-    int localPort = 0;
-    if (!PrepareRealStream(msg, *session, open->m_strUrl, StreamTransport(open->m_nTransportType), false,
-                           &rtsp, &localPort))
+    wbl::DRefPtr<RWSDKMessage> step = PrepareRealStream(
+        msg, *session, open->m_strUrl, open->m_nToken, StreamTransport(open->m_nTransportType), false, &rtsp);
+    if (!step)
         return;
-    session->m_rtspUrl = open->m_strUrl;
-    session->m_token = static_cast<uint32_t>(open->m_nToken);
-    session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
-
-    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, RtstMsg::STEP_SETUP);
     auto* p = step->Payload<RtstMsg>();
-    p->m_nLocalRtpPort = localPort;
     if (open->m_bForward == 1) {
         p->m_bExtended = 1;
         p->m_strDestAddr = open->m_strDestAddr;
@@ -82,7 +76,7 @@ void TransitModule::OnExtendedStepResponse(RWSDKMessage* msg)
     else if (step->m_nStep == RtstMsg::STEP_SETUP && live)
         OnRealSetupResponse(msg);
     else if (step->m_nStep == RtstMsg::STEP_SETUP && playback)
-        OnPlaybackSetupResponseEx(msg);
+        OnPlaybackSetupResponse(msg);
     else if (step->m_nStep == RtstMsg::STEP_PLAY && live)
         OnRealPlayResponse(msg);
     else if (step->m_nStep == RtstMsg::STEP_PLAY && playback)

@@ -236,52 +236,45 @@ void TransitModule::OnPlaybackSetupResponse(RWSDKMessage* stepMsg)
     CRTSPClientCommMdl* rtsp = nullptr;
     if (!TakePlaybackStart(stepMsg, request, session, &rtsp))
         return;
-    CRTPCommUnit* unit = session->GetRtpUnit();
-    if (rtsp->GetTransport() == RTP_TRANSPORT_UDP) {
-        // Media is taken only from the server the exchange named.
-        std::string host = rtsp->GetServerHost(rtsp->GetConnectedIndex());
-        unit->GetRtpSession()->SetExpectedPeer(host.c_str(), 0);
-        if (RegisterRtp(unit) < 0) {
-            CloseSession(session.get());
-            ReturnMsg(request.get(), RWSDK_RET_RTP_CONNECT_FAILED);
-            return;
-        }
-    }
-    step->m_bReverse = session->m_reverse ? 1 : 0;
-    PlayAfterSetup(request.get(), stepMsg, *session, rtsp);
-}
-
-void TransitModule::OnPlaybackSetupResponseEx(RWSDKMessage* stepMsg)
-{
-    auto* step = stepMsg->Payload<RtstMsg>();
-    wbl::DRefPtr<RWSDKMessage> request;
-    wbl::DRefPtr<PlaybackSession> session;
-    CRTSPClientCommMdl* rtsp = nullptr;
-    if (!TakePlaybackStart(stepMsg, request, session, &rtsp))
-        return;
-    int rtpPort = 0;
-    int rtcpPort = 0;
-    std::string ssrc;
-    std::string source;
-    int result = 0;
-    if (ParseServerPortSsrc(step->m_strTransport.c_str(), &rtpPort, &rtcpPort, &ssrc, &source) != 0) {
-        result = RWSDK_RET_PARSE_TRANSPORT_FAILED;
-    } else {
-        // Only a redirected stream's steps come here: nothing to receive.
-        if (source.empty())
-            source = rtsp->GetServerHost(rtsp->GetConnectedIndex());
-        if (!FillStreamAnswer<StartPbByFileExMsgEx>(request.get(), ssrc, rtpPort, source))
-            FillStreamAnswer<StartPbByTimeExMsgEx>(request.get(), ssrc, rtpPort, source);
-    }
+    const int result = step->m_bExtended ? ReadRedirectedStream(request.get(), *rtsp, *step)
+                                         : ReceivePlayback(*session, *rtsp);
     if (result != 0) {
         CloseSession(session.get());
         ReturnMsg(request.get(), result);
         return;
     }
-    auto* byTime = request->Payload<StartPbByTimeExMsgEx>();
-    step->m_fSpeed = byTime ? byTime->m_fValue : 1.0f;
-    step->m_bReverse = 0;
     PlayAfterSetup(request.get(), stepMsg, *session, rtsp);
+}
+
+int TransitModule::ReceivePlayback(PlaybackSession& session, CRTSPClientCommMdl& rtsp)
+{
+    CRTPCommUnit* unit = session.GetRtpUnit();
+    if (rtsp.GetTransport() == RTP_TRANSPORT_UDP) {
+        // Media is taken only from the server the exchange named.
+        std::string host = rtsp.GetServerHost(rtsp.GetConnectedIndex());
+        unit->GetRtpSession()->SetExpectedPeer(host.c_str(), 0);
+        if (RegisterRtp(unit) < 0)
+            return RWSDK_RET_RTP_CONNECT_FAILED;
+    }
+    return 0;
+}
+
+int TransitModule::ReadRedirectedStream(RWSDKMessage* request, CRTSPClientCommMdl& rtsp, RtstMsg& step)
+{
+    int rtpPort = 0;
+    int rtcpPort = 0;
+    std::string ssrc;
+    std::string source;
+    if (ParseServerPortSsrc(step.m_strTransport.c_str(), &rtpPort, &rtcpPort, &ssrc, &source) != 0)
+        return RWSDK_RET_PARSE_TRANSPORT_FAILED;
+    // Only a redirected stream's steps come here: nothing to receive.
+    if (source.empty())
+        source = rtsp.GetServerHost(rtsp.GetConnectedIndex());
+    if (!FillStreamAnswer<StartPbByFileExMsgEx>(request, ssrc, rtpPort, source))
+        FillStreamAnswer<StartPbByTimeExMsgEx>(request, ssrc, rtpPort, source);
+    auto* byTime = request->Payload<StartPbByTimeExMsgEx>();
+    step.m_fSpeed = byTime ? byTime->m_fValue : 1.0f;
+    return 0;
 }
 
 void TransitModule::OnPlaybackPlayResponse(RWSDKMessage* stepMsg)
