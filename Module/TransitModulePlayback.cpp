@@ -150,7 +150,8 @@ void TransitModule::OnStartPlaybackResponse(RWSDKMessage* msg)
     }
     session->m_sessionForCMS = start->m_nCmsSession;
     ServerAddrs addrs = ServerAddrs::Parse(start->m_strUrl);
-    // A redirected stream never comes here: its RTSP connection is enough.
+    // A redirected stream goes to the caller's destination: this end needs
+    // only the RTSP connection.
     const int transport = kRedirects<Start> ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
                                             : StreamTransport(start->m_nImmediate);
     wbl::DRefPtr<CRTSPClientCommMdl> rtsp = StartStreamRtsp(*session, addrs, transport, false, "pbRtspMdl");
@@ -267,7 +268,7 @@ int TransitModule::ReadRedirectedStream(RWSDKMessage* request, CRTSPClientCommMd
     std::string source;
     if (ParseServerPortSsrc(step.m_strTransport.c_str(), &rtpPort, &rtcpPort, &ssrc, &source) != 0)
         return RWSDK_RET_PARSE_TRANSPORT_FAILED;
-    // Only a redirected stream's steps come here: nothing to receive.
+    // The stream goes to the caller's destination: nothing to receive here.
     if (source.empty())
         source = rtsp.GetServerHost(rtsp.GetConnectedIndex());
     if (!FillStreamAnswer<StartPbByFileExMsgEx>(request, ssrc, rtpPort, source))
