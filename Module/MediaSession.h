@@ -124,6 +124,7 @@ public:
     uint64_t m_rangeEnd = 0;
     bool m_direct = true;
     bool m_reverse = false;
+    bool m_redirect = false;  // the server sends the stream to another destination
 };
 
 // The module side of talk relaying (media transit): audio that one relay

@@ -198,6 +198,20 @@ size_t TransitModule::GetRtspMdlCount()
     return m_rtspMdls.size();
 }
 
+wbl::DRefPtr<CRTSPClientCommMdl> TransitModule::FindRtspMdl(const ServerAddrs& addrs)
+{
+    wbl::DMutexGuard guard(m_rtspMutex);
+    for (auto& m : m_rtspMdls) {
+        bool same = true;
+        for (int i = 0; i < ServerAddrs::kMaxUrls && same; ++i)
+            same =
+                m.second->GetServerHost(i) == addrs.hosts[i] && m.second->GetServerPort(i) == addrs.ports[i];
+        if (same)
+            return m.second;
+    }
+    return wbl::DRefPtr<CRTSPClientCommMdl>();
+}
+
 int TransitModule::RegisterRtp(CRTPCommUnit* unit)
 {
     if (unit && unit->IsMulticast() && unit->GetMulticastSession()) {
@@ -319,10 +333,18 @@ int TransitModule::DealWithOneRequest(RWSDKMessage* msg)
             return HandlePauseResume(msg, true);
         case RWSDK_CMD_RESUME_VIDEO:
             return HandlePauseResume(msg, false);
+        case RWSDK_CMD_OPEN_VIDEO_EX:
+            return HandleOpenVideoEx(msg);
         case RWSDK_CMD_START_PB_BY_FILE_EX:
-            return HandleStartPlayback<StartPbByFileExMsg>(msg, false);
+            return HandleStartPlayback<StartPbByFileExMsg>(msg, false, false);
         case RWSDK_CMD_START_PB_BY_TIME_EX:
-            return HandleStartPlayback<StartPbByTimeExMsg>(msg, true);
+            return HandleStartPlayback<StartPbByTimeExMsg>(msg, true, false);
+        case RWSDK_CMD_START_PB_BY_FILE_EX_EX:
+            return HandleStartPlayback<StartPbByFileExMsgEx>(msg, false, true);
+        case RWSDK_CMD_START_PB_BY_TIME_EX_EX:
+            return HandleStartPlayback<StartPbByTimeExMsgEx>(msg, true, true);
+        case RWSDK_CMD_OPTION_PLAYBACK:
+            return HandelOptionPlayback(msg);
         case RWSDK_CMD_STOP_PLAYBACK_EX:
             return HandleStopPlayback(msg);
         case RWSDK_CMD_GET_EXTERNAL_STREAM_URL:
@@ -376,6 +398,15 @@ int TransitModule::DealWithOneResponse(RWSDKMessage* msg)
         case RWSDK_CMD_OPEN_VIDEO:
             OnOpenVideoResponse(msg);
             return 0;
+        case RWSDK_CMD_OPEN_VIDEO_EX:
+            OnOpenVideoResponseEx(msg);
+            return 0;
+        case RWSDK_CMD_START_PB_BY_FILE_EX_EX:
+            OnStartPlaybackResponse<StartPbByFileExMsgEx>(msg);
+            return 0;
+        case RWSDK_CMD_START_PB_BY_TIME_EX_EX:
+            OnStartPlaybackResponse<StartPbByTimeExMsgEx>(msg);
+            return 0;
         case RWSDK_CMD_START_PB_BY_FILE_EX:
             OnStartPlaybackResponse<StartPbByFileExMsg>(msg);
             return 0;
@@ -417,6 +448,10 @@ int TransitModule::DealWithOneMsg(RWSDKMessage* msg)
         return HandleTalkStoppedByServer(msg);
     if (payload && payload->m_nTypeId == RWSDK_CMD_DATA_OVER)
         NotifyPlaybackOver(msg);
+    if (payload && payload->m_nTypeId == RWSDK_CMD_VIDEO_EXCEPTION)
+        return HandleVideoException(msg);
+    if (payload && payload->m_nTypeId == RWSDK_CMD_SS_EXPCTION)
+        HandleStorageServerException(msg);
     if (payload && payload->m_nTypeId == RWSDK_CMD_NOTIFY_MEDIA_TALK)
         return RelayTalkPacket(msg);
     if (payload && payload->m_nTypeId == RWSDK_CMD_CHECK_HB)
@@ -434,19 +469,31 @@ int TransitModule::HandleOpenVideo(RWSDKMessage* msg)
         if (check != 0)
             return check;
     }
-    const int seq = open->m_nSequence;
-    wbl::DRefPtr<RealSession> session(new RealSession(seq));
-    session->SetListener(this);
-    session->SetDataCallback(open->m_pDataCallback, open->m_pUserData);
-    session->m_cameraId = open->m_szCameraId;
-    session->SetRealMode(open->m_nStreamType);
+    wbl::DRefPtr<RealSession> session = NewRealSession(*open);
     session->SetDirect(open->m_nTransportType != RTP_TRANSPORT_UDP);
     session->SetRealOption(open->m_bMulticast);
+    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::HandleOpenVideo: sessionId[%d],cameraId[%s]",
+              open->m_nSequence, open->m_szCameraId);
+    return AskCmsForStream(msg, session.get());
+}
+
+wbl::DRefPtr<RealSession> TransitModule::NewRealSession(const OpenVideoMsg& open)
+{
+    wbl::DRefPtr<RealSession> session(new RealSession(open.m_nSequence));
+    session->SetListener(this);
+    session->SetDataCallback(open.m_pDataCallback, open.m_pUserData);
+    session->m_cameraId = open.m_szCameraId;
+    session->SetRealMode(open.m_nStreamType);
     session->m_mediaStep = MediaSession::MEDIA_STEP_REQTOCMS;
-    AddRealSession(session.get());
-    open->m_nSessionId = seq;
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::HandleOpenVideo: sessionId[%d],cameraId[%s]", seq,
-              open->m_szCameraId);
+    return session;
+}
+
+int TransitModule::AskCmsForStream(RWSDKMessage* msg, RealSession* session)
+{
+    const int seq = session->GetSessionId();
+    AddRealSession(session);
+    if (auto* open = msg->Payload<OpenVideoMsg>())
+        open->m_nSessionId = seq;
     IRWSDKModule* cms = GetHost() ? GetHost()->GetModule(RWSDK_MDL_CMS) : nullptr;
     if (!cms || PostMsg(this, msg, cms, false) != 0) {
         // Nobody would answer: the session goes and the caller hears it.
@@ -456,19 +503,18 @@ int TransitModule::HandleOpenVideo(RWSDKMessage* msg)
     return 0;
 }
 
-void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
+wbl::DRefPtr<RealSession> TransitModule::AcceptOpenAnswer(RWSDKMessage* msg, int cmsSession)
 {
-    auto* open = msg->Payload<OpenVideoExMsg>();
-    const int seq = open->m_nSequence;
-    const int result = open->m_nResult;
+    const int seq = msg->GetPayload()->m_nSequence;
+    const int result = msg->GetPayload()->m_nResult;
     wbl::DRefPtr<RealSession> session = GetRealSession(seq);
     if (!session || session->GetState() == MediaSession::STATE_STOPPED) {
         if (result == 0) {
-            CloseCmsSession(open->m_nCmsSession);
+            CloseCmsSession(cmsSession);
             RWSDK_LOG(
                 RWSDK_LOG_INFO,
                 "[WSDK] TransitModule::OnOpenVideoResponse StopRealPlay: sequence[%d],sessionForCMS[%d]", seq,
-                open->m_nCmsSession);
+                cmsSession);
         }
         if (session) {
             DelRealSession(session->m_rtspMdlId, seq);
@@ -482,7 +528,7 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
                 seq);
         }
         ReturnMsg(msg, RWSDK_RET_ALREADY_CANCELED);
-        return;
+        return wbl::DRefPtr<RealSession>();
     }
     if (result != 0) {
         RWSDK_LOG(RWSDK_LOG_INFO,
@@ -492,41 +538,67 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
             DelRealSession(session->m_rtspMdlId, seq);
             ReturnMsg(msg, result);
         }
-        return;
+        return wbl::DRefPtr<RealSession>();
     }
     if (session->m_mediaStep >= MediaSession::MEDIA_STEP_RTSP) {
-        CloseCmsSession(open->m_nCmsSession);
+        CloseCmsSession(cmsSession);
         DelRealSession(session->m_rtspMdlId, seq);
+        RWSDK_LOG(RWSDK_LOG_ERROR,
+                  "[WSDK] TransitModule::OnOpenVideoResponse m_mediaStep > MEDIA_STEP_REQTOCMS : "
+                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
+                  seq, cmsSession, session->m_rtspMdlId);
         ReturnMsg(msg, 0);
-        return;
+        return wbl::DRefPtr<RealSession>();
     }
-    session->m_sessionForCMS = open->m_nCmsSession;
-    ServerAddrs addrs = ServerAddrs::Parse(open->m_strUrl);
-    const bool multicast = open->m_bMulticast != 0;
-    const int transport =
-        multicast ? static_cast<int>(RTP_TRANSPORT_UDP) : StreamTransport(open->m_nTransportType);
-    wbl::DRefPtr<CRTSPClientCommMdl> rtsp =
-        StartStreamRtsp(*session, addrs, transport, multicast, "realRtspMdl");
+    session->m_sessionForCMS = cmsSession;
+    return session;
+}
+
+wbl::DRefPtr<RWSDKMessage> TransitModule::PrepareRealStream(RWSDKMessage* msg, RealSession& session,
+                                                            const std::string& url, int32_t token,
+                                                            int transport, bool multicast,
+                                                            wbl::DRefPtr<CRTSPClientCommMdl>* rtsp)
+{
+    const int seq = session.GetSessionId();
+    ServerAddrs addrs = ServerAddrs::Parse(url);
+    *rtsp = StartStreamRtsp(session, addrs, transport, multicast, "realRtspMdl");
     int localPort = 0;
     int last = 0;
-    if (PrepareReceiver(*session, *rtsp, addrs.ipv6, &localPort, &last) != 0) {
-        CloseCmsSession(open->m_nCmsSession);
-        DelRealSession(session->m_rtspMdlId, seq);
+    if (PrepareReceiver(session, **rtsp, addrs.ipv6, &localPort, &last) != 0) {
+        CloseCmsSession(session.m_sessionForCMS);
+        DelRealSession(session.m_rtspMdlId, seq);
         RWSDK_LOG(RWSDK_LOG_ERROR,
                   "[WSDK] TransitModule::OnOpenVideoResponse rtp listen failed : "
                   "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
-                  seq, open->m_nCmsSession, session->m_rtspMdlId, last);
+                  seq, session.m_sessionForCMS, session.m_rtspMdlId, last);
         ReturnMsg(msg, RWSDK_RET_RTP_LISTEN_FAILED);
-        return;
+        return wbl::DRefPtr<RWSDKMessage>();
     }
-    session->m_rtspUrl = open->m_strUrl;
-    session->m_token = static_cast<uint32_t>(open->m_nToken);
-    session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
+    session.m_rtspUrl = url;
+    session.m_token = static_cast<uint32_t>(token);
+    session.m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
+    wbl::DRefPtr<RWSDKMessage> step = NewStep(session, RtstMsg::STEP_SETUP);
+    step->Payload<RtstMsg>()->m_nLocalRtpPort = localPort;
+    return step;
+}
 
-    wbl::DRefPtr<RWSDKMessage> step = NewStep(*session, RtstMsg::STEP_SETUP);
+void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
+{
+    auto* open = msg->Payload<OpenVideoExMsg>();
+    wbl::DRefPtr<RealSession> session = AcceptOpenAnswer(msg, open->m_nCmsSession);
+    if (!session)
+        return;
+    const int seq = open->m_nSequence;
+    const bool multicast = open->m_bMulticast != 0;
+    const int transport =
+        multicast ? static_cast<int>(RTP_TRANSPORT_UDP) : StreamTransport(open->m_nTransportType);
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp;
+    wbl::DRefPtr<RWSDKMessage> step =
+        PrepareRealStream(msg, *session, open->m_strUrl, open->m_nToken, transport, multicast, &rtsp);
+    if (!step)
+        return;
     auto* p = step->Payload<RtstMsg>();
     p->m_strUrlSuffix = std::to_string(open->m_nTrackId);
-    p->m_nLocalRtpPort = localPort;
     RWSDK_LOG(RWSDK_LOG_INFO,
               "[WSDK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : "
               "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
@@ -537,10 +609,18 @@ void TransitModule::OnOpenVideoResponse(RWSDKMessage* msg)
 void TransitModule::OnRtstResponse(RWSDKMessage* msg)
 {
     auto* step = msg->Payload<RtstMsg>();
-    if (!step || step->m_bExtended)
+    if (!step)
         return;
     if (step->m_nStep == RtstMsg::STEP_TEARDOWN) {
         OnClosingRtspResponse(step->m_nRtspMdlId);
+        return;
+    }
+    if (step->m_bExtended) {
+        OnExtendedStepResponse(msg);
+        return;
+    }
+    if (step->m_nStep == RtstMsg::STEP_OPTIONS) {
+        OnOptionPresponse(msg);
         return;
     }
     if (step->m_bCallerUrl && step->m_nStreamKind == RWSDK_MEDIA_REAL &&
@@ -604,21 +684,26 @@ void TransitModule::OnRealSetupResponse(RWSDKMessage* stepMsg)
         ReturnMsg(request.get(), RWSDK_RET_RTSPMDL_NOT_FIND);
         return;
     }
+    const bool plain = !step->m_bExtended;
     int result = step->m_nResult;
     if (result == 0) {
         session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
         session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
-        result = ConnectReceiver(*session, *rtsp, *step);
+        if (!plain)
+            result = ReadForwardedStream(request.get(), *rtsp, *step);
+        if (result == 0)
+            result = ConnectReceiver(*session, *rtsp, *step);
     }
     if (result != 0) {
         CloseSession(session.get());
         ReturnMsg(request.get(), result);
-        RWSDK_LOG(RWSDK_LOG_INFO,
-                  "TransitModule::OnRealSetupResponse Failed : sessionId[%d],cameraId[%s],result[%d]", seq,
-                  session->m_cameraId.c_str(), result);
+        if (plain)
+            RWSDK_LOG(RWSDK_LOG_INFO,
+                      "TransitModule::OnRealSetupResponse Failed : sessionId[%d],cameraId[%s],result[%d]",
+                      seq, session->m_cameraId.c_str(), result);
         return;
     }
-    if (PlayAfterSetup(request.get(), stepMsg, *session, rtsp))
+    if (PlayAfterSetup(request.get(), stepMsg, *session, rtsp) && plain)
         RWSDK_LOG(RWSDK_LOG_INFO,
                   "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : "
                   "sessionId[%d],cameraId[%s],rtspMdlId[%d]",
@@ -628,8 +713,10 @@ void TransitModule::OnRealSetupResponse(RWSDKMessage* stepMsg)
 void TransitModule::OnRealPlayResponse(RWSDKMessage* stepMsg)
 {
     auto* step = stepMsg->Payload<RtstMsg>();
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::OnRealPlayResponse Receive Response: sequence[%d]",
-              step->m_nSequence);
+    const bool plain = !step->m_bExtended;
+    if (plain)
+        RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::OnRealPlayResponse Receive Response: sequence[%d]",
+                  step->m_nSequence);
     wbl::DRefPtr<RWSDKMessage> request;
     if (PopWaitingMsg(step->m_nSequence, request) != 0 || !request) {
         RWSDK_LOG(RWSDK_LOG_INFO,
@@ -653,8 +740,9 @@ void TransitModule::OnRealPlayResponse(RWSDKMessage* stepMsg)
         return;
     }
     session->m_mediaStep = MediaSession::MEDIA_STEP_PLAY;
-    RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] TransitModule::OnRealPlayResponse succeeded and go back: sequence[%d]",
-              seq);
+    if (plain)
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnRealPlayResponse succeeded and go back: sequence[%d]", seq);
     ReturnMsg(request.get(), 0);
 }
 

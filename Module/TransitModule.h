@@ -30,7 +30,9 @@ class TransitPollThread;
 class MulticastServerbase;
 class CRTSPClientCommMdl;
 class RtstMsg;
+class OpenVideoMsg;
 class OpenVideoExMsg;
+class VideoExpctionMsg;
 struct ServerAddrs;
 
 // Media transit ("transitMdl"): carries the live streams. It asks the CMS
@@ -79,6 +81,8 @@ public:
     CRTSPClientCommMdl* GetRtspMdl(int moduleId);
     int DelRtspMdl(int moduleId);
     size_t GetRtspMdlCount();
+    // The first module whose four server addresses are these, or none.
+    wbl::DRefPtr<CRTSPClientCommMdl> FindRtspMdl(const ServerAddrs& addrs);
 
     // Enters a receive unit in its poll server: the slot, or -1.
     int RegisterRtp(CRTPCommUnit* unit);
@@ -128,13 +132,38 @@ protected:
 
 private:
     int HandleOpenVideo(RWSDKMessage* msg);
+    // Live video that the media server sends to another destination.
+    int HandleOpenVideoEx(RWSDKMessage* msg);
+    // A live session for the open request, at its first step.
+    wbl::DRefPtr<RealSession> NewRealSession(const OpenVideoMsg& open);
+    // Registers the session and asks the CMS module for its URL: 0, or a
+    // failure code once the session is gone again.
+    int AskCmsForStream(RWSDKMessage* msg, RealSession* session);
     int HandleCloseVideo(RWSDKMessage* msg);
     int HandlePauseResume(RWSDKMessage* msg, bool pause);
     void OnOpenVideoResponse(RWSDKMessage* msg);
+    void OnOpenVideoResponseEx(RWSDKMessage* msg);
+    // The checks every CMS answer to a live open passes first: the session to
+    // go on with, or none once the answer is dealt with.
+    wbl::DRefPtr<RealSession> AcceptOpenAnswer(RWSDKMessage* msg, int cmsSession);
+    // The RTSP module and receiver of an answered open, and its SETUP step;
+    // none once the caller has been answered with the listen failure.
+    wbl::DRefPtr<RWSDKMessage> PrepareRealStream(RWSDKMessage* msg, RealSession& session,
+                                                 const std::string& url, int32_t token, int transport,
+                                                 bool multicast, wbl::DRefPtr<CRTSPClientCommMdl>* rtsp);
     void OnRtstResponse(RWSDKMessage* msg);
+    void OnExtendedStepResponse(RWSDKMessage* msg);
     void OnRealSetupResponse(RWSDKMessage* step);
+    // What the SETUP answer of a forwarded stream says of it, written into
+    // the open request: 0, or RWSDK_RET_PARSE_TRANSPORT_FAILED.
+    int ReadForwardedStream(RWSDKMessage* request, CRTSPClientCommMdl& rtsp, const RtstMsg& step);
     void OnRealPlayResponse(RWSDKMessage* step);
     int HandleVideoRtspDisconnect(RWSDKMessage* msg);
+    // Stream failures the CMS reports (TransitModuleFailures.cpp).
+    int HandleVideoException(RWSDKMessage* msg);
+    void HandleMediaServerFailure(const VideoExpctionMsg& notice);
+    void HandleCmsSessionFailure(RWSDKMessage* msg);
+    void HandleStorageServerException(RWSDKMessage* msg);
     // The server list: the CMS's part, then the PCS's.
     int HandleQueryServerList(RWSDKMessage* msg);
     void OnQueryServerListResponse(RWSDKMessage* msg);
@@ -215,12 +244,27 @@ private:
     void DropUrlStream(int sessionId);
 
     // Playback and download (TransitModulePlayback.cpp).
+    // The Ex forms (redirect) are those whose server sends the stream to
+    // the destination the caller names.
     template <class Start>
-    int HandleStartPlayback(RWSDKMessage* msg, bool byTime);
+    int HandleStartPlayback(RWSDKMessage* msg, bool byTime, bool ex);
     template <class Start>
     void OnStartPlaybackResponse(RWSDKMessage* msg);
     void OnPlaybackSetupResponse(RWSDKMessage* step);
+    // After SETUP: a UDP stream's receiver is entered in its poll server. 0
+    // or a failure code.
+    int ReceivePlayback(PlaybackSession& session, CRTSPClientCommMdl& rtsp);
+    // After the SETUP of a redirected stream: what the answer says of it goes
+    // into the start request, and the PLAY takes the request's speed. 0 or
+    // RWSDK_RET_PARSE_TRANSPORT_FAILED.
+    int ReadRedirectedStream(RWSDKMessage* request, CRTSPClientCommMdl& rtsp, RtstMsg& step);
+    // The start request waiting for the answer of a playback step, and its
+    // session; false once the answer is dealt with.
+    bool TakePlaybackStart(RWSDKMessage* stepMsg, wbl::DRefPtr<RWSDKMessage>& request,
+                           wbl::DRefPtr<PlaybackSession>& session, CRTSPClientCommMdl** rtsp);
     void OnPlaybackPlayResponse(RWSDKMessage* step);
+    int HandelOptionPlayback(RWSDKMessage* msg);
+    void OnOptionPresponse(RWSDKMessage* step);
     void OnPlaybackPauseResponse(RWSDKMessage* step);
     int HandleStopPlayback(RWSDKMessage* msg);
     int HandlePlaybackControl(RWSDKMessage* msg);

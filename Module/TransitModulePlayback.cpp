@@ -1,7 +1,10 @@
 // Playback and download through media transit: start by file or by time,
 // stop, pause, resume, speed, seek and the end-of-stream notice.
+#include <cstdio>
 #include <string>
+#include <type_traits>
 
+#include "Module/CMSTextHelpers.h"
 #include "Module/CRTPCommUnit.h"
 #include "Module/RTSPClientCommMdl.h"
 #include "Module/ServerAddrs.h"
@@ -45,19 +48,44 @@ void TransitModule::CloseCmsPlayback(int sessionForCms)
     }
 }
 
+namespace {
+// The start requests whose server sends the stream to the caller's destination.
 template <class Start>
-int TransitModule::HandleStartPlayback(RWSDKMessage* msg, bool byTime)
+constexpr bool kRedirects =
+    std::is_same<Start, StartPbByFileExMsgEx>::value || std::is_same<Start, StartPbByTimeExMsgEx>::value;
+
+// Writes what the SETUP answer said of the stream into an Ex start request.
+template <class Start>
+bool FillStreamAnswer(RWSDKMessage* request, const std::string& ssrc, int serverPort,
+                      const std::string& source)
+{
+    auto* start = request->Payload<Start>();
+    if (!start)
+        return false;
+    snprintf(start->m_szSsrc, sizeof start->m_szSsrc, "%s", ssrc.c_str());
+    start->m_nServerRtpPort = serverPort;
+    snprintf(start->m_szSourceAddr, sizeof start->m_szSourceAddr, "%s", source.c_str());
+    return true;
+}
+}  // namespace
+
+template <class Start>
+int TransitModule::HandleStartPlayback(RWSDKMessage* msg, bool byTime, bool ex)
 {
     auto* start = msg->Payload<Start>();
     if (!start)
         return -1;
-    if (!start->m_nDirectId && GetHost()) {
-        const bool force = byTime && reinterpret_cast<StartPbByTimeMsg*>(start)->m_bPlaybackRight;
+    if ((ex || !start->m_nDirectId) && GetHost()) {
+        const bool force = !ex && byTime && reinterpret_cast<StartPbByTimeMsg*>(start)->m_bPlaybackRight;
         const int right = start->m_nPlayType == RWSDK_PLAY_PLAYBACK || force ? 2 : 4;
-        int check = GetHost()->GetChannelInfo(start->m_szCameraId, right, start->m_nSource == 2);
+        const bool online = ex && byTime ? start->m_nSource != 3 : start->m_nSource == 2;
+        int check = GetHost()->GetChannelInfo(start->m_szCameraId, right, online);
         if (check != 0)
             return check;
     }
+    // The server sends a redirected stream as a download.
+    if (ex)
+        start->m_nPlayType = RWSDK_PLAY_DOWNLOAD;
     const int seq = start->m_nSequence;
     wbl::DRefPtr<PlaybackSession> session(new PlaybackSession(seq));
     session->SetListener(this);
@@ -70,8 +98,8 @@ int TransitModule::HandleStartPlayback(RWSDKMessage* msg, bool byTime)
         session->m_rangeStart = static_cast<uint64_t>(start->m_nBeginTime);
         session->m_rangeEnd = static_cast<uint64_t>(start->m_nEndTime);
     }
-    session->SetDirect(start->m_nImmediate != RTP_TRANSPORT_UDP);
-    session->m_reverse = start->m_bReverse != 0;
+    session->SetDirect(ex || start->m_nImmediate != RTP_TRANSPORT_UDP);
+    session->m_reverse = !ex && start->m_bReverse != 0;
     {
         wbl::DMutexGuard guard(m_pbMutex);
         m_pbSessions[seq] = session;
@@ -122,8 +150,11 @@ void TransitModule::OnStartPlaybackResponse(RWSDKMessage* msg)
     }
     session->m_sessionForCMS = start->m_nCmsSession;
     ServerAddrs addrs = ServerAddrs::Parse(start->m_strUrl);
-    wbl::DRefPtr<CRTSPClientCommMdl> rtsp =
-        StartStreamRtsp(*session, addrs, StreamTransport(start->m_nImmediate), false, "pbRtspMdl");
+    // A redirected stream goes to the caller's destination: this end needs
+    // only the RTSP connection.
+    const int transport = kRedirects<Start> ? static_cast<int>(RTP_TRANSPORT_INTERLEAVED)
+                                            : StreamTransport(start->m_nImmediate);
+    wbl::DRefPtr<CRTSPClientCommMdl> rtsp = StartStreamRtsp(*session, addrs, transport, false, "pbRtspMdl");
     int localPort = 0;
     int last = 0;
     if (PrepareReceiver(*session, *rtsp, addrs.ipv6, &localPort, &last) != 0) {
@@ -136,8 +167,17 @@ void TransitModule::OnStartPlaybackResponse(RWSDKMessage* msg)
     session->m_token = static_cast<uint32_t>(start->m_nToken);
     session->m_trackId = start->m_strUrlSuffix;
     session->m_mediaStep = MediaSession::MEDIA_STEP_RTSP;
+    if constexpr (kRedirects<Start>)
+        session->m_redirect = start->m_bRedirect != 0;
     wbl::DRefPtr<RWSDKMessage> step = PlaybackStep(*session, RtstMsg::STEP_SETUP);
-    step->Payload<RtstMsg>()->m_nLocalRtpPort = localPort;
+    auto* p = step->Payload<RtstMsg>();
+    p->m_nLocalRtpPort = localPort;
+    if constexpr (kRedirects<Start>) {
+        if (session->m_redirect) {
+            p->m_strDestAddr = start->m_strDestAddr;
+            p->m_nDestPort = static_cast<uint16_t>(start->m_nDestPort);
+        }
+    }
     SendStep(msg, step.get(), rtsp.get(), *session);
 }
 
@@ -150,47 +190,92 @@ wbl::DRefPtr<RWSDKMessage> TransitModule::PlaybackStep(PlaybackSession& session,
     p->m_nStart = session.m_rangeStart;
     p->m_nEnd = session.m_rangeEnd;
     p->m_bReverse = session.m_reverse ? 1 : 0;
+    if (session.m_redirect) {
+        p->m_bExtended = 1;
+        p->m_strUrlSuffix = session.m_trackId;
+    }
     return step;
+}
+
+bool TransitModule::TakePlaybackStart(RWSDKMessage* stepMsg, wbl::DRefPtr<RWSDKMessage>& request,
+                                      wbl::DRefPtr<PlaybackSession>& session, CRTSPClientCommMdl** rtsp)
+{
+    auto* step = stepMsg->Payload<RtstMsg>();
+    if (PopWaitingMsg(step->m_nSequence, request) != 0 || !request) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "[WSDK] TransitModule::OnPlaybackSetupResponse PopWaitingMsg not found: mediaSessId[%d], "
+                  "sequence[%d]",
+                  step->m_nSessionId, step->m_nSequence);
+        return false;
+    }
+    session = GetPbSession(request->GetPayload()->m_nSequence);
+    if (!session) {
+        ReturnMsg(request.get(), RWSDK_RET_ALREADY_CANCELED);
+        return false;
+    }
+    *rtsp = GetRtspMdl(session->m_rtspMdlId);
+    if (!*rtsp) {
+        CloseSession(session.get());
+        ReturnMsg(request.get(), RWSDK_RET_RTSPMDL_NOT_FIND);
+        return false;
+    }
+    if (step->m_nResult != 0) {
+        CloseSession(session.get());
+        ReturnMsg(request.get(), step->m_nResult);
+        return false;
+    }
+    session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
+    session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
+    return true;
 }
 
 void TransitModule::OnPlaybackSetupResponse(RWSDKMessage* stepMsg)
 {
     auto* step = stepMsg->Payload<RtstMsg>();
     wbl::DRefPtr<RWSDKMessage> request;
-    if (PopWaitingMsg(step->m_nSequence, request) != 0 || !request)
+    wbl::DRefPtr<PlaybackSession> session;
+    CRTSPClientCommMdl* rtsp = nullptr;
+    if (!TakePlaybackStart(stepMsg, request, session, &rtsp))
         return;
-    const int seq = request->GetPayload()->m_nSequence;
-    wbl::DRefPtr<PlaybackSession> session = GetPbSession(seq);
-    if (!session) {
-        ReturnMsg(request.get(), RWSDK_RET_ALREADY_CANCELED);
-        return;
-    }
-    CRTSPClientCommMdl* rtsp = GetRtspMdl(session->m_rtspMdlId);
-    if (!rtsp) {
+    const int result = step->m_bExtended ? ReadRedirectedStream(request.get(), *rtsp, *step)
+                                         : ReceivePlayback(*session, *rtsp);
+    if (result != 0) {
         CloseSession(session.get());
-        ReturnMsg(request.get(), RWSDK_RET_RTSPMDL_NOT_FIND);
+        ReturnMsg(request.get(), result);
         return;
     }
-    if (step->m_nResult != 0) {
-        CloseSession(session.get());
-        ReturnMsg(request.get(), step->m_nResult);
-        return;
-    }
-    session->m_rtspSession = step->m_strSession.substr(0, step->m_strSession.find(';'));
-    session->m_mediaStep = MediaSession::MEDIA_STEP_SETUP;
-    CRTPCommUnit* unit = session->GetRtpUnit();
-    if (rtsp->GetTransport() == RTP_TRANSPORT_UDP) {
-        // Media is taken only from the server the exchange named.
-        std::string host = rtsp->GetServerHost(rtsp->GetConnectedIndex());
-        unit->GetRtpSession()->SetExpectedPeer(host.c_str(), 0);
-        if (RegisterRtp(unit) < 0) {
-            CloseSession(session.get());
-            ReturnMsg(request.get(), RWSDK_RET_RTP_CONNECT_FAILED);
-            return;
-        }
-    }
-    step->m_bReverse = session->m_reverse ? 1 : 0;
     PlayAfterSetup(request.get(), stepMsg, *session, rtsp);
+}
+
+int TransitModule::ReceivePlayback(PlaybackSession& session, CRTSPClientCommMdl& rtsp)
+{
+    CRTPCommUnit* unit = session.GetRtpUnit();
+    if (rtsp.GetTransport() == RTP_TRANSPORT_UDP) {
+        // Media is taken only from the server the exchange named.
+        std::string host = rtsp.GetServerHost(rtsp.GetConnectedIndex());
+        unit->GetRtpSession()->SetExpectedPeer(host.c_str(), 0);
+        if (RegisterRtp(unit) < 0)
+            return RWSDK_RET_RTP_CONNECT_FAILED;
+    }
+    return 0;
+}
+
+int TransitModule::ReadRedirectedStream(RWSDKMessage* request, CRTSPClientCommMdl& rtsp, RtstMsg& step)
+{
+    int rtpPort = 0;
+    int rtcpPort = 0;
+    std::string ssrc;
+    std::string source;
+    if (ParseServerPortSsrc(step.m_strTransport.c_str(), &rtpPort, &rtcpPort, &ssrc, &source) != 0)
+        return RWSDK_RET_PARSE_TRANSPORT_FAILED;
+    // The stream goes to the caller's destination: nothing to receive here.
+    if (source.empty())
+        source = rtsp.GetServerHost(rtsp.GetConnectedIndex());
+    if (!FillStreamAnswer<StartPbByFileExMsgEx>(request, ssrc, rtpPort, source))
+        FillStreamAnswer<StartPbByTimeExMsgEx>(request, ssrc, rtpPort, source);
+    auto* byTime = request->Payload<StartPbByTimeExMsgEx>();
+    step.m_fSpeed = byTime ? byTime->m_fValue : 1.0f;
+    return 0;
 }
 
 void TransitModule::OnPlaybackPlayResponse(RWSDKMessage* stepMsg)
@@ -315,6 +400,57 @@ int TransitModule::HandlePlaybackControl(RWSDKMessage* msg)
     return 0;
 }
 
+int TransitModule::HandelOptionPlayback(RWSDKMessage* msg)
+{
+    auto* option = msg->Payload<OptionPlaybackMsg>();
+    if (!option)
+        return -1;
+    const int sessionId = option->m_nSessionId;
+    wbl::DRefPtr<PlaybackSession> session = GetPbSession(sessionId);
+    if (!session || session->m_mediaStep != MediaSession::MEDIA_STEP_PLAY) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "TransitModule::HandlePausePlayback pbSession is NULL: sessionId[%d], mediaStep[%d]",
+                  sessionId, session ? session->m_mediaStep : -1);
+        return RWSDK_RET_UNKNOWN_SESSION;
+    }
+    CRTSPClientCommMdl* rtsp = GetRtspMdl(session->m_rtspMdlId);
+    if (!rtsp) {
+        RWSDK_LOG(RWSDK_LOG_INFO, "TransitModule::HandlePausePlayback RtspMdl not found: MdlId[%d]",
+                  session->m_rtspMdlId);
+        return RWSDK_RET_RTSPMDL_NOT_FIND;
+    }
+    wbl::DRefPtr<RWSDKMessage> step = PlaybackStep(*session, RtstMsg::STEP_OPTIONS);
+    const int stepSeq = step->GetPayload()->m_nSequence;
+    PushWaitingMsg(stepSeq, msg);
+    if (PostMsg(this, step.get(), rtsp, true) != 0) {
+        wbl::DRefPtr<RWSDKMessage> waiting;
+        PopWaitingMsg(stepSeq, waiting);
+        return RWSDK_RET_SENDDATA_FAILED;
+    }
+    return 0;
+}
+
+void TransitModule::OnOptionPresponse(RWSDKMessage* stepMsg)
+{
+    auto* step = stepMsg->Payload<RtstMsg>();
+    wbl::DRefPtr<RWSDKMessage> request;
+    if (PopWaitingMsg(step->m_nSequence, request) != 0 || !request) {
+        RWSDK_LOG(RWSDK_LOG_INFO,
+                  "TransitModule::OnOptionPresponse PopWaitingMsg not found: mediaSessId[%d], sequence[%d]",
+                  step->m_nSessionId, step->m_nSequence);
+        return;
+    }
+    if (step->m_nResult != 0) {
+        RWSDK_LOG(RWSDK_LOG_INFO, "TransitModule::OnOptionPresponse failed: sequence[%d], retVal[%d]",
+                  step->m_nSequence, step->m_nResult);
+        ReturnMsg(request.get(), step->m_nResult);
+        return;
+    }
+    if (auto* option = request->Payload<OptionPlaybackMsg>())
+        snprintf(option->m_szRange, sizeof option->m_szRange, "%s", step->m_strRange.c_str());
+    ReturnMsg(request.get(), 0);
+}
+
 void TransitModule::NotifyPlaybackOver(RWSDKMessage* msg)
 {
     auto* over = msg->Payload<DataOverMsg>();
@@ -336,9 +472,13 @@ void TransitModule::NotifyPlaybackOver(RWSDKMessage* msg)
     PushCallback(msg);
 }
 
-template int TransitModule::HandleStartPlayback<StartPbByFileExMsg>(RWSDKMessage*, bool);
-template int TransitModule::HandleStartPlayback<StartPbByTimeExMsg>(RWSDKMessage*, bool);
+template int TransitModule::HandleStartPlayback<StartPbByFileExMsg>(RWSDKMessage*, bool, bool);
+template int TransitModule::HandleStartPlayback<StartPbByTimeExMsg>(RWSDKMessage*, bool, bool);
+template int TransitModule::HandleStartPlayback<StartPbByFileExMsgEx>(RWSDKMessage*, bool, bool);
+template int TransitModule::HandleStartPlayback<StartPbByTimeExMsgEx>(RWSDKMessage*, bool, bool);
 template void TransitModule::OnStartPlaybackResponse<StartPbByFileExMsg>(RWSDKMessage*);
 template void TransitModule::OnStartPlaybackResponse<StartPbByTimeExMsg>(RWSDKMessage*);
+template void TransitModule::OnStartPlaybackResponse<StartPbByFileExMsgEx>(RWSDKMessage*);
+template void TransitModule::OnStartPlaybackResponse<StartPbByTimeExMsgEx>(RWSDKMessage*);
 
 }  // namespace RWSdk

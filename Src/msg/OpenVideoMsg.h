@@ -58,6 +58,10 @@ public:
     int32_t m_nDestPort = 0;
     std::string m_strUrlSuffix;
     int32_t m_nForwardMode = 1;
+    // Answer: what the SETUP answer said of the stream the server sends.
+    char m_szSsrc[32] = {};
+    char m_szSourceHost[46] = {};
+    int32_t m_nSourcePort = 0;
 };
 
 class OpenVideoExMgw : public OpenVideoExMsg {

@@ -59,7 +59,7 @@ class OptionPlaybackMsg : public RWSDKCBMessage {
 public:
     OptionPlaybackMsg() : RWSDKCBMessage(RWSDK_CMD_OPTION_PLAYBACK, RWSDK_MSG_KIND_RESPONSE, 0, 0) {}
     int32_t m_nSessionId = 0;
-    char m_szReserved[64] = {};
+    char m_szRange[64] = {};  // answer: the Range of the OPTIONS answer
 };
 
 // The stream of a playback session ended.

@@ -54,7 +54,11 @@ public:
     int32_t m_nDestPort = 0;
     std::string m_strUrlSuffix;
     int32_t m_nTransport = 1;
-    float m_fValue = 0.0f;
+    float m_fValue = 0.0f;  // the PLAY speed
+    // Answer: what the SETUP answer said of the stream the server sends.
+    char m_szSsrc[32] = {};
+    int32_t m_nServerRtpPort = 0;
+    char m_szSourceAddr[46] = {};
 };
 
 }  // namespace RWSdk
