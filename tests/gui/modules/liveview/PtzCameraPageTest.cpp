@@ -5,14 +5,18 @@
 #include "DmsLoginTest.h"
 #include "PageFixture.h"
 
+#include "gui/common/ptz/QPresetposTabwndDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "platformsim/PtzCameraRelay.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace ptz_camera_test {
@@ -115,7 +119,7 @@ protected:
     std::unique_ptr<GXM::QRealMonitorCtrl> m_pPage;
 };
 
-TEST_F(PtzCameraPage, ThePadPansAndZoomsTheDomesPictureAndAFixedCameraHasNoPanel)
+TEST_F(PtzCameraPage, ThePadPansZoomsAndReturnsToAPresetAndAFixedCameraHasNoPanel)
 {
     GXM::QRealMonitorWnd* pGrid = m_pPage->PlayerWnd();
     ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
@@ -159,6 +163,34 @@ TEST_F(PtzCameraPage, ThePadPansAndZoomsTheDomesPictureAndAFixedCameraHasNoPanel
     EXPECT_LT(spanZoomed, spanBefore * 0.85) << windowPanned << " then " << m_dome.Where();
     EXPECT_GT(spanZoomed, 0);
     Shoot("ptz-dome-zoomed");
+
+    // A preset set here, the view moved away, then located: the camera returns to the set window, and the
+    // platform lists the preset.
+    auto* pMore = m_pPage->PtzCtrl()->findChild<QPushButton*>("btnMoreFunEx");
+    ASSERT_NE(pMore, nullptr);
+    pMore->click();
+    GXM::QPresetposTabwndDlg* pPresets = m_pPage->PtzCtrl()->PresetPage();
+    ASSERT_NE(pPresets, nullptr);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPresets->isVisible(); }));
+    pPresets->findChild<QSpinBox*>("spnPresetNumber")->setValue(3);
+    pPresets->findChild<QPushButton*>("addButton")->click();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        return m_sim.Groups().presets["DEMO-PTZ-01$0"].size() == 1;
+    })) << "the platform keeps the preset";
+    const std::string windowSet = m_dome.Where();
+    const QImage atPreset = Settled(0);
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnDown", 1000));
+    const QImage away = Settled(0);
+    EXPECT_GT(Mean(away, 0.5, 0.5, &QColor::green), Mean(atPreset, 0.5, 0.5, &QColor::green) + 10)
+        << "down shows more of the scene's green";
+    auto* pCombo = pPresets->findChild<QComboBox*>("StabcomBox");
+    ASSERT_EQ(pCombo->count(), 1);
+    pCombo->setCurrentIndex(0);
+    pPresets->findChild<QPushButton*>("fixButton")->click();
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_dome.Where() == windowSet; })) << m_dome.Where();
+    EXPECT_LT(live_test::ChangedShare(atPreset, Settled(0)), 0.05) << "the preset's picture again";
+    Shoot("ptz-dome-preset");
 
     // A fixed camera cannot be steered: the panel hides and its pad is locked.
     pGrid->SelectWnd(1);
