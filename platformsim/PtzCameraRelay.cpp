@@ -107,14 +107,17 @@ void PtzCameraRelay::Install(ServerRoleSim& dms, GroupState* presets)
         if (point->m_nType < 1 || point->m_nType > 3)
             return CFLMessage::CreateResponseFor(request, 200, "OK");
         const int port = PortOf(point->m_szDevId, point->m_nChannelNo);
-        Send(port, std::string("preset ") + kVerbs[point->m_nType - 1] + " " + std::to_string(point->m_nPoint));
+        Send(port,
+             std::string("preset ") + kVerbs[point->m_nType - 1] + " " + std::to_string(point->m_nPoint));
         if (presets && port && point->m_nType != 1) {
             const std::string number = std::to_string(point->m_nPoint);
             std::lock_guard<std::mutex> guard(presets->mutex);
-            std::vector<std::string>& list = presets->presets[CameraKey(point->m_szDevId, point->m_nChannelNo)];
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [&](const std::string& p) { return p.compare(0, p.find(':'), number) == 0; }),
-                       list.end());
+            std::vector<std::string>& list =
+                presets->presets[CameraKey(point->m_szDevId, point->m_nChannelNo)];
+            list.erase(
+                std::remove_if(list.begin(), list.end(),
+                               [&](const std::string& p) { return p.compare(0, p.find(':'), number) == 0; }),
+                list.end());
             if (point->m_nType == 2) {
                 // The lists keep "number:name".
                 std::string name = point->m_szFileName;

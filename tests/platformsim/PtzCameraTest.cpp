@@ -66,14 +66,24 @@ TEST(PtzCameras, DirectionAndZoomCodesBecomeHeadCommands)
         const char* command;
     };
     const Direction directions[] = {
-        {1, 4, false, "move 0 -1 4"}, {2, 4, false, "move 0 1 4"},   {3, 4, false, "move -1 0 4"},
-        {4, 4, false, "move 1 0 4"},  {5, 8, false, "move -1 -1 8"}, {6, 1, false, "move -1 1 1"},
-        {7, 2, false, "move 1 -1 2"}, {8, 3, false, "move 1 1 3"},   {4, 0, false, "move 1 0 1"},
-        {4, 12, false, "move 1 0 8"}, {4, 4, true, "stop"},          {0, 4, false, ""},
-        {9, 4, false, ""},            {9, 4, true, ""},
+        {1, 4, false, "move 0 -1 4"},
+        {2, 4, false, "move 0 1 4"},
+        {3, 4, false, "move -1 0 4"},
+        {4, 4, false, "move 1 0 4"},
+        {5, 8, false, "move -1 -1 8"},
+        {6, 1, false, "move -1 1 1"},
+        {7, 2, false, "move 1 -1 2"},
+        {8, 3, false, "move 1 1 3"},
+        {4, 0, false, "move 1 0 1"},
+        {4, 12, false, "move 1 0 8"},
+        {4, 4, true, "stop"},
+        {0, 4, false, ""},
+        {9, 4, false, ""},
+        {9, 4, true, ""},
     };
     for (const Direction& d : directions)
-        EXPECT_EQ(d.command, PtzCameraRelay::DirectionCommand(d.code, d.step, d.stop)) << d.code << " " << d.stop;
+        EXPECT_EQ(d.command, PtzCameraRelay::DirectionCommand(d.code, d.step, d.stop))
+            << d.code << " " << d.stop;
     struct Zoom {
         int operation;
         int type;

@@ -41,7 +41,8 @@ bool StartTsServer(std::unique_ptr<kva_test::Process>& process, int port, bool b
     const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
     process.reset(new kva_test::Process);
     const std::string shared = bShared ? "TS_SERVER_SHARED=1" : "TS_SERVER_SHARED=0";
-    std::vector<std::string> args = {"/usr/bin/env", shared, "/usr/bin/python3", script, std::to_string(port)};
+    std::vector<std::string> args = {"/usr/bin/env", shared, "/usr/bin/python3", script,
+                                     std::to_string(port)};
     args.insert(args.end(), mode.begin(), mode.end());
     if (!process->Start(args))
         return false;
@@ -60,8 +61,9 @@ bool BarsServer::Start(int port, bool bShared, bool bMoving)
     if (port == 0)
         m_bMoving = bMoving;
     m_port = port ? port : socktest::FreePort(SOCK_STREAM);
-    return StartTsServer(m_process, m_port, bShared,
-                         m_bMoving ? std::vector<std::string>{"320", "240", "moving"} : std::vector<std::string>{});
+    return StartTsServer(
+        m_process, m_port, bShared,
+        m_bMoving ? std::vector<std::string>{"320", "240", "moving"} : std::vector<std::string>{});
 }
 
 bool PtzCameraServer::Start(int nWidth, int nHeight)

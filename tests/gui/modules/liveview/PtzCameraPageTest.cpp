@@ -154,12 +154,10 @@ TEST_F(PtzCameraPage, ThePadPansZoomsAndReturnsToAPresetAndAFixedCameraHasNoPane
     EXPECT_LT(live_test::ChangedShare(panned, Picture(0)), 0.02);
 
     // Zoom in for a second: the picture shows less of the scene, its red spans a narrower range.
-    const double spanBefore =
-        Mean(panned, 0.85, 0.5, &QColor::red) - Mean(panned, 0.15, 0.5, &QColor::red);
+    const double spanBefore = Mean(panned, 0.85, 0.5, &QColor::red) - Mean(panned, 0.15, 0.5, &QColor::red);
     ASSERT_NO_FATAL_FAILURE(Hold("m_btnScale1", 1000));
     const QImage zoomed = Settled(0);
-    const double spanZoomed =
-        Mean(zoomed, 0.85, 0.5, &QColor::red) - Mean(zoomed, 0.15, 0.5, &QColor::red);
+    const double spanZoomed = Mean(zoomed, 0.85, 0.5, &QColor::red) - Mean(zoomed, 0.15, 0.5, &QColor::red);
     EXPECT_LT(spanZoomed, spanBefore * 0.85) << windowPanned << " then " << m_dome.Where();
     EXPECT_GT(spanZoomed, 0);
     Shoot("ptz-dome-zoomed");
