@@ -11,6 +11,7 @@
 #include "cfl/client/CFLCUCameraOperation.h"
 #include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
+#include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
 
 namespace platformsim {
@@ -40,12 +41,8 @@ PtzCameraRelay::~PtzCameraRelay()
 
 void PtzCameraRelay::AddCamera(const std::string& channelId, int port)
 {
-    const size_t first = channelId.find('$');
-    const size_t last = channelId.rfind('$');
-    if (first == std::string::npos)
-        return;
     std::lock_guard<std::mutex> guard(m_mutex);
-    m_ports[channelId.substr(0, first) + channelId.substr(last)] = port;
+    m_ports[PlatformSim::CameraIdOf(channelId)] = port;
 }
 
 int PtzCameraRelay::PortOf(const std::string& device, uint32_t channel)
