@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """A live test picture as an MPEG-2 transport stream over RTP, on 127.0.0.1.
 
-    [TS_SERVER_SHARED=1] ts_rtsp_server.py PORT [WIDTH HEIGHT [moving]]
+    [TS_SERVER_SHARED=1] ts_rtsp_server.py PORT [WIDTH HEIGHT [moving | ptz]]
 
 The stream is at rtsp://127.0.0.1:PORT/live (and /test), H.264 in TS packets, SMPTE
-colour bars at 25 fps. A query after the path (the platform's "?token=...")
+colour bars at 25 fps. A PTZ camera (ptz) shows a window over a large scene
+instead, steered by commands on UDP port PORT (ptz_scene.py tells them). A query after the path (the platform's "?token=...")
 is accepted on every request, as the platform's media servers do: a small
 relay on PORT drops it before GStreamer's server, which listens on a port of
 its own, sees the request. Prints "listening PORT" and runs until killed.
@@ -21,20 +22,29 @@ from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fixtures", "rtsp"))
 from rtsp_query_relay import relay  # noqa: E402
+from ptz_scene import PtzHead  # noqa: E402
 
 def main():
     port = int(sys.argv[1])
     width = int(sys.argv[2]) if len(sys.argv) > 2 else 320
     height = int(sys.argv[3]) if len(sys.argv) > 3 else 240
-    moving = " horizontal-speed=4" if len(sys.argv) > 4 and sys.argv[4] == "moving" else ""
+    mode = sys.argv[4] if len(sys.argv) > 4 else ""
+    moving = " horizontal-speed=4" if mode == "moving" else ""
     Gst.init(None)
     server = GstRtspServer.RTSPServer()
     server.set_address("127.0.0.1")
     server.set_service("0")
     factory = GstRtspServer.RTSPMediaFactory()
+    source = (
+        f"videotestsrc is-live=true pattern=smpte{moving} "
+        f"! video/x-raw,width={width},height={height},framerate=25/1"
+    )
+    if mode == "ptz":
+        head = PtzHead(port, width, height)
+        source = head.launch()
+        factory.connect("media-configure", lambda _factory, media: head.on_media(media))
     factory.set_launch(
-        f"( videotestsrc is-live=true pattern=smpte{moving} "
-        f"! video/x-raw,width={width},height={height},framerate=25/1 "
+        f"( {source} "
         "! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=25 "
         "! mpegtsmux ! rtpmp2tpay name=pay0 pt=33 )"
     )

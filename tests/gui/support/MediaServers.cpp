@@ -7,6 +7,9 @@
 
 #include <fstream>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace gui_test {
@@ -31,6 +34,26 @@ std::vector<std::string> Lines(const std::string& path)
     return lines;
 }
 
+// ts_rtsp_server.py on the port, taking connections.
+bool StartTsServer(std::unique_ptr<kva_test::Process>& process, int port, bool bShared,
+                   const std::vector<std::string>& mode)
+{
+    const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
+    process.reset(new kva_test::Process);
+    const std::string shared = bShared ? "TS_SERVER_SHARED=1" : "TS_SERVER_SHARED=0";
+    std::vector<std::string> args = {"/usr/bin/env", shared, "/usr/bin/python3", script,
+                                     std::to_string(port)};
+    args.insert(args.end(), mode.begin(), mode.end());
+    if (!process->Start(args))
+        return false;
+    for (int i = 0; i < 1200; ++i) {
+        if (Accepts(port))
+            return true;
+        usleep(50000);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool BarsServer::Start(int port, bool bShared, bool bMoving)
@@ -38,21 +61,47 @@ bool BarsServer::Start(int port, bool bShared, bool bMoving)
     if (port == 0)
         m_bMoving = bMoving;
     m_port = port ? port : socktest::FreePort(SOCK_STREAM);
-    const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
-    m_process.reset(new kva_test::Process);
-    const std::string shared = bShared ? "TS_SERVER_SHARED=1" : "TS_SERVER_SHARED=0";
-    std::vector<std::string> args = {"/usr/bin/env", shared, "/usr/bin/python3", script,
-                                     std::to_string(m_port)};
-    if (m_bMoving)
-        args.insert(args.end(), {"320", "240", "moving"});
-    if (!m_process->Start(args))
-        return false;
-    for (int i = 0; i < 1200; ++i) {
-        if (Accepts(m_port))
-            return true;
-        usleep(50000);
+    return StartTsServer(
+        m_process, m_port, bShared,
+        m_bMoving ? std::vector<std::string>{"320", "240", "moving"} : std::vector<std::string>{});
+}
+
+bool PtzCameraServer::Start(int nWidth, int nHeight)
+{
+    // The commands take the UDP port of the same number.
+    for (int i = 0; i < 20 && m_port == 0; ++i) {
+        const int port = socktest::FreePort(SOCK_STREAM);
+        const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(uint16_t(port));
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0)
+            m_port = port;
+        if (fd >= 0)
+            close(fd);
     }
-    return false;
+    return m_port != 0 &&
+           StartTsServer(m_process, m_port, true, {std::to_string(nWidth), std::to_string(nHeight), "ptz"});
+}
+
+std::string PtzCameraServer::Where() const
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return std::string();
+    timeval wait{2, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(uint16_t(m_port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    char answer[128] = {};
+    ssize_t n = -1;
+    if (sendto(fd, "where", 5, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) == 5)
+        n = recv(fd, answer, sizeof answer - 1, 0);
+    close(fd);
+    return n > 0 ? std::string(answer, size_t(n)) : std::string();
 }
 
 bool RecordServer::Start()

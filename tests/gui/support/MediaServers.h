@@ -30,6 +30,21 @@ private:
     bool m_bMoving = false;
 };
 
+// A PTZ test camera: its picture is a window over a large scene (red grows
+// to the right, green downwards), which the head commands move and zoom;
+// they come on UDP at the RTSP port's number.
+class PtzCameraServer {
+public:
+    bool Start(int nWidth = 640, int nHeight = 360);
+    int Port() const { return m_port; }
+    // The window over the scene ("window X Y WIDTH HEIGHT"); empty when the camera does not answer.
+    std::string Where() const;
+
+private:
+    std::unique_ptr<kva_test::Process> m_process;
+    int m_port = 0;
+};
+
 // GStreamer's RTSP server over a 30 s recording whose thirds are red, green
 // and blue, played from the start time in the path; it logs each request.
 // Hourly, it serves the demo site's day instead: a 10-minute record at the

@@ -1,0 +1,102 @@
+// The demo's PTZ cameras in the simulator: the camera list names them with
+// their channels, their channels play from them, and the device server's
+// direction and zoom codes become the head commands of the test camera.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platformsim/PlatformSim.h"
+#include "platformsim/PtzCameraRelay.h"
+
+namespace {
+
+const char kOrg[] =
+    "<Organization><Devices><Device id=\"A\"><UnitNodes type=\"1\"><Channel id=\"A$1$0$0\"/>"
+    "<Channel id=\"A$1$0$1\"/><Channel id=\"A$1$0$2\"/></UnitNodes></Device></Devices></Organization>";
+
+bool Load(platformsim::PlatformSim& sim, const std::string& text)
+{
+    const std::string path = ::testing::TempDir() + "ptz-cameras.txt";
+    FILE* f = fopen(path.c_str(), "w");
+    if (!f)
+        return false;
+    fputs(text.c_str(), f);
+    fclose(f);
+    return sim.LoadCameras(path);
+}
+
+TEST(PtzCameras, TheListNamesEachWithItsChannelAndTheOthersTakeTheRestInTurn)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_TRUE(sim.SetOrganisation(kOrg));
+    struct Case {
+        const char* name;
+        const char* text;
+        bool ok;
+    };
+    const Case lists[] = {
+        {"a PTZ camera without its channel", "7001\n7003 640 360 ptz\n", false},
+        {"a channel that is no channel id", "7001\n7003 640 360 ptz A\n", false},
+        {"another kind", "7001\n7003 640 360 tilt A$1$0$1\n", false},
+        {"more after the channel", "7001\n7003 640 360 ptz A$1$0$1 A$1$0$2\n", false},
+        {"a PTZ camera of a channel", "7001\n7002 320 240\n7003 640 360 ptz A$1$0$1\n", true},
+    };
+    for (const Case& c : lists)
+        EXPECT_EQ(c.ok, Load(sim, c.text)) << c.name;
+    ASSERT_EQ(1u, sim.PtzCameras().size());
+    EXPECT_EQ("A$1$0$1", sim.PtzCameras()[0].channelId);
+    EXPECT_EQ(7003, sim.PtzCameras()[0].port);
+    EXPECT_EQ("rtsp://127.0.0.1:7001/test", sim.MediaUrlFor("A$0"));
+    EXPECT_EQ("rtsp://127.0.0.1:7003/test", sim.MediaUrlFor("A$1")) << "the dome plays from its own camera";
+    EXPECT_EQ("rtsp://127.0.0.1:7002/test", sim.MediaUrlFor("A$2")) << "the others skip it in their turns";
+
+    ASSERT_TRUE(Load(sim, "7001\n"));
+    EXPECT_TRUE(sim.PtzCameras().empty()) << "a new list replaces the cameras";
+    EXPECT_EQ("rtsp://127.0.0.1:7001/test", sim.MediaUrlFor("A$1"));
+}
+
+TEST(PtzCameras, DirectionAndZoomCodesBecomeHeadCommands)
+{
+    using platformsim::PtzCameraRelay;
+    struct Direction {
+        int code;
+        int step;
+        bool stop;
+        const char* command;
+    };
+    const Direction directions[] = {
+        {1, 4, false, "move 0 -1 4"},
+        {2, 4, false, "move 0 1 4"},
+        {3, 4, false, "move -1 0 4"},
+        {4, 4, false, "move 1 0 4"},
+        {5, 8, false, "move -1 -1 8"},
+        {6, 1, false, "move -1 1 1"},
+        {7, 2, false, "move 1 -1 2"},
+        {8, 3, false, "move 1 1 3"},
+        {4, 0, false, "move 1 0 1"},
+        {4, 12, false, "move 1 0 8"},
+        {4, 4, true, "stop"},
+        {0, 4, false, ""},
+        {9, 4, false, ""},
+        {9, 4, true, ""},
+    };
+    for (const Direction& d : directions)
+        EXPECT_EQ(d.command, PtzCameraRelay::DirectionCommand(d.code, d.step, d.stop))
+            << d.code << " " << d.stop;
+    struct Zoom {
+        int operation;
+        int type;
+        bool stop;
+        const char* command;
+    };
+    const Zoom zooms[] = {
+        {1, 1, false, "zoom 1 5"}, {1, 2, false, "zoom -1 5"}, {1, 1, true, "zoom 0 5"},
+        {2, 1, false, ""},         {3, 2, false, ""},          {1, 3, false, ""},
+    };
+    for (const Zoom& z : zooms)
+        EXPECT_EQ(z.command, PtzCameraRelay::ZoomCommand(z.operation, z.type, 5, z.stop))
+            << z.operation << " " << z.type << " " << z.stop;
+}
+
+}  // namespace
