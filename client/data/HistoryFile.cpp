@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "client/data/FileStore.h"
+#include "wbl/file/DWholeFile.h"
 
 namespace GXM {
 
@@ -97,7 +98,7 @@ std::vector<HistoryRecord> HistoryFile::ReadFile(const std::string& path)
 {
     std::vector<HistoryRecord> records;
     std::string bytes;
-    if (path.empty() || !FileStore::ReadWhole(path, bytes))
+    if (path.empty() || !wbl::DWholeFile::Read(path, bytes))
         return records;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     for (size_t offset = 0; offset + kRecordSize <= bytes.size(); offset += kRecordSize)
@@ -129,7 +130,7 @@ int HistoryFile::Update(std::vector<HistoryRecord> items)
     // A trim rewrites the whole file at once, the old records that remain
     // followed by the new ones; otherwise the new ones are appended.
     if (trimmed)
-        FileStore::WriteWhole(m_strPath, EncodeAll(m_records), 0600);
+        wbl::DWholeFile::Write(m_strPath, EncodeAll(m_records), 0600);
     else
         Append(m_strPath, EncodeAll(items));
     return 0;
@@ -139,7 +140,7 @@ int HistoryFile::Rewrite(const std::vector<HistoryRecord>& records)
 {
     if (m_strPath.empty())
         return 0;
-    return FileStore::WriteWhole(m_strPath, EncodeAll(records), 0600);
+    return wbl::DWholeFile::Write(m_strPath, EncodeAll(records), 0600);
 }
 
 int HistoryFile::Clear()
@@ -147,7 +148,7 @@ int HistoryFile::Clear()
     m_records.clear();
     if (m_strPath.empty())
         return 0;
-    return FileStore::WriteWhole(m_strPath, std::string(), 0600);
+    return wbl::DWholeFile::Write(m_strPath, std::string(), 0600);
 }
 
 }  // namespace GXM
