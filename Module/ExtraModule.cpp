@@ -406,7 +406,8 @@ void ExtraModule::OnSnapshot(RWSDKMessage* msg)
     if (!path.empty() && wbl::DBase64::Decode(text.substr(second + 1), picture) > 0) {
         // A new file only, written whole; an existing one or a link in its place is left alone.
         struct stat existing {};
-        if (::lstat(path.c_str(), &existing) != 0 && errno == ENOENT && wbl::DWholeFile::Write(path, picture) != 0)
+        if (::lstat(path.c_str(), &existing) != 0 && errno == ENOENT &&
+            wbl::DWholeFile::Write(path, picture) != 0)
             RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ExtraModule snapshot %s not written", path.c_str());
     }
     snap->m_strName = name;

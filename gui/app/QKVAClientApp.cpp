@@ -752,11 +752,12 @@ bool QKVAClientApp::SetAutoStart(bool bOn)
     // Exec quoting of the desktop-entry specification.
     QString strExec = QCoreApplication::applicationFilePath();
     strExec.replace("\\", "\\\\").replace("\"", "\\\"").replace("`", "\\`").replace("$", "\\$");
-    const QByteArray entry = ("[Desktop Entry]\nType=Application\nName=" + QCoreApplication::applicationName() +
-                              "\nExec=\"" + strExec + "\"\nX-GNOME-Autostart-enabled=true\n")
-                                 .toUtf8();
-    return wbl::DWholeFile::Write(QFile::encodeName(strFile).toStdString(), entry.constData(), size_t(entry.size()),
-                                  0644) == 0;
+    const QByteArray entry =
+        ("[Desktop Entry]\nType=Application\nName=" + QCoreApplication::applicationName() + "\nExec=\"" +
+         strExec + "\"\nX-GNOME-Autostart-enabled=true\n")
+            .toUtf8();
+    return wbl::DWholeFile::Write(QFile::encodeName(strFile).toStdString(), entry.constData(),
+                                  size_t(entry.size()), 0644) == 0;
 }
 
 void QKVAClientApp::OnTerminate(int nSignal)

@@ -234,7 +234,8 @@ TEST(MonitorSchemeDocument, EmptyRootAndMissingRoot)
 TEST(MonitorSchemeDocument, ATextOrFileEndingInsideACharacterIsRefusedWithoutReadingPastIt)
 {
     kva_test::TempDir dir;
-    for (const char* cut : {"<a>\xf0", "<MonitorScheme><Tasks><Task name=\"\xe4\xb8", "<MonitorScheme>\xc3"}) {
+    for (const char* cut :
+         {"<a>\xf0", "<MonitorScheme><Tasks><Task name=\"\xe4\xb8", "<MonitorScheme>\xc3"}) {
         kva_test::GuardedText text(cut);
         ASSERT_NE(nullptr, text.c_str());
         MonitorScheme scheme;
