@@ -1,17 +1,12 @@
 #include "DGP/DGPImp.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <vector>
 
 #include "DGP/DGPXmlReader.h"
+#include "wbl/file/DWholeFile.h"
 #include "wbl/str/DStr.h"
 
 namespace DGP {
@@ -169,8 +164,13 @@ int DGPImp::LoadFile(const char* path)
     wbl::DMutexGuard guard(m_mutex);
     if (!path)
         return -102;
+    std::string text;
+    if (!wbl::DWholeFile::Read(path, text))
+        return -102;
     wbl::pugi::xml_document doc;
-    if (!doc.load_file(path))
+    const bool loaded = doc.load_buffer(text.data(), text.size());
+    wbl::DStr::wipe(text.data(), text.size());
+    if (!loaded)
         return -102;
     Read(doc.child("Organization"), 0, false);
     return 0;
@@ -215,30 +215,9 @@ int DGPImp::SaveFile(const char* path)
     if (result < 0)
         return result;
     // Device passwords are in the text: written owner-only, whole or not at all.
-    std::string temp = std::string(path) + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        wbl::DStr::wipe(text.data(), text.size());
-        return -102;
-    }
-    fchmod(fd, 0600);
-    bool ok = true;
-    for (size_t done = 0; ok && done < text.size();) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += static_cast<size_t>(n);
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
+    const int written = wbl::DWholeFile::Write(path, text, 0600);
     wbl::DStr::wipe(text.data(), text.size());
-    if (!ok || rename(temp.c_str(), path) != 0) {
-        unlink(temp.c_str());
-        return -102;
-    }
-    return 0;
+    return written == 0 ? 0 : -102;
 }
 
 void DGPImp::Clear()

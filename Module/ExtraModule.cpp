@@ -1,9 +1,10 @@
 #include "Module/ExtraModule.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <new>
@@ -15,6 +16,7 @@
 #include "Src/msg/ExtraMAreaMsg.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
 #include "wbl/base64/DBase64.h"
+#include "wbl/file/DWholeFile.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
@@ -402,13 +404,11 @@ void ExtraModule::OnSnapshot(RWSDKMessage* msg)
     const std::string path = SnapshotPath(folder, name, index, static_cast<int64_t>(time(nullptr)));
     std::string picture;
     if (!path.empty() && wbl::DBase64::Decode(text.substr(second + 1), picture) > 0) {
-        // A new file only; an existing one or a link in its place is left alone.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            if (::write(fd, picture.data(), picture.size()) != static_cast<ssize_t>(picture.size()))
-                RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ExtraModule snapshot %s not written whole", path.c_str());
-            ::close(fd);
-        }
+        // A new file only, written whole; an existing one or a link in its place is left alone.
+        struct stat existing {};
+        if (::lstat(path.c_str(), &existing) != 0 && errno == ENOENT &&
+            wbl::DWholeFile::Write(path, picture) != 0)
+            RWSDK_LOG(RWSDK_LOG_ERROR, "[WSDK] ExtraModule snapshot %s not written", path.c_str());
     }
     snap->m_strName = name;
     snap->m_nIndex = index;

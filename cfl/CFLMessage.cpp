@@ -10,7 +10,7 @@
 #include "AX_API/AX_Str.h"
 #include "cfl/CFLBodyText.h"
 #include "cfl/CFLUnknownPacket.h"
-#include "cfl/CXmlDocument.h"
+#include "wbl/doc/DTinyXml.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
@@ -373,7 +373,7 @@ int32_t CFLMessage::WriteXmlBody(const TiXmlDocument& doc)
 TiXmlElement* CFLMessage::ReadXmlBody(TiXmlDocument& doc)
 {
     const HTTPCommon& http = Http();
-    CXmlDocument::ParseText(doc, http.m_body, strnlen(http.m_body, static_cast<size_t>(http.m_nBodyLength)));
+    wbl::DTinyXml::Parse(doc, http.m_body, strnlen(http.m_body, static_cast<size_t>(http.m_nBodyLength)));
     if (doc.Error()) {
         WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "Error in %s: %s", doc.Value(), doc.ErrorDesc());
         return nullptr;

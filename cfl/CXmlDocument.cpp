@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AX_API/AX_Str.h"
+#include "wbl/doc/DTinyXml.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
@@ -48,20 +49,11 @@ void CXmlDocument::NewDoc(const char* version, const char* encoding, const char*
     m_bOpen = true;
 }
 
-void CXmlDocument::ParseText(TiXmlDocument& doc, const char* text, size_t length)
-{
-    // A UTF-8 lead byte claims at most 4 bytes.
-    constexpr size_t kPadding = 8;
-    std::string padded(text ? text : "", text ? length : 0);
-    padded.append(kPadding, '\0');
-    doc.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-}
-
 void CXmlDocument::LoadString(const char* text)
 {
     if (m_bOpen)
         Fail("xml doc is already opened");
-    ParseText(m_doc, text, text ? strlen(text) : 0);
+    wbl::DTinyXml::Parse(m_doc, text, text ? strlen(text) : 0);
     if (!text || m_doc.Error()) {
         // TinyXML only keeps its diagnostic; it goes to the log, never stdout.
         WBL_LOG("CFL", wbl::DPrintLog::LEVEL_ERROR, "%s at row %d column %d", m_doc.ErrorDesc(),

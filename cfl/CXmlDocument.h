@@ -18,12 +18,6 @@
 // catch it and turn it into their own negative code.
 class CXmlDocument {
 public:
-    // Parses the first length bytes of text into doc. TinyXML steps over a
-    // multi-byte UTF-8 lead byte whole, so one at the very end of its input
-    // carries it past the terminating zero into whatever memory follows; it
-    // is therefore given a copy followed by enough zeros to end every step.
-    static void ParseText(TiXmlDocument& doc, const char* text, size_t length);
-
     CXmlDocument();
     ~CXmlDocument();
     CXmlDocument(const CXmlDocument&) = delete;

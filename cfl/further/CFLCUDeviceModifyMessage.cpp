@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "cfl/CFLBodyText.h"
-#include "cfl/CXmlDocument.h"
+#include "wbl/doc/DTinyXml.h"
 #include "wbl/str/DStr.h"
 
 namespace {
@@ -148,7 +148,7 @@ int32_t CFLCUDeviceModifyMessageRequest::ParseBody(const char* text, int32_t len
     if (key == std::string::npos)
         return -2;
     TiXmlDocument doc;
-    CXmlDocument::ParseText(doc, copy.c_str() + key + 4, copy.size() - key - 4);
+    wbl::DTinyXml::Parse(doc, copy.c_str() + key + 4, copy.size() - key - 4);
     const TiXmlElement* device = doc.FirstChildElement();
     if (!device)
         return -2;

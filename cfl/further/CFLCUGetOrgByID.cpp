@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cfl/CXmlDocument.h"
+#include "wbl/doc/DTinyXml.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int32_t CFLCUGetOrgByIDResponse::ReadOrgAnswer(const char* text)
     if (!text)
         return -1;
     TiXmlDocument doc;
-    CXmlDocument::ParseText(doc, text, strlen(text));
+    wbl::DTinyXml::Parse(doc, text, strlen(text));
     if (doc.Error())
         return -1;
     const TiXmlElement* orgxml = doc.FirstChildElement("orgxml");

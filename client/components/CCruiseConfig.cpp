@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "wbl/doc/DTinyXml.h"
+
 namespace GXM {
 
 CCruiseConfig::CCruiseConfig() : m_read(m_cruises.end()) {}
@@ -113,8 +115,7 @@ int CCruiseConfig::ParseText(const char* text)
     if (!text || !*text)
         return ERR_PARAM;
     TiXmlDocument document;
-    document.Parse(text, nullptr, TIXML_ENCODING_UTF8);
-    if (document.Error())
+    if (!wbl::DTinyXml::Parse(document, text, strlen(text), TIXML_ENCODING_UTF8))
         return ERR_PARAM;
     Clear();
     return Read(document);

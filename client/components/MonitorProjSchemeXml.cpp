@@ -6,7 +6,7 @@
 
 #include "client/components/CopyField.h"
 #include "client/components/MonitorProjScheme.h"
-#include "client/components/WholeFile.h"
+#include "wbl/file/DWholeFile.h"
 
 namespace GXM {
 
@@ -396,7 +396,7 @@ int MonitorProjScheme::saveToFile(const char* path)
     Build(doc, nullptr, false);
     xml_string_writer writer;
     doc.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
-    if (WriteWholeFile(path, writer.text, !m_channels.empty()) != 0)
+    if (wbl::DWholeFile::Write(path, writer.text, m_channels.empty() ? 0644 : 0600) != 0)
         return Fail(ERR_LIBRARY, "Save File Failed");
     return 0;
 }

@@ -7,7 +7,8 @@
 
 #include "client/components/CopyField.h"
 #include "client/components/MonitorScheme.h"
-#include "client/components/WholeFile.h"
+#include "wbl/doc/DTinyXml.h"
+#include "wbl/file/DWholeFile.h"
 #include "wbl/str/DStr.h"
 
 namespace GXM {
@@ -59,7 +60,7 @@ int MonitorScheme::loadFromFile(const char* path)
     ClearProjects();
     ClearTasks();
     TiXmlDocument document;
-    if (!document.LoadFile(path, TIXML_ENCODING_UTF8))
+    if (!wbl::DTinyXml::LoadFile(document, path, TIXML_ENCODING_UTF8))
         return Fail(ERR_LIBRARY, "Load File Failed");
     return parseDocument(document);
 }
@@ -74,7 +75,7 @@ int MonitorScheme::saveToFile(const char* path)
     printer.SetIndent("\t");
     printer.SetLineBreak("\n");
     document.Accept(&printer);
-    if (WriteWholeFile(path, std::string(printer.CStr(), printer.Size()), false) != 0)
+    if (wbl::DWholeFile::Write(path, printer.CStr(), printer.Size(), 0644) != 0)
         return Fail(ERR_LIBRARY, "Save File Failed");
     return 0;
 }
@@ -86,8 +87,7 @@ int MonitorScheme::fromStream(const char* text)
     ClearProjects();
     ClearTasks();
     TiXmlDocument document;
-    document.Parse(text, nullptr, TIXML_ENCODING_UTF8);
-    if (document.Error())
+    if (!wbl::DTinyXml::Parse(document, text, strlen(text), TIXML_ENCODING_UTF8))
         return Fail(ERR_LIBRARY, "Document Parse Data Failed, Maybe Invalid XML Format");
     return parseDocument(document);
 }

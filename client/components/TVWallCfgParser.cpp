@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/components/CopyField.h"
-#include "client/components/WholeFile.h"
+#include "wbl/file/DWholeFile.h"
 
 namespace GXM {
 
@@ -264,7 +264,7 @@ int TVWallCfgParser::saveToFile(const char* path)
     Build(doc);
     StringWriter writer;
     doc.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
-    if (WriteWholeFile(path, writer.text, false) != 0)
+    if (wbl::DWholeFile::Write(path, writer.text) != 0)
         return Fail(ERR_LIBRARY, "Save File Failed");
     return 0;
 }

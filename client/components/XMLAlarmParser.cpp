@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "client/components/AlarmSchemeData.h"
-#include "client/components/WholeFile.h"
+#include "wbl/file/DWholeFile.h"
 
 namespace GXM {
 
@@ -341,7 +341,7 @@ int XMLAlarmParser::SaveToFile(const char* path, int mask)
     m_nMask = 15;
     if (!path)
         return ERR_LOAD;
-    return WriteWholeFile(path, Print(mask), false) == 0 ? OK : ERR_LOAD;
+    return wbl::DWholeFile::Write(path, Print(mask)) == 0 ? OK : ERR_LOAD;
 }
 
 }  // namespace GXM

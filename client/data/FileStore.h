@@ -1,20 +1,13 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 
 namespace GXM {
 
-// Files the client writes, and the names it gives them.
+// Where the client's files live, and the names it gives them (written and
+// read through wbl::DWholeFile).
 class FileStore {
 public:
-    // Writes the whole file through a temporary file in the same folder that
-    // is renamed over it, so a crash mid-write leaves the old or the new
-    // content. 0, or -1 (the old file untouched).
-    static int WriteWhole(const std::string& path, const std::string& bytes, mode_t mode = 0644);
-    // Reads the whole file; false when it cannot be read.
-    static bool ReadWhole(const std::string& path, std::string& bytes);
     // A part of a file name built from outside text (a user name, a server
     // address, a device name): path separators, NUL and control characters
     // become "_", and "." or ".." as the whole part become "_" or "__", so

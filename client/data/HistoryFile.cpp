@@ -1,12 +1,14 @@
 #include "client/data/HistoryFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "client/data/FileStore.h"
+#include "wbl/file/DWholeFile.h"
 
 namespace GXM {
 
@@ -36,12 +38,22 @@ int32_t GetInt(const unsigned char* p)
                                 (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
 }
 
+// Appends whole records after the whole records already there: a tail that
+// a crash cut short is cut off first, and a write that fails midway is taken
+// back, so every record stays at a multiple of the record size.
 bool Append(const std::string& path, const std::string& bytes)
 {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    bool ok = true;
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        close(fd);
+        return false;
+    }
+    const off_t whole = st.st_size - st.st_size % off_t(HistoryFile::kRecordSize);
+    bool ok = whole == st.st_size || ftruncate(fd, whole) == 0;
+    ok = ok && lseek(fd, whole, SEEK_SET) == whole;
     for (size_t done = 0; ok && done < bytes.size();) {
         ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
@@ -50,8 +62,16 @@ bool Append(const std::string& path, const std::string& bytes)
         if (ok)
             done += static_cast<size_t>(n);
     }
-    ok = fsync(fd) == 0 && ok;
+    ok = ok && fsync(fd) == 0;
+    // Should taking a failed write back fail too, the next append cuts it.
+    if (!ok && ftruncate(fd, whole) != 0)
+        ok = false;
     return close(fd) == 0 && ok;
+}
+
+int WriteResult(int written)
+{
+    return written == 0 ? 0 : HistoryFileResult::kWriteFailed;
 }
 
 std::string EncodeAll(const std::vector<HistoryRecord>& records)
@@ -97,7 +117,7 @@ std::vector<HistoryRecord> HistoryFile::ReadFile(const std::string& path)
 {
     std::vector<HistoryRecord> records;
     std::string bytes;
-    if (path.empty() || !FileStore::ReadWhole(path, bytes))
+    if (path.empty() || !wbl::DWholeFile::Read(path, bytes))
         return records;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     for (size_t offset = 0; offset + kRecordSize <= bytes.size(); offset += kRecordSize)
@@ -129,17 +149,15 @@ int HistoryFile::Update(std::vector<HistoryRecord> items)
     // A trim rewrites the whole file at once, the old records that remain
     // followed by the new ones; otherwise the new ones are appended.
     if (trimmed)
-        FileStore::WriteWhole(m_strPath, EncodeAll(m_records), 0600);
-    else
-        Append(m_strPath, EncodeAll(items));
-    return 0;
+        return WriteResult(wbl::DWholeFile::Write(m_strPath, EncodeAll(m_records), 0600));
+    return Append(m_strPath, EncodeAll(items)) ? 0 : HistoryFileResult::kWriteFailed;
 }
 
 int HistoryFile::Rewrite(const std::vector<HistoryRecord>& records)
 {
     if (m_strPath.empty())
         return 0;
-    return FileStore::WriteWhole(m_strPath, EncodeAll(records), 0600);
+    return WriteResult(wbl::DWholeFile::Write(m_strPath, EncodeAll(records), 0600));
 }
 
 int HistoryFile::Clear()
@@ -147,7 +165,7 @@ int HistoryFile::Clear()
     m_records.clear();
     if (m_strPath.empty())
         return 0;
-    return FileStore::WriteWhole(m_strPath, std::string(), 0600);
+    return WriteResult(wbl::DWholeFile::Write(m_strPath, std::string(), 0600));
 }
 
 }  // namespace GXM

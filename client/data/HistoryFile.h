@@ -10,6 +10,8 @@ namespace GXM {
 namespace HistoryFileResult {
 // An update without channels.
 constexpr int kNoChannels = -7001;
+// The file could not be written; the memory holds the records all the same.
+constexpr int kWriteFailed = -7002;
 }  // namespace HistoryFileResult
 
 // One opened channel of the history.
@@ -37,7 +39,8 @@ public:
     // Texts are cut to their field less one byte, so every field stays terminated.
     static std::string Encode(const HistoryRecord& record);
     static HistoryRecord Decode(const unsigned char* bytes);
-    // The whole records of a file; a cut last record is ignored.
+    // The whole records of a file; a cut last record (a write that a crash
+    // stopped) is ignored.
     static std::vector<HistoryRecord> ReadFile(const std::string& path);
 
     // An empty path keeps the history in memory only.
@@ -45,12 +48,15 @@ public:
     const std::string& Path() const { return m_strPath; }
     // Reads the file into memory.
     void Load();
-    // Records the channels as the newest entries (the last 20 of them);
-    // HistoryFileResult::kNoChannels for none.
+    // Records the channels as the newest entries (the last 20 of them); a
+    // cut record at the end of the file is dropped first, so the new ones
+    // stay in step. HistoryFileResult::kNoChannels for none,
+    // HistoryFileResult::kWriteFailed when the file could not be written.
     int Update(std::vector<HistoryRecord> items);
-    // Replaces the file by these records (the tree's channels), memory unchanged.
+    // Replaces the file by these records (the tree's channels), memory
+    // unchanged; 0 or HistoryFileResult::kWriteFailed.
     int Rewrite(const std::vector<HistoryRecord>& records);
-    // Empties the file and the memory.
+    // Empties the file and the memory; 0 or HistoryFileResult::kWriteFailed.
     int Clear();
     // Empties the memory only.
     void Forget() { m_records.clear(); }

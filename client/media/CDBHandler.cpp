@@ -124,6 +124,14 @@ int CDBHandler::UpdateLocalRecordPath(const RecordInfo& info)
 {
     DB_TABLE(m_pRec, UpdatePath(info));
 }
+int CDBHandler::CompleteLocalRecord(const RecordInfo& info)
+{
+    DB_TABLE(m_pRec, Complete(info));
+}
+int CDBHandler::GetUnfinishedLocalRecords(std::vector<RecordInfo>& rows)
+{
+    DB_TABLE(m_pRec, GetByLength(LocalRecordLength::kRecording, rows));
+}
 int CDBHandler::InsertAudio(const AudioInfo& info)
 {
     DB_TABLE(m_pAudio, Insert(info));

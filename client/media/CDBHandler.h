@@ -41,6 +41,11 @@ public:
     int GetLocalRecordByFile(const char* folder, const char* name, RecordInfo& info);
     int DeleteLocalRecord(int id);
     int UpdateLocalRecordPath(const RecordInfo& info);
+    // Sets a row's file name, end time and length.
+    int CompleteLocalRecord(const RecordInfo& info);
+    // The rows of recordings that were never completed (their length is
+    // LocalRecordLength::kRecording).
+    int GetUnfinishedLocalRecords(std::vector<RecordInfo>& rows);
     int InsertAudio(const AudioInfo& info);
     int QueryAudio(const LocalResQueryCond& cond, AudioInfoSet& set);
     int GetAudio(int id, AudioInfo& info);

@@ -23,20 +23,6 @@ namespace GXM {
 namespace {
 const char* kDownloadThreadLogModule = "DownloadThread";
 
-int FileTypeOfKind(int kind)
-{
-    switch (kind) {
-        case 1:
-            return 2;
-        case 2:
-            return 4;
-        case 3:
-            return 3;
-        default:
-            return 1;
-    }
-}
-
 std::string LocalStamp(int64_t seconds)
 {
     time_t t = time_t(seconds);
@@ -335,7 +321,7 @@ void CDownloadThread::OnFrame(DownloadInfo& job, const SP_FrameInfo& r, std::vec
                 "SP_GetOneFrame: nType(%d), nSubType(%d)=>m_nCurDownloadId(%d), strFileName(%s)", r.nType,
                 r.nSubType, job.nDownloadId, job.strFileName.c_str());
         job.bOpenPlayer = true;
-        job.nFileType = FileTypeOfKind(r.nCarriedKind);
+        job.nFileType = RecordFileTypeOfKind(r.nCarriedKind);
         if (job.nFileType != 1 && carried > 0 && job.nSaveAsAvi == 0 && carried <= r.nPayloadLength)
             Write(job, r.pPayload, carried);
     }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -68,16 +69,8 @@ int CFileSave::PicSaveAs(int format, const void* data, int length, const char* f
     if (CheckDir(folder) != 0) {
         return -1;
     }
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        return -1;
-    }
-    size_t items = std::fwrite(data, size_t(length), 1, f);
-    // A picture that could not be flushed is not reported as written.
-    if (std::fclose(f) != 0) {
-        items = 0;
-    }
-    return items == 1 ? 0 : -1;
+    // Whole or not at all: a crash mid-write never leaves a cut picture.
+    return wbl::DWholeFile::Write(path, data, size_t(length), 0644) == 0 ? 0 : -1;
 }
 
 int CFileSave::DeleteSaveFile(const char* folder, const char* name)

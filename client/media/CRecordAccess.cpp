@@ -1,9 +1,13 @@
 #include "client/media/CRecordAccess.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <set>
+#include <vector>
 
 #include "Src/RWSDKTime.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -12,6 +16,8 @@
 #include "client/media/PicAccessTypes.h"
 #include "client/media/RecordFileExt.h"
 #include "client/media/RecordNoticeMsg.h"
+#include "streamparser/SPInterface.h"
+#include "streamparser/SPTypes.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -22,13 +28,64 @@ const char* const kRecordAccessLogModule = "media";
 // One path component on Linux.
 const size_t kNameMax = 255;
 
-bool FileSize(const std::string& path, int64_t* size)
+bool FileSize(const std::string& path, int64_t* size, time_t* modified = nullptr)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return false;
     *size = int64_t(st.st_size);
+    if (modified)
+        *modified = st.st_mtime;
     return true;
+}
+
+// What the stream parser finds at the start of a record file: a whole video
+// frame makes it playable; the stream's kind gives the file's type (0 when
+// the kind has no record type of its own).
+struct RecordFileCheck {
+    bool bPlayable = false;
+    int nType = 0;
+};
+
+RecordFileCheck CheckRecordFile(const std::string& path)
+{
+    // A player needs the first frames only; a long file is not read whole.
+    constexpr size_t kMaxCheckedBytes = 16 << 20;
+    RecordFileCheck check;
+    FILE* file = std::fopen(path.c_str(), "rbe");
+    const int parser = file ? SP_CreateStreamParser(1 << 20) : 0;
+    if (parser <= 0) {
+        if (file)
+            std::fclose(file);
+        return check;
+    }
+    std::vector<uint8_t> chunk(64 << 10);
+    size_t total = 0;
+    bool more = true;
+    while (!check.bPlayable && more) {
+        const size_t n = std::fread(chunk.data(), 1, chunk.size(), file);
+        total += n;
+        more = n > 0 && total < kMaxCheckedBytes;
+        if (more)
+            SP_ParseData(parser, chunk.data(), int(n));
+        else
+            SP_Flush(parser);
+        SP_FrameInfo frame{};
+        while (!check.bPlayable && SP_GetOneFrame(parser, &frame) == 0) {
+            if (frame.nCheckResult == 0 && frame.nType == SP_FRAME_VIDEO) {
+                check.bPlayable = true;
+                check.nType = frame.nStreamType == SP_STREAM_HB   ? 2
+                              : frame.nStreamType == SP_STREAM_TS ? 3
+                              : frame.nStreamType == SP_STREAM_ZRAV || frame.nStreamType == SP_STREAM_ZRAV_EXT
+                                  ? 1
+                                  : 0;
+            }
+            frame = SP_FrameInfo{};
+        }
+    }
+    SP_Close(parser);
+    std::fclose(file);
+    return check;
 }
 
 }  // namespace
@@ -51,8 +108,60 @@ CRecordAccess::~CRecordAccess()
 
 int CRecordAccess::OpenDB(const char* name)
 {
-    std::lock_guard<std::mutex> lock(m_dbMutex);
-    return m_pDB ? m_pDB->Open(nullptr, name, 0) : -1;
+    int result;
+    {
+        std::lock_guard<std::mutex> lock(m_dbMutex);
+        result = m_pDB ? m_pDB->Open(nullptr, name, 0) : -1;
+    }
+    if (result == 0)
+        CompleteUnfinishedRecords();
+    return result;
+}
+
+void CRecordAccess::CompleteUnfinishedRecords()
+{
+    std::vector<RecordInfo> rows;
+    {
+        std::lock_guard<std::mutex> lock(m_dbMutex);
+        if (!m_pDB || m_pDB->GetUnfinishedLocalRecords(rows) != 0)
+            return;
+    }
+    std::set<std::string> recording;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        for (const auto& pending : m_pending)
+            recording.insert(CFileSave::Join(pending.second.szFilePath, pending.second.szFileName));
+    }
+    for (RecordInfo& row : rows) {
+        const std::string path = CFileSave::Join(row.szFilePath, row.szFileName);
+        if (recording.count(path))
+            continue;  // still being recorded by this run
+        int64_t size = 0;
+        time_t modified = 0;
+        if (!FileSize(path, &size, &modified) || size == 0) {
+            // Nothing was recorded, or the file is gone: nothing to play.
+            std::remove(path.c_str());
+            std::lock_guard<std::mutex> lock(m_dbMutex);
+            if (m_pDB)
+                m_pDB->DeleteLocalRecord(row.nID);
+            continue;
+        }
+        const RecordFileCheck check = CheckRecordFile(path);
+        std::string renamed;
+        if (check.bPlayable && ChangeRecordFileExt(check.nType, row.szFileName, renamed)) {
+            const std::string target = CFileSave::Join(row.szFilePath, renamed);
+            if (::access(target.c_str(), F_OK) != 0 && std::rename(path.c_str(), target.c_str()) == 0)
+                row.szFileName = renamed;
+        }
+        // The file's last change is as near as the end of the recording can be known.
+        row.nEndTime = std::max<int64_t>(row.nStartTime, int64_t(modified));
+        row.nLenth = check.bPlayable ? size : LocalRecordLength::kDamaged;
+        WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_INFO, "CompleteUnfinishedRecords:: %s %s",
+                path.c_str(), check.bPlayable ? "completed" : "damaged");
+        std::lock_guard<std::mutex> lock(m_dbMutex);
+        if (m_pDB)
+            m_pDB->CompleteLocalRecord(row);
+    }
 }
 
 int CRecordAccess::AddListener(IRecordAccessListen* listener, int key)
@@ -76,8 +185,14 @@ int CRecordAccess::DelListener(IRecordAccessListen* listener)
 
 int CRecordAccess::SetDBHandler(CDBHandler* handler)
 {
-    std::lock_guard<std::mutex> lock(m_dbMutex);
-    m_pDB = handler;
+    bool ready;
+    {
+        std::lock_guard<std::mutex> lock(m_dbMutex);
+        m_pDB = handler;
+        ready = handler && handler->IsReady();
+    }
+    if (ready)
+        CompleteUnfinishedRecords();
     return 0;
 }
 
@@ -175,13 +290,21 @@ int CRecordAccess::CreateRecordSession(int playId, const char* channelId, const 
         row.szDevTitle = device.m_strName;
     row.nStartTime = RWSdk::RWSDKTime::GetCurrentTime() / 1000;
     {
-        std::lock_guard<std::mutex> lock(m_pendingMutex);
-        m_pending[id] = row;
+        std::lock_guard<std::mutex> lock(m_dbMutex);
+        if (m_pDB) {
+            m_pDB->AllowDeletesUnder(folder);  // the rows of this folder may delete their files
+            // Entered now, so that a crash before the stop still leaves a row
+            // the next start completes.
+            row.nLenth = LocalRecordLength::kRecording;
+            RecordInfo entered;
+            if (m_pDB->InsertLocalRecord(row) == 0 &&
+                m_pDB->GetLocalRecordByFile(row.szFilePath.c_str(), row.szFileName.c_str(), entered) == 0)
+                row.nID = entered.nID;
+        }
     }
     {
-        std::lock_guard<std::mutex> lock(m_dbMutex);
-        if (m_pDB)
-            m_pDB->AllowDeletesUnder(folder);  // the rows of this folder may delete their files
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_pending[id] = row;
     }
     return id;
 }
@@ -223,6 +346,9 @@ int CRecordAccess::StopRecordSession(int sessionId)
         WBL_LOG(kRecordAccessLogModule, wbl::DPrintLog::LEVEL_ERROR,
                 " ***** CRecordAccess::StopRecordSession RecordFile is 0Kb");
         std::remove(path.c_str());
+        std::lock_guard<std::mutex> lock(m_dbMutex);
+        if (m_pDB && row.nID > 0)
+            m_pDB->DeleteLocalRecord(row.nID);
         return result;
     }
     std::string renamed;
@@ -238,7 +364,9 @@ int CRecordAccess::StopRecordSession(int sessionId)
     row.nLenth = size;
     {
         std::lock_guard<std::mutex> lock(m_dbMutex);
-        if (m_pDB)
+        if (m_pDB && row.nID > 0)
+            m_pDB->CompleteLocalRecord(row);
+        else if (m_pDB)
             m_pDB->InsertLocalRecord(row);
     }
     return result;

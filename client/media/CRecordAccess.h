@@ -57,6 +57,9 @@ public:
 private:
     static int OnRecordData(int session, int mediaType, const char* cameraId, int streamType,
                             const unsigned char* data, int length, void* user);
+    // The rows of recordings a crash cut short: each file is read with the
+    // stream parser and its row completed, marked damaged or removed.
+    void CompleteUnfinishedRecords();
     void OnHandleRecordNotice(wbl::DMessage* msg);
 
     std::unique_ptr<CRecordSessionMgr> m_sessions;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "client/media/RecordFileExt.h"
 #include "streamparser/SPInterface.h"
 #include "wbl/log/DPrintLog.h"
 #include "wbl/time/DTime.h"
@@ -12,20 +13,6 @@ namespace {
 
 const char* const kRecordSessionLogModule = "media";
 constexpr int kParserBufferBytes = 1048576;
-
-int TypeOfKind(int kind)
-{
-    switch (kind) {
-        case 1:
-            return 2;
-        case 2:
-            return 4;
-        case 3:
-            return 3;
-        default:
-            return 1;
-    }
-}
 
 }  // namespace
 
@@ -223,7 +210,7 @@ bool CRecordSession::TakeFrames(int parser)
                 frame = SP_FrameInfo{};
                 continue;
             }
-            type = TypeOfKind(frame.nCarriedKind);
+            type = RecordFileTypeOfKind(frame.nCarriedKind);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_nFileType = type;

@@ -141,6 +141,36 @@ int CTbLocalRecord::UpdatePath(const RecordInfo& info)
     return UpdateFolder(info.nID, info.szFilePath);
 }
 
+int CTbLocalRecord::Complete(const RecordInfo& info)
+{
+    if (info.nID <= 0) {
+        return -1;
+    }
+    SqlStatement s(m_db, "UPDATE " + m_name + " SET szFileName = ?, nEndTime = ?, nLenth = ? WHERE nID = ?;");
+    if (!s.Ok()) {
+        return -1;
+    }
+    s.Bind(1, info.szFileName);
+    s.Bind(2, info.nEndTime);
+    s.Bind(3, info.nLenth);
+    s.Bind(4, int64_t(info.nID));
+    return s.Step() == SQLITE_DONE ? 0 : -2;
+}
+
+int CTbLocalRecord::GetByLength(int64_t length, std::vector<RecordInfo>& rows)
+{
+    SqlStatement s(m_db, Select() + " WHERE nLenth = ?;");
+    if (!s.Ok()) {
+        return -1;
+    }
+    s.Bind(1, length);
+    while (s.Step() == SQLITE_ROW) {
+        rows.emplace_back();
+        Read(s, rows.back());
+    }
+    return s.Finalize();
+}
+
 int CTbLocalRecord::CountBySerial(const char* serial)
 {
     if (!serial) {

@@ -17,6 +17,10 @@ public:
     int GetByFile(const char* folder, const char* name, RecordInfo& info);
     int Delete(int id);
     int UpdatePath(const RecordInfo& info);
+    // Sets the row's file name, end time and length.
+    int Complete(const RecordInfo& info);
+    // The rows whose length is length.
+    int GetByLength(int64_t length, std::vector<RecordInfo>& rows);
     int CountBySerial(const char* serial);
     int GetBySerial(const char* serial, int count, RecordInfo* rows);
     int DeleteBySerial(const char* serial);

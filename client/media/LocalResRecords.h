@@ -18,6 +18,14 @@ struct PicCaptureInfo {
         szChnlTitle;
 };
 
+// Lengths of LocalRec rows that are no file size.
+namespace LocalRecordLength {
+// Entered when the recording started and not completed since.
+constexpr int64_t kRecording = -1;
+// Left by a recording that never completed, with no frame a player could show.
+constexpr int64_t kDamaged = -2;
+}  // namespace LocalRecordLength
+
 // One LocalRec row.
 struct RecordInfo {
     int32_t nProvider = 1;

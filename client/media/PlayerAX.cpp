@@ -7,6 +7,7 @@
 #include "audio/AmrNbEncoder.h"
 #include "audio/G711.h"
 #include "client/media/RecordFileExt.h"
+#include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -604,22 +605,18 @@ void PlayerAX::StopTimeRecord(const char* path)
         m_timeRecords.clear();
         return;
     }
-    FILE* f = std::fopen(path, "wb");
-    if (!f) {
-        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR,
-                "fopen failed, errno[%d](find detail about errno in doc like msdn or errno.h)", errno);
-        m_timeRecords.clear();
-        return;
-    }
+    std::string clip;
     if (GetProviderType() == 2 && !m_fileHead.empty()) {
-        std::fwrite(m_fileHead.data(), 1, m_fileHead.size(), f);
+        clip.append(reinterpret_cast<const char*>(m_fileHead.data()), m_fileHead.size());
     }
-    while (!m_timeRecords.empty()) {
-        const std::vector<uint8_t>& bytes = m_timeRecords.front().bytes;
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        m_timeRecords.pop_front();
+    for (const auto& record : m_timeRecords) {
+        clip.append(reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size());
     }
-    std::fclose(f);
+    m_timeRecords.clear();
+    if (wbl::DWholeFile::Write(path, clip) != 0) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "StopTimeRecord:: %s not written, errno[%d]", path,
+                errno);
+    }
 }
 
 void PlayerAX::SetFileHead(const uint8_t* data, int length)

@@ -57,4 +57,18 @@ int GetRecordFileType(const char* name)
     return 1;
 }
 
+int RecordFileTypeOfKind(int kind)
+{
+    switch (kind) {
+        case 1:
+            return 2;
+        case 2:
+            return 4;
+        case 3:
+            return 3;
+        default:
+            return 1;
+    }
+}
+
 }  // namespace GXM

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "client/media/FrameTime.h"
+#include "client/media/RecordFileExt.h"
 #include "client/media/Render.h"
 #include "streamparser/SPInterface.h"
 #include "wbl/log/DPrintLog.h"
@@ -13,21 +14,6 @@ namespace GXM {
 namespace {
 
 const char* const kRenderImpLogModule = "media";
-
-// The provider type of a stream by the carried kind of its first frame record.
-int ProviderOfKind(int kind)
-{
-    switch (kind) {
-        case 1:
-            return 2;
-        case 2:
-            return 4;
-        case 3:
-            return 3;
-        default:
-            return 1;
-    }
-}
 
 int CaptureFrameLength(int format)
 {
@@ -392,7 +378,7 @@ void RenderImp::FeedParsed(PlayerAX& player, int port, int session, int mediaTyp
     SP_FrameInfo frame{};
     while (SP_GetOneFrame(player.ParserHandle(), &frame) == 0) {
         if (player.OpenMode() == 0) {
-            player.SetOpenMode(ProviderOfKind(frame.nCarriedKind));
+            player.SetOpenMode(RecordFileTypeOfKind(frame.nCarriedKind));  // the provider type
             if (player.NeedOpen()) {
                 int headerLength = frame.nCarriedHeaderLength;
                 if (headerLength > frame.nPayloadLength) {

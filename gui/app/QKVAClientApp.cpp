@@ -5,10 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSharedMemory>
-#include <QTextStream>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,6 +46,7 @@
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -753,14 +752,12 @@ bool QKVAClientApp::SetAutoStart(bool bOn)
     // Exec quoting of the desktop-entry specification.
     QString strExec = QCoreApplication::applicationFilePath();
     strExec.replace("\\", "\\\\").replace("\"", "\\\"").replace("`", "\\`").replace("$", "\\$");
-    QSaveFile file(strFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out << "[Desktop Entry]\nType=Application\nName=" << QCoreApplication::applicationName() << "\nExec=\""
-        << strExec << "\"\nX-GNOME-Autostart-enabled=true\n";
-    out.flush();
-    return file.commit();
+    const QByteArray entry =
+        ("[Desktop Entry]\nType=Application\nName=" + QCoreApplication::applicationName() + "\nExec=\"" +
+         strExec + "\"\nX-GNOME-Autostart-enabled=true\n")
+            .toUtf8();
+    return wbl::DWholeFile::Write(QFile::encodeName(strFile).toStdString(), entry.constData(),
+                                  size_t(entry.size()), 0644) == 0;
 }
 
 void QKVAClientApp::OnTerminate(int nSignal)

@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include "client/data/FileStore.h"
+#include "wbl/file/DWholeFile.h"
 
 namespace GXM {
 
@@ -38,8 +38,8 @@ bool CopyShipped(const QString& strName)
     const QString strTarget = QAppPaths::ConfigFile(strName);
     if (!QDir().mkpath(QFileInfo(strTarget).path()))
         return false;
-    QSaveFile copy(strTarget);
-    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+    return wbl::DWholeFile::Write(QFile::encodeName(strTarget).toStdString(), bytes.constData(),
+                                  size_t(bytes.size()), 0644) == 0;
 }
 
 void AddMissingKeys(const QString& strShipped, const QString& strUser)

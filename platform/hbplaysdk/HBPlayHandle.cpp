@@ -9,6 +9,7 @@
 #include "audio/SoundMixer.h"
 #include "player/ZepPicture.h"
 #include "player/ZepSession.h"
+#include "wbl/file/DWholeFile.h"
 
 namespace hbsdk {
 
@@ -357,14 +358,7 @@ int CHBPlayHandle::Snapshot(const char* path, bool jpeg)
     if (r != 0) {
         return HB_ERR_NO_PICTURE;
     }
-    FILE* f = std::fopen(path, "wb");
-    if (f == nullptr) {
-        return HB_ERR_WRITE;
-    }
-    bool written = std::fwrite(picture.data(), 1, picture.size(), f) == picture.size();
-    written = std::fclose(f) == 0 && written;
-    if (!written) {
-        std::remove(path);
+    if (path == nullptr || wbl::DWholeFile::Write(path, picture.data(), picture.size(), 0644) != 0) {
         return HB_ERR_WRITE;
     }
     return HB_OK;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cfl/CXmlDocument.h"
+#include "wbl/doc/DTinyXml.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST(CXmlDocument, AUtf8LeadByteAtTheEndNeverReadsPastTheText)
     static const char lead4[] = "<?xml version=\"1.0\"?><a>x\xf0\0\0\0<b>seen</b></a>";
     for (const char* text : {memory, lead4}) {
         TiXmlDocument raw;
-        CXmlDocument::ParseText(raw, text, strlen(text));
+        wbl::DTinyXml::Parse(raw, text, strlen(text));
         EXPECT_TRUE(raw.Error());
         CXmlDocument doc;
         EXPECT_THROW(doc.LoadString(text), std::string);

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "client/data/FileStore.h"
+#include "wbl/doc/DTinyXml.h"
+#include "wbl/file/DWholeFile.h"
 #include "wbl/str/DStr.h"
 
 namespace RWSdkToolKit {
@@ -143,7 +144,7 @@ int XMLFavoriteDoc::SaveFile(const char* path)
         SetError("Invalid Param");
         return -101;
     }
-    if (GXM::FileStore::WriteWhole(path, Print()) != 0) {
+    if (wbl::DWholeFile::Write(path, Print()) != 0) {
         SetError("Save File Failed");
         return -102;
     }
@@ -183,13 +184,12 @@ int XMLFavoriteDoc::LoadFile(const char* path)
     }
     Clear();
     std::string text;
-    if (!GXM::FileStore::ReadWhole(path, text)) {
+    if (!wbl::DWholeFile::Read(path, text)) {
         SetError("Load File Failed");
         return -102;
     }
     TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) {
+    if (!wbl::DTinyXml::Parse(doc, text, TIXML_ENCODING_UTF8)) {
         SetError("Load File Failed");
         return -102;
     }
@@ -204,8 +204,7 @@ int XMLFavoriteDoc::LoadFromText(const char* text)
     }
     Clear();
     TiXmlDocument doc;
-    doc.Parse(text, nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) {
+    if (!wbl::DTinyXml::Parse(doc, text, strlen(text), TIXML_ENCODING_UTF8)) {
         SetError("Document Parse Data Failed, Maybe Invalid XML Format");
         return -102;
     }

@@ -13,6 +13,7 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/IDrawDescription.h"
 #include "wbl/charset/DCharsetConv.h"
+#include "wbl/file/DWholeFile.h"
 
 namespace GXM {
 
@@ -161,13 +162,12 @@ void QIvsPicRuleDrawer::OnParseRecord(int nEventCode, const char* pData, int nLe
     m_nAlarmType = nEventCode + 300;
 }
 
-void QIvsPicRuleDrawer::SavePicture(const QString& strPath) const
+bool QIvsPicRuleDrawer::SavePicture(const QString& strPath) const
 {
     if (m_picture.isEmpty() || strPath.isEmpty())
-        return;
-    QFile file(strPath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(m_picture);
+        return false;
+    return wbl::DWholeFile::Write(QFile::encodeName(strPath).toStdString(), m_picture.constData(),
+                                  size_t(m_picture.size()), 0644) == 0;
 }
 
 int32_t QIvsPicRuleDrawer::Int32At(int nOffset) const

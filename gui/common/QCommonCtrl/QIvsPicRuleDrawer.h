@@ -39,7 +39,8 @@ public:
     bool HasPicture() const { return !m_picture.isEmpty(); }
     const char* GetPictureData() const { return m_picture.constData(); }
     int GetPictureLength() const { return m_picture.size(); }
-    void SavePicture(const QString& strPath) const;
+    // Written whole or not at all; false when it could not be written.
+    bool SavePicture(const QString& strPath) const;
     void Clear();
     int AlarmType() const { return m_nAlarmType; }
     bool HasRuleRecord() const { return !m_rule.isEmpty(); }

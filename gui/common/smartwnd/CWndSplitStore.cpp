@@ -1,9 +1,8 @@
 #include "gui/common/smartwnd/CWndSplitStore.h"
 
 #include "wbl/doc/pugi.h"
+#include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
-
-#include <QSaveFile>
 
 #include <sstream>
 
@@ -125,13 +124,5 @@ bool CWndSplitStore::Save(const char* pszPath) const
     std::ostringstream text;
     doc.save(text, "\t", wbl::pugi::format_default, wbl::pugi::encoding_utf8);
     // Written whole to a temporary file and renamed, so a failed write loses nothing.
-    QSaveFile file(QString::fromLocal8Bit(pszPath));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const std::string bytes = text.str();
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return wbl::DWholeFile::Write(pszPath, text.str()) == 0;
 }

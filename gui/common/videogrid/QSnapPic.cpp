@@ -4,11 +4,12 @@
 #include "client/media/PicAccessTypes.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QNoDstDateTime.h"
+#include "wbl/file/DWholeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <vector>
@@ -67,9 +68,7 @@ int QSnapPic::SavePicInfo(const CapturePicInfo& info, int nPort)
         return Fail(info, tr("No snapshot of %1: the picture could not be taken.").arg(strChannel));
     QDir().mkpath(m_strPath);
     const QString strFile = FileFor(m_strPath, info);
-    QSaveFile file(strFile);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(buffer.data()), nSize) != nSize || !file.commit())
+    if (wbl::DWholeFile::Write(QFile::encodeName(strFile).toStdString(), buffer.data(), nSize, 0644) != 0)
         return Fail(info, tr("The snapshot of %1 was not saved: the folder %2 cannot be written. Check the "
                              "folder and its permissions.")
                               .arg(strChannel, QDir::toNativeSeparators(m_strPath)));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/components/CCruiseConfig.h"
+#include "support/GuardedText.h"
 
 using namespace GXM;
 
@@ -100,6 +101,16 @@ TEST(CCruiseConfig, ReaderResults)
             EXPECT_EQ(1u, model.CruiseCount());
     }
     EXPECT_EQ(-101, CCruiseConfig().ParseText(nullptr));
+}
+
+TEST(CCruiseConfig, ATextEndingInsideACharacterIsRefusedWithoutReadingPastIt)
+{
+    for (const char* cut : {"<a>\xf0", "<CruiseConfig><Cruise name=\"\xe4\xb8", "<CruiseConfig>\xc3"}) {
+        kva_test::GuardedText text(cut);
+        ASSERT_NE(nullptr, text.c_str());
+        CCruiseConfig model;
+        EXPECT_EQ(-101, model.ParseText(text.c_str())) << cut;
+    }
 }
 
 TEST(CCruiseConfig, ModelOperations)

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "client/components/MonitorScheme.h"
+#include "support/GuardedText.h"
+#include "support/Process.h"
 
 using namespace GXM;
 
@@ -227,6 +229,21 @@ TEST(MonitorSchemeDocument, EmptyRootAndMissingRoot)
     EXPECT_EQ(0u, scheme.TaskCount());
     ASSERT_EQ(0, scheme.fromStream("<MonitorScheme><Projects><Project name=\"p\"/></Projects></MonitorScheme>"));
     EXPECT_EQ(1u, scheme.ProjectCount()) << "projects read without tasks";
+}
+
+TEST(MonitorSchemeDocument, ATextOrFileEndingInsideACharacterIsRefusedWithoutReadingPastIt)
+{
+    kva_test::TempDir dir;
+    for (const char* cut :
+         {"<a>\xf0", "<MonitorScheme><Tasks><Task name=\"\xe4\xb8", "<MonitorScheme>\xc3"}) {
+        kva_test::GuardedText text(cut);
+        ASSERT_NE(nullptr, text.c_str());
+        MonitorScheme scheme;
+        EXPECT_EQ(MonitorScheme::ERR_LIBRARY, scheme.fromStream(text.c_str())) << cut;
+        const std::string path = dir.File("task.xml");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << cut;
+        EXPECT_EQ(MonitorScheme::ERR_LIBRARY, scheme.loadFromFile(path.c_str())) << cut;
+    }
 }
 
 TEST(MonitorSchemeDocument, EveryRequiredAttributeFailsWithItsName)

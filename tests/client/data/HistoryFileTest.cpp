@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "client/data/FileStore.h"
 #include "client/data/HistoryFile.h"
+#include "support/Process.h"
 
 using GXM::HistoryFile;
 using GXM::HistoryRecord;
@@ -106,4 +109,59 @@ TEST(HistoryFile, WithoutAPathOnlyMemoryChanges)
     ASSERT_EQ(0, history.Update(Channels(0, 3)));
     EXPECT_EQ(3u, history.Records().size());
     EXPECT_EQ(0, history.Clear());
+}
+
+TEST(HistoryFile, ACutRecordAtTheEndIsDroppedSoTheNextRecordsStayInStep)
+{
+    kva_test::TempDir dir;
+    const std::string path = dir.File("h-admin-History.record");
+    HistoryFile history;
+    history.SetPath(path);
+    ASSERT_EQ(0, history.Update(Channels(0, 3)));
+    // A write that a crash stopped 100 bytes into its record.
+    std::ofstream(path, std::ios::binary | std::ios::app)
+        << HistoryFile::Encode(Channels(3, 1)[0]).substr(0, 100);
+    EXPECT_EQ(3u, HistoryFile::ReadFile(path).size()) << "the cut record is not read";
+
+    HistoryFile reopened;
+    reopened.SetPath(path);
+    reopened.Load();
+    ASSERT_EQ(3u, reopened.Records().size());
+    ASSERT_EQ(0, reopened.Update(Channels(10, 2)));
+    std::vector<HistoryRecord> file = HistoryFile::ReadFile(path);
+    ASSERT_EQ(5u, file.size());
+    EXPECT_EQ("Camera 2", file[2].m_strName);
+    EXPECT_EQ("Camera 10", file[3].m_strName);
+    EXPECT_EQ("Camera 11", file[4].m_strName) << "the newest record is whole";
+    EXPECT_EQ(11, file[4].m_nChannelIndex);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    EXPECT_EQ(5 * 332, int(in.tellg()));
+}
+
+TEST(HistoryFile, AFailedWriteIsReported)
+{
+    kva_test::TempDir dir;
+    // Appends only: a whole write would put its temporary beside /dev/full.
+    HistoryFile full;
+    full.SetPath("/dev/full");
+    EXPECT_EQ(GXM::HistoryFileResult::kWriteFailed, full.Update(Channels(0, 3))) << "a full disk";
+    EXPECT_EQ(3u, full.Records().size()) << "the memory is updated all the same";
+
+    HistoryFile missing;
+    missing.SetPath(dir.File("missing/h-History.record"));
+    EXPECT_EQ(GXM::HistoryFileResult::kWriteFailed, missing.Update(Channels(0, 3))) << "appended";
+    EXPECT_EQ(GXM::HistoryFileResult::kWriteFailed, missing.Update(Channels(3, 20))) << "rewritten";
+    EXPECT_EQ(20u, missing.Records().size());
+    EXPECT_EQ(GXM::HistoryFileResult::kWriteFailed, missing.Rewrite(Channels(0, 1)));
+    EXPECT_EQ(GXM::HistoryFileResult::kWriteFailed, missing.Clear());
+
+    if (geteuid() != 0) {
+        const std::string path = dir.File("h-History.record");
+        HistoryFile history;
+        history.SetPath(path);
+        ASSERT_EQ(0, history.Update(Channels(0, 1)));
+        ASSERT_EQ(0, chmod(path.c_str(), 0400));
+        EXPECT_EQ(GXM::HistoryFileResult::kWriteFailed, history.Update(Channels(1, 1))) << "a read-only file";
+        chmod(path.c_str(), 0600);
+    }
 }

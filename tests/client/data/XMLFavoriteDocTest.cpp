@@ -2,10 +2,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "client/data/ToolKit/XMLFavoriteDoc.h"
+#include "support/GuardedText.h"
+#include "support/Process.h"
 
 using namespace RWSdkToolKit;
 
@@ -133,4 +136,18 @@ TEST(XMLFavoriteDoc, DeepNestingIsBounded)
     for (XMLHistoryBase* node = doc.First(); node; node = static_cast<XMLDirectory*>(node)->First())
         ++depth;
     EXPECT_EQ(256, depth);
+}
+
+TEST(XMLFavoriteDoc, ADocumentEndingInsideACharacterIsRefusedWithoutReadingPastIt)
+{
+    kva_test::TempDir dir;
+    for (const char* cut : {"<a>\xf0", "<history><favorite name=\"\xe4\xb8", "<history>\xc3"}) {
+        kva_test::GuardedText text(cut);
+        ASSERT_NE(nullptr, text.c_str());
+        XMLFavoriteDoc doc;
+        EXPECT_EQ(-102, doc.LoadFromText(text.c_str())) << cut;
+        const std::string path = dir.File("favorite.xml");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << cut;
+        EXPECT_EQ(-102, doc.LoadFile(path.c_str())) << cut;
+    }
 }

@@ -4,7 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "client/media/CDBHandler.h"
+#include "support/KillWriter.h"
 #include "support/Process.h"
 
 namespace {
@@ -308,6 +313,37 @@ TEST(CFileSave, PicturesAndRecordingFiles)
     std::fclose(f);
     EXPECT_EQ(save.DeleteSaveFile((dir.Path() + "/r").c_str(), "x.zav"), 0);
     EXPECT_EQ(save.DeleteSaveFile(nullptr, "x"), -1);
+}
+
+TEST(CFileSave, APictureWriterKilledAtRandomLeavesTheOldOrTheNewPictureWhole)
+{
+    kva_test::TempDir dir;
+    const std::string folder = dir.Path() + "/pictures";
+    const std::string path = folder + "/snap.jpg";
+    const std::string a(2 << 20, 'a'), b(3 << 20, 'b');
+    ASSERT_EQ(GXM::CFileSave::CheckDir(folder), 0);
+    {
+        std::ofstream(path, std::ios::binary) << a;
+    }
+    const int leftBehind = kva_test::KillWriterAtRandom(
+        20, folder, 1,
+        [&](int i) {
+            GXM::CFileSave save;
+            const std::string& bytes = i % 2 ? a : b;
+            save.PicSaveAs(1, bytes.data(), int(bytes.size()), folder.c_str(), "snap");
+        },
+        [&](int round) {
+            const std::string bytes = kva_test::FileBytes(path);
+            EXPECT_TRUE(bytes == a || bytes == b) << "round " << round << " size " << bytes.size();
+            // The next run's first picture clears what the killed one left.
+            EXPECT_TRUE(kva_test::InNewProcess([&] {
+                GXM::CFileSave save;
+                return save.PicSaveAs(0, "BM", 2, folder.c_str(), "other");
+            }));
+            EXPECT_EQ(2u, kva_test::FolderNames(folder).size()) << "round " << round;
+            std::remove((folder + "/other.bmp").c_str());
+        });
+    EXPECT_GT(leftBehind, 0) << "no kill fell inside a write";
 }
 
 TEST(CFileSave, DeletesOnlyBelowTheAllowedFolders)

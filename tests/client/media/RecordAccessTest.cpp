@@ -3,6 +3,12 @@
 // corrected from the stream, empty recordings removed.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
 #include <regex>
 
 #include "DGP/DGroupParser.h"
@@ -56,6 +62,11 @@ struct Notices : GXM::IRecordAccessListen {
 
 class RecordAccess : public ::testing::Test {
 protected:
+    // root: the folder of the database and the recordings; a new one by default.
+    explicit RecordAccess(const std::string& root = std::string())
+        : m_root(root.empty() ? m_dir.Path() : root)
+    {
+    }
     void SetUp() override
     {
         ASSERT_EQ(0, m_entity.Init());
@@ -71,8 +82,8 @@ protected:
         worker.WaitIdle();
         GXM::ChannelInfo probe;
         ASSERT_EQ(0, m_devInfo->GetChannelBaseInfo("1000001$1$0$0", probe)) << "the organisation is there";
-        m_folder = m_dir.Path() + "/records/";
-        ASSERT_EQ(0, m_db.Open(m_dir.Path().c_str(), "server1"));
+        m_folder = m_root + "/records/";
+        ASSERT_EQ(0, m_db.Open(m_root.c_str(), "server1"));
         ASSERT_EQ(0, m_access.SetDBHandler(&m_db));
         ASSERT_EQ(0, m_access.SetDevInfoComponent(m_devInfo));
         ASSERT_EQ(0, m_access.AddListener(&m_all, -1));
@@ -120,6 +131,7 @@ protected:
     }
 
     kva_test::TempDir m_dir;
+    const std::string m_root;
     RWSdk::RWSDKEntityImpl m_entity{1};
     GXM::CDeviceInfoImp m_holder;
     GXM::IDeviceInfoComponent* m_devInfo = nullptr;
@@ -127,6 +139,18 @@ protected:
     GXM::CDBHandler m_db;
     Notices m_all;
     GXM::CRecordAccess m_access;
+};
+
+// One run of the program over the database and recordings in root.
+class RecordingRun : public RecordAccess {
+public:
+    explicit RecordingRun(const std::string& root) : RecordAccess(root) { SetUp(); }
+    ~RecordingRun() override { TearDown(); }
+    void TestBody() override {}
+    using RecordAccess::FeedCarried;
+    using RecordAccess::m_access;
+    using RecordAccess::m_db;
+    using RecordAccess::m_folder;
 };
 
 TEST(RecordAccessNames, NamesFromTheTimeTheChannelAndTheProvider)
@@ -260,3 +284,83 @@ TEST_F(RecordAccess, AParsedStreamKeepsEveryFrameToTheEnd)
 }
 
 }  // namespace
+
+TEST(RecordAccessAfterACrash, ARecordingKilledMidwayIsEnteredAndPlayableAtTheNextStart)
+{
+    kva_test::TempDir dir;
+    const std::string folder = dir.Path() + "/records/";
+    const std::string db = dir.Path() + "/server1.db";
+    const pid_t child = fork();
+    if (child == 0) {
+        RecordingRun run(dir.Path());
+        const int id = run.m_access.CreateRecordSession(7, "1000001$1$0$0", folder.c_str(), 5, 1, false);
+        if (id <= 0 || run.m_access.StartRecordSession(id) != 0)
+            _exit(1);
+        for (;;)
+            run.FeedCarried(7, player_test::Media("h264_aac.ts"));
+    }
+    ASSERT_GT(child, 0);
+    // Killed once the file holds part of the stream.
+    std::string name;
+    for (int i = 0; i < 6000 && name.empty(); ++i) {
+        std::string out;
+        kva_test::RunProgram({"find", folder, "-type", "f", "-size", "+100k"}, &out);
+        if (!player_test::Lines(out).empty())
+            name = player_test::Lines(out)[0].substr(folder.size());
+        else
+            usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_FALSE(name.empty()) << "the recording never wrote its file";
+    EXPECT_EQ(name + "|-1|0\n", Sql(db, "SELECT szFileName, nLenth, nEndTime FROM LocalRec;"))
+        << "entered when it started";
+
+    RecordingRun again(dir.Path());  // the program started again
+    const std::string ts = name.substr(0, name.size() - 4) + ".ts";
+    const std::string size = std::to_string(player_test::ReadFile(folder + ts).size());
+    EXPECT_EQ(ts + "|" + size + "|1\n",
+              Sql(db, "SELECT szFileName, nLenth, nEndTime >= nStartTime AND nStartTime > 0 FROM LocalRec;"))
+        << "completed under the stream's own extension";
+    EXPECT_GT(player_test::Probe(folder + ts).nFrames, 0) << "playable";
+    GXM::RecordInfoSet rows;
+    GXM::LocalResQueryCond all;
+    all.nEnd = INT64_MAX;
+    all.ids = {"1000001$1$0$0"};
+    ASSERT_EQ(0, again.m_access.QueryLocalRecord(all, rows));
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(ts, rows.begin()->second.szFileName);
+}
+
+TEST_F(RecordAccess, AtStartUnfinishedRecordingsAreCompletedMarkedOrRemoved)
+{
+    const std::string garbage(5000, 'g');
+    ASSERT_EQ(0, GXM::CFileSave::CheckDir(m_folder));
+    {
+        std::ofstream(m_folder + "cut.zav", std::ios::binary) << garbage;
+        std::ofstream(m_folder + "empty.zav", std::ios::binary);
+    }
+    struct Row {
+        const char* name;
+        int64_t length;
+    } rows[] = {{"cut.zav", -1}, {"empty.zav", -1}, {"gone.zav", -1}, {"done.zav", 77}};
+    for (const Row& r : rows) {
+        GXM::RecordInfo row;
+        row.szChnlID = "1000001$1$0$0";
+        row.szFilePath = m_folder;
+        row.szFileName = r.name;
+        row.nStartTime = 100;
+        row.nEndTime = r.length < 0 ? 0 : 200;
+        row.nLenth = r.length;
+        ASSERT_EQ(0, m_db.InsertLocalRecord(row));
+    }
+    GXM::CRecordAccess next;  // the next start's component
+    ASSERT_EQ(0, next.SetDBHandler(&m_db));
+    EXPECT_EQ("cut.zav|-2\ndone.zav|77\n",
+              Sql(m_root + "/server1.db", "SELECT szFileName, nLenth FROM LocalRec ORDER BY szFileName;"))
+        << "no frame: marked damaged and kept; empty or missing: removed; complete: left alone";
+    const std::vector<uint8_t> kept = player_test::ReadFile(m_folder + "cut.zav");
+    EXPECT_EQ(garbage, std::string(kept.begin(), kept.end()));
+    EXPECT_FALSE(std::ifstream(m_folder + "empty.zav").good());
+    next.DetachComponent();
+}

@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/IDrawDescription.h"
 #include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
+#include "support/KillWriter.h"
 #include "wbl/charset/DCharsetConv.h"
 
 using namespace GXM;
@@ -126,6 +128,33 @@ protected:
 const QRgb kBlue = qRgb(0, 0, 255);
 const QRgb kRed = qRgb(255, 0, 0);
 
+TEST_F(RuleDrawer, ASaveKilledAtRandomLeavesTheOldOrTheNewPictureWhole)
+{
+    QIvsPicRuleDrawer::SetRuleInfoReader(nullptr);
+    // Pictures of some megabytes, so that kills fall inside the writes.
+    const QByteArray pictures[2] = {QByteArray(3 << 20, 'a'), QByteArray(2 << 20, 'b')};
+    QIvsPicRuleDrawer drawers[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString strPath = m_dir.filePath(QString("big%1.jpg").arg(i));
+        QFile file(strPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pictures[i] + QByteArray::number(pictures[i].size()).rightJustified(8, '0'));
+        file.close();
+        ASSERT_EQ(0, drawers[i].LoadPicture(strPath.toLocal8Bit().constData()));
+    }
+    QTemporaryDir folder;
+    const QString strSaved = folder.filePath("saved.jpg");
+    std::ofstream(strSaved.toStdString(), std::ios::binary) << pictures[0].toStdString();
+    const int leftBehind = kva_test::KillWriterAtRandom(
+        20, folder.path().toStdString(), 1, [&](int i) { drawers[i % 2].SavePicture(strSaved); },
+        [&](int round) {
+            const std::string bytes = kva_test::FileBytes(strSaved.toStdString());
+            EXPECT_TRUE(bytes == pictures[0].toStdString() || bytes == pictures[1].toStdString())
+                << "round " << round << " size " << bytes.size();
+        });
+    EXPECT_GT(leftBehind, 0) << "no kill fell inside a write";
+}
+
 TEST_F(RuleDrawer, LoadingAndSaving)
 {
     EXPECT_EQ(-1, m_drawer.LoadPicture(nullptr));
@@ -145,10 +174,12 @@ TEST_F(RuleDrawer, LoadingAndSaving)
     EXPECT_TRUE(m_drawer.HasPicture());
     // Only the JPEG is saved.
     const QString strSaved = m_dir.filePath("saved.jpg");
-    m_drawer.SavePicture(strSaved);
+    EXPECT_TRUE(m_drawer.SavePicture(strSaved));
     QFile saved(strSaved);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(m_jpeg, saved.readAll());
+    EXPECT_FALSE(m_drawer.SavePicture(m_dir.filePath("missing/saved.jpg")));
+    EXPECT_FALSE(QIvsPicRuleDrawer().SavePicture(strSaved)) << "no picture";
 
     const struct {
         const char* pszName;
