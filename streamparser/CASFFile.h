@@ -12,6 +12,21 @@
 #include "streamparser/IFileAnalzyer.h"
 #include "streamparser/SPFormat.h"
 
+// What is kept of the Header Object: the file and stream properties.
+struct CASFHeaderObject {
+    uint32_t packetSize = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t compression = 0;
+    uint32_t videoStream = 0;
+    uint32_t audioStream = 0;
+    uint16_t formatTag = 0;
+    uint16_t channels = 0;
+    uint32_t samplesPerSec = 0;
+    uint16_t bitsPerSample = 0;
+    std::vector<uint8_t> codecData;
+};
+
 class CASFFile : public IFileAnalzyer, public IASFDataObjectListener {
 public:
     int Index(CSPSmartPtr* file, IIndexCallBack* sink) override;
@@ -27,19 +42,6 @@ public:
     ~CASFFile() override;
 
 private:
-    struct Header {
-        uint32_t packetSize = 0;
-        int32_t width = 0;
-        int32_t height = 0;
-        uint32_t compression = 0;
-        uint32_t videoStream = 0;
-        uint32_t audioStream = 0;
-        uint16_t formatTag = 0;
-        uint16_t channels = 0;
-        uint32_t samplesPerSec = 0;
-        uint16_t bitsPerSample = 0;
-        std::vector<uint8_t> codecData;
-    };
     void ParseHeader(const uint8_t* p, size_t n);
     int FlushVideoFrame();
     int ReadVideoFrame(int frameNumber, SP_FrameInfo* record, std::vector<uint8_t>* out);
@@ -58,7 +60,7 @@ private:
     int m_nFrameNumber = 1;
     CSFMutex m_mutex;
     CSPSmartPtr m_reader;
-    Header m_header;
+    CASFHeaderObject m_header;
     CASFDataObject m_data;
     std::vector<uint8_t> m_parameterSets;
     std::vector<uint8_t> m_indexBuffer;
