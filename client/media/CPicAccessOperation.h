@@ -17,14 +17,14 @@ namespace GXM {
 
 // Snapshots of play ports: single pictures handed back to the caller, and
 // series of pictures saved to files and indexed in the PicCapture table.
-class CPicAccess : public wbl::DTimerHandler {
+class CPicAccessOperation : public wbl::DTimerHandler {
 public:
     enum { kTickMs = 100, kMaxSeries = 100 };
 
-    CPicAccess();
-    ~CPicAccess() override;
-    CPicAccess(const CPicAccess&) = delete;
-    CPicAccess& operator=(const CPicAccess&) = delete;
+    CPicAccessOperation();
+    ~CPicAccessOperation() override;
+    CPicAccessOperation(const CPicAccessOperation&) = delete;
+    CPicAccessOperation& operator=(const CPicAccessOperation&) = delete;
 
     // Registers with the render component and opens the database named (no folder: the default).
     int InitPicAccess(IRenderComponent* render, const char* dbName, const char* dbFolder = nullptr);

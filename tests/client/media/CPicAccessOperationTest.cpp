@@ -3,7 +3,7 @@
 
 #include <dirent.h>
 
-#include "client/media/CPicAccess.h"
+#include "client/media/CPicAccessOperation.h"
 #include "client/media/Render.h"
 #include "platform/player/PlayerTestUtil.h"
 
@@ -66,7 +66,7 @@ protected:
     GXM::Render m_render;
     GXM::CDBHandler m_db;
     GXM::CFileSave m_save;
-    GXM::CPicAccess m_access;
+    GXM::CPicAccessOperation m_access;
     player_test::TestSurface m_surface{320, 240};
     Listener m_listener;
     int m_port = 0;
