@@ -8,6 +8,7 @@
 
 #include "client/media/CDBHandler.h"
 #include "client/media/CFileSave.h"
+#include "client/media/IPicAccessComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/PicAccessTypes.h"
 #include "wbl/timer/DTimerHandler.h"
@@ -15,9 +16,8 @@
 
 namespace GXM {
 
-// Snapshots of play ports: single pictures handed back to the caller, and
-// series of pictures saved to files and indexed in the PicCapture table.
-class CPicAccessOperation : public wbl::DTimerHandler {
+// The snapshot component.
+class CPicAccessOperation : public IPicAccessComponent, public wbl::DTimerHandler {
 public:
     enum { kTickMs = 100, kMaxSeries = 100 };
 
@@ -26,25 +26,26 @@ public:
     CPicAccessOperation(const CPicAccessOperation&) = delete;
     CPicAccessOperation& operator=(const CPicAccessOperation&) = delete;
 
-    // Registers with the render component and opens the database named (no folder: the default).
-    int InitPicAccess(IRenderComponent* render, const char* dbName, const char* dbFolder = nullptr);
-    void SetDBHandler(CDBHandler* db) { m_pDB = db; }
-    void SetFileSave(CFileSave* fileSave) { m_pFileSave = fileSave; }
-    int SetSavePath(const char* folder);
-    int SetContinueParam(int intervalMs, int count);
-    int CaptureSingle(IPicAccessListener* listener, int port, int format);
+    int InitPicAccess(IRenderComponent* render, const char* dbName, const char* dbFolder = nullptr) override;
+    void SetDBHandler(CDBHandler* db) override { m_pDB = db; }
+    void SetFileSave(IFileSave* fileSave) override { m_pFileSave = fileSave; }
+    int SetSavePath(const char* folder) override;
+    int AddListener(IPicAccessListener* listener) override { return listener ? 0 : -1; }
+    int SetContinueParam(int intervalMs, int count) override;
+    int CaptureSingle(IPicAccessListener* listener, int port, int format) override;
     int CaptureMulti(IPicAccessListener* listener, int port, int format, const char* deptId,
-                     const char* devId, const char* chnlId, const char* devName, const char* chnlName);
-    int PicSaveAs(const void* data, int length, int format, const char* folder, const char* name);
-    int InsertPicCapture(const PicCaptureInfo* row);
-    int QueryPicCapture(const PicCaptureQueryCond& cond, PicCaptureInfoSet& set);
-    int GetPicCapture(int id, PicCaptureInfo& row);
-    int UpdatePicCapture(const PicCaptureInfo& row);
-    int DeletePicCapture(int id);
-    int UnInitPicAccess();
-    int GetPicSize(int port, int* width, int* height);
-    int StopMultiCapture();
-    int GetMultiPicInfo(MultiPicInfo* info);
+                     const char* devId, const char* chnlId, const char* devName,
+                     const char* chnlName) override;
+    int PicSaveAs(const void* data, int length, int format, const char* folder, const char* name) override;
+    int InsertPicCapture(const PicCaptureInfo* row) override;
+    int QueryPicCapture(const PicCaptureQueryCond& cond, PicCaptureInfoSet& set) override;
+    int GetPicCapture(int id, PicCaptureInfo& row) override;
+    int UpdatePicCapture(const PicCaptureInfo& row) override;
+    int DeletePicCapture(int id) override;
+    int UnInitPicAccess() override;
+    int GetPicSize(int port, int* width, int* height) override;
+    int StopMultiCapture() override;
+    int GetMultiPicInfo(MultiPicInfo* info) override;
     std::string SavePath();
 
     void OnTimer(int timerId) override;
@@ -76,7 +77,7 @@ private:
     std::recursive_mutex m_mutex;
     IRenderComponent* m_pRender = nullptr;
     CDBHandler* m_pDB = nullptr;
-    CFileSave* m_pFileSave = nullptr;
+    IFileSave* m_pFileSave = nullptr;
     int m_nInterval = 2000;
     int m_nCount = 3;
     int m_nPendingInterval = -1;

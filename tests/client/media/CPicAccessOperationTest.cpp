@@ -74,6 +74,10 @@ protected:
 
 TEST_F(Snapshot, SingleCaptureHandsBackAJpegOfThePicture)
 {
+    // Listeners are given per capture: adding one only checks it.
+    GXM::IPicAccessComponent& component = m_access;
+    EXPECT_EQ(component.AddListener(nullptr), -1);
+    EXPECT_EQ(component.AddListener(&m_listener), 0);
     EXPECT_EQ(m_access.CaptureSingle(nullptr, m_port, 1), -1);
     EXPECT_EQ(m_access.CaptureSingle(&m_listener, m_port, 7), -1);
     EXPECT_EQ(m_access.CaptureSingle(&m_listener, 444, 1), -1);
