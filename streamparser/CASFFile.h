@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "streamparser/CASFDataObject.h"
+#include "streamparser/CASFFramePrefixer.h"
 #include "streamparser/CESParser.h"
 #include "streamparser/CSFMutex.h"
 #include "streamparser/IFileAnalzyer.h"
@@ -45,7 +46,6 @@ private:
     void ParseHeader(const uint8_t* p, size_t n);
     int FlushVideoFrame();
     int ReadVideoFrame(int frameNumber, SP_FrameInfo* record, std::vector<uint8_t>* out);
-    void PrepareFrame(std::vector<uint8_t>* bytes, SP_FrameInfo* record);
 
     std::unique_ptr<CESParser> m_es;
     std::unique_ptr<CASFCursor> m_cursor;
@@ -61,8 +61,8 @@ private:
     CSFMutex m_mutex;
     CSPSmartPtr m_reader;
     CASFHeaderObject m_header;
+    CASFFramePrefixer m_prefixer{&m_header};
     CASFDataObject m_data;
-    std::vector<uint8_t> m_parameterSets;
     std::vector<uint8_t> m_indexBuffer;
     std::vector<uint8_t> m_readBuffer;
     std::map<int, std::vector<ASFPayloadInfo>> m_frames;
