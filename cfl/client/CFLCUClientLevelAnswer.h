@@ -4,8 +4,9 @@
 
 #include "cfl/CFLXmlResponse.h"
 
-// The answer of a device action ("cuSnapPic", "cuSit"): the client the
-// server names and its level, both optional, then "useless", which is
+// The answer of a device action ("cuSnapPic", "cuSit", "cuPtz",
+// "cuPrePoint"): the client the server names (the one holding the lock when
+// it refuses) and its level, both optional, then "useless", which is
 // required.
 class CFLCUClientLevelAnswer : public CFLXmlResponse {
 public:
