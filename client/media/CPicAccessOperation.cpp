@@ -51,11 +51,13 @@ int CPicAccessOperation::InitPicAccess(IRenderComponent* render, const char* dbN
     if (!m_pDB) {
         return -1;
     }
+    IPicCapture* capture;
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         m_pRender = render;
+        capture = m_pCapture;
     }
-    render->AddMsgListener(&CPicAccessOperation::OnRenderMsg, this);
+    capture->SetRender(render, &CPicAccessOperation::OnRenderMsg, this);
     m_pDB->AllowDeletesUnder(SavePath());
     return m_pDB->Open(dbFolder, dbName);
 }
@@ -63,17 +65,19 @@ int CPicAccessOperation::InitPicAccess(IRenderComponent* render, const char* dbN
 int CPicAccessOperation::UnInitPicAccess()
 {
     IRenderComponent* render;
+    IPicCapture* capture;
     int timer;
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         render = m_pRender;
         m_pRender = nullptr;
+        capture = m_pCapture;
         timer = m_nTimer;
         m_nTimer = -1;
     }
     if (render) {
         // Returns once no answer is being delivered to us.
-        render->RemoveMsgListener(&CPicAccessOperation::OnRenderMsg, this);
+        capture->ReleaseRender();
     }
     if (timer > 0) {
         m_timers.DestroyTimer(timer);
@@ -82,6 +86,13 @@ int CPicAccessOperation::UnInitPicAccess()
     m_pDB = nullptr;
     m_pFileSave = nullptr;
     return 0;
+}
+
+void CPicAccessOperation::SetPicCapture(IPicCapture* capture)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_pRender)
+        m_pCapture = capture ? capture : &m_ownCapture;
 }
 
 int CPicAccessOperation::SetSavePath(const char* folder)
@@ -129,7 +140,7 @@ int CPicAccessOperation::CaptureLocked(IPicAccessListener* listener, int port, i
     }
     int width = 0;
     int height = 0;
-    if (m_pRender->GetPictureSize(port, &width, &height) != 0) {
+    if (m_pCapture->GetPicSize(port, &width, &height) != 0) {
         return -1;
     }
     int64_t size;
@@ -146,7 +157,7 @@ int CPicAccessOperation::CaptureLocked(IPicAccessListener* listener, int port, i
     Request request{listener, format, std::vector<uint8_t>(size_t(size), 0)};
     int length = 0;
     // The answer comes on the render's thread, which waits for our lock.
-    int sequence = m_pRender->GetPicBuf(port, request.buffer.data(), int(size), &length, format);
+    int sequence = m_pCapture->CapturePicture(port, format, request.buffer.data(), int(size), &length);
     if (sequence < 0) {
         return -1;
     }
@@ -435,7 +446,7 @@ int CPicAccessOperation::GetPicSize(int port, int* width, int* height)
     if (!m_pRender) {
         return -1;
     }
-    return m_pRender->GetPictureSize(port, width, height);
+    return m_pCapture->GetPicSize(port, width, height);
 }
 
 }  // namespace GXM

@@ -8,6 +8,7 @@
 
 #include "client/media/CDBHandler.h"
 #include "client/media/CFileSave.h"
+#include "client/media/CPicCapture.h"
 #include "client/media/IPicAccessComponent.h"
 #include "client/media/IRenderComponent.h"
 #include "client/media/PicAccessTypes.h"
@@ -30,6 +31,8 @@ public:
     void SetDBHandler(CDBHandler* db) override { m_pDB = db; }
     void SetFileSave(IFileSave* fileSave) override { m_pFileSave = fileSave; }
     int SetSavePath(const char* folder) override;
+    // Null: the component's own adapter over the render.
+    void SetPicCapture(IPicCapture* capture) override;
     int AddListener(IPicAccessListener* listener) override { return listener ? 0 : -1; }
     int SetContinueParam(int intervalMs, int count) override;
     int CaptureSingle(IPicAccessListener* listener, int port, int format) override;
@@ -75,7 +78,9 @@ private:
     void ApplyPending();
 
     std::recursive_mutex m_mutex;
-    IRenderComponent* m_pRender = nullptr;
+    IRenderComponent* m_pRender = nullptr;  // set while bound
+    CPicCapture m_ownCapture;
+    IPicCapture* m_pCapture = &m_ownCapture;
     CDBHandler* m_pDB = nullptr;
     IFileSave* m_pFileSave = nullptr;
     int m_nInterval = 2000;

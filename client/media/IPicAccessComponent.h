@@ -9,6 +9,7 @@ namespace GXM {
 
 class CDBHandler;
 class IFileSave;
+class IPicCapture;
 class IRenderComponent;
 
 // Snapshots of play ports: single pictures handed back to the caller, and
@@ -25,6 +26,9 @@ public:
     virtual void SetDBHandler(CDBHandler* db) = 0;
     virtual void SetFileSave(IFileSave* fileSave) = 0;
     virtual int SetSavePath(const char* folder) = 0;
+    // The capture adapter between the component and the render; set before
+    // InitPicAccess (a bound component keeps its adapter).
+    virtual void SetPicCapture(IPicCapture* capture) = 0;
     // Listeners are given per capture: 0 for a listener, -1 for null.
     virtual int AddListener(IPicAccessListener* listener) = 0;
     virtual int SetContinueParam(int intervalMs, int count) = 0;
