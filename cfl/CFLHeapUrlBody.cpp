@@ -51,3 +51,28 @@ int32_t CFLHeapUrlBody::Parse(const CFLUrlForm& form, void* packet, const char* 
         m_nDataLen = static_cast<uint32_t>(held);
     return 0;
 }
+
+void CFLHeapUrlBody::KeepCutCopy(const char* text, int32_t length, uint32_t pieces)
+{
+    if (!text || length < 0)
+        return;
+    m_built.assign(text, text + length);
+    m_built.push_back('\0');
+    m_nBuiltLength = length + 1;
+    char* copy = m_built.data();
+    const size_t size = strnlen(copy, static_cast<size_t>(length));
+    size_t pos = 0;
+    for (uint32_t number = 1;; ++number) {
+        char* start = copy + pos;
+        const size_t rest = size - pos;
+        char* amp = static_cast<char*>(memchr(start, '&', rest));
+        const bool last = !amp || amp == start || number == pieces;
+        const size_t piece = last ? rest : static_cast<size_t>(amp - start);
+        if (char* eq = static_cast<char*>(memchr(start, '=', piece)))
+            *eq = '\0';
+        if (last)
+            return;
+        *amp = '\0';
+        pos = static_cast<size_t>(amp - copy) + 1;
+    }
+}

@@ -69,6 +69,12 @@ protected:
     int32_t Parse(const CFLUrlForm& form, void* packet, const char* text, int32_t length, uint32_t pieces,
                   Length rule);
 
+    // Makes the built body a copy of the length bytes of a parsed text with a
+    // zero byte after them (its length then length + 1), cut in place as the
+    // reader cuts at most pieces pieces: a zero byte over each "&" that ends
+    // a piece and over the first "=" of each piece.
+    void KeepCutCopy(const char* text, int32_t length, uint32_t pieces);
+
 private:
     int32_t DataText(std::string& value) const;
     void KeepData(const char* value, size_t length);

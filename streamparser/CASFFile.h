@@ -7,10 +7,26 @@
 #include <vector>
 
 #include "streamparser/CASFDataObject.h"
+#include "streamparser/CASFFramePrefixer.h"
 #include "streamparser/CESParser.h"
 #include "streamparser/CSFMutex.h"
 #include "streamparser/IFileAnalzyer.h"
 #include "streamparser/SPFormat.h"
+
+// What is kept of the Header Object: the file and stream properties.
+struct CASFHeaderObject {
+    uint32_t packetSize = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t compression = 0;
+    uint32_t videoStream = 0;
+    uint32_t audioStream = 0;
+    uint16_t formatTag = 0;
+    uint16_t channels = 0;
+    uint32_t samplesPerSec = 0;
+    uint16_t bitsPerSample = 0;
+    std::vector<uint8_t> codecData;
+};
 
 class CASFFile : public IFileAnalzyer, public IASFDataObjectListener {
 public:
@@ -27,23 +43,9 @@ public:
     ~CASFFile() override;
 
 private:
-    struct Header {
-        uint32_t packetSize = 0;
-        int32_t width = 0;
-        int32_t height = 0;
-        uint32_t compression = 0;
-        uint32_t videoStream = 0;
-        uint32_t audioStream = 0;
-        uint16_t formatTag = 0;
-        uint16_t channels = 0;
-        uint32_t samplesPerSec = 0;
-        uint16_t bitsPerSample = 0;
-        std::vector<uint8_t> codecData;
-    };
     void ParseHeader(const uint8_t* p, size_t n);
     int FlushVideoFrame();
     int ReadVideoFrame(int frameNumber, SP_FrameInfo* record, std::vector<uint8_t>* out);
-    void PrepareFrame(std::vector<uint8_t>* bytes, SP_FrameInfo* record);
 
     std::unique_ptr<CESParser> m_es;
     std::unique_ptr<CASFCursor> m_cursor;
@@ -58,9 +60,9 @@ private:
     int m_nFrameNumber = 1;
     CSFMutex m_mutex;
     CSPSmartPtr m_reader;
-    Header m_header;
+    CASFHeaderObject m_header;
+    CASFFramePrefixer m_prefixer{&m_header};
     CASFDataObject m_data;
-    std::vector<uint8_t> m_parameterSets;
     std::vector<uint8_t> m_indexBuffer;
     std::vector<uint8_t> m_readBuffer;
     std::map<int, std::vector<ASFPayloadInfo>> m_frames;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <system_error>
 
 #include "streamparser/CSignatureRegistry.h"
 
@@ -16,9 +15,7 @@ CFileAnalyzer::~CFileAnalyzer()
     if (m_reader) {
         m_reader->Stop();
     }
-    if (m_thread.joinable()) {
-        m_thread.join();
-    }
+    Join();
     if (m_file) {
         m_file->Close();
     }
@@ -48,9 +45,7 @@ int CFileAnalyzer::Open(const char* fileName, SP_IndexCallback callback, void* u
     // Stored before the thread starts: the thread's own result must not be overwritten.
     m_nLastError = rc;
     if (rc == SP_OK) {
-        try {
-            m_thread = std::thread([this] { Run(); });
-        } catch (const std::system_error&) {
+        if (!Start()) {
             rc = SP_ERR_CREATE_THREAD;
             m_nLastError = rc;
         }
@@ -114,7 +109,8 @@ int CFileAnalyzer::AddIndex(const SP_IndexEntry* entry, const SP_FrameInfo* reco
     {
         CSFAutoMutexLock lock(m_mutex);
         try {
-            // The frame's bytes live in the reader's block only for this call; the index keeps no pointer to them.
+            // The frame's bytes live in the reader's block only for this call; the index keeps no pointer to
+            // them.
             Node node{*entry, *record};
             node.record.pFrame = nullptr;
             node.record.pPayload = nullptr;

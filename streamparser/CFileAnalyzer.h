@@ -4,14 +4,14 @@
 #include <atomic>
 #include <map>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "streamparser/CSFMutex.h"
+#include "streamparser/CSPThread.h"
 #include "streamparser/IFileAnalzyer.h"
 #include "streamparser/ISPInterfaces.h"
 
-class CFileAnalyzer : public IIndexCallBack, public IGetError {
+class CFileAnalyzer : public IIndexCallBack, public IGetError, public CSPThread {
 public:
     CFileAnalyzer() = default;
     ~CFileAnalyzer() override;
@@ -31,7 +31,7 @@ public:
 
 private:
     int Recognise();
-    void Run();
+    void Run() override;
 
     struct Node {
         SP_IndexEntry entry;
@@ -48,6 +48,5 @@ private:
     std::vector<Node> m_index;
     std::map<int64_t, size_t> m_offsets;
     CSFMutex m_mutex;
-    std::thread m_thread;
     std::atomic<bool> m_bFinished{false};
 };

@@ -1,6 +1,7 @@
 #include "streamparser/CMKVEbml.h"
 
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -276,4 +277,30 @@ void MKVWriteAdts(const SPAacConfigBits& c, int frameSize, uint8_t* out)
     out[4] = static_cast<uint8_t>(length >> 3);
     out[5] = static_cast<uint8_t>(((length & 7) << 5) | 0x1F);
     out[6] = 0xFC;
+}
+
+void CMKVEbmlHeader::ReadHeaderChildren(const uint8_t* body, uint64_t size)
+{
+    std::memset(m_szDocType, 0, sizeof(m_szDocType));
+    if (!body)
+        return;
+    Walk(body, static_cast<size_t>(size), [&](uint32_t id, const uint8_t* e, size_t en, size_t) {
+        if (id != 0x4282)
+            return;
+        std::memset(m_szDocType, 0, sizeof(m_szDocType));
+        std::memcpy(m_szDocType, e, en < sizeof(m_szDocType) - 1 ? en : sizeof(m_szDocType) - 1);
+    });
+}
+
+int CMKVTrackObject::ReadTrackEntries(const uint8_t* p, size_t n)
+{
+    try {
+        std::vector<MKVTrackInfo> tracks;
+        int result = MKVReadTrackEntries(p, n, &tracks);
+        if (result == 0)
+            m_tracks.swap(tracks);
+        return result;
+    } catch (const std::bad_alloc&) {
+        return 13;
+    }
 }

@@ -29,6 +29,32 @@ struct SPAacConfigBits {
     int channels = 0;
 };
 
+// What is kept of the EBML header: its DocType (matroska, webm, ...), which
+// decides nothing but is read like the other readers read it.
+class CMKVEbmlHeader {
+public:
+    virtual ~CMKVEbmlHeader() = default;
+    // Walks the header's body; a DocType longer than the field is cut.
+    void ReadHeaderChildren(const uint8_t* body, uint64_t size);
+    const char* DocType() const { return m_szDocType; }
+
+private:
+    char m_szDocType[10] = {};
+};
+
+// The track list of a Tracks element, in file order.
+class CMKVTrackObject {
+public:
+    virtual ~CMKVTrackObject() = default;
+    // Reads every TrackEntry of the Tracks element at the start of p: 0, 3
+    // when it is not Tracks (nothing read), 13 when memory runs out.
+    int ReadTrackEntries(const uint8_t* p, size_t n);
+    const std::vector<MKVTrackInfo>& Tracks() const { return m_tracks; }
+
+private:
+    std::vector<MKVTrackInfo> m_tracks;
+};
+
 // The element ID at p with its length marker kept; 0 when it does not fit in n bytes or has no marker.
 uint32_t MKVReadElementId(const uint8_t* p, size_t n, int* length);
 // An unsigned variable-length number; its length, or 0 when it does not fit or has no marker.

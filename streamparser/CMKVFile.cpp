@@ -59,6 +59,17 @@ int64_t CMKVFile::FindEbmlHeader(IFileManipulate* f)
     return -1;
 }
 
+void CMKVFile::ReadEbmlHeader(IFileManipulate* f, int64_t body, uint64_t size)
+{
+    // The header holds a few short elements; a larger one is not read.
+    constexpr uint64_t kMaxHeader = 1024 * 1024;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size < kMaxHeader ? size : 0));
+    if (bytes.empty() || !f->Seek(body, 0) ||
+        f->Read(bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size()))
+        bytes.clear();
+    m_ebmlHeader.ReadHeaderChildren(bytes.data(), bytes.size());
+}
+
 bool CMKVFile::ReadHead(IFileManipulate* f, int64_t at, uint32_t* id, int* idLength, uint64_t* size,
                         int* sizeLength)
 {
@@ -81,7 +92,7 @@ bool CMKVFile::ReadHead(IFileManipulate* f, int64_t at, uint32_t* id, int* idLen
 
 const MKVTrackInfo* CMKVFile::FindTrack(int number) const
 {
-    for (const MKVTrackInfo& t : m_tracks) {
+    for (const MKVTrackInfo& t : m_trackObject.Tracks()) {
         if (t.number == number) {
             return &t;
         }
@@ -105,10 +116,8 @@ int64_t CMKVFile::ReadTracks(IFileManipulate* f, int64_t at)
     }
     m_bTracksRead = true;
     m_nTracksAt = at;
-    std::vector<MKVTrackInfo> tracks;
-    if (MKVReadTrackEntries(buffer.data(), buffer.size(), &tracks) == 0) {
-        m_tracks = tracks;
-        for (const MKVTrackInfo& t : m_tracks) {
+    if (m_trackObject.ReadTrackEntries(buffer.data(), buffer.size()) == 0) {
+        for (const MKVTrackInfo& t : m_trackObject.Tracks()) {
             if (t.codecPrivateLength > 0 && t.codecPrivateOffset + t.codecPrivateLength <= buffer.size()) {
                 const uint8_t* p = buffer.data() + t.codecPrivateOffset;
                 m_codecPrivate[t.number].assign(p, p + t.codecPrivateLength);
@@ -400,6 +409,7 @@ int CMKVFile::Index(CSPSmartPtr* file, IIndexCallBack* sink)
     if (!ReadHead(f, header, &id, &idLength, &size, &sizeLength)) {
         return -1;
     }
+    ReadEbmlHeader(f, header + idLength + sizeLength, size);
     int64_t segment = header + idLength + sizeLength + static_cast<int64_t>(size);
     if (!ReadHead(f, segment, &id, &idLength, &size, &sizeLength) || id != kSegment) {
         return -1;

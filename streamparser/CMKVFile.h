@@ -36,6 +36,8 @@ private:
         int size;
     };
     int64_t FindEbmlHeader(IFileManipulate* f);
+    // Reads the header body of size bytes at body into m_ebmlHeader.
+    void ReadEbmlHeader(IFileManipulate* f, int64_t body, uint64_t size);
     bool ReadHead(IFileManipulate* f, int64_t at, uint32_t* id, int* idLength, uint64_t* size,
                   int* sizeLength);
     int64_t ReadTracks(IFileManipulate* f, int64_t at);
@@ -57,7 +59,8 @@ private:
     int64_t m_nSegmentData = 0;
     int64_t m_nTracksAt = 0;
     std::vector<MKVSeekEntry> m_seeks;
-    std::vector<MKVTrackInfo> m_tracks;
+    CMKVEbmlHeader m_ebmlHeader;
+    CMKVTrackObject m_trackObject;
     std::map<int, std::vector<uint8_t>> m_codecPrivate;
     std::map<int64_t, FrameRef> m_frames;
     std::vector<uint8_t> m_output;

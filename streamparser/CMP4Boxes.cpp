@@ -5,8 +5,6 @@
 
 namespace {
 
-using Track = CMP4File::Track;
-
 struct Box {
     const uint8_t* data;  // the box's first byte
     size_t size;
@@ -109,7 +107,7 @@ void ReadEsds(const Box& esds, std::vector<uint8_t>* config)
     config->assign(p + at, p + at + length);
 }
 
-void ReadAvcC(const Box& avcc, Track* t)
+void ReadAvcC(const Box& avcc, CMP4Track* t)
 {
     const uint8_t* p = avcc.data + avcc.header;
     size_t n = avcc.size - avcc.header;
@@ -150,7 +148,7 @@ void ReadAvcC(const Box& avcc, Track* t)
     }
 }
 
-void ReadStsd(const Box& stsd, Track* t)
+void ReadStsd(const Box& stsd, CMP4Track* t)
 {
     auto entries = Inside(stsd, 8);
     if (entries.empty()) {
@@ -200,7 +198,7 @@ uint32_t EntryCount(const Box& b, size_t entry, size_t first = 8)
     return count < room ? count : static_cast<uint32_t>(room);
 }
 
-void ReadSampleTable(const Box& stbl, Track* t)
+void ReadSampleTable(const Box& stbl, CMP4Track* t)
 {
     for (const Box& b : Inside(stbl)) {
         const uint8_t* p = b.data + b.header;
@@ -267,7 +265,7 @@ void ReadSampleTable(const Box& stbl, Track* t)
     }
 }
 
-void ReadTrack(const Box& trak, Track* t)
+void ReadTrack(const Box& trak, CMP4Track* t)
 {
     auto children = Inside(trak);
     const Box* mdia = Find(children, SPFourCC('m', 'd', 'i', 'a'));
@@ -306,7 +304,7 @@ void ReadTrack(const Box& trak, Track* t)
 
 }  // namespace
 
-bool SPParseMovieBox(const uint8_t* moov, size_t size, std::vector<Track>* tracks)
+bool SPParseMovieBox(const uint8_t* moov, size_t size, std::vector<CMP4Track>* tracks)
 {
     auto top = Children(moov, size);
     if (top.empty() || top[0].type != SPFourCC('m', 'o', 'o', 'v')) {
@@ -325,7 +323,7 @@ bool SPParseMovieBox(const uint8_t* moov, size_t size, std::vector<Track>* track
         if (b.type != SPFourCC('t', 'r', 'a', 'k') || tracks->size() >= limit) {
             continue;
         }
-        Track t;
+        CMP4Track t;
         ReadTrack(b, &t);
         tracks->push_back(std::move(t));
     }

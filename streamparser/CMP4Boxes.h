@@ -9,4 +9,4 @@
 
 // False when the bytes are not a usable movie box. Every count and size inside is checked against
 // the box that holds it.
-bool SPParseMovieBox(const uint8_t* moov, size_t size, std::vector<CMP4File::Track>* tracks);
+bool SPParseMovieBox(const uint8_t* moov, size_t size, std::vector<CMP4Track>* tracks);

@@ -94,11 +94,11 @@ int CMP4File::Index(CSPSmartPtr* file, IIndexCallBack* sink)
         f->Read(moov.data(), static_cast<int>(moovSize)) != static_cast<int>(moovSize)) {
         return SP_ERR_FILE_READ;
     }
-    std::vector<Track> tracks;
+    std::vector<CMP4Track> tracks;
     if (!SPParseMovieBox(moov.data(), moov.size(), &tracks)) {
         return SP_ERR_FILE_FORMAT;
     }
-    for (Track& t : tracks) {
+    for (CMP4Track& t : tracks) {
         if (t.kind == 0) {
             m_video = std::move(t);
         } else if (t.kind == 1 && t.constantSize == 0) {
@@ -136,7 +136,7 @@ int CMP4File::Index(CSPSmartPtr* file, IIndexCallBack* sink)
     return SP_OK;
 }
 
-void CMP4File::AddTrackFrames(const Track& t, std::vector<Frame>* frames)
+void CMP4File::AddTrackFrames(const CMP4Track& t, std::vector<Frame>* frames)
 {
     if (t.kind != 0 && t.kind != 1) {
         return;

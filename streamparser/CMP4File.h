@@ -12,6 +12,32 @@
 #include "streamparser/IFileAnalzyer.h"
 #include "streamparser/SPFormat.h"
 
+// One track of the movie box: its media header and sample table.
+struct CMP4Track {
+    int kind = -1;  // 0 video, 1 audio
+    int codec = 0;  // 1 mp4v, 2 avc1/avc2, 26 mp4a
+    uint32_t timescale = 0;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    int sampleBits = 0;
+    int sampleRate = 0;
+    std::vector<uint8_t> decoderConfig;
+    std::vector<uint8_t> sps;
+    std::vector<uint8_t> pps;
+    std::vector<std::pair<uint32_t, uint32_t>> stts;
+    std::vector<uint32_t> stss;
+    bool hasStss = false;
+    struct Stsc {
+        uint32_t firstChunk;
+        uint32_t samplesPerChunk;
+    };
+    std::vector<Stsc> stsc;
+    uint32_t constantSize = 0;
+    std::vector<uint32_t> sizes;
+    std::vector<uint64_t> chunks;
+};
+
 class CMP4File : public IFileAnalzyer {
 public:
     CMP4File();
@@ -26,31 +52,6 @@ public:
     int ReadFrame(const SP_IndexEntry* entry, SP_FrameInfo* record) override;
     void Stop() override { m_bStop = true; }
 
-    struct Track {
-        int kind = -1;  // 0 video, 1 audio
-        int codec = 0;  // 1 mp4v, 2 avc1/avc2, 26 mp4a
-        uint32_t timescale = 0;
-        int width = 0;
-        int height = 0;
-        int channels = 0;
-        int sampleBits = 0;
-        int sampleRate = 0;
-        std::vector<uint8_t> decoderConfig;
-        std::vector<uint8_t> sps;
-        std::vector<uint8_t> pps;
-        std::vector<std::pair<uint32_t, uint32_t>> stts;
-        std::vector<uint32_t> stss;
-        bool hasStss = false;
-        struct Stsc {
-            uint32_t firstChunk;
-            uint32_t samplesPerChunk;
-        };
-        std::vector<Stsc> stsc;
-        uint32_t constantSize = 0;
-        std::vector<uint32_t> sizes;
-        std::vector<uint64_t> chunks;
-    };
-
 private:
     struct Frame {
         SP_IndexEntry entry;
@@ -58,7 +59,7 @@ private:
         int32_t sampleSize;
     };
     int FindMovie(IFileManipulate* file, int64_t* moovAt, uint64_t* moovSize);
-    void AddTrackFrames(const Track& track, std::vector<Frame>* frames);
+    void AddTrackFrames(const CMP4Track& track, std::vector<Frame>* frames);
     int ReadSample(const SP_IndexEntry& entry, int sampleSize, SP_FrameInfo* record,
                    std::vector<uint8_t>* buffer);
 
@@ -70,8 +71,8 @@ private:
     CSPSmartPtr m_reader;
     std::vector<uint8_t> m_indexBuffer;
     std::vector<uint8_t> m_readBuffer;
-    Track m_video;
-    Track m_audio;
+    CMP4Track m_video;
+    CMP4Track m_audio;
     std::vector<Frame> m_frames;
 };
 

@@ -14,15 +14,8 @@ const CFLUrlField kPtzFields[] = {
     CFL_URL_FIELD(CFLCUPtzRequest, "sn", m_szSn),
 };
 
-const CFLXmlField kPtzAnswerFields[] = {
-    CFL_XML_FIELD(CFLCUPtzResponse, "clientname", m_szClientName),
-    CFL_XML_FIELD(CFLCUPtzResponse, "level", m_nLevel),
-    CFL_XML_FIELD_F(CFLCUPtzResponse, "useless", m_szUseless, CFL_XML_REQUIRED),
-};
-
 }  // namespace
 
 const CFLUrlForm CFLCUPtzRequest::kForm = CFLMakeUrlForm(kPtzFields, 128, 128);
-const CFLXmlForm CFLCUPtzResponse::kForm = CFLMakeXmlForm(kPtzAnswerFields);
 
 const CFLPacketDescriptor CFLCUPtzDescriptor = CFLDescribe<CFLCUPtzRequest, CFLCUPtzResponse>();

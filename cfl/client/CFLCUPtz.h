@@ -4,7 +4,7 @@
 
 #include "cfl/CFLOperationTable.h"
 #include "cfl/CFLUrlFormRequest.h"
-#include "cfl/CFLXmlResponse.h"
+#include "cfl/client/CFLCUClientLevelAnswer.h"
 
 // A PTZ command to the media server of a camera.
 class CFLCUPtzRequest : public CFLUrlFormRequest<CFLCUPtzRequest> {
@@ -26,11 +26,9 @@ public:
 
 // Also the answer of "cuPrePoint": who holds the lock when the server
 // refuses the command.
-class CFLCUPtzResponse : public CFLXmlFormResponse<CFLCUPtzResponse, CFLCUPtzRequest::kOperation> {
+class CFLCUPtzResponse : public CFLCUClientLevelAnswer {
 public:
-    char m_szClientName[64] = {};
-    uint8_t m_nLevel = 0;
-    static const CFLXmlForm kForm;
+    CFLCUPtzResponse() : CFLCUClientLevelAnswer(CFLCUPtzRequest::kOperation) {}
 };
 
 extern const CFLPacketDescriptor CFLCUPtzDescriptor;

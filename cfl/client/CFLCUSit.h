@@ -4,7 +4,7 @@
 
 #include "cfl/CFLOperationTable.h"
 #include "cfl/CFLUrlFormRequest.h"
-#include "cfl/CFLXmlResponse.h"
+#include "cfl/client/CFLCUClientLevelAnswer.h"
 
 // Points a PTZ camera at a position ("3D positioning").
 class CFLCUSitRequest : public CFLUrlFormRequest<CFLCUSitRequest> {
@@ -13,23 +13,22 @@ public:
     static constexpr const char* kName = "cuSit";
 
     uint32_t m_nClientId = 0;
-    char m_szDevId[64] = {};
-    uint32_t m_nChannelNo = 0;
-    char m_szCameraId[64] = {};
     int32_t m_nPointX = 0;
     int32_t m_nPointY = 0;
     int32_t m_nPointZ = 0;
+    uint32_t m_nChannelNo = 0;
+    char m_szDevId[64] = {};
+    int32_t m_nExtend = 0;
     int32_t m_nStepX = 0;
     int32_t m_nStepY = 0;
-    int32_t m_nExtend = 0;
+    char m_szCameraId[64] = {};
     char m_szSn[64] = {};
     static const CFLUrlForm kForm;
 };
 
-// An answer without fields of its own.
-class CFLCUSitResponse : public CFLXmlFormResponse<CFLCUSitResponse, CFLCUSitRequest::kOperation> {
+class CFLCUSitResponse : public CFLCUClientLevelAnswer {
 public:
-    static const CFLXmlForm kForm;
+    CFLCUSitResponse() : CFLCUClientLevelAnswer(CFLCUSitRequest::kOperation) {}
 };
 
 extern const CFLPacketDescriptor CFLCUSitDescriptor;

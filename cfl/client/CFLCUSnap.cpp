@@ -7,13 +7,8 @@ const CFLUrlField kSnapFields[] = {
     CFL_URL_FIELD(CFLCUSnapRequest, "channelno", m_nChannelNo),
 };
 
-const CFLXmlField kSnapXml[] = {
-    CFL_XML_FIELD(CFLCUSnapResponse, "useless", m_szUseless),
-};
-
 }  // namespace
 
 const CFLUrlForm CFLCUSnapRequest::kForm = CFLMakeUrlForm(kSnapFields, 128, 128);
-const CFLXmlForm CFLCUSnapResponse::kForm = CFLMakeXmlForm(kSnapXml);
 
 const CFLPacketDescriptor CFLCUSnapDescriptor = CFLDescribe<CFLCUSnapRequest, CFLCUSnapResponse>();

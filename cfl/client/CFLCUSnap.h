@@ -4,7 +4,7 @@
 
 #include "cfl/CFLOperationTable.h"
 #include "cfl/CFLUrlFormRequest.h"
-#include "cfl/CFLXmlResponse.h"
+#include "cfl/client/CFLCUClientLevelAnswer.h"
 
 // Asks a device for a snapshot of one channel; the picture comes back later
 // as "cuSnapPicBak".
@@ -18,10 +18,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-// An answer without fields of its own.
-class CFLCUSnapResponse : public CFLXmlFormResponse<CFLCUSnapResponse, CFLCUSnapRequest::kOperation> {
+class CFLCUSnapResponse : public CFLCUClientLevelAnswer {
 public:
-    static const CFLXmlForm kForm;
+    CFLCUSnapResponse() : CFLCUClientLevelAnswer(CFLCUSnapRequest::kOperation) {}
 };
 
 extern const CFLPacketDescriptor CFLCUSnapDescriptor;

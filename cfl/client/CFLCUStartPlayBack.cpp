@@ -1,5 +1,10 @@
 #include "cfl/client/CFLCUStartPlayBack.h"
 
+#include <cstring>
+#include <string>
+
+#include "cfl/UrlHelper.h"
+
 namespace {
 
 const CFLUrlField kStartPlayBackFields[] = {
@@ -14,17 +19,30 @@ const CFLUrlField kStartPlayBackFields[] = {
     CFL_URL_FIELD(CFLCUStartPlayBackRequest, "playbackMode", m_nPlaybackMode),
 };
 
-const CFLXmlField kStartPlayBackAnswerFields[] = {
-    CFL_XML_FIELD(CFLCUStartPlayBackResponse, "session", m_nSession),
-    CFL_XML_FIELD(CFLCUStartPlayBackResponse, "prot", m_nProt),
-    CFL_XML_FIELD(CFLCUStartPlayBackResponse, "url", m_szUrl),
-    CFL_XML_FIELD(CFLCUStartPlayBackResponse, "token", m_nToken),
-};
-
 }  // namespace
 
-const CFLUrlForm CFLCUStartPlayBackRequest::kForm = CFLMakeUrlForm(kStartPlayBackFields, 128, 128);
-const CFLXmlForm CFLCUStartPlayBackResponse::kForm = CFLMakeXmlForm(kStartPlayBackAnswerFields);
+// No pair is cut: the helper's text grows as needed.
+const CFLUrlForm CFLCUStartPlayBackRequest::kForm = CFLMakeUrlForm(kStartPlayBackFields, 0);
+
+int32_t CFLCUStartPlayBackRequest::Decode(const char* bytes, int32_t length)
+{
+    int32_t result = DecodeHead(bytes, length, CFL_BODY_WHOLE);
+    if (result < 0)
+        return result;
+    std::string text(m_body, strnlen(m_body, static_cast<size_t>(m_nBodyLength)));
+    UrlHelper helper;
+    helper.Parse(text.c_str());
+    helper.GetString("filename", m_szFileName, sizeof(m_szFileName));
+    helper.GetString("cameraid", m_szCameraId, sizeof(m_szCameraId));
+    helper.GetString("diskid", m_szDiskId, sizeof(m_szDiskId));
+    helper.GetString("nvrId", m_szNvrId, sizeof(m_szNvrId));
+    m_nId = helper.GetUInt("id");
+    m_nSource = static_cast<uint8_t>(helper.GetUInt("source"));
+    m_nSsId = helper.GetUInt("ssId");
+    m_nHandle = helper.GetUInt("handle");
+    m_nPlaybackMode = helper.GetUInt("playbackMode");
+    return result;
+}
 
 const CFLPacketDescriptor CFLCUStartPlayBackDescriptor =
     CFLDescribe<CFLCUStartPlayBackRequest, CFLCUStartPlayBackResponse>();

@@ -4,16 +4,20 @@
 
 #include "cfl/CFLOperationTable.h"
 #include "cfl/CFLUrlFormRequest.h"
-#include "cfl/CFLXmlResponse.h"
+#include "cfl/client/CFLCUPlaybackAnswer.h"
 
-// "cuStartPlayBack": the media address of one recorded file.
+// "cuStartPlayBack": the media address of one recorded file. Its body goes
+// whole and is read back as a key map, so a key the body lacks clears its
+// field.
 class CFLCUStartPlayBackRequest : public CFLUrlFormRequest<CFLCUStartPlayBackRequest> {
 public:
     static constexpr uint32_t kOperation = 52;
     static constexpr const char* kName = "cuStartPlayBack";
 
+    int32_t Decode(const char* bytes, int32_t length) override;
+
     uint32_t m_nId = 0;
-    uint32_t m_nSource = 0;
+    uint8_t m_nSource = 0;
     uint32_t m_nSsId = 0;
     uint32_t m_nHandle = 0;
     char m_szDiskId[32] = {};
@@ -24,15 +28,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-// The answer of "cuStartPlayBack" and of "cuStartTimePlayback".
-class CFLCUStartPlayBackResponse
-    : public CFLXmlFormResponse<CFLCUStartPlayBackResponse, CFLCUStartPlayBackRequest::kOperation> {
+class CFLCUStartPlayBackResponse : public CFLCUPlaybackAnswer {
 public:
-    uint32_t m_nSession = 0;
-    uint32_t m_nProt = 0;
-    char m_szUrl[1024] = {};
-    uint32_t m_nToken = 0;
-    static const CFLXmlForm kForm;
+    CFLCUStartPlayBackResponse() : CFLCUPlaybackAnswer(CFLCUStartPlayBackRequest::kOperation) {}
 };
 
 extern const CFLPacketDescriptor CFLCUStartPlayBackDescriptor;

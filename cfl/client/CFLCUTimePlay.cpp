@@ -13,17 +13,9 @@ const CFLUrlField kTimePlayFields[] = {
     CFL_URL_FIELD(CFLCUTimePlayRequest, "nvrId", m_szNvrId),
 };
 
-const CFLXmlField kTimePlayAnswerFields[] = {
-    CFL_XML_FIELD(CFLCUTimePlayResponse, "session", m_nSession),
-    CFL_XML_FIELD(CFLCUTimePlayResponse, "prot", m_nProt),
-    CFL_XML_FIELD(CFLCUTimePlayResponse, "url", m_szUrl),
-    CFL_XML_FIELD(CFLCUTimePlayResponse, "token", m_nToken),
-};
-
 }  // namespace
 
-const CFLUrlForm CFLCUTimePlayRequest::kForm = CFLMakeUrlForm(kTimePlayFields, 128, 128);
-const CFLXmlForm CFLCUTimePlayResponse::kForm = CFLMakeXmlForm(kTimePlayAnswerFields);
+const CFLUrlForm CFLCUTimePlayRequest::kForm = CFLMakeUrlForm(kTimePlayFields, 256, 256);
 
 const CFLPacketDescriptor CFLCUTimePlayDescriptor =
     CFLDescribe<CFLCUTimePlayRequest, CFLCUTimePlayResponse>();

@@ -4,7 +4,7 @@
 
 #include "cfl/CFLOperationTable.h"
 #include "cfl/CFLUrlFormRequest.h"
-#include "cfl/CFLXmlResponse.h"
+#include "cfl/client/CFLCUPlaybackAnswer.h"
 
 // "cuStartTimePlayback": the media address of a camera's recordings between two times.
 class CFLCUTimePlayRequest : public CFLUrlFormRequest<CFLCUTimePlayRequest> {
@@ -13,7 +13,7 @@ public:
     static constexpr const char* kName = "cuStartTimePlayback";
 
     uint32_t m_nId = 0;
-    uint32_t m_nSource = 0;
+    uint8_t m_nSource = 0;
     char m_szCameraId[64] = {};
     uint32_t m_nEndTime = 0;
     uint32_t m_nStreamType = 0;
@@ -23,14 +23,9 @@ public:
     static const CFLUrlForm kForm;
 };
 
-class CFLCUTimePlayResponse
-    : public CFLXmlFormResponse<CFLCUTimePlayResponse, CFLCUTimePlayRequest::kOperation> {
+class CFLCUTimePlayResponse : public CFLCUPlaybackAnswer {
 public:
-    uint32_t m_nSession = 0;
-    uint32_t m_nProt = 0;
-    char m_szUrl[1024] = {};
-    uint32_t m_nToken = 0;
-    static const CFLXmlForm kForm;
+    CFLCUTimePlayResponse() : CFLCUPlaybackAnswer(CFLCUTimePlayRequest::kOperation) {}
 };
 
 extern const CFLPacketDescriptor CFLCUTimePlayDescriptor;

@@ -9,8 +9,6 @@
 #include "cfl/client/CFLCUCheckUdiskId.h"
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/client/CFLCUControlOut.h"
-#include "cfl/client/CFLCUSit.h"
-#include "cfl/client/CFLCUSnap.h"
 #include "cfl/client/CFLCUDatetimeTemplateQuery.h"
 #include "cfl/client/CFLCUDelDoorAuth.h"
 #include "cfl/client/CFLCUDeleteAreaInfo.h"
@@ -38,17 +36,10 @@
 #include "cfl/client/CFLCUGetIVSRule.h"
 #include "cfl/client/CFLCUGetPicInfo.h"
 #include "cfl/client/CFLCUGetRecordStatus.h"
-#include "cfl/client/CFLCUStartRecord.h"
-#include "cfl/client/CFLCUStartTalk.h"
-#include "cfl/client/CFLCUStopTalk.h"
-#include "cfl/client/CFLCUStopVideo.h"
-#include "cfl/client/CFLCUVideo.h"
-#include "cfl/client/CFLCUStartPlayBack.h"
-#include "cfl/client/CFLCUStopPlayBack.h"
-#include "cfl/client/CFLCUTimePlay.h"
 #include "cfl/client/CFLCUGetServerList.h"
 #include "cfl/client/CFLCUGetUsergroup.h"
 #include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCUIscsiPlaybackByTime.h"
 #include "cfl/client/CFLCULoadCruise.h"
 #include "cfl/client/CFLCULoadData.h"
 #include "cfl/client/CFLCULogin.h"
@@ -98,11 +89,23 @@
 #include "cfl/client/CFLCUSetAlarmHost.h"
 #include "cfl/client/CFLCUSetDoorAuth.h"
 #include "cfl/client/CFLCUSetElectricNet.h"
+#include "cfl/client/CFLCUSit.h"
+#include "cfl/client/CFLCUSnap.h"
+#include "cfl/client/CFLCUSnapBak.h"
+#include "cfl/client/CFLCUStartPlayBack.h"
 #include "cfl/client/CFLCUStartQueryPersonCount.h"
+#include "cfl/client/CFLCUStartRecord.h"
+#include "cfl/client/CFLCUStartTalk.h"
+#include "cfl/client/CFLCUStopIscsiPlayBack.h"
+#include "cfl/client/CFLCUStopPlayBack.h"
 #include "cfl/client/CFLCUStopQueryDiagnosisInfo.h"
 #include "cfl/client/CFLCUStopQueryPersonCount.h"
+#include "cfl/client/CFLCUStopTalk.h"
+#include "cfl/client/CFLCUStopVideo.h"
 #include "cfl/client/CFLCUSystemAlarm.h"
+#include "cfl/client/CFLCUTimePlay.h"
 #include "cfl/client/CFLCUUploadMonitor.h"
+#include "cfl/client/CFLCUVideo.h"
 #include "cfl/client/CFLGetAlarmScheme.h"
 #include "cfl/client/CFLGetIvsAlarmPic.h"
 #include "cfl/client/CFLGetResource.h"
@@ -135,6 +138,7 @@ const CFLPacketDescriptor* CFLClientCatalogue(size_t* count)
         CFLCUControlOutDescriptor,
         CFLCUSitDescriptor,
         CFLCUSnapDescriptor,
+        CFLCUSnapBakDescriptor,
         CFLCUDatetimeTemplateQueryDescriptor,
         CFLCUDelDoorAuthDescriptor,
         CFLCUDeleteAreaInfoDescriptor,
@@ -171,6 +175,8 @@ const CFLPacketDescriptor* CFLClientCatalogue(size_t* count)
         CFLCUStartPlayBackDescriptor,
         CFLCUStopPlayBackDescriptor,
         CFLCUTimePlayDescriptor,
+        CFLCUIscsiPlaybackByTimeDescriptor,
+        CFLCUStopIscsiPlayBackDescriptor,
         CFLCUGetServerListDescriptor,
         CFLCUGetUsergroupDescriptor,
         CFLCUHeartBeatDescriptor,

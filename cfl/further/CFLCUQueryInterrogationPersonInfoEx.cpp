@@ -6,23 +6,23 @@
 namespace {
 
 const CFLUrlField kCFLCUQueryInterrogationPersonInfoExFields[] = {
-    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoExRequest, "trial_start_time", m_nTrialStartTime),
-    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoExRequest, "trial_end_time", m_nTrialEndTime),
-    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoExRequest, "case_number", m_szCaseNumber),
-    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoExRequest, "trail_seq", m_nTrailSeq),
-    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoExRequest, "unique", m_nUnique),
-    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoExRequest, "case_dep", m_szCaseDep),
-    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoExRequest, "main_judge", m_szMainJudge),
-    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoExRequest, "case_type", m_szCaseType),
-    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoExRequest, "resister_time", m_szResisterTime),
-    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoExRequest, "master", m_szMaster),
-    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoExRequest, "case_suspect", m_szCaseSuspect),
+    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoRequestEx, "trial_start_time", m_nTrialStartTime),
+    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoRequestEx, "trial_end_time", m_nTrialEndTime),
+    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoRequestEx, "case_number", m_szCaseNumber),
+    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoRequestEx, "trail_seq", m_nTrailSeq),
+    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoRequestEx, "unique", m_nUnique),
+    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoRequestEx, "case_dep", m_szCaseDep),
+    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoRequestEx, "main_judge", m_szMainJudge),
+    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoRequestEx, "case_type", m_szCaseType),
+    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoRequestEx, "resister_time", m_szResisterTime),
+    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoRequestEx, "master", m_szMaster),
+    CFL_URL_FIELD(CFLCUQueryInterrogationPersonInfoRequestEx, "case_suspect", m_szCaseSuspect),
 };
 
 }  // namespace
 
-const CFLUrlForm CFLCUQueryInterrogationPersonInfoExRequest::kForm =
+const CFLUrlForm CFLCUQueryInterrogationPersonInfoRequestEx::kForm =
     CFLMakeUrlForm(kCFLCUQueryInterrogationPersonInfoExFields, 512, 512);
 
 const CFLPacketDescriptor CFLCUQueryInterrogationPersonInfoExDescriptor =
-    CFLDescribe<CFLCUQueryInterrogationPersonInfoExRequest, CFLCUQueryInterrogationPersonInfoResponseEx>();
+    CFLDescribe<CFLCUQueryInterrogationPersonInfoRequestEx, CFLCUQueryInterrogationPersonInfoResponseEx>();

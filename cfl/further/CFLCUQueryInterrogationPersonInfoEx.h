@@ -9,8 +9,8 @@
 #include "cfl/further/CFLFurtherPacket.h"
 
 // The extended interrogation query; only received.
-class CFLCUQueryInterrogationPersonInfoExRequest
-    : public CFLFurtherUrlRequest<CFLCUQueryInterrogationPersonInfoExRequest,
+class CFLCUQueryInterrogationPersonInfoRequestEx
+    : public CFLFurtherUrlRequest<CFLCUQueryInterrogationPersonInfoRequestEx,
                                   CFL_PACKET_GET | CFL_PACKET_QUERY_URL | CFL_PACKET_CLEAR_BODY> {
 public:
     static constexpr uint32_t kOperation = 2237;
@@ -34,7 +34,7 @@ class CFLCUQueryInterrogationPersonInfoResponseEx : public CFLLargeMessageRespon
 public:
     CFLCUQueryInterrogationPersonInfoResponseEx()
     {
-        m_nOperation = CFLCUQueryInterrogationPersonInfoExRequest::kOperation;
+        m_nOperation = CFLCUQueryInterrogationPersonInfoRequestEx::kOperation;
     }
 };
 

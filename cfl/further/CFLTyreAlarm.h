@@ -29,15 +29,23 @@ public:
     int32_t GetBodyLength() const { return GetBodyLen(); }
     int32_t BuildBody() { return Build(kBodyForm, this); }
     // -1 for a null text; the data stays Base64 and "count" never passes it.
+    // The built body becomes the text's copy, cut where it was read (its
+    // length the text's plus one).
     int32_t ParseBody(const char* text, int32_t length)
     {
-        return Parse(kBodyForm, this, text, length, 5, Length::Stated);
+        int32_t result = Parse(kBodyForm, this, text, length, kPieces, Length::Stated);
+        if (result == 0)
+            KeepCutCopy(text, length, kPieces);
+        return result;
     }
 
     char m_szDeviceId[64] = {};
     uint32_t m_nStatus = 0;
     uint32_t m_nAlarmTime = 0;
     static const CFLUrlForm kBodyForm;
+
+private:
+    static constexpr uint32_t kPieces = 5;  // "data", the fifth, runs to the end
 };
 
 class CFLTyreAlarmResponse : public CFLLargeMessageResponse {

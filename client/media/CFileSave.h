@@ -5,23 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "client/media/IFileSave.h"
+
 namespace GXM {
 
 // Writes snapshot pictures, opens local recording files and deletes the files rows name.
-class CFileSave {
+class CFileSave : public IFileSave {
 public:
-    virtual ~CFileSave() = default;
     // format 0 ".bmp", any other ".jpg"; 0 written, -1 otherwise.
-    virtual int PicSaveAs(int format, const void* data, int length, const char* folder, const char* name);
+    int PicSaveAs(int format, const void* data, int length, const char* folder, const char* name) override;
     // The remove result; -1 for a null argument or a file outside the
     // folders deletes are allowed in.
-    virtual int DeleteSaveFile(const char* folder, const char* name);
+    int DeleteSaveFile(const char* folder, const char* name) override;
     // Deletes may remove files below folder (the picture and record folders).
     void AllowDeletesUnder(const std::string& folder);
     // The file lies in one of the allowed folders or below, links resolved.
     bool MayDelete(const std::string& path);
     // Creates missing folders; null when the file cannot be opened.
-    virtual FILE* OpenWriteFile(const char* folder, const char* name);
+    FILE* OpenWriteFile(const char* folder, const char* name) override;
     // Creates every missing folder along the path; 0 or -1.
     static int CheckDir(const std::string& path);
     static std::string Join(const std::string& folder, const std::string& name);

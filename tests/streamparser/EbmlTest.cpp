@@ -83,3 +83,28 @@ TEST(SPEbmlTest, TracksWithDamagedSizes)
     const uint8_t notTracks[] = {0x1A, 0x45, 0xDF, 0xA3, 0x80};
     EXPECT_EQ(MKVReadTrackEntries(notTracks, sizeof(notTracks), &list), 3);
 }
+
+TEST(SPEbmlTest, HeaderAndTrackObjects)
+{
+    // DocType "webm" among the header's children; one too long for the field is cut.
+    const uint8_t header[] = {0x42, 0x86, 0x81, 0x01, 0x42, 0x82, 0x84, 'w', 'e', 'b', 'm'};
+    CMKVEbmlHeader ebml;
+    ebml.ReadHeaderChildren(header, sizeof(header));
+    EXPECT_STREQ(ebml.DocType(), "webm");
+    const uint8_t longer[] = {0x42, 0x82, 0x8C, 'm', 'a', 't', 'r', 'o', 's', 'k', 'a', 'x', 'y', 'z', 'w'};
+    ebml.ReadHeaderChildren(longer, sizeof(longer));
+    EXPECT_STREQ(ebml.DocType(), "matroskax");
+    ebml.ReadHeaderChildren(nullptr, 0);
+    EXPECT_STREQ(ebml.DocType(), "");
+
+    const std::vector<uint8_t> tracks = {0x16, 0x54, 0xAE, 0x6B, 0x88, 0xAE, 0x86,
+                                         0xD7, 0x81, 0x02, 0x83, 0x81, 0x02};
+    CMKVTrackObject object;
+    ASSERT_EQ(object.ReadTrackEntries(tracks.data(), tracks.size()), 0);
+    ASSERT_EQ(object.Tracks().size(), 1u);
+    EXPECT_EQ(object.Tracks()[0].number, 2);
+    EXPECT_EQ(object.Tracks()[0].kind, 2);
+    // Not Tracks: nothing read, the list kept.
+    EXPECT_EQ(object.ReadTrackEntries(header, sizeof(header)), 3);
+    EXPECT_EQ(object.Tracks().size(), 1u);
+}

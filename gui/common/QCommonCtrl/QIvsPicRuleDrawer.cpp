@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +13,10 @@
 
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/IDrawDescription.h"
+#include "jpeginfo/JpegInfo.h"
 #include "wbl/charset/DCharsetConv.h"
 #include "wbl/file/DWholeFile.h"
+#include "zrconfigsdk/ZrConfigSdk.h"
 
 namespace GXM {
 
@@ -22,6 +25,23 @@ QIvsPicRuleDrawer::RuleInfoReader& Reader()
 {
     static QIvsPicRuleDrawer::RuleInfoReader s_reader;
     return s_reader;
+}
+
+int OnRuleRecord(int nEventCode, const char* pData, int nLength, int, int, void* pUser)
+{
+    (*static_cast<const QIvsPicRuleDrawer::RecordCallback*>(pUser))(nEventCode, pData, nLength);
+    return 0;
+}
+
+void ReadRuleRecords(const QByteArray& picture, qint64 nFileSize,
+                     const QIvsPicRuleDrawer::RecordCallback& callback)
+{
+    QByteArray info(QIvsPicRuleDrawer::kParsedSize, '\0');
+    int nSize = int(qMin<qint64>(nFileSize, INT_MAX));
+    const int nInfo = jpeginfo_read(picture.constData(), picture.size(), info.data(), info.size(), &nSize);
+    if (nInfo > 0)
+        ZRCONFIG_ParseRuleData(info.constData(), qMin(nInfo, info.size()), &OnRuleRecord,
+                               const_cast<QIvsPicRuleDrawer::RecordCallback*>(&callback));
 }
 
 const QColor kBlue(0, 0, 255);
@@ -142,10 +162,15 @@ int QIvsPicRuleDrawer::LoadPicture(const char* pszPath)
         m_picture.clear();
     // The part of the parsed record kept is as long as the information block.
     m_nKeptLength = int(qMin<qint64>(nSize - nLength - 8, kRuleSize));
-    if (Reader() && !m_picture.isEmpty())
-        Reader()(m_picture, nSize, [this](int nEventCode, const char* pData, int nBytes) {
+    if (!m_picture.isEmpty()) {
+        const RecordCallback keep = [this](int nEventCode, const char* pData, int nBytes) {
             OnParseRecord(nEventCode, pData, nBytes);
-        });
+        };
+        if (Reader())
+            Reader()(m_picture, nSize, keep);
+        else
+            ReadRuleRecords(m_picture, nSize, keep);
+    }
     if (!m_parsed.isEmpty() && m_nKeptLength > 0) {
         m_rule = QByteArray(kRuleSize, '\0');
         std::memcpy(m_rule.data(), m_parsed.constData(), size_t(qMin(m_nKeptLength, int(kParsedSize))));

@@ -24,10 +24,11 @@ class QIvsPicRuleDrawer : public QObject {
 public:
     enum { kParsedSize = 61440, kRuleSize = 105480, kGrid = 8192, kMaxPoints = 20, kMaxObjects = 16 };
 
-    // What takes the place of the JPEG information reader and the rule-data
-    // parser: given the picture's bytes and the file size, hands every record
-    // found to the callback (event code, bytes). Without one, pictures show
-    // without an overlay.
+    // Reads a picture's rule records: given the picture's bytes and the file
+    // size, hands every record found to the callback (event code, bytes).
+    // Without one set, the JPEG information reader and the configuration
+    // library's rule parser read them; they know no rule information yet, so
+    // pictures then show without an overlay.
     using RecordCallback = std::function<void(int nEventCode, const char* pData, int nLength)>;
     using RuleInfoReader =
         std::function<void(const QByteArray& picture, qint64 nFileSize, const RecordCallback&)>;

@@ -23,6 +23,7 @@
 #include "cfl/client/CFLCUGetIVSRule.h"
 #include "cfl/client/CFLCUGetPicInfo.h"
 #include "cfl/client/CFLCUGetRecordStatus.h"
+#include "cfl/client/CFLCUIscsiPlaybackByTime.h"
 #include "cfl/client/CFLCULoadCruise.h"
 #include "cfl/client/CFLCULoadData.h"
 #include "cfl/client/CFLCUMatrixClose.h"
@@ -44,9 +45,11 @@
 #include "cfl/client/CFLCUQueryAlarmCount.h"
 #include "cfl/client/CFLCUQueryAlarmEx.h"
 #include "cfl/client/CFLCUQueryCarInfo.h"
-#include "cfl/client/CFLClientCatalogue.h"
 #include "cfl/client/CFLCUSit.h"
 #include "cfl/client/CFLCUSnap.h"
+#include "cfl/client/CFLCUSnapBak.h"
+#include "cfl/client/CFLCUStopIscsiPlayBack.h"
+#include "cfl/client/CFLClientCatalogue.h"
 #include "cfl/client/CFLGetIvsAlarmPic.h"
 #include "cfl/client/CFLIvsAlarm.h"
 #include "cfl/client/CFLIvsAlarmPic.h"
@@ -99,6 +102,9 @@ TEST(PacketRegistration, RowsMakeTheirClasses)
         {2227, &typeid(CFLCUQueryACCStateRequest), &typeid(CFLCUQueryACCStateResponse), 2227},
         {94, &typeid(CFLCUSitRequest), &typeid(CFLCUSitResponse), 94},
         {1000, &typeid(CFLCUSnapRequest), &typeid(CFLCUSnapResponse), 1000},
+        {1001, &typeid(CFLCUSnapBakRequest), &typeid(CFLCUSnapBakResponse), 1001},
+        {340, &typeid(CFLCUIscsiPlaybackByTimeRequest), &typeid(CFLCUIscsiPlaybackByTimeResponse), 340},
+        {348, &typeid(CFLCUStopIscsiPlayBackRequest), &typeid(CFLCUStopIscsiPlayBackResponse), 348},
     };
     for (const Case& c : cases) {
         const CFLOperationRow* row = CFLFindOperationById(c.id);
@@ -139,7 +145,7 @@ TEST(ClientCatalogue, EveryDescriptorAgreesWithItsRowAndIsInstalled)
     size_t count = 0;
     const CFLPacketDescriptor* table = CFLClientCatalogue(&count);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(count, 120u);
+    EXPECT_EQ(count, 123u);
     EXPECT_EQ(CFLClientCatalogue(nullptr), table);
     // Answers that carry another operation's id, as the peers expect them.
     const std::map<uint32_t, uint32_t> answeredAs = {{79, 78}, {95, 89}, {164, 0}, {166, 0}};

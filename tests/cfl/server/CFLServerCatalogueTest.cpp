@@ -107,11 +107,7 @@ TEST(ServerCatalogue, EveryClassSurvivesBadMessages)
 // The operations of the table that have no class in any catalogue yet, by
 // id. Rows leave this list as catalogues gain their classes; after merging
 // other catalogues, run the test and update it from its message.
-const std::set<uint32_t> kStillUnknown = {
-    1001,  // cuSnapPicBak
-    340,   // cuIssciTimePlayback
-    348,   // cuStopIscsiPlayback
-};
+const std::set<uint32_t> kStillUnknown = {};
 
 TEST(ServerCatalogue, RowsWithoutAClassFallBackToTheUnknownPacket)
 {

@@ -36,6 +36,7 @@
 #include "cfl/further/CFLPicInPicLayout.h"
 #include "cfl/further/CFLTrafficMsg.h"
 #include "cfl/further/CFLTransferAlarm.h"
+#include "cfl/further/CFLTyreAlarm.h"
 #include "cfl/further/CFLZevIdidPicInPic.h"
 #include "cfl/further/MultipartReader.h"
 #include "cfl/registry/CFLCatalogues.h"
@@ -133,6 +134,11 @@ void BuiltBodies(const char* text, int32_t length)
     FurtherCheck(transfer.GetPictureDataLength() <= static_cast<uint32_t>(length));
     FurtherCheck(transfer.m_vecRetransNames.size() <= static_cast<size_t>(length));
     transfer.BuildTransferAlarmBody();
+    CFLTyreAlarmRequest tyre;
+    FurtherCheck(tyre.ParseBody(text, length) == 0);
+    FurtherCheck(tyre.GetBodyLength() == length + 1);
+    FurtherCheck(tyre.GetDataLength() <= static_cast<uint32_t>(length));
+    tyre.BuildBody();
     CFLCUNotifyInformationRequest notice;
     FurtherCheck(notice.ParseBody(text, length) == 0);
     FurtherCheck(notice.GetDataLength() <= static_cast<uint32_t>(length));

@@ -16,8 +16,10 @@
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/IDrawDescription.h"
 #include "gui/common/QCommonCtrl/QIvsPicRuleDrawer.h"
+#include "jpeginfo/JpegInfo.h"
 #include "support/KillWriter.h"
 #include "wbl/charset/DCharsetConv.h"
+#include "zrconfigsdk/ZrConfigSdk.h"
 
 using namespace GXM;
 
@@ -314,6 +316,32 @@ TEST_F(RuleDrawer, AnOffsetPictureGetsTheSameMarks)
     const QImage offset = Draw(575, nullptr, QPoint(30, 40));
     EXPECT_GT(Count(plain, plain.rect(), kBlue), 0);
     EXPECT_EQ(plain, offset.copy(30, 40, 320, 240));
+}
+
+// The picture's own readers know no rule information yet: the picture shows
+// bare, nothing is drawn and the owner's label is left alone.
+TEST_F(RuleDrawer, WithoutRuleInformationThePictureShowsBare)
+{
+    QByteArray info(QIvsPicRuleDrawer::kParsedSize, '\0');
+    int nSize = m_jpeg.size() + 108;
+    EXPECT_EQ(JPEGINFO_NO_RULE_INFO,
+              jpeginfo_read(m_jpeg.constData(), m_jpeg.size(), info.data(), info.size(), &nSize));
+    EXPECT_EQ(QByteArray(QIvsPicRuleDrawer::kParsedSize, '\0'), info);
+    int nCalls = 0;
+    auto count = [](int, const char*, int, int, int, void* pUser) { return ++*static_cast<int*>(pUser), 0; };
+    EXPECT_EQ(ZRCONFIG_NO_RULE_INFO, ZRCONFIG_ParseRuleData("rule", 4, count, &nCalls));
+    EXPECT_EQ(0, nCalls);
+
+    QIvsPicRuleDrawer::SetRuleInfoReader(nullptr);
+    m_record.Name("gate").Points(988, 908, {QPoint(1024, 4096), QPoint(7168, 4096)});
+    Receiver receiver;
+    const QImage image = Draw(302, &receiver);
+    EXPECT_TRUE(m_drawer.HasPicture());
+    EXPECT_EQ(m_jpeg.size(), m_drawer.GetPictureLength());
+    EXPECT_FALSE(m_drawer.HasRuleRecord());
+    EXPECT_EQ(0, m_drawer.AlarmType());
+    EXPECT_EQ(0, Count(image, image.rect(), kBlue) + Count(image, image.rect(), kRed));
+    EXPECT_TRUE(receiver.texts.isEmpty());
 }
 
 }  // namespace

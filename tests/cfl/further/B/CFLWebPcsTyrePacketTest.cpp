@@ -88,7 +88,20 @@ TEST(CFLWebPcsTyrePacketTest, TyreAlarm)
     ASSERT_EQ(back.ParseBody(text.data(), static_cast<int32_t>(text.size())), 0);
     EXPECT_STREQ(back.GetData(), "ab&cd");
     EXPECT_EQ(back.m_nAlarmTime, 9u);
-    EXPECT_EQ(back.GetBodyLength(), 0);
+    // The built body is the text's copy with the cuts in it; the caller's
+    // text is left as it was.
+    ASSERT_EQ(back.GetBodyLength(), static_cast<int32_t>(text.size()) + 1);
+    EXPECT_EQ(std::string(back.GetBody(), text.size() + 1),
+              std::string("_deviceId\0T1\0count\0005\0_status\0002\0_alarmTime\0009\0data\0ab&cd\0",
+                          text.size() + 1));
+    EXPECT_EQ(text, "_deviceId=T1&count=5&_status=2&_alarmTime=9&data=ab&cd");
+    // After fewer pairs the data ends at its next "&".
+    CFLTyreAlarmRequest shorter;
+    text = "_deviceId=T1&data=ab&cd";
+    ASSERT_EQ(shorter.ParseBody(text.data(), static_cast<int32_t>(text.size())), 0);
+    EXPECT_STREQ(shorter.GetData(), "ab");
+    EXPECT_EQ(shorter.GetBodyLength(), static_cast<int32_t>(text.size()) + 1);
+    EXPECT_EQ(back.ParseBody(nullptr, 4), -1);
     CFLTyreAlarmRequest none;
     none.SetData(0, nullptr);
     ASSERT_EQ(none.BuildBody(), 0);

@@ -1,4 +1,4 @@
-#include "client/media/CPicAccess.h"
+#include "client/media/CPicAccessOperation.h"
 
 #include <unistd.h>
 
@@ -29,7 +29,7 @@ std::string Cut(const char* text, size_t max)
 
 }  // namespace
 
-CPicAccess::CPicAccess()
+CPicAccessOperation::CPicAccessOperation()
 {
     char cwd[PATH_MAX];
     if (::getcwd(cwd, sizeof cwd)) {
@@ -38,12 +38,12 @@ CPicAccess::CPicAccess()
     m_nTimer = m_timers.CreateTimer(this);
 }
 
-CPicAccess::~CPicAccess()
+CPicAccessOperation::~CPicAccessOperation()
 {
     UnInitPicAccess();
 }
 
-int CPicAccess::InitPicAccess(IRenderComponent* render, const char* dbName, const char* dbFolder)
+int CPicAccessOperation::InitPicAccess(IRenderComponent* render, const char* dbName, const char* dbFolder)
 {
     if (!render) {
         return -1;
@@ -51,29 +51,33 @@ int CPicAccess::InitPicAccess(IRenderComponent* render, const char* dbName, cons
     if (!m_pDB) {
         return -1;
     }
+    IPicCapture* capture;
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         m_pRender = render;
+        capture = m_pCapture;
     }
-    render->AddMsgListener(&CPicAccess::OnRenderMsg, this);
+    capture->SetRender(render, &CPicAccessOperation::OnRenderMsg, this);
     m_pDB->AllowDeletesUnder(SavePath());
     return m_pDB->Open(dbFolder, dbName);
 }
 
-int CPicAccess::UnInitPicAccess()
+int CPicAccessOperation::UnInitPicAccess()
 {
     IRenderComponent* render;
+    IPicCapture* capture;
     int timer;
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         render = m_pRender;
         m_pRender = nullptr;
+        capture = m_pCapture;
         timer = m_nTimer;
         m_nTimer = -1;
     }
     if (render) {
         // Returns once no answer is being delivered to us.
-        render->RemoveMsgListener(&CPicAccess::OnRenderMsg, this);
+        capture->ReleaseRender();
     }
     if (timer > 0) {
         m_timers.DestroyTimer(timer);
@@ -84,7 +88,14 @@ int CPicAccess::UnInitPicAccess()
     return 0;
 }
 
-int CPicAccess::SetSavePath(const char* folder)
+void CPicAccessOperation::SetPicCapture(IPicCapture* capture)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_pRender)
+        m_pCapture = capture ? capture : &m_ownCapture;
+}
+
+int CPicAccessOperation::SetSavePath(const char* folder)
 {
     if (!folder) {
         return -1;
@@ -97,13 +108,13 @@ int CPicAccess::SetSavePath(const char* folder)
     return 0;
 }
 
-std::string CPicAccess::SavePath()
+std::string CPicAccessOperation::SavePath()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_folder;
 }
 
-int CPicAccess::SetContinueParam(int intervalMs, int count)
+int CPicAccessOperation::SetContinueParam(int intervalMs, int count)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_bBusy) {
@@ -116,20 +127,20 @@ int CPicAccess::SetContinueParam(int intervalMs, int count)
     return 0;
 }
 
-int CPicAccess::CaptureSingle(IPicAccessListener* listener, int port, int format)
+int CPicAccessOperation::CaptureSingle(IPicAccessListener* listener, int port, int format)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return CaptureLocked(listener, port, format);
 }
 
-int CPicAccess::CaptureLocked(IPicAccessListener* listener, int port, int format)
+int CPicAccessOperation::CaptureLocked(IPicAccessListener* listener, int port, int format)
 {
     if (!listener || !m_pRender) {
         return -1;
     }
     int width = 0;
     int height = 0;
-    if (m_pRender->GetPictureSize(port, &width, &height) != 0) {
+    if (m_pCapture->GetPicSize(port, &width, &height) != 0) {
         return -1;
     }
     int64_t size;
@@ -146,7 +157,7 @@ int CPicAccess::CaptureLocked(IPicAccessListener* listener, int port, int format
     Request request{listener, format, std::vector<uint8_t>(size_t(size), 0)};
     int length = 0;
     // The answer comes on the render's thread, which waits for our lock.
-    int sequence = m_pRender->GetPicBuf(port, request.buffer.data(), int(size), &length, format);
+    int sequence = m_pCapture->CapturePicture(port, format, request.buffer.data(), int(size), &length);
     if (sequence < 0) {
         return -1;
     }
@@ -157,8 +168,9 @@ int CPicAccess::CaptureLocked(IPicAccessListener* listener, int port, int format
     return sequence;
 }
 
-int CPicAccess::CaptureMulti(IPicAccessListener* listener, int port, int format, const char* deptId,
-                             const char* devId, const char* chnlId, const char* devName, const char* chnlName)
+int CPicAccessOperation::CaptureMulti(IPicAccessListener* listener, int port, int format, const char* deptId,
+                                      const char* devId, const char* chnlId, const char* devName,
+                                      const char* chnlName)
 {
     if (!listener) {
         return -1;
@@ -193,7 +205,7 @@ int CPicAccess::CaptureMulti(IPicAccessListener* listener, int port, int format,
     return index;
 }
 
-void CPicAccess::OnTimer(int timerId)
+void CPicAccessOperation::OnTimer(int timerId)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (timerId != m_nTimer || !m_bBusy) {
@@ -217,16 +229,16 @@ void CPicAccess::OnTimer(int timerId)
     }
 }
 
-int CPicAccess::OnRenderMsg(int, const RenderMsg* msg, void* user)
+int CPicAccessOperation::OnRenderMsg(int, const RenderMsg* msg, void* user)
 {
     if (!msg || !user || msg->nKind != RenderMsg::kAnswer || msg->nType != RenderMsg::kGetPicBuf) {
         return 0;
     }
-    static_cast<CPicAccess*>(user)->OnCapResponse(*static_cast<const GetPicBufMsg*>(msg));
+    static_cast<CPicAccessOperation*>(user)->OnCapResponse(*static_cast<const GetPicBufMsg*>(msg));
     return 0;
 }
 
-void CPicAccess::OnCapResponse(const GetPicBufMsg& msg)
+void CPicAccessOperation::OnCapResponse(const GetPicBufMsg& msg)
 {
     std::unique_lock<std::recursive_mutex> lock(m_mutex);
     auto request = m_requests.find(msg.nSequence);
@@ -292,7 +304,7 @@ void CPicAccess::OnCapResponse(const GetPicBufMsg& msg)
     }
 }
 
-int CPicAccess::SavePic(const PicBufferInfo& picture, const Series* series, std::string* path)
+int CPicAccessOperation::SavePic(const PicBufferInfo& picture, const Series* series, std::string* path)
 {
     // An empty picture is a failure, never reported as saved.
     if (picture.data.empty() || picture.nLength <= 0) {
@@ -334,7 +346,7 @@ int CPicAccess::SavePic(const PicBufferInfo& picture, const Series* series, std:
     return written == 0 && inserted == 0 ? 0 : -1;
 }
 
-void CPicAccess::EndSeries(int index)
+void CPicAccessOperation::EndSeries(int index)
 {
     m_series.erase(index);
     if (m_series.empty()) {
@@ -345,7 +357,7 @@ void CPicAccess::EndSeries(int index)
     }
 }
 
-void CPicAccess::ApplyPending()
+void CPicAccessOperation::ApplyPending()
 {
     if (m_nPendingInterval >= 1 && m_nPendingCount >= 1) {
         m_nInterval = m_nPendingInterval;
@@ -359,7 +371,7 @@ void CPicAccess::ApplyPending()
     }
 }
 
-int CPicAccess::StopMultiCapture()
+int CPicAccessOperation::StopMultiCapture()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_bBusy = false;
@@ -371,7 +383,7 @@ int CPicAccess::StopMultiCapture()
     return 0;
 }
 
-int CPicAccess::GetMultiPicInfo(MultiPicInfo* info)
+int CPicAccessOperation::GetMultiPicInfo(MultiPicInfo* info)
 {
     if (!info) {
         return -1;
@@ -382,7 +394,8 @@ int CPicAccess::GetMultiPicInfo(MultiPicInfo* info)
     return 0;
 }
 
-int CPicAccess::PicSaveAs(const void* data, int length, int format, const char* folder, const char* name)
+int CPicAccessOperation::PicSaveAs(const void* data, int length, int format, const char* folder,
+                                   const char* name)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_pFileSave) {
@@ -391,7 +404,7 @@ int CPicAccess::PicSaveAs(const void* data, int length, int format, const char* 
     return m_pFileSave->PicSaveAs(format, data, length, folder, name);
 }
 
-int CPicAccess::InsertPicCapture(const PicCaptureInfo* row)
+int CPicAccessOperation::InsertPicCapture(const PicCaptureInfo* row)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!row || !m_pDB || !m_pFileSave) {
@@ -400,25 +413,25 @@ int CPicAccess::InsertPicCapture(const PicCaptureInfo* row)
     return m_pDB->InsertPicCapture(*row);
 }
 
-int CPicAccess::QueryPicCapture(const PicCaptureQueryCond& cond, PicCaptureInfoSet& set)
+int CPicAccessOperation::QueryPicCapture(const PicCaptureQueryCond& cond, PicCaptureInfoSet& set)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_pDB ? m_pDB->QueryPicCapture(cond, set) : -1;
 }
 
-int CPicAccess::GetPicCapture(int id, PicCaptureInfo& row)
+int CPicAccessOperation::GetPicCapture(int id, PicCaptureInfo& row)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_pDB ? m_pDB->GetPicCapture(id, row) : -1;
 }
 
-int CPicAccess::UpdatePicCapture(const PicCaptureInfo& row)
+int CPicAccessOperation::UpdatePicCapture(const PicCaptureInfo& row)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_pDB ? m_pDB->UpdatePicCapture(row) : -1;
 }
 
-int CPicAccess::DeletePicCapture(int id)
+int CPicAccessOperation::DeletePicCapture(int id)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_pDB) {
@@ -427,13 +440,13 @@ int CPicAccess::DeletePicCapture(int id)
     return m_pDB->DeletePicCapture(id) >= 0 ? 0 : -1;
 }
 
-int CPicAccess::GetPicSize(int port, int* width, int* height)
+int CPicAccessOperation::GetPicSize(int port, int* width, int* height)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_pRender) {
         return -1;
     }
-    return m_pRender->GetPictureSize(port, width, height);
+    return m_pCapture->GetPicSize(port, width, height);
 }
 
 }  // namespace GXM

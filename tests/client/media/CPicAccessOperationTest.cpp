@@ -3,7 +3,8 @@
 
 #include <dirent.h>
 
-#include "client/media/CPicAccess.h"
+#include "client/media/CPicAccessOperation.h"
+#include "client/media/CPicCapture.h"
 #include "client/media/Render.h"
 #include "platform/player/PlayerTestUtil.h"
 
@@ -66,7 +67,7 @@ protected:
     GXM::Render m_render;
     GXM::CDBHandler m_db;
     GXM::CFileSave m_save;
-    GXM::CPicAccess m_access;
+    GXM::CPicAccessOperation m_access;
     player_test::TestSurface m_surface{320, 240};
     Listener m_listener;
     int m_port = 0;
@@ -74,6 +75,10 @@ protected:
 
 TEST_F(Snapshot, SingleCaptureHandsBackAJpegOfThePicture)
 {
+    // Listeners are given per capture: adding one only checks it.
+    GXM::IPicAccessComponent& component = m_access;
+    EXPECT_EQ(component.AddListener(nullptr), -1);
+    EXPECT_EQ(component.AddListener(&m_listener), 0);
     EXPECT_EQ(m_access.CaptureSingle(nullptr, m_port, 1), -1);
     EXPECT_EQ(m_access.CaptureSingle(&m_listener, m_port, 7), -1);
     EXPECT_EQ(m_access.CaptureSingle(&m_listener, 444, 1), -1);
@@ -145,6 +150,44 @@ TEST_F(Snapshot, SeriesIndexesWrapAfterAHundred)
     EXPECT_EQ(m_access.CaptureMulti(&m_listener, 444, 1, nullptr, nullptr, nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(m_access.StopMultiCapture(), 0);
     EXPECT_EQ(m_access.CaptureMulti(nullptr, m_port, 1, "", "", "", "", ""), -1);
+}
+
+// A capture adapter that reports its own picture size and takes nothing.
+struct SizedCapture : GXM::CPicCapture {
+    int GetPicSize(int, int* width, int* height) override
+    {
+        *width = 64;
+        *height = 48;
+        return 0;
+    }
+    int CapturePicture(int, int, uint8_t*, int, int*) override { return -1; }
+};
+
+TEST_F(Snapshot, PicturesAreTakenThroughTheCaptureAdapter)
+{
+    GXM::CPicCapture bare;
+    uint8_t buffer[16];
+    int length = 0;
+    int w = 0;
+    int h = 0;
+    EXPECT_EQ(bare.SetRender(nullptr, nullptr, nullptr), -1);
+    EXPECT_EQ(bare.GetPicSize(m_port, &w, &h), -1) << "no render";
+    EXPECT_EQ(bare.CapturePicture(m_port, 1, buffer, sizeof buffer, &length), -1);
+    // A bound component keeps its adapter; an unbound one takes the one given.
+    SizedCapture sized;
+    m_access.SetPicCapture(&sized);
+    EXPECT_EQ(m_access.GetPicSize(m_port, &w, &h), 0);
+    EXPECT_EQ(w, 320);
+    m_access.UnInitPicAccess();
+    m_access.SetPicCapture(&sized);
+    m_access.SetDBHandler(&m_db);
+    m_access.SetFileSave(&m_save);
+    ASSERT_EQ(m_access.InitPicAccess(&m_render, "10.0.0.1", (m_dir.Path() + "/res/").c_str()), 0);
+    EXPECT_EQ(m_access.GetPicSize(m_port, &w, &h), 0);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(m_access.CaptureSingle(&m_listener, m_port, 1), -1) << "the adapter took nothing";
+    m_access.UnInitPicAccess();
+    m_access.SetPicCapture(nullptr);
 }
 
 TEST(SanitizeFileName, ReplacesSeparatorsAndKeepsNamesShort)

@@ -1,0 +1,3 @@
+#include "cfl/client/CFLCUSnapBak.h"
+
+const CFLPacketDescriptor CFLCUSnapBakDescriptor = CFLDescribe<CFLCUSnapBakRequest, CFLCUSnapBakResponse>();
