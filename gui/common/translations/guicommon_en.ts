@@ -229,7 +229,7 @@
     <message>
         <location filename="../QCommonCtrl/QPlaybackProgressBarInput.cpp" line="119" />
         <source>operatorIP:</source>
-        <translation>OperatorIP:</translation>
+        <translation>Operator IP:</translation>
     </message>
     <message>
         <location filename="../QCommonCtrl/QPlaybackProgressBarInput.cpp" line="120" />
