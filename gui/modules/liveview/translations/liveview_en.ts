@@ -628,38 +628,6 @@
             <source>Exit Full Screen</source>
             <translation>Exit full screen</translation>
         </message>
-        <message>
-            <source>up</source>
-            <translation>up</translation>
-        </message>
-        <message>
-            <source>down</source>
-            <translation>down</translation>
-        </message>
-        <message>
-            <source>left</source>
-            <translation>left</translation>
-        </message>
-        <message>
-            <source>right</source>
-            <translation>right</translation>
-        </message>
-        <message>
-            <source>leftup</source>
-            <translation>up and left</translation>
-        </message>
-        <message>
-            <source>leftdown</source>
-            <translation>down and left</translation>
-        </message>
-        <message>
-            <source>rightup</source>
-            <translation>up and right</translation>
-        </message>
-        <message>
-            <source>rightdown</source>
-            <translation>down and right</translation>
-        </message>
     </context>
     <context>
         <name>GXM::QRealMonitorBar</name>

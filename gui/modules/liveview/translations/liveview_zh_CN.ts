@@ -628,38 +628,6 @@
             <source>Exit Full Screen</source>
             <translation>退出全屏</translation>
         </message>
-        <message>
-            <source>up</source>
-            <translation>上</translation>
-        </message>
-        <message>
-            <source>down</source>
-            <translation>下</translation>
-        </message>
-        <message>
-            <source>left</source>
-            <translation>左</translation>
-        </message>
-        <message>
-            <source>right</source>
-            <translation>右</translation>
-        </message>
-        <message>
-            <source>leftup</source>
-            <translation>左上</translation>
-        </message>
-        <message>
-            <source>leftdown</source>
-            <translation>左下</translation>
-        </message>
-        <message>
-            <source>rightup</source>
-            <translation>右上</translation>
-        </message>
-        <message>
-            <source>rightdown</source>
-            <translation>右下</translation>
-        </message>
     </context>
     <context>
         <name>GXM::QRealMonitorBar</name>
