@@ -954,12 +954,12 @@
     <message>
         <location filename="../QCommonNames.cpp" line="150" />
         <source>RWSDK_RET_UNKNOW_DEVICE</source>
-        <translation>Unknow device</translation>
+        <translation>Unknown device</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="151" />
         <source>RWSDK_RET_UNKNOW_CHANNEL</source>
-        <translation>Unknow channel</translation>
+        <translation>Unknown channel</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="152" />
