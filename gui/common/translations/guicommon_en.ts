@@ -162,7 +162,7 @@
     <message>
         <location filename="../QMessageBoxEx.cpp" line="110" />
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../QMessageBoxEx.cpp" line="111" />

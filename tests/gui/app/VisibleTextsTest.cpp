@@ -17,6 +17,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
@@ -294,6 +295,8 @@ protected:
         QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
             m_pCheck->Widget(&box, "message box");
             ExpectWholeTitle(box.m_labelTitle, "the message box's title");
+            QTest::qWait(300);
+            apptest::GrabScreen(QString("message-box-") + GetParam().pszName);
             return int(QDialog::Accepted);
         });
         RegisterBuiltInModules();
@@ -409,6 +412,10 @@ TEST_P(VisibleTexts, EveryShownTextIsASentenceOfTheLanguage)
         m_pCheck->Menu(&menu, "live cell");
     }
     ASSERT_EQ(0, pHome->Basic()->ClickTile(1)) << "the playback page";
+    ASSERT_NE(nullptr, app.Module("GXM::QTimePlayBackCtrl"));
+    EXPECT_TRUE(apptest::WaitFor([&] { return app.Module("GXM::QTimePlayBackCtrl")->isVisible(); }, 5000));
+    QTest::qWait(300);
+    apptest::GrabScreen("playback-" + strLanguage);
     WalkWindows("playback");
     {
         QPlaybackMenu menu;
@@ -442,7 +449,9 @@ TEST_P(VisibleTexts, EveryShownTextIsASentenceOfTheLanguage)
             m_pCheck->Widget(pDialog.get(), dialog.first);
         }
     }
-    ShowMessageBoxEx(app.MainWindow(), QCoreApplication::translate("QMessageBoxEx", "Notice"), 3);
+    // A refusal the live view reports in a box.
+    ShowMessageBoxEx(app.MainWindow(), QCoreApplication::translate("QObject", "Device have not talk right!"),
+                     3);
     {
         QNotifyDlg notice;
         notice.AddNotifyText(QCoreApplication::translate("QObject", "Warning information"));
