@@ -125,8 +125,10 @@ public:
             Text(strWhere, pTile->FullText());
         else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
             Text(strWhere, pButton->text());
-        if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
+        if (auto* pLabel = qobject_cast<QLabel*>(pWidget)) {
             Text(strWhere, pLabel->text());
+            Fits(strWhere, pLabel);
+        }
         if (auto* pBox = qobject_cast<QGroupBox*>(pWidget))
             Text(strWhere, pBox->title());
         if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget))
@@ -174,6 +176,19 @@ public:
                 pAction->toolTip() != QString(pAction->text()).remove('&'))
                 Text(strWhere + " entry tool tip", pAction->toolTip());
         }
+    }
+
+    // A one-line label shows its whole text in its font.
+    void Fits(const QString& strWhere, QLabel* pLabel)
+    {
+        const QString strText = pLabel->text();
+        if (strText.isEmpty() || pLabel->wordWrap() || Qt::mightBeRichText(strText) || strText.contains('\n'))
+            return;
+        const int nText = pLabel->fontMetrics().horizontalAdvance(strText);
+        const int nRoom = pLabel->contentsRect().width() - 2 * qMax(0, pLabel->indent());
+        if (nText > nRoom)
+            m_failures
+                << QString("%1: \"%2\" is cut (%3 px in %4 px)").arg(strWhere, strText).arg(nText).arg(nRoom);
     }
 
     const QStringList& Failures() const { return m_failures; }
