@@ -829,17 +829,17 @@
         <message>
             <location filename="../QRealMonitorCtrlTrees.cpp" line="+72" />
             <source>org</source>
-            <translation>Organisation</translation>
+            <translation>All</translation>
         </message>
         <message>
             <location line="+4" />
             <source>fav</source>
-            <translation>Favourites</translation>
+            <translation>Saved</translation>
         </message>
         <message>
             <location line="+4" />
             <source>history</source>
-            <translation>History</translation>
+            <translation>Recent</translation>
         </message>
         <message>
             <location line="+288" />
