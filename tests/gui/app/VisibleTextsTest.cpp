@@ -296,6 +296,11 @@ struct Language {
     int nType;  // Localcfg.ini Language/type
 };
 
+void PrintTo(const Language& language, std::ostream* pOut)
+{
+    *pOut << language.pszName;
+}
+
 class VisibleTexts : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override
