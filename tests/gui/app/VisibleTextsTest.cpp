@@ -16,12 +16,14 @@
 #include <QMenu>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeWidgetItem>
 
 #include <functional>
 #include <memory>
@@ -53,6 +55,7 @@
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/smartwnd/QSmartWndVideo.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/common/videogrid/QVideoColorAdjustCtrl.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QAlarmManageAlarmOutListDlg.h"
@@ -63,6 +66,7 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
 #include "gui/modules/liveview/QTalkMediaTranDlg.h"
+#include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "platformsim/PlatformSim.h"
 
 using namespace GXM;
@@ -312,6 +316,7 @@ protected:
         const QString strSite = ReadDemoSite();
         ASSERT_FALSE(strSite.isEmpty());
         ASSERT_TRUE(m_sim.SetOrganisation(strSite.toStdString()));
+        m_sim.SetDemoRecords(true);
         QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
             m_pCheck->Widget(&box, "message box");
             ExpectWholeTitle(box.m_labelTitle, "the message box's title");
@@ -434,6 +439,23 @@ TEST_P(VisibleTexts, EveryShownTextIsASentenceOfTheLanguage)
     ASSERT_EQ(0, pHome->Basic()->ClickTile(1)) << "the playback page";
     ASSERT_NE(nullptr, app.Module("GXM::QTimePlayBackCtrl"));
     EXPECT_TRUE(apptest::WaitFor([&] { return app.Module("GXM::QTimePlayBackCtrl")->isVisible(); }, 5000));
+    {
+        // The demo day of one channel: the list and the status of the query.
+        auto* pPlayback = qobject_cast<QTimePlayBackCtrl*>(app.Module("GXM::QTimePlayBackCtrl"));
+        ASSERT_NE(nullptr, pPlayback);
+        QTreeWidgetItem* pItem = pPlayback->ChannelList()->ItemOfChannel("DEMO-NVR-01$1$0$1");
+        ASSERT_NE(nullptr, pItem);
+        pPlayback->ChannelList()->setCurrentItem(pItem);
+        pPlayback->SourceBox()->setCurrentIndex(0);
+        const qint64 nNow = QDateTime::currentSecsSinceEpoch();
+        pPlayback->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nNow - 86400));
+        pPlayback->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nNow));
+        QSignalSpy found(pPlayback, &QTimePlayBackCtrl::sgnRecordsFound);
+        pPlayback->QueryButton()->click();
+        ASSERT_TRUE(apptest::WaitFor([&] { return found.count() == 1; }));
+        EXPECT_EQ(found[0][0].toInt(), 0);
+        EXPECT_GT(pPlayback->RecordList()->count(), 0);
+    }
     QTest::qWait(300);
     apptest::GrabScreen("playback-" + strLanguage);
     WalkWindows("playback");
