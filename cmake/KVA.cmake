@@ -386,6 +386,7 @@ endif()
 # kva_translations(<library> <name>): compiles the .ts files of the folder's
 # translations/ into the build's translations folder, where the program and the
 # tests load them, as the target <name>_translations that <library> waits for.
+# The files are <name>_en.ts and <name>_zh_CN.ts: the program finds them by that name.
 function(kva_translations library name)
   find_package(Qt5LinguistTools QUIET)
   file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/*.ts)

@@ -185,7 +185,8 @@ void QClientInitCtrl::BuildForm()
         Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "Please input IP/DNS")));
     m_pServerIP->setInsertPolicy(QComboBox::NoInsert);
     auto* pPortLabel = new QLabel(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "port:")), m_pServerRow);
-    pPortLabel->setFixedSize(30, 20);
+    pPortLabel->setFixedHeight(20);
+    pPortLabel->setMinimumWidth(30);
     m_pServerPort = new QLineEdit(m_pServerRow);
     m_pServerPort->setObjectName("leServerPort");
     m_pServerPort->setFixedWidth(60);

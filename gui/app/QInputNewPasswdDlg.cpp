@@ -61,7 +61,8 @@ QInputNewPasswdDlg::QInputNewPasswdDlg(IClientInitComponent* pComponent, QWidget
     QLineEdit* edits[3] = {m_pOld, m_pNew, m_pConfirm};
     for (int i = 0; i < 3; ++i) {
         auto* pLabel = new QLabel(tr(kLabels[i]), m_pBg);
-        pLabel->setFixedWidth(105);
+        // At least the form's width; the grid widens it to the text in the sheet's font.
+        pLabel->setMinimumWidth(105);
         pGrid->addWidget(pLabel, i, 0);
         pGrid->addWidget(edits[i], i, 1);
         edits[i]->installEventFilter(this);

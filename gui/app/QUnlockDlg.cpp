@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "gui/app/QPasswordCheck.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QSkinPalette.h"
@@ -25,23 +27,24 @@ QUnlockDlg::QUnlockDlg(IClientInitComponent* pComponent, QWidget* pParent)
     auto* pOk = new QPushButton(QCoreApplication::translate("QObject", "OK"), this);
     pOk->setObjectName("BTN_OK");
     pOk->setGeometry(300, 113, 72, 24);
-    const QString strPrompt = tr("Input Unlock Password:");
-    const int nText = fontMetrics().horizontalAdvance(strPrompt);
-    const int nLine = fontMetrics().height();
-    auto* pPrompt = new QLabel(strPrompt, this);
-    pPrompt->setGeometry(23, 70, nText + 1, nLine);
+    auto* pPrompt = new QLabel(tr("Input Unlock Password:"), this);
     m_pPassword = new QLineEdit(this);
     m_pPassword->setObjectName("LINEEDIT_PWD");
-    m_pPassword->setGeometry(nText + 26, 68, 120, 20);
     m_pPassword->setEchoMode(QLineEdit::Password);
     m_pPassword->setFocus();
     m_pMsg = new QLabel(this);
     m_pMsg->setObjectName("LABLE_Msg");
-    m_pMsg->setGeometry(nText + 148, 70, 130, nLine);
     connect(pOk, &QPushButton::clicked, this, &QUnlockDlg::OnBtnClicked);
     QFile sheet(QAppPaths::ProgramFile("skin/theme/QKVAClient/QUnlockDlg.qss"));
     if (sheet.open(QIODevice::ReadOnly | QIODevice::Text))
         setStyleSheet(QSkinPalette::Fill(QString::fromUtf8(sheet.readAll())));
+    // Placed by the prompt's width in the font the sheets give it, not the one before them.
+    pPrompt->ensurePolished();
+    const int nText = pPrompt->fontMetrics().horizontalAdvance(pPrompt->text());
+    const int nLine = pPrompt->fontMetrics().height();
+    pPrompt->setGeometry(23, 70, nText + 1, nLine);
+    m_pPassword->setGeometry(nText + 26, 68, 120, 20);
+    m_pMsg->setGeometry(nText + 148, 70, std::min(130, width() - nText - 152), nLine);
 }
 
 QString QUnlockDlg::Message() const

@@ -58,6 +58,15 @@ void AddMissingKeys(const QString& strShipped, const QString& strUser)
     if (bAdded)
         user.sync();
 }
+// The shipped file is the same for every user; the first copy speaks the
+// user's language, which the settings page changes later.
+void WriteLanguage(const QString& strUser, int nLanguage)
+{
+    QSettings user(strUser, QSettings::IniFormat);
+    user.setIniCodec("UTF-8");
+    user.setValue(QStringLiteral("Language/type"), nLanguage);
+    user.sync();
+}
 }  // namespace
 
 QString QAppPaths::ProgramDir()
@@ -107,15 +116,20 @@ QString QAppPaths::PictureFolder()
     return UserFolder(QStandardPaths::PicturesLocation) + QLatin1Char('/');
 }
 
+int QAppPaths::LanguageOfLocale(const QLocale& locale)
+{
+    return locale.language() == QLocale::Chinese ? 1 : 2;
+}
+
 bool QAppPaths::PrepareSettings()
 {
     const QString strUser = SettingsFile();
     const bool bFirst = !QFile::exists(strUser);
     const QString strShipped = ProgramFile(QLatin1String(kSettingsName));
     if (QFile::exists(strShipped)) {
-        if (bFirst)
-            CopyShipped(QLatin1String(kSettingsName));
-        else
+        if (bFirst && CopyShipped(QLatin1String(kSettingsName)))
+            WriteLanguage(strUser, LanguageOfLocale(QLocale::system()));
+        else if (!bFirst)
             AddMissingKeys(strShipped, strUser);
     }
     if (!QFile::exists(ConfigFile(QLatin1String(kCopiedOnce))))

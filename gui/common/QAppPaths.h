@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace GXM {
@@ -30,11 +31,14 @@ public:
     static QString PictureFolder();
 
     // At each start, before the settings are read: the user's settings made
-    // from the shipped ones. A missing copy is copied whole; a copy that has
-    // one gets the keys of the shipped settings file it lacks (a newer
-    // version's options), its own values untouched. True when the user had
-    // no settings file yet (the first start), whether or not one ships.
+    // from the shipped ones. A missing copy is copied whole, with the language
+    // of the system locale; a copy that has one gets the keys of the shipped
+    // settings file it lacks (a newer version's options), its own values
+    // untouched. True when the user had no settings file yet (the first
+    // start), whether or not one ships.
     static bool PrepareSettings();
+    // The Language/type value for a locale: 1 Chinese for zh*, 2 English otherwise.
+    static int LanguageOfLocale(const QLocale& locale);
 };
 
 }  // namespace GXM

@@ -75,7 +75,9 @@ void QMessageBoxEx::BuildForm()
 
     m_labelTitle = new QLabel(this);
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
-    m_labelTitle->setGeometry(18, 6, 51, 21);
+    // The whole title bar up to the close button: the style sheet's font, set
+    // later, decides how wide the title is.
+    m_labelTitle->setGeometry(18, 6, 335, 21);
     m_labelTitle->setFixedHeight(21);
 
     m_btnClose = new QPushButton(this);
@@ -105,8 +107,6 @@ void QMessageBoxEx::BuildForm()
 
     setWindowTitle(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "QMessageBoxEx")));
     m_labelTitle->setText(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "Notice")));
-    m_labelTitle->adjustSize();
-    m_labelTitle->setFixedHeight(21);
     m_btnOk->setText(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "Ok")));
     m_btnCancel->setText(Tr(QT_TRANSLATE_NOOP("QMessageBoxEx", "Cancel")));
     m_btnOk->setDefault(true);

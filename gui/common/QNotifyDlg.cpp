@@ -48,7 +48,8 @@ QNotifyDlg::QNotifyDlg(QWidget* pParent) : QBmpDialog(pParent)
     m_nInterval = 20;
     m_pTitle = new QLabel(QCoreApplication::translate("QObject", "Warning information"), this);
     m_pTitle->setObjectName(QStringLiteral("m_labelNotifyTitle"));
-    m_pTitle->setGeometry(8, 3, 100, 20);
+    // As wide as the title bar, whatever font the style sheet gives the title.
+    m_pTitle->setGeometry(8, 3, width() - 16, 20);
     m_pText->setMouseTracking(true);
     m_pText->setAlignment(Qt::AlignCenter);
 

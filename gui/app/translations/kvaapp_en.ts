@@ -57,7 +57,7 @@
     <message>
         <location filename="../QHomeLoginInfo.cpp" line="58"/>
         <source>Exchange user</source>
-        <translation>Exchange user</translation>
+        <translation>Switch user</translation>
     </message>
     <message>
         <location filename="../QHomeLoginInfo.cpp" line="60"/>
@@ -672,7 +672,7 @@
         <location filename="../QHomeTileRow.cpp" line="75"/>
         <location filename="../QHomeTileRow.cpp" line="77"/>
         <source>VideoDiagnose</source>
-        <translation>Video diagnosis</translation>
+        <translation>Video quality</translation>
     </message>
     <message>
         <location filename="../QHomeTileRow.cpp" line="76"/>
@@ -982,6 +982,14 @@
         <location filename="../QModuleTable.cpp" line="35"/>
         <source>DynamicEnvironment</source>
         <translation>environment monitoring</translation>
+    </message>
+    <message>
+        <source>people in</source>
+        <translation>people in</translation>
+    </message>
+    <message>
+        <source>people out</source>
+        <translation>people out</translation>
     </message>
 </context>
 <context>

@@ -983,6 +983,14 @@
         <source>DynamicEnvironment</source>
         <translation>动环监控</translation>
     </message>
+    <message>
+        <source>people in</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>people out</source>
+        <translation>离开人数</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -63,7 +63,9 @@ void QSmartWndVideo::ClearPixmapItems(bool bRepaint)
 
 int QSmartWndVideo::TitlePointSize() const
 {
-    int nSize = height() / 10;
+    // The state line is read like any other text: the title font's size, not
+    // one that grows with the cell into letters several lines tall.
+    int nSize = m_titleFont.pointSize() > 0 ? m_titleFont.pointSize() : 10;
     if (m_nMinTextSize != 0 && m_nMinTextSize > nSize)
         nSize = m_nMinTextSize;
     return nSize;

@@ -31,7 +31,7 @@ public:
     void ClearPixmapItems(bool bRepaint);
     int PixmapItemCount() const { return m_items.size(); }
 
-    // The title's point size for the current height.
+    // The title's point size: the title font's, raised to the smallest title size.
     int TitlePointSize() const;
     // Where an item's picture goes for the current size and placement mode.
     QRect ItemRect(int nItem) const;

@@ -13,7 +13,7 @@
     <message>
         <location filename="../QCommonCtrl/QBtnMgr.cpp" line="19" />
         <source>QBtnMgr</source>
-        <translation>QBtnMgr</translation>
+        <translation>Buttons</translation>
     </message>
 </context>
 <context>
@@ -119,7 +119,7 @@
     <message>
         <location filename="../smartwnd/QCustomSplitDlg.cpp" line="70" />
         <source>QCustomSplitDlg</source>
-        <translation>QCustomSplitDlg</translation>
+        <translation>Custom split</translation>
     </message>
     <message>
         <location filename="../smartwnd/QCustomSplitDlg.cpp" line="95" />
@@ -152,7 +152,7 @@
     <message>
         <location filename="../QMessageBoxEx.cpp" line="106" />
         <source>QMessageBoxEx</source>
-        <translation>QMessageBoxEx</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <location filename="../QMessageBoxEx.cpp" line="107" />
@@ -162,7 +162,7 @@
     <message>
         <location filename="../QMessageBoxEx.cpp" line="110" />
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../QMessageBoxEx.cpp" line="111" />
@@ -175,7 +175,7 @@
     <message>
         <location filename="../QNotifyDlg.cpp" line="35" />
         <source>QNotifyDlg</source>
-        <translation>QNotifyDlg</translation>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -229,7 +229,7 @@
     <message>
         <location filename="../QCommonCtrl/QPlaybackProgressBarInput.cpp" line="119" />
         <source>operatorIP:</source>
-        <translation>OperatorIP:</translation>
+        <translation>Operator IP:</translation>
     </message>
     <message>
         <location filename="../QCommonCtrl/QPlaybackProgressBarInput.cpp" line="120" />
@@ -954,12 +954,12 @@
     <message>
         <location filename="../QCommonNames.cpp" line="150" />
         <source>RWSDK_RET_UNKNOW_DEVICE</source>
-        <translation>Unknow device</translation>
+        <translation>Unknown device</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="151" />
         <source>RWSDK_RET_UNKNOW_CHANNEL</source>
-        <translation>Unknow channel</translation>
+        <translation>Unknown channel</translation>
     </message>
     <message>
         <location filename="../QCommonNames.cpp" line="152" />
@@ -2241,13 +2241,421 @@
         <source>Custom Layout</source>
         <translation>Custom Layout</translation>
     </message>
+    <message>
+        <source>Ptz Delete Cruise</source>
+        <translation>Delete the PTZ cruise</translation>
+    </message>
+    <message>
+        <source>Ptz Set Cruise</source>
+        <translation>Set the PTZ cruise</translation>
+    </message>
+    <message>
+        <source>Ptz Enable Cruise</source>
+        <translation>Start the PTZ cruise</translation>
+    </message>
+    <message>
+        <source>Ptz Disabel Cruise</source>
+        <translation>Stop the PTZ cruise</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this cruise?</source>
+        <translation>Delete this cruise?</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Ptz Set left Border</source>
+        <translation>Set the left scan border</translation>
+    </message>
+    <message>
+        <source>Ptz Set Right Border</source>
+        <translation>Set the right scan border</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Ptz Start Scan</source>
+        <translation>Start the line scan</translation>
+    </message>
+    <message>
+        <source>Ptz Stop Scan</source>
+        <translation>Stop the line scan</translation>
+    </message>
+    <message>
+        <source>Ptz Enable Track</source>
+        <translation>Start the pattern</translation>
+    </message>
+    <message>
+        <source>Ptz Disable Track</source>
+        <translation>Stop the pattern</translation>
+    </message>
+    <message>
+        <source>Left Border</source>
+        <translation>Left border</translation>
+    </message>
+    <message>
+        <source>set leftline</source>
+        <translation>Set the left border</translation>
+    </message>
+    <message>
+        <source>Right Border</source>
+        <translation>Right border</translation>
+    </message>
+    <message>
+        <source>set rightline</source>
+        <translation>Set the right border</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>excute</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Start Note</source>
+        <translation>Start recording the pattern</translation>
+    </message>
+    <message>
+        <source>Stop Note</source>
+        <translation>Stop recording the pattern</translation>
+    </message>
+    <message>
+        <source>Ptz Goto PrePoint,the name of prepoint is :</source>
+        <translation>The PTZ went to the preset named </translation>
+    </message>
+    <message>
+        <source>Ptz Set PrePoint</source>
+        <translation>Set a PTZ preset</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this prepoint?</source>
+        <translation>Delete this preset?</translation>
+    </message>
+    <message>
+        <source>Ptz Delete PrePoint</source>
+        <translation>Delete a PTZ preset</translation>
+    </message>
+    <message>
+        <source>locate</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>the number of the preset to set</source>
+        <translation>Number of the preset to set</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>more fun</source>
+        <translation>More functions</translation>
+    </message>
+    <message>
+        <source>Ptz 3DSite</source>
+        <translation>PTZ 3D positioning</translation>
+    </message>
+    <message>
+        <source>PTZ is locked by user: </source>
+        <translation>The PTZ is locked by the user </translation>
+    </message>
+    <message>
+        <source>Locate PrePoint failed</source>
+        <translation>The PTZ could not go to the preset.</translation>
+    </message>
+    <message>
+        <source>Add PrePoint failed</source>
+        <translation>The preset could not be added.</translation>
+    </message>
+    <message>
+        <source>Delete PrePoint failed</source>
+        <translation>The preset could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Add to Favourite</source>
+        <translation>Add to favourites</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Please select a directory</source>
+        <translation>Select a folder first.</translation>
+    </message>
+    <message>
+        <source>Favourite level limits 10</source>
+        <translation>Favourites go at most 10 folders deep.</translation>
+    </message>
+    <message>
+        <source>this channel already exit in fold,add failed!</source>
+        <translation>The channel is already in this folder.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be changed</source>
+        <translation>The favourites could not be changed.</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>leftup</source>
+        <translation>up and left</translation>
+    </message>
+    <message>
+        <source>leftdown</source>
+        <translation>down and left</translation>
+    </message>
+    <message>
+        <source>rightup</source>
+        <translation>up and right</translation>
+    </message>
+    <message>
+        <source>rightdown</source>
+        <translation>down and right</translation>
+    </message>
+    <message>
+        <source>add zoom</source>
+        <translation>zoom in</translation>
+    </message>
+    <message>
+        <source>delete zoom</source>
+        <translation>zoom out</translation>
+    </message>
+    <message>
+        <source>add focus</source>
+        <translation>focus near</translation>
+    </message>
+    <message>
+        <source>delete focus</source>
+        <translation>focus far</translation>
+    </message>
+    <message>
+        <source>add aperture</source>
+        <translation>open the iris</translation>
+    </message>
+    <message>
+        <source>delete aperture</source>
+        <translation>close the iris</translation>
+    </message>
+    <message>
+        <source>tooltip_up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>tooltip_down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>tooltip_left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>tooltip_right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>tooltip_topleft</source>
+        <translation>Up and left</translation>
+    </message>
+    <message>
+        <source>tooltip_topright</source>
+        <translation>Up and right</translation>
+    </message>
+    <message>
+        <source>tooltip_bottomleft</source>
+        <translation>Down and left</translation>
+    </message>
+    <message>
+        <source>tooltip_bottomright</source>
+        <translation>Down and right</translation>
+    </message>
+    <message>
+        <source>tooltip_scaleup</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>tooltip_scaledown</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>tooltip_focusup</source>
+        <translation>Focus near</translation>
+    </message>
+    <message>
+        <source>tooltip_focusdown</source>
+        <translation>Focus far</translation>
+    </message>
+    <message>
+        <source>tooltip_apertureup</source>
+        <translation>Open the iris</translation>
+    </message>
+    <message>
+        <source>tooltip_aperturedown</source>
+        <translation>Close the iris</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_up</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_down</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_left</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_right</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_add</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_des</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_s</source>
+        <translation>Turn clockwise</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_n</source>
+        <translation>Turn anticlockwise</translation>
+    </message>
+    <message>
+        <source>prepoint</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>cruise</source>
+        <translation>Cruises</translation>
+    </message>
+    <message>
+        <source>ptzMenu</source>
+        <translation>PTZ menu</translation>
+    </message>
+    <message>
+        <source>Open Ptz Menu</source>
+        <translation>Open the PTZ menu</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>rainBrush</source>
+        <translation>Wiper</translation>
+    </message>
+    <message>
+        <source>RainBrush</source>
+        <translation>Wiper</translation>
+    </message>
+    <message>
+        <source>AutoRotate</source>
+        <translation>Auto rotation</translation>
+    </message>
+    <message>
+        <source>line scan</source>
+        <translation>Line scan</translation>
+    </message>
+    <message>
+        <source>cruise trace</source>
+        <translation>Patterns</translation>
+    </message>
+    <message>
+        <source>Ptz Start Record Track</source>
+        <translation>Start recording the pattern</translation>
+    </message>
+    <message>
+        <source>Ptz Stop Record Track</source>
+        <translation>Stop recording the pattern</translation>
+    </message>
+    <message>
+        <source>Please Select an Item!</source>
+        <translation>Select an item first.</translation>
+    </message>
+    <message>
+        <source>Track is running,can&apos;t change Track!</source>
+        <translation>A pattern is running; it cannot be changed now.</translation>
+    </message>
+    <message>
+        <source>Track id is between 1 and 5!</source>
+        <translation>The pattern number must be from 1 to 5.</translation>
+    </message>
+    <message>
+        <source>Track is running!</source>
+        <translation>A pattern is running.</translation>
+    </message>
 </context>
 <context>
     <name>QThumbContainer</name>
     <message>
         <location filename="../QCommonCtrl/QThumbContainer.cpp" line="17" />
         <source>QThumbContainer</source>
-        <translation>QThumbContainer</translation>
+        <translation>Thumbnails</translation>
     </message>
 </context>
 <context>
@@ -2255,7 +2663,7 @@
     <message>
         <location filename="../QCommonCtrl/QTimeInputDlg.cpp" line="33" />
         <source>QTimeInputDlg</source>
-        <translation>QTimeInputDlg</translation>
+        <translation>Enter a time</translation>
     </message>
 </context>
 <context>
@@ -2331,5 +2739,174 @@
         <source>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</source>
         <translation>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</translation>
     </message>
+</context>
+<context>
+    <name>GXM::QPlaybackMenu</name>
+        <message>
+            <source>CloseWnd</source>
+            <translation>Close the window</translation>
+        </message>
+        <message>
+            <source>CloseAllWnd</source>
+            <translation>Close all windows</translation>
+        </message>
+        <message>
+            <source>VideoAdjust</source>
+            <translation>Adjust the picture</translation>
+        </message>
+        <message>
+            <source>StopMatrix</source>
+            <translation>Stop playback on the TV wall</translation>
+        </message>
+        <message>
+            <source>PlaybackMatrix</source>
+            <translation>Play back on the TV wall</translation>
+        </message>
+        <message>
+            <source>IVS Cover</source>
+            <translation>IVS overlay</translation>
+        </message>
+        <message>
+            <source>IVS Rule</source>
+            <translation>IVS rules</translation>
+        </message>
+        <message>
+            <source>IVS Object</source>
+            <translation>IVS objects</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Full screen</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>Exit full screen</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QVideoColorAdjustCtrl</name>
+        <message>
+            <source>QVideoColorAdjustCtrl</source>
+            <translation>Adjust the picture</translation>
+        </message>
+        <message>
+            <source>Video Adjust</source>
+            <translation>Adjust the picture</translation>
+        </message>
+        <message>
+            <source>Brightness</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>Contrast</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>Tonality</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QTimePlayBackWnd</name>
+        <message>
+            <source>QTimePlayBackWnd</source>
+            <translation>Playback</translation>
+        </message>
+        <message>
+            <source>Do you want to close all video?</source>
+            <translation>Close all videos?</translation>
+        </message>
+        <message>
+            <source>No right to playback</source>
+            <translation>You have no right to play back this channel.</translation>
+        </message>
+        <message>
+            <source>PlayBack Preview in Center</source>
+            <translation>Preview of a centre recording</translation>
+        </message>
+        <message>
+            <source>PlayBack Preview in Device</source>
+            <translation>Preview of a device recording</translation>
+        </message>
+        <message>
+            <source>requesting video</source>
+            <translation>Requesting the video</translation>
+        </message>
+        <message>
+            <source>PlayBack Center Record</source>
+            <translation>Playback of a centre recording</translation>
+        </message>
+        <message>
+            <source>PlayBack Device Record</source>
+            <translation>Playback of a device recording</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QLocalPlayBackWnd</name>
+        <message>
+            <source>QLocalPlayBackWnd</source>
+            <translation>Local playback</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QTimePlayBackWndBtnMgr</name>
+        <message>
+            <source>Back</source>
+            <translation>Play backwards</translation>
+        </message>
+        <message>
+            <source>TagMgr</source>
+            <translation>Tags</translation>
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation>Add a tag</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Download</translation>
+        </message>
+        <message>
+            <source>Pic</source>
+            <translation>Snapshot</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Pause Back</source>
+            <translation>Pause playing backwards</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QFishEyeCtrl</name>
+        <message>
+            <source>Step</source>
+            <translation>Step</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QFocusControlCtrl</name>
+        <message>
+            <source>AutoFoucs</source>
+            <translation>Auto focus</translation>
+        </message>
+        <message>
+            <source>Rest</source>
+            <translation>Reset</translation>
+        </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     <message>
         <location filename="../QCommonCtrl/QBtnMgr.cpp" line="19" />
         <source>QBtnMgr</source>
-        <translation>按钮栏</translation>
+        <translation>按钮</translation>
     </message>
 </context>
 <context>
@@ -119,7 +119,7 @@
     <message>
         <location filename="../smartwnd/QCustomSplitDlg.cpp" line="70" />
         <source>QCustomSplitDlg</source>
-        <translation>自定义布局</translation>
+        <translation>自定义分屏</translation>
     </message>
     <message>
         <location filename="../smartwnd/QCustomSplitDlg.cpp" line="95" />
@@ -2241,6 +2241,414 @@
         <source>Custom Layout</source>
         <translation>自定义布局</translation>
     </message>
+    <message>
+        <source>Ptz Delete Cruise</source>
+        <translation>删除云台巡航</translation>
+    </message>
+    <message>
+        <source>Ptz Set Cruise</source>
+        <translation>设置云台巡航</translation>
+    </message>
+    <message>
+        <source>Ptz Enable Cruise</source>
+        <translation>启动云台巡航</translation>
+    </message>
+    <message>
+        <source>Ptz Disabel Cruise</source>
+        <translation>停止云台巡航</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this cruise?</source>
+        <translation>确定要删除此巡航吗？</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Ptz Set left Border</source>
+        <translation>设置线扫左边界</translation>
+    </message>
+    <message>
+        <source>Ptz Set Right Border</source>
+        <translation>设置线扫右边界</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Ptz Start Scan</source>
+        <translation>开始线扫</translation>
+    </message>
+    <message>
+        <source>Ptz Stop Scan</source>
+        <translation>停止线扫</translation>
+    </message>
+    <message>
+        <source>Ptz Enable Track</source>
+        <translation>开始巡迹</translation>
+    </message>
+    <message>
+        <source>Ptz Disable Track</source>
+        <translation>停止巡迹</translation>
+    </message>
+    <message>
+        <source>Left Border</source>
+        <translation>左边界</translation>
+    </message>
+    <message>
+        <source>set leftline</source>
+        <translation>设置左边界</translation>
+    </message>
+    <message>
+        <source>Right Border</source>
+        <translation>右边界</translation>
+    </message>
+    <message>
+        <source>set rightline</source>
+        <translation>设置右边界</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>excute</source>
+        <translation>执行</translation>
+    </message>
+    <message>
+        <source>Start Note</source>
+        <translation>开始记录</translation>
+    </message>
+    <message>
+        <source>Stop Note</source>
+        <translation>停止记录</translation>
+    </message>
+    <message>
+        <source>Ptz Goto PrePoint,the name of prepoint is :</source>
+        <translation>云台转到预置点，预置点名称：</translation>
+    </message>
+    <message>
+        <source>Ptz Set PrePoint</source>
+        <translation>设置云台预置点</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this prepoint?</source>
+        <translation>确定要删除此预置点吗？</translation>
+    </message>
+    <message>
+        <source>Ptz Delete PrePoint</source>
+        <translation>删除云台预置点</translation>
+    </message>
+    <message>
+        <source>locate</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>the number of the preset to set</source>
+        <translation>要设置的预置点编号</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>步长</translation>
+    </message>
+    <message>
+        <source>more fun</source>
+        <translation>更多功能</translation>
+    </message>
+    <message>
+        <source>Ptz 3DSite</source>
+        <translation>云台三维定位</translation>
+    </message>
+    <message>
+        <source>PTZ is locked by user: </source>
+        <translation>云台已被以下用户锁定：</translation>
+    </message>
+    <message>
+        <source>Locate PrePoint failed</source>
+        <translation>转到预置点失败。</translation>
+    </message>
+    <message>
+        <source>Add PrePoint failed</source>
+        <translation>添加预置点失败。</translation>
+    </message>
+    <message>
+        <source>Delete PrePoint failed</source>
+        <translation>删除预置点失败。</translation>
+    </message>
+    <message>
+        <source>Add to Favourite</source>
+        <translation>添加到收藏夹</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Please select a directory</source>
+        <translation>请先选择一个收藏夹。</translation>
+    </message>
+    <message>
+        <source>Favourite level limits 10</source>
+        <translation>收藏夹最多 10 层。</translation>
+    </message>
+    <message>
+        <source>this channel already exit in fold,add failed!</source>
+        <translation>此通道已在该收藏夹中。</translation>
+    </message>
+    <message>
+        <source>The favourites could not be changed</source>
+        <translation>收藏夹无法修改。</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>leftup</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>leftdown</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>rightup</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>rightdown</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>add zoom</source>
+        <translation>变倍加</translation>
+    </message>
+    <message>
+        <source>delete zoom</source>
+        <translation>变倍减</translation>
+    </message>
+    <message>
+        <source>add focus</source>
+        <translation>聚焦加</translation>
+    </message>
+    <message>
+        <source>delete focus</source>
+        <translation>聚焦减</translation>
+    </message>
+    <message>
+        <source>add aperture</source>
+        <translation>光圈加</translation>
+    </message>
+    <message>
+        <source>delete aperture</source>
+        <translation>光圈减</translation>
+    </message>
+    <message>
+        <source>tooltip_up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>tooltip_down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>tooltip_left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>tooltip_right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>tooltip_topleft</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>tooltip_topright</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>tooltip_bottomleft</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>tooltip_bottomright</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>tooltip_scaleup</source>
+        <translation>变倍加</translation>
+    </message>
+    <message>
+        <source>tooltip_scaledown</source>
+        <translation>变倍减</translation>
+    </message>
+    <message>
+        <source>tooltip_focusup</source>
+        <translation>聚焦加</translation>
+    </message>
+    <message>
+        <source>tooltip_focusdown</source>
+        <translation>聚焦减</translation>
+    </message>
+    <message>
+        <source>tooltip_apertureup</source>
+        <translation>光圈加</translation>
+    </message>
+    <message>
+        <source>tooltip_aperturedown</source>
+        <translation>光圈减</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_left</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_right</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_add</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_des</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_s</source>
+        <translation>顺时针旋转</translation>
+    </message>
+    <message>
+        <source>tooltip_fisheye_n</source>
+        <translation>逆时针旋转</translation>
+    </message>
+    <message>
+        <source>prepoint</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>cruise</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>ptzMenu</source>
+        <translation>云台菜单</translation>
+    </message>
+    <message>
+        <source>Open Ptz Menu</source>
+        <translation>打开云台菜单</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>rainBrush</source>
+        <translation>雨刷</translation>
+    </message>
+    <message>
+        <source>RainBrush</source>
+        <translation>雨刷</translation>
+    </message>
+    <message>
+        <source>AutoRotate</source>
+        <translation>自动旋转</translation>
+    </message>
+    <message>
+        <source>line scan</source>
+        <translation>线扫</translation>
+    </message>
+    <message>
+        <source>cruise trace</source>
+        <translation>巡迹</translation>
+    </message>
+    <message>
+        <source>Ptz Start Record Track</source>
+        <translation>开始记录巡迹</translation>
+    </message>
+    <message>
+        <source>Ptz Stop Record Track</source>
+        <translation>停止记录巡迹</translation>
+    </message>
+    <message>
+        <source>Please Select an Item!</source>
+        <translation>请先选择一项。</translation>
+    </message>
+    <message>
+        <source>Track is running,can&apos;t change Track!</source>
+        <translation>巡迹正在运行，不能修改。</translation>
+    </message>
+    <message>
+        <source>Track id is between 1 and 5!</source>
+        <translation>巡迹编号须在 1 到 5 之间。</translation>
+    </message>
+    <message>
+        <source>Track is running!</source>
+        <translation>巡迹正在运行。</translation>
+    </message>
 </context>
 <context>
     <name>QThumbContainer</name>
@@ -2255,7 +2663,7 @@
     <message>
         <location filename="../QCommonCtrl/QTimeInputDlg.cpp" line="33" />
         <source>QTimeInputDlg</source>
-        <translation>时间段</translation>
+        <translation>输入时间</translation>
     </message>
 </context>
 <context>
@@ -2331,5 +2739,174 @@
         <source>The snapshot of %1 was not saved: the folder %2 cannot be written. Check the folder and its permissions.</source>
         <translation>%1 的抓图未能保存：无法写入文件夹 %2。请检查该文件夹及其权限。</translation>
     </message>
+</context>
+<context>
+    <name>GXM::QPlaybackMenu</name>
+        <message>
+            <source>CloseWnd</source>
+            <translation>关闭窗口</translation>
+        </message>
+        <message>
+            <source>CloseAllWnd</source>
+            <translation>关闭全部窗口</translation>
+        </message>
+        <message>
+            <source>VideoAdjust</source>
+            <translation>视频调节</translation>
+        </message>
+        <message>
+            <source>StopMatrix</source>
+            <translation>停止上墙回放</translation>
+        </message>
+        <message>
+            <source>PlaybackMatrix</source>
+            <translation>上墙回放</translation>
+        </message>
+        <message>
+            <source>IVS Cover</source>
+            <translation>智能叠加</translation>
+        </message>
+        <message>
+            <source>IVS Rule</source>
+            <translation>智能规则</translation>
+        </message>
+        <message>
+            <source>IVS Object</source>
+            <translation>智能目标</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>退出全屏</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QVideoColorAdjustCtrl</name>
+        <message>
+            <source>QVideoColorAdjustCtrl</source>
+            <translation>视频调节</translation>
+        </message>
+        <message>
+            <source>Video Adjust</source>
+            <translation>视频调节</translation>
+        </message>
+        <message>
+            <source>Brightness</source>
+            <translation>亮度</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>对比度</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>饱和度</translation>
+        </message>
+        <message>
+            <source>Tonality</source>
+            <translation>色调</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>默认</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QTimePlayBackWnd</name>
+        <message>
+            <source>QTimePlayBackWnd</source>
+            <translation>录像回放</translation>
+        </message>
+        <message>
+            <source>Do you want to close all video?</source>
+            <translation>确定要关闭全部视频吗？</translation>
+        </message>
+        <message>
+            <source>No right to playback</source>
+            <translation>您没有此通道的回放权限。</translation>
+        </message>
+        <message>
+            <source>PlayBack Preview in Center</source>
+            <translation>中心录像回放预览</translation>
+        </message>
+        <message>
+            <source>PlayBack Preview in Device</source>
+            <translation>设备录像回放预览</translation>
+        </message>
+        <message>
+            <source>requesting video</source>
+            <translation>正在请求视频</translation>
+        </message>
+        <message>
+            <source>PlayBack Center Record</source>
+            <translation>回放中心录像</translation>
+        </message>
+        <message>
+            <source>PlayBack Device Record</source>
+            <translation>回放设备录像</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QLocalPlayBackWnd</name>
+        <message>
+            <source>QLocalPlayBackWnd</source>
+            <translation>本地回放</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QTimePlayBackWndBtnMgr</name>
+        <message>
+            <source>Back</source>
+            <translation>倒放</translation>
+        </message>
+        <message>
+            <source>TagMgr</source>
+            <translation>标签管理</translation>
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation>添加标签</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>下载</translation>
+        </message>
+        <message>
+            <source>Pic</source>
+            <translation>抓图</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Pause Back</source>
+            <translation>暂停倒放</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QFishEyeCtrl</name>
+        <message>
+            <source>Step</source>
+            <translation>步长</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QFocusControlCtrl</name>
+        <message>
+            <source>AutoFoucs</source>
+            <translation>自动聚焦</translation>
+        </message>
+        <message>
+            <source>Rest</source>
+            <translation>复位</translation>
+        </message>
 </context>
 </TS>

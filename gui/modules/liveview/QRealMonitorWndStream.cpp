@@ -13,6 +13,7 @@
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/CChannelRightFilter.h"
 #include "gui/modules/liveview/QRealMonitorWndBtnMgr.h"
+#include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
 #include <QTimer>
@@ -86,7 +87,8 @@ QString QRealMonitorWnd::GetErrorText(int nCode, int nKind)
             strText = tr("Fail to open video");
             break;
     }
-    return QString("%1, %2: %3").arg(strText, tr("Error Code")).arg(nCode);
+    // The cell shows the sentence; the code is for the log.
+    return strText;
 }
 
 bool QRealMonitorWnd::KeepLastFrameNow() const
@@ -323,6 +325,8 @@ void QRealMonitorWnd::OnDealWithStreamResult(int nResult, long nSession, long)
         ResetWndPicture(n, false);
         ClearCellPicture(n);
         pInfo->nFailure = Grid::Failure_OpenFailed;
+        WBL_LOG("RealMonitor", wbl::DPrintLog::LEVEL_ERROR, "cell %d: the video did not open, code %d", n,
+                nResult);
         SetTitle(n, m_byShowTexts != 0 ? GetErrorText(nResult, 0) : QString());
         if (pInfo->nExchangePending != 0) {
             pInfo->nExchangePending = 0;

@@ -14,7 +14,6 @@
 
 namespace apptest {
 
-namespace {
 void CopyTree(const QString& strFrom, const QString& strTo)
 {
     QDirIterator it(strFrom, QDir::Files, QDirIterator::Subdirectories);
@@ -25,6 +24,8 @@ void CopyTree(const QString& strFrom, const QString& strTo)
         QFile::copy(strFile, strTarget);
     }
 }
+
+namespace {
 
 void SetWritable(const QString& strFolder, bool bWritable)
 {

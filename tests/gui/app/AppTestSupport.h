@@ -41,6 +41,8 @@ private:
     QString m_strOldCurrent;
 };
 
+// Copies the files below strFrom to the same places below strTo.
+void CopyTree(const QString& strFrom, const QString& strTo);
 // Every file below the folder, relative to it, sorted.
 QStringList FilesUnder(const QString& strFolder);
 // The file's bytes; empty when it cannot be read.

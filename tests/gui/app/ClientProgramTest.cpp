@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSize>
 #include <QStandardPaths>
 
@@ -146,7 +147,13 @@ TEST_F(ClientProgram, ASessionWritesIntoTheUsersFoldersOnly)
     EXPECT_EQ(0, client.ExitCode()) << client.Log().toStdString();
 
     EXPECT_EQ(apptest::FilesUnder(dir.Path()), shipped) << "nothing new in the program folder";
-    EXPECT_EQ(apptest::ReadFile(user.ConfigFile("Localcfg.ini")), shippedSettings);
+    {
+        // The shipped keys, and the language the first copy takes from the system locale.
+        QSettings copy(user.ConfigFile("Localcfg.ini"), QSettings::IniFormat);
+        EXPECT_EQ(copy.allKeys().size(), 4) << copy.allKeys().join(", ").toStdString();
+        EXPECT_EQ(copy.value("OEM/app").toString(), "KVA");
+        EXPECT_TRUE(copy.contains("Language/type"));
+    }
     const QStringList written = apptest::FilesUnder(user.Root());
     for (const char* pszFile : {"config/KVAClient/Localcfg.ini", "config/KVAClient/loginconfig.ini",
                                 "data/KVAClient/LocalRes/127.0.0.1.db"})
@@ -156,6 +163,37 @@ TEST_F(ClientProgram, ASessionWritesIntoTheUsersFoldersOnly)
         written.filter(QRegularExpression("^data/KVAClient/log/[-_0-9]+/KVADump3\\.11\\.000\\.427246\\.txt$"))
             .size())
         << written.join(", ").toStdString();
+}
+
+// The shipped settings name no language: the first start writes the system
+// locale's into the user's copy, and the log-in dialog speaks it; a later start
+// under another locale keeps the user's.
+TEST_F(ClientProgram, TheFirstStartTakesItsLanguageFromTheSystemLocale)
+{
+    const struct {
+        const char* pszLocale;
+        int nLanguage;
+    } rows[] = {{"zh_CN.UTF-8", 1}, {"en_US.UTF-8", 2}, {"C", 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszLocale);
+        apptest::ProgramDir dir;
+        ASSERT_TRUE(QFile::copy(QString(KVA_CLIENT_DIR) + "/Localcfg.ini", dir.File("Localcfg.ini")));
+        apptest::CopyTree(QString(KVA_CLIENT_DIR) + "/Language", dir.File("Language"));
+        for (const char* pszLocale : {row.pszLocale, row.nLanguage == 1 ? "en_US.UTF-8" : "zh_CN.UTF-8"}) {
+            QProcessEnvironment env;
+            for (const char* pszName : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+                env.insert(pszName, pszLocale);
+            apptest::Client client(dir.Path());
+            client.Start({}, env);
+            ASSERT_TRUE(client.WaitLog("log-in dialog shown")) << client.Log().toStdString();
+            if (pszLocale == row.pszLocale)
+                apptest::GrabScreen(QString("login-dialog-%1").arg(row.pszLocale));
+            client.Stop();
+            QSettings copy(dir.ConfigFile("Localcfg.ini"), QSettings::IniFormat);
+            EXPECT_EQ(copy.value("Language/type").toInt(), row.nLanguage) << "started under " << pszLocale;
+            EXPECT_EQ(copy.value("OEM/app").toString(), "KVA");
+        }
+    }
 }
 
 TEST_F(ClientProgram, SecondStartHandsItsLogLevelToTheFirst)

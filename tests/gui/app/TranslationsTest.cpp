@@ -1,8 +1,11 @@
-// The shipped translations: every text of the shell translated in both
+// The shipped translations: every text of every library translated in both
 // languages with its place markers kept, and the compiled files in the
 // program folder where the program loads them.
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -47,19 +50,45 @@ QList<Message> ReadTs(const QString& strPath)
     return out;
 }
 
-TEST(Translations, EveryShellTextIsTranslatedWithItsMarkers)
+// Each library's pair of files: the program's, the foundation's and the modules'.
+QStringList EnglishFiles()
 {
-    for (const char* pszFile : {"kvaapp_zh_CN.ts", "kvaapp_en.ts"}) {
-        SCOPED_TRACE(pszFile);
-        const QList<Message> messages = ReadTs(QString(KVA_SOURCE_DIR) + "/gui/app/translations/" + pszFile);
-        ASSERT_GT(messages.size(), 100);
-        for (const Message& m : messages) {
-            SCOPED_TRACE((m.strContext + " / " + m.strSource).toStdString());
-            EXPECT_FALSE(m.bUnfinished);
-            EXPECT_FALSE(m.strTranslation.trimmed().isEmpty());
-            for (const char* pszMarker : {"%1", "%2"})
-                EXPECT_EQ(m.strSource.contains(pszMarker), m.strTranslation.contains(pszMarker));
+    QStringList files;
+    QDirIterator it(QString(KVA_SOURCE_DIR) + "/gui", {"*_en.ts"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+TEST(Translations, EveryLibrarysTextsAreTranslatedInBothLanguagesWithTheirMarkers)
+{
+    const QStringList english = EnglishFiles();
+    ASSERT_GE(english.size(), 4) << "the program's, the foundation's and the modules' files";
+    for (const QString& strEnglish : english) {
+        const QString strChinese = QString(strEnglish).replace("_en.ts", "_zh_CN.ts");
+        QSet<QString> keys[2];
+        int nFile = 0;
+        for (const QString& strFile : {strChinese, strEnglish}) {
+            SCOPED_TRACE(strFile.toStdString());
+            const QList<Message> messages = ReadTs(strFile);
+            ASSERT_GT(messages.size(), 10);
+            for (const Message& m : messages) {
+                SCOPED_TRACE((m.strContext + " / " + m.strSource).toStdString());
+                keys[nFile].insert(m.strContext + " / " + m.strSource);
+                EXPECT_FALSE(m.bUnfinished);
+                EXPECT_FALSE(m.strTranslation.trimmed().isEmpty());
+                for (const char* pszMarker : {"%1", "%2"})
+                    EXPECT_EQ(m.strSource.contains(pszMarker), m.strTranslation.contains(pszMarker));
+            }
+            ++nFile;
         }
+        const QSet<QString> onlyChinese = keys[0] - keys[1];
+        const QSet<QString> onlyEnglish = keys[1] - keys[0];
+        EXPECT_TRUE(onlyChinese.isEmpty()) << strChinese.toStdString() << " alone has "
+                                           << QStringList(onlyChinese.values()).join("; ").toStdString();
+        EXPECT_TRUE(onlyEnglish.isEmpty()) << strEnglish.toStdString() << " alone has "
+                                           << QStringList(onlyEnglish.values()).join("; ").toStdString();
     }
 }
 
@@ -89,9 +118,14 @@ TEST(Translations, CompiledIntoTheProgramFolder)
         ASSERT_TRUE(translator.load(QString(KVA_CLIENT_DIR) + "/Language/" + c.pszFile));
         EXPECT_EQ(QString::fromUtf8(c.pszExpected), translator.translate(c.pszContext, c.pszSource));
     }
-    // The foundation's translations sit beside the shell's.
-    for (const char* pszFile : {"Language_zh/guicommon_zh_CN.qm", "Language_en/guicommon_en.qm"})
-        EXPECT_TRUE(QFile::exists(QString(KVA_CLIENT_DIR) + "/Language/" + pszFile)) << pszFile;
+    // Every library's translations sit beside the shell's.
+    for (const QString& strEnglish : EnglishFiles()) {
+        const QString strName = QFileInfo(strEnglish).completeBaseName().chopped(3);
+        for (const QString& strFile :
+             {"Language_zh/" + strName + "_zh_CN.qm", "Language_en/" + strName + "_en.qm"})
+            EXPECT_TRUE(QFile::exists(QString(KVA_CLIENT_DIR) + "/Language/" + strFile))
+                << strFile.toStdString();
+    }
 }
 
 }  // namespace

@@ -83,7 +83,14 @@ TEST(QAppPathsTest, FirstStartCopiesTheShippedSettingsAndLaterStartsAddOnlyTheir
     const QStringList shipped = FilesUnder(dir.Path());
 
     ASSERT_TRUE(QAppPaths::PrepareSettings()) << "the first start";
-    EXPECT_EQ(ReadAll(QAppPaths::SettingsFile()), "[OEM]\napp=Guard\n[DST]\nenable=1\n");
+    {
+        // The shipped keys, and the language of the system locale that the shipped file leaves open.
+        QSettings ini(QAppPaths::SettingsFile(), QSettings::IniFormat);
+        EXPECT_EQ(ini.value("OEM/app").toString(), "Guard");
+        EXPECT_EQ(ini.value("DST/enable").toInt(), 1);
+        EXPECT_EQ(ini.value("Language/type").toInt(), QAppPaths::LanguageOfLocale(QLocale::system()));
+        EXPECT_EQ(ini.allKeys().size(), 3);
+    }
     EXPECT_TRUE(QFile::permissions(QAppPaths::SettingsFile()) & QFile::WriteOwner)
         << "the copy is the user's, not read-only";
     EXPECT_EQ(ReadAll(QAppPaths::ConfigFile("Config.xml")), ReadAll(dir.File("Config.xml")));
@@ -111,6 +118,16 @@ TEST(QAppPathsTest, FirstStartCopiesTheShippedSettingsAndLaterStartsAddOnlyTheir
     EXPECT_TRUE(ReadAll(QAppPaths::ConfigFile("Config.xml")).contains("102030")) << "the user's copy stays";
     EXPECT_EQ(FilesUnder(dir.Path()), shipped) << "nothing new in the program folder";
     MakeWritable(dir.Path());
+}
+
+TEST(QAppPathsTest, TheFirstCopysLanguageIsChineseForAChineseLocaleAndEnglishOtherwise)
+{
+    const struct {
+        const char* pszLocale;
+        int nLanguage;
+    } rows[] = {{"zh_CN", 1}, {"zh_TW", 1}, {"zh_HK", 1}, {"en_US", 2}, {"C", 2}, {"de_DE", 2}, {"ja_JP", 2}};
+    for (const auto& row : rows)
+        EXPECT_EQ(QAppPaths::LanguageOfLocale(QLocale(row.pszLocale)), row.nLanguage) << row.pszLocale;
 }
 
 TEST(QAppPathsTest, WithoutShippedSettingsTheFirstStartMakesNoFileAndDefaultsHold)

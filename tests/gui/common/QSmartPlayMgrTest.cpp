@@ -191,14 +191,14 @@ TEST(QSmartWndVideoTest, TitleSizeAndPictureItems)
 {
     GXM::QSmartWndVideo surface;
     surface.resize(400, 300);
-    EXPECT_EQ(surface.TitlePointSize(), 30);
+    EXPECT_EQ(surface.TitlePointSize(), 10) << "the title font's size, whatever the cell's height";
     surface.SetTextSize(36);
     EXPECT_EQ(surface.TitlePointSize(), 36);
-    surface.SetTextSize(12);
-    EXPECT_EQ(surface.TitlePointSize(), 30);
+    surface.SetTextSize(8);
+    EXPECT_EQ(surface.TitlePointSize(), 10);
     surface.SetTextSize(0);
-    surface.resize(400, 20);
-    EXPECT_EQ(surface.TitlePointSize(), 2);
+    surface.resize(400, 900);
+    EXPECT_EQ(surface.TitlePointSize(), 10);
     surface.resize(400, 300);
     QPixmap picture(40, 20);
     picture.fill(Qt::green);

@@ -480,6 +480,154 @@
             <source>Exchange Userdefine Failed</source>
             <translation>Switching to the custom mode failed</translation>
         </message>
+        <message>
+            <source>Start ManualTrack</source>
+            <translation>Start manual tracking</translation>
+        </message>
+        <message>
+            <source>Start MSPointTrack</source>
+            <translation>Start master-slave point tracking</translation>
+        </message>
+        <message>
+            <source>Close Video</source>
+            <translation>Close the video</translation>
+        </message>
+        <message>
+            <source>Close All Video</source>
+            <translation>Close all videos</translation>
+        </message>
+        <message>
+            <source>Share this video</source>
+            <translation>Share this video</translation>
+        </message>
+        <message>
+            <source>Share all video</source>
+            <translation>Share all videos</translation>
+        </message>
+        <message>
+            <source>Start Record</source>
+            <translation>Start recording</translation>
+        </message>
+        <message>
+            <source>Start Record Manual</source>
+            <translation>Start manual recording</translation>
+        </message>
+        <message>
+            <source>Capture Picture</source>
+            <translation>Take a snapshot</translation>
+        </message>
+        <message>
+            <source>Continue Capture Picture</source>
+            <translation>Take snapshots continuously</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>Main stream</translation>
+        </message>
+        <message>
+            <source>Assist Stream</source>
+            <translation>Sub stream</translation>
+        </message>
+        <message>
+            <source>Third Stream</source>
+            <translation>Third stream</translation>
+        </message>
+        <message>
+            <source>Quality</source>
+            <translation>Best quality</translation>
+        </message>
+        <message>
+            <source>Smooth</source>
+            <translation>Smooth playback</translation>
+        </message>
+        <message>
+            <source>Poise</source>
+            <translation>Balanced</translation>
+        </message>
+        <message>
+            <source>UserDefine</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>VideoAdjust</source>
+            <translation>Adjust the picture</translation>
+        </message>
+        <message>
+            <source>Fisheye_FitMode_Wall</source>
+            <translation>Wall mount</translation>
+        </message>
+        <message>
+            <source>Fisheye_FitMode_Top</source>
+            <translation>Ceiling mount</translation>
+        </message>
+        <message>
+            <source>Fisheye_FitMode_Terra</source>
+            <translation>Floor mount</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_Origial</source>
+            <translation>Original picture</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_1Par</source>
+            <translation>One panorama</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_2Par</source>
+            <translation>Two panoramas</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_OneThree</source>
+            <translation>One large and three small views</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_1Region</source>
+            <translation>One view</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_4Region</source>
+            <translation>Four views</translation>
+        </message>
+        <message>
+            <source>ElcFocus</source>
+            <translation>Electronic focus</translation>
+        </message>
+        <message>
+            <source>Start Audio</source>
+            <translation>Sound on</translation>
+        </message>
+        <message>
+            <source>Start Talk</source>
+            <translation>Start talk</translation>
+        </message>
+        <message>
+            <source>Pause Video Task</source>
+            <translation>Pause the video task</translation>
+        </message>
+        <message>
+            <source>Save Video Task</source>
+            <translation>Save the video task</translation>
+        </message>
+        <message>
+            <source>Add One</source>
+            <translation>Add this video</translation>
+        </message>
+        <message>
+            <source>Add All</source>
+            <translation>Add all videos</translation>
+        </message>
+        <message>
+            <source>More...</source>
+            <translation>More...</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Full screen</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>Exit full screen</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QRealMonitorBar</name>
@@ -681,17 +829,17 @@
         <message>
             <location filename="../QRealMonitorCtrlTrees.cpp" line="+72" />
             <source>org</source>
-            <translation>Organisation</translation>
+            <translation>All</translation>
         </message>
         <message>
             <location line="+4" />
             <source>fav</source>
-            <translation>Favourites</translation>
+            <translation>Saved</translation>
         </message>
         <message>
             <location line="+4" />
             <source>history</source>
-            <translation>History</translation>
+            <translation>Recent</translation>
         </message>
         <message>
             <location line="+288" />
@@ -897,7 +1045,7 @@
         <message>
             <location filename="../QRealMonitorWndStream.cpp" line="-204" />
             <source>waitting for video</source>
-            <translation>Waiting for the records of video</translation>
+            <translation>Waiting for the video</translation>
         </message>
         <message>
             <location line="+4" />
@@ -912,12 +1060,12 @@
         <message>
             <location line="+7" />
             <source>Client Exception</source>
-            <translation>Client error</translation>
+            <translation>The client could not open the video.</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Server Exception</source>
-            <translation>Server error</translation>
+            <translation>The server could not open the video. Try again later.</translation>
         </message>
         <message>
             <location line="+3" />
@@ -932,50 +1080,50 @@
         <message>
             <location line="+3" />
             <source>Fail to parse protocol</source>
-            <translation>The answer could not be read</translation>
+            <translation>The server&apos;s answer could not be read.</translation>
         </message>
         <message>
             <location line="+3" />
             <location line="+168" />
             <source>No device right</source>
-            <translation>No right to this device</translation>
+            <translation>You have no right to this device.</translation>
         </message>
         <message>
             <location line="-165" />
             <source>Unknow Device</source>
-            <translation>Unknown device</translation>
+            <translation>The platform does not know this device.</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Unknow Channel</source>
-            <translation>Unknown channel</translation>
+            <translation>The platform does not know this channel.</translation>
         </message>
         <message>
             <location line="+3" />
             <location line="+493" />
             <location line="+158" />
             <source>Device is offline</source>
-            <translation>The device is offline</translation>
+            <translation>The device is offline. Check the device and its network.</translation>
         </message>
         <message>
             <location line="-648" />
             <source>Command has been canceled</source>
-            <translation>The command was cancelled</translation>
+            <translation>The request was cancelled.</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Unknow Session</source>
-            <translation>Unknown session</translation>
+            <translation>The video session has ended. Open the video again.</translation>
         </message>
         <message>
             <location line="+3" />
             <source>video has been locked</source>
-            <translation>The video is locked</translation>
+            <translation>The video is locked.</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Fail to open video</source>
-            <translation>The video could not be opened</translation>
+            <translation>The video could not be opened. Try again.</translation>
         </message>
         <message>
             <location line="+3" />
@@ -1225,4 +1373,98 @@
             <translation>Receivers are user ids above 0</translation>
         </message>
     </context>
+<context>
+    <name>QRealMonitorWndBtnMgr</name>
+        <message>
+            <source>close video</source>
+            <translation>Close the video</translation>
+        </message>
+        <message>
+            <source>CapturePic</source>
+            <translation>Take a snapshot</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Record</translation>
+        </message>
+        <message>
+            <source>SoundTalk</source>
+            <translation>Talk</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Sound</translation>
+        </message>
+        <message>
+            <source>VideoSeise</source>
+            <translation>Lock the video</translation>
+        </message>
+        <message>
+            <source>QuickPlayBack</source>
+            <translation>Instant playback</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>Pause the video task</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QDevTreeRClickAction</name>
+        <message>
+            <source>Main Stream</source>
+            <translation>Main stream</translation>
+        </message>
+        <message>
+            <source>Assist Stream</source>
+            <translation>Sub stream</translation>
+        </message>
+        <message>
+            <source>Third Stream</source>
+            <translation>Third stream</translation>
+        </message>
+        <message>
+            <source>Channel Info</source>
+            <translation>Channel information</translation>
+        </message>
+        <message>
+            <source>Device Info</source>
+            <translation>Device information</translation>
+        </message>
+        <message>
+            <source>Device Status</source>
+            <translation>Device status</translation>
+        </message>
+        <message>
+            <source>Multi-video Preview</source>
+            <translation>Preview all channels</translation>
+        </message>
+        <message>
+            <source>Reboot Device</source>
+            <translation>Restart the device</translation>
+        </message>
+        <message>
+            <source>Start Manual Recording</source>
+            <translation>Start manual recording</translation>
+        </message>
+        <message>
+            <source>Stop Manual Recording</source>
+            <translation>Stop manual recording</translation>
+        </message>
+        <message>
+            <source>Device Recovery</source>
+            <translation>Restore the device</translation>
+        </message>
+        <message>
+            <source>Stop Recovery</source>
+            <translation>Stop restoring</translation>
+        </message>
+        <message>
+            <source>Alarm Reset</source>
+            <translation>Reset the alarms</translation>
+        </message>
+        <message>
+            <source>Device Configuration</source>
+            <translation>Configure the device</translation>
+        </message>
+</context>
 </TS>

@@ -433,7 +433,7 @@
         <message>
             <location filename="../QRealMonitorWndTalk.cpp" line="+149" />
             <source>Device have not talk right!</source>
-            <translation>无该设备的对讲权限！</translation>
+            <translation>您没有此设备的对讲权限。</translation>
         </message>
         <message>
             <location line="+30" />
@@ -479,6 +479,154 @@
             <location line="+1" />
             <source>Exchange Userdefine Failed</source>
             <translation>切换自定义模式失败</translation>
+        </message>
+        <message>
+            <source>Start ManualTrack</source>
+            <translation>开始手动跟踪</translation>
+        </message>
+        <message>
+            <source>Start MSPointTrack</source>
+            <translation>开始主从定点跟踪</translation>
+        </message>
+        <message>
+            <source>Close Video</source>
+            <translation>关闭视频</translation>
+        </message>
+        <message>
+            <source>Close All Video</source>
+            <translation>关闭全部视频</translation>
+        </message>
+        <message>
+            <source>Share this video</source>
+            <translation>分享此视频</translation>
+        </message>
+        <message>
+            <source>Share all video</source>
+            <translation>分享全部视频</translation>
+        </message>
+        <message>
+            <source>Start Record</source>
+            <translation>开始录像</translation>
+        </message>
+        <message>
+            <source>Start Record Manual</source>
+            <translation>开始手动录像</translation>
+        </message>
+        <message>
+            <source>Capture Picture</source>
+            <translation>抓图</translation>
+        </message>
+        <message>
+            <source>Continue Capture Picture</source>
+            <translation>连续抓图</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>主码流</translation>
+        </message>
+        <message>
+            <source>Assist Stream</source>
+            <translation>辅码流</translation>
+        </message>
+        <message>
+            <source>Third Stream</source>
+            <translation>第三码流</translation>
+        </message>
+        <message>
+            <source>Quality</source>
+            <translation>画质优先</translation>
+        </message>
+        <message>
+            <source>Smooth</source>
+            <translation>流畅优先</translation>
+        </message>
+        <message>
+            <source>Poise</source>
+            <translation>均衡</translation>
+        </message>
+        <message>
+            <source>UserDefine</source>
+            <translation>自定义</translation>
+        </message>
+        <message>
+            <source>VideoAdjust</source>
+            <translation>视频调节</translation>
+        </message>
+        <message>
+            <source>Fisheye_FitMode_Wall</source>
+            <translation>壁装</translation>
+        </message>
+        <message>
+            <source>Fisheye_FitMode_Top</source>
+            <translation>顶装</translation>
+        </message>
+        <message>
+            <source>Fisheye_FitMode_Terra</source>
+            <translation>地装</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_Origial</source>
+            <translation>原始画面</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_1Par</source>
+            <translation>单全景</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_2Par</source>
+            <translation>双全景</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_OneThree</source>
+            <translation>一加三画面</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_1Region</source>
+            <translation>单画面</translation>
+        </message>
+        <message>
+            <source>Fisheye_DisplayMode_4Region</source>
+            <translation>四画面</translation>
+        </message>
+        <message>
+            <source>ElcFocus</source>
+            <translation>电子聚焦</translation>
+        </message>
+        <message>
+            <source>Start Audio</source>
+            <translation>打开声音</translation>
+        </message>
+        <message>
+            <source>Start Talk</source>
+            <translation>开始对讲</translation>
+        </message>
+        <message>
+            <source>Pause Video Task</source>
+            <translation>暂停视频任务</translation>
+        </message>
+        <message>
+            <source>Save Video Task</source>
+            <translation>保存视频任务</translation>
+        </message>
+        <message>
+            <source>Add One</source>
+            <translation>添加此视频</translation>
+        </message>
+        <message>
+            <source>Add All</source>
+            <translation>添加全部视频</translation>
+        </message>
+        <message>
+            <source>More...</source>
+            <translation>更多...</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>退出全屏</translation>
         </message>
     </context>
     <context>
@@ -912,12 +1060,12 @@
         <message>
             <location line="+7" />
             <source>Client Exception</source>
-            <translation>客户端异常</translation>
+            <translation>客户端出错，视频未能打开。</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Server Exception</source>
-            <translation>服务器异常</translation>
+            <translation>服务器出错，视频未能打开，请稍后重试。</translation>
         </message>
         <message>
             <location line="+3" />
@@ -932,50 +1080,50 @@
         <message>
             <location line="+3" />
             <source>Fail to parse protocol</source>
-            <translation>协议解析失败</translation>
+            <translation>无法读取服务器的应答。</translation>
         </message>
         <message>
             <location line="+3" />
             <location line="+168" />
             <source>No device right</source>
-            <translation>无设备权限</translation>
+            <translation>您没有此设备的权限。</translation>
         </message>
         <message>
             <location line="-165" />
             <source>Unknow Device</source>
-            <translation>未知设备</translation>
+            <translation>平台上没有此设备。</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Unknow Channel</source>
-            <translation>未知通道</translation>
+            <translation>平台上没有此通道。</translation>
         </message>
         <message>
             <location line="+3" />
             <location line="+493" />
             <location line="+158" />
             <source>Device is offline</source>
-            <translation>设备不在线</translation>
+            <translation>设备不在线，请检查设备及其网络。</translation>
         </message>
         <message>
             <location line="-648" />
             <source>Command has been canceled</source>
-            <translation>命令已取消</translation>
+            <translation>请求已取消。</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Unknow Session</source>
-            <translation>未知会话</translation>
+            <translation>视频会话已失效，请重新打开视频。</translation>
         </message>
         <message>
             <location line="+3" />
             <source>video has been locked</source>
-            <translation>视频已被锁定</translation>
+            <translation>视频已被锁定。</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Fail to open video</source>
-            <translation>打开视频失败</translation>
+            <translation>视频未能打开，请重试。</translation>
         </message>
         <message>
             <location line="+3" />
@@ -1225,4 +1373,98 @@
             <translation>接收者须为大于0的用户编号</translation>
         </message>
     </context>
+<context>
+    <name>QRealMonitorWndBtnMgr</name>
+        <message>
+            <source>close video</source>
+            <translation>关闭视频</translation>
+        </message>
+        <message>
+            <source>CapturePic</source>
+            <translation>抓图</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>录像</translation>
+        </message>
+        <message>
+            <source>SoundTalk</source>
+            <translation>对讲</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>声音</translation>
+        </message>
+        <message>
+            <source>VideoSeise</source>
+            <translation>锁定视频</translation>
+        </message>
+        <message>
+            <source>QuickPlayBack</source>
+            <translation>即时回放</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>暂停视频任务</translation>
+        </message>
+</context>
+<context>
+    <name>GXM::QDevTreeRClickAction</name>
+        <message>
+            <source>Main Stream</source>
+            <translation>主码流</translation>
+        </message>
+        <message>
+            <source>Assist Stream</source>
+            <translation>辅码流</translation>
+        </message>
+        <message>
+            <source>Third Stream</source>
+            <translation>第三码流</translation>
+        </message>
+        <message>
+            <source>Channel Info</source>
+            <translation>通道信息</translation>
+        </message>
+        <message>
+            <source>Device Info</source>
+            <translation>设备信息</translation>
+        </message>
+        <message>
+            <source>Device Status</source>
+            <translation>设备状态</translation>
+        </message>
+        <message>
+            <source>Multi-video Preview</source>
+            <translation>多画面预览</translation>
+        </message>
+        <message>
+            <source>Reboot Device</source>
+            <translation>重启设备</translation>
+        </message>
+        <message>
+            <source>Start Manual Recording</source>
+            <translation>开始手动录像</translation>
+        </message>
+        <message>
+            <source>Stop Manual Recording</source>
+            <translation>停止手动录像</translation>
+        </message>
+        <message>
+            <source>Device Recovery</source>
+            <translation>设备恢复</translation>
+        </message>
+        <message>
+            <source>Stop Recovery</source>
+            <translation>停止恢复</translation>
+        </message>
+        <message>
+            <source>Alarm Reset</source>
+            <translation>报警复位</translation>
+        </message>
+        <message>
+            <source>Device Configuration</source>
+            <translation>设备配置</translation>
+        </message>
+</context>
 </TS>

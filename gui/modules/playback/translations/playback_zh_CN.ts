@@ -268,7 +268,7 @@
         <message>
             <location line="+35" />
             <source>%1 records</source>
-            <translation>%1 的录像</translation>
+            <translation>共 %1 条录像</translation>
         </message>
         <message>
             <location line="+18" />

@@ -194,7 +194,7 @@ TEST_F(LiveGrid, AFailedOpenShowsItsTextAndTheCellReopens)
     // The platform refuses the first request: the video is locked.
     Peers().Sim().RefuseVideo("DEV1$0", 555);
     ASSERT_EQ(m_pWnd->OpenVideo(WndChannel(0), 1, 1, 0, true), 0);
-    const QString strFailed = "video has been locked, Error Code: 1000555";
+    const QString strFailed = "video has been locked";
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pWnd->CellTitle(0) == strFailed; }))
         << m_pWnd->CellTitle(0).toStdString();
     Grid::WndInfo info;
@@ -635,14 +635,14 @@ TEST(QRealMonitorWndTexts, ErrorTextsFollowTheCodeTable)
         {0, 1, ""},
         {0, 2, "video reconnect successfull"},
         {0, 7, "video open  successfull"},
-        {1, 0, "Client Exception, Error Code: 1"},
-        {13, 0, "Server Exception, Error Code: 13"},
-        {7, 0, "No device right, Error Code: 7"},
-        {10, 0, "Device is offline, Error Code: 10"},
-        {16, 0, "Unknow Session, Error Code: 16"},
-        {1000555, 0, "video has been locked, Error Code: 1000555"},
-        {99, 0, "Fail to open video, Error Code: 99"},
-        {-3, 0, "Fail to open video, Error Code: -3"},
+        {1, 0, "Client Exception"},
+        {13, 0, "Server Exception"},
+        {7, 0, "No device right"},
+        {10, 0, "Device is offline"},
+        {16, 0, "Unknow Session"},
+        {1000555, 0, "video has been locked"},
+        {99, 0, "Fail to open video"},
+        {-3, 0, "Fail to open video"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(QRealMonitorWnd::GetErrorText(row.nCode, row.nKind).toStdString(), row.pszText)
