@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+
 #include "Module/FacadeEnv.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/GeneralRightMsg.h"
@@ -124,9 +127,26 @@ TEST_F(OprLogTest, AnswersAfterTheListenerWentReachNobody)
 {
     ASSERT_EQ(0, m_log->AddListener(&m_seven, 7));
     ASSERT_EQ(0, m_log->AddListener(&m_all, -1));
-    int seq = m_log->UploadOprLog(2, 0, "c", "d", 7);
-    ASSERT_GE(seq, 0);
-    ASSERT_EQ(0, m_log->DeleteListener(&m_seven));
+    // The first answer waits until the listener is gone, however fast the
+    // module is.
+    std::promise<void> gone;
+    std::shared_future<void> goneSeen = gone.get_future().share();
+    std::atomic<int> requests{0};
+    m_env.Module(RWSDK_MDL_CMS)->m_onRequest = [&, goneSeen](RWSdk::RWSDKMessage*) {
+        if (requests++ == 0)
+            goneSeen.wait();
+        return false;
+    };
+    struct Open {
+        std::promise<void>& gate;
+        ~Open() { gate.set_value(); }
+    };
+    {
+        Open open{gone};
+        int seq = m_log->UploadOprLog(2, 0, "c", "d", 7);
+        ASSERT_GE(seq, 0);
+        ASSERT_EQ(0, m_log->DeleteListener(&m_seven));
+    }
     // An upload after it shows that the first answer was handled.
     int next = m_log->UploadOprLog(2, 0, "c", "d", -1);
     ASSERT_TRUE(m_lines.WaitUntil([&](const std::vector<std::string>& l) {
