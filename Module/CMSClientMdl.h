@@ -57,6 +57,7 @@ public:
     int PushMsg(wbl::DMessage* msg) override;
 
     bool IsLogined() const override { return m_bLogined.load(std::memory_order_acquire); }
+    bool IsRestoringSession() const override;
     void GetLocalIp(char* buffer, int size) override;
     void TakeServerAddrs(std::list<std::string>& out) override;
     // The follow-up list: entries removed by RemoveFollowUp(16), added by AppendFollowUp(4).

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Module/CMSClientMdlRows.h"
+#include "Module/JsonMember.h"
 #include "Src/msg/ExtraMLineMsg.h"
 #include "cfl/client/CFLCUMessage.h"
 
@@ -110,13 +111,17 @@ int CMSClientMdl::PushScheduleChange(const CFLCUMessageRequest& push, int code)
     if (!state)
         return -1;
     const wbl::Json::Value& params = json["params"];
-    auto number = [&](const char* key) { return params[key].isInt() ? params[key].asInt() : 0; };
+    auto number = [&](const char* key) {
+        const wbl::Json::Value& member = JsonMember(params, key);
+        return member.isInt() ? member.asInt() : 0;
+    };
     state->m_nLineId = number("LineID");
     state->m_nState = number("State");
     state->m_nPlanId = number("PlanID");
     state->m_nLineType = number("LineType");
-    state->m_strDeviceCode =
-        params["DeviceCode"].isString() ? params["DeviceCode"].asString() : std::string();
+    state->m_strDeviceCode = JsonMember(params, "DeviceCode").isString()
+                                 ? JsonMember(params, "DeviceCode").asString()
+                                 : std::string();
     return Notify(msg.get());
 }
 

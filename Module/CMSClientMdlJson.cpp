@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Module/CMSClientMdlRows.h"
+#include "Module/JsonMember.h"
 #include "Module/PacketRef.h"
 #include "Src/RWSDKTime.h"
 #include "Src/msg/ExtraMDeviceMsg.h"
@@ -35,13 +36,13 @@ std::string LocalTimeText(int64_t seconds)
 
 std::string TextOf(const wbl::Json::Value& value, const char* name, size_t longest)
 {
-    const wbl::Json::Value& member = value[name];
+    const wbl::Json::Value& member = JsonMember(value, name);
     return member.isString() ? member.asString().substr(0, longest) : std::string();
 }
 
 int32_t IntOf(const wbl::Json::Value& value, const char* name)
 {
-    const wbl::Json::Value& member = value[name];
+    const wbl::Json::Value& member = JsonMember(value, name);
     if (member.isInt())
         return member.asInt();
     if (member.isString())
@@ -133,7 +134,7 @@ bool CMSClientMdl::OnJsonMethod(CFLMessage* packet, const wbl::Json::Value& json
         if (!pictures)
             return true;
         pictures->m_nSequence = waiting->GetPayload()->m_nSequence;
-        const wbl::Json::Value& list = params["DevInfoList"];
+        const wbl::Json::Value& list = JsonMember(params, "DevInfoList");
         const size_t size = list.isArray() ? list.size() : 0;
         if (size > kMaxPictures)
             RWSDK_LOG(RWSDK_LOG_ERROR, " userCMS.QueryPicResponse's data size = %d, max[%d]",

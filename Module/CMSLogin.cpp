@@ -394,15 +394,32 @@ void CMSClientMdl::PostSelfLogin(int typeId)
     PostMsg(self, msg.get(), self, true);
 }
 
+bool CMSClientMdl::IsRestoringSession() const
+{
+    return m_nReconnectTimer.load() != -1 && !IsLogined();
+}
+
 int CMSClientMdl::HandleLogout(RWSDKMessage* msg)
 {
     IRWSDKHost* host = GetHost();
+    const bool restoring = IsRestoringSession();
+    // Nothing of the session may go on by itself: no new log-in, no heartbeat.
     int reconnect = m_nReconnectTimer.exchange(-1);
     if (host && reconnect != -1)
         host->DestroyTimer(reconnect);
-    if (!IsLogined() && !IsConnected())
+    if (host && m_nHeartbeatTimerId.load() != -1)
+        host->PauseTimer(m_nHeartbeatTimerId.load());
+    m_nHeartbeatMs = 0;
+    if (m_nLoginSeq != 0) {
+        // A log-in under way (the restoring one) ends with the session.
+        wbl::DRefPtr<RWSDKMessage> waiting;
+        if (PopWaitingMsg(m_nLoginSeq, waiting) == 0 && waiting)
+            ReturnMsg(waiting.get(), RWSDK_RET_NET_CONNECT_FAILED);
+        m_nLoginSeq = 0;
+    }
+    if (!IsLogined() && !IsConnected() && !restoring)
         return RWSDK_RET_ALREADY_LOGOUT;
-    CFLCULogoutRequest* request = new (std::nothrow) CFLCULogoutRequest;
+    CFLCULogoutRequest* request = IsConnected() ? new (std::nothrow) CFLCULogoutRequest : nullptr;
     if (request) {
         PacketRef<CFLCULogoutRequest> hold(request);
         FillRequestLine(request, host ? host->NewSequence() : 1);
@@ -418,9 +435,6 @@ int CMSClientMdl::HandleLogout(RWSDKMessage* msg)
     // Calls end with the session: the call server module closes its SIP port.
     if (IRWSDKModule* scs = host ? host->GetModule(RWSDK_MDL_SCS) : nullptr)
         scs->Stop();
-    if (host && m_nHeartbeatTimerId.load() != -1)
-        host->PauseTimer(m_nHeartbeatTimerId.load());
-    m_nHeartbeatMs = 0;
     ReturnMsg(msg, 0);
     return 0;
 }

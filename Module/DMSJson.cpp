@@ -11,6 +11,7 @@
 
 #include "Module/DMSClientMdl.h"
 #include "Module/DMSClientSession.h"
+#include "Module/JsonMember.h"
 #include "Module/PacketRef.h"
 #include "Src/IRWSDKHost.h"
 #include "Src/RWSDKDefine.h"
@@ -218,17 +219,17 @@ void DMSClientMdl::OnDmsJsonAnswer(CFLMessage* packet, const std::vector<char>& 
         ReturnMsg(waiting, RWSDK_RET_DECODE_PDU_FAILED);
         return;
     }
-    const wbl::Json::Value& channel = value["common"]["chId"];
-    if (channel.isIntegral())
+    const wbl::Json::Value& channel = JsonMember(JsonMember(value, "common"), "chId");
+    if (channel.isInt())
         screen->m_nChannel = channel.asInt();
     const wbl::Json::Value& response = value["response"];
     if (response.isObject()) {
-        if (response["compmode"].isIntegral())
+        if (response["compmode"].isInt())
             screen->m_nCombineMode = response["compmode"].asInt();
         const wbl::Json::Value& detail = response["compdetail"];
         if (detail.isArray())
             for (const wbl::Json::Value& element : detail)
-                screen->m_details.push_back(element.isIntegral() ? element.asInt() : 0);
+                screen->m_details.push_back(element.isInt() ? element.asInt() : 0);
     }
     ReturnMsg(waiting, 0);
 }
@@ -243,12 +244,14 @@ void DMSClientMdl::OnRecordPlanAnswer(CFLMessage* packet, const std::vector<char
     if (!ParseJsonText(text, length, value) || !value.isObject())
         return;  // released without an answer
     wbl::DStr::strcpy_x(plan->m_szDeviceId2, sizeof plan->m_szDeviceId2,
-                        value["_head"]["devId"].asString().c_str());
-    if (value["common"]["chId"].isIntegral())
-        plan->m_nValue = value["common"]["chId"].asInt();
+                        JsonText(JsonMember(JsonMember(value, "_head"), "devId")).c_str());
+    const wbl::Json::Value& channel = JsonMember(JsonMember(value, "common"), "chId");
+    if (channel.isInt())
+        plan->m_nValue = channel.asInt();
     wbl::Json::StreamWriterBuilder compact;
     compact["indentation"] = "";
-    const std::string config = wbl::Json::writeString(compact, value["response"]["sdkcfg"]);
+    const std::string config =
+        wbl::Json::writeString(compact, JsonMember(JsonMember(value, "response"), "sdkcfg"));
     wbl::DStr::strcpy_x(plan->m_szAnswer, sizeof plan->m_szAnswer, config.c_str());
     ReturnMsg(waiting, 0);
 }

@@ -226,8 +226,10 @@ void RWSDKModule::DispatchMsg(wbl::DMessage* raw)
 
 void RWSDKModule::DispatchJsonRequest(RWSDKMessage* msg)
 {
+    // A send failure is a result code of its own (above 0): answered at once
+    // like the module's own refusals, never left waiting for an answer.
     int result = DealWithSendJson(msg);
-    if (result < 0) {
+    if (result != 0) {
         ReturnMsg(msg, result);
         return;
     }

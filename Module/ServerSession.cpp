@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Module/PacketRef.h"
+#include "Src/RWSDKDefine.h"
 #include "Src/RWSDKLog.h"
 #include "Src/msg/GetServerListMsg.h"
 #include "cfl/CFLMessage.h"
@@ -16,6 +17,12 @@
 #include "wbl/str/DStr.h"
 
 namespace RWSdk {
+
+static_assert(ServerSession::SEND_ENCODE_FAILED == RWSDK_RET_SERIALIZE_PDU_FAILED &&
+                  ServerSession::SEND_FAILED == RWSDK_RET_SENDDATA_FAILED &&
+                  ServerSession::SEND_NOT_CONNECTED == RWSDK_RET_NET_CONNECT_FAILED &&
+                  ServerSession::SEND_EMPTY == RWSDK_RET_SENDDATA_EMPTY,
+              "a send result is the answer of its request");
 
 void XSDKSocketHandler::OnData(int socketId, const char* data, int length)
 {
@@ -212,8 +219,10 @@ int ServerSession::SendData(const char* data, int length)
         }
         RWSDK_LOG(RWSDK_LOG_DEBUG, "[WSDK] SendData buflen=%d,sendlen=%d,sendret=%d", length - offset, piece,
                   result);
+        if (result == wbl::DNetEngine::ERR_BAD_SOCKET || result == wbl::DNetEngine::ERR_SEND)
+            return SEND_NOT_CONNECTED;
         if (result != wbl::DNetEngine::ERR_WOULD_BLOCK)
-            return result;
+            return SEND_FAILED;
         divisor = 2;
     }
     return 0;

@@ -43,12 +43,14 @@ private:
 // Sends run on the owning module's thread.
 class ServerSession : public ICmdListener, public virtual wbl::DRefObj {
 public:
-    // Send results beside the engine's own codes.
+    // Send results: the SDK's result codes of the same meaning, which the
+    // callers hand on as the answers of their requests.
     enum {
         SEND_OK = 0,
-        SEND_ENCODE_FAILED = 1,
-        SEND_FAILED = 2,
-        SEND_EMPTY = 52,
+        SEND_ENCODE_FAILED = 1,  // RWSDK_RET_SERIALIZE_PDU_FAILED
+        SEND_FAILED = 2,         // RWSDK_RET_SENDDATA_FAILED
+        SEND_NOT_CONNECTED = 3,  // RWSDK_RET_NET_CONNECT_FAILED: the socket closed or its connection failed
+        SEND_EMPTY = 52,         // RWSDK_RET_SENDDATA_EMPTY
     };
     static constexpr int kSendBufSize = 0x200000;
     static constexpr int kConnectTimeoutMs = 5000;
@@ -74,7 +76,8 @@ public:
     int SendLargePacket(CFLMessage* packet, const char* body, int length);
     // At most 11 engine calls of up to the send buffer size (halved after a
     // would-block answer), with growing pauses between them: 0 when all bytes
-    // went out, 2 when they could not within the calls, or the engine's error.
+    // went out, 3 when the socket is closed or its connection failed, 2 for
+    // any other failure (never the engine's own codes).
     int SendData(const char* data, int length);
     // "cuHeartbeat" with the session's id and the seconds since log-in.
     int SendHeartBeat(int sequence);

@@ -117,13 +117,17 @@ int RWSDKGeneral::LoginWithEncryption(const char* serverIp, int port, const char
 
 int RWSDKGeneral::Logout()
 {
-    if (!GateOpen(GATE_LOGGED_IN))
+    // A lost session that the module is logging in again goes on by itself
+    // (log-ins, heartbeats) until a log-out ends it.
+    IRWSDKCmsState* cms = ServiceOf<IRWSDKCmsState>();
+    const bool restoring = cms && cms->IsRestoringSession();
+    if (!restoring && !GateOpen(GATE_LOGGED_IN))
         return -1;
     wbl::DRefPtr<RWSDKMessage> msg;
     LogoutMsg* payload;
     if (!NewRequest(RWSDK_CMD_LOGOUT, msg, payload))
         return -1;
-    if (CmsLogined())
+    if (restoring || CmsLogined())
         return PostRequest(msg.get(), Module(RWSDK_MDL_CMS));
     RWSDK_LOG(RWSDK_LOG_INFO, "[WSDK] loginout error, has no loginer");
     AnswerAtOnce(msg.get(), RWSDK_RET_ALREADY_LOGOUT);

@@ -36,6 +36,9 @@ class IRWSDKCmsState {
 public:
     static constexpr int kModuleKind = RWSDK_MDL_CMS;
     virtual bool IsLogined() const = 0;
+    // A session the connection of was lost and that the module logs in
+    // again by itself: still a session, which a log-out ends.
+    virtual bool IsRestoringSession() const { return false; }
     // The local address of the CMS connection, cut to size.
     virtual void GetLocalIp(char* buffer, int size) = 0;
     // Appends the server addresses learned since the last call and forgets them.

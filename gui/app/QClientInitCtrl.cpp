@@ -60,6 +60,10 @@ const int kHeightClosed = 332;
     QT_TRANSLATE_NOOP("QClientInitCtrl", "Timeout"),
 };
 
+// The status of the component while no log-in runs: it says nothing to the
+// user and would hide the reason the last log-in ended with.
+const char kIdle[] = "NULL";
+
 QString Tr(const char* pszText)
 {
     return QCoreApplication::translate("QClientInitCtrl", pszText);
@@ -390,7 +394,7 @@ void QClientInitCtrl::OnBtnLogin()
 
 void QClientInitCtrl::OnInitStatus(int nPercent, const QString& strText, int nResult)
 {
-    if (!strText.isEmpty())
+    if (!strText.isEmpty() && strText != QLatin1String(kIdle))
         ShowTip(Tr(strText.toUtf8().constData()));
     if (nPercent == 100 && nResult == 1) {
         m_pLoginConfig->PutServerFirst(m_pServerIP->currentText().trimmed());
@@ -408,7 +412,8 @@ void QClientInitCtrl::OnInitStatus(int nPercent, const QString& strText, int nRe
 
 void QClientInitCtrl::OnLoginFailed(const QString& strText)
 {
-    ShowTip(Tr(strText.toUtf8().constData()));
+    if (strText != QLatin1String(kIdle))
+        ShowTip(Tr(strText.toUtf8().constData()));
     m_bLoggingIn = false;
     m_pLogin->setText(Tr(QT_TRANSLATE_NOOP("QClientInitCtrl", "login")));
     if (result() != QDialog::Accepted && isModal()) {

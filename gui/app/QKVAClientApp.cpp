@@ -39,6 +39,7 @@
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QSingleMainDlg.h"
 #include "gui/app/QUnlockDlg.h"
+#include "gui/app/QZrApplication.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/PixmapButtonEx.h"
 #include "gui/common/QAppPaths.h"
@@ -61,7 +62,6 @@ QKVAClientApp::QKVAClientApp()
 {
     g_pApp = this;
     m_pGuard = new QSharedMemory;
-    m_pGuard->setKey(kGuardKey);
     m_pMenuRightTimer = new QTimer(this);
     connect(m_pMenuRightTimer, &QTimer::timeout, this, &QKVAClientApp::OnMenuRightTimeout);
     connect(this, &QKVAClientApp::sgnUpdateMenuRights, this, &QKVAClientApp::OnUpdateMenuRights);
@@ -90,10 +90,17 @@ QKVAClientApp* QKVAClientApp::Get()
     return g_pApp;
 }
 
+QString QKVAClientApp::GuardKey()
+{
+    return QString::fromLatin1(kGuardKey) + "-" + QZrApplication::InstanceScope();
+}
+
 bool QKVAClientApp::CheckSingleInstance()
 {
     if (!m_pGuard)
         return false;
+    // Taken here, not at construction: the settings folder is known by now.
+    m_pGuard->setKey(GuardKey());
     // Attaching and detaching frees a segment a crashed instance left behind.
     for (int i = 0; i < 2; ++i)
         if (m_pGuard->attach(QSharedMemory::ReadOnly))

@@ -63,8 +63,11 @@ public:
     ~QKVAClientApp() override;
     static QKVAClientApp* Get();
 
-    // true when another instance runs.
+    // true when another instance of this user and settings folder runs
+    // (QZrApplication::InstanceScope).
     bool CheckSingleInstance();
+    // The shared memory key of that guard.
+    static QString GuardKey();
     void ReleaseSharedMemory();
 
     // The start-up: components, log-in, modules, the main window; false when

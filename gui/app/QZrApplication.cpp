@@ -1,10 +1,14 @@
 #include "gui/app/QZrApplication.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
 #include <unistd.h>
 
+#include "gui/common/QAppPaths.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -17,9 +21,16 @@ QZrApplication::~QZrApplication()
         m_pServer->close();
 }
 
+QString QZrApplication::InstanceScope()
+{
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(QAppPaths::ConfigFile(QString())));
+    const QByteArray digest = QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16);
+    return QString("%1-%2").arg(uint(getuid())).arg(QString::fromLatin1(digest));
+}
+
 QString QZrApplication::MessageName()
 {
-    return QString("KVA_MSG_SET_LOG_LEVEL-%1").arg(uint(getuid()));
+    return "KVA_MSG_SET_LOG_LEVEL-" + InstanceScope();
 }
 
 bool QZrApplication::StartLogLevelListener()

@@ -6,15 +6,21 @@ class QLocalServer;
 
 namespace GXM {
 
-// The program's Qt application. A running instance listens on a per-user
-// local socket for the log-level message of a second start (one byte: 2, 4, 6).
+// The program's Qt application. A running instance listens on a local socket
+// of its user and settings folder for the log-level message of a second start
+// (one byte: 2, 4, 6).
 class QZrApplication : public QApplication {
     Q_OBJECT
 public:
     QZrApplication(int& argc, char** argv);
     ~QZrApplication() override;
 
-    // The socket name: the message name and the user id.
+    // What one instance owns: the user id and a digest of the settings folder.
+    // Shared memory and local sockets are machine-wide under Linux, so a name
+    // without both would let one user's program (or one test run's) stand in
+    // for another's.
+    static QString InstanceScope();
+    // The socket name: the message name and the instance scope.
     static QString MessageName();
     // Starts listening; false when the socket could not be made.
     bool StartLogLevelListener();

@@ -74,7 +74,24 @@ TEST(ServerSession, SendDataCutsPiecesAndBacksOffAsTheRulesSay)
          ServerSession::SEND_FAILED,
          {2 * MiB, MiB, MiB, MiB, MiB, MiB, MiB, MiB, MiB, MiB, MiB},
          {20, 30, 40, 50, 60, 70, 80, 90, 100, 110}},
-        {"hard error on the second piece", 3 * MiB, {0, -5}, 0, -5, {2 * MiB, MiB}, {20}},
+        // The engine's codes never reach a caller: a closed socket or a lost
+        // connection is a connection failure, anything else a failed send.
+        {"connection lost on the second piece",
+         3 * MiB,
+         {0, wbl::DNetEngine::ERR_SEND},
+         0,
+         ServerSession::SEND_NOT_CONNECTED,
+         {2 * MiB, MiB},
+         {20}},
+        {"socket closed just before",
+         100,
+         {wbl::DNetEngine::ERR_BAD_SOCKET},
+         0,
+         ServerSession::SEND_NOT_CONNECTED,
+         {100},
+         {}},
+        {"bad argument", 100, {wbl::DNetEngine::ERR_BAD_ARG}, 0, ServerSession::SEND_FAILED, {100}, {}},
+        {"no resource", 100, {wbl::DNetEngine::ERR_RESOURCE}, 0, ServerSession::SEND_FAILED, {100}, {}},
         {"would-block once", 100, {wbl::DNetEngine::ERR_WOULD_BLOCK}, 0, 0, {100, 100}, {20}},
     };
     for (const Case& c : cases) {

@@ -254,7 +254,7 @@
     <message>
         <location filename="../QClientInitCtrl.cpp" line="45"/>
         <source>Init DeviceInfo Fail - Unknow</source>
-        <translation>Device information failed - unknown error</translation>
+        <translation>The organisation could not be loaded from the server. Please log in again.</translation>
     </message>
     <message>
         <location filename="../QClientInitCtrl.cpp" line="46"/>

@@ -254,7 +254,7 @@
     <message>
         <location filename="../QClientInitCtrl.cpp" line="45"/>
         <source>Init DeviceInfo Fail - Unknow</source>
-        <translation>设备信息初始化失败 - 未知错误</translation>
+        <translation>无法从服务器加载组织结构，请重新登录。</translation>
     </message>
     <message>
         <location filename="../QClientInitCtrl.cpp" line="46"/>

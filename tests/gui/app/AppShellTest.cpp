@@ -2,6 +2,7 @@
 // settings, the home tiles and the log-in dialog against the simulator.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
@@ -10,9 +11,13 @@
 #include <memory>
 
 #include "AppTestSupport.h"
+#include "Module/CMSClientMdl.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCULogin.h"
+#include "cfl/further/CFLCUGetOrgTree.h"
 #include "gui/app/QClientInitCtrl.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
@@ -264,6 +269,47 @@ TEST_F(LoginDialogTest, WrongPasswordShowsMappedText)
     auto* pPwd = dlg.findChild<QLineEdit*>("leUserPwd");
     ASSERT_NE(nullptr, pPwd);
     EXPECT_TRUE(pPwd->text().isEmpty());
+}
+
+TEST_F(LoginDialogTest, AnOrganisationDownloadCutOffEndsTheSessionWithItsReasonShown)
+{
+    apptest::ProgramDir dir;
+    auto* cms = dynamic_cast<RWSdk::CMSClientMdl*>(m_entity->GetModule(RWSdk::RWSDK_MDL_CMS));
+    ASSERT_NE(nullptr, cms);
+    cms->SetReconnectPeriodMs(300);  // a session that went on would log in again within the wait below
+    m_sim.SetHandler(CFLCUGetOrgTreeRequest::kOperation,
+                     [](platformsim::Connection& connection, CFLMessage*, platformsim::Received&) {
+                         connection.Drop();
+                         return static_cast<CFLMessageResponse*>(nullptr);
+                     });
+    QClientInitCtrl dlg;
+    dlg.InitDialog();
+    ASSERT_EQ(0, dlg.Init(m_login.get()));
+    const QString strReason("Init DeviceInfo Fail - Unknow");
+    QStringList tips;
+    QTimer watch;
+    QElapsedTimer since;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (tips.isEmpty() || tips.last() != dlg.TipText())
+            tips << dlg.TipText();
+        if (!since.isValid() && dlg.TipText() == strReason)
+            since.start();
+        if (since.isValid() && since.elapsed() > 2500)
+            dlg.reject();
+    });
+    watch.start(20);
+    QTimer::singleShot(60000, &dlg, &QDialog::reject);
+    EXPECT_EQ(
+        0, dlg.LoginDirect("127.0.0.1", QString::number(m_sim.Port()), "admin", "Adm1n-pass", false, false));
+    EXPECT_EQ(strReason, dlg.TipText()) << tips.join(" | ").toStdString();
+    EXPECT_FALSE(tips.contains("NULL")) << tips.join(" | ").toStdString();
+    EXPECT_EQ(2, m_sim.CountOf(CFLCULoginRequest::kOperation)) << "the pre-log-in and the log-in only";
+    EXPECT_FALSE(cms->IsLogined());
+    EXPECT_FALSE(cms->IsRestoringSession());
+    // A report of the idle component says nothing and leaves the reason.
+    dlg.OnInitStatus(0, "NULL", -1);
+    dlg.OnLoginFailed("NULL");
+    EXPECT_EQ(strReason, dlg.TipText());
 }
 
 TEST_F(LoginDialogTest, EmptyAndBadServerAreRefusedBeforeAnyRequest)

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSize>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "AppTestSupport.h"
 #include "gui/common/QSkinPalette.h"
@@ -233,6 +235,31 @@ TEST_F(ClientProgram, ASecondStartIsRefusedAndAStaleGuardIsNot)
     third.Start(Direct("Adm1n-pass"));
     EXPECT_TRUE(third.WaitLog("main window shown")) << third.Log().toStdString();
     EXPECT_FALSE(third.Log().contains("another instance runs"));
+}
+
+TEST_F(ClientProgram, ProgramsOfOtherSettingsFoldersRunSideBySide)
+{
+    // One temporary folder for both, so only the key tells the two apart.
+    QTemporaryDir shared;
+    QProcessEnvironment tmp;
+    tmp.insert("TMPDIR", shared.path());
+    apptest::ProgramDir dir;
+    apptest::Client first(dir.Path());
+    first.Start({}, tmp);
+    ASSERT_TRUE(first.WaitLog("log-in dialog shown")) << first.Log().toStdString();
+    {
+        apptest::ProgramDir other;  // its own settings folder from here on
+        apptest::Client second(other.Path());
+        second.Start({}, tmp);
+        EXPECT_TRUE(second.WaitLog("log-in dialog shown")) << second.Log().toStdString();
+        EXPECT_FALSE(second.Log().contains("another instance runs"));
+        second.Stop();
+    }
+    apptest::Client again(dir.Path());
+    again.Start({}, tmp);
+    EXPECT_TRUE(again.WaitLog("another instance runs")) << again.Log().toStdString();
+    again.Stop();
+    first.Stop();
 }
 
 TEST_F(ClientProgram, VersionOptionPrintsAndEnds)

@@ -11,6 +11,8 @@
 
 #include "LoginFixture.h"
 #include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUHeartBeat.h"
+#include "cfl/client/CFLCULogin.h"
 #include "cfl/further/CFLCUGetDeviceTree.h"
 #include "cfl/further/CFLCUGetOrgTree.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
@@ -101,6 +103,35 @@ TEST_F(LoginOrganisation, AnOrganisationThatDoesNotLoadEndsTheSequence)
     for (int i = 0; i < 3000 && m_init->GetLoginState() == -2; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(-1, m_init->GetLoginState());
+}
+
+TEST_F(LoginOrganisation, AnOrganisationDownloadCutOffEndsTheSession)
+{
+    // Heartbeats every second and quick reconnects, so a session that goes on shows within seconds.
+    m_sim.SetExpires(1);
+    auto* cms = dynamic_cast<RWSdk::CMSClientMdl*>(m_entity->GetModule(RWSdk::RWSDK_MDL_CMS));
+    ASSERT_NE(nullptr, cms);
+    cms->SetReconnectPeriodMs(300);
+    m_sim.SetHandler(CFLCUGetOrgTreeRequest::kOperation,
+                     [](platformsim::Connection& connection, CFLMessage*, platformsim::Received&) {
+                         connection.Drop();
+                         return static_cast<CFLMessageResponse*>(nullptr);
+                     });
+    ASSERT_EQ(0, LogIn());
+    ASSERT_TRUE(m_rec.WaitFor("Init DeviceInfo Fail - Unknow", 1, 20000))
+        << ::testing::PrintToString(m_rec.Notices());
+    for (int i = 0; i < 3000 && m_init->GetLoginState() == -2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(-1, m_init->GetLoginState());
+    const int logins = m_sim.CountOf(CFLCULoginRequest::kOperation);
+    const int beats = m_sim.CountOf(CFLCUHeartBeatRequest::kOperation);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    EXPECT_EQ(logins, m_sim.CountOf(CFLCULoginRequest::kOperation)) << "the SDK logged in again by itself";
+    EXPECT_EQ(beats, m_sim.CountOf(CFLCUHeartBeatRequest::kOperation));
+    EXPECT_FALSE(cms->IsLogined());
+    EXPECT_FALSE(cms->IsRestoringSession());
+    EXPECT_EQ(0, m_rec.Count("NULL")) << ::testing::PrintToString(m_rec.Notices());
+    EXPECT_EQ("Init DeviceInfo Fail - Unknow", m_rec.Notices().back().text);
 }
 
 }  // namespace
