@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "RTP/CRTPPacket.h"
 #include "RTP/IRTPInterleavedSender.h"
 #include "RTSP/CRTSPClient.h"
 
@@ -16,8 +17,9 @@ class CRTPSessStdTcp;
 // through SendData.
 class CRTSPStdClient : public CRTSPClient, public IRTPInterleavedSender {
 public:
-    // RTP packets on the interleaved channel are at most this long.
-    static constexpr int32_t kMaxRtpFrame = 5120;
+    // RTP packets on the interleaved channel are at most this long: any
+    // frame's length, which a packet takes whole.
+    static constexpr int32_t kMaxRtpFrame = CRTPPacket::kMaxSize;
     static constexpr int32_t kMinRtpFrame = 12;
 
     explicit CRTSPStdClient(IRTSPListener* listener);

@@ -136,9 +136,9 @@ TEST(CRTSPStdClient, BadInterleavedLengthResetsTheStream)
     }
 }
 
-// A whole frame longer than a packet block is skipped and counted; the
-// framing holds, so the frames and answers after it go on.
-TEST(CRTSPStdClient, OversizedFrameIsSkippedWholeAndCounted)
+// A frame longer than a packet block, up to the longest the framing holds,
+// reaches the sink whole; the frames and answers after it go on.
+TEST(CRTSPStdClient, LongFramesArriveWhole)
 {
     for (size_t size : {size_t{5121}, size_t{8000}, size_t{65535}}) {
         SCOPED_TRACE(size);
@@ -148,10 +148,11 @@ TEST(CRTSPStdClient, OversizedFrameIsSkippedWholeAndCounted)
         // In uneven pieces, so the big frame waits across receives.
         for (size_t at = 0; at < bytes.size(); at += 1999)
             Feed(client, bytes.substr(at, 1999));
-        ASSERT_EQ(client.m_frames.size(), 2u);
+        ASSERT_EQ(client.m_frames.size(), 3u);
         EXPECT_EQ(client.m_frames[0], Rtp(1));
-        EXPECT_EQ(client.m_frames[1], Rtp(3));
-        EXPECT_EQ(client.GetOversizedCount(), 1);
+        EXPECT_EQ(client.m_frames[1], Rtp(2, size));
+        EXPECT_EQ(client.m_frames[2], Rtp(3));
+        EXPECT_EQ(client.GetOversizedCount(), 0);
         EXPECT_EQ(client.GetResetCount(), 0);
         EXPECT_EQ(listener.Count(), 1u);
     }
