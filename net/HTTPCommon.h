@@ -67,11 +67,14 @@ public:
     static constexpr int32_t kHeadCopySize = 2048;
     static constexpr int32_t kLineSize = 256;
     static constexpr size_t kMaxNameLength = 128;
-    static constexpr size_t kMaxValueLength = 1024;
-    // Header values that hold URLs (Content-Base, RTP-Info, Location) are
-    // kept whole up to the size of the request URI; a longer one makes the
-    // message refused, never read cut.
     static constexpr int32_t kUrlSize = 1024;
+    // Header values whose cut would change their meaning (the URLs of
+    // Content-Base, RTP-Info and Location, Session, Transport) are kept whole
+    // up to kLongValueSize - 1 characters; a longer one makes the message
+    // refused, never read cut. An RTP-Info of several tracks holds several
+    // full URLs.
+    static constexpr int32_t kLongValueSize = 4096;
+    static constexpr size_t kMaxValueLength = kLongValueSize;
     // Default cap on a received Content-Length (see SetMaxContentLength).
     static constexpr int32_t kDefaultMaxContentLength = 64 * 1024 * 1024;
 
@@ -102,6 +105,18 @@ public:
     // yet complete. The object's reference count is 0: the caller takes the
     // first reference.
     static HTTPCommon* CreateFromText(const char* text, int32_t length, int32_t* consumed);
+    // CreateFromText for the bytes of one whole message, as FrameMessage
+    // framed them: a body longer than kBodySize is complete too, and the
+    // message holds its first kBodySize bytes.
+    static HTTPCommon* CreateFromWholeText(const char* text, int32_t length, int32_t* consumed);
+
+    // Where one received message ends, from its head alone, for a reader
+    // that must step over a message it refuses: *headLength gets the head's
+    // length with its blank line, *bodyLength the Content-Length (0 without
+    // one). Zero bytes do not end the head here. Returns 0,
+    // AX_PARSE_HEAD_INCOMPLETE, or AX_PARSE_ERROR when a Content-Length is
+    // not a plain decimal number (the body length is then unknown and 0).
+    static int32_t FrameMessage(const char* text, int32_t length, int32_t* headLength, int64_t* bodyLength);
 
     // The first blank line of text ends at headLength (as AX_FindBlankLine
     // finds it, plus its four characters): the next ParseMessage of the same
@@ -173,14 +188,14 @@ public:
     char m_szSpeed[64];
     char m_szConference[64];
     char m_szConnection[64];
-    char m_szContentBase[kUrlSize];
+    char m_szContentBase[kLongValueSize];
     char m_szContentEncoding[64];
     char m_szContentLanguage[64];
     char m_szRange[64];
-    char m_szRTPInfo[kUrlSize];
-    char m_szSession[64];
+    char m_szRTPInfo[kLongValueSize];
+    char m_szSession[kLongValueSize];
     char m_szTimestamp[64];
-    char m_szTransport[128];
+    char m_szTransport[kLongValueSize];
     char m_szAuthenticate[64];
     char m_szUnsupported[64];
     char m_szVary[64];
@@ -191,7 +206,7 @@ public:
     char m_szAcceptDynamicRate[4];
     char m_szDynamicRate[16];
     char m_szPublic[64];
-    char m_szLocation[kUrlSize];
+    char m_szLocation[kLongValueSize];
     int32_t m_nToken = 0;
     int32_t m_nCompressType = 0;
     int32_t m_nBeforeCompressLength = 0;
@@ -221,6 +236,7 @@ protected:
     size_t ReadStartLine(const char* head, char* line);
 
 private:
+    static HTTPCommon* Create(const char* text, int32_t length, int32_t* consumed, bool whole);
     int32_t AppendHeaderLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
 
     bool m_bOutputCut = false;

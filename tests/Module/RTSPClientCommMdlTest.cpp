@@ -186,6 +186,11 @@ TEST_F(RTSPClientCommMdlTest, RequestForms)
          &udp,
          [](RtstMsg& s) { s.m_nStep = 5, s.m_strSession = "abc"; },
          {"PAUSE ", "Session: abc\r\n"}},
+        // A long Session id goes back whole, as the server gave it.
+        {"long session",
+         &udp,
+         [](RtstMsg& s) { s.m_nStep = 4, s.m_strSession = std::string(1000, 'S'); },
+         {"PLAY ", "Session: " + std::string(1000, 'S') + "\r\n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,6 +217,8 @@ TEST_F(RTSPClientCommMdlTest, RequestForms)
         {"blank in the URL", [](RtstMsg& s) { s.m_nStep = 1, s.m_strUrl = "rtsp://h/a b"; }},
         {"LF in the session", [](RtstMsg& s) { s.m_nStep = 4, s.m_strSession = "1\nX: y"; }},
         {"CR in the track", [](RtstMsg& s) { s.m_nStep = 9, s.m_strUrlSuffix = "t\r"; }},
+        {"session over the longest kept",
+         [](RtstMsg& s) { s.m_nStep = 4, s.m_strSession = std::string(HTTPCommon::kLongValueSize, 'S'); }},
         {"URI over 1023",
          [](RtstMsg& s) { s.m_nStep = 1, s.m_strUrl = "rtsp://h/" + std::string(1020, 'a'); }},
     };
