@@ -27,6 +27,7 @@ struct Notice {
     std::string session;
     std::string transport;
     std::string rtpInfo;
+    std::string contentBase;
     std::string body;
 };
 
@@ -97,7 +98,8 @@ private:
             notice.session = message->m_szSession;
             notice.transport = message->m_szTransport;
             notice.rtpInfo = message->m_szRTPInfo;
-            notice.body.assign(message->m_body, static_cast<size_t>(message->m_nBodyLength));
+            notice.contentBase = message->m_szContentBase;
+            notice.body.assign(unit->GetBody(), static_cast<size_t>(unit->GetBodyLength()));
             if (unit->GetMessageKind() == HTTP_MESSAGE_RESPONSE)
                 notice.status = static_cast<HTTPResponse*>(message)->m_nStatusCode;
         }
