@@ -14,19 +14,6 @@ using namespace rtsptest;
 
 namespace {
 
-// Captures what would go to the bound session.
-class CapturingClient : public CRTSPStdClient {
-public:
-    using CRTSPStdClient::CRTSPStdClient;
-    std::vector<std::string> m_frames;
-
-protected:
-    void DeliverInterleaved(int32_t, int32_t, const char* payload, int32_t length) override
-    {
-        m_frames.emplace_back(payload, static_cast<size_t>(length));
-    }
-};
-
 std::string Frame(uint8_t channel, const std::string& payload)
 {
     std::string frame = "$";

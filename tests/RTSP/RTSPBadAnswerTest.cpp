@@ -110,19 +110,6 @@ void CheckNotices(const BadAnswerCase& c, RecordingRTSPListener& listener, int64
     EXPECT_EQ(refused, c.delivered ? 0 : 1);
 }
 
-// Captures what would go to the bound session.
-class FrameCapturingClient : public CRTSPStdClient {
-public:
-    using CRTSPStdClient::CRTSPStdClient;
-    std::vector<std::string> m_frames;
-
-protected:
-    void DeliverInterleaved(int32_t, int32_t, const char* payload, int32_t length) override
-    {
-        m_frames.emplace_back(payload, static_cast<size_t>(length));
-    }
-};
-
 std::string RtpFrame(const std::string& payload)
 {
     std::string frame = "$";
@@ -156,7 +143,7 @@ TEST(RTSPBadAnswer, EachIsConsumedWholeAndTheNextArrives)
 
             // With interleaved frames before and after.
             RecordingRTSPListener listener;
-            FrameCapturingClient interleaved(&listener);
+            CapturingClient interleaved(&listener);
             feed(interleaved, RtpFrame(rtp) + bytes);
             feed(interleaved, RtpFrame(rtp));
             CheckNotices(c, listener, interleaved.GetRefusedCount());

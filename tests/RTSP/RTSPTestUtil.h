@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RTSP/CRTSPPdu.h"
+#include "RTSP/CRTSPStdClient.h"
 #include "RTSP/IRTSPListener.h"
 #include "net/socket/SocketTestUtil.h"
 
@@ -112,6 +113,19 @@ private:
 
     std::mutex m_lock;
     std::vector<Notice> m_notices;
+};
+
+// An interleaved client that captures what would go to the bound session.
+class CapturingClient : public CRTSPStdClient {
+public:
+    using CRTSPStdClient::CRTSPStdClient;
+    std::vector<std::string> m_frames;
+
+protected:
+    void DeliverInterleaved(int32_t, int32_t, const char* payload, int32_t length) override
+    {
+        m_frames.emplace_back(payload, static_cast<size_t>(length));
+    }
 };
 
 // A loopback listening socket standing in for a media server.
