@@ -135,6 +135,10 @@ int32_t CRTSPStdClient::Poll()
     m_pollThread = std::this_thread::get_id();
     int32_t result = CRTSPClient::Poll();
     m_pollThread = std::thread::id();
+    // Polled from inside a delivery: the cutting loop this thread runs takes
+    // the bytes when the delivery returns.
+    if (m_cutThread.load() == std::this_thread::get_id())
+        return result;
     {
         // Waits for a thread that cuts from outside a poll, so that bytes
         // never pile up behind it.

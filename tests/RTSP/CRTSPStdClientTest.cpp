@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -261,4 +266,110 @@ TEST(CRTSPStdClient, BoundSessionSendsWhileFramesArrive)
     }
     client.SetInterleavedSink(nullptr);
     session.SetSender(nullptr, 0);
+}
+
+namespace {
+
+// Holds each packet until released, to catch the client inside a delivery.
+class BlockingRTPListener : public IRTPListener {
+public:
+    int32_t OnRTPPacket(int32_t, int32_t, CRTPPacket*) override
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        m_bInside = true;
+        m_changed.notify_all();
+        m_changed.wait(guard, [this] { return m_bRelease; });
+        m_bInside = false;
+        return 0;
+    }
+    int32_t OnPeerAddress(int32_t, int32_t, const char*, int32_t) override { return 0; }
+    bool WaitInside()
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        return m_changed.wait_for(guard, std::chrono::seconds(10), [this] { return m_bInside; });
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_bRelease = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_bInside = false;
+    bool m_bRelease = false;
+};
+
+// Unbinds its session from inside the delivery, then polls from there.
+class ReentrantListener : public RecordingRTSPListener {
+public:
+    CRTSPStdClient* m_pClient = nullptr;
+    int32_t OnMessage(int32_t objectId, int32_t socket, CRTSPPdu* unit) override
+    {
+        if (Count() == 0) {
+            m_pClient->SetInterleavedSink(nullptr);
+            m_pClient->Poll();
+        }
+        return RecordingRTSPListener::OnMessage(objectId, socket, unit);
+    }
+};
+
+}  // namespace
+
+// No lock is held while the sink has a frame: the client answers other
+// threads meanwhile, and unbinding waits only until the delivery returns.
+TEST(CRTSPStdClient, DeliversWithNoLockHeld)
+{
+    RecordingRTSPListener listener;
+    CRTSPStdClient client(&listener);
+    BlockingRTPListener rtpListener;
+    CRTPSessStdTcp session(4);
+    session.SetRTPListener(&rtpListener);
+    client.SetInterleavedSink(&session);
+    const std::string frame = Frame(0, Rtp(1));
+    std::thread receiver([&] { client.OnData(0, 9, frame.data(), static_cast<int32_t>(frame.size())); });
+    ASSERT_TRUE(rtpListener.WaitInside());
+    auto sink = std::async(std::launch::async, [&] { return client.GetInterleavedSink(); });
+    if (sink.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+        ADD_FAILURE() << "the client is locked while its sink has a frame";
+        rtpListener.Release();
+    }
+    EXPECT_EQ(sink.get(), &session);
+    // Bytes from another thread meanwhile are cut by the one cutting.
+    client.OnData(0, 9, kOk, static_cast<int32_t>(strlen(kOk)));
+    std::atomic<bool> unbound{false};
+    std::thread unbinder([&] {
+        client.SetInterleavedSink(nullptr);
+        unbound = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(unbound) << "the delivery still runs";
+    rtpListener.Release();
+    unbinder.join();
+    receiver.join();
+    EXPECT_TRUE(unbound);
+    EXPECT_EQ(client.GetInterleavedSink(), nullptr);
+    EXPECT_EQ(listener.Count(), 1u);
+}
+
+// A listener may unbind the sink and poll from inside a delivery.
+TEST(CRTSPStdClient, ListenerMayUnbindAndPollInsideADelivery)
+{
+    RawServer server;
+    ReentrantListener listener;
+    CRTSPStdClient client(&listener);
+    listener.m_pClient = &client;
+    CRTPSessStdTcp session(4);
+    client.SetInterleavedSink(&session);
+    client.SetTimeout(5, 0);
+    ASSERT_GE(client.Connect("127.0.0.1", server.Port()), 0);
+    ASSERT_GE(server.Accept(), 0);
+    client.SetTimeout(0, 1000);
+    server.Write(kOk);
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return listener.Count() == 1; }));
+    EXPECT_EQ(client.GetInterleavedSink(), nullptr);
+    server.Write(kOk);
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return listener.Count() == 2; }));
 }
