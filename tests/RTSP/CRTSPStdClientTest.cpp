@@ -182,10 +182,7 @@ TEST(CRTSPStdClient, FramesOverLoopbackWhileAnotherThreadSends)
     RawServer server;
     RecordingRTSPListener listener;
     CapturingClient client(&listener);
-    client.SetTimeout(5, 0);
-    ASSERT_GE(client.Connect("127.0.0.1", server.Port()), 0);
-    ASSERT_GE(server.Accept(), 0);
-    client.SetTimeout(0, 1000);
+    ASSERT_TRUE(ConnectTo(client, server));
 
     std::string stream;
     for (uint16_t i = 0; i < 200; ++i)
@@ -233,10 +230,7 @@ TEST(CRTSPStdClient, BoundSessionSendsWhileFramesArrive)
     CountingRTPListener rtpListener;
     CRTPSessStdTcp session(4);
     session.SetRTPListener(&rtpListener);
-    client.SetTimeout(5, 0);
-    ASSERT_GE(client.Connect("127.0.0.1", server.Port()), 0);
-    ASSERT_GE(server.Accept(), 0);
-    client.SetTimeout(0, 1000);
+    ASSERT_TRUE(ConnectTo(client, server));
     client.SetInterleavedSink(&session);
     session.SetSender(&client, 0);
 
@@ -363,10 +357,7 @@ TEST(CRTSPStdClient, ListenerMayUnbindAndPollInsideADelivery)
     listener.m_pClient = &client;
     CRTPSessStdTcp session(4);
     client.SetInterleavedSink(&session);
-    client.SetTimeout(5, 0);
-    ASSERT_GE(client.Connect("127.0.0.1", server.Port()), 0);
-    ASSERT_GE(server.Accept(), 0);
-    client.SetTimeout(0, 1000);
+    ASSERT_TRUE(ConnectTo(client, server));
     server.Write(kOk);
     ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return listener.Count() == 1; }));
     EXPECT_EQ(client.GetInterleavedSink(), nullptr);

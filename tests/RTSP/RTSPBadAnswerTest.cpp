@@ -166,10 +166,7 @@ TEST(RTSPBadAnswer, ScriptedServerOverLoopback)
     RawServer server;
     RecordingRTSPListener listener;
     CRTSPClient client(&listener);
-    ASSERT_EQ(client.SetTimeout(5, 0), 0);
-    ASSERT_GE(client.Connect("127.0.0.1", server.Port()), 0);
-    ASSERT_GE(server.Accept(), 0);
-    ASSERT_EQ(client.SetTimeout(0, 1000), 0);
+    ASSERT_TRUE(ConnectTo(client, server));
     int64_t refused = 0;
     for (const BadAnswerCase& c : cases) {
         SCOPED_TRACE(c.name);

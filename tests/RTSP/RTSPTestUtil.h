@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RTSP/CRTSPClient.h"
 #include "RTSP/CRTSPPdu.h"
 #include "RTSP/CRTSPStdClient.h"
 #include "RTSP/IRTSPListener.h"
@@ -179,5 +180,15 @@ private:
     int m_peer = -1;
     int32_t m_port = 0;
 };
+
+// Connects client to server as a stream owner does (a 5 s connect, then
+// polls that wait 1 ms); true once the server has the connection.
+inline bool ConnectTo(CRTSPClient& client, RawServer& server)
+{
+    client.SetTimeout(5, 0);
+    if (client.Connect("127.0.0.1", server.Port()) < 0 || server.Accept() < 0)
+        return false;
+    return client.SetTimeout(0, 1000) == 0;
+}
 
 }  // namespace rtsptest
