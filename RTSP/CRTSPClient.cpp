@@ -146,7 +146,7 @@ int32_t CRTSPClient::OnData(int32_t objectId, int32_t socket, const char* data, 
 int32_t CRTSPClient::Receive(int32_t objectId, int32_t socket, const char* data, int32_t length)
 {
     if (length < 0 || (length > 0 && !data))
-        return -1;
+        return kOverflow;  // as the buffer refuses them
     while (length > 0) {
         const int32_t room = CRTSPBuffer::kMaxUnread - m_buffer.Available();
         const int32_t piece = room > 0 && room < length ? room : length;
