@@ -286,7 +286,7 @@ const HeaderField* FindHeader(const char* name, size_t length)
 constexpr size_t kNameSize = 128;
 constexpr size_t kValueSize = 128;
 // A long header line: its name, ": " and a value of the longest kept whole.
-constexpr size_t kLongLineSize = kNameSize + HTTPCommon::kLongValueSize + 8;
+constexpr size_t kLongLineSize = kNameSize + HTTPCommon::kRtpInfoSize + 8;
 // Ten digits reach past any cap an int32 can hold.
 constexpr size_t kMaxLengthDigits = 10;
 

@@ -68,13 +68,15 @@ public:
     static constexpr int32_t kLineSize = 256;
     static constexpr size_t kMaxNameLength = 128;
     static constexpr int32_t kUrlSize = 1024;
-    // Header values whose cut would change their meaning (the URLs of
-    // Content-Base, RTP-Info and Location, Session, Transport) are kept whole
-    // up to kLongValueSize - 1 characters; a longer one makes the message
-    // refused, never read cut. An RTP-Info of several tracks holds several
-    // full URLs.
-    static constexpr int32_t kLongValueSize = 4096;
-    static constexpr size_t kMaxValueLength = kLongValueSize;
+    // Header values whose cut would change their meaning are kept whole up
+    // to their field's size less one, and a longer one makes the message
+    // refused, never read cut: the URLs of Content-Base and Location as long
+    // as the request URI they turn into, Session and Transport up to
+    // kLongValueSize - 1 characters, and RTP-Info, which holds a URL for
+    // every track, up to kRtpInfoSize - 1.
+    static constexpr int32_t kLongValueSize = 1024;
+    static constexpr int32_t kRtpInfoSize = 4096;
+    static constexpr size_t kMaxValueLength = kRtpInfoSize;
     // Default cap on a received Content-Length (see SetMaxContentLength).
     static constexpr int32_t kDefaultMaxContentLength = 64 * 1024 * 1024;
 
@@ -188,11 +190,11 @@ public:
     char m_szSpeed[64];
     char m_szConference[64];
     char m_szConnection[64];
-    char m_szContentBase[kLongValueSize];
+    char m_szContentBase[kUrlSize];
     char m_szContentEncoding[64];
     char m_szContentLanguage[64];
     char m_szRange[64];
-    char m_szRTPInfo[kLongValueSize];
+    char m_szRTPInfo[kRtpInfoSize];
     char m_szSession[kLongValueSize];
     char m_szTimestamp[64];
     char m_szTransport[kLongValueSize];
@@ -206,7 +208,7 @@ public:
     char m_szAcceptDynamicRate[4];
     char m_szDynamicRate[16];
     char m_szPublic[64];
-    char m_szLocation[kLongValueSize];
+    char m_szLocation[kUrlSize];
     int32_t m_nToken = 0;
     int32_t m_nCompressType = 0;
     int32_t m_nBeforeCompressLength = 0;

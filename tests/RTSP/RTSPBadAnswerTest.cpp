@@ -58,7 +58,7 @@ std::vector<BadAnswerCase> BadAnswerCases()
         "RTP/AVP;unicast;client_port=4588-4589;" + std::string(200, 'x') + ";server_port=6970-6971";
     const std::string rtpInfo = "url=" + LongUrl(1020) + "/stream=0;seq=1;rtptime=2,url=" + LongUrl(1020) +
                                 "/stream=1;seq=3;rtptime=4";
-    const std::string base = LongUrl(3000) + "/";
+    const std::string base = LongUrl(HTTPCommon::kUrlSize - 2) + "/";
     return {
         {"SDP of 8193 bytes", AnswerText("1", "Content-Type: application/sdp\r\n", sdp), true, &Notice::body,
          sdp},
@@ -72,10 +72,12 @@ std::vector<BadAnswerCase> BadAnswerCases()
          &Notice::transport, transport},
         {"RTP-Info of two long track URLs", AnswerText("1", "RTP-Info: " + rtpInfo + "\r\n"), true,
          &Notice::rtpInfo, rtpInfo},
-        {"Content-Base of 3000 characters", AnswerText("1", "Content-Base: " + base + "\r\n"), true,
+        {"Content-Base of the longest kept", AnswerText("1", "Content-Base: " + base + "\r\n"), true,
          &Notice::contentBase, base},
         // Refused, each with a body to step over.
         {"body over the receive buffer", AnswerText("1", "", PatternBody(600000)), false, nullptr, ""},
+        {"Content-Base of 3000 characters",
+         AnswerText("1", "Content-Base: " + LongUrl(3000) + "/\r\n", PatternBody(300)), false, nullptr, ""},
         {"Session too long", AnswerText("1", "Session: " + session + "s\r\n", PatternBody(300)), false,
          nullptr, ""},
         {"status 2OO", "RTSP/1.0 2OO OK\r\nCSeq: 1\r\nContent-Length: 300\r\n\r\n" + PatternBody(300), false,

@@ -27,23 +27,26 @@ TEST(HTTPUrlHeader, UrlValuesAreKeptWholeOrRefused)
         size_t length;
         bool accepted;
     };
-    const size_t kMax = HTTPCommon::kLongValueSize - 1;
+    const size_t kUrl = HTTPCommon::kUrlSize - 1;
+    const size_t kLong = HTTPCommon::kLongValueSize - 1;
+    const size_t kInfo = HTTPCommon::kRtpInfoSize - 1;
     const Case cases[] = {
         {"Content-Base", [](HTTPResponse& m) { return m.m_szContentBase; }, 200, true},
-        {"Content-Base", [](HTTPResponse& m) { return m.m_szContentBase; }, 1024, true},
-        {"Content-Base", [](HTTPResponse& m) { return m.m_szContentBase; }, kMax, true},
-        {"Content-Base", [](HTTPResponse& m) { return m.m_szContentBase; }, kMax + 1, false},
+        {"Content-Base", [](HTTPResponse& m) { return m.m_szContentBase; }, kUrl, true},
+        {"Content-Base", [](HTTPResponse& m) { return m.m_szContentBase; }, kUrl + 1, false},
         {"RTP-Info", [](HTTPResponse& m) { return m.m_szRTPInfo; }, 300, true},
         {"RTP-Info", [](HTTPResponse& m) { return m.m_szRTPInfo; }, 2200, true},
-        {"RTP-Info", [](HTTPResponse& m) { return m.m_szRTPInfo; }, kMax + 500, false},
+        {"RTP-Info", [](HTTPResponse& m) { return m.m_szRTPInfo; }, kInfo, true},
+        {"RTP-Info", [](HTTPResponse& m) { return m.m_szRTPInfo; }, kInfo + 1, false},
         {"Location", [](HTTPResponse& m) { return m.m_szLocation; }, 64, true},
-        {"location", [](HTTPResponse& m) { return m.m_szLocation; }, kMax, true},
-        {"Location", [](HTTPResponse& m) { return m.m_szLocation; }, kMax + 1, false},
+        {"location", [](HTTPResponse& m) { return m.m_szLocation; }, kUrl, true},
+        {"Location", [](HTTPResponse& m) { return m.m_szLocation; }, kUrl + 1, false},
         {"Transport", [](HTTPResponse& m) { return m.m_szTransport; }, 400, true},
-        {"Transport", [](HTTPResponse& m) { return m.m_szTransport; }, kMax + 1, false},
+        {"Transport", [](HTTPResponse& m) { return m.m_szTransport; }, kLong, true},
+        {"Transport", [](HTTPResponse& m) { return m.m_szTransport; }, kLong + 1, false},
         {"Session", [](HTTPResponse& m) { return m.m_szSession; }, 64, true},
-        {"Session", [](HTTPResponse& m) { return m.m_szSession; }, kMax, true},
-        {"Session", [](HTTPResponse& m) { return m.m_szSession; }, kMax + 1, false},
+        {"Session", [](HTTPResponse& m) { return m.m_szSession; }, kLong, true},
+        {"Session", [](HTTPResponse& m) { return m.m_szSession; }, kLong + 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.length));
