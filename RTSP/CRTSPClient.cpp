@@ -222,6 +222,11 @@ int32_t CRTSPClient::DispatchMessages(int32_t objectId, int32_t socket, bool sto
         // A zero byte would end the head's lines early and hide the rest.
         if (!memchr(text, '\0', static_cast<size_t>(head)))
             message = HTTPCommon::CreateFromWholeText(text, total, &consumed);
+        if (message && message->m_nContentLength != body) {
+            message->AddRef();
+            message->Release();
+            message = nullptr;
+        }
         if (!message) {
             Refuse(total, "unreadable head");
             continue;

@@ -840,7 +840,10 @@ int32_t HTTPCommon::FrameMessage(const char* text, int32_t length, int32_t* head
         return AX_PARSE_HEAD_INCOMPLETE;
     *headLength = static_cast<int32_t>(blank - text) + 4;
     int32_t result = 0;
-    for (const char* p = text; p < blank;) {
+    // As the parser reads them: the start line runs to the first CR LF, each
+    // header line after it to its CR.
+    const char* p = AX_FindLineEnd(text, static_cast<size_t>(blank - text) + 1) + 2;
+    while (p < blank) {
         const char* eol = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(blank - p)));
         if (!eol)
             eol = blank;
