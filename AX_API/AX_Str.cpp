@@ -91,6 +91,17 @@ int32_t AX_StrToIntN(const char* text, size_t length)
     return static_cast<int32_t>(value);
 }
 
+int32_t AX_StrToStatusCode(const char* text)
+{
+    if (!text || text[0] < '1' || text[0] > '9')
+        return -1;
+    for (int i = 1; i < 3; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+    }
+    return text[3] == '\0' ? AX_StrToIntN(text, 3) : -1;
+}
+
 int32_t AX_StrCat(char* destination, size_t capacity, const char* source)
 {
     if (!destination || !source || capacity == 0)

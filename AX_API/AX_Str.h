@@ -23,6 +23,9 @@ int32_t AX_StrToInt(const char* text);
 // AX_StrToInt of the first length characters, for a text that holds no zero
 // byte there.
 int32_t AX_StrToIntN(const char* text, size_t length);
+// A status code: exactly three decimal digits, the first not 0; -1 for
+// anything else.
+int32_t AX_StrToStatusCode(const char* text);
 // Appends; returns the characters appended.
 int32_t AX_StrCat(char* destination, size_t capacity, const char* source);
 // Copies at most `count` characters; returns the characters copied.
@@ -35,4 +38,3 @@ const char* AX_FindBlankLine(const char* text, size_t length);
 // The first "\r\n" whose CR lies within the first length bytes, or null.
 // The byte after them is read too (at worst a terminating zero).
 const char* AX_FindLineEnd(const char* text, size_t length);
-

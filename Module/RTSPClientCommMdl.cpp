@@ -41,7 +41,8 @@ private:
     CRTSPRequestPdu* m_p;
 };
 constexpr size_t kUrlMax = 1023;
-constexpr size_t kSessionMax = 63;
+// A Session id goes back as the server gave it, never cut.
+constexpr size_t kSessionMax = sizeof(HTTPCommon::m_szSession) - 1;
 constexpr size_t kTransportMax = 127;
 
 struct ReachableAddr {

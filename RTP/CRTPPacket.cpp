@@ -1,6 +1,7 @@
 #include "RTP/CRTPPacket.h"
 
 #include <cstring>
+#include <new>
 
 #include "AX_API/AX_ByteOrder.h"
 
@@ -35,10 +36,30 @@ CRTPPacket::CRTPPacket(const void* data, int32_t length) : CRTPPacket()
 
 void CRTPPacket::Reset()
 {
+    m_pLarge.reset();
+    m_pData = m_block;
+    m_nCapacity = kBlockSize;
     std::memset(m_block, 0, sizeof m_block);
     m_block[kPrefixSize] = 0x80;
     m_nPayloadLength = 0;
-    m_nSize = kMaxSize;
+    m_nSize = kBlockSize;
+}
+
+int32_t CRTPPacket::Reserve(int32_t size)
+{
+    if (size <= m_nCapacity)
+        return 0;
+    if (size > kMaxSize)
+        return -1;
+    std::unique_ptr<uint8_t[]> large(new (std::nothrow) uint8_t[kPrefixSize + size]);
+    if (!large)
+        return -1;
+    std::memcpy(large.get(), m_pData, static_cast<size_t>(kPrefixSize + m_nCapacity));
+    std::memset(large.get() + kPrefixSize + m_nCapacity, 0, static_cast<size_t>(size - m_nCapacity));
+    m_pLarge = std::move(large);
+    m_pData = m_pLarge.get();
+    m_nCapacity = size;
+    return 0;
 }
 
 void CRTPPacket::SetMarker(int32_t flag)
@@ -142,7 +163,7 @@ uint8_t* CRTPPacket::GetExtensionData()
 uint8_t* CRTPPacket::GetPayload(int32_t* length)
 {
     int32_t header = GetHeaderLength();
-    if (header > m_nSize || m_nPayloadLength < 0 || header + m_nPayloadLength > kMaxSize) {
+    if (header > m_nSize || m_nPayloadLength < 0 || header + m_nPayloadLength > m_nCapacity) {
         if (length)
             *length = 0;
         return nullptr;
@@ -179,7 +200,7 @@ int32_t CRTPPacket::SetRaw(const void* data, int32_t length)
     if (!data || length > kMaxSize)
         return -1;
     int32_t header = HeaderLengthIn(static_cast<const uint8_t*>(data), length);
-    if (header < 0)
+    if (header < 0 || Reserve(length) != 0)
         return -1;
     std::memcpy(Rtp(), data, static_cast<size_t>(length));
     m_nSize = length;
@@ -187,9 +208,20 @@ int32_t CRTPPacket::SetRaw(const void* data, int32_t length)
     return 0;
 }
 
+int32_t CRTPPacket::SetReceived(int32_t length, const void* rest)
+{
+    if (length <= m_nCapacity)
+        return SetReceived(length);
+    const int32_t held = m_nCapacity;
+    if (!rest || HeaderLengthIn(Rtp(), length) < 0 || Reserve(length) != 0)
+        return -1;
+    std::memcpy(Rtp() + held, rest, static_cast<size_t>(length - held));
+    return SetReceived(length);
+}
+
 int32_t CRTPPacket::SetReceived(int32_t length)
 {
-    if (length > kMaxSize)
+    if (length > m_nCapacity)
         return -1;
     int32_t header = HeaderLengthIn(Rtp(), length);
     if (header < 0)
@@ -205,7 +237,8 @@ int32_t CRTPPacket::CopyTo(CRTPPacket* other) const
         return -1;
     int32_t header = GetHeaderLength();
     int32_t used = header + m_nPayloadLength;
-    if (header > m_nSize || m_nPayloadLength < 0 || used > kMaxSize)
+    if (header > m_nSize || m_nPayloadLength < 0 || used > m_nCapacity ||
+        other->Reserve(used > m_nSize ? used : m_nSize) != 0)
         return -1;
     std::memcpy(other->Rtp(), Rtp(), static_cast<size_t>(used));
     if (used < other->m_nSize)
@@ -217,7 +250,7 @@ int32_t CRTPPacket::CopyTo(CRTPPacket* other) const
 
 void CRTPPacket::BuildTcpPrefix()
 {
-    m_block[0] = 0x24;
-    m_block[1] = 0;
-    AX_WriteBE16(m_block + 2, static_cast<uint16_t>(GetHeaderLength() + m_nPayloadLength));
+    m_pData[0] = 0x24;
+    m_pData[1] = 0;
+    AX_WriteBE16(m_pData + 2, static_cast<uint16_t>(GetHeaderLength() + m_nPayloadLength));
 }

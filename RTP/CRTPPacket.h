@@ -1,19 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "net/CObjectPool.h"
 
 class CRTPPacket;
 using CRTPPacketPoolBase = CObjectPool<CRTPPacket>;
 
-// One RTP packet of up to kMaxSize bytes, in wire order, with room for the
-// four-byte interleave prefix right in front so that prefix and packet go out
-// on a TCP connection as one block. Reference-counted; a pooled packet goes
-// back to its pool, reset, on its last Release.
+// One RTP packet in wire order, with room for the four-byte interleave prefix
+// right in front so that prefix and packet go out on a TCP connection as one
+// block. A packet is built in, and mostly received into, a block of
+// kBlockSize bytes; a received packet up to kMaxSize (the longest interleaved
+// frame, above any datagram) is taken whole in a larger block of its own,
+// which the reset gives back. Reference-counted; a pooled packet goes back to
+// its pool, reset, on its last Release.
 class CRTPPacket : public CPooledObject<CRTPPacket> {
 public:
-    static constexpr int32_t kMaxSize = 5120;
+    static constexpr int32_t kBlockSize = 5120;
+    static constexpr int32_t kMaxSize = 65535;
     static constexpr int32_t kFixedHeader = 12;
     static constexpr int32_t kPrefixSize = 4;
 
@@ -22,13 +27,13 @@ public:
     CRTPPacket(const void* data, int32_t length);
     ~CRTPPacket() override = default;
 
-    int32_t GetVersion() const { return m_block[kPrefixSize] >> 6; }
-    void SetVersion() { m_block[kPrefixSize] |= 0x80; }
-    int32_t GetExtension() const { return (m_block[kPrefixSize] & 0x10) ? 1 : 0; }
-    void SetExtension() { m_block[kPrefixSize] |= 0x10; }
-    int32_t GetMarker() const { return (m_block[kPrefixSize + 1] & 0x80) ? 1 : 0; }
+    int32_t GetVersion() const { return m_pData[kPrefixSize] >> 6; }
+    void SetVersion() { m_pData[kPrefixSize] |= 0x80; }
+    int32_t GetExtension() const { return (m_pData[kPrefixSize] & 0x10) ? 1 : 0; }
+    void SetExtension() { m_pData[kPrefixSize] |= 0x10; }
+    int32_t GetMarker() const { return (m_pData[kPrefixSize + 1] & 0x80) ? 1 : 0; }
     void SetMarker(int32_t flag);
-    int32_t GetPayloadType() const { return m_block[kPrefixSize + 1] & 0x7f; }
+    int32_t GetPayloadType() const { return m_pData[kPrefixSize + 1] & 0x7f; }
     void SetPayloadType(int32_t pt);
     uint16_t GetSequence() const;
     void SetSequence(uint16_t sequence);
@@ -36,7 +41,7 @@ public:
     void SetTimestamp(uint32_t timestamp);
     uint32_t GetSSRC() const;
     void SetSSRC(uint32_t ssrc);
-    int32_t GetCSRCCount() const { return m_block[kPrefixSize] & 0x0f; }
+    int32_t GetCSRCCount() const { return m_pData[kPrefixSize] & 0x0f; }
     uint32_t GetCSRC(int32_t index) const;
     void SetCSRC(int32_t index, uint32_t value);
 
@@ -60,7 +65,8 @@ public:
     int32_t AppendPayload(int32_t length, const void* data);
 
     // Stores a whole received packet: -1 when it is longer than kMaxSize,
-    // shorter than the fixed header, or its header runs past its end.
+    // shorter than the fixed header, its header runs past its end, or no
+    // block for it can be had.
     int32_t SetRaw(const void* data, int32_t length);
     // Copies header and payload into other; returns other's header + payload
     // length, or -1 when this packet's header does not fit in it.
@@ -68,19 +74,25 @@ public:
 
     // Writes "$", channel 0 and the 16-bit length of header + payload.
     void BuildTcpPrefix();
-    uint8_t* GetTcpData() { return m_block; }
+    uint8_t* GetTcpData() { return m_pData; }
     int32_t GetTcpLength() const { return m_nPayloadLength + GetHeaderLength() + kPrefixSize; }
 
-    uint8_t* GetRTPData() { return m_block + kPrefixSize; }
-    const uint8_t* GetRTPData() const { return m_block + kPrefixSize; }
+    uint8_t* GetRTPData() { return m_pData + kPrefixSize; }
+    const uint8_t* GetRTPData() const { return m_pData + kPrefixSize; }
+    // Room for RTP bytes at GetRTPData.
+    int32_t GetCapacity() const { return m_nCapacity; }
     int32_t GetSize() const { return m_nSize; }
     int32_t GetPayloadLength() const { return m_nPayloadLength; }
     // Header + payload: the bytes of the packet on the wire.
     int32_t GetPacketLength() const { return GetHeaderLength() + m_nPayloadLength; }
     // For receivers that fill GetRTPData directly: sets the size and the
     // payload length as SetRaw would; -1 (and no change) when the bytes do
-    // not hold a whole header.
+    // not hold a whole header or are longer than the capacity.
     int32_t SetReceived(int32_t length);
+    // The same for a datagram received past the capacity: its bytes from
+    // GetCapacity() on lie in rest, and move into a block that holds them
+    // all.
+    int32_t SetReceived(int32_t length, const void* rest);
 
     // Back to the state of a new packet (pool binding kept).
     void Reset();
@@ -89,12 +101,18 @@ protected:
     void OnRecycle() override { Reset(); }
 
 private:
-    uint8_t* Rtp() { return m_block + kPrefixSize; }
-    const uint8_t* Rtp() const { return m_block + kPrefixSize; }
+    uint8_t* Rtp() { return m_pData + kPrefixSize; }
+    const uint8_t* Rtp() const { return m_pData + kPrefixSize; }
+    // Room for size RTP bytes, the bytes held kept; -1 above kMaxSize or
+    // when no block can be had.
+    int32_t Reserve(int32_t size);
     // Offset of the extension profile field.
     int32_t ExtensionOffset() const { return kFixedHeader + 4 * GetCSRCCount(); }
 
     int32_t m_nPayloadLength = 0;
-    uint8_t m_block[kPrefixSize + kMaxSize];
-    int32_t m_nSize = kMaxSize;
+    uint8_t m_block[kPrefixSize + kBlockSize];
+    std::unique_ptr<uint8_t[]> m_pLarge;
+    uint8_t* m_pData = m_block;
+    int32_t m_nCapacity = kBlockSize;
+    int32_t m_nSize = kBlockSize;
 };

@@ -11,8 +11,14 @@ CRTPReceiveBatch::~CRTPReceiveBatch()
     }
 }
 
+namespace {
+constexpr int32_t kRestSize = CRTPPacket::kMaxSize - CRTPPacket::kBlockSize;
+}  // namespace
+
 int32_t CRTPReceiveBatch::Fill()
 {
+    if (!m_pRest)
+        m_pRest.reset(new char[static_cast<size_t>(kSize) * kRestSize]);
     for (int32_t i = 0; i < kSize; ++i) {
         if (!m_packets[i]) {
             CRTPPacket* packet = CRTPPacketPool::Instance()->GetPacket();
@@ -22,7 +28,9 @@ int32_t CRTPReceiveBatch::Fill()
             m_packets[i] = packet;
         }
         m_items[i].buffer = reinterpret_cast<char*>(m_packets[i]->GetRTPData());
-        m_items[i].capacity = CRTPPacket::kMaxSize;
+        m_items[i].capacity = m_packets[i]->GetCapacity();
+        m_items[i].rest = m_pRest.get() + static_cast<size_t>(i) * kRestSize;
+        m_items[i].restCapacity = CRTPPacket::kMaxSize - m_items[i].capacity;
     }
     return kSize;
 }
@@ -35,5 +43,6 @@ CRTPPacket* CRTPReceiveBatch::Take(int32_t index)
     m_packets[index] = nullptr;
     m_items[index].buffer = nullptr;
     m_items[index].capacity = 0;
+    m_items[index].restCapacity = 0;
     return packet;
 }

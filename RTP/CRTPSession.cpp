@@ -281,7 +281,7 @@ int32_t CRTPSession::SetMaxPacketSize(int32_t size)
     Guard guard(*m_pLock);
     int32_t header = m_nTransport == RTP_TRANSPORT_TCP ? kTcpHeader : kUdpHeader;
     // A packet larger than the packet block could never be filled.
-    if (size <= header || size > CRTPPacket::kMaxSize)
+    if (size <= header || size > CRTPPacket::kBlockSize)
         return -1;
     m_nMaxPacketSize = size;
     return 0;

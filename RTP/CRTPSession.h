@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "AX_API/AX_Mutex.h"
 #include "RTP/CRTCPPacket.h"
@@ -161,7 +162,7 @@ public:
     // reset for a bad length.
     int64_t GetRejectedCount();
     int64_t GetResetCount();
-    // Packets dropped whole for being longer than a packet block.
+    // Packets dropped whole for being longer than any packet.
     int64_t GetOversizedCount();
     ITPObject* GetSocket(int32_t channel);
 
@@ -205,8 +206,8 @@ protected:
     int32_t ReceiveRTPBatch(int32_t channel, ITPObject* socket, CRTPReceiveBatch& batch, bool* full);
     // Checks and delivers a received datagram; true when it reached the
     // listener.
-    bool TakeRTP(int32_t channel, CRTPPacket* packet, int32_t received, const sockaddr_storage& from,
-                 int32_t fromLength);
+    bool TakeRTP(int32_t channel, CRTPPacket* packet, int32_t received, const char* rest,
+                 const sockaddr_storage& from, int32_t fromLength);
     // True when a datagram from `from` may be taken on channel; records and
     // reports the peer of a local channel on its first datagram.
     bool AcceptSender(int32_t channel, const sockaddr_storage& from, int32_t fromLength);
@@ -272,4 +273,7 @@ protected:
     int64_t m_nRejected = 0;
     int64_t m_nResets = 0;
     int64_t m_nOversized = 0;
+    // Where a self-polled datagram goes on past its packet's block; made on
+    // the first receive, touched only by long datagrams.
+    std::unique_ptr<char[]> m_pRest;
 };

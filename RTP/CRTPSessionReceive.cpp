@@ -110,28 +110,35 @@ int32_t CRTPSession::ReceiveRTP(int32_t channel, ITPObject* socket, bool* delive
     if (!packet)
         return -1;
     packet->AddRef();
-    sockaddr_storage from{};
-    int32_t fromLength = 0;
-    int32_t received = socket->RecvFrom(reinterpret_cast<char*>(packet->GetRTPData()), CRTPPacket::kMaxSize,
-                                        &from, &fromLength);
+    if (!m_pRest)
+        m_pRest.reset(new char[CRTPPacket::kMaxSize]);
+    ITPObject::Datagram item;
+    item.buffer = reinterpret_cast<char*>(packet->GetRTPData());
+    item.capacity = packet->GetCapacity();
+    item.rest = m_pRest.get();
+    item.restCapacity = CRTPPacket::kMaxSize - item.capacity;
+    int32_t received = socket->RecvBatch(&item, 1) == 1 ? item.length : -1;
     if (received == ITPObject::kRecvTruncated) {
-        // Longer than a packet block: dropped whole, and the drain goes on.
+        // Longer than any packet: dropped whole, and the drain goes on.
         ++m_nOversized;
         packet->Release();
         return 1;
     }
-    if (TakeRTP(channel, packet, received, from, fromLength) && delivered)
+    if (TakeRTP(channel, packet, received, item.rest, item.from, item.fromLength) && delivered)
         *delivered = true;
     packet->Release();
     return received;
 }
 
-bool CRTPSession::TakeRTP(int32_t channel, CRTPPacket* packet, int32_t received, const sockaddr_storage& from,
-                          int32_t fromLength)
+bool CRTPSession::TakeRTP(int32_t channel, CRTPPacket* packet, int32_t received, const char* rest,
+                          const sockaddr_storage& from, int32_t fromLength)
 {
     // A datagram whose header runs past its end is dropped.
-    if (received <= 0 || !m_pRTPListener || packet->SetReceived(received) != 0 ||
-        !AcceptSender(channel, from, fromLength))
+    if (received <= 0 || !m_pRTPListener)
+        return false;
+    if (packet->SetReceived(received, rest) != 0)
+        return false;
+    if (!AcceptSender(channel, from, fromLength))
         return false;
     int32_t sequence = packet->GetSequence();
     if (sequence > m_nHighestSequence)
@@ -155,9 +162,9 @@ int32_t CRTPSession::ReceiveRTPBatch(int32_t channel, ITPObject* socket, CRTPRec
         CRTPPacket* packet = batch.Take(i);
         if (GetSocketGeneration() == generation) {
             if (items[i].length == ITPObject::kRecvTruncated)
-                ++m_nOversized;  // longer than a packet block: dropped whole
+                ++m_nOversized;  // longer than any packet: dropped whole
             else
-                TakeRTP(channel, packet, items[i].length, items[i].from, items[i].fromLength);
+                TakeRTP(channel, packet, items[i].length, batch.Rest(i), items[i].from, items[i].fromLength);
         }
         packet->Release();
     }

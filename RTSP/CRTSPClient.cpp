@@ -30,15 +30,6 @@ const MethodRoute kRoutes[] = {
     {HTTP_METHOD_RECORD, &IRTSPListener::OnRecord},
 };
 
-// Offset just past the first "\r\n\r\n" of the first length bytes, or -1.
-int32_t HeadEnd(const char* text, int32_t length)
-{
-    const char* found = AX_FindBlankLine(text, static_cast<size_t>(length));
-    if (!found)
-        return -1;
-    return static_cast<int32_t>(found - text) + 4;
-}
-
 }  // namespace
 
 CRTSPClient::CRTSPClient(IRTSPListener* listener)
@@ -144,53 +135,120 @@ int32_t CRTSPClient::GetPendingCount()
 
 int32_t CRTSPClient::OnData(int32_t objectId, int32_t socket, const char* data, int32_t length)
 {
-    if (m_buffer.Append(data, length) != 0) {
+    int32_t result = Receive(objectId, socket, data, length);
+    if (result == kOverflow) {
         AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtsp pdu len too large, drop!");
         return 0;
     }
+    return result;
+}
+
+int32_t CRTSPClient::Receive(int32_t objectId, int32_t socket, const char* data, int32_t length)
+{
+    if (length < 0 || (length > 0 && !data))
+        return kOverflow;  // as the buffer refuses them
+    while (length > 0) {
+        const int32_t room = CRTSPBuffer::kMaxUnread - m_buffer.Available();
+        const int32_t piece = room > 0 && room < length ? room : length;
+        if (m_buffer.Append(data, piece) != 0)
+            return kOverflow;
+        int32_t result = CutReceived(objectId, socket);
+        if (result < 0)
+            return result;
+        data += piece;
+        length -= piece;
+    }
+    return 0;
+}
+
+int32_t CRTSPClient::CutReceived(int32_t objectId, int32_t socket)
+{
     return DispatchMessages(objectId, socket, false);
+}
+
+bool CRTSPClient::SkipRefused()
+{
+    if (m_nSkipBytes <= 0)
+        return true;
+    const int32_t available = m_buffer.Available();
+    const int32_t n = m_nSkipBytes < available ? static_cast<int32_t>(m_nSkipBytes) : available;
+    m_buffer.Consume(n);
+    m_nSkipBytes -= n;
+    return m_nSkipBytes == 0;
+}
+
+void CRTSPClient::Refuse(int64_t length, const char* why)
+{
+    AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtsp: message of %lld bytes refused: %s",
+                static_cast<long long>(length), why);
+    ++m_nRefused;
+    // The bytes not there yet are stepped over as they come.
+    m_nSkipBytes = length;
+    SkipRefused();
+}
+
+int64_t CRTSPClient::GetRefusedCount()
+{
+    return m_nRefused.load();
 }
 
 int32_t CRTSPClient::DispatchMessages(int32_t objectId, int32_t socket, bool stopAtInterleave)
 {
-    while (m_buffer.Available() > 0) {
+    // Every message is consumed whole, head and body, whether it is handed
+    // on or refused, so the next one starts where it should.
+    while (SkipRefused() && m_buffer.Available() > 0) {
         const char* text = m_buffer.ReadPointer();
         int32_t available = m_buffer.Available();
         if (stopAtInterleave && text[0] == '$')
             return 0;
-        int32_t consumed = 0;
-        HTTPCommon* message = HTTPCommon::CreateFromText(text, available, &consumed);
-        if (!message || !AX_ParseConsumed(consumed)) {
-            if (message) {
-                message->AddRef();
-                message->Release();
-            }
-            // Incomplete: wait. A complete head that makes no message would
-            // otherwise hold the connection until the buffer overflows.
-            int32_t headEnd = HeadEnd(text, available);
-            if (consumed == AX_PARSE_HEAD_INCOMPLETE || headEnd < 0 ||
-                (!message && AX_ParseConsumed(consumed)))
-                return 0;
-            AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
-                        "rtsp: dropped %d bytes of an unreadable message head", headEnd);
-            m_buffer.Consume(headEnd);
+        int32_t head = 0;
+        int64_t body = 0;
+        const int32_t framed = HTTPCommon::FrameMessage(text, available, &head, &body);
+        if (framed == AX_PARSE_HEAD_INCOMPLETE)
+            return 0;
+        if (framed != 0) {
+            Refuse(head, "Content-Length is no length");
             continue;
         }
-        m_buffer.Consume(consumed);
-        int32_t result = Dispatch(objectId, socket, message);
+        if (body > HTTPCommon::MaxContentLength() || head + body > CRTSPBuffer::kMaxUnread) {
+            Refuse(head + body, "body too large");
+            continue;
+        }
+        const int32_t total = head + static_cast<int32_t>(body);
+        if (available < total)
+            return 0;
+        HTTPCommon* message = nullptr;
+        int32_t consumed = 0;
+        // A zero byte would end the head's lines early and hide the rest.
+        if (!memchr(text, '\0', static_cast<size_t>(head)))
+            message = HTTPCommon::CreateFromWholeText(text, total, &consumed);
+        if (message && message->m_nContentLength != body) {
+            message->AddRef();
+            message->Release();
+            message = nullptr;
+        }
+        if (!message) {
+            Refuse(total, "unreadable head");
+            continue;
+        }
+        int32_t result = Dispatch(objectId, socket, message, text + head, static_cast<int32_t>(body), total);
         if (result < 0)
             return result;
     }
     return 0;
 }
 
-int32_t CRTSPClient::Dispatch(int32_t objectId, int32_t socket, HTTPCommon* message)
+int32_t CRTSPClient::Dispatch(int32_t objectId, int32_t socket, HTTPCommon* message, const char* body,
+                              int32_t bodyLength, int32_t total)
 {
     CRTSPPdu* unit = nullptr;
     if (message->m_nMessageKind == HTTP_MESSAGE_REQUEST)
         unit = new CRTSPRequestPdu(static_cast<HTTPRequest*>(message));
     else if (message->m_nMessageKind == HTTP_MESSAGE_RESPONSE)
         unit = new CRTSPResponsePdu(static_cast<HTTPResponse*>(message));
+    if (unit && bodyLength > HTTPCommon::kBodySize)
+        unit->SetLongBody(body, bodyLength);
+    m_buffer.Consume(total);
     if (!unit) {
         message->AddRef();
         message->Release();

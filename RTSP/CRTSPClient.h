@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 
@@ -44,20 +45,45 @@ public:
     TPTCPClient* GetTransport() const { return m_pTransport; }
     // Units and holders whose sends have not completed yet.
     int32_t GetPendingCount();
+    // Received messages refused and stepped over.
+    int64_t GetRefusedCount();
 
 protected:
+    // Receive's result for a piece that did not fit beside the unread bytes
+    // (the buffer emptied itself; the rest of the bytes is dropped).
+    static constexpr int32_t kOverflow = -2;
+
+    // Appends received bytes in pieces the buffer can hold and cuts what each
+    // completes with CutReceived, so that a long receive of bodies to step
+    // over never overflows the buffer. 0, a cut's negative result, or
+    // kOverflow.
+    int32_t Receive(int32_t objectId, int32_t socket, const char* data, int32_t length);
+    virtual int32_t CutReceived(int32_t objectId, int32_t socket);
+
     // Queues bytes owned by holder and records it under the send id.
     int32_t QueueWithHolder(int32_t key, const char* data, int32_t length, AX_IAddRefAble* holder);
     // Cuts and dispatches every complete message at the head of the buffer.
-    // A complete head that no message can be made of is dropped; a leading
-    // '$' waits for the next receive (interleaved data).
-    // Returns 0, or -1 for a message of neither kind (already consumed).
+    // A message that cannot be read (its head, a zero byte in it, its
+    // Content-Length, a body over the cap or the buffer) is refused, logged
+    // and consumed whole; a leading '$' waits for the next receive
+    // (interleaved data). Returns 0, or -1 for a message of neither kind
+    // (already consumed).
     int32_t DispatchMessages(int32_t objectId, int32_t socket, bool stopAtInterleave);
-    int32_t Dispatch(int32_t objectId, int32_t socket, HTTPCommon* message);
+    // Consumes the message's total bytes and hands it on; body and
+    // bodyLength are its whole body in the buffer.
+    int32_t Dispatch(int32_t objectId, int32_t socket, HTTPCommon* message, const char* body,
+                     int32_t bodyLength, int32_t total);
+    // Steps over what is left of a refused message; true once nothing is.
+    bool SkipRefused();
+    // Consumes length bytes of a refused message, now or as they come.
+    void Refuse(int64_t length, const char* why);
 
     TPTCPClient* m_pTransport = nullptr;
     IRTSPListener* m_pListener = nullptr;
     CRTSPBuffer m_buffer;
     std::map<int32_t, AX_IAddRefAble*> m_pending;
     CNewMutex* m_pPendingLock = nullptr;
+    // Bytes of a refused message still to arrive and be stepped over.
+    int64_t m_nSkipBytes = 0;
+    std::atomic<int64_t> m_nRefused{0};
 };

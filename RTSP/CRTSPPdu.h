@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "AX_API/AX_IAddRefAble.h"
 #include "net/HTTPCommon.h"
@@ -21,10 +22,19 @@ public:
     int32_t GetMessageKind() const;
     int32_t GetVersionType() const;
 
+    // The whole received body: the message's own, or for one longer than
+    // HTTPCommon::kBodySize the copy the unit holds. nullptr without a
+    // message.
+    const char* GetBody() const;
+    int32_t GetBodyLength() const;
+    // Keeps a copy of a body longer than the message's buffer.
+    void SetLongBody(const char* data, int32_t length);
+
 protected:
     explicit CRTSPPdu(HTTPCommon* message);
 
     HTTPCommon* m_pMessage = nullptr;
+    std::vector<char> m_longBody;
 };
 
 class CRTSPRequestPdu : public CRTSPPdu {

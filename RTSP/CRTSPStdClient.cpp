@@ -42,9 +42,7 @@ CRTSPStdClient::CRTSPStdClient(IRTSPListener* listener) : CRTSPClient(listener) 
 
 CRTSPStdClient::~CRTSPStdClient()
 {
-    AX_Guard<AX_Mutex> guard(m_deliverLock);
-    m_pSink = nullptr;
-    m_pSinkListener = nullptr;
+    SetInterleavedSink(nullptr);
 }
 
 int32_t CRTSPStdClient::SendData(int32_t key, const char* data, int32_t length, AX_IAddRefAble* holder)
@@ -56,17 +54,19 @@ int32_t CRTSPStdClient::SendData(int32_t key, const char* data, int32_t length, 
 
 int32_t CRTSPStdClient::SetInterleavedSink(CRTPSessStdTcp* session)
 {
-    // Frames are handed on under this lock, so once it is taken here no
-    // delivery to the old sink is running.
-    AX_Guard<AX_Mutex> guard(m_deliverLock);
+    std::unique_lock<std::mutex> guard(m_sinkLock);
     m_pSink = session;
     m_pSinkListener = session;
+    // Deliveries run on the cutting thread only: there, the one running is
+    // the caller's own.
+    if (m_cutThread.load() != std::this_thread::get_id())
+        m_sinkIdle.wait(guard, [this] { return m_nSinkCalls == 0; });
     return 0;
 }
 
 CRTPSessStdTcp* CRTSPStdClient::GetInterleavedSink()
 {
-    AX_Guard<AX_Mutex> guard(m_deliverLock);
+    std::lock_guard<std::mutex> guard(m_sinkLock);
     return m_pSink;
 }
 
@@ -82,8 +82,20 @@ int64_t CRTSPStdClient::GetOversizedCount()
 
 void CRTSPStdClient::DeliverInterleaved(int32_t objectId, int32_t socket, const char* payload, int32_t length)
 {
-    if (m_pSinkListener)
-        m_pSinkListener->OnData(objectId, socket, payload, length);
+    ITPListener* sink = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_sinkLock);
+        sink = m_pSinkListener;
+        if (!sink)
+            return;
+        ++m_nSinkCalls;
+    }
+    sink->OnData(objectId, socket, payload, length);
+    {
+        std::lock_guard<std::mutex> guard(m_sinkLock);
+        --m_nSinkCalls;
+    }
+    m_sinkIdle.notify_all();
 }
 
 bool CRTSPStdClient::Resync()
@@ -123,51 +135,91 @@ int32_t CRTSPStdClient::Poll()
     m_pollThread = std::this_thread::get_id();
     int32_t result = CRTSPClient::Poll();
     m_pollThread = std::thread::id();
-    AX_Guard<AX_Mutex> guard(m_deliverLock);
-    int32_t objectId = 0;
-    int32_t socket = -1;
-    if (TakeStaged(&objectId, &socket))
-        ProcessReceived(objectId, socket);
-    return result;
-}
-
-bool CRTSPStdClient::TakeStaged(int32_t* objectId, int32_t* socket)
-{
-    std::lock_guard<std::mutex> stage(m_stageLock);
-    if (m_staged.empty())
-        return false;
-    *objectId = m_nLastObjectId;
-    *socket = m_nLastSocket;
-    if (m_buffer.Append(m_staged.data(), static_cast<int32_t>(m_staged.size())) != 0) {
-        // Nothing after the lost bytes can be trusted to start a frame.
-        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtsp: receive buffer full, stream reset");
-        ++m_nResets;
-        m_buffer.Reset();
-        m_bResync = true;
+    // Polled from inside a delivery: the cutting loop this thread runs takes
+    // the bytes when the delivery returns.
+    if (m_cutThread.load() == std::this_thread::get_id())
+        return result;
+    {
+        // Waits for a thread that cuts from outside a poll, so that bytes
+        // never pile up behind it.
+        std::unique_lock<std::mutex> stage(m_stageLock);
+        m_cutDone.wait(stage, [this] { return !m_bCutting; });
+        if (m_staged.empty())
+            return result;
+        m_bCutting = true;
     }
-    m_staged.clear();
-    return true;
+    m_cutThread = std::this_thread::get_id();
+    CutCollected();
+    return result;
 }
 
 int32_t CRTSPStdClient::OnData(int32_t objectId, int32_t socket, const char* data, int32_t length)
 {
     if (length < 0 || (length > 0 && !data))
         return -1;
-    if (m_pollThread.load() == std::this_thread::get_id()) {
+    bool direct = false;
+    {
         std::lock_guard<std::mutex> stage(m_stageLock);
-        if (m_staged.size() + static_cast<size_t>(length) > static_cast<size_t>(CRTSPBuffer::kMaxUnread))
-            return -1;
-        m_staged.insert(m_staged.end(), data, data + length);
-        m_nLastObjectId = objectId;
-        m_nLastSocket = socket;
-        return 0;
+        // Inside the transport's poll, or with another thread cutting, the
+        // bytes are cut after the poll, or by that thread; bytes collected
+        // before these go first.
+        const bool later = m_pollThread.load() == std::this_thread::get_id() || m_bCutting;
+        direct = !later && m_staged.empty();
+        if (!direct) {
+            if (m_staged.size() + static_cast<size_t>(length) > static_cast<size_t>(CRTSPBuffer::kMaxUnread))
+                return -1;
+            m_staged.insert(m_staged.end(), data, data + length);
+            m_nLastObjectId = objectId;
+            m_nLastSocket = socket;
+            if (later)
+                return 0;
+        }
+        m_bCutting = true;
     }
-    AX_Guard<AX_Mutex> guard(m_deliverLock);
-    int32_t stagedObject = 0;
-    int32_t stagedSocket = -1;
-    TakeStaged(&stagedObject, &stagedSocket);
-    if (m_buffer.Append(data, length) != 0)
-        return -1;
+    m_cutThread = std::this_thread::get_id();
+    if (direct)
+        Take(objectId, socket, data, length);
+    CutCollected();
+    return 0;
+}
+
+void CRTSPStdClient::Take(int32_t objectId, int32_t socket, const char* data, int32_t length)
+{
+    if (Receive(objectId, socket, data, length) == kOverflow) {
+        // Nothing after the lost bytes can be trusted to start a frame.
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "rtsp: receive buffer full, stream reset");
+        ++m_nResets;
+        m_buffer.Reset();
+        m_nSkipBytes = 0;
+        m_bResync = true;
+    }
+}
+
+void CRTSPStdClient::CutCollected()
+{
+    std::vector<char> bytes;
+    for (;;) {
+        int32_t objectId = 0;
+        int32_t socket = -1;
+        {
+            std::lock_guard<std::mutex> stage(m_stageLock);
+            if (m_staged.empty()) {
+                m_cutThread = std::thread::id();
+                m_bCutting = false;
+                break;
+            }
+            bytes.swap(m_staged);
+            objectId = m_nLastObjectId;
+            socket = m_nLastSocket;
+        }
+        Take(objectId, socket, bytes.data(), static_cast<int32_t>(bytes.size()));
+        bytes.clear();
+    }
+    m_cutDone.notify_all();
+}
+
+int32_t CRTSPStdClient::CutReceived(int32_t objectId, int32_t socket)
+{
     return ProcessReceived(objectId, socket);
 }
 
@@ -178,6 +230,9 @@ int32_t CRTSPStdClient::ProcessReceived(int32_t objectId, int32_t socket)
             return 0;
         m_bResync = false;
     }
+    // The rest of a refused message is no frame, whatever its bytes.
+    if (!SkipRefused())
+        return 0;
     while (m_buffer.Available() > 0 && m_buffer.ReadPointer()[0] == kInterleaveMark) {
         if (m_buffer.Available() < kFrameHeader)
             return 0;
@@ -192,6 +247,7 @@ int32_t CRTSPStdClient::ProcessReceived(int32_t objectId, int32_t socket)
                         frameLength);
             ++m_nResets;
             m_buffer.Reset();
+            m_nSkipBytes = 0;
             m_bResync = true;
             return 0;
         }

@@ -116,7 +116,7 @@ namespace {
 using http_tables::ContentTypeCode;
 using http_tables::ContentTypeText;
 
-enum class HeaderKind : uint8_t { kText, kUrl, kNumber, kContentLength, kContentType };
+enum class HeaderKind : uint8_t { kText, kWhole, kNumber, kContentLength, kContentType };
 // When a header line is written.
 enum class WriteRule : uint8_t { kAlways, kNotEmpty, kAboveZero, kContentType };
 
@@ -135,9 +135,9 @@ struct HeaderField {
         name, sizeof(name) - 1, HeaderKind::kText, WriteRule::kNotEmpty,                         \
             [](HTTPCommon& m) -> char* { return m.member; }, nullptr, sizeof(HTTPCommon::member) \
     }
-#define KVA_URL_HEADER(name, member)                                                             \
+#define KVA_WHOLE_HEADER(name, member)                                                           \
     {                                                                                            \
-        name, sizeof(name) - 1, HeaderKind::kUrl, WriteRule::kNotEmpty,                          \
+        name, sizeof(name) - 1, HeaderKind::kWhole, WriteRule::kNotEmpty,                        \
             [](HTTPCommon& m) -> char* { return m.member; }, nullptr, sizeof(HTTPCommon::member) \
     }
 #define KVA_NUMBER_HEADER(name, member)                                              \
@@ -177,14 +177,14 @@ constexpr HeaderField kHeaders[] = {
     KVA_TEXT_HEADER("Allow", m_szAllow),
     KVA_TEXT_HEADER("Conference", m_szConference),
     KVA_TEXT_HEADER("Connection", m_szConnection),
-    KVA_URL_HEADER("Content-Base", m_szContentBase),
+    KVA_WHOLE_HEADER("Content-Base", m_szContentBase),
     KVA_TEXT_HEADER("Content-Encoding", m_szContentEncoding),
     KVA_TEXT_HEADER("Content-Language", m_szContentLanguage),
     KVA_TEXT_HEADER("Range", m_szRange),
-    KVA_URL_HEADER("RTP-Info", m_szRTPInfo),
-    KVA_TEXT_HEADER("Session", m_szSession),
+    KVA_WHOLE_HEADER("RTP-Info", m_szRTPInfo),
+    KVA_WHOLE_HEADER("Session", m_szSession),
     KVA_TEXT_HEADER("Timestamp", m_szTimestamp),
-    KVA_TEXT_HEADER("Transport", m_szTransport),
+    KVA_WHOLE_HEADER("Transport", m_szTransport),
     KVA_TEXT_HEADER("WWW-Authenticate", m_szAuthenticate),
     KVA_TEXT_HEADER("Scale", m_szScale),
     KVA_TEXT_HEADER("Speed", m_szSpeed),
@@ -200,10 +200,10 @@ constexpr HeaderField kHeaders[] = {
     KVA_TEXT_HEADER("x-Dynamic-Rate", m_szDynamicRate),
     KVA_TEXT_HEADER("Public", m_szPublic),
     KVA_NUMBER_HEADER("Token", m_nToken),
-    KVA_URL_HEADER("Location", m_szLocation),
+    KVA_WHOLE_HEADER("Location", m_szLocation),
 };
 #undef KVA_TEXT_HEADER
-#undef KVA_URL_HEADER
+#undef KVA_WHOLE_HEADER
 #undef KVA_NUMBER_HEADER
 
 constexpr size_t kHeaderCount = sizeof(kHeaders) / sizeof(kHeaders[0]);
@@ -285,8 +285,8 @@ const HeaderField* FindHeader(const char* name, size_t length)
 // Name and value fields of a header line, as the wire allows them.
 constexpr size_t kNameSize = 128;
 constexpr size_t kValueSize = 128;
-// A URL header line: its name, ": " and a value of a full URL.
-constexpr size_t kLongLineSize = kNameSize + HTTPCommon::kUrlSize + 8;
+// A long header line: its name, ": " and a value of the longest kept whole.
+constexpr size_t kLongLineSize = kNameSize + HTTPCommon::kRtpInfoSize + 8;
 // Ten digits reach past any cap an int32 can hold.
 constexpr size_t kMaxLengthDigits = 10;
 
@@ -561,7 +561,7 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
         if (p < end && *p == '\n')
             ++p;
 
-        // URL values are read from the whole line (up to kLongLineSize - 1
+        // Values kept whole are read from the whole line (up to kLongLineSize - 1
         // characters); every other header from the line cut to kLineSize - 1.
         // Both views are trimmed from the same start; they differ only for a
         // line longer than the short one.
@@ -588,7 +588,7 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
             TrimSpan(&nameBegin, &nameEnd);
             named = FindHeader(nameBegin, static_cast<size_t>(nameEnd - nameBegin));
             haveNamed = true;
-            if (named && named->kind == HeaderKind::kUrl) {
+            if (named && named->kind == HeaderKind::kWhole) {
                 const char* v = longColon + 1;
                 while (v < longEnd && (*v == ' ' || *v == '\t'))
                     ++v;
@@ -633,7 +633,7 @@ int32_t HTTPCommon::ParseHeaders(const char* head)
         const size_t valueLength = static_cast<size_t>(valueEnd - valueBegin);
         switch (field->kind) {
             case HeaderKind::kText:
-            case HeaderKind::kUrl:
+            case HeaderKind::kWhole:
                 CopySpan(valueBegin, valueEnd, field->text(*this), static_cast<size_t>(field->capacity));
                 break;
             case HeaderKind::kNumber:
@@ -790,6 +790,16 @@ int32_t HTTPCommon::SetBody(const void* data, int32_t length)
 
 HTTPCommon* HTTPCommon::CreateFromText(const char* text, int32_t length, int32_t* consumed)
 {
+    return Create(text, length, consumed, false);
+}
+
+HTTPCommon* HTTPCommon::CreateFromWholeText(const char* text, int32_t length, int32_t* consumed)
+{
+    return Create(text, length, consumed, true);
+}
+
+HTTPCommon* HTTPCommon::Create(const char* text, int32_t length, int32_t* consumed, bool whole)
+{
     if (!text || length <= 0)
         return nullptr;
     // The first line is read from a bounded, terminated copy.
@@ -812,9 +822,56 @@ HTTPCommon* HTTPCommon::CreateFromText(const char* text, int32_t length, int32_t
     int32_t result = message->ParseMessage(text, length);
     if (consumed)
         *consumed = result;
-    if (result < 0 || message->m_nBodyLength < message->m_nContentLength) {
+    const int32_t arrived = result < 0 ? 0 : length - (result - message->m_nBodyLength);
+    const int32_t held = whole ? arrived : message->m_nBodyLength;
+    if (result < 0 || held < message->m_nContentLength) {
         delete message;
         return nullptr;
     }
     return message;
+}
+
+int32_t HTTPCommon::FrameMessage(const char* text, int32_t length, int32_t* headLength, int64_t* bodyLength)
+{
+    *headLength = 0;
+    *bodyLength = 0;
+    const char* blank = text && length > 0 ? AX_FindBlankLine(text, static_cast<size_t>(length)) : nullptr;
+    if (!blank)
+        return AX_PARSE_HEAD_INCOMPLETE;
+    *headLength = static_cast<int32_t>(blank - text) + 4;
+    int32_t result = 0;
+    // As the parser reads them: the start line runs to the first CR LF, each
+    // header line after it to its CR.
+    const char* p = AX_FindLineEnd(text, static_cast<size_t>(blank - text) + 1) + 2;
+    while (p < blank) {
+        const char* eol = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(blank - p)));
+        if (!eol)
+            eol = blank;
+        const char* colon = static_cast<const char*>(memchr(p, ':', static_cast<size_t>(eol - p)));
+        if (colon) {
+            const char* nameBegin = p;
+            const char* nameEnd = colon;
+            TrimSpan(&nameBegin, &nameEnd);
+            const HeaderField* field = FindHeader(nameBegin, static_cast<size_t>(nameEnd - nameBegin));
+            if (field && field->kind == HeaderKind::kContentLength) {
+                const char* valueBegin = colon + 1;
+                const char* valueEnd = eol;
+                TrimSpan(&valueBegin, &valueEnd);
+                // Far past any cap, yet a number: the reader can step over it.
+                constexpr size_t kDigits = 18;
+                const size_t n = static_cast<size_t>(valueEnd - valueBegin);
+                int64_t value = n > 0 && n <= kDigits ? 0 : -1;
+                for (size_t i = 0; value >= 0 && i < n; ++i) {
+                    if (valueBegin[i] < '0' || valueBegin[i] > '9')
+                        value = -1;
+                    else
+                        value = value * 10 + (valueBegin[i] - '0');
+                }
+                *bodyLength = value < 0 ? 0 : value;
+                result = value < 0 ? AX_PARSE_ERROR : 0;
+            }
+        }
+        p = eol + 1;
+    }
+    return result;
 }

@@ -67,11 +67,16 @@ public:
     static constexpr int32_t kHeadCopySize = 2048;
     static constexpr int32_t kLineSize = 256;
     static constexpr size_t kMaxNameLength = 128;
-    static constexpr size_t kMaxValueLength = 1024;
-    // Header values that hold URLs (Content-Base, RTP-Info, Location) are
-    // kept whole up to the size of the request URI; a longer one makes the
-    // message refused, never read cut.
     static constexpr int32_t kUrlSize = 1024;
+    // Header values whose cut would change their meaning are kept whole up
+    // to their field's size less one, and a longer one makes the message
+    // refused, never read cut: the URLs of Content-Base and Location as long
+    // as the request URI they turn into, Session and Transport up to
+    // kLongValueSize - 1 characters, and RTP-Info, which holds a URL for
+    // every track, up to kRtpInfoSize - 1.
+    static constexpr int32_t kLongValueSize = 1024;
+    static constexpr int32_t kRtpInfoSize = 4096;
+    static constexpr size_t kMaxValueLength = kRtpInfoSize;
     // Default cap on a received Content-Length (see SetMaxContentLength).
     static constexpr int32_t kDefaultMaxContentLength = 64 * 1024 * 1024;
 
@@ -102,6 +107,18 @@ public:
     // yet complete. The object's reference count is 0: the caller takes the
     // first reference.
     static HTTPCommon* CreateFromText(const char* text, int32_t length, int32_t* consumed);
+    // CreateFromText for the bytes of one whole message, as FrameMessage
+    // framed them: a body longer than kBodySize is complete too, and the
+    // message holds its first kBodySize bytes.
+    static HTTPCommon* CreateFromWholeText(const char* text, int32_t length, int32_t* consumed);
+
+    // Where one received message ends, from its head alone, for a reader
+    // that must step over a message it refuses: *headLength gets the head's
+    // length with its blank line, *bodyLength the Content-Length (0 without
+    // one). Zero bytes do not end the head here. Returns 0,
+    // AX_PARSE_HEAD_INCOMPLETE, or AX_PARSE_ERROR when a Content-Length is
+    // not a plain decimal number (the body length is then unknown and 0).
+    static int32_t FrameMessage(const char* text, int32_t length, int32_t* headLength, int64_t* bodyLength);
 
     // The first blank line of text ends at headLength (as AX_FindBlankLine
     // finds it, plus its four characters): the next ParseMessage of the same
@@ -177,10 +194,10 @@ public:
     char m_szContentEncoding[64];
     char m_szContentLanguage[64];
     char m_szRange[64];
-    char m_szRTPInfo[kUrlSize];
-    char m_szSession[64];
+    char m_szRTPInfo[kRtpInfoSize];
+    char m_szSession[kLongValueSize];
     char m_szTimestamp[64];
-    char m_szTransport[128];
+    char m_szTransport[kLongValueSize];
     char m_szAuthenticate[64];
     char m_szUnsupported[64];
     char m_szVary[64];
@@ -221,6 +238,7 @@ protected:
     size_t ReadStartLine(const char* head, char* line);
 
 private:
+    static HTTPCommon* Create(const char* text, int32_t length, int32_t* consumed, bool whole);
     int32_t AppendHeaderLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
 
     bool m_bOutputCut = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "AX_API/AX_Log.h"
 #include "AX_API/AX_Str.h"
 
 namespace {
@@ -36,7 +37,12 @@ int32_t HTTPResponse::ParseStartLine(const char* head)
 
     char status[64];
     AX_StrCopyField(' ', line, 2, status, sizeof(status));
-    m_nStatusCode = AX_StrToInt(status);
+    const int32_t code = AX_StrToStatusCode(status);
+    if (code < 0) {
+        AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR, "http: status line without a three-digit code refused");
+        return -1;
+    }
+    m_nStatusCode = code;
 
     // The reason runs to the end of the line, blanks included.
     const char* first = strchr(line, ' ');

@@ -356,16 +356,22 @@ int32_t ITPObject::RecvBatch(Datagram* items, int32_t count)
     if (count > kMaxBatch)
         count = kMaxBatch;
     mmsghdr messages[kMaxBatch];
-    iovec vectors[kMaxBatch];
+    iovec vectors[kMaxBatch][2];
     int32_t used = 0;
     for (; used < count && items[used].buffer && items[used].capacity > 0; ++used) {
-        vectors[used].iov_base = items[used].buffer;
-        vectors[used].iov_len = static_cast<size_t>(items[used].capacity);
+        Datagram& item = items[used];
+        vectors[used][0].iov_base = item.buffer;
+        vectors[used][0].iov_len = static_cast<size_t>(item.capacity);
+        const bool rest = item.rest && item.restCapacity > 0;
+        if (rest) {
+            vectors[used][1].iov_base = item.rest;
+            vectors[used][1].iov_len = static_cast<size_t>(item.restCapacity);
+        }
         std::memset(&messages[used], 0, sizeof messages[used]);
-        messages[used].msg_hdr.msg_name = &items[used].from;
+        messages[used].msg_hdr.msg_name = &item.from;
         messages[used].msg_hdr.msg_namelen = sizeof(sockaddr_storage);
-        messages[used].msg_hdr.msg_iov = &vectors[used];
-        messages[used].msg_hdr.msg_iovlen = 1;
+        messages[used].msg_hdr.msg_iov = vectors[used];
+        messages[used].msg_hdr.msg_iovlen = rest ? 2 : 1;
     }
     if (used == 0)
         return -1;
@@ -378,10 +384,11 @@ int32_t ITPObject::RecvBatch(Datagram* items, int32_t count)
         Datagram& item = items[i];
         const size_t length = messages[i].msg_len;
         item.fromLength = static_cast<int32_t>(messages[i].msg_hdr.msg_namelen);
-        if (length > static_cast<size_t>(item.capacity) || (messages[i].msg_hdr.msg_flags & MSG_TRUNC)) {
+        const int32_t room = item.capacity + (item.rest && item.restCapacity > 0 ? item.restCapacity : 0);
+        if (length > static_cast<size_t>(room) || (messages[i].msg_hdr.msg_flags & MSG_TRUNC)) {
             ++m_nTruncated;
             AX_WriteLog(__FILE__, __LINE__, AX_LOG_ERR,
-                        "udp: datagram of %zu bytes over a %d-byte buffer dropped", length, item.capacity);
+                        "udp: datagram of %zu bytes over a %d-byte buffer dropped", length, room);
             item.length = kRecvTruncated;
         } else {
             item.length = static_cast<int32_t>(length);

@@ -100,11 +100,14 @@ public:
     // nothing was there or the receive failed.
     int32_t RecvFrom(char* buffer, int32_t length, sockaddr_storage* from, int32_t* fromLength);
 
-    // One slot of RecvBatch: the caller's buffer and, after the call, the
+    // One slot of RecvBatch: the caller's buffer (and where a datagram
+    // longer than it goes on, when rest is set) and, after the call, the
     // datagram's length (or kRecvTruncated) and its sender.
     struct Datagram {
         char* buffer = nullptr;
         int32_t capacity = 0;
+        char* rest = nullptr;
+        int32_t restCapacity = 0;
         int32_t length = 0;
         int32_t fromLength = 0;
         sockaddr_storage from{};

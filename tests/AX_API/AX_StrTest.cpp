@@ -44,6 +44,20 @@ TEST(AX_Str, StrToIntCountsEveryCharacterAsADigit)
     EXPECT_EQ(0, AX_StrToInt(nullptr));
 }
 
+TEST(AX_Str, StatusCodeIsExactlyThreeDigits)
+{
+    struct Case {
+        const char* in;
+        int32_t out;
+    } cases[] = {
+        {"200", 200}, {"454", 454}, {"100", 100}, {"999", 999}, {"2OO", -1}, {"20", -1},
+        {"2000", -1}, {"-20", -1},  {"+20", -1},  {"099", -1},  {"", -1},    {" 200", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.out, AX_StrToStatusCode(c.in)) << c.in;
+    EXPECT_EQ(-1, AX_StrToStatusCode(nullptr));
+}
+
 TEST(AX_Str, CopyUntilStopsAtDelimiterOrCrLf)
 {
     struct Case {
@@ -168,4 +182,3 @@ TEST(AX_Str, FindBlankLineReadsOnlyTheGivenBytes)
     }
     EXPECT_EQ(nullptr, AX_FindBlankLine(nullptr, 10));
 }
-

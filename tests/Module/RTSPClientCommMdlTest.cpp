@@ -15,6 +15,7 @@
 #include "RTP/CRTPPacket.h"
 #include "RTP/CRTPSessStdTcp.h"
 #include "RTP/IRTPListener.h"
+#include "RTSP/RTSPTestUtil.h"
 #include "Src/RWSDKDefine.h"
 #include "Src/msg/PlaybackControlMsg.h"
 #include "Src/msg/RtstMsg.h"
@@ -186,6 +187,11 @@ TEST_F(RTSPClientCommMdlTest, RequestForms)
          &udp,
          [](RtstMsg& s) { s.m_nStep = 5, s.m_strSession = "abc"; },
          {"PAUSE ", "Session: abc\r\n"}},
+        // A long Session id goes back whole, as the server gave it.
+        {"long session",
+         &udp,
+         [](RtstMsg& s) { s.m_nStep = 4, s.m_strSession = std::string(1000, 'S'); },
+         {"PLAY ", "Session: " + std::string(1000, 'S') + "\r\n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,6 +218,8 @@ TEST_F(RTSPClientCommMdlTest, RequestForms)
         {"blank in the URL", [](RtstMsg& s) { s.m_nStep = 1, s.m_strUrl = "rtsp://h/a b"; }},
         {"LF in the session", [](RtstMsg& s) { s.m_nStep = 4, s.m_strSession = "1\nX: y"; }},
         {"CR in the track", [](RtstMsg& s) { s.m_nStep = 9, s.m_strUrlSuffix = "t\r"; }},
+        {"session over the longest kept",
+         [](RtstMsg& s) { s.m_nStep = 4, s.m_strSession = std::string(HTTPCommon::kLongValueSize, 'S'); }},
         {"URI over 1023",
          [](RtstMsg& s) { s.m_nStep = 1, s.m_strUrl = "rtsp://h/" + std::string(1020, 'a'); }},
     };
@@ -221,6 +229,53 @@ TEST_F(RTSPClientCommMdlTest, RequestForms)
         Build(udp, r.fill, &result);
         EXPECT_EQ(result, RWSDK_RET_RTSPMSG_INVALID_CMD);
     }
+}
+
+// A scripted camera gives a Session id of 1,000 characters: the next request
+// carries it whole, and the camera answers it.
+TEST_F(RTSPClientCommMdlTest, LongSessionGoesBackWhole)
+{
+    rtsptest::RawServer camera;
+    const std::string id(1000, 'S');
+    std::string play;
+    std::thread script([&] {
+        // The module probes the camera with a connection of its own first.
+        bool connected = false;
+        for (int answered = 0, tries = 0; answered < 2 && tries < 20; ++tries) {
+            if (!connected && camera.Accept() < 0)
+                return;
+            connected = true;
+            std::string request;
+            auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (request.find("\r\n\r\n") == std::string::npos && std::chrono::steady_clock::now() < end)
+                request += camera.Read(1, 100);
+            const size_t at = request.find("CSeq: ");
+            if (at == std::string::npos) {
+                connected = !request.empty();
+                continue;
+            }
+            const std::string cseq = request.substr(at + 6, request.find('\r', at) - at - 6);
+            if (request.rfind("PLAY", 0) == 0)
+                play = request;
+            camera.Write("RTSP/1.0 200 OK\r\nCSeq: " + cseq + "\r\nSession: " + id +
+                         ";timeout=60\r\nTransport: RTP/AVP/UDP;unicast;client_port=40000-40001;"
+                         "server_port=6970-6971\r\n\r\n");
+            ++answered;
+        }
+    });
+    Make(0, "127.0.0.1", camera.Port());
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(camera.Port()) + "/cam";
+    auto setup = Step(3, url, RtstMsg::NO_TOKEN, [](RtstMsg& s) { s.m_nLocalRtpPort = 40000; });
+    EXPECT_EQ(0, Result(setup));
+    const std::string given = setup ? setup->Payload<RtstMsg>()->m_strSession : "";
+    EXPECT_EQ(given, id + ";timeout=60");
+    EXPECT_NE(
+        setup ? setup->Payload<RtstMsg>()->m_strTransport.find("server_port=6970-6971") : std::string::npos,
+        std::string::npos);
+    session = given.substr(0, given.find(';'));
+    EXPECT_EQ(0, Result(Step(4, url, RtstMsg::NO_TOKEN)));
+    script.join();
+    EXPECT_NE(play.find("\r\nSession: " + id + "\r\n"), std::string::npos) << play;
 }
 
 TEST_F(RTSPClientCommMdlTest, NoServerAnswersEleven)

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -305,16 +306,19 @@ TEST_F(TransitModuleTest, ServerListAsksTheCmsThenThePcs)
     EXPECT_EQ(host.pcs->Count(), 0u);
 }
 
-// A payloader MTU of 8000: packets above the 5120-byte packet block are
-// dropped (UDP) or skipped whole (interleaved) and counted; the stream goes
-// on with the packets that fit.
-TEST_F(TransitModuleTest, PacketsOverThePacketBlockAreCountedAndTheStreamGoesOn)
+// A payloader MTU of 8000: packets longer than a packet block arrive whole
+// (UDP and interleaved), none is dropped, and the picture decodes.
+TEST_F(TransitModuleTest, PacketsOverThePacketBlockArriveWhole)
 {
     transittest::GstServer server;
     ASSERT_TRUE(server.Start("/live", "h264", 8000));
     for (int transport : {0, 2}) {
         SCOPED_TRACE(transport);
         g_payloads = 0;
+        {
+            std::lock_guard<std::mutex> guard(g_collectMutex);
+            g_collected.clear();
+        }
         ASSERT_EQ(0, Open(transport, server.Url()));
         wbl::DRefPtr<RealSession> session = transit->GetRealSession(seq);
         ASSERT_TRUE(session);
@@ -324,14 +328,24 @@ TEST_F(TransitModuleTest, PacketsOverThePacketBlockAreCountedAndTheStreamGoesOn)
             return transport == 0 ? session->GetRtpUnit()->GetRtpSession()->GetOversizedCount()
                                   : rtsp->GetOversizedCount();
         };
+        auto longest = [&] {
+            std::lock_guard<std::mutex> guard(g_collectMutex);
+            size_t most = 0;
+            for (const std::string& p : g_collected)
+                most = std::max(most, p.size());
+            return most;
+        };
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while ((g_payloads < 30 || oversized() < 3) && std::chrono::steady_clock::now() < deadline)
+        while ((g_payloads < 60 || longest() <= 5120) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_GE(g_payloads.load(), 30);
-        EXPECT_GE(oversized(), 3);
+        EXPECT_GE(g_payloads.load(), 60);
+        EXPECT_GT(longest(), 5120u) << "payloads past a packet block";
+        EXPECT_EQ(oversized(), 0);
         if (transport == 2)
             EXPECT_EQ(transit->GetRtspMdlCount(), 1u) << "no reset, no disconnect";
         EXPECT_EQ(0, Close());
+        const std::string probe = ProbeCollected();
+        EXPECT_EQ(probe.rfind("h264,", 0), 0u) << probe;
     }
 }
 

@@ -17,7 +17,7 @@ TEST(CRTPPacket, NewPacketState)
     EXPECT_EQ(packet.GetRTPData()[0], 0x80);
     EXPECT_EQ(packet.GetVersion(), 2);
     EXPECT_EQ(packet.GetPayloadLength(), 0);
-    EXPECT_EQ(packet.GetSize(), CRTPPacket::kMaxSize);
+    EXPECT_EQ(packet.GetSize(), CRTPPacket::kBlockSize);
     EXPECT_EQ(packet.GetPool(), nullptr);
     EXPECT_EQ(packet.RefCount(), 0);
     EXPECT_EQ(packet.GetHeaderLength(), 12);
@@ -152,8 +152,12 @@ TEST(CRTPPacket, SetRawTable)
          0},
         {"X profile cut off", Bytes({0x90, 96}, 14), -1, 0},
         {"X with one word", Bytes({0x90, 96, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 30), 0, 10},
-        {"longest", Bytes({0x80, 96}, 5120), 0, 5108},
-        {"too long", Bytes({0x80, 96}, 5121), -1, 0},
+        {"a block", Bytes({0x80, 96}, 5120), 0, 5108},
+        // Longer packets get a block of their own, up to the longest frame.
+        {"past a block", Bytes({0x80, 96}, 5121), 0, 5109},
+        {"MTU 8000", Bytes({0x80, 96}, 8000), 0, 7988},
+        {"longest", Bytes({0x80, 96}, 65535), 0, 65523},
+        {"too long", Bytes({0x80, 96}, 65536), -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,10 +167,15 @@ TEST(CRTPPacket, SetRawTable)
         if (c.result == 0) {
             EXPECT_EQ(p.GetSize(), static_cast<int32_t>(c.bytes.size()));
             int32_t length = -1;
-            EXPECT_NE(p.GetPayload(&length), nullptr);
+            const uint8_t* payload = p.GetPayload(&length);
+            ASSERT_NE(payload, nullptr);
             EXPECT_EQ(length, c.payload);
+            EXPECT_EQ(0, std::memcmp(p.GetRTPData(), c.bytes.data(), c.bytes.size()));
+            CRTPPacket copy;
+            EXPECT_EQ(p.CopyTo(&copy), static_cast<int32_t>(c.bytes.size()));
+            EXPECT_EQ(0, std::memcmp(copy.GetRTPData(), c.bytes.data(), c.bytes.size()));
         } else {
-            EXPECT_EQ(p.GetSize(), CRTPPacket::kMaxSize);
+            EXPECT_EQ(p.GetSize(), CRTPPacket::kBlockSize);
         }
     }
 }
@@ -241,11 +250,40 @@ TEST(CRTPPacketPool, RecycledPacketIsReset)
     CRTPPacket* again = pool.GetPacket();
     EXPECT_EQ(again, p);  // first in, first out
     EXPECT_EQ(pool.FreeCount(), 0u);
-    std::vector<uint8_t> zero(CRTPPacket::kMaxSize, 0);
+    std::vector<uint8_t> zero(CRTPPacket::kBlockSize, 0);
     zero[0] = 0x80;
     EXPECT_EQ(0, std::memcmp(again->GetRTPData(), zero.data(), zero.size()));
     EXPECT_EQ(again->GetPayloadLength(), 0);
-    EXPECT_EQ(again->GetSize(), CRTPPacket::kMaxSize);
+    EXPECT_EQ(again->GetSize(), CRTPPacket::kBlockSize);
+    again->AddRef();
+    again->Release();
+}
+
+// A datagram received past the block: its rest moves in, and the packet
+// goes back to the pool with its block alone.
+TEST(CRTPPacketPool, LongReceivedPacketIsWholeAndRecycledToABlock)
+{
+    CRTPPacketPool pool;
+    CRTPPacket* p = pool.GetPacket();
+    ASSERT_NE(p, nullptr);
+    p->AddRef();
+    std::vector<uint8_t> wire(8000);
+    for (size_t i = 0; i < wire.size(); ++i)
+        wire[i] = static_cast<uint8_t>(i * 7);
+    wire[0] = 0x80;
+    const int32_t capacity = p->GetCapacity();
+    ASSERT_EQ(capacity, CRTPPacket::kBlockSize);
+    std::memcpy(p->GetRTPData(), wire.data(), static_cast<size_t>(capacity));
+    EXPECT_EQ(p->SetReceived(8000), -1) << "the rest is not there";
+    EXPECT_EQ(p->SetReceived(8000, nullptr), -1);
+    ASSERT_EQ(p->SetReceived(8000, wire.data() + capacity), 0);
+    EXPECT_EQ(p->GetPayloadLength(), 8000 - 12);
+    EXPECT_EQ(0, std::memcmp(p->GetRTPData(), wire.data(), wire.size()));
+    EXPECT_EQ(p->Release(), 0);
+    CRTPPacket* again = pool.GetPacket();
+    ASSERT_EQ(again, p);
+    EXPECT_EQ(again->GetCapacity(), CRTPPacket::kBlockSize);
+    EXPECT_EQ(again->GetSize(), CRTPPacket::kBlockSize);
     again->AddRef();
     again->Release();
 }

@@ -98,16 +98,19 @@ TEST(CRTPServerBase, DatagramModeChecksEveryDatagramOfABurst)
     PlainSocket peer(SOCK_DGRAM);
     PlainSocket stranger(SOCK_DGRAM);
     const int kBurst = 41;
-    const std::vector<int> oversized = {1, 15, 16, 31, 40};
+    // Datagrams past a packet block, at the ends of batches too, up to the
+    // longest an IPv4 datagram holds.
+    const std::vector<std::pair<int, int>> big = {
+        {1, 8000}, {15, 5121}, {16, 65507}, {31, 30000}, {40, 65507}};
     const std::vector<int> strangerAfter = {3, 16, 39};
-    std::vector<uint16_t> expected;
+    std::vector<std::vector<uint8_t>> expected;
     for (int i = 0; i < kBurst; ++i) {
-        const bool big = std::find(oversized.begin(), oversized.end(), i) != oversized.end();
+        int size = 12 + 20 + i;
+        for (const auto& b : big)
+            size = b.first == i ? b.second : size;
         const uint16_t sequence = static_cast<uint16_t>(65530 + i);  // across the wrap
-        ASSERT_TRUE(
-            peer.SendTo(rtp_test::RtpBytes(sequence, big ? CRTPPacket::kMaxSize - 11 : 20 + i), port));
-        if (!big)
-            expected.push_back(sequence);
+        expected.push_back(rtp_test::PatternedRtpBytes(sequence, size - 12));
+        ASSERT_TRUE(peer.SendTo(expected.back(), port));
         if (std::find(strangerAfter.begin(), strangerAfter.end(), i) != strangerAfter.end())
             ASSERT_TRUE(stranger.SendTo(rtp_test::RtpBytes(7, 20), port));
     }
@@ -116,13 +119,12 @@ TEST(CRTPServerBase, DatagramModeChecksEveryDatagramOfABurst)
         [&] { return recorder.rtp.size() >= expected.size() && session.GetRejectedCount() >= 3; }, 30000));
     ASSERT_EQ(recorder.rtp.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(rtp_test::Seq(recorder.rtp[i].bytes), expected[i]) << i;
-        EXPECT_EQ(recorder.rtp[i].bytes.size(), 12u + 20u + (expected[i] - 65530u) % 65536u) << i;
+        EXPECT_TRUE(recorder.rtp[i].bytes == expected[i]) << i;
+        EXPECT_EQ(recorder.rtp[i].payloadLength, static_cast<int32_t>(expected[i].size()) - 12) << i;
     }
     EXPECT_EQ(session.GetRejectedCount(), 3);
-    EXPECT_EQ(session.GetOversizedCount(), static_cast<int64_t>(oversized.size()));
-    EXPECT_EQ(session.GetSocket(RTP_CHANNEL_LOCAL_RTP)->GetTruncatedCount(),
-              static_cast<int64_t>(oversized.size()));
+    EXPECT_EQ(session.GetOversizedCount(), 0);
+    EXPECT_EQ(session.GetSocket(RTP_CHANNEL_LOCAL_RTP)->GetTruncatedCount(), 0);
     EXPECT_EQ(server.Poll(), 1);
     server.RemoveSession(0);
 }

@@ -36,7 +36,8 @@ TEST(CRTPSessStdTcp, FramesWithoutAWholePacketAreDropped)
     auto ext = rtp_test::RtpBytes(2, 100, 0x90);
     ext[14] = 0xFF;
     ext[15] = 0xFF;
-    std::vector<uint8_t> huge(5121, 0);
+    // Longer than any interleaved frame.
+    std::vector<uint8_t> huge(CRTPPacket::kMaxSize + 1, 0);
     huge[0] = 0x80;
     const std::vector<uint8_t> bad[] = {{}, {0x80, 96, 0, 1}, cc15, ext, huge};
     for (const auto& frame : bad)
@@ -50,6 +51,14 @@ TEST(CRTPSessStdTcp, FramesWithoutAWholePacketAreDropped)
     ASSERT_EQ(recorder.rtp.size(), 1u);
     EXPECT_EQ(recorder.rtp[0].channel, RTP_CHANNEL_REMOTE_RTP);
     EXPECT_EQ(recorder.rtp[0].payloadLength, 40);
+    // Frames past a packet block, up to the longest, arrive whole.
+    for (int size : {5121, 8000, CRTPPacket::kMaxSize}) {
+        auto frame = rtp_test::PatternedRtpBytes(static_cast<uint16_t>(size), size - 12);
+        session.OnData(0, 3, reinterpret_cast<const char*>(frame.data()), size);
+        ASSERT_GE(recorder.rtp.size(), 2u);
+        EXPECT_TRUE(recorder.rtp.back().bytes == frame) << size;
+    }
+    EXPECT_EQ(recorder.rtp.size(), 4u);
 }
 
 TEST(CRTPSessStdTcp, UnboundSendsNothing)

@@ -99,22 +99,26 @@ TEST(CRTPSessionTcp, BadLengthsResetTheStreamAndResync)
     }
 }
 
-// A packet whose length is valid but longer than a packet block is skipped
-// whole; the framing stays, so the packets after it are delivered.
-TEST(CRTPSessionTcp, OversizedPacketIsSkippedWholeAndCounted)
+// A packet longer than a packet block, up to the longest length the framing
+// holds, is delivered whole, and so are the packets around it.
+TEST(CRTPSessionTcp, LongPacketsArriveWhole)
 {
     for (int total : {5121, 8000, 65535}) {
         SCOPED_TRACE(total);
         Recorder recorder;
         CRTPSession session(1, RTP_ROLE_RECEIVER, RTP_TRANSPORT_TCP);
         session.SetRTPListener(&recorder);
-        auto stream = Join({Framed(1, 40), Framed(2, total - 20), Framed(3, 10)});
+        auto big = Framed(2, total - 20);
+        for (size_t i = 20; i < big.size(); ++i)
+            big[i] = static_cast<uint8_t>(i * 31 + i / 251);
+        auto stream = Join({Framed(1, 40), big, Framed(3, 10)});
         for (size_t at = 0; at < stream.size(); at += 3000)
             Feed(session, stream, at, 3000);
-        ASSERT_EQ(recorder.rtp.size(), 2u);
+        ASSERT_EQ(recorder.rtp.size(), 3u);
         EXPECT_EQ(Seq(recorder.rtp[0].bytes), 1);
-        EXPECT_EQ(Seq(recorder.rtp[1].bytes), 3);
-        EXPECT_EQ(session.GetOversizedCount(), 1);
+        EXPECT_TRUE(recorder.rtp[1].bytes == big);
+        EXPECT_EQ(Seq(recorder.rtp[2].bytes), 3);
+        EXPECT_EQ(session.GetOversizedCount(), 0);
         EXPECT_EQ(session.GetResetCount(), 0);
     }
 }

@@ -325,30 +325,32 @@ TEST(CRTPSessionUdp, MalformedDatagramsAreDropped)
     ASSERT_EQ(recorder.rtcp.size(), 2u);  // both reach the listener, whose readers stay in bounds
 }
 
-// A datagram longer than a packet block is dropped and counted, never
-// delivered cut; the datagrams around it arrive whole.
-TEST(CRTPSessionUdp, DatagramOverThePacketBlockIsDroppedNotCut)
+// A datagram longer than a packet block, up to the longest an IPv4 datagram
+// holds, is delivered whole, and so are the datagrams around it.
+TEST(CRTPSessionUdp, DatagramsPastThePacketBlockArriveWhole)
 {
     Recorder recorder;
     CRTPSession session(3, RTP_ROLE_RECEIVER, RTP_TRANSPORT_UDP);
+    session.SetSocketBufferSizes(1 << 20, 1 << 20);
     session.SetRTPListener(&recorder);
     int32_t port = rtp_test::ListenSomewhere(session);
     ASSERT_GT(port, 0);
     PlainSocket peer(SOCK_DGRAM);
-    ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(1, 100), port));
-    ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(2, 8000 - 12), port));
-    ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(3, CRTPPacket::kMaxSize - 12), port));
-    ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(4, CRTPPacket::kMaxSize - 11), port));
-    ASSERT_TRUE(peer.SendTo(rtp_test::RtpBytes(5, 50), port));
-    ASSERT_TRUE(
-        rtp_test::PollUntil([&] { return session.Poll(); }, [&] { return recorder.rtp.size() >= 3; }));
-    ASSERT_EQ(recorder.rtp.size(), 3u);
-    EXPECT_EQ(Seq(recorder.rtp[0].bytes), 1);
-    EXPECT_EQ(Seq(recorder.rtp[1].bytes), 3);
-    EXPECT_EQ(recorder.rtp[1].payloadLength, CRTPPacket::kMaxSize - 12);
-    EXPECT_EQ(Seq(recorder.rtp[2].bytes), 5);
-    EXPECT_EQ(session.GetOversizedCount(), 2);
-    EXPECT_EQ(session.GetSocket(RTP_CHANNEL_LOCAL_RTP)->GetTruncatedCount(), 2);
+    std::vector<std::vector<uint8_t>> sent;
+    uint16_t sequence = 1;
+    for (int size : {112, 8000, CRTPPacket::kBlockSize, CRTPPacket::kBlockSize + 1, 65507, 62}) {
+        sent.push_back(rtp_test::PatternedRtpBytes(sequence++, size - 12));
+        ASSERT_TRUE(peer.SendTo(sent.back(), port));
+    }
+    ASSERT_TRUE(rtp_test::PollUntil([&] { return session.Poll(); },
+                                    [&] { return recorder.rtp.size() >= sent.size(); }));
+    ASSERT_EQ(recorder.rtp.size(), sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_TRUE(recorder.rtp[i].bytes == sent[i]) << i;
+        EXPECT_EQ(recorder.rtp[i].payloadLength, static_cast<int32_t>(sent[i].size()) - 12) << i;
+    }
+    EXPECT_EQ(session.GetOversizedCount(), 0);
+    EXPECT_EQ(session.GetSocket(RTP_CHANNEL_LOCAL_RTP)->GetTruncatedCount(), 0);
 }
 
 TEST(CRTPSessionUdp, SenderReportCountsWholeSendsThenResets)

@@ -172,6 +172,16 @@ inline std::vector<uint8_t> RtpBytes(uint16_t sequence, int payload, uint8_t fir
     return v;
 }
 
+// RtpBytes whose payload bytes differ from place to place, so that a packet
+// cut, joined or shifted anywhere is told from the one sent.
+inline std::vector<uint8_t> PatternedRtpBytes(uint16_t sequence, int payload)
+{
+    std::vector<uint8_t> v = RtpBytes(sequence, payload);
+    for (size_t i = 12; i < v.size(); ++i)
+        v[i] = static_cast<uint8_t>(i * 31 + i / 251 + sequence);
+    return v;
+}
+
 // The sequence number of RTP bytes.
 inline uint16_t Seq(const std::vector<uint8_t>& d)
 {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,19 +18,6 @@
 using namespace rtsptest;
 
 namespace {
-
-// Captures what would go to the bound session.
-class CapturingClient : public CRTSPStdClient {
-public:
-    using CRTSPStdClient::CRTSPStdClient;
-    std::vector<std::string> m_frames;
-
-protected:
-    void DeliverInterleaved(int32_t, int32_t, const char* payload, int32_t length) override
-    {
-        m_frames.emplace_back(payload, static_cast<size_t>(length));
-    }
-};
 
 std::string Frame(uint8_t channel, const std::string& payload)
 {
@@ -136,9 +128,9 @@ TEST(CRTSPStdClient, BadInterleavedLengthResetsTheStream)
     }
 }
 
-// A whole frame longer than a packet block is skipped and counted; the
-// framing holds, so the frames and answers after it go on.
-TEST(CRTSPStdClient, OversizedFrameIsSkippedWholeAndCounted)
+// A frame longer than a packet block, up to the longest the framing holds,
+// reaches the sink whole; the frames and answers after it go on.
+TEST(CRTSPStdClient, LongFramesArriveWhole)
 {
     for (size_t size : {size_t{5121}, size_t{8000}, size_t{65535}}) {
         SCOPED_TRACE(size);
@@ -148,10 +140,11 @@ TEST(CRTSPStdClient, OversizedFrameIsSkippedWholeAndCounted)
         // In uneven pieces, so the big frame waits across receives.
         for (size_t at = 0; at < bytes.size(); at += 1999)
             Feed(client, bytes.substr(at, 1999));
-        ASSERT_EQ(client.m_frames.size(), 2u);
+        ASSERT_EQ(client.m_frames.size(), 3u);
         EXPECT_EQ(client.m_frames[0], Rtp(1));
-        EXPECT_EQ(client.m_frames[1], Rtp(3));
-        EXPECT_EQ(client.GetOversizedCount(), 1);
+        EXPECT_EQ(client.m_frames[1], Rtp(2, size));
+        EXPECT_EQ(client.m_frames[2], Rtp(3));
+        EXPECT_EQ(client.GetOversizedCount(), 0);
         EXPECT_EQ(client.GetResetCount(), 0);
         EXPECT_EQ(listener.Count(), 1u);
     }
@@ -189,10 +182,7 @@ TEST(CRTSPStdClient, FramesOverLoopbackWhileAnotherThreadSends)
     RawServer server;
     RecordingRTSPListener listener;
     CapturingClient client(&listener);
-    client.SetTimeout(5, 0);
-    ASSERT_GE(client.Connect("127.0.0.1", server.Port()), 0);
-    ASSERT_GE(server.Accept(), 0);
-    client.SetTimeout(0, 1000);
+    ASSERT_TRUE(ConnectTo(client, server));
 
     std::string stream;
     for (uint16_t i = 0; i < 200; ++i)
@@ -240,10 +230,7 @@ TEST(CRTSPStdClient, BoundSessionSendsWhileFramesArrive)
     CountingRTPListener rtpListener;
     CRTPSessStdTcp session(4);
     session.SetRTPListener(&rtpListener);
-    client.SetTimeout(5, 0);
-    ASSERT_GE(client.Connect("127.0.0.1", server.Port()), 0);
-    ASSERT_GE(server.Accept(), 0);
-    client.SetTimeout(0, 1000);
+    ASSERT_TRUE(ConnectTo(client, server));
     client.SetInterleavedSink(&session);
     session.SetSender(&client, 0);
 
@@ -273,4 +260,107 @@ TEST(CRTSPStdClient, BoundSessionSendsWhileFramesArrive)
     }
     client.SetInterleavedSink(nullptr);
     session.SetSender(nullptr, 0);
+}
+
+namespace {
+
+// Holds each packet until released, to catch the client inside a delivery.
+class BlockingRTPListener : public IRTPListener {
+public:
+    int32_t OnRTPPacket(int32_t, int32_t, CRTPPacket*) override
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        m_bInside = true;
+        m_changed.notify_all();
+        m_changed.wait(guard, [this] { return m_bRelease; });
+        m_bInside = false;
+        return 0;
+    }
+    int32_t OnPeerAddress(int32_t, int32_t, const char*, int32_t) override { return 0; }
+    bool WaitInside()
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        return m_changed.wait_for(guard, std::chrono::seconds(10), [this] { return m_bInside; });
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_bRelease = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_bInside = false;
+    bool m_bRelease = false;
+};
+
+// Unbinds its session from inside the delivery, then polls from there.
+class ReentrantListener : public RecordingRTSPListener {
+public:
+    CRTSPStdClient* m_pClient = nullptr;
+    int32_t OnMessage(int32_t objectId, int32_t socket, CRTSPPdu* unit) override
+    {
+        if (Count() == 0) {
+            m_pClient->SetInterleavedSink(nullptr);
+            m_pClient->Poll();
+        }
+        return RecordingRTSPListener::OnMessage(objectId, socket, unit);
+    }
+};
+
+}  // namespace
+
+// No lock is held while the sink has a frame: the client answers other
+// threads meanwhile, and unbinding waits only until the delivery returns.
+TEST(CRTSPStdClient, DeliversWithNoLockHeld)
+{
+    RecordingRTSPListener listener;
+    CRTSPStdClient client(&listener);
+    BlockingRTPListener rtpListener;
+    CRTPSessStdTcp session(4);
+    session.SetRTPListener(&rtpListener);
+    client.SetInterleavedSink(&session);
+    const std::string frame = Frame(0, Rtp(1));
+    std::thread receiver([&] { client.OnData(0, 9, frame.data(), static_cast<int32_t>(frame.size())); });
+    ASSERT_TRUE(rtpListener.WaitInside());
+    auto sink = std::async(std::launch::async, [&] { return client.GetInterleavedSink(); });
+    if (sink.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+        ADD_FAILURE() << "the client is locked while its sink has a frame";
+        rtpListener.Release();
+    }
+    EXPECT_EQ(sink.get(), &session);
+    // Bytes from another thread meanwhile are cut by the one cutting.
+    client.OnData(0, 9, kOk, static_cast<int32_t>(strlen(kOk)));
+    std::atomic<bool> unbound{false};
+    std::thread unbinder([&] {
+        client.SetInterleavedSink(nullptr);
+        unbound = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(unbound) << "the delivery still runs";
+    rtpListener.Release();
+    unbinder.join();
+    receiver.join();
+    EXPECT_TRUE(unbound);
+    EXPECT_EQ(client.GetInterleavedSink(), nullptr);
+    EXPECT_EQ(listener.Count(), 1u);
+}
+
+// A listener may unbind the sink and poll from inside a delivery.
+TEST(CRTSPStdClient, ListenerMayUnbindAndPollInsideADelivery)
+{
+    RawServer server;
+    ReentrantListener listener;
+    CRTSPStdClient client(&listener);
+    listener.m_pClient = &client;
+    CRTPSessStdTcp session(4);
+    client.SetInterleavedSink(&session);
+    ASSERT_TRUE(ConnectTo(client, server));
+    server.Write(kOk);
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return listener.Count() == 1; }));
+    EXPECT_EQ(client.GetInterleavedSink(), nullptr);
+    server.Write(kOk);
+    ASSERT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return listener.Count() == 2; }));
 }

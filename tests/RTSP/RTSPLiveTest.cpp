@@ -2,6 +2,7 @@
 // serving a live H.264 picture on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -48,24 +49,33 @@ int32_t FreeUdpPair()
 // GStreamer's RTSP server on a port the test picked; killed on destruction.
 class GstServer {
 public:
-    bool Start()
+    // options: the script's --mtu=, --path=, --audio.
+    bool Start(const std::vector<std::string>& options = {})
     {
         std::string script = std::string(KVA_FIXTURES_DIR) + "/rtsp/h264_server.py";
+        for (const std::string& option : options) {
+            if (option.rfind("--path=", 0) == 0)
+                m_path = option.substr(7);
+        }
         m_port = socktest::StartRtspServer(
             [&](int32_t port) {
+                std::vector<std::string> argv = {"/usr/bin/python3", script};
+                argv.insert(argv.end(), options.begin(), options.end());
+                argv.insert(argv.end(),
+                            {std::to_string(port), std::to_string(kWidth), std::to_string(kHeight)});
                 m_process.reset(new kva_test::Process);
-                return m_process->Start({"/usr/bin/python3", script, std::to_string(port),
-                                         std::to_string(kWidth), std::to_string(kHeight)});
+                return m_process->Start(argv);
             },
             15000);
         return m_port != 0;
     }
     int32_t Port() const { return m_port; }
-    std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + "/test"; }
+    std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + m_path; }
 
 private:
     std::unique_ptr<kva_test::Process> m_process;
     int32_t m_port = 0;
+    std::string m_path = "/test";
 };
 
 // The value of `key=` in a header such as Transport, up to ';'.
@@ -240,6 +250,7 @@ public:
     {
         m_channels[channel]++;
         m_media.Add(packet->GetRTPData(), static_cast<size_t>(packet->GetPacketLength()));
+        m_nLongest = std::max(m_nLongest, static_cast<size_t>(packet->GetPacketLength()));
         return 0;
     }
     int32_t OnPeerAddress(int32_t, int32_t channel, const char* ip, int32_t port) override
@@ -257,6 +268,7 @@ public:
     std::map<int32_t, int> m_channels;
     std::vector<std::string> m_peers;
     int m_nReports = 0;
+    size_t m_nLongest = 0;
 };
 
 }  // namespace
@@ -358,4 +370,117 @@ TEST(RTSPLive, InterleavedThroughRtpSession)
     EXPECT_EQ(rtsp.GetResetCount(), 0);
     EXPECT_EQ(session.GetMalformedCount(), 0);
     CheckProbe(media.m_media);
+}
+
+// Server set-ups a camera may have: packets past the 5120-byte block (a
+// payloader MTU of 8000) and two tracks under a long path, so that RTP-Info
+// holds two track URLs of nearly 1,000 characters each. Every answer
+// arrives, and so does every packet, whole.
+TEST(RTSPLive, ServerSetups)
+{
+    ASSERT_TRUE(HaveTools()) << "ffprobe and /usr/bin/python3 are needed";
+    // The SETUP URI of the second track stays within the request URI.
+    const std::string longPath = "/" + std::string(960, 'p');
+    struct Setup {
+        const char* name;
+        std::vector<std::string> options;
+        bool interleaved;
+        bool twoTracks;
+    };
+    const Setup setups[] = {
+        {"MTU 8000 over UDP", {"--mtu=8000"}, false, false},
+        {"MTU 8000 interleaved", {"--mtu=8000"}, true, false},
+        {"two tracks, long RTP-Info, interleaved", {"--audio", "--path=" + longPath}, true, true},
+        {"two tracks, long RTP-Info, MTU 8000 over UDP",
+         {"--audio", "--mtu=8000", "--path=" + longPath},
+         false,
+         true},
+    };
+    for (const Setup& setup : setups) {
+        SCOPED_TRACE(setup.name);
+        GstServer server;
+        ASSERT_TRUE(server.Start(setup.options)) << "GStreamer RTSP server did not start";
+        const bool bigPackets = setup.options[0] == "--mtu=8000" || setup.options.size() > 2;
+
+        MediaListener media;
+        MediaListener audio;
+        CRTPSession udp(1, RTP_ROLE_RECEIVER, RTP_TRANSPORT_UDP);
+        CRTPSession udpAudio(3, RTP_ROLE_RECEIVER, RTP_TRANSPORT_UDP);
+        CRTPSessStdTcp tcp(2);
+        std::unique_ptr<CRTSPClient> rtsp;
+        std::string transport[2];
+        if (setup.interleaved) {
+            tcp.SetRTPListener(&media);
+            transport[0] = "RTP/AVP/TCP;unicast;interleaved=0-1";
+            transport[1] = "RTP/AVP/TCP;unicast;interleaved=2-3";
+        } else {
+            int32_t ports[2];
+            CRTPSession* sessions[2] = {&udp, &udpAudio};
+            MediaListener* listeners[2] = {&media, &audio};
+            for (int i = 0; i < 2; ++i) {
+                sessions[i]->SetRTPListener(listeners[i]);
+                sessions[i]->EnlargeBuffer(2);
+                ports[i] = FreeUdpPair();
+                ASSERT_GT(ports[i], 0);
+                ASSERT_GE(sessions[i]->Listen("127.0.0.1", ports[i]), 0);
+                transport[i] = "RTP/AVP;unicast;client_port=" + std::to_string(ports[i]) + "-" +
+                               std::to_string(ports[i] + 1);
+            }
+        }
+        Owner owner([&] {
+            while (udp.Poll() == 0 || udpAudio.Poll() == 0) {
+            }
+        });
+        if (setup.interleaved)
+            rtsp.reset(new CRTSPStdClient(&owner));
+        else
+            rtsp.reset(new CRTSPClient(&owner));
+        owner.SetClient(rtsp.get());
+        ASSERT_EQ(rtsp->SetTimeout(5, 0), 0);
+        ASSERT_GE(rtsp->Connect("127.0.0.1", server.Port()), 0);
+        ASSERT_EQ(rtsp->SetTimeout(0, 2000), 0);
+
+        ASSERT_EQ(owner.Request(HTTP_METHOD_OPTIONS, server.Url()).status, 200);
+        Notice describe = owner.Request(HTTP_METHOD_DESCRIBE, server.Url());
+        ASSERT_EQ(describe.status, 200);
+        EXPECT_EQ(describe.contentBase, server.Url() + "/");
+        EXPECT_EQ(describe.body.find("m=audio") != std::string::npos, setup.twoTracks) << describe.body;
+        for (int track = 0; track < (setup.twoTracks ? 2 : 1); ++track) {
+            Notice answer = owner.Request(
+                HTTP_METHOD_SETUP, server.Url() + "/stream=" + std::to_string(track), transport[track]);
+            ASSERT_EQ(answer.status, 200) << track;
+        }
+        if (setup.interleaved) {
+            static_cast<CRTSPStdClient*>(rtsp.get())->SetInterleavedSink(&tcp);
+            tcp.SetSender(static_cast<CRTSPStdClient*>(rtsp.get()), 0);
+        }
+        Notice play = owner.Request(HTTP_METHOD_PLAY, server.Url());
+        ASSERT_EQ(play.status, 200) << "the PLAY answer arrives";
+        if (setup.twoTracks) {
+            EXPECT_GT(play.rtpInfo.size(), 2 * server.Url().size()) << play.rtpInfo;
+            EXPECT_NE(play.rtpInfo.find(server.Url() + "/stream=0;"), std::string::npos);
+            EXPECT_NE(play.rtpInfo.find(server.Url() + "/stream=1;"), std::string::npos);
+        }
+        owner.Run(
+            [&] { return media.m_media.frames >= kWantedFrames && (!bigPackets || media.m_nLongest > 5120); },
+            15000);
+        EXPECT_EQ(owner.Request(HTTP_METHOD_GET_PARAMETER, server.Url()).status, 200);
+        EXPECT_EQ(owner.Request(HTTP_METHOD_TEARDOWN, server.Url()).status, 200);
+        if (setup.interleaved) {
+            static_cast<CRTSPStdClient*>(rtsp.get())->SetInterleavedSink(nullptr);
+            tcp.SetSender(nullptr, 0);
+            EXPECT_EQ(static_cast<CRTSPStdClient*>(rtsp.get())->GetResetCount(), 0);
+            EXPECT_EQ(tcp.GetMalformedCount(), 0);
+        } else {
+            EXPECT_EQ(udp.GetOversizedCount(), 0);
+            EXPECT_EQ(udp.GetRejectedCount(), 0);
+        }
+        EXPECT_EQ(rtsp->GetRefusedCount(), 0);
+        CheckAnswersInOrder(owner);
+        EXPECT_GE(media.m_media.frames, kWantedFrames);
+        EXPECT_EQ(media.m_media.Gaps(), 0u) << "every packet arrives";
+        if (bigPackets)
+            EXPECT_GT(media.m_nLongest, 5120u);
+        CheckProbe(media.m_media);
+    }
 }

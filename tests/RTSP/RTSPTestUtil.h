@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "RTSP/CRTSPClient.h"
 #include "RTSP/CRTSPPdu.h"
+#include "RTSP/CRTSPStdClient.h"
 #include "RTSP/IRTSPListener.h"
 #include "net/socket/SocketTestUtil.h"
 
@@ -27,6 +29,7 @@ struct Notice {
     std::string session;
     std::string transport;
     std::string rtpInfo;
+    std::string contentBase;
     std::string body;
 };
 
@@ -97,7 +100,8 @@ private:
             notice.session = message->m_szSession;
             notice.transport = message->m_szTransport;
             notice.rtpInfo = message->m_szRTPInfo;
-            notice.body.assign(message->m_body, static_cast<size_t>(message->m_nBodyLength));
+            notice.contentBase = message->m_szContentBase;
+            notice.body.assign(unit->GetBody(), static_cast<size_t>(unit->GetBodyLength()));
             if (unit->GetMessageKind() == HTTP_MESSAGE_RESPONSE)
                 notice.status = static_cast<HTTPResponse*>(message)->m_nStatusCode;
         }
@@ -110,6 +114,19 @@ private:
 
     std::mutex m_lock;
     std::vector<Notice> m_notices;
+};
+
+// An interleaved client that captures what would go to the bound session.
+class CapturingClient : public CRTSPStdClient {
+public:
+    using CRTSPStdClient::CRTSPStdClient;
+    std::vector<std::string> m_frames;
+
+protected:
+    void DeliverInterleaved(int32_t, int32_t, const char* payload, int32_t length) override
+    {
+        m_frames.emplace_back(payload, static_cast<size_t>(length));
+    }
 };
 
 // A loopback listening socket standing in for a media server.
@@ -163,5 +180,15 @@ private:
     int m_peer = -1;
     int32_t m_port = 0;
 };
+
+// Connects client to server as a stream owner does (a 5 s connect, then
+// polls that wait 1 ms); true once the server has the connection.
+inline bool ConnectTo(CRTSPClient& client, RawServer& server)
+{
+    client.SetTimeout(5, 0);
+    if (client.Connect("127.0.0.1", server.Port()) < 0 || server.Accept() < 0)
+        return false;
+    return client.SetTimeout(0, 1000) == 0;
+}
 
 }  // namespace rtsptest

@@ -53,6 +53,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         made->Release();
     }
 
+    // Framing from the head alone agrees with the message made of the whole
+    // (where no zero byte ends the message's head lines early).
+    int32_t head = 0;
+    int64_t body = 0;
+    const int32_t framed = HTTPCommon::FrameMessage(bytes.get(), length, &head, &body);
+    Check(framed == 0 || framed == AX_PARSE_ERROR || framed == AX_PARSE_HEAD_INCOMPLETE);
+    Check(head >= 0 && head <= length && body >= 0);
+    if (framed == 0 && head + body <= length && !memchr(bytes.get(), '\0', static_cast<size_t>(head))) {
+        HTTPCommon* whole =
+            HTTPCommon::CreateFromWholeText(bytes.get(), head + static_cast<int32_t>(body), &consumed);
+        if (whole) {
+            whole->AddRef();
+            Check(whole->m_nContentLength == body);
+            whole->Release();
+        }
+    }
+
     HTTPRequest request;
     CheckParsed(request, request.ParseMessage(bytes.get(), length), length);
     Rewrite(request);

@@ -15,6 +15,10 @@ public:
         // Touch what an owner reads.
         HTTPCommon* message = unit->GetMessage();
         m_nSink += message->m_nBodyLength + message->m_szCSeq[0];
+        const int32_t length = unit->GetBodyLength();
+        if (length > 0)
+            m_nSink +=
+                static_cast<uint8_t>(unit->GetBody()[0]) + static_cast<uint8_t>(unit->GetBody()[length - 1]);
         return 0;
     }
     uint64_t m_nSink = 0;

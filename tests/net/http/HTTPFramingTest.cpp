@@ -374,3 +374,38 @@ TEST(HTTPMessage, FullBodyRoundTrip)
 }
 
 }  // namespace
+
+// Framing from the head alone, for a reader that steps over what it refuses:
+// the head's length and the Content-Length, past zero bytes and over any cap.
+TEST(HTTPMessage, FrameMessageFromTheHeadAlone)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string text;
+        int32_t result;
+        int64_t body;
+    };
+    const Case cases[] = {
+        {"no length", "RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\nxyz", 0, 0},
+        {"length", "RTSP/1.0 200 OK\r\nContent-Length: 5\r\n\r\n", 0, 5},
+        {"any case, blanks", "RTSP/1.0 200 OK\r\ncontent-length :\t12 \r\n\r\n", 0, 12},
+        {"after a zero byte", "RTSP/1.0 200 OK\r\nX: \0\r\nContent-Length: 7\r\n\r\n"s, 0, 7},
+        {"70 MB", "RTSP/1.0 200 OK\r\nContent-Length: 73400320\r\n\r\n", 0, 73400320},
+        {"the last of two", "RTSP/1.0 200 OK\r\nContent-Length: 5\r\nContent-Length: 9\r\n\r\n", 0, 9},
+        {"negative", "RTSP/1.0 200 OK\r\nContent-Length: -5\r\n\r\n", AX_PARSE_ERROR, 0},
+        {"not a number", "RTSP/1.0 200 OK\r\nContent-Length: 5x\r\n\r\n", AX_PARSE_ERROR, 0},
+        {"19 digits", "RTSP/1.0 200 OK\r\nContent-Length: 1234567890123456789\r\n\r\n", AX_PARSE_ERROR, 0},
+        {"head not complete", "RTSP/1.0 200 OK\r\nContent-Length: 5\r\n", AX_PARSE_HEAD_INCOMPLETE, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int32_t head = -1;
+        int64_t body = -1;
+        EXPECT_EQ(HTTPCommon::FrameMessage(c.text.data(), static_cast<int32_t>(c.text.size()), &head, &body),
+                  c.result);
+        const size_t blank = c.text.find("\r\n\r\n");
+        EXPECT_EQ(head, blank == std::string::npos ? 0 : static_cast<int32_t>(blank + 4));
+        EXPECT_EQ(body, c.body);
+    }
+}

@@ -547,7 +547,7 @@ TEST(HTTPMessage, ValuesAndLinesAreCutToTheirWidths)
         "\r\n"  // text[64]
         "Transport: " +
         v300 +
-        "\r\n"                                    // text[128], value at most 127
+        "\r\n"                                    // kept whole
         "x-Accept-Dynamic-Rate: 12345\r\n"        // text[4]
         "x-Dynamic-Rate: 0123456789abcdefgh\r\n"  // text[16]
         "CSeq: second\r\n"                        // repeated: overwrites
@@ -556,9 +556,7 @@ TEST(HTTPMessage, ValuesAndLinesAreCutToTheirWidths)
     ASSERT_EQ(request.ParseMessage(text.data(), static_cast<int32_t>(text.size())),
               static_cast<int32_t>(text.size()));
     EXPECT_STREQ(request.m_szCSeq, "second");
-    // The value is cut to 127 characters before it is trimmed, so the blank
-    // after the colon counts.
-    EXPECT_EQ(std::string(request.m_szTransport), std::string(126, 'x'));
+    EXPECT_EQ(std::string(request.m_szTransport), v300);
     EXPECT_STREQ(request.m_szAcceptDynamicRate, "123");
     EXPECT_STREQ(request.m_szDynamicRate, "0123456789abcde");
     ASSERT_EQ(request.m_lines.size(), 1u);
@@ -689,6 +687,28 @@ TEST(HTTPMessage, StatusLines)
     std::string text = "SIP/2.0 500 " + std::string(100, 'r') + "\r\n\r\n";
     longReason.ParseMessage(text.data(), static_cast<int32_t>(text.size()));
     EXPECT_EQ(std::string(longReason.m_szReason), std::string(63, 'r'));
+}
+
+// A status code is three digits or the answer is refused: "2OO" never
+// reads as a number.
+TEST(HTTPMessage, StatusCodesOtherThanThreeDigitsAreRefused)
+{
+    const char* const lines[] = {
+        "RTSP/1.0 2OO OK",    "RTSP/1.0 20 OK",   "RTSP/1.0 2000 OK",   "RTSP/1.0 -20 OK",
+        "RTSP/1.0 +200 OK",   "RTSP/1.0 099 Low", "RTSP/1.0 20\x01 OK", "RTSP/1.0",
+        "SIP/2.0 1a0 Trying", "HTTP/1.1  200 OK",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        HTTPResponse response;
+        std::string text = std::string(line) + "\r\nCSeq: 2\r\n\r\n";
+        EXPECT_EQ(response.ParseMessage(text.data(), static_cast<int32_t>(text.size())), AX_PARSE_ERROR);
+    }
+    HTTPResponse highest;
+    std::string text = "RTSP/1.0 999 Odd\r\n\r\n";
+    EXPECT_EQ(highest.ParseMessage(text.data(), static_cast<int32_t>(text.size())),
+              static_cast<int32_t>(text.size()));
+    EXPECT_EQ(highest.m_nStatusCode, 999);
 }
 
 TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)

@@ -16,8 +16,9 @@ std::string Url(size_t length)
     return url.substr(0, length);
 }
 
-// Headers that carry URLs are read whole up to the request URI's size; a
-// longer one refuses the message instead of handing on a cut URL.
+// Headers whose cut would change their meaning (URLs, Session, Transport)
+// are read whole up to their stated maximum; a longer one refuses the message
+// instead of handing on a cut value.
 TEST(HTTPUrlHeader, UrlValuesAreKeptWholeOrRefused)
 {
     struct Case {
@@ -26,28 +27,38 @@ TEST(HTTPUrlHeader, UrlValuesAreKeptWholeOrRefused)
         size_t length;
         bool accepted;
     };
+    const size_t kUrl = HTTPCommon::kUrlSize - 1;
+    const size_t kLong = HTTPCommon::kLongValueSize - 1;
+    const size_t kInfo = HTTPCommon::kRtpInfoSize - 1;
     const Case cases[] = {
         {"Content-Base", [](HTTPResponse& m) { return m.m_szContentBase; }, 200, true},
-        {"Content-Base", [](HTTPResponse& m) { return m.m_szContentBase; }, 1023, true},
-        {"Content-Base", [](HTTPResponse& m) { return m.m_szContentBase; }, 1024, false},
+        {"Content-Base", [](HTTPResponse& m) { return m.m_szContentBase; }, kUrl, true},
+        {"Content-Base", [](HTTPResponse& m) { return m.m_szContentBase; }, kUrl + 1, false},
         {"RTP-Info", [](HTTPResponse& m) { return m.m_szRTPInfo; }, 300, true},
-        {"RTP-Info", [](HTTPResponse& m) { return m.m_szRTPInfo; }, 1023, true},
-        {"RTP-Info", [](HTTPResponse& m) { return m.m_szRTPInfo; }, 1500, false},
+        {"RTP-Info", [](HTTPResponse& m) { return m.m_szRTPInfo; }, 2200, true},
+        {"RTP-Info", [](HTTPResponse& m) { return m.m_szRTPInfo; }, kInfo, true},
+        {"RTP-Info", [](HTTPResponse& m) { return m.m_szRTPInfo; }, kInfo + 1, false},
         {"Location", [](HTTPResponse& m) { return m.m_szLocation; }, 64, true},
-        {"location", [](HTTPResponse& m) { return m.m_szLocation; }, 1023, true},
-        {"Location", [](HTTPResponse& m) { return m.m_szLocation; }, 1024, false},
+        {"location", [](HTTPResponse& m) { return m.m_szLocation; }, kUrl, true},
+        {"Location", [](HTTPResponse& m) { return m.m_szLocation; }, kUrl + 1, false},
+        {"Transport", [](HTTPResponse& m) { return m.m_szTransport; }, 400, true},
+        {"Transport", [](HTTPResponse& m) { return m.m_szTransport; }, kLong, true},
+        {"Transport", [](HTTPResponse& m) { return m.m_szTransport; }, kLong + 1, false},
+        {"Session", [](HTTPResponse& m) { return m.m_szSession; }, 64, true},
+        {"Session", [](HTTPResponse& m) { return m.m_szSession; }, kLong, true},
+        {"Session", [](HTTPResponse& m) { return m.m_szSession; }, kLong + 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.length));
         std::string value = Url(c.length);
-        std::string text = "RTSP/1.0 200 OK\r\nCSeq: 4\r\n" + std::string(c.name) + ":  " + value +
-                           "  \r\nSession: 77\r\n\r\n";
+        std::string text =
+            "RTSP/1.0 200 OK\r\nCSeq: 4\r\n" + std::string(c.name) + ":  " + value + "  \r\nCSeq: 77\r\n\r\n";
         HTTPResponse response;
         int32_t result = response.ParseMessage(text.data(), static_cast<int32_t>(text.size()));
         if (c.accepted) {
             ASSERT_EQ(result, static_cast<int32_t>(text.size()));
             EXPECT_EQ(std::string(c.field(response)), value);
-            EXPECT_STREQ(response.m_szSession, "77");
+            EXPECT_STREQ(response.m_szCSeq, "77");
         } else {
             EXPECT_EQ(result, AX_PARSE_ERROR);
         }
