@@ -95,11 +95,12 @@ int32_t AX_StrToStatusCode(const char* text)
 {
     if (!text || text[0] < '1' || text[0] > '9')
         return -1;
-    for (int i = 1; i < 3; ++i) {
-        if (text[i] < '0' || text[i] > '9')
+    size_t length = 1;
+    for (; text[length] != '\0'; ++length) {
+        if (length == 9 || text[length] < '0' || text[length] > '9')
             return -1;
     }
-    return text[3] == '\0' ? AX_StrToIntN(text, 3) : -1;
+    return AX_StrToIntN(text, length);
 }
 
 int32_t AX_StrCat(char* destination, size_t capacity, const char* source)

@@ -23,8 +23,8 @@ int32_t AX_StrToInt(const char* text);
 // AX_StrToInt of the first length characters, for a text that holds no zero
 // byte there.
 int32_t AX_StrToIntN(const char* text, size_t length);
-// A status code: exactly three decimal digits, the first not 0; -1 for
-// anything else.
+// A status code: one to nine decimal digits, the first not 0 (RTSP and SIP
+// use three, the platform's own answers longer ones); -1 for anything else.
 int32_t AX_StrToStatusCode(const char* text);
 // Appends; returns the characters appended.
 int32_t AX_StrCat(char* destination, size_t capacity, const char* source);

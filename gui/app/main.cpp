@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMetaType>
 #include <QTextStream>
 #include <QTranslator>
@@ -177,8 +178,12 @@ int main(int argc, char** argv)
         nLevel = ini.ReadInt("LogLevel", "level", 4);
     }
     const int nLanguage = strLanguage.toInt();
-    if (nLanguage == 0 || nLanguage == 1)
+    if (nLanguage == 0 || nLanguage == 1) {
+        // Qt's own texts (a line edit's menu, the standard buttons) from the
+        // system's Qt translations, where they are installed.
+        LoadTranslationFile(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm");
         LoadTranslations(strProgramDir + "/Language/Language_zh/");
+    }
     else if (nLanguage == 2)
         LoadTranslations(strProgramDir + "/Language/Language_en/");
     if (!wbl::DPrintLog::IsLevel(nLevel))

@@ -44,14 +44,16 @@ TEST(AX_Str, StrToIntCountsEveryCharacterAsADigit)
     EXPECT_EQ(0, AX_StrToInt(nullptr));
 }
 
-TEST(AX_Str, StatusCodeIsExactlyThreeDigits)
+TEST(AX_Str, StatusCodeIsDigitsOnly)
 {
     struct Case {
         const char* in;
         int32_t out;
     } cases[] = {
-        {"200", 200}, {"454", 454}, {"100", 100}, {"999", 999}, {"2OO", -1}, {"20", -1},
-        {"2000", -1}, {"-20", -1},  {"+20", -1},  {"099", -1},  {"", -1},    {" 200", -1},
+        {"200", 200},   {"454", 454},   {"100", 100},         {"999", 999},       {"2OO", -1},
+        {"20", 20},     {"2000", 2000}, {"1002100", 1002100}, {"999999999", 999999999},
+        {"1000000000", -1}, {"-20", -1}, {"+20", -1},         {"099", -1},        {"", -1},
+        {" 200", -1},   {"200 ", -1},   {"20x", -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.out, AX_StrToStatusCode(c.in)) << c.in;

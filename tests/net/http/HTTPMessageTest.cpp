@@ -689,8 +689,8 @@ TEST(HTTPMessage, StatusLines)
     EXPECT_EQ(std::string(longReason.m_szReason), std::string(63, 'r'));
 }
 
-// A status code is three digits or the answer is refused: "2OO" never
-// reads as a number.
+// An RTSP or SIP status code is three digits or the answer is refused: "2OO"
+// never reads as a number.
 TEST(HTTPMessage, StatusCodesOtherThanThreeDigitsAreRefused)
 {
     const char* const lines[] = {
@@ -709,6 +709,12 @@ TEST(HTTPMessage, StatusCodesOtherThanThreeDigitsAreRefused)
     EXPECT_EQ(highest.ParseMessage(text.data(), static_cast<int32_t>(text.size())),
               static_cast<int32_t>(text.size()));
     EXPECT_EQ(highest.m_nStatusCode, 999);
+    // The platform's own answers are HTTP-framed with longer codes.
+    HTTPResponse platform;
+    text = "HTTP/1.1 1002100 Failed\r\n\r\n";
+    EXPECT_EQ(platform.ParseMessage(text.data(), static_cast<int32_t>(text.size())),
+              static_cast<int32_t>(text.size()));
+    EXPECT_EQ(platform.m_nStatusCode, 1002100);
 }
 
 TEST(HTTPMessage, StartLineEndsAtItsFirstCrAndIsTrimmed)
