@@ -80,6 +80,24 @@ public:
     void WriteDeviceStatus(const std::string& strDevCode, int nStatus, DGP::DGroupParser* pParser);
     void WriteChannelStatus(const std::string& strChannelId, DGP::DGroupParser* pParser);
 
+    // Favourites and history documents.
+    static constexpr int kCurrentVersion = 311;
+    // The version of the first top-level element of type 4 (0 without a
+    // version), 310 when there is none.
+    static int GetRootVersion(const wbl::pugi::xml_node& node);
+    static int GetFavouriteVersion(const std::string& strText);
+    static void AppendFavouriteRoot(wbl::pugi::xml_document& doc, DGP::DGroupParser* pParser);
+    static void AppendHistoryRoot(wbl::pugi::xml_document& doc, DGP::DGroupParser* pParser);
+    static std::string UpgradeFavouriteText(const std::string& strText, DGP::DGroupParser* pParser);
+    // Gives device and channel entries the type of the current version.
+    static void RetypeNodes(wbl::pugi::xml_node node, DGP::DGroupParser* pParser);
+    // The text with the status the trees show on every device and channel.
+    void LoadWithStatus(const std::string& strText, DGP::DGroupParser* pParser);
+    void AddStatus(wbl::pugi::xml_node node, DGP::DGroupParser* pParser);
+    // The kind codes of the older version.
+    static int GetOldDeviceKind(int nDevType);
+    static int GetOldChannelKind(int nUnitType, int nDevType, int nCameraType, int nChnlType);
+
     // The items of a change list: split at ","; an empty item ends the list
     // and takes the rest, comma included; items are cut to 199 characters.
     static std::vector<std::string> SplitItems(const std::string& strItems);

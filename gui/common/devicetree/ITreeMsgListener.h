@@ -10,16 +10,19 @@ namespace GXM {
 class ITreeMsgListener {
 public:
     virtual ~ITreeMsgListener() = default;
-    virtual void OnReCreateTree(wbl::DStr strXml, wbl::DStr strSecondXml) {}
-    virtual void OnGetGroupInfo(wbl::DStr strXml, wbl::DStr strSecondXml, bool bHasSecond) {}
-    virtual void OnFavouriteXml(wbl::DStr strXml) {}
-    virtual void OnHistoryXml(wbl::DStr strXml) {}
-    virtual void OnDeviceNotify(int nChangeType, wbl::DStr strXml) {}
-    virtual void OnDepartmentNotify(int nChangeType, wbl::DStr strXml) {}
-    virtual void OnStatusNotify(int nLevel, wbl::DStr strXml) {}
-    virtual void OnSecondGroupFlag(bool bHasSecond) {}
-    virtual void OnAllStatusNotify(wbl::DStr strXml) {}
+    virtual void OnReCreateTree(wbl::DStr /*strXml*/, wbl::DStr /*strSecondXml*/) {}
+    virtual void OnGetGroupInfo(wbl::DStr /*strXml*/, wbl::DStr /*strSecondXml*/, bool /*bHasSecond*/) {}
+    virtual void OnFavouriteXml(wbl::DStr /*strXml*/) {}
+    virtual void OnHistoryXml(wbl::DStr /*strXml*/) {}
+    virtual void OnDeviceNotify(int /*nChangeType*/, wbl::DStr /*strXml*/) {}
+    virtual void OnDepartmentNotify(int /*nChangeType*/, wbl::DStr /*strXml*/) {}
+    virtual void OnStatusNotify(int /*nLevel*/, wbl::DStr /*strXml*/) {}
+    virtual void OnSecondGroupFlag(bool /*bHasSecond*/) {}
+    virtual void OnAllStatusNotify(wbl::DStr /*strXml*/) {}
     virtual void OnShowDepWithoutDev(bool bShow) = 0;
+    // The favourites could not be saved or imported; what they were stays.
+    enum FavouriteError { kSaveRefused = 1, kSaveFailed = 2, kImportUnreadable = 3, kImportTooLarge = 4 };
+    virtual void OnFavouriteError(int /*nError*/) {}
 };
 
 }  // namespace GXM
