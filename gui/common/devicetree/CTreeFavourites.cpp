@@ -146,7 +146,7 @@ void CTreeMsgTransfer::DoSaveFavourite(const std::string& strText)
 {
     RWSdk::IRWSDKGeneral* pGeneral = General();
     const int nSeq = pGeneral ? pGeneral->SaveOwnerFile("favorite.xml", strText.c_str(), int(strText.size()),
-                                                        0, 0, 0, nullptr, -1)
+                                                        0, 0, 0, "", -1)
                               : -1;
     {
         std::lock_guard<std::mutex> lock(m_favMutex);
