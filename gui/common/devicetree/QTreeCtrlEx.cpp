@@ -154,6 +154,7 @@ void QTreeCtrlEx::RemoveItem(TreeItem* pItem)
     const int nRow = pItem->row();
     if (nRow < 0)
         return;
+    ForgetItem(pItem);
     BeginRemoveRows(pParent, nRow, nRow);
     pParent->removeChild(pItem);
     EndRemoveRows();

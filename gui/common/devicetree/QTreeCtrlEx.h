@@ -42,7 +42,8 @@ public:
     void EndInsertRows();
     void BeginResetModel();
     void EndResetModel();
-    // Takes the item out of its parent with the model told, and frees it.
+    // Takes the item out of its parent with the model told, and frees it;
+    // ForgetItem runs first so a derived control drops its own references.
     void RemoveItem(TreeItem* pItem);
     // Repaints the item while it is on screen.
     void UpdateItem(TreeItem* pItem);
@@ -95,6 +96,8 @@ protected slots:
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
+    // The item and its subtree are about to be freed.
+    virtual void ForgetItem(TreeItem* /*pItem*/) {}
     // The drag image: the icon at 20 px and the text beside it.
     QPixmap DragPixmap(TreeItem* pItem) const;
 
