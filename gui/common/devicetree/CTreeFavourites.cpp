@@ -19,22 +19,21 @@ namespace {
 // Folder ids of converted texts continue from one conversion to the next.
 std::atomic<int> g_nFolderId{0};
 
-void WriteNodes(const RWSdkToolKit::XMLNodeList* pList, pugi::xml_node parent)
+void WriteNode(RWSdkToolKit::XMLHistoryBase* pNode, pugi::xml_node parent)
 {
-    for (RWSdkToolKit::XMLHistoryBase* pNode : pList->Nodes()) {
-        pugi::xml_node node = parent.append_child("Favourite");
-        if (pNode->m_nXmlType == 2) {
-            auto* pChannel = static_cast<RWSdkToolKit::XMLFavorite*>(pNode);
-            node.append_attribute("id") = pChannel->m_szChannelId;
-            node.append_attribute("type") = pChannel->m_nFavType;
-        } else {
-            auto* pFolder = static_cast<RWSdkToolKit::XMLDirectory*>(pNode);
-            node.append_attribute("id") = g_nFolderId++;
-            node.append_attribute("name") = pFolder->m_szName;
-            node.append_attribute("type") = 4;
-            WriteNodes(&pFolder->Children(), node);
-        }
+    pugi::xml_node node = parent.append_child("Favourite");
+    if (pNode->m_nXmlType == 2) {
+        auto* pChannel = static_cast<RWSdkToolKit::XMLFavorite*>(pNode);
+        node.append_attribute("id") = pChannel->m_szChannelId;
+        node.append_attribute("type") = pChannel->m_nFavType;
+        return;
     }
+    auto* pFolder = static_cast<RWSdkToolKit::XMLDirectory*>(pNode);
+    node.append_attribute("id") = g_nFolderId++;
+    node.append_attribute("name") = pFolder->m_szName;
+    node.append_attribute("type") = 4;
+    for (RWSdkToolKit::XMLHistoryBase* pChild : pFolder->Children().Nodes())
+        WriteNode(pChild, node);
 }
 
 // The version-310 kind codes from the organisation.
@@ -70,20 +69,8 @@ std::string ConvertFav002To310(RWSdkToolKit::XMLFavoriteDoc* pReader, DGP::DGrou
     }
     CTreeXmlDocument doc;
     doc.Reset();
-    for (RWSdkToolKit::XMLHistoryBase* pNode = pReader->First(); pNode; pNode = pReader->Next()) {
-        pugi::xml_node node = doc.Document().append_child("Favourite");
-        if (pNode->m_nXmlType == 2) {
-            auto* pChannel = static_cast<RWSdkToolKit::XMLFavorite*>(pNode);
-            node.append_attribute("id") = pChannel->m_szChannelId;
-            node.append_attribute("type") = pChannel->m_nFavType;
-        } else {
-            auto* pFolder = static_cast<RWSdkToolKit::XMLDirectory*>(pNode);
-            node.append_attribute("id") = g_nFolderId++;
-            node.append_attribute("name") = pFolder->m_szName;
-            node.append_attribute("type") = 4;
-            WriteNodes(&pFolder->Children(), node);
-        }
-    }
+    for (RWSdkToolKit::XMLHistoryBase* pNode = pReader->First(); pNode; pNode = pReader->Next())
+        WriteNode(pNode, doc.Document());
     if (pParser)
         OldKinds(doc.Document().first_child(), pParser);
     return doc.ToString();

@@ -11,32 +11,6 @@ namespace pugi = wbl::pugi;
 
 namespace {
 
-std::unique_ptr<DGP::ChannelInfo> RecordFor(int nUnitType)
-{
-    switch (nUnitType) {
-        case DGP::UNIT_ENC:
-            return std::make_unique<DGP::EncChannelInfo>();
-        case DGP::UNIT_DEC:
-            return std::make_unique<DGP::DecChannelInfo>();
-        case DGP::UNIT_ALARM_IN:
-            return std::make_unique<DGP::AlarmInChannelInfo>();
-        case DGP::UNIT_ALARM_OUT:
-            return std::make_unique<DGP::AlarmOutChannelInfo>();
-        case DGP::UNIT_TVWALL_IN:
-            return std::make_unique<DGP::TvWallInChannelInfo>();
-        case DGP::UNIT_TVWALL_OUT:
-            return std::make_unique<DGP::TvWallOutChannelInfo>();
-        case DGP::UNIT_DOOR_CTRL:
-            return std::make_unique<DGP::DoorCtrlChannelInfo>();
-        case DGP::UNIT_VOICE:
-            return std::make_unique<DGP::VoiceChannelInfo>();
-        case DGP::UNIT_DYN:
-            return std::make_unique<DGP::DynChannelInfo>();
-        default:
-            return nullptr;
-    }
-}
-
 // The units after the encoder and bay channels, in document order; every
 // unit of a kind or only unit 0.
 struct UnitStep {
@@ -81,7 +55,7 @@ void ForEachChannel(DGP::DGroupParser* pParser, const std::string& strCode, bool
         for (int u = 0; u < nCount; ++u) {
             const int n = pParser->GetUnitChannelCount(pszCode, step.nUnitType, u);
             for (int p = 0; p < n; ++p) {
-                std::unique_ptr<DGP::ChannelInfo> record = RecordFor(step.nUnitType);
+                std::unique_ptr<DGP::ChannelInfo> record = DGP::NewChannelRecord(step.nUnitType);
                 if (pParser->GetChannelInfoByOrder(pszCode, step.nUnitType, u, p, *record) == 0)
                     visit(*record, step.nUnitType, false);
             }
@@ -213,7 +187,7 @@ void CTreeXmlDocument::WriteDepartmentChannels(DGP::DGroupParser* pParser, const
             keys[static_cast<size_t>(k)] = entry.nKey;
             kept.push_back(std::move(entry));
         } else if (nUnitType >= DGP::UNIT_DEC && nUnitType <= DGP::UNIT_VOICE) {
-            std::unique_ptr<DGP::ChannelInfo> record = RecordFor(nUnitType);
+            std::unique_ptr<DGP::ChannelInfo> record = DGP::NewChannelRecord(nUnitType);
             if (pParser->GetChannelInfo(strId.c_str(), *record) == 0)
                 AppendChannel(depNode, *record, owner(*record), nUnitType, false);
         }
