@@ -236,8 +236,11 @@ void CTreeMsgTransfer::WaitIdle()
     wbl::DRefPtr<IdleMarker> marker(new IdleMarker);
     if (m_queue.PushMsg(marker.get()) != 0)
         return;
+    // A queue stopped meanwhile drops the marker unhandled: stop waiting then too.
     std::unique_lock<std::mutex> lock(marker->mutex);
-    marker->cond.wait(lock, [&] { return marker->bDone; });
+    while (!marker->cond.wait_for(lock, std::chrono::milliseconds(50), [&] { return marker->bDone; }))
+        if (!m_queue.IsRunning())
+            return;
 }
 
 DGP::DGroupParser* CTreeMsgTransfer::GroupParser()
