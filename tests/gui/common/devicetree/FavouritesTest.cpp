@@ -6,10 +6,9 @@
 #include <thread>
 
 #include "OrgFixture.h"
-#include "RecordingListener.h"
-#include "SimLoginTest.h"
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GetGroupMsg.h"
+#include "WorkerFixture.h"
 #include "client/data/ToolKit/XMLFavoriteDoc.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "platformsim/PlatformSimGroups.h"
@@ -51,26 +50,12 @@ std::string ReadFile(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-class FavouritesTest : public gui_test::SimLoginTest {
+class FavouritesTest : public WorkerTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:1/none"));
-        ASSERT_NO_FATAL_FAILURE(LogIn(OrgXml()));
-        ASSERT_EQ(0, m_worker.SetRWSDKEntity(m_entity.get()));
+        ASSERT_NO_FATAL_FAILURE(WorkerTest::SetUp());
         ASSERT_EQ(0, m_worker.RegisterListener(&m_fav, kFavouriteTree, ""));
-    }
-    void TearDown() override
-    {
-        m_worker.UnInit();
-        gui_test::SimLoginTest::TearDown();
-    }
-    void GroupLoaded()
-    {
-        RWSdk::GetGroupMsg answer;
-        answer.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
-        CTreeMsgTransfer::OnRWSDKCallback(0, &answer, &m_worker);
-        m_worker.WaitIdle();
     }
     // Polls what the worker holds until it is the text.
     bool WaitForText(const std::string& text)
@@ -82,9 +67,6 @@ protected:
         }
         return false;
     }
-
-    CTreeMsgTransfer m_worker;
-    RecordingListener m_fav;
 };
 
 TEST_F(FavouritesTest, SavedOnTheServerAndLoadedBack)
