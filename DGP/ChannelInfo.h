@@ -185,4 +185,32 @@ public:
 
 #undef DGP_CHANNEL_RECORD
 
+// An empty record of the class a unit type's channels use; an encoder
+// record for unit type 1 and for types without a class of their own.
+inline std::unique_ptr<ChannelInfo> NewChannelRecord(int unitType)
+{
+    switch (unitType) {
+        case UNIT_DEC:
+            return std::make_unique<DecChannelInfo>();
+        case UNIT_ALARM_IN:
+            return std::make_unique<AlarmInChannelInfo>();
+        case UNIT_ALARM_OUT:
+            return std::make_unique<AlarmOutChannelInfo>();
+        case UNIT_TVWALL_IN:
+            return std::make_unique<TvWallInChannelInfo>();
+        case UNIT_TVWALL_OUT:
+            return std::make_unique<TvWallOutChannelInfo>();
+        case UNIT_DOOR_CTRL:
+            return std::make_unique<DoorCtrlChannelInfo>();
+        case UNIT_VOICE:
+            return std::make_unique<VoiceChannelInfo>();
+        case UNIT_ROAD_GATE:
+            return std::make_unique<RoadGateChannelInfo>();
+        case UNIT_DYN:
+            return std::make_unique<DynChannelInfo>();
+        default:
+            return std::make_unique<EncChannelInfo>();
+    }
+}
+
 }  // namespace DGP

@@ -1,6 +1,8 @@
 #include "gui/common/QGlobalObjects.h"
 
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 
 #include "gui/common/TreeItemType.h"
 
@@ -30,6 +32,13 @@ const TreeItemType kTreeItemTypes[kTreeItemTypeCount] = {KVA_BITS10(0),  KVA_BIT
                                                          KVA_BITS10(30), KVA_BITS10(40), KVA_BITS10(50),
                                                          KVA_BITS10(60)};
 #undef KVA_BITS10
+
+std::string TreeItemType::ToString() const
+{
+    char text[40];
+    snprintf(text, sizeof text, "0x%08" PRIx32 ",0x%08" PRIx32 ",0x%08" PRIx32, words[2], words[1], words[0]);
+    return text;
+}
 
 int PeopleCountCaptions::FontHeight(int nPictureWidth) const
 {

@@ -47,32 +47,6 @@ int DoorLike(int s, int c)
     return s != 0 && s != 2 ? c : 1;
 }
 
-std::unique_ptr<DGP::ChannelInfo> RecordFor(int unitType)
-{
-    switch (unitType) {
-        case DGP::UNIT_DEC:
-            return std::make_unique<DGP::DecChannelInfo>();
-        case DGP::UNIT_ALARM_IN:
-            return std::make_unique<DGP::AlarmInChannelInfo>();
-        case DGP::UNIT_ALARM_OUT:
-            return std::make_unique<DGP::AlarmOutChannelInfo>();
-        case DGP::UNIT_TVWALL_IN:
-            return std::make_unique<DGP::TvWallInChannelInfo>();
-        case DGP::UNIT_TVWALL_OUT:
-            return std::make_unique<DGP::TvWallOutChannelInfo>();
-        case DGP::UNIT_DOOR_CTRL:
-            return std::make_unique<DGP::DoorCtrlChannelInfo>();
-        case DGP::UNIT_VOICE:
-            return std::make_unique<DGP::VoiceChannelInfo>();
-        case DGP::UNIT_ROAD_GATE:
-            return std::make_unique<DGP::RoadGateChannelInfo>();
-        case DGP::UNIT_DYN:
-            return std::make_unique<DGP::DynChannelInfo>();
-        default:
-            return std::make_unique<DGP::EncChannelInfo>();
-    }
-}
-
 Device_Tree_Item_Chnl ChannelItem(node_type_e kind, const DGP::ChannelInfo& r, int status, int unitIndex)
 {
     Device_Tree_Item_Chnl item(kind);
@@ -381,7 +355,7 @@ int CTreeBuilder::ReadChannels(CTreeData& tree, const DGP::DeviceInfo& device, i
         for (int u = 0; u < units; ++u) {
             int n = m_pParser->GetUnitChannelCount(id, k.unitType, u);
             for (int p = 0; p < n; ++p) {
-                std::unique_ptr<DGP::ChannelInfo> r = RecordFor(k.unitType);
+                std::unique_ptr<DGP::ChannelInfo> r = DGP::NewChannelRecord(k.unitType);
                 if (m_pParser->GetChannelInfoByOrder(id, k.unitType, u, p, *r) != 0)
                     continue;
                 if (r->m_nRight == 0 && !(alarm && m_nPurpose == 12))
@@ -488,7 +462,7 @@ bool CTreeBuilder::IsDeviceVisible(const char* devId, int purpose)
     auto anyRight = [&](int unitType, uint64_t bit) {
         int n = m_pParser->GetUnitChannelCount(devId, unitType, 0);
         for (int p = 0; p < n; ++p) {
-            std::unique_ptr<DGP::ChannelInfo> r = RecordFor(unitType);
+            std::unique_ptr<DGP::ChannelInfo> r = DGP::NewChannelRecord(unitType);
             if (m_pParser->GetChannelInfoByOrder(devId, unitType, 0, p, *r) == 0 && (r->m_nRight & bit))
                 return true;
         }

@@ -1,0 +1,236 @@
+#include "gui/common/devicetree/CPinyinSearch.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <mutex>
+
+#include "gui/common/QAppPaths.h"
+#include "gui/common/devicetree/QTreeCtrlEx.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+
+// Longer fields are skipped: no character or spelling list is that long.
+constexpr int kMaxCharBytes = 19;
+constexpr int kMaxSpellingBytes = 99;
+
+struct PinyinTables {
+    std::mutex mutex;
+    QMap<QString, QStringList> table;
+    QHash<QString, CPinyinSearch::CharLists> initials;
+    QHash<QString, CPinyinSearch::CharLists> spellings;
+};
+
+PinyinTables& Tables()
+{
+    static PinyinTables* tables = new PinyinTables;
+    return *tables;
+}
+
+// The characters of a name, one code point each.
+QStringList Characters(const QString& strName)
+{
+    QStringList chars;
+    for (uint nCode : strName.toUcs4())
+        chars << QString::fromUcs4(&nCode, 1);
+    return chars;
+}
+
+QStringList Forms(const QString& strChar, bool bInitials)
+{
+    QStringList forms;
+    PinyinTables& t = Tables();
+    auto it = t.table.constFind(strChar);
+    if (strChar.isEmpty() || it == t.table.constEnd())
+        return forms;
+    for (const QString& strSpelling : *it) {
+        const QString strForm = bInitials ? strSpelling.left(1) : strSpelling;
+        if (!forms.contains(strForm))
+            forms << strForm;
+    }
+    return forms;
+}
+
+CPinyinSearch::CharLists Lists(const QString& strName, bool bInitials)
+{
+    PinyinTables& t = Tables();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    QHash<QString, CPinyinSearch::CharLists>& cache = bInitials ? t.initials : t.spellings;
+    auto it = cache.constFind(strName);
+    if (it != cache.constEnd())
+        return *it;
+    CPinyinSearch::CharLists lists;
+    if (strName.isEmpty())
+        return lists;
+    for (const QString& strChar : Characters(strName)) {
+        QStringList forms = Forms(strChar, bInitials);
+        lists << (forms.isEmpty() ? QStringList{strChar} : forms);
+    }
+    cache.insert(strName, lists);
+    return lists;
+}
+
+}  // namespace
+
+bool CPinyinSearch::LoadPinyinList()
+{
+    return LoadPinyinList(QAppPaths::ProgramFile(QStringLiteral("Pylist.py")));
+}
+
+bool CPinyinSearch::LoadPinyinList(const QString& strPath)
+{
+    PinyinTables& t = Tables();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    if (!t.table.isEmpty())
+        return true;
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        WBL_LOG("PinyinSearch", wbl::DPrintLog::LEVEL_ERROR, "cannot open %s", strPath.toUtf8().constData());
+        return false;
+    }
+    const QStringList fields = QString::fromUtf8(file.readAll())
+                                   .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (int i = 0; i < fields.size(); i += 2) {
+        const QString& strChar = fields[i];
+        const QString strSpellings = i + 1 < fields.size() ? fields[i + 1] : QString();
+        if (strChar.toUtf8().size() > kMaxCharBytes || strSpellings.toUtf8().size() > kMaxSpellingBytes)
+            continue;
+        const QStringList spellings = strSpellings.split(QLatin1Char(','), Qt::KeepEmptyParts);
+        if (!spellings.isEmpty() && !t.table.contains(strChar))
+            t.table.insert(strChar, spellings);
+    }
+    return true;
+}
+
+void CPinyinSearch::ResetForTest()
+{
+    PinyinTables& t = Tables();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    t.table.clear();
+    t.initials.clear();
+    t.spellings.clear();
+}
+
+QStringList CPinyinSearch::GetCharInitials(const QString& strChar)
+{
+    std::lock_guard<std::mutex> lock(Tables().mutex);
+    return Forms(strChar, true);
+}
+
+QStringList CPinyinSearch::GetCharSpellings(const QString& strChar)
+{
+    std::lock_guard<std::mutex> lock(Tables().mutex);
+    return Forms(strChar, false);
+}
+
+CPinyinSearch::CharLists CPinyinSearch::GetPinyinInitials(const QString& strName)
+{
+    return Lists(strName, true);
+}
+
+CPinyinSearch::CharLists CPinyinSearch::GetPinyinSpellings(const QString& strName)
+{
+    return Lists(strName, false);
+}
+
+bool CPinyinSearch::MatchPinyin(const CharLists& lists, const QString& strText, int nStart)
+{
+    const int n = lists.size();
+    if (n == 0 || strText.isEmpty())
+        return false;
+    // Each start position in turn, as a loop: a long name cannot exhaust the stack.
+    for (int k = nStart; k < n; ++k) {
+        int nPos = 0;
+        for (int i = k; i < n; ++i) {
+            if (nPos >= strText.size())
+                break;
+            const QStringList& forms = lists[i];
+            const QString* pFit = nullptr;
+            for (const QString& strForm : forms)
+                if (strText.midRef(nPos).startsWith(strForm)) {
+                    pFit = &strForm;
+                    break;
+                }
+            if (!pFit)
+                break;
+            nPos += pFit->size();
+        }
+        if (nPos >= strText.size())
+            return true;
+    }
+    return false;
+}
+
+bool CPinyinSearch::Matches(const TreeItem& item, const QString& strText)
+{
+    QString strName = item.text(0);
+    if (TreeItem::Has(item.GetType(), TREE_TYPE_DEPARTMENT) && strName.contains(QLatin1Char('/'))) {
+        const int nOpen = strName.lastIndexOf(QLatin1Char('('));
+        if (nOpen > 0)
+            strName.truncate(nOpen - 1);
+    }
+    return strName.contains(strText, Qt::CaseInsensitive) ||
+           MatchPinyin(GetPinyinInitials(strName), strText) ||
+           MatchPinyin(GetPinyinSpellings(strName), strText) ||
+           QString::fromStdString(item.GetSn()).compare(strText, Qt::CaseInsensitive) == 0;
+}
+
+bool CPinyinSearch::SearchTree(QTreeCtrlEx& ctrl, const QString& strText, TreeItem* pParent)
+{
+    if (!pParent)
+        pParent = ctrl.GetRootItem();
+    if (!pParent)
+        return false;
+    bool bFound = false;
+    for (int nRow = 0; nRow < pParent->childCount();) {
+        TreeItem* pChild = pParent->child(nRow);
+        if (Matches(*pChild, strText) || SearchTree(ctrl, strText, pChild)) {
+            bFound = true;
+            ++nRow;
+        } else {
+            ctrl.RemoveItem(pChild);
+        }
+    }
+    return bFound;
+}
+
+int UpdateHistory(QTreeCtrlEx& ctrl, const QList<const TreeItem*>& items, int nMax, bool bCheckable,
+                  const std::function<void(TreeItem*)>& onAdded)
+{
+    TreeItem* pRoot = ctrl.GetRootItem();
+    if (!pRoot)
+        return -1;
+    if (items.isEmpty()) {
+        WBL_LOG("PinyinSearch", wbl::DPrintLog::LEVEL_ERROR, "UpdateHistory:: pChInfoVec size is 0");
+        return -1;
+    }
+    const QList<const TreeItem*> added = items.size() > nMax ? items.mid(items.size() - nMax) : items;
+    while (pRoot->childCount() > 0 && pRoot->childCount() + added.size() > nMax)
+        ctrl.RemoveItem(pRoot->child(0));
+    const int nFirst = pRoot->childCount();
+    ctrl.BeginInsertRows(pRoot, nFirst, nFirst + added.size() - 1);
+    for (const TreeItem* pSource : added) {
+        auto* pItem = new TreeItem(&ctrl, pRoot);
+        pItem->setData(0, QString::fromStdString(pSource->GetName()));
+        pItem->SetName(pSource->GetName());
+        pItem->SetId(pSource->GetId());
+        pItem->SetType(pSource->GetType());
+        pItem->SetStatus(pSource->GetStatus());
+        if (bCheckable)
+            pItem->SetCheckState(Qt::Unchecked);
+        pRoot->appendChild(pItem);
+        if (onAdded)
+            onAdded(pItem);
+    }
+    ctrl.EndInsertRows();
+    return 0;
+}
+
+}  // namespace GXM

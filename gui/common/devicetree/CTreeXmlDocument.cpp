@@ -1,0 +1,182 @@
+#include "gui/common/devicetree/CTreeXmlDocument.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+namespace GXM {
+
+namespace pugi = wbl::pugi;
+
+CTreeXmlDocument::CTreeXmlDocument(ITreeStatusSource* pOwner) : m_pOwner(pOwner) {}
+
+bool CTreeXmlDocument::LoadXml(const std::string& strText)
+{
+    m_doc.reset();
+    if (strText.empty() || strText.size() > kMaxText)
+        return false;
+    const pugi::xml_parse_result result =
+        m_doc.load_buffer(strText.data(), strText.size(), pugi::parse_default, pugi::encoding_auto);
+    // A declaration alone is a document without entries, as the worker sends one.
+    if (!result && result.status != pugi::status_no_document_element) {
+        m_doc.reset();
+        return false;
+    }
+    return true;
+}
+
+void CTreeXmlDocument::ToString(std::string& strText) const
+{
+    std::ostringstream out;
+    m_doc.save(out, "\t", pugi::format_indent, pugi::encoding_utf8);
+    strText = out.str();
+}
+
+std::string CTreeXmlDocument::ToString() const
+{
+    std::string strText;
+    ToString(strText);
+    return strText;
+}
+
+void CTreeXmlDocument::Reset()
+{
+    m_doc.reset();
+    pugi::xml_node decl = m_doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "utf-8";
+}
+
+int CTreeXmlDocument::GetNodeKind(const pugi::xml_node& node)
+{
+    if (node.type() != pugi::node_element)
+        return kNotNode;
+    const char* pszName = node.name();
+    if (strcmp(pszName, "Department") == 0)
+        return kDepartment;
+    if (strcmp(pszName, "Device") == 0)
+        return kDevice;
+    if (strcmp(pszName, "Channel") == 0)
+        return kChannel;
+    return kNotNode;
+}
+
+std::string CTreeXmlDocument::Text(const pugi::xml_node& node, const char* pszName)
+{
+    return node.attribute(pszName).as_string();
+}
+
+int CTreeXmlDocument::Int(const pugi::xml_node& node, const char* pszName)
+{
+    return node.attribute(pszName).as_int(0);
+}
+
+uint64_t CTreeXmlDocument::Right(const pugi::xml_node& node)
+{
+    return node.attribute("chnl_right").as_ullong(0);
+}
+
+pugi::xml_node CTreeXmlDocument::FindNodeById(const pugi::xml_node& node, const std::string& strId)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && strId == child.attribute("id").as_string())
+            return child;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (pugi::xml_node found = FindNodeById(child, strId))
+            return found;
+    return pugi::xml_node();
+}
+
+pugi::xml_node CTreeXmlDocument::AppendDepartment(pugi::xml_node parent, const DGP::DepInfo& dep)
+{
+    pugi::xml_node node = (parent ? parent : pugi::xml_node(m_doc)).append_child("Department");
+    node.append_attribute("id") = dep.m_strCoding.c_str();
+    node.append_attribute("name") = dep.m_strName.c_str();
+    return node;
+}
+
+int CTreeXmlDocument::ItemStatus(const std::string& strId, int nBase, int nDevType)
+{
+    if (m_pOwner)
+        return m_pOwner->GetItemStatus(strId.c_str(), nBase, nDevType);
+    return nBase == -1 ? 0 : nBase;
+}
+
+int CTreeXmlDocument::DeviceStatus(DGP::DGroupParser* pParser, const DGP::DeviceInfo& device)
+{
+    int nReported = 0;
+    if (!pParser || pParser->GetDeviceStatus(device.m_strId.c_str(), &nReported) != 0)
+        return device.m_nStatus;
+    const int nStatus = ItemStatus(device.m_strId, -1, -1);
+    return nReported == 1 ? (nStatus | 1) : (nStatus & ~1);
+}
+
+int CTreeXmlDocument::ChannelStatus(const std::string& strChannelId, int nDeviceStatus, int nDevType)
+{
+    return ItemStatus(strChannelId, nDeviceStatus, nDevType);
+}
+
+pugi::xml_node CTreeXmlDocument::AppendDevice(pugi::xml_node parent, const DGP::DeviceInfo& device,
+                                              int nStatus)
+{
+    pugi::xml_node node = (parent ? parent : pugi::xml_node(m_doc)).append_child("Device");
+    node.append_attribute("id") = device.m_strId.c_str();
+    node.append_attribute("name") = device.m_strName.c_str();
+    node.append_attribute("ip") = device.m_strIp.c_str();
+    node.append_attribute("port") = device.m_nPort;
+    node.append_attribute("type") = device.m_nDevType;
+    node.append_attribute("provider") = device.m_strManufacturer.c_str();
+    node.append_attribute("sn") = device.m_strDeviceSN.c_str();
+    node.append_attribute("model") = device.m_strModel.c_str();
+    node.append_attribute("user") = device.m_strUser.c_str();
+    node.append_attribute("status") = nStatus;
+    return node;
+}
+
+pugi::xml_node CTreeXmlDocument::AppendChannel(pugi::xml_node parent, const DGP::ChannelInfo& channel,
+                                               const DGP::DeviceInfo& device, int nUnitType, bool bIp)
+{
+    pugi::xml_node node = (parent ? parent : pugi::xml_node(m_doc)).append_child("Channel");
+    const auto* pEnc = dynamic_cast<const DGP::EncChannelInfo*>(&channel);
+    node.append_attribute("id") = channel.m_strChannelId.c_str();
+    node.append_attribute("name") = channel.m_strName.c_str();
+    node.append_attribute("type") = channel.m_nChannelType;
+    if (pEnc)
+        node.append_attribute("camera_type") = pEnc->m_nCameraType;
+    node.append_attribute("chnl_no") = channel.m_nChannelIndex;
+    node.append_attribute("chnl_right") = static_cast<unsigned long long>(channel.m_nRight);
+    node.append_attribute("sn") = channel.m_strSN.c_str();
+    node.append_attribute("chnl_dev_id") = channel.m_strDevCode.c_str();
+    node.append_attribute("unit_type") = nUnitType;
+    node.append_attribute("device_type") = device.m_nDevType;
+    node.append_attribute("provider") = device.m_strManufacturer.c_str();
+    node.append_attribute("chnl_dev_ip") = device.m_strIp.c_str();
+    node.append_attribute("status") =
+        ChannelStatus(channel.m_strChannelId, device.m_nStatus, device.m_nDevType);
+    if (bIp && pEnc && !pEnc->m_strNvrChnlIp.empty())
+        node.append_attribute("ip") = pEnc->m_strNvrChnlIp.c_str();
+    return node;
+}
+
+std::vector<std::string> CTreeXmlDocument::SplitItems(const std::string& strItems)
+{
+    constexpr size_t kItemMax = 199;
+    std::vector<std::string> items;
+    size_t nPos = 0;
+    while (nPos < strItems.size()) {
+        if (strItems[nPos] == ',') {
+            items.push_back(strItems.substr(nPos, kItemMax));
+            return items;
+        }
+        const size_t nComma = strItems.find(',', nPos);
+        items.push_back(strItems.substr(nPos, std::min(kItemMax, nComma - nPos)));
+        if (nComma == std::string::npos)
+            return items;
+        nPos = nComma + 1;
+        if (nPos == strItems.size())
+            items.emplace_back();
+    }
+    return items;
+}
+
+}  // namespace GXM

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "wbl/str/DStr.h"
+
+namespace GXM {
+
+// What the tree message worker tells a tree. The worker calls these on its
+// own thread: an implementation copies what it gets and hands it to its GUI
+// thread, and never calls back into the worker from here.
+class ITreeMsgListener {
+public:
+    virtual ~ITreeMsgListener() = default;
+    virtual void OnReCreateTree(wbl::DStr /*strXml*/, wbl::DStr /*strSecondXml*/) {}
+    virtual void OnGetGroupInfo(wbl::DStr /*strXml*/, wbl::DStr /*strSecondXml*/, bool /*bHasSecond*/) {}
+    virtual void OnFavouriteXml(wbl::DStr /*strXml*/) {}
+    virtual void OnHistoryXml(wbl::DStr /*strXml*/) {}
+    virtual void OnDeviceNotify(int /*nChangeType*/, wbl::DStr /*strXml*/) {}
+    virtual void OnDepartmentNotify(int /*nChangeType*/, wbl::DStr /*strXml*/) {}
+    virtual void OnStatusNotify(int /*nLevel*/, wbl::DStr /*strXml*/) {}
+    virtual void OnSecondGroupFlag(bool /*bHasSecond*/) {}
+    virtual void OnAllStatusNotify(wbl::DStr /*strXml*/) {}
+    virtual void OnShowDepWithoutDev(bool bShow) = 0;
+    // The favourites could not be saved or imported; what they were stays.
+    enum FavouriteError { kSaveRefused = 1, kSaveFailed = 2, kImportUnreadable = 3, kImportTooLarge = 4 };
+    virtual void OnFavouriteError(int /*nError*/) {}
+};
+
+}  // namespace GXM

@@ -1,0 +1,250 @@
+// The tree message worker against the real SDK logged in to the platform
+// simulator: trees on request, organisation loads and changes, history files,
+// status tracking and synchronous unregistering.
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "Src/RWSDKMsgType.h"
+#include "Src/msg/GetGroupMsg.h"
+#include "Src/msg/OpenVideoMsg.h"
+#include "Src/msg/OrgChangeMsg.h"
+#include "Src/msg/PecMsg.h"
+#include "Src/msg/SessionNotfiyMsg.h"
+#include "Src/msg/StartPbByTimeMsg.h"
+#include "WorkerFixture.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+
+using namespace GXM;
+using devicetree_test::Call;
+using devicetree_test::RecordingListener;
+using Names = std::vector<std::string>;
+
+namespace devicetree_test {
+
+TEST_F(WorkerTest, TreesOnRequestAndOrganisationNotices)
+{
+    ASSERT_EQ(0, m_worker.RegisterListener(&m_org, kOrgTree, ""));
+    ASSERT_EQ(0, m_worker.RegisterListener(&m_fav, kFavouriteTree, ""));
+    m_worker.RequestTree(&m_org);
+    m_worker.RequestTree(&m_fav);
+    m_worker.WaitIdle();
+    EXPECT_EQ((Names{"SecondGroupFlag", "ReCreateTree"}), m_org.Names());
+    Call tree = m_org.Calls().at(1);
+    EXPECT_NE(std::string::npos, tree.text.find("<Device id=\"100\""));
+    EXPECT_NE(std::string::npos, tree.second.find("<Department id=\"002\""));
+    EXPECT_EQ(std::string::npos, tree.text.find("secret-pw"));
+    // No favourites yet: an empty document.
+    ASSERT_EQ((Names{"ReCreateTree"}), m_fav.Names());
+    EXPECT_EQ("", m_fav.Calls()[0].text);
+
+    m_org.Take();
+    m_fav.Take();
+    GroupLoaded();
+    EXPECT_EQ((Names{"SecondGroupFlag", "GetGroupInfo"}), m_org.Names());
+    EXPECT_TRUE(m_fav.Names().empty());
+
+    const struct {
+        int kind;
+        const char* text;
+        Names org;
+        Names fav;
+    } changes[] = {
+        {1, "100$001002", {"DeviceNotify"}, {}},
+        {2, "100$001002", {"DeviceNotify"}, {"DeviceNotify"}},
+        {3, "300$001002", {"DeviceNotify"}, {"DeviceNotify"}},
+        {4, "001002", {"DepartmentNotify"}, {}},
+        {6, "001002", {"DepartmentNotify"}, {}},
+        {7, "", {"SecondGroupFlag", "GetGroupInfo"}, {}},
+        {13, "", {"AllStatusNotify"}, {}},
+        {11, "whatever", {}, {}},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.kind);
+        m_org.Take();
+        m_fav.Take();
+        Change(c.kind, c.text);
+        EXPECT_EQ(c.org, m_org.Names());
+        EXPECT_EQ(c.fav, m_fav.Names());
+    }
+    // The deleted device's channels were listed while the parser still had them.
+    Change(3, "100$001001");
+    EXPECT_NE(std::string::npos, m_org.Calls().back().text.find("<Channel id=\"100$1$0$1\""));
+
+    m_org.Take();
+    m_worker.SetShowDepWithoutDev(true);
+    m_worker.WaitIdle();
+    EXPECT_EQ((Names{"ShowDepWithoutDev"}), m_org.Names());
+    EXPECT_TRUE(m_worker.IsShowDepWithoutDev());
+}
+
+TEST_F(WorkerTest, NodeTypesFromTheOrganisation)
+{
+    EXPECT_EQ(TreeItem::DeviceTypeToSet(2), m_worker.GetNodeTypeSet("100"));
+    DGP::EncChannelInfo front;
+    ASSERT_EQ(0, m_general->GetGroupParser()->GetChannelInfo("100$1$0$0", front));
+    EXPECT_EQ(TreeItem::ChannelToSet(1, 2, front.m_nCameraType, front.m_nChannelType),
+              m_worker.GetNodeTypeSet("100$1$0$0"));
+    EXPECT_TRUE(TreeItem::IsVideoType(m_worker.GetNodeTypeSet("100$1$0$0")));
+    EXPECT_TRUE(m_worker.GetNodeTypeSet("100$3$0$0").IsEmpty());
+    EXPECT_TRUE(m_worker.GetNodeTypeSet("nobody").IsEmpty());
+    EXPECT_EQ(TreeItem::InvalidType(), m_worker.GetNodeTypeSet(nullptr));
+    EXPECT_TRUE(m_worker.HasEncoderUnit("100"));
+    EXPECT_FALSE(m_worker.HasEncoderUnit("200"));
+    EXPECT_FALSE(m_worker.HasEncoderUnit(nullptr));
+}
+
+TEST_F(WorkerTest, StreamCountsAndOfflineDevices)
+{
+    ASSERT_EQ(0, m_worker.RegisterListener(&m_org, kOrgTree, ""));
+    // Two live views of one channel notify on the first open and the last close only.
+    Open(5, "100$1$0$0");
+    Open(6, "100$1$0$0");
+    EXPECT_EQ(1u, m_org.Calls().size());
+    EXPECT_NE(std::string::npos, m_org.Calls()[0].text.find("<Channel id=\"100$1$0$0\" status=\"3\""));
+    Close(5);
+    EXPECT_EQ(1u, m_org.Calls().size());
+    // A disconnect of a live stream closes it like a close answer.
+    RWSdk::VideoRtspDisconnectMsg lost;
+    lost.m_nSessionId = 6;
+    lost.m_nSessionKind = RWSdk::SessionNotfiyMsg::SESSION_REAL;
+    Deliver(lost);
+    ASSERT_EQ(2u, m_org.Calls().size());
+    EXPECT_NE(std::string::npos, m_org.Calls()[1].text.find("status=\"1\""));
+    Close(99);  // never opened
+    EXPECT_EQ(2u, m_org.Calls().size());
+
+    // Playback and a stranger's channel that only shares the prefix.
+    RWSdk::StartPbByTimeExMsg playback;
+    playback.m_nSessionId = 7;
+    snprintf(playback.m_szCameraId, sizeof playback.m_szCameraId, "100$1$0$1");
+    Deliver(playback);
+    Open(8, "1001$1$0$0");
+    EXPECT_EQ(0x04, Status("100$1$0$1"));
+    EXPECT_EQ(0x02, Status("1001$1$0$0"));
+    RWSdk::PecDevStatusNotifyMsg offline;
+    snprintf(offline.m_szDeviceId, sizeof offline.m_szDeviceId, "100");
+    offline.m_nStatus = 2;
+    GroupLoaded();
+    Deliver(offline);
+    EXPECT_EQ(0, Status("100$1$0$1"));
+    EXPECT_EQ(0x02, Status("1001$1$0$0"));
+    EXPECT_EQ("StatusNotify", m_org.Calls().back().name);
+    EXPECT_EQ(0, m_org.Calls().back().number);
+}
+
+TEST_F(WorkerTest, AlarmZonesAndDoors)
+{
+    ASSERT_EQ(0, m_worker.RegisterListener(&m_org, kOrgTree, ""));
+    auto report = [&](const char* id, int kind, int zoneReport, int status) {
+        RWSdk::AHostReportMsg msg;
+        snprintf(msg.m_szChannelId, sizeof msg.m_szChannelId, "%s", id);
+        msg.m_nKind = kind;
+        msg.m_nKind2 = zoneReport;
+        msg.m_nValue = status;
+        Deliver(msg);
+    };
+    report("200$3$0$1", 2, 2, 1);  // zone 1 bypass before anything was seen: 4
+    EXPECT_EQ(4, Status("200$3$0$1"));
+    report("200$3$0$1", 2, 2, 1);  // now bypassed
+    EXPECT_EQ(8, Status("200$3$0$1"));
+    report("200", 1, 0, 1);  // host armed
+    EXPECT_EQ(8, Status("200"));
+    EXPECT_EQ(2, Status("200$3$0$0"));
+    EXPECT_EQ(8, Status("200$3$0$1"));
+    report("200", 1, 0, 2);  // disarmed: the bypassed zone keeps 8
+    EXPECT_EQ(4, Status("200$3$0$0"));
+    EXPECT_EQ(8, Status("200$3$0$1"));
+    report("200$3$0$1", 2, 2, 2);  // end of bypass follows the host
+    EXPECT_EQ(4, Status("200$3$0$1"));
+    EXPECT_NE(std::string::npos, m_org.Calls().back().text.find("<Channel id=\"200$3$0$1\""));
+
+    RWSdk::DCtrlReportMsg door;
+    snprintf(door.m_szChannelId, sizeof door.m_szChannelId, "300$7$0$0");
+    door.m_nOpen = 1;
+    Deliver(door);
+    EXPECT_EQ(2, Status("300$7$0$0"));
+    RWSdk::QueryDoorInfoMsg doors;
+    snprintf(doors.m_szDeviceId, sizeof doors.m_szDeviceId, "300");
+    doors.m_doors.push_back(RWSdk::DoorStateInfo{});
+    snprintf(doors.m_doors[0].szChannelId, sizeof doors.m_doors[0].szChannelId, "300$7$0$0");
+    doors.m_doors[0].nState = 0;
+    Deliver(doors);
+    EXPECT_EQ(4, Status("300$7$0$0"));
+    EXPECT_NE(std::string::npos,
+              m_org.Calls().back().text.find("<Device id=\"300\" type=\"701\" status=\"1\""));
+}
+
+TEST_F(WorkerTest, UnregisterWaitsForARunningCall)
+{
+    ASSERT_EQ(0, m_worker.RegisterListener(&m_org, kOrgTree, ""));
+    std::atomic<bool> inCall{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> returned{false};
+    m_org.m_onCall = [&] {
+        inCall = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    m_worker.RequestTree(&m_org);
+    while (!inCall)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::thread unregister([&] {
+        m_worker.UnregisterListener(&m_org);
+        returned = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(returned);  // the call still runs
+    release = true;
+    unregister.join();
+    EXPECT_TRUE(returned);
+    const size_t calls = m_org.Calls().size();
+    // Queued before and after: the listener is never called again.
+    m_org.m_onCall = nullptr;
+    m_worker.RequestTree(&m_org);
+    Open(5, "100$1$0$0");
+    EXPECT_EQ(calls, m_org.Calls().size());
+}
+
+TEST_F(WorkerTest, HistoryFilesShareSavesAndSurviveBadFiles)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("history.xml").toStdString();
+    RecordingListener other;
+    ASSERT_EQ(0, m_worker.RegisterListener(&m_history, kHistoryTree, path));
+    ASSERT_EQ(0, m_worker.RegisterListener(&other, kHistoryTree, path));
+    // No file yet: the declaration alone.
+    m_worker.RequestTree(&m_history);
+    m_worker.WaitIdle();
+    ASSERT_EQ((Names{"ReCreateTree"}), m_history.Names());
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n", m_history.Take()[0].text);
+
+    m_worker.SaveHistory(&m_history,
+                         "<Favourite id=\"100$1$0$0\" type=\"3\"/><History version=\"311\" type=\"4\"/>");
+    m_worker.WaitIdle();
+    EXPECT_TRUE(m_history.Names().empty());
+    Call shared;
+    ASSERT_TRUE(other.WaitFor("HistoryXml", &shared));
+    EXPECT_NE(std::string::npos, shared.text.find("name=\"front\" status=\"1\""));
+    std::ifstream in(path);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, saved.find("<History version=\"311\" type=\"4\""));
+
+    // A cut text is not saved; a cut or huge file reads as an empty history and stays.
+    m_worker.SaveHistory(&m_history, "<Favourite id=\"100$1");
+    m_worker.WaitIdle();
+    std::ifstream again(path);
+    EXPECT_EQ(saved, std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()));
+    for (const std::string& bad : {std::string("<History version=\"311\""), std::string(2 << 20, ' ')}) {
+        std::ofstream(path, std::ios::trunc) << bad;
+        m_history.Take();
+        m_worker.RequestTree(&m_history);
+        m_worker.WaitIdle();
+        ASSERT_EQ(1u, m_history.Calls().size());
+        EXPECT_EQ(std::string::npos, m_history.Calls()[0].text.find("<Favourite"));
+    }
+}
+
+}  // namespace devicetree_test
