@@ -36,6 +36,15 @@ std::string ServerCopy(platformsim::PlatformSim& sim)
     return std::string();
 }
 
+// Puts the text in the server's copy the SDK saved.
+void SetServerCopy(platformsim::PlatformSim& sim, const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(sim.Groups().mutex);
+    for (auto& file : sim.Groups().ownerFiles)
+        if (file.first.second == "favorite.xml")
+            file.second = text;
+}
+
 // The server's copy once it is the text (or what it is after 5 s).
 std::string ServerCopyOnce(platformsim::PlatformSim& sim, const std::string& text)
 {
@@ -72,8 +81,12 @@ protected:
 TEST_F(FavouritesTest, SavedOnTheServerAndLoadedBack)
 {
     // Before the organisation: the server takes the file, the trees hear nothing.
-    ASSERT_EQ(0, m_worker.SaveFavourite(kFavourites));
-    EXPECT_EQ(kFavourites, ServerCopyOnce(m_sim, kFavourites));
+    const std::string first = std::string(kFavourites).replace(std::string(kFavourites).find("mine"), 4, "past");
+    ASSERT_EQ(0, m_worker.SaveFavourite(first));
+    EXPECT_EQ(first, ServerCopyOnce(m_sim, first));
+    // The load brings back another text, so its answer is seen to be handled
+    // (and the save's before it) before the organisation arrives.
+    SetServerCopy(m_sim, kFavourites);
     ASSERT_EQ(0, m_worker.LoadFavourite());
     ASSERT_TRUE(WaitForText("mine"));
     m_worker.WaitIdle();
@@ -83,7 +96,7 @@ TEST_F(FavouritesTest, SavedOnTheServerAndLoadedBack)
     GroupLoaded();
     Call tree;
     ASSERT_TRUE(m_fav.WaitFor("FavouriteXml", &tree));
-    EXPECT_EQ(1u, m_fav.Calls().size());
+    EXPECT_EQ(1u, m_fav.Calls().size()) << ::testing::PrintToString(m_fav.Names());
     EXPECT_NE(std::string::npos, tree.text.find("id=\"100$1$0$0\" type=\"3\" name=\"front\" status=\"1\""));
     EXPECT_NE(std::string::npos, tree.text.find("id=\"100\" type=\"2\" status=\"1\""));
     m_worker.RequestTree(&m_fav);
