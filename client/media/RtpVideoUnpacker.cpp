@@ -161,6 +161,7 @@ void RtpVideoUnpacker::SetEncodingName(const char* name)
     m_kind = kind;
     m_bFixed = true;
     m_bInFragment = false;
+    m_bParamsSeen = false;
 }
 
 bool RtpVideoUnpacker::Fits(const uint8_t* p, int n) const
@@ -255,6 +256,7 @@ RtpVideoUnpacker::Result RtpVideoUnpacker::Unpack(const uint8_t* payload, int le
             m_kind = kUndecided;
             m_nMisfits = 0;
             m_bInFragment = false;
+            m_bParamsSeen = false;
         }
     }
     if (m_kind == kUndecided) {
@@ -283,12 +285,24 @@ void RtpVideoUnpacker::UnpackOne(const uint8_t* p, int n, std::vector<uint8_t>* 
     }
 }
 
+bool RtpVideoUnpacker::Admit(int nalType)
+{
+    // Nothing before the first parameter set can be decoded, and a player probing the stream takes
+    // slices without one for some other format.
+    if (!m_bParamsSeen) {
+        m_bParamsSeen = m_kind == kH264 ? nalType == 7 : (nalType == 32 || nalType == 33);
+    }
+    return m_bParamsSeen;
+}
+
 void RtpVideoUnpacker::UnpackH264(const uint8_t* p, int n, std::vector<uint8_t>* out)
 {
     const int type = p[0] & 0x1F;
     if (type >= 1 && type <= 23) {
         m_bInFragment = false;
-        AppendNal(out, p, n);
+        if (Admit(type)) {
+            AppendNal(out, p, n);
+        }
     } else if (type == 24) {
         // Aggregation: 16-bit sizes, each unit within the payload.
         m_bInFragment = false;
@@ -299,16 +313,20 @@ void RtpVideoUnpacker::UnpackH264(const uint8_t* p, int n, std::vector<uint8_t>*
             if (size == 0 || at + size > n) {
                 break;
             }
-            AppendNal(out, p + at, size);
+            if (Admit(p[at] & 0x1F)) {
+                AppendNal(out, p + at, size);
+            }
             at += size;
         }
     } else if (type == 28 && n >= 2) {
         const bool start = (p[1] & 0x80) != 0;
         const bool end = (p[1] & 0x40) != 0;
         if (start) {
-            out->insert(out->end(), kStartCode, kStartCode + 4);
-            out->push_back(uint8_t((p[0] & 0xE0) | (p[1] & 0x1F)));
-            m_bInFragment = true;
+            m_bInFragment = Admit(p[1] & 0x1F);
+            if (m_bInFragment) {
+                out->insert(out->end(), kStartCode, kStartCode + 4);
+                out->push_back(uint8_t((p[0] & 0xE0) | (p[1] & 0x1F)));
+            }
         }
         // A fragment whose start was lost is no use to the decoder.
         if (m_bInFragment) {
@@ -328,7 +346,9 @@ void RtpVideoUnpacker::UnpackH265(const uint8_t* p, int n, std::vector<uint8_t>*
     const int type = (p[0] >> 1) & 0x3F;
     if (type < 48) {
         m_bInFragment = false;
-        AppendNal(out, p, n);
+        if (Admit(type)) {
+            AppendNal(out, p, n);
+        }
     } else if (type == 48) {
         m_bInFragment = false;
         int at = 2;
@@ -338,17 +358,21 @@ void RtpVideoUnpacker::UnpackH265(const uint8_t* p, int n, std::vector<uint8_t>*
             if (size == 0 || at + size > n) {
                 break;
             }
-            AppendNal(out, p + at, size);
+            if (Admit((p[at] >> 1) & 0x3F)) {
+                AppendNal(out, p + at, size);
+            }
             at += size;
         }
     } else if (type == 49) {
         const bool start = (p[2] & 0x80) != 0;
         const bool end = (p[2] & 0x40) != 0;
         if (start) {
-            out->insert(out->end(), kStartCode, kStartCode + 4);
-            out->push_back(uint8_t((p[0] & 0x81) | ((p[2] & 0x3F) << 1)));
-            out->push_back(p[1]);
-            m_bInFragment = true;
+            m_bInFragment = Admit(p[2] & 0x3F);
+            if (m_bInFragment) {
+                out->insert(out->end(), kStartCode, kStartCode + 4);
+                out->push_back(uint8_t((p[0] & 0x81) | ((p[2] & 0x3F) << 1)));
+                out->push_back(p[1]);
+            }
         }
         if (m_bInFragment) {
             out->insert(out->end(), p + 3, p + n);

@@ -8,7 +8,8 @@ namespace GXM {
 // Streams that carry H.264 or H.265 straight in RTP (one NAL unit, a
 // fragment of one, or several in one payload) reach the render as bare
 // payloads, which neither the stream parser nor a decoder can cut. This turns
-// each payload into Annex B bytes (start codes before the NAL units).
+// each payload into Annex B bytes (start codes before the NAL units), from
+// the first parameter set on.
 // Payloads of any other stream (the maker's own frames, transport or program
 // streams) go on as they are. JPEG pictures in RTP are recognised so that the
 // caller can say it cannot show them.
@@ -58,10 +59,12 @@ private:
     void UnpackH264(const uint8_t* p, int n, std::vector<uint8_t>* out);
     void UnpackH265(const uint8_t* p, int n, std::vector<uint8_t>* out);
     bool Fits(const uint8_t* p, int n) const;
+    bool Admit(int nalType);
 
     Kind m_kind = kUndecided;
     bool m_bFixed = false;       // taken from the description
     bool m_bInFragment = false;  // a fragmented NAL unit has begun and not ended
+    bool m_bParamsSeen = false;  // a sequence (or H.265 video) parameter set has gone out
     int m_nH264 = 0;             // payloads that fit only H.264, only H.265, JPEG, nothing
     int m_nH265 = 0;
     int m_nJpeg = 0;

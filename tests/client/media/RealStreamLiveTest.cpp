@@ -26,6 +26,7 @@ using realstream_test::Event;
 using realstream_test::EventLog;
 
 const char* const kCamera = "DEV1$1$0$1";
+const char* const kCameraScript = "tests/fixtures/rtsp/camera_server.py";
 
 // GStreamer's RTSP server serving colour bars, by default as TS over RTP, on
 // a port of its own; can be stopped and started again on the same port.
@@ -262,7 +263,16 @@ INSTANTIATE_TEST_SUITE_P(
         LiveCase{
             "MovingTsHdTcp", "tests/client/media/ts_rtsp_server.py", "/live", {"1280", "720", "moving"}, 1},
         LiveCase{"MovingTsHd", "tests/client/media/ts_rtsp_server.py", "/live", {"1280", "720", "moving"}},
-        LiveCase{"MovingTs", "tests/client/media/ts_rtsp_server.py", "/live", {"320", "240", "moving"}}),
+        LiveCase{"MovingTs", "tests/client/media/ts_rtsp_server.py", "/live", {"320", "240", "moving"}},
+        // The first 30 packets lost, the first one seen tells least: an H.264 fragment that does not
+        // start its unit, an H.265 slice sent whole (which reads as H.264 too).
+        LiveCase{"H264JoinedInsideAUnit", kCameraScript, "/test", {"--codec", "h264", "--lose", "30"}},
+        LiveCase{"H264JoinedInsideAUnitHdTcp",
+                 kCameraScript,
+                 "/test",
+                 {"--codec", "h264", "--lose", "30", "--size", "1280x720"},
+                 1},
+        LiveCase{"H265JoinedAtASlice", kCameraScript, "/test", {"--codec", "h265", "--lose", "30"}}),
     [](const ::testing::TestParamInfo<LiveCase>& info) { return std::string(info.param.szName); });
 
 // The first picture of a live open. The server sends each viewer an ffmpeg-made

@@ -164,6 +164,7 @@ TEST(RtpVideoUnpacker, PayloadsBecomeAnnexB)
     };
     const std::vector<Step> steps = {
         {{0x7C, 0x05, 0xEE}, {}},  // a fragment whose start was lost
+        {{0x41, 0x9A, 0x02}, {}},  // a slice before the first parameter set
         {{0x67, 0x42, 0xC0}, {0, 0, 0, 1, 0x67, 0x42, 0xC0}},
         {{0x78, 0x00, 0x02, 0x68, 0xCE, 0x00, 0x01, 0x06}, {0, 0, 0, 1, 0x68, 0xCE, 0, 0, 0, 1, 0x06}},
         {{0x78, 0x00, 0x09, 0x68}, {}},  // aggregation cut short
@@ -183,6 +184,13 @@ TEST(RtpVideoUnpacker, PayloadsBecomeAnnexB)
     EXPECT_EQ(RtpVideoUnpacker::kH264, fed.kind);
     EXPECT_EQ(2, fed.held);
     EXPECT_EQ(expected, fed.video);
+    // Wherever the stream was joined, a player is given nothing before the first parameter set.
+    const Bytes slice = {0x41, 0x9A, 0x02};
+    const Bytes pps = {0x68, 0xCE, 0x38};
+    const Bytes sps = {0x67, 0x42, 0xC0};
+    RtpVideoUnpacker joined;
+    fed = Feed(joined, {slice, pps, slice, {0x7C, 0x85, 0xAA}, {0x7C, 0x45, 0xBB}, sps, slice});
+    EXPECT_EQ((Bytes{0, 0, 0, 1, 0x67, 0x42, 0xC0, 0, 0, 0, 1, 0x41, 0x9A, 0x02}), fed.video);
 
     RtpVideoUnpacker hevc;
     // A fragment of an IDR picture (type 19): the unit header is rebuilt from the fragment header.
@@ -220,12 +228,12 @@ TEST(RtpVideoUnpacker, TheDescriptionsEncodingNameFixesTheKind)
     for (const Row& row : rows)
         EXPECT_EQ(row.kind, RtpVideoUnpacker::KindOfEncoding(row.name)) << (row.name ? row.name : "null");
 
-    // Named H.265, its first payload is unpacked at once, though it reads as H.264 too.
+    // Named H.265, payloads are unpacked at once, also one that reads as H.264 too.
     RtpVideoUnpacker unpacker;
     unpacker.SetEncodingName("H265");
-    const Fed fed = Feed(unpacker, {{0x06, 0x05, 0x10}});
+    const Fed fed = Feed(unpacker, {{0x40, 0x01, 0x0C}, {0x06, 0x05, 0x10}});
     EXPECT_EQ(0, fed.held);
-    EXPECT_EQ((Bytes{0, 0, 0, 1, 0x06, 0x05, 0x10}), fed.video);
+    EXPECT_EQ((Bytes{0, 0, 0, 1, 0x40, 0x01, 0x0C, 0, 0, 0, 1, 0x06, 0x05, 0x10}), fed.video);
 }
 
 }  // namespace
