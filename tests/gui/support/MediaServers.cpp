@@ -1,5 +1,7 @@
 #include "MediaServers.h"
 
+#include <csignal>
+
 #include "LiveTestSupport.h"
 #include "net/socket/SocketTestUtil.h"
 
@@ -45,6 +47,11 @@ bool BarsServer::Start(int port, bool bShared, bool bMoving)
                                      std::to_string(m_port)};
     if (m_bMoving)
         args.insert(args.end(), {"320", "240", "moving"});
+    if (!m_camera.empty()) {
+        args = {"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/camera_server.py",
+                std::to_string(m_port)};
+        args.insert(args.end(), m_camera.begin(), m_camera.end());
+    }
     if (!m_process->Start(args))
         return false;
     for (int i = 0; i < 1200; ++i) {
@@ -53,6 +60,11 @@ bool BarsServer::Start(int port, bool bShared, bool bMoving)
         usleep(50000);
     }
     return false;
+}
+
+bool BarsServer::Signal(int nSignal)
+{
+    return m_process && m_process->Pid() > 0 && kill(m_process->Pid(), nSignal) == 0;
 }
 
 bool RecordServer::Start()
