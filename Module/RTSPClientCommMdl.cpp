@@ -213,8 +213,7 @@ bool CRTSPClientCommMdl::IsConnected()
 
 bool CRTSPClientCommMdl::IsKeepAliveAwaited()
 {
-    wbl::DMutexGuard guard(m_mutex);
-    return m_nKeepAliveCSeq != 0;
+    return m_nKeepAliveCSeq.load() != 0;
 }
 
 int CRTSPClientCommMdl::Start()
@@ -615,14 +614,11 @@ int32_t CRTSPClientCommMdl::OnMessage(int32_t, int32_t, CRTSPPdu* unit)
         return 0;
     auto* answer = static_cast<HTTPResponse*>(unit->GetMessage());
     int cseq = atoi(answer->m_szCSeq);
-    {
-        // Whatever its status, an answer to the keep-alive shows a server that serves.
-        wbl::DMutexGuard guard(m_mutex);
-        if (m_nKeepAliveCSeq != 0 && static_cast<uint32_t>(cseq) == m_nKeepAliveCSeq) {
-            m_nKeepAliveCSeq = 0;
-            return 0;
-        }
-    }
+    // Whatever its status, an answer to the keep-alive shows a server that serves. No lock here: the
+    // client calls in holding its own, which others take under m_mutex.
+    uint32_t keepAlive = static_cast<uint32_t>(cseq);
+    if (keepAlive != 0 && m_nKeepAliveCSeq.compare_exchange_strong(keepAlive, 0))
+        return 0;
     wbl::DRefPtr<RWSDKMessage> waiting;
     if (PopWaitingMsg(cseq, waiting) != 0 || !waiting)
         return -1;

@@ -132,7 +132,7 @@ private:
     int64_t m_nLastKeepAlive = 0;
     std::atomic<int> m_nKeepAlives{0};
     // The CSeq of the keep-alive waiting for its answer, 0 when none waits.
-    uint32_t m_nKeepAliveCSeq = 0;
+    std::atomic<uint32_t> m_nKeepAliveCSeq{0};
     // The session of the last step, carried by the notices.
     int m_nSessionId = 0;
     int m_nStreamKind = 1;

@@ -410,12 +410,9 @@ int CRealStream::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void* user)
 
 void CRealStream::OnTimer(int timerId)
 {
-    bool silence;
-    {
-        std::lock_guard<std::mutex> lock(m_timerMutex);
-        silence = timerId == m_nSilenceTimerId;
-    }
-    if (silence) {
+    // Not under m_timerMutex: the timer manager calls here holding its own lock, which
+    // DetachComponent takes under m_timerMutex.
+    if (timerId == m_nSilenceTimerId.load()) {
         wbl::DRefPtr<wbl::DMessage> tick(new wbl::DMessage(kMsgSilenceTick));
         m_queue.PushMsg(tick.get());
         return;

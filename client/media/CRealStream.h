@@ -104,7 +104,7 @@ private:
     std::atomic<int> m_nReGetMs{kDefaultReGetMs};
     std::atomic<int> m_nFirstDataMs{kDefaultFirstDataMs};
     std::atomic<int> m_nNoMediaMs{kDefaultNoMediaMs};
-    int m_nSilenceTimerId = -1;
+    std::atomic<int> m_nSilenceTimerId{-1};
     // The media watch key of each session the facade opened; guarded, as opens run on callers' threads.
     std::mutex m_watchMutex;
     std::map<int, void*> m_watches;

@@ -422,6 +422,9 @@ private:
     // A port's player drew its first picture: its cell's title goes while last pictures are kept.
     void OnPortFirstPicture(int nPort);
     void RegisterFormatNotice(bool bOn);
+    // Adds fn as a message listener of the render component (removes it when bOn is false);
+    // pListened keeps the component it is registered with.
+    void ListenToRender(bool bOn, int (*fn)(int, const RenderMsg*, void*), IRenderComponent*& pListened);
     void OnUnsupportedFormat(int nPort);
 
     IRealStreamComponent* m_pStream = nullptr;

@@ -152,14 +152,7 @@ int QRealMonitorWnd::FormatNoticeCallBack(int, const RenderMsg* pEvent, void* pU
 
 void QRealMonitorWnd::RegisterFormatNotice(bool bOn)
 {
-    if (m_pFormatRender != nullptr && (!bOn || m_pFormatRender != m_pRender)) {
-        // Returns once no call of the callback runs.
-        m_pFormatRender->RemoveMsgListener(&QRealMonitorWnd::FormatNoticeCallBack, this);
-        m_pFormatRender = nullptr;
-    }
-    if (bOn && m_pRender != nullptr && m_pFormatRender == nullptr &&
-        m_pRender->AddMsgListener(&QRealMonitorWnd::FormatNoticeCallBack, this) == 0)
-        m_pFormatRender = m_pRender;
+    ListenToRender(bOn, &QRealMonitorWnd::FormatNoticeCallBack, m_pFormatRender);
 }
 
 void QRealMonitorWnd::OnUnsupportedFormat(int nPort)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "DGP/DGroupParser.h"
 #include "Module/RWSDKModuleFactory.h"
@@ -120,6 +121,19 @@ protected:
         ASSERT_EQ(0, m_stream.AddListen(&m_events, -1));
     }
     virtual void ChooseServer() {}
+    // Opens the camera onto the test surface; the port follows the stream to each new session, as
+    // the live view does. The session, or -1.
+    int OpenFollowed(int* port)
+    {
+        const int session = m_stream.GetStream(kCamera, 0, m_render.GetDataCallback(), &m_render, 5, false);
+        if (session <= 0 || m_render.OpenPortAndBind(1, m_surface.Handle(), session, port, false) != 0)
+            return -1;
+        m_events.onEvent = [this](const Event& e) {
+            if (e.kind == "reget")
+                m_render.ChangeSession(int(e.session), int(e.other));
+        };
+        return session;
+    }
     void TearDown() override
     {
         m_stream.DetachComponent();
@@ -168,15 +182,9 @@ TEST_F(RealStreamLive, ColourBarsReachThePlayPortAndTheStreamCloses)
 TEST_F(RealStreamLive, ACutStreamIsReopenedWhenTheServerIsBack)
 {
     ASSERT_EQ(0, m_stream.SetReGetStreamTime(300));
-    const int session = m_stream.GetStream(kCamera, 0, m_render.GetDataCallback(), &m_render, 5, false);
-    ASSERT_GT(session, 0);
     int port = 0;
-    ASSERT_EQ(0, m_render.OpenPortAndBind(1, m_surface.Handle(), session, &port, false));
-    // The window follows the stream to each new session, as the live view does.
-    m_events.onEvent = [&](const Event& e) {
-        if (e.kind == "reget")
-            m_render.ChangeSession(int(e.session), int(e.other));
-    };
+    const int session = OpenFollowed(&port);
+    ASSERT_GT(session, 0);
     ASSERT_TRUE(m_surface.WaitFrames(5, 60000));
 
     const int port0 = m_server.Port();
@@ -227,14 +235,9 @@ TEST_P(RealStreamStall, ASilentStreamIsTakenAsCutWithinTheSetTimeAndComesBack)
     constexpr int kNoMediaMs = 2000;
     ASSERT_EQ(0, m_stream.SetNoMediaTimeOut(kNoMediaMs));
     ASSERT_EQ(0, m_stream.SetReGetStreamTime(300));
-    const int session = m_stream.GetStream(kCamera, 0, m_render.GetDataCallback(), &m_render, 5, false);
-    ASSERT_GT(session, 0);
     int port = 0;
-    ASSERT_EQ(0, m_render.OpenPortAndBind(1, m_surface.Handle(), session, &port, false));
-    m_events.onEvent = [&](const Event& e) {
-        if (e.kind == "reget")
-            m_render.ChangeSession(int(e.session), int(e.other));
-    };
+    const int session = OpenFollowed(&port);
+    ASSERT_GT(session, 0);
     ASSERT_TRUE(m_surface.WaitFrames(10, 60000));
     EXPECT_TRUE(m_events.Of("cut").empty()) << "a flowing stream is not cut";
 
@@ -262,6 +265,26 @@ TEST_P(RealStreamStall, ASilentStreamIsTakenAsCutWithinTheSetTimeAndComesBack)
     m_events.onEvent = nullptr;
     EXPECT_GT(m_stream.CloseStream(now), 0);
     ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == now; }));
+    EXPECT_EQ(0, m_render.ClosePort(port, false));
+}
+
+// A paused stream sends nothing and is not cut for it; resumed, it plays on in the same session.
+TEST_P(RealStreamStall, APausedStreamIsNotTakenAsSilent)
+{
+    ASSERT_EQ(0, m_stream.SetNoMediaTimeOut(1000));
+    int port = 0;
+    const int session = OpenFollowed(&port);
+    ASSERT_GT(session, 0);
+    ASSERT_TRUE(m_surface.WaitFrames(10, 60000));
+    ASSERT_GE(m_stream.PauseVideo(session), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ASSERT_GE(m_stream.ResumeVideo(session), 0);
+    const int before = m_surface.Frames();
+    EXPECT_TRUE(m_surface.WaitFrames(before + 10, 60000));
+    EXPECT_TRUE(m_events.Of("cut").empty());
+    m_events.onEvent = nullptr;
+    EXPECT_GT(m_stream.CloseStream(session), 0);
+    ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == session; }));
     EXPECT_EQ(0, m_render.ClosePort(port, false));
 }
 

@@ -71,18 +71,8 @@ protected:
         LivePeersTest::TearDown();
     }
 
-    Grid::WndInfo Cell(int n)
-    {
-        Grid::WndInfo info;
-        m_pWnd->CopyCell(n, info);
-        return info;
-    }
-    bool Playing(int n)
-    {
-        GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(n);
-        return Cell(n).nVideoState == Grid::OpenVideo_Result_Complete && pSurface != nullptr &&
-               pSurface->HasFrame() && m_pWnd->CellTitle(n).isEmpty();
-    }
+    Grid::WndInfo Cell(int n) { return grid_test::Cell(*m_pWnd, n); }
+    bool Playing(int n) { return grid_test::Playing(*m_pWnd, n, true); }
     QImage Grab(int n) { return m_pWnd->GetWndHwnd(n)->grab().toImage(); }
     // The cell draws its text over black: some light pixels, no bars.
     void ExpectTextOnly(int n)
