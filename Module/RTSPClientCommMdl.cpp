@@ -212,6 +212,11 @@ bool CRTSPClientCommMdl::IsConnected()
     return m_bConnected;
 }
 
+bool CRTSPClientCommMdl::IsKeepAliveAwaited()
+{
+    return m_nKeepAliveCSeq.load() != 0;
+}
+
 int CRTSPClientCommMdl::Start()
 {
     if (m_bStarted)
@@ -515,22 +520,43 @@ void CRTSPClientCommMdl::Tick()
             return;
     }
     m_pClient->Poll();
+    const uint32_t cseq = static_cast<uint32_t>(GetHost() ? GetHost()->NewSequence() : 0);
+    bool lost = false;
+    std::string where;
     {
         wbl::DMutexGuard guard(m_mutex);
         if (!m_bConnected)
             return;
         const int64_t now = NowSeconds();
-        if (now - m_nLastKeepAlive < kKeepAliveSeconds)
-            return;
-        m_nLastKeepAlive = now;
+        if (m_nKeepAliveCSeq != 0) {
+            if (now - m_nLastKeepAlive < kKeepAliveAnswerSeconds)
+                return;
+            m_nKeepAliveCSeq = 0;
+            m_bConnected = false;
+            lost = true;
+            where = m_connectedHost + ":" + std::to_string(m_nConnectedPort);
+        } else {
+            if (now - m_nLastKeepAlive < kKeepAliveSeconds)
+                return;
+            m_nLastKeepAlive = now;
+            m_nKeepAliveCSeq = cseq != 0 ? cseq : 1;
+        }
+    }
+    if (lost) {
+        // The server holds the connection and answers nothing: as good as closed.
+        RWSDK_LOG(RWSDK_LOG_ERROR,
+                  "CRTSPClientCommMdl: keep-alive unanswered for %d s, connection to %s dropped",
+                  kKeepAliveAnswerSeconds, where.c_str());
+        m_pClient->Close();
+        NotifyDisconnect();
+        return;
     }
     UnitRef unit;
     HTTPRequest* request = unit->GetRequest();
     request->m_nVersionType = HTTP_VERSION_RTSP;
     request->m_nMethod = HTTP_METHOD_OPTIONS;
     snprintf(request->m_szRequestURI, sizeof request->m_szRequestURI, "*");
-    snprintf(request->m_szCSeq, sizeof request->m_szCSeq, "%" PRIu32,
-             static_cast<uint32_t>(GetHost() ? GetHost()->NewSequence() : 0));
+    snprintf(request->m_szCSeq, sizeof request->m_szCSeq, "%" PRIu32, cseq != 0 ? cseq : 1u);
     if (m_pClient->SendRequest(0, unit.get()) >= 0)
         ++m_nKeepAlives;
 }
@@ -551,15 +577,21 @@ int32_t CRTSPClientCommMdl::OnDisconnect(int32_t, int32_t)
     {
         wbl::DMutexGuard guard(m_mutex);
         m_bConnected = false;
+        m_nKeepAliveCSeq = 0;
     }
+    NotifyDisconnect();
+    return 0;
+}
+
+void CRTSPClientCommMdl::NotifyDisconnect()
+{
     wbl::DRefPtr<RWSDKMessage> msg(new RWSDKMessage(RWSDK_CMD_VIDEO_RTSP_DISCONNECT));
     auto* notice = msg->Payload<VideoRtspDisconnectMsg>();
     if (!notice)
-        return 0;
+        return;
     notice->m_nSessionId = m_nSessionId;
     notice->m_nSessionKind = m_nStreamKind;
     NotifyTransit(notice, msg.get());
-    return 0;
 }
 
 int32_t CRTSPClientCommMdl::OnSetParameter(int32_t, int32_t, CRTSPPdu*)
@@ -583,6 +615,11 @@ int32_t CRTSPClientCommMdl::OnMessage(int32_t, int32_t, CRTSPPdu* unit)
         return 0;
     auto* answer = static_cast<HTTPResponse*>(unit->GetMessage());
     int cseq = atoi(answer->m_szCSeq);
+    // Whatever its status, an answer to the keep-alive shows a server that serves. No lock here: the
+    // client calls in holding its own, which others take under m_mutex.
+    uint32_t keepAlive = static_cast<uint32_t>(cseq);
+    if (keepAlive != 0 && m_nKeepAliveCSeq.compare_exchange_strong(keepAlive, 0))
+        return 0;
     wbl::DRefPtr<RWSDKMessage> waiting;
     if (PopWaitingMsg(cseq, waiting) != 0 || !waiting)
         return -1;

@@ -23,6 +23,9 @@ class CRTSPClientCommMdl : public RWSDKModule, public IRTSPListener {
 public:
     static constexpr int kTickMs = 10;
     static constexpr int kKeepAliveSeconds = 40;
+    // A keep-alive unanswered this long means a server that no longer serves: the connection is
+    // taken as closed.
+    static constexpr int kKeepAliveAnswerSeconds = 10;
     static constexpr int kProbeMs = 3000;
     static constexpr int kConnectSeconds = 5;
     static constexpr int kAddrCount = 4;
@@ -61,12 +64,15 @@ public:
     // Builds the request of a step as it would be sent: 0, the step's reply
     // code otherwise (57 for an unknown step or text no request may carry).
     int BuildRequest(const RtstMsg& step, int cseq, HTTPRequest* out);
-    // Sets the keep-alive clock back, for tests of the keep-alive rule.
+    // Sets the keep-alive clock back (the time of the last keep-alive sent), for tests of the
+    // keep-alive rules.
     void SetLastKeepAlive(int64_t seconds);
     // Interleaved frames skipped whole for being longer than a packet block.
     int64_t GetOversizedCount();
     // Keep-alive OPTIONS sent so far.
     int GetKeepAliveCount() const { return m_nKeepAlives.load(); }
+    // Whether a keep-alive waits for its answer.
+    bool IsKeepAliveAwaited();
 
     // Empties the process-wide cache of reachable media server addresses.
     static void ClearReachableCache();
@@ -102,6 +108,8 @@ private:
     void Tick();
     // Pushes a notification to media transit.
     void NotifyTransit(RWSDKCBMessage* payload, RWSDKMessage* msg);
+    // Tells media transit the connection is gone.
+    void NotifyDisconnect();
 
     const int m_nModuleId;
     const int m_nTransport;
@@ -123,6 +131,8 @@ private:
     int m_nTimerId = -1;
     int64_t m_nLastKeepAlive = 0;
     std::atomic<int> m_nKeepAlives{0};
+    // The CSeq of the keep-alive waiting for its answer, 0 when none waits.
+    std::atomic<uint32_t> m_nKeepAliveCSeq{0};
     // The session of the last step, carried by the notices.
     int m_nSessionId = 0;
     int m_nStreamKind = 1;

@@ -15,6 +15,7 @@
 #include "client/media/CallbackInfo.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRealStreamListener.h"
+#include "client/media/StreamWatch.h"
 #include "client/media/StreamWorkerSetup.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -82,6 +83,14 @@ int CRealStream::Init(RWSdk::IRWSDKEntity* entity)
                                                        m_nReGetMs, kLogModule);
     if (started != 0)
         return started;
+    {
+        std::lock_guard<std::mutex> lock(m_timerMutex);
+        m_nSilenceTimerId = m_timers.CreateTimer(this);
+        if (m_nSilenceTimerId < 0 || m_timers.StartTimer(m_nSilenceTimerId, kSilenceCheckMs) != 0) {
+            WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "Init failed,reason: the media watch timer");
+            return RealStreamResult::kBadState;
+        }
+    }
     m_bInited = true;
     WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "CRealStream Init sucessful!");
     return 0;
@@ -97,6 +106,14 @@ int CRealStream::SetFirstDataTimeOut(int ms)
     if (ms <= 0)
         return RealStreamResult::kBadState;
     m_nFirstDataMs = ms;
+    return 0;
+}
+
+int CRealStream::SetNoMediaTimeOut(int ms)
+{
+    if (ms <= 0)
+        return RealStreamResult::kBadState;
+    m_nNoMediaMs = ms;
     return 0;
 }
 
@@ -128,17 +145,49 @@ int CRealStream::SetDefaultMediaTran(int protocolType, int dataType)
 int CRealStream::CallOpen(RWSdk::IRWSDKReal* real, const ConnectFields& f)
 {
     const char* camera = f.strCameraId.c_str();
+    // The facade calls the watch, which notes the time and calls the caller's callback.
+    void* key = StreamWatch::Add(f.pCallback, f.pUser);
+    const RWSdk::fMediaDataCallBack watch = &StreamWatch::OnData;
+    int session;
     if (f.nPreview) {
         if (f.bVariant)
-            return real->OpenVideoMulticastByDevice(camera, f.nStreamType, f.nDataType, f.nPreviewArg,
-                                                    f.pCallback, f.pUser, kVariantCode);
-        return real->OpenVideoByDevice(camera, f.nStreamType, f.nDataType, f.nProtocolType, f.nPreviewArg,
-                                       f.pCallback, f.pUser, 0);
+            session = real->OpenVideoMulticastByDevice(camera, f.nStreamType, f.nDataType, f.nPreviewArg,
+                                                       watch, key, kVariantCode);
+        else
+            session = real->OpenVideoByDevice(camera, f.nStreamType, f.nDataType, f.nProtocolType,
+                                              f.nPreviewArg, watch, key, 0);
+    } else if (f.bVariant) {
+        session = real->OpenVideoMulticast(camera, f.nStreamType, f.nDataType, watch, key, kVariantCode);
+    } else {
+        session = real->OpenVideo(camera, f.nStreamType, f.nDataType, f.nProtocolType, watch, key, 0, "");
     }
-    if (f.bVariant)
-        return real->OpenVideoMulticast(camera, f.nStreamType, f.nDataType, f.pCallback, f.pUser,
-                                        kVariantCode);
-    return real->OpenVideo(camera, f.nStreamType, f.nDataType, f.nProtocolType, f.pCallback, f.pUser, 0, "");
+    if (session < 0) {
+        StreamWatch::Remove(key);
+        return session;
+    }
+    std::lock_guard<std::mutex> lock(m_watchMutex);
+    void*& kept = m_watches[session];
+    if (kept != nullptr)
+        StreamWatch::Remove(kept);
+    kept = key;
+    return session;
+}
+
+void* CRealStream::WatchOf(int session)
+{
+    std::lock_guard<std::mutex> lock(m_watchMutex);
+    auto it = m_watches.find(session);
+    return it == m_watches.end() ? nullptr : it->second;
+}
+
+void CRealStream::ForgetWatch(int session)
+{
+    std::lock_guard<std::mutex> lock(m_watchMutex);
+    auto it = m_watches.find(session);
+    if (it == m_watches.end())
+        return;
+    StreamWatch::Remove(it->second);
+    m_watches.erase(it);
 }
 
 int CRealStream::Open(const char* cameraId, int streamType, int preview, int previewArg,
@@ -216,6 +265,7 @@ int CRealStream::CloseStream(int session)
         // No close result will come: forget the stream now.
         wbl::DRefPtr<CloseRequest> failed(new CloseRequest(session, true));
         m_queue.PushMsg(failed.get());
+        ForgetWatch(session);
     }
     return result;
 }
@@ -257,13 +307,19 @@ int CRealStream::RunStatus()
 int CRealStream::PauseVideo(int session)
 {
     RWSdk::IRWSDKReal* real = m_pReal;
-    return real ? real->PauseVideo(session) : RealStreamResult::kMissing;
+    if (!real)
+        return RealStreamResult::kMissing;
+    StreamWatch::SetPaused(WatchOf(session), true);
+    return real->PauseVideo(session);
 }
 
 int CRealStream::ResumeVideo(int session)
 {
     RWSdk::IRWSDKReal* real = m_pReal;
-    return real ? real->ResumeVideo(session) : RealStreamResult::kMissing;
+    if (!real)
+        return RealStreamResult::kMissing;
+    StreamWatch::SetPaused(WatchOf(session), false);
+    return real->ResumeVideo(session);
 }
 
 int CRealStream::LockVideo(const char* cameraId, bool lock)
@@ -307,10 +363,20 @@ int CRealStream::DetachComponent()
         if (m_nTimerId >= 0)
             m_timers.DestroyTimer(m_nTimerId);
         m_nTimerId = -1;
+        if (m_nSilenceTimerId >= 0)
+            m_timers.DestroyTimer(m_nSilenceTimerId);
+        m_nSilenceTimerId = -1;
     }
     m_queue.Stop();
     m_connects.clear();
     m_reconnects.clear();
+    m_silentClosed.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_watchMutex);
+        for (const auto& w : m_watches)
+            StreamWatch::Remove(w.second);
+        m_watches.clear();
+    }
     {
         wbl::DMutexGuard lock(m_listenerMutex);
         m_listeners.clear();
@@ -342,8 +408,15 @@ int CRealStream::RWSDKCallback(int, RWSdk::RWSDKCBMessage* message, void* user)
     return 0;
 }
 
-void CRealStream::OnTimer(int)
+void CRealStream::OnTimer(int timerId)
 {
+    // Not under m_timerMutex: the timer manager calls here holding its own lock, which
+    // DetachComponent takes under m_timerMutex.
+    if (timerId == m_nSilenceTimerId.load()) {
+        wbl::DRefPtr<wbl::DMessage> tick(new wbl::DMessage(kMsgSilenceTick));
+        m_queue.PushMsg(tick.get());
+        return;
+    }
     wbl::DRefPtr<wbl::DMessage> reget(new wbl::DMessage(kMsgReGetTick));
     m_queue.PushMsg(reget.get());
     wbl::DRefPtr<wbl::DMessage> timeout(new wbl::DMessage(kMsgTimeOutTick));
@@ -370,6 +443,9 @@ void CRealStream::HandleMsg(wbl::DMessage* msg)
             return;
         case kMsgTimeOutTick:
             OnTimeOutTick();
+            return;
+        case kMsgSilenceTick:
+            OnSilenceTick();
             return;
         default:
             break;
@@ -484,6 +560,7 @@ void CRealStream::OnOpenResult(const RWSdk::RWSDKCBMessage& m)
             continue;
         if (result != 0) {
             r.bInProgress = 0;  // the next tick tries again
+            ForgetWatch(session);
             return;
         }
         if (r.bClosing)
@@ -502,6 +579,8 @@ void CRealStream::OnOpenResult(const RWSdk::RWSDKCBMessage& m)
     const int state = c->second.nCallbackState;
     Notify(state, false, [&](IRealStreamListener* l, int) { l->OnGetStreamResult(result, session, state); });
     c = m_connects.find(session);  // a listener may have closed it meanwhile
+    if (result != 0)
+        ForgetWatch(session);
     if (result != 0 && c != m_connects.end()) {
         if (!c->second.bClosing) {
             ReConnectInfo r(c->second);
@@ -531,12 +610,17 @@ void CRealStream::OnCut(int session, int result)
     ReConnectInfo r(c->second);
     m_connects.erase(c);
     m_reconnects[session] = r;
+    // Whatever still comes on the ended session goes nowhere.
+    ForgetWatch(session);
     Notify(state, false,
            [&](IRealStreamListener* l, int filter) { l->OnStreamRunState(result, session, filter); });
 }
 
 void CRealStream::OnCloseResult(int session, int result)
 {
+    ForgetWatch(session);
+    if (m_silentClosed.erase(session) != 0)
+        return;  // its stream is being reopened
     int reported = -1;
     int state = -1;
     auto c = m_connects.find(session);
@@ -563,6 +647,8 @@ void CRealStream::OnCloseResult(int session, int result)
 
 void CRealStream::OnCloseRequest(int session, bool failed)
 {
+    if (failed)
+        m_silentClosed.erase(session);
     auto c = m_connects.find(session);
     if (c != m_connects.end()) {
         if (failed)
@@ -661,6 +747,28 @@ void CRealStream::OnTimeOutTick()
         const int state = e.second;
         Notify(state, false, [&](IRealStreamListener* l, int) { l->OnStreamTimeOut(session, state); });
         CloseStream(session);
+    }
+}
+
+void CRealStream::OnSilenceTick()
+{
+    std::vector<int> silent;
+    for (const auto& c : m_connects) {
+        const ConnectInfo& info = c.second;
+        // Before its first data a stream is timed by the first-data time-out.
+        if (info.bClosing || info.nRequestTime != 0)
+            continue;
+        if (StreamWatch::SilentFor(WatchOf(c.first)) >= m_nNoMediaMs)
+            silent.push_back(c.first);
+    }
+    RWSdk::IRWSDKReal* real = m_pReal;
+    for (int session : silent) {
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "OnSilenceTick: no media on session %d for %d ms",
+                session, int(m_nNoMediaMs));
+        // The silent session is closed (the server and the platform let it go) and reopened as a cut one.
+        if (real && real->CloseVideo(session) >= 0)
+            m_silentClosed.insert(session);
+        OnCut(session, RealStreamResult::kNoMedia);
     }
 }
 

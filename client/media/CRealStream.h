@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "Src/RWSDKCBMessage.h"
@@ -33,8 +34,11 @@ public:
         kMsgClose = 5003,
         kMsgReGetTick = 5006,
         kMsgTimeOutTick = 5009,
+        kMsgSilenceTick = 5010,
         kDefaultReGetMs = 5000,
         kDefaultFirstDataMs = 30000,
+        kDefaultNoMediaMs = 10000,
+        kSilenceCheckMs = 250,
         kVariantCode = 901,
     };
 
@@ -47,6 +51,9 @@ public:
     int SetReGetStreamTime(int ms);
     // How long an open may wait for its first data (30000 ms by default).
     int SetFirstDataTimeOut(int ms);
+    // How long a stream that has sent media may stay silent before it is taken as cut (10000 ms
+    // by default): a camera that stops sending without closing is reopened as a closed one is.
+    int SetNoMediaTimeOut(int ms);
     int EnableMultiCast(bool enable);
     int SetDefaultMediaTran(int protocolType, int dataType);
     int GetStream(const char* cameraId, int streamType, RWSdk::fMediaDataCallBack callback, void* user,
@@ -72,7 +79,10 @@ public:
 private:
     int Open(const char* cameraId, int streamType, int preview, int previewArg,
              RWSdk::fMediaDataCallBack callback, void* user, int callbackState, bool variant);
+    // Opens through the facade with a new media watch; the session, or a negative result.
     int CallOpen(RWSdk::IRWSDKReal* real, const ConnectFields& f);
+    void* WatchOf(int session);
+    void ForgetWatch(int session);
     void HandleMsg(wbl::DMessage* msg);
     void OnOpenResult(const RWSdk::RWSDKCBMessage& m);
     void OnFirstData(int session, int result);
@@ -81,6 +91,7 @@ private:
     void OnCloseRequest(int session, bool failed);
     void OnReGetTick();
     void OnTimeOutTick();
+    void OnSilenceTick();
     void OnSdkMessage(const RWSdk::RWSDKCBMessage& m);
     bool Reachable(const std::string& cameraId);
     // Calls fn(listener, its filter) for the listeners of the callback state;
@@ -92,6 +103,13 @@ private:
     wbl::DTimerMgr m_timers;
     std::atomic<int> m_nReGetMs{kDefaultReGetMs};
     std::atomic<int> m_nFirstDataMs{kDefaultFirstDataMs};
+    std::atomic<int> m_nNoMediaMs{kDefaultNoMediaMs};
+    std::atomic<int> m_nSilenceTimerId{-1};
+    // The media watch key of each session the facade opened; guarded, as opens run on callers' threads.
+    std::mutex m_watchMutex;
+    std::map<int, void*> m_watches;
+    // Worker thread only: silent sessions closed here, whose close results concern nobody.
+    std::set<int> m_silentClosed;
     std::mutex m_timerMutex;
     int m_nTimerId = -1;
     std::atomic<int> m_nProtocolType{1};

@@ -23,6 +23,11 @@ int CRealStreamOperation::SetFirstDataTimeOut(int ms)
     return m_worker ? m_worker->SetFirstDataTimeOut(ms) : RealStreamResult::kMissing;
 }
 
+int CRealStreamOperation::SetNoMediaTimeOut(int ms)
+{
+    return m_worker ? m_worker->SetNoMediaTimeOut(ms) : RealStreamResult::kMissing;
+}
+
 int CRealStreamOperation::EnableMultiCast(bool enable)
 {
     return m_worker ? m_worker->EnableMultiCast(enable) : RealStreamResult::kMissing;

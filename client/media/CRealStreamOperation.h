@@ -20,6 +20,7 @@ public:
     int SetReGetStreamTime(int ms) override;
     // How long an open may wait for its first data; 30000 ms by default.
     int SetFirstDataTimeOut(int ms);
+    int SetNoMediaTimeOut(int ms);
     int EnableMultiCast(bool enable) override;
     int SetDefaultMediaTran(int protocolType, int dataType) override;
     int GetStream(const char* cameraId, int streamType, RWSdk::fMediaDataCallBack callback, void* user,

@@ -18,6 +18,8 @@ constexpr int kMissing = -7001;
 constexpr int kBadState = -7002;
 // The live-video facade cannot be obtained.
 constexpr int kNoFacade = -7003;
+// The run-state result of a stream that sent no media for the set time.
+constexpr int kNoMedia = -7004;
 }  // namespace RealStreamResult
 
 // Live streams of cameras: opened through the SDK's live-video facade, kept

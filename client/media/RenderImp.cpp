@@ -324,23 +324,44 @@ int RenderImp::OnMediaData(int session, int mediaType, const uint8_t* data, int 
         CheckDataEnd(player, port);
         m_forwarder.Forward(port, data, length);  // unchanged, before any parsing
     }
-    if (mediaType != kMediaTalk && !player.IsRawInput() &&
-        m_unpackers[session].Unpack(data, length, &m_unpacked)) {
-        // Pictures straight in RTP: their Annex B bytes go to the player as they are.
-        if (player.OpenMode() == 0) {
-            player.SetOpenMode(1);
-            if (player.NeedOpen()) {
-                FirstOpen(player, port, session, mediaType, mediaType != kMediaPlayback, nullptr, 0);
-            }
+    if (mediaType != kMediaTalk && !player.IsRawInput()) {
+        switch (m_unpackers[session].Unpack(data, length, &m_unpacked)) {
+            case RtpVideoUnpacker::kHeld:
+                return 0;
+            case RtpVideoUnpacker::kUnsupported:
+                if (m_unsupported.insert(session).second) {
+                    auto msg = std::make_shared<DataNotifyMsg>();
+                    msg->nPort = port;
+                    msg->nNotice = DataNotifyMsg::kUnsupportedFormat;
+                    Post(msg);
+                }
+                return 0;
+            case RtpVideoUnpacker::kVideo:
+                // Pictures straight in RTP: their Annex B bytes go to the player as they are.
+                if (player.OpenMode() == 0) {
+                    player.SetOpenMode(1);
+                    if (player.NeedOpen()) {
+                        FirstOpen(player, port, session, mediaType, mediaType != kMediaPlayback, nullptr, 0);
+                    }
+                }
+                if (!m_unpacked.empty()) {
+                    if (player.IsTimeRecording()) {
+                        player.AddTimeRecordData(m_unpacked.data(), int(m_unpacked.size()),
+                                                 uint32_t(std::time(nullptr)));
+                    }
+                    player.InputData(m_unpacked.data(), int(m_unpacked.size()));
+                }
+                return 0;
+            case RtpVideoUnpacker::kPassOn:
+                if (!m_unpacked.empty()) {
+                    // The payloads held while the kind was unknown, this one last.
+                    int result = 0;
+                    FeedParsed(player, port, session, mediaType, m_unpacked.data(), int(m_unpacked.size()),
+                               &result);
+                    return result;
+                }
+                break;
         }
-        if (!m_unpacked.empty()) {
-            if (player.IsTimeRecording()) {
-                player.AddTimeRecordData(m_unpacked.data(), int(m_unpacked.size()),
-                                         uint32_t(std::time(nullptr)));
-            }
-            player.InputData(m_unpacked.data(), int(m_unpacked.size()));
-        }
-        return 0;
     }
     if (player.IsRawInput()) {
         if (player.OpenMode() == 0) {
@@ -540,6 +561,7 @@ int RenderImp::ClosePort(int port, bool keepSession)
             return 7;
         }
         m_unpackers.erase(bound->first);
+        m_unsupported.erase(bound->first);
         m_sessions.erase(bound);
         m_stats.erase(port);
     }
@@ -553,6 +575,7 @@ int RenderImp::ChangeSession(int oldSession, int newSession)
     if (it != m_sessions.end()) {
         int port = it->second;
         m_unpackers.erase(oldSession);
+        m_unsupported.erase(oldSession);
         m_sessions.erase(it);
         m_sessions[newSession] = port;
     }
@@ -571,6 +594,7 @@ int RenderImp::BindSession(int port, int session)
     for (auto it = m_sessions.begin(); it != m_sessions.end();) {
         if (it->second == port) {
             m_unpackers.erase(it->first);
+            m_unsupported.erase(it->first);
             it = m_sessions.erase(it);
         } else {
             ++it;

@@ -170,6 +170,7 @@ private:
     // By session: streams that carry their pictures straight in RTP, and the bytes of the latest payload.
     std::map<int, RtpVideoUnpacker> m_unpackers;
     std::vector<uint8_t> m_unpacked;
+    std::set<int> m_unsupported;  // sessions whose format was reported as one the player cannot show
     std::mutex m_soundListenerMutex;
     std::vector<IRenderSoundListener*> m_soundListeners;
     int m_nDefaultMin = 40;

@@ -34,10 +34,11 @@ struct RTSPCtrlMsg : RenderMsg {
     uint8_t bPause = 0;
 };
 
-// Notice 1: all data of the port has been played.
+// A port's data: all of it has been played (1), or it is in a format the player cannot show (2).
 struct DataNotifyMsg : RenderMsg {
+    enum Notice { kDataEnd = 1, kUnsupportedFormat = 2 };
     DataNotifyMsg() : RenderMsg(kDataNotify, kNotice) {}
-    int nNotice = 1;
+    int nNotice = kDataEnd;
 };
 
 // A forwarding connection's state: nPort carries 0 connected, -1 closed.

@@ -8,11 +8,14 @@
 #include "client/components/ITaskComponent.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/TreeData/CTreeDataManager.h"
+#include "client/media/CRealStream.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
 #include "gui/modules/liveview/QNKBCommunicate.h"
@@ -85,6 +88,13 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
     auto* pModule = new QLiveViewModule(pParent, factory);
     pModule->m_bRendering = pModule->m_render.Init();
     pModule->m_bStreaming = pModule->m_bRendering && pModule->m_stream.Init(pApp->Entity()) == 0;
+    {
+        // How long a playing camera may send nothing before its cell counts it as lost and reopens it.
+        QIniSettings ini(QAppPaths::SettingsFile());
+        const int nSeconds = ini.ReadInt("RealStream", "NoMediaSeconds", CRealStream::kDefaultNoMediaMs / 1000);
+        if (nSeconds > 0 && nSeconds <= 86400)
+            pModule->m_stream.SetNoMediaTimeOut(nSeconds * 1000);
+    }
     QRealMonitorCtrl* pPage = pModule->m_pPage;
     QKVAClientAppComponents* pShared = pApp->Components();
     IOprLogHandleComponent* pOprLog = pShared ? pShared->OprLog() : nullptr;

@@ -434,10 +434,46 @@ TEST_F(RTSPClientCommMdlTest, AnswerStatusAndKeepAlive)
     while (module->GetKeepAliveCount() == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(module->GetKeepAliveCount(), 1);
+    // Its answer is awaited and taken; the connection stays.
+    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (module->IsKeepAliveAwaited() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(module->IsKeepAliveAwaited());
+    EXPECT_TRUE(module->IsConnected());
     // The connection still serves steps afterwards.
     EXPECT_EQ(0, Result(Step(1, server.Url(), RtstMsg::NO_TOKEN)));
     module->Stop();
     module->UnlinkTcpSession();
+}
+
+// A server that keeps the connection and answers nothing (stopped, wedged): the keep-alive goes
+// unanswered, and after the answer wait the connection counts as closed, which media transit hears
+// once, as when the server closes it.
+TEST_F(RTSPClientCommMdlTest, AnUnansweredKeepAliveDropsTheConnection)
+{
+    int listener = socktest::RawSocket(SOCK_STREAM);
+    ASSERT_EQ(0, listen(listener, 4));
+    Make(0, "127.0.0.1", socktest::BoundPort(listener));
+    ASSERT_EQ(0, module->CheckConnection());
+    const int64_t now = static_cast<int64_t>(time(nullptr));
+    module->SetLastKeepAlive(now - CRTSPClientCommMdl::kKeepAliveSeconds);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (module->GetKeepAliveCount() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(module->GetKeepAliveCount(), 1);
+    EXPECT_TRUE(module->IsKeepAliveAwaited());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(module->IsConnected()) << "within the answer wait the connection stays";
+    EXPECT_EQ(0u, host_.Callback().Count());
+
+    module->SetLastKeepAlive(static_cast<int64_t>(time(nullptr)) -
+                             CRTSPClientCommMdl::kKeepAliveAnswerSeconds);
+    auto isCut = [](RWSDKMessage& m) { return m.GetPayload()->m_nTypeId == RWSDK_CMD_VIDEO_RTSP_DISCONNECT; };
+    ASSERT_TRUE(host_.Callback().Take(isCut));
+    EXPECT_FALSE(module->IsConnected());
+    EXPECT_FALSE(module->IsKeepAliveAwaited());
+    EXPECT_FALSE(host_.Callback().Take(isCut, 500)) << "one notice";
+    close(listener);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ public:
     int Wait(int timeoutMs);
     const std::string& Output() const { return m_output; }
     const std::string& Errors() const { return m_errors; }
+    // -1 before Start.
+    pid_t Pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;

@@ -107,6 +107,7 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* pParent, QObject* pBtnMgr) : QBasePlay
 QRealMonitorWnd::~QRealMonitorWnd()
 {
     RegisterPortEvent(false);
+    RegisterFormatNotice(false);
     FreeUsedLastFramePics();
     DetachSdk();
     m_pSecondTimer->stop();
@@ -140,6 +141,7 @@ int QRealMonitorWnd::SetRealStreamComponent(IRealStreamComponent* pStream, IRend
     m_pRender = pRender;
     SetPlaybackTime(m_nPlaybackTime);
     RegisterPortEvent(m_byKeepLastFrame != 0);
+    RegisterFormatNotice(true);
     if (m_pListener == nullptr) {
         m_pListener = new QRealStreamListener(this);
         // The component reports on its own thread: the listener lives here, so
@@ -249,6 +251,7 @@ void QRealMonitorWnd::UnInit()
         m_pStream->DeleteListen(m_pListener, -1);
     StopReopenTimer();
     RegisterPortEvent(false);
+    RegisterFormatNotice(false);
     FreeUsedLastFramePics();
     DetachSdk();
     if (m_pColorAdjust != nullptr) {

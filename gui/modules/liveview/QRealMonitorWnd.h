@@ -104,6 +104,8 @@ public:
     bool TaskLastFrameMode() const { return m_byKeepLastFrame != 0; }
     // The render component's port events, on its thread: last-frame answers and first pictures.
     static int PortEventCallBack(int nReserved, const RenderMsg* pEvent, void* pUser);
+    // The render's notice of a stream the player cannot show.
+    static int FormatNoticeCallBack(int nReserved, const RenderMsg* pEvent, void* pUser);
     // A last-frame answer, on the render component's thread; -1 when no picture waits for it.
     int HandlePicResponse(const GetPicBufMsg& event);
     // Frees every last-frame picture and empties the list.
@@ -134,6 +136,8 @@ public:
     int ReOpenVideoOfDevice(const char* pszDeviceId);
     int ShowCellText(int nWnd, const QString& strText);
     static QString GetErrorText(int nCode, int nKind);
+    // The media server's reason for a refused RTSP request, as a sentence.
+    static QString RtspRefusalText(int nStatus);
 
     int CapturePicture(int nWnd);
     int ContinueCapturePicture(int nWnd);
@@ -417,6 +421,11 @@ private:
     void RegisterPortEvent(bool bOn);
     // A port's player drew its first picture: its cell's title goes while last pictures are kept.
     void OnPortFirstPicture(int nPort);
+    void RegisterFormatNotice(bool bOn);
+    // Adds fn as a message listener of the render component (removes it when bOn is false);
+    // pListened keeps the component it is registered with.
+    void ListenToRender(bool bOn, int (*fn)(int, const RenderMsg*, void*), IRenderComponent*& pListened);
+    void OnUnsupportedFormat(int nPort);
 
     IRealStreamComponent* m_pStream = nullptr;
     IRenderComponent* m_pRender = nullptr;
@@ -491,6 +500,9 @@ private:
     mutable std::mutex m_lastFrameMutex;
     std::list<std::unique_ptr<LastFramePic>> m_lastFramePics;
     IRenderComponent* m_pPortEventRender = nullptr;
+    IRenderComponent* m_pFormatRender = nullptr;
+    // Play ports whose stream is in a format the player cannot show; their cells keep saying so.
+    QSet<int> m_unsupportedPorts;
 };
 
 }  // namespace GXM

@@ -33,14 +33,19 @@ void QRealMonitorWnd::SetTaskLastFrameMode(bool bOn)
 
 void QRealMonitorWnd::RegisterPortEvent(bool bOn)
 {
-    if (m_pPortEventRender != nullptr && (!bOn || m_pPortEventRender != m_pRender)) {
+    ListenToRender(bOn, &QRealMonitorWnd::PortEventCallBack, m_pPortEventRender);
+}
+
+void QRealMonitorWnd::ListenToRender(bool bOn, int (*fn)(int, const RenderMsg*, void*),
+                                     IRenderComponent*& pListened)
+{
+    if (pListened != nullptr && (!bOn || pListened != m_pRender)) {
         // Returns once no call of the callback runs.
-        m_pPortEventRender->RemoveMsgListener(&QRealMonitorWnd::PortEventCallBack, this);
-        m_pPortEventRender = nullptr;
+        pListened->RemoveMsgListener(fn, this);
+        pListened = nullptr;
     }
-    if (bOn && m_pRender != nullptr && m_pPortEventRender == nullptr &&
-        m_pRender->AddMsgListener(&QRealMonitorWnd::PortEventCallBack, this) == 0)
-        m_pPortEventRender = m_pRender;
+    if (bOn && m_pRender != nullptr && pListened == nullptr && m_pRender->AddMsgListener(fn, this) == 0)
+        pListened = m_pRender;
 }
 
 int QRealMonitorWnd::PortEventCallBack(int, const RenderMsg* pEvent, void* pUser)

@@ -5,6 +5,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/IRenderComponent.h"
+#include "client/media/RenderMsg.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QCommonCtrl/QBtnMgr.h"
 #include "gui/common/QNoDstDateTime.h"
@@ -16,6 +17,7 @@
 #include "wbl/log/DPrintLog.h"
 #include "wbl/str/DStr.h"
 
+#include <QMetaObject>
 #include <QTimer>
 
 namespace GXM {
@@ -23,6 +25,8 @@ namespace GXM {
 namespace {
 
 const int kOprLogVideo = 1;
+// The SDK's result for an RTSP answer outside 2xx is this plus the status.
+const int kRtspStatusBase = 1003000;
 
 }  // namespace
 
@@ -84,11 +88,90 @@ QString QRealMonitorWnd::GetErrorText(int nCode, int nKind)
             strText = tr("video has been locked");
             break;
         default:
+            // A request the media server refused: its reason says more than a number.
+            if (nCode > kRtspStatusBase && nCode < kRtspStatusBase + 1000)
+                return RtspRefusalText(nCode - kRtspStatusBase);
             strText = tr("Fail to open video");
             break;
     }
     // The cell shows the sentence; the code is for the log.
     return strText;
+}
+
+QString QRealMonitorWnd::RtspRefusalText(int nStatus)
+{
+    // Short enough for a cell; the status itself goes to the log.
+    QString strReason;
+    switch (nStatus) {
+        case 400:
+            strReason = tr("bad request");
+            break;
+        case 401:
+        case 403:
+            strReason = tr("access denied");
+            break;
+        case 404:
+            strReason = tr("stream not found");
+            break;
+        case 453:
+            strReason = tr("not enough bandwidth");
+            break;
+        case 454:
+            strReason = tr("session not found");
+            break;
+        case 459:
+        case 460:
+            strReason = tr("tracks need their own set-up");
+            break;
+        case 461:
+            strReason = tr("unsupported transport; switch TCP/UDP");
+            break;
+        case 500:
+        case 503:
+            strReason = tr("server fault or busy");
+            break;
+        default:
+            strReason = tr("status %1").arg(nStatus);
+            break;
+    }
+    return tr("The server refused the video: %1.").arg(strReason);
+}
+
+int QRealMonitorWnd::FormatNoticeCallBack(int, const RenderMsg* pEvent, void* pUser)
+{
+    auto* pWnd = static_cast<QRealMonitorWnd*>(pUser);
+    if (pEvent == nullptr || pWnd == nullptr)
+        return -1;
+    if (pEvent->nKind == RenderMsg::kNotice && pEvent->nType == RenderMsg::kDataNotify &&
+        static_cast<const DataNotifyMsg*>(pEvent)->nNotice == DataNotifyMsg::kUnsupportedFormat) {
+        // The cells change on the GUI thread; the window lets go of the callback before it goes.
+        const int nPort = pEvent->nPort;
+        QMetaObject::invokeMethod(
+            pWnd, [pWnd, nPort] { pWnd->OnUnsupportedFormat(nPort); }, Qt::QueuedConnection);
+    }
+    return 0;
+}
+
+void QRealMonitorWnd::RegisterFormatNotice(bool bOn)
+{
+    ListenToRender(bOn, &QRealMonitorWnd::FormatNoticeCallBack, m_pFormatRender);
+}
+
+void QRealMonitorWnd::OnUnsupportedFormat(int nPort)
+{
+    Grid::WndInfo* pInfo = nullptr;
+    for (int i = 0; i < WndInfoCount() && i < kMaxWnd && nPort > 0 && pInfo == nullptr; ++i) {
+        Grid::WndInfo* pCell = Record(i);
+        if (pCell != nullptr && pCell->nPort == nPort && pCell->nVideoState != Grid::OpenVideo_None)
+            pInfo = pCell;
+    }
+    if (pInfo == nullptr)
+        return;
+    m_unsupportedPorts.insert(nPort);
+    qInfo("cell %d: the stream of %s is in a format the player cannot show", pInfo->nWndIndex,
+          qPrintable(pInfo->strChannelId));
+    SetTitle(pInfo->nWndIndex,
+             m_byShowTexts != 0 ? tr("This camera's video format is not supported.") : QString());
 }
 
 bool QRealMonitorWnd::KeepLastFrameNow() const
@@ -171,6 +254,7 @@ int QRealMonitorWnd::OpenCellPort(int nCell, QWidget* hWnd, int nSession, int nP
         m_pStream->CloseStream(nSession);
         return 0;
     }
+    m_unsupportedPorts.remove(nPort);
     return nPort;
 }
 
@@ -400,7 +484,8 @@ void QRealMonitorWnd::OnDealWithFirstStreamOccur(int nResult, long nSession, lon
         else
             emit sgnshowNotify(tr("Exchange Third Stream Succeed"));
     }
-    if (m_byKeepLastFrame == 0)
+    // A stream the player cannot show keeps saying so, whichever notice came first.
+    if (m_byKeepLastFrame == 0 && !m_unsupportedPorts.contains(pInfo->nPort))
         SetTitle(n, QString());
     if (m_byTourRunning != 0 || m_byPlanRunning != 0) {
         if (m_byKeepLastFrame != 0)

@@ -3,9 +3,11 @@
 // plays it from GStreamer's RTSP server, and the render component draws it.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "DGP/DGroupParser.h"
 #include "Module/RWSDKModuleFactory.h"
@@ -26,6 +28,7 @@ using realstream_test::Event;
 using realstream_test::EventLog;
 
 const char* const kCamera = "DEV1$1$0$1";
+const char* const kCameraScript = "tests/fixtures/rtsp/camera_server.py";
 
 // GStreamer's RTSP server serving colour bars, by default as TS over RTP, on
 // a port of its own; can be stopped and started again on the same port.
@@ -50,6 +53,7 @@ public:
         return socktest::WaitForListener(m_port, 60000);
     }
     void Stop() { m_process.reset(); }
+    bool Signal(int signal) { return m_process && ::kill(m_process->Pid(), signal) == 0; }
     int Port() const { return m_port; }
     std::string Url() const { return "rtsp://127.0.0.1:" + std::to_string(m_port) + m_path; }
 
@@ -117,6 +121,19 @@ protected:
         ASSERT_EQ(0, m_stream.AddListen(&m_events, -1));
     }
     virtual void ChooseServer() {}
+    // Opens the camera onto the test surface; the port follows the stream to each new session, as
+    // the live view does. The session, or -1.
+    int OpenFollowed(int* port)
+    {
+        const int session = m_stream.GetStream(kCamera, 0, m_render.GetDataCallback(), &m_render, 5, false);
+        if (session <= 0 || m_render.OpenPortAndBind(1, m_surface.Handle(), session, port, false) != 0)
+            return -1;
+        m_events.onEvent = [this](const Event& e) {
+            if (e.kind == "reget")
+                m_render.ChangeSession(int(e.session), int(e.other));
+        };
+        return session;
+    }
     void TearDown() override
     {
         m_stream.DetachComponent();
@@ -165,15 +182,9 @@ TEST_F(RealStreamLive, ColourBarsReachThePlayPortAndTheStreamCloses)
 TEST_F(RealStreamLive, ACutStreamIsReopenedWhenTheServerIsBack)
 {
     ASSERT_EQ(0, m_stream.SetReGetStreamTime(300));
-    const int session = m_stream.GetStream(kCamera, 0, m_render.GetDataCallback(), &m_render, 5, false);
-    ASSERT_GT(session, 0);
     int port = 0;
-    ASSERT_EQ(0, m_render.OpenPortAndBind(1, m_surface.Handle(), session, &port, false));
-    // The window follows the stream to each new session, as the live view does.
-    m_events.onEvent = [&](const Event& e) {
-        if (e.kind == "reget")
-            m_render.ChangeSession(int(e.session), int(e.other));
-    };
+    const int session = OpenFollowed(&port);
+    ASSERT_GT(session, 0);
     ASSERT_TRUE(m_surface.WaitFrames(5, 60000));
 
     const int port0 = m_server.Port();
@@ -199,6 +210,90 @@ TEST_F(RealStreamLive, ACutStreamIsReopenedWhenTheServerIsBack)
     m_events.onEvent = nullptr;
     EXPECT_EQ(0, m_render.ClosePort(port, false));
 }
+
+// A camera that stops sending without closing: its media stopped while RTSP answers on, or the whole
+// server stopped. The stream counts as cut after the set time and is opened again; once the camera
+// sends again, pictures come.
+struct StallCase {
+    const char* szName;
+    int nStop;
+    int nGo;
+};
+
+void PrintTo(const StallCase& c, std::ostream* os)
+{
+    *os << c.szName;
+}
+
+class RealStreamStall : public RealStreamLive, public ::testing::WithParamInterface<StallCase> {
+protected:
+    void ChooseServer() override { m_server.Use(kCameraScript, "/test"); }
+};
+
+TEST_P(RealStreamStall, ASilentStreamIsTakenAsCutWithinTheSetTimeAndComesBack)
+{
+    constexpr int kNoMediaMs = 2000;
+    ASSERT_EQ(0, m_stream.SetNoMediaTimeOut(kNoMediaMs));
+    ASSERT_EQ(0, m_stream.SetReGetStreamTime(300));
+    int port = 0;
+    const int session = OpenFollowed(&port);
+    ASSERT_GT(session, 0);
+    ASSERT_TRUE(m_surface.WaitFrames(10, 60000));
+    EXPECT_TRUE(m_events.Of("cut").empty()) << "a flowing stream is not cut";
+
+    ASSERT_TRUE(m_server.Signal(GetParam().nStop));
+    const auto stopped = std::chrono::steady_clock::now();
+    ASSERT_TRUE(m_events.WaitFor(
+        "cut", [&](const Event& e) { return e.session == session; }, 30000));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count();
+    EXPECT_EQ(GXM::RealStreamResult::kNoMedia, m_events.Of("cut")[0].result);
+    // The set time, a check period and the last pictures in flight.
+    EXPECT_LT(seconds, kNoMediaMs / 1000.0 + 1.0);
+    EXPECT_GT(seconds, kNoMediaMs / 1000.0 - 0.5);
+    ASSERT_TRUE(m_events.WaitFor("reget", [](const Event& e) { return e.result == -1; }))
+        << "the component asks again";
+
+    const int before = m_surface.Frames();
+    ASSERT_TRUE(m_server.Signal(GetParam().nGo));
+    ASSERT_TRUE(m_events.WaitFor(
+        "reget", [](const Event& e) { return e.result == 0; }, 60000));
+    EXPECT_TRUE(m_surface.WaitFrames(before + 10, 60000)) << m_surface.Frames() - before;
+    std::string why;
+    EXPECT_TRUE(player_test::PollUntil([&] { return BarsShown(m_surface, &why); }, 30000)) << why;
+
+    const int now = int(m_events.Of("reget").back().other);
+    m_events.onEvent = nullptr;
+    EXPECT_GT(m_stream.CloseStream(now), 0);
+    ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == now; }));
+    EXPECT_EQ(0, m_render.ClosePort(port, false));
+}
+
+// A paused stream sends nothing and is not cut for it; resumed, it plays on in the same session.
+TEST_P(RealStreamStall, APausedStreamIsNotTakenAsSilent)
+{
+    ASSERT_EQ(0, m_stream.SetNoMediaTimeOut(1000));
+    int port = 0;
+    const int session = OpenFollowed(&port);
+    ASSERT_GT(session, 0);
+    ASSERT_TRUE(m_surface.WaitFrames(10, 60000));
+    ASSERT_GE(m_stream.PauseVideo(session), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ASSERT_GE(m_stream.ResumeVideo(session), 0);
+    const int before = m_surface.Frames();
+    EXPECT_TRUE(m_surface.WaitFrames(before + 10, 60000));
+    EXPECT_TRUE(m_events.Of("cut").empty());
+    m_events.onEvent = nullptr;
+    EXPECT_GT(m_stream.CloseStream(session), 0);
+    ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == session; }));
+    EXPECT_EQ(0, m_render.ClosePort(port, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RealStreamStall,
+                         ::testing::Values(StallCase{"MediaStopsRtspAnswers", SIGUSR1, SIGUSR2},
+                                           StallCase{"ServerStopped", SIGSTOP, SIGCONT}),
+                         [](const ::testing::TestParamInfo<StallCase>& info) {
+                             return std::string(info.param.szName);
+                         });
 
 // The other servers: H.264 packed straight into RTP, and colour bars that move, so
 // that every picture is new (the stream's rate stays up).
@@ -262,7 +357,16 @@ INSTANTIATE_TEST_SUITE_P(
         LiveCase{
             "MovingTsHdTcp", "tests/client/media/ts_rtsp_server.py", "/live", {"1280", "720", "moving"}, 1},
         LiveCase{"MovingTsHd", "tests/client/media/ts_rtsp_server.py", "/live", {"1280", "720", "moving"}},
-        LiveCase{"MovingTs", "tests/client/media/ts_rtsp_server.py", "/live", {"320", "240", "moving"}}),
+        LiveCase{"MovingTs", "tests/client/media/ts_rtsp_server.py", "/live", {"320", "240", "moving"}},
+        // The first 30 packets lost, the first one seen tells least: an H.264 fragment that does not
+        // start its unit, an H.265 slice sent whole (which reads as H.264 too).
+        LiveCase{"H264JoinedInsideAUnit", kCameraScript, "/test", {"--codec", "h264", "--lose", "30"}},
+        LiveCase{"H264JoinedInsideAUnitHdTcp",
+                 kCameraScript,
+                 "/test",
+                 {"--codec", "h264", "--lose", "30", "--size", "1280x720"},
+                 1},
+        LiveCase{"H265JoinedAtASlice", kCameraScript, "/test", {"--codec", "h265", "--lose", "30"}}),
     [](const ::testing::TestParamInfo<LiveCase>& info) { return std::string(info.param.szName); });
 
 // The first picture of a live open. The server sends each viewer an ffmpeg-made

@@ -65,6 +65,7 @@ std::unique_ptr<LivePeers> LivePeers::Start(const std::string& strOrg, const std
             continue;
         }
         auto pBars = std::make_unique<gui_test::BarsServer>();
+        pBars->UseCamera(server.camera);
         if (!pBars->Start(0, true, server.bMoving)) {
             ADD_FAILURE() << "the bars server starts";
             return nullptr;

@@ -1,5 +1,7 @@
 #include "MediaServers.h"
 
+#include <csignal>
+
 #include "LiveTestSupport.h"
 #include "net/socket/SocketTestUtil.h"
 
@@ -34,16 +36,10 @@ std::vector<std::string> Lines(const std::string& path)
     return lines;
 }
 
-// ts_rtsp_server.py on the port, taking connections.
-bool StartTsServer(std::unique_ptr<kva_test::Process>& process, int port, bool bShared,
-                   const std::vector<std::string>& mode)
+// The server started with the arguments, taking connections on the port.
+bool StartServer(std::unique_ptr<kva_test::Process>& process, int port, const std::vector<std::string>& args)
 {
-    const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
     process.reset(new kva_test::Process);
-    const std::string shared = bShared ? "TS_SERVER_SHARED=1" : "TS_SERVER_SHARED=0";
-    std::vector<std::string> args = {"/usr/bin/env", shared, "/usr/bin/python3", script,
-                                     std::to_string(port)};
-    args.insert(args.end(), mode.begin(), mode.end());
     if (!process->Start(args))
         return false;
     for (int i = 0; i < 1200; ++i) {
@@ -54,6 +50,18 @@ bool StartTsServer(std::unique_ptr<kva_test::Process>& process, int port, bool b
     return false;
 }
 
+// ts_rtsp_server.py on the port, taking connections.
+bool StartTsServer(std::unique_ptr<kva_test::Process>& process, int port, bool bShared,
+                   const std::vector<std::string>& mode)
+{
+    const std::string script = std::string(KVA_SOURCE_DIR) + "/tests/client/media/ts_rtsp_server.py";
+    const std::string shared = bShared ? "TS_SERVER_SHARED=1" : "TS_SERVER_SHARED=0";
+    std::vector<std::string> args = {"/usr/bin/env", shared, "/usr/bin/python3", script,
+                                     std::to_string(port)};
+    args.insert(args.end(), mode.begin(), mode.end());
+    return StartServer(process, port, args);
+}
+
 }  // namespace
 
 bool BarsServer::Start(int port, bool bShared, bool bMoving)
@@ -61,6 +69,13 @@ bool BarsServer::Start(int port, bool bShared, bool bMoving)
     if (port == 0)
         m_bMoving = bMoving;
     m_port = port ? port : socktest::FreePort(SOCK_STREAM);
+    if (!m_camera.empty()) {
+        std::vector<std::string> args = {"/usr/bin/python3",
+                                         std::string(KVA_SOURCE_DIR) + "/tests/fixtures/rtsp/camera_server.py",
+                                         std::to_string(m_port)};
+        args.insert(args.end(), m_camera.begin(), m_camera.end());
+        return StartServer(m_process, m_port, args);
+    }
     return StartTsServer(
         m_process, m_port, bShared,
         m_bMoving ? std::vector<std::string>{"320", "240", "moving"} : std::vector<std::string>{});
@@ -102,6 +117,11 @@ std::string PtzCameraServer::Where() const
         n = recv(fd, answer, sizeof answer - 1, 0);
     close(fd);
     return n > 0 ? std::string(answer, size_t(n)) : std::string();
+}
+
+bool BarsServer::Signal(int nSignal)
+{
+    return m_process && m_process->Pid() > 0 && kill(m_process->Pid(), nSignal) == 0;
 }
 
 bool RecordServer::Start()

@@ -20,14 +20,20 @@ namespace gui_test {
 // 4 pixels a frame; a restart keeps what the first start chose.
 class BarsServer {
 public:
+    // The bars from tests/fixtures/rtsp/camera_server.py with these options instead (its codecs,
+    // lost packets, TCP only, two tracks), before Start.
+    void UseCamera(std::vector<std::string> options) { m_camera = std::move(options); }
     bool Start(int port = 0, bool bShared = true, bool bMoving = false);
     void Stop() { m_process.reset(); }
     int Port() const { return m_port; }
+    // Sends a signal to the server (the camera's SIGUSR1 stops its media, SIGUSR2 restarts it).
+    bool Signal(int nSignal);
 
 private:
     std::unique_ptr<kva_test::Process> m_process;
     int m_port = 0;
     bool m_bMoving = false;
+    std::vector<std::string> m_camera;
 };
 
 // A PTZ test camera: its picture is a window over a large scene (red grows

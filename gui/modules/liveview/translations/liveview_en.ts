@@ -1126,6 +1126,50 @@
             <translation>The video could not be opened. Try again.</translation>
         </message>
         <message>
+            <source>This camera&apos;s video format is not supported.</source>
+            <translation>This camera&apos;s video format is not supported.</translation>
+        </message>
+        <message>
+            <source>The server refused the video: %1.</source>
+            <translation>The server refused the video: %1.</translation>
+        </message>
+        <message>
+            <source>bad request</source>
+            <translation>bad request</translation>
+        </message>
+        <message>
+            <source>access denied</source>
+            <translation>access denied</translation>
+        </message>
+        <message>
+            <source>stream not found</source>
+            <translation>stream not found</translation>
+        </message>
+        <message>
+            <source>not enough bandwidth</source>
+            <translation>not enough bandwidth</translation>
+        </message>
+        <message>
+            <source>session not found</source>
+            <translation>session not found</translation>
+        </message>
+        <message>
+            <source>tracks need their own set-up</source>
+            <translation>tracks need their own set-up</translation>
+        </message>
+        <message>
+            <source>unsupported transport; switch TCP/UDP</source>
+            <translation>unsupported transport; switch TCP/UDP</translation>
+        </message>
+        <message>
+            <source>server fault or busy</source>
+            <translation>server fault or busy</translation>
+        </message>
+        <message>
+            <source>status %1</source>
+            <translation>status %1</translation>
+        </message>
+        <message>
             <location line="+3" />
             <source>Error Code</source>
             <translation>Error code</translation>

@@ -1126,6 +1126,50 @@
             <translation>视频未能打开，请重试。</translation>
         </message>
         <message>
+            <source>This camera&apos;s video format is not supported.</source>
+            <translation>此摄像机的视频格式不受支持。</translation>
+        </message>
+        <message>
+            <source>The server refused the video: %1.</source>
+            <translation>服务器拒绝了视频：%1。</translation>
+        </message>
+        <message>
+            <source>bad request</source>
+            <translation>错误的请求</translation>
+        </message>
+        <message>
+            <source>access denied</source>
+            <translation>拒绝访问</translation>
+        </message>
+        <message>
+            <source>stream not found</source>
+            <translation>未找到该码流</translation>
+        </message>
+        <message>
+            <source>not enough bandwidth</source>
+            <translation>带宽不足</translation>
+        </message>
+        <message>
+            <source>session not found</source>
+            <translation>未找到会话</translation>
+        </message>
+        <message>
+            <source>tracks need their own set-up</source>
+            <translation>各轨道须单独建立</translation>
+        </message>
+        <message>
+            <source>unsupported transport; switch TCP/UDP</source>
+            <translation>不支持该传输方式，请切换 TCP/UDP</translation>
+        </message>
+        <message>
+            <source>server fault or busy</source>
+            <translation>服务器故障或繁忙</translation>
+        </message>
+        <message>
+            <source>status %1</source>
+            <translation>状态 %1</translation>
+        </message>
+        <message>
             <location line="+3" />
             <source>Error Code</source>
             <translation>错误码</translation>

@@ -5,6 +5,7 @@
 
 #include "client/media/IRealStreamComponent.h"
 #include "client/media/Render.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QString>
@@ -34,6 +35,22 @@ inline void CloseGrid(std::unique_ptr<GXM::QRealMonitorWnd>& pWnd)
         pWnd->UnInit();
         pWnd.reset();
     }
+}
+
+// A copy of cell n's record.
+inline GXM::Grid::WndInfo Cell(GXM::QRealMonitorWnd& wnd, int n)
+{
+    GXM::Grid::WndInfo info;
+    wnd.CopyCell(n, info);
+    return info;
+}
+
+// Cell n has its first picture and draws; with bUntitled, no text shows over it either.
+inline bool Playing(GXM::QRealMonitorWnd& wnd, int n, bool bUntitled)
+{
+    GXM::QCellVideoSurface* pSurface = wnd.CellSurface(n);
+    return Cell(wnd, n).nVideoState == GXM::Grid::OpenVideo_Result_Complete && pSurface != nullptr &&
+           pSurface->HasFrame() && (!bUntitled || wnd.CellTitle(n).isEmpty());
 }
 
 }  // namespace grid_test

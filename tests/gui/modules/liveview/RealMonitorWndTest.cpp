@@ -251,18 +251,8 @@ protected:
         grid_test::CloseGrid(m_pWnd);
         LivePeersTest::TearDown();
     }
-    Grid::WndInfo Cell(int n)
-    {
-        Grid::WndInfo info;
-        m_pWnd->CopyCell(n, info);
-        return info;
-    }
-    bool Playing(int n)
-    {
-        GXM::QCellVideoSurface* pSurface = m_pWnd->CellSurface(n);
-        return Cell(n).nVideoState == Grid::OpenVideo_Result_Complete && pSurface != nullptr &&
-               pSurface->HasFrame();
-    }
+    Grid::WndInfo Cell(int n) { return grid_test::Cell(*m_pWnd, n); }
+    bool Playing(int n) { return grid_test::Playing(*m_pWnd, n, false); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<QRealMonitorWnd> m_pWnd;
