@@ -276,7 +276,8 @@ TreeItem* QDeviceTreeCtrl::ReadFavouriteNode(const Node& element, TreeItem* pPar
         m_nNextFolderId = nFolder + 1;
     TreeItem* pChildAnchor = nullptr;
     for (Node child = element.first_child(); child; child = child.next_sibling())
-        pChildAnchor = ReadFavouriteNode(child, pFolder, pChildAnchor);
+        if (TreeItem* pRead = ReadFavouriteNode(child, pFolder, pChildAnchor))
+            pChildAnchor = pRead;
     return pFolder;
 }
 
@@ -331,14 +332,23 @@ void QDeviceTreeCtrl::BuildList(const std::string& strText, bool bFavourite, con
     m_pBuildTop = pTop;
     TreeItem* pAnchor = nullptr;
     for (Node node = doc.FirstChild(); node; node = node.next_sibling())
-        pAnchor = bFavourite ? ReadFavouriteNode(node, pTop, pAnchor) : ReadHistoryNode(node, pTop, pAnchor);
+        if (TreeItem* pRead =
+                bFavourite ? ReadFavouriteNode(node, pTop, pAnchor) : ReadHistoryNode(node, pTop, pAnchor))
+            pAnchor = pRead;
     ShowBuiltTree(pTop);
+}
+
+bool QDeviceTreeCtrl::UsesSecondDoc() const
+{
+    // A control that does not honour the second document never reads it,
+    // even before the first flag notice.
+    return m_bHonourSecondDoc && m_bSecondDoc;
 }
 
 void QDeviceTreeCtrl::HandleReCreateTree(const TreeCtrlMsg& msg)
 {
     if (m_nTreeType == kOrgTree) {
-        BuildOrganisation(m_bSecondDoc ? msg.text2 : msg.text1);
+        BuildOrganisation(UsesSecondDoc() ? msg.text2 : msg.text1);
     } else if (m_nTreeType == kFavouriteTree) {
         m_nNextFolderId = 0;
         BuildList(msg.text1, true, "Favourite");
@@ -356,7 +366,7 @@ void QDeviceTreeCtrl::HandleReCreateTree(const TreeCtrlMsg& msg)
 
 void QDeviceTreeCtrl::HandleGetGroupInfo(const TreeCtrlMsg& msg)
 {
-    BuildOrganisation(m_bSecondDoc ? msg.text2 : msg.text1);
+    BuildOrganisation(UsesSecondDoc() ? msg.text2 : msg.text1);
     if (TreeItem* pRoot = GetRootItem()) {
         SetItemExpanded(pRoot, 0, true);
         m_nSortOrder = 0;

@@ -138,6 +138,7 @@ public:
     int GetNextFolderId() const { return m_nNextFolderId; }
     const std::map<TreeItem*, DepCount>& DepCounts() const { return m_mapDepCount; }
     std::string HiddenDepartments() const;
+    wbl::pugi::xml_document& HiddenDocument() { return m_docHiddenDep; }
     size_t PendingCount();
 
 signals:
@@ -189,6 +190,7 @@ private:
     void BuildOrganisation(const std::string& strText);
     void BuildList(const std::string& strText, bool bFavourite, const char* pszRootId);
     void ShowBuiltTree(TreeItem* pTop);
+    bool UsesSecondDoc() const;
 
     CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
     TreeItemType m_typeFilter;

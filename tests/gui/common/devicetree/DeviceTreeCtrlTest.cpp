@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QImage>
 
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "../GuiTestSupport.h"
@@ -167,6 +169,328 @@ TEST_F(DeviceTreeRoad, OrganisationBuiltWithCountsIconsAndHiddenEmptyDepartments
     EXPECT_EQ(QStringLiteral("empty (0/0)"), tree.FindItemById("001003")->text(0));
     EXPECT_TRUE(tree.IsShowEmptyDep());
     tree.UnInitDeviceTreeCtrl();
+}
+
+// A control without worker: the tests hand it notices the way the worker does.
+class DeviceTreeCtrlTest : public ::testing::Test {
+protected:
+    void Init(const TreeItemType& kinds, int nTreeType = kOrgTree, bool bHonourSecond = false,
+              bool bShowCount = true, bool bCheckable = false)
+    {
+        m_tree.reset(new QDeviceTreeCtrl);
+        m_tester.reset(new QAbstractItemModelTester(m_tree->Model(),
+                                                    QAbstractItemModelTester::FailureReportingMode::Fatal));
+        EXPECT_EQ(-1, m_tree->InitDeviceTreeCtrl(kinds, bCheckable, bShowCount, nTreeType, 0, 0,
+                                                 bHonourSecond, "", 0));
+        m_tree->SetModuleType(4);
+    }
+    // Called from another thread, as the worker calls, then drained.
+    void FromWorker(const std::function<void(QDeviceTreeCtrl&)>& call)
+    {
+        std::thread worker([&] { call(*m_tree); });
+        worker.join();
+        QCoreApplication::processEvents();
+    }
+    std::unique_ptr<QDeviceTreeCtrl> m_tree;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+const char kOrgA[] = R"(<Department id="001" name="A">
+  <Department id="001001" name="east">
+    <Device id="100" name="cam" ip="10.0.0.2" type="2" status="1">
+      <Channel id="100$1$0$0" name="gate" type="1" camera_type="0" chnl_right="1" unit_type="1" device_type="2" chnl_dev_ip="10.0.0.2" status="1"/>
+    </Device>
+    <Device id="400" name="rec" ip="10.0.0.5" type="1" status="1">
+      <Channel id="400$1$0$0" name="yard 1" type="1" camera_type="0" chnl_right="1" unit_type="1" device_type="1" status="1"/>
+      <Channel id="400$1$0$1" name="yard 2" type="1" camera_type="0" chnl_right="0" unit_type="1" device_type="1" status="1"/>
+    </Device>
+    <Device id="500" name="no rights" ip="10.0.0.6" type="1" status="0">
+      <Channel id="500$1$0$0" name="hidden" type="1" camera_type="0" chnl_right="0" unit_type="1" device_type="1" status="0"/>
+    </Device>
+  </Department>
+</Department>)";
+const char kOrgB[] = R"(<Department id="002" name="B"/>)";
+
+const TreeItemType kCameraKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL |
+                                  TREE_TYPE_IPC | TREE_TYPE_DVR | TREE_TYPE_CAMERA;
+
+TEST_F(DeviceTreeCtrlTest, OrganisationNoticeBuildsFilteredTreeWithCountsAndFlattenedCameras)
+{
+    Init(kCameraKinds);
+    int nReCreated = 0;
+    QObject::connect(m_tree.get(), &QDeviceTreeCtrl::sgnReCreateTree,
+                     [&](bool bReCreate) { nReCreated += bReCreate; });
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnSecondGroupFlag(false);
+        tree.OnReCreateTree(kOrgA, kOrgB);
+    });
+    ASSERT_NE(nullptr, m_tree->GetRootItem());
+    EXPECT_EQ(1, nReCreated);
+    // The camera shows as its one channel; the channel without the right and
+    // the device left with no channel are gone.
+    EXPECT_EQ("A (2/2)\n  east (2/2)\n    gate\n    rec\n      yard 1\n", Dump(m_tree->GetRootItem()));
+    EXPECT_EQ(nullptr, m_tree->FindItemById("100"));
+    EXPECT_EQ(nullptr, m_tree->FindItemById("500"));
+    EXPECT_EQ(nullptr, m_tree->FindItemById("500$1$0$0"));
+
+    // Addresses in place of names for devices and for cameras shown as channels.
+    EXPECT_EQ(0, m_tree->SetShowIp(1));
+    EXPECT_EQ(QStringLiteral("10.0.0.2"), m_tree->FindItemById("100$1$0$0")->text(0));
+    EXPECT_EQ(QStringLiteral("10.0.0.5"), m_tree->FindItemById("400")->text(0));
+    EXPECT_EQ(QStringLiteral("yard 1"), m_tree->FindItemById("400$1$0$0")->text(0));
+    EXPECT_EQ(1, m_tree->SetShowIp(1));
+    EXPECT_EQ(0, m_tree->SetShowIp(0));
+    EXPECT_EQ(QStringLiteral("rec"), m_tree->FindItemById("400")->text(0));
+
+    // Removing an online device takes it out of every count.
+    m_tree->RemoveItem(m_tree->FindItemById("400"));
+    EXPECT_EQ(QStringLiteral("east (1/1)"), m_tree->FindItemById("001001")->text(0));
+    EXPECT_EQ(QStringLiteral("A (1/1)"), m_tree->GetRootItem()->text(0));
+    EXPECT_EQ(nullptr, m_tree->FindItemById("400$1$0$0"));
+}
+
+TEST_F(DeviceTreeCtrlTest, SecondDocumentAndDeviceLevelFollowTheNoticesInOrder)
+{
+    struct Case {
+        bool bHonour;
+        bool bFlag;
+        const char* pszRoot;
+        bool bDeviceLevel;
+    };
+    for (const Case& c :
+         {Case{false, true, "A", true}, Case{true, true, "B", false}, Case{true, false, "A", true}}) {
+        SCOPED_TRACE(std::to_string(c.bHonour) + std::to_string(c.bFlag));
+        Init(kCameraKinds | TREE_TYPE_ALARMIN, kOrgTree, c.bHonour, false);
+        std::thread worker([&] {
+            m_tree->OnSecondGroupFlag(c.bFlag);
+            m_tree->OnGetGroupInfo(kOrgA, kOrgB, c.bFlag);
+        });
+        worker.join();
+        EXPECT_EQ(2u, m_tree->PendingCount());
+        // One notice per drain, in the order queued; an empty drain does nothing.
+        m_tree->OnDevTreeCtrlMsg();
+        EXPECT_EQ(nullptr, m_tree->GetRootItem());
+        m_tree->OnDevTreeCtrlMsg();
+        m_tree->OnDevTreeCtrlMsg();
+        QCoreApplication::processEvents();
+        ASSERT_NE(nullptr, m_tree->GetRootItem());
+        EXPECT_EQ(QString::fromLatin1(c.pszRoot), m_tree->GetRootItem()->text(0));
+        EXPECT_EQ(c.bDeviceLevel, m_tree->IsDeviceLevel());
+    }
+    // Without device level the channels hang below their department.
+    Init(kCameraKinds | TREE_TYPE_ALARMIN, kOrgTree, true, false);
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnSecondGroupFlag(false);
+        tree.OnGetGroupInfo(kOrgA, kOrgB, true);
+    });
+    EXPECT_EQ("A\n  east\n    gate\n    yard 1\n", Dump(m_tree->GetRootItem()));
+}
+
+TEST_F(DeviceTreeCtrlTest, FavouritesAndHistoryDocuments)
+{
+    struct Case {
+        const char* pszDoc;
+        int nNextFolder;
+        const char* pszTree;
+    };
+    const Case cases[] = {
+        {R"(<Node type="1" id="0" name="f0"><Node type="3" id="100$1$0$0" name=""/><Node type="3" id="9" name="b"/></Node>
+            <Node type="1" id="1" name="f1"/><Node type="1" id="2" name="f2"/><Node type="4" version="311"/>)",
+         3, "Favourite\n  f0\n    unknown channel\n    b\n  f1\n  f2\n"},
+        {R"(<Node type="1" id="7" name="&lt;b&gt;x"/>)", 8, "Favourite\n  <b>x\n"},
+        {R"(<Node type="3" id="1" name="c"/>)", 0, "Favourite\n  c\n"},
+        {"not xml <", 0, "Favourite\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszDoc);
+        Init(kCameraKinds, kFavouriteTree);
+        FromWorker([&](QDeviceTreeCtrl& tree) { tree.OnFavouriteXml(c.pszDoc); });
+        EXPECT_EQ(c.pszTree, Dump(m_tree->GetRootItem()));
+        EXPECT_EQ(c.nNextFolder, m_tree->GetNextFolderId());
+        EXPECT_EQ(m_tree->GetRootItem(), m_tree->FindItemById("Favourite"));
+    }
+    Init(kCameraKinds, kHistoryTree);
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnHistoryXml(
+            R"(<Node type="3" id="1" name="one"/><Node type="1" id="2" name="folder"/><Node type="3" id="3" name="three"/>)");
+    });
+    EXPECT_EQ("History\n  one\n  three\n", Dump(m_tree->GetRootItem()));
+    EXPECT_EQ(m_tree->GetRootItem(), m_tree->FindItemById("History"));
+    // Empty departments only matter to organisation trees.
+    FromWorker([](QDeviceTreeCtrl& tree) { tree.OnShowDepWithoutDev(true); });
+    EXPECT_FALSE(m_tree->IsShowEmptyDep());
+}
+
+TEST_F(DeviceTreeCtrlTest, ChecksSpreadToChildrenAndParents)
+{
+    Init(kCameraKinds | TREE_TYPE_ALARMIN, kOrgTree, false, false, true);
+    FromWorker([](QDeviceTreeCtrl& tree) { tree.OnReCreateTree(kOrgA, ""); });
+    ASSERT_NE(nullptr, m_tree->FindItemById("400$1$0$0"));
+    EXPECT_TRUE(m_tree->SetItemCheckById("100$1$0$0", true));
+    EXPECT_FALSE(m_tree->SetItemCheckById("", true));
+    EXPECT_FALSE(m_tree->SetItemCheckById("nope", true));
+    EXPECT_EQ(2, m_tree->FindItemById("100")->GetCheckState());
+    EXPECT_EQ(0, m_tree->FindItemById("001001")->GetCheckState());
+    EXPECT_TRUE(m_tree->SetItemCheckById("400$1$0$0", true));
+    // Every child checked: the parents up to the root follow.
+    EXPECT_EQ(2, m_tree->FindItemById("001001")->GetCheckState());
+    EXPECT_EQ(2, m_tree->GetRootItem()->GetCheckState());
+    EXPECT_EQ(6, m_tree->GetCheckedItems().size());
+    EXPECT_TRUE(m_tree->SetItemCheckById("100$1$0$0", false));
+    EXPECT_EQ(0, m_tree->GetRootItem()->GetCheckState());
+    EXPECT_EQ(2, m_tree->GetCheckedItems().size());
+}
+
+TEST_F(DeviceTreeCtrlTest, HiddenDepartmentTakenBackKeepsItsHiddenSiblings)
+{
+    Init(kCameraKinds, kOrgTree);
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnReCreateTree(R"(<Department id="001" name="root">
+            <Department id="t" name="t"><Department id="p" name="p"><Department id="e" name="e"/><Department id="s1" name="s1"/></Department>
+              <Department id="s2" name="s2"/></Department></Department>)",
+                            "");
+    });
+    EXPECT_EQ("root (0/0)\n", Dump(m_tree->GetRootItem()));
+    wbl::pugi::xml_document& hidden = m_tree->HiddenDocument();
+    // Only the top empty department is taken out; what was below it goes with it.
+    const wbl::pugi::xml_node top = hidden.first_child();
+    EXPECT_STREQ("001", top.attribute("id").as_string());
+    EXPECT_STREQ("t", top.first_child().attribute("id").as_string());
+    EXPECT_FALSE(top.next_sibling());
+    wbl::pugi::xml_node e = QDeviceTreeCtrl::FindHiddenElement(hidden, "e");
+    ASSERT_TRUE(e);
+    m_tree->TakeHiddenDepartment(e);
+    std::vector<std::string> shape;
+    for (wbl::pugi::xml_node n = hidden.first_child(); n; n = n.next_sibling()) {
+        std::string strOne = n.attribute("id").as_string();
+        for (wbl::pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            strOne += std::string(" ") + c.attribute("id").as_string();
+        shape.push_back(strOne);
+    }
+    EXPECT_EQ((std::vector<std::string>{"p s1", "t s2"}), shape);
+}
+
+struct FilterCase {
+    const char* pszName;
+    TreeItemType kinds;
+    int nModule;
+    const char* pszXml;  // a Device element; the test reads it or its first Channel
+    bool bChannel;
+    bool bShown;
+};
+
+TEST(DeviceTreeFilters, ChannelAndDeviceNodesByKindsModuleAndRights)
+{
+    const TreeItemType base = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_DVR;
+    const char* camera =
+        R"(<Device type="1"><Channel unit_type="1" device_type="1" camera_type="0" type="1" chnl_right="%s"/></Device>)";
+    auto Xml = [](const char* pszPattern, const char* pszRight) {
+        return QString::asprintf(pszPattern, pszRight).toStdString();
+    };
+    const std::string cam1 = Xml(camera, "1"), cam0 = Xml(camera, "0"), cam16 = Xml(camera, "16"),
+                      cam4 = Xml(camera, "4");
+    const std::string alarm =
+        R"(<Device type="1"><Channel unit_type="3" device_type="1" chnl_right="64"/></Device>)";
+    const std::string alarmNoRight =
+        R"(<Device type="1"><Channel unit_type="3" device_type="1" chnl_right="1"/></Device>)";
+    const std::string door =
+        R"(<Device type="701"><Channel unit_type="7" device_type="701" chnl_right="256"/></Device>)";
+    const FilterCase cases[] = {
+        {"module 0 shows no camera", base | TREE_TYPE_CAMERA, 0, cam1.c_str(), true, false},
+        {"module 0 hides its device", base | TREE_TYPE_CAMERA, 0, cam1.c_str(), false, false},
+        {"module 1 right 1", base | TREE_TYPE_CAMERA, 1, cam1.c_str(), true, true},
+        {"module 15 device without looking", base | TREE_TYPE_CAMERA, 15, cam0.c_str(), false, true},
+        {"module 15 never a camera", base | TREE_TYPE_CAMERA, 15, cam1.c_str(), true, false},
+        {"module 12 every channel", base | TREE_TYPE_CAMERA, 12, cam0.c_str(), true, true},
+        {"module 3 rights 0", base | TREE_TYPE_CAMERA, 3, cam0.c_str(), true, false},
+        {"module 3 any right", base | TREE_TYPE_CAMERA, 3, cam16.c_str(), true, true},
+        {"module 2 right 4", base | TREE_TYPE_CAMERA, 2, cam4.c_str(), true, true},
+        {"module 2 right 1", base | TREE_TYPE_CAMERA, 2, cam1.c_str(), true, false},
+        {"alarm input with right, no channel kind", base, 1, alarm.c_str(), false, true},
+        {"alarm input without right", base, 1, alarmNoRight.c_str(), false, false},
+        {"alarm input channel right 64", base | TREE_TYPE_ALARMIN, 1, alarm.c_str(), true, true},
+        {"door on module 4", base | TREE_TYPE_DOORDEV | TREE_TYPE_DOOR, 4, door.c_str(), false, true},
+        {"door on module 1", base | TREE_TYPE_DOORDEV | TREE_TYPE_DOOR, 1, door.c_str(), false, false},
+    };
+    for (const FilterCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        QDeviceTreeCtrl tree;
+        tree.InitDeviceTreeCtrl(c.kinds, false, false, kOrgTree, 0, 0, false, "", 0);
+        wbl::pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(c.pszXml));
+        const wbl::pugi::xml_node device = doc.first_child();
+        EXPECT_EQ(c.bShown, c.bChannel ? tree.IsChannelNodeShown(device.first_child(), c.nModule)
+                                       : tree.IsDeviceNodeShown(device, c.nModule));
+    }
+
+    QDeviceTreeCtrl tree;
+    tree.InitDeviceTreeCtrl(base | TREE_TYPE_DEV509 | TREE_TYPE_CAMERA, false, false, kOrgTree, 0, 0, false,
+                            "", 0);
+    EXPECT_TRUE(tree.IsDeviceKindShown(TreeItem::DeviceTypeToSet(1)));
+    EXPECT_FALSE(tree.IsDeviceKindShown(TreeItem::DeviceTypeToSet(2)));
+    EXPECT_FALSE(tree.IsDeviceKindShown(TreeItem::DeviceTypeToSet(509)));
+    EXPECT_TRUE(tree.IsChannelKindShown(TreeItem::ChannelToSet(1, 1, 0, 1)));
+    EXPECT_FALSE(tree.IsChannelKindShown(TreeItem::ChannelToSet(1, 1, 1, 1)));
+    // A kind without a row of its own.
+    EXPECT_TRUE(tree.IsChannelKindShown(TREE_TYPE_CHANNEL | TREE_TYPE_VIDEO));
+    EXPECT_FALSE(tree.IsChannelKindShown(TreeItem::ChannelToSet(3, 601, 0, 0)));
+    tree.SetModuleType(12);
+    EXPECT_TRUE(tree.IsChannelKindShown(TreeItem::ChannelToSet(3, 601, 0, 0)));
+    EXPECT_TRUE(QDeviceTreeCtrl::IsIpcShownAsChannel(TreeItem::DeviceTypeToSet(2), TREE_TYPE_CAMERA, true));
+    EXPECT_FALSE(QDeviceTreeCtrl::IsIpcShownAsChannel(TreeItem::DeviceTypeToSet(2),
+                                                      TREE_TYPE_CAMERA | TREE_TYPE_ALARMOUT, true));
+    EXPECT_FALSE(QDeviceTreeCtrl::IsIpcShownAsChannel(TreeItem::DeviceTypeToSet(1), TREE_TYPE_CAMERA, true));
+}
+
+TEST(DeviceTreeIcons, KindAndStateChooseTheIcon)
+{
+    struct Case {
+        const char* pszName;
+        TreeItemType set;
+        int nStatus;
+        int nOption;
+        TreeItemType key;
+        int nIndex;
+    };
+    const TreeItemType camera = TreeItem::ChannelToSet(1, 1, 0, 1);
+    const Case cases[] = {
+        {"recorder online", TreeItem::DeviceTypeToSet(1), 1, 0, TREE_TYPE_DVR, 1},
+        {"recorder offline", TreeItem::DeviceTypeToSet(1), 0, 0, TREE_TYPE_DVR, 0},
+        {"recorder talking", TreeItem::DeviceTypeToSet(1), 5, 4, TREE_TYPE_DVR, 2},
+        {"recorder talk not shown", TreeItem::DeviceTypeToSet(1), 5, 0, TREE_TYPE_DVR, 1},
+        {"alarm host armed", TreeItem::DeviceTypeToSet(601), 9, 0, TREE_TYPE_ALARMHOST, 2},
+        {"alarm host disarmed", TreeItem::DeviceTypeToSet(601), 17, 0, TREE_TYPE_ALARMHOST, 3},
+        {"alarm host ignores talk", TreeItem::DeviceTypeToSet(601), 5, 4, TREE_TYPE_ALARMHOST, 1},
+        {"camera live", camera, 3, 1, TREE_TYPE_CAMERA, 2},
+        {"camera live not shown", camera, 3, 0, TREE_TYPE_CAMERA, 1},
+        {"camera playback", camera, 5, 2, TREE_TYPE_CAMERA, 3},
+        {"zone bypassed", TreeItem::ChannelToSet(3, 601, 0, 0), 9, 0, TREE_TYPE_AHOST_ALARMIN, 4},
+        {"door closed", TreeItem::ChannelToSet(7, 701, 0, 0), 5, 15, TREE_TYPE_DOOR, 3},
+        {"folder", TREE_TYPE_DIRECTORY, 7, 15, TREE_TYPE_DIRECTORY, 0},
+    };
+    QDeviceTreeCtrl::BuildIconTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TreeItemType key;
+        int nIndex = -1;
+        QDeviceTreeCtrl::IconKey(c.set, c.nStatus, c.nOption, key, nIndex);
+        EXPECT_TRUE(key == c.key);
+        EXPECT_EQ(c.nIndex, nIndex);
+    }
+    QDeviceTreeCtrl tree;
+    tree.InitDeviceTreeCtrl(TREE_TYPE_DEPARTMENT, false, false, kOrgTree, 2, 0, false, "", 0);
+    const QIcon* pFallback = tree.GetIcon(TREE_TYPE_DYN_OTHERS2, 0);
+    ASSERT_NE(nullptr, pFallback);
+    EXPECT_GT(BrightPixels(pFallback), 10);
+    // A bay camera has no playback picture: the fallback.
+    const TreeItemType bay = TreeItem::ChannelToSet(1, 501, 0, 1);
+    EXPECT_EQ(pFallback, tree.GetIcon(bay, 5));
+    EXPECT_NE(pFallback, tree.GetIcon(bay, 1));
+    // A voice device looks the same online and offline; a camera does not.
+    EXPECT_EQ(tree.GetIcon(TreeItem::DeviceTypeToSet(901), 0),
+              tree.GetIcon(TreeItem::DeviceTypeToSet(901), 1));
+    EXPECT_NE(tree.GetIcon(camera, 0), tree.GetIcon(camera, 1));
+    EXPECT_NE(tree.GetIcon(camera, 1), tree.GetIcon(camera, 5));
 }
 
 }  // namespace devicetree_test
