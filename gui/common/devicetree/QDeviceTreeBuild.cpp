@@ -1,6 +1,8 @@
 // Registering with the worker, draining its notices and building whole
 // trees from tree documents. A tree is built detached from the model and
 // shown with one insertion, so the view never sees a half-built tree.
+#include <vector>
+
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/CTreeXmlDocument.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
@@ -69,6 +71,7 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             emit sgnTreeDataChanged();
             break;
         case TreeCtrlMsg::kStatus:
+            HandleStatusNotify(msg);
             emit sgnTreeDevStatusChanged();
             break;
         case TreeCtrlMsg::kFavourite:
@@ -390,6 +393,71 @@ void QDeviceTreeCtrl::HandleHistoryXml(const TreeCtrlMsg& msg)
     if (TreeItem* pRoot = GetRootItem()) {
         SetItemExpanded(pRoot, 0, true);
         emit sgnReCreateTree(false);
+    }
+}
+
+bool QDeviceTreeCtrl::UpdateStatus(TreeItem* pItem, const Node& element)
+{
+    const int nOld = pItem->GetStatus();
+    const int nStatus = CTreeXmlDocument::Int(element, "status");
+    pItem->SetStatus(nStatus);
+    pItem->SetIcon(GetIcon(pItem->GetType(), nStatus));
+    UpdateItem(pItem);
+    return ((nOld ^ nStatus) & 1) != 0;
+}
+
+void QDeviceTreeCtrl::CountOnline(TreeItem* pItem)
+{
+    const int nStep = (pItem->GetStatus() & 1) ? 1 : -1;
+    for (TreeItem* pDep = pItem->parent(); pDep && pDep != GetInvisibleRootItem(); pDep = pDep->parent()) {
+        auto it = m_mapDepCount.find(pDep);
+        if (it == m_mapDepCount.end())
+            continue;
+        it->second.online += nStep;
+        Relabel(pDep);
+        UpdateItem(pDep);
+    }
+}
+
+void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& msg)
+{
+    WBL_LOG(kBuildLog, wbl::DPrintLog::LEVEL_DEBUG, "StatusNotify nType = %d groupParser = \r\n%s", msg.value,
+            msg.text1.c_str());
+    CTreeXmlDocument doc;
+    if (!doc.LoadXml(msg.text1))
+        return;
+    const bool bOrg = m_nTreeType == kOrgTree;
+    // Every item of the element's id: a channel may sit in several folders.
+    auto UpdateAll = [&](const Node& element) {
+        const auto range = m_mapIdItems.equal_range(CTreeXmlDocument::Text(element, "id"));
+        std::vector<TreeItem*> items;
+        for (auto it = range.first; it != range.second; ++it)
+            items.push_back(it->second);
+        for (TreeItem* pItem : items)
+            if (UpdateStatus(pItem, element) && bOrg && IsDeviceFlattened(pItem->GetDevTypeSet()))
+                CountOnline(pItem);
+    };
+    if (msg.value == 1) {
+        if (Node channel = doc.FirstChild())
+            UpdateAll(channel);
+        return;
+    }
+    if (msg.value != 0)
+        return;
+    for (Node device = doc.FirstChild(); device; device = device.next_sibling()) {
+        TreeItem* pDevice = bOrg ? FindItemById(CTreeXmlDocument::Text(device, "id")) : nullptr;
+        if (pDevice) {
+            const bool bChanged = UpdateStatus(pDevice, device);
+            for (Node channel = device.first_child(); channel; channel = channel.next_sibling())
+                if (TreeItem* pChannel = FindItemById(CTreeXmlDocument::Text(channel, "id")))
+                    UpdateStatus(pChannel, channel);
+            if (bChanged)
+                CountOnline(pDevice);
+            continue;
+        }
+        // A device without its own item: its channels stand for it.
+        for (Node channel = device.first_child(); channel; channel = channel.next_sibling())
+            UpdateAll(channel);
     }
 }
 

@@ -93,8 +93,14 @@ size_t QDeviceTreeCtrl::PendingCount()
     return m_lstPendingMsg.size();
 }
 
-void QDeviceTreeCtrl::Queue(TreeCtrlMsg msg)
+void QDeviceTreeCtrl::Queue(int nKind, int nValue, std::string strText1, std::string strText2, int nFlag)
 {
+    TreeCtrlMsg msg;
+    msg.kind = nKind;
+    msg.value = nValue;
+    msg.text1 = std::move(strText1);
+    msg.text2 = std::move(strText2);
+    msg.flag = nFlag;
     {
         std::lock_guard<std::mutex> lock(m_mutexMsg);
         m_lstPendingMsg.push_back(std::move(msg));
@@ -104,83 +110,49 @@ void QDeviceTreeCtrl::Queue(TreeCtrlMsg msg)
 
 void QDeviceTreeCtrl::OnReCreateTree(wbl::DStr strXml, wbl::DStr strSecondXml)
 {
-    TreeCtrlMsg msg;
-    msg.kind = TreeCtrlMsg::kReCreate;
-    msg.text1 = strXml.str();
-    msg.text2 = strSecondXml.str();
-    Queue(std::move(msg));
+    Queue(TreeCtrlMsg::kReCreate, 0, strXml.str(), strSecondXml.str());
 }
 
 void QDeviceTreeCtrl::OnGetGroupInfo(wbl::DStr strXml, wbl::DStr strSecondXml, bool bHasSecond)
 {
-    TreeCtrlMsg msg;
-    msg.kind = TreeCtrlMsg::kGroupInfo;
-    msg.text1 = strXml.str();
-    msg.text2 = strSecondXml.str();
     // Carried with the notice: the GUI thread owns the member.
-    msg.flag = !(m_bHonourSecondDoc && bHasSecond);
-    Queue(std::move(msg));
+    Queue(TreeCtrlMsg::kGroupInfo, 0, strXml.str(), strSecondXml.str(), !(m_bHonourSecondDoc && bHasSecond));
 }
 
 void QDeviceTreeCtrl::OnFavouriteXml(wbl::DStr strXml)
 {
-    TreeCtrlMsg msg;
-    msg.kind = TreeCtrlMsg::kFavourite;
-    msg.text1 = strXml.str();
-    Queue(std::move(msg));
+    Queue(TreeCtrlMsg::kFavourite, 0, strXml.str());
 }
 
 void QDeviceTreeCtrl::OnHistoryXml(wbl::DStr strXml)
 {
-    TreeCtrlMsg msg;
-    msg.kind = TreeCtrlMsg::kHistory;
-    msg.text1 = strXml.str();
-    Queue(std::move(msg));
+    Queue(TreeCtrlMsg::kHistory, 0, strXml.str());
 }
 
 void QDeviceTreeCtrl::OnDeviceNotify(int nChangeType, wbl::DStr strXml)
 {
-    TreeCtrlMsg msg;
-    msg.kind = TreeCtrlMsg::kDevice;
-    msg.value = nChangeType;
-    msg.text1 = strXml.str();
-    Queue(std::move(msg));
+    Queue(TreeCtrlMsg::kDevice, nChangeType, strXml.str());
 }
 
 void QDeviceTreeCtrl::OnDepartmentNotify(int nChangeType, wbl::DStr strXml)
 {
-    TreeCtrlMsg msg;
-    msg.kind = TreeCtrlMsg::kDepartment;
-    msg.value = nChangeType;
-    msg.text1 = strXml.str();
-    Queue(std::move(msg));
+    Queue(TreeCtrlMsg::kDepartment, nChangeType, strXml.str());
 }
 
 void QDeviceTreeCtrl::OnStatusNotify(int nLevel, wbl::DStr strXml)
 {
-    TreeCtrlMsg msg;
-    msg.kind = TreeCtrlMsg::kStatus;
-    msg.value = nLevel;
-    msg.text1 = strXml.str();
-    Queue(std::move(msg));
+    Queue(TreeCtrlMsg::kStatus, nLevel, strXml.str());
 }
 
 void QDeviceTreeCtrl::OnSecondGroupFlag(bool bHasSecond)
 {
-    TreeCtrlMsg msg;
-    msg.kind = TreeCtrlMsg::kSecondDoc;
-    msg.flag = bHasSecond;
-    Queue(std::move(msg));
+    Queue(TreeCtrlMsg::kSecondDoc, 0, std::string(), std::string(), bHasSecond);
 }
 
 void QDeviceTreeCtrl::OnAllStatusNotify(wbl::DStr strXml)
 {
-    if (!m_bWantsAllStatus)
-        return;
-    TreeCtrlMsg msg;
-    msg.kind = TreeCtrlMsg::kStatus;
-    msg.text1 = strXml.str();
-    Queue(std::move(msg));
+    if (m_bWantsAllStatus)
+        Queue(TreeCtrlMsg::kStatus, 0, strXml.str());
 }
 
 void QDeviceTreeCtrl::OnShowDepWithoutDev(bool bShow)

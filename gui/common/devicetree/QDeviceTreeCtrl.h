@@ -164,7 +164,8 @@ protected:
     void ForgetItem(TreeItem* pItem) override;
 
 private:
-    void Queue(TreeCtrlMsg msg);
+    void Queue(int nKind, int nValue, std::string strText1, std::string strText2 = std::string(),
+               int nFlag = 0);
     void ApplyShowDepWithoutDev(bool bShow);
     void SetChildrenCheck(TreeItem* pItem, bool bChecked);
     void UpdateParentCheck(TreeItem* pItem);
@@ -186,6 +187,11 @@ private:
     void HandleGetGroupInfo(const TreeCtrlMsg& msg);
     void HandleFavouriteXml(const TreeCtrlMsg& msg);
     void HandleHistoryXml(const TreeCtrlMsg& msg);
+    // Status notices: level 0 devices with their channels, level 1 one channel.
+    void HandleStatusNotify(const TreeCtrlMsg& msg);
+    // True when bit 0 of the status changed.
+    bool UpdateStatus(TreeItem* pItem, const wbl::pugi::xml_node& element);
+    void CountOnline(TreeItem* pItem);
     // Clears the tree, builds a new one from the document and shows it at once.
     void BuildOrganisation(const std::string& strText);
     void BuildList(const std::string& strText, bool bFavourite, const char* pszRootId);

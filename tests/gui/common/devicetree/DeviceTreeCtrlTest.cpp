@@ -14,6 +14,7 @@
 #include "SimLoginTest.h"
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GetGroupMsg.h"
+#include "Src/msg/OpenVideoMsg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -112,7 +113,7 @@ TEST_F(DeviceTreeRoad, OrganisationBuiltWithCountsIconsAndHiddenEmptyDepartments
     tree.SetTreeMsgTransfer(&m_worker);
     int nBuilds = 0;
     QObject::connect(&tree, &QDeviceTreeCtrl::sgnTreeDataChanged, [&] { ++nBuilds; });
-    ASSERT_EQ(0, tree.InitDeviceTreeCtrl(kOrgKinds, false, true, kOrgTree, 0, 0, false, "", 0));
+    ASSERT_EQ(0, tree.InitDeviceTreeCtrl(kOrgKinds, false, true, kOrgTree, 1, 0, false, "", 0));
     GroupLoaded();
     ASSERT_TRUE(guitest::WaitFor([&] { return nBuilds >= 1 && tree.GetRootItem(); }, 10000));
 
@@ -151,15 +152,34 @@ TEST_F(DeviceTreeRoad, OrganisationBuiltWithCountsIconsAndHiddenEmptyDepartments
     EXPECT_EQ(12, nItems);
     EXPECT_NE(tree.FindItemById("100$1$0$0")->GetIcon(), tree.FindItemById("400$1$0$0")->GetIcon());
 
+    // A stream opened on the gate camera: the worker's status notice redraws it as live.
+    TreeItem* pGate = tree.FindItemById("100$1$0$0");
+    const QIcon* pOnline = pGate->GetIcon();
+    int nStatusNotices = 0;
+    QObject::connect(&tree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, [&] { ++nStatusNotices; });
+    RWSdk::OpenVideoExMsg open;
+    open.m_nSessionId = 11;
+    snprintf(open.m_szCameraId, sizeof open.m_szCameraId, "100$1$0$0");
+    CTreeMsgTransfer::OnRWSDKCallback(0, &open, &m_worker);
+    ASSERT_TRUE(guitest::WaitFor([&] { return nStatusNotices >= 1; }, 10000));
+    EXPECT_EQ(3, pGate->GetStatus());
+    EXPECT_NE(pOnline, pGate->GetIcon());
+    EXPECT_EQ(tree.GetIcon(pGate->GetType(), 3), pGate->GetIcon());
+    EXPECT_EQ(QStringLiteral("east (1/2)"), tree.FindItemById("001001")->text(0));
+
     const QImage shot = guitest::Grab(&tree, QStringLiteral("devicetree_control_organisation"));
     EXPECT_TRUE(guitest::Near(shot.pixelColor(shot.width() - 4, shot.height() - 4), QColor("#2b2d31")));
-    // The online camera's icon is drawn in the online colour on screen.
-    const QRect row = tree.visualRect(tree.IndexFromItem(tree.FindItemById("100$1$0$0")));
-    int nGreen = 0;
-    for (int x = row.left(); x < row.left() + 40 && x < shot.width(); ++x)
-        for (int y = row.top(); y <= row.bottom(); ++y)
-            nGreen += guitest::Near(shot.pixelColor(x, y), QColor("#30a46c"), 40);
-    EXPECT_GT(nGreen, 5);
+    // On screen the live camera is drawn in the accent, the online device in the online colour.
+    auto Tinted = [&](TreeItem* pItem, const QColor& colour) {
+        const QRect row = tree.visualRect(tree.IndexFromItem(pItem));
+        int nCount = 0;
+        for (int x = row.left(); x < row.left() + 40 && x < shot.width(); ++x)
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                nCount += guitest::Near(shot.pixelColor(x, y), colour, 40);
+        return nCount;
+    };
+    EXPECT_GT(Tinted(pGate, QColor("#3d8bfd")), 5);
+    EXPECT_GT(Tinted(tree.FindItemById("100"), QColor("#30a46c")), 5);
 
     // Showing empty departments asks the worker for the tree again.
     const int nBefore = nBuilds;
@@ -241,6 +261,29 @@ TEST_F(DeviceTreeCtrlTest, OrganisationNoticeBuildsFilteredTreeWithCountsAndFlat
     EXPECT_EQ(1, m_tree->SetShowIp(1));
     EXPECT_EQ(0, m_tree->SetShowIp(0));
     EXPECT_EQ(QStringLiteral("rec"), m_tree->FindItemById("400")->text(0));
+
+    // Status notices: a device going offline, the same notice again, and a
+    // channel that stands for its device.
+    const char* pszOffline =
+        R"(<Device id="400" type="1" status="0"><Channel id="400$1$0$0" status="0"/></Device>)";
+    for (int i = 0; i < 2; ++i) {
+        FromWorker([&](QDeviceTreeCtrl& tree) { tree.OnStatusNotify(0, pszOffline); });
+        EXPECT_EQ(QStringLiteral("east (1/2)"), m_tree->FindItemById("001001")->text(0));
+        EXPECT_EQ(QStringLiteral("A (1/2)"), m_tree->GetRootItem()->text(0));
+        EXPECT_EQ(0, m_tree->FindItemById("400$1$0$0")->GetStatus());
+    }
+    FromWorker(
+        [](QDeviceTreeCtrl& tree) { tree.OnStatusNotify(1, R"(<Channel id="100$1$0$0" status="0"/>)"); });
+    EXPECT_EQ(QStringLiteral("east (0/2)"), m_tree->FindItemById("001001")->text(0));
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnStatusNotify(
+            0, R"(<Device id="100" type="2" status="1"><Channel id="100$1$0$0" status="1"/></Device>
+                                  <Device id="400" type="1" status="1"/>)");
+    });
+    EXPECT_EQ(QStringLiteral("east (2/2)"), m_tree->FindItemById("001001")->text(0));
+    FromWorker(
+        [](QDeviceTreeCtrl& tree) { tree.OnStatusNotify(7, R"(<Channel id="100$1$0$0" status="0"/>)"); });
+    EXPECT_EQ(1, m_tree->FindItemById("100$1$0$0")->GetStatus());
 
     // Removing an online device takes it out of every count.
     m_tree->RemoveItem(m_tree->FindItemById("400"));
