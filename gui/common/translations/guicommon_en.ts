@@ -9,6 +9,24 @@
     </message>
 </context>
 <context>
+    <name>GXM::QDeviceTreeCtrl</name>
+    <message>
+        <location filename="../devicetree/QDeviceTreeCtrl.cpp" line="46" />
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeBuild.cpp" line="318" />
+        <source>Favourite</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeBuild.cpp" line="244" />
+        <source>unknown channel</source>
+        <translation>Unknown channel</translation>
+    </message>
+</context>
+<context>
     <name>QBtnMgr</name>
     <message>
         <location filename="../QCommonCtrl/QBtnMgr.cpp" line="19" />
