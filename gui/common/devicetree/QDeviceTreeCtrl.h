@@ -230,6 +230,17 @@ private:
     int m_nLanguage = 1;
     // The top item of a tree being built, not yet in the model.
     TreeItem* m_pBuildTop = nullptr;
+
+public:
+    // Set by the tree window while a search result is shown.
+    void SetShowSearchResult(bool bShow) { m_bShowSearchResult = bShow; }
+    bool IsShowSearchResult() const { return m_bShowSearchResult; }
+    void SetDeviceLevel(bool bDeviceLevel) { m_bDeviceLevel = bDeviceLevel; }
+    void SetShowEmptyDep(bool bShow) { m_bShowEmptyDep = bShow; }
+    bool IsShowIp() const { return m_bShowIp; }
+
+private:
+    bool m_bShowSearchResult = false;
 };
 
 }  // namespace GXM

@@ -27,6 +27,68 @@
     </message>
 </context>
 <context>
+    <name>QTreeSearch</name>
+    <message>
+        <location filename="../devicetree/QTreeSearch.cpp" />
+        <source>Input Search Context</source>
+        <translation>Search by name or pinyin</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QTreeSearch.cpp" />
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QTreeSearch.cpp" />
+        <source>QTreeSearch</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTreeWnd</name>
+    <message>
+        <location filename="../devicetree/QDeviceTreeWnd.cpp" />
+        <source>QDeviceTreeWnd</source>
+        <translation>Device tree</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeWnd.cpp" />
+        <source>Please select a directory</source>
+        <translation>Select a favourites folder first.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeWnd.cpp" />
+        <source>Node has child, delete or not</source>
+        <translation>This item holds other items. Delete it with everything in it?</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeWnd.cpp" />
+        <source>New change, do you want to quit save!</source>
+        <translation>The favourites have unsaved changes. Drop them and reload the saved favourites?</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeWnd.cpp" />
+        <source>Some contents have not been saved. These contents may become lost after the search operation. Are you sure to search now?</source>
+        <translation>Some changes are not saved and will be lost by the search. Search now?</translation>
+    </message>
+</context>
+<context>
+    <name>QFavouriteBtnWnd</name>
+    <message>
+        <location filename="../devicetree/QTreeBtnWnd.cpp" />
+        <source>QFavouriteBtnWnd</source>
+        <translation>Favourites tools</translation>
+    </message>
+</context>
+<context>
+    <name>QHistoryBtnWnd</name>
+    <message>
+        <location filename="../devicetree/QTreeBtnWnd.cpp" />
+        <source>QHistoryBtnWnd</source>
+        <translation>History tools</translation>
+    </message>
+</context>
+<context>
     <name>QBtnMgr</name>
     <message>
         <location filename="../QCommonCtrl/QBtnMgr.cpp" line="19" />
@@ -198,6 +260,21 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../devicetree/QTreeBtnWnd.cpp" />
+        <source>New Directory</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QTreeBtnWnd.cpp" />
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QTreeBtnWnd.cpp" />
+        <source>Refresh</source>
+        <translation>Reload</translation>
+    </message>
     <message>
         <location filename="../PixmapButtonEx.cpp" line="34" />
         <location filename="../smartwnd/QSmartWndVideo.cpp" line="13" />

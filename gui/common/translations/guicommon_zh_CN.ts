@@ -27,6 +27,68 @@
     </message>
 </context>
 <context>
+    <name>QTreeSearch</name>
+    <message>
+        <location filename="../devicetree/QTreeSearch.cpp" />
+        <source>Input Search Context</source>
+        <translation>按名称或拼音搜索</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QTreeSearch.cpp" />
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QTreeSearch.cpp" />
+        <source>QTreeSearch</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>QDeviceTreeWnd</name>
+    <message>
+        <location filename="../devicetree/QDeviceTreeWnd.cpp" />
+        <source>QDeviceTreeWnd</source>
+        <translation>设备树</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeWnd.cpp" />
+        <source>Please select a directory</source>
+        <translation>请先选择一个收藏夹文件夹。</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeWnd.cpp" />
+        <source>Node has child, delete or not</source>
+        <translation>该节点下还有子节点，确定连同其内容一起删除吗？</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeWnd.cpp" />
+        <source>New change, do you want to quit save!</source>
+        <translation>收藏夹有未保存的修改，确定放弃修改并重新加载已保存的收藏夹吗？</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeWnd.cpp" />
+        <source>Some contents have not been saved. These contents may become lost after the search operation. Are you sure to search now?</source>
+        <translation>部分内容尚未保存，搜索后这些内容可能丢失。确定现在搜索吗？</translation>
+    </message>
+</context>
+<context>
+    <name>QFavouriteBtnWnd</name>
+    <message>
+        <location filename="../devicetree/QTreeBtnWnd.cpp" />
+        <source>QFavouriteBtnWnd</source>
+        <translation>收藏夹工具</translation>
+    </message>
+</context>
+<context>
+    <name>QHistoryBtnWnd</name>
+    <message>
+        <location filename="../devicetree/QTreeBtnWnd.cpp" />
+        <source>QHistoryBtnWnd</source>
+        <translation>历史记录工具</translation>
+    </message>
+</context>
+<context>
     <name>QBtnMgr</name>
     <message>
         <location filename="../QCommonCtrl/QBtnMgr.cpp" line="19" />
@@ -198,6 +260,21 @@
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../devicetree/QTreeBtnWnd.cpp" />
+        <source>New Directory</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QTreeBtnWnd.cpp" />
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QTreeBtnWnd.cpp" />
+        <source>Refresh</source>
+        <translation>重新加载</translation>
+    </message>
     <message>
         <location filename="../PixmapButtonEx.cpp" line="34" />
         <location filename="../smartwnd/QSmartWndVideo.cpp" line="13" />

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+#include "gui/common/TreeItemType.h"
+
+namespace GXM {
+
+class CTreeMsgTransfer;
+class ITreeCtrlFilter;
+class QDeviceTreeCtrl;
+class QFavouriteBtnWnd;
+class QHistoryBtnWnd;
+class QTreeSearch;
+class TreeItem;
+
+// The widget through which a page shows a device tree: the search box, the
+// button bar of its kind and the tree control. It forwards the page's calls
+// to the control, re-emits the control's item signals with itself as sender
+// and runs the search and the favourites buttons.
+class QDeviceTreeWnd : public QWidget {
+    Q_OBJECT
+
+public:
+    QDeviceTreeWnd(QWidget* pParent, int nKind);
+    ~QDeviceTreeWnd() override;
+
+    int GetWndType() const { return m_nWndType; }
+    QDeviceTreeCtrl* TreeCtrl() const { return m_pTreeCtrl; }
+    QTreeSearch* TreeSearch() const { return m_pTreeSearch; }
+    QFavouriteBtnWnd* FavouriteBar() const { return m_pFavBtnWnd; }
+    QHistoryBtnWnd* HistoryBar() const { return m_pBtnWnd; }
+    bool IsSearchPending() const { return m_bSearchPending; }
+
+    void SetTreeMsgTransfer(CTreeMsgTransfer* pTransfer);
+    int InitDeviceTreeCtrl(const TreeItemType& typeFilter, bool bCheckable, bool bShowCount, int nInitOption,
+                           int nCheckMode, bool bHonourSecondDoc, const std::string& strFilter,
+                           int nSecondOption);
+    int UnInitDeviceTreeCtrl();
+    void ClearTree();
+    void RequestTree();
+    QList<TreeItem*> GetCheckedItems() const;
+    QList<TreeItem*> GetDynChannelItems(TreeItem* pBelow) const;
+    bool IsFavouriteModified() const;
+    int ReloadFavourite();
+    int ExportFavourite(const std::string& strPath);
+    int ImportFavourite(const std::string& strPath);
+    int SetShowIp(int nMode);
+    bool IsShowIp() const;
+    TreeItem* FindItemById(const std::string& strId) const;
+    bool SetItemCheckById(const std::string& strId, bool bChecked);
+    bool IsFlattenedChannel(const TreeItem* pItem) const;
+    void SetItemChecked(TreeItem* pItem, bool bChecked, bool bSpread);
+    void LocateItem(const std::string& strId);
+    TreeItem* GetCurrentItem() const;
+    TreeItem* GetRootItem() const;
+    void SetCurrentItem(TreeItem* pItem);
+    void EditItem(TreeItem* pItem);
+    void SetFilterMode(int nModuleType);
+    void SetTreeCtrlFilter(ITreeCtrlFilter* pFilter);
+    bool IsDeviceLevel() const;
+    // Organisation trees only; a tree of the second document stays at device level.
+    void RefreshTree(bool bDeviceLevel);
+    void ShowEmptyDepartment(bool bShow);
+    bool IsDeviceTypeShown(int nDevType) const;
+    void ClearSearchText();
+    // 0 for no item, 2 when the user kept an item with children, else the removal's result.
+    int DeleteItem(TreeItem* pItem);
+
+    // Favourites editing and history: the window's buttons end here; the
+    // editing code fills them in (no-ops that report failure until then).
+    virtual int AddFavouriteFolder() { return -1; }
+    virtual int RemoveFavouriteItem(TreeItem* /*pItem*/) { return -1; }
+    virtual int SaveFavourite() { return -1; }
+    virtual int ClearHistory() { return -1; }
+
+signals:
+    void sgnItemDbClicked(TreeItem* pItem, QWidget* pWnd);
+    void sgnItemClicked(TreeItem* pItem, QWidget* pWnd);
+    void sgnItemRClicked(TreeItem* pItem, QWidget* pWnd);
+    void sgnItemDrag(TreeItem* pItem, int nX, int nY, QWidget* pWnd);
+    void sgnBtnClicked(int nButton, TreeItem* pItem, QWidget* pWnd);
+    void sgnReCreateTree(bool bReCreate, QWidget* pWnd);
+    void sgnItemCheck(TreeItem* pItem, bool bChecked, QWidget* pWnd);
+    void sgnTreeDataChanged();
+    void sgnTreeDevStatusChanged();
+    void sgnTreeWndRClicked();
+
+public slots:
+    void OnSearchBtnClicked(const QString& strText);
+    void OnItemDbClicked(TreeItem* pItem) { emit sgnItemDbClicked(pItem, this); }
+    void OnItemClicked(TreeItem* pItem) { emit sgnItemClicked(pItem, this); }
+    void OnItemRClicked(TreeItem* pItem) { emit sgnItemRClicked(pItem, this); }
+    // A drop target reports the payload of a tree item dropped on it. The
+    // numbers are only compared: nothing is touched unless the window is this
+    // one and its control still holds the item.
+    void OnAcceptDropEvent(quintptr nWnd, quintptr nItem);
+    void OnBtnClicked(int nButton);
+    void OnClearHisClicked() { ClearHistory(); }
+    void OnReCreateTree(bool bReCreate);
+    void OnItemCheck(TreeItem* pItem, bool bChecked) { emit sgnItemCheck(pItem, bChecked, this); }
+
+private:
+    // Asks before an item with children goes; false when the user keeps it.
+    bool ConfirmDelete(TreeItem* pItem);
+
+    int m_nWndType = 0;
+    QDeviceTreeCtrl* m_pTreeCtrl = nullptr;
+    QTreeSearch* m_pTreeSearch = nullptr;
+    QFavouriteBtnWnd* m_pFavBtnWnd = nullptr;
+    QHistoryBtnWnd* m_pBtnWnd = nullptr;
+    bool m_bSearchPending = false;
+    QString m_strSearchText;
+};
+
+class QDeviceTreeWndOrg : public QDeviceTreeWnd {
+    Q_OBJECT
+public:
+    explicit QDeviceTreeWndOrg(QWidget* pParent = nullptr);
+};
+
+class QDeviceTreeWndFav : public QDeviceTreeWnd {
+    Q_OBJECT
+public:
+    explicit QDeviceTreeWndFav(QWidget* pParent = nullptr);
+};
+
+class QDeviceTreeWndHistory : public QDeviceTreeWnd {
+    Q_OBJECT
+public:
+    explicit QDeviceTreeWndHistory(QWidget* pParent = nullptr);
+};
+
+}  // namespace GXM

@@ -1,0 +1,421 @@
+// The device tree windows: the search box and the button bars on their own,
+// and the three windows on an organisation from the platform simulator
+// through the real SDK and worker, searched, cleared and shown.
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../GuiTestSupport.h"
+#include "SimLoginTest.h"
+#include "Src/msg/GetGroupMsg.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/devicetree/CPinyinSearch.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/QTreeBtnWnd.h"
+#include "gui/common/devicetree/QTreeSearch.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/devicetree/TreeMsgs.h"
+
+using namespace GXM;
+
+namespace devicetree_wnd_test {
+
+namespace {
+
+std::string TreeText(TreeItem* pItem, int nDepth = 0)
+{
+    if (!pItem)
+        return "";
+    std::string strOut = std::string(nDepth * 2, ' ') + pItem->text(0).toStdString() + "\n";
+    for (TreeItem* pChild : pItem->children())
+        strOut += TreeText(pChild, nDepth + 1);
+    return strOut;
+}
+
+// Answers every message box with the result and keeps the texts asked.
+class Answers {
+public:
+    explicit Answers(int nResult)
+    {
+        QMessageBoxEx::SetAnswerer([this, nResult](QMessageBoxEx& box) {
+            m_texts.push_back(box.m_txtMsg->text());
+            return nResult;
+        });
+    }
+    ~Answers() { QMessageBoxEx::SetAnswerer(nullptr); }
+    QStringList m_texts;
+};
+
+}  // namespace
+
+TEST(TreeSearchBox, ReportsSearchesOnceAndClears)
+{
+    QTreeSearch box;
+    box.resize(200, 30);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QSignalSpy searches(&box, &QTreeSearch::sgnSearchBtnClicked);
+    QLineEdit* pEdit = box.Edit();
+    EXPECT_FALSE(box.ClearButton()->isVisibleTo(&box));
+
+    // 32 characters at most.
+    pEdit->setFocus();
+    QTest::keyClicks(pEdit, QString(33, QLatin1Char('a')));
+    EXPECT_EQ(32, pEdit->text().size());
+    EXPECT_TRUE(box.ClearButton()->isVisibleTo(&box));
+    EXPECT_EQ(0, searches.count());
+
+    // Enter reaches the box through the line edit; the same text twice is one
+    // search once the window recorded it, and again after a complete rebuild.
+    pEdit->setText(QStringLiteral("zs"));
+    QTest::keyClick(pEdit, Qt::Key_Return);
+    ASSERT_EQ(1, searches.count());
+    EXPECT_EQ(QStringLiteral("zs"), searches.takeFirst().at(0).toString());
+    box.SetSearchText(QStringLiteral("zs"));
+    QTest::keyClick(pEdit, Qt::Key_Enter);
+    box.SearchButton()->click();
+    EXPECT_EQ(0, searches.count());
+    box.OnTreeReCreate(false);
+    box.SearchButton()->click();
+    EXPECT_EQ(0, searches.count());
+    box.OnTreeReCreate(true);
+    box.SearchButton()->click();
+    EXPECT_EQ(1, searches.count());
+    searches.clear();
+
+    // Enter with the search button focused is not a search.
+    box.SetSearchText(QString());
+    box.SearchButton()->setFocus();
+    QTest::keyClick(box.SearchButton(), Qt::Key_Return);
+    EXPECT_EQ(0, searches.count());
+
+    // Escape empties the text: one empty search, the clear button hides, focus leaves.
+    pEdit->setFocus();
+    box.SetSearchText(QStringLiteral("zs"));
+    QTest::keyClick(pEdit, Qt::Key_Escape);
+    EXPECT_TRUE(pEdit->text().isEmpty());
+    ASSERT_EQ(1, searches.count());
+    EXPECT_TRUE(searches.takeFirst().at(0).toString().isEmpty());
+    EXPECT_FALSE(box.ClearButton()->isVisibleTo(&box));
+    EXPECT_FALSE(pEdit->hasFocus());
+    EXPECT_TRUE(box.GetSearchText().isEmpty());
+
+    // Escape on an empty box: no search, the remembered text forgotten.
+    pEdit->setFocus();
+    box.SetSearchText(QStringLiteral("x"));
+    QTest::keyClick(pEdit, Qt::Key_Escape);
+    EXPECT_EQ(0, searches.count());
+    EXPECT_FALSE(pEdit->hasFocus());
+    EXPECT_TRUE(box.GetSearchText().isEmpty());
+
+    // Deleting the last character is one empty search.
+    pEdit->setFocus();
+    QTest::keyClicks(pEdit, QStringLiteral("a"));
+    QTest::keyClick(pEdit, Qt::Key_Backspace);
+    ASSERT_EQ(1, searches.count());
+    EXPECT_TRUE(searches.takeFirst().at(0).toString().isEmpty());
+
+    // The line edit fills the width left of the search button, the clear button its right end.
+    pEdit->setText(QStringLiteral("abc"));
+    box.resize(260, 30);
+    QApplication::processEvents();
+    const int nButton = box.SearchButton()->width();
+    EXPECT_EQ(260 - nButton, pEdit->width());
+    EXPECT_EQ(QRect(260 - nButton - 20, 3, 20, 22), box.ClearButton()->geometry());
+    box.ClearSearch();
+    EXPECT_TRUE(pEdit->text().isEmpty());
+    EXPECT_TRUE(box.GetSearchText().isEmpty());
+}
+
+TEST(TreeButtonBars, EachButtonReportsItsNumberAndASkinReplacesTheLook)
+{
+    {
+        guitest::ProgramDir dir(false);
+        QFavouriteBtnWnd bar;
+        QSignalSpy clicks(&bar, &QFavouriteBtnWnd::sgnFavBtnClick);
+        const char* names[] = {"m_btnAddChnl", "m_btnAddDir", "m_btnDel", "m_btnRefresh", "m_btnSave"};
+        for (int i = 0; i < 5; ++i) {
+            QPushButton* pButton = bar.findChild<QPushButton*>(QLatin1String(names[i]));
+            ASSERT_NE(nullptr, pButton) << names[i];
+            EXPECT_EQ(pButton, bar.ButtonAt(i));
+            EXPECT_FALSE(pButton->icon().isNull()) << names[i];
+            EXPECT_TRUE(pButton->text().isEmpty());
+            pButton->click();
+            ASSERT_EQ(1, clicks.count()) << names[i];
+            EXPECT_EQ(i, clicks.takeFirst().at(0).toInt());
+        }
+        EXPECT_NE(QString(), bar.ButtonAt(2)->toolTip());
+        EXPECT_TRUE(bar.styleSheet().contains(QStringLiteral("border-radius: 12px")));
+
+        QHistoryBtnWnd history;
+        QSignalSpy cleared(&history, &QHistoryBtnWnd::sgnBtnClearClicked);
+        history.ClearButton()->click();
+        EXPECT_EQ(1, cleared.count());
+        EXPECT_EQ(QSize(25, 25), history.size());
+        EXPECT_EQ(QRect(0, 0, 21, 23), history.ClearButton()->geometry());
+    }
+    guitest::ProgramDir dir(false);
+    dir.WriteFile(QStringLiteral("skin/theme/QTreeWnd/QFavouriteBtnWnd.qss"), "QPushButton { color: red; }");
+    dir.WriteFile(QStringLiteral("skin/theme/QTreeWnd/QTreeSearch.qss"), "QLineEdit { color: blue; }");
+    EXPECT_EQ(QStringLiteral("QPushButton { color: red; }"), QFavouriteBtnWnd().styleSheet());
+    EXPECT_EQ(QStringLiteral("QLineEdit { color: blue; }"), QTreeSearch().styleSheet());
+}
+
+namespace {
+
+// Device types are group * 65536 + offset: 2 is 65538, 1 is 65537.
+const char kSite[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Department coding="001" name="总部">
+    <Department coding="001001" name="东门"><Device id="100"/></Department>
+    <Department coding="001002" name="west"><Device id="300"/></Department>
+  </Department>
+  <Devices>
+    <Device id="100" type="65538" name="gate camera" status="1" ip="10.0.0.2">
+      <UnitNodes type="1">
+        <Channel id="100$1$0$0" channelType="1" name="张三门口" rights="1" cameraType="1"/>
+        <Channel id="100$1$0$1" channelType="1" name="back" rights="1" cameraType="0"/>
+      </UnitNodes>
+    </Device>
+    <Device id="300" type="65537" name="yard recorder" status="0" ip="10.0.0.5">
+      <UnitNodes type="1"><Channel id="300$1$0$0" channelType="1" name="yard 1" rights="1" cameraType="0"/></UnitNodes>
+    </Device>
+  </Devices>
+</Organization>)";
+
+const char kFavourites[] =
+    "<?xml version=\"1.0\"?>\n<Favourite id=\"0\" name=\"mine\" type=\"1\">"
+    "<Favourite id=\"100$1$0$0\" type=\"3\"/><Favourite id=\"300$1$0$0\" type=\"3\"/></Favourite>"
+    "<Favourite version=\"311\" type=\"4\"/>";
+
+const TreeItemType kKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                            TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+
+// A favourites window that records what reaches the editing seams.
+class RecordingFavWnd : public QDeviceTreeWndFav {
+public:
+    int AddFavouriteFolder() override { return m_calls.push_back("folder"), 0; }
+    int RemoveFavouriteItem(TreeItem* pItem) override
+    {
+        return m_calls.push_back("remove " + pItem->GetId()), 0;
+    }
+    int SaveFavourite() override { return m_calls.push_back("save"), 0; }
+    std::vector<std::string> m_calls;
+};
+
+class RecordingHistoryWnd : public QDeviceTreeWndHistory {
+public:
+    int ClearHistory() override { return ++m_nCleared, 0; }
+    int m_nCleared = 0;
+};
+
+}  // namespace
+
+class DeviceTreeWndRoad : public gui_test::SimLoginTest {
+protected:
+    void SetUp() override
+    {
+        CPinyinSearch::ResetForTest();
+        ASSERT_TRUE(CPinyinSearch::LoadPinyinList(QString::fromUtf8(KVA_SOURCE_DIR) +
+                                                  QStringLiteral("/gui/common/data/Pylist.py")));
+        ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:1/none"));
+        ASSERT_NO_FATAL_FAILURE(LogIn(kSite));
+        ASSERT_EQ(0, m_worker.SetRWSDKEntity(m_entity.get()));
+        ASSERT_TRUE(m_dir.isValid());
+        m_strHistory = m_dir.filePath("history.xml").toStdString();
+        std::ofstream(m_strHistory)
+            << "<Favourite id=\"300$1$0$0\" type=\"3\"/><History version=\"311\" type=\"4\"/>";
+        for (QDeviceTreeWnd* pWnd :
+             {static_cast<QDeviceTreeWnd*>(&m_org), static_cast<QDeviceTreeWnd*>(&m_fav),
+              static_cast<QDeviceTreeWnd*>(&m_history)}) {
+            pWnd->resize(240, 300);
+            pWnd->SetTreeMsgTransfer(&m_worker);
+            pWnd->SetFilterMode(4);
+        }
+        ASSERT_EQ(0, m_worker.SaveFavourite(kFavourites));
+        m_org.InitDeviceTreeCtrl(kKinds, false, true, 1, 0, false, "", 0);
+        m_fav.InitDeviceTreeCtrl(kKinds, false, false, 1, 0, false, "", 0);
+        m_history.InitDeviceTreeCtrl(kKinds, false, false, 1, 0, false, m_strHistory, 0);
+        RWSdk::GetGroupMsg loaded;
+        loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
+        CTreeMsgTransfer::OnRWSDKCallback(0, &loaded, &m_worker);
+        ASSERT_TRUE(guitest::WaitFor([&] { return m_org.FindItemById("100$1$0$0") != nullptr; }, 10000));
+        ASSERT_TRUE(guitest::WaitFor([&] { return m_fav.FindItemById("300$1$0$0") != nullptr; }, 10000));
+        ASSERT_TRUE(guitest::WaitFor([&] { return m_history.FindItemById("300$1$0$0") != nullptr; }, 10000));
+    }
+    void TearDown() override
+    {
+        for (QDeviceTreeWnd* pWnd :
+             {static_cast<QDeviceTreeWnd*>(&m_org), static_cast<QDeviceTreeWnd*>(&m_fav),
+              static_cast<QDeviceTreeWnd*>(&m_history)})
+            pWnd->UnInitDeviceTreeCtrl();
+        m_worker.UnInit();
+        gui_test::SimLoginTest::TearDown();
+        CPinyinSearch::ResetForTest();
+    }
+
+    CTreeMsgTransfer m_worker;
+    QTemporaryDir m_dir;
+    std::string m_strHistory;
+    QDeviceTreeWndOrg m_org;
+    RecordingFavWnd m_fav;
+    RecordingHistoryWnd m_history;
+};
+
+TEST_F(DeviceTreeWndRoad, ThreeWindowsShownSearchedByPinyinAndRestoredByEscape)
+{
+    // Each kind shows only its own bar.
+    for (QDeviceTreeWnd* pWnd : {static_cast<QDeviceTreeWnd*>(&m_org), static_cast<QDeviceTreeWnd*>(&m_fav),
+                                 static_cast<QDeviceTreeWnd*>(&m_history)}) {
+        pWnd->show();
+        EXPECT_EQ(pWnd, pWnd->TreeCtrl()->GetOwnerWnd());
+        EXPECT_EQ(pWnd->GetWndType() == kFavouriteTree, pWnd->FavouriteBar()->isVisible());
+        EXPECT_EQ(pWnd->GetWndType() == kHistoryTree, pWnd->HistoryBar()->isVisible());
+        EXPECT_EQ(QStringLiteral("QTreeWnd"), pWnd->objectName());
+    }
+    m_org.TreeCtrl()->expandAll();
+    m_fav.TreeCtrl()->expandAll();
+    const std::string strFull = TreeText(m_org.GetRootItem());
+    // The camera's channels stand for it, one item each.
+    EXPECT_EQ(
+        "总部 (2/3)\n  东门 (2/2)\n    张三门口\n    back\n  west (0/1)\n    yard recorder\n      yard 1\n",
+        strFull);
+    EXPECT_EQ("Favourite\n  mine\n    张三门口\n    yard 1\n", TreeText(m_fav.GetRootItem()));
+    EXPECT_EQ("History\n  yard 1\n", TreeText(m_history.GetRootItem()));
+    for (auto& shot : {std::make_pair(static_cast<QWidget*>(&m_org), "devicetree_window_organisation"),
+                       std::make_pair(static_cast<QWidget*>(&m_fav), "devicetree_window_favourites"),
+                       std::make_pair(static_cast<QWidget*>(&m_history), "devicetree_window_history")}) {
+        const QImage image = guitest::Grab(shot.first, QLatin1String(shot.second));
+        // The tree's own background below its last row.
+        EXPECT_TRUE(guitest::Near(image.pixelColor(image.width() / 2, image.height() - 6), QColor("#DCDDE1")))
+            << shot.second;
+    }
+
+    // "zs", the initials of a channel's name: the channel with its ancestors stays.
+    QSignalSpy rebuilt(&m_org, &QDeviceTreeWnd::sgnReCreateTree);
+    QSignalSpy searches(m_org.TreeSearch(), &QTreeSearch::sgnSearchBtnClicked);
+    QApplication::setActiveWindow(&m_org);
+    QLineEdit* pEdit = m_org.TreeSearch()->Edit();
+    pEdit->setFocus();
+    QTest::keyClicks(pEdit, QStringLiteral("zs"));
+    QTest::keyClick(pEdit, Qt::Key_Return);
+    ASSERT_TRUE(guitest::WaitFor([&] { return rebuilt.count() >= 1; }, 10000));
+    EXPECT_FALSE(rebuilt.at(0).at(0).toBool());
+    EXPECT_EQ(&m_org, rebuilt.at(0).at(1).value<QWidget*>());
+    EXPECT_FALSE(m_org.IsSearchPending());
+    EXPECT_TRUE(m_org.TreeCtrl()->IsShowSearchResult());
+    EXPECT_EQ("总部 (1/1)\n  东门 (1/1)\n    张三门口\n", TreeText(m_org.GetRootItem()));
+    const QImage found = guitest::Grab(&m_org, QStringLiteral("devicetree_window_search"));
+    EXPECT_TRUE(m_org.TreeCtrl()
+                    ->visualRect(m_org.TreeCtrl()->IndexFromItem(m_org.FindItemById("100$1$0$0")))
+                    .isValid());
+
+    // The same text again is not searched again.
+    QTest::keyClick(pEdit, Qt::Key_Return);
+    m_org.TreeSearch()->SearchButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(1, searches.count());
+
+    // Escape gives back the whole tree.
+    QTest::keyClick(pEdit, Qt::Key_Escape);
+    ASSERT_TRUE(guitest::WaitFor([&] { return rebuilt.count() >= 2; }, 10000));
+    EXPECT_TRUE(rebuilt.at(1).at(0).toBool());
+    EXPECT_FALSE(m_org.TreeCtrl()->IsShowSearchResult());
+    m_org.TreeCtrl()->expandAll();
+    EXPECT_EQ(strFull, TreeText(m_org.GetRootItem()));
+    EXPECT_TRUE(pEdit->text().isEmpty());
+    EXPECT_TRUE(m_org.TreeSearch()->GetSearchText().isEmpty());
+}
+
+TEST_F(DeviceTreeWndRoad, FavouritesButtonsHistoryClearAndDrops)
+{
+    QSignalSpy buttons(&m_fav, &QDeviceTreeWnd::sgnBtnClicked);
+    TreeItem* pFolder = m_fav.FindItemById("0");
+    ASSERT_NE(nullptr, pFolder);
+    {
+        // The favourites root is no folder to add to; a folder is.
+        Answers answers(QDialog::Accepted);
+        m_fav.SetCurrentItem(m_fav.GetRootItem());
+        m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kAddChannel)->click();
+        EXPECT_EQ(0, buttons.count());
+        EXPECT_EQ(1, answers.m_texts.size());
+        m_fav.SetCurrentItem(pFolder);
+        m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kAddChannel)->click();
+        ASSERT_EQ(1, buttons.count());
+        EXPECT_EQ(0, buttons.at(0).at(0).toInt());
+        EXPECT_EQ(pFolder, buttons.at(0).at(1).value<TreeItem*>());
+        EXPECT_EQ(&m_fav, buttons.at(0).at(2).value<QWidget*>());
+        // Nothing unsaved: save and reload ask nothing and do nothing.
+        m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kSave)->click();
+        m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kReload)->click();
+        EXPECT_EQ(1, answers.m_texts.size());
+        m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kAddFolder)->click();
+        m_fav.TreeCtrl()->SetFavouriteModified(true);
+        m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kSave)->click();
+    }
+    {
+        // The root is never deleted; a folder with children only when the user agrees.
+        Answers answers(QDialog::Rejected);
+        m_fav.SetCurrentItem(m_fav.GetRootItem());
+        m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kDelete)->click();
+        EXPECT_TRUE(answers.m_texts.isEmpty());
+        m_fav.SetCurrentItem(pFolder);
+        m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kDelete)->click();
+        EXPECT_EQ(1, answers.m_texts.size());
+        EXPECT_EQ(2, m_fav.DeleteItem(pFolder));
+        EXPECT_EQ(0, m_fav.DeleteItem(nullptr));
+
+        // A search declined while favourites are unsaved: no request, the text forgotten.
+        QSignalSpy rebuilt(&m_fav, &QDeviceTreeWnd::sgnReCreateTree);
+        m_fav.TreeCtrl()->SetFavouriteModified(true);
+        m_fav.TreeSearch()->Edit()->setText(QStringLiteral("yard"));
+        m_fav.TreeSearch()->SearchButton()->click();
+        EXPECT_EQ(3, answers.m_texts.size());
+        EXPECT_TRUE(m_fav.TreeSearch()->GetSearchText().isEmpty());
+        EXPECT_FALSE(m_fav.IsSearchPending());
+        m_worker.WaitIdle();
+        QApplication::processEvents();
+        EXPECT_EQ(0, rebuilt.count());
+        EXPECT_TRUE(m_fav.IsFavouriteModified());
+    }
+    {
+        Answers answers(QDialog::Accepted);
+        TreeItem* pChannel = m_fav.FindItemById("100$1$0$0");
+        m_fav.SetCurrentItem(pChannel);
+        m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kDelete)->click();
+        m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kReload)->click();
+        // The reload was asked for and answered yes: the unsaved flag goes with the old tree.
+        EXPECT_EQ(1, answers.m_texts.size());
+    }
+    EXPECT_EQ((std::vector<std::string>{"folder", "save", "remove 100$1$0$0"}), m_fav.m_calls);
+
+    m_history.HistoryBar()->ClearButton()->click();
+    EXPECT_EQ(1, m_history.m_nCleared);
+
+    // A drop names a window and an item by number: only this window's live item counts.
+    QSignalSpy drags(&m_org, &QDeviceTreeWnd::sgnItemDrag);
+    TreeItem* pItem = m_org.FindItemById("100$1$0$0");
+    const auto nItem = reinterpret_cast<quintptr>(pItem);
+    m_org.OnAcceptDropEvent(0, nItem);
+    m_org.OnAcceptDropEvent(reinterpret_cast<quintptr>(&m_fav), nItem);
+    m_org.OnAcceptDropEvent(reinterpret_cast<quintptr>(&m_org), reinterpret_cast<quintptr>(pFolder));
+    m_org.OnAcceptDropEvent(reinterpret_cast<quintptr>(&m_org), 0);
+    EXPECT_EQ(0, drags.count());
+    m_org.OnAcceptDropEvent(reinterpret_cast<quintptr>(&m_org), nItem);
+    ASSERT_EQ(1, drags.count());
+    EXPECT_EQ(pItem, drags.at(0).at(0).value<TreeItem*>());
+    EXPECT_EQ(&m_org, drags.at(0).at(3).value<QWidget*>());
+}
+
+}  // namespace devicetree_wnd_test
