@@ -238,6 +238,12 @@ public:
     void SetDeviceLevel(bool bDeviceLevel) { m_bDeviceLevel = bDeviceLevel; }
     void SetShowEmptyDep(bool bShow) { m_bShowEmptyDep = bShow; }
     bool IsShowIp() const { return m_bShowIp; }
+    bool IsSecondDoc() const { return m_bSecondDoc; }
+    bool IsHonourSecondDoc() const { return m_bHonourSecondDoc; }
+    int GetSortOrder() const { return m_nSortOrder; }
+    void SetHistoryRootText(const QString& strText) { m_strHistoryRoot = strText; }
+    void SetHistoryMax(int nMax) { m_nHistoryMax = nMax; }
+    int GetHistoryMax() const { return m_nHistoryMax; }
 
 private:
     bool m_bShowSearchResult = false;

@@ -11,6 +11,7 @@
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QTreeBtnWnd.h"
 #include "gui/common/devicetree/QTreeSearch.h"
+#include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/devicetree/TreeMsgs.h"
 
@@ -242,6 +243,41 @@ void QDeviceTreeWnd::ShowEmptyDepartment(bool bShow)
 bool QDeviceTreeWnd::IsDeviceTypeShown(int nDevType) const
 {
     return m_pTreeCtrl->IsDeviceKindShown(TreeItem::DeviceTypeToSet(nDevType));
+}
+
+bool QDeviceTreeWnd::HasEncoderUnit(const std::string& strDeviceId) const
+{
+    CTreeMsgTransfer* pTransfer = m_pTreeCtrl->GetTreeMsgTransfer();
+    return pTransfer != nullptr && pTransfer->HasEncoderUnit(strDeviceId.c_str());
+}
+
+bool QDeviceTreeWnd::IsSecondDoc() const
+{
+    return m_pTreeCtrl->IsSecondDoc();
+}
+bool QDeviceTreeWnd::IsOptionFlagSet() const
+{
+    return m_pTreeCtrl->IsHonourSecondDoc();
+}
+int QDeviceTreeWnd::GetSortOrder() const
+{
+    return m_pTreeCtrl->GetSortOrder();
+}
+void QDeviceTreeWnd::SetHistoryRootText(const QString& strText)
+{
+    m_pTreeCtrl->SetHistoryRootText(strText);
+}
+void QDeviceTreeWnd::SetHistoryMax(int nMax)
+{
+    m_pTreeCtrl->SetHistoryMax(nMax);
+}
+
+void QDeviceTreeWnd::OnAcceptDropPayload(const QByteArray& payload)
+{
+    quintptr nWnd = 0;
+    quintptr nItem = 0;
+    if (TreeDragPayload::Parse(payload, nWnd, nItem))
+        OnAcceptDropEvent(nWnd, nItem);
 }
 
 void QDeviceTreeWnd::OnAcceptDropEvent(quintptr nWnd, quintptr nItem)

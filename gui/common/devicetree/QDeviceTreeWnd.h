@@ -67,6 +67,12 @@ public:
     void RefreshTree(bool bDeviceLevel);
     void ShowEmptyDepartment(bool bShow);
     bool IsDeviceTypeShown(int nDevType) const;
+    bool HasEncoderUnit(const std::string& strDeviceId) const;
+    bool IsSecondDoc() const;
+    bool IsOptionFlagSet() const;
+    int GetSortOrder() const;
+    void SetHistoryRootText(const QString& strText);
+    void SetHistoryMax(int nMax);
     void ClearSearchText();
     // 0 for no item, 2 when the user kept an item with children, else the removal's result.
     int DeleteItem(TreeItem* pItem);
@@ -99,6 +105,8 @@ public slots:
     // numbers are only compared: nothing is touched unless the window is this
     // one and its control still holds the item.
     void OnAcceptDropEvent(quintptr nWnd, quintptr nItem);
+    // The same from the payload's bytes; anything that does not parse is dropped.
+    void OnAcceptDropPayload(const QByteArray& payload);
     void OnBtnClicked(int nButton);
     void OnClearHisClicked() { ClearHistory(); }
     void OnReCreateTree(bool bReCreate);

@@ -24,6 +24,7 @@
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/QTreeBtnWnd.h"
 #include "gui/common/devicetree/QTreeSearch.h"
+#include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/devicetree/TreeMsgs.h"
 
@@ -411,11 +412,17 @@ TEST_F(DeviceTreeWndRoad, FavouritesButtonsHistoryClearAndDrops)
     m_org.OnAcceptDropEvent(reinterpret_cast<quintptr>(&m_fav), nItem);
     m_org.OnAcceptDropEvent(reinterpret_cast<quintptr>(&m_org), reinterpret_cast<quintptr>(pFolder));
     m_org.OnAcceptDropEvent(reinterpret_cast<quintptr>(&m_org), 0);
+    m_org.OnAcceptDropPayload(QByteArray("12,x"));
+    m_org.OnAcceptDropPayload(TreeDragPayload::Build(reinterpret_cast<quintptr>(&m_history), nItem));
     EXPECT_EQ(0, drags.count());
-    m_org.OnAcceptDropEvent(reinterpret_cast<quintptr>(&m_org), nItem);
+    m_org.OnAcceptDropPayload(TreeDragPayload::Build(reinterpret_cast<quintptr>(&m_org), nItem));
     ASSERT_EQ(1, drags.count());
     EXPECT_EQ(pItem, drags.at(0).at(0).value<TreeItem*>());
     EXPECT_EQ(&m_org, drags.at(0).at(3).value<QWidget*>());
+
+    // The worker answers for the window.
+    EXPECT_TRUE(m_org.HasEncoderUnit("100"));
+    EXPECT_FALSE(m_org.HasEncoderUnit("999"));
 }
 
 }  // namespace devicetree_wnd_test
