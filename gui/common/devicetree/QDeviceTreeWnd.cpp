@@ -290,18 +290,24 @@ void QDeviceTreeWnd::OnAcceptDropEvent(quintptr nWnd, quintptr nItem)
     emit sgnItemDrag(pItem, 0, 0, this);
 }
 
-bool QDeviceTreeWnd::ConfirmDelete(TreeItem* pItem)
+int QDeviceTreeWnd::ConfirmDelete(TreeItem* pItem)
 {
-    return pItem->childCount() == 0 || ShowMessageBoxEx(this, Text("Node has child, delete or not"), 3) != 2;
+    if (pItem->childCount() == 0)
+        return 1;
+    // The question runs an event loop in which the tree may be rebuilt: the
+    // item counts only when it still lives under the same id.
+    const std::string strId = pItem->GetId();
+    if (ShowMessageBoxEx(this, Text("Node has child, delete or not"), 3) == 2)
+        return 2;
+    return m_pTreeCtrl->IsLiveItem(pItem) && pItem->GetId() == strId ? 1 : 0;
 }
 
 int QDeviceTreeWnd::DeleteItem(TreeItem* pItem)
 {
     if (pItem == nullptr)
         return 0;
-    if (!ConfirmDelete(pItem))
-        return 2;
-    return RemoveFavouriteItem(pItem);
+    const int nAnswer = ConfirmDelete(pItem);
+    return nAnswer == 1 ? RemoveFavouriteItem(pItem) : nAnswer;
 }
 
 void QDeviceTreeWnd::OnBtnClicked(int nButton)
@@ -322,7 +328,7 @@ void QDeviceTreeWnd::OnBtnClicked(int nButton)
             return;
         case QFavouriteBtnWnd::kDelete: {
             TreeItem* pItem = m_pTreeCtrl->GetCurrentItem();
-            if (pItem == nullptr || pItem == m_pTreeCtrl->GetRootItem() || !ConfirmDelete(pItem))
+            if (pItem == nullptr || pItem == m_pTreeCtrl->GetRootItem() || ConfirmDelete(pItem) != 1)
                 return;
             RemoveFavouriteItem(pItem);
             return;

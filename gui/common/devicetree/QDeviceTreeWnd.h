@@ -74,7 +74,8 @@ public:
     void SetHistoryRootText(const QString& strText);
     void SetHistoryMax(int nMax);
     void ClearSearchText();
-    // 0 for no item, 2 when the user kept an item with children, else the removal's result.
+    // 0 for no item or one gone meanwhile, 2 when the user kept an item with
+    // children, else the removal's result.
     int DeleteItem(TreeItem* pItem);
 
     // Favourites editing and history: the window's buttons end here; the
@@ -113,8 +114,9 @@ public slots:
     void OnItemCheck(TreeItem* pItem, bool bChecked) { emit sgnItemCheck(pItem, bChecked, this); }
 
 private:
-    // Asks before an item with children goes; false when the user keeps it.
-    bool ConfirmDelete(TreeItem* pItem);
+    // Asks before an item with children goes: 1 to go on, 2 when the user
+    // keeps it, 0 when the item is gone by the time the answer comes.
+    int ConfirmDelete(TreeItem* pItem);
 
     int m_nWndType = 0;
     QDeviceTreeCtrl* m_pTreeCtrl = nullptr;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/devicetree/TreeMsgs.h"
+#include "platformsim/PlatformSimGroups.h"
 
 using namespace GXM;
 
@@ -244,7 +246,14 @@ protected:
             pWnd->SetTreeMsgTransfer(&m_worker);
             pWnd->SetFilterMode(4);
         }
+        // The favourites on the server, and the save's answer handled before the
+        // organisation, so no later refresh rebuilds the favourites under the test.
         ASSERT_EQ(0, m_worker.SaveFavourite(kFavourites));
+        ASSERT_TRUE(guitest::WaitFor([&] { return ServerCopy() == kFavourites; }, 10000));
+        ASSERT_EQ(0, m_worker.LoadFavourite());
+        ASSERT_TRUE(guitest::WaitFor(
+            [&] { return m_worker.FavouriteText().find("mine") != std::string::npos; }, 10000));
+        m_worker.WaitIdle();
         m_org.InitDeviceTreeCtrl(kKinds, false, true, 1, 0, false, "", 0);
         m_fav.InitDeviceTreeCtrl(kKinds, false, false, 1, 0, false, "", 0);
         m_history.InitDeviceTreeCtrl(kKinds, false, false, 1, 0, false, m_strHistory, 0);
@@ -264,6 +273,15 @@ protected:
         m_worker.UnInit();
         gui_test::SimLoginTest::TearDown();
         CPinyinSearch::ResetForTest();
+    }
+
+    std::string ServerCopy()
+    {
+        std::lock_guard<std::mutex> lock(m_sim.Groups().mutex);
+        for (const auto& file : m_sim.Groups().ownerFiles)
+            if (file.first.second == "favorite.xml")
+                return file.second;
+        return std::string();
     }
 
     CTreeMsgTransfer m_worker;
@@ -398,6 +416,23 @@ TEST_F(DeviceTreeWndRoad, FavouritesButtonsHistoryClearAndDrops)
         m_fav.FavouriteBar()->ButtonAt(QFavouriteBtnWnd::kReload)->click();
         // The reload was asked for and answered yes: the unsaved flag goes with the old tree.
         EXPECT_EQ(1, answers.m_texts.size());
+    }
+    {
+        // The tree rebuilt while the question is open: the folder asked about is gone and stays unremoved.
+        m_worker.WaitIdle();
+        QApplication::processEvents();
+        QSignalSpy rebuilt(&m_fav, &QDeviceTreeWnd::sgnReCreateTree);
+        QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
+            m_fav.RequestTree();
+            guitest::WaitFor([&] { return rebuilt.count() >= 1; }, 10000);
+            return int(QDialog::Accepted);
+        });
+        TreeItem* pOld = m_fav.FindItemById("0");
+        ASSERT_NE(nullptr, pOld);
+        EXPECT_EQ(0, m_fav.DeleteItem(pOld));
+        QMessageBoxEx::SetAnswerer(nullptr);
+        EXPECT_GE(rebuilt.count(), 1);
+        EXPECT_NE(nullptr, m_fav.FindItemById("0"));
     }
     EXPECT_EQ((std::vector<std::string>{"folder", "save", "remove 100$1$0$0"}), m_fav.m_calls);
 
