@@ -15,6 +15,7 @@
 #include "Src/RWSDKMsgType.h"
 #include "Src/msg/GetGroupMsg.h"
 #include "Src/msg/OpenVideoMsg.h"
+#include "TreeText.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -60,14 +61,9 @@ const TreeItemType kOrgKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TY
                                TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE | TREE_TYPE_DOOR | TREE_TYPE_ALARMIN |
                                TREE_TYPE_AHOST_ALARMIN;
 
-std::string Dump(TreeItem* pItem, int nDepth = 0)
+std::string Dump(TreeItem* pItem)
 {
-    if (!pItem)
-        return "";
-    std::string strOut = std::string(nDepth * 2, ' ') + pItem->text(0).toStdString() + "\n";
-    for (TreeItem* pChild : pItem->children())
-        strOut += Dump(pChild, nDepth + 1);
-    return strOut;
+    return TreeText(pItem);
 }
 
 int BrightPixels(const QIcon* pIcon)

@@ -18,6 +18,7 @@
 #include "../GuiTestSupport.h"
 #include "SimLoginTest.h"
 #include "Src/msg/GetGroupMsg.h"
+#include "TreeText.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/devicetree/CPinyinSearch.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
@@ -34,17 +35,9 @@ using namespace GXM;
 
 namespace devicetree_wnd_test {
 
-namespace {
+using devicetree_test::TreeText;
 
-std::string TreeText(TreeItem* pItem, int nDepth = 0)
-{
-    if (!pItem)
-        return "";
-    std::string strOut = std::string(nDepth * 2, ' ') + pItem->text(0).toStdString() + "\n";
-    for (TreeItem* pChild : pItem->children())
-        strOut += TreeText(pChild, nDepth + 1);
-    return strOut;
-}
+namespace {
 
 // Answers every message box with the result and keeps the texts asked.
 class Answers {
