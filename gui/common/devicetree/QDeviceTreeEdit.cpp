@@ -34,11 +34,16 @@ std::string Serialise(const wbl::pugi::xml_document& doc)
     return out.str();
 }
 
-void AppendDeclaration(wbl::pugi::xml_document& doc)
+// The declaration and the element that marks the document as of the current version.
+Node AppendVersionHead(wbl::pugi::xml_document& doc, const char* pszName)
 {
     Node decl = doc.append_child(wbl::pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
     decl.append_attribute("encoding") = "utf-8";
+    Node head = doc.append_child(pszName);
+    head.append_attribute("version") = 311;
+    head.append_attribute("type") = 4;
+    return head;
 }
 
 void AppendFavourite(Node parent, const TreeItem* pItem)
@@ -89,10 +94,10 @@ QString QDeviceTreeCtrl::CheckFavouriteName(const QString& strName)
 
 void QDeviceTreeCtrl::OnItemChanged(TreeItem* pItem, int /*nColumn*/)
 {
-    TreeItem* pCurrent = GetCurrentItem();
-    if (m_nTreeType != kFavouriteTree || !pItem || !pCurrent)
+    if (m_nTreeType != kFavouriteTree || !pItem || !GetCurrentItem())
         return;
-    const QString strOld = QString::fromStdString(pCurrent->GetName());
+    // The item's own name: a check box changed on another item is no rename of the current one.
+    const QString strOld = QString::fromStdString(pItem->GetName());
     const QString strNew = pItem->text(0);
     if (strNew.compare(strOld, Qt::CaseInsensitive) == 0)
         return;
@@ -170,10 +175,7 @@ void QDeviceTreeCtrl::DeleteFavouriteItem(TreeItem* pItem)
 std::string QDeviceTreeCtrl::FavouriteDocument() const
 {
     wbl::pugi::xml_document doc;
-    AppendDeclaration(doc);
-    Node root = doc.append_child("Favourite");
-    root.append_attribute("version") = 311;
-    root.append_attribute("type") = 4;
+    Node root = AppendVersionHead(doc, "Favourite");
     if (TreeItem* pRoot = GetRootItem())
         for (const TreeItem* pChild : pRoot->children())
             AppendFavourite(root, pChild);
@@ -183,10 +185,8 @@ std::string QDeviceTreeCtrl::FavouriteDocument() const
 std::string QDeviceTreeCtrl::HistoryDocument() const
 {
     wbl::pugi::xml_document doc;
-    AppendDeclaration(doc);
-    Node head = doc.append_child("History");
-    head.append_attribute("version") = 311;
-    head.append_attribute("type") = 4;
+    // The entries follow the head as its siblings: the shape the worker reads back.
+    AppendVersionHead(doc, "History");
     if (TreeItem* pRoot = GetRootItem())
         for (const TreeItem* pChild : pRoot->children()) {
             Node entry = doc.append_child("History");

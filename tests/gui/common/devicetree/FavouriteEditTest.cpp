@@ -4,9 +4,11 @@
 // on disk, and the spreadsheet export.
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -262,6 +264,12 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
     EXPECT_EQ(QStringLiteral("Can not move to channel node!"), LastMessage());
     EXPECT_FALSE(m_tree->DropOnto(pFront, pSub, QPoint(1, 1)));
     EXPECT_EQ(QStringLiteral("Move failed! This channel has existed!"), LastMessage());
+    // A drag from anywhere but this tree is not taken.
+    QMimeData foreign;
+    foreign.setText(QStringLiteral("100$1$0$0"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_tree->viewport(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
     int nDragged = 0;
     QObject::connect(m_tree.get(), &QDeviceTreeCtrl::sgnItemDrag, [&](TreeItem* pItem, int, int) {
         EXPECT_TRUE(m_tree->IsLiveItem(pItem));
