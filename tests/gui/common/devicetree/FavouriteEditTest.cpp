@@ -283,6 +283,24 @@ TEST_F(FavouriteEditTest, FoldersNamedAddedMovedSavedToTheServerAndExported)
     ASSERT_EQ(1, pCopy->childCount());
     EXPECT_EQ((std::vector<std::string>{"moved 3", "back"}), ChildNames(pCopy->child(0)));
     EXPECT_TRUE(m_messages.empty());
+
+    // Ten folder levels below the root and no more, from the tree and from the folder dialog.
+    TreeItem* pLevel9 = Add(chain[7], Folder("level 9"));
+    ASSERT_NE(nullptr, pLevel9);
+    TreeItem* pLevel10 = Add(pLevel9, Folder("level 10"));
+    ASSERT_NE(nullptr, pLevel10);
+    EXPECT_EQ(nullptr, Add(pLevel10, Folder("level 11")));
+    EXPECT_EQ(QStringLiteral("Favourite level limits 10"), LastMessage());
+    addWnd.OnClickCreateFolder();
+    const int nLevel10 = pDirWnd->comboBox->findText(QStringLiteral("level 10"), Qt::MatchEndsWith);
+    ASSERT_GE(nLevel10, 0);
+    EXPECT_EQ(QString(20, ' ') + "level 10", pDirWnd->comboBox->itemText(nLevel10));
+    pDirWnd->comboBox->setCurrentIndex(nLevel10);
+    pDirWnd->lineEdit->setText(QStringLiteral("level 11"));
+    pDirWnd->m_btnOK->click();
+    EXPECT_EQ(QStringLiteral("Favourite level limits 10"), LastMessage());
+    EXPECT_EQ(0, pLevel10->childCount());
+    pDirWnd->OnClickCancel();
     m_tree->expandAll();
     guitest::Grab(m_tree.get(), QStringLiteral("devicetree_favourite_edit"));
 
