@@ -328,7 +328,8 @@ void QDeviceTreeCtrl::dropEvent(QDropEvent* pEvent)
     if (m_nTreeType != kFavouriteTree)
         return;
     // The drag may have outlived its item; only a live one moves.
-    TreeItem* pDragged = IsLiveItem(m_pDragItem) ? m_pDragItem : nullptr;
+    TreeItem* pDragged =
+        IsLiveItem(m_pDragItem) && m_pDragItem->GetId() == m_strDragId ? m_pDragItem : nullptr;
     if (pDragged)
         DropOnto(pDragged, GetCurrentItem(), pEvent->pos());
 }

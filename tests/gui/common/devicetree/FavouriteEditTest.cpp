@@ -360,27 +360,39 @@ TEST_F(FavouriteEditTest, HistoryKeepsTheLastTwentyOnDisk)
     const std::string strPath = dir.filePath("history.xml").toStdString();
     ASSERT_NO_FATAL_FAILURE(Start(kHistoryTree, strPath));
     TreeItem* pRoot = m_tree->GetRootItem();
+    // A second history window on the same file follows what the first saves.
+    QDeviceTreeCtrl other;
+    other.SetTreeMsgTransfer(&m_worker);
+    ASSERT_EQ(0, other.InitDeviceTreeCtrl(kVideo, false, false, kHistoryTree, 1, 0, false, strPath, 0));
+    m_worker.RequestTree(&other);
+    ASSERT_TRUE(guitest::WaitFor([&] { return other.GetRootItem() != nullptr; }, 10000));
     EXPECT_FALSE(m_tree->IsHistoryFull(20));
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < 25; ++i) {
         HistoryEntry entry{kVideo, "entry " + std::to_string(i), "100$1$0$" + std::to_string(i), 1, 1, i};
         ASSERT_EQ(0, m_tree->AddToHistory(entry));
     }
     ASSERT_EQ(20, pRoot->childCount());
-    EXPECT_EQ("entry 1", pRoot->child(0)->GetName());
-    EXPECT_EQ("entry 20", pRoot->child(19)->GetName());
-    EXPECT_EQ(20, pRoot->child(19)->GetChnlNo());
+    EXPECT_EQ("entry 5", pRoot->child(0)->GetName());
+    EXPECT_EQ("entry 24", pRoot->child(19)->GetName());
+    EXPECT_EQ(24, pRoot->child(19)->GetChnlNo());
     EXPECT_TRUE(m_tree->IsHistoryFull(1));
     m_worker.WaitIdle();
     ASSERT_TRUE(
-        guitest::WaitFor([&] { return ReadFile(strPath).find("100$1$0$20") != std::string::npos; }, 10000));
+        guitest::WaitFor([&] { return ReadFile(strPath).find("100$1$0$24") != std::string::npos; }, 10000));
     const std::string strFile = ReadFile(strPath);
-    EXPECT_EQ(std::string::npos, strFile.find("\"100$1$0$0\""));
-    EXPECT_NE(std::string::npos, strFile.find("\"100$1$0$1\""));
+    EXPECT_EQ(std::string::npos, strFile.find("\"100$1$0$4\""));
+    EXPECT_NE(std::string::npos, strFile.find("\"100$1$0$5\""));
+    ASSERT_TRUE(guitest::WaitFor(
+        [&] { return other.GetRootItem() && other.GetRootItem()->childCount() == 20; }, 10000));
 
+    // Clear empties the list, the file and the other window.
     m_tree->ClearHistory();
     EXPECT_EQ(0, pRoot->childCount());
     ASSERT_TRUE(
         guitest::WaitFor([&] { return ReadFile(strPath).find("100$1$0$") == std::string::npos; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor(
+        [&] { return other.GetRootItem() && other.GetRootItem()->childCount() == 0; }, 10000));
+    other.UnInitDeviceTreeCtrl();
 }
 
 }  // namespace devicetree_test
