@@ -264,6 +264,14 @@ TreeItem* QDeviceTreeCtrl::ReadFavouriteNode(const Node& element, TreeItem* pPar
     const int nType = CTreeXmlDocument::Int(element, "type");
     if (nType == 3)
         return ReadChannelEntry(element, pParent, pAnchor);
+    if (nType == 4) {
+        // A saved document holds its folders below its version root.
+        TreeItem* pLast = nullptr;
+        for (Node child = element.first_child(); child; child = child.next_sibling())
+            if (TreeItem* pRead = ReadFavouriteNode(child, pParent, pLast ? pLast : pAnchor))
+                pLast = pRead;
+        return pLast;
+    }
     if (nType != 1)
         return nullptr;
     const std::string strName = CTreeXmlDocument::Text(element, "name");

@@ -59,6 +59,7 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* pParent) : QTreeCtrlEx(pParent)
     connect(this, &QTreeCtrlEx::itemClicked, this, &QDeviceTreeCtrl::OnItemClicked);
     connect(this, &QTreeCtrlEx::itemDoubleClicked, this, &QDeviceTreeCtrl::OnItemDoubleClicked);
     connect(this, &QTreeCtrlEx::itemPressed, this, &QDeviceTreeCtrl::OnItemPressed);
+    connect(this, &QTreeCtrlEx::itemChanged, this, &QDeviceTreeCtrl::OnItemChanged);
 
     QIniSettings settings(QAppPaths::SettingsFile());
     m_nLanguage = settings.ReadInt(QStringLiteral("Language"), QStringLiteral("type"), 1);

@@ -15,6 +15,9 @@
 #include "gui/common/devicetree/QTreeCtrlEx.h"
 #include "wbl/doc/pugi.h"
 
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMouseEvent;
 
 namespace GXM {
@@ -29,6 +32,24 @@ public:
     // True keeps the node. bNoChild: the device item has no children.
     virtual bool IsNodeShown(const TreeItemType& devType, const TreeItemType& chnlType, int nDevType,
                              int nChnlType, bool bNoChild) = 0;
+};
+
+// What the add operation of a favourites tree puts in: a folder or a channel.
+struct FavouriteEntry {
+    TreeItemType type;
+    std::string strName;
+    std::string strId;
+    int nStatus = 0;
+};
+
+// One opened channel for the history tree.
+struct HistoryEntry {
+    TreeItemType type;
+    std::string strName;
+    std::string strId;
+    int nStatus = 0;
+    int nUnitType = 0;
+    int nChnlNo = 0;
 };
 
 // One notice of the worker, waiting for the GUI thread.
@@ -247,6 +268,49 @@ public:
 
 private:
     bool m_bShowSearchResult = false;
+
+    // Favourites and history editing.
+public:
+    static constexpr int kMaxFolderLevels = 10;
+    static constexpr int kMaxFavouriteName = 50;
+    // 0 added; -1 not a favourites tree or no current item; -2 refused (told).
+    int AddToFavourite(const FavouriteEntry& entry);
+    void DeleteFavouriteItem(TreeItem* pItem);
+    // 0 the worker took the document; -1 no tree or no worker; else the worker's refusal (told).
+    int SaveFavourite();
+    int AddToHistory(const HistoryEntry& entry);
+    bool IsHistoryFull(int nCount) const;
+    void ClearHistory();
+    int SaveHistory();
+    // 0 written; else the exporter's Open code.
+    int ExportFavouriteToExcel(const std::string& strPath);
+    std::string FavouriteDocument() const;
+    std::string HistoryDocument() const;
+    // Empty when the name may be a favourites name, else the message that refuses it.
+    static QString CheckFavouriteName(const QString& strName);
+    // Items above the item up to and including the invisible root.
+    static int AncestorCount(const TreeItem* pItem);
+    // Folder levels of the subtree: the item itself and each level reached through folders.
+    static int FolderLevels(const TreeItem* pItem);
+    // Refuses the drop of the dragged item onto the target with a message; true when it was done.
+    bool DropOnto(TreeItem* pDragged, TreeItem* pTarget, const QPoint& pos);
+    // Every message of the editing goes through here; the message box by default.
+    void Notice(const QString& strText);
+
+public slots:
+    void OnItemChanged(TreeItem* pItem, int nColumn);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    TreeItem* AppendEntry(TreeItem* pParent, const TreeItemType& type, const std::string& strName,
+                          const std::string& strId, int nStatus);
+    void CopySubtree(const TreeItem* pSource, TreeItem* pTarget);
+    bool IsOwnDrag(const QDropEvent* pEvent) const;
+    TreeItem* m_pDropItem = nullptr;
 };
 
 }  // namespace GXM

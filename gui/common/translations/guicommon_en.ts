@@ -25,6 +25,122 @@
         <source>unknown channel</source>
         <translation>Unknown channel</translation>
     </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>&quot;&amp;&lt;&gt;&apos; is forbidden!</source>
+        <translation>Names cannot contain \ % &quot; &amp; &lt; &gt; or &apos;.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>favorite name can&apos;t be null!</source>
+        <translation>The favourite name cannot be empty.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>The max length of favourate name is 50!</source>
+        <translation>A favourite name can have at most 50 characters.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Please select a directory</source>
+        <translation>Please select a folder.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Favourite level limits 10</source>
+        <translation>Favourite folders can be at most 10 levels deep.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>this channel already exit in fold,add failed!</source>
+        <translation>This channel is already in the folder; nothing was added.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Saving the favourites failed; your changes are kept.</source>
+        <translation>Saving the favourites failed; your changes are kept.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Do not allow the parent node is moved to the child node below!</source>
+        <translation>A folder cannot be moved into its own sub-folder.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Can not move to channel node!</source>
+        <translation>Items cannot be moved onto a channel.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Move failed! This channel has existed!</source>
+        <translation>Move failed: the channel is already in that folder.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QFavouriteAddDirWnd</name>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>QFavouriteAddDirWnd</source>
+        <translation>Create Folder</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Create Folder</source>
+        <translation>Create Folder</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Folder Title</source>
+        <translation>Folder Title</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Create Location</source>
+        <translation>Create Location</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QFavouriteAddWnd</name>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Add To Favourite</source>
+        <translation>Add To Favourite</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Add Favourite</source>
+        <translation>Add Favourite</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Add Location:</source>
+        <translation>Add Location:</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Create Folder</source>
+        <translation>Create Folder</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>QTreeSearch</name>
@@ -2743,6 +2859,11 @@
     <message>
         <source>Track is running!</source>
         <translation>A pattern is running.</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>this channel already exit in fold,add failed!</source>
+        <translation>This channel is already in the folder; nothing was added.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,122 @@
         <source>unknown channel</source>
         <translation>未知通道</translation>
     </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>&quot;&amp;&lt;&gt;&apos; is forbidden!</source>
+        <translation>名称不能包含 \ % &quot; &amp; &lt; &gt; 或 &apos; 字符！</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>favorite name can&apos;t be null!</source>
+        <translation>收藏夹名称不能为空！</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>The max length of favourate name is 50!</source>
+        <translation>收藏夹名称最长为50个字符！</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Please select a directory</source>
+        <translation>请选择一个文件夹</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Favourite level limits 10</source>
+        <translation>收藏夹最多10层</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>this channel already exit in fold,add failed!</source>
+        <translation>该通道已在文件夹中，添加失败！</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Saving the favourites failed; your changes are kept.</source>
+        <translation>收藏夹保存失败，修改仍保留。</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Do not allow the parent node is moved to the child node below!</source>
+        <translation>不能将父节点移动到其子节点下！</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Can not move to channel node!</source>
+        <translation>不能移动到通道节点！</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
+        <source>Move failed! This channel has existed!</source>
+        <translation>移动失败！该通道已存在！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QFavouriteAddDirWnd</name>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>QFavouriteAddDirWnd</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Create Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Folder Title</source>
+        <translation>文件夹名称</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Create Location</source>
+        <translation>创建位置</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QFavouriteAddWnd</name>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Add To Favourite</source>
+        <translation>添加到收藏夹</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Add Favourite</source>
+        <translation>添加收藏</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Add Location:</source>
+        <translation>添加位置：</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Create Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>QTreeSearch</name>
@@ -2743,6 +2859,11 @@
     <message>
         <source>Track is running!</source>
         <translation>巡迹正在运行。</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
+        <source>this channel already exit in fold,add failed!</source>
+        <translation>该通道已在文件夹中，添加失败！</translation>
     </message>
 </context>
 <context>
