@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/ITreeMsgListener.h"
@@ -141,6 +142,10 @@ public:
     wbl::pugi::xml_document& HiddenDocument() { return m_docHiddenDep; }
     size_t PendingCount();
 
+    // Brings back a department hidden for holding no device, with its hidden
+    // ancestors; the item made for it, or null.
+    TreeItem* ReadDepXMLToTree(const std::string& strId);
+
 signals:
     void sgnDevTreeCtrlMsg();
     void sgnReCreateTree(bool bReCreate);
@@ -230,6 +235,20 @@ private:
     int m_nLanguage = 1;
     // The top item of a tree being built, not yet in the model.
     TreeItem* m_pBuildTop = nullptr;
+
+    // Device and department notices. True when the empty departments are
+    // to be checked afterwards.
+    bool HandleDeviceNotify(const TreeCtrlMsg& msg);
+    bool HandleDepartmentNotify(const TreeCtrlMsg& msg);
+    bool DeviceChanged(const TreeCtrlMsg& msg, const wbl::pugi::xml_node& dep,
+                       const wbl::pugi::xml_node& dev);
+    void RequeueAsAdded(TreeCtrlMsg msg);
+    // Reads the elements under the parent at the row with one exact insertion notice.
+    void ReadIncrement(const std::vector<wbl::pugi::xml_node>& elements, TreeItem* pParent, int nRow);
+    TreeItem* FindOrBringBack(const std::string& strId);
+    std::vector<TreeItem*> ItemsOf(const std::string& strId) const;
+    void SetItemText(TreeItem* pItem, const QString& strText);
+    void RemoveChildren(TreeItem* pItem);
 };
 
 }  // namespace GXM
