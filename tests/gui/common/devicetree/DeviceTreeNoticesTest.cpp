@@ -2,12 +2,20 @@
 // departments with their counters, changes of unknown devices coming back as
 // additions, hidden departments brought back, renames keeping the counts.
 #include <QAbstractItemModelTester>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QImage>
 
 #include <functional>
 #include <memory>
 #include <thread>
 
+#include "../GuiTestSupport.h"
+#include "SimLoginTest.h"
+#include "Src/msg/GetGroupMsg.h"
+#include "Src/msg/OpenVideoMsg.h"
+#include "Src/msg/OrgChangeMsg.h"
+#include "Src/msg/PecMsg.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/devicetree/TreeModel.h"
@@ -213,6 +221,119 @@ TEST_F(DeviceTreeNotices, DepartmentsAddedRenamedAndDeleted)
     EXPECT_NE(std::string::npos, m_tree->HiddenDepartments().find("id=\"C3\""));
     FromWorker([](QDeviceTreeCtrl& tree) { tree.OnDepartmentNotify(6, R"(<Department id="C"/>)"); });
     EXPECT_EQ("", m_tree->HiddenDepartments());
+}
+
+// Device types are group * 65536 + offset: 1 is 65537, 2 is 65538, 701 is 524289.
+const char kMoveSite[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Department coding="001" name="总部">
+    <Department coding="001001" name="east"><Device id="100"/><Device id="400"/></Department>
+    <Department coding="001002" name="west"><Device id="300"/></Department>
+  </Department>
+  <Devices>
+    <Device id="100" type="65538" name="gate camera" status="1" ip="10.0.0.2">
+      <UnitNodes type="1"><Channel id="100$1$0$0" channelType="1" name="gate" rights="1" cameraType="1"/></UnitNodes>
+    </Device>
+    <Device id="400" type="65537" name="yard recorder" status="1" ip="10.0.0.5">
+      <UnitNodes type="1"><Channel id="400$1$0$0" channelType="1" name="yard 1" rights="1" cameraType="0"/></UnitNodes>
+    </Device>
+    <Device id="300" type="524289" name="门禁" status="1" ip="10.0.0.4">
+      <UnitNodes type="7"><Channel id="300$7$0$0" name="main door" rights="100000001"/></UnitNodes>
+    </Device>
+  </Devices>
+</Organization>)";
+
+class DeviceTreeNoticesRoad : public gui_test::SimLoginTest {
+protected:
+    void TearDown() override
+    {
+        m_worker.UnInit();
+        gui_test::SimLoginTest::TearDown();
+    }
+    void Deliver(RWSdk::RWSDKCBMessage& msg) { CTreeMsgTransfer::OnRWSDKCallback(0, &msg, &m_worker); }
+    CTreeMsgTransfer m_worker;
+};
+
+TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLastChild)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:1/none"));
+    ASSERT_NO_FATAL_FAILURE(LogIn(kMoveSite));
+    ASSERT_EQ(0, m_worker.SetRWSDKEntity(m_entity.get()));
+    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                               TREE_TYPE_DVR | TREE_TYPE_DOORDEV | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL |
+                               TREE_TYPE_SPHERE | TREE_TYPE_DOOR | TREE_TYPE_ALARMIN;
+
+    QDeviceTreeCtrl org;
+    QAbstractItemModelTester tester(org.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    org.resize(340, 260);
+    org.setStyleSheet(QStringLiteral("QTreeView { background: #2b2d31; color: #e6e6e6; }"));
+    org.show();
+    org.SetModuleType(4);
+    org.SetTreeMsgTransfer(&m_worker);
+    int nChanged = 0;
+    int nStatus = 0;
+    QObject::connect(&org, &QDeviceTreeCtrl::sgnTreeDataChanged, [&] { ++nChanged; });
+    QObject::connect(&org, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, [&] { ++nStatus; });
+    ASSERT_EQ(0, org.InitDeviceTreeCtrl(kinds, false, true, kOrgTree, 1, 0, false, "", 0));
+    RWSdk::GetGroupMsg loaded;
+    loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
+    Deliver(loaded);
+    ASSERT_TRUE(guitest::WaitFor([&] { return nChanged >= 1 && org.FindItemById("400"); }, 10000));
+    EXPECT_EQ(QStringLiteral("east (2/2)"), org.FindItemById("001001")->text(0));
+
+    QDeviceTreeCtrl history;
+    history.SetTreeMsgTransfer(&m_worker);
+    ASSERT_EQ(0, history.InitDeviceTreeCtrl(kinds, false, false, kHistoryTree, 1, 0, false, "", 0));
+    history.OnHistoryXml(
+        R"(<Node type="3" id="100$1$0$0" name="gate"/><Node type="3" id="400$1$0$0" name="yard 1"/>)");
+    ASSERT_TRUE(guitest::WaitFor([&] { return history.FindItemById("100$1$0$0") != nullptr; }, 10000));
+
+    // A live stream on the gate camera: the live status in both trees.
+    RWSdk::OpenVideoExMsg open;
+    open.m_nSessionId = 21;
+    snprintf(open.m_szCameraId, sizeof open.m_szCameraId, "100$1$0$0");
+    Deliver(open);
+    ASSERT_TRUE(guitest::WaitFor([&] { return history.FindItemById("100$1$0$0")->GetStatus() == 3; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return org.FindItemById("100$1$0$0")->GetStatus() == 3; }, 10000));
+    EXPECT_EQ(org.GetIcon(org.FindItemById("100$1$0$0")->GetType(), 3),
+              org.FindItemById("100$1$0$0")->GetIcon());
+
+    // The recorder goes offline: its item in both trees, the counts in the organisation only.
+    RWSdk::PecDevStatusNotifyMsg offline;
+    snprintf(offline.m_szDeviceId, sizeof offline.m_szDeviceId, "400");
+    offline.m_nStatus = 2;
+    Deliver(offline);
+    ASSERT_TRUE(guitest::WaitFor([&] { return org.FindItemById("400")->GetStatus() == 0; }, 10000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return history.FindItemById("400$1$0$0")->GetStatus() == 0; }, 10000));
+    EXPECT_EQ(QStringLiteral("east (1/2)"), org.FindItemById("001001")->text(0));
+    EXPECT_EQ(QStringLiteral("总部 (2/3)"), org.GetRootItem()->text(0));
+
+    // The platform moves the recorder to west.
+    RWSdk::OrgChangeMsg moved;
+    moved.m_nChangeKind = 2;
+    snprintf(moved.m_szText, sizeof moved.m_szText, "400$001002$001001");
+    const int nBefore = nChanged;
+    Deliver(moved);
+    ASSERT_TRUE(guitest::WaitFor([&] { return nChanged > nBefore; }, 10000));
+    TreeItem* pWest = org.FindItemById("001002");
+    ASSERT_NE(nullptr, pWest);
+    ASSERT_NE(nullptr, org.FindItemById("400"));
+    EXPECT_EQ(pWest, org.FindItemById("400")->parent());
+    EXPECT_EQ(org.FindItemById("400"), pWest->child(pWest->childCount() - 1));
+    EXPECT_EQ(QStringLiteral("east (1/1)"), org.FindItemById("001001")->text(0));
+    // The device comes in with the status the change document carries.
+    const int nMovedOnline = org.FindItemById("400")->GetStatus() & 1;
+    EXPECT_EQ(QStringLiteral("west (%1/2)").arg(1 + nMovedOnline), pWest->text(0));
+    EXPECT_EQ(QStringLiteral("总部 (%1/3)").arg(2 + nMovedOnline), org.GetRootItem()->text(0));
+
+    org.expandAll();
+    qApp->processEvents();
+    const QImage shot = guitest::Grab(&org, QStringLiteral("devicetree_notices_moved"));
+    EXPECT_TRUE(guitest::Near(shot.pixelColor(shot.width() - 4, shot.height() - 4), QColor("#2b2d31")));
+    const QRect row = org.visualRect(org.IndexFromItem(org.FindItemById("400")));
+    EXPECT_GT(row.top(), org.visualRect(org.IndexFromItem(org.FindItemById("300$7$0$0"))).top());
+    history.UnInitDeviceTreeCtrl();
+    org.UnInitDeviceTreeCtrl();
 }
 
 }  // namespace devicetree_test
