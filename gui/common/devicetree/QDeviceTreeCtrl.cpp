@@ -60,6 +60,10 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* pParent) : QTreeCtrlEx(pParent)
     connect(this, &QTreeCtrlEx::itemDoubleClicked, this, &QDeviceTreeCtrl::OnItemDoubleClicked);
     connect(this, &QTreeCtrlEx::itemPressed, this, &QDeviceTreeCtrl::OnItemPressed);
 
+    // Tooltips are answered by the control itself.
+    installEventFilter(this);
+    viewport()->installEventFilter(this);
+
     QIniSettings settings(QAppPaths::SettingsFile());
     m_nLanguage = settings.ReadInt(QStringLiteral("Language"), QStringLiteral("type"), 1);
 }

@@ -146,6 +146,16 @@ public:
     // ancestors; the item made for it, or null.
     TreeItem* ReadDepXMLToTree(const std::string& strId);
 
+    // 0 the server's order, 1 descending, 2 ascending (names, or addresses
+    // when the tree shows them).
+    void SetSortOrder(int nOrder);
+    int GetSortOrder() const { return m_nSortOrder; }
+    // The tooltip of a device or channel: its address, and its maker in the
+    // Chinese interface.
+    QString GetItemTipText(const TreeItem* pItem) const;
+    static QString ProviderName(const std::string& strProvider);
+    void SetLanguage(int nLanguage) { m_nLanguage = nLanguage; }
+
 signals:
     void sgnDevTreeCtrlMsg();
     void sgnReCreateTree(bool bReCreate);
@@ -249,6 +259,14 @@ private:
     std::vector<TreeItem*> ItemsOf(const std::string& strId) const;
     void SetItemText(TreeItem* pItem, const QString& strText);
     void RemoveChildren(TreeItem* pItem);
+
+    // Sorting: the tree written into a document in the chosen order.
+    void WriteSorted(const TreeItem* pItem, wbl::pugi::xml_node parent);
+    wbl::pugi::xml_node PlaceSorted(const TreeItem* pItem, wbl::pugi::xml_node parent, const char* pszTag);
+    bool IsAddressSibling(const wbl::pugi::xml_node& element) const;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 };
 
 }  // namespace GXM

@@ -25,6 +25,16 @@
         <source>unknown channel</source>
         <translation>Unknown channel</translation>
     </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeTips.cpp" line="17" />
+        <source>Other provider</source>
+        <translation>Other provider</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeTips.cpp" line="25" />
+        <source>Provider %1</source>
+        <translation>Provider %1</translation>
+    </message>
 </context>
 <context>
     <name>QBtnMgr</name>

@@ -25,6 +25,16 @@
         <source>unknown channel</source>
         <translation>未知通道</translation>
     </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeTips.cpp" line="17" />
+        <source>Other provider</source>
+        <translation>其他厂商</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeTips.cpp" line="25" />
+        <source>Provider %1</source>
+        <translation>厂商 %1</translation>
+    </message>
 </context>
 <context>
     <name>QBtnMgr</name>
