@@ -17,11 +17,6 @@ namespace {
 using Node = wbl::pugi::xml_node;
 constexpr char kNoticeLog[] = "DeviceTreeCtrl";
 
-QString NoticeText(const std::string& strText)
-{
-    return QString::fromStdString(strText);
-}
-
 std::vector<Node> ChildElements(const Node& parent)
 {
     std::vector<Node> elements;
@@ -149,7 +144,7 @@ TreeItem* QDeviceTreeCtrl::ReadDepXMLToTree(const std::string& strId)
                 ++nRow;
             const std::string strName = it->attribute("name").as_string();
             auto* pDep = new TreeItem(this, pParent);
-            pDep->setData(0, NoticeText(strName));
+            pDep->setData(0, QString::fromStdString(strName));
             pDep->SetName(strName);
             pDep->SetId(it->attribute("id").as_string());
             pDep->SetType(TREE_TYPE_DEPARTMENT);
@@ -241,7 +236,7 @@ bool QDeviceTreeCtrl::DeviceChanged(const TreeCtrlMsg& msg, const Node& dep, con
         }
         const std::string strName = CTreeXmlDocument::Text(dev, "name");
         const std::string strIp = CTreeXmlDocument::Text(dev, "ip");
-        SetItemText(pDev, NoticeText(m_bShowIp ? strIp : strName));
+        SetItemText(pDev, QString::fromStdString(m_bShowIp ? strIp : strName));
         pDev->SetType(set);
         const bool bChanged = UpdateStatus(pDev, dev);
         pDev->SetName(strName);
@@ -302,7 +297,7 @@ bool QDeviceTreeCtrl::DeviceChanged(const TreeCtrlMsg& msg, const Node& dep, con
                 const std::string strName = CTreeXmlDocument::Text(channel, "name");
                 const std::string strDevIp = CTreeXmlDocument::Text(channel, "chnl_dev_ip");
                 const bool bAddress = m_bShowIp && IsIpcShownAsChannel(devSet, m_typeFilter, m_bDeviceLevel);
-                SetItemText(pItem, NoticeText(bAddress ? strDevIp : strName));
+                SetItemText(pItem, QString::fromStdString(bAddress ? strDevIp : strName));
                 pItem->SetName(strName);
                 pItem->SetType(chnlSet);
                 const bool bChanged = UpdateStatus(pItem, channel);
@@ -346,7 +341,7 @@ bool QDeviceTreeCtrl::DeviceChanged(const TreeCtrlMsg& msg, const Node& dep, con
             CTreeXmlDocument::Int(channel, "unit_type"), CTreeXmlDocument::Int(channel, "device_type"),
             CTreeXmlDocument::Int(channel, "camera_type"), CTreeXmlDocument::Int(channel, "type"));
         for (TreeItem* pItem : ItemsOf(CTreeXmlDocument::Text(channel, "id"))) {
-            SetItemText(pItem, NoticeText(strName));
+            SetItemText(pItem, QString::fromStdString(strName));
             pItem->SetName(strName);
             pItem->SetType(chnlSet);
             UpdateStatus(pItem, channel);
@@ -425,9 +420,9 @@ bool QDeviceTreeCtrl::HandleDepartmentNotify(const TreeCtrlMsg& msg)
         const QString strText = pDep->text(0);
         const int nOpen = strText.lastIndexOf(QLatin1Char('('));
         if (nOpen >= 0 && strText.contains(QLatin1Char('/')))
-            SetItemText(pDep, NoticeText(strName) + strText.mid(qMax(0, nOpen - 1)));
+            SetItemText(pDep, QString::fromStdString(strName) + strText.mid(qMax(0, nOpen - 1)));
         else
-            SetItemText(pDep, NoticeText(strName));
+            SetItemText(pDep, QString::fromStdString(strName));
         UpdateItem(pDep);
         if (m_bSecondDoc)
             RemoveChildren(pDep);
