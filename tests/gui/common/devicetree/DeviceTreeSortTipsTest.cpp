@@ -3,11 +3,13 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QImage>
 #include <QToolTip>
 
 #include <memory>
 #include <thread>
 
+#include "../GuiTestSupport.h"
 #include "gui/common/QIpv4Text.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/TreeItem.h"
@@ -19,7 +21,7 @@ namespace devicetree_test {
 
 namespace {
 
-// Departments b, B, 北, A and devices with addresses in that order below the
+// Departments b, B, 北, A, 啊 and devices with addresses in that order below the
 // root; the recorder keeps its channels 2, 1.
 const char kSortSite[] = R"(<Department id="001" name="HQ">
   <Department id="d1" name="b"/>
@@ -36,6 +38,7 @@ const char kSortSite[] = R"(<Department id="001" name="HQ">
   <Device id="11" name="cam" ip="10.0.1.1" type="2" status="1" provider="21">
     <Channel id="11$1$0$0" name="cam ch" type="1" camera_type="0" chnl_right="1" unit_type="1" device_type="2" chnl_dev_ip="10.0.1.1" status="1" provider="32"/>
   </Device>
+  <Department id="d5" name="啊"/>
 </Department>)";
 
 const TreeItemType kSortKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
@@ -84,7 +87,7 @@ protected:
 TEST_F(DeviceTreeSort, NamesInLocalByteOrderAndAddressesByField)
 {
     ASSERT_TRUE(m_tree->IsShowEmptyDep());
-    ASSERT_EQ("d1,10,d2,9,d3,d4,11$1$0$0", Ids(m_tree->GetRootItem()));
+    ASSERT_EQ("d1,10,d2,9,d3,d4,11$1$0$0,d5", Ids(m_tree->GetRootItem()));
     int nBuilds = 0;
     QObject::connect(m_tree.get(), &QDeviceTreeCtrl::sgnReCreateTree, [&](bool) { ++nBuilds; });
     const struct {
@@ -92,12 +95,13 @@ TEST_F(DeviceTreeSort, NamesInLocalByteOrderAndAddressesByField)
         int nOrder;
         const char* pszIds;
     } cases[] = {
-        // Upper case before lower, Chinese after Latin; a later equal name first.
-        {0, 2, "d4,d2,9,d1,cam-ch,10,d3"},
-        {0, 1, "d3,10,cam-ch,d1,9,d2,d4"},
+        // Upper case before lower, Chinese after Latin in pinyin order (their
+        // UTF-8 bytes would put 北 first).
+        {0, 2, "d4,d2,9,d1,cam-ch,10,d5,d3"},
+        {0, 1, "d3,d5,10,cam-ch,d1,9,d2,d4"},
         // Addresses: ascending puts devices first and 10.0.0.9 before 10.0.0.10.
-        {1, 2, "9,10,11$1$0$0,d4,d2,d1,d3"},
-        {1, 1, "d3,d1,d2,d4,11$1$0$0,10,9"},
+        {1, 2, "9,10,11$1$0$0,d4,d2,d1,d5,d3"},
+        {1, 1, "d3,d5,d1,d2,d4,11$1$0$0,10,9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszIds);
@@ -121,6 +125,17 @@ TEST_F(DeviceTreeSort, NamesInLocalByteOrderAndAddressesByField)
     EXPECT_EQ(QStringLiteral("HQ (2/3)"), m_tree->GetRootItem()->text(0));
     EXPECT_EQ(0, m_tree->FindItemById("9")->GetStatus());
     EXPECT_EQ(1, m_tree->GetSortOrder());
+
+    // On screen, addresses descending: the departments come first.
+    m_tree->resize(300, 280);
+    m_tree->setStyleSheet(QStringLiteral("QTreeView { background: #2b2d31; color: #e6e6e6; }"));
+    m_tree->show();
+    m_tree->expandAll();
+    QApplication::processEvents();
+    const QImage shot = guitest::Grab(m_tree.get(), QStringLiteral("devicetree_sorted_by_address"));
+    EXPECT_TRUE(guitest::Near(shot.pixelColor(shot.width() - 4, shot.height() - 4), QColor("#2b2d31")));
+    EXPECT_LT(m_tree->visualRect(m_tree->IndexFromItem(m_tree->FindItemById("d4"))).top(),
+              m_tree->visualRect(m_tree->IndexFromItem(m_tree->FindItemById("10"))).top());
 }
 
 TEST(DeviceTreeIpv4, FieldsCompareAsNumbers)
