@@ -68,6 +68,9 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             break;
         case TreeCtrlMsg::kDevice:
         case TreeCtrlMsg::kDepartment:
+            if ((msg.kind == TreeCtrlMsg::kDevice ? HandleDeviceNotify(msg) : HandleDepartmentNotify(msg)) &&
+                !m_bShowEmptyDep)
+                CheckDepWithoutDev();
             emit sgnTreeDataChanged();
             break;
         case TreeCtrlMsg::kStatus:

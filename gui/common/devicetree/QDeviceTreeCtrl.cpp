@@ -61,6 +61,10 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* pParent) : QTreeCtrlEx(pParent)
     connect(this, &QTreeCtrlEx::itemPressed, this, &QDeviceTreeCtrl::OnItemPressed);
     connect(this, &QTreeCtrlEx::itemChanged, this, &QDeviceTreeCtrl::OnItemChanged);
 
+    // Tooltips are answered by the control itself.
+    installEventFilter(this);
+    viewport()->installEventFilter(this);
+
     QIniSettings settings(QAppPaths::SettingsFile());
     m_nLanguage = settings.ReadInt(QStringLiteral("Language"), QStringLiteral("type"), 1);
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "gui/common/TreeItemType.h"
 #include "gui/common/devicetree/ITreeMsgListener.h"
@@ -162,6 +163,20 @@ public:
     wbl::pugi::xml_document& HiddenDocument() { return m_docHiddenDep; }
     size_t PendingCount();
 
+    // Brings back a department hidden for holding no device, with its hidden
+    // ancestors; the item made for it, or null.
+    TreeItem* ReadDepXMLToTree(const std::string& strId);
+
+    // 0 the server's order, 1 descending, 2 ascending (names, or addresses
+    // when the tree shows them).
+    void SetSortOrder(int nOrder);
+    int GetSortOrder() const { return m_nSortOrder; }
+    // The tooltip of a device or channel: its address, and its maker in the
+    // Chinese interface.
+    QString GetItemTipText(const TreeItem* pItem) const;
+    static QString ProviderName(const std::string& strProvider);
+    void SetLanguage(int nLanguage) { m_nLanguage = nLanguage; }
+
 signals:
     void sgnDevTreeCtrlMsg();
     void sgnReCreateTree(bool bReCreate);
@@ -261,7 +276,6 @@ public:
     bool IsShowIp() const { return m_bShowIp; }
     bool IsSecondDoc() const { return m_bSecondDoc; }
     bool IsHonourSecondDoc() const { return m_bHonourSecondDoc; }
-    int GetSortOrder() const { return m_nSortOrder; }
     void SetHistoryRootText(const QString& strText) { m_strHistoryRoot = strText; }
     void SetHistoryMax(int nMax) { m_nHistoryMax = nMax; }
     int GetHistoryMax() const { return m_nHistoryMax; }
@@ -311,6 +325,28 @@ private:
     void CopySubtree(const TreeItem* pSource, TreeItem* pTarget);
     bool IsOwnDrag(const QDropEvent* pEvent) const;
     TreeItem* m_pDropItem = nullptr;
+
+    // Device and department notices. True when the empty departments are
+    // to be checked afterwards.
+    bool HandleDeviceNotify(const TreeCtrlMsg& msg);
+    bool HandleDepartmentNotify(const TreeCtrlMsg& msg);
+    bool DeviceChanged(const TreeCtrlMsg& msg, const wbl::pugi::xml_node& dep,
+                       const wbl::pugi::xml_node& dev);
+    void RequeueAsAdded(TreeCtrlMsg msg);
+    // Reads the elements under the parent at the row with one exact insertion notice.
+    void ReadIncrement(const std::vector<wbl::pugi::xml_node>& elements, TreeItem* pParent, int nRow);
+    TreeItem* FindOrBringBack(const std::string& strId);
+    std::vector<TreeItem*> ItemsOf(const std::string& strId) const;
+    void SetItemText(TreeItem* pItem, const QString& strText);
+    void RemoveChildren(TreeItem* pItem);
+
+    // Sorting: the tree written into a document in the chosen order.
+    void WriteSorted(const TreeItem* pItem, wbl::pugi::xml_node parent);
+    wbl::pugi::xml_node PlaceSorted(const TreeItem* pItem, wbl::pugi::xml_node parent, const char* pszTag);
+    bool IsAddressSibling(const wbl::pugi::xml_node& element) const;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 };
 
 }  // namespace GXM

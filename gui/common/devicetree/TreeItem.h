@@ -143,6 +143,13 @@ public:
     static TreeItemType DeviceTypeToSet(int nDevType);
     static TreeItemType ChannelToSet(int nUnitType, int nDevType, int nCameraType, int nChnlType);
 
+    // Moves a detached child (removeChild) under a new parent.
+    void AdoptChild(int nRow, TreeItem* pItem)
+    {
+        insertChild(nRow, pItem);
+        pItem->m_pParentItem = this;
+    }
+
 private:
     QList<TreeItem*> m_childItems;
     QList<QVariant> m_itemData;

@@ -26,6 +26,16 @@
         <translation>Unknown channel</translation>
     </message>
     <message>
+        <location filename="../devicetree/QDeviceTreeTips.cpp" line="17" />
+        <source>Other provider</source>
+        <translation>Other provider</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeTips.cpp" line="25" />
+        <source>Provider %1</source>
+        <translation>Provider %1</translation>
+    </message>
+    <message>
         <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
         <source>&quot;&amp;&lt;&gt;&apos; is forbidden!</source>
         <translation>Names cannot contain \ % &quot; &amp; &lt; &gt; or &apos;.</translation>

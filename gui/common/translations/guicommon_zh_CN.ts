@@ -26,6 +26,16 @@
         <translation>未知通道</translation>
     </message>
     <message>
+        <location filename="../devicetree/QDeviceTreeTips.cpp" line="17" />
+        <source>Other provider</source>
+        <translation>其他厂商</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDeviceTreeTips.cpp" line="25" />
+        <source>Provider %1</source>
+        <translation>厂商 %1</translation>
+    </message>
+    <message>
         <location filename="../devicetree/QDeviceTreeEdit.cpp" line="0" />
         <source>&quot;&amp;&lt;&gt;&apos; is forbidden!</source>
         <translation>名称不能包含 \ % &quot; &amp; &lt; &gt; 或 &apos; 字符！</translation>
