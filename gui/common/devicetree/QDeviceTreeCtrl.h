@@ -269,7 +269,8 @@ private:
 
 public:
     // Set by the tree window while a search result is shown.
-    void SetShowSearchResult(bool bShow) { m_bShowSearchResult = bShow; }
+    // Only an organisation tree shows a search result.
+    void SetShowSearchResult(bool bShow);
     bool IsShowSearchResult() const { return m_bShowSearchResult; }
     void SetDeviceLevel(bool bDeviceLevel) { m_bDeviceLevel = bDeviceLevel; }
     void SetShowEmptyDep(bool bShow) { m_bShowEmptyDep = bShow; }

@@ -171,6 +171,11 @@ TreeItem* QDeviceTreeCtrl::ReadDepXMLToTree(const std::string& strId)
     return pMade;
 }
 
+void QDeviceTreeCtrl::SetShowSearchResult(bool bShow)
+{
+    m_bShowSearchResult = bShow && m_nTreeType == kOrgTree;
+}
+
 bool QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& msg)
 {
     WBL_LOG(kNoticeLog, wbl::DPrintLog::LEVEL_DEBUG, "DevNotify nType = %d groupParser = \r\n%s", msg.value,
@@ -179,6 +184,9 @@ bool QDeviceTreeCtrl::HandleDeviceNotify(const TreeCtrlMsg& msg)
     if (!doc.LoadXml(msg.text1))
         return false;
     const bool bOrg = m_nTreeType == kOrgTree;
+    // A search result stays as it is; the devices come with the next whole build.
+    if (msg.value == 1 && m_bShowSearchResult)
+        return false;
     if (msg.value == 1) {
         for (Node dep = doc.FirstChild(); dep; dep = dep.next_sibling()) {
             TreeItem* pDep = FindOrBringBack(CTreeXmlDocument::Text(dep, "id"));

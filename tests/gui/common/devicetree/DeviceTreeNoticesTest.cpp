@@ -187,6 +187,29 @@ TEST_F(DeviceTreeNotices, DevicesAddedToAHiddenDepartmentBringItBackBeforeTheDev
     EXPECT_EQ(QStringLiteral("north (1/2)"), Text("C"));
 }
 
+// While the organisation shows a search result, added devices wait for the
+// next whole build; other trees never show one.
+TEST_F(DeviceTreeNotices, DevicesAddedDuringASearchResultWaitForTheNextBuild)
+{
+    m_tree->SetShowSearchResult(true);
+    ASSERT_TRUE(m_tree->IsShowSearchResult());
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(1, "<Department id=\"001\">" + Device("600", "root dev", 1) + "</Department>");
+    });
+    EXPECT_EQ(nullptr, m_tree->FindItemById("600"));
+    EXPECT_EQ("A,B", Children(m_tree->GetRootItem()));
+    m_tree->SetShowSearchResult(false);
+    FromWorker([](QDeviceTreeCtrl& tree) {
+        tree.OnDeviceNotify(1, "<Department id=\"001\">" + Device("600", "root dev", 1) + "</Department>");
+    });
+    EXPECT_EQ("A,B,600", Children(m_tree->GetRootItem()));
+
+    QDeviceTreeCtrl favourites;
+    EXPECT_EQ(-1, favourites.InitDeviceTreeCtrl(kNoticeKinds, true, true, kFavouriteTree, 0, 0, false, "", 0));
+    favourites.SetShowSearchResult(true);
+    EXPECT_FALSE(favourites.IsShowSearchResult());
+}
+
 TEST_F(DeviceTreeNotices, DepartmentsAddedRenamedAndDeleted)
 {
     // Renamed with counts shown: the new name keeps the counts.
