@@ -310,6 +310,35 @@ int QDeviceTreeWnd::DeleteItem(TreeItem* pItem)
     return nAnswer == 1 ? RemoveFavouriteItem(pItem) : nAnswer;
 }
 
+int QDeviceTreeWnd::AddFavouriteFolder()
+{
+    FavouriteEntry entry;
+    entry.type = TREE_TYPE_DIRECTORY;
+    entry.strName = QCoreApplication::translate("QObject", "New Directory").toStdString();
+    entry.strId = "0";
+    return m_pTreeCtrl->AddToFavourite(entry);
+}
+
+int QDeviceTreeWnd::RemoveFavouriteItem(TreeItem* pItem)
+{
+    // The control's removal tells the model itself.
+    if (pItem == nullptr || !m_pTreeCtrl->IsLiveItem(pItem))
+        return 0;
+    m_pTreeCtrl->DeleteFavouriteItem(pItem);
+    return 1;
+}
+
+int QDeviceTreeWnd::SaveFavourite()
+{
+    return m_pTreeCtrl->SaveFavourite();
+}
+
+int QDeviceTreeWnd::ClearHistory()
+{
+    m_pTreeCtrl->ClearHistory();
+    return 0;
+}
+
 void QDeviceTreeWnd::OnBtnClicked(int nButton)
 {
     switch (nButton) {

@@ -78,12 +78,12 @@ public:
     // children, else the removal's result.
     int DeleteItem(TreeItem* pItem);
 
-    // Favourites editing and history: the window's buttons end here; the
-    // editing code fills them in (no-ops that report failure until then).
-    virtual int AddFavouriteFolder() { return -1; }
-    virtual int RemoveFavouriteItem(TreeItem* /*pItem*/) { return -1; }
-    virtual int SaveFavourite() { return -1; }
-    virtual int ClearHistory() { return -1; }
+    // Favourites editing and history: the window's buttons end here, in the
+    // control's editing (virtual, so a page or a test can watch them).
+    virtual int AddFavouriteFolder();
+    virtual int RemoveFavouriteItem(TreeItem* pItem);
+    virtual int SaveFavourite();
+    virtual int ClearHistory();
 
 signals:
     void sgnItemDbClicked(TreeItem* pItem, QWidget* pWnd);

@@ -453,4 +453,42 @@ TEST_F(DeviceTreeWndRoad, FavouritesButtonsHistoryClearAndDrops)
     EXPECT_FALSE(m_org.HasEncoderUnit("999"));
 }
 
+// The favourites window's own buttons reach the control's editing: a new
+// folder, its removal and the saves that carry them to the server.
+TEST_F(DeviceTreeWndRoad, FavouriteButtonsEditAndSaveThroughTheControl)
+{
+    QDeviceTreeWndFav fav;
+    fav.resize(240, 300);
+    fav.SetTreeMsgTransfer(&m_worker);
+    fav.SetFilterMode(4);
+    fav.InitDeviceTreeCtrl(kKinds, false, false, 1, 0, false, "", 0);
+    ASSERT_TRUE(guitest::WaitFor([&] { return fav.FindItemById("300$1$0$0") != nullptr; }, 10000));
+    fav.show();
+    ASSERT_FALSE(fav.GetRootItem()->children().isEmpty());
+    TreeItem* pMine = fav.GetRootItem()->children().front();
+    fav.SetCurrentItem(pMine);
+
+    fav.OnBtnClicked(QFavouriteBtnWnd::kAddFolder);
+    ASSERT_EQ(3, pMine->childCount());
+    TreeItem* pFolder = pMine->children().back();
+    const std::string strFolder = pFolder->GetId();
+    EXPECT_TRUE(fav.TreeCtrl()->IsFavouriteModified());
+    fav.OnBtnClicked(QFavouriteBtnWnd::kSave);
+    ASSERT_TRUE(guitest::WaitFor(
+        [&] { return ServerCopy().find("name=\"New Directory\"") != std::string::npos; }, 10000))
+        << ServerCopy();
+    EXPECT_FALSE(fav.TreeCtrl()->IsFavouriteModified());
+
+    TreeItem* pNew = fav.FindItemById(strFolder);
+    ASSERT_NE(nullptr, pNew);
+    fav.SetCurrentItem(pNew);
+    fav.OnBtnClicked(QFavouriteBtnWnd::kDelete);
+    EXPECT_EQ(nullptr, fav.FindItemById(strFolder));
+    fav.OnBtnClicked(QFavouriteBtnWnd::kSave);
+    ASSERT_TRUE(guitest::WaitFor(
+        [&] { return ServerCopy().find("New Directory") == std::string::npos; }, 10000))
+        << ServerCopy();
+    fav.UnInitDeviceTreeCtrl();
+}
+
 }  // namespace devicetree_wnd_test
