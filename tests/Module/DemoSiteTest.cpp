@@ -2,13 +2,11 @@
 // benchmarks: what our group parser reads from them, and the simulator
 // program's demo options seen through the SDK with its real modules.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -184,48 +182,18 @@ public:
     std::vector<int> m_logins;
 };
 
-// A port free a moment ago, for the program to listen on.
-int FreePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (fd >= 0)
-        close(fd);
-    return port;
-}
-
-bool Listening(int port)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    const bool ok = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        close(fd);
-    return ok;
-}
-
 // The program as scripts/run starts it, but toggling every second.
 TEST(DemoSiteProgram, ServesAdminsFavouritesAndPushesTheTogglingDevice)
 {
-    const int port = FreePort();
-    ASSERT_GT(port, 0);
     kva_test::Process sim;
-    ASSERT_TRUE(sim.Start({KVA_PLATFORMSIM_EXE, "--port", std::to_string(port), "--users",
-                           kDemo + "/users.txt", "--org", kDemo + "/org.xml", "--favourites",
-                           kDemo + "/favorite.xml", "--plain", "--toggle", "DEMO-ENC-01:1"}));
-    for (int i = 0; i < 200 && !Listening(port); ++i)
+    ASSERT_TRUE(sim.Start({KVA_PLATFORMSIM_EXE, "--port", "0", "--users", kDemo + "/users.txt", "--org",
+                           kDemo + "/org.xml", "--favourites", kDemo + "/favorite.xml", "--plain", "--toggle",
+                           "DEMO-ENC-01:1"}));
+    // It says the port it listens on once it does.
+    int port = 0;
+    for (int i = 0; i < 200 && sscanf(sim.OutputSoFar().c_str(), "listening %d", &port) != 1; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(Listening(port));
+    ASSERT_GT(port, 0);
 
     Delivered seen;
     {
