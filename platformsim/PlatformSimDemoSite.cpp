@@ -26,6 +26,8 @@ bool PlatformSim::SetOwnerFile(const std::string& user, const std::string& name,
 
 int PlatformSim::PushDeviceStatus(const std::string& deviceId, int status)
 {
+    if (!SetDeviceStatus(deviceId, status))
+        Fail("device status pushed for unknown device " + deviceId);
     // The CMS's device status message: the device in msg1, the status in param2.
     auto* push = new CFLCUMessageRequest;
     push->AddRef();

@@ -166,6 +166,9 @@ public:
             self->m_files.emplace_back(file->m_nResult, file->m_strData);
         else if (payload->m_nTypeId == RWSdk::RWSDK_CMD_LOGIN)
             self->m_logins.push_back(payload->m_nResult);
+        else if (payload->m_nTypeId == RWSdk::RWSDK_CMD_GET_GROUP &&
+                 payload->m_nKind == RWSdk::RWSDK_MSG_KIND_RESPONSE)
+            self->m_groups.push_back(payload->m_nResult);
         self->m_cond.notify_all();
         return 0;
     }
@@ -180,10 +183,47 @@ public:
     std::vector<std::pair<std::string, int>> m_statuses;
     std::vector<std::pair<int, std::string>> m_files;
     std::vector<int> m_logins;
+    std::vector<int> m_groups;
+};
+
+// The SDK with its real modules logged in as admin, what it delivers kept.
+class DemoSiteProgram : public ::testing::Test {
+protected:
+    void TearDown() override { Close(); }
+    void LogIn(int port)
+    {
+        m_entity = std::make_unique<RWSdk::RWSDKEntityImpl>(1, &RWSdk::GetDefaultModuleFactory());
+        ASSERT_EQ(0, m_entity->Init());
+        m_general = dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+        // Device status notices come through the PTZ facade, as to the device tree.
+        m_ptz = m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PTZ);
+        ASSERT_TRUE(m_general && m_ptz);
+        ASSERT_EQ(0, m_general->AddCallbackInfo(&Delivered::OnMsg, &m_seen));
+        ASSERT_EQ(0, m_ptz->AddCallbackInfo(&Delivered::OnMsg, &m_seen));
+        ASSERT_GT(m_general->Login("127.0.0.1", port, "admin", "admin", 1), 0);
+        ASSERT_TRUE(m_seen.WaitFor([](Delivered& d) { return !d.m_logins.empty(); }, 20));
+        ASSERT_EQ(0, m_seen.m_logins.front());
+    }
+    void Close()
+    {
+        if (!m_entity)
+            return;
+        if (m_general)
+            m_general->DelCallbackInfo(&Delivered::OnMsg, &m_seen);
+        if (m_ptz)
+            m_ptz->DelCallbackInfo(&Delivered::OnMsg, &m_seen);
+        m_entity->UnInit();
+        m_entity.reset();
+    }
+
+    Delivered m_seen;
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    RWSdk::IRWSDKGeneral* m_general = nullptr;
+    RWSdk::IRWSDKFuncBase* m_ptz = nullptr;
 };
 
 // The program as scripts/run starts it, but toggling every second.
-TEST(DemoSiteProgram, ServesAdminsFavouritesAndPushesTheTogglingDevice)
+TEST_F(DemoSiteProgram, ServesAdminsFavouritesAndPushesTheTogglingDevice)
 {
     kva_test::Process sim;
     ASSERT_TRUE(sim.Start({KVA_PLATFORMSIM_EXE, "--port", "0", "--users", kDemo + "/users.txt", "--org",
@@ -194,44 +234,53 @@ TEST(DemoSiteProgram, ServesAdminsFavouritesAndPushesTheTogglingDevice)
     for (int i = 0; i < 200 && sscanf(sim.OutputSoFar().c_str(), "listening %d", &port) != 1; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_GT(port, 0);
+    ASSERT_NO_FATAL_FAILURE(LogIn(port));
 
-    Delivered seen;
+    ASSERT_GT(m_general->GetOwnerFile("favorite.xml", -1), 0);
+    ASSERT_TRUE(m_seen.WaitFor([](Delivered& d) { return !d.m_files.empty(); }, 20));
+    EXPECT_EQ(0, m_seen.m_files.front().first);
+    EXPECT_EQ(ReadAll(kDemo + "/favorite.xml"), m_seen.m_files.front().second);
+
+    // Off line, then back, then off again: each change arrives once, for that device.
+    ASSERT_TRUE(m_seen.WaitFor([](Delivered& d) { return d.m_statuses.size() >= 3; }, 20));
     {
-        RWSdk::RWSDKEntityImpl entity(1, &RWSdk::GetDefaultModuleFactory());
-        ASSERT_EQ(0, entity.Init());
-        auto* general = dynamic_cast<RWSdk::IRWSDKGeneral*>(entity.GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
-        // Device status notices come through the PTZ facade, as to the device tree.
-        auto* ptz = entity.GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_PTZ);
-        ASSERT_TRUE(general && ptz);
-        ASSERT_EQ(0, general->AddCallbackInfo(&Delivered::OnMsg, &seen));
-        ASSERT_EQ(0, ptz->AddCallbackInfo(&Delivered::OnMsg, &seen));
-        ASSERT_GT(general->Login("127.0.0.1", port, "admin", "admin", 1), 0);
-        ASSERT_TRUE(seen.WaitFor([](Delivered& d) { return !d.m_logins.empty(); }, 20));
-        ASSERT_EQ(0, seen.m_logins.front());
-
-        ASSERT_GT(general->GetOwnerFile("favorite.xml", -1), 0);
-        ASSERT_TRUE(seen.WaitFor([](Delivered& d) { return !d.m_files.empty(); }, 20));
-        EXPECT_EQ(0, seen.m_files.front().first);
-        EXPECT_EQ(ReadAll(kDemo + "/favorite.xml"), seen.m_files.front().second);
-
-        // Off line, then back, then off again: each change arrives once, for that device.
-        ASSERT_TRUE(seen.WaitFor([](Delivered& d) { return d.m_statuses.size() >= 3; }, 20));
-        {
-            std::lock_guard<std::mutex> lock(seen.m_mutex);
-            for (size_t i = 0; i < 3; ++i) {
-                EXPECT_EQ("DEMO-ENC-01", seen.m_statuses[i].first);
-                if (i > 0)
-                    EXPECT_NE(seen.m_statuses[i - 1].second, seen.m_statuses[i].second);
-                EXPECT_TRUE(seen.m_statuses[i].second == 1 || seen.m_statuses[i].second == 2);
-            }
+        std::lock_guard<std::mutex> lock(m_seen.m_mutex);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ("DEMO-ENC-01", m_seen.m_statuses[i].first);
+            if (i > 0)
+                EXPECT_NE(m_seen.m_statuses[i - 1].second, m_seen.m_statuses[i].second);
+            EXPECT_TRUE(m_seen.m_statuses[i].second == 1 || m_seen.m_statuses[i].second == 2);
         }
-        general->DelCallbackInfo(&Delivered::OnMsg, &seen);
-        ptz->DelCallbackInfo(&Delivered::OnMsg, &seen);
-        entity.UnInit();
     }
+    Close();
     kill(sim.Pid(), SIGTERM);
     EXPECT_EQ(0, sim.Wait(10000));
     EXPECT_EQ("", sim.Errors()) << "the simulator found faults";
+}
+
+// A device pushed off line stays so in a tree the client downloads later.
+TEST_F(DemoSiteProgram, APushedStatusHoldsInTheTreeDownloadedAfterIt)
+{
+    platformsim::PlatformSim sim;
+    ASSERT_EQ(0, sim.Start());
+    ASSERT_TRUE(sim.SetOrganisation(ReadAll(kDemo + "/org.xml")));
+    sim.SetDigest(false);
+    EXPECT_FALSE(sim.SetDeviceStatus("NO-SUCH-DEVICE", 2));
+    ASSERT_NO_FATAL_FAILURE(LogIn(sim.Port()));
+
+    EXPECT_EQ(1, sim.PushDeviceStatus("DEMO-ENC-01", 2));
+    ASSERT_TRUE(m_seen.WaitFor([](Delivered& d) { return !d.m_statuses.empty(); }, 20));
+    EXPECT_EQ((std::pair<std::string, int>("DEMO-ENC-01", 2)), m_seen.m_statuses.front());
+    ASSERT_GT(m_general->GetGroup("001", 0, -1), 0);
+    ASSERT_TRUE(m_seen.WaitFor([](Delivered& d) { return !d.m_groups.empty(); }, 20));
+    EXPECT_EQ(0, m_seen.m_groups.front());
+    int status = 0;
+    EXPECT_EQ(0, m_entity->GetGroupParser(2)->GetDeviceStatus("DEMO-ENC-01", status));
+    EXPECT_EQ(2, status);
+    Close();
+    sim.Stop();
+    for (const std::string& failure : sim.Failures())
+        ADD_FAILURE() << "simulator: " << failure;
 }
 
 }  // namespace
