@@ -93,6 +93,11 @@ bool Process::Start(const std::vector<std::string>& argv)
     return true;
 }
 
+std::string Process::OutputSoFar() const
+{
+    return ReadFile(m_dir.File("stdout"));
+}
+
 int Process::Wait(int timeoutMs)
 {
     if (m_pid <= 0)

@@ -39,6 +39,8 @@ public:
     // Exit code, or -1 when it was killed after `timeoutMs` or by a signal.
     int Wait(int timeoutMs);
     const std::string& Output() const { return m_output; }
+    // What the program has written to its output so far, while it runs.
+    std::string OutputSoFar() const;
     const std::string& Errors() const { return m_errors; }
     // -1 before Start.
     pid_t Pid() const { return m_pid; }
