@@ -141,6 +141,11 @@ public:
     wbl::pugi::xml_document& HiddenDocument() { return m_docHiddenDep; }
     size_t PendingCount();
 
+    // The display state the right-click menus read.
+    bool IsShowIp() const { return m_bShowIp; }
+    int GetSortOrder() const { return m_nSortOrder; }
+    bool IsSecondDoc() const { return m_bSecondDoc; }
+
 signals:
     void sgnDevTreeCtrlMsg();
     void sgnReCreateTree(bool bReCreate);
