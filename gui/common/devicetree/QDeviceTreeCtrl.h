@@ -141,10 +141,10 @@ public:
     wbl::pugi::xml_document& HiddenDocument() { return m_docHiddenDep; }
     size_t PendingCount();
 
-    // The display state the right-click menus read.
+    // The display state the right-click menus read; the second document counts only where honoured.
     bool IsShowIp() const { return m_bShowIp; }
     int GetSortOrder() const { return m_nSortOrder; }
-    bool IsSecondDoc() const { return m_bSecondDoc; }
+    bool IsSecondDoc() const { return UsesSecondDoc(); }
 
 signals:
     void sgnDevTreeCtrlMsg();
