@@ -1,6 +1,7 @@
 // The alarm-output entries of a device and its device information, read
 // through the components of a client logged in to the simulator, with the
 // device on the simulated device server.
+#include <QImage>
 #include <QSignalSpy>
 
 #include <atomic>
@@ -132,6 +133,20 @@ TEST_F(AlarmMenuSim, FiveOutputsThenMoreAndDoorsOpenOnly)
     auto* pClose = dynamic_cast<QAlarmLinkAction*>(pSub->actions()[1]);
     ASSERT_NE(nullptr, pClose);
     EXPECT_EQ(QStringLiteral("DEV4$4$0$4"), pClose->GetChnlId());
+
+    // As the user sees it: the entries drawn, one row each.
+    m_menu.popup(QPoint(20, 20));
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_menu.isVisible(); }, 5000));
+    const QImage shot = guitest::Grab(&m_menu, QStringLiteral("devicetree_alarm_output_menu"));
+    const QRect row = m_menu.actionGeometry(m_menu.actions()[0]);
+    const QColor background = shot.pixelColor(shot.width() / 2, shot.height() - 2);
+    int nInk = 0;
+    for (int x = row.left(); x < row.right(); ++x)
+        for (int y = row.top(); y < row.bottom(); ++y)
+            nInk += !guitest::Near(shot.pixelColor(x, y), background, 60);
+    EXPECT_GT(nInk, 20) << "the first output's name is drawn";
+    EXPECT_GE(shot.height(), 6 * row.height());
+    m_menu.hide();
 
     // Offline: listed, not enabled.
     m_menu.CreateAlarmOutMenu("DEV4", false);

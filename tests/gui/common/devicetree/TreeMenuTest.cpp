@@ -2,7 +2,9 @@
 // the menu per tree and node kind, the alarm outputs of a device read through
 // the device information of an organisation served by the simulator, and the
 // entries turned into operations and signals by id.
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <memory>
 
@@ -303,6 +305,25 @@ TEST(TreeLockMenu, ForceUnlockOnlyForItsEntry)
     action.OnLockTreeWndRC();
     EXPECT_EQ(1, unlock.size());
     EXPECT_EQ(QStringLiteral("Force Unlock"), Describe(action.GetMenu()));
+}
+
+}  // namespace devicetree_test
+
+namespace devicetree_test {
+
+TEST(TreeMenuTexts, ShownInChinese)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QString(KVA_TRANSLATIONS_DIR) + QStringLiteral("/guicommon_zh_CN.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    QDevTreeMenu menu;
+    menu.CreateDisplayMenu(0, 0, false, false);
+    const QString strDisplay = Describe(&menu);
+    menu.CreateLockRecMenu();
+    const QString strLock = Describe(&menu);
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_EQ(QStringLiteral("升序, 降序, 默认排序*, 显示设备"), strDisplay);
+    EXPECT_EQ(QStringLiteral("强制解锁"), strLock);
 }
 
 }  // namespace devicetree_test
