@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "../GuiTestSupport.h"
@@ -253,6 +255,47 @@ TEST_F(AlarmMenuSim, DeviceInformationAnswersForTheRightClickedDevice)
     EXPECT_EQ("SIM-1", strModel);
     ASSERT_TRUE(bUnknown);
     EXPECT_NE(0, answers.m_nResult) << "a device the platform does not know is refused";
+}
+
+// The demo site: every device answers its information through the device
+// server, every camera carries the extension its information dialog reads.
+class DemoSiteSim : public gui_test::DmsLoginTest {};
+
+TEST_F(DemoSiteSim, DeviceAndChannelInformationAnswer)
+{
+    std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+    const std::string strOrg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(strOrg.empty());
+    ASSERT_TRUE(m_sim.SetOrganisation(strOrg));
+    ASSERT_EQ(0, m_dms.Start());
+    ASSERT_EQ(0, m_sim.Start());
+    platformsim::InstallDeviceInfo(
+        m_dms,
+        [this](const std::string& strId, std::map<std::string, std::string>& attrs,
+               std::map<int, int>& channels) { return m_sim.DeviceAttributes(strId, attrs, channels); });
+    m_sim.SetServers(4, {{"dms-1", m_dms.Address()}});
+    for (const std::string& strDevice : m_sim.DeviceIds())
+        m_sim.SetDeviceDms(strDevice, "dms-1", m_dms.Address());
+    ASSERT_NO_FATAL_FAILURE(LogIn("DEMO-NVR-01$1$0$0"));
+
+    for (const std::string& strDevice : m_sim.DeviceIds()) {
+        SCOPED_TRACE(strDevice);
+        InfoAnswers answers;
+        int nId = 0;
+        ASSERT_EQ(0, m_ptz->AddListener(&answers, nId));
+        EXPECT_GE(m_ptz->GetDeviceInfo(strDevice.c_str(), ""), 0);
+        const bool bAnswered = guitest::WaitFor([&] { return answers.m_bAnswered.load(); }, 20000);
+        m_ptz->RemoveListener(nId);
+        ASSERT_TRUE(bAnswered);
+        EXPECT_EQ(0, answers.m_nResult);
+        EXPECT_EQ(strDevice, answers.m_strDevId);
+    }
+    for (const char* pszChannel : {"DEMO-NVR-01$1$0$0", "DEMO-IPC-02$1$0$1", "DEMO-PTZ-01$1$0$0"}) {
+        ChannelInfo channel;
+        ASSERT_EQ(0, m_pDevice->GetChannelBaseInfo(pszChannel, channel)) << pszChannel;
+        EXPECT_NE(std::string::npos, channel.m_strExt.find("<ResType>1</ResType>")) << pszChannel;
+        EXPECT_EQ(std::string::npos, channel.m_strExt.find("Password")) << pszChannel;
+    }
 }
 
 }  // namespace devicetree_test
