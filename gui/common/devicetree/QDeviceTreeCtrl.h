@@ -275,7 +275,8 @@ public:
     void SetDeviceLevel(bool bDeviceLevel) { m_bDeviceLevel = bDeviceLevel; }
     void SetShowEmptyDep(bool bShow) { m_bShowEmptyDep = bShow; }
     bool IsShowIp() const { return m_bShowIp; }
-    bool IsSecondDoc() const { return m_bSecondDoc; }
+    // The second document counts only where the control honours it.
+    bool IsSecondDoc() const { return UsesSecondDoc(); }
     bool IsHonourSecondDoc() const { return m_bHonourSecondDoc; }
     void SetHistoryRootText(const QString& strText) { m_strHistoryRoot = strText; }
     void SetHistoryMax(int nMax) { m_nHistoryMax = nMax; }

@@ -2871,9 +2871,99 @@
         <translation>A pattern is running.</translation>
     </message>
     <message>
-        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
-        <source>this channel already exit in fold,add failed!</source>
-        <translation>This channel is already in the folder; nothing was added.</translation>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Show Title</source>
+        <translation>Show Title</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Show Ip</source>
+        <translation>Show Ip</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Sort Up</source>
+        <translation>Sort Up</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Sort Down</source>
+        <translation>Sort Down</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Sort Default</source>
+        <translation>Sort Default</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Show Device</source>
+        <translation>Show Device</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Hide Device</source>
+        <translation>Hide Device</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Exchange Stream</source>
+        <translation>Exchange Stream</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Main Stream</source>
+        <translation>Main Stream</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Assist Stream</source>
+        <translation>Assist Stream</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Third Stream</source>
+        <translation>Third Stream</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Multi video preview</source>
+        <translation>Multi video preview</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>More...</source>
+        <translation>More...</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>No Alarm output chanel</source>
+        <translation>No Alarm output chanel</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Force Unlock</source>
+        <translation>Force Unlock</translation>
     </message>
 </context>
 <context>

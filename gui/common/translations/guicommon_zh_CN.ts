@@ -2871,9 +2871,99 @@
         <translation>巡迹正在运行。</translation>
     </message>
     <message>
-        <location filename="../devicetree/QFavouriteAddWnd.cpp" line="0" />
-        <source>this channel already exit in fold,add failed!</source>
-        <translation>该通道已在文件夹中，添加失败！</translation>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Show Title</source>
+        <translation>显示名称</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Show Ip</source>
+        <translation>显示IP</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Sort Up</source>
+        <translation>升序</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Sort Down</source>
+        <translation>降序</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Sort Default</source>
+        <translation>默认排序</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Show Device</source>
+        <translation>显示设备</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Hide Device</source>
+        <translation>隐藏设备</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Exchange Stream</source>
+        <translation>切换码流</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Assist Stream</source>
+        <translation>辅码流</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Third Stream</source>
+        <translation>三码流</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Multi video preview</source>
+        <translation>多画面预览</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>More...</source>
+        <translation>更多...</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>No Alarm output chanel</source>
+        <translation>无报警输出通道</translation>
+    </message>
+    <message>
+        <location filename="../devicetree/QDevTreeMenu.cpp" />
+        <source>Force Unlock</source>
+        <translation>强制解锁</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QString>
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+
+// The tree menus live in their own namespace: the live view still carries
+// older classes of these names until it embeds the device trees.
+namespace DeviceTree {
+
+// Entry ids; the dispatcher reads them back from the chosen entry's data.
+namespace MenuId {
+constexpr int kShowTitle = 0;
+constexpr int kShowIp = 1;
+constexpr int kSortUp = 2;
+constexpr int kSortDown = 3;
+constexpr int kSortDefault = 4;
+constexpr int kShowDevice = 5;
+constexpr int kHideDevice = 6;
+constexpr int kNewDir = 7;
+constexpr int kDelete = 8;
+constexpr int kRename = 9;
+constexpr int kAddFavourite = 13;
+constexpr int kMainStream = 14;
+constexpr int kAssistStream = 15;
+constexpr int kThirdStream = 16;
+constexpr int kZeroEncode = 18;
+constexpr int kAlarmOpen = 35;
+constexpr int kAlarmClose = 36;
+constexpr int kAlarmMore = 37;
+constexpr int kForceUnlock = 38;
+}  // namespace MenuId
+
+// An alarm-output switch entry: the channel it switches travels with it.
+class QAlarmLinkAction : public QAction {
+public:
+    QAlarmLinkAction(QObject* pParent, const QString& strChnlId) : QAction(pParent), m_strChnlId(strChnlId) {}
+    QString GetChnlId() const { return m_strChnlId; }
+
+private:
+    QString m_strChnlId;
+};
+
+// The popup of the tree right-click actions; each builder empties it and fills
+// it for one situation. Everything a filling creates is owned by the menu.
+class QDevTreeMenu : public QMenu {
+    Q_OBJECT
+public:
+    // Alarm-output names are cut to this width in the menu's font.
+    static constexpr int kAlarmNameWidth = 120;
+    static constexpr int kAlarmEntries = 5;
+
+    explicit QDevTreeMenu(QWidget* pParent = nullptr) : QMenu(pParent) {}
+
+    void SetDeviceInfo(IDeviceInfoComponent* pDeviceInfo) { m_pDeviceInfo = pDeviceInfo; }
+    IDeviceInfoComponent* GetDeviceInfo() const { return m_pDeviceInfo; }
+
+    void CreateDisplayMenu(int nShowIp, int nSortOrder, bool bSuppressed, bool bDevicesShown);
+    void CreateStreamMenu(bool bOnline, bool bStreamLocked, bool bMainOnly);
+    void CreateChnlMenu(bool bOnline, bool bStreamLocked, bool bAddEnabled, bool bMainOnly);
+    void CreateHistoryChnlMenu(bool bOnline, bool bStreamLocked, bool bAddEnabled, bool bMainOnly);
+    void CreateDirMenu(bool bNewEnabled, bool bDeleteEnabled, bool bRenameEnabled);
+    void CreateFavRootMenu(bool bNewEnabled);
+    void CreateDevMenu(const QString& strDevId, bool bOnline, bool bEnabled);
+    void CreateAlarmOutMenu(const QString& strDevId, bool bOnline);
+    void CreateLockRecMenu();
+
+    // Empties the menu and frees what the last filling made.
+    void Empty();
+
+    // The id an entry carries, -1 for none (no entry, or one that only opens a submenu).
+    static int EntryId(const QAction* pAction);
+
+private:
+    QAction* AddEntry(QMenu* pMenu, const char* pszText, int nId, const char* pszObjectName = nullptr);
+    void AddStreamEntries(bool bOnline, bool bStreamLocked, bool bMainOnly);
+
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+};
+
+}  // namespace DeviceTree
+}  // namespace GXM
