@@ -163,15 +163,26 @@ TEST_F(DeviceTreeRoad, OrganisationBuiltWithCountsIconsAndHiddenEmptyDepartments
     EXPECT_EQ(tree.GetIcon(pGate->GetType(), 3), pGate->GetIcon());
     EXPECT_EQ(QStringLiteral("east (1/2)"), tree.FindItemById("001001")->text(0));
 
+    // Every row open, laid out and painted as it stands now: on a loaded
+    // machine rows drained after the first expansion would still be folded.
+    tree.expandAll();
+    tree.doItemsLayout();
+    qApp->processEvents();
     const QImage shot = guitest::Grab(&tree, QStringLiteral("devicetree_control_organisation"));
     EXPECT_TRUE(guitest::Near(shot.pixelColor(shot.width() - 4, shot.height() - 4), QColor("#2b2d31")));
-    // On screen the live camera is drawn in the accent, the online device in the online colour.
+    // On screen the live camera is drawn in the accent, the online device in
+    // the online colour: each row brought into view and the viewport drawn,
+    // so its rectangle and the picture agree however the view scrolled.
     auto Tinted = [&](TreeItem* pItem, const QColor& colour) {
-        const QRect row = tree.visualRect(tree.IndexFromItem(pItem));
+        const QModelIndex index = tree.IndexFromItem(pItem);
+        tree.scrollTo(index);
+        qApp->processEvents();
+        const QImage view = tree.viewport()->grab().toImage();
+        const QRect row = tree.visualRect(index);
         int nCount = 0;
-        for (int x = row.left(); x < row.left() + 40 && x < shot.width(); ++x)
-            for (int y = row.top(); y <= row.bottom(); ++y)
-                nCount += guitest::Near(shot.pixelColor(x, y), colour, 40);
+        for (int x = std::max(0, row.left()); x < row.left() + 40 && x < view.width(); ++x)
+            for (int y = std::max(0, row.top()); y <= row.bottom() && y < view.height(); ++y)
+                nCount += guitest::Near(view.pixelColor(x, y), colour, 40);
         return nCount;
     };
     EXPECT_GT(Tinted(pGate, QColor("#3d8bfd")), 5);
