@@ -239,10 +239,19 @@ protected:
             pWnd->SetTreeMsgTransfer(&m_worker);
             pWnd->SetFilterMode(4);
         }
-        // The favourites on the server, and the save's answer handled before the
-        // organisation, so no later refresh rebuilds the favourites under the test.
-        ASSERT_EQ(0, m_worker.SaveFavourite(kFavourites));
-        ASSERT_TRUE(guitest::WaitFor([&] { return ServerCopy() == kFavourites; }, 10000));
+        // The favourites on the server, and the save's and the load's answers
+        // handled before the organisation, so no later refresh rebuilds the
+        // favourites under the test: the load brings back a text of its own.
+        const std::string strFirst =
+            std::string(kFavourites).replace(std::string(kFavourites).find("mine"), 4, "past");
+        ASSERT_EQ(0, m_worker.SaveFavourite(strFirst));
+        ASSERT_TRUE(guitest::WaitFor([&] { return ServerCopy() == strFirst; }, 10000));
+        {
+            std::lock_guard<std::mutex> lock(m_sim.Groups().mutex);
+            for (auto& file : m_sim.Groups().ownerFiles)
+                if (file.first.second == "favorite.xml")
+                    file.second = kFavourites;
+        }
         ASSERT_EQ(0, m_worker.LoadFavourite());
         ASSERT_TRUE(guitest::WaitFor(
             [&] { return m_worker.FavouriteText().find("mine") != std::string::npos; }, 10000));
