@@ -119,6 +119,15 @@ int RWSDKEntityImpl::UnInit()
         if (IRWSDKModule* module = GetModule(kind))
             module->Stop();
     }
+    // A log-in answer the CMS module handled before it stopped may have
+    // started the modules it brings up (PCS, servers) again: stop them once
+    // more, now that nothing can start them.
+    for (int kind : kStopOrder) {
+        if (kind == RWSDK_MDL_CMS)
+            break;
+        if (IRWSDKModule* module = GetModule(kind))
+            module->Stop();
+    }
     return 0;
 }
 
