@@ -8,6 +8,7 @@
 #include "client/data/ToolKit/XMLFavoriteDoc.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/TreeWorkerSupport.h"
+#include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -160,7 +161,7 @@ void CTreeMsgTransfer::DoExportFavourite(const std::string& strPath)
 {
     CTreeXmlDocument doc;
     doc.LoadXml(FavouriteText());
-    if (!WriteFileAtomically(strPath, doc.ToString()))
+    if (wbl::DWholeFile::Write(strPath, doc.ToString()) != 0)
         WBL_LOG(kTreeWorkerLog, wbl::DPrintLog::LEVEL_ERROR, "ExportFavourite:: cannot write %s",
                 strPath.c_str());
 }

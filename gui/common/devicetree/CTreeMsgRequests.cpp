@@ -4,6 +4,7 @@
 
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/TreeWorkerSupport.h"
+#include "wbl/file/DWholeFile.h"
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
@@ -129,7 +130,7 @@ void CTreeMsgTransfer::SaveHistoryFile(ITreeMsgListener* pSaver, const std::stri
         return;
     }
     const std::string strPrinted = doc.ToString();
-    if (!WriteFileAtomically(saver.strHistoryPath, strPrinted))
+    if (wbl::DWholeFile::Write(saver.strHistoryPath, strPrinted) != 0)
         WBL_LOG(kTreeWorkerLog, wbl::DPrintLog::LEVEL_ERROR, "SaveHistory:: cannot write %s",
                 saver.strHistoryPath.c_str());
     DGP::DGroupParser* pParser = GroupParser();

@@ -1,7 +1,6 @@
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/TreeWorkerSupport.h"
 
-#include <QSaveFile>
 
 #include <cstring>
 #include <fstream>
@@ -53,19 +52,6 @@ struct IdleMarker : public wbl::DMessage {
 };
 
 }  // namespace
-
-// Writes a whole file through a temporary one, so a crash never leaves half of it.
-bool WriteFileAtomically(const std::string& strPath, const std::string& strText)
-{
-    QSaveFile file(QString::fromStdString(strPath));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(strText.data(), qint64(strText.size())) != qint64(strText.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 // The file's bytes, or false when it cannot be read or exceeds nMax.
 bool ReadSmallFile(const std::string& strPath, size_t nMax, std::string& strText, bool& bTooLarge)

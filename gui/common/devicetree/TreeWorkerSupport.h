@@ -31,8 +31,6 @@ private:
     DGP::DGroupParser* m_pParser;
 };
 
-// Through a temporary file renamed over the old one, so a crash never leaves half of it.
-bool WriteFileAtomically(const std::string& strPath, const std::string& strText);
 // False when the file cannot be read or holds more than nMax bytes (bTooLarge).
 bool ReadSmallFile(const std::string& strPath, size_t nMax, std::string& strText, bool& bTooLarge);
 
