@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -24,12 +25,15 @@ int main(int argc, char** argv)
     }
     const QString strHtml = QString::fromUtf8(page.readAll());
 
-    // Written beside the target and renamed, so a failed run leaves no
-    // half-made PDF for the build to take as done.
-    const QString strOut = QString::fromLocal8Bit(argv[2]);
-    const QString strPart = strOut + ".part";
+    // Written beside the target and renamed over it, so a failed run leaves
+    // no half-made PDF for the build to take as done.
+    QSaveFile out(QString::fromLocal8Bit(argv[2]));
+    if (!out.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "helppdf: cannot write %s\n", argv[2]);
+        return 1;
+    }
     {
-        QPdfWriter writer(strPart);
+        QPdfWriter writer(&out);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         writer.setResolution(300);
@@ -43,9 +47,7 @@ int main(int argc, char** argv)
         doc.setHtml(strHtml);
         doc.print(&writer);
     }
-    QFile::remove(strOut);
-    if (!QFile::rename(strPart, strOut)) {
-        QFile::remove(strPart);
+    if (!out.commit()) {
         std::fprintf(stderr, "helppdf: cannot write %s\n", argv[2]);
         return 1;
     }
