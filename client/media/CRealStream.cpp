@@ -567,10 +567,13 @@ void CRealStream::OnOpenResult(const RWSdk::RWSDKCBMessage& m)
             return;  // its close is on the way
         const int state = r.nCallbackState;
         const int old = r.nOldSession;
+        const bool first = r.bFirstData != 0;
         Notify(state, false,
                [&](IRealStreamListener* l, int) { l->OnReGetStreamResult(result, old, session, state); });
         m_connects[session] = ConnectInfo(static_cast<const ConnectFields&>(r));
         m_reconnects.erase(it);
+        if (first)
+            OnFirstData(session, 0);
         return;
     }
     auto c = m_connects.find(session);
@@ -594,8 +597,15 @@ void CRealStream::OnOpenResult(const RWSdk::RWSDKCBMessage& m)
 void CRealStream::OnFirstData(int session, int result)
 {
     auto c = m_connects.find(session);
-    if (c == m_connects.end())
+    if (c == m_connects.end()) {
+        // A reopened stream's media can beat its open answer; told once the answer is in.
+        ReConnectInfo* r = FindReConnect(session, true, false);
+        if (r && r->bInProgress && r->nSession == session) {
+            r->nRequestTime = 0;
+            r->bFirstData = 1;
+        }
         return;
+    }
     c->second.nRequestTime = 0;
     const int state = c->second.nCallbackState;
     Notify(state, false, [&](IRealStreamListener* l, int) { l->OnFirstStreamOccur(result, session, state); });

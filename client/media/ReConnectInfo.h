@@ -17,6 +17,8 @@ public:
 
     int nOldSession = -1;
     uint8_t bInProgress = 0;
+    // The replacement's first data came before its open answer.
+    uint8_t bFirstData = 0;
 };
 
 }  // namespace GXM

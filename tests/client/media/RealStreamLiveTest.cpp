@@ -3,6 +3,10 @@
 // plays it from GStreamer's RTSP server, and the render component draws it.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +14,7 @@
 #include <thread>
 
 #include "DGP/DGroupParser.h"
+#include "Module/CRTPCommUnit.h"
 #include "Module/RWSDKModuleFactory.h"
 #include "RealStreamEvents.h"
 #include "Src/IRWSDKGeneral.h"
@@ -211,6 +216,85 @@ TEST_F(RealStreamLive, ACutStreamIsReopenedWhenTheServerIsBack)
     EXPECT_EQ(0, m_render.ClosePort(port, false));
 }
 
+// Local UDP ports held the way another program would hold them.
+class HeldPorts {
+public:
+    // count ports from a free run somewhere above 20000; the first, or -1.
+    int Hold(int count)
+    {
+        for (int first = 20000; first < 60000; first += 2 * count) {
+            bool all = true;
+            for (int p = first; p < first + count && all; ++p)
+                all = Bind(p);
+            if (all)
+                return first;
+            Release();
+        }
+        return -1;
+    }
+    void Release()
+    {
+        for (int fd : m_fds)
+            ::close(fd);
+        m_fds.clear();
+    }
+    ~HeldPorts() { Release(); }
+
+private:
+    bool Bind(int port)
+    {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        if (fd < 0)
+            return false;
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(port));
+        a.sin_addr.s_addr = htonl(INADDR_ANY);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(fd);
+            return false;
+        }
+        m_fds.push_back(fd);
+        return true;
+    }
+    std::vector<int> m_fds;
+};
+
+// Every port the first open tries is taken: it fails, the component opens the stream again, and
+// the reopened stream is reported playing and kept, even when its media beat its open answer.
+TEST_F(RealStreamLive, AStreamWhoseFirstOpenFindsNoFreePortComesBackAndStays)
+{
+    HeldPorts held;
+    const int first = held.Hold(2 * RWSdk::CRTPCommUnit::kListenAttempts);
+    ASSERT_GT(first, 0);
+    RWSdk::CRTPCommUnit::SetNextRtpPort(first);
+    ASSERT_EQ(0, m_stream.SetDefaultMediaTran(0, 1));
+    ASSERT_EQ(0, m_stream.SetReGetStreamTime(300));
+    ASSERT_EQ(0, m_stream.SetFirstDataTimeOut(3000));
+    int port = 0;
+    const int session = OpenFollowed(&port);
+    ASSERT_GT(session, 0);
+    ASSERT_TRUE(m_events.WaitFor("get", [&](const Event& e) { return e.session == session; }));
+    EXPECT_EQ(RWSdk::RWSDK_RET_RTP_LISTEN_FAILED, m_events.Of("get")[0].result);
+    held.Release();
+
+    ASSERT_TRUE(m_events.WaitFor("reget", [](const Event& e) { return e.result == 0; }));
+    const int now = int(m_events.Of("reget").back().other);
+    ASSERT_TRUE(m_events.WaitFor("first", [&](const Event& e) { return e.session == now; }));
+    ASSERT_TRUE(m_surface.WaitFrames(10, 60000));
+    // Past the first-data time-out, still playing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    const int before = m_surface.Frames();
+    EXPECT_TRUE(m_surface.WaitFrames(before + 25, 60000));
+    EXPECT_TRUE(m_events.Of("timeout").empty());
+    EXPECT_TRUE(m_events.Of("cut").empty());
+
+    m_events.onEvent = nullptr;
+    EXPECT_GT(m_stream.CloseStream(now), 0);
+    ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == now; }));
+    EXPECT_EQ(0, m_render.ClosePort(port, false));
+}
+
 // A camera that stops sending without closing: its media stopped while RTSP answers on, or the whole
 // server stopped. The stream counts as cut after the set time and is opened again; once the camera
 // sends again, pictures come.
@@ -319,11 +403,15 @@ protected:
 TEST_P(RealStreamLiveKinds, BarsAreDrawnAndTheStreamStaysUp)
 {
     ASSERT_EQ(0, m_stream.SetDefaultMediaTran(GetParam().nProtocol, 1));
-    const int session = m_stream.GetStream(kCamera, 0, m_render.GetDataCallback(), &m_render, 5, false);
-    ASSERT_GT(session, 0);
+    // Other programs on the machine may hold the first RTP ports tried; the open then fails and
+    // the stream comes back in a new session, as in the live view.
     int port = 0;
-    ASSERT_EQ(0, m_render.OpenPortAndBind(1, m_surface.Handle(), session, &port, false));
-    ASSERT_TRUE(m_events.WaitFor("first", [&](const Event& e) { return e.session == session; }));
+    int session = OpenFollowed(&port);
+    ASSERT_GT(session, 0);
+    ASSERT_TRUE(m_events.WaitFor("first", [](const Event&) { return true; }));
+    for (const Event& e : m_events.Of("reget"))
+        if (e.result == 0)
+            session = int(e.other);
     ASSERT_TRUE(m_surface.WaitFrames(10, 60000)) << m_surface.Frames();
     std::string why;
     EXPECT_TRUE(player_test::PollUntil([&] { return BarsShown(m_surface, &why); }, 30000)) << why;
@@ -332,6 +420,7 @@ TEST_P(RealStreamLiveKinds, BarsAreDrawnAndTheStreamStaysUp)
     EXPECT_TRUE(m_surface.WaitFrames(seen + 125, 60000)) << m_surface.Frames() - seen;
     EXPECT_TRUE(m_events.Of("cut").empty());
     EXPECT_TRUE(m_events.Of("timeout").empty());
+    m_events.onEvent = nullptr;
     EXPECT_GT(m_stream.CloseStream(session), 0);
     ASSERT_TRUE(m_events.WaitFor("close", [&](const Event& e) { return e.session == session; }));
     EXPECT_EQ(0, m_render.ClosePort(port, false));
