@@ -212,7 +212,10 @@ TEST_F(LiveViewShell, ASessionWritesIntoTheUsersFoldersOnly)
     pPage->CustomSplitDlg()->OkButton()->click();
     ASSERT_EQ(0, pPage->SetSplitNum(4));
     ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
-    ASSERT_TRUE(apptest::WaitFor([&] { return Playing(pGrid, 0); }, 60000)) << "the camera plays";
+    // A snapshot needs a decoded picture, which a loaded machine shows well after the first data.
+    ASSERT_TRUE(
+        apptest::WaitFor([&] { return Playing(pGrid, 0) && pGrid->CellSurface(0)->HasFrame(); }, 60000))
+        << "the camera plays";
 
     ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
     ASSERT_TRUE(apptest::WaitFor(

@@ -239,19 +239,10 @@ protected:
             pWnd->SetTreeMsgTransfer(&m_worker);
             pWnd->SetFilterMode(4);
         }
-        // The favourites on the server, and the save's and the load's answers
-        // handled before the organisation, so no later refresh rebuilds the
-        // favourites under the test: the load brings back a text of its own.
-        const std::string strFirst =
-            std::string(kFavourites).replace(std::string(kFavourites).find("mine"), 4, "past");
-        ASSERT_EQ(0, m_worker.SaveFavourite(strFirst));
-        ASSERT_TRUE(guitest::WaitFor([&] { return ServerCopy() == strFirst; }, 10000));
-        {
-            std::lock_guard<std::mutex> lock(m_sim.Groups().mutex);
-            for (auto& file : m_sim.Groups().ownerFiles)
-                if (file.first.second == "favorite.xml")
-                    file.second = kFavourites;
-        }
+        // The favourites on the server, and the load's answer handled before
+        // the organisation, so no later refresh rebuilds the favourites under
+        // the test. No save first: its answer could come in after the load's.
+        ASSERT_TRUE(m_sim.SetOwnerFile("admin", "favorite.xml", kFavourites));
         ASSERT_EQ(0, m_worker.LoadFavourite());
         ASSERT_TRUE(guitest::WaitFor(
             [&] { return m_worker.FavouriteText().find("mine") != std::string::npos; }, 10000));
@@ -265,6 +256,11 @@ protected:
         ASSERT_TRUE(guitest::WaitFor([&] { return m_org.FindItemById("100$1$0$0") != nullptr; }, 10000));
         ASSERT_TRUE(guitest::WaitFor([&] { return m_fav.FindItemById("300$1$0$0") != nullptr; }, 10000));
         ASSERT_TRUE(guitest::WaitFor([&] { return m_history.FindItemById("300$1$0$0") != nullptr; }, 10000));
+        // Rebuilds the loaded notice still brings are done before a test counts any.
+        for (int i = 0; i < 3; ++i) {
+            m_worker.WaitIdle();
+            QApplication::processEvents();
+        }
     }
     void TearDown() override
     {
