@@ -198,6 +198,7 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void ForgetItem(TreeItem* pItem) override;
+    void ForgetSubtree(TreeItem* pItem, std::vector<TreeItem*>& touched);
 
 private:
     void Queue(int nKind, int nValue, std::string strText1, std::string strText2 = std::string(),
