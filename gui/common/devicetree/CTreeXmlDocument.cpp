@@ -41,9 +41,16 @@ std::string CTreeXmlDocument::ToString() const
 
 std::string CTreeXmlDocument::ToCompactString() const
 {
-    std::ostringstream out;
+    // Straight into the string: a whole organisation is megabytes.
+    struct Appender : pugi::xml_writer {
+        std::string strText;
+        void write(const void* pData, size_t nSize) override
+        {
+            strText.append(static_cast<const char*>(pData), nSize);
+        }
+    } out;
     m_doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    return out.str();
+    return std::move(out.strText);
 }
 
 void CTreeXmlDocument::Reset()

@@ -107,7 +107,8 @@ TreeItem* QDeviceTreeCtrl::NewItem(TreeItem* pParent, TreeItem* pAnchor, const s
     pItem->SetId(strId);
     if (m_bCheckable)
         pItem->SetCheckState(0);
-    m_mapIdItems.emplace(strId, pItem);
+    // Items come mostly in id order: the hint makes those inserts constant time.
+    m_mapIdItems.emplace_hint(m_mapIdItems.end(), strId, pItem);
     return pItem;
 }
 
@@ -193,8 +194,12 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(const Node& element, TreeItem* pParent
         pDev->SetUser(strUser);
         CountUp(pParent, nStatus);
         TreeItem* pChildAnchor = nullptr;
+        // Its channels need not ask again whether their device is shown.
+        const Node outer = m_shownDevice;
+        m_shownDevice = element;
         for (Node child = element.first_child(); child; child = child.next_sibling())
             pChildAnchor = ReadNodeToTree(child, pDev, pChildAnchor);
+        m_shownDevice = outer;
         if (m_pTreeCtrlFilter && m_pTreeCtrlFilter->IsNodeShown(set, TreeItem::InvalidType(), nDevType, -1,
                                                                 pDev->childCount() == 0))
             return pDev;
@@ -226,7 +231,7 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(const Node& element, TreeItem* pParent
         const TreeItemType set = TreeItem::ChannelToSet(nUnitType, nDevType, nCameraType, nChnlType);
         if (!IsChannelKindShown(set))
             return pAnchor;
-        if (!IsDeviceNodeShown(element.parent(), m_nModuleType) ||
+        if ((element.parent() != m_shownDevice && !IsDeviceNodeShown(element.parent(), m_nModuleType)) ||
             !IsChannelNodeShown(element, m_nModuleType))
             return pAnchor;
         const TreeItemType devSet = TreeItem::DeviceTypeToSet(nDevType);
