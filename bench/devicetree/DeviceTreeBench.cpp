@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -335,10 +336,17 @@ void Settle()
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+struct Stalls {
+    double dLongestMs = 0;
+    double dP99Ms = 0;
+    int nOver50Ms = 0;
+    int nSent = 0;
+};
+
 // Sends 1,000 notices a second for the given time through send(i), from a
-// thread of its own, while the GUI thread's loop is watched; the longest gap
-// between two turns of the loop, in ms.
-double LongestStall(const std::function<void(int)>& send, int nSeconds, int& nSent)
+// thread of its own, while the GUI thread's loop is watched: the gaps between
+// two turns of its loop.
+Stalls WatchLoop(const std::function<void(int)>& send, int nSeconds)
 {
     std::atomic<bool> bDone{false};
     std::atomic<int> nCount{0};
@@ -354,16 +362,31 @@ double LongestStall(const std::function<void(int)>& send, int nSeconds, int& nSe
     QElapsedTimer timer;
     timer.start();
     qint64 nLast = timer.nsecsElapsed();
-    qint64 nLongest = 0;
+    std::vector<double> gaps;
     while (!bDone) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         const qint64 nNow = timer.nsecsElapsed();
-        nLongest = std::max(nLongest, nNow - nLast);
+        gaps.push_back((nNow - nLast) / 1e6);
         nLast = nNow;
     }
     sender.join();
-    nSent = nCount;
-    return nLongest / 1e6;
+    Stalls stalls;
+    stalls.nSent = nCount;
+    if (!gaps.empty()) {
+        std::sort(gaps.begin(), gaps.end());
+        stalls.dLongestMs = gaps.back();
+        stalls.dP99Ms = gaps[gaps.size() * 99 / 100];
+        stalls.nOver50Ms = int(gaps.end() - std::upper_bound(gaps.begin(), gaps.end(), 50.0));
+    }
+    return stalls;
+}
+
+void Report(benchmark::State& state, const Stalls& stalls)
+{
+    state.counters["stall_ms"] = stalls.dLongestMs;
+    state.counters["p99_ms"] = stalls.dP99Ms;
+    state.counters["over_50ms"] = stalls.nOver50Ms;
+    state.counters["notices"] = stalls.nSent;
 }
 
 void BM_StatusStormOurs(benchmark::State& state)
@@ -376,10 +399,9 @@ void BM_StatusStormOurs(benchmark::State& state)
     ours.wnd.TreeCtrl()->expandAll();
     Settle();
     const std::vector<std::string>& channels = Site::Instance().Channels();
-    double dStall = 0;
-    int nSent = 0;
+    Stalls stalls;
     for (auto _ : state) {
-        dStall = LongestStall(
+        stalls = WatchLoop(
             [&](int i) {
                 RWSdk::ChnlStatusNotifyMsg notice;
                 snprintf(notice.m_szChannelId, sizeof notice.m_szChannelId, "%s",
@@ -387,12 +409,11 @@ void BM_StatusStormOurs(benchmark::State& state)
                 notice.m_nStatus = (i / channels.size()) % 2 == 0 ? 2 : 1;
                 CTreeMsgTransfer::OnRWSDKCallback(0, &notice, &ours.worker);
             },
-            5, nSent);
+            5);
         RunUntil([&] { return ours.wnd.TreeCtrl()->PendingCount() == 0; });
-        state.SetIterationTime(dStall / 1000.0);
+        state.SetIterationTime(stalls.dLongestMs / 1000.0);
     }
-    state.counters["stall_ms"] = dStall;
-    state.counters["notices"] = nSent;
+    Report(state, stalls);
 }
 
 void BM_StatusStormFloor(benchmark::State& state)
@@ -413,10 +434,9 @@ void BM_StatusStormFloor(benchmark::State& state)
     const QIcon online = FloorIcon();
     const std::vector<std::string>& channels = Site::Instance().Channels();
     QObject receiver;
-    double dStall = 0;
-    int nSent = 0;
+    Stalls stalls;
     for (auto _ : state) {
-        dStall = LongestStall(
+        stalls = WatchLoop(
             [&](int i) {
                 const std::string strId = channels[(i * 7919) % channels.size()];
                 const bool bOffline = (i / channels.size()) % 2 == 0;
@@ -429,16 +449,15 @@ void BM_StatusStormFloor(benchmark::State& state)
                     },
                     Qt::QueuedConnection);
             },
-            5, nSent);
+            5);
         QApplication::processEvents();
-        state.SetIterationTime(dStall / 1000.0);
+        state.SetIterationTime(stalls.dLongestMs / 1000.0);
     }
-    state.counters["stall_ms"] = dStall;
-    state.counters["notices"] = nSent;
+    Report(state, stalls);
 }
 
-BENCHMARK(BM_BuildOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BuildFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BuildFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SearchOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SearchFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StatusStormOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
