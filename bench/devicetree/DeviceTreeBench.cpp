@@ -223,6 +223,17 @@ QIcon FloorIcon()
     return QIcon(pixmap);
 }
 
+// The floor filled once for a benchmark; false when the site is not there.
+bool ReadyFloor(benchmark::State& state, Floor& floor)
+{
+    if (!Site::Instance().IsReady()) {
+        state.SkipWithError("the large site did not parse");
+        return false;
+    }
+    floor.Fill(Site::Instance().Parser(), FloorIcon());
+    return true;
+}
+
 void BM_BuildOurs(benchmark::State& state)
 {
     if (!Site::Instance().IsReady()) {
@@ -295,12 +306,9 @@ void BM_SearchOurs(benchmark::State& state)
 
 void BM_SearchFloor(benchmark::State& state)
 {
-    if (!Site::Instance().IsReady()) {
-        state.SkipWithError("the large site did not parse");
-        return;
-    }
     Floor floor;
-    floor.Fill(Site::Instance().Parser(), FloorIcon());
+    if (!ReadyFloor(state, floor))
+        return;
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(&floor.model);
     proxy.setRecursiveFilteringEnabled(true);
@@ -418,12 +426,9 @@ void BM_StatusStormOurs(benchmark::State& state)
 
 void BM_StatusStormFloor(benchmark::State& state)
 {
-    if (!Site::Instance().IsReady()) {
-        state.SkipWithError("the large site did not parse");
-        return;
-    }
     Floor floor;
-    floor.Fill(Site::Instance().Parser(), FloorIcon());
+    if (!ReadyFloor(state, floor))
+        return;
     floor.view.expandAll();
     Settle();
     const QIcon offline = [] {

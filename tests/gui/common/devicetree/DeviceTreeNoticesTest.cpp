@@ -268,6 +268,11 @@ const char kMoveSite[] = R"(<?xml version="1.0" encoding="utf-8"?>
   </Devices>
 </Organization>)";
 
+// What the trees of the moving site show.
+const TreeItemType kMoveKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                                TREE_TYPE_DVR | TREE_TYPE_DOORDEV | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL |
+                                TREE_TYPE_SPHERE | TREE_TYPE_DOOR | TREE_TYPE_ALARMIN;
+
 class DeviceTreeNoticesRoad : public gui_test::SimLoginTest {
 protected:
     void TearDown() override
@@ -284,9 +289,6 @@ TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLas
     ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:1/none"));
     ASSERT_NO_FATAL_FAILURE(LogIn(kMoveSite));
     ASSERT_EQ(0, m_worker.SetRWSDKEntity(m_entity.get()));
-    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
-                               TREE_TYPE_DVR | TREE_TYPE_DOORDEV | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL |
-                               TREE_TYPE_SPHERE | TREE_TYPE_DOOR | TREE_TYPE_ALARMIN;
 
     QDeviceTreeCtrl org;
     QAbstractItemModelTester tester(org.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -299,7 +301,7 @@ TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLas
     int nStatus = 0;
     QObject::connect(&org, &QDeviceTreeCtrl::sgnTreeDataChanged, [&] { ++nChanged; });
     QObject::connect(&org, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, [&] { ++nStatus; });
-    ASSERT_EQ(0, org.InitDeviceTreeCtrl(kinds, false, true, kOrgTree, 1, 0, false, "", 0));
+    ASSERT_EQ(0, org.InitDeviceTreeCtrl(kMoveKinds, false, true, kOrgTree, 1, 0, false, "", 0));
     RWSdk::GetGroupMsg loaded;
     loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
     Deliver(loaded);
@@ -308,7 +310,7 @@ TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLas
 
     QDeviceTreeCtrl history;
     history.SetTreeMsgTransfer(&m_worker);
-    ASSERT_EQ(0, history.InitDeviceTreeCtrl(kinds, false, false, kHistoryTree, 1, 0, false, "", 0));
+    ASSERT_EQ(0, history.InitDeviceTreeCtrl(kMoveKinds, false, false, kHistoryTree, 1, 0, false, "", 0));
     history.OnHistoryXml(
         R"(<Node type="3" id="100$1$0$0" name="gate"/><Node type="3" id="400$1$0$0" name="yard 1"/>)");
     ASSERT_TRUE(guitest::WaitFor([&] { return history.FindItemById("100$1$0$0") != nullptr; }, 10000));
@@ -370,16 +372,13 @@ TEST_F(DeviceTreeNoticesRoad, SimulatorPushesOfSingleChangesReachTheTreeWindow)
     ASSERT_TRUE(m_sim.SetOrganisation(kMoveSite));
     ASSERT_NO_FATAL_FAILURE(LogIn(kMoveSite));
     ASSERT_EQ(0, m_worker.SetRWSDKEntity(m_entity.get()));
-    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
-                               TREE_TYPE_DVR | TREE_TYPE_DOORDEV | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL |
-                               TREE_TYPE_SPHERE | TREE_TYPE_DOOR | TREE_TYPE_ALARMIN;
     QDeviceTreeWndOrg wnd;
     wnd.resize(300, 320);
     wnd.TreeCtrl()->setStyleSheet(QStringLiteral("QTreeView { background: #2b2d31; color: #e6e6e6; }"));
     wnd.show();
     wnd.SetTreeMsgTransfer(&m_worker);
     wnd.SetFilterMode(4);
-    ASSERT_EQ(0, wnd.InitDeviceTreeCtrl(kinds, false, true, 1, 0, false, "", 0));
+    ASSERT_EQ(0, wnd.InitDeviceTreeCtrl(kMoveKinds, false, true, 1, 0, false, "", 0));
     ASSERT_TRUE(guitest::WaitFor([&] { return wnd.FindItemById("400") != nullptr; }, 10000));
     auto ParentOf = [&](const char* pszId) {
         TreeItem* pItem = wnd.FindItemById(pszId);
