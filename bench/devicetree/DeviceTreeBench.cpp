@@ -14,7 +14,7 @@
 // Status storm: 1,000 channel status notices a second for 5 s from the SDK's
 // side while the tree shows; the longest the GUI thread went without turning
 // its event loop. The floor gets the same notices as queued calls that set the
-// item's icon.
+// item's icon; beside both, the same watch with nothing sent.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -465,8 +465,20 @@ BENCHMARK(BM_BuildOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_BuildFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SearchOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SearchFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// The same watch with no notices and no tree: what the machine itself costs the loop.
+void BM_StatusStormNone(benchmark::State& state)
+{
+    Stalls stalls;
+    for (auto _ : state) {
+        stalls = WatchLoop([](int) {}, 5);
+        state.SetIterationTime(stalls.dLongestMs / 1000.0);
+    }
+    Report(state, stalls);
+}
+
 BENCHMARK(BM_StatusStormOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StatusStormFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StatusStormNone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
