@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include <mutex>
+#include <vector>
 
 #include "gui/common/QAppPaths.h"
 #include "gui/common/devicetree/QTreeCtrlEx.h"
@@ -182,21 +183,48 @@ bool CPinyinSearch::Matches(const TreeItem& item, const QString& strText)
            QString::fromStdString(item.GetSn()).compare(strText, Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+bool HoldsMatch(const TreeItem& item, const QString& strText)
+{
+    for (const TreeItem* pChild : item.children())
+        if (CPinyinSearch::Matches(*pChild, strText) || HoldsMatch(*pChild, strText))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool CPinyinSearch::SearchTree(QTreeCtrlEx& ctrl, const QString& strText, TreeItem* pParent)
 {
     if (!pParent)
         pParent = ctrl.GetRootItem();
     if (!pParent)
         return false;
+    // A match keeps its whole subtree, an item above a match keeps only the
+    // way to it; each run of other siblings goes in one removal.
+    const int nCount = pParent->childCount();
+    std::vector<char> match(nCount), keep(nCount);
     bool bFound = false;
-    for (int nRow = 0; nRow < pParent->childCount();) {
-        TreeItem* pChild = pParent->child(nRow);
-        if (Matches(*pChild, strText) || SearchTree(ctrl, strText, pChild)) {
-            bFound = true;
-            ++nRow;
-        } else {
-            ctrl.RemoveItem(pChild);
+    for (int i = 0; i < nCount; ++i) {
+        match[i] = Matches(*pParent->child(i), strText);
+        keep[i] = match[i] || HoldsMatch(*pParent->child(i), strText);
+        bFound = bFound || keep[i];
+    }
+    for (int i = 0; i < nCount; ++i)
+        if (keep[i] && !match[i])
+            SearchTree(ctrl, strText, pParent->child(i));
+    // The last run first, so the rows before it keep their numbers.
+    for (int nLast = nCount - 1; nLast >= 0;) {
+        if (keep[nLast]) {
+            --nLast;
+            continue;
         }
+        int nFirst = nLast;
+        while (nFirst > 0 && !keep[nFirst - 1])
+            --nFirst;
+        ctrl.RemoveItems(pParent, nFirst, nLast);
+        nLast = nFirst - 1;
     }
     return bFound;
 }

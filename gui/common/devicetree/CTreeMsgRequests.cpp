@@ -79,10 +79,10 @@ void CTreeMsgTransfer::SendTree(ITreeMsgListener* pListener, const Listener& lis
             ParserLock lock(pParser);
             CTreeXmlDocument doc(this);
             doc.WriteGroup(pParser, false);
-            strFirst = doc.ToString();
+            strFirst = doc.ToCompactString();
             if (pParser->HasSecondTree()) {
                 doc.WriteGroup(pParser, true);
-                strSecond = doc.ToString();
+                strSecond = doc.ToCompactString();
                 bHasSecond = true;
             }
         }
@@ -244,11 +244,11 @@ void CTreeMsgTransfer::OnRWSDKCmdGetGroup(TreeGroupMsg* pMsg)
         CTreeXmlDocument doc(this);
         if (pParser->HasSecondTree()) {
             doc.WriteGroup(pParser, true);
-            strSecond = doc.ToString();
+            strSecond = doc.ToCompactString();
             bHasSecond = true;
         }
         doc.WriteGroup(pParser, false);
-        strFirst = doc.ToString();
+        strFirst = doc.ToCompactString();
     }
     WBL_LOG(kTreeWorkerLog, wbl::DPrintLog::LEVEL_INFO, "end dgp prase");
     if (wbl::DPrintLog::instance().GetLevel() <= wbl::DPrintLog::LEVEL_DEBUG) {

@@ -39,6 +39,20 @@ std::string CTreeXmlDocument::ToString() const
     return strText;
 }
 
+std::string CTreeXmlDocument::ToCompactString() const
+{
+    // Straight into the string: a whole organisation is megabytes.
+    struct Appender : pugi::xml_writer {
+        std::string strText;
+        void write(const void* pData, size_t nSize) override
+        {
+            strText.append(static_cast<const char*>(pData), nSize);
+        }
+    } out;
+    m_doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return std::move(out.strText);
+}
+
 void CTreeXmlDocument::Reset()
 {
     m_doc.reset();
@@ -74,6 +88,26 @@ int CTreeXmlDocument::Int(const pugi::xml_node& node, const char* pszName)
 uint64_t CTreeXmlDocument::Right(const pugi::xml_node& node)
 {
     return node.attribute("chnl_right").as_ullong(0);
+}
+
+pugi::xml_attribute CTreeXmlDocument::AttrReader::Find(const char* pszName)
+{
+    return m_node.attribute(pszName, m_hint);
+}
+
+std::string CTreeXmlDocument::AttrReader::Text(const char* pszName)
+{
+    return Find(pszName).as_string();
+}
+
+int CTreeXmlDocument::AttrReader::Int(const char* pszName)
+{
+    return Find(pszName).as_int(0);
+}
+
+uint64_t CTreeXmlDocument::AttrReader::Right()
+{
+    return Find("chnl_right").as_ullong(0);
 }
 
 pugi::xml_node CTreeXmlDocument::FindNodeById(const pugi::xml_node& node, const std::string& strId)

@@ -34,6 +34,9 @@ public:
     bool LoadXml(const std::string& strText);
     void ToString(std::string& strText) const;
     std::string ToString() const;
+    // Without indentation: for documents that stay in the program (the trees
+    // handed from the worker to the controls), which nobody reads by eye.
+    std::string ToCompactString() const;
     wbl::pugi::xml_node FirstChild() const { return m_doc.first_child(); }
     wbl::pugi::xml_document& Document() { return m_doc; }
     // Empties the document and writes the declaration (version 1.0, utf-8).
@@ -44,6 +47,21 @@ public:
     static std::string Text(const wbl::pugi::xml_node& node, const char* pszName);
     static int Int(const wbl::pugi::xml_node& node, const char* pszName);
     static uint64_t Right(const wbl::pugi::xml_node& node);
+    // Reads one node's attributes by name, each search starting after the
+    // attribute found last: read in the order they were written, a read is
+    // one comparison instead of a scan of the whole list.
+    class AttrReader {
+    public:
+        explicit AttrReader(const wbl::pugi::xml_node& node) : m_node(node) {}
+        std::string Text(const char* pszName);
+        int Int(const char* pszName);
+        uint64_t Right();
+
+    private:
+        wbl::pugi::xml_attribute Find(const char* pszName);
+        wbl::pugi::xml_node m_node;
+        wbl::pugi::xml_attribute m_hint;
+    };
     // The first element below node whose id is the text: its children first,
     // then each child's subtree in turn.
     static wbl::pugi::xml_node FindNodeById(const wbl::pugi::xml_node& node, const std::string& strId);

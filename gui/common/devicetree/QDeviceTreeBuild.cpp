@@ -107,7 +107,8 @@ TreeItem* QDeviceTreeCtrl::NewItem(TreeItem* pParent, TreeItem* pAnchor, const s
     pItem->SetId(strId);
     if (m_bCheckable)
         pItem->SetCheckState(0);
-    m_mapIdItems.emplace(strId, pItem);
+    // Items come mostly in id order: the hint makes those inserts constant time.
+    m_mapIdItems.emplace_hint(m_mapIdItems.end(), strId, pItem);
     return pItem;
 }
 
@@ -168,26 +169,37 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(const Node& element, TreeItem* pParent
                 pAnchor = ReadNodeToTree(child, pParent, pAnchor);
             return pAnchor;
         }
-        const std::string strName = CTreeXmlDocument::Text(element, "name");
-        const std::string strIp = CTreeXmlDocument::Text(element, "ip");
-        const int nStatus = CTreeXmlDocument::Int(element, "status");
-        TreeItem* pDev = NewItem(pParent, pAnchor, CTreeXmlDocument::Text(element, "id"),
-                                 Utf8(m_bShowIp ? strIp : strName));
+        // In the order the worker writes them.
+        CTreeXmlDocument::AttrReader attrs(element);
+        const std::string strId = attrs.Text("id");
+        const std::string strName = attrs.Text("name");
+        const std::string strIp = attrs.Text("ip");
+        const int nPort = attrs.Int("port");
+        const std::string strProvider = attrs.Text("provider");
+        const std::string strSn = attrs.Text("sn");
+        const std::string strModel = attrs.Text("model");
+        const std::string strUser = attrs.Text("user");
+        const int nStatus = attrs.Int("status");
+        TreeItem* pDev = NewItem(pParent, pAnchor, strId, Utf8(m_bShowIp ? strIp : strName));
         pDev->SetName(strName);
         pDev->SetType(set);
         pDev->SetStatus(nStatus);
         pDev->SetIcon(GetIcon(set, nStatus));
-        pDev->SetSn(CTreeXmlDocument::Text(element, "sn"));
-        pDev->SetProvider(CTreeXmlDocument::Text(element, "provider"));
+        pDev->SetSn(strSn);
+        pDev->SetProvider(strProvider);
         pDev->SetDevType(nDevType);
         pDev->SetIp(strIp);
-        pDev->SetPort(CTreeXmlDocument::Int(element, "port"));
-        pDev->SetModel(CTreeXmlDocument::Text(element, "model"));
-        pDev->SetUser(CTreeXmlDocument::Text(element, "user"));
+        pDev->SetPort(nPort);
+        pDev->SetModel(strModel);
+        pDev->SetUser(strUser);
         CountUp(pParent, nStatus);
         TreeItem* pChildAnchor = nullptr;
+        // Its channels need not ask again whether their device is shown.
+        const Node outer = m_shownDevice;
+        m_shownDevice = element;
         for (Node child = element.first_child(); child; child = child.next_sibling())
             pChildAnchor = ReadNodeToTree(child, pDev, pChildAnchor);
+        m_shownDevice = outer;
         if (m_pTreeCtrlFilter && m_pTreeCtrlFilter->IsNodeShown(set, TreeItem::InvalidType(), nDevType, -1,
                                                                 pDev->childCount() == 0))
             return pDev;
@@ -200,14 +212,26 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(const Node& element, TreeItem* pParent
     if (nKind == CTreeXmlDocument::kChannel) {
         if (!m_typeFilter.Intersects(TREE_TYPE_CHANNEL) || !pParent)
             return nullptr;
-        const int nUnitType = CTreeXmlDocument::Int(element, "unit_type");
-        const int nDevType = CTreeXmlDocument::Int(element, "device_type");
-        const int nCameraType = CTreeXmlDocument::Int(element, "camera_type");
-        const int nChnlType = CTreeXmlDocument::Int(element, "type");
+        // In the order the worker writes them.
+        CTreeXmlDocument::AttrReader attrs(element);
+        const std::string strId = attrs.Text("id");
+        const std::string strName = attrs.Text("name");
+        const int nChnlType = attrs.Int("type");
+        const int nCameraType = attrs.Int("camera_type");
+        const int nChnlNo = attrs.Int("chnl_no");
+        const uint64_t nRight = attrs.Right();
+        const std::string strSn = attrs.Text("sn");
+        const std::string strChnlDevId = attrs.Text("chnl_dev_id");
+        const int nUnitType = attrs.Int("unit_type");
+        const int nDevType = attrs.Int("device_type");
+        const std::string strProvider = attrs.Text("provider");
+        const std::string strDevIp = attrs.Text("chnl_dev_ip");
+        const int nStatus = attrs.Int("status");
+        const std::string strIp = attrs.Text("ip");
         const TreeItemType set = TreeItem::ChannelToSet(nUnitType, nDevType, nCameraType, nChnlType);
         if (!IsChannelKindShown(set))
             return pAnchor;
-        if (!IsDeviceNodeShown(element.parent(), m_nModuleType) ||
+        if ((element.parent() != m_shownDevice && !IsDeviceNodeShown(element.parent(), m_nModuleType)) ||
             !IsChannelNodeShown(element, m_nModuleType))
             return pAnchor;
         const TreeItemType devSet = TreeItem::DeviceTypeToSet(nDevType);
@@ -215,27 +239,23 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(const Node& element, TreeItem* pParent
             return pAnchor;
         if (m_pTreeCtrlFilter && !m_pTreeCtrlFilter->IsNodeShown(devSet, set, nDevType, nChnlType, false))
             return pAnchor;
-        const std::string strName = CTreeXmlDocument::Text(element, "name");
-        const std::string strDevIp = CTreeXmlDocument::Text(element, "chnl_dev_ip");
         const bool bAddress = m_bShowIp && IsIpcShownAsChannel(devSet, m_typeFilter, m_bDeviceLevel);
-        const int nStatus = CTreeXmlDocument::Int(element, "status");
-        TreeItem* pChannel = NewItem(pParent, pAnchor, CTreeXmlDocument::Text(element, "id"),
-                                     Utf8(bAddress ? strDevIp : strName));
+        TreeItem* pChannel = NewItem(pParent, pAnchor, strId, Utf8(bAddress ? strDevIp : strName));
         pChannel->SetName(strName);
         pChannel->SetType(set);
         pChannel->SetStatus(nStatus);
         pChannel->SetIcon(GetIcon(set, nStatus));
-        pChannel->SetSn(CTreeXmlDocument::Text(element, "sn"));
-        pChannel->SetProvider(CTreeXmlDocument::Text(element, "provider"));
+        pChannel->SetSn(strSn);
+        pChannel->SetProvider(strProvider);
         pChannel->SetDevType(nDevType);
         pChannel->SetChnlType(nChnlType);
         pChannel->SetUnitType(nUnitType);
-        pChannel->SetChnlNo(CTreeXmlDocument::Int(element, "chnl_no"));
-        pChannel->SetChnlRight(static_cast<uint32_t>(CTreeXmlDocument::Right(element)));
-        pChannel->SetChnlDevId(CTreeXmlDocument::Text(element, "chnl_dev_id"));
+        pChannel->SetChnlNo(nChnlNo);
+        pChannel->SetChnlRight(static_cast<uint32_t>(nRight));
+        pChannel->SetChnlDevId(strChnlDevId);
         pChannel->SetCameraType(nCameraType);
         pChannel->SetDevTypeSet(devSet);
-        pChannel->SetChnlIp(CTreeXmlDocument::Text(element, "ip"));
+        pChannel->SetChnlIp(strIp);
         pChannel->SetChnlDevIp(strDevIp);
         if (IsDeviceFlattened(devSet))
             CountUp(pParent, nStatus);

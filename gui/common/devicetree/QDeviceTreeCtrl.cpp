@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 #include <sstream>
 
 #include "gui/common/QAppPaths.h"
@@ -343,8 +345,24 @@ void QDeviceTreeCtrl::CountUp(TreeItem* pParent, int nStatus)
 
 void QDeviceTreeCtrl::ForgetItem(TreeItem* pItem)
 {
+    // The departments above count every item that goes, but each is
+    // relabelled once, after the whole subtree is forgotten: a search drops
+    // tens of thousands of items at a time.
+    std::vector<TreeItem*> touched;
+    ForgetSubtree(pItem, touched);
+    for (TreeItem* pDep : touched) {
+        if (m_mapDepCount.find(pDep) == m_mapDepCount.end())
+            continue;
+        Relabel(pDep);
+        if (!m_pBuildTop)
+            UpdateItem(pDep);
+    }
+}
+
+void QDeviceTreeCtrl::ForgetSubtree(TreeItem* pItem, std::vector<TreeItem*>& touched)
+{
     for (TreeItem* pChild : pItem->children())
-        ForgetItem(pChild);
+        ForgetSubtree(pChild, touched);
     if (pItem->IsDevice() || pItem->IsChannel()) {
         for (TreeItem* pDep = pItem->parent();
              pDep && pDep != GetInvisibleRootItem() && IsDepartmentItem(pDep); pDep = pDep->parent()) {
@@ -354,9 +372,8 @@ void QDeviceTreeCtrl::ForgetItem(TreeItem* pItem)
             --it->second.total;
             if (pItem->GetStatus() & 1)
                 --it->second.online;
-            Relabel(pDep);
-            if (!m_pBuildTop)
-                UpdateItem(pDep);
+            if (std::find(touched.begin(), touched.end(), pDep) == touched.end())
+                touched.push_back(pDep);
         }
     }
     for (auto range = m_mapIdItems.equal_range(pItem->GetId()); range.first != range.second; ++range.first)

@@ -198,6 +198,7 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void ForgetItem(TreeItem* pItem) override;
+    void ForgetSubtree(TreeItem* pItem, std::vector<TreeItem*>& touched);
 
 private:
     void Queue(int nKind, int nValue, std::string strText1, std::string strText2 = std::string(),
@@ -255,6 +256,8 @@ private:
     std::mutex m_mutexMsg;
     std::deque<TreeCtrlMsg> m_lstPendingMsg;  // under m_mutexMsg
     std::multimap<std::string, TreeItem*> m_mapIdItems;
+    // The device whose channels are being read; it passed its own filter.
+    wbl::pugi::xml_node m_shownDevice;
     std::map<TreeItem*, DepCount> m_mapDepCount;
     wbl::pugi::xml_document m_docHiddenDep;
     int m_nCheckMode = 0;

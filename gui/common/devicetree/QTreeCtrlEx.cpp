@@ -150,15 +150,26 @@ void QTreeCtrlEx::RemoveItem(TreeItem* pItem)
 {
     if (!pItem || !pItem->parent() || !IsLiveItem(pItem))
         return;
-    TreeItem* pParent = pItem->parent();
     const int nRow = pItem->row();
-    if (nRow < 0)
+    if (nRow >= 0)
+        RemoveItems(pItem->parent(), nRow, nRow);
+}
+
+void QTreeCtrlEx::RemoveItems(TreeItem* pParent, int nFirst, int nLast)
+{
+    if (!pParent || (!IsLiveItem(pParent) && pParent != GetInvisibleRootItem()) || nFirst < 0 ||
+        nLast < nFirst || nLast >= pParent->childCount())
         return;
-    ForgetItem(pItem);
-    BeginRemoveRows(pParent, nRow, nRow);
-    pParent->removeChild(pItem);
+    QList<TreeItem*> gone;
+    for (int nRow = nFirst; nRow <= nLast; ++nRow)
+        gone << pParent->child(nRow);
+    for (TreeItem* pItem : gone)
+        ForgetItem(pItem);
+    BeginRemoveRows(pParent, nFirst, nLast);
+    for (TreeItem* pItem : gone)
+        pParent->removeChild(pItem);
     EndRemoveRows();
-    delete pItem;
+    qDeleteAll(gone);
 }
 
 void QTreeCtrlEx::UpdateItem(TreeItem* pItem)

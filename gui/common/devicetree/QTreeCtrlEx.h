@@ -45,6 +45,8 @@ public:
     // Takes the item out of its parent with the model told, and frees it;
     // ForgetItem runs first so a derived control drops its own references.
     void RemoveItem(TreeItem* pItem);
+    // Rows nFirst to nLast of the parent, taken out in one notice and freed.
+    void RemoveItems(TreeItem* pParent, int nFirst, int nLast);
     // Repaints the item while it is on screen.
     void UpdateItem(TreeItem* pItem);
     void ResetModel();

@@ -17,6 +17,7 @@
 #include "Src/msg/PecMsg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/devicetree/TreeModel.h"
 
@@ -205,7 +206,8 @@ TEST_F(DeviceTreeNotices, DevicesAddedDuringASearchResultWaitForTheNextBuild)
     EXPECT_EQ("A,B,600", Children(m_tree->GetRootItem()));
 
     QDeviceTreeCtrl favourites;
-    EXPECT_EQ(-1, favourites.InitDeviceTreeCtrl(kNoticeKinds, true, true, kFavouriteTree, 0, 0, false, "", 0));
+    EXPECT_EQ(-1,
+              favourites.InitDeviceTreeCtrl(kNoticeKinds, true, true, kFavouriteTree, 0, 0, false, "", 0));
     favourites.SetShowSearchResult(true);
     EXPECT_FALSE(favourites.IsShowSearchResult());
 }
@@ -266,6 +268,11 @@ const char kMoveSite[] = R"(<?xml version="1.0" encoding="utf-8"?>
   </Devices>
 </Organization>)";
 
+// What the trees of the moving site show.
+const TreeItemType kMoveKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                                TREE_TYPE_DVR | TREE_TYPE_DOORDEV | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL |
+                                TREE_TYPE_SPHERE | TREE_TYPE_DOOR | TREE_TYPE_ALARMIN;
+
 class DeviceTreeNoticesRoad : public gui_test::SimLoginTest {
 protected:
     void TearDown() override
@@ -282,9 +289,6 @@ TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLas
     ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:1/none"));
     ASSERT_NO_FATAL_FAILURE(LogIn(kMoveSite));
     ASSERT_EQ(0, m_worker.SetRWSDKEntity(m_entity.get()));
-    const TreeItemType kinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
-                               TREE_TYPE_DVR | TREE_TYPE_DOORDEV | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL |
-                               TREE_TYPE_SPHERE | TREE_TYPE_DOOR | TREE_TYPE_ALARMIN;
 
     QDeviceTreeCtrl org;
     QAbstractItemModelTester tester(org.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -297,7 +301,7 @@ TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLas
     int nStatus = 0;
     QObject::connect(&org, &QDeviceTreeCtrl::sgnTreeDataChanged, [&] { ++nChanged; });
     QObject::connect(&org, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, [&] { ++nStatus; });
-    ASSERT_EQ(0, org.InitDeviceTreeCtrl(kinds, false, true, kOrgTree, 1, 0, false, "", 0));
+    ASSERT_EQ(0, org.InitDeviceTreeCtrl(kMoveKinds, false, true, kOrgTree, 1, 0, false, "", 0));
     RWSdk::GetGroupMsg loaded;
     loaded.m_nKind = RWSdk::RWSDK_MSG_KIND_RESPONSE;
     Deliver(loaded);
@@ -306,7 +310,7 @@ TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLas
 
     QDeviceTreeCtrl history;
     history.SetTreeMsgTransfer(&m_worker);
-    ASSERT_EQ(0, history.InitDeviceTreeCtrl(kinds, false, false, kHistoryTree, 1, 0, false, "", 0));
+    ASSERT_EQ(0, history.InitDeviceTreeCtrl(kMoveKinds, false, false, kHistoryTree, 1, 0, false, "", 0));
     history.OnHistoryXml(
         R"(<Node type="3" id="100$1$0$0" name="gate"/><Node type="3" id="400$1$0$0" name="yard 1"/>)");
     ASSERT_TRUE(guitest::WaitFor([&] { return history.FindItemById("100$1$0$0") != nullptr; }, 10000));
@@ -357,6 +361,78 @@ TEST_F(DeviceTreeNoticesRoad, StatusReachesEveryTreeAndAMovedDeviceBecomesTheLas
     EXPECT_GT(row.top(), org.visualRect(org.IndexFromItem(org.FindItemById("300$7$0$0"))).top());
     history.UnInitDeviceTreeCtrl();
     org.UnInitDeviceTreeCtrl();
+}
+
+// The simulator's single changes, pushed as the CMS pushes them, reach the
+// tree window through the SDK's own handling (device trees asked again) and
+// the worker.
+TEST_F(DeviceTreeNoticesRoad, SimulatorPushesOfSingleChangesReachTheTreeWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:1/none"));
+    ASSERT_TRUE(m_sim.SetOrganisation(kMoveSite));
+    ASSERT_NO_FATAL_FAILURE(LogIn(kMoveSite));
+    ASSERT_EQ(0, m_worker.SetRWSDKEntity(m_entity.get()));
+    QDeviceTreeWndOrg wnd;
+    wnd.resize(300, 320);
+    wnd.TreeCtrl()->setStyleSheet(QStringLiteral("QTreeView { background: #2b2d31; color: #e6e6e6; }"));
+    wnd.show();
+    wnd.SetTreeMsgTransfer(&m_worker);
+    wnd.SetFilterMode(4);
+    ASSERT_EQ(0, wnd.InitDeviceTreeCtrl(kMoveKinds, false, true, 1, 0, false, "", 0));
+    ASSERT_TRUE(guitest::WaitFor([&] { return wnd.FindItemById("400") != nullptr; }, 10000));
+    auto ParentOf = [&](const char* pszId) {
+        TreeItem* pItem = wnd.FindItemById(pszId);
+        return pItem && pItem->parent() ? pItem->parent()->GetId() : std::string();
+    };
+
+    // Refused before anything changes or goes out.
+    EXPECT_EQ(-1, m_sim.PushDeviceMoved("NO-SUCH", "001002"));
+    EXPECT_EQ(-1, m_sim.PushDeviceMoved("100", "001001")) << "already there";
+    EXPECT_EQ(-1, m_sim.PushDeviceMoved("100", "009"));
+    EXPECT_EQ(-1, m_sim.PushDeviceAdded(R"(<Device id="100" type="65538" name="twice"/>)", "001001"));
+    EXPECT_EQ(-1, m_sim.PushDeviceAdded("not a device <", "001001"));
+    EXPECT_EQ(-1, m_sim.PushDeviceRenamed("NO-SUCH", "x"));
+    EXPECT_EQ(-1, m_sim.PushDeviceRemoved("NO-SUCH"));
+
+    struct Step {
+        const char* pszWhat;
+        std::function<int()> push;
+        std::function<bool()> shown;
+    };
+    const Step kSteps[] = {
+        {"moved", [&] { return m_sim.PushDeviceMoved("400", "001002"); },
+         [&] { return ParentOf("400") == "001002" && ParentOf("400$1$0$0") == "400"; }},
+        {"renamed", [&] { return m_sim.PushDeviceRenamed("100", "north gate"); },
+         [&] { return wnd.FindItemById("100") && wnd.FindItemById("100")->text(0) == "north gate"; }},
+        {"removed", [&] { return m_sim.PushDeviceRemoved("300"); },
+         [&] { return !wnd.FindItemById("300") && !wnd.FindItemById("300$7$0$0"); }},
+        {"added",
+         [&] {
+             return m_sim.PushDeviceAdded(
+                 R"(<Device id="500" type="65538" name="new camera" status="1" ip="10.0.0.9">)"
+                 R"(<UnitNodes type="1"><Channel id="500$1$0$0" channelType="1" name="new" rights="1" )"
+                 R"(cameraType="1"/></UnitNodes></Device>)",
+                 "001001");
+         },
+         [&] { return ParentOf("500") == "001001" && ParentOf("500$1$0$0") == "500"; }},
+    };
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.pszWhat);
+        EXPECT_GT(step.push(), 0) << "no client reached";
+        EXPECT_TRUE(guitest::WaitFor(step.shown, 15000));
+    }
+    // The counts follow: east holds the renamed camera and the new one, west the recorder.
+    EXPECT_EQ(QStringLiteral("east (2/2)"), wnd.FindItemById("001001")->text(0));
+    EXPECT_EQ(QStringLiteral("west (1/1)"), wnd.FindItemById("001002")->text(0));
+    // A later download agrees with what was pushed.
+    EXPECT_EQ(3, int(m_sim.DeviceIds().size()));
+
+    wnd.TreeCtrl()->expandAll();
+    qApp->processEvents();
+    const QImage shot = guitest::Grab(&wnd, QStringLiteral("devicetree_simulator_changes"));
+    const QRect row = wnd.TreeCtrl()->visualRect(wnd.TreeCtrl()->IndexFromItem(wnd.FindItemById("500")));
+    EXPECT_TRUE(row.isValid());
+    wnd.UnInitDeviceTreeCtrl();
 }
 
 }  // namespace devicetree_test

@@ -120,6 +120,31 @@ TEST_F(SearchTree, MatchingDepartmentKeepsItsSubtree)
     EXPECT_EQ(0, m_root->childCount());
 }
 
+TEST_F(SearchTree, RunsOfOtherSiblingsGoInOneRemovalEach)
+{
+    // Under the root after East and West: four departments of nothing, one
+    // that matches, two more of nothing.
+    QList<TreeItem*> added;
+    for (const char* pszId : {"010", "011", "012", "013", "020", "021", "022"}) {
+        added << AddChild(*m_ctrl, m_root, pszId, TREE_TYPE_DEPARTMENT);
+        added.last()->setData(0, QStringLiteral("quiet"));
+    }
+    added[4]->setData(0, QStringLiteral("gate house"));
+    QList<std::pair<int, int>> removals;
+    QObject::connect(m_ctrl->Model(), &QAbstractItemModel::rowsAboutToBeRemoved,
+                     [&](const QModelIndex& parent, int nFirst, int nLast) {
+                         if (parent.isValid() && !parent.parent().isValid())
+                             removals << std::make_pair(nFirst, nLast);
+                     });
+    EXPECT_TRUE(CPinyinSearch::SearchTree(*m_ctrl, QStringLiteral("gate")));
+    // West and the four quiet ones are one run, the last two another.
+    EXPECT_EQ((QList<std::pair<int, int>>{{7, 8}, {1, 5}}), removals);
+    ASSERT_EQ(2, m_root->childCount());
+    EXPECT_EQ(m_dep, m_root->child(0));
+    EXPECT_EQ(added[4], m_root->child(1));
+    EXPECT_EQ(1, m_dev->childCount());
+}
+
 class History : public TreeCtrlFixture {
 protected:
     void SetUp() override
