@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -23,8 +24,6 @@ namespace GXM {
 
 namespace {
 constexpr int kColumns = 8;
-// Thumbnails are decoded at the size a cell can show at most.
-const QSize kThumbBound(320, 240);
 }  // namespace
 
 QLocalResMgrCtrl::QLocalResMgrCtrl(QWidget* pParent) : QWidget(pParent)
@@ -101,6 +100,7 @@ void QLocalResMgrCtrl::BuildForm()
         connect(pCell, &QResWnd::sgnRClicked, this, &QLocalResMgrCtrl::OnCellMenu);
         m_cells.append(pCell);
     }
+    pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pLayout->addLayout(pGrid, 1);
 
     connect(m_pFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -178,8 +178,13 @@ void QLocalResMgrCtrl::ShowPage()
             cells << i;
         }
     }
+    // Decoded at the size a cell shows, so painting never scales: the cells
+    // shown are laid out first.
+    layout()->activate();
+    const QSize cell = m_cells.first()->PictureSize();
+    m_thumbBound = cell.isEmpty() ? QSize(240, 180) : cell;
     m_nPending = files.size();
-    m_nBatch = m_pLoader->Start(files, kThumbBound);
+    m_nBatch = m_pLoader->Start(files, m_thumbBound);
     // The batch's indexes are positions in files: which cell each is.
     m_thumbCells = cells;
     if (m_nPending == 0)
@@ -337,6 +342,16 @@ void QLocalResMgrCtrl::showEvent(QShowEvent* pEvent)
     // Snapshots and recordings made meanwhile show at once.
     if (m_store.IsOpen())
         Refresh();
+}
+
+void QLocalResMgrCtrl::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    // Eight cells a row, 4:3 pictures with their caption under them.
+    const int nWidth = qMax(120, (width() - 30 - (kColumns - 1) * 6) / kColumns);
+    const QSize cell(nWidth, nWidth * 3 / 4 + QResWnd::kCaptionHeight);
+    for (QResWnd* pCell : m_cells)
+        pCell->setFixedSize(cell);
 }
 
 void QLocalResMgrCtrl::keyPressEvent(QKeyEvent* pEvent)

@@ -45,6 +45,8 @@ public:
     int Page() const { return m_nPage; }
     int PageCount() const;
     QPicPreviewCtrl* Preview() const;
+    // The size thumbnails are decoded at.
+    QSize ThumbBound() const { return m_thumbBound; }
     QList<QLocalResItem> Selection() const;
 
     int Release() override { return 0; }
@@ -75,6 +77,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     void BuildForm();
@@ -89,6 +92,7 @@ private:
     ResFile_List m_shown;
     QList<QResWnd*> m_cells;
     QList<int> m_thumbCells;
+    QSize m_thumbBound;
     QResThumbLoader* m_pLoader = nullptr;
     QPointer<QPicPreviewCtrl> m_pPreview;
     QComboBox* m_pFilter = nullptr;

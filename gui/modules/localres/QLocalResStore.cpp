@@ -143,27 +143,36 @@ bool QLocalResStore::IsOwnFile(const QString& strPath) const
 bool QLocalResStore::Remove(const QLocalResItem& item, QString* pError)
 {
     const QString strPath = item.Path();
-    if (QFileInfo::exists(strPath)) {
-        if (!IsOwnFile(strPath)) {
-            if (pError)
-                *pError = QCoreApplication::translate(
-                              "GXM::QLocalResMgrCtrl",
-                              "%1 is outside the pictures and recordings folders and was not deleted.")
-                              .arg(QDir::toNativeSeparators(strPath));
-            return false;
-        }
-        if (!QFile::remove(strPath)) {
-            if (pError)
-                *pError =
-                    QCoreApplication::translate("GXM::QLocalResMgrCtrl",
-                                                "%1 could not be deleted. Check its folder's permissions.")
-                        .arg(QDir::toNativeSeparators(strPath));
-            return false;
-        }
+    auto fail = [pError](const QString& strText) {
+        if (pError)
+            *pError = strText;
+        return false;
+    };
+    if (QFileInfo::exists(strPath) && !IsOwnFile(strPath))
+        return fail(QCoreApplication::translate(
+                        "GXM::QLocalResMgrCtrl",
+                        "%1 is outside the pictures and recordings folders and was not deleted.")
+                        .arg(QDir::toNativeSeparators(strPath)));
+    // The database takes its row and, within the folders it knows, the file.
+    bool bRowLeft = false;
+    if (item.kind == QLocalResItem::Picture) {
+        m_pDB->DeletePicCapture(item.nId);
+        PicCaptureInfo row;
+        bRowLeft = m_pDB->GetPicCapture(item.nId, row) == 0 && row.nID == item.nId;
+    } else {
+        m_pDB->DeleteLocalRecord(item.nId);
+        RecordInfo row;
+        bRowLeft = m_pDB->GetLocalRecord(item.nId, row) == 0 && row.nID == item.nId;
     }
-    const int nResult = item.kind == QLocalResItem::Picture ? m_pDB->DeletePicCapture(item.nId)
-                                                            : m_pDB->DeleteLocalRecord(item.nId);
-    return nResult == 0;
+    if (QFileInfo::exists(strPath) && !QFile::remove(strPath))
+        return fail(QCoreApplication::translate("GXM::QLocalResMgrCtrl",
+                                                "%1 could not be deleted. Check its folder's permissions.")
+                        .arg(QDir::toNativeSeparators(strPath)));
+    if (bRowLeft)
+        return fail(QCoreApplication::translate("GXM::QLocalResMgrCtrl",
+                                                "%1 could not be taken out of the local database.")
+                        .arg(QDir::toNativeSeparators(strPath)));
+    return true;
 }
 
 bool QLocalResStore::CopyTo(const QLocalResItem& item, const QString& strFolder, bool bMove, QString* pError)

@@ -9,20 +9,16 @@
 
 namespace GXM {
 
-namespace {
-constexpr int kCaptionHeight = 34;
-}
-
 QResWnd::QResWnd(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QResWnd");
-    setMinimumSize(160, 120 + kCaptionHeight);
+    setFixedSize(160, 120 + kCaptionHeight);
 }
 
 void QResWnd::SetItem(const QLocalResItem& item)
 {
     m_item = item;
-    m_thumb = QImage();
+    m_thumb = QPixmap();
     setToolTip(QString("%1\n%2").arg(QDir::toNativeSeparators(item.Path()),
                                      item.time.toString("yyyy-MM-dd hh:mm:ss")));
     update();
@@ -30,8 +26,13 @@ void QResWnd::SetItem(const QLocalResItem& item)
 
 void QResWnd::SetThumb(const QImage& image)
 {
-    m_thumb = image;
+    m_thumb = QPixmap::fromImage(image);
     update();
+}
+
+QSize QResWnd::PictureSize() const
+{
+    return QSize(width() - 2, height() - kCaptionHeight - 2);
 }
 
 void QResWnd::SetSelected(bool bOn)
@@ -56,11 +57,14 @@ void QResWnd::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QSkinPalette::Color(QSkinPalette::Panel));
     painter.fillRect(picture, Qt::black);
     if (!m_thumb.isNull() && !m_item.bMissing) {
-        const QSize size = m_thumb.size().scaled(picture.size(), Qt::KeepAspectRatio);
+        // Thumbnails come at the cell's size; only a page resized since scales them.
+        const bool bFits = m_thumb.width() <= picture.width() && m_thumb.height() <= picture.height();
+        const QSize size =
+            bFits ? m_thumb.size() : m_thumb.size().scaled(picture.size(), Qt::KeepAspectRatio);
         const QRect target(picture.center().x() - size.width() / 2 + 1,
                            picture.center().y() - size.height() / 2 + 1, size.width(), size.height());
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, m_thumb);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !bFits);
+        painter.drawPixmap(target, m_thumb);
     }
     const QString strState = StateText();
     if (!strState.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "gui/modules/localres/QLocalResItem.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 namespace GXM {
@@ -12,11 +13,16 @@ namespace GXM {
 class QResWnd : public QWidget {
     Q_OBJECT
 public:
+    // The caption's strip under the picture.
+    static constexpr int kCaptionHeight = 34;
+
     explicit QResWnd(QWidget* pParent = nullptr);
     void SetItem(const QLocalResItem& item);
     const QLocalResItem& Item() const { return m_item; }
     void SetThumb(const QImage& image);
     bool HasThumb() const { return !m_thumb.isNull(); }
+    // The area the thumbnail is drawn in.
+    QSize PictureSize() const;
     void SetSelected(bool bOn);
     bool IsSelected() const { return m_bSelected; }
     // The text the cell shows over its picture area, empty when it shows a picture.
@@ -34,7 +40,7 @@ protected:
 
 private:
     QLocalResItem m_item;
-    QImage m_thumb;
+    QPixmap m_thumb;
     bool m_bSelected = false;
 };
 

@@ -95,6 +95,10 @@
         <source>%1 could not be written. Check the folder and the free space.</source>
         <translation>%1 could not be written. Check the folder and the free space.</translation>
     </message>
+    <message>
+        <source>%1 could not be taken out of the local database.</source>
+        <translation>%1 could not be taken out of the local database.</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QPicPreviewCtrl</name>

@@ -95,6 +95,10 @@
         <source>%1 could not be written. Check the folder and the free space.</source>
         <translation>无法写入 %1，请检查文件夹和剩余空间。</translation>
     </message>
+    <message>
+        <source>%1 could not be taken out of the local database.</source>
+        <translation>无法从本地数据库中移除 %1。</translation>
+    </message>
 </context>
 <context>
     <name>GXM::QPicPreviewCtrl</name>
