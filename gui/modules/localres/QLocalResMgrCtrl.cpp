@@ -50,9 +50,8 @@ int QLocalResMgrCtrl::Init(const QString& strDbName, const QString& strPictures,
 {
     m_store.SetFolders(strPictures, strRecordings);
     const int nResult = m_store.Open(strDbName, strDbFolder);
-    // A page not shown yet reads the database when it is.
-    if (isVisible())
-        Refresh();
+    // The first page decodes while the window is still being made.
+    Refresh();
     return nResult;
 }
 
@@ -178,11 +177,8 @@ void QLocalResMgrCtrl::ShowPage()
             cells << i;
         }
     }
-    // Decoded at the size a cell shows, so painting never scales: the cells
-    // shown are laid out first.
-    layout()->activate();
-    const QSize cell = m_cells.first()->PictureSize();
-    m_thumbBound = cell.isEmpty() ? QSize(240, 180) : cell;
+    // Decoded at the size a cell shows, so painting never scales.
+    m_thumbBound = CellSize() - QSize(2, QResWnd::kCaptionHeight + 2);
     m_nPending = files.size();
     m_nBatch = m_pLoader->Start(files, m_thumbBound);
     // The batch's indexes are positions in files: which cell each is.
@@ -339,19 +335,29 @@ void QLocalResMgrCtrl::Report(const QStringList& errors)
 void QLocalResMgrCtrl::showEvent(QShowEvent* pEvent)
 {
     QWidget::showEvent(pEvent);
-    // Snapshots and recordings made meanwhile show at once.
-    if (m_store.IsOpen())
+    // Snapshots and recordings made meanwhile show at once; the first show
+    // has the page Init read.
+    if (m_bShownOnce && m_store.IsOpen())
         Refresh();
+    m_bShownOnce = true;
 }
 
 void QLocalResMgrCtrl::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
-    // Eight cells a row, 4:3 pictures with their caption under them.
-    const int nWidth = qMax(120, (width() - 30 - (kColumns - 1) * 6) / kColumns);
-    const QSize cell(nWidth, nWidth * 3 / 4 + QResWnd::kCaptionHeight);
+    const QSize cell = CellSize();
     for (QResWnd* pCell : m_cells)
         pCell->setFixedSize(cell);
+    // Cells of another size get their thumbnails again at that size.
+    if (cell - QSize(2, QResWnd::kCaptionHeight + 2) != m_thumbBound && !m_shown.isEmpty())
+        ShowPage();
+}
+
+QSize QLocalResMgrCtrl::CellSize() const
+{
+    // Eight cells a row, 4:3 pictures with their caption under them.
+    const int nWidth = qMax(120, (width() - 30 - (kColumns - 1) * 6) / kColumns);
+    return QSize(nWidth, nWidth * 3 / 4 + QResWnd::kCaptionHeight);
 }
 
 void QLocalResMgrCtrl::keyPressEvent(QKeyEvent* pEvent)

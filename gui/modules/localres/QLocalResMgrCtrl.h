@@ -81,6 +81,7 @@ protected:
 
 private:
     void BuildForm();
+    QSize CellSize() const;
     void ShowPage();
     void OnThumbReady(int nBatch, int nIndex, const QImage& image);
     void OnCellClicked(QResWnd* pCell, Qt::KeyboardModifiers modifiers);
@@ -107,6 +108,7 @@ private:
     int m_nBatch = 0;
     int m_nPending = 0;
     int m_nAnchor = -1;
+    bool m_bShownOnce = false;
 };
 
 }  // namespace GXM

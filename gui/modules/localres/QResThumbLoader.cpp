@@ -1,7 +1,6 @@
 #include "gui/modules/localres/QResThumbLoader.h"
 
 #include <QImageReader>
-#include <QPointer>
 #include <QRunnable>
 #include <QThread>
 
@@ -33,23 +32,20 @@ int QResThumbLoader::Start(const QStringList& files, const QSize& bound)
 {
     m_pool.clear();
     const int nBatch = ++*m_pBatch;
-    QPointer<QResThumbLoader> self(this);
     std::shared_ptr<std::atomic<int>> pBatch = m_pBatch;
+    // The destructor waits for the runs under way, so the loader outlives
+    // every one of them; an answer still queued when it goes is dropped by Qt.
+    QResThumbLoader* pLoader = this;
     for (int i = 0; i < files.size(); ++i) {
         const QString strFile = files[i];
-        m_pool.start(QRunnable::create([self, pBatch, nBatch, i, strFile, bound] {
+        m_pool.start(QRunnable::create([pLoader, pBatch, nBatch, i, strFile, bound] {
             if (pBatch->load() != nBatch)
                 return;
             const QImage image = ReadScaled(strFile, bound);
             if (pBatch->load() != nBatch)
                 return;
-            // Queued to the loader's thread; a loader gone by then drops it.
             QMetaObject::invokeMethod(
-                self.data(),
-                [self, nBatch, i, image] {
-                    if (self)
-                        emit self->sgnThumbReady(nBatch, i, image);
-                },
+                pLoader, [pLoader, nBatch, i, image] { emit pLoader->sgnThumbReady(nBatch, i, image); },
                 Qt::QueuedConnection);
         }));
     }
