@@ -21,6 +21,21 @@ QString Text(const std::string& str)
     return QString::fromStdString(str);
 }
 
+// A picture or recording row as the pages show it.
+template <class Row>
+QLocalResItem ItemOf(QLocalResItem::Kind kind, const Row& row, int64_t nTime)
+{
+    QLocalResItem item;
+    item.kind = kind;
+    item.nId = row.nID;
+    item.strFolder = QFile::decodeName(row.szFilePath.c_str());
+    item.strName = QFile::decodeName(row.szFileName.c_str());
+    item.strTitle = Text(row.szDevTitle.empty() ? row.szChnlTitle : row.szDevTitle + " " + row.szChnlTitle);
+    item.time = QDateTime::fromSecsSinceEpoch(nTime);
+    item.nSize = row.nLenth;
+    return item;
+}
+
 QString Canonical(const QString& strPath)
 {
     const QString strCanonical = QFileInfo(strPath).canonicalFilePath();
@@ -92,34 +107,12 @@ ResFile_List QLocalResStore::Load()
     IndexNewPictures();
     PicCaptureInfoSet pictures;
     m_pDB->ListPicCaptures(pictures);
-    for (const auto& entry : pictures) {
-        const PicCaptureInfo& row = entry.second;
-        QLocalResItem item;
-        item.kind = QLocalResItem::Picture;
-        item.nId = row.nID;
-        item.strFolder = QFile::decodeName(row.szFilePath.c_str());
-        item.strName = QFile::decodeName(row.szFileName.c_str());
-        item.strTitle =
-            Text(row.szDevTitle.empty() ? row.szChnlTitle : row.szDevTitle + " " + row.szChnlTitle);
-        item.time = QDateTime::fromSecsSinceEpoch(row.nFinishTime);
-        item.nSize = row.nLenth;
-        items.append(item);
-    }
+    for (const auto& entry : pictures)
+        items.append(ItemOf(QLocalResItem::Picture, entry.second, entry.second.nFinishTime));
     RecordInfoSet records;
     m_pDB->ListLocalRecords(records);
-    for (const auto& entry : records) {
-        const RecordInfo& row = entry.second;
-        QLocalResItem item;
-        item.kind = QLocalResItem::Recording;
-        item.nId = row.nID;
-        item.strFolder = QFile::decodeName(row.szFilePath.c_str());
-        item.strName = QFile::decodeName(row.szFileName.c_str());
-        item.strTitle =
-            Text(row.szDevTitle.empty() ? row.szChnlTitle : row.szDevTitle + " " + row.szChnlTitle);
-        item.time = QDateTime::fromSecsSinceEpoch(row.nStartTime);
-        item.nSize = row.nLenth;
-        items.append(item);
-    }
+    for (const auto& entry : records)
+        items.append(ItemOf(QLocalResItem::Recording, entry.second, entry.second.nStartTime));
     for (QLocalResItem& item : items)
         item.bMissing = item.strName.isEmpty() || !QFileInfo(item.Path()).isFile();
     std::stable_sort(items.begin(), items.end(),

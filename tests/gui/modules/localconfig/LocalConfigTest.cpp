@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
+#include "SkinLook.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/common/QMessageBoxEx.h"
@@ -40,12 +41,6 @@ void Write(const QString& strPath, const QByteArray& bytes)
     QFile file(strPath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
-}
-
-void SaveShot(QWidget& widget, const QString& strName)
-{
-    QDir().mkpath(kva_test_paths::ArtefactDir());
-    widget.grab().save(QString(kva_test_paths::ArtefactDir()) + "/" + strName + ".png");
 }
 
 class ConfigStore : public ::testing::Test {
@@ -250,7 +245,7 @@ TEST_F(ConfigModule, ASaveAnnouncesWhatChangedAndIsThereAfterARestart)
     Find<QPushButton>("recPathBtn")->click();
     Find<QLineEdit>("playbackTimeEdit")->setText("45");
     m_pModule->SetCurrentPage(0);
-    SaveShot(*m_pModule, "local-settings-basic");
+    skin_test::Save(m_pModule->grab().toImage(), "local-settings-basic");
     Save();
     ASSERT_EQ(QStringList{"Save the settings?"}, m_boxes);
     QList<int> keys;
@@ -348,7 +343,7 @@ TEST_F(ConfigModule, TheVersionPageAndABadFileNotice)
     EXPECT_EQ("3.11.000.427246", Find<QLabel>("lblNo")->text());
     EXPECT_EQ("2015-12-18", Find<QLabel>("lblDate")->text());
     EXPECT_FALSE(Find<QWidget>("wgtActionBtn")->isVisible()) << "the version page has nothing to save";
-    SaveShot(*m_pModule, "local-settings-version");
+    skin_test::Save(m_pModule->grab().toImage(), "local-settings-version");
     m_pModule->hide();
 
     Write(Path(), "<?xml version=\"1.0\"?>\n<WndShowInfo><FPS>0</F");
@@ -359,7 +354,7 @@ TEST_F(ConfigModule, TheVersionPageAndABadFileNotice)
     EXPECT_TRUE(pNotice->isVisible());
     EXPECT_TRUE(pNotice->text().contains("default")) << pNotice->text().toStdString();
     EXPECT_TRUE(Find<QCheckBox>("streamInfoChkBox")->isChecked()) << "the defaults, not the cut file's 0";
-    SaveShot(*m_pModule, "local-settings-bad-file");
+    skin_test::Save(m_pModule->grab().toImage(), "local-settings-bad-file");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LiveTestSupport.h"
+#include "SkinLook.h"
 #include "client/media/CDBHandler.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/modules/localres/QLocalResMgrCtrl.h"
@@ -43,12 +44,6 @@ int HueDistance(const QColor& a, const QColor& b)
 QColor ColourOf(int n)
 {
     return QColor::fromHsv((n * 37) % 360, 220, 230);
-}
-
-void SaveShot(QWidget& widget, const QString& strName)
-{
-    QDir().mkpath(kva_test_paths::ArtefactDir());
-    widget.grab().save(QString(kva_test_paths::ArtefactDir()) + "/" + strName + ".png");
 }
 
 class LocalRes : public ::testing::Test {
@@ -151,7 +146,7 @@ TEST_F(LocalRes, PagesOfThumbnailsNewestFirstWithTheMissingMarked)
     QResWnd* pFirst = m_pPage->Cells()[2];
     ASSERT_EQ("dev1_cam0_2026_12_28_10_00_0.jpg", pFirst->Item().strName);
     const QImage shot = m_pPage->grab().toImage();
-    SaveShot(*m_pPage, "local-resources-page1");
+    skin_test::Save(m_pPage->grab().toImage(), "local-resources-page1");
     const QPoint centre = pFirst->geometry().center() - QPoint(0, 17);
     const QColor seen = shot.pixelColor(centre * shot.devicePixelRatio());
     EXPECT_LT(HueDistance(seen, ColourOf(0)), 12) << seen.name().toStdString();
@@ -186,7 +181,7 @@ TEST_F(LocalRes, DoubleClickPreviewsAPictureAndPlaysARecording)
     EXPECT_EQ(1, pPreview->Index());
     const QImage big = pPreview->PictureLabel()->pixmap(Qt::ReturnByValue).toImage();
     EXPECT_LT(HueDistance(big.pixelColor(big.rect().center()), ColourOf(1)), 12);
-    SaveShot(*pPreview, "local-resources-preview");
+    skin_test::Save(pPreview->grab().toImage(), "local-resources-preview");
     pPreview->OnPrevious();
     pPreview->OnPrevious();
     EXPECT_EQ(kPictures - 1, pPreview->Index()) << "stepping wraps";
