@@ -82,8 +82,9 @@ void BM_ThumbnailPage(benchmark::State& state)
     QDir().mkpath(home.filePath("Pictures"));
     for (const QString& strFile : files)
         QFile::copy(strFile, home.filePath("Pictures/" + QFileInfo(strFile).fileName()));
-    // Until the decoding starts: the database read and the page shown.
-    std::vector<double> ours, floors, stalls, before;
+    // The database read and the page shown (the decoding runs meanwhile),
+    // and the paint of what the last thumbnails changed.
+    std::vector<double> ours, floors, stalls, before, lastPaint;
     QSize bound;
     for (auto _ : state) {
         GXM::QLocalResMgrCtrl page;
@@ -107,13 +108,16 @@ void BM_ThumbnailPage(benchmark::State& state)
             loop.quit();
         });
         ticker.start();
-        // Showing the page reads the database and starts the thumbnails.
         page.show();
         before.push_back(clock.nsecsElapsed() / 1e6);
         if (!bDone)
             loop.exec();
-        page.repaint();
+        const double dIn = clock.nsecsElapsed() / 1e6;
+        // The cells the last thumbnails dirtied are painted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCoreApplication::processEvents();
         const double dOurs = clock.nsecsElapsed() / 1e6;
+        lastPaint.push_back(dOurs - dIn);
         ticker.stop();
         nLongest = std::max(nLongest, clock.nsecsElapsed() - nLastTick);
         state.SetIterationTime(dOurs / 1000);
@@ -133,7 +137,8 @@ void BM_ThumbnailPage(benchmark::State& state)
     // The first page also makes the database and enters the pictures.
     state.counters["longest_gui_stall_ms"] = *std::max_element(stalls.begin(), stalls.end());
     state.counters["median_gui_stall_ms"] = median(stalls);
-    state.counters["before_decoding_ms"] = median(before);
+    state.counters["init_and_show_ms"] = median(before);
+    state.counters["last_paint_ms"] = median(lastPaint);
     state.counters["thumb_w"] = bound.width();
     state.counters["thumb_h"] = bound.height();
     state.counters["loader_threads"] = LoaderThreads();
