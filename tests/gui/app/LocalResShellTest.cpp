@@ -1,5 +1,6 @@
 // The local settings and local resources as the shell makes them, logged in
-// to the simulator whose cameras are GStreamer's colour bars: a snapshot and
+// to the simulator whose cameras are GStreamer's colour bars: a pictures
+// folder saved in the settings applies at once; a snapshot and
 // a recording made in the live view show in the local resources, the picture
 // previews, the recording plays in the local-file playback page, and delete
 // and export work on them.
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +92,12 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     auto* pConfig = qobject_cast<QLocalConfigCtrl*>(app.Module("GXM::QLocalConfigCtrl"));
     ASSERT_NE(nullptr, pConfig);
     EXPECT_EQ(m_dir.User().PictureFolder() + "/", pConfig->GetStrConfigInfo(28));
+    // A new pictures folder saved in the settings applies at once, without a restart.
+    const QString strPictures = m_dir.User().Path("Pictures/cameras");
+    pConfig->SetFolderPicker([&](QWidget*, const QString&) { return strPictures; });
+    pConfig->findChild<QPushButton*>("picPathBtn")->click();
+    pConfig->OnSaveBtnClicked();
+    ASSERT_EQ(strPictures + "/", pConfig->GetStrConfigInfo(28));
     ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0)) << "the RealPlay tile opens the live view";
     auto* pLive = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
     ASSERT_NE(nullptr, pLive);
@@ -106,7 +114,8 @@ TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
     QAction* pSnap = pAction->Menu()->Entry(4);
     ASSERT_NE(nullptr, pSnap);
     pAction->ExecCommand(pSnap, 0, 0);
-    ASSERT_EQ(1, QDir(m_dir.User().PictureFolder()).entryList({"*.jpg"}, QDir::Files).size());
+    ASSERT_EQ(1, QDir(strPictures).entryList({"*.jpg"}, QDir::Files).size())
+        << "the snapshot went to the new folder";
     ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
     QTest::qWait(4000);
     ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
