@@ -88,6 +88,14 @@ int CDBHandler::QueryPicCapture(const PicCaptureQueryCond& cond, PicCaptureInfoS
 {
     DB_TABLE(m_pPic, Query(cond, set));
 }
+int CDBHandler::ListPicCaptures(PicCaptureInfoSet& set)
+{
+    DB_TABLE(m_pPic, List(set));
+}
+int CDBHandler::ListLocalRecords(RecordInfoSet& set)
+{
+    DB_TABLE(m_pRec, List(set));
+}
 int CDBHandler::GetPicCapture(int id, PicCaptureInfo& info)
 {
     DB_TABLE(m_pPic, Get(id, info));

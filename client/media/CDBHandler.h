@@ -32,6 +32,9 @@ public:
 
     int InsertPicCapture(const PicCaptureInfo& info);
     int QueryPicCapture(const PicCaptureQueryCond& cond, PicCaptureInfoSet& set);
+    // Every row of the table, oldest first.
+    int ListPicCaptures(PicCaptureInfoSet& set);
+    int ListLocalRecords(RecordInfoSet& set);
     int GetPicCapture(int id, PicCaptureInfo& info);
     int UpdatePicCapture(const PicCaptureInfo& info);
     int DeletePicCapture(int id);

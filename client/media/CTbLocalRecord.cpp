@@ -89,6 +89,20 @@ int CTbLocalRecord::Query(const LocalResQueryCond& cond, RecordInfoSet& set)
     return QueryRows<RecordInfo>(Select(), "szChnlID", cond, set, &CTbLocalRecord::Read);
 }
 
+int CTbLocalRecord::List(RecordInfoSet& set)
+{
+    SqlStatement s(m_db, Select() + " ORDER BY nID;");
+    if (!s.Ok()) {
+        return -1;
+    }
+    while (s.Step() == SQLITE_ROW) {
+        RecordInfo info;
+        Read(s, info);
+        set[int(set.size())] = info;
+    }
+    return 0;
+}
+
 int CTbLocalRecord::Get(int id, RecordInfo& info)
 {
     return GetRow(Select(), id, info, &CTbLocalRecord::Read);

@@ -13,6 +13,8 @@ public:
     int AttachDB(sqlite3* db, const char* suffix) override;
     int Insert(const RecordInfo& info);
     int Query(const LocalResQueryCond& cond, RecordInfoSet& set);
+    // Every row, oldest first.
+    int List(RecordInfoSet& set);
     int Get(int id, RecordInfo& info);
     int GetByFile(const char* folder, const char* name, RecordInfo& info);
     int Delete(int id);

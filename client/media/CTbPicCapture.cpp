@@ -93,6 +93,20 @@ int CTbPicCapture::Query(const PicCaptureQueryCond& cond, PicCaptureInfoSet& set
     return 0;
 }
 
+int CTbPicCapture::List(PicCaptureInfoSet& set)
+{
+    SqlStatement s(m_db, std::string("SELECT ") + kColumns + " FROM " + m_name + " ORDER BY nID;");
+    if (!s.Ok()) {
+        return -1;
+    }
+    while (s.Step() == SQLITE_ROW) {
+        PicCaptureInfo info;
+        Read(s, info);
+        set[int(set.size())] = info;
+    }
+    return 0;
+}
+
 int CTbPicCapture::Get(int id, PicCaptureInfo& info)
 {
     if (id <= 0) {

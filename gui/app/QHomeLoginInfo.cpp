@@ -18,6 +18,13 @@ namespace {
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// A 12-hour clock names the half of the day in the operator's language.
+QString TwelveHourText(const QTime& time, int nLanguage)
+{
+    return nLanguage == 2 ? time.toString("hh:mm AP")
+                          : QLocale(QLocale::Chinese, QLocale::China).toString(time, "hh:mm AP");
+}
+
 QString DateText(const QDate& date, int nLanguage)
 {
     if (nLanguage == 2)
@@ -93,11 +100,11 @@ void QHomeLoginInfo::ShowLoginTime()
     const bool b12 = m_nTimeFormat == 12;
     const QTime time = m_loginTime.time();
     if (m_nLanguage == 2) {
-        m_pLoginDt->setText(time.toString(b12 ? "hh:mm AP" : "hh:mm"));
+        m_pLoginDt->setText(b12 ? TwelveHourText(time, 2) : time.toString("hh:mm"));
         m_pLoginMonth->setText(DateText(m_loginTime.date(), 2));
         m_pLoginMonth->show();
     } else if (b12) {
-        m_pLoginDt->setText(time.toString("hh:mm AP"));
+        m_pLoginDt->setText(TwelveHourText(time, m_nLanguage));
         m_pLoginMonth->setText(m_loginTime.date().toString("yyyy-MM-dd"));
         m_pLoginMonth->show();
     } else {
@@ -146,7 +153,8 @@ void QHomeLoginInfo::keyPressEvent(QKeyEvent* pEvent)
 void QHomeLoginInfo::OnTimerOut()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    m_pTime->setText(now.time().toString(m_nTimeFormat == 12 ? "hh:mm AP" : "hh:mm:ss"));
+    m_pTime->setText(m_nTimeFormat == 12 ? TwelveHourText(now.time(), m_nLanguage)
+                                         : now.time().toString("hh:mm:ss"));
     const QString strDate = DateText(now.date(), m_nLanguage);
     if (m_pDate->text() != strDate)
         m_pDate->setText(strDate);

@@ -12,6 +12,7 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QLocalModules.h"
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/QAppPaths.h"
@@ -321,6 +322,7 @@ void RegisterBuiltInModules()
         return static_cast<QWidget*>(pCounting);
     });
     RegisterPlaybackModules();
+    RegisterLocalModules();
 }
 
 }  // namespace GXM

@@ -123,6 +123,9 @@ void QSmartWnd::LoadSmartWndConfig()
             continue;
         const std::string strName = child.name();
         const char* pszText = child.child_value();
+        // The settings store writes every element; an empty one keeps the default.
+        if (*pszText == '\0')
+            continue;
         if (strName == "FrameBgClr")
             m_bgColor = HexColor(pszText);
         else if (strName == "FrameLineClr")

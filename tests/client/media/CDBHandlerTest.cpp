@@ -202,6 +202,32 @@ TEST_F(DB, PictureReadUpdateAndDeleteWithItsFile)
     EXPECT_EQ(m_db.DeletePicCapture(0), -1);
 }
 
+TEST_F(DB, ListingsHoldEveryRowOfEveryChannelInIdOrder)
+{
+    GXM::PicCaptureInfoSet pictures;
+    GXM::RecordInfoSet records;
+    ASSERT_EQ(0, m_db.ListPicCaptures(pictures));
+    ASSERT_EQ(0, m_db.ListLocalRecords(records));
+    EXPECT_TRUE(pictures.empty());
+    EXPECT_TRUE(records.empty());
+    for (const char* pszChannel : {"c2", "c1", ""})
+        ASSERT_EQ(m_db.InsertPicCapture(Picture(pszChannel, 100, "r")), 0);
+    for (const char* pszChannel : {"ch", ""}) {
+        GXM::RecordInfo rec;
+        rec.szChnlID = pszChannel;
+        rec.szFileName = std::string(pszChannel) + "rec.zav";
+        ASSERT_EQ(m_db.InsertLocalRecord(rec), 0);
+    }
+    ASSERT_EQ(0, m_db.ListPicCaptures(pictures));
+    ASSERT_EQ(0, m_db.ListLocalRecords(records));
+    ASSERT_EQ(3u, pictures.size());
+    EXPECT_EQ("c2", pictures[0].szChnlID);
+    EXPECT_EQ("", pictures[2].szChnlID) << "a row without a channel is listed too";
+    EXPECT_EQ(3, pictures[2].nID);
+    ASSERT_EQ(2u, records.size());
+    EXPECT_EQ("rec.zav", records[1].szFileName);
+}
+
 TEST_F(DB, RecordingsBySerialFileAndTime)
 {
     for (int i = 0; i < 3; ++i) {

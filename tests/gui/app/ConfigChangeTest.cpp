@@ -190,7 +190,9 @@ TEST_F(ConfigChange, ChangesReachTheirTargetsOnly)
     // The log-in panel's time format and the alarm pop-up setting.
     m_pConfig->Change(14, 12);
     EXPECT_EQ(12, app.HomePage()->LoginInfo()->TimeFormat());
-    EXPECT_TRUE(app.HomePage()->LoginInfo()->ClockText().contains(QRegExp("(AM|PM)$")));
+    // The half of the day, in the panel's language.
+    EXPECT_TRUE(
+        app.HomePage()->LoginInfo()->ClockText().contains(QRegExp(QString::fromUtf8("(AM|PM|上午|下午)$"))));
     m_pConfig->Change(39, 1);
     ASSERT_NE(nullptr, app.SuspendDlg());
     EXPECT_TRUE(app.SuspendDlg()->isVisible());

@@ -431,6 +431,13 @@ TEST_F(LiveViewShell, LiveViewAndAnIntelligentPageOpenSideBySideAndCloseBackToTh
     struct SheetReset {
         ~SheetReset() { qApp->setStyleSheet(QString()); }
     } sheetReset;
+    // A clock with seconds, so the running clock is seen within the wait below.
+    {
+        QDir().mkpath(QFileInfo(m_dir.ConfigFile("Config.xml")).absolutePath());
+        QFile config(m_dir.ConfigFile("Config.xml"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("<WndShowInfo/><BaseSettingInfo><TimeFormat>24</TimeFormat></BaseSettingInfo>");
+    }
     QKVAClientApp app;
     QRealMonitorCtrl* pPage = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenLiveView(app, pPage));

@@ -20,7 +20,8 @@ TEST(LoginInfo, TimeFormats)
         const char* pszClock;
     } cases[] = {
         {1, 24, "^\\d\\d:\\d\\d \\d{4}-\\d\\d-\\d\\d$", nullptr, "^\\d\\d:\\d\\d:\\d\\d$"},
-        {1, 12, "^\\d\\d:\\d\\d (AM|PM)$", "^\\d{4}-\\d\\d-\\d\\d$", "^\\d\\d:\\d\\d (AM|PM)$"},
+        // Chinese names the half of the day in Chinese.
+        {1, 12, "^\\d\\d:\\d\\d (上午|下午)$", "^\\d{4}-\\d\\d-\\d\\d$", "^\\d\\d:\\d\\d (上午|下午)$"},
         {2, 24, "^\\d\\d:\\d\\d$", "^[A-Z][a-z]{2} \\d\\d?, \\d{4}$", "^\\d\\d:\\d\\d:\\d\\d$"},
         {2, 12, "^\\d\\d:\\d\\d (AM|PM)$", "^[A-Z][a-z]{2} \\d\\d?, \\d{4}$", "^\\d\\d:\\d\\d (AM|PM)$"},
         // Any format but 12 is the 24-hour one.

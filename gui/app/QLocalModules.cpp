@@ -1,0 +1,76 @@
+#include "gui/app/QLocalModules.h"
+
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/modules/localconfig/QLocalConfigCtrl.h"
+#include "gui/modules/localres/QLocalResMgrCtrl.h"
+#include "gui/modules/playback/QLocalPlayBackCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QPointer>
+
+namespace GXM {
+
+namespace {
+const char kLocalConfig[] = "GXM::QLocalConfigCtrl";
+const char kLocalPlayback[] = "GXM::QLocalPlayBackCtrl";
+
+// The local-file playback page as a window of its own, one for all recordings.
+void PlayRecording(QKVAClientApp* pApp, QWidget* pOwner, const QString& strPath)
+{
+    static QPointer<QWidget> s_pPlayer;
+    if (!s_pPlayer) {
+        s_pPlayer = QModuleCreators::Instance().Create(QString::fromLatin1(kLocalPlayback), pApp, pOwner);
+        if (!s_pPlayer) {
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "local resources: no local-file playback page");
+            return;
+        }
+        s_pPlayer->setWindowFlags(Qt::Window);
+        s_pPlayer->resize(1024, 700);
+    }
+    s_pPlayer->show();
+    s_pPlayer->raise();
+    if (auto* pPage = dynamic_cast<QLocalPlayBackCtrl*>(s_pPlayer.data()))
+        pPage->PlayFile(strPath);
+}
+}  // namespace
+
+QWidget* CreateLocalConfigModule(QKVAClientApp*, QWidget* pParent)
+{
+    return new QLocalConfigCtrl(pParent);
+}
+
+QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    auto* pConfig = pApp ? qobject_cast<QLocalConfigCtrl*>(pApp->Module(kLocalConfig)) : nullptr;
+    const QString strPictures = pConfig ? pConfig->GetStrConfigInfo(28) : QAppPaths::PictureFolder();
+    const QString strRecordings = pConfig ? pConfig->GetStrConfigInfo(35) : QAppPaths::RecordFolder();
+    // The recorder's database is named after the server logged in to.
+    const QString strServer =
+        pApp && pApp->LoginComponent() ? pApp->LoginComponent()->Info().strServer : QString();
+    auto* pPage = new QLocalResMgrCtrl(pParent);
+    if (pPage->Init(strServer, strPictures, strRecordings) != 0)
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "local resources: the database did not open");
+    if (pConfig) {
+        QObject::connect(pConfig, &QLocalConfigCtrl::sgnConfigChange, pPage, [pConfig, pPage](int nKey) {
+            if (nKey == 28)
+                pPage->SetPicturePath(pConfig->GetStrConfigInfo(28));
+            else if (nKey == 35)
+                pPage->SetRecordPath(pConfig->GetStrConfigInfo(35));
+        });
+    }
+    QObject::connect(pPage, &QLocalResMgrCtrl::sgnOpenRecording, pPage,
+                     [pApp, pPage](const QString& strPath) { PlayRecording(pApp, pPage, strPath); });
+    return pPage;
+}
+
+void RegisterLocalModules()
+{
+    QModuleCreators& creators = QModuleCreators::Instance();
+    creators.Register(QString::fromLatin1(kLocalConfig), &CreateLocalConfigModule);
+    creators.Register(QStringLiteral("GXM::QLocalResMgrCtrl"), &CreateLocalResModule);
+}
+
+}  // namespace GXM

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+namespace GXM {
+
+// The operator's local settings, in memory and in Config.xml: twelve sections
+// at the top level of the file, no single root. Settings other code reads
+// have a number from 1 to 49; the sections without numbers are read and
+// written back unchanged. GUI thread only.
+class CConfigParser {
+public:
+    enum Kind { Int, Flag, Text };
+    // A setting of the file, in the order the file holds them.
+    struct Entry {
+        int nKey;  // 1 to 49; above for the sections no other code reads
+        const char* pszSection;
+        const char* pszElement;
+        Kind kind;
+    };
+    static const Entry* Entries(int* pCount);
+    static const Entry* EntryOf(int nKey);
+    static constexpr int kKeyCount = 49;
+
+    CConfigParser();
+
+    // 0 when the file was read, or could not be read and the defaults were
+    // written instead (LoadProblem() then says why); -1 when the file holds no
+    // WndShowInfo section: nothing read, nothing written.
+    int ReadConfig(const QString& strPath);
+    bool WriteConfig();
+    // Empty after a clean read.
+    QString LoadProblem() const { return m_strLoadProblem; }
+
+    // -1 for a text key or a number outside 1 to 49. Key 1 answers the split
+    // count read at load: a changed count takes effect at the next start.
+    int GetIntConfigInfo(int nKey) const;
+    QString GetStrConfigInfo(int nKey) const;
+    // Keys 18 and 41 (flags) and 28, 30, 31, 32, 35 (texts); each writes the file.
+    void SetIntConfigInfo(int nKey, int nValue);
+    void SetStrConfigInfo(int nKey, const QString& strValue);
+    bool IsConfigChanged(int nKey) const;
+
+    // The current value of a setting (int, flag as 0/1, or text).
+    QVariant Value(int nKey) const { return m_values.value(nKey); }
+    // Stores values as one record store: each key's change flag tells whether
+    // this store changed it. The file is not written.
+    void SetValues(const QMap<int, QVariant>& values);
+    // The reset step: the defaults, with change flags.
+    void ResetToDefault();
+    static QVariant DefaultOf(int nKey);
+
+private:
+    void ReadSection(const void* pNode, const QString& strSection);
+    QVariant Normalised(int nKey, const QVariant& value) const;
+
+    QMap<int, QVariant> m_values;
+    bool m_changed[kKeyCount + 1] = {};
+    int m_nLoadSplit = 4;
+    QString m_strPath;
+    QString m_strLoadProblem;
+};
+
+}  // namespace GXM

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "gui/common/IModuleComponent.h"
+#include "gui/modules/localres/QLocalResItem.h"
+#include "gui/modules/localres/QLocalResStore.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace GXM {
+
+class QPicPreviewCtrl;
+class QResThumbLoader;
+class QResWnd;
+
+// The local resources module: the pictures and recordings the program made,
+// a page of 32 thumbnails at a time, with preview, open, move, export and
+// delete over the local database.
+class QLocalResMgrCtrl : public QWidget, public IModuleComponent {
+    Q_OBJECT
+public:
+    static constexpr int kPageSize = 32;
+    enum Filter { All, Pictures, Recordings };
+
+    explicit QLocalResMgrCtrl(QWidget* pParent = nullptr);
+    ~QLocalResMgrCtrl() override;
+
+    // The database (named after the server; empty for the default) and the folders.
+    int Init(const QString& strDbName, const QString& strPictures, const QString& strRecordings,
+             const QString& strDbFolder = QString());
+    QLocalResStore& Store() { return m_store; }
+
+    // Answered by tests instead of dialogs.
+    using FolderPicker = std::function<QString(QWidget* pParent, const QString& strTitle)>;
+    void SetFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
+
+    const ResFile_List& Items() const { return m_shown; }
+    QList<QResWnd*> Cells() const { return m_cells; }
+    int Page() const { return m_nPage; }
+    int PageCount() const;
+    QPicPreviewCtrl* Preview() const;
+    // The size thumbnails are decoded at.
+    QSize ThumbBound() const { return m_thumbBound; }
+    QList<QLocalResItem> Selection() const;
+
+    int Release() override { return 0; }
+    int Disable() override { return 0; }
+    int Enable() override { return 0; }
+    int OnGrantChange() override { return 0; }
+    int OnDeviceChange(const char*, int) override { return 0; }
+    int OnStatusChange(const char*, int, int) override { return 0; }
+    int HandleText(const QString&) override { return 0; }
+
+signals:
+    // A recording to play in the local-file playback page.
+    void sgnOpenRecording(const QString& strPath);
+    // A page's thumbnails are all in.
+    void sgnPageLoaded(int nPage);
+
+public slots:
+    void Refresh();
+    void SetPicturePath(const QString& strFolder);
+    void SetRecordPath(const QString& strFolder);
+    void SetPage(int nPage);
+    void SetFilter(int nFilter);
+    void Open(const GXM::QLocalResItem& item);
+    void DeleteSelected();
+    void ExportSelected(bool bMove);
+    void SelectAll();
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    void BuildForm();
+    QSize CellSize() const;
+    void ShowPage();
+    void OnThumbReady(int nBatch, int nIndex, const QImage& image);
+    void OnCellClicked(QResWnd* pCell, Qt::KeyboardModifiers modifiers);
+    void OnCellMenu(QResWnd* pCell, const QPoint& globalPos);
+    void Report(const QStringList& errors);
+
+    QLocalResStore m_store;
+    ResFile_List m_all;
+    ResFile_List m_shown;
+    QList<QResWnd*> m_cells;
+    QList<int> m_thumbCells;
+    QSize m_thumbBound;
+    QResThumbLoader* m_pLoader = nullptr;
+    QPointer<QPicPreviewCtrl> m_pPreview;
+    QComboBox* m_pFilter = nullptr;
+    QLabel* m_pPageText = nullptr;
+    QLabel* m_pCounts = nullptr;
+    QLabel* m_pEmpty = nullptr;
+    QPushButton* m_pPrevious = nullptr;
+    QPushButton* m_pNext = nullptr;
+    FolderPicker m_folderPicker;
+    int m_nPage = 0;
+    int m_nFilter = All;
+    int m_nBatch = 0;
+    int m_nPending = 0;
+    int m_nAnchor = -1;
+    bool m_bShownOnce = false;
+};
+
+}  // namespace GXM

@@ -1,0 +1,221 @@
+#include "gui/modules/localres/QLocalResStore.h"
+
+#include "client/media/CDBHandler.h"
+#include "client/media/LocalResRecords.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace GXM {
+
+namespace {
+const QStringList kPictureFilters = {"*.jpg", "*.jpeg", "*.bmp", "*.png"};
+
+QString Text(const std::string& str)
+{
+    return QString::fromStdString(str);
+}
+
+// A picture or recording row as the pages show it.
+template <class Row>
+QLocalResItem ItemOf(QLocalResItem::Kind kind, const Row& row, int64_t nTime)
+{
+    QLocalResItem item;
+    item.kind = kind;
+    item.nId = row.nID;
+    item.strFolder = QFile::decodeName(row.szFilePath.c_str());
+    item.strName = QFile::decodeName(row.szFileName.c_str());
+    item.strTitle = Text(row.szDevTitle.empty() ? row.szChnlTitle : row.szDevTitle + " " + row.szChnlTitle);
+    item.time = QDateTime::fromSecsSinceEpoch(nTime);
+    item.nSize = row.nLenth;
+    return item;
+}
+
+QString Canonical(const QString& strPath)
+{
+    const QString strCanonical = QFileInfo(strPath).canonicalFilePath();
+    return strCanonical.isEmpty() ? QDir::cleanPath(QFileInfo(strPath).absoluteFilePath()) : strCanonical;
+}
+}  // namespace
+
+QString QLocalResItem::Path() const
+{
+    return QDir(strFolder).filePath(strName);
+}
+
+QLocalResStore::QLocalResStore() : m_pDB(new CDBHandler) {}
+QLocalResStore::~QLocalResStore() = default;
+
+int QLocalResStore::Open(const QString& strName, const QString& strFolder)
+{
+    const QByteArray name = strName.toUtf8();
+    const QByteArray folder = QFile::encodeName(strFolder);
+    return m_pDB->Open(strFolder.isEmpty() ? nullptr : folder.constData(),
+                       name.isEmpty() ? nullptr : name.constData());
+}
+
+bool QLocalResStore::IsOpen() const
+{
+    return m_pDB->IsReady();
+}
+
+void QLocalResStore::SetFolders(const QString& strPictures, const QString& strRecordings)
+{
+    if (!strPictures.isEmpty())
+        m_strPictures = QDir::fromNativeSeparators(strPictures);
+    if (!strRecordings.isEmpty())
+        m_strRecordings = QDir::fromNativeSeparators(strRecordings);
+}
+
+void QLocalResStore::IndexNewPictures()
+{
+    if (m_strPictures.isEmpty())
+        return;
+    const QDir folder(m_strPictures);
+    const QFileInfoList files = folder.entryInfoList(kPictureFilters, QDir::Files, QDir::Time);
+    if (files.isEmpty())
+        return;
+    PicCaptureInfoSet rows;
+    m_pDB->ListPicCaptures(rows);
+    QSet<QString> known;
+    for (const auto& row : rows)
+        known.insert(Canonical(QDir(Text(row.second.szFilePath)).filePath(Text(row.second.szFileName))));
+    for (const QFileInfo& file : files) {
+        if (known.contains(Canonical(file.absoluteFilePath())))
+            continue;
+        PicCaptureInfo row;
+        row.szFilePath = QFile::encodeName(file.absolutePath() + "/").toStdString();
+        row.szFileName = QFile::encodeName(file.fileName()).toStdString();
+        row.nLenth = file.size();
+        row.nFinishTime = file.lastModified().toSecsSinceEpoch();
+        // The live view names its pictures device_channel_time.
+        row.szChnlTitle = file.completeBaseName().section('_', 0, -7).toStdString();
+        m_pDB->InsertPicCapture(row);
+    }
+}
+
+ResFile_List QLocalResStore::Load()
+{
+    ResFile_List items;
+    if (!IsOpen())
+        return items;
+    IndexNewPictures();
+    PicCaptureInfoSet pictures;
+    m_pDB->ListPicCaptures(pictures);
+    for (const auto& entry : pictures)
+        items.append(ItemOf(QLocalResItem::Picture, entry.second, entry.second.nFinishTime));
+    RecordInfoSet records;
+    m_pDB->ListLocalRecords(records);
+    for (const auto& entry : records)
+        items.append(ItemOf(QLocalResItem::Recording, entry.second, entry.second.nStartTime));
+    for (QLocalResItem& item : items)
+        item.bMissing = item.strName.isEmpty() || !QFileInfo(item.Path()).isFile();
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QLocalResItem& a, const QLocalResItem& b) { return a.time > b.time; });
+    return items;
+}
+
+bool QLocalResStore::IsOwnFile(const QString& strPath) const
+{
+    const QString strFile = Canonical(strPath);
+    for (const QString& strFolder : {m_strPictures, m_strRecordings}) {
+        if (strFolder.isEmpty())
+            continue;
+        const QString strRoot = Canonical(strFolder);
+        if (strFile.startsWith(strRoot + "/"))
+            return true;
+    }
+    return false;
+}
+
+bool QLocalResStore::Remove(const QLocalResItem& item, QString* pError)
+{
+    const QString strPath = item.Path();
+    auto fail = [pError](const QString& strText) {
+        if (pError)
+            *pError = strText;
+        return false;
+    };
+    if (QFileInfo::exists(strPath) && !IsOwnFile(strPath))
+        return fail(QCoreApplication::translate(
+                        "GXM::QLocalResMgrCtrl",
+                        "%1 is outside the pictures and recordings folders and was not deleted.")
+                        .arg(QDir::toNativeSeparators(strPath)));
+    // The database takes its row and, within the folders it knows, the file.
+    bool bRowLeft = false;
+    if (item.kind == QLocalResItem::Picture) {
+        m_pDB->DeletePicCapture(item.nId);
+        PicCaptureInfo row;
+        bRowLeft = m_pDB->GetPicCapture(item.nId, row) == 0 && row.nID == item.nId;
+    } else {
+        m_pDB->DeleteLocalRecord(item.nId);
+        RecordInfo row;
+        bRowLeft = m_pDB->GetLocalRecord(item.nId, row) == 0 && row.nID == item.nId;
+    }
+    if (QFileInfo::exists(strPath) && !QFile::remove(strPath))
+        return fail(QCoreApplication::translate("GXM::QLocalResMgrCtrl",
+                                                "%1 could not be deleted. Check its folder's permissions.")
+                        .arg(QDir::toNativeSeparators(strPath)));
+    if (bRowLeft)
+        return fail(QCoreApplication::translate("GXM::QLocalResMgrCtrl",
+                                                "%1 could not be taken out of the local database.")
+                        .arg(QDir::toNativeSeparators(strPath)));
+    return true;
+}
+
+bool QLocalResStore::CopyTo(const QLocalResItem& item, const QString& strFolder, bool bMove, QString* pError)
+{
+    const QString strSource = item.Path();
+    // Only the name of the row's file: a name from the database never points elsewhere.
+    const QString strTarget = QDir(strFolder).filePath(QFileInfo(item.strName).fileName());
+    auto fail = [pError](const QString& strText) {
+        if (pError)
+            *pError = strText;
+        return false;
+    };
+    if (!QFileInfo(strSource).isFile())
+        return fail(QCoreApplication::translate("GXM::QLocalResMgrCtrl", "%1 is missing.")
+                        .arg(QDir::toNativeSeparators(strSource)));
+    if (Canonical(strSource) == Canonical(strTarget))
+        return true;
+    if (QFileInfo::exists(strTarget))
+        return fail(QCoreApplication::translate("GXM::QLocalResMgrCtrl", "%1 exists already.")
+                        .arg(QDir::toNativeSeparators(strTarget)));
+    if (bMove && !IsOwnFile(strSource))
+        return fail(QCoreApplication::translate(
+                        "GXM::QLocalResMgrCtrl",
+                        "%1 is outside the pictures and recordings folders and was not moved.")
+                        .arg(QDir::toNativeSeparators(strSource)));
+    // A move within one file system is a rename; across them, a copy first.
+    const bool bDone = (bMove && QFile::rename(strSource, strTarget)) ||
+                       (QFile::copy(strSource, strTarget) && (!bMove || QFile::remove(strSource)));
+    if (!bDone)
+        return fail(
+            QCoreApplication::translate("GXM::QLocalResMgrCtrl",
+                                        "%1 could not be written. Check the folder and the free space.")
+                .arg(QDir::toNativeSeparators(strTarget)));
+    if (!bMove)
+        return true;
+    const std::string folder = QFile::encodeName(QDir(strFolder).absolutePath() + "/").toStdString();
+    if (item.kind == QLocalResItem::Picture) {
+        PicCaptureInfo row;
+        if (m_pDB->GetPicCapture(item.nId, row) == 0) {
+            row.szFilePath = folder;
+            m_pDB->UpdatePicCapture(row);
+        }
+    } else {
+        RecordInfo row;
+        if (m_pDB->GetLocalRecord(item.nId, row) == 0) {
+            row.szFilePath = folder;
+            m_pDB->UpdateLocalRecordPath(row);
+        }
+    }
+    return true;
+}
+
+}  // namespace GXM

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "gui/modules/localres/QLocalResItem.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace GXM {
+
+class CDBHandler;
+
+// The program's pictures and recordings over the local database: pictures
+// the live view saved into the pictures folder are entered in the database
+// as they are found; recordings are entered by the recorder.
+class QLocalResStore {
+public:
+    QLocalResStore();
+    ~QLocalResStore();
+    // name empty: the default database. 0 or the database's error.
+    int Open(const QString& strName, const QString& strFolder = QString());
+    bool IsOpen() const;
+    void SetFolders(const QString& strPictures, const QString& strRecordings);
+    QString PictureFolder() const { return m_strPictures; }
+    QString RecordFolder() const { return m_strRecordings; }
+
+    // Every resource, newest first; a file that is gone is marked missing,
+    // its row kept (an unmounted folder must not wipe the rows).
+    ResFile_List Load();
+    // Deletes the file (only below the program's own folders) and the row.
+    bool Remove(const QLocalResItem& item, QString* pError);
+    // Copies the file into the folder; with bMove the original goes and the
+    // row follows the file.
+    bool CopyTo(const QLocalResItem& item, const QString& strFolder, bool bMove, QString* pError);
+
+private:
+    void IndexNewPictures();
+    bool IsOwnFile(const QString& strPath) const;
+
+    std::unique_ptr<CDBHandler> m_pDB;
+    QString m_strPictures;
+    QString m_strRecordings;
+};
+
+}  // namespace GXM

@@ -1,0 +1,62 @@
+#include "gui/modules/localres/QResThumbLoader.h"
+
+#include <QImageReader>
+#include <QRunnable>
+#include <QThread>
+
+namespace GXM {
+
+QResThumbLoader::QResThumbLoader(QObject* pParent)
+    : QObject(pParent), m_pBatch(std::make_shared<std::atomic<int>>(0))
+{
+    // The GUI keeps a core to itself.
+    m_pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+}
+
+QResThumbLoader::~QResThumbLoader()
+{
+    Cancel();
+}
+
+QImage QResThumbLoader::ReadScaled(const QString& strFile, const QSize& bound)
+{
+    QImageReader reader(strFile);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > bound.width() || size.height() > bound.height()))
+        reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+int QResThumbLoader::Start(const QStringList& files, const QSize& bound)
+{
+    m_pool.clear();
+    const int nBatch = ++*m_pBatch;
+    std::shared_ptr<std::atomic<int>> pBatch = m_pBatch;
+    // The destructor waits for the runs under way, so the loader outlives
+    // every one of them; an answer still queued when it goes is dropped by Qt.
+    QResThumbLoader* pLoader = this;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString strFile = files[i];
+        m_pool.start(QRunnable::create([pLoader, pBatch, nBatch, i, strFile, bound] {
+            if (pBatch->load() != nBatch)
+                return;
+            const QImage image = ReadScaled(strFile, bound);
+            if (pBatch->load() != nBatch)
+                return;
+            QMetaObject::invokeMethod(
+                pLoader, [pLoader, nBatch, i, image] { emit pLoader->sgnThumbReady(nBatch, i, image); },
+                Qt::QueuedConnection);
+        }));
+    }
+    return nBatch;
+}
+
+void QResThumbLoader::Cancel()
+{
+    ++*m_pBatch;
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+}  // namespace GXM

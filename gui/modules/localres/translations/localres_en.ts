@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>GXM::QLocalResMgrCtrl</name>
+    <message>
+        <source>Pictures and recordings</source>
+        <translation>Pictures and recordings</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Recordings</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>No pictures or recordings yet. Snapshots and recordings of the live view show here.</source>
+        <translation>No pictures or recordings yet. Snapshots and recordings of the live view show here.</translation>
+    </message>
+    <message>
+        <source>Pictures: %1  Recordings: %2</source>
+        <translation>Pictures: %1  Recordings: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing. It may have been moved or deleted, or its folder is not mounted.</source>
+        <translation>%1 is missing. It may have been moved or deleted, or its folder is not mounted.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Export to...</source>
+        <translation>Export to...</translation>
+    </message>
+    <message>
+        <source>Move to...</source>
+        <translation>Move to...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete the %1 selected files from the disk?</source>
+        <translation>Delete the %1 selected files from the disk?</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Move to folder</translation>
+    </message>
+    <message>
+        <source>Export to folder</source>
+        <translation>Export to folder</translation>
+    </message>
+    <message>
+        <source>%1 is outside the pictures and recordings folders and was not deleted.</source>
+        <translation>%1 is outside the pictures and recordings folders and was not deleted.</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted. Check its folder&apos;s permissions.</source>
+        <translation>%1 could not be deleted. Check its folder&apos;s permissions.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <source>%1 exists already.</source>
+        <translation>%1 exists already.</translation>
+    </message>
+    <message>
+        <source>%1 is outside the pictures and recordings folders and was not moved.</source>
+        <translation>%1 is outside the pictures and recordings folders and was not moved.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written. Check the folder and the free space.</source>
+        <translation>%1 could not be written. Check the folder and the free space.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken out of the local database.</source>
+        <translation>%1 could not be taken out of the local database.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPicPreviewCtrl</name>
+    <message>
+        <source>Picture preview</source>
+        <translation>Picture preview</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown: the file is missing or damaged.</source>
+        <translation>The picture %1 cannot be shown: the file is missing or damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QResWnd</name>
+    <message>
+        <source>File missing</source>
+        <translation>File missing</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+</TS>

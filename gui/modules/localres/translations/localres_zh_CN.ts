@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>GXM::QLocalResMgrCtrl</name>
+    <message>
+        <source>Pictures and recordings</source>
+        <translation>图片和录像</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>No pictures or recordings yet. Snapshots and recordings of the live view show here.</source>
+        <translation>还没有图片或录像。实时预览的抓图和录像会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Pictures: %1  Recordings: %2</source>
+        <translation>图片：%1  录像：%2</translation>
+    </message>
+    <message>
+        <source>%1 is missing. It may have been moved or deleted, or its folder is not mounted.</source>
+        <translation>%1 不存在，可能已被移动或删除，或其所在的文件夹未挂载。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>打开所在文件夹</translation>
+    </message>
+    <message>
+        <source>Export to...</source>
+        <translation>导出到...</translation>
+    </message>
+    <message>
+        <source>Move to...</source>
+        <translation>移动到...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the %1 selected files from the disk?</source>
+        <translation>确定从磁盘删除选中的 %1 个文件吗？</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>移动到文件夹</translation>
+    </message>
+    <message>
+        <source>Export to folder</source>
+        <translation>导出到文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is outside the pictures and recordings folders and was not deleted.</source>
+        <translation>%1 不在抓图和录像文件夹中，未删除。</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted. Check its folder&apos;s permissions.</source>
+        <translation>无法删除 %1，请检查文件夹的权限。</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 exists already.</source>
+        <translation>%1 已存在。</translation>
+    </message>
+    <message>
+        <source>%1 is outside the pictures and recordings folders and was not moved.</source>
+        <translation>%1 不在抓图和录像文件夹中，未移动。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written. Check the folder and the free space.</source>
+        <translation>无法写入 %1，请检查文件夹和剩余空间。</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken out of the local database.</source>
+        <translation>无法从本地数据库中移除 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPicPreviewCtrl</name>
+    <message>
+        <source>Picture preview</source>
+        <translation>图片预览</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一张</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一张</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>没有图片</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown: the file is missing or damaged.</source>
+        <translation>无法显示图片 %1：文件不存在或已损坏。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QResWnd</name>
+    <message>
+        <source>File missing</source>
+        <translation>文件丢失</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+</context>
+</TS>

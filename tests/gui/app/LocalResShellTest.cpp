@@ -1,0 +1,188 @@
+// The local settings and local resources as the shell makes them, logged in
+// to the simulator whose cameras are GStreamer's colour bars: a pictures
+// folder saved in the settings applies at once; a snapshot and
+// a recording made in the live view show in the local resources, the picture
+// previews, the recording plays in the local-file playback page, and delete
+// and export work on them.
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "MediaServers.h"
+#include "gui/app/QHomeTileRow.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAHomePage.h"
+#include "gui/app/QLiveViewModule.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/playwnd/QLocalPlayBackWnd.h"
+#include "gui/common/videogrid/QCellVideoSurface.h"
+#include "gui/modules/liveview/QRMRClickAction.h"
+#include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorMenu.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/localconfig/QLocalConfigCtrl.h"
+#include "gui/modules/localres/QLocalResMgrCtrl.h"
+#include "gui/modules/localres/QPicPreviewCtrl.h"
+#include "gui/modules/localres/QResWnd.h"
+#include "gui/modules/playback/QLocalPlayBackCtrl.h"
+#include "platformsim/PlatformSim.h"
+#include "support/KvaTestPaths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace GXM;
+
+namespace {
+
+class LocalResShell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!g_bHaveX)
+            GTEST_SKIP() << "no Xvfb";
+        ASSERT_TRUE(m_bars.Start(0, false)) << "the test camera runs";
+        ASSERT_EQ(0, m_sim.Start());
+        m_sim.SetUser("admin", "L1ve-pass");
+        ASSERT_TRUE(m_sim.SetOrganisation(apptest::kTwoCameraSite));
+        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes << box.m_txtMsg->text();
+            return int(QDialog::Accepted);
+        });
+        RegisterBuiltInModules();
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        m_sim.Stop();
+        for (const std::string& failure : m_sim.Failures())
+            ADD_FAILURE() << "simulator: " << failure;
+    }
+    static void Shot(QWidget* pWidget, const QString& strName)
+    {
+        QDir().mkpath(kva_test_paths::ArtefactDir());
+        pWidget->window()->grab().save(QString(kva_test_paths::ArtefactDir()) + "/" + strName + ".png");
+    }
+
+    apptest::ProgramDir m_dir;
+    gui_test::BarsServer m_bars;
+    platformsim::PlatformSim m_sim;
+    QStringList m_boxes;
+};
+
+bool CellPlays(QRealMonitorWnd* pGrid, int n)
+{
+    Grid::WndInfo info;
+    return pGrid->CopyCell(n, info) && info.nVideoState == Grid::OpenVideo_Result_Complete;
+}
+
+TEST_F(LocalResShell, ASnapshotAndARecordingOfTheLiveViewShowPreviewPlayAndGo)
+{
+    QKVAClientApp app;
+    app.SetArguments(
+        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "L1ve-pass"});
+    ASSERT_TRUE(app.InitInstance());
+    // The settings module is the real one, made at start: the live view takes its folders.
+    auto* pConfig = qobject_cast<QLocalConfigCtrl*>(app.Module("GXM::QLocalConfigCtrl"));
+    ASSERT_NE(nullptr, pConfig);
+    EXPECT_EQ(m_dir.User().PictureFolder() + "/", pConfig->GetStrConfigInfo(28));
+    // A new pictures folder saved in the settings applies at once, without a restart.
+    const QString strPictures = m_dir.User().Path("Pictures/cameras");
+    pConfig->SetFolderPicker([&](QWidget*, const QString&) { return strPictures; });
+    pConfig->findChild<QPushButton*>("picPathBtn")->click();
+    pConfig->OnSaveBtnClicked();
+    ASSERT_EQ(strPictures + "/", pConfig->GetStrConfigInfo(28));
+    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(0)) << "the RealPlay tile opens the live view";
+    auto* pLive = dynamic_cast<QLiveViewModule*>(app.Module("GXM::QRealMonitorCtrl"));
+    ASSERT_NE(nullptr, pLive);
+    QRealMonitorWnd* pGrid = pLive->Page()->PlayerWnd();
+    ASSERT_EQ(0, pGrid->OpenVideo("DEV1$1$0$0", 1, 1, 0, true));
+    ASSERT_TRUE(
+        apptest::WaitFor([&] { return CellPlays(pGrid, 0) && pGrid->CellSurface(0)->HasFrame(); }, 60000));
+
+    // A snapshot from the cell's menu, and a local recording of a few seconds.
+    auto* pAction = pGrid->findChild<QRMRClickAction*>();
+    ASSERT_NE(nullptr, pAction);
+    pGrid->SelectWnd(0);
+    pAction->Menu()->BuildMenu(pAction->CollectState(0));
+    QAction* pSnap = pAction->Menu()->Entry(4);
+    ASSERT_NE(nullptr, pSnap);
+    pAction->ExecCommand(pSnap, 0, 0);
+    ASSERT_EQ(1, QDir(strPictures).entryList({"*.jpg"}, QDir::Files).size())
+        << "the snapshot went to the new folder";
+    ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
+    QTest::qWait(4000);
+    ASSERT_EQ(0, pGrid->SwitchLocalRecord(0));
+
+    // The local resources tile.
+    QHomeTileRow* pRow = nullptr;
+    int nTile = -1;
+    ASSERT_TRUE(app.HomePage()->FindTile("GXM::QLocalResMgrCtrl", &pRow, &nTile));
+    ASSERT_EQ(0, pRow->ClickTile(unsigned(nTile)));
+    auto* pRes = qobject_cast<QLocalResMgrCtrl*>(app.Module("GXM::QLocalResMgrCtrl"));
+    ASSERT_NE(nullptr, pRes);
+    ASSERT_TRUE(apptest::WaitFor([&] {
+        pRes->Refresh();
+        return pRes->Items().size() == 2;
+    })) << "the picture and the recording";
+    QResWnd* pPicture = nullptr;
+    QResWnd* pRecording = nullptr;
+    for (QResWnd* pCell : pRes->Cells())
+        if (pCell->isVisible())
+            (pCell->Item().kind == QLocalResItem::Picture ? pPicture : pRecording) = pCell;
+    ASSERT_NE(nullptr, pPicture);
+    ASSERT_NE(nullptr, pRecording);
+    EXPECT_FALSE(pRecording->Item().bMissing);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPicture->HasThumb(); }));
+    Shot(pRes, "shell-local-resources");
+    // The colour bars' middle bar is green: the thumbnail shows the camera's picture.
+    const QImage cell = pPicture->grab().toImage();
+    const QRgb centre = cell.pixel(cell.width() / 2, (cell.height() - QResWnd::kCaptionHeight) / 2);
+    EXPECT_GT(qGreen(centre), 150);
+    EXPECT_LT(qRed(centre), 100);
+
+    QTest::mouseDClick(pPicture, Qt::LeftButton);
+    ASSERT_NE(nullptr, pRes->Preview());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pRes->Preview()->isVisible(); }));
+    EXPECT_FALSE(pRes->Preview()->PictureLabel()->pixmap(Qt::ReturnByValue).isNull());
+    Shot(pRes->Preview(), "shell-local-resources-preview");
+    pRes->Preview()->close();
+
+    // The recording plays in the local-file playback page.
+    QTest::mouseDClick(pRecording, Qt::LeftButton);
+    QLocalPlayBackCtrl* pPlayer = nullptr;
+    ASSERT_TRUE(apptest::WaitFor(
+        [&] {
+            pPlayer = pRes->findChild<QLocalPlayBackCtrl*>();
+            return pPlayer && pPlayer->isVisible() && pPlayer->Window()->Surface()->FrameCount() > 5;
+        },
+        30000))
+        << "the recording's pictures are drawn";
+    Shot(pPlayer, "shell-local-resources-playback");
+    pPlayer->close();
+
+    // Export keeps the file, delete takes it and its row.
+    QTemporaryDir target;
+    pRes->SetFolderPicker([&](QWidget*, const QString&) { return target.path(); });
+    QTest::mouseClick(pRecording, Qt::LeftButton);
+    pRes->ExportSelected(false);
+    EXPECT_TRUE(QFileInfo::exists(target.filePath(pRecording->Item().strName)));
+    const QString strPicture = pPicture->Item().Path();
+    QTest::mouseClick(pPicture, Qt::LeftButton);
+    m_boxes.clear();
+    pRes->DeleteSelected();
+    EXPECT_EQ(1, m_boxes.size()) << m_boxes.join(" | ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(strPicture));
+    EXPECT_EQ(1, pRes->Items().size());
+    pRes->Refresh();
+    EXPECT_EQ(1, pRes->Items().size()) << "the picture is not entered again";
+    app.ExitInstance();
+}
+
+}  // namespace

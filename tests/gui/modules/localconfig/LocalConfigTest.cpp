@@ -1,0 +1,360 @@
+// The local settings: the store's file (defaults, missing elements, bad
+// files), and the module's pages (save, announcements, range tests, restart).
+#include <gtest/gtest.h>
+
+#include "LiveTestSupport.h"
+#include "SkinLook.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/modules/localconfig/CConfigParser.h"
+#include "gui/modules/localconfig/QLocalConfigCtrl.h"
+#include "support/KvaTestPaths.h"
+#include "support/UserFolders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using GXM::CConfigParser;
+using GXM::QLocalConfigCtrl;
+
+QByteArray Read(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& strPath, const QByteArray& bytes)
+{
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+class ConfigStore : public ::testing::Test {
+protected:
+    QString Path() const { return m_dir.filePath("Config.xml"); }
+    kva_test::UserFolders m_user;
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ConfigStore, FirstStartWritesTheDefaultsInTheFileFormat)
+{
+    CConfigParser store;
+    ASSERT_EQ(0, store.ReadConfig(Path()));
+    EXPECT_TRUE(store.LoadProblem().isEmpty()) << "no file is a first start, not a fault";
+    const QByteArray file = Read(Path());
+    ASSERT_TRUE(file.startsWith("<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>")) << file.left(80).constData();
+    // Twelve sections at the top level, in their order, indented by tabs.
+    int nAt = 0;
+    for (const char* pszSection : {"<WndShowInfo>", "<BaseSettingInfo>", "<PicAccessInfo>", "<RecordConfig>",
+                                   "<AlarmInfo>", "<TalkConfInfo>", "<ShowSetting>", "<ProgressModule>",
+                                   "<SmartWnd>", "<AlarmSchedule>", "<SMSConfig>", "<TaskConfig>"}) {
+        const int nFound = file.indexOf(QByteArray("\n") + pszSection, nAt);
+        ASSERT_GT(nFound, nAt - 1) << pszSection;
+        nAt = nFound;
+    }
+    EXPECT_TRUE(file.contains("\n\t<SplitNum>4</SplitNum>"));
+    EXPECT_TRUE(file.contains("<ShowAlarmFloatWnd>0</ShowAlarmFloatWnd>"));
+    EXPECT_TRUE(file.contains("<Path>" + GXM::QAppPaths::PictureFolder().toUtf8() + "</Path>"));
+    EXPECT_TRUE(file.contains("<RecPath>" + GXM::QAppPaths::RecordFolder().toUtf8() + "</RecPath>"));
+    // The password never reaches the file in plain text; in memory it is there.
+    EXPECT_FALSE(file.contains("<FtpPassWord>bexol"));
+    EXPECT_EQ("bexol", store.GetStrConfigInfo(32));
+    EXPECT_EQ("bexol", store.GetStrConfigInfo(31));
+}
+
+TEST_F(ConfigStore, ElementsAndSectionsReadAsTheirRulesSay)
+{
+    const QByteArray head = "<?xml version=\"1.0\"?>\n";
+    struct Case {
+        const char* pszName;
+        QByteArray body;
+        int nKey;
+        int nInt;             // expected GetIntConfigInfo, unless a text key
+        const char* pszText;  // expected GetStrConfigInfo, null for an int key
+    } cases[] = {
+        {"alarm float absent from its section reads 1",
+         "<WndShowInfo/><AlarmInfo><ShowNum>5</ShowNum></AlarmInfo>", 39, 1, nullptr},
+        {"alarm section absent keeps the reset's 0", "<WndShowInfo/>", 39, 0, nullptr},
+        {"picture folder absent from its section is empty", "<WndShowInfo/><PicAccessInfo/>", 28, -1, ""},
+        {"clock 12", "<WndShowInfo/><BaseSettingInfo><TimeFormat>12</TimeFormat></BaseSettingInfo>", 14, 12,
+         nullptr},
+        {"clock 24", "<WndShowInfo/><BaseSettingInfo><TimeFormat>24</TimeFormat></BaseSettingInfo>", 14, 24,
+         nullptr},
+        {"clock 0 is 24", "<WndShowInfo/><BaseSettingInfo><TimeFormat>0</TimeFormat></BaseSettingInfo>", 14,
+         24, nullptr},
+        {"clock not a number is 24",
+         "<WndShowInfo/><BaseSettingInfo><TimeFormat>x</TimeFormat></BaseSettingInfo>", 14, 24, nullptr},
+        {"numbers read as atoi", "<WndShowInfo/><RecordConfig><MaxTime> 12min</MaxTime></RecordConfig>", 33,
+         12, nullptr},
+        {"a section before the first is ignored",
+         "<BaseSettingInfo><StreamType>3</StreamType></BaseSettingInfo><WndShowInfo/>", 3, 1, nullptr},
+        {"sections after the first are read",
+         "<WndShowInfo/><BaseSettingInfo><StreamType>3</StreamType></BaseSettingInfo>", 3, 3, nullptr},
+        {"the later of two elements wins",
+         "<WndShowInfo/><TaskConfig><LastTaskId>3</LastTaskId><LastTaskId>8</LastTaskId></TaskConfig>", 49, 8,
+         nullptr},
+        {"an SMS section keeps what it lacks",
+         "<WndShowInfo/><SMSConfig><SMS_ComSerial>7</SMS_ComSerial></SMSConfig>", 46, -1, "9600,N,8,1"},
+        {"a plain old password is read",
+         "<WndShowInfo/><PicAccessInfo><FtpPassWord>p4ss</FtpPassWord></PicAccessInfo>", 32, -1, "p4ss"},
+        {"key 0", "<WndShowInfo/>", 0, -1, ""},
+        {"key 50", "<WndShowInfo/>", 50, -1, ""},
+        {"key -1", "<WndShowInfo/>", -1, -1, ""},
+        {"a text key from the number getter", "<WndShowInfo/>", 35, -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Write(Path(), head + c.body);
+        CConfigParser store;
+        ASSERT_EQ(0, store.ReadConfig(Path()));
+        EXPECT_EQ(c.nInt, store.GetIntConfigInfo(c.nKey));
+        if (c.pszText)
+            EXPECT_EQ(QString::fromUtf8(c.pszText), store.GetStrConfigInfo(c.nKey));
+    }
+}
+
+TEST_F(ConfigStore, ChangeFlagsAndTheSplitCountOfTheStart)
+{
+    Write(
+        Path(),
+        "<WndShowInfo/><BaseSettingInfo><SplitNum>9</SplitNum><StreamType>2</StreamType></BaseSettingInfo>");
+    CConfigParser store;
+    ASSERT_EQ(0, store.ReadConfig(Path()));
+    EXPECT_TRUE(store.IsConfigChanged(3)) << "the file changed the stream against the defaults";
+    EXPECT_FALSE(store.IsConfigChanged(5));
+    EXPECT_FALSE(store.IsConfigChanged(0));
+    // A new split count is for the next start.
+    store.SetValues({{1, 16}, {3, 2}});
+    EXPECT_EQ(9, store.GetIntConfigInfo(1));
+    EXPECT_EQ(16, store.Value(1).toInt());
+    EXPECT_FALSE(store.IsConfigChanged(3)) << "storing the same value clears the flag";
+    // Key setters: only 18 and 41 and the five texts; the file is written either way.
+    QFile::remove(Path());
+    store.SetIntConfigInfo(5, 0);
+    EXPECT_EQ(1, store.GetIntConfigInfo(5)) << "key 5 has no setter of its own";
+    EXPECT_TRUE(QFile::exists(Path()));
+    store.SetIntConfigInfo(41, 7);
+    EXPECT_EQ(1, store.GetIntConfigInfo(41));
+    EXPECT_FALSE(store.IsConfigChanged(41));
+    CConfigParser again;
+    ASSERT_EQ(0, again.ReadConfig(Path()));
+    EXPECT_EQ(1, again.GetIntConfigInfo(41));
+    EXPECT_EQ(16, again.GetIntConfigInfo(1));
+}
+
+TEST_F(ConfigStore, AFileCutOrNotInTheFormatFallsBackToTheDefaultsAndSaysSo)
+{
+    struct Case {
+        const char* pszName;
+        QByteArray bytes;
+        int nResult;
+        bool bKeptAside;  // the bad file renamed and the defaults written
+    } cases[] = {
+        {"cut mid-element",
+         "<?xml version=\"1.0\"?>\n<WndShowInfo>\n\t<FPS>0</FPS>\n</WndShowInfo>\n<BaseSetti", 0, true},
+        {"not XML at all", "\x89PNG\r\n\x1a\n binary", 0, true},
+        {"empty", "", 0, true},
+        {"XML of another kind", "<?xml version=\"1.0\"?><html><body/></html>", -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        QFile::remove(Path() + ".bad");
+        Write(Path(), c.bytes);
+        CConfigParser store;
+        EXPECT_EQ(c.nResult, store.ReadConfig(Path()));
+        EXPECT_FALSE(store.LoadProblem().isEmpty());
+        EXPECT_TRUE(store.LoadProblem().contains(Path()));
+        EXPECT_EQ(4, store.GetIntConfigInfo(1));
+        EXPECT_EQ(1500, store.GetIntConfigInfo(7));
+        if (c.bKeptAside) {
+            EXPECT_EQ(c.bytes, Read(Path() + ".bad")) << "the operator's file is kept, not overwritten";
+            CConfigParser reread;
+            EXPECT_EQ(0, reread.ReadConfig(Path()));
+            EXPECT_TRUE(reread.LoadProblem().isEmpty()) << "the defaults were written in its place";
+        } else {
+            EXPECT_EQ(c.bytes, Read(Path())) << "a file without the first section is left alone";
+        }
+    }
+}
+
+class ConfigModule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes << box.m_txtMsg->text();
+            return m_bAccept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        GXM::QAppPaths::PrepareSettings();
+        m_pModule = MakeModule();
+    }
+    void TearDown() override
+    {
+        m_pModule.reset();
+        QMessageBoxEx::SetAnswerer(nullptr);
+    }
+    std::unique_ptr<QLocalConfigCtrl> MakeModule()
+    {
+        auto pModule = std::make_unique<QLocalConfigCtrl>();
+        EXPECT_EQ(0, pModule->LoadConfigFile(Path()));
+        return pModule;
+    }
+    QString Path() const { return m_user.ConfigFile("Config.xml"); }
+    template <class T>
+    T* Find(const char* pszName) const
+    {
+        T* p = m_pModule->findChild<T*>(pszName);
+        EXPECT_NE(nullptr, p) << pszName;
+        return p;
+    }
+    void Save() { Find<QPushButton>("saveBtn")->click(); }
+
+    kva_test::UserFolders m_user;
+    std::unique_ptr<QLocalConfigCtrl> m_pModule;
+    QStringList m_boxes;
+    bool m_bAccept = true;
+};
+
+TEST_F(ConfigModule, ASaveAnnouncesWhatChangedAndIsThereAfterARestart)
+{
+    ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
+    QSignalSpy changes(m_pModule.get(), &QLocalConfigCtrl::sgnConfigChange);
+    Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1);
+    Find<QCheckBox>("streamInfoChkBox")->setChecked(false);
+    Find<QRadioButton>("multicastRdoBtn")->setChecked(true);
+    Find<QComboBox>("cmbSplit")->setCurrentIndex(4);
+    Find<QComboBox>("cmbLanguage")->setCurrentIndex(1);
+    EXPECT_FALSE(Find<QComboBox>("connTypeComboBox")->isEnabled()) << "multicast has no connection choice";
+    m_pModule->SetCurrentPage(4);
+    QString strNewRecords = m_user.Path("Videos/elsewhere");
+    m_pModule->SetFolderPicker([&](QWidget*, const QString&) { return strNewRecords; });
+    Find<QPushButton>("recPathBtn")->click();
+    Find<QLineEdit>("playbackTimeEdit")->setText("45");
+    m_pModule->SetCurrentPage(0);
+    skin_test::Save(m_pModule->grab().toImage(), "local-settings-basic");
+    Save();
+    ASSERT_EQ(QStringList{"Save the settings?"}, m_boxes);
+    QList<int> keys;
+    for (const QList<QVariant>& args : changes)
+        keys << args.at(0).toInt();
+    EXPECT_EQ((QList<int>{4, 9, 14, 23, 35}), keys) << "the split count (1) waits for the next start";
+    EXPECT_EQ(24, m_pModule->GetIntConfigInfo(14)) << "receivers read the new value as it is announced";
+    EXPECT_EQ(4, m_pModule->GetIntConfigInfo(1));
+
+    // A restart: a new module over the same files.
+    m_pModule = MakeModule();
+    EXPECT_EQ(1, Find<QComboBox>("cmbTimeSet")->currentIndex());
+    EXPECT_FALSE(Find<QCheckBox>("streamInfoChkBox")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>("multicastRdoBtn")->isChecked());
+    EXPECT_EQ("45", Find<QLineEdit>("playbackTimeEdit")->text());
+    EXPECT_EQ(QDir::toNativeSeparators(strNewRecords + "/"), Find<QLineEdit>("recPathEdit")->text());
+    EXPECT_EQ(strNewRecords + "/", m_pModule->GetStrConfigInfo(35));
+    EXPECT_EQ(9, m_pModule->GetIntConfigInfo(1));
+    EXPECT_EQ(1, Find<QComboBox>("cmbLanguage")->currentIndex());
+    GXM::QIniSettings ini(GXM::QAppPaths::SettingsFile());
+    EXPECT_EQ(2, ini.ReadInt("Language", "type", 1)) << "the program reads the language from here at start";
+}
+
+TEST_F(ConfigModule, BadValuesAreRefusedOneByOneAndTheOthersSaved)
+{
+    struct Case {
+        const char* pszEdit;
+        const char* pszValue;
+        bool bAccepted;
+    } cases[] = {
+        {"alarmEdit", "", false},          {"alarmEdit", "1000", true},
+        {"playbackTimeEdit", "14", false}, {"playbackTimeEdit", "60", true},
+        {"cardTmEdit", "10", false},       {"cardTmEdit", "11", true},
+        {"picTmEdit", "99", false},        {"picTmEdit", "100", true},
+        {"maxRecSizeEdit", "9", false},    {"maxRecSizeEdit", "1500", true},
+        {"videoCushionEdit", "", true},    {"picNumEdit", "1", false},
+        {"maxRecTmEdit", "31", false},     {"stateOffTimesEdit", "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszEdit) + "=" + c.pszValue);
+        m_boxes.clear();
+        auto* pEdit = Find<QLineEdit>(c.pszEdit);
+        const QString strBefore = pEdit->text();
+        pEdit->setText(c.pszValue);
+        Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1 - Find<QComboBox>("cmbTimeSet")->currentIndex());
+        const int nClock = Find<QComboBox>("cmbTimeSet")->currentIndex() == 0 ? 12 : 24;
+        Save();
+        EXPECT_EQ(c.bAccepted ? 1 : 2, m_boxes.size()) << m_boxes.join(" | ").toStdString();
+        EXPECT_EQ(c.bAccepted ? QString(c.pszValue) : strBefore, pEdit->text());
+        EXPECT_EQ(nClock, m_pModule->GetIntConfigInfo(14)) << "the other values are saved";
+    }
+    // Several bad values: one message each, in the order of the pages.
+    m_boxes.clear();
+    Find<QLineEdit>("alarmEdit")->setText("0");
+    Find<QLineEdit>("playbackTimeEdit")->setText("61");
+    Find<QLineEdit>("maxRecTmEdit")->setText("0");
+    Save();
+    ASSERT_EQ(4, m_boxes.size());
+    EXPECT_TRUE(m_boxes[1].contains("1-1000"));
+    EXPECT_TRUE(m_boxes[2].contains("15-60"));
+    EXPECT_TRUE(m_boxes[3].contains("1-30"));
+}
+
+TEST_F(ConfigModule, CancelAndBackDefaultOnlyShowUntilSaved)
+{
+    Find<QComboBox>("cmbTimeSet")->setCurrentIndex(1);
+    m_bAccept = false;
+    Save();
+    EXPECT_EQ(0, Find<QComboBox>("cmbTimeSet")->currentIndex()) << "a cancelled save shows the stored values";
+    EXPECT_EQ(12, m_pModule->GetIntConfigInfo(14));
+
+    m_bAccept = true;
+    Find<QCheckBox>("ptzBtnShowCheckbox")->setChecked(true);
+    Save();
+    ASSERT_EQ(1, m_pModule->GetIntConfigInfo(10));
+    Find<QPushButton>("resumeBtn")->click();
+    EXPECT_FALSE(Find<QCheckBox>("ptzBtnShowCheckbox")->isChecked());
+    EXPECT_EQ(1, m_pModule->GetIntConfigInfo(10)) << "the defaults reach the store only with a save";
+    QSignalSpy changes(m_pModule.get(), &QLocalConfigCtrl::sgnConfigChange);
+    Save();
+    EXPECT_EQ(0, m_pModule->GetIntConfigInfo(10));
+    QList<int> keys;
+    for (const QList<QVariant>& args : changes)
+        keys << args.at(0).toInt();
+    EXPECT_TRUE(keys.contains(10));
+    EXPECT_TRUE(keys.contains(41)) << "back default marks auto log-in, the unchecked box announces it";
+}
+
+TEST_F(ConfigModule, TheVersionPageAndABadFileNotice)
+{
+    EXPECT_EQ("3.10.000", Find<QLabel>("lblNo")->text());
+    m_pModule->SetVersionInfo("3.11.000.427246", "2015-12-18");
+    m_pModule->SetCurrentPage(5);
+    ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
+    EXPECT_EQ("3.11.000.427246", Find<QLabel>("lblNo")->text());
+    EXPECT_EQ("2015-12-18", Find<QLabel>("lblDate")->text());
+    EXPECT_FALSE(Find<QWidget>("wgtActionBtn")->isVisible()) << "the version page has nothing to save";
+    skin_test::Save(m_pModule->grab().toImage(), "local-settings-version");
+    m_pModule->hide();
+
+    Write(Path(), "<?xml version=\"1.0\"?>\n<WndShowInfo><FPS>0</F");
+    m_pModule = MakeModule();
+    m_pModule->SetCurrentPage(0);
+    ASSERT_TRUE(live_test::Show(*m_pModule, 972, 750));
+    auto* pNotice = Find<QLabel>("lblLoadProblem");
+    EXPECT_TRUE(pNotice->isVisible());
+    EXPECT_TRUE(pNotice->text().contains("default")) << pNotice->text().toStdString();
+    EXPECT_TRUE(Find<QCheckBox>("streamInfoChkBox")->isChecked()) << "the defaults, not the cut file's 0";
+    skin_test::Save(m_pModule->grab().toImage(), "local-settings-bad-file");
+}
+
+}  // namespace

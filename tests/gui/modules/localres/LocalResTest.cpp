@@ -1,0 +1,253 @@
+// The local resources module over a database and picture and recording
+// folders of its own: pages of thumbnails, preview, open, delete, export,
+// move, and files that are gone.
+#include <gtest/gtest.h>
+
+#include "LiveTestSupport.h"
+#include "SkinLook.h"
+#include "client/media/CDBHandler.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/modules/localres/QLocalResMgrCtrl.h"
+#include "gui/modules/localres/QPicPreviewCtrl.h"
+#include "gui/modules/localres/QResWnd.h"
+#include "support/KvaTestPaths.h"
+#include "support/UserFolders.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using GXM::QLocalResItem;
+using GXM::QLocalResMgrCtrl;
+using GXM::QResWnd;
+
+constexpr int kPictures = 40;
+
+// How far apart two hues are on the colour circle.
+int HueDistance(const QColor& a, const QColor& b)
+{
+    const int d = qAbs(a.hue() - b.hue()) % 360;
+    return qMin(d, 360 - d);
+}
+
+// Picture n's colour: the newest (n = 0) shows first.
+QColor ColourOf(int n)
+{
+    return QColor::fromHsv((n * 37) % 360, 220, 230);
+}
+
+class LocalRes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
+            m_boxes << box.m_txtMsg->text();
+            return m_bAccept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        m_strPictures = m_user.PictureFolder();
+        m_strRecords = m_user.RecordFolder();
+        QDir().mkpath(m_strPictures);
+        QDir().mkpath(m_strRecords);
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int n = 0; n < kPictures; ++n) {
+            QImage image(640, 360, QImage::Format_RGB32);
+            image.fill(ColourOf(n));
+            const QString strFile =
+                QString("%1/dev1_cam%2_2026_12_28_10_00_%3.jpg").arg(m_strPictures).arg(n).arg(n);
+            ASSERT_TRUE(image.save(strFile, "JPG", 90));
+            QFile file(strFile);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.setFileTime(now.addSecs(-60 - n), QFileDevice::FileModificationTime);
+        }
+        // Two recordings entered as the recorder does, one of them gone from the disk.
+        ASSERT_EQ(0, m_db.Open(QFile::encodeName(m_dbDir.path()).constData(), "demo"));
+        for (int n = 0; n < 2; ++n) {
+            GXM::RecordInfo row;
+            row.szFilePath = QFile::encodeName(m_strRecords + "/").toStdString();
+            row.szFileName = QString("cam%1.mp4").arg(n).toStdString();
+            row.szChnlTitle = "cam";
+            row.nStartTime = now.toSecsSinceEpoch() - n;
+            row.nLenth = 1000;
+            ASSERT_EQ(0, m_db.InsertLocalRecord(row));
+        }
+        QFile recording(m_strRecords + "/cam0.mp4");
+        ASSERT_TRUE(recording.open(QIODevice::WriteOnly));
+        recording.write(QByteArray(1000, 'r'));
+        recording.close();
+
+        m_pPage = std::make_unique<QLocalResMgrCtrl>();
+        m_pPage->SetFolderPicker([this](QWidget*, const QString&) { return m_strTarget; });
+        ASSERT_EQ(0, m_pPage->Init("demo", m_strPictures, m_strRecords, m_dbDir.path()));
+        ASSERT_TRUE(live_test::Show(*m_pPage, 1500, 900));
+    }
+    void TearDown() override
+    {
+        m_pPage.reset();
+        QMessageBoxEx::SetAnswerer(nullptr);
+    }
+    bool WaitPage()
+    {
+        return live_test::WaitFor([this] {
+            for (QResWnd* pCell : m_pPage->Cells())
+                if (pCell->isVisible() && pCell->Item().kind == QLocalResItem::Picture &&
+                    !pCell->Item().bMissing && !pCell->HasThumb())
+                    return false;
+            return true;
+        });
+    }
+    QString Text(const char* pszLabel) const { return m_pPage->findChild<QLabel*>(pszLabel)->text(); }
+    QResWnd* CellOf(const QString& strName) const
+    {
+        for (QResWnd* pCell : m_pPage->Cells())
+            if (pCell->isVisible() && pCell->Item().strName == strName)
+                return pCell;
+        return nullptr;
+    }
+    int Rows()
+    {
+        GXM::PicCaptureInfoSet pictures;
+        GXM::RecordInfoSet records;
+        m_db.ListPicCaptures(pictures);
+        m_db.ListLocalRecords(records);
+        return int(pictures.size() + records.size());
+    }
+
+    kva_test::UserFolders m_user;
+    QTemporaryDir m_dbDir;
+    QTemporaryDir m_targetDir;
+    GXM::CDBHandler m_db;
+    QString m_strPictures;
+    QString m_strRecords;
+    QString m_strTarget = m_targetDir.path();
+    std::unique_ptr<QLocalResMgrCtrl> m_pPage;
+    QStringList m_boxes;
+    bool m_bAccept = true;
+};
+
+TEST_F(LocalRes, PagesOfThumbnailsNewestFirstWithTheMissingMarked)
+{
+    EXPECT_EQ("Pictures: 40  Recordings: 2", Text("lblCounts"));
+    EXPECT_EQ("1/2", Text("lblPage"));
+    ASSERT_TRUE(WaitPage());
+    EXPECT_EQ(kPictures + 2, Rows()) << "the live view's pictures are entered in the database";
+    // The recordings are the newest; the gone one says so.
+    EXPECT_EQ("Recording", m_pPage->Cells()[0]->StateText());
+    EXPECT_EQ("File missing", m_pPage->Cells()[1]->StateText());
+    QResWnd* pFirst = m_pPage->Cells()[2];
+    ASSERT_EQ("dev1_cam0_2026_12_28_10_00_0.jpg", pFirst->Item().strName);
+    const QImage shot = m_pPage->grab().toImage();
+    skin_test::Save(m_pPage->grab().toImage(), "local-resources-page1");
+    const QPoint centre = pFirst->geometry().center() - QPoint(0, 17);
+    const QColor seen = shot.pixelColor(centre * shot.devicePixelRatio());
+    EXPECT_LT(HueDistance(seen, ColourOf(0)), 12) << seen.name().toStdString();
+
+    m_pPage->findChild<QPushButton*>("btnNextPage")->click();
+    EXPECT_EQ("2/2", Text("lblPage"));
+    int nVisible = 0;
+    for (QResWnd* pCell : m_pPage->Cells())
+        nVisible += pCell->isVisible();
+    EXPECT_EQ(kPictures + 2 - QLocalResMgrCtrl::kPageSize, nVisible);
+
+    // A picture removed behind the module's back is marked, its row kept.
+    QFile::remove(m_strPictures + "/dev1_cam39_2026_12_28_10_00_39.jpg");
+    m_pPage->Refresh();
+    ASSERT_NE(nullptr, CellOf("dev1_cam39_2026_12_28_10_00_39.jpg"));
+    EXPECT_EQ("File missing", CellOf("dev1_cam39_2026_12_28_10_00_39.jpg")->StateText());
+    EXPECT_EQ(kPictures + 2, Rows());
+    m_pPage->SetFilter(QLocalResMgrCtrl::Recordings);
+    EXPECT_EQ("1/1", Text("lblPage"));
+    EXPECT_EQ(2, m_pPage->Items().size());
+}
+
+TEST_F(LocalRes, DoubleClickPreviewsAPictureAndPlaysARecording)
+{
+    ASSERT_TRUE(WaitPage());
+    QResWnd* pCell = CellOf("dev1_cam1_2026_12_28_10_00_1.jpg");
+    ASSERT_NE(nullptr, pCell);
+    QTest::mouseDClick(pCell, Qt::LeftButton);
+    GXM::QPicPreviewCtrl* pPreview = m_pPage->Preview();
+    ASSERT_NE(nullptr, pPreview);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPreview->isVisible(); }));
+    EXPECT_EQ(1, pPreview->Index());
+    const QImage big = pPreview->PictureLabel()->pixmap(Qt::ReturnByValue).toImage();
+    EXPECT_LT(HueDistance(big.pixelColor(big.rect().center()), ColourOf(1)), 12);
+    skin_test::Save(pPreview->grab().toImage(), "local-resources-preview");
+    pPreview->OnPrevious();
+    pPreview->OnPrevious();
+    EXPECT_EQ(kPictures - 1, pPreview->Index()) << "stepping wraps";
+    pPreview->close();
+
+    QSignalSpy opened(m_pPage.get(), &QLocalResMgrCtrl::sgnOpenRecording);
+    QTest::mouseDClick(CellOf("cam0.mp4"), Qt::LeftButton);
+    ASSERT_EQ(1, opened.size());
+    EXPECT_EQ(QDir(m_strRecords).filePath("cam0.mp4"), opened[0][0].toString());
+    QTest::mouseDClick(CellOf("cam1.mp4"), Qt::LeftButton);
+    EXPECT_EQ(1, opened.size()) << "a recording that is gone does not open";
+    ASSERT_EQ(1, m_boxes.size());
+    EXPECT_TRUE(m_boxes[0].contains("missing"));
+}
+
+TEST_F(LocalRes, DeleteExportAndMove)
+{
+    ASSERT_TRUE(WaitPage());
+    const QString strA = "dev1_cam0_2026_12_28_10_00_0.jpg";
+    const QString strB = "dev1_cam1_2026_12_28_10_00_1.jpg";
+    QTest::mouseClick(CellOf(strA), Qt::LeftButton);
+    QTest::mouseClick(CellOf(strB), Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_EQ(2, m_pPage->Selection().size());
+
+    // Export copies and keeps the resources as they were.
+    m_pPage->ExportSelected(false);
+    EXPECT_TRUE(QFile::exists(m_strTarget + "/" + strA));
+    EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strA));
+    m_pPage->ExportSelected(false);
+    ASSERT_EQ(1, m_boxes.size()) << "a second export meets the files already there";
+    EXPECT_TRUE(m_boxes[0].contains("exists already"));
+
+    // A cancelled delete deletes nothing.
+    m_boxes.clear();
+    m_bAccept = false;
+    m_pPage->DeleteSelected();
+    EXPECT_TRUE(QFile::exists(m_strPictures + "/" + strA));
+    m_bAccept = true;
+    m_pPage->DeleteSelected();
+    EXPECT_FALSE(QFile::exists(m_strPictures + "/" + strA));
+    EXPECT_FALSE(QFile::exists(m_strPictures + "/" + strB));
+    EXPECT_EQ(kPictures, Rows());
+    EXPECT_EQ("Pictures: 38  Recordings: 2", Text("lblCounts"));
+
+    // A move takes the file and its row along.
+    QTemporaryDir moveDir;
+    m_strTarget = moveDir.path();
+    ASSERT_TRUE(WaitPage());
+    QResWnd* pCell = CellOf("dev1_cam2_2026_12_28_10_00_2.jpg");
+    ASSERT_NE(nullptr, pCell);
+    QTest::mouseClick(pCell, Qt::LeftButton);
+    m_pPage->ExportSelected(true);
+    EXPECT_FALSE(QFile::exists(m_strPictures + "/dev1_cam2_2026_12_28_10_00_2.jpg"));
+    EXPECT_TRUE(QFile::exists(moveDir.filePath("dev1_cam2_2026_12_28_10_00_2.jpg")));
+    pCell = CellOf("dev1_cam2_2026_12_28_10_00_2.jpg");
+    ASSERT_NE(nullptr, pCell);
+    EXPECT_FALSE(pCell->Item().bMissing);
+    EXPECT_EQ(QDir(moveDir.path()).absolutePath(), QDir(pCell->Item().strFolder).absolutePath());
+
+    // Out of the program's folders, a delete leaves the file alone.
+    m_boxes.clear();
+    QTest::mouseClick(pCell, Qt::LeftButton);
+    m_pPage->DeleteSelected();
+    EXPECT_TRUE(QFile::exists(moveDir.filePath("dev1_cam2_2026_12_28_10_00_2.jpg")));
+    ASSERT_EQ(2, m_boxes.size());
+    EXPECT_TRUE(m_boxes[1].contains("outside"));
+}
+
+}  // namespace
