@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/media/QueryTypes.h"
+
+#include <QMetaType>
+
+namespace GXM {
+
+// What a tag list tells its owner: play from a tag, a tag deleted or changed.
+// Each returns 0 when handled.
+class IRecordTagListListener {
+public:
+    virtual ~IRecordTagListListener() = default;
+    virtual int OnPlayTag(RecordTagItem tag, int nStreamType) = 0;
+    virtual int OnDelTag(RecordTagItem tag) = 0;
+    virtual int OnModifyTag(RecordTagItem tag) = 0;
+};
+
+// The playback page as the tag dialog reaches it in add mode: a tag template
+// of the selected window, and the new tag shown on that window.
+class ITagDlgOwner {
+public:
+    virtual ~ITagDlgOwner() = default;
+    // 0 with the channel, record time, source and url filled in; negative when nothing plays.
+    virtual int GetCurTagInfo(RecordTagItem* pTag) = 0;
+    virtual int AddTagToWnd(RecordTagItem tag) = 0;
+};
+
+}  // namespace GXM
+
+Q_DECLARE_METATYPE(GXM::RecordTagItem)
