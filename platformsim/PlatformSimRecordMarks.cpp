@@ -20,6 +20,8 @@ namespace platformsim {
 
 namespace {
 
+const int kNoRecordStatus = 531;
+
 struct StoredLock {
     std::string dbId;
     std::string channel;

@@ -30,7 +30,7 @@ struct PendingLockOperation {
 // returns, so no listener ever runs under the book's mutex.
 class CPendingLockBook {
 public:
-    static const int kTimeOutTicks = 10;
+    static constexpr int kTimeOutTicks = 10;
 
     // Replaces a request kept under the same number.
     void Add(int nSequence, const RecordLockOperation& operation, int nRow = -1);

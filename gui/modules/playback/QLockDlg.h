@@ -18,7 +18,7 @@ class IClientInitComponent;
 class QLockDlg : public QBmpDialog {
     Q_OBJECT
 public:
-    static const int kMaxReason = 80;
+    static constexpr int kMaxReason = 80;
 
     explicit QLockDlg(QWidget* pParent = nullptr);
 

@@ -13,7 +13,7 @@ namespace GXM {
 class QRecFilterWnd : public QBmpDialog {
     Q_OBJECT
 public:
-    static const int kCodes = 10;
+    static constexpr int kCodes = 10;
 
     explicit QRecFilterWnd(QWidget* pParent = nullptr);
 

@@ -33,7 +33,7 @@ class QRecordLockListDlg : public QWidget {
     Q_OBJECT
 public:
     enum Column { kNo, kName, kBegin, kEnd, kSource, kLockTime, kOperatorIp, kReason, kOperation, kColumns };
-    static const int kMaxBatch = 30;
+    static constexpr int kMaxBatch = 30;
 
     explicit QRecordLockListDlg(QWidget* pParent = nullptr);
     ~QRecordLockListDlg() override;

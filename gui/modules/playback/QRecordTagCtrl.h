@@ -44,8 +44,8 @@ class QRecordTagCtrl : public QWidget, public IRecordTagListListener, public IMo
     Q_OBJECT
 public:
     // A tag plays from a minute before it to four minutes after.
-    static const int kPlayBefore = 60;
-    static const int kPlayAfter = 240;
+    static constexpr int kPlayBefore = 60;
+    static constexpr int kPlayAfter = 240;
 
     explicit QRecordTagCtrl(QWidget* pParent = nullptr);
     ~QRecordTagCtrl() override;

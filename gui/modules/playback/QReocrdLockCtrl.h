@@ -26,9 +26,9 @@ class QRecordLockListDlg;
 class QReocrdLockCtrl : public QWidget, public IModuleComponent {
     Q_OBJECT
 public:
-    static const int kMaxForceChannels = 10;
+    static constexpr int kMaxForceChannels = 10;
     // Locks are kept by the centre.
-    static const int kCenterSource = 3;
+    static constexpr int kCenterSource = 3;
 
     explicit QReocrdLockCtrl(QWidget* pParent = nullptr);
     ~QReocrdLockCtrl() override;

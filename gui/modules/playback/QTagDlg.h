@@ -24,8 +24,8 @@ class QTagDlg : public QBmpDialog {
     Q_OBJECT
 public:
     enum Mode { kAdd = 1, kModify = 2 };
-    static const int kMaxName = 25;
-    static const int kMaxContent = 80;
+    static constexpr int kMaxName = 25;
+    static constexpr int kMaxContent = 80;
 
     QTagDlg(QWidget* pParent, int nMode);
 
