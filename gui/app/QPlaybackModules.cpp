@@ -47,6 +47,7 @@ QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
             pTree->SetListener(pLive->Page()->ChannelList());
     pPage->SetIvsDrawComponent(pShared->IvsDraw());
     pPage->SetTvMatrixComponent(pShared->TVMatrixTask());
+    pPage->SetClientInit(pLogin);
     return pPage;
 }
 
