@@ -311,7 +311,7 @@ void QReocrdLockCtrl::OnGeneralJsonTransNotify(int nResult, int nSequence, IPlay
         if (nResult == 0)
             emit sgnForceUnlockChnl(strChannelId);
         if (!strChannel.empty())
-            strText = tr(nResult == 0 ? "STR_FORCEUNLOCK_SUCC_ARG" : "STR_FORCEUNLOCK_FAIL_ARG")
+            strText = (nResult == 0 ? tr("Force unlock of %1 succeeded") : tr("Force unlock of %1 failed"))
                           .arg(QString::fromStdString(strChannel));
     }
     ShowNotifyDlg(strText);
