@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <cstring>
@@ -312,6 +313,76 @@ TEST_F(RecordMarksShell, LocksAreListedUnlockedForceUnlockedAndStayAfterANewLogI
             << pPage->Notices().join("|").toStdString();
         app.ExitInstance();
     }
+}
+
+TEST_F(RecordMarksShell, BatchUnlockIsCappedAndAnAnswerAfterTenSecondsIsIgnored)
+{
+    if (!g_bHaveX)
+        GTEST_SKIP() << "no Xvfb";
+    QKVAClientApp app;
+    auto* pPage = Open<QReocrdLockCtrl>(app, "GXM::QReocrdLockCtrl");
+    ASSERT_NE(nullptr, pPage);
+    QRecordLockListDlg* pList = pPage->LockList();
+    QStandardItemModel* pModel = pList->Model();
+    for (int i = 0; i < 31; ++i) {
+        const QTime from = QTime(8, 0).addSecs(i * 600);
+        ASSERT_GT(AddLock(pPage, kCam0, "2026-03-02 " + from.toString("hh:mm:ss"),
+                          "2026-03-02 " + from.addSecs(300).toString("hh:mm:ss")),
+                  0);
+    }
+    QSignalSpy listed(pPage, &QReocrdLockCtrl::sgnLocksListed);
+    ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kCam0}));
+    pPage->SearchButton()->click();
+    ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
+    ASSERT_EQ(31, pModel->rowCount());
+
+    // Nothing checked, then all 31: both refused with a box, nothing sent.
+    const auto unlocksSent = [&] {
+        int n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            n += r.fields.count("OperatingType") && r.fields.at("OperatingType") == "2";
+        return n;
+    };
+    pList->BatchButton()->click();
+    EXPECT_EQ(QStringList{"no Item is selected."}, m_boxes);
+    pList->OnSelectAllLockRows(0, true);
+    pList->BatchButton()->click();
+    EXPECT_EQ("the max operatingItem isnot more than 30", m_boxes.back());
+    EXPECT_EQ(0, unlocksSent());
+    // Thirty go, one request each, after the question; Cancel first sends nothing.
+    pModel->item(30, 0)->setCheckState(Qt::Unchecked);
+    m_nAnswer = QDialog::Rejected;
+    pList->BatchButton()->click();
+    EXPECT_EQ("Are you sure operator to unlock record?", m_boxes.back());
+    EXPECT_EQ(0, pList->PendingCount());
+    m_nAnswer = QDialog::Accepted;
+    pList->BatchButton()->click();
+    EXPECT_EQ(30, pList->PendingCount());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pModel->rowCount() == 1; }));
+    EXPECT_EQ(30, unlocksSent());
+    EXPECT_FALSE(pList->LockTimer()->isActive());
+
+    // The last row: ten seconds pass before the answer is read, so it times out and the
+    // late answer changes nothing.
+    pList->SetCurrentRow(0);
+    pList->Table()
+        ->indexWidget(pModel->index(0, QRecordLockListDlg::kOperation))
+        ->findChild<QPushButton*>("UnlockBtn")
+        ->click();
+    ASSERT_EQ(1, pList->PendingCount());
+    EXPECT_TRUE(pList->LockTimer()->isActive());
+    for (int i = 0; i < 9; ++i)
+        pList->OnLockRecTimeOut();
+    EXPECT_EQ(1, pList->PendingCount());
+    pList->OnLockRecTimeOut();
+    EXPECT_EQ(0, pList->PendingCount());
+    EXPECT_EQ("UnLock Record time out", pList->LastNotice());
+    EXPECT_FALSE(pList->LockTimer()->isActive());
+    ASSERT_TRUE(m_sim.WaitForCount(m_sim.Requests().back().operation, 1));
+    QTest::qWait(500);
+    EXPECT_EQ(1, pModel->rowCount()) << "the row stays";
+    EXPECT_EQ("UnLock Record time out", pList->LastNotice());
+    app.ExitInstance();
 }
 
 }  // namespace
