@@ -118,6 +118,8 @@ void InstallRecordMarks(PlatformSim& sim, const std::shared_ptr<GroupState>&)
             seen.fields["begintime"] = std::to_string(ask->m_nBeginTime);
             seen.fields["endtime"] = std::to_string(ask->m_nEndTime);
             seen.fields["source"] = std::to_string(ask->m_nSource);
+            seen.fields["owner"] = std::to_string(ask->m_nOwner);
+            seen.fields["subject"] = ask->m_szSubject;
             if (ask->m_nBeginTime > ask->m_nEndTime)
                 s->Fail("queryRecordTag: begintime after endtime");
             if (ask->m_nSource > 3)
@@ -158,7 +160,10 @@ void InstallRecordMarks(PlatformSim& sim, const std::shared_ptr<GroupState>&)
             seen.fields["subject"] = ask->m_szSubject;
             seen.fields["content"] = ask->m_szContent;
             seen.fields["owner"] = std::to_string(ask->m_nOwner);
-            if (ask->m_nSource > 3)
+            seen.fields["endtime"] = std::to_string(ask->m_nEndTime);
+            seen.fields["ownerTime"] = std::to_string(ask->m_nOwnerTime);
+            seen.fields["url"] = ask->m_szUrl;
+            if (ask->m_nSource > 2)
                 s->Fail("operateRecordTag: source " + std::to_string(ask->m_nSource));
             std::lock_guard<std::mutex> guard(marks->mutex);
             auto found = marks->tags.end();
