@@ -69,20 +69,6 @@ bool HasMarkup(const char* text)
     return strpbrk(text, "<>&\"'") != nullptr;
 }
 
-CFLMessageResponse* JsonReply(Connection& connection, CFLMessage* request, const wbl::Json::Value& json)
-{
-    auto* ask = dynamic_cast<CFLGeneralJsonTransportRequest*>(request);
-    CFLGeneralJsonTransportResponse* reply = CFLGeneralJsonTransportResponse::MakeReply(ask, 200, "OK");
-    if (!reply)
-        return CFLMessage::CreateResponseFor(request, 200, "OK");
-    for (const std::string& name : json.getMemberNames())
-        reply->m_jsonValue[name] = json[name];
-    wbl::Json::StreamWriterBuilder compact;
-    compact["indentation"] = "";
-    connection.m_strBody = wbl::Json::writeString(compact, reply->m_jsonValue);
-    return reply;
-}
-
 wbl::Json::Value LockJson(const StoredLock& lock)
 {
     wbl::Json::Value o(wbl::Json::objectValue);

@@ -48,8 +48,112 @@ private:
     QRecordTagCtrl* m_pPage;
 };
 
+QRecordMarkPage::QRecordMarkPage(QWidget* pParent) : QWidget(pParent)
+{
+    m_pNotifyDlg = new QNotifyDlg(this);
+    m_pNotifyDlg->hide();
+}
+
+QVBoxLayout* QRecordMarkPage::BuildQueryStrip(const QString& strObjectName)
+{
+    auto* pQuery = new QWidget(this);
+    pQuery->setObjectName(strObjectName);
+    pQuery->setFixedWidth(190);
+    auto* pQueryLayout = new QVBoxLayout(pQuery);
+    pQueryLayout->setContentsMargins(0, 0, 0, 0);
+    m_pChannels = new QChannelListWnd(pQuery);
+    m_pChannels->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    pQueryLayout->addWidget(m_pChannels, 1);
+    const QDateTime today(QDate::currentDate(), QTime(0, 0));
+    m_pBegin = new QDateTimeEdit(today, pQuery);
+    m_pEnd = new QDateTimeEdit(today.addSecs(86399), pQuery);
+    for (QDateTimeEdit* pEdit : {m_pBegin, m_pEnd}) {
+        pEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        pEdit->setCalendarPopup(true);
+    }
+    const char* const kContext = "GXM::QRecordTagCtrl";
+    pQueryLayout->addWidget(new QLabel(QCoreApplication::translate(kContext, "Begin time"), pQuery));
+    pQueryLayout->addWidget(m_pBegin);
+    pQueryLayout->addWidget(new QLabel(QCoreApplication::translate(kContext, "End time"), pQuery));
+    pQueryLayout->addWidget(m_pEnd);
+    m_pSearch = new QPushButton(QCoreApplication::translate(kContext, "Search"), pQuery);
+    m_pSearch->setObjectName(QStringLiteral("btnSearch"));
+    pQueryLayout->addWidget(m_pSearch);
+    layout()->addWidget(pQuery);
+    return pQueryLayout;
+}
+
+int QRecordMarkPage::StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
+                                     IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
+                                     CTreeDataManager* pTree)
+{
+    if (pEntity == nullptr || pDeviceInfo == nullptr || pClientInit == nullptr || pOprLog == nullptr ||
+        pTree == nullptr)
+        return -1;
+    if (m_playback.Init(pEntity, nullptr, 0) != 0) {
+        WBL_LOG(kTagPageLog, wbl::DPrintLog::LEVEL_ERROR, "%s: the playback component did not start",
+                metaObject()->className());
+        return -7001;
+    }
+    m_query.SetWSdkPlayBack(pEntity);
+    m_bStarted = true;
+    m_pEntity = pEntity;
+    m_pDeviceInfo = pDeviceInfo;
+    m_pClientInit = pClientInit;
+    m_pOprLog = pOprLog;
+    m_pChannels->SetTreeDataManager(pTree);
+    m_pChannels->Reload();
+    return 0;
+}
+
+void QRecordMarkPage::StopQuery()
+{
+    m_query.CanncelQueryRequest();
+    m_query.DetachComponent();
+}
+
+void QRecordMarkPage::ForgetComponents()
+{
+    if (m_bStarted) {
+        m_playback.DetachComponent();
+        m_bStarted = false;
+    }
+    m_pEntity = nullptr;
+    m_pDeviceInfo = nullptr;
+    m_pClientInit = nullptr;
+    m_pOprLog = nullptr;
+}
+
+std::vector<std::string> QRecordMarkPage::PickedChannels() const
+{
+    std::vector<std::string> channels;
+    for (QTreeWidgetItem* pItem : m_pChannels->selectedItems()) {
+        const QString strChannel = QChannelListWnd::ChannelOf(pItem);
+        if (!strChannel.isEmpty() && !QChannelListWnd::IsDeviceItem(pItem))
+            channels.push_back(strChannel.toStdString());
+    }
+    return channels;
+}
+
+void QRecordMarkPage::ShowNotify(const QString& strText)
+{
+    if (strText.isEmpty())
+        return;
+    m_notices.append(strText);
+    m_pNotifyDlg->AddNotifyText(strText);
+    m_pNotifyDlg->show();
+}
+
+void QRecordMarkPage::showEvent(QShowEvent* pEvent)
+{
+    // The log-in's tree tells one listener of its changes; the page reads it again when shown.
+    if (m_bStarted)
+        m_pChannels->Reload();
+    QWidget::showEvent(pEvent);
+}
+
 QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent)
-    : QWidget(pParent), m_pSubscriber(std::make_unique<Subscriber>(this))
+    : QRecordMarkPage(pParent), m_pSubscriber(std::make_unique<Subscriber>(this))
 {
     qRegisterMetaType<PlaybackSegment>("GXM::PlaybackSegment");
     if (objectName().isEmpty())
@@ -71,37 +175,13 @@ QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent)
     pLeftLayout->addWidget(m_pTagMgrDlg);
     pLayout->addWidget(pLeft, 1);
 
-    auto* pQuery = new QWidget(this);
-    pQuery->setObjectName(QStringLiteral("m_pQueryTagCtrl"));
-    pQuery->setFixedWidth(190);
-    auto* pQueryLayout = new QVBoxLayout(pQuery);
-    pQueryLayout->setContentsMargins(0, 0, 0, 0);
-    m_pChannels = new QChannelListWnd(pQuery);
-    m_pChannels->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    pQueryLayout->addWidget(m_pChannels, 1);
-    const QDateTime today(QDate::currentDate(), QTime(0, 0));
-    m_pBegin = new QDateTimeEdit(today, pQuery);
-    m_pEnd = new QDateTimeEdit(today.addSecs(86399), pQuery);
-    for (QDateTimeEdit* pEdit : {m_pBegin, m_pEnd}) {
-        pEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        pEdit->setCalendarPopup(true);
-    }
-    pQueryLayout->addWidget(new QLabel(tr("Begin time"), pQuery));
-    pQueryLayout->addWidget(m_pBegin);
-    pQueryLayout->addWidget(new QLabel(tr("End time"), pQuery));
-    pQueryLayout->addWidget(m_pEnd);
-    m_pSearch = new QPushButton(tr("Search"), pQuery);
-    m_pSearch->setObjectName(QStringLiteral("btnSearch"));
-    pQueryLayout->addWidget(m_pSearch);
+    BuildQueryStrip(QStringLiteral("m_pQueryTagCtrl"));
     connect(m_pSearch, &QPushButton::clicked, this, [this] { QueryTags(); });
-    pLayout->addWidget(pQuery);
 
     QString strSheet;
     if (ReadFileToString(QStringLiteral("skin/theme/QPlayBackCtrl/") + objectName() + QStringLiteral(".qss"),
                          strSheet))
         setStyleSheet(strSheet);
-    m_pNotifyDlg = new QNotifyDlg(this);
-    m_pNotifyDlg->hide();
 }
 
 QRecordTagCtrl::~QRecordTagCtrl()
@@ -113,24 +193,11 @@ int QRecordTagCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComp
                                    IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
                                    CTreeDataManager* pTree)
 {
-    if (pEntity == nullptr || pDeviceInfo == nullptr || pClientInit == nullptr || pOprLog == nullptr ||
-        pTree == nullptr)
-        return -1;
     if (m_bStarted)
         return 0;
-    if (m_playback.Init(pEntity, nullptr, 0) != 0) {
-        WBL_LOG(kTagPageLog, wbl::DPrintLog::LEVEL_ERROR,
-                "InitComponents: the playback component did not start");
-        return -7001;
-    }
-    m_query.SetWSdkPlayBack(pEntity);
-    m_bStarted = true;
-    m_pEntity = pEntity;
-    m_pDeviceInfo = pDeviceInfo;
-    m_pClientInit = pClientInit;
-    m_pOprLog = pOprLog;
-    m_pChannels->SetTreeDataManager(pTree);
-    m_pChannels->Reload();
+    const int nResult = StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTree);
+    if (nResult != 0)
+        return nResult;
     m_pTagMgrDlg->InitComponents(&m_playback, pDeviceInfo, pClientInit);
     return 0;
 }
@@ -138,16 +205,10 @@ int QRecordTagCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComp
 int QRecordTagCtrl::Release()
 {
     if (m_bStarted) {
-        m_query.CanncelQueryRequest();
-        m_query.DetachComponent();
+        StopQuery();
         m_pTagMgrDlg->UninitComponents();
-        m_playback.DetachComponent();
-        m_bStarted = false;
     }
-    m_pEntity = nullptr;
-    m_pDeviceInfo = nullptr;
-    m_pClientInit = nullptr;
-    m_pOprLog = nullptr;
+    ForgetComponents();
     return 0;
 }
 
@@ -156,11 +217,7 @@ int QRecordTagCtrl::QueryTags()
     if (!m_bStarted)
         return -1;
     RecordTagRequest request;
-    for (QTreeWidgetItem* pItem : m_pChannels->selectedItems()) {
-        const QString strChannel = QChannelListWnd::ChannelOf(pItem);
-        if (!strChannel.isEmpty() && !QChannelListWnd::IsDeviceItem(pItem))
-            request.cameraIds.push_back(strChannel.toStdString());
-    }
+    request.cameraIds = PickedChannels();
     if (request.cameraIds.empty()) {
         ShowMessageBoxEx(this, tr("Please select one channel at least!"), 1);
         return -1;
@@ -247,23 +304,6 @@ void QRecordTagCtrl::OnBnClickedBtnDelBatch()
 {
     if (m_pTagMgrDlg != nullptr)
         m_pTagMgrDlg->DeleteCheckedTags();
-}
-
-void QRecordTagCtrl::ShowNotify(const QString& strText)
-{
-    if (strText.isEmpty())
-        return;
-    m_notices.append(strText);
-    m_pNotifyDlg->AddNotifyText(strText);
-    m_pNotifyDlg->show();
-}
-
-void QRecordTagCtrl::showEvent(QShowEvent* pEvent)
-{
-    // The log-in's tree tells one listener of its changes; the page reads it again when shown.
-    if (m_bStarted)
-        m_pChannels->Reload();
-    QWidget::showEvent(pEvent);
 }
 
 }  // namespace GXM

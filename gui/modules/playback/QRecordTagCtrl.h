@@ -11,6 +11,7 @@
 
 class QDateTimeEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace RWSdk {
 class IRWSDKEntity;
@@ -36,11 +37,56 @@ struct PlaybackSegment {
     int nStreamType = 0;
 };
 
+// What the tag and lock pages share: playback and query components of their
+// own on the shell's entity, the log-in's components, the channels and span
+// picked on the right, and the toast.
+class QRecordMarkPage : public QWidget {
+public:
+    explicit QRecordMarkPage(QWidget* pParent = nullptr);
+
+    QChannelListWnd* ChannelList() const { return m_pChannels; }
+    QDateTimeEdit* BeginEdit() const { return m_pBegin; }
+    QDateTimeEdit* EndEdit() const { return m_pEnd; }
+    QPushButton* SearchButton() const { return m_pSearch; }
+    QNotifyDlg* Notify() const { return m_pNotifyDlg; }
+    CPlayback* Playback() { return &m_playback; }
+    QStringList Notices() const { return m_notices; }
+
+protected:
+    // The strip on the right; its layout takes a page's own buttons below the search button.
+    QVBoxLayout* BuildQueryStrip(const QString& strObjectName);
+    // -1 when one is null (nothing kept), -7001 when the playback component does not start.
+    int StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
+                        IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
+                        CTreeDataManager* pTree);
+    // The query first, so no answer reaches a page going away.
+    void StopQuery();
+    void ForgetComponents();
+    // The channels picked in the list (devices left out).
+    std::vector<std::string> PickedChannels() const;
+    void ShowNotify(const QString& strText);
+    void showEvent(QShowEvent* pEvent) override;
+
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IClientInitComponent* m_pClientInit = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    CPlayback m_playback;
+    CQueryImp m_query;
+    bool m_bStarted = false;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    QChannelListWnd* m_pChannels = nullptr;
+    QDateTimeEdit* m_pBegin = nullptr;
+    QDateTimeEdit* m_pEnd = nullptr;
+    QPushButton* m_pSearch = nullptr;
+    QStringList m_notices;
+};
+
 // The record tag page: the tags of the channels picked on the right over a
 // span, listed on the left, where they are played, edited and deleted, one by
 // one or checked in a batch. The page owns the playback and query components
 // it sends through, made on the shell's SDK entity.
-class QRecordTagCtrl : public QWidget, public IRecordTagListListener, public IModuleComponent {
+class QRecordTagCtrl : public QRecordMarkPage, public IRecordTagListListener, public IModuleComponent {
     Q_OBJECT
 public:
     // A tag plays from a minute before it to four minutes after.
@@ -76,13 +122,6 @@ public:
     int HandleText(const QString&) override { return 0; }
 
     QTagMgrDlgEx* TagList() const { return m_pTagMgrDlg; }
-    QChannelListWnd* ChannelList() const { return m_pChannels; }
-    QDateTimeEdit* BeginEdit() const { return m_pBegin; }
-    QDateTimeEdit* EndEdit() const { return m_pEnd; }
-    QPushButton* SearchButton() const { return m_pSearch; }
-    QNotifyDlg* Notify() const { return m_pNotifyDlg; }
-    CPlayback* Playback() { return &m_playback; }
-    QStringList Notices() const { return m_notices; }
 
 signals:
     // A tag to play; the shell's playback page plays it.
@@ -95,28 +134,11 @@ public slots:
     int OnStartTagPlayback(RecordTagItem tag, int nStreamType);
     void OnBnClickedBtnDelBatch();
 
-protected:
-    void showEvent(QShowEvent* pEvent) override;
-
 private:
     class Subscriber;
-    void ShowNotify(const QString& strText);
 
     QTagMgrDlgEx* m_pTagMgrDlg = nullptr;
-    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
-    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
-    IClientInitComponent* m_pClientInit = nullptr;
-    IOprLogHandleComponent* m_pOprLog = nullptr;
-    CPlayback m_playback;
-    CQueryImp m_query;
-    bool m_bStarted = false;
     std::unique_ptr<Subscriber> m_pSubscriber;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
-    QChannelListWnd* m_pChannels = nullptr;
-    QDateTimeEdit* m_pBegin = nullptr;
-    QDateTimeEdit* m_pEnd = nullptr;
-    QPushButton* m_pSearch = nullptr;
-    QStringList m_notices;
 };
 
 }  // namespace GXM

@@ -50,7 +50,7 @@ private:
 };
 
 QReocrdLockCtrl::QReocrdLockCtrl(QWidget* pParent)
-    : QWidget(pParent), m_pSubscriber(std::make_unique<Subscriber>(this))
+    : QRecordMarkPage(pParent), m_pSubscriber(std::make_unique<Subscriber>(this))
 {
     qRegisterMetaType<PlaybackSegment>("GXM::PlaybackSegment");
     resize(764, 547);
@@ -70,44 +70,18 @@ QReocrdLockCtrl::QReocrdLockCtrl(QWidget* pParent)
     pLeftLayout->addWidget(m_pLockListDlg);
     pLayout->addWidget(pLeft, 1);
 
-    auto* pQuery = new QWidget(this);
-    pQuery->setObjectName(QStringLiteral("m_pQueryRecordLockCtrl"));
-    pQuery->setFixedWidth(190);
-    auto* pQueryLayout = new QVBoxLayout(pQuery);
-    pQueryLayout->setContentsMargins(0, 0, 0, 0);
-    m_pChannels = new QChannelListWnd(pQuery);
-    m_pChannels->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    pQueryLayout->addWidget(m_pChannels, 1);
-    const QDateTime today(QDate::currentDate(), QTime(0, 0));
-    m_pBegin = new QDateTimeEdit(today, pQuery);
-    m_pEnd = new QDateTimeEdit(today.addSecs(86399), pQuery);
-    for (QDateTimeEdit* pEdit : {m_pBegin, m_pEnd}) {
-        pEdit->setDisplayFormat(QLatin1String(kLockPageTimeFormat));
-        pEdit->setCalendarPopup(true);
-    }
-    pQueryLayout->addWidget(
-        new QLabel(QCoreApplication::translate("GXM::QRecordTagCtrl", "Begin time"), pQuery));
-    pQueryLayout->addWidget(m_pBegin);
-    pQueryLayout->addWidget(
-        new QLabel(QCoreApplication::translate("GXM::QRecordTagCtrl", "End time"), pQuery));
-    pQueryLayout->addWidget(m_pEnd);
-    m_pSearch = new QPushButton(QCoreApplication::translate("GXM::QRecordTagCtrl", "Search"), pQuery);
-    m_pSearch->setObjectName(QStringLiteral("btnSearch"));
-    pQueryLayout->addWidget(m_pSearch);
-    m_pForce = new QPushButton(tr("ForceUnLock"), pQuery);
+    QVBoxLayout* pQueryLayout = BuildQueryStrip(QStringLiteral("m_pQueryRecordLockCtrl"));
+    m_pForce = new QPushButton(tr("ForceUnLock"), pQueryLayout->parentWidget());
     m_pForce->setObjectName(QStringLiteral("btnUnlockForce"));
     pQueryLayout->addWidget(m_pForce);
     connect(m_pSearch, &QPushButton::clicked, this, [this] { QueryLocks(); });
     connect(m_pForce, &QPushButton::clicked, this, &QReocrdLockCtrl::OnUnLockRecordForce);
-    pLayout->addWidget(pQuery);
 
     setObjectName(QStringLiteral("QReocrdLockCtrl"));
     QString strSheet;
     if (ReadFileToString(QStringLiteral("skin/theme/QPlayBackCtrl/QReocrdLockCtrl.qss"), strSheet))
         setStyleSheet(strSheet);
     connect(this, &QReocrdLockCtrl::sgnShowNotifyDlg, this, &QReocrdLockCtrl::ShowNotifyDlg);
-    m_pNotifyDlg = new QNotifyDlg(this);
-    m_pNotifyDlg->hide();
     m_pLockTimer = new QTimer(this);
     connect(m_pLockTimer, &QTimer::timeout, this, &QReocrdLockCtrl::OnLockRecTimeOut);
 }
@@ -121,28 +95,15 @@ int QReocrdLockCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCom
                                     IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
                                     CTreeDataManager* pTree)
 {
-    if (pEntity == nullptr || pDeviceInfo == nullptr || pClientInit == nullptr || pOprLog == nullptr ||
-        pTree == nullptr)
-        return -1;
     if (m_bStarted)
         return 0;
-    if (m_playback.Init(pEntity, nullptr, 0) != 0) {
-        WBL_LOG(kLockPageLog, wbl::DPrintLog::LEVEL_ERROR,
-                "InitComponents: the playback component did not start");
-        return -7001;
-    }
-    m_query.SetWSdkPlayBack(pEntity);
-    m_bStarted = true;
-    m_pEntity = pEntity;
-    m_pDeviceInfo = pDeviceInfo;
-    m_pClientInit = pClientInit;
-    m_pOprLog = pOprLog;
+    const int nResult = StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTree);
+    if (nResult != 0)
+        return nResult;
     m_pPlaybackListener = new QPlayBackListener(this);
     m_playback.AddListen(m_pPlaybackListener, false);
     connect(m_pPlaybackListener, &QPlayBackListener::SgnGeneralJsonNotify, this,
             &QReocrdLockCtrl::OnGeneralJsonTransNotify, Qt::QueuedConnection);
-    m_pChannels->SetTreeDataManager(pTree);
-    m_pChannels->Reload();
     m_pLockListDlg->SetComponents(&m_playback, pDeviceInfo, pClientInit, pOprLog);
     return 0;
 }
@@ -152,19 +113,13 @@ int QReocrdLockCtrl::Release()
     m_pending.Clear();
     m_pLockTimer->stop();
     if (m_bStarted) {
-        m_query.CanncelQueryRequest();
-        m_query.DetachComponent();
+        StopQuery();
         m_playback.DeleteListen(m_pPlaybackListener);
         m_pLockListDlg->ReleaseComponents();
-        m_playback.DetachComponent();
-        delete m_pPlaybackListener;
-        m_pPlaybackListener = nullptr;
-        m_bStarted = false;
     }
-    m_pEntity = nullptr;
-    m_pDeviceInfo = nullptr;
-    m_pClientInit = nullptr;
-    m_pOprLog = nullptr;
+    ForgetComponents();
+    delete m_pPlaybackListener;
+    m_pPlaybackListener = nullptr;
     return 0;
 }
 
@@ -189,11 +144,7 @@ int QReocrdLockCtrl::QueryLocks()
     if (!m_bStarted)
         return -1;
     RecordLockRequest request;
-    for (QTreeWidgetItem* pItem : m_pChannels->selectedItems()) {
-        const QString strChannel = QChannelListWnd::ChannelOf(pItem);
-        if (!strChannel.isEmpty() && !QChannelListWnd::IsDeviceItem(pItem))
-            request.channelIds.push_back(strChannel.toStdString());
-    }
+    request.channelIds = PickedChannels();
     if (request.channelIds.empty()) {
         ShowMessageBoxEx(this, tr("Please select one channel at least!"), 1);
         return -1;
@@ -267,26 +218,21 @@ void QReocrdLockCtrl::OnUnLockRecordForce()
         ShowNotifyDlg(LockPageTr("The lower level user can not operator to unlock record!"));
         return;
     }
-    QStringList channels;
-    for (QTreeWidgetItem* pItem : m_pChannels->selectedItems()) {
-        const QString strChannel = QChannelListWnd::ChannelOf(pItem);
-        if (!strChannel.isEmpty() && !QChannelListWnd::IsDeviceItem(pItem))
-            channels.append(strChannel);
-    }
-    if (channels.isEmpty()) {
+    const std::vector<std::string> channels = PickedChannels();
+    if (channels.empty()) {
         ShowMessageBoxEx(this, tr("Please select one channel at least!"), 1);
         return;
     }
-    if (channels.size() > kMaxForceChannels) {
+    if (channels.size() > size_t(kMaxForceChannels)) {
         ShowMessageBoxEx(this, tr("Please select 10 channels at most!"), 1);
         return;
     }
     const std::string strNow =
         QNoDstDateTime::currentDateTime().toString(QLatin1String(kLockPageTimeFormat)).toStdString();
-    for (const QString& strChannel : channels) {
+    for (const std::string& strChannel : channels) {
         RecordLockOperation operation;
         RecordLockChannel channel;
-        channel.strChannelId = strChannel.toStdString();
+        channel.strChannelId = strChannel;
         operation.channels.push_back(channel);
         operation.strOperatorTime = strNow;
         operation.nRecordSource = kCenterSource;
@@ -353,19 +299,7 @@ int QReocrdLockCtrl::OnLockRecordPlay(RecordLockItem lock, int nStreamType)
 
 void QReocrdLockCtrl::ShowNotifyDlg(const QString& strText)
 {
-    if (strText.isEmpty())
-        return;
-    m_notices.append(strText);
-    m_pNotifyDlg->AddNotifyText(strText);
-    m_pNotifyDlg->show();
-}
-
-void QReocrdLockCtrl::showEvent(QShowEvent* pEvent)
-{
-    // The log-in's tree tells one listener of its changes; the page reads it again when shown.
-    if (m_bStarted)
-        m_pChannels->Reload();
-    QWidget::showEvent(pEvent);
+    ShowNotify(strText);
 }
 
 }  // namespace GXM

@@ -23,7 +23,7 @@ class QRecordLockListDlg;
 // The record lock page: the locks of the channels picked on the right over a
 // span, listed on the left to play or unlock, and a force unlock of whole
 // channels (ten at most) for a user of the allowed level.
-class QReocrdLockCtrl : public QWidget, public IModuleComponent {
+class QReocrdLockCtrl : public QRecordMarkPage, public IModuleComponent {
     Q_OBJECT
 public:
     static constexpr int kMaxForceChannels = 10;
@@ -48,16 +48,10 @@ public:
     int HandleText(const QString&) override { return 0; }
 
     QRecordLockListDlg* LockList() const { return m_pLockListDlg; }
-    QChannelListWnd* ChannelList() const { return m_pChannels; }
-    QDateTimeEdit* BeginEdit() const { return m_pBegin; }
-    QDateTimeEdit* EndEdit() const { return m_pEnd; }
-    QPushButton* SearchButton() const { return m_pSearch; }
     QPushButton* ForceUnlockButton() const { return m_pForce; }
     QTimer* LockTimer() const { return m_pLockTimer; }
     QPlayBackListener* OwnListener() const { return m_pPlaybackListener; }
-    CPlayback* Playback() { return &m_playback; }
     int PendingCount() const { return m_pending.Count(); }
-    QStringList Notices() const { return m_notices; }
 
 signals:
     void sgnForceUnlockChnl(std::string szChannelId);
@@ -73,9 +67,6 @@ public slots:
     void ShowNotifyDlg(const QString& strText);
     void OnLockRecTimeOut();
 
-protected:
-    void showEvent(QShowEvent* pEvent) override;
-
 private:
     class Subscriber;
     int SendLockOperation(const RecordLockOperation& operation);
@@ -83,22 +74,9 @@ private:
     QRecordLockListDlg* m_pLockListDlg = nullptr;
     CPendingLockBook m_pending;
     QTimer* m_pLockTimer = nullptr;
-    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
-    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
-    IClientInitComponent* m_pClientInit = nullptr;
-    IOprLogHandleComponent* m_pOprLog = nullptr;
-    CPlayback m_playback;
-    CQueryImp m_query;
-    bool m_bStarted = false;
     QPlayBackListener* m_pPlaybackListener = nullptr;
     std::unique_ptr<Subscriber> m_pSubscriber;
-    QNotifyDlg* m_pNotifyDlg = nullptr;
-    QChannelListWnd* m_pChannels = nullptr;
-    QDateTimeEdit* m_pBegin = nullptr;
-    QDateTimeEdit* m_pEnd = nullptr;
-    QPushButton* m_pSearch = nullptr;
     QPushButton* m_pForce = nullptr;
-    QStringList m_notices;
 };
 
 }  // namespace GXM
