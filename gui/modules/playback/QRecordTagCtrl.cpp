@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace GXM {
 
 namespace {
@@ -30,29 +32,43 @@ QString CutName(const QString& strText, int nCut)
 }
 }  // namespace
 
-// Tag answers come on the query component's thread: copied there, handed over queued.
-class QRecordTagCtrl::Subscriber : public IQuerySubsscriber {
+// Answers come on the query component's thread: copied there, handed over queued.
+class QRecordMarkPageSubscriber : public IQuerySubsscriber {
 public:
-    explicit Subscriber(QRecordTagCtrl* pPage) : m_pPage(pPage) {}
+    explicit QRecordMarkPageSubscriber(std::function<void(std::function<void()>)> post)
+        : m_post(std::move(post))
+    {
+    }
     void OnQueryRecordTagNotify(const QueryRecTagSet_t* pSet) override
     {
-        if (pSet == nullptr)
-            return;
-        auto set = std::make_shared<QueryRecTagSet_t>(*pSet);
-        QRecordTagCtrl* pPage = m_pPage;
-        QMetaObject::invokeMethod(
-            pPage, [pPage, set] { pPage->OnQueryRecordTagNotify(set); }, Qt::QueuedConnection);
+        if (pSet != nullptr)
+            m_post([this, set = std::make_shared<QueryRecTagSet_t>(*pSet)] { onTags(set); });
     }
+    void OnQueryRecordLockNotify(const QueryRecLockSet_t* pSet) override
+    {
+        if (pSet != nullptr)
+            m_post([this, set = std::make_shared<QueryRecLockSet_t>(*pSet)] { onLocks(set); });
+    }
+    std::function<void(std::shared_ptr<QueryRecTagSet_t>)> onTags;
+    std::function<void(std::shared_ptr<QueryRecLockSet_t>)> onLocks;
 
 private:
-    QRecordTagCtrl* m_pPage;
+    std::function<void(std::function<void()>)> m_post;
 };
 
 QRecordMarkPage::QRecordMarkPage(QWidget* pParent) : QWidget(pParent)
 {
+    auto pSubscriber = std::make_unique<QRecordMarkPageSubscriber>([this](std::function<void()> call) {
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    });
+    pSubscriber->onTags = [this](std::shared_ptr<QueryRecTagSet_t> set) { OnTagSet(set); };
+    pSubscriber->onLocks = [this](std::shared_ptr<QueryRecLockSet_t> set) { OnLockSet(set); };
+    m_pSubscriber = std::move(pSubscriber);
     m_pNotifyDlg = new QNotifyDlg(this);
     m_pNotifyDlg->hide();
 }
+
+QRecordMarkPage::~QRecordMarkPage() = default;
 
 QVBoxLayout* QRecordMarkPage::BuildQueryStrip(const QString& strObjectName)
 {
@@ -152,8 +168,7 @@ void QRecordMarkPage::showEvent(QShowEvent* pEvent)
     QWidget::showEvent(pEvent);
 }
 
-QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent)
-    : QRecordMarkPage(pParent), m_pSubscriber(std::make_unique<Subscriber>(this))
+QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
 {
     qRegisterMetaType<PlaybackSegment>("GXM::PlaybackSegment");
     if (objectName().isEmpty())

@@ -43,6 +43,7 @@ struct PlaybackSegment {
 class QRecordMarkPage : public QWidget {
 public:
     explicit QRecordMarkPage(QWidget* pParent = nullptr);
+    ~QRecordMarkPage() override;
 
     QChannelListWnd* ChannelList() const { return m_pChannels; }
     QDateTimeEdit* BeginEdit() const { return m_pBegin; }
@@ -66,7 +67,11 @@ protected:
     std::vector<std::string> PickedChannels() const;
     void ShowNotify(const QString& strText);
     void showEvent(QShowEvent* pEvent) override;
+    // A query's answer, copied on the query component's thread and handed over on the GUI thread.
+    virtual void OnTagSet(std::shared_ptr<QueryRecTagSet_t>) {}
+    virtual void OnLockSet(std::shared_ptr<QueryRecLockSet_t>) {}
 
+    std::unique_ptr<IQuerySubsscriber> m_pSubscriber;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
     IClientInitComponent* m_pClientInit = nullptr;
@@ -134,11 +139,11 @@ public slots:
     int OnStartTagPlayback(RecordTagItem tag, int nStreamType);
     void OnBnClickedBtnDelBatch();
 
-private:
-    class Subscriber;
+protected:
+    void OnTagSet(std::shared_ptr<QueryRecTagSet_t> set) override { OnQueryRecordTagNotify(set); }
 
+private:
     QTagMgrDlgEx* m_pTagMgrDlg = nullptr;
-    std::unique_ptr<Subscriber> m_pSubscriber;
 };
 
 }  // namespace GXM

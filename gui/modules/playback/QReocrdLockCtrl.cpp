@@ -32,25 +32,7 @@ QString LockPageTr(const char* pszText)
 }
 }  // namespace
 
-class QReocrdLockCtrl::Subscriber : public IQuerySubsscriber {
-public:
-    explicit Subscriber(QReocrdLockCtrl* pPage) : m_pPage(pPage) {}
-    void OnQueryRecordLockNotify(const QueryRecLockSet_t* pSet) override
-    {
-        if (pSet == nullptr)
-            return;
-        auto set = std::make_shared<QueryRecLockSet_t>(*pSet);
-        QReocrdLockCtrl* pPage = m_pPage;
-        QMetaObject::invokeMethod(
-            pPage, [pPage, set] { pPage->OnQueryRecordLockNotify(set); }, Qt::QueuedConnection);
-    }
-
-private:
-    QReocrdLockCtrl* m_pPage;
-};
-
-QReocrdLockCtrl::QReocrdLockCtrl(QWidget* pParent)
-    : QRecordMarkPage(pParent), m_pSubscriber(std::make_unique<Subscriber>(this))
+QReocrdLockCtrl::QReocrdLockCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
 {
     qRegisterMetaType<PlaybackSegment>("GXM::PlaybackSegment");
     resize(764, 547);

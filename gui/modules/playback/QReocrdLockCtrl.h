@@ -67,15 +67,16 @@ public slots:
     void ShowNotifyDlg(const QString& strText);
     void OnLockRecTimeOut();
 
+protected:
+    void OnLockSet(std::shared_ptr<QueryRecLockSet_t> set) override { OnQueryRecordLockNotify(set); }
+
 private:
-    class Subscriber;
     int SendLockOperation(const RecordLockOperation& operation);
 
     QRecordLockListDlg* m_pLockListDlg = nullptr;
     CPendingLockBook m_pending;
     QTimer* m_pLockTimer = nullptr;
     QPlayBackListener* m_pPlaybackListener = nullptr;
-    std::unique_ptr<Subscriber> m_pSubscriber;
     QPushButton* m_pForce = nullptr;
 };
 
