@@ -218,10 +218,7 @@ void QRecordLockListDlg::AddLockRow(const RecordLockItem& lock)
         items.append(pItem);
     }
     m_entries.push_back(lock);
-    m_pModel->blockSignals(true);
     m_pModel->insertRow(nRow, items);
-    m_pModel->blockSignals(false);
-    m_pTable->reset();
 }
 
 bool QRecordLockListDlg::eventFilter(QObject* pWatched, QEvent* pEvent)

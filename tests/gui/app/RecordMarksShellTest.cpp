@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -154,6 +155,7 @@ TEST_F(RecordMarksShell, TagsAreListedEditedDeletedAndStayAfterANewLogIn)
         pPage->SearchButton()->click();
         ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
         ASSERT_EQ(2, pModel->rowCount());
+        EXPECT_EQ(2, pList->Table()->verticalHeader()->count()) << "the view shows the rows";
         EXPECT_EQ((QStringList{Cell(pModel, 0, 1), Cell(pModel, 1, 1)}), (QStringList{"van", "bike"}));
         EXPECT_EQ("cam0", Cell(pModel, 0, QTagMgrDlg::kChannel));
         EXPECT_EQ("Center", Cell(pModel, 0, QTagMgrDlg::kSource));
@@ -288,6 +290,8 @@ TEST_F(RecordMarksShell, LocksAreListedUnlockedForceUnlockedAndStayAfterANewLogI
         EXPECT_EQ(0, pList->PendingCount());
         EXPECT_FALSE(pList->LockTimer()->isActive());
 
+        // The view shows every row the model holds.
+        EXPECT_EQ(pModel->rowCount(), pList->Table()->verticalHeader()->count());
         pPage->resize(1000, 560);
         skin_test::Save(pPage->grab().toImage(), "record-lock-page");
 
