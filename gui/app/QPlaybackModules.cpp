@@ -12,6 +12,8 @@
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
+#include "gui/modules/playback/QRecordTagCtrl.h"
+#include "gui/modules/playback/QReocrdLockCtrl.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -45,6 +47,7 @@ QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
             pTree->SetListener(pLive->Page()->ChannelList());
     pPage->SetIvsDrawComponent(pShared->IvsDraw());
     pPage->SetTvMatrixComponent(pShared->TVMatrixTask());
+    pPage->SetClientInit(pLogin);
     return pPage;
 }
 
@@ -61,11 +64,46 @@ QWidget* CreateLocalPlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
     return pPage;
 }
 
+// The record tag and record lock pages: each sends through components of its
+// own on the shell's entity, with the log-in's device information, user and tree.
+template <class Page>
+QWidget* CreateRecordMarkPage(QKVAClientApp* pApp, QWidget* pParent)
+{
+    if (!pApp || !pApp->Entity() || !pApp->LoginComponent() || !pApp->Components())
+        return nullptr;
+    auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
+    IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
+    auto* pTree = pLogin ? dynamic_cast<CTreeDataManager*>(pLogin->OwnTreeData()) : nullptr;
+    if (!pInfo || !pTree || !pApp->Components()->OprLog())
+        return nullptr;
+    if (RWSdk::IRWSDKGeneral* pGeneral = pApp->General())
+        pTree->SetGroupParser(pGeneral->GetGroupParser());
+    auto* pPage = new Page(pParent);
+    if (pPage->InitComponents(pApp->Entity(), pInfo, pLogin, pApp->Components()->OprLog(), pTree) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "record marks: the page did not start");
+        delete pPage;
+        return nullptr;
+    }
+    return pPage;
+}
+
+QWidget* CreateRecordTagModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    return CreateRecordMarkPage<QRecordTagCtrl>(pApp, pParent);
+}
+
+QWidget* CreateRecordLockModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    return CreateRecordMarkPage<QReocrdLockCtrl>(pApp, pParent);
+}
+
 void RegisterPlaybackModules()
 {
     QModuleCreators& creators = QModuleCreators::Instance();
     creators.Register(QStringLiteral("GXM::QTimePlayBackCtrl"), &CreateTimePlayBackModule);
     creators.Register(QStringLiteral("GXM::QLocalPlayBackCtrl"), &CreateLocalPlayBackModule);
+    creators.Register(QStringLiteral("GXM::QRecordTagCtrl"), &CreateRecordTagModule);
+    creators.Register(QStringLiteral("GXM::QReocrdLockCtrl"), &CreateRecordLockModule);
 }
 
 }  // namespace GXM

@@ -13,8 +13,11 @@ class QKVAClientApp;
 QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent);
 // The local-file playback page; null when its render component does not start.
 QWidget* CreateLocalPlayBackModule(QKVAClientApp* pApp, QWidget* pParent);
+// The record tag and record lock pages; null before a log-in or when their components do not start.
+QWidget* CreateRecordTagModule(QKVAClientApp* pApp, QWidget* pParent);
+QWidget* CreateRecordLockModule(QKVAClientApp* pApp, QWidget* pParent);
 
-// Enters both pages in the shell's creator table under their class names.
+// Enters the pages in the shell's creator table under their class names.
 void RegisterPlaybackModules();
 
 }  // namespace GXM

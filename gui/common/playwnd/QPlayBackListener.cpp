@@ -5,6 +5,7 @@ namespace GXM {
 QPlayBackListener::QPlayBackListener(QObject* pParent) : QObject(pParent)
 {
     qRegisterMetaType<uint32_t>("uint32_t");
+    qRegisterMetaType<IPlaybackListener*>("GXM::IPlaybackListener*");
 }
 
 int QPlayBackListener::OnStreamRunState(int result, int type, int playbackId, int session, IPlaybackListener*)
@@ -18,13 +19,17 @@ int QPlayBackListener::OnCenterNextFilePlay(int, int, int64_t, IPlaybackListener
     return 0;
 }
 
-int QPlayBackListener::OnRecordTagNotify(int, int, int, const char*, const char*, int, IPlaybackListener*)
+int QPlayBackListener::OnRecordTagNotify(int result, int value1, int value2, const char* text1, const char* text2,
+                                         int sequence, IPlaybackListener* self)
 {
+    emit SgnOnRecordTagNotify(result, value1, value2, QString::fromUtf8(text1 ? text1 : ""),
+                              QString::fromUtf8(text2 ? text2 : ""), sequence, self);
     return 0;
 }
 
-int QPlayBackListener::OnGeneralJsonTransNotify(int, int, IPlaybackListener*)
+int QPlayBackListener::OnGeneralJsonTransNotify(int result, int sequence, IPlaybackListener* self)
 {
+    emit SgnGeneralJsonNotify(result, sequence, self);
     return 0;
 }
 

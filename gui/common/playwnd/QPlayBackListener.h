@@ -3,6 +3,7 @@
 #include "client/media/IPlaybackListener.h"
 
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 
@@ -25,6 +26,13 @@ public:
 signals:
     void SgnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
     void SgnLastPlaybackOver(uint32_t nPlaybackId, uint32_t nLastSession, int nSource);
+    // Tag and lock answers; the listener is the one the component called, so a receiver
+    // that shares the component acts only on its own.
+    void SgnOnRecordTagNotify(int nResult, int nOperate, int nTagID, QString szSubject, QString szContent,
+                              int nSequence, GXM::IPlaybackListener* pListener);
+    void SgnGeneralJsonNotify(int nResult, int nSequence, GXM::IPlaybackListener* pListener);
 };
 
 }  // namespace GXM
+
+Q_DECLARE_METATYPE(GXM::IPlaybackListener*)

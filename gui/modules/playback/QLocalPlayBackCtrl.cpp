@@ -5,13 +5,25 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "wbl/log/DPrintLog.h"
 
+#include "gui/common/QNoDstDateTime.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStringListModel>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace GXM {
 
@@ -52,6 +64,51 @@ QLocalPlayBackCtrl::QLocalPlayBackCtrl(QWidget* pParent) : QWidget(pParent)
     m_pStatus = new QLabel(m_pBar);
     m_pStatus->setTextFormat(Qt::PlainText);
     pBar->addWidget(m_pStatus);
+
+    auto* pLoop = AddButton(tr("Loop"), "BTN_LOOP");
+    pLoop->setCheckable(true);
+    m_pSlider = new QSlider(Qt::Horizontal, this);
+    m_pSlider->setObjectName("playSlider");
+    m_pSlider->setRange(1, 100);
+    m_pSlider->setPageStep(1);
+    m_pSlider->setFixedHeight(12);
+    m_pSlider->setCursor(Qt::PointingHandCursor);
+    m_pSlider->installEventFilter(this);
+    pLayout->insertWidget(1, m_pSlider);
+    connect(m_pSlider, &QSlider::sliderReleased, this, &QLocalPlayBackCtrl::OnPlaySliderRelease);
+    connect(m_pSlider, &QSlider::valueChanged, this, &QLocalPlayBackCtrl::OnPlaySliderRelease);
+
+    // The information panel and the files played since the page was made, beside the window.
+    auto* pSide = new QWidget(this);
+    pSide->setObjectName("groupRightBar");
+    pSide->setFixedWidth(253);
+    auto* pSideLayout = new QFormLayout(pSide);
+    for (QLabel** ppLabel : {&m_pChnlName, &m_pDevName, &m_pRecTime}) {
+        *ppLabel = new QLabel(pSide);
+        (*ppLabel)->setTextFormat(Qt::PlainText);
+    }
+    m_pChnlName->setObjectName("labelChnlName");
+    m_pDevName->setObjectName("labeDevName");
+    m_pRecTime->setObjectName("labelRecTime");
+    pSideLayout->addRow(tr("Channel:"), m_pChnlName);
+    pSideLayout->addRow(tr("Device:"), m_pDevName);
+    pSideLayout->addRow(tr("Time:"), m_pRecTime);
+    pSideLayout->addRow(new QLabel(tr("PlayRec"), pSide));
+    m_pList = new QListView(pSide);
+    m_pList->setObjectName("listPlayRec");
+    m_pListModel = new QStringListModel(this);
+    m_pList->setModel(m_pListModel);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pSideLayout->addRow(m_pList);
+    auto* pRow = new QHBoxLayout;
+    pLayout->removeWidget(m_pWnd);
+    pRow->addWidget(m_pWnd, 1);
+    pRow->addWidget(pSide);
+    pLayout->insertLayout(0, pRow, 1);
+    connect(m_pList, &QListView::doubleClicked, this, &QLocalPlayBackCtrl::OnListDbClicked);
+    m_pPlayTimer = new QTimer(this);
+    m_pPlayTimer->setInterval(1000);
+    connect(m_pPlayTimer, &QTimer::timeout, this, &QLocalPlayBackCtrl::OnTimeout);
 
     connect(m_pWnd, &QLocalPlayBackWnd::sgnPlayFinish, this, &QLocalPlayBackCtrl::OnPlayFinish);
     LoadModuleStyleSheet(this, "QLocalPlayBackCtrl", objectName());
@@ -124,9 +181,186 @@ int QLocalPlayBackCtrl::PlayFile(const QString& strPath)
     } else {
         m_strLastFolder = QFileInfo(strPath).absolutePath();
         m_pWnd->SmartWnd()->SetWndTitle(0, QFileInfo(strPath).fileName());
+        ShowRecordInfo(strPath);
+        SelectListRow(strPath);
+        m_bEndReached = false;
+        m_bPausedByUser = false;
+        m_fLastPos = 2.0f;
+        m_pPlayTimer->start();
     }
     UpdateState();
     return nResult;
+}
+
+int QLocalPlayBackCtrl::SetPlayRecord(const RecordInfo& record)
+{
+    const QString strPath = QString::fromStdString(record.szFilePath + record.szFileName).left(1023);
+    if (strPath.isEmpty())
+        return -1;
+    LocalWndInfo* pInfo = m_pWnd->Record();
+    if (pInfo != nullptr && pInfo->nPlayStatus != 0)
+        Stop();
+    if (pInfo != nullptr)
+        pInfo->strFilePath = strPath;
+    m_records[strPath] = record;
+    ShowRecordInfo(strPath);
+    UpdateState();
+    return 0;
+}
+
+void QLocalPlayBackCtrl::ShowRecordInfo(const QString& strPath)
+{
+    auto it = m_records.find(strPath);
+    const QString strChannel =
+        it != m_records.end() ? QString::fromStdString(it->second.szChnlTitle) : QString();
+    const QString strDevice =
+        it != m_records.end() ? QString::fromStdString(it->second.szDevTitle) : QString();
+    const int64_t nStart = it != m_records.end() ? it->second.nStartTime : 0;
+    for (auto pair : {std::make_pair(m_pChnlName, strChannel), std::make_pair(m_pDevName, strDevice)}) {
+        QString strShown;
+        ElideText(pair.first->fontMetrics(), 141, pair.second, strShown);
+        pair.first->setText(strShown);
+        pair.first->setToolTip(pair.second);
+    }
+    const QString strTime =
+        nStart > 0 ? QNoDstDateTime::fromTime_t(uint32_t(nStart)).toString("yyyy-MM-dd hh:mm:ss") : QString();
+    m_pRecTime->setText(strTime);
+    m_pRecTime->setToolTip(strTime);
+    SetSliderQuietly(0);
+}
+
+void QLocalPlayBackCtrl::SelectListRow(const QString& strPath)
+{
+    const QString strNative = QDir::toNativeSeparators(strPath);
+    const QStringList rows = m_pListModel->stringList();
+    int nRow = rows.indexOf(strNative);
+    if (nRow < 0) {
+        m_pListModel->insertRows(0, 1);
+        m_pListModel->setData(m_pListModel->index(0), strNative);
+        nRow = 0;
+    }
+    m_pList->setCurrentIndex(m_pListModel->index(nRow));
+}
+
+void QLocalPlayBackCtrl::SetSliderQuietly(int nValue)
+{
+    const QSignalBlocker quiet(m_pSlider);
+    m_pSlider->setValue(nValue);
+}
+
+void QLocalPlayBackCtrl::StopPlay()
+{
+    m_bEndReached = false;
+    m_pPlayTimer->stop();
+    SetSliderQuietly(1);
+    Stop();
+}
+
+int QLocalPlayBackCtrl::SpeedFromLevel(int nLevel)
+{
+    if (nLevel < 1 || nLevel > 9 || nLevel == 5)
+        return 1024;
+    return nLevel < 5 ? 1024 >> (5 - nLevel) : 1024 << (nLevel - 5);
+}
+
+bool QLocalPlayBackCtrl::IsPlayEnd(float fPos)
+{
+    if (m_bPausedByUser)
+        return false;
+    if (fPos == 1.0f)
+        return true;
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (pInfo != nullptr && pInfo->bBackward && fPos <= 0.001f)
+        return true;
+    if (fPos != m_fLastPos) {
+        m_fLastPos = fPos;
+        return false;
+    }
+    // A position that stands still near the end is the end of a file that stops short of 1.
+    return fPos >= 0.98f;
+}
+
+void QLocalPlayBackCtrl::OnTimeout()
+{
+    if (m_bEndReached) {
+        StopPlay();
+        return;
+    }
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    if (!m_bRendering || pInfo == nullptr || pInfo->strFilePath.isEmpty())
+        return;
+    const float fPos = m_render.GetPlayPos(pInfo->nPort);
+    if (!IsPlayEnd(fPos)) {
+        SetSliderQuietly(int(fPos * 100));
+        return;
+    }
+    if (Button("BTN_LOOP")->isChecked()) {
+        m_pSlider->setValue(pInfo->bBackward ? 100 : 0);
+        return;
+    }
+    m_bEndReached = true;
+    m_fLastPos = 2.0f;
+    SetSliderQuietly(100);
+    SetSliderQuietly(pInfo->bBackward ? 0 : 100);
+}
+
+void QLocalPlayBackCtrl::OnPlaySliderRelease()
+{
+    const LocalWndInfo* pInfo = m_pWnd->Record();
+    const int nValue = m_pSlider->value();
+    if (!m_bRendering || pInfo == nullptr || nValue < 0 || nValue > 100)
+        return;
+    const float fPos = float(nValue) / 100.0f;
+    switch (pInfo->nPlayStatus) {
+        case 0:
+            if (!pInfo->strFilePath.isEmpty() && PlayFile(pInfo->strFilePath) == 0)
+                m_render.SetPlayPos(m_pWnd->Record()->nPort, fPos);
+            return;
+        case 2:
+        case 3:
+            m_pWnd->Resume();
+            break;
+        default:
+            break;
+    }
+    m_render.SetPlayPos(pInfo->nPort, fPos);
+    m_bPausedByUser = false;
+    if (!m_pPlayTimer->isActive())
+        m_pPlayTimer->start();
+    UpdateState();
+}
+
+bool QLocalPlayBackCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched != m_pSlider || pEvent->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(pWatched, pEvent);
+    const int nX = static_cast<QMouseEvent*>(pEvent)->pos().x();
+    if (nX < 0 || nX > m_pSlider->width())
+        return true;
+    // A click on the track seeks there at once, not by page steps.
+    const int nValue = int(std::lround(double(nX) * m_pSlider->maximum() / std::max(1, m_pSlider->width())));
+    if (nValue != m_pSlider->value())
+        m_pSlider->setValue(nValue);
+    return false;
+}
+
+void QLocalPlayBackCtrl::OnListDbClicked(const QModelIndex& index)
+{
+    const QString strPath = QDir::fromNativeSeparators(index.data(Qt::EditRole).toString());
+    if (!m_bEndReached)
+        Stop();
+    if (!QFileInfo::exists(strPath)) {
+        ShowMessageBoxEx(this, tr("the file is not existed!"), 1);
+        return;
+    }
+    PlayFile(strPath);
+}
+
+void QLocalPlayBackCtrl::OnRecordFileDeleted(const QString& strPath)
+{
+    if (strPath.isEmpty() || m_records.find(strPath) == m_records.end())
+        return;
+    StopPlay();
 }
 
 int QLocalPlayBackCtrl::PlayOrPause()
@@ -141,11 +375,16 @@ int QLocalPlayBackCtrl::PlayOrPause()
             break;
         case 1:
             nResult = m_pWnd->Pause();
+            m_bPausedByUser = true;
+            m_pPlayTimer->stop();
             break;
         default:
             nResult = m_pWnd->Resume();
+            m_bPausedByUser = false;
+            m_pPlayTimer->start();
             break;
     }
+    m_bEndReached = false;
     UpdateState();
     return nResult;
 }
@@ -153,6 +392,11 @@ int QLocalPlayBackCtrl::PlayOrPause()
 int QLocalPlayBackCtrl::Stop()
 {
     const int nResult = m_pWnd->Stop();
+    if (nResult == 0) {
+        m_pPlayTimer->stop();
+        SetSliderQuietly(1);
+    }
+    m_fLastPos = 2.0f;
     UpdateState();
     return nResult;
 }
@@ -220,6 +464,11 @@ void QLocalPlayBackCtrl::OnOpenClicked()
 
 void QLocalPlayBackCtrl::OnPlayFinish()
 {
+    // The window saw the end itself (a file cut short ends there too).
+    m_pPlayTimer->stop();
+    m_bEndReached = false;
+    m_fLastPos = 2.0f;
+    SetSliderQuietly(1);
     m_pWnd->SmartWnd()->SetWndTitle(0, tr("Playback finished"));
     UpdateState();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "client/media/LocalResRecords.h"
+
+#include <map>
+
 #include "client/media/Render.h"
 #include "gui/common/IModuleComponent.h"
 
@@ -8,7 +12,12 @@
 #include <QWidget>
 
 class QLabel;
+class QListView;
+class QModelIndex;
 class QPushButton;
+class QSlider;
+class QStringListModel;
+class QTimer;
 
 namespace GXM {
 
@@ -46,7 +55,23 @@ public:
     int Faster();
     int SwitchSound();
 
+    // A recording of the local resources: shown in the information panel, played by PlayOrPause.
+    int SetPlayRecord(const RecordInfo& record);
+    // Stops the playback before a file the page has shown is deleted.
+    void OnRecordFileDeleted(const QString& strPath);
+    // The player's speed of a speed level 1 to 9 (5 is normal); 1024 for any other level.
+    static int SpeedFromLevel(int nLevel);
+    // The end of a file, from the position of a tick and the one before.
+    bool IsPlayEnd(float fPos);
+
     QLocalPlayBackWnd* Window() const { return m_pWnd; }
+    QSlider* PlaySlider() const { return m_pSlider; }
+    QListView* PlayedList() const { return m_pList; }
+    QStringListModel* PlayedFiles() const { return m_pListModel; }
+    QLabel* ChannelLabel() const { return m_pChnlName; }
+    QLabel* DeviceLabel() const { return m_pDevName; }
+    QLabel* TimeLabel() const { return m_pRecTime; }
+    QTimer* PlayTimer() const { return m_pPlayTimer; }
     QFileDialog* FileChooser() const { return m_pChooser; }
     QPushButton* Button(const char* pszObjectName) const;
     QString StatusText() const;
@@ -61,6 +86,13 @@ public:
 
 public slots:
     void OnOpenClicked();
+    // The play timer's tick: the slider follows the player; the end stops or loops.
+    void OnTimeout();
+    void OnListDbClicked(const QModelIndex& index);
+    void OnPlaySliderRelease();
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private slots:
     void OnPlayFinish();
@@ -68,6 +100,10 @@ private slots:
 private:
     QPushButton* AddButton(const QString& strText, const char* pszObjectName);
     void UpdateState();
+    void ShowRecordInfo(const QString& strPath);
+    void SelectListRow(const QString& strPath);
+    void SetSliderQuietly(int nValue);
+    void StopPlay();
 
     Render m_render;
     bool m_bRendering = false;
@@ -76,6 +112,18 @@ private:
     QWidget* m_pBar = nullptr;
     QLabel* m_pStatus = nullptr;
     QString m_strLastFolder;
+    QSlider* m_pSlider = nullptr;
+    QListView* m_pList = nullptr;
+    QStringListModel* m_pListModel = nullptr;
+    QLabel* m_pChnlName = nullptr;
+    QLabel* m_pDevName = nullptr;
+    QLabel* m_pRecTime = nullptr;
+    QTimer* m_pPlayTimer = nullptr;
+    bool m_bEndReached = false;
+    bool m_bPausedByUser = false;
+    float m_fLastPos = 2.0f;
+    // The records shown, by their full path.
+    std::map<QString, RecordInfo> m_records;
 };
 
 }  // namespace GXM

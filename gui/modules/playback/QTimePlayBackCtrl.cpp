@@ -12,10 +12,11 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/playback/IRecordTagListListener.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
-#include "gui/modules/playback/QRecordTagListDlg.h"
 #include "gui/modules/playback/QRecordTimeBar.h"
-#include "gui/modules/playback/QTagEditDlg.h"
+#include "gui/modules/playback/QTagDlg.h"
+#include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -153,8 +154,19 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
 
     m_pSnap = new QSnapPic(this);
     m_pSnap->SetRender(&m_render);
-    m_pTagList = new QRecordTagListDlg(this);
+    m_pTagList = new QTagMgrDlg(this);
+    m_pTagList->InitTable();
     m_pTagList->hide();
+    m_pTagCalls = std::make_unique<CTagListCalls>();
+    m_pTagCalls->playTag = [this](RecordTagItem tag, int) {
+        const int n = FocusedCell();
+        Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+        if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
+            return -1;
+        return StartCell(n, pInfo->strCameraId, pInfo->nRecordSource, pInfo->nQueryId,
+                         std::max<int64_t>(tag.nTagTime, pInfo->nStartTime), pInfo->nEndTime, 0);
+    };
+    m_pTagList->SetTagListListener(m_pTagCalls.get());
     m_pDownloadDlg = new QDownloadByDlg(this);
     m_pDownloadDlg->setGeometry(200, 200, 540, 260);
     m_pDownloadDlg->SetDownloadPath(QAppPaths::RecordFolder());
@@ -183,15 +195,17 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
             [this](QVector<RWSdk::ShareVideoInfo>, int) {
                 Notify(tr("Video sharing is not available in this version"));
             });
-    connect(m_pTagList, &QRecordTagListDlg::sgnDeleteTag, this,
-            [this](const RecordTagItem& tag) { DeleteRecordTag(tag); });
-    connect(m_pTagList, &QRecordTagListDlg::sgnPlayTag, this, [this](const RecordTagItem& tag) {
-        const int n = FocusedCell();
-        Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
-        if (pInfo != nullptr && !pInfo->strCameraId.isEmpty())
-            StartCell(n, pInfo->strCameraId, pInfo->nRecordSource, pInfo->nQueryId,
-                      std::max<int64_t>(tag.nTagTime, pInfo->nStartTime), pInfo->nEndTime, 0);
-    });
+    // The answer of an add made here: the manager follows deletes and edits itself.
+    connect(
+        m_pListener, &QPlayBackListener::SgnOnRecordTagNotify, this,
+        [this](int nResult, int nOperate, int, QString, QString, int, IPlaybackListener* pListener) {
+            if (pListener != static_cast<IPlaybackListener*>(m_pListener) || nOperate != kTagAdd)
+                return;
+            Notify(nResult == 0 ? tr("Succeed to tag") : tr("Fail to tag"));
+            if (nResult == 0 && m_pTagList->isVisible())
+                QueryTags(FocusedCell());
+        },
+        Qt::QueuedConnection);
     LoadModuleStyleSheet(this, "QTimePlayBackCtrl", objectName());
 }
 
@@ -283,6 +297,7 @@ int QTimePlayBackCtrl::UnInit()
             m_pGrid->StopSinglePlay(i);
         m_pGrid->UnInit();
         m_pGrid->SetPlayBackCtrl(nullptr);
+        m_pTagList->UninitComponents();
         m_playback.DeleteListen(m_pListener);
         m_playback.DetachComponent();
         m_bPlaying = false;
@@ -711,39 +726,54 @@ void QTimePlayBackCtrl::AddRecordTag(int nWnd)
         Notify(tr("No video in the selected window"));
         return;
     }
-    // Not modal: the grid goes on playing while the operator types.
-    if (m_pTagEdit)
-        m_pTagEdit->close();
-    auto* pDlg = new QTagEditDlg(this);
-    pDlg->setAttribute(Qt::WA_DeleteOnClose);
-    connect(pDlg, &QTagEditDlg::sgnAccepted, this,
-            [this, nWnd](const QString& strSubject) { AddRecordTagNamed(nWnd, strSubject); });
-    m_pTagEdit = pDlg;
-    pDlg->show();
+    QTagDlg dialog(this, QTagDlg::kAdd);
+    if (!m_bPlaying || dialog.SetComponents(&m_playback, m_pClientInit, m_pDeviceInfo) != 0) {
+        Notify(tr("Add tag failed"));
+        return;
+    }
+    CTagListCalls calls;
+    calls.getCurTagInfo = [this, nWnd](RecordTagItem* pTag) { return FillTagTemplate(nWnd, pTag); };
+    calls.addTagToWnd = [](RecordTagItem) { return 0; };
+    dialog.SetPlayCtrl(&calls, m_pListener);
+    dialog.SetChannelID(pInfo->strCameraId);
+    connect(&dialog, &QTagDlg::SgnOnRecordTagNotify, this, [this] { Notify(tr("Fail to tag")); });
+    dialog.exec();
+}
+
+void QTimePlayBackCtrl::SetClientInit(IClientInitComponent* pClientInit)
+{
+    m_pClientInit = pClientInit;
+    if (m_bPlaying && pClientInit != nullptr && m_pDeviceInfo != nullptr)
+        m_pTagList->InitComponents(&m_playback, m_pDeviceInfo, pClientInit);
+}
+
+int QTimePlayBackCtrl::FillTagTemplate(int nWnd, RecordTagItem* pTag)
+{
+    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    const QByteArray camera = pInfo != nullptr ? pInfo->strCameraId.toUtf8() : QByteArray();
+    if (!m_bPlaying || pTag == nullptr || pInfo == nullptr || camera.isEmpty() || pInfo->nPlayStatus == 0 ||
+        camera.size() >= int(sizeof pTag->szCameraId))
+        return -1;
+    pTag->nSource = pInfo->nRecordSource;
+    std::memcpy(pTag->szCameraId, camera.constData(), size_t(camera.size()));
+    // Where the picture stands; a time outside the cell's range (the player
+    // has none yet) marks where the cell began.
+    const int64_t nPlayTime = pInfo->nPort > 0 ? m_render.GetPlayTime(pInfo->nPort) : -1;
+    pTag->nTagTime =
+        nPlayTime >= pInfo->nStartTime && nPlayTime <= pInfo->nEndTime ? nPlayTime : pInfo->nBeginTime;
+    WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "tag template: cell %d at %lld (player %lld)",
+            nWnd, static_cast<long long>(pTag->nTagTime), static_cast<long long>(nPlayTime));
+    return 0;
 }
 
 int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
 {
-    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
-    if (!m_bPlaying || pInfo == nullptr || pInfo->strCameraId.isEmpty() || pInfo->nPlayStatus == 0)
-        return -1;
     const QByteArray subject = strSubject.trimmed().toUtf8();
-    const QByteArray camera = pInfo->strCameraId.toUtf8();
     RWSdk::TagInfo tag;
-    if (subject.isEmpty() || subject.size() >= int(sizeof tag.szSubject) ||
-        camera.size() >= int(sizeof tag.szCameraId))
+    if (subject.isEmpty() || subject.size() >= int(sizeof tag.szSubject) || FillTagTemplate(nWnd, &tag) != 0)
         return -1;
-    tag.nSource = pInfo->nRecordSource;
-    std::memcpy(tag.szCameraId, camera.constData(), size_t(camera.size()));
     std::memcpy(tag.szSubject, subject.constData(), size_t(subject.size()));
-    // Where the picture stands; a time outside the cell's range (the player
-    // has none yet) marks where the cell began.
-    const int64_t nPlayTime = pInfo->nPort > 0 ? m_render.GetPlayTime(pInfo->nPort) : -1;
-    tag.nTagTime =
-        nPlayTime >= pInfo->nStartTime && nPlayTime <= pInfo->nEndTime ? nPlayTime : pInfo->nBeginTime;
     tag.nOwnerTime = QNoDstDateTime::currentDateTime().toTime_t();
-    WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "AddRecordTag: cell %d at %lld (player %lld)",
-            nWnd, static_cast<long long>(tag.nTagTime), static_cast<long long>(nPlayTime));
     const int nSequence = m_playback.OperatorTagInfo(tag, kTagAdd);
     if (nSequence < 0) {
         Notify(tr("Add tag failed"));
@@ -761,7 +791,6 @@ int QTimePlayBackCtrl::DeleteRecordTag(const RecordTagItem& tag)
         Notify(tr("Delete tag failed"));
         return -1;
     }
-    m_pTagList->RemoveTag(tag.nTagId);
     return 0;
 }
 
@@ -773,8 +802,7 @@ void QTimePlayBackCtrl::OpenTagManager()
         Notify(tr("Please select a channel first!"));
         return;
     }
-    m_pTagList->SetTitle(ChannelName(pInfo->strCameraId));
-    m_pTagList->SetTags({});
+    m_pTagList->SetTagList({});
     m_pTagList->show();
     m_pTagList->raise();
     if (QueryTags(n) != 0)
@@ -802,7 +830,7 @@ void QTimePlayBackCtrl::OnTagSet(std::shared_ptr<QueryRecTagSet_t> set)
     std::vector<RecordTagItem> tags;
     for (const QueryChannelResult& channel : set->channels)
         tags.insert(tags.end(), channel.tags.begin(), channel.tags.end());
-    m_pTagList->SetTags(tags);
+    m_pTagList->SetTagList(tags);
 }
 
 void QTimePlayBackCtrl::OnBackBtnClicked()

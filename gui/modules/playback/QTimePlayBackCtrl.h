@@ -39,7 +39,9 @@ class QChannelListWnd;
 class QDownloadByDlg;
 class QNotifyDlg;
 class QPlayBackListener;
-class QRecordTagListDlg;
+class CTagListCalls;
+class IClientInitComponent;
+class QTagMgrDlg;
 class QRecordTimeBar;
 class QSnapPic;
 class QTimePlayBackWnd;
@@ -113,8 +115,9 @@ public:
     QPushButton* QueryButton() const { return m_pQueryBtn; }
     QPushButton* PlayButton() const { return m_pPlayBtn; }
     QSnapPic* Snapshot() const { return m_pSnap; }
-    QRecordTagListDlg* TagList() const { return m_pTagList; }
-    QWidget* TagEditor() const { return m_pTagEdit; }
+    QTagMgrDlg* TagList() const { return m_pTagList; }
+    // The log-in's user, whom the tag dialogs name as a tag's owner.
+    void SetClientInit(IClientInitComponent* pClientInit);
     QString LastNotice() const { return m_strLastNotice; }
     QString StatusText() const;
     // What the operator reads for a query's result code when it found nothing.
@@ -207,12 +210,15 @@ private:
     QLabel* m_pStatus = nullptr;
     QSnapPic* m_pSnap = nullptr;
     QNotifyDlg* m_pNotify = nullptr;
-    QRecordTagListDlg* m_pTagList = nullptr;
+    QTagMgrDlg* m_pTagList = nullptr;
+    IClientInitComponent* m_pClientInit = nullptr;
+    std::unique_ptr<CTagListCalls> m_pTagCalls;
+    // Where a cell plays, as a tag's template; -1 when it plays nothing.
+    int FillTagTemplate(int nWnd, RecordTagItem* pTag);
     QDownloadByDlg* m_pDownloadDlg = nullptr;
     QRecordTimeBar* m_pTimeBar = nullptr;
     QTimer* m_pMarkerTimer = nullptr;
     QUDSChnlSelTreeWnd* m_pMatrixSelWnd = nullptr;
-    QPointer<QWidget> m_pTagEdit;
     QString m_strLastNotice;
 
     QString m_strQueriedChannel;

@@ -181,41 +181,29 @@
             <source>Sound on</source>
             <translation>Sound on</translation>
         </message>
-    </context>
-    <context>
-        <name>GXM::QRecordTagListDlg</name>
         <message>
-            <location filename="../QRecordTagListDlg.cpp" line="+19" />
-            <source>Tag Manager</source>
-            <translation>Tags</translation>
+            <source>Loop</source>
+            <translation>Loop</translation>
         </message>
         <message>
-            <location line="+9" />
-            <source>Delete</source>
-            <translation>Delete</translation>
+            <source>Channel:</source>
+            <translation>Channel:</translation>
         </message>
         <message>
-            <location line="+1" />
-            <source>Close</source>
-            <translation>Close</translation>
+            <source>Device:</source>
+            <translation>Device:</translation>
         </message>
         <message>
-            <location line="+17" />
-            <source>Are you sure delete this Tag?</source>
-            <translation>Delete this tag?</translation>
-        </message>
-    </context>
-    <context>
-        <name>GXM::QTagEditDlg</name>
-        <message>
-            <location filename="../QTagEditDlg.cpp" line="+18" />
-            <source>Add Tag</source>
-            <translation>Add tag</translation>
+            <source>Time:</source>
+            <translation>Time:</translation>
         </message>
         <message>
-            <location line="+4" />
-            <source>Tag name</source>
-            <translation>Tag name</translation>
+            <source>PlayRec</source>
+            <translation>PlayRec</translation>
+        </message>
+        <message>
+            <source>the file is not existed!</source>
+            <translation>the file is not existed!</translation>
         </message>
     </context>
     <context>
@@ -398,6 +386,22 @@
             <source>Only center records play backwards</source>
             <translation>Only centre records play backwards</translation>
         </message>
+        <message>
+            <source>endtime must bigger than begintime!</source>
+            <translation>endtime must bigger than begintime!</translation>
+        </message>
+        <message>
+            <source>please select begin time first!</source>
+            <translation>please select begin time first!</translation>
+        </message>
+        <message>
+            <source>Succeed to tag</source>
+            <translation>Succeed to tag</translation>
+        </message>
+        <message>
+            <source>Fail to tag</source>
+            <translation>Fail to tag</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>
@@ -430,6 +434,539 @@
             <location line="+122" />
             <source>Please select one matrix channel first!</source>
             <translation>Please select a matrix channel first!</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRecFilterWnd</name>
+        <message>
+            <source>All Record</source>
+            <translation>All Record</translation>
+        </message>
+        <message>
+            <source>Manu Record</source>
+            <translation>Manu Record</translation>
+        </message>
+        <message>
+            <source>Alarm Record</source>
+            <translation>Alarm Record</translation>
+        </message>
+        <message>
+            <source>Move Detec Record</source>
+            <translation>Move Detec Record</translation>
+        </message>
+        <message>
+            <source>Video Lost Record</source>
+            <translation>Video Lost Record</translation>
+        </message>
+        <message>
+            <source>Video Shelter Record</source>
+            <translation>Video Shelter Record</translation>
+        </message>
+        <message>
+            <source>Time Record</source>
+            <translation>Time Record</translation>
+        </message>
+        <message>
+            <source>Tag Record</source>
+            <translation>Tag Record</translation>
+        </message>
+        <message>
+            <source>Smart Alarm Record</source>
+            <translation>Smart Alarm Record</translation>
+        </message>
+        <message>
+            <source>Lock Record</source>
+            <translation>Lock Record</translation>
+        </message>
+        <message>
+            <source>QRecFilterWnd</source>
+            <translation>QRecFilterWnd</translation>
+        </message>
+        <message>
+            <source>video filter</source>
+            <translation>video filter</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>CANCEL</source>
+            <translation>CANCEL</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRecordLockListDlg</name>
+        <message>
+            <source>No.</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>BeginTime</source>
+            <translation>BeginTime</translation>
+        </message>
+        <message>
+            <source>EndTime</source>
+            <translation>EndTime</translation>
+        </message>
+        <message>
+            <source>RecSource</source>
+            <translation>RecSource</translation>
+        </message>
+        <message>
+            <source>Lock Time</source>
+            <translation>Lock Time</translation>
+        </message>
+        <message>
+            <source>OperatorIP</source>
+            <translation>OperatorIP</translation>
+        </message>
+        <message>
+            <source>Lock Reason</source>
+            <translation>Lock Reason</translation>
+        </message>
+        <message>
+            <source>Operation</source>
+            <translation>Operation</translation>
+        </message>
+        <message>
+            <source>QRecordLockListDlg</source>
+            <translation>QRecordLockListDlg</translation>
+        </message>
+        <message>
+            <source>BatchUnLock</source>
+            <translation>BatchUnLock</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Center</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Unlock</translation>
+        </message>
+        <message>
+            <source>no Item is selected.</source>
+            <translation>no Item is selected.</translation>
+        </message>
+        <message>
+            <source>the max operatingItem isnot more than 30</source>
+            <translation>the max operatingItem isnot more than 30</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRecordTagCtrl</name>
+        <message>
+            <source>Begin time</source>
+            <translation>Begin time</translation>
+        </message>
+        <message>
+            <source>End time</source>
+            <translation>End time</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>endtime must bigger than begintime!</source>
+            <translation>endtime must bigger than begintime!</translation>
+        </message>
+        <message>
+            <source>QRecordTagCtrl</source>
+            <translation>QRecordTagCtrl</translation>
+        </message>
+        <message>
+            <source>Please select one channel at least!</source>
+            <translation>Please select one channel at least!</translation>
+        </message>
+        <message>
+            <source>A tag query is still running, please wait.</source>
+            <translation>A tag query is still running, please wait.</translation>
+        </message>
+        <message>
+            <source>No record tag</source>
+            <translation>No record tag</translation>
+        </message>
+        <message>
+            <source>Fail to query record tag</source>
+            <translation>Fail to query record tag</translation>
+        </message>
+        <message>
+            <source>Query error code</source>
+            <translation>Query error code</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QTagMgrDlg</name>
+        <message>
+            <source>Sequence</source>
+            <translation>Sequence</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>Content</translation>
+        </message>
+        <message>
+            <source>Channel name</source>
+            <translation>Channel name</translation>
+        </message>
+        <message>
+            <source>Record Time</source>
+            <translation>Record Time</translation>
+        </message>
+        <message>
+            <source>Record Source</source>
+            <translation>Record Source</translation>
+        </message>
+        <message>
+            <source>Tag Time</source>
+            <translation>Tag Time</translation>
+        </message>
+        <message>
+            <source>Operation</source>
+            <translation>Operation</translation>
+        </message>
+        <message>
+            <source>QTagMgrDlg</source>
+            <translation>QTagMgrDlg</translation>
+        </message>
+        <message>
+            <source>tag manage</source>
+            <translation>tag manage</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Center</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>Modify</translation>
+        </message>
+        <message>
+            <source>Are you sure delete this Tag?</source>
+            <translation>Are you sure delete this Tag?</translation>
+        </message>
+        <message>
+            <source>Fail to delete record tag</source>
+            <translation>Fail to delete record tag</translation>
+        </message>
+        <message>
+            <source>Fail to modify record tag</source>
+            <translation>Fail to modify record tag</translation>
+        </message>
+        <message>
+            <source>Succeed to delete record tag</source>
+            <translation>Succeed to delete record tag</translation>
+        </message>
+        <message>
+            <source>Succeed to modify record tag</source>
+            <translation>Succeed to modify record tag</translation>
+        </message>
+        <message>
+            <source>Please select items to delete</source>
+            <translation>Please select items to delete</translation>
+        </message>
+        <message>
+            <source>Are you sure batch delete Tag?</source>
+            <translation>Are you sure batch delete Tag?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QCutPosMenu</name>
+        <message>
+            <source>Start Pos</source>
+            <translation>Start Pos</translation>
+        </message>
+        <message>
+            <source>Stop Pos</source>
+            <translation>Stop Pos</translation>
+        </message>
+        <message>
+            <source>Lock BeginTime</source>
+            <translation>Lock BeginTime</translation>
+        </message>
+        <message>
+            <source>Lock EndTime</source>
+            <translation>Lock EndTime</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QLockDlg</name>
+        <message>
+            <source>QLockDlg</source>
+            <translation>QLockDlg</translation>
+        </message>
+        <message>
+            <source>Record Lock</source>
+            <translation>Record Lock</translation>
+        </message>
+        <message>
+            <source>beginTime：</source>
+            <translation>Begin time:</translation>
+        </message>
+        <message>
+            <source>endTime：</source>
+            <translation>End time:</translation>
+        </message>
+        <message>
+            <source>RecordType：</source>
+            <translation>Record type:</translation>
+        </message>
+        <message>
+            <source>UserName：</source>
+            <translation>User name:</translation>
+        </message>
+        <message>
+            <source>Reason：</source>
+            <translation>Reason:</translation>
+        </message>
+        <message>
+            <source>LockRec</source>
+            <translation>LockRec</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;&lt;&gt;'</source>
+            <translation>&amp;&lt;&gt;'</translation>
+        </message>
+        <message>
+            <source> can't exist in lock reason</source>
+            <translation> can't exist in lock reason</translation>
+        </message>
+        <message>
+            <source>Remark's max length is 80</source>
+            <translation>Remark's max length is 80</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Device Record</source>
+            <translation>Device Record</translation>
+        </message>
+        <message>
+            <source>Center Record</source>
+            <translation>Center Record</translation>
+        </message>
+        <message>
+            <source>Success to Lock Record</source>
+            <translation>Success to Lock Record</translation>
+        </message>
+        <message>
+            <source>Failed to Lock Record</source>
+            <translation>Failed to Lock Record</translation>
+        </message>
+        <message>
+            <source>Success to UnLock Record</source>
+            <translation>Success to UnLock Record</translation>
+        </message>
+        <message>
+            <source>Failed to UnLock Record</source>
+            <translation>Failed to UnLock Record</translation>
+        </message>
+        <message>
+            <source>Success to ForceUnLock Record</source>
+            <translation>Success to ForceUnLock Record</translation>
+        </message>
+        <message>
+            <source>Failed to ForceUnLock Record</source>
+            <translation>Failed to ForceUnLock Record</translation>
+        </message>
+        <message>
+            <source>Lock Record timeout</source>
+            <translation>Lock Record timeout</translation>
+        </message>
+        <message>
+            <source>UnLock Record time out</source>
+            <translation>UnLock Record time out</translation>
+        </message>
+        <message>
+            <source>ForceUnLock Record time out</source>
+            <translation>ForceUnLock Record time out</translation>
+        </message>
+        <message>
+            <source>Are you sure operator to unlock record?</source>
+            <translation>Are you sure operator to unlock record?</translation>
+        </message>
+        <message>
+            <source>The lower level user can not operator to unlock record!</source>
+            <translation>The lower level user can not operator to unlock record!</translation>
+        </message>
+        <message>
+            <source>Record UnLock</source>
+            <translation>Record UnLock</translation>
+        </message>
+    </context>
+    <context>
+        <name>QRecordTagCtrl</name>
+        <message>
+            <source>DeleteBatch</source>
+            <translation>DeleteBatch</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Query error code</source>
+            <translation>Query error code</translation>
+        </message>
+        <message>
+            <source>No record Lock</source>
+            <translation>No record Lock</translation>
+        </message>
+        <message>
+            <source>Fail to query record lock</source>
+            <translation>Fail to query record lock</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QReocrdLockCtrl</name>
+        <message>
+            <source>QReocrdLockCtrl</source>
+            <translation>QReocrdLockCtrl</translation>
+        </message>
+        <message>
+            <source>ForceUnLock</source>
+            <translation>ForceUnLock</translation>
+        </message>
+        <message>
+            <source>Please select one channel at least!</source>
+            <translation>Please select one channel at least!</translation>
+        </message>
+        <message>
+            <source>Please select 10 channels at most!</source>
+            <translation>Please select 10 channels at most!</translation>
+        </message>
+        <message>
+            <source>A lock query is still running, please wait.</source>
+            <translation>A lock query is still running, please wait.</translation>
+        </message>
+        <message>
+            <source>Force unlock of %1 succeeded</source>
+            <translation>Force unlock of %1 succeeded</translation>
+        </message>
+        <message>
+            <source>Force unlock of %1 failed</source>
+            <translation>Force unlock of %1 failed</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QTagDlg</name>
+        <message>
+            <source>QTagDlg</source>
+            <translation>QTagDlg</translation>
+        </message>
+        <message>
+            <source>add tag</source>
+            <translation>add tag</translation>
+        </message>
+        <message>
+            <source>modify tag</source>
+            <translation>modify tag</translation>
+        </message>
+        <message>
+            <source>名称</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>内容</source>
+            <translation>Content</translation>
+        </message>
+        <message>
+            <source>连续打标</source>
+            <translation>Continuous tagging</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>Tag name can't be empty</source>
+            <translation>Tag name can't be empty</translation>
+        </message>
+        <message>
+            <source>Space can't exist in tag name</source>
+            <translation>Space can't exist in tag name</translation>
+        </message>
+        <message>
+            <source>&amp;&lt;&gt;'</source>
+            <translation>&amp;&lt;&gt;'</translation>
+        </message>
+        <message>
+            <source> can't exist in tag name</source>
+            <translation> can't exist in tag name</translation>
+        </message>
+        <message>
+            <source> can't exist in tag content</source>
+            <translation> can't exist in tag content</translation>
+        </message>
+        <message>
+            <source>the length of content must be less than 80!</source>
+            <translation>the length of content must be less than 80!</translation>
+        </message>
+    </context>
+    <context>
+        <name>QTimePlayBackCtrl</name>
+        <message>
+            <source>Device Name</source>
+            <translation>Device Name</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>Channel Name</translation>
         </message>
     </context>
 </TS>

@@ -181,41 +181,29 @@
             <source>Sound on</source>
             <translation>打开声音</translation>
         </message>
-    </context>
-    <context>
-        <name>GXM::QRecordTagListDlg</name>
         <message>
-            <location filename="../QRecordTagListDlg.cpp" line="+19" />
-            <source>Tag Manager</source>
-            <translation>标签管理</translation>
+            <source>Loop</source>
+            <translation>循环</translation>
         </message>
         <message>
-            <location line="+9" />
-            <source>Delete</source>
-            <translation>删除</translation>
+            <source>Channel:</source>
+            <translation>通道：</translation>
         </message>
         <message>
-            <location line="+1" />
-            <source>Close</source>
-            <translation>关闭</translation>
+            <source>Device:</source>
+            <translation>设备：</translation>
         </message>
         <message>
-            <location line="+17" />
-            <source>Are you sure delete this Tag?</source>
-            <translation>确定删除该标签吗？</translation>
-        </message>
-    </context>
-    <context>
-        <name>GXM::QTagEditDlg</name>
-        <message>
-            <location filename="../QTagEditDlg.cpp" line="+18" />
-            <source>Add Tag</source>
-            <translation>添加标签</translation>
+            <source>Time:</source>
+            <translation>时间：</translation>
         </message>
         <message>
-            <location line="+4" />
-            <source>Tag name</source>
-            <translation>标签名称</translation>
+            <source>PlayRec</source>
+            <translation>播放记录</translation>
+        </message>
+        <message>
+            <source>the file is not existed!</source>
+            <translation>文件不存在！</translation>
         </message>
     </context>
     <context>
@@ -398,6 +386,22 @@
             <source>Only center records play backwards</source>
             <translation>只有中心录像能倒放</translation>
         </message>
+        <message>
+            <source>endtime must bigger than begintime!</source>
+            <translation>结束时间必须大于开始时间！</translation>
+        </message>
+        <message>
+            <source>please select begin time first!</source>
+            <translation>请先选择开始时间！</translation>
+        </message>
+        <message>
+            <source>Succeed to tag</source>
+            <translation>打标成功</translation>
+        </message>
+        <message>
+            <source>Fail to tag</source>
+            <translation>打标失败</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>
@@ -430,6 +434,539 @@
             <location line="+122" />
             <source>Please select one matrix channel first!</source>
             <translation>请先选择一个矩阵通道！</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRecFilterWnd</name>
+        <message>
+            <source>All Record</source>
+            <translation>全部录像</translation>
+        </message>
+        <message>
+            <source>Manu Record</source>
+            <translation>手动录像</translation>
+        </message>
+        <message>
+            <source>Alarm Record</source>
+            <translation>报警录像</translation>
+        </message>
+        <message>
+            <source>Move Detec Record</source>
+            <translation>动检录像</translation>
+        </message>
+        <message>
+            <source>Video Lost Record</source>
+            <translation>视频丢失录像</translation>
+        </message>
+        <message>
+            <source>Video Shelter Record</source>
+            <translation>视频遮挡录像</translation>
+        </message>
+        <message>
+            <source>Time Record</source>
+            <translation>定时录像</translation>
+        </message>
+        <message>
+            <source>Tag Record</source>
+            <translation>标签录像</translation>
+        </message>
+        <message>
+            <source>Smart Alarm Record</source>
+            <translation>智能报警录像</translation>
+        </message>
+        <message>
+            <source>Lock Record</source>
+            <translation>锁定录像</translation>
+        </message>
+        <message>
+            <source>QRecFilterWnd</source>
+            <translation>录像过滤</translation>
+        </message>
+        <message>
+            <source>video filter</source>
+            <translation>录像过滤</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>CANCEL</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRecordLockListDlg</name>
+        <message>
+            <source>No.</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>BeginTime</source>
+            <translation>开始时间</translation>
+        </message>
+        <message>
+            <source>EndTime</source>
+            <translation>结束时间</translation>
+        </message>
+        <message>
+            <source>RecSource</source>
+            <translation>录像来源</translation>
+        </message>
+        <message>
+            <source>Lock Time</source>
+            <translation>锁定时间</translation>
+        </message>
+        <message>
+            <source>OperatorIP</source>
+            <translation>操作者IP</translation>
+        </message>
+        <message>
+            <source>Lock Reason</source>
+            <translation>锁定原因</translation>
+        </message>
+        <message>
+            <source>Operation</source>
+            <translation>操作</translation>
+        </message>
+        <message>
+            <source>QRecordLockListDlg</source>
+            <translation>录像锁定列表</translation>
+        </message>
+        <message>
+            <source>BatchUnLock</source>
+            <translation>批量解锁</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>中心</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>播放</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>解锁</translation>
+        </message>
+        <message>
+            <source>no Item is selected.</source>
+            <translation>未选择任何条目。</translation>
+        </message>
+        <message>
+            <source>the max operatingItem isnot more than 30</source>
+            <translation>一次最多操作30条</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRecordTagCtrl</name>
+        <message>
+            <source>Begin time</source>
+            <translation>开始时间</translation>
+        </message>
+        <message>
+            <source>End time</source>
+            <translation>结束时间</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>查询</translation>
+        </message>
+        <message>
+            <source>endtime must bigger than begintime!</source>
+            <translation>结束时间必须大于开始时间！</translation>
+        </message>
+        <message>
+            <source>QRecordTagCtrl</source>
+            <translation>录像标签</translation>
+        </message>
+        <message>
+            <source>Please select one channel at least!</source>
+            <translation>请至少选择一个通道！</translation>
+        </message>
+        <message>
+            <source>A tag query is still running, please wait.</source>
+            <translation>标签查询仍在进行，请稍候。</translation>
+        </message>
+        <message>
+            <source>No record tag</source>
+            <translation>没有录像标签</translation>
+        </message>
+        <message>
+            <source>Fail to query record tag</source>
+            <translation>查询录像标签失败</translation>
+        </message>
+        <message>
+            <source>Query error code</source>
+            <translation>查询错误码</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QTagMgrDlg</name>
+        <message>
+            <source>Sequence</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>内容</translation>
+        </message>
+        <message>
+            <source>Channel name</source>
+            <translation>通道名称</translation>
+        </message>
+        <message>
+            <source>Record Time</source>
+            <translation>录像时间</translation>
+        </message>
+        <message>
+            <source>Record Source</source>
+            <translation>录像来源</translation>
+        </message>
+        <message>
+            <source>Tag Time</source>
+            <translation>打标时间</translation>
+        </message>
+        <message>
+            <source>Operation</source>
+            <translation>操作</translation>
+        </message>
+        <message>
+            <source>QTagMgrDlg</source>
+            <translation>标签管理</translation>
+        </message>
+        <message>
+            <source>tag manage</source>
+            <translation>标签管理</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>中心</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>播放</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>修改</translation>
+        </message>
+        <message>
+            <source>Are you sure delete this Tag?</source>
+            <translation>确定删除该标签吗？</translation>
+        </message>
+        <message>
+            <source>Fail to delete record tag</source>
+            <translation>删除录像标签失败</translation>
+        </message>
+        <message>
+            <source>Fail to modify record tag</source>
+            <translation>修改录像标签失败</translation>
+        </message>
+        <message>
+            <source>Succeed to delete record tag</source>
+            <translation>删除录像标签成功</translation>
+        </message>
+        <message>
+            <source>Succeed to modify record tag</source>
+            <translation>修改录像标签成功</translation>
+        </message>
+        <message>
+            <source>Please select items to delete</source>
+            <translation>请选择要删除的条目</translation>
+        </message>
+        <message>
+            <source>Are you sure batch delete Tag?</source>
+            <translation>确定批量删除标签吗？</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QCutPosMenu</name>
+        <message>
+            <source>Start Pos</source>
+            <translation>开始位置</translation>
+        </message>
+        <message>
+            <source>Stop Pos</source>
+            <translation>结束位置</translation>
+        </message>
+        <message>
+            <source>Lock BeginTime</source>
+            <translation>锁定开始时间</translation>
+        </message>
+        <message>
+            <source>Lock EndTime</source>
+            <translation>锁定结束时间</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QLockDlg</name>
+        <message>
+            <source>QLockDlg</source>
+            <translation>录像锁定</translation>
+        </message>
+        <message>
+            <source>Record Lock</source>
+            <translation>录像锁定</translation>
+        </message>
+        <message>
+            <source>beginTime：</source>
+            <translation>开始时间：</translation>
+        </message>
+        <message>
+            <source>endTime：</source>
+            <translation>结束时间：</translation>
+        </message>
+        <message>
+            <source>RecordType：</source>
+            <translation>录像类型：</translation>
+        </message>
+        <message>
+            <source>UserName：</source>
+            <translation>用户名：</translation>
+        </message>
+        <message>
+            <source>Reason：</source>
+            <translation>原因：</translation>
+        </message>
+        <message>
+            <source>LockRec</source>
+            <translation>锁定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>&amp;&lt;&gt;'</source>
+            <translation>&amp;&lt;&gt;'</translation>
+        </message>
+        <message>
+            <source> can't exist in lock reason</source>
+            <translation>不能出现在锁定原因中</translation>
+        </message>
+        <message>
+            <source>Remark's max length is 80</source>
+            <translation>备注最多80个字符</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Device Record</source>
+            <translation>设备录像</translation>
+        </message>
+        <message>
+            <source>Center Record</source>
+            <translation>中心录像</translation>
+        </message>
+        <message>
+            <source>Success to Lock Record</source>
+            <translation>录像锁定成功</translation>
+        </message>
+        <message>
+            <source>Failed to Lock Record</source>
+            <translation>录像锁定失败</translation>
+        </message>
+        <message>
+            <source>Success to UnLock Record</source>
+            <translation>录像解锁成功</translation>
+        </message>
+        <message>
+            <source>Failed to UnLock Record</source>
+            <translation>录像解锁失败</translation>
+        </message>
+        <message>
+            <source>Success to ForceUnLock Record</source>
+            <translation>录像强制解锁成功</translation>
+        </message>
+        <message>
+            <source>Failed to ForceUnLock Record</source>
+            <translation>录像强制解锁失败</translation>
+        </message>
+        <message>
+            <source>Lock Record timeout</source>
+            <translation>录像锁定超时</translation>
+        </message>
+        <message>
+            <source>UnLock Record time out</source>
+            <translation>录像解锁超时</translation>
+        </message>
+        <message>
+            <source>ForceUnLock Record time out</source>
+            <translation>录像强制解锁超时</translation>
+        </message>
+        <message>
+            <source>Are you sure operator to unlock record?</source>
+            <translation>确定解锁该录像吗？</translation>
+        </message>
+        <message>
+            <source>The lower level user can not operator to unlock record!</source>
+            <translation>低级别用户不能解锁录像！</translation>
+        </message>
+        <message>
+            <source>Record UnLock</source>
+            <translation>录像解锁</translation>
+        </message>
+    </context>
+    <context>
+        <name>QRecordTagCtrl</name>
+        <message>
+            <source>DeleteBatch</source>
+            <translation>批量删除</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Query error code</source>
+            <translation>查询错误码</translation>
+        </message>
+        <message>
+            <source>No record Lock</source>
+            <translation>没有录像锁定</translation>
+        </message>
+        <message>
+            <source>Fail to query record lock</source>
+            <translation>查询录像锁定失败</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QReocrdLockCtrl</name>
+        <message>
+            <source>QReocrdLockCtrl</source>
+            <translation>录像锁定</translation>
+        </message>
+        <message>
+            <source>ForceUnLock</source>
+            <translation>强制解锁</translation>
+        </message>
+        <message>
+            <source>Please select one channel at least!</source>
+            <translation>请至少选择一个通道！</translation>
+        </message>
+        <message>
+            <source>Please select 10 channels at most!</source>
+            <translation>最多选择10个通道！</translation>
+        </message>
+        <message>
+            <source>A lock query is still running, please wait.</source>
+            <translation>锁定查询仍在进行，请稍候。</translation>
+        </message>
+        <message>
+            <source>Force unlock of %1 succeeded</source>
+            <translation>通道%1强制解锁成功</translation>
+        </message>
+        <message>
+            <source>Force unlock of %1 failed</source>
+            <translation>通道%1强制解锁失败</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QTagDlg</name>
+        <message>
+            <source>QTagDlg</source>
+            <translation>录像标签</translation>
+        </message>
+        <message>
+            <source>add tag</source>
+            <translation>添加标签</translation>
+        </message>
+        <message>
+            <source>modify tag</source>
+            <translation>修改标签</translation>
+        </message>
+        <message>
+            <source>名称</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>内容</source>
+            <translation>内容</translation>
+        </message>
+        <message>
+            <source>连续打标</source>
+            <translation>连续打标</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation>标签</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>Tag name can't be empty</source>
+            <translation>标签名称不能为空</translation>
+        </message>
+        <message>
+            <source>Space can't exist in tag name</source>
+            <translation>标签名称中不能有空格</translation>
+        </message>
+        <message>
+            <source>&amp;&lt;&gt;'</source>
+            <translation>&amp;&lt;&gt;'</translation>
+        </message>
+        <message>
+            <source> can't exist in tag name</source>
+            <translation>不能出现在标签名称中</translation>
+        </message>
+        <message>
+            <source> can't exist in tag content</source>
+            <translation>不能出现在标签内容中</translation>
+        </message>
+        <message>
+            <source>the length of content must be less than 80!</source>
+            <translation>内容长度不能超过80！</translation>
+        </message>
+    </context>
+    <context>
+        <name>QTimePlayBackCtrl</name>
+        <message>
+            <source>Device Name</source>
+            <translation>设备名称</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>通道名称</translation>
         </message>
     </context>
 </TS>

@@ -10,8 +10,15 @@
 #include "gui/modules/playback/QLocalPlayBackCtrl.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QSlider>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -23,8 +30,9 @@ class LocalPage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx&) {
+        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
             ++m_nBoxes;
+            m_texts.append(box.m_txtMsg->text());
             return int(QDialog::Accepted);
         });
         m_pPage = std::make_unique<QLocalPlayBackCtrl>();
@@ -54,6 +62,7 @@ protected:
 
     std::unique_ptr<QLocalPlayBackCtrl> m_pPage;
     int m_nBoxes = 0;
+    QStringList m_texts;
 };
 
 TEST_F(LocalPage, AChosenFilePlaysAndTheButtonsDriveTheWindow)
@@ -121,6 +130,106 @@ TEST_F(LocalPage, AFileThePlayerRefusesIsReportedAndAnotherPlaysAfterIt)
     EXPECT_EQ(strOther, Cell()->strFilePath);
     EXPECT_EQ(1, Cell()->nPlayStatus);
     EXPECT_TRUE(WaitFrames(5));
+}
+
+// Files on disk that are not what they say: garbage under a recording's name is
+// refused with its name, a recording cut in half plays what it has and stops;
+// either way the page goes on with the next file.
+TEST_F(LocalPage, ACutFileOrOneThatIsNoRecordingIsToldAndThePageGoesOn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strGarbage = dir.filePath("holiday.mp4");
+    {
+        QFile file(strGarbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(64 * 1024, '\x5a'));
+    }
+    EXPECT_EQ(-1, m_pPage->PlayFile(strGarbage));
+    EXPECT_EQ(QStringList{"The file cannot be played: holiday.mp4"}, m_texts);
+    EXPECT_EQ(0, Cell()->nPlayStatus);
+    EXPECT_EQ(0, m_pPage->PlayedFiles()->rowCount()) << "a refused file is not listed";
+
+    // Half of a 4 s transport stream.
+    const QString strCut = dir.filePath("cut.ts");
+    {
+        QFile whole(QString::fromStdString(live_test::MediaPath("h264_aac.ts")));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QFile cut(strCut);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes.left(bytes.size() / 2));
+    }
+    ASSERT_EQ(0, m_pPage->PlayFile(strCut));
+    ASSERT_TRUE(WaitFrames(3));
+    EXPECT_TRUE(m_pPage->PlayTimer()->isActive());
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell()->nPlayStatus == 0; }, 20000))
+        << "the cut file ends; status " << Cell()->nPlayStatus;
+    EXPECT_FALSE(m_pPage->PlayTimer()->isActive());
+    EXPECT_EQ(1, m_pPage->PlaySlider()->value()) << "back at the start";
+    EXPECT_EQ(1, m_texts.size()) << m_texts.join("|").toStdString();
+
+    // The page goes on: a whole file plays, both are listed, the newest first, once each.
+    const QString strGood = QString::fromStdString(live_test::MediaPath("h264_aac.mp4"));
+    ASSERT_EQ(0, m_pPage->PlayFile(strGood));
+    ASSERT_TRUE(WaitFrames(5));
+    ASSERT_EQ(0, m_pPage->PlayFile(strGood));
+    EXPECT_EQ((QStringList{QDir::toNativeSeparators(strGood), QDir::toNativeSeparators(strCut)}),
+              m_pPage->PlayedFiles()->stringList());
+
+    // A listed file deleted meanwhile is told on a double click, and nothing plays.
+    ASSERT_TRUE(QFile::remove(strCut));
+    m_pPage->OnListDbClicked(m_pPage->PlayedFiles()->index(1));
+    EXPECT_EQ("the file is not existed!", m_texts.back());
+    EXPECT_EQ(0, Cell()->nPlayStatus);
+}
+
+TEST_F(LocalPage, ARecordOfTheLocalResourcesShowsItsChannelAndTheSliderSeeks)
+{
+    GXM::RecordInfo record;
+    const std::string strPath = live_test::MediaPath("h264_aac.mp4");
+    record.szFilePath = strPath.substr(0, strPath.rfind('/') + 1);
+    record.szFileName = strPath.substr(strPath.rfind('/') + 1);
+    record.szChnlTitle = "<b>gate</b> camera with a rather long name";
+    record.szDevTitle = "dev1";
+    record.nStartTime = QDateTime(QDate(2026, 3, 2), QTime(9, 30)).toSecsSinceEpoch();
+    ASSERT_EQ(0, m_pPage->SetPlayRecord(record));
+    EXPECT_EQ(Qt::PlainText, m_pPage->ChannelLabel()->textFormat()) << "names from outside stay text";
+    EXPECT_EQ(QString::fromStdString(record.szChnlTitle), m_pPage->ChannelLabel()->toolTip());
+    EXPECT_EQ("dev1", m_pPage->DeviceLabel()->text());
+    EXPECT_EQ("2026-03-02 09:30:00", m_pPage->TimeLabel()->text());
+    EXPECT_EQ(0, Cell()->nPlayStatus) << "set, not yet played";
+    Click("BTN_PLAY");
+    EXPECT_EQ(1, Cell()->nPlayStatus);
+    ASSERT_TRUE(WaitFrames(3));
+    // A click at three quarters of the track goes there at once.
+    QSlider* pSlider = m_pPage->PlaySlider();
+    QTest::mouseClick(pSlider, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(pSlider->width() * 3 / 4, pSlider->height() / 2));
+    EXPECT_NEAR(75, pSlider->value(), 1);
+    EXPECT_EQ(1, Cell()->nPlayStatus);
+    EXPECT_TRUE(WaitFrames(3));
+    m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/local-page-record.png");
+    m_pPage->OnRecordFileDeleted(QString::fromStdString(strPath));
+    EXPECT_EQ(0, Cell()->nPlayStatus) << "a file about to be deleted stops";
+}
+
+TEST(LocalPageRules, SpeedLevels)
+{
+    const std::pair<int, int> rows[] = {{1, 64},   {2, 128},  {3, 256},   {4, 512},  {5, 1024},  {6, 2048},
+                                        {7, 4096}, {8, 8192}, {9, 16384}, {0, 1024}, {10, 1024}, {-3, 1024}};
+    for (const auto& row : rows)
+        EXPECT_EQ(row.second, QLocalPlayBackCtrl::SpeedFromLevel(row.first)) << row.first;
+}
+
+TEST(LocalPageRules, TheEndIsOneOrAPositionStandingStillNearIt)
+{
+    // Ticks one after the other on a fresh page: position seen, end or not.
+    const std::pair<float, bool> ticks[] = {{0.10f, false}, {0.50f, false},  {0.50f, false}, {0.97f, false},
+                                            {0.97f, false}, {0.985f, false}, {0.985f, true}, {1.0f, true}};
+    QLocalPlayBackCtrl page;
+    for (const auto& tick : ticks)
+        EXPECT_EQ(tick.second, page.IsPlayEnd(tick.first)) << tick.first;
 }
 
 }  // namespace

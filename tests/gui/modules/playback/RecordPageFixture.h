@@ -14,14 +14,15 @@
 #include "cfl/further/CFLCUOperateRecordTag.h"
 #include "cfl/further/CFLCUQueryRecordTag.h"
 #include "client/components/COprLogHandle.h"
+#include "client/data/Login/CLoginOperation.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/playwnd/QTimePlayBackWndBtnMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
-#include "gui/modules/playback/QRecordTagListDlg.h"
-#include "gui/modules/playback/QTagEditDlg.h"
+#include "gui/modules/playback/QTagDlg.h"
+#include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 
 #include <QAbstractButton>
@@ -82,6 +83,7 @@ protected:
         m_pPage = std::make_unique<QTimePlayBackCtrl>();
         ASSERT_EQ(-1, m_pPage->Init(nullptr, &m_info, &m_tree, &m_oprLog));
         ASSERT_EQ(0, m_pPage->Init(m_entity.get(), &m_info, &m_tree, &m_oprLog));
+        m_pPage->SetClientInit(&m_login);
         ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
         QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
     }
@@ -138,6 +140,8 @@ protected:
 
     RecordServer m_server;
     GXM::COprLogHandle m_oprLog;
+    // The user a tag names: this client logs in through the SDK entity, not through it.
+    GXM::CLoginOperation m_login;
     std::unique_ptr<QTimePlayBackCtrl> m_pPage;
 };
 

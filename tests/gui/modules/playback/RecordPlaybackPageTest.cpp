@@ -7,6 +7,7 @@
 #include "gui/modules/playback/QDownloadByDlg.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -69,49 +71,60 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     EXPECT_EQ(0, m_pPage->DownloadDlg()->Wnd());
     m_pPage->DownloadDlg()->hide();
 
-    // A tag: its name asked without blocking the grid, sent for the channel and source.
+    // A tag: the dialog proposes a name and the channel's text; the operator's name is sent for
+    // the channel and source, where the cell plays.
+    QStringList refused;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        refused.append(box.m_txtMsg->text());
+        return int(QDialog::Accepted);
+    });
+    QTimer::singleShot(0, [&] {
+        auto* pEditor = qobject_cast<GXM::QTagDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, pEditor);
+        EXPECT_TRUE(pEditor->NameEdit()->text().startsWith("Tag"));
+        EXPECT_EQ("Device:dev1:Channel:yard", pEditor->ContentEdit()->text());
+        pEditor->NameEdit()->setText("van at the gate");
+        pEditor->OkButton()->click();
+        pEditor->NameEdit()->setText("van_at_the_gate");
+        pEditor->OkButton()->click();
+    });
     CellButton(0, QTimePlayBackWndBtnMgr::BtnTag)->click();
-    auto* pEditor = qobject_cast<GXM::QTagEditDlg*>(m_pPage->TagEditor());
-    ASSERT_NE(nullptr, pEditor);
-    EXPECT_TRUE(pEditor->isVisible());
-    pEditor->SubjectEdit()->setText("  van at the gate ");
-    pEditor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(QStringList{"Space can't exist in tag name"}, refused);
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUOperateRecordTagRequest::kOperation, 1));
     EXPECT_EQ((std::vector<std::string>{"1"}),
               Asked(CFLCUOperateRecordTagRequest::kOperation, "operationType"));
-    EXPECT_EQ((std::vector<std::string>{"van at the gate"}),
+    EXPECT_EQ((std::vector<std::string>{"van_at_the_gate"}),
               Asked(CFLCUOperateRecordTagRequest::kOperation, "subject"));
     const std::vector<std::string> times = Asked(CFLCUOperateRecordTagRequest::kOperation, "time");
     ASSERT_EQ(1u, times.size());
     EXPECT_GE(std::stoll(times[0]), int64_t(kRecordStart + 15)) << "where the green record plays";
     EXPECT_LE(std::stoll(times[0]), int64_t(kRecordStart + 30));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->LastNotice() == "Succeed to tag"; }));
 
-    // The tag manager lists the channel's tags over the cell's range; one is deleted after the question.
-    CFLCUQueryRecordTagResponse tags;
-    CFLRecordTag stored;
-    stored.tagid = 77;
-    snprintf(stored.cameraId, sizeof stored.cameraId, "DEV1$2");
-    stored.source = 2;
-    stored.tagtime = kRecordStart + 20;
-    snprintf(stored.subject, sizeof stored.subject, "blue car");
-    tags.m_list.push_back(stored);
-    ASSERT_EQ(0, tags.BuildRecordTagXml());
-    m_sim.SetRecordTagBody(std::string(tags.GetBody(), size_t(tags.GetBodyLen())));
+    // The tag manager lists the channel's tags over the cell's range, as the platform keeps them;
+    // one is deleted after the question and leaves the table when the platform confirms.
     CellButton(0, QTimePlayBackWndBtnMgr::BtnTagMgr)->click();
-    GXM::QRecordTagListDlg* pTags = m_pPage->TagList();
+    GXM::QTagMgrDlg* pTags = m_pPage->TagList();
     EXPECT_TRUE(pTags->isVisible());
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordTagRequest::kOperation, 1));
     EXPECT_EQ((std::vector<std::string>{std::to_string(kRecordStart + 15)}),
               Asked(CFLCUQueryRecordTagRequest::kOperation, "begintime"));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pTags->TagCount() == 1; }));
-    EXPECT_TRUE(pTags->List()->item(0)->text().endsWith("blue car"));
-    pTags->List()->setCurrentRow(0);
-    pTags->DeleteButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pTags->Model()->rowCount() == 1; }));
+    EXPECT_EQ("van_at_the_gate", pTags->Model()->index(0, GXM::QTagMgrDlg::kName).data().toString());
+    EXPECT_EQ("yard", pTags->Model()->index(0, GXM::QTagMgrDlg::kChannel).data().toString());
+    const std::string strTagId = std::to_string(pTags->Tags().front().nTagId);
+    pTags->SetCurrentRow(0);
+    QWidget* pStrip = pTags->Table()->indexWidget(pTags->Model()->index(0, GXM::QTagMgrDlg::kOperation));
+    ASSERT_NE(nullptr, pStrip);
+    pStrip->findChild<QPushButton*>("delBtn")->click();
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUOperateRecordTagRequest::kOperation, 2));
     EXPECT_EQ((std::vector<std::string>{"1", "3"}),
               Asked(CFLCUOperateRecordTagRequest::kOperation, "operationType"));
-    EXPECT_EQ("77", Asked(CFLCUOperateRecordTagRequest::kOperation, "id").back());
-    EXPECT_EQ(0, pTags->TagCount());
+    EXPECT_EQ(strTagId, Asked(CFLCUOperateRecordTagRequest::kOperation, "id").back());
+    ASSERT_TRUE(live_test::WaitFor([&] { return pTags->Model()->rowCount() == 0; }));
+    EXPECT_EQ("Succeed to delete record tag", pTags->LastNotice());
+    pTags->hide();
 
     // Close: the cell stops and is empty again, so its buttons go.
     QAbstractButton* pClose = CellButton(0, QTimePlayBackWndBtnMgr::BtnClose);

@@ -1,0 +1,324 @@
+#include "gui/modules/playback/QRecordTagCtrl.h"
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/media/IQuerySubsscriber.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
+#include "gui/modules/playback/QTagMgrDlg.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace GXM {
+
+namespace {
+const char* const kTagPageLog = "QRecordTagCtrl";
+const int kDeviceNameCut = 15;
+const int kChannelNameCut = 12;
+
+QString CutName(const QString& strText, int nCut)
+{
+    if (strText.size() < nCut)
+        return strText;
+    return strText.left(nCut) + QCoreApplication::translate("QRecordTagCtrl", "...");
+}
+}  // namespace
+
+// Answers come on the query component's thread: copied there, handed over queued.
+class QRecordMarkPageSubscriber : public IQuerySubsscriber {
+public:
+    explicit QRecordMarkPageSubscriber(std::function<void(std::function<void()>)> post)
+        : m_post(std::move(post))
+    {
+    }
+    void OnQueryRecordTagNotify(const QueryRecTagSet_t* pSet) override
+    {
+        if (pSet != nullptr)
+            m_post([this, set = std::make_shared<QueryRecTagSet_t>(*pSet)] { onTags(set); });
+    }
+    void OnQueryRecordLockNotify(const QueryRecLockSet_t* pSet) override
+    {
+        if (pSet != nullptr)
+            m_post([this, set = std::make_shared<QueryRecLockSet_t>(*pSet)] { onLocks(set); });
+    }
+    std::function<void(std::shared_ptr<QueryRecTagSet_t>)> onTags;
+    std::function<void(std::shared_ptr<QueryRecLockSet_t>)> onLocks;
+
+private:
+    std::function<void(std::function<void()>)> m_post;
+};
+
+QRecordMarkPage::QRecordMarkPage(QWidget* pParent) : QWidget(pParent)
+{
+    auto pSubscriber = std::make_unique<QRecordMarkPageSubscriber>([this](std::function<void()> call) {
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    });
+    pSubscriber->onTags = [this](std::shared_ptr<QueryRecTagSet_t> set) { OnTagSet(set); };
+    pSubscriber->onLocks = [this](std::shared_ptr<QueryRecLockSet_t> set) { OnLockSet(set); };
+    m_pSubscriber = std::move(pSubscriber);
+    m_pNotifyDlg = new QNotifyDlg(this);
+    m_pNotifyDlg->hide();
+}
+
+QRecordMarkPage::~QRecordMarkPage() = default;
+
+QVBoxLayout* QRecordMarkPage::BuildQueryStrip(const QString& strObjectName)
+{
+    auto* pQuery = new QWidget(this);
+    pQuery->setObjectName(strObjectName);
+    pQuery->setFixedWidth(190);
+    auto* pQueryLayout = new QVBoxLayout(pQuery);
+    pQueryLayout->setContentsMargins(0, 0, 0, 0);
+    m_pChannels = new QChannelListWnd(pQuery);
+    m_pChannels->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    pQueryLayout->addWidget(m_pChannels, 1);
+    const QDateTime today(QDate::currentDate(), QTime(0, 0));
+    m_pBegin = new QDateTimeEdit(today, pQuery);
+    m_pEnd = new QDateTimeEdit(today.addSecs(86399), pQuery);
+    for (QDateTimeEdit* pEdit : {m_pBegin, m_pEnd}) {
+        pEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        pEdit->setCalendarPopup(true);
+    }
+    const char* const kContext = "GXM::QRecordTagCtrl";
+    pQueryLayout->addWidget(new QLabel(QCoreApplication::translate(kContext, "Begin time"), pQuery));
+    pQueryLayout->addWidget(m_pBegin);
+    pQueryLayout->addWidget(new QLabel(QCoreApplication::translate(kContext, "End time"), pQuery));
+    pQueryLayout->addWidget(m_pEnd);
+    m_pSearch = new QPushButton(QCoreApplication::translate(kContext, "Search"), pQuery);
+    m_pSearch->setObjectName(QStringLiteral("btnSearch"));
+    pQueryLayout->addWidget(m_pSearch);
+    layout()->addWidget(pQuery);
+    return pQueryLayout;
+}
+
+int QRecordMarkPage::StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
+                                     IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
+                                     CTreeDataManager* pTree)
+{
+    if (pEntity == nullptr || pDeviceInfo == nullptr || pClientInit == nullptr || pOprLog == nullptr ||
+        pTree == nullptr)
+        return -1;
+    if (m_playback.Init(pEntity, nullptr, 0) != 0) {
+        WBL_LOG(kTagPageLog, wbl::DPrintLog::LEVEL_ERROR, "%s: the playback component did not start",
+                metaObject()->className());
+        return -7001;
+    }
+    m_query.SetWSdkPlayBack(pEntity);
+    m_bStarted = true;
+    m_pEntity = pEntity;
+    m_pDeviceInfo = pDeviceInfo;
+    m_pClientInit = pClientInit;
+    m_pOprLog = pOprLog;
+    m_pChannels->SetTreeDataManager(pTree);
+    m_pChannels->Reload();
+    return 0;
+}
+
+void QRecordMarkPage::StopQuery()
+{
+    m_query.CanncelQueryRequest();
+    m_query.DetachComponent();
+}
+
+void QRecordMarkPage::ForgetComponents()
+{
+    if (m_bStarted) {
+        m_playback.DetachComponent();
+        m_bStarted = false;
+    }
+    m_pEntity = nullptr;
+    m_pDeviceInfo = nullptr;
+    m_pClientInit = nullptr;
+    m_pOprLog = nullptr;
+}
+
+std::vector<std::string> QRecordMarkPage::PickedChannels() const
+{
+    std::vector<std::string> channels;
+    for (QTreeWidgetItem* pItem : m_pChannels->selectedItems()) {
+        const QString strChannel = QChannelListWnd::ChannelOf(pItem);
+        if (!strChannel.isEmpty() && !QChannelListWnd::IsDeviceItem(pItem))
+            channels.push_back(strChannel.toStdString());
+    }
+    return channels;
+}
+
+void QRecordMarkPage::ShowNotify(const QString& strText)
+{
+    if (strText.isEmpty())
+        return;
+    m_notices.append(strText);
+    m_pNotifyDlg->AddNotifyText(strText);
+    m_pNotifyDlg->show();
+}
+
+void QRecordMarkPage::showEvent(QShowEvent* pEvent)
+{
+    // The log-in's tree tells one listener of its changes; the page reads it again when shown.
+    if (m_bStarted)
+        m_pChannels->Reload();
+    QWidget::showEvent(pEvent);
+}
+
+QRecordTagCtrl::QRecordTagCtrl(QWidget* pParent) : QRecordMarkPage(pParent)
+{
+    qRegisterMetaType<PlaybackSegment>("GXM::PlaybackSegment");
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QRecordTagCtrl"));
+    resize(767, 550);
+    setWindowTitle(tr("QRecordTagCtrl"));
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->setSpacing(4);
+    pLayout->setContentsMargins(2, 6, 4, 7);
+    auto* pLeft = new QWidget(this);
+    pLeft->setObjectName(QStringLiteral("wgtTagMgrP"));
+    pLeft->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* pLeftLayout = new QHBoxLayout(pLeft);
+    pLeftLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTagMgrDlg = new QTagMgrDlgEx(pLeft);
+    m_pTagMgrDlg->InitTable();
+    m_pTagMgrDlg->SetTagListListener(this);
+    connect(m_pTagMgrDlg, &QTagMgrDlgEx::BtnDelBatchClicked, this, &QRecordTagCtrl::OnBnClickedBtnDelBatch);
+    pLeftLayout->addWidget(m_pTagMgrDlg);
+    pLayout->addWidget(pLeft, 1);
+
+    BuildQueryStrip(QStringLiteral("m_pQueryTagCtrl"));
+    connect(m_pSearch, &QPushButton::clicked, this, [this] { QueryTags(); });
+
+    QString strSheet;
+    if (ReadFileToString(QStringLiteral("skin/theme/QPlayBackCtrl/") + objectName() + QStringLiteral(".qss"),
+                         strSheet))
+        setStyleSheet(strSheet);
+}
+
+QRecordTagCtrl::~QRecordTagCtrl()
+{
+    Release();
+}
+
+int QRecordTagCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
+                                   IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
+                                   CTreeDataManager* pTree)
+{
+    if (m_bStarted)
+        return 0;
+    const int nResult = StartComponents(pEntity, pDeviceInfo, pClientInit, pOprLog, pTree);
+    if (nResult != 0)
+        return nResult;
+    m_pTagMgrDlg->InitComponents(&m_playback, pDeviceInfo, pClientInit);
+    return 0;
+}
+
+int QRecordTagCtrl::Release()
+{
+    if (m_bStarted) {
+        StopQuery();
+        m_pTagMgrDlg->UninitComponents();
+    }
+    ForgetComponents();
+    return 0;
+}
+
+int QRecordTagCtrl::QueryTags()
+{
+    if (!m_bStarted)
+        return -1;
+    RecordTagRequest request;
+    request.cameraIds = PickedChannels();
+    if (request.cameraIds.empty()) {
+        ShowMessageBoxEx(this, tr("Please select one channel at least!"), 1);
+        return -1;
+    }
+    request.nBegin = m_pBegin->dateTime().toSecsSinceEpoch();
+    request.nEnd = m_pEnd->dateTime().toSecsSinceEpoch();
+    if (request.nEnd <= request.nBegin) {
+        ShowMessageBoxEx(this, tr("endtime must bigger than begintime!"), 1);
+        return -1;
+    }
+    request.pSubscriber = m_pSubscriber.get();
+    const int nResult = m_query.QueryRecordTag(&request);
+    if (nResult == RecordQueryResult::kTagQueryBusy)
+        ShowNotify(tr("A tag query is still running, please wait."));
+    return nResult;
+}
+
+QString QRecordTagCtrl::ChannelFailureText(IDeviceInfoComponent* pDeviceInfo, const std::string& strChannelId,
+                                           const QString& strReason)
+{
+    if (pDeviceInfo == nullptr || strChannelId.empty())
+        return QString();
+    std::string strChannel, strDevice;
+    pDeviceInfo->GetChannelAndDeviceName(strChannelId.c_str(), strChannel, strDevice);
+    return QStringLiteral("%1:%2\n%3:%4 ")
+               .arg(QCoreApplication::translate("QTimePlayBackCtrl", "Device Name"),
+                    CutName(QString::fromStdString(strDevice), kDeviceNameCut),
+                    QCoreApplication::translate("QTimePlayBackCtrl", "Channel Name"),
+                    CutName(QString::fromStdString(strChannel), kChannelNameCut)) +
+           strReason;
+}
+
+void QRecordTagCtrl::OnQueryRecordTagNotify(std::shared_ptr<QueryRecTagSet_t> set)
+{
+    if (!set || !m_bStarted)
+        return;
+    m_pTagMgrDlg->ClearTagList();
+    // Every channel's tags together: one answer lists all channels that had some.
+    std::vector<RecordTagItem> tags;
+    for (const QueryChannelResult& channel : set->channels) {
+        if (QTreeWidgetItem* pItem = m_pChannels->ItemOfChannel(QString::fromStdString(channel.strChannelId)))
+            pItem->setSelected(false);
+        if (channel.nResult != 0 || channel.tags.empty()) {
+            QString strReason;
+            if (channel.nResult == RecordQueryResult::kNoTag)
+                strReason = tr("No record tag");
+            else if (channel.nResult == RecordQueryResult::kTagQueryFailed)
+                strReason = tr("Fail to query record tag");
+            else
+                strReason = QStringLiteral("%1: %2").arg(tr("Query error code")).arg(channel.nResult);
+            ShowNotify(ChannelFailureText(m_pDeviceInfo, channel.strChannelId, strReason));
+            continue;
+        }
+        tags.insert(tags.end(), channel.tags.begin(), channel.tags.end());
+    }
+    m_pTagMgrDlg->SetTagList(tags);
+    emit sgnTagsListed(int(tags.size()));
+}
+
+PlaybackSegment QRecordTagCtrl::SegmentOfTag(const RecordTagItem& tag, int nStreamType)
+{
+    PlaybackSegment segment;
+    segment.strChannelId =
+        QString::fromUtf8(tag.szCameraId, int(strnlen(tag.szCameraId, sizeof tag.szCameraId)));
+    segment.nRecordSource = tag.nSource;
+    segment.nBegin = tag.nTagTime - kPlayBefore;
+    segment.nEnd = tag.nTagTime + kPlayAfter;
+    segment.nStreamType = nStreamType;
+    return segment;
+}
+
+int QRecordTagCtrl::OnPlayTag(RecordTagItem tag, int nStreamType)
+{
+    return OnStartTagPlayback(tag, nStreamType);
+}
+
+int QRecordTagCtrl::OnStartTagPlayback(RecordTagItem tag, int nStreamType)
+{
+    emit sgnPlaySegment(SegmentOfTag(tag, nStreamType));
+    return 0;
+}
+
+void QRecordTagCtrl::OnBnClickedBtnDelBatch()
+{
+    if (m_pTagMgrDlg != nullptr)
+        m_pTagMgrDlg->DeleteCheckedTags();
+}
+
+}  // namespace GXM

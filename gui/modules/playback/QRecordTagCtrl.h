@@ -1,0 +1,151 @@
+#pragma once
+
+#include "client/media/CPlayback.h"
+#include "client/media/CQueryImp.h"
+#include "gui/common/IModuleComponent.h"
+#include "gui/modules/playback/IRecordTagListListener.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QDateTimeEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
+namespace GXM {
+
+class CTreeDataManager;
+class IClientInitComponent;
+class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IQuerySubsscriber;
+class QChannelListWnd;
+class QNotifyDlg;
+class QTagMgrDlgEx;
+
+// A span of a channel's recording to play: what a tag or a lock opens.
+struct PlaybackSegment {
+    QString strChannelId;
+    int nRecordSource = 0;
+    int64_t nBegin = 0;
+    int64_t nEnd = 0;
+    int nStreamType = 0;
+};
+
+// What the tag and lock pages share: playback and query components of their
+// own on the shell's entity, the log-in's components, the channels and span
+// picked on the right, and the toast.
+class QRecordMarkPage : public QWidget {
+public:
+    explicit QRecordMarkPage(QWidget* pParent = nullptr);
+    ~QRecordMarkPage() override;
+
+    QChannelListWnd* ChannelList() const { return m_pChannels; }
+    QDateTimeEdit* BeginEdit() const { return m_pBegin; }
+    QDateTimeEdit* EndEdit() const { return m_pEnd; }
+    QPushButton* SearchButton() const { return m_pSearch; }
+    QNotifyDlg* Notify() const { return m_pNotifyDlg; }
+    CPlayback* Playback() { return &m_playback; }
+    QStringList Notices() const { return m_notices; }
+
+protected:
+    // The strip on the right; its layout takes a page's own buttons below the search button.
+    QVBoxLayout* BuildQueryStrip(const QString& strObjectName);
+    // -1 when one is null (nothing kept), -7001 when the playback component does not start.
+    int StartComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
+                        IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
+                        CTreeDataManager* pTree);
+    // The query first, so no answer reaches a page going away.
+    void StopQuery();
+    void ForgetComponents();
+    // The channels picked in the list (devices left out).
+    std::vector<std::string> PickedChannels() const;
+    void ShowNotify(const QString& strText);
+    void showEvent(QShowEvent* pEvent) override;
+    // A query's answer, copied on the query component's thread and handed over on the GUI thread.
+    virtual void OnTagSet(std::shared_ptr<QueryRecTagSet_t>) {}
+    virtual void OnLockSet(std::shared_ptr<QueryRecLockSet_t>) {}
+
+    std::unique_ptr<IQuerySubsscriber> m_pSubscriber;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    IClientInitComponent* m_pClientInit = nullptr;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    CPlayback m_playback;
+    CQueryImp m_query;
+    bool m_bStarted = false;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    QChannelListWnd* m_pChannels = nullptr;
+    QDateTimeEdit* m_pBegin = nullptr;
+    QDateTimeEdit* m_pEnd = nullptr;
+    QPushButton* m_pSearch = nullptr;
+    QStringList m_notices;
+};
+
+// The record tag page: the tags of the channels picked on the right over a
+// span, listed on the left, where they are played, edited and deleted, one by
+// one or checked in a batch. The page owns the playback and query components
+// it sends through, made on the shell's SDK entity.
+class QRecordTagCtrl : public QRecordMarkPage, public IRecordTagListListener, public IModuleComponent {
+    Q_OBJECT
+public:
+    // A tag plays from a minute before it to four minutes after.
+    static constexpr int kPlayBefore = 60;
+    static constexpr int kPlayAfter = 240;
+
+    explicit QRecordTagCtrl(QWidget* pParent = nullptr);
+    ~QRecordTagCtrl() override;
+
+    // -1 when one is null (nothing kept), kMissing of the time playback when a component does not start.
+    int InitComponents(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
+                       IClientInitComponent* pClientInit, IOprLogHandleComponent* pOprLog,
+                       CTreeDataManager* pTree);
+    // The tags of the picked channels over the span; -1 without a channel or with an empty span.
+    int QueryTags();
+
+    // The failure text of one channel's answer ("Device Name:...\nChannel Name:... reason"); empty
+    // without a channel id or device information.
+    static QString ChannelFailureText(IDeviceInfoComponent* pDeviceInfo, const std::string& strChannelId,
+                                      const QString& strReason);
+    static PlaybackSegment SegmentOfTag(const RecordTagItem& tag, int nStreamType);
+
+    int OnPlayTag(RecordTagItem tag, int nStreamType) override;
+    int OnDelTag(RecordTagItem) override { return 0; }
+    int OnModifyTag(RecordTagItem) override { return 0; }
+
+    int Release() override;
+    int Disable() override { return 0; }
+    int Enable() override { return 0; }
+    int OnGrantChange() override { return 0; }
+    int OnDeviceChange(const char*, int) override { return 0; }
+    int OnStatusChange(const char*, int, int) override { return 0; }
+    int HandleText(const QString&) override { return 0; }
+
+    QTagMgrDlgEx* TagList() const { return m_pTagMgrDlg; }
+
+signals:
+    // A tag to play; the shell's playback page plays it.
+    void sgnPlaySegment(GXM::PlaybackSegment segment);
+    // A tag query ended with so many tags listed.
+    void sgnTagsListed(int nCount);
+
+public slots:
+    void OnQueryRecordTagNotify(std::shared_ptr<QueryRecTagSet_t> set);
+    int OnStartTagPlayback(RecordTagItem tag, int nStreamType);
+    void OnBnClickedBtnDelBatch();
+
+protected:
+    void OnTagSet(std::shared_ptr<QueryRecTagSet_t> set) override { OnQueryRecordTagNotify(set); }
+
+private:
+    QTagMgrDlgEx* m_pTagMgrDlg = nullptr;
+};
+
+}  // namespace GXM
+
+Q_DECLARE_METATYPE(GXM::PlaybackSegment)
