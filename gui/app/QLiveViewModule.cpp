@@ -12,6 +12,7 @@
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
+#include "gui/app/QEmapModules.h"
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/QAppPaths.h"
@@ -321,6 +322,7 @@ void RegisterBuiltInModules()
         return static_cast<QWidget*>(pCounting);
     });
     RegisterPlaybackModules();
+    RegisterEmapModules();
 }
 
 }  // namespace GXM
