@@ -1,5 +1,7 @@
 #include "gui/modules/emap/QEmapCtrl.h"
 
+#include "gui/modules/emap/EmapStates.h"
+
 #include "Src/IRWSDKEntity.h"
 #include "Src/IRWSDKGeneral.h"
 #include "Src/RWSDKCBMessage.h"
@@ -37,12 +39,6 @@ namespace {
 // The channel right to watch live video, on the video unit.
 constexpr int kRightView = 1;
 constexpr int kUnitVideo = 1;
-
-// Device types whose channels follow their own state rules.
-bool IsNvr(int nType)
-{
-    return nType == 6;
-}
 
 }  // namespace
 
@@ -257,6 +253,7 @@ int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
         return -1;
     if (strMethod == QLatin1String("initComplete")) {
         m_bPageReady = true;
+        States().SendAll();
     } else if (strMethod == QLatin1String("getDeviceState")) {
         std::vector<EMapStateAsk> asks;
         if (EmapPageText::ParseStateAsks(strParams, asks))
@@ -288,66 +285,19 @@ void QEmapCtrl::CallPage(const QString& strFunction, const std::string& strText)
 
 int QEmapCtrl::StateOf(const QString& strId, int nType)
 {
-    if (!m_pInfo)
-        return 0;
-    const QByteArray id = strId.toUtf8();
-    DeviceInfo device;
-    if (nType == 1) {
-        int nState = 0;
-        return m_pInfo->GetDeviceState(id.constData(), nState) == 0 ? nState : 2;
-    }
-    if (m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0)
-        return 0;
-    int nDevState = 0;
-    if (m_pInfo->GetDeviceState(device.m_strId.c_str(), nDevState) != 0)
-        nDevState = 2;
-    int nFlags = 0;
-    m_pInfo->GetChannelState(id.constData(), nFlags);
-    if (IsNvr(device.m_nDevType))
-        return (nFlags & 8) != 0 ? 2 : 1;
-    if (device.m_nDevType == 601) {
-        if (nDevState == 2)
-            return 1;
-        if (nFlags & 2)
-            return 2;
-        if (nFlags & 4)
-            return 4;
-        if (nFlags & 8)
-            return nDevState == 8 ? 32 : 8;
-        return 1;
-    }
-    if (device.m_nDevType == 701) {
-        if (nDevState == 2)
-            return 1;
-        if (nFlags & 2)
-            return 2;
-        if (nFlags & 4)
-            return 4;
-        return 1;
-    }
-    return nDevState;
+    return States().StateOf(strId.toStdString(), nType);
+}
+
+EmapStates QEmapCtrl::States()
+{
+    return EmapStates(m_pInfo, [this](const QString& strFunction, const std::string& strText) {
+        CallPage(strFunction, strText);
+    });
 }
 
 void QEmapCtrl::ChangeDevStatus(int nType, const QString& strId)
 {
-    if (strId.isEmpty() || (nType != 1 && nType != 2))
-        return;
-    EMapDevState item;
-    item.strId = strId.toStdString();
-    item.nType = nType;
-    item.nState = StateOf(strId, nType);
-    bool bNvr = false;
-    if (nType == 2 && m_pInfo) {
-        DeviceInfo device;
-        bNvr = m_pInfo->GetDeviceInfoByChnlId(item.strId.c_str(), device) == 0 && IsNvr(device.m_nDevType);
-    }
-    const std::string strText = EmapPageText::StateMessage({item});
-    if (strText.empty()) {
-        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "the state of %s is too long for the page",
-                item.strId.c_str());
-        return;
-    }
-    CallPage(bNvr ? QStringLiteral("NVRstateChange") : QStringLiteral("devStateChange"), strText);
+    States().SendOne(nType, strId.toStdString());
 }
 
 void QEmapCtrl::OnDevStatusChange(QString strId, int nNodeType, int)

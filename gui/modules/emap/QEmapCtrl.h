@@ -32,6 +32,7 @@ class IRenderComponent;
 class QAlarmListener;
 class QDeviceInfoListener;
 class QRealPlayWnd;
+class EmapStates;
 
 // The e-map module: the platform's map page in a web view, the page's
 // commands carried into the client, popup live windows for the cameras the
@@ -106,6 +107,7 @@ protected:
 private:
     static int RWSdkCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
     void ChangeDevStatus(int nType, const QString& strId);
+    EmapStates States();
     void OpenVideo(const std::vector<EMapOpenVideo>& items);
     void CloseVideo(const std::vector<EMapCloseVideo>& items);
     void CloseAllVideo();
