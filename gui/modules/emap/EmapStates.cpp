@@ -2,10 +2,10 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
+#include "gui/common/OrgDevices.h"
 #include "gui/modules/emap/EmapPageText.h"
 #include "wbl/log/DPrintLog.h"
 
-#include <set>
 
 namespace GXM {
 
@@ -15,8 +15,6 @@ constexpr int kNvr = 6;
 constexpr int kUnitEncoder = 1;
 constexpr int kUnitAlarmIn = 3;
 constexpr int kUnitDoor = 7;
-// Departments nest at most this deep; deeper ones are not walked.
-constexpr int kMaxDepth = 64;
 
 bool IsAlarmHost(int nType)
 {
@@ -92,25 +90,6 @@ void EmapStates::Flush(const QString& strFunction, std::vector<EMapDevState>& it
     items.clear();
 }
 
-void EmapStates::WalkDepartment(const std::string& strCode, std::vector<std::string>& devices,
-                                int nDepth) const
-{
-    if (nDepth > kMaxDepth)
-        return;
-    const int nDevices = m_pInfo->GetDepMemberCount(strCode.c_str(), 1);
-    for (int i = 0; i < nDevices; ++i) {
-        std::string strDevice;
-        if (m_pInfo->GetDepMemberCode(strCode.c_str(), i, 0, strDevice) == 0 && !strDevice.empty())
-            devices.push_back(strDevice);
-    }
-    const int nDeps = m_pInfo->GetDepMemberCount(strCode.c_str(), 0);
-    for (int i = 0; i < nDeps; ++i) {
-        DepInfo child;
-        if (m_pInfo->GetChildDepInfo(strCode.c_str(), i, child) == 0 && child.m_strCoding != strCode)
-            WalkDepartment(child.m_strCoding, devices, nDepth + 1);
-    }
-}
-
 std::string EmapStates::ChannelId(const std::string& strDevice, int nUnitType, int nUnit, int nChannel) const
 {
     if (nUnitType == kUnitEncoder) {
@@ -131,17 +110,9 @@ int EmapStates::SendAll() const
 {
     if (!m_pInfo)
         return 0;
-    DepInfo root;
-    if (m_pInfo->GetRootDepInfo(root) != 0)
-        return 0;
-    std::vector<std::string> devices;
-    WalkDepartment(root.m_strCoding, devices, 0);
-    std::set<std::string> seen;
     std::vector<EMapDevState> others;
     int nCalls = 0;
-    for (const std::string& strDevice : devices) {
-        if (!seen.insert(strDevice).second)
-            continue;
+    for (const std::string& strDevice : OrgDeviceIds(m_pInfo)) {
         DeviceInfo device;
         if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) != 0)
             continue;

@@ -36,7 +36,6 @@ private:
     void Flush(const QString& strFunction, std::vector<EMapDevState>& items, int* pCalls) const;
     // A channel's id by its place, empty when the organisation has none there.
     std::string ChannelId(const std::string& strDevice, int nUnitType, int nUnit, int nChannel) const;
-    void WalkDepartment(const std::string& strCode, std::vector<std::string>& devices, int nDepth) const;
 
     IDeviceInfoComponent* m_pInfo;
     Sink m_sink;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "client/media/Render.h"
+#include "gui/common/IModuleComponent.h"
+
+#include <QWidget>
+
+namespace GXM {
+
+class QKVAClientApp;
+class QTalkMonitorCtrl;
+
+// The talk page as a module of the shell: it owns the render component the
+// talk's sound plays and is captured through, and hands the page the log-in's
+// device information and the shell's talk component.
+class QTalkModule : public QWidget, public IModuleComponent {
+    Q_OBJECT
+public:
+    // Null when the shell has no entity, log-in or talk component yet.
+    static QWidget* Create(QKVAClientApp* pApp, QWidget* pParent);
+    ~QTalkModule() override;
+
+    QTalkMonitorCtrl* Page() const { return m_pPage; }
+
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszId, int nValue) override;
+    int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
+    int HandleText(const QString& strText) override;
+
+private:
+    explicit QTalkModule(QWidget* pParent);
+
+    Render m_render;
+    bool m_bRendering = false;
+    QTalkMonitorCtrl* m_pPage = nullptr;
+};
+
+// Enters the talk page in the shell's creator table.
+void RegisterTalkModules();
+
+}  // namespace GXM
