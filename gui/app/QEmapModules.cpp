@@ -11,17 +11,13 @@
 #include "gui/modules/emap/QEmapCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
-#include <QVBoxLayout>
-
 namespace GXM {
 
-QEmapModule::QEmapModule(QWidget* pParent) : QWidget(pParent)
+QEmapModule::QEmapModule(QWidget* pParent) : QPageModule(pParent)
 {
     setObjectName(QStringLiteral("EmapModule"));
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
     m_pPage = new QEmapCtrl(this);
-    pLayout->addWidget(m_pPage);
+    SetPage(m_pPage, m_pPage);
 }
 
 QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
@@ -54,11 +50,8 @@ QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
 QEmapModule::~QEmapModule()
 {
     // The page goes before the components it plays through.
-    if (m_pPage) {
-        m_pPage->Release();
-        delete m_pPage;
-        m_pPage = nullptr;
-    }
+    DeletePage();
+    m_pPage = nullptr;
     if (m_bStreaming)
         m_stream.DetachComponent();
     if (m_bRendering)
@@ -69,37 +62,7 @@ int QEmapModule::Release()
 {
     if (m_pPage)
         m_pPage->CloseAll();
-    return m_pPage ? m_pPage->Release() : 0;
-}
-
-int QEmapModule::Disable()
-{
-    return m_pPage ? m_pPage->Disable() : 0;
-}
-
-int QEmapModule::Enable()
-{
-    return m_pPage ? m_pPage->Enable() : 0;
-}
-
-int QEmapModule::OnGrantChange()
-{
-    return m_pPage ? m_pPage->OnGrantChange() : 0;
-}
-
-int QEmapModule::OnDeviceChange(const char* pszId, int nValue)
-{
-    return m_pPage ? m_pPage->OnDeviceChange(pszId, nValue) : 0;
-}
-
-int QEmapModule::OnStatusChange(const char* pszId, int nValue1, int nValue2)
-{
-    return m_pPage ? m_pPage->OnStatusChange(pszId, nValue1, nValue2) : 0;
-}
-
-int QEmapModule::HandleText(const QString& strText)
-{
-    return m_pPage ? m_pPage->HandleText(strText) : 0;
+    return QPageModule::Release();
 }
 
 void RegisterEmapModules()

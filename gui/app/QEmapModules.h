@@ -2,9 +2,7 @@
 
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
-#include "gui/common/IModuleComponent.h"
-
-#include <QWidget>
+#include "gui/app/QPageModule.h"
 
 namespace GXM {
 
@@ -14,7 +12,7 @@ class QKVAClientApp;
 // The e-map page as a module of the shell: it owns the live-stream and render
 // components its popup windows play through, made on the shell's entity, and
 // hands the page the log-in, its device information and the shared alarm analysis.
-class QEmapModule : public QWidget, public IModuleComponent {
+class QEmapModule : public QPageModule {
     Q_OBJECT
 public:
     // Null when the shell has no entity or log-in yet, or a component fails.
@@ -23,13 +21,8 @@ public:
 
     QEmapCtrl* Page() const { return m_pPage; }
 
+    // Closes the popups and logs the page out before the page is released.
     int Release() override;
-    int Disable() override;
-    int Enable() override;
-    int OnGrantChange() override;
-    int OnDeviceChange(const char* pszId, int nValue) override;
-    int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
-    int HandleText(const QString& strText) override;
 
 private:
     explicit QEmapModule(QWidget* pParent);

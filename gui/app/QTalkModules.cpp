@@ -9,17 +9,13 @@
 #include "gui/modules/talk/QTalkMonitorCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
-#include <QVBoxLayout>
-
 namespace GXM {
 
-QTalkModule::QTalkModule(QWidget* pParent) : QWidget(pParent)
+QTalkModule::QTalkModule(QWidget* pParent) : QPageModule(pParent)
 {
     setObjectName(QStringLiteral("TalkModule"));
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
     m_pPage = new QTalkMonitorCtrl(this);
-    pLayout->addWidget(m_pPage);
+    SetPage(m_pPage, m_pPage);
 }
 
 QWidget* QTalkModule::Create(QKVAClientApp* pApp, QWidget* pParent)
@@ -47,48 +43,10 @@ QWidget* QTalkModule::Create(QKVAClientApp* pApp, QWidget* pParent)
 QTalkModule::~QTalkModule()
 {
     // The page goes before the render it plays through.
-    if (m_pPage) {
-        m_pPage->Release();
-        delete m_pPage;
-        m_pPage = nullptr;
-    }
+    DeletePage();
+    m_pPage = nullptr;
     if (m_bRendering)
         m_render.UnInit();
-}
-
-int QTalkModule::Release()
-{
-    return m_pPage ? m_pPage->Release() : 0;
-}
-
-int QTalkModule::Disable()
-{
-    return m_pPage ? m_pPage->Disable() : 0;
-}
-
-int QTalkModule::Enable()
-{
-    return m_pPage ? m_pPage->Enable() : 0;
-}
-
-int QTalkModule::OnGrantChange()
-{
-    return m_pPage ? m_pPage->OnGrantChange() : 0;
-}
-
-int QTalkModule::OnDeviceChange(const char* pszId, int nValue)
-{
-    return m_pPage ? m_pPage->OnDeviceChange(pszId, nValue) : 0;
-}
-
-int QTalkModule::OnStatusChange(const char* pszId, int nValue1, int nValue2)
-{
-    return m_pPage ? m_pPage->OnStatusChange(pszId, nValue1, nValue2) : 0;
-}
-
-int QTalkModule::HandleText(const QString& strText)
-{
-    return m_pPage ? m_pPage->HandleText(strText) : 0;
 }
 
 void RegisterTalkModules()

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "client/media/Render.h"
-#include "gui/common/IModuleComponent.h"
-
-#include <QWidget>
+#include "gui/app/QPageModule.h"
 
 namespace GXM {
 
@@ -13,7 +11,7 @@ class QTalkMonitorCtrl;
 // The talk page as a module of the shell: it owns the render component the
 // talk's sound plays and is captured through, and hands the page the log-in's
 // device information and the shell's talk component.
-class QTalkModule : public QWidget, public IModuleComponent {
+class QTalkModule : public QPageModule {
     Q_OBJECT
 public:
     // Null when the shell has no entity, log-in or talk component yet.
@@ -21,14 +19,6 @@ public:
     ~QTalkModule() override;
 
     QTalkMonitorCtrl* Page() const { return m_pPage; }
-
-    int Release() override;
-    int Disable() override;
-    int Enable() override;
-    int OnGrantChange() override;
-    int OnDeviceChange(const char* pszId, int nValue) override;
-    int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
-    int HandleText(const QString& strText) override;
 
 private:
     explicit QTalkModule(QWidget* pParent);
