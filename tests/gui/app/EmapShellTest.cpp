@@ -5,6 +5,7 @@
 // alarms reach the page.
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QWebFrame>
@@ -245,6 +246,32 @@ TEST_F(EmapShell, ABridgeCallFromAnotherOriginOrOfTheWrongTypesDoesNothing)
     EXPECT_TRUE(Js(pPage, "seen.join('|')").contains("openVedio")) << "the page asked";
     EXPECT_TRUE(pPage->Popups().isEmpty());
     other.Stop();
+
+    // An address that is no host name is not loaded; the operator is told and may reload.
+    const struct {
+        const char* pszAddress;
+        int nPort;
+    } kBadAddresses[] = {
+        {"", 80}, {"127.0.0.1/evil", 80}, {"a b", 80}, {"127.0.0.1", 0}, {"127.0.0.1", 70000}};
+    for (const auto& c : kBadAddresses) {
+        EXPECT_EQ(-3, pPage->SetEmapUrl(c.pszAddress, c.nPort)) << c.pszAddress;
+        EXPECT_TRUE(pPage->StatusText().startsWith("The platform gave no usable address")) << c.pszAddress;
+    }
+    auto* pReload = pPage->findChild<QPushButton*>("BTN_RELOAD");
+    ASSERT_NE(nullptr, pReload);
+    EXPECT_TRUE(pReload->isVisible());
+    pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-bad-address.png");
+
+    // Reload takes the platform's address again; a lost connection stops the page until it is back.
+    QTest::mouseClick(pReload, Qt::LeftButton);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady() && pPage->StatusText().isEmpty(); }));
+    EXPECT_EQ(0, pPage->Disable());
+    EXPECT_FALSE(pPage->PageReady());
+    EXPECT_TRUE(pPage->StatusText().startsWith("The connection to the platform is lost"));
+    EXPECT_EQ(-1, pPage->MainCall("initComplete", ""));
+    EXPECT_FALSE(pPage->PageReady()) << "a disabled page takes no commands";
+    EXPECT_EQ(0, pPage->Enable());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady() && pPage->StatusText().isEmpty(); }));
     app.ExitInstance();
 }
 
