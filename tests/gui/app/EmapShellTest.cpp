@@ -20,6 +20,7 @@
 #include "AppTestSupport.h"
 #include "LiveTestSupport.h"
 #include "MediaServers.h"
+#include "ShellModuleTest.h"
 #include "client/components/AlarmLinkInfo.h"
 #include "gui/app/QEmapModules.h"
 #include "gui/app/QHomeTileRow.h"
@@ -45,43 +46,28 @@ constexpr char kCam1[] = "DEV1$1$0$1";
 const QPoint kAt0(200, 200);
 const QPoint kAt1(500, 200);
 
-class EmapShell : public ::testing::Test {
+class EmapShell : public apptest::ShellModuleTest {
 protected:
     void SetUp() override
     {
         if (!g_bHaveX)
             GTEST_SKIP() << "no Xvfb";
         ASSERT_TRUE(m_bars.Start()) << "the test camera runs";
-        ASSERT_EQ(0, m_sim.Start());
-        m_sim.SetUser("admin", "Map-pass");
-        ASSERT_TRUE(m_sim.SetOrganisation(apptest::kTwoCameraSite));
-        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live");
+        ASSERT_NO_FATAL_FAILURE(StartShellSim("Map-pass", apptest::kTwoCameraSite,
+                                              "rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live"));
         m_emap.SetItems({{kCam0, "cam0", platformsim::SimEmapServer::kCamera, kAt0.x(), kAt0.y()},
                          {kCam1, "cam1", platformsim::SimEmapServer::kCamera, kAt1.x(), kAt1.y()}});
         ASSERT_EQ(0, m_emap.Start());
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
-        RegisterBuiltInModules();
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
-        for (const char* pszClass : {"GXM::QEmapCtrl", "GXM::QRealMonitorCtrl", "GXM::QLocalConfigCtrl"})
-            QModuleCreators::Instance().Unregister(pszClass);
         m_emap.Stop();
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "simulator: " << failure;
+        ShellModuleTest::TearDown();
     }
 
     void OpenEmap(QKVAClientApp& app, QEmapCtrl*& pPage)
     {
-        app.SetArguments(
-            {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Map-pass"});
-        ASSERT_TRUE(app.InitInstance());
-        ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(2)) << "the Emap tile opens the e-map";
+        ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 2));
         auto* pModule = dynamic_cast<QEmapModule*>(app.Module("GXM::QEmapCtrl"));
         ASSERT_NE(nullptr, pModule);
         pPage = pModule->Page();
@@ -114,11 +100,8 @@ protected:
     // The marker's fill, a few pixels inside its border.
     static QColor Marker(const QImage& image, QPoint at) { return image.pixelColor(at + QPoint(0, -6)); }
 
-    apptest::ProgramDir m_dir;
     gui_test::BarsServer m_bars;
-    platformsim::PlatformSim m_sim;
     platformsim::SimEmapServer m_emap{m_sim};
-    QStringList m_boxes;
 };
 
 TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)

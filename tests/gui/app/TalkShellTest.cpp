@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "ShellModuleTest.h"
 #include "audio/AudioBackend.h"
 #include "audio/WavFileBackend.h"
 #include "gui/app/QHomeTileRow.h"
@@ -90,7 +91,7 @@ long FileSize(const std::string& strFile)
     return ::stat(strFile.c_str(), &st) == 0 ? long(st.st_size) : 0;
 }
 
-class TalkShell : public ::testing::Test {
+class TalkShell : public apptest::ShellModuleTest {
 protected:
     void SetUp() override
     {
@@ -114,45 +115,27 @@ protected:
         ASSERT_TRUE(apptest::WaitFor([&] {
             return m_peer.OutputSoFar().find("listening") != std::string::npos;
         })) << m_peer.Errors();
-        ASSERT_EQ(0, m_sim.Start());
-        m_sim.SetUser("admin", "Talk-pass");
-        ASSERT_TRUE(m_sim.SetOrganisation(kTalkSite));
-        m_sim.SetMediaUrl("rtsp://127.0.0.1:" + std::to_string(m_nPeerPort));
-        QMessageBoxEx::SetAnswerer([this](QMessageBoxEx& box) {
-            m_boxes << box.m_txtMsg->text();
-            return int(QDialog::Accepted);
-        });
-        RegisterBuiltInModules();
+        ASSERT_NO_FATAL_FAILURE(
+            StartShellSim("Talk-pass", kTalkSite, "rtsp://127.0.0.1:" + std::to_string(m_nPeerPort)));
     }
     void TearDown() override
     {
-        QMessageBoxEx::SetAnswerer(nullptr);
-        for (const char* pszClass : {"GXM::QTalkMonitorCtrl", "GXM::QEmapCtrl", "GXM::QRealMonitorCtrl"})
-            QModuleCreators::Instance().Unregister(pszClass);
         zaudio::SetAudioBackend(nullptr);
-        m_sim.Stop();
-        for (const std::string& failure : m_sim.Failures())
-            ADD_FAILURE() << "simulator: " << failure;
+        ShellModuleTest::TearDown();
     }
 
-    apptest::ProgramDir m_dir;
     kva_test::TempDir m_files;
     kva_test::Process m_peer;
     int m_nPeerPort = 0;
     std::string m_strCapture;
     std::string m_strPlayed;
     std::string m_strHeard;
-    platformsim::PlatformSim m_sim;
-    QStringList m_boxes;
 };
 
 TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
 {
     QKVAClientApp app;
-    app.SetArguments(
-        {"-i", "127.0.0.1", "-p", QString::number(m_sim.Port()), "-u", "admin", "-w", "Talk-pass"});
-    ASSERT_TRUE(app.InitInstance());
-    ASSERT_EQ(0, app.HomePage()->Basic()->ClickTile(5)) << "the TalkMonitor tile opens the talk page";
+    ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 5));
     auto* pModule = dynamic_cast<QTalkModule*>(app.Module("GXM::QTalkMonitorCtrl"));
     ASSERT_NE(nullptr, pModule);
     QTalkMonitorCtrl* pPage = pModule->Page();
