@@ -10,14 +10,17 @@
 #include "gui/common/listeners/QTalkStreamListener.h"
 #include "wbl/log/DPrintLog.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <cstdio>
 
 namespace GXM {
 
@@ -193,11 +196,26 @@ int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
         return -1;
     }
     int nPort = 0;
-    if (m_pRender->OpenTalkPort(1, &nPort, false, nullptr, nullptr) != 0 || nPort <= 0 ||
+    FILE* pReceived = nullptr;
+    FILE* pSent = nullptr;
+    if (!m_strRecordFolder.isEmpty()) {
+        // The device id names the files: anything that could leave the folder is replaced.
+        QString strBase = QString::fromStdString(strDevice);
+        strBase.replace(QRegularExpression(QStringLiteral("[/\\\\:\\x00-\\x1f]|\\.\\.")),
+                        QStringLiteral("_"));
+        const QDir folder(m_strRecordFolder);
+        pReceived = std::fopen(folder.filePath(strBase + "-received.g711").toLocal8Bit().constData(), "wb");
+        pSent = std::fopen(folder.filePath(strBase + "-sent.g711").toLocal8Bit().constData(), "wb");
+    }
+    m_bRecording = pReceived != nullptr || pSent != nullptr;
+    if (m_pRender->OpenTalkPort(1, &nPort, m_bRecording, pReceived, pSent) != 0 || nPort <= 0 ||
         m_pRender->BindSession(nPort, nSession) != 0) {
         // Nothing would carry the talk: the session is given back, and the operator told.
-        if (nPort > 0)
+        if (nPort > 0) {
+            m_pRender->CloseSound(nPort, m_bRecording);
             m_pRender->ClosePort(nPort, false);
+        }
+        m_bRecording = false;
         m_pTalk->StopTalk(strDevice.c_str(), kTalkToDevice);
         ShowMessageBoxEx(this, tr("The talk with %1 could not be started.").arg(strName), 1);
         return -1;
@@ -295,9 +313,11 @@ void QTalkMonitorCtrl::ReleasePort()
 {
     if (m_nPort > 0 && m_pRender) {
         m_pRender->CloseAudioCapture(m_nPort);
-        m_pRender->CloseSound(m_nPort, false);
+        // The talk's files close with the sound.
+        m_pRender->CloseSound(m_nPort, m_bRecording);
         m_pRender->ClosePort(m_nPort, false);
     }
+    m_bRecording = false;
     m_nPort = 0;
     m_nSession = 0;
 }

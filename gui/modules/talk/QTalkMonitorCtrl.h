@@ -45,6 +45,10 @@ public:
     int StartTalk(const QString& strDevice);
     int StopTalk();
 
+    // Keeps each talk's audio, as it went over the network, in this folder
+    // (empty: not kept): "<device>-received.g711" and "<device>-sent.g711".
+    void SetTalkRecordFolder(const QString& strFolder) { m_strRecordFolder = strFolder; }
+
     QString TalkingDevice() const { return QString::fromStdString(m_strDevice); }
     bool IsTalking() const { return m_bTalking; }
     QString StateText() const;
@@ -90,6 +94,8 @@ private:
     bool m_bEnabled = true;
     // The start was asked again with the device's audio parameters.
     bool m_bRetried = false;
+    QString m_strRecordFolder;
+    bool m_bRecording = false;
 };
 
 }  // namespace GXM

@@ -2,7 +2,8 @@
 // simulator, whose talk answers name a talking device played by GStreamer
 // (an RTSP peer that sends a tone and decodes what it hears into a file).
 // The sound layer captures from a WAV file of a tone (and plays into another
-// file); the level the peer heard is measured.
+// file); the level the peer heard is measured, and the device's tone as the
+// talk port received it, kept in the talk's record file.
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "AppTestSupport.h"
 #include "ShellModuleTest.h"
 #include "audio/AudioBackend.h"
+#include "audio/G711.h"
 #include "audio/WavFileBackend.h"
 #include "gui/app/QHomeTileRow.h"
 #include "gui/app/QKVAClientApp.h"
@@ -140,6 +142,7 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     ASSERT_NE(nullptr, pModule);
     QTalkMonitorCtrl* pPage = pModule->Page();
     ASSERT_NE(nullptr, pPage);
+    pPage->SetTalkRecordFolder(QString::fromStdString(m_files.Path()));
 
     // The site's devices are listed; the talk button without a choice asks for one.
     QTreeWidget* pList = pPage->DeviceList();
@@ -175,10 +178,23 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
     EXPECT_EQ(-1, pPage->StartTalk("DEV1"));
     EXPECT_EQ("A talk with dev1 is already open.", m_boxes.value(2).toStdString());
 
-    // The operator stops.
+    // The operator stops after a while.
+    QTest::qWait(1500);
     QTest::mouseClick(pTalk, Qt::LeftButton);
     EXPECT_FALSE(pPage->IsTalking());
     EXPECT_EQ("The talk with dev1 has ended.", pPage->StateText().toStdString());
+
+    // The device's tone reached the talk port: its G.711 bytes, kept as they came, decode to a loud tone.
+    std::ifstream in(m_files.File("DEV1-received.g711"), std::ios::binary);
+    const std::string received((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(received.size(), 8000u) << "a second of the device's sound";
+    double sum = 0;
+    for (unsigned char code : received) {
+        const double v = zaudio::MuLawToLinear(code);
+        sum += v * v;
+    }
+    EXPECT_GT(std::sqrt(sum / double(received.size())), 1000.0) << "the level of the device's tone";
+    EXPECT_GT(FileSize(m_files.File("DEV1-sent.g711")), 8000) << "what went to the device is kept too";
     app.ExitInstance();
 }
 
