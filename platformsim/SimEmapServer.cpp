@@ -85,6 +85,12 @@ bool PlatformSim::UserPassword(const std::string& name, std::string* password)
     return true;
 }
 
+void PlatformSim::SetTalkUrl(const std::string& url)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_strTalkUrl = url;
+}
+
 SimEmapServer::SimEmapServer(PlatformSim& sim, std::string realm) : m_sim(sim), m_realm(std::move(realm)) {}
 
 SimEmapServer::~SimEmapServer()
