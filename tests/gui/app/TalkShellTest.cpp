@@ -166,7 +166,12 @@ TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
         << pPage->StateText().toStdString() << " / " << m_boxes.join(" | ").toStdString();
     EXPECT_EQ("Talking with dev1", pPage->StateText().toStdString());
     EXPECT_TRUE(pTalk->isChecked());
-    pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/talk-page.png");
+    const QImage shot = pPage->grab().toImage();
+    shot.save(QString(KVA_ARTEFACT_DIR) + "/talk-page.png");
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(shot.width() - 20, 20), QColor(0x1e, 0x1f, 0x22)))
+        << "the page's dark ground";
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(120, shot.height() - 40), QColor(0x2b, 0x2d, 0x31)))
+        << "the list's panel";
 
     // The device hears the microphone's tone: 3 s of it, loud, not silence.
     ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000 * 2 * 3; }, 30000))
