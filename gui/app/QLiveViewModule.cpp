@@ -13,6 +13,8 @@
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QLocalModules.h"
+#include "gui/app/QEmapModules.h"
+#include "gui/app/QTalkModules.h"
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/common/QAppPaths.h"
@@ -323,6 +325,8 @@ void RegisterBuiltInModules()
     });
     RegisterPlaybackModules();
     RegisterLocalModules();
+    RegisterEmapModules();
+    RegisterTalkModules();
 }
 
 }  // namespace GXM

@@ -3225,4 +3225,11 @@
             <translation>Reset</translation>
         </message>
 </context>
+<context>
+    <name>GXM::QRealPlayWnd</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+</context>
 </TS>

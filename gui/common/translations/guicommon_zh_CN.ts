@@ -3225,4 +3225,11 @@
             <translation>复位</translation>
         </message>
 </context>
+<context>
+    <name>GXM::QRealPlayWnd</name>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+</context>
 </TS>

@@ -1,0 +1,73 @@
+#include "gui/app/QEmapModules.h"
+
+#include "Src/RWSDKEntityImpl.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/common/QAppPaths.h"
+#include "gui/common/QIniSettings.h"
+#include "gui/modules/emap/QEmapCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+QEmapModule::QEmapModule(QWidget* pParent) : QPageModule(pParent)
+{
+    setObjectName(QStringLiteral("EmapModule"));
+    m_pPage = new QEmapCtrl(this);
+    SetPage(m_pPage, m_pPage);
+}
+
+QWidget* QEmapModule::Create(QKVAClientApp* pApp, QWidget* pParent)
+{
+    if (!pApp || !pApp->Entity() || !pApp->LoginComponent() || !pApp->Components())
+        return nullptr;
+    auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
+    IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
+    if (!pInfo || !pApp->Components()->AlarmAnalyse()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "e-map: no device information or alarm analysis");
+        return nullptr;
+    }
+    auto* pModule = new QEmapModule(pParent);
+    pModule->m_bRendering = pModule->m_render.Init();
+    pModule->m_bStreaming = pModule->m_bRendering && pModule->m_stream.Init(pApp->Entity()) == 0;
+    QEmapCtrl* pPage = pModule->m_pPage;
+    // The token word is shared with the e-map server; the default is the platform's.
+    QIniSettings ini(QAppPaths::SettingsFile());
+    pPage->SetRealmWord(ini.ReadString("Emap", "RealmWord", "map").toStdString());
+    if (!pModule->m_bStreaming ||
+        pPage->InitComponents(pApp->Entity(), pLogin, pInfo, &pModule->m_stream, &pModule->m_render,
+                              pApp->Components()->AlarmAnalyse()) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "e-map: the page did not start");
+        delete pModule;
+        return nullptr;
+    }
+    return pModule;
+}
+
+QEmapModule::~QEmapModule()
+{
+    // The page goes before the components it plays through.
+    DeletePage();
+    m_pPage = nullptr;
+    if (m_bStreaming)
+        m_stream.DetachComponent();
+    if (m_bRendering)
+        m_render.UnInit();
+}
+
+int QEmapModule::Release()
+{
+    if (m_pPage)
+        m_pPage->CloseAll();
+    return QPageModule::Release();
+}
+
+void RegisterEmapModules()
+{
+    QModuleCreators::Instance().Register(QStringLiteral("GXM::QEmapCtrl"), &QEmapModule::Create);
+}
+
+}  // namespace GXM

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "client/media/CRealStreamOperation.h"
+#include "client/media/Render.h"
+#include "gui/app/QPageModule.h"
+
+namespace GXM {
+
+class QEmapCtrl;
+class QKVAClientApp;
+
+// The e-map page as a module of the shell: it owns the live-stream and render
+// components its popup windows play through, made on the shell's entity, and
+// hands the page the log-in, its device information and the shared alarm analysis.
+class QEmapModule : public QPageModule {
+    Q_OBJECT
+public:
+    // Null when the shell has no entity or log-in yet, or a component fails.
+    static QWidget* Create(QKVAClientApp* pApp, QWidget* pParent);
+    ~QEmapModule() override;
+
+    QEmapCtrl* Page() const { return m_pPage; }
+
+    // Closes the popups and logs the page out before the page is released.
+    int Release() override;
+
+private:
+    explicit QEmapModule(QWidget* pParent);
+
+    CRealStreamOperation m_stream;
+    Render m_render;
+    bool m_bRendering = false;
+    bool m_bStreaming = false;
+    QEmapCtrl* m_pPage = nullptr;
+};
+
+// Enters the e-map in the shell's creator table.
+void RegisterEmapModules();
+
+}  // namespace GXM

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "client/media/Render.h"
+#include "gui/app/QPageModule.h"
+
+namespace GXM {
+
+class QKVAClientApp;
+class QTalkMonitorCtrl;
+
+// The talk page as a module of the shell: it owns the render component the
+// talk's sound plays and is captured through, and hands the page the log-in's
+// device information and the shell's talk component.
+class QTalkModule : public QPageModule {
+    Q_OBJECT
+public:
+    // Null when the shell has no entity, log-in or talk component yet.
+    static QWidget* Create(QKVAClientApp* pApp, QWidget* pParent);
+    ~QTalkModule() override;
+
+    QTalkMonitorCtrl* Page() const { return m_pPage; }
+
+private:
+    explicit QTalkModule(QWidget* pParent);
+
+    Render m_render;
+    bool m_bRendering = false;
+    QTalkMonitorCtrl* m_pPage = nullptr;
+};
+
+// Enters the talk page in the shell's creator table.
+void RegisterTalkModules();
+
+}  // namespace GXM

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPointer>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+class QWebView;
+
+namespace GXM {
+
+// The page-to-client call of a hosted page: a method name and its argument text.
+class LinkWebLinster {
+public:
+    virtual ~LinkWebLinster() = default;
+    virtual int OnWebCall(const char* pszMethod, const char* pszParams) = 0;
+};
+
+class QWebHostBridge;
+
+// A web page in a view, with a script bridge that only the platform's own
+// page gets: the bridge object is added to a frame whose origin (scheme, host
+// and port) is the allowed one, and every call is checked again against the
+// calling page's origin, so a page navigated elsewhere reaches nothing.
+// Calls reach the listener queued, outside the page's script.
+class QWebHost : public QWidget {
+    Q_OBJECT
+public:
+    explicit QWebHost(QWidget* pParent = nullptr);
+    ~QWebHost() override;
+
+    // The name the page finds the bridge under (window.<name>.OnWebCall).
+    static QString BridgeName();
+    // The origin whose pages get the bridge; an invalid address gives it to none.
+    void SetAllowedOrigin(const QUrl& origin);
+    QUrl AllowedOrigin() const { return m_origin; }
+    // Registers the page callback; null unregisters.
+    void AddLinster(LinkWebLinster* pListener) { m_pListener = pListener; }
+    void Load(const QUrl& url);
+    // Runs one script in the main frame; its value is handed back.
+    QVariant CallJavaScritp(const QString& strScript);
+    QWebView* View() const { return m_pView; }
+    // Calls refused since the start (wrong origin, wrong argument types).
+    int RefusedCalls() const { return m_nRefused; }
+    // Whether the page now loaded may use the bridge.
+    bool PageAllowed() const;
+
+signals:
+    void sgnWebCall(QString strMethod, QString strParams);
+    void sgnLoadFinished(bool bOk);
+
+private slots:
+    void OnWindowObjectCleared();
+    void OnWebCallQueued(QString strMethod, QString strParams);
+
+private:
+    friend class QWebHostBridge;
+    // From the bridge, inside the page's script.
+    int Receive(const QVariant& method, const QVariant& params);
+
+    QWebView* m_pView = nullptr;
+    QWebHostBridge* m_pBridge = nullptr;
+    LinkWebLinster* m_pListener = nullptr;
+    QUrl m_origin;
+    int m_nRefused = 0;
+};
+
+// The only object a page sees: one invokable call, none of the host's slots.
+class QWebHostBridge : public QObject {
+    Q_OBJECT
+public:
+    explicit QWebHostBridge(QWebHost* pHost) : QObject(pHost), m_pHost(pHost) {}
+    Q_INVOKABLE int OnWebCall(const QVariant& method, const QVariant& params)
+    {
+        return m_pHost ? m_pHost->Receive(method, params) : 0;
+    }
+
+private:
+    QPointer<QWebHost> m_pHost;
+};
+
+}  // namespace GXM

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace GXM {
+
+// One element of the page's "openVedio" argument.
+struct EMapOpenVideo {
+    QString strChannelId;
+    int nWindowId = 0;
+    int nScreenX = 0;
+    int nScreenY = 0;
+    int nDialogFlag = 0;
+};
+
+// One element of "closeVedio".
+struct EMapCloseVideo {
+    QString strChannelId;
+    int nWindowId = 0;
+    int nDialogFlag = 0;
+};
+
+// One pair of "getDeviceState": a device (1) or channel (2) id.
+struct EMapStateAsk {
+    QString strId;
+    int nType = 0;
+};
+
+// One item of a state message to the page.
+struct EMapDevState {
+    std::string strId;
+    int nType = 0;
+    int nState = 0;
+};
+
+// An alarm for the page.
+struct EMapAlarmInfo {
+    bool bShort = false;
+    std::string strAlarmId;
+    std::string strAlarmName;
+    int nAlarmType = 0;
+    int nAlarmState = 0;
+    std::string strAlarmTime;  // "yyyy-MM-dd hh:mm:ss" or empty
+    int nAlarmLevel = 0;
+    std::vector<std::string> linkCameras;
+    std::vector<std::string> linkAlarmOuts;
+};
+
+namespace EmapPageText {
+
+// At most this many elements of a page argument are read.
+constexpr int kMaxElements = 1000;
+// Texts for the page are built in a buffer of this size; longer ones are not sent.
+constexpr size_t kMaxText = 2047;
+
+// The elements of the argument's "array"; false when the text is not a JSON
+// object with an array there. Members of the wrong type read as 0 or empty.
+bool ParseOpenVideo(const QString& strJson, std::vector<EMapOpenVideo>& out);
+bool ParseCloseVideo(const QString& strJson, std::vector<EMapCloseVideo>& out);
+bool ParseStateAsks(const QString& strJson, std::vector<EMapStateAsk>& out);
+
+// {"array":[{"devId":..,"state":..,"type":..},...]}; empty when over kMaxText.
+std::string StateMessage(const std::vector<EMapDevState>& items);
+std::string AlarmMessage(const EMapAlarmInfo& alarm);
+std::string LogoutMessage(const std::string& strName, const std::string& strPass);
+
+// function('text') with the text a single-quoted script string: backslashes
+// and quotes escaped, line breaks and the two script line separators removed
+// or escaped, so the script stays one call whatever the text holds.
+QString PageCall(const QString& strFunction, const QString& strText);
+
+}  // namespace EmapPageText
+}  // namespace GXM

@@ -1,0 +1,152 @@
+#include "gui/modules/emap/EmapStates.h"
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "gui/common/OrgDevices.h"
+#include "gui/modules/emap/EmapPageText.h"
+#include "wbl/log/DPrintLog.h"
+
+
+namespace GXM {
+
+namespace {
+
+constexpr int kNvr = 6;
+constexpr int kUnitEncoder = 1;
+constexpr int kUnitAlarmIn = 3;
+constexpr int kUnitDoor = 7;
+
+bool IsAlarmHost(int nType)
+{
+    return nType >= 600 && nType <= 602;
+}
+bool IsDoor(int nType)
+{
+    return nType >= 700 && nType <= 702;
+}
+
+}  // namespace
+
+int EmapStates::StateOf(const std::string& strId, int nType) const
+{
+    if (!m_pInfo)
+        return 0;
+    if (nType == 1) {
+        int nState = 0;
+        return m_pInfo->GetDeviceState(strId.c_str(), nState) == 0 ? nState : 2;
+    }
+    DeviceInfo device;
+    if (m_pInfo->GetDeviceInfoByChnlId(strId.c_str(), device) != 0)
+        return 0;
+    int nDevState = 0;
+    if (m_pInfo->GetDeviceState(device.m_strId.c_str(), nDevState) != 0)
+        nDevState = 2;
+    int nFlags = 0;
+    m_pInfo->GetChannelState(strId.c_str(), nFlags);
+    const int nType2 = device.m_nDevType;
+    if (nType2 == kNvr)
+        return (nFlags & 8) != 0 ? 2 : 1;
+    if (IsAlarmHost(nType2) || IsDoor(nType2)) {
+        if (nDevState == 2)
+            return 1;
+        if (nFlags & 2)
+            return 2;
+        if (nFlags & 4)
+            return 4;
+        if (IsAlarmHost(nType2) && (nFlags & 8))
+            return nDevState == 8 ? 32 : 8;
+        return 1;
+    }
+    return nDevState;
+}
+
+void EmapStates::SendOne(int nType, const std::string& strId) const
+{
+    if (strId.empty() || (nType != 1 && nType != 2))
+        return;
+    EMapDevState item{strId, nType, StateOf(strId, nType)};
+    bool bNvr = false;
+    if (nType == 2 && m_pInfo) {
+        DeviceInfo device;
+        bNvr = m_pInfo->GetDeviceInfoByChnlId(strId.c_str(), device) == 0 && device.m_nDevType == kNvr;
+    }
+    std::vector<EMapDevState> items{item};
+    int nCalls = 0;
+    Flush(bNvr ? QStringLiteral("NVRstateChange") : QStringLiteral("devStateChange"), items, &nCalls);
+}
+
+void EmapStates::Flush(const QString& strFunction, std::vector<EMapDevState>& items, int* pCalls) const
+{
+    if (items.empty())
+        return;
+    const std::string strText = EmapPageText::StateMessage(items);
+    if (strText.empty())
+        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "%d states do not fit one page message",
+                static_cast<int>(items.size()));
+    else if (m_sink) {
+        m_sink(strFunction, strText);
+        ++*pCalls;
+    }
+    items.clear();
+}
+
+std::string EmapStates::ChannelId(const std::string& strDevice, int nUnitType, int nUnit, int nChannel) const
+{
+    if (nUnitType == kUnitEncoder) {
+        EncChannelInfo channel;
+        return m_pInfo->GetChannelInfoByUnit(strDevice.c_str(), nUnitType, nUnit, nChannel, channel) == 0
+                   ? channel.m_strId
+                   : std::string();
+    }
+    // Zones and doors have no record of their own here: their ids are the
+    // device's with the unit and the position, as the organisation names them.
+    const std::string strId = strDevice + "$" + std::to_string(nUnitType) + "$" + std::to_string(nUnit) +
+                              "$" + std::to_string(nChannel);
+    ChannelInfo channel;
+    return m_pInfo->GetChannelBaseInfo(strId.c_str(), channel) == 0 ? strId : std::string();
+}
+
+int EmapStates::SendAll() const
+{
+    if (!m_pInfo)
+        return 0;
+    std::vector<EMapDevState> others;
+    int nCalls = 0;
+    for (const std::string& strDevice : OrgDeviceIds(m_pInfo)) {
+        DeviceInfo device;
+        if (m_pInfo->GetDeviceInfo(strDevice.c_str(), device) != 0)
+            continue;
+        const int nType = device.m_nDevType;
+        const int nUnitType = nType == kNvr        ? kUnitEncoder
+                              : IsAlarmHost(nType) ? kUnitAlarmIn
+                              : IsDoor(nType)      ? kUnitDoor
+                                                   : 0;
+        if (nUnitType == 0) {
+            others.push_back({strDevice, 1, StateOf(strDevice, 1)});
+            if (int(others.size()) == kBatch)
+                Flush(QStringLiteral("devStateChange"), others, &nCalls);
+            continue;
+        }
+        const QString strFunction =
+            nType == kNvr ? QStringLiteral("NVRstateChange") : QStringLiteral("devStateChange");
+        std::vector<EMapDevState> batch;
+        int nUnits = 0;
+        m_pInfo->GetUnitCount(strDevice.c_str(), nUnitType, nUnits);
+        for (int u = 0; u < nUnits; ++u) {
+            const int nChannels = m_pInfo->GetUnitChannelCount(strDevice.c_str(), nUnitType, u);
+            for (int c = 0; c < nChannels; ++c) {
+                const std::string strChannel = ChannelId(strDevice, nUnitType, u, c);
+                if (strChannel.empty())
+                    continue;
+                batch.push_back({strChannel, 2, StateOf(strChannel, 2)});
+                if (int(batch.size()) == kBatch)
+                    Flush(strFunction, batch, &nCalls);
+            }
+        }
+        Flush(strFunction, batch, &nCalls);
+    }
+    Flush(QStringLiteral("devStateChange"), others, &nCalls);
+    return nCalls;
+}
+
+}  // namespace GXM

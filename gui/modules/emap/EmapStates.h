@@ -1,0 +1,44 @@
+#pragma once
+
+#include "gui/modules/emap/EmapPageText.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+
+// The device and channel states the map page is told: worked out from the
+// device-information component, and sent as page calls in batches.
+class EmapStates {
+public:
+    // Items a state message carries at most.
+    static constexpr int kBatch = 12;
+    // Receives one page call: the page function and its JSON text.
+    using Sink = std::function<void(const QString& strFunction, const std::string& strText)>;
+
+    EmapStates(IDeviceInfoComponent* pInfo, Sink sink) : m_pInfo(pInfo), m_sink(std::move(sink)) {}
+
+    // The state of a device (type 1) or channel (type 2) as the page shows it.
+    int StateOf(const std::string& strId, int nType) const;
+    // One device or channel asked for by the page.
+    void SendOne(int nType, const std::string& strId) const;
+    // Every device of the organisation after the page said it is ready: NVR,
+    // alarm-host and door channels by device, the other devices together;
+    // the number of page calls made.
+    int SendAll() const;
+
+private:
+    void Flush(const QString& strFunction, std::vector<EMapDevState>& items, int* pCalls) const;
+    // A channel's id by its place, empty when the organisation has none there.
+    std::string ChannelId(const std::string& strDevice, int nUnitType, int nUnit, int nChannel) const;
+
+    IDeviceInfoComponent* m_pInfo;
+    Sink m_sink;
+};
+
+}  // namespace GXM

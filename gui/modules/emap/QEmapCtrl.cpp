@@ -1,0 +1,494 @@
+#include "gui/modules/emap/QEmapCtrl.h"
+
+#include "gui/modules/emap/EmapStates.h"
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "Src/RWSDKCBMessage.h"
+#include "Src/RWSDKMsgType.h"
+#include "Src/msg/GeneralRightMsg.h"
+#include "client/components/IAlarmAnalyse.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "client/data/Login/IClientInitComponent.h"
+#include "client/media/IRealStreamComponent.h"
+#include "client/media/IRenderComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/common/listeners/QAlarmListener.h"
+#include "gui/common/listeners/QDeviceInfoListener.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "wbl/log/DPrintLog.h"
+#include "wbl/str/DStr.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+namespace GXM {
+
+namespace {
+
+// The channel right to watch live video, on the video unit.
+constexpr int kRightView = 1;
+constexpr int kUnitVideo = 1;
+
+}  // namespace
+
+QEmapCtrl::QEmapCtrl(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QEmapCtrl"));
+    resize(600, 400);
+    setWindowTitle(tr("E-map"));
+    m_pWeb = new QWebHost(this);
+    m_pWeb->AddLinster(this);
+    connect(m_pWeb, &QWebHost::sgnLoadFinished, this, &QEmapCtrl::OnLoadFinished);
+    // Over the map while there is no page: what is awaited or went wrong.
+    m_pStatus = new QWidget(this);
+    m_pStatus->setObjectName(QStringLiteral("EmapStatus"));
+    m_pStatus->setAttribute(Qt::WA_StyledBackground);
+    m_pStatus->setStyleSheet(
+        QStringLiteral("QWidget#EmapStatus{background:#1e1f22;}"
+                       "QLabel{color:#e6e6e6;font-size:12pt;}"));
+    auto* pStatusLayout = new QVBoxLayout(m_pStatus);
+    pStatusLayout->addStretch(1);
+    m_pStatusText = new QLabel(m_pStatus);
+    m_pStatusText->setObjectName(QStringLiteral("EmapStatusText"));
+    m_pStatusText->setTextFormat(Qt::PlainText);
+    m_pStatusText->setAlignment(Qt::AlignCenter);
+    m_pStatusText->setWordWrap(true);
+    pStatusLayout->addWidget(m_pStatusText);
+    m_pReload = new QPushButton(tr("Reload"), m_pStatus);
+    m_pReload->setObjectName(QStringLiteral("BTN_RELOAD"));
+    pStatusLayout->addWidget(m_pReload, 0, Qt::AlignHCenter);
+    pStatusLayout->addStretch(1);
+    connect(m_pReload, &QPushButton::clicked, this, [this] { ReloadEmapPage(); });
+    ShowStatus(tr("Waiting for the address of the e-map server from the platform..."), false);
+    connect(this, &QEmapCtrl::sgnRWSDKNotify, this, &QEmapCtrl::OnRWSdkNotify, Qt::QueuedConnection);
+}
+
+QEmapCtrl::~QEmapCtrl()
+{
+    Release();
+}
+
+int QEmapCtrl::InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent* pLogin,
+                              IDeviceInfoComponent* pInfo, IRealStreamComponent* pStream,
+                              IRenderComponent* pRender, IAlarmAnalyse* pAlarm)
+{
+    if (!pEntity || !pLogin || !pInfo || !pStream || !pRender || !pAlarm)
+        return -1;
+    m_pEntity = pEntity;
+    m_pLogin = pLogin;
+    m_pInfo = pInfo;
+    m_pStream = pStream;
+    m_pRender = pRender;
+    m_pAlarm = pAlarm;
+
+    m_pAlarmListener = new QAlarmListener(this);
+    m_pAlarm->AddListener(m_pAlarmListener);
+    connect(m_pAlarmListener, &QAlarmListener::sgnAlarmNotify, this, &QEmapCtrl::OnEmapAlarmNotify,
+            Qt::QueuedConnection);
+    m_pInfoListener = new QDeviceInfoListener(this);
+    m_pInfo->AddListener(m_pInfoListener);
+    connect(m_pInfoListener, &QDeviceInfoListener::SgnDevStatusChange, this, &QEmapCtrl::OnDevStatusChange,
+            Qt::QueuedConnection);
+
+    m_pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(1));
+    if (!m_pGeneral)
+        return -3;
+    m_pGeneral->AddCallbackInfo(&QEmapCtrl::RWSdkCallback, this);
+    m_pGeneral->GetConfigInfo(0);
+    return 0;
+}
+
+int QEmapCtrl::RWSdkCallback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
+{
+    // The SDK's thread: only the address is copied out, the work is queued.
+    auto* pSelf = static_cast<QEmapCtrl*>(pUser);
+    if (!pSelf || !pMsg || pMsg->m_nTypeId != RWSdk::RWSDK_CMD_GET_CONFIG_INFO)
+        return 0;
+    auto* pConfig = dynamic_cast<RWSdk::GetConfigInfoMsg*>(pMsg);
+    if (!pConfig || pConfig->m_nConfigType != 0 || pConfig->m_nResult != 0)
+        return 0;
+    char szAddr[sizeof pConfig->m_szAddr];
+    wbl::DStr::strcpy_x(szAddr, sizeof szAddr, pConfig->m_szAddr);
+    emit pSelf->sgnRWSDKNotify(QString::fromUtf8(szAddr), pConfig->m_nPort);
+    return 0;
+}
+
+void QEmapCtrl::OnRWSdkNotify(QString strAddr, int nPort)
+{
+    m_strEmapAddr = strAddr;
+    m_nEmapPort = nPort;
+    m_bConfigReceived = true;
+    if (m_bLaidOut)
+        SetEmapUrl(m_strEmapAddr.toUtf8().constData(), m_nEmapPort);
+}
+
+int QEmapCtrl::SetEmapUrl(const char* pszAddress, int nPort)
+{
+    if (!m_pLogin)
+        return -1;
+    ClientInfo info;
+    InitClientInfo(info);
+    if (m_pLogin->GetClientInfo(&info) != 0) {
+        wbl::DStr::wipe(info.m_szPassword, sizeof info.m_szPassword);
+        return -2;
+    }
+    const QString strVersion = QString::fromUtf8(info.m_szPlatformVersion);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("(.*)_V(\\d+).(\\d+).(\\d+).R.(.*)")).match(strVersion);
+    // Each number is tested on its own, as the server's own check does.
+    const bool bNewForm =
+        !match.hasMatch() ||
+        (match.captured(2).toInt() >= 3 && match.captured(3).toInt() >= 11 && match.captured(4).toInt() >= 4);
+    const QString strHost = QString::fromUtf8(pszAddress ? pszAddress : "").trimmed();
+    if (strHost.isEmpty() || nPort <= 0 || nPort > 65535 ||
+        strHost.contains(QRegularExpression("[/?#@\\s]"))) {
+        wbl::DStr::wipe(info.m_szPassword, sizeof info.m_szPassword);
+        ShowStatus(tr("The platform gave no usable address of the e-map server: %1")
+                       .arg(strHost + QLatin1Char(':') + QString::number(nPort)),
+                   true);
+        return -3;
+    }
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(strHost);
+    url.setPort(nPort);
+    QUrlQuery query;
+    const QString strTime = QString::number(QDateTime::currentSecsSinceEpoch());
+    if (bNewForm) {
+        m_strLoginName = info.m_szUserName;
+        const std::string strJoined = m_strLoginName + ":" + m_strRealm + ":" + info.m_szPassword;
+        m_strLoginPass =
+            QCryptographicHash::hash(QByteArray::fromStdString(strJoined), QCryptographicHash::Md5)
+                .toHex()
+                .toStdString();
+        url.setPath(QStringLiteral("/emap"));
+        query.addQueryItem(QStringLiteral("loginName"),
+                           QUrl::toPercentEncoding(QString::fromStdString(m_strLoginName)));
+        query.addQueryItem(QStringLiteral("loginPass"), QString::fromStdString(m_strLoginPass));
+    } else {
+        url.setPath(QStringLiteral("/emap/gis/index.jsp"));
+        query.addQueryItem(QStringLiteral("userId"), QString::number(info.m_nUserId));
+        query.addQueryItem(QStringLiteral("userLevel"), QString::number(info.m_nUserLevel));
+    }
+    wbl::DStr::wipe(info.m_szPassword, sizeof info.m_szPassword);
+    query.addQueryItem(QStringLiteral("time"), strTime);
+    url.setQuery(query);
+    m_bNewLoginForm = bNewForm;
+    m_bPageReady = false;
+    QUrl origin;
+    origin.setScheme(url.scheme());
+    origin.setHost(url.host());
+    origin.setPort(nPort);
+    m_pWeb->SetAllowedOrigin(origin);
+    m_strPageUrl = url.toString(QUrl::FullyEncoded);
+    ShowStatus(tr("Loading the e-map..."), false);
+    m_pWeb->Load(url);
+    return 0;
+}
+
+void QEmapCtrl::ShowStatus(const QString& strText, bool bReload)
+{
+    m_pStatusText->setText(strText);
+    m_pReload->setVisible(bReload);
+    m_pStatus->setVisible(!strText.isEmpty());
+    m_pStatus->raise();
+}
+
+QString QEmapCtrl::StatusText() const
+{
+    return m_pStatus->isVisibleTo(this) ? m_pStatusText->text() : QString();
+}
+
+void QEmapCtrl::OnLoadFinished(bool bOk)
+{
+    if (!m_bEnabled)
+        return;
+    if (bOk)
+        ShowStatus(QString(), false);
+    else
+        ShowStatus(tr("The e-map page did not load. Check the address of the e-map server or the network."),
+                   true);
+}
+
+int QEmapCtrl::ReloadEmapPage()
+{
+    if (!m_bConfigReceived)
+        return -1;
+    return SetEmapUrl(m_strEmapAddr.toUtf8().constData(), m_nEmapPort);
+}
+
+void QEmapCtrl::Logout()
+{
+    if (!m_bNewLoginForm)
+        return;
+    CallPage(QStringLiteral("logOut"), EmapPageText::LogoutMessage(m_strLoginName, m_strLoginPass));
+}
+
+void QEmapCtrl::CloseAll()
+{
+    CloseAllVideo();
+    Logout();
+}
+
+int QEmapCtrl::OnWebCall(const char* pszMethod, const char* pszParams)
+{
+    MainCall(QString::fromUtf8(pszMethod ? pszMethod : ""), QString::fromUtf8(pszParams ? pszParams : ""));
+    return 0;
+}
+
+int QEmapCtrl::MainCall(const QString& strMethod, const QString& strParams)
+{
+    if (!m_bEnabled)
+        return -1;
+    if (strMethod == QLatin1String("initComplete")) {
+        m_bPageReady = true;
+        States().SendAll();
+    } else if (strMethod == QLatin1String("getDeviceState")) {
+        std::vector<EMapStateAsk> asks;
+        if (EmapPageText::ParseStateAsks(strParams, asks))
+            for (const EMapStateAsk& ask : asks)
+                ChangeDevStatus(ask.nType, ask.strId);
+    } else if (strMethod == QLatin1String("openVedio")) {
+        std::vector<EMapOpenVideo> items;
+        if (EmapPageText::ParseOpenVideo(strParams, items))
+            OpenVideo(items);
+    } else if (strMethod == QLatin1String("closeAllVedio")) {
+        CloseAllVideo();
+    } else if (strMethod == QLatin1String("closeVedio")) {
+        std::vector<EMapCloseVideo> items;
+        if (EmapPageText::ParseCloseVideo(strParams, items))
+            CloseVideo(items);
+    } else {
+        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_INFO, "page command %s is not served",
+                strMethod.toUtf8().constData());
+    }
+    return -1;
+}
+
+void QEmapCtrl::CallPage(const QString& strFunction, const std::string& strText)
+{
+    if (!m_bEnabled)
+        return;
+    m_pWeb->CallJavaScritp(EmapPageText::PageCall(strFunction, QString::fromStdString(strText)));
+}
+
+int QEmapCtrl::StateOf(const QString& strId, int nType)
+{
+    return States().StateOf(strId.toStdString(), nType);
+}
+
+EmapStates QEmapCtrl::States()
+{
+    return EmapStates(m_pInfo, [this](const QString& strFunction, const std::string& strText) {
+        CallPage(strFunction, strText);
+    });
+}
+
+void QEmapCtrl::ChangeDevStatus(int nType, const QString& strId)
+{
+    States().SendOne(nType, strId.toStdString());
+}
+
+void QEmapCtrl::OnDevStatusChange(QString strId, int nNodeType, int)
+{
+    if (!m_bPageReady)
+        return;
+    // The page is told of a device and of each of its channels it shows.
+    ChangeDevStatus(nNodeType == 1 || nNodeType == 0 ? 1 : 2, strId);
+}
+
+void QEmapCtrl::OnEmapAlarmNotify(AlarmLinkInfoPtr pInfo)
+{
+    if (!pInfo || !m_bPageReady)
+        return;
+    EMapAlarmInfo alarm;
+    alarm.strAlarmId = pInfo->sourceId;
+    alarm.strAlarmName = pInfo->sourceName;
+    alarm.nAlarmType = pInfo->alarmType;
+    alarm.nAlarmState = pInfo->alarmState;
+    if (pInfo->alarmTime > 0)
+        alarm.strAlarmTime = QNoDstDateTime::fromTime_t(uint32_t(pInfo->alarmTime))
+                                 .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                                 .toStdString();
+    alarm.nAlarmLevel = pInfo->grade;
+    for (const auto& video : pInfo->videos)
+        alarm.linkCameras.push_back(video.first);
+    const std::string strText = EmapPageText::AlarmMessage(alarm);
+    if (strText.empty()) {
+        WBL_LOG("Emap", wbl::DPrintLog::LEVEL_ERROR, "an alarm of %s is too long for the page",
+                alarm.strAlarmId.c_str());
+        return;
+    }
+    CallPage(QStringLiteral("alarmMessage"), strText);
+}
+
+QPoint QEmapCtrl::CascadePos(int nIndex) const
+{
+    // Tiled from the bottom left of the screen, a row at a time.
+    const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const int nPerRow = std::max(1, area.width() / QRealPlayWnd::kWidth);
+    const int nRow = nIndex / nPerRow;
+    const int nCol = nIndex % nPerRow;
+    return QPoint(area.left() + nCol * QRealPlayWnd::kWidth,
+                  std::max(area.top(), area.bottom() + 1 - (nRow + 1) * QRealPlayWnd::kHeight));
+}
+
+void QEmapCtrl::OpenVideo(const std::vector<EMapOpenVideo>& items)
+{
+    for (const EMapOpenVideo& item : items) {
+        if (item.strChannelId.isEmpty())
+            continue;
+        bool bOpen = false;
+        for (const QPointer<QRealPlayWnd>& p : m_popups)
+            if (p && p->HasChannel(item.strChannelId)) {
+                p->raise();
+                bOpen = true;
+            }
+        if (bOpen)
+            continue;
+        if (m_popups.size() >= kMaxPopups) {
+            ShowMessageBoxEx(
+                this, tr("At most %1 video windows can be open on the map. Close one first.").arg(kMaxPopups),
+                1);
+            break;
+        }
+        if (!CanOpen(item.strChannelId))
+            continue;
+        const qint64 nId = m_nNextWnd++;
+        auto* pWnd = new QRealPlayWnd(nId, m_pStream, m_pRender, m_pInfo, this);
+        connect(pWnd, &QRealPlayWnd::SgnCloseRealPlay, this, &QEmapCtrl::OnCloseRealPlay,
+                Qt::QueuedConnection);
+        m_popups.insert(nId, pWnd);
+        pWnd->move(CascadePos(m_popups.size() - 1));
+        pWnd->show();
+        if (pWnd->OpenVideo({item.strChannelId}) != 0)
+            ShowMessageBoxEx(this, tr("The camera %1 could not be opened.").arg(pWnd->Title()), 1);
+    }
+}
+
+bool QEmapCtrl::CanOpen(const QString& strChannel)
+{
+    const QByteArray id = strChannel.toUtf8();
+    DeviceInfo device;
+    std::string strName;
+    std::string strDevice;
+    if (!m_pInfo || m_pInfo->GetDeviceInfoByChnlId(id.constData(), device) != 0)
+        return false;
+    m_pInfo->GetChannelAndDeviceName(id.constData(), strName, strDevice);
+    const QString strShown = QString::fromStdString(strName.empty() ? id.toStdString() : strName);
+    int nState = 0;
+    if (m_pInfo->GetDeviceState(device.m_strId.c_str(), nState) == 0 && nState == 2) {
+        ShowMessageBoxEx(this, tr("%1 is off line.").arg(strShown), 1);
+        return false;
+    }
+    if (!m_pInfo->IsRight(id.constData(), kRightView, kUnitVideo)) {
+        ShowMessageBoxEx(this, tr("You have no right to watch %1.").arg(strShown), 1);
+        return false;
+    }
+    return true;
+}
+
+void QEmapCtrl::CloseVideo(const std::vector<EMapCloseVideo>& items)
+{
+    for (const EMapCloseVideo& item : items)
+        for (auto it = m_popups.begin(); it != m_popups.end();) {
+            if (it.value() && it.value()->HasChannel(item.strChannelId)) {
+                it.value()->CloseVideo();
+                it.value()->deleteLater();
+                it = m_popups.erase(it);
+            } else {
+                ++it;
+            }
+        }
+}
+
+void QEmapCtrl::CloseAllVideo()
+{
+    for (const QPointer<QRealPlayWnd>& p : m_popups)
+        if (p) {
+            p->CloseVideo();
+            p->deleteLater();
+        }
+    m_popups.clear();
+}
+
+void QEmapCtrl::OnCloseRealPlay(qint64 nWndId)
+{
+    // One owner: the window only asks, the module frees it.
+    QPointer<QRealPlayWnd> p = m_popups.take(nWndId);
+    if (p)
+        p->deleteLater();
+}
+
+QList<QRealPlayWnd*> QEmapCtrl::Popups() const
+{
+    QList<QRealPlayWnd*> out;
+    for (const QPointer<QRealPlayWnd>& p : m_popups)
+        if (p)
+            out << p.data();
+    return out;
+}
+
+int QEmapCtrl::Release()
+{
+    CloseAllVideo();
+    if (m_pGeneral)
+        m_pGeneral->DelCallbackInfo(&QEmapCtrl::RWSdkCallback, this);
+    m_pGeneral = nullptr;
+    if (m_pAlarm && m_pAlarmListener)
+        m_pAlarm->RemoveListener(m_pAlarmListener);
+    m_pAlarm = nullptr;
+    if (m_pInfo && m_pInfoListener)
+        m_pInfo->RemoveListener(m_pInfoListener);
+    m_pInfo = nullptr;
+    m_pWeb->AddLinster(nullptr);
+    return 0;
+}
+
+int QEmapCtrl::Disable()
+{
+    m_bEnabled = false;
+    m_bPageReady = false;
+    CloseAllVideo();
+    ShowStatus(tr("The connection to the platform is lost; the map shows no changes until it is back."),
+               false);
+    return 0;
+}
+
+int QEmapCtrl::Enable()
+{
+    m_bEnabled = true;
+    return ReloadEmapPage() == 0 ? 0 : -1;
+}
+
+void QEmapCtrl::setVisible(bool bVisible)
+{
+    QWidget::setVisible(bVisible);
+    emit sgnEmapVisible(bVisible);
+}
+
+void QEmapCtrl::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    m_pWeb->setGeometry(rect());
+    m_pStatus->setGeometry(rect());
+    if (!m_bLaidOut && pEvent->size().width() > 0) {
+        m_bLaidOut = true;
+        if (m_bConfigReceived)
+            SetEmapUrl(m_strEmapAddr.toUtf8().constData(), m_nEmapPort);
+    }
+}
+
+}  // namespace GXM

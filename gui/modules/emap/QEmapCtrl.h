@@ -1,0 +1,147 @@
+#pragma once
+
+#include "client/components/AlarmLinkInfo.h"
+#include "gui/common/IModuleComponent.h"
+#include "gui/common/webhost/QWebHost.h"
+#include "gui/modules/emap/EmapPageText.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <atomic>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace RWSdk {
+class IRWSDKEntity;
+class IRWSDKGeneral;
+class RWSDKCBMessage;
+}  // namespace RWSdk
+
+namespace GXM {
+
+class IAlarmAnalyse;
+class IClientInitComponent;
+class IDeviceInfoComponent;
+class IRealStreamComponent;
+class IRenderComponent;
+class QAlarmListener;
+class QDeviceInfoListener;
+class QRealPlayWnd;
+class EmapStates;
+
+// The e-map module: the platform's map page in a web view, the page's
+// commands carried into the client, popup live windows for the cameras the
+// page opens, and device states and alarms told to the page.
+class QEmapCtrl : public QWidget, public LinkWebLinster, public IModuleComponent {
+    Q_OBJECT
+public:
+    // Popup live windows open at the same time at most.
+    static constexpr int kMaxPopups = 10;
+
+    explicit QEmapCtrl(QWidget* pParent = nullptr);
+    ~QEmapCtrl() override;
+
+    // 0; -1 when a component is missing (nothing is kept); -3 when the entity
+    // has no general facade. Asks the platform for the e-map server.
+    int InitComponents(RWSdk::IRWSDKEntity* pEntity, IClientInitComponent* pLogin,
+                       IDeviceInfoComponent* pInfo, IRealStreamComponent* pStream, IRenderComponent* pRender,
+                       IAlarmAnalyse* pAlarm);
+    // The word the token is made with, shared with the e-map server.
+    void SetRealmWord(const std::string& strRealm) { m_strRealm = strRealm; }
+    // Builds the page address and loads it: 0, -1 without a log-in component,
+    // -2 when the log-in cannot give the user's record.
+    int SetEmapUrl(const char* pszAddress, int nPort);
+    int ReloadEmapPage();
+    // Tells the page that the user leaves (token form only).
+    void Logout();
+    // Closes the popups and logs the page out.
+    void CloseAll();
+
+    // Page to client: the command by name, carried out at once (the host
+    // queues page calls, so none runs inside the page's script).
+    int OnWebCall(const char* pszMethod, const char* pszParams) override;
+    int MainCall(const QString& strMethod, const QString& strParams);
+    // Runs function('text') in the page.
+    void CallPage(const QString& strFunction, const std::string& strText);
+
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override { return 0; }
+    int OnDeviceChange(const char*, int) override { return 0; }
+    int OnStatusChange(const char*, int, int) override { return 0; }
+    int HandleText(const QString&) override { return 0; }
+
+    QWebHost* WebHost() const { return m_pWeb; }
+    // The line shown over the map while it has no page (empty when the page shows).
+    QString StatusText() const;
+    bool PageReady() const { return m_bPageReady.load(); }
+    QString PageUrl() const { return m_strPageUrl; }
+    QList<QRealPlayWnd*> Popups() const;
+    QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
+    // The state of a device (type 1) or channel (type 2) as the page is told it.
+    int StateOf(const QString& strId, int nType);
+
+signals:
+    void sgnRWSDKNotify(QString strAddr, int nPort);
+    void sgnEmapVisible(bool bVisible);
+
+public slots:
+    void setVisible(bool bVisible) override;
+
+private slots:
+    void OnRWSdkNotify(QString strAddr, int nPort);
+    void OnEmapAlarmNotify(GXM::AlarmLinkInfoPtr pInfo);
+    void OnDevStatusChange(QString strId, int nNodeType, int nStatus);
+    void OnCloseRealPlay(qint64 nWndId);
+    void OnLoadFinished(bool bOk);
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    static int RWSdkCallback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
+    void ChangeDevStatus(int nType, const QString& strId);
+    EmapStates States();
+    void OpenVideo(const std::vector<EMapOpenVideo>& items);
+    void CloseVideo(const std::vector<EMapCloseVideo>& items);
+    void CloseAllVideo();
+    QPoint CascadePos(int nIndex) const;
+    // Whether the channel may be opened now; says why not.
+    bool CanOpen(const QString& strChannel);
+    void ShowStatus(const QString& strText, bool bReload);
+
+    QWebHost* m_pWeb = nullptr;
+    QWidget* m_pStatus = nullptr;
+    QLabel* m_pStatusText = nullptr;
+    QPushButton* m_pReload = nullptr;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    RWSdk::IRWSDKGeneral* m_pGeneral = nullptr;
+    IClientInitComponent* m_pLogin = nullptr;
+    IDeviceInfoComponent* m_pInfo = nullptr;
+    IRealStreamComponent* m_pStream = nullptr;
+    IRenderComponent* m_pRender = nullptr;
+    IAlarmAnalyse* m_pAlarm = nullptr;
+    QAlarmListener* m_pAlarmListener = nullptr;
+    QDeviceInfoListener* m_pInfoListener = nullptr;
+    QMap<qint64, QPointer<QRealPlayWnd>> m_popups;
+    qint64 m_nNextWnd = 1;
+    QString m_strEmapAddr;
+    int m_nEmapPort = 0;
+    bool m_bConfigReceived = false;
+    bool m_bLaidOut = false;
+    bool m_bEnabled = true;
+    std::atomic<bool> m_bPageReady{false};
+    bool m_bNewLoginForm = false;
+    std::string m_strLoginName;
+    std::string m_strLoginPass;
+    std::string m_strRealm = "map";
+    QString m_strPageUrl;
+};
+
+}  // namespace GXM

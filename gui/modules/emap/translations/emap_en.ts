@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>GXM::QEmapCtrl</name>
+        <message>
+            <source>E-map</source>
+            <translation>E-map</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Reload</translation>
+        </message>
+        <message>
+            <source>Waiting for the address of the e-map server from the platform...</source>
+            <translation>Waiting for the address of the e-map server from the platform...</translation>
+        </message>
+        <message>
+            <source>The platform gave no usable address of the e-map server: %1</source>
+            <translation>The platform gave no usable address of the e-map server: %1</translation>
+        </message>
+        <message>
+            <source>Loading the e-map...</source>
+            <translation>Loading the e-map...</translation>
+        </message>
+        <message>
+            <source>The e-map page did not load. Check the address of the e-map server or the network.</source>
+            <translation>The e-map page did not load. Check the address of the e-map server or the network.</translation>
+        </message>
+        <message>
+            <source>The connection to the platform is lost; the map shows no changes until it is back.</source>
+            <translation>The connection to the platform is lost; the map shows no changes until it is back.</translation>
+        </message>
+        <message>
+            <source>At most %1 video windows can be open on the map. Close one first.</source>
+            <translation>At most %1 video windows can be open on the map. Close one first.</translation>
+        </message>
+        <message>
+            <source>The camera %1 could not be opened.</source>
+            <translation>The camera %1 could not be opened.</translation>
+        </message>
+        <message>
+            <source>%1 is off line.</source>
+            <translation>%1 is off line.</translation>
+        </message>
+        <message>
+            <source>You have no right to watch %1.</source>
+            <translation>You have no right to watch %1.</translation>
+        </message>
+</context>
+</TS>

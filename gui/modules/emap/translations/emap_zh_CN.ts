@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>GXM::QEmapCtrl</name>
+        <message>
+            <source>E-map</source>
+            <translation>电子地图</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>重新加载</translation>
+        </message>
+        <message>
+            <source>Waiting for the address of the e-map server from the platform...</source>
+            <translation>正在等待平台提供电子地图服务器地址...</translation>
+        </message>
+        <message>
+            <source>The platform gave no usable address of the e-map server: %1</source>
+            <translation>平台提供的电子地图服务器地址不可用：%1</translation>
+        </message>
+        <message>
+            <source>Loading the e-map...</source>
+            <translation>正在加载电子地图...</translation>
+        </message>
+        <message>
+            <source>The e-map page did not load. Check the address of the e-map server or the network.</source>
+            <translation>电子地图页面未能加载。请检查电子地图服务器地址或网络。</translation>
+        </message>
+        <message>
+            <source>The connection to the platform is lost; the map shows no changes until it is back.</source>
+            <translation>与平台的连接已断开，恢复之前地图不会更新。</translation>
+        </message>
+        <message>
+            <source>At most %1 video windows can be open on the map. Close one first.</source>
+            <translation>地图上最多只能打开 %1 个视频窗口，请先关闭一个。</translation>
+        </message>
+        <message>
+            <source>The camera %1 could not be opened.</source>
+            <translation>无法打开摄像机 %1。</translation>
+        </message>
+        <message>
+            <source>%1 is off line.</source>
+            <translation>%1 不在线。</translation>
+        </message>
+        <message>
+            <source>You have no right to watch %1.</source>
+            <translation>您没有查看 %1 的权限。</translation>
+        </message>
+</context>
+</TS>

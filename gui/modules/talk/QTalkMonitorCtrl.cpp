@@ -1,0 +1,363 @@
+#include "gui/modules/talk/QTalkMonitorCtrl.h"
+
+#include "Src/IRWSDKEntity.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "client/media/IRenderComponent.h"
+#include "client/media/ITalkStreamComponent.h"
+#include "gui/common/OrgDevices.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/listeners/QTalkStreamListener.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <atomic>
+#include <cstdio>
+
+namespace GXM {
+
+namespace {
+
+constexpr int kRightTalk = 0x4000;
+constexpr int kUnitVideo = 1;
+constexpr int kUnitEncoder = 1;
+// The talk answer's audio parameters differ from those asked.
+constexpr int kResultOtherParameters = 17;
+
+int NextKey()
+{
+    static std::atomic<int> s_nKey{0x7a1000};
+    return ++s_nKey;
+}
+
+}  // namespace
+
+QTalkMonitorCtrl::QTalkMonitorCtrl(QWidget* pParent) : QWidget(pParent), m_nKey(NextKey())
+{
+    setObjectName(QStringLiteral("QTalkMonitorCtrl"));
+    setWindowTitle(tr("Talk"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("QWidget#QTalkMonitorCtrl{background:#1e1f22;}"
+                       "QTreeWidget{background:#2b2d31;color:#e6e6e6;border:1px solid #3a3d42;}"
+                       "QLabel#TalkState{color:#e6e6e6;font-size:12pt;}"));
+    auto* pLayout = new QHBoxLayout(this);
+    m_pDevices = new QTreeWidget(this);
+    m_pDevices->setObjectName(QStringLiteral("TalkDeviceList"));
+    m_pDevices->setHeaderLabels({tr("Device")});
+    m_pDevices->setFixedWidth(240);
+    m_pDevices->setRootIsDecorated(false);
+    pLayout->addWidget(m_pDevices);
+    auto* pRight = new QVBoxLayout;
+    m_pState = new QLabel(this);
+    m_pState->setObjectName(QStringLiteral("TalkState"));
+    m_pState->setTextFormat(Qt::PlainText);
+    m_pState->setAlignment(Qt::AlignCenter);
+    m_pState->setWordWrap(true);
+    m_pTalkButton = new QPushButton(tr("Start talk"), this);
+    m_pTalkButton->setObjectName(QStringLiteral("BTN_TALK"));
+    m_pTalkButton->setCheckable(true);
+    pRight->addStretch(1);
+    pRight->addWidget(m_pState);
+    pRight->addWidget(m_pTalkButton, 0, Qt::AlignHCenter);
+    pRight->addStretch(1);
+    pLayout->addLayout(pRight, 1);
+    connect(m_pTalkButton, &QPushButton::clicked, this, &QTalkMonitorCtrl::OnTalkClicked);
+    connect(m_pDevices, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* pItem) {
+        if (pItem && !m_bTalking)
+            StartTalk(pItem->data(0, Qt::UserRole).toString());
+    });
+    SetState(tr("Choose a device and start the talk."));
+}
+
+QTalkMonitorCtrl::~QTalkMonitorCtrl()
+{
+    Release();
+}
+
+int QTalkMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
+                           ITalkStreamComponent* pTalk, IRenderComponent* pRender)
+{
+    if (!pEntity || !pInfo || !pTalk || !pRender)
+        return -1;
+    m_pEntity = pEntity;
+    m_pInfo = pInfo;
+    m_pTalk = pTalk;
+    m_pRender = pRender;
+    if (auto* pFacade = dynamic_cast<RWSdk::IRWSDKTalk*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_TALK)))
+        pFacade->GetSendAudioFunc(&m_fnSend, &m_pSendCell);
+    m_pListener = new QTalkStreamListener(this);
+    connect(m_pListener, &QTalkStreamListener::sgnStartTalkResult, this, &QTalkMonitorCtrl::OnStartTalkResult,
+            Qt::QueuedConnection);
+    connect(m_pListener, &QTalkStreamListener::sgnStopTalkResult, this, &QTalkMonitorCtrl::OnStopTalkResult,
+            Qt::QueuedConnection);
+    connect(
+        m_pListener, &QTalkStreamListener::sgnTalkStreamTimeOut, this,
+        [this](int nSession, QString strDevice, long) { OnTalkEnded(nSession, strDevice); },
+        Qt::QueuedConnection);
+    connect(
+        m_pListener, &QTalkStreamListener::sgnTalkStreamException, this,
+        [this](int, long nSession, QString strDevice, long) { OnTalkEnded(int(nSession), strDevice); },
+        Qt::QueuedConnection);
+    // Every report: the stop results and exceptions carry no caller key.
+    m_pTalk->AddListen(m_pListener, -1);
+    ReloadDevices();
+    return 0;
+}
+
+void QTalkMonitorCtrl::ReloadDevices()
+{
+    m_pDevices->clear();
+    for (const std::string& strDevice : OrgDeviceIds(m_pInfo)) {
+        int nUnits = 0;
+        if (m_pInfo->GetUnitCount(strDevice.c_str(), kUnitEncoder, nUnits) != 0 || nUnits <= 0)
+            continue;
+        auto* pItem = new QTreeWidgetItem(m_pDevices, {DeviceName(strDevice)});
+        pItem->setData(0, Qt::UserRole, QString::fromStdString(strDevice));
+    }
+    if (m_pDevices->topLevelItemCount() == 0)
+        SetState(tr("No device of the organisation can talk."));
+}
+
+QString QTalkMonitorCtrl::DeviceName(const std::string& strDevice) const
+{
+    DeviceInfo device;
+    if (m_pInfo && m_pInfo->GetDeviceInfo(strDevice.c_str(), device) == 0 && !device.m_strName.empty())
+        return QString::fromStdString(device.m_strName);
+    return QString::fromStdString(strDevice);
+}
+
+bool QTalkMonitorCtrl::HasTalkRight(const std::string& strDevice) const
+{
+    // The right is the first camera's; a device whose camera cannot be read is refused.
+    EncChannelInfo channel;
+    return m_pInfo->GetChannelInfoByUnit(strDevice.c_str(), kUnitEncoder, 0, 0, channel) == 0 &&
+           m_pInfo->IsRight(channel.m_strId.c_str(), kRightTalk, kUnitVideo);
+}
+
+void QTalkMonitorCtrl::OnTalkClicked()
+{
+    m_bRetried = false;
+    if (m_bTalking) {
+        StopTalk();
+        return;
+    }
+    QTreeWidgetItem* pItem = m_pDevices->currentItem();
+    if (!pItem) {
+        m_pTalkButton->setChecked(false);
+        ShowMessageBoxEx(this, tr("Choose the device to talk with first."), 1);
+        return;
+    }
+    StartTalk(pItem->data(0, Qt::UserRole).toString());
+}
+
+int QTalkMonitorCtrl::StartTalk(const QString& strDeviceId)
+{
+    m_pTalkButton->setChecked(false);
+    if (!m_pTalk || !m_pRender || !m_bEnabled)
+        return -1;
+    const std::string strDevice = strDeviceId.toStdString();
+    const QString strName = DeviceName(strDevice);
+    const int nStatus = m_pTalk->RunStatus();
+    if (nStatus == 1) {
+        ShowMessageBoxEx(this, tr("A talk with %1 is already open.").arg(DeviceName(m_pTalk->GetTalkCamID())),
+                         1);
+        return -1;
+    }
+    if (nStatus == 2) {
+        ShowMessageBoxEx(this, tr("A broadcast is open; stop it before talking with one device."), 1);
+        return -1;
+    }
+    int nSoundPort = 0;
+    if (m_pRender->GetSoundPort(&nSoundPort) == 0 && nSoundPort >= 1) {
+        ShowMessageBoxEx(this, tr("A video's sound is on; turn it off before the talk."), 1);
+        return -1;
+    }
+    if (!HasTalkRight(strDevice)) {
+        ShowMessageBoxEx(this, tr("You have no right to talk with %1.").arg(strName), 1);
+        return -1;
+    }
+    int nAudioType = 1;
+    int nBits = 16;
+    int nRate = 8000;
+    m_pTalk->GetDefaultMediaTran(&nAudioType, &nBits, &nRate);
+    const int nSession =
+        m_pTalk->StartTalk(strDevice.c_str(), kTalkToDevice, m_pRender->GetDataCallback(), m_pRender, m_nKey);
+    if (nSession < 0) {
+        ShowMessageBoxEx(this, tr("The talk with %1 could not be started.").arg(strName), 1);
+        return -1;
+    }
+    int nPort = 0;
+    FILE* pReceived = nullptr;
+    FILE* pSent = nullptr;
+    if (!m_strRecordFolder.isEmpty()) {
+        // The device id names the files: anything that could leave the folder is replaced.
+        QString strBase = QString::fromStdString(strDevice);
+        strBase.replace(QRegularExpression(QStringLiteral("[/\\\\:\\x00-\\x1f]|\\.\\.")),
+                        QStringLiteral("_"));
+        const QDir folder(m_strRecordFolder);
+        pReceived = std::fopen(folder.filePath(strBase + "-received.g711").toLocal8Bit().constData(), "wb");
+        pSent = std::fopen(folder.filePath(strBase + "-sent.g711").toLocal8Bit().constData(), "wb");
+    }
+    m_bRecording = pReceived != nullptr || pSent != nullptr;
+    if (m_pRender->OpenTalkPort(1, &nPort, m_bRecording, pReceived, pSent) != 0 || nPort <= 0 ||
+        m_pRender->BindSession(nPort, nSession) != 0) {
+        // Nothing would carry the talk: the session is given back, and the operator told.
+        if (nPort > 0) {
+            m_pRender->CloseSound(nPort, m_bRecording);
+            m_pRender->ClosePort(nPort, false);
+        }
+        m_bRecording = false;
+        m_pTalk->StopTalk(strDevice.c_str(), kTalkToDevice);
+        ShowMessageBoxEx(this, tr("The talk with %1 could not be started.").arg(strName), 1);
+        return -1;
+    }
+    m_pRender->OpenSound(nPort);
+    m_pRender->SetTalkDataCallBack(nPort, &QTalkMonitorCtrl::OnCapturedAudio, this);
+    m_pRender->OpenAudioCapture(nPort, nAudioType, nBits, nRate);
+    m_strDevice = strDevice;
+    m_nSession = nSession;
+    m_nPort = nPort;
+    m_pTalkButton->setEnabled(false);
+    SetState(tr("Asking %1 for the talk...").arg(strName));
+    return 0;
+}
+
+void QTalkMonitorCtrl::OnCapturedAudio(const uint8_t* pData, int nLength, void* pUser)
+{
+    auto* pSelf = static_cast<QTalkMonitorCtrl*>(pUser);
+    if (pSelf && pSelf->m_fnSend && pData && nLength > 0)
+        pSelf->m_fnSend(pData, nLength, &pSelf->m_pSendCell);
+}
+
+void QTalkMonitorCtrl::OnStartTalkResult(int nResult, QString strDevice, int nSession, long nAudioType,
+                                         long nBits, long nRate, long nKey)
+{
+    // Only the module's own talk: results of talks other pages started are theirs.
+    if (nKey != m_nKey || strDevice.toStdString() != m_strDevice)
+        return;
+    const QString strName = DeviceName(m_strDevice);
+    m_pTalkButton->setEnabled(true);
+    if (nResult == kResultOtherParameters && !m_bRetried) {
+        // The device talks with other audio parameters: once per start, it is
+        // asked again with those, so a device that keeps refusing never loops.
+        const std::string strRetry = m_strDevice;
+        ReleasePort();
+        m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
+        m_strDevice.clear();
+        m_pTalk->SetDefaultMediaTran(1, int(nAudioType), int(nBits), int(nRate));
+        SetState(tr("%1 talks with other audio parameters; asking again with them.").arg(strName));
+        m_bRetried = true;
+        if (StartTalk(QString::fromStdString(strRetry)) == 0)
+            return;
+        m_bRetried = false;
+        return;
+    }
+    m_bRetried = false;
+    if (nResult != 0) {
+        WBL_LOG("TalkMonitor", wbl::DPrintLog::LEVEL_ERROR, "talk with %s refused: %d", m_strDevice.c_str(),
+                nResult);
+        ReleasePort();
+        m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
+        m_strDevice.clear();
+        SetState(tr("%1 did not accept the talk.").arg(strName));
+        return;
+    }
+    if (nSession > 0)
+        m_nSession = nSession;
+    m_bTalking = true;
+    m_pTalkButton->setChecked(true);
+    m_pTalkButton->setText(tr("Stop talk"));
+    SetState(tr("Talking with %1").arg(strName));
+}
+
+int QTalkMonitorCtrl::StopTalk()
+{
+    if (m_strDevice.empty() || !m_pTalk)
+        return -1;
+    const QString strName = DeviceName(m_strDevice);
+    ReleasePort();
+    m_pTalk->StopTalk(m_strDevice.c_str(), kTalkToDevice);
+    m_strDevice.clear();
+    m_bTalking = false;
+    m_pTalkButton->setEnabled(true);
+    m_pTalkButton->setChecked(false);
+    m_pTalkButton->setText(tr("Start talk"));
+    SetState(tr("The talk with %1 has ended.").arg(strName));
+    return 0;
+}
+
+void QTalkMonitorCtrl::OnStopTalkResult(int, QString strDevice, long)
+{
+    // A stop the platform or device made: ours only when it names our device.
+    if (!m_strDevice.empty() && strDevice.toStdString() == m_strDevice && m_bTalking)
+        StopTalk();
+}
+
+void QTalkMonitorCtrl::OnTalkEnded(int nSession, QString strDevice)
+{
+    if (m_strDevice.empty() || (nSession != m_nSession && strDevice.toStdString() != m_strDevice))
+        return;
+    StopTalk();
+}
+
+void QTalkMonitorCtrl::ReleasePort()
+{
+    if (m_nPort > 0 && m_pRender) {
+        m_pRender->CloseAudioCapture(m_nPort);
+        // The talk's files close with the sound.
+        m_pRender->CloseSound(m_nPort, m_bRecording);
+        m_pRender->ClosePort(m_nPort, false);
+    }
+    m_bRecording = false;
+    m_nPort = 0;
+    m_nSession = 0;
+}
+
+void QTalkMonitorCtrl::SetState(const QString& strText)
+{
+    m_pState->setText(strText);
+}
+
+QString QTalkMonitorCtrl::StateText() const
+{
+    return m_pState->text();
+}
+
+int QTalkMonitorCtrl::Release()
+{
+    StopTalk();
+    if (m_pTalk && m_pListener)
+        m_pTalk->DeleteListen(m_pListener, -1);
+    m_pTalk = nullptr;
+    m_pRender = nullptr;
+    m_pInfo = nullptr;
+    return 0;
+}
+
+int QTalkMonitorCtrl::Disable()
+{
+    StopTalk();
+    m_bEnabled = false;
+    m_pTalkButton->setEnabled(false);
+    SetState(tr("The connection to the platform is lost; talk is not possible until it is back."));
+    return 0;
+}
+
+int QTalkMonitorCtrl::Enable()
+{
+    m_bEnabled = true;
+    m_pTalkButton->setEnabled(true);
+    SetState(tr("Choose a device and start the talk."));
+    return 0;
+}
+
+}  // namespace GXM

@@ -1,0 +1,383 @@
+#include "platformsim/SimEmapServer.h"
+
+#include "platformsim/PlatformSim.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/ServerRoleSimSocket.h"
+#include "wbl/md5/DMD5.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+namespace platformsim {
+
+namespace {
+
+std::string UrlDecode(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else if (text[i] == '+') {
+            out += ' ';
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::map<std::string, std::string> QueryPairs(const std::string& query)
+{
+    std::map<std::string, std::string> pairs;
+    std::stringstream in(query);
+    std::string pair;
+    while (std::getline(in, pair, '&')) {
+        const size_t eq = pair.find('=');
+        if (eq != std::string::npos)
+            pairs[UrlDecode(pair.substr(0, eq))] = UrlDecode(pair.substr(eq + 1));
+    }
+    return pairs;
+}
+
+std::string JsonText(const std::string& text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+bool IsHex(const std::string& text)
+{
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool PlatformSim::UserPassword(const std::string& name, std::string* password)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    auto it = m_users.find(name);
+    if (it == m_users.end())
+        return false;
+    *password = it->second.password;
+    return true;
+}
+
+void PlatformSim::SetTalkUrl(const std::string& url)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_strTalkUrl = url;
+}
+
+SimEmapServer::SimEmapServer(PlatformSim& sim, std::string realm) : m_sim(sim), m_realm(std::move(realm)) {}
+
+SimEmapServer::~SimEmapServer()
+{
+    Stop();
+}
+
+void SimEmapServer::SetItems(std::vector<Item> items)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_items = std::move(items);
+}
+
+std::vector<SimEmapServer::Item> SimEmapServer::DemoItems()
+{
+    return {
+        {"DEMO-NVR-01$1$0$0", "Reception", kCamera, 150, 140},
+        {"DEMO-NVR-01$1$0$1", "Corridor", kCamera, 330, 300},
+        {"DEMO-NVR-01$1$0$2", "Meeting Room", kCamera, 520, 120},
+        {"DEMO-NVR-01$1$0$3", "Server Room", kCamera, 760, 130},
+        {"DEMO-IPC-01$1$0$0", "Entrance", kCamera, 90, 300},
+        {"DEMO-IPC-01$1$0$1", "Lifts", kCamera, 460, 300},
+        {"DEMO-IPC-02$1$0$0", "Gate", kCamera, 150, 500},
+        {"DEMO-IPC-02$1$0$1", "Level 1", kCamera, 400, 500},
+        {"DEMO-PTZ-01$1$0$0", "Dome", kCamera, 640, 500},
+        {"DEMO-AH-01$3$0$0", "防区 1", kAlarmHost, 820, 300},
+        {"DEMO-AH-01$3$0$1", "防区 2", kAlarmHost, 880, 420},
+        {"DEMO-DOOR-01$7$0$0", "Main Door 大门", kDoor, 40, 230},
+        {"DEMO-DOOR-01$7$0$1", "Back Door 后门", kDoor, 920, 230},
+    };
+}
+
+int SimEmapServer::Start(bool publish)
+{
+    if (m_running)
+        return 0;
+    if (ServerRoleSimSocket::Listen(16, &m_listen, &m_port) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0) {
+        Stop();
+        return -1;
+    }
+    if (publish) {
+        GroupState& state = m_sim.Groups();
+        std::lock_guard<std::mutex> guard(state.mutex);
+        state.emapIp = "127.0.0.1";
+        state.emapAddr.clear();
+        state.emapPort = m_port;
+    }
+    m_running = true;
+    m_thread = std::thread([this] { Run(); });
+    return 0;
+}
+
+void SimEmapServer::Stop()
+{
+    if (m_running.exchange(false) && m_wake[1] >= 0) {
+        const char c = 'x';
+        (void)!::write(m_wake[1], &c, 1);
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    for (int* fd : {&m_listen, &m_wake[0], &m_wake[1]})
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+}
+
+std::vector<std::string> SimEmapServer::Requests()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_requests;
+}
+
+void SimEmapServer::Run()
+{
+    while (m_running) {
+        pollfd fds[2] = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (fds[1].revents != 0)
+            break;
+        if ((fds[0].revents & POLLIN) == 0)
+            continue;
+        const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            continue;
+        Serve(fd);
+        ::close(fd);
+    }
+}
+
+bool SimEmapServer::TokenValid(const std::string& query)
+{
+    std::map<std::string, std::string> pairs = QueryPairs(query);
+    const std::string& name = pairs["loginName"];
+    const std::string& token = pairs["loginPass"];
+    std::string password;
+    if (name.empty() || token.size() != 32 || !IsHex(token) || pairs["time"].empty() ||
+        !m_sim.UserPassword(name, &password))
+        return false;
+    return wbl::DMD5::HexDigest(name + ":" + m_realm + ":" + password) == token;
+}
+
+void SimEmapServer::Serve(int fd)
+{
+    // One request a connection; the head must come within 16 KiB and 3 s.
+    std::string head;
+    char buffer[4096];
+    while (head.find("\r\n\r\n") == std::string::npos && head.size() < 16384) {
+        pollfd p = {fd, POLLIN, 0};
+        if (::poll(&p, 1, 3000) <= 0)
+            return;
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return;
+        head.append(buffer, static_cast<size_t>(n));
+    }
+    std::istringstream line(head.substr(0, head.find("\r\n")));
+    std::string method;
+    std::string target;
+    line >> method >> target;
+    const size_t q = target.find('?');
+    const std::string path = target.substr(0, q);
+    const std::string query = q == std::string::npos ? std::string() : target.substr(q + 1);
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_requests.push_back(target);
+    }
+    int status = 200;
+    std::string type = "text/html; charset=utf-8";
+    std::string body;
+    if (method != "GET") {
+        status = 405;
+        body = "only GET is served";
+    } else if (path == "/emap") {
+        if (TokenValid(query)) {
+            body = PageHtml();
+        } else {
+            ++m_refused;
+            status = 403;
+            body = "<html><body>The log-in token is not valid.</body></html>";
+        }
+    } else if (path == "/emap/plan.svg") {
+        type = "image/svg+xml";
+        body = PlanSvg();
+    } else if (path == "/emap/devices.json") {
+        type = "application/json";
+        body = ItemsJson();
+    } else {
+        status = 404;
+        body = "not found";
+    }
+    const char* reason = status == 200   ? "OK"
+                         : status == 403 ? "Forbidden"
+                         : status == 404 ? "Not Found"
+                                         : "Error";
+    std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + type +
+                         "\r\nContent-Length: " + std::to_string(body.size()) +
+                         "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body;
+    ServerRoleSimSocket::SendAll(fd, answer.data(), answer.size());
+}
+
+std::string SimEmapServer::ItemsJson()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    std::string out = "[";
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const Item& item = m_items[i];
+        out += (i ? "," : "") + std::string("{\"id\":") + JsonText(item.id) +
+               ",\"name\":" + JsonText(item.name) + ",\"kind\":" + std::to_string(item.kind) +
+               ",\"x\":" + std::to_string(item.x) + ",\"y\":" + std::to_string(item.y) + "}";
+    }
+    return out + "]";
+}
+
+std::string SimEmapServer::PlanSvg()
+{
+    return R"SVG(<?xml version="1.0" encoding="utf-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="960" height="600" viewBox="0 0 960 600">
+<rect width="960" height="600" fill="#24262a"/>
+<g fill="#2b2d31" stroke="#6b6f76" stroke-width="3">
+<rect x="20" y="40" width="260" height="200"/>
+<rect x="280" y="40" width="380" height="200"/>
+<rect x="660" y="40" width="280" height="200"/>
+<rect x="20" y="240" width="920" height="120"/>
+<rect x="20" y="400" width="920" height="180" fill="#202124" stroke-dasharray="12 8"/>
+</g>
+<g fill="#a0a4aa" font-family="DejaVu Sans, sans-serif" font-size="16">
+<text x="36" y="66">Lobby</text><text x="296" y="66">Meeting Room</text><text x="676" y="66">Server Room</text>
+<text x="36" y="266">Corridor</text><text x="36" y="426">Car Park</text>
+</g>
+<g stroke="#3d8bfd" stroke-width="6"><line x1="20" y1="270" x2="20" y2="330"/><line x1="940" y1="270" x2="940" y2="330"/></g>
+</svg>
+)SVG";
+}
+
+std::string SimEmapServer::PageHtml()
+{
+    return R"HTML(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>E-map</title>
+<style>
+body{margin:0;background:#1e1f22;color:#e6e6e6;font:12px "DejaVu Sans",sans-serif;}
+#plan{position:relative;width:960px;height:600px;}
+#plan img{position:absolute;left:0;top:0;}
+.dev{position:absolute;width:28px;height:28px;margin:-14px 0 0 -14px;border-radius:14px;
+ background:#30a46c;border:2px solid #e6e6e6;cursor:pointer;}
+.dev.k2{border-radius:4px;} .dev.k3{border-radius:0;}
+.dev.off{background:#6b6f76;} .dev.alarm{background:#e5484d;}
+.lbl{position:absolute;margin:16px 0 0 -40px;width:80px;text-align:center;font-size:11px;}
+</style></head>
+<body><div id="plan"><img src="/emap/plan.svg" width="960" height="600" alt=""></div>
+<script>
+var seen = [];
+var marks = {};
+function client(method, text) {
+  seen.push(method);
+  if (window.kvaClient) window.kvaClient.OnWebCall(method, text);
+}
+function items(text) {
+  try { var o = JSON.parse(text); return o && o.array ? o.array : []; } catch (e) { return []; }
+}
+function setState(text) {
+  var a = items(text);
+  for (var i = 0; i < a.length; ++i) {
+    // A device's state is shown on each of its channels.
+    for (var id in marks) {
+      if (id != a[i].devId && !(a[i].type == 1 && id.indexOf(a[i].devId + '$') == 0)) continue;
+      var m = marks[id];
+      if (m.kind == 1 && a[i].state == 2) { if (m.el.className.indexOf('off') < 0) m.el.className += ' off'; }
+      else m.el.className = m.el.className.replace(/ off/g, '');
+    }
+  }
+}
+function devStateChange(text) { setState(text); }
+function NVRstateChange(text) { setState(text); }
+function alarmMessage(text) {
+  var a = items(text);
+  for (var i = 0; i < a.length; ++i) {
+    var ids = [a[i].alarmId].concat((a[i].linkCameras || '').split(','));
+    for (var j = 0; j < ids.length; ++j) {
+      var m = marks[ids[j]];
+      if (!m) continue;
+      if (a[i].alarmState == 1) { if (m.el.className.indexOf('alarm') < 0) m.el.className += ' alarm'; }
+      else m.el.className = m.el.className.replace(/ alarm/g, '');
+    }
+  }
+}
+function logOut(text) { seen.push('logOut:' + text); }
+function markClass(id) { return marks[id] ? marks[id].el.className : ''; }
+function build() {
+  var r = new XMLHttpRequest();
+  r.open('GET', '/emap/devices.json', false);
+  r.send(null);
+  var list = JSON.parse(r.responseText);
+  var plan = document.getElementById('plan');
+  var asks = [];
+  for (var i = 0; i < list.length; ++i) {
+    var d = list[i];
+    var el = document.createElement('div');
+    el.className = 'dev k' + d.kind;
+    el.style.left = d.x + 'px'; el.style.top = d.y + 'px';
+    el.title = d.name;
+    el.setAttribute('data-id', d.id);
+    var lbl = document.createElement('div');
+    lbl.className = 'lbl'; lbl.style.left = d.x + 'px'; lbl.style.top = d.y + 'px';
+    lbl.appendChild(document.createTextNode(d.name));
+    plan.appendChild(el); plan.appendChild(lbl);
+    marks[d.id] = {el: el, kind: d.kind};
+    asks.push({devId: d.id, type: 2});
+    if (d.kind == 1) {
+      el.ondblclick = (function (id) {
+        return function (e) {
+          client('openVedio', JSON.stringify({array: [{channelId: id, windowID: 0,
+            screenX: e.screenX, screenY: e.screenY, dialogFlag: 0}]}));
+        };
+      })(d.id);
+    }
+  }
+  client('initComplete', '');
+  client('getDeviceState', JSON.stringify({array: asks}));
+}
+build();
+</script></body></html>
+)HTML";
+}
+
+}  // namespace platformsim

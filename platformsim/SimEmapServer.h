@@ -1,0 +1,70 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platformsim {
+
+class PlatformSim;
+
+// The platform's e-map server: an HTTP server on the loopback that serves a
+// map page of its own (a drawn floor plan with the site's cameras, alarm
+// hosts and doors placed on it) to a client that logs in with the token the
+// CMS's users make, and that the CMS names as its e-map server.
+class SimEmapServer {
+public:
+    // What a marker on the plan stands for.
+    enum Kind { kCamera = 1, kAlarmHost = 2, kDoor = 3 };
+    struct Item {
+        std::string id;  // a channel id
+        std::string name;
+        int kind = kCamera;
+        int x = 0;  // on the 960 by 600 plan
+        int y = 0;
+    };
+
+    // realm: the word the token is made with, the same as the client's.
+    explicit SimEmapServer(PlatformSim& sim, std::string realm = "map");
+    ~SimEmapServer();
+    SimEmapServer(const SimEmapServer&) = delete;
+    SimEmapServer& operator=(const SimEmapServer&) = delete;
+
+    void SetItems(std::vector<Item> items);
+    // The demo site's cameras, alarm-host zones and doors, placed on the plan.
+    static std::vector<Item> DemoItems();
+    // Listens on 127.0.0.1 at a free port (0) and, when publish is set, is named
+    // by the CMS as its e-map server; 0, or -1.
+    int Start(bool publish = true);
+    void Stop();
+    int Port() const { return m_port; }
+    // The paths asked for so far, and how many asks were refused (no or a wrong token).
+    std::vector<std::string> Requests();
+    int Refused() const { return m_refused.load(); }
+
+    // The page and the plan, as served.
+    static std::string PageHtml();
+    static std::string PlanSvg();
+    std::string ItemsJson();
+
+private:
+    void Run();
+    void Serve(int fd);
+    bool TokenValid(const std::string& query);
+
+    PlatformSim& m_sim;
+    std::string m_realm;
+    std::mutex m_mutex;
+    std::vector<Item> m_items;
+    std::vector<std::string> m_requests;
+    std::atomic<int> m_refused{0};
+    std::atomic<bool> m_running{false};
+    int m_listen = -1;
+    int m_wake[2] = {-1, -1};
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+}  // namespace platformsim

@@ -1,0 +1,261 @@
+// The e-map as the shell opens it from its tile: logged in to the simulator,
+// whose CMS names its e-map server; the server's page draws the plan with the
+// site's cameras, a double click on one opens a popup playing its live video
+// (GStreamer's colour bars through media transit), and device states and
+// alarms reach the page.
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
+#include <QWindow>
+
+#include <string>
+#include <thread>
+
+#include <QLabel>
+#include "AppTestSupport.h"
+#include "LiveTestSupport.h"
+#include "MediaServers.h"
+#include "ShellModuleTest.h"
+#include "client/components/AlarmLinkInfo.h"
+#include "gui/app/QEmapModules.h"
+#include "gui/app/QHomeTileRow.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAHomePage.h"
+#include "gui/app/QLiveViewModule.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/listeners/QAlarmListener.h"
+#include "gui/common/popupvideo/QRealPlayWnd.h"
+#include "gui/common/webhost/QWebHost.h"
+#include "gui/modules/emap/QEmapCtrl.h"
+#include "platformsim/PlatformSim.h"
+#include "platformsim/SimEmapServer.h"
+#include "wbl/md5/DMD5.h"
+
+using namespace GXM;
+
+namespace {
+
+constexpr char kCam0[] = "DEV1$1$0$0";
+constexpr char kCam1[] = "DEV1$1$0$1";
+const QPoint kAt0(200, 200);
+const QPoint kAt1(500, 200);
+
+class EmapShell : public apptest::ShellModuleTest {
+protected:
+    void SetUp() override
+    {
+        if (!g_bHaveX)
+            GTEST_SKIP() << "no Xvfb";
+        ASSERT_TRUE(m_bars.Start()) << "the test camera runs";
+        ASSERT_NO_FATAL_FAILURE(StartShellSim("Map-pass", apptest::kTwoCameraSite,
+                                              "rtsp://127.0.0.1:" + std::to_string(m_bars.Port()) + "/live"));
+        m_emap.SetItems({{kCam0, "cam0", platformsim::SimEmapServer::kCamera, kAt0.x(), kAt0.y()},
+                         {kCam1, "cam1", platformsim::SimEmapServer::kCamera, kAt1.x(), kAt1.y()}});
+        ASSERT_EQ(0, m_emap.Start());
+    }
+    void TearDown() override
+    {
+        m_emap.Stop();
+        ShellModuleTest::TearDown();
+    }
+
+    void OpenEmap(QKVAClientApp& app, QEmapCtrl*& pPage)
+    {
+        ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 2));
+        auto* pModule = dynamic_cast<QEmapModule*>(app.Module("GXM::QEmapCtrl"));
+        ASSERT_NE(nullptr, pModule);
+        pPage = pModule->Page();
+        ASSERT_NE(nullptr, pPage);
+        ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady(); })) << pPage->PageUrl().toStdString();
+    }
+
+    static QString Js(QEmapCtrl* pPage, const QString& strScript)
+    {
+        return pPage->WebHost()->CallJavaScritp(strScript).toString();
+    }
+    static QString MarkClass(QEmapCtrl* pPage, const char* pszId)
+    {
+        return Js(pPage, QStringLiteral("markClass('%1')").arg(QLatin1String(pszId)));
+    }
+    static QImage Shot(QEmapCtrl* pPage, const QString& strName)
+    {
+        const QImage image = pPage->WebHost()->View()->grab().toImage();
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        image.save(QString(KVA_ARTEFACT_DIR) + "/" + strName + ".png");
+        return image;
+    }
+    // A double click as the window system delivers it: press, release, press, release.
+    static void DoubleClick(QWidget* pView, QPoint at)
+    {
+        QWindow* pWindow = pView->window()->windowHandle();
+        ASSERT_NE(nullptr, pWindow);
+        QTest::mouseDClick(pWindow, Qt::LeftButton, Qt::NoModifier, pView->mapTo(pView->window(), at));
+    }
+    // The marker's fill, a few pixels inside its border.
+    static QColor Marker(const QImage& image, QPoint at) { return image.pixelColor(at + QPoint(0, -6)); }
+
+    gui_test::BarsServer m_bars;
+    platformsim::SimEmapServer m_emap{m_sim};
+};
+
+TEST_F(EmapShell, TheMapShowsTheCamerasAndADoubleClickOpensTheirLiveVideo)
+{
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+
+    // The page was asked for with the user's token, which the server accepted.
+    const std::string token = wbl::DMD5::HexDigest(std::string("admin:map:Map-pass"));
+    bool bTokenSeen = false;
+    for (const std::string& request : m_emap.Requests())
+        bTokenSeen |= request.rfind("/emap?loginName=admin&loginPass=" + token + "&time=", 0) == 0;
+    EXPECT_TRUE(bTokenSeen);
+    EXPECT_EQ(0, m_emap.Refused());
+    EXPECT_TRUE(pPage->StatusText().isEmpty()) << pPage->StatusText().toStdString();
+
+    // Both cameras are on the plan, on line (green), as the page was told.
+    ASSERT_TRUE(apptest::WaitFor([&] { return MarkClass(pPage, kCam1) == "dev k1"; }))
+        << MarkClass(pPage, kCam1).toStdString();
+    QImage plan = Shot(pPage, "emap-plan");
+    EXPECT_TRUE(apptest::Near(Marker(plan, kAt0), QColor(0x30, 0xa4, 0x6c)));
+    EXPECT_TRUE(apptest::Near(Marker(plan, kAt1), QColor(0x30, 0xa4, 0x6c)));
+
+    // A double click on the first camera opens a popup playing it.
+    QWebView* pView = pPage->WebHost()->View();
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pView, kAt0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().size() == 1; }))
+        << "a popup opens; the page called " << Js(pPage, "seen.join('|')").toStdString();
+    QRealPlayWnd* pPopup = pPage->Popups().first();
+    EXPECT_EQ(QSize(QRealPlayWnd::kWidth, QRealPlayWnd::kHeight), pPopup->size());
+    EXPECT_EQ(QStringList{kCam0}, pPopup->Channels());
+    EXPECT_EQ("cam0", pPopup->Title().toStdString());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPopup->FrameCount(0) > 5; }, 60000)) << "the camera plays";
+    const QImage cell = pPopup->Cell(0)->grab().toImage();
+    cell.save(QString(KVA_ARTEFACT_DIR) + "/emap-popup-cell.png");
+    const QImage popup = pPopup->grab().toImage();
+    popup.save(QString(KVA_ARTEFACT_DIR) + "/emap-popup.png");
+    EXPECT_TRUE(apptest::Near(popup.pixelColor(QRealPlayWnd::kWidth / 2, 3), QColor(0x2b, 0x2d, 0x31)))
+        << "the popup's frame is drawn in the panel colour";
+    EXPECT_TRUE(live_test::ShowsBars(cell));
+
+    // A second double click on the same camera raises that popup, no second one.
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pView, kAt0));
+    QTest::qWait(300);
+    EXPECT_EQ(1, pPage->Popups().size());
+    EXPECT_EQ(2, Js(pPage, "seen.join('|')").count("openVedio"));
+
+    // An alarm of the second camera, from the alarm component's thread, turns it red.
+    std::thread([&] {
+        AlarmLinkInfo alarm;
+        alarm.sourceId = kCam1;
+        alarm.sourceName = "cam1's motion";
+        alarm.alarmType = 1;
+        alarm.alarmState = 1;
+        alarm.alarmTime = 1767000000;
+        pPage->AlarmListener()->OnAlarmNotify(&alarm);
+    }).join();
+    ASSERT_TRUE(apptest::WaitFor([&] { return MarkClass(pPage, kCam1).contains("alarm"); }));
+    plan = Shot(pPage, "emap-alarm");
+    EXPECT_TRUE(apptest::Near(Marker(plan, kAt1), QColor(0xe5, 0x48, 0x4d)));
+    EXPECT_TRUE(apptest::Near(Marker(plan, kAt0), QColor(0x30, 0xa4, 0x6c)));
+
+    // The CMS says the device went off line: its cameras turn grey on the plan.
+    EXPECT_GE(m_sim.PushDeviceStatus("DEV1", 2), 1);
+    ASSERT_TRUE(apptest::WaitFor([&] { return MarkClass(pPage, kCam0).contains("off"); }))
+        << MarkClass(pPage, kCam0).toStdString();
+
+    // The popup's close button closes it; an off-line camera is not opened, and the operator is told.
+    QTest::mouseClick(pPopup->findChild<QToolButton*>("BTN_CLOSE"), Qt::LeftButton);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->Popups().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pView, kAt0));
+    ASSERT_TRUE(apptest::WaitFor([&] { return !m_boxes.isEmpty(); }));
+    EXPECT_EQ(QStringList{"cam0 is off line."}, m_boxes);
+    EXPECT_TRUE(pPage->Popups().isEmpty());
+
+    // Leaving the e-map logs the page out.
+    pPage->CloseAll();
+    EXPECT_TRUE(Js(pPage, "seen.join('|')").contains("logOut:{"))
+        << Js(pPage, "seen.join('|')").toStdString();
+    app.ExitInstance();
+}
+
+// Bad input: a page from another address gets no bridge at all, and the
+// platform's own page calling with arguments of the wrong types gets nothing.
+TEST_F(EmapShell, ABridgeCallFromAnotherOriginOrOfTheWrongTypesDoesNothing)
+{
+    QKVAClientApp app;
+    QEmapCtrl* pPage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenEmap(app, pPage));
+    QWebHost* pHost = pPage->WebHost();
+    const int nRefusedBefore = pHost->RefusedCalls();
+
+    // Wrong types: a number as the method, an object as the argument, JSON whose members
+    // have the wrong types, and a text that is not JSON.
+    const char* const kCalls[] = {
+        "kvaClient.OnWebCall(12, '')",
+        "kvaClient.OnWebCall('openVedio', {array: [{channelId: 'DEV1$1$0$0'}]})",
+        "kvaClient.OnWebCall('openVedio', 5)",
+        "kvaClient.OnWebCall('openVedio', '{\"array\":[{\"channelId\":7,\"windowID\":\"x\"}]}')",
+        "kvaClient.OnWebCall('openVedio', '{\"array\":{\"channelId\":\"DEV1$1$0$0\"}}')",
+        "kvaClient.OnWebCall('openVedio', 'not json')",
+        "kvaClient.OnWebCall('OpenVedio', '{\"array\":[{\"channelId\":\"DEV1$1$0$0\"}]}')",
+    };
+    for (const char* pszCall : kCalls)
+        EXPECT_EQ(0, pHost->CallJavaScritp(QString::fromLatin1(pszCall)).toInt()) << pszCall;
+    QTest::qWait(300);
+    EXPECT_TRUE(pPage->Popups().isEmpty());
+    EXPECT_EQ(nRefusedBefore + 3, pHost->RefusedCalls());
+
+    // The same page served from another address (another port) sees no bridge.
+    platformsim::SimEmapServer other(m_sim);
+    other.SetItems({{kCam0, "cam0", platformsim::SimEmapServer::kCamera, kAt0.x(), kAt0.y()}});
+    ASSERT_EQ(0, other.Start(false));
+    const std::string token = wbl::DMD5::HexDigest(std::string("admin:map:Map-pass"));
+    bool bLoaded = false;
+    QObject::connect(pHost, &QWebHost::sgnLoadFinished, [&](bool bOk) { bLoaded = bOk; });
+    pHost->Load(QUrl(QString::fromStdString("http://127.0.0.1:" + std::to_string(other.Port()) +
+                                            "/emap?loginName=admin&loginPass=" + token + "&time=1")));
+    ASSERT_TRUE(apptest::WaitFor([&] { return bLoaded; }));
+    EXPECT_EQ("undefined", Js(pPage, "typeof window.kvaClient").toStdString());
+    EXPECT_TRUE(Js(pPage, "seen.join('|')").contains("initComplete")) << "the page ran";
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pHost->View(), kAt0));
+    QTest::qWait(300);
+    EXPECT_TRUE(Js(pPage, "seen.join('|')").contains("openVedio")) << "the page asked";
+    EXPECT_TRUE(pPage->Popups().isEmpty());
+    other.Stop();
+
+    // An address that is no host name is not loaded; the operator is told and may reload.
+    const struct {
+        const char* pszAddress;
+        int nPort;
+    } kBadAddresses[] = {
+        {"", 80}, {"127.0.0.1/evil", 80}, {"a b", 80}, {"127.0.0.1", 0}, {"127.0.0.1", 70000}};
+    for (const auto& c : kBadAddresses) {
+        EXPECT_EQ(-3, pPage->SetEmapUrl(c.pszAddress, c.nPort)) << c.pszAddress;
+        EXPECT_TRUE(pPage->StatusText().startsWith("The platform gave no usable address")) << c.pszAddress;
+    }
+    auto* pReload = pPage->findChild<QPushButton*>("BTN_RELOAD");
+    ASSERT_NE(nullptr, pReload);
+    EXPECT_TRUE(pReload->isVisible());
+    pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/emap-bad-address.png");
+
+    // Reload takes the platform's address again; a lost connection stops the page until it is back.
+    QTest::mouseClick(pReload, Qt::LeftButton);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady() && pPage->StatusText().isEmpty(); }));
+    EXPECT_EQ(0, pPage->Disable());
+    EXPECT_FALSE(pPage->PageReady());
+    EXPECT_TRUE(pPage->StatusText().startsWith("The connection to the platform is lost"));
+    EXPECT_EQ(-1, pPage->MainCall("initComplete", ""));
+    EXPECT_FALSE(pPage->PageReady()) << "a disabled page takes no commands";
+    EXPECT_EQ(0, pPage->Enable());
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->PageReady() && pPage->StatusText().isEmpty(); }));
+    app.ExitInstance();
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// The talk page as the shell opens it from its tile: logged in to the
+// simulator, whose talk answers name a talking device played by GStreamer
+// (an RTSP peer that sends a tone and decodes what it hears into a file).
+// The sound layer captures from a WAV file of a tone (and plays into another
+// file); the level the peer heard is measured, and the device's tone as the
+// talk port received it, kept in the talk's record file.
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "ShellModuleTest.h"
+#include "audio/AudioBackend.h"
+#include "audio/G711.h"
+#include "audio/WavFileBackend.h"
+#include "gui/app/QHomeTileRow.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAHomePage.h"
+#include "gui/app/QLiveViewModule.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QTalkModules.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/modules/talk/QTalkMonitorCtrl.h"
+#include "platformsim/PlatformSim.h"
+#include "support/Process.h"
+
+#include <QLabel>
+
+using namespace GXM;
+
+namespace {
+
+// One device whose first camera carries the talk right (bit 14, the rights are written in binary) beside the
+// view right, and one without it.
+constexpr char kTalkSite[] =
+    R"(<Organization><Department coding="001" name="site"><Device id="DEV1"/><Device id="DEV2"/></Department><Devices>
+  <Device id="DEV1" name="dev1" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV1$1$0$0" name="cam0" channelType="1" rights="100000000000001"/>
+  </UnitNodes></Device>
+  <Device id="DEV2" name="dev2" status="1" type="1" manufacturer="1"><UnitNodes type="1" index="0" streamType="1">
+    <Channel id="DEV2$1$0$0" name="cam2" channelType="1" rights="1"/>
+  </UnitNodes></Device>
+</Devices></Organization>)";
+
+int FreePort(int nType)
+{
+    const int fd = ::socket(AF_INET, nType, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    int nPort = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        nPort = ntohs(a.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    return nPort;
+}
+
+// The root mean square of 16-bit little-endian samples, from byte skip on.
+double Level(const std::string& strFile, size_t nSkip)
+{
+    std::ifstream in(strFile, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    double sum = 0;
+    size_t n = 0;
+    for (size_t i = nSkip; i + 1 < bytes.size(); i += 2, ++n) {
+        const int16_t s = static_cast<int16_t>(uint8_t(bytes[i]) | (uint8_t(bytes[i + 1]) << 8));
+        sum += double(s) * s;
+    }
+    return n ? std::sqrt(sum / double(n)) : 0.0;
+}
+
+long FileSize(const std::string& strFile)
+{
+    struct stat st {};
+    return ::stat(strFile.c_str(), &st) == 0 ? long(st.st_size) : 0;
+}
+
+class TalkShell : public apptest::ShellModuleTest {
+protected:
+    void SetUp() override
+    {
+        if (!g_bHaveX)
+            GTEST_SKIP() << "no Xvfb";
+        // The operator's microphone: 10 s of a 440 Hz tone at 16 kHz, 16 bits, the
+        // parameters the platform answers with (the talk is asked again with them).
+        m_strCapture = m_files.File("microphone.wav");
+        m_strPlayed = m_files.File("speaker.wav");
+        std::string out;
+        ASSERT_EQ(0, kva_test::RunProgram({"ffmpeg", "-v", "error", "-f", "lavfi", "-i",
+                                           "sine=frequency=440:sample_rate=16000:duration=10", "-ac", "1",
+                                           "-acodec", "pcm_s16le", m_strCapture},
+                                          &out));
+        zaudio::SetAudioBackend(std::make_shared<zaudio::CWavFileBackend>(m_strCapture, m_strPlayed, true));
+        m_nPeerPort = FreePort(SOCK_STREAM);
+        m_strHeard = m_files.File("heard.raw");
+        ASSERT_TRUE(
+            m_peer.Start({"/usr/bin/python3", std::string(KVA_SOURCE_DIR) + "/tests/Module/talk_rtsp_peer.py",
+                          std::to_string(m_nPeerPort), std::to_string(FreePort(SOCK_DGRAM)), m_strHeard}));
+        ASSERT_TRUE(apptest::WaitFor([&] {
+            return m_peer.OutputSoFar().find("listening") != std::string::npos;
+        })) << m_peer.Errors();
+        ASSERT_NO_FATAL_FAILURE(
+            StartShellSim("Talk-pass", kTalkSite, "rtsp://127.0.0.1:" + std::to_string(m_nPeerPort)));
+    }
+    void TearDown() override
+    {
+        zaudio::SetAudioBackend(nullptr);
+        ShellModuleTest::TearDown();
+    }
+
+    kva_test::TempDir m_files;
+    kva_test::Process m_peer;
+    int m_nPeerPort = 0;
+    std::string m_strCapture;
+    std::string m_strPlayed;
+    std::string m_strHeard;
+};
+
+TEST_F(TalkShell, ATalkSendsTheMicrophoneToTheDevice)
+{
+    QKVAClientApp app;
+    ASSERT_NO_FATAL_FAILURE(LogInAndOpen(app, 5));
+    auto* pModule = dynamic_cast<QTalkModule*>(app.Module("GXM::QTalkMonitorCtrl"));
+    ASSERT_NE(nullptr, pModule);
+    QTalkMonitorCtrl* pPage = pModule->Page();
+    ASSERT_NE(nullptr, pPage);
+    pPage->SetTalkRecordFolder(QString::fromStdString(m_files.Path()));
+
+    // The site's devices are listed; the talk button without a choice asks for one.
+    QTreeWidget* pList = pPage->DeviceList();
+    ASSERT_TRUE(apptest::WaitFor([&] { return pList->topLevelItemCount() == 2; }));
+    EXPECT_EQ("dev1", pList->topLevelItem(0)->text(0).toStdString());
+    auto* pTalk = pPage->findChild<QPushButton*>("BTN_TALK");
+    ASSERT_NE(nullptr, pTalk);
+    QTest::mouseClick(pTalk, Qt::LeftButton);
+    EXPECT_EQ(QStringList{"Choose the device to talk with first."}, m_boxes);
+    EXPECT_FALSE(pTalk->isChecked());
+
+    // A device without the talk right is refused with its reason.
+    pList->setCurrentItem(pList->topLevelItem(1));
+    QTest::mouseClick(pTalk, Qt::LeftButton);
+    EXPECT_EQ("You have no right to talk with dev2.", m_boxes.value(1).toStdString());
+    EXPECT_FALSE(pPage->IsTalking());
+
+    pList->setCurrentItem(pList->topLevelItem(0));
+    QTest::mouseClick(pTalk, Qt::LeftButton);
+    ASSERT_TRUE(apptest::WaitFor([&] { return pPage->IsTalking(); }))
+        << pPage->StateText().toStdString() << " / " << m_boxes.join(" | ").toStdString();
+    EXPECT_EQ("Talking with dev1", pPage->StateText().toStdString());
+    EXPECT_TRUE(pTalk->isChecked());
+    const QImage shot = pPage->grab().toImage();
+    shot.save(QString(KVA_ARTEFACT_DIR) + "/talk-page.png");
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(shot.width() - 20, 20), QColor(0x1e, 0x1f, 0x22)))
+        << "the page's dark ground";
+    EXPECT_TRUE(apptest::Near(shot.pixelColor(120, shot.height() - 40), QColor(0x2b, 0x2d, 0x31)))
+        << "the list's panel";
+
+    // The device hears the microphone's tone: 3 s of it, loud, not silence.
+    ASSERT_TRUE(apptest::WaitFor([&] { return FileSize(m_strHeard) > 8000 * 2 * 3; }, 30000))
+        << "the peer heard " << FileSize(m_strHeard) << " bytes";
+    const double heard = Level(m_strHeard, 8000);
+    EXPECT_GT(heard, 1000.0) << "the level the peer heard";
+
+    // A second start while talking is refused with its reason.
+    EXPECT_EQ(-1, pPage->StartTalk("DEV1"));
+    EXPECT_EQ("A talk with dev1 is already open.", m_boxes.value(2).toStdString());
+
+    // The operator stops after a while.
+    QTest::qWait(1500);
+    QTest::mouseClick(pTalk, Qt::LeftButton);
+    EXPECT_FALSE(pPage->IsTalking());
+    EXPECT_EQ("The talk with dev1 has ended.", pPage->StateText().toStdString());
+
+    // The device's tone reached the talk port: its G.711 bytes, kept as they came, decode to a loud tone.
+    std::ifstream in(m_files.File("DEV1-received.g711"), std::ios::binary);
+    const std::string received((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(received.size(), 8000u) << "a second of the device's sound";
+    double sum = 0;
+    for (unsigned char code : received) {
+        const double v = zaudio::MuLawToLinear(code);
+        sum += v * v;
+    }
+    EXPECT_GT(std::sqrt(sum / double(received.size())), 1000.0) << "the level of the device's tone";
+    EXPECT_GT(FileSize(m_files.File("DEV1-sent.g711")), 8000) << "what went to the device is kept too";
+    app.ExitInstance();
+}
+
+}  // namespace

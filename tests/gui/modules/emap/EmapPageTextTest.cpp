@@ -1,0 +1,115 @@
+// What the e-map reads from the page's arguments and what it sends the page:
+// members of the wrong type read as nothing, the element limit holds, and a
+// text with quotes, backslashes or line breaks stays one script call.
+#include <gtest/gtest.h>
+
+#include "gui/modules/emap/EmapPageText.h"
+
+#include <string>
+
+using namespace GXM;
+
+namespace {
+
+TEST(EmapPageText, OpenVideoArgumentsAreReadTypeSafely)
+{
+    struct Case {
+        const char* pszJson;
+        bool bParses;
+        size_t nItems;
+        const char* pszFirstChannel;
+        int nFirstWindow;
+    };
+    const Case kCases[] = {
+        {R"({"array":[{"channelId":"D$1$0$0","windowID":3,"screenX":5,"screenY":6,"dialogFlag":1}]})", true,
+         1, "D$1$0$0", 3},
+        {R"({"array":[{"channelId":7,"windowID":"x"}]})", true, 1, "", 0},
+        {R"({"array":[{"channelId":"A"},5,"text",{"channelId":"B"}]})", true, 2, "A", 0},
+        {R"({"array":{"channelId":"A"}})", false, 0, "", 0},
+        {R"({"other":[]})", false, 0, "", 0},
+        {R"([{"channelId":"A"}])", false, 0, "", 0},
+        {"not json", false, 0, "", 0},
+        {"", false, 0, "", 0},
+        {R"({"array":[]})", true, 0, "", 0},
+    };
+    for (const Case& c : kCases) {
+        std::vector<EMapOpenVideo> items;
+        EXPECT_EQ(c.bParses, EmapPageText::ParseOpenVideo(QString::fromUtf8(c.pszJson), items)) << c.pszJson;
+        ASSERT_EQ(c.nItems, items.size()) << c.pszJson;
+        if (!items.empty()) {
+            EXPECT_EQ(c.pszFirstChannel, items[0].strChannelId.toStdString()) << c.pszJson;
+            EXPECT_EQ(c.nFirstWindow, items[0].nWindowId) << c.pszJson;
+        }
+    }
+}
+
+TEST(EmapPageText, AtMostAThousandElementsAreRead)
+{
+    std::string json = R"({"array":[)";
+    for (int i = 0; i < 1500; ++i)
+        json += std::string(i ? "," : "") + R"({"devId":"C)" + std::to_string(i) + R"(","type":2})";
+    json += "]}";
+    std::vector<EMapStateAsk> asks;
+    ASSERT_TRUE(EmapPageText::ParseStateAsks(QString::fromStdString(json), asks));
+    ASSERT_EQ(size_t(EmapPageText::kMaxElements), asks.size());
+    EXPECT_EQ("C999", asks.back().strId.toStdString());
+    EXPECT_EQ(2, asks.back().nType);
+
+    std::vector<EMapCloseVideo> closes;
+    ASSERT_TRUE(EmapPageText::ParseCloseVideo(R"({"array":[{"channelId":"X","windowID":2,"dialogFlag":1}]})",
+                                              closes));
+    ASSERT_EQ(1u, closes.size());
+    EXPECT_EQ(1, closes[0].nDialogFlag);
+}
+
+TEST(EmapPageText, APageCallStaysOneScriptCall)
+{
+    struct Case {
+        QString strText;
+        QString strScript;
+    };
+    const Case kCases[] = {
+        {"plain", "f('plain')"},
+        {"it's", "f('it\\'s')"},
+        {"a\\b", "f('a\\\\b')"},
+        {"{\n\t\"a\": 1\n}", "f('{\t\"a\": 1}')"},
+        {"cr\rhere", "f('cr\\rhere')"},
+        {QString::fromUtf8("line\xe2\x80\xa8sep\xe2\x80\xa9par"), "f('line\\u2028sep\\u2029par')"},
+        {QString::fromUtf8("门 '大'"), QString::fromUtf8("f('门 \\'大\\'')")},
+        {"", "f('')"},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.strScript.toStdString(), EmapPageText::PageCall("f", c.strText).toStdString());
+}
+
+TEST(EmapPageText, MessagesHoldTheirMembersAndTooLongOnesAreNotBuilt)
+{
+    const std::string state = EmapPageText::StateMessage({{"D$1$0$0", 2, 1}, {"D", 1, 2}});
+    EXPECT_NE(std::string::npos, state.find("\"devId\" : \"D$1$0$0\""));
+    EXPECT_NE(std::string::npos, state.find("\"state\" : 2"));
+    // Ascending member order, as the page expects.
+    EXPECT_LT(state.find("devId"), state.find("state"));
+    EXPECT_LT(state.find("state"), state.find("type"));
+
+    EMapAlarmInfo alarm;
+    alarm.strAlarmId = "D$1$0$1";
+    alarm.strAlarmName = "it's \"here\"";
+    alarm.nAlarmState = 1;
+    alarm.linkCameras = {"A", "B"};
+    const std::string text = EmapPageText::AlarmMessage(alarm);
+    EXPECT_NE(std::string::npos, text.find("\"linkCameras\" : \"A,B,\""));
+    EXPECT_NE(std::string::npos, text.find("\"alarmName\" : \"it's \\\"here\\\"\""));
+    alarm.bShort = true;
+    EXPECT_EQ(std::string::npos, EmapPageText::AlarmMessage(alarm).find("alarmName"));
+
+    alarm.bShort = false;
+    alarm.strAlarmName.assign(3000, 'n');
+    EXPECT_TRUE(EmapPageText::AlarmMessage(alarm).empty());
+    std::vector<EMapDevState> many(200, EMapDevState{"DEVICE$1$0$0", 2, 1});
+    EXPECT_TRUE(EmapPageText::StateMessage(many).empty());
+
+    const std::string logout = EmapPageText::LogoutMessage("a\"b", "0123");
+    EXPECT_NE(std::string::npos, logout.find("\"loginName\" : \"a\\\"b\""));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The states the map page is told once it is ready, worked out by the real
+// device-information component over an organisation: NVR channels in
+// batches of twelve, alarm-host and door channels by device with their own
+// rules, and the other devices together.
+#include <gtest/gtest.h>
+
+#include "Module/RWSDKModuleFactory.h"
+#include "SimLoginTest.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "gui/modules/emap/EmapStates.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Channels(const std::string& strDevice, int nUnitType, int nCount)
+{
+    std::string out = "<UnitNodes type=\"" + std::to_string(nUnitType) + "\" index=\"0\">";
+    for (int c = 0; c < nCount; ++c)
+        out += "<Channel id=\"" + strDevice + "$" + std::to_string(nUnitType) + "$0$" + std::to_string(c) +
+               "\" name=\"c" + std::to_string(c) + "\" channelType=\"" + std::to_string(nUnitType) +
+               "\" rights=\"1\"/>";
+    return out + "</UnitNodes>";
+}
+
+// An NVR (type 6) of 14 cameras, an alarm host (601) of 30 zones, a door
+// controller (701) of 2 doors, a camera device and an off-line one.
+std::string Organisation()
+{
+    const struct {
+        const char* pszId;
+        int nCode;
+        int nStatus;
+        int nUnitType;
+        int nChannels;
+    } kDevices[] = {
+        {"NVR", 65542, 1, 1, 14}, {"AH", 196609, 1, 3, 30}, {"DOOR", 524289, 1, 7, 2},
+        {"CAM", 65536, 1, 1, 1},  {"OFF", 65536, 2, 1, 1},
+    };
+    std::string members;
+    std::string devices;
+    for (const auto& d : kDevices) {
+        members += std::string("<Device id=\"") + d.pszId + "\"/>";
+        devices += std::string("<Device id=\"") + d.pszId + "\" name=\"" + d.pszId + "\" type=\"" +
+                   std::to_string(d.nCode) + "\" status=\"" + std::to_string(d.nStatus) + "\">" +
+                   Channels(d.pszId, d.nUnitType, d.nChannels) + "</Device>";
+    }
+    return "<Organization><Department coding=\"001\" name=\"site\"><Department coding=\"001001\" "
+           "name=\"sub\">" +
+           members + "</Department></Department><Devices>" + devices + "</Devices></Organization>";
+}
+
+class EmapStatesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        ASSERT_EQ(0, m_entity->Init());
+        ASSERT_NO_FATAL_FAILURE(gui_test::ServeOrganisation(m_info, m_entity.get(), Organisation()));
+    }
+    void TearDown() override
+    {
+        m_info.UnInit();
+        m_entity.reset();
+    }
+
+    struct Call {
+        std::string strFunction;
+        std::string strText;
+    };
+    GXM::EmapStates States()
+    {
+        return GXM::EmapStates(&m_info, [this](const QString& strFunction, const std::string& strText) {
+            m_calls.push_back({strFunction.toStdString(), strText});
+        });
+    }
+    static int Items(const std::string& strText)
+    {
+        int n = 0;
+        for (size_t at = strText.find("\"devId\""); at != std::string::npos;
+             at = strText.find("\"devId\"", at + 1))
+            ++n;
+        return n;
+    }
+
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    GXM::CDeviceInfoOper m_info;
+    std::vector<Call> m_calls;
+};
+
+TEST_F(EmapStatesTest, ThePageReadyBurstSendsEveryDeviceInBatchesOfTwelve)
+{
+    EXPECT_EQ(7, States().SendAll());
+    std::vector<std::pair<std::string, int>> got;
+    for (const Call& c : m_calls)
+        got.push_back({c.strFunction, Items(c.strText)});
+    // Devices come in the department's order.
+    std::vector<std::pair<std::string, int>> expected = {
+        {"NVRstateChange", 12}, {"NVRstateChange", 2}, {"devStateChange", 12}, {"devStateChange", 12},
+        {"devStateChange", 6},  {"devStateChange", 2}, {"devStateChange", 2},
+    };
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, got);
+    // The last call holds the devices without channel lists, by device id.
+    ASSERT_FALSE(m_calls.empty());
+    EXPECT_NE(std::string::npos, m_calls.back().strText.find("\"devId\" : \"OFF\""));
+    EXPECT_NE(std::string::npos, m_calls.back().strText.find("\"type\" : 1"));
+}
+
+TEST_F(EmapStatesTest, EachKindOfItemGetsItsOwnState)
+{
+    const struct {
+        const char* pszId;
+        int nType;
+        int nState;
+    } kCases[] = {
+        {"CAM", 1, 1},        {"OFF", 1, 2},       {"NVR$1$0$3", 2, 1},  {"AH$3$0$0", 2, 1},
+        {"DOOR$7$0$1", 2, 1}, {"OFF$1$0$0", 2, 2}, {"NONE$1$0$0", 2, 0},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(c.nState, States().StateOf(c.pszId, c.nType)) << c.pszId;
+
+    // One channel asked by the page: an NVR's goes to the NVR function.
+    States().SendOne(2, "NVR$1$0$0");
+    States().SendOne(2, "CAM$1$0$0");
+    States().SendOne(3, "CAM");
+    States().SendOne(1, "");
+    ASSERT_EQ(2u, m_calls.size());
+    EXPECT_EQ("NVRstateChange", m_calls[0].strFunction);
+    EXPECT_EQ("devStateChange", m_calls[1].strFunction);
+}
+
+}  // namespace
