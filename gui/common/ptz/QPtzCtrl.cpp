@@ -222,6 +222,7 @@ void QPtzCtrl::BuildPad()
     connect(m_pSlider, &QSlider::valueChanged, this, &QPtzCtrl::OnStepChanged);
     pStepLayout->addWidget(pLabel);
     pStepLayout->addWidget(m_pSlider);
+    BuildLock(pStep, pStepLayout);
     pLayout->addWidget(pStep);
 
     auto* pMore = new QWidget(this);
@@ -286,6 +287,7 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     RestorePages(&state);
     m_b3D = state.b3D;
     m_pBtnCenter->setChecked(m_b3D);
+    RefreshLockBox();
     if (x >= 0 && y >= 0 && m_b3D) {
         QRect rect;
         if (pGrid->PtzCellRect(nWnd, &rect) && rect.width() >= 1 && rect.height() >= 1) {
@@ -360,6 +362,7 @@ void QPtzCtrl::ClearAutoRotate()
 void QPtzCtrl::DisablePtzCtrl(bool bDisable)
 {
     setEnabled(!bDisable && !m_bCmsLost);
+    RefreshLockBox();
     if (!isEnabled() && m_pHoldTimer->isActive()) {
         WBL_LOG(kPtzMod, wbl::DPrintLog::LEVEL_INFO, "DisablePtzCtrl--stop timer:%d",
                 m_pHoldTimer->timerId());

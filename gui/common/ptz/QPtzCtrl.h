@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -100,12 +101,20 @@ public:
     QComboBox* FunctionCombo() const { return m_pCmbOptions; }
     QStackedWidget* FunctionPages() const { return m_pStkOptions; }
     bool Is3DOn() const { return m_b3D; }
+    QCheckBox* LockBox() const { return m_pBtnLock; }
 
 public slots:
     void OnSetPtzSliderStep(int nWnd, int nStep);
     void OnRealStreamResult(QString strChannelId, int nWnd, int nKind);
     void OnBtnMoreFunClicked();
     void OnPtzOpChanged(int nIndex);
+    // Locks the selected camera's PTZ for this client, or unlocks it.
+    void OnBnClkPtzLock();
+    // nOper 1 lock, 2 unlock; strUser holds the camera when it was refused.
+    int OnPtzLockResult(int nOper, const QString& strCameraId, const QString& strUser, int nResult);
+    int OnRightGrabed(const QString& strCameraId, const QString& strChannelName, const QString& strUser);
+    void OnPtzAutoUnlock(const QString& strCameraId);
+    int OnLockedByUser(const QString& strUser);
 
 signals:
     // Pointer-mode changes for the grid: 1 3D on, 2 3D off, 3 and 4 the same
@@ -142,6 +151,9 @@ private:
 
     void BuildPad();
     void BuildMoreFun();
+    void BuildLock(QWidget* pParent, QHBoxLayout* pLayout);
+    // The box shows what the component's lock list says of the selected camera.
+    void RefreshLockBox();
     QPushButton* MakeButton(const char* pszName, const char* pszToolTip);
     const PadButton* FindPad(QObject* pObject) const;
     bool PtzCtrl(const PadButton& pad, int nAction);
@@ -187,6 +199,7 @@ private:
 
     QVector<PadButton> m_pads;
     QCheckBox* m_pBtnCenter = nullptr;
+    QCheckBox* m_pBtnLock = nullptr;
     QSlider* m_pSlider = nullptr;
     QPushButton* m_pBtnMoreFunEx = nullptr;
     QPushButton* m_pBtnMoreFun = nullptr;
