@@ -44,6 +44,9 @@ public slots:
     void OnBnClickedAdd();
     void OnBnClickedDel();
     void OnBnClickedLocate();
+    // The edit dialog, for a new named preset or for renaming the selected one.
+    void OnBnClickedAddNamed();
+    void OnBnClickedModify();
     void OnCbnDropdownCmbPrepoint(int nIndex);
 
 private:
@@ -63,6 +66,8 @@ private:
     QPushButton* m_pLocate = nullptr;
     QPushButton* m_pAdd = nullptr;
     QPushButton* m_pDelete = nullptr;
+    QPushButton* m_pAddNamed = nullptr;
+    QPushButton* m_pModify = nullptr;
 };
 
 }  // namespace GXM

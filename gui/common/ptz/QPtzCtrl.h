@@ -27,6 +27,7 @@ class QCruiseTabwndDlg;
 class QLineScanTrackDlg;
 class QNotifyDlg;
 class QPresetposTabwndDlg;
+class QPreSetPosDlg;
 class QPtzListener;
 
 // The PTZ panel of the live view: it follows the selected cell and, while that
@@ -90,6 +91,8 @@ public:
     void SetPtzFuncState(int nType, int nValue);
     void ShowNotifyMsg(const QString& strText);
     QPresetposTabwndDlg* PresetPage() const { return m_pPresetPage; }
+    // The preset edit dialog, made hidden the first time it is asked for.
+    QPreSetPosDlg* GetPreSetPosDlg();
     QCruiseTabwndDlg* CruisePage() const { return m_pCruisePage; }
     QLineScanTrackDlg* LineScanTrack() const { return m_pLineScan; }
     QNotifyDlg* NotifyDlg() const { return m_pNotify; }
@@ -210,6 +213,7 @@ private:
     QCruiseTabwndDlg* m_pCruisePage = nullptr;
     QLineScanTrackDlg* m_pLineScan = nullptr;
     QNotifyDlg* m_pNotify = nullptr;
+    QPreSetPosDlg* m_pPresetDlg = nullptr;
 };
 
 }  // namespace GXM

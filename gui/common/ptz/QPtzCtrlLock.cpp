@@ -2,6 +2,7 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/listeners/QPtzListener.h"
+#include "gui/common/ptz/QPreSetPosDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 
 #include <QCheckBox>
@@ -13,6 +14,13 @@ namespace {
 const int kDmsOffline = 19;
 const int kOccupiedByOther = 1001533;
 }  // namespace
+
+QPreSetPosDlg* QPtzCtrl::GetPreSetPosDlg()
+{
+    if (m_pPresetDlg == nullptr)
+        m_pPresetDlg = new QPreSetPosDlg(this);
+    return m_pPresetDlg;
+}
 
 void QPtzCtrl::BuildLock(QWidget* pParent, QHBoxLayout* pLayout)
 {

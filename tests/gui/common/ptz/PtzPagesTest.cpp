@@ -4,12 +4,14 @@
 #include "PtzPanelFixture.h"
 
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/ptz/QPreSetPosDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -182,6 +184,84 @@ TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnsw
     EXPECT_EQ(m_pPanel->OnClick(1, -1, -1, &m_cells), -1);
     EXPECT_EQ(pPage->PresetCount(), 0);
     EXPECT_EQ(pPage->PresetCombo()->count(), 0);
+}
+
+TEST_F(PtzPages, TheEditDialogAddsAndRenamesNamedPresetsAndRefusesBadInput)
+{
+    TakeSteerableCamera();
+    GXM::QPresetposTabwndDlg* pPage = m_pPanel->PresetPage();
+    m_pPanel->OnBtnMoreFunClicked();
+    Sent();
+    pPage->findChild<QPushButton*>("addNamedButton")->click();
+    GXM::QPreSetPosDlg* pDlg = m_pPanel->GetPreSetPosDlg();
+    ASSERT_TRUE(WaitFor([&] { return pDlg->isVisible(); }));
+    EXPECT_EQ(pDlg->size(), QSize(241, 153));
+    EXPECT_TRUE(pDlg->NumberEdit()->text().isEmpty());
+
+    // The validators keep such text from being typed; pasted or set, OK still refuses it.
+    struct Bad {
+        const char* pszNumber;
+        QString strName;
+        const char* pszBox;
+    };
+    const Bad bad[] = {
+        {"", "gate", "please input complate num!"},
+        {"5", "", "please input complate name!"},
+        {"0", "gate", "the range of prepoint is 1-255!"},
+        {"256", "gate", "the range of prepoint is 1-255!"},
+        {"5", "<b>gate</b>", "prepoint name no support of %&\\<>'\""},
+        {"5", "a&b", "prepoint name no support of %&\\<>'\""},
+        {"5", "back\\slash", "prepoint name no support of %&\\<>'\""},
+        {"5", QString(200, QChar('x')), "PrepointName should be with in 10!"},
+        {"5", "elevenchars", "PrepointName should be with in 10!"},
+    };
+    for (const Bad& c : bad) {
+        m_boxes.clear();
+        pDlg->NumberEdit()->setText(c.pszNumber);
+        pDlg->NameEdit()->setText(c.strName);
+        pDlg->findChild<QPushButton*>("okButton")->click();
+        EXPECT_EQ(m_boxes, QStringList{c.pszBox}) << c.pszNumber << " " << c.strName.left(20).toStdString();
+        EXPECT_TRUE(pDlg->isVisible()) << "the dialog stays with its input";
+    }
+    EXPECT_EQ(Sent(), Lines{}) << "nothing refused reaches the camera";
+    EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate"}));
+    QTest::keyClick(pDlg, Qt::Key_Escape);
+    EXPECT_TRUE(pDlg->isVisible()) << "Escape leaves it open";
+
+    // Ten characters pass, sent with the name; Return in the dialog saves.
+    m_boxes.clear();
+    pDlg->NumberEdit()->setText("5");
+    pDlg->NameEdit()->setText(QString::fromUtf8("北门gate-100"));
+    QTest::keyClick(pDlg, Qt::Key_Return);
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
+    EXPECT_FALSE(pDlg->isVisible());
+    EXPECT_EQ(Entries(pPage->PresetCombo()),
+              (QStringList{"3 Door", "7 Gate", QString::fromUtf8("5 北门gate-100")}));
+    EXPECT_EQ(Sent(), Lines{"point DEV1 5 type 2"});
+    GrabShot(pDlg, "ptz-preset-dialog");
+
+    // A number in use asks first; the answer covers it, the entry moving to the end.
+    pPage->findChild<QPushButton*>("addNamedButton")->click();
+    pDlg->NumberEdit()->setText("3");
+    pDlg->NameEdit()->setText("Porch");
+    pDlg->findChild<QPushButton*>("okButton")->click();
+    EXPECT_EQ(m_boxes, QStringList{"Number exists,cover or not!"});
+    EXPECT_EQ(Entries(pPage->PresetCombo()),
+              (QStringList{"7 Gate", QString::fromUtf8("5 北门gate-100"), "3 Porch"}));
+    EXPECT_EQ(Sent(), Lines{"point DEV1 3 type 2"});
+
+    // Renaming the selected preset keeps its number fixed.
+    pPage->PresetCombo()->setCurrentIndex(0);
+    pPage->findChild<QPushButton*>("modifyButton")->click();
+    ASSERT_TRUE(pDlg->isVisible());
+    EXPECT_EQ(pDlg->NumberEdit()->text(), "7");
+    EXPECT_FALSE(pDlg->NumberEdit()->isEnabled());
+    EXPECT_EQ(pDlg->NameEdit()->text(), "Gate");
+    pDlg->NameEdit()->setText("Yard");
+    pDlg->findChild<QPushButton*>("okButton")->click();
+    EXPECT_EQ(Entries(pPage->PresetCombo()),
+              (QStringList{QString::fromUtf8("5 北门gate-100"), "3 Porch", "7 Yard"}));
+    EXPECT_EQ(Sent(), Lines{"point DEV1 7 type 2"});
 }
 
 TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)

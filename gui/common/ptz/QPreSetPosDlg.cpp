@@ -1,0 +1,176 @@
+#include "gui/common/ptz/QPreSetPosDlg.h"
+
+#include "client/components/IPtzComponent.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/ptz/QPresetposTabwndDlg.h"
+#include "gui/common/ptz/QPtzCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace GXM {
+
+namespace {
+const char kPresetDlgMod[] = "QPreSetPosDlg";
+// What a name may not hold: the platform's preset lists and documents take it as it stands.
+const QRegularExpression kForbidden(QStringLiteral("[\\\\%\"&<>']"));
+}  // namespace
+
+QPreSetPosDlg::QPreSetPosDlg(QPtzCtrl* pCtrl) : QBmpDialog(pCtrl), m_pCtrl(pCtrl)
+{
+    setObjectName("QPreSetPosDlg");
+    setWindowTitle(QObject::tr("PrePoint Set"));
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(241, 153);
+    auto* pLayout = new QVBoxLayout(Background());
+    pLayout->setContentsMargins(8, 4, 8, 8);
+    auto* pHead = new QHBoxLayout;
+    auto* pTitle = new QLabel(QObject::tr("PrePoint Set"), Background());
+    pTitle->setObjectName("m_labelTitle");
+    auto* pClose = new QPushButton(Background());
+    pClose->setObjectName("m_btnClose");
+    pClose->setFixedSize(20, 20);
+    pClose->setText(QStringLiteral("\u00d7"));
+    pClose->setToolTip(QObject::tr("close"));
+    pHead->addWidget(pTitle, 1);
+    pHead->addWidget(pClose);
+    pLayout->addLayout(pHead);
+
+    auto* pGrid = new QGridLayout;
+    auto* pNumberLabel = new QLabel(QObject::tr("num"), Background());
+    pNumberLabel->setObjectName("label");
+    pNumberLabel->setMinimumWidth(35);
+    m_pNumber = new QLineEdit(Background());
+    m_pNumber->setObjectName("orderEdit");
+    m_pNumber->setValidator(new QRegularExpressionValidator(QRegularExpression("^[0-9]*$"), m_pNumber));
+    auto* pNameLabel = new QLabel(QObject::tr("name"), Background());
+    pNameLabel->setObjectName("label_2");
+    pNameLabel->setMinimumWidth(35);
+    m_pName = new QLineEdit(Background());
+    m_pName->setObjectName("nameEdit");
+    m_pName->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ %\"&<>',;]+")), m_pName));
+    pGrid->addWidget(pNumberLabel, 0, 0);
+    pGrid->addWidget(m_pNumber, 0, 1);
+    pGrid->addWidget(pNameLabel, 1, 0);
+    pGrid->addWidget(m_pName, 1, 1);
+    pLayout->addLayout(pGrid);
+
+    auto* pButtons = new QHBoxLayout;
+    auto* pOk = new QPushButton(QObject::tr("ok"), Background());
+    pOk->setObjectName("okButton");
+    pOk->setMinimumSize(75, 23);
+    auto* pCancel = new QPushButton(QObject::tr("cancel"), Background());
+    pCancel->setObjectName("cancelButton");
+    pCancel->setMinimumSize(75, 23);
+    pButtons->addStretch(1);
+    pButtons->addWidget(pOk);
+    pButtons->addWidget(pCancel);
+    pLayout->addLayout(pButtons);
+
+    connect(pOk, &QPushButton::clicked, this, &QPreSetPosDlg::OnBnClickedOk);
+    connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pClose, &QPushButton::clicked, this, &QDialog::reject);
+    installEventFilter(this);
+    LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
+    hide();
+}
+
+void QPreSetPosDlg::SetModifyState(bool bModify, int nNumber)
+{
+    m_bModify = bModify;
+    m_nModified = nNumber;
+}
+
+int QPreSetPosDlg::OnPrepointDlgInit(int nNumber, bool bModify)
+{
+    SetModifyState(bModify, nNumber);
+    m_pNumber->setReadOnly(bModify);
+    m_pNumber->setEnabled(!bModify);
+    if (nNumber < 0 || !bModify) {
+        m_pNumber->clear();
+        m_pName->clear();
+        m_pNumber->setFocus();
+        return -1;
+    }
+    PtzPrePoint point;
+    if (m_pCtrl->PresetPage()->FindPresetPos(nNumber, point) != 0)
+        return 0;
+    m_pNumber->setText(QString::number(nNumber));
+    m_pName->setText(QString::fromUtf8(point.szName, int(strnlen(point.szName, sizeof(point.szName)))));
+    m_pName->setFocus();
+    return 0;
+}
+
+void QPreSetPosDlg::Inform(const char* pszText)
+{
+    ShowMessageBoxEx(this, QObject::tr(pszText), 1);
+}
+
+void QPreSetPosDlg::OnBnClickedOk()
+{
+    if (m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty()) {
+        accept();
+        return;
+    }
+    const QString strNumber = m_pNumber->text();
+    const QString strName = m_pName->text();
+    if (strNumber.isEmpty())
+        return Inform("please input complate num!");
+    if (strName.isEmpty())
+        return Inform("please input complate name!");
+    bool bOk = false;
+    const int nNumber = strNumber.toInt(&bOk, 10);
+    if (!bOk || nNumber < 1 || nNumber > 255)
+        return Inform("the range of prepoint is 1-255!");
+    if (strName.contains(kForbidden))
+        return Inform("prepoint name no support of %&\\<>'\"");
+    if (strName.size() > kMaxNameLength)
+        return Inform("PrepointName should be with in 10!");
+
+    QPresetposTabwndDlg* pPage = m_pCtrl->PresetPage();
+    PtzPrePoint old;
+    if (!m_bModify || m_nModified < 0) {
+        while (pPage->FindPresetPos(nNumber, old) == 0) {
+            if (ShowMessageBoxEx(this, QObject::tr("Number exists,cover or not!"), 3) != 1)
+                return;
+            pPage->RemovePresetPos(old);
+        }
+        m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Add PrePoint").toUtf8().constData());
+    } else {
+        if (pPage->FindPresetPos(m_nModified, old) == 0)
+            pPage->RemovePresetPos(old);
+        SetModifyState(false, -1);
+        m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Change PrePoint").toUtf8().constData());
+    }
+    // Ten characters fit the record's field whole.
+    PtzPrePoint point;
+    point.nNumber = uint8_t(nNumber);
+    const QByteArray name = strName.toUtf8();
+    memcpy(point.szName, name.constData(), size_t(qMin(name.size(), int(sizeof(point.szName)) - 1)));
+    WBL_LOG(kPresetDlgMod, wbl::DPrintLog::LEVEL_INFO, "QPreSetPosDlg::OnBnClickedOk");
+    pPage->AddPresetPos(point);
+    m_pCtrl->Ptz()->SetPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, name.constData());
+    accept();
+}
+
+bool QPreSetPosDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == this && pEvent->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Return)
+            OnBnClickedOk();
+        // Escape does not close it: only its buttons do.
+        return true;
+    }
+    return QBmpDialog::eventFilter(pWatched, pEvent);
+}
+
+}  // namespace GXM
