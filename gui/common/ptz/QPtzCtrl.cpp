@@ -264,6 +264,8 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     int nKind = 0;
     if (!pGrid->PtzCellInfo(nWnd, &strChannel, &nState, &nKind))
         strChannel.clear();
+    if (m_pHoldTimer->isActive() && strChannel.toStdString() != m_strHoldCamera)
+        EndHold();
     m_strCameraId = strChannel.toStdString();
     m_nRecordKind = nKind;
     auto notSteerable = [this, nState] {
@@ -366,7 +368,7 @@ void QPtzCtrl::DisablePtzCtrl(bool bDisable)
     if (!isEnabled() && m_pHoldTimer->isActive()) {
         WBL_LOG(kPtzMod, wbl::DPrintLog::LEVEL_INFO, "DisablePtzCtrl--stop timer:%d",
                 m_pHoldTimer->timerId());
-        m_pHoldTimer->stop();
+        EndHold();
     }
 }
 
@@ -484,8 +486,11 @@ bool QPtzCtrl::PtzCtrl(const PadButton& pad, int nAction)
 {
     if (m_pPtz == nullptr || m_strCameraId.empty())
         return false;
-    const char* pszId = m_strCameraId.c_str();
     const bool bStop = nAction == 2;
+    if (!bStop)
+        m_strHoldCamera = m_strCameraId;
+    const std::string strId = bStop && !m_strHoldCamera.empty() ? m_strHoldCamera : m_strCameraId;
+    const char* pszId = strId.c_str();
     m_nHoldKind = pad.nKind;
     m_nHoldCode = pad.nCode;
     QString strText;
@@ -522,15 +527,41 @@ bool QPtzCtrl::PtzCtrl(const PadButton& pad, int nAction)
             m_pHoldTimer->start();
     } else {
         m_pHoldTimer->stop();
+        m_strHoldCamera.clear();
     }
     return true;
 }
 
+void QPtzCtrl::EndHold()
+{
+    m_pHoldTimer->stop();
+    if (m_pPtz == nullptr || m_strHoldCamera.empty())
+        return;
+    const char* pszId = m_strHoldCamera.c_str();
+    switch (m_nHoldKind) {
+        case Hold_Direction:
+            m_pPtz->ControlDirection(pszId, m_nHoldCode, true);
+            break;
+        case Hold_Zoom:
+            m_pPtz->ChangeZoom(pszId, m_nHoldCode, true);
+            break;
+        case Hold_Focus:
+            m_pPtz->ChangeFocus(pszId, m_nHoldCode, true);
+            break;
+        case Hold_Iris:
+            m_pPtz->ChangeAperture(pszId, m_nHoldCode, true);
+            break;
+        default:
+            break;
+    }
+    m_strHoldCamera.clear();
+}
+
 void QPtzCtrl::OnHoldTimeout()
 {
-    if (m_pPtz == nullptr || m_strCameraId.empty())
+    if (m_pPtz == nullptr || m_strHoldCamera.empty())
         return;
-    const char* pszId = m_strCameraId.c_str();
+    const char* pszId = m_strHoldCamera.c_str();
     switch (m_nHoldKind) {
         case Hold_Direction:
             m_pPtz->ControlDirection(pszId, m_nHoldCode, false);

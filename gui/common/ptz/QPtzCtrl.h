@@ -161,6 +161,9 @@ private:
     const PadButton* FindPad(QObject* pObject) const;
     bool PtzCtrl(const PadButton& pad, int nAction);
     void OnHoldTimeout();
+    // A hold ended other than by its release (panel locked, another camera
+    // selected): the held camera gets its stop, as the release would send.
+    void EndHold();
     void OnStepChanged(int nValue);
     void On3DClicked();
     void ShowMoreFun(bool bShow);
@@ -189,6 +192,8 @@ private:
     bool m_bCmsLost = false;
     bool m_b3D = false;
     int m_nHoldKind = Hold_None;
+    // The camera a held button steers: repeats and the stop go to it.
+    std::string m_strHoldCamera;
     int m_nHoldCode = 0;
     int m_nIrisPulse = 2;
     bool m_bMenuOpen = false;
