@@ -14,6 +14,7 @@
 #include "cfl/client/CFLCUPoint.h"
 #include "cfl/client/CFLCUPtz.h"
 #include "cfl/client/CFLCUPtzArrange.h"
+#include "cfl/client/CFLCUSaveCruise.h"
 #include "cfl/client/CFLCUSit.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/ServerRoleSim.h"
@@ -242,6 +243,17 @@ void PtzCameraRelay::Install(ServerRoleSim& dms, GroupState* presets, NameOf nam
                 return refused;
             Send(PortOf(op->m_szDevId, op->m_nChannelNo),
                  ZoomCommand(op->m_nCameraOperation, op->m_nType, op->m_nStep, op->m_nStop != 0));
+        }
+        return CFLMessage::CreateResponseFor(request, 200, "OK");
+    });
+    // The device keeps the cruises it runs; the platform's lists follow it.
+    dms.SetHandler(CFLCUSaveCruiseRequest::kOperation, [presets](CFLMessage* request) {
+        auto* save = dynamic_cast<CFLCUSaveCruiseRequest*>(request);
+        if (!save)
+            return CFLMessage::CreateResponseFor(request, 400, "Bad Request");
+        if (presets) {
+            std::lock_guard<std::mutex> guard(presets->mutex);
+            presets->cruises[CameraKey(save->m_szDevId, save->m_nChannelNo)] = save->m_szXml;
         }
         return CFLMessage::CreateResponseFor(request, 200, "OK");
     });

@@ -1,5 +1,7 @@
 #include "gui/common/ptz/QPreSetPosDlg.h"
 
+#include "gui/common/ptz/PtzNames.h"
+
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
@@ -20,8 +22,6 @@ namespace GXM {
 
 namespace {
 const char kPresetDlgMod[] = "QPreSetPosDlg";
-// What a name may not hold: the platform's preset lists and documents take it as it stands.
-const QRegularExpression kForbidden(QStringLiteral("[\\\\%\"&<>']"));
 }  // namespace
 
 QPreSetPosDlg::QPreSetPosDlg(QPtzCtrl* pCtrl) : QBmpDialog(pCtrl), m_pCtrl(pCtrl)
@@ -105,7 +105,7 @@ int QPreSetPosDlg::OnPrepointDlgInit(int nNumber, bool bModify)
     if (m_pCtrl->PresetPage()->FindPresetPos(nNumber, point) != 0)
         return 0;
     m_pNumber->setText(QString::number(nNumber));
-    m_pName->setText(QString::fromUtf8(point.szName, int(strnlen(point.szName, sizeof(point.szName)))));
+    m_pName->setText(PtzNames::FromField(point.szName));
     m_pName->setFocus();
     return 0;
 }
@@ -131,7 +131,7 @@ void QPreSetPosDlg::OnBnClickedOk()
     const int nNumber = strNumber.toInt(&bOk, 10);
     if (!bOk || nNumber < 1 || nNumber > 255)
         return Inform("the range of prepoint is 1-255!");
-    if (strName.contains(kForbidden))
+    if (PtzNames::HasForbiddenChar(strName))
         return Inform("prepoint name no support of %&\\<>'\"");
     if (strName.size() > kMaxNameLength)
         return Inform("PrepointName should be with in 10!");
@@ -151,11 +151,10 @@ void QPreSetPosDlg::OnBnClickedOk()
         SetModifyState(false, -1);
         m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Change PrePoint").toUtf8().constData());
     }
-    // Ten characters fit the record's field whole.
     PtzPrePoint point;
     point.nNumber = uint8_t(nNumber);
+    PtzNames::ToField(point.szName, strName);
     const QByteArray name = strName.toUtf8();
-    memcpy(point.szName, name.constData(), size_t(qMin(name.size(), int(sizeof(point.szName)) - 1)));
     WBL_LOG(kPresetDlgMod, wbl::DPrintLog::LEVEL_INFO, "QPreSetPosDlg::OnBnClickedOk");
     pPage->AddPresetPos(point);
     m_pCtrl->Ptz()->SetPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, name.constData());

@@ -15,7 +15,7 @@ class QPtzCtrl;
 class QPreSetPosDlg : public QBmpDialog {
     Q_OBJECT
 public:
-    static const int kMaxNameLength = 10;
+    static constexpr int kMaxNameLength = 10;
 
     explicit QPreSetPosDlg(QPtzCtrl* pCtrl);
 

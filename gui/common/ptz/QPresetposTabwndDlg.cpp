@@ -2,6 +2,7 @@
 
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/ptz/PtzNames.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QPreSetPosDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
@@ -24,7 +25,7 @@ const char kPresetMod[] = "QPresetposTabwndDlg";
 
 QString NameOf(const PtzPrePoint& point)
 {
-    return QString::fromUtf8(point.szName, int(strnlen(point.szName, sizeof(point.szName))));
+    return PtzNames::FromField(point.szName);
 }
 
 // The name cut to the record's field on a character boundary, always NUL-ended.
@@ -32,11 +33,7 @@ PtzPrePoint MakePoint(int nNumber, const QString& strName)
 {
     PtzPrePoint point;
     point.nNumber = uint8_t(nNumber);
-    QByteArray name = strName.toUtf8();
-    int nLength = qMin(name.size(), int(sizeof(point.szName)) - 1);
-    while (nLength > 0 && nLength < name.size() && (uint8_t(name[nLength]) & 0xC0) == 0x80)
-        --nLength;
-    memcpy(point.szName, name.constData(), size_t(nLength));
+    PtzNames::ToField(point.szName, strName);
     return point;
 }
 

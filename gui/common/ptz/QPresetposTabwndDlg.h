@@ -37,6 +37,7 @@ public:
     int DoPresetCmd(int nCmd, int nParam, int nValue);
 
     int PresetCount() const { return int(m_points.size()); }
+    const std::vector<PtzPrePoint>& Presets() const { return m_points; }
     QComboBox* PresetCombo() const { return m_pCombo; }
     QSpinBox* NumberBox() const { return m_pNumber; }
 

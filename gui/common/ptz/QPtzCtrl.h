@@ -23,6 +23,7 @@ namespace GXM {
 class IOprLogHandleComponent;
 class IPtzCellSource;
 class IPtzComponent;
+class QCruiseSetDlg;
 class QCruiseTabwndDlg;
 class QLineScanTrackDlg;
 class QNotifyDlg;
@@ -93,6 +94,8 @@ public:
     QPresetposTabwndDlg* PresetPage() const { return m_pPresetPage; }
     // The preset edit dialog, made hidden the first time it is asked for.
     QPreSetPosDlg* GetPreSetPosDlg();
+    // A fresh cruise edit dialog; the one made before goes.
+    QCruiseSetDlg* CreateCruiseSetDlg();
     QCruiseTabwndDlg* CruisePage() const { return m_pCruisePage; }
     QLineScanTrackDlg* LineScanTrack() const { return m_pLineScan; }
     QNotifyDlg* NotifyDlg() const { return m_pNotify; }
@@ -219,6 +222,7 @@ private:
     QLineScanTrackDlg* m_pLineScan = nullptr;
     QNotifyDlg* m_pNotify = nullptr;
     QPreSetPosDlg* m_pPresetDlg = nullptr;
+    QCruiseSetDlg* m_pCruiseDlg = nullptr;
 };
 
 }  // namespace GXM

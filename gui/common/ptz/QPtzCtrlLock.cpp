@@ -2,6 +2,7 @@
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/listeners/QPtzListener.h"
+#include "gui/common/ptz/QCruiseSetDlg.h"
 #include "gui/common/ptz/QPreSetPosDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 
@@ -20,6 +21,14 @@ QPreSetPosDlg* QPtzCtrl::GetPreSetPosDlg()
     if (m_pPresetDlg == nullptr)
         m_pPresetDlg = new QPreSetPosDlg(this);
     return m_pPresetDlg;
+}
+
+QCruiseSetDlg* QPtzCtrl::CreateCruiseSetDlg()
+{
+    if (m_pCruiseDlg != nullptr)
+        m_pCruiseDlg->deleteLater();
+    m_pCruiseDlg = new QCruiseSetDlg(this);
+    return m_pCruiseDlg;
 }
 
 void QPtzCtrl::BuildLock(QWidget* pParent, QHBoxLayout* pLayout)

@@ -2607,6 +2607,81 @@
         <translation>The PTZ could not go to the preset.</translation>
     </message>
     <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise has at most %1 points.</source>
+        <translation>A cruise has at most %1 points.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise needs at least two points.</source>
+        <translation>A cruise needs at least two points.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise with this number exists.</source>
+        <translation>A cruise with this number exists.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>All Prepoint</source>
+        <translation>All presets</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>CruiseName should be with in 10!</source>
+        <translation>A cruise name has at most 10 characters.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>CruiseSet</source>
+        <translation>Cruise</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Enter the cruise&apos;s number and name.</source>
+        <translation>Enter the cruise&apos;s number and name.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Launch time</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Presetpos</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>SaveCruiseFailed,please check the cruise name and the prepoint length</source>
+        <translation>The cruise could not be saved; check its name and its presets.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Time shall be within 3-6000 second!</source>
+        <translation>The stay must be 3 to 6000 seconds.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>add prepoint</source>
+        <translation>Cruise points</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>please select one!</source>
+        <translation>Please select one.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>the cruise no support of %&amp;\&lt;&gt;&apos;&quot;</source>
+        <translation>A cruise name cannot hold % &amp; \ &lt; &gt; &apos; or &quot;.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>the range of cruise num is 1-8!</source>
+        <translation>The cruise number is 1 to 8.</translation>
+    </message>
+    <message>
         <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
         <source>please input complate num!</source>
         <translation>Please enter the preset number.</translation>

@@ -2607,6 +2607,81 @@
         <translation>转到预置点失败。</translation>
     </message>
     <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise has at most %1 points.</source>
+        <translation>巡航最多%1个点。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise needs at least two points.</source>
+        <translation>巡航至少需要两个点。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise with this number exists.</source>
+        <translation>该编号的巡航已存在。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>All Prepoint</source>
+        <translation>全部预置点</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>CruiseName should be with in 10!</source>
+        <translation>巡航名称最多10个字符。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>CruiseSet</source>
+        <translation>巡航设置</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Enter the cruise&apos;s number and name.</source>
+        <translation>请输入巡航编号和名称。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Launch time</source>
+        <translation>停留时间</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Presetpos</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>SaveCruiseFailed,please check the cruise name and the prepoint length</source>
+        <translation>巡航保存失败，请检查巡航名称和预置点。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Time shall be within 3-6000 second!</source>
+        <translation>停留时间应在3至6000秒之间。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>add prepoint</source>
+        <translation>巡航点</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>please select one!</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>the cruise no support of %&amp;\&lt;&gt;&apos;&quot;</source>
+        <translation>巡航名称不能包含 % &amp; \ &lt; &gt; &apos; 或 &quot;。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>the range of cruise num is 1-8!</source>
+        <translation>巡航编号范围为1-8。</translation>
+    </message>
+    <message>
         <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
         <source>please input complate num!</source>
         <translation>请输入预置点编号。</translation>
