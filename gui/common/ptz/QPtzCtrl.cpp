@@ -32,6 +32,7 @@ namespace GXM {
 namespace {
 
 const char kPtzMod[] = "QPtzCtrl";
+const int kKeyReleased = 59;
 
 struct PadRow {
     const char* pszName;
@@ -620,6 +621,12 @@ int QPtzCtrl::DoPtzCmd(int nCmd, int nSpeed, int nFlag)
         const PadButton& pad = m_pads[nCmd];
         if (pad.pButton->isEnabled())
             PtzCtrl(pad, nFlag == -1 ? 2 : 1);
+        return 0;
+    }
+    // The keyboard's release of a key that only presses: the held button lets go.
+    if (nCmd == kKeyReleased) {
+        if (m_pHoldTimer->isActive())
+            EndHold();
         return 0;
     }
     return DoPtzFuncCmd(nCmd, nSpeed, nFlag);

@@ -71,6 +71,22 @@ TEST_F(PtzPanel, AHoldEndedByALockOrAnotherSelectionStopsTheHeldCamera)
     }
 }
 
+TEST_F(PtzPanel, TheKeyboardsReleaseCodeStopsAHeldKey)
+{
+    m_cells.m_cells[0] = {kSteerable, 3};
+    ASSERT_EQ(m_pPanel->OnClick(0, -1, -1, &m_cells), 0);
+    Sent();
+    EXPECT_EQ(m_pPanel->DoPtzCmd(3, 6, 0), 0);
+    ASSERT_TRUE(m_pPanel->HoldTimerActive());
+    EXPECT_EQ(m_pPanel->DoPtzCmd(59, -1, -1), 0);
+    EXPECT_FALSE(m_pPanel->HoldTimerActive()) << "the key's release ends the repeats";
+    const std::vector<std::string> sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), "ptz DEV1 1 direct 4 step 6 stop 1");
+    EXPECT_EQ(m_pPanel->DoPtzCmd(59, -1, -1), 0) << "a release with nothing held";
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
 TEST_F(PtzPanel, ACameraWithoutThePtzRightOrPictureKeepsTheControlsDisabled)
 {
     m_cells.m_cells[0] = {kNoRight, 3};
