@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,29 +41,13 @@ QTableView* MakeTable(QWidget* pParent, const char* pszName, QStandardItemModel*
 }
 }  // namespace
 
-QCruiseSetDlg::QCruiseSetDlg(QPtzCtrl* pCtrl) : QBmpDialog(pCtrl), m_pCtrl(pCtrl)
+QCruiseSetDlg::QCruiseSetDlg(QPtzCtrl* pCtrl)
+    : QPtzEditDlg(pCtrl, "QCruiseSetDlg", QObject::tr("CruiseSet"), "m_labelCruise", QSize(466, 376))
 {
-    setObjectName("QCruiseSetDlg");
-    setWindowTitle(QObject::tr("CruiseSet"));
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(466, 376);
     m_pPresetModel = new QStandardItemModel(0, 1, this);
     m_pPresetModel->setHorizontalHeaderLabels({QObject::tr("Presetpos")});
     m_pPointModel = new QStandardItemModel(0, 2, this);
     m_pPointModel->setHorizontalHeaderLabels({QObject::tr("Presetpos"), QObject::tr("Launch time")});
-
-    auto* pLayout = new QVBoxLayout(Background());
-    pLayout->setContentsMargins(8, 4, 8, 8);
-    auto* pHead = new QHBoxLayout;
-    auto* pTitle = new QLabel(QObject::tr("CruiseSet"), Background());
-    pTitle->setObjectName("m_labelCruise");
-    auto* pClose = new QPushButton(QStringLiteral("\u00d7"), Background());
-    pClose->setObjectName("m_btnClose");
-    pClose->setFixedSize(20, 20);
-    pClose->setToolTip(QObject::tr("close"));
-    pHead->addWidget(pTitle, 1);
-    pHead->addWidget(pClose);
-    pLayout->addLayout(pHead);
 
     auto* pFields = new QHBoxLayout;
     auto* pNameLabel = new QLabel(QObject::tr("name"), Background());
@@ -81,7 +64,7 @@ QCruiseSetDlg::QCruiseSetDlg(QPtzCtrl* pCtrl) : QBmpDialog(pCtrl), m_pCtrl(pCtrl
     pFields->addStretch(1);
     pFields->addWidget(pNumberLabel);
     pFields->addWidget(m_pNumber);
-    pLayout->addLayout(pFields);
+    Body()->addLayout(pFields);
 
     auto* pTables = new QGridLayout;
     auto* pAllLabel = new QLabel(QObject::tr("All Prepoint"), Background());
@@ -108,28 +91,12 @@ QCruiseSetDlg::QCruiseSetDlg(QPtzCtrl* pCtrl) : QBmpDialog(pCtrl), m_pCtrl(pCtrl
     pTables->addWidget(m_pPresets, 1, 0);
     pTables->addLayout(pMove, 1, 1);
     pTables->addWidget(m_pPointsView, 1, 2);
-    pLayout->addLayout(pTables, 1);
+    Body()->addLayout(pTables, 1);
 
-    auto* pButtons = new QHBoxLayout;
-    auto* pOk = new QPushButton(QObject::tr("ok"), Background());
-    pOk->setObjectName("m_btnOK");
-    pOk->setFixedSize(75, 23);
-    auto* pCancel = new QPushButton(QObject::tr("cancel"), Background());
-    pCancel->setObjectName("m_btnCancel");
-    pCancel->setFixedSize(75, 23);
-    pButtons->addStretch(1);
-    pButtons->addWidget(pOk);
-    pButtons->addWidget(pCancel);
-    pLayout->addLayout(pButtons);
+    AddButtons("m_btnOK", "m_btnCancel", true);
 
     connect(pAdd, &QPushButton::clicked, this, &QCruiseSetDlg::OnBnClkAddPrepoint);
     connect(pDel, &QPushButton::clicked, this, &QCruiseSetDlg::OnBnClkDelPrepoint);
-    connect(pOk, &QPushButton::clicked, this, &QCruiseSetDlg::OnBnClickedOk);
-    connect(pCancel, &QPushButton::clicked, this, &QCruiseSetDlg::OnBnClickedCancel);
-    connect(pClose, &QPushButton::clicked, this, &QCruiseSetDlg::OnBnClickedCancel);
-    installEventFilter(this);
-    LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
-    hide();
 }
 
 int QCruiseSetDlg::PointCount() const
@@ -270,16 +237,6 @@ void QCruiseSetDlg::OnBnClickedCancel()
     m_bModify = false;
     m_nCruise = -1;
     reject();
-}
-
-bool QCruiseSetDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    if (pWatched == this && pEvent->type() == QEvent::KeyPress) {
-        if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Return)
-            OnBnClickedOk();
-        return true;
-    }
-    return QBmpDialog::eventFilter(pWatched, pEvent);
 }
 
 }  // namespace GXM

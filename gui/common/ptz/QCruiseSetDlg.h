@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/components/PtzRecords.h"
-#include "gui/common/QBmpDialog.h"
+#include "gui/common/ptz/QPtzEditDlg.h"
 
 class QLineEdit;
 class QStandardItemModel;
@@ -15,7 +15,7 @@ class QPtzCtrl;
 // (1 to 8), a name and the presets it visits in turn, picked from the
 // camera's presets. On OK the cruise is checked, listed on the cruise page
 // and saved to the camera.
-class QCruiseSetDlg : public QBmpDialog {
+class QCruiseSetDlg : public QPtzEditDlg {
     Q_OBJECT
 public:
     static constexpr int kMaxNameLength = 10;
@@ -41,14 +41,14 @@ public slots:
     void OnBnClickedCancel();
 
 protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void Confirm() override { OnBnClickedOk(); }
+    void Cancel() override { OnBnClickedCancel(); }
 
 private:
     void InitCruiseTables(bool bModify);
     void AddPointRow(int nPreset, const QString& strName, int nStay);
     void Inform(const QString& strText);
 
-    QPtzCtrl* m_pCtrl;
     int m_nCruise = -1;
     bool m_bModify = false;
     QStandardItemModel* m_pPresetModel = nullptr;

@@ -9,14 +9,10 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 namespace GXM {
 
@@ -24,26 +20,9 @@ namespace {
 const char kPresetDlgMod[] = "QPreSetPosDlg";
 }  // namespace
 
-QPreSetPosDlg::QPreSetPosDlg(QPtzCtrl* pCtrl) : QBmpDialog(pCtrl), m_pCtrl(pCtrl)
+QPreSetPosDlg::QPreSetPosDlg(QPtzCtrl* pCtrl)
+    : QPtzEditDlg(pCtrl, "QPreSetPosDlg", QObject::tr("PrePoint Set"), "m_labelTitle", QSize(241, 153))
 {
-    setObjectName("QPreSetPosDlg");
-    setWindowTitle(QObject::tr("PrePoint Set"));
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(241, 153);
-    auto* pLayout = new QVBoxLayout(Background());
-    pLayout->setContentsMargins(8, 4, 8, 8);
-    auto* pHead = new QHBoxLayout;
-    auto* pTitle = new QLabel(QObject::tr("PrePoint Set"), Background());
-    pTitle->setObjectName("m_labelTitle");
-    auto* pClose = new QPushButton(Background());
-    pClose->setObjectName("m_btnClose");
-    pClose->setFixedSize(20, 20);
-    pClose->setText(QStringLiteral("\u00d7"));
-    pClose->setToolTip(QObject::tr("close"));
-    pHead->addWidget(pTitle, 1);
-    pHead->addWidget(pClose);
-    pLayout->addLayout(pHead);
-
     auto* pGrid = new QGridLayout;
     auto* pNumberLabel = new QLabel(QObject::tr("num"), Background());
     pNumberLabel->setObjectName("label");
@@ -62,26 +41,8 @@ QPreSetPosDlg::QPreSetPosDlg(QPtzCtrl* pCtrl) : QBmpDialog(pCtrl), m_pCtrl(pCtrl
     pGrid->addWidget(m_pNumber, 0, 1);
     pGrid->addWidget(pNameLabel, 1, 0);
     pGrid->addWidget(m_pName, 1, 1);
-    pLayout->addLayout(pGrid);
-
-    auto* pButtons = new QHBoxLayout;
-    auto* pOk = new QPushButton(QObject::tr("ok"), Background());
-    pOk->setObjectName("okButton");
-    pOk->setMinimumSize(75, 23);
-    auto* pCancel = new QPushButton(QObject::tr("cancel"), Background());
-    pCancel->setObjectName("cancelButton");
-    pCancel->setMinimumSize(75, 23);
-    pButtons->addStretch(1);
-    pButtons->addWidget(pOk);
-    pButtons->addWidget(pCancel);
-    pLayout->addLayout(pButtons);
-
-    connect(pOk, &QPushButton::clicked, this, &QPreSetPosDlg::OnBnClickedOk);
-    connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(pClose, &QPushButton::clicked, this, &QDialog::reject);
-    installEventFilter(this);
-    LoadModuleStyleSheet(this, "QPtzCtrl", objectName());
-    hide();
+    Body()->addLayout(pGrid);
+    AddButtons("okButton", "cancelButton", false);
 }
 
 void QPreSetPosDlg::SetModifyState(bool bModify, int nNumber)
@@ -159,17 +120,6 @@ void QPreSetPosDlg::OnBnClickedOk()
     pPage->AddPresetPos(point);
     m_pCtrl->Ptz()->SetPrePoint(m_pCtrl->CameraIdText().c_str(), nNumber, name.constData());
     accept();
-}
-
-bool QPreSetPosDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    if (pWatched == this && pEvent->type() == QEvent::KeyPress) {
-        if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Return)
-            OnBnClickedOk();
-        // Escape does not close it: only its buttons do.
-        return true;
-    }
-    return QBmpDialog::eventFilter(pWatched, pEvent);
 }
 
 }  // namespace GXM

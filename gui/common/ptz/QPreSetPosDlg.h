@@ -1,9 +1,8 @@
 #pragma once
 
-#include "gui/common/QBmpDialog.h"
+#include "gui/common/ptz/QPtzEditDlg.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace GXM {
 
@@ -12,7 +11,7 @@ class QPtzCtrl;
 // The small dialog in which a preset of the panel's camera is added with a
 // number and a name, or an existing preset renamed. On OK the input is
 // checked, the preset page lists the preset at once and the camera is told.
-class QPreSetPosDlg : public QBmpDialog {
+class QPreSetPosDlg : public QPtzEditDlg {
     Q_OBJECT
 public:
     static constexpr int kMaxNameLength = 10;
@@ -29,12 +28,11 @@ public slots:
     void OnBnClickedOk();
 
 protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void Confirm() override { OnBnClickedOk(); }
 
 private:
     void Inform(const char* pszText);
 
-    QPtzCtrl* m_pCtrl;
     bool m_bModify = false;
     int m_nModified = -1;
     QLineEdit* m_pNumber = nullptr;
