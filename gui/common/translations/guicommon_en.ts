@@ -2607,6 +2607,21 @@
         <translation>The PTZ could not go to the preset.</translation>
     </message>
     <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>  OnlineUser</source>
+        <translation>  Users</translation>
+    </message>
+    <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>The user list cannot be read (line %1: %2).</source>
+        <translation>The user list cannot be read (line %1: %2).</translation>
+    </message>
+    <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>The user list holds no organisation.</source>
+        <translation>The user list holds no organisation.</translation>
+    </message>
+    <message>
         <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
         <source>A cruise has at most %1 points.</source>
         <translation>A cruise has at most %1 points.</translation>

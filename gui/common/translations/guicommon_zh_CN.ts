@@ -2607,6 +2607,21 @@
         <translation>转到预置点失败。</translation>
     </message>
     <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>  OnlineUser</source>
+        <translation>  在线用户</translation>
+    </message>
+    <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>The user list cannot be read (line %1: %2).</source>
+        <translation>无法读取用户列表（第%1行：%2）。</translation>
+    </message>
+    <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>The user list holds no organisation.</source>
+        <translation>用户列表中没有组织。</translation>
+    </message>
+    <message>
         <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
         <source>A cruise has at most %1 points.</source>
         <translation>巡航最多%1个点。</translation>
