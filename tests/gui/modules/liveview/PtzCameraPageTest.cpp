@@ -6,6 +6,7 @@
 #include "PageFixture.h"
 
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/ptz/QCruiseSetDlg.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
@@ -14,9 +15,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTableView>
 
 #include <cstdio>
 #include <cstring>
@@ -162,6 +166,26 @@ protected:
             },
             5000);
         return now;
+    }
+    // Presets 1, 2 ... where the pad leaves the camera after each move (none for null).
+    void SetPresets(std::initializer_list<const char*> moves, std::vector<QRect>& windows)
+    {
+        GXM::QPresetposTabwndDlg* pPresets = m_pPage->PtzCtrl()->PresetPage();
+        auto* pNumber = pPresets->findChild<QSpinBox*>("spnPresetNumber");
+        auto* pAdd = pPresets->findChild<QPushButton*>("addButton");
+        ASSERT_TRUE(pNumber != nullptr && pAdd != nullptr);
+        for (const char* pszMove : moves) {
+            if (pszMove != nullptr)
+                ASSERT_NO_FATAL_FAILURE(Hold(pszMove, 800));
+            Settled(0);
+            windows.push_back(WindowOf(m_dome.Where()));
+            pNumber->setValue(int(windows.size()));
+            pAdd->click();
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+                return m_sim.Groups().presets["DEMO-PTZ-01$0"].size() == windows.size();
+            }));
+        }
     }
     QString Notice()
     {
@@ -309,25 +333,8 @@ TEST_F(PtzCameraPage, ABoxDrawnIn3DCentresAndZoomsTheCameraAndAClickCentresIt)
 TEST_F(PtzCameraPage, ACruiseVisitsItsPresetsInOrderUntilStopped)
 {
     ASSERT_NO_FATAL_FAILURE(PlayDome());
-    GXM::QPresetposTabwndDlg* pPresets = m_pPage->PtzCtrl()->PresetPage();
-    auto* pNumber = pPresets->findChild<QSpinBox*>("spnPresetNumber");
-    auto* pAdd = pPresets->findChild<QPushButton*>("addButton");
-    ASSERT_TRUE(pNumber != nullptr && pAdd != nullptr);
-    // Three presets, each where the pad left the camera.
     std::vector<QRect> windows;
-    const char* const moves[] = {nullptr, "m_btnRight", "m_btnDown"};
-    for (int i = 0; i < 3; ++i) {
-        if (moves[i] != nullptr)
-            ASSERT_NO_FATAL_FAILURE(Hold(moves[i], 800));
-        Settled(0);
-        windows.push_back(WindowOf(m_dome.Where()));
-        pNumber->setValue(i + 1);
-        pAdd->click();
-        ASSERT_TRUE(live_test::WaitFor([&] {
-            std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
-            return m_sim.Groups().presets["DEMO-PTZ-01$0"].size() == size_t(i + 1);
-        }));
-    }
+    ASSERT_NO_FATAL_FAILURE(SetPresets({nullptr, "m_btnRight", "m_btnDown"}, windows));
     ASSERT_NE(windows[0], windows[1]);
     ASSERT_NE(windows[1], windows[2]);
     // Away from all three, so the first point shows as the cruise's doing.
@@ -369,6 +376,47 @@ TEST_F(PtzCameraPage, ACruiseVisitsItsPresetsInOrderUntilStopped)
     const std::string stoppedAt = m_dome.Where();
     live_test::WaitFor([] { return false; }, 4000);
     EXPECT_EQ(m_dome.Where(), stoppedAt) << "a stopped cruise leaves the camera where it was";
+}
+
+TEST_F(PtzCameraPage, ACruiseComposedInItsDialogRunsOnTheDome)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayDome());
+    std::vector<QRect> windows;
+    ASSERT_NO_FATAL_FAILURE(SetPresets({nullptr, "m_btnLeft"}, windows));
+    ASSERT_NE(windows[0], windows[1]);
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnUp", 800));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->PtzCtrl()->PresetPage()->PresetCount() == 2; }));
+
+    GXM::QCruiseTabwndDlg* pCruises = m_pPage->PtzCtrl()->CruisePage();
+    pCruises->findChild<QPushButton*>("m_btnCruiseTabWndAdd")->click();
+    GXM::QCruiseSetDlg* pDlg = nullptr;
+    for (GXM::QCruiseSetDlg* p : m_pPage->PtzCtrl()->findChildren<GXM::QCruiseSetDlg*>())
+        if (p->isVisible())
+            pDlg = p;
+    ASSERT_NE(pDlg, nullptr);
+    for (int nRow : {0, 1}) {
+        pDlg->PresetTable()->setCurrentIndex(pDlg->PresetTable()->model()->index(nRow, 0));
+        pDlg->findChild<QPushButton*>("m_btnAddPresetpos")->click();
+    }
+    pDlg->NumberEdit()->setText("2");
+    pDlg->NameEdit()->setText("gates");
+    Shoot("ptz-cruise-dialog-on-page");
+    pDlg->findChild<QPushButton*>("m_btnOK")->click();
+    ASSERT_FALSE(pDlg->isVisible());
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        return m_sim.Groups().cruises["DEMO-PTZ-01$0"].find("name=\"gates\"") != std::string::npos;
+    })) << "the device keeps the cruise";
+
+    // Started, the dome goes to the first point at once and to the second after its stay.
+    pCruises->findChild<QPushButton*>("m_btnCruiseTabWndStart")->click();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(live_test::WaitFor([&] { return WindowOf(m_dome.Where()) == windows[0]; }, 3000));
+    EXPECT_TRUE(live_test::WaitFor([&] { return WindowOf(m_dome.Where()) == windows[1]; }, 15000));
+    EXPECT_GE(timer.elapsed(), (GXM::QCruiseSetDlg::kStaySeconds - 1) * 1000) << "it stayed at the first";
+    Shoot("ptz-cruise-dialog-second-point");
+    pCruises->findChild<QPushButton*>("m_btnCruiseTabWndStop")->click();
 }
 
 TEST_F(PtzCameraPage, AnotherUsersLockRefusesThePadAndTheLockBoxNamesTheHolder)
