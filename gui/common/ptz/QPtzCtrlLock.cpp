@@ -33,7 +33,8 @@ QCruiseSetDlg* QPtzCtrl::CreateCruiseSetDlg()
 
 void QPtzCtrl::BuildLock(QWidget* pParent, QHBoxLayout* pLayout)
 {
-    m_pBtnLock = new QCheckBox(pParent);
+    // Named in words: no skin picture of ours shows a lock.
+    m_pBtnLock = new QCheckBox(QObject::tr("lock"), pParent);
     m_pBtnLock->setObjectName("m_btnLock");
     m_pBtnLock->setFocusPolicy(Qt::NoFocus);
     m_pBtnLock->setToolTip(QObject::tr("tooltip_ptzLock"));

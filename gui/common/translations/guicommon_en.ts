@@ -2607,6 +2607,11 @@
         <translation>The PTZ could not go to the preset.</translation>
     </message>
     <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
         <location filename="../share/QUserOrgTree.cpp" line="1" />
         <source>  OnlineUser</source>
         <translation>  Users</translation>

@@ -2607,6 +2607,11 @@
         <translation>转到预置点失败。</translation>
     </message>
     <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
         <location filename="../share/QUserOrgTree.cpp" line="1" />
         <source>  OnlineUser</source>
         <translation>  在线用户</translation>
