@@ -10,7 +10,6 @@
 
 #include "gui/modules/liveview/CIvsFDlg.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
@@ -130,13 +129,3 @@ void BM_FacePanelAlarm(benchmark::State& state)
 BENCHMARK(BM_FacePanelAlarm)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
