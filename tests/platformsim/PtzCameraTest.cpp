@@ -99,4 +99,68 @@ TEST(PtzCameras, DirectionAndZoomCodesBecomeHeadCommands)
             << z.operation << " " << z.type << " " << z.stop;
 }
 
+TEST(PtzCameras, PositioningRequestsBecomeSiteCommandsWithinTheHeadsRange)
+{
+    struct Site {
+        int x;
+        int y;
+        int z;
+        const char* command;
+    };
+    const Site sites[] = {
+        {2048, -2048, 16, "site 2048 -2048 16"}, {0, 0, -4, "site 0 0 -4"},   {-4096, 0, 0, "site -4096 0 0"},
+        {9000, -9000, 0, "site 8192 -8192 0"},   {0, 0, 1000, "site 0 0 64"}, {0, 0, -1000, "site 0 0 -64"},
+    };
+    for (const Site& c : sites)
+        EXPECT_EQ(c.command, platformsim::PtzCameraRelay::SiteCommand(c.x, c.y, c.z)) << c.x << " " << c.y;
+}
+
+TEST(PtzCameras, ACruiseRequestBecomesItsPresetsAndStaysFromThePlatformsDocument)
+{
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><CruiseConfig>"
+        "<Cruise id=\"1\" name=\"round\" pointId=\"0\">"
+        "<PrePoint id=\"1\" code=\"3\" stay=\"5\" /><PrePoint id=\"2\" code=\"7\" stay=\"4\" />"
+        "</Cruise>"
+        "<Cruise id=\"2\" name=\"gate\" pointId=\"0\"><PrePoint id=\"1\" code=\"7\" stay=\"9\" /></Cruise>"
+        "<Cruise id=\"3\" name=\"empty\" pointId=\"0\"></Cruise>"
+        "<Cruise id=\"4\" name=\"bad\" pointId=\"0\"><PrePoint id=\"1\" code=\"300\" stay=\"9\" /></Cruise>"
+        "</CruiseConfig>";
+    struct Case {
+        const char* name;
+        std::string xml;
+        int number;
+        bool stop;
+        const char* command;
+    };
+    const Case cases[] = {
+        {"the first cruise", xml, 1, false, "cruise 3:5 7:4"},
+        {"the second, not the first's points", xml, 2, false, "cruise 7:9"},
+        {"a cruise without points", xml, 3, false, ""},
+        {"a preset number out of range", xml, 4, false, ""},
+        {"a number the document lacks", xml, 9, false, ""},
+        {"no document", "", 1, false, ""},
+        {"a cut document", xml.substr(0, 90), 1, false, ""},
+        {"a stop", "", 1, true, "cruise stop"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.command, platformsim::PtzCameraRelay::CruiseCommand(c.xml, c.number, c.stop)) << c.name;
+}
+
+TEST(PtzCameras, AHeldLockIsTheHoldersUntilReleased)
+{
+    platformsim::PtzCameraRelay relay;
+    uint32_t holder = 7;
+    EXPECT_FALSE(relay.IsLocked("A$1$0$1", &holder));
+    relay.HoldLock("A$1$0$1", 0);
+    EXPECT_TRUE(relay.IsLocked("A$1$0$1", &holder)) << "client id 0 is a holder like any other";
+    EXPECT_EQ(0u, holder);
+    relay.HoldLock("A$1$0$1", 101);
+    EXPECT_TRUE(relay.IsLocked("A$1$0$1", &holder));
+    EXPECT_EQ(101u, holder);
+    EXPECT_FALSE(relay.IsLocked("A$1$0$2")) << "a lock holds one channel";
+    relay.ReleaseLock("A$1$0$1");
+    EXPECT_FALSE(relay.IsLocked("A$1$0$1"));
+}
+
 }  // namespace

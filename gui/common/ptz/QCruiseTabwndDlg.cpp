@@ -2,6 +2,7 @@
 
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/ptz/QCruiseSetDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -46,6 +47,14 @@ QCruiseTabwndDlg::QCruiseTabwndDlg(QWidget* pParent) : QWidget(pParent)
     pGrid->addWidget(m_pStart, 1, 0);
     pGrid->addWidget(m_pStop, 1, 1);
     pGrid->addWidget(m_pDelete, 1, 2);
+    m_pAdd = new QPushButton(QObject::tr("add"), this);
+    m_pAdd->setObjectName("m_btnCruiseTabWndAdd");
+    m_pModify = new QPushButton(QObject::tr("modify"), this);
+    m_pModify->setObjectName("m_btnCruiseTabWndModify");
+    pGrid->addWidget(m_pAdd, 2, 1);
+    pGrid->addWidget(m_pModify, 2, 2);
+    connect(m_pAdd, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedAdd);
+    connect(m_pModify, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedModify);
     connect(m_pStart, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedStart);
     connect(m_pStop, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedStop);
     connect(m_pDelete, &QPushButton::clicked, this, &QCruiseTabwndDlg::OnBnClickedDel);
@@ -92,6 +101,38 @@ void QCruiseTabwndDlg::SetRunning(bool bRunning)
 {
     m_bRunning = bRunning;
     m_pDelete->setEnabled(!bRunning);
+    m_pAdd->setEnabled(!bRunning);
+    m_pModify->setEnabled(!bRunning);
+}
+
+void QCruiseTabwndDlg::OnCruiseSaved(const PtzCruise& cruise)
+{
+    m_cruises.push_back(cruise);
+    const QSignalBlocker block(m_pCombo);
+    m_pCombo->addItem(EntryOf(cruise));
+    m_pCombo->setCurrentIndex(m_pCombo->count() - 1);
+    m_nCurrent = cruise.nNumber;
+}
+
+void QCruiseTabwndDlg::OnBnClickedAdd()
+{
+    if (!Ready() || m_bRunning)
+        return;
+    QCruiseSetDlg* pDlg = m_pCtrl->CreateCruiseSetDlg();
+    pDlg->InitAddCruise();
+    pDlg->open();
+}
+
+void QCruiseTabwndDlg::OnBnClickedModify()
+{
+    if (!Ready() || m_bRunning)
+        return;
+    const int nNumber = SelectedCruise("please select one!");
+    if (nNumber < 0)
+        return;
+    QCruiseSetDlg* pDlg = m_pCtrl->CreateCruiseSetDlg();
+    pDlg->InitModifyCruise(nNumber, true);
+    pDlg->open();
 }
 
 int QCruiseTabwndDlg::FindCruise(int nNumber, PtzCruise& out) const

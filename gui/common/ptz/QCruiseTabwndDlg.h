@@ -32,6 +32,8 @@ public:
     void SetCruiseState(bool bRunning, int nNumber);
     int FindCruise(int nNumber, PtzCruise& out) const;
     void RemoveCruise(int nNumber);
+    // A cruise the edit dialog saved joins the list and is selected.
+    void OnCruiseSaved(const PtzCruise& cruise);
     // A preset deleted on the camera leaves every cruise that used it.
     void RemovePresetFromCruises(int nPreset);
     // Keyboard: 24 start cruise nValue, 25 stop, 28 delete cruise nValue.
@@ -46,6 +48,9 @@ public slots:
     void OnBnClickedDel();
     void OnBnClickedStart();
     void OnBnClickedStop();
+    // The edit dialog, for a new cruise or the selected one.
+    void OnBnClickedAdd();
+    void OnBnClickedModify();
     void OnCbnSelchangeCruise(int nIndex);
 
 private:
@@ -68,6 +73,8 @@ private:
     QPushButton* m_pStart = nullptr;
     QPushButton* m_pStop = nullptr;
     QPushButton* m_pDelete = nullptr;
+    QPushButton* m_pAdd = nullptr;
+    QPushButton* m_pModify = nullptr;
 };
 
 }  // namespace GXM

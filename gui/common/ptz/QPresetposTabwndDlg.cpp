@@ -2,7 +2,9 @@
 
 #include "client/components/IPtzComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/ptz/PtzNames.h"
 #include "gui/common/ptz/QCruiseTabwndDlg.h"
+#include "gui/common/ptz/QPreSetPosDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -23,7 +25,7 @@ const char kPresetMod[] = "QPresetposTabwndDlg";
 
 QString NameOf(const PtzPrePoint& point)
 {
-    return QString::fromUtf8(point.szName, int(strnlen(point.szName, sizeof(point.szName))));
+    return PtzNames::FromField(point.szName);
 }
 
 // The name cut to the record's field on a character boundary, always NUL-ended.
@@ -31,11 +33,7 @@ PtzPrePoint MakePoint(int nNumber, const QString& strName)
 {
     PtzPrePoint point;
     point.nNumber = uint8_t(nNumber);
-    QByteArray name = strName.toUtf8();
-    int nLength = qMin(name.size(), int(sizeof(point.szName)) - 1);
-    while (nLength > 0 && nLength < name.size() && (uint8_t(name[nLength]) & 0xC0) == 0x80)
-        --nLength;
-    memcpy(point.szName, name.constData(), size_t(nLength));
+    PtzNames::ToField(point.szName, strName);
     return point;
 }
 
@@ -65,6 +63,14 @@ QPresetposTabwndDlg::QPresetposTabwndDlg(QWidget* pParent) : QWidget(pParent)
     pGrid->addWidget(m_pNumber, 1, 0);
     pGrid->addWidget(m_pAdd, 1, 1);
     pGrid->addWidget(m_pDelete, 1, 2);
+    m_pAddNamed = new QPushButton(QObject::tr("add"), this);
+    m_pAddNamed->setObjectName("addNamedButton");
+    m_pModify = new QPushButton(QObject::tr("modify"), this);
+    m_pModify->setObjectName("modifyButton");
+    pGrid->addWidget(m_pAddNamed, 2, 1);
+    pGrid->addWidget(m_pModify, 2, 2);
+    connect(m_pAddNamed, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedAddNamed);
+    connect(m_pModify, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedModify);
     connect(m_pLocate, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedLocate);
     connect(m_pAdd, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedAdd);
     connect(m_pDelete, &QPushButton::clicked, this, &QPresetposTabwndDlg::OnBnClickedDel);
@@ -207,6 +213,36 @@ void QPresetposTabwndDlg::OnBnClickedAdd()
         return Inform("Cruise is running,can't add prepoint");
     SetPreset(m_pNumber->value());
     m_pCtrl->UploadPtzOprLog(QObject::tr("Ptz Set PrePoint").toUtf8().constData());
+}
+
+void QPresetposTabwndDlg::OnBnClickedAddNamed()
+{
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+        return;
+    if (CruiseRuns())
+        return Inform("Cruise is running,can't add prepoint");
+    QPreSetPosDlg* pDlg = m_pCtrl->GetPreSetPosDlg();
+    pDlg->OnPrepointDlgInit(-1, false);
+    pDlg->show();
+    pDlg->raise();
+}
+
+void QPresetposTabwndDlg::OnBnClickedModify()
+{
+    if (m_pCtrl == nullptr || m_pCtrl->Ptz() == nullptr || m_pCtrl->CameraIdText().empty())
+        return;
+    if (m_points.empty())
+        return Inform("current no preset point");
+    if (CruiseRuns())
+        return Inform("Cruise is running,can't modify prepoint");
+    int nNumber = 0;
+    QString strName;
+    if (!SplitEntry(m_pCombo->currentIndex(), nNumber, strName))
+        return Inform("please select one item");
+    QPreSetPosDlg* pDlg = m_pCtrl->GetPreSetPosDlg();
+    pDlg->OnPrepointDlgInit(nNumber, true);
+    pDlg->show();
+    pDlg->raise();
 }
 
 void QPresetposTabwndDlg::DeletePreset(int nNumber, const QString& strName)

@@ -37,6 +37,7 @@ public:
     int DoPresetCmd(int nCmd, int nParam, int nValue);
 
     int PresetCount() const { return int(m_points.size()); }
+    const std::vector<PtzPrePoint>& Presets() const { return m_points; }
     QComboBox* PresetCombo() const { return m_pCombo; }
     QSpinBox* NumberBox() const { return m_pNumber; }
 
@@ -44,6 +45,9 @@ public slots:
     void OnBnClickedAdd();
     void OnBnClickedDel();
     void OnBnClickedLocate();
+    // The edit dialog, for a new named preset or for renaming the selected one.
+    void OnBnClickedAddNamed();
+    void OnBnClickedModify();
     void OnCbnDropdownCmbPrepoint(int nIndex);
 
 private:
@@ -63,6 +67,8 @@ private:
     QPushButton* m_pLocate = nullptr;
     QPushButton* m_pAdd = nullptr;
     QPushButton* m_pDelete = nullptr;
+    QPushButton* m_pAddNamed = nullptr;
+    QPushButton* m_pModify = nullptr;
 };
 
 }  // namespace GXM

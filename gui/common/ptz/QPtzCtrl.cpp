@@ -32,6 +32,7 @@ namespace GXM {
 namespace {
 
 const char kPtzMod[] = "QPtzCtrl";
+const int kKeyReleased = 59;
 
 struct PadRow {
     const char* pszName;
@@ -222,6 +223,7 @@ void QPtzCtrl::BuildPad()
     connect(m_pSlider, &QSlider::valueChanged, this, &QPtzCtrl::OnStepChanged);
     pStepLayout->addWidget(pLabel);
     pStepLayout->addWidget(m_pSlider);
+    BuildLock(pStep, pStepLayout);
     pLayout->addWidget(pStep);
 
     auto* pMore = new QWidget(this);
@@ -263,6 +265,8 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     int nKind = 0;
     if (!pGrid->PtzCellInfo(nWnd, &strChannel, &nState, &nKind))
         strChannel.clear();
+    if (m_pHoldTimer->isActive() && strChannel.toStdString() != m_strHoldCamera)
+        EndHold();
     m_strCameraId = strChannel.toStdString();
     m_nRecordKind = nKind;
     auto notSteerable = [this, nState] {
@@ -286,6 +290,7 @@ int QPtzCtrl::OnClick(int nWnd, int x, int y, IPtzCellSource* pGrid)
     RestorePages(&state);
     m_b3D = state.b3D;
     m_pBtnCenter->setChecked(m_b3D);
+    RefreshLockBox();
     if (x >= 0 && y >= 0 && m_b3D) {
         QRect rect;
         if (pGrid->PtzCellRect(nWnd, &rect) && rect.width() >= 1 && rect.height() >= 1) {
@@ -360,10 +365,11 @@ void QPtzCtrl::ClearAutoRotate()
 void QPtzCtrl::DisablePtzCtrl(bool bDisable)
 {
     setEnabled(!bDisable && !m_bCmsLost);
+    RefreshLockBox();
     if (!isEnabled() && m_pHoldTimer->isActive()) {
         WBL_LOG(kPtzMod, wbl::DPrintLog::LEVEL_INFO, "DisablePtzCtrl--stop timer:%d",
                 m_pHoldTimer->timerId());
-        m_pHoldTimer->stop();
+        EndHold();
     }
 }
 
@@ -481,8 +487,11 @@ bool QPtzCtrl::PtzCtrl(const PadButton& pad, int nAction)
 {
     if (m_pPtz == nullptr || m_strCameraId.empty())
         return false;
-    const char* pszId = m_strCameraId.c_str();
     const bool bStop = nAction == 2;
+    if (!bStop)
+        m_strHoldCamera = m_strCameraId;
+    const std::string strId = bStop && !m_strHoldCamera.empty() ? m_strHoldCamera : m_strCameraId;
+    const char* pszId = strId.c_str();
     m_nHoldKind = pad.nKind;
     m_nHoldCode = pad.nCode;
     QString strText;
@@ -519,15 +528,41 @@ bool QPtzCtrl::PtzCtrl(const PadButton& pad, int nAction)
             m_pHoldTimer->start();
     } else {
         m_pHoldTimer->stop();
+        m_strHoldCamera.clear();
     }
     return true;
 }
 
+void QPtzCtrl::EndHold()
+{
+    m_pHoldTimer->stop();
+    if (m_pPtz == nullptr || m_strHoldCamera.empty())
+        return;
+    const char* pszId = m_strHoldCamera.c_str();
+    switch (m_nHoldKind) {
+        case Hold_Direction:
+            m_pPtz->ControlDirection(pszId, m_nHoldCode, true);
+            break;
+        case Hold_Zoom:
+            m_pPtz->ChangeZoom(pszId, m_nHoldCode, true);
+            break;
+        case Hold_Focus:
+            m_pPtz->ChangeFocus(pszId, m_nHoldCode, true);
+            break;
+        case Hold_Iris:
+            m_pPtz->ChangeAperture(pszId, m_nHoldCode, true);
+            break;
+        default:
+            break;
+    }
+    m_strHoldCamera.clear();
+}
+
 void QPtzCtrl::OnHoldTimeout()
 {
-    if (m_pPtz == nullptr || m_strCameraId.empty())
+    if (m_pPtz == nullptr || m_strHoldCamera.empty())
         return;
-    const char* pszId = m_strCameraId.c_str();
+    const char* pszId = m_strHoldCamera.c_str();
     switch (m_nHoldKind) {
         case Hold_Direction:
             m_pPtz->ControlDirection(pszId, m_nHoldCode, false);
@@ -586,6 +621,12 @@ int QPtzCtrl::DoPtzCmd(int nCmd, int nSpeed, int nFlag)
         const PadButton& pad = m_pads[nCmd];
         if (pad.pButton->isEnabled())
             PtzCtrl(pad, nFlag == -1 ? 2 : 1);
+        return 0;
+    }
+    // The keyboard's release of a key that only presses: the held button lets go.
+    if (nCmd == kKeyReleased) {
+        if (m_pHoldTimer->isActive())
+            EndHold();
         return 0;
     }
     return DoPtzFuncCmd(nCmd, nSpeed, nFlag);

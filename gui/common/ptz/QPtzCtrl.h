@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -22,10 +23,12 @@ namespace GXM {
 class IOprLogHandleComponent;
 class IPtzCellSource;
 class IPtzComponent;
+class QCruiseSetDlg;
 class QCruiseTabwndDlg;
 class QLineScanTrackDlg;
 class QNotifyDlg;
 class QPresetposTabwndDlg;
+class QPreSetPosDlg;
 class QPtzListener;
 
 // The PTZ panel of the live view: it follows the selected cell and, while that
@@ -89,6 +92,10 @@ public:
     void SetPtzFuncState(int nType, int nValue);
     void ShowNotifyMsg(const QString& strText);
     QPresetposTabwndDlg* PresetPage() const { return m_pPresetPage; }
+    // The preset edit dialog, made hidden the first time it is asked for.
+    QPreSetPosDlg* GetPreSetPosDlg();
+    // A fresh cruise edit dialog; the one made before goes.
+    QCruiseSetDlg* CreateCruiseSetDlg();
     QCruiseTabwndDlg* CruisePage() const { return m_pCruisePage; }
     QLineScanTrackDlg* LineScanTrack() const { return m_pLineScan; }
     QNotifyDlg* NotifyDlg() const { return m_pNotify; }
@@ -100,12 +107,20 @@ public:
     QComboBox* FunctionCombo() const { return m_pCmbOptions; }
     QStackedWidget* FunctionPages() const { return m_pStkOptions; }
     bool Is3DOn() const { return m_b3D; }
+    QCheckBox* LockBox() const { return m_pBtnLock; }
 
 public slots:
     void OnSetPtzSliderStep(int nWnd, int nStep);
     void OnRealStreamResult(QString strChannelId, int nWnd, int nKind);
     void OnBtnMoreFunClicked();
     void OnPtzOpChanged(int nIndex);
+    // Locks the selected camera's PTZ for this client, or unlocks it.
+    void OnBnClkPtzLock();
+    // nOper 1 lock, 2 unlock; strUser holds the camera when it was refused.
+    int OnPtzLockResult(int nOper, const QString& strCameraId, const QString& strUser, int nResult);
+    int OnRightGrabed(const QString& strCameraId, const QString& strChannelName, const QString& strUser);
+    void OnPtzAutoUnlock(const QString& strCameraId);
+    int OnLockedByUser(const QString& strUser);
 
 signals:
     // Pointer-mode changes for the grid: 1 3D on, 2 3D off, 3 and 4 the same
@@ -142,10 +157,16 @@ private:
 
     void BuildPad();
     void BuildMoreFun();
+    void BuildLock(QWidget* pParent, QHBoxLayout* pLayout);
+    // The box shows what the component's lock list says of the selected camera.
+    void RefreshLockBox();
     QPushButton* MakeButton(const char* pszName, const char* pszToolTip);
     const PadButton* FindPad(QObject* pObject) const;
     bool PtzCtrl(const PadButton& pad, int nAction);
     void OnHoldTimeout();
+    // A hold ended other than by its release (panel locked, another camera
+    // selected): the held camera gets its stop, as the release would send.
+    void EndHold();
     void OnStepChanged(int nValue);
     void On3DClicked();
     void ShowMoreFun(bool bShow);
@@ -174,6 +195,8 @@ private:
     bool m_bCmsLost = false;
     bool m_b3D = false;
     int m_nHoldKind = Hold_None;
+    // The camera a held button steers: repeats and the stop go to it.
+    std::string m_strHoldCamera;
     int m_nHoldCode = 0;
     int m_nIrisPulse = 2;
     bool m_bMenuOpen = false;
@@ -187,6 +210,7 @@ private:
 
     QVector<PadButton> m_pads;
     QCheckBox* m_pBtnCenter = nullptr;
+    QCheckBox* m_pBtnLock = nullptr;
     QSlider* m_pSlider = nullptr;
     QPushButton* m_pBtnMoreFunEx = nullptr;
     QPushButton* m_pBtnMoreFun = nullptr;
@@ -197,6 +221,8 @@ private:
     QCruiseTabwndDlg* m_pCruisePage = nullptr;
     QLineScanTrackDlg* m_pLineScan = nullptr;
     QNotifyDlg* m_pNotify = nullptr;
+    QPreSetPosDlg* m_pPresetDlg = nullptr;
+    QCruiseSetDlg* m_pCruiseDlg = nullptr;
 };
 
 }  // namespace GXM

@@ -2607,6 +2607,251 @@
         <translation>The PTZ could not go to the preset.</translation>
     </message>
     <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>  OnlineUser</source>
+        <translation>  Users</translation>
+    </message>
+    <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>The user list cannot be read (line %1: %2).</source>
+        <translation>The user list cannot be read (line %1: %2).</translation>
+    </message>
+    <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>The user list holds no organisation.</source>
+        <translation>The user list holds no organisation.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise has at most %1 points.</source>
+        <translation>A cruise has at most %1 points.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise needs at least two points.</source>
+        <translation>A cruise needs at least two points.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise with this number exists.</source>
+        <translation>A cruise with this number exists.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>All Prepoint</source>
+        <translation>All presets</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>CruiseName should be with in 10!</source>
+        <translation>A cruise name has at most 10 characters.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>CruiseSet</source>
+        <translation>Cruise</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Enter the cruise&apos;s number and name.</source>
+        <translation>Enter the cruise&apos;s number and name.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Launch time</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Presetpos</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>SaveCruiseFailed,please check the cruise name and the prepoint length</source>
+        <translation>The cruise could not be saved; check its name and its presets.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Time shall be within 3-6000 second!</source>
+        <translation>The stay must be 3 to 6000 seconds.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>add prepoint</source>
+        <translation>Cruise points</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>please select one!</source>
+        <translation>Please select one.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>the cruise no support of %&amp;\&lt;&gt;&apos;&quot;</source>
+        <translation>A cruise name cannot hold % &amp; \ &lt; &gt; &apos; or &quot;.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>the range of cruise num is 1-8!</source>
+        <translation>The cruise number is 1 to 8.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>please input complate num!</source>
+        <translation>Please enter the preset number.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>please input complate name!</source>
+        <translation>Please enter the preset name.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>prepoint name no support of %&amp;\&lt;&gt;&apos;&quot;</source>
+        <translation>A preset name cannot hold % &amp; \ &lt; &gt; &apos; or &quot;.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>PrepointName should be with in 10!</source>
+        <translation>A preset name has at most 10 characters.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>Number exists,cover or not!</source>
+        <translation>This number is in use. Replace that preset?</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>Ptz Add PrePoint</source>
+        <translation>PTZ add preset</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>Ptz Change PrePoint</source>
+        <translation>PTZ rename preset</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>modify</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>Cruise is running,can&apos;t modify prepoint</source>
+        <translation>A cruise is running; the preset cannot be renamed.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>PrePoint Set</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>num</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>tooltip_ptzLock</source>
+        <translation>Lock the PTZ for yourself</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>tooltip_ptzUnlock</source>
+        <translation>Unlock the PTZ</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>PTZ lock succeed</source>
+        <translation>The PTZ is locked for you.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>PTZ unlock succeed</source>
+        <translation>The PTZ is unlocked.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>PTZ lock failed</source>
+        <translation>The PTZ could not be locked.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>PTZ unlock failed</source>
+        <translation>The PTZ could not be unlocked.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>Reason: DMS offline.</source>
+        <translation>Reason: the device server is offline.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>Reason: PTZ is locked by %1.</source>
+        <translation>Reason: the PTZ is locked by %1.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>Reason: </source>
+        <translation>Reason: </translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>channels:</source>
+        <translation>Channel </translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>locked by user %1</source>
+        <translation> is locked by the user %1.</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>ptz</source>
+        <translation>'s PTZ</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>Ptz Lock</source>
+        <translation>PTZ lock</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>Ptz Unlock</source>
+        <translation>PTZ unlock</translation>
+    </message>
+    <message>
         <source>Add PrePoint failed</source>
         <translation>The preset could not be added.</translation>
     </message>

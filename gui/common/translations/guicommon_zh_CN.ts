@@ -2607,6 +2607,251 @@
         <translation>转到预置点失败。</translation>
     </message>
     <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>  OnlineUser</source>
+        <translation>  在线用户</translation>
+    </message>
+    <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>The user list cannot be read (line %1: %2).</source>
+        <translation>无法读取用户列表（第%1行：%2）。</translation>
+    </message>
+    <message>
+        <location filename="../share/QUserOrgTree.cpp" line="1" />
+        <source>The user list holds no organisation.</source>
+        <translation>用户列表中没有组织。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise has at most %1 points.</source>
+        <translation>巡航最多%1个点。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise needs at least two points.</source>
+        <translation>巡航至少需要两个点。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>A cruise with this number exists.</source>
+        <translation>该编号的巡航已存在。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>All Prepoint</source>
+        <translation>全部预置点</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>CruiseName should be with in 10!</source>
+        <translation>巡航名称最多10个字符。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>CruiseSet</source>
+        <translation>巡航设置</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Enter the cruise&apos;s number and name.</source>
+        <translation>请输入巡航编号和名称。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Launch time</source>
+        <translation>停留时间</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Presetpos</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>SaveCruiseFailed,please check the cruise name and the prepoint length</source>
+        <translation>巡航保存失败，请检查巡航名称和预置点。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>Time shall be within 3-6000 second!</source>
+        <translation>停留时间应在3至6000秒之间。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>add prepoint</source>
+        <translation>巡航点</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>please select one!</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>the cruise no support of %&amp;\&lt;&gt;&apos;&quot;</source>
+        <translation>巡航名称不能包含 % &amp; \ &lt; &gt; &apos; 或 &quot;。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QCruiseSetDlg.cpp" line="1" />
+        <source>the range of cruise num is 1-8!</source>
+        <translation>巡航编号范围为1-8。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>please input complate num!</source>
+        <translation>请输入预置点编号。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>please input complate name!</source>
+        <translation>请输入预置点名称。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>prepoint name no support of %&amp;\&lt;&gt;&apos;&quot;</source>
+        <translation>预置点名称不能包含 % &amp; \ &lt; &gt; &apos; 或 &quot;。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>PrepointName should be with in 10!</source>
+        <translation>预置点名称最多10个字符。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>Number exists,cover or not!</source>
+        <translation>该编号已存在，是否覆盖？</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>Ptz Add PrePoint</source>
+        <translation>云台添加预置点</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>Ptz Change PrePoint</source>
+        <translation>云台修改预置点</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>Cruise is running,can&apos;t modify prepoint</source>
+        <translation>巡航正在运行，不能修改预置点。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>PrePoint Set</source>
+        <translation>预置点设置</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>num</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPreSetPosDlg.cpp" line="1" />
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>tooltip_ptzLock</source>
+        <translation>为自己锁定云台</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>tooltip_ptzUnlock</source>
+        <translation>解锁云台</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>PTZ lock succeed</source>
+        <translation>云台锁定成功。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>PTZ unlock succeed</source>
+        <translation>云台解锁成功。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>PTZ lock failed</source>
+        <translation>云台锁定失败。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>PTZ unlock failed</source>
+        <translation>云台解锁失败。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>Reason: DMS offline.</source>
+        <translation>原因：设备管理服务器离线。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>Reason: PTZ is locked by %1.</source>
+        <translation>原因：云台已被%1锁定。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>Reason: </source>
+        <translation>原因：</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>channels:</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>locked by user %1</source>
+        <translation>已被用户%1锁定。</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>ptz</source>
+        <translation>的云台</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>Ptz Lock</source>
+        <translation>云台锁定</translation>
+    </message>
+    <message>
+        <location filename="../ptz/QPtzCtrlLock.cpp" line="1" />
+        <source>Ptz Unlock</source>
+        <translation>云台解锁</translation>
+    </message>
+    <message>
         <source>Add PrePoint failed</source>
         <translation>添加预置点失败。</translation>
     </message>

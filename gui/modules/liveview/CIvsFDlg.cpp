@@ -48,14 +48,18 @@ QString ReadText(const QByteArray& bytes, int nAt, int nMax)
     return QString::fromUtf8(p, int(strnlen(p, size_t(qMin(nMax, bytes.size() - nAt)))));
 }
 
-// A picture of the blob's picture data; a null pixmap when the range leaves the data or does not decode.
+// A picture of the blob's picture data; a null pixmap when the range leaves the data or is no JPEG.
 QPixmap Picture(const QByteArray& pictures, int32_t nOffset, int32_t nLength)
 {
     const int64_t nBegin = int64_t(kBlobHeader) + nOffset;
     if (nOffset < 0 || nLength <= 0 || nBegin + nLength > pictures.size())
         return QPixmap();
+    // Devices send JPEG pictures; anything else is not decoded, whatever it claims.
+    const char* pData = pictures.constData() + nBegin;
+    if (nLength < 3 || uchar(pData[0]) != 0xFF || uchar(pData[1]) != 0xD8 || uchar(pData[2]) != 0xFF)
+        return QPixmap();
     QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(pictures.constData() + nBegin), nLength))
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(pData), nLength, "JPG"))
         return QPixmap();
     return QPixmap::fromImage(image.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio));
 }

@@ -3,6 +3,9 @@
 // simulator; the panel's buttons and keyboard commands must arrive there.
 #include "PtzPanelFixture.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -30,6 +33,58 @@ TEST_F(PtzPanel, AHeldDirectionRepeatsUntilReleasedAndTheReleaseStops)
     for (size_t i = 0; i + 1 < m_settled.size(); ++i)
         EXPECT_EQ(m_settled[i], "ptz DEV1 1 direct 1 step 4 stop 0") << i;
     EXPECT_EQ(m_settled.back(), "ptz DEV1 1 direct 1 step 4 stop 1") << "the release stops the camera";
+}
+
+TEST_F(PtzPanel, AHoldEndedByALockOrAnotherSelectionStopsTheHeldCamera)
+{
+    struct Case {
+        const char* pszWhy;
+        const char* pszButton;
+        std::function<void()> end;
+        const char* pszStop;
+    };
+    const Case cases[] = {
+        {"the server is lost", "m_btnRight", [this] { m_pPanel->OnCmsStateChanged(true); },
+         "ptz DEV1 1 direct 4 step 4 stop 1"},
+        {"the panel is locked", "m_btnDown", [this] { m_pPanel->DisablePtzCtrl(true); },
+         "ptz DEV1 1 direct 2 step 4 stop 1"},
+        {"a cell without a steerable camera is selected", "m_btnLeft",
+         [this] { m_pPanel->OnClick(1, -1, -1, &m_cells); }, "ptz DEV1 1 direct 3 step 4 stop 1"},
+    };
+    for (const Case& c : cases) {
+        m_pPanel->OnCmsStateChanged(false);
+        m_cells.m_cells[0] = {kSteerable, 3};
+        m_cells.m_cells[1] = {kNoRight, 3};
+        ASSERT_EQ(m_pPanel->OnClick(0, -1, -1, &m_cells), 0) << c.pszWhy;
+        Sent();
+        QPushButton* pButton = Button(c.pszButton);
+        QTest::mousePress(pButton, Qt::LeftButton);
+        ASSERT_TRUE(m_pPanel->HoldTimerActive()) << c.pszWhy;
+        c.end();
+        EXPECT_FALSE(m_pPanel->HoldTimerActive()) << c.pszWhy;
+        // The release lands on a locked button, which sends nothing more.
+        QTest::mouseRelease(pButton, Qt::LeftButton);
+        const std::vector<std::string> sent = Sent();
+        ASSERT_FALSE(sent.empty()) << c.pszWhy;
+        EXPECT_EQ(sent.back(), c.pszStop) << c.pszWhy << ": the camera is not left moving";
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string(c.pszStop)), 1) << c.pszWhy;
+    }
+}
+
+TEST_F(PtzPanel, TheKeyboardsReleaseCodeStopsAHeldKey)
+{
+    m_cells.m_cells[0] = {kSteerable, 3};
+    ASSERT_EQ(m_pPanel->OnClick(0, -1, -1, &m_cells), 0);
+    Sent();
+    EXPECT_EQ(m_pPanel->DoPtzCmd(3, 6, 0), 0);
+    ASSERT_TRUE(m_pPanel->HoldTimerActive());
+    EXPECT_EQ(m_pPanel->DoPtzCmd(59, -1, -1), 0);
+    EXPECT_FALSE(m_pPanel->HoldTimerActive()) << "the key's release ends the repeats";
+    const std::vector<std::string> sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), "ptz DEV1 1 direct 4 step 6 stop 1");
+    EXPECT_EQ(m_pPanel->DoPtzCmd(59, -1, -1), 0) << "a release with nothing held";
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
 }
 
 TEST_F(PtzPanel, ACameraWithoutThePtzRightOrPictureKeepsTheControlsDisabled)

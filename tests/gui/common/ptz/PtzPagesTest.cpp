@@ -3,17 +3,25 @@
 // simulator (presets and cruises of the camera) and its device server.
 #include "PtzPanelFixture.h"
 
+#include "cfl/client/CFLCUSaveCruise.h"
+
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/ptz/QCruiseSetDlg.h"
+#include "gui/common/ptz/QPreSetPosDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 
+#include <memory>
+#include <mutex>
 #include <tuple>
 
 namespace {
@@ -182,6 +190,210 @@ TEST_F(PtzPages, ThePresetPageListsLocatesSetsAndDeletesAndFollowsTheCamerasAnsw
     EXPECT_EQ(m_pPanel->OnClick(1, -1, -1, &m_cells), -1);
     EXPECT_EQ(pPage->PresetCount(), 0);
     EXPECT_EQ(pPage->PresetCombo()->count(), 0);
+}
+
+TEST_F(PtzPages, TheEditDialogAddsAndRenamesNamedPresetsAndRefusesBadInput)
+{
+    TakeSteerableCamera();
+    GXM::QPresetposTabwndDlg* pPage = m_pPanel->PresetPage();
+    m_pPanel->OnBtnMoreFunClicked();
+    Sent();
+    pPage->findChild<QPushButton*>("addNamedButton")->click();
+    GXM::QPreSetPosDlg* pDlg = m_pPanel->GetPreSetPosDlg();
+    ASSERT_TRUE(WaitFor([&] { return pDlg->isVisible(); }));
+    EXPECT_EQ(pDlg->size(), QSize(241, 153));
+    EXPECT_TRUE(pDlg->NumberEdit()->text().isEmpty());
+
+    // The validators keep such text from being typed; pasted or set, OK still refuses it.
+    struct Bad {
+        const char* pszNumber;
+        QString strName;
+        const char* pszBox;
+    };
+    const Bad bad[] = {
+        {"", "gate", "please input complate num!"},
+        {"5", "", "please input complate name!"},
+        {"0", "gate", "the range of prepoint is 1-255!"},
+        {"256", "gate", "the range of prepoint is 1-255!"},
+        {"5", "<b>gate</b>", "prepoint name no support of %&\\<>'\""},
+        {"5", "a&b", "prepoint name no support of %&\\<>'\""},
+        {"5", "back\\slash", "prepoint name no support of %&\\<>'\""},
+        {"5", QString(200, QChar('x')), "PrepointName should be with in 10!"},
+        {"5", "elevenchars", "PrepointName should be with in 10!"},
+    };
+    for (const Bad& c : bad) {
+        m_boxes.clear();
+        pDlg->NumberEdit()->setText(c.pszNumber);
+        pDlg->NameEdit()->setText(c.strName);
+        pDlg->findChild<QPushButton*>("okButton")->click();
+        EXPECT_EQ(m_boxes, QStringList{c.pszBox}) << c.pszNumber << " " << c.strName.left(20).toStdString();
+        EXPECT_TRUE(pDlg->isVisible()) << "the dialog stays with its input";
+    }
+    EXPECT_EQ(Sent(), Lines{}) << "nothing refused reaches the camera";
+    EXPECT_EQ(Entries(pPage->PresetCombo()), (QStringList{"3 Door", "7 Gate"}));
+    QTest::keyClick(pDlg, Qt::Key_Escape);
+    EXPECT_TRUE(pDlg->isVisible()) << "Escape leaves it open";
+
+    // Ten characters pass, sent with the name; Return in the dialog saves.
+    m_boxes.clear();
+    pDlg->NumberEdit()->setText("5");
+    pDlg->NameEdit()->setText(QString::fromUtf8("北门gate-100"));
+    QTest::keyClick(pDlg, Qt::Key_Return);
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
+    EXPECT_FALSE(pDlg->isVisible());
+    EXPECT_EQ(Entries(pPage->PresetCombo()),
+              (QStringList{"3 Door", "7 Gate", QString::fromUtf8("5 北门gate-100")}));
+    EXPECT_EQ(Sent(), Lines{"point DEV1 5 type 2"});
+    GrabShot(pDlg, "ptz-preset-dialog");
+
+    // A number in use asks first; the answer covers it, the entry moving to the end.
+    pPage->findChild<QPushButton*>("addNamedButton")->click();
+    pDlg->NumberEdit()->setText("3");
+    pDlg->NameEdit()->setText("Porch");
+    pDlg->findChild<QPushButton*>("okButton")->click();
+    EXPECT_EQ(m_boxes, QStringList{"Number exists,cover or not!"});
+    EXPECT_EQ(Entries(pPage->PresetCombo()),
+              (QStringList{"7 Gate", QString::fromUtf8("5 北门gate-100"), "3 Porch"}));
+    EXPECT_EQ(Sent(), Lines{"point DEV1 3 type 2"});
+
+    // Renaming the selected preset keeps its number fixed.
+    pPage->PresetCombo()->setCurrentIndex(0);
+    pPage->findChild<QPushButton*>("modifyButton")->click();
+    ASSERT_TRUE(pDlg->isVisible());
+    EXPECT_EQ(pDlg->NumberEdit()->text(), "7");
+    EXPECT_FALSE(pDlg->NumberEdit()->isEnabled());
+    EXPECT_EQ(pDlg->NameEdit()->text(), "Gate");
+    pDlg->NameEdit()->setText("Yard");
+    pDlg->findChild<QPushButton*>("okButton")->click();
+    EXPECT_EQ(Entries(pPage->PresetCombo()),
+              (QStringList{QString::fromUtf8("5 北门gate-100"), "3 Porch", "7 Yard"}));
+    EXPECT_EQ(Sent(), Lines{"point DEV1 7 type 2"});
+}
+
+GXM::QCruiseSetDlg* OpenCruiseDialog(GXM::QPtzCtrl& panel, const char* pszButton)
+{
+    panel.CruisePage()->findChild<QPushButton*>(pszButton)->click();
+    for (GXM::QCruiseSetDlg* pDlg : panel.findChildren<GXM::QCruiseSetDlg*>())
+        if (pDlg->isVisible())
+            return pDlg;
+    return nullptr;
+}
+
+void PickPreset(GXM::QCruiseSetDlg* pDlg, int nRow)
+{
+    pDlg->PresetTable()->setCurrentIndex(pDlg->PresetTable()->model()->index(nRow, 0));
+    pDlg->findChild<QPushButton*>("m_btnAddPresetpos")->click();
+}
+
+TEST_F(PtzPages, TheCruiseDialogComposesCruisesFromThePresetsAndRefusesBadOnes)
+{
+    // The device's cruise saves; shared, as the server's thread may outlive a case.
+    struct Saves {
+        std::mutex mutex;
+        std::vector<std::string> xml;
+    };
+    auto saves = std::make_shared<Saves>();
+    m_dms.SetHandler(CFLCUSaveCruiseRequest::kOperation, [saves](CFLMessage* pRequest) {
+        if (auto* p = dynamic_cast<CFLCUSaveCruiseRequest*>(pRequest)) {
+            std::lock_guard<std::mutex> guard(saves->mutex);
+            saves->xml.push_back(p->m_szXml);
+        }
+        return CFLMessage::CreateResponseFor(pRequest, 200, "OK");
+    });
+    auto lastSaved = [saves] {
+        std::lock_guard<std::mutex> guard(saves->mutex);
+        return saves->xml.empty() ? std::string() : saves->xml.back();
+    };
+    auto saveCount = [saves] {
+        std::lock_guard<std::mutex> guard(saves->mutex);
+        return saves->xml.size();
+    };
+    TakeSteerableCamera();
+    m_pPanel->OnBtnMoreFunClicked();
+    GXM::QCruiseSetDlg* pDlg = OpenCruiseDialog(*m_pPanel, "m_btnCruiseTabWndAdd");
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_EQ(pDlg->size(), QSize(466, 376));
+    ASSERT_EQ(pDlg->PresetTable()->model()->rowCount(), 2) << "the camera's presets to pick from";
+    EXPECT_EQ(pDlg->PresetTable()->model()->index(0, 0).data().toString(), "Door");
+    auto* pOk = pDlg->findChild<QPushButton*>("m_btnOK");
+
+    m_boxes.clear();
+    pDlg->findChild<QPushButton*>("m_btnAddPresetpos")->click();
+    EXPECT_EQ(m_boxes, QStringList{"please select one!"}) << "no preset picked";
+    PickPreset(pDlg, 0);
+    struct Bad {
+        const char* pszNumber;
+        QString strName;
+        const char* pszBox;
+    };
+    const Bad bad[] = {
+        {"3", "", "Enter the cruise's number and name."},
+        {"", "yard", "Enter the cruise's number and name."},
+        {"0", "yard", "the range of cruise num is 1-8!"},
+        {"9", "yard", "the range of cruise num is 1-8!"},
+        {"3", "<i>yard</i>", "the cruise no support of %&\\<>'\""},
+        {"3", QString(200, QChar('y')), "CruiseName should be with in 10!"},
+        {"3", "yard", "A cruise needs at least two points."},
+    };
+    for (const Bad& c : bad) {
+        m_boxes.clear();
+        pDlg->NumberEdit()->setText(c.pszNumber);
+        pDlg->NameEdit()->setText(c.strName);
+        pOk->click();
+        EXPECT_EQ(m_boxes, QStringList{c.pszBox}) << c.pszNumber << " " << c.strName.left(20).toStdString();
+        EXPECT_TRUE(pDlg->isVisible());
+    }
+    // 129 points are too many; 128 pass the count.
+    for (int i = pDlg->PointCount(); i < 129; ++i)
+        PickPreset(pDlg, i % 2);
+    m_boxes.clear();
+    pOk->click();
+    EXPECT_EQ(m_boxes, QStringList{"A cruise has at most 128 points."});
+    pDlg->PointTable()->setCurrentIndex(pDlg->PointTable()->model()->index(128, 0));
+    pDlg->findChild<QPushButton*>("m_btnDelPresetpos")->click();
+    EXPECT_EQ(pDlg->PointCount(), 128);
+    m_boxes.clear();
+    pDlg->NumberEdit()->setText("1");
+    pOk->click();
+    EXPECT_EQ(m_boxes, QStringList{"A cruise with this number exists."}) << "cruise 1 is the camera's";
+    EXPECT_EQ(CruisePoints(), "1[3,7] 2[7]") << "nothing refused changes the page";
+
+    // A cruise of two points is saved as cruise 3 and listed.
+    while (pDlg->PointCount() > 0) {
+        pDlg->PointTable()->setCurrentIndex(pDlg->PointTable()->model()->index(0, 0));
+        pDlg->findChild<QPushButton*>("m_btnDelPresetpos")->click();
+    }
+    PickPreset(pDlg, 1);
+    PickPreset(pDlg, 0);
+    m_boxes.clear();
+    pDlg->NumberEdit()->setText("3");
+    pDlg->NameEdit()->setText("yard");
+    GrabShot(pDlg, "ptz-cruise-dialog");
+    QTest::keyClick(pDlg, Qt::Key_Return);
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('|').toStdString();
+    EXPECT_FALSE(pDlg->isVisible());
+    EXPECT_EQ(CruisePoints(), "1[3,7] 2[7] 3[7,3]");
+    EXPECT_EQ(Entries(m_pPanel->CruisePage()->CruiseCombo()).last(), "3 yard");
+    ASSERT_TRUE(WaitFor([&] {
+        return lastSaved().find("<Cruise id=\"3\" name=\"yard\"") != std::string::npos;
+    })) << lastSaved();
+    EXPECT_NE(lastSaved().find("code=\"7\" stay=\"10\""), std::string::npos) << lastSaved();
+    // Changing cruise 1 loads its points; saved, it replaces the old one under its number.
+    m_pPanel->CruisePage()->CruiseCombo()->setCurrentIndex(0);
+    pDlg = OpenCruiseDialog(*m_pPanel, "m_btnCruiseTabWndModify");
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_EQ(pDlg->NumberEdit()->text(), "1");
+    EXPECT_TRUE(pDlg->NumberEdit()->isReadOnly());
+    EXPECT_EQ(pDlg->NameEdit()->text(), "round");
+    ASSERT_EQ(pDlg->PointCount(), 2);
+    pDlg->PointTable()->setCurrentIndex(pDlg->PointTable()->model()->index(0, 0));
+    pDlg->findChild<QPushButton*>("m_btnDelPresetpos")->click();
+    PickPreset(pDlg, 1);
+    pDlg->findChild<QPushButton*>("m_btnOK")->click();
+    EXPECT_FALSE(pDlg->isVisible());
+    EXPECT_EQ(CruisePoints(), "2[7] 3[7,3] 1[7,7]");
+    EXPECT_TRUE(WaitFor([&] { return saveCount() == 2; })) << "a change is one save, no delete first";
+    EXPECT_NE(lastSaved().find("<Cruise id=\"1\" name=\"round\""), std::string::npos) << lastSaved();
 }
 
 TEST_F(PtzPages, TheCruisePageRunsOneCruiseAndRefusesChangesWhileItRuns)

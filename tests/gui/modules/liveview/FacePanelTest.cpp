@@ -23,14 +23,15 @@
 
 namespace {
 
-QByteArray Png(const QColor& colour)
+// A picture in the format given ("JPG" as devices send them).
+QByteArray Picture(const QColor& colour, const char* pszFormat = "JPG")
 {
     QImage image(32, 24, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, pszFormat);
     return bytes;
 }
 
@@ -43,10 +44,10 @@ void PutFaceInt(QByteArray& bytes, int nAt, int32_t nValue)
 struct FaceAlarm {
     QByteArray event = QByteArray(4000, '\0');
     QByteArray blob;
-    FaceAlarm(int nCandidates)
+    FaceAlarm(int nCandidates, const char* pszFormat = "JPG")
     {
-        const QByteArray face = Png(Qt::red);
-        const QByteArray candidate = Png(Qt::green);
+        const QByteArray face = Picture(Qt::red, pszFormat);
+        const QByteArray candidate = Picture(Qt::green, pszFormat);
         blob = QByteArray("IVSPIC") + QByteArray(122, '\0') + face + candidate;
         PutFaceInt(event, 600, 0);
         PutFaceInt(event, 604, face.size());
@@ -142,6 +143,16 @@ TEST(FacePage, FaceAlarmsBecomeRowsOfThePanelAndOthersGoToTheCells)
         ASSERT_TRUE(live_test::WaitFor([&] { return pList->count() == nCount; })) << row.nCandidates;
         if (!row.bMarked || row.nFaceLength >= 0)
             EXPECT_TRUE(pList->item(0)->icon().isNull());
+    }
+    // Pictures that are no JPEG, even ones Qt could read: the rows show without them.
+    for (const char* pszFormat : {"PNG", "BMP"}) {
+        FaceAlarm alarm(1, pszFormat);
+        send(579, alarm.event, alarm.event.size(), alarm.blob, alarm.blob.size());
+        nCount += 2;
+        ASSERT_TRUE(live_test::WaitFor([&] { return pList->count() == nCount; })) << pszFormat;
+        EXPECT_TRUE(pList->item(0)->icon().isNull()) << pszFormat;
+        EXPECT_TRUE(pList->item(1)->icon().isNull()) << pszFormat;
+        EXPECT_TRUE(pList->item(1)->text().contains("Alice")) << pszFormat;
     }
     send(579, QByteArray(), 0, QByteArray(), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return pList->count() == nCount + 1; }))

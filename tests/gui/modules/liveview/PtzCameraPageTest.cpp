@@ -5,16 +5,25 @@
 #include "DmsLoginTest.h"
 #include "PageFixture.h"
 
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/ptz/QCruiseSetDlg.h"
+#include "gui/common/ptz/QCruiseTabwndDlg.h"
 #include "gui/common/ptz/QPresetposTabwndDlg.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "platformsim/PtzCameraRelay.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTableView>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -52,6 +61,15 @@ double Mean(const QImage& image, double fx, double fy, int (QColor::*channel)() 
     return n == 0 ? -1 : sum / n;
 }
 
+// The camera's window "x y width height" over its scene, from its answer to "where".
+QRect WindowOf(const std::string& where)
+{
+    int x = 0, y = 0, w = 0, h = 0;
+    if (sscanf(where.c_str(), "window %d %d %d %d", &x, &y, &w, &h) != 4)
+        return QRect();
+    return QRect(x, y, w, h);
+}
+
 class PtzCameraPage : public gui_test::DmsLoginTest {
 protected:
     void SetUp() override
@@ -64,7 +82,7 @@ protected:
         m_sim.SetCameraPorts({m_bars.Port()});
         m_sim.SetPtzCamera(kDome, m_dome.Port());
         m_relay.AddCamera(kDome, m_dome.Port());
-        m_relay.Install(m_dms, &m_sim.Groups());
+        m_relay.Install(m_dms, &m_sim.Groups(), [this](uint32_t id) { return m_sim.UserNameOf(id); });
         ASSERT_NO_FATAL_FAILURE(LogIn(kDome));
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
@@ -109,6 +127,70 @@ protected:
     {
         QDir().mkpath(KVA_ARTEFACT_DIR);
         EXPECT_TRUE(m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/" + pszName + ".png"));
+    }
+
+    // The dome plays in cell 0, selected, and its panel is up.
+    void PlayDome()
+    {
+        ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+        ASSERT_NO_FATAL_FAILURE(page_test::OpenPlaying(*m_pPage, 0, kDome, 5));
+        m_pPage->PlayerWnd()->SelectWnd(0);
+        emit m_pPage->PlayerWnd()->GXM::QBasePlayWnd::sgnWndClick(0, -1, -1);
+        ASSERT_TRUE(m_pPage->PtzCtrl()->isEnabled());
+        ASSERT_FALSE(Settled(0).isNull());
+    }
+    QRect Cell()
+    {
+        QRect rect;
+        QPoint at;
+        m_pPage->PlayerWnd()->GetWndRect(0, &rect, &at);
+        return rect;
+    }
+    // A point of the cell at fractions of its size.
+    QPoint At(double fx, double fy)
+    {
+        const QRect cell = Cell();
+        return QPoint(cell.left() + int(fx * cell.width()), cell.top() + int(fy * cell.height()));
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        emit m_pPage->PlayerWnd()->GXM::QBasePlayWnd::sgnSWRangeSelect(0, from.x(), from.y(), to.x(), to.y());
+    }
+    QRect WaitWindowChange(const QRect& from)
+    {
+        QRect now = WindowOf(m_dome.Where());
+        live_test::WaitFor(
+            [&] {
+                now = WindowOf(m_dome.Where());
+                return now != from;
+            },
+            5000);
+        return now;
+    }
+    // Presets 1, 2 ... where the pad leaves the camera after each move (none for null).
+    void SetPresets(std::initializer_list<const char*> moves, std::vector<QRect>& windows)
+    {
+        GXM::QPresetposTabwndDlg* pPresets = m_pPage->PtzCtrl()->PresetPage();
+        auto* pNumber = pPresets->findChild<QSpinBox*>("spnPresetNumber");
+        auto* pAdd = pPresets->findChild<QPushButton*>("addButton");
+        ASSERT_TRUE(pNumber != nullptr && pAdd != nullptr);
+        for (const char* pszMove : moves) {
+            if (pszMove != nullptr)
+                ASSERT_NO_FATAL_FAILURE(Hold(pszMove, 800));
+            Settled(0);
+            windows.push_back(WindowOf(m_dome.Where()));
+            pNumber->setValue(int(windows.size()));
+            pAdd->click();
+            ASSERT_TRUE(live_test::WaitFor([&] {
+                std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+                return m_sim.Groups().presets["DEMO-PTZ-01$0"].size() == windows.size();
+            }));
+        }
+    }
+    QString Notice()
+    {
+        GXM::QNotifyDlg* pNotify = m_pPage->PtzCtrl()->NotifyDlg();
+        return pNotify != nullptr ? pNotify->CurrentText() : QString();
     }
 
     gui_test::PtzCameraServer m_dome;
@@ -196,6 +278,187 @@ TEST_F(PtzCameraPage, ThePadPansZoomsAndReturnsToAPresetAndAFixedCameraHasNoPane
     EXPECT_TRUE(m_pPage->CameraFunArea()->isHidden()) << "no PTZ panel on a fixed camera";
     EXPECT_FALSE(m_pPage->PtzCtrl()->isEnabled());
     Shoot("ptz-fixed-camera");
+}
+
+TEST_F(PtzCameraPage, ABoxDrawnIn3DCentresAndZoomsTheCameraAndAClickCentresIt)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayDome());
+    const QImage before = Settled(0);
+    const QRect start = WindowOf(m_dome.Where());
+    ASSERT_FALSE(start.isEmpty()) << m_dome.Where();
+    Shoot("ptz-3d-before");
+
+    // Without the 3D switch a drawn box does nothing to the camera.
+    Drag(At(0.5, 0.25), At(0.75, 0.5));
+    live_test::WaitFor([] { return false; }, 800);
+    EXPECT_EQ(WindowOf(m_dome.Where()), start);
+
+    auto* p3D = m_pPage->PtzCtrl()->findChild<QCheckBox*>("m_btnCenter");
+    ASSERT_NE(p3D, nullptr);
+    p3D->click();
+    ASSERT_TRUE(m_pPage->PtzCtrl()->Is3DOn());
+
+    // A quarter-size box right of and above the middle, drawn left to right: its spot comes to the middle,
+    // zoomed in as far as the lens goes.
+    Drag(At(0.5, 0.25), At(0.75, 0.5));
+    const QRect zoomed = WaitWindowChange(start);
+    EXPECT_LT(zoomed.width(), start.width() / 2) << m_dome.Where();
+    EXPECT_GT(zoomed.center().x(), start.center().x() + start.width() / 16);
+    EXPECT_LT(zoomed.center().y(), start.center().y() - start.height() / 16);
+    const QImage in = Settled(0);
+    EXPECT_GT(Mean(in, 0.5, 0.5, &QColor::red), Mean(before, 0.5, 0.5, &QColor::red) + 5)
+        << "the middle shows the scene further right";
+    EXPECT_LT(Mean(in, 0.5, 0.5, &QColor::green), Mean(before, 0.5, 0.5, &QColor::green) - 5)
+        << "and further up";
+    Shoot("ptz-3d-zoomed-in");
+
+    // A half-size box drawn right to left about the middle zooms out twice over, the spot staying.
+    Drag(At(0.75, 0.75), At(0.25, 0.25));
+    const QRect out = WaitWindowChange(zoomed);
+    EXPECT_GT(out.width(), zoomed.width() * 3) << m_dome.Where();
+    EXPECT_NEAR(out.center().x(), zoomed.center().x(), 24);
+    Shoot("ptz-3d-zoomed-out");
+
+    // A click at a quarter of the width centres that spot without zooming.
+    const QImage beforeClick = Settled(0);
+    const QPoint left = At(0.25, 0.5);
+    emit m_pPage->PlayerWnd()->GXM::QBasePlayWnd::sgnWndClick(0, left.x(), left.y());
+    const QRect clicked = WaitWindowChange(out);
+    EXPECT_EQ(clicked.width(), out.width());
+    EXPECT_NEAR(clicked.center().x(), out.center().x() - out.width() / 4, 24) << m_dome.Where();
+    EXPECT_LT(Mean(Settled(0), 0.5, 0.5, &QColor::red), Mean(beforeClick, 0.5, 0.5, &QColor::red) - 5);
+    Shoot("ptz-3d-clicked");
+}
+
+TEST_F(PtzCameraPage, ACruiseVisitsItsPresetsInOrderUntilStopped)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayDome());
+    std::vector<QRect> windows;
+    ASSERT_NO_FATAL_FAILURE(SetPresets({nullptr, "m_btnRight", "m_btnDown"}, windows));
+    ASSERT_NE(windows[0], windows[1]);
+    ASSERT_NE(windows[1], windows[2]);
+    // Away from all three, so the first point shows as the cruise's doing.
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnLeft", 800));
+
+    // The cruise goes to the platform through the component; the page lists it once the cell is chosen again.
+    GXM::PtzCruise cruise;
+    cruise.nNumber = 1;
+    strcpy(cruise.szName, "tour");
+    cruise.points = {{1, 1, 3}, {2, 2, 3}, {3, 3, 3}};
+    ASSERT_GE(m_ptz->SetCruise(kDome, &cruise, false), 0);
+    GXM::QCruiseTabwndDlg* pCruises = m_pPage->PtzCtrl()->CruisePage();
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        emit m_pPage->PlayerWnd()->GXM::QBasePlayWnd::sgnWndClick(0, -1, -1);
+        return live_test::WaitFor([&] { return pCruises->CruiseCombo()->count() == 1; }, 1000);
+    })) << "the saved cruise is listed";
+    pCruises->CruiseCombo()->setCurrentIndex(0);
+    pCruises->findChild<QPushButton*>("m_btnCruiseTabWndStart")->click();
+    ASSERT_TRUE(pCruises->IsRunning());
+
+    // The windows the camera stands at, in turn, until it is back at the first.
+    std::vector<int> visited;
+    EXPECT_TRUE(live_test::WaitFor(
+        [&] {
+            const QRect now = WindowOf(m_dome.Where());
+            for (int i = 0; i < 3; ++i)
+                if (now == windows[size_t(i)] && (visited.empty() || visited.back() != i)) {
+                    visited.push_back(i);
+                    Shoot(("ptz-cruise-point-" + std::to_string(visited.size())).c_str());
+                }
+            return visited.size() >= 4;
+        },
+        20000))
+        << visited.size() << " points, now " << m_dome.Where();
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 0}));
+
+    pCruises->findChild<QPushButton*>("m_btnCruiseTabWndStop")->click();
+    EXPECT_FALSE(pCruises->IsRunning());
+    const std::string stoppedAt = m_dome.Where();
+    live_test::WaitFor([] { return false; }, 4000);
+    EXPECT_EQ(m_dome.Where(), stoppedAt) << "a stopped cruise leaves the camera where it was";
+}
+
+TEST_F(PtzCameraPage, ACruiseComposedInItsDialogRunsOnTheDome)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayDome());
+    std::vector<QRect> windows;
+    ASSERT_NO_FATAL_FAILURE(SetPresets({nullptr, "m_btnLeft"}, windows));
+    ASSERT_NE(windows[0], windows[1]);
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnUp", 800));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->PtzCtrl()->PresetPage()->PresetCount() == 2; }));
+
+    GXM::QCruiseTabwndDlg* pCruises = m_pPage->PtzCtrl()->CruisePage();
+    pCruises->findChild<QPushButton*>("m_btnCruiseTabWndAdd")->click();
+    GXM::QCruiseSetDlg* pDlg = nullptr;
+    for (GXM::QCruiseSetDlg* p : m_pPage->PtzCtrl()->findChildren<GXM::QCruiseSetDlg*>())
+        if (p->isVisible())
+            pDlg = p;
+    ASSERT_NE(pDlg, nullptr);
+    for (int nRow : {0, 1}) {
+        pDlg->PresetTable()->setCurrentIndex(pDlg->PresetTable()->model()->index(nRow, 0));
+        pDlg->findChild<QPushButton*>("m_btnAddPresetpos")->click();
+    }
+    pDlg->NumberEdit()->setText("2");
+    pDlg->NameEdit()->setText("gates");
+    Shoot("ptz-cruise-dialog-on-page");
+    pDlg->findChild<QPushButton*>("m_btnOK")->click();
+    ASSERT_FALSE(pDlg->isVisible());
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        return m_sim.Groups().cruises["DEMO-PTZ-01$0"].find("name=\"gates\"") != std::string::npos;
+    })) << "the device keeps the cruise";
+
+    // Started, the dome goes to the first point at once and to the second after its stay.
+    pCruises->findChild<QPushButton*>("m_btnCruiseTabWndStart")->click();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(live_test::WaitFor([&] { return WindowOf(m_dome.Where()) == windows[0]; }, 3000));
+    EXPECT_TRUE(live_test::WaitFor([&] { return WindowOf(m_dome.Where()) == windows[1]; }, 15000));
+    EXPECT_GE(timer.elapsed(), (GXM::QCruiseSetDlg::kStaySeconds - 1) * 1000) << "it stayed at the first";
+    Shoot("ptz-cruise-dialog-second-point");
+    pCruises->findChild<QPushButton*>("m_btnCruiseTabWndStop")->click();
+}
+
+TEST_F(PtzCameraPage, AnotherUsersLockRefusesThePadAndTheLockBoxNamesTheHolder)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayDome());
+    QCheckBox* pLock = m_pPage->PtzCtrl()->LockBox();
+    ASSERT_NE(pLock, nullptr);
+    EXPECT_FALSE(pLock->isChecked());
+
+    // The second operator of the site holds the dome.
+    const uint32_t other = 101;
+    ASSERT_EQ(m_sim.UserNameOf(other), "operator");
+    m_relay.HoldLock(kDome, other);
+    const std::string held = m_dome.Where();
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", 800));
+    EXPECT_TRUE(live_test::WaitFor([&] { return Notice() == "PTZ is locked by user: operator"; }))
+        << Notice().toStdString();
+    live_test::WaitFor([] { return false; }, 600);
+    EXPECT_EQ(m_dome.Where(), held) << "a refused command leaves the camera";
+
+    pLock->click();
+    EXPECT_TRUE(live_test::WaitFor([&] {
+        return Notice() == "PTZ lock failed\nReason: PTZ is locked by operator.";
+    })) << Notice().toStdString();
+    EXPECT_FALSE(pLock->isChecked()) << "the box shows the lock list, not the click";
+    uint32_t holder = 0;
+    EXPECT_TRUE(m_relay.IsLocked(kDome, &holder));
+    EXPECT_EQ(holder, other);
+    Shoot("ptz-lock-held-by-another");
+
+    // Released there, the lock is ours and the pad steers again.
+    m_relay.ReleaseLock(kDome);
+    pLock->click();
+    EXPECT_TRUE(live_test::WaitFor([&] { return pLock->isChecked(); }));
+    EXPECT_TRUE(live_test::WaitFor([&] { return Notice() == "PTZ lock succeed"; })) << Notice().toStdString();
+    EXPECT_TRUE(m_relay.IsLocked(kDome, &holder));
+    EXPECT_NE(holder, other);
+    ASSERT_NO_FATAL_FAILURE(Hold("m_btnRight", 800));
+    EXPECT_NE(WaitWindowChange(WindowOf(held)), WindowOf(held)) << "the holder steers";
+    Shoot("ptz-lock-ours");
+    pLock->click();
+    EXPECT_TRUE(live_test::WaitFor([&] { return !pLock->isChecked() && !m_relay.IsLocked(kDome); }));
 }
 
 }  // namespace ptz_camera_test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QString>
+#include <QTreeWidget>
+#include <QVector>
+
+namespace GXM {
+
+// The platform's users in their organisations, as the user-organisation
+// document of the central server lists them: organisations nest, each user
+// shows with its online state, and an online user can be ticked as a
+// receiver of a share. Login and logout notices change a user's state.
+class QUserOrgTree : public QTreeWidget {
+    Q_OBJECT
+public:
+    // Item data (column 0) beside the shown text.
+    enum { Role_UserId = Qt::UserRole, Role_Kind = Qt::UserRole + 1 };
+    enum NodeKind { Node_Organisation = 1, Node_User = 2 };
+
+    explicit QUserOrgTree(QWidget* pParent = nullptr);
+
+    // Replaces the tree with the document's ("UserOrgTree" holding the top
+    // "Organization"); false, with the tree empty and the reason in
+    // LastError(), when the document is no such tree.
+    bool SetUserOrgInfo(const QString& strDocument);
+    QString LastError() const { return m_strError; }
+    // A login (1) or a logout (anything else) of a listed user; false for an unknown one.
+    bool SetUserState(int nUserId, int nState);
+    // The ticked users, in tree order.
+    QVector<int> CheckedUsers() const;
+    int UserCount() const { return m_users.size(); }
+    QTreeWidgetItem* UserItem(int nUserId) const { return m_users.value(nUserId, nullptr); }
+    bool IsOnline(int nUserId) const;
+
+private:
+    void ShowState(QTreeWidgetItem* pItem, bool bOnline);
+
+    QHash<int, QTreeWidgetItem*> m_users;
+    QIcon m_online;
+    QIcon m_offline;
+    QIcon m_organisation;
+    QString m_strError;
+};
+
+}  // namespace GXM

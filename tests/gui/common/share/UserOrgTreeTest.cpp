@@ -1,0 +1,110 @@
+// The users' tree of the sharing dialogs built from the central server's
+// user-organisation document, its online states and the receivers ticked.
+#include <gtest/gtest.h>
+
+#include "gui/common/share/QUserOrgTree.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+const char kDocument[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><UserOrgTree>"
+    "<Organization Name=\"Head office\" Coding=\"001\">"
+    "<User loginName=\"admin\" id=\"100\" status=\"1\"/>"
+    "<Organization Name=\"North gate\" Coding=\"001001\">"
+    "<User loginName=\"operator\" id=\"101\" status=\"0\"/>"
+    "<User loginName=\"&lt;b&gt;guard&lt;/b&gt;\" id=\"102\" status=\"1\"/>"
+    "</Organization>"
+    "<Organization Name=\"South gate\" Coding=\"001002\">"
+    "<User loginName=\"night\" id=\"103\" status=\"1\"/>"
+    "</Organization>"
+    "</Organization>"
+    "<Organization Name=\"Ignored\" Coding=\"002\"><User loginName=\"x\" id=\"900\" "
+    "status=\"1\"/></Organization>"
+    "</UserOrgTree>";
+
+// The tree as indented lines: "  name [user id, on/off, ticked]".
+QStringList Lines(const GXM::QUserOrgTree& tree)
+{
+    QStringList lines;
+    for (QTreeWidgetItemIterator it(const_cast<GXM::QUserOrgTree*>(&tree)); *it != nullptr; ++it) {
+        int nDepth = 0;
+        for (QTreeWidgetItem* p = (*it)->parent(); p != nullptr; p = p->parent())
+            ++nDepth;
+        QString line = QString(nDepth * 2, ' ') + (*it)->text(0);
+        if ((*it)->data(0, GXM::QUserOrgTree::Role_Kind).toInt() == GXM::QUserOrgTree::Node_User) {
+            const int nId = (*it)->data(0, GXM::QUserOrgTree::Role_UserId).toInt();
+            line += QString(" [%1 %2%3]")
+                        .arg(nId)
+                        .arg(tree.IsOnline(nId) ? "on" : "off")
+                        .arg((*it)->checkState(0) == Qt::Checked ? " ticked" : "");
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+TEST(UserOrgTree, TheDocumentsOrganisationsNestWithTheirUsersAndTheirStates)
+{
+    GXM::QUserOrgTree tree;
+    ASSERT_TRUE(tree.SetUserOrgInfo(kDocument)) << tree.LastError().toStdString();
+    EXPECT_EQ(Lines(tree),
+              (QStringList{"Head office", "  admin [100 on]", "  North gate", "    operator [101 off]",
+                           "    <b>guard</b> [102 on]", "  South gate", "    night [103 on]"}))
+        << "the top organisation only, markup in a name kept as text";
+    EXPECT_EQ(tree.UserCount(), 4);
+    EXPECT_FALSE(tree.UserItem(101)->flags() & Qt::ItemIsUserCheckable) << "an offline user cannot be ticked";
+    EXPECT_TRUE(tree.UserItem(102)->flags() & Qt::ItemIsUserCheckable);
+
+    tree.UserItem(102)->setCheckState(0, Qt::Checked);
+    tree.UserItem(103)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(tree.CheckedUsers(), (QVector<int>{102, 103}));
+    // Login and logout notices; a logout drops the tick, an unknown user changes nothing.
+    EXPECT_TRUE(tree.SetUserState(101, 1));
+    EXPECT_TRUE(tree.SetUserState(103, 0));
+    EXPECT_FALSE(tree.SetUserState(555, 1));
+    EXPECT_TRUE(tree.IsOnline(101));
+    EXPECT_FALSE(tree.IsOnline(103));
+    EXPECT_EQ(tree.CheckedUsers(), (QVector<int>{102}));
+    tree.resize(240, 320);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    tree.grab().save(QString(KVA_ARTEFACT_DIR) + "/share-user-tree.png");
+}
+
+TEST(UserOrgTree, ADocumentThatIsNoUserTreeLeavesItEmptyWithTheReason)
+{
+    struct Case {
+        const char* pszWhy;
+        const char* pszDocument;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"not XML", "users: admin, operator"},
+        {"cut short", "<UserOrgTree><Organization Name=\"A\"><User loginName=\"a\" id=\"1\" status=\"1\"/>"},
+        {"another root", "<Users><Organization Name=\"A\"/></Users>"},
+        {"no organisation", "<UserOrgTree><User loginName=\"a\" id=\"1\" status=\"1\"/></UserOrgTree>"},
+        {"crossed elements", "<UserOrgTree><Organization Name=\"A\"></UserOrgTree></Organization>"},
+    };
+    GXM::QUserOrgTree tree;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(tree.SetUserOrgInfo(kDocument));
+        EXPECT_FALSE(tree.SetUserOrgInfo(c.pszDocument)) << c.pszWhy;
+        EXPECT_FALSE(tree.LastError().isEmpty()) << c.pszWhy;
+        EXPECT_EQ(tree.topLevelItemCount(), 0) << c.pszWhy;
+        EXPECT_EQ(tree.UserCount(), 0) << c.pszWhy;
+        EXPECT_FALSE(tree.SetUserState(100, 1)) << c.pszWhy << ": no user of the old tree is left";
+    }
+    // Ids that are no numbers are left out; a repeated id keeps its last record.
+    ASSERT_TRUE(
+        tree.SetUserOrgInfo("<UserOrgTree><Organization Name=\"A\">"
+                            "<User loginName=\"first\" id=\"7\" status=\"1\"/>"
+                            "<User loginName=\"nobody\" id=\"seven\" status=\"1\"/>"
+                            "<Organization Name=\"B\"><User loginName=\"again\" id=\"7\" status=\"0\"/>"
+                            "</Organization></Organization></UserOrgTree>"));
+    EXPECT_EQ(Lines(tree), (QStringList{"A", "  B", "    again [7 off]"}));
+}
+
+}  // namespace
