@@ -42,8 +42,8 @@ using namespace GXM;
 
 namespace {
 
-const char* const kCam0 = "DEV1$1$0$0";
-const char* const kCam1 = "DEV1$1$0$1";
+const char* const kMarkCam0 = "DEV1$1$0$0";
+const char* const kMarkCam1 = "DEV1$1$0$1";
 // A recording span of the demo day.
 const QDateTime kDay(QDate(2026, 3, 2), QTime(0, 0));
 
@@ -144,14 +144,14 @@ TEST_F(RecordMarksShell, TagsAreListedEditedDeletedAndStayAfterANewLogIn)
         ASSERT_NE(nullptr, pPage) << "the tag tile opens the tag page";
         QTagMgrDlgEx* pList = pPage->TagList();
         QStandardItemModel* pModel = pList->Model();
-        ASSERT_GE(AddTag(pPage, kCam0, nNoon, "van"), 0);
-        ASSERT_GE(AddTag(pPage, kCam0, nNoon + 60, "bike"), 0);
-        ASSERT_GE(AddTag(pPage, kCam1, nNoon + 120, "<b>bold</b>"), 0);
+        ASSERT_GE(AddTag(pPage, kMarkCam0, nNoon, "van"), 0);
+        ASSERT_GE(AddTag(pPage, kMarkCam0, nNoon + 60, "bike"), 0);
+        ASSERT_GE(AddTag(pPage, kMarkCam1, nNoon + 120, "<b>bold</b>"), 0);
         ASSERT_TRUE(m_sim.WaitForCount(CFLCUOperateRecordTagRequest::kOperation, 3));
 
         // Both channels in one query: the two tags of the first, none of the second (it refused markup).
         QSignalSpy listed(pPage, &QRecordTagCtrl::sgnTagsListed);
-        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kCam0, kCam1}));
+        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kMarkCam0, kMarkCam1}));
         pPage->SearchButton()->click();
         ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
         ASSERT_EQ(2, pModel->rowCount());
@@ -174,7 +174,7 @@ TEST_F(RecordMarksShell, TagsAreListedEditedDeletedAndStayAfterANewLogIn)
         pStrip->findChild<QPushButton*>("playBtn")->click();
         ASSERT_EQ(1, play.count());
         const auto segment = play[0][0].value<PlaybackSegment>();
-        EXPECT_EQ(kCam0, segment.strChannelId.toStdString());
+        EXPECT_EQ(kMarkCam0, segment.strChannelId.toStdString());
         EXPECT_EQ(nNoon + 60 - 60, segment.nBegin);
         EXPECT_EQ(nNoon + 60 + 240, segment.nEnd);
 
@@ -229,7 +229,7 @@ TEST_F(RecordMarksShell, TagsAreListedEditedDeletedAndStayAfterANewLogIn)
         auto* pPage = Open<QRecordTagCtrl>(app, "GXM::QRecordTagCtrl");
         ASSERT_NE(nullptr, pPage);
         QSignalSpy listed(pPage, &QRecordTagCtrl::sgnTagsListed);
-        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kCam0}));
+        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kMarkCam0}));
         pPage->SearchButton()->click();
         ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
         QStandardItemModel* pModel = pPage->TagList()->Model();
@@ -254,14 +254,14 @@ TEST_F(RecordMarksShell, LocksAreListedUnlockedForceUnlockedAndStayAfterANewLogI
         ASSERT_NE(nullptr, pPage) << "the lock tile opens the lock page";
         QRecordLockListDlg* pList = pPage->LockList();
         QStandardItemModel* pModel = pList->Model();
-        ASSERT_GT(AddLock(pPage, kCam0, "2026-03-02 10:00:00", "2026-03-02 11:00:00"), 0);
-        ASSERT_GT(AddLock(pPage, kCam0, "2026-03-02 13:00:00", "2026-03-02 13:30:00"), 0);
-        ASSERT_GT(AddLock(pPage, kCam1, "2026-03-02 08:00:00", "2026-03-02 09:00:00"), 0);
+        ASSERT_GT(AddLock(pPage, kMarkCam0, "2026-03-02 10:00:00", "2026-03-02 11:00:00"), 0);
+        ASSERT_GT(AddLock(pPage, kMarkCam0, "2026-03-02 13:00:00", "2026-03-02 13:30:00"), 0);
+        ASSERT_GT(AddLock(pPage, kMarkCam1, "2026-03-02 08:00:00", "2026-03-02 09:00:00"), 0);
         // A span that ends before it begins is refused by the platform.
-        ASSERT_GT(AddLock(pPage, kCam1, "2026-03-02 09:00:00", "2026-03-02 08:00:00"), 0);
+        ASSERT_GT(AddLock(pPage, kMarkCam1, "2026-03-02 09:00:00", "2026-03-02 08:00:00"), 0);
 
         QSignalSpy listed(pPage, &QReocrdLockCtrl::sgnLocksListed);
-        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kCam0, kCam1}));
+        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kMarkCam0, kMarkCam1}));
         pPage->SearchButton()->click();
         ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
         ASSERT_EQ(3, pModel->rowCount()) << "the locks of both channels together";
@@ -296,7 +296,7 @@ TEST_F(RecordMarksShell, LocksAreListedUnlockedForceUnlockedAndStayAfterANewLogI
         skin_test::Save(pPage->grab().toImage(), "record-lock-page");
 
         // Force unlock of the second channel drops its rows only.
-        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kCam1}));
+        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kMarkCam1}));
         pPage->ForceUnlockButton()->click();
         ASSERT_TRUE(apptest::WaitFor([&] { return pModel->rowCount() == 1; }));
         EXPECT_EQ("cam0", Cell(pModel, 0, QRecordLockListDlg::kName));
@@ -307,7 +307,7 @@ TEST_F(RecordMarksShell, LocksAreListedUnlockedForceUnlockedAndStayAfterANewLogI
         auto* pPage = Open<QReocrdLockCtrl>(app, "GXM::QReocrdLockCtrl");
         ASSERT_NE(nullptr, pPage);
         QSignalSpy listed(pPage, &QReocrdLockCtrl::sgnLocksListed);
-        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kCam0, kCam1}));
+        ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kMarkCam0, kMarkCam1}));
         pPage->SearchButton()->click();
         ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
         QStandardItemModel* pModel = pPage->LockList()->Model();
@@ -330,12 +330,12 @@ TEST_F(RecordMarksShell, BatchUnlockIsCappedAndAnAnswerAfterTenSecondsIsIgnored)
     QStandardItemModel* pModel = pList->Model();
     for (int i = 0; i < 31; ++i) {
         const QTime from = QTime(8, 0).addSecs(i * 600);
-        ASSERT_GT(AddLock(pPage, kCam0, "2026-03-02 " + from.toString("hh:mm:ss"),
+        ASSERT_GT(AddLock(pPage, kMarkCam0, "2026-03-02 " + from.toString("hh:mm:ss"),
                           "2026-03-02 " + from.addSecs(300).toString("hh:mm:ss")),
                   0);
     }
     QSignalSpy listed(pPage, &QReocrdLockCtrl::sgnLocksListed);
-    ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kCam0}));
+    ASSERT_NO_FATAL_FAILURE(PickChannels(pPage, {kMarkCam0}));
     pPage->SearchButton()->click();
     ASSERT_TRUE(apptest::WaitFor([&] { return listed.count() == 1; }));
     ASSERT_EQ(31, pModel->rowCount());
