@@ -9,6 +9,7 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 #include "client/media/CRealStream.h"
+#include "gui/app/QAlarmModules.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
@@ -321,6 +322,7 @@ void RegisterBuiltInModules()
         return static_cast<QWidget*>(pCounting);
     });
     RegisterPlaybackModules();
+    RegisterAlarmModules();
 }
 
 }  // namespace GXM
