@@ -15,6 +15,7 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/app/QTourModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
@@ -323,6 +324,7 @@ void RegisterBuiltInModules()
     });
     RegisterPlaybackModules();
     RegisterAlarmModules();
+    RegisterTourModules();
 }
 
 }  // namespace GXM
