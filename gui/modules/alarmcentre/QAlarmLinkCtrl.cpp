@@ -58,8 +58,8 @@ int QAlarmLinkCtrl::Init(IAlarmAnalyse* pAlarm)
 
 int QAlarmLinkCtrl::Release()
 {
+    m_bListening = false;
     if (m_pAlarm) {
-        m_bListening = false;
         m_pAlarm->RemoveListener(this);
         m_pAlarm = nullptr;
     }

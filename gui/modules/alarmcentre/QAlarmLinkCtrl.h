@@ -72,7 +72,8 @@ private:
     void OnAlarmChosen(int nRow);
 
     IAlarmAnalyse* m_pAlarm = nullptr;
-    std::atomic<bool> m_bListening{false};
+    // Cleared by Release, so a call that races it is not queued.
+    std::atomic<bool> m_bListening{true};
     QAlarmIntake* m_pIntake = nullptr;
     QListWidget* m_pAlarms = nullptr;
     QListWidget* m_pLinks = nullptr;

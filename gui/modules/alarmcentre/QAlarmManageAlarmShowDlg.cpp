@@ -76,6 +76,7 @@ void QAlarmManageAlarmShowDlg::AddAlarms(const std::vector<AlarmInfoPtr>& alarms
                               : tr("Pause refresh (%1)").arg(m_paused.size()));
         return;
     }
+    m_nAdded += static_cast<qint64>(alarms.size());
     std::vector<AlarmInfoPtr> byLevel[6];
     for (const AlarmInfoPtr& a : alarms) {
         const int nLevel = a->m_nAlarmLevel;

@@ -43,6 +43,8 @@ public:
     QTableView* View(int nTab) const { return m_views[nTab]; }
     QTabWidget* Tabs() const { return m_pTabs; }
     int Paused() const { return static_cast<int>(m_paused.size()); }
+    // Alarms that reached the tabs since the start.
+    qint64 Added() const { return m_nAdded; }
 
 signals:
     // The ticked alarms (or the double-clicked one) with the chosen state.
@@ -65,6 +67,7 @@ private:
     std::deque<AlarmInfoPtr> m_paused;
     qint64 m_nSN[6] = {};
     qint64 m_nDropped = 0;
+    qint64 m_nAdded = 0;
     int m_nLastUnprocessed = -1;
 };
 

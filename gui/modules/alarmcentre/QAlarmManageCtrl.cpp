@@ -134,8 +134,8 @@ int QAlarmManageCtrl::Init(IAlarmAnalyse* pAlarm)
 int QAlarmManageCtrl::Release()
 {
     // The component calls no listener once removal returns, so what is queued is all that is left.
+    m_bListening = false;
     if (m_pAlarm) {
-        m_bListening = false;
         m_pAlarm->RemoveListener(this);
         m_pAlarm = nullptr;
     }

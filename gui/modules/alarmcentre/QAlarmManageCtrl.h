@@ -94,7 +94,8 @@ private:
     void Toast(const QString& strText);
 
     IAlarmAnalyse* m_pAlarm = nullptr;
-    std::atomic<bool> m_bListening{false};
+    // Cleared by Release, so a call that races it is not queued.
+    std::atomic<bool> m_bListening{true};
     std::atomic<qint64> m_nRejected{0};
     QAlarmIntake* m_pAlarmIntake = nullptr;
     QAlarmIntake* m_pSystemIntake = nullptr;
