@@ -39,14 +39,11 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
     for (int n = 0; n < 6; ++n) {
         m_models[n] = new QAlarmTableModel(n == 0 ? kAllLimit : kLevelLimit, this);
         auto* pView = new QTableView(m_pTabs);
-        pView->setModel(m_models[n]);
         pView->setSelectionBehavior(QAbstractItemView::SelectRows);
         pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
         pView->verticalHeader()->hide();
         pView->verticalHeader()->setDefaultSectionSize(22);
         pView->horizontalHeader()->setStretchLastSection(true);
-        pView->setColumnWidth(QAlarmTableModel::ColCheck, 28);
-        pView->setColumnWidth(QAlarmTableModel::ColTime, 140);
         m_views[n] = pView;
         m_pTabs->addTab(pView, n == 0 ? tr("All") : tr("Level %1").arg(n));
         connect(pView, &QTableView::doubleClicked, this, [this, n](const QModelIndex& index) {
@@ -54,13 +51,36 @@ QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(p
                 emit sgnDbClickedAlarmInfo(a);
         });
     }
+    ShowTab(0);
     pLayout->addWidget(m_pTabs, 1);
     connect(m_pPause, &QCheckBox::toggled, this, &QAlarmManageAlarmShowDlg::SetPauseRefresh);
     connect(m_pTickAll, &QCheckBox::toggled, this,
             [this](bool bOn) { m_models[m_pTabs->currentIndex()]->CheckAll(bOn); });
     connect(m_pDeal, &QPushButton::clicked, this, &QAlarmManageAlarmShowDlg::OnDealClicked);
-    connect(m_pTabs, &QTabWidget::currentChanged, this, [this] { m_pTickAll->setChecked(false); });
+    connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int nTab) {
+        m_pTickAll->setChecked(false);
+        ShowTab(nTab);
+    });
     UpdateCounts();
+}
+
+void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
+{
+    // Only the shown tab's view follows its model: the others would pay for
+    // every insert at the top with nobody looking. A tab is laid out anew when shown.
+    for (int n = 0; n < 6; ++n) {
+        const bool bShown = n == nTab;
+        if ((m_views[n]->model() == m_models[n]) == bShown)
+            continue;
+        m_views[n]->setModel(bShown ? m_models[n] : nullptr);
+        if (bShown) {
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColCheck, 28);
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColSN, 60);
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColSource, 180);
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColType, 140);
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColTime, 140);
+        }
+    }
 }
 
 void QAlarmManageAlarmShowDlg::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)

@@ -54,6 +54,7 @@ signals:
 
 private:
     void OnDealClicked();
+    void ShowTab(int nTab);
     void UpdateCounts();
 
     QTabWidget* m_pTabs = nullptr;

@@ -96,6 +96,9 @@ QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
     connect(m_pToastTimer, &QTimer::timeout, m_pToast, &QLabel::clear);
 
     m_pAlarmIntake = new QAlarmIntake(this);
+    m_pDrainTimer = new QTimer(this);
+    m_pDrainTimer->setSingleShot(true);
+    connect(m_pDrainTimer, &QTimer::timeout, this, &QAlarmManageCtrl::OnAlarmsWaiting);
     m_pSystemIntake = new QAlarmIntake(this, 1000);
     connect(m_pAlarmIntake, &QAlarmIntake::sgnAlarmsWaiting, this, &QAlarmManageCtrl::OnAlarmsWaiting,
             Qt::QueuedConnection);
@@ -229,6 +232,15 @@ qint64 QAlarmManageCtrl::Dropped() const
 
 void QAlarmManageCtrl::OnAlarmsWaiting()
 {
+    // Alarms are taken at most every kDrainMs: a steady stream then costs the
+    // tables a few passes a second, each alarm still on screen well within a second.
+    const qint64 nSince = m_drained.isValid() ? m_drained.elapsed() : kDrainMs;
+    if (nSince < kDrainMs) {
+        if (!m_pDrainTimer->isActive())
+            m_pDrainTimer->start(static_cast<int>(kDrainMs - nSince));
+        return;
+    }
+    m_drained.start();
     m_pShow->AddAlarms(m_pAlarmIntake->Take());
     m_pShow->SetDroppedCount(Dropped());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -108,6 +109,9 @@ private:
     QAlarmManageDetailInfoDlg* m_pDetail = nullptr;
     QLabel* m_pToast = nullptr;
     QTimer* m_pToastTimer = nullptr;
+    static constexpr qint64 kDrainMs = 100;
+    QElapsedTimer m_drained;
+    QTimer* m_pDrainTimer = nullptr;
     bool m_bDisabled = false;
 };
 
