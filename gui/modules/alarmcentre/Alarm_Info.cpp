@@ -55,17 +55,17 @@ QString GetDealWithStateText(int nState)
 {
     switch (nState) {
         case Alarm_DealWith_Pending:
-            return QCoreApplication::translate("QAlarmManageCtrl", "Pending");
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Pending");
         case Alarm_DealWith_Resolved:
-            return QCoreApplication::translate("QAlarmManageCtrl", "Resolved");
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Resolved");
         case Alarm_DealWith_Suggested:
-            return QCoreApplication::translate("QAlarmManageCtrl", "Suggested");
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Suggested");
         case Alarm_DealWith_Ignored:
-            return QCoreApplication::translate("QAlarmManageCtrl", "Ignored");
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Ignored");
         case Alarm_DealWith_UnProcessed:
-            return QCoreApplication::translate("QAlarmManageCtrl", "Unprocessed");
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Unprocessed");
         default:
-            return QCoreApplication::translate("QAlarmManageCtrl", "Unknown");
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Unknown");
     }
 }
 
@@ -73,17 +73,17 @@ QString AlarmTypeName(int nAlarmType)
 {
     switch (nAlarmType) {
         case 1:
-            return QCoreApplication::translate("QAlarmManageCtrl", "Video loss");
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Video loss");
         case 2:
-            return QCoreApplication::translate("QAlarmManageCtrl", "Alarm input");
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Alarm input");
         case 3:
-            return QCoreApplication::translate("QAlarmManageCtrl", "Motion detection");
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Motion detection");
         default:
             break;
     }
     if (nAlarmType >= 300 && nAlarmType <= 1000)
-        return QCoreApplication::translate("QAlarmManageCtrl", "Intelligent video (%1)").arg(nAlarmType);
-    return QCoreApplication::translate("QAlarmManageCtrl", "Alarm type %1").arg(nAlarmType);
+        return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Intelligent video (%1)").arg(nAlarmType);
+    return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Alarm type %1").arg(nAlarmType);
 }
 
 }  // namespace GXM
