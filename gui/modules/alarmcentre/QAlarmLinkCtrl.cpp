@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "client/components/AlarmLinkInfo.h"
@@ -26,6 +28,9 @@ QAlarmLinkCtrl::QAlarmLinkCtrl(QWidget* pParent) : QBmpDialog(pParent)
     pTop->addWidget(new QLabel(tr("Linked alarms"), this), 1);
     m_pLock = new QCheckBox(tr("Lock the list"), this);
     pTop->addWidget(m_pLock);
+    auto* pClose = new QPushButton(tr("Close"), this);
+    pTop->addWidget(pClose);
+    connect(pClose, &QPushButton::clicked, this, &QDialog::hide);
     pLayout->addLayout(pTop);
     auto* pPanes = new QHBoxLayout;
     m_pAlarms = new QListWidget(this);
@@ -109,8 +114,17 @@ void QAlarmLinkCtrl::OnAlarmsWaiting()
         delete m_pAlarms->takeItem(m_pAlarms->count() - 1);
     }
     m_pAlarms->setCurrentRow(0);
-    show();
-    raise();
+    // A hidden window comes back for a new alarm; an open one is not pushed in front of the operator's work.
+    if (!isVisible()) {
+        // First shown in the screen's bottom-right corner, clear of the main window's tiles and tabs.
+        if (!m_bPlaced) {
+            m_bPlaced = true;
+            if (QScreen* pScreen = screen())
+                move(pScreen->availableGeometry().bottomRight() - QPoint(width(), height()));
+        }
+        show();
+        raise();
+    }
 }
 
 void QAlarmLinkCtrl::OnAlarmChosen(int nRow)

@@ -81,6 +81,7 @@ private:
     std::vector<AlarmInfoPtr> m_shown;  // newest first, as the list
     bool m_bDisabled = false;
     bool m_bSound = true;
+    bool m_bPlaced = false;
 };
 
 }  // namespace GXM

@@ -3,6 +3,10 @@
 <context>
     <name>GXM::QAlarmLinkCtrl</name>
     <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <location filename="../QAlarmLinkCtrl.cpp" line="21" />
         <source>Alarm linkage</source>
         <translation>Alarm linkage</translation>

@@ -3,6 +3,10 @@
 <context>
     <name>GXM::QAlarmLinkCtrl</name>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <location filename="../QAlarmLinkCtrl.cpp" line="21" />
         <source>Alarm linkage</source>
         <translation>报警联动</translation>
