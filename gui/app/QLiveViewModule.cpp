@@ -115,6 +115,7 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
         pPage->SetIvsDrawComponent(pShared->IvsDraw());
         pPage->SetTalkComponent(pShared->Talk());
         pPage->SetTaskComponent(pShared->Task());
+        ConnectSaveAsTask(pPage);
         pPage->SetAlarmComponent(pShared->AlarmAnalyse());
         pPage->SetRecordComponent(pShared->RecordAccess());
         pPage->SetPtzComponent(pShared->Ptz(), pOprLog);

@@ -6,6 +6,7 @@
 #include "gui/app/QModuleCreators.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/tour/QTaskCtrlManager.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -30,6 +31,15 @@ QWidget* CreateTourModule(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     }
     return pCtrl;
+}
+
+void ConnectSaveAsTask(QRealMonitorCtrl* pPage)
+{
+    // The grid builds the task from what it plays; the tour lists learn of it through the component.
+    QObject::connect(pPage, &QRealMonitorCtrl::sgnSaveTaskRequested, pPage, [pPage] {
+        if (QRealMonitorWnd* pGrid = pPage->PlayerWnd())
+            pGrid->SaveVideoTask();
+    });
 }
 
 void RegisterTourModules()
