@@ -83,13 +83,24 @@ int QTaskCtrl::Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& vi
     // Notices come from the component's worker as well as the caller: the lists are read again on this
     // thread.
     m_pNotices = new QTaskListener(this);
-    connect(m_pNotices, QOverload<int, int>::of(&QTaskListener::sgnOnTaskNotify), this, &QTaskCtrl::Reload,
-            Qt::QueuedConnection);
-    connect(m_pNotices, QOverload<QString, int>::of(&QTaskListener::sgnOnProjNotify), this,
-            &QTaskCtrl::Reload, Qt::QueuedConnection);
+    connect(
+        m_pNotices, QOverload<int, int>::of(&QTaskListener::sgnOnTaskNotify), this,
+        [this](int, int nCode) { OnNotice(nCode <= kLastTaskEdit); }, Qt::QueuedConnection);
+    connect(
+        m_pNotices, QOverload<QString, int>::of(&QTaskListener::sgnOnProjNotify), this,
+        [this](QString, int nCode) { OnNotice(nCode >= kFirstProjEdit && nCode <= kLastProjEdit); },
+        Qt::QueuedConnection);
     m_pTask->SetListener(m_pNotices);
     Reload();
     return 0;
+}
+
+void QTaskCtrl::OnNotice(bool bEdited)
+{
+    // Every change is kept on the platform at once, so another client or the next log-in sees it.
+    if (bEdited && m_pTask)
+        m_pTask->SaveTaskToServer();
+    Reload();
 }
 
 void QTaskCtrl::Release()

@@ -45,6 +45,13 @@ signals:
     void sgnNewProject();
 
 private:
+    // The component's notices of an edit: tasks added, changed, deleted or
+    // imported (0 to 3), projects added, changed or deleted (16 to 18).
+    static constexpr int kLastTaskEdit = 3;
+    static constexpr int kFirstProjEdit = 16;
+    static constexpr int kLastProjEdit = 18;
+
+    void OnNotice(bool bEdited);
     ITaskListener* FreeView() const;
     ITaskListener* ViewRunning(int nTaskId) const;
     void Tell(const QString& strText);
