@@ -84,11 +84,11 @@ int QTaskCtrl::Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& vi
     // thread.
     m_pNotices = new QTaskListener(this);
     connect(
-        m_pNotices, QOverload<int, int>::of(&QTaskListener::sgnOnTaskNotify), this,
-        [this](int, int nCode) { OnNotice(nCode <= kLastTaskEdit); }, Qt::QueuedConnection);
+        m_pNotices, QOverload<int, int, void*, QString>::of(&QTaskListener::sgnOnTaskNotify), this,
+        [this](int, int nCode, void*, QString) { OnNotice(nCode <= kLastTaskEdit); }, Qt::QueuedConnection);
     connect(
-        m_pNotices, QOverload<QString, int>::of(&QTaskListener::sgnOnProjNotify), this,
-        [this](QString, int nCode) { OnNotice(nCode >= kFirstProjEdit && nCode <= kLastProjEdit); },
+        m_pNotices, QOverload<QString, int, void*>::of(&QTaskListener::sgnOnProjNotify), this,
+        [this](QString, int nCode, void*) { OnNotice(nCode >= kFirstProjEdit && nCode <= kLastProjEdit); },
         Qt::QueuedConnection);
     m_pTask->SetListener(m_pNotices);
     Reload();
