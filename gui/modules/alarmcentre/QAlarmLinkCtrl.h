@@ -15,15 +15,6 @@ namespace GXM {
 class IAlarmAnalyse;
 class QAlarmIntake;
 
-// The pane that shows an alarm's linked videos. The linkage window holds it
-// through this interface so a richer pane can take its place.
-class IAlarmLinkVideoPane {
-public:
-    virtual ~IAlarmLinkVideoPane() = default;
-    virtual void ShowLinks(const Alarm_Info& info) = 0;
-    virtual void ClearLinks() = 0;
-};
-
 // The linkage window: alarms that matched a scheme with linked videos, newest
 // first; choosing one shows its links, and a link opens its channel's video.
 class QAlarmLinkCtrl : public QBmpDialog, public IAlarmListener, public IModuleComponent {
