@@ -56,18 +56,25 @@ void QKVAClientApp::ConnectSuspendDlg()
     connect(pPop, &QAlarmSuspendCtrl::sgnSendAlarmPopDlg, this, &QKVAClientApp::OnShowAlarmManage);
     connect(pPop, &QAlarmSuspendCtrl::sgnSendSystemAlarmPopDlg, this,
             &QKVAClientApp::OnShowSystemAlarmManage);
-    ConnectByName(pCentre, SIGNAL(sgnSendAlarmCount(int)), pPop, SLOT(OnChangeAlarmCount(int)));
-    ConnectByName(pPop, SIGNAL(sgnSendVolumeClosed()), pLink, SLOT(OnDealALarmSound()));
-    ConnectByName(pLink, SIGNAL(sgnSoundOpen()), pPop, SLOT(OnOpenSound()));
-    ConnectByName(pPop, SIGNAL(sgnSendVolumeClosed()), pCentre, SLOT(CloseSound()));
-    ConnectByName(pCentre, SIGNAL(sgnSendSystemAlarmCount(int)), pPop, SLOT(OnChangeSystemAlarmCount(int)));
-    ConnectByName(pCentre, SIGNAL(sgnSendSystemAlarmSoundOpen()), pPop, SLOT(OnOpenSound()));
-    ConnectByName(pCentre, SIGNAL(sgnSendStateAlarmSoundOpen()), pPop, SLOT(OnOpenSound()));
-    ConnectByName(pCentre, SIGNAL(sgnSendAlarmCount(int)), this, SLOT(OnChangeAlarmCount(int)));
-    ConnectByName(pCentre, SIGNAL(sgnSendSystemAlarmCount(int)), this, SLOT(OnChangeSystemAlarmCount(int)));
+    // A module missing one end of a link is logged, so a count that never arrives is found.
+    auto link = [](QObject* pSender, const char* pszSignal, QObject* pReceiver, const char* pszSlot) {
+        if (!ConnectByName(pSender, pszSignal, pReceiver, pszSlot))
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm pop-up: no connection %s -> %s (%s, %s)",
+                    pszSignal + 1, pszSlot + 1, pSender ? pSender->metaObject()->className() : "missing",
+                    pReceiver ? pReceiver->metaObject()->className() : "missing");
+    };
+    link(pCentre, SIGNAL(sgnSendAlarmCount(int)), pPop, SLOT(OnChangeAlarmCount(int)));
+    link(pPop, SIGNAL(sgnSendVolumeClosed()), pLink, SLOT(OnDealALarmSound()));
+    link(pLink, SIGNAL(sgnSoundOpen()), pPop, SLOT(OnOpenSound()));
+    link(pPop, SIGNAL(sgnSendVolumeClosed()), pCentre, SLOT(CloseSound()));
+    link(pCentre, SIGNAL(sgnSendSystemAlarmCount(int)), pPop, SLOT(OnChangeSystemAlarmCount(int)));
+    link(pCentre, SIGNAL(sgnSendSystemAlarmSoundOpen()), pPop, SLOT(OnOpenSound()));
+    link(pCentre, SIGNAL(sgnSendStateAlarmSoundOpen()), pPop, SLOT(OnOpenSound()));
+    link(pCentre, SIGNAL(sgnSendAlarmCount(int)), this, SLOT(OnChangeAlarmCount(int)));
+    link(pCentre, SIGNAL(sgnSendSystemAlarmCount(int)), this, SLOT(OnChangeSystemAlarmCount(int)));
     connect(pPop, &QAlarmSuspendCtrl::sgnSendStateAlarmPopDlg, this, &QKVAClientApp::OnShowStateAlarmManage);
-    ConnectByName(pCentre, SIGNAL(sgnSendStateAlarmCount(int)), pPop, SLOT(OnChangeStateAlarmCount(int)));
-    ConnectByName(pCentre, SIGNAL(sgnSendStateAlarmCount(int)), this, SLOT(OnChangeAlarmCount(int)));
+    link(pCentre, SIGNAL(sgnSendStateAlarmCount(int)), pPop, SLOT(OnChangeStateAlarmCount(int)));
+    link(pCentre, SIGNAL(sgnSendStateAlarmCount(int)), this, SLOT(OnChangeAlarmCount(int)));
 }
 
 void QKVAClientApp::OnShowSuspendDlg(bool bShowSuspendDlg, bool bLocation)

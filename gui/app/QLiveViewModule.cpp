@@ -9,6 +9,7 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 #include "client/media/CRealStream.h"
+#include "gui/app/QAlarmModules.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QKVAClientAppComponents.h"
 #include "gui/app/QModuleCreators.h"
@@ -17,6 +18,7 @@
 #include "gui/app/QTalkModules.h"
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/app/QTourModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
@@ -116,6 +118,7 @@ QWidget* QLiveViewModule::CreateWith(QKVAClientApp* pApp, QWidget* pParent, cons
         pPage->SetIvsDrawComponent(pShared->IvsDraw());
         pPage->SetTalkComponent(pShared->Talk());
         pPage->SetTaskComponent(pShared->Task());
+        ConnectSaveAsTask(pPage);
         pPage->SetAlarmComponent(pShared->AlarmAnalyse());
         pPage->SetRecordComponent(pShared->RecordAccess());
         pPage->SetPtzComponent(pShared->Ptz(), pOprLog);
@@ -327,6 +330,8 @@ void RegisterBuiltInModules()
     RegisterLocalModules();
     RegisterEmapModules();
     RegisterTalkModules();
+    RegisterAlarmModules();
+    RegisterTourModules();
 }
 
 }  // namespace GXM

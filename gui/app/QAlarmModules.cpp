@@ -1,0 +1,68 @@
+#include "gui/app/QAlarmModules.h"
+
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
+#include "gui/app/QLiveViewModule.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
+#include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+// A linked video opens in the live view; without one that is logged, never silent.
+template <class Module>
+void RouteLinkVideo(QKVAClientApp* pApp, Module* pSender)
+{
+    auto* pLive = dynamic_cast<QLiveViewModule*>(pApp->Module(QStringLiteral("GXM::QRealMonitorCtrl")));
+    if (!pLive || !pLive->Page()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "alarm modules: no live view takes the linked videos of %s",
+                pSender->metaObject()->className());
+        return;
+    }
+    QObject::connect(pSender, &Module::sgnOpenLinkVideo, pLive->Page(), &QRealMonitorCtrl::OnOpenMainStream);
+}
+}  // namespace
+
+QWidget* CreateAlarmManageModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    if (!pApp || !pApp->Components() || !pApp->Components()->AlarmAnalyse()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm centre: no alarm analysis component");
+        return nullptr;
+    }
+    auto* pCtrl = new QAlarmManageCtrl(pParent);
+    if (pCtrl->Init(pApp->Components()->AlarmAnalyse()) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm centre: the alarm listener was refused");
+        delete pCtrl;
+        return nullptr;
+    }
+    RouteLinkVideo(pApp, pCtrl);
+    return pCtrl;
+}
+
+QWidget* CreateAlarmLinkModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    if (!pApp || !pApp->Components() || !pApp->Components()->AlarmAnalyse()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm linkage: no alarm analysis component");
+        return nullptr;
+    }
+    auto* pCtrl = new QAlarmLinkCtrl(pParent);
+    if (pCtrl->Init(pApp->Components()->AlarmAnalyse()) != 0) {
+        delete pCtrl;
+        return nullptr;
+    }
+    RouteLinkVideo(pApp, pCtrl);
+    return pCtrl;
+}
+
+void RegisterAlarmModules()
+{
+    QModuleCreators& creators = QModuleCreators::Instance();
+    creators.Register(QStringLiteral("GXM::QAlarmManageCtrl"), &CreateAlarmManageModule);
+    creators.Register(QStringLiteral("GXM::QAlarmLinkCtrl"), &CreateAlarmLinkModule);
+}
+
+}  // namespace GXM

@@ -1,0 +1,50 @@
+#include "gui/app/QTourModules.h"
+
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QKVAClientAppComponents.h"
+#include "gui/app/QLiveViewModule.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorTaskListener.h"
+#include "gui/modules/liveview/QRealMonitorWnd.h"
+#include "gui/modules/tour/QTaskCtrlManager.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+QWidget* CreateTourModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    if (!pApp || !pApp->Components() || !pApp->Components()->Task()) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "tours: no tour task component");
+        return nullptr;
+    }
+    // Tasks run on the live view; without one the lists still open, and starting says why not.
+    std::vector<ITaskListener*> views;
+    auto* pLive = dynamic_cast<QLiveViewModule*>(pApp->Module(QStringLiteral("GXM::QRealMonitorCtrl")));
+    if (pLive && pLive->Page() && pLive->Page()->GetTaskListener())
+        views.push_back(pLive->Page()->GetTaskListener());
+    else
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "tours: no live view to run tasks on");
+    auto* pCtrl = new QTaskCtrlManager(pParent);
+    if (pCtrl->Init(pApp->Components()->Task(), views) != 0) {
+        delete pCtrl;
+        return nullptr;
+    }
+    return pCtrl;
+}
+
+void ConnectSaveAsTask(QRealMonitorCtrl* pPage)
+{
+    // The grid builds the task from what it plays; the tour lists learn of it through the component.
+    QObject::connect(pPage, &QRealMonitorCtrl::sgnSaveTaskRequested, pPage, [pPage] {
+        if (QRealMonitorWnd* pGrid = pPage->PlayerWnd())
+            pGrid->SaveVideoTask();
+    });
+}
+
+void RegisterTourModules()
+{
+    QModuleCreators::Instance().Register(QStringLiteral("GXM::QTaskCtrlManager"), &CreateTourModule);
+}
+
+}  // namespace GXM

@@ -1,0 +1,89 @@
+#include "gui/modules/alarmcentre/Alarm_Info.h"
+
+#include <QCoreApplication>
+
+#include "client/components/AlarmLinkInfo.h"
+
+namespace GXM {
+
+namespace {
+std::string Cut(const std::string& text)
+{
+    return text.size() <= kMaxText ? text : text.substr(0, kMaxText);
+}
+}  // namespace
+
+Alarm_Info MakeAlarmInfo(const AlarmLinkInfo& link)
+{
+    Alarm_Info info;
+    info.m_nAlarmType = link.alarmType;
+    if (link.alarmTime > 0)
+        info.m_alarmTime = QDateTime::fromSecsSinceEpoch(link.alarmTime);
+    info.m_nAlarmStatus = link.alarmState == 2 ? 2 : 1;
+    info.m_strChnId = Cut(link.sourceId);
+    info.m_strChnName = Cut(link.sourceName.empty() ? link.sourceId : link.sourceName);
+    // A channel id reads "device$unit$..": its device is the first field.
+    const size_t cut = link.sourceId.find('$');
+    info.m_strDevId = Cut(cut == std::string::npos ? link.sourceId : link.sourceId.substr(0, cut));
+    info.m_nAlarmLevel = link.grade >= 1 && link.grade <= 5 ? link.grade : 1;
+    for (const auto& video : link.videos)
+        info.m_vecLinkRes.push_back(video.first);
+    info.m_strAlarmId = Cut(link.alarmId);
+    info.m_strAlarmDesc = Cut(link.message);
+    info.m_strSchemeName = Cut(link.schemeName);
+    return info;
+}
+
+int CodeToDealWithState(int64_t nMask)
+{
+    if (nMask < 1)
+        return -1;
+    int nState = 0;
+    while (!(nMask & 1)) {
+        nMask >>= 1;
+        ++nState;
+    }
+    return nState <= Alarm_DealWith_UnProcessed ? nState : -1;
+}
+
+int64_t DealWithStateToCode(int nState)
+{
+    return nState >= 0 && nState <= Alarm_DealWith_UnProcessed ? int64_t(1) << nState : 0;
+}
+
+QString GetDealWithStateText(int nState)
+{
+    switch (nState) {
+        case Alarm_DealWith_Pending:
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Pending");
+        case Alarm_DealWith_Resolved:
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Resolved");
+        case Alarm_DealWith_Suggested:
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Suggested");
+        case Alarm_DealWith_Ignored:
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Ignored");
+        case Alarm_DealWith_UnProcessed:
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Unprocessed");
+        default:
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Unknown");
+    }
+}
+
+QString AlarmTypeName(int nAlarmType)
+{
+    switch (nAlarmType) {
+        case 1:
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Video loss");
+        case 2:
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Alarm input");
+        case 3:
+            return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Motion detection");
+        default:
+            break;
+    }
+    if (nAlarmType >= 300 && nAlarmType <= 1000)
+        return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Intelligent video (%1)").arg(nAlarmType);
+    return QCoreApplication::translate("GXM::QAlarmManageCtrl", "Alarm type %1").arg(nAlarmType);
+}
+
+}  // namespace GXM

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDateTime>
+#include <QMetaType>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GXM {
+
+class AlarmLinkInfo;
+
+// Handling states; on the wire state s travels as the mask 1 << s.
+enum Alarm_DealWith_e : int {
+    Alarm_DealWith_Pending = 0,
+    Alarm_DealWith_Resolved = 1,
+    Alarm_DealWith_Suggested = 2,
+    Alarm_DealWith_Ignored = 3,
+    Alarm_DealWith_UnProcessed = 4,
+};
+
+// The window that reports a handling decision.
+enum Alarm_DealWith_Sender_e : int {
+    Alarm_DealWith_Sender_RealTimeBatch = 0,
+    Alarm_DealWith_Sender_QueryBatch = 1,
+    Alarm_DealWith_Sender_Detail = 2,
+    Alarm_DealWith_Sender_RealTimeOne = 3,
+    Alarm_DealWith_Sender_QueryOne = 4,
+};
+
+// The alarm as the pages show it. Built whole on the delivering thread and
+// handed to the GUI thread as a shared pointer; only the GUI thread changes it.
+struct Alarm_Info {
+    int64_t m_nSN = -1;
+    int m_nDealState = Alarm_DealWith_UnProcessed;
+    int m_nAlarmType = 0;
+    QDateTime m_alarmTime = QDateTime::currentDateTime();
+    int m_nAlarmStatus = 1;
+    std::string m_strDevId;
+    std::string m_strDevName;
+    std::string m_strChnId;
+    std::string m_strChnName;
+    int m_nAlarmLevel = 1;
+    std::string m_strDealText;
+    std::vector<std::string> m_vecLinkRes;
+    std::string m_strAlarmId;
+    std::string m_strAlarmDesc;
+    std::string m_strSchemeName;
+};
+
+using AlarmInfoPtr = std::shared_ptr<Alarm_Info>;
+
+// The record of a matched alarm; levels outside 1 to 5 become 1 and texts
+// are cut to kMaxText bytes so an oversized push cannot blow up a row.
+Alarm_Info MakeAlarmInfo(const AlarmLinkInfo& link);
+constexpr size_t kMaxText = 4096;
+
+// A received mask back to its state: the lowest set bit's position, never a
+// loop; a mask below 1 or above the known states gives -1 (unknown).
+int CodeToDealWithState(int64_t nMask);
+int64_t DealWithStateToCode(int nState);
+QString GetDealWithStateText(int nState);
+// The type's name for the table; an unknown type reads as its number.
+QString AlarmTypeName(int nAlarmType);
+
+}  // namespace GXM
+
+Q_DECLARE_METATYPE(GXM::AlarmInfoPtr)

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <atomic>
+
+#include "client/components/IAlarmListener.h"
+#include "gui/common/IModuleComponent.h"
+#include "gui/common/QBmpDialog.h"
+#include "gui/modules/alarmcentre/Alarm_Info.h"
+
+class QCheckBox;
+class QListWidget;
+
+namespace GXM {
+
+class IAlarmAnalyse;
+class QAlarmIntake;
+
+// The linkage window: alarms that matched a scheme with linked videos, newest
+// first; choosing one shows its links, and a link opens its channel's video.
+class QAlarmLinkCtrl : public QBmpDialog, public IAlarmListener, public IModuleComponent {
+    Q_OBJECT
+public:
+    static constexpr int kListLimit = 200;
+
+    explicit QAlarmLinkCtrl(QWidget* pParent = nullptr);
+    ~QAlarmLinkCtrl() override;
+
+    int Init(IAlarmAnalyse* pAlarm);
+
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override { return 0; }
+    int OnDeviceChange(const char* pszId, int) override { return pszId ? 0 : -1; }
+    int OnStatusChange(const char*, int, int) override { return 0; }
+    int HandleText(const QString&) override { return 0; }
+
+    int OnAlarmNotify(AlarmLinkInfo* info) override;
+    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
+    {
+        return 0;
+    }
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
+
+    QListWidget* AlarmList() const { return m_pAlarms; }
+    QListWidget* LinkList() const { return m_pLinks; }
+    QCheckBox* LockBox() const { return m_pLock; }
+    // Opens the linked video of this row of the link list.
+    void OpenLink(int nRow);
+
+signals:
+    void sgnSoundOpen();
+    void sgnOpenLinkVideo(QString strChannelId);
+
+public slots:
+    void OnDealALarmSound();
+
+private:
+    void OnAlarmsWaiting();
+    void OnAlarmChosen(int nRow);
+
+    IAlarmAnalyse* m_pAlarm = nullptr;
+    // Cleared by Release, so a call that races it is not queued.
+    std::atomic<bool> m_bListening{true};
+    QAlarmIntake* m_pIntake = nullptr;
+    QListWidget* m_pAlarms = nullptr;
+    QListWidget* m_pLinks = nullptr;
+    QCheckBox* m_pLock = nullptr;
+    std::vector<AlarmInfoPtr> m_shown;  // newest first, as the list
+    bool m_bDisabled = false;
+    bool m_bSound = true;
+    bool m_bPlaced = false;
+};
+
+}  // namespace GXM

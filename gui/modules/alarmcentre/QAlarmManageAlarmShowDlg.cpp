@@ -1,0 +1,200 @@
+#include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "gui/modules/alarmcentre/QAlarmTableModel.h"
+
+namespace GXM {
+
+QAlarmManageAlarmShowDlg::QAlarmManageAlarmShowDlg(QWidget* pParent) : QWidget(pParent)
+{
+    auto* pLayout = new QVBoxLayout(this);
+    auto* pBar = new QHBoxLayout;
+    m_pCounts = new QLabel(this);
+    m_pCounts->setObjectName(QStringLiteral("AlarmCounts"));
+    m_pCounts->setTextFormat(Qt::PlainText);
+    m_pPause = new QCheckBox(tr("Pause refresh"), this);
+    m_pTickAll = new QCheckBox(tr("Tick all"), this);
+    m_pState = new QComboBox(this);
+    for (int s :
+         {Alarm_DealWith_Resolved, Alarm_DealWith_Pending, Alarm_DealWith_Suggested, Alarm_DealWith_Ignored})
+        m_pState->addItem(GetDealWithStateText(s), s);
+    m_pDeal = new QPushButton(tr("Batch process"), this);
+    m_pDeal->setObjectName(QStringLiteral("BtnDeal"));
+    pBar->addWidget(m_pCounts, 1);
+    pBar->addWidget(m_pPause);
+    pBar->addWidget(m_pTickAll);
+    pBar->addWidget(m_pState);
+    pBar->addWidget(m_pDeal);
+    pLayout->addLayout(pBar);
+    m_pTabs = new QTabWidget(this);
+    for (int n = 0; n < 6; ++n) {
+        m_models[n] = new QAlarmTableModel(n == 0 ? kAllLimit : kLevelLimit, this);
+        auto* pView = new QTableView(m_pTabs);
+        pView->setSelectionBehavior(QAbstractItemView::SelectRows);
+        pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        pView->verticalHeader()->hide();
+        pView->verticalHeader()->setDefaultSectionSize(22);
+        pView->horizontalHeader()->setStretchLastSection(true);
+        m_views[n] = pView;
+        m_pTabs->addTab(pView, n == 0 ? tr("All") : tr("Level %1").arg(n));
+        connect(pView, &QTableView::doubleClicked, this, [this, n](const QModelIndex& index) {
+            if (AlarmInfoPtr a = m_models[n]->At(index.row()))
+                emit sgnDbClickedAlarmInfo(a);
+        });
+    }
+    ShowTab(0);
+    pLayout->addWidget(m_pTabs, 1);
+    connect(m_pPause, &QCheckBox::toggled, this, &QAlarmManageAlarmShowDlg::SetPauseRefresh);
+    connect(m_pTickAll, &QCheckBox::toggled, this,
+            [this](bool bOn) { m_models[m_pTabs->currentIndex()]->CheckAll(bOn); });
+    connect(m_pDeal, &QPushButton::clicked, this, &QAlarmManageAlarmShowDlg::OnDealClicked);
+    connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int nTab) {
+        m_pTickAll->setChecked(false);
+        ShowTab(nTab);
+    });
+    UpdateCounts();
+}
+
+void QAlarmManageAlarmShowDlg::ShowTab(int nTab)
+{
+    // Only the shown tab's view follows its model: the others would pay for
+    // every insert at the top with nobody looking. A tab is laid out anew when shown.
+    for (int n = 0; n < 6; ++n) {
+        const bool bShown = n == nTab;
+        if ((m_views[n]->model() == m_models[n]) == bShown)
+            continue;
+        m_views[n]->setModel(bShown ? m_models[n] : nullptr);
+        if (bShown) {
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColCheck, 28);
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColSN, 60);
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColSource, 180);
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColType, 140);
+            m_views[n]->setColumnWidth(QAlarmTableModel::ColTime, 140);
+        }
+    }
+}
+
+void QAlarmManageAlarmShowDlg::AddAlarms(const std::vector<AlarmInfoPtr>& alarms)
+{
+    if (m_pPause->isChecked()) {
+        for (const AlarmInfoPtr& a : alarms) {
+            m_paused.push_back(a);
+            if (m_paused.size() > static_cast<size_t>(kPausedLimit))
+                m_paused.pop_front();
+        }
+        m_pPause->setText(m_paused.size() >= static_cast<size_t>(kPausedLimit)
+                              ? tr("Pause refresh (99+)")
+                              : tr("Pause refresh (%1)").arg(m_paused.size()));
+        return;
+    }
+    m_nAdded += static_cast<qint64>(alarms.size());
+    std::vector<AlarmInfoPtr> byLevel[6];
+    for (const AlarmInfoPtr& a : alarms) {
+        const int nLevel = a->m_nAlarmLevel;
+        a->m_nSN = ++m_nSN[nLevel];
+        byLevel[nLevel].push_back(a);
+    }
+    m_models[0]->AddAlarms(alarms);
+    for (int n = 1; n < 6; ++n)
+        m_models[n]->AddAlarms(byLevel[n]);
+    UpdateCounts();
+}
+
+void QAlarmManageAlarmShowDlg::SetPauseRefresh(bool bPause)
+{
+    if (m_pPause->isChecked() != bPause)
+        m_pPause->setChecked(bPause);
+    if (bPause)
+        return;
+    m_pPause->setText(tr("Pause refresh"));
+    std::vector<AlarmInfoPtr> waiting(m_paused.begin(), m_paused.end());
+    m_paused.clear();
+    AddAlarms(waiting);
+}
+
+bool QAlarmManageAlarmShowDlg::SetAlarmState(const std::string& strAlarmId, int nState,
+                                             const QString& strText)
+{
+    bool bFound = false;
+    QAlarmTableModel* pAll = m_models[0];
+    for (int nRow = 0; nRow < pAll->rowCount(); ++nRow) {
+        AlarmInfoPtr a = pAll->At(nRow);
+        if (a->m_strAlarmId != strAlarmId)
+            continue;
+        bFound = true;
+        a->m_nDealState = nState;
+        if (!strText.isEmpty())
+            a->m_strDealText = strText.toStdString();
+        pAll->AlarmChanged(a.get());
+        m_models[a->m_nAlarmLevel]->AlarmChanged(a.get());
+    }
+    if (bFound)
+        for (QAlarmTableModel* pModel : m_models)
+            pModel->CheckAll(false);
+    m_pTickAll->setChecked(false);
+    UpdateCounts();
+    return bFound;
+}
+
+void QAlarmManageAlarmShowDlg::EnableOperate(bool bEnable)
+{
+    m_pDeal->setEnabled(bEnable);
+    m_pState->setEnabled(bEnable);
+}
+
+void QAlarmManageAlarmShowDlg::SetDroppedCount(qint64 nDropped)
+{
+    if (nDropped == m_nDropped)
+        return;
+    m_nDropped = nDropped;
+    UpdateCounts();
+}
+
+int QAlarmManageAlarmShowDlg::UnprocessedCount() const
+{
+    return m_models[0]->UnprocessedCount();
+}
+
+int QAlarmManageAlarmShowDlg::TotalCount() const
+{
+    return m_models[0]->rowCount();
+}
+
+void QAlarmManageAlarmShowDlg::OnDealClicked()
+{
+    std::vector<AlarmInfoPtr> ticked = m_models[m_pTabs->currentIndex()]->Checked();
+    if (ticked.empty()) {
+        const QModelIndex current = m_views[m_pTabs->currentIndex()]->currentIndex();
+        if (AlarmInfoPtr a = m_models[m_pTabs->currentIndex()]->At(current.row())) {
+            emit sgnDealWith(Alarm_DealWith_Sender_RealTimeOne, m_pState->currentData().toInt(), {a});
+        }
+        return;
+    }
+    emit sgnDealWith(Alarm_DealWith_Sender_RealTimeBatch, m_pState->currentData().toInt(), ticked);
+}
+
+void QAlarmManageAlarmShowDlg::UpdateCounts()
+{
+    const int nUnprocessed = UnprocessedCount();
+    QString text = tr("Unprocessed %1 / %2").arg(nUnprocessed).arg(TotalCount());
+    if (m_nDropped > 0)
+        text += tr("   Dropped %1").arg(m_nDropped);
+    m_pCounts->setText(text);
+    for (int n = 1; n < 6; ++n)
+        m_pTabs->setTabText(n, tr("Level %1 (%2)").arg(n).arg(m_models[n]->rowCount()));
+    if (nUnprocessed != m_nLastUnprocessed) {
+        m_nLastUnprocessed = nUnprocessed;
+        emit sgnAlarmCountChanged(nUnprocessed);
+    }
+}
+
+}  // namespace GXM

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QWidget>
+
+#include <deque>
+#include <vector>
+
+#include "gui/modules/alarmcentre/Alarm_Info.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace GXM {
+
+class QAlarmTableModel;
+
+// The real-time alarms: an "All" tab and one tab per level, newest on top,
+// with the counts, the pause box and the handling buttons.
+class QAlarmManageAlarmShowDlg : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kAllLimit = 5000;
+    static constexpr int kLevelLimit = 1000;
+    static constexpr int kPausedLimit = 100;
+
+    explicit QAlarmManageAlarmShowDlg(QWidget* pParent = nullptr);
+
+    // Alarms oldest first. While paused they wait (the newest kPausedLimit).
+    void AddAlarms(const std::vector<AlarmInfoPtr>& alarms);
+    void SetPauseRefresh(bool bPause);
+    // A handling result for this alarm id; false when no row holds it.
+    bool SetAlarmState(const std::string& strAlarmId, int nState, const QString& strText);
+    void EnableOperate(bool bEnable);
+    void SetDroppedCount(qint64 nDropped);
+
+    int UnprocessedCount() const;
+    int TotalCount() const;
+    QAlarmTableModel* Model(int nTab) const { return m_models[nTab]; }
+    QTableView* View(int nTab) const { return m_views[nTab]; }
+    QTabWidget* Tabs() const { return m_pTabs; }
+    int Paused() const { return static_cast<int>(m_paused.size()); }
+    // Alarms that reached the tabs since the start.
+    qint64 Added() const { return m_nAdded; }
+
+signals:
+    // The ticked alarms (or the double-clicked one) with the chosen state.
+    void sgnDealWith(int nSender, int nState, std::vector<AlarmInfoPtr> alarms);
+    void sgnAlarmCountChanged(int nUnprocessed);
+    void sgnDbClickedAlarmInfo(AlarmInfoPtr info);
+
+private:
+    void OnDealClicked();
+    void ShowTab(int nTab);
+    void UpdateCounts();
+
+    QTabWidget* m_pTabs = nullptr;
+    QAlarmTableModel* m_models[6] = {};
+    QTableView* m_views[6] = {};
+    QCheckBox* m_pPause = nullptr;
+    QCheckBox* m_pTickAll = nullptr;
+    QComboBox* m_pState = nullptr;
+    QPushButton* m_pDeal = nullptr;
+    QLabel* m_pCounts = nullptr;
+    std::deque<AlarmInfoPtr> m_paused;
+    qint64 m_nSN[6] = {};
+    qint64 m_nDropped = 0;
+    qint64 m_nAdded = 0;
+    int m_nLastUnprocessed = -1;
+};
+
+}  // namespace GXM

@@ -1,0 +1,361 @@
+#include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
+
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+#include "Src/msg/AlarmQueryMsg.h"
+#include "client/components/AlarmLinkInfo.h"
+#include "client/components/IAlarmAnalyse.h"
+#include "gui/modules/alarmcentre/QAlarmIntake.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
+#include "gui/modules/alarmcentre/QAlarmSystemEventDlg.h"
+#include "wbl/log/DPrintLog.h"
+#include "wbl/str/DStr.h"
+
+namespace GXM {
+
+namespace {
+bool IsServerEvent(int nType)
+{
+    return nType >= 1201 && nType <= 1299;
+}
+
+std::string Field(const char* p, size_t n)
+{
+    return std::string(p, strnlen(p, n));
+}
+
+// A history record as the table shows it; the record's level field is its handling mask.
+AlarmInfoPtr FromRecord(const RWSdk::AlarmInfo& r)
+{
+    auto a = std::make_shared<Alarm_Info>();
+    a->m_nAlarmType = r.nAlarmType;
+    a->m_nAlarmStatus = r.nStatus == 2 ? 2 : 1;
+    a->m_strAlarmId = Field(r.szText1, sizeof r.szText1);
+    a->m_alarmTime = QDateTime::fromSecsSinceEpoch(r.nAlarmTime);
+    a->m_strAlarmDesc = Field(r.szMessage, sizeof r.szMessage);
+    a->m_strChnId = Field(r.szChannelId, sizeof r.szChannelId);
+    a->m_strChnName = Field(r.szText3, sizeof r.szText3);
+    if (a->m_strChnName.empty())
+        a->m_strChnName = a->m_strChnId;
+    a->m_nAlarmLevel = r.nValue5 >= 1 && r.nValue5 <= 5 ? r.nValue5 : 1;
+    const int nState = CodeToDealWithState(r.nAlarmLevel);
+    a->m_nDealState = nState < 0 ? -1 : nState;
+    a->m_strDealText = Field(r.szText2, sizeof r.szText2);
+    return a;
+}
+}  // namespace
+
+QAlarmManageCtrl::QAlarmManageCtrl(QWidget* pParent) : QWidget(pParent)
+{
+    qRegisterMetaType<AlarmInfoPtr>("GXM::AlarmInfoPtr");
+    qRegisterMetaType<std::vector<AlarmInfoPtr>>("std::vector<GXM::AlarmInfoPtr>");
+    setObjectName(QStringLiteral("QAlarmManageCtrl"));
+    auto* pLayout = new QVBoxLayout(this);
+    auto* pBar = new QHBoxLayout;
+    auto* pGroup = new QButtonGroup(this);
+    const QString names[4] = {tr("Real-time alarms"), tr("Alarm history"), tr("System events"),
+                              tr("Device state events")};
+    for (int n = 0; n < 4; ++n) {
+        m_pTabs[n] = new QPushButton(names[n], this);
+        m_pTabs[n]->setCheckable(true);
+        pGroup->addButton(m_pTabs[n], n);
+        pBar->addWidget(m_pTabs[n]);
+    }
+    pBar->addStretch(1);
+    m_pToast = new QLabel(this);
+    m_pToast->setObjectName(QStringLiteral("AlarmToast"));
+    m_pToast->setTextFormat(Qt::PlainText);
+    pBar->addWidget(m_pToast);
+    pLayout->addLayout(pBar);
+    // The shell finds the page switch as this direct child.
+    m_pStack = new QStackedWidget(this);
+    m_pShow = new QAlarmManageAlarmShowDlg(m_pStack);
+    m_pQuery = new QAlarmManageAlarmQueryDlg(m_pStack);
+    m_pSystem = new QAlarmSystemEventDlg(1000, m_pStack);
+    m_pState = new QAlarmSystemEventDlg(1000, m_pStack);
+    m_pStack->addWidget(m_pShow);
+    m_pStack->addWidget(m_pQuery);
+    m_pStack->addWidget(m_pSystem);
+    m_pStack->addWidget(m_pState);
+    pLayout->addWidget(m_pStack, 1);
+    m_pDetail = new QAlarmManageDetailInfoDlg(this);
+    m_pToastTimer = new QTimer(this);
+    m_pToastTimer->setSingleShot(true);
+    connect(m_pToastTimer, &QTimer::timeout, m_pToast, &QLabel::clear);
+
+    m_pAlarmIntake = new QAlarmIntake(this);
+    m_pDrainTimer = new QTimer(this);
+    m_pDrainTimer->setSingleShot(true);
+    connect(m_pDrainTimer, &QTimer::timeout, this, &QAlarmManageCtrl::OnAlarmsWaiting);
+    m_pSystemIntake = new QAlarmIntake(this, 1000);
+    connect(m_pAlarmIntake, &QAlarmIntake::sgnAlarmsWaiting, this, &QAlarmManageCtrl::OnAlarmsWaiting,
+            Qt::QueuedConnection);
+    connect(m_pSystemIntake, &QAlarmIntake::sgnAlarmsWaiting, this, &QAlarmManageCtrl::OnSystemWaiting,
+            Qt::QueuedConnection);
+    connect(pGroup, &QButtonGroup::idClicked, this, &QAlarmManageCtrl::ShowPage);
+    connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnAlarmCountChanged, this,
+            &QAlarmManageCtrl::sgnSendAlarmCount);
+    connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWith);
+    connect(m_pShow, &QAlarmManageAlarmShowDlg::sgnDbClickedAlarmInfo, this, &QAlarmManageCtrl::OnDbClicked);
+    connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnDealWith, this, &QAlarmManageCtrl::OnDealWith);
+    connect(m_pDetail, &QAlarmManageDetailInfoDlg::sgnOpenLinkVideo, this,
+            &QAlarmManageCtrl::sgnOpenLinkVideo);
+    connect(m_pSystem, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
+            &QAlarmManageCtrl::sgnSendSystemAlarmCount);
+    connect(m_pState, &QAlarmSystemEventDlg::sgnSystemAlarmCount, this,
+            &QAlarmManageCtrl::sgnSendStateAlarmCount);
+    connect(m_pQuery, &QAlarmManageAlarmQueryDlg::sgnQuery, this, &QAlarmManageCtrl::OnQuery);
+    ShowPage(0);
+}
+
+QAlarmManageCtrl::~QAlarmManageCtrl()
+{
+    Release();
+}
+
+int QAlarmManageCtrl::Init(IAlarmAnalyse* pAlarm)
+{
+    if (!pAlarm)
+        return -1;
+    m_pAlarm = pAlarm;
+    m_bListening = true;
+    return m_pAlarm->AddListener(this);
+}
+
+int QAlarmManageCtrl::Release()
+{
+    // The component calls no listener once removal returns, so what is queued is all that is left.
+    m_bListening = false;
+    if (m_pAlarm) {
+        m_pAlarm->RemoveListener(this);
+        m_pAlarm = nullptr;
+    }
+    return 0;
+}
+
+int QAlarmManageCtrl::Disable()
+{
+    if (m_bDisabled)
+        return 0;
+    m_bDisabled = true;
+    m_pShow->EnableOperate(false);
+    m_pQuery->SetQueryEnabled(false);
+    m_pSystem->SetTableEnabled(false);
+    m_pDetail->hide();
+    return 0;
+}
+
+int QAlarmManageCtrl::Enable()
+{
+    if (!m_bDisabled)
+        return 0;
+    m_bDisabled = false;
+    m_pShow->EnableOperate(true);
+    m_pQuery->SetQueryEnabled(true);
+    m_pSystem->SetTableEnabled(true);
+    return 0;
+}
+
+int QAlarmManageCtrl::OnDeviceChange(const char* pszId, int)
+{
+    return pszId ? 0 : -1;
+}
+
+int QAlarmManageCtrl::OnAlarmNotify(AlarmLinkInfo* info)
+{
+    if (!info || !m_bListening)
+        return 0;
+    if (info->sourceId.empty()) {
+        if (m_nRejected.fetch_add(1) == 0)
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO,
+                    "alarm centre: alarms without a source are dropped");
+        return 0;
+    }
+    if (IsServerEvent(info->alarmType))
+        m_pSystemIntake->Post(MakeAlarmInfo(*info));
+    else
+        m_pAlarmIntake->Post(MakeAlarmInfo(*info));
+    return 0;
+}
+
+int QAlarmManageCtrl::OnServerAlarmNotify(AlarmLinkInfo* info)
+{
+    if (info && m_bListening)
+        m_pSystemIntake->Post(MakeAlarmInfo(*info));
+    return 0;
+}
+
+int QAlarmManageCtrl::OnQueryAlarm(RWSdk::QueryAlarmMsg* msg)
+{
+    if (!msg || !m_bListening)
+        return 0;
+    std::vector<AlarmInfoPtr> records;
+    records.reserve(msg->m_alarms.size());
+    for (const RWSdk::AlarmInfo& r : msg->m_alarms)
+        records.push_back(FromRecord(r));
+    const int nResult = msg->m_nResult;
+    QMetaObject::invokeMethod(
+        this, [this, nResult, records] { m_pQuery->OnQueryResult(nResult, records); }, Qt::QueuedConnection);
+    return 0;
+}
+
+int QAlarmManageCtrl::OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* msg)
+{
+    if (!msg || !m_bListening)
+        return 0;
+    const RWSdk::AlarmConfirmInfo& info = msg->m_info;
+    const QString strId = QString::fromStdString(Field(info.szAlarmId, sizeof info.szAlarmId));
+    const QString strText = QString::fromStdString(Field(info.szMessage, sizeof info.szMessage));
+    const qint64 nMask = info.nAlarmLevel;
+    const int nResult = msg->m_nResult;
+    QMetaObject::invokeMethod(
+        this, [=] { OnConfirmResult(strId, nMask, nResult, strText); }, Qt::QueuedConnection);
+    return 0;
+}
+
+qint64 QAlarmManageCtrl::Dropped() const
+{
+    return m_pAlarmIntake->Dropped() + m_pSystemIntake->Dropped() + m_nRejected.load();
+}
+
+void QAlarmManageCtrl::OnAlarmsWaiting()
+{
+    // Alarms are taken at most every kDrainMs: a steady stream then costs the
+    // tables a few passes a second, each alarm still on screen well within a second.
+    const qint64 nSince = m_drained.isValid() ? m_drained.elapsed() : kDrainMs;
+    if (nSince < kDrainMs) {
+        if (!m_pDrainTimer->isActive())
+            m_pDrainTimer->start(static_cast<int>(kDrainMs - nSince));
+        return;
+    }
+    m_drained.start();
+    m_pShow->AddAlarms(m_pAlarmIntake->Take());
+    m_pShow->SetDroppedCount(Dropped());
+}
+
+void QAlarmManageCtrl::OnSystemWaiting()
+{
+    std::vector<AlarmInfoPtr> events = m_pSystemIntake->Take();
+    m_pSystem->AddEvents(events);
+    if (!events.empty())
+        emit sgnSendSystemAlarmSoundOpen();
+}
+
+void QAlarmManageCtrl::OnDealWith(int, int nState, const std::vector<AlarmInfoPtr>& alarms)
+{
+    if (!m_pAlarm || m_bDisabled) {
+        Toast(tr("The alarm server is not connected; try again later."));
+        return;
+    }
+    int nFailed = 0;
+    for (const AlarmInfoPtr& a : alarms) {
+        RWSdk::AlarmConfirmInfo info;
+        wbl::DStr::strcpy_x(info.szChannelId, sizeof info.szChannelId, a->m_strChnId.c_str());
+        wbl::DStr::strcpy_x(info.szAlarmId, sizeof info.szAlarmId, a->m_strAlarmId.c_str());
+        info.nAlarmTime = a->m_alarmTime.toSecsSinceEpoch();
+        info.nConfirmTime = QDateTime::currentSecsSinceEpoch();
+        info.nAlarmLevel = DealWithStateToCode(nState);
+        info.nAlarmType = a->m_nAlarmType;
+        info.nStatus = a->m_nAlarmStatus;
+        if (m_pAlarm->ConfirmAlarm(&info) < 0)
+            ++nFailed;
+    }
+    if (nFailed)
+        Toast(tr("%1 alarms could not be sent for handling.").arg(nFailed));
+}
+
+void QAlarmManageCtrl::OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult,
+                                       const QString& strText)
+{
+    if (nResult != 0) {
+        Toast(tr("Alarm process failed (error %1).").arg(nResult));
+        return;
+    }
+    const int nState = CodeToDealWithState(nMask);
+    if (nState < 0) {
+        // An unknown mask leaves the alarm as it was.
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_INFO, "alarm centre: unknown handling mask %lld",
+                static_cast<long long>(nMask));
+        return;
+    }
+    m_pShow->SetAlarmState(strAlarmId.toStdString(), nState, strText);
+    m_pDetail->SetDealState(strAlarmId.toStdString(), nState);
+    Toast(tr("Alarm process successfully!"));
+}
+
+void QAlarmManageCtrl::OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nFirst, int nCount)
+{
+    if (!m_pAlarm) {
+        m_pQuery->OnQueryResult(-1, {});
+        return;
+    }
+    RWSdk::AlarmQueryCondition c;
+    wbl::DStr::strcpy_x(c.szChannelId, sizeof c.szChannelId, strChannel.toUtf8().constData());
+    c.nStartTime = nBegin;
+    c.nEndTime = nEnd;
+    c.nAlarmLevel = -1;
+    const int nSeq = m_pAlarm->QueryAlarm(&c, nFirst, nCount, "");
+    if (nSeq < 0)
+        m_pQuery->OnQueryResult(nSeq, {});
+}
+
+void QAlarmManageCtrl::OnDbClicked(const AlarmInfoPtr& info)
+{
+    m_pQuery->SetChannel(QString::fromStdString(info->m_strChnId));
+    m_pDetail->SetAlarm(*info);
+    m_pDetail->show();
+    m_pDetail->raise();
+}
+
+void QAlarmManageCtrl::Toast(const QString& strText)
+{
+    m_pToast->setText(strText);
+    m_pToastTimer->start(5000);
+}
+
+void QAlarmManageCtrl::ShowPage(int nPage)
+{
+    m_pStack->setCurrentIndex(nPage);
+    m_pTabs[nPage]->setChecked(true);
+}
+
+void QAlarmManageCtrl::OnBtnAlarmListClicked()
+{
+    ShowPage(0);
+}
+
+void QAlarmManageCtrl::OnBtnQueryListClicked()
+{
+    ShowPage(1);
+}
+
+void QAlarmManageCtrl::OnBtnSystemEventListClicked()
+{
+    ShowPage(2);
+}
+
+void QAlarmManageCtrl::OnBtnStateEventListClicked()
+{
+    ShowPage(3);
+}
+
+void QAlarmManageCtrl::OnRefreshChanged(bool bPause)
+{
+    m_pShow->SetPauseRefresh(bPause);
+}
+
+void QAlarmManageCtrl::CloseSound() {}
+
+}  // namespace GXM

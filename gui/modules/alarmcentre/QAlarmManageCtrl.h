@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <vector>
+
+#include "client/components/IAlarmListener.h"
+#include "gui/common/IModuleComponent.h"
+#include "gui/modules/alarmcentre/Alarm_Info.h"
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+
+namespace GXM {
+
+class IAlarmAnalyse;
+class QAlarmIntake;
+class QAlarmManageAlarmQueryDlg;
+class QAlarmManageAlarmShowDlg;
+class QAlarmManageDetailInfoDlg;
+class QAlarmSystemEventDlg;
+
+// The alarm centre: real-time alarms, the history query, system events and
+// device-state events as four pages. Alarms come from the analysis thread and
+// reach the pages in batches through the intakes.
+class QAlarmManageCtrl : public QWidget, public IAlarmListener, public IModuleComponent {
+    Q_OBJECT
+public:
+    explicit QAlarmManageCtrl(QWidget* pParent = nullptr);
+    ~QAlarmManageCtrl() override;
+
+    // Listens to the analysis component; 0, or -1 without one.
+    int Init(IAlarmAnalyse* pAlarm);
+
+    // IModuleComponent
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override { return 0; }
+    int OnDeviceChange(const char* pszId, int nValue) override;
+    int OnStatusChange(const char*, int, int) override { return 0; }
+    int HandleText(const QString&) override { return 0; }
+
+    // IAlarmListener, on the analysis thread.
+    int OnAlarmNotify(AlarmLinkInfo* info) override;
+    int OnServerAlarmNotify(AlarmLinkInfo* info) override;
+    int OnSaveAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnDelAlarmScheme(int, int64_t, const char*) override { return 0; }
+    int OnUpdateTimeTemplate(AlarmCtrl_Notify_MsgType_e, int, const char*) override { return 0; }
+    int OnUpdateAlarmScheme(AlarmCtrl_Notify_MsgType_e, int64_t, const char*, const char*) override
+    {
+        return 0;
+    }
+    int OnQueryAlarm(RWSdk::QueryAlarmMsg* msg) override;
+    int OnConfirmAlarm(RWSdk::ConfirmAlarmMsg* msg) override;
+    int OnQueryIvsbPicData(RWSdk::QueryIvsbAlarmPicMsg*) override { return 0; }
+
+    QStackedWidget* Pages() const { return m_pStack; }
+    QAlarmManageAlarmShowDlg* RealTime() const { return m_pShow; }
+    QAlarmManageAlarmQueryDlg* History() const { return m_pQuery; }
+    QAlarmSystemEventDlg* SystemEvents() const { return m_pSystem; }
+    QAlarmManageDetailInfoDlg* Detail() const { return m_pDetail; }
+    // Alarms the intakes dropped because the GUI fell behind.
+    qint64 Dropped() const;
+
+signals:
+    void sgnSendAlarmCount(int nCount);
+    void sgnSendSystemAlarmCount(int nCount);
+    void sgnSendSystemAlarmSoundOpen();
+    void sgnSendStateAlarmCount(int nCount);
+    void sgnSendStateAlarmSoundOpen();
+    // The operator asked for an alarm's linked video.
+    void sgnOpenLinkVideo(QString strChannelId);
+
+public slots:
+    void OnBtnAlarmListClicked();
+    void OnBtnQueryListClicked();
+    void OnBtnSystemEventListClicked();
+    void OnBtnStateEventListClicked();
+    void OnRefreshChanged(bool bPause);
+    void CloseSound();
+
+private:
+    void ShowPage(int nPage);
+    void OnAlarmsWaiting();
+    void OnSystemWaiting();
+    void OnDealWith(int nSender, int nState, const std::vector<AlarmInfoPtr>& alarms);
+    void OnQuery(const QString& strChannel, qint64 nBegin, qint64 nEnd, int nFirst, int nCount);
+    void OnConfirmResult(const QString& strAlarmId, qint64 nMask, int nResult, const QString& strText);
+    void OnDbClicked(const AlarmInfoPtr& info);
+    void Toast(const QString& strText);
+
+    IAlarmAnalyse* m_pAlarm = nullptr;
+    // Cleared by Release, so a call that races it is not queued.
+    std::atomic<bool> m_bListening{true};
+    std::atomic<qint64> m_nRejected{0};
+    QAlarmIntake* m_pAlarmIntake = nullptr;
+    QAlarmIntake* m_pSystemIntake = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    QPushButton* m_pTabs[4] = {};
+    QAlarmManageAlarmShowDlg* m_pShow = nullptr;
+    QAlarmManageAlarmQueryDlg* m_pQuery = nullptr;
+    QAlarmSystemEventDlg* m_pSystem = nullptr;
+    QAlarmSystemEventDlg* m_pState = nullptr;
+    QAlarmManageDetailInfoDlg* m_pDetail = nullptr;
+    QLabel* m_pToast = nullptr;
+    QTimer* m_pToastTimer = nullptr;
+    static constexpr qint64 kDrainMs = 100;
+    QElapsedTimer m_drained;
+    QTimer* m_pDrainTimer = nullptr;
+    bool m_bDisabled = false;
+};
+
+}  // namespace GXM

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+
+#include <deque>
+#include <vector>
+
+#include "gui/modules/alarmcentre/Alarm_Info.h"
+
+namespace GXM {
+
+// The rows of one alarm tab, newest first, at most a limit of them (the
+// oldest leave). Rows name their alarm by object, so equal ids from two
+// servers never evict or update the wrong one.
+class QAlarmTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        ColCheck,
+        ColSN,
+        ColLevel,
+        ColSource,
+        ColType,
+        ColTime,
+        ColStatus,
+        ColState,
+        ColScheme,
+        ColMessage,
+        ColCount
+    };
+
+    explicit QAlarmTableModel(int nLimit, QObject* pParent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Alarms oldest first; they go on top, the newest topmost.
+    void AddAlarms(const std::vector<AlarmInfoPtr>& alarms);
+    // Replaces every row (a tab shown again).
+    void Reset(const std::vector<AlarmInfoPtr>& alarms);
+    // The row of this alarm changed (its state).
+    void AlarmChanged(const Alarm_Info* pInfo);
+    AlarmInfoPtr At(int nRow) const;
+    std::vector<AlarmInfoPtr> Checked() const;
+    void CheckAll(bool bCheck);
+    // Rows whose alarm is still unprocessed.
+    int UnprocessedCount() const;
+    int Limit() const { return m_nLimit; }
+
+private:
+    int RowOf(const Alarm_Info* pInfo) const;
+
+    std::deque<AlarmInfoPtr> m_rows;
+    QHash<const Alarm_Info*, bool> m_checked;
+    int m_nLimit;
+};
+
+}  // namespace GXM

@@ -1,0 +1,346 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en">
+<context>
+    <name>GXM::QAlarmLinkCtrl</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmLinkCtrl.cpp" line="21" />
+        <source>Alarm linkage</source>
+        <translation>Alarm linkage</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmLinkCtrl.cpp" line="26" />
+        <source>Linked alarms</source>
+        <translation>Linked alarms</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmLinkCtrl.cpp" line="27" />
+        <source>Lock the list</source>
+        <translation>Lock the list</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmLinkCtrl.cpp" line="101" />
+        <source>%1  %2  %3</source>
+        <translation>%1  %2  %3</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageAlarmQueryDlg</name>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="26" />
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="33" />
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="31" />
+        <source>Query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="35" />
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="37" />
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="50" />
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="98" />
+        <source>No records in this period</source>
+        <translation>No records in this period</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="72" />
+        <source>Choose a channel first.</source>
+        <translation>Choose a channel first.</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="76" />
+        <source>The start time must be before the end time.</source>
+        <translation>The start time must be before the end time.</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="81" />
+        <source>Querying...</source>
+        <translation>Querying...</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="90" />
+        <source>The query failed (error %1). Check the alarm server and try again.</source>
+        <translation>The query failed (error %1). Check the alarm server and try again.</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="99" />
+        <source>%1 records</source>
+        <translation>%1 records</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageAlarmShowDlg</name>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="24" />
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="118" />
+        <source>Pause refresh</source>
+        <translation>Pause refresh</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="25" />
+        <source>Tick all</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="30" />
+        <source>Batch process</source>
+        <translation>Batch process</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="48" />
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="48" />
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="95" />
+        <source>Pause refresh (99+)</source>
+        <translation>Pause refresh (99+)</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="96" />
+        <source>Pause refresh (%1)</source>
+        <translation>Pause refresh (%1)</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="188" />
+        <source>Unprocessed %1 / %2</source>
+        <translation>Unprocessed %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="190" />
+        <source>   Dropped %1</source>
+        <translation>   Dropped %1</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="193" />
+        <source>Level %1 (%2)</source>
+        <translation>Level %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageCtrl</name>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="58" />
+        <source>Pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="60" />
+        <source>Resolved</source>
+        <translation>Resolved</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="62" />
+        <source>Suggested</source>
+        <translation>Suggested</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="64" />
+        <source>Ignored</source>
+        <translation>Ignored</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="66" />
+        <source>Unprocessed</source>
+        <translation>Unprocessed</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="68" />
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="76" />
+        <source>Video loss</source>
+        <translation>Video loss</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="78" />
+        <source>Alarm input</source>
+        <translation>Alarm input</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="80" />
+        <source>Motion detection</source>
+        <translation>Motion detection</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="85" />
+        <source>Intelligent video (%1)</source>
+        <translation>Intelligent video (%1)</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="86" />
+        <source>Alarm type %1</source>
+        <translation>Alarm type %1</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="68" />
+        <source>Real-time alarms</source>
+        <translation>Real-time alarms</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="68" />
+        <source>Alarm history</source>
+        <translation>Alarm history</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="68" />
+        <source>System events</source>
+        <translation>System events</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="69" />
+        <source>Device state events</source>
+        <translation>Device state events</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="259" />
+        <source>The alarm server is not connected; try again later.</source>
+        <translation>The alarm server is not connected; try again later.</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="276" />
+        <source>%1 alarms could not be sent for handling.</source>
+        <translation>%1 alarms could not be sent for handling.</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="283" />
+        <source>Alarm process failed (error %1).</source>
+        <translation>Alarm process failed (error %1).</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="295" />
+        <source>Alarm process successfully!</source>
+        <translation>Alarm process successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageDetailInfoDlg</name>
+    <message>
+        <location filename="../QAlarmManageDetailInfoDlg.cpp" line="15" />
+        <source>Alarm detail</source>
+        <translation>Alarm detail</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageDetailInfoDlg.cpp" line="24" />
+        <source>Linked videos</source>
+        <translation>Linked videos</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageDetailInfoDlg.cpp" line="36" />
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageDetailInfoDlg.cpp" line="66" />
+        <source>Source: %1
+Type: %2
+Level: %3
+Time: %4
+Handling: %5
+Scheme: %6
+Description: %7</source>
+        <translation>Source: %1
+Type: %2
+Level: %3
+Time: %4
+Handling: %5
+Scheme: %6
+Description: %7</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmTableModel</name>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="41" />
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="49" />
+        <source>Disappeared</source>
+        <translation>Disappeared</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="49" />
+        <source>Occurred</source>
+        <translation>Occurred</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="67" />
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="69" />
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="71" />
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="73" />
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="75" />
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="77" />
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="79" />
+        <source>Handling</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="81" />
+        <source>Scheme</source>
+        <translation>Scheme</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="83" />
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Scroll Left</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Scroll Right</translation>
+    </message>
+</context>
+</TS>

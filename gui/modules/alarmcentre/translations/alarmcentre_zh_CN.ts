@@ -1,0 +1,346 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>GXM::QAlarmLinkCtrl</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmLinkCtrl.cpp" line="21" />
+        <source>Alarm linkage</source>
+        <translation>报警联动</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmLinkCtrl.cpp" line="26" />
+        <source>Linked alarms</source>
+        <translation>联动报警</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmLinkCtrl.cpp" line="27" />
+        <source>Lock the list</source>
+        <translation>锁定列表</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmLinkCtrl.cpp" line="101" />
+        <source>%1  %2  %3</source>
+        <translation>%1  %2  %3</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageAlarmQueryDlg</name>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="26" />
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="33" />
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="31" />
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="35" />
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="37" />
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="50" />
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="98" />
+        <source>No records in this period</source>
+        <translation>该时间段内没有记录</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="72" />
+        <source>Choose a channel first.</source>
+        <translation>请先选择通道。</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="76" />
+        <source>The start time must be before the end time.</source>
+        <translation>开始时间必须早于结束时间。</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="81" />
+        <source>Querying...</source>
+        <translation>正在查询……</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="90" />
+        <source>The query failed (error %1). Check the alarm server and try again.</source>
+        <translation>查询失败（错误 %1）。请检查报警服务器后重试。</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmQueryDlg.cpp" line="99" />
+        <source>%1 records</source>
+        <translation>共 %1 条记录</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageAlarmShowDlg</name>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="24" />
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="118" />
+        <source>Pause refresh</source>
+        <translation>暂停刷新</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="25" />
+        <source>Tick all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="30" />
+        <source>Batch process</source>
+        <translation>批量处理</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="48" />
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="48" />
+        <source>Level %1</source>
+        <translation>%1级</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="95" />
+        <source>Pause refresh (99+)</source>
+        <translation>暂停刷新（99+）</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="96" />
+        <source>Pause refresh (%1)</source>
+        <translation>暂停刷新（%1）</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="188" />
+        <source>Unprocessed %1 / %2</source>
+        <translation>未处理 %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="190" />
+        <source>   Dropped %1</source>
+        <translation>   已丢弃 %1</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageAlarmShowDlg.cpp" line="193" />
+        <source>Level %1 (%2)</source>
+        <translation>%1级（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageCtrl</name>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="58" />
+        <source>Pending</source>
+        <translation>待处理</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="60" />
+        <source>Resolved</source>
+        <translation>已解决</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="62" />
+        <source>Suggested</source>
+        <translation>已建议</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="64" />
+        <source>Ignored</source>
+        <translation>已忽略</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="66" />
+        <source>Unprocessed</source>
+        <translation>未处理</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="68" />
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="76" />
+        <source>Video loss</source>
+        <translation>视频丢失</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="78" />
+        <source>Alarm input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="80" />
+        <source>Motion detection</source>
+        <translation>动态检测</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="85" />
+        <source>Intelligent video (%1)</source>
+        <translation>智能视频（%1）</translation>
+    </message>
+    <message>
+        <location filename="../Alarm_Info.cpp" line="86" />
+        <source>Alarm type %1</source>
+        <translation>报警类型 %1</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="68" />
+        <source>Real-time alarms</source>
+        <translation>实时报警</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="68" />
+        <source>Alarm history</source>
+        <translation>历史报警</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="68" />
+        <source>System events</source>
+        <translation>系统事件</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="69" />
+        <source>Device state events</source>
+        <translation>设备状态事件</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="259" />
+        <source>The alarm server is not connected; try again later.</source>
+        <translation>未连接报警服务器，请稍后再试。</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="276" />
+        <source>%1 alarms could not be sent for handling.</source>
+        <translation>有 %1 条报警未能提交处理。</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="283" />
+        <source>Alarm process failed (error %1).</source>
+        <translation>报警处理失败（错误 %1）。</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageCtrl.cpp" line="295" />
+        <source>Alarm process successfully!</source>
+        <translation>报警处理成功！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmManageDetailInfoDlg</name>
+    <message>
+        <location filename="../QAlarmManageDetailInfoDlg.cpp" line="15" />
+        <source>Alarm detail</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageDetailInfoDlg.cpp" line="24" />
+        <source>Linked videos</source>
+        <translation>联动视频</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageDetailInfoDlg.cpp" line="36" />
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmManageDetailInfoDlg.cpp" line="66" />
+        <source>Source: %1
+Type: %2
+Level: %3
+Time: %4
+Handling: %5
+Scheme: %6
+Description: %7</source>
+        <translation>报警源：%1
+类型：%2
+级别：%3
+时间：%4
+处理状态：%5
+预案：%6
+描述：%7</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAlarmTableModel</name>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="41" />
+        <source>Level %1</source>
+        <translation>%1级</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="49" />
+        <source>Disappeared</source>
+        <translation>消失</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="49" />
+        <source>Occurred</source>
+        <translation>发生</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="67" />
+        <source>SN</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="69" />
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="71" />
+        <source>Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="73" />
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="75" />
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="77" />
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="79" />
+        <source>Handling</source>
+        <translation>处理状态</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="81" />
+        <source>Scheme</source>
+        <translation>预案</translation>
+    </message>
+    <message>
+        <location filename="../QAlarmTableModel.cpp" line="83" />
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>向左滚动</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>向右滚动</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,136 @@
+#include "gui/modules/tour/QProjAbsoluteSetDlg.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include <string>
+
+#include "client/components/ITaskComponent.h"
+
+namespace GXM {
+
+QProjAbsoluteSetDlg::QProjAbsoluteSetDlg(ITaskComponent* pTask, QWidget* pParent)
+    : QDialog(pParent), m_pTask(pTask)
+{
+    setWindowTitle(tr("Project by time of day"));
+    auto* pLayout = new QVBoxLayout(this);
+    auto* pForm = new QFormLayout;
+    m_pName = new QLineEdit(this);
+    pForm->addRow(tr("Name"), m_pName);
+    pLayout->addLayout(pForm);
+    m_pTable = new QTableWidget(0, 3, this);
+    m_pTable->setHorizontalHeaderLabels({tr("Task"), tr("From"), tr("To")});
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    pLayout->addWidget(m_pTable, 1);
+    m_pError = new QLabel(this);
+    m_pError->setTextFormat(Qt::PlainText);
+    pLayout->addWidget(m_pError);
+    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    pLayout->addWidget(pButtons);
+    connect(pButtons, &QDialogButtonBox::accepted, this, [this] {
+        if (Save() == 0)
+            accept();
+    });
+    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void QProjAbsoluteSetDlg::SetProjectName(const QString& strName)
+{
+    m_pName->setText(strName);
+}
+
+void QProjAbsoluteSetDlg::AddSection(const QString& strTask, const QString& strBegin, const QString& strEnd)
+{
+    const int nRow = m_pTable->rowCount();
+    m_pTable->insertRow(nRow);
+    m_pTable->setItem(nRow, 0, new QTableWidgetItem(strTask));
+    m_pTable->setItem(nRow, 1, new QTableWidgetItem(strBegin));
+    m_pTable->setItem(nRow, 2, new QTableWidgetItem(strEnd));
+}
+
+bool QProjAbsoluteSetDlg::BuildItems(const std::map<QString, int>& tasks, const QList<QStringList>& rows,
+                                     std::list<SchemeProjectTask>& items, QString& strError)
+{
+    std::map<uint32_t, uint32_t> taken;  // begin to end
+    for (int n = 0; n < rows.size(); ++n) {
+        const QStringList& row = rows[n];
+        auto task = row.size() == 3 ? tasks.find(row[0].trimmed()) : tasks.end();
+        if (task == tasks.end()) {
+            strError = tr("Row %1: choose a task that exists.").arg(n + 1);
+            return false;
+        }
+        const QTime begin = QTime::fromString(row[1].trimmed(), QStringLiteral("HH:mm"));
+        const QTime end = QTime::fromString(row[2].trimmed(), QStringLiteral("HH:mm"));
+        if (!begin.isValid() || !end.isValid() || begin >= end) {
+            strError = tr("Row %1: the section must run from an earlier to a later time (HH:mm).").arg(n + 1);
+            return false;
+        }
+        SchemeProjectTask item;
+        item.id = static_cast<uint32_t>(task->second);
+        item.beginTime = static_cast<uint32_t>(begin.msecsSinceStartOfDay() / 1000);
+        // The section holds its last minute whole.
+        item.endTime = static_cast<uint32_t>(end.msecsSinceStartOfDay() / 1000) - 1;
+        auto next = taken.lower_bound(item.beginTime);
+        const bool bOverlapsNext = next != taken.end() && next->first <= item.endTime;
+        const bool bOverlapsPrev = next != taken.begin() && std::prev(next)->second >= item.beginTime;
+        if (bOverlapsNext || bOverlapsPrev) {
+            strError = tr("time sections can not repeat!");
+            return false;
+        }
+        taken[item.beginTime] = item.endTime;
+        items.push_back(item);
+    }
+    if (items.empty()) {
+        strError = tr("Add at least one section.");
+        return false;
+    }
+    return true;
+}
+
+int QProjAbsoluteSetDlg::Save()
+{
+    const QString strName = m_pName->text().trimmed();
+    if (strName.isEmpty() || strName.toUtf8().size() > kMaxNameBytes) {
+        m_pError->setText(tr("Enter a project name of at most %1 bytes.").arg(kMaxNameBytes));
+        return -1;
+    }
+    if (!m_pTask) {
+        m_pError->setText(tr("Tours are not available."));
+        return -1;
+    }
+    std::map<int, std::string> list;
+    m_pTask->GetTaskList(&list);
+    std::map<QString, int> tasks;
+    for (const auto& t : list)
+        tasks[QString::fromStdString(t.second)] = t.first;
+    QList<QStringList> rows;
+    for (int n = 0; n < m_pTable->rowCount(); ++n)
+        rows.append(
+            {m_pTable->item(n, 0)->text(), m_pTable->item(n, 1)->text(), m_pTable->item(n, 2)->text()});
+    std::list<SchemeProjectTask> items;
+    QString strError;
+    if (!BuildItems(tasks, rows, items, strError)) {
+        m_pError->setText(strError);
+        return -1;
+    }
+    const int r = m_pTask->AddProject(strName.toUtf8().constData(), &items, 0);
+    if (r != 0) {
+        m_pError->setText(tr("The project was not saved (error %1).").arg(r));
+        return r;
+    }
+    m_pError->setText(tr("save success!"));
+    return 0;
+}
+
+QString QProjAbsoluteSetDlg::Error() const
+{
+    return m_pError->text();
+}
+
+}  // namespace GXM

@@ -1,0 +1,73 @@
+#include "gui/modules/tour/QTaskCtrlManager.h"
+
+#include <QVBoxLayout>
+
+#include "client/components/ITaskComponent.h"
+#include "gui/modules/tour/QProjAbsoluteSetDlg.h"
+#include "gui/modules/tour/QTaskCtrl.h"
+#include "gui/modules/tour/QTaskSetDlg.h"
+
+namespace GXM {
+
+QTaskCtrlManager::QTaskCtrlManager(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QTaskCtrlManager"));
+    auto* pLayout = new QVBoxLayout(this);
+    m_pView = new QTaskCtrl(this);
+    pLayout->addWidget(m_pView);
+    connect(m_pView, &QTaskCtrl::sgnEditTask, this, &QTaskCtrlManager::EditTask);
+    connect(m_pView, &QTaskCtrl::sgnNewProject, this, &QTaskCtrlManager::NewProject);
+}
+
+int QTaskCtrlManager::Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views)
+{
+    if (!pTask)
+        return -1;
+    m_pTask = pTask;
+    m_views = views;
+    return m_pView->Init(pTask, m_views);
+}
+
+void QTaskCtrlManager::AddTaskListener(ITaskListener* pView)
+{
+    if (!pView)
+        return;
+    m_views.push_back(pView);
+    m_pView->SetViews(m_views);
+}
+
+int QTaskCtrlManager::Release()
+{
+    m_pView->Release();
+    m_pTask = nullptr;
+    return 0;
+}
+
+int QTaskCtrlManager::Disable()
+{
+    m_pView->setEnabled(false);
+    return 0;
+}
+
+int QTaskCtrlManager::Enable()
+{
+    m_pView->setEnabled(true);
+    return 0;
+}
+
+void QTaskCtrlManager::EditTask(int nTaskId)
+{
+    QTaskSetDlg dlg(m_pTask, this);
+    dlg.LoadTask(nTaskId);
+    dlg.exec();
+    m_pView->Reload();
+}
+
+void QTaskCtrlManager::NewProject()
+{
+    QProjAbsoluteSetDlg dlg(m_pTask, this);
+    dlg.exec();
+    m_pView->Reload();
+}
+
+}  // namespace GXM

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+#include "gui/common/IModuleComponent.h"
+
+class QStackedWidget;
+
+namespace GXM {
+
+class ITaskComponent;
+class ITaskListener;
+class QTaskCtrl;
+
+// The tour task module: the task and project lists, with the editors opened from them.
+class QTaskCtrlManager : public QWidget, public IModuleComponent {
+    Q_OBJECT
+public:
+    explicit QTaskCtrlManager(QWidget* pParent = nullptr);
+
+    // The live views tasks run on, in the order they are tried.
+    int Init(ITaskComponent* pTask, const std::vector<ITaskListener*>& views);
+    void AddTaskListener(ITaskListener* pView);
+
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override { return 0; }
+    int OnDeviceChange(const char* pszId, int) override { return pszId ? 0 : -1; }
+    int OnStatusChange(const char*, int, int) override { return 0; }
+    int HandleText(const QString&) override { return 0; }
+
+    QTaskCtrl* TaskView() const { return m_pView; }
+    ITaskComponent* Component() const { return m_pTask; }
+
+private:
+    void EditTask(int nTaskId);
+    void NewProject();
+
+    ITaskComponent* m_pTask = nullptr;
+    std::vector<ITaskListener*> m_views;
+    QTaskCtrl* m_pView = nullptr;
+};
+
+}  // namespace GXM

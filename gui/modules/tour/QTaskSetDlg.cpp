@@ -1,0 +1,209 @@
+#include "gui/modules/tour/QTaskSetDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+#include "client/components/ITaskComponent.h"
+
+namespace GXM {
+
+namespace {
+const int kCounts[] = {1, 4, 6, 8, 9, 10, 13, 16, 20, 25, 36, 64};
+enum Column { ColWindow, ColChannel, ColStay, ColCount };
+}  // namespace
+
+QTaskSetDlg::QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent) : QDialog(pParent), m_pTask(pTask)
+{
+    setWindowTitle(tr("Task"));
+    auto* pLayout = new QVBoxLayout(this);
+    auto* pForm = new QFormLayout;
+    m_pName = new QLineEdit(this);
+    m_pName->setMaxLength(kMaxName);
+    m_pCount = new QComboBox(this);
+    for (int n : kCounts)
+        m_pCount->addItem(QString::number(n), n);
+    m_pCount->setCurrentIndex(1);
+    pForm->addRow(tr("Name"), m_pName);
+    pForm->addRow(tr("Windows"), m_pCount);
+    pLayout->addLayout(pForm);
+    m_pTable = new QTableWidget(0, ColCount, this);
+    m_pTable->setHorizontalHeaderLabels({tr("Window"), tr("Channel"), tr("Stay time (s)")});
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->verticalHeader()->hide();
+    pLayout->addWidget(m_pTable, 1);
+    auto* pRows = new QHBoxLayout;
+    auto* pRemove = new QPushButton(tr("Remove channel"), this);
+    pRows->addStretch(1);
+    pRows->addWidget(pRemove);
+    pLayout->addLayout(pRows);
+    m_pError = new QLabel(this);
+    m_pError->setTextFormat(Qt::PlainText);
+    m_pError->setObjectName(QStringLiteral("TaskError"));
+    pLayout->addWidget(m_pError);
+    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    pLayout->addWidget(pButtons);
+    connect(pRemove, &QPushButton::clicked, this, [this] {
+        if (m_pTable->currentRow() >= 0)
+            m_pTable->removeRow(m_pTable->currentRow());
+    });
+    connect(pButtons, &QDialogButtonBox::accepted, this, [this] {
+        if (Save() == 0)
+            accept();
+    });
+    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    resize(640, 480);
+}
+
+int QTaskSetDlg::LoadTask(int nTaskId)
+{
+    m_nTaskId = -1;
+    m_pTable->setRowCount(0);
+    m_pName->clear();
+    if (nTaskId < 0 || !m_pTask)
+        return 0;
+    TaskInfo task;
+    if (int r = m_pTask->LoadTaskToInfoListEx(nTaskId, &task)) {
+        // A task that does not load is edited as a new one.
+        m_pError->setText(tr("The task could not be read (error %1).").arg(r));
+        return r;
+    }
+    m_nTaskId = nTaskId;
+    m_pName->setText(QString::fromStdString(task.name));
+    int nWindows = 0;
+    for (const TaskWndChannels& w : task.windows) {
+        nWindows = std::max(nWindows, w.index + 1);
+        for (const TaskChannel& c : w.channels)
+            AddChannel(w.index, QString::fromStdString(c.id), c.timeSpan);
+    }
+    SetWndCount(std::max(nWindows, 1));
+    return 0;
+}
+
+void QTaskSetDlg::AddChannel(int nWindow, const QString& strChannelId, int nStay)
+{
+    const int nRow = m_pTable->rowCount();
+    m_pTable->insertRow(nRow);
+    m_pTable->setItem(nRow, ColWindow, new QTableWidgetItem(QString::number(nWindow + 1)));
+    m_pTable->setItem(nRow, ColChannel, new QTableWidgetItem(strChannelId));
+    m_pTable->setItem(nRow, ColStay, new QTableWidgetItem(QString::number(nStay)));
+}
+
+void QTaskSetDlg::SetTaskName(const QString& strName)
+{
+    m_pName->setText(strName);
+}
+
+void QTaskSetDlg::SetWndCount(int nCount)
+{
+    // A count the list lacks shows the next larger one, never fewer windows than the task has.
+    for (int i = 0; i < m_pCount->count(); ++i)
+        if (m_pCount->itemData(i).toInt() >= nCount) {
+            m_pCount->setCurrentIndex(i);
+            return;
+        }
+    m_pCount->setCurrentIndex(m_pCount->count() - 1);
+    m_pError->setText(tr("The task has more windows than the editor shows; only the first 64 are kept."));
+}
+
+QString QTaskSetDlg::CheckName(const QString& strName)
+{
+    const QString name = strName.trimmed();
+    if (name.isEmpty())
+        return tr("Enter a task name.");
+    if (name.size() > kMaxName)
+        return tr("The name is longer than %1 characters.").arg(kMaxName);
+    if (name.contains(QRegularExpression(QStringLiteral("[\\\\%\"&<>'/]"))))
+        return tr("The name may not hold any of \\ % \" & < > ' /.");
+    return QString();
+}
+
+bool QTaskSetDlg::BuildTask(TaskInfo& task, QString& strError) const
+{
+    strError = CheckName(m_pName->text());
+    if (!strError.isEmpty())
+        return false;
+    task.id = m_nTaskId;
+    task.name = m_pName->text().trimmed().toStdString();
+    const int nWindows = m_pCount->currentData().toInt();
+    std::map<int, TaskWndChannels> windows;
+    for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow) {
+        bool bWnd = false;
+        bool bStay = false;
+        const int nWindow = m_pTable->item(nRow, ColWindow)->text().toInt(&bWnd) - 1;
+        const int nStay = m_pTable->item(nRow, ColStay)->text().toInt(&bStay);
+        const QString strChannel = m_pTable->item(nRow, ColChannel)->text().trimmed();
+        if (!bWnd || nWindow < 0 || nWindow >= nWindows) {
+            strError = tr("Row %1: the window must be between 1 and %2.").arg(nRow + 1).arg(nWindows);
+            return false;
+        }
+        if (!bStay || nStay < kMinStay || nStay > kMaxStay) {
+            strError = tr("Row %1: the stay time must be between %2 and %3 seconds.")
+                           .arg(nRow + 1)
+                           .arg(kMinStay)
+                           .arg(kMaxStay);
+            return false;
+        }
+        if (strChannel.isEmpty()) {
+            strError = tr("Row %1: choose a channel.").arg(nRow + 1);
+            return false;
+        }
+        TaskWndChannels& w = windows[nWindow];
+        w.index = nWindow;
+        if (static_cast<int>(w.channels.size()) >= kMaxPerWindow) {
+            strError = tr("Window %1 holds more than %2 channels.").arg(nWindow + 1).arg(kMaxPerWindow);
+            return false;
+        }
+        TaskChannel c;
+        c.id = strChannel.toStdString();
+        c.name = c.id;
+        c.timeSpan = nStay;
+        w.channels.push_back(c);
+    }
+    if (windows.empty()) {
+        strError = tr("Add at least one channel.");
+        return false;
+    }
+    for (auto& w : windows)
+        task.windows.push_back(w.second);
+    return true;
+}
+
+int QTaskSetDlg::Save()
+{
+    TaskInfo task;
+    QString strError;
+    if (!BuildTask(task, strError)) {
+        m_pError->setText(strError);
+        return -1;
+    }
+    if (!m_pTask) {
+        m_pError->setText(tr("Tours are not available."));
+        return -1;
+    }
+    const int nWindows = m_pCount->currentData().toInt();
+    const int r = m_nTaskId < 0 ? m_pTask->AddTaskEx(task.name.c_str(), nWindows, "", &task)
+                                : m_pTask->ModifyTaskEx(m_nTaskId, task.name.c_str(), nWindows, "", &task);
+    if (r != 0) {
+        m_pError->setText(tr("The task was not saved (error %1).").arg(r));
+        return r;
+    }
+    m_pError->setText(tr("save success!"));
+    return 0;
+}
+
+QString QTaskSetDlg::Error() const
+{
+    return m_pError->text();
+}
+
+}  // namespace GXM

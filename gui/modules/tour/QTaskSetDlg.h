@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+#include "client/components/TaskRecords.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace GXM {
+
+class ITaskComponent;
+
+// The task editor: name, window count and the channels of each window with
+// their stay times. Saves through the component and stays open on a failure.
+class QTaskSetDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kMaxName = 20;
+    static constexpr int kMinStay = 10;
+    static constexpr int kMaxStay = 86400;
+    static constexpr int kMaxPerWindow = 36;
+
+    QTaskSetDlg(ITaskComponent* pTask, QWidget* pParent = nullptr);
+
+    // An existing task to edit (its id), or a new one (-1).
+    int LoadTask(int nTaskId);
+    // Adds a channel to a window (0-based) with its stay time in seconds.
+    void AddChannel(int nWindow, const QString& strChannelId, int nStay);
+    void SetTaskName(const QString& strName);
+    void SetWndCount(int nCount);
+    // Checks and saves; 0, or the reason's code (the reason is shown).
+    int Save();
+    QString Error() const;
+    QTableWidget* Table() const { return m_pTable; }
+
+    // The first fault of a name ("" when it is sound).
+    static QString CheckName(const QString& strName);
+
+private:
+    bool BuildTask(TaskInfo& task, QString& strError) const;
+
+    ITaskComponent* m_pTask = nullptr;
+    int m_nTaskId = -1;
+    QLineEdit* m_pName = nullptr;
+    QComboBox* m_pCount = nullptr;
+    QTableWidget* m_pTable = nullptr;
+    QLabel* m_pError = nullptr;
+};
+
+}  // namespace GXM

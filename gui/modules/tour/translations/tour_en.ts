@@ -1,0 +1,257 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en">
+<context>
+    <name>GXM::QProjAbsoluteSetDlg</name>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="21" />
+        <source>Project by time of day</source>
+        <translation>Project by time of day</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="25" />
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
+        <source>Task</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="65" />
+        <source>Row %1: choose a task that exists.</source>
+        <translation>Row %1: choose a task that exists.</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="71" />
+        <source>Row %1: the section must run from an earlier to a later time (HH:mm).</source>
+        <translation>Row %1: the section must run from an earlier to a later time (HH:mm).</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="83" />
+        <source>time sections can not repeat!</source>
+        <translation>time sections can not repeat!</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="90" />
+        <source>Add at least one section.</source>
+        <translation>Add at least one section.</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="100" />
+        <source>Enter a project name of at most %1 bytes.</source>
+        <translation>Enter a project name of at most %1 bytes.</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="104" />
+        <source>Tours are not available.</source>
+        <translation>Tours are not available.</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="124" />
+        <source>The project was not saved (error %1).</source>
+        <translation>The project was not saved (error %1).</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="127" />
+        <source>save success!</source>
+        <translation>save success!</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskCtrl</name>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="21" />
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="25" />
+        <source>New task</source>
+        <translation>New task</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="26" />
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="27" />
+        <location filename="../QTaskCtrl.cpp" line="39" />
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="28" />
+        <location filename="../QTaskCtrl.cpp" line="40" />
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="29" />
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="34" />
+        <source>Projects</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="38" />
+        <source>New project</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="115" />
+        <location filename="../QTaskCtrl.cpp" line="131" />
+        <location filename="../QTaskCtrl.cpp" line="142" />
+        <source>%1 (running)</source>
+        <translation>%1 (running)</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="168" />
+        <source>Task is running!</source>
+        <translation>Task is running!</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="173" />
+        <location filename="../QTaskCtrl.cpp" line="199" />
+        <source>Every live view runs a task; stop one first.</source>
+        <translation>Every live view runs a task; stop one first.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="178" />
+        <source>The task did not start (error %1).</source>
+        <translation>The task did not start (error %1).</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="204" />
+        <source>The project did not start (error %1).</source>
+        <translation>The project did not start (error %1).</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="227" />
+        <source>A running task cannot be deleted; stop it first.</source>
+        <translation>A running task cannot be deleted; stop it first.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="232" />
+        <source>The task was not deleted (error %1).</source>
+        <translation>The task was not deleted (error %1).</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskSetDlg</name>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="27" />
+        <source>Task</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="36" />
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="37" />
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="40" />
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="40" />
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="40" />
+        <source>Stay time (s)</source>
+        <translation>Stay time (s)</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="45" />
+        <source>Remove channel</source>
+        <translation>Remove channel</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="77" />
+        <source>The task could not be read (error %1).</source>
+        <translation>The task could not be read (error %1).</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="115" />
+        <source>The task has more windows than the editor shows; only the first 64 are kept.</source>
+        <translation>The task has more windows than the editor shows; only the first 64 are kept.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="122" />
+        <source>Enter a task name.</source>
+        <translation>Enter a task name.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="124" />
+        <source>The name is longer than %1 characters.</source>
+        <translation>The name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="126" />
+        <source>The name may not hold any of \ % " &amp; &lt; &gt; ' /.</source>
+        <translation>The name may not hold any of \ % " &amp; &lt; &gt; ' /.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="146" />
+        <source>Row %1: the window must be between 1 and %2.</source>
+        <translation>Row %1: the window must be between 1 and %2.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="150" />
+        <source>Row %1: the stay time must be between %2 and %3 seconds.</source>
+        <translation>Row %1: the stay time must be between %2 and %3 seconds.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="157" />
+        <source>Row %1: choose a channel.</source>
+        <translation>Row %1: choose a channel.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="163" />
+        <source>Window %1 holds more than %2 channels.</source>
+        <translation>Window %1 holds more than %2 channels.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="173" />
+        <source>Add at least one channel.</source>
+        <translation>Add at least one channel.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="190" />
+        <source>Tours are not available.</source>
+        <translation>Tours are not available.</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="197" />
+        <source>The task was not saved (error %1).</source>
+        <translation>The task was not saved (error %1).</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="200" />
+        <source>save success!</source>
+        <translation>save success!</translation>
+    </message>
+</context>
+</TS>

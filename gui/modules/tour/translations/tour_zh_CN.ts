@@ -1,0 +1,257 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>GXM::QProjAbsoluteSetDlg</name>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="21" />
+        <source>Project by time of day</source>
+        <translation>按时间段的预案</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="25" />
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="28" />
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="65" />
+        <source>Row %1: choose a task that exists.</source>
+        <translation>第 %1 行：请选择已存在的任务。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="71" />
+        <source>Row %1: the section must run from an earlier to a later time (HH:mm).</source>
+        <translation>第 %1 行：时间段的开始时间必须早于结束时间（时:分）。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="83" />
+        <source>time sections can not repeat!</source>
+        <translation>时间段不能重复！</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="90" />
+        <source>Add at least one section.</source>
+        <translation>请至少添加一个时间段。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="100" />
+        <source>Enter a project name of at most %1 bytes.</source>
+        <translation>请输入不超过 %1 字节的预案名称。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="104" />
+        <source>Tours are not available.</source>
+        <translation>轮巡功能不可用。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="124" />
+        <source>The project was not saved (error %1).</source>
+        <translation>预案未能保存（错误 %1）。</translation>
+    </message>
+    <message>
+        <location filename="../QProjAbsoluteSetDlg.cpp" line="127" />
+        <source>save success!</source>
+        <translation>保存成功！</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskCtrl</name>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="21" />
+        <source>Tasks</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="25" />
+        <source>New task</source>
+        <translation>新建任务</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="26" />
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="27" />
+        <location filename="../QTaskCtrl.cpp" line="39" />
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="28" />
+        <location filename="../QTaskCtrl.cpp" line="40" />
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="29" />
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="34" />
+        <source>Projects</source>
+        <translation>预案</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="38" />
+        <source>New project</source>
+        <translation>新建预案</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="115" />
+        <location filename="../QTaskCtrl.cpp" line="131" />
+        <location filename="../QTaskCtrl.cpp" line="142" />
+        <source>%1 (running)</source>
+        <translation>%1（运行中）</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="168" />
+        <source>Task is running!</source>
+        <translation>任务正在运行！</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="173" />
+        <location filename="../QTaskCtrl.cpp" line="199" />
+        <source>Every live view runs a task; stop one first.</source>
+        <translation>所有实时预览都在运行任务，请先停止一个。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="178" />
+        <source>The task did not start (error %1).</source>
+        <translation>任务未能启动（错误 %1）。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="204" />
+        <source>The project did not start (error %1).</source>
+        <translation>预案未能启动（错误 %1）。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="227" />
+        <source>A running task cannot be deleted; stop it first.</source>
+        <translation>正在运行的任务不能删除，请先停止。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskCtrl.cpp" line="232" />
+        <source>The task was not deleted (error %1).</source>
+        <translation>任务未能删除（错误 %1）。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QTaskSetDlg</name>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="27" />
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="36" />
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="37" />
+        <source>Windows</source>
+        <translation>窗口数</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="40" />
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="40" />
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="40" />
+        <source>Stay time (s)</source>
+        <translation>停留时间（秒）</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="45" />
+        <source>Remove channel</source>
+        <translation>移除通道</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="77" />
+        <source>The task could not be read (error %1).</source>
+        <translation>无法读取该任务（错误 %1）。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="115" />
+        <source>The task has more windows than the editor shows; only the first 64 are kept.</source>
+        <translation>该任务的窗口数超过编辑器可显示的数量，只保留前 64 个。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="122" />
+        <source>Enter a task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="124" />
+        <source>The name is longer than %1 characters.</source>
+        <translation>名称超过 %1 个字符。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="126" />
+        <source>The name may not hold any of \ % " &amp; &lt; &gt; ' /.</source>
+        <translation>名称不能包含 \ % " &amp; &lt; &gt; ' / 这些字符。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="146" />
+        <source>Row %1: the window must be between 1 and %2.</source>
+        <translation>第 %1 行：窗口必须在 1 到 %2 之间。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="150" />
+        <source>Row %1: the stay time must be between %2 and %3 seconds.</source>
+        <translation>第 %1 行：停留时间必须在 %2 到 %3 秒之间。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="157" />
+        <source>Row %1: choose a channel.</source>
+        <translation>第 %1 行：请选择通道。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="163" />
+        <source>Window %1 holds more than %2 channels.</source>
+        <translation>窗口 %1 的通道数超过 %2 个。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="173" />
+        <source>Add at least one channel.</source>
+        <translation>请至少添加一个通道。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="190" />
+        <source>Tours are not available.</source>
+        <translation>轮巡功能不可用。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="197" />
+        <source>The task was not saved (error %1).</source>
+        <translation>任务未能保存（错误 %1）。</translation>
+    </message>
+    <message>
+        <location filename="../QTaskSetDlg.cpp" line="200" />
+        <source>save success!</source>
+        <translation>保存成功！</translation>
+    </message>
+</context>
+</TS>

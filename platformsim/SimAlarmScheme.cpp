@@ -1,0 +1,47 @@
+#include "platformsim/SimAlarmScheme.h"
+
+#include <mutex>
+#include <string>
+
+#include "platformsim/PlatformSimGroups.h"
+
+namespace platformsim {
+
+namespace {
+const uint32_t kDemoSchemeId = 901;
+
+const char kDemoScheme[] =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?><Alarm>"
+    "<AlarmMetadata schemeID=\"901\" templateID=\"0\" toDomain=\"\" schemeName=\"Demo watch\" "
+    "configType=\"0\"/>"
+    "<AlarmLink schemeID=\"901\" ruleID=\"1\" toDomain=\"\"><Todo><![CDATA["
+    "<AlarmConfig><Notice><AlarmType id=\"1\" name=\"loss\" file=\"loss.wav\"/></Notice>"
+    "<Other><TimePeriod defaultlevel=\"2\" divide=\"1\"><Period beginhour=\"0\" beginmin=\"0\" "
+    "beginsec=\"0\" "
+    "endhour=\"23\" endmin=\"59\" endsec=\"59\" level=\"2\"/></TimePeriod></Other>"
+    "<LinkVideo><Video ruleID=\"1\">"
+    "<Content deviceid=\"DEMO-NVR-01$1$0$0\" staytime=\"10\" prepoint=\"0\" devicename=\"Reception\"/>"
+    "<Content deviceid=\"DEMO-NVR-01$1$0$1\" staytime=\"10\" prepoint=\"0\" devicename=\"Corridor\"/>"
+    "</Video></LinkVideo></AlarmConfig>]]></Todo></AlarmLink>"
+    "<AlarmEnable schemeID=\"901\" ruleID=\"1\" toDomain=\"\"><Type>"
+    "<AlarmType type=\"1\" baseType=\"1\"/><AlarmType type=\"3\" baseType=\"3\"/>"
+    "<AlarmType type=\"2\" baseType=\"2\"/><AlarmType type=\"301\" baseType=\"301\"/></Type>"
+    "<Object><Device id=\"DEMO-NVR-01\"><Channel num=\"0\"/><Channel num=\"1\"/><Channel num=\"2\"/>"
+    "<Channel num=\"3\"/></Device><Device id=\"DEMO-AH-01\"><Channel num=\"0\"/><Channel num=\"1\"/>"
+    "</Device></Object></AlarmEnable></Alarm>";
+}  // namespace
+
+void InstallDemoAlarmScheme(GroupState& state)
+{
+    std::lock_guard<std::mutex> guard(state.mutex);
+    GroupState::Scheme& scheme = state.schemes[kDemoSchemeId];
+    scheme.name = "Demo watch";
+    scheme.templateId = 0;
+    scheme.desc = "Demo site alarms";
+    scheme.status = 1;
+    scheme.file = kDemoScheme;
+    if (state.nextSchemeId <= kDemoSchemeId)
+        state.nextSchemeId = kDemoSchemeId + 1;
+}
+
+}  // namespace platformsim

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platformsim {
+
+struct GroupState;
+
+// The demo site's alarm scheme: the demo alarms' types on the demo channels,
+// each linking two videos, all day at level 2.
+void InstallDemoAlarmScheme(GroupState& state);
+
+}  // namespace platformsim

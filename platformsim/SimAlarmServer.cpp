@@ -1,0 +1,232 @@
+// The alarm server role: reports pushed, handling updates kept, history
+// answered as fixed records.
+#include "platformsim/SimAlarmServer.h"
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+
+#include "cfl/CFLMessage.h"
+#include "cfl/client/CFLCUAlarmUpdate.h"
+#include "cfl/client/CFLCUQueryAlarm.h"
+#include "cfl/client/CFLLogin.h"
+#include "cfl/client/CFLReportAlarm.h"
+
+namespace platformsim {
+
+namespace {
+const uint32_t kAdsSession = 8001;
+
+// The record layout the client reads (4776 bytes): offsets of the fields
+// the history shows.
+constexpr size_t kRecordSize = 4776;
+constexpr size_t kOffType = 0;
+constexpr size_t kOffStatus = 4;
+constexpr size_t kOffAlarmId = 8;  // 64 bytes
+constexpr size_t kOffTime = 80;
+constexpr size_t kOffMessage = 96;     // 4096 bytes
+constexpr size_t kOffDealText = 4192;  // 256 bytes
+constexpr size_t kOffLevel = 4448;
+constexpr size_t kOffDealMask = 4452;
+constexpr size_t kOffChannelId = 4456;  // 64 bytes
+
+void PutInt(std::string& out, size_t at, int32_t value)
+{
+    const uint32_t v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        out[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
+}
+
+void PutText(std::string& out, size_t at, size_t size, const std::string& text)
+{
+    memcpy(&out[at], text.data(), std::min(text.size(), size - 1));
+}
+
+struct DemoSource {
+    const char* device;
+    uint32_t channel;
+    uint32_t type;
+    const char* message;
+};
+
+// Motion, video loss, alarm input and intelligent video, in turn.
+const DemoSource kDemoSources[] = {
+    {"DEMO-NVR-01", 0, 3, "Motion in the reception area"}, {"DEMO-NVR-01", 1, 1, "Video signal lost"},
+    {"DEMO-AH-01", 0, 2, "Door contact opened"},           {"DEMO-NVR-01", 2, 301, "Tripwire crossed"},
+    {"DEMO-NVR-01", 3, 3, "Motion in the corridor"},       {"DEMO-AH-01", 1, 2, "Smoke detector"},
+};
+}  // namespace
+
+SimAlarmServer::SimAlarmServer() : m_role(CFLLoginRequest::kOperation, kAdsSession)
+{
+    InstallHandlers();
+}
+
+SimAlarmServer::~SimAlarmServer()
+{
+    Stop();
+}
+
+int SimAlarmServer::Start()
+{
+    return m_role.Start();
+}
+
+void SimAlarmServer::Stop()
+{
+    m_bStop = true;
+    if (m_demo.joinable())
+        m_demo.join();
+    m_role.Stop();
+}
+
+void SimAlarmServer::InstallHandlers()
+{
+    m_role.SetHandler(CFLCUAlarmUpdateRequest::kOperation,
+                      [this](CFLMessage* request) -> CFLMessageResponse* {
+                          auto* update = dynamic_cast<CFLCUAlarmUpdateRequest*>(request);
+                          if (!update)
+                              return CFLMessage::CreateResponseFor(request, 400, "Bad Request");
+                          const std::string id(update->m_szAlarmId,
+                                               strnlen(update->m_szAlarmId, sizeof update->m_szAlarmId));
+                          std::lock_guard<std::mutex> guard(m_mutex);
+                          for (Alarm& a : m_kept)
+                              if (a.alarmId == id) {
+                                  a.dealMask = update->m_nAlarmLevel;
+                                  a.dealText.assign(update->m_szMessage,
+                                                    strnlen(update->m_szMessage, sizeof update->m_szMessage));
+                                  return CFLMessage::CreateResponseFor(request, 200, "OK");
+                              }
+                          // The server knows no such alarm.
+                          return CFLMessage::CreateResponseFor(request, 404, "Not Found");
+                      });
+    m_role.SetBodyHandler(CFLCUQueryAlarmRequest::kOperation,
+                          [this](CFLMessage* request, std::string& body) -> CFLMessageResponse* {
+                              auto* query = dynamic_cast<CFLCUQueryAlarmRequest*>(request);
+                              if (!query)
+                                  return CFLMessage::CreateResponseFor(request, 400, "Bad Request");
+                              const std::string device(query->m_szDevId,
+                                                       strnlen(query->m_szDevId, sizeof query->m_szDevId));
+                              std::vector<Alarm> found;
+                              {
+                                  std::lock_guard<std::mutex> guard(m_mutex);
+                                  size_t nSkip = query->m_nFirstNo;
+                                  for (const Alarm& a : m_kept) {
+                                      if (a.deviceId != device || a.channel != query->m_nChannelNo ||
+                                          a.time < query->m_nStartTime || a.time > query->m_nEndTime)
+                                          continue;
+                                      if (nSkip) {
+                                          --nSkip;
+                                          continue;
+                                      }
+                                      if (found.size() >= query->m_nCount)
+                                          break;
+                                      found.push_back(a);
+                                  }
+                              }
+                              body = AlarmRecords(found, std::string());
+                              return CFLMessage::CreateResponseFor(request, 200, "OK");
+                          });
+}
+
+int SimAlarmServer::Push(Alarm alarm)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (alarm.alarmId.empty())
+            alarm.alarmId = "SIM-" + std::to_string(m_nNextId++);
+        if (alarm.time == 0)
+            alarm.time = static_cast<int64_t>(::time(nullptr));
+        m_kept.push_back(alarm);
+    }
+    auto* report = new CFLReportAlarmRequest;
+    report->AddRef();
+    report->m_strAlarmID = alarm.alarmId;
+    report->m_strDeviceID = alarm.deviceId;
+    report->m_nChannel = alarm.channel;
+    report->m_nType = alarm.type;
+    report->m_nStatus = alarm.status;
+    report->m_nTime = alarm.time;
+    report->m_nAlarmLevel = alarm.level;
+    report->m_strMessage = alarm.message;
+    int sent = 0;
+    if (report->BuildBody() == 0) {
+        report->Http().SetBody(report->GetBody(), report->GetBodyLength());
+        report->Http().m_nContentLength = report->GetBodyLength();
+        sent = m_role.Push(report);
+    }
+    report->Release();
+    return sent;
+}
+
+SimAlarmServer::Alarm SimAlarmServer::NextDemoAlarm()
+{
+    const size_t n = sizeof kDemoSources / sizeof kDemoSources[0];
+    const DemoSource& s = kDemoSources[m_nDemoStep++ % n];
+    Alarm a;
+    a.deviceId = s.device;
+    a.channel = s.channel;
+    a.type = s.type;
+    a.message = s.message;
+    a.level = 2;
+    return a;
+}
+
+void SimAlarmServer::StartDemo(int periodMs, int burst, int burstPeriodMs)
+{
+    if (m_demo.joinable() || periodMs <= 0)
+        return;
+    m_bStop = false;
+    m_demo = std::thread([=] { DemoLoop(periodMs, burst, burstPeriodMs); });
+}
+
+void SimAlarmServer::DemoLoop(int periodMs, int burst, int burstPeriodMs)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point next = Clock::now() + std::chrono::milliseconds(periodMs);
+    Clock::time_point nextBurst =
+        Clock::now() + std::chrono::milliseconds(burstPeriodMs > 0 ? burstPeriodMs : 60000);
+    while (!m_bStop) {
+        // Short sleeps so a stop is seen at once.
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(periodMs, 100)));
+        const Clock::time_point now = Clock::now();
+        if (now >= next) {
+            Push(NextDemoAlarm());
+            next += std::chrono::milliseconds(periodMs);
+        }
+        if (burst > 0 && burstPeriodMs > 0 && now >= nextBurst) {
+            for (int i = 0; i < burst && !m_bStop; ++i)
+                Push(NextDemoAlarm());
+            nextBurst += std::chrono::milliseconds(burstPeriodMs);
+        }
+    }
+}
+
+std::vector<SimAlarmServer::Alarm> SimAlarmServer::Kept()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_kept;
+}
+
+std::string AlarmRecords(const std::vector<SimAlarmServer::Alarm>& alarms, const std::string& channelId)
+{
+    std::string out(alarms.size() * kRecordSize, '\0');
+    for (size_t i = 0; i < alarms.size(); ++i) {
+        const SimAlarmServer::Alarm& a = alarms[i];
+        const size_t base = i * kRecordSize;
+        PutInt(out, base + kOffType, static_cast<int32_t>(a.type));
+        PutInt(out, base + kOffStatus, static_cast<int32_t>(a.status));
+        PutText(out, base + kOffAlarmId, 64, a.alarmId);
+        PutInt(out, base + kOffTime, static_cast<int32_t>(a.time));
+        PutText(out, base + kOffMessage, 4096, a.message);
+        PutText(out, base + kOffDealText, 256, a.dealText);
+        PutInt(out, base + kOffLevel, static_cast<int32_t>(a.level));
+        PutInt(out, base + kOffDealMask, static_cast<int32_t>(a.dealMask));
+        PutText(out, base + kOffChannelId, 64,
+                channelId.empty() ? a.deviceId + (a.type == 2 ? "$3$0$" : "$1$0$") + std::to_string(a.channel)
+                                  : channelId);
+    }
+    return out;
+}
+
+}  // namespace platformsim

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platformsim/ServerRoleSim.h"
+
+namespace platformsim {
+
+// Plays the alarm server (ADS): pushes alarm reports as the server sends
+// them, takes handling updates, and answers the history query from the
+// alarms it pushed.
+class SimAlarmServer {
+public:
+    struct Alarm {
+        std::string alarmId;
+        std::string deviceId;
+        uint32_t channel = 0;
+        uint32_t type = 1;
+        uint32_t status = 1;
+        uint32_t level = 1;
+        int64_t time = 0;
+        std::string message;
+        // Handling: the mask of the last update (16: unprocessed) and its text.
+        int64_t dealMask = 16;
+        std::string dealText;
+    };
+
+    SimAlarmServer();
+    ~SimAlarmServer();
+    SimAlarmServer(const SimAlarmServer&) = delete;
+    SimAlarmServer& operator=(const SimAlarmServer&) = delete;
+
+    int Start();  // 0 or -1
+    void Stop();
+    std::string Address() const { return m_role.Address(); }
+    ServerRoleSim& Role() { return m_role; }
+
+    // Sends one report to every logged-in client and keeps it for the
+    // history; how many clients took it. An empty id gets a fresh one.
+    int Push(Alarm alarm);
+    // The next of the demo's rotating alarms (motion, video loss, alarm
+    // input, intelligent video) on the demo site's channels.
+    Alarm NextDemoAlarm();
+    // Pushes demo alarms from a thread of its own: one every periodMs and,
+    // when burst > 0, that many at once every burstPeriodMs.
+    void StartDemo(int periodMs, int burst, int burstPeriodMs);
+    std::vector<Alarm> Kept();
+
+private:
+    void InstallHandlers();
+    void DemoLoop(int periodMs, int burst, int burstPeriodMs);
+
+    ServerRoleSim m_role;
+    std::mutex m_mutex;
+    std::vector<Alarm> m_kept;
+    uint64_t m_nNextId = 1;
+    uint64_t m_nDemoStep = 0;
+    std::atomic<bool> m_bStop{false};
+    std::thread m_demo;
+};
+
+// The history records of a query answer, as the client reads them: fixed
+// 4776-byte records, little-endian.
+std::string AlarmRecords(const std::vector<SimAlarmServer::Alarm>& alarms, const std::string& channelId);
+
+}  // namespace platformsim

@@ -1,0 +1,63 @@
+#include "AlarmCentreSimFixture.h"
+
+#include "gui/support/LiveTestSupport.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "support/KvaTestPaths.h"
+
+namespace alarmtest {
+
+void AlarmCentreSim::SetUp()
+{
+    ASSERT_EQ(0, m_sim.Start());
+    ASSERT_EQ(0, m_ads.Start());
+    ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+    m_sim.SetServers(16, {{"ads-1", m_ads.Address()}});
+    platformsim::InstallDemoAlarmScheme(m_sim.Groups());
+    m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+    ASSERT_EQ(0, m_entity->Init());
+    m_init = static_cast<GXM::CLoginOperation*>(m_initHolder.GetComponent());
+    m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
+    ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
+    ASSERT_EQ(0, m_init->SetListener(&m_steps));
+    m_alarm = m_alarmHolder.CreateAlarmAnalyseInstance();
+    m_alarm->SetAnalyseEnable(1);
+    ASSERT_EQ(0, m_init->SetAlarmAnalyse(m_alarm));
+    m_centre.reset(new GXM::QAlarmManageCtrl);
+    m_link.reset(new GXM::QAlarmLinkCtrl);
+    ASSERT_EQ(0, m_centre->Init(m_alarm));
+    ASSERT_EQ(0, m_link->Init(m_alarm));
+    ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+    // The demo scheme in force is subscribed with the alarm server.
+    ASSERT_TRUE(m_ads.Role().WaitForCount(CFLSetAlarmEnableRequest::kOperation, 2));
+}
+
+void AlarmCentreSim::TearDown()
+{
+    m_centre.reset();
+    m_link.reset();
+    if (m_alarm)
+        m_alarm->UnInit();
+    if (m_init)
+        m_init->DetachComponent();
+    m_entity.reset();
+    m_ads.Stop();
+    m_sim.Stop();
+    for (const std::string& failure : m_sim.Failures())
+        ADD_FAILURE() << "CMS simulator: " << failure;
+    for (const std::string& failure : m_ads.Role().Failures())
+        ADD_FAILURE() << "ADS simulator: " << failure;
+}
+
+platformsim::SimAlarmServer::Alarm AlarmCentreSim::Motion(const std::string& strId) const
+{
+    platformsim::SimAlarmServer::Alarm a;
+    a.alarmId = strId;
+    a.deviceId = "DEMO-NVR-01";
+    a.channel = 0;
+    a.type = 3;
+    a.message = "Motion in the reception area";
+    return a;
+}
+
+}  // namespace alarmtest

@@ -1,0 +1,58 @@
+#pragma once
+
+// The alarm centre and the linkage window logged in to the platform
+// simulator with the demo site and its alarm server, through the SDK's
+// modules and the real alarm analysis component.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Module/RWSDKModuleFactory.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "cfl/client/CFLSetAlarmEnable.h"
+#include "client/components/CAlarmAnalyseInstance.h"
+#include "client/components/IAlarmAnalyse.h"
+#include "client/data/Login/CClientInitInstance.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "client/data/Login/IClientInitListener.h"
+#include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
+#include "platformsim/PlatformSim.h"
+#include "platformsim/SimAlarmScheme.h"
+#include "platformsim/SimAlarmServer.h"
+
+namespace alarmtest {
+
+class InitDone : public GXM::IClientInitListener {
+public:
+    int OnInitStatus(GXM::IClientInitListener*, int, const char* text, int) override
+    {
+        if (text && std::string(text) == "Client Init OK")
+            m_bDone = true;
+        return 0;
+    }
+    std::atomic<bool> m_bDone{false};
+};
+
+class AlarmCentreSim : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The demo alarm the server pushes: motion on the reception camera.
+    platformsim::SimAlarmServer::Alarm Motion(const std::string& strId) const;
+
+    platformsim::PlatformSim m_sim;
+    platformsim::SimAlarmServer m_ads;
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    GXM::CClientInitInstance m_initHolder;
+    GXM::CLoginOperation* m_init = nullptr;
+    GXM::CAlarmAnalyseInstance m_alarmHolder;
+    GXM::IAlarmAnalyse* m_alarm = nullptr;
+    InitDone m_steps;
+    std::unique_ptr<GXM::QAlarmManageCtrl> m_centre;
+    std::unique_ptr<GXM::QAlarmLinkCtrl> m_link;
+};
+
+}  // namespace alarmtest

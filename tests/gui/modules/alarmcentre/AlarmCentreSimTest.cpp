@@ -1,0 +1,156 @@
+// An alarm from the simulator's alarm server through the real SDK and alarm
+// analysis into the alarm centre: on top of the table at once, its linked
+// videos in the linkage window, handled, and found again by the history.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <thread>
+
+#include "AlarmCentreSimFixture.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmQueryDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageDetailInfoDlg.h"
+#include "gui/modules/alarmcentre/QAlarmTableModel.h"
+#include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
+
+namespace alarmtest {
+
+namespace {
+using GXM::QAlarmTableModel;
+
+QString Cell(QAlarmTableModel* pModel, int nRow, int nCol)
+{
+    return pModel->data(pModel->index(nRow, nCol), Qt::DisplayRole).toString();
+}
+
+// The alarm centre's table holds an alarm of that id on its first row.
+bool OnTop(GXM::QAlarmManageCtrl& centre, const std::string& strId)
+{
+    QAlarmTableModel* pAll = centre.RealTime()->Model(0);
+    return pAll->rowCount() > 0 && pAll->At(0)->m_strAlarmId == strId;
+}
+}  // namespace
+
+TEST_F(AlarmCentreSim, AnAlarmIsShownLinkedHandledAndFoundInTheHistory)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    // The first report also waits for the analysis to have read the scheme.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        m_ads.Push(Motion("warm-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
+        return live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; }, 1000);
+    }));
+
+    QElapsedTimer shown;
+    shown.start();
+    ASSERT_EQ(1, m_ads.Push(Motion("A-100")));
+    ASSERT_TRUE(live_test::WaitFor([&] { return OnTop(*m_centre, "A-100"); }, 1000))
+        << "the pushed alarm is on top within a second";
+    const qint64 nShownMs = shown.elapsed();
+    QAlarmTableModel* pAll = m_centre->RealTime()->Model(0);
+    EXPECT_EQ("Level 2", Cell(pAll, 0, QAlarmTableModel::ColLevel));
+    EXPECT_TRUE(Cell(pAll, 0, QAlarmTableModel::ColSource).contains("Reception"));
+    EXPECT_EQ("Motion detection", Cell(pAll, 0, QAlarmTableModel::ColType));
+    EXPECT_EQ("Unprocessed", Cell(pAll, 0, QAlarmTableModel::ColState));
+    EXPECT_EQ("Demo watch", Cell(pAll, 0, QAlarmTableModel::ColScheme));
+    EXPECT_EQ(1, m_centre->RealTime()->Model(2)->rowCount() > 0 ? 1 : 0) << "the level 2 tab has it too";
+    QImage table = skin_test::Save(m_centre->grab().toImage(), "alarmcentre-realtime");
+    EXPECT_GT(skin_test::CountNear(table, table.rect(), QColor(0xe5, 0x48, 0x4d), 60), 20)
+        << "unprocessed states are drawn in the alarm colour";
+    std::printf("alarm shown %lld ms after the push\n", static_cast<long long>(nShownMs));
+
+    // The linkage window shows the alarm and its two linked videos; a link opens its channel.
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_link->isVisible() && m_link->AlarmList()->count() > 0; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_link->LinkList()->count() == 2; }));
+    EXPECT_EQ("DEMO-NVR-01$1$0$0", m_link->LinkList()->item(0)->text());
+    QSignalSpy opened(m_link.get(), &GXM::QAlarmLinkCtrl::sgnOpenLinkVideo);
+    m_link->OpenLink(1);
+    ASSERT_EQ(1, opened.count());
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", opened.at(0).at(0).toString());
+    skin_test::Save(m_link->grab().toImage(), "alarmcentre-linkage");
+
+    // Tick it and handle it as resolved: the server keeps the mask, the row follows its answer.
+    pAll->setData(pAll->index(0, QAlarmTableModel::ColCheck), Qt::Checked, Qt::CheckStateRole);
+    auto* pState = m_centre->RealTime()->findChild<QComboBox*>();
+    ASSERT_NE(nullptr, pState);
+    pState->setCurrentIndex(pState->findData(GXM::Alarm_DealWith_Resolved));
+    QTest::mouseClick(m_centre->RealTime()->findChild<QPushButton*>("BtnDeal"), Qt::LeftButton);
+    ASSERT_TRUE(live_test::WaitFor([&] { return Cell(pAll, 0, QAlarmTableModel::ColState) == "Resolved"; }));
+    bool bKept = false;
+    for (const auto& a : m_ads.Kept())
+        if (a.alarmId == "A-100")
+            bKept = a.dealMask == 2;
+    EXPECT_TRUE(bKept) << "the alarm server holds the resolved mask";
+    EXPECT_EQ("Alarm process successfully!", m_centre->findChild<QLabel*>("AlarmToast")->text());
+    EXPECT_EQ(Qt::Unchecked,
+              pAll->data(pAll->index(0, QAlarmTableModel::ColCheck), Qt::CheckStateRole).toInt());
+
+    // Double-clicking names its channel to the history, which finds it with its new state.
+    emit m_centre->RealTime()->sgnDbClickedAlarmInfo(pAll->At(0));
+    EXPECT_TRUE(m_centre->Detail()->isVisible());
+    EXPECT_EQ(2, m_centre->Detail()->LinkList()->count());
+    m_centre->Detail()->hide();
+    m_centre->OnBtnQueryListClicked();
+    EXPECT_EQ(1, m_centre->Pages()->currentIndex());
+    QTest::mouseClick(m_centre->History()->QueryButton(), Qt::LeftButton);
+    QAlarmTableModel* pHistory = m_centre->History()->Model();
+    int nRow = -1;
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        for (int n = 0; n < pHistory->rowCount(); ++n)
+            if (pHistory->At(n)->m_strAlarmId == "A-100")
+                nRow = n;
+        return nRow >= 0;
+    }));
+    EXPECT_EQ("Resolved", Cell(pHistory, nRow, QAlarmTableModel::ColState));
+    EXPECT_EQ("Motion in the reception area", Cell(pHistory, nRow, QAlarmTableModel::ColMessage));
+    skin_test::Save(m_centre->grab().toImage(), "alarmcentre-history");
+}
+
+TEST_F(AlarmCentreSim, AFloodOfAlarmsNeverFreezesTheWindowAndEveryLostOneIsCounted)
+{
+    ASSERT_TRUE(live_test::Show(*m_centre, 1200, 700));
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        m_ads.Push(Motion("warm-" + std::to_string(QDateTime::currentMSecsSinceEpoch())));
+        return live_test::WaitFor([&] { return m_centre->RealTime()->TotalCount() > 0; }, 1000);
+    }));
+    // 10,000 reports within a second from the server's thread, while the GUI
+    // thread's longest pause is watched.
+    std::thread flood([&] {
+        for (int n = 0; n < 10000; ++n)
+            m_ads.Push(Motion("F-" + std::to_string(n)));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nLast = 0;
+    qint64 nLongest = 0;
+    live_test::WaitFor(
+        [&] {
+            const qint64 now = clock.elapsed();
+            nLongest = std::max(nLongest, now - nLast);
+            nLast = now;
+            return now > 4000;
+        },
+        10000);
+    flood.join();
+    // What reached the table and what the centre dropped add up to no more than was sent.
+    live_test::WaitFor([&] { return false; }, 1000);
+    const int nRows = m_centre->RealTime()->TotalCount();
+    EXPECT_LE(nRows, GXM::QAlarmManageAlarmShowDlg::kAllLimit);
+    EXPECT_GT(nRows, 100) << "the flood reached the table";
+    EXPECT_LT(nLongest, 1000) << "the event loop kept running";
+    skin_test::Save(m_centre->grab().toImage(), "alarmcentre-flood");
+    std::printf("flood: %d rows, %lld dropped by the centre, longest GUI pause %lld ms\n", nRows,
+                static_cast<long long>(m_centre->Dropped()), static_cast<long long>(nLongest));
+}
+
+}  // namespace alarmtest

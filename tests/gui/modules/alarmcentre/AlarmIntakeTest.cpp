@@ -1,0 +1,187 @@
+// What reaches the alarm centre from the analysis thread: odd and oversized
+// alarms, floods, the per-level limits and the pause; no simulator, the
+// centre's listener is called from a thread of the test's own.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+
+#include <cstring>
+#include <thread>
+
+#include "Src/msg/AlarmQueryMsg.h"
+#include "client/components/AlarmLinkInfo.h"
+#include "gui/modules/alarmcentre/Alarm_Info.h"
+#include "gui/modules/alarmcentre/QAlarmManageAlarmShowDlg.h"
+#include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
+#include "gui/modules/alarmcentre/QAlarmTableModel.h"
+#include "gui/support/LiveTestSupport.h"
+
+namespace {
+
+using namespace GXM;
+
+AlarmLinkInfo Link(const std::string& strId, const std::string& strSource, int nType, int nGrade)
+{
+    AlarmLinkInfo link;
+    link.alarmId = strId;
+    link.sourceId = strSource;
+    link.sourceName = strSource;
+    link.alarmType = nType;
+    link.grade = nGrade;
+    link.alarmTime = 1767000000;
+    return link;
+}
+
+// Calls the centre's listener from another thread, as the analysis does.
+void FromWorker(QAlarmManageCtrl& centre, std::vector<AlarmLinkInfo> links)
+{
+    std::thread worker([&] {
+        for (AlarmLinkInfo& l : links)
+            centre.OnAlarmNotify(&l);
+    });
+    worker.join();
+}
+
+QString Cell(QAlarmTableModel* pModel, int nRow, int nCol)
+{
+    return pModel->data(pModel->index(nRow, nCol), Qt::DisplayRole).toString();
+}
+
+TEST(AlarmIntake, OddAlarmsAreShownPlainlyOrDroppedWithACount)
+{
+    QAlarmManageCtrl centre;
+    const std::string big(8192, 'x');
+    FromWorker(centre, {Link("A1", "D1$1$0$1", 7777, 2), Link("A2", "", 3, 2), Link("A3", big, 3, 9), [&] {
+                            AlarmLinkInfo l = Link("A4", "D1$1$0$2", 3, 1);
+                            l.message = big;
+                            l.schemeName = big;
+                            return l;
+                        }()});
+    QAlarmTableModel* pAll = centre.RealTime()->Model(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 3; }));
+    EXPECT_EQ(1, centre.Dropped()) << "the alarm without a source";
+    struct Row {
+        const char* id;
+        int column;
+        QString text;
+    };
+    const Row rows[] = {
+        {"A1", QAlarmTableModel::ColType, "Alarm type 7777"},
+        {"A3", QAlarmTableModel::ColLevel, "Level 1"},
+        {"A3", QAlarmTableModel::ColSource, QString(int(kMaxText), 'x')},
+        {"A4", QAlarmTableModel::ColMessage, QString(int(kMaxText), 'x')},
+        {"A4", QAlarmTableModel::ColScheme, QString(int(kMaxText), 'x')},
+    };
+    for (const Row& r : rows) {
+        int nRow = -1;
+        for (int n = 0; n < pAll->rowCount(); ++n)
+            if (pAll->At(n)->m_strAlarmId == r.id)
+                nRow = n;
+        ASSERT_GE(nRow, 0) << r.id;
+        EXPECT_EQ(r.text, Cell(pAll, nRow, r.column)) << r.id << " column " << r.column;
+    }
+    EXPECT_TRUE(centre.RealTime()->findChild<QLabel*>("AlarmCounts")->text().contains("Dropped 1"));
+}
+
+TEST(AlarmIntake, TenThousandAlarmsInASecondKeepTheWindowResponsive)
+{
+    QAlarmManageCtrl centre;
+    ASSERT_TRUE(live_test::Show(centre, 1000, 600));
+    std::atomic<bool> bDone{false};
+    std::thread worker([&] {
+        for (int n = 0; n < 10000; ++n) {
+            AlarmLinkInfo l = Link("F-" + std::to_string(n), "D1$1$0$1", 3, 1 + n % 5);
+            centre.OnAlarmNotify(&l);
+        }
+        bDone = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    qint64 nLast = 0;
+    qint64 nLongest = 0;
+    live_test::WaitFor([&] {
+        nLongest = std::max(nLongest, clock.elapsed() - nLast);
+        nLast = clock.elapsed();
+        return bDone.load() && clock.elapsed() > 1500;
+    });
+    worker.join();
+    live_test::WaitFor([&] { return false; }, 300);
+    QAlarmTableModel* pAll = centre.RealTime()->Model(0);
+    EXPECT_EQ(QAlarmManageAlarmShowDlg::kAllLimit, pAll->rowCount());
+    EXPECT_EQ("F-9999", pAll->At(0)->m_strAlarmId) << "the newest is on top";
+    // Every alarm went to the table (the oldest leaving it) or was counted as dropped.
+    EXPECT_EQ(10000, centre.RealTime()->Added() + centre.Dropped());
+    EXPECT_LT(nLongest, 1000) << "longest pause of the event loop";
+}
+
+TEST(AlarmIntake, EachLevelKeepsItsNewestAndEvictsByObjectNotId)
+{
+    QAlarmManageCtrl centre;
+    std::vector<AlarmLinkInfo> links;
+    // Ids repeat, as serial ids of two servers can: eviction must not take the wrong row.
+    for (int n = 1; n <= 1001; ++n)
+        links.push_back(Link(std::to_string(n % 7), "D1$1$0$1", 3, 2));
+    links.push_back(Link("3", "D1$1$0$1", 3, 4));
+    FromWorker(centre, links);
+    QAlarmManageAlarmShowDlg* pShow = centre.RealTime();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pShow->Model(0)->rowCount() == 1002; }));
+    EXPECT_EQ(QAlarmManageAlarmShowDlg::kLevelLimit, pShow->Model(2)->rowCount());
+    EXPECT_EQ(1, pShow->Model(4)->rowCount()) << "the level 4 alarm with a shared id stays";
+    EXPECT_EQ("1001", Cell(pShow->Model(2), 0, QAlarmTableModel::ColSN));
+    EXPECT_EQ("2", Cell(pShow->Model(2), 999, QAlarmTableModel::ColSN)) << "SN 1 left the level tab";
+    EXPECT_EQ("1", Cell(pShow->Model(4), 0, QAlarmTableModel::ColSN));
+}
+
+TEST(AlarmIntake, APausedTableHoldsTheNewestHundredAndShowsThemOnResume)
+{
+    QAlarmManageCtrl centre;
+    QAlarmManageAlarmShowDlg* pShow = centre.RealTime();
+    centre.OnRefreshChanged(true);
+    std::vector<AlarmLinkInfo> links;
+    for (int n = 0; n < 150; ++n)
+        links.push_back(Link("P-" + std::to_string(n), "D1$1$0$1", 3, 1));
+    FromWorker(centre, links);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pShow->Paused() == 100; }));
+    EXPECT_EQ(0, pShow->TotalCount());
+    EXPECT_EQ("Pause refresh (99+)", pShow->findChild<QCheckBox*>()->text());
+    centre.OnRefreshChanged(false);
+    EXPECT_EQ(100, pShow->TotalCount());
+    EXPECT_EQ("P-149", pShow->Model(0)->At(0)->m_strAlarmId);
+    EXPECT_EQ("P-50", pShow->Model(0)->At(99)->m_strAlarmId);
+}
+
+TEST(AlarmIntake, HandlingMasksTurnIntoStatesWithoutLooping)
+{
+    const struct {
+        int64_t mask;
+        int state;
+    } cases[] = {{1, 0},  {2, 1},  {4, 2},   {8, 3},   {16, 4},
+                 {24, 3}, {0, -1}, {-8, -1}, {32, -1}, {int64_t(1) << 62, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.state, CodeToDealWithState(c.mask)) << c.mask;
+    for (int s = 0; s <= 4; ++s)
+        EXPECT_EQ(s, CodeToDealWithState(DealWithStateToCode(s)));
+    EXPECT_EQ(0, DealWithStateToCode(7));
+    EXPECT_EQ("Unknown", GetDealWithStateText(7));
+}
+
+TEST(AlarmIntake, AConfirmationWithAnUnknownMaskLeavesTheAlarmAsItWas)
+{
+    QAlarmManageCtrl centre;
+    FromWorker(centre, {Link("C1", "D1$1$0$1", 3, 1)});
+    QAlarmTableModel* pAll = centre.RealTime()->Model(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pAll->rowCount() == 1; }));
+    for (int64_t mask : {int64_t(0), int64_t(64), int64_t(2)}) {
+        RWSdk::ConfirmAlarmMsg msg;
+        strcpy(msg.m_info.szAlarmId, "C1");
+        msg.m_info.nAlarmLevel = mask;
+        std::thread worker([&] { centre.OnConfirmAlarm(&msg); });
+        worker.join();
+        live_test::WaitFor([&] { return false; }, 100);
+    }
+    EXPECT_EQ("Resolved", Cell(pAll, 0, QAlarmTableModel::ColState)) << "only the known mask 2 changed it";
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// The tour task module over the real tour component: a task made in the
+// editor spins its windows on a live view, and a project switches tasks at
+// its times of day; the component's clock is the test's.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+
+#include "client/components/CTaskInstance.h"
+#include "client/components/Task.h"
+#include "gui/common/listeners/QTaskListener.h"
+#include "gui/modules/tour/QProjAbsoluteSetDlg.h"
+#include "gui/modules/tour/QTaskCtrl.h"
+#include "gui/modules/tour/QTaskCtrlManager.h"
+#include "gui/modules/tour/QTaskSetDlg.h"
+#include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
+
+namespace {
+
+using namespace GXM;
+
+// A live view that keeps what the component opened in each window.
+class LiveView {
+public:
+    LiveView()
+    {
+        QObject::connect(&m_listener, &QTaskListener::sgnOnOpenVideo, &m_listener,
+                         [this](QString strId, int, int nWnd) {
+                             std::lock_guard<std::mutex> guard(m_mutex);
+                             m_opened[nWnd].push_back(strId);
+                         });
+    }
+    QStringList Opened(int nWnd)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_opened[nWnd];
+    }
+    QTaskListener m_listener;
+
+private:
+    std::mutex m_mutex;
+    std::map<int, QStringList> m_opened;
+};
+
+class TourModule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_task = static_cast<Task*>(m_holder.CreateTaskInstance());
+        const auto start = std::chrono::steady_clock::now();
+        TaskClock clock;
+        // A hundred times the wall clock, so spins of tens of seconds pass in a moment.
+        clock.tick = [start] {
+            return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::steady_clock::now() - start)
+                                             .count() *
+                                         100);
+        };
+        clock.secondOfDay = [this] { return m_nSecondOfDay.load(); };
+        m_task->SetClock(clock);
+        m_task->SetStepInterval(5);
+        m_manager.reset(new QTaskCtrlManager);
+        // The live view registers itself with the component, as the real one does.
+        ASSERT_EQ(0, m_task->SetListener(&m_live.m_listener));
+        ASSERT_EQ(0, m_manager->Init(m_task, {&m_live.m_listener}));
+    }
+    void TearDown() override
+    {
+        m_manager.reset();
+        m_task->UnInit();
+    }
+    int MakeTask(const QString& strName, const QList<QPair<int, QString>>& channels)
+    {
+        QTaskSetDlg dlg(m_task);
+        dlg.LoadTask(-1);
+        dlg.SetTaskName(strName);
+        dlg.SetWndCount(4);
+        for (const auto& c : channels)
+            dlg.AddChannel(c.first, c.second, 20);
+        EXPECT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+        m_manager->TaskView()->Reload();
+        return m_manager->TaskView()->TaskIdOf(strName);
+    }
+
+    CTaskInstance m_holder;
+    Task* m_task = nullptr;
+    std::atomic<int> m_nSecondOfDay{9 * 3600};
+    LiveView m_live;
+    std::unique_ptr<QTaskCtrlManager> m_manager;
+};
+
+TEST_F(TourModule, ATaskOfThreeWindowsSpinsItsChannelsOnTheLiveView)
+{
+    ASSERT_TRUE(live_test::Show(*m_manager, 900, 500));
+    // The editor refuses a stay time below its floor and keeps the dialog's state.
+    QTaskSetDlg bad(m_task);
+    bad.LoadTask(-1);
+    bad.SetTaskName("Lobby");
+    bad.AddChannel(0, "DEMO-NVR-01$1$0$0", 9);
+    EXPECT_NE(0, bad.Save());
+    EXPECT_TRUE(bad.Error().contains("stay time")) << bad.Error().toStdString();
+
+    const int nId = MakeTask("Lobby", {{0, "DEMO-NVR-01$1$0$0"},
+                                       {0, "DEMO-NVR-01$1$0$1"},
+                                       {1, "DEMO-NVR-01$1$0$2"},
+                                       {1, "DEMO-NVR-01$1$0$3"},
+                                       {2, "DEMO-IPC-01$1$0$0"}});
+    ASSERT_GT(nId, 0);
+    QTaskCtrl* pView = m_manager->TaskView();
+    ASSERT_EQ(0, pView->StartTask(nId));
+    // Windows 1 and 2 step through their channels in turn; window 3 keeps its one channel.
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return m_live.Opened(0).size() >= 3 && m_live.Opened(1).size() >= 3 && !m_live.Opened(2).isEmpty();
+    })) << m_live.Opened(0).join(",").toStdString();
+    const QStringList first = m_live.Opened(0);
+    EXPECT_EQ("DEMO-NVR-01$1$0$0", first[0]);
+    EXPECT_EQ("DEMO-NVR-01$1$0$1", first[1]);
+    EXPECT_EQ("DEMO-NVR-01$1$0$0", first[2]);
+    EXPECT_EQ("DEMO-NVR-01$1$0$2", m_live.Opened(1)[0]);
+    EXPECT_EQ("DEMO-IPC-01$1$0$0", m_live.Opened(2)[0]);
+    // A running task is not started twice nor deleted.
+    EXPECT_NE(0, pView->StartTask(nId));
+    EXPECT_EQ("Task is running!", pView->Notice());
+    EXPECT_NE(0, pView->DeleteTask(nId));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pView->Tasks()->count() == 1; }));
+    EXPECT_EQ("Lobby (running)", pView->Tasks()->item(0)->text());
+    skin_test::Save(m_manager->grab().toImage(), "tour-running");
+    EXPECT_EQ(0, pView->StopTask(nId));
+}
+
+TEST_F(TourModule, AProjectSwitchesTasksAtItsTimesOfDay)
+{
+    ASSERT_TRUE(live_test::Show(*m_manager, 900, 500));
+    ASSERT_GT(MakeTask("Morning", {{0, "DEMO-NVR-01$1$0$0"}}), 0);
+    ASSERT_GT(MakeTask("Afternoon", {{0, "DEMO-IPC-01$1$0$0"}}), 0);
+    QProjAbsoluteSetDlg dlg(m_task);
+    dlg.SetProjectName("Office day");
+    dlg.AddSection("Morning", "08:00", "12:00");
+    dlg.AddSection("Afternoon", "12:00", "18:00");
+    ASSERT_EQ(0, dlg.Save()) << dlg.Error().toStdString();
+    QTaskCtrl* pView = m_manager->TaskView();
+    pView->Reload();
+    ASSERT_EQ(1, pView->Projects()->count());
+
+    ASSERT_EQ(0, pView->StartProject("Office day"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_live.Opened(0).contains("DEMO-NVR-01$1$0$0"); }));
+    EXPECT_FALSE(m_live.Opened(0).contains("DEMO-IPC-01$1$0$0"));
+    m_nSecondOfDay = 13 * 3600;
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_live.Opened(0).contains("DEMO-IPC-01$1$0$0"); }))
+        << "the afternoon task takes over at noon";
+    pView->Reload();
+    EXPECT_EQ("Office day (running)", pView->Projects()->item(0)->text());
+    skin_test::Save(m_manager->grab().toImage(), "tour-project");
+    EXPECT_EQ(0, pView->StopProject("Office day"));
+}
+
+TEST(ProjectSections, SectionsAreCheckedBeforeTheyReachTheComponent)
+{
+    const std::map<QString, int> tasks{{"A", 1}, {"B", 2}};
+    struct Case {
+        QList<QStringList> rows;
+        bool ok;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{{"A", "08:00", "12:00"}, {"B", "12:00", "18:00"}}, true, ""},
+        {{{"A", "08:00", "12:00"}, {"B", "11:00", "18:00"}}, false, "time sections can not repeat!"},
+        {{{"B", "12:00", "18:00"}, {"A", "08:00", "12:01"}}, false, "time sections can not repeat!"},
+        {{{"A", "12:00", "08:00"}}, false, "Row 1: the section must run"},
+        {{{"A", "8 o'clock", "12:00"}}, false, "Row 1: the section must run"},
+        {{{"C", "08:00", "12:00"}}, false, "Row 1: choose a task that exists."},
+        {QList<QStringList>(), false, "Add at least one section."},
+    };
+    for (const Case& c : cases) {
+        std::list<SchemeProjectTask> items;
+        QString error;
+        EXPECT_EQ(c.ok, QProjAbsoluteSetDlg::BuildItems(tasks, c.rows, items, error)) << c.error;
+        EXPECT_TRUE(c.ok ? error.isEmpty() : error.startsWith(QString::fromUtf8(c.error)))
+            << error.toStdString();
+        if (c.ok) {
+            ASSERT_EQ(2u, items.size());
+            EXPECT_EQ(8u * 3600, items.front().beginTime);
+            EXPECT_EQ(12u * 3600 - 1, items.front().endTime);
+        }
+    }
+}
+
+TEST(TaskNames, TheEditorRefusesNamesThePlatformCannotStore)
+{
+    const struct {
+        const char* name;
+        bool ok;
+    } cases[] = {{"Lobby", true},
+                 {"  ", false},
+                 {"a<b", false},
+                 {"50%", false},
+                 {"x/y", false},
+                 {"\"q\"", false},
+                 {"大厅 巡视", true},
+                 {"123456789012345678901", false},
+                 {"12345678901234567890", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.ok, QTaskSetDlg::CheckName(QString::fromUtf8(c.name)).isEmpty()) << c.name;
+}
+
+}  // namespace
