@@ -1,0 +1,142 @@
+// The live view's tree panel logged in to the simulator through the real
+// SDK: the platform's own organisation answer builds the trees, a
+// double-click with the mouse asks for the channels at or below the item, and
+// what the page opened goes into the history, on screen and on disk.
+#include <gtest/gtest.h>
+
+#include "LiveTestSupport.h"
+#include "SimLoginTest.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+
+namespace trees_panel_test {
+using namespace GXM;
+
+namespace {
+
+const char kChannel[] = "DEMO-NVR-01$1$0$0";
+
+class RealMonitorTreesPanel : public gui_test::SimLoginTest {
+protected:
+    void SetUp() override
+    {
+        std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+        m_strOrg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(m_strOrg.empty());
+        ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:1/none"));
+        ASSERT_TRUE(m_sim.SetOrganisation(m_strOrg));
+        ASSERT_NO_FATAL_FAILURE(LogIn(m_strOrg));
+        ASSERT_TRUE(m_dir.isValid());
+        m_strHistory = m_dir.filePath("history.xml").toStdString();
+    }
+    void TearDown() override
+    {
+        m_panel.reset();
+        gui_test::SimLoginTest::TearDown();
+    }
+    void Start()
+    {
+        m_panel = std::make_unique<QRealMonitorTrees>();
+        m_panel->resize(300, 600);
+        m_panel->show();
+        ASSERT_EQ(0, m_panel->Init(m_entity.get(), m_strHistory));
+        ASSERT_TRUE(
+            live_test::WaitFor([&] { return m_panel->OrgTree()->FindItemById(kChannel) != nullptr; }, 20000));
+    }
+    // A real double-click on the item's row, brought into view first.
+    void DoubleClick(QDeviceTreeWnd* pTree, TreeItem* pItem)
+    {
+        QDeviceTreeCtrl* pCtrl = pTree->TreeCtrl();
+        const QModelIndex index = pCtrl->IndexFromItem(pItem);
+        pCtrl->scrollTo(index);
+        qApp->processEvents();
+        const QPoint at = pCtrl->visualRect(index).center();
+        QTest::mouseClick(pCtrl->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(pCtrl->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    std::string m_strOrg;
+    QTemporaryDir m_dir;
+    std::string m_strHistory;
+    std::unique_ptr<QRealMonitorTrees> m_panel;
+};
+
+TEST_F(RealMonitorTreesPanel, DoubleClickAsksForChannelsAndOpenedOnesEnterTheHistory)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    QSignalSpy open(m_panel.get(), &QRealMonitorTrees::sgnOpenChannels);
+    QDeviceTreeWndOrg* pOrg = m_panel->OrgTree();
+    TreeItem* pChannel = pOrg->FindItemById(kChannel);
+    ASSERT_NE(nullptr, pChannel);
+    pOrg->TreeCtrl()->expandAll();
+
+    // A channel asks for itself; its device for each of its channels, in order.
+    DoubleClick(pOrg, pChannel);
+    ASSERT_EQ(1, open.count());
+    EXPECT_EQ(QStringList{kChannel}, open.at(0).at(0).toStringList());
+    EXPECT_EQ(static_cast<QWidget*>(pOrg), open.at(0).at(1).value<QWidget*>());
+    TreeItem* pDevice = pChannel->parent();
+    ASSERT_NE(nullptr, pDevice);
+    ASSERT_TRUE(pDevice->IsDevice());
+    const QStringList below = QRealMonitorTrees::ChannelsOf(pDevice);
+    ASSERT_GE(below.size(), 2);
+    EXPECT_EQ(QString(kChannel), below.first());
+    DoubleClick(pOrg, pDevice);
+    ASSERT_EQ(2, open.count());
+    EXPECT_EQ(below, open.at(1).at(0).toStringList());
+
+    // What was opened goes into the history; ids the organisation lacks do not.
+    EXPECT_EQ(-1, m_panel->RecordOpened({QStringLiteral("NO-SUCH$1$0$0")}));
+    EXPECT_EQ(0, m_panel->RecordOpened({kChannel, QStringLiteral("NO-SUCH$1$0$0")}));
+    QDeviceTreeWndHistory* pHistory = m_panel->HistoryTree();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->FindItemById(kChannel) != nullptr; }, 5000));
+    EXPECT_EQ(1, pHistory->GetRootItem()->childCount());
+    EXPECT_EQ(pChannel->GetName(), pHistory->FindItemById(kChannel)->GetName());
+
+    // The history tab shows it, and a double-click there asks for it again.
+    QTest::mouseClick(m_panel->findChild<QRadioButton*>("pHisRadioBtn"), Qt::LeftButton);
+    EXPECT_EQ(int(QRealMonitorTrees::kHistoryPage), m_panel->CurrentPage());
+    EXPECT_EQ(static_cast<QWidget*>(pHistory),
+              m_panel->findChild<QStackedWidget*>("stkTrees")->currentWidget());
+    pHistory->TreeCtrl()->expandAll();
+    QDir().mkpath(QString(KVA_ARTEFACT_DIR));
+    ASSERT_TRUE(m_panel->grab().save(QString(KVA_ARTEFACT_DIR) + "/liveview_tree_panel_history.png"));
+    DoubleClick(pHistory, pHistory->FindItemById(kChannel));
+    ASSERT_EQ(3, open.count());
+    EXPECT_EQ(QStringList{kChannel}, open.at(2).at(0).toStringList());
+    EXPECT_EQ(static_cast<QWidget*>(pHistory), open.at(2).at(1).value<QWidget*>());
+
+    // Kept on disk: a panel started again over the same file shows it.
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return QFile(QString::fromStdString(m_strHistory)).size() > 0; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return m_panel->HistoryTree()->FindItemById(kChannel) != nullptr; }, 10000));
+}
+
+TEST_F(RealMonitorTreesPanel, RefusesMissingEntityOrHistoryFile)
+{
+    QRealMonitorTrees panel;
+    EXPECT_EQ(-1, panel.Init(nullptr, m_strHistory));
+    EXPECT_EQ(-1, panel.Init(m_entity.get(), std::string()));
+    // Nothing started, nothing to stop; no item holds no channel.
+    panel.UnInit();
+    EXPECT_TRUE(QRealMonitorTrees::ChannelsOf(nullptr).isEmpty());
+}
+
+}  // namespace
+}  // namespace trees_panel_test
