@@ -1511,4 +1511,22 @@
             <translation>Configure the device</translation>
         </message>
 </context>
+    <context>
+        <name>GXM::QRealMonitorTrees</name>
+        <message>
+            <location filename="../QRealMonitorTrees.cpp" line="+50" />
+            <source>org</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>fav</source>
+            <translation>Saved</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>history</source>
+            <translation>Recent</translation>
+        </message>
+    </context>
 </TS>

@@ -1511,4 +1511,22 @@
             <translation>设备配置</translation>
         </message>
 </context>
+    <context>
+        <name>GXM::QRealMonitorTrees</name>
+        <message>
+            <location filename="../QRealMonitorTrees.cpp" line="+50" />
+            <source>org</source>
+            <translation>组织</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>fav</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>history</source>
+            <translation>历史</translation>
+        </message>
+    </context>
 </TS>

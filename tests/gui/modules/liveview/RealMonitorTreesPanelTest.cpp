@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace trees_panel_test {
@@ -126,6 +127,45 @@ TEST_F(RealMonitorTreesPanel, DoubleClickAsksForChannelsAndOpenedOnesEnterTheHis
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(
         live_test::WaitFor([&] { return m_panel->HistoryTree()->FindItemById(kChannel) != nullptr; }, 10000));
+}
+
+// The platform's single changes reach the panel's organisation through its own worker.
+TEST_F(RealMonitorTreesPanel, OrganisationFollowsThePlatformsSingleChanges)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    QDeviceTreeWndOrg* pOrg = m_panel->OrgTree();
+    auto ParentOf = [&](const char* pszId) {
+        TreeItem* pItem = pOrg->FindItemById(pszId);
+        return pItem && pItem->parent() ? pItem->parent()->GetId() : std::string();
+    };
+    ASSERT_EQ("001001", ParentOf("DEMO-NVR-01"));
+    struct Step {
+        const char* pszWhat;
+        std::function<int()> push;
+        std::function<bool()> shown;
+    };
+    const Step kSteps[] = {
+        {"moved", [&] { return m_sim.PushDeviceMoved("DEMO-NVR-01", "001002"); },
+         [&] { return ParentOf("DEMO-NVR-01") == "001002" && ParentOf(kChannel) == "DEMO-NVR-01"; }},
+        {"renamed", [&] { return m_sim.PushDeviceRenamed("DEMO-NVR-01", "Moved Recorder"); },
+         [&] {
+             TreeItem* pItem = pOrg->FindItemById("DEMO-NVR-01");
+             return pItem && pItem->text(0).startsWith(QStringLiteral("Moved Recorder"));
+         }},
+        {"removed", [&] { return m_sim.PushDeviceRemoved("DEMO-IPC-02"); },
+         [&] { return pOrg->FindItemById("DEMO-IPC-02") == nullptr; }},
+    };
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.pszWhat);
+        EXPECT_GT(step.push(), 0) << "no client reached";
+        EXPECT_TRUE(live_test::WaitFor(step.shown, 15000));
+    }
+    // A double-click on the moved channel still asks for it.
+    QSignalSpy open(m_panel.get(), &QRealMonitorTrees::sgnOpenChannels);
+    pOrg->TreeCtrl()->expandAll();
+    DoubleClick(pOrg, pOrg->FindItemById(kChannel));
+    ASSERT_EQ(1, open.count());
+    EXPECT_EQ(QStringList{kChannel}, open.at(0).at(0).toStringList());
 }
 
 TEST_F(RealMonitorTreesPanel, RefusesMissingEntityOrHistoryFile)
