@@ -64,7 +64,6 @@ QRealMonitorTrees::QRealMonitorTrees(QWidget* pParent) : QWidget(pParent)
     for (QDeviceTreeWnd* pTree : {static_cast<QDeviceTreeWnd*>(m_pOrg), static_cast<QDeviceTreeWnd*>(m_pFav),
                                   static_cast<QDeviceTreeWnd*>(m_pHistory)}) {
         m_pStack->addWidget(pTree);
-        pTree->SetTreeMsgTransfer(&m_worker);
         pTree->SetFilterMode(kLiveModule);
         connect(pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QRealMonitorTrees::OnItemDbClicked);
     }
@@ -76,6 +75,8 @@ QRealMonitorTrees::QRealMonitorTrees(QWidget* pParent) : QWidget(pParent)
 QRealMonitorTrees::~QRealMonitorTrees()
 {
     UnInit();
+    // The trees go while the worker they may still name is alive.
+    delete m_pStack;
 }
 
 int QRealMonitorTrees::Init(RWSdk::IRWSDKEntity* pEntity, const std::string& strHistoryPath)
@@ -86,6 +87,9 @@ int QRealMonitorTrees::Init(RWSdk::IRWSDKEntity* pEntity, const std::string& str
     if (m_worker.SetRWSDKEntity(pEntity) != 0)
         return -1;
     m_pEntity = pEntity;
+    for (QDeviceTreeWnd* pTree : {static_cast<QDeviceTreeWnd*>(m_pOrg), static_cast<QDeviceTreeWnd*>(m_pFav),
+                                  static_cast<QDeviceTreeWnd*>(m_pHistory)})
+        pTree->SetTreeMsgTransfer(&m_worker);
     m_pOrg->InitDeviceTreeCtrl(kLiveKinds, false, true, 1, 0, false, "", 0);
     m_pFav->InitDeviceTreeCtrl(kLiveKinds, false, false, 1, 0, false, "", 0);
     m_pHistory->InitDeviceTreeCtrl(kLiveKinds, false, false, 1, 0, false, strHistoryPath, 0);

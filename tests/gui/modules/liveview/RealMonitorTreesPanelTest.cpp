@@ -58,13 +58,26 @@ protected:
         ASSERT_TRUE(
             live_test::WaitFor([&] { return m_panel->OrgTree()->FindItemById(kChannel) != nullptr; }, 20000));
     }
-    // A real double-click on the item's row, brought into view first.
-    void DoubleClick(QDeviceTreeWnd* pTree, TreeItem* pItem)
+    // The answers the worker still holds reach the trees, so none rebuilds one under the test.
+    void Settle()
     {
+        for (int i = 0; i < 2; ++i) {
+            m_panel->Worker().WaitIdle();
+            qApp->processEvents();
+        }
+    }
+    // A real double-click on the item's row, looked up once the trees are
+    // settled and brought into view.
+    void DoubleClick(QDeviceTreeWnd* pTree, const std::string& strId)
+    {
+        Settle();
         QDeviceTreeCtrl* pCtrl = pTree->TreeCtrl();
+        pCtrl->expandAll();
+        TreeItem* pItem = pTree->FindItemById(strId);
+        ASSERT_NE(nullptr, pItem) << strId;
         const QModelIndex index = pCtrl->IndexFromItem(pItem);
         pCtrl->scrollTo(index);
-        qApp->processEvents();
+        pCtrl->doItemsLayout();
         const QPoint at = pCtrl->visualRect(index).center();
         QTest::mouseClick(pCtrl->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(pCtrl->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -81,22 +94,23 @@ TEST_F(RealMonitorTreesPanel, DoubleClickAsksForChannelsAndOpenedOnesEnterTheHis
     ASSERT_NO_FATAL_FAILURE(Start());
     QSignalSpy open(m_panel.get(), &QRealMonitorTrees::sgnOpenChannels);
     QDeviceTreeWndOrg* pOrg = m_panel->OrgTree();
+    Settle();
     TreeItem* pChannel = pOrg->FindItemById(kChannel);
     ASSERT_NE(nullptr, pChannel);
-    pOrg->TreeCtrl()->expandAll();
+    const std::string strName = pChannel->GetName();
+    ASSERT_NE(nullptr, pChannel->parent());
+    ASSERT_TRUE(pChannel->parent()->IsDevice());
+    const std::string strDevice = pChannel->parent()->GetId();
+    const QStringList below = QRealMonitorTrees::ChannelsOf(pChannel->parent());
 
     // A channel asks for itself; its device for each of its channels, in order.
-    DoubleClick(pOrg, pChannel);
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pOrg, kChannel));
     ASSERT_EQ(1, open.count());
     EXPECT_EQ(QStringList{kChannel}, open.at(0).at(0).toStringList());
     EXPECT_EQ(static_cast<QWidget*>(pOrg), open.at(0).at(1).value<QWidget*>());
-    TreeItem* pDevice = pChannel->parent();
-    ASSERT_NE(nullptr, pDevice);
-    ASSERT_TRUE(pDevice->IsDevice());
-    const QStringList below = QRealMonitorTrees::ChannelsOf(pDevice);
     ASSERT_GE(below.size(), 2);
     EXPECT_EQ(QString(kChannel), below.first());
-    DoubleClick(pOrg, pDevice);
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pOrg, strDevice));
     ASSERT_EQ(2, open.count());
     EXPECT_EQ(below, open.at(1).at(0).toStringList());
 
@@ -106,7 +120,7 @@ TEST_F(RealMonitorTreesPanel, DoubleClickAsksForChannelsAndOpenedOnesEnterTheHis
     QDeviceTreeWndHistory* pHistory = m_panel->HistoryTree();
     ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->FindItemById(kChannel) != nullptr; }, 5000));
     EXPECT_EQ(1, pHistory->GetRootItem()->childCount());
-    EXPECT_EQ(pChannel->GetName(), pHistory->FindItemById(kChannel)->GetName());
+    EXPECT_EQ(strName, pHistory->FindItemById(kChannel)->GetName());
 
     // The history tab shows it, and a double-click there asks for it again.
     QTest::mouseClick(m_panel->findChild<QRadioButton*>("pHisRadioBtn"), Qt::LeftButton);
@@ -116,7 +130,7 @@ TEST_F(RealMonitorTreesPanel, DoubleClickAsksForChannelsAndOpenedOnesEnterTheHis
     pHistory->TreeCtrl()->expandAll();
     QDir().mkpath(QString(KVA_ARTEFACT_DIR));
     ASSERT_TRUE(m_panel->grab().save(QString(KVA_ARTEFACT_DIR) + "/liveview_tree_panel_history.png"));
-    DoubleClick(pHistory, pHistory->FindItemById(kChannel));
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pHistory, kChannel));
     ASSERT_EQ(3, open.count());
     EXPECT_EQ(QStringList{kChannel}, open.at(2).at(0).toStringList());
     EXPECT_EQ(static_cast<QWidget*>(pHistory), open.at(2).at(1).value<QWidget*>());
@@ -162,8 +176,7 @@ TEST_F(RealMonitorTreesPanel, OrganisationFollowsThePlatformsSingleChanges)
     }
     // A double-click on the moved channel still asks for it.
     QSignalSpy open(m_panel.get(), &QRealMonitorTrees::sgnOpenChannels);
-    pOrg->TreeCtrl()->expandAll();
-    DoubleClick(pOrg, pOrg->FindItemById(kChannel));
+    ASSERT_NO_FATAL_FAILURE(DoubleClick(pOrg, kChannel));
     ASSERT_EQ(1, open.count());
     EXPECT_EQ(QStringList{kChannel}, open.at(0).at(0).toStringList());
 }
@@ -176,6 +189,13 @@ TEST_F(RealMonitorTreesPanel, RefusesMissingEntityOrHistoryFile)
     // Nothing started, nothing to stop; no item holds no channel.
     panel.UnInit();
     EXPECT_TRUE(QRealMonitorTrees::ChannelsOf(nullptr).isEmpty());
+    // A refusal leaves the panel fit to start, and to start again.
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        SCOPED_TRACE(nRound);
+        ASSERT_EQ(0, panel.Init(m_entity.get(), m_strHistory));
+        EXPECT_TRUE(
+            live_test::WaitFor([&] { return panel.OrgTree()->FindItemById(kChannel) != nullptr; }, 20000));
+    }
 }
 
 }  // namespace
