@@ -146,6 +146,19 @@ QStringList QRealMonitorTrees::ChannelsOf(const TreeItem* pItem)
     return ids;
 }
 
+QStringList QRealMonitorTrees::ChannelsOfDrop(quintptr nWnd, quintptr nItem) const
+{
+    for (int nPage = kOrgPage; nPage <= kHistoryPage; ++nPage) {
+        QDeviceTreeWnd* pTree = TreeOfPage(nPage);
+        if (nWnd != reinterpret_cast<quintptr>(pTree))
+            continue;
+        // Only compared until the control vouches for it.
+        auto* pItem = reinterpret_cast<const TreeItem*>(nItem);
+        return pTree->TreeCtrl()->IsLiveItem(pItem) ? ChannelsOf(pItem) : QStringList();
+    }
+    return QStringList();
+}
+
 int QRealMonitorTrees::RecordOpened(const QStringList& channelIds)
 {
     QDeviceTreeCtrl* pHistory = m_pHistory->TreeCtrl();

@@ -51,6 +51,10 @@ public:
 
     // The channel ids at or below the item, in tree order.
     static QStringList ChannelsOf(const TreeItem* pItem);
+    // The channels at or below a tree item a grid cell was dropped on, named
+    // by the drag's window and item numbers: empty unless the window is one
+    // of this panel's trees and its control still holds the item.
+    QStringList ChannelsOfDrop(quintptr nWnd, quintptr nItem) const;
     // Appends the opened channels, found in the organisation, to the history;
     // ids the organisation does not hold are skipped. 0 when any went in.
     int RecordOpened(const QStringList& channelIds);

@@ -8,12 +8,14 @@
 #include "SimLoginTest.h"
 #include "gui/common/devicetree/QDeviceTreeCtrl.h"
 #include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeDragPayload.h"
 #include "gui/common/devicetree/TreeItem.h"
 #include "gui/modules/liveview/QRealMonitorTrees.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -179,6 +181,49 @@ TEST_F(RealMonitorTreesPanel, OrganisationFollowsThePlatformsSingleChanges)
     ASSERT_NO_FATAL_FAILURE(DoubleClick(pOrg, kChannel));
     ASSERT_EQ(1, open.count());
     EXPECT_EQ(QStringList{kChannel}, open.at(0).at(0).toStringList());
+}
+
+// What a grid cell hears of a drop is the two numbers of the tree's own drag:
+// only a live item of one of the panel's trees names channels.
+TEST_F(RealMonitorTreesPanel, DropsNameChannelsOnlyOfTheirOwnLiveItems)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Settle();
+    QDeviceTreeWndOrg* pOrg = m_panel->OrgTree();
+    TreeItem* pChannel = pOrg->FindItemById(kChannel);
+    ASSERT_NE(nullptr, pChannel);
+    ASSERT_NE(nullptr, pChannel->parent());
+    auto Dropped = [&](TreeItem* pItem, quintptr& nWnd, quintptr& nItem) {
+        std::unique_ptr<QMimeData> pMime(pOrg->TreeCtrl()->CreateDragMime(pItem));
+        return TreeDragPayload::FromMime(pMime.get(), nWnd, nItem);
+    };
+    quintptr nWnd = 0;
+    quintptr nItem = 0;
+    ASSERT_TRUE(Dropped(pChannel, nWnd, nItem));
+    EXPECT_EQ(QStringList{kChannel}, m_panel->ChannelsOfDrop(nWnd, nItem));
+    quintptr nDeviceWnd = 0;
+    quintptr nDevice = 0;
+    ASSERT_TRUE(Dropped(pChannel->parent(), nDeviceWnd, nDevice));
+    EXPECT_EQ(QRealMonitorTrees::ChannelsOf(pChannel->parent()),
+              m_panel->ChannelsOfDrop(nDeviceWnd, nDevice));
+
+    QDeviceTreeWndOrg stranger;
+    const struct {
+        const char* pszWhat;
+        quintptr nWnd;
+        quintptr nItem;
+    } kRefused[] = {
+        {"another window", quintptr(&stranger), nItem},
+        {"the favourites tree, which does not hold it", quintptr(m_panel->FavTree()), nItem},
+        {"no item", nWnd, 0},
+        {"an address the tree never gave", nWnd, nItem + 8},
+    };
+    for (const auto& c : kRefused)
+        EXPECT_TRUE(m_panel->ChannelsOfDrop(c.nWnd, c.nItem).isEmpty()) << c.pszWhat;
+
+    // An item gone with a rebuild is no longer named, though the numbers are the same.
+    m_panel->OrgTree()->ClearTree();
+    EXPECT_TRUE(m_panel->ChannelsOfDrop(nWnd, nItem).isEmpty());
 }
 
 TEST_F(RealMonitorTreesPanel, RefusesMissingEntityOrHistoryFile)
