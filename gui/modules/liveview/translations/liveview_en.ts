@@ -65,9 +65,9 @@
         </message>
     </context>
     <context>
-        <name>GXM::QFavouriteAddWnd</name>
+        <name>GXM::QLiveFavouriteAddWnd</name>
         <message>
-            <location filename="../QFavouriteAddWnd.cpp" line="+21" />
+            <location filename="../QLiveFavouriteAddWnd.cpp" line="+21" />
             <source>Add to favourites</source>
             <translation>Add to favourites</translation>
         </message>
@@ -1511,4 +1511,22 @@
             <translation>Configure the device</translation>
         </message>
 </context>
+    <context>
+        <name>GXM::QRealMonitorTrees</name>
+        <message>
+            <location filename="../QRealMonitorTrees.cpp" line="+50" />
+            <source>org</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>fav</source>
+            <translation>Saved</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>history</source>
+            <translation>Recent</translation>
+        </message>
+    </context>
 </TS>

@@ -65,9 +65,9 @@
         </message>
     </context>
     <context>
-        <name>GXM::QFavouriteAddWnd</name>
+        <name>GXM::QLiveFavouriteAddWnd</name>
         <message>
-            <location filename="../QFavouriteAddWnd.cpp" line="+21" />
+            <location filename="../QLiveFavouriteAddWnd.cpp" line="+21" />
             <source>Add to favourites</source>
             <translation>添加到收藏夹</translation>
         </message>
@@ -1511,4 +1511,22 @@
             <translation>设备配置</translation>
         </message>
 </context>
+    <context>
+        <name>GXM::QRealMonitorTrees</name>
+        <message>
+            <location filename="../QRealMonitorTrees.cpp" line="+50" />
+            <source>org</source>
+            <translation>组织</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>fav</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>history</source>
+            <translation>历史</translation>
+        </message>
+    </context>
 </TS>

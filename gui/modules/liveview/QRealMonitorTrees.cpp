@@ -1,0 +1,190 @@
+#include "gui/modules/liveview/QRealMonitorTrees.h"
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace GXM {
+
+namespace {
+
+// What the live view lists: departments, devices and the channels that carry video.
+const TreeItemType kLiveKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                                TREE_TYPE_DVR | TREE_TYPE_NVR | TREE_TYPE_NVS | TREE_TYPE_CAMERA |
+                                TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+
+// The module type the trees filter channels by: the live view's, which
+// shows a channel the user may watch.
+constexpr int kLiveModule = 1;
+
+void CollectChannels(const TreeItem* pItem, QStringList& ids)
+{
+    if (pItem->IsChannel()) {
+        ids << QString::fromStdString(pItem->GetId());
+        return;
+    }
+    for (int i = 0; i < pItem->childCount(); ++i)
+        CollectChannels(pItem->child(i), ids);
+}
+
+}  // namespace
+
+QRealMonitorTrees::QRealMonitorTrees(QWidget* pParent) : QWidget(pParent)
+{
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    auto* pTabs = new QWidget(this);
+    auto* pTabLayout = new QHBoxLayout(pTabs);
+    pTabLayout->setSpacing(6);
+    pTabLayout->setContentsMargins(5, 0, 0, 0);
+    auto* pGroup = new QButtonGroup(this);
+    const QString texts[3] = {tr("org"), tr("fav"), tr("history")};
+    const char* const names[3] = {"pOrgRadioBtn", "pFavRadioBtn", "pHisRadioBtn"};
+    for (int i = 0; i < 3; ++i) {
+        m_pRadios[i] = new QRadioButton(texts[i], pTabs);
+        m_pRadios[i]->setObjectName(names[i]);
+        pTabLayout->addWidget(m_pRadios[i]);
+        pGroup->addButton(m_pRadios[i], i);
+    }
+    m_pRadios[kOrgPage]->setChecked(true);
+    m_pStack = new QStackedWidget(this);
+    m_pStack->setObjectName("stkTrees");
+    m_pOrg = new QDeviceTreeWndOrg(m_pStack);
+    m_pFav = new QDeviceTreeWndFav(m_pStack);
+    m_pHistory = new QDeviceTreeWndHistory(m_pStack);
+    for (QDeviceTreeWnd* pTree : {static_cast<QDeviceTreeWnd*>(m_pOrg), static_cast<QDeviceTreeWnd*>(m_pFav),
+                                  static_cast<QDeviceTreeWnd*>(m_pHistory)}) {
+        m_pStack->addWidget(pTree);
+        pTree->SetFilterMode(kLiveModule);
+        connect(pTree, &QDeviceTreeWnd::sgnItemDbClicked, this, &QRealMonitorTrees::OnItemDbClicked);
+    }
+    pLayout->addWidget(pTabs);
+    pLayout->addWidget(m_pStack, 1);
+    connect(pGroup, &QButtonGroup::idClicked, this, &QRealMonitorTrees::ShowPage);
+}
+
+QRealMonitorTrees::~QRealMonitorTrees()
+{
+    UnInit();
+    // The trees go while the worker they may still name is alive.
+    delete m_pStack;
+}
+
+int QRealMonitorTrees::Init(RWSdk::IRWSDKEntity* pEntity, const std::string& strHistoryPath)
+{
+    if (pEntity == nullptr || strHistoryPath.empty())
+        return -1;
+    UnInit();
+    if (m_worker.SetRWSDKEntity(pEntity) != 0)
+        return -1;
+    m_pEntity = pEntity;
+    for (QDeviceTreeWnd* pTree : {static_cast<QDeviceTreeWnd*>(m_pOrg), static_cast<QDeviceTreeWnd*>(m_pFav),
+                                  static_cast<QDeviceTreeWnd*>(m_pHistory)})
+        pTree->SetTreeMsgTransfer(&m_worker);
+    m_pOrg->InitDeviceTreeCtrl(kLiveKinds, false, true, 1, 0, false, "", 0);
+    m_pFav->InitDeviceTreeCtrl(kLiveKinds, false, false, 1, 0, false, "", 0);
+    m_pHistory->InitDeviceTreeCtrl(kLiveKinds, false, false, 1, 0, false, strHistoryPath, 0);
+    // The log-in loaded the organisation before this worker listened: it is
+    // asked again, and its answer and the favourites' build the trees.
+    m_worker.LoadFavourite();
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    // A request answers with its sequence number.
+    if (pGeneral == nullptr || pGeneral->GetGroup("001", 0, -1) <= 0)
+        return -1;
+    return 0;
+}
+
+void QRealMonitorTrees::UnInit()
+{
+    if (m_pEntity == nullptr)
+        return;
+    for (QDeviceTreeWnd* pTree : {static_cast<QDeviceTreeWnd*>(m_pOrg), static_cast<QDeviceTreeWnd*>(m_pFav),
+                                  static_cast<QDeviceTreeWnd*>(m_pHistory)})
+        pTree->UnInitDeviceTreeCtrl();
+    m_worker.UnInit();
+    m_pEntity = nullptr;
+}
+
+QDeviceTreeWnd* QRealMonitorTrees::TreeOfPage(int nPage) const
+{
+    switch (nPage) {
+        case kOrgPage:
+            return m_pOrg;
+        case kFavPage:
+            return m_pFav;
+        case kHistoryPage:
+            return m_pHistory;
+        default:
+            return nullptr;
+    }
+}
+
+void QRealMonitorTrees::ShowPage(int nPage)
+{
+    if (TreeOfPage(nPage) == nullptr)
+        return;
+    m_nPage = nPage;
+    m_pStack->setCurrentIndex(nPage);
+    if (!m_pRadios[nPage]->isChecked())
+        m_pRadios[nPage]->setChecked(true);
+}
+
+QStringList QRealMonitorTrees::ChannelsOf(const TreeItem* pItem)
+{
+    QStringList ids;
+    if (pItem != nullptr)
+        CollectChannels(pItem, ids);
+    return ids;
+}
+
+QStringList QRealMonitorTrees::ChannelsOfDrop(quintptr nWnd, quintptr nItem) const
+{
+    for (int nPage = kOrgPage; nPage <= kHistoryPage; ++nPage) {
+        QDeviceTreeWnd* pTree = TreeOfPage(nPage);
+        if (nWnd != reinterpret_cast<quintptr>(pTree))
+            continue;
+        // Only compared until the control vouches for it.
+        auto* pItem = reinterpret_cast<const TreeItem*>(nItem);
+        return pTree->TreeCtrl()->IsLiveItem(pItem) ? ChannelsOf(pItem) : QStringList();
+    }
+    return QStringList();
+}
+
+int QRealMonitorTrees::RecordOpened(const QStringList& channelIds)
+{
+    QDeviceTreeCtrl* pHistory = m_pHistory->TreeCtrl();
+    int nAdded = 0;
+    for (const QString& strId : channelIds) {
+        const TreeItem* pItem = m_pOrg->FindItemById(strId.toStdString());
+        if (pItem == nullptr || !pItem->IsChannel())
+            continue;
+        HistoryEntry entry;
+        entry.type = pItem->GetType();
+        entry.strName = pItem->GetName();
+        entry.strId = pItem->GetId();
+        entry.nStatus = pItem->GetStatus();
+        entry.nUnitType = pItem->GetUnitType();
+        entry.nChnlNo = pItem->GetChnlNo();
+        if (pHistory->AddToHistory(entry) == 0)
+            ++nAdded;
+    }
+    return nAdded > 0 ? 0 : -1;
+}
+
+void QRealMonitorTrees::OnItemDbClicked(TreeItem* pItem, QWidget* pWnd)
+{
+    const QStringList ids = ChannelsOf(pItem);
+    if (!ids.isEmpty())
+        emit sgnOpenChannels(ids, pWnd);
+}
+
+}  // namespace GXM
