@@ -31,7 +31,7 @@ class CTreeDataManager;
 class IAlarmAnalyse;
 class IClientInitComponent;
 class QDevTreeRClickAction;
-class QFavouriteAddWnd;
+class QLiveFavouriteAddWnd;
 class IDeviceInfoComponent;
 class IIvsDrawComponent;
 class IOprLogHandleComponent;
@@ -227,7 +227,7 @@ public:
     // 0 organisation, 1 favourites, 2 history.
     int CurrentTreePage() const { return m_nTreePage; }
     QDevTreeRClickAction* TreeMenu() const { return m_pTreeMenu; }
-    QFavouriteAddWnd* FavouriteAddWnd() const { return m_pFavAddWnd; }
+    QLiveFavouriteAddWnd* FavouriteAddWnd() const { return m_pFavAddWnd; }
     // The log-in names the history file: its server address and user.
     int SetTreeData(IClientInitComponent* pInit);
     void SetHistoryOwner(const QString& strServer, const QString& strUser);
@@ -471,7 +471,7 @@ private:
     QRadioButton* m_pHisRadio = nullptr;
     int m_nTreePage = 0;
     QDevTreeRClickAction* m_pTreeMenu = nullptr;
-    QFavouriteAddWnd* m_pFavAddWnd = nullptr;
+    QLiveFavouriteAddWnd* m_pFavAddWnd = nullptr;
     CTreeDataManager* m_pSharedTree = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QDevTreeRClickAction.h"
-#include "gui/modules/liveview/QFavouriteAddWnd.h"
+#include "gui/modules/liveview/QLiveFavouriteAddWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
@@ -312,7 +312,7 @@ void QRealMonitorCtrl::onAddToFavorite(bool bAll)
             candidates << strFocused;
     }
     candidates.removeDuplicates();
-    QList<QFavouriteAddWnd::Entry> entries;
+    QList<QLiveFavouriteAddWnd::Entry> entries;
     for (const QString& strId : candidates) {
         // Channels already among the favourites are not offered again.
         if (m_pFavList->ItemOfChannel(strId) != nullptr)
@@ -325,9 +325,9 @@ void QRealMonitorCtrl::onAddToFavorite(bool bAll)
         entries.append(qMakePair(strId, strName));
     }
     if (m_pFavAddWnd == nullptr) {
-        m_pFavAddWnd = new QFavouriteAddWnd(this);
+        m_pFavAddWnd = new QLiveFavouriteAddWnd(this);
         m_pFavAddWnd->hide();
-        connect(m_pFavAddWnd, &QFavouriteAddWnd::sgnAddFavourites, this,
+        connect(m_pFavAddWnd, &QLiveFavouriteAddWnd::sgnAddFavourites, this,
                 &QRealMonitorCtrl::OnFavouritesChosen);
     }
     if (m_pFavAddWnd->SetChannels(entries) != 0)

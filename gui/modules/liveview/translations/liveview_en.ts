@@ -65,9 +65,9 @@
         </message>
     </context>
     <context>
-        <name>GXM::QFavouriteAddWnd</name>
+        <name>GXM::QLiveFavouriteAddWnd</name>
         <message>
-            <location filename="../QFavouriteAddWnd.cpp" line="+21" />
+            <location filename="../QLiveFavouriteAddWnd.cpp" line="+21" />
             <source>Add to favourites</source>
             <translation>Add to favourites</translation>
         </message>

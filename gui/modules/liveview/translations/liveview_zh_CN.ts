@@ -65,9 +65,9 @@
         </message>
     </context>
     <context>
-        <name>GXM::QFavouriteAddWnd</name>
+        <name>GXM::QLiveFavouriteAddWnd</name>
         <message>
-            <location filename="../QFavouriteAddWnd.cpp" line="+21" />
+            <location filename="../QLiveFavouriteAddWnd.cpp" line="+21" />
             <source>Add to favourites</source>
             <translation>添加到收藏夹</translation>
         </message>

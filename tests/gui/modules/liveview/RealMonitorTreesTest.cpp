@@ -13,7 +13,7 @@
 #include "client/data/TreeData/CTreeDataManager.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QDevTreeRClickAction.h"
-#include "gui/modules/liveview/QFavouriteAddWnd.h"
+#include "gui/modules/liveview/QLiveFavouriteAddWnd.h"
 #include "gui/modules/liveview/QPtzBtnMgr.h"
 
 #include <QAction>
@@ -291,7 +291,7 @@ TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
     EXPECT_EQ(pFav->ChannelCount(), 0);
 
     emit m_pPage->PlayerWnd()->sgnAddToFavorite(true);
-    GXM::QFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
+    GXM::QLiveFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
     ASSERT_NE(pAdd, nullptr);
     ASSERT_TRUE(pAdd->isVisible());
     ASSERT_EQ(pAdd->ChannelList()->count(), 2);
@@ -359,7 +359,7 @@ TEST_F(TreesPage, EscapeClosesTheAddToFavouritesWindowAndAddsNothing)
     m_pPage->activateWindow();
     ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->isActiveWindow(); }));
     emit m_pPage->PlayerWnd()->sgnAddToFavorite(true);
-    GXM::QFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
+    GXM::QLiveFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
     ASSERT_NE(pAdd, nullptr);
     ASSERT_TRUE(pAdd->isVisible());
     ASSERT_TRUE(live_test::PressEscapeIn(pAdd)) << "the window takes the keyboard when it opens";
@@ -426,7 +426,7 @@ TEST_F(TreesPage, FavouriteFoldersRefuseAFullFolderAndADuplicateWithTheirMessage
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(0); }, 60000));
     m_pPage->PlayerWnd()->SelectWnd(0);
     emit m_pPage->PlayerWnd()->sgnAddToFavorite(false);
-    GXM::QFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
+    GXM::QLiveFavouriteAddWnd* pAdd = m_pPage->FavouriteAddWnd();
     ASSERT_NE(pAdd, nullptr);
     ASSERT_TRUE(pAdd->isVisible());
     const int nFull = pAdd->FolderCombo()->findData("L11");

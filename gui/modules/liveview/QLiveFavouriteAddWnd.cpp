@@ -1,4 +1,4 @@
-#include "gui/modules/liveview/QFavouriteAddWnd.h"
+#include "gui/modules/liveview/QLiveFavouriteAddWnd.h"
 
 #include "gui/common/QCommon.h"
 
@@ -15,7 +15,7 @@ namespace {
 const int kIdRole = Qt::UserRole + 1;
 }
 
-QFavouriteAddWnd::QFavouriteAddWnd(QWidget* pParent) : QDialog(pParent)
+QLiveFavouriteAddWnd::QLiveFavouriteAddWnd(QWidget* pParent) : QDialog(pParent)
 {
     setObjectName("QFavouriteAddWnd");
     setWindowTitle(tr("Add to favourites"));
@@ -52,7 +52,7 @@ QFavouriteAddWnd::QFavouriteAddWnd(QWidget* pParent) : QDialog(pParent)
     LoadModuleStyleSheet(this, "QRealMonitorCtrl", objectName());
 }
 
-int QFavouriteAddWnd::SetChannels(const QList<Entry>& channels)
+int QLiveFavouriteAddWnd::SetChannels(const QList<Entry>& channels)
 {
     if (channels.isEmpty())
         return -1;
@@ -60,12 +60,12 @@ int QFavouriteAddWnd::SetChannels(const QList<Entry>& channels)
     return 0;
 }
 
-void QFavouriteAddWnd::SetFolders(const QList<Entry>& folders)
+void QLiveFavouriteAddWnd::SetFolders(const QList<Entry>& folders)
 {
     m_folders = folders;
 }
 
-void QFavouriteAddWnd::Refresh()
+void QLiveFavouriteAddWnd::Refresh()
 {
     m_pList->clear();
     for (const Entry& channel : m_channels) {
@@ -82,7 +82,7 @@ void QFavouriteAddWnd::Refresh()
         m_pFolders->addItem(folder.second, folder.first);
 }
 
-QStringList QFavouriteAddWnd::TickedChannels() const
+QStringList QLiveFavouriteAddWnd::TickedChannels() const
 {
     QStringList ids;
     for (int i = 0; i < m_pList->count(); ++i) {
@@ -92,7 +92,7 @@ QStringList QFavouriteAddWnd::TickedChannels() const
     return ids;
 }
 
-QString QFavouriteAddWnd::ChosenFolder() const
+QString QLiveFavouriteAddWnd::ChosenFolder() const
 {
     return m_pFolders->currentData().toString();
 }

@@ -14,12 +14,12 @@ namespace GXM {
 
 // Adds channels to the user's favourites: the candidates, each ticked, and the
 // folder they go into. OK hands on the ticked ones and the folder.
-class QFavouriteAddWnd : public QDialog {
+class QLiveFavouriteAddWnd : public QDialog {
     Q_OBJECT
 public:
     using Entry = QPair<QString, QString>;  // id and name
 
-    explicit QFavouriteAddWnd(QWidget* pParent = nullptr);
+    explicit QLiveFavouriteAddWnd(QWidget* pParent = nullptr);
 
     // The channels offered; 0 when there is at least one, else -1 and nothing changes.
     int SetChannels(const QList<Entry>& channels);
