@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace GXM {
@@ -272,7 +273,10 @@ int QPlaybackProgressBar::TimeToPos(const QNoDstDateTime& t) const
 {
     const int64_t nSecs = t.secsTo(m_tmCentre);
     const int64_t nProduct = int64_t(m_nScaleWidth) * nSecs;
-    return int(std::trunc(double(m_nScaleWidth / 2 + ScaleLeft()) - double(nProduct) * m_fZoom / 86400.0));
+    // Far-off times (the epoch that stands for "no marker") land far outside
+    // the bar, never past what an int holds.
+    const double fPos = std::trunc(double(m_nScaleWidth / 2 + ScaleLeft()) - double(nProduct) * m_fZoom / 86400.0);
+    return int(std::max(-1e9, std::min(1e9, fPos)));
 }
 
 QNoDstDateTime QPlaybackProgressBar::PosToTime(float x) const

@@ -301,7 +301,7 @@ int QPlayBackCtrlBar::UpdateCtrlState(const BaseWndInfo* pInfo, bool bSync)
     if (pInfo->nRecordKind == 1) {
         const auto* pCell = static_cast<const Grid::PlayCtrlInfo*>(pInfo);
         nState = pCell->nPlayStatus;
-        nPlayable = pCell->strCameraId.isEmpty() ? 0 : 1;
+        nPlayable = pCell->mapRecordFile.empty() ? 0 : 1;
         nVolume = pCell->nVolume;
         bSoundOn = pCell->bAudioOpen;
         nSpeed = nState == 0 ? 1024 : pCell->nSpeed;

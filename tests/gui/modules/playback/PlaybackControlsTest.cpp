@@ -70,6 +70,7 @@ TEST_F(CtrlBar, TheSelectedWindowsStateSetsTheControls)
     GXM::Grid::PlayCtrlInfo cell;
     cell.nRecordKind = 1;
     cell.strCameraId = "DEV1$1$0$2";
+    cell.mapRecordFile.emplace(1, std::make_shared<GXM::Grid::RecordFileEntry>());
     cell.nSpeed = 4096;
     cell.nRecordSource = 3;
     ASSERT_EQ(0, m_pBar->UpdateCtrlState(&cell, false));
