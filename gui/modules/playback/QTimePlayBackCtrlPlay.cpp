@@ -172,6 +172,8 @@ int QTimePlayBackCtrl::QueryRecords(const QStringList& channels, int nSource, co
     const int nResult = m_query.QueryRecord(params.data(), int(params.size()));
     if (nResult != 0)
         return nResult;
+    // The result fills windows from the one the operator stands on.
+    m_pQueryEntry->SetSelectedWnd(SelectedWnd());
     m_dtQueryDay = QNoDstDateTime(begin.date(), QTime(0, 0, 0));
     const int nFirst = m_pQueryEntry->SelectedWnd();
     for (int i = 0; i < channels.size(); ++i)
@@ -593,7 +595,15 @@ void QTimePlayBackCtrl::OnSyncBtnClicked()
     } else {
         const int n = SelectedWnd();
         const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
-        const int64_t nTime = GetPlayTime(n);
+        // A player that has not told its time yet plays in step from where
+        // the tick last saw it, or from where it started.
+        int64_t nTime = GetPlayTime(n);
+        if (nTime <= 0)
+            nTime = m_wnds[size_t(n)].nLastPos;
+        if (nTime <= 0 && pInfo != nullptr)
+            nTime = pInfo->nStartTime;
+        WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "sync from window %d: state %d, time %lld", n,
+                pInfo != nullptr ? pInfo->nPlayStatus : -1, static_cast<long long>(nTime));
         if (pInfo != nullptr && pInfo->nPlayStatus == 1 && nTime > 0)
             PlayWindow(n, true, nTime, pInfo->nEndTime, false);
     }
