@@ -272,6 +272,8 @@ int QTimePlayBackCtrl::InitConnect()
             &QTimePlayBackCtrl::OnDbClickedProgressBar);
     connect(m_pTimeLine, &QPlaybackProgressModule::ProgressSelectes, this,
             &QTimePlayBackCtrl::OnChannelBtnClicked);
+    connect(m_pTimeLine, &QPlaybackProgressModule::sgnProgressBarRightClicked, this,
+            &QTimePlayBackCtrl::sgnRowMenuRequested);
 
     connect(m_pListener, &QPlayBackListener::SgnStreamRunState, this, &QTimePlayBackCtrl::OnStreamRunState,
             Qt::QueuedConnection);

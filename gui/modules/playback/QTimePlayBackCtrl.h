@@ -191,9 +191,10 @@ signals:
     void sgnNotice(QString strText);
     void sgnWndDivisionChanged(int nSplit);
     void sgnShowNotifyDlg(QString strText);
-    // Hooks of the tag and lock pages: the window whose button asked.
+    // Hooks of the tag and lock pages: the window whose tag button asked, and
+    // a right click on a window's row at a time (where cut and lock marks are picked).
     void sgnTagRequested(int nWnd);
-    void sgnLockRequested(int nWnd, int64_t nBegin, int64_t nEnd);
+    void sgnRowMenuRequested(int nWnd, int64_t nTime);
 
 protected:
     void showEvent(QShowEvent* pEvent) override;

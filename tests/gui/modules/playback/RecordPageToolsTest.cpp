@@ -264,6 +264,14 @@ TEST_F(RecordPageTools, TheTimeLineShowsTheRecordsAndADoubleClickPlaysFromThere)
     // The marker follows the play position.
     ASSERT_TRUE(live_test::WaitFor([&] { return pBar->GetCurrentTime().toTime_t() >= kRecordStart + 23; }));
 
+    // A right click on the row asks for the row's menu at that time, for the cut and lock marks.
+    QSignalSpy menu(m_pPage.get(), &QTimePlayBackCtrl::sgnRowMenuRequested);
+    const int xMenu = pBar->TimeToPos(QNoDstDateTime::fromTime_t(kRecordStart + 10));
+    QTest::mousePress(pBar, Qt::RightButton, {}, QPoint(xMenu, pBar->BandTop() + 4));
+    ASSERT_EQ(1, menu.count());
+    EXPECT_EQ(0, menu[0][0].toInt());
+    EXPECT_NEAR(double(kRecordStart + 10), double(menu[0][1].value<int64_t>()), 2.0);
+
     // Before the records and after them nothing plays, and the page says why.
     for (int64_t nTime : {int64_t(kRecordStart) - 30, int64_t(kRecordStart) + 45}) {
         DoubleClickRow(0, nTime);
