@@ -79,11 +79,11 @@ QPlayBackCtrlBar::QPlayBackCtrlBar(QWidget* pParent) : QWidget(pParent)
     pPlayLayout->setSpacing(6);
     // Symbols, not words: the tool tips carry the words.
     m_pSync = MakeButton<QCheckBox>(pPlayGroup, pPlayLayout, "syncButton", QStringLiteral("⇉"), 29);
-    m_pOneBack = MakeButton<QPushButton>(pPlayGroup, pPlayLayout, "oneBackButton", QStringLiteral("⏮"), 29);
+    m_pOneBack = MakeButton<QPushButton>(pPlayGroup, pPlayLayout, "oneBackButton", QStringLiteral("⇤"), 29);
     m_pPlay = MakeButton<QCheckBox>(pPlayGroup, pPlayLayout, "playButton", QStringLiteral("▶"), 49);
     m_pBack = MakeButton<QCheckBox>(pPlayGroup, pPlayLayout, "backButton", QStringLiteral("◀"), 29);
     m_pStop = MakeButton<QPushButton>(pPlayGroup, pPlayLayout, "stopButton", QStringLiteral("■"), 29);
-    m_pOneAhead = MakeButton<QPushButton>(pPlayGroup, pPlayLayout, "oneAheadButton", QStringLiteral("⏭"), 29);
+    m_pOneAhead = MakeButton<QPushButton>(pPlayGroup, pPlayLayout, "oneAheadButton", QStringLiteral("⇥"), 29);
     m_pLoop = MakeButton<QPushButton>(pPlayGroup, pPlayLayout, "loopButton", QStringLiteral("↻"), 29);
     m_pLoop->setCheckable(true);
     pPlayLayout->addSpacing(10);
@@ -114,7 +114,7 @@ QPlayBackCtrlBar::QPlayBackCtrlBar(QWidget* pParent) : QWidget(pParent)
     m_pScale->setObjectName("scaleCombo");
     pViewLayout->addWidget(m_pScale);
     m_pFullScreen =
-        MakeButton<QPushButton>(m_pViewGroup, pViewLayout, "fullScreenButton", QStringLiteral("⛶"), 29);
+        MakeButton<QPushButton>(m_pViewGroup, pViewLayout, "fullScreenButton", QStringLiteral("□"), 29);
     m_pSplit = MakeButton<QPushButton>(m_pViewGroup, pViewLayout, "m_btnScrenCut", QStringLiteral("▦"), 29);
     pLayout->addWidget(m_pViewGroup);
 

@@ -126,7 +126,7 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
 
     m_pSide = new QWidget(pTop);
     m_pSide->setObjectName("m_pQueryRecordCtrl");
-    m_pSide->setFixedWidth(240);
+    m_pSide->setFixedWidth(280);
     auto* pSideLayout = new QVBoxLayout(m_pSide);
     pSideLayout->setContentsMargins(0, 0, 0, 0);
     // The three trees share the side: a button row picks the one shown.
@@ -142,6 +142,9 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     for (const auto& tree : trees) {
         m_pTreeTabs->addWidget(tree.first);
         auto* pBtn = new QPushButton(tree.second, m_pSide);
+        pBtn->setToolTip(tree.second);
+        pBtn->setMinimumWidth(0);
+        pBtn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         pBtn->setCheckable(true);
         pBtn->setChecked(tree.first == m_pOrgTree);
         pTreeGroup->addButton(pBtn);
