@@ -35,7 +35,8 @@ QWidget* CreateTimePlayBackModule(QKVAClientApp* pApp, QWidget* pParent)
     if (RWSdk::IRWSDKGeneral* pGeneral = pApp->General())
         pTree->SetGroupParser(pGeneral->GetGroupParser());
     auto* pPage = new QTimePlayBackCtrl(pParent);
-    if (pPage->Init(pApp->Entity(), pInfo, pTree, pShared->OprLog()) != 0) {
+    // No tree worker is shared yet: the page runs its own for its trees.
+    if (pPage->Init(pApp->Entity(), pInfo, nullptr, pShared->OprLog()) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "playback: the page did not start");
         delete pPage;
         return nullptr;

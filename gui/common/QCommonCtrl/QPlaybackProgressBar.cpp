@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace GXM {
@@ -270,9 +271,16 @@ void QPlaybackProgressBar::SetBtnEnabled(bool bEnabled)
 
 int QPlaybackProgressBar::TimeToPos(const QNoDstDateTime& t) const
 {
-    const int64_t nSecs = t.secsTo(m_tmCentre);
+    return PosOfSecsBeforeCentre(t.secsTo(m_tmCentre));
+}
+
+int QPlaybackProgressBar::PosOfSecsBeforeCentre(int64_t nSecs) const
+{
     const int64_t nProduct = int64_t(m_nScaleWidth) * nSecs;
-    return int(std::trunc(double(m_nScaleWidth / 2 + ScaleLeft()) - double(nProduct) * m_fZoom / 86400.0));
+    // Far-off times (the epoch that stands for "no marker") land far outside
+    // the bar, never past what an int holds.
+    const double fPos = std::trunc(double(m_nScaleWidth / 2 + ScaleLeft()) - double(nProduct) * m_fZoom / 86400.0);
+    return int(std::max(-1e9, std::min(1e9, fPos)));
 }
 
 QNoDstDateTime QPlaybackProgressBar::PosToTime(float x) const
@@ -444,6 +452,8 @@ void QPlaybackProgressBar::DrawRanges()
     const int Y0 = BandTop();
     const uint32_t tS = PosToTime(float(L)).toTime_t();
     const uint32_t tE = PosToTime(float(L + W)).toTime_t();
+    // Seconds against the centre's, not date-times: a day holds thousands of ranges.
+    const int64_t nCentre = m_tmCentre.toTime_t();
     for (const auto& type : m_vecTypes) {
         auto it = m_mapRanges.find(type.nType);
         if (it == m_mapRanges.end())
@@ -453,16 +463,14 @@ void QPlaybackProgressBar::DrawRanges()
             const uint32_t e = range.second;
             if (s >= tE || e <= tS)
                 continue;
-            const QNoDstDateTime start = QNoDstDateTime::fromTime_t(s);
-            const QNoDstDateTime end = QNoDstDateTime::fromTime_t(e);
-            const int x1 = s >= tS ? TimeToPos(start) : L;
+            const int x1 = s >= tS ? PosOfSecsBeforeCentre(nCentre - int64_t(s)) : L;
             int x2 = 0;
             if (e > tE)
                 x2 = L + W;
             else if (s >= tS)
-                x2 = x1 + int(std::trunc(double(start.secsTo(end)) * W * m_fZoom / 86400.0));
+                x2 = x1 + int(std::trunc(double(int64_t(e) - int64_t(s)) * W * m_fZoom / 86400.0));
             else
-                x2 = TimeToPos(end);
+                x2 = PosOfSecsBeforeCentre(nCentre - int64_t(e));
             painter.drawPixmap(QRect(QPoint(x1, Y0), QPoint(x2, Y0 + H)), type.picture);
         }
     }

@@ -65,6 +65,8 @@ public:
     bool IsDragging() const { return m_bDragging; }
 
     int TimeToPos(const QNoDstDateTime& t) const;
+    // The x of a time nSecs seconds before the centre (negative: after it).
+    int PosOfSecsBeforeCentre(int64_t nSecs) const;
     QNoDstDateTime PosToTime(float x) const;
     void DrawProgress();
     const QPixmap* Picture() const { return m_pBufPixmap.get(); }

@@ -1,45 +1,49 @@
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
-#include "client/data/TreeData/CTreeDataManager.h"
 #include "client/media/IQuerySubsscriber.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QCommon.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/TreeItemType.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/playwnd/QPBRClickAction.h"
 #include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
-#include "gui/modules/playback/IRecordTagListListener.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
-#include "gui/modules/playback/QRecordTimeBar.h"
+#include "gui/modules/playback/QPlayBackCtrlBar.h"
+#include "gui/modules/playback/QPlaybackProgressModule.h"
+#include "gui/modules/playback/QPlaybackQueryEntry.h"
 #include "gui/modules/playback/QTagDlg.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 #include "wbl/log/DPrintLog.h"
 
-#include <QComboBox>
-#include <QDateTimeEdit>
-#include <QFormLayout>
+#include <QButtonGroup>
+#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <cstring>
 
 namespace GXM {
 
 namespace {
 
-const char* const kTimePlaybackLogModule = "qtimeplaybackctrl";
-const char* const kTimePlaybackTimeFormat = "yyyy-MM-dd hh:mm:ss";
+const char* const kLogModule = "qtimeplaybackctrl";
+// What the page's trees show: the organisation down to the channels.
+const TreeItemType kTreeKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
+                                TREE_TYPE_DVR | TREE_TYPE_CAMERA | TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+// The module kind the tree filters by: channels the user may play back.
+const int kTreeFilterPlayback = 2;
 
 }  // namespace
 
@@ -54,30 +58,9 @@ public:
         if (pSet == nullptr)
             return;
         auto set = std::make_shared<QueryRecFileSet_t>(*pSet);
-        int nResult = RecordQueryResult::kQueryFailed;
-        int nQueryId = -1;
-        QString strChannel;
-        QVector<PlaybackRecord> records;
-        if (!set->channels.empty()) {
-            const QueryRecFileChannel& channel = set->channels.front();
-            nResult = channel.nResult;
-            nQueryId = channel.nSequence;
-            strChannel = QString::fromStdString(channel.strChannelId);
-            for (const RWSdk::RecordQueryItem& item : channel.records) {
-                PlaybackRecord record;
-                record.nBegin = item.nBeginTime;
-                record.nEnd = item.nEndTime;
-                record.strFileName = QString::fromUtf8(item.szFileName, int(strnlen(item.szFileName, 64)));
-                records.push_back(record);
-            }
-        }
         QTimePlayBackCtrl* pPage = m_pPage;
         QMetaObject::invokeMethod(
-            pPage,
-            [pPage, nResult, strChannel, nQueryId, records, set] {
-                pPage->OnRecordSet(nResult, strChannel, nQueryId, records, set);
-            },
-            Qt::QueuedConnection);
+            pPage, [pPage, set] { pPage->OnQueryInfoNotify(set); }, Qt::QueuedConnection);
     }
 
     void OnQueryRecordTagNotify(const QueryRecTagSet_t* pSet) override
@@ -95,62 +78,105 @@ private:
 };
 
 QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
-    : QWidget(pParent), m_pSubscriber(std::make_unique<QuerySubscriber>(this))
+    : QPlayBackBaseDlg(pParent), m_pSubscriber(std::make_unique<QuerySubscriber>(this))
 {
     setObjectName("QTimePlayBackCtrl");
+    setWindowTitle(tr("QTimePlayBackCtrl"));
     m_pListener = new QPlayBackListener(this);
+    m_dtQueryDay = QNoDstDateTime(QDate::currentDate(), QTime(0, 0, 0));
+    m_pThumbTimer = new QTimer(this);
+    m_pThumbTimer->setInterval(1000);
+    connect(m_pThumbTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::OnTimeOut);
+    // The shell runs the build order once it has initialised the page; a page
+    // made elsewhere (a test) gets it here.
+    InitWindowSize();
+    LoadModuleStyleSheet(this, "QPlayBackCtrl", objectName());
+}
 
-    auto* pLayout = new QHBoxLayout(this);
+QTimePlayBackCtrl::~QTimePlayBackCtrl()
+{
+    UnInit();
+}
+
+void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
+{
+    if (m_pGrid != nullptr)
+        return;
+    auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
-    auto* pSide = new QWidget(this);
-    pSide->setObjectName("PlaybackSidePanel");
-    pSide->setFixedWidth(280);
-    auto* pSideLayout = new QVBoxLayout(pSide);
-    pSideLayout->setContentsMargins(4, 4, 4, 4);
-    m_pChannelList = new QChannelListWnd(pSide);
-    pSideLayout->addWidget(m_pChannelList, 2);
+    pLayout->setSpacing(6);
+    auto* pTop = new QWidget(this);
+    pTop->setObjectName("widget_2");
+    auto* pTopLayout = new QHBoxLayout(pTop);
+    pTopLayout->setContentsMargins(1, 0, 4, 0);
+    pTopLayout->setSpacing(4);
 
-    auto* pForm = new QFormLayout;
-    m_pSource = new QComboBox(pSide);
-    m_pSource->addItem(tr("Device record"), kSourceDevice);
-    m_pSource->addItem(tr("Center record"), kSourceCenter);
-    pForm->addRow(tr("Source"), m_pSource);
-    const QDateTime now = QDateTime::currentDateTime();
-    m_pBegin = new QDateTimeEdit(QDateTime(now.date(), QTime(0, 0, 0)), pSide);
-    m_pBegin->setDisplayFormat(kTimePlaybackTimeFormat);
-    m_pBegin->setCalendarPopup(true);
-    pForm->addRow(tr("Begin"), m_pBegin);
-    m_pEnd = new QDateTimeEdit(QDateTime(now.date(), QTime(23, 59, 59)), pSide);
-    m_pEnd->setDisplayFormat(kTimePlaybackTimeFormat);
-    m_pEnd->setCalendarPopup(true);
-    pForm->addRow(tr("End"), m_pEnd);
-    pSideLayout->addLayout(pForm);
-
-    m_pQueryBtn = new QPushButton(tr("Query"), pSide);
-    m_pQueryBtn->setObjectName("BTN_QUERY");
-    pSideLayout->addWidget(m_pQueryBtn);
-    m_pRecordList = new QListWidget(pSide);
-    pSideLayout->addWidget(m_pRecordList, 1);
-    m_pPlayBtn = new QPushButton(tr("Play"), pSide);
-    m_pPlayBtn->setObjectName("BTN_PLAY");
-    m_pPlayBtn->setEnabled(false);
-    pSideLayout->addWidget(m_pPlayBtn);
-    m_pStatus = new QLabel(pSide);
-    m_pStatus->setTextFormat(Qt::PlainText);
-    m_pStatus->setWordWrap(true);
-    pSideLayout->addWidget(m_pStatus);
-    pLayout->addWidget(pSide);
-
-    auto* pView = new QWidget(this);
-    auto* pViewLayout = new QVBoxLayout(pView);
+    m_pView = new QWidget(pTop);
+    m_pView->setObjectName("widget");
+    auto* pViewLayout = new QVBoxLayout(m_pView);
     pViewLayout->setContentsMargins(0, 0, 0, 0);
-    pViewLayout->setSpacing(2);
-    m_pGrid = new QTimePlayBackWnd(pView, QTimePlayBackWnd::kMaxWnd);
-    m_pGrid->SetSplitNum(4);
+    pViewLayout->setSpacing(0);
+    m_pGrid = new QTimePlayBackWnd(m_pView, QTimePlayBackWnd::kMaxWnd);
+    m_pGrid->setObjectName("m_pPlayer");
     pViewLayout->addWidget(m_pGrid, 1);
-    m_pTimeBar = new QRecordTimeBar(pView);
-    pViewLayout->addWidget(m_pTimeBar);
-    pLayout->addWidget(pView, 1);
+    m_pBar = new QPlayBackCtrlBar(m_pView);
+    m_pBar->setObjectName("m_pPlayBackCtrlBar");
+    m_pBar->setFixedHeight(QPlayBackCtrlBar::kHeight);
+    pViewLayout->addWidget(m_pBar);
+    pTopLayout->addWidget(m_pView, 1);
+
+    m_pSide = new QWidget(pTop);
+    m_pSide->setObjectName("m_pQueryRecordCtrl");
+    m_pSide->setFixedWidth(280);
+    auto* pSideLayout = new QVBoxLayout(m_pSide);
+    pSideLayout->setContentsMargins(0, 0, 0, 0);
+    // The three trees share the side: a button row picks the one shown.
+    auto* pTreeButtons = new QHBoxLayout;
+    pTreeButtons->setSpacing(0);
+    auto* pTreeGroup = new QButtonGroup(m_pSide);
+    m_pTreeTabs = new QStackedWidget(m_pSide);
+    m_pOrgTree = new QDeviceTreeWndOrg(m_pTreeTabs);
+    m_pFavTree = new QDeviceTreeWndFav(m_pTreeTabs);
+    m_pHistoryTree = new QDeviceTreeWndHistory(m_pTreeTabs);
+    const std::pair<QDeviceTreeWnd*, QString> trees[] = {
+        {m_pOrgTree, tr("Organization")}, {m_pFavTree, tr("Favorites")}, {m_pHistoryTree, tr("History")}};
+    for (const auto& tree : trees) {
+        m_pTreeTabs->addWidget(tree.first);
+        auto* pBtn = new QPushButton(tree.second, m_pSide);
+        pBtn->setToolTip(tree.second);
+        pBtn->setMinimumWidth(0);
+        pBtn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        pBtn->setCheckable(true);
+        pBtn->setChecked(tree.first == m_pOrgTree);
+        pTreeGroup->addButton(pBtn);
+        pTreeButtons->addWidget(pBtn);
+        QDeviceTreeWnd* pTree = tree.first;
+        connect(pBtn, &QPushButton::clicked, this, [this, pTree] { m_pTreeTabs->setCurrentWidget(pTree); });
+    }
+    pSideLayout->addLayout(pTreeButtons);
+    pSideLayout->addWidget(m_pTreeTabs, 1);
+    m_pQueryEntry = new QPlaybackQueryEntry(m_pSide);
+    pSideLayout->addWidget(m_pQueryEntry);
+    pTopLayout->addWidget(m_pSide);
+    pLayout->addWidget(pTop, 1);
+
+    m_pTimeLine = new QPlaybackProgressModule(this);
+    m_pTimeLine->setObjectName("m_pPlayProgress");
+    m_pTimeLine->setFixedHeight(130);
+    pLayout->addWidget(m_pTimeLine);
+
+    m_pPlayWnd = m_pGrid;
+    m_pCtrlBar = m_pBar;
+    m_pProgress = m_pTimeLine;
+    m_pRender = &m_render;
+    m_pPlayback = &m_playback;
+
+    m_pFullScreenBar = new QWidget(m_pView);
+    auto* pFullLayout = new QVBoxLayout(m_pFullScreenBar);
+    pFullLayout->setContentsMargins(0, 0, 0, 0);
+    pFullLayout->setSpacing(0);
+    m_pFullScreenBar->installEventFilter(this);
+    m_pFullScreenBar->hide();
 
     m_pSnap = new QSnapPic(this);
     m_pSnap->SetRender(&m_render);
@@ -159,42 +185,118 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
     m_pTagList->hide();
     m_pTagCalls = std::make_unique<CTagListCalls>();
     m_pTagCalls->playTag = [this](RecordTagItem tag, int) {
-        const int n = FocusedCell();
-        Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
-        if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
+        const int n = SelectedWnd();
+        if (!HasRecordAt(n, tag.nTagTime)) {
+            Notify(tr("No record at this time"));
             return -1;
-        return StartCell(n, pInfo->strCameraId, pInfo->nRecordSource, pInfo->nQueryId,
-                         std::max<int64_t>(tag.nTagTime, pInfo->nStartTime), pInfo->nEndTime, 0);
+        }
+        SeekWindow(n, tag.nTagTime);
+        return 0;
     };
     m_pTagList->SetTagListListener(m_pTagCalls.get());
     m_pDownloadDlg = new QDownloadByDlg(this);
     m_pDownloadDlg->setGeometry(200, 200, 540, 260);
     m_pDownloadDlg->SetDownloadPath(QAppPaths::RecordFolder());
     m_pDownloadDlg->hide();
-    m_pMarkerTimer = new QTimer(this);
-    m_pMarkerTimer->setInterval(1000);
 
-    connect(m_pQueryBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OnQueryClicked);
-    connect(m_pPlayBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OnPlayClicked);
-    connect(m_pRecordList, &QListWidget::itemActivated, this, &QTimePlayBackCtrl::OnRecordActivated);
-    connect(m_pChannelList, &QChannelListWnd::sgnOpenChannel, this, &QTimePlayBackCtrl::OnChannelOpened);
+    // The time line's rows: one per window, pictures per record state.
+    m_pTimeLine->InitProgressBars(QNoDstDateTime(QDate::currentDate(), QTime(12, 0, 0)), kMaxWnd, 4);
+    struct StatePicture {
+        QColor colour;
+        std::initializer_list<int> types;
+    };
+    const StatePicture pictures[] = {{QColor(0x30, 0xa4, 0x6c), {1, 6, 7}},
+                                     {QColor(0xf5, 0xa5, 0x24), {3, 4, 5}},
+                                     {QColor(0xe5, 0x48, 0x4d), {2}},
+                                     {QColor(0x3d, 0x8b, 0xfd), {8}}};
+    for (const StatePicture& state : pictures) {
+        QPixmap picture(25, 12);
+        picture.fill(state.colour);
+        for (int nType : state.types)
+            m_pTimeLine->SetRecordTypePixmap(nType, picture);
+    }
+    for (int i = 0; i < kMaxWnd; ++i)
+        SetRowTitle(i);
+    SetSplitNum(4);
+}
+
+int QTimePlayBackCtrl::InitLayout()
+{
+    return m_pHLayout != nullptr && m_pVLayout != nullptr && m_pMainLayout != nullptr ? 0 : -1;
+}
+
+int QTimePlayBackCtrl::InitConnect()
+{
+    if (m_pGrid == nullptr)
+        return -1;
     connect(m_pGrid, &QTimePlayBackWnd::sgnPlayFinish, this, &QTimePlayBackCtrl::OnPlayFinish);
-    connect(m_pGrid, &QTimePlayBackWnd::sgnCloseWnd, this, &QTimePlayBackCtrl::OnCloseSelected);
-    connect(m_pGrid, &QTimePlayBackWnd::sgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAll);
+    connect(m_pGrid, &QTimePlayBackWnd::sgnCloseWnd, this, &QTimePlayBackCtrl::OnCloseVideo);
+    connect(m_pGrid, &QTimePlayBackWnd::sgnCloseAllWnd, this, &QTimePlayBackCtrl::OnCloseAllVideo);
     connect(m_pGrid, &QTimePlayBackWnd::sgnChangeVideoScreen, this,
-            [pSide] { pSide->setVisible(!pSide->isVisible()); });
+            &QTimePlayBackCtrl::OnFullScreenBtnClicked);
     connect(m_pGrid, &QTimePlayBackWnd::sgnPlaybackMatrix, this, &QTimePlayBackCtrl::OnPlaybackMatrix);
-    connect(m_pTimeBar, &QRecordTimeBar::sgnSeek, this, [this](int64_t nTime) { SeekRecords(nTime); });
-    connect(m_pMarkerTimer, &QTimer::timeout, this, &QTimePlayBackCtrl::UpdatePlayMarker);
-    connect(m_pDownloadDlg, &QDownloadByDlg::sgnDownloadFinished, this, [this](int nResult, const QString&) {
-        if (nResult == 0 || !m_pDownloadDlg->isVisible())
-            Notify(m_pDownloadDlg->StatusText());
+    connect(m_pGrid, &QTimePlayBackWnd::sgnNotifyMatrixRet, this, &QTimePlayBackCtrl::OnPlaybackMatrixResult);
+    connect(m_pGrid, &QBasePlayWnd::sgnWndClick, this, [this](int nWnd, int, int) { OnWndClick(nWnd); });
+    connect(m_pGrid, &QBasePlayWnd::sgnKeyPressed, this, [this](QKeyEvent* pEvent) {
+        if (pEvent != nullptr && pEvent->key() == Qt::Key_Escape && m_bFullScreen)
+            OnFullScreenBtnClicked();
     });
-    // A menu entry whose dialog this version does not have says so.
+    connect(m_pGrid, &QTimePlayBackWnd::sgnWndChange, this, [this](int nSrc, int nDest) {
+        if (nSrc < 0 || nSrc >= kMaxWnd || nDest < 0 || nDest >= kMaxWnd)
+            return;
+        std::swap(m_wnds[size_t(nSrc)], m_wnds[size_t(nDest)]);
+        for (int n : {nSrc, nDest}) {
+            RedrawRow(n);
+            SetRowTitle(n);
+        }
+    });
+    // A channel dragged from a tree lands in the window it was dropped on.
+    connect(m_pGrid, &QBasePlayWnd::sgnAcceptTreeDropEvent, this, [this](void* pWnd, void* pItem) {
+        for (QDeviceTreeWnd* pTree : {m_pOrgTree, m_pFavTree, m_pHistoryTree})
+            pTree->OnAcceptDropEvent(quintptr(pWnd), quintptr(pItem));
+    });
     connect(m_pGrid, &QTimePlayBackWnd::sgnOpenShareVideoDlg, this,
             [this](QVector<RWSdk::ShareVideoInfo>, int) {
                 Notify(tr("Video sharing is not available in this version"));
             });
+    for (QDeviceTreeWnd* pTree : {m_pOrgTree, m_pFavTree, m_pHistoryTree}) {
+        connect(pTree, &QDeviceTreeWnd::sgnItemDbClicked, this,
+                [this](TreeItem* pItem, QWidget*) { OnTreeItemOpened(pItem); });
+        connect(pTree, &QDeviceTreeWnd::sgnItemDrag, this,
+                [this](TreeItem* pItem, int, int, QWidget*) { OnTreeItemOpened(pItem); });
+    }
+    connect(m_pQueryEntry, &QPlaybackQueryEntry::sgnQueryClicked, this, &QTimePlayBackCtrl::OnQueryClicked);
+
+    connect(m_pBar, &QPlayBackCtrlBar::sgnPlayBtnClicked, this, &QTimePlayBackCtrl::OnPlayBtnClicked);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnStopBtnClicked, this, &QTimePlayBackCtrl::OnStopBtnClicked);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnSyncBtnClicked, this, &QTimePlayBackCtrl::OnSyncBtnClicked);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnOneFrameAheadBtnClicked, this,
+            &QTimePlayBackCtrl::OnOneFrameAheadBtnClicked);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnBackBtnClicked, this, &QTimePlayBackCtrl::OnBackBtnClicked);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnSilenceBtnClicked, this, &QTimePlayBackCtrl::OnSilenceBtnClicked);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnSpeedChanged, this, &QTimePlayBackCtrl::OnSpeedChanged);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnSplitChanged, this, &QTimePlayBackCtrl::OnSplitChanged);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnVolumeChanged, this, &QTimePlayBackCtrl::OnVolumeChanged);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnFullScreenBtnClicked, this,
+            &QTimePlayBackCtrl::OnFullScreenBtnClicked);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnScaleCurSelChanged, this, &QTimePlayBackCtrl::OnScaleCurSelChanged);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnShowDownloadByDlg, this,
+            &QTimePlayBackCtrl::OnBarShowDownloadByDlg);
+    connect(m_pBar, &QPlayBackCtrlBar::sgnClickRecordList, this, &QTimePlayBackCtrl::OnBarShowDownloadByDlg);
+
+    connect(m_pTimeLine, &QPlaybackProgressModule::ProgressBarDoubleClicked, this,
+            &QTimePlayBackCtrl::OnDbClickedProgressBar);
+    connect(m_pTimeLine, &QPlaybackProgressModule::ProgressSelectes, this,
+            &QTimePlayBackCtrl::OnChannelBtnClicked);
+    connect(m_pTimeLine, &QPlaybackProgressModule::sgnProgressBarRightClicked, this,
+            &QTimePlayBackCtrl::sgnRowMenuRequested);
+
+    connect(m_pListener, &QPlayBackListener::SgnStreamRunState, this, &QTimePlayBackCtrl::OnStreamRunState,
+            Qt::QueuedConnection);
+    connect(m_pDownloadDlg, &QDownloadByDlg::sgnDownloadFinished, this, [this](int nResult, const QString&) {
+        if (nResult == 0 || !m_pDownloadDlg->isVisible())
+            Notify(m_pDownloadDlg->StatusText());
+    });
     // The answer of an add made here: the manager follows deletes and edits itself.
     connect(
         m_pListener, &QPlayBackListener::SgnOnRecordTagNotify, this,
@@ -203,19 +305,15 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
                 return;
             Notify(nResult == 0 ? tr("Succeed to tag") : tr("Fail to tag"));
             if (nResult == 0 && m_pTagList->isVisible())
-                QueryTags(FocusedCell());
+                QueryTags(SelectedWnd());
         },
         Qt::QueuedConnection);
-    LoadModuleStyleSheet(this, "QTimePlayBackCtrl", objectName());
-}
-
-QTimePlayBackCtrl::~QTimePlayBackCtrl()
-{
-    UnInit();
+    UpdateCtrlBar();
+    return 0;
 }
 
 int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo,
-                            CTreeDataManager* pTree, IOprLogHandleComponent* pOprLog)
+                            CTreeMsgTransfer* pTreeWorker, IOprLogHandleComponent* pOprLog)
 {
     if (pEntity == nullptr || pDeviceInfo == nullptr || pOprLog == nullptr)
         return -1;
@@ -223,13 +321,11 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
         return 0;
     m_bRendering = m_render.Init();
     if (!m_bRendering) {
-        WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR,
-                "Init: the render component did not start");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "Init: the render component did not start");
         return TimePlayBackCtrlResult::kMissing;
     }
     if (m_playback.Init(pEntity, nullptr, 0) != 0) {
-        WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR,
-                "Init: the playback component did not start");
+        WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_ERROR, "Init: the playback component did not start");
         m_render.UnInit();
         m_bRendering = false;
         return TimePlayBackCtrlResult::kMissing;
@@ -250,12 +346,35 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
     auto* pAction = new QPBRClickAction(m_pGrid, nullptr);
     pAction->SetTimePlayBackWnd(m_pGrid);
     m_pGrid->InstallRClickAction(pAction);
-    if (pTree != nullptr) {
-        m_pChannelList->SetTreeDataManager(pTree);
-        m_pChannelList->Reload();
+
+    if (pTreeWorker == nullptr) {
+        m_pOwnTreeWorker = std::make_unique<CTreeMsgTransfer>();
+        if (m_pOwnTreeWorker->SetRWSDKEntity(pEntity) == 0)
+            pTreeWorker = m_pOwnTreeWorker.get();
+        else
+            m_pOwnTreeWorker.reset();
     }
-    m_pMarkerTimer->start();
+    m_pTreeWorker = pTreeWorker;
+    BuildTrees();
     return 0;
+}
+
+void QTimePlayBackCtrl::BuildTrees()
+{
+    if (m_pTreeWorker == nullptr)
+        return;
+    const std::string strHistory = QAppPaths::DataFile("PlaybackHistory.xml").toStdString();
+    for (QDeviceTreeWnd* pTree : {m_pOrgTree, m_pFavTree, m_pHistoryTree}) {
+        pTree->SetTreeMsgTransfer(m_pTreeWorker);
+        pTree->SetFilterMode(kTreeFilterPlayback);
+    }
+    // Channels are checked in the organisation to query several at once.
+    m_pOrgTree->InitDeviceTreeCtrl(kTreeKinds, true, true, 1, 0, false, "", 0);
+    m_pFavTree->InitDeviceTreeCtrl(kTreeKinds, false, false, 1, 0, false, "", 0);
+    m_pHistoryTree->InitDeviceTreeCtrl(kTreeKinds, false, false, 1, 0, false, strHistory, 0);
+    m_pTreeWorker->LoadFavourite();
+    for (QDeviceTreeWnd* pTree : {m_pOrgTree, m_pFavTree, m_pHistoryTree})
+        pTree->RequestTree();
 }
 
 void QTimePlayBackCtrl::SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw)
@@ -277,11 +396,21 @@ int QTimePlayBackCtrl::UnInit()
         m_query.DetachComponent();
         m_bQuerying = false;
     }
-    m_pMarkerTimer->stop();
+    m_pThumbTimer->stop();
+    m_lstQueryResult.clear();
     if (m_pMatrixSelWnd != nullptr) {
         m_pMatrixSelWnd->UnInit();
         delete m_pMatrixSelWnd;
         m_pMatrixSelWnd = nullptr;
+    }
+    if (m_pTreeWorker != nullptr) {
+        for (QDeviceTreeWnd* pTree : {m_pOrgTree, m_pFavTree, m_pHistoryTree})
+            pTree->UnInitDeviceTreeCtrl();
+        m_pTreeWorker = nullptr;
+    }
+    if (m_pOwnTreeWorker) {
+        m_pOwnTreeWorker->UnInit();
+        m_pOwnTreeWorker.reset();
     }
     // Downloads use the playback component's streams: they go first.
     if (m_bDownloading) {
@@ -293,7 +422,7 @@ int QTimePlayBackCtrl::UnInit()
     }
     if (m_bPlaying) {
         m_pGrid->CloseBackPreview();
-        for (unsigned i = 0; i < unsigned(QTimePlayBackWnd::kMaxWnd); ++i)
+        for (unsigned i = 0; i < unsigned(kMaxWnd); ++i)
             m_pGrid->StopSinglePlay(i);
         m_pGrid->UnInit();
         m_pGrid->SetPlayBackCtrl(nullptr);
@@ -313,540 +442,81 @@ int QTimePlayBackCtrl::UnInit()
     return 0;
 }
 
-int QTimePlayBackCtrl::QueryRecords(const QString& strChannelId, int nSource, const QNoDstDateTime& begin,
-                                    const QNoDstDateTime& end)
-{
-    if (!m_bQuerying)
-        return TimePlayBackCtrlResult::kMissing;
-    if (strChannelId.isEmpty() || (nSource != kSourceDevice && nSource != kSourceCenter) ||
-        !begin.isValid() || !end.isValid() || !(begin < end))
-        return -1;
-    QueryRecordParam param;
-    param.strChannelId = strChannelId.toStdString();
-    param.nSourceType = nSource;
-    param.nRecordType = 0;
-    param.nBegin = begin.toTime_t();
-    param.nEnd = end.toTime_t();
-    param.nStreamType = 1;
-    param.pSubscriber = m_pSubscriber.get();
-    const int nResult = m_query.QueryRecord(&param, 1);
-    if (nResult != 0)
-        return nResult;
-    m_strQueriedChannel = strChannelId;
-    m_nQueriedSource = nSource;
-    m_nQueryBegin = param.nBegin;
-    m_nQueryEnd = param.nEnd;
-    m_nQueryId = -1;
-    m_records.clear();
-    m_pRecordList->clear();
-    m_pTimeBar->Clear();
-    m_pPlayBtn->setEnabled(false);
-    m_pStatus->setText(tr("Querying..."));
-    return 0;
-}
-
-void QTimePlayBackCtrl::OnRecordSet(int nResult, const QString& strChannelId, int nQueryId,
-                                    const QVector<PlaybackRecord>& records,
-                                    std::shared_ptr<QueryRecFileSet_t> set)
-{
-    if (!m_bPlaying)
-        return;
-    // A set of an older query, for another channel, is not this one's answer.
-    if (!strChannelId.isEmpty() && strChannelId != m_strQueriedChannel)
-        return;
-    m_nQueryId = nQueryId;
-    m_records = records;
-    if (nResult == 0 && set && set->nSourceType == kSourceCenter)
-        m_playback.SetCenterSeriesPlayFiles(set.get());
-    m_pRecordList->clear();
-    for (int i = 0; i < m_records.size(); ++i) {
-        const PlaybackRecord& record = m_records[i];
-        const QString strText =
-            QNoDstDateTime::fromTime_t(uint32_t(record.nBegin)).toString(kTimePlaybackTimeFormat) + " - " +
-            QNoDstDateTime::fromTime_t(uint32_t(record.nEnd)).toString("hh:mm:ss");
-        auto* pItem = new QListWidgetItem(strText, m_pRecordList);
-        pItem->setData(Qt::UserRole, i);
-        pItem->setToolTip(record.strFileName);
-    }
-    QVector<std::pair<int64_t, int64_t>> spans;
-    for (const PlaybackRecord& record : m_records)
-        spans.push_back({record.nBegin, record.nEnd});
-    m_pTimeBar->SetRecords(m_nQueryBegin, m_nQueryEnd, spans);
-    m_pPlayBtn->setEnabled(!m_records.isEmpty());
-    if (m_records.isEmpty())
-        m_pStatus->setText(QueryResultText(nResult));
-    else
-        m_pStatus->setText(tr("%1 records").arg(m_records.size()));
-    WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "query of %s: result %d, %d records",
-            strChannelId.toUtf8().constData(), nResult, int(m_records.size()));
-    emit sgnRecordsFound(nResult, m_records.size());
-}
-
-QString QTimePlayBackCtrl::StatusText() const
-{
-    return m_pStatus->text();
-}
-
-QString QTimePlayBackCtrl::QueryResultText(int nResult)
-{
-    // The platform's own "nothing found" means the same as the component's.
-    switch (nResult) {
-        case 0:
-        case RecordQueryResult::kNoRecord:
-        case CQueryImp::kNothingFound:
-            return tr("No records in this period");
-        case RecordQueryResult::kTimedOut:
-            return tr("The record query timed out");
-        case RecordQueryResult::kBusy:
-            return tr("A query is running, please wait");
-        case 1:
-            return tr("The record query failed: the platform's answer could not be read");
-        case 2:
-            return tr("The record query failed: it could not be sent");
-        case 3:
-            return tr("The record query failed: the platform could not be reached");
-        default:
-            return tr("The record query failed");
-    }
-}
-
-int QTimePlayBackCtrl::PlayRecords(int nCell, int64_t nFrom)
-{
-    if (!m_bPlaying || m_records.isEmpty() || m_strQueriedChannel.isEmpty())
-        return -1;
-    const int n = nCell < 0 ? FocusedCell() : nCell;
-    int64_t nBegin = nFrom > 0 ? nFrom : m_records.front().nBegin;
-    int64_t nEnd = 0;
-    for (const PlaybackRecord& record : m_records)
-        nEnd = std::max(nEnd, record.nEnd);
-    nBegin = std::max(nBegin, m_nQueryBegin);
-    nEnd = std::min(nEnd, m_nQueryEnd);
-    if (nBegin >= nEnd)
-        return -1;
-    return StartCell(n, m_strQueriedChannel, m_nQueriedSource, m_nQueryId, nBegin, nEnd, 0);
-}
-
-int QTimePlayBackCtrl::StartCell(int nCell, const QString& strChannelId, int nSource, int nQueryId,
-                                 int64_t nBegin, int64_t nEnd, int nBack)
-{
-    if (nCell < 0 || nCell >= QTimePlayBackWnd::kMaxWnd)
-        return -1;
-    Grid::PlayCtrlInfo record;
-    if (m_pGrid->GetWndInfo(nCell, &record) != 0)
-        return TimePlayBackCtrlResult::kMissing;
-    record.strCameraId = strChannelId;
-    record.nRecordSource = nSource;
-    record.nQueryId = nQueryId;
-    record.nStartTime = int(nBegin);
-    record.nEndTime = int(nEnd);
-    // Only the centre's records play backwards.
-    record.nBackPlayOption = nSource == kSourceCenter ? 1 : 0;
-    if (m_pGrid->SetWndInfo(unsigned(nCell), &record) != 0)
-        return TimePlayBackCtrlResult::kMissing;
-    const int nResult =
-        m_pGrid->StartSinglePlay(unsigned(nCell), QNoDstDateTime::fromTime_t(uint32_t(nBegin)),
-                                 QNoDstDateTime::fromTime_t(uint32_t(nEnd)), nBack);
-    if (nResult != 0) {
-        m_pGrid->ShowWndTitle(nCell, QString());
-        Notify(tr("Playback failed"));
-        return nResult;
-    }
-    m_pGrid->ShowWndTitle(nCell, ChannelName(strChannelId));
-    m_pGrid->SelectWnd(nCell);
-    return 0;
-}
-
-int QTimePlayBackCtrl::FocusedCell() const
-{
-    const int n = m_pGrid->SmartWnd()->GetFocusWnd();
-    return n >= 0 && n < QTimePlayBackWnd::kMaxWnd ? n : 0;
-}
-
-QString QTimePlayBackCtrl::ChannelName(const QString& strChannelId) const
-{
-    std::string channel;
-    std::string device;
-    if (m_pDeviceInfo != nullptr &&
-        m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), channel, device) == 0 &&
-        !channel.empty())
-        return QString::fromStdString(channel);
-    return strChannelId;
-}
-
 void QTimePlayBackCtrl::Notify(const QString& strText)
 {
     m_strLastNotice = strText;
-    WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "notice: %s", strText.toUtf8().constData());
+    WBL_LOG(kLogModule, wbl::DPrintLog::LEVEL_INFO, "notice: %s", strText.toUtf8().constData());
     if (m_pNotify == nullptr)
         m_pNotify = new QNotifyDlg(this);
     m_pNotify->AddNotifyText(strText);
     // Made hidden below the screen's edge: the dialog's timer slides it up.
     m_pNotify->show();
     emit sgnNotice(strText);
+    emit sgnShowNotifyDlg(strText);
 }
 
 void QTimePlayBackCtrl::showEvent(QShowEvent* pEvent)
 {
-    // The tree may have changed while the page was hidden; keep the operator's pick.
-    if (m_bPlaying) {
-        const QString strCurrent = QChannelListWnd::ChannelOf(m_pChannelList->currentItem());
-        m_pChannelList->Reload();
-        QTreeWidgetItem* pItem = strCurrent.isEmpty() ? nullptr : m_pChannelList->ItemOfChannel(strCurrent);
-        if (pItem != nullptr)
-            m_pChannelList->setCurrentItem(pItem);
-    }
-    QWidget::showEvent(pEvent);
+    // The organisation may have changed while the page was hidden.
+    if (m_pTreeWorker != nullptr)
+        m_pOrgTree->RequestTree();
+    QPlayBackBaseDlg::showEvent(pEvent);
 }
 
-void QTimePlayBackCtrl::OnQueryClicked()
+void QTimePlayBackCtrl::resizeEvent(QResizeEvent* pEvent)
 {
-    QString strChannel = QChannelListWnd::ChannelOf(m_pChannelList->currentItem());
-    if (strChannel.isEmpty())
-        strChannel = m_strQueriedChannel;
-    if (strChannel.isEmpty()) {
-        Notify(tr("Please select a channel first!"));
-        return;
-    }
-    const int nResult =
-        QueryRecords(strChannel, m_pSource->currentData().toInt(), QNoDstDateTime(m_pBegin->dateTime()),
-                     QNoDstDateTime(m_pEnd->dateTime()));
-    if (nResult == -1)
-        Notify(tr("The begin time must be before the end time!"));
-    else if (nResult != 0)
-        Notify(QueryResultText(nResult));
+    QWidget::resizeEvent(pEvent);
 }
 
-void QTimePlayBackCtrl::OnPlayClicked()
+bool QTimePlayBackCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    PlayRecords(-1);
-}
-
-void QTimePlayBackCtrl::OnRecordActivated(QListWidgetItem* pItem)
-{
-    if (pItem == nullptr)
-        return;
-    const int nIndex = pItem->data(Qt::UserRole).toInt();
-    if (nIndex >= 0 && nIndex < m_records.size())
-        PlayRecords(-1, m_records[nIndex].nBegin);
-}
-
-void QTimePlayBackCtrl::OnChannelOpened(const QString& strChannelId)
-{
-    if (QTreeWidgetItem* pItem = m_pChannelList->ItemOfChannel(strChannelId))
-        m_pChannelList->setCurrentItem(pItem);
-    OnQueryClicked();
-}
-
-void QTimePlayBackCtrl::OnPlayFinish(int nWnd)
-{
-    m_pGrid->ShowWndTitle(nWnd, tr("Playback finished"));
-}
-
-void QTimePlayBackCtrl::OnCloseSelected()
-{
-    ClosePlayback(FocusedCell());
-}
-
-void QTimePlayBackCtrl::OnCloseAll()
-{
-    for (int i = 0; i < QTimePlayBackWnd::kMaxWnd; ++i)
-        ClosePlayback(i);
-}
-
-void QTimePlayBackCtrl::SelectPlaybackWnd(int nWnd)
-{
-    if (nWnd >= 0 && nWnd < QTimePlayBackWnd::kMaxWnd)
-        m_pGrid->SelectWnd(nWnd);
-}
-
-void QTimePlayBackCtrl::ClosePlayback(int nWnd)
-{
-    if (nWnd < 0 || nWnd >= QTimePlayBackWnd::kMaxWnd || !m_bPlaying)
-        return;
-    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
-    if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
-        return;
-    m_pGrid->StopSinglePlay(unsigned(nWnd));
-    // The cell is empty again: no buttons, no channel.
-    m_pGrid->ResetWndInfo(unsigned(nWnd));
-    pInfo->strCameraId.clear();
-    pInfo->nQueryId = -1;
-    m_pGrid->ShowWndTitle(nWnd, QString());
-}
-
-void QTimePlayBackCtrl::CaptureSelectedPicture()
-{
-    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(FocusedCell());
-    if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nPort <= 0) {
-        Notify(tr("No video in the selected window"));
-        return;
-    }
-    CapturePicInfo info;
-    info.strChannelId = pInfo->strCameraId;
-    std::string channel;
-    std::string device;
-    if (m_pDeviceInfo != nullptr && m_pDeviceInfo->GetChannelAndDeviceName(
-                                        pInfo->strCameraId.toUtf8().constData(), channel, device) == 0) {
-        info.strChannelName = QString::fromStdString(channel);
-        info.strDeviceName = QString::fromStdString(device);
-    }
-    if (m_pSnap->SavePicInfo(info, pInfo->nPort) == 0)
-        Notify(tr("Picture saved: %1").arg(m_pSnap->LastFile()));
-    else
-        Notify(tr("Snapshot failed"));
-}
-
-void QTimePlayBackCtrl::OpenDownload(int nWnd)
-{
-    if (nWnd < 0 || nWnd >= QTimePlayBackWnd::kMaxWnd)
-        return;
-    if (!m_bDownloading) {
-        Notify(tr("Download is not available"));
-        return;
-    }
-    // A running download keeps the dialog; it is shown as it stands.
-    if (!m_pDownloadDlg->IsDownloading()) {
-        Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
-        if (pInfo == nullptr || pInfo->strCameraId.isEmpty()) {
-            Notify(tr("Please select a channel first!"));
-            return;
-        }
-        if (m_pDownloadDlg->SetPlayCtrlInfo(nWnd, pInfo->strCameraId, ChannelName(pInfo->strCameraId),
-                                            pInfo->nRecordSource, pInfo->nQueryId, pInfo->nStartTime,
-                                            pInfo->nEndTime) != 0) {
-            Notify(tr("The window has no record to download"));
-            return;
-        }
-        if (pInfo->strCameraId == m_strQueriedChannel && pInfo->nRecordSource == m_nQueriedSource)
-            m_pDownloadDlg->SetQueryTimeRange(m_nQueryBegin, m_nQueryEnd);
-    }
-    m_pDownloadDlg->show();
-    m_pDownloadDlg->raise();
-}
-
-int QTimePlayBackCtrl::SeekRecords(int64_t nTime)
-{
-    if (!m_bPlaying || m_records.isEmpty())
-        return -1;
-    int64_t nFrom = -1;
-    for (const PlaybackRecord& record : m_records) {
-        if (record.nEnd <= nTime)
-            continue;
-        const int64_t nStart = std::max(nTime, record.nBegin);
-        if (nFrom < 0 || nStart < nFrom)
-            nFrom = nStart;
-    }
-    if (nFrom < 0) {
-        Notify(tr("No record after the chosen time"));
-        return -1;
-    }
-    const int nResult = PlayRecords(FocusedCell(), nFrom);
-    if (nResult == 0)
-        m_pTimeBar->SetPlayTime(nFrom);
-    return nResult;
-}
-
-void QTimePlayBackCtrl::UpdatePlayMarker()
-{
-    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(FocusedCell());
-    if (!m_bRendering || pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nPort <= 0 ||
-        pInfo->strCameraId != m_strQueriedChannel) {
-        m_pTimeBar->SetPlayTime(0);
-        return;
-    }
-    const int64_t nTime = m_render.GetPlayTime(pInfo->nPort);
-    if (nTime >= pInfo->nStartTime && nTime <= pInfo->nEndTime)
-        m_pTimeBar->SetPlayTime(nTime);
-}
-
-void QTimePlayBackCtrl::OnPlaybackMatrix(int nWnd)
-{
-    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
-    if (!m_bPlaying || pInfo == nullptr)
-        return;
-    if (pInfo->bMatrixPlay) {
-        m_pGrid->StopMatrixPlay(unsigned(nWnd));
-        return;
-    }
-    if (pInfo->nPlayStatus == 0 || m_pMatrixSelWnd != nullptr)
-        return;
-    m_pMatrixSelWnd = new QUDSChnlSelTreeWnd(this);
-    m_pMatrixSelWnd->Init(m_pDeviceInfo, m_pEntity);
-    m_pMatrixSelWnd->SetWndIndex(nWnd);
-    connect(m_pMatrixSelWnd, &QUDSChnlSelTreeWnd::sgnOnChnlSelected, this,
-            &QTimePlayBackCtrl::OnMatrixChnlSelected, Qt::QueuedConnection);
-    m_pMatrixSelWnd->show();
-    m_pMatrixSelWnd->raise();
-}
-
-void QTimePlayBackCtrl::OnMatrixChnlSelected(std::string strChannelId, int nWnd)
-{
-    if (m_pMatrixSelWnd != nullptr) {
-        m_pMatrixSelWnd->UnInit();
-        m_pMatrixSelWnd->close();
-        m_pMatrixSelWnd->deleteLater();
-        m_pMatrixSelWnd = nullptr;
-    }
-    if (nWnd < 0 || nWnd >= QTimePlayBackWnd::kMaxWnd || strChannelId.empty() || m_pDeviceInfo == nullptr)
-        return;
-    const QString strChannel = QString::fromStdString(strChannelId);
-    for (int i = 0; i < QTimePlayBackWnd::kMaxWnd; ++i) {
-        const Grid::PlayCtrlInfo* pOther = m_pGrid->Record(i);
-        if (pOther != nullptr && pOther->nPlayStatus != 0 && pOther->bMatrixPlay &&
-            pOther->strMatrixChnlId == strChannel) {
-            ShowMessageBoxEx(this, tr("the channel is Matrix,please select another channel!"), 1);
-            return;
+    // In full screen the bar keeps to the bottom edge of the grid's screen.
+    if (pWatched == m_pFullScreenBar && pEvent->type() == QEvent::Show) {
+        QScreen* pScreen =
+            m_pGrid->screen() != nullptr ? m_pGrid->screen() : QGuiApplication::primaryScreen();
+        if (pScreen != nullptr) {
+            const QRect screen = pScreen->geometry();
+            m_pFullScreenBar->setGeometry(screen.x(), screen.bottom() + 1 - m_pFullScreenBar->height(),
+                                          screen.width(), m_pFullScreenBar->height());
         }
     }
-    std::string strDevice;
-    ChannelInfo channel;
-    if (m_pDeviceInfo->GetDevIdByChnlId(strChannelId, strDevice) != 0 ||
-        m_pDeviceInfo->GetChannelBaseInfo(strChannelId.c_str(), channel) != 0) {
-        WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_ERROR, "OnMatrixChnlSelected: no record of %s",
-                strChannelId.c_str());
+    return QPlayBackBaseDlg::eventFilter(pWatched, pEvent);
+}
+
+void QTimePlayBackCtrl::OnFullScreenBtnClicked()
+{
+    auto* pViewLayout = qobject_cast<QVBoxLayout*>(m_pView->layout());
+    if (!m_bFullScreen) {
+        m_bFullScreen = true;
+        m_pGrid->setWindowFlags(Qt::Window);
+        m_pGrid->showFullScreen();
+        pViewLayout->removeWidget(m_pBar);
+        layout()->removeWidget(m_pTimeLine);
+        m_pFullScreenBar->setParent(nullptr);
+        m_pFullScreenBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_pFullScreenBar->layout()->addWidget(m_pBar);
+        m_pFullScreenBar->layout()->addWidget(m_pTimeLine);
+        m_pFullScreenBar->resize(m_pGrid->width(), m_pBar->height() + m_pTimeLine->height());
+        m_pFullScreenBar->show();
+        m_pBar->FullScreenButton()->setToolTip(tr("Exit Full Screen"));
         return;
     }
-    int nState = 0;
-    if (m_pDeviceInfo->GetDeviceState(strDevice.c_str(), nState) != 0 || nState != 1) {
-        Notify(tr("Device is offline"));
-        return;
-    }
-    const int nResult = m_pGrid->StartMatrixPlay(unsigned(nWnd), QString::fromStdString(strDevice),
-                                                 strChannel, 9501 + channel.m_nChannelIndex);
-    WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "cell %d to matrix channel %s: %d", nWnd,
-            strChannelId.c_str(), nResult);
-    if (nResult != 0)
-        Notify(tr("Fail to send playback to matrix"));
-}
-
-void QTimePlayBackCtrl::AddRecordTag(int nWnd)
-{
-    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
-    if (pInfo == nullptr || pInfo->nPlayStatus == 0) {
-        Notify(tr("No video in the selected window"));
-        return;
-    }
-    QTagDlg dialog(this, QTagDlg::kAdd);
-    if (!m_bPlaying || dialog.SetComponents(&m_playback, m_pClientInit, m_pDeviceInfo) != 0) {
-        Notify(tr("Add tag failed"));
-        return;
-    }
-    CTagListCalls calls;
-    calls.getCurTagInfo = [this, nWnd](RecordTagItem* pTag) { return FillTagTemplate(nWnd, pTag); };
-    calls.addTagToWnd = [](RecordTagItem) { return 0; };
-    dialog.SetPlayCtrl(&calls, m_pListener);
-    dialog.SetChannelID(pInfo->strCameraId);
-    connect(&dialog, &QTagDlg::SgnOnRecordTagNotify, this, [this] { Notify(tr("Fail to tag")); });
-    dialog.exec();
-}
-
-void QTimePlayBackCtrl::SetClientInit(IClientInitComponent* pClientInit)
-{
-    m_pClientInit = pClientInit;
-    if (m_bPlaying && pClientInit != nullptr && m_pDeviceInfo != nullptr)
-        m_pTagList->InitComponents(&m_playback, m_pDeviceInfo, pClientInit);
-}
-
-int QTimePlayBackCtrl::FillTagTemplate(int nWnd, RecordTagItem* pTag)
-{
-    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
-    const QByteArray camera = pInfo != nullptr ? pInfo->strCameraId.toUtf8() : QByteArray();
-    if (!m_bPlaying || pTag == nullptr || pInfo == nullptr || camera.isEmpty() || pInfo->nPlayStatus == 0 ||
-        camera.size() >= int(sizeof pTag->szCameraId))
-        return -1;
-    pTag->nSource = pInfo->nRecordSource;
-    std::memcpy(pTag->szCameraId, camera.constData(), size_t(camera.size()));
-    // Where the picture stands; a time outside the cell's range (the player
-    // has none yet) marks where the cell began.
-    const int64_t nPlayTime = pInfo->nPort > 0 ? m_render.GetPlayTime(pInfo->nPort) : -1;
-    pTag->nTagTime =
-        nPlayTime >= pInfo->nStartTime && nPlayTime <= pInfo->nEndTime ? nPlayTime : pInfo->nBeginTime;
-    WBL_LOG(kTimePlaybackLogModule, wbl::DPrintLog::LEVEL_INFO, "tag template: cell %d at %lld (player %lld)",
-            nWnd, static_cast<long long>(pTag->nTagTime), static_cast<long long>(nPlayTime));
-    return 0;
-}
-
-int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
-{
-    const QByteArray subject = strSubject.trimmed().toUtf8();
-    RWSdk::TagInfo tag;
-    if (subject.isEmpty() || subject.size() >= int(sizeof tag.szSubject) || FillTagTemplate(nWnd, &tag) != 0)
-        return -1;
-    std::memcpy(tag.szSubject, subject.constData(), size_t(subject.size()));
-    tag.nOwnerTime = QNoDstDateTime::currentDateTime().toTime_t();
-    const int nSequence = m_playback.OperatorTagInfo(tag, kTagAdd);
-    if (nSequence < 0) {
-        Notify(tr("Add tag failed"));
-        return -1;
-    }
-    Notify(tr("Tag added"));
-    return 0;
-}
-
-int QTimePlayBackCtrl::DeleteRecordTag(const RecordTagItem& tag)
-{
-    if (!m_bPlaying)
-        return -1;
-    if (m_playback.OperatorTagInfo(tag, kTagDelete) < 0) {
-        Notify(tr("Delete tag failed"));
-        return -1;
-    }
-    return 0;
-}
-
-void QTimePlayBackCtrl::OpenTagManager()
-{
-    const int n = FocusedCell();
-    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
-    if (pInfo == nullptr || pInfo->strCameraId.isEmpty()) {
-        Notify(tr("Please select a channel first!"));
-        return;
-    }
-    m_pTagList->SetTagList({});
-    m_pTagList->show();
-    m_pTagList->raise();
-    if (QueryTags(n) != 0)
-        Notify(tr("Query tags failed"));
-}
-
-int QTimePlayBackCtrl::QueryTags(int nWnd)
-{
-    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
-    if (!m_bQuerying || pInfo == nullptr || pInfo->strCameraId.isEmpty())
-        return -1;
-    RecordTagRequest request;
-    request.cameraIds.push_back(pInfo->strCameraId.toStdString());
-    request.nBegin = pInfo->nStartTime;
-    request.nEnd = pInfo->nEndTime;
-    request.nSource = pInfo->nRecordSource;
-    request.pSubscriber = m_pSubscriber.get();
-    return m_query.QueryRecordTag(&request);
-}
-
-void QTimePlayBackCtrl::OnTagSet(std::shared_ptr<QueryRecTagSet_t> set)
-{
-    if (!m_bPlaying || !set)
-        return;
-    std::vector<RecordTagItem> tags;
-    for (const QueryChannelResult& channel : set->channels)
-        tags.insert(tags.end(), channel.tags.begin(), channel.tags.end());
-    m_pTagList->SetTagList(tags);
-}
-
-void QTimePlayBackCtrl::OnBackBtnClicked()
-{
-    const int n = FocusedCell();
-    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
-    if (pInfo == nullptr || pInfo->strCameraId.isEmpty() || pInfo->nPlayStatus == 0)
-        return;
-    if (pInfo->nRecordSource != kSourceCenter) {
-        Notify(tr("Only center records play backwards"));
-        return;
-    }
-    // The same range again, in the other direction.
-    const Grid::PlayCtrlInfo record = *pInfo;
-    StartCell(n, record.strCameraId, record.nRecordSource, record.nQueryId, record.nStartTime,
-              record.nEndTime, record.bBackPlay ? 0 : 1);
+    m_bFullScreen = false;
+    m_pFullScreenBar->layout()->removeWidget(m_pBar);
+    m_pFullScreenBar->layout()->removeWidget(m_pTimeLine);
+    m_pFullScreenBar->hide();
+    m_pFullScreenBar->setParent(m_pView);
+    m_pGrid->setWindowFlags(Qt::Widget);
+    pViewLayout->insertWidget(0, m_pGrid, 1);
+    m_pGrid->showNormal();
+    m_pGrid->show();
+    m_pBar->setParent(m_pView);
+    pViewLayout->addWidget(m_pBar);
+    m_pBar->show();
+    m_pTimeLine->setParent(this);
+    layout()->addWidget(m_pTimeLine);
+    m_pTimeLine->show();
+    m_pBar->FullScreenButton()->setToolTip(tr("FullScreen"));
 }
 
 int QTimePlayBackCtrl::SetSplitNum(int nSplit)
@@ -877,17 +547,58 @@ int QTimePlayBackCtrl::Release()
 
 int QTimePlayBackCtrl::Disable()
 {
+    if (m_bDisabled)
+        return 0;
+    m_bDisabled = true;
     // Without the central server the picker's organisation may be stale.
     if (m_pMatrixSelWnd != nullptr)
         m_pMatrixSelWnd->ClearTree();
+    for (int i = 0; i < kMaxWnd; ++i)
+        CloseWindowVideo(i);
+    m_pDownloadDlg->hide();
+    m_pQueryEntry->setEnabled(false);
+    m_pTimeLine->SetCtrlEnabled(false);
+    UpdateCtrlBar();
     return 0;
 }
 
 int QTimePlayBackCtrl::Enable()
 {
+    if (!m_bDisabled)
+        return 0;
+    m_bDisabled = false;
     if (m_pMatrixSelWnd != nullptr)
         m_pMatrixSelWnd->Enable();
+    m_pQueryEntry->setEnabled(true);
+    m_pTimeLine->SetCtrlEnabled(true);
     return 0;
+}
+
+int QTimePlayBackCtrl::OnGrantChange()
+{
+    if (m_pDeviceInfo == nullptr)
+        return -1;
+    // Windows whose channel may no longer be played back stop.
+    for (int i = 0; i < kMaxWnd; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo != nullptr && !pInfo->strCameraId.isEmpty() &&
+            !m_pDeviceInfo->IsRight(pInfo->strCameraId.toUtf8().constData(), 2, 1))
+            CloseWindowVideo(i);
+    }
+    UpdateCtrlBar();
+    return 0;
+}
+
+int QTimePlayBackCtrl::OnDeviceChange(const char* pszId, int nKind)
+{
+    if (nKind != 1 || pszId == nullptr || *pszId == '\0')
+        return -1;
+    return RemoveSource(QString::fromUtf8(pszId));
+}
+
+int QTimePlayBackCtrl::OnStatusChange(const char* pszId, int nKind, int /*nStatus*/)
+{
+    return OnDeviceOffline(pszId, nKind);
 }
 
 }  // namespace GXM

@@ -7,21 +7,18 @@
 #include "gui/common/IModuleComponent.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/common/playwnd/QPlaybackPageCalls.h"
+#include "gui/modules/playback/QPlayBackBaseDlg.h"
 
+#include <QList>
 #include <QPointer>
 #include <QVector>
-#include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class QComboBox;
-class QDateTimeEdit;
-class QLabel;
-class QListWidget;
-class QListWidgetItem;
-class QPushButton;
+class QStackedWidget;
 class QTimer;
 
 namespace RWSdk {
@@ -30,103 +27,122 @@ class IRWSDKEntity;
 
 namespace GXM {
 
-class CTreeDataManager;
+class CTreeMsgTransfer;
 class IDeviceInfoComponent;
 class IIvsDrawComponent;
 class IOprLogHandleComponent;
 class ITVMatrixTaskComponent;
-class QChannelListWnd;
+class QDeviceTreeWnd;
 class QDownloadByDlg;
 class QNotifyDlg;
+class QPlayBackCtrlBar;
 class QPlayBackListener;
+class QPlaybackProgressModule;
+class QPlaybackQueryEntry;
 class CTagListCalls;
 class IClientInitComponent;
 class QTagMgrDlg;
-class QRecordTimeBar;
 class QSnapPic;
 class QTimePlayBackWnd;
 class QUDSChnlSelTreeWnd;
-
-// One record file a query found (times in seconds).
-struct PlaybackRecord {
-    int64_t nBegin = 0;
-    int64_t nEnd = 0;
-    QString strFileName;
-};
+class TreeItem;
 
 namespace TimePlayBackCtrlResult {
-// A component does not start or is not started, or a cell has no record.
+// A component does not start or is not started, or a window has no record.
 constexpr int kMissing = -7001;
 }  // namespace TimePlayBackCtrlResult
 
-// The record playback page: a channel list, a time range and a record source
-// above the list of records a query found, beside the time playback grid.
-// The page owns the render, playback and record query components it plays
-// through, made on the shell's SDK entity, and answers the grid's cell buttons.
-class QTimePlayBackCtrl : public QWidget, public QPlaybackPageCalls, public IModuleComponent {
+// The record playback page: device trees and a query entry beside the
+// 36-window grid, its control bar below and a time line of one row per
+// window at the bottom. A query of up to 36 channels fills windows from the
+// selected one; each window plays, pauses, steps, seeks and reverses on its
+// own, or all play in step on one clock.
+class QTimePlayBackCtrl : public QPlayBackBaseDlg, public QPlaybackPageCalls, public IModuleComponent {
     Q_OBJECT
 public:
-    static const int kSourceDevice = 2;
-    static const int kSourceCenter = 3;
-    // The tag operations of the playback component.
-    static const int kTagAdd = 1;
-    static const int kTagDelete = 3;
+    static constexpr int kSourceDevice = 2;
+    static constexpr int kSourceCenter = 3;
+    static constexpr int kMaxWnd = 36;
+    static constexpr int kTagAdd = 1;
+    static constexpr int kTagDelete = 3;
 
     explicit QTimePlayBackCtrl(QWidget* pParent = nullptr);
     ~QTimePlayBackCtrl() override;
 
+    // pTreeWorker may be null: the page then runs a tree worker of its own.
     // -1 for a missing argument, TimePlayBackCtrlResult::kMissing when a component does not start.
-    int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo, CTreeDataManager* pTree,
+    int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo, CTreeMsgTransfer* pTreeWorker,
              IOprLogHandleComponent* pOprLog);
     void SetIvsDrawComponent(IIvsDrawComponent* pIvsDraw);
     void SetTvMatrixComponent(ITVMatrixTaskComponent* pTvMatrix);
-    // Stops every cell and the components; the page can be destroyed afterwards.
+    // Stops every window and the components; the page can be destroyed afterwards.
     int UnInit();
 
-    // Asks for the records of one channel; the answer comes as sgnRecordsFound.
-    // -1 for a bad condition, RecordQueryResult::kBusy while another query runs,
-    // TimePlayBackCtrlResult::kMissing before Init.
-    int QueryRecords(const QString& strChannelId, int nSource, const QNoDstDateTime& begin,
+    // Asks for the records of up to 36 channels; the answer fills windows
+    // from the entry's selected window. -1 for a bad condition,
+    // RecordQueryResult::kBusy while another query runs, kMissing before Init.
+    int QueryRecords(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
                      const QNoDstDateTime& end);
-    // Plays the queried channel into a cell (-1: the focused cell) from nFrom
-    // (0: the first record's start) to the end of the query. -1 without records.
-    int PlayRecords(int nCell, int64_t nFrom = 0);
-    // Plays the queried channel in the focused cell from a time of the time
-    // bar: inside a record from there, in a gap from the next record. -1 when
-    // no record lies at or after it.
-    int SeekRecords(int64_t nTime);
-    QVector<PlaybackRecord> Records() const { return m_records; }
-    QString QueriedChannel() const { return m_strQueriedChannel; }
-    int QueriedSource() const { return m_nQueriedSource; }
+    int QueryRecords(const QString& strChannelId, int nSource, const QNoDstDateTime& begin,
+                     const QNoDstDateTime& end)
+    {
+        return QueryRecords(QStringList{strChannelId}, nSource, begin, end);
+    }
+    // Plays window nWnd (-1: the selected one) forward from nFrom (0: its
+    // first record) to its last record's end. -1 when it has no records.
+    int PlayRecords(int nWnd, int64_t nFrom = 0);
+    // Window w jumps to time t (all windows in step play). -1 for a bad
+    // window, -2 when it has no record there.
+    int SeekWindow(int nWnd, int64_t nTime);
+    bool HasRecordAt(int nWnd, int64_t nTime, int64_t* pNextRecord = nullptr) const;
+    bool HasRecordIn(int nWnd, int64_t nFrom, int64_t nTo) const;
+    int SelectedWnd() const;
+    bool IsSyncPlay() const { return m_bSyncPlay; }
+    bool IsDisabled() const { return m_bDisabled; }
+    // The split a count of windows needs: 1, 4, 6, 8, 9, 13, 16, 20, 25 or 36.
+    static int SplitForCount(int nCount);
+    // The grid speed (1/1024 of normal) of a control-bar slider position; 1024 outside 1..9.
+    static int SpeedOfSliderPos(int nPos);
+    // What a window shows when its playback fails.
+    static QString GetErrorReason(int nCode);
+    // What the operator reads for a query's result code when it found nothing.
+    static QString QueryResultText(int nResult);
+    // The windows of a channel id, or of every channel of a device code, are
+    // stopped and cleared, with the reason in each; their downloads stop.
+    int RemoveSource(const QString& strId);
+    int OnDeviceOffline(const char* pszDeviceId, int nKind);
 
-    // 0 when the add request went out.
     int AddRecordTagNamed(int nWnd, const QString& strSubject);
-    // 0 when the delete request went out.
     int DeleteRecordTag(const RecordTagItem& tag);
-    // The tags of the focused cell's channel over its range; answered to the tag list.
     int QueryTags(int nWnd);
 
     QTimePlayBackWnd* Grid() const { return m_pGrid; }
-    QChannelListWnd* ChannelList() const { return m_pChannelList; }
-    QListWidget* RecordList() const { return m_pRecordList; }
-    QComboBox* SourceBox() const { return m_pSource; }
-    QDateTimeEdit* BeginEdit() const { return m_pBegin; }
-    QDateTimeEdit* EndEdit() const { return m_pEnd; }
-    QPushButton* QueryButton() const { return m_pQueryBtn; }
-    QPushButton* PlayButton() const { return m_pPlayBtn; }
+    QPlayBackCtrlBar* CtrlBarWidget() const { return m_pBar; }
+    QPlaybackProgressModule* TimeLine() const { return m_pTimeLine; }
+    QPlaybackQueryEntry* QueryEntry() const { return m_pQueryEntry; }
+    QDeviceTreeWnd* OrgTree() const { return m_pOrgTree; }
+    QDeviceTreeWnd* FavTree() const { return m_pFavTree; }
+    QDeviceTreeWnd* HistoryTree() const { return m_pHistoryTree; }
+    // Makes a channel of the organisation the tree's current item; false
+    // while the tree does not hold it.
+    bool SelectChannel(const QString& strChannelId);
     QSnapPic* Snapshot() const { return m_pSnap; }
     QTagMgrDlg* TagList() const { return m_pTagList; }
     // The log-in's user, whom the tag dialogs name as a tag's owner.
     void SetClientInit(IClientInitComponent* pClientInit);
-    QString LastNotice() const { return m_strLastNotice; }
-    QString StatusText() const;
-    // What the operator reads for a query's result code when it found nothing.
-    static QString QueryResultText(int nResult);
     QDownloadByDlg* DownloadDlg() const { return m_pDownloadDlg; }
-    QRecordTimeBar* TimeBar() const { return m_pTimeBar; }
     QUDSChnlSelTreeWnd* MatrixSelWnd() const { return m_pMatrixSelWnd; }
+    QString LastNotice() const { return m_strLastNotice; }
+    QString StatusText() const { return m_strStatus; }
+    // The records a window holds, as (type, begin, end).
+    struct RowRecord {
+        int nType = 1;
+        int64_t nBegin = 0;
+        int64_t nEnd = 0;
+    };
+    const std::vector<RowRecord>& RowRecords(int nWnd) const;
 
-    // What the grid's cell buttons ask of the page.
+    // What the grid's window buttons ask of the page.
     void SelectPlaybackWnd(int nWnd) override;
     void ClosePlayback(int nWnd) override;
     void CaptureSelectedPicture() override;
@@ -135,59 +151,103 @@ public:
     void OpenTagManager() override;
     void OnBackBtnClicked() override;
 
+    void InitWidgets(int nBarHeight, int nProgressHeight) override;
+    int InitLayout() override;
+    int InitConnect() override;
+
     int Release() override;
     int Disable() override;
     int Enable() override;
-    int OnGrantChange() override { return 0; }
-    int OnDeviceChange(const char*, int) override { return 0; }
-    int OnStatusChange(const char*, int, int) override { return 0; }
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszId, int nKind) override;
+    int OnStatusChange(const char* pszId, int nKind, int nStatus) override;
     int HandleText(const QString&) override { return 0; }
 
 public slots:
-    // The shell's settings.
     int SetSplitNum(int nSplit);
     void SetLargePicAdjustment(bool bOn);
     void SetPicturePath(const QString& strFolder);
     void SetDownloadPath(const QString& strFolder);
-    // Sends a cell's playback to a matrix channel the operator picks, or stops it.
     void OnPlaybackMatrix(int nWnd);
+    void OnPlaybackMatrixResult(int nSession, int nResult);
     void OnMatrixChnlSelected(std::string strChannelId, int nWnd);
+    void OnPlayBtnClicked();
+    void OnStopBtnClicked();
+    void OnSyncBtnClicked();
+    void OnOneFrameAheadBtnClicked();
+    void OnSilenceBtnClicked(bool bOn);
+    void OnSpeedChanged(int nPos);
+    void OnSplitChanged(int nSplit);
+    void OnVolumeChanged(int nValue);
+    void OnFullScreenBtnClicked();
+    void OnScaleCurSelChanged(int nIndex);
+    void OnDbClickedProgressBar(int nWnd, int64_t nTime);
+    void OnChannelBtnClicked(int nWnd);
+    void OnCloseVideo();
+    void OnCloseAllVideo();
+    void OnClearPlayBackInfo(int nWnd);
+    void OnBarShowDownloadByDlg();
 
 signals:
-    // A query ended: its result (0, or the component's error) and the records found.
+    // A query's result was shown: the first entry's result and the records found in all.
     void sgnRecordsFound(int nResult, int nCount);
     void sgnNotice(QString strText);
+    void sgnWndDivisionChanged(int nSplit);
+    void sgnShowNotifyDlg(QString strText);
+    // Hooks of the tag and lock pages: the window whose tag button asked, and
+    // a right click on a window's row at a time (where cut and lock marks are picked).
+    void sgnTagRequested(int nWnd);
+    void sgnRowMenuRequested(int nWnd, int64_t nTime);
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private slots:
     void OnQueryClicked();
-    void OnPlayClicked();
-    void OnRecordActivated(QListWidgetItem* pItem);
-    void OnChannelOpened(const QString& strChannelId);
+    void OnTreeItemOpened(TreeItem* pItem);
+    void OnTimeOut();
+    void OnStreamRunState(int nResult, int nType, int nPlaybackId, int nSession);
     void OnPlayFinish(int nWnd);
-    void OnCloseSelected();
-    void OnCloseAll();
-    void UpdatePlayMarker();
+    void OnWndClick(int nWnd);
 
 private:
     class QuerySubscriber;
     friend class QuerySubscriber;
+    struct WndState {
+        std::vector<RowRecord> records;
+        int64_t nLastPos = 0;
+        int64_t nNextRecord = 0;
+        bool bQueried = true;
+    };
 
-    void OnRecordSet(int nResult, const QString& strChannelId, int nQueryId,
-                     const QVector<PlaybackRecord>& records, std::shared_ptr<QueryRecFileSet_t> set);
+    void OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set);
+    void OnQueryInfo();
     void OnTagSet(std::shared_ptr<QueryRecTagSet_t> set);
-    int FocusedCell() const;
+    QStringList ChosenChannels() const;
     QString ChannelName(const QString& strChannelId) const;
-    // Starts a cell from its record's range; nBack 1 plays backwards.
-    int StartCell(int nCell, const QString& strChannelId, int nSource, int nQueryId, int64_t nBegin,
-                  int64_t nEnd, int nBack);
+    int PlayWindow(int nWnd, bool bSync, int64_t nBegin, int64_t nEnd, bool bReverse);
+    int StartCell(int nWnd, int64_t nBegin, int64_t nEnd, int nBack);
+    void CloseWindowVideo(int nWnd);
+    void ClearWindow(int nWnd);
+    void StopTickIfIdle();
+    void StartTick();
+    void UpdateCtrlBar();
+    void SetSplitForCount(int nCount);
+    void SetRowTitle(int nWnd);
+    void RedrawRow(int nWnd);
+    int64_t GetPlayTime(int nWnd) const;
+    void ShowQueryError(const QString& strChannelId, int nCode);
+    int StopSourceDownload(const QString& strId);
+    static bool MatchesSource(const QString& strChannelId, const QString& strId);
     void Notify(const QString& strText);
+    void BuildTrees();
 
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
-    IOprLogHandleComponent* m_pOprLog = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pOwnTreeWorker;
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
     Render m_render;
     CPlayback m_playback;
     CQueryImp m_query;
@@ -196,37 +256,41 @@ private:
     bool m_bRendering = false;
     bool m_bPlaying = false;
     bool m_bQuerying = false;
+    bool m_bDisabled = false;
+    bool m_bSyncPlay = false;
+    bool m_bFullScreen = false;
+    int64_t m_nSyncClock = 0;
+    int m_nSoundWnd = -1;
+    int64_t m_llRecordFileId = 1;
     std::unique_ptr<QuerySubscriber> m_pSubscriber;
     QPlayBackListener* m_pListener = nullptr;
+    QList<std::shared_ptr<QueryRecFileSet_t>> m_lstQueryResult;
+    std::array<WndState, kMaxWnd> m_wnds;
 
+    QWidget* m_pSide = nullptr;
+    QStackedWidget* m_pTreeTabs = nullptr;
+    QDeviceTreeWnd* m_pOrgTree = nullptr;
+    QDeviceTreeWnd* m_pFavTree = nullptr;
+    QDeviceTreeWnd* m_pHistoryTree = nullptr;
+    QPlaybackQueryEntry* m_pQueryEntry = nullptr;
+    QWidget* m_pView = nullptr;
     QTimePlayBackWnd* m_pGrid = nullptr;
-    QChannelListWnd* m_pChannelList = nullptr;
-    QComboBox* m_pSource = nullptr;
-    QDateTimeEdit* m_pBegin = nullptr;
-    QDateTimeEdit* m_pEnd = nullptr;
-    QPushButton* m_pQueryBtn = nullptr;
-    QPushButton* m_pPlayBtn = nullptr;
-    QListWidget* m_pRecordList = nullptr;
-    QLabel* m_pStatus = nullptr;
+    QPlayBackCtrlBar* m_pBar = nullptr;
+    QPlaybackProgressModule* m_pTimeLine = nullptr;
+    QWidget* m_pFullScreenBar = nullptr;
+    QTimer* m_pThumbTimer = nullptr;
     QSnapPic* m_pSnap = nullptr;
     QNotifyDlg* m_pNotify = nullptr;
     QTagMgrDlg* m_pTagList = nullptr;
     IClientInitComponent* m_pClientInit = nullptr;
     std::unique_ptr<CTagListCalls> m_pTagCalls;
-    // Where a cell plays, as a tag's template; -1 when it plays nothing.
+    // Where a window plays, as a tag's template; -1 when it plays nothing.
     int FillTagTemplate(int nWnd, RecordTagItem* pTag);
     QDownloadByDlg* m_pDownloadDlg = nullptr;
-    QRecordTimeBar* m_pTimeBar = nullptr;
-    QTimer* m_pMarkerTimer = nullptr;
     QUDSChnlSelTreeWnd* m_pMatrixSelWnd = nullptr;
     QString m_strLastNotice;
-
-    QString m_strQueriedChannel;
-    int m_nQueriedSource = kSourceDevice;
-    int m_nQueryId = -1;
-    int64_t m_nQueryBegin = 0;
-    int64_t m_nQueryEnd = 0;
-    QVector<PlaybackRecord> m_records;
+    QString m_strStatus;
+    QNoDstDateTime m_dtQueryDay;
 };
 
 }  // namespace GXM

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
@@ -66,6 +67,7 @@
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "gui/modules/liveview/QSaveTaskCtrl.h"
 #include "gui/modules/liveview/QTalkMediaTranDlg.h"
+#include "gui/modules/playback/QPlaybackQueryEntry.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
 #include "platformsim/PlatformSim.h"
 
@@ -443,18 +445,17 @@ TEST_P(VisibleTexts, EveryShownTextIsASentenceOfTheLanguage)
         // The demo day of one channel: the list and the status of the query.
         auto* pPlayback = qobject_cast<QTimePlayBackCtrl*>(app.Module("GXM::QTimePlayBackCtrl"));
         ASSERT_NE(nullptr, pPlayback);
-        QTreeWidgetItem* pItem = pPlayback->ChannelList()->ItemOfChannel("DEMO-NVR-01$1$0$1");
-        ASSERT_NE(nullptr, pItem);
-        pPlayback->ChannelList()->setCurrentItem(pItem);
-        pPlayback->SourceBox()->setCurrentIndex(0);
+        ASSERT_TRUE(apptest::WaitFor([&] { return pPlayback->SelectChannel("DEMO-NVR-01$1$0$1"); }));
+        QPlaybackQueryEntry* pEntry = pPlayback->QueryEntry();
+        pEntry->SourceBox()->setCurrentIndex(0);
         const qint64 nNow = QDateTime::currentSecsSinceEpoch();
-        pPlayback->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nNow - 86400));
-        pPlayback->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nNow));
+        pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nNow - 86400));
+        pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nNow));
         QSignalSpy found(pPlayback, &QTimePlayBackCtrl::sgnRecordsFound);
-        pPlayback->QueryButton()->click();
+        pEntry->QueryButton()->click();
         ASSERT_TRUE(apptest::WaitFor([&] { return found.count() == 1; }));
         EXPECT_EQ(found[0][0].toInt(), 0);
-        EXPECT_GT(pPlayback->RecordList()->count(), 0);
+        EXPECT_GT(pPlayback->RowRecords(0).size(), 0u);
     }
     QTest::qWait(300);
     apptest::GrabScreen("playback-" + strLanguage);

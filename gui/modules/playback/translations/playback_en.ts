@@ -402,6 +402,182 @@
             <source>Fail to tag</source>
             <translation>Fail to tag</translation>
         </message>
+        <message>
+            <source>QTimePlayBackCtrl</source>
+            <translation>Record playback</translation>
+        </message>
+        <message>
+            <source>Organization</source>
+            <translation>Organization</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favorites</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <source>No record at this time</source>
+            <translation>No record at this time</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>Exit full screen</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>Full screen</translation>
+        </message>
+        <message>
+            <source>Check Item too More, query the first device's record Date</source>
+            <translation>Too many channels are checked: the first 36 are queried</translation>
+        </message>
+        <message>
+            <source>There are no records!</source>
+            <translation>There are no records!</translation>
+        </message>
+        <message>
+            <source>No record</source>
+            <translation>No record</translation>
+        </message>
+        <message>
+            <source>Fail to query</source>
+            <translation>The query failed</translation>
+        </message>
+        <message>
+            <source>Query time out</source>
+            <translation>The query timed out</translation>
+        </message>
+        <message>
+            <source>Query busily</source>
+            <translation>The platform is busy with other queries</translation>
+        </message>
+        <message>
+            <source>Fail to parse protocol</source>
+            <translation>The answer could not be read</translation>
+        </message>
+        <message>
+            <source>Fail to send data</source>
+            <translation>The request could not be sent</translation>
+        </message>
+        <message>
+            <source>Net connect fails</source>
+            <translation>The network connection failed</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>Channel name</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>Device name</translation>
+        </message>
+        <message>
+            <source>No right to playback</source>
+            <translation>You have no right to play back this channel</translation>
+        </message>
+        <message>
+            <source>Device Time is not equal to Center Time!</source>
+            <translation>The device time differs from the center time!</translation>
+        </message>
+        <message>
+            <source>Please Sync Time!</source>
+            <translation>Please synchronise the time!</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Window</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>Already login</source>
+            <translation>Already logged in</translation>
+        </message>
+        <message>
+            <source>Already logout</source>
+            <translation>Already logged out</translation>
+        </message>
+        <message>
+            <source>Fail to parse XML</source>
+            <translation>The answer could not be read</translation>
+        </message>
+        <message>
+            <source>Unknow Device</source>
+            <translation>Unknown device</translation>
+        </message>
+        <message>
+            <source>Unknow Channel</source>
+            <translation>Unknown channel</translation>
+        </message>
+        <message>
+            <source>RTSP connect fails</source>
+            <translation>The stream connection failed</translation>
+        </message>
+        <message>
+            <source>RTP listening fails</source>
+            <translation>The stream could not be received</translation>
+        </message>
+        <message>
+            <source>RTP connect fails</source>
+            <translation>The stream connection failed</translation>
+        </message>
+        <message>
+            <source>RTSP transport fails</source>
+            <translation>The stream transport failed</translation>
+        </message>
+        <message>
+            <source>Command has been canceled</source>
+            <translation>The request was cancelled</translation>
+        </message>
+        <message>
+            <source>Unknow Session</source>
+            <translation>Unknown session</translation>
+        </message>
+        <message>
+            <source>service no register</source>
+            <translation>The storage service is not registered</translation>
+        </message>
+        <message>
+            <source>SS service reconnect</source>
+            <translation>The storage service is reconnecting</translation>
+        </message>
+        <message>
+            <source>SS service unavaliable</source>
+            <translation>The storage service is unavailable</translation>
+        </message>
+        <message>
+            <source>fail to write file</source>
+            <translation>The file could not be written</translation>
+        </message>
+        <message>
+            <source>Playback Error Reason: </source>
+            <translation>Playback failed: </translation>
+        </message>
+        <message>
+            <source>Chnl has been removed</source>
+            <translation>The channel has been removed</translation>
+        </message>
+        <message>
+            <source>Device has been removed</source>
+            <translation>The device has been removed</translation>
+        </message>
+        <message>
+            <source>Chnl is offline or removed, stop to download!</source>
+            <translation>The channel is offline or removed: the download stopped!</translation>
+        </message>
+        <message>
+            <source>Device is offline or removed, stop to download!</source>
+            <translation>The device is offline or removed: the download stopped!</translation>
+        </message>
+        <message>
+            <source>Matrix playback stop</source>
+            <translation>Playback on the matrix stopped</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>
@@ -967,6 +1143,237 @@
         <message>
             <source>Channel Name</source>
             <translation>Channel Name</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRecordTagListDlg</name>
+        <message>
+            <location filename="../QRecordTagListDlg.cpp" line="+19" />
+            <source>Tag Manager</source>
+            <translation>Tags</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <location line="+17" />
+            <source>Are you sure delete this Tag?</source>
+            <translation>Delete this tag?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QTagEditDlg</name>
+        <message>
+            <location filename="../QTagEditDlg.cpp" line="+18" />
+            <source>Add Tag</source>
+            <translation>Add tag</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Tag name</source>
+            <translation>Tag name</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlayBackBaseDlg</name>
+        <message>
+            <source>PlayBackBaseDlg</source>
+            <translation>Record playback</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlayBackCtrlBar</name>
+        <message>
+            <source>Download</source>
+            <translation>Download</translation>
+        </message>
+        <message>
+            <source>Downloads</source>
+            <translation>Downloads</translation>
+        </message>
+        <message>
+            <source>Loop play</source>
+            <translation>Loop play</translation>
+        </message>
+        <message>
+            <source>full screen</source>
+            <translation>Full screen</translation>
+        </message>
+        <message>
+            <source>DownMgr</source>
+            <translation>Download manager</translation>
+        </message>
+        <message>
+            <source>Split Screen</source>
+            <translation>Split screen</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Play in step</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Play backwards</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>SigleStep</source>
+            <translation>Single step</translation>
+        </message>
+        <message>
+            <source>BackSigleStep</source>
+            <translation>Single step back</translation>
+        </message>
+        <message>
+            <source>Silence</source>
+            <translation>Mute</translation>
+        </message>
+        <message>
+            <source>SpeedAdjust</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>VolumeAdjust</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>Full screen</translation>
+        </message>
+        <message>
+            <source>Pause Sync</source>
+            <translation>Pause playing in step</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Open Voice</source>
+            <translation>Sound on</translation>
+        </message>
+        <message>
+            <source>Pause Back</source>
+            <translation>Pause playing backwards</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlaybackProgressModule</name>
+        <message>
+            <source>Earlier</source>
+            <translation>Earlier</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Later</translation>
+        </message>
+        <message>
+            <source>Previous window</source>
+            <translation>Previous window</translation>
+        </message>
+        <message>
+            <source>Next window</source>
+            <translation>Next window</translation>
+        </message>
+        <message>
+            <source>Record types of all windows</source>
+            <translation>Record types of all windows</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Zoom out</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Zoom in</translation>
+        </message>
+        <message>
+            <source>yyyy-MM-dd hh:mm:ss</source>
+            <translation>yyyy-MM-dd hh:mm:ss</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlaybackQueryEntry</name>
+        <message>
+            <source>Device record</source>
+            <translation>Device record</translation>
+        </message>
+        <message>
+            <source>Center record</source>
+            <translation>Center record</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Begin</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Query</source>
+            <translation>Query</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPopupSplitDlg</name>
+        <message>
+            <source>one split</source>
+            <translation>One window</translation>
+        </message>
+        <message>
+            <source>four split</source>
+            <translation>Four windows</translation>
+        </message>
+        <message>
+            <source>six split</source>
+            <translation>Six windows</translation>
+        </message>
+        <message>
+            <source>eight split</source>
+            <translation>Eight windows</translation>
+        </message>
+        <message>
+            <source>nine split</source>
+            <translation>Nine windows</translation>
+        </message>
+        <message>
+            <source>sixteen split</source>
+            <translation>Sixteen windows</translation>
+        </message>
+        <message>
+            <source>twenty-five split</source>
+            <translation>Twenty-five windows</translation>
+        </message>
+        <message>
+            <source>thirty-six split</source>
+            <translation>Thirty-six windows</translation>
+        </message>
+        <message>
+            <source>custom split</source>
+            <translation>Custom split</translation>
         </message>
     </context>
 </TS>

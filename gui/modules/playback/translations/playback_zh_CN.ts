@@ -402,6 +402,182 @@
             <source>Fail to tag</source>
             <translation>打标失败</translation>
         </message>
+        <message>
+            <source>QTimePlayBackCtrl</source>
+            <translation>录像回放</translation>
+        </message>
+        <message>
+            <source>Organization</source>
+            <translation>组织</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>收藏夹</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>历史</translation>
+        </message>
+        <message>
+            <source>No record at this time</source>
+            <translation>此时间没有录像</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>退出全屏</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Check Item too More, query the first device's record Date</source>
+            <translation>选择的通道太多，只查询前36个通道的录像</translation>
+        </message>
+        <message>
+            <source>There are no records!</source>
+            <translation>没有录像！</translation>
+        </message>
+        <message>
+            <source>No record</source>
+            <translation>没有录像</translation>
+        </message>
+        <message>
+            <source>Fail to query</source>
+            <translation>查询失败</translation>
+        </message>
+        <message>
+            <source>Query time out</source>
+            <translation>查询超时</translation>
+        </message>
+        <message>
+            <source>Query busily</source>
+            <translation>查询繁忙</translation>
+        </message>
+        <message>
+            <source>Fail to parse protocol</source>
+            <translation>协议解析失败</translation>
+        </message>
+        <message>
+            <source>Fail to send data</source>
+            <translation>数据发送失败</translation>
+        </message>
+        <message>
+            <source>Net connect fails</source>
+            <translation>网络连接失败</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>通道名称</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>设备名称</translation>
+        </message>
+        <message>
+            <source>No right to playback</source>
+            <translation>没有回放权限</translation>
+        </message>
+        <message>
+            <source>Device Time is not equal to Center Time!</source>
+            <translation>设备时间与中心时间不一致！</translation>
+        </message>
+        <message>
+            <source>Please Sync Time!</source>
+            <translation>请同步时间！</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>窗口</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>Already login</source>
+            <translation>已经登录</translation>
+        </message>
+        <message>
+            <source>Already logout</source>
+            <translation>已经注销</translation>
+        </message>
+        <message>
+            <source>Fail to parse XML</source>
+            <translation>XML解析失败</translation>
+        </message>
+        <message>
+            <source>Unknow Device</source>
+            <translation>未知设备</translation>
+        </message>
+        <message>
+            <source>Unknow Channel</source>
+            <translation>未知通道</translation>
+        </message>
+        <message>
+            <source>RTSP connect fails</source>
+            <translation>RTSP连接失败</translation>
+        </message>
+        <message>
+            <source>RTP listening fails</source>
+            <translation>RTP监听失败</translation>
+        </message>
+        <message>
+            <source>RTP connect fails</source>
+            <translation>RTP连接失败</translation>
+        </message>
+        <message>
+            <source>RTSP transport fails</source>
+            <translation>RTSP传输失败</translation>
+        </message>
+        <message>
+            <source>Command has been canceled</source>
+            <translation>命令已取消</translation>
+        </message>
+        <message>
+            <source>Unknow Session</source>
+            <translation>未知会话</translation>
+        </message>
+        <message>
+            <source>service no register</source>
+            <translation>服务未注册</translation>
+        </message>
+        <message>
+            <source>SS service reconnect</source>
+            <translation>存储服务重连</translation>
+        </message>
+        <message>
+            <source>SS service unavaliable</source>
+            <translation>存储服务不可用</translation>
+        </message>
+        <message>
+            <source>fail to write file</source>
+            <translation>写文件失败</translation>
+        </message>
+        <message>
+            <source>Playback Error Reason: </source>
+            <translation>回放错误原因：</translation>
+        </message>
+        <message>
+            <source>Chnl has been removed</source>
+            <translation>通道已被删除</translation>
+        </message>
+        <message>
+            <source>Device has been removed</source>
+            <translation>设备已被删除</translation>
+        </message>
+        <message>
+            <source>Chnl is offline or removed, stop to download!</source>
+            <translation>通道离线或已删除，停止下载！</translation>
+        </message>
+        <message>
+            <source>Device is offline or removed, stop to download!</source>
+            <translation>设备离线或已删除，停止下载！</translation>
+        </message>
+        <message>
+            <source>Matrix playback stop</source>
+            <translation>矩阵回放停止</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>
@@ -967,6 +1143,237 @@
         <message>
             <source>Channel Name</source>
             <translation>通道名称</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QRecordTagListDlg</name>
+        <message>
+            <location filename="../QRecordTagListDlg.cpp" line="+19" />
+            <source>Tag Manager</source>
+            <translation>标签管理</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <location line="+17" />
+            <source>Are you sure delete this Tag?</source>
+            <translation>确定删除该标签吗？</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QTagEditDlg</name>
+        <message>
+            <location filename="../QTagEditDlg.cpp" line="+18" />
+            <source>Add Tag</source>
+            <translation>添加标签</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Tag name</source>
+            <translation>标签名称</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlayBackBaseDlg</name>
+        <message>
+            <source>PlayBackBaseDlg</source>
+            <translation>录像回放</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlayBackCtrlBar</name>
+        <message>
+            <source>Download</source>
+            <translation>下载</translation>
+        </message>
+        <message>
+            <source>Downloads</source>
+            <translation>下载列表</translation>
+        </message>
+        <message>
+            <source>Loop play</source>
+            <translation>循环播放</translation>
+        </message>
+        <message>
+            <source>full screen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <source>DownMgr</source>
+            <translation>下载管理</translation>
+        </message>
+        <message>
+            <source>Split Screen</source>
+            <translation>分屏</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>同步</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>播放</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>倒放</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>SigleStep</source>
+            <translation>单帧</translation>
+        </message>
+        <message>
+            <source>BackSigleStep</source>
+            <translation>单帧后退</translation>
+        </message>
+        <message>
+            <source>Silence</source>
+            <translation>静音</translation>
+        </message>
+        <message>
+            <source>SpeedAdjust</source>
+            <translation>速度调节</translation>
+        </message>
+        <message>
+            <source>VolumeAdjust</source>
+            <translation>音量调节</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Pause Sync</source>
+            <translation>暂停同步</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暂停</translation>
+        </message>
+        <message>
+            <source>Open Voice</source>
+            <translation>打开声音</translation>
+        </message>
+        <message>
+            <source>Pause Back</source>
+            <translation>暂停倒放</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlaybackProgressModule</name>
+        <message>
+            <source>Earlier</source>
+            <translation>向前</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>向后</translation>
+        </message>
+        <message>
+            <source>Previous window</source>
+            <translation>上一窗口</translation>
+        </message>
+        <message>
+            <source>Next window</source>
+            <translation>下一窗口</translation>
+        </message>
+        <message>
+            <source>Record types of all windows</source>
+            <translation>所有窗口的录像类型</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>缩小</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>缩放</translation>
+        </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>放大</translation>
+        </message>
+        <message>
+            <source>yyyy-MM-dd hh:mm:ss</source>
+            <translation>yyyy-MM-dd hh:mm:ss</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPlaybackQueryEntry</name>
+        <message>
+            <source>Device record</source>
+            <translation>设备录像</translation>
+        </message>
+        <message>
+            <source>Center record</source>
+            <translation>中心录像</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>录像位置</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>结束</translation>
+        </message>
+        <message>
+            <source>Query</source>
+            <translation>查询</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QPopupSplitDlg</name>
+        <message>
+            <source>one split</source>
+            <translation>一分屏</translation>
+        </message>
+        <message>
+            <source>four split</source>
+            <translation>四分屏</translation>
+        </message>
+        <message>
+            <source>six split</source>
+            <translation>六分屏</translation>
+        </message>
+        <message>
+            <source>eight split</source>
+            <translation>八分屏</translation>
+        </message>
+        <message>
+            <source>nine split</source>
+            <translation>九分屏</translation>
+        </message>
+        <message>
+            <source>sixteen split</source>
+            <translation>十六分屏</translation>
+        </message>
+        <message>
+            <source>twenty-five split</source>
+            <translation>二十五分屏</translation>
+        </message>
+        <message>
+            <source>thirty-six split</source>
+            <translation>三十六分屏</translation>
+        </message>
+        <message>
+            <source>custom split</source>
+            <translation>自定义分屏</translation>
         </message>
     </context>
 </TS>

@@ -6,7 +6,6 @@
 #include "RecordPageFixture.h"
 
 #include "gui/modules/playback/QDownloadByDlg.h"
-#include "gui/modules/playback/QRecordTimeBar.h"
 
 #include <QFile>
 #include <QTest>
@@ -19,7 +18,6 @@ namespace {
 
 using namespace playback_test;
 using GXM::QDownloadByDlg;
-using GXM::QRecordTimeBar;
 using platformsim::PlatformSim;
 
 const char kDemoChannel[] = "DEMO-NVR-01$1$0$1";
@@ -47,16 +45,16 @@ protected:
     // The operator's query of the demo channel over [nBegin, nEnd]: the result code and the count.
     std::pair<int, int> QueryDemo(uint32_t nBegin, uint32_t nEnd)
     {
-        QTreeWidgetItem* pItem = m_pPage->ChannelList()->ItemOfChannel(kDemoChannel);
-        EXPECT_NE(nullptr, pItem) << m_pPage->ChannelList()->Channels().join(",").toStdString();
-        if (pItem == nullptr)
+        const bool bListed = live_test::WaitFor([&] { return m_pPage->SelectChannel(kDemoChannel); });
+        EXPECT_TRUE(bListed) << "the organisation tree shows the demo channel";
+        if (!bListed)
             return {-1, -1};
-        m_pPage->ChannelList()->setCurrentItem(pItem);
-        m_pPage->SourceBox()->setCurrentIndex(0);
-        m_pPage->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nBegin));
-        m_pPage->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nEnd));
+        GXM::QPlaybackQueryEntry* pEntry = m_pPage->QueryEntry();
+        pEntry->SourceBox()->setCurrentIndex(0);
+        pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nBegin));
+        pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nEnd));
         QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
-        m_pPage->QueryButton()->click();
+        pEntry->QueryButton()->click();
         if (!live_test::WaitFor([&] { return found.count() == 1; }))
             return {-1, -1};
         return {found[0][0].toInt(), found[0][1].toInt()};
@@ -89,22 +87,19 @@ TEST_F(DemoRecordPage, AChannelsDayListsPlaysSeeksPausesChangesSpeedAndDownloads
     EXPECT_EQ(3u, types.size()) << "several record types";
 
     EXPECT_EQ(std::make_pair(0, 4), QueryDemo(nFirst, nEnd));
-    ASSERT_EQ(4, m_pPage->RecordList()->count());
-    EXPECT_EQ(4, m_pPage->TimeBar()->RecordCount());
+    ASSERT_EQ(4u, m_pPage->RowRecords(0).size());
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(files[i].type, m_pPage->RowRecords(0)[i].nType) << "row records keep their types";
 
     // Play: the first record, from its start.
-    m_pPage->PlayButton()->click();
+    PlayButton()->click();
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 1));
     EXPECT_EQ(std::to_string(nFirst), Asked(CFLCUTimePlayRequest::kOperation, "begintime")[0]);
     ASSERT_TRUE(FramesFlow()) << "server saw " << m_server.Log();
     Save("demo-records-playing");
 
-    // Seek: a click in the third record plays from there.
-    QRecordTimeBar* pBar = m_pPage->TimeBar();
-    ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isVisible() && pBar->width() > 200; }));
-    const int y = pBar->BandTop() + QRecordTimeBar::kBandHeight / 2;
-    const int x = pBar->PosOfTime(files[2].begin + 300);
-    QTest::mouseClick(pBar, Qt::LeftButton, {}, QPoint(x, y));
+    // Seek: a double click on the row in the third record plays from there.
+    DoubleClickRow(0, files[2].begin + 300);
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 2));
     const int64_t nSeek = std::stoll(Asked(CFLCUTimePlayRequest::kOperation, "begintime")[1]);
     EXPECT_NEAR(double(files[2].begin + 300), double(nSeek), 120.0);
@@ -161,7 +156,7 @@ TEST_F(DemoRecordPage, APeriodWithoutRecordsSaysSo)
     const uint32_t nHour = uint32_t(time(nullptr)) / 3600 * 3600 - 2 * 3600;
     EXPECT_EQ(0, QueryDemo(nHour + 1200, nHour + 2400).second);
     EXPECT_EQ(QString("No records in this period"), m_pPage->StatusText());
-    EXPECT_FALSE(m_pPage->PlayButton()->isEnabled());
+    EXPECT_FALSE(PlayButton()->isEnabled());
     Save("demo-records-none");
 }
 

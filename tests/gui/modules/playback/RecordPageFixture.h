@@ -15,12 +15,15 @@
 #include "cfl/further/CFLCUQueryRecordTag.h"
 #include "client/components/COprLogHandle.h"
 #include "client/data/Login/CLoginOperation.h"
+#include "gui/common/QCommonCtrl/QPlaybackProgressBar.h"
 #include "gui/common/QMessageBoxEx.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/playwnd/QTimePlayBackWndBtnMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
+#include "gui/modules/playback/QPlayBackCtrlBar.h"
+#include "gui/modules/playback/QPlaybackProgressModule.h"
+#include "gui/modules/playback/QPlaybackQueryEntry.h"
 #include "gui/modules/playback/QTagDlg.h"
 #include "gui/modules/playback/QTagMgrDlg.h"
 #include "gui/modules/playback/QTimePlayBackCtrl.h"
@@ -34,7 +37,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fstream>
 #include <memory>
@@ -63,7 +68,7 @@ inline std::string RecordBody(int nSource, const std::vector<std::pair<uint32_t,
 {
     std::vector<platformsim::PlatformSim::RecordFile> files;
     for (const auto& span : spans)
-        files.push_back({span.first, span.second, 0, "rec" + std::to_string(files.size()) + ".dav"});
+        files.push_back({span.first, span.second, 1, "rec" + std::to_string(files.size()) + ".dav"});
     return platformsim::PlatformSim::RecordQueryBody(nSource, files);
 }
 
@@ -81,8 +86,8 @@ protected:
         ASSERT_EQ(0, m_oprLog.Init(m_entity.get()));
 
         m_pPage = std::make_unique<QTimePlayBackCtrl>();
-        ASSERT_EQ(-1, m_pPage->Init(nullptr, &m_info, &m_tree, &m_oprLog));
-        ASSERT_EQ(0, m_pPage->Init(m_entity.get(), &m_info, &m_tree, &m_oprLog));
+        ASSERT_EQ(-1, m_pPage->Init(nullptr, &m_info, nullptr, &m_oprLog));
+        ASSERT_EQ(0, m_pPage->Init(m_entity.get(), &m_info, nullptr, &m_oprLog));
         m_pPage->SetClientInit(&m_login);
         ASSERT_TRUE(live_test::Show(*m_pPage, 1280, 800));
         QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
@@ -104,19 +109,36 @@ protected:
         return "rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/rec/" + std::to_string(kRecordStart);
     }
     GXM::QTimePlayBackWnd* Grid() const { return m_pPage->Grid(); }
-    int CellColour(int n) const { return Colour(Grid()->CellSurface(n)->LastFrame()); }
-    // The operator's query: the channel picked in the list, a source and a window around the recording.
-    void Query(int nSourceIndex)
+    QAbstractButton* PlayButton() const { return m_pPage->CtrlBarWidget()->PlayButton(); }
+    // The operator's double click on a window's row of the time line at a
+    // time; the second of the pixel it lands on.
+    int64_t DoubleClickRow(int nWnd, int64_t nTime)
     {
-        QTreeWidgetItem* pItem = m_pPage->ChannelList()->ItemOfChannel(kCamera);
-        ASSERT_NE(nullptr, pItem) << "the channel list shows the organisation: "
-                                  << m_pPage->ChannelList()->Channels().join(",").toStdString();
-        m_pPage->ChannelList()->setCurrentItem(pItem);
-        m_pPage->SourceBox()->setCurrentIndex(nSourceIndex);
-        m_pPage->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart - 60));
-        m_pPage->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 60));
+        // Zoomed in to a quarter hour round the time, a pixel is about a second.
+        m_pPage->TimeLine()->ZoomSlider()->setValue(GXM::QPlaybackProgressModule::kMaxZoom);
+        m_pPage->TimeLine()->MoveToTime(QNoDstDateTime::fromTime_t(uint32_t(nTime)));
+        GXM::QPlaybackProgressBar* pBar = m_pPage->TimeLine()->Bar(nWnd);
+        EXPECT_TRUE(pBar->isVisible());
+        const int x = pBar->TimeToPos(QNoDstDateTime::fromTime_t(uint32_t(nTime)));
+        QSignalSpy seek(m_pPage->TimeLine(), &GXM::QPlaybackProgressModule::ProgressBarDoubleClicked);
+        QTest::mouseDClick(pBar, Qt::LeftButton, {}, QPoint(x, pBar->BandTop() + 4));
+        EXPECT_EQ(1, seek.count()) << "x " << x << " in a bar of " << pBar->width();
+        return seek.isEmpty() ? -1 : seek[0][1].value<int64_t>();
+    }
+    int CellColour(int n) const { return Colour(Grid()->CellSurface(n)->LastFrame()); }
+    // The operator's query: the channel picked in the tree, a source and a
+    // period around the recording, into the window picked before.
+    void Query(int nSourceIndex, int nWnd = 0)
+    {
+        Grid()->SelectWnd(nWnd);
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->SelectChannel(kCamera); }))
+            << "the organisation tree shows the channel";
+        GXM::QPlaybackQueryEntry* pEntry = m_pPage->QueryEntry();
+        pEntry->SourceBox()->setCurrentIndex(nSourceIndex);
+        pEntry->BeginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart - 60));
+        pEntry->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kRecordStart + 60));
         QSignalSpy found(m_pPage.get(), &QTimePlayBackCtrl::sgnRecordsFound);
-        m_pPage->QueryButton()->click();
+        pEntry->QueryButton()->click();
         ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
         EXPECT_EQ(0, found[0][0].toInt());
         EXPECT_EQ(2, found[0][1].toInt());

@@ -5,13 +5,15 @@
 #include "RecordPageFixture.h"
 
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
-#include "gui/modules/playback/QRecordTimeBar.h"
 #include "gui/modules/playback/QUDSChnlSelTreeWnd.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -20,7 +22,6 @@ namespace {
 
 using namespace playback_test;
 using GXM::QDownloadByDlg;
-using GXM::QRecordTimeBar;
 using GXM::QUDSChnlSelTreeWnd;
 
 const std::vector<std::pair<uint32_t, uint32_t>> kTwoRecords = {{kRecordStart, kRecordStart + 15},
@@ -223,90 +224,91 @@ TEST_F(RecordPageTools, AStoppedDownloadLeavesNoFileAndBadRequestsSayWhy)
     EXPECT_EQ(QStringList{"plain"}, QDir(folder.path()).entryList(QDir::Files));
 }
 
-TEST_F(RecordPageTools, TheTimeBarShowsTheRecordsAndAClickPlaysFromThere)
+TEST_F(RecordPageTools, TheTimeLineShowsTheRecordsAndADoubleClickPlaysFromThere)
 {
     m_sim.SetRecordQueryBody(RecordBody(2, kTwoRecords));
     ASSERT_NO_FATAL_FAILURE(Query(0));
-    QRecordTimeBar* pBar = m_pPage->TimeBar();
-    ASSERT_EQ(2, pBar->RecordCount());
+    GXM::QPlaybackProgressModule* pLine = m_pPage->TimeLine();
+    GXM::QPlaybackProgressBar* pBar = pLine->Bar(0);
     ASSERT_TRUE(live_test::WaitFor([&] { return pBar->isVisible() && pBar->width() > 200; }));
+    EXPECT_TRUE(pBar->GetChannelBtn()->text().endsWith("Channel:yard"))
+        << pBar->GetChannelBtn()->text().toStdString();
+    EXPECT_EQ(QString("Window2"), pLine->Bar(1)->GetChannelBtn()->text());
 
-    // The records are drawn where they lie; the query's range around them stays empty.
+    // Zoomed in: the records are drawn in their state's colour where they lie, the gaps stay empty.
+    pLine->ZoomSlider()->setValue(GXM::QPlaybackProgressModule::kMaxZoom);
+    pLine->MoveToTime(QNoDstDateTime::fromTime_t(kRecordStart + 15));
     const QImage picture = pBar->Picture()->toImage();
-    const int y = pBar->BandTop() + QRecordTimeBar::kBandHeight / 2;
-    const QColor record(0x3d, 0x8b, 0xfd);
-    EXPECT_EQ(record, picture.pixelColor(pBar->PosOfTime(kRecordStart + 5), y));
-    EXPECT_EQ(record, picture.pixelColor(pBar->PosOfTime(kRecordStart + 25), y));
-    EXPECT_NE(record, picture.pixelColor(pBar->PosOfTime(kRecordStart - 30), y));
-    EXPECT_NE(record, picture.pixelColor(pBar->PosOfTime(kRecordStart + 45), y));
+    const QColor green(0x30, 0xa4, 0x6c);
+    const auto columnHas = [&](int64_t nTime) {
+        const int x = pBar->TimeToPos(QNoDstDateTime::fromTime_t(uint32_t(nTime)));
+        for (int y = 0; y < picture.height(); ++y)
+            if (picture.pixelColor(x, y) == green)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(columnHas(kRecordStart + 5));
+    EXPECT_TRUE(columnHas(kRecordStart + 25));
+    EXPECT_FALSE(columnHas(kRecordStart - 30));
+    EXPECT_FALSE(columnHas(kRecordStart + 45));
     QDir().mkpath(KVA_ARTEFACT_DIR);
-    EXPECT_TRUE(pBar->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-time-bar.png"));
+    EXPECT_TRUE(pLine->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-time-line.png"));
 
-    // Inside a record: the focused cell plays from the clicked second (blue, the last third).
-    const int xBlue = pBar->PosOfTime(kRecordStart + 24);
-    QTest::mouseClick(pBar, Qt::LeftButton, {}, QPoint(xBlue, y));
+    // Inside a record: the window plays from the second clicked (blue, the last third).
+    const int64_t nBlue = DoubleClickRow(0, kRecordStart + 24);
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 1));
-    EXPECT_EQ(std::to_string(pBar->TimeOfPos(xBlue)),
-              Asked(CFLCUTimePlayRequest::kOperation, "begintime")[0]);
-    EXPECT_NEAR(double(kRecordStart + 24), double(pBar->TimeOfPos(xBlue)), 2.0);
+    EXPECT_EQ(std::to_string(nBlue), Asked(CFLCUTimePlayRequest::kOperation, "begintime")[0]);
+    EXPECT_NEAR(double(kRecordStart + 24), double(nBlue), 2.0);
     EXPECT_EQ(QString(kCamera), Grid()->Record(0)->strCameraId);
     ASSERT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 2; }, 60000)) << m_server.Log();
     // The marker follows the play position.
     ASSERT_TRUE(live_test::WaitFor([&] { return pBar->GetCurrentTime().toTime_t() >= kRecordStart + 23; }));
 
-    // In the gap before the records: from the first record's start (red).
-    QTest::mouseClick(pBar, Qt::LeftButton, {}, QPoint(pBar->PosOfTime(kRecordStart - 30), y));
-    ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 2));
-    EXPECT_EQ(std::to_string(kRecordStart), Asked(CFLCUTimePlayRequest::kOperation, "begintime")[1]);
-    ASSERT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 0; }, 60000)) << m_server.Log();
+    // A right click on the row asks for the row's menu at that time, for the cut and lock marks.
+    QSignalSpy menu(m_pPage.get(), &QTimePlayBackCtrl::sgnRowMenuRequested);
+    const int xMenu = pBar->TimeToPos(QNoDstDateTime::fromTime_t(kRecordStart + 10));
+    QTest::mousePress(pBar, Qt::RightButton, {}, QPoint(xMenu, pBar->BandTop() + 4));
+    ASSERT_EQ(1, menu.count());
+    EXPECT_EQ(0, menu[0][0].toInt());
+    EXPECT_NEAR(double(kRecordStart + 10), double(menu[0][1].value<int64_t>()), 2.0);
 
-    // After the last record nothing plays, and the page says why.
-    QTest::mouseClick(pBar, Qt::LeftButton, {}, QPoint(pBar->PosOfTime(kRecordStart + 45), y));
-    EXPECT_EQ(QString("No record after the chosen time"), m_pPage->LastNotice());
-    EXPECT_EQ(2u, Asked(CFLCUTimePlayRequest::kOperation, "begintime").size());
-    EXPECT_EQ(-1, m_pPage->SeekRecords(kRecordStart + 30));
+    // Before the records and after them nothing plays, and the page says why.
+    for (int64_t nTime : {int64_t(kRecordStart) - 30, int64_t(kRecordStart) + 45}) {
+        DoubleClickRow(0, nTime);
+        EXPECT_EQ(QString("No record at this time"), m_pPage->LastNotice()) << nTime;
+    }
+    EXPECT_EQ(1u, Asked(CFLCUTimePlayRequest::kOperation, "begintime").size());
+    EXPECT_EQ(-2, m_pPage->SeekWindow(5, kRecordStart + 5)) << "a window without records";
+    EXPECT_EQ(-1, m_pPage->SeekWindow(36, kRecordStart + 5));
 }
 
-// The bar's labels at widths from the narrowest it allows: no two meet, and a
-// day's bar reads from 00:00:00 to 24:00:00.
-TEST(RecordTimeBarLabels, NoTwoLabelsOverlapAndTheEndsReadTheWindow)
+// The rows' hour labels at widths from narrow to wide: no two meet.
+TEST(PlaybackTimeLineLabels, NoTwoLabelsOfARowOverlap)
 {
-    const QNoDstDateTime day(QDate(2026, 3, 5), QTime(0, 0));
-    const struct {
-        const char* what;
-        int64_t nBegin;
-        int64_t nEnd;
-        const char* pszBegin;
-        const char* pszEnd;
-    } ranges[] = {
-        {"a day", day.toTime_t(), day.toTime_t() + 86399, "00:00:00", "24:00:00"},
-        {"a morning", day.toTime_t() + 6 * 3600, day.toTime_t() + 12 * 3600, "06:00:00", "12:00:00"},
-        {"twenty minutes", day.toTime_t() + 3600, day.toTime_t() + 4800, "01:00:00", "01:30:00"},
-    };
-    QRecordTimeBar bar;
-    bar.show();
+    GXM::QPlaybackProgressModule line;
+    line.InitProgressBars(QNoDstDateTime(QDate(2026, 3, 5), QTime(12, 0)), 36, 4);
+    line.show();
     QDir().mkpath(KVA_ARTEFACT_DIR);
-    for (const auto& range : ranges) {
-        for (int nWidth : {bar.minimumWidth(), 260, 420, 700, 1200}) {
-            SCOPED_TRACE(std::string(range.what) + " at " + std::to_string(nWidth));
-            bar.resize(nWidth, bar.height());
-            bar.SetRecords(range.nBegin, range.nEnd, {{range.nBegin + 60, range.nBegin + 600}});
-            ASSERT_TRUE(live_test::WaitFor([&] { return bar.width() == nWidth; }));
-            const QVector<QRecordTimeBar::EndLabel> ends = bar.EndLabels();
-            ASSERT_EQ(2, ends.size());
-            EXPECT_EQ(QString(range.pszBegin), ends[0].strText);
-            EXPECT_EQ(QString(range.pszEnd), ends[1].strText);
-            const QVector<QRect> rects = bar.LabelRects();
-            EXPECT_GE(rects.size(), 3) << "an hour at least, and the ends";
-            for (int i = 0; i < rects.size(); ++i) {
-                EXPECT_TRUE(bar.rect().contains(rects[i])) << i;
-                for (int j = i + 1; j < rects.size(); ++j)
-                    EXPECT_FALSE(rects[i].intersects(rects[j])) << "labels " << i << " and " << j;
+    for (int nWidth : {700, 1000, 1400, 1920}) {
+        for (int nZoom : {1, 40, 96}) {
+            SCOPED_TRACE("width " + std::to_string(nWidth) + ", zoom " + std::to_string(nZoom));
+            line.resize(nWidth, 130);
+            ASSERT_TRUE(live_test::WaitFor([&] { return line.width() == nWidth; }));
+            line.ZoomSlider()->setValue(nZoom);
+            for (int nRow : {0, 1}) {
+                GXM::QPlaybackProgressBar* pBar = line.Bar(nRow);
+                pBar->DrawProgress();
+                const std::vector<QRect>& rects = pBar->HourLabelRects();
+                // The top row carries the scale; a whole day always shows hours.
+                if (nRow == 0 && nZoom == 1)
+                    EXPECT_FALSE(rects.empty());
+                for (size_t i = 0; i < rects.size(); ++i)
+                    for (size_t j = i + 1; j < rects.size(); ++j)
+                        EXPECT_FALSE(rects[i].intersects(rects[j])) << "labels " << i << " and " << j;
             }
-            if (range.nBegin == ranges[0].nBegin)
-                bar.grab().save(QString(KVA_ARTEFACT_DIR) + "/record-time-bar-" + QString::number(nWidth) +
-                                ".png");
         }
+        line.grab().save(QString(KVA_ARTEFACT_DIR) + "/playback-time-line-" + QString::number(nWidth) +
+                         ".png");
     }
 }
 
@@ -343,7 +345,6 @@ protected:
 TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
 {
     ASSERT_NO_FATAL_FAILURE(PlayCell0());
-    const QStringList listed = m_pPage->ChannelList()->Channels();
     m_pPage->OnPlaybackMatrix(0);
     QUDSChnlSelTreeWnd* pPicker = m_pPage->MatrixSelWnd();
     ASSERT_NE(nullptr, pPicker);
@@ -369,7 +370,7 @@ TEST_F(MatrixPicker, ItsFilterHidesWhatItShouldAndOnlyAMatrixChannelIsTaken)
     for (const auto& item : items)
         EXPECT_EQ(item.bShown, pPicker->ItemOf(item.id) != nullptr)
             << item.id << " of " << shown.join(",").toStdString();
-    EXPECT_EQ(listed, m_pPage->ChannelList()->Channels()) << "the page's own list is left as it was";
+    EXPECT_NE(nullptr, m_pPage->OrgTree()->FindItemById(kCamera)) << "the page's own tree is left as it was";
     QDir().mkpath(KVA_ARTEFACT_DIR);
     EXPECT_TRUE(pPicker->grab().save(QString(KVA_ARTEFACT_DIR) + "/record-page-matrix-picker.png"));
 

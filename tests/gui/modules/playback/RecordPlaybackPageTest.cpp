@@ -29,11 +29,13 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     EXPECT_EQ((std::vector<std::string>{"2"}), Asked(CFLCUQueryRecordRequest::kOperation, "source"));
     EXPECT_EQ((std::vector<std::string>{std::to_string(kRecordStart - 60)}),
               Asked(CFLCUQueryRecordRequest::kOperation, "begintime"));
-    ASSERT_EQ(2, m_pPage->RecordList()->count());
-    EXPECT_TRUE(m_pPage->PlayButton()->isEnabled());
+    // The records land in the selected window and its row of the time line.
+    ASSERT_EQ(2u, m_pPage->RowRecords(0).size());
+    EXPECT_EQ(QString(kCamera), Grid()->Record(0)->strCameraId);
+    EXPECT_TRUE(PlayButton()->isEnabled());
 
     // Play: the first record's start, into the focused cell, titled with the channel's name.
-    m_pPage->PlayButton()->click();
+    PlayButton()->click();
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 1));
     const GXM::Grid::PlayCtrlInfo* pCell = Grid()->Record(0);
     EXPECT_EQ(1, pCell->nPlayStatus);
@@ -42,11 +44,13 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     ASSERT_TRUE(live_test::WaitFor([&] { return CellColour(0) == 0; }, 60000))
         << "the first third is red; server saw " << m_server.Log();
 
-    // A record of the list plays from its own start: second 15 is green.
-    emit m_pPage->RecordList()->itemActivated(m_pPage->RecordList()->item(1));
+    // A double click on the row in the second record plays from there: it is green.
+    const int64_t nSeek = DoubleClickRow(0, kRecordStart + 18);
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUTimePlayRequest::kOperation, 2));
-    EXPECT_EQ((std::vector<std::string>{std::to_string(kRecordStart), std::to_string(kRecordStart + 15)}),
-              Asked(CFLCUTimePlayRequest::kOperation, "begintime"));
+    ASSERT_EQ(2u, Asked(CFLCUTimePlayRequest::kOperation, "begintime").size());
+    EXPECT_EQ(std::to_string(kRecordStart), Asked(CFLCUTimePlayRequest::kOperation, "begintime")[0]);
+    EXPECT_EQ(std::to_string(nSeek), Asked(CFLCUTimePlayRequest::kOperation, "begintime")[1]);
+    EXPECT_GE(nSeek, int64_t(kRecordStart + 15));
     EXPECT_EQ(
         (std::vector<std::string>{std::to_string(kRecordStart + 30), std::to_string(kRecordStart + 30)}),
         Asked(CFLCUTimePlayRequest::kOperation, "endtime"));
@@ -108,8 +112,9 @@ TEST_F(RecordPage, AQueryFindsTheRecordsAndTheyPlayAndCloseThroughThePage)
     GXM::QTagMgrDlg* pTags = m_pPage->TagList();
     EXPECT_TRUE(pTags->isVisible());
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUQueryRecordTagRequest::kOperation, 1));
-    EXPECT_EQ((std::vector<std::string>{std::to_string(kRecordStart + 15)}),
-              Asked(CFLCUQueryRecordTagRequest::kOperation, "begintime"));
+    EXPECT_EQ((std::vector<std::string>{std::to_string(kRecordStart)}),
+              Asked(CFLCUQueryRecordTagRequest::kOperation, "begintime"))
+        << "over all the window's records";
     ASSERT_TRUE(live_test::WaitFor([&] { return pTags->Model()->rowCount() == 1; }));
     EXPECT_EQ("van_at_the_gate", pTags->Model()->index(0, GXM::QTagMgrDlg::kName).data().toString());
     EXPECT_EQ("yard", pTags->Model()->index(0, GXM::QTagMgrDlg::kChannel).data().toString());
@@ -142,7 +147,7 @@ TEST_F(RecordPage, TheBackButtonPlaysACenterRecordBackwardsAndForwardAgain)
 {
     m_sim.SetRecordQueryBody(
         RecordBody(3, {{kRecordStart, kRecordStart + 15}, {kRecordStart + 15, kRecordStart + 30}}));
-    ASSERT_NO_FATAL_FAILURE(Query(1));
+    ASSERT_NO_FATAL_FAILURE(Query(1, 1));
     EXPECT_EQ((std::vector<std::string>{"3"}), Asked(CFLCUQueryRecordRequest::kOperation, "source"));
     ASSERT_EQ(0, m_pPage->PlayRecords(1));
     const GXM::Grid::PlayCtrlInfo* pCell = Grid()->Record(1);
@@ -198,7 +203,7 @@ TEST_F(RecordPage, BadQueriesAndDeviceRecordsRefuseWithAReason)
     ASSERT_EQ(0, m_pPage->QueryRecords(kCamera, 2, begin, end));
     ASSERT_TRUE(live_test::WaitFor([&] { return found.count() == 1; }));
     EXPECT_EQ(0, found[0][1].toInt());
-    EXPECT_FALSE(m_pPage->PlayButton()->isEnabled());
+    EXPECT_FALSE(PlayButton()->isEnabled());
     EXPECT_EQ(-1, m_pPage->PlayRecords(0));
     EXPECT_EQ(QString("No records in this period"), m_pPage->StatusText());
     QDir().mkpath(KVA_ARTEFACT_DIR);

@@ -1,0 +1,220 @@
+// The buttons each grid window carries: close, snapshot, download, tags.
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QPlaybackProgressModule.h"
+#include "gui/modules/playback/QPlaybackQueryEntry.h"
+#include "gui/modules/playback/IRecordTagListListener.h"
+#include "gui/modules/playback/QTagDlg.h"
+#include "gui/modules/playback/QTagMgrDlg.h"
+#include "gui/modules/playback/QTimePlayBackCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace GXM {
+
+namespace {
+const char* const kButtonsLog = "qtimeplaybackctrl";
+}
+
+void QTimePlayBackCtrl::ClosePlayback(int nWnd)
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd || !m_bPlaying)
+        return;
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
+        return;
+    // The window is empty again: no buttons, no channel, an empty row.
+    ClearWindow(nWnd);
+    StopTickIfIdle();
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::CaptureSelectedPicture()
+{
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(SelectedWnd());
+    if (pInfo == nullptr || pInfo->nPlayStatus == 0 || pInfo->nPort <= 0) {
+        Notify(tr("No video in the selected window"));
+        return;
+    }
+    CapturePicInfo info;
+    info.strChannelId = pInfo->strCameraId;
+    std::string channel;
+    std::string device;
+    if (m_pDeviceInfo != nullptr && m_pDeviceInfo->GetChannelAndDeviceName(
+                                        pInfo->strCameraId.toUtf8().constData(), channel, device) == 0) {
+        info.strChannelName = QString::fromStdString(channel);
+        info.strDeviceName = QString::fromStdString(device);
+    }
+    if (m_pSnap->SavePicInfo(info, pInfo->nPort) == 0)
+        Notify(tr("Picture saved: %1").arg(m_pSnap->LastFile()));
+    else
+        Notify(tr("Snapshot failed"));
+}
+
+void QTimePlayBackCtrl::OpenDownload(int nWnd)
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return;
+    if (!m_bDownloading) {
+        Notify(tr("Download is not available"));
+        return;
+    }
+    // A running download keeps the dialog; it is shown as it stands.
+    if (!m_pDownloadDlg->IsDownloading()) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+        if (pInfo == nullptr || pInfo->strCameraId.isEmpty()) {
+            Notify(tr("Please select a channel first!"));
+            return;
+        }
+        const auto& records = m_wnds[size_t(nWnd)].records;
+        int64_t nBegin = pInfo->nStartTime;
+        int64_t nEnd = pInfo->nEndTime;
+        if (!records.empty()) {
+            nBegin = records.front().nBegin;
+            for (const RowRecord& record : records)
+                nEnd = std::max(nEnd, record.nEnd);
+        }
+        if (m_pDownloadDlg->SetPlayCtrlInfo(nWnd, pInfo->strCameraId, ChannelName(pInfo->strCameraId),
+                                            pInfo->nRecordSource, pInfo->nQueryId, nBegin, nEnd) != 0) {
+            Notify(tr("The window has no record to download"));
+            return;
+        }
+        m_pDownloadDlg->SetQueryTimeRange(m_pQueryEntry->Begin().toTime_t(), m_pQueryEntry->End().toTime_t());
+    }
+    m_pDownloadDlg->show();
+    m_pDownloadDlg->raise();
+}
+
+void QTimePlayBackCtrl::OnBarShowDownloadByDlg()
+{
+    OpenDownload(SelectedWnd());
+}
+
+void QTimePlayBackCtrl::AddRecordTag(int nWnd)
+{
+    emit sgnTagRequested(nWnd);
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (pInfo == nullptr || pInfo->nPlayStatus == 0) {
+        Notify(tr("No video in the selected window"));
+        return;
+    }
+    QTagDlg dialog(this, QTagDlg::kAdd);
+    if (!m_bPlaying || dialog.SetComponents(&m_playback, m_pClientInit, m_pDeviceInfo) != 0) {
+        Notify(tr("Add tag failed"));
+        return;
+    }
+    CTagListCalls calls;
+    calls.getCurTagInfo = [this, nWnd](RecordTagItem* pTag) { return FillTagTemplate(nWnd, pTag); };
+    calls.addTagToWnd = [this, nWnd](RecordTagItem tag) {
+        m_pTimeLine->SetTagMark(nWnd, -int(m_llRecordFileId++), tag.nTagTime);
+        return 0;
+    };
+    dialog.SetPlayCtrl(&calls, m_pListener);
+    dialog.SetChannelID(pInfo->strCameraId);
+    connect(&dialog, &QTagDlg::SgnOnRecordTagNotify, this, [this] { Notify(tr("Fail to tag")); });
+    dialog.exec();
+}
+
+void QTimePlayBackCtrl::SetClientInit(IClientInitComponent* pClientInit)
+{
+    m_pClientInit = pClientInit;
+    if (m_bPlaying && pClientInit != nullptr && m_pDeviceInfo != nullptr)
+        m_pTagList->InitComponents(&m_playback, m_pDeviceInfo, pClientInit);
+}
+
+int QTimePlayBackCtrl::FillTagTemplate(int nWnd, RecordTagItem* pTag)
+{
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    const QByteArray camera = pInfo != nullptr ? pInfo->strCameraId.toUtf8() : QByteArray();
+    if (!m_bPlaying || pTag == nullptr || pInfo == nullptr || camera.isEmpty() || pInfo->nPlayStatus == 0 ||
+        camera.size() >= int(sizeof pTag->szCameraId))
+        return -1;
+    pTag->nSource = pInfo->nRecordSource;
+    std::memcpy(pTag->szCameraId, camera.constData(), size_t(camera.size()));
+    // Where the picture stands; a time outside the window's range (the player
+    // has none yet) marks where the window began.
+    const int64_t nPlayTime = GetPlayTime(nWnd);
+    pTag->nTagTime =
+        nPlayTime >= pInfo->nStartTime && nPlayTime <= pInfo->nEndTime ? nPlayTime : pInfo->nStartTime;
+    WBL_LOG(kButtonsLog, wbl::DPrintLog::LEVEL_INFO, "tag template: window %d at %lld (player %lld)", nWnd,
+            static_cast<long long>(pTag->nTagTime), static_cast<long long>(nPlayTime));
+    return 0;
+}
+
+int QTimePlayBackCtrl::AddRecordTagNamed(int nWnd, const QString& strSubject)
+{
+    const QByteArray subject = strSubject.trimmed().toUtf8();
+    RWSdk::TagInfo tag;
+    if (subject.isEmpty() || subject.size() >= int(sizeof tag.szSubject) || FillTagTemplate(nWnd, &tag) != 0)
+        return -1;
+    std::memcpy(tag.szSubject, subject.constData(), size_t(subject.size()));
+    tag.nOwnerTime = QNoDstDateTime::currentDateTime().toTime_t();
+    if (m_playback.OperatorTagInfo(tag, kTagAdd) < 0) {
+        Notify(tr("Add tag failed"));
+        return -1;
+    }
+    m_pTimeLine->SetTagMark(nWnd, -int(m_llRecordFileId++), tag.nTagTime);
+    Notify(tr("Tag added"));
+    return 0;
+}
+
+int QTimePlayBackCtrl::DeleteRecordTag(const RecordTagItem& tag)
+{
+    if (!m_bPlaying)
+        return -1;
+    if (m_playback.OperatorTagInfo(tag, kTagDelete) < 0) {
+        Notify(tr("Delete tag failed"));
+        return -1;
+    }
+    return 0;
+}
+
+void QTimePlayBackCtrl::OpenTagManager()
+{
+    const int n = SelectedWnd();
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+    if (pInfo == nullptr || pInfo->strCameraId.isEmpty()) {
+        Notify(tr("Please select a channel first!"));
+        return;
+    }
+    m_pTagList->SetTagList({});
+    m_pTagList->show();
+    m_pTagList->raise();
+    if (QueryTags(n) != 0)
+        Notify(tr("Query tags failed"));
+}
+
+int QTimePlayBackCtrl::QueryTags(int nWnd)
+{
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (!m_bQuerying || pInfo == nullptr || pInfo->strCameraId.isEmpty())
+        return -1;
+    // The tags over everything the window holds, not only what it plays now.
+    RecordTagRequest request;
+    request.cameraIds.push_back(pInfo->strCameraId.toStdString());
+    request.nBegin = pInfo->nStartTime;
+    request.nEnd = pInfo->nEndTime;
+    for (const RowRecord& record : m_wnds[size_t(nWnd)].records) {
+        request.nBegin = std::min<int64_t>(request.nBegin, record.nBegin);
+        request.nEnd = std::max<int64_t>(request.nEnd, record.nEnd);
+    }
+    request.nSource = pInfo->nRecordSource;
+    request.pSubscriber = m_pSubscriber.get();
+    return m_query.QueryRecordTag(&request);
+}
+
+void QTimePlayBackCtrl::OnTagSet(std::shared_ptr<QueryRecTagSet_t> set)
+{
+    if (!m_bPlaying || !set)
+        return;
+    std::vector<RecordTagItem> tags;
+    for (const QueryChannelResult& channel : set->channels)
+        tags.insert(tags.end(), channel.tags.begin(), channel.tags.end());
+    m_pTagList->SetTagList(tags);
+}
+
+}  // namespace GXM

@@ -1,0 +1,850 @@
+// The record page's query-to-play flow: results into windows, the play
+// controls, seeking, reverse play, the one-second tick and stream events.
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/common/playwnd/QTimePlayBackWnd.h"
+#include "gui/common/smartwnd/QSmartWnd.h"
+#include "gui/modules/playback/QDownloadByDlg.h"
+#include "gui/modules/playback/QPlayBackCtrlBar.h"
+#include "gui/modules/playback/QPlaybackProgressModule.h"
+#include "gui/modules/playback/QPlaybackQueryEntry.h"
+#include "gui/modules/playback/QTimePlayBackCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QStackedWidget>
+#include "wbl/log/DPrintLog.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace GXM {
+
+namespace {
+
+const char* const kPlayLog = "qtimeplaybackctrl";
+const int64_t kPlayDay = 86400;
+
+// The row type a record is drawn as; 0 when no row shows it.
+int RowType(int nType)
+{
+    if (nType == 7)
+        return 6;
+    if (nType >= 1 && nType <= 6)
+        return nType;
+    if (nType >= 10 && nType <= 1000)
+        return 2;
+    return 0;
+}
+
+}  // namespace
+
+int QTimePlayBackCtrl::SplitForCount(int nCount)
+{
+    const int splits[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
+    for (int nSplit : splits)
+        if (nCount <= nSplit)
+            return nSplit;
+    return 36;
+}
+
+int QTimePlayBackCtrl::SpeedOfSliderPos(int nPos)
+{
+    if (nPos >= 1 && nPos < 5)
+        return 1024 >> (5 - nPos);
+    if (nPos > 5 && nPos <= 9)
+        return 1024 << (nPos - 5);
+    return 1024;
+}
+
+int QTimePlayBackCtrl::SelectedWnd() const
+{
+    const int n = m_pGrid->SmartWnd()->GetFocusWnd();
+    return n >= 0 && n < kMaxWnd ? n : 0;
+}
+
+const std::vector<QTimePlayBackCtrl::RowRecord>& QTimePlayBackCtrl::RowRecords(int nWnd) const
+{
+    static const std::vector<RowRecord> kNone;
+    return nWnd >= 0 && nWnd < kMaxWnd ? m_wnds[size_t(nWnd)].records : kNone;
+}
+
+QString QTimePlayBackCtrl::ChannelName(const QString& strChannelId) const
+{
+    std::string channel;
+    std::string device;
+    if (m_pDeviceInfo != nullptr &&
+        m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), channel, device) == 0 &&
+        !channel.empty())
+        return QString::fromStdString(channel);
+    return strChannelId;
+}
+
+QStringList QTimePlayBackCtrl::ChosenChannels() const
+{
+    // Checked channels first; else the one the operator stands on.
+    QStringList channels;
+    for (TreeItem* pItem : m_pOrgTree->GetCheckedItems()) {
+        const QString strId = QString::fromStdString(pItem->GetId());
+        if (strId.contains('$') && !channels.contains(strId))
+            channels << strId;
+    }
+    if (channels.isEmpty()) {
+        auto* pWnd = qobject_cast<QDeviceTreeWnd*>(m_pTreeTabs->currentWidget());
+        if (TreeItem* pItem = pWnd != nullptr ? pWnd->GetCurrentItem() : nullptr) {
+            const QString strId = QString::fromStdString(pItem->GetId());
+            if (strId.contains('$'))
+                channels << strId;
+        }
+    }
+    return channels;
+}
+
+bool QTimePlayBackCtrl::SelectChannel(const QString& strChannelId)
+{
+    TreeItem* pItem = m_pOrgTree->FindItemById(strChannelId.toStdString());
+    if (pItem == nullptr)
+        return false;
+    m_pTreeTabs->setCurrentWidget(m_pOrgTree);
+    m_pOrgTree->SetCurrentItem(pItem);
+    return true;
+}
+
+void QTimePlayBackCtrl::OnTreeItemOpened(TreeItem* pItem)
+{
+    if (pItem == nullptr)
+        return;
+    const QString strId = QString::fromStdString(pItem->GetId());
+    if (!strId.contains('$'))
+        return;
+    // The window the operator picked (or dropped on) takes the channel.
+    m_pQueryEntry->SetSelectedWnd(SelectedWnd());
+    const int nResult = QueryRecords(QStringList{strId}, m_pQueryEntry->Source(), m_pQueryEntry->Begin(),
+                                     m_pQueryEntry->End());
+    if (nResult != 0)
+        Notify(nResult == -1 ? tr("The begin time must be before the end time!") : QueryResultText(nResult));
+}
+
+void QTimePlayBackCtrl::OnQueryClicked()
+{
+    QStringList channels = ChosenChannels();
+    if (channels.isEmpty()) {
+        Notify(tr("Please select a channel first!"));
+        return;
+    }
+    if (channels.size() > kMaxWnd) {
+        Notify(tr("Check Item too More, query the first device's record Date"));
+        channels = channels.mid(0, kMaxWnd);
+    }
+    m_pQueryEntry->SetSelectedWnd(SelectedWnd());
+    const int nResult =
+        QueryRecords(channels, m_pQueryEntry->Source(), m_pQueryEntry->Begin(), m_pQueryEntry->End());
+    if (nResult == -1)
+        Notify(tr("The begin time must be before the end time!"));
+    else if (nResult != 0)
+        Notify(QueryResultText(nResult));
+}
+
+int QTimePlayBackCtrl::QueryRecords(const QStringList& channels, int nSource, const QNoDstDateTime& begin,
+                                    const QNoDstDateTime& end)
+{
+    if (!m_bQuerying)
+        return TimePlayBackCtrlResult::kMissing;
+    if (channels.isEmpty() || channels.size() > kMaxWnd ||
+        (nSource != kSourceDevice && nSource != kSourceCenter) || !begin.isValid() || !end.isValid() ||
+        !(begin < end))
+        return -1;
+    std::vector<QueryRecordParam> params;
+    for (const QString& strChannel : channels) {
+        if (strChannel.isEmpty())
+            return -1;
+        QueryRecordParam param;
+        param.strChannelId = strChannel.toStdString();
+        param.nSourceType = nSource;
+        param.nRecordType = 0;
+        param.nBegin = begin.toTime_t();
+        param.nEnd = end.toTime_t();
+        param.nStreamType = 1;
+        param.pSubscriber = m_pSubscriber.get();
+        params.push_back(param);
+    }
+    const int nResult = m_query.QueryRecord(params.data(), int(params.size()));
+    if (nResult != 0)
+        return nResult;
+    // The result fills windows from the one the operator stands on.
+    m_pQueryEntry->SetSelectedWnd(SelectedWnd());
+    m_dtQueryDay = QNoDstDateTime(begin.date(), QTime(0, 0, 0));
+    const int nFirst = m_pQueryEntry->SelectedWnd();
+    for (int i = 0; i < channels.size(); ++i)
+        m_wnds[size_t((nFirst + i) % kMaxWnd)].bQueried = false;
+    m_strStatus = tr("Querying...");
+    return 0;
+}
+
+void QTimePlayBackCtrl::OnQueryInfoNotify(std::shared_ptr<QueryRecFileSet_t> set)
+{
+    if (!m_bPlaying || !set)
+        return;
+    m_lstQueryResult.append(set);
+    // Centre records play as one series across their files.
+    if (set->nSourceType == kSourceCenter)
+        m_playback.SetCenterSeriesPlayFiles(set.get());
+    m_pTimeLine->ExtendTimeRange(QNoDstDateTime::fromTime_t(uint32_t(set->nBegin)),
+                                 QNoDstDateTime::fromTime_t(uint32_t(set->nEnd)));
+    OnQueryInfo();
+}
+
+void QTimePlayBackCtrl::OnQueryInfo()
+{
+    if (m_lstQueryResult.isEmpty())
+        return;
+    const std::shared_ptr<QueryRecFileSet_t> set = m_lstQueryResult.takeFirst();
+    m_bSyncPlay = false;
+    const int nFirst = m_pQueryEntry->SelectedWnd();
+    const int nEntries = int(set->channels.size());
+    if (m_pGrid->SmartWnd()->GetSplitNum() < nFirst + nEntries && m_pGrid->SmartWnd()->GetSplitNum() != 36)
+        SetSplitForCount(nFirst + nEntries);
+    bool bAnyRecords = false;
+    bool bNoRecord = false;
+    int nTotal = 0;
+    int nFirstResult = nEntries > 0 ? set->channels.front().nResult : RecordQueryResult::kQueryFailed;
+    for (int j = 0; j < nEntries; ++j) {
+        const QueryRecFileChannel& entry = set->channels[size_t(j)];
+        const int w = (nFirst + j) % kMaxWnd;
+        const QString strChannel = QString::fromStdString(entry.strChannelId);
+        Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(w);
+        if (pInfo == nullptr)
+            continue;
+        if (!pInfo->strCameraId.isEmpty())
+            ClearWindow(w);
+        WndState& state = m_wnds[size_t(w)];
+        state = WndState();
+        Grid::PlayCtrlInfo record;
+        m_pGrid->GetWndInfo(w, &record);
+        record.strCameraId = strChannel;
+        record.nRecordSource = set->nSourceType;
+        record.nQueryId = entry.nSequence;
+        record.nPlayStatus = 0;
+        record.bQueryFilled = true;
+        record.mapRecordFile.clear();
+        if (entry.nResult != 0 || entry.records.empty()) {
+            if (entry.nResult == RecordQueryResult::kNoRecord || entry.nResult == CQueryImp::kNothingFound ||
+                (entry.nResult == 0 && entry.records.empty()))
+                bNoRecord = true;
+            else
+                ShowQueryError(strChannel, entry.nResult);
+        } else {
+            for (const RWSdk::RecordQueryItem& item : entry.records) {
+                auto file = std::make_shared<Grid::RecordFileEntry>();
+                file->nBegin = item.nBeginTime;
+                file->nEnd = item.nEndTime;
+                record.mapRecordFile.emplace(int(m_llRecordFileId++), file);
+                state.records.push_back({item.nValue1, item.nBeginTime, item.nEndTime});
+            }
+            std::sort(state.records.begin(), state.records.end(),
+                      [](const RowRecord& a, const RowRecord& b) { return a.nBegin < b.nBegin; });
+            record.nStartTime = int(state.records.front().nBegin);
+            record.nEndTime = 0;
+            for (const RowRecord& row : state.records)
+                record.nEndTime = std::max(record.nEndTime, int(row.nEnd));
+            record.nBeginTime = record.nStartTime;
+            bAnyRecords = true;
+            nTotal += int(state.records.size());
+        }
+        m_pGrid->SetWndInfo(unsigned(w), &record);
+        SetRowTitle(w);
+        m_pTimeLine->ResetPlayMarks(w);
+        RedrawRow(w);
+    }
+    if (!bAnyRecords && bNoRecord)
+        Notify(tr("There are no records!"));
+    m_strStatus = bAnyRecords ? tr("%1 records").arg(nTotal) : QueryResultText(nFirstResult);
+    if (bAnyRecords) {
+        const Grid::PlayCtrlInfo* pFirst = m_pGrid->Record(nFirst);
+        if (pFirst != nullptr && pFirst->nStartTime > 0)
+            m_pTimeLine->MoveToTime(QNoDstDateTime::fromTime_t(uint32_t(pFirst->nStartTime)));
+    }
+    m_pGrid->SelectWnd(nFirst);
+    m_pTimeLine->SelectProgressBar(nFirst);
+    UpdateCtrlBar();
+    WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "query result: %d channels, %d records", nEntries, nTotal);
+    emit sgnRecordsFound(bAnyRecords ? 0 : nFirstResult, nTotal);
+}
+
+QString QTimePlayBackCtrl::QueryResultText(int nResult)
+{
+    // The platform's own "nothing found" means the same as the component's.
+    switch (nResult) {
+        case 0:
+        case RecordQueryResult::kNoRecord:
+        case CQueryImp::kNothingFound:
+            return tr("No records in this period");
+        case RecordQueryResult::kTimedOut:
+            return tr("The record query timed out");
+        case RecordQueryResult::kBusy:
+            return tr("A query is running, please wait");
+        case 1:
+            return tr("The record query failed: the platform's answer could not be read");
+        case 2:
+            return tr("The record query failed: it could not be sent");
+        case 3:
+            return tr("The record query failed: the platform could not be reached");
+        default:
+            return tr("The record query failed");
+    }
+}
+
+void QTimePlayBackCtrl::ShowQueryError(const QString& strChannelId, int nCode)
+{
+    if (m_pDeviceInfo == nullptr || strChannelId.isEmpty())
+        return;
+    std::string channel;
+    std::string device;
+    m_pDeviceInfo->GetChannelAndDeviceName(strChannelId.toUtf8().constData(), channel, device);
+    QString strChannel = QString::fromStdString(channel);
+    QString strDevice = QString::fromStdString(device);
+    if (strChannel.size() >= 15)
+        strChannel = strChannel.left(15) + "...";
+    if (strDevice.size() >= 12)
+        strDevice = strDevice.left(12) + "...";
+    QString strReason;
+    switch (nCode) {
+        case -7303:
+            strReason = tr("No record");
+            break;
+        case -7302:
+            strReason = tr("Fail to query");
+            break;
+        case -7307:
+            strReason = tr("Query time out");
+            break;
+        case -7308:
+            strReason = tr("Query busily");
+            break;
+        case 1:
+            strReason = tr("Fail to parse protocol");
+            break;
+        case 2:
+            strReason = tr("Fail to send data");
+            break;
+        case 3:
+            strReason = tr("Net connect fails");
+            break;
+        default:
+            strReason = tr("The record query failed");
+            break;
+    }
+    WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "query of %s: error %d", strChannelId.toUtf8().constData(),
+            nCode);
+    Notify(QStringLiteral("%1:%2\n%3:%4 ").arg(tr("Channel Name"), strChannel, tr("Device Name"), strDevice) +
+           strReason);
+}
+
+bool QTimePlayBackCtrl::HasRecordAt(int nWnd, int64_t nTime, int64_t* pNextRecord) const
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return false;
+    int64_t nNext = 0;
+    for (const RowRecord& record : m_wnds[size_t(nWnd)].records) {
+        if (record.nBegin <= nTime && nTime <= record.nEnd)
+            return true;
+        if (record.nBegin > nTime && (nNext == 0 || record.nBegin < nNext))
+            nNext = record.nBegin;
+    }
+    if (pNextRecord != nullptr)
+        *pNextRecord = nNext;
+    return false;
+}
+
+bool QTimePlayBackCtrl::HasRecordIn(int nWnd, int64_t nFrom, int64_t nTo) const
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return false;
+    for (const RowRecord& record : m_wnds[size_t(nWnd)].records)
+        if (record.nBegin <= nTo && record.nEnd >= nFrom)
+            return true;
+    return false;
+}
+
+int64_t QTimePlayBackCtrl::GetPlayTime(int nWnd) const
+{
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (!m_bRendering || pInfo == nullptr || pInfo->nPort <= 0)
+        return -1;
+    return const_cast<Render&>(m_render).GetPlayTime(pInfo->nPort);
+}
+
+int QTimePlayBackCtrl::StartCell(int nWnd, int64_t nBegin, int64_t nEnd, int nBack)
+{
+    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
+        return -1;
+    if (m_pDeviceInfo != nullptr && !m_pDeviceInfo->IsRight(pInfo->strCameraId.toUtf8().constData(), 2, 1)) {
+        Notify(tr("No right to playback"));
+        return -1;
+    }
+    Grid::PlayCtrlInfo record;
+    if (m_pGrid->GetWndInfo(nWnd, &record) != 0)
+        return TimePlayBackCtrlResult::kMissing;
+    record.nStartTime = int(nBegin);
+    record.nEndTime = int(nEnd);
+    // Only the centre's records play backwards.
+    record.nBackPlayOption = record.nRecordSource == kSourceCenter ? 1 : 0;
+    if (m_pGrid->SetWndInfo(unsigned(nWnd), &record) != 0)
+        return TimePlayBackCtrlResult::kMissing;
+    const int nResult = m_pGrid->StartSinglePlay(unsigned(nWnd), QNoDstDateTime::fromTime_t(uint32_t(nBegin)),
+                                                 QNoDstDateTime::fromTime_t(uint32_t(nEnd)), nBack);
+    if (nResult != 0) {
+        m_pGrid->ShowWndTitle(nWnd, QString());
+        Notify(tr("Playback failed"));
+        return nResult;
+    }
+    m_pGrid->ShowWndTitle(nWnd, ChannelName(record.strCameraId));
+    StartTick();
+    return 0;
+}
+
+int QTimePlayBackCtrl::PlayWindow(int nWnd, bool bSync, int64_t nBegin, int64_t nEnd, bool bReverse)
+{
+    if (!m_bPlaying || nWnd < 0 || nWnd >= kMaxWnd)
+        return -1;
+    if (bSync) {
+        m_nSyncClock = nBegin;
+        for (int i = 0; i < kMaxWnd; ++i) {
+            Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+            if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
+                continue;
+            int64_t nNext = 0;
+            if (HasRecordAt(i, nBegin, &nNext)) {
+                StartCell(i, nBegin, m_wnds[size_t(i)].records.empty() ? nEnd : pInfo->nEndTime, 0);
+            } else {
+                m_wnds[size_t(i)].nNextRecord = nNext;
+                if (pInfo->nPlayStatus != 0)
+                    m_pGrid->StopSinglePlay(unsigned(i));
+                m_pTimeLine->ResetPlayMarks(i);
+            }
+        }
+        m_bSyncPlay = true;
+        return 0;
+    }
+    Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
+        return -1;
+    if (!HasRecordAt(nWnd, bReverse ? nEnd : nBegin)) {
+        if (pInfo->nPlayStatus != 0)
+            m_pGrid->StopSinglePlay(unsigned(nWnd));
+        return -2;
+    }
+    m_bSyncPlay = false;
+    return StartCell(nWnd, nBegin, nEnd, bReverse ? 1 : 0);
+}
+
+int QTimePlayBackCtrl::PlayRecords(int nWnd, int64_t nFrom)
+{
+    const int n = nWnd < 0 ? SelectedWnd() : nWnd;
+    if (!m_bPlaying || n >= kMaxWnd || m_wnds[size_t(n)].records.empty())
+        return -1;
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+    int64_t nEnd = 0;
+    for (const RowRecord& record : m_wnds[size_t(n)].records)
+        nEnd = std::max(nEnd, record.nEnd);
+    const int64_t nBegin = nFrom > 0 ? nFrom : m_wnds[size_t(n)].records.front().nBegin;
+    if (pInfo == nullptr || nBegin >= nEnd)
+        return -1;
+    const int nResult = PlayWindow(n, false, nBegin, nEnd, false);
+    UpdateCtrlBar();
+    return nResult == -2 ? -1 : nResult;
+}
+
+int QTimePlayBackCtrl::SeekWindow(int nWnd, int64_t nTime)
+{
+    if (!m_bPlaying || nWnd < 0 || nWnd >= kMaxWnd)
+        return -1;
+    if (m_wnds[size_t(nWnd)].records.empty())
+        return -2;
+    if (m_pGrid->SmartWnd()->GetSplitNum() < nWnd + 1)
+        SetSplitForCount(nWnd + 1);
+    m_pGrid->SelectWnd(nWnd);
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    int nResult = 0;
+    if (m_bSyncPlay) {
+        nResult = PlayWindow(nWnd, true, nTime, 0, false);
+    } else if (pInfo->bBackPlay && pInfo->nPlayStatus != 0) {
+        const int64_t nLow = std::max<int64_t>(pInfo->nBeginTime, nTime - kPlayDay);
+        nResult = StartCell(nWnd, nLow, nTime, 1);
+    } else {
+        int64_t nEnd = 0;
+        for (const RowRecord& record : m_wnds[size_t(nWnd)].records)
+            nEnd = std::max(nEnd, record.nEnd);
+        nResult = StartCell(nWnd, nTime, nEnd, 0);
+    }
+    if (nResult == 0) {
+        m_wnds[size_t(nWnd)].nLastPos = nTime;
+        m_pTimeLine->SetPlayTime(nWnd, QNoDstDateTime::fromTime_t(uint32_t(nTime)));
+    }
+    return nResult;
+}
+
+void QTimePlayBackCtrl::OnDbClickedProgressBar(int nWnd, int64_t nTime)
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return;
+    if (HasRecordAt(nWnd, nTime)) {
+        SeekWindow(nWnd, nTime);
+        UpdateCtrlBar();
+    } else {
+        Notify(tr("No record at this time"));
+    }
+}
+
+void QTimePlayBackCtrl::OnPlayBtnClicked()
+{
+    if (!m_bPlaying)
+        return;
+    if (m_bSyncPlay) {
+        for (int i = 0; i < kMaxWnd; ++i) {
+            const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+            if (pInfo == nullptr)
+                continue;
+            if (pInfo->nPlayStatus == 1)
+                m_pGrid->PauseWnd(unsigned(i));
+            else if (pInfo->nPlayStatus == 2 || pInfo->nPlayStatus == 3)
+                m_pGrid->ResumeWnd(unsigned(i));
+        }
+    } else {
+        const int n = SelectedWnd();
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+        if (pInfo != nullptr) {
+            if (pInfo->nPlayStatus == 1)
+                m_pGrid->PauseWnd(unsigned(n));
+            else if (pInfo->nPlayStatus == 2 || pInfo->nPlayStatus == 3)
+                m_pGrid->ResumeWnd(unsigned(n));
+            else
+                PlayRecords(n, m_wnds[size_t(n)].nLastPos);
+        }
+    }
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnStopBtnClicked()
+{
+    for (int i = 0; i < kMaxWnd; ++i) {
+        if (!m_bSyncPlay && i != SelectedWnd())
+            continue;
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo == nullptr || pInfo->nPlayStatus == 0)
+            continue;
+        m_pGrid->StopSinglePlay(unsigned(i));
+        m_wnds[size_t(i)].nLastPos = 0;
+        m_pTimeLine->ResetPlayMarks(i);
+    }
+    StopTickIfIdle();
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnOneFrameAheadBtnClicked()
+{
+    for (int i = 0; i < kMaxWnd; ++i)
+        if (m_bSyncPlay || i == SelectedWnd())
+            m_pGrid->StepWnd(unsigned(i));
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnSpeedChanged(int nPos)
+{
+    if (nPos < 0 || nPos > 9)
+        return;
+    const Grid::PlayCtrlInfo* pSelected = m_pGrid->Record(SelectedWnd());
+    if (pSelected == nullptr || pSelected->nPlayStatus == 0)
+        return;
+    const int nSpeed = SpeedOfSliderPos(nPos);
+    for (int i = 0; i < kMaxWnd; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo == nullptr || pInfo->nPlayStatus == 0 || (!m_bSyncPlay && i != SelectedWnd()))
+            continue;
+        m_pGrid->SetWndSpeed(unsigned(i), nSpeed);
+    }
+}
+
+void QTimePlayBackCtrl::OnVolumeChanged(int nValue)
+{
+    const int n = SelectedWnd();
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+    if (nValue >= 0 && pInfo != nullptr && pInfo->nPlayStatus == 1)
+        m_pGrid->SetWndVolume(unsigned(n), nValue);
+}
+
+void QTimePlayBackCtrl::OnSilenceBtnClicked(bool bOn)
+{
+    const int n = SelectedWnd();
+    if (m_pGrid->AudioSwitch(unsigned(n), bOn) == 1 && bOn) {
+        if (m_nSoundWnd >= 0 && m_nSoundWnd != n)
+            m_pGrid->AudioSwitch(unsigned(m_nSoundWnd), false);
+        m_nSoundWnd = n;
+    } else if (!bOn) {
+        m_nSoundWnd = -1;
+    }
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnSyncBtnClicked()
+{
+    if (m_bSyncPlay) {
+        m_bSyncPlay = false;
+    } else {
+        const int n = SelectedWnd();
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+        // A player that has not told its time yet plays in step from where
+        // the tick last saw it, or from where it started.
+        int64_t nTime = GetPlayTime(n);
+        if (nTime <= 0)
+            nTime = m_wnds[size_t(n)].nLastPos;
+        if (nTime <= 0 && pInfo != nullptr)
+            nTime = pInfo->nStartTime;
+        WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_INFO, "sync from window %d: state %d, time %lld", n,
+                pInfo != nullptr ? pInfo->nPlayStatus : -1, static_cast<long long>(nTime));
+        if (pInfo != nullptr && pInfo->nPlayStatus == 1 && nTime > 0)
+            PlayWindow(n, true, nTime, pInfo->nEndTime, false);
+    }
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnBackBtnClicked()
+{
+    if (m_bSyncPlay) {
+        WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "OnBackBtnClicked m_bMultiPlay==true!!!");
+        return;
+    }
+    const int n = SelectedWnd();
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(n);
+    if (pInfo == nullptr || pInfo->strCameraId.isEmpty() || m_wnds[size_t(n)].records.empty())
+        return;
+    if (pInfo->nRecordSource != kSourceCenter) {
+        m_pBar->SetBackChecked(false);
+        Notify(tr("Only center records play backwards"));
+        return;
+    }
+    const WndState& state = m_wnds[size_t(n)];
+    int64_t nFirst = state.records.front().nBegin;
+    int64_t nLast = 0;
+    for (const RowRecord& record : state.records)
+        nLast = std::max(nLast, record.nEnd);
+    int64_t nPos = state.nLastPos > 0 ? state.nLastPos : (pInfo->bBackPlay ? nFirst : nLast);
+    int nResult = -1;
+    int64_t nFrom = 0;
+    int64_t nTo = 0;
+    if (pInfo->bBackPlay) {
+        nFrom = nPos;
+        nTo = nLast;
+    } else {
+        nFrom = std::max(nFirst, nPos - kPlayDay);
+        nTo = nPos;
+    }
+    if (nFrom < nTo)
+        nResult = StartCell(n, nFrom, nTo, pInfo->bBackPlay ? 0 : 1);
+    if (nFrom >= nTo) {
+        m_pBar->SetBackChecked(false);
+        Notify(tr("Device Time is not equal to Center Time!") + "\r\n" + tr("Please Sync Time!"));
+    }
+    Q_UNUSED(nResult);
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnSplitChanged(int nSplit)
+{
+    const int splits[] = {1, 4, 6, 8, 9, 13, 16, 20, 25, 36};
+    if (std::find(std::begin(splits), std::end(splits), nSplit) == std::end(splits))
+        nSplit = 4;
+    SetSplitNum(nSplit);
+    m_pQueryEntry->SetSelectedWnd(0);
+    m_pGrid->SelectWnd(0);
+    m_pTimeLine->SelectProgressBar(0);
+    emit sgnWndDivisionChanged(nSplit);
+}
+
+void QTimePlayBackCtrl::SetSplitForCount(int nCount)
+{
+    if (nCount < 0)
+        return;
+    OnSplitChanged(SplitForCount(nCount));
+}
+
+void QTimePlayBackCtrl::OnScaleCurSelChanged(int nIndex)
+{
+    m_pGrid->SetWndScale(nIndex);
+}
+
+void QTimePlayBackCtrl::OnWndClick(int nWnd)
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return;
+    m_pTimeLine->SelectProgressBar(nWnd);
+    m_pQueryEntry->SetSelectedWnd(nWnd);
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnChannelBtnClicked(int nWnd)
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return;
+    m_pGrid->SelectWnd(nWnd);
+    OnWndClick(nWnd);
+}
+
+void QTimePlayBackCtrl::StartTick()
+{
+    if (!m_pThumbTimer->isActive())
+        m_pThumbTimer->start();
+}
+
+void QTimePlayBackCtrl::StopTickIfIdle()
+{
+    if (m_pGrid->IsAnyWndPlaying())
+        return;
+    m_bSyncPlay = false;
+    m_pThumbTimer->stop();
+}
+
+void QTimePlayBackCtrl::OnTimeOut()
+{
+    if (m_bSyncPlay)
+        m_nSyncClock += 1;
+    for (int i = 0; i < kMaxWnd; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo == nullptr || pInfo->strCameraId.isEmpty())
+            continue;
+        WndState& state = m_wnds[size_t(i)];
+        if (pInfo->nPlayStatus == 1) {
+            const int64_t nTime = GetPlayTime(i);
+            if (nTime > 0 && HasRecordIn(i, nTime - kPlayDay, nTime + kPlayDay)) {
+                state.nLastPos = nTime;
+                m_pTimeLine->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint32_t(nTime)));
+            }
+        } else if (m_bSyncPlay && pInfo->nPlayStatus == 0 && !state.records.empty() &&
+                   m_nSyncClock >= pInfo->nBeginTime && m_nSyncClock <= pInfo->nEndTime) {
+            // A window whose records begin later joins when the clock gets there.
+            m_pTimeLine->SetPlayTime(i, QNoDstDateTime::fromTime_t(uint32_t(m_nSyncClock)));
+            if (state.nNextRecord > 0 && m_nSyncClock >= state.nNextRecord) {
+                state.nNextRecord = 0;
+                StartCell(i, m_nSyncClock, pInfo->nEndTime, 0);
+            }
+        }
+    }
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnStreamRunState(int nResult, int nType, int /*nPlaybackId*/, int nSession)
+{
+    if (nResult == 0 && nType != 316)
+        return;
+    if (nType == 316)
+        nResult = 545;
+    for (int i = 0; i < kMaxWnd; ++i) {
+        const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(i);
+        if (pInfo == nullptr || pInfo->nSessionId != nSession || pInfo->nPlayStatus == 0)
+            continue;
+        WBL_LOG(kPlayLog, wbl::DPrintLog::LEVEL_ERROR, "window %d: stream failed, %d", i, nResult);
+        m_pGrid->StopSinglePlay(unsigned(i));
+        m_pGrid->ShowWndTitle(i, GetErrorReason(nResult));
+        Notify(GetErrorReason(nResult));
+    }
+    StopTickIfIdle();
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnPlayFinish(int nWnd)
+{
+    if (nWnd >= 0 && nWnd < kMaxWnd)
+        m_pGrid->ShowWndTitle(nWnd, tr("Playback finished"));
+    StopTickIfIdle();
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::UpdateCtrlBar()
+{
+    if (m_pGrid == nullptr || m_pBar == nullptr)
+        return;
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(SelectedWnd());
+    m_pBar->UpdateCtrlState(pInfo != nullptr && !pInfo->strCameraId.isEmpty() ? pInfo : nullptr, m_bSyncPlay);
+}
+
+void QTimePlayBackCtrl::SetRowTitle(int nWnd)
+{
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid != nullptr ? m_pGrid->Record(nWnd) : nullptr;
+    QString strTitle = tr("Window") + QString::number(nWnd + 1);
+    if (pInfo != nullptr && !pInfo->strCameraId.isEmpty())
+        strTitle += " " + tr("Channel") + ":" + ChannelName(pInfo->strCameraId);
+    m_pTimeLine->SetProgressBarText(nWnd, strTitle);
+}
+
+void QTimePlayBackCtrl::RedrawRow(int nWnd)
+{
+    if (nWnd < 0 || nWnd >= kMaxWnd)
+        return;
+    m_pTimeLine->ClearRecordRanges(nWnd);
+    for (const RowRecord& record : m_wnds[size_t(nWnd)].records) {
+        // A record the platform sends without a type is an ordinary one.
+        const int nType = RowType(record.nType == 0 ? 1 : record.nType);
+        if (nType != 0)
+            m_pTimeLine->AddRecordRange(nWnd, nType, record.nBegin, record.nEnd);
+    }
+    m_pTimeLine->RefreshBar(nWnd);
+}
+
+void QTimePlayBackCtrl::CloseWindowVideo(int nWnd)
+{
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (pInfo == nullptr)
+        return;
+    if (pInfo->nPlayStatus != 0)
+        m_pGrid->StopSinglePlay(unsigned(nWnd));
+    m_pTimeLine->ResetPlayMarks(nWnd);
+    StopTickIfIdle();
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::ClearWindow(int nWnd)
+{
+    const Grid::PlayCtrlInfo* pInfo = m_pGrid->Record(nWnd);
+    if (pInfo == nullptr)
+        return;
+    m_pGrid->ShowWndTitle(nWnd, QString());
+    if (!pInfo->strCameraId.isEmpty()) {
+        if (pInfo->nPlayStatus != 0)
+            m_pGrid->StopSinglePlay(unsigned(nWnd));
+        m_pGrid->ResetWndInfo(unsigned(nWnd));
+        if (Grid::PlayCtrlInfo* pRecord = m_pGrid->Record(nWnd)) {
+            pRecord->strCameraId.clear();
+            pRecord->nQueryId = -1;
+            pRecord->mapRecordFile.clear();
+        }
+    }
+    m_wnds[size_t(nWnd)] = WndState();
+    m_pTimeLine->ResetPlayMarks(nWnd);
+    m_pTimeLine->ClearTagMarks(nWnd);
+    m_pTimeLine->ClearLockRanges(nWnd);
+    RedrawRow(nWnd);
+    SetRowTitle(nWnd);
+}
+
+void QTimePlayBackCtrl::OnClearPlayBackInfo(int nWnd)
+{
+    if (nWnd >= 0 && nWnd < kMaxWnd)
+        ClearWindow(nWnd);
+    StopTickIfIdle();
+    UpdateCtrlBar();
+}
+
+void QTimePlayBackCtrl::OnCloseVideo()
+{
+    ClosePlayback(SelectedWnd());
+}
+
+void QTimePlayBackCtrl::OnCloseAllVideo()
+{
+    for (int i = 0; i < kMaxWnd; ++i)
+        ClosePlayback(i);
+}
+
+}  // namespace GXM
