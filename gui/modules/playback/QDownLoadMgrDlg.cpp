@@ -297,6 +297,20 @@ QString QDownLoadMgrDlg::MakeDownloadFileName(const QString& strFolder, const QS
 
 int QDownLoadMgrDlg::StartByTime(QDownloadTask task, const QString& strFolder)
 {
+    task.bByFile = false;
+    return Start(task, strFolder);
+}
+
+int QDownLoadMgrDlg::StartByFile(QDownloadTask task, const QString& strFolder)
+{
+    if (task.strRemoteName.isEmpty() || task.strRemoteName.toUtf8().size() >= 64)
+        return -1;
+    task.bByFile = true;
+    return Start(task, strFolder);
+}
+
+int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder)
+{
     if (task.strChannelId.isEmpty() || task.nBegin <= 0 || task.nEnd <= task.nBegin || strFolder.isEmpty())
         return -1;
     if (m_pDownload == nullptr)
@@ -340,6 +354,24 @@ int QDownLoadMgrDlg::Begin(QDownloadTask& task)
 {
     const QByteArray file = QFile::encodeName(task.strFile);
     const QByteArray camera = task.strChannelId.toUtf8();
+    if (task.bByFile) {
+        RWSdk::PlaybackSourceInfo record;
+        record.nSource = task.nSource;
+        snprintf(record.szFileName, sizeof record.szFileName, "%s", task.strRemoteName.toUtf8().constData());
+        record.nSsId = task.nSsId;
+        snprintf(record.szDiskId, sizeof record.szDiskId, "%s", task.strDiskId.toUtf8().constData());
+        record.nHandle = task.nHandle;
+        record.nBeginTime = task.nBegin;
+        record.nEndTime = task.nEnd;
+        const int nId = task.nSource == QDownloadTask::kSourceCenter
+                            ? m_pDownload->DownloadCenterStreamByFile(
+                                  camera.constData(), &record, file.constData(), task.nTotalKB, 0,
+                                  m_pRelay.get(), false, nullptr, nullptr, 0)
+                            : m_pDownload->DownloadDeviceStreamByFile(
+                                  camera.constData(), &record, file.constData(), task.nTotalKB, 0,
+                                  m_pRelay.get(), false, nullptr, nullptr, 0);
+        return Started(task, nId);
+    }
     const int nId = task.nSource == QDownloadTask::kSourceCenter
                         ? m_pDownload->DownloadCenterStreamByTime(
                               camera.constData(), task.nBegin, task.nEnd, file.constData(), task.nTotalKB, 0,
@@ -347,9 +379,14 @@ int QDownLoadMgrDlg::Begin(QDownloadTask& task)
                         : m_pDownload->DownloadDeviceStreamByTime(
                               camera.constData(), task.nBegin, task.nEnd, file.constData(), task.nTotalKB, 0,
                               m_pRelay.get(), 1, false, nullptr, nullptr, 0);
-    WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_INFO, "download of %s from %lld to %lld (source %d): %d",
-            camera.constData(), static_cast<long long>(task.nBegin), static_cast<long long>(task.nEnd),
-            task.nSource, nId);
+    return Started(task, nId);
+}
+
+int QDownLoadMgrDlg::Started(QDownloadTask& task, int nId)
+{
+    WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_INFO, "download of %s%s from %lld to %lld (source %d): %d",
+            task.strChannelId.toUtf8().constData(), task.bByFile ? " by file" : "",
+            static_cast<long long>(task.nBegin), static_cast<long long>(task.nEnd), task.nSource, nId);
     if (nId < 0)
         return nId;
     task.nDownloadId = nId;

@@ -75,6 +75,9 @@ public:
     // component's result. A range already downloaded is fetched again only
     // when the operator says so.
     int StartByTime(QDownloadTask task, const QString& strFolder);
+    // The same for one record file of a query (task.bByFile and the file's
+    // name, storage and range set).
+    int StartByFile(QDownloadTask task, const QString& strFolder);
     // Stops what runs, keeping what came of each file, and leaves the component;
     // call before the component goes. The destructor does it too.
     void Detach();
@@ -123,7 +126,9 @@ private:
     void OnDownloadResult(int nResult, int nDownloadId);
     void OnProgress(int nPercent, int64_t nKB, int nDownloadId, int nFileType);
     void OnCancelled(int nDownloadId);
+    int Start(QDownloadTask task, const QString& strFolder);
     int Begin(QDownloadTask& task);
+    int Started(QDownloadTask& task, int nId);
     void Fail(QDownloadTask& task, const QString& strReason, bool bKeepFile);
     QDownloadTask* TaskOfId(int nDownloadId);
     QDownloadTask* TaskOfRow(int nList, int nRow);

@@ -30,7 +30,12 @@ QJsonObject ToJson(const QDownloadTask& t)
                        {"doneKB", double(t.nDoneKB)},
                        {"progress", t.nProgress},
                        {"state", t.nState},
-                       {"reason", t.strReason}};
+                       {"reason", t.strReason},
+                       {"byFile", t.bByFile},
+                       {"remoteName", t.strRemoteName},
+                       {"ssId", t.nSsId},
+                       {"diskId", t.strDiskId},
+                       {"handle", t.nHandle}};
 }
 
 bool FromJson(const QJsonObject& o, QDownloadTask& t)
@@ -51,6 +56,13 @@ bool FromJson(const QJsonObject& o, QDownloadTask& t)
     t.nProgress = o.value("progress").toInt();
     t.nState = o.value("state").toInt();
     t.strReason = o.value("reason").toString();
+    t.bByFile = o.value("byFile").toBool();
+    t.strRemoteName = o.value("remoteName").toString();
+    t.nSsId = o.value("ssId").toInt();
+    t.strDiskId = o.value("diskId").toString();
+    t.nHandle = o.value("handle").toInt();
+    if (t.bByFile && t.strRemoteName.isEmpty())
+        return false;
     if (t.nBegin <= 0 || t.nEnd <= t.nBegin)
         return false;
     if (t.IsRunning())
@@ -67,7 +79,9 @@ bool QDownloadTask::operator==(const QDownloadTask& o) const
     return strFile == o.strFile && strChannelId == o.strChannelId && strChannelName == o.strChannelName &&
            strDeviceName == o.strDeviceName && nSource == o.nSource && nRecordType == o.nRecordType &&
            nBegin == o.nBegin && nEnd == o.nEnd && nTotalKB == o.nTotalKB && nDoneKB == o.nDoneKB &&
-           nProgress == o.nProgress && nState == o.nState && strReason == o.strReason;
+           nProgress == o.nProgress && nState == o.nState && strReason == o.strReason &&
+           bByFile == o.bByFile && strRemoteName == o.strRemoteName && nSsId == o.nSsId &&
+           strDiskId == o.strDiskId && nHandle == o.nHandle;
 }
 
 QDownloadTaskStore::QDownloadTaskStore(const QString& strPath)

@@ -36,6 +36,12 @@ struct QDownloadTask {
     int nProgress = 0;  // percent; -2 when the total is not known
     int nState = kWaiting;
     QString strReason;  // why it stopped, for the operator
+    // A download of one record file: the file as the query named it.
+    bool bByFile = false;
+    QString strRemoteName;
+    int nSsId = 0;
+    QString strDiskId;
+    int nHandle = 0;
 
     bool IsRunning() const { return nState == kWaiting || nState == kDownloading || nState == kPaused; }
     bool operator==(const QDownloadTask& o) const;

@@ -9,6 +9,7 @@
 #include "client/media/CPlayback.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
+#include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadTaskStore.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
 
@@ -185,6 +186,42 @@ TEST(DownloadMgrDlg, ListsStoredTasksAndChecksSelectedRowsTogether)
     EXPECT_FALSE(dlg.DownloadButton()->isEnabled()) << "no component to continue with";
     EXPECT_FALSE(dlg.PauseButton()->isEnabled());
     EXPECT_TRUE(dlg.DeleteButton()->isEnabled());
+}
+
+RWSdk::RecordQueryItem File(int32_t nBegin, int32_t nEnd, const char* pszName)
+{
+    RWSdk::RecordQueryItem r;
+    r.nBeginTime = nBegin;
+    r.nEndTime = nEnd;
+    r.nValue1 = 6;
+    snprintf(r.szFileName, sizeof r.szFileName, "%s", pszName);
+    return r;
+}
+
+TEST(DownloadByFileWnd, MarksFilesAFinishedDownloadOfTheSameChannelAndSourceCovers)
+{
+    QList<QDownloadTask> tasks = {
+        Task("a", QDownloadTask::kFinished, 100), Task("b", QDownloadTask::kFailed, 200),
+        Task("c", QDownloadTask::kFinished, 300), Task("d", QDownloadTask::kFinished, 400)};
+    tasks[2].nSource = QDownloadTask::kSourceCenter;
+    tasks[3].strChannelId = "DEV1$1$0$1";
+    const std::vector<RWSdk::RecordQueryItem> files = {File(100, 130, "f0"), File(100, 131, "f1"),
+                                                       File(200, 230, "f2"), File(300, 330, "f3"),
+                                                       File(400, 430, "f4")};
+    const std::vector<bool> expected = {true, false, false, false, false};
+    EXPECT_EQ(expected,
+              GXM::QDownloadByFileWnd::DownloadedFlags(kCamera, QDownloadTask::kSourceDevice, files, tasks));
+    EXPECT_TRUE(GXM::QDownloadByFileWnd::DownloadedFlags(kCamera, 2, {}, tasks).empty());
+
+    GXM::QDownloadByFileWnd wnd;
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", 2, {});
+    EXPECT_EQ(QString("No records in this period"), wnd.StatusLabel()->text());
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", 2, files);
+    ASSERT_EQ(5, wnd.Model()->rowCount());
+    EXPECT_EQ(QString("f3"), wnd.Model()->item(3, GXM::QDownloadByFileWnd::kColName)->text());
+    EXPECT_EQ(QString("Time Record"), wnd.Model()->item(3, GXM::QDownloadByFileWnd::kColType)->text());
+    wnd.Model()->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(0, wnd.DownloadChecked()) << "no manager";
 }
 
 TEST(QuerySubsscriber, HandsSortedCopiesFromACoreThreadToTheGuiThread)
@@ -412,6 +449,39 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     EXPECT_FALSE(QFile::exists(strFile));
     ASSERT_TRUE(m_pMgr->Store().Load(kept));
     EXPECT_TRUE(kept.isEmpty());
+}
+
+TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
+{
+    GXM::QDownloadByFileWnd wnd;
+    wnd.SetManager(m_pMgr.get());
+    wnd.SetDownloadFolder(m_strFolder);
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", QDownloadTask::kSourceCenter,
+                       {File(kRecordStart, kRecordStart + 15, "rec0.dav"),
+                        File(kRecordStart + 15, kRecordStart + 30, "rec1.dav")});
+    ASSERT_TRUE(live_test::Show(wnd, 700, 300));
+    wnd.Model()->item(0, 0)->setCheckState(Qt::Checked);
+    const size_t nStreams = Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size();
+    wnd.DownloadButton()->click();
+    EXPECT_EQ(QString("1 downloads started"), wnd.StatusLabel()->text());
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUStartPlayBackRequest::kOperation, nStreams + 1));
+    EXPECT_EQ("rec0.dav", Asked(CFLCUStartPlayBackRequest::kOperation, "filename").back());
+    EXPECT_EQ(QString("Downloading"), wnd.Model()->item(0, GXM::QDownloadByFileWnd::kColState)->text());
+    const QString strFile = Only().strFile;
+    ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
+    EXPECT_EQ(QString("Downloaded"), wnd.Model()->item(0, GXM::QDownloadByFileWnd::kColState)->text());
+    EXPECT_EQ(QString(), wnd.Model()->item(1, GXM::QDownloadByFileWnd::kColState)->text());
+    EXPECT_EQ(QString("Center"), m_pMgr->DownloadedModel()->item(0, QDownLoadMgrDlg::kColSource)->text());
+    EXPECT_EQ("h264,320,240", Stream(strFile));
+    EXPECT_GT(Frames(strFile), 0);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(wnd.grab().save(QString(KVA_ARTEFACT_DIR) + "/download-by-file.png"));
+
+    // Already downloaded: the operator says no, nothing starts.
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Rejected); });
+    wnd.Model()->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(0, wnd.DownloadChecked());
+    EXPECT_EQ(nStreams + 1, Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size());
 }
 
 TEST_F(DownloadMgr, TheReDownloadQuestionLeavesTheWorkersRunning)
