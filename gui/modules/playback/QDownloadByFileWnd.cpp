@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -35,14 +34,128 @@ QString RemoteName(const RWSdk::RecordQueryItem& file)
 
 }  // namespace
 
+QDownloadByFileModel::QDownloadByFileModel(QObject* pParent) : QAbstractTableModel(pParent) {}
+
+void QDownloadByFileModel::SetFiles(std::vector<RWSdk::RecordQueryItem> files, const std::vector<bool>& downloaded)
+{
+    beginResetModel();
+    m_files = std::move(files);
+    m_checked.assign(m_files.size(), false);
+    m_states.assign(m_files.size(), kNone);
+    for (size_t n = 0; n < m_states.size() && n < downloaded.size(); ++n)
+        m_states[n] = downloaded[n] ? kDownloaded : kNone;
+    endResetModel();
+}
+
+void QDownloadByFileModel::SetDownloaded(const std::vector<bool>& downloaded)
+{
+    for (size_t n = 0; n < m_states.size() && n < downloaded.size(); ++n)
+        if (downloaded[n])
+            m_states[n] = kDownloaded;
+        else if (m_states[n] == kDownloaded)
+            m_states[n] = kNone;
+    if (!m_states.empty())
+        emit dataChanged(index(0, kColState), index(rowCount() - 1, kColState));
+}
+
+void QDownloadByFileModel::SetState(int nRow, FileState state)
+{
+    if (nRow < 0 || size_t(nRow) >= m_states.size())
+        return;
+    m_states[size_t(nRow)] = uint8_t(state);
+    emit dataChanged(index(nRow, kColState), index(nRow, kColState));
+}
+
+void QDownloadByFileModel::SetChecked(int nRow, bool bChecked)
+{
+    setData(index(nRow, kColCheck), bChecked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+int QDownloadByFileModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_files.size());
+}
+
+int QDownloadByFileModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant QDownloadByFileModel::data(const QModelIndex& index, int nRole) const
+{
+    if (!index.isValid() || size_t(index.row()) >= m_files.size())
+        return QVariant();
+    const size_t nRow = size_t(index.row());
+    if (nRole == Qt::CheckStateRole && index.column() == kColCheck)
+        return m_checked[nRow] ? Qt::Checked : Qt::Unchecked;
+    if (nRole != Qt::DisplayRole)
+        return QVariant();
+    const RWSdk::RecordQueryItem& file = m_files[nRow];
+    switch (index.column()) {
+    case kColSequence:
+        return index.row() + 1;
+    case kColName:
+        return RemoteName(file);
+    case kColBegin:
+        return FileTimeText(file.nBeginTime);
+    case kColEnd:
+        return FileTimeText(file.nEndTime);
+    case kColType:
+        return QDownLoadMgrDlg::RecordTypeName(file.nValue1);
+    case kColState:
+        return m_states[nRow] == kDownloaded    ? tr("Downloaded")
+               : m_states[nRow] == kDownloading ? tr("Downloading")
+                                                : QString();
+    default:
+        return QVariant();
+    }
+}
+
+bool QDownloadByFileModel::setData(const QModelIndex& index, const QVariant& value, int nRole)
+{
+    if (!index.isValid() || index.column() != kColCheck || nRole != Qt::CheckStateRole ||
+        size_t(index.row()) >= m_checked.size())
+        return false;
+    m_checked[size_t(index.row())] = value.toInt() != Qt::Unchecked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+QVariant QDownloadByFileModel::headerData(int nSection, Qt::Orientation orientation, int nRole) const
+{
+    if (orientation != Qt::Horizontal || nRole != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(nSection, orientation, nRole);
+    switch (nSection) {
+    case kColSequence:
+        return tr("Sequence");
+    case kColName:
+        return tr("File");
+    case kColBegin:
+        return tr("BeginTime");
+    case kColEnd:
+        return tr("EndTime");
+    case kColType:
+        return tr("Type");
+    case kColState:
+        return tr("State");
+    default:
+        return QString();
+    }
+}
+
+Qt::ItemFlags QDownloadByFileModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.column() == kColCheck)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
 QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("QDownloadByFileWnd");
     auto* pLayout = new QVBoxLayout(this);
-    m_pModel = new QStandardItemModel(0, kColumnCount, this);
-    const QStringList titles = {QString(),     tr("Sequence"), tr("File"), tr("BeginTime"),
-                                tr("EndTime"), tr("Type"),     tr("State")};
-    m_pModel->setHorizontalHeaderLabels(titles);
+    m_pModel = new QDownloadByFileModel(this);
     m_pTable = new QTableView;
     m_pTable->setModel(m_pModel);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -50,8 +163,8 @@ QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
     m_pTable->verticalHeader()->hide();
     m_pTable->verticalHeader()->setDefaultSectionSize(20);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
-    const int widths[kColumnCount] = {24, 60, 120, 130, 130, 90, 80};
-    for (int n = 0; n < kColumnCount; ++n)
+    const int widths[QDownloadByFileModel::kColumnCount] = {24, 60, 120, 130, 130, 90, 80};
+    for (int n = 0; n < QDownloadByFileModel::kColumnCount; ++n)
         m_pTable->setColumnWidth(n, widths[n]);
     pLayout->addWidget(m_pTable, 1);
     auto* pButtons = new QHBoxLayout;
@@ -100,33 +213,15 @@ void QDownloadByFileWnd::SetRecordFiles(const QString& strChannelId, const QStri
     m_strDeviceName = strDeviceName;
     m_nSource =
         nSource == QDownloadTask::kSourceCenter ? QDownloadTask::kSourceCenter : QDownloadTask::kSourceDevice;
-    m_files = files;
-    m_pModel->removeRows(0, m_pModel->rowCount());
-    m_pModel->setRowCount(int(files.size()));
-    for (int n = 0; n < int(files.size()); ++n) {
-        const RWSdk::RecordQueryItem& file = files[size_t(n)];
-        auto* pCheck = new QStandardItem;
-        pCheck->setCheckable(true);
-        pCheck->setCheckState(Qt::Unchecked);
-        m_pModel->setItem(n, kColCheck, pCheck);
-        m_pModel->setItem(n, kColSequence, new QStandardItem(QString::number(n + 1)));
-        m_pModel->setItem(n, kColName, new QStandardItem(RemoteName(file)));
-        m_pModel->setItem(n, kColBegin, new QStandardItem(FileTimeText(file.nBeginTime)));
-        m_pModel->setItem(n, kColEnd, new QStandardItem(FileTimeText(file.nEndTime)));
-        m_pModel->setItem(n, kColType, new QStandardItem(QDownLoadMgrDlg::RecordTypeName(file.nValue1)));
-        m_pModel->setItem(n, kColState, new QStandardItem);
-    }
+    m_pModel->SetFiles(files, DownloadedFlags(m_strChannelId, m_nSource, files,
+                                              m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
     m_pStatus->setText(files.empty() ? tr("No records in this period") : QString());
-    MarkDownloaded();
 }
 
 void QDownloadByFileWnd::MarkDownloaded()
 {
-    const std::vector<bool> flags =
-        DownloadedFlags(m_strChannelId, m_nSource, m_files,
-                        m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>());
-    for (int n = 0; n < int(flags.size()) && n < m_pModel->rowCount(); ++n)
-        m_pModel->item(n, kColState)->setText(flags[size_t(n)] ? tr("Downloaded") : QString());
+    m_pModel->SetDownloaded(DownloadedFlags(m_strChannelId, m_nSource, m_pModel->Files(),
+                                            m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
 }
 
 int QDownloadByFileWnd::DownloadChecked()
@@ -135,10 +230,10 @@ int QDownloadByFileWnd::DownloadChecked()
         return 0;
     int nStarted = 0;
     QString strError;
-    for (int n = 0; n < m_pModel->rowCount() && n < int(m_files.size()); ++n) {
-        if (m_pModel->item(n, kColCheck)->checkState() == Qt::Unchecked)
+    for (int n = 0; n < m_pModel->rowCount(); ++n) {
+        if (!m_pModel->IsChecked(n))
             continue;
-        const RWSdk::RecordQueryItem& file = m_files[size_t(n)];
+        const RWSdk::RecordQueryItem file = m_pModel->Files()[size_t(n)];
         QDownloadTask task;
         task.strChannelId = m_strChannelId;
         task.strChannelName = m_strChannelName;
@@ -154,8 +249,8 @@ int QDownloadByFileWnd::DownloadChecked()
         const int nResult = m_pManager->StartByFile(task, m_strFolder);
         if (nResult == 0) {
             ++nStarted;
-            m_pModel->item(n, kColState)->setText(tr("Downloading"));
-            m_pModel->item(n, kColCheck)->setCheckState(Qt::Unchecked);
+            m_pModel->SetState(n, QDownloadByFileModel::kDownloading);
+            m_pModel->SetChecked(n, false);
         } else if (nResult != DownloadMgrResult::kDeclined && strError.isEmpty()) {
             strError = tr("%1 could not be downloaded (%2)").arg(task.strRemoteName).arg(nResult);
         }

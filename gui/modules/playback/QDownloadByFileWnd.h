@@ -3,6 +3,7 @@
 #include "Src/msg/PlaybackQueryMsg.h"
 #include "gui/modules/playback/QDownloadTaskStore.h"
 
+#include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -12,12 +13,40 @@
 
 class QLabel;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 
 namespace GXM {
 
 class QDownLoadMgrDlg;
+
+// The files of the table. Cells are made when the view asks for them, so a
+// query of thousands of files fills in one pass over the records.
+class QDownloadByFileModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { kColCheck, kColSequence, kColName, kColBegin, kColEnd, kColType, kColState, kColumnCount };
+    enum FileState { kNone, kDownloading, kDownloaded };
+
+    explicit QDownloadByFileModel(QObject* pParent = nullptr);
+    void SetFiles(std::vector<RWSdk::RecordQueryItem> files, const std::vector<bool>& downloaded);
+    void SetDownloaded(const std::vector<bool>& downloaded);
+    void SetState(int nRow, FileState state);
+    const std::vector<RWSdk::RecordQueryItem>& Files() const { return m_files; }
+    bool IsChecked(int nRow) const { return nRow >= 0 && size_t(nRow) < m_checked.size() && m_checked[size_t(nRow)]; }
+    void SetChecked(int nRow, bool bChecked);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int nRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int nRole) override;
+    QVariant headerData(int nSection, Qt::Orientation orientation, int nRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    std::vector<RWSdk::RecordQueryItem> m_files;
+    std::vector<bool> m_checked;
+    std::vector<uint8_t> m_states;
+};
 
 // The record files a query found for one channel, each marked when it is
 // already downloaded; the checked ones are downloaded file by file through
@@ -25,7 +54,7 @@ class QDownLoadMgrDlg;
 class QDownloadByFileWnd : public QWidget {
     Q_OBJECT
 public:
-    enum Column { kColCheck, kColSequence, kColName, kColBegin, kColEnd, kColType, kColState, kColumnCount };
+    using Column = QDownloadByFileModel::Column;
 
     explicit QDownloadByFileWnd(QWidget* pParent = nullptr);
 
@@ -46,7 +75,7 @@ public:
     int DownloadChecked();
 
     QTableView* Table() const { return m_pTable; }
-    QStandardItemModel* Model() const { return m_pModel; }
+    QDownloadByFileModel* Model() const { return m_pModel; }
     QPushButton* DownloadButton() const { return m_pBtnDownload; }
     QLabel* StatusLabel() const { return m_pStatus; }
 
@@ -59,10 +88,9 @@ private:
     QString m_strChannelName;
     QString m_strDeviceName;
     int m_nSource = QDownloadTask::kSourceDevice;
-    std::vector<RWSdk::RecordQueryItem> m_files;
 
     QTableView* m_pTable = nullptr;
-    QStandardItemModel* m_pModel = nullptr;
+    QDownloadByFileModel* m_pModel = nullptr;
     QPushButton* m_pBtnDownload = nullptr;
     QLabel* m_pStatus = nullptr;
 };

@@ -218,9 +218,9 @@ TEST(DownloadByFileWnd, MarksFilesAFinishedDownloadOfTheSameChannelAndSourceCove
     EXPECT_EQ(QString("No records in this period"), wnd.StatusLabel()->text());
     wnd.SetRecordFiles(kCamera, "yard", "dev1", 2, files);
     ASSERT_EQ(5, wnd.Model()->rowCount());
-    EXPECT_EQ(QString("f3"), wnd.Model()->item(3, GXM::QDownloadByFileWnd::kColName)->text());
-    EXPECT_EQ(QString("Time Record"), wnd.Model()->item(3, GXM::QDownloadByFileWnd::kColType)->text());
-    wnd.Model()->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(QString("f3"), wnd.Model()->index(3, GXM::QDownloadByFileModel::kColName).data().toString());
+    EXPECT_EQ(QString("Time Record"), wnd.Model()->index(3, GXM::QDownloadByFileModel::kColType).data().toString());
+    wnd.Model()->SetChecked(0, true);
     EXPECT_EQ(0, wnd.DownloadChecked()) << "no manager";
 }
 
@@ -460,17 +460,17 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
                        {File(kRecordStart, kRecordStart + 15, "rec0.dav"),
                         File(kRecordStart + 15, kRecordStart + 30, "rec1.dav")});
     ASSERT_TRUE(live_test::Show(wnd, 700, 300));
-    wnd.Model()->item(0, 0)->setCheckState(Qt::Checked);
+    wnd.Model()->SetChecked(0, true);
     const size_t nStreams = Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size();
     wnd.DownloadButton()->click();
     EXPECT_EQ(QString("1 downloads started"), wnd.StatusLabel()->text());
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUStartPlayBackRequest::kOperation, nStreams + 1));
     EXPECT_EQ("rec0.dav", Asked(CFLCUStartPlayBackRequest::kOperation, "filename").back());
-    EXPECT_EQ(QString("Downloading"), wnd.Model()->item(0, GXM::QDownloadByFileWnd::kColState)->text());
+    EXPECT_EQ(QString("Downloading"), wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
     const QString strFile = Only().strFile;
     ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
-    EXPECT_EQ(QString("Downloaded"), wnd.Model()->item(0, GXM::QDownloadByFileWnd::kColState)->text());
-    EXPECT_EQ(QString(), wnd.Model()->item(1, GXM::QDownloadByFileWnd::kColState)->text());
+    EXPECT_EQ(QString("Downloaded"), wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString(), wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
     EXPECT_EQ(QString("Center"), m_pMgr->DownloadedModel()->item(0, QDownLoadMgrDlg::kColSource)->text());
     EXPECT_EQ("h264,320,240", Stream(strFile));
     EXPECT_GT(Frames(strFile), 0);
@@ -479,7 +479,7 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
 
     // Already downloaded: the operator says no, nothing starts.
     QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Rejected); });
-    wnd.Model()->item(0, 0)->setCheckState(Qt::Checked);
+    wnd.Model()->SetChecked(0, true);
     EXPECT_EQ(0, wnd.DownloadChecked());
     EXPECT_EQ(nStreams + 1, Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size());
 }
