@@ -113,9 +113,8 @@ void BM_ByFileTableFill(benchmark::State& state)
     GXM::QDownloadByFileModel model;
     for (auto _ : state) {
         std::vector<RWSdk::RecordQueryItem> copy = Files();
-        model.SetFiles(std::move(copy), GXM::QDownloadByFileWnd::DownloadedFlags(
-                                            "DEV1$1$0$1", 2, Files(),
-                                            FinishedTasks()));
+        model.SetFiles(std::move(copy),
+                       GXM::QDownloadByFileWnd::DownloadedFlags("DEV1$1$0$1", 2, Files(), FinishedTasks()));
         benchmark::DoNotOptimize(model.rowCount());
     }
     state.SetItemsProcessed(state.iterations() * kFiles);

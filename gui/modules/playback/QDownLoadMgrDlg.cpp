@@ -1,7 +1,8 @@
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 
+#include "gui/modules/playback/QDownloadListener.h"
+
 #include "client/media/IDownloadComponent.h"
-#include "client/media/IDownloadListener.h"
 #include "client/media/PicAccessTypes.h"
 #include "client/media/RecordFileExt.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
@@ -23,10 +24,11 @@
 #include <QStorageInfo>
 #include <QTabWidget>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace GXM {
 
@@ -53,50 +55,19 @@ QString MgrDurationText(int64_t nSeconds)
 
 }  // namespace
 
-// Reports come on the component's threads; each goes to the dialog queued.
-// Posting with the dialog as context drops what is still queued when it goes.
-class QDownLoadMgrDlg::Relay : public IDownloadListener {
-public:
-    explicit Relay(QDownLoadMgrDlg* pDlg) : m_pDlg(pDlg) {}
-
-    int OnDownloadResult(int nResult, int, int nId, IDownloadListener*) override
-    {
-        Post([nResult, nId](QDownLoadMgrDlg* p) { p->OnDownloadResult(nResult, nId); });
-        return 0;
-    }
-    int OnDownloadProgressResult(int nPercent, int64_t nKB, int nId, IDownloadListener*, int nType) override
-    {
-        Post([nPercent, nKB, nId, nType](QDownLoadMgrDlg* p) { p->OnProgress(nPercent, nKB, nId, nType); });
-        return 0;
-    }
-    int OnCancelDownload(int, int64_t, int nId, IDownloadListener*) override
-    {
-        Post([nId](QDownLoadMgrDlg* p) { p->OnCancelled(nId); });
-        return 0;
-    }
-    int OnReDownLoadResult(int, int, IDownloadListener*) override { return 0; }
-    int OnFileDownloadFinish(int, const char*, int64_t, int64_t, int64_t, int, IDownloadListener*,
-                             int) override
-    {
-        return 0;
-    }
-
-private:
-    template <typename F>
-    void Post(F f)
-    {
-        QDownLoadMgrDlg* pDlg = m_pDlg;
-        if (QThread::currentThread() != pDlg->thread())
-            ++pDlg->m_nWorkerReports;
-        QMetaObject::invokeMethod(
-            pDlg, [pDlg, f] { f(pDlg); }, Qt::QueuedConnection);
-    }
-
-    QDownLoadMgrDlg* m_pDlg;
-};
-
-QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* pParent) : QBmpDialog(pParent), m_pRelay(new Relay(this))
+QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* pParent)
+    : QBmpDialog(pParent), m_pRelay(new QDownloadListener(this))
 {
+    // Always queued: a stop made here reports at once on this thread, and the
+    // component must not be entered again from inside its own call.
+    connect(
+        m_pRelay, &QDownloadListener::sgnDownloadResult, this,
+        [this](int nResult, int, int nId) { OnDownloadResult(nResult, nId); }, Qt::QueuedConnection);
+    connect(m_pRelay, &QDownloadListener::sgnDownloadProgressResult, this, &QDownLoadMgrDlg::OnProgress,
+            Qt::QueuedConnection);
+    connect(
+        m_pRelay, &QDownloadListener::sgnCancelDownload, this, [this](int, int nId) { OnCancelled(nId); },
+        Qt::QueuedConnection);
     setObjectName("QDownLoadMgrDlg");
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("download manage"));
@@ -227,6 +198,11 @@ void QDownLoadMgrDlg::BuildForm()
     UpdateButtons();
 }
 
+int QDownLoadMgrDlg::ReportsFromWorkers() const
+{
+    return m_pRelay->ReportsFromWorkers();
+}
+
 int QDownLoadMgrDlg::SetComponents(IDownloadComponent* pDownload)
 {
     if (pDownload == nullptr)
@@ -234,7 +210,7 @@ int QDownLoadMgrDlg::SetComponents(IDownloadComponent* pDownload)
     if (m_pDownload != nullptr)
         Detach();
     m_pDownload = pDownload;
-    m_pDownload->AddListen(m_pRelay.get(), true);
+    m_pDownload->AddListen(m_pRelay, true);
     return 0;
 }
 
@@ -248,14 +224,15 @@ void QDownLoadMgrDlg::Detach()
     for (QDownloadTask& task : m_tasks) {
         if (task.nDownloadId < 0 || !task.IsRunning())
             continue;
-        // What came so far stays playable under the file's name.
-        m_pDownload->StopDownload(task.nDownloadId, false);
+        const int nId = task.nDownloadId;
         task.nDownloadId = -1;
+        // What came so far stays playable under the file's name.
+        m_pDownload->StopDownload(nId, false);
         task.nState = QDownloadTask::kInterrupted;
         task.strReason = tr("The program ended during the download");
         bChanged = true;
     }
-    m_pDownload->DeleteListen(m_pRelay.get());
+    m_pDownload->DeleteListen(m_pRelay);
     m_pDownload = nullptr;
     if (bChanged)
         Save();
@@ -364,21 +341,21 @@ int QDownLoadMgrDlg::Begin(QDownloadTask& task)
         record.nBeginTime = task.nBegin;
         record.nEndTime = task.nEnd;
         const int nId = task.nSource == QDownloadTask::kSourceCenter
-                            ? m_pDownload->DownloadCenterStreamByFile(
-                                  camera.constData(), &record, file.constData(), task.nTotalKB, 0,
-                                  m_pRelay.get(), false, nullptr, nullptr, 0)
-                            : m_pDownload->DownloadDeviceStreamByFile(
-                                  camera.constData(), &record, file.constData(), task.nTotalKB, 0,
-                                  m_pRelay.get(), false, nullptr, nullptr, 0);
+                            ? m_pDownload->DownloadCenterStreamByFile(camera.constData(), &record,
+                                                                      file.constData(), task.nTotalKB, 0,
+                                                                      m_pRelay, false, nullptr, nullptr, 0)
+                            : m_pDownload->DownloadDeviceStreamByFile(camera.constData(), &record,
+                                                                      file.constData(), task.nTotalKB, 0,
+                                                                      m_pRelay, false, nullptr, nullptr, 0);
         return Started(task, nId);
     }
     const int nId = task.nSource == QDownloadTask::kSourceCenter
                         ? m_pDownload->DownloadCenterStreamByTime(
                               camera.constData(), task.nBegin, task.nEnd, file.constData(), task.nTotalKB, 0,
-                              m_pRelay.get(), task.nQueryId, false, nullptr, nullptr, 0)
-                        : m_pDownload->DownloadDeviceStreamByTime(
-                              camera.constData(), task.nBegin, task.nEnd, file.constData(), task.nTotalKB, 0,
-                              m_pRelay.get(), 1, false, nullptr, nullptr, 0);
+                              m_pRelay, task.nQueryId, false, nullptr, nullptr, 0)
+                        : m_pDownload->DownloadDeviceStreamByTime(camera.constData(), task.nBegin, task.nEnd,
+                                                                  file.constData(), task.nTotalKB, 0,
+                                                                  m_pRelay, 1, false, nullptr, nullptr, 0);
     return Started(task, nId);
 }
 
@@ -441,7 +418,7 @@ void QDownLoadMgrDlg::OnDownloadResult(int nResult, int nDownloadId)
         Fail(*pTask, tr("The server refused the record stream (%1)").arg(nResult), false);
 }
 
-void QDownLoadMgrDlg::OnProgress(int nPercent, int64_t nKB, int nDownloadId, int nFileType)
+void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType)
 {
     QDownloadTask* pTask = TaskOfId(nDownloadId);
     if (pTask == nullptr)
@@ -454,7 +431,7 @@ void QDownLoadMgrDlg::OnProgress(int nPercent, int64_t nKB, int nDownloadId, int
     pTask->nDownloadId = -1;
     pTask->nState = QDownloadTask::kFinished;
     pTask->nProgress = 100;
-    pTask->nDoneKB = qMax(pTask->nDoneKB, nKB);
+    pTask->nDoneKB = std::max<int64_t>(pTask->nDoneKB, nKB);
     pTask->nTotalKB = pTask->nDoneKB;
     // The file takes the extension of what the stream turned out to be.
     std::string strTyped;

@@ -8,9 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include <atomic>
 #include <cstdint>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -24,6 +22,7 @@ namespace GXM {
 
 class IDownloadComponent;
 class QCheckBoxHeader;
+class QDownloadListener;
 
 namespace DownloadMgrResult {
 constexpr int kNoComponent = -7001;
@@ -104,7 +103,7 @@ public:
     QPushButton* DeleteButton() const { return m_pBtnDel; }
     QLabel* DownloadedSizeLabel() const { return m_pLabelDownloadedSz; }
     // Reports the component made on its own threads so far.
-    int ReportsFromWorkers() const { return m_nWorkerReports.load(); }
+    int ReportsFromWorkers() const;
     // Checks or clears column 0 of a row of a list (0 downloading, 1 downloaded).
     void SetRowChecked(int nList, int nRow, bool bChecked);
     // The once-a-second refresh, also for tests.
@@ -115,7 +114,6 @@ signals:
     void sgnTaskChanged(QString strFile, int nState);
 
 private:
-    class Relay;
     struct Rate {
         int64_t nLastKB = 0;
         int64_t nKBps = 0;
@@ -124,7 +122,7 @@ private:
 
     void BuildForm();
     void OnDownloadResult(int nResult, int nDownloadId);
-    void OnProgress(int nPercent, int64_t nKB, int nDownloadId, int nFileType);
+    void OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType);
     void OnCancelled(int nDownloadId);
     int Start(QDownloadTask task, const QString& strFolder);
     int Begin(QDownloadTask& task);
@@ -143,8 +141,7 @@ private:
     int FolderFreeMB(const QString& strFolder) const;
 
     IDownloadComponent* m_pDownload = nullptr;
-    std::unique_ptr<Relay> m_pRelay;
-    std::atomic<int> m_nWorkerReports{0};
+    QDownloadListener* m_pRelay = nullptr;
     QDownloadTaskStore m_store;
     bool m_bHasStore = false;
     QList<QDownloadTask> m_tasks;

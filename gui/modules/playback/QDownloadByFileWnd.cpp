@@ -36,7 +36,8 @@ QString RemoteName(const RWSdk::RecordQueryItem& file)
 
 QDownloadByFileModel::QDownloadByFileModel(QObject* pParent) : QAbstractTableModel(pParent) {}
 
-void QDownloadByFileModel::SetFiles(std::vector<RWSdk::RecordQueryItem> files, const std::vector<bool>& downloaded)
+void QDownloadByFileModel::SetFiles(std::vector<RWSdk::RecordQueryItem> files,
+                                    const std::vector<bool>& downloaded)
 {
     beginResetModel();
     m_files = std::move(files);
@@ -92,22 +93,22 @@ QVariant QDownloadByFileModel::data(const QModelIndex& index, int nRole) const
         return QVariant();
     const RWSdk::RecordQueryItem& file = m_files[nRow];
     switch (index.column()) {
-    case kColSequence:
-        return index.row() + 1;
-    case kColName:
-        return RemoteName(file);
-    case kColBegin:
-        return FileTimeText(file.nBeginTime);
-    case kColEnd:
-        return FileTimeText(file.nEndTime);
-    case kColType:
-        return QDownLoadMgrDlg::RecordTypeName(file.nValue1);
-    case kColState:
-        return m_states[nRow] == kDownloaded    ? tr("Downloaded")
-               : m_states[nRow] == kDownloading ? tr("Downloading")
-                                                : QString();
-    default:
-        return QVariant();
+        case kColSequence:
+            return index.row() + 1;
+        case kColName:
+            return RemoteName(file);
+        case kColBegin:
+            return FileTimeText(file.nBeginTime);
+        case kColEnd:
+            return FileTimeText(file.nEndTime);
+        case kColType:
+            return QDownLoadMgrDlg::RecordTypeName(file.nValue1);
+        case kColState:
+            return m_states[nRow] == kDownloaded    ? tr("Downloaded")
+                   : m_states[nRow] == kDownloading ? tr("Downloading")
+                                                    : QString();
+        default:
+            return QVariant();
     }
 }
 
@@ -126,20 +127,20 @@ QVariant QDownloadByFileModel::headerData(int nSection, Qt::Orientation orientat
     if (orientation != Qt::Horizontal || nRole != Qt::DisplayRole)
         return QAbstractTableModel::headerData(nSection, orientation, nRole);
     switch (nSection) {
-    case kColSequence:
-        return tr("Sequence");
-    case kColName:
-        return tr("File");
-    case kColBegin:
-        return tr("BeginTime");
-    case kColEnd:
-        return tr("EndTime");
-    case kColType:
-        return tr("Type");
-    case kColState:
-        return tr("State");
-    default:
-        return QString();
+        case kColSequence:
+            return tr("Sequence");
+        case kColName:
+            return tr("File");
+        case kColBegin:
+            return tr("BeginTime");
+        case kColEnd:
+            return tr("EndTime");
+        case kColType:
+            return tr("Type");
+        case kColState:
+            return tr("State");
+        default:
+            return QString();
     }
 }
 
@@ -213,15 +214,17 @@ void QDownloadByFileWnd::SetRecordFiles(const QString& strChannelId, const QStri
     m_strDeviceName = strDeviceName;
     m_nSource =
         nSource == QDownloadTask::kSourceCenter ? QDownloadTask::kSourceCenter : QDownloadTask::kSourceDevice;
-    m_pModel->SetFiles(files, DownloadedFlags(m_strChannelId, m_nSource, files,
-                                              m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
+    m_pModel->SetFiles(files,
+                       DownloadedFlags(m_strChannelId, m_nSource, files,
+                                       m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
     m_pStatus->setText(files.empty() ? tr("No records in this period") : QString());
 }
 
 void QDownloadByFileWnd::MarkDownloaded()
 {
-    m_pModel->SetDownloaded(DownloadedFlags(m_strChannelId, m_nSource, m_pModel->Files(),
-                                            m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
+    m_pModel->SetDownloaded(
+        DownloadedFlags(m_strChannelId, m_nSource, m_pModel->Files(),
+                        m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
 }
 
 int QDownloadByFileWnd::DownloadChecked()

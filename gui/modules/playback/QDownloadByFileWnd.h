@@ -32,7 +32,10 @@ public:
     void SetDownloaded(const std::vector<bool>& downloaded);
     void SetState(int nRow, FileState state);
     const std::vector<RWSdk::RecordQueryItem>& Files() const { return m_files; }
-    bool IsChecked(int nRow) const { return nRow >= 0 && size_t(nRow) < m_checked.size() && m_checked[size_t(nRow)]; }
+    bool IsChecked(int nRow) const
+    {
+        return nRow >= 0 && size_t(nRow) < m_checked.size() && m_checked[size_t(nRow)];
+    }
     void SetChecked(int nRow, bool bChecked);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

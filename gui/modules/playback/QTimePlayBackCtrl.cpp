@@ -12,6 +12,7 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QRecordTagListDlg.h"
 #include "gui/modules/playback/QRecordTimeBar.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -134,6 +136,10 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
     m_pPlayBtn->setObjectName("BTN_PLAY");
     m_pPlayBtn->setEnabled(false);
     pSideLayout->addWidget(m_pPlayBtn);
+    auto* pDownloadsBtn = new QPushButton(tr("Downloads"), pSide);
+    pDownloadsBtn->setObjectName("BTN_DOWNLOADS");
+    pSideLayout->addWidget(pDownloadsBtn);
+    connect(pDownloadsBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OpenDownloadMgr);
     m_pStatus = new QLabel(pSide);
     m_pStatus->setTextFormat(Qt::PlainText);
     m_pStatus->setWordWrap(true);
@@ -156,6 +162,8 @@ QTimePlayBackCtrl::QTimePlayBackCtrl(QWidget* pParent)
     m_pTagList = new QRecordTagListDlg(this);
     m_pTagList->hide();
     m_pDownloadDlg = new QDownloadByDlg(this);
+    m_pDownloadMgr = new QDownLoadMgrDlg(this);
+    m_pDownloadMgr->hide();
     m_pDownloadDlg->setGeometry(200, 200, 540, 260);
     m_pDownloadDlg->SetDownloadPath(QAppPaths::RecordFolder());
     m_pDownloadDlg->hide();
@@ -224,6 +232,8 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
     m_playback.AddListen(m_pListener, true);
     m_bDownloading = m_download.Init(&m_playback) == 0;
     m_pDownloadDlg->SetComponents(m_bDownloading ? &m_download : nullptr);
+    if (m_bDownloading && m_pDownloadMgr->SetStore(QString()))
+        m_pDownloadMgr->SetComponents(&m_download);
     m_query.SetWSdkPlayBack(pEntity);
     m_bQuerying = true;
     m_pEntity = pEntity;
@@ -274,6 +284,7 @@ int QTimePlayBackCtrl::UnInit()
         // A download stopped here is no notice: the page is closing.
         const QSignalBlocker quiet(m_pDownloadDlg);
         m_pDownloadDlg->SetComponents(nullptr);
+        m_pDownloadMgr->Detach();
         m_download.DetachComponent();
         m_bDownloading = false;
     }
@@ -860,6 +871,16 @@ int QTimePlayBackCtrl::Enable()
     if (m_pMatrixSelWnd != nullptr)
         m_pMatrixSelWnd->Enable();
     return 0;
+}
+
+void QTimePlayBackCtrl::OpenDownloadMgr()
+{
+    if (QScreen* pScreen = screen()) {
+        const QRect area = pScreen->availableGeometry();
+        m_pDownloadMgr->move(area.center() - m_pDownloadMgr->rect().center());
+    }
+    m_pDownloadMgr->show();
+    m_pDownloadMgr->raise();
 }
 
 }  // namespace GXM

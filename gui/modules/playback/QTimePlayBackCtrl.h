@@ -37,6 +37,7 @@ class IOprLogHandleComponent;
 class ITVMatrixTaskComponent;
 class QChannelListWnd;
 class QDownloadByDlg;
+class QDownLoadMgrDlg;
 class QNotifyDlg;
 class QPlayBackListener;
 class QRecordTagListDlg;
@@ -120,6 +121,9 @@ public:
     // What the operator reads for a query's result code when it found nothing.
     static QString QueryResultText(int nResult);
     QDownloadByDlg* DownloadDlg() const { return m_pDownloadDlg; }
+    QDownLoadMgrDlg* DownloadMgrDlg() const { return m_pDownloadMgr; }
+    // Shows the download manager centred on the page's screen.
+    void OpenDownloadMgr();
     QRecordTimeBar* TimeBar() const { return m_pTimeBar; }
     QUDSChnlSelTreeWnd* MatrixSelWnd() const { return m_pMatrixSelWnd; }
 
@@ -209,6 +213,7 @@ private:
     QNotifyDlg* m_pNotify = nullptr;
     QRecordTagListDlg* m_pTagList = nullptr;
     QDownloadByDlg* m_pDownloadDlg = nullptr;
+    QDownLoadMgrDlg* m_pDownloadMgr = nullptr;
     QRecordTimeBar* m_pTimeBar = nullptr;
     QTimer* m_pMarkerTimer = nullptr;
     QUDSChnlSelTreeWnd* m_pMatrixSelWnd = nullptr;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -219,7 +220,8 @@ TEST(DownloadByFileWnd, MarksFilesAFinishedDownloadOfTheSameChannelAndSourceCove
     wnd.SetRecordFiles(kCamera, "yard", "dev1", 2, files);
     ASSERT_EQ(5, wnd.Model()->rowCount());
     EXPECT_EQ(QString("f3"), wnd.Model()->index(3, GXM::QDownloadByFileModel::kColName).data().toString());
-    EXPECT_EQ(QString("Time Record"), wnd.Model()->index(3, GXM::QDownloadByFileModel::kColType).data().toString());
+    EXPECT_EQ(QString("Time Record"),
+              wnd.Model()->index(3, GXM::QDownloadByFileModel::kColType).data().toString());
     wnd.Model()->SetChecked(0, true);
     EXPECT_EQ(0, wnd.DownloadChecked()) << "no manager";
 }
@@ -451,6 +453,21 @@ TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
     EXPECT_TRUE(kept.isEmpty());
 }
 
+TEST_F(DownloadMgr, ThePagesDownloadsButtonOpensItsManagerOnItsScreen)
+{
+    QDownLoadMgrDlg* pPageMgr = m_pPage->DownloadMgrDlg();
+    ASSERT_NE(nullptr, pPageMgr);
+    EXPECT_FALSE(pPageMgr->isVisible());
+    auto* pButton = m_pPage->findChild<QPushButton*>("BTN_DOWNLOADS");
+    ASSERT_NE(nullptr, pButton);
+    pButton->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPageMgr->isVisible(); }, 5000));
+    EXPECT_TRUE(m_pPage->screen()->availableGeometry().contains(pPageMgr->frameGeometry().center()));
+    EXPECT_EQ(0, pPageMgr->Tabs()->currentIndex());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pPageMgr->grab().save(QString(KVA_ARTEFACT_DIR) + "/download-manager-from-page.png"));
+}
+
 TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
 {
     GXM::QDownloadByFileWnd wnd;
@@ -466,10 +483,12 @@ TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
     EXPECT_EQ(QString("1 downloads started"), wnd.StatusLabel()->text());
     ASSERT_TRUE(m_sim.WaitForCount(CFLCUStartPlayBackRequest::kOperation, nStreams + 1));
     EXPECT_EQ("rec0.dav", Asked(CFLCUStartPlayBackRequest::kOperation, "filename").back());
-    EXPECT_EQ(QString("Downloading"), wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString("Downloading"),
+              wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
     const QString strFile = Only().strFile;
     ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
-    EXPECT_EQ(QString("Downloaded"), wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString("Downloaded"),
+              wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
     EXPECT_EQ(QString(), wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
     EXPECT_EQ(QString("Center"), m_pMgr->DownloadedModel()->item(0, QDownLoadMgrDlg::kColSource)->text());
     EXPECT_EQ("h264,320,240", Stream(strFile));
