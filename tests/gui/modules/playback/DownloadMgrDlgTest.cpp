@@ -5,12 +5,16 @@
 // in their row, and the re-download question lets the workers run on.
 #include "RecordPageFixture.h"
 
+#include "cfl/client/CFLCUGetRecordStatus.h"
 #include "client/media/CDownload.h"
 #include "client/media/CPlayback.h"
+#include "client/media/CQueryImp.h"
+#include "gui/common/QCommonCtrl/QCalendarCtrl.h"
 #include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
 #include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByFileWnd.h"
 #include "gui/modules/playback/QDownloadTaskStore.h"
+#include "gui/modules/playback/QQueryRecordCtrl.h"
 #include "gui/modules/playback/QQuerySubsscriber.h"
 
 #include <QFile>
@@ -584,6 +588,47 @@ TEST_F(DownloadMgr, ALostServerIsReportedInTheRowAndWhatCamePlays)
     EXPECT_GT(Frames(strFile), 0) << "what came plays: " << pTask->strReason.toStdString() << " "
                                   << QDir(m_strFolder).entryList().join(",").toStdString();
     Screenshot("download-manager-server-lost");
+}
+
+// The calendar of the record query panel against the simulator's record days.
+TEST_F(DownloadMgr, TheCalendarMarksTheChannelsRecordDaysAndAsksEachMonthOnce)
+{
+    GXM::CQueryImp query;
+    ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
+    m_sim.SetRecordDays("1,2,17");
+    GXM::QQueryRecordCtrl panel;
+    EXPECT_EQ(-1, panel.SetComponents(nullptr));
+    ASSERT_EQ(0, panel.SetComponents(&query));
+    ASSERT_TRUE(live_test::Show(panel, 272, 320));
+    ASSERT_EQ(0, panel.Calendar()->SetDate(2026, 12, 1));
+    const size_t nBefore = Asked(CFLCUGetRecordStatusRequest::kOperation, "data").size();
+    panel.SetChannel(kCamera, 2);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !panel.MarkedDays(2026, 12).isEmpty(); }, 10000));
+    EXPECT_EQ(QSet<int>({1, 2, 17}), panel.MarkedDays(2026, 12));
+    EXPECT_EQ("202612", Asked(CFLCUGetRecordStatusRequest::kOperation, "data").back());
+    EXPECT_EQ("2", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "device records";
+
+    m_sim.SetRecordDays("5");
+    panel.Calendar()->NextButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return !panel.MarkedDays(2027, 1).isEmpty(); }, 10000));
+    EXPECT_EQ(QSet<int>({5}), panel.MarkedDays(2027, 1));
+    panel.Calendar()->PreviousButton()->click();
+    EXPECT_EQ(2, panel.DateQueriesSent()) << "a month shown before is not asked again";
+    EXPECT_EQ(nBefore + 2, Asked(CFLCUGetRecordStatusRequest::kOperation, "data").size());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(panel.grab().save(QString(KVA_ARTEFACT_DIR) + "/query-record-calendar.png"));
+
+    // The demo site records around the clock: today is marked in this month.
+    m_sim.SetRecordDays("");
+    m_sim.SetDemoRecords(true);
+    const QDate today = QDate::currentDate();
+    ASSERT_EQ(0, panel.Calendar()->SetDate(today.year(), today.month(), today.day()));
+    panel.SetChannel("DEV1$1$0$1", 3);
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return !panel.MarkedDays(today.year(), today.month()).isEmpty(); }, 10000));
+    EXPECT_TRUE(panel.MarkedDays(today.year(), today.month()).contains(today.day()));
+    EXPECT_EQ("1", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "centre records";
+    query.DetachComponent();
 }
 
 }  // namespace
