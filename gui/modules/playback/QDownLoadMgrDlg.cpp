@@ -72,7 +72,7 @@ QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* pParent)
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowTitle(tr("download manage"));
     BuildForm();
-    resize(760, 560);
+    resize(980, 560);
 }
 
 QDownLoadMgrDlg::~QDownLoadMgrDlg()
@@ -101,7 +101,7 @@ void QDownLoadMgrDlg::BuildForm()
     const QStringList titles = {tr("Sequence"), tr("BeginTime"), tr("EndTime"),  tr("Size(KB)"),
                                 tr("State"),    tr("Device"),    tr("Channel"),  tr("Source"),
                                 tr("Type"),     tr("Speed"),     tr("Time left")};
-    const int widths[kColumnCount] = {70, 130, 130, 70, 140, 70, 80, 90, 90, 70, 70};
+    const int widths[kColumnCount] = {70, 150, 150, 70, 140, 70, 80, 100, 90, 70, 70};
     m_pTabs = new QTabWidget;
     m_pTabs->setObjectName("tabWidget");
     for (int nList = 0; nList < 2; ++nList) {
