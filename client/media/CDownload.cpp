@@ -376,6 +376,7 @@ int CDownload::OnStreamRunState(int result, int type, int playbackId, int sessio
     }  // the start that opened it has set the ids
     int downloadId = -1;
     IDownloadListener* own = nullptr;
+    bool gotData = false;
     {
         std::lock_guard<std::mutex> lock(m_manager.m_mutex);
         DownloadInfoPtr job = m_manager.FindByPlayback(playbackId);
@@ -387,6 +388,7 @@ int CDownload::OnStreamRunState(int result, int type, int playbackId, int sessio
         job->nSessionId = session;
         downloadId = job->nDownloadId;
         own = job->pListener;
+        gotData = job->nDownloaded > 0;
     }
     std::map<IDownloadListener*, bool> listeners;
     {
@@ -398,8 +400,9 @@ int CDownload::OnStreamRunState(int result, int type, int playbackId, int sessio
             l.first->OnDownloadResult(result, type, downloadId, l.first);
     if (own)
         own->OnDownloadResult(result, type, downloadId, own);
+    // A stream lost midway keeps what came, playable under the file's name.
     if (result != 0)
-        StopDownload(downloadId, true);
+        StopDownload(downloadId, !gotData);
     return 0;
 }
 

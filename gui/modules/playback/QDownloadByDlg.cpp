@@ -1,5 +1,7 @@
 #include "gui/modules/playback/QDownloadByDlg.h"
 
+#include "gui/modules/playback/QDownloadListener.h"
+
 #include "client/media/IDownloadComponent.h"
 #include "client/media/PicAccessTypes.h"
 #include "client/media/RecordFileExt.h"
@@ -33,49 +35,16 @@ QString Stamp(int64_t nSeconds)
 
 }  // namespace
 
-// The component's reports come on its worker threads: each is handed to the
-// dialog on the GUI thread. The dialog outlives every download it started,
-// since its owner stops the component first.
-class QDownloadByDlg::Relay : public IDownloadListener {
-public:
-    explicit Relay(QDownloadByDlg* pDlg) : m_pDlg(pDlg) {}
-
-    int OnDownloadResult(int nResult, int, int nId, IDownloadListener*) override
-    {
-        Post([nResult, nId](QDownloadByDlg* p) { p->OnResult(nResult, nId); });
-        return 0;
-    }
-    int OnDownloadProgressResult(int nPercent, int64_t nKB, int nId, IDownloadListener*, int nType) override
-    {
-        Post([nPercent, nKB, nId, nType](QDownloadByDlg* p) { p->OnProgress(nPercent, nKB, nId, nType); });
-        return 0;
-    }
-    int OnCancelDownload(int, int64_t, int nId, IDownloadListener*) override
-    {
-        Post([nId](QDownloadByDlg* p) { p->OnCancelled(nId); });
-        return 0;
-    }
-    int OnReDownLoadResult(int, int, IDownloadListener*) override { return 0; }
-    int OnFileDownloadFinish(int, const char*, int64_t, int64_t, int64_t, int, IDownloadListener*,
-                             int) override
-    {
-        return 0;
-    }
-
-private:
-    template <typename F>
-    void Post(F f)
-    {
-        QDownloadByDlg* pDlg = m_pDlg;
-        QMetaObject::invokeMethod(
-            pDlg, [pDlg, f] { f(pDlg); }, Qt::QueuedConnection);
-    }
-
-    QDownloadByDlg* m_pDlg;
-};
-
-QDownloadByDlg::QDownloadByDlg(QWidget* pParent) : QDialog(pParent), m_pRelay(new Relay(this))
+QDownloadByDlg::QDownloadByDlg(QWidget* pParent) : QDialog(pParent), m_pRelay(new QDownloadListener(this))
 {
+    connect(
+        m_pRelay, &QDownloadListener::sgnDownloadResult, this,
+        [this](int nResult, int, int nId) { OnResult(nResult, nId); }, Qt::QueuedConnection);
+    connect(m_pRelay, &QDownloadListener::sgnDownloadProgressResult, this, &QDownloadByDlg::OnProgress,
+            Qt::QueuedConnection);
+    connect(
+        m_pRelay, &QDownloadListener::sgnCancelDownload, this, [this](int, int nId) { OnCancelled(nId); },
+        Qt::QueuedConnection);
     setObjectName("QDownloadByDlg");
     setWindowTitle(tr("Download"));
     auto* pLayout = new QVBoxLayout(this);
@@ -266,7 +235,7 @@ void QDownloadByDlg::OnResult(int nResult, int nDownloadId)
                                                                  : tr("Download failed (%1)").arg(nResult));
 }
 
-void QDownloadByDlg::OnProgress(int nPercent, int64_t nKB, int nDownloadId, int nFileType)
+void QDownloadByDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType)
 {
     if (nDownloadId != m_nDownloadId)
         return;

@@ -16,6 +16,7 @@ class QPushButton;
 namespace GXM {
 
 class IDownloadComponent;
+class QDownloadListener;
 
 namespace DownloadByDlgResult {
 // No download component.
@@ -67,10 +68,8 @@ signals:
     void sgnDownloadFinished(int nResult, QString strFile);
 
 private:
-    class Relay;
-
     void OnResult(int nResult, int nDownloadId);
-    void OnProgress(int nPercent, int64_t nKB, int nDownloadId, int nFileType);
+    void OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType);
     void OnCancelled(int nDownloadId);
     void Finish(int nResult, const QString& strText);
     void SetStatus(const QString& strText);
@@ -78,7 +77,7 @@ private:
     QString NewFileName() const;
 
     IDownloadComponent* m_pDownload = nullptr;
-    Relay* m_pRelay = nullptr;
+    QDownloadListener* m_pRelay = nullptr;
     int m_nDownloadId = -1;
     int m_nWnd = -1;
     QString m_strChannelId;

@@ -14,6 +14,7 @@
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
 #include "gui/modules/playback/QDownloadByDlg.h"
 #include "gui/modules/playback/QPlayBackCtrlBar.h"
 #include "gui/modules/playback/QPlaybackProgressModule.h"
@@ -157,6 +158,10 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     pSideLayout->addWidget(m_pTreeTabs, 1);
     m_pQueryEntry = new QPlaybackQueryEntry(m_pSide);
     pSideLayout->addWidget(m_pQueryEntry);
+    auto* pDownloadsBtn = new QPushButton(tr("Downloads"), m_pSide);
+    pDownloadsBtn->setObjectName("BTN_DOWNLOADS");
+    pSideLayout->addWidget(pDownloadsBtn);
+    connect(pDownloadsBtn, &QPushButton::clicked, this, &QTimePlayBackCtrl::OpenDownloadMgr);
     pTopLayout->addWidget(m_pSide);
     pLayout->addWidget(pTop, 1);
 
@@ -195,6 +200,8 @@ void QTimePlayBackCtrl::InitWidgets(int /*nBarHeight*/, int /*nProgressHeight*/)
     };
     m_pTagList->SetTagListListener(m_pTagCalls.get());
     m_pDownloadDlg = new QDownloadByDlg(this);
+    m_pDownloadMgr = new QDownLoadMgrDlg(this);
+    m_pDownloadMgr->hide();
     m_pDownloadDlg->setGeometry(200, 200, 540, 260);
     m_pDownloadDlg->SetDownloadPath(QAppPaths::RecordFolder());
     m_pDownloadDlg->hide();
@@ -334,6 +341,8 @@ int QTimePlayBackCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* 
     m_playback.AddListen(m_pListener, true);
     m_bDownloading = m_download.Init(&m_playback) == 0;
     m_pDownloadDlg->SetComponents(m_bDownloading ? &m_download : nullptr);
+    if (m_bDownloading && m_pDownloadMgr->SetStore(QString()))
+        m_pDownloadMgr->SetComponents(&m_download);
     m_query.SetWSdkPlayBack(pEntity);
     m_bQuerying = true;
     m_pEntity = pEntity;
@@ -417,6 +426,7 @@ int QTimePlayBackCtrl::UnInit()
         // A download stopped here is no notice: the page is closing.
         const QSignalBlocker quiet(m_pDownloadDlg);
         m_pDownloadDlg->SetComponents(nullptr);
+        m_pDownloadMgr->Detach();
         m_download.DetachComponent();
         m_bDownloading = false;
     }
@@ -599,6 +609,16 @@ int QTimePlayBackCtrl::OnDeviceChange(const char* pszId, int nKind)
 int QTimePlayBackCtrl::OnStatusChange(const char* pszId, int nKind, int /*nStatus*/)
 {
     return OnDeviceOffline(pszId, nKind);
+}
+
+void QTimePlayBackCtrl::OpenDownloadMgr()
+{
+    if (QScreen* pScreen = screen()) {
+        const QRect area = pScreen->availableGeometry();
+        m_pDownloadMgr->move(area.center() - m_pDownloadMgr->rect().center());
+    }
+    m_pDownloadMgr->show();
+    m_pDownloadMgr->raise();
 }
 
 }  // namespace GXM

@@ -34,6 +34,7 @@ class IOprLogHandleComponent;
 class ITVMatrixTaskComponent;
 class QDeviceTreeWnd;
 class QDownloadByDlg;
+class QDownLoadMgrDlg;
 class QNotifyDlg;
 class QPlayBackCtrlBar;
 class QPlayBackListener;
@@ -131,6 +132,9 @@ public:
     // The log-in's user, whom the tag dialogs name as a tag's owner.
     void SetClientInit(IClientInitComponent* pClientInit);
     QDownloadByDlg* DownloadDlg() const { return m_pDownloadDlg; }
+    QDownLoadMgrDlg* DownloadMgrDlg() const { return m_pDownloadMgr; }
+    // Shows the download manager centred on the page's screen.
+    void OpenDownloadMgr();
     QUDSChnlSelTreeWnd* MatrixSelWnd() const { return m_pMatrixSelWnd; }
     QString LastNotice() const { return m_strLastNotice; }
     QString StatusText() const { return m_strStatus; }
@@ -287,6 +291,7 @@ private:
     // Where a window plays, as a tag's template; -1 when it plays nothing.
     int FillTagTemplate(int nWnd, RecordTagItem* pTag);
     QDownloadByDlg* m_pDownloadDlg = nullptr;
+    QDownLoadMgrDlg* m_pDownloadMgr = nullptr;
     QUDSChnlSelTreeWnd* m_pMatrixSelWnd = nullptr;
     QString m_strLastNotice;
     QString m_strStatus;

@@ -68,6 +68,8 @@ public:
     std::string Log() const;
     // Waits for a request holding text among those after the first `after`.
     bool WaitRequest(const std::string& text, size_t after);
+    // Kills the server: its streams end without a word, as with a lost server.
+    void Stop() { m_process.reset(); }
 
 private:
     uint32_t m_nRecordStart;

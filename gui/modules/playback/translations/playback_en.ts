@@ -578,6 +578,10 @@
             <source>Matrix playback stop</source>
             <translation>Playback on the matrix stopped</translation>
         </message>
+        <message>
+            <source>Downloads</source>
+            <translation>Downloads</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>
@@ -1374,6 +1378,271 @@
         <message>
             <source>custom split</source>
             <translation>Custom split</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QDownLoadMgrDlg</name>
+        <message>
+            <source>download manage</source>
+            <translation>download manage</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Sequence</source>
+            <translation>Sequence</translation>
+        </message>
+        <message>
+            <source>BeginTime</source>
+            <translation>BeginTime</translation>
+        </message>
+        <message>
+            <source>EndTime</source>
+            <translation>EndTime</translation>
+        </message>
+        <message>
+            <source>Size(KB)</source>
+            <translation>Size(KB)</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>State</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Time left</source>
+            <translation>Time left</translation>
+        </message>
+        <message>
+            <source>downloading</source>
+            <translation>downloading</translation>
+        </message>
+        <message>
+            <source>downloaded</source>
+            <translation>downloaded</translation>
+        </message>
+        <message>
+            <source>downloaded size:</source>
+            <translation>downloaded size:</translation>
+        </message>
+        <message>
+            <source>disk free space:</source>
+            <translation>disk free space:</translation>
+        </message>
+        <message>
+            <source>*double click a row to open its folder</source>
+            <translation>*double click a row to open its folder</translation>
+        </message>
+        <message>
+            <source>download</source>
+            <translation>download</translation>
+        </message>
+        <message>
+            <source>pause</source>
+            <translation>pause</translation>
+        </message>
+        <message>
+            <source>delete</source>
+            <translation>delete</translation>
+        </message>
+        <message>
+            <source>The file is not existed!</source>
+            <translation>The file is not existed!</translation>
+        </message>
+        <message>
+            <source>The program ended during the download</source>
+            <translation>The program ended during the download</translation>
+        </message>
+        <message>
+            <source>This record has been downloaded, download it again?</source>
+            <translation>This record has been downloaded, download it again?</translation>
+        </message>
+        <message>
+            <source>Space not Enough!</source>
+            <translation>Space not Enough!</translation>
+        </message>
+        <message>
+            <source>No right to download this channel</source>
+            <translation>No right to download this channel</translation>
+        </message>
+        <message>
+            <source>The connection to the server was lost (%1): the file keeps what came</source>
+            <translation>The connection to the server was lost (%1): the file keeps what came</translation>
+        </message>
+        <message>
+            <source>The server refused the record stream (%1)</source>
+            <translation>The server refused the record stream (%1)</translation>
+        </message>
+        <message>
+            <source>The download stopped before its end: the server or the disk failed</source>
+            <translation>The download stopped before its end: the server or the disk failed</translation>
+        </message>
+        <message>
+            <source>Download failed (%1)</source>
+            <translation>Download failed (%1)</translation>
+        </message>
+        <message>
+            <source>Delete the checked downloads and their partial files?</source>
+            <translation>Delete the checked downloads and their partial files?</translation>
+        </message>
+        <message>
+            <source>Delete the checked files from the disk?</source>
+            <translation>Delete the checked files from the disk?</translation>
+        </message>
+        <message>
+            <source>Manual Record</source>
+            <translation>Manual Record</translation>
+        </message>
+        <message>
+            <source>Alarm Record</source>
+            <translation>Alarm Record</translation>
+        </message>
+        <message>
+            <source>Move Detection</source>
+            <translation>Move Detection</translation>
+        </message>
+        <message>
+            <source>Video Lost</source>
+            <translation>Video Lost</translation>
+        </message>
+        <message>
+            <source>Video Shelter</source>
+            <translation>Video Shelter</translation>
+        </message>
+        <message>
+            <source>Time Record</source>
+            <translation>Time Record</translation>
+        </message>
+        <message>
+            <source>IVS Alarm</source>
+            <translation>IVS Alarm</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>Waiting</translation>
+        </message>
+        <message>
+            <source>Paused %1%</source>
+            <translation>Paused %1%</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Finished</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Failed</translation>
+        </message>
+        <message>
+            <source>Interrupted</source>
+            <translation>Interrupted</translation>
+        </message>
+        <message>
+            <source>%1kb</source>
+            <translation>%1kb</translation>
+        </message>
+        <message>
+            <source>%1%(%2/%3)</source>
+            <translation>%1%(%2/%3)</translation>
+        </message>
+        <message>
+            <source>%1%</source>
+            <translation>%1%</translation>
+        </message>
+        <message>
+            <source>Device Record</source>
+            <translation>Device Record</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Center</translation>
+        </message>
+        <message>
+            <source>%1 KB/s</source>
+            <translation>%1 KB/s</translation>
+        </message>
+        <message>
+            <source>&lt; 1M</source>
+            <translation>&lt; 1M</translation>
+        </message>
+        <message>
+            <source>%1M</source>
+            <translation>%1M</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QDownloadByFileModel</name>
+        <message>
+            <source>Downloaded</source>
+            <translation>Downloaded</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Downloading</translation>
+        </message>
+        <message>
+            <source>Sequence</source>
+            <translation>Sequence</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>BeginTime</source>
+            <translation>BeginTime</translation>
+        </message>
+        <message>
+            <source>EndTime</source>
+            <translation>EndTime</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>State</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QDownloadByFileWnd</name>
+        <message>
+            <source>download</source>
+            <translation>download</translation>
+        </message>
+        <message>
+            <source>No records in this period</source>
+            <translation>No records in this period</translation>
+        </message>
+        <message>
+            <source>%1 could not be downloaded (%2)</source>
+            <translation>%1 could not be downloaded (%2)</translation>
+        </message>
+        <message>
+            <source>%1 downloads started</source>
+            <translation>%1 downloads started</translation>
         </message>
     </context>
 </TS>

@@ -578,6 +578,10 @@
             <source>Matrix playback stop</source>
             <translation>矩阵回放停止</translation>
         </message>
+        <message>
+            <source>Downloads</source>
+            <translation>下载管理</translation>
+        </message>
     </context>
     <context>
         <name>GXM::QUDSChnlSelTreeWnd</name>
@@ -1374,6 +1378,271 @@
         <message>
             <source>custom split</source>
             <translation>自定义分屏</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QDownLoadMgrDlg</name>
+        <message>
+            <source>download manage</source>
+            <translation>下载管理</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Sequence</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>BeginTime</source>
+            <translation>开始时间</translation>
+        </message>
+        <message>
+            <source>EndTime</source>
+            <translation>结束时间</translation>
+        </message>
+        <message>
+            <source>Size(KB)</source>
+            <translation>大小(KB)</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>来源</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>类型</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Time left</source>
+            <translation>剩余时间</translation>
+        </message>
+        <message>
+            <source>downloading</source>
+            <translation>正在下载</translation>
+        </message>
+        <message>
+            <source>downloaded</source>
+            <translation>已下载</translation>
+        </message>
+        <message>
+            <source>downloaded size:</source>
+            <translation>已下载大小：</translation>
+        </message>
+        <message>
+            <source>disk free space:</source>
+            <translation>磁盘剩余空间：</translation>
+        </message>
+        <message>
+            <source>*double click a row to open its folder</source>
+            <translation>*双击一行打开其所在文件夹</translation>
+        </message>
+        <message>
+            <source>download</source>
+            <translation>下载</translation>
+        </message>
+        <message>
+            <source>pause</source>
+            <translation>暂停</translation>
+        </message>
+        <message>
+            <source>delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>The file is not existed!</source>
+            <translation>文件不存在！</translation>
+        </message>
+        <message>
+            <source>The program ended during the download</source>
+            <translation>下载过程中程序已退出</translation>
+        </message>
+        <message>
+            <source>This record has been downloaded, download it again?</source>
+            <translation>该录像已下载，是否重新下载？</translation>
+        </message>
+        <message>
+            <source>Space not Enough!</source>
+            <translation>磁盘空间不足！</translation>
+        </message>
+        <message>
+            <source>No right to download this channel</source>
+            <translation>没有下载该通道的权限</translation>
+        </message>
+        <message>
+            <source>The connection to the server was lost (%1): the file keeps what came</source>
+            <translation>与服务器的连接已断开（%1）：文件保留已下载的部分</translation>
+        </message>
+        <message>
+            <source>The server refused the record stream (%1)</source>
+            <translation>服务器拒绝了录像流（%1）</translation>
+        </message>
+        <message>
+            <source>The download stopped before its end: the server or the disk failed</source>
+            <translation>下载未完成即已停止：服务器或磁盘出错</translation>
+        </message>
+        <message>
+            <source>Download failed (%1)</source>
+            <translation>下载失败（%1）</translation>
+        </message>
+        <message>
+            <source>Delete the checked downloads and their partial files?</source>
+            <translation>删除选中的下载及其未完成的文件？</translation>
+        </message>
+        <message>
+            <source>Delete the checked files from the disk?</source>
+            <translation>从磁盘删除选中的文件？</translation>
+        </message>
+        <message>
+            <source>Manual Record</source>
+            <translation>手动录像</translation>
+        </message>
+        <message>
+            <source>Alarm Record</source>
+            <translation>报警录像</translation>
+        </message>
+        <message>
+            <source>Move Detection</source>
+            <translation>动态检测</translation>
+        </message>
+        <message>
+            <source>Video Lost</source>
+            <translation>视频丢失</translation>
+        </message>
+        <message>
+            <source>Video Shelter</source>
+            <translation>视频遮挡</translation>
+        </message>
+        <message>
+            <source>Time Record</source>
+            <translation>定时录像</translation>
+        </message>
+        <message>
+            <source>IVS Alarm</source>
+            <translation>智能报警</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>等待中</translation>
+        </message>
+        <message>
+            <source>Paused %1%</source>
+            <translation>已暂停 %1%</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>已完成</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失败</translation>
+        </message>
+        <message>
+            <source>Interrupted</source>
+            <translation>已中断</translation>
+        </message>
+        <message>
+            <source>%1kb</source>
+            <translation>%1kb</translation>
+        </message>
+        <message>
+            <source>%1%(%2/%3)</source>
+            <translation>%1%(%2/%3)</translation>
+        </message>
+        <message>
+            <source>%1%</source>
+            <translation>%1%</translation>
+        </message>
+        <message>
+            <source>Device Record</source>
+            <translation>设备录像</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>中心</translation>
+        </message>
+        <message>
+            <source>%1 KB/s</source>
+            <translation>%1 KB/s</translation>
+        </message>
+        <message>
+            <source>&lt; 1M</source>
+            <translation>&lt; 1M</translation>
+        </message>
+        <message>
+            <source>%1M</source>
+            <translation>%1M</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QDownloadByFileModel</name>
+        <message>
+            <source>Downloaded</source>
+            <translation>已下载</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>正在下载</translation>
+        </message>
+        <message>
+            <source>Sequence</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <source>BeginTime</source>
+            <translation>开始时间</translation>
+        </message>
+        <message>
+            <source>EndTime</source>
+            <translation>结束时间</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>类型</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>状态</translation>
+        </message>
+    </context>
+    <context>
+        <name>GXM::QDownloadByFileWnd</name>
+        <message>
+            <source>download</source>
+            <translation>下载</translation>
+        </message>
+        <message>
+            <source>No records in this period</source>
+            <translation>该时间段内没有录像</translation>
+        </message>
+        <message>
+            <source>%1 could not be downloaded (%2)</source>
+            <translation>%1 无法下载（%2）</translation>
+        </message>
+        <message>
+            <source>%1 downloads started</source>
+            <translation>已开始 %1 个下载</translation>
         </message>
     </context>
 </TS>

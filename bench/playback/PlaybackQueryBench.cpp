@@ -1,0 +1,145 @@
+// What an operator waits for after a search: the record result of 36
+// channels of 10,000 files each sorted on its way to the GUI, and the
+// by-file table of 2,000 files filled with 500 finished downloads marked.
+// Each beside the floor: std::sort by begin time over the same records,
+// from the same copy of the unsorted input.
+#include <benchmark/benchmark.h>
+
+#include "gui/modules/playback/QDownloadByFileWnd.h"
+#include "gui/modules/playback/QQuerySubsscriber.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+const int kChannels = 36;
+const int kEntriesPerChannel = 10000;
+const int kFiles = 2000;
+const int kFinished = 500;
+
+// Begin times mostly ascending with local disorder and repeats, as files of
+// several recorders merged; the order the platform sends is not guaranteed.
+std::vector<RWSdk::RecordQueryItem> Records(int nCount, unsigned nSeed)
+{
+    std::mt19937 random(nSeed);
+    std::vector<RWSdk::RecordQueryItem> records(static_cast<size_t>(nCount));
+    for (int n = 0; n < nCount; ++n) {
+        RWSdk::RecordQueryItem& r = records[size_t(n)];
+        r.nBeginTime = 1700000000 + n * 60 + int(random() % 600) - 300;
+        r.nEndTime = r.nBeginTime + 60 + int(random() % 30);
+        r.nValue1 = 6;
+        snprintf(r.szFileName, sizeof r.szFileName, "rec%d.dav", n);
+    }
+    std::shuffle(records.begin(), records.begin() + nCount / 4, random);
+    return records;
+}
+
+const GXM::QueryRecFileSet_t& ResultSet()
+{
+    static const GXM::QueryRecFileSet_t set = [] {
+        GXM::QueryRecFileSet_t s;
+        s.nChannelCount = kChannels;
+        for (int c = 0; c < kChannels; ++c) {
+            GXM::QueryRecFileChannel channel;
+            channel.strChannelId = "DEV1$1$0$" + std::to_string(c);
+            channel.records = Records(kEntriesPerChannel, unsigned(c + 1));
+            channel.nCount = kEntriesPerChannel;
+            s.channels.push_back(std::move(channel));
+        }
+        return s;
+    }();
+    return set;
+}
+
+bool EarlierBegin(const RWSdk::RecordQueryItem& a, const RWSdk::RecordQueryItem& b)
+{
+    return uint32_t(a.nBeginTime) < uint32_t(b.nBeginTime);
+}
+
+void BM_ResultSort(benchmark::State& state)
+{
+    for (auto _ : state) {
+        GXM::QueryRecFileSet_t copy = ResultSet();
+        GXM::SortRecordFileSet(copy);
+        benchmark::DoNotOptimize(copy.channels.back().nValue);
+    }
+    state.SetItemsProcessed(state.iterations() * kChannels * kEntriesPerChannel);
+}
+BENCHMARK(BM_ResultSort)->Unit(benchmark::kMillisecond);
+
+void BM_ResultSort_StdSortFloor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        GXM::QueryRecFileSet_t copy = ResultSet();
+        for (GXM::QueryRecFileChannel& channel : copy.channels)
+            std::sort(channel.records.begin(), channel.records.end(), EarlierBegin);
+        benchmark::DoNotOptimize(copy.channels.back().records.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kChannels * kEntriesPerChannel);
+}
+BENCHMARK(BM_ResultSort_StdSortFloor)->Unit(benchmark::kMillisecond);
+
+const std::vector<RWSdk::RecordQueryItem>& Files()
+{
+    static const std::vector<RWSdk::RecordQueryItem> files = Records(kFiles, 99);
+    return files;
+}
+
+// Every fourth file was downloaded, among finished downloads of other channels.
+const QList<GXM::QDownloadTask>& FinishedTasks()
+{
+    static const QList<GXM::QDownloadTask> tasks = [] {
+        QList<GXM::QDownloadTask> list;
+        for (int n = 0; n < kFinished; ++n) {
+            const RWSdk::RecordQueryItem& file = Files()[size_t(n) * 4];
+            GXM::QDownloadTask t;
+            t.strChannelId = n % 5 == 4 ? "DEV2$1$0$1" : "DEV1$1$0$1";
+            t.strFile = QString("/videos/f%1.zav").arg(n);
+            t.nBegin = file.nBeginTime;
+            t.nEnd = file.nEndTime;
+            t.nState = GXM::QDownloadTask::kFinished;
+            list.append(t);
+        }
+        return list;
+    }();
+    return tasks;
+}
+
+void BM_ByFileTableFill(benchmark::State& state)
+{
+    GXM::QDownloadByFileModel model;
+    for (auto _ : state) {
+        std::vector<RWSdk::RecordQueryItem> copy = Files();
+        model.SetFiles(std::move(copy),
+                       GXM::QDownloadByFileWnd::DownloadedFlags("DEV1$1$0$1", 2, Files(), FinishedTasks()));
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kFiles);
+}
+BENCHMARK(BM_ByFileTableFill)->Unit(benchmark::kMicrosecond);
+
+void BM_ByFileTableFill_StdSortFloor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<RWSdk::RecordQueryItem> copy = Files();
+        std::sort(copy.begin(), copy.end(), EarlierBegin);
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kFiles);
+}
+BENCHMARK(BM_ByFileTableFill_StdSortFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

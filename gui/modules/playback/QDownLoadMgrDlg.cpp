@@ -1,0 +1,793 @@
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
+
+#include "gui/modules/playback/QDownloadListener.h"
+
+#include "client/media/IDownloadComponent.h"
+#include "client/media/PicAccessTypes.h"
+#include "client/media/RecordFileExt.h"
+#include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "wbl/log/DPrintLog.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QStorageInfo>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace GXM {
+
+namespace {
+
+const char* const kMgrLogModule = "qdownloadmgrdlg";
+const int kMgrNoRight = 7;
+const char* const kMgrTimeFormat = "yyyy-MM-dd hh:mm:ss";
+
+QString MgrTimeText(int64_t nSeconds)
+{
+    return QNoDstDateTime::fromTime_t(uint32_t(nSeconds)).toString(kMgrTimeFormat);
+}
+
+QString MgrDurationText(int64_t nSeconds)
+{
+    if (nSeconds < 0)
+        return QStringLiteral("--");
+    return QString("%1:%2:%3")
+        .arg(nSeconds / 3600)
+        .arg(nSeconds / 60 % 60, 2, 10, QChar('0'))
+        .arg(nSeconds % 60, 2, 10, QChar('0'));
+}
+
+}  // namespace
+
+QDownLoadMgrDlg::QDownLoadMgrDlg(QWidget* pParent)
+    : QBmpDialog(pParent), m_pRelay(new QDownloadListener(this))
+{
+    // Always queued: a stop made here reports at once on this thread, and the
+    // component must not be entered again from inside its own call.
+    connect(
+        m_pRelay, &QDownloadListener::sgnDownloadResult, this,
+        [this](int nResult, int, int nId) { OnDownloadResult(nResult, nId); }, Qt::QueuedConnection);
+    connect(m_pRelay, &QDownloadListener::sgnDownloadProgressResult, this, &QDownLoadMgrDlg::OnProgress,
+            Qt::QueuedConnection);
+    connect(
+        m_pRelay, &QDownloadListener::sgnCancelDownload, this, [this](int, int nId) { OnCancelled(nId); },
+        Qt::QueuedConnection);
+    setObjectName("QDownLoadMgrDlg");
+    setWindowFlags(windowFlags() | Qt::Dialog);
+    setWindowTitle(tr("download manage"));
+    BuildForm();
+    resize(980, 560);
+}
+
+QDownLoadMgrDlg::~QDownLoadMgrDlg()
+{
+    Detach();
+}
+
+void QDownLoadMgrDlg::BuildForm()
+{
+    auto* pLayout = new QVBoxLayout(Background());
+    pLayout->setContentsMargins(9, 5, 9, 9);
+    pLayout->setSpacing(12);
+
+    auto* pTitleBar = new QHBoxLayout;
+    auto* pTitle = new QLabel(tr("download manage"));
+    pTitle->setObjectName("labelvideodownload");
+    m_pBtnClose = new QPushButton(QStringLiteral("\u2715"));
+    m_pBtnClose->setObjectName("m_btnClose");
+    m_pBtnClose->setFixedSize(20, 20);
+    m_pBtnClose->setToolTip(tr("Close"));
+    pTitleBar->addWidget(pTitle);
+    pTitleBar->addStretch();
+    pTitleBar->addWidget(m_pBtnClose);
+    pLayout->addLayout(pTitleBar);
+
+    const QStringList titles = {tr("Sequence"), tr("BeginTime"), tr("EndTime"),  tr("Size(KB)"),
+                                tr("State"),    tr("Device"),    tr("Channel"),  tr("Source"),
+                                tr("Type"),     tr("Speed"),     tr("Time left")};
+    const int widths[kColumnCount] = {70, 150, 150, 70, 140, 70, 80, 100, 90, 70, 70};
+    m_pTabs = new QTabWidget;
+    m_pTabs->setObjectName("tabWidget");
+    for (int nList = 0; nList < 2; ++nList) {
+        auto* pView = new QTableView;
+        pView->setObjectName(nList == 0 ? "m_downloadinglst" : "m_downloadedlst");
+        auto* pHeader = new QCheckBoxHeader(Qt::Horizontal, pView);
+        pHeader->SetCheckSections({0});
+        pHeader->SetSectionChecked(0, false);
+        pView->setHorizontalHeader(pHeader);
+        auto* pModel = new QStandardItemModel(0, kColumnCount, this);
+        for (int n = 0; n < kColumnCount; ++n)
+            pModel->setHeaderData(n, Qt::Horizontal, titles[n]);
+        pModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
+        pView->setModel(pModel);
+        pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        pView->setSelectionBehavior(QAbstractItemView::SelectRows);
+        pView->verticalHeader()->hide();
+        pView->verticalHeader()->setDefaultSectionSize(20);
+        pHeader->setStretchLastSection(true);
+        for (int n = 0; n < kColumnCount; ++n)
+            pView->setColumnWidth(n, widths[n]);
+        // Speed and time left mean nothing once a download is whole.
+        if (nList == 1) {
+            pView->setColumnHidden(kColSpeed, true);
+            pView->setColumnHidden(kColLeft, true);
+        }
+        connect(pHeader, &QCheckBoxHeader::checkAllRows, this,
+                [this, nList](int, bool bChecked) { OnSelectAll(nList, bChecked); });
+        connect(pModel, &QStandardItemModel::itemChanged, this,
+                [this, nList](QStandardItem* pItem) { OnItemChanged(nList, pItem); });
+        m_pTabs->addTab(pView, nList == 0 ? tr("downloading") : tr("downloaded"));
+        (nList == 0 ? m_pDownloadingList : m_pDownloadedList) = pView;
+        (nList == 0 ? m_pDownloadingModel : m_pDownloadedModel) = pModel;
+        (nList == 0 ? m_pDownloadingHeader : m_pDownloadedHeader) = pHeader;
+    }
+    pLayout->addWidget(m_pTabs, 1);
+
+    auto* pSizes = new QHBoxLayout;
+    auto* pDownloaded = new QLabel(tr("downloaded size:"));
+    m_pLabelDownloadedSz = new QLabel(QStringLiteral("0"));
+    m_pLabelDownloadedSz->setObjectName("m_labelDownloadedSz");
+    auto* pFree = new QLabel(tr("disk free space:"));
+    m_pLabelFreeDiskSz = new QLabel(QStringLiteral("--"));
+    m_pLabelFreeDiskSz->setObjectName("m_labelFreeDiskSz");
+    m_pLabelTip = new QLabel(tr("*double click a row to open its folder"));
+    m_pLabelTip->setObjectName("m_labelTip");
+    pSizes->addWidget(pDownloaded);
+    pSizes->addWidget(m_pLabelDownloadedSz);
+    pSizes->addSpacing(24);
+    pSizes->addWidget(pFree);
+    pSizes->addWidget(m_pLabelFreeDiskSz);
+    pSizes->addStretch();
+    pSizes->addWidget(m_pLabelTip);
+    pLayout->addLayout(pSizes);
+
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addStretch();
+    m_pBtnDownload = new QPushButton(tr("download"));
+    m_pBtnPause = new QPushButton(tr("pause"));
+    m_pBtnDel = new QPushButton(tr("delete"));
+    for (QPushButton* p : {m_pBtnDownload, m_pBtnPause, m_pBtnDel}) {
+        p->setMinimumSize(72, 24);
+        pButtons->addWidget(p);
+    }
+    pLayout->addLayout(pButtons);
+
+    connect(m_pBtnDownload, &QPushButton::clicked, this, &QDownLoadMgrDlg::OnDownload);
+    connect(m_pBtnPause, &QPushButton::clicked, this, &QDownLoadMgrDlg::OnPause);
+    connect(m_pBtnDel, &QPushButton::clicked, this, &QDownLoadMgrDlg::OnDelete);
+    connect(m_pBtnClose, &QPushButton::clicked, this, [this] { done(0); });
+    connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int nIndex) {
+        m_pBtnDownload->setVisible(nIndex == 0);
+        m_pBtnPause->setVisible(nIndex == 0);
+        m_pLabelTip->setVisible(nIndex == 1);
+        UpdateButtons();
+    });
+    connect(m_pDownloadedList, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        const QDownloadTask* pTask = TaskOfRow(1, index.row());
+        if (pTask == nullptr)
+            return;
+        if (!QFileInfo::exists(pTask->strFile)) {
+            QMessageBoxEx box(this);
+            box.ShowMessage(tr("The file is not existed!"), 1);
+            return;
+        }
+        // The desktop's own file manager shows the folder.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(pTask->strFile).absolutePath()));
+    });
+    m_pLabelTip->hide();
+
+    m_pTimer = new QTimer(this);
+    m_pTimer->setInterval(1000);
+    connect(m_pTimer, &QTimer::timeout, this, &QDownLoadMgrDlg::OnTimeout);
+    UpdateButtons();
+}
+
+int QDownLoadMgrDlg::ReportsFromWorkers() const
+{
+    return m_pRelay->ReportsFromWorkers();
+}
+
+int QDownLoadMgrDlg::SetComponents(IDownloadComponent* pDownload)
+{
+    if (pDownload == nullptr)
+        return -1;
+    if (m_pDownload != nullptr)
+        Detach();
+    m_pDownload = pDownload;
+    m_pDownload->AddListen(m_pRelay, true);
+    return 0;
+}
+
+void QDownLoadMgrDlg::Detach()
+{
+    if (m_pTimer != nullptr)
+        m_pTimer->stop();
+    if (m_pDownload == nullptr)
+        return;
+    bool bChanged = false;
+    for (QDownloadTask& task : m_tasks) {
+        if (task.nDownloadId < 0 || !task.IsRunning())
+            continue;
+        const int nId = task.nDownloadId;
+        task.nDownloadId = -1;
+        // What came so far stays playable under the file's name.
+        m_pDownload->StopDownload(nId, false);
+        task.nState = QDownloadTask::kInterrupted;
+        task.strReason = tr("The program ended during the download");
+        bChanged = true;
+    }
+    m_pDownload->DeleteListen(m_pRelay);
+    m_pDownload = nullptr;
+    if (bChanged)
+        Save();
+}
+
+bool QDownLoadMgrDlg::SetStore(const QString& strPath)
+{
+    m_store = QDownloadTaskStore(strPath);
+    m_bHasStore = true;
+    QList<QDownloadTask> loaded;
+    QString strError;
+    if (!m_store.Load(loaded, &strError)) {
+        WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "download list %s unreadable: %s",
+                m_store.Path().toUtf8().constData(), strError.toUtf8().constData());
+        return false;
+    }
+    for (QDownloadTask& task : loaded) {
+        if (task.nState == QDownloadTask::kInterrupted && task.strReason.isEmpty())
+            task.strReason = tr("The program ended during the download");
+        if (FindTask(task.strFile) == nullptr)
+            m_tasks.append(task);
+    }
+    Rebuild();
+    return true;
+}
+
+QString QDownLoadMgrDlg::MakeDownloadFileName(const QString& strFolder, const QString& strChannelName,
+                                              int64_t nBegin, int64_t nEnd)
+{
+    const QString strBase = QString::fromStdString(SanitizeFileName(strChannelName.toStdString(), 100)) +
+                            "_" + QNoDstDateTime::fromTime_t(uint32_t(nBegin)).toString("yyyyMMddhhmmss") +
+                            "_" + QNoDstDateTime::fromTime_t(uint32_t(nEnd)).toString("yyyyMMddhhmmss");
+    const QDir dir(strFolder);
+    QString strName = dir.filePath(strBase + ".zav");
+    for (int n = 1; QFileInfo::exists(strName) || QFileInfo::exists(strName + ".part"); ++n)
+        strName = dir.filePath(strBase + QString("(%1).zav").arg(n));
+    return strName;
+}
+
+int QDownLoadMgrDlg::StartByTime(QDownloadTask task, const QString& strFolder)
+{
+    task.bByFile = false;
+    return Start(task, strFolder);
+}
+
+int QDownLoadMgrDlg::StartByFile(QDownloadTask task, const QString& strFolder)
+{
+    if (task.strRemoteName.isEmpty() || task.strRemoteName.toUtf8().size() >= 64)
+        return -1;
+    task.bByFile = true;
+    return Start(task, strFolder);
+}
+
+int QDownLoadMgrDlg::Start(QDownloadTask task, const QString& strFolder)
+{
+    if (task.strChannelId.isEmpty() || task.nBegin <= 0 || task.nEnd <= task.nBegin || strFolder.isEmpty())
+        return -1;
+    if (m_pDownload == nullptr)
+        return DownloadMgrResult::kNoComponent;
+    for (const QDownloadTask& old : m_tasks) {
+        if (old.nState != QDownloadTask::kFinished || old.strChannelId != task.strChannelId ||
+            old.nSource != task.nSource || old.nBegin != task.nBegin || old.nEnd != task.nEnd ||
+            !QFileInfo::exists(old.strFile))
+            continue;
+        // Asked with nothing held: the component's workers go on meanwhile.
+        QMessageBoxEx box(this);
+        if (box.ShowMessage(tr("This record has been downloaded, download it again?"), 3) != 1)
+            return DownloadMgrResult::kDeclined;
+        break;
+    }
+    if (!QDir().mkpath(strFolder))
+        return -6;
+    // Read at the click: the root reserve of the disk is not ours to fill.
+    const QStorageInfo storage(strFolder);
+    if (storage.isValid() && storage.bytesAvailable() < kReserveBytes) {
+        QMessageBoxEx box(this);
+        box.ShowMessage(tr("Space not Enough!"), 1);
+        return DownloadMgrResult::kNoSpace;
+    }
+    if (task.strChannelName.isEmpty())
+        task.strChannelName = task.strChannelId;
+    task.strFile = MakeDownloadFileName(strFolder, task.strChannelName, task.nBegin, task.nEnd);
+    task.nDoneKB = 0;
+    task.nProgress = 0;
+    task.strReason.clear();
+    const int nResult = Begin(task);
+    if (nResult < 0)
+        return nResult;
+    m_tasks.append(task);
+    Rebuild();
+    Save();
+    return 0;
+}
+
+int QDownLoadMgrDlg::Begin(QDownloadTask& task)
+{
+    const QByteArray file = QFile::encodeName(task.strFile);
+    const QByteArray camera = task.strChannelId.toUtf8();
+    if (task.bByFile) {
+        RWSdk::PlaybackSourceInfo record;
+        record.nSource = task.nSource;
+        snprintf(record.szFileName, sizeof record.szFileName, "%s", task.strRemoteName.toUtf8().constData());
+        record.nSsId = task.nSsId;
+        snprintf(record.szDiskId, sizeof record.szDiskId, "%s", task.strDiskId.toUtf8().constData());
+        record.nHandle = task.nHandle;
+        record.nBeginTime = task.nBegin;
+        record.nEndTime = task.nEnd;
+        const int nId = task.nSource == QDownloadTask::kSourceCenter
+                            ? m_pDownload->DownloadCenterStreamByFile(camera.constData(), &record,
+                                                                      file.constData(), task.nTotalKB, 0,
+                                                                      m_pRelay, false, nullptr, nullptr, 0)
+                            : m_pDownload->DownloadDeviceStreamByFile(camera.constData(), &record,
+                                                                      file.constData(), task.nTotalKB, 0,
+                                                                      m_pRelay, false, nullptr, nullptr, 0);
+        return Started(task, nId);
+    }
+    const int nId = task.nSource == QDownloadTask::kSourceCenter
+                        ? m_pDownload->DownloadCenterStreamByTime(
+                              camera.constData(), task.nBegin, task.nEnd, file.constData(), task.nTotalKB, 0,
+                              m_pRelay, task.nQueryId, false, nullptr, nullptr, 0)
+                        : m_pDownload->DownloadDeviceStreamByTime(camera.constData(), task.nBegin, task.nEnd,
+                                                                  file.constData(), task.nTotalKB, 0,
+                                                                  m_pRelay, 1, false, nullptr, nullptr, 0);
+    return Started(task, nId);
+}
+
+int QDownLoadMgrDlg::Started(QDownloadTask& task, int nId)
+{
+    WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_INFO, "download of %s%s from %lld to %lld (source %d): %d",
+            task.strChannelId.toUtf8().constData(), task.bByFile ? " by file" : "",
+            static_cast<long long>(task.nBegin), static_cast<long long>(task.nEnd), task.nSource, nId);
+    if (nId < 0)
+        return nId;
+    task.nDownloadId = nId;
+    task.nState = QDownloadTask::kDownloading;
+    m_rates[task.strFile] = Rate();
+    m_rates[task.strFile].since.start();
+    if (!m_pTimer->isActive())
+        m_pTimer->start();
+    return 0;
+}
+
+QDownloadTask* QDownLoadMgrDlg::TaskOfId(int nDownloadId)
+{
+    if (nDownloadId < 0)
+        return nullptr;
+    for (QDownloadTask& task : m_tasks)
+        if (task.nDownloadId == nDownloadId)
+            return &task;
+    return nullptr;
+}
+
+const QDownloadTask* QDownLoadMgrDlg::FindTask(const QString& strFile) const
+{
+    for (const QDownloadTask& task : m_tasks)
+        if (task.strFile == strFile)
+            return &task;
+    return nullptr;
+}
+
+QDownloadTask* QDownLoadMgrDlg::TaskOfRow(int nList, int nRow)
+{
+    QStandardItemModel* pModel = nList == 0 ? m_pDownloadingModel : m_pDownloadedModel;
+    QStandardItem* pItem = pModel->item(nRow, 0);
+    if (pItem == nullptr)
+        return nullptr;
+    const QString strFile = pItem->data(Qt::UserRole).toString();
+    return const_cast<QDownloadTask*>(FindTask(strFile));
+}
+
+void QDownLoadMgrDlg::OnDownloadResult(int nResult, int nDownloadId)
+{
+    QDownloadTask* pTask = TaskOfId(nDownloadId);
+    if (pTask == nullptr || nResult == 0)
+        return;
+    // The component drops the job itself, and the partial file when nothing came.
+    if (nResult == kMgrNoRight)
+        Fail(*pTask, tr("No right to download this channel"), false);
+    else if (pTask->nDoneKB > 0)
+        Fail(*pTask, tr("The connection to the server was lost (%1): the file keeps what came").arg(nResult),
+             true);
+    else
+        Fail(*pTask, tr("The server refused the record stream (%1)").arg(nResult), false);
+}
+
+void QDownLoadMgrDlg::OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType)
+{
+    QDownloadTask* pTask = TaskOfId(nDownloadId);
+    if (pTask == nullptr)
+        return;
+    if (nPercent != -1) {
+        pTask->nProgress = nPercent >= 0 ? qBound(0, nPercent, 99) : -2;
+        pTask->nDoneKB = qMax<int64_t>(0, nKB);
+        return;
+    }
+    pTask->nDownloadId = -1;
+    pTask->nState = QDownloadTask::kFinished;
+    pTask->nProgress = 100;
+    pTask->nDoneKB = std::max<int64_t>(pTask->nDoneKB, nKB);
+    pTask->nTotalKB = pTask->nDoneKB;
+    // The file takes the extension of what the stream turned out to be.
+    std::string strTyped;
+    if (ChangeRecordFileExt(nFileType, QFile::encodeName(pTask->strFile).toStdString(), strTyped)) {
+        const QString strNew = QFile::decodeName(QByteArray::fromStdString(strTyped));
+        if (strNew != pTask->strFile && !QFileInfo::exists(strNew) && QFile::rename(pTask->strFile, strNew)) {
+            m_rates.remove(pTask->strFile);
+            pTask->strFile = strNew;
+        }
+    }
+    const QString strFile = pTask->strFile;
+    Rebuild();
+    Save();
+    emit sgnTaskChanged(strFile, QDownloadTask::kFinished);
+}
+
+void QDownLoadMgrDlg::OnCancelled(int nDownloadId)
+{
+    QDownloadTask* pTask = TaskOfId(nDownloadId);
+    // Our own stops forget the id first, so this is the component's own end.
+    if (pTask != nullptr)
+        Fail(*pTask, tr("The download stopped before its end: the server or the disk failed"), true);
+}
+
+void QDownLoadMgrDlg::Fail(QDownloadTask& task, const QString& strReason, bool bKeepFile)
+{
+    const int nId = task.nDownloadId;
+    task.nDownloadId = -1;
+    task.nState = QDownloadTask::kFailed;
+    task.strReason = strReason;
+    if (m_pDownload != nullptr && nId >= 0)
+        m_pDownload->StopDownload(nId, !bKeepFile);
+    const QString strPart = task.strFile + ".part";
+    if (bKeepFile && !QFileInfo::exists(task.strFile) && QFileInfo::exists(strPart))
+        QFile::rename(strPart, task.strFile);
+    WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "download %d of %s failed: %s", nId,
+            task.strChannelId.toUtf8().constData(), strReason.toUtf8().constData());
+    const QString strFile = task.strFile;
+    Rebuild();
+    Save();
+    emit sgnTaskChanged(strFile, QDownloadTask::kFailed);
+}
+
+QList<QString> QDownLoadMgrDlg::CheckedFiles(int nList) const
+{
+    QStandardItemModel* pModel = nList == 0 ? m_pDownloadingModel : m_pDownloadedModel;
+    QList<QString> files;
+    for (int n = 0; n < pModel->rowCount(); ++n) {
+        QStandardItem* pItem = pModel->item(n, 0);
+        if (pItem != nullptr && pItem->checkState() != Qt::Unchecked)
+            files.append(pItem->data(Qt::UserRole).toString());
+    }
+    return files;
+}
+
+void QDownLoadMgrDlg::OnDownload()
+{
+    if (m_pDownload == nullptr)
+        return;
+    for (const QString& strFile : CheckedFiles(0)) {
+        auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
+        if (pTask == nullptr)
+            continue;
+        if (pTask->nState == QDownloadTask::kPaused) {
+            if (m_pDownload->ContinueDownload(pTask->nDownloadId) == 0)
+                pTask->nState = QDownloadTask::kDownloading;
+        } else if (pTask->nState == QDownloadTask::kInterrupted || pTask->nState == QDownloadTask::kFailed) {
+            // The stream cannot pick up mid-file: the range comes again, whole.
+            pTask->nDoneKB = 0;
+            pTask->nProgress = 0;
+            const int nResult = Begin(*pTask);
+            pTask->strReason = nResult < 0 ? tr("Download failed (%1)").arg(nResult) : QString();
+        }
+    }
+    Rebuild();
+    Save();
+}
+
+void QDownLoadMgrDlg::OnPause()
+{
+    if (m_pDownload == nullptr)
+        return;
+    for (const QString& strFile : CheckedFiles(0)) {
+        auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
+        if (pTask != nullptr &&
+            (pTask->nState == QDownloadTask::kDownloading || pTask->nState == QDownloadTask::kWaiting)) {
+            if (m_pDownload->PauseDownload(pTask->nDownloadId) == 0)
+                pTask->nState = QDownloadTask::kPaused;
+        }
+    }
+    Rebuild();
+    Save();
+}
+
+void QDownLoadMgrDlg::OnDelete()
+{
+    const int nList = m_pTabs->currentIndex();
+    const QList<QString> files = CheckedFiles(nList);
+    if (files.isEmpty())
+        return;
+    {
+        QMessageBoxEx box(this);
+        if (box.ShowMessage(nList == 0 ? tr("Delete the checked downloads and their partial files?")
+                                       : tr("Delete the checked files from the disk?"),
+                            3) != 1)
+            return;
+    }
+    for (const QString& strFile : files) {
+        auto* pTask = const_cast<QDownloadTask*>(FindTask(strFile));
+        if (pTask == nullptr)
+            continue;
+        const int nId = pTask->nDownloadId;
+        pTask->nDownloadId = -1;
+        if (nId >= 0 && m_pDownload != nullptr)
+            m_pDownload->StopDownload(nId, true);
+        // A download cut short leaves the part of the file that came; it goes too.
+        QFile::remove(strFile);
+        QFile::remove(strFile + ".part");
+        m_rates.remove(strFile);
+        for (int n = 0; n < m_tasks.size(); ++n)
+            if (m_tasks[n].strFile == strFile) {
+                m_tasks.removeAt(n);
+                break;
+            }
+        emit sgnTaskChanged(strFile, 0);
+    }
+    Rebuild();
+    Save();
+}
+
+QString QDownLoadMgrDlg::RecordTypeName(int nType)
+{
+    switch (nType) {
+        case 1:
+            return tr("Manual Record");
+        case 2:
+            return tr("Alarm Record");
+        case 3:
+            return tr("Move Detection");
+        case 4:
+            return tr("Video Lost");
+        case 5:
+            return tr("Video Shelter");
+        case 6:
+        case 7:
+            return tr("Time Record");
+        default:
+            break;
+    }
+    if (nType >= 300 && nType <= 1000)
+        return tr("IVS Alarm");
+    if (nType >= 10 && nType < 300)
+        return tr("Alarm Record");
+    return QString();
+}
+
+QString QDownLoadMgrDlg::StateText(const QDownloadTask& task) const
+{
+    switch (task.nState) {
+        case QDownloadTask::kWaiting:
+            return tr("Waiting");
+        case QDownloadTask::kPaused:
+            return tr("Paused %1%").arg(qMax(0, task.nProgress));
+        case QDownloadTask::kFinished:
+            return tr("Finished");
+        case QDownloadTask::kFailed:
+        case QDownloadTask::kInterrupted:
+            return task.nState == QDownloadTask::kFailed ? tr("Failed") : tr("Interrupted");
+        default:
+            break;
+    }
+    if (task.nProgress == -2)
+        return tr("%1kb").arg(task.nDoneKB);
+    if (task.nTotalKB > 0 && task.nDoneKB < task.nTotalKB)
+        return tr("%1%(%2/%3)").arg(task.nProgress).arg(task.nDoneKB).arg(task.nTotalKB);
+    return tr("%1%").arg(qMax(0, task.nProgress));
+}
+
+void QDownLoadMgrDlg::FillRow(QStandardItemModel* pModel, int nRow, const QDownloadTask& task)
+{
+    auto* pFirst = new QStandardItem(QString::number(nRow + 1));
+    pFirst->setCheckable(true);
+    pFirst->setCheckState(Qt::Unchecked);
+    pFirst->setData(task.strFile, Qt::UserRole);
+    pFirst->setToolTip(QDir::toNativeSeparators(task.strFile));
+    pModel->setItem(nRow, kColSequence, pFirst);
+    const bool bDone = task.nState == QDownloadTask::kFinished;
+    const QString cells[kColumnCount] = {
+        QString(),
+        MgrTimeText(task.nBegin),
+        MgrTimeText(task.nEnd),
+        bDone || task.nTotalKB > 0 ? QString::number(bDone ? task.nDoneKB : task.nTotalKB)
+                                   : QStringLiteral("--"),
+        StateText(task),
+        task.strDeviceName,
+        task.strChannelName,
+        task.nSource == QDownloadTask::kSourceDevice ? tr("Device Record") : tr("Center"),
+        RecordTypeName(task.nRecordType),
+        QString(),
+        QString()};
+    for (int n = 1; n < kColumnCount; ++n) {
+        auto* pItem = new QStandardItem(cells[n]);
+        if (n == kColState && !task.strReason.isEmpty())
+            pItem->setToolTip(task.strReason);
+        pModel->setItem(nRow, n, pItem);
+    }
+}
+
+void QDownLoadMgrDlg::Rebuild()
+{
+    QSet<QString> checked;
+    for (int nList = 0; nList < 2; ++nList)
+        for (const QString& strFile : CheckedFiles(nList))
+            checked.insert(strFile);
+    m_bFilling = true;
+    m_pDownloadingModel->removeRows(0, m_pDownloadingModel->rowCount());
+    m_pDownloadedModel->removeRows(0, m_pDownloadedModel->rowCount());
+    for (const QDownloadTask& task : m_tasks) {
+        QStandardItemModel* pModel =
+            task.nState == QDownloadTask::kFinished ? m_pDownloadedModel : m_pDownloadingModel;
+        const int nRow = pModel->rowCount();
+        FillRow(pModel, nRow, task);
+        if (checked.contains(task.strFile))
+            pModel->item(nRow, 0)->setCheckState(Qt::Checked);
+    }
+    m_bFilling = false;
+    OnTimeout();
+    UpdateButtons();
+}
+
+void QDownLoadMgrDlg::SetRowChecked(int nList, int nRow, bool bChecked)
+{
+    QStandardItemModel* pModel = nList == 0 ? m_pDownloadingModel : m_pDownloadedModel;
+    if (QStandardItem* pItem = pModel->item(nRow, 0))
+        pItem->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
+}
+
+void QDownLoadMgrDlg::OnItemChanged(int nList, QStandardItem* pItem)
+{
+    if (m_bFilling || pItem == nullptr || pItem->column() != 0)
+        return;
+    QTableView* pView = nList == 0 ? m_pDownloadingList : m_pDownloadedList;
+    QStandardItemModel* pModel = nList == 0 ? m_pDownloadingModel : m_pDownloadedModel;
+    const QModelIndexList selected = pView->selectionModel()->selectedRows(0);
+    bool bInSelection = false;
+    for (const QModelIndex& index : selected)
+        bInSelection = bInSelection || index.row() == pItem->row();
+    // A check on one of several selected rows checks them all.
+    if (bInSelection) {
+        m_bFilling = true;
+        for (const QModelIndex& index : selected)
+            pModel->setData(index, pItem->checkState(), Qt::CheckStateRole);
+        m_bFilling = false;
+    }
+    bool bAll = pItem->checkState() == Qt::Checked;
+    for (int n = 0; bAll && n < pModel->rowCount(); ++n)
+        bAll = pModel->item(n, 0)->checkState() == Qt::Checked;
+    (nList == 0 ? m_pDownloadingHeader : m_pDownloadedHeader)->SetSectionChecked(0, bAll);
+    UpdateButtons();
+}
+
+void QDownLoadMgrDlg::OnSelectAll(int nList, bool bChecked)
+{
+    QStandardItemModel* pModel = nList == 0 ? m_pDownloadingModel : m_pDownloadedModel;
+    for (int n = 0; n < pModel->rowCount(); ++n)
+        pModel->item(n, 0)->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
+}
+
+void QDownLoadMgrDlg::UpdateButtons()
+{
+    bool bDownload = false;
+    bool bPause = false;
+    bool bDelete = false;
+    const int nList = m_pTabs->currentIndex();
+    for (const QString& strFile : CheckedFiles(nList)) {
+        bDelete = true;
+        const QDownloadTask* pTask = FindTask(strFile);
+        if (pTask == nullptr || nList != 0)
+            continue;
+        bDownload = bDownload || pTask->nState == QDownloadTask::kPaused ||
+                    pTask->nState == QDownloadTask::kInterrupted || pTask->nState == QDownloadTask::kFailed;
+        bPause = bPause || pTask->nState == QDownloadTask::kDownloading ||
+                 pTask->nState == QDownloadTask::kWaiting;
+    }
+    m_pBtnDownload->setEnabled(bDownload && m_pDownload != nullptr);
+    m_pBtnPause->setEnabled(bPause && m_pDownload != nullptr);
+    m_pBtnDel->setEnabled(bDelete);
+}
+
+int QDownLoadMgrDlg::FolderFreeMB(const QString& strFolder) const
+{
+    const QStorageInfo storage(strFolder);
+    return storage.isValid() ? int(qMin<int64_t>(storage.bytesAvailable() / (1024 * 1024), INT_MAX)) : -1;
+}
+
+void QDownLoadMgrDlg::OnTimeout()
+{
+    int64_t nSumKB = 0;
+    bool bRunning = false;
+    QString strFolder;
+    for (int n = 0; n < m_pDownloadingModel->rowCount(); ++n) {
+        const QDownloadTask* pTask = TaskOfRow(0, n);
+        if (pTask == nullptr)
+            continue;
+        strFolder = QFileInfo(pTask->strFile).absolutePath();
+        m_pDownloadingModel->item(n, kColState)->setText(StateText(*pTask));
+        nSumKB += pTask->nDoneKB;
+        QString strSpeed;
+        QString strLeft;
+        if (pTask->nState == QDownloadTask::kDownloading) {
+            bRunning = true;
+            Rate& rate = m_rates[pTask->strFile];
+            if (!rate.since.isValid())
+                rate.since.start();
+            const int64_t nMs = rate.since.elapsed();
+            if (nMs >= 900) {
+                rate.nKBps = qMax<int64_t>(0, (pTask->nDoneKB - rate.nLastKB) * 1000 / nMs);
+                rate.nLastKB = pTask->nDoneKB;
+                rate.since.restart();
+            }
+            strSpeed = tr("%1 KB/s").arg(rate.nKBps);
+            if (pTask->nTotalKB > 0 && rate.nKBps > 0)
+                strLeft = MgrDurationText((pTask->nTotalKB - pTask->nDoneKB) / rate.nKBps);
+            else if (pTask->nProgress > 0 && rate.nKBps > 0)
+                strLeft = MgrDurationText(pTask->nDoneKB * (100 - pTask->nProgress) / pTask->nProgress /
+                                          rate.nKBps);
+            else
+                strLeft = QStringLiteral("--");
+        }
+        m_pDownloadingModel->item(n, kColSpeed)->setText(strSpeed);
+        m_pDownloadingModel->item(n, kColLeft)->setText(strLeft);
+    }
+    for (int n = 0; n < m_pDownloadedModel->rowCount(); ++n)
+        if (const QDownloadTask* pTask = TaskOfRow(1, n)) {
+            nSumKB += pTask->nDoneKB;
+            strFolder = QFileInfo(pTask->strFile).absolutePath();
+        }
+    const int64_t nMB = nSumKB / 1024;
+    if (m_pDownloadingModel->rowCount() + m_pDownloadedModel->rowCount() == 0)
+        m_pLabelDownloadedSz->setText(QStringLiteral("0"));
+    else
+        m_pLabelDownloadedSz->setText(nMB == 0 ? tr("< 1M") : tr("%1M").arg(nMB));
+    if (!strFolder.isEmpty()) {
+        const int nFree = FolderFreeMB(strFolder);
+        m_pLabelFreeDiskSz->setText(nFree < 0 ? QStringLiteral("--") : tr("%1M").arg(nFree));
+    }
+    if (!bRunning)
+        m_pTimer->stop();
+}
+
+void QDownLoadMgrDlg::Save()
+{
+    QString strError;
+    if (m_bHasStore && !m_store.Save(m_tasks, &strError))
+        WBL_LOG(kMgrLogModule, wbl::DPrintLog::LEVEL_ERROR, "download list %s not saved: %s",
+                m_store.Path().toUtf8().constData(), strError.toUtf8().constData());
+}
+
+}  // namespace GXM

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "gui/common/QBmpDialog.h"
+#include "gui/modules/playback/QDownloadTaskStore.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class QTimer;
+
+namespace GXM {
+
+class IDownloadComponent;
+class QCheckBoxHeader;
+class QDownloadListener;
+
+namespace DownloadMgrResult {
+constexpr int kNoComponent = -7001;
+// The folder has too little room for the download.
+constexpr int kNoSpace = -7010;
+// The operator chose not to download a finished record again.
+constexpr int kDeclined = -7011;
+}  // namespace DownloadMgrResult
+
+// The playback module's download manager: the downloads of this run and of
+// earlier runs in two lists, downloading and downloaded, with progress, speed
+// and time left, and pause, continue and delete. Rows name their task by its
+// file; the download component's reports reach the dialog queued on the GUI
+// thread, so no lock of the component is held while the dialog works or asks.
+class QDownLoadMgrDlg : public QBmpDialog {
+    Q_OBJECT
+public:
+    enum Column {
+        kColSequence,
+        kColBegin,
+        kColEnd,
+        kColSize,
+        kColState,
+        kColDevice,
+        kColChannel,
+        kColSource,
+        kColType,
+        kColSpeed,
+        kColLeft,
+        kColumnCount
+    };
+    // Room a download must leave free in its folder.
+    static const int64_t kReserveBytes = 64 * 1024 * 1024;
+
+    explicit QDownLoadMgrDlg(QWidget* pParent = nullptr);
+    ~QDownLoadMgrDlg() override;
+
+    // -1 without a component.
+    int SetComponents(IDownloadComponent* pDownload);
+    // Where the list is kept across runs (empty: the user's data folder);
+    // loads what it holds. Without a store the list lives for the run only. Tasks that were
+    // running when the program ended come back interrupted and can be continued.
+    bool SetStore(const QString& strPath);
+    const QDownloadTaskStore& Store() const { return m_store; }
+
+    // Starts a download by time of task's channel and range into a new file of
+    // the folder and lists it. 0 when it started; -1 for a bad
+    // task, DownloadMgrResult codes, -6 when the file cannot be made, else the
+    // component's result. A range already downloaded is fetched again only
+    // when the operator says so.
+    int StartByTime(QDownloadTask task, const QString& strFolder);
+    // The same for one record file of a query (task.bByFile and the file's
+    // name, storage and range set).
+    int StartByFile(QDownloadTask task, const QString& strFolder);
+    // Stops what runs, keeping what came of each file, and leaves the component;
+    // call before the component goes. The destructor does it too.
+    void Detach();
+
+    // Pause, continue and delete of the checked rows of the shown list.
+    void OnDownload();
+    void OnPause();
+    void OnDelete();
+
+    static QString RecordTypeName(int nType);
+    // "name_begin_end.zav" in the folder, numbered when taken.
+    static QString MakeDownloadFileName(const QString& strFolder, const QString& strChannelName,
+                                        int64_t nBegin, int64_t nEnd);
+
+    const QList<QDownloadTask>& Tasks() const { return m_tasks; }
+    const QDownloadTask* FindTask(const QString& strFile) const;
+    QTabWidget* Tabs() const { return m_pTabs; }
+    QTableView* DownloadingList() const { return m_pDownloadingList; }
+    QTableView* DownloadedList() const { return m_pDownloadedList; }
+    QStandardItemModel* DownloadingModel() const { return m_pDownloadingModel; }
+    QStandardItemModel* DownloadedModel() const { return m_pDownloadedModel; }
+    QPushButton* DownloadButton() const { return m_pBtnDownload; }
+    QPushButton* PauseButton() const { return m_pBtnPause; }
+    QPushButton* DeleteButton() const { return m_pBtnDel; }
+    QLabel* DownloadedSizeLabel() const { return m_pLabelDownloadedSz; }
+    // Reports the component made on its own threads so far.
+    int ReportsFromWorkers() const;
+    // Checks or clears column 0 of a row of a list (0 downloading, 1 downloaded).
+    void SetRowChecked(int nList, int nRow, bool bChecked);
+    // The once-a-second refresh, also for tests.
+    void OnTimeout();
+
+signals:
+    // A task changed state (finished, failed, removed...).
+    void sgnTaskChanged(QString strFile, int nState);
+
+private:
+    struct Rate {
+        int64_t nLastKB = 0;
+        int64_t nKBps = 0;
+        QElapsedTimer since;
+    };
+
+    void BuildForm();
+    void OnDownloadResult(int nResult, int nDownloadId);
+    void OnProgress(int nPercent, qint64 nKB, int nDownloadId, int nFileType);
+    void OnCancelled(int nDownloadId);
+    int Start(QDownloadTask task, const QString& strFolder);
+    int Begin(QDownloadTask& task);
+    int Started(QDownloadTask& task, int nId);
+    void Fail(QDownloadTask& task, const QString& strReason, bool bKeepFile);
+    QDownloadTask* TaskOfId(int nDownloadId);
+    QDownloadTask* TaskOfRow(int nList, int nRow);
+    QList<QString> CheckedFiles(int nList) const;
+    void Rebuild();
+    void FillRow(QStandardItemModel* pModel, int nRow, const QDownloadTask& task);
+    void OnItemChanged(int nList, QStandardItem* pItem);
+    void OnSelectAll(int nList, bool bChecked);
+    void UpdateButtons();
+    void Save();
+    QString StateText(const QDownloadTask& task) const;
+    int FolderFreeMB(const QString& strFolder) const;
+
+    IDownloadComponent* m_pDownload = nullptr;
+    QDownloadListener* m_pRelay = nullptr;
+    QDownloadTaskStore m_store;
+    bool m_bHasStore = false;
+    QList<QDownloadTask> m_tasks;
+    QHash<QString, Rate> m_rates;
+    bool m_bFilling = false;
+
+    QTabWidget* m_pTabs = nullptr;
+    QTableView* m_pDownloadingList = nullptr;
+    QTableView* m_pDownloadedList = nullptr;
+    QStandardItemModel* m_pDownloadingModel = nullptr;
+    QStandardItemModel* m_pDownloadedModel = nullptr;
+    QCheckBoxHeader* m_pDownloadingHeader = nullptr;
+    QCheckBoxHeader* m_pDownloadedHeader = nullptr;
+    QLabel* m_pLabelDownloadedSz = nullptr;
+    QLabel* m_pLabelFreeDiskSz = nullptr;
+    QLabel* m_pLabelTip = nullptr;
+    QPushButton* m_pBtnDownload = nullptr;
+    QPushButton* m_pBtnPause = nullptr;
+    QPushButton* m_pBtnDel = nullptr;
+    QPushButton* m_pBtnClose = nullptr;
+    QTimer* m_pTimer = nullptr;
+};
+
+}  // namespace GXM

@@ -1,0 +1,266 @@
+#include "gui/modules/playback/QDownloadByFileWnd.h"
+
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cstring>
+#include <unordered_set>
+
+namespace GXM {
+
+namespace {
+
+uint64_t RangeKey(int64_t nBegin, int64_t nEnd)
+{
+    return (uint64_t(uint32_t(nBegin)) << 32) | uint32_t(nEnd);
+}
+
+QString FileTimeText(int32_t nSeconds)
+{
+    return QNoDstDateTime::fromTime_t(uint32_t(nSeconds)).toString("yyyy-MM-dd hh:mm:ss");
+}
+
+QString RemoteName(const RWSdk::RecordQueryItem& file)
+{
+    return QString::fromUtf8(file.szFileName, int(strnlen(file.szFileName, sizeof file.szFileName)));
+}
+
+}  // namespace
+
+QDownloadByFileModel::QDownloadByFileModel(QObject* pParent) : QAbstractTableModel(pParent) {}
+
+void QDownloadByFileModel::SetFiles(std::vector<RWSdk::RecordQueryItem> files,
+                                    const std::vector<bool>& downloaded)
+{
+    beginResetModel();
+    m_files = std::move(files);
+    m_checked.assign(m_files.size(), false);
+    m_states.assign(m_files.size(), kNone);
+    for (size_t n = 0; n < m_states.size() && n < downloaded.size(); ++n)
+        m_states[n] = downloaded[n] ? kDownloaded : kNone;
+    endResetModel();
+}
+
+void QDownloadByFileModel::SetDownloaded(const std::vector<bool>& downloaded)
+{
+    for (size_t n = 0; n < m_states.size() && n < downloaded.size(); ++n)
+        if (downloaded[n])
+            m_states[n] = kDownloaded;
+        else if (m_states[n] == kDownloaded)
+            m_states[n] = kNone;
+    if (!m_states.empty())
+        emit dataChanged(index(0, kColState), index(rowCount() - 1, kColState));
+}
+
+void QDownloadByFileModel::SetState(int nRow, FileState state)
+{
+    if (nRow < 0 || size_t(nRow) >= m_states.size())
+        return;
+    m_states[size_t(nRow)] = uint8_t(state);
+    emit dataChanged(index(nRow, kColState), index(nRow, kColState));
+}
+
+void QDownloadByFileModel::SetChecked(int nRow, bool bChecked)
+{
+    setData(index(nRow, kColCheck), bChecked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+int QDownloadByFileModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_files.size());
+}
+
+int QDownloadByFileModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant QDownloadByFileModel::data(const QModelIndex& index, int nRole) const
+{
+    if (!index.isValid() || size_t(index.row()) >= m_files.size())
+        return QVariant();
+    const size_t nRow = size_t(index.row());
+    if (nRole == Qt::CheckStateRole && index.column() == kColCheck)
+        return m_checked[nRow] ? Qt::Checked : Qt::Unchecked;
+    if (nRole != Qt::DisplayRole)
+        return QVariant();
+    const RWSdk::RecordQueryItem& file = m_files[nRow];
+    switch (index.column()) {
+        case kColSequence:
+            return index.row() + 1;
+        case kColName:
+            return RemoteName(file);
+        case kColBegin:
+            return FileTimeText(file.nBeginTime);
+        case kColEnd:
+            return FileTimeText(file.nEndTime);
+        case kColType:
+            return QDownLoadMgrDlg::RecordTypeName(file.nValue1);
+        case kColState:
+            return m_states[nRow] == kDownloaded    ? tr("Downloaded")
+                   : m_states[nRow] == kDownloading ? tr("Downloading")
+                                                    : QString();
+        default:
+            return QVariant();
+    }
+}
+
+bool QDownloadByFileModel::setData(const QModelIndex& index, const QVariant& value, int nRole)
+{
+    if (!index.isValid() || index.column() != kColCheck || nRole != Qt::CheckStateRole ||
+        size_t(index.row()) >= m_checked.size())
+        return false;
+    m_checked[size_t(index.row())] = value.toInt() != Qt::Unchecked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+QVariant QDownloadByFileModel::headerData(int nSection, Qt::Orientation orientation, int nRole) const
+{
+    if (orientation != Qt::Horizontal || nRole != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(nSection, orientation, nRole);
+    switch (nSection) {
+        case kColSequence:
+            return tr("Sequence");
+        case kColName:
+            return tr("File");
+        case kColBegin:
+            return tr("BeginTime");
+        case kColEnd:
+            return tr("EndTime");
+        case kColType:
+            return tr("Type");
+        case kColState:
+            return tr("State");
+        default:
+            return QString();
+    }
+}
+
+Qt::ItemFlags QDownloadByFileModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.column() == kColCheck)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+QDownloadByFileWnd::QDownloadByFileWnd(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName("QDownloadByFileWnd");
+    auto* pLayout = new QVBoxLayout(this);
+    m_pModel = new QDownloadByFileModel(this);
+    m_pTable = new QTableView;
+    m_pTable->setModel(m_pModel);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->verticalHeader()->setDefaultSectionSize(20);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    const int widths[QDownloadByFileModel::kColumnCount] = {24, 60, 120, 130, 130, 90, 80};
+    for (int n = 0; n < QDownloadByFileModel::kColumnCount; ++n)
+        m_pTable->setColumnWidth(n, widths[n]);
+    pLayout->addWidget(m_pTable, 1);
+    auto* pButtons = new QHBoxLayout;
+    m_pStatus = new QLabel;
+    m_pStatus->setTextFormat(Qt::PlainText);
+    m_pBtnDownload = new QPushButton(tr("download"));
+    m_pBtnDownload->setMinimumSize(72, 24);
+    pButtons->addWidget(m_pStatus, 1);
+    pButtons->addWidget(m_pBtnDownload);
+    pLayout->addLayout(pButtons);
+    connect(m_pBtnDownload, &QPushButton::clicked, this, [this] { DownloadChecked(); });
+}
+
+void QDownloadByFileWnd::SetManager(QDownLoadMgrDlg* pManager)
+{
+    if (m_pManager != nullptr)
+        disconnect(m_pManager, nullptr, this, nullptr);
+    m_pManager = pManager;
+    if (pManager != nullptr)
+        connect(pManager, &QDownLoadMgrDlg::sgnTaskChanged, this, [this] { MarkDownloaded(); });
+    MarkDownloaded();
+}
+
+std::vector<bool> QDownloadByFileWnd::DownloadedFlags(const QString& strChannelId, int nSource,
+                                                      const std::vector<RWSdk::RecordQueryItem>& files,
+                                                      const QList<QDownloadTask>& tasks)
+{
+    std::unordered_set<uint64_t> finished;
+    finished.reserve(size_t(tasks.size()));
+    for (const QDownloadTask& task : tasks)
+        if (task.nState == QDownloadTask::kFinished && task.nSource == nSource &&
+            task.strChannelId == strChannelId)
+            finished.insert(RangeKey(task.nBegin, task.nEnd));
+    std::vector<bool> flags(files.size());
+    for (size_t n = 0; n < files.size(); ++n)
+        flags[n] = finished.count(RangeKey(files[n].nBeginTime, files[n].nEndTime)) > 0;
+    return flags;
+}
+
+void QDownloadByFileWnd::SetRecordFiles(const QString& strChannelId, const QString& strChannelName,
+                                        const QString& strDeviceName, int nSource,
+                                        const std::vector<RWSdk::RecordQueryItem>& files)
+{
+    m_strChannelId = strChannelId;
+    m_strChannelName = strChannelName.isEmpty() ? strChannelId : strChannelName;
+    m_strDeviceName = strDeviceName;
+    m_nSource =
+        nSource == QDownloadTask::kSourceCenter ? QDownloadTask::kSourceCenter : QDownloadTask::kSourceDevice;
+    m_pModel->SetFiles(files,
+                       DownloadedFlags(m_strChannelId, m_nSource, files,
+                                       m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
+    m_pStatus->setText(files.empty() ? tr("No records in this period") : QString());
+}
+
+void QDownloadByFileWnd::MarkDownloaded()
+{
+    m_pModel->SetDownloaded(
+        DownloadedFlags(m_strChannelId, m_nSource, m_pModel->Files(),
+                        m_pManager != nullptr ? m_pManager->Tasks() : QList<QDownloadTask>()));
+}
+
+int QDownloadByFileWnd::DownloadChecked()
+{
+    if (m_pManager == nullptr)
+        return 0;
+    int nStarted = 0;
+    QString strError;
+    for (int n = 0; n < m_pModel->rowCount(); ++n) {
+        if (!m_pModel->IsChecked(n))
+            continue;
+        const RWSdk::RecordQueryItem file = m_pModel->Files()[size_t(n)];
+        QDownloadTask task;
+        task.strChannelId = m_strChannelId;
+        task.strChannelName = m_strChannelName;
+        task.strDeviceName = m_strDeviceName;
+        task.nSource = m_nSource;
+        task.nRecordType = file.nValue1;
+        task.nBegin = uint32_t(file.nBeginTime);
+        task.nEnd = uint32_t(file.nEndTime);
+        task.strRemoteName = RemoteName(file);
+        task.nSsId = file.nSsId;
+        task.strDiskId = QString::fromUtf8(file.szDiskId, int(strnlen(file.szDiskId, sizeof file.szDiskId)));
+        task.nHandle = file.nHandle;
+        const int nResult = m_pManager->StartByFile(task, m_strFolder);
+        if (nResult == 0) {
+            ++nStarted;
+            m_pModel->SetState(n, QDownloadByFileModel::kDownloading);
+            m_pModel->SetChecked(n, false);
+        } else if (nResult != DownloadMgrResult::kDeclined && strError.isEmpty()) {
+            strError = tr("%1 could not be downloaded (%2)").arg(task.strRemoteName).arg(nResult);
+        }
+    }
+    // One line for the pass, not a box per file.
+    m_pStatus->setText(strError.isEmpty() ? tr("%1 downloads started").arg(nStarted) : strError);
+    return nStarted;
+}
+
+}  // namespace GXM

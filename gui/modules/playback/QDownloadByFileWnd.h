@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Src/msg/PlaybackQueryMsg.h"
+#include "gui/modules/playback/QDownloadTaskStore.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace GXM {
+
+class QDownLoadMgrDlg;
+
+// The files of the table. Cells are made when the view asks for them, so a
+// query of thousands of files fills in one pass over the records.
+class QDownloadByFileModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { kColCheck, kColSequence, kColName, kColBegin, kColEnd, kColType, kColState, kColumnCount };
+    enum FileState { kNone, kDownloading, kDownloaded };
+
+    explicit QDownloadByFileModel(QObject* pParent = nullptr);
+    void SetFiles(std::vector<RWSdk::RecordQueryItem> files, const std::vector<bool>& downloaded);
+    void SetDownloaded(const std::vector<bool>& downloaded);
+    void SetState(int nRow, FileState state);
+    const std::vector<RWSdk::RecordQueryItem>& Files() const { return m_files; }
+    bool IsChecked(int nRow) const
+    {
+        return nRow >= 0 && size_t(nRow) < m_checked.size() && m_checked[size_t(nRow)];
+    }
+    void SetChecked(int nRow, bool bChecked);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int nRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int nRole) override;
+    QVariant headerData(int nSection, Qt::Orientation orientation, int nRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    std::vector<RWSdk::RecordQueryItem> m_files;
+    std::vector<bool> m_checked;
+    std::vector<uint8_t> m_states;
+};
+
+// The record files a query found for one channel, each marked when it is
+// already downloaded; the checked ones are downloaded file by file through
+// the manager.
+class QDownloadByFileWnd : public QWidget {
+    Q_OBJECT
+public:
+    using Column = QDownloadByFileModel::Column;
+
+    explicit QDownloadByFileWnd(QWidget* pParent = nullptr);
+
+    void SetManager(QDownLoadMgrDlg* pManager);
+    void SetDownloadFolder(const QString& strFolder) { m_strFolder = strFolder; }
+    // The query's files of a channel; the table is filled at once.
+    void SetRecordFiles(const QString& strChannelId, const QString& strChannelName,
+                        const QString& strDeviceName, int nSource,
+                        const std::vector<RWSdk::RecordQueryItem>& files);
+    // For each file, whether a finished download of the channel covers it.
+    // The finished ranges are gathered once, so a long list against many
+    // downloads costs one pass over each.
+    static std::vector<bool> DownloadedFlags(const QString& strChannelId, int nSource,
+                                             const std::vector<RWSdk::RecordQueryItem>& files,
+                                             const QList<QDownloadTask>& tasks);
+
+    // Starts the checked files; the number started.
+    int DownloadChecked();
+
+    QTableView* Table() const { return m_pTable; }
+    QDownloadByFileModel* Model() const { return m_pModel; }
+    QPushButton* DownloadButton() const { return m_pBtnDownload; }
+    QLabel* StatusLabel() const { return m_pStatus; }
+
+private:
+    void MarkDownloaded();
+
+    QPointer<QDownLoadMgrDlg> m_pManager;
+    QString m_strFolder;
+    QString m_strChannelId;
+    QString m_strChannelName;
+    QString m_strDeviceName;
+    int m_nSource = QDownloadTask::kSourceDevice;
+
+    QTableView* m_pTable = nullptr;
+    QDownloadByFileModel* m_pModel = nullptr;
+    QPushButton* m_pBtnDownload = nullptr;
+    QLabel* m_pStatus = nullptr;
+};
+
+}  // namespace GXM

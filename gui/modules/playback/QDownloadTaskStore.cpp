@@ -1,0 +1,136 @@
+#include "gui/modules/playback/QDownloadTaskStore.h"
+
+#include "gui/common/QAppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace GXM {
+
+namespace {
+
+const int kVersion = 1;
+
+QJsonObject ToJson(const QDownloadTask& t)
+{
+    return QJsonObject{{"file", t.strFile},
+                       {"channelId", t.strChannelId},
+                       {"channelName", t.strChannelName},
+                       {"deviceName", t.strDeviceName},
+                       {"source", t.nSource},
+                       {"recordType", t.nRecordType},
+                       {"begin", double(t.nBegin)},
+                       {"end", double(t.nEnd)},
+                       {"totalKB", double(t.nTotalKB)},
+                       {"doneKB", double(t.nDoneKB)},
+                       {"progress", t.nProgress},
+                       {"state", t.nState},
+                       {"reason", t.strReason},
+                       {"byFile", t.bByFile},
+                       {"remoteName", t.strRemoteName},
+                       {"ssId", t.nSsId},
+                       {"diskId", t.strDiskId},
+                       {"handle", t.nHandle}};
+}
+
+bool FromJson(const QJsonObject& o, QDownloadTask& t)
+{
+    t.strFile = o.value("file").toString();
+    t.strChannelId = o.value("channelId").toString();
+    if (t.strFile.isEmpty() || t.strChannelId.isEmpty())
+        return false;
+    t.strChannelName = o.value("channelName").toString();
+    t.strDeviceName = o.value("deviceName").toString();
+    t.nSource = o.value("source").toInt() == QDownloadTask::kSourceCenter ? QDownloadTask::kSourceCenter
+                                                                          : QDownloadTask::kSourceDevice;
+    t.nRecordType = o.value("recordType").toInt();
+    t.nBegin = int64_t(o.value("begin").toDouble());
+    t.nEnd = int64_t(o.value("end").toDouble());
+    t.nTotalKB = qMax<int64_t>(0, int64_t(o.value("totalKB").toDouble()));
+    t.nDoneKB = qMax<int64_t>(0, int64_t(o.value("doneKB").toDouble()));
+    t.nProgress = o.value("progress").toInt();
+    t.nState = o.value("state").toInt();
+    t.strReason = o.value("reason").toString();
+    t.bByFile = o.value("byFile").toBool();
+    t.strRemoteName = o.value("remoteName").toString();
+    t.nSsId = o.value("ssId").toInt();
+    t.strDiskId = o.value("diskId").toString();
+    t.nHandle = o.value("handle").toInt();
+    if (t.bByFile && t.strRemoteName.isEmpty())
+        return false;
+    if (t.nBegin <= 0 || t.nEnd <= t.nBegin)
+        return false;
+    if (t.IsRunning())
+        t.nState = QDownloadTask::kInterrupted;
+    else if (t.nState != QDownloadTask::kFinished && t.nState != QDownloadTask::kFailed)
+        t.nState = QDownloadTask::kInterrupted;
+    return true;
+}
+
+}  // namespace
+
+bool QDownloadTask::operator==(const QDownloadTask& o) const
+{
+    return strFile == o.strFile && strChannelId == o.strChannelId && strChannelName == o.strChannelName &&
+           strDeviceName == o.strDeviceName && nSource == o.nSource && nRecordType == o.nRecordType &&
+           nBegin == o.nBegin && nEnd == o.nEnd && nTotalKB == o.nTotalKB && nDoneKB == o.nDoneKB &&
+           nProgress == o.nProgress && nState == o.nState && strReason == o.strReason &&
+           bByFile == o.bByFile && strRemoteName == o.strRemoteName && nSsId == o.nSsId &&
+           strDiskId == o.strDiskId && nHandle == o.nHandle;
+}
+
+QDownloadTaskStore::QDownloadTaskStore(const QString& strPath)
+    : m_strPath(strPath.isEmpty() ? QAppPaths::DataFile("downloads.json") : strPath)
+{
+}
+
+bool QDownloadTaskStore::Load(QList<QDownloadTask>& tasks, QString* pError) const
+{
+    tasks.clear();
+    QFile file(m_strPath);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (pError)
+            *pError = file.errorString();
+        return false;
+    }
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parse);
+    if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
+        if (pError)
+            *pError = parse.errorString();
+        return false;
+    }
+    for (const QJsonValue& v : doc.object().value("downloads").toArray()) {
+        QDownloadTask t;
+        // One bad entry costs only itself.
+        if (v.isObject() && FromJson(v.toObject(), t))
+            tasks.append(t);
+    }
+    return true;
+}
+
+bool QDownloadTaskStore::Save(const QList<QDownloadTask>& tasks, QString* pError) const
+{
+    QJsonArray array;
+    for (const QDownloadTask& t : tasks)
+        array.append(ToJson(t));
+    QDir().mkpath(QFileInfo(m_strPath).absolutePath());
+    QSaveFile file(m_strPath);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(QJsonObject{{"version", kVersion}, {"downloads", array}}).toJson()) < 0 ||
+        !file.commit()) {
+        if (pError)
+            *pError = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace GXM

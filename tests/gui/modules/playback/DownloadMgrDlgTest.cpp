@@ -1,0 +1,634 @@
+// The download manager and the query result adapter. The manager runs
+// against the platform simulator with GStreamer's RTSP server sending the
+// recording at four times its pace: downloads by time land in the downloaded
+// list and play in ffprobe, survive the program ending, report a lost server
+// in their row, and the re-download question lets the workers run on.
+#include "RecordPageFixture.h"
+
+#include "cfl/client/CFLCUGetRecordStatus.h"
+#include "client/media/CDownload.h"
+#include "client/media/CPlayback.h"
+#include "client/media/CQueryImp.h"
+#include "gui/common/QCommonCtrl/QCalendarCtrl.h"
+#include "gui/common/QCommonCtrl/QCheckBoxHeader.h"
+#include "gui/modules/playback/QDownLoadMgrDlg.h"
+#include "gui/modules/playback/QDownloadByFileWnd.h"
+#include "gui/modules/playback/QDownloadTaskStore.h"
+#include "gui/modules/playback/QQueryRecordCtrl.h"
+#include "gui/modules/playback/QQuerySubsscriber.h"
+
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QThread>
+
+#include <thread>
+
+namespace {
+
+using GXM::QDownLoadMgrDlg;
+using GXM::QDownloadTask;
+using GXM::QDownloadTaskStore;
+using namespace playback_test;
+
+QDownloadTask Task(const QString& strFile, int nState, int64_t nBegin = kRecordStart, int64_t nKB = 100)
+{
+    QDownloadTask t;
+    t.strFile = strFile;
+    t.strChannelId = kCamera;
+    t.strChannelName = "yard";
+    t.strDeviceName = "dev1";
+    t.nBegin = nBegin;
+    t.nEnd = nBegin + 30;
+    t.nTotalKB = nKB;
+    t.nDoneKB = nState == QDownloadTask::kFinished ? nKB : nKB / 2;
+    t.nProgress = 50;
+    t.nState = nState;
+    return t;
+}
+
+TEST(DownloadTaskStore, KeepsTheListAndBringsRunningTasksBackInterrupted)
+{
+    QTemporaryDir dir;
+    const QDownloadTaskStore store(dir.filePath("sub/downloads.json"));
+    QList<QDownloadTask> none;
+    EXPECT_TRUE(store.Load(none)) << "no file yet is an empty list";
+    EXPECT_TRUE(none.isEmpty());
+
+    const struct {
+        int nSaved;
+        int nLoaded;
+    } rows[] = {{QDownloadTask::kWaiting, QDownloadTask::kInterrupted},
+                {QDownloadTask::kDownloading, QDownloadTask::kInterrupted},
+                {QDownloadTask::kPaused, QDownloadTask::kInterrupted},
+                {QDownloadTask::kFinished, QDownloadTask::kFinished},
+                {QDownloadTask::kFailed, QDownloadTask::kFailed},
+                {QDownloadTask::kInterrupted, QDownloadTask::kInterrupted},
+                {42, QDownloadTask::kInterrupted}};
+    QList<QDownloadTask> saved;
+    for (const auto& row : rows)
+        saved.append(Task(dir.filePath(QString("f%1.zav").arg(saved.size())), row.nSaved));
+    saved[0].strChannelName = QString::fromUtf8("\xe5\xa4\xa7\xe9\x97\xa8 \"gate\"");
+    // Entries nobody could download again are dropped on reading, not the list.
+    QDownloadTask bad = Task(dir.filePath("bad.zav"), QDownloadTask::kFinished);
+    bad.nEnd = bad.nBegin;
+    saved.append(bad);
+    ASSERT_TRUE(store.Save(saved));
+
+    QList<QDownloadTask> loaded;
+    ASSERT_TRUE(store.Load(loaded));
+    ASSERT_EQ(int(std::size(rows)), loaded.size());
+    for (int n = 0; n < loaded.size(); ++n) {
+        SCOPED_TRACE(n);
+        QDownloadTask expected = saved[n];
+        expected.nState = rows[n].nLoaded;
+        EXPECT_TRUE(expected == loaded[n]);
+        EXPECT_EQ(-1, loaded[n].nDownloadId);
+    }
+
+    QFile broken(store.Path());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"downloads\": [");
+    broken.close();
+    QString strError;
+    EXPECT_FALSE(store.Load(loaded, &strError));
+    EXPECT_FALSE(strError.isEmpty());
+    EXPECT_TRUE(loaded.isEmpty());
+}
+
+TEST(DownloadMgrDlg, NamesRecordTypesAsTheOperatorKnowsThem)
+{
+    const struct {
+        int nType;
+        const char* name;
+    } rows[] = {{0, ""},
+                {1, "Manual Record"},
+                {2, "Alarm Record"},
+                {3, "Move Detection"},
+                {4, "Video Lost"},
+                {5, "Video Shelter"},
+                {6, "Time Record"},
+                {7, "Time Record"},
+                {9, ""},
+                {10, "Alarm Record"},
+                {299, "Alarm Record"},
+                {300, "IVS Alarm"},
+                {1000, "IVS Alarm"},
+                {1001, ""},
+                {-1, ""}};
+    for (const auto& row : rows)
+        EXPECT_EQ(QString(row.name), QDownLoadMgrDlg::RecordTypeName(row.nType)) << row.nType;
+}
+
+// A listed run of earlier downloads, no component.
+TEST(DownloadMgrDlg, ListsStoredTasksAndChecksSelectedRowsTogether)
+{
+    QTemporaryDir dir;
+    const QString strStore = dir.filePath("downloads.json");
+    QDownLoadMgrDlg empty;
+    EXPECT_EQ(-1, empty.SetComponents(nullptr));
+    EXPECT_EQ(QString("0"), empty.DownloadedSizeLabel()->text()) << "both lists empty";
+    EXPECT_EQ(GXM::DownloadMgrResult::kNoComponent, empty.StartByTime(Task("x", 0), dir.path()));
+    QDownloadTask noChannel = Task("x", 0);
+    noChannel.strChannelId.clear();
+    EXPECT_EQ(-1, empty.StartByTime(noChannel, dir.path()));
+
+    QList<QDownloadTask> tasks;
+    for (int n = 0; n < 3; ++n)
+        tasks.append(
+            Task(dir.filePath(QString("done%1.zav").arg(n)), QDownloadTask::kFinished, kRecordStart + n));
+    tasks.append(Task(dir.filePath("cut.zav"), QDownloadTask::kDownloading, kRecordStart, 0));
+    ASSERT_TRUE(QDownloadTaskStore(strStore).Save(tasks));
+
+    QDownLoadMgrDlg dlg;
+    ASSERT_TRUE(dlg.SetStore(strStore));
+    ASSERT_TRUE(live_test::Show(dlg, 760, 560));
+    ASSERT_EQ(1, dlg.DownloadingModel()->rowCount());
+    ASSERT_EQ(3, dlg.DownloadedModel()->rowCount());
+    EXPECT_EQ(QString("Interrupted"), dlg.DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text());
+    EXPECT_EQ(QString("The program ended during the download"),
+              dlg.DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->toolTip());
+    EXPECT_EQ(QString("--"), dlg.DownloadingModel()->item(0, QDownLoadMgrDlg::kColSize)->text())
+        << "an unknown size";
+    EXPECT_EQ(QString("100"), dlg.DownloadedModel()->item(0, QDownLoadMgrDlg::kColSize)->text());
+    EXPECT_EQ(QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyy-MM-dd hh:mm:ss"),
+              dlg.DownloadedModel()->item(0, QDownLoadMgrDlg::kColBegin)->text());
+    EXPECT_EQ(QString("< 1M"), dlg.DownloadedSizeLabel()->text()) << "350 KB in all";
+
+    dlg.Tabs()->setCurrentIndex(1);
+    EXPECT_FALSE(dlg.DeleteButton()->isEnabled());
+    EXPECT_FALSE(dlg.DownloadButton()->isVisible());
+    QItemSelectionModel* pSelection = dlg.DownloadedList()->selectionModel();
+    for (int nRow : {0, 1})
+        pSelection->select(dlg.DownloadedModel()->index(nRow, 0),
+                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    auto checked = [&] {
+        QString s;
+        for (int n = 0; n < dlg.DownloadedModel()->rowCount(); ++n)
+            s += dlg.DownloadedModel()->item(n, 0)->checkState() == Qt::Checked ? "x" : "-";
+        return s;
+    };
+    const struct {
+        int nRow;
+        bool bCheck;
+        const char* after;
+    } steps[] = {{0, true, "xx-"}, {2, true, "xxx"}, {1, false, "--x"}, {2, false, "---"}};
+    auto* pHeader = qobject_cast<GXM::QCheckBoxHeader*>(dlg.DownloadedList()->horizontalHeader());
+    ASSERT_NE(nullptr, pHeader);
+    for (const auto& step : steps) {
+        dlg.SetRowChecked(1, step.nRow, step.bCheck);
+        EXPECT_EQ(QString(step.after), checked()) << step.nRow;
+        EXPECT_EQ(QString(step.after) != "---", dlg.DeleteButton()->isEnabled());
+        EXPECT_EQ(QString(step.after) == "xxx" ? QStyle::State_On : QStyle::State_Off,
+                  pHeader->SectionState(0));
+    }
+    dlg.Tabs()->setCurrentIndex(0);
+    dlg.SetRowChecked(0, 0, true);
+    EXPECT_FALSE(dlg.DownloadButton()->isEnabled()) << "no component to continue with";
+    EXPECT_FALSE(dlg.PauseButton()->isEnabled());
+    EXPECT_TRUE(dlg.DeleteButton()->isEnabled());
+}
+
+RWSdk::RecordQueryItem File(int32_t nBegin, int32_t nEnd, const char* pszName)
+{
+    RWSdk::RecordQueryItem r;
+    r.nBeginTime = nBegin;
+    r.nEndTime = nEnd;
+    r.nValue1 = 6;
+    snprintf(r.szFileName, sizeof r.szFileName, "%s", pszName);
+    return r;
+}
+
+TEST(DownloadByFileWnd, MarksFilesAFinishedDownloadOfTheSameChannelAndSourceCovers)
+{
+    QList<QDownloadTask> tasks = {
+        Task("a", QDownloadTask::kFinished, 100), Task("b", QDownloadTask::kFailed, 200),
+        Task("c", QDownloadTask::kFinished, 300), Task("d", QDownloadTask::kFinished, 400)};
+    tasks[2].nSource = QDownloadTask::kSourceCenter;
+    tasks[3].strChannelId = "DEV1$1$0$1";
+    const std::vector<RWSdk::RecordQueryItem> files = {File(100, 130, "f0"), File(100, 131, "f1"),
+                                                       File(200, 230, "f2"), File(300, 330, "f3"),
+                                                       File(400, 430, "f4")};
+    const std::vector<bool> expected = {true, false, false, false, false};
+    EXPECT_EQ(expected,
+              GXM::QDownloadByFileWnd::DownloadedFlags(kCamera, QDownloadTask::kSourceDevice, files, tasks));
+    EXPECT_TRUE(GXM::QDownloadByFileWnd::DownloadedFlags(kCamera, 2, {}, tasks).empty());
+
+    GXM::QDownloadByFileWnd wnd;
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", 2, {});
+    EXPECT_EQ(QString("No records in this period"), wnd.StatusLabel()->text());
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", 2, files);
+    ASSERT_EQ(5, wnd.Model()->rowCount());
+    EXPECT_EQ(QString("f3"), wnd.Model()->index(3, GXM::QDownloadByFileModel::kColName).data().toString());
+    EXPECT_EQ(QString("Time Record"),
+              wnd.Model()->index(3, GXM::QDownloadByFileModel::kColType).data().toString());
+    wnd.Model()->SetChecked(0, true);
+    EXPECT_EQ(0, wnd.DownloadChecked()) << "no manager";
+}
+
+TEST(QuerySubsscriber, HandsSortedCopiesFromACoreThreadToTheGuiThread)
+{
+    GXM::QQuerySubsscriber subscriber;
+    QList<GXM::RecordFileSetPtr> sets;
+    QStringList dates;
+    QObject::connect(&subscriber, &GXM::QQuerySubsscriber::SgnQueryInfoNotify,
+                     [&](GXM::RecordFileSetPtr p) { sets.append(p); });
+    QObject::connect(&subscriber, &GXM::QQuerySubsscriber::SgnQueryHasRecordDate,
+                     [&](QString id, QString days, int y, int m, int src) {
+                         dates << QString("%1 %2 %3-%4 %5").arg(id, days).arg(y).arg(m).arg(src);
+                     });
+    std::thread core([&] {
+        auto set = std::make_unique<GXM::QueryRecFileSet_t>();
+        set->nChannelCount = 2;
+        // Begin, end, name; the second channel comes in the extended form.
+        const struct {
+            int nBegin, nEnd;
+            const char* name;
+        } files[] = {{30, 35, "c"}, {10, 15, "a"}, {20, 50, "b"}, {10, 12, "a2"}};
+        for (int nForm = 0; nForm < 2; ++nForm) {
+            GXM::QueryRecFileChannel channel;
+            channel.bSecondForm = uint8_t(nForm);
+            channel.strChannelId = kCamera;
+            for (const auto& f : files) {
+                RWSdk::RecordQueryItem r;
+                r.nBeginTime = f.nBegin;
+                r.nEndTime = f.nEnd;
+                snprintf(r.szFileName, sizeof r.szFileName, "%s", f.name);
+                channel.records.push_back(r);
+            }
+            set->channels.push_back(channel);
+        }
+        subscriber.OnQueryInfoNotify(set.get());
+        subscriber.OnQueryInfoNotify(nullptr);
+        std::string days = "0,1,1";
+        char id[64] = "DEV1$1$0$2";
+        subscriber.OnQueryHasRecordDate(id, days.c_str(), 2026, 12, 2);
+        // What the core frees right after must not reach the receiver.
+        days.assign("x,x,x");
+        memset(id, 'x', sizeof id);
+        subscriber.OnQueryHasRecordDate(id, days.c_str(), 2026, 11, 2);
+    });
+    core.join();
+    ASSERT_TRUE(live_test::WaitFor([&] { return sets.size() == 1 && dates.size() == 2; }, 5000));
+    auto names = [](const GXM::QueryRecFileChannel& c) {
+        std::string s;
+        for (const auto& r : c.records)
+            s += std::string(r.szFileName) + " ";
+        return s;
+    };
+    EXPECT_EQ("a a2 b c ", names(sets[0]->channels[0])) << "by begin, equal begins as they came";
+    EXPECT_EQ(50, sets[0]->channels[0].nValue) << "the channel's latest end";
+    EXPECT_EQ("c a b a2 ", names(sets[0]->channels[1])) << "the extended form as it came";
+    EXPECT_EQ(QString("DEV1$1$0$2 0,1,1 2026-12 2"), dates[0]);
+    EXPECT_EQ(QString(64, 'x') + " x,x,x 2026-11 2", dates[1]) << "an id without its end is cut at its field";
+}
+
+// The manager over its own playback and download components, logged in to the simulator.
+class DownloadMgr : public RecordPage {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RecordPage::SetUp());
+        ASSERT_EQ(0, m_playback.Init(m_entity.get(), nullptr, 0));
+        ASSERT_EQ(0, m_download.Init(&m_playback));
+        ASSERT_TRUE(m_dir.isValid());
+        m_strStore = m_dir.filePath("data/downloads.json");
+        m_strFolder = m_dir.filePath("Videos/KVAClient");
+        NewManager();
+    }
+    void TearDown() override
+    {
+        QMessageBoxEx::SetAnswerer(nullptr);
+        m_pMgr.reset();
+        m_download.DetachComponent();
+        m_playback.DetachComponent();
+        RecordPage::TearDown();
+    }
+    std::string Organisation() const override
+    {
+        std::string s = kOrganisation;
+        // The recording's channel may be downloaded (right 0x4).
+        const std::string strPlayOnly = R"(name="yard" channelType="1" rights="11")";
+        s.replace(s.find(strPlayOnly), strPlayOnly.size(), R"(name="yard" channelType="1" rights="111")");
+        return s;
+    }
+    // As after a restart of the program: a new manager over the same list.
+    void NewManager()
+    {
+        m_pMgr.reset();
+        m_pMgr = std::make_unique<QDownLoadMgrDlg>();
+        ASSERT_TRUE(m_pMgr->SetStore(m_strStore));
+        ASSERT_EQ(0, m_pMgr->SetComponents(&m_download));
+        ASSERT_TRUE(live_test::Show(*m_pMgr, 900, 560));
+    }
+    QDownloadTask Yard(int64_t nBegin = kRecordStart) const
+    {
+        QDownloadTask t;
+        t.strChannelId = kCamera;
+        t.strChannelName = "yard";
+        t.strDeviceName = "dev1";
+        t.nBegin = nBegin;
+        t.nEnd = kRecordStart + 30;
+        t.nRecordType = 6;
+        return t;
+    }
+    const QDownloadTask& Only() const { return m_pMgr->Tasks().back(); }
+    bool WaitState(const QString& strFile, int nState, int ms = 120000)
+    {
+        return live_test::WaitFor(
+            [&] {
+                const QDownloadTask* p = m_pMgr->FindTask(strFile);
+                return p != nullptr && p->nState == nState;
+            },
+            ms);
+    }
+    bool WaitSomeData(const QString& strFile)
+    {
+        return live_test::WaitFor([&] {
+            const QDownloadTask* p = m_pMgr->FindTask(strFile);
+            return p != nullptr && p->nDoneKB > 0;
+        });
+    }
+    static int Frames(const QString& strFile)
+    {
+        std::string out;
+        if (kva_test::RunProgram(
+                {"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                 "stream=nb_read_frames", "-of", "csv=p=0", strFile.toStdString()},
+                &out) != 0)
+            return -1;
+        return atoi(out.c_str());
+    }
+    static std::string Stream(const QString& strFile)
+    {
+        std::string out;
+        kva_test::RunProgram({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                              "stream=codec_name,width,height", "-of", "csv=p=0", strFile.toStdString()},
+                             &out);
+        return out.substr(0, out.find_last_not_of("\r\n") + 1);
+    }
+    void Screenshot(const char* name)
+    {
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        EXPECT_TRUE(m_pMgr->grab().save(QString(KVA_ARTEFACT_DIR) + "/" + name + ".png"));
+    }
+
+    GXM::CPlayback m_playback;
+    GXM::CDownload m_download;
+    QTemporaryDir m_dir;
+    QString m_strStore;
+    QString m_strFolder;
+    std::unique_ptr<QDownLoadMgrDlg> m_pMgr;
+};
+
+TEST_F(DownloadMgr, ADownloadByTimeEndsInTheDownloadedListAndPlays)
+{
+    ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
+    const QString strFile = Only().strFile;
+    EXPECT_EQ(m_strFolder + "/yard_" + QNoDstDateTime::fromTime_t(kRecordStart).toString("yyyyMMddhhmmss") +
+                  "_" + QNoDstDateTime::fromTime_t(kRecordStart + 30).toString("yyyyMMddhhmmss") + ".zav",
+              strFile);
+    ASSERT_EQ(1, m_pMgr->DownloadingModel()->rowCount());
+    EXPECT_EQ(QString("Device Record"),
+              m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColSource)->text());
+    EXPECT_EQ(QString("Time Record"), m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColType)->text());
+    ASSERT_TRUE(WaitSomeData(strFile));
+    QThread::msleep(1100);
+    m_pMgr->OnTimeout();
+    EXPECT_TRUE(m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColSpeed)->text().endsWith("KB/s"));
+    // A download by time knows no size beforehand: the row counts what came.
+    const QString strState = m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text();
+    EXPECT_TRUE(strState.endsWith("kb") || strState.contains("%")) << strState.toStdString();
+    Screenshot("download-manager-running");
+
+    // Pause and continue, the buttons following the row's state.
+    m_pMgr->SetRowChecked(0, 0, true);
+    EXPECT_TRUE(m_pMgr->PauseButton()->isEnabled());
+    EXPECT_FALSE(m_pMgr->DownloadButton()->isEnabled());
+    m_pMgr->PauseButton()->click();
+    EXPECT_EQ(int(QDownloadTask::kPaused), Only().nState);
+    EXPECT_TRUE(m_pMgr->DownloadButton()->isEnabled());
+    EXPECT_FALSE(m_pMgr->PauseButton()->isEnabled());
+    m_pMgr->DownloadButton()->click();
+    EXPECT_EQ(int(QDownloadTask::kDownloading), Only().nState);
+
+    ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
+    EXPECT_EQ(0, m_pMgr->DownloadingModel()->rowCount());
+    ASSERT_EQ(1, m_pMgr->DownloadedModel()->rowCount());
+    EXPECT_EQ(QString("Finished"), m_pMgr->DownloadedModel()->item(0, QDownLoadMgrDlg::kColState)->text());
+    EXPECT_TRUE(QFile::exists(strFile));
+    EXPECT_FALSE(QFile::exists(strFile + ".part"));
+    EXPECT_EQ("h264,320,240", Stream(strFile));
+    EXPECT_LE(28 * 25, Frames(strFile)) << "the whole 30 s at 25 frames a second";
+    m_pMgr->Tabs()->setCurrentIndex(1);
+    Screenshot("download-manager-finished");
+
+    QList<QDownloadTask> kept;
+    ASSERT_TRUE(m_pMgr->Store().Load(kept));
+    ASSERT_EQ(1, kept.size());
+    EXPECT_EQ(int(QDownloadTask::kFinished), kept[0].nState);
+    EXPECT_EQ(strFile, kept[0].strFile);
+
+    // The same range again only when the operator says so.
+    QStringList asked;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx& box) {
+        asked << box.m_txtMsg->text();
+        return int(QDialog::Rejected);
+    });
+    const size_t nStreams = Asked(CFLCUTimePlayRequest::kOperation, "cameraid").size();
+    EXPECT_EQ(GXM::DownloadMgrResult::kDeclined, m_pMgr->StartByTime(Yard(), m_strFolder));
+    EXPECT_EQ(QStringList{"This record has been downloaded, download it again?"}, asked);
+    EXPECT_EQ(nStreams, Asked(CFLCUTimePlayRequest::kOperation, "cameraid").size());
+    EXPECT_EQ(1, m_pMgr->Tasks().size());
+
+    // Delete asks, then removes the row and the file.
+    m_pMgr->SetRowChecked(1, 0, true);
+    m_pMgr->DeleteButton()->click();
+    EXPECT_EQ(1, m_pMgr->Tasks().size()) << "declined";
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Accepted); });
+    m_pMgr->DeleteButton()->click();
+    EXPECT_TRUE(m_pMgr->Tasks().isEmpty());
+    EXPECT_FALSE(QFile::exists(strFile));
+    ASSERT_TRUE(m_pMgr->Store().Load(kept));
+    EXPECT_TRUE(kept.isEmpty());
+}
+
+TEST_F(DownloadMgr, ThePagesDownloadsButtonOpensItsManagerOnItsScreen)
+{
+    QDownLoadMgrDlg* pPageMgr = m_pPage->DownloadMgrDlg();
+    ASSERT_NE(nullptr, pPageMgr);
+    EXPECT_FALSE(pPageMgr->isVisible());
+    auto* pButton = m_pPage->findChild<QPushButton*>("BTN_DOWNLOADS");
+    ASSERT_NE(nullptr, pButton);
+    pButton->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pPageMgr->isVisible(); }, 5000));
+    EXPECT_TRUE(m_pPage->screen()->availableGeometry().contains(pPageMgr->frameGeometry().center()));
+    EXPECT_EQ(0, pPageMgr->Tabs()->currentIndex());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pPageMgr->grab().save(QString(KVA_ARTEFACT_DIR) + "/download-manager-from-page.png"));
+}
+
+TEST_F(DownloadMgr, TheByFileTableDownloadsCheckedCentreFilesAndMarksThemDone)
+{
+    GXM::QDownloadByFileWnd wnd;
+    wnd.SetManager(m_pMgr.get());
+    wnd.SetDownloadFolder(m_strFolder);
+    wnd.SetRecordFiles(kCamera, "yard", "dev1", QDownloadTask::kSourceCenter,
+                       {File(kRecordStart, kRecordStart + 15, "rec0.dav"),
+                        File(kRecordStart + 15, kRecordStart + 30, "rec1.dav")});
+    ASSERT_TRUE(live_test::Show(wnd, 700, 300));
+    wnd.Model()->SetChecked(0, true);
+    const size_t nStreams = Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size();
+    wnd.DownloadButton()->click();
+    EXPECT_EQ(QString("1 downloads started"), wnd.StatusLabel()->text());
+    ASSERT_TRUE(m_sim.WaitForCount(CFLCUStartPlayBackRequest::kOperation, nStreams + 1));
+    EXPECT_EQ("rec0.dav", Asked(CFLCUStartPlayBackRequest::kOperation, "filename").back());
+    EXPECT_EQ(QString("Downloading"),
+              wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    const QString strFile = Only().strFile;
+    ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
+    EXPECT_EQ(QString("Downloaded"),
+              wnd.Model()->index(0, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString(), wnd.Model()->index(1, GXM::QDownloadByFileModel::kColState).data().toString());
+    EXPECT_EQ(QString("Center"), m_pMgr->DownloadedModel()->item(0, QDownLoadMgrDlg::kColSource)->text());
+    EXPECT_EQ("h264,320,240", Stream(strFile));
+    EXPECT_GT(Frames(strFile), 0);
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(wnd.grab().save(QString(KVA_ARTEFACT_DIR) + "/download-by-file.png"));
+
+    // Already downloaded: the operator says no, nothing starts.
+    QMessageBoxEx::SetAnswerer([](QMessageBoxEx&) { return int(QDialog::Rejected); });
+    wnd.Model()->SetChecked(0, true);
+    EXPECT_EQ(0, wnd.DownloadChecked());
+    EXPECT_EQ(nStreams + 1, Asked(CFLCUStartPlayBackRequest::kOperation, "filename").size());
+}
+
+TEST_F(DownloadMgr, TheReDownloadQuestionLeavesTheWorkersRunning)
+{
+    ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
+    const QString strFirst = Only().strFile;
+    ASSERT_TRUE(WaitState(strFirst, QDownloadTask::kFinished)) << m_server.Log();
+    // Another range runs on the component's threads while the question is up.
+    ASSERT_EQ(0, m_pMgr->StartByTime(Yard(kRecordStart + 2), m_strFolder));
+    const QString strRunning = Only().strFile;
+    ASSERT_TRUE(WaitSomeData(strRunning));
+    int nBefore = -1;
+    int nDuring = -1;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
+        // No event loop turns here: only the workers can raise the count.
+        nBefore = m_pMgr->ReportsFromWorkers();
+        for (int n = 0; n < 100 && m_pMgr->ReportsFromWorkers() <= nBefore + 3; ++n)
+            QThread::msleep(50);
+        nDuring = m_pMgr->ReportsFromWorkers();
+        return int(QDialog::Accepted);
+    });
+    ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
+    EXPECT_GT(nDuring, nBefore + 3) << "the workers reported while the question was asked";
+    const QString strAgain = Only().strFile;
+    EXPECT_TRUE(strAgain.endsWith("(1).zav")) << strAgain.toStdString();
+    ASSERT_TRUE(WaitState(strRunning, QDownloadTask::kFinished)) << m_server.Log();
+    ASSERT_TRUE(WaitState(strAgain, QDownloadTask::kFinished)) << m_server.Log();
+    EXPECT_EQ(3, m_pMgr->DownloadedModel()->rowCount());
+    for (const QString& strFile : {strFirst, strRunning, strAgain})
+        EXPECT_LE(25 * 25, Frames(strFile)) << strFile.toStdString();
+}
+
+TEST_F(DownloadMgr, ADownloadCutByTheProgramEndingKeepsItsPartAndCompletesOnContinue)
+{
+    ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
+    const QString strFile = Only().strFile;
+    ASSERT_TRUE(WaitSomeData(strFile));
+    QThread::msleep(1500);
+    ASSERT_NO_FATAL_FAILURE(NewManager());
+
+    const QDownloadTask* pTask = m_pMgr->FindTask(strFile);
+    ASSERT_NE(nullptr, pTask);
+    EXPECT_EQ(int(QDownloadTask::kInterrupted), pTask->nState);
+    EXPECT_EQ(-1, pTask->nDownloadId);
+    ASSERT_EQ(1, m_pMgr->DownloadingModel()->rowCount());
+    EXPECT_EQ(QString("Interrupted"),
+              m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text());
+    const int nCut = Frames(strFile);
+    EXPECT_GT(nCut, 0) << "what came plays";
+    EXPECT_LT(nCut, 28 * 25);
+    Screenshot("download-manager-interrupted");
+
+    m_pMgr->SetRowChecked(0, 0, true);
+    ASSERT_TRUE(m_pMgr->DownloadButton()->isEnabled());
+    m_pMgr->DownloadButton()->click();
+    EXPECT_EQ(int(QDownloadTask::kDownloading), m_pMgr->FindTask(strFile)->nState);
+    ASSERT_TRUE(WaitState(strFile, QDownloadTask::kFinished)) << m_server.Log();
+    EXPECT_LE(28 * 25, Frames(strFile));
+}
+
+TEST_F(DownloadMgr, ALostServerIsReportedInTheRowAndWhatCamePlays)
+{
+    ASSERT_EQ(0, m_pMgr->StartByTime(Yard(), m_strFolder));
+    const QString strFile = Only().strFile;
+    ASSERT_TRUE(WaitSomeData(strFile));
+    QThread::msleep(1500);
+    m_server.Stop();
+    ASSERT_TRUE(live_test::WaitFor(
+        [&] {
+            const QDownloadTask* p = m_pMgr->FindTask(strFile);
+            return p != nullptr && p->nState != QDownloadTask::kDownloading;
+        },
+        120000));
+    const QDownloadTask* pTask = m_pMgr->FindTask(strFile);
+    ASSERT_NE(nullptr, pTask);
+    EXPECT_EQ(int(QDownloadTask::kFailed), pTask->nState) << pTask->strReason.toStdString();
+    EXPECT_FALSE(pTask->strReason.isEmpty());
+    ASSERT_EQ(1, m_pMgr->DownloadingModel()->rowCount());
+    EXPECT_EQ(QString("Failed"), m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->text());
+    EXPECT_EQ(pTask->strReason, m_pMgr->DownloadingModel()->item(0, QDownLoadMgrDlg::kColState)->toolTip());
+    EXPECT_GT(Frames(strFile), 0) << "what came plays: " << pTask->strReason.toStdString() << " "
+                                  << QDir(m_strFolder).entryList().join(",").toStdString();
+    Screenshot("download-manager-server-lost");
+}
+
+// The calendar of the record query panel against the simulator's record days.
+TEST_F(DownloadMgr, TheCalendarMarksTheChannelsRecordDaysAndAsksEachMonthOnce)
+{
+    GXM::CQueryImp query;
+    ASSERT_EQ(0, query.SetWSdkPlayBack(m_entity.get()));
+    m_sim.SetRecordDays("1,2,17");
+    GXM::QQueryRecordCtrl panel;
+    EXPECT_EQ(-1, panel.SetComponents(nullptr));
+    ASSERT_EQ(0, panel.SetComponents(&query));
+    ASSERT_TRUE(live_test::Show(panel, 272, 320));
+    ASSERT_EQ(0, panel.Calendar()->SetDate(2026, 12, 1));
+    const size_t nBefore = Asked(CFLCUGetRecordStatusRequest::kOperation, "data").size();
+    panel.SetChannel(kCamera, 2);
+    ASSERT_TRUE(live_test::WaitFor([&] { return !panel.MarkedDays(2026, 12).isEmpty(); }, 10000));
+    EXPECT_EQ(QSet<int>({1, 2, 17}), panel.MarkedDays(2026, 12));
+    EXPECT_EQ("202612", Asked(CFLCUGetRecordStatusRequest::kOperation, "data").back());
+    EXPECT_EQ("2", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "device records";
+
+    m_sim.SetRecordDays("5");
+    panel.Calendar()->NextButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return !panel.MarkedDays(2027, 1).isEmpty(); }, 10000));
+    EXPECT_EQ(QSet<int>({5}), panel.MarkedDays(2027, 1));
+    panel.Calendar()->PreviousButton()->click();
+    EXPECT_EQ(2, panel.DateQueriesSent()) << "a month shown before is not asked again";
+    EXPECT_EQ(nBefore + 2, Asked(CFLCUGetRecordStatusRequest::kOperation, "data").size());
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(panel.grab().save(QString(KVA_ARTEFACT_DIR) + "/query-record-calendar.png"));
+
+    // The demo site records around the clock: today is marked in this month.
+    m_sim.SetRecordDays("");
+    m_sim.SetDemoRecords(true);
+    const QDate today = QDate::currentDate();
+    ASSERT_EQ(0, panel.Calendar()->SetDate(today.year(), today.month(), today.day()));
+    panel.SetChannel("DEV1$1$0$1", 3);
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return !panel.MarkedDays(today.year(), today.month()).isEmpty(); }, 10000));
+    EXPECT_TRUE(panel.MarkedDays(today.year(), today.month()).contains(today.day()));
+    EXPECT_EQ("1", Asked(CFLCUGetRecordStatusRequest::kOperation, "type").back()) << "centre records";
+    query.DetachComponent();
+}
+
+}  // namespace
