@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/modules/playback/StdStringMetaType.h"
+
 #include "client/media/QueryTypes.h"
 #include "gui/modules/playback/PendingLockOperation.h"
 

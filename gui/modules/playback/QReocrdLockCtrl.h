@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/modules/playback/StdStringMetaType.h"
+
 #include "client/media/CPlayback.h"
 #include "client/media/CQueryImp.h"
 #include "gui/common/IModuleComponent.h"

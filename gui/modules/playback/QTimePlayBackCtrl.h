@@ -266,7 +266,7 @@ private:
     int64_t m_nSyncClock = 0;
     int m_nSoundWnd = -1;
     int64_t m_llRecordFileId = 1;
-    std::unique_ptr<QuerySubscriber> m_pSubscriber;
+    std::unique_ptr<IQuerySubsscriber> m_pSubscriber;  // a QuerySubscriber
     QPlayBackListener* m_pListener = nullptr;
     QList<std::shared_ptr<QueryRecFileSet_t>> m_lstQueryResult;
     std::array<WndState, kMaxWnd> m_wnds;

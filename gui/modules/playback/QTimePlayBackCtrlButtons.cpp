@@ -1,5 +1,6 @@
 // The buttons each grid window carries: close, snapshot, download, tags.
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/playwnd/QPlayBackListener.h"
 #include "gui/common/playwnd/QTimePlayBackWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/playback/QDownloadByDlg.h"

@@ -14,7 +14,7 @@
 #include "wbl/log/DPrintLog.h"
 
 #include <QStackedWidget>
-#include "wbl/log/DPrintLog.h"
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/modules/playback/StdStringMetaType.h"
+
 #include "gui/common/TreeItemType.h"
 
 #include <QDialog>
@@ -79,5 +81,3 @@ private:
 
 }  // namespace GXM
 
-// The picker's signal carries a channel id; queued connections need its type.
-Q_DECLARE_METATYPE(std::string)
