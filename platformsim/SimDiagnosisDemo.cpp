@@ -28,6 +28,7 @@ const DemoVerdict kVerdicts[] = {
 };
 
 // The report's kind codes of the six items.
+constexpr int kHistorySteps = 36;
 constexpr int kCodeLoss = 2, kCodeHigh = 5, kCodeLow = 6, kCodeColor = 8, kCodeClarify = 9,
               kCodeContrast = 11;
 }  // namespace
@@ -37,6 +38,7 @@ void InstallDemoDiagnosis(GroupState& state, int64_t now)
     std::lock_guard<std::mutex> guard(state.mutex);
     state.diagChannels.clear();
     state.diagReports.clear();
+    state.diagHistory.clear();
     int64_t when = now - 60 * static_cast<int64_t>(sizeof kVerdicts / sizeof kVerdicts[0]);
     for (const DemoVerdict& v : kVerdicts) {
         when += 60;
@@ -50,6 +52,17 @@ void InstallDemoDiagnosis(GroupState& state, int64_t now)
         for (const auto& item : items)
             if (item.first == 2)
                 state.diagReports.push_back(std::to_string(item.second) + ":" + v.camera);
+        // Three days of verdicts every two hours: a failing item shows in every third one, and
+        // the latest verdict closes the history.
+        for (int step = kHistorySteps; step > 0; --step) {
+            auto value = [&](int latest) { return latest == 0 || step % 3 != 0 ? 0 : latest; };
+            state.diagHistory.push_back(
+                std::string(v.camera) + ":" + std::to_string(when - step * 7200) + ":" +
+                std::to_string(value(v.loss)) + ":" + std::to_string(value(v.high)) + ":" +
+                std::to_string(value(v.low)) + ":" + std::to_string(value(v.clarify)) + ":" +
+                std::to_string(value(v.contrast)) + ":" + std::to_string(value(v.color)));
+        }
+        state.diagHistory.push_back(state.diagChannels.back());
     }
 }
 

@@ -16,6 +16,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 
 namespace GXM {
 
@@ -66,6 +67,9 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     pFilters->addWidget(m_pShowType);
     pFilters->addWidget(m_pBtnQuery);
     pFilters->addStretch(1);
+    m_pBtnHistory = new QPushButton(tr("History"), this);
+    m_pBtnHistory->setObjectName(QStringLiteral("m_btnHistory"));
+    pFilters->addWidget(m_pBtnHistory);
 
     m_pModel = new QStandardItemModel(0, ColumnCount, this);
     m_pModel->setHorizontalHeaderLabels({tr("Channel"), tr("Device"), tr("Time"), tr("Verdict")});
@@ -91,6 +95,29 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
     pLayout->addWidget(m_pTable, 1);
     pLayout->addWidget(m_pStatus);
     connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseChnList::OnBtnQueryClick);
+    m_pHistory = new QDiagnoseHistoryInfo(this);
+    m_pHistory->hide();
+    connect(m_pBtnHistory, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = m_pTable->currentIndex();
+        if (current.isValid())
+            ShowHistory(current.row());
+        else
+            m_pStatus->setText(tr("Choose a channel first."));
+    });
+    connect(m_pTable, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { ShowHistory(index.row()); });
+}
+
+void QDiagnoseChnList::ShowHistory(int nRow)
+{
+    if (nRow < 0 || nRow >= m_pModel->rowCount())
+        return;
+    m_pHistory->SetChnInfo(m_pModel->item(nRow, ColChannel)->text(), m_pModel->item(nRow, ColDevice)->text(),
+                           m_pModel->item(nRow, ColChannel)->data(Qt::UserRole).toString());
+    m_pHistory->ResetFilter();
+    m_pHistory->show();
+    m_pHistory->raise();
+    m_pHistory->OnBtnQueryClick();
 }
 
 void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper)
@@ -99,17 +126,22 @@ void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* p
         return;
     m_pDeviceInfo = pDeviceInfo;
     m_pWrapper = pWrapper;
+    m_pHistory->Init(pWrapper);
+    connect(pWrapper, &QVideoDiagnose::sgnGetDiagnoseChnDate, m_pHistory,
+            &QDiagnoseHistoryInfo::OnGetDiagnoseChnDate, Qt::UniqueConnection);
 }
 
 void QDiagnoseChnList::UnInit()
 {
+    m_pHistory->UnInit();
     m_pDeviceInfo = nullptr;
     m_pWrapper = nullptr;
 }
 
 void QDiagnoseChnList::SetControlsEnabled(bool bEnabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pKeyEdit, m_pShowType, m_pBtnQuery, m_pTable})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_pKeyEdit, m_pShowType, m_pBtnQuery, m_pBtnHistory, m_pTable})
         w->setEnabled(bEnabled);
 }
 

@@ -14,6 +14,7 @@ class QTableView;
 namespace GXM {
 
 class IDeviceInfoComponent;
+class QDiagnoseHistoryInfo;
 
 // The channel list: the latest verdict of every channel under the chosen
 // node, narrowed by a keyword and to abnormal channels without a new query.
@@ -33,10 +34,13 @@ public:
     QLabel* Status() const { return m_pStatus; }
     QLineEdit* KeyEdit() const { return m_pKeyEdit; }
     QComboBox* ShowType() const { return m_pShowType; }
+    QDiagnoseHistoryInfo* History() const { return m_pHistory; }
 
 public slots:
     void OnQueryDiagnoseChnDate(const GXM::LASTCOUNTRES& result);
     void OnBtnQueryClick();
+    // The history of the channel of a row.
+    void ShowHistory(int nRow);
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -52,6 +56,8 @@ private:
     QLineEdit* m_pKeyEdit = nullptr;
     QComboBox* m_pShowType = nullptr;
     QPushButton* m_pBtnQuery = nullptr;
+    QPushButton* m_pBtnHistory = nullptr;
+    QDiagnoseHistoryInfo* m_pHistory = nullptr;
     QLabel* m_pStatus = nullptr;
 };
 

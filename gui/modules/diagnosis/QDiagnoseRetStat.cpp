@@ -10,80 +10,19 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <qwt_column_symbol.h>
-#include <qwt_plot.h>
-#include <qwt_plot_barchart.h>
-#include <qwt_plot_canvas.h>
-#include <qwt_plot_grid.h>
-#include <qwt_scale_draw.h>
-#include <qwt_scale_engine.h>
-#include <qwt_text.h>
-
 #include <string>
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QDiagnoseBarChart.h"
 
 namespace GXM {
-
-namespace {
-// Each bar in its item's colour.
-class QItemBars : public QwtPlotBarChart {
-public:
-    QwtColumnSymbol* specialSymbol(int nIndex, const QPointF&) const override
-    {
-        auto* pSymbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
-        pSymbol->setLineWidth(0);
-        pSymbol->setPalette(QPalette(DiagnoseKindAt(nIndex).colour));
-        return pSymbol;
-    }
-};
-
-class QItemScaleDraw : public QwtScaleDraw {
-public:
-    QItemScaleDraw()
-    {
-        enableComponent(QwtScaleDraw::Backbone, false);
-        enableComponent(QwtScaleDraw::Ticks, false);
-    }
-    QwtText label(double value) const override
-    {
-        const int n = qRound(value);
-        return qAbs(value - n) < 1e-6 ? QwtText(DiagnoseKindName(n)) : QwtText();
-    }
-};
-
-// Counts are whole numbers: no ticks between them.
-class QCountScaleDraw : public QwtScaleDraw {
-public:
-    QwtText label(double value) const override
-    {
-        const int n = qRound(value);
-        return qAbs(value - n) < 1e-6 ? QwtText(QString::number(n)) : QwtText();
-    }
-};
-}  // namespace
 
 QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_counts(kDiagnoseKindCount, 0)
 {
     setObjectName(QStringLiteral("QDiagnoseRetStat"));
-    m_pChart = new QwtPlot(this);
+    m_pChart = new QDiagnoseBarChart(this);
     m_pChart->setObjectName(QStringLiteral("m_pChart"));
-    m_pChart->setCanvasBackground(Qt::white);
-    m_pChart->setAxisScaleDraw(QwtPlot::xBottom, new QItemScaleDraw);
-    m_pChart->setAxisScale(QwtPlot::xBottom, -0.5, kDiagnoseKindCount - 0.5, 1.0);
-    m_pChart->axisScaleEngine(QwtPlot::xBottom)->setAttribute(QwtScaleEngine::Floating, true);
-    m_pChart->setAxisScaleDraw(QwtPlot::yLeft, new QCountScaleDraw);
-    m_pChart->setAxisTitle(QwtPlot::yLeft, tr("Channels"));
-    m_pChart->setMinimumSize(420, 240);
-    auto* pGrid = new QwtPlotGrid;
-    pGrid->enableX(false);
-    pGrid->setMajorPen(QColor(0xDD, 0xDD, 0xDD), 0, Qt::DotLine);
-    pGrid->attach(m_pChart);
-    m_pBars = new QItemBars;
-    m_pBars->setLayoutPolicy(QwtPlotBarChart::FixedSampleSize);
-    m_pBars->setLayoutHint(40);
-    m_pBars->attach(m_pChart);
 
     m_pKeyEdit = new QLineEdit(this);
     m_pKeyEdit->setObjectName(QStringLiteral("keyEdit"));
@@ -165,17 +104,7 @@ void QDiagnoseRetStat::OnDiagnoseReport(const ABNORMALREPORT& report)
         if (nItem >= 0)
             ++m_counts[nItem];
     }
-    QVector<double> samples;
-    int nMax = 0;
-    for (int n : m_counts) {
-        samples << n;
-        nMax = qMax(nMax, n);
-    }
-    m_pBars->setSamples(samples);
-    // Whole steps on the count axis, and a little room above the highest bar.
-    const int nTop = nMax < 5 ? 5 : nMax + (nMax + 4) / 5;
-    m_pChart->setAxisScale(QwtPlot::yLeft, 0, nTop, nTop <= 10 ? 1 : 0);
-    m_pChart->replot();
+    m_pChart->SetCounts(m_counts);
     FillTable();
 }
 

@@ -10,12 +10,11 @@ class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
-class QwtPlot;
-class QwtPlotBarChart;
 
 namespace GXM {
 
 class IDeviceInfoComponent;
+class QDiagnoseBarChart;
 
 // The result statistics: the abnormal findings of a node counted by item in
 // a chart, and listed; the list narrows locally, the chart keeps the whole.
@@ -29,7 +28,7 @@ public:
     void SetControlsEnabled(bool bEnabled);
 
     QStandardItemModel* Model() const { return m_pModel; }
-    QwtPlot* Chart() const { return m_pChart; }
+    QDiagnoseBarChart* Chart() const { return m_pChart; }
     QComboBox* KindBox() const { return m_pKindBox; }
     QLineEdit* KeyEdit() const { return m_pKeyEdit; }
     QLabel* Status() const { return m_pStatus; }
@@ -49,8 +48,7 @@ private:
     QVector<int> m_counts;
     QStandardItemModel* m_pModel = nullptr;
     QTableView* m_pTable = nullptr;
-    QwtPlot* m_pChart = nullptr;
-    QwtPlotBarChart* m_pBars = nullptr;
+    QDiagnoseBarChart* m_pChart = nullptr;
     QLineEdit* m_pKeyEdit = nullptr;
     QComboBox* m_pKindBox = nullptr;
     QPushButton* m_pBtnQuery = nullptr;

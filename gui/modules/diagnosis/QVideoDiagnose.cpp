@@ -34,6 +34,7 @@ QVideoDiagnose::QVideoDiagnose(QObject* pParent) : QObject(pParent)
 {
     qRegisterMetaType<LASTCOUNTRES>("GXM::LASTCOUNTRES");
     qRegisterMetaType<ABNORMALREPORT>("GXM::ABNORMALREPORT");
+    m_report.nSession = m_history.nSession = -2;
 }
 
 QVideoDiagnose::~QVideoDiagnose()
@@ -74,11 +75,19 @@ int QVideoDiagnose::QueryDiagnoseCount(const QByteArray& orgCode)
     if (!m_pDiagnose || orgCode.isEmpty())
         return -1;
     // A new report replaces one still being fetched.
-    if (m_nReportSession >= 0)
-        m_pDiagnose->StopDiagnose(m_nReportSession);
-    m_nReportSession = -1;
-    m_collecting.clear();
+    Stop(ReportFetch, m_report.nSession);
+    m_report = Fetch<ReportFinding>();
     return m_pDiagnose->QueryDiagnoseCount(orgCode.constData()) < 0 ? -1 : 0;
+}
+
+int QVideoDiagnose::QueryChnDiagnoseCount(const QByteArray& cameraId, int64_t nBegin, int64_t nEnd)
+{
+    if (!m_pDiagnose || cameraId.isEmpty() || nBegin < 0 || nEnd < nBegin)
+        return -1;
+    Stop(HistoryFetch, m_history.nSession);
+    m_history = Fetch<ChnVerdict>();
+    m_strHistoryCamera = QString::fromUtf8(cameraId);
+    return m_pDiagnose->QueryChnDiagnoseCount(cameraId.constData(), nBegin, nEnd) < 0 ? -1 : 0;
 }
 
 int QVideoDiagnose::Callback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
@@ -88,90 +97,135 @@ int QVideoDiagnose::Callback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
         return 0;
     QPointer<QVideoDiagnose> guard(self);
     const int nResult = pMsg->m_nResult;
+    auto post = [&](auto work) {
+        QMetaObject::invokeMethod(
+            self,
+            [guard, work] {
+                if (guard)
+                    work(guard.data());
+            },
+            Qt::QueuedConnection);
+    };
     if (auto* p = dynamic_cast<RWSdk::QueryChnListDiagnoseDateMsg*>(pMsg)) {
         LASTCOUNTRES rows;
         rows.reserve(static_cast<int>(p->m_channels.size()));
         for (const RWSdk::VqdChnItem& c : p->m_channels)
             rows.push_back({QString::fromStdString(c.strCameraId), c.values.nDiagTime, ValuesOf(c.values)});
-        QMetaObject::invokeMethod(
-            self,
-            [guard, nResult, rows] {
-                if (!guard)
-                    return;
-                if (nResult != 0) {
-                    emit guard->sgnQueryFailed(
-                        tr("The server could not give the channels' verdicts (%1).").arg(nResult));
-                    return;
-                }
-                guard->m_lastVerdicts = rows;
-                emit guard->sgnQueryDiagnoseChnDate(rows);
-            },
-            Qt::QueuedConnection);
+        post([nResult, rows](QVideoDiagnose* d) {
+            if (nResult != 0) {
+                emit d->sgnQueryFailed(
+                    tr("The server could not give the channels' verdicts (%1).").arg(nResult));
+                return;
+            }
+            d->m_lastVerdicts = rows;
+            emit d->sgnQueryDiagnoseChnDate(rows);
+        });
     } else if (auto* p = dynamic_cast<RWSdk::QueryDiagnoseCountMsg*>(pMsg)) {
         const int nSession = p->m_nQuerySession, nCount = p->m_nCount;
-        QMetaObject::invokeMethod(
-            self,
-            [guard, nResult, nSession, nCount] {
-                if (guard)
-                    guard->OnReportCount(nResult, nSession, nCount);
-            },
-            Qt::QueuedConnection);
+        post([=](QVideoDiagnose* d) { d->OnCount(ReportFetch, d->m_report, nResult, nSession, nCount); });
     } else if (auto* p = dynamic_cast<RWSdk::GetDiagnoseDateMsg*>(pMsg)) {
         ABNORMALREPORT page;
         page.reserve(static_cast<int>(p->m_reports.size()));
         for (const RWSdk::DiagReportItem& r : p->m_reports)
             page.push_back({r.nItem, QString::fromStdString(r.strCameraId)});
         const int nSession = p->m_nQuerySession;
-        QMetaObject::invokeMethod(
-            self,
-            [guard, nResult, nSession, page] {
-                if (guard)
-                    guard->OnReportPage(nResult, nSession, page);
-            },
-            Qt::QueuedConnection);
+        post([=](QVideoDiagnose* d) { d->OnPage(ReportFetch, d->m_report, nResult, nSession, page); });
+    } else if (auto* p = dynamic_cast<RWSdk::QueryChnDiagnoseCountMsg*>(pMsg)) {
+        const int nSession = p->m_nQuerySession, nCount = p->m_nCount;
+        post([=](QVideoDiagnose* d) { d->OnCount(HistoryFetch, d->m_history, nResult, nSession, nCount); });
+    } else if (auto* p = dynamic_cast<RWSdk::GetChnDiagnoseDateMsg*>(pMsg)) {
+        LASTCOUNTRES page;
+        page.reserve(static_cast<int>(p->m_results.size()));
+        for (const RWSdk::ChnDiagResultItem& r : p->m_results)
+            page.push_back({QString(), r.nDiagTime, ValuesOf(r)});
+        const int nSession = p->m_nQuerySession;
+        post([=](QVideoDiagnose* d) { d->OnPage(HistoryFetch, d->m_history, nResult, nSession, page); });
     }
     return 0;
 }
 
-void QVideoDiagnose::OnReportCount(int nResult, int nSession, int nCount)
+template <class Row>
+void QVideoDiagnose::OnCount(FetchKind kind, Fetch<Row>& fetch, int nResult, int nSession, int nCount)
 {
+    // Only a query that waits for its count takes one.
+    if (fetch.nSession != -1 || !m_pDiagnose)
+        return;
     if (nResult != 0 || nSession < 0 || nCount < 0) {
-        emit sgnQueryFailed(tr("The server could not give the abnormal report (%1).").arg(nResult));
+        Fail(kind, nResult);
         return;
     }
-    m_nReportSession = nSession;
-    m_nReportTotal = nCount;
-    m_collecting.clear();
-    if (nCount == 0 || !m_pDiagnose || m_pDiagnose->GetDiagnoseDate(nSession, 0, kPageSize) < 0)
-        FinishReport();
+    fetch.nSession = nSession;
+    fetch.nTotal = nCount;
+    if (nCount == 0 || AskPage(kind, nSession, 0) < 0)
+        Finish(kind);
 }
 
-void QVideoDiagnose::OnReportPage(int nResult, int nSession, const ABNORMALREPORT& page)
+template <class Row>
+void QVideoDiagnose::OnPage(FetchKind kind, Fetch<Row>& fetch, int nResult, int nSession,
+                            const QVector<Row>& page)
 {
-    if (nSession != m_nReportSession)
+    if (nSession != fetch.nSession || nSession < 0)
         return;
     // An empty last page after a full one may come back as an error: what was collected is whole.
-    if (nResult != 0 && m_collecting.size() < m_nReportTotal) {
-        m_pDiagnose->StopDiagnose(m_nReportSession);
-        m_nReportSession = -1;
-        emit sgnQueryFailed(tr("The server could not give the abnormal report (%1).").arg(nResult));
+    if (nResult != 0 && fetch.rows.size() < fetch.nTotal) {
+        Stop(kind, nSession);
+        fetch.nSession = -1;
+        Fail(kind, nResult);
         return;
     }
-    m_collecting += page;
-    if (nResult == 0 && page.size() >= kPageSize && m_collecting.size() < m_nReportTotal &&
-        m_pDiagnose->GetDiagnoseDate(nSession, m_collecting.size(), kPageSize) >= 0)
+    fetch.rows += page;
+    if (nResult == 0 && page.size() >= kPageSize && fetch.rows.size() < fetch.nTotal &&
+        AskPage(kind, nSession, fetch.rows.size()) >= 0)
         return;
-    FinishReport();
+    Finish(kind);
 }
 
-void QVideoDiagnose::FinishReport()
+int QVideoDiagnose::AskPage(FetchKind kind, int nSession, int nStart)
 {
-    if (m_pDiagnose && m_nReportSession >= 0)
-        m_pDiagnose->StopDiagnose(m_nReportSession);
-    m_nReportSession = -1;
-    m_lastReport = m_collecting;
-    m_collecting.clear();
-    emit sgnDiagnoseReport(m_lastReport);
+    if (!m_pDiagnose)
+        return -1;
+    return kind == ReportFetch ? m_pDiagnose->GetDiagnoseDate(nSession, nStart, kPageSize)
+                               : m_pDiagnose->GetChnDiagnoseDate(nSession, nStart, kPageSize);
+}
+
+void QVideoDiagnose::Stop(FetchKind kind, int nSession)
+{
+    if (!m_pDiagnose || nSession < 0)
+        return;
+    if (kind == ReportFetch)
+        m_pDiagnose->StopDiagnose(nSession);
+    else
+        m_pDiagnose->StopChnDiagnose(nSession);
+}
+
+void QVideoDiagnose::Finish(FetchKind kind)
+{
+    if (kind == ReportFetch) {
+        Stop(kind, m_report.nSession);
+        m_lastReport = m_report.rows;
+        m_report = Fetch<ReportFinding>();
+        m_report.nSession = -2;  // done: later answers of it are ignored
+        emit sgnDiagnoseReport(m_lastReport);
+        return;
+    }
+    Stop(kind, m_history.nSession);
+    LASTCOUNTRES rows = m_history.rows;
+    for (ChnVerdict& v : rows)
+        v.strCameraId = m_strHistoryCamera;
+    m_history = Fetch<ChnVerdict>();
+    m_history.nSession = -2;
+    emit sgnGetDiagnoseChnDate(m_strHistoryCamera, rows);
+}
+
+void QVideoDiagnose::Fail(FetchKind kind, int nResult)
+{
+    if (kind == ReportFetch) {
+        m_report.nSession = -2;
+        emit sgnQueryFailed(tr("The server could not give the abnormal report (%1).").arg(nResult));
+    } else {
+        m_history.nSession = -2;
+        emit sgnQueryFailed(tr("The server could not give the channel's history (%1).").arg(nResult));
+    }
 }
 
 }  // namespace GXM

@@ -63,27 +63,45 @@ public:
     // The abnormal report of an organisation node, all its pages.
     int QueryDiagnoseCount(const QByteArray& orgCode);
 
+    // One channel's verdicts of a span, all their pages; -1 for a span that ends before it starts.
+    int QueryChnDiagnoseCount(const QByteArray& cameraId, int64_t nBegin, int64_t nEnd);
+
     const LASTCOUNTRES& LastVerdicts() const { return m_lastVerdicts; }
     const ABNORMALREPORT& LastReport() const { return m_lastReport; }
 
 signals:
     void sgnQueryDiagnoseChnDate(const GXM::LASTCOUNTRES& result);
     void sgnDiagnoseReport(const GXM::ABNORMALREPORT& result);
+    void sgnGetDiagnoseChnDate(const QString& strCameraId, const GXM::LASTCOUNTRES& history);
     // A query the server refused or answered badly.
     void sgnQueryFailed(const QString& strWhat);
 
 private:
+    // A paged session: its rows arrive page by page until the announced total.
+    template <class Row>
+    struct Fetch {
+        int nSession = -1;
+        int nTotal = 0;
+        QVector<Row> rows;
+    };
+    enum FetchKind { ReportFetch, HistoryFetch };
+
     static int Callback(int nReserved, RWSdk::RWSDKCBMessage* pMsg, void* pUser);
-    void OnReportCount(int nResult, int nSession, int nCount);
-    void OnReportPage(int nResult, int nSession, const ABNORMALREPORT& page);
-    void FinishReport();
+    template <class Row>
+    void OnCount(FetchKind kind, Fetch<Row>& fetch, int nResult, int nSession, int nCount);
+    template <class Row>
+    void OnPage(FetchKind kind, Fetch<Row>& fetch, int nResult, int nSession, const QVector<Row>& page);
+    int AskPage(FetchKind kind, int nSession, int nStart);
+    void Stop(FetchKind kind, int nSession);
+    void Finish(FetchKind kind);
+    void Fail(FetchKind kind, int nResult);
 
     RWSdk::IRWSDKDiagnose* m_pDiagnose = nullptr;
     LASTCOUNTRES m_lastVerdicts;
     ABNORMALREPORT m_lastReport;
-    ABNORMALREPORT m_collecting;
-    int m_nReportSession = -1;
-    int m_nReportTotal = 0;
+    Fetch<ReportFinding> m_report;
+    Fetch<ChnVerdict> m_history;
+    QString m_strHistoryCamera;
 };
 
 }  // namespace GXM

@@ -51,6 +51,14 @@
 <context>
     <name>GXM::QDiagnoseChnList</name>
     <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Choose a channel first.</source>
+        <translation>Choose a channel first.</translation>
+    </message>
+    <message>
         <source>All channels</source>
         <translation>All channels</translation>
     </message>
@@ -101,10 +109,6 @@
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>
-    <message>
-        <source>Channels</source>
-        <translation>Channels</translation>
-    </message>
     <message>
         <source>All</source>
         <translation>All</translation>
@@ -168,12 +172,82 @@
 <context>
     <name>GXM::QVideoDiagnose</name>
     <message>
+        <source>The server could not give the channel's history (%1).</source>
+        <translation>The server could not give the channel's history (%1).</translation>
+    </message>
+    <message>
         <source>The server could not give the channels' verdicts (%1).</source>
         <translation>The server could not give the channels' verdicts (%1).</translation>
     </message>
     <message>
         <source>The server could not give the abnormal report (%1).</source>
         <translation>The server could not give the abnormal report (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseBarChart</name>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseHistoryInfo</name>
+    <message>
+        <source>Diagnosis history</source>
+        <translation>Diagnosis history</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Abnormal verdicts</source>
+        <translation>Abnormal verdicts</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Verdicts</translation>
+    </message>
+    <message>
+        <source>Abnormal count</source>
+        <translation>Abnormal count</translation>
+    </message>
+    <message>
+        <source>The span ends before it starts: choose an end after %1.</source>
+        <translation>The span ends before it starts: choose an end after %1.</translation>
+    </message>
+    <message>
+        <source>The span is empty: choose an end after its start.</source>
+        <translation>The span is empty: choose an end after its start.</translation>
+    </message>
+    <message>
+        <source>The history cannot be asked for now.</source>
+        <translation>The history cannot be asked for now.</translation>
+    </message>
+    <message>
+        <source>Asking the server...</source>
+        <translation>Asking the server...</translation>
+    </message>
+    <message>
+        <source>No verdict in this span.</source>
+        <translation>No verdict in this span.</translation>
+    </message>
+    <message>
+        <source>%1 verdict(s).</source>
+        <translation>%1 verdict(s).</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,14 @@
 <context>
     <name>GXM::QDiagnoseChnList</name>
     <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Choose a channel first.</source>
+        <translation>请先选择通道。</translation>
+    </message>
+    <message>
         <source>All channels</source>
         <translation>全部通道</translation>
     </message>
@@ -101,10 +109,6 @@
 </context>
 <context>
     <name>GXM::QDiagnoseRetStat</name>
-    <message>
-        <source>Channels</source>
-        <translation>通道数</translation>
-    </message>
     <message>
         <source>All</source>
         <translation>全部</translation>
@@ -168,12 +172,82 @@
 <context>
     <name>GXM::QVideoDiagnose</name>
     <message>
+        <source>The server could not give the channel's history (%1).</source>
+        <translation>服务器未能返回该通道的历史记录（%1）。</translation>
+    </message>
+    <message>
         <source>The server could not give the channels' verdicts (%1).</source>
         <translation>服务器未能返回通道诊断结果（%1）。</translation>
     </message>
     <message>
         <source>The server could not give the abnormal report (%1).</source>
         <translation>服务器未能返回异常报告（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseBarChart</name>
+    <message>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseHistoryInfo</name>
+    <message>
+        <source>Diagnosis history</source>
+        <translation>诊断历史</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Abnormal verdicts</source>
+        <translation>异常次数</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>诊断记录</translation>
+    </message>
+    <message>
+        <source>Abnormal count</source>
+        <translation>异常统计</translation>
+    </message>
+    <message>
+        <source>The span ends before it starts: choose an end after %1.</source>
+        <translation>结束时间早于开始时间：请选择晚于 %1 的结束时间。</translation>
+    </message>
+    <message>
+        <source>The span is empty: choose an end after its start.</source>
+        <translation>时间段为空：请选择晚于开始时间的结束时间。</translation>
+    </message>
+    <message>
+        <source>The history cannot be asked for now.</source>
+        <translation>暂时无法查询历史记录。</translation>
+    </message>
+    <message>
+        <source>Asking the server...</source>
+        <translation>正在查询服务器...</translation>
+    </message>
+    <message>
+        <source>No verdict in this span.</source>
+        <translation>该时间段内没有诊断记录。</translation>
+    </message>
+    <message>
+        <source>%1 verdict(s).</source>
+        <translation>共 %1 条诊断记录。</translation>
     </message>
 </context>
 </TS>

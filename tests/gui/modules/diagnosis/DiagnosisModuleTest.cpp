@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <qwt_plot_canvas.h>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,8 +29,11 @@
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
+#include "gui/common/QNoDstDateTime.h"
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QDiagnoseBarChart.h"
 #include "gui/modules/diagnosis/QDiagnoseChnList.h"
+#include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
 #include "gui/modules/diagnosis/QDiagnoseRetStat.h"
 #include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
 #include "gui/support/LiveTestSupport.h"
@@ -65,13 +70,35 @@ std::vector<std::string> Fields(const std::string& text)
     return parts;
 }
 
+// Each bar of a chart reaches the height of its count on the chart's own scale.
+void ExpectBarHeights(QDiagnoseBarChart* pChart, const QVector<int>& counts)
+{
+    pChart->replot();
+    QWidget* pCanvas = pChart->canvas();
+    const QImage image = pCanvas->grab().toImage();
+    const QwtScaleMap xMap = pChart->canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap yMap = pChart->canvasMap(QwtPlot::yLeft);
+    const double ratio = image.height() / static_cast<double>(pCanvas->height());
+    ASSERT_EQ(kDiagnoseKindCount, counts.size());
+    for (int item = 0; item < kDiagnoseKindCount; ++item) {
+        SCOPED_TRACE(item);
+        const int x = qRound(xMap.transform(item) * ratio);
+        const QRgb colour = DiagnoseKindAt(item).colour.rgb();
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y)
+            painted += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        const double height = (yMap.transform(0) - yMap.transform(counts[item])) * ratio;
+        EXPECT_NEAR(height, painted, 2.5);
+    }
+}
+
 class DiagnosisOnThePlatform : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(0, m_sim.Start());
         ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
-        platformsim::InstallDemoDiagnosis(m_sim.Groups(), 1798000000);
+        platformsim::InstallDemoDiagnosis(m_sim.Groups(), static_cast<int64_t>(time(nullptr)));
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
         ASSERT_EQ(0, m_entity->Init());
         m_init = static_cast<CLoginOperation*>(m_initHolder.GetComponent());
@@ -185,24 +212,7 @@ TEST_F(DiagnosisOnThePlatform, TheStatisticsCountTheReportAndDrawBarsOfThoseHeig
     EXPECT_EQ(static_cast<int>(report.size()), pStat->Model()->rowCount());
     Save(m_module.get(), "diagnosis-result-statistics");
 
-    // Each bar reaches the height of its count on the chart's own scale.
-    pStat->Chart()->replot();
-    QWidget* pCanvas = pStat->Chart()->canvas();
-    const QImage image = pCanvas->grab().toImage();
-    const QwtScaleMap xMap = pStat->Chart()->canvasMap(QwtPlot::xBottom);
-    const QwtScaleMap yMap = pStat->Chart()->canvasMap(QwtPlot::yLeft);
-    const double ratio = image.height() / static_cast<double>(pCanvas->height());
-    for (int item = 0; item < kDiagnoseKindCount; ++item) {
-        SCOPED_TRACE(item);
-        const int x = qRound(xMap.transform(item) * ratio);
-        const QRgb colour = DiagnoseKindAt(item).colour.rgb();
-        int painted = 0;
-        for (int y = 0; y < image.height(); ++y)
-            painted += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-        const double height =
-            (yMap.transform(0) - yMap.transform(expected[static_cast<size_t>(item)])) * ratio;
-        EXPECT_NEAR(height, painted, 2.5);
-    }
+    ExpectBarHeights(pStat->Chart(), pStat->Counts());
 }
 
 TEST_F(DiagnosisOnThePlatform, FiltersNarrowTheListsLocallyAndLeaveTheChartWhole)
@@ -291,6 +301,90 @@ TEST_F(DiagnosisOnThePlatform, UnknownChannelsAndLongTextsAreShownWithANoticeNev
     for (int n : pStat->Counts())
         counted += n;
     EXPECT_EQ(rows - 1, counted);
+}
+
+TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsItsVerdictsOfTheSpan)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    QDiagnoseHistoryInfo* pHistory = pList->History();
+    const int row = 8;  // the dome: blurred and cast
+    const QString camera =
+        pList->Model()->item(row, QDiagnoseChnList::ColChannel)->data(Qt::UserRole).toString();
+    std::vector<std::vector<std::string>> held;
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        for (const std::string& entry : m_sim.Groups().diagHistory)
+            if (Fields(entry)[0] == camera.toStdString())
+                held.push_back(Fields(entry));
+    }
+    ASSERT_FALSE(held.empty());
+    pList->ShowHistory(row);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pHistory->Model()->rowCount() == static_cast<int>(held.size());
+    })) << pHistory->Model()->rowCount()
+        << " " << pHistory->Status()->text().toStdString();
+    EXPECT_EQ(camera, pHistory->CameraId());
+    QVector<int> counts(kDiagnoseKindCount, 0);
+    // Held as loss, high, low, clarify, contrast, colour; shown in screen order.
+    const int heldField[kDiagnoseKindCount] = {3, 4, 7, 6, 5, 2};
+    for (size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(std::stoul(held[i][1]),
+                  pHistory->Model()->item(static_cast<int>(i), 0)->data(Qt::UserRole).toUInt());
+        for (int item = 0; item < kDiagnoseKindCount; ++item) {
+            const int state = std::stoi(held[i][static_cast<size_t>(heldField[item])]);
+            EXPECT_EQ(state,
+                      pHistory->Model()->item(static_cast<int>(i), 1 + item)->data(Qt::UserRole).toInt());
+            counts[item] += state == DiagAbnormal;
+        }
+    }
+    EXPECT_EQ(counts, pHistory->Counts());
+    EXPECT_GT(counts[4], 0);
+    Save(pHistory, "diagnosis-history-verdicts");
+    pHistory->Tabs()->setCurrentIndex(1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Chart()->isVisible(); }));
+    ExpectBarHeights(pHistory->Chart(), counts);
+    Save(pHistory, "diagnosis-history-chart");
+
+    // A narrower span on the calendars asks the server for that span only.
+    const int64_t from = std::stoll(held[held.size() / 2][1]);
+    pHistory->BeginEdit()->setDateTime(QNoDstDateTime::fromTime_t(static_cast<uint32_t>(from)).toQDateTime());
+    pHistory->OnBtnQueryClick();
+    const int later =
+        static_cast<int>(std::count_if(held.begin(), held.end(), [&](const std::vector<std::string>& f) {
+            return std::stoll(f[1]) >= from;
+        }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() == later; }));
+    std::string asked;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.fields.count("beginDate"))
+            asked = r.fields.at("cameraId") + "|" + r.fields.at("beginDate");
+    // The platform names the channel by its device and channel number.
+    EXPECT_EQ("DEMO-PTZ-01$0|" + std::to_string(from), asked);
+}
+
+TEST_F(DiagnosisOnThePlatform, ASpanThatIsEmptyOrEndsBeforeItStartsIsRefusedWithAMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseHistoryInfo* pHistory = m_module->ChannelList()->History();
+    m_module->ChannelList()->ShowHistory(1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 0; }));
+    const QDateTime end = pHistory->EndEdit()->dateTime();
+    struct Case {
+        int beginAfterEnd;
+        const char* message;
+    };
+    for (const Case& c : {Case{3600, "The span ends before it starts"}, Case{0, "The span is empty"}}) {
+        SCOPED_TRACE(c.message);
+        const size_t asked = m_sim.Requests().size();
+        pHistory->BeginEdit()->setDateTime(end.addSecs(c.beginAfterEnd));
+        pHistory->OnBtnQueryClick();
+        EXPECT_TRUE(pHistory->Status()->text().startsWith(c.message))
+            << pHistory->Status()->text().toStdString();
+        EXPECT_EQ(asked, m_sim.Requests().size());
+        // The rows of the last good span stay.
+        EXPECT_GT(pHistory->Model()->rowCount(), 0);
+    }
 }
 
 }  // namespace
