@@ -1,6 +1,10 @@
 #include "gui/modules/diagnosis/DiagnoseKinds.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTableView>
 
 namespace GXM {
 
@@ -65,6 +69,35 @@ QColor DiagnoseStateColour(int nState)
         default:
             return QColor(0x40, 0x60, 0xA0);
     }
+}
+
+bool MatchesKeyword(const QString& strKey, const QString& strChannel, const QString& strDevice)
+{
+    return strKey.isEmpty() || strChannel.contains(strKey, Qt::CaseInsensitive) ||
+           strDevice.contains(strKey, Qt::CaseInsensitive);
+}
+
+QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName, QWidget* pParent)
+{
+    auto* pTable = new QTableView(pParent);
+    if (!strName.isEmpty())
+        pTable->setObjectName(strName);
+    pTable->setModel(pModel);
+    pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pTable->verticalHeader()->hide();
+    pTable->verticalHeader()->setDefaultSectionSize(20);
+    pTable->horizontalHeader()->setStretchLastSection(true);
+    return pTable;
+}
+
+QLabel* NewStatusLabel(QWidget* pParent)
+{
+    auto* pLabel = new QLabel(pParent);
+    pLabel->setObjectName(QStringLiteral("m_labelStatus"));
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setWordWrap(true);
+    return pLabel;
 }
 
 }  // namespace GXM

@@ -3,6 +3,11 @@
 #include <QColor>
 #include <QString>
 
+class QLabel;
+class QStandardItemModel;
+class QTableView;
+class QWidget;
+
 namespace GXM {
 
 // The six diagnosis items in screen order: the report's kind code, the
@@ -20,5 +25,12 @@ int DiagnoseItemOfCode(int nCode);
 QString DiagnoseKindName(int nItem);
 QString DiagnoseStateName(int nState);
 QColor DiagnoseStateColour(int nState);
+
+// An empty keyword matches all; otherwise a part of either name, in any case.
+bool MatchesKeyword(const QString& strKey, const QString& strChannel, const QString& strDevice);
+// The pages' read-only tables of whole rows, 20 pixels high.
+QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName, QWidget* pParent);
+// A line of plain text under a table that says what it shows or why not.
+QLabel* NewStatusLabel(QWidget* pParent);
 
 }  // namespace GXM

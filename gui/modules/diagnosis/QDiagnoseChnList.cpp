@@ -73,22 +73,12 @@ QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
 
     m_pModel = new QStandardItemModel(0, ColumnCount, this);
     m_pModel->setHorizontalHeaderLabels({tr("Channel"), tr("Device"), tr("Time"), tr("Verdict")});
-    m_pTable = new QTableView(this);
-    m_pTable->setObjectName(QStringLiteral("m_tableInfo"));
-    m_pTable->setModel(m_pModel);
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTable->verticalHeader()->hide();
-    m_pTable->verticalHeader()->setDefaultSectionSize(20);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable = NewDiagnoseTable(m_pModel, QStringLiteral("m_tableInfo"), this);
     m_pTable->setColumnWidth(ColChannel, 110);
     m_pTable->setColumnWidth(ColDevice, 110);
     m_pTable->setColumnWidth(ColTime, 145);
     m_pTable->setTextElideMode(Qt::ElideRight);
-    m_pStatus = new QLabel(this);
-    m_pStatus->setObjectName(QStringLiteral("m_labelStatus"));
-    m_pStatus->setTextFormat(Qt::PlainText);
-    m_pStatus->setWordWrap(true);
+    m_pStatus = NewStatusLabel(this);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pFilters);
@@ -188,8 +178,7 @@ void QDiagnoseChnList::Fill()
         const int worst = WorstDiagnoseState(v.values);
         if (bAbnormalOnly && worst != DiagAbnormal)
             continue;
-        if (!strKey.isEmpty() && !strChannel.contains(strKey, Qt::CaseInsensitive) &&
-            !strDevice.contains(strKey, Qt::CaseInsensitive))
+        if (!MatchesKeyword(strKey, strChannel, strDevice))
             continue;
         auto* pChannel = new QStandardItem(strChannel);
         pChannel->setData(v.strCameraId, Qt::UserRole);

@@ -54,22 +54,14 @@ QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
     for (int i = 0; i < kDiagnoseKindCount; ++i)
         headers << DiagnoseKindName(i);
     m_pModel->setHorizontalHeaderLabels(headers);
-    m_pTable = new QTableView(this);
-    m_pTable->setModel(m_pModel);
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTable->verticalHeader()->hide();
-    m_pTable->verticalHeader()->setDefaultSectionSize(20);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable = NewDiagnoseTable(m_pModel, QString(), this);
     m_pTable->setColumnWidth(0, 150);
     m_pChart = new QDiagnoseBarChart(this);
     m_pChart->setAxisTitle(QwtPlot::yLeft, tr("Abnormal verdicts"));
     m_pTabs = new QTabWidget(this);
     m_pTabs->addTab(m_pTable, tr("Verdicts"));
     m_pTabs->addTab(m_pChart, tr("Abnormal count"));
-    m_pStatus = new QLabel(this);
-    m_pStatus->setTextFormat(Qt::PlainText);
-    m_pStatus->setWordWrap(true);
+    m_pStatus = NewStatusLabel(this);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pSpan);

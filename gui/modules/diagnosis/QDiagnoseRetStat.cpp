@@ -48,18 +48,10 @@ QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_count
 
     m_pModel = new QStandardItemModel(0, 3, this);
     m_pModel->setHorizontalHeaderLabels({tr("Item"), tr("Channel"), tr("Device")});
-    m_pTable = new QTableView(this);
-    m_pTable->setObjectName(QStringLiteral("tableView"));
-    m_pTable->setModel(m_pModel);
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTable->verticalHeader()->hide();
-    m_pTable->verticalHeader()->setDefaultSectionSize(20);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable = NewDiagnoseTable(m_pModel, QStringLiteral("tableView"), this);
     m_pTable->setColumnWidth(0, 120);
     m_pTable->setColumnWidth(1, 320);
-    m_pStatus = new QLabel(this);
-    m_pStatus->setTextFormat(Qt::PlainText);
+    m_pStatus = NewStatusLabel(this);
 
     auto* pCaption = new QLabel(tr("Abnormal channels by item"), this);
     QFont bold = pCaption->font();
@@ -129,8 +121,7 @@ void QDiagnoseRetStat::FillTable()
             strChannel = QString::fromStdString(channel);
             strDevice = QString::fromStdString(device);
         }
-        if (!strKey.isEmpty() && !strChannel.contains(strKey, Qt::CaseInsensitive) &&
-            !strDevice.contains(strKey, Qt::CaseInsensitive))
+        if (!MatchesKeyword(strKey, strChannel, strDevice))
             continue;
         auto* pKind = new QStandardItem(DiagnoseKindName(nItem));
         pKind->setData(f.nCode, Qt::UserRole);
