@@ -1,0 +1,34 @@
+#include "gui/app/QDiagnosisModules.h"
+
+#include "Src/RWSDKEntityImpl.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+QWidget* CreateDiagnosisModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    if (!pApp || !pApp->Entity() || !pApp->LoginComponent())
+        return nullptr;
+    auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
+    IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
+    auto* pCtrl = new QVideoDiagnoseCtrl(pParent);
+    if (pCtrl->Init(pInfo, pApp->Entity()) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR,
+                "video diagnosis: no device information or diagnosis function");
+        delete pCtrl;
+        return nullptr;
+    }
+    return pCtrl;
+}
+
+void RegisterDiagnosisModules()
+{
+    QModuleCreators::Instance().Register(QStringLiteral("GXM::QVideoDiagnoseCtrl"), &CreateDiagnosisModule);
+}
+
+}  // namespace GXM

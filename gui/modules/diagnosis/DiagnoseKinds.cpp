@@ -1,0 +1,103 @@
+#include "gui/modules/diagnosis/DiagnoseKinds.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace GXM {
+
+namespace {
+const DiagnoseKind kKinds[kDiagnoseKindCount] = {
+    {5, QColor(0xCD, 0x00, 0xCD), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Too bright")},
+    {6, QColor(0x00, 0xCD, 0x00), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Too dark")},
+    {8, QColor(0x3A, 0x5F, 0xCD), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Colour cast")},
+    {11, QColor(0x20, 0xB2, 0xAA), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Low contrast")},
+    {9, QColor(0xEE, 0x9A, 0x00), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Blur")},
+    {2, QColor(0xCD, 0x37, 0x00), QT_TRANSLATE_NOOP("GXM::QDiagnoseKinds", "Video lost")},
+};
+}  // namespace
+
+const DiagnoseKind& DiagnoseKindAt(int nItem)
+{
+    return kKinds[nItem >= 0 && nItem < kDiagnoseKindCount ? nItem : 0];
+}
+
+int DiagnoseItemOfCode(int nCode)
+{
+    for (int i = 0; i < kDiagnoseKindCount; ++i)
+        if (kKinds[i].nCode == nCode)
+            return i;
+    return -1;
+}
+
+QString DiagnoseKindName(int nItem)
+{
+    if (nItem < 0 || nItem >= kDiagnoseKindCount)
+        return QString();
+    return QCoreApplication::translate("GXM::QDiagnoseKinds", kKinds[nItem].pszName);
+}
+
+QString DiagnoseStateName(int nState)
+{
+    switch (nState) {
+        case 0:
+            return QCoreApplication::translate("GXM::QDiagnoseKinds", "Normal");
+        case 1:
+            return QCoreApplication::translate("GXM::QDiagnoseKinds", "Warning");
+        case 2:
+            return QCoreApplication::translate("GXM::QDiagnoseKinds", "Abnormal");
+        case 4:
+            return QCoreApplication::translate("GXM::QDiagnoseKinds", "Device offline");
+        default:
+            return QCoreApplication::translate("GXM::QDiagnoseKinds", "Unknown");
+    }
+}
+
+QColor DiagnoseStateColour(int nState)
+{
+    switch (nState) {
+        case 0:
+            return QColor(0x2E, 0x9E, 0x44);
+        case 1:
+            return QColor(0xE0, 0xA0, 0x00);
+        case 2:
+            return QColor(0xD0, 0x20, 0x20);
+        case 4:
+            return QColor(0x80, 0x80, 0x80);
+        default:
+            return QColor(0x40, 0x60, 0xA0);
+    }
+}
+
+bool MatchesKeyword(const QString& strKey, const QString& strChannel, const QString& strDevice)
+{
+    return strKey.isEmpty() || strChannel.contains(strKey, Qt::CaseInsensitive) ||
+           strDevice.contains(strKey, Qt::CaseInsensitive);
+}
+
+QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName, QWidget* pParent)
+{
+    auto* pTable = new QTableView(pParent);
+    if (!strName.isEmpty())
+        pTable->setObjectName(strName);
+    pTable->setModel(pModel);
+    pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pTable->verticalHeader()->hide();
+    pTable->verticalHeader()->setDefaultSectionSize(20);
+    pTable->horizontalHeader()->setStretchLastSection(true);
+    return pTable;
+}
+
+QLabel* NewStatusLabel(QWidget* pParent)
+{
+    auto* pLabel = new QLabel(pParent);
+    pLabel->setObjectName(QStringLiteral("m_labelStatus"));
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setWordWrap(true);
+    return pLabel;
+}
+
+}  // namespace GXM

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QStandardItemModel;
+class QTableView;
+class QWidget;
+
+namespace GXM {
+
+// The six diagnosis items in screen order: the report's kind code, the
+// colour of the item and its name.
+struct DiagnoseKind {
+    int nCode;
+    QColor colour;
+    const char* pszName;
+};
+
+constexpr int kDiagnoseKindCount = 6;
+const DiagnoseKind& DiagnoseKindAt(int nItem);
+// -1 for a code that names none of the six items.
+int DiagnoseItemOfCode(int nCode);
+QString DiagnoseKindName(int nItem);
+QString DiagnoseStateName(int nState);
+QColor DiagnoseStateColour(int nState);
+
+// An empty keyword matches all; otherwise a part of either name, in any case.
+bool MatchesKeyword(const QString& strKey, const QString& strChannel, const QString& strDevice);
+// The pages' read-only tables of whole rows, 20 pixels high.
+QTableView* NewDiagnoseTable(QStandardItemModel* pModel, const QString& strName, QWidget* pParent);
+// A line of plain text under a table that says what it shows or why not.
+QLabel* NewStatusLabel(QWidget* pParent);
+
+}  // namespace GXM

@@ -1,0 +1,207 @@
+#include "gui/modules/diagnosis/QDiagnoseChnList.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <string>
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
+
+namespace GXM {
+
+int WorstDiagnoseState(const DIAGNOSEVALUE& values)
+{
+    int worst = DiagNormal;
+    auto rank = [](int v) {
+        return v == DiagAbnormal ? 4 : v == DiagOffline ? 3 : v == DiagWarning ? 2 : v == DiagUnknown ? 1 : 0;
+    };
+    for (int i = 0; i < kDiagnoseKindCount; ++i)
+        if (rank(values.At(i)) > rank(worst))
+            worst = values.At(i);
+    return worst;
+}
+
+namespace {
+QString VerdictText(const DIAGNOSEVALUE& values)
+{
+    const int worst = WorstDiagnoseState(values);
+    if (worst == DiagNormal || worst == DiagOffline || worst == DiagUnknown)
+        return DiagnoseStateName(worst);
+    QStringList parts;
+    for (int i = 0; i < kDiagnoseKindCount; ++i)
+        if (values.At(i) == DiagAbnormal || values.At(i) == DiagWarning)
+            parts << QStringLiteral("%1: %2").arg(DiagnoseKindName(i), DiagnoseStateName(values.At(i)));
+    return parts.join(QStringLiteral(", "));
+}
+}  // namespace
+
+QDiagnoseChnList::QDiagnoseChnList(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QDiagnoseChnList"));
+    auto* pFilters = new QHBoxLayout;
+    m_pKeyEdit = new QLineEdit(this);
+    m_pKeyEdit->setObjectName(QStringLiteral("m_editKey"));
+    m_pKeyEdit->setMaxLength(64);
+    m_pKeyEdit->setMaximumWidth(150);
+    m_pShowType = new QComboBox(this);
+    m_pShowType->setObjectName(QStringLiteral("m_comtype"));
+    m_pShowType->addItem(tr("All channels"), 0);
+    m_pShowType->addItem(tr("Abnormal only"), 1);
+    m_pBtnQuery = new QPushButton(tr("Query"), this);
+    m_pBtnQuery->setObjectName(QStringLiteral("m_btnQuery"));
+    m_pBtnQuery->setFixedSize(70, 24);
+    pFilters->addWidget(new QLabel(tr("Keyword"), this));
+    pFilters->addWidget(m_pKeyEdit);
+    pFilters->addWidget(new QLabel(tr("Show"), this));
+    pFilters->addWidget(m_pShowType);
+    pFilters->addWidget(m_pBtnQuery);
+    pFilters->addStretch(1);
+    m_pBtnHistory = new QPushButton(tr("History"), this);
+    m_pBtnHistory->setObjectName(QStringLiteral("m_btnHistory"));
+    pFilters->addWidget(m_pBtnHistory);
+
+    m_pModel = new QStandardItemModel(0, ColumnCount, this);
+    m_pModel->setHorizontalHeaderLabels({tr("Channel"), tr("Device"), tr("Time"), tr("Verdict")});
+    m_pTable = NewDiagnoseTable(m_pModel, QStringLiteral("m_tableInfo"), this);
+    m_pTable->setColumnWidth(ColChannel, 110);
+    m_pTable->setColumnWidth(ColDevice, 110);
+    m_pTable->setColumnWidth(ColTime, 145);
+    m_pTable->setTextElideMode(Qt::ElideRight);
+    m_pStatus = NewStatusLabel(this);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addLayout(pFilters);
+    pLayout->addWidget(m_pTable, 1);
+    pLayout->addWidget(m_pStatus);
+    connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseChnList::OnBtnQueryClick);
+    m_pHistory = new QDiagnoseHistoryInfo(this);
+    m_pHistory->hide();
+    connect(m_pBtnHistory, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = m_pTable->currentIndex();
+        if (current.isValid())
+            ShowHistory(current.row());
+        else
+            m_pStatus->setText(tr("Choose a channel first."));
+    });
+    connect(m_pTable, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { ShowHistory(index.row()); });
+}
+
+void QDiagnoseChnList::ShowHistory(int nRow)
+{
+    if (nRow < 0 || nRow >= m_pModel->rowCount())
+        return;
+    m_pHistory->SetChnInfo(m_pModel->item(nRow, ColChannel)->text(), m_pModel->item(nRow, ColDevice)->text(),
+                           m_pModel->item(nRow, ColChannel)->data(Qt::UserRole).toString());
+    m_pHistory->ResetFilter();
+    m_pHistory->show();
+    m_pHistory->raise();
+    m_pHistory->OnBtnQueryClick();
+}
+
+void QDiagnoseChnList::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper)
+{
+    if (!pDeviceInfo || !pWrapper)
+        return;
+    m_pDeviceInfo = pDeviceInfo;
+    m_pWrapper = pWrapper;
+    m_pHistory->Init(pWrapper);
+    connect(pWrapper, &QVideoDiagnose::sgnGetDiagnoseChnDate, m_pHistory,
+            &QDiagnoseHistoryInfo::OnGetDiagnoseChnDate, Qt::UniqueConnection);
+}
+
+void QDiagnoseChnList::UnInit()
+{
+    m_pHistory->UnInit();
+    m_pDeviceInfo = nullptr;
+    m_pWrapper = nullptr;
+}
+
+void QDiagnoseChnList::SetControlsEnabled(bool bEnabled)
+{
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_pKeyEdit, m_pShowType, m_pBtnQuery, m_pBtnHistory, m_pTable})
+        w->setEnabled(bEnabled);
+}
+
+void QDiagnoseChnList::OnQueryDiagnoseChnDate(const LASTCOUNTRES& result)
+{
+    m_result = result;
+    Fill();
+}
+
+void QDiagnoseChnList::OnBtnQueryClick()
+{
+    Fill();
+}
+
+void QDiagnoseChnList::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
+        OnBtnQueryClick();
+        return;
+    }
+    QWidget::keyPressEvent(pEvent);
+}
+
+void QDiagnoseChnList::Fill()
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_pStatus->clear();
+    if (!m_pDeviceInfo)
+        return;
+    const QString strKey = m_pKeyEdit->text().trimmed();
+    const bool bAbnormalOnly = m_pShowType->currentIndex() == 1;
+    int nUnknown = 0;
+    for (int i = 0; i < m_result.size(); ++i) {
+        const ChnVerdict& v = m_result.at(i);
+        std::string channel, device;
+        const QByteArray id = v.strCameraId.toUtf8();
+        // A channel this client does not know ends the list, as the rows after it cannot be trusted.
+        if (m_pDeviceInfo->GetChannelAndDeviceName(id.constData(), channel, device) != 0) {
+            nUnknown = m_result.size() - i;
+            break;
+        }
+        const QString strChannel = QString::fromStdString(channel),
+                      strDevice = QString::fromStdString(device);
+        const int worst = WorstDiagnoseState(v.values);
+        if (bAbnormalOnly && worst != DiagAbnormal)
+            continue;
+        if (!MatchesKeyword(strKey, strChannel, strDevice))
+            continue;
+        auto* pChannel = new QStandardItem(strChannel);
+        pChannel->setData(v.strCameraId, Qt::UserRole);
+        pChannel->setToolTip(strChannel);
+        auto* pDevice = new QStandardItem(strDevice);
+        const uint32_t nTime = static_cast<uint32_t>(v.nDiagTime);
+        auto* pTime = new QStandardItem(
+            QNoDstDateTime::fromTime_t(nTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        pTime->setData(nTime, Qt::UserRole);
+        auto* pVerdict = new QStandardItem(VerdictText(v.values));
+        pVerdict->setData(worst, Qt::UserRole);
+        pVerdict->setForeground(DiagnoseStateColour(worst));
+        for (QStandardItem* p : {pChannel, pDevice, pTime})
+            p->setTextAlignment(Qt::AlignCenter);
+        m_pModel->appendRow({pChannel, pDevice, pTime, pVerdict});
+    }
+    if (nUnknown > 0)
+        m_pStatus->setText(
+            tr("The list stops at a channel this client does not know: %1 verdict(s) not shown.")
+                .arg(nUnknown));
+    else if (m_pModel->rowCount() == 0)
+        m_pStatus->setText(m_result.isEmpty() ? tr("No channel of this node has a verdict.")
+                                              : tr("No channel matches the filter."));
+}
+
+}  // namespace GXM

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+
+#include "gui/modules/diagnosis/QVideoDiagnose.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+class QDiagnoseHistoryInfo;
+
+// The channel list: the latest verdict of every channel under the chosen
+// node, narrowed by a keyword and to abnormal channels without a new query.
+class QDiagnoseChnList : public QWidget {
+    Q_OBJECT
+public:
+    enum Column { ColChannel = 0, ColDevice, ColTime, ColVerdict, ColumnCount };
+
+    explicit QDiagnoseChnList(QWidget* pParent = nullptr);
+
+    void Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper);
+    void UnInit();
+    void SetControlsEnabled(bool bEnabled);
+
+    QStandardItemModel* Model() const { return m_pModel; }
+    QTableView* Table() const { return m_pTable; }
+    QLabel* Status() const { return m_pStatus; }
+    QLineEdit* KeyEdit() const { return m_pKeyEdit; }
+    QComboBox* ShowType() const { return m_pShowType; }
+    QDiagnoseHistoryInfo* History() const { return m_pHistory; }
+
+public slots:
+    void OnQueryDiagnoseChnDate(const GXM::LASTCOUNTRES& result);
+    void OnBtnQueryClick();
+    // The history of the channel of a row.
+    void ShowHistory(int nRow);
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+private:
+    void Fill();
+
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    QVideoDiagnose* m_pWrapper = nullptr;
+    LASTCOUNTRES m_result;
+    QStandardItemModel* m_pModel = nullptr;
+    QTableView* m_pTable = nullptr;
+    QLineEdit* m_pKeyEdit = nullptr;
+    QComboBox* m_pShowType = nullptr;
+    QPushButton* m_pBtnQuery = nullptr;
+    QPushButton* m_pBtnHistory = nullptr;
+    QDiagnoseHistoryInfo* m_pHistory = nullptr;
+    QLabel* m_pStatus = nullptr;
+};
+
+// The worst of a verdict's six values: abnormal over warning over the rest.
+int WorstDiagnoseState(const DIAGNOSEVALUE& values);
+
+}  // namespace GXM

@@ -1,0 +1,147 @@
+#include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
+
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QDiagnoseBarChart.h"
+
+namespace GXM {
+
+namespace {
+const char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
+}
+
+QDiagnoseHistoryInfo::QDiagnoseHistoryInfo(QWidget* pParent)
+    : QDialog(pParent), m_counts(kDiagnoseKindCount, 0)
+{
+    setObjectName(QStringLiteral("QDiagnoseHistoryInfo"));
+    setWindowTitle(tr("Diagnosis history"));
+    resize(810, 520);
+    m_pTitle = new QLabel(this);
+    m_pTitle->setTextFormat(Qt::PlainText);
+    QFont bold = m_pTitle->font();
+    bold.setBold(true);
+    m_pTitle->setFont(bold);
+    m_pBegin = new QDateTimeEdit(this);
+    m_pEnd = new QDateTimeEdit(this);
+    for (QDateTimeEdit* p : {m_pBegin, m_pEnd}) {
+        p->setCalendarPopup(true);
+        p->setDisplayFormat(QString::fromLatin1(kTimeFormat));
+    }
+    m_pBegin->setObjectName(QStringLiteral("m_dateTimeBegin"));
+    m_pEnd->setObjectName(QStringLiteral("m_dateTimeEnd"));
+    m_pBtnQuery = new QPushButton(tr("Query"), this);
+    m_pBtnQuery->setObjectName(QStringLiteral("m_btnQuery"));
+    auto* pSpan = new QHBoxLayout;
+    pSpan->addWidget(m_pTitle, 1);
+    pSpan->addWidget(new QLabel(tr("From"), this));
+    pSpan->addWidget(m_pBegin);
+    pSpan->addWidget(new QLabel(tr("To"), this));
+    pSpan->addWidget(m_pEnd);
+    pSpan->addWidget(m_pBtnQuery);
+
+    m_pModel = new QStandardItemModel(0, 1 + kDiagnoseKindCount, this);
+    QStringList headers{tr("Time")};
+    for (int i = 0; i < kDiagnoseKindCount; ++i)
+        headers << DiagnoseKindName(i);
+    m_pModel->setHorizontalHeaderLabels(headers);
+    m_pTable = NewDiagnoseTable(m_pModel, QString(), this);
+    m_pTable->setColumnWidth(0, 150);
+    m_pChart = new QDiagnoseBarChart(this);
+    m_pChart->setAxisTitle(QwtPlot::yLeft, tr("Abnormal verdicts"));
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->addTab(m_pTable, tr("Verdicts"));
+    m_pTabs->addTab(m_pChart, tr("Abnormal count"));
+    m_pStatus = NewStatusLabel(this);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addLayout(pSpan);
+    pLayout->addWidget(m_pTabs, 1);
+    pLayout->addWidget(m_pStatus);
+    connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseHistoryInfo::OnBtnQueryClick);
+    ResetFilter();
+}
+
+void QDiagnoseHistoryInfo::SetChnInfo(const QString& strChannel, const QString& strDevice,
+                                      const QString& strCameraId)
+{
+    m_strCameraId = strCameraId;
+    m_pTitle->setText(strDevice.isEmpty() ? strChannel
+                                          : QStringLiteral("%1 - %2").arg(strChannel, strDevice));
+    m_pTitle->setToolTip(m_pTitle->text());
+}
+
+void QDiagnoseHistoryInfo::ResetFilter()
+{
+    const QDateTime now = QNoDstDateTime::currentDateTime().toQDateTime();
+    m_pEnd->setDateTime(now);
+    m_pBegin->setDateTime(now.addDays(-7));
+    // Another channel's rows must never stand under this one's name.
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_counts.fill(0);
+    m_pChart->SetCounts(m_counts);
+    m_pStatus->clear();
+}
+
+void QDiagnoseHistoryInfo::OnBtnQueryClick()
+{
+    const QDateTime begin = m_pBegin->dateTime(), end = m_pEnd->dateTime();
+    if (end < begin) {
+        m_pStatus->setText(tr("The span ends before it starts: choose an end after %1.")
+                               .arg(begin.toString(QString::fromLatin1(kTimeFormat))));
+        return;
+    }
+    if (end == begin) {
+        m_pStatus->setText(tr("The span is empty: choose an end after its start."));
+        return;
+    }
+    if (!m_pWrapper || m_strCameraId.isEmpty() ||
+        m_pWrapper->QueryChnDiagnoseCount(m_strCameraId.toUtf8(), QNoDstDateTime(begin).toTime_t(),
+                                          QNoDstDateTime(end).toTime_t()) != 0) {
+        m_pStatus->setText(tr("The history cannot be asked for now."));
+        return;
+    }
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_pStatus->setText(tr("Asking the server..."));
+}
+
+void QDiagnoseHistoryInfo::OnGetDiagnoseChnDate(const QString& strCameraId, const LASTCOUNTRES& history)
+{
+    if (strCameraId != m_strCameraId)
+        return;  // the answer of a channel shown before
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_counts.fill(0);
+    for (const ChnVerdict& v : history) {
+        QList<QStandardItem*> row;
+        const uint32_t nTime = static_cast<uint32_t>(v.nDiagTime);
+        auto* pTime =
+            new QStandardItem(QNoDstDateTime::fromTime_t(nTime).toString(QString::fromLatin1(kTimeFormat)));
+        pTime->setData(nTime, Qt::UserRole);
+        row << pTime;
+        for (int i = 0; i < kDiagnoseKindCount; ++i) {
+            const int state = v.values.At(i);
+            auto* pItem = new QStandardItem(DiagnoseStateName(state));
+            pItem->setData(state, Qt::UserRole);
+            pItem->setForeground(DiagnoseStateColour(state));
+            row << pItem;
+            m_counts[i] += state == DiagAbnormal;
+        }
+        for (QStandardItem* p : row)
+            p->setTextAlignment(Qt::AlignCenter);
+        m_pModel->appendRow(row);
+    }
+    m_pChart->SetCounts(m_counts);
+    m_pStatus->setText(history.isEmpty() ? tr("No verdict in this span.")
+                                         : tr("%1 verdict(s).").arg(history.size()));
+}
+
+}  // namespace GXM

@@ -1,0 +1,142 @@
+#include "gui/modules/diagnosis/QDiagnoseRetStat.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <string>
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QDiagnoseBarChart.h"
+
+namespace GXM {
+
+QDiagnoseRetStat::QDiagnoseRetStat(QWidget* pParent) : QWidget(pParent), m_counts(kDiagnoseKindCount, 0)
+{
+    setObjectName(QStringLiteral("QDiagnoseRetStat"));
+    m_pChart = new QDiagnoseBarChart(this);
+    m_pChart->setObjectName(QStringLiteral("m_pChart"));
+
+    m_pKeyEdit = new QLineEdit(this);
+    m_pKeyEdit->setObjectName(QStringLiteral("keyEdit"));
+    m_pKeyEdit->setMaxLength(64);
+    m_pKeyEdit->setFixedWidth(120);
+    m_pKindBox = new QComboBox(this);
+    m_pKindBox->setObjectName(QStringLiteral("m_comboType"));
+    m_pKindBox->setMinimumWidth(120);
+    m_pKindBox->addItem(tr("All"), 0);
+    for (int i = 0; i < kDiagnoseKindCount; ++i)
+        m_pKindBox->addItem(DiagnoseKindName(i), DiagnoseKindAt(i).nCode);
+    m_pBtnQuery = new QPushButton(tr("Query"), this);
+    m_pBtnQuery->setObjectName(QStringLiteral("m_btnQuery"));
+    m_pBtnQuery->setFixedSize(70, 24);
+    auto* pFilters = new QHBoxLayout;
+    pFilters->addWidget(new QLabel(tr("Findings"), this));
+    pFilters->addStretch(1);
+    pFilters->addWidget(new QLabel(tr("Keyword"), this));
+    pFilters->addWidget(m_pKeyEdit);
+    pFilters->addWidget(new QLabel(tr("Item"), this));
+    pFilters->addWidget(m_pKindBox);
+    pFilters->addWidget(m_pBtnQuery);
+
+    m_pModel = new QStandardItemModel(0, 3, this);
+    m_pModel->setHorizontalHeaderLabels({tr("Item"), tr("Channel"), tr("Device")});
+    m_pTable = NewDiagnoseTable(m_pModel, QStringLiteral("tableView"), this);
+    m_pTable->setColumnWidth(0, 120);
+    m_pTable->setColumnWidth(1, 320);
+    m_pStatus = NewStatusLabel(this);
+
+    auto* pCaption = new QLabel(tr("Abnormal channels by item"), this);
+    QFont bold = pCaption->font();
+    bold.setBold(true);
+    pCaption->setFont(bold);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pCaption);
+    pLayout->addWidget(m_pChart, 1);
+    pLayout->addLayout(pFilters);
+    pLayout->addWidget(m_pTable, 1);
+    pLayout->addWidget(m_pStatus);
+    connect(m_pBtnQuery, &QPushButton::clicked, this, &QDiagnoseRetStat::OnBtnSearchClick);
+    OnDiagnoseReport(ABNORMALREPORT());
+}
+
+void QDiagnoseRetStat::Init(IDeviceInfoComponent* pDeviceInfo, QVideoDiagnose* pWrapper)
+{
+    if (!pDeviceInfo || !pWrapper)
+        return;
+    m_pDeviceInfo = pDeviceInfo;
+    m_pWrapper = pWrapper;
+}
+
+void QDiagnoseRetStat::UnInit()
+{
+    m_pDeviceInfo = nullptr;
+    m_pWrapper = nullptr;
+}
+
+void QDiagnoseRetStat::SetControlsEnabled(bool bEnabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pKeyEdit, m_pKindBox, m_pBtnQuery, m_pTable})
+        w->setEnabled(bEnabled);
+}
+
+void QDiagnoseRetStat::OnDiagnoseReport(const ABNORMALREPORT& report)
+{
+    m_report = report;
+    m_counts.fill(0);
+    for (const ReportFinding& f : report) {
+        const int nItem = DiagnoseItemOfCode(f.nCode);
+        if (nItem >= 0)
+            ++m_counts[nItem];
+    }
+    m_pChart->SetCounts(m_counts);
+    FillTable();
+}
+
+void QDiagnoseRetStat::OnBtnSearchClick()
+{
+    FillTable();
+}
+
+void QDiagnoseRetStat::FillTable()
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    const QString strKey = m_pKeyEdit->text().trimmed();
+    const int nCode = m_pKindBox->currentData().toInt();
+    for (const ReportFinding& f : m_report) {
+        const int nItem = DiagnoseItemOfCode(f.nCode);
+        if (nCode != 0 && f.nCode != nCode)
+            continue;
+        std::string channel, device;
+        const QByteArray id = f.strCameraId.toUtf8();
+        QString strChannel = tr("Unknown channel"), strDevice;
+        if (m_pDeviceInfo && m_pDeviceInfo->GetChannelAndDeviceName(id.constData(), channel, device) == 0) {
+            strChannel = QString::fromStdString(channel);
+            strDevice = QString::fromStdString(device);
+        }
+        if (!MatchesKeyword(strKey, strChannel, strDevice))
+            continue;
+        auto* pKind = new QStandardItem(DiagnoseKindName(nItem));
+        pKind->setData(f.nCode, Qt::UserRole);
+        if (nItem >= 0)
+            pKind->setForeground(DiagnoseKindAt(nItem).colour);
+        auto* pChannel = new QStandardItem(strChannel);
+        pChannel->setToolTip(strChannel);
+        auto* pDevice = new QStandardItem(strDevice);
+        for (QStandardItem* p : {pKind, pChannel, pDevice})
+            p->setTextAlignment(Qt::AlignCenter);
+        m_pModel->appendRow({pKind, pChannel, pDevice});
+    }
+    m_pStatus->setText(m_report.isEmpty()
+                           ? tr("No abnormal finding for this node.")
+                           : tr("%1 of %2 finding(s) shown.").arg(m_pModel->rowCount()).arg(m_report.size()));
+}
+
+}  // namespace GXM

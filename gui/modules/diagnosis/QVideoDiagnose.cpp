@@ -1,0 +1,231 @@
+#include "gui/modules/diagnosis/QVideoDiagnose.h"
+
+#include <QPointer>
+
+#include "Src/IRWSDKDiagnose.h"
+#include "Src/IRWSDKEntity.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/msg/DiagnoseMsg.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+int DIAGNOSEVALUE::At(int nItem) const
+{
+    const int values[] = {highLight, lowLight, colourCast, contrast, resolution, videoLost};
+    return nItem >= 0 && nItem < 6 ? values[nItem] : DiagUnknown;
+}
+
+namespace {
+DIAGNOSEVALUE ValuesOf(const RWSdk::ChnDiagResultItem& r)
+{
+    DIAGNOSEVALUE v;
+    v.videoLost = r.nLoss;
+    v.highLight = r.nHighBright;
+    v.lowLight = r.nLowBright;
+    v.colourCast = r.nColor;
+    v.resolution = r.nClarify;
+    v.contrast = r.nConstract;
+    return v;
+}
+}  // namespace
+
+QVideoDiagnose::QVideoDiagnose(QObject* pParent) : QObject(pParent)
+{
+    qRegisterMetaType<LASTCOUNTRES>("GXM::LASTCOUNTRES");
+    qRegisterMetaType<ABNORMALREPORT>("GXM::ABNORMALREPORT");
+    m_report.nSession = m_history.nSession = -2;
+}
+
+QVideoDiagnose::~QVideoDiagnose()
+{
+    UnInit();
+}
+
+int QVideoDiagnose::Init(RWSdk::IRWSDKEntity* pEntity)
+{
+    if (m_pDiagnose)
+        return 0;
+    auto* pFacade =
+        pEntity ? dynamic_cast<RWSdk::IRWSDKDiagnose*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_DIAGNOSE))
+                : nullptr;
+    if (!pFacade || pFacade->AddCallbackInfo(&QVideoDiagnose::Callback, this) != 0)
+        return -1;
+    m_pDiagnose = pFacade;
+    return 0;
+}
+
+void QVideoDiagnose::UnInit()
+{
+    // Unregistering waits for a callback that is running; what it queued dies with this object.
+    if (m_pDiagnose)
+        m_pDiagnose->DelCallbackInfo(&QVideoDiagnose::Callback, this);
+    m_pDiagnose = nullptr;
+}
+
+int QVideoDiagnose::QueryDiagnoseDateByChn(const QByteArray& orgCode)
+{
+    if (!m_pDiagnose || orgCode.isEmpty())
+        return -1;
+    return m_pDiagnose->QueryChnListDiagnoseDate(orgCode.constData()) < 0 ? -1 : 0;
+}
+
+int QVideoDiagnose::QueryDiagnoseCount(const QByteArray& orgCode)
+{
+    if (!m_pDiagnose || orgCode.isEmpty())
+        return -1;
+    // A new report replaces one still being fetched.
+    Stop(ReportFetch, m_report.nSession);
+    m_report = Fetch<ReportFinding>();
+    return m_pDiagnose->QueryDiagnoseCount(orgCode.constData()) < 0 ? -1 : 0;
+}
+
+int QVideoDiagnose::QueryChnDiagnoseCount(const QByteArray& cameraId, int64_t nBegin, int64_t nEnd)
+{
+    if (!m_pDiagnose || cameraId.isEmpty() || nBegin < 0 || nEnd < nBegin)
+        return -1;
+    Stop(HistoryFetch, m_history.nSession);
+    m_history = Fetch<ChnVerdict>();
+    m_strHistoryCamera = QString::fromUtf8(cameraId);
+    return m_pDiagnose->QueryChnDiagnoseCount(cameraId.constData(), nBegin, nEnd) < 0 ? -1 : 0;
+}
+
+int QVideoDiagnose::Callback(int, RWSdk::RWSDKCBMessage* pMsg, void* pUser)
+{
+    auto* self = static_cast<QVideoDiagnose*>(pUser);
+    if (!pMsg || !self)
+        return 0;
+    QPointer<QVideoDiagnose> guard(self);
+    const int nResult = pMsg->m_nResult;
+    auto post = [&](auto work) {
+        QMetaObject::invokeMethod(
+            self,
+            [guard, work] {
+                if (guard)
+                    work(guard.data());
+            },
+            Qt::QueuedConnection);
+    };
+    if (auto* p = dynamic_cast<RWSdk::QueryChnListDiagnoseDateMsg*>(pMsg)) {
+        LASTCOUNTRES rows;
+        rows.reserve(static_cast<int>(p->m_channels.size()));
+        for (const RWSdk::VqdChnItem& c : p->m_channels)
+            rows.push_back({QString::fromStdString(c.strCameraId), c.values.nDiagTime, ValuesOf(c.values)});
+        post([nResult, rows](QVideoDiagnose* d) {
+            if (nResult != 0) {
+                emit d->sgnQueryFailed(
+                    tr("The server could not give the channels' verdicts (%1).").arg(nResult));
+                return;
+            }
+            d->m_lastVerdicts = rows;
+            emit d->sgnQueryDiagnoseChnDate(rows);
+        });
+    } else if (auto* p = dynamic_cast<RWSdk::QueryDiagnoseCountMsg*>(pMsg)) {
+        const int nSession = p->m_nQuerySession, nCount = p->m_nCount;
+        post([=](QVideoDiagnose* d) { d->OnCount(ReportFetch, d->m_report, nResult, nSession, nCount); });
+    } else if (auto* p = dynamic_cast<RWSdk::GetDiagnoseDateMsg*>(pMsg)) {
+        ABNORMALREPORT page;
+        page.reserve(static_cast<int>(p->m_reports.size()));
+        for (const RWSdk::DiagReportItem& r : p->m_reports)
+            page.push_back({r.nItem, QString::fromStdString(r.strCameraId)});
+        const int nSession = p->m_nQuerySession;
+        post([=](QVideoDiagnose* d) { d->OnPage(ReportFetch, d->m_report, nResult, nSession, page); });
+    } else if (auto* p = dynamic_cast<RWSdk::QueryChnDiagnoseCountMsg*>(pMsg)) {
+        const int nSession = p->m_nQuerySession, nCount = p->m_nCount;
+        post([=](QVideoDiagnose* d) { d->OnCount(HistoryFetch, d->m_history, nResult, nSession, nCount); });
+    } else if (auto* p = dynamic_cast<RWSdk::GetChnDiagnoseDateMsg*>(pMsg)) {
+        LASTCOUNTRES page;
+        page.reserve(static_cast<int>(p->m_results.size()));
+        for (const RWSdk::ChnDiagResultItem& r : p->m_results)
+            page.push_back({QString(), r.nDiagTime, ValuesOf(r)});
+        const int nSession = p->m_nQuerySession;
+        post([=](QVideoDiagnose* d) { d->OnPage(HistoryFetch, d->m_history, nResult, nSession, page); });
+    }
+    return 0;
+}
+
+template <class Row>
+void QVideoDiagnose::OnCount(FetchKind kind, Fetch<Row>& fetch, int nResult, int nSession, int nCount)
+{
+    // Only a query that waits for its count takes one.
+    if (fetch.nSession != -1 || !m_pDiagnose)
+        return;
+    if (nResult != 0 || nSession < 0 || nCount < 0) {
+        Fail(kind, nResult);
+        return;
+    }
+    fetch.nSession = nSession;
+    fetch.nTotal = nCount;
+    if (nCount == 0 || AskPage(kind, nSession, 0) < 0)
+        Finish(kind);
+}
+
+template <class Row>
+void QVideoDiagnose::OnPage(FetchKind kind, Fetch<Row>& fetch, int nResult, int nSession,
+                            const QVector<Row>& page)
+{
+    if (nSession != fetch.nSession || nSession < 0)
+        return;
+    // An empty last page after a full one may come back as an error: what was collected is whole.
+    if (nResult != 0 && fetch.rows.size() < fetch.nTotal) {
+        Stop(kind, nSession);
+        fetch.nSession = -1;
+        Fail(kind, nResult);
+        return;
+    }
+    fetch.rows += page;
+    if (nResult == 0 && page.size() >= kPageSize && fetch.rows.size() < fetch.nTotal &&
+        AskPage(kind, nSession, fetch.rows.size()) >= 0)
+        return;
+    Finish(kind);
+}
+
+int QVideoDiagnose::AskPage(FetchKind kind, int nSession, int nStart)
+{
+    if (!m_pDiagnose)
+        return -1;
+    return kind == ReportFetch ? m_pDiagnose->GetDiagnoseDate(nSession, nStart, kPageSize)
+                               : m_pDiagnose->GetChnDiagnoseDate(nSession, nStart, kPageSize);
+}
+
+void QVideoDiagnose::Stop(FetchKind kind, int nSession)
+{
+    if (!m_pDiagnose || nSession < 0)
+        return;
+    if (kind == ReportFetch)
+        m_pDiagnose->StopDiagnose(nSession);
+    else
+        m_pDiagnose->StopChnDiagnose(nSession);
+}
+
+void QVideoDiagnose::Finish(FetchKind kind)
+{
+    if (kind == ReportFetch) {
+        Stop(kind, m_report.nSession);
+        m_lastReport = m_report.rows;
+        m_report = Fetch<ReportFinding>();
+        m_report.nSession = -2;  // done: later answers of it are ignored
+        emit sgnDiagnoseReport(m_lastReport);
+        return;
+    }
+    Stop(kind, m_history.nSession);
+    LASTCOUNTRES rows = m_history.rows;
+    for (ChnVerdict& v : rows)
+        v.strCameraId = m_strHistoryCamera;
+    m_history = Fetch<ChnVerdict>();
+    m_history.nSession = -2;
+    emit sgnGetDiagnoseChnDate(m_strHistoryCamera, rows);
+}
+
+void QVideoDiagnose::Fail(FetchKind kind, int nResult)
+{
+    if (kind == ReportFetch) {
+        m_report.nSession = -2;
+        emit sgnQueryFailed(tr("The server could not give the abnormal report (%1).").arg(nResult));
+    } else {
+        m_history.nSession = -2;
+        emit sgnQueryFailed(tr("The server could not give the channel's history (%1).").arg(nResult));
+    }
+}
+
+}  // namespace GXM

@@ -1,0 +1,96 @@
+#include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "gui/modules/diagnosis/QDiagnoseChnList.h"
+#include "gui/modules/diagnosis/QDiagnoseRetStat.h"
+#include "gui/modules/diagnosis/QVideoDiagnose.h"
+
+namespace GXM {
+
+QVideoDiagnoseCtrl::QVideoDiagnoseCtrl(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QVideoDiagnoseCtrl"));
+    m_pWrapper = new QVideoDiagnose(this);
+    m_pTabs = new QTabWidget(this);
+    m_pChnList = new QDiagnoseChnList(m_pTabs);
+    m_pRetStat = new QDiagnoseRetStat(m_pTabs);
+    m_pTabs->addTab(m_pChnList, tr("Channel list"));
+    m_pTabs->addTab(m_pRetStat, tr("Result statistics"));
+    m_pNotice = new QLabel(this);
+    m_pNotice->setTextFormat(Qt::PlainText);
+    m_pNotice->setWordWrap(true);
+    m_pNotice->hide();
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(m_pNotice);
+    pLayout->addWidget(m_pTabs, 1);
+    connect(m_pWrapper, &QVideoDiagnose::sgnQueryDiagnoseChnDate, m_pChnList,
+            &QDiagnoseChnList::OnQueryDiagnoseChnDate);
+    connect(m_pWrapper, &QVideoDiagnose::sgnDiagnoseReport, m_pRetStat, &QDiagnoseRetStat::OnDiagnoseReport);
+    connect(m_pWrapper, &QVideoDiagnose::sgnQueryFailed, this, [this](const QString& strWhat) {
+        m_pNotice->setText(strWhat);
+        m_pNotice->show();
+    });
+}
+
+QVideoDiagnoseCtrl::~QVideoDiagnoseCtrl()
+{
+    Release();
+}
+
+int QVideoDiagnoseCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity)
+{
+    if (!pDeviceInfo || !pEntity || m_pWrapper->Init(pEntity) != 0)
+        return -1;
+    m_pDeviceInfo = pDeviceInfo;
+    m_pChnList->Init(pDeviceInfo, m_pWrapper);
+    m_pRetStat->Init(pDeviceInfo, m_pWrapper);
+    // The whole organisation first; a node chosen later narrows it.
+    DepInfo root;
+    if (pDeviceInfo->GetRootDepInfo(root) == 0 && !root.m_strCoding.empty())
+        QueryNode(QByteArray::fromStdString(root.m_strCoding));
+    return 0;
+}
+
+int QVideoDiagnoseCtrl::QueryNode(const QByteArray& orgCode)
+{
+    m_pNotice->hide();
+    const int a = m_pWrapper->QueryDiagnoseDateByChn(orgCode);
+    const int b = m_pWrapper->QueryDiagnoseCount(orgCode);
+    if (a != 0 || b != 0) {
+        m_pNotice->setText(tr("The diagnosis results cannot be asked for now."));
+        m_pNotice->show();
+        return -1;
+    }
+    return 0;
+}
+
+int QVideoDiagnoseCtrl::Release()
+{
+    m_pChnList->UnInit();
+    m_pRetStat->UnInit();
+    m_pWrapper->UnInit();
+    m_pDeviceInfo = nullptr;
+    return 0;
+}
+
+int QVideoDiagnoseCtrl::Disable()
+{
+    m_pChnList->SetControlsEnabled(false);
+    m_pRetStat->SetControlsEnabled(false);
+    return 0;
+}
+
+int QVideoDiagnoseCtrl::Enable()
+{
+    m_pChnList->SetControlsEnabled(true);
+    m_pRetStat->SetControlsEnabled(true);
+    return 0;
+}
+
+}  // namespace GXM

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+#include "gui/common/IModuleComponent.h"
+
+class QLabel;
+class QTabWidget;
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+class QDiagnoseChnList;
+class QDiagnoseRetStat;
+class QVideoDiagnose;
+
+// The video diagnosis module: the channel list and the result statistics
+// over one diagnosis wrapper, which routes each result to its page.
+class QVideoDiagnoseCtrl : public QWidget, public IModuleComponent {
+    Q_OBJECT
+public:
+    explicit QVideoDiagnoseCtrl(QWidget* pParent = nullptr);
+    ~QVideoDiagnoseCtrl() override;
+
+    // -1 when either is missing or the entity has no diagnosis function.
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity);
+    // Asks both pages' results for an organisation node.
+    int QueryNode(const QByteArray& orgCode);
+
+    QDiagnoseChnList* ChannelList() const { return m_pChnList; }
+    QDiagnoseRetStat* ResultStat() const { return m_pRetStat; }
+    QTabWidget* Tabs() const { return m_pTabs; }
+    QLabel* Notice() const { return m_pNotice; }
+
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override { return 0; }
+    int OnDeviceChange(const char*, int) override { return 0; }
+    int OnStatusChange(const char*, int, int) override { return 0; }
+    int HandleText(const QString&) override { return 0; }
+
+private:
+    QVideoDiagnose* m_pWrapper = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    QTabWidget* m_pTabs = nullptr;
+    QDiagnoseChnList* m_pChnList = nullptr;
+    QDiagnoseRetStat* m_pRetStat = nullptr;
+    QLabel* m_pNotice = nullptr;
+};
+
+}  // namespace GXM

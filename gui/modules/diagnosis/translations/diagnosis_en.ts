@@ -1,0 +1,253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>GXM::QDiagnoseKinds</name>
+    <message>
+        <source>Too bright</source>
+        <translation>Too bright</translation>
+    </message>
+    <message>
+        <source>Too dark</source>
+        <translation>Too dark</translation>
+    </message>
+    <message>
+        <source>Colour cast</source>
+        <translation>Colour cast</translation>
+    </message>
+    <message>
+        <source>Low contrast</source>
+        <translation>Low contrast</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Video lost</source>
+        <translation>Video lost</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Abnormal</translation>
+    </message>
+    <message>
+        <source>Device offline</source>
+        <translation>Device offline</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseChnList</name>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Choose a channel first.</source>
+        <translation>Choose a channel first.</translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation>All channels</translation>
+    </message>
+    <message>
+        <source>Abnormal only</source>
+        <translation>Abnormal only</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>No channel of this node has a verdict.</source>
+        <translation>No channel of this node has a verdict.</translation>
+    </message>
+    <message>
+        <source>No channel matches the filter.</source>
+        <translation>No channel matches the filter.</translation>
+    </message>
+    <message>
+        <source>The list stops at a channel this client does not know: %1 verdict(s) not shown.</source>
+        <translation>The list stops at a channel this client does not know: %1 verdict(s) not shown.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseRetStat</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Abnormal channels by item</source>
+        <translation>Abnormal channels by item</translation>
+    </message>
+    <message>
+        <source>Unknown channel</source>
+        <translation>Unknown channel</translation>
+    </message>
+    <message>
+        <source>No abnormal finding for this node.</source>
+        <translation>No abnormal finding for this node.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 finding(s) shown.</source>
+        <translation>%1 of %2 finding(s) shown.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QVideoDiagnoseCtrl</name>
+    <message>
+        <source>Channel list</source>
+        <translation>Channel list</translation>
+    </message>
+    <message>
+        <source>Result statistics</source>
+        <translation>Result statistics</translation>
+    </message>
+    <message>
+        <source>The diagnosis results cannot be asked for now.</source>
+        <translation>The diagnosis results cannot be asked for now.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QVideoDiagnose</name>
+    <message>
+        <source>The server could not give the channel's history (%1).</source>
+        <translation>The server could not give the channel's history (%1).</translation>
+    </message>
+    <message>
+        <source>The server could not give the channels' verdicts (%1).</source>
+        <translation>The server could not give the channels' verdicts (%1).</translation>
+    </message>
+    <message>
+        <source>The server could not give the abnormal report (%1).</source>
+        <translation>The server could not give the abnormal report (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseBarChart</name>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseHistoryInfo</name>
+    <message>
+        <source>Diagnosis history</source>
+        <translation>Diagnosis history</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Abnormal verdicts</source>
+        <translation>Abnormal verdicts</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Verdicts</translation>
+    </message>
+    <message>
+        <source>Abnormal count</source>
+        <translation>Abnormal count</translation>
+    </message>
+    <message>
+        <source>The span ends before it starts: choose an end after %1.</source>
+        <translation>The span ends before it starts: choose an end after %1.</translation>
+    </message>
+    <message>
+        <source>The span is empty: choose an end after its start.</source>
+        <translation>The span is empty: choose an end after its start.</translation>
+    </message>
+    <message>
+        <source>The history cannot be asked for now.</source>
+        <translation>The history cannot be asked for now.</translation>
+    </message>
+    <message>
+        <source>Asking the server...</source>
+        <translation>Asking the server...</translation>
+    </message>
+    <message>
+        <source>No verdict in this span.</source>
+        <translation>No verdict in this span.</translation>
+    </message>
+    <message>
+        <source>%1 verdict(s).</source>
+        <translation>%1 verdict(s).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>GXM::QDiagnoseKinds</name>
+    <message>
+        <source>Too bright</source>
+        <translation>过亮</translation>
+    </message>
+    <message>
+        <source>Too dark</source>
+        <translation>过暗</translation>
+    </message>
+    <message>
+        <source>Colour cast</source>
+        <translation>偏色</translation>
+    </message>
+    <message>
+        <source>Low contrast</source>
+        <translation>对比度低</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Video lost</source>
+        <translation>视频丢失</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>Device offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseChnList</name>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Choose a channel first.</source>
+        <translation>请先选择通道。</translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation>全部通道</translation>
+    </message>
+    <message>
+        <source>Abnormal only</source>
+        <translation>仅异常</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>关键字</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>诊断结果</translation>
+    </message>
+    <message>
+        <source>No channel of this node has a verdict.</source>
+        <translation>该节点下没有通道的诊断结果。</translation>
+    </message>
+    <message>
+        <source>No channel matches the filter.</source>
+        <translation>没有符合条件的通道。</translation>
+    </message>
+    <message>
+        <source>The list stops at a channel this client does not know: %1 verdict(s) not shown.</source>
+        <translation>列表停在本客户端未知的通道处：%1 条诊断结果未显示。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseRetStat</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>异常记录</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>关键字</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>诊断项</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Abnormal channels by item</source>
+        <translation>各诊断项异常通道统计</translation>
+    </message>
+    <message>
+        <source>Unknown channel</source>
+        <translation>未知通道</translation>
+    </message>
+    <message>
+        <source>No abnormal finding for this node.</source>
+        <translation>该节点下没有异常记录。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 finding(s) shown.</source>
+        <translation>显示 %1 条，共 %2 条异常记录。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QVideoDiagnoseCtrl</name>
+    <message>
+        <source>Channel list</source>
+        <translation>通道列表</translation>
+    </message>
+    <message>
+        <source>Result statistics</source>
+        <translation>结果统计</translation>
+    </message>
+    <message>
+        <source>The diagnosis results cannot be asked for now.</source>
+        <translation>暂时无法查询诊断结果。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QVideoDiagnose</name>
+    <message>
+        <source>The server could not give the channel's history (%1).</source>
+        <translation>服务器未能返回该通道的历史记录（%1）。</translation>
+    </message>
+    <message>
+        <source>The server could not give the channels' verdicts (%1).</source>
+        <translation>服务器未能返回通道诊断结果（%1）。</translation>
+    </message>
+    <message>
+        <source>The server could not give the abnormal report (%1).</source>
+        <translation>服务器未能返回异常报告（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseBarChart</name>
+    <message>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDiagnoseHistoryInfo</name>
+    <message>
+        <source>Diagnosis history</source>
+        <translation>诊断历史</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Abnormal verdicts</source>
+        <translation>异常次数</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>诊断记录</translation>
+    </message>
+    <message>
+        <source>Abnormal count</source>
+        <translation>异常统计</translation>
+    </message>
+    <message>
+        <source>The span ends before it starts: choose an end after %1.</source>
+        <translation>结束时间早于开始时间：请选择晚于 %1 的结束时间。</translation>
+    </message>
+    <message>
+        <source>The span is empty: choose an end after its start.</source>
+        <translation>时间段为空：请选择晚于开始时间的结束时间。</translation>
+    </message>
+    <message>
+        <source>The history cannot be asked for now.</source>
+        <translation>暂时无法查询历史记录。</translation>
+    </message>
+    <message>
+        <source>Asking the server...</source>
+        <translation>正在查询服务器...</translation>
+    </message>
+    <message>
+        <source>No verdict in this span.</source>
+        <translation>该时间段内没有诊断记录。</translation>
+    </message>
+    <message>
+        <source>%1 verdict(s).</source>
+        <translation>共 %1 条诊断记录。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,390 @@
+// The video diagnosis module logged in to the simulator with the demo site
+// and its diagnosis data, through the SDK's modules and the real device
+// information: what the pages show is what the platform holds.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTabWidget>
+
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Module/RWSDKModuleFactory.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "cfl/further/CFLCUGetDiagReportData.h"
+#include "cfl/further/CFLCUStopGetDiagReport.h"
+#include "client/data/Login/CClientInitInstance.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "client/data/Login/IClientInitListener.h"
+#include "gui/common/QNoDstDateTime.h"
+#include "gui/modules/diagnosis/DiagnoseKinds.h"
+#include "gui/modules/diagnosis/QDiagnoseBarChart.h"
+#include "gui/modules/diagnosis/QDiagnoseChnList.h"
+#include "gui/modules/diagnosis/QDiagnoseHistoryInfo.h"
+#include "gui/modules/diagnosis/QDiagnoseRetStat.h"
+#include "gui/modules/diagnosis/QVideoDiagnoseCtrl.h"
+#include "gui/support/LiveTestSupport.h"
+#include "platformsim/PlatformSim.h"
+#include "platformsim/PlatformSimGroups.h"
+#include "platformsim/SimDiagnosisDemo.h"
+#include "support/KvaTestPaths.h"
+
+namespace {
+
+using namespace GXM;
+
+// The demo recorder of the first four channels, as the organisation names it.
+const char kNvrName[] = "Office Recorder";
+
+class InitDone : public IClientInitListener {
+public:
+    int OnInitStatus(IClientInitListener*, int, const char* text, int) override
+    {
+        if (text && std::string(text) == "Client Init OK")
+            m_bDone = true;
+        return 0;
+    }
+    std::atomic<bool> m_bDone{false};
+};
+
+std::vector<std::string> Fields(const std::string& text)
+{
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t next; (next = text.find(':', from)) != std::string::npos; from = next + 1)
+        parts.push_back(text.substr(from, next - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+// Each bar of a chart reaches the height of its count on the chart's own scale.
+void ExpectBarHeights(QDiagnoseBarChart* pChart, const QVector<int>& counts)
+{
+    pChart->replot();
+    QWidget* pCanvas = pChart->canvas();
+    const QImage image = pCanvas->grab().toImage();
+    const QwtScaleMap xMap = pChart->canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap yMap = pChart->canvasMap(QwtPlot::yLeft);
+    const double ratio = image.height() / static_cast<double>(pCanvas->height());
+    ASSERT_EQ(kDiagnoseKindCount, counts.size());
+    for (int item = 0; item < kDiagnoseKindCount; ++item) {
+        SCOPED_TRACE(item);
+        const int x = qRound(xMap.transform(item) * ratio);
+        const QRgb colour = DiagnoseKindAt(item).colour.rgb();
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y)
+            painted += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        const double height = (yMap.transform(0) - yMap.transform(counts[item])) * ratio;
+        EXPECT_NEAR(height, painted, 2.5);
+    }
+}
+
+class DiagnosisOnThePlatform : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, m_sim.Start());
+        ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+        platformsim::InstallDemoDiagnosis(m_sim.Groups(), static_cast<int64_t>(time(nullptr)));
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        ASSERT_EQ(0, m_entity->Init());
+        m_init = static_cast<CLoginOperation*>(m_initHolder.GetComponent());
+        m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
+        ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
+        ASSERT_EQ(0, m_init->SetListener(&m_steps));
+        ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+    }
+    void TearDown() override
+    {
+        m_module.reset();
+        if (m_init)
+            m_init->DetachComponent();
+        m_entity.reset();
+        m_sim.Stop();
+        for (const std::string& failure : m_sim.Failures())
+            ADD_FAILURE() << "CMS simulator: " << failure;
+    }
+    // Opens the module as the shell does and waits for both pages' results.
+    void Open(int nVerdictRows)
+    {
+        m_module.reset(new QVideoDiagnoseCtrl);
+        ASSERT_EQ(0, m_module->Init(m_init->OwnDeviceInfo(), m_entity.get()));
+        ASSERT_TRUE(live_test::Show(*m_module, 1000, 700));
+        ASSERT_TRUE(live_test::WaitFor([&] {
+            return m_module->ChannelList()->Model()->rowCount() == nVerdictRows &&
+                   !m_module->ResultStat()->Status()->text().isEmpty() && Stops() > 0;
+        })) << m_module->ChannelList()->Model()->rowCount();
+    }
+    int Stops()
+    {
+        int n = 0;
+        for (const platformsim::Received& r : m_sim.Requests())
+            n += r.operation == CFLCUStopGetDiagReportRequest::kOperation;
+        return n;
+    }
+    std::vector<std::string> Channels()
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        return m_sim.Groups().diagChannels;
+    }
+    std::vector<std::string> Reports()
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        return m_sim.Groups().diagReports;
+    }
+    void Save(QWidget* pWidget, const char* pszName)
+    {
+        QDir().mkpath(KVA_ARTEFACT_DIR);
+        EXPECT_TRUE(pWidget->grab().save(QString(KVA_ARTEFACT_DIR) + "/" + pszName + ".png"));
+    }
+
+    platformsim::PlatformSim m_sim;
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    CClientInitInstance m_initHolder;
+    CLoginOperation* m_init = nullptr;
+    InitDone m_steps;
+    std::unique_ptr<QVideoDiagnoseCtrl> m_module;
+};
+
+TEST_F(DiagnosisOnThePlatform, TheChannelListShowsEveryVerdictTheServerHolds)
+{
+    const std::vector<std::string> held = Channels();
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(held.size())));
+    Save(m_module.get(), "diagnosis-channel-list");
+    QStandardItemModel* pModel = m_module->ChannelList()->Model();
+    for (int row = 0; row < pModel->rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        const std::vector<std::string> f = Fields(held[static_cast<size_t>(row)]);
+        ASSERT_EQ(8u, f.size());
+        EXPECT_EQ(QString::fromStdString(f[0]),
+                  pModel->item(row, QDiagnoseChnList::ColChannel)->data(Qt::UserRole));
+        EXPECT_EQ(std::stoul(f[1]),
+                  pModel->item(row, QDiagnoseChnList::ColTime)->data(Qt::UserRole).toUInt());
+        // The worst of loss, high, low, clarify, contrast and colour.
+        DIAGNOSEVALUE v;
+        v.videoLost = std::stoi(f[2]);
+        v.highLight = std::stoi(f[3]);
+        v.lowLight = std::stoi(f[4]);
+        v.resolution = std::stoi(f[5]);
+        v.contrast = std::stoi(f[6]);
+        v.colourCast = std::stoi(f[7]);
+        EXPECT_EQ(WorstDiagnoseState(v),
+                  pModel->item(row, QDiagnoseChnList::ColVerdict)->data(Qt::UserRole).toInt());
+    }
+    // Names come from the organisation, words from the verdict.
+    const std::map<QString, QString> shown = {{"Corridor", "Blur: Abnormal"},
+                                              {"Entrance", "Video lost: Abnormal"},
+                                              {"Reception", "Normal"},
+                                              {"Stairs", "Device offline"}};
+    for (int row = 0; row < pModel->rowCount(); ++row) {
+        auto it = shown.find(pModel->item(row, QDiagnoseChnList::ColChannel)->text());
+        if (it != shown.end())
+            EXPECT_EQ(it->second, pModel->item(row, QDiagnoseChnList::ColVerdict)->text());
+    }
+    EXPECT_EQ(QString::fromUtf8(kNvrName), pModel->item(1, QDiagnoseChnList::ColDevice)->text());
+}
+
+TEST_F(DiagnosisOnThePlatform, TheStatisticsCountTheReportAndDrawBarsOfThoseHeights)
+{
+    const std::vector<std::string> report = Reports();
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    m_module->Tabs()->setCurrentIndex(1);
+    QDiagnoseRetStat* pStat = m_module->ResultStat();
+    ASSERT_TRUE(live_test::WaitFor([&] { return pStat->Chart()->isVisible(); }));
+    std::vector<int> expected(kDiagnoseKindCount, 0);
+    for (const std::string& finding : report)
+        ++expected[static_cast<size_t>(DiagnoseItemOfCode(std::stoi(Fields(finding)[0])))];
+    EXPECT_EQ(QVector<int>(expected.begin(), expected.end()), pStat->Counts());
+    EXPECT_EQ(static_cast<int>(report.size()), pStat->Model()->rowCount());
+    Save(m_module.get(), "diagnosis-result-statistics");
+
+    ExpectBarHeights(pStat->Chart(), pStat->Counts());
+}
+
+TEST_F(DiagnosisOnThePlatform, FiltersNarrowTheListsLocallyAndLeaveTheChartWhole)
+{
+    const std::vector<std::string> report = Reports();
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    const size_t asked = m_sim.Requests().size();
+    QDiagnoseRetStat* pStat = m_module->ResultStat();
+    const QVector<int> counts = pStat->Counts();
+    struct Case {
+        const char* kind;
+        const char* key;
+        int rows;
+    };
+    const int blur = static_cast<int>(std::count_if(
+        report.begin(), report.end(), [](const std::string& r) { return Fields(r)[0] == "9"; }));
+    for (const Case& c : {Case{"Blur", "", blur}, Case{"", "Dome", 2}, Case{"Blur", "dome", 1},
+                          Case{"", "nothing", 0}, Case{"", "", static_cast<int>(report.size())}}) {
+        SCOPED_TRACE(std::string(c.kind) + "/" + c.key);
+        pStat->KindBox()->setCurrentIndex(*c.kind ? pStat->KindBox()->findText(c.kind) : 0);
+        pStat->KeyEdit()->setText(c.key);
+        pStat->OnBtnSearchClick();
+        EXPECT_EQ(c.rows, pStat->Model()->rowCount());
+        EXPECT_EQ(counts, pStat->Counts());
+    }
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    struct ListCase {
+        int showType;
+        const char* key;
+        int rows;
+    };
+    for (const ListCase& c :
+         {ListCase{0, "corr", 1}, ListCase{1, "", 6}, ListCase{1, "Reception", 0}, ListCase{0, "", 10}}) {
+        SCOPED_TRACE(c.key);
+        pList->ShowType()->setCurrentIndex(c.showType);
+        pList->KeyEdit()->setText(c.key);
+        pList->OnBtnQueryClick();
+        EXPECT_EQ(c.rows, pList->Model()->rowCount());
+    }
+    EXPECT_EQ("No channel matches the filter.",
+              (pList->KeyEdit()->setText("nothing"), pList->OnBtnQueryClick(), pList->Status()->text()));
+    EXPECT_EQ(asked, m_sim.Requests().size()) << "a filter asked the server";
+}
+
+TEST_F(DiagnosisOnThePlatform, AReportOfManyPagesIsFetchedWholeAndStoppedOnce)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        m_sim.Groups().diagReports.clear();
+        // An exact multiple of the page size: the last page asked for is empty.
+        for (int i = 0; i < 1000; ++i)
+            m_sim.Groups().diagReports.push_back(std::to_string(i % 2 ? 9 : 2) + ":DEMO-NVR-01$1$0$1");
+    }
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    EXPECT_EQ((QVector<int>{0, 0, 0, 0, 500, 500}), m_module->ResultStat()->Counts());
+    EXPECT_EQ(1000, m_module->ResultStat()->Model()->rowCount());
+    std::vector<std::string> pages;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.operation == CFLCUGetDiagReportDataRequest::kOperation)
+            pages.push_back(r.fields.at("page"));
+    EXPECT_EQ((std::vector<std::string>{"0+500", "500+500"}), pages);
+    EXPECT_EQ(1, Stops());
+}
+
+TEST_F(DiagnosisOnThePlatform, UnknownChannelsAndLongTextsAreShownWithANoticeNeverACrash)
+{
+    const std::string huge(4096, 'x');
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        auto& channels = m_sim.Groups().diagChannels;
+        channels.insert(channels.begin() + 2, huge + ":1798000000:2:0:0:0:0:0");
+        m_sim.Groups().diagReports.push_back("9:" + huge);
+        m_sim.Groups().diagReports.push_back("77:DEMO-NVR-01$1$0$1");
+    }
+    ASSERT_NO_FATAL_FAILURE(Open(2));
+    Save(m_module.get(), "diagnosis-unknown-channel");
+    EXPECT_EQ("The list stops at a channel this client does not know: 9 verdict(s) not shown.",
+              m_module->ChannelList()->Status()->text());
+    QDiagnoseRetStat* pStat = m_module->ResultStat();
+    const int rows = pStat->Model()->rowCount();
+    ASSERT_EQ(static_cast<int>(Reports().size()), rows);
+    EXPECT_EQ("Unknown channel", pStat->Model()->item(rows - 2, 1)->text());
+    // A kind the client does not know is listed without a word and not counted.
+    EXPECT_EQ("", pStat->Model()->item(rows - 1, 0)->text());
+    int counted = 0;
+    for (int n : pStat->Counts())
+        counted += n;
+    EXPECT_EQ(rows - 1, counted);
+}
+
+TEST_F(DiagnosisOnThePlatform, AChannelsHistoryListsAndCountsItsVerdictsOfTheSpan)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseChnList* pList = m_module->ChannelList();
+    QDiagnoseHistoryInfo* pHistory = pList->History();
+    const int row = 8;  // the dome: blurred and cast
+    const QString camera =
+        pList->Model()->item(row, QDiagnoseChnList::ColChannel)->data(Qt::UserRole).toString();
+    std::vector<std::vector<std::string>> held;
+    {
+        std::lock_guard<std::mutex> guard(m_sim.Groups().mutex);
+        for (const std::string& entry : m_sim.Groups().diagHistory)
+            if (Fields(entry)[0] == camera.toStdString())
+                held.push_back(Fields(entry));
+    }
+    ASSERT_FALSE(held.empty());
+    pList->ShowHistory(row);
+    ASSERT_TRUE(live_test::WaitFor([&] {
+        return pHistory->Model()->rowCount() == static_cast<int>(held.size());
+    })) << pHistory->Model()->rowCount()
+        << " " << pHistory->Status()->text().toStdString();
+    EXPECT_EQ(camera, pHistory->CameraId());
+    QVector<int> counts(kDiagnoseKindCount, 0);
+    // Held as loss, high, low, clarify, contrast, colour; shown in screen order.
+    const int heldField[kDiagnoseKindCount] = {3, 4, 7, 6, 5, 2};
+    for (size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(std::stoul(held[i][1]),
+                  pHistory->Model()->item(static_cast<int>(i), 0)->data(Qt::UserRole).toUInt());
+        for (int item = 0; item < kDiagnoseKindCount; ++item) {
+            const int state = std::stoi(held[i][static_cast<size_t>(heldField[item])]);
+            EXPECT_EQ(state,
+                      pHistory->Model()->item(static_cast<int>(i), 1 + item)->data(Qt::UserRole).toInt());
+            counts[item] += state == DiagAbnormal;
+        }
+    }
+    EXPECT_EQ(counts, pHistory->Counts());
+    EXPECT_GT(counts[4], 0);
+    Save(pHistory, "diagnosis-history-verdicts");
+    pHistory->Tabs()->setCurrentIndex(1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Chart()->isVisible(); }));
+    ExpectBarHeights(pHistory->Chart(), counts);
+    Save(pHistory, "diagnosis-history-chart");
+
+    // A narrower span on the calendars asks the server for that span only.
+    const int64_t from = std::stoll(held[held.size() / 2][1]);
+    pHistory->BeginEdit()->setDateTime(QNoDstDateTime::fromTime_t(static_cast<uint32_t>(from)).toQDateTime());
+    pHistory->OnBtnQueryClick();
+    const int later =
+        static_cast<int>(std::count_if(held.begin(), held.end(), [&](const std::vector<std::string>& f) {
+            return std::stoll(f[1]) >= from;
+        }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() == later; }));
+    std::string asked;
+    for (const platformsim::Received& r : m_sim.Requests())
+        if (r.fields.count("beginDate"))
+            asked = r.fields.at("cameraId") + "|" + r.fields.at("beginDate");
+    // The platform names the channel by its device and channel number.
+    EXPECT_EQ("DEMO-PTZ-01$0|" + std::to_string(from), asked);
+}
+
+TEST_F(DiagnosisOnThePlatform, ASpanThatIsEmptyOrEndsBeforeItStartsIsRefusedWithAMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(static_cast<int>(Channels().size())));
+    QDiagnoseHistoryInfo* pHistory = m_module->ChannelList()->History();
+    m_module->ChannelList()->ShowHistory(1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->Model()->rowCount() > 0; }));
+    const QDateTime end = pHistory->EndEdit()->dateTime();
+    struct Case {
+        int beginAfterEnd;
+        const char* message;
+    };
+    for (const Case& c : {Case{3600, "The span ends before it starts"}, Case{0, "The span is empty"}}) {
+        SCOPED_TRACE(c.message);
+        const size_t asked = m_sim.Requests().size();
+        pHistory->BeginEdit()->setDateTime(end.addSecs(c.beginAfterEnd));
+        pHistory->OnBtnQueryClick();
+        EXPECT_TRUE(pHistory->Status()->text().startsWith(c.message))
+            << pHistory->Status()->text().toStdString();
+        EXPECT_EQ(asked, m_sim.Requests().size());
+        // The rows of the last good span stay.
+        EXPECT_GT(pHistory->Model()->rowCount(), 0);
+    }
+}
+
+}  // namespace
