@@ -1,6 +1,7 @@
 #include "gui/app/QAlarmHostModules.h"
 
 #include "Src/RWSDKEntityImpl.h"
+#include "client/components/FModulePro.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "gui/app/QKVAClientApp.h"
 #include "gui/app/QModuleCreators.h"
@@ -9,6 +10,21 @@
 #include "wbl/log/DPrintLog.h"
 
 namespace GXM {
+
+// The one door component of the program: the alarm-host and door pages send through it.
+FModuleComponent* DoorComponent(QKVAClientApp* pApp, IDeviceInfoComponent* pInfo)
+{
+    static FModuleInstance holder;
+    static FModuleComponent* pDoor = nullptr;
+    if (!pDoor) {
+        pDoor = holder.CreateFModuleInstance();
+        if (pDoor && pDoor->Init(pApp->Entity(), pInfo) != 0) {
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "door component: no peripheral facade");
+            pDoor = nullptr;
+        }
+    }
+    return pDoor;
+}
 
 QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -21,7 +37,7 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     }
     auto* pPage = new QAlarmHostCtrl(pParent);
-    if (pPage->Init(pInfo, pApp->Entity()) != 0) {
+    if (pPage->Init(pInfo, pApp->Entity(), DoorComponent(pApp, pInfo)) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: the page did not start");
         delete pPage;
         return nullptr;

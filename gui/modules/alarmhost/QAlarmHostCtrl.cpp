@@ -9,6 +9,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "client/data/GXMRecords.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/QNotifyDlg.h"
 #include "gui/common/devicetree/CTreeMsgTransfer.h"
 #include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
 #include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
@@ -71,7 +72,14 @@ QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(n
             &QAlarmHostCtrl::OnAlarmHostOperate);
     connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnSetItemSelectByID, m_pAHostTreeWnd,
             &QAlarmHostTreeWnd::SelectItemById);
-    connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnShowNotifyMsg, this, &QAlarmHostCtrl::sgnShowNotice);
+    connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnShowNotifyMsg, this,
+            &QAlarmHostCtrl::HandleShowNotifyMsg);
+    qRegisterMetaType<QSharedPointer<FModuleResult>>("QSharedPointer<FModuleResult>");
+    connect(this, &QAlarmHostCtrl::sgnWSDKbackMsg, this, &QAlarmHostCtrl::DealWithWSDkMsg, queued);
+    connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnAHostControl, this, &QAlarmHostCtrl::OnOperateByRMenuCtrl,
+            queued);
+    connect(m_pAHostTreeWnd, &QAlarmHostTreeWnd::SgnRMenuControl, this,
+            &QAlarmHostCtrl::OnOperateByRMenuCtrl);
     LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
 }
 
@@ -86,10 +94,14 @@ QAlarmHostCtrl::~QAlarmHostCtrl()
     m_pAHostTreeWnd = nullptr;
 }
 
-int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity)
+int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+                         FModuleComponent* pDoor)
 {
     if (!pDeviceInfo || !pEntity)
         return -1;
+    m_pDoor = pDoor;
+    if (m_pDoor)
+        m_pDoor->AddListener(this);
     m_pDeviceInfo = pDeviceInfo;
     m_pEntity = pEntity;
     m_pDeviceInfo->AddListener(this);
@@ -106,6 +118,10 @@ int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity*
 
 int QAlarmHostCtrl::Release()
 {
+    // Returns once no call of the component to this page runs.
+    if (m_pDoor)
+        m_pDoor->DelListener(this);
+    m_pDoor = nullptr;
     if (m_pDeviceInfo)
         m_pDeviceInfo->RemoveListener(this);
     m_pDeviceInfo = nullptr;
@@ -330,6 +346,86 @@ void QAlarmHostCtrl::OnAlarmHostOperate(int nOperation)
         m_pAHostShowWnd->OperateCheckedHosts(nOperation);
     else if (nOperation == 4)
         m_pAHostAlarmWnd->setVisible(!m_pAHostAlarmWnd->isVisible());
+}
+
+int QAlarmHostCtrl::OnModuleResult(const FModuleResult* result)
+{
+    if (!result || result->kind != 1)
+        return 0;
+    emit sgnWSDKbackMsg(QSharedPointer<FModuleResult>::create(*result));
+    return 0;
+}
+
+void QAlarmHostCtrl::OnOperateByRMenuCtrl(QString strId, int nType, int nOperation)
+{
+    if (!m_pDoor || !m_pDeviceInfo)
+        return;
+    const std::string strUtf8 = strId.toStdString();
+    if (nType == 2) {
+        std::string strChannel, strDevice;
+        if (m_pDeviceInfo->GetChannelAndDeviceName(strUtf8.c_str(), strChannel, strDevice) != 0)
+            return;
+        if (!m_pDeviceInfo->IsRight(strUtf8.c_str(), 64, 3)) {
+            HandleShowNotifyMsg(tr("no right to bypass or not %1").arg(QString::fromStdString(strChannel)));
+            return;
+        }
+    } else {
+        int nStatus = 0;
+        // 0 is off line as much as 2: a command to such a host would only time out.
+        if (m_pDeviceInfo->GetDeviceState(strUtf8.c_str(), nStatus) != 0 || nStatus == 0 || nStatus == 2)
+            return;
+    }
+    m_pDoor->SetAHostCmd(strUtf8.c_str(), nType, nOperation, 0, 0, 0, 0);
+}
+
+void QAlarmHostCtrl::DealWithWSDkMsg(QSharedPointer<FModuleResult> result)
+{
+    if (!result || !m_pDeviceInfo)
+        return;
+    const std::string strId(result->channelId, strnlen(result->channelId, sizeof result->channelId));
+    QString strKind;
+    QString strName;
+    if (strId.find('$') != std::string::npos) {
+        std::string strChannel, strDevice;
+        if (m_pDeviceInfo->GetChannelAndDeviceName(strId.c_str(), strChannel, strDevice) != 0)
+            return;
+        strKind = tr("channel");
+        strName = QString::fromStdString(strChannel);
+    } else {
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetDeviceInfo(strId.c_str(), device) != 0)
+            return;
+        strKind = tr("device");
+        strName = QString::fromStdString(device.m_strName);
+    }
+    const QString strResult =
+        result->result == 0 ? tr("sucess") : tr("failed") + QCommon::CovertErrorNameByType(result->result);
+    QString strOperation;
+    switch (result->command) {
+        case 1:
+            strOperation = tr("Ahost enable");
+            break;
+        case 2:
+            strOperation = tr("Ahost disable");
+            break;
+        case 6:
+            strOperation = tr("Ahost cancelalarm");
+            break;
+        default:
+            break;
+    }
+    HandleShowNotifyMsg(tr("operate %1: %2, %3 %4").arg(strKind, strName, strOperation, strResult));
+}
+
+void QAlarmHostCtrl::HandleShowNotifyMsg(QString strText)
+{
+    if (strText.isEmpty())
+        return;
+    emit sgnShowNotice(strText);
+    if (m_pNotify) {
+        m_pNotify->AddNotifyText(strText);
+        m_pNotify->show();
+    }
 }
 
 }  // namespace GXM

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QMap>
+#include <QSharedPointer>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 
+#include "client/components/FModuleComponent.h"
 #include "client/data/DeviceInfo/IDeviceInfoListener.h"
 #include "gui/common/IModuleComponent.h"
 #include "gui/modules/alarmhost/AHostInfo.h"
@@ -22,18 +24,28 @@ class IDeviceInfoComponent;
 class QAlarmHostControlWnd;
 class QAlarmHostShowWnd;
 class QAlarmHostTitleControlWnd;
+class QNotifyDlg;
 
 // The alarm-host page: the hosts and zones of the tree's selection on a status
 // board with counters. The records live here and are touched on the GUI
 // thread only; the device information's listener calls are queued to it.
-class QAlarmHostCtrl : public QWidget, public IDeviceInfoListener, public IModuleComponent {
+class QAlarmHostCtrl : public QWidget,
+                       public IDeviceInfoListener,
+                       public FModuleListener,
+                       public IModuleComponent {
     Q_OBJECT
 
 public:
     explicit QAlarmHostCtrl(QWidget* pParent = nullptr);
     ~QAlarmHostCtrl() override;
 
-    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity);
+    // The door component sends the commands; without one the page only shows.
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor);
+    void SetNotifyDlg(QNotifyDlg* pNotify) { m_pNotify = pNotify; }
+
+    // FModuleListener, on the door component's worker.
+    int OnModuleResult(const FModuleResult* result) override;
+    int OnCameraLinkChanged(const char*) override { return 0; }
 
     // IDeviceInfoListener, on core threads.
     int OnStatusChange(const std::string& id, int statusKind, int status) override;
@@ -65,6 +77,7 @@ signals:
     void sgnDeviceChange(int nKind, QString strText, QString strDevId);
     void sgnGrantChange();
     void sgnShowNotice(QString strText);
+    void sgnWSDKbackMsg(QSharedPointer<FModuleResult> result);
 
 public slots:
     void OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
@@ -76,6 +89,9 @@ private slots:
     void HandleGroupChange(int nKind, QString strText);
     void HandleDeviceChange(int nKind, QString strText, QString strDevId);
     void OnAlarmHostOperate(int nOperation);
+    void OnOperateByRMenuCtrl(QString strId, int nType, int nOperation);
+    void DealWithWSDkMsg(QSharedPointer<FModuleResult> result);
+    void HandleShowNotifyMsg(QString strText);
 
 private:
     std::unique_ptr<AHostInfo> CreateHost(const AHostTreeHost& source);
@@ -85,6 +101,8 @@ private:
     void UpdateAllChannelNumInfo();
 
     IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    FModuleComponent* m_pDoor = nullptr;
+    QNotifyDlg* m_pNotify = nullptr;
     RWSdk::IRWSDKEntity* m_pEntity = nullptr;
     std::unique_ptr<CTreeMsgTransfer> m_pWorker;
     QMapAHostInfo m_hosts;
@@ -100,3 +118,5 @@ private:
 };
 
 }  // namespace GXM
+
+Q_DECLARE_METATYPE(QSharedPointer<GXM::FModuleResult>)

@@ -10,8 +10,11 @@
 
 #include <memory>
 
+#include <QSignalSpy>
 #include "Module/RWSDKModuleFactory.h"
 #include "Src/RWSDKEntityImpl.h"
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "client/components/FModulePro.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
@@ -23,6 +26,7 @@
 #include "gui/support/LiveTestSupport.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/PlatformSim.h"
+#include "platformsim/SimAlarmHost.h"
 #include "support/KvaTestPaths.h"
 
 using namespace GXM;
@@ -45,7 +49,11 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(0, m_sim.Start());
+        ASSERT_EQ(0, m_pes.Start());
+        m_pes.AddHost("DEMO-AH-01", 4);
         ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+        m_sim.SetServers(11, {{"pes-1", m_pes.Address()}});
+        m_sim.SetDeviceDms("DEMO-AH-01", "pes-1", m_pes.Address());
         m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
         ASSERT_EQ(0, m_entity->Init());
         m_init = static_cast<CLoginOperation*>(m_initHolder.GetComponent());
@@ -54,23 +62,42 @@ protected:
         ASSERT_EQ(0, m_init->SetListener(&m_steps));
         ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
         ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        m_door = m_doorHolder.CreateFModuleInstance();
+        ASSERT_EQ(0, m_door->Init(m_entity.get(), m_init->OwnDeviceInfo()));
         m_page.reset(new QAlarmHostCtrl);
-        ASSERT_EQ(0, m_page->Init(m_init->OwnDeviceInfo(), m_entity.get()));
+        ASSERT_EQ(0, m_page->Init(m_init->OwnDeviceInfo(), m_entity.get(), m_door));
     }
     void TearDown() override
     {
         m_page.reset();
+        if (m_door)
+            m_door->UnInit();
         if (m_init)
             m_init->DetachComponent();
         m_entity.reset();
+        m_pes.Stop();
         m_sim.Stop();
         for (const std::string& failure : m_sim.Failures())
             ADD_FAILURE() << "CMS simulator: " << failure;
+        for (const std::string& failure : m_pes.Role().Failures())
+            ADD_FAILURE() << "PES simulator: " << failure;
     }
     TreeItem* Find(const std::string& strId) { return m_page->TreeWnd()->Tree()->FindItemById(strId); }
     QString Counter(int nButton) { return m_page->TitleBar()->ButtonAt(nButton)->text(); }
 
+    // The department of the demo alarm host, clicked: the board shows its hosts.
+    void ShowDepartment()
+    {
+        ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-AH-01") != nullptr; }));
+        QDeviceTreeWnd* pTree = m_page->TreeWnd()->Tree();
+        emit pTree->sgnItemClicked(Find("DEMO-AH-01")->parent(), pTree);
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-AH-01") >= 0; }));
+    }
+
     platformsim::PlatformSim m_sim;
+    platformsim::SimAlarmHost m_pes;
+    FModuleInstance m_doorHolder;
+    FModuleComponent* m_door = nullptr;
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     CClientInitInstance m_initHolder;
     CLoginOperation* m_init = nullptr;
@@ -128,4 +155,61 @@ TEST_F(AlarmHostSim, TheDepartmentFillsTheBoardAndAnOfflineHostShowsOffline)
     EXPECT_EQ(-1, m_page->Board()->FirstRowOf("DEMO-AH-01"));
     m_page->TitleBar()->ButtonAt(QAlarmHostTitleControlWnd::BtnAll)->click();
     EXPECT_GE(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0);
+}
+
+TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    QSignalSpy notices(m_page.get(), &QAlarmHostCtrl::sgnShowNotice);
+    QStandardItemModel* pModel = m_page->Board()->Model();
+    const int nRow = m_page->Board()->FirstRowOf("DEMO-AH-01");
+
+    // The PES session is logged in before a command can travel; its answer is read a moment later.
+    ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUConnectToDMSRequest::kOperation, 1));
+    live_test::WaitFor([] { return false; }, 300);
+    // Arm the checked host from the command bar: the host is armed on the server, and the answer is told.
+    pModel->item(nRow, 0)->setCheckState(Qt::Checked);
+    m_page->ControlBar()->ArmButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.HostArm("DEMO-AH-01") == 3; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
+                  .arg(QAlarmHostCtrl::tr("device"), QString::fromUtf8("报警主机 Alarm Host"),
+                       QAlarmHostCtrl::tr("Ahost enable"), QAlarmHostCtrl::tr("sucess")),
+              notices.takeFirst().at(0).toString());
+
+    // A zone bypassed from the tree's menu: bypassed on the server, and its report turns the cell.
+    emit m_page->TreeWnd()->SgnRMenuControl("DEMO-AH-01$3$0$2", 2, 3);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.ZoneBypassed("DEMO-AH-01", 2); }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nBypass == 1; }));
+    EXPECT_EQ(AHOST_STATE_BYPASS, m_page->Hosts().at("DEMO-AH-01")->vecDefence[2]->nBypass);
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
+                  .arg(QAlarmHostCtrl::tr("channel"), "Zone 3", QString(), QAlarmHostCtrl::tr("sucess")),
+              notices.takeFirst().at(0).toString());
+    EXPECT_EQ(QAlarmHostTitleControlWnd::tr("ByPass:%0").arg(1),
+              Counter(QAlarmHostTitleControlWnd::BtnByPass));
+    QApplication::processEvents();
+    const QImage image = skin_test::Save(m_page->grab().toImage(), "alarmhost-zone-bypassed");
+    const QRect cell = m_page->Board()->Table()->visualRect(pModel->index(nRow, 3));
+    const QPoint at = m_page->Board()->Table()->viewport()->mapTo(m_page.get(), cell.center());
+    EXPECT_TRUE(skin_test::Near(image.pixelColor(at), QColor(0xf5, 0xa5, 0x24), 12)) << "drawn as bypassed";
+
+    // A zone without the bypass right is refused here, with its name, and nothing is sent.
+    emit m_page->TreeWnd()->SgnRMenuControl("DEMO-AH-01$3$0$1", 2, 3);
+    ASSERT_EQ(1, notices.count());
+    EXPECT_EQ(QAlarmHostCtrl::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
+              notices.takeFirst().at(0).toString());
+    EXPECT_EQ(0, m_pes.Commands("DEMO-AH-01$1"));
+
+    // The device refuses: the operator reads that it failed and why.
+    m_pes.Refuse("DEMO-AH-01");
+    m_page->ControlBar()->DisArmButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    const QString strRefused = notices.takeFirst().at(0).toString();
+    EXPECT_TRUE(strRefused.contains(QAlarmHostCtrl::tr("failed"))) << strRefused.toStdString();
+    EXPECT_FALSE(strRefused.contains(QAlarmHostCtrl::tr("sucess")));
+    EXPECT_GT(strRefused.length(), QAlarmHostCtrl::tr("operate %1: %2, %3 %4").length() + 20)
+        << "the failure carries its reason: " << strRefused.toStdString();
+    EXPECT_EQ(3, m_pes.HostArm("DEMO-AH-01")) << "a refused disarm leaves the host armed";
 }
