@@ -11,20 +11,32 @@
 
 namespace GXM {
 
-// The one door component of the program: the alarm-host and door pages send through it.
-FModuleComponent* DoorComponent(QKVAClientApp* pApp, IDeviceInfoComponent* pInfo)
-{
-    static FModuleInstance holder;
-    static FModuleComponent* pDoor = nullptr;
-    if (!pDoor) {
-        pDoor = holder.CreateFModuleInstance();
-        if (pDoor && pDoor->Init(pApp->Entity(), pInfo) != 0) {
-            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "door component: no peripheral facade");
-            pDoor = nullptr;
-        }
+namespace {
+// The page's door component lives as long as the page: it goes after the page
+// has left it, and before the device information it listens to.
+class QDoorComponentHolder : public QObject {
+public:
+    explicit QDoorComponentHolder(QObject* pOwner) : QObject(pOwner) {}
+    ~QDoorComponentHolder() override
+    {
+        if (m_pDoor)
+            m_pDoor->UnInit();
     }
-    return pDoor;
-}
+    FModuleComponent* Start(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo)
+    {
+        m_pDoor = m_holder.CreateFModuleInstance();
+        if (m_pDoor && m_pDoor->Init(pEntity, pInfo) != 0) {
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "door component: no peripheral facade");
+            m_pDoor = nullptr;
+        }
+        return m_pDoor;
+    }
+
+private:
+    FModuleInstance m_holder;
+    FModuleComponent* m_pDoor = nullptr;
+};
+}  // namespace
 
 QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
 {
@@ -37,7 +49,8 @@ QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
         return nullptr;
     }
     auto* pPage = new QAlarmHostCtrl(pParent);
-    if (pPage->Init(pInfo, pApp->Entity(), DoorComponent(pApp, pInfo)) != 0) {
+    auto* pDoor = new QDoorComponentHolder(pPage);
+    if (pPage->Init(pInfo, pApp->Entity(), pDoor->Start(pApp->Entity(), pInfo)) != 0) {
         WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: the page did not start");
         delete pPage;
         return nullptr;

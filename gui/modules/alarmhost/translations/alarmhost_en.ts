@@ -1,7 +1,7 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US">
 <context>
-    <name>QAlarmHostControlWnd</name>
+    <name>GXM::QAlarmHostControlWnd</name>
     <message>
         <location filename="../QAlarmHostTitleControlWnd.cpp" line="132" />
         <source>Arm</source>
@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>QAlarmHostCtrl</name>
+    <name>GXM::QAlarmHostCtrl</name>
     <message>
         <location filename="../QAlarmHostCtrl.cpp" line="22" />
         <source>QAlarmHostCtrl</source>
@@ -82,7 +82,7 @@
     </message>
 </context>
 <context>
-    <name>QAlarmHostShowWnd</name>
+    <name>GXM::QAlarmHostShowWnd</name>
     <message>
         <location filename="../QAlarmHostShowWnd.cpp" line="75" />
         <source>    DevList</source>
@@ -183,7 +183,7 @@
     </message>
 </context>
 <context>
-    <name>QAlarmHostTitleControlWnd</name>
+    <name>GXM::QAlarmHostTitleControlWnd</name>
     <message>
         <location filename="../QAlarmHostTitleControlWnd.cpp" line="59" />
         <source>All:%0</source>
@@ -221,7 +221,7 @@
     </message>
 </context>
 <context>
-    <name>QAlarmHostTreeWnd</name>
+    <name>GXM::QAlarmHostTreeWnd</name>
     <message>
         <location filename="../QAlarmHostTreeWnd.cpp" line="133" />
         <source>Arm</source>
