@@ -180,63 +180,81 @@ int QAlarmHostShowWnd::AddAlarmHost(AHostInfo* pHost, int nListType)
     m_nListType = nListType;
     if (!IsHostShown(*pHost, nListType))
         return 0;
-    const int nRow = m_pModel->rowCount();
-    m_pModel->insertRow(nRow);
+    const int nFirst = m_pModel->rowCount();
     m_pHeader->SetSectionChecked(0, false);
-    m_rowMap.insert(pHost->strDevId, nRow);
+    m_rowMap.insert(pHost->strDevId, nFirst);
     m_shown.insert(pHost->strDevId, pHost);
-    FillHostCell(nRow, *pHost);
-    FillZoneCells(nRow, *pHost, -1, true);
     const int nRows = RowsOf(*pHost);
+    // A row goes in whole: cell by cell, every cell would be a change the view hears of.
+    for (int r = 0; r < nRows; ++r) {
+        QList<QStandardItem*> cells;
+        if (r == 0) {
+            cells << NewHostItem(*pHost);
+        } else {
+            auto* pRest = new QStandardItem;
+            pRest->setData(pHost->strDevId, RoleDevId);
+            cells << pRest;
+        }
+        for (int k = r * kZonesPerRow; k < std::min(pHost->vecDefence.size(), (r + 1) * kZonesPerRow); ++k)
+            cells << NewZoneItem(*pHost, k);
+        m_pModel->appendRow(cells);
+        m_tableAHost->setRowHeight(nFirst + r, kRowHeight);
+    }
     if (nRows > 1)
-        m_tableAHost->setSpan(nRow, 0, nRows, 1);
+        m_tableAHost->setSpan(nFirst, 0, nRows, 1);
     return 0;
+}
+
+QStandardItem* QAlarmHostShowWnd::NewHostItem(const AHostInfo& host) const
+{
+    auto* pItem = new QStandardItem;
+    pItem->setCheckable(true);
+    pItem->setCheckState(Qt::Unchecked);
+    SetHostItem(*pItem, host);
+    return pItem;
+}
+
+void QAlarmHostShowWnd::SetHostItem(QStandardItem& item, const AHostInfo& host) const
+{
+    item.setIcon(GetHostIcon(host));
+    // Names come from the platform: shown as they are, never as markup.
+    item.setText(host.strName);
+    item.setData(host.strDevId, RoleDevId);
+    item.setToolTip(PlainTip(HostTip(host)));
+}
+
+QStandardItem* QAlarmHostShowWnd::NewZoneItem(const AHostInfo& host, int k) const
+{
+    const AHostDefenceInfo* pZone = host.vecDefence[k];
+    bool bShown = false;
+    auto* pItem = new QStandardItem;
+    pItem->setIcon(GetDefenceIcon(pZone, bShown));
+    pItem->setTextAlignment(Qt::AlignCenter);
+    pItem->setData(host.strDevId, RoleDevId);
+    pItem->setData(k, RoleZoneIndex);
+    if (bShown)
+        pItem->setToolTip(PlainTip(ZoneTip(host, *pZone)));
+    return pItem;
 }
 
 void QAlarmHostShowWnd::FillHostCell(int nRow, AHostInfo& host)
 {
     QStandardItem* pItem = m_pModel->item(nRow, 0);
-    const bool bNew = pItem == nullptr;
-    if (bNew)
-        pItem = new QStandardItem;
+    if (!pItem) {
+        m_pModel->setItem(nRow, 0, NewHostItem(host));
+        return;
+    }
+    // The host keeps its check state.
     const QSignalBlocker block(m_pModel);
-    pItem->setCheckable(true);
-    if (bNew)
-        pItem->setCheckState(Qt::Unchecked);
-    pItem->setIcon(GetHostIcon(host));
-    // Names come from the platform: shown as they are, never as markup.
-    pItem->setText(host.strName);
-    pItem->setData(host.strDevId, RoleDevId);
-    pItem->setToolTip(PlainTip(HostTip(host)));
-    if (bNew)
-        m_pModel->setItem(nRow, 0, pItem);
-    m_tableAHost->setRowHeight(nRow, kRowHeight);
+    SetHostItem(*pItem, host);
+    m_tableAHost->update(m_pModel->index(nRow, 0));
 }
 
-void QAlarmHostShowWnd::FillZoneCells(int nFirstRow, AHostInfo& host, int nOnlyZone, bool bInsertRows)
+void QAlarmHostShowWnd::FillZoneCells(int nFirstRow, AHostInfo& host, int nOnlyZone)
 {
-    for (int k = 0; k < host.vecDefence.size(); ++k) {
-        const int nRow = nFirstRow + k / kZonesPerRow;
-        if (bInsertRows && k > 0 && k % kZonesPerRow == 0) {
-            m_pModel->insertRow(nRow);
-            auto* pRest = new QStandardItem;
-            pRest->setData(host.strDevId, RoleDevId);
-            m_pModel->setItem(nRow, 0, pRest);
-        }
-        if (nOnlyZone >= 0 && k != nOnlyZone)
-            continue;
-        const AHostDefenceInfo* pZone = host.vecDefence[k];
-        bool bShown = false;
-        auto* pItem = new QStandardItem;
-        pItem->setIcon(GetDefenceIcon(pZone, bShown));
-        pItem->setTextAlignment(Qt::AlignCenter);
-        pItem->setData(host.strDevId, RoleDevId);
-        pItem->setData(k, RoleZoneIndex);
-        if (bShown)
-            pItem->setToolTip(PlainTip(ZoneTip(host, *pZone)));
-        m_pModel->setItem(nRow, 1 + k % kZonesPerRow, pItem);
-        m_tableAHost->setRowHeight(nRow, kRowHeight);
-    }
+    for (int k = 0; k < host.vecDefence.size(); ++k)
+        if (nOnlyZone < 0 || k == nOnlyZone)
+            m_pModel->setItem(nFirstRow + k / kZonesPerRow, 1 + k % kZonesPerRow, NewZoneItem(host, k));
 }
 
 void QAlarmHostShowWnd::UpdateAlarmHost(AHostInfo* pHost, int nZoneIndex)
@@ -252,7 +270,7 @@ void QAlarmHostShowWnd::UpdateAlarmHost(AHostInfo* pHost, int nZoneIndex)
     m_shown.insert(pHost->strDevId, pHost);
     if (IsHostShown(*pHost, m_nListType)) {
         FillHostCell(nFirst, *pHost);
-        FillZoneCells(nFirst, *pHost, nZoneIndex, false);
+        FillZoneCells(nFirst, *pHost, nZoneIndex);
         if (nRows > 1)
             m_tableAHost->setSpan(nFirst, 0, nRows, 1);
     } else {

@@ -62,7 +62,10 @@ private slots:
 private:
     static int RowsOf(const AHostInfo& host);
     void FillHostCell(int nRow, AHostInfo& host);
-    void FillZoneCells(int nFirstRow, AHostInfo& host, int nOnlyZone, bool bInsertRows);
+    void FillZoneCells(int nFirstRow, AHostInfo& host, int nOnlyZone);
+    QStandardItem* NewHostItem(const AHostInfo& host) const;
+    void SetHostItem(QStandardItem& item, const AHostInfo& host) const;
+    QStandardItem* NewZoneItem(const AHostInfo& host, int nZone) const;
     void RemoveRows(int nFirstRow, int nCount, const QString& strDevId);
     QString HostTip(const AHostInfo& host) const;
     QString ZoneTip(const AHostInfo& host, const AHostDefenceInfo& zone) const;
