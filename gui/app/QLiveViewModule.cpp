@@ -20,6 +20,7 @@
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QDiagnosisModules.h"
 #include "gui/app/QTourModules.h"
+#include "gui/app/QAlarmHostModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
@@ -334,6 +335,7 @@ void RegisterBuiltInModules()
     RegisterAlarmModules();
     RegisterTourModules();
     RegisterDiagnosisModules();
+    RegisterAlarmHostModules();
 }
 
 }  // namespace GXM

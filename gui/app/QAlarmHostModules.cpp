@@ -1,0 +1,66 @@
+#include "gui/app/QAlarmHostModules.h"
+
+#include "Src/RWSDKEntityImpl.h"
+#include "client/components/FModulePro.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "gui/app/QKVAClientApp.h"
+#include "gui/app/QModuleCreators.h"
+#include "gui/app/QSdkLogin.h"
+#include "gui/modules/alarmhost/QAlarmHostCtrl.h"
+#include "wbl/log/DPrintLog.h"
+
+namespace GXM {
+
+namespace {
+// The page's door component lives as long as the page: it goes after the page
+// has left it, and before the device information it listens to.
+class QDoorComponentHolder : public QObject {
+public:
+    explicit QDoorComponentHolder(QObject* pOwner) : QObject(pOwner) {}
+    ~QDoorComponentHolder() override
+    {
+        if (m_pDoor)
+            m_pDoor->UnInit();
+    }
+    FModuleComponent* Start(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo)
+    {
+        m_pDoor = m_holder.CreateFModuleInstance();
+        if (m_pDoor && m_pDoor->Init(pEntity, pInfo) != 0) {
+            WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "door component: no peripheral facade");
+            m_pDoor = nullptr;
+        }
+        return m_pDoor;
+    }
+
+private:
+    FModuleInstance m_holder;
+    FModuleComponent* m_pDoor = nullptr;
+};
+}  // namespace
+
+QWidget* CreateAlarmHostModule(QKVAClientApp* pApp, QWidget* pParent)
+{
+    if (!pApp || !pApp->Entity() || !pApp->LoginComponent())
+        return nullptr;
+    auto* pLogin = dynamic_cast<CLoginOperation*>(pApp->LoginComponent()->Component());
+    IDeviceInfoComponent* pInfo = pLogin ? pLogin->OwnDeviceInfo() : nullptr;
+    if (!pInfo) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: no device information");
+        return nullptr;
+    }
+    auto* pPage = new QAlarmHostCtrl(pParent);
+    auto* pDoor = new QDoorComponentHolder(pPage);
+    if (pPage->Init(pInfo, pApp->Entity(), pDoor->Start(pApp->Entity(), pInfo)) != 0) {
+        WBL_LOG("KVAClient", wbl::DPrintLog::LEVEL_ERROR, "alarm hosts: the page did not start");
+        delete pPage;
+        return nullptr;
+    }
+    return pPage;
+}
+
+void RegisterAlarmHostModules()
+{
+    QModuleCreators::Instance().Register(QStringLiteral("GXM::QAlarmHostCtrl"), &CreateAlarmHostModule);
+}
+
+}  // namespace GXM

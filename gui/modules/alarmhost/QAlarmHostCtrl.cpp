@@ -1,0 +1,431 @@
+#include "gui/modules/alarmhost/QAlarmHostCtrl.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKGeneral.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "client/data/GXMRecords.h"
+#include "gui/common/QCommon.h"
+#include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/CTreeMsgTransfer.h"
+#include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
+#include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
+
+namespace GXM {
+
+QAlarmHostCtrl::QAlarmHostCtrl(QWidget* pParent) : QWidget(pParent), m_pWorker(new CTreeMsgTransfer)
+{
+    setObjectName("QAlarmHostCtrl");
+    setWindowTitle(tr("QAlarmHostCtrl"));
+    resize(813, 677);
+    m_pAHostTitleControlWnd = new QAlarmHostTitleControlWnd(this);
+    m_pAHostTitleControlWnd->setMinimumHeight(30);
+    m_pAHostShowWnd = new QAlarmHostShowWnd(this);
+    m_pAHostShowWnd->setObjectName("m_pAHostShowWnd");
+    m_pAHostContrWnd = new QAlarmHostControlWnd(this);
+    m_pAHostAlarmWnd = new QWidget(this);
+    m_pAHostAlarmWnd->setObjectName("m_pAHostAlarmWnd");
+    m_pAHostAlarmWnd->setMinimumHeight(200);
+    m_pAHostTreeWnd = new QAlarmHostTreeWnd(this);
+    m_pAHostTreeWnd->setObjectName("m_pAHostTreeWnd");
+    m_pAHostTreeWnd->setFixedWidth(182);
+
+    auto* pMain = new QVBoxLayout(this);
+    pMain->setContentsMargins(11, 11, 11, 35);
+    pMain->setSpacing(6);
+    auto* pRow = new QHBoxLayout;
+    pMain->addLayout(pRow);
+    auto* pLeft = new QVBoxLayout;
+    pLeft->setContentsMargins(10, 0, 10, 0);
+    auto* pTitleRow = new QHBoxLayout;
+    pTitleRow->addStretch(1);
+    pTitleRow->addWidget(m_pAHostTitleControlWnd);
+    pTitleRow->addStretch(1);
+    pLeft->addLayout(pTitleRow);
+    pLeft->addWidget(m_pAHostShowWnd, 1);
+    auto* pControlRow = new QHBoxLayout;
+    pControlRow->addWidget(m_pAHostContrWnd, 1);
+    pLeft->addLayout(pControlRow);
+    pLeft->addWidget(m_pAHostAlarmWnd);
+    pRow->addLayout(pLeft, 1);
+    auto* pRight = new QVBoxLayout;
+    pRight->addSpacing(5);
+    pRight->addWidget(m_pAHostTreeWnd, 1);
+    pRight->addSpacing(5);
+    pRow->addLayout(pRight);
+
+    const auto queued = Qt::QueuedConnection;
+    connect(this, &QAlarmHostCtrl::sgnDevStatusChange, this, &QAlarmHostCtrl::HandleDevStatusChange, queued);
+    connect(this, &QAlarmHostCtrl::sgnChnStatusChange, this, &QAlarmHostCtrl::HandleChnStatusChange, queued);
+    connect(this, &QAlarmHostCtrl::sgnGroupChange, this, &QAlarmHostCtrl::HandleGroupChange, queued);
+    connect(this, &QAlarmHostCtrl::sgnDeviceChange, this, &QAlarmHostCtrl::HandleDeviceChange, queued);
+    connect(
+        this, &QAlarmHostCtrl::sgnGrantChange, this, [this] { HandleGroupChange(3, QString()); }, queued);
+    connect(m_pAHostTreeWnd, &QAlarmHostTreeWnd::SgnItemClickedChanged, this,
+            &QAlarmHostCtrl::OnSelectTreeItemChanged);
+    connect(m_pAHostTitleControlWnd, &QAlarmHostTitleControlWnd::ChangeShowListType, this,
+            &QAlarmHostCtrl::ShowAlarmHostListType);
+    connect(m_pAHostContrWnd, &QAlarmHostControlWnd::SgnOperAlarmHost, this,
+            &QAlarmHostCtrl::OnAlarmHostOperate);
+    connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnSetItemSelectByID, m_pAHostTreeWnd,
+            &QAlarmHostTreeWnd::SelectItemById);
+    connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnShowNotifyMsg, this,
+            &QAlarmHostCtrl::HandleShowNotifyMsg);
+    qRegisterMetaType<QSharedPointer<FModuleResult>>("QSharedPointer<FModuleResult>");
+    connect(this, &QAlarmHostCtrl::sgnWSDKbackMsg, this, &QAlarmHostCtrl::DealWithWSDkMsg, queued);
+    connect(m_pAHostShowWnd, &QAlarmHostShowWnd::sgnAHostControl, this, &QAlarmHostCtrl::OnOperateByRMenuCtrl,
+            queued);
+    connect(m_pAHostTreeWnd, &QAlarmHostTreeWnd::SgnRMenuControl, this,
+            &QAlarmHostCtrl::OnOperateByRMenuCtrl);
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostCtrl"));
+}
+
+QAlarmHostCtrl::~QAlarmHostCtrl()
+{
+    Release();
+    // The board holds references into the records: it is emptied first.
+    m_pAHostShowWnd->ClearAllRows();
+    m_hosts.clear();
+    // The tree goes while the worker it names is alive.
+    delete m_pAHostTreeWnd;
+    m_pAHostTreeWnd = nullptr;
+}
+
+int QAlarmHostCtrl::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+                         FModuleComponent* pDoor)
+{
+    if (!pDeviceInfo || !pEntity)
+        return -1;
+    m_pDoor = pDoor;
+    if (m_pDoor)
+        m_pDoor->AddListener(this);
+    m_pDeviceInfo = pDeviceInfo;
+    m_pEntity = pEntity;
+    m_pDeviceInfo->AddListener(this);
+    if (m_pWorker->SetRWSDKEntity(pEntity) != 0)
+        return -1;
+    m_pAHostTreeWnd->Init(pDeviceInfo, pEntity, m_pWorker.get());
+    m_pAHostTreeWnd->InitTree();
+    // The log-in loaded the organisation before this worker listened: it is asked again.
+    auto* pGeneral = dynamic_cast<RWSdk::IRWSDKGeneral*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
+    if (!pGeneral || pGeneral->GetGroup("001", 0, -1) <= 0)
+        return -1;
+    return 0;
+}
+
+int QAlarmHostCtrl::Release()
+{
+    // Returns once no call of the component to this page runs.
+    if (m_pDoor)
+        m_pDoor->DelListener(this);
+    m_pDoor = nullptr;
+    if (m_pDeviceInfo)
+        m_pDeviceInfo->RemoveListener(this);
+    m_pDeviceInfo = nullptr;
+    if (m_pEntity)
+        m_pWorker->UnInit();
+    m_pEntity = nullptr;
+    return 0;
+}
+
+int QAlarmHostCtrl::Disable()
+{
+    m_pAHostShowWnd->ClearAllRows();
+    ClearHosts();
+    UpdateAllChannelNumInfo();
+    m_pAHostTreeWnd->ClearTree();
+    m_pAHostContrWnd->EnableOperateButtons(false);
+    m_pAHostTitleControlWnd->EnableFilterButtons(false);
+    return 0;
+}
+
+int QAlarmHostCtrl::Enable()
+{
+    m_pAHostTreeWnd->InitTree();
+    m_pAHostContrWnd->EnableOperateButtons(true);
+    m_pAHostTitleControlWnd->EnableFilterButtons(true);
+    return 0;
+}
+
+int QAlarmHostCtrl::OnStatusChange(const std::string& id, int statusKind, int status)
+{
+    if (!m_pDeviceInfo)
+        return -1;
+    if (statusKind == 1)
+        emit sgnDevStatusChange(QString::fromStdString(id), status);
+    else if (statusKind == 2)
+        emit sgnChnStatusChange(QString::fromStdString(id), status);
+    return 0;
+}
+
+int QAlarmHostCtrl::OnGroupChange(int changeKind, const std::string& depCode)
+{
+    // A load sends 4, a flagged department notice 3: both replace what is shown.
+    if (changeKind == 3 || changeKind == 4)
+        emit sgnGroupChange(changeKind, QString::fromStdString(depCode));
+    return 0;
+}
+
+int QAlarmHostCtrl::OnDeviceChange(int kind, const std::string& text, const std::string& devId,
+                                   const std::string&, const std::string&)
+{
+    if (devId.empty())
+        return -1;
+    emit sgnDeviceChange(kind, QString::fromStdString(text), QString::fromStdString(devId));
+    return 0;
+}
+
+int QAlarmHostCtrl::OnGrantChange()
+{
+    emit sgnGrantChange();
+    return 0;
+}
+
+void QAlarmHostCtrl::ZoneStates(AHostDefenceInfo& zone)
+{
+    int nBits = 0;
+    const std::string strId = zone.strChnId.toStdString();
+    const bool bKnown = m_pDeviceInfo->GetChannelState(strId.c_str(), nBits) == 0;
+    bool bDeviceOnline = false;
+    if (!bKnown) {
+        std::string strDevId;
+        int nStatus = 0;
+        bDeviceOnline = m_pDeviceInfo->GetDevIdByChnlId(strId, strDevId) == 0 &&
+                        m_pDeviceInfo->GetDeviceState(strDevId.c_str(), nStatus) == 0 && nStatus == 1;
+    }
+    ZoneStatesFromBits(bKnown, nBits, bDeviceOnline, zone);
+}
+
+void QAlarmHostCtrl::ApplyHostStates(AHostInfo& host)
+{
+    int nStatus = 0;
+    const bool bRead = m_pDeviceInfo->GetDeviceState(host.strDevId.toStdString().c_str(), nStatus) == 0;
+    HostStatesFromStatus(bRead, nStatus, host.nOnline, host.nArm);
+    for (AHostDefenceInfo* pZone : host.vecDefence) {
+        if (host.nOnline == AHOST_STATE_OFFLINE)
+            SetZoneOffline(*pZone);
+        else
+            ZoneStates(*pZone);
+    }
+}
+
+std::unique_ptr<AHostInfo> QAlarmHostCtrl::CreateHost(const AHostTreeHost& source)
+{
+    DeviceInfo device;
+    if (!m_pDeviceInfo || m_pDeviceInfo->GetDeviceInfo(source.strDevId.c_str(), device) != 0)
+        return nullptr;
+    std::unique_ptr<AHostInfo> pHost(new AHostInfo);
+    pHost->strDevId = QString::fromStdString(source.strDevId);
+    pHost->strName = QString::fromStdString(device.m_strName);
+    pHost->strIp = QString::fromStdString(device.m_strAddress);
+    pHost->strDevType = QString::number(device.m_nDevType);
+    for (const AHostTreeZone& zoneSource : source.zones) {
+        auto* pZone = new AHostDefenceInfo;
+        pZone->strDevId = pHost->strDevId;
+        pZone->strChnId = QString::fromStdString(zoneSource.strId);
+        pZone->strName = zoneSource.strName;
+        pZone->nChnIndex = zoneSource.nIndex;
+        pHost->vecDefence.push_back(pZone);
+    }
+    ApplyHostStates(*pHost);
+    return pHost;
+}
+
+void QAlarmHostCtrl::ClearHosts()
+{
+    m_hosts.clear();
+    m_sources.clear();
+}
+
+void QAlarmHostCtrl::UpdateAllChannelNumInfo()
+{
+    m_count = CountHosts(m_hosts);
+    m_pAHostTitleControlWnd->SetCountInfo(&m_count);
+}
+
+void QAlarmHostCtrl::OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId)
+{
+    // The board refers into the records: it is emptied before they go.
+    m_pAHostShowWnd->ClearAllRows();
+    ClearHosts();
+    m_pAHostTitleControlWnd->ResetShowType();
+    m_strSelectedNode = strNodeId;
+    for (const AHostTreeHost& source : hosts) {
+        std::unique_ptr<AHostInfo> pHost = CreateHost(source);
+        if (!pHost)
+            continue;
+        AHostInfo* pRecord = pHost.get();
+        if (!m_hosts.emplace(pRecord->strDevId, std::move(pHost)).second)
+            continue;
+        m_sources.insert(pRecord->strDevId, source);
+        m_pAHostShowWnd->AddAlarmHost(pRecord, 0);
+    }
+    UpdateAllChannelNumInfo();
+}
+
+void QAlarmHostCtrl::ShowAlarmHostListType(int nListType)
+{
+    m_pAHostShowWnd->ClearAllRows();
+    for (auto& entry : m_hosts)
+        m_pAHostShowWnd->AddAlarmHost(entry.second.get(), nListType);
+}
+
+void QAlarmHostCtrl::HandleDevStatusChange(QString strId, int)
+{
+    if (!m_pDeviceInfo)
+        return;
+    auto it = m_hosts.find(strId);
+    if (it == m_hosts.end())
+        return;
+    int nStatus = 0;
+    if (m_pDeviceInfo->GetDeviceState(strId.toStdString().c_str(), nStatus) != 0)
+        return;
+    ApplyHostStates(*it->second);
+    UpdateAllChannelNumInfo();
+    m_pAHostShowWnd->UpdateAlarmHost(it->second.get(), -1);
+}
+
+void QAlarmHostCtrl::HandleChnStatusChange(QString strId, int)
+{
+    if (!m_pDeviceInfo)
+        return;
+    std::string strDevId;
+    if (m_pDeviceInfo->GetDevIdByChnlId(strId.toStdString(), strDevId) != 0)
+        return;
+    auto it = m_hosts.find(QString::fromStdString(strDevId));
+    if (it == m_hosts.end())
+        return;
+    AHostInfo& host = *it->second;
+    int nLast = -1;
+    for (int i = 0; i < host.vecDefence.size(); ++i) {
+        AHostDefenceInfo& zone = *host.vecDefence[i];
+        if (zone.strChnId != strId)
+            continue;
+        if (host.nOnline == AHOST_STATE_OFFLINE)
+            SetZoneOffline(zone);
+        else
+            ZoneStates(zone);
+        nLast = i;
+    }
+    m_pAHostShowWnd->UpdateAlarmHost(&host, nLast);
+    UpdateAllChannelNumInfo();
+}
+
+void QAlarmHostCtrl::HandleGroupChange(int, QString)
+{
+    m_pAHostShowWnd->ClearAllRows();
+    ClearHosts();
+    m_pAHostTitleControlWnd->ResetShowType();
+    UpdateAllChannelNumInfo();
+}
+
+void QAlarmHostCtrl::HandleDeviceChange(int nKind, QString, QString strDevId)
+{
+    auto it = m_hosts.find(strDevId);
+    if (it == m_hosts.end() || (nKind != 1 && nKind != 2))
+        return;
+    m_pAHostShowWnd->RemoveAlarmHost(strDevId);
+    m_hosts.erase(it);
+    if (nKind == 2) {
+        if (std::unique_ptr<AHostInfo> pHost = CreateHost(m_sources.value(strDevId)))
+            m_hosts.emplace(strDevId, std::move(pHost));
+        ShowAlarmHostListType(m_pAHostShowWnd->ListType());
+    } else {
+        m_sources.remove(strDevId);
+    }
+    // Counters follow every removal, so they never show a host that is gone.
+    UpdateAllChannelNumInfo();
+}
+
+void QAlarmHostCtrl::OnAlarmHostOperate(int nOperation)
+{
+    if (nOperation >= 1 && nOperation <= 3)
+        m_pAHostShowWnd->OperateCheckedHosts(nOperation);
+    else if (nOperation == 4)
+        m_pAHostAlarmWnd->setVisible(!m_pAHostAlarmWnd->isVisible());
+}
+
+int QAlarmHostCtrl::OnModuleResult(const FModuleResult* result)
+{
+    if (!result || result->kind != 1)
+        return 0;
+    emit sgnWSDKbackMsg(QSharedPointer<FModuleResult>::create(*result));
+    return 0;
+}
+
+void QAlarmHostCtrl::OnOperateByRMenuCtrl(QString strId, int nType, int nOperation)
+{
+    if (!m_pDoor || !m_pDeviceInfo)
+        return;
+    const std::string strUtf8 = strId.toStdString();
+    if (nType == 2) {
+        std::string strChannel, strDevice;
+        if (m_pDeviceInfo->GetChannelAndDeviceName(strUtf8.c_str(), strChannel, strDevice) != 0)
+            return;
+        if (!m_pDeviceInfo->IsRight(strUtf8.c_str(), 64, 3)) {
+            HandleShowNotifyMsg(tr("no right to bypass or not %1").arg(QString::fromStdString(strChannel)));
+            return;
+        }
+    } else {
+        int nStatus = 0;
+        // 0 is off line as much as 2: a command to such a host would only time out.
+        if (m_pDeviceInfo->GetDeviceState(strUtf8.c_str(), nStatus) != 0 || nStatus == 0 || nStatus == 2)
+            return;
+    }
+    m_pDoor->SetAHostCmd(strUtf8.c_str(), nType, nOperation, 0, 0, 0, 0);
+}
+
+void QAlarmHostCtrl::DealWithWSDkMsg(QSharedPointer<FModuleResult> result)
+{
+    if (!result || !m_pDeviceInfo)
+        return;
+    const std::string strId(result->channelId, strnlen(result->channelId, sizeof result->channelId));
+    QString strKind;
+    QString strName;
+    if (strId.find('$') != std::string::npos) {
+        std::string strChannel, strDevice;
+        if (m_pDeviceInfo->GetChannelAndDeviceName(strId.c_str(), strChannel, strDevice) != 0)
+            return;
+        strKind = tr("channel");
+        strName = QString::fromStdString(strChannel);
+    } else {
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetDeviceInfo(strId.c_str(), device) != 0)
+            return;
+        strKind = tr("device");
+        strName = QString::fromStdString(device.m_strName);
+    }
+    const QString strResult =
+        result->result == 0 ? tr("sucess") : tr("failed") + QCommon::CovertErrorNameByType(result->result);
+    QString strOperation;
+    switch (result->command) {
+        case 1:
+            strOperation = tr("Ahost enable");
+            break;
+        case 2:
+            strOperation = tr("Ahost disable");
+            break;
+        case 6:
+            strOperation = tr("Ahost cancelalarm");
+            break;
+        default:
+            break;
+    }
+    HandleShowNotifyMsg(tr("operate %1: %2, %3 %4").arg(strKind, strName, strOperation, strResult));
+}
+
+void QAlarmHostCtrl::HandleShowNotifyMsg(QString strText)
+{
+    if (strText.isEmpty())
+        return;
+    emit sgnShowNotice(strText);
+    if (m_pNotify) {
+        m_pNotify->AddNotifyText(strText);
+        m_pNotify->show();
+    }
+}
+
+}  // namespace GXM

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+#include "client/components/FModuleComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoListener.h"
+#include "gui/common/IModuleComponent.h"
+#include "gui/modules/alarmhost/AHostInfo.h"
+#include "gui/modules/alarmhost/QAlarmHostTreeWnd.h"
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
+namespace GXM {
+
+class CTreeMsgTransfer;
+class IDeviceInfoComponent;
+class QAlarmHostControlWnd;
+class QAlarmHostShowWnd;
+class QAlarmHostTitleControlWnd;
+class QNotifyDlg;
+
+// The alarm-host page: the hosts and zones of the tree's selection on a status
+// board with counters. The records live here and are touched on the GUI
+// thread only; the device information's listener calls are queued to it.
+class QAlarmHostCtrl : public QWidget,
+                       public IDeviceInfoListener,
+                       public FModuleListener,
+                       public IModuleComponent {
+    Q_OBJECT
+
+public:
+    explicit QAlarmHostCtrl(QWidget* pParent = nullptr);
+    ~QAlarmHostCtrl() override;
+
+    // The door component sends the commands; without one the page only shows.
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, FModuleComponent* pDoor);
+    void SetNotifyDlg(QNotifyDlg* pNotify) { m_pNotify = pNotify; }
+
+    // FModuleListener, on the door component's worker.
+    int OnModuleResult(const FModuleResult* result) override;
+    int OnCameraLinkChanged(const char*) override { return 0; }
+
+    // IDeviceInfoListener, on core threads.
+    int OnStatusChange(const std::string& id, int statusKind, int status) override;
+    int OnGroupChange(int changeKind, const std::string& depCode) override;
+    int OnDeviceChange(int kind, const std::string& text, const std::string& devId, const std::string&,
+                       const std::string&) override;
+    int OnGrantChange() override;
+
+    // IModuleComponent: rights changes come from the device information.
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnDeviceChange(const char*, int) override { return 0; }
+    int OnStatusChange(const char*, int, int) override { return 0; }
+    int OnGroupChange(int, const QString&) override { return 0; }
+    int HandleText(const QString&) override { return 0; }
+
+    const QMapAHostInfo& Hosts() const { return m_hosts; }
+    const AHostCountInfo& Counts() const { return m_count; }
+    QAlarmHostShowWnd* Board() const { return m_pAHostShowWnd; }
+    QAlarmHostTitleControlWnd* TitleBar() const { return m_pAHostTitleControlWnd; }
+    QAlarmHostControlWnd* ControlBar() const { return m_pAHostContrWnd; }
+    QAlarmHostTreeWnd* TreeWnd() const { return m_pAHostTreeWnd; }
+
+signals:
+    void sgnDevStatusChange(QString strId, int nStatus);
+    void sgnChnStatusChange(QString strId, int nStatus);
+    void sgnGroupChange(int nKind, QString strText);
+    void sgnDeviceChange(int nKind, QString strText, QString strDevId);
+    void sgnGrantChange();
+    void sgnShowNotice(QString strText);
+    void sgnWSDKbackMsg(QSharedPointer<FModuleResult> result);
+
+public slots:
+    void OnSelectTreeItemChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
+    void ShowAlarmHostListType(int nListType);
+
+private slots:
+    void HandleDevStatusChange(QString strId, int nStatus);
+    void HandleChnStatusChange(QString strId, int nStatus);
+    void HandleGroupChange(int nKind, QString strText);
+    void HandleDeviceChange(int nKind, QString strText, QString strDevId);
+    void OnAlarmHostOperate(int nOperation);
+    void OnOperateByRMenuCtrl(QString strId, int nType, int nOperation);
+    void DealWithWSDkMsg(QSharedPointer<FModuleResult> result);
+    void HandleShowNotifyMsg(QString strText);
+
+private:
+    std::unique_ptr<AHostInfo> CreateHost(const AHostTreeHost& source);
+    void ApplyHostStates(AHostInfo& host);
+    void ZoneStates(AHostDefenceInfo& zone);
+    void ClearHosts();
+    void UpdateAllChannelNumInfo();
+
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    FModuleComponent* m_pDoor = nullptr;
+    QNotifyDlg* m_pNotify = nullptr;
+    RWSdk::IRWSDKEntity* m_pEntity = nullptr;
+    std::unique_ptr<CTreeMsgTransfer> m_pWorker;
+    QMapAHostInfo m_hosts;
+    // The zones each shown host had in the tree, for rebuilding a changed host.
+    QMap<QString, AHostTreeHost> m_sources;
+    AHostCountInfo m_count;
+    QString m_strSelectedNode;
+    QAlarmHostTitleControlWnd* m_pAHostTitleControlWnd = nullptr;
+    QAlarmHostShowWnd* m_pAHostShowWnd = nullptr;
+    QAlarmHostControlWnd* m_pAHostContrWnd = nullptr;
+    QAlarmHostTreeWnd* m_pAHostTreeWnd = nullptr;
+    QWidget* m_pAHostAlarmWnd = nullptr;
+};
+
+}  // namespace GXM
+
+Q_DECLARE_METATYPE(QSharedPointer<GXM::FModuleResult>)

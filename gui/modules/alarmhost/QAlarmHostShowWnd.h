@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QIcon>
+#include <QMap>
+#include <QModelIndex>
+#include <QWidget>
+
+#include <string>
+
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
+
+namespace GXM {
+
+struct AHostInfo;
+struct AHostDefenceInfo;
+class QCheckBoxHeader;
+
+// The status board: a row per alarm host (more for hosts of over sixteen
+// zones), a cell per zone. It reads the controller's records and never frees
+// them; cells name their host by device id and their zone by index, so a
+// rebuilt record is never reached through a stale cell.
+class QAlarmHostShowWnd : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kZonesPerRow = 16;
+    enum { RoleDevId = Qt::UserRole, RoleZoneIndex = Qt::UserRole + 1 };
+
+    explicit QAlarmHostShowWnd(QWidget* pParent = nullptr);
+    ~QAlarmHostShowWnd() override;
+
+    int AddAlarmHost(AHostInfo* pHost, int nListType);
+    void UpdateAlarmHost(AHostInfo* pHost, int nZoneIndex);
+    int RemoveAlarmHost(const QString& strDevId);
+    void ClearAllRows();
+    int OperateCheckedHosts(int nOperation);
+    int ListType() const { return m_nListType; }
+
+    // The zone cell's icon and whether the zone counts as shown under the
+    // current list type.
+    QIcon GetDefenceIcon(const AHostDefenceInfo* pZone, bool& bShown) const;
+    QIcon GetHostIcon(const AHostInfo& host) const;
+    QTableView* Table() const { return m_tableAHost; }
+    QStandardItemModel* Model() const { return m_pModel; }
+    int FirstRowOf(const QString& strDevId) const { return m_rowMap.value(strDevId, -1); }
+
+signals:
+    void sgnAHostControl(QString strId, int nTargetKind, int nOperation);
+    void sgnShowNotifyMsg(QString strText);
+    void sgnSetItemSelectByID(QString strId);
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private slots:
+    void OnSelectAllRows(int nSection, bool bChecked);
+    void OnLBClickTableViewItem(const QModelIndex& index);
+    void SetAlarmHostArmState(QStandardItem* pItem);
+
+private:
+    static int RowsOf(const AHostInfo& host);
+    void FillHostCell(int nRow, AHostInfo& host);
+    void FillZoneCells(int nFirstRow, AHostInfo& host, int nOnlyZone);
+    QStandardItem* NewHostItem(const AHostInfo& host) const;
+    void SetHostItem(QStandardItem& item, const AHostInfo& host) const;
+    QStandardItem* NewZoneItem(const AHostInfo& host, int nZone) const;
+    void RemoveRows(int nFirstRow, int nCount, const QString& strDevId);
+    QString HostTip(const AHostInfo& host) const;
+    QString ZoneTip(const AHostInfo& host, const AHostDefenceInfo& zone) const;
+
+    int m_nListType = 0;
+    QTableView* m_tableAHost = nullptr;
+    QStandardItemModel* m_pModel = nullptr;
+    QCheckBoxHeader* m_pHeader = nullptr;
+    QMap<QString, int> m_rowMap;        // device id to its first row
+    QMap<QString, AHostInfo*> m_shown;  // device id to the controller's record
+    QIcon m_hostIcons[7];
+    QIcon m_zoneIcons[7];
+};
+
+}  // namespace GXM

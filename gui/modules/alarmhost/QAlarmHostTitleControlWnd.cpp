@@ -1,0 +1,175 @@
+#include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QVariant>
+
+#include "gui/common/QCommon.h"
+#include "gui/modules/alarmhost/AHostInfo.h"
+
+namespace GXM {
+
+namespace {
+const char* const kButtonNames[QAlarmHostTitleControlWnd::BtnCount] = {
+    "m_pLabelAllTxt",    "m_pLabelAlarmTxt",  "m_pLabelByPassTxt", "m_pLabelArmTxt",
+    "m_pLabelDisArmTxt", "m_pLabelOnLineTxt", "m_pLabelOffLineTxt"};
+const int kListTypes[QAlarmHostTitleControlWnd::BtnCount] = {0, 6, 5, 3, 4, 1, 2};
+}  // namespace
+
+int QAlarmHostTitleControlWnd::ListTypeOf(int nButton)
+{
+    return nButton >= 0 && nButton < BtnCount ? kListTypes[nButton] : -1;
+}
+
+QAlarmHostTitleControlWnd::QAlarmHostTitleControlWnd(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName("QAlarmHostTitleControlWnd");
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setSpacing(0);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    auto* pRow = new QHBoxLayout;
+    pRow->setSpacing(6);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->setSpacing(0);
+    pRow->addStretch(1);
+    pRow->addLayout(pButtons);
+    pRow->addStretch(1);
+    pOuter->addLayout(pRow);
+    m_pWidgetBak = new QWidget(this);
+    m_pWidgetBak->setObjectName("m_pWidgetBak");
+    for (int i = 0; i < BtnCount; ++i) {
+        m_pButtons[i] = new QPushButton(this);
+        m_pButtons[i]->setObjectName(kButtonNames[i]);
+        m_pButtons[i]->installEventFilter(this);
+        pButtons->addWidget(m_pButtons[i]);
+        connect(m_pButtons[i], &QPushButton::clicked, this, [this, i] { OnButtonClicked(i); });
+    }
+    SetCountInfo(nullptr);
+    SetAllCurrent(false);
+    SetCurrent(BtnAll, true);
+    m_pWidgetBak->lower();
+    LoadModuleStyleSheet(this, QStringLiteral("QAlarmHostCtrl"), QStringLiteral("QAlarmHostTitleControlWnd"));
+}
+
+void QAlarmHostTitleControlWnd::SetCountInfo(const AHostCountInfo* pCount)
+{
+    const AHostCountInfo zero;
+    const AHostCountInfo& c = pCount ? *pCount : zero;
+    m_pButtons[BtnAll]->setText(tr("All:%0").arg(c.nAll));
+    m_pButtons[BtnAlarm]->setText(tr("Alarm:%0").arg(c.nAlarm));
+    m_pButtons[BtnByPass]->setText(tr("ByPass:%0").arg(c.nBypass));
+    m_pButtons[BtnArm]->setText(tr("Arm:%0").arg(c.nArm));
+    m_pButtons[BtnDisArm]->setText(tr("DisArm:%0").arg(c.nDisArm));
+    m_pButtons[BtnOnline]->setText(tr("Online:%0").arg(c.nOnline));
+    m_pButtons[BtnOffline]->setText(tr("Offline:%0").arg(c.nOffline));
+}
+
+void QAlarmHostTitleControlWnd::SetCurrent(int nButton, bool bCurrent)
+{
+    QPushButton* pButton = m_pButtons[nButton];
+    pButton->setProperty("current", bCurrent);
+    // The sheet's rule on the property only takes effect once re-polished.
+    pButton->style()->unpolish(pButton);
+    pButton->style()->polish(pButton);
+    pButton->update();
+}
+
+void QAlarmHostTitleControlWnd::SetAllCurrent(bool bCurrent)
+{
+    for (int i = 0; i < BtnCount; ++i)
+        SetCurrent(i, bCurrent);
+}
+
+void QAlarmHostTitleControlWnd::ResetShowType()
+{
+    SetAllCurrent(false);
+    SetCurrent(BtnAll, true);
+}
+
+void QAlarmHostTitleControlWnd::EnableFilterButtons(bool bEnable)
+{
+    for (QPushButton* pButton : m_pButtons)
+        pButton->setEnabled(bEnable);
+}
+
+void QAlarmHostTitleControlWnd::OnButtonClicked(int nButton)
+{
+    SetAllCurrent(false);
+    SetCurrent(nButton, true);
+    emit ChangeShowListType(kListTypes[nButton]);
+}
+
+void QAlarmHostTitleControlWnd::PlaceBackground()
+{
+    const QRect all = m_pButtons[BtnAll]->geometry();
+    const QRect off = m_pButtons[BtnOffline]->geometry();
+    m_pWidgetBak->setGeometry(
+        QRect(QPoint(all.left() - 5, all.top()), QPoint(off.right() + 4, all.bottom())));
+}
+
+void QAlarmHostTitleControlWnd::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    PlaceBackground();
+}
+
+bool QAlarmHostTitleControlWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // Counter texts widen the buttons: the background follows them.
+    if (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Move)
+        PlaceBackground();
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+QAlarmHostControlWnd::QAlarmHostControlWnd(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName("QAlarmHostControlWnd");
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setSpacing(0);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    auto* pRow = new QHBoxLayout;
+    m_btnArm = new QPushButton(tr("Arm"), this);
+    m_btnArm->setObjectName("m_btnArm");
+    m_btnDisArm = new QPushButton(tr("DisArm"), this);
+    m_btnDisArm->setObjectName("m_btnDisArm");
+    m_btnClearAlarm = new QPushButton(tr("ClearAlarm"), this);
+    m_btnClearAlarm->setObjectName("m_btnClearAlarm");
+    m_btnHideAlarmList = new QPushButton(tr("HideList"), this);
+    m_btnHideAlarmList->setObjectName("m_btnHideAlarmList");
+    m_btnShowAlarmList = new QPushButton(tr("ShowList"), this);
+    m_btnShowAlarmList->setObjectName("m_btnShowAlarmList");
+    m_btnShowAlarmList->hide();
+    pRow->addStretch(1);
+    pRow->addWidget(m_btnArm);
+    pRow->addSpacing(5);
+    pRow->addWidget(m_btnDisArm);
+    pRow->addSpacing(5);
+    pRow->addWidget(m_btnClearAlarm);
+    pRow->addStretch(1);
+    pRow->addWidget(m_btnHideAlarmList);
+    pRow->addWidget(m_btnShowAlarmList);
+    pOuter->addLayout(pRow);
+    connect(m_btnArm, &QPushButton::clicked, this, [this] { emit SgnOperAlarmHost(1); });
+    connect(m_btnDisArm, &QPushButton::clicked, this, [this] { emit SgnOperAlarmHost(2); });
+    connect(m_btnClearAlarm, &QPushButton::clicked, this, [this] { emit SgnOperAlarmHost(3); });
+    connect(m_btnHideAlarmList, &QPushButton::clicked, this, &QAlarmHostControlWnd::OnBtnClickShowAlarmList);
+    connect(m_btnShowAlarmList, &QPushButton::clicked, this, &QAlarmHostControlWnd::OnBtnClickShowAlarmList);
+}
+
+void QAlarmHostControlWnd::EnableOperateButtons(bool bEnable)
+{
+    m_btnArm->setEnabled(bEnable);
+    m_btnDisArm->setEnabled(bEnable);
+    m_btnClearAlarm->setEnabled(bEnable);
+}
+
+void QAlarmHostControlWnd::OnBtnClickShowAlarmList()
+{
+    const bool bShowing = m_btnShowAlarmList->isVisible();
+    m_btnShowAlarmList->setVisible(!bShowing);
+    m_btnHideAlarmList->setVisible(bShowing);
+    emit SgnOperAlarmHost(4);
+}
+
+}  // namespace GXM

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+
+namespace GXM {
+
+struct AHostCountInfo;
+
+// The counter bar above the status board: each counter is a button that
+// chooses its list type for the board.
+class QAlarmHostTitleControlWnd : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Button { BtnAll, BtnAlarm, BtnByPass, BtnArm, BtnDisArm, BtnOnline, BtnOffline, BtnCount };
+
+    explicit QAlarmHostTitleControlWnd(QWidget* pParent = nullptr);
+
+    void SetCountInfo(const AHostCountInfo* pCount);
+    void ResetShowType();
+    void EnableFilterButtons(bool bEnable);
+    void SetAllCurrent(bool bCurrent);
+    QPushButton* ButtonAt(int nButton) const { return m_pButtons[nButton]; }
+    static int ListTypeOf(int nButton);
+
+signals:
+    void ChangeShowListType(int nListType);
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void OnButtonClicked(int nButton);
+    void PlaceBackground();
+    void SetCurrent(int nButton, bool bCurrent);
+
+    QPushButton* m_pButtons[BtnCount] = {};
+    QWidget* m_pWidgetBak = nullptr;
+};
+
+// The command bar below the status board.
+class QAlarmHostControlWnd : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QAlarmHostControlWnd(QWidget* pParent = nullptr);
+    void EnableOperateButtons(bool bEnable);
+    QPushButton* ArmButton() const { return m_btnArm; }
+    QPushButton* DisArmButton() const { return m_btnDisArm; }
+    QPushButton* ClearAlarmButton() const { return m_btnClearAlarm; }
+
+signals:
+    // 1 arm, 2 disarm, 3 clear alarm, 4 hide or show the alarm list.
+    void SgnOperAlarmHost(int nOperation);
+
+private:
+    void OnBtnClickShowAlarmList();
+
+    QPushButton* m_btnArm = nullptr;
+    QPushButton* m_btnDisArm = nullptr;
+    QPushButton* m_btnClearAlarm = nullptr;
+    QPushButton* m_btnHideAlarmList = nullptr;
+    QPushButton* m_btnShowAlarmList = nullptr;
+};
+
+}  // namespace GXM

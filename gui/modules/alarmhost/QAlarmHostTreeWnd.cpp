@@ -1,0 +1,158 @@
+#include "gui/modules/alarmhost/QAlarmHostTreeWnd.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QResizeEvent>
+
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/common/TreeItemType.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+
+namespace GXM {
+
+namespace {
+constexpr int kAlarmHostModule = 12;
+constexpr int kZoneUnitType = 3;
+
+bool IsDepartmentItem(const TreeItem& item)
+{
+    return TreeItem::Has(item.GetType(), TREE_TYPE_DEPARTMENT) ||
+           TreeItem::Has(item.GetType(), TREE_TYPE_ROOT);
+}
+
+bool IsHostItem(const TreeItem& item)
+{
+    return TreeItem::Has(item.GetType(), TREE_TYPE_ALARMHOST);
+}
+
+bool IsZoneItem(const TreeItem& item)
+{
+    return TreeItem::Has(item.GetType(), TREE_TYPE_AHOST_ALARMIN) ||
+           (TreeItem::Has(item.GetType(), TREE_TYPE_CHANNEL) && item.GetUnitType() == kZoneUnitType);
+}
+}  // namespace
+
+QAlarmHostTreeWnd::QAlarmHostTreeWnd(QWidget* pParent) : QWidget(pParent)
+{
+    qRegisterMetaType<QVector<AHostTreeHost>>("QVector<AHostTreeHost>");
+    m_pTree = new QDeviceTreeWndOrg(this);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemClicked, this, &QAlarmHostTreeWnd::OnTreeItemClicked);
+    connect(m_pTree, &QDeviceTreeWnd::sgnItemRClicked, this, &QAlarmHostTreeWnd::OnTreeItemRClicked);
+}
+
+QAlarmHostTreeWnd::~QAlarmHostTreeWnd()
+{
+    if (m_bInit)
+        m_pTree->UnInitDeviceTreeCtrl();
+}
+
+int QAlarmHostTreeWnd::Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity,
+                            CTreeMsgTransfer* pWorker)
+{
+    if (!pDeviceInfo || !pEntity)
+        return -1;
+    m_pDeviceInfo = pDeviceInfo;
+    if (pWorker)
+        m_pTree->SetTreeMsgTransfer(pWorker);
+    return 0;
+}
+
+int QAlarmHostTreeWnd::InitTree()
+{
+    m_pTree->SetFilterMode(kAlarmHostModule);
+    const TreeItemType kinds =
+        TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_ALARMHOST;
+    if (m_bInit)
+        m_pTree->UnInitDeviceTreeCtrl();
+    m_bInit = m_pTree->InitDeviceTreeCtrl(kinds, false, false, 0, 0, true, "", 0x7fff) == 0;
+    return 0;
+}
+
+void QAlarmHostTreeWnd::ClearTree()
+{
+    m_pTree->ClearTree();
+}
+
+void QAlarmHostTreeWnd::SelectItemById(const QString& strId)
+{
+    m_pTree->LocateItem(strId.toUtf8().left(63).toStdString());
+}
+
+void QAlarmHostTreeWnd::CollectHosts(const TreeItem* pItem, QVector<AHostTreeHost>& hosts)
+{
+    if (!pItem)
+        return;
+    if (IsDepartmentItem(*pItem)) {
+        for (int i = 0; i < pItem->childCount(); ++i)
+            CollectHosts(pItem->child(i), hosts);
+        return;
+    }
+    if (!IsHostItem(*pItem) && !TreeItem::Has(pItem->GetType(), TREE_TYPE_DVR))
+        return;
+    AHostTreeHost host;
+    host.strDevId = pItem->GetId();
+    for (int i = 0; i < pItem->childCount(); ++i) {
+        const TreeItem* pChild = pItem->child(i);
+        if (pChild && IsZoneItem(*pChild))
+            host.zones.push_back(
+                {pChild->GetId(), QString::fromStdString(pChild->GetName()), pChild->GetChnlNo()});
+    }
+    std::stable_sort(host.zones.begin(), host.zones.end(),
+                     [](const AHostTreeZone& a, const AHostTreeZone& b) { return a.nIndex < b.nIndex; });
+    hosts.push_back(host);
+}
+
+void QAlarmHostTreeWnd::OnTreeItemClicked(TreeItem* pItem, QWidget*)
+{
+    if (!pItem || TreeItem::Has(pItem->GetType(), TREE_TYPE_CHANNEL))
+        return;
+    const bool bDep = TreeItem::Has(pItem->GetType(), TREE_TYPE_DEPARTMENT);
+    if (!bDep && !TreeItem::Has(pItem->GetType(), TREE_TYPE_ROOT) && !IsHostItem(*pItem))
+        return;
+    const QString strNode = bDep || IsHostItem(*pItem) ? QString::fromStdString(pItem->GetId()) : QString();
+    QVector<AHostTreeHost> hosts;
+    CollectHosts(pItem, hosts);
+    emit SgnItemClickedChanged(hosts, strNode);
+}
+
+void QAlarmHostTreeWnd::OnTreeItemRClicked(TreeItem* pItem, QWidget*)
+{
+    if (!pItem || !m_pDeviceInfo)
+        return;
+    // The menu acts on the item that was right-clicked, named by id: a right
+    // press need not move the tree's current item.
+    const std::string strId = pItem->GetId();
+    const QString strQId = QString::fromStdString(strId);
+    QMenu menu(this);
+    if (IsHostItem(*pItem)) {
+        int nStatus = 0;
+        if (m_pDeviceInfo->GetDeviceState(strId.c_str(), nStatus) != 0 || nStatus == 0 || nStatus == 2)
+            return;
+        if (nStatus == 16)
+            menu.addAction(tr("Arm"), this, [this, strQId] { emit SgnRMenuControl(strQId, 1, 1); });
+        if (nStatus == 8)
+            menu.addAction(tr("DisArm"), this, [this, strQId] { emit SgnRMenuControl(strQId, 1, 2); });
+        menu.addAction(tr("CancelAlarm"), this, [this, strQId] { emit SgnRMenuControl(strQId, 1, 6); });
+    } else if (IsZoneItem(*pItem)) {
+        std::string strDevId;
+        int nBits = 0, nStatus = 0;
+        if (m_pDeviceInfo->GetDevIdByChnlId(strId, strDevId) != 0 ||
+            m_pDeviceInfo->GetChannelState(strId.c_str(), nBits) != 0 ||
+            m_pDeviceInfo->GetDeviceState(strDevId.c_str(), nStatus) != 0)
+            return;
+        menu.addAction((nBits & 8) ? tr("CancelBypass") : tr("Bypass"), this,
+                       [this, strQId] { emit SgnRMenuControl(strQId, 2, 3); });
+    } else {
+        return;
+    }
+    menu.exec(QCursor::pos());
+}
+
+void QAlarmHostTreeWnd::resizeEvent(QResizeEvent* pEvent)
+{
+    m_pTree->setGeometry(rect());
+    QWidget::resizeEvent(pEvent);
+}
+
+}  // namespace GXM

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <string>
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
+namespace GXM {
+
+class CTreeMsgTransfer;
+class IDeviceInfoComponent;
+class QDeviceTreeWndOrg;
+class TreeItem;
+
+// A zone as the tree lists it under its host.
+struct AHostTreeZone {
+    std::string strId;
+    QString strName;
+    int nIndex = 0;
+};
+
+// A host the tree selected, with its zones in channel order.
+struct AHostTreeHost {
+    std::string strDevId;
+    QVector<AHostTreeZone> zones;
+};
+
+// The organisation tree of the alarm-host page: departments, alarm hosts and
+// their zones. A click on a department or a host names the hosts to show; a
+// right click offers the commands the host's state allows.
+class QAlarmHostTreeWnd : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QAlarmHostTreeWnd(QWidget* pParent = nullptr);
+    ~QAlarmHostTreeWnd() override;
+
+    int Init(IDeviceInfoComponent* pDeviceInfo, RWSdk::IRWSDKEntity* pEntity, CTreeMsgTransfer* pWorker);
+    int InitTree();
+    void ClearTree();
+    void SelectItemById(const QString& strId);
+    QDeviceTreeWndOrg* Tree() const { return m_pTree; }
+    // Every host at or below the item, depth first in child order.
+    static void CollectHosts(const TreeItem* pItem, QVector<AHostTreeHost>& hosts);
+
+signals:
+    void SgnItemClickedChanged(QVector<AHostTreeHost> hosts, QString strNodeId);
+    void SgnRMenuControl(QString strId, int nTargetKind, int nOperation);
+
+private slots:
+    void OnTreeItemClicked(TreeItem* pItem, QWidget* pWnd);
+    void OnTreeItemRClicked(TreeItem* pItem, QWidget* pWnd);
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    QDeviceTreeWndOrg* m_pTree = nullptr;
+    bool m_bInit = false;
+};
+
+}  // namespace GXM
+
+Q_DECLARE_METATYPE(QVector<GXM::AHostTreeHost>)

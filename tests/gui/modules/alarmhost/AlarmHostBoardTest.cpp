@@ -1,0 +1,210 @@
+// The alarm-host records, counters and status board without a platform: the
+// state rules, the rows of a host of many zones, the filters and the commands
+// to checked hosts.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include "gui/common/QMessageBoxEx.h"
+#include "gui/modules/alarmhost/AHostInfo.h"
+#include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
+
+using namespace GXM;
+
+namespace {
+
+std::unique_ptr<AHostInfo> MakeHost(const QString& strId, int nZones, int nOnline, int nArm)
+{
+    std::unique_ptr<AHostInfo> pHost(new AHostInfo);
+    pHost->strDevId = strId;
+    pHost->strName = "Host " + strId;
+    pHost->strIp = "10.0.0.1";
+    pHost->nOnline = nOnline;
+    pHost->nArm = nArm;
+    for (int i = 0; i < nZones; ++i) {
+        auto* pZone = new AHostDefenceInfo;
+        pZone->strDevId = strId;
+        pZone->strChnId = strId + "$3$0$" + QString::number(i);
+        pZone->strName = "Zone " + QString::number(i + 1);
+        pZone->nChnIndex = i;
+        pZone->nOnline = nOnline;
+        pZone->nArm = nArm == AHOST_STATE_ARM ? AHOST_STATE_ARM : AHOST_STATE_DISARM;
+        pHost->vecDefence.push_back(pZone);
+    }
+    return pHost;
+}
+
+}  // namespace
+
+TEST(AlarmHostRecords, ZoneStatesFollowTheChannelBits)
+{
+    struct Case {
+        bool bKnown;
+        int nBits;
+        bool bDeviceOnline;
+        int nOnline, nArm, nBypass, nAlarm;
+    };
+    const Case cases[] = {
+        {true, 1 | 2 | 16, true, 2, 2, 2, 0},  // bit 0 decides alone: offline
+        {true, 2, true, 1, 3, 0, 0},          {true, 4, true, 1, 4, 0, 0},
+        {true, 8, true, 1, 4, 5, 0},                                         // bypassed, counted as such
+        {true, 2 | 16, true, 1, 3, 0, 6},                                    // armed and in alarm
+        {true, 0, true, 1, 0, 0, 0},          {false, 0, true, 1, 0, 0, 0},  // no bits: the device decides
+        {false, 0, false, 2, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        AHostDefenceInfo zone;
+        ZoneStatesFromBits(c.bKnown, c.nBits, c.bDeviceOnline, zone);
+        EXPECT_EQ(c.nOnline, zone.nOnline) << c.nBits;
+        EXPECT_EQ(c.nArm, zone.nArm) << c.nBits;
+        EXPECT_EQ(c.nBypass, zone.nBypass) << c.nBits;
+        EXPECT_EQ(c.nAlarm, zone.nAlarm) << c.nBits;
+    }
+    const int hostCases[][4] = {{1, 0, 2, 2},  {1, 2, 2, 2}, {1, 8, 1, 3},
+                                {1, 16, 1, 4}, {1, 1, 1, 0}, {0, 0, 1, 0}};
+    for (const auto& h : hostCases) {
+        int nOnline = -1, nArm = -1;
+        HostStatesFromStatus(h[0] != 0, h[1], nOnline, nArm);
+        EXPECT_EQ(h[2], nOnline) << h[1];
+        EXPECT_EQ(h[3], nArm) << h[1];
+    }
+}
+
+TEST(AlarmHostRecords, CountersAndListTypes)
+{
+    QMapAHostInfo hosts;
+    auto pOn = MakeHost("A", 4, AHOST_STATE_ONLINE, AHOST_STATE_ARM);
+    pOn->vecDefence[1]->nBypass = AHOST_STATE_BYPASS;
+    pOn->vecDefence[2]->nAlarm = AHOST_STATE_ALARM;
+    pOn->vecDefence[3]->nArm = AHOST_STATE_NONE;
+    auto pOff = MakeHost("B", 3, AHOST_STATE_OFFLINE, AHOST_STATE_OFFLINE);
+    for (AHostDefenceInfo* pZone : pOff->vecDefence)
+        SetZoneOffline(*pZone);
+    AHostInfo& on = *pOn;
+    AHostInfo& off = *pOff;
+    hosts.emplace("A", std::move(pOn));
+    hosts.emplace("B", std::move(pOff));
+    AHostCountInfo expected;
+    expected.nAll = 7;  // an offline host's zones count only here
+    expected.nAlarm = 1;
+    expected.nArm = 2;
+    expected.nBypass = 1;
+    expected.nOther = 1;
+    expected.nOnline = 1;
+    expected.nOffline = 1;
+    EXPECT_TRUE(CountHosts(hosts) == expected);
+    EXPECT_TRUE(CountHosts(QMapAHostInfo()) == AHostCountInfo());
+
+    // list type: shown for the online armed host, the offline host
+    const bool shown[][2] = {{true, true},   {true, false}, {false, true}, {true, false},
+                             {false, false}, {true, false}, {true, false}, {false, false}};
+    for (int nType = 0; nType < 8; ++nType) {
+        EXPECT_EQ(shown[nType][0], IsHostShown(on, nType)) << nType;
+        EXPECT_EQ(shown[nType][1], IsHostShown(off, nType)) << nType;
+    }
+}
+
+class AlarmHostBoard : public ::testing::Test {
+protected:
+    void TearDown() override { QMessageBoxEx::SetAnswerer(nullptr); }
+    QAlarmHostShowWnd m_board;
+};
+
+TEST_F(AlarmHostBoard, HostsOfManyZonesSpanRowsAndLeaveCleanly)
+{
+    auto pSmall = MakeHost("S", 0, AHOST_STATE_ONLINE, AHOST_STATE_ARM);
+    auto pBig = MakeHost("B", 17, AHOST_STATE_ONLINE, AHOST_STATE_DISARM);
+    auto pLast = MakeHost("L", 2, AHOST_STATE_ONLINE, AHOST_STATE_ARM);
+    QStandardItemModel* pModel = m_board.Model();
+    ASSERT_EQ(-1, m_board.AddAlarmHost(nullptr, 0));
+    for (AHostInfo* pHost : {pSmall.get(), pBig.get(), pLast.get()})
+        ASSERT_EQ(0, m_board.AddAlarmHost(pHost, 0));
+    ASSERT_EQ(4, pModel->rowCount());
+    EXPECT_EQ(1, m_board.FirstRowOf("B"));
+    EXPECT_EQ(2, m_board.Table()->rowSpan(1, 0));
+    EXPECT_EQ(1, m_board.Table()->rowSpan(0, 0)) << "a host without zones takes one row, unspanned";
+    // Zone 17 sits in the host's second row, first zone column.
+    EXPECT_EQ(16, pModel->item(2, 1)->data(QAlarmHostShowWnd::RoleZoneIndex).toInt());
+    EXPECT_EQ(nullptr, pModel->item(2, 2));
+    EXPECT_EQ(3, m_board.FirstRowOf("L"));
+
+    ASSERT_EQ(0, m_board.RemoveAlarmHost("B"));
+    EXPECT_EQ(2, pModel->rowCount());
+    EXPECT_EQ(1, m_board.FirstRowOf("L")) << "the hosts below move up by the rows removed";
+    EXPECT_EQ("Host L", pModel->item(1, 0)->text());
+
+    // Filtered out by an update: its rows go too.
+    pLast->nOnline = AHOST_STATE_OFFLINE;
+    m_board.ClearAllRows();
+    m_board.AddAlarmHost(pSmall.get(), AHOST_STATE_ONLINE);
+    m_board.AddAlarmHost(pLast.get(), AHOST_STATE_ONLINE);
+    EXPECT_EQ(1, pModel->rowCount());
+    pSmall->nOnline = AHOST_STATE_OFFLINE;
+    m_board.UpdateAlarmHost(pSmall.get(), -1);
+    EXPECT_EQ(0, pModel->rowCount());
+    EXPECT_EQ(-1, m_board.FirstRowOf("S"));
+}
+
+TEST_F(AlarmHostBoard, ArmedListEmptiesOtherZonesAndNamesStayText)
+{
+    auto pHost = MakeHost("M", 3, AHOST_STATE_ONLINE, AHOST_STATE_ARM);
+    pHost->strName = "<b>Hall</b> & co";
+    pHost->vecDefence[1]->nArm = AHOST_STATE_DISARM;
+    pHost->vecDefence[2]->nOnline = AHOST_STATE_OFFLINE;
+    m_board.AddAlarmHost(pHost.get(), AHOST_STATE_ARM);
+    QStandardItemModel* pModel = m_board.Model();
+    ASSERT_EQ(1, pModel->rowCount());
+    EXPECT_FALSE(pModel->item(0, 1)->icon().isNull());
+    EXPECT_TRUE(pModel->item(0, 2)->icon().isNull()) << "a disarmed zone is empty in the armed list";
+    EXPECT_TRUE(pModel->item(0, 2)->toolTip().isEmpty());
+    EXPECT_TRUE(pModel->item(0, 3)->icon().isNull());
+    EXPECT_FALSE(pModel->item(0, 3)->toolTip().isEmpty()) << "an offline zone keeps its tip";
+    // The name is the item's text, never markup; the tip escapes it.
+    EXPECT_EQ("<b>Hall</b> & co", pModel->item(0, 0)->text());
+    const QString strTip = pModel->item(0, 0)->toolTip();
+    EXPECT_TRUE(strTip.contains("&lt;b&gt;Hall&lt;/b&gt; &amp; co")) << strTip.toStdString();
+}
+
+TEST_F(AlarmHostBoard, CommandsGoToCheckedHostsThatNeedThem)
+{
+    auto pArmed1 = MakeHost("A1", 2, AHOST_STATE_ONLINE, AHOST_STATE_ARM);
+    auto pArmed2 = MakeHost("A2", 2, AHOST_STATE_ONLINE, AHOST_STATE_ARM);
+    auto pDisarmed = MakeHost("D", 20, AHOST_STATE_ONLINE, AHOST_STATE_DISARM);
+    pArmed2->strDevType = "12";
+    for (AHostInfo* pHost : {pArmed1.get(), pArmed2.get(), pDisarmed.get()})
+        m_board.AddAlarmHost(pHost, 0);
+    QSignalSpy commands(&m_board, &QAlarmHostShowWnd::sgnAHostControl);
+    QSignalSpy notices(&m_board, &QAlarmHostShowWnd::sgnShowNotifyMsg);
+
+    int nBoxes = 0;
+    QMessageBoxEx::SetAnswerer([&](QMessageBoxEx&) {
+        ++nBoxes;
+        return int(QDialog::Accepted);
+    });
+    m_board.OperateCheckedHosts(1);
+    EXPECT_EQ(1, nBoxes) << "nothing checked: the operator is told";
+    EXPECT_EQ(0, commands.count());
+
+    // Check all: the host of two rows is checked twice but armed once.
+    m_board.Model()->item(0, 0)->setCheckState(Qt::Checked);
+    m_board.Model()->item(1, 0)->setCheckState(Qt::Checked);
+    m_board.Model()->item(2, 0)->setCheckState(Qt::Checked);
+    m_board.Model()->item(3, 0)->setCheckState(Qt::Checked);
+    m_board.OperateCheckedHosts(1);
+    ASSERT_EQ(1, commands.count());
+    EXPECT_EQ((QVariantList{"D", 1, 1}), commands.takeFirst());
+    ASSERT_EQ(1, notices.count());
+    EXPECT_EQ(QString("Host A1") + QAlarmHostShowWnd::tr("and") + "Host A2" +
+                  QAlarmHostShowWnd::tr(" already Arm!"),
+              notices.takeFirst().at(0).toString());
+
+    m_board.OperateCheckedHosts(3);
+    EXPECT_EQ(2, commands.count()) << "clear alarm skips device type 12";
+    EXPECT_EQ(6, commands.at(0).at(2).toInt());
+    ASSERT_EQ(1, notices.count());
+    EXPECT_TRUE(notices.takeFirst().at(0).toString().startsWith("Host A2"));
+    m_board.OperateCheckedHosts(7);
+    EXPECT_EQ(2, commands.count());
+}

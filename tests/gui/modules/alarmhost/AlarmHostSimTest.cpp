@@ -1,0 +1,215 @@
+// The alarm-host page logged in to the platform simulator with the demo site,
+// through the SDK, the log-in and the device information: the tree lists the
+// demo alarm host, a click on its department fills the board and counters, and
+// a host the server reports off line turns off line on the board.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <memory>
+
+#include <QSignalSpy>
+#include "Module/RWSDKModuleFactory.h"
+#include "Src/RWSDKEntityImpl.h"
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "client/components/FModulePro.h"
+#include "client/data/Login/CClientInitInstance.h"
+#include "client/data/Login/CLoginOperation.h"
+#include "client/data/Login/IClientInitListener.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
+#include "gui/modules/alarmhost/QAlarmHostCtrl.h"
+#include "gui/modules/alarmhost/QAlarmHostShowWnd.h"
+#include "gui/modules/alarmhost/QAlarmHostTitleControlWnd.h"
+#include "gui/support/LiveTestSupport.h"
+#include "gui/support/SkinLook.h"
+#include "platformsim/PlatformSim.h"
+#include "platformsim/SimAlarmHost.h"
+#include "support/KvaTestPaths.h"
+
+using namespace GXM;
+
+namespace {
+
+class InitDone : public IClientInitListener {
+public:
+    int OnInitStatus(IClientInitListener*, int, const char* text, int) override
+    {
+        if (text && std::string(text) == "Client Init OK")
+            m_bDone = true;
+        return 0;
+    }
+    std::atomic<bool> m_bDone{false};
+};
+
+class AlarmHostSim : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, m_sim.Start());
+        ASSERT_EQ(0, m_pes.Start());
+        m_pes.AddHost("DEMO-AH-01", 4);
+        ASSERT_TRUE(m_sim.LoadOrganisation(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml"));
+        m_sim.SetServers(11, {{"pes-1", m_pes.Address()}});
+        m_sim.SetDeviceDms("DEMO-AH-01", "pes-1", m_pes.Address());
+        m_entity.reset(new RWSdk::RWSDKEntityImpl(1, &RWSdk::GetDefaultModuleFactory()));
+        ASSERT_EQ(0, m_entity->Init());
+        m_init = static_cast<CLoginOperation*>(m_initHolder.GetComponent());
+        m_init->Machine()->SetVersionFile(::testing::TempDir() + "no-such-Version.xml");
+        ASSERT_EQ(0, m_init->SetIRWSDKEntity(m_entity.get()));
+        ASSERT_EQ(0, m_init->SetListener(&m_steps));
+        ASSERT_EQ(0, m_init->Login("127.0.0.1", m_sim.Port(), "admin", "admin"));
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_steps.m_bDone.load(); }));
+        m_door = m_doorHolder.CreateFModuleInstance();
+        ASSERT_EQ(0, m_door->Init(m_entity.get(), m_init->OwnDeviceInfo()));
+        m_page.reset(new QAlarmHostCtrl);
+        ASSERT_EQ(0, m_page->Init(m_init->OwnDeviceInfo(), m_entity.get(), m_door));
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        if (m_door)
+            m_door->UnInit();
+        if (m_init)
+            m_init->DetachComponent();
+        m_entity.reset();
+        m_pes.Stop();
+        m_sim.Stop();
+        for (const std::string& failure : m_sim.Failures())
+            ADD_FAILURE() << "CMS simulator: " << failure;
+        for (const std::string& failure : m_pes.Role().Failures())
+            ADD_FAILURE() << "PES simulator: " << failure;
+    }
+    TreeItem* Find(const std::string& strId) { return m_page->TreeWnd()->Tree()->FindItemById(strId); }
+    QString Counter(int nButton) { return m_page->TitleBar()->ButtonAt(nButton)->text(); }
+
+    // The department of the demo alarm host, clicked: the board shows its hosts.
+    void ShowDepartment()
+    {
+        ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-AH-01") != nullptr; }));
+        QDeviceTreeWnd* pTree = m_page->TreeWnd()->Tree();
+        emit pTree->sgnItemClicked(Find("DEMO-AH-01")->parent(), pTree);
+        ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-AH-01") >= 0; }));
+    }
+
+    platformsim::PlatformSim m_sim;
+    platformsim::SimAlarmHost m_pes;
+    FModuleInstance m_doorHolder;
+    FModuleComponent* m_door = nullptr;
+    std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
+    CClientInitInstance m_initHolder;
+    CLoginOperation* m_init = nullptr;
+    InitDone m_steps;
+    std::unique_ptr<QAlarmHostCtrl> m_page;
+};
+
+}  // namespace
+
+TEST_F(AlarmHostSim, TheDepartmentFillsTheBoardAndAnOfflineHostShowsOffline)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Find("DEMO-AH-01") != nullptr; }))
+        << "the tree lists the demo alarm host";
+    TreeItem* pHostItem = Find("DEMO-AH-01");
+    EXPECT_EQ(nullptr, Find("DEMO-IPC-01")) << "the page's tree holds alarm hosts only";
+    // The host's department: a click on it selects every host below.
+    TreeItem* pDep = pHostItem->parent();
+    ASSERT_NE(nullptr, pDep);
+    QDeviceTreeWnd* pTree = m_page->TreeWnd()->Tree();
+    emit pTree->sgnItemClicked(pDep, pTree);
+
+    QStandardItemModel* pModel = m_page->Board()->Model();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Board()->FirstRowOf("DEMO-AH-01") >= 0; }));
+    const int nRow = m_page->Board()->FirstRowOf("DEMO-AH-01");
+    EXPECT_EQ(QString::fromUtf8("报警主机 Alarm Host"), pModel->item(nRow, 0)->text());
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(pModel->item(nRow, 1 + k)->icon().isNull()) << "zone " << k;
+    EXPECT_EQ(nullptr, pModel->item(nRow, 5));
+    EXPECT_GE(m_page->Counts().nAll, 4);
+    EXPECT_EQ(1, m_page->Counts().nOnline);
+    EXPECT_EQ(QAlarmHostTitleControlWnd::tr("All:%0").arg(m_page->Counts().nAll),
+              Counter(QAlarmHostTitleControlWnd::BtnAll));
+    QApplication::processEvents();
+    const QImage before = skin_test::Save(m_page->grab().toImage(), "alarmhost-board");
+    const QRect zone = m_page->Board()->Table()->visualRect(pModel->index(nRow, 1));
+    const QPoint at = m_page->Board()->Table()->viewport()->mapTo(m_page.get(), zone.center());
+    EXPECT_NE(QColor(0x6b, 0x6f, 0x76), before.pixelColor(at)) << "an online zone is not drawn off line";
+
+    ASSERT_GE(m_sim.PushDeviceStatus("DEMO-AH-01", 2), 1);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nOffline == 1; }));
+    EXPECT_EQ(0, m_page->Counts().nOnline);
+    EXPECT_EQ(QAlarmHostTitleControlWnd::tr("Offline:%0").arg(1),
+              Counter(QAlarmHostTitleControlWnd::BtnOffline));
+    const AHostInfo& host = *m_page->Hosts().at("DEMO-AH-01");
+    for (const AHostDefenceInfo* pZone : host.vecDefence)
+        EXPECT_EQ(AHOST_STATE_OFFLINE, pZone->nOnline);
+    QApplication::processEvents();
+    const QImage after = skin_test::Save(m_page->grab().toImage(), "alarmhost-board-offline");
+    EXPECT_TRUE(skin_test::Near(after.pixelColor(at), QColor(0x6b, 0x6f, 0x76), 12))
+        << "the zone is drawn in the off-line colour";
+
+    // The online list leaves the off-line host out; all brings it back.
+    m_page->TitleBar()->ButtonAt(QAlarmHostTitleControlWnd::BtnOnline)->click();
+    EXPECT_EQ(-1, m_page->Board()->FirstRowOf("DEMO-AH-01"));
+    m_page->TitleBar()->ButtonAt(QAlarmHostTitleControlWnd::BtnAll)->click();
+    EXPECT_GE(m_page->Board()->FirstRowOf("DEMO-AH-01"), 0);
+}
+
+TEST_F(AlarmHostSim, CommandsReachTheHostAndTheirResultsAreTold)
+{
+    ASSERT_TRUE(live_test::Show(*m_page, 1100, 720));
+    ShowDepartment();
+    QSignalSpy notices(m_page.get(), &QAlarmHostCtrl::sgnShowNotice);
+    QStandardItemModel* pModel = m_page->Board()->Model();
+    const int nRow = m_page->Board()->FirstRowOf("DEMO-AH-01");
+
+    // The PES session is logged in before a command can travel; its answer is read a moment later.
+    ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUConnectToDMSRequest::kOperation, 1));
+    live_test::WaitFor([] { return false; }, 300);
+    // Arm the checked host from the command bar: the host is armed on the server, and the answer is told.
+    pModel->item(nRow, 0)->setCheckState(Qt::Checked);
+    m_page->ControlBar()->ArmButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.HostArm("DEMO-AH-01") == 3; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
+                  .arg(QAlarmHostCtrl::tr("device"), QString::fromUtf8("报警主机 Alarm Host"),
+                       QAlarmHostCtrl::tr("Ahost enable"), QAlarmHostCtrl::tr("sucess")),
+              notices.takeFirst().at(0).toString());
+
+    // A zone bypassed from the tree's menu: bypassed on the server, and its report turns the cell.
+    emit m_page->TreeWnd()->SgnRMenuControl("DEMO-AH-01$3$0$2", 2, 3);
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_pes.ZoneBypassed("DEMO-AH-01", 2); }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return m_page->Counts().nBypass == 1; }));
+    EXPECT_EQ(AHOST_STATE_BYPASS, m_page->Hosts().at("DEMO-AH-01")->vecDefence[2]->nBypass);
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    EXPECT_EQ(QAlarmHostCtrl::tr("operate %1: %2, %3 %4")
+                  .arg(QAlarmHostCtrl::tr("channel"), "Zone 3", QString(), QAlarmHostCtrl::tr("sucess")),
+              notices.takeFirst().at(0).toString());
+    EXPECT_EQ(QAlarmHostTitleControlWnd::tr("ByPass:%0").arg(1),
+              Counter(QAlarmHostTitleControlWnd::BtnByPass));
+    QApplication::processEvents();
+    const QImage image = skin_test::Save(m_page->grab().toImage(), "alarmhost-zone-bypassed");
+    const QRect cell = m_page->Board()->Table()->visualRect(pModel->index(nRow, 3));
+    const QPoint at = m_page->Board()->Table()->viewport()->mapTo(m_page.get(), cell.center());
+    EXPECT_TRUE(skin_test::Near(image.pixelColor(at), QColor(0xf5, 0xa5, 0x24), 12)) << "drawn as bypassed";
+
+    // A zone without the bypass right is refused here, with its name, and nothing is sent.
+    emit m_page->TreeWnd()->SgnRMenuControl("DEMO-AH-01$3$0$1", 2, 3);
+    ASSERT_EQ(1, notices.count());
+    EXPECT_EQ(QAlarmHostCtrl::tr("no right to bypass or not %1").arg(QString::fromUtf8("防区 2")),
+              notices.takeFirst().at(0).toString());
+    EXPECT_EQ(0, m_pes.Commands("DEMO-AH-01$1"));
+
+    // The device refuses: the operator reads that it failed and why.
+    m_pes.Refuse("DEMO-AH-01");
+    m_page->ControlBar()->DisArmButton()->click();
+    ASSERT_TRUE(live_test::WaitFor([&] { return notices.count() >= 1; }));
+    const QString strRefused = notices.takeFirst().at(0).toString();
+    EXPECT_TRUE(strRefused.contains(QAlarmHostCtrl::tr("failed"))) << strRefused.toStdString();
+    EXPECT_FALSE(strRefused.contains(QAlarmHostCtrl::tr("sucess")));
+    EXPECT_GT(strRefused.length(), QAlarmHostCtrl::tr("operate %1: %2, %3 %4").length() + 20)
+        << "the failure carries its reason: " << strRefused.toStdString();
+    EXPECT_EQ(3, m_pes.HostArm("DEMO-AH-01")) << "a refused disarm leaves the host armed";
+}
