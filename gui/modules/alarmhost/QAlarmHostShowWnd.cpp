@@ -360,8 +360,8 @@ int QAlarmHostShowWnd::OperateCheckedHosts(int nOperation)
 
 QString QAlarmHostShowWnd::HostTip(const AHostInfo& host) const
 {
-    QString strTip =
-        tr("DeviceName:") + host.strName + tr("\n") + tr("IPAddress:%0").arg(host.strIp) + tr("\n");
+    QString strTip = tr("DeviceName:") + host.strName + QStringLiteral("\n") +
+                     tr("IPAddress:%0").arg(host.strIp) + QStringLiteral("\n");
     if (host.nOnline == AHOST_STATE_ONLINE)
         strTip += host.nArm == AHOST_STATE_ARM ? tr("Status:Arm\n") : tr("Status:DisArm\n");
     else if (host.nOnline == AHOST_STATE_OFFLINE)
@@ -371,8 +371,9 @@ QString QAlarmHostShowWnd::HostTip(const AHostInfo& host) const
 
 QString QAlarmHostShowWnd::ZoneTip(const AHostInfo& host, const AHostDefenceInfo& zone) const
 {
-    QString strTip = tr("AreaName:") + zone.strName + tr("\n") + tr("IPAddress:%0").arg(host.strIp) +
-                     tr("\n") + tr("AreaNo:%0").arg(zone.nChnIndex + 1) + tr("\n");
+    QString strTip = tr("AreaName:") + zone.strName + QStringLiteral("\n") +
+                     tr("IPAddress:%0").arg(host.strIp) + QStringLiteral("\n") +
+                     tr("AreaNo:%0").arg(zone.nChnIndex + 1) + QStringLiteral("\n");
     if (zone.nOnline != AHOST_STATE_ONLINE)
         strTip += tr("Status:OffLine\n");
     else if (zone.nAlarm == AHOST_STATE_ALARM)

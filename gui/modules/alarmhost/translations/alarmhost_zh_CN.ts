@@ -121,15 +121,6 @@
     <message>
         <location filename="../QAlarmHostShowWnd.cpp" line="346" />
         <location filename="../QAlarmHostShowWnd.cpp" line="356" />
-        <location filename="../QAlarmHostShowWnd.cpp" line="357" />
-        <source>
-</source>
-        <translation>
-</translation>
-    </message>
-    <message>
-        <location filename="../QAlarmHostShowWnd.cpp" line="346" />
-        <location filename="../QAlarmHostShowWnd.cpp" line="356" />
         <source>IPAddress:%0</source>
         <translation>IP地址：%0</translation>
     </message>
