@@ -18,6 +18,7 @@
 #include "gui/app/QTalkModules.h"
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
+#include "gui/app/QDynEnvModules.h"
 #include "gui/app/QTourModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
@@ -332,6 +333,7 @@ void RegisterBuiltInModules()
     RegisterTalkModules();
     RegisterAlarmModules();
     RegisterTourModules();
+    RegisterDynEnvModules();
 }
 
 }  // namespace GXM

@@ -1,0 +1,173 @@
+#include "gui/modules/dynenv/QDynEnvGridView.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace GXM {
+
+namespace {
+
+const char* const kNormalSheet =
+    "QFrame#DynEnvTile{background:#2b2d31;border:1px solid #3a3d42;}"
+    "QLabel{color:#e6e6e6;background:transparent;border:none;}";
+const char* const kAlarmSheet =
+    "QFrame#DynEnvTile{background:#e5484d;border:1px solid #e5484d;}"
+    "QLabel{color:#ffffff;background:transparent;border:none;}";
+
+}  // namespace
+
+QString DynEnvValueText(const DynEnvDataReport& report)
+{
+    if (IsSwitchSensorCode(report.m_nSensorCode) &&
+        (report.m_strUnit == QLatin1String("2") || report.m_strUnit == QLatin1String("1")))
+        return GetDynStateName(report.m_nAlarmState, report.m_nSensorCode, report.m_strStatusText,
+                               report.m_strUnit, report.m_fValue, report.m_nLimitType);
+    return QString::number(static_cast<double>(report.m_fValue), 'f', 1) + " " + report.m_strUnit;
+}
+
+QDynEnvGridView::QDynEnvGridView(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("DynEnvGridView"));
+    auto* pOuter = new QVBoxLayout(this);
+    m_pEmpty = new QLabel(tr("No sensor has reported yet."), this);
+    m_pEmpty->setTextFormat(Qt::PlainText);
+    pOuter->addWidget(m_pEmpty);
+    m_pLayout = new QGridLayout;
+    m_pLayout->setHorizontalSpacing(11);
+    m_pLayout->setVerticalSpacing(19);
+    pOuter->addLayout(m_pLayout);
+    pOuter->addStretch(1);
+}
+
+void QDynEnvGridView::UpdatePercent(DynEnvDataReport report)
+{
+    bool queue = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_latest.contains(report.m_strChannelId))
+            m_order.append(report.m_strChannelId);
+        m_latest.insert(report.m_strChannelId, report);
+        queue = !m_bPending;
+        m_bPending = true;
+    }
+    // Widgets belong to the GUI thread; many reports make one refresh.
+    if (queue)
+        QMetaObject::invokeMethod(this, "OnRefresh", Qt::QueuedConnection);
+}
+
+void QDynEnvGridView::SetTypeFilter(int type)
+{
+    m_nType = type;
+    Relayout();
+}
+
+int QDynEnvGridView::TileCount() const
+{
+    return m_tiles.size();
+}
+
+QWidget* QDynEnvGridView::Tile(const QString& strChannelId) const
+{
+    auto it = m_tiles.find(strChannelId);
+    return it == m_tiles.end() ? nullptr : it->pTile;
+}
+
+bool QDynEnvGridView::Latest(const QString& strChannelId, DynEnvDataReport& report)
+{
+    QMutexLocker lock(&m_mutex);
+    auto it = m_latest.find(strChannelId);
+    if (it == m_latest.end())
+        return false;
+    report = *it;
+    return true;
+}
+
+void QDynEnvGridView::OnRefresh()
+{
+    QHash<QString, DynEnvDataReport> latest;
+    QList<QString> order;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bPending = false;
+        latest = m_latest;
+        order = m_order;
+    }
+    bool added = false;
+    for (const QString& id : order) {
+        auto it = m_tiles.find(id);
+        if (it == m_tiles.end()) {
+            TileWidgets t;
+            auto* pFrame = new QFrame(this);
+            pFrame->setObjectName(QStringLiteral("DynEnvTile"));
+            pFrame->setProperty("channelId", id);
+            pFrame->setFixedSize(166, 96);
+            auto* pBox = new QVBoxLayout(pFrame);
+            pBox->setContentsMargins(6, 4, 6, 4);
+            t.pName = new QLabel(pFrame);
+            t.pValue = new QLabel(pFrame);
+            t.pState = new QLabel(pFrame);
+            for (QLabel* pLabel : {t.pName, t.pValue, t.pState}) {
+                pLabel->setTextFormat(Qt::PlainText);
+                pBox->addWidget(pLabel);
+            }
+            QFont big = t.pValue->font();
+            big.setPointSize(12);
+            t.pValue->setFont(big);
+            t.pValue->setObjectName(QStringLiteral("DynEnvValue"));
+            t.pState->setObjectName(QStringLiteral("DynEnvState"));
+            t.pTile = pFrame;
+            it = m_tiles.insert(id, t);
+            added = true;
+        }
+        Show(*it, latest.value(id));
+    }
+    if (added)
+        Relayout();
+}
+
+void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report)
+{
+    const QFontMetrics metrics(tile.pName->font());
+    tile.pName->setText(metrics.elidedText(report.m_strChannelName, Qt::ElideRight, 150));
+    tile.pName->setToolTip(report.m_strChannelName);
+    tile.pValue->setText(DynEnvValueText(report));
+    tile.pState->setText(GetDynStateName(report.m_nAlarmState, report.m_nSensorCode, report.m_strStatusText,
+                                         report.m_strUnit, report.m_fValue, report.m_nLimitType));
+    const bool alarm = report.m_nAlarmState != 0;
+    if (tile.pTile->property("alarm").toBool() != alarm || tile.pTile->styleSheet().isEmpty()) {
+        tile.pTile->setProperty("alarm", alarm);
+        tile.pTile->setStyleSheet(alarm ? kAlarmSheet : kNormalSheet);
+    }
+    tile.pTile->setProperty("sensorCode", report.m_nSensorCode);
+}
+
+void QDynEnvGridView::Relayout()
+{
+    QList<QString> order;
+    {
+        QMutexLocker lock(&m_mutex);
+        order = m_order;
+    }
+    for (auto& t : m_tiles)
+        m_pLayout->removeWidget(t.pTile);
+    int n = 0;
+    for (const QString& id : order) {
+        auto it = m_tiles.find(id);
+        if (it == m_tiles.end())
+            continue;
+        const bool shown = IsDynEnvCodeOfType(it->pTile->property("sensorCode").toInt(), m_nType);
+        it->pTile->setVisible(shown);
+        if (!shown)
+            continue;
+        m_pLayout->addWidget(it->pTile, n / kColumns, n % kColumns);
+        ++n;
+    }
+    m_pEmpty->setVisible(n == 0);
+}
+
+}  // namespace GXM

@@ -1,0 +1,41 @@
+#pragma once
+
+// The dynamic-environment page: the power-and-environment sensors of the
+// site with their latest values and states, filtered by sensor type.
+#include <QWidget>
+
+#include <memory>
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
+class QButtonGroup;
+class QLabel;
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+class DynEnvDataReportAlbum;
+class QDynEnvGridView;
+
+class QDynamicEnvironmentCtrl : public QWidget {
+    Q_OBJECT
+public:
+    explicit QDynamicEnvironmentCtrl(QWidget* pParent = nullptr);
+    ~QDynamicEnvironmentCtrl() override;
+
+    // Starts the data worker over the entity; -1 without entity or device information.
+    int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo);
+    // Stops the worker before anything it calls goes; safe to call twice.
+    void UnInit();
+    QDynEnvGridView* GridView() const { return m_pGrid; }
+    DynEnvDataReportAlbum* Album() const { return m_pAlbum.get(); }
+
+private:
+    QDynEnvGridView* m_pGrid = nullptr;
+    QButtonGroup* m_pTypes = nullptr;
+    std::unique_ptr<DynEnvDataReportAlbum> m_pAlbum;
+};
+
+}  // namespace GXM
