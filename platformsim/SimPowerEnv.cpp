@@ -28,17 +28,17 @@ SimPowerEnv::SimPowerEnv() : m_role(CFLCUConnectToDMSRequest::kOperation, kPesSe
             std::lock_guard<std::mutex> g(m_mutex);
             for (const Sensor& s : m_sensors)
                 if (control && m_strDevice == control->m_szId && s.channelId == control->m_szCtrID &&
-                    s.isSwitch) {
+                    s.isSwitch && control->m_nLabel == 1 && (control->m_nOp == 0 || control->m_nOp == 1)) {
                     target = s;
                     known = true;
                 }
             if (known)
-                m_values[target.channelId] = control->m_nLabel == 1 ? 1 : 0;
+                m_values[target.channelId] = control->m_nOp == 1 ? 1 : 0;
         }
         // A channel the unit has not, or one that does not switch, is refused as the server would.
         answer = CFLMessage::CreateResponseFor(request, known ? 200 : 404, known ? "OK" : "Not Found");
         if (known)
-            ReportOne(target, control->m_nLabel == 1 ? 1 : 0);
+            ReportOne(target, control->m_nOp == 1 ? 1 : 0);
         return answer;
     });
     m_role.SetHandler(CFLCUGetSCSChnStateRequest::kOperation, [this](CFLMessage* request) {
@@ -69,7 +69,7 @@ std::vector<SimPowerEnv::Sensor> SimPowerEnv::DemoSensors()
         {"DEMO-ENV-01$10$0$2", 34, "m/s", 3.0, 2.5, 5.0, false},
         {"DEMO-ENV-01$10$0$3", 68, "2", 0, 0, 0, true},
         {"DEMO-ENV-01$10$0$4", 61, "2", 1, 0, 0, true},
-        {"DEMO-ENV-01$10$0$5", 71, "mm", 0.5, 1.0, 1.2, false},
+        {"DEMO-ENV-01$10$0$5", 71, "mm", 1.0, 0.6, 1.4, false},
     };
 }
 

@@ -34,7 +34,7 @@ void DynEnvDataReportSort::AddReports(const QVector<DynEnvDataReport>& reports)
     IModelUpdate* model = nullptr;
     ISortProxyUpdate* proxy = nullptr;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         for (DynEnvDataReport report : reports) {
             if (m_vecReport.size() >= kMaxReports) {
                 auto oldest = std::min_element(
@@ -71,7 +71,7 @@ void DynEnvDataReportSort::Clear()
     IModelUpdate* model = nullptr;
     ISortProxyUpdate* proxy = nullptr;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_vecReport.clear();
         model = m_pModelUpdate;
         proxy = m_pProxyUpdate;
@@ -89,7 +89,7 @@ void DynEnvDataReportSort::Sort(int key, int order)
     IModelUpdate* model = nullptr;
     ISortProxyUpdate* proxy = nullptr;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_nSortKey = key;
         m_nSortOrder = order;
         std::stable_sort(m_vecReport.begin(), m_vecReport.end(),
@@ -109,13 +109,13 @@ void DynEnvDataReportSort::Sort(int key, int order)
 
 int DynEnvDataReportSort::Count() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_vecReport.size();
 }
 
 bool DynEnvDataReportSort::At(int index, DynEnvDataReport& report) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (index < 0 || index >= m_vecReport.size())
         return false;
     report = m_vecReport.at(index);
@@ -124,38 +124,38 @@ bool DynEnvDataReportSort::At(int index, DynEnvDataReport& report) const
 
 QVector<DynEnvDataReport> DynEnvDataReportSort::Snapshot() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_vecReport;
 }
 
 qint64 DynEnvDataReportSort::Dropped() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_nDropped;
 }
 
 void DynEnvDataReportSort::AddPieListener(IUpdateDynPiePercent* listener)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (listener && !m_lstPieUpdate.contains(listener))
         m_lstPieUpdate.append(listener);
 }
 
 void DynEnvDataReportSort::RemovePieListener(IUpdateDynPiePercent* listener)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_lstPieUpdate.removeAll(listener);
 }
 
 void DynEnvDataReportSort::SetModelUpdate(IModelUpdate* model)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_pModelUpdate = model;
 }
 
 void DynEnvDataReportSort::SetProxyUpdate(ISortProxyUpdate* proxy)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_pProxyUpdate = proxy;
 }
 

@@ -3,9 +3,10 @@
 // The report store: at most kMaxReports records, always sorted by the
 // current key, fed by the data worker and re-sorted from the list.
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QVector>
+
+#include <mutex>
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
 
@@ -42,7 +43,7 @@ public:
 private:
     bool Less(const DynEnvDataReport& x, const DynEnvDataReport& y) const;
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QVector<DynEnvDataReport> m_vecReport;
     int m_nSortKey = SORT_BY_TIME;
     int m_nSortOrder = 1;

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -14,10 +13,13 @@ namespace {
 
 const char* const kNormalSheet =
     "QFrame#DynEnvTile{background:#2b2d31;border:1px solid #3a3d42;}"
-    "QLabel{color:#e6e6e6;background:transparent;border:none;}";
+    "QLabel{color:#e6e6e6;background:transparent;border:none;}"
+    "QPushButton{background:#34373c;color:#e6e6e6;border:1px solid #3a3d42;}"
+    "QPushButton:hover{border-color:#3d8bfd;}";
 const char* const kAlarmSheet =
     "QFrame#DynEnvTile{background:#e5484d;border:1px solid #e5484d;}"
-    "QLabel{color:#ffffff;background:transparent;border:none;}";
+    "QLabel{color:#ffffff;background:transparent;border:none;}"
+    "QPushButton{background:#34373c;color:#e6e6e6;border:1px solid #3a3d42;}";
 
 }  // namespace
 
@@ -48,7 +50,7 @@ void QDynEnvGridView::UpdatePercent(DynEnvDataReport report)
 {
     bool queue = false;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_latest.contains(report.m_strChannelId))
             m_order.append(report.m_strChannelId);
         m_latest.insert(report.m_strChannelId, report);
@@ -79,7 +81,7 @@ QWidget* QDynEnvGridView::Tile(const QString& strChannelId) const
 
 bool QDynEnvGridView::Latest(const QString& strChannelId, DynEnvDataReport& report)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_latest.find(strChannelId);
     if (it == m_latest.end())
         return false;
@@ -92,7 +94,7 @@ void QDynEnvGridView::OnRefresh()
     QHash<QString, DynEnvDataReport> latest;
     QList<QString> order;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_bPending = false;
         latest = m_latest;
         order = m_order;
@@ -115,6 +117,13 @@ void QDynEnvGridView::OnRefresh()
                 pLabel->setTextFormat(Qt::PlainText);
                 pBox->addWidget(pLabel);
             }
+            t.pControl = new QPushButton(tr("On/Off"), pFrame);
+            t.pControl->setObjectName(QStringLiteral("DynEnvControl"));
+            t.pControl->setFixedSize(56, 20);
+            t.pControl->move(pFrame->width() - 62, 4);
+            t.pControl->hide();
+            connect(t.pControl, &QPushButton::clicked, this,
+                    [this, id] { emit sgnDoActivedOption(id, DYN_ACTION_CONTROL); });
             QFont big = t.pValue->font();
             big.setPointSize(12);
             t.pValue->setFont(big);
@@ -133,7 +142,7 @@ void QDynEnvGridView::OnRefresh()
 void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report)
 {
     const QFontMetrics metrics(tile.pName->font());
-    tile.pName->setText(metrics.elidedText(report.m_strChannelName, Qt::ElideRight, 150));
+    tile.pName->setText(metrics.elidedText(report.m_strChannelName, Qt::ElideRight, 90));
     tile.pName->setToolTip(report.m_strChannelName);
     tile.pValue->setText(DynEnvValueText(report));
     tile.pState->setText(GetDynStateName(report.m_nAlarmState, report.m_nSensorCode, report.m_strStatusText,
@@ -144,13 +153,15 @@ void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report)
         tile.pTile->setStyleSheet(alarm ? kAlarmSheet : kNormalSheet);
     }
     tile.pTile->setProperty("sensorCode", report.m_nSensorCode);
+    tile.pControl->setVisible(IsSwitchSensorCode(report.m_nSensorCode));
+    tile.pControl->raise();
 }
 
 void QDynEnvGridView::Relayout()
 {
     QList<QString> order;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         order = m_order;
     }
     for (auto& t : m_tiles)

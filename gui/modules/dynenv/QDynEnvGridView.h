@@ -4,14 +4,16 @@
 // state. Reports arrive on the worker thread; the tiles follow on the GUI
 // thread in one refresh per event-loop turn.
 #include <QHash>
-#include <QMutex>
 #include <QWidget>
+
+#include <mutex>
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 
 class QGridLayout;
 class QLabel;
+class QPushButton;
 
 namespace GXM {
 
@@ -31,7 +33,10 @@ public:
     // The last report the tile shows.
     bool Latest(const QString& strChannelId, DynEnvDataReport& report);
 
+    enum Action { DYN_ACTION_CONTROL = 1 };
+
 signals:
+    // nOption is an Action; the channel is named by id, looked up when acted on.
     void sgnDoActivedOption(const QString& strChannelId, int nOption);
 
 private slots:
@@ -43,11 +48,12 @@ private:
         QLabel* pName = nullptr;
         QLabel* pValue = nullptr;
         QLabel* pState = nullptr;
+        QPushButton* pControl = nullptr;
     };
     void Show(TileWidgets& tile, const DynEnvDataReport& report);
     void Relayout();
 
-    QMutex m_mutex;  // guards the latest reports and the pending flag
+    std::mutex m_mutex;  // guards the latest reports and the pending flag
     QHash<QString, DynEnvDataReport> m_latest;
     QList<QString> m_order;  // channels in the order they first reported
     bool m_bPending = false;

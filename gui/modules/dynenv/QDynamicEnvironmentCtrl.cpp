@@ -8,9 +8,14 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKPowerEnergy.h"
+#include "Src/RWSDKDefine.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
+#include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 
 namespace GXM {
@@ -57,6 +62,11 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
         return -1;
     m_pAlbum.reset(new DynEnvDataReportAlbum(pEntity, pDeviceInfo));
     m_pAlbum->Store()->AddPieListener(m_pGrid);
+    m_pDeviceInfo = pDeviceInfo;
+    m_pPowerEnergy =
+        dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
+    m_pCtrlDlg = new QCtrlOrderSendDlg(this, pDeviceInfo);
+    connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::OnDoActivedOption);
     return 0;
 }
 
@@ -68,6 +78,32 @@ void QDynamicEnvironmentCtrl::UnInit()
     m_pAlbum->UnInit();
     m_pAlbum->Store()->RemovePieListener(m_pGrid);
     m_pAlbum.reset();
+    if (m_pCtrlDlg)
+        m_pCtrlDlg->ClearDeviceInfo();
+    m_pPowerEnergy = nullptr;
+    m_pDeviceInfo = nullptr;
+}
+
+void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int nOption)
+{
+    DynEnvDataReport report;
+    if (nOption != QDynEnvGridView::DYN_ACTION_CONTROL || !m_pCtrlDlg ||
+        !m_pGrid->Latest(strChannelId, report))
+        return;
+    // Ids that do not fit the command's fields would name another channel.
+    const QByteArray device = report.m_strDevId.toUtf8();
+    const QByteArray channel = strChannelId.toUtf8();
+    if (device.isEmpty() || device.size() > 63 || channel.isEmpty() || channel.size() > 63)
+        return;
+    m_pCtrlDlg->SetChannelId(strChannelId);
+    if (m_pCtrlDlg->exec() != QDialog::Accepted || !m_pPowerEnergy)
+        return;
+    const int nChoice = m_pCtrlDlg->GetSelectedOption();
+    if (nChoice != QCtrlOrderSendDlg::OPTION_ON && nChoice != QCtrlOrderSendDlg::OPTION_OFF)
+        return;
+    // No answer is awaited: the new state shows when the platform reports it.
+    m_pPowerEnergy->ControlChannel(device.constData(), channel.constData(),
+                                   nChoice == QCtrlOrderSendDlg::OPTION_ON ? 1 : 0, 1);
 }
 
 }  // namespace GXM

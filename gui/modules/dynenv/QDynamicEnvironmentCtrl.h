@@ -8,7 +8,8 @@
 
 namespace RWSdk {
 class IRWSDKEntity;
-}
+class IRWSDKPowerEnergy;
+}  // namespace RWSdk
 
 class QButtonGroup;
 class QLabel;
@@ -17,6 +18,7 @@ namespace GXM {
 
 class IDeviceInfoComponent;
 class DynEnvDataReportAlbum;
+class QCtrlOrderSendDlg;
 class QDynEnvGridView;
 
 class QDynamicEnvironmentCtrl : public QWidget {
@@ -31,11 +33,18 @@ public:
     void UnInit();
     QDynEnvGridView* GridView() const { return m_pGrid; }
     DynEnvDataReportAlbum* Album() const { return m_pAlbum.get(); }
+    QCtrlOrderSendDlg* ControlDialog() const { return m_pCtrlDlg; }
+
+private slots:
+    void OnDoActivedOption(const QString& strChannelId, int nOption);
 
 private:
     QDynEnvGridView* m_pGrid = nullptr;
     QButtonGroup* m_pTypes = nullptr;
     std::unique_ptr<DynEnvDataReportAlbum> m_pAlbum;
+    RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
 };
 
 }  // namespace GXM

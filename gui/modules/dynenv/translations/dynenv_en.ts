@@ -117,8 +117,35 @@
 <context>
     <name>GXM::QDynEnvGridView</name>
     <message>
+        <source>On/Off</source>
+        <translation>On/Off</translation>
+    </message>
+    <message>
         <source>No sensor has reported yet.</source>
         <translation>No sensor has reported yet.</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QCtrlOrderSendDlg</name>
+    <message>
+        <source>on/off control</source>
+        <translation>On/off control</translation>
+    </message>
+    <message>
+        <source>STR_COMBOBOX_OPTION_ON</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>STR_COMBOBOX_OPTION_OFF</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

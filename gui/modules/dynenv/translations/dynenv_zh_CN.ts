@@ -117,8 +117,35 @@
 <context>
     <name>GXM::QDynEnvGridView</name>
     <message>
+        <source>On/Off</source>
+        <translation>开关</translation>
+    </message>
+    <message>
         <source>No sensor has reported yet.</source>
         <translation>尚无传感器上报数据。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QCtrlOrderSendDlg</name>
+    <message>
+        <source>on/off control</source>
+        <translation>开关控制</translation>
+    </message>
+    <message>
+        <source>STR_COMBOBOX_OPTION_ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>STR_COMBOBOX_OPTION_OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

@@ -2,19 +2,29 @@
 // reports its sensors through the SDK, and the grid shows what it sent.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/further/CFLMCDDevControl.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
+#include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/SimPowerEnv.h"
+#include "support/KvaTestPaths.h"
 
 namespace {
 
@@ -24,6 +34,9 @@ class DynEnvOnThePlatform : public gui_test::SimLoginTest {
 protected:
     void SetUp() override
     {
+        // The operator's texts, as the program loads them.
+        ASSERT_TRUE(m_texts.load(QString(kva_test_paths::TranslationsDir()) + "/dynenv_en.qm"));
+        QApplication::installTranslator(&m_texts);
         ASSERT_NO_FATAL_FAILURE(StartSim(""));
         std::vector<platformsim::SimPowerEnv::Sensor> sensors = platformsim::SimPowerEnv::DemoSensors();
         // The temperature runs above its limit all the time, the humidity never.
@@ -34,7 +47,10 @@ protected:
         ASSERT_EQ(0, m_pes.Start(0));
         m_sim.SetServers(11, {{"pes-1", m_pes.Role().Address()}});
         m_sim.SetDeviceDms("DEMO-ENV-01", "pes-1", m_pes.Role().Address());
-        ASSERT_NO_FATAL_FAILURE(LogIn(""));
+        std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+        std::stringstream org;
+        org << in.rdbuf();
+        ASSERT_NO_FATAL_FAILURE(LogIn(org.str()));
         ASSERT_NO_FATAL_FAILURE(ShareOrganisation());
         ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUConnectToDMSRequest::kOperation, 1));
         m_page.reset(new QDynamicEnvironmentCtrl);
@@ -49,6 +65,7 @@ protected:
         for (const std::string& failure : m_pes.Role().Failures())
             ADD_FAILURE() << "PES simulator: " << failure;
         SimLoginTest::TearDown();
+        QApplication::removeTranslator(&m_texts);
     }
     QString ValueOf(const char* channel)
     {
@@ -57,6 +74,25 @@ protected:
         return pValue ? pValue->text() : QString();
     }
 
+    // Answers the on/off dialog once it is up: the option, then Ok or Cancel.
+    void AnswerControl(int nOption, bool bOk)
+    {
+        QTimer::singleShot(0, [=] {
+            QCtrlOrderSendDlg* pDlg = m_page->ControlDialog();
+            ASSERT_TRUE(pDlg && pDlg->isVisible());
+            m_bDoorLocked = !pDlg->OptionBox()->isEnabled();
+            pDlg->OptionBox()->setCurrentIndex(nOption);
+            pDlg->findChild<QPushButton*>(bOk ? "m_btnOk" : "m_btnCancel")->click();
+        });
+    }
+    QPushButton* ControlOf(const char* channel)
+    {
+        QWidget* pTile = m_page->GridView()->Tile(channel);
+        return pTile ? pTile->findChild<QPushButton*>("DynEnvControl") : nullptr;
+    }
+
+    QTranslator m_texts;
+    bool m_bDoorLocked = false;
     platformsim::SimPowerEnv m_pes;
     std::unique_ptr<QDynamicEnvironmentCtrl> m_page;
 };
@@ -67,6 +103,11 @@ TEST_F(DynEnvOnThePlatform, TheGridShowsEverySensorAndFollowsItsValuesAndAlarms)
     QDynEnvGridView* pGrid = m_page->GridView();
     // The session may still be settling: report until the first reading is through.
     QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pGrid->TileCount() == 6), 15000);
+    QWidget* pTile = pGrid->Tile(kTemp);
+    ASSERT_TRUE(pTile);
+    // Names come from the organisation, states in the operator's words.
+    EXPECT_EQ("温度", pTile->findChildren<QLabel*>().at(0)->text());
+    EXPECT_EQ("Upper limit alarm", pTile->findChild<QLabel*>("DynEnvState")->text());
     for (int round = 0; round < 3; ++round) {
         m_pes.ReportAll();
         const QString expected = QString::number(m_pes.Value(kTemp), 'f', 1) + " °C";
@@ -92,6 +133,38 @@ TEST_F(DynEnvOnThePlatform, TheGridShowsEverySensorAndFollowsItsValuesAndAlarms)
     EXPECT_TRUE(pHot->isVisible());
     EXPECT_FALSE(pCalm->isVisible());
     skin_test::Save(m_page->grab().toImage(), "dynenv-grid-temperature");
+}
+
+TEST_F(DynEnvOnThePlatform, AnOnOffCommandSwitchesTheSimulatorsOutputAndTheTileFollows)
+{
+    const char* kLight = "DEMO-ENV-01$10$0$4";
+    const char* kDoor = "DEMO-ENV-01$10$0$3";
+    QDynEnvGridView* pGrid = m_page->GridView();
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pGrid->TileCount() == 6), 15000);
+    ASSERT_EQ(1.0, m_pes.Value(kLight));
+    ASSERT_TRUE(ControlOf(kLight) && ControlOf(kLight)->isVisible());
+    EXPECT_FALSE(ControlOf("DEMO-ENV-01$10$0$0")->isVisible()) << "a temperature does not switch";
+    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kLight), QString("On"), 5000);
+
+    // Cancel sends nothing; Off switches the light off and the server's report turns the tile.
+    AnswerControl(QCtrlOrderSendDlg::OPTION_OFF, false);
+    ControlOf(kLight)->click();
+    QTest::qWait(300);
+    EXPECT_EQ(0, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation));
+    AnswerControl(QCtrlOrderSendDlg::OPTION_OFF, true);
+    ControlOf(kLight)->click();
+    EXPECT_FALSE(m_bDoorLocked);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kLight), 0.0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kLight), QString("Off"), 5000);
+    skin_test::Save(m_page->grab().toImage(), "dynenv-light-off");
+
+    // A door-control output only opens: the choice is fixed to "on".
+    AnswerControl(QCtrlOrderSendDlg::OPTION_ON, true);
+    ControlOf(kDoor)->click();
+    EXPECT_TRUE(m_bDoorLocked);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kDoor), 1.0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kDoor), QString("On"), 5000);
+    EXPECT_TRUE(m_pes.Role().Failures().empty());
 }
 
 }  // namespace
