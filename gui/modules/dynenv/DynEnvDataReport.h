@@ -3,6 +3,7 @@
 // One report of one sensor channel, passed by value across the module, and
 // the interfaces through which the store tells its parties.
 #include <QMetaType>
+#include <QObject>
 #include <QString>
 
 #include "gui/common/QNoDstDateTime.h"

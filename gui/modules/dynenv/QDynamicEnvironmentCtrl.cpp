@@ -3,9 +3,13 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStackedWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "Src/IRWSDKEntity.h"
@@ -14,6 +18,7 @@
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
+#include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
@@ -41,14 +46,71 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         pBar->addWidget(pRadio);
     }
     pBar->addStretch(1);
+    m_pStyles = new QButtonGroup(this);
+    const char* const kStyles[] = {QT_TR_NOOP("Grid"), QT_TR_NOOP("List")};
+    for (int nStyle = VIEW_GRID; nStyle <= VIEW_LIST; ++nStyle) {
+        auto* pRadio = new QRadioButton(tr(kStyles[nStyle]), this);
+        pRadio->setObjectName(QStringLiteral("DynEnvStyle%1").arg(nStyle));
+        pRadio->setChecked(nStyle == VIEW_GRID);
+        m_pStyles->addButton(pRadio, nStyle);
+        pBar->addWidget(pRadio);
+    }
     pLayout->addLayout(pBar);
-    auto* pScroll = new QScrollArea(this);
+    m_pStack = new QStackedWidget(this);
+    auto* pScroll = new QScrollArea(m_pStack);
     pScroll->setWidgetResizable(true);
     m_pGrid = new QDynEnvGridView(pScroll);
     pScroll->setWidget(m_pGrid);
-    pLayout->addWidget(pScroll, 1);
-    connect(m_pTypes, QOverload<int>::of(&QButtonGroup::buttonClicked), m_pGrid,
-            &QDynEnvGridView::SetTypeFilter);
+    m_pStack->addWidget(pScroll);
+    auto* pListPage = new QWidget(m_pStack);
+    auto* pListLayout = new QVBoxLayout(pListPage);
+    pListLayout->setContentsMargins(0, 0, 0, 0);
+    m_pModel = new DynEnvListModel(this);
+    m_pTable = new QTableView(pListPage);
+    m_pTable->setObjectName(QStringLiteral("DynEnvListView"));
+    m_pTable->setModel(m_pModel);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->horizontalHeader()->setSectionsClickable(true);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pTable->setStyleSheet(
+        QStringLiteral("QTableView{background:#2b2d31;color:#e6e6e6;gridline-color:#3a3d42;"
+                       "selection-background-color:#3d8bfd;}"
+                       "QHeaderView::section{background:#34373c;color:#e6e6e6;"
+                       "border:1px solid #3a3d42;}"));
+    pListLayout->addWidget(m_pTable, 1);
+    auto* pPager = new QHBoxLayout;
+    auto* pPrev = new QPushButton(tr("Previous page"), pListPage);
+    pPrev->setObjectName(QStringLiteral("DynEnvPrevPage"));
+    auto* pNext = new QPushButton(tr("Next page"), pListPage);
+    pNext->setObjectName(QStringLiteral("DynEnvNextPage"));
+    m_pPage = new QLabel(QStringLiteral("1 / 1"), pListPage);
+    m_pPage->setObjectName(QStringLiteral("DynEnvPageLabel"));
+    pPager->addStretch(1);
+    pPager->addWidget(pPrev);
+    pPager->addWidget(m_pPage);
+    pPager->addWidget(pNext);
+    pListLayout->addLayout(pPager);
+    m_pStack->addWidget(pListPage);
+    pLayout->addWidget(m_pStack, 1);
+    connect(m_pTypes, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int nType) {
+        m_pGrid->SetTypeFilter(nType);
+        m_pModel->SetTypeFilter(nType, DYN_FILTER_ANY);
+    });
+    connect(m_pStyles, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &QDynamicEnvironmentCtrl::ShowStyle);
+    connect(pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
+    connect(pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);
+    connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this, [this](int nPage, int, int nPages, int) {
+        m_pPage->setText(QStringLiteral("%1 / %2").arg(nPage > 0 ? nPage : 1).arg(nPages > 0 ? nPages : 1));
+    });
+    // Sorting goes to the store; the header flips its indicator on a click and the model follows it.
+    m_pTable->horizontalHeader()->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
+    m_pTable->horizontalHeader()->setSortIndicatorShown(true);
+    connect(m_pTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_pModel,
+            [this](int nSection, Qt::SortOrder order) { m_pModel->sort(nSection, order); });
 }
 
 QDynamicEnvironmentCtrl::~QDynamicEnvironmentCtrl()
@@ -62,6 +124,9 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
         return -1;
     m_pAlbum.reset(new DynEnvDataReportAlbum(pEntity, pDeviceInfo));
     m_pAlbum->Store()->AddPieListener(m_pGrid);
+    m_pModel->SetPageSize(50);
+    m_pModel->SetDataSource(m_pAlbum->Store());
+    m_pModel->ResetModel();
     m_pDeviceInfo = pDeviceInfo;
     m_pPowerEnergy =
         dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
@@ -74,7 +139,8 @@ void QDynamicEnvironmentCtrl::UnInit()
 {
     if (!m_pAlbum)
         return;
-    // The worker stops first, so no report reaches a view that is going.
+    // The list forgets the store and the worker stops first, so no report reaches a view that is going.
+    m_pModel->DetachSource();
     m_pAlbum->UnInit();
     m_pAlbum->Store()->RemovePieListener(m_pGrid);
     m_pAlbum.reset();
@@ -82,6 +148,15 @@ void QDynamicEnvironmentCtrl::UnInit()
         m_pCtrlDlg->ClearDeviceInfo();
     m_pPowerEnergy = nullptr;
     m_pDeviceInfo = nullptr;
+}
+
+void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)
+{
+    if (nStyle != VIEW_GRID && nStyle != VIEW_LIST)
+        return;
+    m_pStack->setCurrentIndex(nStyle);
+    if (QAbstractButton* pButton = m_pStyles->button(nStyle))
+        pButton->setChecked(true);
 }
 
 void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int nOption)

@@ -13,6 +13,8 @@ class IRWSDKPowerEnergy;
 
 class QButtonGroup;
 class QLabel;
+class QStackedWidget;
+class QTableView;
 
 namespace GXM {
 
@@ -20,6 +22,7 @@ class IDeviceInfoComponent;
 class DynEnvDataReportAlbum;
 class QCtrlOrderSendDlg;
 class QDynEnvGridView;
+class DynEnvListModel;
 
 class QDynamicEnvironmentCtrl : public QWidget {
     Q_OBJECT
@@ -34,12 +37,22 @@ public:
     QDynEnvGridView* GridView() const { return m_pGrid; }
     DynEnvDataReportAlbum* Album() const { return m_pAlbum.get(); }
     QCtrlOrderSendDlg* ControlDialog() const { return m_pCtrlDlg; }
+    DynEnvListModel* ListModel() const { return m_pModel; }
+    QTableView* ListView() const { return m_pTable; }
+    QLabel* PageLabel() const { return m_pPage; }
+    enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1 };
+    void ShowStyle(int nStyle);
 
 private slots:
     void OnDoActivedOption(const QString& strChannelId, int nOption);
 
 private:
     QDynEnvGridView* m_pGrid = nullptr;
+    DynEnvListModel* m_pModel = nullptr;
+    QTableView* m_pTable = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    QButtonGroup* m_pStyles = nullptr;
+    QLabel* m_pPage = nullptr;
     QButtonGroup* m_pTypes = nullptr;
     std::unique_ptr<DynEnvDataReportAlbum> m_pAlbum;
     RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;

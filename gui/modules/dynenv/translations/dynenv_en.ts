@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
         <source>DYN_NAME_ALL</source>
         <translation>All sensors</translation>
     </message>
@@ -62,6 +66,38 @@
 </context>
 <context>
     <name>GXM::DynEnvListModel</name>
+    <message>
+        <source>ID</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>channel Style</source>
+        <translation>Sensor type</translation>
+    </message>
+    <message>
+        <source>channel name</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Actions</translation>
+    </message>
     <message>
         <source>DYN_STATE_NAME_NORMAL</source>
         <translation>Normal</translation>
@@ -146,6 +182,25 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDynamicEnvironmentCtrl</name>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
     </message>
 </context>
 </TS>

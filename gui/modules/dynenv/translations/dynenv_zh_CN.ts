@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
         <source>DYN_NAME_ALL</source>
         <translation>全部传感器</translation>
     </message>
@@ -62,6 +66,38 @@
 </context>
 <context>
     <name>GXM::DynEnvListModel</name>
+    <message>
+        <source>ID</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>channel Style</source>
+        <translation>传感器类型</translation>
+    </message>
+    <message>
+        <source>channel name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>所属组织</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
     <message>
         <source>DYN_STATE_NAME_NORMAL</source>
         <translation>正常</translation>
@@ -146,6 +182,25 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDynamicEnvironmentCtrl</name>
+    <message>
+        <source>Grid</source>
+        <translation>宫格</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
     </message>
 </context>
 </TS>

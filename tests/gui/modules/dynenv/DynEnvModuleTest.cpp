@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -18,6 +20,7 @@
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/further/CFLMCDDevControl.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
+#include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
@@ -165,6 +168,55 @@ TEST_F(DynEnvOnThePlatform, AnOnOffCommandSwitchesTheSimulatorsOutputAndTheTileF
     QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kDoor), 1.0, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kDoor), QString("On"), 5000);
     EXPECT_TRUE(m_pes.Role().Failures().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynEnvOnThePlatform, TheListShowsTheReportsSortedAndFilteredFromTheHeaderAndTheTypes)
+{
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    DynEnvListModel* pModel = m_page->ListModel();
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pModel->rowCount() >= 6), 15000);
+    m_pes.ReportAll();
+    m_pes.ReportAll();
+    QTRY_VERIFY_WITH_TIMEOUT(pModel->rowCount() >= 18, 5000);
+    QTableView* pTable = m_page->ListView();
+    const int nRows = pModel->rowCount();
+    // A click on the type header sorts by sensor code in the order it shows; a second click turns it.
+    QHeaderView* pHeader = pTable->horizontalHeader();
+    auto sortedAsShown = [&] {
+        std::vector<int> codes;
+        for (int row = 0; row < pModel->rowCount(); ++row)
+            codes.push_back(pModel->index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
+        return pHeader->sortIndicatorOrder() == Qt::AscendingOrder
+                   ? std::is_sorted(codes.begin(), codes.end())
+                   : std::is_sorted(codes.rbegin(), codes.rend());
+    };
+    for (int click = 0; click < 2; ++click) {
+        const Qt::SortOrder before = pHeader->sortIndicatorOrder();
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {},
+                          QPoint(pHeader->sectionViewportPosition(1) + 5, pHeader->height() / 2));
+        EXPECT_EQ(1, pHeader->sortIndicatorSection());
+        if (click == 1)
+            EXPECT_NE(before, pHeader->sortIndicatorOrder());
+        EXPECT_TRUE(sortedAsShown()) << "click " << click;
+        EXPECT_NE(pModel->index(0, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt(),
+                  pModel->index(pModel->rowCount() - 1, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
+    }
+    EXPECT_GE(pModel->rowCount(), nRows);
+    skin_test::Save(m_page->grab().toImage(), "dynenv-list-sorted");
+    // The temperature type keeps its rows alone, each one an alarm here.
+    m_page->findChild<QRadioButton*>("DynEnvType1")->click();
+    ASSERT_GT(pModel->rowCount(), 0);
+    for (int row = 0; row < pModel->rowCount(); ++row) {
+        EXPECT_EQ(31, pModel->index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
+        EXPECT_EQ("Upper limit alarm", pModel->index(row, DynEnvListModel::COL_STATUS).data().toString());
+    }
+    EXPECT_EQ("温度", pModel->index(0, DynEnvListModel::COL_NAME).data().toString());
+    EXPECT_EQ("1 / 1", m_page->PageLabel()->text());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-list-temperature");
 }
 
 }  // namespace

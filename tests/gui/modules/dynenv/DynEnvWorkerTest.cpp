@@ -2,8 +2,10 @@
 // from threads of its own: bad and oversized reports and a burst of 10,000.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <thread>
@@ -12,6 +14,7 @@
 #include "client/data/DeviceInfo/CDeviceInfoOper.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
 #include "gui/modules/dynenv/DynEnvDataReportSort.h"
+#include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 
@@ -103,6 +106,108 @@ TEST(DynEnvStore, KeepsItsLimitInOrderAndCountsWhatItDrops)
         if (bySensor[i - 1].m_nSensorCode == bySensor[i].m_nSensorCode)
             ASSERT_FALSE(bySensor[i - 1].m_time < bySensor[i].m_time);
     }
+}
+
+// The list over a store of 45 records: codes 31, 32, 68 in turn, every fifth in alarm.
+struct ListFixture {
+    ListFixture()
+    {
+        QVector<DynEnvDataReport> batch;
+        for (int i = 0; i < 45; ++i) {
+            DynEnvDataReport r = At(i, i % 3 == 0 ? 31 : i % 3 == 1 ? 32 : 68);
+            r.m_nAlarmState = i % 5 == 0 ? 1 : 0;
+            r.m_nLimitType = 1;
+            batch.push_back(r);
+        }
+        model.SetDataSource(&store);
+        store.AddReports(batch);
+        QCoreApplication::processEvents();
+    }
+    std::vector<int> Column(int role)
+    {
+        std::vector<int> out;
+        for (int row = 0; row < model.rowCount(); ++row)
+            out.push_back(model.index(row, 0).data(role).toInt());
+        return out;
+    }
+    DynEnvDataReportSort store;
+    DynEnvListModel model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Warning};
+};
+
+TEST(DynEnvList, PagesFollowTheRowsAndOutOfRangePagesLandInside)
+{
+    ListFixture f;
+    ASSERT_EQ(3, f.model.PageCount());
+    EXPECT_EQ(20, f.model.rowCount());
+    QSignalSpy pages(&f.model, &DynEnvListModel::sgnViewModelReseted);
+    f.model.GotoPage(7);
+    EXPECT_EQ(3, f.model.CurrentPage());
+    ASSERT_GE(pages.count(), 2);
+    EXPECT_EQ(1, pages.first().at(0).toInt()) << "the old page goes out first";
+    EXPECT_EQ(5, f.model.rowCount());
+    EXPECT_EQ(41, f.model.index(0, DynEnvListModel::COL_ID).data().toInt());
+    EXPECT_FALSE(f.model.ChkNextPageStatus());
+    f.model.GotoPage(-1);
+    EXPECT_EQ(1, f.model.CurrentPage());
+    EXPECT_FALSE(f.model.ChkPrePageStatus());
+    f.model.SetPageSize(40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2, f.model.PageCount());
+    EXPECT_FALSE(f.model.index(0, 0).data(DynEnvListModel::ROLE_CHANNEL_ID).toString().isEmpty());
+}
+
+TEST(DynEnvList, SortingAndFilteringGiveTheExpectedRows)
+{
+    ListFixture f;
+    f.model.SetPageSize(100);
+    QCoreApplication::processEvents();
+    struct Case {
+        int column;
+        Qt::SortOrder order;
+        int role;
+        bool ascending;
+    } sorts[] = {
+        {DynEnvListModel::COL_STYLE, Qt::AscendingOrder, DynEnvListModel::ROLE_SENSOR_CODE, true},
+        {DynEnvListModel::COL_STYLE, Qt::DescendingOrder, DynEnvListModel::ROLE_SENSOR_CODE, false},
+        {DynEnvListModel::COL_STATUS, Qt::DescendingOrder, DynEnvListModel::ROLE_ALARM_STATE, false},
+        {DynEnvListModel::COL_STATUS, Qt::AscendingOrder, DynEnvListModel::ROLE_ALARM_STATE, true},
+    };
+    for (const Case& c : sorts) {
+        f.model.sort(c.column, c.order);
+        const std::vector<int> keys = f.Column(c.role);
+        ASSERT_EQ(45u, keys.size());
+        EXPECT_TRUE(c.ascending ? std::is_sorted(keys.begin(), keys.end())
+                                : std::is_sorted(keys.rbegin(), keys.rend()))
+            << "column " << c.column;
+    }
+    struct Filter {
+        int type, state;
+        const char* text;
+        int rows;
+    } filters[] = {
+        {DYN_TYPE_ALL, DYN_FILTER_ANY, "", 45},
+        {DYN_TYPE_TEMPERATURE, DYN_FILTER_ANY, "", 15},
+        {DYN_TYPE_TEMPERATURE, DYN_FILTER_EXCEPTION, "", 3},  // 0, 15 and 30
+        {DYN_TYPE_ALL, DYN_FILTER_NORMAL, "", 36},
+        {DYN_TYPE_DOOR_CTL, DYN_FILTER_ANY, "", 15},
+        {DYN_TYPE_OTHERS, DYN_FILTER_ANY, "", 0},
+        {DYN_TYPE_ALL, DYN_FILTER_ANY, "Upper limit alarm", 9},
+    };
+    for (const Filter& c : filters) {
+        f.model.SetTypeFilter(c.type, c.state);
+        f.model.SetStateFilter(c.text);
+        EXPECT_EQ(c.rows, f.model.rowCount()) << c.type << "/" << c.state << "/" << c.text;
+        for (int row = 0; row < f.model.rowCount(); ++row)
+            ASSERT_TRUE(IsDynEnvCodeOfType(
+                f.model.index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt(), c.type));
+    }
+    EXPECT_EQ("Upper limit alarm",
+              f.model.headerData(DynEnvListModel::COL_STATUS, Qt::Horizontal).toString());
+    // A store that goes first leaves an empty list, never a read of freed records.
+    f.model.DetachSource();
+    f.model.SetTypeFilter(DYN_TYPE_ALL, DYN_FILTER_ANY);
+    EXPECT_EQ(0, f.model.rowCount());
 }
 
 std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> Report(int code, const std::string& channel, double value,
