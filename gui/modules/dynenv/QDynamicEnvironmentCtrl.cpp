@@ -22,6 +22,7 @@
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QSensorStatePie.h"
 
 namespace GXM {
 
@@ -35,6 +36,8 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
                        "QScrollArea,QWidget#DynEnvGridView{background:#1e1f22;border:none;}"));
     qRegisterMetaType<DynEnvDataReport>("GXM::DynEnvDataReport");
     auto* pLayout = new QVBoxLayout(this);
+    m_pPies = new QSensorStatePieBoard(this);
+    pLayout->addWidget(m_pPies);
     auto* pBar = new QHBoxLayout;
     m_pTypes = new QButtonGroup(this);
     for (int type = 0; type < kDynEnvTypeCount; ++type) {
@@ -99,6 +102,12 @@ QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pPa
         m_pGrid->SetTypeFilter(nType);
         m_pModel->SetTypeFilter(nType, DYN_FILTER_ANY);
     });
+    connect(m_pPies, &QSensorStatePieBoard::sgnFilterShow, this, [this](int nType, int nFilter) {
+        m_pGrid->SetTypeFilter(nType);
+        m_pModel->SetTypeFilter(nType, nFilter);
+        if (QAbstractButton* pButton = m_pTypes->button(nType))
+            pButton->setChecked(true);
+    });
     connect(m_pStyles, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &QDynamicEnvironmentCtrl::ShowStyle);
     connect(pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
@@ -124,6 +133,7 @@ int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoCompo
         return -1;
     m_pAlbum.reset(new DynEnvDataReportAlbum(pEntity, pDeviceInfo));
     m_pAlbum->Store()->AddPieListener(m_pGrid);
+    m_pAlbum->Store()->AddPieListener(m_pPies);
     m_pModel->SetPageSize(50);
     m_pModel->SetDataSource(m_pAlbum->Store());
     m_pModel->ResetModel();
@@ -143,6 +153,7 @@ void QDynamicEnvironmentCtrl::UnInit()
     m_pModel->DetachSource();
     m_pAlbum->UnInit();
     m_pAlbum->Store()->RemovePieListener(m_pGrid);
+    m_pAlbum->Store()->RemovePieListener(m_pPies);
     m_pAlbum.reset();
     if (m_pCtrlDlg)
         m_pCtrlDlg->ClearDeviceInfo();

@@ -23,6 +23,7 @@ class DynEnvDataReportAlbum;
 class QCtrlOrderSendDlg;
 class QDynEnvGridView;
 class DynEnvListModel;
+class QSensorStatePieBoard;
 
 class QDynamicEnvironmentCtrl : public QWidget {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     DynEnvListModel* ListModel() const { return m_pModel; }
     QTableView* ListView() const { return m_pTable; }
     QLabel* PageLabel() const { return m_pPage; }
+    QSensorStatePieBoard* PieBoard() const { return m_pPies; }
     enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1 };
     void ShowStyle(int nStyle);
 
@@ -48,6 +50,7 @@ private slots:
 
 private:
     QDynEnvGridView* m_pGrid = nullptr;
+    QSensorStatePieBoard* m_pPies = nullptr;
     DynEnvListModel* m_pModel = nullptr;
     QTableView* m_pTable = nullptr;
     QStackedWidget* m_pStack = nullptr;

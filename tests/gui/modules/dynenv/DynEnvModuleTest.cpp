@@ -20,10 +20,12 @@
 #include "cfl/client/CFLCUConnectToDMS.h"
 #include "cfl/further/CFLMCDDevControl.h"
 #include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
+#include "gui/modules/dynenv/DynEnvDataReportSort.h"
 #include "gui/modules/dynenv/DynEnvListModel.h"
 #include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
 #include "gui/modules/dynenv/QDynEnvGridView.h"
 #include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
+#include "gui/modules/dynenv/QSensorStatePie.h"
 #include "gui/support/SimLoginTest.h"
 #include "gui/support/SkinLook.h"
 #include "platformsim/SimPowerEnv.h"
@@ -217,6 +219,80 @@ TEST_F(DynEnvOnThePlatform, TheListShowsTheReportsSortedAndFilteredFromTheHeader
     EXPECT_EQ("温度", pModel->index(0, DynEnvListModel::COL_NAME).data().toString());
     EXPECT_EQ("1 / 1", m_page->PageLabel()->text());
     skin_test::Save(m_page->grab().toImage(), "dynenv-list-temperature");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
+{
+    QSensorStatePieBoard* pBoard = m_page->PieBoard();
+    QSensorStateWgt* pAll = pBoard->PieOfType(DYN_TYPE_ALL);
+    QSensorStateWgt* pTemp = pBoard->PieOfType(DYN_TYPE_TEMPERATURE);
+    QSensorStateWgt* pHumid = pBoard->PieOfType(DYN_TYPE_HUMIDITY);
+    EXPECT_EQ("--%", pAll->PercentText());
+    EXPECT_EQ("(0/0)", pAll->CountText());
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), m_page->GridView()->TileCount() == 6),
+                             15000);
+    for (int i = 0; i < 3; ++i)
+        m_pes.ReportAll();
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->ListModel()->PageCount() > 0 &&
+                                  m_page->Album()->Store()->Count() % 6 == 0 &&
+                                  m_page->Album()->Store()->Count() >= 24,
+                              true, 5000);
+    QTest::qWait(100);
+    const int nReports = m_page->Album()->Store()->Count();
+    const int nRounds = nReports / 6;
+    // The temperature is always in alarm, the humidity never.
+    EXPECT_EQ(QString("(%1/0)").arg(nRounds), pTemp->CountText());
+    EXPECT_EQ(QString("(0/%1)").arg(nRounds), pHumid->CountText());
+    EXPECT_EQ("0%", pTemp->PercentText());
+    EXPECT_EQ("100%", pHumid->PercentText());
+    int exceptions = 0;
+    for (int type = DYN_TYPE_TEMPERATURE; type <= DYN_TYPE_OTHERS; ++type)
+        exceptions += pBoard->PieOfType(type)->CountText().section('(', 1).section('/', 0, 0).toInt();
+    EXPECT_EQ(QString("(%1/%2)").arg(exceptions).arg(nReports - exceptions), pAll->CountText());
+
+    // The slices as drawn: sampled in the ring between the disc and the edge.
+    const QImage shot = skin_test::Save(m_page->grab().toImage(), "dynenv-pies");
+    auto ringPixel = [&](QSensorStatePie* pPie, double degrees) {
+        const QRect where = skin_test::Where(pPie, m_page.get());
+        const double r = (qMin(pPie->width(), pPie->height()) - 2) / 2.0 - 3.5;
+        const double a = degrees * M_PI / 180.0;
+        return QColor(shot.pixel(where.left() + pPie->width() / 2 + static_cast<int>(r * std::cos(a)),
+                                 where.top() + pPie->height() / 2 - static_cast<int>(r * std::sin(a))));
+    };
+    const QColor kException(248, 47, 0), kNormal(67, 124, 172);
+    for (double angle : {90.0, 200.0, 330.0}) {
+        EXPECT_TRUE(skin_test::Near(ringPixel(pTemp->Pie(), angle), kException)) << angle;
+        EXPECT_TRUE(skin_test::Near(ringPixel(pHumid->Pie(), angle), kNormal)) << angle;
+    }
+    // In the all pie the exception share starts at twelve o'clock, counter-clockwise; the normal share ends
+    // there.
+    const double exceptionDegrees = 360.0 * exceptions / nReports;
+    EXPECT_TRUE(skin_test::Near(ringPixel(pAll->Pie(), 90 + exceptionDegrees / 2), kException));
+    EXPECT_TRUE(skin_test::Near(ringPixel(pAll->Pie(), 90 - (360 - exceptionDegrees) / 2), kNormal));
+
+    // A click on the temperature pie's exception slice keeps its alarm rows alone, in list and grid.
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    QSensorStatePie* pPie = pTemp->Pie();
+    const QPoint inSlice(pPie->width() / 2,
+                         pPie->height() / 2 - (qMin(pPie->width(), pPie->height()) / 2 - 4));
+    ASSERT_EQ(QSensorStatePie::PIE_PART_EXCEPTION, pPie->HitTest(inSlice));
+    QCursor::setPos(pPie->mapToGlobal(inSlice));
+    QTest::mouseClick(pPie, Qt::LeftButton, {}, inSlice);
+    EXPECT_EQ(QSensorStatePie::PIE_PART_EXCEPTION, pPie->SelectedPart());
+    DynEnvListModel* pModel = m_page->ListModel();
+    EXPECT_EQ(nRounds, pModel->rowCount());
+    for (int row = 0; row < pModel->rowCount(); ++row)
+        EXPECT_EQ(31, pModel->index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
+    EXPECT_FALSE(m_page->GridView()->Tile("DEMO-ENV-01$10$0$1")->isVisibleTo(m_page->GridView()));
+    // The name row selects the whole type and clears the other pies.
+    pHumid->findChild<QPushButton*>("m_coverBtn")->click();
+    EXPECT_EQ(QSensorStatePie::PIE_PART_NONE, pPie->SelectedPart());
+    EXPECT_EQ(nRounds, pModel->rowCount());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-pies-humidity");
 }
 
 }  // namespace
