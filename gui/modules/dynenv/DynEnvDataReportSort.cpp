@@ -125,7 +125,8 @@ bool DynEnvDataReportSort::At(int index, DynEnvDataReport& report) const
 QVector<DynEnvDataReport> DynEnvDataReportSort::Snapshot() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_vecReport;
+    // A copy of its own: the worker inserts while the reader walks it.
+    return QVector<DynEnvDataReport>(m_vecReport.begin(), m_vecReport.end());
 }
 
 qint64 DynEnvDataReportSort::Dropped() const

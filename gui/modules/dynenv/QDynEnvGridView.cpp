@@ -51,9 +51,9 @@ void QDynEnvGridView::UpdatePercent(DynEnvDataReport report)
     bool queue = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_latest.contains(report.m_strChannelId))
-            m_order.append(report.m_strChannelId);
-        m_latest.insert(report.m_strChannelId, report);
+        if (m_latest.find(report.m_strChannelId) == m_latest.end())
+            m_order.push_back(report.m_strChannelId);
+        m_latest[report.m_strChannelId] = report;
         queue = !m_bPending;
         m_bPending = true;
     }
@@ -85,22 +85,22 @@ bool QDynEnvGridView::Latest(const QString& strChannelId, DynEnvDataReport& repo
     auto it = m_latest.find(strChannelId);
     if (it == m_latest.end())
         return false;
-    report = *it;
+    report = it->second;
     return true;
 }
 
 void QDynEnvGridView::OnRefresh()
 {
-    QHash<QString, DynEnvDataReport> latest;
-    QList<QString> order;
+    std::vector<std::pair<QString, DynEnvDataReport>> latest;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bPending = false;
-        latest = m_latest;
-        order = m_order;
+        for (const QString& id : m_order)
+            latest.emplace_back(id, m_latest[id]);
     }
     bool added = false;
-    for (const QString& id : order) {
+    for (const auto& one : latest) {
+        const QString& id = one.first;
         auto it = m_tiles.find(id);
         if (it == m_tiles.end()) {
             TileWidgets t;
@@ -133,7 +133,7 @@ void QDynEnvGridView::OnRefresh()
             it = m_tiles.insert(id, t);
             added = true;
         }
-        Show(*it, latest.value(id));
+        Show(*it, one.second);
     }
     if (added)
         Relayout();
@@ -159,7 +159,7 @@ void QDynEnvGridView::Show(TileWidgets& tile, const DynEnvDataReport& report)
 
 void QDynEnvGridView::Relayout()
 {
-    QList<QString> order;
+    std::vector<QString> order;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         order = m_order;

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QWidget>
 
+#include <map>
 #include <mutex>
+#include <vector>
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
 #include "gui/modules/dynenv/DynEnvSensorTypes.h"
@@ -54,8 +56,9 @@ private:
     void Relayout();
 
     std::mutex m_mutex;  // guards the latest reports and the pending flag
-    QHash<QString, DynEnvDataReport> m_latest;
-    QList<QString> m_order;  // channels in the order they first reported
+    // Standard containers: the worker writes them, so no implicit sharing crosses the threads.
+    std::map<QString, DynEnvDataReport> m_latest;
+    std::vector<QString> m_order;  // channels in the order they first reported
     bool m_bPending = false;
     int m_nType = DYN_TYPE_ALL;
     QHash<QString, TileWidgets> m_tiles;
