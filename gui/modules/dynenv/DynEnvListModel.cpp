@@ -139,12 +139,8 @@ void DynEnvListModel::EndReset()
 
 void DynEnvListModel::sltResetModel()
 {
-    beginResetModel();
-    if (m_pProxy)
-        m_pProxy->Rebuild();
-    Recount();
-    endResetModel();
-    emit sgnViewModelReseted(m_nCurPage, rowCount(), m_nPageCount, m_nPageSize);
+    BeginReset();
+    EndReset();
 }
 
 void DynEnvListModel::Recount()
@@ -222,27 +218,26 @@ void DynEnvListModel::NextPage()
     Refresh();
 }
 
-void DynEnvListModel::SetTypeFilter(int type, int stateMode)
+void DynEnvListModel::Refilter(const std::function<void(DynEnvDataReportSortProxy&)>& change)
 {
     if (!m_pProxy)
         return;
     beginResetModel();
-    m_pProxy->SetTypeFilter(type, stateMode);
+    change(*m_pProxy);
     Recount();
     endResetModel();
     emit sgnViewModelReseted(m_nCurPage, rowCount(), m_nPageCount, m_nPageSize);
 }
 
+void DynEnvListModel::SetTypeFilter(int type, int stateMode)
+{
+    Refilter([=](DynEnvDataReportSortProxy& proxy) { proxy.SetTypeFilter(type, stateMode); });
+}
+
 void DynEnvListModel::SetStateFilter(const QString& strText)
 {
     m_strStateFilter = strText;
-    if (!m_pProxy)
-        return;
-    beginResetModel();
-    m_pProxy->SetStateText(strText);
-    Recount();
-    endResetModel();
-    emit sgnViewModelReseted(m_nCurPage, rowCount(), m_nPageCount, m_nPageSize);
+    Refilter([&](DynEnvDataReportSortProxy& proxy) { proxy.SetStateText(strText); });
     emit headerDataChanged(Qt::Horizontal, COL_STATUS, COL_STATUS);
 }
 

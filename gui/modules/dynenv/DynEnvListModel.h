@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "gui/modules/dynenv/DynEnvDataReport.h"
@@ -73,6 +74,8 @@ public slots:
 private:
     void Recount();
     void Refresh();
+    // Changes the proxy's filters inside one model reset.
+    void Refilter(const std::function<void(DynEnvDataReportSortProxy&)>& change);
 
     std::unique_ptr<DynEnvDataReportSortProxy> m_pProxy;
     QStringList m_lstHeader;
