@@ -296,3 +296,25 @@ TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
+{
+    std::vector<platformsim::SimPowerEnv::Sensor> sensors = platformsim::SimPowerEnv::DemoSensors();
+    sensors.push_back({"DEMO-ENV-01$10$0$9", 99, "ppm", 400, 50, 1000, false});
+    m_pes.SetDevice("DEMO-ENV-01", sensors);
+    QDynEnvGridView* pGrid = m_page->GridView();
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pGrid->TileCount() == 7), 15000);
+    QWidget* pTile = pGrid->Tile("DEMO-ENV-01$10$0$9");
+    ASSERT_NE(nullptr, pTile);
+    EXPECT_EQ("Untitled channel", pTile->findChildren<QLabel*>().at(0)->toolTip())
+        << "the name, elided on the tile";
+    EXPECT_EQ("Normal", pTile->findChild<QLabel*>("DynEnvState")->text());
+    EXPECT_NE("(0/0)", m_page->PieBoard()->PieOfType(DYN_TYPE_OTHERS)->CountText());
+    m_page->findChild<QRadioButton*>("DynEnvType6")->click();
+    EXPECT_TRUE(pTile->isVisibleTo(pGrid));
+    EXPECT_FALSE(pGrid->Tile("DEMO-ENV-01$10$0$0")->isVisibleTo(pGrid));
+}
+
+}  // namespace
