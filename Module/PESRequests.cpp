@@ -83,8 +83,9 @@ int PESClientSession::HandleMoreRequest(RWSDKMessage* msg)
             return RWSDK_RET_SENDDATA_EMPTY;
         wbl::DStr::strcpy_x(request->m_szId, sizeof request->m_szId, control->m_szText2);
         wbl::DStr::strcpy_x(request->m_szCtrID, sizeof request->m_szCtrID, control->m_szText1);
-        request->m_nLabel = control->m_nValue1;
-        request->m_nOp = control->m_nValue2;
+        // The command's first value is the operation, the second its label.
+        request->m_nOp = control->m_nValue1;
+        request->m_nLabel = control->m_nValue2;
         return SendAndWait(request, msg);
     }
     if (auto* state = msg->Payload<PowerEnergyGetStatusMsg>()) {

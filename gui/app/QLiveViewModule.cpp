@@ -19,6 +19,7 @@
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QDiagnosisModules.h"
+#include "gui/app/QDynEnvModules.h"
 #include "gui/app/QTourModules.h"
 #include "gui/app/QAlarmHostModules.h"
 #include "gui/common/QAppPaths.h"
@@ -336,6 +337,7 @@ void RegisterBuiltInModules()
     RegisterTourModules();
     RegisterDiagnosisModules();
     RegisterAlarmHostModules();
+    RegisterDynEnvModules();
 }
 
 }  // namespace GXM

@@ -321,7 +321,7 @@ TEST_F(PesEndToEnd, AlarmHostGridAndChannelRequestsCarryTheirIdsAndMeterDataIsTo
     EXPECT_EQ(0, WaitResult(m_pec->QueryAHostAbility("DOOR1")));
     EXPECT_EQ(0, WaitResult(power->ControlChannel("DOOR1", "CH-7", 3, 1)));
     EXPECT_EQ(0, WaitResult(power->GetChannelStatus("DOOR1", "CH-7", 1)));
-    EXPECT_EQ((std::vector<std::string>{"host DOOR1 4", "grid DOOR1 2", "control DOOR1 CH-7 3 1"}), sent);
+    EXPECT_EQ((std::vector<std::string>{"host DOOR1 4", "grid DOOR1 2", "control DOOR1 CH-7 1 3"}), sent);
 
     auto* report = new CFLMCDReportDevDataRequest;
     report->AddRef();

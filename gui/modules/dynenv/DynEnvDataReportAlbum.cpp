@@ -1,0 +1,195 @@
+#include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
+
+#include <QVector>
+
+#include <chrono>
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKPowerEnergy.h"
+#include "Src/RWSDKDefine.h"
+#include "Src/msg/PowerEnergyMsg.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/modules/dynenv/DynEnvDataReportSort.h"
+
+namespace GXM {
+
+namespace {
+
+std::string Field(const RWSdk::PowerEnergyDataRecord& row, const char* key)
+{
+    auto it = row.find(key);
+    return it == row.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+DynEnvDataReportAlbum::DynEnvDataReportAlbum(RWSdk::IRWSDKEntity* entity, IDeviceInfoComponent* deviceInfo)
+    : m_pSort(new DynEnvDataReportSort(this)), m_pDeviceInfo(deviceInfo)
+{
+    m_thread = std::thread(&DynEnvDataReportAlbum::Run, this);
+    if (entity)
+        m_pPowerEnergy =
+            dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
+    if (m_pPowerEnergy)
+        m_pPowerEnergy->AddCallbackInfo(&DynEnvDataReportAlbum::ReportCallback, this);
+}
+
+DynEnvDataReportAlbum::~DynEnvDataReportAlbum()
+{
+    // A worker left running would call into a freed store.
+    UnInit();
+}
+
+int DynEnvDataReportAlbum::UnInit()
+{
+    if (m_bReleased)
+        return 0;
+    m_bReleased = true;
+    m_bPause = true;
+    if (m_pPowerEnergy)
+        m_pPowerEnergy->DelCallbackInfo(&DynEnvDataReportAlbum::ReportCallback, this);
+    m_pPowerEnergy = nullptr;
+    {
+        std::lock_guard<std::mutex> g(m_mutexMsg);
+        m_lstMsg.clear();
+        m_bStop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_pSort->Clear();
+    return 0;
+}
+
+void DynEnvDataReportAlbum::SetPause(bool pause)
+{
+    if (m_bReleased)
+        return;
+    m_bPause = pause;
+    if (!pause)
+        m_wake.notify_all();
+}
+
+int DynEnvDataReportAlbum::PushMsg(std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> msg)
+{
+    if (!msg)
+        return -1;
+    {
+        std::lock_guard<std::mutex> g(m_mutexMsg);
+        if (m_bStop)
+            return -1;
+        if (static_cast<int>(m_lstMsg.size()) >= kMaxQueued) {
+            ++m_nDropped;
+            return -1;
+        }
+        m_lstMsg.push_back(std::move(msg));
+        ++m_nAccepted;
+    }
+    m_wake.notify_one();
+    return 0;
+}
+
+int DynEnvDataReportAlbum::Queued()
+{
+    std::lock_guard<std::mutex> g(m_mutexMsg);
+    return static_cast<int>(m_lstMsg.size());
+}
+
+int DynEnvDataReportAlbum::ReportCallback(int, RWSdk::RWSDKCBMessage* msg, void* user)
+{
+    if (!msg || !user)
+        return -1;
+    auto* report = dynamic_cast<RWSdk::PowerEnergyDataReportMsg*>(msg);
+    if (!report || report->m_nTypeId != RWSdk::RWSDK_CMD_POWER_ENERGY_DATA_REPORT)
+        return 0;
+    // The SDK frees its message when the callbacks return.
+    std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> copy(new RWSdk::PowerEnergyDataReportMsg(*report));
+    static_cast<DynEnvDataReportAlbum*>(user)->PushMsg(std::move(copy));
+    return 0;
+}
+
+void DynEnvDataReportAlbum::Run()
+{
+    std::unique_lock<std::mutex> lock(m_mutexMsg);
+    while (!m_bStop) {
+        m_wake.wait(lock, [this] { return m_bStop || (!m_lstMsg.empty() && !m_bPause); });
+        if (m_bStop)
+            break;
+        const bool backlog = static_cast<int>(m_lstMsg.size()) >= kBacklog;
+        std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> msg = std::move(m_lstMsg.front());
+        m_lstMsg.pop_front();
+        // Handled and paced outside the lock, so the SDK's callback thread never waits on a pass.
+        lock.unlock();
+        if (backlog)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kBacklogPauseMs));
+        OnDataReport(*msg);
+        ++m_nHandled;
+        msg.reset();
+        lock.lock();
+    }
+}
+
+int DynEnvDataReportAlbum::OnDataReport(const RWSdk::PowerEnergyDataReportMsg& msg)
+{
+    if (!m_pDeviceInfo || msg.m_nResult != 0 || msg.m_nKind != RWSdk::RWSDK_MSG_KIND_NOTIFY)
+        return -1;
+    const std::string devId(msg.m_szDevice, strnlen(msg.m_szDevice, sizeof msg.m_szDevice));
+    const QString orgName = GetOrgName(devId);
+    QVector<DynEnvDataReport> reports;
+    reports.reserve(static_cast<int>(msg.m_records.size()));
+    for (const RWSdk::PowerEnergyDataRecord& row : msg.m_records) {
+        DynEnvDataReport r;
+        r.m_strDevId = QString::fromUtf8(devId.c_str());
+        const std::string channelId = Field(row, "id");
+        r.m_strChannelId = QString::fromUtf8(channelId.c_str());
+        r.m_nSensorCode = msg.m_nValue1;
+        std::string channelName, deviceName;
+        if (m_pDeviceInfo->GetChannelAndDeviceName(channelId.c_str(), channelName, deviceName) == 0 &&
+            !channelName.empty())
+            r.m_strChannelName = QString::fromUtf8(channelName.c_str());
+        else
+            r.m_strChannelName = tr("untitled channel");
+        r.m_strOrgName = orgName;
+        r.m_nAlarmState = atoi(Field(row, "isAlarm").c_str());
+        r.m_fValue = static_cast<float>(atof(Field(row, "val").c_str()));
+        r.m_nLimitType = atoi(Field(row, "level").c_str());
+        r.m_time = QNoDstDateTime::fromString(QString::fromUtf8(Field(row, "time").c_str()),
+                                              QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        r.m_strStatusText = QString::fromUtf8(Field(row, "desc").c_str());
+        r.m_strUnit = QString::fromUtf8(Field(row, "unit").c_str());
+        reports.push_back(r);
+    }
+    m_pSort->AddReports(reports);
+    return 0;
+}
+
+QString DynEnvDataReportAlbum::GetOrgName(const std::string& devId)
+{
+    DepInfo root;
+    if (m_pDeviceInfo->GetRootDepInfo(root) != 0)
+        return QString();
+    // Depth first, in index order; a department that cannot be read is skipped.
+    std::vector<DepInfo> stack{root};
+    while (!stack.empty()) {
+        DepInfo dep = stack.back();
+        stack.pop_back();
+        const int devices = m_pDeviceInfo->GetDepMemberCount(dep.m_strCoding.c_str(), 1);
+        for (int i = 0; i < devices; ++i) {
+            std::string member;
+            if (m_pDeviceInfo->GetDepMemberCode(dep.m_strCoding.c_str(), i, 0, member) == 0 &&
+                member == devId)
+                return QString::fromUtf8(dep.m_strName.c_str());
+        }
+        const int children = m_pDeviceInfo->GetDepMemberCount(dep.m_strCoding.c_str(), 0);
+        std::vector<DepInfo> sub;
+        for (int i = 0; i < children; ++i) {
+            DepInfo child;
+            if (m_pDeviceInfo->GetChildDepInfo(dep.m_strCoding.c_str(), i, child) == 0)
+                sub.push_back(child);
+        }
+        stack.insert(stack.end(), sub.rbegin(), sub.rend());
+    }
+    return QString();
+}
+
+}  // namespace GXM

@@ -1,0 +1,75 @@
+#pragma once
+
+// Where power-and-environment data enters the module: SDK messages are
+// copied on the callback thread into a queue, and handled one per pass on
+// the worker's own thread, which sleeps while the queue is empty.
+#include <QObject>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace RWSdk {
+class IRWSDKEntity;
+class IRWSDKPowerEnergy;
+class RWSDKCBMessage;
+class PowerEnergyDataReportMsg;
+}  // namespace RWSdk
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+class DynEnvDataReportSort;
+
+class DynEnvDataReportAlbum : public QObject {
+    Q_OBJECT
+public:
+    // Beyond this many waiting messages a new one is dropped and counted.
+    static constexpr int kMaxQueued = 20000;
+    // From this backlog on, every pass waits first, as the platform paces its reports.
+    static constexpr int kBacklog = 100;
+    static constexpr int kBacklogPauseMs = 50;
+
+    DynEnvDataReportAlbum(RWSdk::IRWSDKEntity* entity, IDeviceInfoComponent* deviceInfo);
+    ~DynEnvDataReportAlbum() override;
+
+    // Unsubscribes, empties the queue and the store, and stops the thread; 0.
+    int UnInit();
+    DynEnvDataReportSort* Store() const { return m_pSort.get(); }
+    void SetPause(bool pause);
+    // Queues a copy of an SDK message; -1 for a null message or a full queue.
+    int PushMsg(std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> msg);
+    int Queued();
+    long long DroppedMessages() const { return m_nDropped.load(); }
+    long long HandledMessages() const { return m_nHandled.load(); }
+    long long AcceptedMessages() const { return m_nAccepted.load(); }
+
+    static int ReportCallback(int reserved, RWSdk::RWSDKCBMessage* msg, void* user);
+
+private:
+    void Run();
+    int OnDataReport(const RWSdk::PowerEnergyDataReportMsg& msg);
+    QString GetOrgName(const std::string& devId);
+
+    std::unique_ptr<DynEnvDataReportSort> m_pSort;
+    RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    std::mutex m_mutexMsg;
+    std::condition_variable m_wake;
+    std::deque<std::unique_ptr<RWSdk::PowerEnergyDataReportMsg>> m_lstMsg;
+    std::atomic<bool> m_bPause{false};
+    std::atomic<long long> m_nDropped{0};
+    std::atomic<long long> m_nHandled{0};
+    std::atomic<long long> m_nAccepted{0};
+    bool m_bStop = false;
+    bool m_bReleased = false;
+    std::thread m_thread;
+};
+
+}  // namespace GXM

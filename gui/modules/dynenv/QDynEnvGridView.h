@@ -1,0 +1,72 @@
+#pragma once
+
+// The grid of sensor tiles: one tile per channel with its latest value and
+// state. Reports arrive on the worker thread; the tiles follow on the GUI
+// thread in one refresh per event-loop turn.
+#include <QHash>
+#include <QWidget>
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "gui/modules/dynenv/DynEnvDataReport.h"
+#include "gui/modules/dynenv/DynEnvSensorTypes.h"
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace GXM {
+
+class QDynEnvGridView : public QWidget, public IUpdateDynPiePercent {
+    Q_OBJECT
+    Q_INTERFACES(GXM::IUpdateDynPiePercent)
+public:
+    static constexpr int kColumns = 6;
+
+    explicit QDynEnvGridView(QWidget* pParent = nullptr);
+    void UpdatePercent(DynEnvDataReport report) override;
+    // Shows only the channels of this sensor type (0: all).
+    void SetTypeFilter(int type);
+    int TileCount() const;
+    // The tile of a channel, or null.
+    QWidget* Tile(const QString& strChannelId) const;
+    // The last report the tile shows.
+    bool Latest(const QString& strChannelId, DynEnvDataReport& report);
+
+    enum Action { DYN_ACTION_CONTROL = 1 };
+
+signals:
+    // nOption is an Action; the channel is named by id, looked up when acted on.
+    void sgnDoActivedOption(const QString& strChannelId, int nOption);
+
+private slots:
+    void OnRefresh();
+
+private:
+    struct TileWidgets {
+        QWidget* pTile = nullptr;
+        QLabel* pName = nullptr;
+        QLabel* pValue = nullptr;
+        QLabel* pState = nullptr;
+        QPushButton* pControl = nullptr;
+    };
+    void Show(TileWidgets& tile, const DynEnvDataReport& report);
+    void Relayout();
+
+    std::mutex m_mutex;  // guards the latest reports and the pending flag
+    // Standard containers: the worker writes them, so no implicit sharing crosses the threads.
+    std::map<QString, DynEnvDataReport> m_latest;
+    std::vector<QString> m_order;  // channels in the order they first reported
+    bool m_bPending = false;
+    int m_nType = DYN_TYPE_ALL;
+    QHash<QString, TileWidgets> m_tiles;
+    QGridLayout* m_pLayout = nullptr;
+    QLabel* m_pEmpty = nullptr;
+};
+
+// The value of a report as the operator reads it: switches by their state.
+QString DynEnvValueText(const DynEnvDataReport& report);
+
+}  // namespace GXM

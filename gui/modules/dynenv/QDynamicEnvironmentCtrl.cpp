@@ -1,0 +1,195 @@
+#include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "Src/IRWSDKEntity.h"
+#include "Src/IRWSDKPowerEnergy.h"
+#include "Src/RWSDKDefine.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
+#include "gui/modules/dynenv/DynEnvDataReportSort.h"
+#include "gui/modules/dynenv/DynEnvListModel.h"
+#include "gui/modules/dynenv/DynEnvSensorTypes.h"
+#include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
+#include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QSensorStatePie.h"
+
+namespace GXM {
+
+QDynamicEnvironmentCtrl::QDynamicEnvironmentCtrl(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QDynamicEnvironmentCtrl"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("QWidget#QDynamicEnvironmentCtrl{background:#1e1f22;}"
+                       "QRadioButton,QLabel{color:#e6e6e6;}"
+                       "QScrollArea,QWidget#DynEnvGridView{background:#1e1f22;border:none;}"));
+    qRegisterMetaType<DynEnvDataReport>("GXM::DynEnvDataReport");
+    auto* pLayout = new QVBoxLayout(this);
+    m_pPies = new QSensorStatePieBoard(this);
+    pLayout->addWidget(m_pPies);
+    auto* pBar = new QHBoxLayout;
+    m_pTypes = new QButtonGroup(this);
+    for (int type = 0; type < kDynEnvTypeCount; ++type) {
+        auto* pRadio = new QRadioButton(
+            QCoreApplication::translate("QObject", DynEnvTypeTable()[type].shortNameKey), this);
+        pRadio->setObjectName(QStringLiteral("DynEnvType%1").arg(type));
+        pRadio->setChecked(type == DYN_TYPE_ALL);
+        m_pTypes->addButton(pRadio, type);
+        pBar->addWidget(pRadio);
+    }
+    pBar->addStretch(1);
+    m_pStyles = new QButtonGroup(this);
+    const char* const kStyles[] = {QT_TR_NOOP("Grid"), QT_TR_NOOP("List")};
+    for (int nStyle = VIEW_GRID; nStyle <= VIEW_LIST; ++nStyle) {
+        auto* pRadio = new QRadioButton(tr(kStyles[nStyle]), this);
+        pRadio->setObjectName(QStringLiteral("DynEnvStyle%1").arg(nStyle));
+        pRadio->setChecked(nStyle == VIEW_GRID);
+        m_pStyles->addButton(pRadio, nStyle);
+        pBar->addWidget(pRadio);
+    }
+    pLayout->addLayout(pBar);
+    m_pStack = new QStackedWidget(this);
+    auto* pScroll = new QScrollArea(m_pStack);
+    pScroll->setWidgetResizable(true);
+    m_pGrid = new QDynEnvGridView(pScroll);
+    pScroll->setWidget(m_pGrid);
+    m_pStack->addWidget(pScroll);
+    auto* pListPage = new QWidget(m_pStack);
+    auto* pListLayout = new QVBoxLayout(pListPage);
+    pListLayout->setContentsMargins(0, 0, 0, 0);
+    m_pModel = new DynEnvListModel(this);
+    m_pTable = new QTableView(pListPage);
+    m_pTable->setObjectName(QStringLiteral("DynEnvListView"));
+    m_pTable->setModel(m_pModel);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->horizontalHeader()->setSectionsClickable(true);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pTable->setStyleSheet(
+        QStringLiteral("QTableView{background:#2b2d31;color:#e6e6e6;gridline-color:#3a3d42;"
+                       "selection-background-color:#3d8bfd;}"
+                       "QHeaderView::section{background:#34373c;color:#e6e6e6;"
+                       "border:1px solid #3a3d42;}"));
+    pListLayout->addWidget(m_pTable, 1);
+    auto* pPager = new QHBoxLayout;
+    auto* pPrev = new QPushButton(tr("Previous page"), pListPage);
+    pPrev->setObjectName(QStringLiteral("DynEnvPrevPage"));
+    auto* pNext = new QPushButton(tr("Next page"), pListPage);
+    pNext->setObjectName(QStringLiteral("DynEnvNextPage"));
+    m_pPage = new QLabel(QStringLiteral("1 / 1"), pListPage);
+    m_pPage->setObjectName(QStringLiteral("DynEnvPageLabel"));
+    pPager->addStretch(1);
+    pPager->addWidget(pPrev);
+    pPager->addWidget(m_pPage);
+    pPager->addWidget(pNext);
+    pListLayout->addLayout(pPager);
+    m_pStack->addWidget(pListPage);
+    pLayout->addWidget(m_pStack, 1);
+    connect(m_pTypes, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int nType) {
+        m_pGrid->SetTypeFilter(nType);
+        m_pModel->SetTypeFilter(nType, DYN_FILTER_ANY);
+    });
+    connect(m_pPies, &QSensorStatePieBoard::sgnFilterShow, this, [this](int nType, int nFilter) {
+        m_pGrid->SetTypeFilter(nType);
+        m_pModel->SetTypeFilter(nType, nFilter);
+        if (QAbstractButton* pButton = m_pTypes->button(nType))
+            pButton->setChecked(true);
+    });
+    connect(m_pStyles, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &QDynamicEnvironmentCtrl::ShowStyle);
+    connect(pPrev, &QPushButton::clicked, m_pModel, &DynEnvListModel::PrePage);
+    connect(pNext, &QPushButton::clicked, m_pModel, &DynEnvListModel::NextPage);
+    connect(m_pModel, &DynEnvListModel::sgnViewModelReseted, this, [this](int nPage, int, int nPages, int) {
+        m_pPage->setText(QStringLiteral("%1 / %2").arg(nPage > 0 ? nPage : 1).arg(nPages > 0 ? nPages : 1));
+    });
+    // Sorting goes to the store; the header flips its indicator on a click and the model follows it.
+    m_pTable->horizontalHeader()->setSortIndicator(DynEnvListModel::COL_TIME, Qt::DescendingOrder);
+    m_pTable->horizontalHeader()->setSortIndicatorShown(true);
+    connect(m_pTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_pModel,
+            [this](int nSection, Qt::SortOrder order) { m_pModel->sort(nSection, order); });
+}
+
+QDynamicEnvironmentCtrl::~QDynamicEnvironmentCtrl()
+{
+    UnInit();
+}
+
+int QDynamicEnvironmentCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo)
+{
+    if (!pEntity || !pDeviceInfo || m_pAlbum)
+        return -1;
+    m_pAlbum.reset(new DynEnvDataReportAlbum(pEntity, pDeviceInfo));
+    m_pAlbum->Store()->AddPieListener(m_pGrid);
+    m_pAlbum->Store()->AddPieListener(m_pPies);
+    m_pModel->SetPageSize(50);
+    m_pModel->SetDataSource(m_pAlbum->Store());
+    m_pModel->ResetModel();
+    m_pDeviceInfo = pDeviceInfo;
+    m_pPowerEnergy =
+        dynamic_cast<RWSdk::IRWSDKPowerEnergy*>(pEntity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_POWERENERGY));
+    m_pCtrlDlg = new QCtrlOrderSendDlg(this, pDeviceInfo);
+    connect(m_pGrid, &QDynEnvGridView::sgnDoActivedOption, this, &QDynamicEnvironmentCtrl::OnDoActivedOption);
+    return 0;
+}
+
+void QDynamicEnvironmentCtrl::UnInit()
+{
+    if (!m_pAlbum)
+        return;
+    // The list forgets the store and the worker stops first, so no report reaches a view that is going.
+    m_pModel->DetachSource();
+    m_pAlbum->UnInit();
+    m_pAlbum->Store()->RemovePieListener(m_pGrid);
+    m_pAlbum->Store()->RemovePieListener(m_pPies);
+    m_pAlbum.reset();
+    if (m_pCtrlDlg)
+        m_pCtrlDlg->ClearDeviceInfo();
+    m_pPowerEnergy = nullptr;
+    m_pDeviceInfo = nullptr;
+}
+
+void QDynamicEnvironmentCtrl::ShowStyle(int nStyle)
+{
+    if (nStyle != VIEW_GRID && nStyle != VIEW_LIST)
+        return;
+    m_pStack->setCurrentIndex(nStyle);
+    if (QAbstractButton* pButton = m_pStyles->button(nStyle))
+        pButton->setChecked(true);
+}
+
+void QDynamicEnvironmentCtrl::OnDoActivedOption(const QString& strChannelId, int nOption)
+{
+    DynEnvDataReport report;
+    if (nOption != QDynEnvGridView::DYN_ACTION_CONTROL || !m_pCtrlDlg ||
+        !m_pGrid->Latest(strChannelId, report))
+        return;
+    // Ids that do not fit the command's fields would name another channel.
+    const QByteArray device = report.m_strDevId.toUtf8();
+    const QByteArray channel = strChannelId.toUtf8();
+    if (device.isEmpty() || device.size() > 63 || channel.isEmpty() || channel.size() > 63)
+        return;
+    m_pCtrlDlg->SetChannelId(strChannelId);
+    if (m_pCtrlDlg->exec() != QDialog::Accepted || !m_pPowerEnergy)
+        return;
+    const int nChoice = m_pCtrlDlg->GetSelectedOption();
+    if (nChoice != QCtrlOrderSendDlg::OPTION_ON && nChoice != QCtrlOrderSendDlg::OPTION_OFF)
+        return;
+    // No answer is awaited: the new state shows when the platform reports it.
+    m_pPowerEnergy->ControlChannel(device.constData(), channel.constData(),
+                                   nChoice == QCtrlOrderSendDlg::OPTION_ON ? 1 : 0, 1);
+}
+
+}  // namespace GXM

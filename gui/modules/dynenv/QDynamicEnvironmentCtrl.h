@@ -1,0 +1,66 @@
+#pragma once
+
+// The dynamic-environment page: the power-and-environment sensors of the
+// site with their latest values and states, filtered by sensor type.
+#include <QWidget>
+
+#include <memory>
+
+namespace RWSdk {
+class IRWSDKEntity;
+class IRWSDKPowerEnergy;
+}  // namespace RWSdk
+
+class QButtonGroup;
+class QLabel;
+class QStackedWidget;
+class QTableView;
+
+namespace GXM {
+
+class IDeviceInfoComponent;
+class DynEnvDataReportAlbum;
+class QCtrlOrderSendDlg;
+class QDynEnvGridView;
+class DynEnvListModel;
+class QSensorStatePieBoard;
+
+class QDynamicEnvironmentCtrl : public QWidget {
+    Q_OBJECT
+public:
+    explicit QDynamicEnvironmentCtrl(QWidget* pParent = nullptr);
+    ~QDynamicEnvironmentCtrl() override;
+
+    // Starts the data worker over the entity; -1 without entity or device information.
+    int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pDeviceInfo);
+    // Stops the worker before anything it calls goes; safe to call twice.
+    void UnInit();
+    QDynEnvGridView* GridView() const { return m_pGrid; }
+    DynEnvDataReportAlbum* Album() const { return m_pAlbum.get(); }
+    QCtrlOrderSendDlg* ControlDialog() const { return m_pCtrlDlg; }
+    DynEnvListModel* ListModel() const { return m_pModel; }
+    QTableView* ListView() const { return m_pTable; }
+    QLabel* PageLabel() const { return m_pPage; }
+    QSensorStatePieBoard* PieBoard() const { return m_pPies; }
+    enum ViewStyle { VIEW_GRID = 0, VIEW_LIST = 1 };
+    void ShowStyle(int nStyle);
+
+private slots:
+    void OnDoActivedOption(const QString& strChannelId, int nOption);
+
+private:
+    QDynEnvGridView* m_pGrid = nullptr;
+    QSensorStatePieBoard* m_pPies = nullptr;
+    DynEnvListModel* m_pModel = nullptr;
+    QTableView* m_pTable = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    QButtonGroup* m_pStyles = nullptr;
+    QLabel* m_pPage = nullptr;
+    QButtonGroup* m_pTypes = nullptr;
+    std::unique_ptr<DynEnvDataReportAlbum> m_pAlbum;
+    RWSdk::IRWSDKPowerEnergy* m_pPowerEnergy = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    QCtrlOrderSendDlg* m_pCtrlDlg = nullptr;
+};
+
+}  // namespace GXM

@@ -1,0 +1,296 @@
+#include "gui/modules/dynenv/QSensorStatePie.h"
+
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+#include "gui/modules/dynenv/DynEnvSensorTypes.h"
+
+namespace GXM {
+
+namespace {
+
+const int kFullTurn = 5760;
+const int kTwelveOClock = 1440;
+const int kDiscInset = 7;
+
+enum Look { LOOK_NORMAL, LOOK_HOVER, LOOK_PRESSED, LOOK_SELECTED };
+const QRgb kColours[3][4] = {
+    {qRgb(248, 47, 0), qRgb(74, 140, 196), qRgb(249, 80, 40), qRgb(211, 17, 17)},
+    {qRgb(67, 124, 172), qRgb(74, 140, 196), qRgb(249, 80, 40), qRgb(34, 121, 195)},
+    {qRgb(219, 221, 225), qRgb(166, 206, 239), qRgb(166, 206, 239), qRgb(166, 206, 239)},
+};
+
+QString CountOf(int n)
+{
+    return n > 9999 ? QStringLiteral("%1+").arg(9999) : QString::number(n);
+}
+
+}  // namespace
+
+QSensorStatePie::QSensorStatePie(QWidget* pParent) : QPushButton(pParent)
+{
+    setMouseTracking(true);
+    setFlat(true);
+    connect(this, &QPushButton::clicked, this, &QSensorStatePie::sltClicked);
+}
+
+void QSensorStatePie::SetPercent(float percent)
+{
+    m_percent = qBound(0.0f, percent, 1.0f);
+    update();
+}
+
+int QSensorStatePie::FilterOfPart(int part)
+{
+    if (part == PIE_PART_EXCEPTION)
+        return DYN_FILTER_EXCEPTION;
+    if (part == PIE_PART_NORMAL)
+        return DYN_FILTER_NORMAL;
+    return DYN_FILTER_ANY;
+}
+
+void QSensorStatePie::SetState(int part, bool notify)
+{
+    if (part != m_selectedPart) {
+        m_selectedPart = part;
+        update();
+    }
+    if (notify)
+        emit sgnFilterShow(m_type, FilterOfPart(part));
+}
+
+void QSensorStatePie::sltClicked()
+{
+    const int part = HitTest(mapFromGlobal(QCursor::pos()));
+    if (part == PIE_PART_NONE)
+        return;
+    SetState(part, true);
+}
+
+QRect QSensorStatePie::Square(int side) const
+{
+    const QRect r = rect();
+    const QPoint centre((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2);
+    return QRect(centre.x() - side / 2, centre.y() - side / 2, side, side);
+}
+
+int QSensorStatePie::HitTest(const QPoint& point) const
+{
+    const QRect square = Square(qMin(width(), height()));
+    QPainterPath disc;
+    disc.addEllipse(square.adjusted(kDiscInset, kDiscInset, -kDiscInset, -kDiscInset));
+    if (disc.contains(point))
+        return PIE_PART_CENTRE;
+    int start = kTwelveOClock;
+    for (int part = PIE_PART_EXCEPTION; part <= PIE_PART_NORMAL; ++part) {
+        const float fraction = part == PIE_PART_EXCEPTION ? 1 - m_percent : m_percent;
+        const int span = static_cast<int>(fraction * kFullTurn);
+        const int normalised = ((start % kFullTurn) + kFullTurn) % kFullTurn;
+        QPainterPath slice(QPointF(square.center()) + QPointF(0.5, 0.5));
+        slice.arcTo(QRectF(square), normalised / 16.0, span / 16.0);
+        slice.closeSubpath();
+        if (span > 0 && slice.contains(point))
+            return part;
+        start += span;
+    }
+    return PIE_PART_NONE;
+}
+
+QColor QSensorStatePie::PartColor(int part, bool* hovered) const
+{
+    if (part < PIE_PART_EXCEPTION || part > PIE_PART_CENTRE)
+        return QColor();
+    QRgb colour = kColours[part][part == m_selectedPart ? LOOK_SELECTED : LOOK_NORMAL];
+    if (HitTest(mapFromGlobal(QCursor::pos())) == part && isEnabled()) {
+        if (isDown()) {
+            colour = kColours[part][LOOK_PRESSED];
+        } else if (underMouse()) {
+            colour = kColours[part][LOOK_HOVER];
+            if (hovered)
+                *hovered = true;
+        }
+    }
+    return QColor(colour);
+}
+
+void QSensorStatePie::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    QPushButton::mouseMoveEvent(pEvent);
+    update();
+}
+
+void QSensorStatePie::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRect square = Square(qMin(width(), height()) - 2);
+    int start = kTwelveOClock;
+    for (int part = PIE_PART_EXCEPTION; part <= PIE_PART_NORMAL; ++part) {
+        const float fraction = part == PIE_PART_EXCEPTION ? 1 - m_percent : m_percent;
+        const int span = static_cast<int>(fraction * kFullTurn);
+        bool hovered = false;
+        const QColor colour = PartColor(part, &hovered);
+        if (colour.isValid() && span > 0) {
+            painter.setBrush(colour);
+            painter.drawPie(hovered ? square.adjusted(-1, -1, 1, 1) : square, start, span);
+        }
+        start += span;
+    }
+    painter.setBrush(PartColor(PIE_PART_CENTRE, nullptr));
+    painter.drawEllipse(square.adjusted(kDiscInset, kDiscInset, -kDiscInset, -kDiscInset));
+    QString thumb;
+    GetDynEnvShortNameAndThumb(m_type, nullptr, &thumb);
+    const QPixmap pixmap(thumb);
+    if (!pixmap.isNull())
+        painter.drawPixmap(square.left() + (square.width() - pixmap.width()) / 2,
+                           square.top() + (square.height() - pixmap.height()) / 2, pixmap);
+}
+
+QSensorStateWgt::QSensorStateWgt(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QSensorStateWgt"));
+    setFixedSize(140, 85);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(4);
+    m_pPie = new QSensorStatePie(this);
+    m_pPie->setFixedHeight(64);
+    pLayout->addWidget(m_pPie);
+    auto* pNameRow = new QWidget(this);
+    pNameRow->setObjectName(QStringLiteral("wgtPieAllData"));
+    auto* pRow = new QHBoxLayout(pNameRow);
+    pRow->setContentsMargins(0, 0, 0, 0);
+    pRow->setSpacing(0);
+    m_pName = new QLabel(pNameRow);
+    m_pName->setObjectName(QStringLiteral("lbSensor"));
+    m_pCounts = new QLabel(pNameRow);
+    m_pCounts->setObjectName(QStringLiteral("lbCounts"));
+    for (QLabel* pLabel : {m_pName, m_pCounts}) {
+        pLabel->setTextFormat(Qt::PlainText);
+        pLabel->setStyleSheet(QStringLiteral("color:#e6e6e6;"));
+        pRow->addWidget(pLabel);
+    }
+    pLayout->addWidget(pNameRow, 0, Qt::AlignHCenter);
+    // A click on the name row selects the whole type.
+    m_coverBtn = new QPushButton(pNameRow);
+    m_coverBtn->setObjectName(QStringLiteral("m_coverBtn"));
+    m_coverBtn->setFlat(true);
+    m_coverBtn->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+    connect(m_coverBtn, &QPushButton::clicked, this, &QSensorStateWgt::sltBtnCoverClicked);
+    connect(m_pPie, &QSensorStatePie::sgnFilterShow, this, &QSensorStateWgt::sgnFilterShow);
+    connect(this, &QSensorStateWgt::sgnUpdateView, this, &QSensorStateWgt::UpdateView);
+    m_percentLabel = new QLabel(this);
+    m_percentLabel->setObjectName(QStringLiteral("lbPercent"));
+    m_percentLabel->setStyleSheet(QStringLiteral("color:#e6e6e6;"));
+    m_percentLabel->move(width() / 2 + 30, m_pPie->height() - 20);
+    UpdateView();
+}
+
+void QSensorStateWgt::SetType(int type)
+{
+    m_pPie->SetType(type);
+    QString name;
+    GetDynEnvShortNameAndThumb(type, &name, nullptr);
+    m_pName->setText(name);
+}
+
+int QSensorStateWgt::GetType() const
+{
+    return m_pPie->GetType();
+}
+
+void QSensorStateWgt::CountReport(bool normal)
+{
+    ++(normal ? m_normalCount : m_exceptionCount);
+    // A burst of reports makes one refresh, showing the counts as they are then.
+    if (!m_bPending.exchange(true))
+        emit sgnUpdateView();
+}
+
+void QSensorStateWgt::ClearSelection()
+{
+    m_pPie->SetState(QSensorStatePie::PIE_PART_NONE, false);
+}
+
+QString QSensorStateWgt::CountText() const
+{
+    return m_pCounts->text();
+}
+
+QString QSensorStateWgt::PercentText() const
+{
+    return m_percentLabel->text();
+}
+
+void QSensorStateWgt::UpdateView()
+{
+    m_bPending = false;
+    const int normal = m_normalCount.load();
+    const int exception = m_exceptionCount.load();
+    m_pCounts->setText(QStringLiteral("(%1/%2)").arg(CountOf(exception), CountOf(normal)));
+    float share = 1.0f;
+    QString text = QStringLiteral("--%");
+    const long long total = static_cast<long long>(normal) + exception;
+    if (total > 0) {
+        share = static_cast<float>(normal) / static_cast<float>(total);
+        text = QStringLiteral("%1%").arg(static_cast<int>(share * 100));
+    }
+    m_percentLabel->setText(text);
+    m_percentLabel->adjustSize();
+    m_pPie->SetPercent(share);
+    m_coverBtn->setGeometry(m_coverBtn->parentWidget()->rect());
+}
+
+void QSensorStateWgt::sltBtnCoverClicked()
+{
+    m_pPie->SetState(QSensorStatePie::PIE_PART_CENTRE, true);
+}
+
+void QSensorStateWgt::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    m_percentLabel->move(width() / 2 + 30, m_pPie->height() - 20);
+}
+
+QSensorStatePieBoard::QSensorStatePieBoard(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QSensorStatePieBoard"));
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    for (int type = DYN_TYPE_ALL; type < kDynEnvTypeCount; ++type) {
+        auto* pPie = new QSensorStateWgt(this);
+        pPie->SetType(type);
+        m_pies.append(pPie);
+        pLayout->addWidget(pPie);
+        // One selection at a time across the board.
+        connect(pPie, &QSensorStateWgt::sgnFilterShow, this, [this, pPie](int nType, int nFilter) {
+            for (QSensorStateWgt* pOther : m_pies)
+                if (pOther != pPie)
+                    pOther->ClearSelection();
+            emit sgnFilterShow(nType, nFilter);
+        });
+    }
+    pLayout->addStretch(1);
+}
+
+void QSensorStatePieBoard::UpdatePercent(DynEnvDataReport report)
+{
+    // Every alarm state other than 0 counts as an exception here.
+    const bool normal = report.m_nAlarmState == 0;
+    m_pies.at(DYN_TYPE_ALL)->CountReport(normal);
+    m_pies.at(GetDynEnvTypeOfCode(report.m_nSensorCode))->CountReport(normal);
+}
+
+QSensorStateWgt* QSensorStatePieBoard::PieOfType(int type) const
+{
+    return type >= 0 && type < m_pies.size() ? m_pies.at(type) : nullptr;
+}
+
+}  // namespace GXM

@@ -1,0 +1,102 @@
+#pragma once
+
+// The state pies: one tile per sensor type with the share of normal reports
+// as a pie, its counts under it, and slices that filter the reports.
+#include <QPushButton>
+#include <QWidget>
+
+#include <atomic>
+
+#include "gui/modules/dynenv/DynEnvDataReport.h"
+
+class QLabel;
+
+namespace GXM {
+
+class QSensorStatePie : public QPushButton {
+    Q_OBJECT
+public:
+    enum Part { PIE_PART_EXCEPTION = 0, PIE_PART_NORMAL = 1, PIE_PART_CENTRE = 2, PIE_PART_NONE = 3 };
+
+    explicit QSensorStatePie(QWidget* pParent = nullptr);
+    void SetType(int type) { m_type = type; }
+    int GetType() const { return m_type; }
+    void SetPercent(float percent);
+    float Percent() const { return m_percent; }
+    void SetState(int part, bool notify);
+    int SelectedPart() const { return m_selectedPart; }
+    int HitTest(const QPoint& point) const;
+    // The colour of a part as drawn now; invalid for an unknown part.
+    QColor PartColor(int part, bool* hovered) const;
+    static int FilterOfPart(int part);
+
+signals:
+    void sgnFilterShow(int type, int stateFilter);
+
+private slots:
+    void sltClicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    QRect Square(int side) const;
+
+    int m_type = 0;
+    float m_percent = 1.0f;
+    int m_selectedPart = PIE_PART_NONE;
+};
+
+class QSensorStateWgt : public QWidget {
+    Q_OBJECT
+public:
+    explicit QSensorStateWgt(QWidget* pParent = nullptr);
+    void SetType(int type);
+    int GetType() const;
+    // Any thread: the view follows once per event-loop turn.
+    void CountReport(bool normal);
+    void ClearSelection();
+    QSensorStatePie* Pie() const { return m_pPie; }
+    QString CountText() const;
+    QString PercentText() const;
+
+signals:
+    void sgnFilterShow(int type, int stateFilter);
+    void sgnUpdateView();
+
+public slots:
+    void UpdateView();
+    void sltBtnCoverClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    std::atomic<int> m_normalCount{0};
+    std::atomic<int> m_exceptionCount{0};
+    std::atomic<bool> m_bPending{false};
+    QSensorStatePie* m_pPie = nullptr;
+    QLabel* m_pName = nullptr;
+    QLabel* m_pCounts = nullptr;
+    QLabel* m_percentLabel = nullptr;
+    QPushButton* m_coverBtn = nullptr;
+};
+
+// The board: the pie of all sensors and one pie per type, in type order.
+class QSensorStatePieBoard : public QWidget, public IUpdateDynPiePercent {
+    Q_OBJECT
+    Q_INTERFACES(GXM::IUpdateDynPiePercent)
+public:
+    explicit QSensorStatePieBoard(QWidget* pParent = nullptr);
+    void UpdatePercent(DynEnvDataReport report) override;
+    QSensorStateWgt* PieOfType(int type) const;
+
+signals:
+    void sgnFilterShow(int type, int stateFilter);
+
+private:
+    QList<QSensorStateWgt*> m_pies;  // by type, 0 the pie of all sensors
+};
+
+}  // namespace GXM

@@ -1,0 +1,206 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_ALL</source>
+        <translation>全部传感器</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_SHORT_ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_TEMPERATURE</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_SHORT_TEMPERATURE</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_HUMIDITY</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_SHORT_HUMIDITY</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_WIND_SPEED</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_SHORT_WIND_SPEED</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_DOOR_CTL</source>
+        <translation>门禁控制</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_SHORT_DOOR_CTL</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_LIGHT_CTRL</source>
+        <translation>灯光控制</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_SHORT_LIGHT_CTRL</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_OTHERS</source>
+        <translation>其他传感器</translation>
+    </message>
+    <message>
+        <source>DYN_NAME_SHORT_OTHERS</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::DynEnvListModel</name>
+    <message>
+        <source>ID</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>channel Style</source>
+        <translation>传感器类型</translation>
+    </message>
+    <message>
+        <source>channel name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>所属组织</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>DYN_STATE_NAME_NORMAL</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>DYN_STATE_NAME_EXCEPTION</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>DYN_STATE_NAME_SWITCH_OPEN</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>DYN_STATE_NAME_SWITCH_CLOSE</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>DYN_STATE_NAME_DOORCTRL_OPENBYREMOTE</source>
+        <translation>远程开门</translation>
+    </message>
+    <message>
+        <source>DYN_STATE_NAME_DOORCTRL_OPENBYCARD</source>
+        <translation>刷卡开门</translation>
+    </message>
+    <message>
+        <source>DYN_STATE_NAME_DOORCTRL_OFFLINE</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Upper limit alarm</source>
+        <translation>上限告警</translation>
+    </message>
+    <message>
+        <source>Lower limit alarm</source>
+        <translation>下限告警</translation>
+    </message>
+    <message>
+        <source>Upper upper limit alarm</source>
+        <translation>上上限告警</translation>
+    </message>
+    <message>
+        <source>Lower lower limit alarm</source>
+        <translation>下下限告警</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::DynEnvDataReportAlbum</name>
+    <message>
+        <source>untitled channel</source>
+        <translation>未命名通道</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDynEnvGridView</name>
+    <message>
+        <source>On/Off</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>No sensor has reported yet.</source>
+        <translation>尚无传感器上报数据。</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QCtrlOrderSendDlg</name>
+    <message>
+        <source>on/off control</source>
+        <translation>开关控制</translation>
+    </message>
+    <message>
+        <source>STR_COMBOBOX_OPTION_ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>STR_COMBOBOX_OPTION_OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QDynamicEnvironmentCtrl</name>
+    <message>
+        <source>Grid</source>
+        <translation>宫格</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+</context>
+</TS>

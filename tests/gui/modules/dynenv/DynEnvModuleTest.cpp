@@ -1,0 +1,320 @@
+// The page logged in to the simulator: the power-and-environment server
+// reports its sensors through the SDK, and the grid shows what it sent.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "cfl/client/CFLCUConnectToDMS.h"
+#include "cfl/further/CFLMCDDevControl.h"
+#include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
+#include "gui/modules/dynenv/DynEnvDataReportSort.h"
+#include "gui/modules/dynenv/DynEnvListModel.h"
+#include "gui/modules/dynenv/QCtrlOrderSendDlg.h"
+#include "gui/modules/dynenv/QDynEnvGridView.h"
+#include "gui/modules/dynenv/QDynamicEnvironmentCtrl.h"
+#include "gui/modules/dynenv/QSensorStatePie.h"
+#include "gui/support/SimLoginTest.h"
+#include "gui/support/SkinLook.h"
+#include "platformsim/SimPowerEnv.h"
+#include "support/KvaTestPaths.h"
+
+namespace {
+
+using namespace GXM;
+
+class DynEnvOnThePlatform : public gui_test::SimLoginTest {
+protected:
+    void SetUp() override
+    {
+        // The operator's texts, as the program loads them.
+        ASSERT_TRUE(m_texts.load(QString(kva_test_paths::TranslationsDir()) + "/dynenv_en.qm"));
+        QApplication::installTranslator(&m_texts);
+        ASSERT_NO_FATAL_FAILURE(StartSim(""));
+        std::vector<platformsim::SimPowerEnv::Sensor> sensors = platformsim::SimPowerEnv::DemoSensors();
+        // The temperature runs above its limit all the time, the humidity never.
+        sensors[0].base = 40;
+        sensors[0].spread = 0.5;
+        sensors[1].upper = 1000;
+        m_pes.SetDevice("DEMO-ENV-01", sensors);
+        ASSERT_EQ(0, m_pes.Start(0));
+        m_sim.SetServers(11, {{"pes-1", m_pes.Role().Address()}});
+        m_sim.SetDeviceDms("DEMO-ENV-01", "pes-1", m_pes.Role().Address());
+        std::ifstream in(std::string(KVA_SOURCE_DIR) + "/platformsim/demo/org.xml");
+        std::stringstream org;
+        org << in.rdbuf();
+        ASSERT_NO_FATAL_FAILURE(LogIn(org.str()));
+        ASSERT_NO_FATAL_FAILURE(ShareOrganisation());
+        ASSERT_TRUE(m_pes.Role().WaitForCount(CFLCUConnectToDMSRequest::kOperation, 1));
+        m_page.reset(new QDynamicEnvironmentCtrl);
+        ASSERT_EQ(0, m_page->Init(m_entity.get(), &m_info));
+        m_page->resize(1200, 500);
+        m_page->show();
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        m_pes.Stop();
+        for (const std::string& failure : m_pes.Role().Failures())
+            ADD_FAILURE() << "PES simulator: " << failure;
+        SimLoginTest::TearDown();
+        QApplication::removeTranslator(&m_texts);
+    }
+    QString ValueOf(const char* channel)
+    {
+        QWidget* pTile = m_page->GridView()->Tile(channel);
+        auto* pValue = pTile ? pTile->findChild<QLabel*>("DynEnvValue") : nullptr;
+        return pValue ? pValue->text() : QString();
+    }
+
+    // Answers the on/off dialog once it is up: the option, then Ok or Cancel.
+    void AnswerControl(int nOption, bool bOk)
+    {
+        QTimer::singleShot(0, [=] {
+            QCtrlOrderSendDlg* pDlg = m_page->ControlDialog();
+            ASSERT_TRUE(pDlg && pDlg->isVisible());
+            m_bDoorLocked = !pDlg->OptionBox()->isEnabled();
+            pDlg->OptionBox()->setCurrentIndex(nOption);
+            pDlg->findChild<QPushButton*>(bOk ? "m_btnOk" : "m_btnCancel")->click();
+        });
+    }
+    QPushButton* ControlOf(const char* channel)
+    {
+        QWidget* pTile = m_page->GridView()->Tile(channel);
+        return pTile ? pTile->findChild<QPushButton*>("DynEnvControl") : nullptr;
+    }
+
+    QTranslator m_texts;
+    bool m_bDoorLocked = false;
+    platformsim::SimPowerEnv m_pes;
+    std::unique_ptr<QDynamicEnvironmentCtrl> m_page;
+};
+
+TEST_F(DynEnvOnThePlatform, TheGridShowsEverySensorAndFollowsItsValuesAndAlarms)
+{
+    const char* kTemp = "DEMO-ENV-01$10$0$0";
+    QDynEnvGridView* pGrid = m_page->GridView();
+    // The session may still be settling: report until the first reading is through.
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pGrid->TileCount() == 6), 15000);
+    QWidget* pTile = pGrid->Tile(kTemp);
+    ASSERT_TRUE(pTile);
+    // Names come from the organisation, states in the operator's words.
+    EXPECT_EQ("温度", pTile->findChildren<QLabel*>().at(0)->text());
+    EXPECT_EQ("Upper limit alarm", pTile->findChild<QLabel*>("DynEnvState")->text());
+    for (int round = 0; round < 3; ++round) {
+        m_pes.ReportAll();
+        const QString expected = QString::number(m_pes.Value(kTemp), 'f', 1) + " °C";
+        QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kTemp), expected, 5000);
+    }
+    QWidget* pHot = pGrid->Tile(kTemp);
+    QWidget* pCalm = pGrid->Tile("DEMO-ENV-01$10$0$1");
+    ASSERT_TRUE(pHot && pCalm);
+    EXPECT_TRUE(pHot->property("alarm").toBool());
+    EXPECT_FALSE(pCalm->property("alarm").toBool());
+    QTest::qWait(100);
+    const QImage shot = skin_test::Save(m_page->grab().toImage(), "dynenv-grid");
+    const QRect hot = skin_test::Where(pHot, m_page.get());
+    const QRect calm = skin_test::Where(pCalm, m_page.get());
+    // Sampled near a corner, clear of the text.
+    EXPECT_TRUE(skin_test::Near(QColor(shot.pixel(hot.left() + 3, hot.bottom() - 3)), QColor("#e5484d")));
+    EXPECT_TRUE(skin_test::Near(QColor(shot.pixel(calm.left() + 3, calm.bottom() - 3)), QColor("#2b2d31")));
+
+    // The type filter keeps the temperature tile alone.
+    auto* pTemperature = m_page->findChild<QRadioButton*>("DynEnvType1");
+    ASSERT_TRUE(pTemperature);
+    pTemperature->click();
+    EXPECT_TRUE(pHot->isVisible());
+    EXPECT_FALSE(pCalm->isVisible());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-grid-temperature");
+}
+
+TEST_F(DynEnvOnThePlatform, AnOnOffCommandSwitchesTheSimulatorsOutputAndTheTileFollows)
+{
+    const char* kLight = "DEMO-ENV-01$10$0$4";
+    const char* kDoor = "DEMO-ENV-01$10$0$3";
+    QDynEnvGridView* pGrid = m_page->GridView();
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pGrid->TileCount() == 6), 15000);
+    ASSERT_EQ(1.0, m_pes.Value(kLight));
+    ASSERT_TRUE(ControlOf(kLight) && ControlOf(kLight)->isVisible());
+    EXPECT_FALSE(ControlOf("DEMO-ENV-01$10$0$0")->isVisible()) << "a temperature does not switch";
+    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kLight), QString("On"), 5000);
+
+    // Cancel sends nothing; Off switches the light off and the server's report turns the tile.
+    AnswerControl(QCtrlOrderSendDlg::OPTION_OFF, false);
+    ControlOf(kLight)->click();
+    QTest::qWait(300);
+    EXPECT_EQ(0, m_pes.Role().CountOf(CFLMCDDevControlRequest::kOperation));
+    AnswerControl(QCtrlOrderSendDlg::OPTION_OFF, true);
+    ControlOf(kLight)->click();
+    EXPECT_FALSE(m_bDoorLocked);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kLight), 0.0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kLight), QString("Off"), 5000);
+    skin_test::Save(m_page->grab().toImage(), "dynenv-light-off");
+
+    // A door-control output only opens: the choice is fixed to "on".
+    AnswerControl(QCtrlOrderSendDlg::OPTION_ON, true);
+    ControlOf(kDoor)->click();
+    EXPECT_TRUE(m_bDoorLocked);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pes.Value(kDoor), 1.0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ValueOf(kDoor), QString("On"), 5000);
+    EXPECT_TRUE(m_pes.Role().Failures().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynEnvOnThePlatform, TheListShowsTheReportsSortedAndFilteredFromTheHeaderAndTheTypes)
+{
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    DynEnvListModel* pModel = m_page->ListModel();
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pModel->rowCount() >= 6), 15000);
+    m_pes.ReportAll();
+    m_pes.ReportAll();
+    QTRY_VERIFY_WITH_TIMEOUT(pModel->rowCount() >= 18, 5000);
+    QTableView* pTable = m_page->ListView();
+    const int nRows = pModel->rowCount();
+    // A click on the type header sorts by sensor code in the order it shows; a second click turns it.
+    QHeaderView* pHeader = pTable->horizontalHeader();
+    auto sortedAsShown = [&] {
+        std::vector<int> codes;
+        for (int row = 0; row < pModel->rowCount(); ++row)
+            codes.push_back(pModel->index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
+        return pHeader->sortIndicatorOrder() == Qt::AscendingOrder
+                   ? std::is_sorted(codes.begin(), codes.end())
+                   : std::is_sorted(codes.rbegin(), codes.rend());
+    };
+    for (int click = 0; click < 2; ++click) {
+        const Qt::SortOrder before = pHeader->sortIndicatorOrder();
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {},
+                          QPoint(pHeader->sectionViewportPosition(1) + 5, pHeader->height() / 2));
+        EXPECT_EQ(1, pHeader->sortIndicatorSection());
+        if (click == 1)
+            EXPECT_NE(before, pHeader->sortIndicatorOrder());
+        EXPECT_TRUE(sortedAsShown()) << "click " << click;
+        EXPECT_NE(pModel->index(0, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt(),
+                  pModel->index(pModel->rowCount() - 1, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
+    }
+    EXPECT_GE(pModel->rowCount(), nRows);
+    skin_test::Save(m_page->grab().toImage(), "dynenv-list-sorted");
+    // The temperature type keeps its rows alone, each one an alarm here.
+    m_page->findChild<QRadioButton*>("DynEnvType1")->click();
+    ASSERT_GT(pModel->rowCount(), 0);
+    for (int row = 0; row < pModel->rowCount(); ++row) {
+        EXPECT_EQ(31, pModel->index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
+        EXPECT_EQ("Upper limit alarm", pModel->index(row, DynEnvListModel::COL_STATUS).data().toString());
+    }
+    EXPECT_EQ("温度", pModel->index(0, DynEnvListModel::COL_NAME).data().toString());
+    EXPECT_EQ("1 / 1", m_page->PageLabel()->text());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-list-temperature");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynEnvOnThePlatform, ThePiesSplitByStateAndASliceFiltersTheList)
+{
+    QSensorStatePieBoard* pBoard = m_page->PieBoard();
+    QSensorStateWgt* pAll = pBoard->PieOfType(DYN_TYPE_ALL);
+    QSensorStateWgt* pTemp = pBoard->PieOfType(DYN_TYPE_TEMPERATURE);
+    QSensorStateWgt* pHumid = pBoard->PieOfType(DYN_TYPE_HUMIDITY);
+    EXPECT_EQ("--%", pAll->PercentText());
+    EXPECT_EQ("(0/0)", pAll->CountText());
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), m_page->GridView()->TileCount() == 6),
+                             15000);
+    for (int i = 0; i < 3; ++i)
+        m_pes.ReportAll();
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->ListModel()->PageCount() > 0 &&
+                                  m_page->Album()->Store()->Count() % 6 == 0 &&
+                                  m_page->Album()->Store()->Count() >= 24,
+                              true, 5000);
+    QTest::qWait(100);
+    const int nReports = m_page->Album()->Store()->Count();
+    const int nRounds = nReports / 6;
+    // The temperature is always in alarm, the humidity never.
+    EXPECT_EQ(QString("(%1/0)").arg(nRounds), pTemp->CountText());
+    EXPECT_EQ(QString("(0/%1)").arg(nRounds), pHumid->CountText());
+    EXPECT_EQ("0%", pTemp->PercentText());
+    EXPECT_EQ("100%", pHumid->PercentText());
+    int exceptions = 0;
+    for (int type = DYN_TYPE_TEMPERATURE; type <= DYN_TYPE_OTHERS; ++type)
+        exceptions += pBoard->PieOfType(type)->CountText().section('(', 1).section('/', 0, 0).toInt();
+    EXPECT_EQ(QString("(%1/%2)").arg(exceptions).arg(nReports - exceptions), pAll->CountText());
+
+    // The slices as drawn: sampled in the ring between the disc and the edge.
+    const QImage shot = skin_test::Save(m_page->grab().toImage(), "dynenv-pies");
+    auto ringPixel = [&](QSensorStatePie* pPie, double degrees) {
+        const QRect where = skin_test::Where(pPie, m_page.get());
+        const double r = (qMin(pPie->width(), pPie->height()) - 2) / 2.0 - 3.5;
+        const double a = degrees * M_PI / 180.0;
+        return QColor(shot.pixel(where.left() + pPie->width() / 2 + static_cast<int>(r * std::cos(a)),
+                                 where.top() + pPie->height() / 2 - static_cast<int>(r * std::sin(a))));
+    };
+    const QColor kException(248, 47, 0), kNormal(67, 124, 172);
+    for (double angle : {90.0, 200.0, 330.0}) {
+        EXPECT_TRUE(skin_test::Near(ringPixel(pTemp->Pie(), angle), kException)) << angle;
+        EXPECT_TRUE(skin_test::Near(ringPixel(pHumid->Pie(), angle), kNormal)) << angle;
+    }
+    // In the all pie the exception share starts at twelve o'clock, counter-clockwise; the normal share ends
+    // there.
+    const double exceptionDegrees = 360.0 * exceptions / nReports;
+    EXPECT_TRUE(skin_test::Near(ringPixel(pAll->Pie(), 90 + exceptionDegrees / 2), kException));
+    EXPECT_TRUE(skin_test::Near(ringPixel(pAll->Pie(), 90 - (360 - exceptionDegrees) / 2), kNormal));
+
+    // A click on the temperature pie's exception slice keeps its alarm rows alone, in list and grid.
+    m_page->ShowStyle(QDynamicEnvironmentCtrl::VIEW_LIST);
+    QSensorStatePie* pPie = pTemp->Pie();
+    const QPoint inSlice(pPie->width() / 2,
+                         pPie->height() / 2 - (qMin(pPie->width(), pPie->height()) / 2 - 4));
+    ASSERT_EQ(QSensorStatePie::PIE_PART_EXCEPTION, pPie->HitTest(inSlice));
+    QCursor::setPos(pPie->mapToGlobal(inSlice));
+    QTest::mouseClick(pPie, Qt::LeftButton, {}, inSlice);
+    EXPECT_EQ(QSensorStatePie::PIE_PART_EXCEPTION, pPie->SelectedPart());
+    DynEnvListModel* pModel = m_page->ListModel();
+    EXPECT_EQ(nRounds, pModel->rowCount());
+    for (int row = 0; row < pModel->rowCount(); ++row)
+        EXPECT_EQ(31, pModel->index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt());
+    EXPECT_FALSE(m_page->GridView()->Tile("DEMO-ENV-01$10$0$1")->isVisibleTo(m_page->GridView()));
+    // The name row selects the whole type and clears the other pies.
+    pHumid->findChild<QPushButton*>("m_coverBtn")->click();
+    EXPECT_EQ(QSensorStatePie::PIE_PART_NONE, pPie->SelectedPart());
+    EXPECT_EQ(nRounds, pModel->rowCount());
+    skin_test::Save(m_page->grab().toImage(), "dynenv-pies-humidity");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DynEnvOnThePlatform, ASensorOfAnUnknownKindAndChannelShowsAsOthers)
+{
+    std::vector<platformsim::SimPowerEnv::Sensor> sensors = platformsim::SimPowerEnv::DemoSensors();
+    sensors.push_back({"DEMO-ENV-01$10$0$9", 99, "ppm", 400, 50, 1000, false});
+    m_pes.SetDevice("DEMO-ENV-01", sensors);
+    QDynEnvGridView* pGrid = m_page->GridView();
+    QTRY_VERIFY_WITH_TIMEOUT((m_pes.ReportAll(), QTest::qWait(100), pGrid->TileCount() == 7), 15000);
+    QWidget* pTile = pGrid->Tile("DEMO-ENV-01$10$0$9");
+    ASSERT_NE(nullptr, pTile);
+    EXPECT_EQ("Untitled channel", pTile->findChildren<QLabel*>().at(0)->toolTip())
+        << "the name, elided on the tile";
+    EXPECT_EQ("Normal", pTile->findChild<QLabel*>("DynEnvState")->text());
+    EXPECT_NE("(0/0)", m_page->PieBoard()->PieOfType(DYN_TYPE_OTHERS)->CountText());
+    m_page->findChild<QRadioButton*>("DynEnvType6")->click();
+    EXPECT_TRUE(pTile->isVisibleTo(pGrid));
+    EXPECT_FALSE(pGrid->Tile("DEMO-ENV-01$10$0$0")->isVisibleTo(pGrid));
+}
+
+}  // namespace

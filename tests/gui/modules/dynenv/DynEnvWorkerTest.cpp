@@ -1,0 +1,292 @@
+// The sensor vocabulary, the report store at its limit, and the worker fed
+// from threads of its own: bad and oversized reports and a burst of 10,000.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <thread>
+
+#include "Src/msg/PowerEnergyMsg.h"
+#include "client/data/DeviceInfo/CDeviceInfoOper.h"
+#include "gui/modules/dynenv/DynEnvDataReportAlbum.h"
+#include "gui/modules/dynenv/DynEnvDataReportSort.h"
+#include "gui/modules/dynenv/DynEnvListModel.h"
+#include "gui/modules/dynenv/DynEnvSensorTypes.h"
+#include "gui/modules/dynenv/QDynEnvGridView.h"
+
+using namespace GXM;
+
+namespace {
+
+TEST(DynEnvSensorTypes, CodesFallInTheirTypes)
+{
+    struct Case {
+        int code;
+        int type;
+        bool in;
+    } cases[] = {
+        {70, 6, true}, {71, 6, true}, {99, 6, true}, {31, 6, false}, {31, 1, true},   {31, 2, false},
+        {68, 4, true}, {61, 5, true}, {31, 0, true}, {31, 7, false}, {31, -1, false}, {70, 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.in, IsDynEnvCodeOfType(c.code, c.type)) << c.code << " in " << c.type;
+    EXPECT_TRUE(GetDynEnvIconByCode(68, true).endsWith("/grid_door_ctrl.png"));
+    EXPECT_TRUE(GetDynEnvIconByCode(68, false).endsWith("/grid_door_ctrl_off.png"));
+    EXPECT_TRUE(GetDynEnvIconByCode(99, false).endsWith("/others.png"));
+    EXPECT_EQ(GetDynEnvNameByCode(71), GetDynEnvNameByCode(99));
+    EXPECT_EQ(-1, GetDynEnvShortNameAndThumb(1, nullptr, nullptr));
+    QString name = "kept", thumb = "kept";
+    EXPECT_EQ(0, GetDynEnvShortNameAndThumb(9, &name, &thumb));
+    EXPECT_EQ("kept", name);
+    EXPECT_EQ(0, GetDynEnvShortNameAndThumb(1, &name, &thumb));
+    EXPECT_TRUE(thumb.endsWith("//skin/theme/QDynamicEnvironmentCtrl/thmb_temperature.png"));
+    EXPECT_TRUE(IsSwitchSensorCode(36));
+    EXPECT_FALSE(IsSwitchSensorCode(40));
+}
+
+TEST(DynEnvSensorTypes, StateNamesFollowCodeUnitAndAlarm)
+{
+    struct Case {
+        int state, code;
+        const char* text;
+        const char* unit;
+        float value;
+        int limit;
+        const char* key;
+    } cases[] = {
+        {0, 61, "", "2", 1.0f, 0, "DYN_STATE_NAME_SWITCH_OPEN"},
+        {0, 61, "", "2", 0.5f, 0, "DYN_STATE_NAME_SWITCH_CLOSE"},
+        {0, 61, "", "2", 2.0f, 0, "DYN_STATE_NAME_SWITCH_CLOSE"},
+        {0, 68, "door OPENBYCARD", "1", 0, 0, "DYN_STATE_NAME_DOORCTRL_OPENBYCARD"},
+        {0, 68, "offline openbyremote", "1", 0, 0, "DYN_STATE_NAME_DOORCTRL_OPENBYREMOTE"},
+        {0, 68, "closed", "1", 0, 0, "DYN_STATE_NAME_NORMAL"},
+        {1, 61, "openbycard", "1", 0, 2, "Lower limit alarm"},
+        {1, 31, "", "C", 40, 3, "Upper upper limit alarm"},
+        {1, 31, "", "C", 40, 5, "DYN_STATE_NAME_EXCEPTION"},
+        {2, 31, "", "C", 40, 1, "DYN_STATE_NAME_EXCEPTION"},
+    };
+    // No translation is loaded, so the texts are their keys.
+    for (const Case& c : cases)
+        EXPECT_EQ(QString(c.key), GetDynStateName(c.state, c.code, c.text, c.unit, c.value, c.limit))
+            << c.code << " " << c.text << " " << c.value;
+}
+
+DynEnvDataReport At(int seconds, int code = 31)
+{
+    DynEnvDataReport r;
+    r.m_nSensorCode = code;
+    r.m_time = QNoDstDateTime::fromTime_t(1700000000u + static_cast<uint32_t>(seconds));
+    r.m_strChannelId = QString("CH-%1").arg(seconds);
+    return r;
+}
+
+TEST(DynEnvStore, KeepsItsLimitInOrderAndCountsWhatItDrops)
+{
+    DynEnvDataReportSort store;
+    QVector<DynEnvDataReport> batch;
+    for (int i = 0; i < 10050; ++i)
+        batch.push_back(At(i % 2 ? i : 20000 - i, 30 + i % 5));
+    store.AddReports(batch);
+    ASSERT_EQ(DynEnvDataReportSort::kMaxReports, store.Count());
+    EXPECT_EQ(51, store.Dropped());
+    const QVector<DynEnvDataReport> kept = store.Snapshot();
+    for (int i = 1; i < kept.size(); ++i)
+        ASSERT_FALSE(kept[i - 1].m_time < kept[i].m_time) << "newest first at " << i;
+    // The oldest insertions went, whatever their time.
+    for (const DynEnvDataReport& r : kept)
+        ASSERT_GE(r.m_nSeq, 51);
+    store.Sort(DynEnvDataReportSort::SORT_BY_SENSOR, 0);
+    const QVector<DynEnvDataReport> bySensor = store.Snapshot();
+    for (int i = 1; i < bySensor.size(); ++i) {
+        ASSERT_LE(bySensor[i - 1].m_nSensorCode, bySensor[i].m_nSensorCode);
+        if (bySensor[i - 1].m_nSensorCode == bySensor[i].m_nSensorCode)
+            ASSERT_FALSE(bySensor[i - 1].m_time < bySensor[i].m_time);
+    }
+}
+
+// The list over a store of 45 records: codes 31, 32, 68 in turn, every fifth in alarm.
+struct ListFixture {
+    ListFixture()
+    {
+        QVector<DynEnvDataReport> batch;
+        for (int i = 0; i < 45; ++i) {
+            DynEnvDataReport r = At(i, i % 3 == 0 ? 31 : i % 3 == 1 ? 32 : 68);
+            r.m_nAlarmState = i % 5 == 0 ? 1 : 0;
+            r.m_nLimitType = 1;
+            batch.push_back(r);
+        }
+        model.SetDataSource(&store);
+        store.AddReports(batch);
+        QCoreApplication::processEvents();
+    }
+    std::vector<int> Column(int role)
+    {
+        std::vector<int> out;
+        for (int row = 0; row < model.rowCount(); ++row)
+            out.push_back(model.index(row, 0).data(role).toInt());
+        return out;
+    }
+    DynEnvDataReportSort store;
+    DynEnvListModel model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Warning};
+};
+
+TEST(DynEnvList, PagesFollowTheRowsAndOutOfRangePagesLandInside)
+{
+    ListFixture f;
+    ASSERT_EQ(3, f.model.PageCount());
+    EXPECT_EQ(20, f.model.rowCount());
+    QSignalSpy pages(&f.model, &DynEnvListModel::sgnViewModelReseted);
+    f.model.GotoPage(7);
+    EXPECT_EQ(3, f.model.CurrentPage());
+    ASSERT_GE(pages.count(), 2);
+    EXPECT_EQ(1, pages.first().at(0).toInt()) << "the old page goes out first";
+    EXPECT_EQ(5, f.model.rowCount());
+    EXPECT_EQ(41, f.model.index(0, DynEnvListModel::COL_ID).data().toInt());
+    EXPECT_FALSE(f.model.ChkNextPageStatus());
+    f.model.GotoPage(-1);
+    EXPECT_EQ(1, f.model.CurrentPage());
+    EXPECT_FALSE(f.model.ChkPrePageStatus());
+    f.model.SetPageSize(40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2, f.model.PageCount());
+    EXPECT_FALSE(f.model.index(0, 0).data(DynEnvListModel::ROLE_CHANNEL_ID).toString().isEmpty());
+}
+
+TEST(DynEnvList, SortingAndFilteringGiveTheExpectedRows)
+{
+    ListFixture f;
+    f.model.SetPageSize(100);
+    QCoreApplication::processEvents();
+    struct Case {
+        int column;
+        Qt::SortOrder order;
+        int role;
+        bool ascending;
+    } sorts[] = {
+        {DynEnvListModel::COL_STYLE, Qt::AscendingOrder, DynEnvListModel::ROLE_SENSOR_CODE, true},
+        {DynEnvListModel::COL_STYLE, Qt::DescendingOrder, DynEnvListModel::ROLE_SENSOR_CODE, false},
+        {DynEnvListModel::COL_STATUS, Qt::DescendingOrder, DynEnvListModel::ROLE_ALARM_STATE, false},
+        {DynEnvListModel::COL_STATUS, Qt::AscendingOrder, DynEnvListModel::ROLE_ALARM_STATE, true},
+    };
+    for (const Case& c : sorts) {
+        f.model.sort(c.column, c.order);
+        const std::vector<int> keys = f.Column(c.role);
+        ASSERT_EQ(45u, keys.size());
+        EXPECT_TRUE(c.ascending ? std::is_sorted(keys.begin(), keys.end())
+                                : std::is_sorted(keys.rbegin(), keys.rend()))
+            << "column " << c.column;
+    }
+    struct Filter {
+        int type, state;
+        const char* text;
+        int rows;
+    } filters[] = {
+        {DYN_TYPE_ALL, DYN_FILTER_ANY, "", 45},
+        {DYN_TYPE_TEMPERATURE, DYN_FILTER_ANY, "", 15},
+        {DYN_TYPE_TEMPERATURE, DYN_FILTER_EXCEPTION, "", 3},  // 0, 15 and 30
+        {DYN_TYPE_ALL, DYN_FILTER_NORMAL, "", 36},
+        {DYN_TYPE_DOOR_CTL, DYN_FILTER_ANY, "", 15},
+        {DYN_TYPE_OTHERS, DYN_FILTER_ANY, "", 0},
+        {DYN_TYPE_ALL, DYN_FILTER_ANY, "Upper limit alarm", 9},
+    };
+    for (const Filter& c : filters) {
+        f.model.SetTypeFilter(c.type, c.state);
+        f.model.SetStateFilter(c.text);
+        EXPECT_EQ(c.rows, f.model.rowCount()) << c.type << "/" << c.state << "/" << c.text;
+        for (int row = 0; row < f.model.rowCount(); ++row)
+            ASSERT_TRUE(IsDynEnvCodeOfType(
+                f.model.index(row, 0).data(DynEnvListModel::ROLE_SENSOR_CODE).toInt(), c.type));
+    }
+    EXPECT_EQ("Upper limit alarm",
+              f.model.headerData(DynEnvListModel::COL_STATUS, Qt::Horizontal).toString());
+    // A store that goes first leaves an empty list, never a read of freed records.
+    f.model.DetachSource();
+    f.model.SetTypeFilter(DYN_TYPE_ALL, DYN_FILTER_ANY);
+    EXPECT_EQ(0, f.model.rowCount());
+}
+
+std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> Report(int code, const std::string& channel, double value,
+                                                        const std::string& desc)
+{
+    std::unique_ptr<RWSdk::PowerEnergyDataReportMsg> msg(new RWSdk::PowerEnergyDataReportMsg);
+    snprintf(msg->m_szDevice, sizeof msg->m_szDevice, "ENV-1");
+    msg->m_nValue1 = code;
+    RWSdk::PowerEnergyDataRecord row;
+    row["id"] = channel;
+    row["time"] = "2026-12-28 10:00:00";
+    row["isAlarm"] = value > 30 ? "1" : "0";
+    row["level"] = "1";
+    row["val"] = std::to_string(value);
+    row["unit"] = "C";
+    row["desc"] = desc;
+    msg->m_records.push_back(row);
+    return msg;
+}
+
+TEST(DynEnvWorker, UnknownAndOversizedReportsShowAndABurstStaysCountedAndResponsive)
+{
+    CDeviceInfoOper info;
+    DynEnvDataReportAlbum album(nullptr, &info);
+    QDynEnvGridView grid;
+    album.Store()->AddPieListener(&grid);
+    grid.show();
+    const std::string big(4096, 'x');
+    ASSERT_EQ(0, album.PushMsg(Report(999, "ENV-1$10$0$9", 12.5, big)));
+    ASSERT_EQ(0, album.PushMsg(Report(31, std::string(4096, 'c'), 45, "")));
+    EXPECT_EQ(-1, album.PushMsg(nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(grid.TileCount(), 2, 10000);
+    DynEnvDataReport shown;
+    ASSERT_TRUE(grid.Latest("ENV-1$10$0$9", shown));
+    EXPECT_EQ(999, shown.m_nSensorCode);
+    EXPECT_EQ(4096, shown.m_strStatusText.size());
+    EXPECT_EQ("untitled channel", shown.m_strChannelName);
+
+    // 10,000 reports in a burst from the SDK's side: queued or dropped with a count, never lost unseen.
+    const int kBurst = 10000;
+    std::thread sdk([&] {
+        for (int i = 0; i < kBurst; ++i)
+            album.PushMsg(Report(32, "ENV-1$10$0$" + std::to_string(i % 50), i % 100, ""));
+    });
+    // The window keeps answering while the worker works through the backlog.
+    QElapsedTimer turn;
+    for (int i = 0; i < 20; ++i) {
+        turn.start();
+        QTest::qWait(20);
+        EXPECT_LT(turn.elapsed(), 1000);
+    }
+    sdk.join();
+    EXPECT_EQ(kBurst + 2, album.AcceptedMessages() + album.DroppedMessages());
+    EXPECT_LE(album.HandledMessages() + album.Queued(), album.AcceptedMessages());
+    QTRY_VERIFY_WITH_TIMEOUT(grid.TileCount() > 2, 10000);
+    album.UnInit();
+    EXPECT_EQ(0, album.Queued());
+    EXPECT_EQ(-1, album.PushMsg(Report(31, "late", 1, "")));
+    album.Store()->RemovePieListener(&grid);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen\nleak:libfontconfig.so\nleak:libQt5Gui\nleak:libQt5Core\n";
+}
+
+// Qt's core library is not built for the thread checker, so the locks of its
+// queued calls from the worker to the GUI thread are not seen.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libQt5Core.so.5\n";
+}
