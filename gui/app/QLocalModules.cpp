@@ -14,7 +14,7 @@
 namespace GXM {
 
 namespace {
-const char kLocalConfig[] = "GXM::QLocalConfigCtrl";
+const char kLocalConfigModule[] = "GXM::QLocalConfigCtrl";
 const char kLocalPlayback[] = "GXM::QLocalPlayBackCtrl";
 
 // The local-file playback page as a window of its own, one for all recordings.
@@ -44,7 +44,7 @@ QWidget* CreateLocalConfigModule(QKVAClientApp*, QWidget* pParent)
 
 QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
 {
-    auto* pConfig = pApp ? qobject_cast<QLocalConfigCtrl*>(pApp->Module(kLocalConfig)) : nullptr;
+    auto* pConfig = pApp ? qobject_cast<QLocalConfigCtrl*>(pApp->Module(kLocalConfigModule)) : nullptr;
     const QString strPictures = pConfig ? pConfig->GetStrConfigInfo(28) : QAppPaths::PictureFolder();
     const QString strRecordings = pConfig ? pConfig->GetStrConfigInfo(35) : QAppPaths::RecordFolder();
     // The recorder's database is named after the server logged in to.
@@ -69,7 +69,7 @@ QWidget* CreateLocalResModule(QKVAClientApp* pApp, QWidget* pParent)
 void RegisterLocalModules()
 {
     QModuleCreators& creators = QModuleCreators::Instance();
-    creators.Register(QString::fromLatin1(kLocalConfig), &CreateLocalConfigModule);
+    creators.Register(QString::fromLatin1(kLocalConfigModule), &CreateLocalConfigModule);
     creators.Register(QStringLiteral("GXM::QLocalResMgrCtrl"), &CreateLocalResModule);
 }
 
