@@ -8,6 +8,7 @@
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLVideoLockNotify.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
