@@ -130,7 +130,8 @@ void CTreeMsgTransfer::SaveHistoryFile(ITreeMsgListener* pSaver, const std::stri
         return;
     }
     const std::string strPrinted = doc.ToString();
-    if (wbl::DWholeFile::Write(saver.strHistoryPath, strPrinted) != 0)
+    // The history is the user's own.
+    if (wbl::DWholeFile::Write(saver.strHistoryPath, strPrinted, 0600) != 0)
         WBL_LOG(kTreeWorkerLog, wbl::DPrintLog::LEVEL_ERROR, "SaveHistory:: cannot write %s",
                 saver.strHistoryPath.c_str());
     DGP::DGroupParser* pParser = GroupParser();

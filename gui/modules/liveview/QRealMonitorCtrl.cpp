@@ -8,6 +8,7 @@
 #include "gui/common/QCommonCtrl/QEmapTVMatrixWnd.h"
 #include "gui/common/QMetaCall.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/listeners/QAlarmListener.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/CellRecords.h"
@@ -17,6 +18,7 @@
 #include "gui/modules/liveview/QDevTreeRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "wbl/log/DPrintLog.h"
 
@@ -122,7 +124,6 @@ int QRealMonitorCtrl::InitUI()
     connect(m_pBar, &QRealMonitorBar::sgnCustomSplit, this, &QRealMonitorCtrl::OnCustomSplitClicked);
     connect(m_pBar, &QRealMonitorBar::sgnBtnTVWallClicked, this, &QRealMonitorCtrl::OnTvWallClicked);
     connect(m_pBar, &QRealMonitorBar::sgnBtnSaveTaskClicked, this, &QRealMonitorCtrl::OnSaveTaskClicked);
-    connect(m_pChannelList, &QChannelListWnd::sgnOpenItem, this, &QRealMonitorCtrl::OnListItemOpened);
     // The tour component calls its listener on its own thread under its lock: always queued.
     connect(m_pTaskListener, &QRealMonitorTaskListener::sgnOpenVideo, this, &QRealMonitorCtrl::OnOpenVideo,
             Qt::QueuedConnection);
@@ -155,6 +156,7 @@ int QRealMonitorCtrl::SetRWSDKEntity(RWSdk::IRWSDKEntity* pEntity)
     if (pEntity == nullptr)
         return -1;
     m_pEntity = pEntity;
+    InitTreesPanel();
     return m_pPlayerWnd->SetRWSDKEntity(pEntity);
 }
 
@@ -365,9 +367,10 @@ int QRealMonitorCtrl::Disable()
     m_pBar->SetControlsEnabled(false);
     m_pPtzCtrl->OnCmsStateChanged(true);
     // All three tree pages stay empty until the server is back.
+    for (int nPage = QRealMonitorTrees::kOrgPage; nPage <= QRealMonitorTrees::kHistoryPage; ++nPage)
+        m_pTrees->TreeOfPage(nPage)->ClearTree();
     for (QChannelListWnd* pList : {m_pChannelList, m_pFavList, m_pHisList})
-        if (pList != nullptr)
-            pList->ClearTree();
+        pList->ClearTree();
     m_pPlayerWnd->CloseAllVideo(1);
     return 0;
 }

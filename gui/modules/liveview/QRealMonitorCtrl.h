@@ -49,6 +49,8 @@ class ITaskComponent;
 class QAddDevInfoDlg;
 class QCellOverlayHook;
 class QChannelListWnd;
+class QRealMonitorTrees;
+class TreeItem;
 class QCustomSplitDlg;
 class QEmapTVMatrixWnd;
 class QFocusControlCtrl;
@@ -134,6 +136,9 @@ public:
     // Opens a list item (a channel, or every channel under a device or department)
     // from the cell on; the channels opened.
     QStringList OpenListItem(QTreeWidgetItem* pItem, int& nCell);
+    QStringList OpenChannelIds(const QStringList& channelIds, int& nCell);
+    // Channels a tree names, from the focused cell on, into the history unless they came from it.
+    void OpenFromTree(const QStringList& channelIds, QWidget* pFrom);
 
     // The live-view settings.
     int SetSplitNum(int nCount) override;
@@ -220,20 +225,21 @@ public:
     // The tree pages (organisation, favourites, history) and their menu.
     QChannelListWnd* FavouriteList() const { return m_pFavList; }
     QChannelListWnd* HistoryList() const { return m_pHisList; }
-    QStackedWidget* TreePages() const { return m_pStkTrees; }
-    QRadioButton* OrgRadioButton() const { return m_pOrgRadio; }
-    QRadioButton* FavRadioButton() const { return m_pFavRadio; }
-    QRadioButton* HisRadioButton() const { return m_pHisRadio; }
+    QRealMonitorTrees* Trees() const { return m_pTrees; }
+    QStackedWidget* TreePages() const;
+    QRadioButton* OrgRadioButton() const;
+    QRadioButton* FavRadioButton() const;
+    QRadioButton* HisRadioButton() const;
     // 0 organisation, 1 favourites, 2 history.
-    int CurrentTreePage() const { return m_nTreePage; }
+    int CurrentTreePage() const;
     QDevTreeRClickAction* TreeMenu() const { return m_pTreeMenu; }
     QLiveFavouriteAddWnd* FavouriteAddWnd() const { return m_pFavAddWnd; }
     // The log-in names the history file: its server address and user.
     int SetTreeData(IClientInitComponent* pInit);
     void SetHistoryOwner(const QString& strServer, const QString& strUser);
     QString HistoryPath() const;
-    // The current channel of the organisation or favourites page, whichever is shown, into the history.
-    void AddCurrentItemToHistory();
+    // A channel the tree menu opened into the history, unless the history page is shown.
+    void AddMenuOpenToHistory(const QString& strChannelId);
     // The favourites page read again from the user's favourites; unsaved changes are kept.
     void RefreshFavourites();
     // Unsaved favourites changes; the application saves them on closing.
@@ -266,6 +272,8 @@ public slots:
     void OnFavouritesChosen(QString strFolderId, QStringList channelIds);
     // The favourites buttons: 0 adds the focused cell's channel to the folder, 4 saves.
     void OnDevTreeBtnClicked(int nButton, QTreeWidgetItem* pItem, QWidget* pTree);
+    // The favourites tree's add button, with its folder: the focused cell's channel goes in.
+    void OnFavTreeBtnClicked(int nButton, TreeItem* pFolder, QWidget* pTree);
     void OnSplitChanged(int nCount);
     void OnRealPlaySliderChange();
     void OnCustomSplitClicked();
@@ -278,6 +286,8 @@ public slots:
     void ShowNotifyDlg(QString strText);
     void OnAcceptDropEvent(void* pFirst, void* pSecond);
     void OnListItemOpened(QTreeWidgetItem* pItem);
+    // Channels a tree asked for, from the focused cell on; the opened ones go into the history.
+    void OnTreeChannelsOpened(QStringList channelIds, QWidget* pFrom);
     void OnWndDbClick(int nWnd, int x, int y);
     void OnOpenMainStream(QString strChannelId);
     void OnOpenAssistStream(QString strChannelId);
@@ -404,10 +414,10 @@ private:
     void InitTreeMenu();
     void InitTreeData(CTreeDataManager* pShared);
     void ShowTreePage(int nPage);
-    // The list a drag's tag names.
-    QChannelListWnd* ListOfTag(int nTag) const;
-    // Opened channels of a list into the history; nothing for the history's own.
-    void AddToHistory(QChannelListWnd* pFrom, const QStringList& channels);
+    // Starts the trees once both the entity and the history file are known.
+    int InitTreesPanel();
+    // Opened channels of a tree into the history; nothing for the history's own.
+    void AddToHistory(QWidget* pFrom, const QStringList& channels);
     int AddFavourites(const QString& strFolderId, const QStringList& channelIds);
 
     QChannelListWnd* m_pChannelList = nullptr;
@@ -465,11 +475,8 @@ private:
     bool m_bInstantPlayback = false;
     QChannelListWnd* m_pFavList = nullptr;
     QChannelListWnd* m_pHisList = nullptr;
-    QStackedWidget* m_pStkTrees = nullptr;
-    QRadioButton* m_pOrgRadio = nullptr;
-    QRadioButton* m_pFavRadio = nullptr;
-    QRadioButton* m_pHisRadio = nullptr;
-    int m_nTreePage = 0;
+    QRealMonitorTrees* m_pTrees = nullptr;
+    std::string m_strHistoryPath;
     QDevTreeRClickAction* m_pTreeMenu = nullptr;
     QLiveFavouriteAddWnd* m_pFavAddWnd = nullptr;
     CTreeDataManager* m_pSharedTree = nullptr;

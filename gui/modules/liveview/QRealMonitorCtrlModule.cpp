@@ -4,9 +4,12 @@
 
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QSet>
@@ -31,8 +34,9 @@ void QRealMonitorCtrl::InitShareAndLock()
 
 QString QRealMonitorCtrl::ChannelLabel(const QString& strChannelId) const
 {
-    const QTreeWidgetItem* pItem = m_pChannelList ? m_pChannelList->ItemOfChannel(strChannelId) : nullptr;
-    return pItem != nullptr && !pItem->text(0).isEmpty() ? pItem->text(0) : strChannelId;
+    const TreeItem* pItem = m_pTrees->OrgTree()->FindItemById(strChannelId.toStdString());
+    return pItem != nullptr && !pItem->GetName().empty() ? QString::fromStdString(pItem->GetName())
+                                                         : strChannelId;
 }
 
 void QRealMonitorCtrl::OnShowShareVidowDlg()

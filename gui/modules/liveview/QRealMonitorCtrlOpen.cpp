@@ -1,6 +1,8 @@
 // The live-view page: channels into cells, the stream type rules, splits and custom layouts.
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/smartwnd/CWndSplitStore.h"
 #include "gui/common/smartwnd/QCustomSplitDlg.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
@@ -11,6 +13,7 @@
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QCoreApplication>
@@ -204,18 +207,56 @@ void QRealMonitorCtrl::OnListItemOpened(QTreeWidgetItem* pItem)
             (device.m_nDevType == 406 || device.m_nDevType == 409))
             pItem = pParent;
     }
-    const QStringList opened = OpenListItem(pItem, nCell);
-    AddToHistory(qobject_cast<QChannelListWnd*>(pItem->treeWidget()), opened);
+    OpenListItem(pItem, nCell);
+}
+
+QStringList QRealMonitorCtrl::OpenChannelIds(const QStringList& channelIds, int& nCell)
+{
+    QStringList opened;
+    for (const QString& strChannel : channelIds) {
+        if (nCell < 0 || nCell >= m_pPlayerWnd->GetSplitType() || !OpenChannelAt(strChannel, nCell))
+            break;
+        SelectNextFreeWnd(nCell);
+        ++nCell;
+        opened << strChannel;
+    }
+    return opened;
+}
+
+void QRealMonitorCtrl::OpenFromTree(const QStringList& channelIds, QWidget* pFrom)
+{
+    if (m_bDisabled || channelIds.isEmpty() || RefuseWhileTour())
+        return;
+    m_pPlayerWnd->SetTourRunning(false);
+    int nCell = -1;
+    if (m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) != 0)
+        return;
+    AddToHistory(pFrom, OpenChannelIds(channelIds, nCell));
+}
+
+void QRealMonitorCtrl::OnTreeChannelsOpened(QStringList channelIds, QWidget* pFrom)
+{
+    // With the intelligent marker a camera of a master-slave device opens the whole device.
+    const TreeItem* pItem = channelIds.size() == 1
+                                ? m_pTrees->OrgTree()->FindItemById(channelIds.front().toStdString())
+                                : nullptr;
+    const TreeItem* pDevice = pItem != nullptr ? pItem->parent() : nullptr;
+    if (m_bIntelligent && pDevice != nullptr && pDevice->IsDevice() && m_pDeviceInfo != nullptr) {
+        DeviceInfo device;
+        if (m_pDeviceInfo->GetDeviceInfo(pDevice->GetId().c_str(), device) == 0 &&
+            (device.m_nDevType == 406 || device.m_nDevType == 409))
+            channelIds = QRealMonitorTrees::ChannelsOf(pDevice);
+    }
+    OpenFromTree(channelIds, pFrom);
 }
 
 void QRealMonitorCtrl::OnAcceptDropEvent(void* pFirst, void* pSecond)
 {
-    // The drag names a channel of a list by its token and the list by its tag, never by an address.
-    QChannelListWnd* pList = ListOfTag(int(reinterpret_cast<quintptr>(pSecond)));
-    const QString strId =
-        pList != nullptr ? pList->ChannelOfToken(reinterpret_cast<quintptr>(pFirst)) : QString();
-    if (!strId.isEmpty() && OpenChannel(strId) == 0)
-        AddToHistory(pList, {strId});
+    // The drag names a tree window and its item; the panel vouches for both before they are read.
+    const quintptr nWnd = reinterpret_cast<quintptr>(pFirst);
+    const QStringList ids = m_pTrees->ChannelsOfDrop(nWnd, reinterpret_cast<quintptr>(pSecond));
+    // Only compared: the panel named the window one of its trees.
+    OpenFromTree(ids, reinterpret_cast<QWidget*>(nWnd));
 }
 
 void QRealMonitorCtrl::OnWndDbClick(int nWnd, int, int)
@@ -299,7 +340,7 @@ void QRealMonitorCtrl::OnOpenMainStream(QString strChannelId)
     if (strChannelId.isEmpty() || m_pPlayerWnd->GetSelWndHandle(&nCell, nullptr) != 0)
         return;
     OnOpenVideo(strChannelId, 1, nCell);
-    AddCurrentItemToHistory();
+    AddMenuOpenToHistory(strChannelId);
 }
 
 void QRealMonitorCtrl::OnOpenAssistStream(QString strChannelId)
@@ -316,7 +357,7 @@ void QRealMonitorCtrl::OnOpenAssistStream(QString strChannelId)
         return;
     }
     OnOpenVideo(strChannelId, 2, nCell);
-    AddCurrentItemToHistory();
+    AddMenuOpenToHistory(strChannelId);
 }
 
 void QRealMonitorCtrl::OnOpenThirdStream(QString strChannelId)
@@ -333,7 +374,7 @@ void QRealMonitorCtrl::OnOpenThirdStream(QString strChannelId)
         return;
     }
     OnOpenVideo(strChannelId, 3, nCell);
-    AddCurrentItemToHistory();
+    AddMenuOpenToHistory(strChannelId);
 }
 
 void QRealMonitorCtrl::OnOpenVideo(QString strChannelId, int nStreamType, int nWnd)

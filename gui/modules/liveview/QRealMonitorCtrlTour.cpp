@@ -377,8 +377,8 @@ int QRealMonitorCtrl::Enable()
     m_pPtzCtrl->OnCmsStateChanged(false);
     m_pChannelList->Reload();
     RefreshFavourites();
-    if (m_pHisList != nullptr)
-        m_pHisList->Reload();
+    // The trees were emptied with the server gone: they ask for everything again.
+    InitTreesPanel();
     // Rights may have changed while the server was away: the kept cells reopen with their check.
     m_pPlayerWnd->ReOpenAllVideo(true);
     if (m_pTask != nullptr && m_pPlayerWnd->IsTourRunning()) {

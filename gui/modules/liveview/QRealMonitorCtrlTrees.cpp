@@ -6,11 +6,16 @@
 #include "client/data/Login/IClientInitComponent.h"
 #include "client/data/TreeData/CTreeDataManager.h"
 #include "gui/common/QCommon.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/QTreeBtnWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QDevTreeRClickAction.h"
 #include "gui/modules/liveview/QLiveFavouriteAddWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QButtonGroup>
@@ -28,20 +33,6 @@
 namespace GXM {
 
 namespace {
-
-QWidget* TreePage(QStackedWidget* pStack, const char* pszPage, const char* pszLayout, QWidget* pList)
-{
-    auto* pPage = new QWidget(pStack);
-    pPage->setObjectName(pszPage);
-    auto* pLayout = new QVBoxLayout(pPage);
-    pLayout->setObjectName(pszLayout);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    pList->setParent(pPage);
-    pLayout->addWidget(pList);
-    pStack->addWidget(pPage);
-    return pPage;
-}
 
 // What the favourites keep of a channel: its name, node kind and index from the device information.
 QChannelListWnd::FavouriteChannel FavouriteOf(IDeviceInfoComponent* pInfo, const QString& strId)
@@ -63,54 +54,25 @@ QChannelListWnd::FavouriteChannel FavouriteOf(IDeviceInfoComponent* pInfo, const
 
 void QRealMonitorCtrl::InitTreePages(QWidget* pTreePage, QVBoxLayout* pLayout)
 {
-    auto* pRadios = new QWidget(pTreePage);
-    pRadios->setObjectName("widget_3");
-    auto* pRadioLayout = new QHBoxLayout(pRadios);
-    pRadioLayout->setObjectName("horizontalLayout_3");
-    pRadioLayout->setSpacing(6);
-    pRadioLayout->setContentsMargins(5, 0, 0, 0);
-    m_pOrgRadio = new QRadioButton(tr("org"), pRadios);
-    m_pOrgRadio->setObjectName("pOrgRadioBtn");
-    m_pOrgRadio->setMaximumWidth(47);
-    m_pOrgRadio->setChecked(true);
-    m_pFavRadio = new QRadioButton(tr("fav"), pRadios);
-    m_pFavRadio->setObjectName("pFavRadioBtn");
-    // At most the form's width, so a longer history text keeps its room on the narrow panel.
-    m_pFavRadio->setMaximumWidth(62);
-    m_pHisRadio = new QRadioButton(tr("history"), pRadios);
-    m_pHisRadio->setObjectName("pHisRadioBtn");
-    pRadioLayout->addWidget(m_pOrgRadio);
-    pRadioLayout->addWidget(m_pFavRadio);
-    pRadioLayout->addWidget(m_pHisRadio);
-    auto* pGroup = new QButtonGroup(this);
-    pGroup->setObjectName("buttonGroup");
-    pGroup->addButton(m_pOrgRadio);
-    pGroup->addButton(m_pFavRadio);
-    pGroup->addButton(m_pHisRadio);
+    m_pTrees = new QRealMonitorTrees(pTreePage);
+    m_pTrees->setObjectName("wgtTrees");
+    pLayout->addWidget(m_pTrees, 1);
+    connect(m_pTrees, &QRealMonitorTrees::sgnOpenChannels, this, &QRealMonitorCtrl::OnTreeChannelsOpened);
+    // The favourites tree checks the folder itself and saves on its own button.
+    connect(m_pTrees->FavTree(), &QDeviceTreeWnd::sgnBtnClicked, this,
+            &QRealMonitorCtrl::OnFavTreeBtnClicked);
 
-    m_pStkTrees = new QStackedWidget(pTreePage);
-    m_pStkTrees->setObjectName("stkTrees");
-    m_pChannelList = new QChannelListWnd(m_pStkTrees);
-    m_pFavList = new QChannelListWnd(m_pStkTrees);
+    // The lists the menu and the favourites dialog still read; never shown.
+    m_pChannelList = new QChannelListWnd(this);
+    m_pFavList = new QChannelListWnd(this);
     m_pFavList->SetSource(QChannelListWnd::kFavourites);
-    m_pHisList = new QChannelListWnd(m_pStkTrees);
+    m_pHisList = new QChannelListWnd(this);
     m_pHisList->SetSource(QChannelListWnd::kHistory);
-    TreePage(m_pStkTrees, "pgTreeDev", "verticalLayout_3", m_pChannelList);
-    QWidget* pFavPage = TreePage(m_pStkTrees, "pgTreeFav", "verticalLayout_4", m_pFavList);
-    pFavPage->layout()->addWidget(m_pFavList->FavouriteButtons(pFavPage));
-    TreePage(m_pStkTrees, "pgTreeHis", "verticalLayout_5", m_pHisList);
-    m_pStkTrees->setCurrentIndex(0);
+    for (QChannelListWnd* pList : {m_pChannelList, m_pFavList, m_pHisList})
+        pList->hide();
     // Each of the other two trees is built by a manager of its own over the log-in's data.
     m_pFavList->AdoptTreeDataManager(std::make_unique<CTreeDataManager>());
     m_pHisList->AdoptTreeDataManager(std::make_unique<CTreeDataManager>());
-    pLayout->addWidget(pRadios);
-    pLayout->addWidget(m_pStkTrees, 1);
-
-    connect(m_pOrgRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnOrgRadioBtnClick);
-    connect(m_pFavRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnFavRadioBtnClick);
-    connect(m_pHisRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnHisRadioBtnClick);
-    connect(m_pFavList, &QChannelListWnd::sgnOpenItem, this, &QRealMonitorCtrl::OnListItemOpened);
-    connect(m_pHisList, &QChannelListWnd::sgnOpenItem, this, &QRealMonitorCtrl::OnListItemOpened);
     connect(m_pFavList, &QChannelListWnd::sgnBtnClicked, this, &QRealMonitorCtrl::OnDevTreeBtnClicked);
     // The log-in's manager reads the favourites (at log-in, after a save, after a change elsewhere).
     connect(m_pChannelList, &QChannelListWnd::sgnFavouritesReloaded, this,
@@ -161,7 +123,6 @@ void QRealMonitorCtrl::InitTreeData(CTreeDataManager* pShared)
         pOwn->SetGeneral(pShared->General());
     }
     RefreshFavourites();
-    m_pHisList->Reload();
 }
 
 int QRealMonitorCtrl::SetTreeData(IClientInitComponent* pInit)
@@ -188,26 +149,52 @@ int QRealMonitorCtrl::SetTreeData(IClientInitComponent* pInit)
 void QRealMonitorCtrl::SetHistoryOwner(const QString& strServer, const QString& strUser)
 {
     // "server-user--History.record": the third part of the name is empty on this page.
-    const std::string strPath =
+    m_strHistoryPath =
         HistoryFile::FileName(FileStore::DataFolder(), strServer.toStdString(), strUser.toStdString(), "-");
-    m_pHisList->TreeDataManager()->SetHistoryPath(strPath);
-    m_pHisList->Reload();
+    InitTreesPanel();
+}
+
+int QRealMonitorCtrl::InitTreesPanel()
+{
+    // Both the entity and the history file are wanted; whichever comes last starts the trees.
+    if (m_pEntity == nullptr || m_strHistoryPath.empty())
+        return -1;
+    return m_pTrees->Init(m_pEntity, m_strHistoryPath);
 }
 
 QString QRealMonitorCtrl::HistoryPath() const
 {
-    return QString::fromStdString(m_pHisList->TreeDataManager()->History().Path());
+    return QString::fromStdString(m_strHistoryPath);
+}
+
+QRadioButton* QRealMonitorCtrl::OrgRadioButton() const
+{
+    return m_pTrees->findChild<QRadioButton*>("pOrgRadioBtn");
+}
+
+QRadioButton* QRealMonitorCtrl::FavRadioButton() const
+{
+    return m_pTrees->findChild<QRadioButton*>("pFavRadioBtn");
+}
+
+QRadioButton* QRealMonitorCtrl::HisRadioButton() const
+{
+    return m_pTrees->findChild<QRadioButton*>("pHisRadioBtn");
+}
+
+QStackedWidget* QRealMonitorCtrl::TreePages() const
+{
+    return m_pTrees->findChild<QStackedWidget*>("stkTrees");
+}
+
+int QRealMonitorCtrl::CurrentTreePage() const
+{
+    return m_pTrees->CurrentPage();
 }
 
 void QRealMonitorCtrl::ShowTreePage(int nPage)
 {
-    if (m_pChannelList == nullptr || m_pFavList == nullptr || m_pHisList == nullptr)
-        return;
-    m_pStkTrees->setCurrentIndex(nPage);
-    m_nTreePage = nPage;
-    QRadioButton* pRadio = nPage == 0 ? m_pOrgRadio : nPage == 1 ? m_pFavRadio : m_pHisRadio;
-    if (!pRadio->isChecked())
-        pRadio->setChecked(true);
+    m_pTrees->ShowPage(nPage);
 }
 
 void QRealMonitorCtrl::OnOrgRadioBtnClick()
@@ -225,46 +212,18 @@ void QRealMonitorCtrl::OnHisRadioBtnClick()
     ShowTreePage(2);
 }
 
-QChannelListWnd* QRealMonitorCtrl::ListOfTag(int nTag) const
+void QRealMonitorCtrl::AddToHistory(QWidget* pFrom, const QStringList& channels)
 {
-    switch (nTag) {
-        case QChannelListWnd::kOrganisation:
-            return m_pChannelList;
-        case QChannelListWnd::kFavourites:
-            return m_pFavList;
-        case QChannelListWnd::kHistory:
-            return m_pHisList;
-        default:
-            return nullptr;
-    }
+    if (pFrom == m_pTrees->HistoryTree() || channels.isEmpty())
+        return;
+    m_pTrees->RecordOpened(channels);
 }
 
-void QRealMonitorCtrl::AddToHistory(QChannelListWnd* pFrom, const QStringList& channels)
+void QRealMonitorCtrl::AddMenuOpenToHistory(const QString& strChannelId)
 {
-    if (pFrom == nullptr || pFrom == m_pHisList || channels.isEmpty())
-        return;
-    std::vector<Device_Tree_Item_Chnl> items;
-    for (const QString& strId : channels) {
-        const QTreeWidgetItem* pItem = pFrom->ItemOfChannel(strId);
-        const int nKind = QChannelListWnd::KindOf(pItem);
-        Device_Tree_Item_Chnl item(IsChannelNode(nKind) ? node_type_e(nKind) : NODE_CAMERA_0);
-        item.m_strName = pItem != nullptr ? pItem->text(0).toStdString() : strId.toStdString();
-        item.m_strChannelId = strId.toStdString();
-        item.m_nChannelIndex = QChannelListWnd::ChannelIndexOf(pItem);
-        items.push_back(std::move(item));
-    }
-    // The manager tells the history list, which reads the file again.
-    m_pHisList->TreeDataManager()->UpdateHistory(items);
-}
-
-void QRealMonitorCtrl::AddCurrentItemToHistory()
-{
-    QChannelListWnd* pList = m_nTreePage == 0 ? m_pChannelList : m_nTreePage == 1 ? m_pFavList : nullptr;
-    if (pList == nullptr)
-        return;
-    const QString strChannel = QChannelListWnd::ChannelOf(pList->currentItem());
-    if (!strChannel.isEmpty())
-        AddToHistory(pList, {strChannel});
+    // What the menu of the history page opens is there already.
+    if (m_pTrees->CurrentPage() != QRealMonitorTrees::kHistoryPage)
+        AddToHistory(m_pTrees->TreeOfPage(m_pTrees->CurrentPage()), {strChannelId});
 }
 
 void QRealMonitorCtrl::RefreshFavourites()
@@ -373,15 +332,30 @@ void QRealMonitorCtrl::OnDevTreeBtnClicked(int nButton, QTreeWidgetItem* pItem, 
     const QString strChannel = FocusedChannel();
     if (strChannel.isEmpty())
         return;
-    if (QTreeWidgetItem* pOrgItem = m_pChannelList->ItemOfChannel(strChannel)) {
-        m_pChannelList->setCurrentItem(pOrgItem);
-        m_pChannelList->scrollToItem(pOrgItem);
-    }
+    m_pTrees->OrgTree()->LocateItem(strChannel.toStdString());
     EncChannelInfo channel;
     if (m_pDeviceInfo == nullptr ||
         m_pDeviceInfo->GetChannelInfo(strChannel.toUtf8().constData(), channel) != 0)
         return;
     m_pFavList->AddFavourites(QChannelListWnd::FolderOf(pItem), {FavouriteOf(m_pDeviceInfo, strChannel)});
+}
+
+void QRealMonitorCtrl::OnFavTreeBtnClicked(int nButton, TreeItem* pFolder, QWidget*)
+{
+    if (nButton != QFavouriteBtnWnd::kAddChannel || pFolder == nullptr || m_bDisabled)
+        return;
+    const QString strChannel = FocusedChannel();
+    const TreeItem* pChannel = m_pTrees->OrgTree()->FindItemById(strChannel.toStdString());
+    if (pChannel == nullptr || !pChannel->IsChannel())
+        return;
+    m_pTrees->OrgTree()->LocateItem(pChannel->GetId());
+    FavouriteEntry entry;
+    entry.type = pChannel->GetType();
+    entry.strName = pChannel->GetName();
+    entry.strId = pChannel->GetId();
+    entry.nStatus = pChannel->GetStatus();
+    // Refusals (already in the folder) are told by the tree.
+    m_pTrees->FavTree()->TreeCtrl()->AddToFavourite(entry);
 }
 
 }  // namespace GXM

@@ -1,10 +1,12 @@
 // The live-view page: full screen with its sliding side panel, cell clicks and the picture scale.
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/common/QAppPaths.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
 #include "gui/common/ptz/QPtzCtrl.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 #include "wbl/doc/pugi.h"
 
@@ -95,10 +97,7 @@ void QRealMonitorCtrl::OnWndClick(int nWnd, int x, int y)
                         !info.strChannelId.isEmpty();
     if (bHolds) {
         // The list shows the camera of the cell.
-        if (QTreeWidgetItem* pItem = m_pChannelList->ItemOfChannel(info.strChannelId)) {
-            m_pChannelList->setCurrentItem(pItem);
-            m_pChannelList->scrollToItem(pItem);
-        }
+        m_pTrees->OrgTree()->LocateItem(info.strChannelId.toStdString());
     }
     m_pPtzCtrl->OnClick(nWnd, x, y, m_pPtzCells);
     m_pFishEyeCtrl->SetFishEyeMode(info.nFisheyeMount, info.nFisheyeView, 0);

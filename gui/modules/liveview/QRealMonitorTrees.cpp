@@ -16,10 +16,13 @@ namespace GXM {
 
 namespace {
 
-// What the live view lists: departments, devices and the channels that carry video.
+// What the live view lists: departments, devices and the channels that carry
+// video, the intelligent devices' among them.
 const TreeItemType kLiveKinds = TREE_TYPE_DEPARTMENT | TREE_TYPE_DEVICE | TREE_TYPE_CHANNEL | TREE_TYPE_IPC |
                                 TREE_TYPE_DVR | TREE_TYPE_NVR | TREE_TYPE_NVS | TREE_TYPE_CAMERA |
-                                TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE;
+                                TREE_TYPE_SPHERICAL | TREE_TYPE_SPHERE | TREE_TYPE_NVRPRO | TREE_TYPE_IVS_PC |
+                                TREE_TYPE_IVS_V | TREE_TYPE_ISD | TREE_TYPE_IVS_B | TREE_TYPE_DEV406 |
+                                TREE_TYPE_SMART_IPC;
 
 // The module type the trees filter channels by: the live view's, which
 // shows a channel the user may watch.

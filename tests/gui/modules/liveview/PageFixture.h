@@ -20,18 +20,22 @@
 #include "client/media/CRealStreamOperation.h"
 #include "client/media/Render.h"
 #include "gui/common/QMessageBoxEx.h"
+#include "gui/common/devicetree/QDeviceTreeCtrl.h"
+#include "gui/common/devicetree/QDeviceTreeWnd.h"
+#include "gui/common/devicetree/TreeItem.h"
 #include "gui/common/smartwnd/QSmartPlayMgr.h"
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CellRecords.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorCtrl.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 #include "gui/modules/liveview/QRealMonitorWnd.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -142,6 +146,45 @@ inline void ReleasePage(std::unique_ptr<GXM::QRealMonitorCtrl>& pPage)
     }
 }
 
+// The worker's pending answers reach the trees, so none rebuilds one under a test.
+inline void SettleTrees(GXM::QRealMonitorTrees& trees)
+{
+    for (int i = 0; i < 2; ++i) {
+        trees.Worker().WaitIdle();
+        qApp->processEvents();
+    }
+}
+
+// The tree's row of the item, settled and brought into view; nullptr when it never comes.
+inline GXM::TreeItem* ShownTreeItem(GXM::QRealMonitorTrees& trees, GXM::QDeviceTreeWnd* pTree,
+                                    const std::string& strId, QPoint& at)
+{
+    if (!live_test::WaitFor([&] { return pTree->FindItemById(strId) != nullptr; }, 20000))
+        return nullptr;
+    SettleTrees(trees);
+    GXM::QDeviceTreeCtrl* pCtrl = pTree->TreeCtrl();
+    pCtrl->expandAll();
+    GXM::TreeItem* pItem = pTree->FindItemById(strId);
+    if (pItem == nullptr)
+        return nullptr;
+    const QModelIndex index = pCtrl->IndexFromItem(pItem);
+    pCtrl->scrollTo(index);
+    pCtrl->doItemsLayout();
+    at = pCtrl->visualRect(index).center();
+    return pItem;
+}
+
+// A real double-click on the item's row of one of the page's trees.
+inline void TreeDoubleClick(GXM::QRealMonitorTrees& trees, GXM::QDeviceTreeWnd* pTree,
+                            const std::string& strId)
+{
+    QPoint at;
+    ASSERT_NE(ShownTreeItem(trees, pTree, strId, at), nullptr) << strId;
+    QWidget* pViewport = pTree->TreeCtrl()->viewport();
+    QTest::mouseClick(pViewport, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(pViewport, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 // Cell n selected and the channel opened into it.
 inline void Open(GXM::QRealMonitorCtrl& page, int n, const QString& strChannel)
 {
@@ -212,8 +255,12 @@ protected:
     {
         ASSERT_TRUE(m_server.Start());
         ASSERT_NO_FATAL_FAILURE(StartSim("rtsp://127.0.0.1:" + std::to_string(m_server.Port()) + "/live"));
+        // The page's trees ask the platform for the organisation again.
+        ASSERT_TRUE(m_sim.SetOrganisation(PageOrganisation()));
         ASSERT_NO_FATAL_FAILURE(LogIn(PageOrganisation()));
         ASSERT_NO_FATAL_FAILURE(ShareOrganisation());
+        ASSERT_TRUE(m_data.isValid());
+        qputenv("KVA_DATA_DIR", m_data.path().toUtf8());
 
         ASSERT_TRUE(m_render.Init());
         ASSERT_EQ(0, m_stream.Init(m_entity.get()));
@@ -226,6 +273,8 @@ protected:
 
         ASSERT_NO_FATAL_FAILURE(MakePage(m_pPage, &m_stream, m_render, &m_info));
         ASSERT_EQ(0, m_pPage->SetTreeDataManager(&m_tree));
+        ASSERT_EQ(0, m_pPage->SetRWSDKEntity(m_entity.get()));
+        m_pPage->SetHistoryOwner("127.0.0.1", "page");
         if (m_task) {
             ASSERT_EQ(0, m_pPage->SetTaskComponent(m_task));
             ASSERT_EQ(0, m_pPage->UpdateBarTask());
@@ -240,6 +289,7 @@ protected:
         m_stream.DetachComponent();
         m_render.UnInit();
         SimLoginTest::TearDown();
+        qunsetenv("KVA_DATA_DIR");
     }
     virtual std::string PageOrganisation() const { return Organisation(); }
 
@@ -257,19 +307,15 @@ protected:
         GXM::Grid::WndInfo info;
         return Grid()->CopyCell(n, info) && info.nVideoState == GXM::Grid::OpenVideo_Result_Complete;
     }
-    // A double click on the channel in the page's list: a click and then the second press.
+    // A double click on the channel in the page's organisation tree.
     void DoubleClick(const QString& strChannel)
     {
-        GXM::QChannelListWnd* pList = m_pPage->ChannelList();
-        QTreeWidgetItem* pItem = pList->ItemOfChannel(strChannel);
-        ASSERT_NE(pItem, nullptr) << strChannel.toStdString();
-        pList->scrollToItem(pItem);
-        const QPoint at = pList->visualItemRect(pItem).center();
-        QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        GXM::QRealMonitorTrees* pTrees = m_pPage->Trees();
+        ASSERT_NO_FATAL_FAILURE(TreeDoubleClick(*pTrees, pTrees->OrgTree(), strChannel.toStdString()));
     }
 
     Options m_options;
+    QTemporaryDir m_data;
     BarsServer m_server;
     GXM::Render m_render;
     GXM::CRealStreamOperation m_stream;

@@ -10,7 +10,6 @@
 #include "gui/common/smartwnd/QSmartWnd.h"
 #include "gui/common/videogrid/CWndZoomMgr.h"
 #include "gui/common/videogrid/QCellVideoSurface.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/common/videogrid/QSnapPic.h"
 #include "gui/modules/liveview/QRMRClickAction.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
@@ -20,8 +19,11 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QDrag>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -57,6 +59,10 @@ protected:
     std::string PageOrganisation() const override { return Organisation(); }
 
     QImage Grab(int n) { return Grid()->GetWndHwnd(n)->grab().toImage(); }
+    QStringList OrgChannels() const
+    {
+        return GXM::QRealMonitorTrees::ChannelsOf(m_pPage->Trees()->OrgTree()->GetRootItem());
+    }
     bool Playing(int n)
     {
         Grid::WndInfo info;
@@ -97,17 +103,18 @@ protected:
 
 TEST_F(LivePage, ChannelsOpenByDoubleClickAndPlayInSixteenThenSixtyFourCells)
 {
-    GXM::QChannelListWnd* pList = m_pPage->ChannelList();
-    ASSERT_EQ(pList->ChannelCount(), 16) << "the list shows the organisation's cameras";
+    ASSERT_TRUE(live_test::WaitFor([&] { return OrgChannels().size() == 16; }, 20000))
+        << "the tree shows the organisation's cameras";
+    const QStringList channels = OrgChannels();
     m_pPage->Bar()->SixteenButton()->click();
     ASSERT_EQ(Grid()->GetSplitType(), 16);
     Grid()->SelectWnd(0);
-    for (const QString& strChannel : pList->Channels())
+    for (const QString& strChannel : channels)
         DoubleClick(strChannel);
     for (int i = 0; i < 16; ++i) {
         Grid::WndInfo info;
         ASSERT_TRUE(Grid()->CopyCell(i, info));
-        EXPECT_EQ(info.strChannelId, pList->Channels().at(i)) << "cells fill in order";
+        EXPECT_EQ(info.strChannelId, channels.at(i)) << "cells fill in order";
         EXPECT_EQ(info.nStreamType, 2) << "more than nine cells take the assist stream";
     }
     ExpectLiveBars(16);
@@ -118,12 +125,60 @@ TEST_F(LivePage, ChannelsOpenByDoubleClickAndPlayInSixteenThenSixtyFourCells)
     ASSERT_EQ(m_pPage->SetSplitNum(64), 0);
     Grid()->SelectWnd(0);
     for (int round = 0; round < 4; ++round) {
-        for (const QString& strChannel : pList->Channels())
+        for (const QString& strChannel : channels)
             ASSERT_EQ(m_pPage->OpenChannel(strChannel), 0) << strChannel.toStdString();
     }
     ExpectLiveBars(64);
     m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/page-64.png");
     ASSERT_EQ(Grid()->CloseAllVideo(0), 0);
+}
+
+// The operator drags a camera from the organisation tree with the mouse and
+// lets it go over a cell: that cell opens it, and the history records it.
+TEST_F(LivePage, ACameraDraggedFromTheTreeOntoACellOpensThere)
+{
+    ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
+    Grid()->SelectWnd(0);
+    GXM::QRealMonitorTrees* pTrees = m_pPage->Trees();
+    QPoint from;
+    ASSERT_NE(page_test::ShownTreeItem(*pTrees, pTrees->OrgTree(), "DEV2$1$0$3", from), nullptr);
+    QWidget* pViewport = pTrees->OrgTree()->TreeCtrl()->viewport();
+    QWidget* pCell = Grid()->SmartWnd()->Cell(2);
+    const QPoint target = pCell->rect().center();
+    // A move with the left button held, as the mouse gives it.
+    auto Move = [](QWidget* pWidget, const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, at, pWidget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(pWidget, &move);
+    };
+    // The drag runs a loop of its own from its start: the rest of the gesture comes from inside it.
+    bool bDragging = false;
+    bool bReleased = false;
+    QTimer::singleShot(100, [&] {
+        bDragging = pTrees->OrgTree()->TreeCtrl()->findChild<QDrag*>() != nullptr;
+        Move(pCell, target - QPoint(10, 10));
+        Move(pCell, target);
+        QTimer::singleShot(100, [&] {
+            QTest::mouseRelease(pCell, Qt::LeftButton, Qt::NoModifier, target);
+            bReleased = true;
+        });
+    });
+    QTest::mousePress(pViewport, Qt::LeftButton, Qt::NoModifier, from);
+    Move(pViewport, from + QPoint(QApplication::startDragDistance() + 5, 0));
+    Move(pViewport, from + QPoint(QApplication::startDragDistance() + 20, 4));
+    ASSERT_TRUE(live_test::WaitFor([&] { return bReleased; }, 5000));
+    EXPECT_TRUE(bDragging) << "the tree started a drag";
+    ASSERT_TRUE(live_test::WaitFor([&] { return Playing(2); }, 60000)) << Describe(2);
+    Grid::WndInfo info;
+    ASSERT_TRUE(Grid()->CopyCell(2, info));
+    EXPECT_EQ(info.strChannelId, "DEV2$1$0$3");
+    for (int n : {0, 1, 3})
+        EXPECT_TRUE(!Grid()->CopyCell(n, info) || info.strChannelId.isEmpty()) << "cell " << n;
+    EXPECT_TRUE(live_test::WaitFor([&] { return pTrees->HistoryTree()->FindItemById("DEV2$1$0$3"); }));
+    EXPECT_TRUE(live_test::WaitFor([&] { return live_test::BarColoursSeen(Grab(2)) >= 5; }))
+        << "the bars show";
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    m_pPage->grab().save(QString(KVA_ARTEFACT_DIR) + "/liveview-tree-drag.png");
 }
 
 TEST_F(LivePage, AStoppedServerShowsTheFailureAndTheCellsComeBack)
@@ -151,13 +206,13 @@ TEST_F(LivePage, LosingTheServerClosesTheCellsAndTheReturnReopensThem)
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1); }, 60000)) << Describe(1);
     ASSERT_EQ(m_pPage->Disable(), 0);
     EXPECT_TRUE(m_pPage->IsDisabled());
-    EXPECT_EQ(m_pPage->ChannelList()->ChannelCount(), 0);
+    EXPECT_TRUE(OrgChannels().isEmpty());
     Grid::WndInfo info;
     ASSERT_TRUE(Grid()->CopyCell(1, info));
     EXPECT_EQ(info.nFailure, Grid::Failure_ClosedForReopen);
     EXPECT_EQ(m_pPage->OpenChannel("DEV1$1$0$0"), -7001) << "nothing opens while the server is lost";
     ASSERT_EQ(m_pPage->Enable(), 0);
-    EXPECT_EQ(m_pPage->ChannelList()->ChannelCount(), 16);
+    EXPECT_TRUE(live_test::WaitFor([&] { return OrgChannels().size() == 16; }, 20000));
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1); }, 60000)) << Describe(1);
 }
 

@@ -8,6 +8,7 @@
 #include "cfl/further/CFLCU_VideoLock.h"
 #include "cfl/further/CFLVideoLockNotify.h"
 #include "gui/common/QNotifyDlg.h"
+#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
 #include "gui/modules/liveview/QIvsPcCtrl.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
@@ -288,10 +289,11 @@ protected:
 TEST_F(IvsmTest, ACameraOfAMasterSlaveDeviceOpensTheWholeDeviceOnlyOnItsPage)
 {
     // The plain page opens the camera alone.
-    QTreeWidgetItem* pItem = m_pPage->ChannelList()->ItemOfChannel("DEV7$1$0$1");
-    ASSERT_NE(pItem, nullptr);
+    const std::string kCamera = "DEV7$1$0$1";
+    ASSERT_TRUE(
+        live_test::WaitFor([&] { return m_pPage->Trees()->OrgTree()->FindItemById(kCamera); }, 20000));
     m_pPage->PlayerWnd()->SelectWnd(0);
-    m_pPage->OnListItemOpened(pItem);
+    m_pPage->OnTreeChannelsOpened({QString::fromStdString(kCamera)}, m_pPage->Trees()->OrgTree());
     EXPECT_EQ(Opened(*m_pPage), 1);
 
     GXM::QRealMonitorIVSM page;
@@ -300,11 +302,12 @@ TEST_F(IvsmTest, ACameraOfAMasterSlaveDeviceOpensTheWholeDeviceOnlyOnItsPage)
     ASSERT_EQ(page.SetRealStreamComponent(&m_stream, &m_render), 0);
     ASSERT_EQ(page.SetIDeviceInfoComponent(&m_info), 0);
     ASSERT_EQ(page.SetTreeDataManager(&m_tree), 0);
+    ASSERT_EQ(page.SetRWSDKEntity(m_entity.get()), 0);
+    page.SetHistoryOwner("127.0.0.1", "ivsm");
     ASSERT_EQ(page.LoadTrees(), 0);
-    pItem = page.ChannelList()->ItemOfChannel("DEV7$1$0$1");
-    ASSERT_NE(pItem, nullptr);
+    ASSERT_TRUE(live_test::WaitFor([&] { return page.Trees()->OrgTree()->FindItemById(kCamera); }, 20000));
     page.PlayerWnd()->SelectWnd(0);
-    page.OnListItemOpened(pItem);
+    page.OnTreeChannelsOpened({QString::fromStdString(kCamera)}, page.Trees()->OrgTree());
     EXPECT_EQ(Opened(page), 2) << "the device's two cameras";
     page.Release();
 }

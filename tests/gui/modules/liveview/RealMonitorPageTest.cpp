@@ -3,7 +3,6 @@
 // keyboard splits, the last live view and the refusals while a tour runs.
 #include "PageFixture.h"
 
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QRealMonitorBar.h"
 #include "gui/modules/liveview/QRealMonitorTaskListener.h"
 #include "support/UserFolders.h"
@@ -11,7 +10,6 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTreeWidgetItem>
 
 namespace {
 
@@ -22,11 +20,14 @@ TEST_F(PageTest, ADeviceFillsOnlyTheCellsLeftInTheSplit)
 {
     ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
     Grid()->SelectWnd(2);
-    QTreeWidgetItem* pDevice = m_pPage->ChannelList()->ItemOfDevice("DEV2");
+    GXM::QRealMonitorTrees* pTrees = m_pPage->Trees();
+    QPoint at;
+    const GXM::TreeItem* pDevice = page_test::ShownTreeItem(*pTrees, pTrees->OrgTree(), "DEV2", at);
     ASSERT_NE(pDevice, nullptr);
-    EXPECT_TRUE(GXM::QChannelListWnd::IsOnline(pDevice));
+    EXPECT_TRUE(pDevice->IsDevice());
+    EXPECT_NE(pDevice->GetStatus() & 1, 0) << "online";
     EXPECT_EQ(pDevice->childCount(), 8);
-    m_pPage->OnListItemOpened(pDevice);
+    ASSERT_NO_FATAL_FAILURE(page_test::TreeDoubleClick(*pTrees, pTrees->OrgTree(), "DEV2"));
     EXPECT_EQ(Cell(0), "");
     EXPECT_EQ(Cell(1), "");
     EXPECT_EQ(Cell(2), "DEV2$1$0$0 1");

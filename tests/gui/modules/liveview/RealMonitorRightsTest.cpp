@@ -127,12 +127,6 @@ protected:
         return info;
     }
     // A drop of the list's channel on the grid, as the grid hands it on.
-    void Drop(const QString& strChannel)
-    {
-        const int nIndex = m_pPage->ChannelList()->Channels().indexOf(strChannel);
-        ASSERT_GE(nIndex, 0) << strChannel.toStdString();
-        m_pPage->OnAcceptDropEvent(reinterpret_cast<void*>(quintptr(nIndex + 1)), nullptr);
-    }
     // The TV-wall window with the stand-in control, shown for the playing cells.
     WallControl* OpenTvWall()
     {
@@ -195,8 +189,11 @@ TEST_F(PageRights, AChannelWithoutTheViewRightDoesNotOpenUntilGranted)
         const char* how;
         std::function<void()> open;
     } ways[] = {
-        {"double click", [this] { DoubleClick("DEV1$1$0$1"); }},
-        {"drop", [this] { Drop("DEV1$1$0$1"); }},
+        // The tree lists no channel withheld from the user: a tree's ask comes from a list older than
+        // the change.
+        {"a tree's ask",
+         [this] { m_pPage->OnTreeChannelsOpened({"DEV1$1$0$1"}, m_pPage->Trees()->OrgTree()); }},
+        {"the focused cell", [this] { m_pPage->OpenChannel("DEV1$1$0$1"); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);

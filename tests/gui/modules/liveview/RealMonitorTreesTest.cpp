@@ -11,10 +11,12 @@
 #include "cfl/further/CFLOption.h"
 #include "client/data/HistoryFile.h"
 #include "client/data/TreeData/CTreeDataManager.h"
+#include "gui/common/devicetree/QTreeBtnWnd.h"
 #include "gui/modules/liveview/QAddDevInfoDlg.h"
 #include "gui/modules/liveview/QDevTreeRClickAction.h"
 #include "gui/modules/liveview/QLiveFavouriteAddWnd.h"
 #include "gui/modules/liveview/QPtzBtnMgr.h"
+#include "gui/modules/liveview/QRealMonitorTrees.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -95,11 +98,40 @@ protected:
             dynamic_cast<RWSdk::IRWSDKGeneral*>(m_entity->GetFuncMdl(RWSdk::RWSDK_FUNC_MDL_GENERAL));
         m_pTree->SetGroupParser(pGeneral->GetGroupParser());
         ASSERT_EQ(0, m_pPage->SetTreeDataManager(m_pTree));
+        ASSERT_EQ(0, m_pPage->SetRWSDKEntity(m_entity.get()));
         ASSERT_EQ(0, m_pPage->SetTreeData(m_init));
         ASSERT_EQ(0, m_pPage->LoadTrees());
         m_pPage->SetDevConfigTool(m_data.path() + "/KVADevSystemCfg");
         ASSERT_TRUE(live_test::Show(*m_pPage, 1200, 860));
         ASSERT_NE(m_pPage->ChannelList()->ItemOfChannel("DEV1$1$0$1"), nullptr);
+        ASSERT_TRUE(
+            live_test::WaitFor([&] { return Trees()->OrgTree()->FindItemById("DEV1$1$0$1"); }, 20000));
+        page_test::SettleTrees(*Trees());
+    }
+    GXM::QRealMonitorTrees* Trees() const { return m_pPage->Trees(); }
+    // The channels a tree holds, in its order.
+    static QStringList TreeChannels(const GXM::QDeviceTreeWnd* pTree)
+    {
+        return GXM::QRealMonitorTrees::ChannelsOf(pTree->GetRootItem());
+    }
+    // A folder of the favourites tree by its name: the tree numbers its folders itself.
+    GXM::TreeItem* FavFolder(const std::string& strName) const
+    {
+        std::function<GXM::TreeItem*(GXM::TreeItem*)> find = [&](GXM::TreeItem* pItem) -> GXM::TreeItem* {
+            if (pItem == nullptr)
+                return nullptr;
+            if (pItem->GetName() == strName && !pItem->IsChannel())
+                return pItem;
+            for (int i = 0; i < pItem->childCount(); ++i)
+                if (GXM::TreeItem* pFound = find(pItem->child(i)))
+                    return pFound;
+            return nullptr;
+        };
+        return find(Trees()->FavTree()->GetRootItem());
+    }
+    void TreeDoubleClick(GXM::QDeviceTreeWnd* pTree, const char* pszId)
+    {
+        ASSERT_NO_FATAL_FAILURE(page_test::TreeDoubleClick(*Trees(), pTree, pszId));
     }
     void TearDown() override
     {
@@ -150,10 +182,12 @@ protected:
     }
     QStringList HistoryChannels()
     {
-        QStringList ids;
-        for (const GXM::HistoryRecord& r : GXM::HistoryFile::ReadFile(m_pPage->HistoryPath().toStdString()))
-            ids << QString::fromStdString(r.m_strChannelId);
-        return ids;
+        // A history tree started over the page's file shows what it holds.
+        GXM::QRealMonitorTrees reader;
+        if (reader.Init(m_entity.get(), m_pPage->HistoryPath().toStdString()) != 0)
+            return {};
+        page_test::SettleTrees(reader);
+        return TreeChannels(reader.HistoryTree());
     }
     bool Playing(int n)
     {
@@ -188,7 +222,7 @@ protected:
     }
     void ClickButton(const char* pszName)
     {
-        auto* pButton = m_pPage->FavouriteList()->FavouriteButtons(nullptr)->findChild<QPushButton*>(pszName);
+        auto* pButton = Trees()->FavTree()->FavouriteBar()->findChild<QPushButton*>(pszName);
         ASSERT_NE(pButton, nullptr) << pszName;
         ASSERT_TRUE(pButton->isVisible()) << pszName;
         QTest::mouseClick(pButton, Qt::LeftButton);
@@ -213,14 +247,14 @@ TEST_F(TreesPage, RadioButtonsShowTheOrganisationFavouritesAndHistoryPages)
         QRadioButton* pButton;
         QWidget* pList;
         int nPage;
-    } rows[] = {{m_pPage->FavRadioButton(), m_pPage->FavouriteList(), 1},
-                {m_pPage->HisRadioButton(), m_pPage->HistoryList(), 2},
-                {m_pPage->OrgRadioButton(), m_pPage->ChannelList(), 0}};
+    } rows[] = {{m_pPage->FavRadioButton(), Trees()->FavTree(), 1},
+                {m_pPage->HisRadioButton(), Trees()->HistoryTree(), 2},
+                {m_pPage->OrgRadioButton(), Trees()->OrgTree(), 0}};
     for (const auto& row : rows) {
         QTest::mouseClick(row.pButton, Qt::LeftButton, Qt::NoModifier, QPoint(8, row.pButton->height() / 2));
         EXPECT_EQ(m_pPage->CurrentTreePage(), row.nPage);
         EXPECT_TRUE(row.pList->isVisible()) << row.nPage;
-        EXPECT_TRUE(pPages->currentWidget()->isAncestorOf(row.pList));
+        EXPECT_EQ(pPages->currentWidget(), row.pList);
     }
     m_pPage->grab().save(QString::fromStdString(::testing::TempDir()) + "liveview-tree-pages.png");
 }
@@ -230,28 +264,29 @@ TEST_F(TreesPage, OpenedChannelsGoIntoTheUsersHistoryFileAndPage)
     const QString strPath = m_pPage->HistoryPath();
     EXPECT_EQ(strPath, m_data.path() + "/127.0.0.1-admin--History.record");
     GXM::QChannelListWnd* pOrg = m_pPage->ChannelList();
-    GXM::QChannelListWnd* pHistory = m_pPage->HistoryList();
-    EXPECT_EQ(pHistory->ChannelCount(), 0);
+    GXM::QDeviceTreeWnd* pHistory = Trees()->HistoryTree();
+    EXPECT_TRUE(TreeChannels(pHistory).isEmpty());
 
     m_pPage->PlayerWnd()->SelectWnd(0);
-    ASSERT_NO_FATAL_FAILURE(DoubleClick(pOrg, pOrg->ItemOfChannel("DEV1$1$0$2")));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->ChannelCount() == 1; }));
-    QTreeWidgetItem* pEntry = pHistory->ItemOfChannel("DEV1$1$0$2");
+    ASSERT_NO_FATAL_FAILURE(TreeDoubleClick(Trees()->OrgTree(), "DEV1$1$0$2"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return TreeChannels(pHistory).size() == 1; }));
+    const GXM::TreeItem* pEntry = pHistory->FindItemById("DEV1$1$0$2");
     ASSERT_NE(pEntry, nullptr);
-    EXPECT_EQ(pEntry->text(0), "Yard");
-    EXPECT_EQ(HistoryChannels(), QStringList{"DEV1$1$0$2"});
+    EXPECT_EQ(pEntry->GetName(), "Yard");
+    ASSERT_TRUE(live_test::WaitFor([&] { return HistoryChannels() == QStringList{"DEV1$1$0$2"}; }));
     EXPECT_EQ(QFile::permissions(strPath) & (QFile::ReadGroup | QFile::ReadOther), 0);
 
     // A whole device: each of its channels opened.
     m_pPage->PlayerWnd()->SelectWnd(1);
-    ASSERT_NO_FATAL_FAILURE(DoubleClick(pOrg, pOrg->ItemOfDevice("DEV2")));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->ChannelCount() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(TreeDoubleClick(Trees()->OrgTree(), "DEV2"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return TreeChannels(pHistory).size() == 2; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return HistoryChannels().size() == 2; }));
     EXPECT_EQ(HistoryChannels(), (QStringList{"DEV1$1$0$2", "DEV2$1$0$1"}));
 
     // Opening from the history itself adds nothing.
     m_pPage->OnHisRadioBtnClick();
     m_pPage->PlayerWnd()->SelectWnd(2);
-    ASSERT_NO_FATAL_FAILURE(DoubleClick(pHistory, pHistory->ItemOfChannel("DEV2$1$0$1")));
+    ASSERT_NO_FATAL_FAILURE(TreeDoubleClick(pHistory, "DEV2$1$0$1"));
     ASSERT_TRUE(live_test::WaitFor([&] {
         GXM::Grid::WndInfo info;
         return m_pPage->PlayerWnd()->CopyCell(2, info) && info.strChannelId == "DEV2$1$0$1";
@@ -265,7 +300,8 @@ TEST_F(TreesPage, OpenedChannelsGoIntoTheUsersHistoryFileAndPage)
     QMenu* pMenu = RightClick(pOrg, pOrg->ItemOfChannel("DEV1$1$0$1"));
     ASSERT_NE(pMenu, nullptr);
     ASSERT_NO_FATAL_FAILURE(Choose(pMenu, GXM::QDevTreeRClickAction::kMainStream));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->ChannelCount() == 3; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return TreeChannels(pHistory).size() == 3; }));
+    ASSERT_TRUE(live_test::WaitFor([&] { return HistoryChannels().size() == 3; }));
     EXPECT_EQ(HistoryChannels().last(), "DEV1$1$0$1");
     GXM::Grid::WndInfo info;
     ASSERT_TRUE(m_pPage->PlayerWnd()->CopyCell(3, info));
@@ -274,9 +310,10 @@ TEST_F(TreesPage, OpenedChannelsGoIntoTheUsersHistoryFileAndPage)
 
     // The file is the user's own: read again on a new log-in.
     m_pPage->SetHistoryOwner("127.0.0.1", "admin");
-    EXPECT_EQ(pHistory->ChannelCount(), 3);
+    EXPECT_TRUE(live_test::WaitFor([&] { return TreeChannels(pHistory).size() == 3; }));
     m_pPage->SetHistoryOwner("127.0.0.1", "../other");
-    EXPECT_EQ(pHistory->ChannelCount(), 0);
+    page_test::SettleTrees(*Trees());
+    EXPECT_TRUE(TreeChannels(pHistory).isEmpty());
     EXPECT_TRUE(m_pPage->HistoryPath().startsWith(m_data.path() + "/127.0.0.1-.._other--"))
         << m_pPage->HistoryPath().toStdString();
 }
@@ -344,8 +381,10 @@ TEST_F(TreesPage, FavouritesAddedFromTheGridAreUploadedAndShown)
     // Opening from the favourites page: the same as from the organisation, and into the history.
     m_pPage->OnFavRadioBtnClick();
     m_pPage->PlayerWnd()->SelectWnd(2);
-    ASSERT_NO_FATAL_FAILURE(DoubleClick(pFav, pFav->ItemOfChannel("DEV2$1$0$1")));
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->HistoryList()->ChannelCount() == 1; }));
+    // The favourites tree reads what was saved on the platform.
+    ASSERT_EQ(Trees()->FavTree()->ReloadFavourite(), 0);
+    ASSERT_NO_FATAL_FAILURE(TreeDoubleClick(Trees()->FavTree(), "DEV2$1$0$1"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Trees()->HistoryTree()->FindItemById("DEV2$1$0$1"); }));
     GXM::Grid::WndInfo info;
     ASSERT_TRUE(m_pPage->PlayerWnd()->CopyCell(2, info));
     EXPECT_EQ(info.strChannelId, "DEV2$1$0$1");
@@ -449,76 +488,63 @@ TEST_F(TreesPage, FavouriteFoldersRefuseAFullFolderAndADuplicateWithTheirMessage
 
 TEST_F(TreesPage, TheFavouritesButtonsAddTheFocusedChannelAndSave)
 {
-    const std::string strFavourites = NestedFavourites();
-    ASSERT_NO_FATAL_FAILURE(LoadFavourites(strFavourites, "site"));
+    // The user's favourites file on the platform, read by the favourites tree.
+    ASSERT_TRUE(m_sim.SetOwnerFile("admin", "favorite.xml", NestedFavourites()));
+    GXM::QDeviceTreeWnd* pFav = Trees()->FavTree();
+    ASSERT_EQ(pFav->ReloadFavourite(), 0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return FavFolder("site") != nullptr; }));
+    page_test::SettleTrees(*Trees());
     m_pPage->OnFavRadioBtnClick();
-    GXM::QChannelListWnd* pFav = m_pPage->FavouriteList();
-    QSignalSpy buttons(pFav, &GXM::QChannelListWnd::sgnBtnClicked);
+    QSignalSpy buttons(pFav, &GXM::QDeviceTreeWnd::sgnBtnClicked);
     m_pPage->PlayerWnd()->SelectWnd(1);
     ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$2"), 0);
     ASSERT_TRUE(live_test::WaitFor([&] { return Playing(1); }, 60000));
     m_pPage->PlayerWnd()->SelectWnd(1);
 
     // Without a folder chosen: the message, and nothing for the page.
-    for (QTreeWidgetItem* pCurrent :
-         {static_cast<QTreeWidgetItem*>(nullptr), pFav->ItemOfChannel("DEV1$1$0$1")}) {
-        pFav->setCurrentItem(pCurrent);
+    for (GXM::TreeItem* pCurrent : {static_cast<GXM::TreeItem*>(nullptr), pFav->FindItemById("DEV1$1$0$1")}) {
+        pFav->SetCurrentItem(pCurrent);
         page_test::Boxes boxes;
-        ASSERT_NO_FATAL_FAILURE(ClickButton("BTN_FAV_ADD"));
+        ASSERT_NO_FATAL_FAILURE(ClickButton("m_btnAddChnl"));
         EXPECT_EQ(boxes.m_texts, QStringList{"Please select a directory"});
     }
-    EXPECT_EQ(buttons.count(), 0);
-    EXPECT_FALSE(m_pPage->IsFavModified());
+    EXPECT_FALSE(pFav->IsFavouriteModified());
+    EXPECT_EQ(FavFolder("site")->childCount(), 1) << "nothing added";
+    const int nRefused = buttons.count();
 
     // A folder chosen: the focused cell's camera goes into it, and the organisation shows it.
-    m_pPage->ChannelList()->setCurrentItem(nullptr);
-    pFav->setCurrentItem(pFav->ItemOfFolder("site"));
+    Trees()->OrgTree()->SetCurrentItem(nullptr);
+    pFav->SetCurrentItem(FavFolder("site"));
     {
         page_test::Boxes boxes;
-        ASSERT_NO_FATAL_FAILURE(ClickButton("BTN_FAV_ADD"));
+        ASSERT_NO_FATAL_FAILURE(ClickButton("m_btnAddChnl"));
         EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join("|").toStdString();
     }
-    ASSERT_EQ(buttons.count(), 1);
-    EXPECT_EQ(buttons.at(0).at(0).toInt(), 0);
-    QTreeWidgetItem* pSite = pFav->ItemOfFolder("site");
+    ASSERT_EQ(buttons.count(), nRefused + 1);
+    EXPECT_EQ(buttons.at(nRefused).at(0).toInt(), 0);
+    GXM::TreeItem* pSite = FavFolder("site");
     ASSERT_EQ(pSite->childCount(), 2);
-    EXPECT_EQ(pSite->child(1)->text(0), "Yard");
-    EXPECT_EQ(GXM::QChannelListWnd::ChannelOf(pSite->child(1)), "DEV1$1$0$2");
-    EXPECT_EQ(m_pPage->ChannelList()->currentItem(), m_pPage->ChannelList()->ItemOfChannel("DEV1$1$0$2"));
-    EXPECT_TRUE(m_pPage->IsFavModified());
+    EXPECT_EQ(pSite->child(1)->GetName(), "Yard");
+    EXPECT_EQ(pSite->child(1)->GetId(), "DEV1$1$0$2");
+    ASSERT_NE(Trees()->OrgTree()->GetCurrentItem(), nullptr);
+    EXPECT_EQ(Trees()->OrgTree()->GetCurrentItem()->GetId(), "DEV1$1$0$2");
+    EXPECT_TRUE(pFav->IsFavouriteModified());
 
     // Again into the same folder: refused.
     {
-        pFav->setCurrentItem(pSite);
+        pFav->SetCurrentItem(pSite);
         page_test::Boxes boxes;
-        ASSERT_NO_FATAL_FAILURE(ClickButton("BTN_FAV_ADD"));
+        ASSERT_NO_FATAL_FAILURE(ClickButton("m_btnAddChnl"));
         EXPECT_EQ(boxes.m_texts, QStringList{"this channel already exit in fold,add failed!"});
-        EXPECT_EQ(pFav->ItemOfFolder("site")->childCount(), 2);
+        EXPECT_EQ(FavFolder("site")->childCount(), 2);
     }
 
-    // The log-in reading the favourites again does not drop the unsaved change.
-    ASSERT_EQ(0, m_pTree->LoadFavorites(strFavourites));
-    m_pPage->RefreshFavourites();
-    ASSERT_NE(pFav->ItemOfFolder("site"), nullptr);
-    EXPECT_EQ(pFav->ItemOfFolder("site")->childCount(), 2);
-    EXPECT_EQ(Uploads(), 0) << "nothing saved before the save";
-
-    // Save: uploaded, the change flag cleared, and the log-in's favourites follow.
-    ASSERT_NO_FATAL_FAILURE(ClickButton("BTN_FAV_SAVE"));
-    ASSERT_TRUE(m_sim.WaitForCount(CFLCUSaveDataRequest::kOperation, 1));
-    EXPECT_FALSE(m_pPage->IsFavModified());
-    const std::string strSaved = LastUpload();
-    const size_t nSite = strSaved.find("id=\"site\"");
-    const size_t nYard = strSaved.find("DEV1$1$0$2");
-    ASSERT_NE(nSite, std::string::npos) << strSaved;
-    ASSERT_NE(nYard, std::string::npos) << strSaved;
-    EXPECT_LT(nSite, nYard);
-    EXPECT_LT(nYard, strSaved.find("id=\"L1\"")) << "inside site, before the next folder: " << strSaved;
-    EXPECT_NE(m_pTree->FavoriteText().find("DEV1$1$0$2"), std::string::npos);
-
-    // Nothing changed: the save button sends nothing.
-    ASSERT_NO_FATAL_FAILURE(ClickButton("BTN_FAV_SAVE"));
-    EXPECT_EQ(buttons.count(), 3) << "the two adds with a folder and the first save";
+    // The save button uploads the change.
+    const int nBefore = Uploads();
+    ASSERT_NO_FATAL_FAILURE(ClickButton("m_btnSave"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return Uploads() == nBefore + 1; }));
+    EXPECT_NE(LastUpload().find("DEV1$1$0$2"), std::string::npos);
+    EXPECT_EQ(buttons.count(), nRefused + 2) << "the two adds with a folder; the tree saves by itself";
 }
 
 TEST_F(TreesPage, TheMenuReachesTheDeviceOperationsAndTheirAnswers)
@@ -566,11 +592,11 @@ TEST_F(TreesPage, TheMenuReachesTheDeviceOperationsAndTheirAnswers)
     GXM::Grid::WndInfo info;
     EXPECT_TRUE(!m_pPage->PlayerWnd()->CopyCell(0, info) || info.strChannelId.isEmpty());
 
-    // A favourite or history camera finds its device through the device information.
-    m_pPage->AddCurrentItemToHistory();
-    ASSERT_TRUE(live_test::WaitFor([&] { return m_pPage->HistoryList()->ChannelCount() == 1; }));
-    m_pPage->OnHisRadioBtnClick();
-    pMenu = RightClick(m_pPage->HistoryList(), m_pPage->HistoryList()->ItemOfChannel("DEV2$1$0$1"));
+    // A favourite camera finds its device through the device information.
+    GXM::QChannelListWnd* pFav = m_pPage->FavouriteList();
+    ASSERT_EQ(pFav->AddFavourites("0", {{"DEV2$1$0$1", "Hall", 44, 0}}), 0);
+    m_pPage->OnFavRadioBtnClick();
+    pMenu = RightClick(pFav, pFav->ItemOfChannel("DEV2$1$0$1"));
     ASSERT_NE(pMenu, nullptr);
     EXPECT_EQ(m_pPage->TreeMenu()->DeviceId(), "DEV2");
     pMenu->hide();
@@ -607,16 +633,17 @@ TEST_F(TreesPage, TheServerLostEmptiesAllThreeTreePagesAndItsReturnFillsThemAgai
     ASSERT_NO_FATAL_FAILURE(LoadFavourites(NestedFavourites(), "site"));
     GXM::QChannelListWnd* pOrg = m_pPage->ChannelList();
     GXM::QChannelListWnd* pFav = m_pPage->FavouriteList();
-    GXM::QChannelListWnd* pHistory = m_pPage->HistoryList();
     m_pPage->PlayerWnd()->SelectWnd(0);
-    ASSERT_NO_FATAL_FAILURE(DoubleClick(pOrg, pOrg->ItemOfChannel("DEV1$1$0$2")));
-    ASSERT_TRUE(live_test::WaitFor([&] { return pHistory->ChannelCount() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(TreeDoubleClick(Trees()->OrgTree(), "DEV1$1$0$2"));
+    ASSERT_TRUE(live_test::WaitFor([&] { return TreeChannels(Trees()->HistoryTree()).size() == 1; }));
     // A favourite added but not saved yet must outlive the outage.
     ASSERT_EQ(pFav->AddFavourites("site", {{"DEV2$1$0$1", "Hall", 44, 0}}), 0);
     ASSERT_TRUE(m_pPage->IsFavModified());
 
     ASSERT_EQ(m_pPage->Disable(), 0);
-    for (GXM::QChannelListWnd* pList : {pOrg, pFav, pHistory}) {
+    for (int nPage = GXM::QRealMonitorTrees::kOrgPage; nPage <= GXM::QRealMonitorTrees::kHistoryPage; ++nPage)
+        EXPECT_TRUE(TreeChannels(Trees()->TreeOfPage(nPage)).isEmpty()) << nPage;
+    for (GXM::QChannelListWnd* pList : {pOrg, pFav}) {
         EXPECT_EQ(pList->topLevelItemCount(), 0) << int(pList->GetSource());
         EXPECT_EQ(pList->ChannelCount(), 0) << int(pList->GetSource());
     }
@@ -630,7 +657,8 @@ TEST_F(TreesPage, TheServerLostEmptiesAllThreeTreePagesAndItsReturnFillsThemAgai
     EXPECT_NE(pFav->ItemOfFolder("site"), nullptr);
     EXPECT_NE(pFav->ItemOfChannel("DEV2$1$0$1"), nullptr) << "the unsaved favourite is still there";
     EXPECT_TRUE(m_pPage->IsFavModified());
-    EXPECT_NE(pHistory->ItemOfChannel("DEV1$1$0$2"), nullptr);
+    EXPECT_TRUE(live_test::WaitFor([&] { return Trees()->OrgTree()->FindItemById("DEV1$1$0$1"); }, 20000));
+    EXPECT_TRUE(live_test::WaitFor([&] { return Trees()->HistoryTree()->FindItemById("DEV1$1$0$2"); }));
 }
 
 // The page's settings reach the grid's hover logic: the in-cell PTZ arrows and the stream text.

@@ -3,7 +3,6 @@
 #include "PageFixture.h"
 
 #include "gui/common/videogrid/QCellVideoSurface.h"
-#include "gui/common/videogrid/QChannelListWnd.h"
 #include "gui/modules/liveview/QCellOverlayHook.h"
 
 #include <QGuiApplication>
@@ -100,9 +99,14 @@ TEST_F(PageTest, ClickingACellShowsItsCameraInTheList)
     ASSERT_EQ(m_pPage->SetSplitNum(4), 0);
     Grid()->SelectWnd(2);
     ASSERT_EQ(m_pPage->OpenChannel("DEV1$1$0$4"), 0);
+    QPoint at;
+    ASSERT_NE(page_test::ShownTreeItem(*m_pPage->Trees(), m_pPage->Trees()->OrgTree(), "DEV1$1$0$4", at),
+              nullptr);
+    m_pPage->Trees()->OrgTree()->SetCurrentItem(nullptr);
     emit Grid()->GXM::QBasePlayWnd::sgnWndClick(2, 5, 5);
-    ASSERT_NE(m_pPage->ChannelList()->currentItem(), nullptr);
-    EXPECT_EQ(GXM::QChannelListWnd::ChannelOf(m_pPage->ChannelList()->currentItem()), "DEV1$1$0$4");
+    const GXM::TreeItem* pCurrent = m_pPage->Trees()->OrgTree()->GetCurrentItem();
+    ASSERT_NE(pCurrent, nullptr);
+    EXPECT_EQ(pCurrent->GetId(), "DEV1$1$0$4");
     EXPECT_EQ(m_pPage->LastClickedCell(), 2);
 }
 
