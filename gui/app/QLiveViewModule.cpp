@@ -19,6 +19,7 @@
 #include "gui/app/QPlaybackModules.h"
 #include "gui/app/QSdkLogin.h"
 #include "gui/app/QTourModules.h"
+#include "gui/app/QAnprModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
@@ -332,6 +333,7 @@ void RegisterBuiltInModules()
     RegisterTalkModules();
     RegisterAlarmModules();
     RegisterTourModules();
+    RegisterAnprModules();
 }
 
 }  // namespace GXM
