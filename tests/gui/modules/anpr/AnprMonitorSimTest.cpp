@@ -21,6 +21,7 @@
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitListener.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
+#include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
 #include "gui/support/LiveTestSupport.h"
 #include "platformsim/PlatformSim.h"
@@ -212,6 +213,26 @@ TEST_F(AnprMonitorSim, BaysThatCannotOpenSayWhyAndAskNothingOfTheServer)
     EXPECT_EQ(GXM::QPicPlayWnd::NoFreeWindow, pGrid->OpenBay(kGateOut));
     EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUCarInfoRequest::kOperation, 1));
     EXPECT_EQ(0, m_pcs.Role().CountOf(CFLCUStopCarInfoRequest::kOperation));
+}
+
+TEST_F(AnprMonitorSim, TheSmallMonitorShowsItsOneBayAndStopsItsStreamWhenReleased)
+{
+    Start(200);
+    GXM::QMiniAnprMonitorWnd mini(nullptr, QPoint(10, 10));
+    ASSERT_EQ(0, mini.InitModule(m_entity.get(), m_init->OwnDeviceInfo()));
+    ASSERT_EQ(GXM::QPicPlayWnd::Opened, mini.OpenMonitor(kGateOut));
+    mini.show();
+    EXPECT_EQ(1, mini.Monitor()->Grid()->WindowCount());
+    EXPECT_EQ(QStringLiteral("Gate Out"), mini.windowTitle());
+    GXM::QBayPicWnd* pWnd = mini.Monitor()->Grid()->Window(0);
+    ASSERT_TRUE(live_test::WaitFor([&] { return pWnd->Car() != nullptr; }));
+    EXPECT_TRUE(pWnd->Car()->strPlate.startsWith('K'));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(mini.grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-small-monitor.png"));
+    // Released by the shell without a close first: the stream still stops.
+    mini.Release();
+    EXPECT_TRUE(m_pcs.Role().WaitForCount(CFLCUStopCarInfoRequest::kOperation, 1));
+    EXPECT_TRUE(live_test::WaitFor([&] { return m_pcs.OpenStreams() == 0; }));
 }
 
 }  // namespace
