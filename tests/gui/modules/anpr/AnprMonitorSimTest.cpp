@@ -19,10 +19,10 @@
 #include "cfl/further/CFLCUStopCarInfo.h"
 #include "client/data/Login/CClientInitInstance.h"
 #include "client/data/Login/CLoginOperation.h"
-#include "client/data/Login/IClientInitListener.h"
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
+#include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/SimAnprServer.h"
@@ -33,17 +33,6 @@ namespace {
 const char kGateIn[] = "DEMO-BAY-01$1$0$0";
 const char kGateOut[] = "DEMO-BAY-01$1$0$1";
 const char kNoRightLane[] = "DEMO-TRF-01$1$0$1";
-
-class InitDone : public GXM::IClientInitListener {
-public:
-    int OnInitStatus(GXM::IClientInitListener*, int, const char* text, int) override
-    {
-        if (text && std::string(text) == "Client Init OK")
-            m_bDone = true;
-        return 0;
-    }
-    std::atomic<bool> m_bDone{false};
-};
 
 class AnprMonitorSim : public ::testing::Test {
 protected:
@@ -102,7 +91,7 @@ protected:
     std::unique_ptr<RWSdk::RWSDKEntityImpl> m_entity;
     GXM::CClientInitInstance m_initHolder;
     GXM::CLoginOperation* m_init = nullptr;
-    InitDone m_steps;
+    gui_test::ClientInitDone m_steps;
     std::unique_ptr<GXM::QANPRMonitorCtrl> m_page;
 };
 
