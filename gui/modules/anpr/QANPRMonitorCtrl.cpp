@@ -14,6 +14,7 @@
 #include "client/components/CANPRMonitor.h"
 #include "client/data/DeviceInfo/IDeviceInfoComponent.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
+#include "gui/modules/anpr/QPicViewWnd.h"
 
 namespace GXM {
 
@@ -161,6 +162,21 @@ QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
             m_pGrid->OpenBay(strId);
     });
     connect(m_pGrid, &QPicPlayWnd::sgnCarShown, m_pList, &QAnprCarList::AddCar);
+    connect(m_pList->Table(), &QTableWidget::cellDoubleClicked, this,
+            [this](int nRow, int) { ShowCar(nRow); });
+}
+
+QPicViewWnd* QANPRMonitorCtrl::ShowCar(int nRow)
+{
+    // A row not filled yet has no car to show.
+    QCarPassPtr car = m_pList->CarAt(nRow);
+    if (!car)
+        return nullptr;
+    QTableWidgetItem* pBay = m_pList->Table()->item(nRow, 2);
+    auto* pView = new QPicViewWnd(car, pBay ? pBay->text() : QString(), this);
+    pView->setAttribute(Qt::WA_DeleteOnClose);
+    pView->show();
+    return pView;
 }
 
 QANPRMonitorCtrl::~QANPRMonitorCtrl()

@@ -23,6 +23,7 @@ namespace GXM {
 class IANPRMonitorComponent;
 class IDeviceInfoComponent;
 class QPicPlayWnd;
+class QPicViewWnd;
 
 // The list of the last vehicles shown: a ring of fixed rows, newest selected.
 class QAnprCarList : public QWidget {
@@ -58,6 +59,8 @@ public:
     // Fills the bay list from the organisation and opens the first bays into the free windows.
     void LoadBays(bool bOpen);
     QStringList BayIds() const;
+    // Opens the detail of the list row's car; null for a row without one.
+    QPicViewWnd* ShowCar(int nRow);
 
     QPicPlayWnd* Grid() const { return m_pGrid; }
     QAnprCarList* CarList() const { return m_pList; }

@@ -22,6 +22,7 @@
 #include "gui/modules/anpr/QANPRMonitorCtrl.h"
 #include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
 #include "gui/modules/anpr/QPicPlayWnd.h"
+#include "gui/modules/anpr/QPicViewWnd.h"
 #include "gui/support/ClientInitDone.h"
 #include "gui/support/LiveTestSupport.h"
 #include "platformsim/PlatformSim.h"
@@ -144,6 +145,16 @@ TEST_F(AnprMonitorSim, APushedPassShowsItsPlateInItsBayWithinASecondAndTopsTheLi
     ASSERT_EQ(0, pTable->currentRow());
     EXPECT_EQ(QString::fromStdString(pass.plate), pTable->item(0, 3)->text());
     EXPECT_EQ(QStringLiteral("Gate In"), pTable->item(0, 2)->text());
+    // Its row opens the pictures; a row not filled yet opens nothing.
+    EXPECT_EQ(nullptr, m_page->ShowCar(1));
+    EXPECT_EQ(nullptr, m_page->ShowCar(-1));
+    GXM::QPicViewWnd* pView = m_page->ShowCar(0);
+    ASSERT_NE(nullptr, pView);
+    EXPECT_EQ(QStringLiteral("Gate In"), pView->windowTitle());
+    ASSERT_NE(nullptr, pView->findChild<QWidget*>(QStringLiteral("picture1")));
+    QDir().mkpath(KVA_ARTEFACT_DIR);
+    EXPECT_TRUE(pView->grab().save(QString(KVA_ARTEFACT_DIR) + "/anpr-picture-detail.png"));
+    pView->close();
 }
 
 // What a bad pass from the server comes out as: shown as it stands, or refused.
