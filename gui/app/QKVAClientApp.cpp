@@ -23,6 +23,7 @@
 #include "Src/msg/LoginMsg.h"
 #include "client/data/Login/CLoginOperation.h"
 #include "client/data/Login/IClientInitComponent.h"
+#include "gui/app/QAnprModules.h"
 #include "gui/app/HomeTile.h"
 #include "gui/app/QAlarmSuspendCtrl.h"
 #include "gui/app/QClientInitCtrl.h"
@@ -65,6 +66,7 @@ QKVAClientApp::QKVAClientApp()
     m_pMenuRightTimer = new QTimer(this);
     connect(m_pMenuRightTimer, &QTimer::timeout, this, &QKVAClientApp::OnMenuRightTimeout);
     connect(this, &QKVAClientApp::sgnUpdateMenuRights, this, &QKVAClientApp::OnUpdateMenuRights);
+    InstallAnprPopups(this);
 }
 
 QKVAClientApp::~QKVAClientApp()

@@ -22,6 +22,7 @@
 #include "gui/app/QDynEnvModules.h"
 #include "gui/app/QTourModules.h"
 #include "gui/app/QAlarmHostModules.h"
+#include "gui/app/QAnprModules.h"
 #include "gui/common/QAppPaths.h"
 #include "gui/common/QIniSettings.h"
 #include "gui/modules/liveview/QAlarmSendCtrl.h"
@@ -338,6 +339,7 @@ void RegisterBuiltInModules()
     RegisterDiagnosisModules();
     RegisterAlarmHostModules();
     RegisterDynEnvModules();
+    RegisterAnprModules();
 }
 
 }  // namespace GXM

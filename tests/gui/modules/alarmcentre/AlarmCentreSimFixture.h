@@ -18,22 +18,14 @@
 #include "client/data/Login/IClientInitListener.h"
 #include "gui/modules/alarmcentre/QAlarmLinkCtrl.h"
 #include "gui/modules/alarmcentre/QAlarmManageCtrl.h"
+#include "gui/support/ClientInitDone.h"
 #include "platformsim/PlatformSim.h"
 #include "platformsim/SimAlarmScheme.h"
 #include "platformsim/SimAlarmServer.h"
 
 namespace alarmtest {
 
-class InitDone : public GXM::IClientInitListener {
-public:
-    int OnInitStatus(GXM::IClientInitListener*, int, const char* text, int) override
-    {
-        if (text && std::string(text) == "Client Init OK")
-            m_bDone = true;
-        return 0;
-    }
-    std::atomic<bool> m_bDone{false};
-};
+using InitDone = gui_test::ClientInitDone;
 
 class AlarmCentreSim : public ::testing::Test {
 protected:

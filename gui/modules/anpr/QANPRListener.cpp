@@ -1,0 +1,91 @@
+#include "gui/modules/anpr/QANPRListener.h"
+
+#include "client/components/CCarPicInfo.h"
+
+namespace GXM {
+
+QANPRListener::QANPRListener(QObject* pParent) : QObject(pParent)
+{
+    qRegisterMetaType<GXM::QCarPassPtr>("GXM::QCarPassPtr");
+}
+
+int QANPRListener::OnGetANPRMonitorResult(int result, long sequence, long)
+{
+    emit sgnOpenResult(result, int(sequence));
+    return 0;
+}
+
+int QANPRListener::OnCloseANPRMonitorResult(int result, long sequence, long)
+{
+    emit sgnCloseResult(result, int(sequence));
+    return 0;
+}
+
+int QANPRListener::OnANPRMonitorRtpState(int result, long sequence, long)
+{
+    emit sgnStreamState(result, int(sequence));
+    return 0;
+}
+
+int QANPRListener::OnPCSClose(int result)
+{
+    emit sgnPcsClose(result);
+    return 0;
+}
+
+int QANPRListener::OnPCSLogin(int result)
+{
+    emit sgnPcsLogin(result);
+    return 0;
+}
+
+QCarPassPtr QANPRListener::Copy(int sequence, ICCarPicInfo* record)
+{
+    if (!record)
+        return {};
+    auto pass = QSharedPointer<QCarPass>::create();
+    pass->nSequence = sequence;
+    record->Lock();
+    if (const CarInfoBlock* block = record->GetCarInfo()) {
+        pass->strPlate = QString::fromStdString(block->Plate());
+        pass->nPlateColor = block->PlateColor();
+        pass->nCarColor = block->CarColor();
+        pass->nBrand = block->Brand();
+        pass->nSpeed = block->Speed();
+        pass->nSpeedLimit = block->SpeedLimit();
+        pass->nViolations = block->Violations();
+        pass->nCaptureTime = block->CaptureTime();
+        pass->strBayName = QString::fromUtf8(block->displayName, int(strnlen(block->displayName, 260)));
+    }
+    for (const CarPicEntry& entry : record->GetPicList()) {
+        const size_t n = std::min(entry.data.size(), size_t(std::max(entry.length, 0)));
+        const bool isJpeg = n >= 3 && uint8_t(entry.data[0]) == 0xFF && uint8_t(entry.data[1]) == 0xD8 &&
+                            uint8_t(entry.data[2]) == 0xFF;
+        if (!isJpeg || n > size_t(kMaxPictureBytes)) {
+            ++pass->nRefused;
+            continue;
+        }
+        QByteArray jpeg(entry.data.data(), int(n));
+        QImage image = QImage::fromData(jpeg, "JPEG");
+        if (image.isNull()) {
+            ++pass->nRefused;
+            continue;
+        }
+        pass->pictures.push_back(image);
+        pass->jpegs.push_back(jpeg);
+    }
+    record->Unlock();
+    return pass;
+}
+
+int QANPRListener::OnPushANPRData(int sequence, const char*, ICCarPicInfo* record)
+{
+    QCarPassPtr pass = Copy(sequence, record);
+    if (record)
+        record->Release();
+    if (pass)
+        emit sgnCar(pass);
+    return 0;
+}
+
+}  // namespace GXM

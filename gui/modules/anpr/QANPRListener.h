@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QMetaType>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+#include "client/components/IANPRMonitorComponent.h"
+
+namespace GXM {
+
+// One vehicle as the screens show it: copied out of the pooled record, its
+// pictures already decoded, so nothing here refers back to the pool.
+struct QCarPass {
+    int nSequence = 0;
+    QString strBayName;
+    QString strPlate;
+    int nPlateColor = 0;
+    int nCarColor = 0;
+    int nBrand = 0;
+    int nSpeed = 0;
+    int nSpeedLimit = 0;
+    int nViolations = 0;
+    qint64 nCaptureTime = 0;  // seconds since the epoch
+    QVector<QImage> pictures;
+    QVector<QByteArray> jpegs;  // as received, for saving
+    int nRefused = 0;           // pictures that were no JPEG or too large
+};
+using QCarPassPtr = QSharedPointer<const QCarPass>;
+
+// Turns the component's calls on its threads into queued signals. Pictures
+// are checked and decoded on the calling thread; the record goes back to
+// its pool before the call returns.
+class QANPRListener : public QObject, public IANPRMonitorListener {
+    Q_OBJECT
+public:
+    enum { kMaxPictureBytes = 20 * 1024 * 1024 };
+    explicit QANPRListener(QObject* pParent = nullptr);
+
+    int OnGetANPRMonitorResult(int result, long sequence, long filter) override;
+    int OnCloseANPRMonitorResult(int result, long sequence, long filter) override;
+    int OnANPRMonitorRtpState(int result, long sequence, long filter) override;
+    int OnPushANPRData(int sequence, const char* nodeId, ICCarPicInfo* record) override;
+    int OnPCSClose(int result) override;
+    int OnPCSLogin(int result) override;
+    int OnGetEmapIpAddress(const char*, int) override { return 0; }
+
+    // Null for a missing record; pictures that are not JPEG are counted, not kept.
+    static QCarPassPtr Copy(int sequence, ICCarPicInfo* record);
+
+signals:
+    void sgnOpenResult(int nResult, int nSequence);
+    void sgnCloseResult(int nResult, int nSequence);
+    void sgnStreamState(int nResult, int nSequence);
+    void sgnCar(GXM::QCarPassPtr pass);
+    void sgnPcsClose(int nResult);
+    void sgnPcsLogin(int nResult);
+};
+
+}  // namespace GXM
+
+Q_DECLARE_METATYPE(GXM::QCarPassPtr)

@@ -1,0 +1,346 @@
+#include "gui/modules/anpr/QANPRMonitorCtrl.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "client/components/CANPRMonitor.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+#include "gui/modules/anpr/QPicPlayWnd.h"
+#include "gui/modules/anpr/QPicViewWnd.h"
+
+namespace GXM {
+
+namespace {
+
+const int kBayIdRole = Qt::UserRole + 1;
+const int kMaxDepth = 32;
+
+QTableWidgetItem* TextItem(const QString& strText)
+{
+    auto* pItem = new QTableWidgetItem(strText);
+    pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return pItem;
+}
+
+}  // namespace
+
+QAnprCarList::QAnprCarList(QWidget* pParent) : QWidget(pParent), m_cars(kRows)
+{
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTable = new QTableWidget(kRows, kColumns, this);
+    m_pTable->setObjectName(QStringLiteral("carTable"));
+    m_pTable->setHorizontalHeaderLabels({tr("No."), tr("Time"), tr("Bay"), tr("Plate"), tr("Plate Color"),
+                                         tr("Car Color"), tr("Speed"), tr("Speed Limit"), tr("Pictures"),
+                                         tr("Offence"), tr("Brand")});
+    m_pTable->verticalHeader()->hide();
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    for (int r = 0; r < kRows; ++r)
+        m_pTable->setItem(r, 0, TextItem(QString::number(r + 1)));
+    pLayout->addWidget(m_pTable);
+}
+
+QString QAnprCarList::PlateColorName(int nColor)
+{
+    switch (nColor) {
+        case 1:
+            return tr("Blue");
+        case 2:
+            return tr("Yellow");
+        case 3:
+            return tr("White");
+        case 4:
+            return tr("Black");
+        default:
+            return tr("None");
+    }
+}
+
+QString QAnprCarList::CarColorName(int nColor)
+{
+    static const char* const kNames[] = {QT_TR_NOOP("White"), QT_TR_NOOP("Black"), QT_TR_NOOP("Red"),
+                                         QT_TR_NOOP("Blue"),  QT_TR_NOOP("Grey"),  QT_TR_NOOP("Yellow"),
+                                         QT_TR_NOOP("Green"), QT_TR_NOOP("Brown"), QT_TR_NOOP("Silver")};
+    if (nColor < 1 || nColor > int(sizeof kNames / sizeof *kNames))
+        return tr("None");
+    return tr(kNames[nColor - 1]);
+}
+
+void QAnprCarList::AddCar(const QCarPassPtr& car, const QString& strBayName)
+{
+    if (!car)
+        return;
+    const int r = m_nNext;
+    m_nNext = (m_nNext + 1) % kRows;
+    m_cars[r] = car;
+    ++m_nSerial;
+    const QString strTime =
+        QDateTime::fromSecsSinceEpoch(car->nCaptureTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString texts[kColumns] = {QString::number(m_nSerial),
+                                     strTime,
+                                     strBayName,
+                                     car->strPlate,
+                                     PlateColorName(car->nPlateColor),
+                                     CarColorName(car->nCarColor),
+                                     QString::number(car->nSpeed),
+                                     QString::number(car->nSpeedLimit),
+                                     QString::number(car->pictures.size()),
+                                     car->nViolations ? QString::number(car->nViolations) : tr("None"),
+                                     car->nBrand ? QString::number(car->nBrand) : tr("None")};
+    for (int c = 0; c < kColumns; ++c)
+        m_pTable->setItem(r, c, TextItem(texts[c]));
+    m_pTable->selectRow(r);
+}
+
+QCarPassPtr QAnprCarList::CarAt(int nRow) const
+{
+    return nRow >= 0 && nRow < m_cars.size() ? m_cars[nRow] : QCarPassPtr();
+}
+
+QANPRMonitorCtrl::QANPRMonitorCtrl(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("QANPRMonitorCtrl"));
+    auto* pTop = new QHBoxLayout(this);
+    pTop->setContentsMargins(4, 4, 4, 4);
+    auto* pSplitter = new QSplitter(Qt::Horizontal, this);
+    pTop->addWidget(pSplitter);
+
+    auto* pLeft = new QSplitter(Qt::Vertical, pSplitter);
+    auto* pGridPane = new QWidget(pLeft);
+    auto* pGridLayout = new QVBoxLayout(pGridPane);
+    pGridLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pBar = new QHBoxLayout;
+    pBar->addWidget(new QLabel(tr("Windows:"), pGridPane));
+    m_pSplit = new QComboBox(pGridPane);
+    m_pSplit->setObjectName(QStringLiteral("splitCombo"));
+    for (int n : {1, 4, 9, 16, 25, 36})
+        m_pSplit->addItem(QString::number(n), n);
+    m_pSplit->setCurrentIndex(1);
+    pBar->addWidget(m_pSplit);
+    m_pPause = new QPushButton(tr("Pause"), pGridPane);
+    m_pPause->setObjectName(QStringLiteral("pauseButton"));
+    pBar->addWidget(m_pPause);
+    auto* pCloseAll = new QPushButton(tr("Close All"), pGridPane);
+    pCloseAll->setObjectName(QStringLiteral("closeAllButton"));
+    pBar->addWidget(pCloseAll);
+    pBar->addStretch(1);
+    pGridLayout->addLayout(pBar);
+    m_pGrid = new QPicPlayWnd(pGridPane);
+    pGridLayout->addWidget(m_pGrid, 1);
+    m_pList = new QAnprCarList(pLeft);
+    pLeft->setStretchFactor(0, 3);
+    pLeft->setStretchFactor(1, 1);
+
+    m_pTree = new QTreeWidget(pSplitter);
+    m_pTree->setObjectName(QStringLiteral("bayTree"));
+    m_pTree->setHeaderLabel(tr("Bays"));
+    pSplitter->setStretchFactor(0, 4);
+    pSplitter->setStretchFactor(1, 1);
+
+    connect(m_pSplit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int) { m_pGrid->SetSplit(m_pSplit->currentData().toInt()); });
+    connect(m_pPause, &QPushButton::clicked, this, [this] {
+        m_bPaused = !m_bPaused;
+        m_pGrid->SetPause(m_bPaused);
+        m_pPause->setText(m_bPaused ? tr("Resume") : tr("Pause"));
+    });
+    connect(pCloseAll, &QPushButton::clicked, m_pGrid, &QPicPlayWnd::CloseAllBays);
+    connect(m_pTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* pItem) {
+        const QString strId = pItem ? pItem->data(0, kBayIdRole).toString() : QString();
+        if (!strId.isEmpty())
+            m_pGrid->OpenBay(strId);
+    });
+    connect(m_pGrid, &QPicPlayWnd::sgnCarShown, m_pList, &QAnprCarList::AddCar);
+    connect(m_pList->Table(), &QTableWidget::cellDoubleClicked, this,
+            [this](int nRow, int) { ShowCar(nRow); });
+}
+
+QPicViewWnd* QANPRMonitorCtrl::ShowCar(int nRow)
+{
+    // A row not filled yet has no car to show.
+    QCarPassPtr car = m_pList->CarAt(nRow);
+    if (!car)
+        return nullptr;
+    QTableWidgetItem* pBay = m_pList->Table()->item(nRow, 2);
+    auto* pView = new QPicViewWnd(car, pBay ? pBay->text() : QString(), this);
+    pView->setAttribute(Qt::WA_DeleteOnClose);
+    pView->show();
+    return pView;
+}
+
+QANPRMonitorCtrl::~QANPRMonitorCtrl()
+{
+    Release();
+}
+
+int QANPRMonitorCtrl::Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
+                           IANPRMonitorComponent* pMonitor)
+{
+    if (!pInfo)
+        return -1;
+    if (!pMonitor) {
+        if (!pEntity)
+            return -1;
+        m_pOwnMonitor.reset(new CANPRMonitorOperation);
+        if (m_pOwnMonitor->Init(pEntity) != 0) {
+            m_pOwnMonitor.reset();
+            return -1;
+        }
+        pMonitor = m_pOwnMonitor.get();
+    }
+    m_pInfo = pInfo;
+    m_pMonitor = pMonitor;
+    m_pGrid->Init(pMonitor, pInfo, &m_listener);
+    m_bListening = pMonitor->AddListener(&m_listener, -1) == 0;
+    return 0;
+}
+
+int QANPRMonitorCtrl::Release()
+{
+    if (m_pGrid)
+        m_pGrid->Uninit();
+    if (m_pMonitor && m_bListening)
+        m_pMonitor->DelListener(&m_listener, -1);
+    m_bListening = false;
+    if (m_pOwnMonitor)
+        m_pOwnMonitor->UnInit();
+    m_pOwnMonitor.reset();
+    m_pMonitor = nullptr;
+    return 0;
+}
+
+void QANPRMonitorCtrl::AddDepartment(QTreeWidgetItem* pParent, const std::string& strCode, int nDepth)
+{
+    if (nDepth > kMaxDepth)
+        return;
+    const int nDeps = m_pInfo->GetDepMemberCount(strCode.c_str(), 0);
+    for (int i = 0; i < nDeps; ++i) {
+        DepInfo child;
+        if (m_pInfo->GetChildDepInfo(strCode.c_str(), i, child) != 0)
+            continue;
+        auto* pItem = new QTreeWidgetItem(pParent, {QString::fromStdString(child.m_strName)});
+        AddDepartment(pItem, child.m_strCoding, nDepth + 1);
+        if (pItem->childCount() == 0)
+            delete pItem;  // departments without bays stay out
+    }
+    const int nDevices = m_pInfo->GetDepMemberCount(strCode.c_str(), 1);
+    for (int i = 0; i < nDevices; ++i) {
+        std::string strDevice;
+        if (m_pInfo->GetDepMemberCode(strCode.c_str(), i, 0, strDevice) != 0)
+            continue;
+        const int nBays = m_pInfo->GetBayChannelCount(strDevice.c_str(), 1);
+        for (int b = 0; b < nBays; ++b) {
+            EncChannelInfo bay;
+            if (m_pInfo->GetBayChannelInfoByOrder(strDevice.c_str(), 1, b, bay) != 0)
+                continue;
+            auto* pItem = new QTreeWidgetItem(pParent, {QString::fromStdString(bay.m_strName)});
+            pItem->setData(0, kBayIdRole, QString::fromStdString(bay.m_strId));
+        }
+    }
+}
+
+void QANPRMonitorCtrl::LoadBays(bool bOpen)
+{
+    m_pTree->clear();
+    if (!m_pInfo)
+        return;
+    DepInfo root;
+    if (m_pInfo->GetRootDepInfo(root) != 0)
+        return;
+    auto* pRoot = new QTreeWidgetItem(m_pTree, {QString::fromStdString(root.m_strName)});
+    AddDepartment(pRoot, root.m_strCoding, 0);
+    m_pTree->expandAll();
+    if (!bOpen)
+        return;
+    for (const QString& strId : BayIds())
+        if (m_pGrid->OpenBay(strId) == QPicPlayWnd::NoFreeWindow)
+            break;
+}
+
+QStringList QANPRMonitorCtrl::BayIds() const
+{
+    QStringList ids;
+    QList<QTreeWidgetItem*> stack;
+    for (int i = m_pTree->topLevelItemCount() - 1; i >= 0; --i)
+        stack.push_back(m_pTree->topLevelItem(i));
+    while (!stack.isEmpty()) {
+        QTreeWidgetItem* pItem = stack.takeLast();
+        const QString strId = pItem->data(0, kBayIdRole).toString();
+        if (!strId.isEmpty())
+            ids.push_back(strId);
+        for (int i = pItem->childCount() - 1; i >= 0; --i)
+            stack.push_back(pItem->child(i));
+    }
+    return ids;
+}
+
+void QANPRMonitorCtrl::ReopenBays()
+{
+    const QStringList ids = m_reopen;
+    m_reopen.clear();
+    for (const QString& strId : ids)
+        m_pGrid->OpenBay(strId);
+}
+
+int QANPRMonitorCtrl::Disable()
+{
+    // The bays shown now come back when the platform does.
+    for (int i = 0; i < m_pGrid->WindowCount(); ++i)
+        if (QBayPicWnd* w = m_pGrid->Window(i))
+            if (w->GetState() != QBayPicWnd::Free && !m_reopen.contains(w->ChannelId()))
+                m_reopen.push_back(w->ChannelId());
+    m_pGrid->CloseAllBays();
+    return 0;
+}
+
+int QANPRMonitorCtrl::Enable()
+{
+    ReopenBays();
+    return 0;
+}
+
+int QANPRMonitorCtrl::OnGrantChange()
+{
+    Disable();
+    LoadBays(false);
+    ReopenBays();
+    return 0;
+}
+
+int QANPRMonitorCtrl::OnDeviceChange(const char*, int)
+{
+    LoadBays(false);
+    return 0;
+}
+
+int QANPRMonitorCtrl::OnStatusChange(const char* pszId, int, int nStatus)
+{
+    if (!pszId)
+        return 0;
+    const QString strId = QString::fromUtf8(pszId);
+    // A bay that went off line is reopened once it is back.
+    for (int i = 0; i < m_pGrid->WindowCount(); ++i) {
+        QBayPicWnd* w = m_pGrid->Window(i);
+        if (!w || w->GetState() == QBayPicWnd::Free || !w->ChannelId().startsWith(strId))
+            continue;
+        if (nStatus == 1 && w->GetState() == QBayPicWnd::Failed) {
+            const QString strBay = w->ChannelId();
+            m_pGrid->CloseWnd(i);
+            m_pGrid->OpenBay(strBay);
+        }
+    }
+    return 0;
+}
+
+}  // namespace GXM

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+#include "gui/common/IModuleComponent.h"
+#include "gui/modules/anpr/QANPRListener.h"
+
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace RWSdk {
+class IRWSDKEntity;
+}
+
+namespace GXM {
+
+class IANPRMonitorComponent;
+class IDeviceInfoComponent;
+class QPicPlayWnd;
+class QPicViewWnd;
+
+// The list of the last vehicles shown: a ring of fixed rows, newest selected.
+class QAnprCarList : public QWidget {
+    Q_OBJECT
+public:
+    enum { kRows = 100, kColumns = 11 };
+    explicit QAnprCarList(QWidget* pParent = nullptr);
+    void AddCar(const QCarPassPtr& car, const QString& strBayName);
+    QTableWidget* Table() const { return m_pTable; }
+    // The car of a filled row; null for a row not yet filled.
+    QCarPassPtr CarAt(int nRow) const;
+    static QString PlateColorName(int nColor);
+    static QString CarColorName(int nColor);
+
+private:
+    QTableWidget* m_pTable = nullptr;
+    QVector<QCarPassPtr> m_cars;
+    int m_nNext = 0;
+    int m_nSerial = 0;
+};
+
+// The ANPR monitoring module: the bays of the organisation on the right, the
+// picture grid and the vehicle list on the left.
+class QANPRMonitorCtrl : public QWidget, public IModuleComponent {
+    Q_OBJECT
+public:
+    explicit QANPRMonitorCtrl(QWidget* pParent = nullptr);
+    ~QANPRMonitorCtrl() override;
+
+    // The component is made and owned here when none is given; 0, or -1.
+    int Init(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo,
+             IANPRMonitorComponent* pMonitor = nullptr);
+    // Fills the bay list from the organisation and opens the first bays into the free windows.
+    void LoadBays(bool bOpen);
+    QStringList BayIds() const;
+    // Opens the detail of the list row's car; null for a row without one.
+    QPicViewWnd* ShowCar(int nRow);
+
+    QPicPlayWnd* Grid() const { return m_pGrid; }
+    QAnprCarList* CarList() const { return m_pList; }
+    QTreeWidget* BayTree() const { return m_pTree; }
+    QPushButton* PauseButton() const { return m_pPause; }
+
+    int Release() override;
+    int Disable() override;
+    int Enable() override;
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* pszId, int nValue) override;
+    int OnStatusChange(const char* pszId, int nValue1, int nValue2) override;
+    int HandleText(const QString&) override { return 0; }
+
+private:
+    void AddDepartment(QTreeWidgetItem* pParent, const std::string& strCode, int nDepth);
+    void ReopenBays();
+
+    IDeviceInfoComponent* m_pInfo = nullptr;
+    IANPRMonitorComponent* m_pMonitor = nullptr;
+    std::unique_ptr<IANPRMonitorComponent> m_pOwnMonitor;
+    QANPRListener m_listener;
+    bool m_bListening = false;
+    QPicPlayWnd* m_pGrid = nullptr;
+    QAnprCarList* m_pList = nullptr;
+    QTreeWidget* m_pTree = nullptr;
+    QComboBox* m_pSplit = nullptr;
+    QPushButton* m_pPause = nullptr;
+    bool m_bPaused = false;
+    QStringList m_reopen;
+};
+
+}  // namespace GXM

@@ -1,0 +1,94 @@
+#include "gui/modules/anpr/QMiniAnprMonitorWnd.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "gui/modules/anpr/QANPRMonitorCtrl.h"
+#include "gui/modules/anpr/QPicPlayWnd.h"
+
+namespace GXM {
+
+QMiniAnprMonitorWnd::QMiniAnprMonitorWnd(QWidget* pParent, const QPoint& pos) : QWidget(pParent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("QMiniAnprMonitorWnd"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(431, 415);
+    move(pos);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pMonitor = new QANPRMonitorCtrl(this);
+    m_pMonitor->BayTree()->hide();
+    m_pMonitor->CarList()->hide();
+    m_pMonitor->Grid()->SetSplit(1);
+    pLayout->addWidget(m_pMonitor);
+}
+
+QMiniAnprMonitorWnd::~QMiniAnprMonitorWnd()
+{
+    Release();
+}
+
+int QMiniAnprMonitorWnd::InitModule(RWSdk::IRWSDKEntity* pEntity, IDeviceInfoComponent* pInfo)
+{
+    return m_pMonitor->Init(pEntity, pInfo);
+}
+
+int QMiniAnprMonitorWnd::OpenMonitor(const QString& strChannelId)
+{
+    const int nResult = m_pMonitor->Grid()->OpenBay(strChannelId);
+    if (QBayPicWnd* pWnd = m_pMonitor->Grid()->Window(0))
+        setWindowTitle(pWnd->BayName().isEmpty() ? strChannelId : pWnd->BayName());
+    return nResult;
+}
+
+// The bays close before the window goes, so no stream outlives it.
+int QMiniAnprMonitorWnd::Release()
+{
+    return m_pMonitor ? m_pMonitor->Release() : 0;
+}
+
+int QMiniAnprMonitorWnd::Disable()
+{
+    return m_pMonitor->Disable();
+}
+
+int QMiniAnprMonitorWnd::Enable()
+{
+    return m_pMonitor->Enable();
+}
+
+int QMiniAnprMonitorWnd::OnGrantChange()
+{
+    return m_pMonitor->OnGrantChange();
+}
+
+int QMiniAnprMonitorWnd::OnDeviceChange(const char* pszId, int nValue)
+{
+    return m_pMonitor->OnDeviceChange(pszId, nValue);
+}
+
+int QMiniAnprMonitorWnd::OnStatusChange(const char* pszId, int nValue1, int nValue2)
+{
+    return m_pMonitor->OnStatusChange(pszId, nValue1, nValue2);
+}
+
+void QMiniAnprMonitorWnd::closeEvent(QCloseEvent* pEvent)
+{
+    pEvent->ignore();
+    hide();
+    emit sgnWndClose();
+}
+
+void QMiniAnprMonitorWnd::keyPressEvent(QKeyEvent* pEvent)
+{
+    // Escape would close the window behind the popups' back.
+    if (pEvent->key() == Qt::Key_Escape)
+        pEvent->accept();
+    else
+        QWidget::keyPressEvent(pEvent);
+}
+
+}  // namespace GXM

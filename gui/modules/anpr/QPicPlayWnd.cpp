@@ -1,0 +1,330 @@
+#include "gui/modules/anpr/QPicPlayWnd.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+#include "client/components/IANPRMonitorComponent.h"
+#include "client/data/DeviceInfo/IDeviceInfoComponent.h"
+
+namespace GXM {
+
+QBayPicWnd::QBayPicWnd(int nIndex, QWidget* pParent) : QWidget(pParent), m_nIndex(nIndex)
+{
+    setObjectName(QStringLiteral("bayWnd%1").arg(nIndex));
+    setMinimumSize(80, 60);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void QBayPicWnd::SetBay(const QString& strChannelId, const QString& strName, int nSequence)
+{
+    m_strChannelId = strChannelId;
+    m_strBayName = strName;
+    m_nSequence = nSequence;
+    m_car.reset();
+    update();
+}
+
+void QBayPicWnd::SetState(State state, const QString& strText)
+{
+    m_state = state;
+    m_strText = strText;
+    update();
+}
+
+void QBayPicWnd::SetCar(const QCarPassPtr& car)
+{
+    m_car = car;
+    m_state = Showing;
+    m_strText.clear();
+    update();
+}
+
+void QBayPicWnd::Clear()
+{
+    m_strChannelId.clear();
+    m_strBayName.clear();
+    m_nSequence = 0;
+    m_car.reset();
+    m_state = Free;
+    m_strText.clear();
+    update();
+}
+
+void QBayPicWnd::SetCurrent(bool bCurrent)
+{
+    m_bCurrent = bCurrent;
+    update();
+}
+
+void QBayPicWnd::mousePressEvent(QMouseEvent* pEvent)
+{
+    emit sgnClicked(m_nIndex);
+    QWidget::mousePressEvent(pEvent);
+}
+
+void QBayPicWnd::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(24, 26, 30));
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    if (m_car && !m_car->pictures.isEmpty()) {
+        // The first picture fills the window; further ones share a strip below it.
+        const int n = m_car->pictures.size();
+        const QRect main =
+            n == 1 ? inner : QRect(inner.topLeft(), QSize(inner.width(), inner.height() * 3 / 4));
+        p.drawImage(main, m_car->pictures[0]);
+        if (n > 1) {
+            const int w = inner.width() / (n - 1);
+            for (int i = 1; i < n; ++i)
+                p.drawImage(
+                    QRect(inner.left() + (i - 1) * w, main.bottom() + 1, w, inner.bottom() - main.bottom()),
+                    m_car->pictures[i]);
+        }
+    }
+    // Texts from outside are drawn as they stand, never read as markup.
+    p.setPen(Qt::white);
+    QFont f = font();
+    f.setBold(true);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    QString strTop = m_strBayName;
+    if (m_car)
+        strTop += QStringLiteral("  ") + m_car->strPlate;
+    if (!strTop.isEmpty()) {
+        const QRect band(inner.left(), inner.top(), inner.width(), fm.height() + 4);
+        p.fillRect(band, QColor(0, 0, 0, 150));
+        p.drawText(band.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(strTop, Qt::ElideRight, band.width() - 8));
+    }
+    if (!m_strText.isEmpty() || (m_car && m_car->pictures.isEmpty())) {
+        const QString strText =
+            m_strText.isEmpty() ? tr("The pictures of this car could not be shown") : m_strText;
+        p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, strText);
+    }
+    p.setPen(m_bCurrent ? QColor(0, 150, 255) : QColor(70, 70, 70));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QPicPlayWnd::QPicPlayWnd(QWidget* pParent) : QWidget(pParent)
+{
+    setObjectName(QStringLiteral("picPlayWnd"));
+    auto* pLayout = new QGridLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(2);
+    SetSplit(4);
+}
+
+QPicPlayWnd::~QPicPlayWnd()
+{
+    Uninit();
+}
+
+void QPicPlayWnd::Init(IANPRMonitorComponent* pMonitor, IDeviceInfoComponent* pInfo, QANPRListener* pListener)
+{
+    m_pMonitor = pMonitor;
+    m_pInfo = pInfo;
+    if (pListener) {
+        connect(pListener, &QANPRListener::sgnOpenResult, this, &QPicPlayWnd::OnOpenResult,
+                Qt::QueuedConnection);
+        connect(pListener, &QANPRListener::sgnStreamState, this, &QPicPlayWnd::OnStreamState,
+                Qt::QueuedConnection);
+        connect(pListener, &QANPRListener::sgnCar, this, &QPicPlayWnd::OnCar, Qt::QueuedConnection);
+        connect(pListener, &QANPRListener::sgnPcsClose, this, &QPicPlayWnd::OnPcsClose, Qt::QueuedConnection);
+    }
+}
+
+void QPicPlayWnd::Uninit()
+{
+    CloseAllBays();
+    m_pMonitor = nullptr;
+    m_pInfo = nullptr;
+}
+
+void QPicPlayWnd::SetSplit(int nCount)
+{
+    const int nSide = qBound(1, int(std::lround(std::sqrt(double(nCount)))), 6);
+    nCount = nSide * nSide;
+    // Windows past the new count close their bays first.
+    while (m_windows.size() > nCount) {
+        CloseWnd(m_windows.size() - 1);
+        delete m_windows.takeLast();
+    }
+    while (m_windows.size() < nCount) {
+        auto* pWnd = new QBayPicWnd(m_windows.size(), this);
+        connect(pWnd, &QBayPicWnd::sgnClicked, this, [this](int nIndex) {
+            m_nCurrent = nIndex;
+            for (QBayPicWnd* w : m_windows)
+                w->SetCurrent(w->Index() == nIndex);
+        });
+        m_windows.push_back(pWnd);
+    }
+    if (m_nCurrent >= nCount)
+        m_nCurrent = 0;
+    Relayout();
+}
+
+void QPicPlayWnd::Relayout()
+{
+    auto* pLayout = static_cast<QGridLayout*>(layout());
+    const int nSide = int(std::lround(std::sqrt(double(m_windows.size()))));
+    for (QBayPicWnd* w : m_windows) {
+        pLayout->removeWidget(w);
+        pLayout->addWidget(w, w->Index() / nSide, w->Index() % nSide);
+        w->SetCurrent(w->Index() == m_nCurrent);
+        w->show();
+    }
+}
+
+QBayPicWnd* QPicPlayWnd::Window(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < m_windows.size() ? m_windows[nIndex] : nullptr;
+}
+
+QBayPicWnd* QPicPlayWnd::FindBay(const QString& strChannelId) const
+{
+    for (QBayPicWnd* w : m_windows)
+        if (w->GetState() != QBayPicWnd::Free && w->ChannelId() == strChannelId)
+            return w;
+    return nullptr;
+}
+
+QBayPicWnd* QPicPlayWnd::BySequence(int nSequence) const
+{
+    if (nSequence <= 0)
+        return nullptr;
+    for (QBayPicWnd* w : m_windows)
+        if (w->Sequence() == nSequence)
+            return w;
+    return nullptr;
+}
+
+QString QPicPlayWnd::ResultText(int nResult)
+{
+    switch (nResult) {
+        case Opened:
+            return tr("Waiting for vehicles...");
+        case NoFreeWindow:
+            return tr("No free window");
+        case NoRight:
+            return tr("No Right");
+        case Offline:
+            return tr("Open device Failed: device offline");
+        case StartFailed:
+            return tr("Open device Failed");
+        case Unknown:
+            return tr("Unknown bay");
+        default:
+            return tr("Open device Failed (%1)").arg(nResult);
+    }
+}
+
+int QPicPlayWnd::OpenBay(const QString& strChannelId)
+{
+    if (!m_pMonitor || !m_pInfo)
+        return StartFailed;
+    if (FindBay(strChannelId))
+        return Opened;
+    QBayPicWnd* pWnd = Window(m_nCurrent);
+    if (!pWnd || pWnd->GetState() != QBayPicWnd::Free) {
+        pWnd = nullptr;
+        for (QBayPicWnd* w : m_windows)
+            if (w->GetState() == QBayPicWnd::Free) {
+                pWnd = w;
+                break;
+            }
+    }
+    if (!pWnd)
+        return NoFreeWindow;
+    const QByteArray id = strChannelId.toUtf8();
+    EncChannelInfo info;
+    if (id.isEmpty() || m_pInfo->GetBayChannelInfo(id.constData(), info) != 0)
+        return Unknown;
+    const QString strName = QString::fromStdString(info.m_strName);
+    if ((info.m_nRights & kBayRight) == 0) {
+        pWnd->SetBay(strChannelId, strName, 0);
+        pWnd->SetState(QBayPicWnd::Failed, ResultText(NoRight));
+        return NoRight;
+    }
+    // Bays carry no state of their own before their first notice: their device's counts then.
+    int nState = 1;
+    if (m_pInfo->GetChannelState(id.constData(), nState) != 0)
+        m_pInfo->GetDeviceState(info.m_strDevId.c_str(), nState);
+    if (nState == 0 || nState == 2) {
+        pWnd->SetBay(strChannelId, strName, 0);
+        pWnd->SetState(QBayPicWnd::Failed, ResultText(Offline));
+        return Offline;
+    }
+    const int nSequence = m_pMonitor->StartPicMonitor(id.constData(), strName.toUtf8().constData());
+    if (nSequence <= 0) {
+        pWnd->SetBay(strChannelId, strName, 0);
+        pWnd->SetState(QBayPicWnd::Failed, ResultText(StartFailed));
+        return StartFailed;
+    }
+    pWnd->SetBay(strChannelId, strName, nSequence);
+    pWnd->SetState(QBayPicWnd::Requesting, tr("Requesting..."));
+    return Opened;
+}
+
+void QPicPlayWnd::CloseWnd(int nIndex)
+{
+    QBayPicWnd* pWnd = Window(nIndex);
+    if (!pWnd)
+        return;
+    // A window that never got a monitor has nothing to stop.
+    if (m_pMonitor && pWnd->Sequence() > 0)
+        m_pMonitor->StopPicMonitor(pWnd->Sequence());
+    pWnd->Clear();
+}
+
+void QPicPlayWnd::CloseAllBays()
+{
+    for (int i = 0; i < m_windows.size(); ++i)
+        CloseWnd(i);
+}
+
+void QPicPlayWnd::SetPause(bool bPause)
+{
+    if (m_pMonitor)
+        m_pMonitor->SetRefreshPaused(bPause);
+}
+
+void QPicPlayWnd::OnOpenResult(int nResult, int nSequence)
+{
+    QBayPicWnd* pWnd = BySequence(nSequence);
+    if (!pWnd || pWnd->GetState() != QBayPicWnd::Requesting)
+        return;
+    if (nResult == 0)
+        pWnd->SetState(QBayPicWnd::Requesting, ResultText(Opened));
+    else
+        pWnd->SetState(QBayPicWnd::Failed, ResultText(nResult));
+}
+
+void QPicPlayWnd::OnStreamState(int nResult, int nSequence)
+{
+    if (QBayPicWnd* pWnd = BySequence(nSequence))
+        if (nResult != 0)
+            pWnd->SetState(QBayPicWnd::Failed, tr("The picture stream closed"));
+}
+
+void QPicPlayWnd::OnCar(GXM::QCarPassPtr car)
+{
+    // A car of a monitor no window holds (closed meanwhile) is dropped.
+    QBayPicWnd* pWnd = car ? BySequence(car->nSequence) : nullptr;
+    if (!pWnd)
+        return;
+    pWnd->SetCar(car);
+    emit sgnCarShown(car, pWnd->BayName());
+}
+
+void QPicPlayWnd::OnPcsClose(int)
+{
+    for (QBayPicWnd* w : m_windows)
+        if (w->GetState() != QBayPicWnd::Free)
+            w->SetState(QBayPicWnd::Failed, tr("The picture server closed"));
+}
+
+}  // namespace GXM

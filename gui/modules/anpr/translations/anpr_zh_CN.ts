@@ -1,0 +1,217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>GXM::QANPRMonitorCtrl</name>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="123"/>
+        <source>Windows:</source>
+        <translation>窗口数：</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="130"/>
+        <location filename="../QANPRMonitorCtrl.cpp" line="155"/>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="133"/>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="146"/>
+        <source>Bays</source>
+        <translation>卡口</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="155"/>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QAnprCarList</name>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
+        <source>Bay</source>
+        <translation>卡口</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
+        <source>Plate</source>
+        <translation>车牌</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="40"/>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="41"/>
+        <source>Car Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="41"/>
+        <source>Speed</source>
+        <translation>车速</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="41"/>
+        <source>Speed Limit</source>
+        <translation>限速</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="41"/>
+        <source>Pictures</source>
+        <translation>图片数</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="42"/>
+        <source>Offence</source>
+        <translation>违章</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="42"/>
+        <source>Brand</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="57"/>
+        <location filename="../QANPRMonitorCtrl.cpp" line="72"/>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="59"/>
+        <location filename="../QANPRMonitorCtrl.cpp" line="72"/>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="61"/>
+        <location filename="../QANPRMonitorCtrl.cpp" line="71"/>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="63"/>
+        <location filename="../QANPRMonitorCtrl.cpp" line="71"/>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="65"/>
+        <location filename="../QANPRMonitorCtrl.cpp" line="75"/>
+        <location filename="../QANPRMonitorCtrl.cpp" line="98"/>
+        <location filename="../QANPRMonitorCtrl.cpp" line="99"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="71"/>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="72"/>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="73"/>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="73"/>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <location filename="../QANPRMonitorCtrl.cpp" line="73"/>
+        <source>Silver</source>
+        <translation>银色</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QBayPicWnd</name>
+    <message>
+        <location filename="../QPicPlayWnd.cpp" line="105"/>
+        <source>The pictures of this car could not be shown</source>
+        <translation>无法显示该车辆的图片</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPicPlayWnd</name>
+    <message>
+        <location filename="../QPicPlayWnd.cpp" line="209"/>
+        <source>Waiting for vehicles...</source>
+        <translation>等待过车...</translation>
+    </message>
+    <message>
+        <location filename="../QPicPlayWnd.cpp" line="211"/>
+        <source>No free window</source>
+        <translation>没有空闲窗口</translation>
+    </message>
+    <message>
+        <location filename="../QPicPlayWnd.cpp" line="213"/>
+        <source>No Right</source>
+        <translation>无权限</translation>
+    </message>
+    <message>
+        <location filename="../QPicPlayWnd.cpp" line="215"/>
+        <source>Open device Failed: device offline</source>
+        <translation>打开设备失败：设备离线</translation>
+    </message>
+    <message>
+        <location filename="../QPicPlayWnd.cpp" line="217"/>
+        <source>Open device Failed</source>
+        <translation>打开设备失败</translation>
+    </message>
+    <message>
+        <location filename="../QPicPlayWnd.cpp" line="219"/>
+        <source>Unknown bay</source>
+        <translation>未知卡口</translation>
+    </message>
+    <message>
+        <location filename="../QPicPlayWnd.cpp" line="221"/>
+        <source>Open device Failed (%1)</source>
+        <translation>打开设备失败（%1）</translation>
+    </message>
+    <message>
+        <location filename="../QPicPlayWnd.cpp" line="268"/>
+        <source>Requesting...</source>
+        <translation>正在请求...</translation>
+    </message>
+    <message>
+        <location filename="../QPicPlayWnd.cpp" line="310"/>
+        <source>The picture stream closed</source>
+        <translation>图片流已关闭</translation>
+    </message>
+    <message>
+        <location filename="../QPicPlayWnd.cpp" line="327"/>
+        <source>The picture server closed</source>
+        <translation>图片服务器已断开</translation>
+    </message>
+</context>
+<context>
+    <name>GXM::QPicViewWnd</name>
+    <message>
+        <location filename="../QPicViewWnd.cpp" line="35"/>
+        <source>Plate: %1    Speed: %2    Time: %3</source>
+        <translation>车牌：%1    车速：%2    时间：%3</translation>
+    </message>
+</context>
+</TS>
