@@ -85,6 +85,7 @@ TEST(DemoSite, HoldsEveryKindOfDeviceInDeepDepartments)
         {"DEMO-ENC-01", 1, 1, {{1, 3}}},
         {"DEMO-NVR-03", 3, 2, {{1, 2}}},
         {"DEMO-TRF-01", 501, 1, {{1, 2}}},
+        {"DEMO-BAY-01", 501, 1, {}},  // its two channels are bays, not cameras
     };
     EXPECT_EQ(static_cast<int>(std::size(expected)), parser.GetDeviceCount());
     for (const Expected& e : expected) {
