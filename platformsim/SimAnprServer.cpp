@@ -168,6 +168,9 @@ public:
         {
             std::lock_guard<std::mutex> g(m_mutex);
             m_stop = true;
+            // A client that stopped reading leaves a send blocked: this ends it.
+            if (m_conn >= 0)
+                shutdown(m_conn, SHUT_RDWR);
         }
         m_wake.notify_all();
         m_thread.join();
@@ -194,6 +197,7 @@ private:
             if (poll(&p, 1, 100) > 0)
                 conn = accept(m_listen, nullptr, nullptr);
             std::lock_guard<std::mutex> g(m_mutex);
+            m_conn = conn;
             if (m_stop || m_listen < 0)
                 break;
         }
@@ -229,14 +233,18 @@ private:
                 break;
             m_owner.Record(pass);
         }
-        if (conn >= 0)
+        if (conn >= 0) {
+            std::lock_guard<std::mutex> g(m_mutex);
+            m_conn = -1;
             close(conn);
+        }
     }
 
     SimAnprServer& m_owner;
     const std::string m_channelId;
     int m_listen = -1;
     int m_port = 0;
+    int m_conn = -1;  // the client's connection, under m_mutex
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stop = false;
