@@ -124,6 +124,11 @@ bool CPresenter::Push(DecodedFrame&& frame, const IInterrupt* interrupt)
 
 void CPresenter::WakeProducer()
 {
+    // The producer checks its interrupt under this lock before it sleeps: taking
+    // the lock here means a wake-up cannot fall between that check and the sleep.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+    }
     m_room.notify_all();
 }
 
